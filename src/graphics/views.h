@@ -1,0 +1,39 @@
+#pragma once
+// The six saved views: a world window with its exact mapping, kept in the document as the
+// block "VIEw data follow -" and returned to with "View 1" to "View 6".
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+struct s_ViewRecordType {
+    bool defined = false;
+    double world[4] = {0, 0, 0, 0};    // xmin, xmax, ymin, ymax
+    double mapping[4] = {0, 0, 0, 0};  // x offset, x scale, y offset, y scale
+    double visible[4] = {0, 0, 0, 0};  // xmin, xmax, ymin, ymax
+};
+
+constexpr int kNumberOfViews = 6;
+
+// View n (1 to 6); nullptr for any other n.
+const s_ViewRecordType* GetView(int n);
+bool AssignView(int n);
+void ClearViews();
+int FirstUndefinedView();
+// Goes to view n; an undefined view asks whether to assign the current view as view n.
+bool GoToView(int n);
+// The "Set View ..." dialog: the chosen view number and whether to clear all views; it
+// answers false on Cancel. Registered by the dialogs.
+struct s_SetViewsChoice {
+    int view = 1;
+    bool clearAll = false;
+};
+using SetViewsDialogFunction = bool (*)(s_SetViewsChoice& choice);
+void SetSetViewsDialog(SetViewsDialogFunction dialog);
+bool SetViewsDialog();
+
+// The document block.
+void WriteViews(std::ostream& out);
+// Reads the lines after the header line; `next` hands out the following lines of the file and
+// answers false at its end. False when the block is damaged (what was read stays).
+bool ReadViews(const std::function<bool(std::string&)>& next);
