@@ -38,7 +38,9 @@ void DrawLayers(platform::DeviceContext& dc, const platform::DeviceRect& rect,
 
 }  // namespace
 
-DrawingView::DrawingView(QWidget* parent) : QWidget(parent) {
+DrawingView::DrawingView(QWidget* parent)
+    : QWidget(parent), mapping_(Cpp_Graphics::CurrentMapping()) {
+    Cpp_Graphics::UseMapping(&mapping_);
     setObjectName("drawingView");
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -51,6 +53,8 @@ DrawingView::DrawingView(QWidget* parent) : QWidget(parent) {
         DrawLayers(dc, window_.ClientRect(), &window_, e_ViewLayers::Marks);
     };
 }
+
+DrawingView::~DrawingView() { Cpp_Graphics::ReleaseMapping(&mapping_); }
 
 platform::DeviceRect DrawingView::Window::ClientRect() const {
     return {0, 0, view_.width(), view_.height()};

@@ -23,6 +23,7 @@ class DrawingView : public QWidget {
     Q_OBJECT
 public:
     explicit DrawingView(QWidget* parent = nullptr);
+    ~DrawingView() override;
 
     // What a paint draws after the white background: the picture of the data, which the view
     // keeps. A handler set here draws the whole picture (no marks are drawn over it).
@@ -116,6 +117,9 @@ private:
     void FitAxes();
     void LeftButtonDown(QMouseEvent* event);
     ViewInputHost* input_ = nullptr;
+    // The view's own mapping between world and pixels: drawing and input use it while the view
+    // lives (a printed page and a clipboard picture draw on copies of their own).
+    Cpp_Graphics::ViewMapping mapping_;
     std::function<void()> documentModified_;
     Window window_{*this};
     PaintHandler paintHandler_;

@@ -16,38 +16,16 @@ platform::DeviceContext* Cpp_Graphics::dc_ = nullptr;
 Cpp_Graphics::ViewWindow* Cpp_Graphics::window_ = nullptr;
 int Cpp_Graphics::outputMode_ = 0;
 Cpp_Graphics::WorldRect Cpp_Graphics::data_;
-Cpp_Graphics::WorldRect Cpp_Graphics::world_;
-Cpp_Graphics::WorldRect Cpp_Graphics::visible_;
-double Cpp_Graphics::xScale_ = 1.0;
-double Cpp_Graphics::yScale_ = 1.0;
-double Cpp_Graphics::xOffset_ = 0.0;
-double Cpp_Graphics::yOffset_ = 0.0;
-bool Cpp_Graphics::stale_ = false;
 int Cpp_Graphics::explicitMode_ = 0;
-double Cpp_Graphics::originX_ = 0.0;
-double Cpp_Graphics::originY_ = 0.0;
-platform::DeviceRect Cpp_Graphics::drawingArea_;
-platform::DeviceRect Cpp_Graphics::pageRect_;
-platform::DeviceRect Cpp_Graphics::clipRect_;
 double Cpp_Graphics::zoomFactor_ = 2.0;
 double Cpp_Graphics::screenMagnification_ = 1.0;
 bool Cpp_Graphics::startup_ = false;
 bool Cpp_Graphics::blackAndWhite_ = false;
 std::vector<Cpp_Graphics::ScaleParticipant*> Cpp_Graphics::participants_;
-Cpp_Graphics::SavedState Cpp_Graphics::saved_;
+Cpp_Graphics::ViewMapping Cpp_Graphics::ownMapping_;
+Cpp_Graphics::ViewMapping* Cpp_Graphics::mapping_ = &Cpp_Graphics::ownMapping_;
 
 namespace {
-
-// What a saved mapping keeps beyond the scales: the part of the world it shows and the state of
-// its fit, so that the view shows after printing what it showed before (not the printer's
-// extent, nor a grid laid out on it).
-struct SavedView {
-    Cpp_Graphics::WorldRect visible;
-    bool stale = false;
-    double originX = 0.0, originY = 0.0;
-    platform::DeviceRect pageRect, clipRect;
-};
-SavedView g_savedView;
 
 class CancellingBoundsDialog final : public Cpp_Graphics::WindowBoundsDialog {
 public:
@@ -91,17 +69,12 @@ void Cpp_Graphics::Reset() {
     LargestValueDialogSlot().Reset();
     ScalingEditorSlot().Reset();
     outputMode_ = 0;
-    data_ = world_ = visible_ = WorldRect{};
-    xScale_ = yScale_ = 1.0;
-    xOffset_ = yOffset_ = 0.0;
-    stale_ = false;
+    data_ = WorldRect{};
     explicitMode_ = 0;
-    originX_ = originY_ = 0.0;
-    drawingArea_ = pageRect_ = clipRect_ = platform::DeviceRect{};
+    ownMapping_ = ViewMapping{};
+    mapping_ = &ownMapping_;
     startup_ = false;
     blackAndWhite_ = false;
-    saved_ = SavedState{};
-    g_savedView = SavedView{};
     Cpp_Axes::Reset();
     label_areas::Clear();
 }
@@ -131,16 +104,18 @@ void Cpp_Graphics::AddScaleParticipant(ScaleParticipant* participant) {
 bool Cpp_Graphics::SetScaleToFit(int unitSystem, double left, double right, double bottom,
                                  double top, int ppiX, int ppiY) {
     const bool axes = Cpp_Axes::AxesShown();
-    if (!stale_) {
+    if (!mapping_->stale) {
         if (axes) {
             platform::DeviceRect r{static_cast<int>(left), static_cast<int>(top),
                                    static_cast<int>(right), static_cast<int>(bottom)};
-            Cpp_Axes::ComputeAxesLayout(r, ppiX, ppiY, xOffset_, xScale_, yOffset_, yScale_);
+            Cpp_Axes::ComputeAxesLayout(r, ppiX, ppiY, mapping_->xOffset, mapping_->xScale,
+                                        mapping_->yOffset, mapping_->yScale);
         }
         return false;
     }
-    if (world_.xmin == world_.xmax && world_.ymin == world_.ymax) {
-        stale_ = false;
+    if (mapping_->world.xmin == mapping_->world.xmax &&
+        mapping_->world.ymin == mapping_->world.ymax) {
+        mapping_->stale = false;
         return false;
     }
     int l, r, t, b;
@@ -159,13 +134,13 @@ bool Cpp_Graphics::SetScaleToFit(int unitSystem, double left, double right, doub
     }
     const int gx = static_cast<int>(0.1 * ppiX);
     const int gy = static_cast<int>(0.1 * ppiY);
-    drawingArea_ = {l + gx, t + gy, r - gx, b - gy};
-    const double W = drawingArea_.Width();
-    const double H = drawingArea_.Height();
+    mapping_->drawingArea = {l + gx, t + gy, r - gx, b - gy};
+    const double W = mapping_->drawingArea.Width();
+    const double H = mapping_->drawingArea.Height();
     if (W <= 0 || H <= 0) return false;  // no room to draw in; stay stale
 
-    const double dx = world_.xmax - world_.xmin;
-    const double dy = world_.ymax - world_.ymin;
+    const double dx = mapping_->world.xmax - mapping_->world.xmin;
+    const double dy = mapping_->world.ymax - mapping_->world.ymin;
     double s;
     bool fromX;
     if (dx == 0) {
@@ -182,29 +157,30 @@ bool Cpp_Graphics::SetScaleToFit(int unitSystem, double left, double right, doub
     }
     s = std::fabs(s);
     if (fromX) {
-        visible_.xmin = std::min(world_.xmin, world_.xmax);
-        visible_.xmax = std::max(world_.xmin, world_.xmax);
-        visible_.ymin = (world_.ymin + world_.ymax) / 2 - (H / s) / 2;
-        visible_.ymax = visible_.ymin + H / s;
+        mapping_->visible.xmin = std::min(mapping_->world.xmin, mapping_->world.xmax);
+        mapping_->visible.xmax = std::max(mapping_->world.xmin, mapping_->world.xmax);
+        mapping_->visible.ymin = (mapping_->world.ymin + mapping_->world.ymax) / 2 - (H / s) / 2;
+        mapping_->visible.ymax = mapping_->visible.ymin + H / s;
     } else {
-        visible_.ymin = std::min(world_.ymin, world_.ymax);
-        visible_.ymax = std::max(world_.ymin, world_.ymax);
-        visible_.xmin = (world_.xmin + world_.xmax) / 2 - (W / s) / 2;
-        visible_.xmax = visible_.xmin + W / s;
+        mapping_->visible.ymin = std::min(mapping_->world.ymin, mapping_->world.ymax);
+        mapping_->visible.ymax = std::max(mapping_->world.ymin, mapping_->world.ymax);
+        mapping_->visible.xmin = (mapping_->world.xmin + mapping_->world.xmax) / 2 - (W / s) / 2;
+        mapping_->visible.xmax = mapping_->visible.xmin + W / s;
     }
-    xScale_ = s;
-    yScale_ = -s;
-    xOffset_ = drawingArea_.left - visible_.xmin * s;
-    yOffset_ = drawingArea_.bottom + visible_.ymin * s;
-    originX_ = visible_.xmin;
-    originY_ = visible_.ymin;
+    mapping_->xScale = s;
+    mapping_->yScale = -s;
+    mapping_->xOffset = mapping_->drawingArea.left - mapping_->visible.xmin * s;
+    mapping_->yOffset = mapping_->drawingArea.bottom + mapping_->visible.ymin * s;
+    mapping_->originX = mapping_->visible.xmin;
+    mapping_->originY = mapping_->visible.ymin;
     if (axes) {
         platform::DeviceRect rect{static_cast<int>(left), static_cast<int>(top),
                                   static_cast<int>(right), static_cast<int>(bottom)};
-        Cpp_Axes::ComputeAxesLayout(rect, ppiX, ppiY, xOffset_, xScale_, yOffset_, yScale_);
+        Cpp_Axes::ComputeAxesLayout(rect, ppiX, ppiY, mapping_->xOffset, mapping_->xScale,
+                                    mapping_->yOffset, mapping_->yScale);
     }
     if (RecomputeArrowScales(unitSystem)) {
-        stale_ = false;
+        mapping_->stale = false;
         return true;
     }
     return false;
@@ -234,34 +210,35 @@ bool Cpp_Graphics::SetWindowCoordinates(ViewWindow* window, double xmin, double 
         r.top = static_cast<int>(r.top + m * ppiY);
     }
     if (r.Width() <= 0 || r.Height() <= 0) return false;
-    world_ = {xmin, xmax, ymin, ymax};
-    drawingArea_ = r;
+    mapping_->world = {xmin, xmax, ymin, ymax};
+    mapping_->drawingArea = r;
     double s;
     if (explicitMode_ == 0) {
         s = static_cast<double>(r.right - r.left) / (xmax - xmin);
-        world_.ymax = ymin + (r.bottom - r.top) / s;
+        mapping_->world.ymax = ymin + (r.bottom - r.top) / s;
     } else if (explicitMode_ == 1) {
         s = static_cast<double>(r.bottom - r.top) / (ymax - ymin);
-        world_.xmax = xmin + (r.right - r.left) / s;
+        mapping_->world.xmax = xmin + (r.right - r.left) / s;
     } else {
         return false;
     }
-    xScale_ = s;
-    yScale_ = -s;
-    visible_ = world_;
-    originX_ = world_.xmin;
-    originY_ = world_.ymin;
-    xOffset_ = r.left - s * world_.xmin;
-    yOffset_ = r.bottom + s * world_.ymin;
+    mapping_->xScale = s;
+    mapping_->yScale = -s;
+    mapping_->visible = mapping_->world;
+    mapping_->originX = mapping_->world.xmin;
+    mapping_->originY = mapping_->world.ymin;
+    mapping_->xOffset = r.left - s * mapping_->world.xmin;
+    mapping_->yOffset = r.bottom + s * mapping_->world.ymin;
     if (RecomputeArrowScales(unitSystem)) {
-        stale_ = false;
+        mapping_->stale = false;
         return true;
     }
     return false;
 }
 
 bool Cpp_Graphics::SetDisplayBounds(ViewWindow* window, int unitSystem) {
-    WindowBoundsRecord record{world_.xmin, world_.xmax, world_.ymin, world_.ymax, explicitMode_};
+    WindowBoundsRecord record{mapping_->world.xmin, mapping_->world.xmax, mapping_->world.ymin,
+                              mapping_->world.ymax, explicitMode_};
     for (;;) {
         if (!WindowBoundsDialogSlot().Get().Run(record)) return false;
         const bool equal =
@@ -309,21 +286,21 @@ bool Cpp_Graphics::EditScalingForSelection(int selectionType) {
     default: return false;
     }
     if (!ScalingEditorSlot().Get().Edit(selectionType)) return false;
-    stale_ = true;
+    mapping_->stale = true;
     return true;
 }
 
 void Cpp_Graphics::SetWindow(double xmin, double xmax, double ymin, double ymax) {
-    world_ = {xmin, xmax, ymin, ymax};
+    mapping_->world = {xmin, xmax, ymin, ymax};
 }
 
 void Cpp_Graphics::SetWindowFromPixels(int px1, int py1, int px2, int py2) {
-    world_ = {PixelToX(px1), PixelToX(px2), PixelToY(py1), PixelToY(py2)};
+    mapping_->world = {PixelToX(px1), PixelToX(px2), PixelToY(py1), PixelToY(py2)};
 }
 
 void Cpp_Graphics::WindowToDataExtents() {
-    world_ = data_;
-    stale_ = true;
+    mapping_->world = data_;
+    mapping_->stale = true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -366,23 +343,25 @@ void Cpp_Graphics::GetDataExtents(double& xmin, double& xmax, double& ymin, doub
 }
 
 void Cpp_Graphics::GetVisibleRange(double& min, double& max, bool isX) {
-    min = isX ? visible_.xmin : visible_.ymin;
-    max = isX ? visible_.xmax : visible_.ymax;
+    min = isX ? mapping_->visible.xmin : mapping_->visible.ymin;
+    max = isX ? mapping_->visible.xmax : mapping_->visible.ymax;
 }
 
 bool Cpp_Graphics::IsVisible(double x, double y) {
-    return x >= visible_.xmin && x <= visible_.xmax && y >= visible_.ymin && y <= visible_.ymax;
+    return x >= mapping_->visible.xmin && x <= mapping_->visible.xmax &&
+           y >= mapping_->visible.ymin && y <= mapping_->visible.ymax;
 }
 
 platform::DeviceRect Cpp_Graphics::GetDrawingArea() {
-    if (stale_) throw Exc_ScaleFactorNotSet();
-    return drawingArea_;
+    if (mapping_->stale) throw Exc_ScaleFactorNotSet();
+    return mapping_->drawingArea;
 }
 
 void Cpp_Graphics::SetPrintRects(int left, int top, int right, int bottom) {
-    pageRect_ = {left, top, right, bottom};
-    clipRect_ = {drawingArea_.left, drawingArea_.top, drawingArea_.right,
-                 std::min(bottom, drawingArea_.bottom)};
+    mapping_->pageRect = {left, top, right, bottom};
+    mapping_->clipRect = {mapping_->drawingArea.left, mapping_->drawingArea.top,
+                          mapping_->drawingArea.right,
+                          std::min(bottom, mapping_->drawingArea.bottom)};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -398,26 +377,34 @@ int ClampPixel(double v) {
 
 }  // namespace
 
-int Cpp_Graphics::XToPixel(double x) { return ClampPixel(xScale_ * x + xOffset_); }
-int Cpp_Graphics::YToPixel(double y) { return ClampPixel(yScale_ * y + yOffset_); }
+int Cpp_Graphics::XToPixel(double x) {
+    return ClampPixel(mapping_->xScale * x + mapping_->xOffset);
+}
+int Cpp_Graphics::YToPixel(double y) {
+    return ClampPixel(mapping_->yScale * y + mapping_->yOffset);
+}
 
 platform::DevicePoint Cpp_Graphics::WorldToPixel(double x, double y) {
     return {XToPixel(x), YToPixel(y)};
 }
 
-double Cpp_Graphics::PixelToX(double px) { return (px - xOffset_) / xScale_; }
-double Cpp_Graphics::PixelToY(double py) { return (py - yOffset_) / yScale_; }
+double Cpp_Graphics::PixelToX(double px) { return (px - mapping_->xOffset) / mapping_->xScale; }
+double Cpp_Graphics::PixelToY(double py) { return (py - mapping_->yOffset) / mapping_->yScale; }
 
 void Cpp_Graphics::PixelToWorldPoint(double px, double py, double& x, double& y) {
     x = PixelToX(px);
     y = PixelToY(py);
 }
 
-double Cpp_Graphics::PixelsToWorldLength(double d) { return std::fabs(d / xScale_); }
-double Cpp_Graphics::PixelsToWorldLengthX(double n) { return n / xScale_; }
-double Cpp_Graphics::PixelsToWorldLengthY(double n) { return n / yScale_; }
-int Cpp_Graphics::WorldLengthToPixelsX(double d) { return ClampPixel(std::fabs(xScale_ * d)); }
-int Cpp_Graphics::WorldLengthToPixelsY(double d) { return ClampPixel(std::fabs(yScale_ * d)); }
+double Cpp_Graphics::PixelsToWorldLength(double d) { return std::fabs(d / mapping_->xScale); }
+double Cpp_Graphics::PixelsToWorldLengthX(double n) { return n / mapping_->xScale; }
+double Cpp_Graphics::PixelsToWorldLengthY(double n) { return n / mapping_->yScale; }
+int Cpp_Graphics::WorldLengthToPixelsX(double d) {
+    return ClampPixel(std::fabs(mapping_->xScale * d));
+}
+int Cpp_Graphics::WorldLengthToPixelsY(double d) {
+    return ClampPixel(std::fabs(mapping_->yScale * d));
+}
 
 double Cpp_Graphics::InchesToPixels(double inches) {
     if (!dc_) throw Exc_NULLDeviceContext();
@@ -430,7 +417,7 @@ double Cpp_Graphics::InchesToPixelsOnDC(const platform::DeviceContext& dc, doubl
 
 double Cpp_Graphics::InchesToWorldLength(double inches) {
     if (!dc_) throw Exc_NULLDeviceContext();
-    return dc_->PixelsPerInchX() * inches / xScale_;
+    return dc_->PixelsPerInchX() * inches / mapping_->xScale;
 }
 
 double Cpp_Graphics::MillimetresToPixels(const platform::DeviceContext& dc, double mm) {
@@ -464,8 +451,8 @@ int Cpp_Graphics::DisplayPixelsToDisplayInches(bool horizontal) {
 // Clipping in world coordinates
 
 Cpp_Graphics::WorldRect Cpp_Graphics::ClipBox() {
-    platform::DeviceRect r = dc_ ? dc_->PageRect() : drawingArea_;
-    if (r.Width() <= 0 || r.Height() <= 0) r = drawingArea_;
+    platform::DeviceRect r = dc_ ? dc_->PageRect() : mapping_->drawingArea;
+    if (r.Width() <= 0 || r.Height() <= 0) r = mapping_->drawingArea;
     const double l = r.left - kClipPadPixels, rt = r.right + kClipPadPixels;
     const double t = r.top - kClipPadPixels, b = r.bottom + kClipPadPixels;
     double x1 = PixelToX(l), x2 = PixelToX(rt), y1 = PixelToY(t), y2 = PixelToY(b);
@@ -606,103 +593,99 @@ Cpp_Graphics::WorldPolygonToPixels(const std::vector<double>& xs, const std::vec
 // Navigation
 
 void Cpp_Graphics::ZoomInAt(double x, double y) {
-    const double w = (world_.xmax - world_.xmin) / zoomFactor_ / 2;
-    const double h = (world_.ymax - world_.ymin) / zoomFactor_ / 2;
-    world_ = {x - w, x + w, y - h, y + h};
-    stale_ = true;
+    const double w = (mapping_->world.xmax - mapping_->world.xmin) / zoomFactor_ / 2;
+    const double h = (mapping_->world.ymax - mapping_->world.ymin) / zoomFactor_ / 2;
+    mapping_->world = {x - w, x + w, y - h, y + h};
+    mapping_->stale = true;
 }
 
 void Cpp_Graphics::ZoomOutAt(double x, double y) {
-    const double w = (world_.xmax - world_.xmin) * zoomFactor_ / 2;
-    const double h = (world_.ymax - world_.ymin) * zoomFactor_ / 2;
-    world_ = {x - w, x + w, y - h, y + h};
-    stale_ = true;
+    const double w = (mapping_->world.xmax - mapping_->world.xmin) * zoomFactor_ / 2;
+    const double h = (mapping_->world.ymax - mapping_->world.ymin) * zoomFactor_ / 2;
+    mapping_->world = {x - w, x + w, y - h, y + h};
+    mapping_->stale = true;
 }
 
 void Cpp_Graphics::ZoomAtPixel(bool zoomIn, double px, double py) {
     const double x0 = PixelToX(px);
     const double y0 = PixelToY(py);
     const double f = zoomIn ? 2.0 : 0.5;
-    xScale_ *= f;
-    yScale_ *= f;
-    xOffset_ = px - xScale_ * x0;
-    yOffset_ = py - yScale_ * y0;
-    visible_.xmin = x0 - (x0 - visible_.xmin) / f;
-    visible_.xmax = x0 + (visible_.xmax - x0) / f;
-    visible_.ymin = y0 - (y0 - visible_.ymin) / f;
-    visible_.ymax = y0 + (visible_.ymax - y0) / f;
+    mapping_->xScale *= f;
+    mapping_->yScale *= f;
+    mapping_->xOffset = px - mapping_->xScale * x0;
+    mapping_->yOffset = py - mapping_->yScale * y0;
+    mapping_->visible.xmin = x0 - (x0 - mapping_->visible.xmin) / f;
+    mapping_->visible.xmax = x0 + (mapping_->visible.xmax - x0) / f;
+    mapping_->visible.ymin = y0 - (y0 - mapping_->visible.ymin) / f;
+    mapping_->visible.ymax = y0 + (mapping_->visible.ymax - y0) / f;
 }
 
 void Cpp_Graphics::PanWindow(double x1, double y1, double x2, double y2) {
     const double dx = x1 - x2, dy = y1 - y2;
-    world_.xmin += dx;
-    world_.xmax += dx;
-    world_.ymin += dy;
-    world_.ymax += dy;
-    stale_ = true;
+    mapping_->world.xmin += dx;
+    mapping_->world.xmax += dx;
+    mapping_->world.ymin += dy;
+    mapping_->world.ymax += dy;
+    mapping_->stale = true;
 }
 
 void Cpp_Graphics::ScrollPixels(int dx, int dy) {
     if (dx != 0) {
-        xOffset_ += dx;
-        const double w = visible_.xmax - visible_.xmin;
-        visible_.xmin -= dx / xScale_;
-        visible_.xmax = visible_.xmin + w;
+        mapping_->xOffset += dx;
+        const double w = mapping_->visible.xmax - mapping_->visible.xmin;
+        mapping_->visible.xmin -= dx / mapping_->xScale;
+        mapping_->visible.xmax = mapping_->visible.xmin + w;
     }
     if (dy != 0) {
-        yOffset_ += dy;
-        const double h = visible_.ymax - visible_.ymin;
-        visible_.ymin -= dy / yScale_;
-        visible_.ymax = visible_.ymin + h;
+        mapping_->yOffset += dy;
+        const double h = mapping_->visible.ymax - mapping_->visible.ymin;
+        mapping_->visible.ymin -= dy / mapping_->yScale;
+        mapping_->visible.ymax = mapping_->visible.ymin + h;
     }
 }
 
-void Cpp_Graphics::SaveScaleState() {
-    saved_ = {drawingArea_, world_, xScale_, yScale_, xOffset_, yOffset_};
-    g_savedView = {visible_, stale_, originX_, originY_, pageRect_, clipRect_};
+Cpp_Graphics::ViewMapping* Cpp_Graphics::UseMapping(ViewMapping* mapping) {
+    return std::exchange(mapping_, mapping != nullptr ? mapping : &ownMapping_);
+}
+
+void Cpp_Graphics::ReleaseMapping(const ViewMapping* mapping) {
+    if (mapping == nullptr || mapping_ != mapping) return;
+    ownMapping_ = *mapping;
+    mapping_ = &ownMapping_;
+}
+
+void Cpp_Graphics::SaveArrowScales() {
     for (ScaleParticipant* p : participants_) p->SaveScale();
 }
 
-void Cpp_Graphics::RestoreScaleState() {
-    drawingArea_ = saved_.drawingArea;
-    world_ = saved_.world;
-    xScale_ = saved_.xScale;
-    yScale_ = saved_.yScale;
-    xOffset_ = saved_.xOffset;
-    yOffset_ = saved_.yOffset;
-    visible_ = g_savedView.visible;
-    stale_ = g_savedView.stale;
-    originX_ = g_savedView.originX;
-    originY_ = g_savedView.originY;
-    pageRect_ = g_savedView.pageRect;
-    clipRect_ = g_savedView.clipRect;
+void Cpp_Graphics::RestoreArrowScales() {
     for (ScaleParticipant* p : participants_) p->RestoreScale();
 }
 
 void Cpp_Graphics::GetViewRecord(s_ViewRecordType& view) {
-    view.world[0] = world_.xmin;
-    view.world[1] = world_.xmax;
-    view.world[2] = world_.ymin;
-    view.world[3] = world_.ymax;
-    view.mapping[0] = xOffset_;
-    view.mapping[1] = xScale_;
-    view.mapping[2] = yOffset_;
-    view.mapping[3] = yScale_;
-    view.visible[0] = visible_.xmin;
-    view.visible[1] = visible_.xmax;
-    view.visible[2] = visible_.ymin;
-    view.visible[3] = visible_.ymax;
+    view.world[0] = mapping_->world.xmin;
+    view.world[1] = mapping_->world.xmax;
+    view.world[2] = mapping_->world.ymin;
+    view.world[3] = mapping_->world.ymax;
+    view.mapping[0] = mapping_->xOffset;
+    view.mapping[1] = mapping_->xScale;
+    view.mapping[2] = mapping_->yOffset;
+    view.mapping[3] = mapping_->yScale;
+    view.visible[0] = mapping_->visible.xmin;
+    view.visible[1] = mapping_->visible.xmax;
+    view.visible[2] = mapping_->visible.ymin;
+    view.visible[3] = mapping_->visible.ymax;
 }
 
 void Cpp_Graphics::SetScaleState(double xmin, double xmax, double ymin, double ymax, double xOffset,
                                  double xScale, double yOffset, double yScale, double visXmin,
                                  double visXmax, double visYmin, double visYmax) {
-    world_ = {xmin, xmax, ymin, ymax};
-    xOffset_ = xOffset;
-    xScale_ = xScale;
-    yOffset_ = yOffset;
-    yScale_ = yScale;
-    visible_ = {visXmin, visXmax, visYmin, visYmax};
+    mapping_->world = {xmin, xmax, ymin, ymax};
+    mapping_->xOffset = xOffset;
+    mapping_->xScale = xScale;
+    mapping_->yOffset = yOffset;
+    mapping_->yScale = yScale;
+    mapping_->visible = {visXmin, visXmax, visYmin, visYmax};
 }
 
 bool Cpp_Graphics::DrawOnPicture(const PictureDrawing& draw) {

@@ -30,6 +30,19 @@ public:
 
     using WorldRect = s_WorldRect;
 
+    // The mapping between world coordinates and device pixels of one picture, with the part of
+    // the world it shows and the state of its fit: a value each picture owns (the view its own,
+    // a printed page and a clipboard picture theirs), so that drawing one never moves another.
+    struct ViewMapping {
+        WorldRect world;    // the world window fitted into the drawing area
+        WorldRect visible;  // the part of the world the picture shows
+        double xScale = 1.0, yScale = 1.0, xOffset = 0.0, yOffset = 0.0;
+        bool stale = false;  // refitted at the next drawing
+        double originX = 0.0, originY = 0.0;
+        platform::DeviceRect drawingArea, pageRect, clipRect;
+        friend bool operator==(const ViewMapping&, const ViewMapping&) = default;
+    };
+
     // Drawing done on the view outside painting (DrawOverlay).
     using OverlayDrawing = std::function<void(platform::DeviceContext&)>;
     // A change of the data drawn in place on the view's kept picture of the data; it answers
@@ -102,8 +115,8 @@ public:
     // DrawOnPicture on the registered view, with its device context current for the screen for
     // the time of the call. False (draw not called) without a view or a picture up to date.
     static bool DrawOnPicture(const PictureDrawing& draw);
-    static void InvalidateScale() { stale_ = true; }
-    static bool ScaleIsStale() { return stale_; }
+    static void InvalidateScale() { mapping_->stale = true; }
+    static bool ScaleIsStale() { return mapping_->stale; }
     static bool SetScaleToFit(int unitSystem, double left, double right, double bottom, double top,
                               int ppiX, int ppiY);
     static bool SetWindowCoordinates(ViewWindow* window, double xmin, double xmax, double ymin,
@@ -113,7 +126,7 @@ public:
     static int ExplicitWindowMode() { return explicitMode_; }
     static void SetWindow(double xmin, double xmax, double ymin, double ymax);
     static void SetWindowFromPixels(int px1, int py1, int px2, int py2);
-    static WorldRect GetWindow() { return world_; }
+    static WorldRect GetWindow() { return mapping_->world; }
     static void WindowToDataExtents();
     static void SetDataRangeX(double min, double max);
     static void SetDataRangeY(double min, double max);
@@ -122,23 +135,23 @@ public:
     static void GetDataRange(double& min, double& max, bool isX);
     static void GetDataExtents(double& xmin, double& xmax, double& ymin, double& ymax);
     static void GetVisibleRange(double& min, double& max, bool isX);
-    static WorldRect GetVisibleWindow() { return visible_; }
-    static double VisibleYMin() { return visible_.ymin; }
+    static WorldRect GetVisibleWindow() { return mapping_->visible; }
+    static double VisibleYMin() { return mapping_->visible.ymin; }
     static bool IsVisible(double x, double y);
     static platform::DeviceRect GetDrawingArea();
     static void SetPrintRects(int left, int top, int right, int bottom);
-    static platform::DeviceRect GetPageRect() { return pageRect_; }
-    static platform::DeviceRect GetClipRect() { return clipRect_; }
+    static platform::DeviceRect GetPageRect() { return mapping_->pageRect; }
+    static platform::DeviceRect GetClipRect() { return mapping_->clipRect; }
     static bool BlackAndWhite() { return blackAndWhite_; }
     static void SetBlackAndWhite(bool on) { blackAndWhite_ = on; }
     static void SetStartupFlag(bool flag) { startup_ = flag; }
     static bool StartupFlag() { return startup_; }
 
     // The mapping itself.
-    static double XScale() { return xScale_; }
-    static double YScale() { return yScale_; }
-    static double XOffset() { return xOffset_; }
-    static double YOffset() { return yOffset_; }
+    static double XScale() { return mapping_->xScale; }
+    static double YScale() { return mapping_->yScale; }
+    static double XOffset() { return mapping_->xOffset; }
+    static double YOffset() { return mapping_->yOffset; }
 
     // Conversions on the current mapping.
     static int XToPixel(double x);
@@ -187,8 +200,18 @@ public:
     static void ZoomAtPixel(bool zoomIn, double px, double py);
     static void PanWindow(double x1, double y1, double x2, double y2);
     static void ScrollPixels(int dx, int dy);
-    static void SaveScaleState();
-    static void RestoreScaleState();
+    // The mapping drawing uses now: the view's while it is registered, a printed page's or a
+    // clipboard picture's while it is drawn (Cpp_ScopedMapping). UseMapping(nullptr) goes back to
+    // the program's own mapping (the one used before any view exists); it answers the one used
+    // before.
+    static ViewMapping* UseMapping(ViewMapping* mapping);
+    // A picture's own mapping goes out of use when the picture goes: the program's own mapping
+    // takes its value, so what comes next starts from what it showed.
+    static void ReleaseMapping(const ViewMapping* mapping);
+    static const ViewMapping& CurrentMapping() { return *mapping_; }
+    // The arrow scales of the scale participants, kept over a drawing on a mapping of its own.
+    static void SaveArrowScales();
+    static void RestoreArrowScales();
     static void GetViewRecord(s_ViewRecordType& view);
     static void SetScaleState(double xmin, double xmax, double ymin, double ymax, double xOffset,
                               double xScale, double yOffset, double yScale, double visXmin,
@@ -229,27 +252,36 @@ private:
     static ViewWindow* window_;
     static int outputMode_;
     static WorldRect data_;
-    static WorldRect world_;
-    static WorldRect visible_;
-    static double xScale_, yScale_, xOffset_, yOffset_;
-    static bool stale_;
     static int explicitMode_;
-    static double originX_, originY_;
-    static platform::DeviceRect drawingArea_;
-    static platform::DeviceRect pageRect_;
-    static platform::DeviceRect clipRect_;
+    static ViewMapping ownMapping_;
+    static ViewMapping* mapping_;
     static double zoomFactor_;
     static double screenMagnification_;
     static bool startup_;
     static bool blackAndWhite_;
     static std::vector<ScaleParticipant*> participants_;
+};
 
-    struct SavedState {
-        platform::DeviceRect drawingArea;
-        WorldRect world;
-        double xScale = 1, yScale = 1, xOffset = 0, yOffset = 0;
-    };
-    static SavedState saved_;
+// Draws on a mapping of its own for the life of the object (a printed page, a clipboard
+// picture): a copy of the mapping in use, to be fitted again at the first drawing when `refit`.
+// The arrow scales are kept too; the mapping in use before comes back as it was.
+class Cpp_ScopedMapping {
+public:
+    explicit Cpp_ScopedMapping(bool refit) : own_(Cpp_Graphics::CurrentMapping()) {
+        if (refit) own_.stale = true;
+        Cpp_Graphics::SaveArrowScales();
+        previous_ = Cpp_Graphics::UseMapping(&own_);
+    }
+    ~Cpp_ScopedMapping() {
+        Cpp_Graphics::UseMapping(previous_);
+        Cpp_Graphics::RestoreArrowScales();
+    }
+    Cpp_ScopedMapping(const Cpp_ScopedMapping&) = delete;
+    Cpp_ScopedMapping& operator=(const Cpp_ScopedMapping&) = delete;
+
+private:
+    Cpp_Graphics::ViewMapping own_;
+    Cpp_Graphics::ViewMapping* previous_ = nullptr;
 };
 
 // Makes a device context current for the life of the object, with an output mode.

@@ -12,17 +12,17 @@ bool PrintDrawing(const platform::PrintRequest& request, const std::string& head
     platform::DeviceContext* previousDc = Cpp_Graphics::SetCurrentDC(&page);
     const int previousMode = Cpp_Graphics::OutputMode();
     Cpp_Graphics::SetOutputMode(Cpp_Graphics::kOutputPrinter);
-    Cpp_Graphics::SaveScaleState();
-    Cpp_Graphics::InvalidateScale();
     bool ok = true;
-    try {
-        Cpp_PrintHeaderFooter::ComputePrintMargins(page);
-        Cpp_PrintHeaderFooter::DefaultText(heading, fileName);
-        if (draw) draw(page, Cpp_PrintHeaderFooter::CopyPrintMargins());
-    } catch (...) {
-        ok = false;
+    {
+        Cpp_ScopedMapping pageMapping(true);
+        try {
+            Cpp_PrintHeaderFooter::ComputePrintMargins(page);
+            Cpp_PrintHeaderFooter::DefaultText(heading, fileName);
+            if (draw) draw(page, Cpp_PrintHeaderFooter::CopyPrintMargins());
+        } catch (...) {
+            ok = false;
+        }
     }
-    Cpp_Graphics::RestoreScaleState();
     Cpp_Graphics::SetOutputMode(previousMode);
     Cpp_Graphics::SetCurrentDC(previousDc);
     if (!job->End()) ok = false;

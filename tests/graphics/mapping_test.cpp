@@ -194,14 +194,39 @@ TEST_F(MappingTest, PanAndScrollMoveTheView) {
     EXPECT_EQ(Cpp_Graphics::GetWindow(), (Cpp_Graphics::WorldRect{3, 13, 4, 14}));
 }
 
-TEST_F(MappingTest, SaveAndRestoreScaleState) {
+TEST_F(MappingTest, AScopedMappingLeavesTheOneInUseAsItWas) {
     FitSquare(0, 10, 0, 10);
-    const double s = Cpp_Graphics::XScale();
-    Cpp_Graphics::SaveScaleState();
-    FitSquare(0, 1, 0, 1);
-    Cpp_Graphics::RestoreScaleState();
-    EXPECT_DOUBLE_EQ(Cpp_Graphics::XScale(), s);
+    const Cpp_Graphics::ViewMapping before = Cpp_Graphics::CurrentMapping();
+    {
+        Cpp_ScopedMapping page(true);
+        EXPECT_TRUE(Cpp_Graphics::ScaleIsStale());  // a page fits itself at its first drawing
+        FitSquare(0, 1, 0, 1);
+        Cpp_Graphics::ScrollPixels(30, 20);
+        EXPECT_NE(Cpp_Graphics::CurrentMapping(), before);
+        {
+            Cpp_ScopedMapping copy(false);
+            EXPECT_FALSE(Cpp_Graphics::ScaleIsStale());
+            EXPECT_EQ(Cpp_Graphics::GetWindow(), (Cpp_Graphics::WorldRect{0, 1, 0, 1}));
+        }
+        EXPECT_EQ(Cpp_Graphics::GetWindow(), (Cpp_Graphics::WorldRect{0, 1, 0, 1}));
+    }
+    EXPECT_EQ(Cpp_Graphics::CurrentMapping(), before);
     EXPECT_EQ(Cpp_Graphics::GetWindow(), (Cpp_Graphics::WorldRect{0, 10, 0, 10}));
+}
+
+TEST_F(MappingTest, APicturesOwnMappingIsKeptByTheProgramWhenThePictureGoes) {
+    FitSquare(0, 10, 0, 10);
+    Cpp_Graphics::ViewMapping own = Cpp_Graphics::CurrentMapping();
+    Cpp_Graphics::ViewMapping* program = Cpp_Graphics::UseMapping(&own);
+    FitSquare(0, 4, 0, 4);
+    Cpp_Graphics::UseMapping(program);
+    EXPECT_EQ(Cpp_Graphics::GetWindow(), (Cpp_Graphics::WorldRect{0, 10, 0, 10}));
+    Cpp_Graphics::UseMapping(&own);
+    Cpp_Graphics::ReleaseMapping(&own);
+    own.world = {};  // no longer used
+    EXPECT_EQ(Cpp_Graphics::GetWindow(), (Cpp_Graphics::WorldRect{0, 4, 0, 4}));
+    Cpp_Graphics::ReleaseMapping(&own);  // not in use: nothing happens
+    EXPECT_EQ(Cpp_Graphics::GetWindow(), (Cpp_Graphics::WorldRect{0, 4, 0, 4}));
 }
 
 }  // namespace

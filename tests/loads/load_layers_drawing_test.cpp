@@ -116,12 +116,12 @@ TEST_F(LoadLayersDrawingTest, PaletteWithoutADataSetChangesTheDefaultsOfNewLists
 TEST_F(LoadLayersDrawingTest, PrintingKeepsTheScreenScales) {
     Paint();
     const double screen = Cpp_DistributedLoadData::ScaleValue(62.4);
-    Cpp_Graphics::SaveScaleState();
-    loads::DistributedLoadScale().records[0] = {1, 31.2};
-    Cpp_Graphics::InvalidateScale();
-    Paint();
-    EXPECT_DOUBLE_EQ(Cpp_DistributedLoadData::ScaleValue(62.4), 2 * screen);
-    Cpp_Graphics::RestoreScaleState();
+    {
+        Cpp_ScopedMapping page(true);
+        loads::DistributedLoadScale().records[0] = {1, 31.2};
+        Paint();
+        EXPECT_DOUBLE_EQ(Cpp_DistributedLoadData::ScaleValue(62.4), 2 * screen);
+    }
     EXPECT_DOUBLE_EQ(Cpp_DistributedLoadData::ScaleValue(62.4), screen);
 }
 

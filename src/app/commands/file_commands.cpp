@@ -50,12 +50,10 @@ void PrintView(MainFrame& frame, bool preview) {
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &frame, [&](QPrinter* p) {
         platform::qt::PrinterDeviceContext page(*p);
         Cpp_ScopedGraphicsDC scope(page, Cpp_Graphics::kOutputPrinter);
-        Cpp_Graphics::SaveScaleState();
-        Cpp_Graphics::InvalidateScale();
+        Cpp_ScopedMapping pageMapping(true);
         Cpp_PrintHeaderFooter::ComputePrintMargins(page);
         Cpp_PrintHeaderFooter::DefaultText(heading, fileName);
         draw(page, Cpp_PrintHeaderFooter::CopyPrintMargins());
-        Cpp_Graphics::RestoreScaleState();
     });
     dialog.exec();
     frame.HideInactiveToolBars();

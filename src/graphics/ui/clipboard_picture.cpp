@@ -14,6 +14,7 @@ bool CopyPicture(int width, int height, int ppi, const DrawViewFunction& draw) {
     platform::qt::PictureDeviceContext picture(width, height, ppi);
     {
         Cpp_ScopedGraphicsDC current(picture, Cpp_Graphics::kOutputScreen);
+        Cpp_ScopedMapping pictureMapping(false);
         if (draw) draw(picture, {0, 0, width, height});
     }
     const std::string svg = picture.Svg();
