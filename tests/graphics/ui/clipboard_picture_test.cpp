@@ -39,6 +39,29 @@ TEST(ClipboardPictureTest, CopyPutsSvgAndPngOnTheClipboardWithoutAFile) {
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }
 
+// The picture is fitted to its own size on a mapping of its own: the view shows afterwards the
+// same part of the world at the same scale.
+TEST(ClipboardPictureTest, APictureOfAnotherSizeLeavesTheViewsMapping) {
+    testsupport::FakeServices fakes;
+    Cpp_Graphics::Reset();
+    graphics_ui::RegisterClipboardPicture();
+    Cpp_Graphics::SetWindow(0, 100, 0, 50);
+    Cpp_Graphics::InvalidateScale();
+    Cpp_Graphics::SetScaleToFit(2, 0, 800, 600, 0, 96, 96);
+    const Cpp_Graphics::ViewMapping view = Cpp_Graphics::CurrentMapping();
+    double pictureScale = 0;
+    const bool ok = CopyDrawingToClipboard(
+        200, 150, 96, [&](platform::DeviceContext&, const platform::DeviceRect& r) {
+            Cpp_Graphics::InvalidateScale();
+            Cpp_Graphics::SetScaleToFit(2, r.left, r.right, r.bottom, r.top, 96, 96);
+            pictureScale = Cpp_Graphics::XScale();
+        });
+    EXPECT_TRUE(ok);
+    EXPECT_LT(pictureScale, view.xScale);  // the picture was fitted to its own size
+    EXPECT_EQ(Cpp_Graphics::CurrentMapping(), view);
+    Cpp_Graphics::Reset();
+}
+
 TEST(ViewPaintingTest, EmptyViewShowsTheAxesBand) {
     testsupport::FakeServices fakes;
     Cpp_Graphics::Reset();
