@@ -150,12 +150,12 @@ public:
         return pick_;
     }
     void Take(const Cpp_Selection& s) { list_.AddCopy(s); }
-    void TakePoint(int stage, int kind, void* line, void* point) {
+    void TakePoint(int stage, int kind, SelectionRef line, SelectionRef point) {
         Cpp_Selection s;
         s.SetPointItem(ds_, stage, kind, line, point);
         Take(s);
     }
-    void TakeSegment(int stage, int kind, void* line, void* first) {
+    void TakeSegment(int stage, int kind, SelectionRef line, SelectionRef first) {
         Cpp_Selection s;
         s.SetSegmentItem(ds_, stage, kind, line, first);
         Take(s);
@@ -834,12 +834,12 @@ bool Cpp_SelectionList::SelectPointAtPoint(Cpp_Kliven4DataSet* ds, double x, dou
         found = s;
         any = true;
     };
-    auto takePoint = [&](int stage, int kind, void* line, void* point) {
+    auto takePoint = [&](int stage, int kind, SelectionRef line, SelectionRef point) {
         Cpp_Selection s;
         s.SetPointItem(ds, stage, kind, line, point);
         take(s);
     };
-    auto takeSegment = [&](int stage, int kind, void* line, void* first) {
+    auto takeSegment = [&](int stage, int kind, SelectionRef line, SelectionRef first) {
         Cpp_Selection s;
         s.SetSegmentItem(ds, stage, kind, line, first);
         take(s);

@@ -28,7 +28,7 @@ bool EditSelectedValues(Cpp_SelectionList& list, const s_EditValuePlacement& pla
     if (*EditValueLabel(kind, false) == '\0') return false;
     Cpp_InterpolationDataSet* set = InterpolationSetOf(*first);
     if (!set || InterpolationPointIndex(*first) < 0) return false;
-    auto* vertex = static_cast<Cpp_VERTEX*>(first->GetItemReferences().ref2);
+    auto* vertex = first->Ref2<Cpp_VERTEX>();
     const bool head = kind == SEL_PRESSURE_POINT && set->GetOptionFlag();
     double value = head ? vertex->SecondValue() : vertex->FirstValue();
     if (!LineEditingDialogsSlot().Get().EditValue(EditValueLabel(kind, head), placement, value))

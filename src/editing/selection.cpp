@@ -42,15 +42,16 @@ bool In(int kind, std::initializer_list<int> kinds) {
 }
 
 // Numbers of the referenced entities; a reference the record does not hold reads 0.
-long NumberOfLine(const void* line) {
-    return line ? static_cast<const Cpp_Line*>(line)->GetNumber() : 0;
-}
-long NumberOfNode(const void* node) {
-    return node ? static_cast<const Cpp_PointXY*>(node)->Number() : 0;
+long NumberOfLine(const Cpp_Line* line) { return line ? line->GetNumber() : 0; }
+long NumberOfLine(const SelectionRef& ref) { return NumberOfLine(ref.Get<const Cpp_Line>()); }
+long NumberOfNode(const SelectionRef& ref) {
+    const auto* node = ref.Get<const Cpp_PointXY>();
+    return node ? node->Number() : 0;
 }
 
-int SlipPointNumber(const void* point) {
-    return point ? static_cast<const Cpp_NoncircularShearSurfacePoint*>(point)->Number() : 0;
+int SlipPointNumber(const SelectionRef& ref) {
+    const auto* point = ref.Get<const Cpp_NoncircularShearSurfacePoint>();
+    return point ? point->Number() : 0;
 }
 
 // The interpolation names: the point and node kinds give the point and the material, the
@@ -100,22 +101,22 @@ bool Cpp_Selection::KeepsReferenceBlock(int kind) {
     return SelectionKindHas(kind, selection_flags::kKeepsReferences);
 }
 
-void Cpp_Selection::SetProfilePointItem(Cpp_Kliven4DataSet* dataSet, void* point, void* line,
-                                        void* subLine) {
+void Cpp_Selection::SetProfilePointItem(Cpp_Kliven4DataSet* dataSet, Cpp_PointXY* point,
+                                        Cpp_Line* line, Cpp_Line* subLine) {
     Store(dataSet, 0, SEL_PROFILE_POINT_CLIPPED);
     refs_.ref1 = line;
     refs_.ref2 = subLine;
     refs_.ref3 = point;
 }
 
-void Cpp_Selection::SetProfileLineItem(Cpp_Kliven4DataSet* dataSet, void* first, void* line,
-                                       void* subLine) {
+void Cpp_Selection::SetProfileLineItem(Cpp_Kliven4DataSet* dataSet, Cpp_PointXY* first,
+                                       Cpp_Line* line, Cpp_Line* subLine) {
     SetProfilePointItem(dataSet, first, line, subLine);
     type_ = SEL_PROFILE_SEGMENT_CLIPPED;
 }
 
-void Cpp_Selection::SetPointItem(Cpp_Kliven4DataSet* dataSet, int stage, int kind, void* first,
-                                 void* second) {
+void Cpp_Selection::SetPointItem(Cpp_Kliven4DataSet* dataSet, int stage, int kind,
+                                 SelectionRef first, SelectionRef second) {
     if (!In(kind, {SEL_CONSTRUCTION_POINT, SEL_NONCIRCULAR_POINT, SEL_PIEZOMETRIC_POINT,
                    SEL_PROFILE_POINT, SEL_REINFORCEMENT_POINT, SEL_SLOPE_POINT}))
         throw Exc_BadTypeOfPointSelection();
@@ -124,8 +125,8 @@ void Cpp_Selection::SetPointItem(Cpp_Kliven4DataSet* dataSet, int stage, int kin
     refs_.ref2 = second;
 }
 
-void Cpp_Selection::SetSegmentItem(Cpp_Kliven4DataSet* dataSet, int stage, int kind, void* first,
-                                   void* second) {
+void Cpp_Selection::SetSegmentItem(Cpp_Kliven4DataSet* dataSet, int stage, int kind,
+                                   SelectionRef first, SelectionRef second) {
     Store(dataSet, stage, kind);
     if (In(kind, {SEL_CONSTRUCTION_SEGMENT, SEL_PIEZOMETRIC_SEGMENT, SEL_PROFILE_SEGMENT,
                   SEL_REINFORCEMENT_INTERVAL, SEL_LONGITUDINAL_FORCE, SEL_TRANSVERSE_FORCE,
@@ -140,14 +141,14 @@ void Cpp_Selection::SetSegmentItem(Cpp_Kliven4DataSet* dataSet, int stage, int k
 }
 
 void Cpp_Selection::SetDistributedLoadItem(Cpp_Kliven4DataSet* dataSet, int stage, int kind,
-                                           void* reference) {
+                                           SelectionRef first) {
     Store(dataSet, stage, kind);
     if (In(kind, {SEL_LOAD_SEGMENT, SEL_NORMAL_LOAD_INTERVAL, SEL_SHEAR_LOAD_INTERVAL}))
-        refs_.ref1 = reference;
+        refs_.ref1 = first;
 }
 
 void Cpp_Selection::SetLoadPointItem(Cpp_Kliven4DataSet* dataSet, int stage, int kind,
-                                     void* reference) {
+                                     SelectionRef reference) {
     if (In(kind, {SEL_LOAD_POINT, SEL_LINE_LOAD, SEL_LINE_LOAD_DRAWN})) {
         Store(dataSet, stage, kind);
         refs_.ref1 = reference;
@@ -220,12 +221,12 @@ void InterpolationName(const Cpp_Selection& item, std::string& text) {
     const s_SelectionReferences& r = item.GetItemReferences();
     for (const s_InterpolationName& row : kInterpolationNames) {
         if (row.kind != item.GetType()) continue;
-        const auto* set = static_cast<const Cpp_InterpolationDataSet*>(r.ref1);
+        const auto* set = r.ref1.Get<const Cpp_InterpolationDataSet>();
         const int material = set ? set->Material() : 0;
         if (row.triangle)
             Format(text, row.format, material);
         else
-            Format(text, row.format, r.ref2 ? static_cast<const Cpp_VERTEX*>(r.ref2)->Number() : 0,
+            Format(text, row.format, r.ref2 ? r.ref2.Get<const Cpp_VERTEX>()->Number() : 0,
                    material);
         return;
     }
@@ -242,7 +243,7 @@ void ClippedProfileName(const Cpp_Selection& item, std::string& text) {
             Format(text, "Profile pt. %1ld (orig. line %1ld)", point, NumberOfLine(r.ref1));
         return;
     }
-    const auto* first = static_cast<const Cpp_PointXY*>(r.ref3);
+    const auto* first = r.ref3.Get<const Cpp_PointXY>();
     if (first && first->Number() != 0 && first->Next() && first->Next()->Number() != 0)
         Format(text, "Clipped profile line %1ld (segment %1ld)", NumberOfLine(r.ref1),
                static_cast<long>(first->Number()));
@@ -267,7 +268,7 @@ void ProfileLineName(const Cpp_Selection& item, std::string& text) {
         Format(text, "Mat'l number for profile line: %1ld", NumberOfLine(r.ref1));
         break;
     case SEL_MATERIAL_REGION: {
-        const auto* line = static_cast<const Cpp_ProfileLine*>(r.ref1);
+        const auto* line = r.ref1.Get<const Cpp_ProfileLine>();
         if (line && line->GetMaterialNumber() != 0)
             Format(text, "Region of mat'l No. %1ld, for profile line: %1ld",
                    static_cast<long>(line->GetMaterialNumber()), NumberOfLine(line));
@@ -308,8 +309,7 @@ void ConstructionLineName(const Cpp_Selection& item, std::string& text) {
 }
 
 void ConstructionCircleName(const Cpp_Selection& item, std::string& text) {
-    if (const auto* circle =
-            static_cast<const Cpp_ConstructionCircle*>(item.GetItemReferences().ref2))
+    if (const auto* circle = item.Ref2<const Cpp_ConstructionCircle>())
         Format(text, "Construction circle %1ld", static_cast<long>(circle->GetNumber()));
 }
 
@@ -330,7 +330,7 @@ void DistributedLoadName(const Cpp_Selection& item, std::string& text) {
 }
 
 void LineLoadName(const Cpp_Selection& item, std::string& text) {
-    const auto* load = static_cast<const Cpp_LineLoad*>(item.GetItemReferences().ref1);
+    const auto* load = item.Ref1<const Cpp_LineLoad>();
     if (!load) return;
     if (load->option == Cpp_LineLoad::ByComponents)
         Format(text, "Line load (Horiz.: %1.3e), (Vert.: %1.3e)", load->horizontal, load->vertical);
@@ -343,7 +343,7 @@ void ReinforcementName(const Cpp_Selection& item, std::string& text) {
     const s_SelectionReferences& r = item.GetItemReferences();
     switch (item.GetType()) {
     case SEL_REINFORCEMENT_POINT: {
-        const auto* point = static_cast<const Cpp_ReinforcementPoint*>(r.ref2);
+        const auto* point = r.ref2.Get<const Cpp_ReinforcementPoint>();
         if (!point) break;
         Format(text,
                "Reinforce. point %1ld, Line %1ld - X: %1.2f, Y: %1.2f, F(Long): %1.2e, "
@@ -369,14 +369,14 @@ void ReinforcementName(const Cpp_Selection& item, std::string& text) {
 void NailName(const Cpp_Selection& item, std::string& text) {
     static const char* const texts[] = {"Nail no. %1d head", "Nail no. %1d embedded end",
                                         "Nail no. %1d bar"};
-    if (const auto* nail = static_cast<const Cpp_IndividualNail*>(item.GetItemReferences().ref1))
+    if (const auto* nail = item.Ref1<const Cpp_IndividualNail>())
         Format(text, texts[item.GetType() - SEL_NAIL_HEAD], nail->GetNumber());
 }
 
 void GeogridName(const Cpp_Selection& item, std::string& text) {
     static const char* const texts[] = {"Geogrid no. %1d head", "Geogrid no. %1d embedded end",
                                         "Geogrid no. %1d layer"};
-    if (const auto* grid = static_cast<const Cpp_Geogrid*>(item.GetItemReferences().ref1))
+    if (const auto* grid = item.Ref1<const Cpp_Geogrid>())
         Format(text, texts[item.GetType() - SEL_GEOGRID_HEAD], grid->GetNumber());
 }
 
@@ -425,7 +425,7 @@ void RadiusDefinitionName(const Cpp_Selection& item, std::string& text) {
                static_cast<int>(r.number1), static_cast<int>(r.number3));
         return;
     }
-    const auto* definition = static_cast<const Cpp_RadiusDefinition*>(r.ref2);
+    const auto* definition = r.ref2.Get<const Cpp_RadiusDefinition>();
     if (!definition) return;
     const int number = static_cast<int>(r.number1);
     const int tangent = definition->GetTangentLine()->GetOption();

@@ -9,10 +9,13 @@
 // "Unrecognized item".
 
 #include "core/point_xy.h"
+#include "editing/selection_ref.h"
 
 #include <string>
 
+class Cpp_InterpolationDataSet;
 class Cpp_Kliven4DataSet;
+class Cpp_Line;
 class Cpp_NameValueList;
 namespace platform {
 class DeviceContext;
@@ -120,9 +123,9 @@ enum e_SelectionKind : int {
 // - x, y (and radius for kind 28): the point of kinds 7, 28, 30, 40, 46, 52, 53;
 //   index: the point index of kind 30, the corner index of kind 46.
 struct s_SelectionReferences {
-    void* ref1 = nullptr;
-    void* ref2 = nullptr;
-    void* ref3 = nullptr;
+    SelectionRef ref1 = nullptr;
+    SelectionRef ref2 = nullptr;
+    SelectionRef ref3 = nullptr;
     long number1 = 0;
     long number2 = 0;
     long number3 = 0;
@@ -140,18 +143,22 @@ public:
 
     // Kinds 2 and 4 (profile lines picked through clipped sub-lines): ref1 line, ref2 sub-line,
     // ref3 the point node (kind 2) or the segment's first point node (kind 4); stage 0.
-    void SetProfilePointItem(Cpp_Kliven4DataSet* dataSet, void* point, void* line, void* subLine);
-    void SetProfileLineItem(Cpp_Kliven4DataSet* dataSet, void* first, void* line, void* subLine);
+    void SetProfilePointItem(Cpp_Kliven4DataSet* dataSet, Cpp_PointXY* point, Cpp_Line* line,
+                             Cpp_Line* subLine);
+    void SetProfileLineItem(Cpp_Kliven4DataSet* dataSet, Cpp_PointXY* first, Cpp_Line* line,
+                            Cpp_Line* subLine);
     // Point items 9, 54, 78, 84, 98, 132: ref1 first, ref2 second; other kinds throw.
-    void SetPointItem(Cpp_Kliven4DataSet* dataSet, int stage, int kind, void* first, void* second);
+    void SetPointItem(Cpp_Kliven4DataSet* dataSet, int stage, int kind, SelectionRef first,
+                      SelectionRef second);
     // 8, 80, 86, 100, 102, 104, 134: ref1 first, ref2 second; 20, 24: ref1 second; 144: ref2
     // second; any other kind only data set, stage and kind.
-    void SetSegmentItem(Cpp_Kliven4DataSet* dataSet, int stage, int kind, void* first,
-                        void* second);
+    void SetSegmentItem(Cpp_Kliven4DataSet* dataSet, int stage, int kind, SelectionRef first,
+                        SelectionRef second);
     // 37, 38, 39: ref1 the interval's first load point; others only data set, stage and kind.
-    void SetDistributedLoadItem(Cpp_Kliven4DataSet* dataSet, int stage, int kind, void* reference);
+    void SetDistributedLoadItem(Cpp_Kliven4DataSet* dataSet, int stage, int kind,
+                                SelectionRef first);
     // 36, 62, 64: ref1; 142: ref2; other kinds throw.
-    void SetLoadPointItem(Cpp_Kliven4DataSet* dataSet, int stage, int kind, void* reference);
+    void SetLoadPointItem(Cpp_Kliven4DataSet* dataSet, int stage, int kind, SelectionRef reference);
     // 7, 30, 40, 46, 52: the found point (x, y); 30 and 46 also its index. Other kinds throw.
     void SetCircleItem(Cpp_Kliven4DataSet* dataSet, int kind, double x, double y, int index);
     // 32, 118, 120, 122: the slice number; stage := the stages of the analysis. Others throw.
@@ -167,6 +174,19 @@ public:
     const s_SelectionReferences& GetItemReferences() const { return refs_; }
     // The block for the family edits that keep the item's own point up to date.
     s_SelectionReferences& EditItemReferences() { return refs_; }
+    // The entities of the block as T, or null where the record holds none or another class.
+    template <class T>
+    T* Ref1() const {
+        return refs_.ref1.Get<T>();
+    }
+    template <class T>
+    T* Ref2() const {
+        return refs_.ref2.Get<T>();
+    }
+    template <class T>
+    T* Ref3() const {
+        return refs_.ref3.Get<T>();
+    }
     void SetValue(double value) { value_ = value; }
     double GetValue() const { return value_; }
 
@@ -180,9 +200,11 @@ public:
 
     bool IsPointItem() const { return IsPointKind(type_); }
     // ref1 (the interpolation data set) for the interpolation items, else null.
-    void* IsInterpolationItem() const { return IsInterpolationKind(type_) ? refs_.ref1 : nullptr; }
+    Cpp_InterpolationDataSet* IsInterpolationItem() const {
+        return IsInterpolationKind(type_) ? Ref1<Cpp_InterpolationDataSet>() : nullptr;
+    }
     // ref1 (the line) for the line items, else null.
-    void* IsJoinableType() const { return IsJoinableKind(type_) ? refs_.ref1 : nullptr; }
+    Cpp_Line* IsJoinableType() const { return IsJoinableKind(type_) ? Ref1<Cpp_Line>() : nullptr; }
 
     // The item's point: the point node of a line point, the interpolation, load or crack point,
     // the stored point of an analysis point; false (point untouched) for kinds without one.
@@ -234,7 +256,7 @@ public:
     bool TargetExists() const;
     // The entity the item stands for as a whole (its line, load, definition, ...), or null; two
     // records with the same target delete or edit the same thing.
-    const void* TargetLine() const;
+    SelectionRef TargetLine() const;
     // Every item of the kind's whole list; true when the kind has a list to empty.
     bool DeleteAll() const;
     // The line of the item; repaint is set for reinforcement lines, whose removal the view

@@ -52,13 +52,12 @@ Cpp_LineList* LineListOf(const Cpp_Selection& item) {
 }
 
 Cpp_Line* LineOf(const Cpp_Selection& item) {
-    return SelectionKindHas(item.GetType(), selection_flags::kLineRef)
-               ? static_cast<Cpp_Line*>(item.GetItemReferences().ref1)
-               : nullptr;
+    return SelectionKindHas(item.GetType(), selection_flags::kLineRef) ? item.Ref1<Cpp_Line>()
+                                                                       : nullptr;
 }
 
 Cpp_PointXY* PointOf(const Cpp_Selection& item) {
-    return LineOf(item) ? static_cast<Cpp_PointXY*>(item.GetItemReferences().ref2) : nullptr;
+    return LineOf(item) ? item.Ref2<Cpp_PointXY>() : nullptr;
 }
 
 Cpp_InterpolationData* InterpolationOf(const Cpp_Selection& item) {
@@ -68,7 +67,7 @@ Cpp_InterpolationData* InterpolationOf(const Cpp_Selection& item) {
 }
 
 Cpp_InterpolationDataSet* InterpolationSetOf(const Cpp_Selection& item) {
-    auto* set = static_cast<Cpp_InterpolationDataSet*>(item.IsInterpolationItem());
+    auto* set = item.IsInterpolationItem();
     Cpp_InterpolationData* data = InterpolationOf(item);
     if (!set || !data) return nullptr;
     for (const auto& s : data->DataSets())
@@ -78,7 +77,7 @@ Cpp_InterpolationDataSet* InterpolationSetOf(const Cpp_Selection& item) {
 
 int InterpolationPointIndex(const Cpp_Selection& item) {
     Cpp_InterpolationDataSet* set = InterpolationSetOf(item);
-    const auto* vertex = static_cast<const Cpp_VERTEX*>(item.GetItemReferences().ref2);
+    const auto* vertex = item.Ref2<const Cpp_VERTEX>();
     if (!set || !vertex) return -1;
     bool found = false;
     for (const Cpp_VERTEX* v = set->GetVertexList().First(); v && !found; v = v->Next())
@@ -162,8 +161,7 @@ Cpp_NoncircularShearSurface* NoncircularOf(const Cpp_Selection& item, int& index
     if (!ds) return nullptr;
     Cpp_NoncircularShearSurface& surface = ds->AnalysisComputationData()->GetNoncircularPointList();
     if (item.GetItemReferences().ref1 != &surface) return nullptr;
-    const auto* point =
-        static_cast<const Cpp_NoncircularShearSurfacePoint*>(item.GetItemReferences().ref2);
+    const auto* point = item.Ref2<const Cpp_NoncircularShearSurfacePoint>();
     const auto& points = surface.Points();
     if (!point || points.empty() || point < points.data() || point >= points.data() + points.size())
         return nullptr;
@@ -250,7 +248,7 @@ bool Cpp_Selection::TargetExists() const {
             Cpp_LineList* list = LineListOf(*this);
             if (!list || list->IndexOf(line) < 0) return false;
         }
-        return !r.ref2 || line->ContainsPoint(static_cast<const Cpp_PointXY*>(r.ref2));
+        return !r.ref2 || line->ContainsPoint(r.ref2.Get<const Cpp_PointXY>());
     }
     const s_SelectionKindRow* row = FindSelectionKind(type_);
     if (const auto op = row ? SelectionFamilyOps(row->family).targetExists : nullptr)
@@ -325,7 +323,7 @@ bool GeogridTargetExists(const Cpp_Selection& item) {
     case SEL_GEOGRID_END:
     case SEL_GEOGRID_LAYER:
         return ds && Holds(ds->Geogrids()->GetIndividualGeogridList().Geogrids(),
-                           static_cast<const Cpp_Geogrid*>(r.ref1));
+                           r.ref1.Get<const Cpp_Geogrid>());
     default: return true;
     }
 }
@@ -339,7 +337,7 @@ bool NailTargetExists(const Cpp_Selection& item) {
     case SEL_NAIL_END:
     case SEL_NAIL_BAR:
         return ds && Holds(ds->SoilNails()->GetIndividualNailList().Nails(),
-                           static_cast<const Cpp_IndividualNail*>(r.ref1));
+                           r.ref1.Get<const Cpp_IndividualNail>());
     default: return true;
     }
 }
@@ -351,7 +349,7 @@ bool ConstructionCircleTargetExists(const Cpp_Selection& item) {
     switch (item.GetType()) {
     case SEL_CONSTRUCTION_CIRCLE:
         return Holds(GetConstructionCircleList().Circles(),
-                     static_cast<const Cpp_ConstructionCircle*>(r.ref2));
+                     r.ref2.Get<const Cpp_ConstructionCircle>());
     default: return true;
     }
 }
@@ -394,7 +392,7 @@ bool SlipSurfaceTargetExists(const Cpp_Selection& item) {
 
 }  // namespace selection_family
 
-const void* Cpp_Selection::TargetLine() const {
+SelectionRef Cpp_Selection::TargetLine() const {
     if (Cpp_Line* line = LineOf(*this)) return line;
     const s_SelectionKindRow* row = FindSelectionKind(type_);
     if (const auto op = row ? SelectionFamilyOps(row->family).targetLine : nullptr)
@@ -404,7 +402,7 @@ const void* Cpp_Selection::TargetLine() const {
 
 namespace selection_family {
 
-const void* GeogridTargetLine(const Cpp_Selection& item) {
+SelectionRef GeogridTargetLine(const Cpp_Selection& item) {
     [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
     [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
     [[maybe_unused]] int index = 0;
@@ -416,7 +414,7 @@ const void* GeogridTargetLine(const Cpp_Selection& item) {
     }
 }
 
-const void* NailTargetLine(const Cpp_Selection& item) {
+SelectionRef NailTargetLine(const Cpp_Selection& item) {
     [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
     [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
     [[maybe_unused]] int index = 0;
@@ -428,7 +426,7 @@ const void* NailTargetLine(const Cpp_Selection& item) {
     }
 }
 
-const void* LineLoadTargetLine(const Cpp_Selection& item) {
+SelectionRef LineLoadTargetLine(const Cpp_Selection& item) {
     [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
     [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
     [[maybe_unused]] int index = 0;
@@ -439,7 +437,7 @@ const void* LineLoadTargetLine(const Cpp_Selection& item) {
     }
 }
 
-const void* RadiusDefinitionTargetLine(const Cpp_Selection& item) {
+SelectionRef RadiusDefinitionTargetLine(const Cpp_Selection& item) {
     [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
     [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
     [[maybe_unused]] int index = 0;
@@ -453,7 +451,7 @@ const void* RadiusDefinitionTargetLine(const Cpp_Selection& item) {
     }
 }
 
-const void* ConstructionCircleTargetLine(const Cpp_Selection& item) {
+SelectionRef ConstructionCircleTargetLine(const Cpp_Selection& item) {
     [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
     [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
     [[maybe_unused]] int index = 0;
@@ -463,7 +461,7 @@ const void* ConstructionCircleTargetLine(const Cpp_Selection& item) {
     }
 }
 
-const void* IrregularTangentTargetLine(const Cpp_Selection& item) {
+SelectionRef IrregularTangentTargetLine(const Cpp_Selection& item) {
     [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
     [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
     [[maybe_unused]] int index = 0;
@@ -474,7 +472,7 @@ const void* IrregularTangentTargetLine(const Cpp_Selection& item) {
     }
 }
 
-const void* SlipSurfaceTargetLine(const Cpp_Selection& item) {
+SelectionRef SlipSurfaceTargetLine(const Cpp_Selection& item) {
     [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
     [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
     [[maybe_unused]] int index = 0;
@@ -682,8 +680,7 @@ bool GeogridDeleteEntireLine(const Cpp_Selection& item, [[maybe_unused]] bool& r
     case SEL_GEOGRID_HEAD:
     case SEL_GEOGRID_END:
     case SEL_GEOGRID_LAYER:
-        return ds->Geogrids()->GetIndividualGeogridList().DeleteGeogrid(
-            static_cast<Cpp_Geogrid*>(item.GetItemReferences().ref1));
+        return ds->Geogrids()->GetIndividualGeogridList().DeleteGeogrid(item.Ref1<Cpp_Geogrid>());
     default: return false;
     }
 }
@@ -696,8 +693,7 @@ bool NailDeleteEntireLine(const Cpp_Selection& item, [[maybe_unused]] bool& repa
     case SEL_NAIL_HEAD:
     case SEL_NAIL_END:
     case SEL_NAIL_BAR:
-        return ds->SoilNails()->GetIndividualNailList().DeleteNail(
-            static_cast<Cpp_IndividualNail*>(item.GetItemReferences().ref1));
+        return ds->SoilNails()->GetIndividualNailList().DeleteNail(item.Ref1<Cpp_IndividualNail>());
     default: return false;
     }
 }
@@ -867,7 +863,7 @@ bool DistributedLoadDeleteSegment(const Cpp_Selection& item) {
         // As a line's segment: a load of more than three points loses the segment's two end
         // points, a shorter one goes whole.
         Cpp_DistributedLoadData* loads = DistributedLoadsOf(item);
-        auto* start = static_cast<Cpp_DistributedLoadPoint*>(item.GetItemReferences().ref1);
+        auto* start = item.Ref1<Cpp_DistributedLoadPoint>();
         Cpp_DistributedLoadPoint* end = start->NextPoint();
         if (!end) return false;
         if (loads->Count() <= 3) {
@@ -1094,8 +1090,7 @@ bool Cpp_Selection::DeleteRadiusDefinition() const {
 
 bool Cpp_Selection::DeleteConstructionCircle() const {
     if (type_ != SEL_CONSTRUCTION_CIRCLE || !TargetExists()) return false;
-    return GetConstructionCircleList().DeleteCircle(
-        static_cast<const Cpp_ConstructionCircle*>(refs_.ref2));
+    return GetConstructionCircleList().DeleteCircle(refs_.ref2.Get<const Cpp_ConstructionCircle>());
 }
 
 bool Cpp_Selection::DeleteTrianglesOutsideMaterial() const {

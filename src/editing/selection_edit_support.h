@@ -2,6 +2,8 @@
 // What the editing operations of a selected item share: the live entity a record refers to,
 // found again in the model (null, or -1, when it is gone).
 
+#include "editing/selection.h"
+
 class Cpp_CrackPoint;
 class Cpp_CrackPointList;
 class Cpp_DistributedLoadData;
@@ -27,6 +29,16 @@ Cpp_LineList* LineListOf(const Cpp_Selection& item);
 // (construction, profile, piezometric, reinforcement, slope).
 Cpp_Line* LineOf(const Cpp_Selection& item);
 Cpp_PointXY* PointOf(const Cpp_Selection& item);
+// The same as their own classes (a profile line, a reinforcement point, ...); null where the
+// item holds another class.
+template <class T>
+T* LineOf(const Cpp_Selection& item) {
+    return LineOf(item) ? item.Ref1<T>() : nullptr;
+}
+template <class T>
+T* PointOf(const Cpp_Selection& item) {
+    return PointOf(item) ? item.Ref2<T>() : nullptr;
+}
 Cpp_InterpolationData* InterpolationOf(const Cpp_Selection& item);
 Cpp_InterpolationDataSet* InterpolationSetOf(const Cpp_Selection& item);
 // The index of the interpolation point the record's vertex stands for.

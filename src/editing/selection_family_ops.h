@@ -3,6 +3,7 @@
 // handles only its own family's kinds; the kind table (selection_kinds.cpp) holds them.
 
 #include "core/point_xy.h"
+#include "editing/selection_ref.h"
 
 #include <optional>
 #include <string>
@@ -172,13 +173,13 @@ bool IrregularTangentTargetExists(const Cpp_Selection& item);
 bool SlipSurfaceTargetExists(const Cpp_Selection& item);
 
 // targetLine (selection_deletes.cpp).
-const void* GeogridTargetLine(const Cpp_Selection& item);
-const void* NailTargetLine(const Cpp_Selection& item);
-const void* LineLoadTargetLine(const Cpp_Selection& item);
-const void* RadiusDefinitionTargetLine(const Cpp_Selection& item);
-const void* ConstructionCircleTargetLine(const Cpp_Selection& item);
-const void* IrregularTangentTargetLine(const Cpp_Selection& item);
-const void* SlipSurfaceTargetLine(const Cpp_Selection& item);
+SelectionRef GeogridTargetLine(const Cpp_Selection& item);
+SelectionRef NailTargetLine(const Cpp_Selection& item);
+SelectionRef LineLoadTargetLine(const Cpp_Selection& item);
+SelectionRef RadiusDefinitionTargetLine(const Cpp_Selection& item);
+SelectionRef ConstructionCircleTargetLine(const Cpp_Selection& item);
+SelectionRef IrregularTangentTargetLine(const Cpp_Selection& item);
+SelectionRef SlipSurfaceTargetLine(const Cpp_Selection& item);
 
 // deleteAll (selection_deletes.cpp).
 bool ConstructionLineDeleteAll(const Cpp_Selection& item);

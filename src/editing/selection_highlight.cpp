@@ -29,12 +29,12 @@
 
 namespace {
 
-void Mark(platform::DeviceContext& dc, const void* node) {
-    if (const auto* p = static_cast<const Cpp_PointXY*>(node)) DrawPointMark(dc, p->X(), p->Y());
+void Mark(platform::DeviceContext& dc, const SelectionRef& node) {
+    if (const auto* p = node.Get<const Cpp_PointXY>()) DrawPointMark(dc, p->X(), p->Y());
 }
 
-void MarkSegment(platform::DeviceContext& dc, const void* node) {
-    if (const auto* p = static_cast<const Cpp_PointXY*>(node)) {
+void MarkSegment(platform::DeviceContext& dc, const SelectionRef& node) {
+    if (const auto* p = node.Get<const Cpp_PointXY>()) {
         DrawPointMark(dc, p->X(), p->Y());
         if (const Cpp_PointXY* next = p->Next()) DrawPointMark(dc, next->X(), next->Y());
     }
@@ -90,32 +90,32 @@ void ProfileLineHighlight(const Cpp_Selection& item, platform::DeviceContext& dc
     if (kind == SEL_MATERIAL_REGION) {
         if (item.GetDataSet() && r.ref1)
             FillMaterialRegion(dc, item.GetDataSet()->ProfileLines(), Cpp_Graphics::VisibleYMin(),
-                               *static_cast<const Cpp_ProfileLine*>(r.ref1));
+                               *r.ref1.Get<const Cpp_ProfileLine>());
         return;
     }
     if (kind != SEL_PROFILE_LABEL && kind != SEL_MATERIAL_LABEL) return;
     if (Cpp_Graphics::OutputMode() != Cpp_Graphics::kOutputScreen) return;
-    const auto* line =
-        static_cast<const Cpp_Line*>(kind == SEL_PROFILE_LABEL && r.ref2 ? r.ref2 : r.ref1);
+    const SelectionRef& labelled = kind == SEL_PROFILE_LABEL && r.ref2 ? r.ref2 : r.ref1;
+    const auto* line = labelled.Get<const Cpp_Line>();
     if (!line) return;
-    LabelFrameHighlight(dc, line,
-                        kind == SEL_MATERIAL_LABEL
-                            ? static_cast<const Cpp_ProfileLine*>(line)->MaterialLabelFrame()
-                            : line->LabelFrame(),
-                        1);
+    if (kind == SEL_MATERIAL_LABEL) {
+        if (const auto* profileLine = labelled.Get<const Cpp_ProfileLine>())
+            LabelFrameHighlight(dc, line, profileLine->MaterialLabelFrame(), 1);
+        return;
+    }
+    LabelFrameHighlight(dc, line, line->LabelFrame(), 1);
 }
 
 void PiezometricLineHighlight(const Cpp_Selection& item, platform::DeviceContext& dc) {
     if (item.GetType() != SEL_PIEZOMETRIC_LABEL) return;
     if (Cpp_Graphics::OutputMode() != Cpp_Graphics::kOutputScreen) return;
-    const auto* line = static_cast<const Cpp_Line*>(item.GetItemReferences().ref1);
+    const auto* line = item.Ref1<const Cpp_Line>();
     if (!line) return;
     LabelFrameHighlight(dc, line, line->LabelFrame(), kPiezometricLabelFrame);
 }
 
 void ConstructionCircleHighlight(const Cpp_Selection& item, platform::DeviceContext& dc) {
-    if (const auto* circle =
-            static_cast<const Cpp_ConstructionCircle*>(item.GetItemReferences().ref2))
+    if (const auto* circle = item.Ref2<const Cpp_ConstructionCircle>())
         DrawPointMark(dc, circle->CentreX(), circle->CentreY());
 }
 
@@ -123,22 +123,21 @@ void ConstructionCircleHighlight(const Cpp_Selection& item, platform::DeviceCont
 void DistributedLoadHighlight(const Cpp_Selection& item, platform::DeviceContext& dc) {
     const int kind = item.GetType();
     if (kind != SEL_NORMAL_LOAD_INTERVAL && kind != SEL_SHEAR_LOAD_INTERVAL) return;
-    if (const auto* p = static_cast<const Cpp_DistributedLoadPoint*>(item.GetItemReferences().ref1))
+    if (const auto* p = item.Ref1<const Cpp_DistributedLoadPoint>())
         p->DrawHighlighted(dc, kind == SEL_NORMAL_LOAD_INTERVAL);
 }
 
 // The drawn load (64); the point of application (62) is a plain mark.
 void LineLoadHighlight(const Cpp_Selection& item, platform::DeviceContext& dc) {
     if (item.GetType() != SEL_LINE_LOAD_DRAWN) return;
-    if (const auto* load = static_cast<const Cpp_LineLoad*>(item.GetItemReferences().ref1))
-        load->DrawHighlighted(dc);
+    if (const auto* load = item.Ref1<const Cpp_LineLoad>()) load->DrawHighlighted(dc);
 }
 
 // The longitudinal (102) or transverse (104) forces of an interval.
 void ReinforcementHighlight(const Cpp_Selection& item, platform::DeviceContext& dc) {
     const int kind = item.GetType();
     if (kind != SEL_LONGITUDINAL_FORCE && kind != SEL_TRANSVERSE_FORCE) return;
-    if (const auto* p = static_cast<const Cpp_ReinforcementPoint*>(item.GetItemReferences().ref2))
+    if (const auto* p = item.Ref2<const Cpp_ReinforcementPoint>())
         p->DrawHighlighted(dc, kind == SEL_LONGITUDINAL_FORCE);
 }
 
@@ -155,14 +154,14 @@ void CircleDefinitionHighlight(const Cpp_Selection& item, platform::DeviceContex
 void SlipSurfaceHighlight(const Cpp_Selection& item, platform::DeviceContext& dc) {
     const s_SelectionReferences& r = item.GetItemReferences();
     if (item.GetType() == SEL_NONCIRCULAR_POINT) {
-        if (const auto* p = static_cast<const Cpp_NoncircularShearSurfacePoint*>(r.ref2))
+        if (const auto* p = r.ref2.Get<const Cpp_NoncircularShearSurfacePoint>())
             DrawPointMark(dc, p->X(), p->Y());
         return;
     }
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     if (ds && ds->Analysis().IsCircular())
         DrawSelectedItemB(ds->Analysis(), dc);
-    else if (const auto* list = static_cast<const Cpp_NoncircularShearSurface*>(r.ref1)) {
+    else if (const auto* list = r.ref1.Get<const Cpp_NoncircularShearSurface>()) {
         const auto& points = list->Points();
         for (int i : {r.index, r.index + 1})
             if (i >= 0 && i < static_cast<int>(points.size()))
@@ -175,7 +174,7 @@ void SlipSurfaceHighlight(const Cpp_Selection& item, platform::DeviceContext& dc
 void IrregularTangentHighlight(const Cpp_Selection& item, platform::DeviceContext& dc) {
     const s_SelectionReferences& r = item.GetItemReferences();
     if (item.GetType() != SEL_TANGENT_SEGMENT) return;
-    if (const auto* line = static_cast<const Cpp_TangentLine*>(r.ref1)) {
+    if (const auto* line = r.ref1.Get<const Cpp_TangentLine>()) {
         const auto& points = line->Points();
         for (int i : {r.index, r.index + 1})
             if (i >= 0 && i < static_cast<int>(points.size()))
@@ -186,7 +185,7 @@ void IrregularTangentHighlight(const Cpp_Selection& item, platform::DeviceContex
 
 // Points (56, 58) and segments (57, 59) of the crack's bottom and water lines.
 void VariableCrackHighlight(const Cpp_Selection& item, platform::DeviceContext& dc) {
-    const auto* p = static_cast<const Cpp_CrackPoint*>(item.GetItemReferences().ref1);
+    const auto* p = item.Ref1<const Cpp_CrackPoint>();
     if (!p) return;
     DrawPointMark(dc, p->X(), p->Value());
     const bool segment = item.GetType() == SEL_VARIABLE_CRACK_SEGMENT ||

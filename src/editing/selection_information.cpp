@@ -59,7 +59,7 @@ void ListPoints(InfoWindowService& info, const char* title, const Cpp_PointXY* f
     }
 }
 
-const Cpp_PointXY* Node(const void* p) { return static_cast<const Cpp_PointXY*>(p); }
+const Cpp_PointXY* Node(const SelectionRef& ref) { return ref.Get<const Cpp_PointXY>(); }
 
 void AddSegment(InfoWindowService& info, const Cpp_PointXY* a) {
     if (!a || !a->Next()) return;
@@ -81,7 +81,7 @@ bool AddConstructionInformation(InfoWindowService& info, const Cpp_Selection& it
     const std::string c = Fixed(Cpp_KlivenSettings::CoordinateDecimals());
     const std::string a = Fixed(Cpp_KlivenSettings::AngleDecimals());
     if (kind == SEL_CONSTRUCTION_CIRCLE) {
-        const auto* circle = static_cast<const Cpp_ConstructionCircle*>(r.ref2);
+        const auto* circle = r.ref2.Get<const Cpp_ConstructionCircle>();
         info.AddText(kInfoRoot, "Construction circle selected");
         if (!circle) return true;
         info.AddItem(kInfoRoot, "X-Center: ", Value(c, circle->CentreX()));
@@ -90,7 +90,7 @@ bool AddConstructionInformation(InfoWindowService& info, const Cpp_Selection& it
                      Value(Fixed(Cpp_KlivenSettings::LengthDecimals()), circle->GetRadius()));
         return true;
     }
-    const auto* line = static_cast<const Cpp_Line*>(r.ref1);
+    const auto* line = r.ref1.Get<const Cpp_Line>();
     const Cpp_PointXY* point = Node(r.ref2);
     const int number = line ? line->GetNumber() : 0;
     if (kind == SEL_CONSTRUCTION_SEGMENT) {
@@ -130,7 +130,7 @@ bool AddProfileInformation(InfoWindowService& info, const Cpp_Selection& item) {
         return false;
     info.Clear();
     const s_SelectionReferences& r = item.GetItemReferences();
-    const auto* line = static_cast<const Cpp_ProfileLine*>(r.ref1);
+    const auto* line = r.ref1.Get<const Cpp_ProfileLine>();
     if (!line) return true;
     const Cpp_PointXY* point = Node(r.ref2);
     const std::string c = Fixed(Cpp_KlivenSettings::CoordinateDecimals());
@@ -278,16 +278,13 @@ void ComputedCrackInformation(const Cpp_Selection& item, InfoWindowService& info
 void DistributedLoadInformation(const Cpp_Selection& item, InfoWindowService& info) {
     if (Cpp_Kliven4DataSet* ds = item.GetDataSet())
         ds->DistributedLoads(InfoStage(item))
-            ->AddInformation(
-                info, item.GetType(),
-                static_cast<const Cpp_DistributedLoadPoint*>(item.GetItemReferences().ref1),
-                ds->IsMultiStage());
+            ->AddInformation(info, item.GetType(), item.Ref1<const Cpp_DistributedLoadPoint>(),
+                             ds->IsMultiStage());
 }
 
 void LineLoadInformation(const Cpp_Selection& item, InfoWindowService& info) {
     if (Cpp_Kliven4DataSet* ds = item.GetDataSet())
-        ds->LineLoads(InfoStage(item))
-            ->AddInformation(info, static_cast<const Cpp_LineLoad*>(item.GetItemReferences().ref1));
+        ds->LineLoads(InfoStage(item))->AddInformation(info, item.Ref1<const Cpp_LineLoad>());
 }
 
 // The material label and region (68, 72); the points, segments and number labels.
@@ -296,8 +293,7 @@ void ProfileLineInformation(const Cpp_Selection& item, InfoWindowService& info) 
     const s_SelectionReferences& r = item.GetItemReferences();
     if (kind == SEL_MATERIAL_LABEL || kind == SEL_MATERIAL_REGION) {
         if (item.GetDataSet() && r.ref1)
-            AddMaterialInformation(*item.GetDataSet(), kind,
-                                   *static_cast<const Cpp_ProfileLine*>(r.ref1));
+            AddMaterialInformation(*item.GetDataSet(), kind, *r.ref1.Get<const Cpp_ProfileLine>());
         return;
     }
     AddProfileInformation(info, item);
@@ -308,7 +304,7 @@ void PiezometricLineInformation(const Cpp_Selection& item, InfoWindowService& in
     const Cpp_Kliven4DataSet* ds = item.GetDataSet();
     if (r.ref1)
         AddPiezometricInformation(
-            info, *static_cast<const Cpp_PiezometricLine*>(r.ref1), item.GetType(), Node(r.ref2),
+            info, *r.ref1.Get<const Cpp_PiezometricLine>(), item.GetType(), Node(r.ref2),
             InfoStage(item), ds && (ds->IsMultiStage() || ds->PiezometricLines(2)->Count() > 0));
 }
 
@@ -323,9 +319,9 @@ void InterpolationInformation(const Cpp_Selection& item, InfoWindowService& info
     case SEL_STRENGTH_POINT:
     case SEL_STRENGTH_TRIANGLE:
         if (r.ref1)
-            AddInterpolationInformation(info, *static_cast<Cpp_InterpolationDataSet*>(r.ref1),
-                                        static_cast<const Cpp_VERTEX*>(r.ref2),
-                                        static_cast<const Cpp_Triangle*>(r.ref3));
+            AddInterpolationInformation(info, *r.ref1.Get<Cpp_InterpolationDataSet>(),
+                                        r.ref2.Get<const Cpp_VERTEX>(),
+                                        r.ref3.Get<const Cpp_Triangle>());
         break;
     default: break;
     }
@@ -334,8 +330,8 @@ void InterpolationInformation(const Cpp_Selection& item, InfoWindowService& info
 void ReinforcementInformation(const Cpp_Selection& item, InfoWindowService& info) {
     const s_SelectionReferences& r = item.GetItemReferences();
     if (r.ref1)
-        static_cast<const Cpp_ReinforcementLine*>(r.ref1)->AddInformation(
-            info, static_cast<const Cpp_ReinforcementPoint*>(r.ref2), item.GetType());
+        r.ref1.Get<const Cpp_ReinforcementLine>()->AddInformation(
+            info, r.ref2.Get<const Cpp_ReinforcementPoint>(), item.GetType());
 }
 
 }  // namespace selection_family

@@ -55,13 +55,12 @@ bool MoveInterpolationPoint(const Cpp_Selection& item, double x, double y) {
     for (const auto& other : set->Points())
         if (&other != &point && other.X() == x && other.Y() == y) return false;
     // The vertex keeps its triangles, unless one turns over (the user is asked then).
-    auto* vertex =
-        const_cast<Cpp_VERTEX*>(static_cast<const Cpp_VERTEX*>(item.GetItemReferences().ref2));
+    auto* vertex = item.Ref2<Cpp_VERTEX>();
     return Cpp_InterpolationTool::MovePoint(*set, vertex, x, y);
 }
 
 bool MoveLoadPoint(const Cpp_Selection& item, double x, double y) {
-    auto* point = static_cast<Cpp_DistributedLoadPoint*>(item.GetItemReferences().ref1);
+    auto* point = item.Ref1<Cpp_DistributedLoadPoint>();
     if (LoadPointIndex(item) < 0) return false;
     point->SetValues(x, y, point->normalStress, point->shearStress);
     return true;
@@ -698,7 +697,7 @@ bool ProfileLineApplyToolBarValues(Cpp_Selection& item, [[maybe_unused]] bool& c
     case SEL_PROFILE_SEGMENT: {
         CmDialogBarProfileTool* bar = ActiveProfileBar();
         if (!ApplyLineData<int>(
-                bar, ds->ProfileLines(), static_cast<Cpp_ProfileLine*>(LineOf(item)), "Profile",
+                bar, ds->ProfileLines(), LineOf<Cpp_ProfileLine>(item), "Profile",
                 [](const Cpp_ProfileLine& l) { return l.GetMaterialNumber(); },
                 [](Cpp_ProfileLine& l, int material) { l.SetMaterialNumber(material); }, modified))
             return false;
@@ -723,8 +722,8 @@ bool PiezometricLineApplyToolBarValues(Cpp_Selection& item, [[maybe_unused]] boo
     case SEL_PIEZOMETRIC_SEGMENT: {
         CmDialogBarPiezometricTool* bar = ActivePiezometricBar();
         if (!ApplyLineData<double>(
-                bar, *LineListOf(item), static_cast<Cpp_PiezometricLine*>(LineOf(item)),
-                "Piezometric", [](const Cpp_PiezometricLine& l) { return l.UnitWeight(); },
+                bar, *LineListOf(item), LineOf<Cpp_PiezometricLine>(item), "Piezometric",
+                [](const Cpp_PiezometricLine& l) { return l.UnitWeight(); },
                 [](Cpp_PiezometricLine& l, double weight) { l.SetUnitWeightOfWater(weight); },
                 modified))
             return false;
@@ -747,7 +746,7 @@ bool ReinforcementApplyToolBarValues(Cpp_Selection& item, [[maybe_unused]] bool&
     switch (item.GetType()) {
     case SEL_REINFORCEMENT_POINT:
     case SEL_REINFORCEMENT_INTERVAL: {
-        auto* line = static_cast<Cpp_ReinforcementLine*>(LineOf(item));
+        auto* line = LineOf<Cpp_ReinforcementLine>(item);
         CmDialogBarReinforcementTool* bar = ActiveReinforcementBar();
         int number = 0;
         if (!bar || !bar->GetLineNumber(number)) return true;
@@ -761,7 +760,7 @@ bool ReinforcementApplyToolBarValues(Cpp_Selection& item, [[maybe_unused]] bool&
             line->SetNumber(number);
         } else {
             Cpp_ReinforcementLineList::AssignPointValues(
-                line, static_cast<Cpp_ReinforcementPoint*>(PointOf(item)), modified);
+                line, PointOf<Cpp_ReinforcementPoint>(item), modified);
             // The largest force over every data set sets the diagrams' scale again.
             Cpp_ReinforcementLineList::SetLargestForce(
                 Cpp_Kliven4Data::MaximumReinforcementForce());
@@ -865,7 +864,7 @@ bool DistributedLoadApplyToolBarValues(Cpp_Selection& item, [[maybe_unused]] boo
     case SEL_LOAD_SEGMENT: {
         // The bar's piezometric-line choice, or (a point) its point and stresses; a load taken
         // from a piezometric line has no points left to select.
-        auto* node = static_cast<Cpp_DistributedLoadPoint*>(item.GetItemReferences().ref1);
+        auto* node = item.Ref1<Cpp_DistributedLoadPoint>();
         if (!ActiveDistributedLoadBar()) return true;
         if (DistributedLoadsOf(item)->ApplyBarToSelectedPoint(node,
                                                               item.GetType() == SEL_LOAD_SEGMENT))
@@ -908,8 +907,7 @@ bool GeogridApplyToolBarValues(Cpp_Selection& item, [[maybe_unused]] bool& clear
         if (!IsToolBarVisible(BarGeogrids) ||
             !bars.geogrids.GetGeogridData(v.y, v.length, v.type, v.leftFacing))
             return true;
-        if (AssignGeogridFromBar(*static_cast<Cpp_Geogrid*>(item.GetItemReferences().ref1), v,
-                                 ds->SlopeGeometry()))
+        if (AssignGeogridFromBar(*item.Ref1<Cpp_Geogrid>(), v, ds->SlopeGeometry()))
             modified = repaint = true;
         return true;
     }
@@ -930,8 +928,7 @@ bool NailApplyToolBarValues(Cpp_Selection& item, [[maybe_unused]] bool& clearSel
         if (!IsToolBarVisible(BarNails) ||
             !bars.nails.GetNailData(v.y, v.length, v.inclination, v.type, v.leftFacing, v.spacing))
             return true;
-        if (AssignNailFromBar(*static_cast<Cpp_IndividualNail*>(item.GetItemReferences().ref1), v,
-                              ds->SlopeGeometry()))
+        if (AssignNailFromBar(*item.Ref1<Cpp_IndividualNail>(), v, ds->SlopeGeometry()))
             modified = repaint = true;
         return true;
     }
@@ -967,8 +964,7 @@ bool ConstructionCircleApplyToolBarValues(Cpp_Selection& item,
     [[maybe_unused]] double x = 0, y = 0;
     switch (item.GetType()) {
     case SEL_CONSTRUCTION_CIRCLE:
-        if (DefineSelectedConstructionCircle(
-                *static_cast<Cpp_ConstructionCircle*>(item.GetItemReferences().ref2)))
+        if (DefineSelectedConstructionCircle(*item.Ref2<Cpp_ConstructionCircle>()))
             modified = repaint = true;
         return true;
     // The circle bar: the centre of the circle mode, or a corner of the fixed grid.
@@ -1102,8 +1098,7 @@ bool InterpolationWheelEdit(const Cpp_Selection& item, [[maybe_unused]] int delt
         // The interpolation tools' step: 10 for a pressure (1 for a head in head mode).
         Cpp_InterpolationDataSet* set = InterpolationSetOf(item);
         if (!set || InterpolationPointIndex(item) < 0) return false;
-        auto* vertex =
-            const_cast<Cpp_VERTEX*>(static_cast<const Cpp_VERTEX*>(item.GetItemReferences().ref2));
+        auto* vertex = item.Ref2<Cpp_VERTEX>();
         if (!Cpp_InterpolationTool::WheelChangeValue(*set, vertex, delta)) return false;
         repaint = true;
         return true;
@@ -1118,8 +1113,8 @@ bool DistributedLoadWheelEdit(const Cpp_Selection& item, [[maybe_unused]] int de
     [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
     switch (item.GetType()) {
     case SEL_LOAD_POINT:
-        DistributedLoadsOf(item)->WheelEditSelected(
-            static_cast<Cpp_DistributedLoadPoint*>(item.GetItemReferences().ref1), delta, control);
+        DistributedLoadsOf(item)->WheelEditSelected(item.Ref1<Cpp_DistributedLoadPoint>(), delta,
+                                                    control);
         repaint = true;
         return true;
     // The bar's forces of the load by the line-load tool's steps: the first value, with Ctrl
@@ -1149,8 +1144,8 @@ bool ReinforcementWheelEdit(const Cpp_Selection& item, [[maybe_unused]] int delt
     case SEL_REINFORCEMENT_POINT:
         // Ctrl turns the transverse force.
         if (!Cpp_ReinforcementLineList::WheelChangeSelectedForce(
-                static_cast<Cpp_ReinforcementLine*>(LineOf(item)),
-                static_cast<Cpp_ReinforcementPoint*>(PointOf(item)), delta, control))
+                LineOf<Cpp_ReinforcementLine>(item), PointOf<Cpp_ReinforcementPoint>(item), delta,
+                control))
             return false;
         Cpp_ReinforcementLineList::SetLargestForce(Cpp_Kliven4Data::MaximumReinforcementForce());
         Cpp_ReinforcementLineList::ComputeForceScale(GetUnitSystem());
@@ -1182,8 +1177,7 @@ bool GeogridChangeValue(const Cpp_Selection& item, [[maybe_unused]] int x, [[may
     case SEL_GEOGRID_HEAD:
     case SEL_GEOGRID_END:
     case SEL_GEOGRID_LAYER:
-        StartGeogridDrag(static_cast<Cpp_Geogrid*>(item.GetItemReferences().ref1),
-                         item.GetType() - SEL_GEOGRID_HEAD);
+        StartGeogridDrag(item.Ref1<Cpp_Geogrid>(), item.GetType() - SEL_GEOGRID_HEAD);
         return true;
     default: return true;
     }
@@ -1196,8 +1190,7 @@ bool NailChangeValue(const Cpp_Selection& item, [[maybe_unused]] int x, [[maybe_
     case SEL_NAIL_HEAD:
     case SEL_NAIL_END:
     case SEL_NAIL_BAR:
-        StartNailDrag(static_cast<Cpp_IndividualNail*>(item.GetItemReferences().ref1),
-                      item.GetType() - SEL_NAIL_HEAD);
+        StartNailDrag(item.Ref1<Cpp_IndividualNail>(), item.GetType() - SEL_NAIL_HEAD);
         return true;
     default: return true;
     }

@@ -123,11 +123,11 @@ bool Cpp_SelectionList::SelectedLinesAreJoinable() const {
     if (Count() < 2 || !first) return false;
     const int family = Family(first->GetType());
     if (family == 0) return false;
-    std::vector<const void*> lines;
+    std::vector<SelectionRef> lines;
     for (int n = 1; const Cpp_Selection* s = GetNth(n); ++n) {
         if (Family(s->GetType()) != family) return false;
         if (family == 1 && s->GetStage() != first->GetStage()) return false;
-        const void* line = s->GetItemReferences().ref1;
+        const SelectionRef& line = s->GetItemReferences().ref1;
         if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
     }
     // Two distinct lines at least: the ends of one line join nothing.

@@ -9,6 +9,7 @@
 // row in kFamilies and its functions.
 
 #include "core/point_xy.h"
+#include "editing/selection_ref.h"
 
 #include <optional>
 #include <span>
@@ -226,7 +227,7 @@ using SelectionInfoOp = void (*)(const Cpp_Selection& item, platform::InfoWindow
 // UpdateToolBars).
 using SelectionBarOp = bool (*)(const Cpp_Selection& item);
 using SelectionTargetExistsOp = bool (*)(const Cpp_Selection& item);
-using SelectionTargetLineOp = const void* (*)(const Cpp_Selection& item);
+using SelectionTargetLineOp = SelectionRef (*)(const Cpp_Selection& item);
 using SelectionDeleteAllOp = bool (*)(const Cpp_Selection& item);
 using SelectionDeleteEntireLineOp = bool (*)(const Cpp_Selection& item, bool& repaint);
 using SelectionDeleteSegmentOp = bool (*)(const Cpp_Selection& item);

@@ -110,10 +110,10 @@ bool KeepsOwnPoints(int kind) { return SelectionKindHas(kind, selection_flags::k
 bool RedrawsAll(int kind) { return kind == SEL_SLIP_SURFACE_SEGMENT; }
 
 Cpp_ReinforcementLine* ReinforcementLineOf(const Cpp_Selection& item) {
-    return static_cast<Cpp_ReinforcementLine*>(LineOf(item));
+    return LineOf<Cpp_ReinforcementLine>(item);
 }
 Cpp_ReinforcementPoint* ReinforcementPointOf(const Cpp_Selection& item) {
-    return static_cast<Cpp_ReinforcementPoint*>(PointOf(item));
+    return PointOf<Cpp_ReinforcementPoint>(item);
 }
 s_DrawAttributesType ReinforcementAttributes() {
     s_DrawAttributesType attributes;
@@ -216,8 +216,7 @@ bool DistributedLoadStartAddPointAtEnd(const Cpp_Selection& item) {
     [[maybe_unused]] Cpp_PointXY* point = PointOf(item);
     switch (item.GetType()) {
     case SEL_LOAD_POINT:
-        DistributedLoadsOf(item)->StartAddPointAtEnd(
-            static_cast<Cpp_DistributedLoadPoint*>(item.GetItemReferences().ref1));
+        DistributedLoadsOf(item)->StartAddPointAtEnd(item.Ref1<Cpp_DistributedLoadPoint>());
         return true;
     default: return true;
     }
@@ -340,8 +339,7 @@ void SlopeLineStartInsertPoint(const Cpp_Selection& item) { InsertOnLineSegment(
 
 void DistributedLoadStartInsertPoint(const Cpp_Selection& item) {
     if (item.GetType() != SEL_LOAD_SEGMENT) return;
-    DistributedLoadsOf(item)->StartInsertPoint(
-        static_cast<Cpp_DistributedLoadPoint*>(item.GetItemReferences().ref1));
+    DistributedLoadsOf(item)->StartInsertPoint(item.Ref1<Cpp_DistributedLoadPoint>());
     if (ActiveDistributedLoadBar()) TheToolBars().distributedLoad.SetEntryOption(4);
 }
 
@@ -393,8 +391,7 @@ bool ReinforcementStartLineDrag(const Cpp_Selection& item, int x, int y) {
 
 bool DistributedLoadStartLineDrag(const Cpp_Selection& item, int x, int y) {
     if (item.GetType() != SEL_LOAD_POINT) return false;
-    DistributedLoadsOf(item)->StartDragPoint(
-        x, y, static_cast<Cpp_DistributedLoadPoint*>(item.GetItemReferences().ref1));
+    DistributedLoadsOf(item)->StartDragPoint(x, y, item.Ref1<Cpp_DistributedLoadPoint>());
     return true;
 }
 

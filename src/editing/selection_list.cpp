@@ -24,8 +24,8 @@ void Cpp_SelectionList::PushFront(const Cpp_Selection& record) {
     generations_.push_front(generation_);
 }
 
-Cpp_Selection* Cpp_SelectionList::Add(Cpp_Kliven4DataSet* dataSet, int stage, int kind, void* line,
-                                      void* point) {
+Cpp_Selection* Cpp_SelectionList::Add(Cpp_Kliven4DataSet* dataSet, int stage, int kind,
+                                      SelectionRef line, SelectionRef point) {
     Cpp_Selection record;
     try {
         record.SetPointItem(dataSet, stage, kind, line, point);
@@ -96,29 +96,19 @@ bool Cpp_SelectionList::IsLive(const Cpp_Selection* node) const {
 
 namespace {
 
-bool InsideRing(double x, double y, const void* shape) {
-    const auto& ring = *static_cast<const std::vector<Cpp_PointXY>*>(shape);
-    return Cpp_PointXY(x, y).IsInsidePolygon(std::span<const Cpp_PointXY>(ring), 0.0) >= 0;
-}
-
 struct s_Box {
     double xmin, xmax, ymin, ymax;
 };
-bool InsideBox(double x, double y, const void* shape) {
-    const auto& b = *static_cast<const s_Box*>(shape);
-    return b.xmin <= x && x <= b.xmax && b.ymin <= y && y <= b.ymax;
-}
 
 }  // namespace
 
 void Cpp_SelectionList::AddInsidePoints(Cpp_Kliven4DataSet* dataSet,
-                                        bool (*inside)(double, double, const void*),
-                                        const void* shape) {
+                                        const std::function<bool(double, double)>& inside) {
     const Cpp_ProfileLineList& profile = dataSet->ProfileLines();
     if (profile.GetShowPoints() && (!kindFilter_ || Cpp_ProfileLineList::GetPickFilter(1))) {
         for (const auto& line : profile.Lines())
             for (Cpp_PointXY* p = line->FirstPoint(); p; p = p->Next())
-                if (inside(p->X(), p->Y(), shape))
+                if (inside(p->X(), p->Y()))
                     if (Cpp_Selection* s = Add(dataSet, 0, SEL_PROFILE_POINT, line.get(), p))
                         s->RedrawHighlighted();
     }
@@ -127,7 +117,7 @@ void Cpp_SelectionList::AddInsidePoints(Cpp_Kliven4DataSet* dataSet,
         (!kindFilter_ || Cpp_ReinforcementLineList::GetSelectionFilterD())) {
         for (const auto& line : rein.Lines())
             for (Cpp_PointXY* p = line->FirstPoint(); p; p = p->Next())
-                if (inside(p->X(), p->Y(), shape))
+                if (inside(p->X(), p->Y()))
                     if (Cpp_Selection* s = Add(dataSet, 0, SEL_REINFORCEMENT_POINT, line.get(), p))
                         s->RedrawHighlighted();
     }
@@ -142,7 +132,9 @@ bool Cpp_SelectionList::SelectInBand(Cpp_Kliven4DataSet* dataSet,
         Cpp_Graphics::PixelToWorldPoint(corners[i % 4].x, corners[i % 4].y, x, y);
         ring.emplace_back(x, y);
     }
-    AddInsidePoints(dataSet, &InsideRing, &ring);
+    AddInsidePoints(dataSet, [&ring](double x, double y) {
+        return Cpp_PointXY(x, y).IsInsidePolygon(std::span<const Cpp_PointXY>(ring), 0.0) >= 0;
+    });
     return true;
 }
 
@@ -154,7 +146,9 @@ bool Cpp_SelectionList::SelectProfilePointsInBox(Cpp_Kliven4DataSet* dataSet, in
     box.xmax = Cpp_Graphics::PixelToX(std::max(x1, x2));
     box.ymax = Cpp_Graphics::PixelToY(std::min(y1, y2));
     box.ymin = Cpp_Graphics::PixelToY(std::max(y1, y2));
-    AddInsidePoints(dataSet, &InsideBox, &box);
+    AddInsidePoints(dataSet, [&box](double x, double y) {
+        return box.xmin <= x && x <= box.xmax && box.ymin <= y && y <= box.ymax;
+    });
     return true;
 }
 

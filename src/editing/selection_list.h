@@ -18,6 +18,7 @@
 #include "editing/selection.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -32,7 +33,8 @@ public:
 
     // Adding: a point item (Cpp_Selection::SetPointItem), a whole reference block
     // (SetFromValues), a copy of a filled record. Nodes are appended at the tail.
-    Cpp_Selection* Add(Cpp_Kliven4DataSet* dataSet, int stage, int kind, void* line, void* point);
+    Cpp_Selection* Add(Cpp_Kliven4DataSet* dataSet, int stage, int kind, SelectionRef line,
+                       SelectionRef point);
     Cpp_Selection* AddItem(Cpp_Kliven4DataSet* dataSet, int stage, int kind,
                            const s_SelectionReferences& references);
     bool AddCopy(const Cpp_Selection& record);
@@ -133,8 +135,8 @@ public:
 private:
     void PushBack(const Cpp_Selection& record);
     void PushFront(const Cpp_Selection& record);
-    void AddInsidePoints(Cpp_Kliven4DataSet* dataSet, bool (*inside)(double, double, const void*),
-                         const void* shape);
+    void AddInsidePoints(Cpp_Kliven4DataSet* dataSet,
+                         const std::function<bool(double, double)>& inside);
 
     std::deque<Cpp_Selection> nodes_;
     std::deque<unsigned long> generations_;

@@ -20,12 +20,12 @@ namespace {
 // The live records of the list, one per distinct key (the first met), in list order.
 std::vector<Cpp_Selection>
 DistinctLive(const Cpp_SelectionList& list,
-             const std::function<const void*(const Cpp_Selection&)>& key) {
+             const std::function<SelectionRef(const Cpp_Selection&)>& key) {
     std::vector<Cpp_Selection> records;
-    std::vector<std::pair<int, const void*>> seen;
+    std::vector<std::pair<int, SelectionRef>> seen;
     for (int n = 1; const Cpp_Selection* s = list.GetNth(n); ++n) {
         if (!list.IsLive(s) || !s->TargetExists()) continue;
-        const std::pair<int, const void*> k{s->GetType(), key(*s)};
+        const std::pair<int, SelectionRef> k{s->GetType(), key(*s)};
         if (k.second && std::find(seen.begin(), seen.end(), k) != seen.end()) continue;
         if (k.second) seen.push_back(k);
         records.push_back(*s);
@@ -33,11 +33,11 @@ DistinctLive(const Cpp_SelectionList& list,
     return records;
 }
 
-const void* PointKey(const Cpp_Selection& s) {
+SelectionRef PointKey(const Cpp_Selection& s) {
     const s_SelectionReferences& r = s.GetItemReferences();
     return r.ref2 ? r.ref2 : r.ref1;
 }
-const void* LineKey(const Cpp_Selection& s) { return s.TargetLine(); }
+SelectionRef LineKey(const Cpp_Selection& s) { return s.TargetLine(); }
 
 bool Finish(bool changed) {
     if (changed) Cpp_SelectionList::NoteModelChange();

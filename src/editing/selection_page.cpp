@@ -237,7 +237,7 @@ namespace selection_family {
 
 namespace {
 
-const Cpp_PointXY* Node(const void* p) { return static_cast<const Cpp_PointXY*>(p); }
+const Cpp_PointXY* Node(const SelectionRef& ref) { return ref.Get<const Cpp_PointXY>(); }
 
 int ModeOf(const Cpp_Selection& item) {
     const Cpp_Kliven4DataSet* ds = item.GetDataSet();
@@ -251,7 +251,7 @@ double Degrees(double dx, double dy) { return std::atan(dy / dx) * kRadiansToDeg
 
 bool ConstructionLinePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
     const s_SelectionReferences& r = item.GetItemReferences();
-    const auto* line = static_cast<const Cpp_Line*>(r.ref1);
+    const auto* line = r.ref1.Get<const Cpp_Line>();
     const Cpp_PointXY* point = Node(r.ref2);
     if (item.GetType() == SEL_CONSTRUCTION_SEGMENT) {
         page.Title("Construction Line Segment");
@@ -283,7 +283,7 @@ bool ConstructionLinePage(const Cpp_Selection& item, Page& page, Cpp_NameValueLi
 
 bool ConstructionCirclePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
     page.Title("Construction Circle");
-    const auto* circle = static_cast<const Cpp_ConstructionCircle*>(item.GetItemReferences().ref2);
+    const auto* circle = item.Ref2<const Cpp_ConstructionCircle>();
     if (!circle) return true;
     page.Value("Center-X:", page.F().coordinate, circle->CentreX());
     page.Value("Center-Y:", page.F().coordinate, circle->CentreY());
@@ -295,7 +295,7 @@ bool ProfileLinePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList& l
     const Cpp_Kliven4DataSet* ds = item.GetDataSet();
     const s_Formats& f = page.F();
     const s_SelectionReferences& r = item.GetItemReferences();
-    const auto* profile = static_cast<const Cpp_ProfileLine*>(r.ref1);
+    const auto* profile = r.ref1.Get<const Cpp_ProfileLine>();
     const Cpp_PointXY* point = Node(r.ref2);
     switch (item.GetType()) {
     case SEL_PROFILE_POINT:
@@ -363,7 +363,7 @@ bool ProfileLinePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList& l
 bool PiezometricLinePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
     const int kind = item.GetType();
     const s_SelectionReferences& r = item.GetItemReferences();
-    const auto* water = static_cast<const Cpp_PiezometricLine*>(r.ref1);
+    const auto* water = r.ref1.Get<const Cpp_PiezometricLine>();
     const Cpp_PointXY* point = Node(r.ref2);
     page.Title(kind == SEL_PIEZOMETRIC_POINT     ? "Piezometric Line Point"
                : kind == SEL_PIEZOMETRIC_SEGMENT ? "Piezometric Line Segment"
@@ -412,7 +412,7 @@ bool SlopeLinePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
 bool DistributedLoadPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
     const int kind = item.GetType();
     const s_Formats& f = page.F();
-    const auto* load = static_cast<const Cpp_DistributedLoadPoint*>(item.GetItemReferences().ref1);
+    const auto* load = item.Ref1<const Cpp_DistributedLoadPoint>();
     page.Title(kind == SEL_LOAD_POINT     ? "Distributed Load Point"
                : kind == SEL_LOAD_SEGMENT ? "Distributed Load Interval"
                : kind == SEL_NORMAL_LOAD_INTERVAL
@@ -439,7 +439,7 @@ bool DistributedLoadPage(const Cpp_Selection& item, Page& page, Cpp_NameValueLis
 
 bool LineLoadPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
     const std::string& c = page.F().coordinate;
-    const auto* load = static_cast<const Cpp_LineLoad*>(item.GetItemReferences().ref1);
+    const auto* load = item.Ref1<const Cpp_LineLoad>();
     if (!load || (load->option != 1 && load->option != 2)) return true;
     page.Title("Line Load");
     const bool components = load->option == 1;
@@ -463,8 +463,8 @@ bool ReinforcementPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&
     const int kind = item.GetType();
     const s_Formats& f = page.F();
     const s_SelectionReferences& r = item.GetItemReferences();
-    const auto* line = static_cast<const Cpp_ReinforcementLine*>(r.ref1);
-    const auto* point = static_cast<const Cpp_ReinforcementPoint*>(r.ref2);
+    const auto* line = r.ref1.Get<const Cpp_ReinforcementLine>();
+    const auto* point = r.ref2.Get<const Cpp_ReinforcementPoint>();
     page.Title(kind == SEL_REINFORCEMENT_POINT      ? "Point on Reinforcement Line"
                : kind == SEL_REINFORCEMENT_INTERVAL ? "Reinforcement Line Segment"
                : kind == SEL_LONGITUDINAL_FORCE
@@ -570,7 +570,7 @@ bool IrregularTangentPage(const Cpp_Selection& item, Page& page, Cpp_NameValueLi
         return true;
     }
     page.Title("Segment of Irregular Tangent Line for Circles");
-    const auto* tangent = static_cast<const Cpp_TangentLine*>(r.ref1);
+    const auto* tangent = r.ref1.Get<const Cpp_TangentLine>();
     const int i = r.index;
     if (!tangent || i < 0 || i + 1 >= tangent->NumberOfPoints()) return true;
     const auto& p = tangent->Points();
@@ -584,7 +584,7 @@ bool SlipSurfacePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) 
     const s_Formats& f = page.F();
     const s_SelectionReferences& r = item.GetItemReferences();
     const int mode = ModeOf(item);
-    const auto* slip = static_cast<const Cpp_NoncircularShearSurfacePoint*>(r.ref2);
+    const auto* slip = r.ref2.Get<const Cpp_NoncircularShearSurfacePoint>();
     if (item.GetType() == SEL_NONCIRCULAR_POINT) {
         if (mode == 1) page.Title("Point on Individual Noncircular Slip Surface");
         if (mode == 3) page.Title("Point on Initial Trial Noncircular Slip Surface");
@@ -606,7 +606,7 @@ bool SlipSurfacePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) 
     if (mode == 1) page.Title("Individual Noncircular Slip Surface");
     if (mode == 3) page.Title("Segment of Initial Trial Noncircuklar Slip Surface");
     // The second point follows the first in the surface's own list.
-    const auto* surface = static_cast<const Cpp_NoncircularShearSurface*>(r.ref1);
+    const auto* surface = r.ref1.Get<const Cpp_NoncircularShearSurface>();
     if (!surface || !slip) return true;
     const auto& points = surface->Points();
     const auto at = static_cast<size_t>(slip - points.data());
@@ -628,7 +628,7 @@ bool RadiusDefinitionPage(const Cpp_Selection& item, Page& page, Cpp_NameValueLi
     const int kind = item.GetType();
     const s_Formats& f = page.F();
     const s_SelectionReferences& r = item.GetItemReferences();
-    const auto* definition = static_cast<const Cpp_RadiusDefinition*>(r.ref2);
+    const auto* definition = r.ref2.Get<const Cpp_RadiusDefinition>();
     if (!definition) return true;
     const int number = static_cast<int>(r.number1);
     const Cpp_TangentLine& tangent = *definition->GetTangentLine();
@@ -726,7 +726,7 @@ bool VariableCrackPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&
     const int kind = item.GetType();
     page.Title(kTitles[kind - SEL_VARIABLE_CRACK_POINT]);
     const Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    const auto* p = static_cast<const Cpp_CrackPoint*>(item.GetItemReferences().ref1);
+    const auto* p = item.Ref1<const Cpp_CrackPoint>();
     if (!ds || !p) return true;
     const Cpp_Crack& crack = ds->Analysis().GetCrack();
     const bool water = kind == SEL_VARIABLE_WATER_POINT || kind == SEL_VARIABLE_WATER_SEGMENT;
@@ -782,8 +782,8 @@ bool InterpolationPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&
     if (it == std::end(kPages)) return false;
     const Cpp_Kliven4DataSet* ds = item.GetDataSet();
     const s_SelectionReferences& r = item.GetItemReferences();
-    const auto* set = static_cast<const Cpp_InterpolationDataSet*>(r.ref1);
-    const auto* vertex = static_cast<const Cpp_VERTEX*>(r.ref2);
+    const auto* set = r.ref1.Get<const Cpp_InterpolationDataSet>();
+    const auto* vertex = r.ref2.Get<const Cpp_VERTEX>();
     const int material = set ? set->Material() : 0;
     const auto usage = [&] {
         page.Text(

@@ -11,9 +11,10 @@
 
 namespace {
 
-bool FromNode(const void* node, s_tagTypePointXY& point) {
+bool FromNode(const SelectionRef& ref, s_tagTypePointXY& point) {
+    const auto* node = ref.Get<const Cpp_PointXY>();
     if (!node) return false;
-    point = static_cast<const Cpp_PointXY*>(node)->XY();
+    point = node->XY();
     return true;
 }
 
@@ -28,22 +29,26 @@ bool Cpp_Selection::GetPointXY(s_tagTypePointXY& point) const {
     case e_SelectionPoint::NodeRef1: return FromNode(r.ref1, point);
     case e_SelectionPoint::NodeRef2: return FromNode(r.ref2, point);
     case e_SelectionPoint::LoadPoint:
-        if (!r.ref1) return false;
-        point = static_cast<const Cpp_DistributedLoadPoint*>(r.ref1)->XY();
-        return true;
+        if (const auto* load = r.ref1.Get<const Cpp_DistributedLoadPoint>()) {
+            point = load->XY();
+            return true;
+        }
+        return false;
     case e_SelectionPoint::Vertex:
-        if (!r.ref2) return false;
-        point = {static_cast<const Cpp_VERTEX*>(r.ref2)->X(),
-                 static_cast<const Cpp_VERTEX*>(r.ref2)->Y()};
-        return true;
+        if (const auto* vertex = r.ref2.Get<const Cpp_VERTEX>()) {
+            point = {vertex->X(), vertex->Y()};
+            return true;
+        }
+        return false;
     case e_SelectionPoint::CrackPoint:
-        if (!r.ref1) return false;
-        point = {static_cast<const Cpp_CrackPoint*>(r.ref1)->X(),
-                 static_cast<const Cpp_CrackPoint*>(r.ref1)->Value()};
-        return true;
+        if (const auto* crack = r.ref1.Get<const Cpp_CrackPoint>()) {
+            point = {crack->X(), crack->Value()};
+            return true;
+        }
+        return false;
     case e_SelectionPoint::SlipPoint:
-        if (r.ref2) {
-            point = static_cast<const Cpp_NoncircularShearSurfacePoint*>(r.ref2)->XY();
+        if (const auto* slip = r.ref2.Get<const Cpp_NoncircularShearSurfacePoint>()) {
+            point = slip->XY();
             return true;
         }
         point = {r.x, r.y};
@@ -59,8 +64,8 @@ bool Cpp_Selection::GetSegmentPoints(s_tagTypePointXY& first, s_tagTypePointXY& 
     if (!row || !(row->flags & selection_flags::kSegment)) return false;
     const s_SelectionReferences& r = refs_;
     if (row->family == e_SelectionFamily::SlipSurface) {
-        const auto* list = static_cast<const Cpp_NoncircularShearSurface*>(r.ref1);
-        const auto* node = static_cast<const Cpp_NoncircularShearSurfacePoint*>(r.ref2);
+        const auto* list = r.ref1.Get<const Cpp_NoncircularShearSurface>();
+        const auto* node = r.ref2.Get<const Cpp_NoncircularShearSurfacePoint>();
         if (!list || !node) return false;
         const auto& points = list->Points();
         const auto at = static_cast<size_t>(node - points.data());
@@ -70,7 +75,7 @@ bool Cpp_Selection::GetSegmentPoints(s_tagTypePointXY& first, s_tagTypePointXY& 
         return true;
     }
     // The segment that starts at the point node ref2.
-    const auto* node = static_cast<const Cpp_PointXY*>(r.ref2);
+    const auto* node = r.ref2.Get<const Cpp_PointXY>();
     if (!node || !node->Next()) return false;
     first = node->XY();
     second = node->Next()->XY();
@@ -84,7 +89,7 @@ s_tagTypePointXY Cpp_Selection::GetItemPosition() const {
     case e_SelectionPosition::Origin: return point;
     case e_SelectionPosition::RecordXY: return {refs_.x, refs_.y};
     case e_SelectionPosition::LineLoad:
-        if (refs_.ref1) return static_cast<const Cpp_LineLoad*>(refs_.ref1)->XY();
+        if (const auto* load = Ref1<const Cpp_LineLoad>()) return load->XY();
         return point;
     case e_SelectionPosition::Point: break;
     }

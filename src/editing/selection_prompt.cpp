@@ -27,9 +27,9 @@
 
 namespace selection_texts {
 
-long LineNumber(const void* line) {
-    return line ? static_cast<const Cpp_Line*>(line)->GetNumber() : 0;
-}
+long LineNumber(const Cpp_Line* line) { return line ? line->GetNumber() : 0; }
+
+long LineNumber(const SelectionRef& line) { return LineNumber(line.Get<const Cpp_Line>()); }
 
 std::string Fixed(double value, int decimals) {
     return Cpp_Strings::FormatFixed(value, decimals, false);
@@ -55,7 +55,7 @@ std::string Coordinate(double value) {
     return Fixed(value, Cpp_KlivenSettings::CoordinateDecimals());
 }
 
-std::string ConstructionSegmentPrompt(const void* line, const Cpp_PointXY& p,
+std::string ConstructionSegmentPrompt(const SelectionRef& line, const Cpp_PointXY& p,
                                       const Cpp_PointXY& q) {
     const double dx = q.X() - p.X(), dy = q.Y() - p.Y();
     const double length = std::hypot(dx, dy);
@@ -123,8 +123,8 @@ constexpr s_InterpolationPrompt kInterpolationPrompts[] = {
 bool InterpolationPromptText(int kind, const s_SelectionReferences& r, std::string& text) {
     for (const s_InterpolationPrompt& row : kInterpolationPrompts) {
         if (kind != row.kinds[0] && kind != row.kinds[1]) continue;
-        const auto* set = static_cast<const Cpp_InterpolationDataSet*>(r.ref1);
-        const auto* point = static_cast<const Cpp_VERTEX*>(r.ref2);
+        const auto* set = r.ref1.Get<const Cpp_InterpolationDataSet>();
+        const auto* point = r.ref2.Get<const Cpp_VERTEX>();
         if (!set || !point) return true;
         const int m = set->Material();
         text = m == 0 ? FormatText(row.anyMaterial, point->Number(), point->Value(), point->X(),
@@ -138,7 +138,7 @@ bool InterpolationPromptText(int kind, const s_SelectionReferences& r, std::stri
 #pragma GCC diagnostic pop
 
 std::string RadiusDefinitionText(const s_SelectionReferences& r, const std::string& text) {
-    const auto* definition = static_cast<const Cpp_RadiusDefinition*>(r.ref2);
+    const auto* definition = r.ref2.Get<const Cpp_RadiusDefinition>();
     if (!definition) return text;
     const int number = static_cast<int>(r.number1);
     switch (definition->GetOption()) {
@@ -186,9 +186,7 @@ bool Cpp_Selection::GetPromptText(std::string& text) const {
 namespace selection_family {
 
 namespace {
-const Cpp_PointXY* PointOf(const Cpp_Selection& item) {
-    return static_cast<const Cpp_PointXY*>(item.GetItemReferences().ref2);
-}
+const Cpp_PointXY* PointOf(const Cpp_Selection& item) { return item.Ref2<const Cpp_PointXY>(); }
 const Cpp_PointXY* NextOf(const Cpp_PointXY* point) { return point ? point->Next() : nullptr; }
 }  // namespace
 
@@ -205,8 +203,7 @@ void InterpolationPrompt(const Cpp_Selection& item, std::string& text) {
 }
 
 void ConstructionCirclePrompt(const Cpp_Selection& item, std::string& text) {
-    if (const auto* circle =
-            static_cast<const Cpp_ConstructionCircle*>(item.GetItemReferences().ref2))
+    if (const auto* circle = item.Ref2<const Cpp_ConstructionCircle>())
         text = FormatText(
             "Selected Construction Circle - X-Center: %1.2f, Y-Center: %1.2f, Radius: %1.2f",
             circle->CentreX(), circle->CentreY(), circle->GetRadius());
@@ -247,7 +244,7 @@ void ProfileLinePrompt(const Cpp_Selection& item, std::string& text) {
         text = FormatText("Selected Material Number for Profile Line: %1ld", LineNumber(r.ref1));
         break;
     case SEL_MATERIAL_REGION: {
-        const auto* line = static_cast<const Cpp_ProfileLine*>(r.ref1);
+        const auto* line = r.ref1.Get<const Cpp_ProfileLine>();
         if (!line) break;
         if (line->GetMaterialNumber() > 0)
             text = FormatText("Selected Material No.: %1ld, Beneath Profile Line: %1ld",
@@ -267,7 +264,7 @@ void ClippedProfilePrompt(const Cpp_Selection& item, std::string& text) {
     const long line = LineNumber(r.ref1);
     if (item.GetType() == SEL_PROFILE_POINT_CLIPPED) {
         // A sub-line made by clipping (ref2) may hold new points (number 0).
-        const auto* clipped = static_cast<const Cpp_PointXY*>(r.ref3);
+        const auto* clipped = r.ref3.Get<const Cpp_PointXY>();
         if (!clipped) return;
         if (!r.ref2)
             text =
@@ -283,7 +280,7 @@ void ClippedProfilePrompt(const Cpp_Selection& item, std::string& text) {
                            static_cast<long>(clipped->Number()), line, clipped->X(), clipped->Y());
         return;
     }
-    const auto* first = static_cast<const Cpp_PointXY*>(r.ref3);
+    const auto* first = r.ref3.Get<const Cpp_PointXY>();
     if (!first) return;
     const Cpp_PointXY* second = first->Next();
     if (!r.ref2)
@@ -332,7 +329,7 @@ void SlopeLinePrompt(const Cpp_Selection& item, std::string& text) {
 // ref1 is the load point (the interval's first).
 void DistributedLoadPrompt(const Cpp_Selection& item, std::string& text) {
     const int kind = item.GetType();
-    const auto* p = static_cast<const Cpp_DistributedLoadPoint*>(item.GetItemReferences().ref1);
+    const auto* p = item.Ref1<const Cpp_DistributedLoadPoint>();
     const Cpp_DistributedLoadPoint* q = p ? p->NextPoint() : nullptr;
     if (kind == SEL_LOAD_POINT && p)
         text =
@@ -353,7 +350,7 @@ void DistributedLoadPrompt(const Cpp_Selection& item, std::string& text) {
 }
 
 void LineLoadPrompt(const Cpp_Selection& item, std::string& text) {
-    const auto* load = static_cast<const Cpp_LineLoad*>(item.GetItemReferences().ref1);
+    const auto* load = item.Ref1<const Cpp_LineLoad>();
     if (!load) return;
     if (load->option == 1)
         text = FormatText("Line Load - X: %1.2f, Y: %1.2f, F(Horiz.): %1.2f, F(Vert.): %1.2f",
@@ -369,7 +366,7 @@ void ReinforcementPrompt(const Cpp_Selection& item, std::string& text) {
     const s_SelectionReferences& r = item.GetItemReferences();
     const int kind = item.GetType();
     if (kind == SEL_REINFORCEMENT_POINT) {
-        if (const auto* p = static_cast<const Cpp_ReinforcementPoint*>(r.ref2))
+        if (const auto* p = r.ref2.Get<const Cpp_ReinforcementPoint>())
             text = FormatText("Reinforcement Point %1ld, Line %1ld - X: %1.2f, Y: %1.2f, "
                               "F(Long): %1.2e, F(Trans): %1.2e",
                               static_cast<long>(p->Number()), LineNumber(r.ref1), p->X(), p->Y(),
@@ -377,12 +374,12 @@ void ReinforcementPrompt(const Cpp_Selection& item, std::string& text) {
         return;
     }
     if (kind == SEL_REINFORCEMENT_INTERVAL) {
-        if (const auto* line = static_cast<const Cpp_ReinforcementLine*>(r.ref1))
+        if (const auto* line = r.ref1.Get<const Cpp_ReinforcementLine>())
             text = FormatText("Reinforcement Line %1ld - Max. rotation (degs.): %1.2f, Option: %1d",
                               LineNumber(line), line->GetAngle(), line->GetForceOption());
         return;
     }
-    const auto* p = static_cast<const Cpp_ReinforcementPoint*>(r.ref2);
+    const auto* p = r.ref2.Get<const Cpp_ReinforcementPoint>();
     const Cpp_ReinforcementPoint* q = p ? p->NextPoint() : nullptr;
     if (!p || !q) return;
     text = kind == SEL_LONGITUDINAL_FORCE
@@ -441,7 +438,7 @@ void SlipSurfacePrompt(const Cpp_Selection& item, std::string& text) {
     const Cpp_AnalysisComputationData* analysis = ds ? &ds->Analysis() : nullptr;
     const int mode = analysis ? analysis->GetMode() : 0;
     if (item.GetType() == SEL_NONCIRCULAR_POINT) {
-        if (const auto* slip = static_cast<const Cpp_NoncircularShearSurfacePoint*>(r.ref2))
+        if (const auto* slip = r.ref2.Get<const Cpp_NoncircularShearSurfacePoint>())
             text = FormatText(mode == 1 ? "Individual Noncircular Shear Surface Point %1d - X: "
                                           "%1.2f, Y: %1.2f"
                                         : "Initial Trial Noncircular Shear Surface Point %1d - X: "
@@ -456,7 +453,7 @@ void SlipSurfacePrompt(const Cpp_Selection& item, std::string& text) {
             FormatText(mode == 1 ? "Individual circle's arc - Xc: %s, Yc: %s, Radius: %s"
                                  : "Initial trial circle's arc - Xc: %s, Yc: %s, Radius: %s",
                        Coordinate(cx).c_str(), Coordinate(cy).c_str(), Coordinate(radius).c_str());
-    } else if (const auto* slip = static_cast<const Cpp_NoncircularShearSurfacePoint*>(r.ref2)) {
+    } else if (const auto* slip = r.ref2.Get<const Cpp_NoncircularShearSurfacePoint>()) {
         text = FormatText(mode == 1 ? "Individual Noncircular Shear Surface Line - Segment: %1d"
                                     : "Initial Trial Noncircular Shear Surface Line - Segment: %1d",
                           slip->Number());

@@ -140,7 +140,7 @@ public:
             last_ = &it->second;
         }
         if (!last_->live) return false;
-        const void* point = s.GetItemReferences().ref2;
+        const auto* point = s.Ref2<const Cpp_PointXY>();
         if (!last_->sorted) {
             for (const Cpp_PointXY* p = last_->next; p; p = p->Next())
                 if (p == point) {
@@ -160,7 +160,7 @@ private:
         bool live = false;
         bool sorted = false;
         const Cpp_PointXY* next = nullptr;
-        std::vector<const void*> points;
+        std::vector<const Cpp_PointXY*> points;
     };
 
     static s_LineWalk Start(const Cpp_Selection& s, const Cpp_Line* line) {

@@ -4,6 +4,9 @@
 
 #include <string>
 
+class Cpp_Line;
+class SelectionRef;
+
 class Cpp_Selection;
 
 namespace selection_texts {
@@ -11,7 +14,8 @@ namespace selection_texts {
 inline constexpr double kDegreesPerRadian = 57.29577951308232;
 
 // The list number of a referenced line; 0 for none.
-long LineNumber(const void* line);
+long LineNumber(const Cpp_Line* line);
+long LineNumber(const SelectionRef& line);
 // Fixed-point text with the decimals given, trailing zeros kept.
 std::string Fixed(double value, int decimals);
 // The loads and piezometric lines of the item's data set name their stage: a multi-stage data

@@ -111,8 +111,8 @@ void InterpolationHeadChecked(bool head) {
     if (bar.GetEntryOption() != 2 || bar.GetInterpolationKind() != 1) return;
     const Cpp_Selection* first = GetCurrentSelection().GetNth(1);
     if (!first || first->GetType() != SEL_PRESSURE_POINT) return;
-    auto* set = static_cast<Cpp_InterpolationDataSet*>(first->GetItemReferences().ref1);
-    const auto* vertex = static_cast<const Cpp_VERTEX*>(first->GetItemReferences().ref2);
+    auto* set = first->Ref1<Cpp_InterpolationDataSet>();
+    const auto* vertex = first->Ref2<const Cpp_VERTEX>();
     if (!set || set->Kind() != 1) return;
     set->SetOptionFlag(head);
     if (vertex) bar.SetValue(head ? vertex->SecondValue() : vertex->FirstValue());
@@ -142,8 +142,8 @@ bool ConstructionLineBar(const Cpp_Selection& item) {
     [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
     [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
     [[maybe_unused]] const int kind = item.GetType();
-    [[maybe_unused]] const auto* line = static_cast<const Cpp_Line*>(r.ref1);
-    [[maybe_unused]] const auto* point = static_cast<const Cpp_PointXY*>(r.ref2);
+    [[maybe_unused]] const auto* line = r.ref1.Get<const Cpp_Line>();
+    [[maybe_unused]] const auto* point = r.ref2.Get<const Cpp_PointXY>();
     [[maybe_unused]] Cpp_AnalysisComputationData* analysis =
         ds ? ds->AnalysisComputationData() : nullptr;
     switch (kind) {
@@ -164,8 +164,8 @@ bool ConstructionCircleBar(const Cpp_Selection& item) {
     [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
     [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
     [[maybe_unused]] const int kind = item.GetType();
-    [[maybe_unused]] const auto* line = static_cast<const Cpp_Line*>(r.ref1);
-    [[maybe_unused]] const auto* point = static_cast<const Cpp_PointXY*>(r.ref2);
+    [[maybe_unused]] const auto* line = r.ref1.Get<const Cpp_Line>();
+    [[maybe_unused]] const auto* point = r.ref2.Get<const Cpp_PointXY>();
     [[maybe_unused]] Cpp_AnalysisComputationData* analysis =
         ds ? ds->AnalysisComputationData() : nullptr;
     switch (kind) {
@@ -173,7 +173,7 @@ bool ConstructionCircleBar(const Cpp_Selection& item) {
         ShowToolBar(BarConstruction, true, 2);
         if (r.ref2)
             bars.construction.SetFromConstructionCircle(
-                *static_cast<const Cpp_ConstructionCircle*>(r.ref2));
+                *r.ref2.Get<const Cpp_ConstructionCircle>());
         return true;
     default: return NoBar();
     }
@@ -184,8 +184,8 @@ bool ProfileLineBar(const Cpp_Selection& item) {
     [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
     [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
     [[maybe_unused]] const int kind = item.GetType();
-    [[maybe_unused]] const auto* line = static_cast<const Cpp_Line*>(r.ref1);
-    [[maybe_unused]] const auto* point = static_cast<const Cpp_PointXY*>(r.ref2);
+    [[maybe_unused]] const auto* line = r.ref1.Get<const Cpp_Line>();
+    [[maybe_unused]] const auto* point = r.ref2.Get<const Cpp_PointXY>();
     [[maybe_unused]] Cpp_AnalysisComputationData* analysis =
         ds ? ds->AnalysisComputationData() : nullptr;
     switch (kind) {
@@ -193,7 +193,7 @@ bool ProfileLineBar(const Cpp_Selection& item) {
     case SEL_PROFILE_SEGMENT: {
         const bool isPoint = kind == SEL_PROFILE_POINT;
         ShowToolBar(BarProfile, true, isPoint ? 2 : 3);
-        if (const auto* profile = static_cast<const Cpp_ProfileLine*>(r.ref1))
+        if (const auto* profile = r.ref1.Get<const Cpp_ProfileLine>())
             bars.profile.SetLineData(profile->GetNumber(), profile->GetMaterialNumber(),
                                      DescriptionOf(*profile));
         bars.profile.SetPoint(isPoint && point ? point->X() : 0, isPoint && point ? point->Y() : 0);
@@ -208,8 +208,8 @@ bool PiezometricLineBar(const Cpp_Selection& item) {
     [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
     [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
     [[maybe_unused]] const int kind = item.GetType();
-    [[maybe_unused]] const auto* line = static_cast<const Cpp_Line*>(r.ref1);
-    [[maybe_unused]] const auto* point = static_cast<const Cpp_PointXY*>(r.ref2);
+    [[maybe_unused]] const auto* line = r.ref1.Get<const Cpp_Line>();
+    [[maybe_unused]] const auto* point = r.ref2.Get<const Cpp_PointXY>();
     [[maybe_unused]] Cpp_AnalysisComputationData* analysis =
         ds ? ds->AnalysisComputationData() : nullptr;
     switch (kind) {
@@ -217,7 +217,7 @@ bool PiezometricLineBar(const Cpp_Selection& item) {
     case SEL_PIEZOMETRIC_SEGMENT: {
         const bool isPoint = kind == SEL_PIEZOMETRIC_POINT;
         ShowToolBar(BarPiezometric, true, isPoint ? 2 : 3);
-        if (const auto* water = static_cast<const Cpp_PiezometricLine*>(r.ref1))
+        if (const auto* water = r.ref1.Get<const Cpp_PiezometricLine>())
             bars.piezometric.SetLineData(water->GetNumber(), water->UnitWeight(),
                                          DescriptionOf(*water));
         bars.piezometric.SetPoint(isPoint && point ? point->X() : 0,
@@ -233,8 +233,8 @@ bool SlopeLineBar(const Cpp_Selection& item) {
     [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
     [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
     [[maybe_unused]] const int kind = item.GetType();
-    [[maybe_unused]] const auto* line = static_cast<const Cpp_Line*>(r.ref1);
-    [[maybe_unused]] const auto* point = static_cast<const Cpp_PointXY*>(r.ref2);
+    [[maybe_unused]] const auto* line = r.ref1.Get<const Cpp_Line>();
+    [[maybe_unused]] const auto* point = r.ref2.Get<const Cpp_PointXY>();
     [[maybe_unused]] Cpp_AnalysisComputationData* analysis =
         ds ? ds->AnalysisComputationData() : nullptr;
     switch (kind) {
@@ -252,8 +252,8 @@ bool InterpolationBar(const Cpp_Selection& item) {
     [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
     [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
     [[maybe_unused]] const int kind = item.GetType();
-    [[maybe_unused]] const auto* line = static_cast<const Cpp_Line*>(r.ref1);
-    [[maybe_unused]] const auto* point = static_cast<const Cpp_PointXY*>(r.ref2);
+    [[maybe_unused]] const auto* line = r.ref1.Get<const Cpp_Line>();
+    [[maybe_unused]] const auto* point = r.ref2.Get<const Cpp_PointXY>();
     [[maybe_unused]] Cpp_AnalysisComputationData* analysis =
         ds ? ds->AnalysisComputationData() : nullptr;
     switch (kind) {
@@ -261,8 +261,8 @@ bool InterpolationBar(const Cpp_Selection& item) {
     case SEL_PRESSURE_POINT:
     case SEL_RSUBU_POINT:
     case SEL_STRENGTH_POINT: {
-        const auto* set = static_cast<const Cpp_InterpolationDataSet*>(r.ref1);
-        const auto* vertex = static_cast<const Cpp_VERTEX*>(r.ref2);
+        const auto* set = r.ref1.Get<const Cpp_InterpolationDataSet>();
+        const auto* vertex = r.ref2.Get<const Cpp_VERTEX>();
         if (!set) return true;
         // The kind first, so that the bar labels its value for it.
         const bool head = set->Kind() == 1 && set->GetOptionFlag();
@@ -287,14 +287,14 @@ bool DistributedLoadBar(const Cpp_Selection& item) {
     [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
     [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
     [[maybe_unused]] const int kind = item.GetType();
-    [[maybe_unused]] const auto* line = static_cast<const Cpp_Line*>(r.ref1);
-    [[maybe_unused]] const auto* point = static_cast<const Cpp_PointXY*>(r.ref2);
+    [[maybe_unused]] const auto* line = r.ref1.Get<const Cpp_Line>();
+    [[maybe_unused]] const auto* point = r.ref2.Get<const Cpp_PointXY>();
     [[maybe_unused]] Cpp_AnalysisComputationData* analysis =
         ds ? ds->AnalysisComputationData() : nullptr;
     switch (kind) {
     case SEL_LOAD_POINT: {
         ShowToolBar(BarDistributedLoad, true, 2);
-        if (const auto* load = static_cast<const Cpp_DistributedLoadPoint*>(r.ref1))
+        if (const auto* load = r.ref1.Get<const Cpp_DistributedLoadPoint>())
             bars.distributedLoad.SetLoadData(load->X(), load->Y(), load->normalStress,
                                              load->shearStress);
         if (ds)
@@ -316,15 +316,15 @@ bool LineLoadBar(const Cpp_Selection& item) {
     [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
     [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
     [[maybe_unused]] const int kind = item.GetType();
-    [[maybe_unused]] const auto* line = static_cast<const Cpp_Line*>(r.ref1);
-    [[maybe_unused]] const auto* point = static_cast<const Cpp_PointXY*>(r.ref2);
+    [[maybe_unused]] const auto* line = r.ref1.Get<const Cpp_Line>();
+    [[maybe_unused]] const auto* point = r.ref2.Get<const Cpp_PointXY>();
     [[maybe_unused]] Cpp_AnalysisComputationData* analysis =
         ds ? ds->AnalysisComputationData() : nullptr;
     switch (kind) {
     case SEL_LINE_LOAD:
     case SEL_LINE_LOAD_DRAWN:
         ShowToolBar(BarLineLoad, true, 2);
-        if (r.ref1) bars.lineLoad.SetFromLineLoad(*static_cast<const Cpp_LineLoad*>(r.ref1));
+        if (r.ref1) bars.lineLoad.SetFromLineLoad(*r.ref1.Get<const Cpp_LineLoad>());
         return true;
     default: return NoBar();
     }
@@ -335,8 +335,8 @@ bool GeogridBar(const Cpp_Selection& item) {
     [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
     [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
     [[maybe_unused]] const int kind = item.GetType();
-    [[maybe_unused]] const auto* line = static_cast<const Cpp_Line*>(r.ref1);
-    [[maybe_unused]] const auto* point = static_cast<const Cpp_PointXY*>(r.ref2);
+    [[maybe_unused]] const auto* line = r.ref1.Get<const Cpp_Line>();
+    [[maybe_unused]] const auto* point = r.ref2.Get<const Cpp_PointXY>();
     [[maybe_unused]] Cpp_AnalysisComputationData* analysis =
         ds ? ds->AnalysisComputationData() : nullptr;
     switch (kind) {
@@ -344,7 +344,7 @@ bool GeogridBar(const Cpp_Selection& item) {
     case SEL_GEOGRID_END:
     case SEL_GEOGRID_LAYER:
         ShowToolBar(BarGeogrids, true, 2);
-        if (r.ref1) bars.geogrids.SetFromGeogrid(*static_cast<const Cpp_Geogrid*>(r.ref1));
+        if (r.ref1) bars.geogrids.SetFromGeogrid(*r.ref1.Get<const Cpp_Geogrid>());
         return true;
     default: return NoBar();
     }
@@ -355,8 +355,8 @@ bool NailBar(const Cpp_Selection& item) {
     [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
     [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
     [[maybe_unused]] const int kind = item.GetType();
-    [[maybe_unused]] const auto* line = static_cast<const Cpp_Line*>(r.ref1);
-    [[maybe_unused]] const auto* point = static_cast<const Cpp_PointXY*>(r.ref2);
+    [[maybe_unused]] const auto* line = r.ref1.Get<const Cpp_Line>();
+    [[maybe_unused]] const auto* point = r.ref2.Get<const Cpp_PointXY>();
     [[maybe_unused]] Cpp_AnalysisComputationData* analysis =
         ds ? ds->AnalysisComputationData() : nullptr;
     switch (kind) {
@@ -364,7 +364,7 @@ bool NailBar(const Cpp_Selection& item) {
     case SEL_NAIL_END:
     case SEL_NAIL_BAR:
         ShowToolBar(BarNails, true, 2);
-        if (r.ref1) bars.nails.SetFromNail(*static_cast<const Cpp_IndividualNail*>(r.ref1));
+        if (r.ref1) bars.nails.SetFromNail(*r.ref1.Get<const Cpp_IndividualNail>());
         return true;
     default: return NoBar();
     }
@@ -375,8 +375,8 @@ bool ReinforcementBar(const Cpp_Selection& item) {
     [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
     [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
     [[maybe_unused]] const int kind = item.GetType();
-    [[maybe_unused]] const auto* line = static_cast<const Cpp_Line*>(r.ref1);
-    [[maybe_unused]] const auto* point = static_cast<const Cpp_PointXY*>(r.ref2);
+    [[maybe_unused]] const auto* line = r.ref1.Get<const Cpp_Line>();
+    [[maybe_unused]] const auto* point = r.ref2.Get<const Cpp_PointXY>();
     [[maybe_unused]] Cpp_AnalysisComputationData* analysis =
         ds ? ds->AnalysisComputationData() : nullptr;
     switch (kind) {
@@ -385,7 +385,7 @@ bool ReinforcementBar(const Cpp_Selection& item) {
         const bool isPoint = kind == SEL_REINFORCEMENT_POINT;
         ShowToolBar(BarReinforcement, true, isPoint ? 2 : 3);
         if (line) bars.reinforcement.SetLineNumber(line->GetNumber());
-        const auto* p = isPoint ? static_cast<const Cpp_ReinforcementPoint*>(r.ref2) : nullptr;
+        const auto* p = isPoint ? r.ref2.Get<const Cpp_ReinforcementPoint>() : nullptr;
         if (p)
             bars.reinforcement.SetPointData(p->X(), p->Y(), p->longitudinalForce,
                                             p->transverseForce);
@@ -402,14 +402,14 @@ bool SlipSurfaceBar(const Cpp_Selection& item) {
     [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
     [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
     [[maybe_unused]] const int kind = item.GetType();
-    [[maybe_unused]] const auto* line = static_cast<const Cpp_Line*>(r.ref1);
-    [[maybe_unused]] const auto* point = static_cast<const Cpp_PointXY*>(r.ref2);
+    [[maybe_unused]] const auto* line = r.ref1.Get<const Cpp_Line>();
+    [[maybe_unused]] const auto* point = r.ref2.Get<const Cpp_PointXY>();
     [[maybe_unused]] Cpp_AnalysisComputationData* analysis =
         ds ? ds->AnalysisComputationData() : nullptr;
     switch (kind) {
     case SEL_NONCIRCULAR_POINT: {
         ShowToolBar(BarNoncircular, true, 2);
-        const auto* p = static_cast<const Cpp_NoncircularShearSurfacePoint*>(r.ref2);
+        const auto* p = r.ref2.Get<const Cpp_NoncircularShearSurfacePoint>();
         if (p && analysis)
             bars.noncircular.SetPointData(analysis->GetMode(), p->X(), p->Y(), p->IsMoveable(),
                                           p->IsShiftDirectionComputed(), p->GetShiftAngleDegrees());
@@ -425,8 +425,8 @@ bool VariableCrackBar(const Cpp_Selection& item) {
     [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
     [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
     [[maybe_unused]] const int kind = item.GetType();
-    [[maybe_unused]] const auto* line = static_cast<const Cpp_Line*>(r.ref1);
-    [[maybe_unused]] const auto* point = static_cast<const Cpp_PointXY*>(r.ref2);
+    [[maybe_unused]] const auto* line = r.ref1.Get<const Cpp_Line>();
+    [[maybe_unused]] const auto* point = r.ref2.Get<const Cpp_PointXY>();
     [[maybe_unused]] Cpp_AnalysisComputationData* analysis =
         ds ? ds->AnalysisComputationData() : nullptr;
     switch (kind) {
@@ -439,7 +439,7 @@ bool VariableCrackBar(const Cpp_Selection& item) {
             kind == SEL_VARIABLE_CRACK_POINT || kind == SEL_VARIABLE_CRACK_SEGMENT;
         const bool isPoint = kind == SEL_VARIABLE_CRACK_POINT || kind == SEL_VARIABLE_WATER_POINT;
         return UpdateCrackToolBar(analysis->GetCrack(), crackList,
-                                  isPoint ? static_cast<const Cpp_CrackPoint*>(r.ref1) : nullptr);
+                                  isPoint ? r.ref1.Get<const Cpp_CrackPoint>() : nullptr);
     }
     default: return NoBar();
     }
@@ -450,8 +450,8 @@ bool RadiusDefinitionBar(const Cpp_Selection& item) {
     [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
     [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
     [[maybe_unused]] const int kind = item.GetType();
-    [[maybe_unused]] const auto* line = static_cast<const Cpp_Line*>(r.ref1);
-    [[maybe_unused]] const auto* point = static_cast<const Cpp_PointXY*>(r.ref2);
+    [[maybe_unused]] const auto* line = r.ref1.Get<const Cpp_Line>();
+    [[maybe_unused]] const auto* point = r.ref2.Get<const Cpp_PointXY>();
     [[maybe_unused]] Cpp_AnalysisComputationData* analysis =
         ds ? ds->AnalysisComputationData() : nullptr;
     switch (kind) {
@@ -460,7 +460,7 @@ bool RadiusDefinitionBar(const Cpp_Selection& item) {
     case SEL_DEFINITION_HORIZONTAL_TANGENT:
     case SEL_DEFINITION_TANGENT_POINT:
     case SEL_DEFINITION_TANGENT_SEGMENT: {
-        const auto* definition = static_cast<const Cpp_RadiusDefinition*>(r.ref2);
+        const auto* definition = r.ref2.Get<const Cpp_RadiusDefinition>();
         if (!definition) return true;
         ShowToolBar(BarRadius, true, 2);
         s_tagTypePointXY at{};
@@ -480,8 +480,8 @@ bool CircleDefinitionBar(const Cpp_Selection& item) {
     [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
     [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
     [[maybe_unused]] const int kind = item.GetType();
-    [[maybe_unused]] const auto* line = static_cast<const Cpp_Line*>(r.ref1);
-    [[maybe_unused]] const auto* point = static_cast<const Cpp_PointXY*>(r.ref2);
+    [[maybe_unused]] const auto* line = r.ref1.Get<const Cpp_Line>();
+    [[maybe_unused]] const auto* point = r.ref2.Get<const Cpp_PointXY>();
     [[maybe_unused]] Cpp_AnalysisComputationData* analysis =
         ds ? ds->AnalysisComputationData() : nullptr;
     switch (kind) {
@@ -500,8 +500,8 @@ bool IrregularTangentBar(const Cpp_Selection& item) {
     [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
     [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
     [[maybe_unused]] const int kind = item.GetType();
-    [[maybe_unused]] const auto* line = static_cast<const Cpp_Line*>(r.ref1);
-    [[maybe_unused]] const auto* point = static_cast<const Cpp_PointXY*>(r.ref2);
+    [[maybe_unused]] const auto* line = r.ref1.Get<const Cpp_Line>();
+    [[maybe_unused]] const auto* point = r.ref2.Get<const Cpp_PointXY>();
     [[maybe_unused]] Cpp_AnalysisComputationData* analysis =
         ds ? ds->AnalysisComputationData() : nullptr;
     switch (kind) {

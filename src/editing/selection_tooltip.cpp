@@ -71,8 +71,8 @@ constexpr s_InterpolationTip kInterpolationTips[] = {
 bool InterpolationTipText(int kind, const s_SelectionReferences& r, std::string& text) {
     for (const s_InterpolationTip& row : kInterpolationTips) {
         if (kind != row.node && kind != row.point) continue;
-        const auto* set = static_cast<const Cpp_InterpolationDataSet*>(r.ref1);
-        const auto* point = static_cast<const Cpp_VERTEX*>(r.ref2);
+        const auto* set = r.ref1.Get<const Cpp_InterpolationDataSet>();
+        const auto* point = r.ref2.Get<const Cpp_VERTEX>();
         if (!set || !point) return false;
         const int m = set->Material();
         text = kind == row.point && m == 0 ? FormatText(row.anyMaterial, point->Number(),
@@ -122,9 +122,7 @@ bool Cpp_Selection::GetToolTipText(std::string& text) const {
 namespace selection_family {
 
 namespace {
-const Cpp_PointXY* PointOf(const Cpp_Selection& item) {
-    return static_cast<const Cpp_PointXY*>(item.GetItemReferences().ref2);
-}
+const Cpp_PointXY* PointOf(const Cpp_Selection& item) { return item.Ref2<const Cpp_PointXY>(); }
 const Cpp_PointXY* NextOf(const Cpp_PointXY* point) { return point ? point->Next() : nullptr; }
 int ModeOf(const Cpp_Selection& item) {
     return item.GetDataSet() ? item.GetDataSet()->Analysis().GetMode() : 0;
@@ -136,7 +134,7 @@ bool InterpolationTip(const Cpp_Selection& item, std::string& text) {
 }
 
 bool ConstructionCircleTip(const Cpp_Selection& item, std::string& text) {
-    const auto* circle = static_cast<const Cpp_ConstructionCircle*>(item.GetItemReferences().ref2);
+    const auto* circle = item.Ref2<const Cpp_ConstructionCircle>();
     if (!circle) return false;
     text = FormatText("Const. circle\nX-center: %1.3f, Y-center: %1.3f\nRadius: %1.3f",
                       circle->CentreX(), circle->CentreY(), circle->GetRadius());
@@ -168,7 +166,7 @@ bool ProfileLineTip(const Cpp_Selection& item, std::string& text) {
                           static_cast<int>(LineNumber(r.ref1)), point->X(), point->Y());
         return true;
     case SEL_PROFILE_SEGMENT: {
-        const auto* line = static_cast<const Cpp_ProfileLine*>(r.ref1);
+        const auto* line = r.ref1.Get<const Cpp_ProfileLine>();
         if (!line || !point) return false;
         text =
             FormatText("Prof. Line No. %1d\n%s\nSegment %1d\nMaterial: %1d", line->GetNumber(),
@@ -176,7 +174,7 @@ bool ProfileLineTip(const Cpp_Selection& item, std::string& text) {
         return true;
     }
     case SEL_MATERIAL_REGION: {
-        const auto* line = static_cast<const Cpp_ProfileLine*>(r.ref1);
+        const auto* line = r.ref1.Get<const Cpp_ProfileLine>();
         if (!line) return false;
         text = MaterialRegionTip(*line, item.GetDataSet(), item.GetStage());
         return true;
@@ -197,7 +195,7 @@ bool PiezometricLineTip(const Cpp_Selection& item, std::string& text) {
         return true;
     }
     if (item.GetType() != SEL_PIEZOMETRIC_SEGMENT) return false;
-    const auto* line = static_cast<const Cpp_PiezometricLine*>(r.ref1);
+    const auto* line = r.ref1.Get<const Cpp_PiezometricLine>();
     if (!line || !point) return false;
     const bool multiStage = item.GetDataSet() && item.GetDataSet()->IsMultiStage();
     text = multiStage
@@ -230,7 +228,7 @@ bool SlopeLineTip(const Cpp_Selection& item, std::string& text) {
 // Only a load point has a tip.
 bool DistributedLoadTip(const Cpp_Selection& item, std::string& text) {
     if (item.GetType() != SEL_LOAD_POINT) return false;
-    const auto* p = static_cast<const Cpp_DistributedLoadPoint*>(item.GetItemReferences().ref1);
+    const auto* p = item.Ref1<const Cpp_DistributedLoadPoint>();
     if (!p) return false;
     text = FormatText("Dist. Load\nX: %1.3f, Y: %1.3f\nNormal stress: %1.3f\nShear stress: %1.3f",
                       p->X(), p->Y(), p->normalStress, p->shearStress);
@@ -238,7 +236,7 @@ bool DistributedLoadTip(const Cpp_Selection& item, std::string& text) {
 }
 
 bool LineLoadTip(const Cpp_Selection& item, std::string& text) {
-    const auto* load = static_cast<const Cpp_LineLoad*>(item.GetItemReferences().ref1);
+    const auto* load = item.Ref1<const Cpp_LineLoad>();
     if (!load) return false;
     if (load->option == 1)
         text = FormatText("Line Load\nX: %1.3f, Y: %1.3f\nHoriz: %1.3f\nVert: %1.3f", load->X(),
@@ -252,7 +250,7 @@ bool LineLoadTip(const Cpp_Selection& item, std::string& text) {
 bool ReinforcementTip(const Cpp_Selection& item, std::string& text) {
     const s_SelectionReferences& r = item.GetItemReferences();
     if (item.GetType() == SEL_REINFORCEMENT_POINT) {
-        const auto* p = static_cast<const Cpp_ReinforcementPoint*>(r.ref2);
+        const auto* p = r.ref2.Get<const Cpp_ReinforcementPoint>();
         if (!p) return false;
         text = FormatText("Reinf. point no. %1d\nLine No. %1d\nX: %1.3f, Y: %1.3f\nLong. force: "
                           "%1.2f\nTrans. force: %1.3f",
@@ -263,8 +261,7 @@ bool ReinforcementTip(const Cpp_Selection& item, std::string& text) {
     const Cpp_PointXY* point = PointOf(item);
     const Cpp_PointXY* next = NextOf(point);
     if (!point || !next) return false;
-    text =
-        ReinforcementIntervalTip(static_cast<const Cpp_ReinforcementLine*>(r.ref1), *point, *next);
+    text = ReinforcementIntervalTip(r.ref1.Get<const Cpp_ReinforcementLine>(), *point, *next);
     return true;
 }
 
@@ -296,7 +293,7 @@ bool SlipSurfaceTip(const Cpp_Selection& item, std::string& text) {
         item.GetDataSet() ? &item.GetDataSet()->Analysis() : nullptr;
     const int mode = ModeOf(item);
     if (item.GetType() == SEL_NONCIRCULAR_POINT) {
-        if (const auto* slip = static_cast<const Cpp_NoncircularShearSurfacePoint*>(r.ref2))
+        if (const auto* slip = r.ref2.Get<const Cpp_NoncircularShearSurfacePoint>())
             if (std::string tip = NoncircularPointTip(mode, *slip); !tip.empty()) text = tip;
         return true;
     }
@@ -312,7 +309,7 @@ bool SlipSurfaceTip(const Cpp_Selection& item, std::string& text) {
                            x, y, radius);
         return true;
     }
-    const auto* slip = static_cast<const Cpp_NoncircularShearSurfacePoint*>(r.ref2);
+    const auto* slip = r.ref2.Get<const Cpp_NoncircularShearSurfacePoint>();
     const int segment = slip ? slip->Number() : 0;
     if (mode == 1)
         text = FormatText("Noncircular slip surface\nSegment No. %1d\n", segment);

@@ -15,7 +15,7 @@ namespace {
 // the triangles the record may name); null otherwise.
 const Cpp_Triangle* LiveTriangleOf(const Cpp_Selection& item) {
     Cpp_InterpolationDataSet* set = selection_edit::InterpolationSetOf(item);
-    const auto* wanted = static_cast<const Cpp_Triangle*>(item.GetItemReferences().ref3);
+    const auto* wanted = item.Ref3<const Cpp_Triangle>();
     if (!set || !wanted) return nullptr;
     for (const Cpp_Triangle* t = set->GetTriangleList().First(); t; t = t->Next())
         if (t == wanted) return t;

@@ -214,7 +214,7 @@ void SelectModeMove(s_InputCall& call) {
         return;
     }
     const Cpp_Selection* first = current.GetNth(1);
-    auto* set = static_cast<Cpp_InterpolationDataSet*>(first->IsInterpolationItem());
+    auto* set = first->IsInterpolationItem();
     const int kind = first->GetType();
     if (!set || kind == SEL_CP_TRIANGLE || kind == SEL_PRESSURE_TRIANGLE ||
         kind == SEL_RSUBU_TRIANGLE || kind == SEL_STRENGTH_TRIANGLE)

@@ -134,7 +134,7 @@ bool IsLineEnd(const Cpp_Selection& item) {
     }
     if (item.GetType() == SEL_LOAD_POINT) {
         index = selection_edit::LoadPointIndex(item);  // -1: the point is gone
-        const auto* p = static_cast<const Cpp_DistributedLoadPoint*>(item.GetItemReferences().ref1);
+        const auto* p = item.Ref1<const Cpp_DistributedLoadPoint>();
         return index >= 0 && (index == 0 || !p->NextPoint());
     }
     if (In(item.GetType(), {SEL_TANGENT_POINT, SEL_DEFINITION_TANGENT_POINT})) {
@@ -145,8 +145,8 @@ bool IsLineEnd(const Cpp_Selection& item) {
     // The other line points are held as line and point node.
     if (!SelectionKindHas(item.GetType(), selection_flags::kPoint | selection_flags::kLineRef))
         return false;
-    const auto* line = static_cast<const Cpp_Line*>(item.GetItemReferences().ref1);
-    const void* point = item.GetItemReferences().ref2;
+    const auto* line = item.Ref1<const Cpp_Line>();
+    const auto* point = item.Ref2<const Cpp_PointXY>();
     return line && point && (point == line->FirstPoint() || point == line->LastPoint());
 }
 

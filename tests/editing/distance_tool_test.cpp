@@ -110,7 +110,7 @@ TEST_F(DistanceToolTest, ItemsGiveTheirPointsSegmentsAndPositions) {
     Cpp_PointXY* first = line1->FirstPoint();
     Cpp_LineLoad load;
     load.Set(7, 8);
-    const auto point = [&](int kind, void* a, void* b) {
+    const auto point = [&](int kind, SelectionRef a, SelectionRef b) {
         Cpp_Selection s;
         s.SetFromValues(ds, 0, kind, {a, b});
         return s;

@@ -110,12 +110,12 @@ struct Document {
 
     Cpp_AnalysisComputationData& Analysis() { return *ds.AnalysisComputationData(); }
 
-    Cpp_Selection Point(int kind, void* line, void* point) {
+    Cpp_Selection Point(int kind, SelectionRef line, SelectionRef point) {
         Cpp_Selection s;
         s.SetPointItem(&ds, 1, kind, line, point);
         return s;
     }
-    Cpp_Selection Segment(int kind, void* line, void* first) {
+    Cpp_Selection Segment(int kind, SelectionRef line, SelectionRef first) {
         Cpp_Selection s;
         s.SetSegmentItem(&ds, 1, kind, line, first);
         return s;

@@ -46,10 +46,10 @@ Cpp_PointXY* NthPoint(const Cpp_Line* line, int n) {
     return p;
 }
 
-int IndexOf(const Cpp_Line* line, const void* point) {
+int IndexOf(const Cpp_Line* line, const SelectionRef& point) {
     int n = 0;
     for (const Cpp_PointXY* p = line->FirstPoint(); p; p = p->Next(), ++n)
-        if (p == point) return n;
+        if (point == p) return n;
     return -1;
 }
 

@@ -49,7 +49,7 @@ protected:
         s.SetLoadPointItem(ds, 1, kind, load);
         return s;
     }
-    Cpp_Selection Item(int kind, void* ref1, void* ref2 = nullptr) {
+    Cpp_Selection Item(int kind, SelectionRef ref1, SelectionRef ref2 = nullptr) {
         Cpp_Selection s;
         s_SelectionReferences r;
         r.ref1 = ref1;
