@@ -1,5 +1,4 @@
 #include "analysis/analysis_computation_data.h"
-#include "analysis/analysis_state.h"
 
 #include <cmath>
 
@@ -7,6 +6,7 @@
 #include "analysis/number_text.h"
 #include "core/text_exception.h"
 #include "core/world_rect.h"
+#include "platform/state_reset.h"
 
 namespace {
 
@@ -20,13 +20,15 @@ std::array<bool, 5>& SelectionFilters() {
     return filters;
 }
 
-}  // namespace
-
 void ResetAnalysisDisplayDefaults() {
     DefaultDisplayFlags().fill(true);
     SelectionFilters().fill(true);
     Cpp_AnalysisComputationData::ToolFlags().fill(false);
 }
+const platform::StateReset g_stateReset(platform::ResetPhase::Analysis,
+                                        &ResetAnalysisDisplayDefaults);
+
+}  // namespace
 
 const char* Cpp_AnalysisComputationData::ProcedureName(int procedure) {
     static const char* const kNames[7] = {"Spencer",

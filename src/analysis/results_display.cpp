@@ -3,6 +3,7 @@
 #include "core/format_text.h"
 #include "graphics/graphics.h"
 #include "platform/device_context.h"
+#include "platform/state_reset.h"
 #include "porepressure/triangulation_drawing.h"
 
 #include <algorithm>
@@ -176,3 +177,5 @@ void Cpp_ResultsDisplay::ResetProgramWide() {
     const unsigned char start[kSwitches] = {1, 1, 1, 1, 1, 1, 0, 0};
     std::copy(start, start + kSwitches, g_defaults);
 }
+const platform::StateReset g_stateReset(platform::ResetPhase::Analysis,
+                                        &Cpp_ResultsDisplay::ResetProgramWide);

@@ -6,6 +6,7 @@
 #include "core/text_formats.h"
 #include "graphics/drawing_attributes.h"
 #include "loads/line_load.h"
+#include "platform/state_reset.h"
 #include "profile/material_properties.h"
 
 #include <algorithm>
@@ -598,3 +599,5 @@ void Cpp_Slices::ResetProgramWide() {
     std::copy(start, start + kSwitches, g_defaults);
     for (s_Scale& s : g_scales) s = s_Scale();
 }
+const platform::StateReset g_stateReset(platform::ResetPhase::Analysis,
+                                        &Cpp_Slices::ResetProgramWide);

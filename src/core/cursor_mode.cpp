@@ -1,4 +1,5 @@
 #include "core/cursor_mode.h"
+#include "platform/state_reset.h"
 
 #include <utility>
 
@@ -56,3 +57,4 @@ void ResetCursorModeState() {
     g_start = g_end = {};
     Hooks() = {};
 }
+const platform::StateReset g_stateReset(platform::ResetPhase::Core, &ResetCursorModeState);

@@ -1,7 +1,9 @@
 #include "core/data_entry_style.h"
+#include "platform/state_reset.h"
 
 namespace {
 int g_style = 2;
+const platform::StateReset g_stateReset(platform::ResetPhase::DataSetGlobals, [] { g_style = 2; });
 }  // namespace
 
 int DataEntryStyle() { return g_style; }

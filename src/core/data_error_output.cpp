@@ -8,6 +8,7 @@
 #include "core/format_text.h"
 #include "core/safe_output_file.h"
 #include "platform/services.h"
+#include "platform/state_reset.h"
 
 namespace {
 
@@ -199,6 +200,8 @@ void Cpp_DataErrorOutput::ResetForTests() {
     s.headerFlag = false;
     s.pendingTitle.reset();
 }
+const platform::StateReset g_stateReset(platform::ResetPhase::Core,
+                                        &Cpp_DataErrorOutput::ResetForTests);
 
 int Cpp_PrintString::Print(std::FILE* file, int blankLinesBefore, int blankLinesAfter) const {
     SetOutputFile(file);

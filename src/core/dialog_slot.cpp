@@ -1,4 +1,5 @@
 #include "core/dialog_slot.h"
+#include "platform/state_reset.h"
 
 #include <algorithm>
 
@@ -25,6 +26,7 @@ const std::vector<DialogSlotBase*>& DialogSlots() { return List(); }
 void ResetDialogSlots() {
     for (DialogSlotBase* slot : List()) slot->Reset();
 }
+const platform::StateReset g_stateReset(platform::ResetPhase::Services, &ResetDialogSlots);
 
 bool RunDialogCommand(const DialogSlotBase& slot, const std::function<bool()>& run) {
     return slot.IsRegistered() && run();

@@ -6,11 +6,16 @@
 #include "core/format_text.h"
 #include "core/number_text.h"
 #include "core/text_formats.h"
+#include "platform/state_reset.h"
 
 namespace {
 
 std::FILE* g_file = nullptr;
 int g_indent = 0;
+const platform::StateReset g_stateReset(platform::ResetPhase::Core, [] {
+    g_file = nullptr;
+    g_indent = 0;
+});
 
 void Write(std::string_view text) {
     if (g_file != nullptr && !text.empty()) fwrite_unlocked(text.data(), 1, text.size(), g_file);

@@ -8,6 +8,7 @@
 #include "core/safe_output_file.h"
 #include "core/text_exception.h"
 #include "platform/services.h"
+#include "platform/state_reset.h"
 
 namespace fs = std::filesystem;
 
@@ -254,3 +255,4 @@ void Cpp_FileIO::ResetForTests() {
     s.programDirectory.clear();
     CloseDebugFile();
 }
+const platform::StateReset g_stateReset(platform::ResetPhase::Core, &Cpp_FileIO::ResetForTests);

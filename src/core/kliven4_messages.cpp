@@ -2,6 +2,7 @@
 
 #include "core/echo_writer.h"
 #include "core/format_text.h"
+#include "platform/state_reset.h"
 
 namespace {
 struct Buffers {
@@ -19,6 +20,7 @@ void Cpp_KLIVEN4Messages::Clear() {
     B().warnings.clear();
     B().notices.clear();
 }
+const platform::StateReset g_stateReset(platform::ResetPhase::Core, &Cpp_KLIVEN4Messages::Clear);
 void Cpp_KLIVEN4Messages::SetStatus(int status) { B().status = status; }
 int Cpp_KLIVEN4Messages::GetStatus() { return B().status; }
 

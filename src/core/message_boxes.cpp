@@ -4,6 +4,7 @@
 
 #include "core/string_table.h"
 #include "platform/services.h"
+#include "platform/state_reset.h"
 
 using platform::BoxButtons;
 using platform::BoxIcon;
@@ -13,6 +14,7 @@ using platform::BoxResult;
 namespace {
 
 bool g_mainWindow = false;
+const platform::StateReset g_stateReset(platform::ResetPhase::Core, [] { g_mainWindow = false; });
 int g_boxesShown = 0;
 
 BoxResult Show(const std::string& caption, const std::string& text, BoxButtons buttons,

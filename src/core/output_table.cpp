@@ -9,11 +9,16 @@
 #include "core/format_text.h"
 #include "core/output_settings.h"
 #include "core/text_formats.h"
+#include "platform/state_reset.h"
 
 namespace {
 
 std::FILE* g_tableFile = nullptr;
 std::array<std::string, 20> g_titles;
+const platform::StateReset g_stateReset(platform::ResetPhase::Core, [] {
+    g_tableFile = nullptr;
+    for (auto& t : g_titles) t.clear();
+});
 
 std::function<void(std::FILE*)>& HeadingPrinter() {
     static std::function<void(std::FILE*)> printer;

@@ -13,6 +13,7 @@
 #include "core/text_exception.h"
 #include "core/units.h"
 #include "platform/services.h"
+#include "platform/state_reset.h"
 
 namespace {
 
@@ -483,6 +484,7 @@ void Cpp_KlivenSettings::Reset() {
     settings = s_KlivenSettingsValues{};
     showWarnings = true;
 }
+const platform::StateReset g_stateReset(platform::ResetPhase::Core, &Cpp_KlivenSettings::Reset);
 
 bool ReadUnitsCommand(std::FILE* input, std::FILE* listing, int unitSystem) {
     if (!ApplyUnitsCommand(input, listing, unitSystem)) return false;

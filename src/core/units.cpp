@@ -10,6 +10,7 @@
 #include "core/output_table.h"
 #include "core/preferences.h"
 #include "core/text_exception.h"
+#include "platform/state_reset.h"
 
 namespace {
 
@@ -355,6 +356,7 @@ void ResetUnits() {
     otherLengthIndex = 0;
     otherForceIndex = 0;
 }
+const platform::StateReset g_stateReset(platform::ResetPhase::Core, &ResetUnits);
 
 int ForcePerLengthUnitIndex(int lengthIndex, int forceIndex) {
     for (int i = 0; i < 13; ++i) {

@@ -415,6 +415,21 @@ void ConstructionTool::RegisterDrawing() const {
     RegisterConstructionDrawing();
 }
 
+void ConstructionTool::EntryPointToBar(ToolContext& context, const s_tagTypePointXY& point) {
+    context.Bars().construction.SetPoint(point.x, point.y);
+}
+
+// Enter and the right button make the construction line of the entered points.
+void ConstructionTool::EntryEnter(s_InputCall& call) { EntryFinish(call); }
+
+void ConstructionTool::EntryFinish(s_InputCall& call) {
+    if (AddConstructionLineFromToolBar()) {
+        call.modified = true;
+        call.view.DataChanged(0);
+    }
+    call.redraw = true;
+}
+
 void ConstructionTool::Prompt(const s_ToolPrompt& prompt) const {
     SetStatusTextFromId(prompt.view, 1310);
 }

@@ -21,6 +21,9 @@ public:
     std::span<const s_CursorModeRow> Steps() const override;
     void Reset(ToolContext& context) override;
     void RegisterDrawing() const override;
+    void EntryPointToBar(ToolContext& context, const s_tagTypePointXY& point) override;
+    void EntryEnter(s_InputCall& call) override;
+    void EntryFinish(s_InputCall& call) override;
     void Prompt(const s_ToolPrompt& prompt) const override;
     int Bar(int editMode) const override;
 };

@@ -25,7 +25,6 @@
 #include "graphics/prompts.h"
 #include "graphics/vector_arrow.h"
 #include "loads/load_drawing_support.h"
-#include "loads/loads_state.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
 #include "model/program_state.h"

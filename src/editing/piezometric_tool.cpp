@@ -267,6 +267,8 @@ std::optional<bool> PiezometricTool::Delete(ToolContext& context, int cursorMode
     return std::nullopt;
 }
 
+void PiezometricTool::EntryFinish(s_InputCall& call) { PiezometricFinish(call); }
+
 void PiezometricTool::RegisterDrawing() const { Cpp_LineEntry::RegisterDrawing(); }
 
 void PiezometricTool::Prompt(const s_ToolPrompt& prompt) const {

@@ -261,6 +261,18 @@ std::optional<bool> ProfileTool::Delete(ToolContext& context, int cursorMode) {
     return std::nullopt;
 }
 
+void ProfileTool::EntryPointToBar(ToolContext& context, const s_tagTypePointXY& point) {
+    context.Bars().profile.SetPoint(point.x, point.y);
+}
+
+// Enter takes the point typed in the bar.
+void ProfileTool::EntryEnter(s_InputCall&) {
+    double x = 0.0, y = 0.0;
+    if (TheToolBars().profile.GetPoint(x, y)) Cpp_LineEntry::AddTypedPoint(x, y);
+}
+
+void ProfileTool::EntryFinish(s_InputCall& call) { ProfileFinish(call); }
+
 void ProfileTool::RegisterDrawing() const { Cpp_LineEntry::RegisterDrawing(); }
 
 void ProfileTool::Prompt(const s_ToolPrompt& prompt) const {

@@ -891,6 +891,13 @@ std::optional<bool> ReinforcementTool::Delete(ToolContext&, int cursorMode) {
     return true;
 }
 
+void ReinforcementTool::EntryPointToBar(ToolContext& context, const s_tagTypePointXY& point) {
+    context.Bars().reinforcement.SetPoint(point.x, point.y);
+}
+
+// Enter makes the reinforcement line of the tool's own entry; the right button does nothing.
+void ReinforcementTool::EntryEnter(s_InputCall& call) { ReinforcementFinish(call); }
+
 void ReinforcementTool::RegisterDrawing() const { RegisterReinforcementToolDrawing(); }
 
 void ReinforcementTool::Prompt(const s_ToolPrompt& prompt) const {

@@ -25,6 +25,8 @@ public:
                               bool control) override;
     std::optional<bool> Delete(ToolContext& context, int cursorMode) override;
     void RegisterDrawing() const override;
+    void EntryPointToBar(ToolContext& context, const s_tagTypePointXY& point) override;
+    void EntryEnter(s_InputCall& call) override;
     void Prompt(const s_ToolPrompt& prompt) const override;
     int Bar(int editMode) const override;
     void Chosen(ToolContext& context, int editMode) override;

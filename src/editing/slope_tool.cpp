@@ -142,6 +142,10 @@ std::optional<bool> SlopeTool::Delete(ToolContext& context, int cursorMode) {
     return std::nullopt;
 }
 
+// Enter, as the right button, makes the slope of the entered points.
+void SlopeTool::EntryEnter(s_InputCall& call) { SlopeFinish(call); }
+void SlopeTool::EntryFinish(s_InputCall& call) { SlopeFinish(call); }
+
 void SlopeTool::RegisterDrawing() const { Cpp_LineEntry::RegisterDrawing(); }
 
 void SlopeTool::Prompt(const s_ToolPrompt& prompt) const { SetStatusTextFromId(prompt.view, 1315); }

@@ -37,6 +37,8 @@ public:
     void Reset(ToolContext& context) override;
     std::optional<bool> Delete(ToolContext& context, int cursorMode) override;
     void RegisterDrawing() const override;
+    void EntryEnter(s_InputCall& call) override;
+    void EntryFinish(s_InputCall& call) override;
     void Prompt(const s_ToolPrompt& prompt) const override;
     int Bar(int editMode) const override;
 };

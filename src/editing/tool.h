@@ -156,6 +156,18 @@ public:
         (void)cursorMode;
         return std::nullopt;
     }
+    // The view's generic line point entry (cursor mode 13) running in one of the tool's edit
+    // modes. A move with Shift: the cursor's point (rounded) goes to the tool's bar; by default
+    // nowhere.
+    virtual void EntryPointToBar(ToolContext& context, const s_tagTypePointXY& point) {
+        (void)context;
+        (void)point;
+    }
+    // Enter: by default what Enter does at cursor mode 0 in the edit mode.
+    virtual void EntryEnter(s_InputCall& call);
+    // The right button: the tool makes its item of the entered points; by default nothing.
+    virtual void EntryFinish(s_InputCall& call) { (void)call; }
+
     // Adds what the tool draws over the data while it runs to the painting of the view (a
     // second call adds nothing).
     virtual void RegisterDrawing() const {}

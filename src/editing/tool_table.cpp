@@ -140,6 +140,12 @@ int ToolBarForMode(int mode) {
 
 void Tool::Chosen(ToolContext& context, int editMode) { ShowToolPrompt(context, editMode); }
 
+void Tool::EntryEnter(s_InputCall& call) {
+    const s_InputCell enter = Inputs(call.view.EditMode()).enter;
+    call.handled = enter.kind == e_InputCell::Run || enter.kind == e_InputCell::Nothing;
+    if (enter.kind == e_InputCell::Run) enter.run(call);
+}
+
 void Tool::EscapeAtRest(ToolContext& context) {
     if (context.View()) context.View()->EnterSelectMode();
 }

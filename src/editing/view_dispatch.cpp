@@ -2,17 +2,11 @@
 
 #include "editing/tool_table.h"
 
-#include "editing/construction_items.h"
 #include "editing/cursor_modes.h"
-#include "editing/edit_modes.h"
 #include "editing/line_entry_tool.h"
 #include "editing/noncircular_tool.h"
-#include "editing/piezometric_tool.h"
-#include "editing/profile_tool.h"
 #include "editing/selection_list.h"
-#include "editing/slope_tool.h"
 #include "editing/tangent_line_tools.h"
-#include "editing/tool_dialog_bars.h"
 #include "editing/two_step_edits.h"
 #include "editing/view_load_steps.h"
 #include "editing/view_navigation.h"
@@ -85,61 +79,28 @@ void ResultsToolClick(s_InputCall& c) {
     c.view.InvalidateView();
 }
 // Generic line point entry (cursor mode 13): every tool that starts the entry sets its own mode
-// at once, so these serve only an entry left in this mode; they act by the edit mode, the line
-// kinds' own entry rows doing the finishing.
-void RunRowCell(s_InputCall& c, int cursorMode, int column) {
-    const s_CursorModeRow* row = FindCursorModeRow(cursorMode);
-    const s_InputCell& cell = row->cells[static_cast<std::size_t>(column)];
-    if (cell.kind == e_InputCell::Run) cell.run(c);
-}
-void AddConstructionLine(s_InputCall& c) {
-    if (AddConstructionLineFromToolBar()) {
-        c.modified = true;
-        c.view.DataChanged(0);
-    }
-    c.redraw = true;
-}
+// at once, so these serve only an entry left in this mode; the tool of the edit mode says what
+// Shift, Enter and the right button do.
 void GenericEntryClick(s_InputCall& c) {
     Cpp_LineEntry::AddClickedPoint(c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y);
 }
 void GenericEntryMove(s_InputCall& c) {
-    if (c.in.shift) {
-        ToolDialogBars& bars = TheToolBars();
-        switch (c.view.EditMode()) {
-        case EditModeConstruction: bars.construction.SetPoint(c.rounded.x, c.rounded.y); break;
-        case EditModeProfileLines: bars.profile.SetPoint(c.rounded.x, c.rounded.y); break;
-        case EditModeReinforcement: bars.reinforcement.SetPoint(c.rounded.x, c.rounded.y); break;
-        default: break;
+    if (c.in.shift)
+        if (Tool* tool = ToolForEditMode(c.view.EditMode())) {
+            ToolContext context(&c.view);
+            tool->EntryPointToBar(context, c.rounded);
         }
-    }
     LineEntryPointMove(c);
 }
 void GenericEntryEnter(s_InputCall& c) {
-    switch (c.view.EditMode()) {
-    case EditModeConstruction: AddConstructionLine(c); return;
-    case EditModeProfileLines: {
-        double x = 0.0, y = 0.0;
-        if (TheToolBars().profile.GetPoint(x, y)) Cpp_LineEntry::AddTypedPoint(x, y);
-        return;
+    if (Tool* tool = ToolForEditMode(c.view.EditMode())) {
+        tool->EntryEnter(c);
+    } else {
+        c.handled = false;
     }
-    case EditModeSlopeLine: RunRowCell(c, CursorModeSlopeLineEntry, InputRight); return;
-    case EditModeReinforcement: RunRowCell(c, CursorModeReinforcementLineEntry, InputRight); return;
-    default: break;
-    }
-    // The Enter of the edit mode at rest.
-    const s_EditModeRow* row = FindEditModeRow(c.view.EditMode());
-    const e_InputCell kind = row ? row->enter.kind : e_InputCell::NotHandled;
-    c.handled = kind == e_InputCell::Run || kind == e_InputCell::Nothing;
-    if (kind == e_InputCell::Run) row->enter.run(c);
 }
 void GenericEntryFinish(s_InputCall& c) {
-    switch (c.view.EditMode()) {
-    case EditModeConstruction: AddConstructionLine(c); break;
-    case EditModeProfileLines: RunRowCell(c, CursorModeProfileLineEntry, InputRight); break;
-    case EditModePiezometricLines: RunRowCell(c, CursorModePiezometricLineEntry, InputRight); break;
-    case EditModeSlopeLine: RunRowCell(c, CursorModeSlopeLineEntry, InputRight); break;
-    default: break;
-    }
+    if (Tool* tool = ToolForEditMode(c.view.EditMode())) tool->EntryFinish(c);
 }
 
 // A click that selects the one item under the cursor in place of the selection: nothing there

@@ -1,4 +1,5 @@
 #include "graphics/data_entry_options.h"
+#include "platform/state_reset.h"
 
 unsigned char& RubberBandLinesOption() {
     static unsigned char option = 1;
@@ -6,3 +7,4 @@ unsigned char& RubberBandLinesOption() {
 }
 
 void ResetDataEntryOptions() { RubberBandLinesOption() = 1; }
+const platform::StateReset g_stateReset(platform::ResetPhase::Graphics, &ResetDataEntryOptions);

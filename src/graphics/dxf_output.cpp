@@ -1,12 +1,19 @@
 #include "graphics/dxf_output.h"
 
 #include "core/text_exception.h"
+#include "platform/state_reset.h"
 
 #include <cstdio>
 #include <ostream>
 
 std::ostream* Cpp_DxfFileOutput::out_ = nullptr;
 int Cpp_DxfFileOutput::stage_ = 1;
+namespace {
+const platform::StateReset g_stateReset(platform::ResetPhase::Graphics, [] {
+    Cpp_DxfFileOutput::Close();
+    Cpp_DxfFileOutput::SetStage(1);
+});
+}  // namespace
 
 void Cpp_DxfFileOutput::Group(int code, const std::string& value) {
     if (!out_) return;

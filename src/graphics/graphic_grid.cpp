@@ -8,6 +8,7 @@
 #include "graphics/graphics.h"
 #include "graphics/point_symbols.h"
 #include "platform/services.h"
+#include "platform/state_reset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +61,7 @@ void Cpp_GraphicGrid::Reset() {
     defaults_[2] = {1.0, 1, 5};
     FreeGridArrays();
 }
+const platform::StateReset g_stateReset(platform::ResetPhase::Graphics, &Cpp_GraphicGrid::Reset);
 
 namespace {
 

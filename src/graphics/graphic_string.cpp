@@ -1,6 +1,7 @@
 #include "graphics/graphic_string.h"
 
 #include "graphics/graphics.h"
+#include "platform/state_reset.h"
 
 #include <algorithm>
 #include <vector>
@@ -29,6 +30,7 @@ void Cpp_GraphicString::Reset() {
     backgroundColour_ = 0xFFFFFF;
     layerName_.clear();
 }
+const platform::StateReset g_stateReset(platform::ResetPhase::Graphics, &Cpp_GraphicString::Reset);
 
 void Cpp_GraphicString::AddString(const std::string& text) {
     if (count_ >= kMaximumLines) throw Exc_TooManyStrings();

@@ -6,6 +6,7 @@
 #include "graphics/views.h"
 #include "platform/message_box.h"
 #include "platform/services.h"
+#include "platform/state_reset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,6 +79,7 @@ void Cpp_Graphics::Reset() {
     Cpp_Axes::Reset();
     label_areas::Clear();
 }
+const platform::StateReset g_stateReset(platform::ResetPhase::Graphics, &Cpp_Graphics::Reset);
 
 platform::DeviceContext* Cpp_Graphics::SetCurrentDC(platform::DeviceContext* dc) {
     if (dc != dc_) label_areas::Clear();  // the areas belong to one drawing

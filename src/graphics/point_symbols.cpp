@@ -5,6 +5,7 @@
 #include "graphics/dxf_output.h"
 #include "graphics/graphic_string.h"
 #include "graphics/graphics.h"
+#include "platform/state_reset.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -160,6 +161,7 @@ void DrawSymbolDxf(double x, double y) {
 
 const s_PointDrawingState& PointDrawingState() { return g_state; }
 void ResetPointDrawingState() { g_state = s_PointDrawingState{}; }
+const platform::StateReset g_stateReset(platform::ResetPhase::Core, &ResetPointDrawingState);
 
 bool SetupPointPens(platform::DeviceContext& dc, const s_SymbolAttributesType& attributes) {
     g_state.style = attributes.style;

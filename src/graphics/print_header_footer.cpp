@@ -2,6 +2,7 @@
 
 #include "core/preferences.h"
 #include "graphics/graphics.h"
+#include "platform/state_reset.h"
 
 #include <algorithm>
 #include <cctype>
@@ -34,6 +35,8 @@ void Cpp_PrintHeaderFooter::Reset() {
     fontPoints_ = 12;
     clock_ = nullptr;
 }
+const platform::StateReset g_stateReset(platform::ResetPhase::Graphics,
+                                        &Cpp_PrintHeaderFooter::Reset);
 
 void Cpp_PrintHeaderFooter::InitializeDefaults() {
     marginLeft_ = 1250;

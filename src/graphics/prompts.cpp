@@ -2,6 +2,7 @@
 
 #include "core/string_table.h"
 #include "platform/services.h"
+#include "platform/state_reset.h"
 
 #include <cstdio>
 
@@ -92,3 +93,4 @@ void ResetPrompts() {
     g_toolTip.clear();
     g_toolTipId = -1;
 }
+const platform::StateReset g_stateReset(platform::ResetPhase::Graphics, &ResetPrompts);

@@ -1,6 +1,7 @@
 #include "graphics/vector_arrow.h"
 
 #include "graphics/graphics.h"
+#include "platform/state_reset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +27,7 @@ void Cpp_Vector::Reset() {
     layerName_ = "Vector";
     pensMade_ = false;
 }
+const platform::StateReset g_stateReset(platform::ResetPhase::Graphics, &Cpp_Vector::Reset);
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "core/input_lines.h"
 #include "graphics/graphics.h"
 #include "platform/services.h"
+#include "platform/state_reset.h"
 
 #include <cmath>
 #include <cstdio>
@@ -45,6 +46,7 @@ void ResetViews() {
     for (auto& v : g_views) v = s_ViewRecordType{};
     SetViewsDialogSlot().Reset();
 }
+const platform::StateReset g_stateReset(platform::ResetPhase::Graphics, &ResetViews);
 
 int FirstUndefinedView() {
     for (int i = 0; i < kNumberOfViews; ++i)

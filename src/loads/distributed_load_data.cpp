@@ -1,5 +1,4 @@
 #include "loads/distributed_load_data.h"
-#include "loads/loads_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,7 @@
 #include "graphics/line.h"
 #include "loads/data_lines.h"
 #include "loads/load_messages.h"
+#include "platform/state_reset.h"
 
 namespace {
 
@@ -30,12 +30,14 @@ s_StageDefaults& Defaults(int stage) {
 const char* const kColumnHeads = "                                  Normal        Shear\n"
                                  "Point       X           Y        Pressure       Stress\n";
 
-}  // namespace
-
 void ResetDistributedLoadDisplayDefaults() {
     Defaults(1) = s_StageDefaults{};
     Defaults(2) = s_StageDefaults{};
 }
+const platform::StateReset g_stateReset(platform::ResetPhase::Loads,
+                                        &ResetDistributedLoadDisplayDefaults);
+
+}  // namespace
 
 Cpp_DistributedLoadPoint::Cpp_DistributedLoadPoint(double x, double y, double normal, double shear)
     : Cpp_PointXY(x, y), normalStress(normal), shearStress(shear) {

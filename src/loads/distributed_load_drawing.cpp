@@ -1,5 +1,4 @@
 // Distributed loads drawn as scaled stress diagrams filled with arrows, their point symbols and
-#include "loads/loads_state.h"
 // coordinate labels, the arrow scale, the hit tests, the tool tip and the information page.
 
 #include "loads/distributed_load_data.h"
@@ -15,6 +14,7 @@
 #include "graphics/vector_arrow.h"
 #include "loads/distributed_load_drawing.h"
 #include "loads/load_drawing_support.h"
+#include "platform/state_reset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -150,12 +150,14 @@ platform::DeviceContext* CurrentDC() {
     return Cpp_Graphics::GetCurrentDC();
 }
 
-}  // namespace
-
 void ResetDistributedLoadPickFilters() {
     for (auto& stage : g_filters)
         for (bool& filter : stage) filter = true;
 }
+const platform::StateReset g_stateReset(platform::ResetPhase::Loads,
+                                        &ResetDistributedLoadPickFilters);
+
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Attributes

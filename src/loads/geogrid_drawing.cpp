@@ -1,5 +1,4 @@
 // Individual geogrids drawn as a horizontal line of alternating thick and thin pieces from the
-#include "loads/loads_state.h"
 // head at the slope face to the end; and their picking.
 
 #include "loads/geogrid_data.h"
@@ -7,6 +6,7 @@
 #include "core/geometry.h"
 #include "graphics/graphics.h"
 #include "loads/load_drawing_support.h"
+#include "platform/state_reset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,9 +20,10 @@ constexpr double kThickInches = 0.1;
 constexpr double kThinInches = 0.35;
 bool g_filters[2] = {true, true};
 
-}  // namespace
-
 void ResetGeogridPickFilters() { g_filters[0] = g_filters[1] = true; }
+const platform::StateReset g_stateReset(platform::ResetPhase::Loads, &ResetGeogridPickFilters);
+
+}  // namespace
 
 void Cpp_GeogridData::DrawGeogrid(platform::DeviceContext& dc, const Cpp_Geogrid& grid,
                                   bool erase) {

@@ -1,5 +1,4 @@
 #include "loads/line_load.h"
-#include "loads/loads_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +11,7 @@
 #include "core/preferences.h"
 #include "loads/data_lines.h"
 #include "loads/load_messages.h"
+#include "platform/state_reset.h"
 
 namespace {
 
@@ -20,9 +20,10 @@ bool& DefaultShown(int stage) {
     return shown[stage == 2 ? 1 : 0];
 }
 
-}  // namespace
-
 void ResetLineLoadDisplayDefaults() { DefaultShown(1) = DefaultShown(2) = true; }
+const platform::StateReset g_stateReset(platform::ResetPhase::Loads, &ResetLineLoadDisplayDefaults);
+
+}  // namespace
 
 Cpp_LineLoad::Cpp_LineLoad(int number_, double x, double y, int option_, double first,
                            double second)

@@ -1,5 +1,4 @@
 // Line loads drawn as arrows ending at the point where the load acts, their length the force
-#include "loads/loads_state.h"
 // times the line-load scale; picking by the tail, the tool tip and the information page.
 
 #include "loads/line_load.h"
@@ -11,6 +10,7 @@
 #include "graphics/prompts.h"
 #include "graphics/vector_arrow.h"
 #include "loads/load_drawing_support.h"
+#include "platform/state_reset.h"
 
 #include <cmath>
 
@@ -23,9 +23,10 @@ constexpr double kHeadInches = 0.25;
 loads::s_ArrowScaleState& g_scale = loads::LineLoadScale();
 bool g_filters[2] = {true, true};
 
-}  // namespace
-
 void ResetLineLoadPickFilters() { g_filters[0] = g_filters[1] = true; }
+const platform::StateReset g_stateReset(platform::ResetPhase::Loads, &ResetLineLoadPickFilters);
+
+}  // namespace
 
 bool Cpp_LineLoadList::Draw() {
     if (loads_.empty() || !g_scale.scaleSet) return true;

@@ -2,6 +2,7 @@
 
 #include "core/format_text.h"
 #include "loads/load_message_output.h"
+#include "platform/state_reset.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ std::string ReinforcementPointLine(const char* label, long p, double x, double y
 
 const std::vector<s_LoadMessage>& EmittedLoadMessages() { return Emitted(); }
 void ClearEmittedLoadMessages() { Emitted().clear(); }
+const platform::StateReset g_stateReset(platform::ResetPhase::Loads, &ClearEmittedLoadMessages);
 
 bool Cpp_LoadErrors::Error5300(int stage) {
     return Reading(5300, kDistributedFrame,

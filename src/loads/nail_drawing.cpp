@@ -1,5 +1,4 @@
 // Individual soil nails drawn as a line from the head to the embedded end with a short bar
-#include "loads/loads_state.h"
 // across the head; their extents and picking.
 
 #include "loads/nail_data.h"
@@ -8,6 +7,7 @@
 #include "core/world_rect.h"
 #include "graphics/graphics.h"
 #include "loads/load_drawing_support.h"
+#include "platform/state_reset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,9 +19,10 @@ const s_LineWidthType kNailWidth(static_cast<short>(3));
 constexpr int kHeadBarPixels = 9;
 bool g_filters[2] = {true, true};
 
-}  // namespace
-
 void ResetNailPickFilters() { g_filters[0] = g_filters[1] = true; }
+const platform::StateReset g_stateReset(platform::ResetPhase::Loads, &ResetNailPickFilters);
+
+}  // namespace
 
 void Cpp_NailData::DrawNail(platform::DeviceContext& dc, const Cpp_IndividualNail& nail,
                             bool erase) {

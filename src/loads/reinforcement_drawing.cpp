@@ -1,5 +1,4 @@
 // Reinforcement lines, their points and their longitudinal and transverse force diagrams: bands
-#include "loads/loads_state.h"
 // of hatched quadrilaterals beside each line, as wide at every point as the force times the
 // force scale. Also the force scale, picking of diagram edges, the tool tip and the
 // information page.
@@ -17,6 +16,7 @@
 #include "graphics/point_symbols.h"
 #include "graphics/prompts.h"
 #include "loads/load_drawing_support.h"
+#include "platform/state_reset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,11 +85,13 @@ platform::DeviceContext* DrawingDC() {
     return Cpp_Graphics::GetCurrentDC();
 }
 
-}  // namespace
-
 void ResetReinforcementPickFilters() {
     for (bool& filter : g_filters) filter = true;
 }
+const platform::StateReset g_stateReset(platform::ResetPhase::Loads,
+                                        &ResetReinforcementPickFilters);
+
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Diagrams

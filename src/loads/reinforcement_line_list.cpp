@@ -1,4 +1,3 @@
-#include "loads/loads_state.h"
 #include <algorithm>
 #include <cmath>
 
@@ -12,6 +11,7 @@
 #include "loads/data_lines.h"
 #include "loads/load_messages.h"
 #include "loads/reinforcement_line.h"
+#include "platform/state_reset.h"
 
 namespace {
 
@@ -41,9 +41,11 @@ struct s_Segment {
     double ymax;
 };
 
-}  // namespace
-
 void ResetReinforcementDisplayDefaults() { Defaults() = s_DefaultFlags{}; }
+const platform::StateReset g_stateReset(platform::ResetPhase::Loads,
+                                        &ResetReinforcementDisplayDefaults);
+
+}  // namespace
 
 Cpp_ReinforcementLineList::Cpp_ReinforcementLineList() : Cpp_LineList(LINEKIND_REINFORCEMENT) {
     ReloadDisplayFlags();

@@ -4,6 +4,7 @@
 #include "loads/distributed_load_data.h"
 #include "model/data_check.h"
 #include "model/derived_data.h"
+#include "platform/state_reset.h"
 #include "registry/data_set_drawing.h"
 
 #include "profile/material_properties.h"
@@ -12,6 +13,13 @@ namespace {
 int g_stage = 1;
 bool g_olderFormat = false;
 bool g_graphicsOutput = true;
+// The stage and the flags kept for all data sets, once the data sets are gone.
+void ResetStageAndFlags() {
+    g_stage = 1;
+    g_olderFormat = false;
+    g_graphicsOutput = true;
+}
+const platform::StateReset g_stateReset(platform::ResetPhase::DataSetGlobals, &ResetStageAndFlags);
 }  // namespace
 
 Cpp_Kliven4DataSet::Cpp_Kliven4DataSet(int number)

@@ -7,6 +7,7 @@
 #include "core/output_table.h"
 #include "core/world_rect.h"
 #include "model/data_check.h"
+#include "platform/state_reset.h"
 #include "porepressure/interpolation_data.h"
 #include "registry/display_selections.h"
 
@@ -94,6 +95,8 @@ void Cpp_Kliven4Data::DeleteAllDataSets() {
     }
     list.current = nullptr;
 }
+const platform::StateReset g_stateReset(platform::ResetPhase::DataSets,
+                                        &Cpp_Kliven4Data::DeleteAllDataSets);
 
 bool Cpp_Kliven4Data::ChangeSlipSurfaceShape(WindowHandle parent, bool circular) {
     return CurrentDataSet()->AnalysisComputationData()->ChangeShape(parent, circular);

@@ -4,6 +4,7 @@
 #include "loads/loads_data.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
+#include "platform/state_reset.h"
 #include "registry/data_set_drawing.h"
 #include "registry/display_selections.h"
 
@@ -121,6 +122,8 @@ LoadScalingEditor g_scalingEditor;
 }  // namespace
 
 void ResetLoadScaleMaxima() { g_maximaSet = false; }
+const platform::StateReset g_stateReset(platform::ResetPhase::DataSetGlobals,
+                                        &ResetLoadScaleMaxima);
 
 void UpdateLoadScaleMaxima() {
     Cpp_DistributedLoadData::SetLargestValue(Cpp_Kliven4Data::MaximumDistributedLoad());

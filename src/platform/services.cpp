@@ -1,4 +1,5 @@
 #include "platform/services.h"
+#include "platform/state_reset.h"
 
 #include <charconv>
 #include <cmath>
@@ -225,6 +226,10 @@ ServiceRegistry& Services() {
     static ServiceRegistry registry;
     return registry;
 }
+
+namespace {
+const StateReset g_stateReset(ResetPhase::Services, [] { Services().Reset(); });
+}  // namespace
 
 // Profile helpers: values are parsed strictly as decimals; anything else keeps the default.
 std::optional<int> ProfileService::GetInt(const std::string& section,

@@ -1,9 +1,14 @@
 #include "porepressure/contour_control_points.h"
 
 #include "graphics/graphics.h"
+#include "platform/state_reset.h"
 #include "porepressure/contours.h"
 
 std::vector<Cpp_ContourWorkingPoint> Cpp_ContourControlPointList::working_;
+namespace {
+const platform::StateReset g_stateReset(platform::ResetPhase::PorePressure,
+                                        &Cpp_ContourControlPointList::ClearWorkingList);
+}  // namespace
 
 void Cpp_ContourControlPointList::InitWorkingList() { working_.clear(); }
 

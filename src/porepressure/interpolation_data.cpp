@@ -1,5 +1,4 @@
 #include "porepressure/interpolation_data.h"
-#include "porepressure/porepressure_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +15,7 @@
 #include "core/preferences.h"
 #include "core/text_exception.h"
 #include "core/world_rect.h"
+#include "platform/state_reset.h"
 #include "porepressure/delaunay.h"
 #include "porepressure/porepressure_messages.h"
 
@@ -23,12 +23,14 @@ namespace {
 
 bool g_defaultFlags[2][5] = {{true, true, true, true, true}, {true, true, true, true, true}};
 
-}  // namespace
-
 void ResetInterpolationDisplayDefaults() {
     for (auto& stage : g_defaultFlags)
         for (bool& flag : stage) flag = true;
 }
+const platform::StateReset g_stateReset(platform::ResetPhase::PorePressure,
+                                        &ResetInterpolationDisplayDefaults);
+
+}  // namespace
 
 const s_InterpolationKindText& InterpolationKindText(int kind) {
     static const s_InterpolationKindText texts[] = {
@@ -577,3 +579,5 @@ void Cpp_InterpolationData::ResetPickFilter() {
     for (int s = 0; s < 2; ++s)
         for (int g = 0; g < 4; ++g) g_pickPoints[s][g] = g_pickTriangles[s][g] = true;
 }
+const platform::StateReset g_pickFilterReset(platform::ResetPhase::PorePressure,
+                                             &Cpp_InterpolationData::ResetPickFilter);

@@ -1,10 +1,10 @@
 #include "porepressure/piezometric_drawing.h"
-#include "porepressure/porepressure_state.h"
 
 #include "core/format_text.h"
 #include "core/preferences.h"
 #include "graphics/graphics.h"
 #include "graphics/pick.h"
+#include "platform/state_reset.h"
 #include "porepressure/piezometric_line.h"
 
 #include <algorithm>
@@ -46,11 +46,13 @@ std::array<s_LinePenType, 2> MakeLinePens() {
     return p;
 }
 
-}  // namespace
-
 void ResetPiezometricPickFlags() {
     for (auto& flags : g_pick) flags = s_PiezometricPickFlags{};
 }
+const platform::StateReset g_stateReset(platform::ResetPhase::PorePressure,
+                                        &ResetPiezometricPickFlags);
+
+}  // namespace
 
 s_ColorType PiezometricColour(int stage) { return s_ColorType(kColours[StageIndex(stage)], 7); }
 

@@ -1,5 +1,4 @@
 #include "porepressure/piezometric_line.h"
-#include "porepressure/porepressure_state.h"
 
 #include <cmath>
 
@@ -12,6 +11,7 @@
 #include "core/output_table.h"
 #include "core/preferences.h"
 #include "core/text_formats.h"
+#include "platform/state_reset.h"
 #include "porepressure/porepressure_messages.h"
 
 namespace {
@@ -36,11 +36,13 @@ void PrintPointRow(long counter, double x, double y) {
     PrintDouble(y, 12, decimals, true);
 }
 
-}  // namespace
-
 void ResetPiezometricDisplayDefaults() {
     for (auto& defaults : g_defaults) defaults = DisplayDefaults{};
 }
+const platform::StateReset g_stateReset(platform::ResetPhase::PorePressure,
+                                        &ResetPiezometricDisplayDefaults);
+
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Cpp_PiezometricLine

@@ -8,6 +8,7 @@
 
 #include "core/text_exception.h"
 #include "core/world_rect.h"
+#include "platform/state_reset.h"
 #include "porepressure/slot_pool.h"
 
 namespace {
@@ -441,3 +442,5 @@ void ResetTriangulationGlobals() {
     triangulation_detail::g_toleranceCache = triangulation_detail::ToleranceCache();
     VertexListRegistry::Clear();
 }
+const platform::StateReset g_stateReset(platform::ResetPhase::PorePressure,
+                                        &ResetTriangulationGlobals);

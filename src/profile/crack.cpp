@@ -1,10 +1,10 @@
 #include "profile/crack.h"
-#include "profile/profile_state.h"
 
 #include "core/geometry.h"
 #include "core/preferences.h"
 #include "core/text_exception.h"
 #include "core/world_rect.h"
+#include "platform/state_reset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,11 +16,12 @@ bool g_crackSegments = true;
 bool g_waterPoints = true;
 bool g_waterSegments = true;
 
-}  // namespace
-
 void ResetCrackPickFilters() {
     g_crackPoints = g_crackSegments = g_waterPoints = g_waterSegments = true;
 }
+const platform::StateReset g_stateReset(platform::ResetPhase::Profile, &ResetCrackPickFilters);
+
+}  // namespace
 
 double Cpp_CrackPoint::Slope() const {
     if (!next_) throw Exc_AttemptToUseSlopeBeyondSegment();

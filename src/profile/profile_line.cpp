@@ -1,6 +1,6 @@
 #include "profile/profile_line.h"
-#include "profile/profile_state.h"
 
+#include "platform/state_reset.h"
 #include "profile/profile_sweep.h"
 
 namespace {
@@ -16,12 +16,13 @@ struct DefaultFlags {
 DefaultFlags g_defaults;
 bool g_pickFilters[5] = {true, true, true, true, true};
 
-}  // namespace
-
 void ResetProfileLineDefaults() {
     g_defaults = DefaultFlags{};
     for (bool& filter : g_pickFilters) filter = true;
 }
+const platform::StateReset g_stateReset(platform::ResetPhase::Profile, &ResetProfileLineDefaults);
+
+}  // namespace
 
 Cpp_ProfileLine::Cpp_ProfileLine(int number, int materialNumber, std::string_view description)
     : materialNumber_(materialNumber) {

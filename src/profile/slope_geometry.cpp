@@ -1,5 +1,4 @@
 #include "profile/slope_geometry.h"
-#include "profile/profile_state.h"
 
 #include "core/data_error_output.h"
 #include "core/echo_writer.h"
@@ -12,6 +11,7 @@
 #include "core/output_table.h"
 #include "core/text_formats.h"
 #include "graphics/line_table_dialogs.h"
+#include "platform/state_reset.h"
 #include "profile/profile_line.h"
 #include "profile/profile_sweep.h"
 #include "profile/slope_messages.h"
@@ -99,13 +99,14 @@ void EchoPoint(int number, double x, double y, int decimals) {
     PrintDouble(y, 12, decimals, true);
 }
 
-}  // namespace
-
 void ResetSlopeGeometryDefaults() {
     g_slopeLineDefault = g_slopePointsDefault = true;
     g_slopePickFilters[0] = g_slopePickFilters[1] = true;
     g_showCrackDefault = g_showWaterDefault = true;
 }
+const platform::StateReset g_stateReset(platform::ResetPhase::Profile, &ResetSlopeGeometryDefaults);
+
+}  // namespace
 
 void Cpp_SlopeLine::SetDefaultDisplayFlags(bool line, bool points) {
     g_slopeLineDefault = line;

@@ -4,11 +4,16 @@
 #include "core/text_exception.h"
 #include "graphics/graphics.h"
 #include "graphics/label_areas.h"
+#include "platform/state_reset.h"
 
 #include <algorithm>
 #include <exception>
 
 std::vector<std::string> Cpp_DataSetDrawing::reported_;
+namespace {
+const platform::StateReset g_stateReset(platform::ResetPhase::DataSetGlobals,
+                                        &Cpp_DataSetDrawing::ClearReported);
+}  // namespace
 
 std::vector<Cpp_DataSetDrawing::Entry>& Cpp_DataSetDrawing::Entries() {
     static std::vector<Entry> entries;

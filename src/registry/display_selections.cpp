@@ -1,4 +1,5 @@
 #include "registry/display_selections.h"
+#include "platform/state_reset.h"
 
 #include <cstddef>
 
@@ -56,6 +57,8 @@ void Cpp_DisplaySelections::Reset() {
     defaults_ = s_DisplayFlagsType{};
     construction_ = s_ConstructionDisplayType{};
 }
+const platform::StateReset g_stateReset(platform::ResetPhase::DataSetGlobals,
+                                        &Cpp_DisplaySelections::Reset);
 
 bool* Cpp_DisplaySelections::Flag(s_DisplayFlagsType& f, int option) {
     if (option < 0 || option >= kNumberOfDisplayOptions) return nullptr;

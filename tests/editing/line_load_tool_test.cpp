@@ -12,7 +12,6 @@
 #include "graphics/graphics.h"
 #include "loads/line_load.h"
 #include "loads/load_drawing_support.h"
-#include "loads/loads_state.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
 

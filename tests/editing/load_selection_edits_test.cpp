@@ -16,7 +16,6 @@
 #include "loads/distributed_load_data.h"
 #include "loads/line_load.h"
 #include "loads/load_drawing_support.h"
-#include "loads/loads_state.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
 #include "porepressure/piezometric_line.h"

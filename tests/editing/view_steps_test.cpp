@@ -10,10 +10,13 @@
 #include "editing/tool_dialog_bars.h"
 #include "editing/view_input_fixture.h"
 #include "graphics/line_list.h"
+#include "loads/reinforcement_line.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
 #include "porepressure/piezometric_line.h"
+#include "profile/slope_geometry.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,7 +36,8 @@ protected:
     }
     static std::vector<CmDialogBar*> Bars() {
         ToolDialogBars& bars = TheToolBars();
-        return {&bars.profile, &bars.piezometric, &bars.construction};
+        return {&bars.profile, &bars.piezometric, &bars.construction, &bars.slope,
+                &bars.reinforcement};
     }
     void Start(double x, double y) {
         Cpp_LineEntry::StartEnterPoints(Cpp_Graphics::XToPixel(x), Cpp_Graphics::YToPixel(y), x, y,
@@ -79,6 +83,8 @@ TEST_F(GenericLineEntryTest, TheRightClickMakesTheLineOfTheEditMode) {
         {EditModeProfileLines, [&] { return DataSet().ProfileLines().Count(); }, true},
         {EditModePiezometricLines, [&] { return DataSet().PiezometricLines(1)->Count(); }, true},
         {EditModeConstruction, [] { return GetConstructionLineList().Count(); }, true},
+        {EditModeSlopeLine, [&] { return DataSet().SlopeGeometry().IsEntered() ? 1 : 0; }, true},
+        {EditModeReinforcement, [&] { return DataSet().ReinforcementLines()->Count(); }, false},
         {EditModeMaterials, [] { return 0; }, false},
     };
     for (const Case& c : cases) {
@@ -113,6 +119,72 @@ TEST_F(GenericLineEntryTest, EnterInTheProfileModeTakesTheBarsPoint) {
     EXPECT_DOUBLE_EQ(x, 200);
     EXPECT_DOUBLE_EQ(y, 200);
     Escape(false);
+}
+
+// Enter does what the tool of the edit mode says: the construction tool and the slope tool
+// make their item of the entered points, the reinforcement tool finishes only its own entry
+// (none here), and a tool without a say does what its Enter does at rest.
+TEST_F(GenericLineEntryTest, EnterDoesWhatTheToolOfTheEditModeSays) {
+    struct Case {
+        int editMode;
+        std::function<int()> items;
+        bool ends;     // the entry is over and the item made
+        bool handled;  // what the key reports
+    };
+    const Case cases[] = {
+        {EditModeConstruction, [] { return GetConstructionLineList().Count(); }, true, true},
+        {EditModeSlopeLine, [&] { return DataSet().SlopeGeometry().IsEntered() ? 1 : 0; }, true,
+         true},
+        {EditModeReinforcement, [&] { return DataSet().ReinforcementLines()->Count(); }, false,
+         true},
+        {EditModeMaterials, [] { return 0; }, false, false},
+        {EditModeNone, [] { return 0; }, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.editMode);
+        host.editMode = c.editMode;
+        host.dataChanges.clear();
+        Start(50, 50);
+        Click(150, 150);
+        Release(150, 150);
+        bool redraw = false;
+        EXPECT_EQ(EnterKey(host, redraw), c.handled);
+        EXPECT_EQ(c.items(), c.ends ? 1 : 0);
+        EXPECT_EQ(Cpp_LineEntry::IsActive(), !c.ends);
+        EXPECT_EQ(host.dataChanges.empty(), !c.ends);
+        EXPECT_EQ(Cpp_LineEntry::EnteredCount(), c.ends ? 0 : 2);
+        Escape(false);
+    }
+}
+
+// A move with Shift puts the cursor's point in the bar of the tool of the edit mode, for the
+// tools that take it; the other bars keep their point.
+TEST_F(GenericLineEntryTest, ShiftPutsTheCursorPointInTheBarOfTheToolsThatTakeIt) {
+    ToolDialogBars& bars = TheToolBars();
+    struct Case {
+        int editMode;
+        const double& x;
+        const double& y;
+        bool follows;
+    };
+    const Case cases[] = {
+        {EditModeConstruction, bars.construction.x_, bars.construction.y_, true},
+        {EditModeReinforcement, bars.reinforcement.x_, bars.reinforcement.y_, true},
+        {EditModePiezometricLines, bars.piezometric.x_, bars.piezometric.y_, false},
+        {EditModeSlopeLine, bars.slope.x_, bars.slope.y_, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.editMode);
+        host.editMode = c.editMode;
+        Start(50, 50);
+        const double x = c.x, y = c.y;
+        Move(200, 100, true);
+        EXPECT_DOUBLE_EQ(c.x, c.follows ? 200 : x);
+        EXPECT_DOUBLE_EQ(c.y, c.follows ? 200 : y);
+        Move(220, 120);  // without Shift the bar keeps what it has
+        EXPECT_DOUBLE_EQ(c.x, c.follows ? 200 : x);
+        Escape(false);
+    }
 }
 
 // Profile line 1 from (100, 100) to (200, 100).

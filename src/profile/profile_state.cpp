@@ -1,7 +1,0 @@
-#include "profile/profile_state.h"
-
-void ResetProfileState() {
-    ResetProfileLineDefaults();
-    ResetCrackPickFilters();
-    ResetSlopeGeometryDefaults();
-}
