@@ -42,6 +42,9 @@ TEST_F(FailedOpen, KeepsTheProblemAndSaysWhy) {
     const QString title = frame.windowTitle();
     const std::string listingBox =
         "Unable to read input data.  Check output file for details.  Output file is named: ";
+    // A picture's first bytes: the PNG signature and the start of its header chunk, with the
+    // zero bytes inside (the literal's own closing zero left out).
+    static constexpr char kPngStart[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10";
     struct Case {
         const char* name;
         std::string bytes;
@@ -51,7 +54,7 @@ TEST_F(FailedOpen, KeepsTheProblemAndSaysWhy) {
          listingBox +
              "notes.preoutput-kliven\n\nKLIVEN ERROR NUMBER 1200\nUnrecognized command word: "
              "THI\nThe following line of input data was entered:\nThings to check on site"},
-        {"photo.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 24),
+        {"photo.png", std::string(kPngStart, sizeof kPngStart - 1),
          listingBox +
              "photo.preoutput-kliven\n\nKLIVEN ERROR NUMBER 1200\nUnrecognized command word: "
              "?PN\nThe following line of input data was entered:\n?PNG"},
