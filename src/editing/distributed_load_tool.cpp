@@ -857,6 +857,12 @@ std::optional<bool> DistributedLoadTool::Wheel(ToolContext& context, int cursorM
     return true;
 }
 
+bool DistributedLoadTool::PauseForZoom(ToolContext&, int cursorMode) {
+    if (cursorMode != CursorModeDistributedLoadEntry) return false;
+    Cpp_DistributedLoadData::EraseEntryBandForZoom();
+    return true;
+}
+
 void DistributedLoadTool::RegisterDrawing() const { RegisterDistributedLoadToolDrawing(); }
 
 void DistributedLoadTool::Prompt(const s_ToolPrompt& prompt) const {

@@ -36,6 +36,7 @@ public:
     bool ExitMayRefuse() const override { return true; }
     std::optional<bool> Wheel(ToolContext& context, int cursorMode, int delta, bool shift,
                               bool control) override;
+    bool PauseForZoom(ToolContext& context, int cursorMode) override;
     void RegisterDrawing() const override;
     void Prompt(const s_ToolPrompt& prompt) const override;
     int Bar(int editMode) const override;

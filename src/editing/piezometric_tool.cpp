@@ -269,6 +269,12 @@ std::optional<bool> PiezometricTool::Delete(ToolContext& context, int cursorMode
 
 void PiezometricTool::EntryFinish(s_InputCall& call) { PiezometricFinish(call); }
 
+bool PiezometricTool::PauseForZoom(ToolContext&, int cursorMode) {
+    if (cursorMode != CursorModePiezometricLineEntry) return false;
+    Cpp_LineEntry::EraseEnterRubberBand();
+    return true;
+}
+
 void PiezometricTool::RegisterDrawing() const { Cpp_LineEntry::RegisterDrawing(); }
 
 void PiezometricTool::Prompt(const s_ToolPrompt& prompt) const {

@@ -51,6 +51,7 @@ public:
     std::span<const s_CursorModeRow> Steps() const override;
     void Reset(ToolContext& context) override;
     std::optional<bool> Delete(ToolContext& context, int cursorMode) override;
+    bool PauseForZoom(ToolContext& context, int cursorMode) override;
     void RegisterDrawing() const override;
     void EntryFinish(s_InputCall& call) override;
     void Prompt(const s_ToolPrompt& prompt) const override;

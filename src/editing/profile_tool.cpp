@@ -273,6 +273,12 @@ void ProfileTool::EntryEnter(s_InputCall&) {
 
 void ProfileTool::EntryFinish(s_InputCall& call) { ProfileFinish(call); }
 
+bool ProfileTool::PauseForZoom(ToolContext&, int cursorMode) {
+    if (cursorMode != CursorModeProfileLineEntry) return false;
+    Cpp_LineEntry::EraseEnterRubberBand();
+    return true;
+}
+
 void ProfileTool::RegisterDrawing() const { Cpp_LineEntry::RegisterDrawing(); }
 
 void ProfileTool::Prompt(const s_ToolPrompt& prompt) const {

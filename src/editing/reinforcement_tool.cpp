@@ -898,6 +898,13 @@ void ReinforcementTool::EntryPointToBar(ToolContext& context, const s_tagTypePoi
 // Enter makes the reinforcement line of the tool's own entry; the right button does nothing.
 void ReinforcementTool::EntryEnter(s_InputCall& call) { ReinforcementFinish(call); }
 
+bool ReinforcementTool::PauseForZoom(ToolContext&, int cursorMode) {
+    if (cursorMode != CursorModeReinforcementLineEntry) return false;
+    Cpp_LineEntry::EraseEnterRubberBand();
+    Cpp_ReinforcementLineList::SaveToolModeForZoom();
+    return true;
+}
+
 void ReinforcementTool::RegisterDrawing() const { RegisterReinforcementToolDrawing(); }
 
 void ReinforcementTool::Prompt(const s_ToolPrompt& prompt) const {

@@ -24,6 +24,7 @@ public:
     std::optional<bool> Wheel(ToolContext& context, int cursorMode, int delta, bool shift,
                               bool control) override;
     std::optional<bool> Delete(ToolContext& context, int cursorMode) override;
+    bool PauseForZoom(ToolContext& context, int cursorMode) override;
     void RegisterDrawing() const override;
     void EntryPointToBar(ToolContext& context, const s_tagTypePointXY& point) override;
     void EntryEnter(s_InputCall& call) override;

@@ -146,6 +146,12 @@ std::optional<bool> SlopeTool::Delete(ToolContext& context, int cursorMode) {
 void SlopeTool::EntryEnter(s_InputCall& call) { SlopeFinish(call); }
 void SlopeTool::EntryFinish(s_InputCall& call) { SlopeFinish(call); }
 
+bool SlopeTool::PauseForZoom(ToolContext&, int cursorMode) {
+    if (cursorMode != CursorModeSlopeLineEntry) return false;
+    Cpp_LineEntry::EraseEnterRubberBand();
+    return true;
+}
+
 void SlopeTool::RegisterDrawing() const { Cpp_LineEntry::RegisterDrawing(); }
 
 void SlopeTool::Prompt(const s_ToolPrompt& prompt) const { SetStatusTextFromId(prompt.view, 1315); }

@@ -168,6 +168,14 @@ public:
     // The right button: the tool makes its item of the entered points; by default nothing.
     virtual void EntryFinish(s_InputCall& call) { (void)call; }
 
+    // Zoom Window starts during one of its steps: the step erases its band and says whether it
+    // is taken back when the view is drawn again after the zoom; by default it is not.
+    virtual bool PauseForZoom(ToolContext& context, int cursorMode) {
+        (void)context;
+        (void)cursorMode;
+        return false;
+    }
+
     // Adds what the tool draws over the data while it runs to the painting of the view (a
     // second call adds nothing).
     virtual void RegisterDrawing() const {}

@@ -4,9 +4,8 @@
 #include "editing/cursor_modes.h"
 #include "editing/line_entry_tool.h"
 #include "editing/line_point_tools.h"
+#include "editing/tool_table.h"
 #include "graphics/graphics.h"
-#include "loads/distributed_load_data.h"
-#include "loads/reinforcement_line.h"
 #include "registry/view_preparations.h"
 
 #include <algorithm>
@@ -92,18 +91,19 @@ void InvalidateViewWindow() {
 
 bool StartZoomWindow(int x, int y) {
     const int mode = GetCursorMode();
-    // The point-entry tools take their step back when they redraw after the zoom.
-    const bool entryStep = mode == CursorModeLineEntry || mode == CursorModeProfileLineEntry ||
-                           mode == CursorModePiezometricLineEntry ||
-                           mode == CursorModeSlopeLineEntry ||
-                           mode == CursorModeReinforcementLineEntry;
-    if (entryStep) Cpp_LineEntry::EraseEnterRubberBand();
-    const bool loadEntry = mode == CursorModeDistributedLoadEntry;
-    if (loadEntry) Cpp_DistributedLoadData::EraseEntryBandForZoom();
-    if (mode == CursorModeReinforcementLineEntry) Cpp_ReinforcementLineList::SaveToolModeForZoom();
-    SetSavedCursorMode(entryStep || loadEntry ? mode : 0);
+    // The point-entry steps (the view's generic one, or those of the tools that say so) take
+    // their step back when they redraw after the zoom.
+    bool paused = false;
+    if (mode == CursorModeLineEntry) {
+        Cpp_LineEntry::EraseEnterRubberBand();
+        paused = true;
+    } else if (Tool* owner = ToolForCursorMode(mode)) {
+        ToolContext context(g_view);
+        paused = owner->PauseForZoom(context, mode);
+    }
+    SetSavedCursorMode(paused ? mode : 0);
     // So do the point and editing tools of a line.
-    if (!entryStep && !loadEntry && mode != CursorModeNone && Cpp_LineTool::IsActive())
+    if (!paused && mode != CursorModeNone && Cpp_LineTool::IsActive())
         Cpp_LineTool::EraseBandBeforeZoom();
     // Drawn before the mode changes: a view drawn again first must not show it already.
     SetBand(x, y);

@@ -4,7 +4,9 @@
 
 #include "core/string_table.h"
 #include "editing/cursor_modes.h"
+#include "editing/line_entry_tool.h"
 #include "editing/view_input_fixture.h"
+#include "platform/recording_dc.h"
 
 #include <array>
 #include <map>
@@ -188,6 +190,36 @@ TEST_F(ViewNavigationTest, ZoomStepsLoadTheirCursorTextsAndModeZeroRestoresIt) {
     EXPECT_EQ(GetCursorText(), "Click in window to \"zoom\" in.");
     LoadCursorText(999, true);  // an id the table lacks changes nothing
     EXPECT_EQ(GetCursorText(), "Click in window to \"zoom\" in.");
+}
+
+// Zoom Window from a line point entry, the generic one or a line kind's, remembers the step,
+// which comes back with the repaint after the zoom; a step of another kind is not kept.
+TEST_F(ViewNavigationTest, ZoomWindowKeepsALinePointEntryForTheRepaint) {
+    struct Case {
+        int step;
+        bool kept;
+    };
+    const Case cases[] = {
+        {CursorModeLineEntry, true},
+        {CursorModeProfileLineEntry, true},
+        {CursorModePiezometricLineEntry, true},
+        {CursorModeSlopeLineEntry, true},
+        {CursorModeConstructionLineEntry, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        Cpp_LineEntry::StartEnterPoints(50, 250, 50, 50, s_DrawAttributesType());
+        SetCursorMode(c.step);
+        StartZoomWindow(60, 60);
+        EXPECT_EQ(GetCursorMode(), CursorModeZoomWindow);
+        EXPECT_EQ(GetSavedCursorMode(), c.kept ? c.step : 0);
+        SetCursorMode(CursorModeNone);
+        platform::RecordingDeviceContext paint;
+        Cpp_LineEntry::RedrawEnteredPoints(paint);
+        EXPECT_EQ(GetCursorMode(), c.kept ? c.step : CursorModeNone);
+        Cpp_LineEntry::Reset();
+        SetCursorMode(CursorModeNone);
+    }
 }
 
 }  // namespace
