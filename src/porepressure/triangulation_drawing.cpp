@@ -12,10 +12,10 @@
 #include "porepressure/vertex.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -200,7 +200,8 @@ void DrawEdgesAtPixelDetail(platform::DeviceContext& dc, const Cpp_TriangleList&
     const int w = std::max(0, page.Width()), h = std::max(0, page.Height());
     // Buffers kept between drawings: fresh memory of this size costs more in page faults than
     // the drawing itself.
-    static std::vector<unsigned char> dots;
+    // One bit a pixel, each row starting a word: the marks of a whole view stay in the cache.
+    static std::vector<std::uint64_t> dots;
     static std::vector<platform::DevicePoint> ends;
     static VertexPixels pixels;
     // A mesh of many edges: each edge may be set a pixel across from the exact line.
@@ -208,15 +209,17 @@ void DrawEdgesAtPixelDetail(platform::DeviceContext& dc, const Cpp_TriangleList&
     // The last mark takes the marks of points off the page and of the edges not marked, so
     // that the walk below decides by selection, not by branches it would mispredict in a
     // mesh half of whose edges are within a pixel.
-    const std::size_t none = static_cast<std::size_t>(w) * h;
-    dots.assign(none + 1, 0);
+    const std::size_t rowWords = (static_cast<std::size_t>(w) + 63) / 64;
+    const std::size_t none = rowWords * 64 * h;
+    dots.assign(rowWords * h + 1, 0);
     const auto cell = [&](const platform::DevicePoint& p) {
         const unsigned x = static_cast<unsigned>(p.x - page.left);
         const unsigned y = static_cast<unsigned>(p.y - page.top);
         return x < static_cast<unsigned>(w) && y < static_cast<unsigned>(h)
-                   ? static_cast<std::size_t>(y) * w + x
+                   ? static_cast<std::size_t>(y) * rowWords * 64 + x
                    : none;
     };
+    const auto mark = [&](std::size_t bit) { dots[bit >> 6] |= std::uint64_t{1} << (bit & 63); };
     // Every edge is written; only those to draw are kept (used moves on past them).
     std::size_t used = 0;
     ends.resize(std::max<std::size_t>(ends.capacity(), 6 * 1024));
@@ -265,8 +268,8 @@ void DrawEdgesAtPixelDetail(platform::DeviceContext& dc, const Cpp_TriangleList&
             // Of two triangles sharing an edge the one first in memory draws it.
             const auto across = reinterpret_cast<std::uintptr_t>(t->GetNeighbour(i + 1));
             const bool owned = (across == 0) | (across > reinterpret_cast<std::uintptr_t>(t));
-            dots[within ? c[i] : none] = 1;
-            dots[within ? c[j] : none] = 1;
+            mark(within ? c[i] : none);
+            mark(within ? c[j] : none);
             anyDot |= within;
             ends[used] = a;
             ends[used + 1] = b;
@@ -285,23 +288,23 @@ void DrawEdgesAtPixelDetail(platform::DeviceContext& dc, const Cpp_TriangleList&
         // Each run of marked pixels in a row is a line from its first pixel to the one after
         // its last (a line leaves out its last pixel).
         ends.clear();
+        // The first pixel at or after x whose mark is set (flip: unset), or the row's end.
+        const auto next = [&](const std::uint64_t* row, std::size_t x, std::uint64_t flip) {
+            std::size_t k = x >> 6;
+            std::uint64_t word = (row[k] ^ flip) & (~std::uint64_t{0} << (x & 63));
+            while (!word && ++k < rowWords) word = row[k] ^ flip;
+            return word ? std::min<std::size_t>(k * 64 + std::countr_zero(word), w)
+                        : static_cast<std::size_t>(w);
+        };
         for (int y = 0; y < h; ++y) {
-            const unsigned char* row = dots.data() + static_cast<size_t>(y) * w;
-            int x = 0;
-            while (x < w) {
-                // Eight unmarked pixels at a time.
-                while (x + 8 <= w) {
-                    std::uint64_t word;
-                    std::memcpy(&word, row + x, sizeof word);
-                    if (word) break;
-                    x += 8;
-                }
-                while (x < w && !row[x]) ++x;
-                if (x >= w) break;
-                const int first = x;
-                while (x < w && row[x]) ++x;
-                ends.push_back({page.left + first, page.top + y});
-                ends.push_back({page.left + x, page.top + y});
+            const std::uint64_t* row = dots.data() + static_cast<std::size_t>(y) * rowWords;
+            std::size_t x = 0;
+            while (x < static_cast<std::size_t>(w)) {
+                const std::size_t first = next(row, x, 0);
+                if (first >= static_cast<std::size_t>(w)) break;
+                x = next(row, first, ~std::uint64_t{0});
+                ends.push_back({page.left + static_cast<int>(first), page.top + y});
+                ends.push_back({page.left + static_cast<int>(x), page.top + y});
             }
         }
         dc.DenseSegments(ends);
