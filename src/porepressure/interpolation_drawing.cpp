@@ -108,7 +108,7 @@ void DrawInterpolationTriangles(Cpp_InterpolationData& data, int kind,
     if (!flags.triangles[stage - 1] || !InterpolationKindShown(flags, kind, stage)) return;
     if (!Cpp_TriangleDrawing::BeginDrawing(InterpolationDrawOptions(kind, stage))) return;
     ForEachShownSet(data, kind, flags, [](Cpp_InterpolationDataSet& set) {
-        Cpp_TriangleDrawing::DrawAll(set.GetTriangleList());
+        Cpp_TriangleDrawing::DrawAll(set.GetTriangleList(), &set.GetVertexList());
     });
     Cpp_TriangleDrawing::EndDrawing();
 }

@@ -12,10 +12,10 @@
 #include "porepressure/vertex.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -83,6 +83,110 @@ struct PixelMapping {
     }
 };
 
+// The pixel of every vertex of a list, and on which side of the clip box it lies, found from
+// the vertex's address: the list's vertices lie in runs of consecutive records, so that a
+// vertex's entry is its run's first entry plus its place in the run. A walk over the triangles
+// then reads these few bytes per vertex, close together, instead of the vertex records spread
+// over memory. A vertex outside the runs (not in the list) is mapped where it is met.
+class VertexPixels {
+public:
+    struct Place {
+        std::int16_t x = 0, y = 0;  // pixels are clamped to +-32000
+        std::uint32_t side = 0;     // one bit for each side of the clip box it lies beyond
+    };
+
+    // False when the list is not laid out in long runs (the walk then reads the vertices).
+    bool Make(const Cpp_VertexList& vertices, const PixelMapping& toPixel,
+              const Cpp_Graphics::WorldRect& box) {
+        runs_.clear();
+        places_.clear();
+        box_ = box;
+        toPixel_ = toPixel;
+        const Cpp_VERTEX* first = vertices.First();
+        for (const Cpp_VERTEX* v = first; v; v = v->Next()) {
+            if (!places_.empty() && v == first) break;  // a list closed into a ring
+            const auto at = reinterpret_cast<std::uintptr_t>(v);
+            if (runs_.empty() || at != runs_.back().end) {
+                // Too many short runs: the addresses say nothing about the order.
+                if (runs_.size() > 64 + places_.size() / 64) return false;
+                runs_.push_back({at, at, places_.size()});
+            }
+            runs_.back().end = at + sizeof(Cpp_VERTEX);
+            places_.push_back(PlaceOf(*v));
+        }
+        std::sort(runs_.begin(), runs_.end(),
+                  [](const Run& a, const Run& b) { return a.begin < b.begin; });
+        for (std::size_t k = 1; k < runs_.size(); ++k)
+            if (runs_[k].begin < runs_[k - 1].end) return false;  // a vertex listed twice
+        // The run of each block of addresses over the runs' span, when the span is not much
+        // larger than the records: a vertex's run is then one look-up away.
+        blocks_.clear();
+        if (!runs_.empty()) {
+            base_ = runs_.front().begin;
+            const std::uintptr_t span = runs_.back().end - base_;
+            if (span / sizeof(Cpp_VERTEX) < 4 * places_.size() + 4096) {
+                blocks_.assign((span >> kBlockShift) + 1, kNoRun);
+                for (std::size_t k = 0; k < runs_.size(); ++k) {
+                    const std::size_t b0 = (runs_[k].begin - base_) >> kBlockShift;
+                    const std::size_t b1 = (runs_[k].end - 1 - base_) >> kBlockShift;
+                    for (std::size_t b = b0; b <= b1; ++b)
+                        blocks_[b] = blocks_[b] == kNoRun ? static_cast<std::uint32_t>(k) : kShared;
+                }
+            }
+        }
+        return true;
+    }
+
+    // The vertex's entry; null for a vertex outside the runs.
+    const Place* Entry(const Cpp_VERTEX* v) const {
+        const auto at = reinterpret_cast<std::uintptr_t>(v);
+        if (runs_.empty()) return nullptr;
+        const Run* r = nullptr;
+        const std::uintptr_t block = (at - base_) >> kBlockShift;
+        if (at >= base_ && block < blocks_.size() && blocks_[block] < kShared) {
+            r = &runs_[blocks_[block]];
+        } else {
+            const auto next =
+                std::upper_bound(runs_.begin(), runs_.end(), at,
+                                 [](std::uintptr_t a, const Run& run) { return a < run.begin; });
+            if (next == runs_.begin()) return nullptr;
+            r = &*(next - 1);
+        }
+        if (at < r->begin || at >= r->end) return nullptr;
+        const std::uintptr_t offset = at - r->begin;
+        if (offset % sizeof(Cpp_VERTEX) != 0) return nullptr;
+        return &places_[r->first + offset / sizeof(Cpp_VERTEX)];
+    }
+
+    Place operator()(const Cpp_VERTEX* v) const {
+        const Place* entry = Entry(v);
+        return entry ? *entry : PlaceOf(*v);
+    }
+
+private:
+    struct Run {
+        std::uintptr_t begin, end;
+        std::size_t first;
+    };
+
+    Place PlaceOf(const Cpp_VERTEX& v) const {
+        const platform::DevicePoint p = toPixel_(v.X(), v.Y());
+        const double x = v.X(), y = v.Y();
+        return {static_cast<std::int16_t>(p.x), static_cast<std::int16_t>(p.y),
+                (x < box_.xmin ? 1u : 0u) | (x > box_.xmax ? 2u : 0u) | (y < box_.ymin ? 4u : 0u) |
+                    (y > box_.ymax ? 8u : 0u)};
+    }
+
+    static constexpr int kBlockShift = 12;
+    static constexpr std::uint32_t kShared = 0xFFFFFFFEu, kNoRun = 0xFFFFFFFFu;
+    std::vector<Run> runs_;
+    std::vector<Place> places_;
+    std::vector<std::uint32_t> blocks_;  // a run's index, or shared by two runs, or none
+    std::uintptr_t base_ = 0;
+    Cpp_Graphics::WorldRect box_{};
+    PixelMapping toPixel_;
+};
+
 // The triangle outlines in the view's picture, at the detail a pixel shows. An edge longer than
 // a pixel is drawn once (of two triangles sharing it, the one first in memory draws it). An edge
 // whose ends are one pixel or neighbouring pixels lights no pixel but its ends (which the exact
@@ -91,49 +195,69 @@ struct PixelMapping {
 // costs the pixels, not the edges. A view with no two points within a pixel of each other has
 // no such edge and gets every edge as before.
 void DrawEdgesAtPixelDetail(platform::DeviceContext& dc, const Cpp_TriangleList& triangles,
-                            const Cpp_Graphics::WorldRect& box) {
+                            const Cpp_VertexList* vertices, const Cpp_Graphics::WorldRect& box) {
     const platform::DeviceRect page = dc.PageRect();
     const int w = std::max(0, page.Width()), h = std::max(0, page.Height());
     // Buffers kept between drawings: fresh memory of this size costs more in page faults than
     // the drawing itself.
-    static std::vector<unsigned char> dots;
+    // One bit a pixel, each row starting a word: the marks of a whole view stay in the cache.
+    static std::vector<std::uint64_t> dots;
     static std::vector<platform::DevicePoint> ends;
+    static VertexPixels pixels;
     // A mesh of many edges: each edge may be set a pixel across from the exact line.
     constexpr std::size_t kDenseEdges = 20000;
     // The last mark takes the marks of points off the page and of the edges not marked, so
     // that the walk below decides by selection, not by branches it would mispredict in a
     // mesh half of whose edges are within a pixel.
-    const std::size_t none = static_cast<std::size_t>(w) * h;
-    dots.assign(none + 1, 0);
+    const std::size_t rowWords = (static_cast<std::size_t>(w) + 63) / 64;
+    const std::size_t none = rowWords * 64 * h;
+    dots.assign(rowWords * h + 1, 0);
     const auto cell = [&](const platform::DevicePoint& p) {
         const unsigned x = static_cast<unsigned>(p.x - page.left);
         const unsigned y = static_cast<unsigned>(p.y - page.top);
         return x < static_cast<unsigned>(w) && y < static_cast<unsigned>(h)
-                   ? static_cast<std::size_t>(y) * w + x
+                   ? static_cast<std::size_t>(y) * rowWords * 64 + x
                    : none;
     };
+    const auto mark = [&](std::size_t bit) { dots[bit >> 6] |= std::uint64_t{1} << (bit & 63); };
     // Every edge is written; only those to draw are kept (used moves on past them).
     std::size_t used = 0;
     ends.resize(std::max<std::size_t>(ends.capacity(), 6 * 1024));
     bool anyDot = false;
     const PixelMapping toPixel;
+    const bool tabled = vertices && pixels.Make(*vertices, toPixel, box);
     // The vertices of a triangle lie anywhere in memory: those of a triangle some places ahead
-    // in the list are fetched while this one is drawn, so that the walk does not wait for each.
+    // in the list (or their table entries) are fetched while this one is drawn, so that the
+    // walk does not wait for each.
     constexpr int kAhead = 12;
     const Cpp_Triangle* ahead = triangles.First();
     for (int k = 0; k < kAhead && ahead; ++k) ahead = ahead->Next();
     for (const Cpp_Triangle* t = triangles.First(); t; t = t->Next()) {
         if (ahead) {
-            for (short k = 1; k <= 3; ++k) __builtin_prefetch(ahead->Vertex(k));
+            for (short k = 1; k <= 3; ++k) {
+                const VertexPixels::Place* entry =
+                    tabled ? pixels.Entry(ahead->Vertex(k)) : nullptr;
+                __builtin_prefetch(entry ? static_cast<const void*>(entry) : ahead->Vertex(k));
+            }
             ahead = ahead->Next();
         }
-        if (!Complete(*t) || !InView(*t, box)) continue;
+        if (!Complete(*t)) continue;
         platform::DevicePoint p[3];
         std::size_t c[3];
-        for (short k = 1; k <= 3; ++k) {
-            p[k - 1] = toPixel(t->Vertex(k)->X(), t->Vertex(k)->Y());
-            c[k - 1] = cell(p[k - 1]);
+        if (tabled) {
+            std::uint32_t side = ~0u;
+            for (short k = 1; k <= 3; ++k) {
+                const VertexPixels::Place q = pixels(t->Vertex(k));
+                p[k - 1] = {q.x, q.y};
+                side &= q.side;
+            }
+            // All three beyond one side of the box: the triangle is out of view.
+            if (side) continue;
+        } else {
+            if (!InView(*t, box)) continue;
+            for (short k = 1; k <= 3; ++k) p[k - 1] = toPixel(t->Vertex(k)->X(), t->Vertex(k)->Y());
         }
+        for (int k = 0; k < 3; ++k) c[k] = cell(p[k]);
         if (used + 6 > ends.size()) ends.resize(ends.size() * 2);
         for (int i = 0; i < 3; ++i) {
             const int j = i == 2 ? 0 : i + 1;
@@ -144,8 +268,8 @@ void DrawEdgesAtPixelDetail(platform::DeviceContext& dc, const Cpp_TriangleList&
             // Of two triangles sharing an edge the one first in memory draws it.
             const auto across = reinterpret_cast<std::uintptr_t>(t->GetNeighbour(i + 1));
             const bool owned = (across == 0) | (across > reinterpret_cast<std::uintptr_t>(t));
-            dots[within ? c[i] : none] = 1;
-            dots[within ? c[j] : none] = 1;
+            mark(within ? c[i] : none);
+            mark(within ? c[j] : none);
             anyDot |= within;
             ends[used] = a;
             ends[used + 1] = b;
@@ -164,23 +288,23 @@ void DrawEdgesAtPixelDetail(platform::DeviceContext& dc, const Cpp_TriangleList&
         // Each run of marked pixels in a row is a line from its first pixel to the one after
         // its last (a line leaves out its last pixel).
         ends.clear();
+        // The first pixel at or after x whose mark is set (flip: unset), or the row's end.
+        const auto next = [&](const std::uint64_t* row, std::size_t x, std::uint64_t flip) {
+            std::size_t k = x >> 6;
+            std::uint64_t word = (row[k] ^ flip) & (~std::uint64_t{0} << (x & 63));
+            while (!word && ++k < rowWords) word = row[k] ^ flip;
+            return word ? std::min<std::size_t>(k * 64 + std::countr_zero(word), w)
+                        : static_cast<std::size_t>(w);
+        };
         for (int y = 0; y < h; ++y) {
-            const unsigned char* row = dots.data() + static_cast<size_t>(y) * w;
-            int x = 0;
-            while (x < w) {
-                // Eight unmarked pixels at a time.
-                while (x + 8 <= w) {
-                    std::uint64_t word;
-                    std::memcpy(&word, row + x, sizeof word);
-                    if (word) break;
-                    x += 8;
-                }
-                while (x < w && !row[x]) ++x;
-                if (x >= w) break;
-                const int first = x;
-                while (x < w && row[x]) ++x;
-                ends.push_back({page.left + first, page.top + y});
-                ends.push_back({page.left + x, page.top + y});
+            const std::uint64_t* row = dots.data() + static_cast<std::size_t>(y) * rowWords;
+            std::size_t x = 0;
+            while (x < static_cast<std::size_t>(w)) {
+                const std::size_t first = next(row, x, 0);
+                if (first >= static_cast<std::size_t>(w)) break;
+                x = next(row, first, ~std::uint64_t{0});
+                ends.push_back({page.left + static_cast<int>(first), page.top + y});
+                ends.push_back({page.left + static_cast<int>(x), page.top + y});
             }
         }
         dc.DenseSegments(ends);
@@ -230,6 +354,11 @@ void Cpp_TriangleDrawing::Draw(const Cpp_Triangle& t) {
 }
 
 void Cpp_TriangleDrawing::DrawAll(const Cpp_TriangleList& triangles) {
+    DrawAll(triangles, nullptr);
+}
+
+void Cpp_TriangleDrawing::DrawAll(const Cpp_TriangleList& triangles,
+                                  const Cpp_VertexList* vertices) {
     platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
     if (!dc || !g_triangles.exists) return;
     const Cpp_Graphics::WorldRect box = Cpp_Graphics::ClipBox();
@@ -239,7 +368,7 @@ void Cpp_TriangleDrawing::DrawAll(const Cpp_TriangleList& triangles) {
         return;
     }
     if (DrawingAtPixelDetail()) {
-        DrawEdgesAtPixelDetail(*dc, triangles, box);
+        DrawEdgesAtPixelDetail(*dc, triangles, vertices, box);
         return;
     }
     std::vector<std::vector<platform::DevicePoint>> outlines;

@@ -50,6 +50,9 @@ public:
     static void Draw(const Cpp_Triangle& triangle);
     // Every triangle of the list that reaches into the view, in one call to the device.
     static void DrawAll(const Cpp_TriangleList& triangles);
+    // The same for a triangulation of these vertices (a view of many triangles reads their
+    // pixels from one table made from the list).
+    static void DrawAll(const Cpp_TriangleList& triangles, const Cpp_VertexList* vertices);
     // Filled in the background colour with a one-pixel pen of it (screen and printer).
     static void Erase(const Cpp_Triangle& triangle);
     // The edge from vertex i to vertex j (1..3) / from a to b, in the background colour.

@@ -70,6 +70,10 @@ int LastIntervalTo(const Cpp_ProfileLineList::Sweep& s, double x) {
     return lo - 1;
 }
 
+// What the placement did to a line's label: left it as it was (the line has no region), cleared
+// it, or placed it.
+constexpr char kLabelKept = 0, kLabelCleared = 1, kLabelPlaced = 2;
+
 const int kColourTable[10] = {40, 32, 33, 34, 35, 36, 37, 38, 39, 31};
 const int kPatternTable[12] = {21, 2, 22, 3, 23, 10, 4, 9, 5, 14, 24, 33};
 
@@ -263,12 +267,30 @@ bool Cpp_ProfileLineList::RegionPolygon(const Cpp_ProfileLine* line, double floo
 void Cpp_ProfileLineList::PlaceMaterialLabels(double vxMin, double vxMax, double vyMin,
                                               double vyMax) {
     const double floor = RegionFloor(vyMin);
-    const Sweep& sweep = GetSweep();
+    GetSweep();
+    Sweep& sweep = *sweep_;
+    Sweep::PlacedLabels& kept = sweep.labels;
+    if (kept.valid && kept.fingerprint == sweep.fingerprint && kept.floor == floor &&
+        kept.xMin == vxMin && kept.xMax == vxMax && kept.yMin == vyMin && kept.yMax == vyMax &&
+        static_cast<int>(kept.placed.size()) == Count()) {
+        for (int li = 0; li < Count(); ++li) {
+            if (kept.placed[li] == kLabelPlaced)
+                ProfileLineAt(li)->SetMaterialLabel(kept.x[li], kept.y[li]);
+            else if (kept.placed[li] == kLabelCleared)
+                ProfileLineAt(li)->ClearMaterialLabel();
+        }
+        return;
+    }
+    kept = {};
+    kept.placed.assign(Count(), kLabelKept);
+    kept.x.assign(Count(), 0.0);
+    kept.y.assign(Count(), 0.0);
     for (int li = 0; li < Count(); ++li) {
         Cpp_ProfileLine* line = ProfileLineAt(li);
         s_RegionOutline o;
         const int n = RegionOutlineOn(sweep, line, floor, o);
         if (n == 0) continue;
+        kept.placed[li] = kLabelCleared;
 
         // Merge runs of intervals whose top and bottom keep their slopes.
         std::vector<char> keep(n, 1);
@@ -363,11 +385,22 @@ void Cpp_ProfileLineList::PlaceMaterialLabels(double vxMin, double vxMax, double
             consider((c.xa + c.xb) * 0.5, ((c.ta + c.tb) * 0.5 + (c.ba + c.bb) * 0.5) * 0.5, k);
             if (!leftClipped) consider(c.xa, (c.ta + c.ba) * 0.5, k);
         }
-        if (found)
+        if (found) {
             line->SetMaterialLabel(bestX, bestY);
-        else
+            kept.placed[li] = kLabelPlaced;
+            kept.x[li] = bestX;
+            kept.y[li] = bestY;
+        } else {
             line->ClearMaterialLabel();
+        }
     }
+    kept.fingerprint = sweep.fingerprint;
+    kept.floor = floor;
+    kept.xMin = vxMin;
+    kept.xMax = vxMax;
+    kept.yMin = vyMin;
+    kept.yMax = vyMax;
+    kept.valid = true;
 }
 
 Cpp_ProfileLine* Cpp_ProfileLineList::FindLineAbovePoint(double x, double y) const {

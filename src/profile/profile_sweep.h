@@ -33,6 +33,17 @@ struct Cpp_ProfileLineList::Sweep {
     std::vector<double> x;
     std::vector<LineCover> lines;
 
+    // The material labels last placed, for the sweep of that fingerprint, the region floor and
+    // the visible window they were placed in: the same inputs place them at the same points.
+    struct PlacedLabels {
+        bool valid = false;
+        std::uint64_t fingerprint = 0;
+        double floor = 0, xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+        std::vector<char> placed;
+        std::vector<double> x, y;
+    };
+    PlacedLabels labels;
+
     int Intervals() const { return x.size() < 2 ? 0 : static_cast<int>(x.size()) - 1; }
     double Midpoint(int interval) const { return (x[interval] + x[interval + 1]) * 0.5; }
 };

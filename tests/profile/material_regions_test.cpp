@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -222,6 +223,90 @@ TEST(MaterialRegions, LabelsArePlacedInsideTheVisibleRegionAndClearedOutOfView) 
     EXPECT_DOUBLE_EQ(top->MaterialLabelX(), 90.0);
     list.PlaceMaterialLabels(200, 300, -20, 20);
     EXPECT_FALSE(top->IsMaterialLabelPlaced());
+}
+
+// Labels placed again on unchanged data and window come to the same points; a changed point, a
+// new line or another window places them again, and a window seen before gives its labels back.
+TEST(MaterialRegions, LabelsFollowEveryChangeOfTheDataAndTheWindow) {
+    struct Label {
+        bool placed;
+        double x, y;
+    };
+    const auto labelsOf = [](const Cpp_ProfileLineList& list) {
+        std::vector<Label> labels;
+        for (int i = 0; i < list.Count(); ++i) {
+            const Cpp_ProfileLine* line = list.ProfileLineAt(i);
+            labels.push_back(
+                {line->IsMaterialLabelPlaced(), line->MaterialLabelX(), line->MaterialLabelY()});
+        }
+        return labels;
+    };
+    const auto expectLabels = [](const std::vector<Label>& got, const std::vector<Label>& want) {
+        ASSERT_EQ(got.size(), want.size());
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "line " << i);
+            EXPECT_EQ(got[i].placed, want[i].placed);
+            if (!want[i].placed) continue;
+            EXPECT_DOUBLE_EQ(got[i].x, want[i].x);
+            EXPECT_DOUBLE_EQ(got[i].y, want[i].y);
+        }
+    };
+    Cpp_ProfileLineList list;
+    Cpp_ProfileLine* top = AddLine(list, 1, 1, {{0, 10}, {100, 10}});
+    AddLine(list, 2, 2, {{0, 0}, {100, 0}});
+    list.PlaceMaterialLabels(-10, 110, -20, 20);
+    const std::vector<Label> whole = labelsOf(list);
+    expectLabels(whole, {{true, 50, 5}, {true, 50, -10}});
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        double xMin, xMax, yMin, yMax;
+        std::vector<Label> want;
+    };
+    const std::vector<Step> steps = {
+        {"same data, same window", [] {}, -10, 110, -20, 20, whole},
+        {"labels cleared by hand, same window",
+         [&] {
+             for (int i = 0; i < list.Count(); ++i) list.ProfileLineAt(i)->ClearMaterialLabel();
+         },
+         -10, 110, -20, 20, whole},
+        {"right part of the window", [] {}, 80, 110, -20, 20, {{true, 90, 5}, {true, 90, -10}}},
+        {"the whole window again", [] {}, -10, 110, -20, 20, whole},
+        {"lower floor of the window", [] {}, -10, 110, -40, 20, {{true, 50, 5}, {true, 50, -20}}},
+        {"top line raised",
+         [&] {
+             top->FirstPoint()->SetY(30);
+             top->LastPoint()->SetY(30);
+         },
+         -10,
+         110,
+         -20,
+         20,
+         {{true, 50, 15}, {true, 50, -10}}},
+        {"a line added below",
+         [&] {
+             AddLine(list, 3, 3, {{0, -10}, {100, -10}});
+         },
+         -10,
+         110,
+         -20,
+         20,
+         {{true, 50, 15}, {true, 50, -5}, {true, 50, -15}}},
+        {"window off the profile",
+         [] {},
+         200,
+         300,
+         -20,
+         20,
+         {{false, 0, 0}, {false, 0, 0}, {false, 0, 0}}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        list.PlaceMaterialLabels(step.xMin, step.xMax, step.yMin, step.yMax);
+        expectLabels(labelsOf(list), step.want);
+    }
 }
 
 }  // namespace

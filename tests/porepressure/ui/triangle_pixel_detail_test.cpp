@@ -32,7 +32,8 @@ struct RandomMesh {
 class TrianglePixelDetailTest : public PpDrawingFixture {
 protected:
     // The mesh drawn into a white image of the view's size.
-    static QImage Drawn(const Cpp_TriangleList& triangles, bool pixelDetail) {
+    static QImage Drawn(const Cpp_TriangleList& triangles, bool pixelDetail,
+                        const Cpp_VertexList* vertices = nullptr) {
         QImage image(566, 566, QImage::Format_RGB32);
         image.fill(Qt::white);
         platform::qt::ImageDeviceContext dc(image);
@@ -42,7 +43,10 @@ protected:
         TriangulationDrawOptions options;
         options.triangleColour = s_ColorType::FromRGB(0x0000FF);
         EXPECT_TRUE(Cpp_TriangleDrawing::BeginDrawing(options));
-        Cpp_TriangleDrawing::DrawAll(triangles);
+        if (vertices)
+            Cpp_TriangleDrawing::DrawAll(triangles, vertices);
+        else
+            Cpp_TriangleDrawing::DrawAll(triangles);
         Cpp_TriangleDrawing::EndDrawing();
         return image;
     }
@@ -111,6 +115,45 @@ TEST_F(TrianglePixelDetailTest, DenseMeshLightsThePixelsOfTheExactDrawing) {
         const int lit = LitCount(exact);
         EXPECT_GT(lit, 50000);
         EXPECT_LT(Differing(exact, detail), lit / 20);
+    }
+}
+
+// The pixels of the vertices read from a table made from their list light the same pixels as
+// the vertices read one by one: sparse and dense, the whole mesh in view or a part of it, and
+// with a list that holds none of the mesh's vertices (each is then read where it is met). The
+// table is made again at each drawing, after the points moved and after the view changed.
+TEST_F(TrianglePixelDetailTest, VertexTableLightsTheSamePixels) {
+    struct Case {
+        const char* what;
+        int count;
+        double xMin, xMax, yMin, yMax;
+        bool otherList;
+    };
+    const Case cases[] = {
+        {"sparse, whole", 400, 0, 100, 0, 100, false},
+        {"dense, whole", 100000, 0, 100, 0, 100, false},
+        {"dense, a part in view", 100000, 20, 70, 35, 85, false},
+        {"sparse, a corner in view", 400, -40, 30, 60, 130, false},
+        {"dense, vertices of another list", 20000, 0, 100, 0, 100, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FitSquare(c.xMin, c.xMax, c.yMin, c.yMax);
+        RandomMesh mesh(c.count);
+        Cpp_VertexList other;
+        other.AddVertex(1, 50, 50, 0.0);
+        const Cpp_VertexList* list = c.otherList ? &other : &mesh.vertices;
+        const QImage plain = Drawn(mesh.triangles, true);
+        EXPECT_GT(LitCount(plain), 1000);
+        EXPECT_EQ(Differing(Drawn(mesh.triangles, true, list), plain), 0);
+        // Every point moved a little and the view moved: drawn again from the new places.
+        for (Cpp_VERTEX* v = mesh.vertices.First(); v; v = v->Next())
+            v->SetXY(v->X() * 0.9 + 3, v->Y() * 0.95 + 1);
+        mesh.triangles.InvalidateBounds();
+        FitSquare(c.xMin + 5, c.xMax + 5, c.yMin - 5, c.yMax - 5);
+        const QImage moved = Drawn(mesh.triangles, true);
+        EXPECT_GT(Differing(moved, plain), 1000);
+        EXPECT_EQ(Differing(Drawn(mesh.triangles, true, list), moved), 0);
     }
 }
 
