@@ -57,12 +57,12 @@ bool SelectionRef::operator==(const SelectionRef& other) const {
         [](auto a, auto b) -> bool {
             using A = std::remove_pointer_t<decltype(a)>;
             using B = std::remove_pointer_t<decltype(b)>;
-            if constexpr (std::is_same_v<decltype(a), std::nullptr_t> ||
-                          std::is_same_v<decltype(b), std::nullptr_t>)
-                return false;
-            else if constexpr (std::is_convertible_v<A*, B*>)
+            // Entities of related classes compare as the base class; others never match.
+            constexpr bool entities =
+                !std::is_null_pointer_v<decltype(a)> && !std::is_null_pointer_v<decltype(b)>;
+            if constexpr (entities && std::is_convertible_v<A*, B*>)
                 return static_cast<B*>(a) == b;
-            else if constexpr (std::is_convertible_v<B*, A*>)
+            else if constexpr (entities && std::is_convertible_v<B*, A*>)
                 return a == static_cast<A*>(b);
             else
                 return false;
