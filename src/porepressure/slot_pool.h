@@ -1,18 +1,20 @@
 #pragma once
 // Storage for the many small objects of a triangulation (vertices, triangles): slots of one size
 // handed out from large chunks, without the bookkeeping bytes that the heap adds to every single
-// allocation. A freed slot is handed out again first; the chunks go back when the last slot in
-// use is freed (as when a document is closed).
+// allocation. A freed slot is handed out again first. When the last slot in use is freed (as
+// when a document is closed, or a triangulation is made again) the chunks go back, unless they
+// are few: up to kKeptBytes stay for the next use, so that triangulating a small or middling set
+// again after every edit reuses memory that is already mapped.
 //
 // Every slot has a 32-bit number, so that the objects can link to each other in 4 bytes instead
 // of 8: chunk c holds the slots c * kSlots + 1 ... c * kSlots + kSlots - 1, and its place 0 holds
 // c itself. Number 0 is thus never a slot and stands for "none". A chunk starts at a multiple of
-// its size rounded up to a power of two, so the chunk of a slot, and from it the slot's number,
-// is found from the slot's address alone.
+// kAlign, so the chunk of a slot, and from it the slot's number, is found from the slot's
+// address alone. Chunks are small enough for the heap to hand out and take back without
+// mapping fresh pages each time (a triangulation is made again after every edit).
 //
 // Not for use from several threads at once (the triangulation is single-threaded).
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -37,10 +39,10 @@ public:
         if (slot) {
             std::memcpy(&free_, slot, sizeof free_);
         } else {
-            if (used_ == kSlots || count_ == 0) {
-                if (!AddChunk()) return nullptr;
+            if (used_ == kSlots || current_ == 0) {
+                if (!NextChunk()) return nullptr;
             }
-            slot = chunks_[count_ - 1] + Size * used_++;
+            slot = chunks_[current_ - 1] + Size * used_++;
         }
         ++live_;
         return slot;
@@ -50,14 +52,19 @@ public:
         if (!slot) return;
         std::memcpy(slot, &free_, sizeof free_);
         free_ = slot;
-        if (--live_ == 0) ReleaseChunks();
+        if (--live_ == 0) {
+            if (count_ * kChunkBytes <= kKeptBytes)
+                ForgetSlots();
+            else
+                ReleaseChunks();
+        }
     }
 
     std::size_t Live() const { return live_; }
 
     // The slot of a number other than 0.
     void* At(std::uint32_t number) const {
-        return chunks_[number >> kShift] + Size * (number & (kSlots - 1));
+        return chunks_[number / kSlots] + Size * (number % kSlots);
     }
 
     // The number of a slot handed out by Get (0 for null).
@@ -68,16 +75,31 @@ public:
         const char* chunk = p - reinterpret_cast<std::uintptr_t>(p) % kAlign;
         std::uint32_t index = 0;
         std::memcpy(&index, chunk, sizeof index);
-        return (index << kShift) |
+        return index * kSlots +
                static_cast<std::uint32_t>(static_cast<std::size_t>(p - chunk) / Size);
     }
 
 private:
-    static constexpr unsigned kShift = 12;
-    static constexpr std::uint32_t kSlots = std::uint32_t{1} << kShift;
+    // A chunk leaves a little of its aligned room to the heap's own bookkeeping, so that
+    // chunks made one after the other lie close together.
+    static constexpr std::size_t kAlign = std::size_t{1} << 15;
+    static constexpr auto kSlots = static_cast<std::uint32_t>((kAlign - 64) / Size);
     static constexpr std::size_t kChunkBytes = Size * kSlots;
-    static constexpr std::size_t kAlign = std::bit_ceil(kChunkBytes);
-    static constexpr std::size_t kMaxChunks = std::size_t{1} << (32 - kShift);
+    static constexpr std::size_t kMaxChunks = (std::size_t{1} << 32) / kSlots - 1;
+    static_assert(kSlots >= 2);
+    static constexpr std::size_t kKeptBytes = std::size_t{8} << 20;
+
+    // The next chunk kept from before, else a new one.
+    bool NextChunk() {
+        if (current_ < count_) {
+            ++current_;
+            used_ = 1;
+            return true;
+        }
+        if (!AddChunk()) return false;
+        current_ = count_;
+        return true;
+    }
 
     bool AddChunk() {
         if (count_ == kMaxChunks) return false;
@@ -97,18 +119,25 @@ private:
         return true;
     }
 
+    // Every slot free again, the chunks kept and handed out from the first.
+    void ForgetSlots() {
+        free_ = nullptr;
+        current_ = 0;
+        used_ = 0;
+    }
+
     void ReleaseChunks() {
         for (std::size_t i = 0; i < count_; ++i) std::free(chunks_[i]);
         std::free(static_cast<void*>(chunks_));
         chunks_ = nullptr;
         count_ = capacity_ = 0;
-        free_ = nullptr;
-        used_ = 0;
+        ForgetSlots();
     }
 
     char** chunks_ = nullptr;
     std::size_t count_ = 0, capacity_ = 0;
-    std::uint32_t used_ = 0;  // slots of the last chunk handed out or reserved
+    std::size_t current_ = 0;  // 1 + the chunk slots are handed out from (0: none yet)
+    std::uint32_t used_ = 0;   // slots of that chunk handed out or reserved
     void* free_ = nullptr;
     std::size_t live_ = 0;
 };
