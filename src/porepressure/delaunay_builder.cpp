@@ -1,7 +1,6 @@
 #include "porepressure/delaunay_builder.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -144,65 +143,41 @@ public:
         return true;
     }
 
-    // Appends the finite triangles (clockwise, as the list keeps them) with their links.
-    // Made in one pass over tris_, whose pages go back to the system as they are passed, so
-    // that the triangles made do not come on top of the working triangles.
+    // Appends the finite triangles (clockwise, as the list keeps them) with their links, in
+    // one pass over tris_, whose pages go back to the system as they are passed, so that the
+    // triangles made do not come on top of the working triangles. Each triangle is linked to
+    // its neighbours made before it, and they to it; only the slot numbers of the triangles
+    // made are kept for that.
     void Export(Cpp_TriangleList& list) {
         // The coordinates and the insertion stack are no longer needed.
         Release(x_, scratch_);
         Release(y_, scratch_);
         Release(stack_, scratch_);
-        // The finite triangles are made in the order of tris_ into one reserved run, so the
-        // one made from tris_[j] is the run's triangle number rank(j): j less the ghosts before
-        // j, counted per 64 triangles.
         const std::size_t count = tris_.size();
-        std::vector<std::uint64_t> ghostBits((count + 63) / 64, 0);
-        std::vector<int> ghostsBefore(ghostBits.size() + 1, 0);
-        for (std::size_t i = 0; i < count; ++i)
-            if (IsGhost(tris_[i])) ghostBits[i / 64] |= std::uint64_t{1} << (i % 64);
-        for (std::size_t w = 0; w < ghostBits.size(); ++w)
-            ghostsBefore[w + 1] = ghostsBefore[w] + std::popcount(ghostBits[w]);
-        const int finite = static_cast<int>(count) - ghostsBefore.back();
-        auto ghost = [&](std::size_t j) { return (ghostBits[j / 64] >> (j % 64)) & 1u; };
-        auto rank = [&](std::size_t j) {
-            const std::uint64_t below = (std::uint64_t{1} << (j % 64)) - 1;
-            return static_cast<int>(j) - ghostsBefore[j / 64] -
-                   std::popcount(ghostBits[j / 64] & below);
-        };
-        Cpp_Triangle* run = list.ReserveRun(finite);
-        if (!run) {
-            ExportOneByOne(list);
-            return;
-        }
-        auto link = [&](int j) {
-            const auto k = static_cast<std::size_t>(j);
-            return j >= 0 && !ghost(k) ? run + rank(k) : nullptr;
-        };
+        std::vector<std::uint32_t> made(count, 0);
         PageReleaser releaser(scratch_.keep ? nullptr : tris_.data());
         for (std::size_t i = 0; i < count; ++i) {
             const Tri& t = tris_[i];
-            if (!ghost(i)) {
+            if (!IsGhost(t)) {
                 // Clockwise (v0, v2, v1): edge 1 is v0-v2 (across from v1), edge 2 v2-v1
                 // (across from v0), edge 3 v1-v0 (across from v2).
-                Cpp_Triangle* made = list.AddTriangle(p_[t.v[0]], p_[t.v[2]], p_[t.v[1]]);
-                made->SetNeighbours(link(t.n[1]), link(t.n[0]), link(t.n[2]));
+                Cpp_Triangle* triangle = list.AddTriangle(p_[t.v[0]], p_[t.v[2]], p_[t.v[1]]);
+                made[i] = Cpp_Triangle::SlotNumber(triangle);
+                const int across[3] = {t.n[1], t.n[0], t.n[2]};
+                for (short edge = 1; edge <= 3; ++edge) {
+                    const int j = across[edge - 1];
+                    if (j < 0 || static_cast<std::size_t>(j) >= i) continue;
+                    Cpp_Triangle* other = Cpp_Triangle::FromSlot(made[static_cast<std::size_t>(j)]);
+                    if (!other) continue;  // a ghost: the edge is on the hull
+                    triangle->SetNeighbour(edge, other);
+                    // The shared edge runs the other way in the other triangle: it starts at
+                    // the vertex where this triangle's edge ends.
+                    const Cpp_VERTEX* end =
+                        triangle->Vertex(static_cast<short>(Cpp_Triangle::NextIndex(edge)));
+                    other->SetNeighbour(static_cast<short>(other->IndexOfVertex(end)), triangle);
+                }
             }
             if ((i & 0xFFFF) == 0xFFFF) releaser.PassedTo(tris_.data() + i + 1);
-        }
-    }
-
-    // Without a reserved run: the triangles one by one, then their links.
-    void ExportOneByOne(Cpp_TriangleList& list) {
-        std::vector<Cpp_Triangle*> made(tris_.size(), nullptr);
-        for (std::size_t i = 0; i < tris_.size(); ++i) {
-            const Tri& t = tris_[i];
-            if (!IsGhost(t)) made[i] = list.AddTriangle(p_[t.v[0]], p_[t.v[2]], p_[t.v[1]]);
-        }
-        auto link = [&](int j) { return j >= 0 ? made[static_cast<std::size_t>(j)] : nullptr; };
-        for (std::size_t i = 0; i < tris_.size(); ++i) {
-            if (!made[i]) continue;
-            const Tri& t = tris_[i];
-            made[i]->SetNeighbours(link(t.n[1]), link(t.n[0]), link(t.n[2]));
         }
     }
 

@@ -29,34 +29,34 @@ int Cpp_Triangle::PreviousIndex(int i) {
 
 int Cpp_Triangle::IndexOfVertex(const Cpp_VERTEX* v) const {
     for (int i = 0; i < 3; ++i)
-        if (v_[i] == v) return i + 1;
+        if (V(i) == v) return i + 1;
     throw Exc_BadVertexIndex();
 }
 
 int Cpp_Triangle::IndexOfNeighbour(const Cpp_Triangle* other) const {
     if (other) {
         for (int i = 0; i < 3; ++i)
-            if (other->n_[i] == this) return i + 1;
+            if (FromSlot(other->n_[i]) == this) return i + 1;
     }
     throw Exc_AdjacentTriangleMissing();
 }
 
 double Cpp_Triangle::ClockwiseArea() const {
-    const double x1 = v_[0]->X(), y1 = v_[0]->Y();
-    const double x2 = v_[1]->X(), y2 = v_[1]->Y();
-    const double x3 = v_[2]->X(), y3 = v_[2]->Y();
+    const double x1 = V(0)->X(), y1 = V(0)->Y();
+    const double x2 = V(1)->X(), y2 = V(1)->Y();
+    const double x3 = V(2)->X(), y3 = V(2)->Y();
     return -0.5 * ((x1 * y2 - x2 * y1) + (x2 * y3 - x3 * y2) + (x3 * y1 - x1 * y3));
 }
 
 void Cpp_Triangle::Centroid(double& x, double& y) const {
-    x = (v_[0]->X() + v_[1]->X() + v_[2]->X()) / 3.0;
-    y = (v_[0]->Y() + v_[1]->Y() + v_[2]->Y()) / 3.0;
+    x = (V(0)->X() + V(1)->X() + V(2)->X()) / 3.0;
+    y = (V(0)->Y() + V(1)->Y() + V(2)->Y()) / 3.0;
 }
 
 void Cpp_Triangle::Circumcircle(double& cx, double& cy, double& r2, bool& failed) const {
-    const double x1 = v_[0]->X(), y1 = v_[0]->Y();
-    const double x2 = v_[1]->X(), y2 = v_[1]->Y();
-    const double x3 = v_[2]->X(), y3 = v_[2]->Y();
+    const double x1 = V(0)->X(), y1 = V(0)->Y();
+    const double x2 = V(1)->X(), y2 = V(1)->Y();
+    const double x3 = V(2)->X(), y3 = V(2)->Y();
     const double d = (y3 - y1) * (x2 - x1) - (x3 - x1) * (y2 - y1);
     if (d == 0.0) {
         failed = true;
@@ -117,22 +117,26 @@ bool PointOnInnerSide(const Cpp_VERTEX* a, const Cpp_VERTEX* b, const Cpp_VERTEX
 }
 
 bool Cpp_Triangle::IsOnInnerSide(short i, short j, short k, double x, double y) const {
-    return SideTest(v_[Slot(i)], v_[Slot(j)], v_[Slot(k)], x, y, GetTriangulationTolerance());
+    return SideTest(V(Slot(i)), V(Slot(j)), V(Slot(k)), x, y, GetTriangulationTolerance());
 }
 
 bool Cpp_Triangle::Contains(double x, double y) const {
     const double tol = GetTriangulationTolerance();
-    return SideTest(v_[0], v_[1], v_[2], x, y, tol) && SideTest(v_[1], v_[2], v_[0], x, y, tol) &&
-           SideTest(v_[2], v_[0], v_[1], x, y, tol);
+    const Cpp_VERTEX* a = V(0);
+    const Cpp_VERTEX* b = V(1);
+    const Cpp_VERTEX* c = V(2);
+    return SideTest(a, b, c, x, y, tol) && SideTest(b, c, a, x, y, tol) &&
+           SideTest(c, a, b, x, y, tol);
 }
 
 Cpp_VERTEX* Cpp_Triangle::NearestVertex(double x, double y) const {
-    Cpp_VERTEX* best = v_[0];
-    double bestDistance = v_[0]->DistanceTo(x, y);
+    Cpp_VERTEX* best = Cpp_VERTEX::FromSlot(v_[0]);
+    double bestDistance = best->DistanceTo(x, y);
     for (int i = 1; i < 3; ++i) {
-        const double d = v_[i]->DistanceTo(x, y);
+        Cpp_VERTEX* v = Cpp_VERTEX::FromSlot(v_[i]);
+        const double d = v->DistanceTo(x, y);
         if (d < bestDistance) {
-            best = v_[i];
+            best = v;
             bestDistance = d;
         }
     }
@@ -141,12 +145,12 @@ Cpp_VERTEX* Cpp_Triangle::NearestVertex(double x, double y) const {
 
 void Cpp_Triangle::PlaneCoefficients(double& a, double& b, double& c, double& d,
                                      bool useSecond) const {
-    const double x1 = v_[0]->X(), y1 = v_[0]->Y();
-    const double x2 = v_[1]->X(), y2 = v_[1]->Y();
-    const double x3 = v_[2]->X(), y3 = v_[2]->Y();
-    const double z1 = useSecond ? v_[0]->SecondValue() : v_[0]->FirstValue();
-    const double z2 = useSecond ? v_[1]->SecondValue() : v_[1]->FirstValue();
-    const double z3 = useSecond ? v_[2]->SecondValue() : v_[2]->FirstValue();
+    const double x1 = V(0)->X(), y1 = V(0)->Y();
+    const double x2 = V(1)->X(), y2 = V(1)->Y();
+    const double x3 = V(2)->X(), y3 = V(2)->Y();
+    const double z1 = useSecond ? V(0)->SecondValue() : V(0)->FirstValue();
+    const double z2 = useSecond ? V(1)->SecondValue() : V(1)->FirstValue();
+    const double z3 = useSecond ? V(2)->SecondValue() : V(2)->FirstValue();
     a = -((z3 - z1) * y2 + (z2 - z3) * y1 + (z1 - z2) * y3);
     b = -((x2 - x3) * z1 + (x3 - x1) * z2 + (x1 - x2) * z3);
     c = -((y2 - y3) * x1 + (y3 - y1) * x2 + (y1 - y2) * x3);
@@ -274,7 +278,7 @@ bool Cpp_Triangle::NeedsSwap(Cpp_Triangle* a, Cpp_Triangle* b, int opposite) {
     const Cpp_VERTEX* p = b->Vertex(static_cast<short>(opposite));
     const int iA = b->IndexOfNeighbour(a);
     const Cpp_VERTEX* r = a->Vertex(static_cast<short>(PreviousIndex(iA)));
-    return PointInCircleOrTie(a->v_[0], a->v_[1], a->v_[2], p, r, GetTriangulationTolerance());
+    return PointInCircleOrTie(a->V(0), a->V(1), a->V(2), p, r, GetTriangulationTolerance());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -333,7 +337,7 @@ bool Cpp_EdgeList::IsClosedChain() const {
 // ---------------------------------------------------------------------------------------------
 // Cpp_TriangleList
 
-static_assert(sizeof(Cpp_Triangle) == 56, "a triangle is seven links");
+static_assert(sizeof(Cpp_Triangle) == 28, "a triangle is seven 32-bit links");
 
 void* Cpp_Triangle::operator new(std::size_t) { return SlotOf<Cpp_Triangle>(); }
 
@@ -343,19 +347,18 @@ void* Cpp_Triangle::operator new(std::size_t, const std::nothrow_t&) noexcept {
 
 void Cpp_Triangle::operator delete(void* p) noexcept { PoolOf<Cpp_Triangle>().Put(p); }
 
-bool Cpp_TriangleList::InBlock(const Cpp_Triangle* t) const {
-    for (const Block& block : blocks_) {
-        const auto* first = static_cast<const Cpp_Triangle*>(block.memory.get());
-        if (std::less_equal<>()(first, t) && std::less<>()(t, first + block.size)) return true;
-    }
-    return false;
-}
+namespace {
+
+// The triangle after t in its list.
+inline Cpp_Triangle* After(const Cpp_Triangle* t) { return t->Next(); }
+
+}  // namespace
 
 Cpp_Triangle* Cpp_TriangleList::Append(Cpp_Triangle* t) {
     if (!t) throw Exc_MemoryAllocationFailed();
-    t->next_ = nullptr;
+    t->next_ = 0;
     if (last_)
-        last_->next_ = t;
+        last_->next_ = Cpp_Triangle::SlotNumber(t);
     else
         first_ = t;
     last_ = t;
@@ -364,48 +367,7 @@ Cpp_Triangle* Cpp_TriangleList::Append(Cpp_Triangle* t) {
     return t;
 }
 
-void Cpp_TriangleList::Reserve(int count) {
-    static_assert(std::is_trivially_destructible_v<Cpp_Triangle>);
-    if (count <= blockSize_ - blockUsed_) return;
-    const std::size_t bytes = sizeof(Cpp_Triangle) * static_cast<std::size_t>(count);
-    void* block = nullptr;
-    // A large block in 2 MB pages where the system offers them: far fewer page faults while
-    // a big triangulation is written out.
-    constexpr std::size_t kHugePage = std::size_t{2} << 20;
-    if (bytes >= 2 * kHugePage) {
-        const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-        block = std::aligned_alloc(kHugePage, rounded);
-#ifdef MADV_HUGEPAGE
-        if (block) madvise(block, rounded, MADV_HUGEPAGE);
-#endif
-    }
-    if (!block) block = std::malloc(bytes);
-    if (!block) return;  // the triangles come one by one then
-    blocks_.push_back({std::unique_ptr<void, BlockFree>(block), count});
-    blockUsed_ = 0;
-    blockSize_ = count;
-}
-
-Cpp_Triangle* Cpp_TriangleList::ReserveRun(int count) {
-    Reserve(count);
-    if (count > blockSize_ - blockUsed_) return nullptr;
-    return static_cast<Cpp_Triangle*>(blocks_.back().memory.get()) + blockUsed_;
-}
-
-Cpp_Triangle* Cpp_TriangleList::FromBlock() {
-    if (blockUsed_ >= blockSize_) return nullptr;
-    auto* storage = static_cast<Cpp_Triangle*>(blocks_.back().memory.get()) + blockUsed_++;
-    return new (storage) Cpp_Triangle();
-}
-
 Cpp_Triangle* Cpp_TriangleList::AddTriangle(Cpp_VERTEX* v1, Cpp_VERTEX* v2, Cpp_VERTEX* v3) {
-    if (Cpp_Triangle* t = FromBlock()) {
-        t->v_[0] = v1;
-        t->v_[1] = v2;
-        t->v_[2] = v3;
-        t->n_[0] = t->n_[1] = t->n_[2] = nullptr;
-        return Append(t);
-    }
     return Append(new (std::nothrow) Cpp_Triangle(v1, v2, v3));
 }
 
@@ -422,37 +384,34 @@ Cpp_Triangle* Cpp_TriangleList::AddTriangleWithNeighbours(Cpp_VERTEX* v1, Cpp_VE
 void Cpp_TriangleList::AppendTriangles(Cpp_TriangleList& other) {
     if (!other.first_) return;
     if (last_)
-        last_->next_ = other.first_;
+        last_->next_ = Cpp_Triangle::SlotNumber(other.first_);
     else
         first_ = other.first_;
     last_ = other.last_;
     count_ += other.count_;
     other.first_ = other.last_ = nullptr;
     other.count_ = 0;
-    // Blocks go with their triangles (in front, so that this list's current block stays last).
-    for (auto& block : other.blocks_) blocks_.insert(blocks_.begin(), std::move(block));
-    other.blocks_.clear();
-    other.blockUsed_ = other.blockSize_ = 0;
     other.Changed();
     Changed();
 }
 
 void Cpp_TriangleList::DeleteTriangles(const std::vector<Cpp_Triangle*>& triangles) {
     for (Cpp_Triangle* t : triangles) {
-        for (Cpp_Triangle* n : t->n_) {
+        const std::uint32_t self = Cpp_Triangle::SlotNumber(t);
+        for (const std::uint32_t n : t->n_) {
             if (!n) continue;
-            for (auto& slot : n->n_)
-                if (slot == t) slot = nullptr;
+            for (auto& slot : Cpp_Triangle::FromSlot(n)->n_)
+                if (slot == self) slot = 0;
         }
     }
     std::unordered_set<Cpp_Triangle*> doomed(triangles.begin(), triangles.end());
     Cpp_Triangle* previous = nullptr;
     Cpp_Triangle* p = first_;
     while (p) {
-        Cpp_Triangle* next = p->next_;
+        Cpp_Triangle* next = After(p);
         if (doomed.count(p)) {
             if (previous)
-                previous->next_ = next;
+                previous->next_ = Cpp_Triangle::SlotNumber(next);
             else
                 first_ = next;
             if (last_ == p) last_ = previous;
@@ -469,23 +428,25 @@ void Cpp_TriangleList::DeleteTriangles(const std::vector<Cpp_Triangle*>& triangl
 void Cpp_TriangleList::DeleteTrianglesLocally(std::vector<Cpp_Triangle*> doomed) {
     // The doomed triangles' own links go too: a doomed triangle that moves below would
     // otherwise carry links to triangles that no longer name it, and that may be gone by then.
-    for (Cpp_Triangle* t : doomed)
-        for (Cpp_Triangle*& n : t->n_) {
+    for (Cpp_Triangle* t : doomed) {
+        const std::uint32_t self = Cpp_Triangle::SlotNumber(t);
+        for (std::uint32_t& n : t->n_) {
             if (!n) continue;
-            for (auto& slot : n->n_)
-                if (slot == t) slot = nullptr;
-            n = nullptr;
+            for (auto& slot : Cpp_Triangle::FromSlot(n)->n_)
+                if (slot == self) slot = 0;
+            n = 0;
         }
+    }
     while (!doomed.empty()) {
         Cpp_Triangle* t = doomed.back();
         doomed.pop_back();
-        Cpp_Triangle* n = t->next_;
+        Cpp_Triangle* n = After(t);
         if (!n) {
             // The last triangle: its predecessor is found by walking.
             Cpp_Triangle* previous = nullptr;
-            for (Cpp_Triangle* p = first_; p && p != t; p = p->next_) previous = p;
+            for (Cpp_Triangle* p = first_; p && p != t; p = After(p)) previous = p;
             if (previous)
-                previous->next_ = nullptr;
+                previous->next_ = 0;
             else
                 first_ = nullptr;
             last_ = previous;
@@ -494,12 +455,14 @@ void Cpp_TriangleList::DeleteTrianglesLocally(std::vector<Cpp_Triangle*> doomed)
             continue;
         }
         // The next triangle moves into t's place; n's memory goes.
+        const std::uint32_t from = Cpp_Triangle::SlotNumber(n);
+        const std::uint32_t to = Cpp_Triangle::SlotNumber(t);
         for (int i = 0; i < 3; ++i) {
             t->v_[i] = n->v_[i];
             t->n_[i] = n->n_[i];
-            if (Cpp_Triangle* m = n->n_[i])
+            if (Cpp_Triangle* m = Cpp_Triangle::FromSlot(n->n_[i]))
                 for (auto& slot : m->n_)
-                    if (slot == n) slot = t;
+                    if (slot == from) slot = to;
         }
         t->next_ = n->next_;
         if (last_ == n) last_ = t;
@@ -515,14 +478,12 @@ void Cpp_TriangleList::DeleteTrianglesLocally(std::vector<Cpp_Triangle*> doomed)
 void Cpp_TriangleList::DeleteAll() {
     Cpp_Triangle* t = first_;
     while (t) {
-        Cpp_Triangle* next = t->next_;
+        Cpp_Triangle* next = After(t);
         Free(t);
         t = next;
     }
     first_ = last_ = nullptr;
     count_ = 0;
-    blocks_.clear();
-    blockUsed_ = blockSize_ = 0;
     Changed();
 }
 
@@ -533,9 +494,9 @@ Cpp_Triangle* Cpp_TriangleList::Walk(Cpp_Triangle* t, double x, double y,
     // non-Delaunay one from cycling.
     for (int steps = 0; steps <= count_; ++steps) {
         last = t;
-        const Cpp_VERTEX* v1 = t->v_[0];
-        const Cpp_VERTEX* v2 = t->v_[1];
-        const Cpp_VERTEX* v3 = t->v_[2];
+        const Cpp_VERTEX* v1 = t->V(0);
+        const Cpp_VERTEX* v2 = t->V(1);
+        const Cpp_VERTEX* v3 = t->V(2);
         int across;
         if (!SideTest(v1, v2, v3, x, y, tol))
             across = 0;
@@ -545,8 +506,9 @@ Cpp_Triangle* Cpp_TriangleList::Walk(Cpp_Triangle* t, double x, double y,
             across = 2;
         else
             return t;
-        t = t->n_[across];
-        if (!t) return nullptr;
+        const std::uint32_t next = t->n_[across];
+        if (!next) return nullptr;
+        t = Cpp_Triangle::FromSlot(next);
     }
     return nullptr;
 }
@@ -562,9 +524,10 @@ void Cpp_TriangleList::BuildStarts() const {
     starts_.clear();
     startColumns_ = startRows_ = 0;
     if (!first_) return;
-    double xmin = first_->v_[0]->X(), xmax = xmin, ymin = first_->v_[0]->Y(), ymax = ymin;
-    for (const Cpp_Triangle* t = first_; t; t = t->next_)
-        for (const Cpp_VERTEX* v : t->v_) {
+    double xmin = first_->V(0)->X(), xmax = xmin, ymin = first_->V(0)->Y(), ymax = ymin;
+    for (const Cpp_Triangle* t = first_; t; t = After(t))
+        for (int k = 0; k < 3; ++k) {
+            const Cpp_VERTEX* v = t->V(k);
             xmin = std::min(xmin, v->X());
             xmax = std::max(xmax, v->X());
             ymin = std::min(ymin, v->Y());
@@ -610,7 +573,7 @@ Cpp_Triangle* Cpp_TriangleList::StartNear(double x, double y) const {
 }
 
 Cpp_Triangle* Cpp_TriangleList::FindByScan(double x, double y) const {
-    for (Cpp_Triangle* t = first_; t; t = t->next_)
+    for (Cpp_Triangle* t = first_; t; t = After(t))
         if (t->Contains(x, y)) return t;
     return nullptr;
 }
@@ -627,9 +590,10 @@ bool Cpp_TriangleList::OutsideHull(double x, double y) const {
     if (!hullValid_) {
         std::unordered_set<const Cpp_VERTEX*> seen;
         std::vector<std::pair<double, double>> points;
-        for (const Cpp_Triangle* t = first_; t; t = t->next_)
-            for (const Cpp_VERTEX* v : t->v_)
-                if (v && seen.insert(v).second) points.emplace_back(v->X(), v->Y());
+        for (const Cpp_Triangle* t = first_; t; t = After(t))
+            for (int k = 0; k < 3; ++k)
+                if (const Cpp_VERTEX* v = t->V(k); v && seen.insert(v).second)
+                    points.emplace_back(v->X(), v->Y());
         std::sort(points.begin(), points.end());
         points.erase(std::unique(points.begin(), points.end()), points.end());
         std::vector<std::pair<double, double>> hull;

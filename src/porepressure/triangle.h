@@ -23,31 +23,41 @@ public:
     class Exc_ErrorInCircumcircle {};
 
     Cpp_Triangle() = default;
-    Cpp_Triangle(Cpp_VERTEX* v1, Cpp_VERTEX* v2, Cpp_VERTEX* v3) : v_{v1, v2, v3} {}
+    Cpp_Triangle(Cpp_VERTEX* v1, Cpp_VERTEX* v2, Cpp_VERTEX* v3)
+        : v_{VertexSlot(v1), VertexSlot(v2), VertexSlot(v3)} {}
     Cpp_Triangle(Cpp_VERTEX* v1, Cpp_VERTEX* v2, Cpp_VERTEX* v3, Cpp_Triangle* n1, Cpp_Triangle* n2,
                  Cpp_Triangle* n3)
-        : v_{v1, v2, v3}, n_{n1, n2, n3} {}
+        : v_{VertexSlot(v1), VertexSlot(v2), VertexSlot(v3)}, n_{SlotNumber(n1), SlotNumber(n2),
+                                                                 SlotNumber(n3)} {}
     // Copies the vertices and neighbours, not the list link.
     Cpp_Triangle(const Cpp_Triangle& other)
         : v_{other.v_[0], other.v_[1], other.v_[2]}, n_{other.n_[0], other.n_[1], other.n_[2]} {}
     Cpp_Triangle& operator=(const Cpp_Triangle&) = delete;
 
-    // Triangles made with new come from a pool of triangle slots (slot_pool.h); those of a
-    // reserved run (Cpp_TriangleList::Reserve) live in the list's blocks.
+    // Triangles made with new come from a pool of triangle slots (slot_pool.h); such a triangle
+    // has a 32-bit slot number (0 for null), which is what its neighbours and its list keep of
+    // it. Vertices and neighbours are kept the same way, so only vertices and triangles made
+    // with new may be linked to a triangle.
     static void* operator new(std::size_t size);
     static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
-    static void* operator new(std::size_t, void* place) noexcept { return place; }
     static void operator delete(void* p) noexcept;
+    static Cpp_Triangle* FromSlot(std::uint32_t slot) {
+        return slot ? static_cast<Cpp_Triangle*>(PoolOf<Cpp_Triangle>().At(slot)) : nullptr;
+    }
+    static std::uint32_t SlotNumber(const Cpp_Triangle* t) {
+        return SlotPool<sizeof(Cpp_Triangle)>::NumberOf(t);
+    }
 
-    Cpp_VERTEX* Vertex(short i) const { return v_[Slot(i)]; }
-    void SetVertex(short i, Cpp_VERTEX* v) { v_[Slot(i)] = v; }
-    Cpp_Triangle* GetNeighbour(int i) const { return (i >= 1 && i <= 3) ? n_[i - 1] : nullptr; }
-    Cpp_Triangle** GetNeighbourSlot(short i) { return (i >= 1 && i <= 3) ? &n_[i - 1] : nullptr; }
-    void SetNeighbour(short i, Cpp_Triangle* t) { n_[Slot(i)] = t; }
+    Cpp_VERTEX* Vertex(short i) const { return Cpp_VERTEX::FromSlot(v_[Slot(i)]); }
+    void SetVertex(short i, Cpp_VERTEX* v) { v_[Slot(i)] = VertexSlot(v); }
+    Cpp_Triangle* GetNeighbour(int i) const {
+        return (i >= 1 && i <= 3) ? FromSlot(n_[i - 1]) : nullptr;
+    }
+    void SetNeighbour(short i, Cpp_Triangle* t) { n_[Slot(i)] = SlotNumber(t); }
     void SetNeighbours(Cpp_Triangle* n1, Cpp_Triangle* n2, Cpp_Triangle* n3) {
-        n_[0] = n1;
-        n_[1] = n2;
-        n_[2] = n3;
+        n_[0] = SlotNumber(n1);
+        n_[1] = SlotNumber(n2);
+        n_[2] = SlotNumber(n3);
     }
 
     // 1 -> 2 -> 3 -> 1 and 1 -> 3 -> 2 -> 1; an index outside 1..3 throws Exc_BadVertexIndex.
@@ -75,7 +85,7 @@ public:
     // diagonal.
     static bool NeedsSwap(Cpp_Triangle* a, Cpp_Triangle* b, int opposite);
 
-    Cpp_Triangle* Next() const { return next_; }
+    Cpp_Triangle* Next() const { return FromSlot(next_); }
 
 private:
     friend class Cpp_TriangleList;
@@ -83,10 +93,13 @@ private:
         if (i < 1 || i > 3) throw Exc_BadVertexIndex();
         return i - 1;
     }
+    static std::uint32_t VertexSlot(const Cpp_VERTEX* v) { return Cpp_VERTEX::SlotNumber(v); }
+    const Cpp_VERTEX* V(int k) const { return Cpp_VERTEX::FromSlot(v_[k]); }
 
-    Cpp_Triangle* next_ = nullptr;
-    Cpp_VERTEX* v_[3] = {nullptr, nullptr, nullptr};
-    Cpp_Triangle* n_[3] = {nullptr, nullptr, nullptr};
+    // Slot numbers (slot_pool.h): the next triangle of the list, the vertices, the neighbours.
+    std::uint32_t next_ = 0;
+    std::uint32_t v_[3] = {0, 0, 0};
+    std::uint32_t n_[3] = {0, 0, 0};
 };
 
 // The circle test of Cpp_Triangle::NeedsSwap for explicit points: whether p lies inside the
@@ -154,12 +167,6 @@ public:
 
     Cpp_Triangle* First() const { return first_; }
     bool IsEmpty() const { return first_ == nullptr; }
-    // Makes room for the next count triangles in one allocation (a whole triangulation).
-    void Reserve(int count);
-    // The same, giving where the next count triangles made by AddTriangle will be, one after
-    // the other; null when the room could not be had (they come one by one then).
-    Cpp_Triangle* ReserveRun(int count);
-
     Cpp_Triangle* AddTriangle(Cpp_VERTEX* v1, Cpp_VERTEX* v2, Cpp_VERTEX* v3);
     Cpp_Triangle* AddTriangleCopy(const Cpp_Triangle* t);
     Cpp_Triangle* AddTriangleWithNeighbours(Cpp_VERTEX* v1, Cpp_VERTEX* v2, Cpp_VERTEX* v3,
@@ -198,13 +205,7 @@ public:
 
 private:
     Cpp_Triangle* Append(Cpp_Triangle* t);
-    // A triangle from the reserved block, or null when it is used up.
-    Cpp_Triangle* FromBlock();
-    // A triangle of a block goes with its block.
-    void Free(Cpp_Triangle* t) const {
-        if (!InBlock(t)) delete t;
-    }
-    bool InBlock(const Cpp_Triangle* t) const;
+    static void Free(Cpp_Triangle* t) { delete t; }
     void Changed() {
         hullValid_ = false;
         startsValid_ = false;
@@ -219,16 +220,6 @@ private:
     Cpp_Triangle* first_ = nullptr;
     Cpp_Triangle* last_ = nullptr;
     int count_ = 0;
-    // Raw storage for triangles (trivially destructible), constructed as they are handed out.
-    struct BlockFree {
-        void operator()(void* p) const { std::free(p); }
-    };
-    struct Block {
-        std::unique_ptr<void, BlockFree> memory;
-        int size = 0;
-    };
-    std::vector<Block> blocks_;
-    int blockUsed_ = 0, blockSize_ = 0;
     mutable bool hullValid_ = false;
     mutable std::vector<double> hull_;  // per hull edge: unit normal x, y and offset
     mutable bool startsValid_ = false;

@@ -27,7 +27,7 @@ Cpp_VertexList* g_registryFirst = nullptr;
 // ---------------------------------------------------------------------------------------------
 // Cpp_VERTEX
 
-static_assert(sizeof(Cpp_VERTEX) == 56, "a vertex fills one slot of 56 bytes");
+static_assert(sizeof(Cpp_VERTEX) == 48, "a vertex fills one slot of 48 bytes");
 
 void* Cpp_VERTEX::operator new(std::size_t) { return SlotOf<Cpp_VERTEX>(); }
 
@@ -103,9 +103,9 @@ Cpp_VERTEX* Cpp_VertexList::AddVertexWithValue(int number, double x, double y, d
 }
 
 Cpp_VERTEX* Cpp_VertexList::Append(Cpp_VERTEX* v) {
-    v->back_ = last_;
+    v->LinkBack(last_);
     if (last_)
-        last_->next_ = v;
+        last_->LinkNext(v);
     else
         first_ = v;
     last_ = v;
@@ -118,7 +118,7 @@ void Cpp_VertexList::DeleteAllVertices() {
     Cpp_VERTEX* v = first_;
     // A list closed into a ring stops where it started.
     while (v) {
-        Cpp_VERTEX* next = v->next_;
+        Cpp_VERTEX* next = v->Next();
         delete v;
         v = (next == first_) ? nullptr : next;
     }
@@ -126,27 +126,27 @@ void Cpp_VertexList::DeleteAllVertices() {
 }
 
 void Cpp_VertexList::Unlink(Cpp_VERTEX* v, Cpp_VERTEX* previous) {
-    Cpp_VERTEX* next = v->next_;
+    Cpp_VERTEX* next = v->Next();
     if (previous)
-        previous->next_ = next;
+        previous->LinkNext(next);
     else
         first_ = next;
-    if (next) next->back_ = previous;
+    if (next) next->LinkBack(previous);
     if (last_ == v) last_ = previous;
-    v->next_ = nullptr;
-    v->back_ = nullptr;
+    v->LinkNext(nullptr);
+    v->LinkBack(nullptr);
 }
 
 bool Cpp_VertexList::RemoveVertex(Cpp_VERTEX*& v) {
     // The back link, when it is right, finds the predecessor at once.
-    if (v && (v == first_ ? v->back_ == nullptr : v->back_ && v->back_->next_ == v)) {
-        Unlink(v, v->back_);
+    if (v && (v == first_ ? v->Back() == nullptr : v->Back() && v->Back()->Next() == v)) {
+        Unlink(v, v->Back());
         delete v;
         v = nullptr;
         return true;
     }
     Cpp_VERTEX* previous = nullptr;
-    for (Cpp_VERTEX* p = first_; p; previous = p, p = p->next_) {
+    for (Cpp_VERTEX* p = first_; p; previous = p, p = p->Next()) {
         if (p == v) {
             Unlink(p, previous);
             delete p;
@@ -164,7 +164,7 @@ bool Cpp_VertexList::RemoveDuplicateVertices(bool mergeEqual) {
     // member), and only the groups before it, and the equal members before the failing one in
     // its own group, lose their later members.
     std::vector<Cpp_VERTEX*> order;
-    for (Cpp_VERTEX* v = first_; v; v = v->next_) order.push_back(v);
+    for (Cpp_VERTEX* v = first_; v; v = v->Next()) order.push_back(v);
     const std::size_t n = order.size();
     if (n < 2) return true;
     std::vector<std::size_t> idx(n);
@@ -215,10 +215,10 @@ bool Cpp_VertexList::RemoveDuplicateVertices(bool mergeEqual) {
             delete v;
             continue;
         }
-        v->back_ = previous;
-        v->next_ = nullptr;
+        v->LinkBack(previous);
+        v->LinkNext(nullptr);
         if (previous)
-            previous->next_ = v;
+            previous->LinkNext(v);
         else
             first_ = v;
         previous = v;
@@ -229,11 +229,11 @@ bool Cpp_VertexList::RemoveDuplicateVertices(bool mergeEqual) {
 
 void Cpp_VertexList::MoveVertexTo(Cpp_VERTEX*& v, Cpp_VertexList& dest) {
     Cpp_VERTEX* vertex = v;
-    Unlink(vertex, vertex->back_);
-    vertex->next_ = dest.first_;
-    vertex->back_ = nullptr;
+    Unlink(vertex, vertex->Back());
+    vertex->LinkNext(dest.first_);
+    vertex->LinkBack(nullptr);
     if (dest.first_)
-        dest.first_->back_ = vertex;
+        dest.first_->LinkBack(vertex);
     else
         dest.last_ = vertex;
     dest.first_ = vertex;
@@ -241,9 +241,9 @@ void Cpp_VertexList::MoveVertexTo(Cpp_VERTEX*& v, Cpp_VertexList& dest) {
 
 void Cpp_VertexList::AppendList(Cpp_VertexList& other) {
     if (!other.first_) return;
-    other.first_->back_ = last_;
+    other.first_->LinkBack(last_);
     if (last_)
-        last_->next_ = other.first_;
+        last_->LinkNext(other.first_);
     else
         first_ = other.first_;
     last_ = other.last_;
@@ -252,17 +252,17 @@ void Cpp_VertexList::AppendList(Cpp_VertexList& other) {
 
 void Cpp_VertexList::RebuildBackLinks() {
     Cpp_VERTEX* previous = nullptr;
-    for (Cpp_VERTEX* v = first_; v; previous = v, v = v->next_) {
-        v->back_ = previous;
-        if (v->next_ == first_) break;
+    for (Cpp_VERTEX* v = first_; v; previous = v, v = v->Next()) {
+        v->LinkBack(previous);
+        if (v->Next() == first_) break;
     }
 }
 
 int Cpp_VertexList::CountRing() const {
     int count = 0;
-    for (Cpp_VERTEX* v = first_; v; v = v->next_) {
+    for (Cpp_VERTEX* v = first_; v; v = v->Next()) {
         ++count;
-        if (v->next_ == first_) break;
+        if (v->Next() == first_) break;
     }
     return count;
 }
@@ -270,26 +270,26 @@ int Cpp_VertexList::CountRing() const {
 Cpp_VERTEX* Cpp_VertexList::FindNearest(double x, double y) const {
     Cpp_VERTEX* best = nullptr;
     double bestDistance = 0.0;
-    for (Cpp_VERTEX* v = first_; v; v = v->next_) {
+    for (Cpp_VERTEX* v = first_; v; v = v->Next()) {
         const double d = v->DistanceTo(x, y);
         if (!best || d < bestDistance) {
             best = v;
             bestDistance = d;
         }
-        if (v->next_ == first_) break;
+        if (v->Next() == first_) break;
     }
     return best;
 }
 
 void Cpp_VertexList::SelectValueComponent(bool useSecond) {
     useSecond_ = useSecond;
-    for (Cpp_VERTEX* v = first_; v; v = v->next_) v->SetUseSecondValue(useSecond);
+    for (Cpp_VERTEX* v = first_; v; v = v->Next()) v->SetUseSecondValue(useSecond);
 }
 
 bool Cpp_VertexList::FindLowestAndHighest(Cpp_VERTEX*& highest, Cpp_VERTEX*& lowest) const {
     if (!first_) return false;
     highest = lowest = first_;
-    for (Cpp_VERTEX* v = first_->next_; v; v = v->next_) {
+    for (Cpp_VERTEX* v = first_->Next(); v; v = v->Next()) {
         if (v->y_ < lowest->y_) lowest = v;
         if (v->y_ > highest->y_) highest = v;
     }
@@ -298,14 +298,14 @@ bool Cpp_VertexList::FindLowestAndHighest(Cpp_VERTEX*& highest, Cpp_VERTEX*& low
 
 bool Cpp_VertexList::GetExtents(double& xmin, double& ymin, double& xmax, double& ymax) const {
     Cpp_Extents extents;
-    for (Cpp_VERTEX* v = first_; v; v = v->next_) extents.Add(v->x_, v->y_);
+    for (Cpp_VERTEX* v = first_; v; v = v->Next()) extents.Add(v->x_, v->y_);
     return extents.Get(xmin, xmax, ymin, ymax);
 }
 
 bool Cpp_VertexList::GetValueRange(double& vmin, double& vmax, bool useSecond) const {
     if (!first_) return false;
     vmin = vmax = useSecond ? first_->value2_ : first_->value_;
-    for (Cpp_VERTEX* v = first_->next_; v; v = v->next_) {
+    for (Cpp_VERTEX* v = first_->Next(); v; v = v->Next()) {
         const double value = useSecond ? v->value2_ : v->value_;
         if (value < vmin)
             vmin = value;
@@ -316,13 +316,13 @@ bool Cpp_VertexList::GetValueRange(double& vmin, double& vmax, bool useSecond) c
 }
 
 bool Cpp_VertexList::AllCollinear() const {
-    if (!first_ || !first_->next_ || !first_->next_->next_) return false;
+    if (!first_ || !first_->Next() || !first_->Next()->Next()) return false;
     const Cpp_VERTEX* v1 = first_;
-    const Cpp_VERTEX* v2 = first_->next_;
+    const Cpp_VERTEX* v2 = first_->Next();
     const bool alongX = std::fabs(v1->x_ - v2->x_) > std::fabs(v1->y_ - v2->y_);
     const Cpp_VERTEX* e1 = first_;
     const Cpp_VERTEX* e2 = first_;
-    for (const Cpp_VERTEX* v = first_->next_; v; v = v->next_) {
+    for (const Cpp_VERTEX* v = first_->Next(); v; v = v->Next()) {
         const double c = alongX ? v->x_ : v->y_;
         if (c < (alongX ? e1->x_ : e1->y_)) e1 = v;
         if (c > (alongX ? e2->x_ : e2->y_)) e2 = v;
@@ -334,7 +334,7 @@ bool Cpp_VertexList::AllCollinear() const {
     const double ny = (e2->x_ - e1->x_) / length;
     const double c = -(nx * e1->x_ + ny * e1->y_);
     const double tol = GetTriangulationTolerance();
-    for (const Cpp_VERTEX* v = first_; v; v = v->next_) {
+    for (const Cpp_VERTEX* v = first_; v; v = v->Next()) {
         if (v == e1 || v == e2) continue;
         if (std::fabs(nx * v->x_ + ny * v->y_ + c) > tol) return false;
     }

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <new>
 
+#include "porepressure/slot_pool.h"
+
 class Cpp_Triangle;
 
 class Cpp_VERTEX final {
@@ -19,10 +21,18 @@ public:
     Cpp_VERTEX(const Cpp_VERTEX&) = delete;
     Cpp_VERTEX& operator=(const Cpp_VERTEX&) = delete;
 
-    // Vertices made with new come from a pool of vertex slots (slot_pool.h).
+    // Vertices made with new come from a pool of vertex slots (slot_pool.h); such a vertex
+    // has a 32-bit slot number (0 for null), which is what the triangles and the vertex lists
+    // keep of it. Only these vertices may go into a list or a triangle.
     static void* operator new(std::size_t size);
     static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
     static void operator delete(void* p) noexcept;
+    static Cpp_VERTEX* FromSlot(std::uint32_t slot) {
+        return slot ? static_cast<Cpp_VERTEX*>(PoolOf<Cpp_VERTEX>().At(slot)) : nullptr;
+    }
+    static std::uint32_t SlotNumber(const Cpp_VERTEX* v) {
+        return SlotPool<sizeof(Cpp_VERTEX)>::NumberOf(v);
+    }
 
     // The value every consumer uses: the second value when selected, else the first.
     double Value() const { return (flags_ & 1u) ? value2_ : value_; }
@@ -50,8 +60,8 @@ public:
     bool IsAt(double x, double y) const;
     bool IsAtPoint(const Cpp_VERTEX& p) const { return IsAt(p.x_, p.y_); }
 
-    Cpp_VERTEX* Next() const { return next_; }
-    Cpp_VERTEX* Back() const { return back_; }
+    Cpp_VERTEX* Next() const { return FromSlot(next_); }
+    Cpp_VERTEX* Back() const { return FromSlot(back_); }
     // Set only while a hole of the triangulation is filled again: the triangle outside the
     // hole beyond the hole edge that starts at this vertex. Few vertices ever have one, so it
     // is kept beside the vertices, not in each.
@@ -61,13 +71,16 @@ public:
 
 private:
     friend class Cpp_VertexList;
-    Cpp_VERTEX* next_ = nullptr;
-    Cpp_VERTEX* back_ = nullptr;
+    void LinkNext(const Cpp_VERTEX* v) { next_ = SlotNumber(v); }
+    void LinkBack(const Cpp_VERTEX* v) { back_ = SlotNumber(v); }
+
     double x_;
     double y_;
     double value_;
     double value2_ = 0.0;
     int number_;
+    std::uint32_t next_ = 0;  // slot numbers of the neighbours in the list
+    std::uint32_t back_ = 0;
     std::uint8_t flags_ = 0;
     bool hasTriangleLink_ = false;
 };

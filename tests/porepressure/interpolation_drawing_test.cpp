@@ -305,7 +305,10 @@ class TriangleDrawingTest : public PpDrawingFixture {};
 
 TEST_F(TriangleDrawingTest, StyledEdgesRunFromTheLowerToTheHigherNumber) {
     Cpp_GraphicInit::InitializeLineStyles();
-    Cpp_VERTEX a(1, 10, 10, 0), b(2, 50, 10, 0), c(3, 10, 50, 0), d(4, 50, 50, 0);
+    // Vertices that triangles link to are made with new (vertex.h).
+    Cpp_VertexList list;
+    Cpp_VERTEX &a = *list.AddVertex(1, 10, 10, 0), &b = *list.AddVertex(2, 50, 10, 0),
+               &c = *list.AddVertex(3, 10, 50, 0), &d = *list.AddVertex(4, 50, 50, 0);
     Cpp_Triangle first(&a, &b, &c), second(&d, &c, &b);
     TriangulationDrawOptions options;
     options.triangleLineType = 2;
@@ -328,7 +331,9 @@ TEST_F(TriangleDrawingTest, StyledEdgesRunFromTheLowerToTheHigherNumber) {
 }
 
 TEST_F(TriangleDrawingTest, EraseFillsInTheBackgroundAndNothingWithoutAPen) {
-    Cpp_VERTEX a(1, 10, 10, 0), b(2, 50, 10, 0), c(3, 10, 50, 0);
+    Cpp_VertexList list;
+    Cpp_VERTEX &a = *list.AddVertex(1, 10, 10, 0), &b = *list.AddVertex(2, 50, 10, 0),
+               &c = *list.AddVertex(3, 10, 50, 0);
     Cpp_Triangle t(&a, &b, &c);
     Cpp_TriangleDrawing::Draw(t);
     EXPECT_TRUE(dc.Records().empty());
@@ -344,7 +349,9 @@ TEST_F(TriangleDrawingTest, EraseFillsInTheBackgroundAndNothingWithoutAPen) {
 }
 
 TEST_F(TriangleDrawingTest, CircumcircleAndCentroidLines) {
-    Cpp_VERTEX a(1, 0, 0, 0), b(2, 2, 0, 0), c(3, 0, 2, 0), d(4, 4, 0, 0);
+    Cpp_VertexList list;
+    Cpp_VERTEX &a = *list.AddVertex(1, 0, 0, 0), &b = *list.AddVertex(2, 2, 0, 0),
+               &c = *list.AddVertex(3, 0, 2, 0), &d = *list.AddVertex(4, 4, 0, 0);
     Cpp_Triangle t(&a, &c, &b);
     EXPECT_EQ(TriangleCircumcircleAndCentroidLines(t),
               (std::vector<std::string>{"Centroid at X = 0.6667, Y = 0.6667",

@@ -303,13 +303,16 @@ TEST_F(TriangulationTest, RectangleSwapTestPrefersLowerLeftToUpperRight) {
     Cpp_VERTEX* ur = lr->Next();
     Cpp_VERTEX* ul = ur->Next();
     // Diagonal upper left - lower right: both triangles clockwise, sharing ul-lr.
-    Cpp_Triangle a(ll, ul, lr), b(ul, ur, lr);
+    Cpp_TriangleList triangles;
+    Cpp_Triangle& a = *triangles.AddTriangle(ll, ul, lr);
+    Cpp_Triangle& b = *triangles.AddTriangle(ul, ur, lr);
     a.SetNeighbour(2, &b);
     b.SetNeighbour(3, &a);
     EXPECT_TRUE(Cpp_Triangle::NeedsSwap(&a, &b, 2));
     EXPECT_TRUE(Cpp_Triangle::NeedsSwap(&b, &a, 1));
     // Diagonal lower left - upper right: kept.
-    Cpp_Triangle c(ll, ur, lr), d(ll, ul, ur);
+    Cpp_Triangle& c = *triangles.AddTriangle(ll, ur, lr);
+    Cpp_Triangle& d = *triangles.AddTriangle(ll, ul, ur);
     c.SetNeighbour(1, &d);
     d.SetNeighbour(3, &c);
     EXPECT_FALSE(Cpp_Triangle::NeedsSwap(&c, &d, 2));
