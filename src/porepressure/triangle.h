@@ -49,15 +49,22 @@ public:
     }
 
     Cpp_VERTEX* Vertex(short i) const { return Cpp_VERTEX::FromSlot(v_[Slot(i)]); }
-    void SetVertex(short i, Cpp_VERTEX* v) { v_[Slot(i)] = VertexSlot(v); }
+    void SetVertex(short i, Cpp_VERTEX* v) {
+        v_[Slot(i)] = VertexSlot(v);
+        triangulation_edits::Note();
+    }
     Cpp_Triangle* GetNeighbour(int i) const {
         return (i >= 1 && i <= 3) ? FromSlot(n_[i - 1]) : nullptr;
     }
-    void SetNeighbour(short i, Cpp_Triangle* t) { n_[Slot(i)] = SlotNumber(t); }
+    void SetNeighbour(short i, Cpp_Triangle* t) {
+        n_[Slot(i)] = SlotNumber(t);
+        triangulation_edits::Note();
+    }
     void SetNeighbours(Cpp_Triangle* n1, Cpp_Triangle* n2, Cpp_Triangle* n3) {
         n_[0] = SlotNumber(n1);
         n_[1] = SlotNumber(n2);
         n_[2] = SlotNumber(n3);
+        triangulation_edits::Note();
     }
 
     // 1 -> 2 -> 3 -> 1 and 1 -> 3 -> 2 -> 1; an index outside 1..3 throws Exc_BadVertexIndex.
@@ -201,6 +208,7 @@ public:
     void InvalidateBounds() const {
         hullValid_ = false;
         startsValid_ = false;
+        triangulation_edits::Note();
     }
 
 private:
@@ -209,6 +217,7 @@ private:
     void Changed() {
         hullValid_ = false;
         startsValid_ = false;
+        triangulation_edits::Note();
     }
     bool OutsideHull(double x, double y) const;
     // The walk of LocateByWalking; on leaving the triangulation (or after too many steps) it

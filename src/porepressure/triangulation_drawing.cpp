@@ -7,6 +7,7 @@
 #include "graphics/level_of_detail.h"
 #include "graphics/line_drawing.h"
 #include "graphics/point_symbols.h"
+#include "platform/state_reset.h"
 #include "porepressure/contours.h"
 #include "porepressure/triangle.h"
 #include "porepressure/vertex.h"
@@ -194,9 +195,60 @@ private:
 // marked pixels go to the device as runs along the rows, so that a mesh denser than the pixels
 // costs the pixels, not the edges. A view with no two points within a pixel of each other has
 // no such edge and gets every edge as before.
+//
+// What a mesh sent to the device is kept for the next drawing of the same mesh on the same
+// mapping, page and pen (a repaint after a change of anything else, a palette toggle or a
+// resize that keeps the mapping): while no triangulation was edited since, the same segments
+// and runs are sent again without the walk over the triangles.
+struct KeptMesh {
+    const Cpp_TriangleList* triangles = nullptr;
+    std::uint64_t edits = 0;
+    Cpp_Graphics::ViewMapping mapping;
+    platform::DeviceRect page;
+    Cpp_Graphics::WorldRect box;
+    platform::Pen pen;
+    std::vector<platform::DevicePoint> segments;  // longer than a pixel
+    std::vector<platform::DevicePoint> runs;      // of marked pixels along the rows
+    bool Matches(const Cpp_TriangleList& t, const platform::DeviceRect& p,
+                 const Cpp_Graphics::WorldRect& b) const {
+        return triangles == &t && edits == triangulation_edits::Count() &&
+               mapping == Cpp_Graphics::CurrentMapping() && page == p && box == b &&
+               pen == g_triangles.pen;
+    }
+};
+// A few meshes (the sets of several kinds shown at once).
+constexpr std::size_t kKeptMeshes = 4;
+std::vector<KeptMesh> g_keptMeshes;
+std::size_t g_nextKept = 0;
+void ForgetKeptMeshes() {
+    g_keptMeshes.clear();
+    g_nextKept = 0;
+}
+const platform::StateReset g_keptMeshesReset(platform::ResetPhase::PorePressure, &ForgetKeptMeshes);
+
+void SendMesh(platform::DeviceContext& dc, const std::vector<platform::DevicePoint>& segments,
+              const std::vector<platform::DevicePoint>& runs) {
+    // A mesh of many edges: each edge may be set a pixel across from the exact line.
+    constexpr std::size_t kDenseEdges = 20000;
+    if (segments.empty() && runs.empty()) return;
+    const platform::Pen previous = dc.SetPen(g_triangles.pen);
+    if (segments.size() / 2 >= kDenseEdges) {
+        dc.DenseSegments(segments);
+    } else if (!segments.empty()) {
+        dc.Segments(segments);
+    }
+    if (!runs.empty()) dc.DenseSegments(runs);
+    dc.SetPen(previous);
+}
+
 void DrawEdgesAtPixelDetail(platform::DeviceContext& dc, const Cpp_TriangleList& triangles,
                             const Cpp_VertexList* vertices, const Cpp_Graphics::WorldRect& box) {
     const platform::DeviceRect page = dc.PageRect();
+    for (const KeptMesh& kept : g_keptMeshes)
+        if (kept.Matches(triangles, page, box)) {
+            SendMesh(dc, kept.segments, kept.runs);
+            return;
+        }
     const int w = std::max(0, page.Width()), h = std::max(0, page.Height());
     // Buffers kept between drawings: fresh memory of this size costs more in page faults than
     // the drawing itself.
@@ -204,8 +256,6 @@ void DrawEdgesAtPixelDetail(platform::DeviceContext& dc, const Cpp_TriangleList&
     static std::vector<std::uint64_t> dots;
     static std::vector<platform::DevicePoint> ends;
     static VertexPixels pixels;
-    // A mesh of many edges: each edge may be set a pixel across from the exact line.
-    constexpr std::size_t kDenseEdges = 20000;
     // The last mark takes the marks of points off the page and of the edges not marked, so
     // that the walk below decides by selection, not by branches it would mispredict in a
     // mesh half of whose edges are within a pixel.
@@ -277,17 +327,10 @@ void DrawEdgesAtPixelDetail(platform::DeviceContext& dc, const Cpp_TriangleList&
         }
     }
     ends.resize(used);
-    if (ends.empty() && !anyDot) return;
-    const platform::Pen previous = dc.SetPen(g_triangles.pen);
-    if (ends.size() / 2 >= kDenseEdges) {
-        dc.DenseSegments(ends);
-    } else if (!ends.empty()) {
-        dc.Segments(ends);
-    }
+    std::vector<platform::DevicePoint> runs;
     if (anyDot) {
         // Each run of marked pixels in a row is a line from its first pixel to the one after
         // its last (a line leaves out its last pixel).
-        ends.clear();
         // The first pixel at or after x whose mark is set (flip: unset), or the row's end.
         const auto next = [&](const std::uint64_t* row, std::size_t x, std::uint64_t flip) {
             std::size_t k = x >> 6;
@@ -303,13 +346,22 @@ void DrawEdgesAtPixelDetail(platform::DeviceContext& dc, const Cpp_TriangleList&
                 const std::size_t first = next(row, x, 0);
                 if (first >= static_cast<std::size_t>(w)) break;
                 x = next(row, first, ~std::uint64_t{0});
-                ends.push_back({page.left + static_cast<int>(first), page.top + y});
-                ends.push_back({page.left + static_cast<int>(x), page.top + y});
+                runs.push_back({page.left + static_cast<int>(first), page.top + y});
+                runs.push_back({page.left + static_cast<int>(x), page.top + y});
             }
         }
-        dc.DenseSegments(ends);
     }
-    dc.SetPen(previous);
+    SendMesh(dc, ends, runs);
+    if (g_keptMeshes.size() < kKeptMeshes) g_keptMeshes.emplace_back();
+    KeptMesh& kept = g_keptMeshes[g_nextKept++ % g_keptMeshes.size()];
+    kept.triangles = &triangles;
+    kept.edits = triangulation_edits::Count();
+    kept.mapping = Cpp_Graphics::CurrentMapping();
+    kept.page = page;
+    kept.box = box;
+    kept.pen = g_triangles.pen;
+    kept.segments.assign(ends.begin(), ends.end());
+    kept.runs = std::move(runs);
 }
 
 }  // namespace

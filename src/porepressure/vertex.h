@@ -12,6 +12,15 @@
 
 #include "porepressure/slot_pool.h"
 
+// A count of the edits of every triangulation in the program: a vertex moved, a triangle's
+// corners or neighbours set, a triangle list changed. A picture made from a triangulation is up
+// to date while the count is the one it was made at.
+namespace triangulation_edits {
+inline std::uint64_t g_count = 0;
+inline void Note() { ++g_count; }
+inline std::uint64_t Count() { return g_count; }
+}  // namespace triangulation_edits
+
 class Cpp_Triangle;
 
 class Cpp_VERTEX final {
@@ -44,6 +53,7 @@ public:
     void SetXY(double x, double y) {
         x_ = x;
         y_ = y;
+        triangulation_edits::Note();
     }
     double FirstValue() const { return value_; }
     double SecondValue() const { return value2_; }

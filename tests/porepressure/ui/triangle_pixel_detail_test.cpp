@@ -10,8 +10,10 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -33,7 +35,7 @@ class TrianglePixelDetailTest : public PpDrawingFixture {
 protected:
     // The mesh drawn into a white image of the view's size.
     static QImage Drawn(const Cpp_TriangleList& triangles, bool pixelDetail,
-                        const Cpp_VertexList* vertices = nullptr) {
+                        const Cpp_VertexList* vertices = nullptr, unsigned colour = 0x0000FF) {
         QImage image(566, 566, QImage::Format_RGB32);
         image.fill(Qt::white);
         platform::qt::ImageDeviceContext dc(image);
@@ -41,7 +43,7 @@ protected:
         std::optional<Cpp_PixelDetail> detail;
         if (pixelDetail) detail.emplace();
         TriangulationDrawOptions options;
-        options.triangleColour = s_ColorType::FromRGB(0x0000FF);
+        options.triangleColour = s_ColorType::FromRGB(colour);
         EXPECT_TRUE(Cpp_TriangleDrawing::BeginDrawing(options));
         if (vertices)
             Cpp_TriangleDrawing::DrawAll(triangles, vertices);
@@ -154,6 +156,58 @@ TEST_F(TrianglePixelDetailTest, VertexTableLightsTheSamePixels) {
         const QImage moved = Drawn(mesh.triangles, true);
         EXPECT_GT(Differing(moved, plain), 1000);
         EXPECT_EQ(Differing(Drawn(mesh.triangles, true, list), moved), 0);
+    }
+}
+
+// The view's mesh is sent again as it was while nothing changed, and walked again after any
+// edit of the triangulation, a change of the view or of the pen: each picture is the one a mesh
+// not kept gives.
+TEST_F(TrianglePixelDetailTest, AKeptMeshIsRedrawnAfterEveryChange) {
+    struct Case {
+        const char* what;
+        std::function<void(RandomMesh&)> edit;
+        bool moveView;
+        unsigned colour;
+    };
+    const auto moveVertices = [](RandomMesh& m) {
+        for (Cpp_VERTEX* v = m.vertices.First(); v; v = v->Next())
+            v->SetXY(v->X() * 0.8 + 10, v->Y());
+    };
+    const auto dropHalf = [](RandomMesh& m) {
+        std::vector<Cpp_Triangle*> doomed;
+        int i = 0;
+        for (Cpp_Triangle* t = m.triangles.First(); t; t = t->Next())
+            if (i++ % 2 == 0) doomed.push_back(t);
+        m.triangles.DeleteTriangles(doomed);
+    };
+    const auto turnCorner = [](RandomMesh& m) {
+        for (Cpp_Triangle* t = m.triangles.First(); t; t = t->Next()) t->SetVertex(1, t->Vertex(2));
+    };
+    const Case cases[] = {
+        {"nothing changed", [](RandomMesh&) {}, false, 0x0000FF},
+        {"vertices moved", moveVertices, false, 0x0000FF},
+        {"triangles deleted", dropHalf, false, 0x0000FF},
+        {"corners set", turnCorner, false, 0x0000FF},
+        {"view moved", [](RandomMesh&) {}, true, 0x0000FF},
+        {"pen changed", [](RandomMesh&) {}, false, 0xFF0000},
+    };
+    for (int count : {400, 50000}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(count));
+            FitSquare(0, 100, 0, 100);
+            RandomMesh mesh(count);
+            const QImage first = Drawn(mesh.triangles, true, &mesh.vertices);
+            EXPECT_EQ(Differing(Drawn(mesh.triangles, true, &mesh.vertices), first), 0);
+            c.edit(mesh);
+            if (c.moveView) FitSquare(-20, 80, 10, 110);
+            const QImage again = Drawn(mesh.triangles, true, &mesh.vertices, c.colour);
+            triangulation_edits::Note();  // what a walk over the mesh gives now
+            const QImage expected = Drawn(mesh.triangles, true, &mesh.vertices, c.colour);
+            EXPECT_EQ(again, expected);
+            if (std::string(c.what) != "nothing changed") {
+                EXPECT_NE(again, first);
+            }
+        }
     }
 }
 
