@@ -214,11 +214,7 @@ public:
 private:
     Cpp_Triangle* Append(Cpp_Triangle* t);
     static void Free(Cpp_Triangle* t) { delete t; }
-    void Changed() {
-        hullValid_ = false;
-        startsValid_ = false;
-        triangulation_edits::Note();
-    }
+    void Changed() { InvalidateBounds(); }
     bool OutsideHull(double x, double y) const;
     // The walk of LocateByWalking; on leaving the triangulation (or after too many steps) it
     // returns null and gives the last triangle it was in.

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -360,7 +361,8 @@ void DrawEdgesAtPixelDetail(platform::DeviceContext& dc, const Cpp_TriangleList&
     kept.page = page;
     kept.box = box;
     kept.pen = g_triangles.pen;
-    kept.segments.assign(ends.begin(), ends.end());
+    // The buffers change places: the kept one's room serves the next walk.
+    std::swap(kept.segments, ends);
     kept.runs = std::move(runs);
 }
 
