@@ -19,8 +19,10 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QTimer>
 #include <QWheelEvent>
+#include <cmath>
 #include <cstdlib>
 
 namespace app {
@@ -52,6 +54,10 @@ DrawingView::DrawingView(QWidget* parent)
     marksHandler_ = [this](platform::DeviceContext& dc) {
         DrawLayers(dc, window_.ClientRect(), &window_, e_ViewLayers::Marks);
     };
+    exactAfterScroll_ = new QTimer(this);
+    exactAfterScroll_->setSingleShot(true);
+    exactAfterScroll_->setInterval(kExactAfterScrollMs);
+    connect(exactAfterScroll_, &QTimer::timeout, this, [this] { Redraw(); });
 }
 
 DrawingView::~DrawingView() { Cpp_Graphics::ReleaseMapping(&mapping_); }
@@ -284,10 +290,48 @@ bool DrawingView::ShowScaledPicture() {
     return true;
 }
 
+bool DrawingView::MovePicture() {
+    if (exactPending_ || picture_.size() != size()) return false;
+    const Transform now = CurrentTransform();
+    const Transform& was = pictureTransform_;
+    if (now.xScale != was.xScale || now.yScale != was.yScale) return false;
+    const double mx = now.xOffset - was.xOffset, my = now.yOffset - was.yOffset;
+    if (mx != std::round(mx) || my != std::round(my)) return false;
+    // Only the data move, within the axes' frame; the axes are drawn again. The frame's left and
+    // top borders lie where the data are drawn: a vertical move keeps the left one where it is
+    // (a line along the move), a horizontal move the top one; the other is drawn again.
+    FitAxes();
+    const platform::DeviceRect frame = Cpp_Axes::Frame();
+    const int dx = static_cast<int>(mx), dy = static_cast<int>(my);
+    const QRect data = QRect(frame.left, frame.top, frame.Width(), frame.Height())
+                           .adjusted(dx != 0 ? 1 : 0, dy != 0 ? 1 : 0, 0, 0) &
+                       rect();
+    if (std::abs(dx) >= data.width() || std::abs(dy) >= data.height()) return false;
+    const QRect kept = data & data.translated(dx, dy);
+    {
+        const QImage moving = picture_.copy(kept.translated(-dx, -dy));
+        QPainter painter(&picture_);
+        painter.drawImage(kept.topLeft(), moving);
+    }
+    {
+        Cpp_UncoveredStrips strips;
+        for (const QRect& r : QRegion(rect()) - QRegion(kept)) RenderPicture(r);
+    }
+    pictureTransform_ = now;
+    exactAfterScroll_->start();
+    return true;
+}
+
 void DrawingView::RenderImage() {
     const QSize size = this->size().expandedTo(QSize(1, 1));
     if (picture_.size() != size) pictureStale_ = true;
+    // A mapping moved since the picture was drawn: by a scroll, the picture moves with it;
+    // otherwise it is drawn again.
+    if (!pictureStale_ && !Cpp_Graphics::ScaleIsStale() &&
+        !(CurrentTransform() == pictureTransform_) && !MovePicture())
+        pictureStale_ = true;
     if (pictureStale_ && !ShowScaledPicture()) {
+        exactAfterScroll_->stop();
         exactPending_ = false;
         picture_ = QImage(size, QImage::Format_RGB32);
         RenderPicture(rect());
@@ -318,7 +362,12 @@ void DrawingView::Redraw() {
 void DrawingView::ScrollBy(int dx, int dy) {
     if (dx == 0 && dy == 0) return;
     Cpp_Graphics::ScrollPixels(dx, dy);
-    Redraw();
+    Scrolled();
+}
+
+void DrawingView::Scrolled() {
+    stale_ = true;
+    update();
 }
 
 bool DrawingView::DrawOverlay(const platform::DeviceRect& touched,
@@ -348,6 +397,7 @@ bool DrawingView::DrawOnPicture(const Cpp_Graphics::PictureDrawing& draw) {
     platform::DeviceRect touched;
     {
         platform::qt::ImageDeviceContext dc(picture_, logicalDpiX(), logicalDpiY());
+        dc.SetBrushOrigin(Cpp_Graphics::PatternOrigin());
         // The data are drawn within the axes' frame when the axes are shown.
         dc.SetClipRect(Cpp_Axes::AxesShown() ? Cpp_Axes::Frame() : window_.ClientRect());
         Cpp_PixelDetail detail;

@@ -14,6 +14,7 @@
 #include "platform/device_context.h"
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -50,9 +51,15 @@ public:
 
     // Draws the whole picture again, data included, at the next paint.
     void Redraw();
-    // Moves what the view shows by dx, dy pixels (the world moves with the picture) and draws
-    // the picture again.
+    // Moves what the view shows by dx, dy pixels (the world moves with the picture); see
+    // Scrolled.
     void ScrollBy(int dx, int dy);
+    // The mapping was moved by whole pixels (a scroll): the next paint moves the kept picture
+    // and draws only what the move uncovered and the axes; the exact picture (the labels placed
+    // again for the new window) follows once the scrolling pauses.
+    void Scrolled();
+    // How long the scrolling must pause before the exact picture is drawn.
+    static constexpr int kExactAfterScrollMs = 150;
 
     // The interpolation display message: the interpolation tool's value labels shown or not,
     // and the view drawn again.
@@ -113,6 +120,9 @@ private:
     // The kept picture scaled to the mapping when the wheel zoomed it since it was drawn; false
     // (nothing done) otherwise.
     bool ShowScaledPicture();
+    // The kept picture moved to the mapping when a scroll moved it by whole pixels since it was
+    // drawn, and what the move uncovered drawn; false (nothing done) otherwise.
+    bool MovePicture();
     // The axes laid out for the whole view on the current mapping.
     void FitAxes();
     void LeftButtonDown(QMouseEvent* event);
@@ -129,6 +139,7 @@ private:
     Transform pictureTransform_;      // the mapping they were drawn with
     bool pictureStale_ = true;
     bool exactPending_ = false;  // a scaled picture is shown; the exact one follows
+    QTimer* exactAfterScroll_;   // draws the exact picture once a scroll pauses
     QImage image_;
     bool stale_ = true;
 };

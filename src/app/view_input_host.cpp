@@ -94,7 +94,7 @@ bool FrameViewInput::ScrollView(int horizontal, int vertical) {
     const int h = horizontal > 0 ? 1 : horizontal < 0 ? 0 : kNone;
     const int v = vertical > 0 ? 0 : vertical < 0 ? 1 : kNone;
     if (!app::ScrollView(*view_.ViewWindow(), 0, h, v)) return false;
-    view_.Redraw();
+    view_.Scrolled();
     return true;
 }
 

@@ -631,6 +631,14 @@ void Cpp_Graphics::PanWindow(double x1, double y1, double x2, double y2) {
     mapping_->stale = true;
 }
 
+platform::DevicePoint Cpp_Graphics::PatternOrigin() {
+    const auto phase = [](double offset) {
+        const double p = std::fmod(std::floor(offset), 8.0);
+        return std::isfinite(p) ? static_cast<int>(p) : 0;
+    };
+    return {phase(mapping_->xOffset), phase(mapping_->yOffset)};
+}
+
 void Cpp_Graphics::ScrollPixels(int dx, int dy) {
     if (dx != 0) {
         mapping_->xOffset += dx;

@@ -157,6 +157,10 @@ public:
     static int XToPixel(double x);
     static int YToPixel(double y);
     static platform::DevicePoint WorldToPixel(double x, double y);
+    // Where the view lays the cells of fill patterns from: the whole pixel at or before the
+    // world's origin, brought within a cell (8 pixels) of the page's corner, so that the
+    // patterns move with the data when the view is scrolled.
+    static platform::DevicePoint PatternOrigin();
     static platform::DevicePoint WorldToPixelShort(double x, double y) {
         return WorldToPixel(x, y);
     }

@@ -19,3 +19,21 @@ public:
 private:
     bool previous_;
 };
+
+// True while a Cpp_UncoveredStrips exists.
+bool DrawingUncoveredStrips();
+
+// While the view draws only the strips of its picture that a scroll uncovered (the rest of the
+// picture is moved), what is placed for the whole visible window (the material labels) stays
+// where it was placed last, as the moved part shows it, and dense figures visit only what lies
+// near the strip drawn. The exact picture, placed again, follows once the scrolling pauses.
+class Cpp_UncoveredStrips {
+public:
+    Cpp_UncoveredStrips();
+    ~Cpp_UncoveredStrips();
+    Cpp_UncoveredStrips(const Cpp_UncoveredStrips&) = delete;
+    Cpp_UncoveredStrips& operator=(const Cpp_UncoveredStrips&) = delete;
+
+private:
+    bool previous_;
+};

@@ -5,6 +5,7 @@
 #include "model/profile_layers.h"
 
 #include "graphics/graphics.h"
+#include "graphics/level_of_detail.h"
 #include "model/data_set.h"
 #include "profile/material_properties.h"
 #include "profile/material_table_drawing.h"
@@ -80,6 +81,7 @@ void MaterialTables(Cpp_Kliven4DataSet& ds, const s_DrawContextType& c) {
 }
 
 void PlaceLabels(Cpp_Kliven4DataSet& ds) {
+    if (DrawingUncoveredStrips()) return;
     const auto v = Cpp_Graphics::GetVisibleWindow();
     ds.ProfileLines().PlaceMaterialLabels(v.xmin, v.xmax, v.ymin, v.ymax);
 }

@@ -45,6 +45,7 @@ void PaintProblemViewLayers(platform::DeviceContext& dc, const platform::DeviceR
         Cpp_Graphics::SetPrintRects(rect.left, rect.top, rect.right, rect.bottom);
         if (Cpp_Graphics::ScaleIsStale()) return;
         const bool screen = outputMode == Cpp_Graphics::kOutputScreen;
+        if (screen) dc.SetBrushOrigin(Cpp_Graphics::PatternOrigin());
         if (layers != e_ViewLayers::Marks) {
             if (screen)
                 Cpp_GraphicGrid::ComputeGridPositions(rect.left, rect.top, rect.right, rect.bottom);
@@ -52,14 +53,19 @@ void PaintProblemViewLayers(platform::DeviceContext& dc, const platform::DeviceR
             if (Cpp_Axes::AxesShown())
                 Cpp_Axes::DrawAxes(dc, rect.left, rect.top, rect.right, rect.bottom);
             const platform::DeviceRect frame = Cpp_Axes::AxesShown() ? Cpp_Axes::Frame() : rect;
-            if (dataSet)
+            // The data are drawn within the frame: a page that misses it (a strip of the axes
+            // drawn alone) gets no data.
+            const platform::DeviceRect page = dc.PageRect();
+            const bool dataOnPage = frame.left < page.right && page.left < frame.right &&
+                                    frame.top < page.bottom && page.top < frame.bottom;
+            if (dataSet && dataOnPage)
                 dataSet->Draw(Cpp_Graphics::VisibleYMin(), true, frame.left, frame.top, frame.right,
                               frame.bottom);
             {
                 platform::ScopedDcState state(dc);
                 RunAfterDataDrawings(e_AfterDataStep::ConstructionItems, dc, dataSet);
             }
-            if (screen) {
+            if (screen && dataOnPage) {
                 platform::ScopedDcState state(dc);
                 dc.SetClipRect(frame);
                 Cpp_GraphicGrid::DrawGrid();

@@ -184,6 +184,10 @@ public:
     virtual void ClearClip() = 0;
     virtual DeviceRect GetClipBox() const = 0;
 
+    // The pixel the cells of fill patterns and hatches are laid from (the page's corner unless
+    // set). It stays through Save and Restore.
+    virtual void SetBrushOrigin(DevicePoint origin) { (void)origin; }
+
     // Device.
     virtual int PixelsPerInchX() const = 0;
     virtual int PixelsPerInchY() const = 0;

@@ -85,6 +85,90 @@ struct PixelMapping {
     }
 };
 
+// Items of a drawing bucketed on a grid over their bounds by the lower left corner of their
+// boxes, in the order of their list within each bucket, so that a drawing of a small part of
+// the view (a strip a scroll uncovered) visits only what lies near it. Items wider or taller
+// than a bucket are kept apart and always visited.
+template <class Item>
+class BucketGrid {
+public:
+    struct Box {
+        double xmin, ymin, xmax, ymax;
+    };
+    // items in list order with their boxes.
+    void Make(const std::vector<Item>& items, const std::vector<Box>& boxes) {
+        *this = {};
+        if (items.empty()) return;
+        Box all = boxes.front();
+        for (const Box& b : boxes) {
+            all.xmin = std::min(all.xmin, b.xmin);
+            all.ymin = std::min(all.ymin, b.ymin);
+            all.xmax = std::max(all.xmax, b.xmax);
+            all.ymax = std::max(all.ymax, b.ymax);
+        }
+        // About 16 items a bucket.
+        const int side = std::clamp(static_cast<int>(std::sqrt(items.size() / 16.0)), 1, 1024);
+        columns_ = rows_ = side;
+        x0_ = all.xmin;
+        y0_ = all.ymin;
+        width_ = std::max((all.xmax - all.xmin) / side, 1e-300);
+        height_ = std::max((all.ymax - all.ymin) / side, 1e-300);
+        std::vector<std::int32_t> bucket(items.size());
+        start_.assign(static_cast<std::size_t>(columns_) * rows_ + 1, 0);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const Box& b = boxes[i];
+            if (b.xmax - b.xmin > width_ || b.ymax - b.ymin > height_) {
+                bucket[i] = -1;
+                large_.push_back(items[i]);
+                continue;
+            }
+            bucket[i] = Column(b.xmin) + Row(b.ymin) * columns_;
+            ++start_[static_cast<std::size_t>(bucket[i]) + 1];
+        }
+        for (std::size_t k = 1; k < start_.size(); ++k) start_[k] += start_[k - 1];
+        items_.resize(items.size() - large_.size());
+        std::vector<std::uint32_t> fill(start_.begin(), start_.end() - 1);
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (bucket[i] >= 0) items_[fill[static_cast<std::size_t>(bucket[i])]++] = items[i];
+    }
+
+    // Calls f with every item whose box may meet the rectangle.
+    template <class F>
+    void Visit(double xmin, double ymin, double xmax, double ymax, F&& f) const {
+        for (const Item& item : large_) f(item);
+        if (columns_ == 0 || !(xmax >= x0_ - width_) || !(ymax >= y0_ - height_)) return;
+        // An item starting a bucket to the left or below may reach into the rectangle.
+        const int c0 = Column(xmin - width_), c1 = Column(xmax);
+        const int r0 = Row(ymin - height_), r1 = Row(ymax);
+        for (int r = r0; r <= r1; ++r) {
+            const std::size_t row = static_cast<std::size_t>(r) * columns_;
+            for (std::uint32_t k = start_[row + c0]; k < start_[row + c1 + 1]; ++k) f(items_[k]);
+        }
+    }
+
+private:
+    int Column(double x) const {
+        return std::clamp(static_cast<int>(std::floor((x - x0_) / width_)), 0, columns_ - 1);
+    }
+    int Row(double y) const {
+        return std::clamp(static_cast<int>(std::floor((y - y0_) / height_)), 0, rows_ - 1);
+    }
+    double x0_ = 0, y0_ = 0, width_ = 1, height_ = 1;
+    int columns_ = 0, rows_ = 0;
+    std::vector<std::uint32_t> start_;
+    std::vector<Item> items_;
+    std::vector<Item> large_;
+};
+
+// The world rectangle of the page of the device context, widened by pad pixels.
+Cpp_Graphics::WorldRect PageInWorld(const platform::DeviceRect& page, int pad) {
+    const double xa = Cpp_Graphics::PixelToX(page.left - pad);
+    const double xb = Cpp_Graphics::PixelToX(page.right + pad);
+    const double ya = Cpp_Graphics::PixelToY(page.top - pad);
+    const double yb = Cpp_Graphics::PixelToY(page.bottom + pad);
+    return {std::min(xa, xb), std::max(xa, xb), std::min(ya, yb), std::max(ya, yb)};
+}
+
 // The pixel of every vertex of a list, and on which side of the clip box it lies, found from
 // the vertex's address: the list's vertices lie in runs of consecutive records, so that a
 // vertex's entry is its run's first entry plus its place in the run. A walk over the triangles
@@ -545,29 +629,114 @@ void DrawVertexLabelled(const Cpp_VERTEX& v) {
     }
 }
 
+namespace {
+
+// A vertex as the grid of a list keeps it: where it is and its place in the list.
+struct GriddedVertex {
+    double x, y;
+    std::uint32_t ordinal;
+};
+
+// The grid of the vertex list last drawn in strips, made again when any triangulation (or
+// vertex list) was edited since.
+struct KeptVertexGrid {
+    const Cpp_VertexList* list = nullptr;
+    std::uint64_t edits = 0;
+    BucketGrid<GriddedVertex> grid;
+};
+KeptVertexGrid g_vertexGrid;
+const platform::StateReset g_vertexGridReset(platform::ResetPhase::PorePressure,
+                                             [] { g_vertexGrid = {}; });
+
+const BucketGrid<GriddedVertex>& VertexGridOf(const Cpp_VertexList& vertices) {
+    if (g_vertexGrid.list != &vertices || g_vertexGrid.edits != triangulation_edits::Count()) {
+        std::vector<GriddedVertex> items;
+        std::vector<BucketGrid<GriddedVertex>::Box> boxes;
+        std::uint32_t ordinal = 0;
+        for (const Cpp_VERTEX* v = vertices.First(); v; v = v->Next()) {
+            if (ordinal > 0 && v == vertices.First()) break;  // a list closed into a ring
+            items.push_back({v->X(), v->Y(), ordinal++});
+            boxes.push_back({v->X(), v->Y(), v->X(), v->Y()});
+        }
+        g_vertexGrid.grid.Make(items, boxes);
+        g_vertexGrid.list = &vertices;
+        g_vertexGrid.edits = triangulation_edits::Count();
+    }
+    return g_vertexGrid.grid;
+}
+
+}  // namespace
+
 void DrawAllVertices(const Cpp_VertexList& vertices) {
     platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
     if (!dc || !g_vertices.pens) return;
-    // Dense points in the view's picture: a symbol whose centre falls in a cell (half a symbol
-    // square) that already holds one is covered by it and is not drawn. A printed page and the
-    // clipboard picture get every point. Points off the page are not sent.
+    // Dense points in the view's picture: of the symbols whose centres fall in one cell (half a
+    // symbol square) the first in the list is drawn, and covers the others. The cells are laid
+    // from the world's origin, so that a picture moved by a scroll and the strips it uncovered
+    // show the same symbols as a whole drawing. A printed page and the clipboard picture get
+    // every point. Points off the page are not sent.
     const bool detail = DrawingAtPixelDetail();
     const int cell = detail ? std::max(1, PointDrawingState().markerSize / 2) : 1;
     const platform::DeviceRect page = dc->PageRect();
     const int pad = PointDrawingState().markerSize;
-    const int columns = std::max(1, (page.Width() + 2 * pad) / cell + 1);
-    const int rows = std::max(1, (page.Height() + 2 * pad) / cell + 1);
-    std::vector<unsigned char> taken(static_cast<size_t>(columns) * rows, 0);
+    const PixelMapping toPixel;
+    // The cells are counted from the first one the page (widened by pad) meets, laid from the
+    // whole pixel at or left of (above) the world's origin; u and v are a point's distances
+    // from the first cell's corner, the same on any mapping moved by whole pixels.
+    const double ox = std::floor(toPixel.xOffset), oy = std::floor(toPixel.yOffset);
+    const double x0 = std::floor((page.left - pad - ox) / cell) * cell + ox;
+    const double y0 = std::floor((page.top - pad - oy) / cell) * cell + oy;
+    const double perCell = 1.0 / cell;
+    const int columns = std::max(1, static_cast<int>((page.right + pad - x0) * perCell) + 1);
+    const int rows = std::max(1, static_cast<int>((page.bottom + pad - y0) * perCell) + 1);
+    const double left = page.left - pad, right = page.right + pad;
+    const double top = page.top - pad, bottom = page.bottom + pad;
+    // The cell of a point on the page; -1 off the page.
+    const auto cellAt = [&](double x, double y) -> std::ptrdiff_t {
+        const double px = toPixel.xScale * x + toPixel.xOffset;
+        const double py = toPixel.yScale * y + toPixel.yOffset;
+        if (!(px >= left && px < right + 1 && py >= top && py < bottom + 1)) return -1;
+        const int c = std::min(static_cast<int>((px - x0) * perCell), columns - 1);
+        const int r = std::min(static_cast<int>((py - y0) * perCell), rows - 1);
+        return static_cast<std::ptrdiff_t>(r) * columns + c;
+    };
+    // The first point of each cell, by its place in the list (none: ~0).
+    std::vector<std::uint32_t> first(detail ? static_cast<size_t>(columns) * rows : 0, ~0u);
     std::vector<double> xs, ys;
-    for (const Cpp_VERTEX* v = vertices.First(); v; v = v->Next()) {
-        const platform::DevicePoint p = Cpp_Graphics::WorldToPixel(v->X(), v->Y());
-        const int c = (p.x - page.left + pad) / cell, r = (p.y - page.top + pad) / cell;
-        if (p.x < page.left - pad || p.y < page.top - pad || c >= columns || r >= rows) continue;
-        unsigned char& t = taken[static_cast<size_t>(r) * columns + c];
-        if (t && detail) continue;
-        t = 1;
-        xs.push_back(v->X());
-        ys.push_back(v->Y());
+    if (detail && DrawingUncoveredStrips()) {
+        // A strip: the vertices near it, met in the grid's order.
+        const Cpp_Graphics::WorldRect near = PageInWorld(page, pad);
+        const BucketGrid<GriddedVertex>& grid = VertexGridOf(vertices);
+        grid.Visit(near.xmin, near.ymin, near.xmax, near.ymax, [&](const GriddedVertex& v) {
+            const std::ptrdiff_t k = cellAt(v.x, v.y);
+            if (k >= 0) first[k] = std::min(first[k], v.ordinal);
+        });
+        // Symbols overlap their neighbours: they are drawn in the list's order, as a whole
+        // drawing draws them.
+        std::vector<GriddedVertex> drawn;
+        grid.Visit(near.xmin, near.ymin, near.xmax, near.ymax, [&](const GriddedVertex& v) {
+            const std::ptrdiff_t k = cellAt(v.x, v.y);
+            if (k >= 0 && first[k] == v.ordinal) drawn.push_back(v);
+        });
+        std::sort(drawn.begin(), drawn.end(), [](const GriddedVertex& a, const GriddedVertex& b) {
+            return a.ordinal < b.ordinal;
+        });
+        for (const GriddedVertex& v : drawn) {
+            xs.push_back(v.x);
+            ys.push_back(v.y);
+        }
+    } else {
+        std::uint32_t ordinal = 0;
+        for (const Cpp_VERTEX* v = vertices.First(); v; v = v->Next(), ++ordinal) {
+            const std::ptrdiff_t k = cellAt(v->X(), v->Y());
+            if (k < 0) continue;
+            if (detail) {
+                if (first[k] != ~0u) continue;
+                first[k] = ordinal;
+            }
+            xs.push_back(v->X());
+            ys.push_back(v->Y());
+        }
     }
     DrawSymbols(*dc, xs.data(), ys.data(), static_cast<int>(xs.size()));
 }

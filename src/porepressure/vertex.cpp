@@ -123,6 +123,7 @@ void Cpp_VertexList::DeleteAllVertices() {
         v = (next == first_) ? nullptr : next;
     }
     first_ = last_ = nullptr;
+    triangulation_edits::Note();
 }
 
 void Cpp_VertexList::Unlink(Cpp_VERTEX* v, Cpp_VERTEX* previous) {

@@ -12,9 +12,9 @@
 
 #include "porepressure/slot_pool.h"
 
-// A count of the edits of every triangulation in the program: a vertex moved, a triangle's
-// corners or neighbours set, a triangle list changed. A picture made from a triangulation is up
-// to date while the count is the one it was made at.
+// A count of the edits of every triangulation in the program: a vertex moved or linked into a
+// list, a triangle's corners or neighbours set, a triangle list changed. A picture made from a
+// triangulation is up to date while the count is the one it was made at.
 namespace triangulation_edits {
 inline std::uint64_t g_count = 0;
 inline void Note() { ++g_count; }
@@ -81,7 +81,10 @@ public:
 
 private:
     friend class Cpp_VertexList;
-    void LinkNext(const Cpp_VERTEX* v) { next_ = SlotNumber(v); }
+    void LinkNext(const Cpp_VERTEX* v) {
+        next_ = SlotNumber(v);
+        triangulation_edits::Note();
+    }
     void LinkBack(const Cpp_VERTEX* v) { back_ = SlotNumber(v); }
 
     double x_;

@@ -240,9 +240,14 @@ int Cpp_ProfileLineList::RegionOutlineOn(const Sweep& s, const Cpp_ProfileLine* 
 
 bool Cpp_ProfileLineList::RegionPolygon(const Cpp_ProfileLine* line, double floor,
                                         std::vector<s_tagTypePointXY>& polygon) const {
+    return RegionPolygonOn(GetSweep(), line, floor, polygon);
+}
+
+bool Cpp_ProfileLineList::RegionPolygonOn(const Sweep& s, const Cpp_ProfileLine* line, double floor,
+                                          std::vector<s_tagTypePointXY>& polygon) const {
     polygon.clear();
     s_RegionOutline o;
-    const int n = RegionOutline(line, floor, o);
+    const int n = RegionOutlineOn(s, line, floor, o);
     if (n < 2) return false;
     auto add = [&](double x, double y) { polygon.push_back({x, y}); };
     auto addUnlessLast = [&](double x, double y) {

@@ -102,7 +102,7 @@ bool DrawMaterialRegions(const Cpp_ProfileLineList& list, int patternScale, doub
         for (int i = 0; i < list.Count(); ++i) {
             const Cpp_ProfileLine* line = list.ProfileLineAt(i);
             if (line->GetMaterialNumber() < 1) continue;
-            if (!list.RegionPolygon(line, floor, polygon) || polygon.size() <= 2) continue;
+            if (!list.RegionPolygonOn(sweep, line, floor, polygon) || polygon.size() <= 2) continue;
             for (const auto& p : polygon) {
                 g_regions.xs[i].push_back(p.x);
                 g_regions.ys[i].push_back(p.y);

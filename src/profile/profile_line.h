@@ -179,6 +179,9 @@ public:
     // The sweep over the sorted x values of all lines, rebuilt when the lines change.
     struct Sweep;
     const Sweep& GetSweep() const;
+    // RegionPolygon on the sweep s already at hand (finding it checks every point of every line).
+    bool RegionPolygonOn(const Sweep& s, const Cpp_ProfileLine* line, double floor,
+                         std::vector<s_tagTypePointXY>& polygon) const;
 
 protected:
     std::unique_ptr<Cpp_Line> MakeLine() const override {

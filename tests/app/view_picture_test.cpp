@@ -1,6 +1,8 @@
 // The view's picture on the real frame (offscreen): a change of the data made with a tool is
 // drawn whole at once, with everything that depends on it; a wheel zoom shows the kept picture
-// scaled and the exact one right after; XOR figures over the kept picture erase when drawn twice.
+// scaled and the exact one right after; a wheel scroll moves the kept picture and draws what it
+// uncovered, the exact picture following once the scrolling pauses; XOR figures over the kept
+// picture erase when drawn twice.
 
 #include "app/draw_view.h"
 #include "app/drawing_view.h"
@@ -9,10 +11,15 @@
 #include "frame_on_example.h"
 #include "graphics/graphics.h"
 #include "model/data_set.h"
+#include "porepressure/interpolation_data.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <random>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -24,11 +31,14 @@ int Differing(const QImage& a, const QImage& b, const QRect& area) {
             if (a.pixel(x, y) != b.pixel(x, y)) ++n;
     return n;
 }
-class ViewPictureOnFrame : public testsupport::FrameOn<::testing::Test> {
+template <class Base>
+class PictureOnFrame : public testsupport::FrameOn<Base> {
 protected:
-    void SetUp() override {
+    using testsupport::FrameOn<Base>::frame;
+    void SetUp() override { Open("embankment.preinput-kliven"); }
+    void Open(const char* example) {
         app::InitializeView(view()->ViewWindow());
-        OpenExample("embankment.preinput-kliven");
+        this->OpenExample(example);
         frame.EnterSelectMode();
         frame.resize(900, 650);
         frame.show();
@@ -56,6 +66,7 @@ protected:
         return view()->Image().copy();
     }
 };
+using ViewPictureOnFrame = PictureOnFrame<::testing::Test>;
 
 // A profile point dropped after a drag moves the material fills, the slope and its hatch with
 // it at once: the view shows what a full redraw shows.
@@ -109,6 +120,101 @@ TEST_F(ViewPictureOnFrame, AnXorFigureDrawnTwiceOverTheKeptPictureErases) {
     EXPECT_NE(view()->Image(), before);
     ASSERT_TRUE(view()->DrawOverlay({90, 90, 410, 310}, band));
     EXPECT_EQ(view()->Image(), before);
+}
+
+// A wheel scroll (a notch up, down, or sideways with Shift): the moved picture with the strips it
+// uncovered shows what a full drawing shows, but for what is placed for the visible window (a
+// figure drawn only while its centre is in view, the material and contour labels, which the
+// scroll cases leave out), which stays as it was until the exact picture follows once the
+// scrolling pauses. A strip left undrawn, a picture moved by the wrong amount, axes or fill
+// patterns that did not follow, points of a strip drawn out of the list's order would differ in
+// a thousand pixels or more.
+template <class Base>
+class ScrollOnFrame : public PictureOnFrame<Base> {
+protected:
+    using PictureOnFrame<Base>::view;
+    void OpenWithoutLabels(const char* example) {
+        this->Open(example);
+        if (Cpp_Kliven4DataSet* data = Cpp_Kliven4Data::CurrentDataSetOrNull()) {
+            data->DisplayFlags().materialNumbers = false;
+            for (int k = 0; k < 2; ++k) {
+                data->DisplayFlags().triangles[k] = true;
+                data->DisplayFlags().contours[k] = false;
+            }
+        }
+        this->Redrawn();
+    }
+    void ScrollAndCompare(int notch, bool sideways) {
+        SCOPED_TRACE(testing::Message() << "notch " << notch << (sideways ? " sideways" : ""));
+        const QImage before = view()->Image().copy();
+        this->Wheel({450, 320}, notch, sideways ? Qt::ShiftModifier : Qt::NoModifier);
+        view()->repaint();
+        const QImage moved = view()->Image().copy();
+        EXPECT_NE(moved, before);
+        // Nothing is drawn again before the pause.
+        QApplication::processEvents();
+        view()->repaint();
+        EXPECT_EQ(view()->Image(), moved);
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 3 * app::DrawingView::kExactAfterScrollMs) QTest::qWait(10);
+        view()->repaint();
+        const QImage exact = view()->Image().copy();
+        EXPECT_EQ(exact, this->Redrawn());
+        // Lines and symbols cut at a strip's edge may set a pixel apart.
+        EXPECT_LT(Differing(moved, exact, moved.rect()), moved.width() * moved.height() / 1000);
+    }
+};
+
+class ViewScrollOnFrame
+    : public ScrollOnFrame<::testing::TestWithParam<std::tuple<const char*, int, bool>>> {
+protected:
+    void SetUp() override { OpenWithoutLabels(std::get<0>(GetParam())); }
+};
+
+TEST_P(ViewScrollOnFrame, MovesThePictureAndDrawsTheExactOneOncePaused) {
+    ScrollAndCompare(std::get<1>(GetParam()), std::get<2>(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, ViewScrollOnFrame,
+    ::testing::Combine(::testing::Values("embankment.preinput-kliven",
+                                         "interpolated_pressures.preinput-kliven",
+                                         "loaded_embankment.preinput-kliven",
+                                         "reinforced_embankment.preinput-kliven"),
+                       ::testing::Values(120, -120), ::testing::Bool()),
+    [](const auto& info) {
+        std::string name = std::get<0>(info.param);
+        name = name.substr(0, name.find('.'));
+        return name + (std::get<1>(info.param) > 0 ? "_up" : "_down") +
+               (std::get<2>(info.param) ? "_sideways" : "");
+    });
+
+// Points denser than the pixels: the strips draw the first point of each cell, as a whole
+// drawing does, and the mesh at the detail a pixel shows.
+class DenseScrollOnFrame : public ScrollOnFrame<::testing::Test> {
+protected:
+    void SetUp() override {
+        OpenWithoutLabels("interpolated_pressures.preinput-kliven");
+        Cpp_InterpolationData& data = *Cpp_Kliven4Data::CurrentDataSet()->InterpolationData(1);
+        std::mt19937_64 random(7);
+        std::uniform_real_distribution<double> x(0.0, 140.0), y(-10.0, 30.0);
+        Cpp_InterpolationDataSet* set = nullptr;
+        for (int i = 0; i < 20000; ++i) {
+            const double px = x(random), py = y(random);
+            data.AddPointToDataSet(1, 0, px, py, 9810.0 * (30.0 - py), 0, 0, set);
+        }
+        ASSERT_NE(set, nullptr);
+        set->RebuildVertices();
+        ASSERT_TRUE(set->Triangulate());
+        set->ComputeBoundary();
+        Redrawn();
+    }
+};
+
+TEST_F(DenseScrollOnFrame, StripsShowTheSamePointsAndMeshAsAWholeDrawing) {
+    for (int notch : {120, -120})
+        for (bool sideways : {false, true}) ScrollAndCompare(notch, sideways);
 }
 
 }  // namespace

@@ -439,7 +439,9 @@ TEST_F(TriangleDrawingTest, CoveredPointSymbolsAreLeftOutOnlyAtPixelDetail) {
     Cpp_VertexList vertices;
     vertices.AddVertex(1, 20, 20, 1.0);
     vertices.AddVertex(2, 60, 60, 2.0);
-    vertices.AddVertex(3, 20.02, 20.01, 3.0);  // a tenth of a pixel from the first
+    // A tenth of a pixel right of and below the first, whose centre is a whole pixel: the cells
+    // start at whole pixels.
+    vertices.AddVertex(3, 20.02, 19.99, 3.0);
     vertices.AddVertex(4, 80, 80, 4.0);
     TriangulationDrawOptions options;
     options.vertexSymbol = 4;

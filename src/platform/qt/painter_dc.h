@@ -49,6 +49,9 @@ public:
     int PixelsPerInchX() const override { return ppiX_; }
     int PixelsPerInchY() const override { return ppiY_; }
     DeviceRect PageRect() const override { return page_; }
+    void SetBrushOrigin(DevicePoint origin) override {
+        painter_.setBrushOrigin(origin.x, origin.y);
+    }
     bool IsPrinting() const override { return false; }
 
     // The painter, for a caller that must draw what the interface does not offer.
