@@ -85,79 +85,73 @@ struct PixelMapping {
     }
 };
 
-// Items of a drawing bucketed on a grid over their bounds by the lower left corner of their
-// boxes, in the order of their list within each bucket, so that a drawing of a small part of
-// the view (a strip a scroll uncovered) visits only what lies near it. Items wider or taller
-// than a bucket are kept apart and always visited.
-template <class Item>
-class BucketGrid {
+// The vertices of a list bucketed on a grid over their extent, in the list's order within each
+// bucket, so that a drawing of a small part of the view (a strip a scroll uncovered) visits
+// only the vertices near it. The grid keeps where each vertex is and its place in the list
+// (the strips read these few bytes in a row, not the vertices spread over memory).
+class VertexGrid {
 public:
-    struct Box {
-        double xmin, ymin, xmax, ymax;
+    struct Entry {
+        double x, y;
+        std::uint32_t place;  // in the list
     };
-    // items in list order with their boxes.
-    void Make(const std::vector<Item>& items, const std::vector<Box>& boxes) {
+
+    void Make(const Cpp_VertexList& list) {
         *this = {};
-        if (items.empty()) return;
-        Box all = boxes.front();
-        for (const Box& b : boxes) {
-            all.xmin = std::min(all.xmin, b.xmin);
-            all.ymin = std::min(all.ymin, b.ymin);
-            all.xmax = std::max(all.xmax, b.xmax);
-            all.ymax = std::max(all.ymax, b.ymax);
+        std::size_t n = 0;
+        double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+        for (const Cpp_VERTEX* v = list.First(); v; v = v->Next(), ++n) {
+            if (n > 0 && v == list.First()) break;  // a list closed into a ring
+            xmin = n == 0 ? v->X() : std::min(xmin, v->X());
+            xmax = n == 0 ? v->X() : std::max(xmax, v->X());
+            ymin = n == 0 ? v->Y() : std::min(ymin, v->Y());
+            ymax = n == 0 ? v->Y() : std::max(ymax, v->Y());
         }
-        // About 16 items a bucket.
-        const int side = std::clamp(static_cast<int>(std::sqrt(items.size() / 16.0)), 1, 1024);
-        columns_ = rows_ = side;
-        x0_ = all.xmin;
-        y0_ = all.ymin;
-        width_ = std::max((all.xmax - all.xmin) / side, 1e-300);
-        height_ = std::max((all.ymax - all.ymin) / side, 1e-300);
-        std::vector<std::int32_t> bucket(items.size());
-        start_.assign(static_cast<std::size_t>(columns_) * rows_ + 1, 0);
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            const Box& b = boxes[i];
-            if (b.xmax - b.xmin > width_ || b.ymax - b.ymin > height_) {
-                bucket[i] = -1;
-                large_.push_back(items[i]);
-                continue;
-            }
-            bucket[i] = Column(b.xmin) + Row(b.ymin) * columns_;
-            ++start_[static_cast<std::size_t>(bucket[i]) + 1];
+        if (n == 0) return;
+        // About 16 vertices a bucket.
+        side_ = std::clamp(static_cast<int>(std::sqrt(n / 16.0)), 1, 1024);
+        x0_ = xmin;
+        y0_ = ymin;
+        width_ = (xmax - xmin) / side_;
+        height_ = (ymax - ymin) / side_;
+        std::vector<std::uint32_t> bucket(n);
+        start_.assign(static_cast<std::size_t>(side_) * side_ + 1, 0);
+        std::size_t i = 0;
+        for (const Cpp_VERTEX* v = list.First(); i < n; v = v->Next(), ++i) {
+            bucket[i] = static_cast<std::uint32_t>(Column(v->X()) + Row(v->Y()) * side_);
+            ++start_[bucket[i] + 1];
         }
         for (std::size_t k = 1; k < start_.size(); ++k) start_[k] += start_[k - 1];
-        items_.resize(items.size() - large_.size());
+        entries_.resize(n);
         std::vector<std::uint32_t> fill(start_.begin(), start_.end() - 1);
-        for (std::size_t i = 0; i < items.size(); ++i)
-            if (bucket[i] >= 0) items_[fill[static_cast<std::size_t>(bucket[i])]++] = items[i];
+        i = 0;
+        for (const Cpp_VERTEX* v = list.First(); i < n; v = v->Next(), ++i)
+            entries_[fill[bucket[i]]++] = {v->X(), v->Y(), static_cast<std::uint32_t>(i)};
     }
 
-    // Calls f with every item whose box may meet the rectangle.
+    // Calls f(entry) for the vertices of the buckets the rectangle meets.
     template <class F>
     void Visit(double xmin, double ymin, double xmax, double ymax, F&& f) const {
-        for (const Item& item : large_) f(item);
-        if (columns_ == 0 || !(xmax >= x0_ - width_) || !(ymax >= y0_ - height_)) return;
-        // An item starting a bucket to the left or below may reach into the rectangle.
-        const int c0 = Column(xmin - width_), c1 = Column(xmax);
-        const int r0 = Row(ymin - height_), r1 = Row(ymax);
-        for (int r = r0; r <= r1; ++r) {
-            const std::size_t row = static_cast<std::size_t>(r) * columns_;
-            for (std::uint32_t k = start_[row + c0]; k < start_[row + c1 + 1]; ++k) f(items_[k]);
+        if (entries_.empty() || !(xmax >= x0_) || !(ymax >= y0_)) return;
+        const int c0 = Column(xmin), c1 = Column(xmax);
+        for (int r = Row(ymin), r1 = Row(ymax); r <= r1; ++r) {
+            const std::size_t row = static_cast<std::size_t>(r) * side_;
+            for (std::uint32_t k = start_[row + c0]; k < start_[row + c1 + 1]; ++k) f(entries_[k]);
         }
     }
 
 private:
-    int Column(double x) const {
-        return std::clamp(static_cast<int>(std::floor((x - x0_) / width_)), 0, columns_ - 1);
+    static int Bucket(double offset, double size, int count) {
+        const double t = size > 0 ? offset / size : 0.0;
+        if (!(t > 0)) return 0;
+        return t >= count ? count - 1 : static_cast<int>(t);
     }
-    int Row(double y) const {
-        return std::clamp(static_cast<int>(std::floor((y - y0_) / height_)), 0, rows_ - 1);
-    }
-    double x0_ = 0, y0_ = 0, width_ = 1, height_ = 1;
-    int columns_ = 0, rows_ = 0;
-    std::vector<std::uint32_t> start_;
-    std::vector<Item> items_;
-    std::vector<Item> large_;
+    int Column(double x) const { return Bucket(x - x0_, width_, side_); }
+    int Row(double y) const { return Bucket(y - y0_, height_, side_); }
+    double x0_ = 0, y0_ = 0, width_ = 0, height_ = 0;
+    int side_ = 0;
+    std::vector<std::uint32_t> start_;  // of each bucket's entries, row by row
+    std::vector<Entry> entries_;        // bucket by bucket
 };
 
 // The world rectangle of the page of the device context, widened by pad pixels.
@@ -631,34 +625,20 @@ void DrawVertexLabelled(const Cpp_VERTEX& v) {
 
 namespace {
 
-// A vertex as the grid of a list keeps it: where it is and its place in the list.
-struct GriddedVertex {
-    double x, y;
-    std::uint32_t ordinal;
-};
-
 // The grid of the vertex list last drawn in strips, made again when any triangulation (or
 // vertex list) was edited since.
 struct KeptVertexGrid {
     const Cpp_VertexList* list = nullptr;
     std::uint64_t edits = 0;
-    BucketGrid<GriddedVertex> grid;
+    VertexGrid grid;
 };
 KeptVertexGrid g_vertexGrid;
 const platform::StateReset g_vertexGridReset(platform::ResetPhase::PorePressure,
                                              [] { g_vertexGrid = {}; });
 
-const BucketGrid<GriddedVertex>& VertexGridOf(const Cpp_VertexList& vertices) {
+const VertexGrid& VertexGridOf(const Cpp_VertexList& vertices) {
     if (g_vertexGrid.list != &vertices || g_vertexGrid.edits != triangulation_edits::Count()) {
-        std::vector<GriddedVertex> items;
-        std::vector<BucketGrid<GriddedVertex>::Box> boxes;
-        std::uint32_t ordinal = 0;
-        for (const Cpp_VERTEX* v = vertices.First(); v; v = v->Next()) {
-            if (ordinal > 0 && v == vertices.First()) break;  // a list closed into a ring
-            items.push_back({v->X(), v->Y(), ordinal++});
-            boxes.push_back({v->X(), v->Y(), v->X(), v->Y()});
-        }
-        g_vertexGrid.grid.Make(items, boxes);
+        g_vertexGrid.grid.Make(vertices);
         g_vertexGrid.list = &vertices;
         g_vertexGrid.edits = triangulation_edits::Count();
     }
@@ -706,22 +686,23 @@ void DrawAllVertices(const Cpp_VertexList& vertices) {
     if (detail && DrawingUncoveredStrips()) {
         // A strip: the vertices near it, met in the grid's order.
         const Cpp_Graphics::WorldRect near = PageInWorld(page, pad);
-        const BucketGrid<GriddedVertex>& grid = VertexGridOf(vertices);
-        grid.Visit(near.xmin, near.ymin, near.xmax, near.ymax, [&](const GriddedVertex& v) {
+        const VertexGrid& grid = VertexGridOf(vertices);
+        grid.Visit(near.xmin, near.ymin, near.xmax, near.ymax, [&](const VertexGrid::Entry& v) {
             const std::ptrdiff_t k = cellAt(v.x, v.y);
-            if (k >= 0) first[k] = std::min(first[k], v.ordinal);
+            if (k >= 0) first[k] = std::min(first[k], v.place);
         });
         // Symbols overlap their neighbours: they are drawn in the list's order, as a whole
         // drawing draws them.
-        std::vector<GriddedVertex> drawn;
-        grid.Visit(near.xmin, near.ymin, near.xmax, near.ymax, [&](const GriddedVertex& v) {
+        std::vector<VertexGrid::Entry> drawn;
+        grid.Visit(near.xmin, near.ymin, near.xmax, near.ymax, [&](const VertexGrid::Entry& v) {
             const std::ptrdiff_t k = cellAt(v.x, v.y);
-            if (k >= 0 && first[k] == v.ordinal) drawn.push_back(v);
+            if (k >= 0 && first[k] == v.place) drawn.push_back(v);
         });
-        std::sort(drawn.begin(), drawn.end(), [](const GriddedVertex& a, const GriddedVertex& b) {
-            return a.ordinal < b.ordinal;
-        });
-        for (const GriddedVertex& v : drawn) {
+        std::sort(drawn.begin(), drawn.end(),
+                  [](const VertexGrid::Entry& a, const VertexGrid::Entry& b) {
+                      return a.place < b.place;
+                  });
+        for (const VertexGrid::Entry& v : drawn) {
             xs.push_back(v.x);
             ys.push_back(v.y);
         }
