@@ -4,10 +4,10 @@
 // data (axes, data set, construction items, grid) between paints; a paint copies it and draws the
 // selection marks, navigation figures and tool feedback over the copy. Redraw draws the data
 // again (every change of the data, of the display selections or of the mapping comes with one);
-// a zoom by the wheel shows
-// the kept picture scaled at once and the exact drawing right after. Rubber bands and outlines
-// are drawn in XOR into the shown image between paints (DrawOverlay), so drawing one twice
-// erases it; only the touched rectangle is shown again.
+// a zoom by the wheel shows the kept picture scaled at once and the exact drawing right after,
+// and a scroll moves the kept picture and draws only what it uncovered (Scrolled). Rubber bands
+// and outlines are drawn in XOR into the shown image between paints (DrawOverlay), so drawing
+// one twice erases it; only the touched rectangle is shown again.
 
 #include "editing/view_input.h"
 #include "graphics/graphics.h"

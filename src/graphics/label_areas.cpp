@@ -1,5 +1,6 @@
 #include "graphics/label_areas.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace label_areas {
@@ -24,12 +25,8 @@ void RemoveOwner(const void* owner) {
 }
 
 bool Overlaps(const platform::DeviceRect& a) {
-    for (const Area& area : Areas()) {
-        const platform::DeviceRect& b = area.rect;
-        if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
-            return true;
-    }
-    return false;
+    return std::any_of(Areas().begin(), Areas().end(),
+                       [&a](const Area& area) { return a.Meets(area.rect); });
 }
 
 }  // namespace label_areas

@@ -55,9 +55,7 @@ void PaintProblemViewLayers(platform::DeviceContext& dc, const platform::DeviceR
             const platform::DeviceRect frame = Cpp_Axes::AxesShown() ? Cpp_Axes::Frame() : rect;
             // The data are drawn within the frame: a page that misses it (a strip of the axes
             // drawn alone) gets no data.
-            const platform::DeviceRect page = dc.PageRect();
-            const bool dataOnPage = frame.left < page.right && page.left < frame.right &&
-                                    frame.top < page.bottom && page.top < frame.bottom;
+            const bool dataOnPage = frame.Meets(dc.PageRect());
             if (dataSet && dataOnPage)
                 dataSet->Draw(Cpp_Graphics::VisibleYMin(), true, frame.left, frame.top, frame.right,
                               frame.bottom);

@@ -33,6 +33,10 @@ struct DeviceRect {
     int bottom = 0;
     int Width() const { return right - left; }
     int Height() const { return bottom - top; }
+    // The two (normalized) rectangles share pixels.
+    bool Meets(const DeviceRect& o) const {
+        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
     // The same rectangle with left <= right and top <= bottom.
     DeviceRect Normalized() const {
         return {left < right ? left : right, top < bottom ? top : bottom,

@@ -660,9 +660,9 @@ void DrawAllVertices(const Cpp_VertexList& vertices) {
     const platform::DeviceRect page = dc->PageRect();
     const int pad = PointDrawingState().markerSize;
     const PixelMapping toPixel;
-    // The cells are counted from the first one the page (widened by pad) meets, laid from the
-    // whole pixel at or left of (above) the world's origin; u and v are a point's distances
-    // from the first cell's corner, the same on any mapping moved by whole pixels.
+    // The cells are laid from the whole pixel at or left of (above) the world's origin and
+    // counted from the first one the page (widened by pad) meets: a point's place from the
+    // first cell's corner (x0, y0) is the same on any mapping moved by whole pixels.
     const double ox = std::floor(toPixel.xOffset), oy = std::floor(toPixel.yOffset);
     const double x0 = std::floor((page.left - pad - ox) / cell) * cell + ox;
     const double y0 = std::floor((page.top - pad - oy) / cell) * cell + oy;

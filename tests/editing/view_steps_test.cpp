@@ -44,6 +44,14 @@ protected:
                                         s_DrawAttributesType());
         ASSERT_EQ(GetCursorMode(), CursorModeLineEntry);
     }
+    // An entry of two points, (50, 50) and (150, 150), in the edit mode, no data change yet.
+    void EnterTwoPoints(int editMode) {
+        host.editMode = editMode;
+        host.dataChanges.clear();
+        Start(50, 50);
+        Click(150, 150);
+        Release(150, 150);
+    }
     void Escape(bool shift) {
         bool redraw = false;
         EscapeKey(host, shift, redraw);
@@ -89,11 +97,7 @@ TEST_F(GenericLineEntryTest, TheRightClickMakesTheLineOfTheEditMode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.editMode);
-        host.editMode = c.editMode;
-        host.dataChanges.clear();
-        Start(50, 50);
-        Click(150, 150);
-        Release(150, 150);
+        EnterTwoPoints(c.editMode);
         Right(150, 150);
         EXPECT_EQ(c.lines(), c.modified ? 1 : 0);
         EXPECT_EQ(Cpp_LineEntry::IsActive(), !c.modified);
@@ -142,11 +146,7 @@ TEST_F(GenericLineEntryTest, EnterDoesWhatTheToolOfTheEditModeSays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.editMode);
-        host.editMode = c.editMode;
-        host.dataChanges.clear();
-        Start(50, 50);
-        Click(150, 150);
-        Release(150, 150);
+        EnterTwoPoints(c.editMode);
         bool redraw = false;
         EXPECT_EQ(EnterKey(host, redraw), c.handled);
         EXPECT_EQ(c.items(), c.ends ? 1 : 0);
