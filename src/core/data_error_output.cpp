@@ -156,7 +156,7 @@ const std::vector<std::string>& Cpp_DataErrorOutput::Lines() { return State().li
 bool Cpp_DataErrorOutput::OpenErrorLog() {
     auto& s = State();
     CloseErrorLog();
-    if (s.log.Open(kLogName)) return true;
+    if (s.log.Open(kLogName, false)) return true;
     ShowErrorOnMainWindow("File I/O Error",
                           "Unable to open file for error logging.  You may not have permission "
                           "to write to the directory.  Make sure you are running KLIVEN in a "

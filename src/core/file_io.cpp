@@ -68,7 +68,7 @@ bool Cpp_FileIO::OpenOutputFile(const std::string& extension) {
     fs::path base = s.inputFile.empty() ? fs::path("OUTPUT.OUT") : s.inputFile;
     fs::path path = base.parent_path() / base.stem();
     path += "." + CutExtension(extension, "OUT");
-    if (!s.listing.Open(path)) {
+    if (!s.listing.Open(path, false)) {
         ReportCannotOpen(path);
         return false;
     }

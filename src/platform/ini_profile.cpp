@@ -1,5 +1,7 @@
 #include "platform/ini_profile.h"
 
+#include "platform/safe_output_file.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -137,23 +139,12 @@ bool IniProfile::Flush() {
     }
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-    std::filesystem::path temp = file_;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << text.str();
-        out.close();
-        if (!out) {
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, file_, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
+    Cpp_SafeOutputFile out;
+    if (!out.Open(file_)) return false;
+    const std::string written = text.str();
+    if (std::fwrite(written.data(), 1, written.size(), out.File()) != written.size() ||
+        !out.Commit())
         return false;
-    }
     dirty_ = false;
     return true;
 }

@@ -22,8 +22,9 @@ public:
                                          const std::string& key) const override;
     void SetString(const std::string& section, const std::string& key,
                    const std::string& value) override;
-    // Writes the file when something changed: a temporary file in the same folder renamed over
-    // the old one, so a failed write leaves the old file whole. Creates the folder if needed.
+    // Writes the file when something changed, safely (platform/safe_output_file.h): a failed
+    // write leaves the old file whole, a link stays a link and the file keeps its mode. Creates
+    // the folder if needed.
     bool Flush() override;
 
     const std::filesystem::path& File() const { return file_; }

@@ -65,6 +65,27 @@ TEST(IniProfile, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
     EXPECT_EQ(ReadFile(dir.Path() / "blocker"), "x");
 }
 
+// A settings file kept elsewhere and linked into the configuration folder stays linked, and a
+// private one stays private.
+TEST(IniProfile, AFileReachedThroughALinkStaysLinkedAndKeepsItsMode) {
+    testsupport::TempDir dir;
+    const auto kept = dir.Path() / "dotfiles" / "dravonet.ini";
+    const auto link = dir.Path() / "config" / "dravonet.ini";
+    std::filesystem::create_directories(kept.parent_path());
+    std::filesystem::create_directories(link.parent_path());
+    WriteFile(kept, "[Settings]\nUnits Type=2\n");
+    std::filesystem::permissions(kept, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_write);
+    std::filesystem::create_symlink("../dotfiles/dravonet.ini", link);
+    platform::IniProfile profile(link);
+    profile.SetInt("Settings", "Units Type", 1);
+    ASSERT_TRUE(profile.Flush());
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadFile(kept), "[Settings]\nUnits Type=1\n");
+    EXPECT_EQ(std::filesystem::status(kept).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 TEST(IniProfile, DefaultFileIsInTheUsersConfigFolder) {
     const auto file = platform::IniProfile::DefaultFile();
     EXPECT_EQ(file.filename(), "dravonet.ini");

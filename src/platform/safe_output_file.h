@@ -1,0 +1,78 @@
+#pragma once
+// A text file written safely: the text goes to a temporary file in the target's folder, and
+// Commit() checks the stream, flushes it to the disk, closes it, renames it over the target and
+// flushes the folder, so a failed write is reported and never destroys the previous file.
+// Without Commit() (or after a failed one) the temporary file is removed and the target stays
+// as it was.
+//
+//     Cpp_SafeOutputFile out;
+//     if (!out.Open(path)) { /* report */ }
+//     std::fprintf(out.File(), "HEAding follows -\n");
+//     if (!out.Commit()) { /* report: the old file is intact */ }
+//
+// The replaced file stays what it was: a symbolic link stays a link and its final target gets
+// the text (the temporary file lies in the target's folder); the file's mode is kept, and its
+// owner and group where the process may give them. A file the user may not write is refused at
+// Open ("Permission denied"), as the system would refuse writing into it. A new file gets the
+// mode 0666 less the umask.
+//
+// The temporary file is named ".NAME.PID.dravonet-save" (PID the writing process's, with "-N"
+// after it when the process writes the same file twice at once), so that one left by a save that
+// was killed is known and removed at the next save or open of that file.
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+class Cpp_SafeOutputFile {
+public:
+    Cpp_SafeOutputFile() = default;
+    ~Cpp_SafeOutputFile();
+    Cpp_SafeOutputFile(const Cpp_SafeOutputFile&) = delete;
+    Cpp_SafeOutputFile& operator=(const Cpp_SafeOutputFile&) = delete;
+
+    // Opens a temporary file next to the target (the final target of a link); false when the
+    // target may not be written or the temporary file cannot be created. Not durable, Commit
+    // leaves the flush to the system: for files the program makes again at will (the listing,
+    // the error log), which a power cut may lose but never leaves half written in place.
+    bool Open(const std::filesystem::path& target, bool durable = true);
+    std::FILE* File() const { return file_; }
+    bool IsOpen() const { return file_ != nullptr; }
+    // The path asked for, made absolute.
+    const std::filesystem::path& Target() const { return target_; }
+    // Flushes, checks, syncs, closes and renames over the target, then syncs the folder; true
+    // when the target now holds the text on the disk. Nothing to commit (not open) is false.
+    bool Commit();
+    // Closes and removes the temporary file; the target is untouched.
+    void Discard();
+    // Why the last Open or Commit failed, in the system's words ("Permission denied"); empty
+    // after a success.
+    const std::string& FailureReason() const { return reason_; }
+
+    // The name of the temporary file that the process pid writes for the file named name (a
+    // long name is shortened and given a hash, so that the whole fits a folder entry).
+    static std::string TemporaryFileName(const std::string& name, long pid, int number = 1);
+    // Removes the temporary files of the file (the final target of a link) left by saves that
+    // were killed: those of a process that has ended or runs another program. Those of a save in
+    // progress stay. Returns how many were removed.
+    static int RemoveStaleTemporaryFiles(const std::filesystem::path& file);
+    // The flush to disk of a file or folder descriptor (fsync by default); tests put a failing
+    // one in its place. The program-wide reset puts fsync back.
+    static void SetSyncFunction(std::function<int(int)> sync);
+
+private:
+    std::string reason_;
+    std::FILE* file_ = nullptr;
+    std::filesystem::path target_;
+    std::filesystem::path final_;
+    std::filesystem::path temp_;
+    std::pair<std::uint64_t, std::uint64_t> tempId_{};
+    bool durable_ = true;
+    // The stream's buffer: big enough that a listing or document of many megabytes goes to the
+    // system in few writes.
+    std::unique_ptr<char[]> buffer_;
+};

@@ -1,0 +1,77 @@
+#pragma once
+// A part of a test run with the rights of an unprivileged user, so that a test of file
+// permissions holds when the tests run as root (root may write any file):
+//
+//     testsupport::GiveToUser(dir.Path());               // as root: the folder is the user's
+//     const auto result = testsupport::RunAsUser([&] { return Describe(TrySave()); });
+//     if (!result) GTEST_SKIP() << "the rights of uid 65534 could not be taken";
+//     EXPECT_EQ(*result, "not saved ...");
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace testsupport {
+
+inline constexpr unsigned kUnprivilegedId = 65534;
+
+// As root, gives the folder and everything below it (links themselves, not their targets) to
+// the unprivileged user; otherwise nothing.
+inline void GiveToUser(const std::filesystem::path& folder) {
+    if (::geteuid() != 0) return;
+    const auto give = [](const std::filesystem::path& p) {
+        [[maybe_unused]] const int r = ::lchown(p.c_str(), kUnprivilegedId, kUnprivilegedId);
+    };
+    give(folder);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        give(entry.path());
+}
+
+// Runs body in a forked child: as uid and gid 65534 when this process is root, else as this
+// user. Returns what body returned (or a line that says the child failed); nothing when the
+// rights could not be dropped.
+inline std::optional<std::string> RunAsUser(const std::function<std::string()>& body) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return std::nullopt;
+    const pid_t pid = ::fork();
+    if (pid < 0) return std::nullopt;
+    if (pid == 0) {
+        ::close(pipeEnds[0]);
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kUnprivilegedId) != 0 ||
+                                 ::setuid(kUnprivilegedId) != 0 || ::geteuid() == 0))
+            ::_exit(77);
+        std::string text;
+        try {
+            text = body();
+        } catch (...) {
+            ::_exit(1);
+        }
+        for (std::size_t at = 0; at < text.size();) {
+            const ssize_t n = ::write(pipeEnds[1], text.data() + at, text.size() - at);
+            if (n <= 0) ::_exit(1);
+            at += static_cast<std::size_t>(n);
+        }
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid) return "the child was lost";
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) return std::nullopt;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "the child ended abnormally (status " + std::to_string(status) + ")";
+    return text;
+}
+
+}  // namespace testsupport
