@@ -19,6 +19,7 @@
 #include "model/derived_data.h"
 #include "model/read_input_file.h"
 #include "model/writer.h"
+#include "platform/safe_output_file.h"
 #include "platform/services.h"
 #include "porepressure/vertex.h"
 #include "profile/material_properties.h"
@@ -28,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -135,6 +137,14 @@ bool SavePreprocessorDataFile(const fs::path& path, const std::string& documentE
     return ok;
 }
 
+FileIdentity IdentityOf(const fs::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return {};
+    return {true, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+            static_cast<std::uint64_t>(st.st_size),
+            static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
 CDravonetDoc::CDravonetDoc() { Cpp_FileIO::OpenDebugFile(); }
 
 CDravonetDoc::~CDravonetDoc() {
@@ -160,6 +170,7 @@ bool CDravonetDoc::OnNewDocument() {
     Cpp_FileIO::SetInputFileName({});
     Cpp_FileIO::SetComputationInputFileName({});
     path_.clear();
+    onDisk_ = {};
     modified_ = false;
     Changed();
     return true;
@@ -233,6 +244,8 @@ bool CDravonetDoc::OnOpenDocument(const fs::path& path) {
     if (ok) {
         if (keeping) fs::remove_all(kept.folder, ec);
         SetInputFileNames(full, kDocumentExtension);
+        Cpp_SafeOutputFile::RemoveStaleTemporaryFiles(full);
+        onDisk_ = IdentityOf(full);
         path_ = full;
         modified_ = false;
     } else if (keeping) {
@@ -247,7 +260,27 @@ bool CDravonetDoc::OnOpenDocument(const fs::path& path) {
     return ok;
 }
 
+bool CDravonetDoc::ChangedOnDisk(const fs::path& file) const {
+    if (!onDisk_.known || path_.empty()) return false;
+    std::error_code ec;
+    const fs::path asked = fs::weakly_canonical(fs::absolute(file, ec), ec);
+    if (ec || asked != fs::weakly_canonical(path_, ec) || ec) return false;
+    const FileIdentity now = IdentityOf(file);
+    return now.known && now != onDisk_;
+}
+
 bool CDravonetDoc::OnSaveDocument(const fs::path& path) {
+    if (!path.empty()) {
+        const fs::path target = DocumentFileNameFor(path, kDocumentExtension);
+        if (ChangedOnDisk(target) &&
+            !AskYesNoOnMainWindowEx("dravonet4",
+                                    "The file " + target.string() +
+                                        " was changed by another program since it was opened "
+                                        "or last saved here.  Overwrite it with the problem "
+                                        "open here?",
+                                    false))
+            return false;
+    }
     fs::path written;
     if (!SavePreprocessorDataFile(path, kDocumentExtension, written)) {
         ShowErrorMessage("File I/O Error",
@@ -261,12 +294,15 @@ bool CDravonetDoc::OnSaveDocument(const fs::path& path) {
     Cpp_FileIO::SetInputFileName(written);
     SetInputFileNames(written, kDocumentExtension);
     path_ = written;
+    onDisk_ = IdentityOf(written);
     modified_ = false;
     Changed();
     return true;
 }
 
 void CDravonetDoc::SetPathName(const fs::path& path) {
+    // A file named afresh (a recovered problem's document) was not read here.
+    if (path != path_) onDisk_ = {};
     path_ = path;
     Changed();
 }

@@ -11,6 +11,7 @@
 
 #include "core/message_boxes.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -57,6 +58,19 @@ std::filesystem::path DocumentFileNameFor(const std::filesystem::path& path,
 bool SavePreprocessorDataFile(const std::filesystem::path& path,
                               const std::string& documentExtension, std::filesystem::path& written);
 
+// What a file on disk is: another program (or instance) that writes it changes at least one of
+// these. Unknown when the file cannot be looked at.
+struct FileIdentity {
+    bool known = false;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;  // nanoseconds
+    bool operator==(const FileIdentity&) const = default;
+};
+// The file's identity (after following links).
+FileIdentity IdentityOf(const std::filesystem::path& file);
+
 class CDravonetDoc {
 public:
     CDravonetDoc();
@@ -73,6 +87,8 @@ public:
     bool OnOpenDocument(const std::filesystem::path& path);
     // Writes the document. On success the path becomes the name written and the flag is
     // cleared; on failure the user is told, the flag stays set and the previous file is kept.
+    // When the target is the document's file and another program changed it since it was
+    // opened or last saved here, the user is asked first; No saves nothing (false, no other box).
     bool OnSaveDocument(const std::filesystem::path& path);
 
     const std::filesystem::path& PathName() const { return path_; }
@@ -95,8 +111,12 @@ private:
     void RestoreProblem(const KeptProblem& kept);
     void ClearModel();
     void Changed();
+    // Whether the file is the document's own file, and another program changed it since.
+    bool ChangedOnDisk(const std::filesystem::path& file) const;
     std::filesystem::path path_;
     bool modified_ = false;
+    // The document's file as it was when it was opened or last saved here.
+    FileIdentity onDisk_;
 };
 
 }  // namespace app

@@ -1,0 +1,251 @@
+// Save and Save As over a file that is already there: the file stays what it was (a link stays
+// a link, a private file private), a file the user may not write is refused with the box of
+// every failed save, and a file changed by another program since it was opened is overwritten
+// only when the user says so.
+
+#include "app/document.h"
+#include "core/file_io.h"
+#include "editing/construction_items.h"
+#include "model/data_set.h"
+#include "model/data_sets.h"
+#include "model/heading.h"
+#include "model/subsystem_registration.h"
+#include "platform/safe_output_file.h"
+#include "support/fake_services.h"
+#include "support/run_as_user.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <deque>
+#include <functional>
+
+namespace fs = std::filesystem;
+using platform::BoxResult;
+
+namespace {
+
+enum class Text { Old, New, Changed };
+
+struct Case {
+    const char* name;
+    const char* open;  // the path opened, in the test's folder
+    const char* save;  // the path saved to (Save: the one opened)
+    // Run after the open, before the save.
+    std::function<void(const fs::path& folder)> change;
+    bool asUser;  // the save runs with the rights of an ordinary user
+    std::deque<BoxResult> answers;
+    // What the save did: "saved" or "not saved", ", modified" when the flag stays, then each box
+    // shown as "[caption] text" on a line of its own, with DIR for the test's folder. A save that
+    // succeeded is repeated once, and asks nothing then.
+    const char* outcome;
+    Text text;  // what sub/real.preinput-kliven holds afterwards
+    unsigned mode;
+};
+
+const char* const kReal = "sub/real.preinput-kliven";
+const char* const kLink = "link.preinput-kliven";
+const char* const kRefused = "\n[File I/O Error] Unable to save the document as DIR/sub/"
+                             "real.preinput-kliven (Permission denied).  The previous file, if "
+                             "any, was kept.";
+const char* const kChangedQuestion = "was changed by another program since it was opened or "
+                                     "last saved here.  Overwrite it with the problem open here?";
+
+void ChangeReal(const fs::path& folder) {
+    testsupport::WriteFile(folder / kReal, "changed by another program\n");
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string Question(const char* file) {
+    return std::string("\n[dravonet4] The file DIR/") + file + " " + kChangedQuestion;
+}
+
+class DocumentSave : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override {
+        InitializeBlockReaders();
+        RegisterConstructionBlocks();
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(dir.Path() / "sub", fs::perms::owner_all, ec);
+        Cpp_FileIO::ResetForTests();
+    }
+    testsupport::TempDir dir;
+    testsupport::FakeServices fakes;
+};
+
+TEST_P(DocumentSave, KeepsWhatTheFileWasAndAsksWhenAnotherProgramChangedIt) {
+    const Case& c = GetParam();
+    const fs::path real = dir.Path() / kReal;
+    fs::create_directory(dir.Path() / "sub");
+    fs::path written;
+    app::CDravonetDoc doc;
+    doc.OnNewDocument();
+    ASSERT_TRUE(app::SavePreprocessorDataFile(real, app::kDocumentExtension, written));
+    fs::permissions(real, static_cast<fs::perms>(0644));
+    fs::create_symlink("sub/real.preinput-kliven", dir.Path() / kLink);
+    const std::string old = testsupport::ReadFile(real);
+
+    ASSERT_TRUE(doc.OnOpenDocument(dir.Path() / c.open));
+    // The user edits the problem.
+    Cpp_Kliven4Data::CurrentDataSet()->HeadingAddress()->AddLine("Edited after the open");
+    doc.SetModifiedFlag(true);
+    ASSERT_TRUE(
+        app::SavePreprocessorDataFile(dir.Path() / "expected", app::kDocumentExtension, written));
+    const std::string edited = testsupport::ReadFile(written);
+    ASSERT_NE(edited, old);
+    if (c.change) c.change(dir.Path());
+    const std::string before = testsupport::ReadFile(real);
+
+    fakes.messageBoxes.answers = c.answers;
+    const auto save = [&] {
+        bool saved = doc.OnSaveDocument(dir.Path() / c.save);
+        std::string outcome = saved ? "saved" : "not saved";
+        if (saved) {
+            doc.SetModifiedFlag(true);
+            outcome += doc.OnSaveDocument(doc.PathName()) ? ", saved again" : ", not again";
+        }
+        if (doc.IsModified()) outcome += ", modified";
+        for (const auto& box : fakes.messageBoxes.requests)
+            outcome += "\n[" + box.caption + "] " + box.text;
+        return Replace(outcome, dir.Path().string(), "DIR");
+    };
+    std::optional<std::string> outcome;
+    if (c.asUser) {
+        testsupport::GiveToUser(dir.Path());
+        outcome = testsupport::RunAsUser(save);
+        if (!outcome) GTEST_SKIP() << "the rights of uid 65534 could not be taken";
+    } else {
+        outcome = save();
+    }
+    EXPECT_EQ(*outcome, c.outcome);
+
+    const std::string expected[] = {old, edited, before};
+    EXPECT_EQ(testsupport::ReadFile(real), expected[static_cast<int>(c.text)]);
+    struct stat st {};
+    ASSERT_EQ(::lstat(real.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, c.mode) << std::oct << (st.st_mode & 07777);
+    EXPECT_TRUE(fs::is_symlink(dir.Path() / kLink));
+    EXPECT_EQ(fs::read_symlink(dir.Path() / kLink), fs::path("sub/real.preinput-kliven"));
+    // No temporary file is left beside the document.
+    for (const auto& entry : fs::directory_iterator(dir.Path() / "sub"))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
+}
+
+// What a save that was killed left beside the document goes when the document is opened again.
+TEST(DocumentOpen, RemovesWhatKilledSavesOfTheDocumentLeft) {
+    testsupport::FakeServices fakes;
+    testsupport::TempDir dir;
+    InitializeBlockReaders();
+    const fs::path file = dir.Path() / "slope.preinput-kliven";
+    testsupport::WriteFile(file, "COMpute\n");
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    const fs::path left =
+        dir.Path() / Cpp_SafeOutputFile::TemporaryFileName(file.filename().string(), ended);
+    testsupport::WriteFile(left, "COMp");
+    app::CDravonetDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(file));
+    EXPECT_FALSE(fs::exists(left));
+    Cpp_FileIO::ResetForTests();
+}
+
+const std::string kQuestionReal = Question("sub/real.preinput-kliven");
+const std::string kQuestionLink = Question(kLink);
+const std::string kNoAndAsked = "not saved, modified" + kQuestionReal;
+const std::string kYesAndAsked = "saved, saved again" + kQuestionReal;
+const std::string kRefusedAndKept = std::string("not saved, modified") + kRefused;
+const std::string kAskedThroughTheLink = "not saved, modified" + kQuestionLink;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DocumentSave,
+    ::testing::Values(
+        Case{"ALinkIsWrittenThroughAndStaysALink",
+             kLink,
+             kLink,
+             nullptr,
+             false,
+             {},
+             "saved, saved again",
+             Text::New,
+             0644},
+        Case{"APrivateFileStaysPrivate",
+             kReal,
+             kReal,
+             [](const fs::path& d) {
+                 fs::permissions(d / kReal, fs::perms::owner_read | fs::perms::owner_write);
+             },
+             false,
+             {},
+             "saved, saved again",
+             Text::New,
+             0600},
+        Case{"AReadOnlyFileIsRefused",
+             kReal,
+             kReal,
+             [](const fs::path& d) { fs::permissions(d / kReal, static_cast<fs::perms>(0444)); },
+             true,
+             {},
+             kRefusedAndKept.c_str(),
+             Text::Old,
+             0444},
+        Case{"AFileInAFolderTheUserMayNotWriteIsRefused",
+             kReal,
+             kReal,
+             [](const fs::path& d) { fs::permissions(d / "sub", static_cast<fs::perms>(0555)); },
+             true,
+             {},
+             kRefusedAndKept.c_str(),
+             Text::Old,
+             0644},
+        Case{"AChangedFileIsKeptWhenTheAnswerIsNo",
+             kReal,
+             kReal,
+             ChangeReal,
+             false,
+             {},
+             kNoAndAsked.c_str(),
+             Text::Changed,
+             0644},
+        Case{"AChangedFileIsOverwrittenWhenTheAnswerIsYes",
+             kReal,
+             kReal,
+             ChangeReal,
+             false,
+             {BoxResult::Yes},
+             kYesAndAsked.c_str(),
+             Text::New,
+             0644},
+        Case{"SaveAsToAnotherFileDoesNotAsk",
+             kReal,
+             "copy.preinput-kliven",
+             ChangeReal,
+             false,
+             {},
+             "saved, saved again",
+             Text::Changed,
+             0644},
+        Case{"SaveAsOverTheChangedFileByAnotherNameAsks",
+             kReal,
+             kLink,
+             ChangeReal,
+             false,
+             {},
+             kAskedThroughTheLink.c_str(),
+             Text::Changed,
+             0644}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
