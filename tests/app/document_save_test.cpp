@@ -10,6 +10,7 @@
 #include "model/data_sets.h"
 #include "model/heading.h"
 #include "model/subsystem_registration.h"
+#include "model/writer.h"
 #include "platform/safe_output_file.h"
 #include "support/fake_services.h"
 #include "support/run_as_user.h"
@@ -159,6 +160,36 @@ TEST(DocumentOpen, RemovesWhatKilledSavesOfTheDocumentLeft) {
     app::CDravonetDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(file));
     EXPECT_FALSE(fs::exists(left));
+    Cpp_FileIO::ResetForTests();
+}
+
+// Create KLIVEN Data File over a computation input the user made read-only: refused with its
+// box, and the file kept.
+TEST(ComputationInput, AReadOnlyFileIsRefusedAndKept) {
+    testsupport::FakeServices fakes;
+    testsupport::TempDir dir;
+    InitializeBlockReaders();
+    const fs::path example = dir.Path() / "embankment.preinput-kliven";
+    fs::copy_file(testsupport::ExamplesDir() / "embankment.preinput-kliven", example);
+    const fs::path input = dir.Path() / "embankment.input-kliven";
+    testsupport::WriteFile(input, "kept\n");
+    fs::permissions(input, static_cast<fs::perms>(0444));
+    app::CDravonetDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(example));
+    testsupport::GiveToUser(dir.Path());
+    const auto outcome = testsupport::RunAsUser([&] {
+        fs::path path = input;
+        fakes.messageBoxes.requests.clear();
+        std::string text = WriteComputationInputFile(nullptr, path, false) ? "written" : "refused";
+        for (const auto& box : fakes.messageBoxes.requests)
+            text += "\n[" + box.caption + "] " + box.text;
+        return text;
+    });
+    if (!outcome) GTEST_SKIP() << "the rights of uid 65534 could not be taken";
+    EXPECT_EQ(*outcome, "refused\n[File I/O Error] Unable to write the KLIVEN data file " +
+                            input.string() +
+                            " (Permission denied).  The previous file, if any, was kept.");
+    EXPECT_EQ(testsupport::ReadFile(input), "kept\n");
     Cpp_FileIO::ResetForTests();
 }
 
