@@ -48,6 +48,8 @@ struct Case {
     unsigned mode;
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 const char* const kReal = "sub/real.preinput-kliven";
 const char* const kLink = "link.preinput-kliven";
 const char* const kRefused = "\n[File I/O Error] Unable to save the document as DIR/sub/"
