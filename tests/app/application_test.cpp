@@ -121,13 +121,21 @@ TEST(CommandLine, TheFileIsTheDocumentAndCtrlSSavesToIt) {
         ASSERT_FALSE(frame.RecentFiles().empty());
         EXPECT_EQ(frame.RecentFiles().front(), file);
 
+        // Another program writes the file: Save asks before it overwrites it, and Yes does.
         testsupport::WriteFile(file, "overwritten\n");
         frame.Doc().SetModifiedFlag(true);
+        fakes.messageBoxes.requests.clear();
+        fakes.messageBoxes.answers = {platform::BoxResult::Yes};
         frame.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
         QTest::keyClick(&frame, Qt::Key_S, Qt::ControlModifier);
         QTest::keyRelease(&frame, Qt::Key_Control, Qt::NoModifier);  // no Ctrl held after
         EXPECT_TRUE(fakes.fileDialogs.saveRequests.empty());
+        EXPECT_EQ(fakes.messageBoxes.Texts(),
+                  std::vector<std::string>{"The file " + file.string() +
+                                           " was changed by another program since it was opened "
+                                           "or last saved here.  Overwrite it with the problem "
+                                           "open here?"});
         EXPECT_FALSE(frame.Doc().IsModified());
         const std::string saved = testsupport::ReadFile(file);
         EXPECT_EQ(saved.rfind("overwritten", 0), std::string::npos);
