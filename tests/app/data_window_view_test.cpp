@@ -50,6 +50,8 @@ struct ViewCase {
     double part;
 };
 
+void PrintTo(const ViewCase& c, std::ostream* os) { *os << c.name; }
+
 const ViewCase kViewCases[] = {
     {"StageTwoPiezometricTableKeeps", "embankment.preinput-kliven",
      Window::StageTwoPiezometricLines, 1.6},

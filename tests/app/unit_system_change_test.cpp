@@ -73,6 +73,8 @@ struct UnitCase {
     double gridSpacing;
 };
 
+void PrintTo(const UnitCase& c, std::ostream* os) { *os << c.name; }
+
 const UnitCase kUnitCases[] = {
     {"OtherThenEnglish", UnitSystemOther, "ENGlish units\n", 62.4, 100.0, LengthFeet, 1.0},
     {"EnglishThenSI", UnitSystemEnglish, "SI  units\n", 9800.0, 1.0, LengthMeters, 0.25},
