@@ -14,7 +14,7 @@
 namespace {
 
 struct CancelMainDialogs final : AnalysisMainDialogs {
-    bool MainInput(int&, int&) override { return false; }
+    bool MainInput(int&, int&, bool) override { return false; }
     bool ModeOfComputations(bool, int&) override { return false; }
 };
 struct CancelCircleDialogs final : CircleInputDialogs {
@@ -140,7 +140,7 @@ bool Cpp_AnalysisComputationData::EditPrimaryData(bool& searchEntered, bool skip
         type = 1;
     else if (mode_ == kSearchType2)
         type = 2;
-    if (!AnalysisMainDialogsSlot().Get().MainInput(shape, type)) return false;
+    if (!AnalysisMainDialogsSlot().Get().MainInput(shape, type, hasData_)) return false;
     const bool circular = shape == 0;
     ModeForType(type, mode_);
     if (circular != circular_) SetCircular(circular);

@@ -15,11 +15,12 @@
 
 // "Main Analysis/Computation Dialog" and "Select Type of Computations". Shape index 0 circles,
 // 1 noncircular; type index: the position in the list of computation types of the shape
-// (-1 none chosen).
+// (-1 none chosen). With shapeHasData the shape given holds data that another shape discards:
+// OK on another shape first asks, and No keeps the data and the dialog open.
 class AnalysisMainDialogs {
 public:
     virtual ~AnalysisMainDialogs() = default;
-    virtual bool MainInput(int& shapeIndex, int& typeIndex) = 0;
+    virtual bool MainInput(int& shapeIndex, int& typeIndex, bool shapeHasData) = 0;
     virtual bool ModeOfComputations(bool circular, int& typeIndex) = 0;
 };
 DialogSlot<AnalysisMainDialogs>& AnalysisMainDialogsSlot();

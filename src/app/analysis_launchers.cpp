@@ -24,7 +24,7 @@ bool EditAnalysisComputationData(MainFrame& frame) {
         GetCurrentSelection().Clear();
         frame.HideCurrentToolBar();
     }
-    ZoomToExtents();
+    ShowChangedData();
     RefreshAfterDataChange(9);
     frame.Redraw();
     frame.Doc().SetModifiedFlag(true);

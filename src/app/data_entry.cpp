@@ -49,7 +49,7 @@ bool EditProfileLines(MainFrame& frame) {
                         : DataSet().ProfileLines().EditWithGridDialog();
         },
         [] {
-            ZoomToExtents();
+            ShowChangedData();
             RefreshAfterDataChange(2);
         });
 }
@@ -64,7 +64,7 @@ bool EditPiezometricLines(MainFrame& frame) {
              : LineFamilyGridDialogSlot(),
         [&] { return list ? lines.EditWithInputDialog() : lines.EditWithGridDialog(); },
         [] {
-            ZoomToExtents();
+            ShowChangedData();
             RefreshAfterDataChange(4);
         });
 }

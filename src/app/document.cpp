@@ -4,6 +4,7 @@
 #include "app/draw_view.h"
 #include "app/exception_report.h"
 #include "core/data_error_output.h"
+#include "core/error_log.h"
 #include "core/file_io.h"
 #include "editing/construction_items.h"
 #include "editing/selection_list.h"
@@ -69,8 +70,7 @@ bool SetUpNewData(Cpp_Kliven4DataSet& dataSet, WindowHandle window, bool showLog
             if (dataSet.DistributedLoads(stage)->UsesPiezometricLine())
                 GenerateWaterLoads(dataSet, stage, nullptr);
     Cpp_DataErrorOutput::CloseErrorLog();
-    if (showLog && Cpp_DataErrorOutput::ErrorLogHasLines())
-        Cpp_DataErrorOutput::DisplayErrorLog(window, false);
+    if (showLog && !ErrorLogMessages().empty()) Cpp_DataErrorOutput::DisplayErrorLog(window, false);
     return ok;
 }
 

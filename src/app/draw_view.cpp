@@ -12,7 +12,9 @@
 #include "loads/line_load.h"
 #include "loads/nail_data.h"
 #include "loads/reinforcement_line.h"
+#include "model/analysis_layers.h"
 #include "model/data_sets.h"
+#include "model/load_drawing_layers.h"
 #include "model/view_painting.h"
 
 #include <algorithm>
@@ -77,9 +79,11 @@ platform::DeviceRect InnerArea(const Cpp_Graphics::ViewWindow& window) {
 
 }  // namespace
 
-void ZoomToExtents() {
-    RefreshLargestValues();
-    Cpp_Graphics::WorldRect extents;
+namespace {
+
+// The extents that Zoom All shows: every data set, the construction lines and the current data
+// set's nails and geogrids; false when none has any.
+bool ExtentsToShow(Cpp_Graphics::WorldRect& extents) {
     bool have = ExtentsOfAllDataSets(extents);
     double a = 0, b = 0, c = 0, d = 0;
     for (const auto& line : GetConstructionLineList().Lines())
@@ -88,7 +92,15 @@ void ZoomToExtents() {
         if (dataSet->SoilNails()->GetBounds(a, b, c, d)) Merge(have, extents, a, b, c, d);
         if (dataSet->Geogrids()->GetBounds(a, b, c, d)) Merge(have, extents, a, b, c, d);
     }
-    if (have) {
+    return have;
+}
+
+}  // namespace
+
+void ZoomToExtents() {
+    RefreshLargestValues();
+    Cpp_Graphics::WorldRect extents;
+    if (ExtentsToShow(extents)) {
         ::ZoomToExtents(extents.xmin, extents.xmax, extents.ymin, extents.ymax);
         return;
     }
@@ -99,6 +111,35 @@ void ZoomToExtents() {
         Cpp_Graphics::WindowToDataExtents();
     else
         Cpp_Graphics::InvalidateScale();
+}
+
+bool ShowChangedData() {
+    Cpp_Graphics::WorldRect extents;
+    if (!ExtentsToShow(extents)) {
+        RefreshLargestValues();
+        return false;
+    }
+    // What the view shows: the fitted window once the view was drawn, else the window asked.
+    const bool fitted = !Cpp_Graphics::ScaleIsStale() && Cpp_Graphics::XScale() > 0;
+    const Cpp_Graphics::WorldRect shown =
+        fitted ? Cpp_Graphics::GetVisibleWindow() : Cpp_Graphics::GetWindow();
+    const bool inside = shown.xmin < shown.xmax && shown.ymin < shown.ymax &&
+                        extents.xmin >= shown.xmin && extents.xmax <= shown.xmax &&
+                        extents.ymin >= shown.ymin && extents.ymax <= shown.ymax;
+    if (!inside) {
+        ZoomToExtents();
+        return true;
+    }
+    // The view stays; Zoom All and the scroll range know the new extents.
+    Cpp_Graphics::SetDataRangeX(extents.xmin, extents.xmax);
+    Cpp_Graphics::SetDataRangeY(extents.ymin, extents.ymax);
+    RefreshLargestValues();
+    UpdateLoadScaleMaxima();
+    UpdateSliceScaleMaxima();
+    // The same window is fitted again, so the arrow scales follow the new largest values.
+    KeepShownWindow();
+    Cpp_Graphics::InvalidateScale();
+    return false;
 }
 
 void KeepScaleAndCentre(const Cpp_Graphics::ViewWindow& window) {

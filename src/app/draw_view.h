@@ -23,6 +23,10 @@ void RefreshLargestValues();
 // nails and geogrids (the previous extents stay when there are none), refreshes the largest
 // values of the arrow scales and marks the scale stale; the caller redraws.
 void ZoomToExtents();
+// After a data window's OK: the view the user chose stays while every item lies inside what it
+// shows (the data extents and the arrow scales' largest values still follow the data); when
+// some item lies outside, ZoomToExtents. True when the view was fitted again.
+bool ShowChangedData();
 
 // The view changed size (a bar appeared or went, the window was resized): the scale stays and
 // the world point at the centre of the view stays there. The next drawing fits a world window

@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "core/echo_writer.h"
+#include "core/error_log.h"
 #include "core/format_text.h"
 #include "core/safe_output_file.h"
+#include "platform/data_error_report.h"
 #include "platform/services.h"
 #include "platform/state_reset.h"
 
@@ -20,6 +22,12 @@ struct MessageState {
     bool headerFlag = false;
     std::optional<std::string> pendingTitle;
     Cpp_SafeOutputFile log;
+    // The messages since OpenErrorLog, kept whether or not the file could be written, and why
+    // it could not.
+    bool logging = false;
+    std::vector<std::string> logMessages;
+    std::filesystem::path logPath;
+    std::string logFailure;
     std::vector<std::string> firstMessage;
 };
 
@@ -116,6 +124,11 @@ bool Cpp_DataErrorOutput::Output(int blankLinesBefore, int blankLinesAfter) {
     std::FILE* previous = GetOutputFile();
     if (s.listingFile != nullptr)
         WriteToFile(s.listingFile, blankLinesBefore, blankLinesAfter, false);
+    if (s.logging) {
+        std::string message;
+        for (const auto& line : s.lines) message += (message.empty() ? "" : "\n") + line;
+        s.logMessages.push_back(message);
+    }
     bool toLog = false;
     if (s.log.IsOpen()) {
         WriteToFile(s.log.File(), blankLinesBefore, blankLinesAfter, true);
@@ -156,7 +169,15 @@ const std::vector<std::string>& Cpp_DataErrorOutput::Lines() { return State().li
 bool Cpp_DataErrorOutput::OpenErrorLog() {
     auto& s = State();
     CloseErrorLog();
-    if (s.log.Open(kLogName, false)) return true;
+    s.logMessages.clear();
+    s.logFailure.clear();
+    s.logging = true;
+    std::error_code ec;
+    s.logPath = std::filesystem::absolute(kLogName, ec);
+    if (ec) s.logPath = kLogName;
+    if (s.log.Open(s.logPath, false)) return true;
+    s.logFailure =
+        s.log.FailureReason().empty() ? "it could not be created" : s.log.FailureReason();
     ShowErrorOnMainWindow("File I/O Error",
                           "Unable to open file for error logging.  You may not have permission "
                           "to write to the directory.  Make sure you are running KLIVEN in a "
@@ -166,8 +187,20 @@ bool Cpp_DataErrorOutput::OpenErrorLog() {
 
 void Cpp_DataErrorOutput::CloseErrorLog() {
     auto& s = State();
-    if (s.log.IsOpen()) s.log.Commit();
+    s.logging = false;
+    if (!s.log.IsOpen() || s.log.Commit()) return;
+    s.logFailure = s.log.FailureReason();
+    ShowErrorOnMainWindow("File I/O Error", "Unable to write the error log " + s.logPath.string() +
+                                                " (" + s.logFailure +
+                                                ").  The Data Errors window shows the messages "
+                                                "of this check; the file does not hold them.");
 }
+
+const std::vector<std::string>& ErrorLogMessages() { return State().logMessages; }
+
+const std::string& ErrorLogFailure() { return State().logFailure; }
+
+std::FILE* ErrorLogStream() { return State().log.File(); }
 
 bool Cpp_DataErrorOutput::ErrorLogHasLines() {
     std::FILE* f = std::fopen(kLogName, "r");
@@ -179,9 +212,14 @@ bool Cpp_DataErrorOutput::ErrorLogHasLines() {
 
 bool Cpp_DataErrorOutput::DisplayErrorLog(WindowHandle, bool) {
     CloseErrorLog();
-    std::error_code ec;
-    std::filesystem::path log = std::filesystem::absolute(kLogName, ec);
-    platform::Services().DataErrors().DisplayDataErrors(ec ? std::filesystem::path(kLogName) : log);
+    auto& s = State();
+    platform::DataErrorReport report;
+    report.messages = s.logMessages;
+    report.logFailure = s.logFailure;
+    report.logFile = s.logPath.empty() ? std::filesystem::path(kLogName) : s.logPath;
+    const std::filesystem::path logFile = report.logFile;
+    platform::SetDataErrorReport(std::move(report));
+    platform::Services().DataErrors().DisplayDataErrors(logFile);
     return true;
 }
 
@@ -193,6 +231,10 @@ void Cpp_DataErrorOutput::ResetForTests() {
     auto& s = State();
     s.firstMessage.clear();
     s.log.Discard();
+    s.logging = false;
+    s.logMessages.clear();
+    s.logPath.clear();
+    s.logFailure.clear();
     s.messageFile = nullptr;
     s.listingFile = nullptr;
     s.lines.clear();

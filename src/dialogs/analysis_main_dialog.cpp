@@ -1,5 +1,7 @@
 #include "dialogs/analysis_main_dialog.h"
 
+#include "core/message_boxes.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -50,6 +52,7 @@ CmAnalCompMainInput::CmAnalCompMainInput(QWidget* parent) : QDialog(parent), dx_
 }
 
 int CmAnalCompMainInput::DoModal() {
+    givenShape_ = ShapeIndex;
     // The shape first, so the list of types matches it before the type is shown.
     shape_->setCurrentIndex(ShapeIndex >= 0 && ShapeIndex < 2 ? ShapeIndex : -1);
     FillSearchTypeCombo(type_, ShapeIndex == 0);
@@ -70,6 +73,15 @@ void CmAnalCompMainInput::OnSelchangeSurfaceType() {
 
 void CmAnalCompMainInput::accept() {
     if (!dx_.FromWidgets()) return;
+    if (ShapeHasData && (givenShape_ == 0 || givenShape_ == 1) && ShapeIndex != givenShape_) {
+        const char* text =
+            givenShape_ == 1
+                ? "The noncircular slip surface data entered are discarded when the shape of the "
+                  "slip surfaces becomes circles.  Do you want to change the shape?"
+                : "The circle data entered are discarded when the shape of the slip surfaces "
+                  "becomes noncircular.  Do you want to change the shape?";
+        if (!AskYesNo(this, "Notice", text)) return;
+    }
     QDialog::accept();
 }
 
@@ -99,8 +111,9 @@ void CmAnalCompModeOfComputations::accept() {
     QDialog::accept();
 }
 
-bool QtAnalysisMainDialogs::MainInput(int& shapeIndex, int& typeIndex) {
+bool QtAnalysisMainDialogs::MainInput(int& shapeIndex, int& typeIndex, bool shapeHasData) {
     CmAnalCompMainInput dialog(owner_);
+    dialog.ShapeHasData = shapeHasData;
     dialog.ShapeIndex = shapeIndex;
     dialog.TypeIndex = typeIndex;
     if (dialog.DoModal() != QDialog::Accepted) return false;

@@ -23,12 +23,15 @@ public:
 
     int ShapeIndex = -1;
     int TypeIndex = -1;
+    // The shape given holds data: OK on the other shape asks before they are discarded.
+    bool ShapeHasData = false;
 
 private:
     // A new shape gets its list: a type 2 search becomes "Automatic search" for noncircular
     // surfaces, the other types keep their position.
     void OnSelchangeSurfaceType();
 
+    int givenShape_ = -1;
     QComboBox* shape_ = nullptr;
     QComboBox* type_ = nullptr;
     DataExchange dx_;
@@ -53,7 +56,7 @@ private:
 class QtAnalysisMainDialogs final : public AnalysisMainDialogs {
 public:
     explicit QtAnalysisMainDialogs(QWidget* owner = nullptr) : owner_(owner) {}
-    bool MainInput(int& shapeIndex, int& typeIndex) override;
+    bool MainInput(int& shapeIndex, int& typeIndex, bool shapeHasData) override;
     bool ModeOfComputations(bool circular, int& typeIndex) override;
 
 private:

@@ -17,6 +17,7 @@
 #include "model/data_sets.h"
 #include "model/exception_report.h"
 #include "model/subsystem_registration.h"
+#include "model/unit_defaults.h"
 #include "platform/services.h"
 #include "registry/block_readers.h"
 
@@ -93,6 +94,7 @@ bool ReadInputDataFile(WindowHandle parent, const fs::path& file, bool closeList
     bool ok = false;
     bool thrown = false;
     Cpp_DataErrorOutput::ClearFirstMessage();
+    ForgetGridBlockRead();
     bool cancelled = false;
     try {
         // The progress control follows the file's position; Escape stops the read.
@@ -101,6 +103,9 @@ bool ReadInputDataFile(WindowHandle parent, const fs::path& file, bool closeList
         Cpp_ReadProgress progress(input.get(), sizeError ? 0 : static_cast<std::int64_t>(size));
         bool endFlag = false;
         ok = dataSet->ReadInputData(parent, input.get(), listing, endFlag);
+        // The data set was made before the file named its units: what the file did not give
+        // takes the defaults of its unit system, not those of the units before.
+        ApplyUnitSystemDefaultsAfterRead(*dataSet);
     } catch (const Cpp_ReadProgress::Exc_ReadCancelled&) {
         cancelled = true;
     } catch (...) {

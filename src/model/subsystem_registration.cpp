@@ -23,6 +23,7 @@
 #include "model/porepressure_blocks.h"
 #include "model/porepressure_drawing_layers.h"
 #include "model/profile_layers.h"
+#include "model/unit_defaults.h"
 #include "profile/material_properties.h"
 #include "profile/slope_messages.h"
 #include "registry/block_checks.h"
@@ -66,6 +67,7 @@ bool ReadViewsBlock(s_BlockReadContext& c) {
 }
 
 bool ReadGridBlock(s_BlockReadContext& c) {
+    NoteGridBlockRead();
     if (!Cpp_GraphicGrid::ReadInput(c.input) && c.listing)
         std::fputs("The grid settings block is damaged; settings that could not be read keep "
                    "their previous values.\n",

@@ -34,7 +34,7 @@ struct ScriptedSheet final : OptionalDataSheet {
 };
 
 struct CountingMainDialog final : AnalysisMainDialogs {
-    bool MainInput(int&, int&) override {
+    bool MainInput(int&, int&, bool) override {
         ++runs;
         return false;
     }

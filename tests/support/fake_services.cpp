@@ -1,5 +1,7 @@
 #include "support/fake_services.h"
 
+#include "platform/data_error_report.h"
+
 #include "loads/load_drawing_support.h"
 
 #include <algorithm>
@@ -123,7 +125,7 @@ std::string FakeInfoWindow::Dump() const {
 
 void FakeDataErrors::DisplayDataErrors(const std::filesystem::path& logFile) {
     logFiles.push_back(logFile);
-    messages = platform::ReadErrorLogMessages(logFile);
+    messages = platform::DataErrorMessagesFor(logFile);
     shown = true;
 }
 

@@ -14,6 +14,10 @@
 #include "loads/line_load.h"
 #include "loads/load_drawing_support.h"
 #include "loads/reinforcement_line.h"
+#include "model/data_sets.h"
+#include "model/unit_defaults.h"
+
+#include <array>
 
 namespace app {
 
@@ -25,8 +29,25 @@ void AddSettingsCommands(CommandTable& table) {
     table.Add(ID_SELECTED_ITEM_OPTIONS, [](MainFrame&) {
         RunDialogCommand(SelectionOptionsDialogSlot(), &EditSelectedItemOptions);
     });
+    // The unit system is written into the document: a change of it is a change of the
+    // document, and the values that follow the units take those of the new system.
     table.Add(ID_SETTINGS_UNITS, [](MainFrame& f) {
-        if (RunDialogCommand(UnitsSelectionDialogSlot(), &RunUnitsDialog)) f.Redraw();
+        const auto units = [] {
+            int length = 0, force = 0;
+            GetOtherUnits(length, force);
+            return std::array<int, 3>{GetUnitSystem(), length, force};
+        };
+        const std::array<int, 3> before = units();
+        if (!RunDialogCommand(UnitsSelectionDialogSlot(), &RunUnitsDialog)) return;
+        const std::array<int, 3> after = units();
+        // The other units' choices are written only with the other unit system.
+        const bool changed =
+            before[0] != after[0] || (after[0] == UnitSystemOther && before != after);
+        if (changed) {
+            ApplyUnitSystemDefaults(*Cpp_Kliven4Data::CurrentDataSet(), before[0]);
+            f.Doc().SetModifiedFlag(true);
+        }
+        f.Redraw();
     });
     // The scale of the arrows of one kind; a changed scale refits the drawing.
     const auto scaling = [](bool (*edit)()) {

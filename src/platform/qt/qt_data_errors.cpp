@@ -1,5 +1,6 @@
 #include "platform/qt/qt_data_errors.h"
 
+#include "platform/data_error_report.h"
 #include "platform/qt/qt_text.h"
 
 #include <QDialog>
@@ -29,14 +30,7 @@ void QtDataErrors::DisplayDataErrors(const std::filesystem::path& logFile) {
         layout->addWidget(buttons);
         dialog_->resize(640, 420);
     }
-    QString all;
-    const auto messages = ReadErrorLogMessages(logFile);
-    for (std::size_t i = 0; i < messages.size(); ++i) {
-        if (i) all += "\n\n";
-        all += ToQString(messages[i]);
-    }
-    if (messages.empty()) all = "No data errors.";
-    text_->setPlainText(all);
+    text_->setPlainText(ToQString(DataErrorText(logFile)));
     text_->moveCursor(QTextCursor::Start);
     dialog_->show();
     dialog_->raise();

@@ -1,0 +1,131 @@
+// Settings > Units is a change of the document, and the values that follow the unit system come
+// from the document opened (or the units chosen), never from the units before.
+
+#include "analysis/analysis_computation_data.h"
+#include "app/frame_on_example.h"
+#include "core/units.h"
+#include "graphics/graphic_grid.h"
+#include "loads/nail_data.h"
+#include "model/data_set.h"
+#include "model/writer.h"
+
+#include <QComboBox>
+#include <QDialog>
+
+#include <cstring>
+#include <regex>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using UnitSystemChange = testsupport::FrameOnExample;
+
+double CrackWater(Cpp_Kliven4DataSet& dataSet) {
+    return dataSet.AnalysisComputationData()->GetCrack().GetUnitWeightOfWater();
+}
+
+// Chooses the units in the real "Units Selection" window and presses OK.
+void ChooseUnits(QDialog* d, int systemIndex, int lengthIndex, int forceIndex) {
+    d->findChild<QComboBox*>("units")->setCurrentIndex(systemIndex);
+    if (systemIndex == 2) {
+        d->findChild<QComboBox*>("lengthUnits")->setCurrentIndex(lengthIndex);
+        d->findChild<QComboBox*>("forceUnits")->setCurrentIndex(forceIndex);
+    }
+    testsupport::PressButton(d, QDialogButtonBox::Ok);
+}
+
+TEST_F(UnitSystemChange, MarksTheDocumentModifiedAndCloseAsksFirst) {
+    OpenExample("embankment.preinput-kliven");
+    // OK on the units already in use changes nothing.
+    RunCommand(ID_SETTINGS_UNITS, [](QDialog* d) { ChooseUnits(d, 0, 0, 0); });
+    EXPECT_FALSE(frame.Doc().IsModified());
+    EXPECT_FALSE(frame.isWindowModified());
+
+    RunCommand(ID_SETTINGS_UNITS, [](QDialog* d) { ChooseUnits(d, 2, LengthMeters, 4); });
+    EXPECT_EQ(GetUnitSystem(), UnitSystemOther);
+    EXPECT_TRUE(frame.Doc().IsModified());
+    EXPECT_TRUE(frame.isWindowModified());
+    // The crack water never given a unit weight follows the units chosen.
+    EXPECT_DOUBLE_EQ(CrackWater(DataSet()), 9.8);
+
+    // Another choice of the other units is a change too.
+    frame.Doc().SetModifiedFlag(false);
+    RunCommand(ID_SETTINGS_UNITS, [](QDialog* d) { ChooseUnits(d, 2, LengthMeters, 3); });
+    EXPECT_TRUE(frame.Doc().IsModified());
+
+    // Closing the problem asks; No discards.
+    fakes.messageBoxes.answers.push_back(platform::BoxResult::No);
+    EXPECT_TRUE(frame.FileNew());
+    EXPECT_EQ(fakes.messageBoxes.Texts(),
+              std::vector<std::string>{"Save changes to embankment.preinput-kliven?"});
+}
+
+// Each value that follows the unit system, after the units were changed and a document in
+// other units was opened; the document gives none of them.
+struct UnitCase {
+    const char* name;
+    int unitsBefore;
+    const char* unitsLine;
+    double crackWater;
+    double minimumWeight;
+    int nailLengthUnit;
+    double gridSpacing;
+};
+
+void PrintTo(const UnitCase& c, std::ostream* os) { *os << c.name; }
+
+const UnitCase kUnitCases[] = {
+    {"OtherThenEnglish", UnitSystemOther, "ENGlish units\n", 62.4, 100.0, LengthFeet, 1.0},
+    {"EnglishThenSI", UnitSystemEnglish, "SI  units\n", 9800.0, 1.0, LengthMeters, 0.25},
+    {"SIThenOther", UnitSystemSI, "OTHer units\n         4        4\n", 9.8, 100.0, LengthFeet,
+     1.0},
+    {"SIThenEnglish", UnitSystemSI, "ENGlish units\n", 62.4, 100.0, LengthFeet, 1.0},
+};
+
+class UnitDefaultsOnOpen : public testsupport::FrameOn<::testing::TestWithParam<UnitCase>> {};
+
+TEST_P(UnitDefaultsOnOpen, ComeFromTheDocumentOpened) {
+    const UnitCase& c = GetParam();
+    std::string text =
+        testsupport::ReadFile(testsupport::ExamplesDir() / "embankment.preinput-kliven");
+    text = std::regex_replace(text, std::regex("ENGlish units\n"), c.unitsLine);
+    example = dir.Path() / "problem.preinput-kliven";
+    testsupport::WriteFile(example, text);
+
+    // The units before, as a new problem in them has them.
+    SetUnitSystem(c.unitsBefore);
+    if (c.unitsBefore == UnitSystemOther) SetOtherUnits(LengthMeters, ForceKilonewtons);
+    ASSERT_TRUE(frame.FileNew());
+    Cpp_GraphicGrid::InitializeGridSettings();
+
+    ASSERT_TRUE(frame.FileOpen(example));
+    Cpp_AnalysisComputationData& analysis = *DataSet().AnalysisComputationData();
+    EXPECT_DOUBLE_EQ(CrackWater(DataSet()), c.crackWater);
+    int forceOption = 0, momentOption = 0;
+    double force = 0, moment = 0, minimumWeight = 0;
+    analysis.GetImbalance(forceOption, force, momentOption, moment, minimumWeight);
+    EXPECT_DOUBLE_EQ(minimumWeight, c.minimumWeight);
+    EXPECT_EQ(DataSet().SoilNails()->generationLengthUnit, c.nailLengthUnit);
+    EXPECT_DOUBLE_EQ(Cpp_GraphicGrid::Spacing(), c.gridSpacing);
+
+    // Neither the document nor the computation input writes a value of the units before: the
+    // defaults are left out, so each reads back as the default of the document's units.
+    const fs::path saved = dir.Path() / "saved.preinput-kliven";
+    ASSERT_TRUE(frame.FileSaveAs(saved));
+    const std::string document = testsupport::ReadFile(saved);
+    const fs::path input = dir.Path() / "problem.input-kliven";
+    ASSERT_TRUE(WriteInputFileTo(DataSet(), false, input));
+    const std::string computation = testsupport::ReadFile(input);
+    const std::string unitsCommand(c.unitsLine, std::strchr(c.unitsLine, '\n') + 1);
+    for (const std::string& written : {document, computation}) {
+        EXPECT_EQ(written.find("UNIt weight of water in crack"), std::string::npos) << written;
+        EXPECT_EQ(written.find("MINimum weight"), std::string::npos) << written;
+        EXPECT_NE(written.find(unitsCommand), std::string::npos) << written;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnitDefaultsOnOpen, ::testing::ValuesIn(kUnitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
