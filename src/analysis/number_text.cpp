@@ -77,7 +77,8 @@ std::string ExactDegrees(double radians, int width, int minDecimals) {
             DegreesToRadians(std::strtod(text.c_str(), nullptr)) == radians)
             return text;
     }
-    return Fixed(degrees, width, 20);
+    return ExactDegreesText(Fixed(degrees, width, 20), radians, &DegreesToRadians,
+                            &RadiansToDegrees);
 }
 
 int DecimalsForSmallValue(double value, int decimals, int maxDecimals) {

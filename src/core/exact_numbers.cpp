@@ -34,8 +34,11 @@ std::string ExactNumber(const std::string& format, double value) {
     return ExactNumberText(FormatDynamic(format, value), value);
 }
 
-std::string ExactDegreesText(const std::string& fixed, double radians) {
+std::string ExactDegreesText(const std::string& fixed, double radians, double (*toRadians)(double),
+                             double (*toDegrees)(double)) {
     if (!Cpp_DocumentNumbers::Active() || !std::isfinite(radians)) return fixed;
+    const auto DegreesToRadians = toRadians ? toRadians : &::DegreesToRadians;
+    const auto RadiansToDegrees = toDegrees ? toDegrees : &::RadiansToDegrees;
     double back = 0.0;
     if (ParseDecimal(fixed, back) && DegreesToRadians(back) == radians) return fixed;
     // The conversion may round: the nearest degrees whose radians are the ones held.

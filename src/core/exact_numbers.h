@@ -30,4 +30,7 @@ std::string ExactNumberText(const std::string& fixed, double value);
 std::string ExactNumber(const std::string& format, double value);
 // An angle held in radians and written in degrees (fixed: the degrees in the block's field): in
 // the document, degrees that read back (DegreesToRadians) as the same radians.
-std::string ExactDegreesText(const std::string& fixed, double radians);
+// toRadians and toDegrees are the block's conversions (by default those of core/geometry.h).
+std::string ExactDegreesText(const std::string& fixed, double radians,
+                             double (*toRadians)(double) = nullptr,
+                             double (*toDegrees)(double) = nullptr);
