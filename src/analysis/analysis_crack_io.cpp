@@ -106,15 +106,14 @@ bool AnalysisBlockReader::ReadCrackOrWaterDepth(bool isCrack) {
 }
 
 void Cpp_AnalysisComputationData::WriteCrack(std::ostream& out) const {
-    using analysis_text::DecimalsToKeep;
     using analysis_text::Exact;
-    using analysis_text::Fixed;
+    using analysis_text::ExactField;
     const int cd = analysis_settings::CoordinateDecimals();
     const int ld = analysis_settings::LengthDecimals();
     auto points = [&](const Cpp_CrackPointList& list) {
         for (const Cpp_CrackPoint* p = list.Head(); p; p = p->Next())
-            out << "          " << Fixed(p->X(), 15, DecimalsToKeep(p->X(), cd)) << "     "
-                << Fixed(p->Value(), 15, DecimalsToKeep(p->Value(), ld)) << "\n";
+            out << "          " << ExactField(p->X(), 15, cd) << "     "
+                << ExactField(p->Value(), 15, ld) << "\n";
         out << "\n";
     };
     auto write = [&](const char* heading, int option, double constant,

@@ -9,11 +9,9 @@
 
 namespace {
 
-using analysis_text::DecimalsToKeep;
 using analysis_text::Exact;
 using analysis_text::ExactDegrees;
 using analysis_text::ExactExponential;
-using analysis_text::Fixed;
 using analysis_text::Integer;
 
 const char* const kBlank5 = "     ";
@@ -22,7 +20,7 @@ const char* const kBlank10 = "          ";
 // Fixed field of the given width with at least the given decimals, more where the value needs
 // them to read back as itself.
 std::string Field(double v, int width, int decimals) {
-    return Fixed(v, width, DecimalsToKeep(v, decimals));
+    return analysis_text::ExactField(v, width, decimals);
 }
 
 void WriteImbalance(std::ostream& out, const char* heading, int option, double value) {

@@ -72,11 +72,10 @@ void Cpp_FixedSearchGrid::Transform(double a, double b, double c, double d) {
 }
 
 bool Cpp_FixedSearchGrid::WriteKLIVEN4InputDataFile(std::ostream& out) const {
-    using analysis_text::DecimalsToKeep;
-    using analysis_text::Fixed;
+    using analysis_text::ExactField;
     using analysis_text::Integer;
     const int d = analysis_settings::CoordinateDecimals();
-    auto coordinate = [d](double v) { return Fixed(v, 10, DecimalsToKeep(v, d)); };
+    auto coordinate = [d](double v) { return ExactField(v, 10, d); };
     if (line_) {
         out << "     " << coordinate(corners_[0].x) << " " << coordinate(corners_[0].y) << " "
             << coordinate(corners_[1].x) << " " << coordinate(corners_[1].y) << " "

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "core/exact_numbers.h"
+
 namespace analysis_text {
 
 namespace {
@@ -48,9 +50,11 @@ int DecimalsToKeep(double value, int minDecimals) {
     return 20;
 }
 
-std::string Exact(double value, int minDecimals) {
-    return Fixed(value, 1, DecimalsToKeep(value, minDecimals));
+std::string ExactField(double value, int width, int minDecimals) {
+    return ExactNumberText(Fixed(value, width, DecimalsToKeep(value, minDecimals)), value);
 }
+
+std::string Exact(double value, int minDecimals) { return ExactField(value, 1, minDecimals); }
 
 std::string ExactExponential(double value, int minDecimals) {
     int d = minDecimals < 0 ? 0 : minDecimals;
@@ -58,7 +62,7 @@ std::string ExactExponential(double value, int minDecimals) {
         std::string text = Exponential(value, 1, d);
         if (!std::isfinite(value) || std::strtod(text.c_str(), nullptr) == value) return text;
     }
-    return Exponential(value, 1, 17);
+    return ExactNumberText(Exponential(value, 1, 17), value);
 }
 
 double DegreesToRadians(double degrees) { return degrees * (std::numbers::pi / 180.0); }
@@ -73,7 +77,8 @@ std::string ExactDegrees(double radians, int width, int minDecimals) {
             DegreesToRadians(std::strtod(text.c_str(), nullptr)) == radians)
             return text;
     }
-    return Fixed(degrees, width, 20);
+    return ExactDegreesText(Fixed(degrees, width, 20), radians, &DegreesToRadians,
+                            &RadiansToDegrees);
 }
 
 int DecimalsForSmallValue(double value, int decimals, int maxDecimals) {

@@ -14,9 +14,13 @@ std::string Exponential(double value, int width, int decimals);
 std::string Integer(long value, int width);
 // At least minDecimals, raised (up to 20) until the fixed text reads back as the same double.
 int DecimalsToKeep(double value, int minDecimals);
-// Fixed text of width 1 with DecimalsToKeep decimals.
+// Fixed text of the width with DecimalsToKeep decimals; in the document, the shortest exact text
+// (ExactNumberText) where even those do not read back as the value.
+std::string ExactField(double value, int width, int minDecimals);
+// ExactField of width 1.
 std::string Exact(double value, int minDecimals);
-// "%1.de" with at least minDecimals, raised until the text reads back as the same double.
+// "%1.de" with at least minDecimals, raised until the text reads back as the same double (in the
+// document, the shortest exact text where 17 decimals do not).
 std::string ExactExponential(double value, int minDecimals);
 
 // Angles: the one conversion used both when reading degrees and when writing them, so an

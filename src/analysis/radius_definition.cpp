@@ -86,17 +86,16 @@ void Cpp_RadiusDefinition::Transform(double a, double b, double c, double d) {
 }
 
 bool Cpp_RadiusDefinition::WriteKLIVEN4InputDataFile(std::ostream& out) const {
-    using analysis_text::DecimalsToKeep;
-    using analysis_text::Fixed;
+    using analysis_text::ExactField;
     switch (option_) {
     case kGivenRadius:
         out << "          Radius\n"
-            << "               " << Fixed(radius_, 10, DecimalsToKeep(radius_, 2)) << "\n";
+            << "               " << ExactField(radius_, 10, 2) << "\n";
         return true;
     case kFixedPoint:
         out << "          Point\n"
-            << "               " << Fixed(point_.x, 20, DecimalsToKeep(point_.x, 10)) << " "
-            << Fixed(point_.y, 20, DecimalsToKeep(point_.y, 10)) << "\n";
+            << "               " << ExactField(point_.x, 20, 10) << " "
+            << ExactField(point_.y, 20, 10) << "\n";
         return true;
     case kTangentLine: return tangent_.WriteKLIVEN4InputDataFile(out);
     default: return true;
@@ -205,11 +204,10 @@ void Cpp_RadiusDefinitionList::Transform(double a, double b, double c, double d)
 }
 
 bool Cpp_RadiusDefinitionList::WriteKLIVEN4InputDataFile(std::ostream& out) const {
-    using analysis_text::DecimalsToKeep;
-    using analysis_text::Fixed;
+    using analysis_text::ExactField;
     using analysis_text::Integer;
-    out << "          " << Integer(subdivisions_, 10) << " "
-        << Fixed(minimumIncrement_, 10, DecimalsToKeep(minimumIncrement_, 2)) << "\n";
+    out << "          " << Integer(subdivisions_, 10) << " " << ExactField(minimumIncrement_, 10, 2)
+        << "\n";
     for (const auto& item : items_) item->WriteKLIVEN4InputDataFile(out);
     out << "\n";
     return true;

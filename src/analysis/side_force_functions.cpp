@@ -4,16 +4,15 @@
 
 #include "analysis/number_text.h"
 
-using analysis_text::DecimalsToKeep;
-using analysis_text::Fixed;
+using analysis_text::ExactField;
 using analysis_text::Integer;
 
 namespace {
 
 // "%10.3f", widened to the decimals that keep the value.
-std::string Value10(double v) { return Fixed(v, 10, DecimalsToKeep(v, 3)); }
+std::string Value10(double v) { return ExactField(v, 10, 3); }
 // "%1.5f", likewise.
-std::string AmplitudeText(double v) { return Fixed(v, 1, DecimalsToKeep(v, 5)); }
+std::string AmplitudeText(double v) { return ExactField(v, 1, 5); }
 
 void WriteCustomPoints(std::ostream& out, const std::vector<s_SideForcePointType>& points) {
     for (const auto& p : points) out << "          " << Value10(p.x) << " " << Value10(p.f) << "\n";
@@ -81,9 +80,8 @@ bool Cpp_SideForceFunctions::WriteInputChenAndMorgenstern(std::ostream& out) con
             out << "          0 = g(x) is linear\n";
         } else {
             out << "          0" << Integer(leftGiven_ ? 1 : 0, 5) << " "
-                << Fixed(leftValue_, 15, DecimalsToKeep(leftValue_, 9))
-                << Integer(rightGiven_ ? 1 : 0, 5) << " "
-                << Fixed(rightValue_, 15, DecimalsToKeep(rightValue_, 9)) << " = g(x) is linear\n";
+                << ExactField(leftValue_, 15, 9) << Integer(rightGiven_ ? 1 : 0, 5) << " "
+                << ExactField(rightValue_, 15, 9) << " = g(x) is linear\n";
         }
         return true;
     case 1:

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/echo_writer.h"
+#include "core/exact_numbers.h"
 #include "core/format_text.h"
 #include "core/input_lines.h"
 #include "core/integer_power.h"
@@ -261,6 +262,12 @@ bool ReadConstructionCircles(std::FILE* input, std::FILE* listing, bool echo) {
     }
 }
 
+// A number in its field of 20 with the decimals, exact in the document. Each number keeps a blank
+// before it, so wide ones never run together.
+std::string Field(double value, int decimals) {
+    return SeparatedField(ExactNumberText(Cpp_Strings::FormatNumber(value, 20, decimals), value));
+}
+
 }  // namespace
 
 void Cpp_ConstructionLineList::ResetFlags() {
@@ -276,9 +283,8 @@ bool Cpp_ConstructionLineList::WriteInput(std::FILE* file) const {
         if (!Cpp_Strings::MakeNumberFormat(1, 20, decimals, format)) return false;
         std::fprintf(file, "     %1d\n", line->GetNumber());
         for (const Cpp_PointXY* p = line->FirstPoint(); p; p = p->Next())
-            std::fprintf(file, "          %s%s\n",
-                         SeparatedField(Cpp_Strings::FormatNumber(p->X(), 20, decimals)).c_str(),
-                         SeparatedField(Cpp_Strings::FormatNumber(p->Y(), 20, decimals)).c_str());
+            std::fprintf(file, "          %s%s\n", Field(p->X(), decimals).c_str(),
+                         Field(p->Y(), decimals).c_str());
         std::fputs("\n", file);
     }
     std::fputs("\n", file);
@@ -317,10 +323,7 @@ bool Cpp_ConstructionCircle::WriteInput(std::FILE* file) const {
     if (!Cpp_Strings::MakeNumberFormat(1, 20, coordinate, a) ||
         !Cpp_Strings::MakeNumberFormat(1, 20, radius, b))
         return false;
-    // Each number keeps a blank before it, so wide ones never run together.
-    auto field = [](double value, int decimals) {
-        return SeparatedField(Cpp_Strings::FormatNumber(value, 20, decimals));
-    };
+    const auto field = Field;
     std::string text = "          " + field(x_, coordinate) + field(y_, coordinate);
     char typeText[32];
     std::snprintf(typeText, sizeof typeText, "%5d     ", type_);

@@ -1,5 +1,6 @@
 #include "graphics/graphic_grid.h"
 
+#include "core/exact_numbers.h"
 #include "core/format_text.h"
 #include "core/input_lines.h"
 #include "core/text_exception.h"
@@ -351,10 +352,13 @@ bool Cpp_GraphicGrid::SnapToGrid(double& x, double& y, bool force) {
 
 void Cpp_GraphicGrid::WriteKLIVEN4InputDataFile(std::ostream& out) {
     // Whole lines however wide the numbers, so that a far grid zero still reads back.
+    // The grid is kept by the document only, every number exactly.
+    const Cpp_DocumentNumbers exact;
+    const auto number = [](double v) { return ExactNumberText(FormatText("%20.10f", v), v); };
     out << "GRId settings follow -\n";
-    out << FormatText("%20.10f = Grid spacing\n", xSpacing_);
-    out << FormatText("%20.10f = Horizontal grid zero\n", horizontalZero_);
-    out << FormatText("%20.10f = Vertical grid zero\n", verticalZero_);
+    out << number(xSpacing_) << " = Grid spacing\n";
+    out << number(horizontalZero_) << " = Horizontal grid zero\n";
+    out << number(verticalZero_) << " = Vertical grid zero\n";
     out << FormatText("%10d = Points display increment\n", pointsIncrement_);
     out << FormatText("%10d = Lines display increment\n", linesIncrementY_);
     out << (displayPoints_ ? "1 = Display points\n" : "0 = Do not display points\n");

@@ -1,5 +1,6 @@
 #include "graphics/views.h"
 
+#include "core/exact_numbers.h"
 #include "core/format_text.h"
 #include "core/input_lines.h"
 #include "graphics/graphics.h"
@@ -97,6 +98,7 @@ bool SetViewsDialog() {
 }
 
 void WriteViews(std::ostream& out) {
+    const Cpp_DocumentNumbers exact;  // views are kept by the document only
     int count = 0;
     for (const auto& v : g_views)
         if (v.defined) ++count;
@@ -110,7 +112,10 @@ void WriteViews(std::ostream& out) {
         std::snprintf(buffer, sizeof buffer, "%1d = View number\n", i + 1);
         out << buffer;
         for (const double* row : {v.world, v.mapping, v.visible}) {
-            out << FormatText("%20.10f %20.10f %20.10f %20.10f\n", row[0], row[1], row[2], row[3]);
+            for (int k = 0; k < 4; ++k)
+                out << (k == 0 ? "" : " ")
+                    << ExactNumberText(FormatText("%20.10f", row[k]), row[k]);
+            out << "\n";
         }
     }
 }

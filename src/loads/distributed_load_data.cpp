@@ -5,6 +5,7 @@
 
 #include "core/data_error_output.h"
 #include "core/echo_lines.h"
+#include "core/exact_numbers.h"
 #include "core/format_text.h"
 #include "core/input_lines.h"
 #include "core/message_boxes.h"
@@ -218,11 +219,12 @@ bool Cpp_DistributedLoadData::WriteKLIVEN4InputDataFile(std::FILE* file) const {
     const int cd = Cpp_KlivenSettings::CoordinateDecimals();
     const int sd = Cpp_KlivenSettings::StressDecimals();
     std::fprintf(file, "DIStributed load data follow -\n");
+    auto field = [](int decimals, double value) {
+        return SeparatedField(ExactNumberText(FormatText("%15.*f", decimals, value), value));
+    };
     for (const Cpp_DistributedLoadPoint* p = first_; p; p = p->NextPoint())
-        std::fputs(("    " + SeparatedField(FormatText("%15.*f", cd, p->X())) +
-                    SeparatedField(FormatText("%15.*f", cd, p->Y())) +
-                    SeparatedField(FormatText("%15.*f", sd, p->normalStress)) +
-                    SeparatedField(FormatText("%15.*f", sd, p->shearStress)) + "\n")
+        std::fputs(("    " + field(cd, p->X()) + field(cd, p->Y()) + field(sd, p->normalStress) +
+                    field(sd, p->shearStress) + "\n")
                        .c_str(),
                    file);
     std::fprintf(file, "\n");
@@ -277,9 +279,10 @@ bool Cpp_DistributedLoadData::Check(const Cpp_Line* slope, std::FILE* echoFile) 
         return true;
     }
     const double tolerance = 1.0;
+    // Points and segments are named by their numbers as the file gives them, which stay with the
+    // points when the list is turned round: a segment by the lower number of its two ends.
     bool ok = true;
-    long number = 1;
-    for (const Cpp_DistributedLoadPoint* p = first_; p; p = p->NextPoint(), ++number) {
+    for (const Cpp_DistributedLoadPoint* p = first_; p; p = p->NextPoint()) {
         const double x = p->X(), y = p->Y();
         bool onSlope = false;
         for (const Cpp_PointXY* s = slope->FirstPoint(); s && s->Next() && !onSlope;
@@ -297,14 +300,14 @@ bool Cpp_DistributedLoadData::Check(const Cpp_Line* slope, std::FILE* echoFile) 
             }
         }
         if (!onSlope) {
-            Cpp_LoadErrors::Error5440(number, stage_, x, y);
+            Cpp_LoadErrors::Error5440(p->Number(), stage_, x, y);
             ok = false;
         }
     }
 
-    long segment = 1;
-    for (const Cpp_DistributedLoadPoint* p = first_; p->Next(); p = p->NextPoint(), ++segment) {
+    for (const Cpp_DistributedLoadPoint* p = first_; p->Next(); p = p->NextPoint()) {
         const Cpp_DistributedLoadPoint* q = p->NextPoint();
+        const long segment = std::min(p->Number(), q->Number());
         if (p->normalStress == 0.0 && p->shearStress == 0.0 && q->normalStress == 0.0 &&
             q->shearStress == 0.0)
             continue;

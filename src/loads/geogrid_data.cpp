@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/echo_lines.h"
+#include "core/exact_numbers.h"
 #include "core/format_text.h"
 #include "core/geometry.h"
 #include "core/preferences.h"
@@ -68,18 +69,23 @@ double Cpp_GeogridProperties::DevelopedForceAtFace(int forcePerLengthUnit) const
 void Cpp_GeogridProperties::WriteKLIVEN4InputDataFile(std::FILE* file) const {
     std::fprintf(file, "%-s\n", name.c_str());
     std::fprintf(file, "  %1d  %1d\n", strengthOption, standardGridIndex);
-    std::fprintf(file, "  %15.8e  %5d  %15.8e  %5d  %15.8e  %5d\n", allowableStrength.value,
-                 allowableStrength.unitIndex, ultimateStrength.value, ultimateStrength.unitIndex,
-                 longTermDesignStrength.value, longTermDesignStrength.unitIndex);
-    std::fprintf(file, "  %5d  %10.5f  %10.5f  %10.5f %10.5f %10.5f %10.5f\n",
-                 oneFactorOfSafety ? 1 : 0, factorOfSafetyStrength, fsInstallationDamage, fsCreep,
-                 fsChemical, fsBiological, fsJoints);
-    std::fprintf(file, "  %1d\n", interactionOption);
-    std::fprintf(file, "  %15.8e  %15.8e  %15.8e  %15.8e\n", fStar, fq, alphaBeta, rho);
-    std::fprintf(file, "  %15.8e  %10.5f\n", alpha, factorOfSafetyPullout);
-    std::fprintf(file, "  %15.8e  %5d\n", developedForceAtFace.value,
-                 developedForceAtFace.unitIndex);
-    std::fprintf(file, "  %10.5f\n", overallFactorOfSafety);
+    // Each value in its printf field, exact in the document.
+    const auto e = [](double v) { return ExactNumber("%15.8e", v); };
+    const auto f = [](double v) { return ExactNumber("%10.5f", v); };
+    const auto unit = [&](const s_UnitValueType& u) {
+        return "  " + e(u.value) + FormatText("  %5d", u.unitIndex);
+    };
+    std::string out =
+        unit(allowableStrength) + unit(ultimateStrength) + unit(longTermDesignStrength) + "\n";
+    out += FormatText("  %5d  ", oneFactorOfSafety ? 1 : 0) + f(factorOfSafetyStrength) + "  " +
+           f(fsInstallationDamage) + "  " + f(fsCreep) + " " + f(fsChemical) + " " +
+           f(fsBiological) + " " + f(fsJoints) + "\n";
+    out += FormatText("  %1d\n", interactionOption);
+    out += "  " + e(fStar) + "  " + e(fq) + "  " + e(alphaBeta) + "  " + e(rho) + "\n";
+    out += "  " + e(alpha) + "  " + f(factorOfSafetyPullout) + "\n";
+    out += unit(developedForceAtFace) + "\n";
+    out += "  " + f(overallFactorOfSafety) + "\n";
+    std::fputs(out.c_str(), file);
 }
 
 bool Cpp_GeogridProperties::ReadInput(std::FILE* input) {
@@ -123,10 +129,13 @@ bool Cpp_GeogridProperties::ReadInput(std::FILE* input) {
 
 void Cpp_GeogridLayout::WriteKLIVEN4InputDataFile(std::FILE* file) const {
     std::fprintf(file, "  %1d\n", geogridType);
-    std::fprintf(file, "  %15.8e  %5d  %15.8e  %5d\n", lowestElevation.value,
-                 lowestElevation.unitIndex, verticalSpacing.value, verticalSpacing.unitIndex);
-    std::fprintf(file, "  %15.8e  %5d  %15.8e  %5d\n", lowestLength.value, lowestLength.unitIndex,
-                 highestLength.value, highestLength.unitIndex);
+    // Each value "  %15.8e", exact in the document, its unit index "  %5d".
+    const auto unit = [](const s_UnitValueType& u) {
+        return "  " + ExactNumber("%15.8e", u.value) + FormatText("  %5d", u.unitIndex);
+    };
+    const std::string out = unit(lowestElevation) + unit(verticalSpacing) + "\n" +
+                            unit(lowestLength) + unit(highestLength) + "\n";
+    std::fputs(out.c_str(), file);
     std::fprintf(file, "  %1d\n", numberOfLayers);
 }
 
@@ -220,13 +229,15 @@ void Cpp_Geogrid::WriteKLIVEN4InputDataFile(std::FILE* file) const {
     const int n = CoordinateWriteDecimals();
     std::fputs(("          " + SeparatedField(FormatText("%10d", geogridType)) +
                 SeparatedField(FormatText("%10d", facing)) +
-                SeparatedField(FormatText("%20.*f", Cpp_KlivenSettings::LengthDecimals(), length)) +
+                SeparatedField(ExactNumberText(
+                    FormatText("%20.*f", Cpp_KlivenSettings::LengthDecimals(), length), length)) +
                 "\n")
                    .c_str(),
                file);
-    std::fputs(("          " + SeparatedField(FormatText("%20.*e", n, headX)) +
-                SeparatedField(FormatText("%20.*e", n, headY)) +
-                SeparatedField(FormatText("%20.*e", n, endX)) + "\n")
+    std::fputs(("          " +
+                SeparatedField(ExactNumberText(FormatText("%20.*e", n, headX), headX)) +
+                SeparatedField(ExactNumberText(FormatText("%20.*e", n, headY), headY)) +
+                SeparatedField(ExactNumberText(FormatText("%20.*e", n, endX), endX)) + "\n")
                    .c_str(),
                file);
 }

@@ -5,6 +5,7 @@
 
 #include "core/data_error_output.h"
 #include "core/echo_lines.h"
+#include "core/exact_numbers.h"
 #include "core/format_text.h"
 #include "core/geometry.h"
 #include "core/input_lines.h"
@@ -202,7 +203,7 @@ bool Cpp_LineLoadList::WriteKLIVEN4InputDataFile(std::FILE* file) const {
     std::fprintf(file, "LINe load data follow -\n");
     for (const auto& load : loads_) {
         auto field = [](int decimals, double value) {
-            return SeparatedField(FormatText("%15.*f", decimals, value));
+            return SeparatedField(ExactNumberText(FormatText("%15.*f", decimals, value), value));
         };
         std::string out = "    " + SeparatedField(FormatText("%5d", load->number)) +
                           field(cd, load->X()) + field(cd, load->Y());

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/echo_lines.h"
+#include "core/exact_numbers.h"
 #include "core/format_text.h"
 #include "core/preferences.h"
 #include "core/units.h"
@@ -88,17 +89,20 @@ void Cpp_IndividualNail::WriteKLIVEN4InputDataFile(std::FILE* file) const {
     const int ld = LengthDecimals();
     const int ad = Cpp_KlivenSettings::AngleDecimals();
     const int n = CoordinateWriteDecimals();
-    std::fputs(("          " + SeparatedField(FormatText("%10d", nailType)) +
-                SeparatedField(FormatText("%10d", facing)) +
-                SeparatedField(FormatText("%20.*f", ld, horizontalSpacing)) +
-                SeparatedField(FormatText("%20.*f", ld, length)) +
-                SeparatedField(FormatText("%10.*f", ad, inclination)) + "\n")
-                   .c_str(),
-               file);
-    std::fputs(("          " + SeparatedField(FormatText("%20.*f", n, headX)) +
-                SeparatedField(FormatText("%20.*f", n, headY)) +
-                SeparatedField(FormatText("%20.*f", n, endX)) +
-                SeparatedField(FormatText("%20.*f", n, endY)) + "\n")
+    std::fputs(
+        ("          " + SeparatedField(FormatText("%10d", nailType)) +
+         SeparatedField(FormatText("%10d", facing)) +
+         SeparatedField(
+             ExactNumberText(FormatText("%20.*f", ld, horizontalSpacing), horizontalSpacing)) +
+         SeparatedField(ExactNumberText(FormatText("%20.*f", ld, length), length)) +
+         SeparatedField(ExactNumberText(FormatText("%10.*f", ad, inclination), inclination)) + "\n")
+            .c_str(),
+        file);
+    std::fputs(("          " +
+                SeparatedField(ExactNumberText(FormatText("%20.*f", n, headX), headX)) +
+                SeparatedField(ExactNumberText(FormatText("%20.*f", n, headY), headY)) +
+                SeparatedField(ExactNumberText(FormatText("%20.*f", n, endX), endX)) +
+                SeparatedField(ExactNumberText(FormatText("%20.*f", n, endY), endY)) + "\n")
                    .c_str(),
                file);
 }

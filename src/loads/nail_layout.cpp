@@ -1,6 +1,9 @@
 #include "loads/nail_layout.h"
 
 #include <cmath>
+#include <string>
+
+#include "core/exact_numbers.h"
 
 namespace {
 // Integer part plus 1 when the fraction is at least 0.5; negative values truncate toward zero.
@@ -57,15 +60,19 @@ double Cpp_NailLayout::GetInclination() const { return inclination * std::atan(1
 void Cpp_NailLayout::WriteKLIVEN4InputDataFile(std::FILE* file) const {
     std::fprintf(file, "          %1d\n", propertySet);
     std::fprintf(file, "          %1d\n", facing);
+    // Each value "%15.8e", exact in the document.
+    const auto e = [](double v) { return ExactNumber("%15.8e", v); };
     if (sameAsVertical)
         std::fprintf(file, "          1 0.0\n");
     else
-        std::fprintf(file, "          0 %15.8e\n", horizontalSpacing);
+        std::fprintf(file, "          0 %s\n", e(horizontalSpacing).c_str());
     std::fprintf(file, "          %1d\n", verticalOption);
     std::fprintf(file, "          %1d\n", numberOfNails);
-    std::fprintf(file, "  %15.8e  %15.8e  %15.8e  %15.8e  %15.8e\n", verticalSpacing, topOfSlope,
-                 distanceFromTop, bottomOfSlope, distanceFromBottom);
-    std::fprintf(file, "  %15.8e  %15.8e\n", inclination, nailLength);
+    const std::string out = "  " + e(verticalSpacing) + "  " + e(topOfSlope) + "  " +
+                            e(distanceFromTop) + "  " + e(bottomOfSlope) + "  " +
+                            e(distanceFromBottom) + "\n  " + e(inclination) + "  " + e(nailLength) +
+                            "\n";
+    std::fputs(out.c_str(), file);
 }
 
 s_NailLayoutPage Cpp_NailLayout::ToDialogData() const {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/exact_numbers.h"
+#include "core/format_text.h"
 #include "loads/unit_values.h"
 
 namespace {
@@ -91,17 +93,18 @@ bool Cpp_NailProperties::DesignValuesPerWidth(int lengthUnit, int forceUnit, dou
 }
 
 void Cpp_NailProperties::WriteKLIVEN4InputDataFile(std::FILE* file) const {
+    // Each value "  %15.8e", exact in the document; a unit index after it "  %5d".
+    const auto e = [](double v) { return "  " + ExactNumber("%15.8e", v); };
+    const auto unit = [&](const s_UnitValueType& u) {
+        return e(u.value) + FormatText("  %5d", u.unitIndex);
+    };
     std::fprintf(file, "%-s\n", name.c_str());
     std::fprintf(file, "     %10d     %10d     %10d\n", capacityOption, pulloutOption,
                  barTypeIndex);
-    std::fprintf(file, "  %15.8e  %5d  %15.8e  %5d\n", barArea.value, barArea.unitIndex,
-                 barDiameter.value, barDiameter.unitIndex);
-    std::fprintf(file, "  %15.8e  %5d  %15.8e  %5d\n", barYieldStress.value,
-                 barYieldStress.unitIndex, barYieldForce.value, barYieldForce.unitIndex);
-    std::fprintf(file, "  %15.8e  %5d\n", nailHeadStrength.value, nailHeadStrength.unitIndex);
-    std::fprintf(file, "  %15.8e  %5d  %15.8e  %5d  %15.8e  %5d\n", holeDiameter.value,
-                 holeDiameter.unitIndex, bondStress.value, bondStress.unitIndex,
-                 resistancePerLength.value, resistancePerLength.unitIndex);
-    std::fprintf(file, "  %15.8e  %15.8e  %15.8e  %15.8e\n", alphaF, alphaN, alphaQ,
-                 supplementalFactorOfSafety);
+    const std::string out = unit(barArea) + unit(barDiameter) + "\n" + unit(barYieldStress) +
+                            unit(barYieldForce) + "\n" + unit(nailHeadStrength) + "\n" +
+                            unit(holeDiameter) + unit(bondStress) + unit(resistancePerLength) +
+                            "\n" + e(alphaF) + e(alphaN) + e(alphaQ) +
+                            e(supplementalFactorOfSafety) + "\n";
+    std::fputs(out.c_str(), file);
 }

@@ -5,6 +5,7 @@
 
 #include "core/data_error_output.h"
 #include "core/echo_lines.h"
+#include "core/exact_numbers.h"
 #include "core/format_text.h"
 #include "core/geometry.h"
 #include "core/input_lines.h"
@@ -184,13 +185,16 @@ bool Cpp_ReinforcementLine::WriteInputData(std::FILE* file) const {
     const int coordinateDecimals = CoordinateWriteDecimals();
     const int forceDecimals = Cpp_KlivenSettings::ForceDecimals();
     std::fprintf(file, "     %1d ", GetNumber());
-    std::fputs(SeparatedField(FormatText("%10.*f", angleDecimals, angleDegrees_)).c_str(), file);
+    std::fputs(SeparatedField(ExactNumberText(FormatText("%10.*f", angleDecimals, angleDegrees_),
+                                              angleDegrees_))
+                   .c_str(),
+               file);
     std::fprintf(file, "     %1d", option_);
     if (!Description().empty()) std::fprintf(file, " %s", Description().c_str());
     std::fprintf(file, "\n");
     for (const Cpp_PointXY* p = FirstPoint(); p; p = p->Next()) {
         auto field = [](int decimals, double value) {
-            return SeparatedField(FormatText("%20.*f", decimals, value));
+            return SeparatedField(ExactNumberText(FormatText("%20.*f", decimals, value), value));
         };
         std::fputs(("          " + field(coordinateDecimals, p->X()) +
                     field(coordinateDecimals, p->Y()) + field(forceDecimals, LongitudinalOf(p)) +

@@ -3,9 +3,11 @@
 #include <array>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/data_error_output.h"
+#include "core/exact_numbers.h"
 #include "core/file_io.h"
 #include "core/preferences.h"
 #include "core/safe_output_file.h"
@@ -123,6 +125,9 @@ bool WriteInputFile(Cpp_Kliven4DataSet& dataSet, bool document, bool withoutAnal
         !Cpp_Strings::MakeNumberFormat(1, 20, Cpp_KlivenSettings::UnitWeightDecimals(), format))
         return false;
 
+    // The document keeps every number exactly as held; the computation input keeps the decimals.
+    std::optional<Cpp_DocumentNumbers> exactNumbers;
+    if (document) exactNumbers.emplace();
     bool ok = true;
     auto block = [&](e_WriterBlock b, int stage) {
         if (!WriteBlock(b, dataSet, file, stage, document)) ok = false;

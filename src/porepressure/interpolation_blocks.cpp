@@ -10,12 +10,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
-#include <system_error>
 
 #include "core/data_error_output.h"
 #include "core/echo_writer.h"
+#include "core/exact_numbers.h"
 #include "core/format_text.h"
 #include "core/input_lines.h"
 #include "core/output_settings.h"
@@ -43,28 +42,6 @@ std::string RestAfterFirstWord(const std::string& line) {
 
 bool Put(std::FILE* file, const std::string& text) {
     return std::fwrite(text.data(), 1, text.size(), file) == text.size();
-}
-
-// A coordinate in its field of the block: with the format's decimals when that text reads back as
-// the same number, else as the shortest text that does, so that two points held apart are never
-// written alike (and merged as duplicates on reading).
-std::string CoordinateField(const std::string& format, int width, double value) {
-    const std::string fixed = FormatDynamic(format, value);
-    const std::size_t first = fixed.find_first_not_of(' ');
-    double back = 0.0;
-    if (first != std::string::npos) {
-        const char* begin = fixed.data() + first;
-        const char* end = fixed.data() + fixed.size();
-        const auto [ptr, ec] = std::from_chars(begin, end, back);
-        if (ec == std::errc() && ptr == end && back == value) return SeparatedField(fixed);
-    }
-    char buffer[64];
-    const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (ec != std::errc()) return SeparatedField(fixed);
-    std::string shortest(buffer, ptr);
-    if (static_cast<int>(shortest.size()) < width)
-        shortest.insert(0, static_cast<std::size_t>(width) - shortest.size(), ' ');
-    return SeparatedField(shortest);
 }
 
 }  // namespace
@@ -152,9 +129,11 @@ bool Cpp_InterpolationData::WritePointsOfKinds(std::FILE* file, const std::vecto
             std::string out;
             for (const auto& p : set->Points()) {
                 if (skipImported && p.IsImported()) continue;
-                out += "     " + CoordinateField(coordinateFormat, kWidth, p.X()) +
-                       CoordinateField(coordinateFormat, kWidth, p.Y()) +
-                       SeparatedField(FormatDynamic(valueFormat, p.Value())) +
+                // In the document a coordinate or value that the decimals do not give back
+                // is written exactly, so that points held apart are never merged on reading.
+                out += "     " + SeparatedField(ExactNumber(coordinateFormat, p.X())) +
+                       SeparatedField(ExactNumber(coordinateFormat, p.Y())) +
+                       SeparatedField(ExactNumber(valueFormat, p.Value())) +
                        SeparatedField(FormatText("%10d", set->Material())) + "\n";
             }
             if (out.empty()) continue;

@@ -4,6 +4,7 @@
 
 #include "core/data_error_output.h"
 #include "core/echo_writer.h"
+#include "core/exact_numbers.h"
 #include "core/format_text.h"
 #include "core/input_lines.h"
 #include "core/kliven4_messages.h"
@@ -142,12 +143,12 @@ bool Cpp_PiezometricLine::WriteInputData(std::FILE* file) const {
         !Cpp_Strings::MakeNumberFormat(1, 20, settings.coordinateDecimals, coordinateFormat))
         return false;
     std::string out =
-        FormatText("     %1d     ", GetNumber()) + FormatDynamic(weightFormat, unitWeight_);
+        FormatText("     %1d     ", GetNumber()) + ExactNumber(weightFormat, unitWeight_);
     if (HasDescription()) out += " " + Description();
     out += "\n";
     for (const Cpp_PointXY* p = FirstPoint(); p; p = p->Next())
-        out += std::string(10, ' ') + SeparatedField(FormatDynamic(coordinateFormat, p->X())) +
-               SeparatedField(FormatDynamic(coordinateFormat, p->Y())) + "\n";
+        out += std::string(10, ' ') + SeparatedField(ExactNumber(coordinateFormat, p->X())) +
+               SeparatedField(ExactNumber(coordinateFormat, p->Y())) + "\n";
     out += "\n";
     return std::fputs(out.c_str(), file) >= 0;
 }

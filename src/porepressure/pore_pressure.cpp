@@ -5,6 +5,7 @@
 
 #include "core/data_error_output.h"
 #include "core/echo_writer.h"
+#include "core/exact_numbers.h"
 #include "core/format_text.h"
 #include "core/input_lines.h"
 #include "core/output_settings.h"
@@ -271,18 +272,18 @@ bool Cpp_PorePressure::WriteKLIVEN4InputDataFile(std::FILE* file) const {
     switch (option_) {
     case 3:
         if (!Cpp_Strings::MakeNumberFormat(1, 10, decimals.stressDecimals, format)) return false;
-        out += std::string(19, ' ') + FormatDynamic(format, value_) + "\n";
+        out += std::string(19, ' ') + ExactNumber(format, value_) + "\n";
         break;
     case 4:
         if (!Cpp_Strings::MakeNumberFormat(1, 10, decimals.rSubUDecimals, format)) return false;
-        out += std::string(15, ' ') + FormatDynamic(format, value_) + "\n";
+        out += std::string(15, ' ') + ExactNumber(format, value_) + "\n";
         break;
     case 5:
         out += std::string(15, ' ') + FormatText("%1d", lineNumber_);
         if (negativeAllowed_) {
             if (!Cpp_Strings::MakeNumberFormat(1, 10, decimals.stressDecimals, format))
                 return false;
-            out += std::string(4, ' ') + FormatDynamic(format, limitingValue_);
+            out += std::string(4, ' ') + ExactNumber(format, limitingValue_);
         }
         out += "\n";
         break;

@@ -6,6 +6,7 @@
 
 #include "core/data_error_output.h"
 #include "core/echo_writer.h"
+#include "core/exact_numbers.h"
 #include "core/format_text.h"
 #include "core/input_lines.h"
 #include "core/output_table.h"
@@ -44,8 +45,8 @@ void GiveDialogDefaults(Cpp_MaterialStageData& record, bool unitWeight) {
 }
 
 std::string Print(const std::string& format, double value) {
-    // The whole text, however wide the number.
-    return FormatDynamic(format, value);
+    // The whole text, however wide the number; exact in the document.
+    return ExactNumber(format, value);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "core/data_error_output.h"
 #include "core/echo_writer.h"
+#include "core/exact_numbers.h"
 #include "core/file_io.h"
 #include "core/format_text.h"
 #include "core/input_lines.h"
@@ -197,8 +198,8 @@ bool Cpp_ProfileLineList::WriteInputDataFile(std::FILE* out) const {
             std::fprintf(out, "     %1d     %1d\n", line->GetNumber(), line->GetMaterialNumber());
         for (const Cpp_PointXY* p = line->FirstPoint(); p; p = p->Next()) {
             std::fputs("          ", out);
-            std::fputs(SeparatedField(FormatDynamic(format, p->X())).c_str(), out);
-            std::fputs(SeparatedField(FormatDynamic(format, p->Y())).c_str(), out);
+            std::fputs(SeparatedField(ExactNumber(format, p->X())).c_str(), out);
+            std::fputs(SeparatedField(ExactNumber(format, p->Y())).c_str(), out);
             std::fputs("\n", out);
         }
         std::fputs("\n", out);

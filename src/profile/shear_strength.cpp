@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/exact_numbers.h"
 #include "core/format_text.h"
 #include "core/geometry.h"
 #include "core/kliven4_messages.h"
@@ -15,8 +16,13 @@ namespace {
 
 // Prints one value with a printf format built for it.
 std::string Print(const std::string& format, double value) {
-    // The whole text, however wide the number.
-    return FormatDynamic(format, value);
+    // The whole text, however wide the number; exact in the document.
+    return ExactNumber(format, value);
+}
+
+// An angle held in radians, written in degrees.
+std::string PrintDegrees(const std::string& format, double radians) {
+    return ExactDegreesText(FormatDynamic(format, RadiansToDegrees(radians)), radians);
 }
 
 std::string PrintInt(const char* format, int value) {
@@ -362,7 +368,6 @@ bool Cpp_ShearStrength::WriteStrengthProperties(std::FILE* file) {
         !Cpp_Strings::MakeNumberFormat(1, 10, Cpp_KlivenSettings::CpRatioDecimals(), P) ||
         !Cpp_Strings::MakeNumberFormat(1, 10, Cpp_KlivenSettings::AngleDecimals(), A))
         return false;
-    auto deg = [](double radians) { return RadiansToDegrees(radians); };
     auto values = [&](std::initializer_list<std::string> texts) {
         std::string line = fifteen;
         bool first = true;
@@ -378,7 +383,7 @@ bool Cpp_ShearStrength::WriteStrengthProperties(std::FILE* file) {
     switch (option_) {
     case 1:
         out += "Conventional\n";
-        out += values({Print(S, cohesion_), Print(A, deg(frictionAngle_))});
+        out += values({Print(S, cohesion_), PrintDegrees(A, frictionAngle_)});
         break;
     case 2:
         out += "Linear increase below profile line\n";
@@ -397,15 +402,15 @@ bool Cpp_ShearStrength::WriteStrengthProperties(std::FILE* file) {
         out += "Anisotropic strengths\n";
         for (size_t i = 0; i < cohesionValues_.size(); ++i) {
             const double friction = i < frictionValues_.size() ? frictionValues_[i] : 0.0;
-            out += values({Print(A, deg(cohesionAngles_[i])), Print(S, cohesionValues_[i]),
-                           Print(A, deg(friction))});
+            out += values({PrintDegrees(A, cohesionAngles_[i]), Print(S, cohesionValues_[i]),
+                           PrintDegrees(A, friction)});
         }
         out += "\n";
         break;
     case 6:
         out += "Phi-zero_Delta-phi_nonlinear_envelope\n";
-        out += values({PrintInt("%1d", pressureOption_), Print(A, deg(phiZero_)),
-                       Print(A, deg(deltaPhi_)), Print(S, referencePressure_)});
+        out += values({PrintInt("%1d", pressureOption_), PrintDegrees(A, phiZero_),
+                       PrintDegrees(A, deltaPhi_), Print(S, referencePressure_)});
         break;
     case 7:
         out += "Nonlinear envelope\n";
@@ -437,7 +442,8 @@ bool Cpp_ShearStrength::WriteStrengthProperties(std::FILE* file) {
         break;
     case 11:
         out += "2-Stage Linear envelope\n";
-        out += values({Print(S, d1_), Print(A, deg(psi1_)), Print(S, d2_), Print(A, deg(psi2_))});
+        out +=
+            values({Print(S, d1_), PrintDegrees(A, psi1_), Print(S, d2_), PrintDegrees(A, psi2_)});
         break;
     case 12: {
         if (!MergeTwoStageEnvelopes()) {
@@ -455,7 +461,7 @@ bool Cpp_ShearStrength::WriteStrengthProperties(std::FILE* file) {
     case 14:
         out += "Trilinear Envelope\n";
         out += fifteen + Print(P, ratio1_) + five + Print(P, ratio2_) + five +
-               Print(S, triStress_) + SeparatedField(Print(A, deg(triAngle_))) + "\n";
+               Print(S, triStress_) + SeparatedField(PrintDegrees(A, triAngle_)) + "\n";
         break;
     case 15:
         out += "Interpolate Anisotropic Strengths\n";

@@ -2,6 +2,7 @@
 
 #include "core/data_error_output.h"
 #include "core/echo_writer.h"
+#include "core/exact_numbers.h"
 #include "core/format_text.h"
 #include "core/geometry.h"
 #include "core/input_lines.h"
@@ -439,8 +440,8 @@ bool Cpp_SlopeGeometry::WriteInputDataFile(std::FILE* out) const {
         return false;
     for (const Cpp_PointXY* p = slopeLine_.FirstPoint(); p; p = p->Next()) {
         std::fputs("     ", out);
-        std::fputs(SeparatedField(FormatDynamic(format, p->X())).c_str(), out);
-        std::fputs(SeparatedField(FormatDynamic(format, p->Y())).c_str(), out);
+        std::fputs(SeparatedField(ExactNumber(format, p->X())).c_str(), out);
+        std::fputs(SeparatedField(ExactNumber(format, p->Y())).c_str(), out);
         std::fputs("\n", out);
     }
     std::fputs("\n", out);

@@ -8,11 +8,13 @@
 #include "app/main_frame.h"
 #include "core/file_io.h"
 #include "core/format_text.h"
+#include "core/input_lines.h"
 #include "core/text_formats.h"
 #include "editing/construction_items.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
 #include "model/subsystem_registration.h"
+#include "model/writer.h"
 #include "porepressure/interpolation_data.h"
 #include "profile/material_properties.h"
 #include "registry/block_readers.h"
@@ -21,7 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -158,6 +163,104 @@ TEST_F(RoundTrip, EveryFixtureAndExampleReopensAsTheSameProblem) {
     }
 }
 
+// The blank-separated words of a line.
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+// A word that the readers take for a number with a fraction or an exponent (not a count, an
+// option or an index).
+bool IsRealNumber(const std::string& word, double& value) {
+    return word.find_first_of(".eE") != std::string::npos && ParseDecimal(word, value);
+}
+
+// The text with every real number of it changed, each written with 17 significant digits; the
+// other words and the blanks stay.
+std::string WithNumbersChanged(const std::string& text, double (*change)(double)) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t end = text.find_first_of(" \t\n", i);
+        const std::size_t stop = end == std::string::npos ? text.size() : end;
+        if (stop == i) {
+            out += text[i++];
+            continue;
+        }
+        const std::string word = text.substr(i, stop - i);
+        double value = 0.0;
+        out += IsRealNumber(word, value) ? Exact(change(value)) : word;
+        i = stop;
+    }
+    return out;
+}
+
+// Where two documents differ otherwise than in the text of a number that reads as the same
+// double (or within two units of the last place: an angle is held in radians and may come back
+// as the neighbour of the degrees written that gives the same radians).
+std::string NumberDifferences(const std::string& a, const std::string& b) {
+    std::istringstream inA(a), inB(b);
+    std::string lineA, lineB, out;
+    for (int n = 1;; ++n) {
+        const bool moreA = static_cast<bool>(std::getline(inA, lineA));
+        const bool moreB = static_cast<bool>(std::getline(inB, lineB));
+        if (!moreA && !moreB) break;
+        const std::vector<std::string> wa = moreA ? Words(lineA) : std::vector<std::string>();
+        const std::vector<std::string> wb = moreB ? Words(lineB) : std::vector<std::string>();
+        bool same = moreA && moreB && wa.size() == wb.size();
+        for (std::size_t k = 0; same && k < wa.size(); ++k) {
+            double x = 0.0, y = 0.0;
+            if (ParseDecimal(wa[k], x) && ParseDecimal(wb[k], y))
+                same = x == y || std::fabs(x - y) <= 4.5e-16 * std::fabs(x);
+            else
+                same = wa[k] == wb[k];
+        }
+        if (!same) out += FormatText("line %d: '%s' / '%s'\n", n, lineA.c_str(), lineB.c_str());
+    }
+    return out;
+}
+
+// Every number of every block reads back as it was saved, whatever its digits: each document
+// fixture and example, saved once, has all its real numbers changed by a part below the written
+// decimals, to seventeen significant digits, or to values a billion times smaller (tiny unit
+// weights and coordinates); the document saved from the changed one holds the same numbers, and
+// reopens with the same messages and saves to the same text.
+TEST_F(RoundTrip, EveryBlockKeepsNumbersItsDecimalsCannotShow) {
+    const struct {
+        const char* name;
+        double (*change)(double);
+    } changes[] = {
+        {"a part below the decimals", [](double v) { return v + 3.7e-7; }},
+        {"seventeen digits", [](double v) { return v * (1.0 + std::numbers::pi * 1e-10) + 1e-12; }},
+        {"tiny values", [](double v) { return v * 1e-9; }},
+    };
+    std::vector<fs::path> documents;
+    for (const fs::path& folder : {testsupport::FixturesDir(), testsupport::ExamplesDir()})
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            if (entry.path().extension() == app::kDocumentExtension)
+                documents.push_back(entry.path());
+    for (const fs::path& document : documents) {
+        const fs::path copy = dir.Path() / ("original-" + document.filename().string());
+        fs::copy_file(document, copy, fs::copy_options::overwrite_existing);
+        Open(copy);
+        const std::string saved = Save("saved");
+        for (const auto& change : changes) {
+            SCOPED_TRACE(document.filename().string() + ", " + change.name);
+            const std::string changed = WithNumbersChanged(saved, change.change);
+            testsupport::WriteFile(dir.Path() / "changed.preinput-kliven", changed);
+            const Opened opened = Open(dir.Path() / "changed.preinput-kliven");
+            const std::string first = Save("first");
+            EXPECT_EQ(NumberDifferences(changed, first), "");
+            const Opened reopened = Open(dir.Path() / "first.preinput-kliven");
+            EXPECT_EQ(reopened.messages, opened.messages);
+            EXPECT_EQ(reopened.data, opened.data);
+            EXPECT_EQ(Save("second"), first);
+        }
+    }
+}
+
 // Regression: coordinates of 1e12 filled their 20 columns, so the two numbers of a construction
 // point ran together and the line lost its points on reopening, and the circles with them.
 TEST_F(RoundTrip, ConstructionCoordinatesOfThirteenDigitsKeepABlankBetweenThem) {
@@ -237,6 +340,62 @@ TEST_F(RoundTrip, InterpolationPointsCloserThanTheDecimalsStayApart) {
     const Cpp_InterpolationData& data = *Cpp_Kliven4Data::CurrentDataSet()->InterpolationData(1);
     EXPECT_EQ(data.CountPoints(1), 6);
     EXPECT_EQ(data.DataSets().at(0)->Points().at(5).X(), 4.0000004);
+}
+
+// Regression: points closer than the six decimals in the profile, piezometric and slope blocks
+// were saved alike, so reopening deleted one as a duplicate (2200, 4570, 5120) and the two-point
+// profile line then failed the check (2250); a unit weight of 1e-9 came back as 0 (2800) and a
+// pressure of 0.12345678 as 0.1. The document writes such numbers in their shortest exact form;
+// the computation input keeps the decimals.
+TEST_F(RoundTrip, NumbersTheDecimalsCannotShowAreSavedExactly) {
+    const Opened opened = Open(Fixture("numbers_below_the_decimals.preinput-kliven"));
+    ASSERT_TRUE(opened.read) << testsupport::ReadFile(dir.Path() / "opened.preoutput-kliven");
+    const std::string checkedBefore = testsupport::CaptureListing(
+        [](std::FILE* f) { Cpp_Kliven4Data::CurrentDataSet()->CheckData(0, f); });
+    const std::string saved = Save("saved");
+    for (const char* part : {"PROfile line data follow -\n"
+                             "     1     1 Thin layer\n"
+                             "                      0.000000           10.000000\n"
+                             "                         1e-07           10.000000\n",
+                             "     1 Light\n"
+                             "             1e-09 = unit weight\n",
+                             "PIEzometric line data follow -\n"
+                             "     1     62.40\n"
+                             "                      0.000000            5.000000\n"
+                             "                         1e-07            5.000000\n"
+                             "                     50.000000            5.000000\n",
+                             "     Pressure values\n"
+                             "            0.000000       0.000000     0.12345678         0\n",
+                             "SLOpe geometry data follow -\n"
+                             "                 0.000000           10.000000\n"
+                             "                    1e-07           10.000000\n"})
+        EXPECT_TRUE(testsupport::Has(saved, part)) << part << "\n" << saved;
+
+    const Opened reopened = Open(dir.Path() / "saved.preinput-kliven");
+    ASSERT_TRUE(reopened.read);
+    EXPECT_EQ(reopened.messages, opened.messages);
+    EXPECT_EQ(testsupport::CaptureListing(
+                  [](std::FILE* f) { Cpp_Kliven4Data::CurrentDataSet()->CheckData(0, f); }),
+              checkedBefore);
+    EXPECT_EQ(Save("again"), saved);
+
+    std::string input;
+    {
+        std::FILE* file = std::tmpfile();
+        ASSERT_NE(file, nullptr);
+        EXPECT_TRUE(WriteInputFile(*Cpp_Kliven4Data::CurrentDataSet(), false, false, file));
+        input = testsupport::Contents(file);
+        std::fclose(file);
+    }
+    for (const char* part : {"     1     1 Thin layer\n"
+                             "                      0.000000           10.000000\n"
+                             "                      0.000000           10.000000\n",
+                             "     1 Light\n"
+                             "              0.00 = unit weight\n",
+                             "SLOpe geometry data follow -\n"
+                             "                 0.000000           10.000000\n"
+                             "                 0.000000           10.000000\n"})
+        EXPECT_TRUE(testsupport::Has(input, part)) << part << "\n" << input;
 }
 
 // Regression: pressures that came in through the imported r-sub-u file made the save write the

@@ -148,6 +148,50 @@ TEST_F(LoadBlocks, DistributedLoadCheckAgainstTheSlope) {
     EXPECT_EQ(Numbers(), (std::vector<int>{5430, 5430, 5420}));
 }
 
+// Regression: with the points given right to left, 5440 named a point by its place after the
+// check turned the list round and 5480 by its number in the file. Both name points (and a segment
+// by the lower number of its ends) as the file gives them, before a save and after it, when the
+// file gives them left to right.
+TEST_F(LoadBlocks, SlopeMessagesNamePointsByTheirNumbersInTheFile) {
+    Cpp_Line slope;
+    slope.AddPoint(0, 10);
+    slope.AddPoint(10, 10);
+    slope.AddPoint(20, 20);
+    slope.AddPoint(30, 20);
+    // Point 1 lies 2 above the slope, and the segment from point 2 to it does not follow it.
+    ASSERT_TRUE(ReadDis("25 22 10 0   10 10 10 0   0 10 10 0\n\n"));
+    struct Expected {
+        int number;
+        std::vector<std::string> lines;
+    };
+    const auto check = [&](const std::vector<Expected>& expected) {
+        ClearEmittedLoadMessages();
+        EXPECT_FALSE(dis.Check(&slope, nullptr));
+        const auto& messages = EmittedLoadMessages();
+        ASSERT_EQ(messages.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(messages[i].number, expected[i].number);
+            EXPECT_EQ(messages[i].lines, expected[i].lines);
+        }
+    };
+    check({{5440,
+            {"Distributed load point number 1 for stage 1 is not on the slope.",
+             "Point coordinates are - X: 25.00, Y: 22.00"}},
+           {5480,
+            {"Distributed load segment number 1 for stage 1 does not coincide with slope.",
+             "First point  (2) X: 10.00, Y: 10.00", "Second point (1) X: 25.00, Y: 22.00"}}});
+
+    // Saved, the points go left to right, and the file's numbers with them.
+    const std::string text = WrittenText([&](std::FILE* f) { dis.WriteKLIVEN4InputDataFile(f); });
+    ASSERT_TRUE(ReadDis(text.substr(text.find('\n') + 1)));
+    check({{5440,
+            {"Distributed load point number 3 for stage 1 is not on the slope.",
+             "Point coordinates are - X: 25.00, Y: 22.00"}},
+           {5480,
+            {"Distributed load segment number 2 for stage 1 does not coincide with slope.",
+             "First point  (2) X: 10.00, Y: 10.00", "Second point (3) X: 25.00, Y: 22.00"}}});
+}
+
 TEST_F(LoadBlocks, LineLoadsByComponentsAndByResultant) {
     ASSERT_TRUE(ReadLin("1, 10, 20, 0, -500, 1   2 10 20 10 90 2\n\n"));
     ASSERT_EQ(lin.Count(), 2);

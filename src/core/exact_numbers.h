@@ -1,0 +1,36 @@
+#pragma once
+// Numbers of the document that read back as the values held. A block writes each number in its
+// fixed field ("%20.6f", the decimals of the preferences); while the document is written, a value
+// whose fixed text reads back as another double is written instead as the shortest text that
+// reads back as itself, right-aligned in the same field. The computation input keeps the fixed
+// text, decimals as set. Fixed texts that read back are the same in both files.
+//
+//     Cpp_DocumentNumbers document;                      // while the document is written
+//     out += SeparatedField(ExactNumber(format, p->X())); // "0.000000" or "1e-07"
+
+#include <string>
+
+// While one lives, ExactNumber and ExactNumberText write the document's exact form; they nest.
+class Cpp_DocumentNumbers {
+public:
+    Cpp_DocumentNumbers();
+    ~Cpp_DocumentNumbers();
+    Cpp_DocumentNumbers(const Cpp_DocumentNumbers&) = delete;
+    Cpp_DocumentNumbers& operator=(const Cpp_DocumentNumbers&) = delete;
+    // Whether the document is being written.
+    static bool Active();
+};
+
+// The fixed text of value when the document is not being written or the text reads back as
+// value (as the readers read numbers); else the shortest text that does, padded on the left to
+// the fixed text's length, with one blank in front when it fills that length, so that it never
+// runs into the number before it.
+std::string ExactNumberText(const std::string& fixed, double value);
+// The same for the fixed text of a format built by Cpp_Strings::MakeNumberFormat.
+std::string ExactNumber(const std::string& format, double value);
+// An angle held in radians and written in degrees (fixed: the degrees in the block's field): in
+// the document, degrees that read back (DegreesToRadians) as the same radians.
+// toRadians and toDegrees are the block's conversions (by default those of core/geometry.h).
+std::string ExactDegreesText(const std::string& fixed, double radians,
+                             double (*toRadians)(double) = nullptr,
+                             double (*toDegrees)(double) = nullptr);
