@@ -403,6 +403,13 @@ bool Cpp_NailData::AddNailLine(std::vector<s_GeneratedReinforcementLine>& lines,
                                              what, which, facing));
         return false;
     }
+    // A nail of no length, or one pointing out of the slope, makes no reinforcement.
+    if (!(length > 0.0)) {
+        ShowErrorMessage("ERROR", FormatText("Error for %s number %1d.  Nail length = %1.3f must "
+                                             "be greater than zero.",
+                                             what, which, length));
+        return false;
+    }
     double P = 0.0, Th = 0.0, T = 0.0;
     const Cpp_NailProperties& set = properties_[static_cast<size_t>(propertySet)];
     if (!set.DesignValuesPerWidth(generationLengthUnit, generationForceUnit, sh, P, Th, T)) {

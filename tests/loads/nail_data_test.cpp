@@ -170,6 +170,21 @@ TEST_F(NailsInACut, GroundFacingTheOtherWayIsNoFace) {
     EXPECT_TRUE(list.IsEmpty());
 }
 
+// A layout or nail of negative length made lines pointing out of the slope face into the air.
+TEST_F(NailData, NailsWithoutLengthMakeNoLines) {
+    data.Layouts()[0].nailLength = -30;
+    ASSERT_TRUE(data.GenerateReinforcementLines(list, Wall(), nullptr));
+    data.Layouts()[0].propertySet = 0;
+    data.GetIndividualNailList().AddNail(5, 0, 15, 1, 0, 0);
+    ASSERT_TRUE(data.GenerateReinforcementLines(list, Wall(), nullptr));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{
+                           "Error for layout number 1.  Nail length = -30.000 must be greater "
+                           "than zero.",
+                           "Error for nail number 1.  Nail length = 0.000 must be greater than "
+                           "zero."}));
+    EXPECT_TRUE(list.IsEmpty());
+}
+
 TEST_F(NailData, ForcesConvertToTheChosenUnitsForEveryPair) {
     // Millimetres with newtons have no stress unit of their own: P still converts.
     const double newtonsPerPound = 4.4482216152605;
