@@ -23,8 +23,9 @@ GeogridPropertiesDialog::GeogridPropertiesDialog(const s_GeogridPropertiesDialog
     setWindowTitle("Geo-Grid Properties");
     auto* layout = new QHBoxLayout(this);
 
-    const s_TypeListColumn column =
-        TypeListColumn("Grid types:", "Grid", static_cast<int>(form_.Types().size()));
+    std::vector<std::string> descriptions;
+    for (const auto& type : form_.Types()) descriptions.push_back(type.GetName());
+    const s_TypeListColumn column = TypeListColumn("Grid types:", "Grid", descriptions);
     types_ = column.list;
     QPushButton* add = column.add;
     QPushButton* change = column.change;
@@ -297,14 +298,17 @@ void GeogridPropertiesDialog::AddGrid() {
     if (!Read()) return;
     form_.AddType();
     const int selected = types_->CurSel();
-    types_->AddRow(static_cast<int>(form_.Types().size()));
+    const int count = static_cast<int>(form_.Types().size());
+    types_->AddTextRow(TypeRowText(count, form_.Types().back().GetName()));
     types_->SetCurSel(selected);
     Show();
     types_->UpdateButtons();
 }
 
 void GeogridPropertiesDialog::ChangeGrid() {
-    if (Read()) form_.ChangeType();
+    if (!Read() || !form_.ChangeType()) return;
+    const int n = form_.Selected();
+    types_->ReplaceTextRow(n, TypeRowText(n + 1, form_.Types()[static_cast<size_t>(n)].GetName()));
 }
 
 void GeogridPropertiesDialog::TypeChosen() {

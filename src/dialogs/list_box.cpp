@@ -183,6 +183,17 @@ bool CmListBox::AddRowValues(const std::vector<CmListBoxValue>& values) {
     return true;
 }
 
+bool CmListBox::AddTextRow(const std::string& text) {
+    Place(-1, text, false, true, false);
+    return true;
+}
+
+bool CmListBox::ReplaceTextRow(int index, const std::string& text) {
+    if (empty_ || index < 0 || index >= count()) return false;
+    item(index)->setText(QString::fromStdString(text));
+    return true;
+}
+
 bool CmListBox::InsertRow(int index, int value) {
     return InsertRow(index, std::vector<double>{static_cast<double>(value)});
 }

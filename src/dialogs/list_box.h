@@ -71,6 +71,10 @@ public:
     bool ReplaceRow(int index, const std::vector<double>& values);
     bool ReplaceRowWithText(int index, const std::vector<double>& values, const std::string& text);
     bool ReplaceRowValues(int index, const std::vector<CmListBoxValue>& values);
+    // A row that shows its text as it is, outside the columns (a list of names); replacing one
+    // keeps the selection.
+    bool AddTextRow(const std::string& text);
+    bool ReplaceTextRow(int index, const std::string& text);
     // The index of the deleted selected row, -1 when nothing was deleted; the last row going
     // shows the empty text.
     int DeleteSelectedRow();

@@ -25,7 +25,12 @@ QPushButton* ListButton(const char* text, const char* name) {
     return button;
 }
 
-s_TypeListColumn TypeListColumn(const char* heading, const char* what, int count) {
+std::string TypeRowText(int n, const std::string& description) {
+    return std::to_string(n) + " - " + description;
+}
+
+s_TypeListColumn TypeListColumn(const char* heading, const char* what,
+                                const std::vector<std::string>& descriptions) {
     s_TypeListColumn column;
     auto* layout = new QVBoxLayout;
     auto* title = new QLabel(heading);
@@ -55,8 +60,9 @@ s_TypeListColumn TypeListColumn(const char* heading, const char* what, int count
     list->SetColumnType(0, CmListBoxColumns::kInteger);
     list->SetButtons(column.add, column.change, nullptr, nullptr);
     list->LayoutColumns();
-    for (int i = 0; i < count; ++i) list->AddRow(i + 1);
-    if (count > 0) list->SetCurSel(0);
+    for (size_t i = 0; i < descriptions.size(); ++i)
+        list->AddTextRow(TypeRowText(static_cast<int>(i) + 1, descriptions[i]));
+    if (!descriptions.empty()) list->SetCurSel(0);
     return column;
 }
 

@@ -3,6 +3,9 @@
 // list of types with Add and Change beside the properties (types are referred to by position
 // from layouts and individual items, so the two delete buttons stay disabled).
 
+#include <string>
+#include <vector>
+
 class QLabel;
 class QLayout;
 class QLineEdit;
@@ -24,7 +27,11 @@ struct s_TypeListColumn {
 };
 
 // "<what> types:" over the list, then "Add <What>", "Change <What>", "Delete <What>" and
-// "Delete All"; the list holds the numbers 1 to count, the first chosen.
-s_TypeListColumn TypeListColumn(const char* heading, const char* what, int count);
+// "Delete All"; the list holds one row per type, by its number and description
+// (TypeRowText), the first chosen.
+s_TypeListColumn TypeListColumn(const char* heading, const char* what,
+                                const std::vector<std::string>& descriptions);
+// The row of type number n (from 1): "n - description".
+std::string TypeRowText(int n, const std::string& description);
 
 }  // namespace dialogs

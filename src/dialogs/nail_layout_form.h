@@ -4,6 +4,9 @@
 
 #include "loads/nail_layout.h"
 
+#include <optional>
+#include <string>
+
 namespace dialogs {
 
 struct s_NailLayoutFieldStates {
@@ -37,6 +40,18 @@ struct s_NailCountChoice {
     int more = 0;
     double height = 0.0;
 };
+
+// A value of a page outside its range: the field (its control's name) and the message, which
+// names the field by its label.
+struct s_NailLayoutRefusal {
+    const char* field = "";
+    std::string message;
+};
+
+// The first value entered on a page with a nail type that lies outside its range, in the
+// order of the page; only the fields the option enters are judged. Nothing for a page that may
+// be stored.
+std::optional<s_NailLayoutRefusal> NailLayoutRangeError(const s_NailLayoutPage& page);
 
 e_NailLayoutLeave CheckNailLayoutPage(const s_NailLayoutPage& page, s_NailCountChoice& choice);
 // The chosen count and the spacing that fits it (0 for fewer than two nails).

@@ -1,6 +1,9 @@
 #include "dialogs/nail_layout_sheet.h"
 
+#include "core/unit_words.h"
+#include "core/units.h"
 #include "dialogs/choice_dialogs.h"
+#include "dialogs/field_text.h"
 #include "dialogs/nail_layout_form.h"
 #include "dialogs/unit_lists.h"
 #include "platform/message_box.h"
@@ -54,7 +57,7 @@ NailLayoutPage::NailLayoutPage(s_NailLayoutPage& page, const std::vector<std::st
     auto* horizontal = new QGroupBox("Horizontal Layout (Along Wall Face)");
     auto* hForm = new QFormLayout(horizontal);
     horizontalSpacing_ = NumberEdit("horizontalSpacing");
-    hForm->addRow("Horizontal spacing between nails:", horizontalSpacing_);
+    hForm->addRow("Horizontal spacing between nails:", WithUnitWord(horizontalSpacing_));
     sameAsVertical_ = new QCheckBox("Same as vertical spacing");
     sameAsVertical_->setObjectName("sameAsVertical");
     hForm->addRow(sameAsVertical_);
@@ -72,21 +75,21 @@ NailLayoutPage::NailLayoutPage(s_NailLayoutPage& page, const std::vector<std::st
     number_ = NumberEdit("number");
     vForm->addRow("Number of nails (vertically):", number_);
     verticalSpacing_ = NumberEdit("verticalSpacing");
-    vForm->addRow("Vertical spacing between nails:", verticalSpacing_);
+    vForm->addRow("Vertical spacing between nails:", WithUnitWord(verticalSpacing_));
     topY_ = NumberEdit("topY");
-    vForm->addRow("Top of slope (Y):", topY_);
+    vForm->addRow("Top of slope (Y):", WithUnitWord(topY_));
     topDistance_ = NumberEdit("topDistance");
-    vForm->addRow("Vertical distance from top to highest nail:", topDistance_);
+    vForm->addRow("Vertical distance from top to highest nail:", WithUnitWord(topDistance_));
     bottomY_ = NumberEdit("bottomY");
-    vForm->addRow("Bottom of slope (Y):", bottomY_);
+    vForm->addRow("Bottom of slope (Y):", WithUnitWord(bottomY_));
     bottomDistance_ = NumberEdit("bottomDistance");
-    vForm->addRow("Vertical distance from bottom to lowest nail:", bottomDistance_);
+    vForm->addRow("Vertical distance from bottom to lowest nail:", WithUnitWord(bottomDistance_));
     layout->addWidget(vertical);
 
     auto* lateral = new QGroupBox("Lateral Layout (into Slope)");
     auto* lForm = new QFormLayout(lateral);
     length_ = NumberEdit("length");
-    lForm->addRow("Nail lengths:", length_);
+    lForm->addRow("Nail lengths:", WithUnitWord(length_));
     inclination_ = NumberEdit("inclination");
     lForm->addRow("Nail inclination downward from horizontal (degrees):", inclination_);
     layout->addWidget(lateral);
@@ -126,6 +129,8 @@ NailLayoutPage::NailLayoutPage(s_NailLayoutPage& page, const std::vector<std::st
     dx_.Choice(unit_, page_.unit);
     Show();
     ApplyRules();
+    ShowUnitWords();
+    connect(unit_, &QComboBox::currentIndexChanged, this, &NailLayoutPage::ShowUnitWords);
 
     // The rules follow the choices at once; what is typed elsewhere is kept.
     const auto follow = [this] {
@@ -137,6 +142,28 @@ NailLayoutPage::NailLayoutPage(s_NailLayoutPage& page, const std::vector<std::st
     connect(type_, &QComboBox::currentIndexChanged, this, follow);
     connect(option_, &QComboBox::currentIndexChanged, this, follow);
     connect(sameAsVertical_, &QCheckBox::toggled, this, follow);
+}
+
+QLayout* NailLayoutPage::WithUnitWord(QLineEdit* edit) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(edit, 1);
+    auto* word = new QLabel;
+    word->setObjectName(edit->objectName() + "Unit");
+    word->setMinimumWidth(word->fontMetrics().horizontalAdvance("ft.") + 4);
+    row->addWidget(word);
+    unitWords_.push_back(word);
+    return row;
+}
+
+void NailLayoutPage::ShowUnitWords() {
+    // The unit chosen on the page; none chosen: the coordinates' unit.
+    std::string word = UnitName(Quantity::Length);
+    if (unit_->currentIndex() >= 0) {
+        s_UnitType unit;
+        unit.SetUnit(unit_->currentIndex());
+        word = unit.LengthName();
+    }
+    for (QLabel* label : unitWords_) label->setText(QString::fromStdString(word));
 }
 
 void NailLayoutPage::ApplyRules() {
@@ -158,13 +185,10 @@ void NailLayoutPage::ApplyRules() {
 
 bool NailLayoutPage::Read() {
     if (!dx_.FromWidgets()) return false;
-    if (page_.inclination < 0.0 || page_.inclination > 90.0) {
-        Refuse(this, "Enter a number between 0 and 90.");
-        inclination_->setFocus();
-        inclination_->selectAll();
-        return false;
-    }
-    return true;
+    const std::optional<s_NailLayoutRefusal> refused = NailLayoutRangeError(page_);
+    if (!refused) return true;
+    RefuseField(findChild<QLineEdit*>(refused->field), refused->message.c_str());
+    return false;
 }
 
 bool NailLayoutPage::Leave() {

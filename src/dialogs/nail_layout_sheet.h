@@ -4,6 +4,7 @@
 // spacing, the nail length and inclination, the direction the slope faces and the unit of its
 // lengths. A page laid out by both elevations and a spacing cannot be left while the spacing is
 // not above 0, and offers the two nearest whole numbers of nails when the spacing fits none.
+// Every length is followed by the word of the unit chosen on the page.
 
 #include "dialogs/data_exchange.h"
 #include "loads/nail_layout.h"
@@ -17,6 +18,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
+class QLayout;
 class QLineEdit;
 class QRadioButton;
 class QTabWidget;
@@ -33,12 +36,15 @@ public:
     // Reads the page (false at a refused field), then asks what leaving it needs; false keeps
     // the page open.
     bool Leave();
-    // Controls to the page record; false at a refused field (an inclination outside 0 to 90
-    // included).
+    // Controls to the page record; false at a refused field: a text that is no number, or a
+    // value outside its range (NailLayoutRangeError), named in the message.
     bool Read();
 
 private:
     void ApplyRules();
+    // The edit with the word of the page's length unit after it.
+    QLayout* WithUnitWord(QLineEdit* edit);
+    void ShowUnitWords();
     void Show() { dx_.ToWidgets(); }
 
     s_NailLayoutPage& page_;
@@ -58,6 +64,7 @@ private:
     QRadioButton* left_ = nullptr;
     QRadioButton* right_ = nullptr;
     CmLengthUnitsList* unit_ = nullptr;
+    std::vector<QLabel*> unitWords_;
 };
 
 class NailLayoutSheet final : public QDialog {

@@ -1,6 +1,7 @@
 #include "dialogs/nail_properties_dialog.h"
 
 #include "core/message_boxes.h"
+#include "dialogs/field_text.h"
 #include "dialogs/list_box.h"
 #include "dialogs/nail_geogrid_widgets.h"
 #include "dialogs/unit_lists.h"
@@ -34,8 +35,9 @@ NailPropertiesDialog::NailPropertiesDialog(const std::vector<Cpp_NailProperties>
     setWindowTitle("Definition of Nail Properties");
     auto* layout = new QHBoxLayout(this);
 
-    const s_TypeListColumn column =
-        TypeListColumn("Nail types:", "Nail", static_cast<int>(form_.Types().size()));
+    std::vector<std::string> descriptions;
+    for (const Cpp_NailProperties& type : form_.Types()) descriptions.push_back(type.name);
+    const s_TypeListColumn column = TypeListColumn("Nail types:", "Nail", descriptions);
     types_ = column.list;
     QPushButton* add = column.add;
     QPushButton* change = column.change;
@@ -245,16 +247,17 @@ NailPropertiesDialog::NailPropertiesDialog(const std::vector<Cpp_NailProperties>
     types_->UpdateButtons();
 
     connect(add, &QPushButton::clicked, this, [this] {
-        if (!Read()) return;
+        if (!Read() || !InRange()) return;
         form_.AddType();
         const int selected = types_->CurSel();
-        types_->AddRow(static_cast<int>(form_.Types().size()));
+        const int count = static_cast<int>(form_.Types().size());
+        types_->AddTextRow(TypeRowText(count, form_.Types().back().name));
         types_->SetCurSel(selected);
         Show();
         types_->UpdateButtons();
     });
     connect(change, &QPushButton::clicked, this, [this] {
-        if (Read()) form_.ChangeType();
+        if (Read() && form_.DiffersFromSelected() && InRange()) StoreSelected();
     });
     connect(types_, &QListWidget::currentRowChanged, this, &NailPropertiesDialog::TypeChosen);
     connect(barOption, &QComboBox::currentIndexChanged, this,
@@ -303,6 +306,19 @@ void NailPropertiesDialog::Show() {
     resistance_->setEnabled(!form_.HoleAndBondShown());
 }
 
+void NailPropertiesDialog::StoreSelected() {
+    if (!form_.ChangeType()) return;
+    const int n = form_.Selected();
+    types_->ReplaceTextRow(n, TypeRowText(n + 1, form_.Types()[static_cast<size_t>(n)].name));
+}
+
+bool NailPropertiesDialog::InRange() {
+    const std::optional<s_NailFieldRefusal> refused = form_.RangeError();
+    if (!refused) return true;
+    RefuseField(findChild<QLineEdit*>(refused->field), refused->message.c_str());
+    return false;
+}
+
 void NailPropertiesDialog::TypeChosen() {
     const int row = types_->CurSel();
     if (row < 0 || row >= static_cast<int>(form_.Types().size()) || row == form_.Selected()) {
@@ -324,8 +340,10 @@ void NailPropertiesDialog::accept() {
     if (form_.DiffersFromSelected() &&
         AskYesNo(this, "Notice",
                  "Data for current nail have changed.  Do you want to accept the "
-                 "changes?"))
-        form_.ChangeType();
+                 "changes?")) {
+        if (!InRange()) return;
+        StoreSelected();
+    }
     QDialog::accept();
 }
 

@@ -5,6 +5,8 @@
 // (by bond stress and hole diameter, or per unit length), three strength factors and a
 // supplemental factor of safety; every dimensioned value has its unit beside it. Types are added
 // and changed one at a time; OK asks whether edits not yet stored in the selected type are kept.
+// A type is stored only with every value in its range (sizes, strengths and factors not
+// negative, the factor of safety above 0); the field outside it is named.
 
 #include "dialogs/data_exchange.h"
 #include "dialogs/nail_properties_form.h"
@@ -29,6 +31,10 @@ public:
 
 private:
     bool Read() { return dx_.FromWidgets(); }
+    // False, with the field refused, when a value entered lies outside its range.
+    bool InRange();
+    // The fields into the selected type when they differ from it; its row follows.
+    void StoreSelected();
     void Show();
     void Then(void (NailPropertiesForm::*step)());
     void TypeChosen();

@@ -189,6 +189,43 @@ bool NailPropertiesForm::DiffersFromSelected() const {
            a.supplementalFactorOfSafety != b.supplementalFactorOfSafety;
 }
 
+std::optional<s_NailFieldRefusal> NailPropertiesForm::RangeError() const {
+    const Cpp_NailProperties& f = fields;
+    const s_NailBarStates bar = BarStates();
+    struct Rule {
+        bool judged;
+        double value;
+        bool positive;  // else it may be 0
+        const char* field;
+        const char* label;
+    };
+    const Rule rules[] = {
+        {bar.yieldStress, f.barYieldStress.value, false, "yieldStress", "Bar yield stress"},
+        {bar.diameter, f.barDiameter.value, false, "diameter", "Bar diameter"},
+        {bar.area, f.barArea.value, false, "area", "Bar area"},
+        {bar.yieldForce, f.barYieldForce.value, false, "yieldForce", "Bar yield force"},
+        {true, f.nailHeadStrength.value, false, "headStrength",
+         "Nail head strength (Punching shear capacity)"},
+        {HoleAndBondShown(), f.holeDiameter.value, false, "holeDiameter", "Hole diameter"},
+        {HoleAndBondShown(), f.bondStress.value, false, "bondStress", "Bond stress"},
+        {!HoleAndBondShown(), f.resistancePerLength.value, false, "resistance",
+         "Resistance per unit length"},
+        {true, f.alphaF, false, "alphaF", "Nail head strength factor, Alpha-F"},
+        {true, f.alphaN, false, "alphaN", "Nail tendon tensile strength factor, Alpha-N"},
+        {true, f.alphaQ, false, "alphaQ", "Ground-grout pullout resistance factor, Alpha-Q"},
+        {true, f.supplementalFactorOfSafety, true, "supplemental",
+         "Supplemental factor of safety applied to all nail forces"},
+    };
+    for (const Rule& r : rules) {
+        if (!r.judged) continue;
+        if (r.positive ? r.value > 0.0 : r.value >= 0.0) continue;
+        return s_NailFieldRefusal{r.field,
+                                  std::string(r.label) + (r.positive ? " must be greater than 0."
+                                                                     : " must not be negative.")};
+    }
+    return std::nullopt;
+}
+
 bool NailPropertiesForm::ChangeType() {
     if (!DiffersFromSelected()) return false;
     Cpp_NailProperties stored = fields;

@@ -5,10 +5,18 @@
 
 #include "loads/nail_properties.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace dialogs {
+
+// A value of the type being edited outside its range: the field (its control's name) and the
+// message, which names the field by its label.
+struct s_NailFieldRefusal {
+    const char* field = "";
+    std::string message;
+};
 
 struct s_NailBarStates {
     bool yieldStress = false;  // with its unit
@@ -47,6 +55,9 @@ public:
     void RecomputePullout();
     void AddType();
     bool DiffersFromSelected() const;
+    // The first value entered that lies outside its range, in the order of the window; only the
+    // values the bar and pullout options enter are judged. Nothing when the type may be stored.
+    std::optional<s_NailFieldRefusal> RangeError() const;
     bool ChangeType();
 
 private:

@@ -350,6 +350,17 @@ bool Cpp_LoadErrors::Notice5940(long line, long point) {
                   "This is a WARNING ONLY - not a fatal error"});
 }
 
+bool Cpp_LoadErrors::Error5970(long line, long outside, long points, long point, double x,
+                               double y) {
+    return Check(5970, s_LoadMessage::Error,
+                 {FormatText("Reinforcement line number %1ld lies outside the soil (above the "
+                             "slope line).",
+                             line),
+                  FormatText("Points above the slope line: %1ld of %1ld; the first is point "
+                             "%1ld - X: %1.2f, Y: %1.2f.",
+                             outside, points, point, x, y)});
+}
+
 bool Cpp_LoadErrors::Error5950(bool above, long line, long segment, long material) {
     s_LoadMessage m;
     m.number = 5950;

@@ -1,6 +1,6 @@
 #pragma once
 // The numbered data messages of distributed loads (5300-5480), line loads (5500-5620) and
-// reinforcement lines (5700-5960): one function per message, each returning true.
+// reinforcement lines (5700-5970): one function per message, each returning true.
 //
 // A message is built as a s_LoadMessage (number, kind, form and its lines) and handed to the
 // data-error output: forms R (the block's frame line first), L (the input line last), T (the
@@ -81,6 +81,8 @@ public:
                            double bx2, double by2, double x, double y);
     static bool Error5910(int line, int r1, int r2, int s1, int s2);
     static bool Notice5940(long line, long point);
+    // The line lies outside the soil: count of its points above the slope line, and the first.
+    static bool Error5970(long line, long outside, long points, long point, double x, double y);
     // Interface checks (listing only): above true for the interface above the line.
     static bool Error5950(bool above, long line, long segment, long material);
     static bool Error5950Reading(long line, long count, long required, const std::string& input);

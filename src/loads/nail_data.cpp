@@ -6,6 +6,7 @@
 #include "core/echo_lines.h"
 #include "core/exact_numbers.h"
 #include "core/format_text.h"
+#include "core/geometry.h"
 #include "core/preferences.h"
 #include "core/units.h"
 #include "graphics/line.h"
@@ -26,6 +27,57 @@ const char* const kNailReadError = "Error in reading data for nails";
 
 int LengthDecimals() { return Cpp_KlivenSettings::LengthDecimals(); }
 int CoordinateWriteDecimals() { return std::max(9, Cpp_KlivenSettings::CoordinateDecimals()); }
+
+// The way the slope faces where it crosses a level, from the crossing segment's angle: +1 right
+// (open ground on the +x side: the line falls from left to right), -1 left, 0 for a level
+// stretch. A vertical stretch faces right when it falls along a line drawn from left to right
+// (rightToLeft: the line is drawn the other way).
+int FaceDirection(double angle, bool rightToLeft) {
+    const double dy = std::sin(angle);
+    if (dy == 0.0) return 0;
+    const double dx = std::cos(angle);
+    if (std::fabs(dx) < 1e-12) return (dy < 0.0) != rightToLeft ? 1 : -1;
+    return dx * dy < 0.0 ? 1 : -1;
+}
+
+// Where a nail at level y is driven into the slope: of the level's crossings with the slope line
+// that face the way the nails come from (right for facing 1, left for facing 0), the outermost
+// one on that side. Crossings of ground facing the other way (the natural ground behind a cut,
+// the far side of a valley) are not the face. False when the level meets no such face.
+bool NailFaceCrossing(const Cpp_Line& slope, double y, int facing, double& x) {
+    std::vector<double> xs, angles;
+    const int count = slope.XValuesAtY(y, xs, angles);
+    if (count == 0) return false;
+    const bool rightToLeft = slope.LastPoint()->X() < slope.FirstPoint()->X();
+    const int wanted = facing == 1 ? 1 : -1;
+    bool found = false;
+    for (int i = 0; i < count; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        if (FaceDirection(angles[k], rightToLeft) != wanted) continue;
+        if (!found || (facing == 1 ? xs[k] > x : xs[k] < x)) x = xs[k];
+        found = true;
+    }
+    return found;
+}
+
+// The first point, from the head, where the nail from (x0, y0) to (x1, y1) crosses the slope
+// line strictly inside both; false when the nail stays on its side of the slope.
+bool NailLeavesTheSoil(const Cpp_Line& slope, double x0, double y0, double x1, double y1,
+                       double& cx, double& cy) {
+    const Cpp_PointXY head(x0, y0), end(x1, y1);
+    double nearest = -1.0;
+    for (const Cpp_PointXY* s = slope.FirstPoint(); s && s->Next(); s = s->Next()) {
+        Cpp_PointXY crossing;
+        if (!SegmentsIntersect(head, end, *s, *s->Next(), 1e-6, crossing)) continue;
+        const double d = std::hypot(crossing.X() - x0, crossing.Y() - y0);
+        if (nearest < 0.0 || d < nearest) {
+            nearest = d;
+            cx = crossing.X();
+            cy = crossing.Y();
+        }
+    }
+    return nearest >= 0.0;
+}
 
 }  // namespace
 
@@ -355,6 +407,13 @@ bool Cpp_NailData::AddNailLine(std::vector<s_GeneratedReinforcementLine>& lines,
                                              what, which, facing));
         return false;
     }
+    // A nail of no length, or one pointing out of the slope, makes no reinforcement.
+    if (!(length > 0.0)) {
+        ShowErrorMessage("ERROR", FormatText("Error for %s number %1d.  Nail length = %1.3f must "
+                                             "be greater than zero.",
+                                             what, which, length));
+        return false;
+    }
     double P = 0.0, Th = 0.0, T = 0.0;
     const Cpp_NailProperties& set = properties_[static_cast<size_t>(propertySet)];
     if (!set.DesignValuesPerWidth(generationLengthUnit, generationForceUnit, sh, P, Th, T)) {
@@ -376,7 +435,6 @@ bool Cpp_NailData::AddNailLine(std::vector<s_GeneratedReinforcementLine>& lines,
 std::vector<s_GeneratedReinforcementLine> Cpp_NailData::GenerateForLayouts(const Cpp_Line& slope) {
     std::vector<s_GeneratedReinforcementLine> lines;
     const double delta = std::pow(10.0, -Cpp_KlivenSettings::CoordinateDecimals());
-    std::vector<double> xs, angles;
     for (int slot = 1; slot <= MaximumLayouts; ++slot) {
         const Cpp_NailLayout& layout = layouts_[static_cast<size_t>(slot - 1)];
         if (!layout.IsActive()) continue;
@@ -406,21 +464,30 @@ std::vector<s_GeneratedReinforcementLine> Cpp_NailData::GenerateForLayouts(const
             continue;
         }
         const double e = layout.facing == 1 ? -1.0 : 1.0;
+        const double theta = layout.GetInclination();
         for (int j = 0; j < n; ++j) {
             const double yj = y - j * s;
-            const int count = slope.XValuesAtY(yj, xs, angles);
-            if (count == 0) {
+            double face = 0.0;
+            if (!NailFaceCrossing(slope, yj, layout.facing, face)) {
                 ShowErrorMessage("ERROR", "Nail does not intersect the slope face");
                 break;
             }
-            if (count > 1) {
-                ShowErrorMessage("ERROR", "Nail intersects the slope multiple times - unable to "
-                                          "generate reinforcement lines.");
+            // The head just inside the face; the nail must stay in the soil to its end.
+            const double x0 = face + e * delta;
+            const double x1 = x0 + e * layout.nailLength * std::cos(theta);
+            const double y1 = yj - layout.nailLength * std::sin(theta);
+            double cx = 0.0, cy = 0.0;
+            if (NailLeavesTheSoil(slope, x0, yj, x1, y1, cx, cy)) {
+                ShowErrorMessage("ERROR",
+                                 FormatText("Nail intersects the slope multiple times - unable to "
+                                            "generate reinforcement lines.  Nail %1d of layout %1d "
+                                            "(head at X = %1.3f, Y = %1.3f) crosses the slope "
+                                            "surface again at X = %1.3f, Y = %1.3f.",
+                                            j + 1, slot, face, yj, cx, cy));
                 break;
             }
-            if (!AddNailLine(lines, set, layout.GetHorizontalSpacing(), xs[0] + e * delta, yj,
-                             layout.facing, layout.GetInclination(), layout.nailLength, "layout",
-                             slot))
+            if (!AddNailLine(lines, set, layout.GetHorizontalSpacing(), x0, yj, layout.facing,
+                             theta, layout.nailLength, "layout", slot))
                 break;
         }
     }

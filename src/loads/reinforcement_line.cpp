@@ -296,3 +296,41 @@ bool Cpp_ReinforcementLine::CheckSlopeIntersection(const Cpp_Line& slope) const 
     }
     return ok;
 }
+
+namespace {
+
+// The highest point of the slope line at x (the top of a vertical stretch there); false where
+// no segment spans x.
+bool SurfaceAt(const Cpp_Line& slope, double x, double& y) {
+    bool found = false;
+    for (const Cpp_PointXY* s = slope.FirstPoint(); s && s->Next(); s = s->Next()) {
+        const Cpp_PointXY* t = s->Next();
+        const double x1 = s->X(), y1 = s->Y(), x2 = t->X(), y2 = t->Y();
+        if (x < std::min(x1, x2) || x > std::max(x1, x2)) continue;
+        const double here = x1 == x2 ? std::max(y1, y2) : y1 + (x - x1) * (y2 - y1) / (x2 - x1);
+        if (!found || here > y) y = here;
+        found = true;
+    }
+    return found;
+}
+
+}  // namespace
+
+bool Cpp_ReinforcementLine::CheckInsideSoil(const Cpp_Line& slope, double tolerance,
+                                            const Cpp_PointXY** outside) const {
+    const Cpp_PointXY* first = nullptr;
+    long firstNumber = 0, count = 0, number = 1, points = 0;
+    for (const Cpp_PointXY* p = FirstPoint(); p; p = p->Next(), ++number, ++points) {
+        double surface = 0.0;
+        if (!SurfaceAt(slope, p->X(), surface) || p->Y() <= surface + tolerance) continue;
+        if (!first) {
+            first = p;
+            firstNumber = number;
+        }
+        ++count;
+    }
+    if (outside) *outside = first;
+    if (!first) return true;
+    Cpp_LoadErrors::Error5970(GetNumber(), count, points, firstNumber, first->X(), first->Y());
+    return false;
+}

@@ -101,6 +101,11 @@ public:
     bool CheckDuplicatePoints() const;
     bool CheckOptionAndForces() const;
     bool CheckSlopeIntersection(const Cpp_Line& slope) const;
+    // Points lying above the slope line by more than the tolerance, where the slope line spans
+    // their x, put the line outside the soil (error 5970, naming the first such point, which is
+    // also returned). Points beyond the slope line's ends are not judged.
+    bool CheckInsideSoil(const Cpp_Line& slope, double tolerance,
+                         const Cpp_PointXY** outside) const;
 
 private:
     // Replaces the chain by copies of the other line's points, forces kept.

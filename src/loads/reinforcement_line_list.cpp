@@ -289,6 +289,16 @@ bool Cpp_ReinforcementLineList::Check(double tolerance, const Cpp_Line* slope,
         for (int i = 0; i < Count(); ++i)
             stepOk &= ReinforcementLineAt(i)->CheckSlopeIntersection(*slope);
         if (stepFailed(stepOk)) return false;
+
+        // 7. Lines lying outside the soil, above the slope line.
+        stepOk = true;
+        for (int i = 0; i < Count(); ++i) {
+            const Cpp_PointXY* outside = nullptr;
+            if (ReinforcementLineAt(i)->CheckInsideSoil(*slope, tol, &outside)) continue;
+            AddPointMark(outside->X(), outside->Y());
+            stepOk = false;
+        }
+        if (stepFailed(stepOk)) return false;
     }
     return ok;
 }

@@ -107,6 +107,9 @@ TEST_F(GeogridPropertiesDialogTest, OptionsAndTypesFollowTheChoices) {
     grids.Properties() = {a, b};
     EXPECT_TRUE(Run([](GeogridPropertiesDialog* d) {
         EXPECT_EQ(d->TypeList()->DataRowCount(), 2);
+        // Each type by its number and description, following Change and Add.
+        EXPECT_EQ(d->TypeList()->RowText(0), "1 - Grid A");
+        EXPECT_EQ(d->TypeList()->RowText(1), "2 - Grid B");
         EXPECT_EQ(Edit(d, "description")->text(), "Grid A");
         d->TypeList()->SetCurSel(1);
         EXPECT_EQ(Edit(d, "description")->text(), "Grid B");
@@ -120,6 +123,8 @@ TEST_F(GeogridPropertiesDialogTest, OptionsAndTypesFollowTheChoices) {
         Type(d, "description", "Grid C");
         Click(d, "addGrid");
         EXPECT_EQ(Edit(d, "description")->text(), "Grid Type 4");
+        EXPECT_EQ(d->TypeList()->RowText(1), "2 - Grid B2");
+        EXPECT_EQ(d->TypeList()->RowText(2), "3 - Grid C");
         d->accept();
     }));
     ASSERT_EQ(grids.NumberOfPropertySets(), 3);

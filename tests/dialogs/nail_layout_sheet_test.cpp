@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -62,9 +64,14 @@ protected:
     static QComboBox* Combo(QWidget* page, const char* name) {
         return page->findChild<QComboBox*>(name);
     }
-    // Fills the first page as a layout by both elevations and a spacing.
+    // Fills the first page as a layout by both elevations and a spacing, with three nails 30
+    // long and 2 apart along the face (the count is typed while the option enters it).
     static void ByElevationsAndSpacing(QWidget* page, const QString& spacing) {
         Combo(page, "type")->setCurrentIndex(1);
+        Combo(page, "option")->setCurrentIndex(0);
+        Type(page, "number", "3");
+        Type(page, "horizontalSpacing", "2");
+        Type(page, "length", "30");
         Combo(page, "option")->setCurrentIndex(3);
         Type(page, "topY", "20");
         Type(page, "topDistance", "1");
@@ -158,23 +165,41 @@ TEST_F(NailLayoutSheetTest, ASpacingThatFitsNoWholeNumberOfNailsIsAdjusted) {
     EXPECT_EQ(layout.topOfSlope, 20.0);
 }
 
+// Values out of their range are refused when the page is left or OK is pressed, the field
+// named; a negative length no longer makes nails that point out of the slope.
 TEST_F(NailLayoutSheetTest, RefusedValuesKeepThePageOpen) {
+    const char* const inclination =
+        "Nail inclination downward from horizontal (degrees) must be between 0 and 90.";
     const struct {
+        int option;
         const char* field;
         const char* text;
         const char* message;
     } cases[] = {
-        {"verticalSpacing", "0", "Error - Vertical spacing not allowed"},
-        {"inclination", "95", "Enter a number between 0 and 90."},
-        {"inclination", "-1", "Enter a number between 0 and 90."},
-        {"length", "ten", "Enter a number."},
+        {3, "verticalSpacing", "0", "Error - Vertical spacing not allowed"},
+        {3, "inclination", "95", inclination},
+        {3, "inclination", "-1", inclination},
+        {3, "length", "ten", "Enter a number."},
+        {3, "length", "-30", "Nail lengths must be greater than 0."},
+        {3, "length", "0", "Nail lengths must be greater than 0."},
+        {3, "horizontalSpacing", "-2", "Horizontal spacing between nails must be greater than 0."},
+        {0, "verticalSpacing", "-3", "Vertical spacing between nails must be greater than 0."},
+        {1, "number", "0", "Number of nails (vertically) must be at least 1."},
+        {3, "topDistance", "-1",
+         "Vertical distance from top to highest nail must not be negative."},
+        {2, "bottomDistance", "-0.5",
+         "Vertical distance from bottom to lowest nail must not be negative."},
+        {3, "bottomY", "25",
+         "Top of slope (Y) less the distance to the highest nail lies below Bottom of slope (Y) "
+         "plus the distance to the lowest nail."},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(std::string(c.field) + " " + c.text);
         fakes.messageBoxes.requests.clear();
         EXPECT_FALSE(Run([&](NailLayoutSheet* sheet) {
             QWidget* page = sheet->Page(0);
             ByElevationsAndSpacing(page, "1.5");
+            Combo(page, "option")->setCurrentIndex(c.option);
             Type(page, c.field, c.text);
             sheet->Tabs()->setCurrentIndex(2);
             EXPECT_EQ(sheet->Tabs()->currentIndex(), 0);
@@ -183,9 +208,32 @@ TEST_F(NailLayoutSheetTest, RefusedValuesKeepThePageOpen) {
         }));
         ASSERT_EQ(fakes.messageBoxes.requests.size(), 2u);  // the page change, then OK
         EXPECT_EQ(fakes.messageBoxes.requests[0].text, c.message);
+        EXPECT_EQ(fakes.messageBoxes.requests[1].text, c.message);
         EXPECT_EQ(fakes.messageBoxes.requests[0].caption, "ERROR");
         EXPECT_EQ(nails.Layouts()[0].propertySet, 0);
     }
+}
+
+// Every length of a page is followed by the word of the unit chosen on the page, and follows
+// its change; with none chosen, the coordinates' unit.
+TEST_F(NailLayoutSheetTest, LengthsShowTheirUnitWord) {
+    nails.Layouts()[0].propertySet = 1;
+    nails.Layouts()[0].dialogLengthUnit = 4;  // meters
+    EXPECT_FALSE(Run([](NailLayoutSheet* sheet) {
+        const char* const lengths[] = {
+            "horizontalSpacing", "verticalSpacing", "topY",  "topDistance",
+            "bottomY",           "bottomDistance",  "length"};
+        QWidget* page = sheet->Page(0);
+        for (const char* name : lengths) {
+            const auto* word = page->findChild<QLabel*>(QString(name) + "Unit");
+            ASSERT_NE(word, nullptr) << name;
+            EXPECT_EQ(word->text(), "m.") << name;
+        }
+        Combo(page, "unit")->setCurrentIndex(1);
+        EXPECT_EQ(page->findChild<QLabel*>("lengthUnit")->text(), "in.");
+        // An unused slot has no unit chosen.
+        EXPECT_EQ(sheet->Page(1)->findChild<QLabel*>("topYUnit")->text(), "ft.");
+    }));
 }
 
 // "Same as vertical spacing" stores a horizontal spacing of 0 with the flag; a page set back to

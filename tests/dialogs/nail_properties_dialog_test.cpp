@@ -10,6 +10,7 @@
 #include "loads/nail_geogrid_dialogs.h"
 #include "platform/qt/modal_driver.h"
 #include "support/fake_services.h"
+#include "support/test_support.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -18,6 +19,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -168,6 +171,111 @@ TEST_F(NailPropertiesDialogTest, OkAsksAboutUnstoredEdits) {
                   "Data for current nail have changed.  Do you want to accept the changes?");
         EXPECT_EQ(nails.Properties()[0].supplementalFactorOfSafety, yes ? 1.5 : 1.0);
     }
+}
+
+// Values out of their range are refused when a type is added, changed or kept by OK, the field
+// named; nothing is stored.
+TEST_F(NailPropertiesDialogTest, ValuesOutOfRangeAreRefused) {
+    const struct {
+        const char* field;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"diameter", "-1", "Bar diameter must not be negative."},
+        {"yieldStress", "-60", "Bar yield stress must not be negative."},
+        {"headStrength", "-5",
+         "Nail head strength (Punching shear capacity) must not be negative."},
+        {"holeDiameter", "-6", "Hole diameter must not be negative."},
+        {"bondStress", "-10", "Bond stress must not be negative."},
+        {"alphaQ", "-0.5", "Ground-grout pullout resistance factor, Alpha-Q must not be negative."},
+        {"supplemental", "0",
+         "Supplemental factor of safety applied to all nail forces must be greater than 0."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        fakes.messageBoxes.requests.clear();
+        EXPECT_TRUE(Run([&](NailPropertiesDialog* d) {
+            Type(d, c.field, c.text);
+            QTest::mouseClick(d->findChild<QPushButton*>("addNail"), Qt::LeftButton);
+            EXPECT_EQ(d->Form().Types().size(), 0u);
+            d->accept();
+        }));
+        ASSERT_EQ(fakes.messageBoxes.requests.size(), 1u);
+        EXPECT_EQ(fakes.messageBoxes.requests[0].caption, "ERROR");
+        EXPECT_EQ(fakes.messageBoxes.requests[0].text, c.message);
+        EXPECT_EQ(nails.NumberOfPropertySets(), 0);
+    }
+}
+
+TEST_F(NailPropertiesDialogTest, ChangeAndOkRefuseValuesOutOfRange) {
+    Cpp_NailProperties type;
+    type.name = "Bar 25";
+    type.barDiameter = {1.0, LengthInches};
+    type.barYieldStress = {60.0, 3};
+    type.barArea = {0.0, 1};
+    type.barYieldForce = {0.0, ForcePounds};
+    nails.Properties() = {type};
+    fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+    EXPECT_FALSE(Run([](NailPropertiesDialog* d) {
+        Type(d, "alphaF", "-1");
+        QTest::mouseClick(d->findChild<QPushButton*>("changeNail"), Qt::LeftButton);
+        EXPECT_EQ(d->Form().Types()[0].alphaF, 1.0);
+        d->accept();  // Yes: keep the changes, which are refused
+        EXPECT_TRUE(d->isVisible());
+    }));
+    ASSERT_EQ(fakes.messageBoxes.Texts(),
+              (std::vector<std::string>{
+                  "Nail head strength factor, Alpha-F must not be negative.",
+                  "Data for current nail have changed.  Do you want to accept the changes?",
+                  "Nail head strength factor, Alpha-F must not be negative."}));
+    EXPECT_EQ(nails.Properties()[0].alphaF, 1.0);
+}
+
+// The type list names each type by its number and description, follows Add and Change, and
+// shows the types of the example problem (rows were blank: each number was printed at the far
+// end of a field as wide as the list could ever be).
+TEST_F(NailPropertiesDialogTest, TypesAreListedByTheirDescription) {
+    Cpp_NailProperties type;
+    type.barDiameter = {1.0, LengthInches};
+    type.barYieldStress = {60.0, 3};
+    type.barArea = {0.0, 1};
+    type.barYieldForce = {0.0, ForcePounds};
+    type.name = "Bar 25";
+    nails.Properties().push_back(type);
+    type.name = "Bar 32";
+    nails.Properties().push_back(type);
+    fakes.messageBoxes.answers = {platform::BoxResult::No};  // the new type's edits at OK
+    EXPECT_TRUE(Run([](NailPropertiesDialog* d) {
+        dialogs::CmListBox* list = d->TypeList();
+        ASSERT_EQ(list->DataRowCount(), 2);
+        EXPECT_EQ(list->RowText(0), "1 - Bar 25");
+        EXPECT_EQ(list->RowText(1), "2 - Bar 32");
+        Type(d, "description", "Bar 25, long");
+        QTest::mouseClick(d->findChild<QPushButton*>("changeNail"), Qt::LeftButton);
+        EXPECT_EQ(list->RowText(0), "1 - Bar 25, long");
+        Type(d, "description", "Bar 40");
+        QTest::mouseClick(d->findChild<QPushButton*>("addNail"), Qt::LeftButton);
+        ASSERT_EQ(list->DataRowCount(), 3);
+        EXPECT_EQ(list->RowText(2), "3 - Bar 40");
+        EXPECT_EQ(list->CurSel(), 0);
+        d->accept();
+    }));
+    EXPECT_EQ(nails.Properties()[0].name, "Bar 25, long");
+}
+
+TEST_F(NailPropertiesDialogTest, TheExampleTypesAreListedByTheirDescription) {
+    std::FILE* file = std::fopen(
+        (testsupport::ExamplesDir() / "reinforced_embankment.preinput-kliven").c_str(), "r");
+    ASSERT_NE(file, nullptr);
+    char line[512];
+    while (std::fgets(line, sizeof line, file) && std::strncmp(line, "NAI", 3) != 0) {}
+    ASSERT_TRUE(nails.ReadInput(file, nullptr));
+    std::fclose(file);
+    EXPECT_TRUE(Run([](NailPropertiesDialog* d) {
+        ASSERT_EQ(d->TypeList()->DataRowCount(), 1);
+        EXPECT_EQ(d->TypeList()->RowText(0), "1 - 25 mm bar, 100 mm grouted hole");
+        d->accept();
+    }));
 }
 
 }  // namespace

@@ -90,6 +90,31 @@ TEST_F(Listing, ChecksWriteTheirBannerOnceBeforeTheFirstMessage) {
     EXPECT_EQ(numbers, (std::vector<int>{5620, 5610}));
 }
 
+// A reinforcement line out in front of a wall, as a nail of negative length makes it, lies
+// above the slope line: an error of the check, with the first point outside named.
+TEST_F(Listing, ReinforcementOutsideTheSoilIsAnError) {
+    Cpp_Line wall;  // ground at 0 in front of a wall at x = 0, at 10 behind it
+    wall.AddPoint(-40, 0);
+    wall.AddPoint(0, 0);
+    wall.AddPoint(0, 10);
+    wall.AddPoint(30, 10);
+    TextInput in("1\n-29.5 8 0 0 -10 8 5 0 0.000001 8 5 0\n\n"
+                 "2\n0 5 1 0 20 5 0 0\n\n\n");  // line 2 starts on the wall's face
+    ASSERT_TRUE(loads.reinforcement.ReadInput(in.File(), nullptr, false));
+    EXPECT_FALSE(CheckLoadsAndReinforcement(loads, &wall, 1e-8, false, listing_));
+    const std::string text = Text();
+    EXPECT_NE(text.find("KLIVEN ERROR NUMBER 5970\n"
+                        "Reinforcement line number 1 lies outside the soil (above the slope "
+                        "line).\n"
+                        "Points above the slope line: 2 of 3; the first is point 1 - X: -29.50, "
+                        "Y: 8.00.\n"),
+              std::string::npos)
+        << text;
+    std::vector<int> numbers;
+    for (const auto& m : EmittedLoadMessages()) numbers.push_back(m.number);
+    EXPECT_EQ(numbers, (std::vector<int>{5970}));
+}
+
 // Regression: a data line longer than the reader's old 54-value record is read whole.
 TEST_F(Listing, LongDataLinesAreReadWhole) {
     std::string dis, lin, rei = "1\n";

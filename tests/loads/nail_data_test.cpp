@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/units.h"
 #include "graphics/line.h"
 #include "loads/nail_data.h"
@@ -89,6 +91,98 @@ TEST_F(NailData, NailBelowTheToeStopsItsLayoutWithAMessage) {
     ASSERT_EQ(list.Count(), 5);
     EXPECT_EQ(list.ReinforcementLineAt(4)->Description(), "Nail number 5");
     EXPECT_DOUBLE_EQ(list.ReinforcementLineAt(4)->FirstPoint()->Y(), 6);
+}
+
+// A 2H:1V cut from (60, 110) down to (160, 60), facing right, with natural ground rising from
+// (0, 100) to (40, 110) behind its crest: a level through the nails meets that ground as well as
+// the face.
+Cpp_Line CutBelowRisingGround() {
+    Cpp_Line slope;
+    slope.AddPoint(0, 100);
+    slope.AddPoint(40, 110);
+    slope.AddPoint(60, 110);
+    slope.AddPoint(160, 60);
+    return slope;
+}
+
+class NailsInACut : public NailData {
+protected:
+    void SetUp() override {
+        NailData::SetUp();
+        Cpp_NailLayout& l = data.Layouts()[0];
+        l.facing = 1;
+        l.numberOfNails = 2;
+        l.verticalSpacing = 6;
+        l.topOfSlope = 110;
+        l.distanceFromTop = 4;  // nails at 106 and 100
+        l.inclination = 15;
+        l.nailLength = 30;
+    }
+};
+
+// Regression: the nails run from the face into the soil and never reach the ground behind the
+// crest, which the level through them also meets; they were refused as meeting the slope twice.
+TEST_F(NailsInACut, NailsFromTheFaceIntoTheSoilAreGenerated) {
+    ASSERT_TRUE(data.GenerateReinforcementLines(list, CutBelowRisingGround(), nullptr));
+    EXPECT_TRUE(Boxes().empty());
+    ASSERT_EQ(list.Count(), 2);
+    const double c = 30 * std::cos(15 * std::atan(1.0) / 45),
+                 s = 30 * std::sin(15 * std::atan(1.0) / 45);
+    const struct { double faceX, y; } heads[] = {{68, 106}, {80, 100}};
+    for (int i = 0; i < 2; ++i) {
+        std::vector<s_ReinforcementLinePtType> pts;
+        const int n = list.ReinforcementLineAt(i)->CopyPointsToArray(pts);
+        ASSERT_GE(n, 2);
+        const s_ReinforcementLinePtType& end = pts.front();
+        const s_ReinforcementLinePtType& head = pts[static_cast<size_t>(n - 1)];
+        EXPECT_NEAR(head.x, heads[i].faceX - 1e-6, 1e-9) << i;
+        EXPECT_DOUBLE_EQ(head.y, heads[i].y) << i;
+        EXPECT_NEAR(end.x, heads[i].faceX - 1e-6 - c, 1e-9) << i;
+        EXPECT_NEAR(end.y, heads[i].y - s, 1e-9) << i;
+    }
+    // The 106 ft nail ends at (39.02, 98.24), under the natural ground.
+    std::vector<s_ReinforcementLinePtType> pts;
+    list.ReinforcementLineAt(0)->CopyPointsToArray(pts);
+    EXPECT_NEAR(pts.front().x, 39.022, 0.001);
+    EXPECT_NEAR(pts.front().y, 98.235, 0.001);
+}
+
+// A level nail long enough to come out of the natural ground behind the crest really crosses
+// the slope twice: the message names it and where it leaves the soil; the layout stops there.
+TEST_F(NailsInACut, ANailThatLeavesTheSoilIsNamed) {
+    data.Layouts()[0].inclination = 0;
+    data.Layouts()[0].nailLength = 60;
+    ASSERT_TRUE(data.GenerateReinforcementLines(list, CutBelowRisingGround(), nullptr));
+    EXPECT_EQ(Boxes(), std::vector<std::string>{
+                           "Nail intersects the slope multiple times - unable to generate "
+                           "reinforcement lines.  Nail 1 of layout 1 (head at X = 68.000, Y = "
+                           "106.000) crosses the slope surface again at X = 24.000, Y = 106.000."});
+    EXPECT_TRUE(list.IsEmpty());
+}
+
+// A level that meets only ground facing away from the nails has no face for them.
+TEST_F(NailsInACut, GroundFacingTheOtherWayIsNoFace) {
+    Cpp_Line slope;  // ground rising to the right all the way: it faces left
+    slope.AddPoint(0, 60);
+    slope.AddPoint(100, 110);
+    ASSERT_TRUE(data.GenerateReinforcementLines(list, slope, nullptr));
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"Nail does not intersect the slope face"});
+    EXPECT_TRUE(list.IsEmpty());
+}
+
+// A layout or nail of negative length made lines pointing out of the slope face into the air.
+TEST_F(NailData, NailsWithoutLengthMakeNoLines) {
+    data.Layouts()[0].nailLength = -30;
+    ASSERT_TRUE(data.GenerateReinforcementLines(list, Wall(), nullptr));
+    data.Layouts()[0].propertySet = 0;
+    data.GetIndividualNailList().AddNail(5, 0, 15, 1, 0, 0);
+    ASSERT_TRUE(data.GenerateReinforcementLines(list, Wall(), nullptr));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{
+                           "Error for layout number 1.  Nail length = -30.000 must be greater "
+                           "than zero.",
+                           "Error for nail number 1.  Nail length = 0.000 must be greater than "
+                           "zero."}));
+    EXPECT_TRUE(list.IsEmpty());
 }
 
 TEST_F(NailData, ForcesConvertToTheChosenUnitsForEveryPair) {

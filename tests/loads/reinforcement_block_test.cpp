@@ -142,7 +142,9 @@ TEST_F(ReinforcementBlock, CheckReportsDuplicatesOrderPointsAndSlopeCrossings) {
     slope.AddPoint(10, 0);
     Cpp_KLIVEN4Messages::SetStatus(1);
     EXPECT_FALSE(list.Check(0.0, &slope, nullptr));
-    EXPECT_EQ(Numbers(), (std::vector<int>{5840, 5840, 5900, 5890, 5870, 5940, 5910, 5910}));
+    // Lines 2 to 5 lie (partly) above the slope line.
+    EXPECT_EQ(Numbers(), (std::vector<int>{5840, 5840, 5900, 5890, 5870, 5940, 5910, 5910, 5970,
+                                           5970, 5970, 5970}));
     const Cpp_ReinforcementLine* reversed = list.FindReinforcementLine(2);
     EXPECT_EQ(reversed->FirstPoint()->X(), 5.0);
     EXPECT_TRUE(reversed->PointsReversed());
