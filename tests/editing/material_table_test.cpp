@@ -5,6 +5,7 @@
 #include "analysis/analysis_computation_data.h"
 #include "core/string_table.h"
 #include "core/text_files.h"
+#include "core/units.h"
 #include "editing/cursor_modes.h"
 #include "editing/selection_edit_commands.h"
 #include "editing/selection_list.h"
@@ -99,9 +100,9 @@ TEST_F(MaterialTableTest, AShownTableIsABoxedGridOfTheMaterialsByNumberAtTheUppe
     EXPECT_EQ(Texts(),
               (std::vector<std::string>{
                   "Material Properties", "Material", "Description", "Unit Weight", "Shear Strength",
-                  "Pore Water Pressure", "1", "Embankment fill", "125.00",
-                  "Cohesion: 100.00, Friction angle: 32.00", "Piezometric line: 1", "3", "Rock",
-                  "150.00", "Strength option: Very strong"}));
+                  "Pore Water Pressure", "1", "Embankment fill", "125.00 lb/cu.ft.",
+                  "Cohesion: 100.00 psf, Friction angle: 32.00 degrees", "Piezometric line: 1", "3",
+                  "Rock", "150.00 lb/cu.ft.", "Strength option: Very strong"}));
     for (const platform::DcRecord& r : dc.OfKind(DcRecordKind::Text))
         EXPECT_EQ(r.attributes.textColor, Cpp_WindowsPalette::RGBColor(30)) << r.text;
     // Title, heading and two materials; five columns. Ten pixels in from the area's corner.
@@ -126,6 +127,18 @@ TEST_F(MaterialTableTest, AShownTableIsABoxedGridOfTheMaterialsByNumberAtTheUppe
 
 // The printer and the clipboard picture draw the table too, but only the screen places it for
 // picking.
+// The values of the table carry the units of the current unit system.
+TEST_F(MaterialTableTest, TheValuesNameTheUnitsOfTheUnitSystem) {
+    SetUnitSystem(UnitSystemSI);
+    Show(1, true);
+    Draw();
+    const std::vector<std::string> texts = Texts();
+    for (const char* text :
+         {"125.00 N/cu.m.", "Cohesion: 100.00 Pa, Friction angle: 32.00 degrees", "150.00 N/cu.m."})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+    ResetUnits();
+}
+
 TEST_F(MaterialTableTest, APrintedPageShowsTheTableAndLeavesItsPlaceOnTheScreen) {
     Show(1, true);
     Draw();
