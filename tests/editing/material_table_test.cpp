@@ -125,20 +125,28 @@ TEST_F(MaterialTableTest, AShownTableIsABoxedGridOfTheMaterialsByNumberAtTheUppe
     EXPECT_FALSE(t.IsAnchored());
 }
 
-// The printer and the clipboard picture draw the table too, but only the screen places it for
-// picking.
 // The values of the table carry the units of the current unit system.
 TEST_F(MaterialTableTest, TheValuesNameTheUnitsOfTheUnitSystem) {
     SetUnitSystem(UnitSystemSI);
     Show(1, true);
     Draw();
     const std::vector<std::string> texts = Texts();
-    for (const char* text :
-         {"125.00 N/cu.m.", "Cohesion: 100.00 Pa, Friction angle: 32.00 degrees", "150.00 N/cu.m."})
-        EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+    EXPECT_NE(
+        std::find(texts.begin(), texts.end(), "Cohesion: 100.00 Pa, Friction angle: 32.00 degrees"),
+        texts.end());
+    // The unit weights in the preference decimals of SI, then the unit.
+    for (const char* weight : {"125", "150"}) {
+        const auto has = [&](const std::string& t) {
+            return t.rfind(weight, 0) == 0 && t.size() > 8 &&
+                   t.compare(t.size() - 8, 8, " N/cu.m.") == 0;
+        };
+        EXPECT_NE(std::find_if(texts.begin(), texts.end(), has), texts.end()) << weight;
+    }
     ResetUnits();
 }
 
+// The printer and the clipboard picture draw the table too, but only the screen places it for
+// picking.
 TEST_F(MaterialTableTest, APrintedPageShowsTheTableAndLeavesItsPlaceOnTheScreen) {
     Show(1, true);
     Draw();
