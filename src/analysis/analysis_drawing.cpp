@@ -202,7 +202,7 @@ bool DrawSearchGrid(const A& a) {
     if (!a.HasData() || !a.IsCircular() || !Drawable()) return false;
     const int mode = a.GetMode();
     if (mode == A::kSearchType2)
-        return DrawFixedSearchGrid(a.GetFixedSearchGrid(), analysis_look::SearchGridPen());
+        return DrawFixedSearchGrid(a.GetFixedSearchGrid(), analysis_look::FixedSearchGridPen());
     if (mode != A::kSearchType1 && mode != A::kSearch6) return false;
     const double g = a.GetMinimumGridSpacing();
     const double S = a.GetAccuracyMarkSize();

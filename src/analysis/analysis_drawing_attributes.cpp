@@ -51,6 +51,14 @@ const s_LinePenType& SearchGridPen() {
     static const s_LinePenType pen = Pen("Search_Grid", kGrey);
     return pen;
 }
+const s_LinePenType& FixedSearchGridPen() {
+    static const s_LinePenType pen = [] {
+        s_LinePenType p = Pen("Search_Grid", kNavy);
+        p.width = s_LineWidthType(static_cast<short>(2));
+        return p;
+    }();
+    return pen;
+}
 
 s_SymbolAttributesType RadiusPointSymbol() { return Symbol("Radius Definition", kDarkRed, 15, 16); }
 const s_LineWidthType& RadiusLineWidth() { return kOnePoint; }

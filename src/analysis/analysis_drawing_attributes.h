@@ -13,6 +13,7 @@ namespace analysis_look {
 // Palette indices of the analysis items.
 constexpr int kGrey = 3;
 constexpr int kDarkRed = 5;
+constexpr int kNavy = 13;
 
 // "Initial_Slip_Surface_Center": radius lines to the end points, and the centre symbol (16) of
 // 25 pt for the single centre or 5 pt for each circle of the circle list.
@@ -30,8 +31,11 @@ s_SymbolAttributesType SlipSurfacePointSymbol();
 const s_LineWidthType& SearchPointWidth();
 s_ColorType SearchPointColour();
 
-// "Search_Grid": the floating search area and the fixed grid.
+// "Search_Grid": the floating search area.
 const s_LinePenType& SearchGridPen();
+// "Search_Grid" of the fixed grid of centres: navy and 2 pt, so that it stands out from the
+// display grid's thin grey lines even where their spacings agree.
+const s_LinePenType& FixedSearchGridPen();
 
 // "Radius Definition": the fixed point (15 pt, symbol 16) and the radius lines.
 s_SymbolAttributesType RadiusPointSymbol();

@@ -3,6 +3,8 @@
 #include "platform/message_box.h"
 #include "platform/services.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -99,6 +101,15 @@ std::optional<double> ReadNumber(QLineEdit* edit) {
     auto value = ParseNumber(edit->text());
     if (!value) Refuse(edit, "Enter a number.");
     return value;
+}
+
+QHBoxLayout* FieldWithUnit(QLineEdit* edit, Quantity quantity) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(edit, 1);
+    auto* word = new QLabel(QString::fromStdString(UnitName(quantity)), edit->parentWidget());
+    word->setObjectName(edit->objectName() + "Unit");
+    row->addWidget(word);
+    return row;
 }
 
 }  // namespace dialogs

@@ -3,10 +3,13 @@
 // holds no number is refused with "Enter a number." / "Enter an integer." (caption "ERROR"), the
 // field keeps the focus with its text selected, and the dialog stays open.
 
+#include "core/unit_words.h"
+
 #include <QString>
 
 #include <optional>
 
+class QHBoxLayout;
 class QLineEdit;
 class QWidget;
 
@@ -31,5 +34,9 @@ std::optional<int> ReadInteger(QLineEdit* edit);
 std::optional<double> ReadNumber(QLineEdit* edit);
 // Refuses the edit's value as ReadNumber refuses a bad text, with another message.
 void RefuseField(QLineEdit* edit, const char* message);
+
+// The edit with the word of its unit in the current unit system after it, for a form's row;
+// the word's label is named after the edit with "Unit" appended.
+QHBoxLayout* FieldWithUnit(QLineEdit* edit, Quantity quantity);
 
 }  // namespace dialogs

@@ -1,5 +1,6 @@
 #include "dialogs/fixed_grid_sheet.h"
 
+#include "core/unit_words.h"
 #include "dialogs/radius_criteria.h"
 
 #include <QCheckBox>
@@ -70,17 +71,29 @@ GridPage::GridPage(const s_FixedGridPageType& grid, QWidget* parent)
     fields->addWidget(line_, 0, 0, 1, 4);
     dx_.Check(line_, grid_.line);
 
-    // One labelled field; its label and edit are shown or hidden together.
+    // One labelled field, a coordinate with the length unit after it; its label, edit and unit
+    // are shown or hidden together.
+    const QString unit = QString::fromStdString(UnitName(Quantity::Length));
     auto field = [&](const char* name, const char* label, int row, int column,
-                     std::vector<QWidget*>& group) {
+                     std::vector<QWidget*>& group, bool coordinate = true) {
         auto* caption = new QLabel(label, this);
         auto* edit = new QLineEdit(this);
         edit->setObjectName(name);
         edit->setMaximumWidth(90);
         fields->addWidget(caption, row, column);
-        fields->addWidget(edit, row, column + 1);
         group.push_back(caption);
         group.push_back(edit);
+        if (!coordinate) {
+            fields->addWidget(edit, row, column + 1);
+            return edit;
+        }
+        auto* box = new QHBoxLayout;
+        box->addWidget(edit);
+        auto* word = new QLabel(unit, this);
+        word->setObjectName(QString(name) + "Unit");
+        box->addWidget(word);
+        fields->addLayout(box, row, column + 1);
+        group.push_back(word);
         return edit;
     };
     // Upper corners 4 and 3, then the lower corners 1 and 2.
@@ -92,9 +105,9 @@ GridPage::GridPage(const s_FixedGridPageType& grid, QWidget* parent)
     dx_.Number(field("corner1y", "Y", 4, 0, gridFields_), grid_.corner[0][1]);
     dx_.Number(field("corner2x", "X - Point 2", 3, 2, gridFields_), grid_.corner[1][0]);
     dx_.Number(field("corner2y", "Y", 4, 2, gridFields_), grid_.corner[1][1]);
-    dx_.Integer(field("pointsAcross", "Points Across Grid:", 5, 0, gridFields_),
+    dx_.Integer(field("pointsAcross", "Points Across Grid:", 5, 0, gridFields_, false),
                 grid_.pointsAcross);
-    dx_.Integer(field("pointsUp", "Points Up Grid:", 5, 2, gridFields_), grid_.pointsUp);
+    dx_.Integer(field("pointsUp", "Points Up Grid:", 5, 2, gridFields_, false), grid_.pointsUp);
 
     dx_.Number(field("secondEndX", "X - Second (Top) End Point", 6, 0, lineFields_),
                grid_.secondEnd[0]);
@@ -102,7 +115,7 @@ GridPage::GridPage(const s_FixedGridPageType& grid, QWidget* parent)
     dx_.Number(field("firstEndX", "X - First (Bottom) End Point", 7, 0, lineFields_),
                grid_.firstEnd[0]);
     dx_.Number(field("firstEndY", "Y", 7, 2, lineFields_), grid_.firstEnd[1]);
-    dx_.Integer(field("pointsAlongLine", "Number of points along line:", 8, 0, lineFields_),
+    dx_.Integer(field("pointsAlongLine", "Number of points along line:", 8, 0, lineFields_, false),
                 grid_.pointsAlongLine);
     layout->addLayout(fields);
     picture_ = new GridPicture(this);

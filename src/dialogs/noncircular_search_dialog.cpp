@@ -2,6 +2,8 @@
 
 #include "core/preferences.h"
 #include "core/text_formats.h"
+#include "dialogs/field_text.h"
+#include "dialogs/table_grid.h"
 #include "gridctrl/grid_ctrl_kdx.h"
 #include "gridctrl/grid_ctrl_widget.h"
 
@@ -46,15 +48,19 @@ CmAnalCompSearchNoncGridInput::CmAnalCompSearchNoncGridInput(const s_Noncircular
     auto* lower = new QHBoxLayout;
     auto* shift = new QGroupBox("Shift parameters", this);
     auto* form = new QFormLayout(shift);
-    auto edit = [&](const char* name, const char* label, double& value) {
+    auto edit = [&](const char* name, const char* label, double& value, bool length) {
         auto* e = new QLineEdit(shift);
         e->setObjectName(name);
-        form->addRow(label, e);
+        if (length)
+            form->addRow(label, FieldWithUnit(e, Quantity::Length));
+        else
+            form->addRow(label, e);
         dx_.Number(e, value);
     };
-    edit("initialShift", "Initial distance for shifting points:", record_.initialShift);
-    edit("finalShift", "Final distance for shifting points:", record_.finalShift);
-    edit("maximumSteepness", "Maximum steepness at toe (degrees):", record_.maximumSteepness);
+    edit("initialShift", "Initial distance for shifting points:", record_.initialShift, true);
+    edit("finalShift", "Final distance for shifting points:", record_.finalShift, true);
+    edit("maximumSteepness", "Maximum steepness at toe (degrees):", record_.maximumSteepness,
+         false);
     lower->addWidget(shift);
     auto* right = new QVBoxLayout;
     // The options of the search have no window of their own.
@@ -77,7 +83,9 @@ CmAnalCompSearchNoncGridInput::CmAnalCompSearchNoncGridInput(const s_Noncircular
     const int count = static_cast<int>(record_.points.size());
     Table().SetupTable(
         5, count == 0 ? 11 : count + 1, false,
-        {"Point", "      X      ", "      Y      ", " Shift Direction ", "Shift Constraint"},
+        {"Point", TitleWithUnit("      X      ", Quantity::Length),
+         TitleWithUnit("      Y      ", Quantity::Length), " Shift Direction \n(degrees)",
+         "Shift Constraint"},
         "Point",
         gridctrl::CGridComboColumn(kConstraintColumn,
                                    {kConstraintTexts[0], kConstraintTexts[1], kConstraintTexts[2]}),

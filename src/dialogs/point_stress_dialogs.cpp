@@ -11,12 +11,14 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 namespace dialogs {
@@ -199,8 +201,24 @@ void PointStressDialog::Compute() {
     if (information_) information_->setText(QString::fromStdString(r.information));
     if (kind_ == EffectiveStress) log_.WriteEffectiveStressRow(r, tabDelimited_, decimals);
     if (kind_ == Overburden) log_.WriteOverburdenRow(r);
+    FitToContents();
     xEdit_->setFocus();
     xEdit_->selectAll();
+}
+
+void PointStressDialog::FitToContents() {
+    QLayout* l = layout();
+    if (!l) return;
+    l->activate();
+    // The wrapped information keeps the height its lines take at the width it has.
+    if (information_) {
+        const int lines = 2 * information_->fontMetrics().lineSpacing();
+        information_->setMinimumHeight(
+            std::max(lines, information_->heightForWidth(information_->width())));
+        l->activate();
+    }
+    const QSize need = minimumSizeHint();
+    if (need.width() > width() || need.height() > height()) resize(size().expandedTo(need));
 }
 
 void PointStressDialog::done(int result) {

@@ -35,6 +35,8 @@ public:
 
 private:
     void Compute();
+    // Grows the window so that every result shows whole.
+    void FitToContents();
     void LogClicked();
     void ApplyModeRule();
     QLabel* ResultLabel(const char* name, const std::string& text);

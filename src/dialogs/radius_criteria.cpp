@@ -1,5 +1,6 @@
 #include "dialogs/radius_criteria.h"
 
+#include "dialogs/field_text.h"
 #include "dialogs/radius_group.h"
 
 #include <QDialogButtonBox>
@@ -27,7 +28,7 @@ RadiiPage::RadiiPage(const s_RadiusCriteriaType& criteria, bool asPage, QWidget*
     auto* minimumIncrement = new QLineEdit(this);
     minimumIncrement->setObjectName("minimumIncrement");
     form->addRow("Number of increments: ", increments);
-    form->addRow("Minimum radius increment: ", minimumIncrement);
+    form->addRow("Minimum radius increment: ", FieldWithUnit(minimumIncrement, Quantity::Length));
     layout->addLayout(form);
     dx_.Integer(increments, criteria_.increments);
     dx_.Number(minimumIncrement, criteria_.minimumIncrement);

@@ -3,6 +3,7 @@
 #include "core/format_text.h"
 #include "core/preferences.h"
 #include "core/text_formats.h"
+#include "dialogs/table_grid.h"
 #include "gridctrl/grid_ctrl_kdx.h"
 
 namespace dialogs {
@@ -36,8 +37,10 @@ void RadiusDefinitionListBox::Fill(RadiusControlsView* owner, gridctrl::CGridCtr
     Cpp_Strings::MakeNumberFormat(1, 1, Cpp_KlivenSettings::CoordinateDecimals(), format);
     const gridctrl::CGridColumnDescriptor skip;
     const gridctrl::CGridColumnDescriptor real{gridctrl::kDoubleColumn, false, format};
-    grid_->SetupTable(3, numberOfPoints <= 8 ? 7 : numberOfPoints + 1, false, {"Item", "X", "Y"},
-                      "Point", {}, {skip, real, real}, 0, 100, -1, 0);
+    grid_->SetupTable(
+        3, numberOfPoints <= 8 ? 7 : numberOfPoints + 1, false,
+        {"Item", TitleWithUnit("X", Quantity::Length), TitleWithUnit("Y", Quantity::Length)},
+        "Point", {}, {skip, real, real}, 0, 100, -1, 0);
 }
 
 void RadiusDefinitionListBox::SetButtonIds(std::vector<Cpp_RadiusDefinition>* definitions) {

@@ -1,5 +1,6 @@
 #include "dialogs/radius_group.h"
 
+#include "dialogs/field_text.h"
 #include "gridctrl/grid_ctrl_kdx.h"
 #include "gridctrl/grid_ctrl_widget.h"
 
@@ -71,15 +72,15 @@ RadiusGroup::RadiusGroup(QWidget* parent, const Labels& labels, s_RadiusFieldsTy
     auto* radiusBox = new QGroupBox("Radius", this);
     auto* radiusForm = new QFormLayout(radiusBox);
     radius_ = Edit(radiusBox, "radius");
-    radiusForm->addRow("Radius:", radius_);
+    radiusForm->addRow("Radius:", FieldWithUnit(radius_, Quantity::Length));
     layout->addWidget(radiusBox);
 
     auto* pointBox = new QGroupBox("\"Fixed\" Point", this);
     auto* pointForm = new QFormLayout(pointBox);
     fixedX_ = Edit(pointBox, "fixedX");
     fixedY_ = Edit(pointBox, "fixedY");
-    pointForm->addRow("X:", fixedX_);
-    pointForm->addRow("Y:", fixedY_);
+    pointForm->addRow("X:", FieldWithUnit(fixedX_, Quantity::Length));
+    pointForm->addRow("Y:", FieldWithUnit(fixedY_, Quantity::Length));
     layout->addWidget(pointBox);
 
     auto* tangentBox = new QGroupBox("Tangent Line", this);
@@ -90,7 +91,7 @@ RadiusGroup::RadiusGroup(QWidget* parent, const Labels& labels, s_RadiusFieldsTy
     tangentLayout->addWidget(kind_);
     auto* elevationForm = new QFormLayout;
     elevation_ = Edit(tangentBox, "tangentElevation");
-    elevationForm->addRow(labels.elevation, elevation_);
+    elevationForm->addRow(labels.elevation, FieldWithUnit(elevation_, Quantity::Length));
     tangentLayout->addLayout(elevationForm);
     table_ = new gridctrl::GridCtrlWidget(tangentBox, std::make_unique<gridctrl::CGridCtrlKDX>());
     table_->setObjectName("tangentTable");

@@ -1,10 +1,13 @@
 #include "dialogs/window_bounds_dialog.h"
 
+#include "core/unit_words.h"
 #include "dialogs/field_text.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -29,10 +32,16 @@ WindowBoundsDialog::WindowBoundsDialog(const Cpp_Graphics::WindowBoundsRecord& r
     if (auto* b = range_->button(record.mode)) b->setChecked(true);
 
     auto* form = new QFormLayout;
+    const QString unit = QString::fromStdString(UnitName(Quantity::Length));
     auto field = [&](const char* name, const char* label, double value) {
         auto* edit = new QLineEdit(FormatDoubleField(value), this);
         edit->setObjectName(name);
-        form->addRow(label, edit);
+        auto* word = new QLabel(unit, this);
+        word->setObjectName(QString(name) + "Unit");
+        auto* row = new QHBoxLayout;
+        row->addWidget(edit, 1);
+        row->addWidget(word);
+        form->addRow(label, row);
         return edit;
     };
     xmax_ = field("xmax", "X maximum:", record.xmax);

@@ -174,6 +174,18 @@ bool CGridCtrlKDX::SetTableValues(const TableValues& values, int count) {
     }
     if (!appended && count < last && combo_.column > 0)
         for (int r = count + 1; r <= last; ++r) SetCellOption(r, combo_.column, 0);
+    // A column that the values outgrow is widened, so no value is cut off or shortened.
+    bool widened = false;
+    for (int c = 1; c <= lastCol; ++c) {
+        const int before = GetColumnWidth(c);
+        if (!AutoSizeColumn(c, 3, false)) continue;
+        if (GetColumnWidth(c) <= before)
+            SetColumnWidth(c, before);
+        else
+            widened = true;
+    }
+    if (widened) AutoSizeRow(0, false);
+    ResetScrollBars();
     SetModified(false);
     return true;
 }

@@ -9,7 +9,14 @@
 //
 //     try { ... } catch (...) { ReportEntryPointException("DrawView"); }
 
+#include "registry/data_set_drawing.h"
+
 #include <string>
 
 // Call only inside a catch block. Answers the text that was reported.
 std::string ReportEntryPointException(const char* where) noexcept;
+
+// Call only inside a catch block: a failure of one drawing layer as the table names it (the
+// box text of an int or a text, the row's text of a known class, else the catch-all's text).
+// Nothing is written or shown; the drawing reports it (registered by RegisterDrawingLayers).
+s_DrawFailure DescribeDrawingFailure() noexcept;

@@ -56,6 +56,11 @@ void ProfileLines(Cpp_Kliven4DataSet& ds, const s_DrawContextType&) {
     const Cpp_ProfileLineList& list = ds.ProfileLines();
     if (list.GetShowPoints()) DrawProfilePoints(list);
     if (list.GetShowLines()) DrawProfileLines(list);
+}
+
+// Above the labels, so a line number never hides where the check found a fault.
+void CheckMarks(Cpp_Kliven4DataSet& ds, const s_DrawContextType&) {
+    const Cpp_ProfileLineList& list = ds.ProfileLines();
     if (list.GetShowCheckMarks()) DrawProfileCheckMarks(list);
 }
 
@@ -126,6 +131,7 @@ void RegisterProfileDrawingLayers() {
     Cpp_DataSetDrawing::Register(e_DrawLayer::Slope, "slope", &Slope);
     Cpp_DataSetDrawing::Register(e_DrawLayer::ProfileLabels, "profile line numbers",
                                  &ProfileLabels);
+    Cpp_DataSetDrawing::Register(e_DrawLayer::CheckMarks, "check marks", &CheckMarks);
     Cpp_DataSetDrawing::Register(e_DrawLayer::MaterialTables, "material tables", &MaterialTables);
     RegisterViewPreparation(&PlaceLabels);
 }

@@ -18,6 +18,7 @@
 #include "model/analysis_layers.h"
 #include "model/data_check.h"
 #include "model/data_set.h"
+#include "model/exception_report.h"
 #include "model/load_blocks.h"
 #include "model/load_drawing_layers.h"
 #include "model/porepressure_blocks.h"
@@ -29,6 +30,7 @@
 #include "registry/block_checks.h"
 #include "registry/block_readers.h"
 #include "registry/block_writers.h"
+#include "registry/data_set_drawing.h"
 
 #include <cstdio>
 
@@ -218,6 +220,7 @@ void InitializeBlockChecks() {
 }
 
 void RegisterDrawingLayers() {
+    Cpp_DataSetDrawing::SetFailureDescriber(&DescribeDrawingFailure);
     RegisterProfileDrawingLayers();
     RegisterPorePressureDrawing();
     RegisterLoadDrawingLayers();

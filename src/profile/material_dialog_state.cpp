@@ -459,6 +459,15 @@ void MaterialDialogState::UpdateGraph() {
     graphs_.UpdateTwoStage(kcOne, kcKf);
 }
 
+namespace {
+
+// A column title with the unit of its values on a line of its own under it.
+std::string Titled(const std::string& title, Quantity quantity) {
+    return title + "\n(" + UnitName(quantity) + ")";
+}
+
+}  // namespace
+
 void MaterialDialogState::SetUpTable(TableId id, int index) {
     const DialogMaterialData* entry =
         index >= 0 && index < static_cast<int>(entries_.size()) ? &entries_[index] : nullptr;
@@ -474,7 +483,8 @@ void MaterialDialogState::SetUpTable(TableId id, int index) {
         t.rows.assign(count, std::vector<std::string>(t.formats.size()));
     };
     if (id == UnitWeightTable) {
-        t.titles = {"Item", "X", "Unit Weight"};
+        t.titles = {"Item", Titled("X", Quantity::Length),
+                    Titled("Unit Weight", Quantity::UnitWeight)};
         t.formats = {FixedFormat(Cpp_KlivenSettings::CoordinateDecimals()),
                      FixedFormat(Cpp_KlivenSettings::UnitWeightDecimals())};
         t.columnWidth = 100;
@@ -489,8 +499,9 @@ void MaterialDialogState::SetUpTable(TableId id, int index) {
                                             ? &entry->record.GetShearStrengthRecord()
                                             : nullptr;
     if (code == 5) {
-        t.titles = {"Item", "     Angle (degs.)     ", "     Cohesion     ",
-                    "     Friction Angle     "};
+        t.titles = {"Item", "     Angle (degs.)     ",
+                    Titled("     Cohesion     ", Quantity::Stress),
+                    "     Friction Angle     \n(degs.)"};
         t.formats = {angle, stress, angle};
         t.columnWidth = 75;
         const auto points =
@@ -500,7 +511,8 @@ void MaterialDialogState::SetUpTable(TableId id, int index) {
                               Format(angle, p.frictionAngle)});
         if (points.empty()) emptyRows(6);
     } else if (code == 7) {
-        t.titles = {"Item", "Normal Stress", "Shear Stress"};
+        t.titles = {"Item", Titled("Normal Stress", Quantity::Stress),
+                    Titled("Shear Stress", Quantity::Stress)};
         t.formats = {stress, stress};
         t.columnWidth = 150;
         const auto points =
@@ -510,8 +522,11 @@ void MaterialDialogState::SetUpTable(TableId id, int index) {
         if (points.empty()) emptyRows(5);
     } else if (code == 12) {
         const bool first = id == FirstStrengthTable;
-        t.titles = first ? std::vector<std::string>{"Item", " Sigma (Kc = 1) ", " Tau (Kc = 1) "}
-                         : std::vector<std::string>{"Item", " Sigma (Kc = Kf) ", " Tau (Kc = Kf) "};
+        t.titles =
+            first ? std::vector<std::string>{"Item", Titled(" Sigma (Kc = 1) ", Quantity::Stress),
+                                             Titled(" Tau (Kc = 1) ", Quantity::Stress)}
+                  : std::vector<std::string>{"Item", Titled(" Sigma (Kc = Kf) ", Quantity::Stress),
+                                             Titled(" Tau (Kc = Kf) ", Quantity::Stress)};
         t.formats = {stress, stress};
         t.columnWidth = 75;
         const auto one =

@@ -3,6 +3,7 @@
 #include "core/format_text.h"
 #include "core/preferences.h"
 #include "core/text_formats.h"
+#include "core/unit_words.h"
 #include "graphics/drawing_attributes.h"
 #include "graphics/graphics.h"
 #include "profile/material_properties.h"
@@ -31,7 +32,7 @@ std::string UnitWeightCell(const Cpp_MaterialStageData& record) {
             format = "%1.2f";
         char text[64];
         std::snprintf(text, sizeof text, format.c_str(), record.GetConstantUnitWeight());
-        return text;
+        return std::string(text) + " " + UnitName(Quantity::UnitWeight);
     }
     case Cpp_MaterialStageData::UnitWeightLateral: return "Varies laterally";
     case Cpp_MaterialStageData::UnitWeightInterpolated: return "Interpolated";
@@ -39,10 +40,10 @@ std::string UnitWeightCell(const Cpp_MaterialStageData& record) {
     }
 }
 
-// The strength as its tool tip says it, on one line.
+// The strength as its tool tip says it, with units, on one line.
 std::string StrengthCell(const Cpp_MaterialStageData& record) {
     std::string text;
-    record.GetShearStrengthRecord().GetToolTipText(text);
+    record.GetShearStrengthRecord().GetTextWithUnits(text);
     std::string line;
     for (char c : text) {
         if (c == '\n')
@@ -57,6 +58,7 @@ std::string StrengthCell(const Cpp_MaterialStageData& record) {
 std::string PorePressureCell(const Cpp_MaterialStageData& record) {
     std::string text;
     if (record.GetPorePressureOption() != 1) record.GetPorePressureRecord().ShortDescription(text);
+    if (record.GetPorePressureOption() == 3) text += " " + UnitName(Quantity::Stress);
     return text;
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/preferences.h"
 #include "core/text_formats.h"
+#include "core/unit_words.h"
 #include "graphics/drawing_attributes.h"
 #include "profile/material_properties.h"
 #include "profile/shear_strength.h"
@@ -175,6 +176,51 @@ bool Cpp_ShearStrength::GetToolTipText(std::string& text) const {
             cOverP_, cZero_, minimum_, maximum_);
         break;
     default: text = "Strength Option: ????"; break;
+    }
+    return true;
+}
+
+bool Cpp_ShearStrength::GetTextWithUnits(std::string& text) const {
+    const std::string s = " " + UnitName(Quantity::Stress);
+    const std::string rate = " " + UnitName(Quantity::UnitWeight);  // stress per depth
+    const std::string length = " " + UnitName(Quantity::Length);
+    double a, b, c, d;
+    switch (option_) {
+    case 1:
+        text = Printf("Cohesion: %1.2f", GetCohesion()) + s +
+               Printf("\nFriction angle: %1.2f degrees", GetFrictionAngle());
+        break;
+    case 2:
+        text = Printf("Strength @ profile line: %1.2f", strength_) + s +
+               Printf("\nIncrease with depth %1.2f", rate_) + rate;
+        break;
+    case 3:
+        text = Printf("Strength @ reference elevation: %1.2f", strength_) + s +
+               Printf("\nIncrease with depth: %1.2f", rate_) + rate +
+               Printf("\nReference elevation: %1.2f", referenceElevation_) + length;
+        break;
+    case 4:
+        text = Printf("Constant c/p: %1.2f\nC-zero: %1.2f", cOverP_, cZero_) + s +
+               Printf("\nMinimum C: %1.2f", minimum_) + s + Printf("\nMaximum C: %1.2f", maximum_) +
+               s;
+        break;
+    case 9:
+        text = Printf("Strength option: Interpolate Su\nMinimum s: %1.2f", minimum_) + s +
+               Printf("\nMaximum s: %1.2f", maximum_) + s;
+        break;
+    case 11:
+        GetTwoStageLinearParameters(a, b, c, d);
+        text = Printf("Strength option: 2-Stage, Linear\nd (Kc = 1): %1.2f", a) + s +
+               Printf("\npsi (Kc = 1): %1.2f degrees\nd (Kc = Kf): %1.2f", b, c) + s +
+               Printf("\npsi (Kc = Kf): %1.2f degrees", d);
+        break;
+    case 16:
+        text = Printf("Strength option: Interpolate c/p\nMinimum c/p: %1.2f\nMaximum c/p: "
+                      "%1.2f\nMinimum s: %1.2f",
+                      cOverP_, cZero_, minimum_) +
+               s + Printf("\nMaximum s: %1.2f", maximum_) + s;
+        break;
+    default: return GetToolTipText(text);
     }
     return true;
 }

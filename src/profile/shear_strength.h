@@ -135,6 +135,9 @@ public:
     // tool tip (lines separated by "\n"), the items of the information tree under parent.
     bool GetPropertyGridText(Cpp_NameValueList& rows) const;
     bool GetToolTipText(std::string& text) const;
+    // The tool tip's text with the unit of each dimensioned value after it (the material table
+    // drawn in the view).
+    bool GetTextWithUnits(std::string& text) const;
     bool AddInformation(platform::InfoWindowService& info, platform::InfoItem parent) const;
 
     // The equality of two records (all parameters and tables).

@@ -1,6 +1,7 @@
 #include "registry/data_set_drawing.h"
 
 #include "core/echo_writer.h"
+#include "core/message_boxes.h"
 #include "core/text_exception.h"
 #include "graphics/graphics.h"
 #include "graphics/label_areas.h"
@@ -10,6 +11,8 @@
 #include <exception>
 
 std::vector<std::string> Cpp_DataSetDrawing::reported_;
+std::vector<std::string> Cpp_DataSetDrawing::shownFailures_;
+DrawFailureDescriber Cpp_DataSetDrawing::describer_ = nullptr;
 namespace {
 const platform::StateReset g_stateReset(platform::ResetPhase::DataSetGlobals,
                                         &Cpp_DataSetDrawing::ClearReported);
@@ -34,16 +37,36 @@ void Cpp_DataSetDrawing::Register(e_DrawLayer layer, const char* name, DrawLayer
 
 void Cpp_DataSetDrawing::ResetRegistry() {
     Entries().clear();
-    reported_.clear();
+    ClearReported();
+    describer_ = nullptr;
 }
 
-void Cpp_DataSetDrawing::Report(const char* name, const std::string& what) {
-    const std::string key = name;
-    if (std::find(reported_.begin(), reported_.end(), key) != reported_.end()) return;
-    reported_.push_back(key);
+s_DrawFailure Cpp_DataSetDrawing::DescribeFailure() noexcept {
+    if (describer_) return describer_();
     try {
-        PrintText("Drawing of " + key + " skipped: " + what, true);
-    } catch (...) {}
+        throw;
+    } catch (const Cpp_TextException& ex) {
+        return {"EXCEPTION: " + ex.Text()};
+    } catch (const std::exception& ex) {
+        return {std::string("Unexpected error: ") + ex.what()};
+    } catch (...) {
+        return {"Unexpected error in drawing."};
+    }
+}
+
+bool Cpp_DataSetDrawing::Report(const char* name, const std::string& what) {
+    const std::string key = name;
+    if (std::find(reported_.begin(), reported_.end(), key) == reported_.end()) {
+        reported_.push_back(key);
+        try {
+            PrintText("Drawing of " + key + " skipped: " + what, true);
+        } catch (...) {}
+    }
+    // The box once per kind of failure, not on every paint.
+    if (std::find(shownFailures_.begin(), shownFailures_.end(), what) != shownFailures_.end())
+        return false;
+    shownFailures_.push_back(what);
+    return true;
 }
 
 bool Cpp_DataSetDrawing::Draw(Cpp_Kliven4DataSet& dataSet, double lowestVisibleY, bool clip,
@@ -54,6 +77,7 @@ bool Cpp_DataSetDrawing::Draw(Cpp_Kliven4DataSet& dataSet, double lowestVisibleY
     if (clip) dc->SetClipRect(context.rect);
     const std::vector<Entry> entries = Entries();  // a layer may register while drawing
     label_areas::Clear();
+    std::vector<std::string> boxes;
     bool clippedAgain = false;
     for (const Entry& e : entries) {
         if (clip && !clippedAgain &&
@@ -64,14 +88,17 @@ bool Cpp_DataSetDrawing::Draw(Cpp_Kliven4DataSet& dataSet, double lowestVisibleY
         dc->Save();
         try {
             e.function(dataSet, context);
-        } catch (const Cpp_TextException& ex) {
-            Report(e.name, ex.Text());
-        } catch (const std::exception& ex) {
-            Report(e.name, ex.what());
         } catch (...) {
-            Report(e.name, "inconsistent data");
+            const std::string what = DescribeFailure().text;
+            if (Report(e.name, what)) boxes.push_back(what);
         }
         dc->Restore();
+    }
+    // Shown once the picture is complete.
+    for (const std::string& text : boxes) {
+        try {
+            ShowErrorMessage("KLIVEN Exception", text);
+        } catch (...) {}
     }
     return true;
 }

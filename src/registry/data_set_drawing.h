@@ -3,7 +3,8 @@
 // Each subsystem registers the drawing of its items at its layer; Cpp_Kliven4DataSet::Draw
 // calls them in order on the current device context. A layer that fails (a stale or
 // inconsistent item) is skipped and reported once in the echo listing; the rest of the drawing
-// completes and nothing is thrown out of the paint.
+// completes and nothing is thrown out of the paint. Each kind of failure also shows the
+// "KLIVEN Exception" box once, so the user knows the picture lacks something.
 
 #include "platform/device_context.h"
 
@@ -17,7 +18,7 @@ enum class e_DrawLayer : int {
     MaterialRegions,         // material regions filled with their colours and patterns
     InterpolationFirstPass,  // interpolation data, kinds 1 to 6 of stage 1, then stage 2
     FirstResults,            // the first results display
-    ProfileLines,            // profile-line points, lines, check marks
+    ProfileLines,            // profile-line points, lines
     MaterialNumbers,         // material numbers in the regions (after clipping again)
     PiezometricLines,        // points, then lines, of each stage
     InterpolationSecondPass,
@@ -33,6 +34,7 @@ enum class e_DrawLayer : int {
     ProfileLabels,      // profile-line numbers, coordinates of profile points
     PiezometricLabels,  // piezometric-line numbers and point coordinates of each stage
     LoadCoordinates,    // coordinate labels of the distributed-load points
+    CheckMarks,         // the marks of the last data check, above every label
     MaterialTables,     // the material property table of each stage, over everything
     Count
 };
@@ -44,6 +46,13 @@ struct s_DrawContextType {
     bool clip = false;
     platform::DeviceRect rect;
 };
+
+// What a failed layer is reported with: the text of the listing line and of the box.
+struct s_DrawFailure {
+    std::string text;
+};
+// Called inside the catch block of a failed layer.
+using DrawFailureDescriber = s_DrawFailure (*)() noexcept;
 
 using DrawLayerFunction = void (*)(Cpp_Kliven4DataSet& dataSet, const s_DrawContextType& context);
 
@@ -57,7 +66,13 @@ public:
                      int top, int right, int bottom);
     // The names of the layer functions that failed and were reported (tests).
     static const std::vector<std::string>& Reported() { return reported_; }
-    static void ClearReported() { reported_.clear(); }
+    static void ClearReported() {
+        reported_.clear();
+        shownFailures_.clear();
+    }
+    // Names the failures of the layers; without one only text exceptions and standard
+    // exceptions are told apart.
+    static void SetFailureDescriber(DrawFailureDescriber describer) { describer_ = describer; }
     static void ResetRegistry();
 
 private:
@@ -67,6 +82,10 @@ private:
         DrawLayerFunction function;
     };
     static std::vector<Entry>& Entries();
-    static void Report(const char* name, const std::string& what);
+    // Lists the failure once per layer; true when its kind was not shown yet.
+    static bool Report(const char* name, const std::string& what);
+    static s_DrawFailure DescribeFailure() noexcept;
     static std::vector<std::string> reported_;
+    static std::vector<std::string> shownFailures_;  // the texts of the boxes shown
+    static DrawFailureDescriber describer_;
 };

@@ -8,10 +8,12 @@
 
 #include "analysis/analysis_computation_data.h"
 #include "analysis/analysis_drawing.h"
+#include "analysis/analysis_drawing_attributes.h"
 #include "analysis/circle.h"
 #include "core/text_exception.h"
 #include "graphics/drawing_attributes.h"
 #include "graphics/dxf_output.h"
+#include "graphics/graphic_grid.h"
 #include "graphics/graphics_fixture.h"
 #include "graphics/line_styles.h"
 #include "graphics/palette.h"
@@ -155,6 +157,49 @@ TEST_F(AnalysisDrawingTest, FixedGridAsLineHasTicksAcrossIt) {
     for (const auto& r : dc.OfKind(DcRecordKind::PolyPolyline)) lines += int(r.lines.size());
     lines += int(dc.OfKind(DcRecordKind::Polyline).size());
     EXPECT_EQ(lines, 5);
+}
+
+// The fixed grid of centres stands out from the display grid drawn at the same spacing: its
+// lines have another colour and a heavier solid pen.
+TEST_F(AnalysisDrawingTest, FixedGridStandsOutFromTheDisplayGrid) {
+    s_GridSettingsType settings;
+    settings.spacing = 10;
+    settings.displayPoints = false;
+    settings.displayLines = true;
+    ASSERT_TRUE(Cpp_GraphicGrid::ApplySettings(settings));
+    ASSERT_TRUE(Cpp_GraphicGrid::ComputeGridPositions(0, 0, 566, 566));
+    ASSERT_TRUE(Cpp_GraphicGrid::DrawGrid());
+    const auto displayLines = dc.OfKind(DcRecordKind::PolyPolyline);
+    ASSERT_EQ(displayLines.size(), 1u);
+    const platform::Pen display = displayLines[0].attributes.pen;
+
+    Cpp_DataSetDrawing::ResetRegistry();
+    RegisterAnalysisDrawing();
+    a().SetMode(A::kSearchType2);
+    Cpp_FixedSearchGrid& g = a().GetFixedSearchGrid();
+    g.Clear();
+    g.SetCounts(3, 3);
+    g.SetCorner(1, 20, 20);
+    g.SetCorner(2, 40, 20);
+    g.SetCorner(3, 40, 40);
+    g.SetCorner(4, 20, 40);
+    dc.Clear();
+    ds.Draw(0, false, 0, 0, 566, 566);
+    EXPECT_TRUE(Cpp_DataSetDrawing::Reported().empty());
+    // Every stroke along a grid line of the search grid.
+    std::vector<platform::Pen> pens;
+    for (const auto& r : dc.OfKind(DcRecordKind::PolyPolyline))
+        if (!r.lines.empty() && r.lines[0].front() == Px(20, 20)) pens.push_back(r.attributes.pen);
+    for (const auto& r : dc.OfKind(DcRecordKind::Polyline))
+        if (r.points.front() == Px(20, 20)) pens.push_back(r.attributes.pen);
+    ASSERT_FALSE(pens.empty());
+    for (const platform::Pen& pen : pens) {
+        EXPECT_NE(pen.color, display.color);
+        EXPECT_NE(pen.color, Cpp_WindowsPalette::RGBColor(analysis_look::kGrey));
+        EXPECT_EQ(pen.style, platform::PenStyle::Solid);
+        EXPECT_GE(pen.width, 2 * display.width);
+    }
+    Cpp_DataSetDrawing::ResetRegistry();
 }
 
 TEST_F(AnalysisDrawingTest, RadiusArrowAndTangentLine) {

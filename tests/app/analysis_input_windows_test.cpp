@@ -7,6 +7,7 @@
 #include "app/main_frame.h"
 #include "core/data_error_output.h"
 #include "core/echo_writer.h"
+#include "core/units.h"
 #include "dialogs/analysis_main_dialog.h"
 #include "dialogs/circle_dialogs.h"
 #include "dialogs/fixed_grid_sheet.h"
@@ -22,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -162,6 +164,10 @@ protected:
         EXPECT_TRUE(inputReached);
     }
     std::vector<std::string> Messages() const { return fakes_.messageBoxes.Texts(); }
+    static std::string Label(QDialog* d, const char* name) {
+        auto* label = d->findChild<QLabel*>(name);
+        return label ? label->text().toStdString() : std::string("(none)");
+    }
 
     testsupport::FakeServices fakes_;
     app::MainFrame frame_;
@@ -183,7 +189,7 @@ TEST_F(AnalysisInputWindowsTest, IndividualCircleTangentTableFollowsTheChoices) 
         EXPECT_EQ(d->windowTitle(), "Input for Individual Circle");
         gridctrl::CGridCtrlKDX& table = TableOf(d);
         EXPECT_EQ(table.GetRowCount(), 11);
-        EXPECT_EQ(table.GetCellText(0, 1), "X");
+        EXPECT_EQ(table.GetCellText(0, 1), "X\n(ft.)");
         EXPECT_EQ(Cell(table, 10, 1), 10);
         EXPECT_EQ(Cell(table, 10, 2), 6.5);
         EXPECT_TRUE(table.IsGridEnabled());
@@ -558,6 +564,50 @@ TEST_F(AnalysisInputWindowsTest, NoncircularSearchTable) {
         Press(d, QDialogButtonBox::Cancel);
     });
     EXPECT_EQ(surface.NumberOfPoints(), 3);
+}
+
+// The coordinates of the noncircular table and of the fixed grid carry the length unit of the
+// unit system, and a table's values show whole however many decimals they have.
+TEST_F(AnalysisInputWindowsTest, SearchWindowsNameTheirUnitsAndShowWholeValues) {
+    struct Case {
+        int system;
+        const char* length;
+    };
+    for (const Case& c : {Case{UnitSystemEnglish, "ft."}, Case{UnitSystemSI, "m."}}) {
+        SetUnitSystem(c.system);
+        Given(false, A::kSearchType1);
+        Cpp_NoncircularShearSurface& surface = Data().GetNoncircularPointList();
+        surface.AddPoint(109, 10, 0, true, true);
+        surface.AddPoint(-12345.5, 20, 35, true, false);
+        OpenInput("noncircularSearchDialog", [&](QDialog* d) {
+            gridctrl::CGridCtrlKDX& table =
+                static_cast<dialogs::CmAnalCompSearchNoncGridInput*>(d)->Table();
+            EXPECT_EQ(table.GetCellText(0, 1), "      X      \n(" + std::string(c.length) + ")");
+            EXPECT_EQ(table.GetCellText(0, 2), "      Y      \n(" + std::string(c.length) + ")");
+            EXPECT_EQ(table.GetCellText(0, 3), " Shift Direction \n(degrees)");
+            EXPECT_EQ(table.GetCellText(1, 1), "109.000000");
+            for (int row = 1; row <= 2; ++row)
+                for (int col = 1; col <= 2; ++col) {
+                    const std::string text = table.GetCellText(row, col);
+                    EXPECT_LT(table.GetTextExtent(row, col, text).cx, table.GetColumnWidth(col))
+                        << text;
+                }
+            EXPECT_EQ(Label(d, "initialShiftUnit"), c.length);
+            EXPECT_EQ(Label(d, "finalShiftUnit"), c.length);
+            Press(d, QDialogButtonBox::Cancel);
+        });
+        surface.DeleteAllPoints();
+
+        Given(true, A::kSearchType2);
+        OpenInput("fixedGridSheet", [&](QDialog* d) {
+            for (const char* name : {"corner1xUnit", "corner1yUnit", "corner4xUnit",
+                                     "secondEndYUnit", "minimumIncrementUnit", "radiusUnit"})
+                EXPECT_EQ(Label(d, name), c.length) << name;
+            EXPECT_EQ(d->findChild<QLabel*>("pointsAcrossUnit"), nullptr);
+            Press(d, QDialogButtonBox::Cancel);
+        });
+    }
+    ResetUnits();
 }
 
 }  // namespace

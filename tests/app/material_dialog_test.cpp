@@ -393,6 +393,12 @@ TEST_F(MaterialDialogTest, DimensionedFieldsShowTheUnitOfTheUnitSystem) {
             EXPECT_EQ(Find<QLabel>(d, "strength1Unit")->text(), c.cohesion);
             EXPECT_EQ(Find<QLabel>(d, "strength2Unit")->text(), "degrees");
             EXPECT_FALSE(Find<QLabel>(d, "strength3Unit")->isVisible());
+            // The anisotropic table names the unit of its cohesions.
+            Choose(Find<QComboBox>(d, "strengthOption"), 4);  // "Anisotropic shear strength"
+            auto& grid = d->TableGrid(MaterialDialogState::FirstStrengthTable);
+            EXPECT_EQ(grid.GetCellText(0, 2),
+                      "     Cohesion     \n(" + std::string(c.cohesion) + ")");
+            EXPECT_EQ(grid.GetCellText(0, 3), "     Friction Angle     \n(degs.)");
         });
     }
     ResetUnits();

@@ -3,6 +3,7 @@
 
 #include "core/units.h"
 #include "dialogs/dialog_bar_widget.h"
+#include "editing/interpolation_bar.h"
 #include "editing/line_entry_bars.h"
 #include "editing/load_bars.h"
 #include "editing/nail_geogrid_bars.h"
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+
 
 namespace {
 
@@ -193,6 +195,55 @@ TEST(DialogBarWidget, LoadAndReinforcementFieldsShowTheirUnitWords) {
         EXPECT_EQ(UnitWord(window, B::IdNumber), "(none)");
     }
     ResetUnits();
+}
+
+// The line-entry and interpolation bars name the unit of their coordinates, of the water's unit
+// weight and of the point's value, which follows the kind of point and "Head".
+TEST(DialogBarWidget, LineAndPointBarsShowTheirUnitWords) {
+    testsupport::FakeServices fakes;
+    ResetUnits();
+    {
+        CmDialogBarProfileTool bar;
+        dialogs::DialogBarWidget window(bar, nullptr);
+        using B = CmDialogBarProfileTool;
+        EXPECT_EQ(UnitWord(window, B::IdX), "ft.");
+        EXPECT_EQ(UnitWord(window, B::IdY), "ft.");
+        EXPECT_EQ(UnitWord(window, B::IdMaterial), "(none)");
+        SetUnitSystem(UnitSystemSI);
+        window.show();
+        EXPECT_EQ(UnitWord(window, B::IdX), "m.");
+        ResetUnits();
+    }
+    {
+        CmDialogBarPiezometricTool bar;
+        dialogs::DialogBarWidget window(bar, nullptr);
+        using B = CmDialogBarPiezometricTool;
+        EXPECT_EQ(UnitWord(window, B::IdX), "ft.");
+        EXPECT_EQ(UnitWord(window, B::IdUnitWeight), "lb/cu.ft.");
+        SetUnitSystem(UnitSystemSI);
+        window.show();
+        EXPECT_EQ(UnitWord(window, B::IdY), "m.");
+        EXPECT_EQ(UnitWord(window, B::IdUnitWeight), "N/cu.m.");
+        ResetUnits();
+    }
+    {
+        CmDialogBarInterpolationTool bar;
+        dialogs::DialogBarWidget window(bar, nullptr);
+        using B = CmDialogBarInterpolationTool;
+        EXPECT_EQ(UnitWord(window, B::IdX), "ft.");
+        bar.SetInterpolationKind(1, false);
+        EXPECT_EQ(Child<QLabel>(window, B::IdValueLabel)->text(), "Pore water pressure:");
+        EXPECT_EQ(UnitWord(window, B::IdValue), "psf");
+        bar.SetInterpolationKind(1, true);
+        EXPECT_EQ(Child<QLabel>(window, B::IdValueLabel)->text(), "Total head:");
+        EXPECT_EQ(UnitWord(window, B::IdValue), "ft.");
+        bar.SetInterpolationKind(2, false);
+        EXPECT_EQ(UnitWord(window, B::IdValue), "");
+        SetUnitSystem(UnitSystemSI);
+        bar.SetInterpolationKind(1, false);
+        EXPECT_EQ(UnitWord(window, B::IdValue), "Pa");
+        ResetUnits();
+    }
 }
 
 }  // namespace

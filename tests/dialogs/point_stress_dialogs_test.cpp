@@ -14,6 +14,7 @@
 #include "profile/material_properties.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,6 +59,20 @@ protected:
     }
     static std::string Text(QWidget* d, const char* label) {
         return Child<QLabel>(d, label)->text().toStdString();
+    }
+    // Every text of the window shows whole: each label has at least the room its text asks.
+    static void ExpectNothingCutOff(QWidget* d) {
+        QCoreApplication::processEvents();
+        for (QLabel* label : d->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty()) continue;
+            const std::string text = label->text().toStdString();
+            if (!label->wordWrap()) {
+                EXPECT_GE(label->width(), label->sizeHint().width()) << text;
+            }
+            const int height = label->hasHeightForWidth() ? label->heightForWidth(label->width())
+                                                          : label->sizeHint().height();
+            EXPECT_GE(label->height(), height) << text;
+        }
     }
     static void ComputeAt(QWidget* d, const char* x, const char* y) {
         Retype(Child<QLineEdit>(d, "x"), x);
@@ -167,6 +182,7 @@ TEST_F(PointStressDialogsTest, PoreWaterPressureByProfileLineWithTheChosenDecima
         EXPECT_EQ(Text(d, "information"),
                   "Pore water pressures were computed using Profile Line 2 - Material 2.\n"
                   "Pore water pressures are specified as constant in this material.");
+        ExpectNothingCutOff(d);
         Retype(Child<QLineEdit>(d, "profileLineNumber"), "2.5");
         QTest::keyClick(Child<QLineEdit>(d, "profileLineNumber"), Qt::Key_Return);
         EXPECT_TRUE(d->isVisible());

@@ -1,20 +1,25 @@
 // The window-bounds dialog driven through its widgets, opened through the slot the
 // "Set Display Bounds ..." command uses.
 
+#include "core/units.h"
 #include "dialogs/window_bounds_dialog.h"
 #include "graphics/graphics.h"
 #include "platform/qt/modal_driver.h"
 #include "support/fake_services.h"
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
+
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -130,6 +135,24 @@ TEST_F(WindowBoundsDialogTest, CancelAndRefusedNumbersChangeNothing) {
             EXPECT_TRUE(fakes.messageBoxes.requests.empty());
         }
     }
+}
+
+// Each bound carries the length unit of the unit system.
+TEST_F(WindowBoundsDialogTest, EachBoundNamesItsUnit) {
+    for (const auto& [system, word] : std::vector<std::pair<int, std::string>>{
+             {UnitSystemEnglish, "ft."}, {UnitSystemSI, "m."}}) {
+        SetUnitSystem(system);
+        Record record{0, 100, 0, 50, 0};
+        Run(record, [&](dialogs::WindowBoundsDialog* d) {
+            for (const char* name : {"xmaxUnit", "xminUnit", "ymaxUnit", "yminUnit"}) {
+                auto* label = d->findChild<QLabel*>(name);
+                ASSERT_NE(label, nullptr) << name;
+                EXPECT_EQ(label->text().toStdString(), word) << name;
+            }
+            Press(d, QDialogButtonBox::Cancel);
+        });
+    }
+    ResetUnits();
 }
 
 }  // namespace

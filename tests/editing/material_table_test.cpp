@@ -5,6 +5,7 @@
 #include "analysis/analysis_computation_data.h"
 #include "core/string_table.h"
 #include "core/text_files.h"
+#include "core/units.h"
 #include "editing/cursor_modes.h"
 #include "editing/selection_edit_commands.h"
 #include "editing/selection_list.h"
@@ -99,9 +100,9 @@ TEST_F(MaterialTableTest, AShownTableIsABoxedGridOfTheMaterialsByNumberAtTheUppe
     EXPECT_EQ(Texts(),
               (std::vector<std::string>{
                   "Material Properties", "Material", "Description", "Unit Weight", "Shear Strength",
-                  "Pore Water Pressure", "1", "Embankment fill", "125.00",
-                  "Cohesion: 100.00, Friction angle: 32.00", "Piezometric line: 1", "3", "Rock",
-                  "150.00", "Strength option: Very strong"}));
+                  "Pore Water Pressure", "1", "Embankment fill", "125.00 lb/cu.ft.",
+                  "Cohesion: 100.00 psf, Friction angle: 32.00 degrees", "Piezometric line: 1", "3",
+                  "Rock", "150.00 lb/cu.ft.", "Strength option: Very strong"}));
     for (const platform::DcRecord& r : dc.OfKind(DcRecordKind::Text))
         EXPECT_EQ(r.attributes.textColor, Cpp_WindowsPalette::RGBColor(30)) << r.text;
     // Title, heading and two materials; five columns. Ten pixels in from the area's corner.
@@ -122,6 +123,26 @@ TEST_F(MaterialTableTest, AShownTableIsABoxedGridOfTheMaterialsByNumberAtTheUppe
     EXPECT_DOUBLE_EQ(t.Left(), box.left);
     EXPECT_DOUBLE_EQ(t.Bottom(), 700 - box.bottom);
     EXPECT_FALSE(t.IsAnchored());
+}
+
+// The values of the table carry the units of the current unit system.
+TEST_F(MaterialTableTest, TheValuesNameTheUnitsOfTheUnitSystem) {
+    SetUnitSystem(UnitSystemSI);
+    Show(1, true);
+    Draw();
+    const std::vector<std::string> texts = Texts();
+    EXPECT_NE(
+        std::find(texts.begin(), texts.end(), "Cohesion: 100.00 Pa, Friction angle: 32.00 degrees"),
+        texts.end());
+    // The unit weights in the preference decimals of SI, then the unit.
+    for (const char* weight : {"125", "150"}) {
+        const auto has = [&](const std::string& t) {
+            return t.rfind(weight, 0) == 0 && t.size() > 8 &&
+                   t.compare(t.size() - 8, 8, " N/cu.m.") == 0;
+        };
+        EXPECT_NE(std::find_if(texts.begin(), texts.end(), has), texts.end()) << weight;
+    }
+    ResetUnits();
 }
 
 // The printer and the clipboard picture draw the table too, but only the screen places it for

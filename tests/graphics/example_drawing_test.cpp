@@ -115,3 +115,34 @@ TEST_F(ExampleDrawingTest, PaletteOptionHidesTheFills) {
 }
 
 }  // namespace
+
+namespace {
+
+// The marks of Data > Check Data lie above the line-number labels, so a label placed on a
+// crossing never hides the mark.
+TEST_F(ExampleDrawingTest, CheckMarksAreDrawnAboveTheLineNumbers) {
+    InitializeViewDrawing();
+    Cpp_Kliven4DataSet ds(1);
+    Cpp_ProfileLine* line = ds.ProfileLines().CreateLine(1, 1, "top");
+    line->AddPoint(0, 10);
+    line->AddPoint(10, 10);
+    ds.ProfileLines().AddPointMark(5, 10);
+    ZoomToExtents(0, 10, 0, 10);
+    PaintProblemView(dc, dc.PageRect(), &ds, Cpp_Graphics::kOutputScreen, 1);
+    EXPECT_TRUE(Cpp_DataSetDrawing::Reported().empty());
+    const auto& records = dc.Records();
+    int lastLabel = -1, mark = -1;
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (records[i].kind == DcRecordKind::Text && records[i].text == "1")
+            lastLabel = static_cast<int>(i);
+        // The check mark: a red circle.
+        if (records[i].kind == DcRecordKind::Ellipse &&
+            records[i].attributes.pen.color == platform::MakeRgb(255, 0, 0))
+            mark = static_cast<int>(i);
+    }
+    ASSERT_GE(lastLabel, 0);
+    ASSERT_GE(mark, 0);
+    EXPECT_GT(mark, lastLabel);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/preferences.h"
 #include "core/string_table.h"
+#include "core/units.h"
 #include "profile/material_dialog_state.h"
 #include "support/fake_services.h"
 
@@ -226,7 +227,8 @@ TEST_F(MaterialDialogStateTest, ALateralUnitWeightTableHoldsOneToTwentyFiveRowsS
     auto& table = state->Table(State::UnitWeightTable);
     EXPECT_TRUE(table.shown);
     EXPECT_FALSE(state->Controls().unitWeightEnabled);
-    EXPECT_EQ(table.titles, (std::vector<std::string>{"Item", "X", "Unit Weight"}));
+    EXPECT_EQ(table.titles,
+              (std::vector<std::string>{"Item", "X\n(ft.)", "Unit Weight\n(lb/cu.ft.)"}));
     EXPECT_EQ(table.rows, std::vector<std::vector<std::string>>(5, {"", ""}));
 
     const std::string insufficient =
@@ -307,9 +309,10 @@ TEST_F(MaterialDialogStateTest, TwoStageEnvelopesShowSideBySideWithEqualRowCount
     const auto& one = state->Table(State::FirstStrengthTable);
     const auto& kf = state->Table(State::SecondStrengthTable);
     ASSERT_TRUE(one.shown && kf.shown);
-    EXPECT_EQ(one.titles, (std::vector<std::string>{"Item", " Sigma (Kc = 1) ", " Tau (Kc = 1) "}));
-    EXPECT_EQ(kf.titles,
-              (std::vector<std::string>{"Item", " Sigma (Kc = Kf) ", " Tau (Kc = Kf) "}));
+    EXPECT_EQ(one.titles, (std::vector<std::string>{"Item", " Sigma (Kc = 1) \n(psf)",
+                                                    " Tau (Kc = 1) \n(psf)"}));
+    EXPECT_EQ(kf.titles, (std::vector<std::string>{"Item", " Sigma (Kc = Kf) \n(psf)",
+                                                   " Tau (Kc = Kf) \n(psf)"}));
     ASSERT_EQ(one.rows.size(), 6u);
     ASSERT_EQ(kf.rows.size(), 6u);
     EXPECT_EQ(one.rows[3], Row({"30.0", "10.0"}));
@@ -499,6 +502,31 @@ TEST_F(MaterialDialogStateTest, OptionsTheDialogDoesNotOfferAreKeptThroughOk) {
     Pick(state, 13);
     ASSERT_TRUE(state.Ok());
     EXPECT_EQ(state.Entries()[0].record.GetStrengthOption(), 13);
+}
+
+// The tables' column titles name the unit of their values in the current unit system.
+TEST_F(MaterialDialogStateTest, TableTitlesNameTheUnitsOfTheUnitSystem) {
+    struct Case {
+        int system;
+        std::vector<std::string> anisotropic, nonlinear;
+    };
+    for (const Case& c :
+         std::vector<Case>{{UnitSystemEnglish,
+                            {"Item", "     Angle (degs.)     ", "     Cohesion     \n(psf)",
+                             "     Friction Angle     \n(degs.)"},
+                            {"Item", "Normal Stress\n(psf)", "Shear Stress\n(psf)"}},
+                           {UnitSystemSI,
+                            {"Item", "     Angle (degs.)     ", "     Cohesion     \n(Pa)",
+                             "     Friction Angle     \n(degs.)"},
+                            {"Item", "Normal Stress\n(Pa)", "Shear Stress\n(Pa)"}}}) {
+        SetUnitSystem(c.system);
+        auto state = Open({Entry(1)});
+        Pick(*state, 5);
+        EXPECT_EQ(state->Table(State::FirstStrengthTable).titles, c.anisotropic) << c.system;
+        Pick(*state, 7);
+        EXPECT_EQ(state->Table(State::FirstStrengthTable).titles, c.nonlinear) << c.system;
+    }
+    ResetUnits();
 }
 
 }  // namespace

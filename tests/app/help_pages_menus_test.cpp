@@ -1,0 +1,187 @@
+// The built-in help pages read against the menu bar the program builds: every menu path they
+// name ("Data > Check Data") exists, and the table of menus lists each command under the menu
+// that holds it. A menu entry moved or renamed fails here until the help follows it.
+
+#include "app/application.h"
+#include "app/main_frame.h"
+#include "support/test_support.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A menu entry's words as the user reads them: no mnemonic mark, no shortcut after the tab.
+QString Plain(QString text) {
+    text = text.section('\t', 0, 0);
+    text.replace("&&", "\x01");
+    text.remove('&');
+    text.replace("\x01", "&");
+    return text.trimmed();
+}
+
+// The words of a page: no tags, entities decoded, white space collapsed.
+QString PageText(const QString& html) {
+    QString text = html;
+    text.remove(QRegularExpression("<[^>]*>"));
+    text.replace("&gt;", ">").replace("&lt;", "<").replace("&quot;", "\"");
+    text.replace("&nbsp;", " ").replace("&amp;", "&");
+    return text.simplified();
+}
+
+QString ReadPage(const QString& name) {
+    QFile file(":/help/" + name);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+// The entries of a menu: commands and submenus.
+std::vector<QAction*> Entries(QMenu* menu) {
+    std::vector<QAction*> entries;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator() && !Plain(a->text()).isEmpty()) entries.push_back(a);
+    return entries;
+}
+
+bool Holds(QMenu* menu, const QString& item) {
+    for (QAction* a : Entries(menu)) {
+        if (Plain(a->text()) == item) return true;
+        if (a->menu() && Holds(a->menu(), item)) return true;
+    }
+    return false;
+}
+
+class HelpPagesAndMenus : public ::testing::Test {
+protected:
+    HelpPagesAndMenus() { setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1); }
+    ~HelpPagesAndMenus() override { unsetenv("XDG_CONFIG_HOME"); }
+
+    QMenu* TopMenu(const QString& title) {
+        for (QAction* a : program.Frame().menuBar()->actions())
+            if (a->menu() && Plain(a->text()) == title) return a->menu();
+        return nullptr;
+    }
+    std::vector<QMenu*> TopMenus() {
+        std::vector<QMenu*> menus;
+        for (QAction* a : program.Frame().menuBar()->actions())
+            if (a->menu()) menus.push_back(a->menu());
+        return menus;
+    }
+    static QStringList Pages() {
+        return QDir(":/help").entryList({"*.html"}, QDir::Files, QDir::Name);
+    }
+
+    // The menu paths of a text ("Menu > Entry", "Menu > Submenu > Entry") that do not lead to
+    // an entry of the menu bar: an entry matches when the text goes on with its words.
+    std::vector<std::string> BrokenPaths(const QString& text) {
+        std::vector<std::string> broken;
+        static const QRegularExpression step("(\\w+) > ");
+        qsizetype consumed = 0;
+        for (auto it = step.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (m.capturedStart() < consumed) continue;  // a later step of a path already read
+            QMenu* menu = TopMenu(m.captured(1));
+            qsizetype at = m.capturedEnd();
+            const auto shown = [&] { return text.mid(m.capturedStart(), 60).toStdString(); };
+            if (!menu) {
+                broken.push_back("no menu: " + shown());
+                continue;
+            }
+            for (;;) {
+                QAction* found = nullptr;
+                for (QAction* a : Entries(menu)) {
+                    const QString words = Plain(a->text());
+                    if (text.mid(at).startsWith(words) &&
+                        (!found || words.size() > Plain(found->text()).size()))
+                        found = a;
+                }
+                if (!found) {
+                    broken.push_back("no entry: " + shown());
+                    break;
+                }
+                at += Plain(found->text()).size();
+                if (found->menu() && text.mid(at).startsWith(" > ")) {
+                    menu = found->menu();
+                    at += 3;
+                    continue;
+                }
+                break;
+            }
+            consumed = at;
+        }
+        return broken;
+    }
+
+    testsupport::TempDir config;
+    app::Application program{{"dravonet"}};
+};
+
+// The finding itself: a path to Check Data under a menu that does not hold it is caught, and
+// paths that exist pass, through submenus too.
+TEST_F(HelpPagesAndMenus, ThePathReaderFindsMovedEntries) {
+    EXPECT_EQ(BrokenPaths("Check. Compute > Check Data lists every problem."),
+              std::vector<std::string>{"no entry: Compute > Check Data lists every problem."});
+    EXPECT_EQ(BrokenPaths("Use Tools > Check Data."),
+              std::vector<std::string>{"no menu: Tools > Check Data."});
+    EXPECT_TRUE(BrokenPaths("Data > Check Data lists; Data > Material Properties > Stage 2 and "
+                            "File > Save keep; Settings > Units.")
+                    .empty());
+    EXPECT_EQ(BrokenPaths("Data > Material Properties > Stage 3"),
+              std::vector<std::string>{"no entry: Data > Material Properties > Stage 3"});
+}
+
+TEST_F(HelpPagesAndMenus, EveryMenuPathOfTheHelpExists) {
+    const QStringList pages = Pages();
+    ASSERT_GE(pages.size(), 8);
+    int paths = 0;
+    for (const QString& page : pages) {
+        const QString text = PageText(ReadPage(page));
+        ASSERT_FALSE(text.isEmpty()) << page.toStdString();
+        paths += static_cast<int>(text.count(" > "));
+        for (const std::string& broken : BrokenPaths(text))
+            ADD_FAILURE() << page.toStdString() << ": " << broken;
+    }
+    EXPECT_GE(paths, 10);  // the pages do name menu paths
+}
+
+// The table of menus: a quoted entry that the menu bar holds is listed under its own menu, and
+// every menu of the bar has its row.
+TEST_F(HelpPagesAndMenus, TheTableOfMenusListsEachEntryUnderItsMenu) {
+    const QString html = ReadPage("windows.html");
+    static const QRegularExpression row("<tr><td>([^<]*)</td><td>(.*?)</td></tr>",
+                                        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression quoted("\"([^\"]+)\"");
+    std::vector<QString> rows;
+    for (auto it = row.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QMenu* menu = TopMenu(m.captured(1));
+        if (!menu) continue;
+        rows.push_back(m.captured(1));
+        const QString text = PageText(m.captured(2));
+        for (auto q = quoted.globalMatch(text); q.hasNext();) {
+            const QString item = q.next().captured(1);
+            bool anywhere = false;
+            for (QMenu* top : TopMenus()) anywhere |= Holds(top, item);
+            if (!anywhere) continue;
+            EXPECT_TRUE(Holds(menu, item))
+                << "\"" << item.toStdString() << "\" is not in " << m.captured(1).toStdString();
+        }
+    }
+    for (QMenu* top : TopMenus()) {
+        const QString title = Plain(top->title());
+        EXPECT_NE(std::find(rows.begin(), rows.end(), title), rows.end()) << title.toStdString();
+    }
+}
+
+}  // namespace
