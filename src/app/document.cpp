@@ -263,6 +263,7 @@ bool CDravonetDoc::OnSaveDocument(const fs::path& path) {
     path_ = written;
     modified_ = false;
     Changed();
+    if (onSaved) onSaved();
     return true;
 }
 
