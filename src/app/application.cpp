@@ -141,7 +141,8 @@ int RunApplication(int argc, char* argv[]) {
         // file of an ended run is offered, then the file named on the command line is opened.
         QTimer::singleShot(0, &program.Frame(), [&program] {
             GuardedCall("start-up files", [&] {
-                if (!OfferRecoveryFile(program.Frame())) OpenCommandLineFile(program.Frame());
+                if (!OfferRecoveryFile(program.Frame()) && !EndingBySignal())
+                    OpenCommandLineFile(program.Frame());
             });
         });
         result = QApplication::exec();

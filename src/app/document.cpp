@@ -297,6 +297,7 @@ bool CDravonetDoc::OnSaveDocument(const fs::path& path) {
     onDisk_ = IdentityOf(written);
     modified_ = false;
     Changed();
+    if (onSaved) onSaved();
     return true;
 }
 

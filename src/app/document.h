@@ -102,6 +102,8 @@ public:
     std::function<void()> onChanged;
     // Called by New and Open before the model is cleared: back to stage 1 and select mode.
     std::function<void()> onReset;
+    // Called after a good save, once the path and the flag are those of the file written.
+    std::function<void()> onSaved;
     // The window that owns the boxes of reading and writing.
     WindowHandle window = nullptr;
 

@@ -19,19 +19,31 @@ class CDravonetDoc;
 class MainFrame;
 
 // Where the problem of a document goes: beside it as NAME.recovery.preinput-kliven, or, for an
-// untitled document, "untitled.recovery.preinput-kliven" in the program's data folder.
+// untitled document, "untitled.recovery.preinput-kliven" in the program's data folder. A name
+// too long to stand beside the document goes to the data folder, shortened and made unique by
+// a code of the document's path: NAME-0123456789abcdef.recovery.preinput-kliven.
 std::filesystem::path RecoveryFileFor(const std::filesystem::path& document);
 
 // When the document has unsaved changes: writes the problem to its recovery file (to the data
-// folder when its own folder cannot take it), records the file and the document in the
-// settings for the next start and says so in the debug file. The file written, or empty when
-// nothing needed writing or writing failed (said in the debug file too).
+// folder when its own folder cannot take it; a name that holds another recovery not yet
+// offered gets a number, NAME.recovery-2.preinput-kliven), lists the file and the document in
+// a file of its own in the data folder's "recovery" folder for the next start (in the
+// settings when that folder cannot be written) and says so in the debug file. The file
+// written, or empty when nothing needed writing or writing failed (said in the debug file
+// too). Safe to call from the ending on a signal, whatever the program was doing.
 std::filesystem::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason);
 
-// At start-up: when the settings name a recovery file that is still there, asks whether to open
-// it. On Yes it is read and becomes the unsaved changes of its document (the document's name,
-// or untitled). The settings forget it either way. True when it was opened.
+// At start-up: asks about each listed recovery file that is still there, in turn. No unlists
+// it and says where it stays; Yes reads it as the unsaved changes of its document (the
+// document's name, or untitled) and stops (the others are offered at the next start). The
+// recovery file and its listing are removed once that problem is saved; until then it stays
+// listed. A signal that ends the program while a question is open leaves the listing as it
+// was. True when one was opened.
 bool OfferRecoveryFile(MainFrame& frame);
+
+// True from a signal that ends the program until its SignalEnding goes: what is under way
+// stops without acting on answers, and nothing new starts.
+bool EndingBySignal();
 
 // Catches SIGTERM, SIGHUP and SIGINT for its lifetime. The handler only writes the signal's
 // number to a pipe; the event loop then writes the recovery file of the main frame's document

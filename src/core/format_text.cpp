@@ -193,7 +193,11 @@ void FormatInto(std::string& out, const char* format, Arguments& args) {
             }
             if (c.field.precision >= 0) c.field.zero = false;
             if (c.field.precision == 0 && value == 0) {
-                AppendPadded(out, "", 0, c.field);
+                // No digits, but the sign flags still give their character.
+                const char* sign = c.field.plus ? "+" : c.field.space ? " " : "";
+                s_FieldFormat text = c.field;
+                text.precision = -1;
+                AppendPadded(out, sign, std::strlen(sign), text);
                 break;
             }
             if (c.field.precision > 1) {

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "core/echo_writer.h"
+#include "core/file_io.h"
 #include "core/geometry.h"
 #include "core/output_table.h"
+#include "core/preference_ranges.h"
 #include "core/text_exception.h"
 #include "core/units.h"
 #include "platform/services.h"
@@ -131,6 +133,34 @@ std::string Format(const char* format, auto... args) {
     return buffer;
 }
 
+// Reads an int within low to high; anything else keeps the value and is noted.
+void ReadIntInRange(int section, int key, int& value, int low, int high) {
+    const auto text = ReadText(section, key);
+    if (!text || text->empty()) return;
+    int read = 0;
+    if (ParseInt(*text, read) && read >= low && read <= high) {
+        value = read;
+        return;
+    }
+    NotePreferenceRefused(section, key, *text, Format("a whole number from %d to %d", low, high),
+                          std::to_string(value));
+}
+
+// Reads a double above 0 and at most kMaximumPreferenceValue; anything else keeps the value
+// and is noted.
+void ReadPositive(int section, int key, double& value) {
+    const auto text = ReadText(section, key);
+    if (!text || text->empty()) return;
+    double read = 0.0;
+    if (ParseDouble(*text, read) && PreferenceValueInRange(read)) {
+        value = read;
+        return;
+    }
+    NotePreferenceRefused(section, key, *text,
+                          Format("a number above 0 and at most %g", kMaximumPreferenceValue),
+                          Format("%g", value));
+}
+
 s_KlivenSettingsValues settings;
 bool showWarnings = true;
 // Read by AlternateForceDecimals only (no key, not on the sheet).
@@ -180,6 +210,25 @@ double RoundHalfAway(double x, int d) {
 }
 
 }  // namespace
+
+void NotePreferenceRefused(int section, int key, const std::string& text, const std::string& range,
+                           const std::string& kept) {
+    std::FILE* debug = Cpp_FileIO::DebugOutputFile();
+    const char* s = PreferenceText(section);
+    const char* k = PreferenceText(key);
+    if (debug == nullptr || s == nullptr || k == nullptr) return;
+    std::fprintf(debug, "Settings: [%s] %s=%s is not %s; the default %s is kept.\n", s, k,
+                 text.c_str(), range.c_str(), kept.c_str());
+    std::fflush(debug);
+}
+
+bool PreferenceDecimalsInRange(int decimals) {
+    return decimals >= kMinimumPreferenceDecimals && decimals <= kMaximumPreferenceDecimals;
+}
+
+bool PreferenceValueInRange(double value) {
+    return value > 0.0 && value <= kMaximumPreferenceValue;
+}
 
 const char* PreferenceText(int id) {
     for (const auto& entry : preferenceTexts)
@@ -371,6 +420,35 @@ void Cpp_KlivenSettings::ReadWritePreferences(bool read) {
     const int g = PreferenceSectionGeneral;
     const int c = PreferenceSectionConstants;
     const int d = PreferenceSectionDecimals;
+    // Numbers are read within their ranges: a stored value outside keeps the default.
+    auto integer = [&](int section, int key, int& value, int low, int high) {
+        if (read)
+            ReadIntInRange(section, key, value, low, high);
+        else
+            WritePreferenceInt(section, key, value);
+    };
+    auto positive = [&](int section, int key, double& value) {
+        if (read)
+            ReadPositive(section, key, value);
+        else
+            WritePreferenceDoubleE(section, key, value, 6);
+    };
+    auto triple = [&](int first, s_PerUnitSystem<double>& values) {
+        positive(c, first, values.english);
+        positive(c, first + 1, values.si);
+        positive(c, first + 2, values.other);
+    };
+    auto places = [&](int key, int& value) {
+        integer(d, key, value, kMinimumPreferenceDecimals, kMaximumPreferenceDecimals);
+    };
+    auto decimals = [&](int first, s_PerUnitSystem<int>& values) {
+        places(first, values.english);
+        places(first + 1, values.si);
+        places(first + 2, values.other);
+    };
+    constexpr int kLargest = 2147483647;
+    constexpr int kLargestFont = 1000;
+
     ReadWritePreferenceString(g, PreferenceKeyDefaultDirectory, v.defaultDirectory, read);
     ReadWritePreferenceBool(g, PreferenceKeyShowFullPath, v.showFullPath, read);
     ReadWritePreferenceBool(g, PreferenceKeyShowPathOnPrintedOutput, v.showPathOnPrintedOutput,
@@ -379,42 +457,32 @@ void Cpp_KlivenSettings::ReadWritePreferences(bool read) {
     ReadWritePreferenceBool(g, PreferenceKeyLocatePrograms, v.locatePrograms, read);
     ReadWritePreferenceBool(g, PreferenceKeyWideOutputFormat, v.wideOutputFormat, read);
     ReadWritePreferenceString(g, PreferenceKeyTextFontName, v.textFontName, read);
-    ReadWritePreferenceInt(g, PreferenceKeyTextFontSize, v.textFontSize, read);
+    integer(g, PreferenceKeyTextFontSize, v.textFontSize, 1, kLargestFont);
     ReadWritePreferenceString(g, PreferenceKeyPageNumberFontName, v.pageNumberFontName, read);
-    ReadWritePreferenceInt(g, PreferenceKeyPageNumberFontSize, v.pageNumberFontSize, read);
+    integer(g, PreferenceKeyPageNumberFontSize, v.pageNumberFontSize, 1, kLargestFont);
 
-    auto triple = [&](int first, s_PerUnitSystem<double>& values) {
-        ReadWritePreferenceDoubleE(c, first, values.english, 6, read);
-        ReadWritePreferenceDoubleE(c, first + 1, values.si, 6, read);
-        ReadWritePreferenceDoubleE(c, first + 2, values.other, 6, read);
-    };
-    ReadWritePreferenceInt(c, PreferenceKeyMaximumSlices, v.maximumSlices, read);
+    integer(c, PreferenceKeyMaximumSlices, v.maximumSlices, 1, kLargest);
     triple(PreferenceKeyUnitWeightWaterEnglish, v.unitWeightOfWater);
-    ReadWritePreferenceInt(c, PreferenceKeyForceImbalanceOption, v.forceImbalanceOption, read);
+    integer(c, PreferenceKeyForceImbalanceOption, v.forceImbalanceOption, 0, 1);
     triple(PreferenceKeyForceImbalanceEnglish, v.forceImbalance);
-    ReadWritePreferenceInt(c, PreferenceKeyMomentImbalanceOption, v.momentImbalanceOption, read);
+    integer(c, PreferenceKeyMomentImbalanceOption, v.momentImbalanceOption, 0, 1);
     triple(PreferenceKeyMomentImbalanceEnglish, v.momentImbalance);
     triple(PreferenceKeyMinimumWeightEnglish, v.minimumWeight);
-    ReadWritePreferenceInt(c, PreferenceKeyMaximumIterations, v.maximumIterations, read);
-    ReadWritePreferenceDoubleE(c, PreferenceKeyMaximumRadius, v.maximumRadius, 6, read);
+    integer(c, PreferenceKeyMaximumIterations, v.maximumIterations, 1, kLargest);
+    positive(c, PreferenceKeyMaximumRadius, v.maximumRadius);
 
-    auto decimals = [&](int first, s_PerUnitSystem<int>& values) {
-        ReadWritePreferenceInt(d, first, values.english, read);
-        ReadWritePreferenceInt(d, first + 1, values.si, read);
-        ReadWritePreferenceInt(d, first + 2, values.other, read);
-    };
     decimals(PreferenceKeyCoordinatesEnglish, v.coordinateDecimals);
     decimals(PreferenceKeyLengthsEnglish, v.lengthDecimals);
     decimals(PreferenceKeyForcesEnglish, v.forceDecimals);
     decimals(PreferenceKeyStressesEnglish, v.stressDecimals);
     // The unit-weight keys are paired with their variables by name: English, SI, other.
-    ReadWritePreferenceInt(d, PreferenceKeyUnitWeightsEnglish, v.unitWeightDecimals.english, read);
-    ReadWritePreferenceInt(d, PreferenceKeyUnitWeightsSI, v.unitWeightDecimals.si, read);
-    ReadWritePreferenceInt(d, PreferenceKeyUnitWeightsOther, v.unitWeightDecimals.other, read);
-    ReadWritePreferenceInt(d, PreferenceKeyAngles, v.angleDecimals, read);
-    ReadWritePreferenceInt(d, PreferenceKeyCpRatios, v.cpRatioDecimals, read);
-    ReadWritePreferenceInt(d, PreferenceKeyRSubUValues, v.rSubUDecimals, read);
-    ReadWritePreferenceInt(d, PreferenceKeyFactorsOfSafety, v.factorOfSafetyDecimals, read);
+    places(PreferenceKeyUnitWeightsEnglish, v.unitWeightDecimals.english);
+    places(PreferenceKeyUnitWeightsSI, v.unitWeightDecimals.si);
+    places(PreferenceKeyUnitWeightsOther, v.unitWeightDecimals.other);
+    places(PreferenceKeyAngles, v.angleDecimals);
+    places(PreferenceKeyCpRatios, v.cpRatioDecimals);
+    places(PreferenceKeyRSubUValues, v.rSubUDecimals);
+    places(PreferenceKeyFactorsOfSafety, v.factorOfSafetyDecimals);
 }
 
 DialogSlot<SettingsSheet>& Cpp_KlivenSettings::SettingsSheetSlot() {

@@ -8,8 +8,19 @@
 #include "core/text_exception.h"
 #include "platform/device_context.h"
 
+namespace {
+// The smallest double has 1074 decimals: more only add zeros.
+constexpr int kLargestFormatDecimals = 1074;
+// Room for the longest fixed text of a double (a sign, 309 digits, the point and 1074
+// decimals): a wider field only adds blanks.
+constexpr int kLargestFormatWidth = 1400;
+}  // namespace
+
 bool Cpp_Strings::MakeNumberFormat(int kind, int width, int decimals, std::string& out) {
     out.clear();
+    if (width < -kLargestFormatWidth || width > kLargestFormatWidth) return false;
+    if ((kind == 1 || kind == 2) && (decimals < 0 || decimals > kLargestFormatDecimals))
+        return false;
     std::string format;
     switch (kind) {
     case 1: format = FormatText("%s%d.%d%s", "%", width, decimals, "f"); break;

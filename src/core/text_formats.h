@@ -19,7 +19,9 @@ class DeviceContext;
 
 class Cpp_Strings {
 public:
-    // False with an empty format for an unknown kind or a format of 40 characters or more.
+    // False with an empty format for an unknown kind, a width beyond 1400 either way (room for
+    // the longest fixed text of a double), decimals (kinds 1 and 2) below 0 or beyond 1074 (the
+    // decimals of the smallest double), or a format of 40 characters or more.
     static bool MakeNumberFormat(int kind, int width, int decimals, std::string& out);
     // The value printed with MakeNumberFormat of kind 1.
     static std::string FormatNumber(double x, int width, int decimals);

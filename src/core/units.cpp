@@ -8,6 +8,7 @@
 #include "core/echo_writer.h"
 #include "core/input_lines.h"
 #include "core/output_table.h"
+#include "core/preference_ranges.h"
 #include "core/preferences.h"
 #include "core/text_exception.h"
 #include "platform/state_reset.h"
@@ -394,10 +395,15 @@ std::string CurrentLengthUnitWord() { return LengthUnitWord(unitSystem); }
 
 void ReadWriteUnitSystem(bool reading) {
     if (reading) {
+        std::string text;
+        if (!GetPreferenceString(PreferenceSectionGeneral, PreferenceKeyUnitsType, text)) return;
         int value = unitSystem;
         if (GetPreferenceInt(PreferenceSectionGeneral, PreferenceKeyUnitsType, value) &&
             value >= UnitSystemEnglish && value <= UnitSystemOther)
             unitSystem = value;
+        else
+            NotePreferenceRefused(PreferenceSectionGeneral, PreferenceKeyUnitsType, text,
+                                  "a whole number from 1 to 3", std::to_string(unitSystem));
     } else {
         WritePreferenceInt(PreferenceSectionGeneral, PreferenceKeyUnitsType, unitSystem);
     }

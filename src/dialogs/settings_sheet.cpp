@@ -1,6 +1,7 @@
 #include "dialogs/settings_sheet.h"
 
 #include "core/file_io.h"
+#include "core/preference_ranges.h"
 #include "dialogs/field_text.h"
 #include "platform/qt/qt_text.h"
 
@@ -62,10 +63,11 @@ SettingsSheetDialog::SettingsSheetDialog(const s_SettingsSheetData& data, QWidge
     ApplyProgramsRule();
 }
 
-QLineEdit* SettingsSheetDialog::AddDecimals(const std::string& key, int& value) {
+QLineEdit* SettingsSheetDialog::AddDecimals(const std::string& key, const std::string& label,
+                                            int& value) {
     QLineEdit* edit = NumberEdit(IntegerText(value), this);
     edit->setObjectName(ToQString(key));
-    decimals_.push_back({key, &value, edit});
+    decimals_.push_back({key, label, &value, edit});
     return edit;
 }
 
@@ -100,7 +102,8 @@ QWidget* SettingsSheetDialog::MakeDecimalsPage() {
         const char* keys[] = {" English", " SI", " Other"};
         for (int i = 0; i < 3; ++i) {
             auto* label = new QLabel(systems[i].first, box);
-            QLineEdit* edit = AddDecimals(stem + keys[i], *systems[i].second);
+            QLineEdit* edit = AddDecimals(
+                stem + keys[i], std::string(g.title) + ", " + systems[i].first, *systems[i].second);
             label->setBuddy(edit);
             row->addWidget(label);
             row->addWidget(edit);
@@ -120,7 +123,7 @@ QWidget* SettingsSheetDialog::MakeDecimalsPage() {
     int r = 0;
     for (const auto& [text, field] : others) {
         auto* label = new QLabel(text, page);
-        QLineEdit* edit = AddDecimals(field.first, *field.second);
+        QLineEdit* edit = AddDecimals(field.first, text, *field.second);
         label->setBuddy(edit);
         singles->addWidget(label, r, 0);
         singles->addWidget(edit, r, 1);
@@ -227,12 +230,28 @@ void SettingsSheetDialog::accept() {
     for (const DecimalsField& f : decimals_) {
         auto value = ReadInteger(f.edit);
         if (!value) return;
+        if (!PreferenceDecimalsInRange(*value)) {
+            RefuseField(f.edit, (f.label + " enter a whole number from " +
+                                 std::to_string(kMinimumPreferenceDecimals) + " to " +
+                                 std::to_string(kMaximumPreferenceDecimals) + ".")
+                                    .c_str());
+            return;
+        }
         decimals.push_back(*value);
     }
     double water[3];
+    const char* waterLabels[] = {"English:", "SI:", "Other:"};
     for (int i = 0; i < 3; ++i) {
         auto value = ReadNumber(water_[i]);
         if (!value) return;
+        if (!PreferenceValueInRange(*value)) {
+            RefuseField(water_[i],
+                        ("Default unit weight of fluid, " + std::string(waterLabels[i]) +
+                         " enter a number above 0 and at most " +
+                         ToStdString(QString::number(kMaximumPreferenceValue, 'f', 0)) + ".")
+                            .c_str());
+            return;
+        }
         water[i] = *value;
     }
     for (std::size_t i = 0; i < decimals_.size(); ++i) *decimals_[i].value = decimals[i];

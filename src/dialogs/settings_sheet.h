@@ -24,6 +24,8 @@ public:
 
     // The edited copy (after OK).
     const s_SettingsSheetData& Data() const { return data_; }
+    // Refuses, naming the field, a number of decimals outside 0 to 20 or a unit weight of
+    // fluid not above 0 or beyond 1e9 (the ranges of the preferences).
     void accept() override;
 
     // The widgets, for tests and the screenshot.
@@ -44,13 +46,14 @@ public:
 private:
     struct DecimalsField {
         std::string key;
+        std::string label;  // the field as a refusal names it, "... for coordinates, SI:"
         int* value;
         QLineEdit* edit;
     };
     QWidget* MakeDecimalsPage();
     QWidget* MakeValuesPage();
     QWidget* MakeMiscellaneousPage();
-    QLineEdit* AddDecimals(const std::string& key, int& value);
+    QLineEdit* AddDecimals(const std::string& key, const std::string& label, int& value);
     void ApplyProgramsRule();
     void BrowseInto(QLabel* label, const char* title);
 

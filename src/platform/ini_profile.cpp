@@ -46,9 +46,13 @@ std::filesystem::path IniProfile::DefaultFile() {
 }
 
 void IniProfile::Reload() {
+    changes_.clear();
+    ReadFile();
+}
+
+void IniProfile::ReadFile() {
     preamble_.clear();
     sections_.clear();
-    dirty_ = false;
     std::ifstream in(file_, std::ios::binary);
     if (!in) return;
     std::string line;
@@ -97,21 +101,32 @@ std::optional<std::string> IniProfile::GetString(const std::string& section,
 
 void IniProfile::SetString(const std::string& section, const std::string& key,
                            const std::string& value) {
+    // A value is one line.
+    std::string clean = value;
+    for (char& c : clean)
+        if (c == '\n' || c == '\r') c = ' ';
+    const Section* s = FindSection(section);
+    if (s)
+        for (const auto& e : s->entries)
+            if (!e.key.empty() && SameName(e.key, key) && e.value == clean) return;
+    Put(section, key, clean);
+    for (Change& c : changes_)
+        if (SameName(c.section, section) && SameName(c.key, key)) {
+            c.value = clean;
+            return;
+        }
+    changes_.push_back({section, key, clean});
+}
+
+void IniProfile::Put(const std::string& section, const std::string& key, const std::string& value) {
     Section* s = FindSection(section);
     if (!s) {
         sections_.push_back({section, {}});
         s = &sections_.back();
     }
-    // A value is one line.
-    std::string clean = value;
-    for (char& c : clean)
-        if (c == '\n' || c == '\r') c = ' ';
     for (auto& e : s->entries)
         if (!e.key.empty() && SameName(e.key, key)) {
-            if (e.value != clean) {
-                e.value = clean;
-                dirty_ = true;
-            }
+            e.value = value;
             return;
         }
     // New keys go after the last key of the section (before trailing blank lines).
@@ -119,12 +134,14 @@ void IniProfile::SetString(const std::string& section, const std::string& key,
     while (at != s->entries.begin() && std::prev(at)->key.empty() &&
            Trim(std::prev(at)->raw).empty())
         --at;
-    s->entries.insert(at, Entry{key, clean, {}});
-    dirty_ = true;
+    s->entries.insert(at, Entry{key, value, {}});
 }
 
 bool IniProfile::Flush() {
-    if (!dirty_) return true;
+    if (changes_.empty()) return true;
+    // What the file holds now, another instance's keys included, with this one's changes.
+    ReadFile();
+    for (const Change& c : changes_) Put(c.section, c.key, c.value);
     std::ostringstream text;
     auto write = [&text](const Entry& e) {
         if (e.key.empty())
@@ -145,7 +162,7 @@ bool IniProfile::Flush() {
     if (std::fwrite(written.data(), 1, written.size(), out.File()) != written.size() ||
         !out.Commit())
         return false;
-    dirty_ = false;
+    changes_.clear();
     return true;
 }
 

@@ -22,9 +22,12 @@ public:
                                          const std::string& key) const override;
     void SetString(const std::string& section, const std::string& key,
                    const std::string& value) override;
-    // Writes the file when something changed, safely (platform/safe_output_file.h): a failed
-    // write leaves the old file whole, a link stays a link and the file keeps its mode. Creates
-    // the folder if needed.
+    // Writes the keys set since the last write, and only those: the file is read again and
+    // they are put into what it holds now, so the keys that another instance of the program
+    // wrote meanwhile stay as it wrote them. It is written safely (platform/safe_output_file.h): a
+    // failed write leaves the old file whole (and the changes pending), a link stays a link and
+    // the file keeps its mode.
+    // Creates the folder if needed.
     bool Flush() override;
 
     const std::filesystem::path& File() const { return file_; }
@@ -44,13 +47,20 @@ private:
         std::string name;
         std::vector<Entry> entries;
     };
+    struct Change {
+        std::string section;
+        std::string key;
+        std::string value;
+    };
     Section* FindSection(const std::string& name);
     const Section* FindSection(const std::string& name) const;
+    void ReadFile();
+    void Put(const std::string& section, const std::string& key, const std::string& value);
 
     std::filesystem::path file_;
     std::vector<Entry> preamble_;  // lines before the first section
     std::vector<Section> sections_;
-    bool dirty_ = false;
+    std::vector<Change> changes_;  // in the order made, one per key
 };
 
 }  // namespace platform

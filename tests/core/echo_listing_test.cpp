@@ -27,6 +27,36 @@ TEST(NumberFormats, MakeNumberFormat) {
     EXPECT_EQ(Cpp_Strings::FormatNumber(3.14159, 8, 3), "   3.142");
 }
 
+// A negative or absurd precision or width builds no format: "%20.-1f" would be written in place
+// of every number, and "%20.2147483647f" would never finish printing.
+TEST(NumberFormats, MakeNumberFormatRefusesNegativeOrAbsurdPrecisionsAndWidths) {
+    struct Case {
+        int kind, width, decimals;
+        const char* format;  // nullptr: refused
+    } cases[] = {
+        {1, 20, -1, nullptr},
+        {2, 20, -1, nullptr},
+        {1, 20, 2147483647, nullptr},
+        {2, 1, 1075, nullptr},
+        {1, 20, -2147483647 - 1, nullptr},
+        {1, 2147483647, 6, nullptr},
+        {3, -2147483647 - 1, 0, nullptr},
+        {5, 1401, 0, nullptr},
+        {4, -1401, 0, nullptr},
+        {1, 20, 1074, "%20.1074f"},
+        {2, -1400, 0, "%-1400.0e"},
+        {3, 1400, -1, "%1400d"},
+    };
+    for (const auto& c : cases) {
+        std::string out = "x";
+        EXPECT_EQ(Cpp_Strings::MakeNumberFormat(c.kind, c.width, c.decimals, out),
+                  c.format != nullptr)
+            << c.kind << " " << c.width << " " << c.decimals;
+        EXPECT_EQ(out, c.format ? c.format : "");
+    }
+    EXPECT_EQ(Cpp_Strings::FormatNumber(1.5, 8, -1), "");
+}
+
 TEST(NumberFormats, FormatFixed) {
     struct Case {
         double x;

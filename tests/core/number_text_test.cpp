@@ -163,6 +163,39 @@ TEST(FormatText, EveryConversionTheProgramUsesReadsAsPrintf) {
 #pragma GCC diagnostic pop
 }
 
+// Every flag, width and precision of the integer conversions, zero with precision 0 included
+// ("%+.0d" is "+": the digits go, the sign flag stays).
+TEST(FormatText, IntegerFlagsWidthsAndPrecisionsReadAsPrintf) {
+    const char* flags[] = {"", "+", " ", "-", "0", "+-", "- ", "+0", " 0", "-0", "+ "};
+    const char* widths[] = {"", "1", "4"};
+    const char* precisions[] = {"", ".", ".0", ".1", ".3"};
+    const char* conversions[] = {"d", "i", "u", "ld"};
+    const long values[] = {0, 1, -1, 42, -7, 2147483647L, -2147483647L - 1};
+    for (const char* flag : flags)
+        for (const char* width : widths)
+            for (const char* precision : precisions)
+                for (const char* conversion : conversions)
+                    for (long value : values) {
+                        const std::string format =
+                            std::string("[%") + flag + width + precision + conversion + "]";
+                        char expected[64];
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+                        const bool isLong = conversion[0] == 'l';
+                        if (isLong)
+                            std::snprintf(expected, sizeof expected, format.c_str(), value);
+                        else
+                            std::snprintf(expected, sizeof expected, format.c_str(),
+                                          static_cast<int>(value));
+                        const std::string got =
+                            isLong ? FormatText(format.c_str(), value)
+                                   : FormatText(format.c_str(), static_cast<int>(value));
+#pragma GCC diagnostic pop
+                        EXPECT_EQ(got, expected) << format << " " << value;
+                    }
+}
+
 // The number formats built at run time ("%15.6f", "%10ld", ...) give printf's text, as do the
 // formats that have more in them than one number.
 TEST(FormatText, FormatsBuiltAtRunTimeReadAsPrintf) {

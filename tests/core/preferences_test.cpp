@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 
+#include "core/file_io.h"
 #include "core/text_exception.h"
 #include "core/units.h"
 #include "platform/services.h"
@@ -142,6 +145,82 @@ TEST_F(Preferences, StoredValuesAreReadAndMissingOrBadOnesKeepTheDefault) {
     EXPECT_EQ(it, 100);
     Cpp_KlivenSettings::ReadWritePreferences(false);
     EXPECT_EQ((profile.values[{"CONSTANTS", "Maximum Iterations"}]), "200");
+}
+
+// A stored number outside its range keeps the default, and the debug file names the value
+// refused: a negative or huge number of decimals would build formats that no document could
+// be read back with, an imbalance option other than 0 or 1 would stop the data check.
+TEST_F(Preferences, StoredNumbersOutsideTheirRangesKeepTheDefaultAndAreNoted) {
+    testsupport::TempDir data;
+    const char* oldData = std::getenv("XDG_DATA_HOME");
+    const std::string kept = oldData ? oldData : "";
+    setenv("XDG_DATA_HOME", data.Path().c_str(), 1);
+    ASSERT_TRUE(Cpp_FileIO::OpenDebugFile());
+
+    struct s_Case {
+        const char* section;
+        const char* key;
+        const char* text;
+        const char* range;
+        const char* kept;
+    };
+    const char* decimals = "a whole number from 0 to 20";
+    const char* positive = "a number above 0 and at most 1e+09";
+    const s_Case cases[] = {
+        // In the order they are read.
+        {"GENERAL", "Text Font Size", "-3", "a whole number from 1 to 1000", "10"},
+        {"CONSTANTS", "Maximum Slices", "0", "a whole number from 1 to 2147483647", "500"},
+        {"CONSTANTS", "Unit Weight Water English", "-62.4", positive, "62.4"},
+        {"CONSTANTS", "Force Imbalance Option", "7", "a whole number from 0 to 1", "1"},
+        {"CONSTANTS", "Force Imbalance SI", "0", positive, "1e-05"},
+        {"CONSTANTS", "Moment Imbalance Option", "-1", "a whole number from 0 to 1", "1"},
+        {"CONSTANTS", "Minimum Weight Other", "1e300", positive, "100"},
+        {"CONSTANTS", "Maximum Radius", "nan", positive, "100000"},
+        {"DECIMALS", "Coordinates English", "-1", decimals, "6"},
+        {"DECIMALS", "Coordinates SI", "2147483647", decimals, "6"},
+        {"DECIMALS", "Lengths Other", "21", decimals, "3"},
+        {"DECIMALS", "Unit Weights SI", "99999999999", decimals, "4"},
+        {"DECIMALS", "Angles", "-2147483648", decimals, "2"},
+        {"DECIMALS", "Factors of Safety", "3.5", decimals, "3"},
+    };
+    Cpp_KlivenSettings::ReadWritePreferences(false);
+    const auto defaults = profile.values;
+    std::string expected;
+    for (const s_Case& c : cases) {
+        profile.values[{c.section, c.key}] = c.text;
+        expected += std::string("Settings: [") + c.section + "] " + c.key + "=" + c.text +
+                    " is not " + c.range + "; the default " + c.kept + " is kept.\n";
+    }
+    // The ends of the ranges are taken.
+    profile.values[{"DECIMALS", "Forces English"}] = "20";
+    profile.values[{"DECIMALS", "Stresses Other"}] = "0";
+    profile.values[{"CONSTANTS", "Moment Imbalance SI"}] = "1e9";
+    profile.values[{"GENERAL", "Units Type"}] = "7";
+    expected += "Settings: [GENERAL] Units Type=7 is not a whole number from 1 to 3; the default 1 "
+                "is kept.\n";
+    Cpp_KlivenSettings::ReadWritePreferences(true);
+    ReadWriteUnitSystem(true);
+    EXPECT_EQ(GetUnitSystem(), 1);
+    std::fflush(Cpp_FileIO::DebugOutputFile());
+    EXPECT_EQ(testsupport::ReadFile(data.Path() / "dravonet" / "debug.out"), expected);
+
+    profile.values.clear();
+    Cpp_KlivenSettings::ReadWritePreferences(false);
+    auto written = profile.values;
+    EXPECT_EQ((written[{"DECIMALS", "Forces English"}]), "20");
+    EXPECT_EQ((written[{"DECIMALS", "Stresses Other"}]), "0");
+    EXPECT_EQ((written[{"CONSTANTS", "Moment Imbalance SI"}]), "1.000000e+09");
+    for (const auto& key : {std::pair<std::string, std::string>{"DECIMALS", "Forces English"},
+                            {"DECIMALS", "Stresses Other"},
+                            {"CONSTANTS", "Moment Imbalance SI"}})
+        written[key] = defaults.at(key);
+    EXPECT_EQ(written, defaults);
+
+    Cpp_FileIO::CloseDebugFile();
+    if (oldData)
+        setenv("XDG_DATA_HOME", kept.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
 }
 
 TEST_F(Preferences, AStoredEmptyDirectoryNeverEmptiesTheValueInMemory) {

@@ -112,7 +112,7 @@ TEST_F(SettingsSheetTest, EveryFieldShowsItsPreferenceAndOkStoresTheTypedValue) 
                           QLineEdit* edit = d.DecimalsEdit(k.key);
                           ASSERT_NE(edit, nullptr);
                           EXPECT_EQ(edit->text(), QString::number(i));
-                          Retype(edit, QString::number(20 + i++));
+                          Retype(edit, QString::number(1 + i++));
                       }
                       EXPECT_EQ(d.WaterEdit(0)->text(), "62.5");
                       EXPECT_EQ(d.WaterEdit(1)->text(), "9810");
@@ -136,7 +136,7 @@ TEST_F(SettingsSheetTest, EveryFieldShowsItsPreferenceAndOkStoresTheTypedValue) 
         const s_KlivenSettingsValues& v = Cpp_KlivenSettings::Values();
         s_KlivenSettingsValues copy = v;
         int i = 0;
-        for (const DecimalsKey& k : kDecimals) EXPECT_EQ(k.of(copy), ok ? 20 + i++ : i++) << k.key;
+        for (const DecimalsKey& k : kDecimals) EXPECT_EQ(k.of(copy), ok ? 1 + i++ : i++) << k.key;
         EXPECT_EQ(v.unitWeightOfWater.english, ok ? 62.4 : 62.5);
         EXPECT_EQ(v.unitWeightOfWater.si, ok ? 9800.5 : 9810.0);
         EXPECT_EQ(v.unitWeightOfWater.other, ok ? 10.0 : 9.81);
@@ -153,8 +153,9 @@ TEST_F(SettingsSheetTest, EveryFieldShowsItsPreferenceAndOkStoresTheTypedValue) 
     }));
 }
 
-// A field that holds no number keeps the sheet open on its page with the whole message, and
-// nothing is stored until every field reads.
+// A field that holds no number, or a number outside its range (named in the message), keeps
+// the sheet open on its page with the whole message, and nothing is stored until every field
+// reads.
 TEST_F(SettingsSheetTest, ABadValueIsRefusedWithItsMessageOnItsPage) {
     struct Case {
         const char* what;
@@ -170,6 +171,22 @@ TEST_F(SettingsSheetTest, ABadValueIsRefusedWithItsMessageOnItsPage) {
          "", 0, "Enter an integer."},
         {"unit weight, letters", [](SettingsSheetDialog& d) { return d.WaterEdit(1); }, "9800x", 1,
          "Enter a number."},
+        {"decimals, negative", [](SettingsSheetDialog& d) { return d.DecimalsEdit("Lengths SI"); },
+         "-1", 0,
+         "Default number of decimal places for lengths, SI: enter a whole number from 0 to 20."},
+        {"decimals, huge",
+         [](SettingsSheetDialog& d) { return d.DecimalsEdit("Factors of Safety"); }, "2147483647",
+         0,
+         "Default number of decimal places for factor of safety: enter a whole number from 0 to "
+         "20."},
+        {"decimals, one too many",
+         [](SettingsSheetDialog& d) { return d.DecimalsEdit("Unit Weights Other"); }, "21", 0,
+         "Default number of decimal places for unit weights, Other: enter a whole number from 0 "
+         "to 20."},
+        {"unit weight, zero", [](SettingsSheetDialog& d) { return d.WaterEdit(0); }, "0", 1,
+         "Default unit weight of fluid, English: enter a number above 0 and at most 1000000000."},
+        {"unit weight, negative", [](SettingsSheetDialog& d) { return d.WaterEdit(2); }, "-9.8", 1,
+         "Default unit weight of fluid, Other: enter a number above 0 and at most 1000000000."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -49,6 +49,41 @@ TEST(IniProfile, WritesChangesBackKeepingOrderAndComments) {
     EXPECT_EQ(again.GetDouble("Constants", "Unit Weight of Water"), 9.81);
 }
 
+// Two instances of the program share the file: each writes only the keys it set, into what
+// the file holds at that moment, so neither puts back its stale copy of the other's keys.
+TEST(IniProfile, AWriteKeepsTheKeysAnotherInstanceWroteMeanwhile) {
+    testsupport::TempDir dir;
+    const auto file = dir.Path() / "dravonet.ini";
+    WriteFile(file, "[Settings]\nUnits Type=1\nGrid=5\n[Recent File List]\nFile1=/a\n");
+    platform::IniProfile first(file);
+    platform::IniProfile second(file);
+
+    second.SetString("Recovery", "File", "/data/b.recovery.preinput-kliven");
+    second.SetString("Settings", "Units Type", "2");
+    second.SetString("Settings", "Grid", "5");  // the value it holds: not a change
+    ASSERT_TRUE(second.Flush());
+
+    first.SetString("Recent File List", "File1", "/c");
+    first.SetString("Settings", "Grid", "7");
+    ASSERT_TRUE(first.Flush());
+    EXPECT_EQ(ReadFile(file), "[Settings]\nUnits Type=2\nGrid=7\n[Recent File List]\nFile1=/c\n"
+                              "[Recovery]\nFile=/data/b.recovery.preinput-kliven\n");
+    // Its own copy now holds what was merged; with nothing more set, nothing more is written.
+    EXPECT_EQ(first.GetString("Recovery", "File"), "/data/b.recovery.preinput-kliven");
+    WriteFile(file, "[Settings]\nUnits Type=3\n");
+    ASSERT_TRUE(first.Flush());
+    EXPECT_EQ(ReadFile(file), "[Settings]\nUnits Type=3\n");
+
+    // A failed write keeps the change pending for the next one.
+    second.SetString("Settings", "Grid", "9");
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);  // a folder in the file's place
+    EXPECT_FALSE(second.Flush());
+    std::filesystem::remove(file);
+    ASSERT_TRUE(second.Flush());
+    EXPECT_EQ(ReadFile(file), "[Settings]\nGrid=9\n");
+}
+
 TEST(IniProfile, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
     testsupport::TempDir dir;
     const auto missing = dir.Path() / "nofile.ini";

@@ -1,0 +1,283 @@
+// Recovery files of a program ended by a signal: where they go, how each one left is found and
+// offered at the next start, and when they are removed.
+
+#include "app/application.h"
+#include "app/main_frame.h"
+#include "app/recovery_file.h"
+#include "core/file_io.h"
+#include "editing/construction_items.h"
+#include "platform/qt/qt_message_boxes.h"
+#include "platform/services.h"
+#include "platform/state_reset.h"
+#include "support/fake_services.h"
+#include "support/test_support.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// An environment variable pointing into a folder of the test's own for its lifetime.
+class ScopedFolderVariable {
+public:
+    explicit ScopedFolderVariable(const char* variable) : variable_(variable) {
+        if (const char* old = std::getenv(variable_)) old_ = old, hadOld_ = true;
+        setenv(variable_, dir_.Path().c_str(), 1);
+    }
+    ~ScopedFolderVariable() {
+        if (hadOld_)
+            setenv(variable_, old_.c_str(), 1);
+        else
+            unsetenv(variable_);
+    }
+    const fs::path& Path() const { return dir_.Path(); }
+
+private:
+    const char* variable_;
+    testsupport::TempDir dir_;
+    std::string old_;
+    bool hadOld_ = false;
+};
+
+// A started program (frame shown, stand-in boxes and dialogs) whose settings and data folder
+// are the test's own.
+class RecoveryTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        DeleteAllConstructionItems();
+        Cpp_FileIO::ResetForTests();
+    }
+    // The example problem with one construction line more, unsaved, under the name given
+    // (empty: untitled).
+    void MakeChangedProblem(app::MainFrame& frame, const fs::path& name) {
+        const fs::path source = work.Path() / "source.preinput-kliven";
+        if (!fs::exists(source))
+            fs::copy_file(testsupport::ExamplesDir() / "embankment.preinput-kliven", source);
+        frame.Doc().SetModifiedFlag(false);
+        ASSERT_TRUE(frame.FileOpen(source));
+        GetConstructionLineList().NewLine()->AddPoint(1.0, 2.0);
+        frame.Doc().SetPathName(name);
+        frame.Doc().SetModifiedFlag(true);
+    }
+    fs::path Data() const { return data.Path() / "dravonet"; }
+    std::string Question(const fs::path& document, const fs::path& file) const {
+        return "The program was ended with unsaved changes to " +
+               (document.empty() ? std::string("Dravon") : document.string()) +
+               ".  They were written to " + file.string() + ".  Open them now?";
+    }
+
+    ScopedFolderVariable config{"XDG_CONFIG_HOME"};
+    ScopedFolderVariable data{"XDG_DATA_HOME"};
+    testsupport::TempDir work;
+};
+
+// A document name of 240 characters leaves no room for ".recovery" and the save's temporary
+// name beside it: the problem goes to the data folder under a shortened name that the path
+// makes unique, so two such documents of different folders keep their own recoveries.
+TEST_F(RecoveryTest, ANameTooLongToStandBesideGoesToTheDataFolderShortenedAndUnique) {
+    const std::string longName = std::string(224, 'n') + ".preinput-kliven";
+    ASSERT_EQ(longName.size(), 240u);
+    fs::create_directories(work.Path() / "a");
+    fs::create_directories(work.Path() / "b");
+    const fs::path first = work.Path() / "a" / longName;
+    const fs::path second = work.Path() / "b" / longName;
+    app::Application program({"dravonet"});
+    testsupport::FakeServices fakes;
+    app::MainFrame& frame = program.Frame();
+    frame.show();
+    frame.InitialUpdate();
+
+    std::vector<fs::path> written;
+    for (const fs::path& document : {first, second}) {
+        MakeChangedProblem(frame, document);
+        written.push_back(app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM"));
+        ASSERT_FALSE(written.back().empty()) << document;
+        EXPECT_EQ(written.back().parent_path(), Data());
+        EXPECT_EQ(written.back(), app::RecoveryFileFor(document));
+        const std::string name = written.back().filename().string();
+        EXPECT_EQ(name.rfind(std::string(100, 'n') + "-", 0), 0u) << name;
+        EXPECT_EQ(name.size(), 100u + 1 + 16 + std::string(".recovery.preinput-kliven").size());
+        EXPECT_NE(testsupport::ReadFile(written.back()).find("CONstruction"), std::string::npos);
+    }
+    EXPECT_NE(written[0], written[1]);
+    EXPECT_TRUE(fs::is_empty(work.Path() / "a"));
+
+    // A name that fits stays beside its document.
+    const fs::path shortName = work.Path() / "a" / "slope.preinput-kliven";
+    EXPECT_EQ(app::RecoveryFileFor(shortName),
+              work.Path() / "a" / "slope.recovery.preinput-kliven");
+
+    // Both are offered, each under its document's name.
+    frame.Doc().SetModifiedFlag(false);
+    ASSERT_TRUE(frame.FileNew());
+    fakes.messageBoxes.answers = {platform::BoxResult::No, platform::BoxResult::Ok,
+                                  platform::BoxResult::Yes};
+    ASSERT_TRUE(app::OfferRecoveryFile(frame));
+    ASSERT_EQ(fakes.messageBoxes.Texts().size(), 3u);
+    EXPECT_EQ(frame.Doc().PathName(),
+              fakes.messageBoxes.Texts()[0].find(first.string()) != std::string::npos ? second
+                                                                                      : first);
+    frame.Doc().SetModifiedFlag(false);
+}
+
+// Several instances ended by signals each leave a recovery, two of them for the same
+// document and two untitled: none overwrites another, and the next start offers every one,
+// with the settings lost or unwritable (nothing of the offer is kept there). No unlists a
+// recovery and says where it stays; Yes opens it; once that problem is saved its recovery file
+// and listing go; the next start offers only what was neither declined nor saved.
+TEST_F(RecoveryTest, EveryRecoveryLeftIsOfferedUntilDeclinedOrSaved) {
+    const fs::path slope = work.Path() / "slope.preinput-kliven";
+    const fs::path dam = work.Path() / "dam.preinput-kliven";
+    app::Application program({"dravonet"});
+    testsupport::FakeServices fakes;
+    app::MainFrame& frame = program.Frame();
+    frame.show();
+    frame.InitialUpdate();
+
+    std::vector<std::pair<fs::path, fs::path>> left;  // document, recovery file
+    for (const fs::path& document : {slope, dam, slope, fs::path(), fs::path()}) {
+        MakeChangedProblem(frame, document);
+        left.emplace_back(document, app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM"));
+        ASSERT_FALSE(left.back().second.empty());
+    }
+    EXPECT_EQ(left[0].second, work.Path() / "slope.recovery.preinput-kliven");
+    EXPECT_EQ(left[1].second, work.Path() / "dam.recovery.preinput-kliven");
+    EXPECT_EQ(left[2].second, work.Path() / "slope.recovery-2.preinput-kliven");
+    EXPECT_EQ(left[3].second, Data() / "untitled.recovery.preinput-kliven");
+    EXPECT_EQ(left[4].second, Data() / "untitled.recovery-2.preinput-kliven");
+    fakes.profile.values.clear();  // the settings lost: the offer does not need them
+
+    // The next start: every one is asked about (in an order of its own).
+    frame.Doc().SetModifiedFlag(false);
+    ASSERT_TRUE(frame.FileNew());
+    for (int i = 0; i < 4; ++i)
+        fakes.messageBoxes.answers.insert(fakes.messageBoxes.answers.end(),
+                                          {platform::BoxResult::No, platform::BoxResult::Ok});
+    fakes.messageBoxes.answers.push_back(platform::BoxResult::Yes);
+    ASSERT_TRUE(app::OfferRecoveryFile(frame));
+    const std::vector<std::string> texts = fakes.messageBoxes.Texts();
+    ASSERT_EQ(texts.size(), 9u) << testing::PrintToString(texts);
+    std::vector<std::string> asked;
+    for (std::size_t i = 0; i < texts.size(); i += 2) asked.push_back(texts[i]);
+    std::vector<std::string> expected;
+    for (const auto& [document, file] : left) expected.push_back(Question(document, file));
+    EXPECT_TRUE(std::is_permutation(asked.begin(), asked.end(), expected.begin()));
+    // After each No: where it stays.
+    const auto opened = std::find(expected.begin(), expected.end(), asked.back());
+    ASSERT_NE(opened, expected.end());
+    const auto& [openedDocument, openedFile] = left[opened - expected.begin()];
+    for (std::size_t i = 0; i + 1 < asked.size(); ++i) {
+        const auto& [document, file] =
+            left[std::find(expected.begin(), expected.end(), asked[i]) - expected.begin()];
+        EXPECT_EQ(texts[2 * i + 1],
+                  "The unsaved changes to " +
+                      (document.empty() ? std::string("Dravon") : document.string()) + " stay in " +
+                      file.string() + ".  They will not be offered again.");
+        EXPECT_TRUE(fs::exists(file));
+    }
+    EXPECT_EQ(frame.Doc().PathName(), openedDocument);
+    EXPECT_TRUE(frame.Doc().IsModified());
+
+    // Saved: the recovery file and its listing are gone; nothing is left to offer.
+    const fs::path target = work.Path() / "saved.preinput-kliven";
+    ASSERT_TRUE(frame.FileSaveAs(target));
+    EXPECT_FALSE(fs::exists(openedFile));
+    fakes.messageBoxes.requests.clear();
+    EXPECT_FALSE(app::OfferRecoveryFile(frame));
+    EXPECT_TRUE(fakes.messageBoxes.requests.empty());
+    EXPECT_TRUE(fs::is_empty(Data() / "recovery"));
+}
+
+// A recovery opened and then dropped unsaved (another problem opened) stays listed and is
+// offered again at the next start; one whose file is gone is dropped without a question.
+TEST_F(RecoveryTest, ARecoveryOpenedButNotSavedIsOfferedAgain) {
+    const fs::path slope = work.Path() / "slope.preinput-kliven";
+    app::Application program({"dravonet"});
+    testsupport::FakeServices fakes;
+    app::MainFrame& frame = program.Frame();
+    frame.show();
+    frame.InitialUpdate();
+    MakeChangedProblem(frame, slope);
+    const fs::path file = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+    MakeChangedProblem(frame, work.Path() / "gone.preinput-kliven");
+    const fs::path gone = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGHUP");
+    fs::remove(gone);
+
+    frame.Doc().SetModifiedFlag(false);
+    ASSERT_TRUE(frame.FileNew());
+    fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+    ASSERT_TRUE(app::OfferRecoveryFile(frame));
+    EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{Question(slope, file)});
+    frame.Doc().SetModifiedFlag(false);
+    ASSERT_TRUE(frame.FileNew());
+    // Saving another problem does not remove it.
+    ASSERT_TRUE(frame.FileSaveAs(work.Path() / "other.preinput-kliven"));
+    EXPECT_TRUE(fs::exists(file));
+
+    fakes.messageBoxes.requests.clear();
+    fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+    ASSERT_TRUE(app::OfferRecoveryFile(frame));
+    EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{Question(slope, file)});
+    frame.Doc().SetModifiedFlag(false);
+}
+
+// SIGTERM while the real question box is open ends the program without acting on the box:
+// the recovery stays listed and the next start asks again.
+TEST_F(RecoveryTest, ASigtermWhileTheQuestionIsOpenKeepsTheOffer) {
+    const fs::path slope = work.Path() / "slope.preinput-kliven";
+    fs::path file;
+    {
+        app::Application program({"dravonet"});
+        testsupport::FakeServices fakes;
+        app::MainFrame& frame = program.Frame();
+        frame.show();
+        frame.InitialUpdate();
+        MakeChangedProblem(frame, slope);
+        file = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+        ASSERT_FALSE(file.empty());
+        frame.Doc().SetModifiedFlag(false);
+        ASSERT_TRUE(frame.FileNew());
+
+        platform::qt::QtMessageBoxes boxes;
+        boxes.SetMainWindow(&frame);
+        platform::Services().SetMessageBoxes(&boxes);
+        bool asked = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!asked && QApplication::activeModalWidget()) {
+                asked = true;
+                std::raise(SIGTERM);
+            }
+        });
+        poll.start(10);
+        app::SignalEnding ending(&frame);
+        bool offered = true;
+        QTimer::singleShot(0, [&] { offered = app::OfferRecoveryFile(frame); });
+        QTimer::singleShot(60000, [] { QCoreApplication::exit(1); });  // never blocks
+        EXPECT_EQ(QApplication::exec(), 0);
+        EXPECT_TRUE(asked);
+        EXPECT_FALSE(offered);
+        EXPECT_FALSE(frame.Doc().IsModified());
+    }
+    platform::RunStateResets();  // a new start
+    app::Application program({"dravonet"});
+    testsupport::FakeServices fakes;
+    app::MainFrame& frame = program.Frame();
+    frame.show();
+    frame.InitialUpdate();
+    fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+    ASSERT_TRUE(app::OfferRecoveryFile(frame));
+    EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{Question(slope, file)});
+    frame.Doc().SetModifiedFlag(false);
+}
+
+}  // namespace
