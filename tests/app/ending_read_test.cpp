@@ -95,9 +95,9 @@ TEST(Ending, ASignalDuringAReadStopsItAndRecoversTheProblemOpenBefore) {
         QObject::connect(&driver, &QTimer::timeout, [&] {
             QWidget* modal = QApplication::activeModalWidget();
             if (modal == nullptr) return;
-            if (!seen.empty()) {  // the signal did not close it: close it from outside
+            if (!seen.empty()) {  // the signal did not close it: hide it from outside
                 forced = true;
-                static_cast<QDialog*>(modal)->reject();
+                modal->hide();
                 return;
             }
             seen.push_back(modal->windowTitle().toStdString());

@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Answers the modal widgets as they come, one step each, through the user's input. A widget
-// the input does not reach stays up: after 20 s it is closed from outside and the driver says
+// the input does not reach stays up: after 20 s it is hidden from outside and the driver says
 // it timed out, so that the test fails instead of hanging.
 class ModalAnswers {
 public:
@@ -50,7 +50,7 @@ private:
         if (!modal) return;
         if (deadline_.elapsed() > 20000) {
             timedOut = true;
-            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+            modal->hide();  // not through a close event, which the fault eats too
             return;
         }
         if (modal == last_.data() || steps_.empty()) return;

@@ -68,7 +68,7 @@ TEST(QtProgress, EscapeDuringATaskAsksToStopAndOtherInputIsHeldBack) {
 }
 
 // Runs a real box modally, as a task's question does, and answers it through the given input
-// once it is up. False when the input did not reach it: after 20 s the box is closed from
+// once it is up. False when the input did not reach it: after 20 s the box is hidden from
 // outside (so the test fails instead of hanging).
 bool AnswerBox(QMessageBox& box, const std::function<void(QMessageBox&)>& input) {
     bool forced = false;
@@ -79,7 +79,7 @@ bool AnswerBox(QMessageBox& box, const std::function<void(QMessageBox&)>& input)
     driver.start(20);
     QTimer::singleShot(20000, &box, [&] {
         forced = true;
-        box.done(QMessageBox::Abort);
+        box.hide();  // not through a close event, which the fault eats too
     });
     box.exec();
     return !forced;
