@@ -228,13 +228,7 @@ bool CDravonetDoc::OnOpenDocument(const fs::path& path) {
     std::error_code ec;
     fs::path full = fs::absolute(path, ec);
     if (ec) full = path;
-    if (std::FILE* probe = std::fopen(full.c_str(), "r")) {
-        std::fclose(probe);
-    } else {
-        ShowErrorMessage("File I/O Error",
-                         "Unable to open input data file named " + full.string() + ".");
-        return false;
-    }
+    if (!CheckInputDataFile(full)) return false;
     KeptProblem kept;
     const bool keeping = KeepProblem(kept);
     if (onReset) onReset();

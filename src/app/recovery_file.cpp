@@ -3,6 +3,7 @@
 #include "app/document.h"
 #include "app/main_frame.h"
 #include "app/palette_bar.h"
+#include "app/read_ending.h"
 #include "core/file_io.h"
 #include "core/message_boxes.h"
 #include "platform/services.h"
@@ -92,9 +93,9 @@ const char* SignalName(int signal) {
 
 void EndOnSignal(int signal) {
     endingBySignal = true;
-    // A file being read has only half made the problem: the ending waits for the read, which
-    // either makes the file the document or puts the problem open before back.
-    if (platform::Services().Progress().IsActive()) {
+    // A file being read has only half made the problem: the read is stopped, which puts the
+    // problem open before back, and the ending waits for it.
+    if (StopReadForEnding()) {
         QTimer::singleShot(50, [signal] { EndOnSignal(signal); });
         return;
     }

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/message_boxes.h"
 #include "core/safe_output_file.h"
@@ -20,6 +25,7 @@ struct FileState {
     fs::path computationInputFile;
     Cpp_SafeOutputFile listing;
     fs::path listingPath;
+    bool listingMoved = false;
     std::FILE* debug = nullptr;
 };
 
@@ -40,6 +46,39 @@ void ReportCannotOpen(const fs::path& path) {
         "Unable to open output file named " + path.string() +
             ".  You may not have permission to write to this directory.  Make sure your input "
             "data file is located in a directory you can write to.");
+}
+
+// The listing's path beside the input file (or "OUTPUT" in the current folder).
+fs::path ListingPathFor(const fs::path& inputFile, const std::string& extension) {
+    fs::path base = inputFile.empty() ? fs::path("OUTPUT.OUT") : inputFile;
+    fs::path path = base.parent_path() / base.stem();
+    path += "." + CutExtension(extension, "OUT");
+    return path;
+}
+
+// The name a listing takes in the data folder: its own, or, when long (a file name near the
+// system's limit leaves no room for the temporary file beside it), its first characters and a
+// number made from the whole path, so two long names stay apart.
+fs::path DataFolderNameFor(const fs::path& listing) {
+    constexpr std::size_t kLongest = 120;
+    const std::string name = listing.filename().string();
+    if (name.size() <= kLongest) return listing.filename();
+    const std::string extension = listing.extension().string();
+    std::size_t keep = kLongest - std::min(extension.size(), kLongest / 2) - 9;
+    // Not inside a character of several bytes.
+    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+    char hash[9];
+    std::snprintf(hash, sizeof hash, "%08zx",
+                  std::hash<std::string>{}(listing.string()) & 0xFFFFFFFFu);
+    return name.substr(0, keep) + "~" + hash + extension;
+}
+
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "It is a folder, not a regular file.";
+    if (S_ISFIFO(mode)) return "It is a named pipe (FIFO), not a regular file.";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "It is a device, not a regular file.";
+    if (S_ISSOCK(mode)) return "It is a socket, not a regular file.";
+    return "It is not a regular file.";
 }
 
 }  // namespace
@@ -65,9 +104,8 @@ fs::path Cpp_FileIO::GetComputationInputFileName() { return State().computationI
 bool Cpp_FileIO::OpenOutputFile(const std::string& extension) {
     auto& s = State();
     CloseOutputFile();
-    fs::path base = s.inputFile.empty() ? fs::path("OUTPUT.OUT") : s.inputFile;
-    fs::path path = base.parent_path() / base.stem();
-    path += "." + CutExtension(extension, "OUT");
+    s.listingMoved = false;
+    const fs::path path = ListingPathFor(s.inputFile, extension);
     if (!s.listing.Open(path, false)) {
         ReportCannotOpen(path);
         return false;
@@ -75,6 +113,30 @@ bool Cpp_FileIO::OpenOutputFile(const std::string& extension) {
     s.listingPath = path;
     return true;
 }
+
+bool Cpp_FileIO::OpenOutputFileBesideOrInDataFolder(const std::string& extension) {
+    auto& s = State();
+    CloseOutputFile();
+    s.listingMoved = false;
+    const fs::path path = ListingPathFor(s.inputFile, extension);
+    if (s.listing.Open(path, false)) {
+        s.listingPath = path;
+        return true;
+    }
+    std::error_code ec;
+    const fs::path folder = ProgramDataFolder();
+    fs::create_directories(folder, ec);
+    const fs::path moved = folder / DataFolderNameFor(path);
+    if (s.listing.Open(moved, false)) {
+        s.listingPath = moved;
+        s.listingMoved = true;
+        return true;
+    }
+    ReportCannotOpen(path);
+    return false;
+}
+
+bool Cpp_FileIO::OutputFileMoved() { return State().listingMoved; }
 
 std::FILE* Cpp_FileIO::OutputFile() { return State().listing.File(); }
 std::string Cpp_FileIO::GetOutputFileName() { return State().listingPath.filename().string(); }
@@ -109,7 +171,30 @@ std::FILE* Cpp_FileIO::OpenInInputDirectory(const std::string& name) {
         trimmed.pop_back();
     if (trimmed.empty()) return nullptr;
     fs::path path = State().inputFile.parent_path() / fs::path(trimmed).filename();
-    return std::fopen(path.c_str(), "r");
+    return OpenRegularFile(path);
+}
+
+std::FILE* Cpp_FileIO::OpenRegularFile(const fs::path& path, std::string* why) {
+    if (why) why->clear();
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return nullptr;
+    if (!S_ISREG(status.st_mode)) {
+        if (why) *why = KindOf(status.st_mode);
+        return nullptr;
+    }
+    // Not blocking, in case the name was replaced by a pipe since: the kind is checked again on
+    // what was opened.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return nullptr;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        if (why) *why = KindOf(status.st_mode);
+        ::close(fd);
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* file = ::fdopen(fd, "r");
+    if (file == nullptr) ::close(fd);
+    return file;
 }
 
 fs::path Cpp_FileIO::ProgramDataFolder() {
@@ -220,7 +305,7 @@ bool Cpp_FileIO::GetDataFileName(WindowHandle owner, int kind, fs::path& outPath
     const DataKind& k = kinds[kind - 1];
     fs::path path = State().inputFile.parent_path() / k.pattern;
     if (!GetWindowsInputFileName(owner, k.title, fs::path(), k.filter, 1, path)) return false;
-    std::FILE* f = std::fopen(path.c_str(), "r");
+    std::FILE* f = OpenRegularFile(path);
     if (f == nullptr) return false;
     outFile = f;
     outPath = path;
@@ -250,6 +335,7 @@ void Cpp_FileIO::ResetForTests() {
     auto& s = State();
     s.listing.Discard();
     s.listingPath.clear();
+    s.listingMoved = false;
     s.inputFile.clear();
     s.computationInputFile.clear();
     s.programDirectory.clear();

@@ -37,6 +37,14 @@ public:
     // (an empty one means "OUT"), in the input file's folder. False, after the "File I/O Error"
     // box, when it cannot be created.
     static bool OpenOutputFile(const std::string& extension);
+    // As OpenOutputFile, but a listing that cannot be created beside the input file (a folder
+    // the user cannot write, a name too long for the folder) goes to the program's data folder
+    // under the same name (shortened when long), without a box: OutputFileMoved() then tells.
+    // False, after OpenOutputFile's box naming the place beside the input, when neither place
+    // takes it.
+    static bool OpenOutputFileBesideOrInDataFolder(const std::string& extension);
+    // Whether the listing open now (or last) is in the data folder instead of beside the input.
+    static bool OutputFileMoved();
     static std::FILE* OutputFile();
     static std::string GetOutputFileName();            // name and extension
     static std::filesystem::path GetOutputFilePath();  // full path
@@ -47,8 +55,14 @@ public:
     static bool OpenNamedOutputFile(const std::filesystem::path& folder, const std::string& name,
                                     const std::string& extension, std::filesystem::path& outPath,
                                     std::FILE*& outFile);
+    // Opens a file for reading when it is a regular file. A folder, a device, a named pipe or a
+    // socket is refused without waiting on it (a pipe would wait for a writer, a device may never
+    // end): null, and why (when given) says what it is ("It is a folder, not a regular file.");
+    // a file that cannot be opened leaves why empty. Caller closes it.
+    static std::FILE* OpenRegularFile(const std::filesystem::path& path,
+                                      std::string* why = nullptr);
     // Opens name (its own folder dropped, leading blanks removed) in the input file's folder for
-    // reading; null when it cannot be opened. Caller closes it.
+    // reading; null when it cannot be opened or is not a regular file. Caller closes it.
     static std::FILE* OpenInInputDirectory(const std::string& name);
 
     // "debug.out" in the program's data folder (~/.local/share/dravonet).

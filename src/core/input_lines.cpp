@@ -1,6 +1,7 @@
 #include "core/input_lines.h"
 
 #include "core/echo_writer.h"
+#include "core/input_file_messages.h"
 #include "core/read_progress.h"
 
 #include <stdio.h>
@@ -55,25 +56,50 @@ void ReplaceControlCharacters(std::string& line) {
                      line.c_str());
 }
 
+// Refuses a line longer than any line of the format: message 1230 names its start, and the read
+// stops.
+[[noreturn]] void RefuseLongLine(std::string& line) {
+    std::string start = line.substr(0, 60);
+    for (char& c : start)
+        if (c == '\t' || IsControlCharacter(static_cast<unsigned char>(c))) c = ' ';
+    std::string().swap(line);
+    Cpp_InputFileMessages::LineTooLong1230(start);
+    throw Exc_InputLineTooLong();
+}
+
 // Reads one line into line (without "\n" and a "\r" before it). Returns false at end of file
-// when nothing was read.
+// when nothing was read. A line longer than kLongestInputLine is refused before it is held
+// whole, so a stream without line ends never fills the memory.
 bool ReadRawLine(std::FILE* file, std::string& line) {
     line.clear();
     if (file == nullptr) return false;
     Cpp_ReadProgress::LineRead();
-    thread_local char* buffer = nullptr;
-    thread_local size_t capacity = 0;
-    ssize_t n = ::getline(&buffer, &capacity, file);
-    if (n <= 0) return false;
-    size_t len = static_cast<size_t>(n);
-    if (len > 0 && buffer[len - 1] == '\n') --len;
-    if (len > 0 && buffer[len - 1] == '\r') --len;
-    line.assign(buffer, len);
+    char chunk[4096];
+    std::size_t used = 0;
+    bool read = false;
+    for (int c; (c = getc_unlocked(file)) != EOF;) {
+        read = true;
+        if (c == '\n') break;
+        chunk[used++] = static_cast<char>(c);
+        if (used == sizeof chunk) {
+            line.append(chunk, used);
+            used = 0;
+            if (line.size() > kLongestInputLine) RefuseLongLine(line);
+        }
+    }
+    if (!read) return false;
+    line.append(chunk, used);
+    if (line.size() > kLongestInputLine) RefuseLongLine(line);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
     ReplaceControlCharacters(line);
     return true;
 }
 
 }  // namespace
+
+Exc_InputLineTooLong::Exc_InputLineTooLong()
+    : std::runtime_error("an input line is longer than " + std::to_string(kLongestInputLine) +
+                         " characters") {}
 
 bool ReadPhysicalLine(std::FILE* file, std::string& line) { return ReadRawLine(file, line); }
 

@@ -11,8 +11,11 @@
 //     numbers)
 //
 // Rules of every function here:
-// - Lines of any length are read whole; "\r\n" and "\n" both end a line (the "\r" is stripped
-//   before anything looks at the line); a last line without a line end is still a line.
+// - Lines of any length the format can hold are read whole (no fixed buffers); "\r\n" and "\n"
+//   both end a line (the "\r" is stripped before anything looks at the line); a last line
+//   without a line end is still a line. A line longer than kLongestInputLine (far beyond any
+//   line of the format: a file that is not text, a stream without line ends) is message 1230,
+//   then Exc_InputLineTooLong is thrown out of the line reader, so the read stops.
 // - Comment lines ("//" or "/*" after leading blanks; blanks only, a tab makes it an ordinary
 //   line) are skipped wherever a line is read by ReadNextLine / ReadNextLineCopy / ReadNumberLine.
 // - Lines handed out by ReadNextLine and ReadNextLineCopy always end in exactly one "\n" (also the
@@ -20,7 +23,9 @@
 // - Numbers are strict decimals in the C locale: an optional sign, digits with an optional point
 //   and exponent. "inf", "nan", hex ("0x...") and out-of-range values are not numbers.
 
+#include <cstddef>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +40,16 @@ struct s_InputLineType {
     int maxValues = 20;  // set by the caller; 0 or less reads every number of the line
     int numValues = 0;   // values.size()
     std::string rest;    // the text after the numbers, leading blanks skipped
+};
+
+// The longest line read, in characters without its line end: 1 MiB.
+inline constexpr std::size_t kLongestInputLine = std::size_t{1} << 20;
+
+// Thrown by every line function here on a line longer than kLongestInputLine, after message
+// 1230 (the reader of a problem file catches it and reports that message as the reason).
+class Exc_InputLineTooLong : public std::runtime_error {
+public:
+    Exc_InputLineTooLong();
 };
 
 // Reads one physical line without its line end ("\r\n" or "\n"); false at end of file.

@@ -29,6 +29,13 @@ public:
     }
     // The read begun last was stopped by the user (until the next one begins).
     static bool ReadCancelled() { return cancelled_; }
+    // Whether a read is under way.
+    static bool Reading() { return file_ != nullptr; }
+    // Stops the read under way from outside it (the program is being ended): the next line read
+    // throws, as after Escape. Nothing without a read.
+    static void Stop() {
+        if (file_ != nullptr) cancelled_ = true;
+    }
 
     static constexpr unsigned kLinesPerStep = 4096;
 

@@ -12,6 +12,8 @@
 #include "core/data_error_output.h"
 #include "core/echo_writer.h"
 #include "core/file_io.h"
+#include "core/input_file_messages.h"
+#include "core/input_lines.h"
 #include "core/output_table.h"
 #include "core/read_progress.h"
 #include "model/data_sets.h"
@@ -67,22 +69,41 @@ void ReportCancelledRead(std::FILE* listing) {
     platform::Services().StatusLine().SetText("Reading cancelled.");
 }
 
+void ReportCannotOpenInput(const fs::path& path, const std::string& notRegular) {
+    ShowErrorMessage("File I/O Error", "Unable to open input data file named " + path.string() +
+                                           "." + (notRegular.empty() ? "" : "  " + notRegular));
+}
+
+// The listing could not stand beside the file: the status line says where it went.
+void ReportMovedListing() {
+    platform::Services().StatusLine().SetText(
+        "The folder of the file cannot take its output file; it was written to " +
+        Cpp_FileIO::GetOutputFilePath().string() + ".");
+}
+
 }  // namespace
+
+bool CheckInputDataFile(const fs::path& file) {
+    std::string notRegular;
+    std::unique_ptr<std::FILE, FileCloser> input(Cpp_FileIO::OpenRegularFile(file, &notRegular));
+    if (!input) ReportCannotOpenInput(file, notRegular);
+    return input != nullptr;
+}
 
 bool ReadInputDataFile(WindowHandle parent, const fs::path& file, bool closeListing) {
     std::error_code ec;
     fs::path path = fs::absolute(file, ec);
     if (ec) path = file;
-    std::unique_ptr<std::FILE, FileCloser> input(std::fopen(path.c_str(), "r"));
+    std::string notRegular;
+    std::unique_ptr<std::FILE, FileCloser> input(Cpp_FileIO::OpenRegularFile(path, &notRegular));
     if (!input) {
-        ShowErrorMessage("File I/O Error",
-                         "Unable to open input data file named " + path.string() + ".");
+        ReportCannotOpenInput(path, notRegular);
         return false;
     }
     ResetCursorMode();
     Cpp_FileIO::SetInputFileName(path);
     fs::current_path(path.parent_path(), ec);
-    Cpp_FileIO::OpenOutputFile("preoutput-kliven");
+    Cpp_FileIO::OpenOutputFileBesideOrInDataFolder("preoutput-kliven");
     std::FILE* listing = Cpp_FileIO::OutputFile();
 
     InitializeBlockReaders();
@@ -96,18 +117,22 @@ bool ReadInputDataFile(WindowHandle parent, const fs::path& file, bool closeList
     Cpp_DataErrorOutput::ClearFirstMessage();
     ForgetGridBlockRead();
     bool cancelled = false;
+    bool endFlag = false;
+    std::error_code sizeError;
+    const std::uintmax_t size = fs::file_size(path, sizeError);
     try {
         // The progress control follows the file's position; Escape stops the read.
-        std::error_code sizeError;
-        const std::uintmax_t size = fs::file_size(path, sizeError);
         Cpp_ReadProgress progress(input.get(), sizeError ? 0 : static_cast<std::int64_t>(size));
-        bool endFlag = false;
         ok = dataSet->ReadInputData(parent, input.get(), listing, endFlag);
         // The data set was made before the file named its units: what the file did not give
         // takes the defaults of its unit system, not those of the units before.
         ApplyUnitSystemDefaultsAfterRead(*dataSet);
+        // A file without a single command line is no problem: say why.
+        if (!ok && endFlag) Cpp_InputFileMessages::NoData1240(!sizeError && size == 0);
     } catch (const Cpp_ReadProgress::Exc_ReadCancelled&) {
         cancelled = true;
+    } catch (const Exc_InputLineTooLong&) {
+        // Message 1230 is in the listing; the box gives it as the reason.
     } catch (...) {
         // Reported in the listing by the entry points' table; no failure box follows.
         ReportEntryPointException("ReadInputDataFile");
@@ -128,13 +153,17 @@ bool ReadInputDataFile(WindowHandle parent, const fs::path& file, bool closeList
     } else if (listing != nullptr) {
         std::fflush(listing);
     }
+    if (Cpp_FileIO::OutputFileMoved() && !cancelled) ReportMovedListing();
     if (!ok && !thrown && !cancelled) {
         const std::string reason = FailureReason(Cpp_FileIO::GetOutputFilePath());
+        // A listing in the data folder is named with its folder, so that it can be found.
+        const std::string name = Cpp_FileIO::OutputFileMoved()
+                                     ? Cpp_FileIO::GetOutputFilePath().string()
+                                     : Cpp_FileIO::GetOutputFileName();
         ShowErrorMessage("Error",
                          "Unable to read input data.  Check output file for details.  Output "
                          "file is named: " +
-                             Cpp_FileIO::GetOutputFileName() +
-                             (reason.empty() ? std::string() : "\n" + reason));
+                             name + (reason.empty() ? std::string() : "\n" + reason));
     }
     return ok;
 }

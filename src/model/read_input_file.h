@@ -1,14 +1,19 @@
 #pragma once
 // Reading a problem file into data set 1: the file's folder becomes current, the echo listing
-// "NAME.preoutput-kliven" is written beside it, every data set is deleted, data set 1 is created
-// and filled by Cpp_Kliven4DataSet::ReadInputData. Every failure thrown inside the read is caught
-// here and reported through the entry points' table (model/exception_report.h); the user's
-// previous data are gone only when the file could be opened. A read that fails without throwing
-// shows the box "Unable to read input data. ..." captioned "Error": it names the listing, which
-// is on disk by then, and says why: the first numbered message of the read (or, without one,
-// the last lines of the listing). While the file is read the frame's progress control follows
-// its position; a read the user stops there (Escape) fails with "Reading cancelled." on the
-// status line and in the listing, and no box.
+// "NAME.preoutput-kliven" is written beside it (in the program's data folder when the file's
+// folder cannot take it; the status line then says where), every data set is deleted, data set
+// 1 is created and filled by Cpp_Kliven4DataSet::ReadInputData. Every failure thrown inside the
+// read is caught here and reported through the entry points' table (model/exception_report.h);
+// the user's previous data are gone only when the file could be opened. A name that is not a
+// regular file (a folder, a device, a named pipe) is refused before it is opened, in the box
+// "File I/O Error" that also reports a file that cannot be opened. A read that fails without
+// throwing shows the box "Unable to read input data. ..." captioned "Error": it names the
+// listing, which is on disk by then, and says why: the first numbered message of the read (or,
+// without one, the last lines of the listing). A file without data (empty, or only comment
+// lines) is message 1240; a line longer than any line of the format is message 1230, and the
+// read stops there. While the file is read the frame's progress control follows its position;
+// a read the user stops there (Escape), or that the program's ending stops, fails with "Reading
+// cancelled." on the status line and in the listing, and no box.
 //
 //     if (ReadInputDataFile(window, path)) { /* derive slope, crack, ... */ }
 //     Cpp_FileIO::CloseOutputFile();   // or keep the listing open for the derived-data messages
@@ -21,3 +26,7 @@
 
 bool ReadInputDataFile(WindowHandle parent, const std::filesystem::path& file,
                        bool closeListing = true);
+
+// Whether the file opens for reading as a problem file (a regular file). When not, the "File
+// I/O Error" box of ReadInputDataFile has said so; nothing else changes.
+bool CheckInputDataFile(const std::filesystem::path& file);

@@ -117,7 +117,7 @@ bool Cpp_InterpolationData::OpenExternalFile(const std::string& name, std::strin
         const std::filesystem::path input = Cpp_FileIO::GetInputFileName();
         if (!input.empty()) path = input.parent_path() / path;
     }
-    file = std::fopen(path.string().c_str(), "rb");
+    file = Cpp_FileIO::OpenRegularFile(path);
     return file != nullptr;
 }
 
@@ -173,7 +173,7 @@ bool Cpp_InterpolationData::OpenWithQuestion(const std::string& name, int dialog
     if (!input.empty()) request.initialDirectory = input.parent_path();
     const auto chosen = platform::Services().FileDialogs().GetOpenFileName(request);
     if (chosen) {
-        file = std::fopen(chosen->string().c_str(), "rb");
+        file = Cpp_FileIO::OpenRegularFile(*chosen);
         if (file) {
             nameUsed = chosen->string();
             return true;

@@ -13,10 +13,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -73,6 +79,63 @@ TEST_F(FailedOpen, KeepsTheProblemAndSaysWhy) {
         EXPECT_EQ(frame.windowTitle(), title);
         EXPECT_EQ(Written(), before);
         EXPECT_EQ(fs::current_path(), example.parent_path());
+    }
+}
+
+// Keeps a named pipe from holding a test up: while it lives, a writer opens the pipe now and
+// then and closes it at once, so that a reader stuck waiting on it gets an empty file instead.
+class PipeUnblocker {
+public:
+    explicit PipeUnblocker(const fs::path& pipe)
+        : thread_([this, pipe] {
+              while (!stop_) {
+                  const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+                  if (fd >= 0) ::close(fd);
+                  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+              }
+          }) {}
+    ~PipeUnblocker() {
+        stop_ = true;
+        thread_.join();
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+// Regression: opening a named pipe hung for good (and a signal could no longer end the
+// program), and a device such as /dev/zero was read until the memory ran out. A name that is
+// not a regular file is refused before it is opened, the box says what it is, and the problem
+// open before stays as it was.
+TEST_F(FailedOpen, ANameThatIsNotARegularFileIsRefusedBeforeItIsOpened) {
+    OpenExample("layered_embankment.preinput-kliven");
+    frame.Doc().SetModifiedFlag(true);
+    const std::string before = Written();
+    fs::create_directory(dir.Path() / "folder.preinput-kliven");
+    const fs::path pipe = dir.Path() / "pipe.preinput-kliven";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    PipeUnblocker unblocker(pipe);
+    const struct Case {
+        fs::path path;
+        const char* what;
+    } cases[] = {
+        {dir.Path() / "folder.preinput-kliven", "It is a folder, not a regular file."},
+        {pipe, "It is a named pipe (FIFO), not a regular file."},
+        {"/dev/zero", "It is a device, not a regular file."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        fakes.messageBoxes.requests.clear();
+        fakes.messageBoxes.answers = {platform::BoxResult::No};  // keep the changes unsaved
+        EXPECT_FALSE(frame.FileOpen(c.path));
+        EXPECT_EQ(fakes.messageBoxes.Texts(),
+                  (std::vector<std::string>{"Save changes to layered_embankment.preinput-kliven?",
+                                            "Unable to open input data file named " +
+                                                c.path.string() + ".  " + c.what}));
+        EXPECT_EQ(frame.Doc().PathName(), example);
+        EXPECT_TRUE(frame.Doc().IsModified());
+        EXPECT_EQ(Written(), before);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sys/stat.h>
 
 #include "core/text_exception.h"
 #include "support/fake_services.h"
@@ -92,6 +93,69 @@ TEST_F(FileIoTest, DebugFileGoesToTheProgramDataFolderWithoutAQuestion) {
     Cpp_FileIO::CloseDebugFile();
     unsetenv("XDG_DATA_HOME");
     EXPECT_TRUE(fs::exists(dir_.Path() / "dravonet" / "debug.out"));
+    EXPECT_TRUE(fakes_.messageBoxes.requests.empty());
+}
+
+// A folder, a device or a named pipe is refused without waiting on it (a pipe opened for
+// reading waits for a writer, a device may never end), and the reason says what it is; the
+// separate files a problem names are refused the same way.
+TEST_F(FileIoTest, OnlyARegularFileIsOpenedForReading) {
+    fs::create_directory(dir_.Path() / "folder");
+    ASSERT_EQ(::mkfifo((dir_.Path() / "pipe").c_str(), 0600), 0);
+    testsupport::WriteFile(dir_.Path() / "lines.prl", "1 2\n");
+    const struct Case {
+        fs::path path;
+        bool opens;
+        const char* why;
+    } cases[] = {
+        {dir_.Path() / "lines.prl", true, ""},
+        {dir_.Path() / "folder", false, "It is a folder, not a regular file."},
+        {dir_.Path() / "pipe", false, "It is a named pipe (FIFO), not a regular file."},
+        {"/dev/null", false, "It is a device, not a regular file."},
+        {dir_.Path() / "missing", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        std::string why = "stale";
+        std::FILE* f = Cpp_FileIO::OpenRegularFile(c.path, &why);
+        EXPECT_EQ(f != nullptr, c.opens);
+        EXPECT_EQ(why, c.why);
+        if (f) std::fclose(f);
+    }
+    Cpp_FileIO::SetInputFileName(dir_.Path() / "slope.preinput-kliven");
+    EXPECT_EQ(Cpp_FileIO::OpenInInputDirectory("folder"), nullptr);
+}
+
+// Regression: a listing that could not stand beside the input (a name near the system's limit
+// leaves no room for the temporary file beside it, a folder the user cannot write) made Open
+// fail. It goes to the data folder without a box: under its own name, or, when long, under its
+// start and a number made from the whole path, so two long names stay apart.
+TEST_F(FileIoTest, AListingThatCannotStandBesideTheInputGoesToTheDataFolder) {
+    setenv("XDG_DATA_HOME", (dir_.Path() / "data").c_str(), 1);
+    const std::string start(234, 'a');
+    std::vector<fs::path> listings;
+    for (const char* end : {"1", "2"}) {
+        Cpp_FileIO::SetInputFileName(dir_.Path() / (start + end + ".preinput-kliven"));
+        ASSERT_TRUE(Cpp_FileIO::OpenOutputFileBesideOrInDataFolder("preoutput-kliven"));
+        EXPECT_TRUE(Cpp_FileIO::OutputFileMoved());
+        std::fputs("echo\n", Cpp_FileIO::OutputFile());
+        ASSERT_TRUE(Cpp_FileIO::CloseOutputFile());
+        const fs::path listing = Cpp_FileIO::GetOutputFilePath();
+        EXPECT_EQ(listing.parent_path(), dir_.Path() / "data" / "dravonet");
+        const std::string name = listing.filename().string();
+        EXPECT_EQ(name.size(), 120u);
+        EXPECT_EQ(name.substr(0, 95), std::string(94, 'a') + "~");
+        EXPECT_EQ(name.substr(103), ".preoutput-kliven");
+        EXPECT_EQ(testsupport::ReadFile(listing), "echo\n");
+        listings.push_back(listing);
+    }
+    EXPECT_NE(listings[0], listings[1]);
+    // A name the folder takes stays beside the input.
+    Cpp_FileIO::SetInputFileName(dir_.Path() / "slope.preinput-kliven");
+    ASSERT_TRUE(Cpp_FileIO::OpenOutputFileBesideOrInDataFolder("preoutput-kliven"));
+    EXPECT_FALSE(Cpp_FileIO::OutputFileMoved());
+    EXPECT_EQ(Cpp_FileIO::GetOutputFilePath(), dir_.Path() / "slope.preoutput-kliven");
+    unsetenv("XDG_DATA_HOME");
     EXPECT_TRUE(fakes_.messageBoxes.requests.empty());
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
+#include "core/data_error_output.h"
 #include "core/text_files.h"
 
 namespace {
@@ -167,6 +169,49 @@ TEST(InputLines, AControlCharacterAnywhereInALineBecomesABlank) {
     std::string read;
     ASSERT_TRUE(ReadPhysicalLine(in.get(), read));
     EXPECT_EQ(read, kept);
+}
+
+// Regression: a stream without line ends (a binary file, a device) was held whole in memory,
+// gigabytes of it, before anything said that it is no input. A line longer than the longest the
+// format can hold is message 1230 (with the line's start, control characters as blanks), thrown
+// out of every line reader once that much was taken; a line of that length is still read whole.
+TEST(InputLines, ALineLongerThanAnyOfTheFormatIsRefusedBeforeItIsHeldWhole) {
+    const std::string longest(kLongestInputLine, '7');
+    std::string endless(8 * kLongestInputLine, 'y');
+    endless.replace(0, 6, std::string("PRO\0\tz", 6));
+    const std::function<void(std::FILE*)> readers[] = {
+        [](std::FILE* f) {
+            std::string line;
+            ReadPhysicalLine(f, line);
+        },
+        [](std::FILE* f) {
+            std::string line;
+            ReadNextLine(f, line);
+        },
+        [](std::FILE* f) {
+            s_InputLineType record;
+            ReadNumberLine(f, record);
+        },
+    };
+    for (std::size_t i = 0; i < std::size(readers); ++i) {
+        SCOPED_TRACE(i);
+        {
+            InputText in(longest + "\n8\n");
+            ASSERT_NO_THROW(readers[i](in.get()));
+            EXPECT_EQ(std::ftell(in.get()), static_cast<long>(kLongestInputLine + 1));
+        }
+        OutputText listing;
+        Cpp_DataErrorOutput::SetErrorFile(listing.get());
+        InputText in(endless);
+        EXPECT_THROW(readers[i](in.get()), Exc_InputLineTooLong);
+        // No more was taken than the longest line and one piece.
+        EXPECT_LE(std::ftell(in.get()), static_cast<long>(kLongestInputLine + 4096));
+        EXPECT_EQ(listing.Text(), "\nKLIVEN ERROR NUMBER 1230\nInput line longer than 1048576 "
+                                  "characters: no line of input data is that long.\nThe line "
+                                  "begins: PRO  z" +
+                                      std::string(54, 'y') + "\n");
+        Cpp_DataErrorOutput::ResetForTests();
+    }
 }
 
 }  // namespace

@@ -4,9 +4,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/data_error_output.h"
 #include "core/file_io.h"
@@ -170,6 +176,118 @@ TEST_F(ReadInputFileTest, AReadStoppedByTheUserFailsWithoutAnErrorBox) {
     EXPECT_TRUE(ReadInputDataFile(nullptr, file));
     platform::Services().SetProgress(nullptr);
     EXPECT_TRUE(fakes_.messageBoxes.requests.empty());
+}
+
+// Regression: an empty file was refused with "Unable to read input data" and a listing that
+// said "normal termination", and a stream without line ends was taken whole into memory. Each
+// says why in the box: a file without data is message 1240, a line longer than any of the
+// format message 1230 (the read stops there).
+TEST_F(ReadInputFileTest, AFileWithoutDataOrWithAnEndlessLineSaysWhy) {
+    const std::string box = "Unable to read input data.  Check output file for details.  Output "
+                            "file is named: bad.preoutput-kliven\n\n";
+    const struct Case {
+        const char* name;
+        std::string text;
+        std::string box;
+    } cases[] = {
+        {"empty", "",
+         box + "KLIVEN ERROR NUMBER 1240\nThe input file is empty.\nThere are no data to read."},
+        {"comments", "// a note\n  /* another\n",
+         box + "KLIVEN ERROR NUMBER 1240\nThe input file holds only comment lines.\nThere are no "
+               "data to read."},
+        {"endless line", "HEAding follows -\nTitle\n\n" + std::string(3 << 20, 'Z') + "\nNO\n",
+         box +
+             "KLIVEN ERROR NUMBER 1230\nInput line longer than 1048576 characters: no line "
+             "of input data is that long.\nThe line begins: " +
+             std::string(60, 'Z')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = dir_.Path() / "bad.preinput-kliven";
+        testsupport::WriteFile(file, c.text);
+        fakes_.messageBoxes.requests.clear();
+        EXPECT_FALSE(ReadInputDataFile(nullptr, file));
+        EXPECT_EQ(fakes_.messageBoxes.Texts(), std::vector<std::string>{c.box});
+    }
+}
+
+// Runs the check as a user without privileges, so that permissions hold even when the tests
+// run as root (root writes into a read-only folder): in a child that takes uid and gid 65534
+// once the folder is given to it. Without root, in this process. What the check returns comes
+// back through a pipe; nothing when the child could not drop its privileges.
+std::optional<std::string> AsUnprivilegedUser(const fs::path& folder,
+                                              const std::function<std::string()>& check) {
+    if (::geteuid() != 0) return check();
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (::lchown(entry.path().c_str(), 65534, 65534) != 0) return std::nullopt;
+    if (::chown(folder.c_str(), 65534, 65534) != 0) return std::nullopt;
+    int out[2];
+    if (::pipe(out) != 0) return std::nullopt;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(out[0]);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(77);
+        const std::string report = check();
+        const bool written =
+            ::write(out[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(out[1]);
+    std::string report;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return report;
+}
+
+// Regression: a document in a folder the user cannot write, or with a name so long that the
+// listing's temporary file cannot stand beside it, could not be opened ("Unable to open output
+// file named ..."). The listing goes to the program's data folder, the status line says where,
+// and the problem is read.
+TEST_F(ReadInputFileTest, AListingThatCannotStandBesideTheFileGoesToTheDataFolder) {
+    fs::create_directories(dir_.Path() / "data");
+    fs::create_directories(dir_.Path() / "locked");
+    const fs::path locked = dir_.Path() / "locked" / "slope.preinput-kliven";
+    const fs::path longName = dir_.Path() / (std::string(235, 'n') + ".preinput-kliven");
+    const std::string text = "HEAding follows -\nTitle line\n\nNO compute\n";
+    testsupport::WriteFile(locked, text);
+    testsupport::WriteFile(longName, text);
+    fs::permissions(dir_.Path() / "locked", fs::perms(0555));
+    setenv("XDG_DATA_HOME", (dir_.Path() / "data").c_str(), 1);
+    const std::optional<std::string> report = AsUnprivilegedUser(dir_.Path(), [&] {
+        std::string seen;
+        for (const fs::path& file : {locked, longName}) {
+            Cpp_FileIO::ResetForTests();
+            fakes_.statusLine.text.clear();
+            const bool read = ReadInputDataFile(nullptr, file);
+            seen += file.filename().string().substr(0, 5) + ": read " + (read ? "yes" : "no") +
+                    ", boxes " + std::to_string(fakes_.messageBoxes.requests.size()) +
+                    ", heading " +
+                    (read ? Cpp_Kliven4Data::CurrentDataSet()->Heading().Lines().at(0) : "") +
+                    ", status: " + fakes_.statusLine.text + "\n" +
+                    testsupport::ReadFile(Cpp_FileIO::GetOutputFilePath()) + "\n";
+        }
+        return seen;
+    });
+    unsetenv("XDG_DATA_HOME");
+    fs::permissions(dir_.Path() / "locked", fs::perms(0755));
+    if (!report) GTEST_SKIP() << "cannot run as an unprivileged user (uid 65534)";
+    // The long name's listing: its start, a number, the extension.
+    const fs::path data = dir_.Path() / "data" / "dravonet";
+    fs::path shortened;
+    for (const auto& entry : fs::directory_iterator(data))
+        if (entry.path().filename().string().rfind(std::string(94, 'n') + "~", 0) == 0)
+            shortened = entry.path();
+    const std::string listing = "\nXXXXXXXXXX NO COMPUTATIONS FOR THESE DATA XXXXXXXXXX\n";
+    const std::string said = "read yes, boxes 0, heading Title line, status: The folder of the "
+                             "file cannot take its output file; it was written to ";
+    EXPECT_EQ(*report, "slope: " + said + (data / "slope.preoutput-kliven").string() + ".\n" +
+                           listing + "\nnnnnn: " + said + shortened.string() + ".\n" + listing +
+                           "\n");
 }
 
 }  // namespace

@@ -30,7 +30,12 @@ void QtProgress::Begin(const std::string& text, std::int64_t total) {
     total_ = total < 1 ? 1 : total;
     percent_ = 0;
     cancelled_ = false;
-    if (!active_) qApp->installEventFilter(this);
+    if (!active_) {
+        qApp->installEventFilter(this);
+        // A dialog the task runs inside keeps having its input held back; only the boxes and
+        // file dialogs that open later belong to the task.
+        modalAtBegin_ = QApplication::activeModalWidget();
+    }
     active_ = true;
     if (!control_) return;
     control_->setFormat(ToQString(text) + " %p%");
@@ -54,12 +59,18 @@ void QtProgress::Step(std::int64_t done) {
 void QtProgress::End() {
     if (active_) qApp->removeEventFilter(this);
     active_ = false;
+    modalAtBegin_ = nullptr;
     cancelled_ = false;
     percent_ = -1;
     if (control_) control_->hide();
 }
 
 bool QtProgress::eventFilter(QObject* watched, QEvent* event) {
+    // A box or a file dialog the task opened (a question of the reader) is answered as usual,
+    // by mouse and keys. Qt's modality keeps the input of every other window away meanwhile;
+    // once it closes, the task's filtering is back.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != modalAtBegin_)
+        return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) cancelled_ = true;

@@ -1,7 +1,9 @@
 #pragma once
 // The progress control over the first pane of the status bar: a smooth bar, 0 to 100, hidden
 // until a task begins. While a task runs, Step lets the window repaint; the user's keys and
-// clicks are held back from the program, except Escape, which asks the task to stop.
+// clicks are held back from the program, except Escape, which asks the task to stop. A box or
+// a file dialog the task opens (a question while a file is read) takes its keys and clicks as
+// usual.
 
 #include "platform/progress.h"
 
@@ -33,6 +35,8 @@ protected:
 
 private:
     QPointer<QProgressBar> control_;
+    // The modal dialog active when the task began (the task runs inside it), if any.
+    QPointer<QWidget> modalAtBegin_;
     std::int64_t total_ = 1;
     int percent_ = -1;
     bool active_ = false;

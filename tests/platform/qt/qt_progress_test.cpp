@@ -7,9 +7,15 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -59,6 +65,67 @@ TEST(QtProgress, EscapeDuringATaskAsksToStopAndOtherInputIsHeldBack) {
     // Once the task has ended, typing reaches the window again.
     QTest::keyClicks(edit, "abc");
     EXPECT_EQ(edit->text(), "abc");
+}
+
+// Runs a real box modally, as a task's question does, and answers it through the given input
+// once it is up. False when the input did not reach it: after 20 s the box is hidden from
+// outside (so the test fails instead of hanging).
+bool AnswerBox(QMessageBox& box, const std::function<void(QMessageBox&)>& input) {
+    bool forced = false;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() == &box) input(box);
+    });
+    driver.start(20);
+    QTimer::singleShot(20000, &box, [&] {
+        forced = true;
+        box.hide();  // not through a close event, which the fault eats too
+    });
+    box.exec();
+    return !forced;
+}
+
+// Regression: the filter ate the input of every window, so a box opened during a read could
+// not be answered and the program had to be killed. A box of the task takes clicks, Enter and
+// Escape; the window behind it stays held back, and Escape there still stops the task.
+TEST(QtProgress, ABoxOpenedDuringATaskIsAnsweredByMouseAndKeys) {
+    QMainWindow window;
+    auto* edit = new QLineEdit(&window);
+    window.setCentralWidget(edit);
+    QtProgress progress(window.statusBar());
+    window.show();
+    progress.Begin("Reading", 10);
+
+    const struct Case {
+        const char* name;
+        std::function<void(QMessageBox&)> input;
+        QMessageBox::StandardButton answer;
+    } cases[] = {
+        {"click on No",
+         [](QMessageBox& b) { QTest::mouseClick(b.button(QMessageBox::No), Qt::LeftButton); },
+         QMessageBox::No},
+        {"Enter", [](QMessageBox& b) { QTest::keyClick(&b, Qt::Key_Enter); }, QMessageBox::Yes},
+        {"Escape", [](QMessageBox& b) { QTest::keyClick(&b, Qt::Key_Escape); }, QMessageBox::No},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QMessageBox box(QMessageBox::Question, "Profile Line Input Error", "Select the file now?",
+                        QMessageBox::Yes | QMessageBox::No, &window);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+        ASSERT_TRUE(AnswerBox(box, c.input));
+        EXPECT_EQ(box.standardButton(box.clickedButton()), c.answer);
+        // The box's Escape answered the box; it did not stop the task.
+        EXPECT_FALSE(progress.CancelRequested());
+    }
+
+    // The box gone, the window's input is held back again, and Escape stops the task.
+    edit->setFocus();
+    QTest::keyClicks(edit, "abc");
+    EXPECT_TRUE(edit->text().isEmpty());
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_TRUE(progress.CancelRequested());
+    progress.End();
 }
 
 TEST(QtProgress, ScopeEndsTheTaskWhenItThrows) {
