@@ -173,10 +173,16 @@ bool Cpp_SafeOutputFile::Open(const fs::path& requested, bool durable) {
         reason_ = SystemWords(errno);
         return false;
     }
-    RemoveStaleTemporaryFiles(real);
-
     const fs::path folder = FolderOf(real);
     const std::string name = real.filename().string();
+    // A name the folder cannot hold is refused now, not at the rename after the whole write.
+    const long longestName = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (name.size() > static_cast<std::size_t>(longestName > 0 ? longestName : 255)) {
+        reason_ = SystemWords(ENAMETOOLONG);
+        return false;
+    }
+    RemoveStaleTemporaryFiles(real);
+
     fs::path temp;
     int fd = -1;
     for (int number = 1; fd < 0; ++number) {

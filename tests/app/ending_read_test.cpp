@@ -47,8 +47,8 @@ private:
 std::vector<std::filesystem::path> RecoveryFiles(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.is_regular_file() &&
-            entry.path().filename().string().find("recovery") != std::string::npos)
+        if (entry.is_regular_file() && entry.path().extension() == ".preinput-kliven" &&
+            entry.path().filename().string().find(".recovery") != std::string::npos)
             files.push_back(entry.path());
     return files;
 }

@@ -126,13 +126,13 @@ TEST_F(FileIoTest, OnlyARegularFileIsOpenedForReading) {
     EXPECT_EQ(Cpp_FileIO::OpenInInputDirectory("folder"), nullptr);
 }
 
-// Regression: a listing that could not stand beside the input (a name near the system's limit
-// leaves no room for the temporary file beside it, a folder the user cannot write) made Open
+// Regression: a listing that could not stand beside the input (a name at the system's limit, whose
+// listing's longer extension takes it past the limit, a folder the user cannot write) made Open
 // fail. It goes to the data folder without a box: under its own name, or, when long, under its
 // start and a number made from the whole path, so two long names stay apart.
 TEST_F(FileIoTest, AListingThatCannotStandBesideTheInputGoesToTheDataFolder) {
     setenv("XDG_DATA_HOME", (dir_.Path() / "data").c_str(), 1);
-    const std::string start(234, 'a');
+    const std::string start(238, 'a');  // the input's name 255 bytes, the listing's 256
     std::vector<fs::path> listings;
     for (const char* end : {"1", "2"}) {
         Cpp_FileIO::SetInputFileName(dir_.Path() / (start + end + ".preinput-kliven"));

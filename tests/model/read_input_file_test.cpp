@@ -245,14 +245,15 @@ std::optional<std::string> AsUnprivilegedUser(const fs::path& folder,
 }
 
 // Regression: a document in a folder the user cannot write, or with a name so long that the
-// listing's temporary file cannot stand beside it, could not be opened ("Unable to open output
-// file named ..."). The listing goes to the program's data folder, the status line says where,
-// and the problem is read.
+// listing's name (its extension is a letter longer) passes the system's limit, could not be opened
+// ("Unable to open output file named ..."). The listing goes to the program's data folder, the
+// status line says where, and the problem is read.
 TEST_F(ReadInputFileTest, AListingThatCannotStandBesideTheFileGoesToTheDataFolder) {
     fs::create_directories(dir_.Path() / "data");
     fs::create_directories(dir_.Path() / "locked");
     const fs::path locked = dir_.Path() / "locked" / "slope.preinput-kliven";
-    const fs::path longName = dir_.Path() / (std::string(235, 'n') + ".preinput-kliven");
+    const fs::path longName =
+        dir_.Path() / (std::string(239, 'n') + ".preinput-kliven");  // 255 bytes
     const std::string text = "HEAding follows -\nTitle line\n\nNO compute\n";
     testsupport::WriteFile(locked, text);
     testsupport::WriteFile(longName, text);
