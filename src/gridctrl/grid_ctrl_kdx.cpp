@@ -15,8 +15,6 @@ namespace gridctrl {
 
 namespace {
 
-constexpr int kNormalDefault = 0;
-
 std::size_t SkipBlanks(const std::string& text) {
     std::size_t p = 0;
     while (p < text.size() && std::isspace(static_cast<unsigned char>(text[p]))) ++p;

@@ -142,6 +142,8 @@ TEST(FormatText, EveryConversionTheProgramUsesReadsAsPrintf) {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-security"
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
+// Ints given for %hd and %hhd on purpose: both must cut them as printf does.
+#pragma GCC diagnostic ignored "-Wformat"
 #define SAME(...) EXPECT_EQ(FormatText(__VA_ARGS__), printf(__VA_ARGS__)) << #__VA_ARGS__
     SAME("%1d and %1ld", 7, -12L);
     SAME("%d|%5d|%-5d|%05d|%+d|% d|%+05d", -3, 42, 42, -42, 0, 9, 3);

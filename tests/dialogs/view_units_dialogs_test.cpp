@@ -93,7 +93,9 @@ TEST_F(ViewUnitsDialogsTest, LargestValueShowsItsQuantityAndReturnsTheTypedValue
     const std::pair<int, const char*> labels[] = {{2, "Largest value for distributed load"},
                                                   {3, "Largest value for line load"},
                                                   {4, "Largest value for reinforcement force"}};
-    for (const auto& [kind, label] : labels) {
+    for (const auto& row : labels) {
+        const int kind = row.first;
+        const char* const label = row.second;
         double value = 250;
         ASSERT_TRUE(Drive<dialogs::CmLargestValueForScaling>(
             [&] { return Cpp_Graphics::GetLargestValueForScaling(kind, value); },
@@ -121,7 +123,9 @@ TEST_F(ViewUnitsDialogsTest, ALargestValueThatIsNoNumberOrNotAboveZeroIsRefused)
         {"-12", "Enter a value greater than 0."},
         {"", "Enter a number."},
     };
-    for (const auto& [text, message] : cases) {
+    for (const auto& row : cases) {
+        const char* const text = row.first;
+        const char* const message = row.second;
         fakes.messageBoxes.requests.clear();
         double value = 80;
         EXPECT_FALSE(Drive<dialogs::CmLargestValueForScaling>(

@@ -18,7 +18,7 @@ protected:
         FitSquare(0, 10, 0, 10);
     }
     // Marker size 10 pixels (kind 2 in inches at 96 ppi is awkward; points: 10 px = 7.5 pt).
-    void Setup(int style) {
+    void UseSymbolStyle(int style) {
         s_SymbolAttributesType a;
         a.markerSize = s_MarkerSizeType(3, 10 * 25.40005 / 96.0 + 1e-9);
         a.penWidth = s_LineWidthType(static_cast<short>(0));
@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(SymbolsTest, SquareOfSize10Spans9Pixels) {
-    Setup(4);
+    UseSymbolStyle(4);
     DrawSymbolAtPixel(dc, 100, 100);
     const auto lines = dc.OfKind(DcRecordKind::Polyline);
     ASSERT_EQ(lines.size(), 1u);
@@ -42,13 +42,13 @@ TEST_F(SymbolsTest, SquareOfSize10Spans9Pixels) {
 }
 
 TEST_F(SymbolsTest, FilledSquaresWithAndWithoutOutline) {
-    Setup(5);
+    UseSymbolStyle(5);
     DrawSymbolAtPixel(dc, 50, 50);
     ASSERT_EQ(dc.Count(DcRecordKind::FillRect), 1u);
     EXPECT_EQ(dc.OfKind(DcRecordKind::FillRect)[0].color, 0xFFFFFFu);  // background fill
     EXPECT_EQ(dc.Count(DcRecordKind::Polyline), 1u);
     dc.Clear();
-    Setup(6);
+    UseSymbolStyle(6);
     DrawSymbolAtPixel(dc, 50, 50);
     ASSERT_EQ(dc.Count(DcRecordKind::FillRect), 1u);
     EXPECT_EQ(dc.OfKind(DcRecordKind::FillRect)[0].color, platform::MakeRgb(255, 0, 0));
@@ -70,20 +70,20 @@ TEST_F(SymbolsTest, ShapesOfTheStyles) {
     };
     for (const auto& c : cases) {
         dc.Clear();
-        Setup(c.style);
+        UseSymbolStyle(c.style);
         DrawSymbolAtPixel(dc, 100, 100);
         EXPECT_EQ(dc.Count(c.kind), c.count) << "style " << c.style;
     }
     // Circle: the box widened by one pixel to the right and bottom; style 1 is not filled.
     dc.Clear();
-    Setup(1);
+    UseSymbolStyle(1);
     DrawSymbolAtPixel(dc, 100, 100);
     const auto e = dc.OfKind(DcRecordKind::Ellipse).at(0);
     EXPECT_EQ(e.rect, (platform::DeviceRect{96, 96, 105, 105}));
     EXPECT_EQ(e.attributes.brush.kind, platform::BrushKind::Hollow);
     // Triangle apex up: corners at v + 0.3333 h and v - 0.6667 h.
     dc.Clear();
-    Setup(9);
+    UseSymbolStyle(9);
     DrawSymbolAtPixel(dc, 100, 100);
     const std::vector<platform::DevicePoint> tri{{96, 101}, {104, 101}, {100, 97}};
     EXPECT_EQ(dc.OfKind(DcRecordKind::Polygon).at(0).points, tri);
@@ -91,12 +91,12 @@ TEST_F(SymbolsTest, ShapesOfTheStyles) {
 
 TEST_F(SymbolsTest, StylesOutsideTheRangeDrawNothingAndStateIsRestored) {
     for (int style : {0, 22}) {
-        Setup(style);
+        UseSymbolStyle(style);
         DrawSymbolAtPixel(dc, 100, 100);
     }
     EXPECT_TRUE(dc.Records().empty());
     const platform::Pen before = dc.GetPen();
-    Setup(1);
+    UseSymbolStyle(1);
     DrawSymbolAtPixel(dc, 100, 100);
     EXPECT_EQ(dc.GetPen(), before);
     EXPECT_EQ(dc.GetBrush().kind, platform::BrushKind::Solid);
@@ -113,7 +113,7 @@ TEST_F(SymbolsTest, OneMarkerPixelIsAOnePixelSymbol) {
 }
 
 TEST_F(SymbolsTest, NumberAndCoordinateLabels) {
-    Setup(1);
+    UseSymbolStyle(1);
     s_FontType font("Arial", 10);
     Cpp_GraphicString::SetCentredAttributes(font, 0, false, s_ColorType(1, 7), "");
     const platform::DevicePoint p = Cpp_Graphics::WorldToPixel(2, 3);
@@ -157,7 +157,7 @@ namespace {
 // Dense points are thinned by pixel spacing: a symbol within half its size of the last one
 // drawn is left out, the last point of a run is always drawn, spaced points all are.
 TEST_F(SymbolsTest, DensePointsAreThinnedByPixelSpacing) {
-    Setup(3);  // 10 pixel markers, 50 pixels per world unit
+    UseSymbolStyle(3);  // 10 pixel markers, 50 pixels per world unit
     std::vector<double> xs, ys;
     for (int i = 0; i <= 20; ++i) {
         xs.push_back(1 + i * 0.02);  // one pixel apart

@@ -95,7 +95,7 @@ void AddSelectionEditCommands(CommandTable& table) {
                             {ID_MOVE_HORIZONTALLY_FROM_LINE, 7},
                             {ID_MOVE_VERTICALLY_FROM_LINE, 8},
                             {ID_MOVE_PERPENDICULAR_FROM_LINE, 9}})
-        table.Add(id, [mode](MainFrame& f) { StartMovePointDistance(f.ViewInput(), mode); });
+        table.Add(id, [mode = mode](MainFrame& f) { StartMovePointDistance(f.ViewInput(), mode); });
     table.Add(ID_MOVE_TO_LINE_PARALLEL, [](MainFrame&) { StartMoveToLine(true); });
     table.Add(ID_MOVE_TO_LINE_PERPENDICULAR, [](MainFrame&) { StartMoveToLine(false); });
     table.Add(ID_SNAP_HORIZONTALLY, [](MainFrame&) { StartSnapSelection(1); });
