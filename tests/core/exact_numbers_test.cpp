@@ -17,7 +17,7 @@ TEST(ExactNumbers, TheDocumentWritesWhatTheDecimalsCannotShowInItsShortestExactF
     const struct {
         const char* format;
         double value;
-        const char* document;
+        std::string document;
     } cases[] = {
         {"%20.6f", 12.5, "           12.500000"},               // reads back: kept
         {"%20.6f", 1e-7, "               1e-07"},               // would read back as 0
@@ -26,7 +26,7 @@ TEST(ExactNumbers, TheDocumentWritesWhatTheDecimalsCannotShowInItsShortestExactF
         {"%1.2f", 0.123, " 0.123"},                             // fills its field: a blank first
         {"%10.3f", 123456.78901234567, " 123456.78901234567"},  // longer than its field
         {"%15.8e", 0.1234567891, "   0.1234567891"},
-        {"%20.10f", 1e200, FormatText("%20.10f", 1e200).c_str()},  // all its digits read back
+        {"%20.10f", 1e200, FormatText("%20.10f", 1e200)},  // all its digits read back
     };
     for (const auto& c : cases) {
         const std::string fixed = FormatDynamic(c.format, c.value);

@@ -15,7 +15,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-
 #include <functional>
 #include <string>
 #include <utility>
@@ -139,9 +138,10 @@ TEST_F(WindowBoundsDialogTest, CancelAndRefusedNumbersChangeNothing) {
 
 // Each bound carries the length unit of the unit system.
 TEST_F(WindowBoundsDialogTest, EachBoundNamesItsUnit) {
-    for (const auto& [system, word] : std::vector<std::pair<int, std::string>>{
-             {UnitSystemEnglish, "ft."}, {UnitSystemSI, "m."}}) {
-        SetUnitSystem(system);
+    for (const auto& row : std::vector<std::pair<int, std::string>>{{UnitSystemEnglish, "ft."},
+                                                                    {UnitSystemSI, "m."}}) {
+        const std::string& word = row.second;
+        SetUnitSystem(row.first);
         Record record{0, 100, 0, 50, 0};
         Run(record, [&](dialogs::WindowBoundsDialog* d) {
             for (const char* name : {"xmaxUnit", "xminUnit", "ymaxUnit", "yminUnit"}) {
