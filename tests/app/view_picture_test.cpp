@@ -147,14 +147,18 @@ protected:
     void ScrollAndCompare(int notch, bool sideways) {
         SCOPED_TRACE(testing::Message() << "notch " << notch << (sideways ? " sideways" : ""));
         const QImage before = view()->Image().copy();
+        QElapsedTimer sinceWheel;
+        sinceWheel.start();
         this->Wheel({450, 320}, notch, sideways ? Qt::ShiftModifier : Qt::NoModifier);
         view()->repaint();
         const QImage moved = view()->Image().copy();
         EXPECT_NE(moved, before);
-        // Nothing is drawn again before the pause.
+        // Nothing is drawn again before the pause (on a slow or busy machine the pause may have
+        // passed already: then the exact picture is rightly there).
         QApplication::processEvents();
         view()->repaint();
-        EXPECT_EQ(view()->Image(), moved);
+        if (sinceWheel.elapsed() < app::DrawingView::kExactAfterScrollMs)
+            EXPECT_EQ(view()->Image(), moved);
         QElapsedTimer waited;
         waited.start();
         while (waited.elapsed() < 3 * app::DrawingView::kExactAfterScrollMs) QTest::qWait(10);
