@@ -5,6 +5,7 @@
 #include "app/drawing_view.h"
 #include "app/main_frame.h"
 #include "core/command_ids.h"
+#include "core/string_table.h"
 #include "dialogs/dialog_bar_widget.h"
 #include "dialogs/status_text.h"
 #include "editing/interpolation_tool.h"
@@ -17,6 +18,7 @@
 #include "model/data_set.h"
 #include "porepressure/interpolation_data.h"
 #include "porepressure/vertex.h"
+#include "resources/string_table_resource.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -132,6 +134,12 @@ TEST_F(InterpolationValueCommands, WithoutAnInterpolationPointNothingHappens) {
 // information window show what the point now holds, and Enter in the select mode afterwards
 // keeps it (it wrote the bar's old value back).
 TEST_F(InterpolationValueCommands, TheBarTheStatusLineAndTheInformationShowTheNewValue) {
+    // The select prompt ends with a text of the program's string table, as it does at start-up.
+    std::string error;
+    ASSERT_TRUE(resources::LoadStringTable(error)) << error;
+    struct Unload {
+        ~Unload() { ResetStringTable(); }
+    } unload;
     SelectPressurePoint();
     frame.EnterSelectMode();
     const Cpp_Selection& point = *GetCurrentSelection().GetNth(1);
@@ -143,7 +151,7 @@ TEST_F(InterpolationValueCommands, TheBarTheStatusLineAndTheInformationShowTheNe
         EXPECT_TRUE(bar.GetValue(value));
         return value;
     };
-    const auto status = [&] { return frame.PromptWindow()->Text().toStdString(); };
+    const auto status = [&] { return fakes.statusLine.Text(); };
     const auto shows = [](const std::string& text, const std::string& part) {
         return text.find(part) != std::string::npos;
     };
@@ -163,7 +171,7 @@ TEST_F(InterpolationValueCommands, TheBarTheStatusLineAndTheInformationShowTheNe
     ASSERT_TRUE(set->GetOptionFlag());
     EXPECT_TRUE(bar.IsHeadChecked());
     EXPECT_EQ(frame.DialogBarWindow(BarInterpolation)->Text(bar.IdValueLabel), "Total head:");
-    EXPECT_DOUBLE_EQ(barValue(), vertex->SecondValue());
+    EXPECT_NEAR(barValue(), vertex->SecondValue(), 1e-9);  // as the box writes it
     frame.OnCommand(ID_EDIT_HEADS);
     ASSERT_FALSE(set->GetOptionFlag());
     EXPECT_FALSE(bar.IsHeadChecked());

@@ -196,7 +196,8 @@ TEST_F(ViewInputOnFrame, BarsKeepTheTopLeftAndResizingKeepsTheCentreAndTheScale)
 }
 
 // A tool button takes no focus, and a click on the drawing gives it the keys: the keys typed
-// next reach the view, not the "Select:" list of the editing bar that had the focus.
+// next reach the view (or the field the chosen tool puts the caret in: the profile tool's line
+// number), not the "Select:" list of the editing bar that had the focus.
 TEST_F(ViewInputOnFrame, AToolButtonOrAClickOnTheViewGivesTheViewTheKeys) {
     frame.activateWindow();
     QApplication::processEvents();
@@ -206,29 +207,35 @@ TEST_F(ViewInputOnFrame, AToolButtonOrAClickOnTheViewGivesTheViewTheKeys) {
     struct Case {
         const char* what;
         std::function<void()> act;
+        std::function<QWidget*()> keys;
     } cases[] = {
         {"a tool button",
          [&] {
              QTest::mouseClick(
                  frame.MainToolBar()->widgetForAction(frame.Action(ID_ENTER_PROFILE_LINES)),
                  Qt::LeftButton);
+         },
+         [&] {
+             return frame.DialogBarWindow(BarProfile)->Control(CmDialogBarProfileTool::IdNumber);
          }},
         {"the select button",
          [&] {
              QTest::mouseClick(frame.MainToolBar()->widgetForAction(frame.Action(ID_SELECT_ITEMS)),
                                Qt::LeftButton);
-         }},
+         },
+         [&] { return static_cast<QWidget*>(view()); }},
         {"a click on the view",
          [&] {
              Click({300, 200});
-         }},
+         },
+         [&] { return static_cast<QWidget*>(view()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         filter->setFocus(Qt::OtherFocusReason);
         ASSERT_EQ(frame.focusWidget(), filter);
         c.act();
-        EXPECT_EQ(frame.focusWidget(), view());
+        EXPECT_EQ(frame.focusWidget(), c.keys());
     }
 }
 
