@@ -4,8 +4,11 @@
 #include "app/data_change.h"
 #include "app/draw_view.h"
 #include "app/main_frame.h"
+#include "app/view_input_host.h"
 #include "core/dialog_slot.h"
+#include "editing/edit_modes.h"
 #include "editing/selection_list.h"
+#include "editing/tool_table.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
 
@@ -18,11 +21,17 @@ bool EditAnalysisComputationData(MainFrame& frame) {
         return dataSet.AnalysisComputationData()->EditPrimaryData(searchEntered, false);
     });
     if (!ok) return false;
-    // The noncircular search points were replaced: what was selected of the old ones and
-    // their bar go.
+    // The noncircular search points were replaced: what was selected of the old ones goes, and
+    // with it the bar of the selection. A tool in use keeps its bar (its button stays pressed);
+    // a step of it under way is dropped.
     if (searchEntered) {
         GetCurrentSelection().Clear();
-        frame.HideCurrentToolBar();
+        if (frame.GetEditMode() == EditModeSelect) {
+            frame.HideCurrentToolBar();
+        } else {
+            ToolContext context(&frame.ViewInput());
+            ResetTools(context);
+        }
     }
     ShowChangedData();
     RefreshAfterDataChange(9);

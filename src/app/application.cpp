@@ -30,6 +30,7 @@
 #include "platform/qt/qt_printing.h"
 #include "platform/qt/qt_progress.h"
 #include "platform/qt/qt_status_line.h"
+#include "platform/qt/screen_placement.h"
 #include "platform/services.h"
 #include "resources/string_table_resource.h"
 
@@ -56,6 +57,8 @@ public:
 }  // namespace
 
 struct Application::Parts {
+    // Every window the program shows lies wholly on the screen.
+    platform::qt::WindowsOnScreen windowsOnScreen;
     platform::IniProfile profile{platform::IniProfile::DefaultFile()};
     platform::PosixProcesses processes;
     platform::qt::QtMessageBoxes messageBoxes;

@@ -160,6 +160,24 @@ void KeepScaleAndCentre(const Cpp_Graphics::ViewWindow& window) {
     Cpp_Graphics::InvalidateScale();
 }
 
+void KeepScaleAndCorner(const Cpp_Graphics::ViewWindow& window, int dx, int dy) {
+    const double s = Cpp_Graphics::XScale();
+    if (Cpp_Graphics::ScaleIsStale() || !(s > 0)) {
+        Cpp_Graphics::InvalidateScale();
+        return;
+    }
+    const platform::DeviceRect area =
+        FittedArea(window.ClientRect(), window.PixelsPerInchX(), window.PixelsPerInchY());
+    if (area.Width() <= 0 || area.Height() <= 0) return;  // no room: the next size refits
+    // The fitted area keeps its place in the view: its top-left corner now shows what the
+    // pixel (dx, dy) away from it showed.
+    const Cpp_Graphics::WorldRect shown = Cpp_Graphics::GetVisibleWindow();
+    const double left = shown.xmin + dx / s;
+    const double top = shown.ymax - dy / s;
+    Cpp_Graphics::SetWindow(left, left + area.Width() / s, top - area.Height() / s, top);
+    Cpp_Graphics::InvalidateScale();
+}
+
 void KeepShownWindow() {
     if (Cpp_Graphics::ScaleIsStale() || !(Cpp_Graphics::XScale() > 0)) return;
     const Cpp_Graphics::WorldRect shown = Cpp_Graphics::GetVisibleWindow();

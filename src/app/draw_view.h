@@ -28,10 +28,15 @@ void ZoomToExtents();
 // some item lies outside, ZoomToExtents. True when the view was fitted again.
 bool ShowChangedData();
 
-// The view changed size (a bar appeared or went, the window was resized): the scale stays and
-// the world point at the centre of the view stays there. The next drawing fits a world window
+// The window was resized: the scale stays and the world point at the centre of the view stays
+// there. The next drawing fits a world window
 // of the new size about that point. Before the first fit the whole window is fitted instead.
 void KeepScaleAndCentre(const Cpp_Graphics::ViewWindow& window);
+// The view changed size inside a frame that kept its own (a bar appeared or went) and its
+// top-left corner moved by (dx, dy) pixels on the screen: the scale stays and the drawing stays
+// where it is on the screen; the side that moved covers or uncovers part of it. Before the first
+// fit the whole window is fitted instead.
+void KeepScaleAndCorner(const Cpp_Graphics::ViewWindow& window, int dx, int dy);
 // The world window becomes what the view shows now (after the wheel zoomed or scrolled), so a
 // later refit of the same view (arrow scales, a repaint after a dialog) keeps it.
 void KeepShownWindow();

@@ -118,6 +118,8 @@ void DrawingView::LeftButtonDown(QMouseEvent* event) {
 }
 
 void DrawingView::mousePressEvent(QMouseEvent* event) {
+    // A click on the drawing gives it the keys, whatever had them.
+    setFocus(Qt::MouseFocusReason);
     if (!input_) return QWidget::mousePressEvent(event);
     event->accept();
     if (event->button() == Qt::LeftButton) {
@@ -342,8 +344,19 @@ void DrawingView::RenderImage() {
     stale_ = false;
     if (marksHandler_) {
         platform::qt::ImageDeviceContext dc(image_, logicalDpiX(), logicalDpiY());
+        const QRect data = DataArea();
+        dc.SetClipRect({data.left(), data.top(), data.right() + 1, data.bottom() + 1});
         GuardedCall("DrawingView::paintEvent", [&] { marksHandler_(dc); });
     }
+}
+
+// The data, the marks and the tools' figures are drawn within the axes' frame when the axes are
+// shown, never over the rulers.
+QRect DrawingView::DataArea() const {
+    if (!Cpp_Axes::AxesShown()) return rect();
+    const platform::DeviceRect frame = Cpp_Axes::Frame().Normalized();
+    const QRect inside = QRect(frame.left, frame.top, frame.Width(), frame.Height()) & rect();
+    return inside.isEmpty() ? rect() : inside;
 }
 
 void DrawingView::OnInterpolationDisplayMessage(bool showValues) {
@@ -375,9 +388,13 @@ bool DrawingView::DrawOverlay(const platform::DeviceRect& touched,
     bool drawn = false;
     GuardedCall("DrawingView::DrawOverlay", [&] {
         const platform::DeviceRect t = touched.Normalized();
-        const QRect area = QRect(t.left, t.top, t.Width(), t.Height()) & rect();
-        if (area.isEmpty() || !draw) return;
+        const QRect touchedArea = QRect(t.left, t.top, t.Width(), t.Height()) & rect();
+        if (touchedArea.isEmpty() || !draw) return;
         if (stale_ || image_.size() != size()) RenderImage();
+        drawn = true;
+        // A band to a point far outside is cut at the axes' frame.
+        const QRect area = touchedArea & DataArea();
+        if (area.isEmpty()) return;
         {
             platform::qt::ImageDeviceContext dc(image_, logicalDpiX(), logicalDpiY());
             dc.SetClipRect({area.left(), area.top(), area.right() + 1, area.bottom() + 1});
@@ -385,7 +402,6 @@ bool DrawingView::DrawOverlay(const platform::DeviceRect& touched,
             draw(dc);
         }
         update(area);
-        drawn = true;
     });
     return drawn;
 }
@@ -412,7 +428,8 @@ bool DrawingView::DrawOnPicture(const Cpp_Graphics::PictureDrawing& draw) {
     }
     if (marksHandler_) {
         platform::qt::ImageDeviceContext dc(image_, logicalDpiX(), logicalDpiY());
-        dc.SetClipRect({area.left(), area.top(), area.right() + 1, area.bottom() + 1});
+        const QRect marks = area & DataArea();
+        dc.SetClipRect({marks.left(), marks.top(), marks.right() + 1, marks.bottom() + 1});
         GuardedCall("DrawingView::paintEvent", [&] { marksHandler_(dc); });
     }
     update(area);
@@ -430,10 +447,19 @@ void DrawingView::paintEvent(QPaintEvent* event) {
     });
 }
 
-// A bar that appears or goes, or a resized window, keeps the scale and the centre.
+// Both keep the scale. A bar that appears or goes (the frame keeps its size) keeps the drawing
+// where it is on the screen, so the point under the cursor stays there; a resized window keeps
+// the point at the centre.
 void DrawingView::resizeEvent(QResizeEvent* event) {
     Redraw();
-    KeepScaleAndCentre(window_);
+    const QSize frameSize = window()->size();
+    const QPoint corner = mapTo(window(), QPoint(0, 0));
+    if (frameSize == frameSize_)
+        KeepScaleAndCorner(window_, corner.x() - corner_.x(), corner.y() - corner_.y());
+    else
+        KeepScaleAndCentre(window_);
+    frameSize_ = frameSize;
+    corner_ = corner;
     QWidget::resizeEvent(event);
 }
 

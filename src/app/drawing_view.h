@@ -14,6 +14,8 @@
 #include "platform/device_context.h"
 
 #include <QImage>
+#include <QPoint>
+#include <QSize>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -91,6 +93,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    QRect DataArea() const;
     class Window final : public Cpp_Graphics::ViewWindow {
     public:
         explicit Window(DrawingView& view) : view_(view) {}
@@ -142,6 +145,10 @@ private:
     QTimer* exactAfterScroll_;   // draws the exact picture once a scroll pauses
     QImage image_;
     bool stale_ = true;
+    // The frame's size and the view's top-left corner in it at the last resize: a resize inside
+    // a frame of the same size comes from a bar that appeared or went.
+    QSize frameSize_;
+    QPoint corner_;
 };
 
 }  // namespace app

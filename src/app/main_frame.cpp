@@ -15,6 +15,7 @@
 #include "core/preferences.h"
 #include "dialogs/dialog_bar_widget.h"
 #include "dialogs/status_text.h"
+#include "editing/selection_information.h"
 #include "editing/selection_list.h"
 #include "editing/tool_dialog_bars.h"
 #include "editing/tool_table.h"
@@ -89,7 +90,10 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent), commands_(BuildComm
     view_ = new DrawingView(this);
     setCentralWidget(view_);
     viewInput_ = std::make_unique<FrameViewInput>(*this, *view_);
-    view_->SetInputHost(viewInput_.get(), [this] { doc_.SetModifiedFlag(true); });
+    view_->SetInputHost(viewInput_.get(), [this] {
+        doc_.SetModifiedFlag(true);
+        ShowCurrentSelectionInformation();
+    });
     SetViewWindow(viewInput_.get());
     RegisterToolDrawing();
     s_CursorModeHooks hooks = NavigationCursorModeHooks();

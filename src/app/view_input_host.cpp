@@ -4,6 +4,7 @@
 #include "app/draw_view.h"
 #include "app/drawing_view.h"
 #include "app/main_frame.h"
+#include "editing/selection_information.h"
 #include "editing/tool_dialog_bars.h"
 #include "graphics/graphics.h"
 
@@ -75,14 +76,17 @@ void FrameViewInput::RunCommand(int id) { frame_.OnCommand(id); }
 
 // Every change of the data is drawn: the view draws its picture again, with whatever depends on
 // the changed data (material fills, slope hatch, crack lines, loads).
+// The information window follows every change of the selected item.
 void FrameViewInput::DataChanged(int kind) {
     frame_.Doc().SetModifiedFlag(true);
     RefreshAfterDataChange(kind);
+    ShowCurrentSelectionInformation();
     view_.Redraw();
 }
 void FrameViewInput::DataChangedDrawn(int kind) {
     frame_.Doc().SetModifiedFlag(true);
     RefreshAfterDataChange(kind);
+    ShowCurrentSelectionInformation();
 }
 void FrameViewInput::InvalidateView() { view_.Redraw(); }
 void FrameViewInput::UpdateView() { view_.repaint(); }

@@ -5,6 +5,7 @@
 #include "editing/selection.h"
 #include "editing/selection_edit_support.h"
 #include "editing/selection_list.h"
+#include "editing/selection_refresh.h"
 #include "porepressure/interpolation_data.h"
 #include "porepressure/vertex.h"
 
@@ -43,6 +44,9 @@ bool EditSelectedValues(Cpp_SelectionList& list, const s_EditValuePlacement& pla
     }
     set->RebuildPoints(gammaW);
     set->GetContours().DeleteAll();
+    // The bar, the summary and the information window show the new value: Enter in the bar
+    // afterwards must not put the old one back.
+    RefreshSelectedItem(*first);
     return true;
 }
 
@@ -52,6 +56,8 @@ bool ToggleHeadsOfSelection(Cpp_SelectionList& list) {
     Cpp_InterpolationDataSet* set = InterpolationSetOf(*first);
     if (!set || set->Kind() != 1) return false;
     set->ToggleOptionFlag();
+    // The bar's value box and its label follow: heads or pressures.
+    RefreshSelectedItem(*first);
     return true;
 }
 

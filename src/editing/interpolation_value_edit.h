@@ -13,10 +13,12 @@ class Cpp_SelectionList;
 // "" for other kinds.
 const char* EditValueLabel(int kind, bool head);
 // The first item of the list, when it is a live interpolation point: its value in the window,
-// stored on OK (the contours go; they are traced again). True after OK.
+// stored on OK (the contours go; they are traced again), then shown in the point's bar, the
+// summary and the information window. True after OK.
 bool EditSelectedValues(Cpp_SelectionList& list, const s_EditValuePlacement& placement);
 // The first item of the list, when it is a live interpolation item of a pressure data set:
-// heads on or off for that data set. True when it changed.
+// heads on or off for that data set, shown in the point's bar and the information window. True
+// when it changed.
 bool ToggleHeadsOfSelection(Cpp_SelectionList& list);
 // The view's interpolation display message: the value labels of the interpolation tool's stage
 // on or off; the caller draws the view again.

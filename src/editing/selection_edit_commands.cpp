@@ -3,6 +3,7 @@
 #include "core/summary_window.h"
 #include "editing/edit_modes.h"
 #include "editing/selection_commands.h"
+#include "editing/selection_information.h"
 #include "editing/selection_kinds.h"
 #include "editing/selection_list.h"
 #include "editing/selection_refresh.h"
@@ -33,10 +34,12 @@ int FirstKind(const Cpp_SelectionList& list) {
 }
 
 // The current list after a deletion: emptied, its highlights gone with the view's repaint, the
-// shown bar hidden, the summary window cleared and the prompt of an empty selection shown.
+// shown bar hidden, the summary and information windows cleared and the prompt of an empty
+// selection shown.
 void EndDeletion(ViewInputHost& view) {
     GetCurrentSelection().Clear();
     ClearSummaryWindow();
+    ShowCurrentSelectionInformation();  // the deleted item is no longer described
     view.HideCurrentToolBar();
     ShowSelectionPrompt();
 }

@@ -248,6 +248,17 @@ bool ShowSelectionInformation(const Cpp_Selection& item) {
     return true;
 }
 
+void ShowCurrentSelectionInformation() {
+    InfoWindowService& info = platform::Services().InfoWindow();
+    if (!info.Exists() || !info.IsVisible()) return;
+    Cpp_SelectionList& list = GetCurrentSelection();
+    const Cpp_Selection* last = list.GetLast();
+    if (last && list.IsLive(last) && last->TargetExists())
+        ShowSelectionInformation(*last);
+    else
+        info.Clear();
+}
+
 namespace selection_family {
 
 namespace {

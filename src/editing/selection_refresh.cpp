@@ -4,6 +4,7 @@
 #include "core/summary_window.h"
 #include "editing/cursor_modes.h"
 #include "editing/selection.h"
+#include "editing/selection_information.h"
 #include "editing/selection_list.h"
 #include "editing/view_selection.h"
 #include "model/program_state.h"
@@ -45,6 +46,7 @@ bool RefreshedAfterDrop(int kind) {
 
 void RefreshSelectedItem(const Cpp_Selection& item) {
     UpdateSummaryWindow(item);
+    ShowSelectionInformation(item);
     item.UpdateToolBars();
 }
 
@@ -57,7 +59,10 @@ void EndSelectionDrag(int modeBefore, bool dropped, bool selectMode) {
     Cpp_SelectionList& list = GetCurrentSelection();
     const Cpp_Selection* first = list.GetNth(1);
     if (!first || !list.IsLive(first) || !first->TargetExists()) return;
-    if (RefreshedAfterDrop(first->GetType())) RefreshSelectedItem(*first);
+    if (RefreshedAfterDrop(first->GetType()))
+        RefreshSelectedItem(*first);
+    else
+        ShowCurrentSelectionInformation();  // the window follows every drop
     // The drag took the highlight off when it started; the prompt names the item's new values.
     first->RedrawHighlighted();
     if (selectMode) ShowSelectionPrompt();

@@ -7,8 +7,8 @@
 
 class Cpp_Selection;
 
-// The summary window's tree emptied when the window is visible, the dialog bars loaded again
-// from the item.
+// The summary window's tree emptied when the window is visible, the information window and the
+// dialog bars loaded again from the item.
 void RefreshSelectedItem(const Cpp_Selection& item);
 
 // The drag of the first selected item has started (its tool runs in a cursor mode of its own).

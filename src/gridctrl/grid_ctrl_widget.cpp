@@ -308,6 +308,10 @@ void GridCtrlWidget::mouseDoubleClickEvent(QMouseEvent* e) {
             grid_->OnMouseMove(pointer_, false);
         }
         grid_->OnLButtonDblClk(pointer_);
+        // A double click places the caret where it was made (the editor's first click had
+        // selected the whole text).
+        if (auto* edit = qobject_cast<InPlaceEdit*>(editor_.data()))
+            edit->PlaceCaretAt(edit->mapFrom(viewport(), e->position().toPoint()));
     });
 }
 

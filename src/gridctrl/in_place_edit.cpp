@@ -7,6 +7,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 
 namespace gridctrl {
@@ -135,6 +136,25 @@ void InPlaceEdit::keyPressEvent(QKeyEvent* e) {
     }
     QLineEdit::keyPressEvent(e);
     if (!e->text().isEmpty()) Grow();
+}
+
+void InPlaceEdit::PlaceCaretAt(QPoint point) {
+    deselect();
+    setCursorPosition(cursorPositionAt(point));
+}
+
+void InPlaceEdit::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && !text().isEmpty() && selectedText() == text()) {
+        e->accept();
+        return;
+    }
+    QLineEdit::mousePressEvent(e);
+}
+
+void InPlaceEdit::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return QLineEdit::mouseDoubleClickEvent(e);
+    PlaceCaretAt(e->position().toPoint());
+    e->accept();
 }
 
 void InPlaceEdit::Grow() {

@@ -2,7 +2,9 @@
 // The edit field a text cell opens over itself. It ends on Tab, Enter, Escape (which puts the
 // old text back), on the arrow and page keys when the edit was started by typing (or with Ctrl
 // held), and when it loses the focus; then it reports its text and the key to the grid once
-// and closes. It grows to the right as the text outgrows it.
+// and closes. It grows to the right as the text outgrows it. A click into it while its whole
+// text is selected, as a click on the cell opened it, keeps the text selected, so that typing
+// replaces it; a double click places the caret.
 
 #include "gridctrl/grid_window.h"
 
@@ -23,11 +25,15 @@ public:
     // The grid is going: close without reporting.
     void Abandon() { ended_ = true; }
     unsigned ExitKey() const { return exitKey_; }
+    // The caret at the point (in the editor's pixels), nothing selected.
+    void PlaceCaretAt(QPoint point);
 
 protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     void End();

@@ -14,6 +14,9 @@
 #include "dialogs/noncircular_search_dialog.h"
 #include "dialogs/radius_criteria.h"
 #include "dialogs/radius_group.h"
+#include "editing/edit_modes.h"
+#include "editing/selection_list.h"
+#include "editing/tool_dialog_bars.h"
 #include "gridctrl/grid_ctrl_kdx.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
@@ -608,6 +611,30 @@ TEST_F(AnalysisInputWindowsTest, SearchWindowsNameTheirUnitsAndShowWholeValues) 
         });
     }
     ResetUnits();
+}
+
+// OK in the noncircular window while another tool is in use: the selection goes, the tool stays
+// in use with its button pressed and its bar shown.
+TEST_F(AnalysisInputWindowsTest, OkInTheNoncircularWindowKeepsTheToolInUse) {
+    Given(false, A::kSearchType1);
+    Cpp_NoncircularShearSurface& surface = Data().GetNoncircularPointList();
+    surface.AddPoint(0, 10, 0, true, true);
+    surface.AddPoint(20, 0, 0, true, true);
+    frame_.OnCommand(ID_ENTER_LINE_LOADS);
+    ASSERT_EQ(ShownToolBar(), BarLineLoad);
+    OpenInput("noncircularSearchDialog", [&](QDialog* d) { Press(d, QDialogButtonBox::Ok); });
+    EXPECT_TRUE(frame_.IsToolBarButtonPressed(ID_ENTER_LINE_LOADS));
+    EXPECT_EQ(frame_.GetEditMode(), EditModeLineLoads);
+    EXPECT_EQ(ShownToolBar(), BarLineLoad);
+    EXPECT_TRUE(IsToolBarVisible(BarLineLoad));
+    EXPECT_TRUE(GetCurrentSelection().IsEmpty());
+
+    // In the select mode the bar of the selected item goes with it.
+    frame_.OnCommand(ID_SELECT_ITEMS);
+    ShowToolBar(BarNoncircular, true, 2);
+    OpenInput("noncircularSearchDialog", [&](QDialog* d) { Press(d, QDialogButtonBox::Ok); });
+    EXPECT_EQ(ShownToolBar(), BarNone);
+    EXPECT_TRUE(frame_.IsToolBarButtonPressed(ID_SELECT_ITEMS));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "support/test_support.h"
 
 #include <QAction>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -53,6 +54,33 @@ TEST_F(HelpCommands, F1TheQuestionMarkButtonAndTheHelpMenuOpenTheContents) {
 
     frame.Action(ID_PREPROCESSOR_HELP)->trigger();
     ExpectContentsShown("Help menu");
+}
+
+}  // namespace
+
+namespace {
+
+// Every window the program places lies wholly on the screen's available area: the information
+// window beside a frame at the screen's right edge, and the help window taller than the screen.
+TEST_F(HelpCommands, TheInformationAndHelpWindowsLieWhollyOnTheScreen) {
+    app::MainFrame& frame = program.Frame();
+    const QRect area = frame.screen()->availableGeometry();
+    frame.show();
+    frame.setGeometry(area.right() - 500, area.top() + 40, 400, 300);
+    frame.InitialUpdate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    auto* info = frame.findChild<QWidget*>("informationWindow");
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(info->isVisible());
+    EXPECT_TRUE(area.contains(info->frameGeometry()))
+        << info->frameGeometry().x() << "," << info->frameGeometry().width();
+
+    frame.Action(ID_PREPROCESSOR_HELP)->trigger();
+    platform::qt::HelpWindow* help = platform::qt::QtHelp::Window();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->isVisible());
+    EXPECT_TRUE(area.contains(help->frameGeometry()))
+        << help->frameGeometry().y() << "+" << help->frameGeometry().height();
 }
 
 }  // namespace

@@ -5,15 +5,23 @@
 #include "app/drawing_view.h"
 #include "app/main_frame.h"
 #include "core/command_ids.h"
+#include "core/string_table.h"
+#include "dialogs/dialog_bar_widget.h"
+#include "dialogs/status_text.h"
 #include "editing/interpolation_tool.h"
 #include "editing/selection.h"
 #include "editing/selection_list.h"
+#include "editing/tool_dialog_bars.h"
 #include "editing/view_menus.h"
+#include "editing/view_selection.h"
 #include "frame_on_example.h"
 #include "model/data_set.h"
 #include "porepressure/interpolation_data.h"
 #include "porepressure/vertex.h"
+#include "resources/string_table_resource.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -120,6 +128,64 @@ TEST_F(InterpolationValueCommands, WithoutAnInterpolationPointNothingHappens) {
     watch.stop();
     EXPECT_FALSE(opened);
     EXPECT_FALSE(frame.Doc().IsModified());
+}
+
+// After "Edit Values" and "Display / Edit Heads" the point's bar, the status line and the
+// information window show what the point now holds, and Enter in the select mode afterwards
+// keeps it (it wrote the bar's old value back).
+TEST_F(InterpolationValueCommands, TheBarTheStatusLineAndTheInformationShowTheNewValue) {
+    // The select prompt ends with a text of the program's string table, as it does at start-up.
+    std::string error;
+    ASSERT_TRUE(resources::LoadStringTable(error)) << error;
+    struct Unload {
+        ~Unload() { ResetStringTable(); }
+    } unload;
+    SelectPressurePoint();
+    frame.EnterSelectMode();
+    const Cpp_Selection& point = *GetCurrentSelection().GetNth(1);
+    point.UpdateToolBars();  // as a click on it does
+    ShowSelectionPrompt();
+    CmDialogBarInterpolationTool& bar = TheToolBars().interpolation;
+    const auto barValue = [&] {
+        double value = 0;
+        EXPECT_TRUE(bar.GetValue(value));
+        return value;
+    };
+    const auto status = [&] { return fakes.statusLine.Text(); };
+    const auto shows = [](const std::string& text, const std::string& part) {
+        return text.find(part) != std::string::npos;
+    };
+    ASSERT_EQ(barValue(), 748.8);
+    ASSERT_TRUE(shows(status(), "748.8")) << status();
+
+    EditValue("700", true);
+    ASSERT_EQ(vertex->FirstValue(), 700.0);
+    EXPECT_EQ(barValue(), 700.0);
+    EXPECT_TRUE(shows(status(), "700")) << status();
+    EXPECT_FALSE(shows(status(), "748.8")) << status();
+    const std::string info = fakes.infoWindow.Dump();
+    EXPECT_TRUE(shows(info, "Pressure: 700.0 - Selected point")) << info;
+
+    // Heads: the bar's box is ticked, its label and value are the head's; and back.
+    frame.OnCommand(ID_EDIT_HEADS);
+    ASSERT_TRUE(set->GetOptionFlag());
+    EXPECT_TRUE(bar.IsHeadChecked());
+    EXPECT_EQ(frame.DialogBarWindow(BarInterpolation)->Text(bar.IdValueLabel), "Total head:");
+    EXPECT_NEAR(barValue(), vertex->SecondValue(), 1e-9);  // as the box writes it
+    frame.OnCommand(ID_EDIT_HEADS);
+    ASSERT_FALSE(set->GetOptionFlag());
+    EXPECT_FALSE(bar.IsHeadChecked());
+    EXPECT_EQ(frame.DialogBarWindow(BarInterpolation)->Text(bar.IdValueLabel),
+              "Pore water pressure:");
+    EXPECT_EQ(barValue(), 700.0);
+
+    // Enter takes the bar's values into the point: the new one.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(frame.View(), &enter);
+    double stored = 0;
+    for (const auto& p : set->Points())
+        if (p.X() == 0.0 && p.Y() == 16.0) stored = p.Value();
+    EXPECT_EQ(stored, 700.0);
 }
 
 TEST_F(InterpolationValueCommands, TheDisplayMessageShowsAndHidesTheValueLabels) {

@@ -14,6 +14,7 @@
 #include "editing/edit_modes.h"
 #include "editing/selection_commands.h"
 #include "editing/selection_edit_commands.h"
+#include "editing/selection_information.h"
 #include "editing/selection_list.h"
 #include "editing/tool_dialog_bars.h"
 #include "editing/two_step_edits.h"
@@ -242,6 +243,37 @@ TEST_F(SelectionShownAfterEditTest, AMoveAfterABoxOpenedByAClickDragsNothing) {
     EXPECT_EQ(line->LastPoint()->X(), 10.0);
     EXPECT_EQ(line->LastPoint()->Y(), 0.0);
     ds->ProfileLines().DeleteAllLines();
+}
+
+}  // namespace
+
+namespace {
+
+// The information window follows the selected item: a drop shows the point's new place, a
+// delete takes the deleted item off the window.
+TEST_F(SelectionShownAfterEditTest, TheInformationWindowFollowsADropAndADelete) {
+    Loads().SetPoints({{100, 100, 10, 0}, {200, 100, 30, 5}, {300, 100, 10, 0}});
+    Cpp_Selection s;
+    s.SetLoadPointItem(ds, 1, SEL_LOAD_POINT, Loads().GetFirstListItem()->NextPoint());
+    GetCurrentSelection().AddCopy(s);
+    const auto shown = [&] { return fakes.infoWindow.Dump(); };
+    const auto has = [](const std::string& text, const std::string& part) {
+        return text.find(part) != std::string::npos;
+    };
+    GetCurrentSelection().GetNth(1)->UpdateToolBars();  // as a click on it does
+    ASSERT_TRUE(ShowSelectionInformation(*GetCurrentSelection().GetNth(1)));
+    ASSERT_TRUE(has(shown(), "200.0")) << shown();
+    ASSERT_FALSE(has(shown(), "240.0")) << shown();
+
+    ASSERT_TRUE(ChangeValueOfSelection(host, 200, 200));
+    Move(240, 170);
+    Click(240, 170);
+    ASSERT_EQ(std::get<0>(Points()[1]), 240);
+    EXPECT_TRUE(has(shown(), "240.0")) << shown();
+    EXPECT_TRUE(has(shown(), "130.0")) << shown();
+
+    ASSERT_TRUE(DeleteSelectedPoint(host));
+    EXPECT_TRUE(fakes.infoWindow.lines.empty()) << shown();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "gridctrl/grid_cell_combo.h"
 
 #include <QAbstractItemView>
+#include <QMouseEvent>
 
 namespace {
 
@@ -171,6 +172,73 @@ TEST_F(Editing, CtrlVPastesTheClipboardIntoTheGrid) {
     EXPECT_EQ(grid->GetCellText(2, 2), "x");
     EXPECT_EQ(grid->GetCellText(2, 3), "y");
     EXPECT_EQ(Selected(), (std::vector<CCellID>{{2, 2}, {2, 3}}));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace gridtest;
+
+// Regression: a second click on the cell whose editor the first click had opened put the caret
+// where it landed, so "2400" typed over "2184.0" stored "24002184.0". A click on a selected cell
+// opens (or keeps) its editor with the whole text selected, whichever cell was current before
+// and however the clicks are timed; a double click places the caret where it was made.
+TEST_F(Editing, ClickingASelectedCellTwiceThenTypingReplacesItsText) {
+    struct Case {
+        const char* what;
+        CCellID cell;
+    } cases[] = {{"the current cell", {2, 2}}, {"another cell", {4, 3}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        grid->SetCellText(c.cell.row, c.cell.col, "2184.0");
+        grid->GetCell(c.cell.row, c.cell.col)->SetFormat(0x8826);          // numbers: right-aligned
+        const QPoint at = Center(c.cell.row, c.cell.col) - QPoint(15, 0);  // left of the text
+        // Each click reaches what lies at that point: the cell, or the editor open over it.
+        for (int click = 0; click < 2; ++click) {
+            QWidget* under = Viewport()->childAt(at);
+            QWidget* target = under ? under : Viewport();
+            QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(Viewport(), at));
+        }
+        ASSERT_NE(Edit(), nullptr);
+        EXPECT_EQ(Edit()->selectedText(), "2184.0");
+        QTest::keyClicks(Edit(), "2400");
+        Type(Qt::Key_Return);
+        EXPECT_EQ(grid->GetCellText(c.cell.row, c.cell.col), "2400");
+    }
+}
+
+// The events of a double click as the window system delivers them: the second press comes as a
+// press and then as the double click.
+void DoubleClick(QWidget* target, QPoint at) {
+    for (QEvent::Type type :
+         {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+          QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+        QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton, held, {});
+        QApplication::sendEvent(target, &event);
+    }
+}
+
+TEST_F(Editing, ADoubleClickOnACellPlacesTheCaretWhereItWasMade) {
+    grid->SetCellText(4, 3, "2184.0");
+    grid->GetCell(4, 3)->SetFormat(0x8826);
+    const QPoint at = Center(4, 3) + QPoint(20, 0);  // at the text's right end
+    DoubleClick(Viewport(), at);
+    ASSERT_NE(Edit(), nullptr);
+    EXPECT_FALSE(Edit()->hasSelectedText());
+    EXPECT_EQ(Edit()->cursorPosition(), Edit()->cursorPositionAt(Edit()->mapFrom(Viewport(), at)));
+    Type(Qt::Key_Escape);
+
+    // A double click inside an open editor places its caret too.
+    Click(Center(4, 3));
+    ASSERT_NE(Edit(), nullptr);
+    ASSERT_EQ(Edit()->selectedText(), "2184.0");
+    DoubleClick(Edit(), Edit()->mapFrom(Viewport(), at));
+    EXPECT_FALSE(Edit()->hasSelectedText());
+    EXPECT_EQ(Edit()->cursorPosition(), Edit()->cursorPositionAt(Edit()->mapFrom(Viewport(), at)));
+    Type(Qt::Key_Escape);
 }
 
 }  // namespace

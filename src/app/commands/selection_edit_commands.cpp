@@ -17,6 +17,7 @@
 #include "editing/two_step_edits.h"
 #include "editing/view_input.h"
 #include "editing/view_navigation.h"
+#include "editing/view_selection.h"
 #include "graphics/graphics.h"
 #include "loads/distributed_load_data.h"
 
@@ -119,13 +120,16 @@ void AddSelectionEditCommands(CommandTable& table) {
               [](MainFrame& f) { SetMoveableDirection(f.ViewInput()); });
     table.Add(ID_CONSTRAINT_PARALLEL_TO_LINE, [](MainFrame&) { SetMoveableParallelToLine(); });
     // A selected interpolation point's value, and heads or pressures of its data set.
+    // The status line's description of the item names its values: it is written again.
     table.Add(ID_EDIT_VALUES, [](MainFrame& f) {
         if (!EditSelectedValues(GetCurrentSelection(), EditValuePlacement(f))) return;
+        if (f.GetEditMode() == EditModeSelect) ShowSelectionPrompt();
         f.Redraw();
         f.Doc().SetModifiedFlag(true);
     });
     table.Add(ID_EDIT_HEADS, [](MainFrame& f) {
         if (!ToggleHeadsOfSelection(GetCurrentSelection())) return;
+        if (f.GetEditMode() == EditModeSelect) ShowSelectionPrompt();
         f.Redraw();
         f.Doc().SetModifiedFlag(true);
     });

@@ -9,6 +9,7 @@
 #include "app/commands/command_table.h"
 #include "app/commands/slip_surface_tools.h"
 #include "app/data_entry.h"
+#include "app/drawing_view.h"
 #include "app/main_frame.h"
 #include "app/material_launchers.h"
 #include "app/view_input_host.h"
@@ -111,6 +112,9 @@ bool HasPrimaryAnalysisData() {
 }
 
 void ChooseTool(MainFrame& frame, const s_ToolCommand& tool) {
+    // Keys typed next go to the drawing (a tool button takes no focus, so a field of a bar,
+    // the "Select:" list among them, would keep it); a tool may give it to a field of its bar.
+    frame.View()->setFocus(Qt::OtherFocusReason);
     if (tool.needsAnalysisData && !HasPrimaryAnalysisData()) {
         ShowQuestionMessage(&frame, "Halt - Not Ready for This Input",
                             "There are no primary Analysis/Computation data - Enter primary data "

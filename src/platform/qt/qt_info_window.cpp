@@ -1,6 +1,7 @@
 #include "platform/qt/qt_info_window.h"
 
 #include "platform/qt/qt_text.h"
+#include "platform/qt/screen_placement.h"
 
 #include <QDialog>
 #include <QHeaderView>
@@ -33,6 +34,8 @@ void QtInfoWindow::Initialize(const std::string& title, std::optional<DevicePoin
         const QRect frame = owner_->frameGeometry();
         dialog_->move(frame.right() + 8, frame.top());
     }
+    // Wholly on the screen, over the frame's edge when there is no room beside it.
+    KeepOnScreen(*dialog_);
 }
 
 void QtInfoWindow::Show(bool show) {
