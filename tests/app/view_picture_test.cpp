@@ -157,8 +157,9 @@ protected:
         // passed already: then the exact picture is rightly there).
         QApplication::processEvents();
         view()->repaint();
-        if (sinceWheel.elapsed() < app::DrawingView::kExactAfterScrollMs)
+        if (sinceWheel.elapsed() < app::DrawingView::kExactAfterScrollMs) {
             EXPECT_EQ(view()->Image(), moved);
+        }
         QElapsedTimer waited;
         waited.start();
         while (waited.elapsed() < 3 * app::DrawingView::kExactAfterScrollMs) QTest::qWait(10);
