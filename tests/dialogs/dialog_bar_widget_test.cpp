@@ -19,7 +19,6 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
-
 namespace {
 
 template <class T = QWidget>
