@@ -20,6 +20,7 @@
 #include "gridctrl/grid_ctrl_kdx.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
+#include "platform/qt/modal_driver.h"
 #include "support/fake_services.h"
 
 #include <QApplication>
@@ -47,7 +48,7 @@ using A = Cpp_AnalysisComputationData;
 
 // Runs the action once the modal dialog of that object name is up.
 void WhenDialog(const QString& name, std::function<void(QDialog*)> action, bool& reached) {
-    auto* timer = new QTimer;
+    QTimer* timer = testsupport::NewModalTimer();
     QObject::connect(timer, &QTimer::timeout, [timer, name, action, &reached] {
         auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!modal || modal->objectName() != name) return;

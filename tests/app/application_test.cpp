@@ -9,6 +9,7 @@
 #include "core/text_exception.h"
 #include "editing/construction_items.h"
 #include "platform/qt/image_dc.h"
+#include "platform/qt/modal_driver.h"
 #include "support/fake_services.h"
 #include "support/test_support.h"
 
@@ -176,8 +177,7 @@ TEST(Ending, ASigtermWritesARecoveryFileThatTheNextStartOffers) {
         {
             app::SignalEnding ending(&frame);
             QTimer::singleShot(0, [] { std::raise(SIGTERM); });
-            QTimer::singleShot(60000, [] { QCoreApplication::exit(1); });  // never blocks
-            EXPECT_EQ(QApplication::exec(), 0);
+            EXPECT_EQ(testsupport::ExecWithin(60000), 0);
         }
         EXPECT_TRUE(fakes.messageBoxes.requests.empty());
         EXPECT_TRUE(fakes.fileDialogs.saveRequests.empty());

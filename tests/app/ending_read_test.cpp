@@ -6,6 +6,7 @@
 #include "app/recovery_file.h"
 #include "core/file_io.h"
 #include "editing/construction_items.h"
+#include "platform/qt/modal_driver.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_progress.h"
 #include "platform/services.h"
@@ -115,11 +116,7 @@ TEST(Ending, ASignalDuringAReadStopsItAndRecoversTheProblemOpenBefore) {
                                  });
             }
             QTimer::singleShot(0, &frame, [&] { frame.Doc().OnOpenDocument(other); });
-            QTimer guard;  // never blocks
-            guard.setSingleShot(true);
-            QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-            guard.start(20000);
-            EXPECT_EQ(QApplication::exec(), 0);
+            EXPECT_EQ(testsupport::ExecWithin(20000), 0);
             driver.stop();
         }
         platform::Services().SetMessageBoxes(&fakes.messageBoxes);

@@ -6,6 +6,7 @@
 #include "app/recovery_file.h"
 #include "core/file_io.h"
 #include "editing/construction_items.h"
+#include "platform/qt/modal_driver.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/services.h"
 #include "platform/state_reset.h"
@@ -262,8 +263,7 @@ TEST_F(RecoveryTest, ASigtermWhileTheQuestionIsOpenKeepsTheOffer) {
         app::SignalEnding ending(&frame);
         bool offered = true;
         QTimer::singleShot(0, [&] { offered = app::OfferRecoveryFile(frame); });
-        QTimer::singleShot(60000, [] { QCoreApplication::exit(1); });  // never blocks
-        EXPECT_EQ(QApplication::exec(), 0);
+        EXPECT_EQ(testsupport::ExecWithin(60000), 0);
         EXPECT_TRUE(asked);
         EXPECT_FALSE(offered);
         EXPECT_FALSE(frame.Doc().IsModified());

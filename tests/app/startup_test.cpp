@@ -27,7 +27,9 @@
 #include <QToolButton>
 
 #include <QDialog>
+#include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -131,18 +133,18 @@ TEST(StartUp, ToolButtonsSwitchModesAndBars) {
         // force its scale needs ("Max. force (for scaling)"); cancelled, no second box asks
         // again and the tool is chosen all the same.
         QStringList titles;
-        auto expecting = std::make_shared<bool>(true);
-        testsupport::WhenModal([&titles, expecting](QWidget* modal) {
+        QPointer<QWidget> last;
+        QTimer answer;  // each window of the step: its caption, then Cancel
+        QObject::connect(&answer, &QTimer::timeout, [&titles, &last] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == last) return;
+            last = modal;
             titles << modal->windowTitle();
-            testsupport::WhenModal([&titles, expecting](QWidget* next) {
-                if (!*expecting) return;  // a window of a later step, not a second box
-                titles << next->windowTitle();
-                static_cast<QDialog*>(next)->reject();
-            });
             static_cast<QDialog*>(modal)->reject();
         });
+        answer.start(10);
         frame.OnCommand(32832);  // reinforcement lines
-        *expecting = false;
+        answer.stop();
         EXPECT_EQ(titles, QStringList{"Reinforcement Data Entry Options"});
         EXPECT_EQ(frame.GetEditMode(), EditModeReinforcement);
         frame.OnCommand(32833);

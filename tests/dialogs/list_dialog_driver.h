@@ -26,7 +26,7 @@ namespace testsupport {
 // Runs the action on the next modal window of class T (other modal windows are left alone).
 template <class T>
 void WhenModalOf(std::function<void(T*)> action) {
-    auto* timer = new QTimer;
+    QTimer* timer = NewModalTimer();
     auto done = std::make_shared<bool>(false);
     QObject::connect(timer, &QTimer::timeout, [timer, action, done] {
         if (*done) return;
