@@ -54,7 +54,10 @@ bool AssignMaterials(const Cpp_Kliven4DataSet& dataSet, std::FILE* listing) {
 
 bool SetUpNewData(Cpp_Kliven4DataSet& dataSet, WindowHandle window, bool showLog) {
     std::FILE* listing = Cpp_FileIO::OutputFile();
-    Cpp_DataErrorOutput::OpenErrorLog();
+    // A listing in the data folder was already reported on the status line: the folder that
+    // refused it refuses the error log too, and its messages stay in memory for the Data Errors
+    // window, so no box repeats it.
+    Cpp_DataErrorOutput::OpenErrorLog(!Cpp_FileIO::OutputFileMoved());
     bool ok = true;
     // A slope line that came with the file counts as entered; otherwise it is generated.
     Cpp_SlopeGeometry& slope = dataSet.SlopeGeometry();

@@ -166,7 +166,7 @@ bool Cpp_DataErrorOutput::FinishWithInputLine(const std::string& line) {
 
 const std::vector<std::string>& Cpp_DataErrorOutput::Lines() { return State().lines; }
 
-bool Cpp_DataErrorOutput::OpenErrorLog() {
+bool Cpp_DataErrorOutput::OpenErrorLog(bool sayFailure) {
     auto& s = State();
     CloseErrorLog();
     s.logMessages.clear();
@@ -178,6 +178,7 @@ bool Cpp_DataErrorOutput::OpenErrorLog() {
     if (s.log.Open(s.logPath, false)) return true;
     s.logFailure =
         s.log.FailureReason().empty() ? "it could not be created" : s.log.FailureReason();
+    if (!sayFailure) return false;
     ShowErrorOnMainWindow("File I/O Error",
                           "Unable to open file for error logging.  You may not have permission "
                           "to write to the directory.  Make sure you are running KLIVEN in a "

@@ -5,6 +5,7 @@
 
 #include "app/document.h"
 #include "core/file_io.h"
+#include "core/message_boxes.h"
 #include "editing/construction_items.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
@@ -163,6 +164,41 @@ TEST(DocumentOpen, RemovesWhatKilledSavesOfTheDocumentLeft) {
     ASSERT_TRUE(doc.OnOpenDocument(file));
     EXPECT_FALSE(fs::exists(left));
     Cpp_FileIO::ResetForTests();
+}
+
+// A document in a folder the user cannot write: its listing goes to the data folder and the
+// status line says where; the error log of the set-up after the read cannot be made there
+// either, and no box repeats what the status line said.
+TEST(DocumentOpen, AFileInAFolderTheUserMayNotWriteOpensWithoutABox) {
+    testsupport::FakeServices fakes;
+    testsupport::TempDir dir;
+    InitializeBlockReaders();
+    const fs::path locked = dir.Path() / "locked";
+    fs::create_directories(locked);
+    fs::create_directories(dir.Path() / "data");
+    const fs::path example = locked / "embankment.preinput-kliven";
+    fs::copy_file(testsupport::ExamplesDir() / "embankment.preinput-kliven", example);
+    testsupport::GiveToUser(dir.Path());
+    fs::permissions(locked, static_cast<fs::perms>(0555));
+    const auto outcome = testsupport::RunAsUser([&] {
+        // The main window is up, so that boxes meant for it are shown.
+        SetMainWindowExists(true);
+        setenv("XDG_DATA_HOME", (dir.Path() / "data").c_str(), 1);
+        app::CDravonetDoc doc;
+        std::string text = doc.OnOpenDocument(example) ? "opened" : "not opened";
+        text += ", status: " + fakes.statusLine.text;
+        for (const auto& box : fakes.messageBoxes.requests)
+            text += "\n[" + box.caption + "] " + box.text;
+        return text;
+    });
+    fs::permissions(locked, fs::perms::owner_all);
+    Cpp_FileIO::ResetForTests();
+    if (!outcome) GTEST_SKIP() << "the rights of uid 65534 could not be taken";
+    EXPECT_EQ(*outcome,
+              "opened, status: The folder of the file cannot take its output file; it "
+              "was written to " +
+                  (dir.Path() / "data" / "dravonet" / "embankment.preoutput-kliven").string() +
+                  ".");
 }
 
 // Create KLIVEN Data File over a computation input the user made read-only: refused with its
