@@ -357,12 +357,13 @@ TEST_F(PressDragOnExample, APressThatSelectsAnItemDragsItWithTheMove) {
     using Points = std::vector<std::pair<double, double>>;
     struct Case {
         const char* kind;
-        std::size_t line;  // of the profile lines
+        std::size_t line;                                                 // of the profile lines
         std::function<std::pair<double, double>(const Points&)> pressed;  // the world point
         std::vector<std::size_t> moved;  // the points of the line that move
     } cases[] = {
         // The firm sand's line, a quarter along (its number label is at the middle).
-        {"Profile line segments", 2,
+        {"Profile line segments",
+         2,
          [](const Points& p) {
              return std::pair(p[0].first + (p[1].first - p[0].first) / 4, p[0].second);
          },
