@@ -125,17 +125,20 @@ fs::path DocumentFileNameFor(const fs::path& path, const std::string& documentEx
 }
 
 bool SavePreprocessorDataFile(const fs::path& path, const std::string& documentExtension,
-                              fs::path& written) {
+                              fs::path& written, const fs::path& modeOf) {
     if (path.empty()) return false;
     const fs::path target = DocumentFileNameFor(path, documentExtension);
     Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSet();
-    const bool ok = WriteInputFileTo(*dataSet, true, target, [](std::FILE* file) {
-        std::ostringstream out;
-        WriteViews(out);
-        Cpp_GraphicGrid::WriteKLIVEN4InputDataFile(out);
-        const std::string text = out.str();
-        return std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    });
+    const bool ok = WriteInputFileTo(
+        *dataSet, true, target,
+        [](std::FILE* file) {
+            std::ostringstream out;
+            WriteViews(out);
+            Cpp_GraphicGrid::WriteKLIVEN4InputDataFile(out);
+            const std::string text = out.str();
+            return std::fwrite(text.data(), 1, text.size(), file) == text.size();
+        },
+        modeOf);
     if (ok) written = target;
     return ok;
 }

@@ -6,6 +6,7 @@
 
 #include "core/echo_writer.h"
 #include "core/error_log.h"
+#include "core/file_io.h"
 #include "core/format_text.h"
 #include "core/safe_output_file.h"
 #include "platform/data_error_report.h"
@@ -175,7 +176,7 @@ bool Cpp_DataErrorOutput::OpenErrorLog(bool sayFailure) {
     std::error_code ec;
     s.logPath = std::filesystem::absolute(kLogName, ec);
     if (ec) s.logPath = kLogName;
-    if (s.log.Open(s.logPath, false)) return true;
+    if (s.log.OpenScratch(s.logPath, Cpp_FileIO::GetInputFileName())) return true;
     s.logFailure =
         s.log.FailureReason().empty() ? "it could not be created" : s.log.FailureReason();
     if (!sayFailure) return false;

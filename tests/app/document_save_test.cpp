@@ -231,6 +231,60 @@ TEST(ComputationInput, AReadOnlyFileIsRefusedAndKept) {
     Cpp_FileIO::ResetForTests();
 }
 
+// The files made from a document's contents (its listing and error log at the open, the
+// computation input and a recovery file) are no more readable than the document: a private
+// document's listing is private, even one that was there before with the usual mode.
+TEST(FilesFromTheDocument, AreNoMoreOpenThanTheDocument) {
+    struct Mode {
+        unsigned document;
+        bool oldListing;  // a listing of mode 0644 is there before the open
+        const char* expected;
+    } modes[] = {
+        {0600, false, "600 600 600 600"},
+        {0600, true, "600 600 600 600"},
+        {0640, false, "640 640 640 640"},
+        {0666, false, "644 644 644 644"},  // the umask 022 still applies
+    };
+    for (const Mode& m : modes) {
+        SCOPED_TRACE(m.document);
+        testsupport::FakeServices fakes;
+        testsupport::TempDir dir;
+        InitializeBlockReaders();
+        const fs::path example = dir.Path() / "embankment.preinput-kliven";
+        fs::copy_file(testsupport::ExamplesDir() / "embankment.preinput-kliven", example);
+        ::chmod(example.c_str(), m.document);
+        const fs::path listing = dir.Path() / "embankment.preoutput-kliven";
+        if (m.oldListing) {
+            testsupport::WriteFile(listing, "old\n");
+            ::chmod(listing.c_str(), 0644);
+        }
+        testsupport::GiveToUser(dir.Path());
+        const auto outcome = testsupport::RunAsUser([&] {
+            ::umask(022);
+            app::CDravonetDoc doc;
+            if (!doc.OnOpenDocument(example)) return std::string("not opened");
+            fs::path input = dir.Path() / "embankment.input-kliven";
+            if (!WriteComputationInputFile(nullptr, input, false)) return std::string("no input");
+            fs::path recovery;
+            if (!app::SavePreprocessorDataFile(dir.Path() / "copy", ".preinput-kliven", recovery,
+                                               example))
+                return std::string("no copy");
+            std::string text;
+            for (const fs::path& made : {listing, dir.Path() / "Error.log", input, recovery}) {
+                struct stat st {};
+                if (::stat(made.c_str(), &st) != 0) return made.filename().string() + " missing";
+                char mode[8];
+                std::snprintf(mode, sizeof mode, "%o", st.st_mode & 0777);
+                text += (text.empty() ? "" : " ") + std::string(mode);
+            }
+            return text;
+        });
+        Cpp_FileIO::ResetForTests();
+        if (!outcome) GTEST_SKIP() << "the rights of uid 65534 could not be taken";
+        EXPECT_EQ(*outcome, m.expected);
+    }
+}
+
 const std::string kQuestionReal = Question("sub/real.preinput-kliven");
 const std::string kQuestionLink = Question(kLink);
 const std::string kNoAndAsked = "not saved, modified" + kQuestionReal;
