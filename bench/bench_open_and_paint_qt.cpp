@@ -3,11 +3,15 @@
 // subsystem as the program registers them, into a 1600 x 1000 image.
 // Cases: the sample problem, and a generated document of 50,000 profile-line points.
 // Targets: the sample under 1 s, the 50,000-point document under 2 s.
+// Opening a small file through the document (File > Open), alone and while a model of 1e6
+// interpolation points is open: the open problem is kept aside to be put back should the open
+// fail, and the second should cost what the first costs.
 //
 //     build/bench/bench_open_and_paint_qt
 
 #include "app/document.h"
 #include "app/draw_view.h"
+#include "big_model_document.h"
 #include "core/file_io.h"
 #include "model/subsystem_registration.h"
 #include "platform/qt/image_dc.h"
@@ -97,7 +101,31 @@ void OpenAndPaint(benchmark::State& state, const fs::path& file) {
 void BM_OpenAndPaintExample(benchmark::State& state) { OpenAndPaint(state, Example()); }
 void BM_OpenAndPaint50000Points(benchmark::State& state) { OpenAndPaint(state, LargeDocument()); }
 
+// File > Open of the sample: with nothing open, or with the big model open (opened again
+// before each open, untimed).
+void OpenSmallFile(benchmark::State& state, long bigPoints) {
+    ImageWindow window;
+    app::InitializeView(&window);
+    const fs::path small = Example();
+    const fs::path big = bigPoints > 0 ? bigmodel::Document(bigPoints) : fs::path();
+    app::CDravonetDoc doc;
+    for (auto _ : state) {
+        state.PauseTiming();
+        doc.OnNewDocument();
+        if (!big.empty() && !doc.OnOpenDocument(big))
+            state.SkipWithError("the big model was not read");
+        state.ResumeTiming();
+        if (!doc.OnOpenDocument(small)) state.SkipWithError("the file was not read");
+    }
+}
+void BM_OpenSmallFileAlone(benchmark::State& state) { OpenSmallFile(state, 0); }
+void BM_OpenSmallFileWhile1e6PointsAreOpen(benchmark::State& state) {
+    OpenSmallFile(state, 1000000);
+}
+
 BENCHMARK(BM_OpenAndPaintExample)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenSmallFileAlone)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenSmallFileWhile1e6PointsAreOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OpenAndPaint50000Points)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -54,7 +54,10 @@ bool AssignMaterials(const Cpp_Kliven4DataSet& dataSet, std::FILE* listing) {
 
 bool SetUpNewData(Cpp_Kliven4DataSet& dataSet, WindowHandle window, bool showLog) {
     std::FILE* listing = Cpp_FileIO::OutputFile();
-    Cpp_DataErrorOutput::OpenErrorLog();
+    // A listing in the data folder was already reported on the status line: the folder that
+    // refused it refuses the error log too, and its messages stay in memory for the Data Errors
+    // window, so no box repeats it.
+    Cpp_DataErrorOutput::OpenErrorLog(!Cpp_FileIO::OutputFileMoved());
     bool ok = true;
     // A slope line that came with the file counts as entered; otherwise it is generated.
     Cpp_SlopeGeometry& slope = dataSet.SlopeGeometry();
@@ -122,17 +125,20 @@ fs::path DocumentFileNameFor(const fs::path& path, const std::string& documentEx
 }
 
 bool SavePreprocessorDataFile(const fs::path& path, const std::string& documentExtension,
-                              fs::path& written) {
+                              fs::path& written, const fs::path& modeOf) {
     if (path.empty()) return false;
     const fs::path target = DocumentFileNameFor(path, documentExtension);
     Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSet();
-    const bool ok = WriteInputFileTo(*dataSet, true, target, [](std::FILE* file) {
-        std::ostringstream out;
-        WriteViews(out);
-        Cpp_GraphicGrid::WriteKLIVEN4InputDataFile(out);
-        const std::string text = out.str();
-        return std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    });
+    const bool ok = WriteInputFileTo(
+        *dataSet, true, target,
+        [](std::FILE* file) {
+            std::ostringstream out;
+            WriteViews(out);
+            Cpp_GraphicGrid::WriteKLIVEN4InputDataFile(out);
+            const std::string text = out.str();
+            return std::fwrite(text.data(), 1, text.size(), file) == text.size();
+        },
+        modeOf);
     if (ok) written = target;
     return ok;
 }

@@ -54,9 +54,10 @@ std::filesystem::path DocumentFileNameFor(const std::filesystem::path& path,
 // Writes the document: the views block, the snap-grid block, then the current data set in the
 // document form, through a temporary file renamed over the target. False (with nothing written
 // and the previous file kept) when the path is empty or writing failed; written receives the
-// name of the file on success.
+// name of the file on success. A new file is no more open than the file modeOf, when given.
 bool SavePreprocessorDataFile(const std::filesystem::path& path,
-                              const std::string& documentExtension, std::filesystem::path& written);
+                              const std::string& documentExtension, std::filesystem::path& written,
+                              const std::filesystem::path& modeOf = {});
 
 // What a file on disk is: another program (or instance) that writes it changes at least one of
 // these. Unknown when the file cannot be looked at.

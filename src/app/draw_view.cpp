@@ -18,6 +18,7 @@
 #include "model/view_painting.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace app {
@@ -142,39 +143,46 @@ bool ShowChangedData() {
     return false;
 }
 
-void KeepScaleAndCentre(const Cpp_Graphics::ViewWindow& window) {
-    const double s = Cpp_Graphics::XScale();
-    if (Cpp_Graphics::ScaleIsStale() || !(s > 0)) {
+namespace {
+
+// The area the next drawing fits at the scale kept, or nothing: before the first fit the whole
+// window is fitted instead, and a view without room is fitted at its next size.
+std::optional<platform::DeviceRect> AreaAtKeptScale(const Cpp_Graphics::ViewWindow& window) {
+    if (Cpp_Graphics::ScaleIsStale() || !(Cpp_Graphics::XScale() > 0)) {
         Cpp_Graphics::InvalidateScale();
-        return;
+        return std::nullopt;
     }
     const platform::DeviceRect area =
         FittedArea(window.ClientRect(), window.PixelsPerInchX(), window.PixelsPerInchY());
-    if (area.Width() <= 0 || area.Height() <= 0) return;  // no room: the next size refits
+    if (area.Width() <= 0 || area.Height() <= 0) return std::nullopt;
+    return area;
+}
+
+}  // namespace
+
+void KeepScaleAndCentre(const Cpp_Graphics::ViewWindow& window) {
+    const auto area = AreaAtKeptScale(window);
+    if (!area) return;
+    const double s = Cpp_Graphics::XScale();
     const Cpp_Graphics::WorldRect shown = Cpp_Graphics::GetVisibleWindow();
     const double cx = (shown.xmin + shown.xmax) / 2;
     const double cy = (shown.ymin + shown.ymax) / 2;
-    const double halfW = area.Width() / s / 2;
-    const double halfH = area.Height() / s / 2;
+    const double halfW = area->Width() / s / 2;
+    const double halfH = area->Height() / s / 2;
     Cpp_Graphics::SetWindow(cx - halfW, cx + halfW, cy - halfH, cy + halfH);
     Cpp_Graphics::InvalidateScale();
 }
 
 void KeepScaleAndCorner(const Cpp_Graphics::ViewWindow& window, int dx, int dy) {
+    const auto area = AreaAtKeptScale(window);
+    if (!area) return;
     const double s = Cpp_Graphics::XScale();
-    if (Cpp_Graphics::ScaleIsStale() || !(s > 0)) {
-        Cpp_Graphics::InvalidateScale();
-        return;
-    }
-    const platform::DeviceRect area =
-        FittedArea(window.ClientRect(), window.PixelsPerInchX(), window.PixelsPerInchY());
-    if (area.Width() <= 0 || area.Height() <= 0) return;  // no room: the next size refits
     // The fitted area keeps its place in the view: its top-left corner now shows what the
     // pixel (dx, dy) away from it showed.
     const Cpp_Graphics::WorldRect shown = Cpp_Graphics::GetVisibleWindow();
     const double left = shown.xmin + dx / s;
     const double top = shown.ymax - dy / s;
-    Cpp_Graphics::SetWindow(left, left + area.Width() / s, top - area.Height() / s, top);
+    Cpp_Graphics::SetWindow(left, left + area->Width() / s, top - area->Height() / s, top);
     Cpp_Graphics::InvalidateScale();
 }
 

@@ -264,11 +264,13 @@ fs::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason) {
     if (wanted.parent_path() == Cpp_FileIO::ProgramDataFolder())
         fs::create_directories(wanted.parent_path(), ec);
     fs::path written;
-    bool ok = SavePreprocessorDataFile(FreeRecoveryName(wanted), kDocumentExtension, written);
+    // A copy of the document: no more readable than it.
+    bool ok =
+        SavePreprocessorDataFile(FreeRecoveryName(wanted), kDocumentExtension, written, document);
     if (!ok && !document.empty() && wanted.parent_path() != Cpp_FileIO::ProgramDataFolder()) {
         fs::create_directories(Cpp_FileIO::ProgramDataFolder(), ec);
         ok = SavePreprocessorDataFile(FreeRecoveryName(ShortenedRecoveryFileFor(document)),
-                                      kDocumentExtension, written);
+                                      kDocumentExtension, written, document);
     }
     if (!ok) {
         Debug(reason + " with unsaved changes; they could not be written to a recovery file.");

@@ -6,6 +6,7 @@
 
 #include "core/echo_writer.h"
 #include "core/error_log.h"
+#include "core/file_io.h"
 #include "core/format_text.h"
 #include "core/safe_output_file.h"
 #include "platform/data_error_report.h"
@@ -166,7 +167,7 @@ bool Cpp_DataErrorOutput::FinishWithInputLine(const std::string& line) {
 
 const std::vector<std::string>& Cpp_DataErrorOutput::Lines() { return State().lines; }
 
-bool Cpp_DataErrorOutput::OpenErrorLog() {
+bool Cpp_DataErrorOutput::OpenErrorLog(bool sayFailure) {
     auto& s = State();
     CloseErrorLog();
     s.logMessages.clear();
@@ -175,9 +176,10 @@ bool Cpp_DataErrorOutput::OpenErrorLog() {
     std::error_code ec;
     s.logPath = std::filesystem::absolute(kLogName, ec);
     if (ec) s.logPath = kLogName;
-    if (s.log.Open(s.logPath, false)) return true;
+    if (s.log.OpenScratch(s.logPath, Cpp_FileIO::GetInputFileName())) return true;
     s.logFailure =
         s.log.FailureReason().empty() ? "it could not be created" : s.log.FailureReason();
+    if (!sayFailure) return false;
     ShowErrorOnMainWindow("File I/O Error",
                           "Unable to open file for error logging.  You may not have permission "
                           "to write to the directory.  Make sure you are running KLIVEN in a "

@@ -63,8 +63,10 @@ public:
     static void ClearFirstMessage();
     static const std::vector<std::string>& FirstMessage();
 
-    // "Error.log" in the current folder.
-    static bool OpenErrorLog();
+    // "Error.log" in the current folder. The messages are kept in memory (ErrorLogMessages) even
+    // when the file cannot be made; the "File I/O Error" box that says so is left out when
+    // sayFailure is false, for a caller that has already told the user about the folder.
+    static bool OpenErrorLog(bool sayFailure = true);
     static void CloseErrorLog();
     static bool ErrorLogHasLines();
     // Closes the log and shows it through the data-error display of the platform.

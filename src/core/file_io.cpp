@@ -106,7 +106,7 @@ bool Cpp_FileIO::OpenOutputFile(const std::string& extension) {
     CloseOutputFile();
     s.listingMoved = false;
     const fs::path path = ListingPathFor(s.inputFile, extension);
-    if (!s.listing.Open(path, false)) {
+    if (!s.listing.OpenScratch(path, s.inputFile)) {
         ReportCannotOpen(path);
         return false;
     }
@@ -119,7 +119,7 @@ bool Cpp_FileIO::OpenOutputFileBesideOrInDataFolder(const std::string& extension
     CloseOutputFile();
     s.listingMoved = false;
     const fs::path path = ListingPathFor(s.inputFile, extension);
-    if (s.listing.Open(path, false)) {
+    if (s.listing.OpenScratch(path, s.inputFile)) {
         s.listingPath = path;
         return true;
     }
@@ -127,7 +127,7 @@ bool Cpp_FileIO::OpenOutputFileBesideOrInDataFolder(const std::string& extension
     const fs::path folder = ProgramDataFolder();
     fs::create_directories(folder, ec);
     const fs::path moved = folder / DataFolderNameFor(path);
-    if (s.listing.Open(moved, false)) {
+    if (s.listing.OpenScratch(moved, s.inputFile)) {
         s.listingPath = moved;
         s.listingMoved = true;
         return true;

@@ -194,10 +194,11 @@ const std::string& LastWriteFailureReason() { return g_writeFailure; }
 
 bool WriteInputFileTo(Cpp_Kliven4DataSet& dataSet, bool document,
                       const std::filesystem::path& target,
-                      const std::function<bool(std::FILE*)>& prefix) {
+                      const std::function<bool(std::FILE*)>& prefix,
+                      const std::filesystem::path& modeOf) {
     g_writeFailure.clear();
     Cpp_SafeOutputFile out;
-    if (!out.Open(target)) return (g_writeFailure = out.FailureReason(), false);
+    if (!out.Open(target, modeOf)) return (g_writeFailure = out.FailureReason(), false);
     if ((prefix && !prefix(out.File())) || !WriteInputFile(dataSet, document, false, out.File()))
         return (g_writeFailure = "the data could not be written", false);
     if (!out.Commit()) return (g_writeFailure = out.FailureReason(), false);
@@ -225,7 +226,8 @@ bool WriteComputationInputFile(WindowHandle parent, std::filesystem::path& path,
         if (!Cpp_FileIO::GetKlivenInputFileName(path, chosen)) return false;
         path = chosen;
     }
-    if (!WriteInputFileTo(dataSet, false, path)) {
+    // Made from the document: no more readable than it.
+    if (!WriteInputFileTo(dataSet, false, path, {}, Cpp_FileIO::GetInputFileName())) {
         const std::string text = "Unable to write the KLIVEN data file " + path.string() + " (" +
                                  LastWriteFailureReason() +
                                  ").  The previous file, if any, was kept.";

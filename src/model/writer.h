@@ -56,10 +56,12 @@ bool WriteInputFile(Cpp_Kliven4DataSet& dataSet, bool document, bool withoutAnal
                     std::FILE* file);
 // Writes the data set into target through a temporary file in the same folder that is renamed
 // over it; a failure is reported by false and leaves the previous file as it was. prefix, when
-// given, writes what precedes the writer's blocks (the document's views and snap grid).
+// given, writes what precedes the writer's blocks (the document's views and snap grid). A new
+// file is no more open than the file modeOf (the document it is made from), when given.
 bool WriteInputFileTo(Cpp_Kliven4DataSet& dataSet, bool document,
                       const std::filesystem::path& target,
-                      const std::function<bool(std::FILE*)>& prefix = {});
+                      const std::function<bool(std::FILE*)>& prefix = {},
+                      const std::filesystem::path& modeOf = {});
 // Why the last WriteInputFileTo failed ("Permission denied"), for the message that reports it.
 const std::string& LastWriteFailureReason();
 // "Create KLIVEN Data File": the data check with its error log, then the computation input.

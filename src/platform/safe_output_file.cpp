@@ -156,7 +156,15 @@ void Cpp_SafeOutputFile::SetSyncFunction(std::function<int(int)> sync) {
         SyncFunction() = [](int fd) { return ::fsync(fd); };
 }
 
-bool Cpp_SafeOutputFile::Open(const fs::path& requested, bool durable) {
+bool Cpp_SafeOutputFile::Open(const fs::path& target, const fs::path& modeOf) {
+    return OpenFile(target, true, modeOf);
+}
+
+bool Cpp_SafeOutputFile::OpenScratch(const fs::path& target, const fs::path& modeOf) {
+    return OpenFile(target, false, modeOf);
+}
+
+bool Cpp_SafeOutputFile::OpenFile(const fs::path& requested, bool durable, const fs::path& modeOf) {
     Discard();
     reason_.clear();
     // Absolute, so that a change of the current folder while the file is open does not matter.
@@ -183,13 +191,18 @@ bool Cpp_SafeOutputFile::Open(const fs::path& requested, bool durable) {
     }
     RemoveStaleTemporaryFiles(real);
 
+    // The read and write bits the document lacks are never given.
+    mode_t withheld = 0;
+    if (struct stat source{}; !modeOf.empty() && ::stat(modeOf.c_str(), &source) == 0)
+        withheld = 0666 & ~source.st_mode;
     fs::path temp;
     int fd = -1;
     for (int number = 1; fd < 0; ++number) {
         temp = folder / TemporaryFileName(name, static_cast<long>(::getpid()), number);
         // A new file gets the usual mode; the mode of a file replaced is set below, before
         // anything is written, so a private file's text is never readable by others.
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                    replacing ? 0600 : 0666 & ~withheld);
         if (fd < 0 && (errno != EEXIST || number >= 100)) {
             reason_ = SystemWords(errno);
             return false;
@@ -203,7 +216,7 @@ bool Cpp_SafeOutputFile::Open(const fs::path& requested, bool durable) {
             ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
             // Neither may be given: the file becomes the user's.
         }
-        ::fchmod(fd, old.st_mode & 07777);
+        ::fchmod(fd, old.st_mode & 07777 & ~withheld);
     }
     struct stat made {};
     ::fstat(fd, &made);

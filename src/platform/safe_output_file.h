@@ -14,7 +14,7 @@
 // the text (the temporary file lies in the target's folder); the file's mode is kept, and its
 // owner and group where the process may give them. A file the user may not write is refused at
 // Open ("Permission denied"), as the system would refuse writing into it. A new file gets the
-// mode 0666 less the umask.
+// mode 0666 less the umask, or less what the document it is written from lacks.
 //
 // The temporary file is named ".NAME.PID.dravonet-save" (PID the writing process's, with "-N"
 // after it when the process writes the same file twice at once), so that one left by a save that
@@ -36,10 +36,15 @@ public:
     Cpp_SafeOutputFile& operator=(const Cpp_SafeOutputFile&) = delete;
 
     // Opens a temporary file next to the target (the final target of a link); false when the
-    // target may not be written or the temporary file cannot be created. Not durable, Commit
-    // leaves the flush to the system: for files the program makes again at will (the listing,
-    // the error log), which a power cut may lose but never leaves half written in place.
-    bool Open(const std::filesystem::path& target, bool durable = true);
+    // target may not be written or the temporary file cannot be created. A file written from a
+    // document's contents names the document as modeOf: it is no more open than the document
+    // (a new file gets the document's read and write bits less the umask, a file replaced loses
+    // the bits the document lacks).
+    bool Open(const std::filesystem::path& target, const std::filesystem::path& modeOf = {});
+    // The same for a file the program makes again at will (a listing, an error log): not
+    // durable, Commit leaves the flush to the system, so a power cut may lose it but never
+    // leaves it half written in place.
+    bool OpenScratch(const std::filesystem::path& target, const std::filesystem::path& modeOf = {});
     std::FILE* File() const { return file_; }
     bool IsOpen() const { return file_ != nullptr; }
     // The path asked for, made absolute.
@@ -65,6 +70,9 @@ public:
     static void SetSyncFunction(std::function<int(int)> sync);
 
 private:
+    bool OpenFile(const std::filesystem::path& target, bool durable,
+                  const std::filesystem::path& modeOf);
+
     std::string reason_;
     std::FILE* file_ = nullptr;
     std::filesystem::path target_;

@@ -5,6 +5,7 @@
 
 #include "app/document.h"
 #include "core/file_io.h"
+#include "core/message_boxes.h"
 #include "editing/construction_items.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
@@ -165,6 +166,41 @@ TEST(DocumentOpen, RemovesWhatKilledSavesOfTheDocumentLeft) {
     Cpp_FileIO::ResetForTests();
 }
 
+// A document in a folder the user cannot write: its listing goes to the data folder and the
+// status line says where; the error log of the set-up after the read cannot be made there
+// either, and no box repeats what the status line said.
+TEST(DocumentOpen, AFileInAFolderTheUserMayNotWriteOpensWithoutABox) {
+    testsupport::FakeServices fakes;
+    testsupport::TempDir dir;
+    InitializeBlockReaders();
+    const fs::path locked = dir.Path() / "locked";
+    fs::create_directories(locked);
+    fs::create_directories(dir.Path() / "data");
+    const fs::path example = locked / "embankment.preinput-kliven";
+    fs::copy_file(testsupport::ExamplesDir() / "embankment.preinput-kliven", example);
+    testsupport::GiveToUser(dir.Path());
+    fs::permissions(locked, static_cast<fs::perms>(0555));
+    const auto outcome = testsupport::RunAsUser([&] {
+        // The main window is up, so that boxes meant for it are shown.
+        SetMainWindowExists(true);
+        setenv("XDG_DATA_HOME", (dir.Path() / "data").c_str(), 1);
+        app::CDravonetDoc doc;
+        std::string text = doc.OnOpenDocument(example) ? "opened" : "not opened";
+        text += ", status: " + fakes.statusLine.text;
+        for (const auto& box : fakes.messageBoxes.requests)
+            text += "\n[" + box.caption + "] " + box.text;
+        return text;
+    });
+    fs::permissions(locked, fs::perms::owner_all);
+    Cpp_FileIO::ResetForTests();
+    if (!outcome) GTEST_SKIP() << "the rights of uid 65534 could not be taken";
+    EXPECT_EQ(*outcome,
+              "opened, status: The folder of the file cannot take its output file; it "
+              "was written to " +
+                  (dir.Path() / "data" / "dravonet" / "embankment.preoutput-kliven").string() +
+                  ".");
+}
+
 // Create KLIVEN Data File over a computation input the user made read-only: refused with its
 // box, and the file kept.
 TEST(ComputationInput, AReadOnlyFileIsRefusedAndKept) {
@@ -193,6 +229,60 @@ TEST(ComputationInput, AReadOnlyFileIsRefusedAndKept) {
                             " (Permission denied).  The previous file, if any, was kept.");
     EXPECT_EQ(testsupport::ReadFile(input), "kept\n");
     Cpp_FileIO::ResetForTests();
+}
+
+// The files made from a document's contents (its listing and error log at the open, the
+// computation input and a recovery file) are no more readable than the document: a private
+// document's listing is private, even one that was there before with the usual mode.
+TEST(FilesFromTheDocument, AreNoMoreOpenThanTheDocument) {
+    struct Mode {
+        unsigned document;
+        bool oldListing;  // a listing of mode 0644 is there before the open
+        const char* expected;
+    } modes[] = {
+        {0600, false, "600 600 600 600"},
+        {0600, true, "600 600 600 600"},
+        {0640, false, "640 640 640 640"},
+        {0666, false, "644 644 644 644"},  // the umask 022 still applies
+    };
+    for (const Mode& m : modes) {
+        SCOPED_TRACE(m.document);
+        testsupport::FakeServices fakes;
+        testsupport::TempDir dir;
+        InitializeBlockReaders();
+        const fs::path example = dir.Path() / "embankment.preinput-kliven";
+        fs::copy_file(testsupport::ExamplesDir() / "embankment.preinput-kliven", example);
+        ::chmod(example.c_str(), m.document);
+        const fs::path listing = dir.Path() / "embankment.preoutput-kliven";
+        if (m.oldListing) {
+            testsupport::WriteFile(listing, "old\n");
+            ::chmod(listing.c_str(), 0644);
+        }
+        testsupport::GiveToUser(dir.Path());
+        const auto outcome = testsupport::RunAsUser([&] {
+            ::umask(022);
+            app::CDravonetDoc doc;
+            if (!doc.OnOpenDocument(example)) return std::string("not opened");
+            fs::path input = dir.Path() / "embankment.input-kliven";
+            if (!WriteComputationInputFile(nullptr, input, false)) return std::string("no input");
+            fs::path recovery;
+            if (!app::SavePreprocessorDataFile(dir.Path() / "copy", ".preinput-kliven", recovery,
+                                               example))
+                return std::string("no copy");
+            std::string text;
+            for (const fs::path& made : {listing, dir.Path() / "Error.log", input, recovery}) {
+                struct stat st {};
+                if (::stat(made.c_str(), &st) != 0) return made.filename().string() + " missing";
+                char mode[8];
+                std::snprintf(mode, sizeof mode, "%o", st.st_mode & 0777);
+                text += (text.empty() ? "" : " ") + std::string(mode);
+            }
+            return text;
+        });
+        Cpp_FileIO::ResetForTests();
+        if (!outcome) GTEST_SKIP() << "the rights of uid 65534 could not be taken";
+        EXPECT_EQ(*outcome, m.expected);
+    }
 }
 
 const std::string kQuestionReal = Question("sub/real.preinput-kliven");

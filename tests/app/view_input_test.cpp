@@ -21,12 +21,14 @@
 #include "support/fake_services.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -332,36 +334,80 @@ protected:
     std::int64_t now = 0;
 };
 
-// Disabled: the press at the middle of the first profile segment finds more than one item, and
-// the candidate menu that opens waits for a choice, so the test hangs. It must press where one
-// item lies (or answer the menu) before it is enabled.
-TEST_F(PressDragOnExample, DISABLED_APressThatSelectsALineDragsItWithTheMove) {
-    Cpp_Line& line = *DataSet().ProfileLines().Lines().front();
-    const auto before = testsupport::PointsOf(line);
-    ASSERT_GE(before.size(), 2u);
-    const double mx = (before[0].first + before[1].first) / 2;
-    const double my = (before[0].second + before[1].second) / 2;
-    const QPoint press(static_cast<int>(std::lround(Cpp_Graphics::XToPixel(mx))),
-                       static_cast<int>(std::lround(Cpp_Graphics::YToPixel(my))));
-    const int barsBefore = frame.View()->height();
-    Send(QEvent::MouseButtonPress, press, Qt::LeftButton);
-    ASSERT_FALSE(GetCurrentSelection().IsEmpty());
-    EXPECT_LT(frame.View()->height(), barsBefore);  // the segment's bar appeared
-    // The point pressed is still under the cursor.
-    EXPECT_NEAR(Cpp_Graphics::XToPixel(mx), press.x(), 1.0);
-    EXPECT_NEAR(Cpp_Graphics::YToPixel(my), press.y(), 1.0);
-    now = 1000;
-    const QPoint to = press + QPoint(0, 30);
-    Send(QEvent::MouseMove, press + QPoint(0, 10), Qt::LeftButton);
-    Send(QEvent::MouseMove, to, Qt::LeftButton);
-    EXPECT_NE(GetCursorMode(), 0);  // dragging
-    Send(QEvent::MouseButtonRelease, to, Qt::NoButton);
-    const auto after = testsupport::PointsOf(line);
-    ASSERT_EQ(after.size(), before.size());
-    const double moved = 30 / Cpp_Graphics::XScale();
-    EXPECT_NEAR(after[0].second, before[0].second - moved, 1.5 / Cpp_Graphics::XScale());
-    EXPECT_NEAR(after[1].second, before[1].second - moved, 1.5 / Cpp_Graphics::XScale());
-    EXPECT_EQ(after[0].first, before[0].first);
+// A press where one item lies selects it (its bar appears) and the move that follows drags it by
+// the distance moved. A line of the example lies on the slope line or over a material region, so
+// a press on it alone needs the "Select:" box set to its kind; a profile point is the one moveable
+// point under the press with any kind. A candidate menu would wait for a choice: one that opens
+// all the same is closed and fails the case.
+TEST_F(PressDragOnExample, APressThatSelectsAnItemDragsItWithTheMove) {
+    QStringList menuShown;
+    auto* watch = new QTimer(&frame);
+    QObject::connect(watch, &QTimer::timeout, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            if (auto* menu = qobject_cast<QMenu*>(popup))
+                for (QAction* action : menu->actions()) menuShown << action->text();
+            popup->close();
+        }
+    });
+    watch->start(20);
+    auto* kinds = qobject_cast<QComboBox*>(
+        frame.DialogBarWindow(BarEditingMain)->Control(CmDialogBarEditingMain::IdSelect));
+    ASSERT_NE(kinds, nullptr);
+    const auto& lines = DataSet().ProfileLines().Lines();
+    using Points = std::vector<std::pair<double, double>>;
+    struct Case {
+        const char* kind;
+        std::size_t line;                                                 // of the profile lines
+        std::function<std::pair<double, double>(const Points&)> pressed;  // the world point
+        std::vector<std::size_t> moved;  // the points of the line that move
+    } cases[] = {
+        // The firm sand's line, a quarter along (its number label is at the middle).
+        {"Profile line segments",
+         2,
+         [](const Points& p) {
+             return std::pair(p[0].first + (p[1].first - p[0].first) / 4, p[0].second);
+         },
+         {0, 1}},
+        // The crest of the fill, where the slope line's point follows it.
+        {"All", 0, [](const Points& p) { return p[1]; }, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Cpp_Line& line = *lines.at(c.line);
+        const Points start = testsupport::PointsOf(line);
+        kinds->setCurrentIndex(kinds->findText(c.kind));
+        QApplication::processEvents();
+        now = 0;
+        const auto [mx, my] = c.pressed(start);
+        const QPoint press(static_cast<int>(std::lround(Cpp_Graphics::XToPixel(mx))),
+                           static_cast<int>(std::lround(Cpp_Graphics::YToPixel(my))));
+        const int viewHeight = frame.View()->height();
+        Send(QEvent::MouseButtonPress, press, Qt::LeftButton);
+        ASSERT_EQ(menuShown, QStringList{});
+        ASSERT_TRUE(GetCurrentSelection().HasOneItem());
+        EXPECT_LT(frame.View()->height(), viewHeight);  // the item's bar appeared
+        // The point pressed is still under the cursor.
+        EXPECT_NEAR(Cpp_Graphics::XToPixel(mx), press.x(), 1.0);
+        EXPECT_NEAR(Cpp_Graphics::YToPixel(my), press.y(), 1.0);
+        now = 1000;
+        const QPoint to = press + QPoint(0, 30);
+        Send(QEvent::MouseMove, press + QPoint(0, 10), Qt::LeftButton);
+        Send(QEvent::MouseMove, to, Qt::LeftButton);
+        EXPECT_NE(GetCursorMode(), 0);  // dragging
+        Send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+        EXPECT_EQ(GetCursorMode(), 0);
+        const Points after = testsupport::PointsOf(line);
+        ASSERT_EQ(after.size(), start.size());
+        const double moved = 30 / Cpp_Graphics::XScale(), pixel = 1 / Cpp_Graphics::XScale();
+        for (std::size_t n = 0; n < after.size(); ++n) {
+            SCOPED_TRACE(n);
+            const bool moves = std::count(c.moved.begin(), c.moved.end(), n) > 0;
+            EXPECT_NEAR(after[n].second, start[n].second - (moves ? moved : 0), 1.5 * pixel);
+            EXPECT_NEAR(after[n].first, start[n].first, 1.5 * pixel);
+        }
+        frame.EnterSelectMode();  // nothing selected, the bar gone
+        QApplication::processEvents();
+    }
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "core/data_error_output.h"
@@ -21,6 +20,7 @@
 #include "platform/services.h"
 #include "registry/block_readers.h"
 #include "support/fake_services.h"
+#include "support/run_as_user.h"
 #include "support/test_support.h"
 
 namespace fs = std::filesystem;
@@ -211,39 +211,6 @@ TEST_F(ReadInputFileTest, AFileWithoutDataOrWithAnEndlessLineSaysWhy) {
     }
 }
 
-// Runs the check as a user without privileges, so that permissions hold even when the tests
-// run as root (root writes into a read-only folder): in a child that takes uid and gid 65534
-// once the folder is given to it. Without root, in this process. What the check returns comes
-// back through a pipe; nothing when the child could not drop its privileges.
-std::optional<std::string> AsUnprivilegedUser(const fs::path& folder,
-                                              const std::function<std::string()>& check) {
-    if (::geteuid() != 0) return check();
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (::lchown(entry.path().c_str(), 65534, 65534) != 0) return std::nullopt;
-    if (::chown(folder.c_str(), 65534, 65534) != 0) return std::nullopt;
-    int out[2];
-    if (::pipe(out) != 0) return std::nullopt;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(out[0]);
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(77);
-        const std::string report = check();
-        const bool written =
-            ::write(out[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
-        ::_exit(written ? 0 : 1);
-    }
-    ::close(out[1]);
-    std::string report;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
-        report.append(buffer, static_cast<std::size_t>(n));
-    ::close(out[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-    return report;
-}
-
 // Regression: a document in a folder the user cannot write, or with a name so long that the
 // listing's name (its extension is a letter longer) passes the system's limit, could not be opened
 // ("Unable to open output file named ..."). The listing goes to the program's data folder, the
@@ -259,7 +226,8 @@ TEST_F(ReadInputFileTest, AListingThatCannotStandBesideTheFileGoesToTheDataFolde
     testsupport::WriteFile(longName, text);
     fs::permissions(dir_.Path() / "locked", fs::perms(0555));
     setenv("XDG_DATA_HOME", (dir_.Path() / "data").c_str(), 1);
-    const std::optional<std::string> report = AsUnprivilegedUser(dir_.Path(), [&] {
+    testsupport::GiveToUser(dir_.Path());
+    const std::optional<std::string> report = testsupport::RunAsUser([&] {
         std::string seen;
         for (const fs::path& file : {locked, longName}) {
             Cpp_FileIO::ResetForTests();
