@@ -140,6 +140,21 @@ public:
         }
     }
 
+    // Calls f(index, entry) for the vertices of the buckets of columns c0..c1 and rows r0..r1
+    // (clamped to the grid).
+    template <class F>
+    void VisitBuckets(int c0, int c1, int r0, int r1, F&& f) const {
+        if (entries_.empty()) return;
+        c0 = std::max(c0, 0), r0 = std::max(r0, 0);
+        c1 = std::min(c1, side_ - 1), r1 = std::min(r1, side_ - 1);
+        if (c0 > c1) return;
+        for (int r = r0; r <= r1; ++r) {
+            const std::size_t row = static_cast<std::size_t>(r) * side_;
+            for (std::uint32_t k = start_[row + c0]; k < start_[row + c1 + 1]; ++k)
+                f(k, entries_[k]);
+        }
+    }
+
     // The buckets a point lies in (clamped to the grid).
     int Column(double x) const { return Bucket(x - x0_, width_, side_); }
     int Row(double y) const { return Bucket(y - y0_, height_, side_); }
@@ -360,17 +375,20 @@ public:
         return true;
     }
 
-    // Calls f(entry) for the triangles whose box may meet the rectangle (and a few more).
+    // Calls f(entry, wide) for the triangles whose box may meet the rectangle (and a few more):
+    // the wide ones, then those filed under the buckets of columns c0 - 1..c1 and rows
+    // r0 - 1..r1, c0..c1 and r0..r1 being those the rectangle meets. The vertices of the latter
+    // lie in the buckets of columns c0 - 1..c1 + 1 and rows r0 - 1..r1 + 1.
     template <class F>
-    void Visit(const VertexGrid& grid, double xmin, double ymin, double xmax, double ymax,
-               F&& f) const {
-        for (const Entry& e : wide_) f(e);
+    void Visit(int c0, int c1, int r0, int r1, F&& f) const {
+        for (const Entry& e : wide_) f(e, true);
         if (entries_.empty()) return;
         // A triangle reaches at most one bucket right of and above its own.
-        const int c0 = std::max(0, grid.Column(xmin) - 1), c1 = grid.Column(xmax);
-        for (int r = std::max(0, grid.Row(ymin) - 1), r1 = grid.Row(ymax); r <= r1; ++r) {
+        c0 = std::max(0, c0 - 1);
+        for (int r = std::max(0, r0 - 1); r <= r1; ++r) {
             const std::size_t row = static_cast<std::size_t>(r) * side_;
-            for (std::uint32_t k = start_[row + c0]; k < start_[row + c1 + 1]; ++k) f(entries_[k]);
+            for (std::uint32_t k = start_[row + c0]; k < start_[row + c1 + 1]; ++k)
+                f(entries_[k], false);
         }
     }
 
@@ -493,7 +511,9 @@ void DrawEdgesAtPixelDetail(platform::DeviceContext& dc, const Cpp_TriangleList&
     const auto mark = [&](std::size_t bit) { dots[bit >> 6] |= std::uint64_t{1} << (bit & 63); };
     // Every edge is written; only those to draw are kept (used moves on past them).
     std::size_t used = 0;
-    ends.resize(std::max<std::size_t>(ends.capacity(), 6 * 1024));
+    // (Its room is kept: the size grows by doubling as the walk needs, so that a strip does
+    // not fill the room a whole mesh took.)
+    ends.resize(6 * 1024);
     bool anyDot = false;
     const PixelMapping toPixel;
     // The three edges of a triangle of these pixels; bit i of owned: the triangle draws the edge
@@ -524,19 +544,33 @@ void DrawEdgesAtPixelDetail(platform::DeviceContext& dc, const Cpp_TriangleList&
     if (grid) {
         const VertexGrid& points = VertexGridOf(*vertices);
         const std::vector<VertexGrid::Entry>& at = points.Entries();
-        grid->Visit(points, box.xmin, box.ymin, box.xmax, box.ymax,
-                    [&](const TriangleGrid::Entry& e) {
-                        platform::DevicePoint p[3];
-                        std::uint32_t side = ~0u;
-                        for (int k = 0; k < 3; ++k) {
-                            const VertexGrid::Entry& v = at[e.vertex[k]];
-                            p[k] = toPixel(v.x, v.y);
-                            side &= (v.x < box.xmin ? 1u : 0u) | (v.x > box.xmax ? 2u : 0u) |
-                                    (v.y < box.ymin ? 4u : 0u) | (v.y > box.ymax ? 8u : 0u);
-                        }
-                        // All three beyond one side of the box: the triangle is out of view.
-                        if (!side) edges(p, e.owned);
-                    });
+        const int c0 = points.Column(box.xmin), c1 = points.Column(box.xmax);
+        const int r0 = points.Row(box.ymin), r1 = points.Row(box.ymax);
+        const auto place = [&](const VertexGrid::Entry& v) {
+            const platform::DevicePoint p = toPixel(v.x, v.y);
+            return VertexPixels::Place{static_cast<std::int16_t>(p.x),
+                                       static_cast<std::int16_t>(p.y),
+                                       (v.x < box.xmin ? 1u : 0u) | (v.x > box.xmax ? 2u : 0u) |
+                                           (v.y < box.ymin ? 4u : 0u) | (v.y > box.ymax ? 8u : 0u)};
+        };
+        // The pixel table of the vertices the triangles visited may have: those of the
+        // buckets around the box (in the grid's order, so close together).
+        static std::vector<VertexPixels::Place> table;
+        if (table.size() < at.size()) table.resize(at.size());
+        points.VisitBuckets(
+            c0 - 1, c1 + 1, r0 - 1, r1 + 1,
+            [&](std::uint32_t k, const VertexGrid::Entry& v) { table[k] = place(v); });
+        grid->Visit(c0, c1, r0, r1, [&](const TriangleGrid::Entry& e, bool wide) {
+            platform::DevicePoint p[3];
+            std::uint32_t side = ~0u;
+            for (int k = 0; k < 3; ++k) {
+                const VertexPixels::Place q = wide ? place(at[e.vertex[k]]) : table[e.vertex[k]];
+                p[k] = {q.x, q.y};
+                side &= q.side;
+            }
+            // All three beyond one side of the box: the triangle is out of view.
+            if (!side) edges(p, e.owned);
+        });
     }
     const bool tabled = !grid && vertices && pixels.Make(*vertices, toPixel, box);
     // The vertices of a triangle lie anywhere in memory: those of a triangle some places ahead
