@@ -509,9 +509,6 @@ void BM_Zoom(benchmark::State& state, Case c) {
         t = CpuSeconds();
         RunEventLoop(40);
         exact += CpuSeconds() - t;
-        if (std::getenv("BENCH_VIEW_STEPS"))
-            std::fprintf(stderr, "zoom %s exact %.1f ms\n", in ? "in" : "out",
-                         (CpuSeconds() - t) * 1e3);
         state.SetIterationTime(step);
         t = CpuSeconds();
         s.reference.Draw(QRect(0, 0, kWidth, kHeight), triangles);
