@@ -864,9 +864,13 @@ void DrawAllVertices(const Cpp_VertexList& vertices) {
     // The first point of each cell, by its place in the list (none: ~0).
     std::vector<std::uint32_t> first(detail ? static_cast<size_t>(columns) * rows : 0, ~0u);
     std::vector<double> xs, ys;
-    if (detail && DrawingUncoveredStrips()) {
-        // A strip: the vertices near it, met in the grid's order.
-        const Cpp_Graphics::WorldRect near = PageInWorld(page, pad);
+    // A strip, or a page showing a small part of the points whose grid is made already (a view
+    // zoomed in, scrolled before): the vertices near it, met in the grid's order.
+    const Cpp_Graphics::WorldRect near = PageInWorld(page, pad);
+    const bool gridMade =
+        g_vertexGrid.list == &vertices && g_vertexGrid.edits == triangulation_edits::Count() &&
+        (near.xmax - near.xmin) * (near.ymax - near.ymin) < 0.25 * g_vertexGrid.grid.Area();
+    if (detail && (DrawingUncoveredStrips() || gridMade)) {
         const VertexGrid& grid = VertexGridOf(vertices);
         grid.Visit(near.xmin, near.ymin, near.xmax, near.ymax, [&](const VertexGrid::Entry& v) {
             const std::ptrdiff_t k = cellAt(v.x, v.y);
