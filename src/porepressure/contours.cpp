@@ -3,6 +3,7 @@
 #include "core/text_exception.h"
 #include "graphics/graphics.h"
 #include "graphics/label_areas.h"
+#include "graphics/level_of_detail.h"
 #include "porepressure/triangle.h"
 #include "porepressure/vertex.h"
 
@@ -511,7 +512,10 @@ bool Cpp_Contours::Draw(Cpp_VertexList& vertices, Cpp_TriangleList& triangles, b
     for (const Cpp_VERTEX* v = vertices.First(); v && count < 3; v = v->Next()) ++count;
     if (count < 3) return false;
     if (vertices.UsesSecondValue() != useSecond) vertices.SelectValueComponent(useSecond);
-    const std::uint64_t signature = Signature(vertices, triangles);
+    // The strips a scroll uncovered join a picture drawn whole since the data last changed (a
+    // change draws the whole picture again): their lines are the traced ones, not compared again.
+    const bool strip = traced_ && DrawingUncoveredStrips();
+    const std::uint64_t signature = strip ? signature_ : Signature(vertices, triangles);
     if (!traced_ || signature != signature_) {
         // Values, interval and lines follow the data; every value the same: nothing to draw.
         if (SetUpContourValues(vertices, useSecond)) {

@@ -140,19 +140,60 @@ public:
         }
     }
 
+    // Calls f(index, entry) for the vertices of the buckets of columns c0..c1 and rows r0..r1
+    // (clamped to the grid).
+    template <class F>
+    void VisitBuckets(int c0, int c1, int r0, int r1, F&& f) const {
+        if (entries_.empty()) return;
+        c0 = std::max(c0, 0), r0 = std::max(r0, 0);
+        c1 = std::min(c1, side_ - 1), r1 = std::min(r1, side_ - 1);
+        if (c0 > c1) return;
+        for (int r = r0; r <= r1; ++r) {
+            const std::size_t row = static_cast<std::size_t>(r) * side_;
+            for (std::uint32_t k = start_[row + c0]; k < start_[row + c1 + 1]; ++k)
+                f(k, entries_[k]);
+        }
+    }
+
+    // The buckets a point lies in (clamped to the grid).
+    int Column(double x) const { return Bucket(x - x0_, width_, side_); }
+    int Row(double y) const { return Bucket(y - y0_, height_, side_); }
+    int Side() const { return side_; }
+    const std::vector<Entry>& Entries() const { return entries_; }
+    // The world area the buckets cover.
+    double Area() const { return width_ * height_ * side_ * side_; }
+
 private:
     static int Bucket(double offset, double size, int count) {
         const double t = size > 0 ? offset / size : 0.0;
         if (!(t > 0)) return 0;
         return t >= count ? count - 1 : static_cast<int>(t);
     }
-    int Column(double x) const { return Bucket(x - x0_, width_, side_); }
-    int Row(double y) const { return Bucket(y - y0_, height_, side_); }
     double x0_ = 0, y0_ = 0, width_ = 0, height_ = 0;
     int side_ = 0;
     std::vector<std::uint32_t> start_;  // of each bucket's entries, row by row
     std::vector<Entry> entries_;        // bucket by bucket
 };
+
+// The grid of the vertex list last drawn in strips, made again when any triangulation (or
+// vertex list) was edited since.
+struct KeptVertexGrid {
+    const Cpp_VertexList* list = nullptr;
+    std::uint64_t edits = 0;
+    VertexGrid grid;
+};
+KeptVertexGrid g_vertexGrid;
+const platform::StateReset g_vertexGridReset(platform::ResetPhase::PorePressure,
+                                             [] { g_vertexGrid = {}; });
+
+const VertexGrid& VertexGridOf(const Cpp_VertexList& vertices) {
+    if (g_vertexGrid.list != &vertices || g_vertexGrid.edits != triangulation_edits::Count()) {
+        g_vertexGrid.grid.Make(vertices);
+        g_vertexGrid.list = &vertices;
+        g_vertexGrid.edits = triangulation_edits::Count();
+    }
+    return g_vertexGrid.grid;
+}
 
 // The world rectangle of the page of the device context, widened by pad pixels.
 Cpp_Graphics::WorldRect PageInWorld(const platform::DeviceRect& page, int pad) {
@@ -238,6 +279,12 @@ public:
         return &places_[r->first + offset / sizeof(Cpp_VERTEX)];
     }
 
+    // The vertex's place in the list; -1 for a vertex outside the runs.
+    std::ptrdiff_t PlaceInList(const Cpp_VERTEX* v) const {
+        const Place* entry = Entry(v);
+        return entry ? entry - places_.data() : -1;
+    }
+
     Place operator()(const Cpp_VERTEX* v) const {
         const Place* entry = Entry(v);
         return entry ? *entry : PlaceOf(*v);
@@ -266,6 +313,119 @@ private:
     Cpp_Graphics::WorldRect box_{};
     PixelMapping toPixel_;
 };
+
+// The triangles of a list on the buckets of their vertices' grid, each filed under the bucket of
+// the lower left corner of its box, with the places of its vertices in the grid and the edges it
+// draws, so that a drawing of part of the mesh (a strip a scroll uncovered, a view zoomed in)
+// visits only the triangles near it, reading a few bytes each in a row, and their vertices close
+// together. A triangle whose box reaches beyond the next bucket (the long thin ones along a hull)
+// is in a list visited always.
+class TriangleGrid {
+public:
+    struct Entry {
+        std::uint32_t vertex[3];  // in the grid
+        std::uint32_t owned;      // bit i: draws the edge from vertex i to the next
+    };
+
+    // False (and empty) when a vertex of a triangle is not one of the list's.
+    bool Make(const Cpp_TriangleList& triangles, const Cpp_VertexList& vertices,
+              const VertexGrid& grid) {
+        *this = {};
+        VertexPixels places;
+        if (!places.Make(vertices, PixelMapping(), {})) return false;
+        const std::vector<VertexGrid::Entry>& at = grid.Entries();
+        std::vector<std::uint32_t> inGrid(at.size());
+        for (std::size_t k = 0; k < at.size(); ++k)
+            inGrid[at[k].place] = static_cast<std::uint32_t>(k);
+        side_ = grid.Side();
+        std::vector<Entry> all;
+        std::vector<std::uint32_t> bucket;
+        start_.assign(static_cast<std::size_t>(side_) * side_ + 1, 0);
+        for (const Cpp_Triangle* t = triangles.First(); t; t = t->Next()) {
+            if (!Complete(*t)) continue;
+            Entry e{};
+            int c0 = side_, c1 = 0, r0 = side_, r1 = 0;
+            for (short k = 0; k < 3; ++k) {
+                const std::ptrdiff_t place =
+                    places.PlaceInList(t->Vertex(static_cast<short>(k + 1)));
+                if (place < 0 || static_cast<std::size_t>(place) >= inGrid.size()) {
+                    *this = {};
+                    return false;
+                }
+                e.vertex[k] = inGrid[static_cast<std::size_t>(place)];
+                const VertexGrid::Entry& v = at[e.vertex[k]];
+                const int c = grid.Column(v.x), r = grid.Row(v.y);
+                c0 = std::min(c0, c), c1 = std::max(c1, c), r0 = std::min(r0, r),
+                r1 = std::max(r1, r);
+                const auto across = reinterpret_cast<std::uintptr_t>(t->GetNeighbour(k + 1));
+                if (across == 0 || across > reinterpret_cast<std::uintptr_t>(t)) e.owned |= 1u << k;
+            }
+            if (c1 > c0 + 1 || r1 > r0 + 1) {
+                wide_.push_back(e);
+                continue;
+            }
+            all.push_back(e);
+            bucket.push_back(static_cast<std::uint32_t>(c0 + r0 * side_));
+            ++start_[bucket.back() + 1];
+        }
+        for (std::size_t k = 1; k < start_.size(); ++k) start_[k] += start_[k - 1];
+        entries_.resize(all.size());
+        std::vector<std::uint32_t> fill(start_.begin(), start_.end() - 1);
+        for (std::size_t k = 0; k < all.size(); ++k) entries_[fill[bucket[k]]++] = all[k];
+        return true;
+    }
+
+    // Calls f(entry, wide) for the triangles whose box may meet the rectangle (and a few more):
+    // the wide ones, then those filed under the buckets of columns c0 - 1..c1 and rows
+    // r0 - 1..r1, c0..c1 and r0..r1 being those the rectangle meets. The vertices of the latter
+    // lie in the buckets of columns c0 - 1..c1 + 1 and rows r0 - 1..r1 + 1.
+    template <class F>
+    void Visit(int c0, int c1, int r0, int r1, F&& f) const {
+        for (const Entry& e : wide_) f(e, true);
+        if (entries_.empty()) return;
+        // A triangle reaches at most one bucket right of and above its own.
+        c0 = std::max(0, c0 - 1);
+        for (int r = std::max(0, r0 - 1); r <= r1; ++r) {
+            const std::size_t row = static_cast<std::size_t>(r) * side_;
+            for (std::uint32_t k = start_[row + c0]; k < start_[row + c1 + 1]; ++k)
+                f(entries_[k], false);
+        }
+    }
+
+private:
+    int side_ = 0;
+    std::vector<std::uint32_t> start_;  // of each bucket's entries, row by row
+    std::vector<Entry> entries_;        // bucket by bucket
+    std::vector<Entry> wide_;
+};
+
+// The grid of the triangle list last drawn with its vertices, made again when any triangulation
+// was edited since.
+struct KeptTriangleGrid {
+    const Cpp_TriangleList* triangles = nullptr;
+    const Cpp_VertexList* vertices = nullptr;
+    std::uint64_t edits = 0;
+    bool made = false;
+    TriangleGrid grid;
+};
+KeptTriangleGrid g_triangleGrid;
+const platform::StateReset g_triangleGridReset(platform::ResetPhase::PorePressure,
+                                               [] { g_triangleGrid = {}; });
+
+// The grid of the triangles, null when they cannot have one.
+const TriangleGrid* TriangleGridOf(const Cpp_TriangleList& triangles,
+                                   const Cpp_VertexList& vertices) {
+    const VertexGrid& points = VertexGridOf(vertices);
+    KeptTriangleGrid& kept = g_triangleGrid;
+    if (kept.triangles != &triangles || kept.vertices != &vertices ||
+        kept.edits != triangulation_edits::Count()) {
+        kept.made = kept.grid.Make(triangles, vertices, points);
+        kept.triangles = &triangles;
+        kept.vertices = &vertices;
+        kept.edits = triangulation_edits::Count();
+    }
+    return kept.made ? &kept.grid : nullptr;
+}
 
 // The triangle outlines in the view's picture, at the detail a pixel shows. An edge longer than
 // a pixel is drawn once (of two triangles sharing it, the one first in memory draws it). An edge
@@ -351,17 +511,75 @@ void DrawEdgesAtPixelDetail(platform::DeviceContext& dc, const Cpp_TriangleList&
     const auto mark = [&](std::size_t bit) { dots[bit >> 6] |= std::uint64_t{1} << (bit & 63); };
     // Every edge is written; only those to draw are kept (used moves on past them).
     std::size_t used = 0;
-    ends.resize(std::max<std::size_t>(ends.capacity(), 6 * 1024));
+    // (Its room is kept: the size grows by doubling as the walk needs, so that a strip does
+    // not fill the room a whole mesh took.)
+    ends.resize(6 * 1024);
     bool anyDot = false;
     const PixelMapping toPixel;
-    const bool tabled = vertices && pixels.Make(*vertices, toPixel, box);
+    // The three edges of a triangle of these pixels; bit i of owned: the triangle draws the edge
+    // from its vertex i to the next (of two triangles sharing an edge the one first in memory
+    // draws it).
+    const auto edges = [&](const platform::DevicePoint(&p)[3], unsigned owned) {
+        std::size_t c[3];
+        for (int k = 0; k < 3; ++k) c[k] = cell(p[k]);
+        if (used + 6 > ends.size()) ends.resize(ends.size() * 2);
+        for (int i = 0; i < 3; ++i) {
+            const int j = i == 2 ? 0 : i + 1;
+            const platform::DevicePoint& a = p[i];
+            const platform::DevicePoint& b = p[j];
+            const bool within = static_cast<unsigned>(a.x - b.x + 1) <= 2 &&
+                                static_cast<unsigned>(a.y - b.y + 1) <= 2;
+            mark(within ? c[i] : none);
+            mark(within ? c[j] : none);
+            anyDot |= within;
+            ends[used] = a;
+            ends[used + 1] = b;
+            used += 2 * (static_cast<unsigned>(!within) & (owned >> i) & 1u);
+        }
+    };
+    // The triangles near the page from their grid: their vertices' pixels are found where the
+    // grid keeps the vertices, close together, and the triangles far from the page are not
+    // visited. Without a grid, the walk goes over the list.
+    const TriangleGrid* grid = vertices ? TriangleGridOf(triangles, *vertices) : nullptr;
+    if (grid) {
+        const VertexGrid& points = VertexGridOf(*vertices);
+        const std::vector<VertexGrid::Entry>& at = points.Entries();
+        const int c0 = points.Column(box.xmin), c1 = points.Column(box.xmax);
+        const int r0 = points.Row(box.ymin), r1 = points.Row(box.ymax);
+        const auto place = [&](const VertexGrid::Entry& v) {
+            const platform::DevicePoint p = toPixel(v.x, v.y);
+            return VertexPixels::Place{static_cast<std::int16_t>(p.x),
+                                       static_cast<std::int16_t>(p.y),
+                                       (v.x < box.xmin ? 1u : 0u) | (v.x > box.xmax ? 2u : 0u) |
+                                           (v.y < box.ymin ? 4u : 0u) | (v.y > box.ymax ? 8u : 0u)};
+        };
+        // The pixel table of the vertices the triangles visited may have: those of the
+        // buckets around the box (in the grid's order, so close together).
+        static std::vector<VertexPixels::Place> table;
+        if (table.size() < at.size()) table.resize(at.size());
+        points.VisitBuckets(
+            c0 - 1, c1 + 1, r0 - 1, r1 + 1,
+            [&](std::uint32_t k, const VertexGrid::Entry& v) { table[k] = place(v); });
+        grid->Visit(c0, c1, r0, r1, [&](const TriangleGrid::Entry& e, bool wide) {
+            platform::DevicePoint p[3];
+            std::uint32_t side = ~0u;
+            for (int k = 0; k < 3; ++k) {
+                const VertexPixels::Place q = wide ? place(at[e.vertex[k]]) : table[e.vertex[k]];
+                p[k] = {q.x, q.y};
+                side &= q.side;
+            }
+            // All three beyond one side of the box: the triangle is out of view.
+            if (!side) edges(p, e.owned);
+        });
+    }
+    const bool tabled = !grid && vertices && pixels.Make(*vertices, toPixel, box);
     // The vertices of a triangle lie anywhere in memory: those of a triangle some places ahead
     // in the list (or their table entries) are fetched while this one is drawn, so that the
     // walk does not wait for each.
     constexpr int kAhead = 12;
-    const Cpp_Triangle* ahead = triangles.First();
+    const Cpp_Triangle* ahead = grid ? nullptr : triangles.First();
     for (int k = 0; k < kAhead && ahead; ++k) ahead = ahead->Next();
-    for (const Cpp_Triangle* t = triangles.First(); t; t = t->Next()) {
+    for (const Cpp_Triangle* t = grid ? nullptr : triangles.First(); t; t = t->Next()) {
         if (ahead) {
             for (short k = 1; k <= 3; ++k) {
                 const VertexPixels::Place* entry =
@@ -372,7 +590,6 @@ void DrawEdgesAtPixelDetail(platform::DeviceContext& dc, const Cpp_TriangleList&
         }
         if (!Complete(*t)) continue;
         platform::DevicePoint p[3];
-        std::size_t c[3];
         if (tabled) {
             std::uint32_t side = ~0u;
             for (short k = 1; k <= 3; ++k) {
@@ -386,24 +603,12 @@ void DrawEdgesAtPixelDetail(platform::DeviceContext& dc, const Cpp_TriangleList&
             if (!InView(*t, box)) continue;
             for (short k = 1; k <= 3; ++k) p[k - 1] = toPixel(t->Vertex(k)->X(), t->Vertex(k)->Y());
         }
-        for (int k = 0; k < 3; ++k) c[k] = cell(p[k]);
-        if (used + 6 > ends.size()) ends.resize(ends.size() * 2);
+        unsigned owned = 0;
         for (int i = 0; i < 3; ++i) {
-            const int j = i == 2 ? 0 : i + 1;
-            const platform::DevicePoint& a = p[i];
-            const platform::DevicePoint& b = p[j];
-            const bool within = static_cast<unsigned>(a.x - b.x + 1) <= 2 &&
-                                static_cast<unsigned>(a.y - b.y + 1) <= 2;
-            // Of two triangles sharing an edge the one first in memory draws it.
             const auto across = reinterpret_cast<std::uintptr_t>(t->GetNeighbour(i + 1));
-            const bool owned = (across == 0) | (across > reinterpret_cast<std::uintptr_t>(t));
-            mark(within ? c[i] : none);
-            mark(within ? c[j] : none);
-            anyDot |= within;
-            ends[used] = a;
-            ends[used + 1] = b;
-            used += (!within & owned) ? 2 : 0;
+            if (across == 0 || across > reinterpret_cast<std::uintptr_t>(t)) owned |= 1u << i;
         }
+        edges(p, owned);
     }
     ends.resize(used);
     std::vector<platform::DevicePoint> runs;
@@ -623,30 +828,6 @@ void DrawVertexLabelled(const Cpp_VERTEX& v) {
     }
 }
 
-namespace {
-
-// The grid of the vertex list last drawn in strips, made again when any triangulation (or
-// vertex list) was edited since.
-struct KeptVertexGrid {
-    const Cpp_VertexList* list = nullptr;
-    std::uint64_t edits = 0;
-    VertexGrid grid;
-};
-KeptVertexGrid g_vertexGrid;
-const platform::StateReset g_vertexGridReset(platform::ResetPhase::PorePressure,
-                                             [] { g_vertexGrid = {}; });
-
-const VertexGrid& VertexGridOf(const Cpp_VertexList& vertices) {
-    if (g_vertexGrid.list != &vertices || g_vertexGrid.edits != triangulation_edits::Count()) {
-        g_vertexGrid.grid.Make(vertices);
-        g_vertexGrid.list = &vertices;
-        g_vertexGrid.edits = triangulation_edits::Count();
-    }
-    return g_vertexGrid.grid;
-}
-
-}  // namespace
-
 void DrawAllVertices(const Cpp_VertexList& vertices) {
     platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
     if (!dc || !g_vertices.pens) return;
@@ -683,9 +864,13 @@ void DrawAllVertices(const Cpp_VertexList& vertices) {
     // The first point of each cell, by its place in the list (none: ~0).
     std::vector<std::uint32_t> first(detail ? static_cast<size_t>(columns) * rows : 0, ~0u);
     std::vector<double> xs, ys;
-    if (detail && DrawingUncoveredStrips()) {
-        // A strip: the vertices near it, met in the grid's order.
-        const Cpp_Graphics::WorldRect near = PageInWorld(page, pad);
+    // A strip, or a page showing a small part of the points whose grid is made already (a view
+    // zoomed in, scrolled before): the vertices near it, met in the grid's order.
+    const Cpp_Graphics::WorldRect near = PageInWorld(page, pad);
+    const bool gridMade =
+        g_vertexGrid.list == &vertices && g_vertexGrid.edits == triangulation_edits::Count() &&
+        (near.xmax - near.xmin) * (near.ymax - near.ymin) < 0.25 * g_vertexGrid.grid.Area();
+    if (detail && (DrawingUncoveredStrips() || gridMade)) {
         const VertexGrid& grid = VertexGridOf(vertices);
         grid.Visit(near.xmin, near.ymin, near.xmax, near.ymax, [&](const VertexGrid::Entry& v) {
             const std::ptrdiff_t k = cellAt(v.x, v.y);

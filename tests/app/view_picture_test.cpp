@@ -9,6 +9,7 @@
 #include "editing/line_point_tools.h"
 #include "editing/profile_tool.h"
 #include "frame_on_example.h"
+#include "graphics/axes.h"
 #include "graphics/graphics.h"
 #include "model/data_set.h"
 #include "porepressure/interpolation_data.h"
@@ -17,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <cmath>
 #include <random>
 #include <string>
 #include <tuple>
@@ -29,6 +31,20 @@ int Differing(const QImage& a, const QImage& b, const QRect& area) {
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             if (a.pixel(x, y) != b.pixel(x, y)) ++n;
+    return n;
+}
+// Pixels of the area in a whose colour b has neither at the same place nor next to it.
+int Unmatched(const QImage& a, const QImage& b, const QRect& area) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx)
+                    near = b.rect().contains(x + dx, y + dy) &&
+                           b.pixel(x + dx, y + dy) == a.pixel(x, y);
+            if (!near) ++n;
+        }
     return n;
 }
 template <class Base>
@@ -220,6 +236,47 @@ protected:
 TEST_F(DenseScrollOnFrame, StripsShowTheSamePointsAndMeshAsAWholeDrawing) {
     for (int notch : {120, -120})
         for (bool sideways : {false, true}) ScrollAndCompare(notch, sideways);
+}
+
+// Scrolling one way, notch after notch, each notch a new mapping, over the mesh zoomed in: the
+// strip each notch uncovers shows what a whole drawing at the new mapping shows there, the dense
+// mesh and its points included, pixel for pixel but where a figure cut at the strip's border is
+// set a pixel across or overlaps its neighbour the other way (such a pixel has its colour at or
+// next to it in the other picture, but for a few, and they are few). A strip that missed the
+// triangles or points along one of its sides, or drew the points of the wrong cells, differs in
+// a row of pixels with no match near them.
+TEST_F(DenseScrollOnFrame, EachStripOfAOneWayScrollIsTheWholeDrawingThere) {
+    for (int notch : {120, -120}) {
+        SCOPED_TRACE(notch);
+        const platform::DevicePoint middle = Cpp_Graphics::WorldToPixel(70.0, 10.0);
+        Cpp_Graphics::ZoomAtPixel(true, middle.x, middle.y);
+        Cpp_Graphics::ZoomAtPixel(true, middle.x, middle.y);
+        app::KeepShownWindow();
+        Redrawn();
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(k);
+            const double before = Cpp_Graphics::YOffset();
+            Wheel({450, 320}, notch, Qt::NoModifier);
+            view()->repaint();
+            const QImage moved = view()->Image().copy();
+            const int dy = static_cast<int>(std::lround(Cpp_Graphics::YOffset() - before));
+            ASSERT_NE(dy, 0);
+            // The uncovered rows within the axes' frame (its borders are the axes').
+            const platform::DeviceRect frame = Cpp_Axes::Frame().Normalized();
+            const QRect strip =
+                dy > 0 ? QRect(frame.left + 1, frame.top + 1, frame.Width() - 2, dy)
+                       : QRect(frame.left + 1, frame.bottom + dy, frame.Width() - 2, -dy - 1);
+            const QImage whole = Redrawn();
+            QImage white(whole.size(), whole.format());
+            white.fill(Qt::white);
+            EXPECT_GT(Differing(whole, white, strip), strip.width() * strip.height() / 10);
+            EXPECT_LT(Differing(moved, whole, strip), strip.width() * strip.height() / 40);
+            EXPECT_LT(Unmatched(moved, whole, strip), strip.width() / 50);
+            EXPECT_LT(Unmatched(whole, moved, strip), strip.width() / 50);
+        }
+        app::ZoomToExtents();
+        Redrawn();
+    }
 }
 
 }  // namespace

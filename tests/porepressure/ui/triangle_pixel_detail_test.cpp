@@ -4,12 +4,14 @@
 
 #include "graphics/level_of_detail.h"
 #include "platform/qt/image_dc.h"
+#include "platform/recording_dc.h"
 #include "porepressure/pp_drawing_fixture.h"
 #include "porepressure/triangulation_drawing.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <random>
@@ -157,6 +159,51 @@ TEST_F(TrianglePixelDetailTest, VertexTableLightsTheSamePixels) {
         EXPECT_GT(Differing(moved, plain), 1000);
         EXPECT_EQ(Differing(Drawn(mesh.triangles, true, list), moved), 0);
     }
+}
+
+// A part of the mesh in view (a view zoomed in, a strip a scroll uncovered) is drawn from the
+// triangles near it, found through a grid over them: the same segments (each edge longer than a
+// pixel once) and the same runs of pixels go to the device as from the walk over every triangle,
+// only in another order, wherever the view's edges fall among the grid's buckets, and with a mesh
+// much denser in one corner (triangles of very different sizes, some wider than a bucket).
+TEST_F(TrianglePixelDetailTest, APartOfTheMeshSendsTheLinesOfTheWalkOverEveryTriangle) {
+    // The lines sent, each as its two ends, sorted.
+    const auto sent = [](const Cpp_TriangleList& triangles, const Cpp_VertexList* vertices) {
+        platform::RecordingDeviceContext dc(566, 566);
+        Cpp_ScopedGraphicsDC current(dc, Cpp_Graphics::kOutputScreen);
+        Cpp_PixelDetail detail;
+        EXPECT_TRUE(Cpp_TriangleDrawing::BeginDrawing(TriangulationDrawOptions()));
+        Cpp_TriangleDrawing::DrawAll(triangles, vertices);
+        Cpp_TriangleDrawing::EndDrawing();
+        std::vector<std::vector<int>> lines;
+        for (const platform::DcRecord& r : dc.OfKind(platform::DcRecordKind::PolyPolyline))
+            for (const auto& line : r.lines)
+                lines.push_back({line[0].x, line[0].y, line[1].x, line[1].y});
+        std::sort(lines.begin(), lines.end());
+        // (An edit after: the mesh just sent is walked again, not sent again as it was kept.)
+        triangulation_edits::Note();
+        return lines;
+    };
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> corner(-10.0, 90.0), size(3.0, 40.0);
+    std::size_t lines = 0;
+    for (bool uneven : {false, true}) {
+        SCOPED_TRACE(uneven ? "uneven" : "even");
+        RandomMesh mesh(20000);
+        if (uneven)
+            for (Cpp_VERTEX* v = mesh.vertices.First(); v; v = v->Next())
+                v->SetXY(v->X() * v->X() / 100.0, v->Y() * v->Y() / 100.0);
+        mesh.triangles.InvalidateBounds();
+        for (int view = 0; view < 24; ++view) {
+            SCOPED_TRACE(view);
+            const double x = corner(random), y = corner(random), w = size(random);
+            FitSquare(x, x + w, y, y + w);
+            const auto walked = sent(mesh.triangles, nullptr);
+            lines += walked.size();
+            EXPECT_EQ(sent(mesh.triangles, &mesh.vertices), walked);
+        }
+    }
+    EXPECT_GT(lines, 48u * 1000u);
 }
 
 // The view's mesh is sent again as it was while nothing changed, and walked again after any
