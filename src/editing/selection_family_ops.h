@@ -143,32 +143,41 @@ void InterpolationInformation(const Cpp_Selection& item, platform::InfoWindowSer
 void ReinforcementInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
 
 // The tool dialog bars (selection_tool_bars.cpp).
-bool ConstructionLineBar(const Cpp_Selection& item);
+bool ConstructionPointBar(const Cpp_Selection& item);
+bool ConstructionSegmentBar(const Cpp_Selection& item);
 bool ConstructionCircleBar(const Cpp_Selection& item);
 bool ProfileLineBar(const Cpp_Selection& item);
 bool PiezometricLineBar(const Cpp_Selection& item);
-bool SlopeLineBar(const Cpp_Selection& item);
-bool InterpolationBar(const Cpp_Selection& item);
-bool DistributedLoadBar(const Cpp_Selection& item);
+bool SlopePointBar(const Cpp_Selection& item);
+bool SlopeSegmentBar(const Cpp_Selection& item);
+bool InterpolationPointBar(const Cpp_Selection& item);
+bool InterpolationNodeBar(const Cpp_Selection& item);
+bool LoadPointBar(const Cpp_Selection& item);
+bool LoadSegmentBar(const Cpp_Selection& item);
 bool LineLoadBar(const Cpp_Selection& item);
 bool GeogridBar(const Cpp_Selection& item);
 bool NailBar(const Cpp_Selection& item);
 bool ReinforcementBar(const Cpp_Selection& item);
-bool SlipSurfaceBar(const Cpp_Selection& item);
+bool NoncircularPointBar(const Cpp_Selection& item);
+bool SlipSurfaceSegmentBar(const Cpp_Selection& item);
 bool VariableCrackBar(const Cpp_Selection& item);
 bool RadiusDefinitionBar(const Cpp_Selection& item);
-bool CircleDefinitionBar(const Cpp_Selection& item);
+bool PrescribedRadiusBar(const Cpp_Selection& item);
+bool GridCornerBar(const Cpp_Selection& item);
+bool CircleCentreBar(const Cpp_Selection& item);
 bool IrregularTangentBar(const Cpp_Selection& item);
 
 // targetExists (selection_deletes.cpp).
-bool InterpolationTargetExists(const Cpp_Selection& item);
+bool InterpolationPointTargetExists(const Cpp_Selection& item);
+bool InterpolationNodeTargetExists(const Cpp_Selection& item);
 bool DistributedLoadTargetExists(const Cpp_Selection& item);
 bool LineLoadTargetExists(const Cpp_Selection& item);
 bool VariableCrackTargetExists(const Cpp_Selection& item);
 bool GeogridTargetExists(const Cpp_Selection& item);
 bool NailTargetExists(const Cpp_Selection& item);
 bool ConstructionCircleTargetExists(const Cpp_Selection& item);
-bool RadiusDefinitionTargetExists(const Cpp_Selection& item);
+bool DefinitionRadiusTargetExists(const Cpp_Selection& item);
+bool DefinitionTangentPointTargetExists(const Cpp_Selection& item);
 bool IrregularTangentTargetExists(const Cpp_Selection& item);
 bool SlipSurfaceTargetExists(const Cpp_Selection& item);
 
@@ -224,7 +233,8 @@ bool SlipSurfaceDeletePoint(const Cpp_Selection& item);
 bool SlopeLineDeletePoint(const Cpp_Selection& item);
 bool IrregularTangentDeletePoint(const Cpp_Selection& item);
 bool RadiusDefinitionDeletePoint(const Cpp_Selection& item);
-bool VariableCrackDeletePoint(const Cpp_Selection& item);
+bool VariableCrackPointDeletePoint(const Cpp_Selection& item);
+bool VariableWaterPointDeletePoint(const Cpp_Selection& item);
 
 // moveToXY (selection_item_edits.cpp).
 bool ConstructionLineMoveToXY(const Cpp_Selection& item, double x, double y);
@@ -256,7 +266,9 @@ bool GeogridChangeValue(const Cpp_Selection& item, int x, int y);
 // The material property table starts its drag (material_table_drag.cpp).
 bool MaterialTableChangeValue(const Cpp_Selection& item, int x, int y);
 bool NailChangeValue(const Cpp_Selection& item, int x, int y);
-bool CircleDefinitionChangeValue(const Cpp_Selection& item, int x, int y);
+bool GridCornerChangeValue(const Cpp_Selection& item, int x, int y);
+bool CircleCentreChangeValue(const Cpp_Selection& item, int x, int y);
+bool PrescribedRadiusChangeValue(const Cpp_Selection& item, int x, int y);
 bool RadiusDefinitionChangeValue(const Cpp_Selection& item, int x, int y);
 bool LineLoadChangeValue(const Cpp_Selection& item, int x, int y);
 
@@ -269,8 +281,14 @@ std::optional<bool> PiezometricLineNudge(Cpp_Selection& item, double dx, double 
                                          s_tagTypePointXY& to);
 std::optional<bool> ProfileLineNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
                                      s_tagTypePointXY& to);
-std::optional<bool> RadiusDefinitionNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
+std::optional<bool> DefinitionTangentPointNudge(Cpp_Selection& item, double dx, double dy,
+                                                bool& repaint, s_tagTypePointXY& to);
+std::optional<bool> DefinitionRadiusNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
                                           s_tagTypePointXY& to);
+std::optional<bool> DefinitionFixedPointNudge(Cpp_Selection& item, double dx, double dy,
+                                              bool& repaint, s_tagTypePointXY& to);
+std::optional<bool> DefinitionHorizontalTangentNudge(Cpp_Selection& item, double dx, double dy,
+                                                     bool& repaint, s_tagTypePointXY& to);
 std::optional<bool> IrregularTangentNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
                                           s_tagTypePointXY& to);
 std::optional<bool> ReinforcementNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
@@ -285,8 +303,14 @@ std::optional<bool> LineLoadNudge(Cpp_Selection& item, double dx, double dy, boo
                                   s_tagTypePointXY& to);
 std::optional<bool> VariableCrackNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
                                        s_tagTypePointXY& to);
-std::optional<bool> CircleDefinitionNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
-                                          s_tagTypePointXY& to);
+std::optional<bool> FixedPointNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
+                                    s_tagTypePointXY& to);
+std::optional<bool> CircleCentreNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
+                                      s_tagTypePointXY& to);
+std::optional<bool> GridCornerNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
+                                    s_tagTypePointXY& to);
+std::optional<bool> SearchGridNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
+                                    s_tagTypePointXY& to);
 
 // applyToolBarValues (selection_item_edits.cpp).
 bool ProfileLineApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
@@ -315,7 +339,9 @@ bool VariableCrackApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, 
                                      bool& modified);
 bool ConstructionCircleApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                                           bool& modified);
-bool CircleDefinitionApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
+bool GridCornerApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
+                                  bool& modified);
+bool PrescribedRadiusApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                                         bool& modified);
 bool IrregularTangentApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                                         bool& modified);
@@ -368,7 +394,8 @@ bool ProfileLineMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool ReinforcementMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool SlopeLineMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool IrregularTangentMoveByDistance(Cpp_Selection& item, bool& repaint);
-bool RadiusDefinitionMoveByDistance(Cpp_Selection& item, bool& repaint);
+bool DefinitionTangentPointMoveByDistance(Cpp_Selection& item, bool& repaint);
+bool DefinitionFixedPointMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool CircleDefinitionMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool LineLoadMoveByDistance(Cpp_Selection& item, bool& repaint);
 
@@ -379,12 +406,15 @@ bool PiezometricLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY
 bool ProfileLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool ReinforcementSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool SlopeLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
-bool RadiusDefinitionSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
+bool DefinitionTangentPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
+bool DefinitionFixedPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool IrregularTangentSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool InterpolationSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool DistributedLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool LineLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
-bool CircleDefinitionSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
+bool FixedPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
+bool CircleCentreSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
+bool GridCornerSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool VariableCrackSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 
 // moveToLine (two_step_edits.cpp): an answer, or none for the refresh of the moved item.
@@ -394,7 +424,9 @@ std::optional<bool> PiezometricLineMoveToLine(Cpp_Selection& item, const s_tagTy
 std::optional<bool> ProfileLineMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 std::optional<bool> SlopeLineMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 std::optional<bool> IrregularTangentMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
-std::optional<bool> RadiusDefinitionMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
+std::optional<bool> DefinitionTangentPointMoveToLine(Cpp_Selection& item,
+                                                     const s_tagTypePointXY& p);
+std::optional<bool> DefinitionFixedPointMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 std::optional<bool> ReinforcementMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 std::optional<bool> DistributedLoadMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 std::optional<bool> CircleDefinitionMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
