@@ -31,14 +31,23 @@ void NoText(const Cpp_Selection& item, std::string& text);
 
 // The one-line names (selection.cpp).
 void ClippedProfileName(const Cpp_Selection& item, std::string& text);
-void ProfileLineName(const Cpp_Selection& item, std::string& text);
-void PiezometricLineName(const Cpp_Selection& item, std::string& text);
+void ProfilePointName(const Cpp_Selection& item, std::string& text);
+void ProfileSegmentName(const Cpp_Selection& item, std::string& text);
+void ProfileLabelName(const Cpp_Selection& item, std::string& text);
+void MaterialLabelName(const Cpp_Selection& item, std::string& text);
+void MaterialRegionName(const Cpp_Selection& item, std::string& text);
+void PiezometricPointName(const Cpp_Selection& item, std::string& text);
+void PiezometricSegmentName(const Cpp_Selection& item, std::string& text);
+void PiezometricLabelName(const Cpp_Selection& item, std::string& text);
 void ConstructionLineName(const Cpp_Selection& item, std::string& text);
 void ConstructionCircleName(const Cpp_Selection& item, std::string& text);
 void SlopeLineName(const Cpp_Selection& item, std::string& text);
 void DistributedLoadName(const Cpp_Selection& item, std::string& text);
 void LineLoadName(const Cpp_Selection& item, std::string& text);
-void ReinforcementName(const Cpp_Selection& item, std::string& text);
+void ReinforcementPointName(const Cpp_Selection& item, std::string& text);
+void ReinforcementIntervalName(const Cpp_Selection& item, std::string& text);
+void LongitudinalForceName(const Cpp_Selection& item, std::string& text);
+void TransverseForceName(const Cpp_Selection& item, std::string& text);
 void NailName(const Cpp_Selection& item, std::string& text);
 void GeogridName(const Cpp_Selection& item, std::string& text);
 void CircleDefinitionName(const Cpp_Selection& item, std::string& text);
@@ -46,29 +55,56 @@ void SlipSurfaceName(const Cpp_Selection& item, std::string& text);
 void RadiusDefinitionName(const Cpp_Selection& item, std::string& text);
 void ComputedCrackName(const Cpp_Selection& item, std::string& text);
 void InterpolationName(const Cpp_Selection& item, std::string& text);
-void ResultsName(const Cpp_Selection& item, std::string& text);
+void CriticalPointName(const Cpp_Selection& item, std::string& text);
+void CriticalSegmentName(const Cpp_Selection& item, std::string& text);
+void ThrustLineName(const Cpp_Selection& item, std::string& text);
+void TotalStressName(const Cpp_Selection& item, std::string& text);
+void PorePressureName(const Cpp_Selection& item, std::string& text);
+void EffectiveStressName(const Cpp_Selection& item, std::string& text);
+void SliceName(const Cpp_Selection& item, std::string& text);
+void SliceBoundaryName(const Cpp_Selection& item, std::string& text);
 void MaterialTableName(const Cpp_Selection& item, std::string& text);
 
 // The status-line prompts (selection_prompt.cpp).
 void ClippedProfilePrompt(const Cpp_Selection& item, std::string& text);
-void ProfileLinePrompt(const Cpp_Selection& item, std::string& text);
-void PiezometricLinePrompt(const Cpp_Selection& item, std::string& text);
+void ProfilePointPrompt(const Cpp_Selection& item, std::string& text);
+void ProfileSegmentPrompt(const Cpp_Selection& item, std::string& text);
+void ProfileLabelPrompt(const Cpp_Selection& item, std::string& text);
+void MaterialLabelPrompt(const Cpp_Selection& item, std::string& text);
+void MaterialRegionPrompt(const Cpp_Selection& item, std::string& text);
+void PiezometricPointPrompt(const Cpp_Selection& item, std::string& text);
+void PiezometricSegmentPrompt(const Cpp_Selection& item, std::string& text);
+void PiezometricLabelPrompt(const Cpp_Selection& item, std::string& text);
 void ConstructionLinePrompt(const Cpp_Selection& item, std::string& text);
 void ConstructionCirclePrompt(const Cpp_Selection& item, std::string& text);
 void SlopeLinePrompt(const Cpp_Selection& item, std::string& text);
 void DistributedLoadPrompt(const Cpp_Selection& item, std::string& text);
 void LineLoadPrompt(const Cpp_Selection& item, std::string& text);
 void ReinforcementPrompt(const Cpp_Selection& item, std::string& text);
-void CircleDefinitionPrompt(const Cpp_Selection& item, std::string& text);
+void FixedPointPrompt(const Cpp_Selection& item, std::string& text);
+void HorizontalTangentPrompt(const Cpp_Selection& item, std::string& text);
+void PrescribedRadiusPrompt(const Cpp_Selection& item, std::string& text);
+void GridCornerPrompt(const Cpp_Selection& item, std::string& text);
+void SearchGridPrompt(const Cpp_Selection& item, std::string& text);
+void CircleCentrePrompt(const Cpp_Selection& item, std::string& text);
 void SlipSurfacePrompt(const Cpp_Selection& item, std::string& text);
 void RadiusDefinitionPrompt(const Cpp_Selection& item, std::string& text);
 void InterpolationPrompt(const Cpp_Selection& item, std::string& text);
-void ResultsPrompt(const Cpp_Selection& item, std::string& text);
+void InterpolationTrianglePrompt(const Cpp_Selection& item, std::string& text);
+void CriticalCentrePrompt(const Cpp_Selection& item, std::string& text);
+void CriticalPointPrompt(const Cpp_Selection& item, std::string& text);
+void CriticalSegmentPrompt(const Cpp_Selection& item, std::string& text);
+void SlicePrompt(const Cpp_Selection& item, std::string& text);
+void ThrustLinePrompt(const Cpp_Selection& item, std::string& text);
+void ScaleBarPrompt(const Cpp_Selection& item, std::string& text);
 void MaterialTablePrompt(const Cpp_Selection& item, std::string& text);
 
 // The tool tips (selection_tooltip.cpp).
 bool ClippedProfileTip(const Cpp_Selection& item, std::string& text);
-bool ProfileLineTip(const Cpp_Selection& item, std::string& text);
+bool ProfilePointToolTip(const Cpp_Selection& item, std::string& text);
+bool ProfileSegmentToolTip(const Cpp_Selection& item, std::string& text);
+bool MaterialRegionToolTip(const Cpp_Selection& item, std::string& text);
+bool ProfileLabelToolTip(const Cpp_Selection& item, std::string& text);
 bool PiezometricLineTip(const Cpp_Selection& item, std::string& text);
 bool ConstructionLineTip(const Cpp_Selection& item, std::string& text);
 bool ConstructionCircleTip(const Cpp_Selection& item, std::string& text);
@@ -102,24 +138,48 @@ bool ConstructionLinePage(const Cpp_Selection& item, selection_page::Page& page,
                           Cpp_NameValueList& list);
 bool ConstructionCirclePage(const Cpp_Selection& item, selection_page::Page& page,
                             Cpp_NameValueList& list);
-bool ProfileLinePage(const Cpp_Selection& item, selection_page::Page& page,
-                     Cpp_NameValueList& list);
+bool ProfilePointPage(const Cpp_Selection& item, selection_page::Page& page,
+                      Cpp_NameValueList& list);
+bool ProfileSegmentPage(const Cpp_Selection& item, selection_page::Page& page,
+                        Cpp_NameValueList& list);
+bool ProfileLabelPage(const Cpp_Selection& item, selection_page::Page& page,
+                      Cpp_NameValueList& list);
+bool MaterialLabelPage(const Cpp_Selection& item, selection_page::Page& page,
+                       Cpp_NameValueList& list);
+bool MaterialRegionPage(const Cpp_Selection& item, selection_page::Page& page,
+                        Cpp_NameValueList& list);
 bool PiezometricLinePage(const Cpp_Selection& item, selection_page::Page& page,
                          Cpp_NameValueList& list);
 bool SlopeLinePage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
 bool DistributedLoadPage(const Cpp_Selection& item, selection_page::Page& page,
                          Cpp_NameValueList& list);
 bool LineLoadPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
-bool CircleDefinitionPage(const Cpp_Selection& item, selection_page::Page& page,
+bool PrescribedRadiusPage(const Cpp_Selection& item, selection_page::Page& page,
                           Cpp_NameValueList& list);
+bool FixedPointPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
+bool HorizontalTangentPage(const Cpp_Selection& item, selection_page::Page& page,
+                           Cpp_NameValueList& list);
+bool CircleCentrePage(const Cpp_Selection& item, selection_page::Page& page,
+                      Cpp_NameValueList& list);
+bool GridCornerPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
+bool SearchGridPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
 bool IrregularTangentPage(const Cpp_Selection& item, selection_page::Page& page,
                           Cpp_NameValueList& list);
 bool SlipSurfacePage(const Cpp_Selection& item, selection_page::Page& page,
                      Cpp_NameValueList& list);
 bool MaterialTablePage(const Cpp_Selection& item, selection_page::Page& page,
                        Cpp_NameValueList& list);
-bool ComputedCrackPage(const Cpp_Selection& item, selection_page::Page& page,
-                       Cpp_NameValueList& list);
+bool CrackPointPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
+bool CrackBottomPage(const Cpp_Selection& item, selection_page::Page& page,
+                     Cpp_NameValueList& list);
+bool CrackWaterSurfacePage(const Cpp_Selection& item, selection_page::Page& page,
+                           Cpp_NameValueList& list);
+bool ContoursPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
+bool ResultsFactorTextPage(const Cpp_Selection& item, selection_page::Page& page,
+                           Cpp_NameValueList& list);
+bool SearchTrianglesPage(const Cpp_Selection& item, selection_page::Page& page,
+                         Cpp_NameValueList& list);
+bool ScaleBarPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
 bool ResultsPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
 bool ReinforcementPage(const Cpp_Selection& item, selection_page::Page& page,
                        Cpp_NameValueList& list);

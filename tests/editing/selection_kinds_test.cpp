@@ -19,8 +19,8 @@ using namespace selection_flags;
 TEST(SelectionKindsTest, EveryRowIsCompleteForWhatItsFlagsPromise) {
     for (const s_SelectionKindRow& row : SelectionKindRows()) {
         SCOPED_TRACE("kind " + std::to_string(row.kind));
-        const s_SelectionFamilyOps& ops = SelectionFamilyOps(row.family);
-        EXPECT_EQ(ops.family, row.family);
+        EXPECT_EQ(SelectionFamilyOps(row.family).family, row.family);
+        const s_SelectionKindOps& ops = SelectionKindOps(row.kind);
         // A kind that is listed gets a name, unless it is one of the kinds without texts.
         if (row.family != e_SelectionFamily::Unnamed &&
             row.family != e_SelectionFamily::Unrecognized) {
@@ -105,6 +105,21 @@ using Dk = e_DeleteKey;
 #define OP(field) #field, [](const s_SelectionKindOps& ops) { return ops.field != nullptr; }
 
 const s_OperationCheck kOperations[] = {
+    // A kind that is listed gets a name, unless it is one of the kinds without texts; the
+    // unrecognized kind has no texts at all.
+    {OP(name),
+     [](const s_SelectionKindRow& r) {
+         return !r.name && r.family != e_SelectionFamily::Unrecognized;
+     },
+     [](const s_SelectionKindRow& r) { return r.family != e_SelectionFamily::Unrecognized; }},
+    {OP(prompt), Never,
+     [](const s_SelectionKindRow& r) { return r.family != e_SelectionFamily::Unrecognized; }},
+    {OP(toolTip), Never,
+     [](const s_SelectionKindRow& r) { return r.family != e_SelectionFamily::Unrecognized; }},
+    {OP(page), [](const s_SelectionKindRow& r) { return r.family == e_SelectionFamily::Unnamed; },
+     [](const s_SelectionKindRow& r) { return r.family != e_SelectionFamily::Unrecognized; }},
+    {OP(information), Never,
+     [](const s_SelectionKindRow& r) { return r.family != e_SelectionFamily::Unrecognized; }},
     {OP(bar),
      [](const s_SelectionKindRow& r) {
          return !MenuIn(r, {Mn::None, Mn::Information, Mn::LineSegment});
