@@ -1,6 +1,7 @@
 #pragma once
-// The operations of each selected-item family, one function per family and operation. Each
-// handles only its own family's kinds; the kind table (selection_kinds.cpp) holds them.
+// The functions of the selected-item kinds' operations, grouped by family and operation. A
+// function does one thing for the kinds whose row in kKindOps (selection_kinds.cpp) names it;
+// kinds that differ in more than a detail have functions of their own (no switch over kinds).
 
 #include "core/point_xy.h"
 #include "editing/selection_ref.h"
