@@ -119,9 +119,7 @@ Cpp_Selection AnalysisRecord(Cpp_Kliven4DataSet* ds, const s_AnalysisHit& hit) {
     r.x = hit.point.x;
     r.y = hit.point.y;
     r.index = hit.index;
-    const s_SelectionKindRow* row = FindSelectionKind(hit.kind);
-    if (const auto op = row ? SelectionFamilyOps(row->family).analysisRecord : nullptr)
-        op(a, hit, r);
+    if (const auto op = SelectionKindOps(hit.kind).analysisRecord) op(a, hit, r);
     Cpp_Selection s;
     s.SetFromValues(ds, 0, hit.kind, r);
     return s;

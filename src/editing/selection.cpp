@@ -189,7 +189,7 @@ void Cpp_Selection::SetFromValues(Cpp_Kliven4DataSet* dataSet, int stage, int ki
 
 bool Cpp_Selection::GetName(std::string& text) const {
     const s_SelectionKindRow* row = FindSelectionKind(type_);
-    const SelectionTextOp name = row ? SelectionFamilyOps(row->family).name : nullptr;
+    const SelectionTextOp name = SelectionKindOps(type_).name;
     if (row && row->name)
         text = row->name;
     else if (name)
@@ -251,51 +251,51 @@ void ClippedProfileName(const Cpp_Selection& item, std::string& text) {
         Format(text, "Profile line %1ld", NumberOfLine(r.ref1));
 }
 
-void ProfileLineName(const Cpp_Selection& item, std::string& text) {
+void ProfilePointName(const Cpp_Selection& item, std::string& text) {
     const s_SelectionReferences& r = item.GetItemReferences();
-    switch (item.GetType()) {
-    case SEL_PROFILE_POINT:
-        Format(text, "Profile pt. %1ld (line %1ld)", NumberOfNode(r.ref2), NumberOfLine(r.ref1));
-        break;
-    case SEL_PROFILE_SEGMENT:
-        Format(text, "Profile line %1ld (segment %1ld)", NumberOfLine(r.ref1),
-               NumberOfNode(r.ref2));
-        break;
-    case SEL_PROFILE_LABEL:
-        Format(text, "Number label for profile line %1ld", NumberOfLine(r.ref1));
-        break;
-    case SEL_MATERIAL_LABEL:
-        Format(text, "Mat'l number for profile line: %1ld", NumberOfLine(r.ref1));
-        break;
-    case SEL_MATERIAL_REGION: {
-        const auto* line = r.ref1.Get<const Cpp_ProfileLine>();
-        if (line && line->GetMaterialNumber() != 0)
-            Format(text, "Region of mat'l No. %1ld, for profile line: %1ld",
-                   static_cast<long>(line->GetMaterialNumber()), NumberOfLine(line));
-        else
-            Format(text, "Region of material for profile line: %1ld", NumberOfLine(line));
-        break;
-    }
-    default: break;
-    }
+    Format(text, "Profile pt. %1ld (line %1ld)", NumberOfNode(r.ref2), NumberOfLine(r.ref1));
+}
+
+void ProfileSegmentName(const Cpp_Selection& item, std::string& text) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    Format(text, "Profile line %1ld (segment %1ld)", NumberOfLine(r.ref1), NumberOfNode(r.ref2));
+}
+
+void ProfileLabelName(const Cpp_Selection& item, std::string& text) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    Format(text, "Number label for profile line %1ld", NumberOfLine(r.ref1));
+}
+
+void MaterialLabelName(const Cpp_Selection& item, std::string& text) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    Format(text, "Mat'l number for profile line: %1ld", NumberOfLine(r.ref1));
+}
+
+void MaterialRegionName(const Cpp_Selection& item, std::string& text) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    const auto* line = r.ref1.Get<const Cpp_ProfileLine>();
+    if (line && line->GetMaterialNumber() != 0)
+        Format(text, "Region of mat'l No. %1ld, for profile line: %1ld",
+               static_cast<long>(line->GetMaterialNumber()), NumberOfLine(line));
+    else
+        Format(text, "Region of material for profile line: %1ld", NumberOfLine(line));
 }
 
 // No line is marked as a phreatic surface.
-void PiezometricLineName(const Cpp_Selection& item, std::string& text) {
+void PiezometricPointName(const Cpp_Selection& item, std::string& text) {
     const s_SelectionReferences& r = item.GetItemReferences();
-    switch (item.GetType()) {
-    case SEL_PIEZOMETRIC_POINT:
-        Format(text, "Piezometric line pt. %1ld (line %1ld)", NumberOfNode(r.ref2),
-               NumberOfLine(r.ref1));
-        break;
-    case SEL_PIEZOMETRIC_SEGMENT:
-        Format(text, "Piezometric line %1ld", NumberOfLine(r.ref1));
-        break;
-    case SEL_PIEZOMETRIC_LABEL:
-        Format(text, "Number label for piezometric line %1ld", NumberOfLine(r.ref1));
-        break;
-    default: break;
-    }
+    Format(text, "Piezometric line pt. %1ld (line %1ld)", NumberOfNode(r.ref2),
+           NumberOfLine(r.ref1));
+}
+
+void PiezometricSegmentName(const Cpp_Selection& item, std::string& text) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    Format(text, "Piezometric line %1ld", NumberOfLine(r.ref1));
+}
+
+void PiezometricLabelName(const Cpp_Selection& item, std::string& text) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    Format(text, "Number label for piezometric line %1ld", NumberOfLine(r.ref1));
 }
 
 void ConstructionLineName(const Cpp_Selection& item, std::string& text) {
@@ -339,31 +339,31 @@ void LineLoadName(const Cpp_Selection& item, std::string& text) {
                load->inclination);
 }
 
-void ReinforcementName(const Cpp_Selection& item, std::string& text) {
+void ReinforcementPointName(const Cpp_Selection& item, std::string& text) {
     const s_SelectionReferences& r = item.GetItemReferences();
-    switch (item.GetType()) {
-    case SEL_REINFORCEMENT_POINT: {
-        const auto* point = r.ref2.Get<const Cpp_ReinforcementPoint>();
-        if (!point) break;
-        Format(text,
-               "Reinforce. point %1ld, Line %1ld - X: %1.2f, Y: %1.2f, F(Long): %1.2e, "
-               "F(Trans): %1.2e",
-               static_cast<long>(point->Number()), NumberOfLine(r.ref1), point->X(), point->Y(),
-               point->longitudinalForce, point->transverseForce);
-        break;
-    }
-    case SEL_REINFORCEMENT_INTERVAL:
-        Format(text, "Reinforce. line %1ld (interval %1ld)", NumberOfLine(r.ref1),
-               NumberOfNode(r.ref2));
-        break;
-    case SEL_LONGITUDINAL_FORCE:
-        Format(text, "Long. rein. force interval %1ld", NumberOfLine(r.ref1));
-        break;
-    case SEL_TRANSVERSE_FORCE:
-        Format(text, "Trans. rein. force interval %1ld", NumberOfLine(r.ref1));
-        break;
-    default: break;
-    }
+    const auto* point = r.ref2.Get<const Cpp_ReinforcementPoint>();
+    if (!point) return;
+    Format(text,
+           "Reinforce. point %1ld, Line %1ld - X: %1.2f, Y: %1.2f, F(Long): %1.2e, "
+           "F(Trans): %1.2e",
+           static_cast<long>(point->Number()), NumberOfLine(r.ref1), point->X(), point->Y(),
+           point->longitudinalForce, point->transverseForce);
+}
+
+void ReinforcementIntervalName(const Cpp_Selection& item, std::string& text) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    Format(text, "Reinforce. line %1ld (interval %1ld)", NumberOfLine(r.ref1),
+           NumberOfNode(r.ref2));
+}
+
+void LongitudinalForceName(const Cpp_Selection& item, std::string& text) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    Format(text, "Long. rein. force interval %1ld", NumberOfLine(r.ref1));
+}
+
+void TransverseForceName(const Cpp_Selection& item, std::string& text) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    Format(text, "Trans. rein. force interval %1ld", NumberOfLine(r.ref1));
 }
 
 void NailName(const Cpp_Selection& item, std::string& text) {
@@ -453,26 +453,48 @@ void ComputedCrackName(const Cpp_Selection& item, std::string& text) {
 }
 
 // The kinds without a fixed name: the shear surface, the slices and their stresses.
-void ResultsName(const Cpp_Selection& item, std::string& text) {
+void CriticalPointName(const Cpp_Selection& item, std::string& text) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    Format(text, "Critical shear surface pt. %1ld", static_cast<long>(r.index));
+}
+
+void CriticalSegmentName(const Cpp_Selection& item, std::string& text) {
     const s_SelectionReferences& r = item.GetItemReferences();
     const int slice = static_cast<int>(r.number1);
-    switch (item.GetType()) {
-    case SEL_CRITICAL_POINT:
-        Format(text, "Critical shear surface pt. %1ld", static_cast<long>(r.index));
-        break;
-    case SEL_CRITICAL_SEGMENT:
-        Format(text, "Critical shear surface segment (slice): %1d", slice);
-        break;
-    case SEL_THRUST_LINE: Format(text, "Line of thrust - slice %1ld", r.number1); break;
-    case SEL_TOTAL_STRESS: Format(text, "Total stress distrib. (slice: %1d)", slice); break;
-    case SEL_PORE_PRESSURE: Format(text, "Pore pressure distrib. (slice: %1d)", slice); break;
-    case SEL_EFFECTIVE_STRESS: Format(text, "Effective stress distrib. (slice: %1d)", slice); break;
-    case SEL_SLICE: Format(text, "Slice %1ld", r.number1); break;
-    case SEL_SLICE_BOUNDARY:
-        Format(text, "Slice boundary between slices %1ld & %1ld", r.number1, r.number1 + 1);
-        break;
-    default: break;
-    }
+    Format(text, "Critical shear surface segment (slice): %1d", slice);
+}
+
+void ThrustLineName(const Cpp_Selection& item, std::string& text) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    Format(text, "Line of thrust - slice %1ld", r.number1);
+}
+
+void TotalStressName(const Cpp_Selection& item, std::string& text) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    const int slice = static_cast<int>(r.number1);
+    Format(text, "Total stress distrib. (slice: %1d)", slice);
+}
+
+void PorePressureName(const Cpp_Selection& item, std::string& text) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    const int slice = static_cast<int>(r.number1);
+    Format(text, "Pore pressure distrib. (slice: %1d)", slice);
+}
+
+void EffectiveStressName(const Cpp_Selection& item, std::string& text) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    const int slice = static_cast<int>(r.number1);
+    Format(text, "Effective stress distrib. (slice: %1d)", slice);
+}
+
+void SliceName(const Cpp_Selection& item, std::string& text) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    Format(text, "Slice %1ld", r.number1);
+}
+
+void SliceBoundaryName(const Cpp_Selection& item, std::string& text) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    Format(text, "Slice boundary between slices %1ld & %1ld", r.number1, r.number1 + 1);
 }
 
 void MaterialTableName(const Cpp_Selection& item, std::string& text) {

@@ -5,10 +5,11 @@
 //
 // A record never owns what it points to and is valid only while those entities exist.
 //
-// Kind codes run from 2 to 150 (see e_SelectionKind); codes without a kind read
-// "Unrecognized item".
+// Kind codes run from 2 to 150 (e_SelectionKind, core/selection_kind_ids.h); codes without a
+// kind read "Unrecognized item".
 
 #include "core/point_xy.h"
+#include "core/selection_kind_ids.h"
 #include "editing/selection_ref.h"
 
 #include <string>
@@ -20,98 +21,6 @@ class Cpp_NameValueList;
 namespace platform {
 class DeviceContext;
 }
-
-enum e_SelectionKind : int {
-    SEL_PROFILE_POINT_CLIPPED = 2,
-    SEL_PROFILE_SEGMENT_CLIPPED = 4,
-    SEL_RESULTS_FACTOR_TEXT = 6,
-    SEL_PRESCRIBED_RADIUS = 7,
-    SEL_CONSTRUCTION_SEGMENT = 8,
-    SEL_CONSTRUCTION_POINT = 9,
-    SEL_CONSTRUCTION_CIRCLE = 10,
-    SEL_CP_NODE = 12,
-    SEL_CP_POINT = 14,
-    SEL_CP_TRIANGLE = 16,
-    SEL_CRACK_WATER_FORCE = 18,
-    SEL_CRACK_BOTTOM = 20,
-    SEL_CRACK_POINT = 22,
-    SEL_CRACK_WATER_SURFACE = 24,
-    SEL_CRACK_WATER_POINT = 26,
-    SEL_EARTH_PRESSURE_FORCE = 27,
-    SEL_CRITICAL_CENTRE = 28,
-    SEL_CRITICAL_POINT = 30,
-    SEL_CRITICAL_SEGMENT = 32,
-    SEL_LOAD_POINT = 36,
-    SEL_LOAD_SEGMENT = 37,
-    SEL_NORMAL_LOAD_INTERVAL = 38,
-    SEL_SHEAR_LOAD_INTERVAL = 39,
-    SEL_FIXED_POINT = 40,
-    SEL_GEOGRID_HEAD = 41,
-    SEL_GEOGRID_END = 42,
-    SEL_GEOGRID_LAYER = 43,
-    SEL_UNNAMED_44 = 44,
-    SEL_GRID_CORNER = 46,
-    SEL_SEARCH_GRID = 48,
-    SEL_HORIZONTAL_TANGENT = 52,
-    SEL_CIRCLE_CENTRE = 53,
-    SEL_NONCIRCULAR_POINT = 54,
-    SEL_SLIP_SURFACE_SEGMENT = 55,
-    SEL_VARIABLE_CRACK_POINT = 56,
-    SEL_VARIABLE_CRACK_SEGMENT = 57,
-    SEL_VARIABLE_WATER_POINT = 58,
-    SEL_VARIABLE_WATER_SEGMENT = 59,
-    SEL_UNNAMED_60 = 60,
-    SEL_LINE_LOAD = 62,
-    SEL_LINE_LOAD_DRAWN = 64,
-    SEL_THRUST_LINE = 66,
-    SEL_MATERIAL_LABEL = 68,
-    SEL_TABLE_LINES = 70,
-    SEL_TABLE_TEXT = 71,
-    SEL_MATERIAL_REGION = 72,
-    SEL_NAIL_HEAD = 74,
-    SEL_NAIL_END = 75,
-    SEL_NAIL_BAR = 76,
-    SEL_PIEZOMETRIC_POINT = 78,
-    SEL_PIEZOMETRIC_SEGMENT = 80,
-    SEL_PIEZOMETRIC_LABEL = 82,
-    SEL_PROFILE_POINT = 84,
-    SEL_PROFILE_SEGMENT = 86,
-    SEL_PROFILE_LABEL = 88,
-    SEL_PRESSURE_NODE = 90,
-    SEL_PRESSURE_TRIANGLE = 91,
-    SEL_PRESSURE_POINT = 92,
-    SEL_DEFINITION_RADIUS = 93,
-    SEL_DEFINITION_FIXED_POINT = 94,
-    SEL_DEFINITION_HORIZONTAL_TANGENT = 95,
-    SEL_DEFINITION_TANGENT_POINT = 96,
-    SEL_DEFINITION_TANGENT_SEGMENT = 97,
-    SEL_REINFORCEMENT_POINT = 98,
-    SEL_REINFORCEMENT_INTERVAL = 100,
-    SEL_LONGITUDINAL_FORCE = 102,
-    SEL_TRANSVERSE_FORCE = 104,
-    SEL_RSUBU_NODE = 106,
-    SEL_RSUBU_POINT = 108,
-    SEL_RSUBU_TRIANGLE = 109,
-    SEL_RESULTS_ITEM = 110,
-    SEL_SCALE_BAR = 112,
-    SEL_CONTOURS = 114,
-    SEL_SEARCH_TRIANGLES = 116,
-    SEL_TOTAL_STRESS = 118,
-    SEL_PORE_PRESSURE = 120,
-    SEL_EFFECTIVE_STRESS = 122,
-    SEL_SLICE = 128,
-    SEL_SLICE_BOUNDARY = 130,
-    SEL_SLOPE_POINT = 132,
-    SEL_SLOPE_SEGMENT = 134,
-    SEL_STRENGTH_NODE = 136,
-    SEL_STRENGTH_POINT = 138,
-    SEL_STRENGTH_TRIANGLE = 140,
-    SEL_TANGENT_POINT = 142,
-    SEL_TANGENT_SEGMENT = 144,
-    SEL_UNIT_WEIGHT_NODE = 146,
-    SEL_UNIT_WEIGHT_POINT = 148,
-    SEL_UNIT_WEIGHT_TRIANGLE = 150,
-};
 
 // The references of a record, read per kind:
 // - ref1..ref3: entities (a line, a point node, a load, a definition, ...);

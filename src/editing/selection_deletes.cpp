@@ -250,237 +250,95 @@ bool Cpp_Selection::TargetExists() const {
         }
         return !r.ref2 || line->ContainsPoint(r.ref2.Get<const Cpp_PointXY>());
     }
-    const s_SelectionKindRow* row = FindSelectionKind(type_);
-    if (const auto op = row ? SelectionFamilyOps(row->family).targetExists : nullptr)
-        return op(*this);
+    if (const auto op = SelectionKindOps(type_).targetExists) return op(*this);
     return true;
 }
 
 namespace selection_family {
 
-bool InterpolationTargetExists(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_CP_POINT:
-    case SEL_PRESSURE_POINT:
-    case SEL_RSUBU_POINT:
-    case SEL_STRENGTH_POINT: return InterpolationPointIndex(item) >= 0;
-    case SEL_CP_NODE:
-    case SEL_CP_TRIANGLE:
-    case SEL_PRESSURE_NODE:
-    case SEL_PRESSURE_TRIANGLE:
-    case SEL_RSUBU_NODE:
-    case SEL_RSUBU_TRIANGLE:
-    case SEL_STRENGTH_NODE:
-    case SEL_STRENGTH_TRIANGLE: return InterpolationSetOf(item) != nullptr;
-    default: return true;
-    }
+bool InterpolationPointTargetExists(const Cpp_Selection& item) {
+    return InterpolationPointIndex(item) >= 0;
 }
 
-bool DistributedLoadTargetExists(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_LOAD_POINT:
-    case SEL_LOAD_SEGMENT: return LoadPointIndex(item) >= 0;
-    default: return true;
-    }
+bool InterpolationNodeTargetExists(const Cpp_Selection& item) {
+    return InterpolationSetOf(item) != nullptr;
 }
 
-bool LineLoadTargetExists(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_LINE_LOAD:
-    case SEL_LINE_LOAD_DRAWN: return LineLoadOf(item) != nullptr;
-    default: return true;
-    }
-}
+bool DistributedLoadTargetExists(const Cpp_Selection& item) { return LoadPointIndex(item) >= 0; }
 
-bool VariableCrackTargetExists(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_VARIABLE_CRACK_POINT:
-    case SEL_VARIABLE_CRACK_SEGMENT:
-    case SEL_VARIABLE_WATER_POINT:
-    case SEL_VARIABLE_WATER_SEGMENT: return CrackPointOf(item) != nullptr;
-    default: return true;
-    }
-}
+bool LineLoadTargetExists(const Cpp_Selection& item) { return LineLoadOf(item) != nullptr; }
+
+bool VariableCrackTargetExists(const Cpp_Selection& item) { return CrackPointOf(item) != nullptr; }
 
 bool GeogridTargetExists(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_GEOGRID_HEAD:
-    case SEL_GEOGRID_END:
-    case SEL_GEOGRID_LAYER:
-        return ds && Holds(ds->Geogrids()->GetIndividualGeogridList().Geogrids(),
-                           r.ref1.Get<const Cpp_Geogrid>());
-    default: return true;
-    }
+    const s_SelectionReferences& r = item.GetItemReferences();
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    return ds && Holds(ds->Geogrids()->GetIndividualGeogridList().Geogrids(),
+                       r.ref1.Get<const Cpp_Geogrid>());
 }
 
 bool NailTargetExists(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_NAIL_HEAD:
-    case SEL_NAIL_END:
-    case SEL_NAIL_BAR:
-        return ds && Holds(ds->SoilNails()->GetIndividualNailList().Nails(),
-                           r.ref1.Get<const Cpp_IndividualNail>());
-    default: return true;
-    }
+    const s_SelectionReferences& r = item.GetItemReferences();
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    return ds && Holds(ds->SoilNails()->GetIndividualNailList().Nails(),
+                       r.ref1.Get<const Cpp_IndividualNail>());
 }
 
 bool ConstructionCircleTargetExists(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_CONSTRUCTION_CIRCLE:
-        return Holds(GetConstructionCircleList().Circles(),
-                     r.ref2.Get<const Cpp_ConstructionCircle>());
-    default: return true;
-    }
+    const s_SelectionReferences& r = item.GetItemReferences();
+    return Holds(GetConstructionCircleList().Circles(), r.ref2.Get<const Cpp_ConstructionCircle>());
 }
 
-bool RadiusDefinitionTargetExists(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_DEFINITION_RADIUS:
-    case SEL_DEFINITION_FIXED_POINT:
-    case SEL_DEFINITION_HORIZONTAL_TANGENT: return RadiusDefinitionOf(item) != nullptr;
-    case SEL_DEFINITION_TANGENT_POINT:
-    case SEL_DEFINITION_TANGENT_SEGMENT: return TangentLineOf(item, index) != nullptr;
-    default: return true;
-    }
+bool DefinitionRadiusTargetExists(const Cpp_Selection& item) {
+    return RadiusDefinitionOf(item) != nullptr;
+}
+
+bool DefinitionTangentPointTargetExists(const Cpp_Selection& item) {
+    int index = 0;
+    return TangentLineOf(item, index) != nullptr;
 }
 
 bool IrregularTangentTargetExists(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_TANGENT_POINT:
-    case SEL_TANGENT_SEGMENT: return TangentLineOf(item, index) != nullptr;
-    default: return true;
-    }
+    int index = 0;
+    return TangentLineOf(item, index) != nullptr;
 }
 
 bool SlipSurfaceTargetExists(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_NONCIRCULAR_POINT:
-    case SEL_SLIP_SURFACE_SEGMENT: return NoncircularOf(item, index) != nullptr;
-    default: return true;
-    }
+    int index = 0;
+    return NoncircularOf(item, index) != nullptr;
 }
 
 }  // namespace selection_family
 
 SelectionRef Cpp_Selection::TargetLine() const {
     if (Cpp_Line* line = LineOf(*this)) return line;
-    const s_SelectionKindRow* row = FindSelectionKind(type_);
-    if (const auto op = row ? SelectionFamilyOps(row->family).targetLine : nullptr)
-        return op(*this);
+    if (const auto op = SelectionKindOps(type_).targetLine) return op(*this);
     return nullptr;
 }
 
 namespace selection_family {
 
-SelectionRef GeogridTargetLine(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_GEOGRID_HEAD:
-    case SEL_GEOGRID_END:
-    case SEL_GEOGRID_LAYER: return item.GetItemReferences().ref1;
-    default: return nullptr;
-    }
-}
+SelectionRef GeogridTargetLine(const Cpp_Selection& item) { return item.GetItemReferences().ref1; }
 
-SelectionRef NailTargetLine(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_NAIL_HEAD:
-    case SEL_NAIL_END:
-    case SEL_NAIL_BAR: return item.GetItemReferences().ref1;
-    default: return nullptr;
-    }
-}
+SelectionRef NailTargetLine(const Cpp_Selection& item) { return item.GetItemReferences().ref1; }
 
-SelectionRef LineLoadTargetLine(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_LINE_LOAD:
-    case SEL_LINE_LOAD_DRAWN: return item.GetItemReferences().ref1;
-    default: return nullptr;
-    }
-}
+SelectionRef LineLoadTargetLine(const Cpp_Selection& item) { return item.GetItemReferences().ref1; }
 
 SelectionRef RadiusDefinitionTargetLine(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_DEFINITION_RADIUS:
-    case SEL_DEFINITION_FIXED_POINT:
-    case SEL_DEFINITION_HORIZONTAL_TANGENT:
-    case SEL_DEFINITION_TANGENT_POINT:
-    case SEL_DEFINITION_TANGENT_SEGMENT: return item.GetItemReferences().ref2;
-    default: return nullptr;
-    }
+    return item.GetItemReferences().ref2;
 }
 
 SelectionRef ConstructionCircleTargetLine(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_CONSTRUCTION_CIRCLE: return item.GetItemReferences().ref2;
-    default: return nullptr;
-    }
+    return item.GetItemReferences().ref2;
 }
 
 SelectionRef IrregularTangentTargetLine(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_TANGENT_POINT:
-    case SEL_TANGENT_SEGMENT: return TangentLineOf(item, index);
-    default: return nullptr;
-    }
+    int index = 0;
+    return TangentLineOf(item, index);
 }
 
 SelectionRef SlipSurfaceTargetLine(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_NONCIRCULAR_POINT:
-    case SEL_SLIP_SURFACE_SEGMENT: return item.GetItemReferences().ref1;
-    default: return nullptr;
-    }
+    return item.GetItemReferences().ref1;
 }
 
 }  // namespace selection_family
@@ -489,128 +347,64 @@ SelectionRef SlipSurfaceTargetLine(const Cpp_Selection& item) {
 // Deleting
 
 bool Cpp_Selection::DeleteAll() const {
-    const s_SelectionKindRow* row = FindSelectionKind(type_);
-    if (const auto op = row ? SelectionFamilyOps(row->family).deleteAll : nullptr) return op(*this);
+    if (const auto op = SelectionKindOps(type_).deleteAll) return op(*this);
     return false;
 }
 
 namespace selection_family {
 
-bool ConstructionLineDeleteAll(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_CONSTRUCTION_SEGMENT:
-    case SEL_CONSTRUCTION_POINT: DeleteAllConstructionLines(); return true;
-    default: return false;
-    }
+bool ConstructionLineDeleteAll(const Cpp_Selection& /*item*/) {
+    DeleteAllConstructionLines();
+    return true;
 }
 
 bool InterpolationDeleteAll(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_CP_POINT:
-    case SEL_PRESSURE_POINT:
-    case SEL_RSUBU_POINT:
-    case SEL_STRENGTH_POINT: {
-        Cpp_InterpolationData* data = InterpolationOf(item);
-        if (!data) return false;
-        const int kind = item.GetType() == SEL_CP_POINT         ? 5
-                         : item.GetType() == SEL_PRESSURE_POINT ? 1
-                         : item.GetType() == SEL_RSUBU_POINT    ? 2
-                                                                : 3;
-        data->DeleteDataSetsOfKind(kind);
-        return true;
-    }
-    default: return false;
-    }
+    Cpp_InterpolationData* data = InterpolationOf(item);
+    if (!data) return false;
+    const int kind = item.GetType() == SEL_CP_POINT         ? 5
+                     : item.GetType() == SEL_PRESSURE_POINT ? 1
+                     : item.GetType() == SEL_RSUBU_POINT    ? 2
+                                                            : 3;
+    data->DeleteDataSetsOfKind(kind);
+    return true;
 }
 
 bool DistributedLoadDeleteAll(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_LOAD_POINT:
-    case SEL_LOAD_SEGMENT:
-    case SEL_NORMAL_LOAD_INTERVAL:
-    case SEL_SHEAR_LOAD_INTERVAL:
-        if (Cpp_DistributedLoadData* loads = DistributedLoadsOf(item)) {
-            loads->DeleteAllPoints();
-            return true;
-        }
-        return false;
-    default: return false;
+    if (Cpp_DistributedLoadData* loads = DistributedLoadsOf(item)) {
+        loads->DeleteAllPoints();
+        return true;
     }
+    return false;
 }
 
 bool LineLoadDeleteAll(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_LINE_LOAD:
-    case SEL_LINE_LOAD_DRAWN:
-        if (Cpp_LineLoadList* loads = LineLoadsOf(item)) {
-            loads->DeleteAll();
-            return true;
-        }
-        return false;
-    default: return false;
+    if (Cpp_LineLoadList* loads = LineLoadsOf(item)) {
+        loads->DeleteAll();
+        return true;
     }
+    return false;
 }
 
 bool PiezometricLineDeleteAll(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_PIEZOMETRIC_POINT:
-    case SEL_PIEZOMETRIC_SEGMENT:
-    case SEL_PIEZOMETRIC_LABEL:
-        if (Cpp_LineList* list = LineListOf(item)) {
-            list->Clear();
-            return true;
-        }
-        return false;
-    default: return false;
+    if (Cpp_LineList* list = LineListOf(item)) {
+        list->Clear();
+        return true;
     }
+    return false;
 }
 
 bool RadiusDefinitionDeleteAll(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_DEFINITION_RADIUS:
-    case SEL_DEFINITION_FIXED_POINT:
-    case SEL_DEFINITION_HORIZONTAL_TANGENT:
-    case SEL_DEFINITION_TANGENT_POINT:
-    case SEL_DEFINITION_TANGENT_SEGMENT:
-        if (!ds) return false;
-        ds->AnalysisComputationData()->GetRadiusDefinitionList().DeleteAll();
-        return true;
-    default: return false;
-    }
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    if (!ds) return false;
+    ds->AnalysisComputationData()->GetRadiusDefinitionList().DeleteAll();
+    return true;
 }
 
 bool ReinforcementDeleteAll(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_REINFORCEMENT_POINT:
-    case SEL_REINFORCEMENT_INTERVAL:
-    case SEL_LONGITUDINAL_FORCE:
-    case SEL_TRANSVERSE_FORCE:
-        if (!ds) return false;
-        ds->ReinforcementLines()->DeleteAllLines();
-        return true;
-    default: return false;
-    }
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    if (!ds) return false;
+    ds->ReinforcementLines()->DeleteAllLines();
+    return true;
 }
 
 }  // namespace selection_family
@@ -618,461 +412,243 @@ bool ReinforcementDeleteAll(const Cpp_Selection& item) {
 bool Cpp_Selection::DeleteEntireLine(bool& repaint) const {
     repaint = false;
     if (!TargetExists()) return false;
-    const s_SelectionKindRow* row = FindSelectionKind(type_);
-    if (const auto op = row ? SelectionFamilyOps(row->family).deleteEntireLine : nullptr)
-        return op(*this, repaint);
+    if (const auto op = SelectionKindOps(type_).deleteEntireLine) return op(*this, repaint);
     return false;
 }
 
 namespace selection_family {
 
-bool ConstructionLineDeleteEntireLine(const Cpp_Selection& item, [[maybe_unused]] bool& repaint) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_CONSTRUCTION_SEGMENT:
-    case SEL_CONSTRUCTION_POINT: return LineListOf(item)->RemoveLine(LineOf(item));
-    default: return false;
-    }
+bool ConstructionLineDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
+    return LineListOf(item)->RemoveLine(LineOf(item));
 }
 
-bool ProfileLineDeleteEntireLine(const Cpp_Selection& item, [[maybe_unused]] bool& repaint) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_PROFILE_POINT:
-    case SEL_PROFILE_SEGMENT: return LineListOf(item)->RemoveLine(LineOf(item));
-    default: return false;
-    }
+bool ProfileLineDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
+    return LineListOf(item)->RemoveLine(LineOf(item));
 }
 
-bool PiezometricLineDeleteEntireLine(const Cpp_Selection& item, [[maybe_unused]] bool& repaint) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_PIEZOMETRIC_POINT:
-    case SEL_PIEZOMETRIC_SEGMENT: return LineListOf(item)->RemoveLine(LineOf(item));
-    default: return false;
-    }
+bool PiezometricLineDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
+    return LineListOf(item)->RemoveLine(LineOf(item));
 }
 
-bool ReinforcementDeleteEntireLine(const Cpp_Selection& item, [[maybe_unused]] bool& repaint) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_REINFORCEMENT_POINT:
-    case SEL_REINFORCEMENT_INTERVAL:
-        repaint = true;
-        return ds->ReinforcementLines()->DeleteLine(LineOf(item));
-    default: return false;
-    }
+bool ReinforcementDeleteEntireLine(const Cpp_Selection& item, bool& repaint) {
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    repaint = true;
+    return ds->ReinforcementLines()->DeleteLine(LineOf(item));
 }
 
-bool GeogridDeleteEntireLine(const Cpp_Selection& item, [[maybe_unused]] bool& repaint) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_GEOGRID_HEAD:
-    case SEL_GEOGRID_END:
-    case SEL_GEOGRID_LAYER:
-        return ds->Geogrids()->GetIndividualGeogridList().DeleteGeogrid(item.Ref1<Cpp_Geogrid>());
-    default: return false;
-    }
+bool GeogridDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    return ds->Geogrids()->GetIndividualGeogridList().DeleteGeogrid(item.Ref1<Cpp_Geogrid>());
 }
 
-bool NailDeleteEntireLine(const Cpp_Selection& item, [[maybe_unused]] bool& repaint) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_NAIL_HEAD:
-    case SEL_NAIL_END:
-    case SEL_NAIL_BAR:
-        return ds->SoilNails()->GetIndividualNailList().DeleteNail(item.Ref1<Cpp_IndividualNail>());
-    default: return false;
-    }
+bool NailDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    return ds->SoilNails()->GetIndividualNailList().DeleteNail(item.Ref1<Cpp_IndividualNail>());
 }
 
-bool RadiusDefinitionDeleteEntireLine(const Cpp_Selection& item, [[maybe_unused]] bool& repaint) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_DEFINITION_TANGENT_POINT:
-    case SEL_DEFINITION_TANGENT_SEGMENT:
-        return ds->AnalysisComputationData()->GetRadiusDefinitionList().RemoveNth(
-            RadiusDefinitionNumber(item));
-    default: return false;
-    }
+bool RadiusDefinitionDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    return ds->AnalysisComputationData()->GetRadiusDefinitionList().RemoveNth(
+        RadiusDefinitionNumber(item));
 }
 
-bool SlipSurfaceDeleteEntireLine(const Cpp_Selection& item, [[maybe_unused]] bool& repaint) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_NONCIRCULAR_POINT:
-    case SEL_SLIP_SURFACE_SEGMENT: NoncircularOf(item, index)->DeleteAllPoints(); return true;
-    default: return false;
-    }
+bool SlipSurfaceDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
+    int index = 0;
+    NoncircularOf(item, index)->DeleteAllPoints();
+    return true;
 }
 
-bool SlopeLineDeleteEntireLine(const Cpp_Selection& item, [[maybe_unused]] bool& repaint) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_SLOPE_POINT:
-    case SEL_SLOPE_SEGMENT: LineOf(item)->DeleteAllPoints(); return true;
-    default: return false;
-    }
+bool SlopeLineDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
+    LineOf(item)->DeleteAllPoints();
+    return true;
 }
 
-bool IrregularTangentDeleteEntireLine(const Cpp_Selection& item, [[maybe_unused]] bool& repaint) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_TANGENT_POINT:
-    case SEL_TANGENT_SEGMENT: {
-        Cpp_TangentLine* line = TangentLineOf(item, index);
-        if (!TangentLineKeepsTwoPoints(*line, line->Points().size())) return false;
-        line->DeleteAllPoints();
-        return true;
-    }
-    default: return false;
-    }
+bool IrregularTangentDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
+    int index = 0;
+    Cpp_TangentLine* line = TangentLineOf(item, index);
+    if (!TangentLineKeepsTwoPoints(*line, line->Points().size())) return false;
+    line->DeleteAllPoints();
+    return true;
 }
 
 }  // namespace selection_family
 
 bool Cpp_Selection::DeleteSegment() const {
     if (!TargetExists()) return false;
-    const s_SelectionKindRow* row = FindSelectionKind(type_);
-    if (const auto op = row ? SelectionFamilyOps(row->family).deleteSegment : nullptr)
-        return op(*this);
+    if (const auto op = SelectionKindOps(type_).deleteSegment) return op(*this);
     return false;
 }
 
 namespace selection_family {
 
 bool ConstructionLineDeleteSegment(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_CONSTRUCTION_SEGMENT:
-        return LineListOf(item)->DeleteSegment(LineOf(item), PointOf(item));
-    default: return false;
-    }
+    return LineListOf(item)->DeleteSegment(LineOf(item), PointOf(item));
 }
 
 bool ProfileLineDeleteSegment(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_PROFILE_SEGMENT: return LineListOf(item)->DeleteSegment(LineOf(item), PointOf(item));
-    default: return false;
-    }
+    return LineListOf(item)->DeleteSegment(LineOf(item), PointOf(item));
 }
 
 bool PiezometricLineDeleteSegment(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_PIEZOMETRIC_SEGMENT:
-        return LineListOf(item)->DeleteSegment(LineOf(item), PointOf(item));
-    default: return false;
-    }
+    return LineListOf(item)->DeleteSegment(LineOf(item), PointOf(item));
 }
 
 bool ReinforcementDeleteSegment(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_REINFORCEMENT_INTERVAL:
-        return LineListOf(item)->DeleteSegment(LineOf(item), PointOf(item));
-    default: return false;
-    }
+    return LineListOf(item)->DeleteSegment(LineOf(item), PointOf(item));
 }
 
 bool SlopeLineDeleteSegment(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_SLOPE_SEGMENT: {
-        // The two end points of the segment go; the slope line itself stays.
-        Cpp_Line* line = LineOf(item);
-        Cpp_PointXY* first = PointOf(item);
-        Cpp_PointXY* second = first->Next();
-        line->RemovePoint(first);
-        if (second) line->RemovePoint(second);
-        line->NumberPoints();
-        return true;
-    }
-    default: return false;
-    }
+    // The two end points of the segment go; the slope line itself stays.
+    Cpp_Line* line = LineOf(item);
+    Cpp_PointXY* first = PointOf(item);
+    Cpp_PointXY* second = first->Next();
+    line->RemovePoint(first);
+    if (second) line->RemovePoint(second);
+    line->NumberPoints();
+    return true;
 }
 
 bool SlipSurfaceDeleteSegment(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_SLIP_SURFACE_SEGMENT: {
-        Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index);
-        if (index + 1 < surface->NumberOfPoints()) surface->RemovePoint(index + 1);
-        surface->RemovePoint(index);
-        surface->NumberPoints();
-        return true;
-    }
-    default: return false;
-    }
+    int index = 0;
+    Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index);
+    if (index + 1 < surface->NumberOfPoints()) surface->RemovePoint(index + 1);
+    surface->RemovePoint(index);
+    surface->NumberPoints();
+    return true;
 }
 
 bool RadiusDefinitionDeleteSegment(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_DEFINITION_TANGENT_SEGMENT:
-        TangentLineOf(item, index);
-        return item.GetDataSet()
-            ->AnalysisComputationData()
-            ->GetRadiusDefinitionList()
-            .RemoveOrEditTangentPoint(RadiusDefinitionOf(item), index);
-    default: return false;
-    }
+    int index = 0;
+    TangentLineOf(item, index);
+    return item.GetDataSet()
+        ->AnalysisComputationData()
+        ->GetRadiusDefinitionList()
+        .RemoveOrEditTangentPoint(RadiusDefinitionOf(item), index);
 }
 
 bool DistributedLoadDeleteSegment(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_LOAD_SEGMENT: {
-        // As a line's segment: a load of more than three points loses the segment's two end
-        // points, a shorter one goes whole.
-        Cpp_DistributedLoadData* loads = DistributedLoadsOf(item);
-        auto* start = item.Ref1<Cpp_DistributedLoadPoint>();
-        Cpp_DistributedLoadPoint* end = start->NextPoint();
-        if (!end) return false;
-        if (loads->Count() <= 3) {
-            loads->DeleteAllPoints();
-            return true;
-        }
-        loads->DeletePoint(start);
-        loads->DeletePoint(end);
+    // As a line's segment: a load of more than three points loses the segment's two end
+    // points, a shorter one goes whole.
+    Cpp_DistributedLoadData* loads = DistributedLoadsOf(item);
+    auto* start = item.Ref1<Cpp_DistributedLoadPoint>();
+    Cpp_DistributedLoadPoint* end = start->NextPoint();
+    if (!end) return false;
+    if (loads->Count() <= 3) {
+        loads->DeleteAllPoints();
         return true;
     }
-    default: return false;
-    }
+    loads->DeletePoint(start);
+    loads->DeletePoint(end);
+    return true;
 }
 
 bool IrregularTangentDeleteSegment(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_TANGENT_SEGMENT: {
-        Cpp_TangentLine* line = TangentLineOf(item, index);
-        auto& points = line->Points();
-        const auto last = std::min(points.size(), static_cast<size_t>(index) + 2);
-        if (!TangentLineKeepsTwoPoints(*line, last - static_cast<size_t>(index))) return false;
-        points.erase(points.begin() + index, points.begin() + static_cast<long>(last));
-        return true;
-    }
-    default: return false;
-    }
+    int index = 0;
+    Cpp_TangentLine* line = TangentLineOf(item, index);
+    auto& points = line->Points();
+    const auto last = std::min(points.size(), static_cast<size_t>(index) + 2);
+    if (!TangentLineKeepsTwoPoints(*line, last - static_cast<size_t>(index))) return false;
+    points.erase(points.begin() + index, points.begin() + static_cast<long>(last));
+    return true;
 }
 
 }  // namespace selection_family
 
 bool Cpp_Selection::DeletePoint() const {
     if (!TargetExists()) return false;
-    const s_SelectionKindRow* row = FindSelectionKind(type_);
-    if (const auto op = row ? SelectionFamilyOps(row->family).deletePoint : nullptr)
-        return op(*this);
+    if (const auto op = SelectionKindOps(type_).deletePoint) return op(*this);
     return false;
 }
 
 namespace selection_family {
 
 bool ConstructionLineDeletePoint(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_CONSTRUCTION_POINT: {
-        Cpp_Line* line = LineOf(item);
-        const bool done = LineListOf(item)->DeletePoint(line, PointOf(item));
-        if (LineListOf(item)->IndexOf(line) >= 0) line->NumberPoints();
-        return done;
-    }
-    default: return false;
-    }
+    Cpp_Line* line = LineOf(item);
+    const bool done = LineListOf(item)->DeletePoint(line, PointOf(item));
+    if (LineListOf(item)->IndexOf(line) >= 0) line->NumberPoints();
+    return done;
 }
 
 bool ProfileLineDeletePoint(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_PROFILE_POINT: {
-        Cpp_Line* line = LineOf(item);
-        const bool done = LineListOf(item)->DeletePoint(line, PointOf(item));
-        if (LineListOf(item)->IndexOf(line) >= 0) line->NumberPoints();
-        return done;
-    }
-    default: return false;
-    }
+    Cpp_Line* line = LineOf(item);
+    const bool done = LineListOf(item)->DeletePoint(line, PointOf(item));
+    if (LineListOf(item)->IndexOf(line) >= 0) line->NumberPoints();
+    return done;
 }
 
 bool PiezometricLineDeletePoint(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_PIEZOMETRIC_POINT: {
-        Cpp_Line* line = LineOf(item);
-        const bool done = LineListOf(item)->DeletePoint(line, PointOf(item));
-        if (LineListOf(item)->IndexOf(line) >= 0) line->NumberPoints();
-        return done;
-    }
-    default: return false;
-    }
+    Cpp_Line* line = LineOf(item);
+    const bool done = LineListOf(item)->DeletePoint(line, PointOf(item));
+    if (LineListOf(item)->IndexOf(line) >= 0) line->NumberPoints();
+    return done;
 }
 
 bool ReinforcementDeletePoint(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_REINFORCEMENT_POINT:
-        return ds->ReinforcementLines()->DeletePoint(LineOf(item), PointOf(item));
-    default: return false;
-    }
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    return ds->ReinforcementLines()->DeletePoint(LineOf(item), PointOf(item));
 }
 
 bool InterpolationDeletePoint(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_CP_POINT:
-    case SEL_PRESSURE_POINT:
-    case SEL_RSUBU_POINT:
-    case SEL_STRENGTH_POINT: return DeleteInterpolationPointAt(item, item.GetItemPosition());
-    default: return false;
-    }
+    return DeleteInterpolationPointAt(item, item.GetItemPosition());
 }
 
 bool DistributedLoadDeletePoint(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_LOAD_POINT: return DeleteLoadPointAt(item, item.GetItemPosition());
-    default: return false;
-    }
+    return DeleteLoadPointAt(item, item.GetItemPosition());
 }
 
 bool SlipSurfaceDeletePoint(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_NONCIRCULAR_POINT: {
-        // A surface of two points goes whole.
-        Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index);
-        return Cpp_NoncircularTool::DeletePoint(surface, index);
-    }
-    default: return false;
-    }
+    int index = 0;
+    // A surface of two points goes whole.
+    Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index);
+    return Cpp_NoncircularTool::DeletePoint(surface, index);
 }
 
 bool SlopeLineDeletePoint(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_SLOPE_POINT: {
-        Cpp_Line* line = LineOf(item);
-        line->RemovePoint(PointOf(item));
-        line->NumberPoints();
-        return true;
-    }
-    default: return false;
-    }
+    Cpp_Line* line = LineOf(item);
+    line->RemovePoint(PointOf(item));
+    line->NumberPoints();
+    return true;
 }
 
 bool IrregularTangentDeletePoint(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_TANGENT_POINT: {
-        Cpp_TangentLine* line = TangentLineOf(item, index);
-        if (line->GetOption() != Cpp_TangentLine::kIrregular) return false;
-        // A radius definition keeps a tangent line of two points or more: with fewer it would
-        // be saved as one that no reader accepts, so the definition goes whole.
-        if (item.GetType() == SEL_DEFINITION_TANGENT_POINT && line->Points().size() <= 2)
-            return item.DeleteRadiusDefinition();
-        if (item.GetType() == SEL_TANGENT_POINT && !TangentLineKeepsTwoPoints(*line, 1))
-            return false;
-        line->Points().erase(line->Points().begin() + index);
-        return true;
-    }
-    default: return false;
-    }
+    int index = 0;
+    Cpp_TangentLine* line = TangentLineOf(item, index);
+    if (line->GetOption() != Cpp_TangentLine::kIrregular) return false;
+    // A radius definition keeps a tangent line of two points or more: with fewer it would
+    // be saved as one that no reader accepts, so the definition goes whole.
+    if (item.GetType() == SEL_DEFINITION_TANGENT_POINT && line->Points().size() <= 2)
+        return item.DeleteRadiusDefinition();
+    if (item.GetType() == SEL_TANGENT_POINT && !TangentLineKeepsTwoPoints(*line, 1)) return false;
+    line->Points().erase(line->Points().begin() + index);
+    return true;
 }
 
 bool RadiusDefinitionDeletePoint(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_DEFINITION_TANGENT_POINT: {
-        Cpp_TangentLine* line = TangentLineOf(item, index);
-        if (line->GetOption() != Cpp_TangentLine::kIrregular) return false;
-        // A radius definition keeps a tangent line of two points or more: with fewer it would
-        // be saved as one that no reader accepts, so the definition goes whole.
-        if (item.GetType() == SEL_DEFINITION_TANGENT_POINT && line->Points().size() <= 2)
-            return item.DeleteRadiusDefinition();
-        if (item.GetType() == SEL_TANGENT_POINT && !TangentLineKeepsTwoPoints(*line, 1))
-            return false;
-        line->Points().erase(line->Points().begin() + index);
-        return true;
-    }
-    default: return false;
-    }
+    int index = 0;
+    Cpp_TangentLine* line = TangentLineOf(item, index);
+    if (line->GetOption() != Cpp_TangentLine::kIrregular) return false;
+    // A radius definition keeps a tangent line of two points or more: with fewer it would
+    // be saved as one that no reader accepts, so the definition goes whole.
+    if (item.GetType() == SEL_DEFINITION_TANGENT_POINT && line->Points().size() <= 2)
+        return item.DeleteRadiusDefinition();
+    if (item.GetType() == SEL_TANGENT_POINT && !TangentLineKeepsTwoPoints(*line, 1)) return false;
+    line->Points().erase(line->Points().begin() + index);
+    return true;
 }
 
-bool VariableCrackDeletePoint(const Cpp_Selection& item) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] int index = 0;
-    switch (item.GetType()) {
-    case SEL_VARIABLE_CRACK_POINT:
-        CrackListOf(item)->DeletePoint(CrackPointOf(item));
-        ComputeCrackBottom(*ds, nullptr);
-        ComputeCrackWaterLevels(*ds);
-        return true;
-    case SEL_VARIABLE_WATER_POINT:
-        CrackListOf(item)->DeletePoint(CrackPointOf(item));
-        ComputeCrackWaterLevels(*ds);
-        return true;
-    default: return false;
-    }
+bool VariableCrackPointDeletePoint(const Cpp_Selection& item) {
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    CrackListOf(item)->DeletePoint(CrackPointOf(item));
+    ComputeCrackBottom(*ds, nullptr);
+    ComputeCrackWaterLevels(*ds);
+    return true;
+}
+
+bool VariableWaterPointDeletePoint(const Cpp_Selection& item) {
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    CrackListOf(item)->DeletePoint(CrackPointOf(item));
+    ComputeCrackWaterLevels(*ds);
+    return true;
 }
 
 }  // namespace selection_family

@@ -1,6 +1,7 @@
 #pragma once
-// The operations of each selected-item family, one function per family and operation. Each
-// handles only its own family's kinds; the kind table (selection_kinds.cpp) holds them.
+// The functions of the selected-item kinds' operations, grouped by family and operation. A
+// function does one thing for the kinds whose row in kKindOps (selection_kinds.cpp) names it;
+// kinds that differ in more than a detail have functions of their own (no switch over kinds).
 
 #include "core/point_xy.h"
 #include "editing/selection_ref.h"
@@ -31,14 +32,23 @@ void NoText(const Cpp_Selection& item, std::string& text);
 
 // The one-line names (selection.cpp).
 void ClippedProfileName(const Cpp_Selection& item, std::string& text);
-void ProfileLineName(const Cpp_Selection& item, std::string& text);
-void PiezometricLineName(const Cpp_Selection& item, std::string& text);
+void ProfilePointName(const Cpp_Selection& item, std::string& text);
+void ProfileSegmentName(const Cpp_Selection& item, std::string& text);
+void ProfileLabelName(const Cpp_Selection& item, std::string& text);
+void MaterialLabelName(const Cpp_Selection& item, std::string& text);
+void MaterialRegionName(const Cpp_Selection& item, std::string& text);
+void PiezometricPointName(const Cpp_Selection& item, std::string& text);
+void PiezometricSegmentName(const Cpp_Selection& item, std::string& text);
+void PiezometricLabelName(const Cpp_Selection& item, std::string& text);
 void ConstructionLineName(const Cpp_Selection& item, std::string& text);
 void ConstructionCircleName(const Cpp_Selection& item, std::string& text);
 void SlopeLineName(const Cpp_Selection& item, std::string& text);
 void DistributedLoadName(const Cpp_Selection& item, std::string& text);
 void LineLoadName(const Cpp_Selection& item, std::string& text);
-void ReinforcementName(const Cpp_Selection& item, std::string& text);
+void ReinforcementPointName(const Cpp_Selection& item, std::string& text);
+void ReinforcementIntervalName(const Cpp_Selection& item, std::string& text);
+void LongitudinalForceName(const Cpp_Selection& item, std::string& text);
+void TransverseForceName(const Cpp_Selection& item, std::string& text);
 void NailName(const Cpp_Selection& item, std::string& text);
 void GeogridName(const Cpp_Selection& item, std::string& text);
 void CircleDefinitionName(const Cpp_Selection& item, std::string& text);
@@ -46,29 +56,56 @@ void SlipSurfaceName(const Cpp_Selection& item, std::string& text);
 void RadiusDefinitionName(const Cpp_Selection& item, std::string& text);
 void ComputedCrackName(const Cpp_Selection& item, std::string& text);
 void InterpolationName(const Cpp_Selection& item, std::string& text);
-void ResultsName(const Cpp_Selection& item, std::string& text);
+void CriticalPointName(const Cpp_Selection& item, std::string& text);
+void CriticalSegmentName(const Cpp_Selection& item, std::string& text);
+void ThrustLineName(const Cpp_Selection& item, std::string& text);
+void TotalStressName(const Cpp_Selection& item, std::string& text);
+void PorePressureName(const Cpp_Selection& item, std::string& text);
+void EffectiveStressName(const Cpp_Selection& item, std::string& text);
+void SliceName(const Cpp_Selection& item, std::string& text);
+void SliceBoundaryName(const Cpp_Selection& item, std::string& text);
 void MaterialTableName(const Cpp_Selection& item, std::string& text);
 
 // The status-line prompts (selection_prompt.cpp).
 void ClippedProfilePrompt(const Cpp_Selection& item, std::string& text);
-void ProfileLinePrompt(const Cpp_Selection& item, std::string& text);
-void PiezometricLinePrompt(const Cpp_Selection& item, std::string& text);
+void ProfilePointPrompt(const Cpp_Selection& item, std::string& text);
+void ProfileSegmentPrompt(const Cpp_Selection& item, std::string& text);
+void ProfileLabelPrompt(const Cpp_Selection& item, std::string& text);
+void MaterialLabelPrompt(const Cpp_Selection& item, std::string& text);
+void MaterialRegionPrompt(const Cpp_Selection& item, std::string& text);
+void PiezometricPointPrompt(const Cpp_Selection& item, std::string& text);
+void PiezometricSegmentPrompt(const Cpp_Selection& item, std::string& text);
+void PiezometricLabelPrompt(const Cpp_Selection& item, std::string& text);
 void ConstructionLinePrompt(const Cpp_Selection& item, std::string& text);
 void ConstructionCirclePrompt(const Cpp_Selection& item, std::string& text);
 void SlopeLinePrompt(const Cpp_Selection& item, std::string& text);
 void DistributedLoadPrompt(const Cpp_Selection& item, std::string& text);
 void LineLoadPrompt(const Cpp_Selection& item, std::string& text);
 void ReinforcementPrompt(const Cpp_Selection& item, std::string& text);
-void CircleDefinitionPrompt(const Cpp_Selection& item, std::string& text);
+void FixedPointPrompt(const Cpp_Selection& item, std::string& text);
+void HorizontalTangentPrompt(const Cpp_Selection& item, std::string& text);
+void PrescribedRadiusPrompt(const Cpp_Selection& item, std::string& text);
+void GridCornerPrompt(const Cpp_Selection& item, std::string& text);
+void SearchGridPrompt(const Cpp_Selection& item, std::string& text);
+void CircleCentrePrompt(const Cpp_Selection& item, std::string& text);
 void SlipSurfacePrompt(const Cpp_Selection& item, std::string& text);
 void RadiusDefinitionPrompt(const Cpp_Selection& item, std::string& text);
 void InterpolationPrompt(const Cpp_Selection& item, std::string& text);
-void ResultsPrompt(const Cpp_Selection& item, std::string& text);
+void InterpolationTrianglePrompt(const Cpp_Selection& item, std::string& text);
+void CriticalCentrePrompt(const Cpp_Selection& item, std::string& text);
+void CriticalPointPrompt(const Cpp_Selection& item, std::string& text);
+void CriticalSegmentPrompt(const Cpp_Selection& item, std::string& text);
+void SlicePrompt(const Cpp_Selection& item, std::string& text);
+void ThrustLinePrompt(const Cpp_Selection& item, std::string& text);
+void ScaleBarPrompt(const Cpp_Selection& item, std::string& text);
 void MaterialTablePrompt(const Cpp_Selection& item, std::string& text);
 
 // The tool tips (selection_tooltip.cpp).
 bool ClippedProfileTip(const Cpp_Selection& item, std::string& text);
-bool ProfileLineTip(const Cpp_Selection& item, std::string& text);
+bool ProfilePointToolTip(const Cpp_Selection& item, std::string& text);
+bool ProfileSegmentToolTip(const Cpp_Selection& item, std::string& text);
+bool MaterialRegionToolTip(const Cpp_Selection& item, std::string& text);
+bool ProfileLabelToolTip(const Cpp_Selection& item, std::string& text);
 bool PiezometricLineTip(const Cpp_Selection& item, std::string& text);
 bool ConstructionLineTip(const Cpp_Selection& item, std::string& text);
 bool ConstructionCircleTip(const Cpp_Selection& item, std::string& text);
@@ -102,24 +139,48 @@ bool ConstructionLinePage(const Cpp_Selection& item, selection_page::Page& page,
                           Cpp_NameValueList& list);
 bool ConstructionCirclePage(const Cpp_Selection& item, selection_page::Page& page,
                             Cpp_NameValueList& list);
-bool ProfileLinePage(const Cpp_Selection& item, selection_page::Page& page,
-                     Cpp_NameValueList& list);
+bool ProfilePointPage(const Cpp_Selection& item, selection_page::Page& page,
+                      Cpp_NameValueList& list);
+bool ProfileSegmentPage(const Cpp_Selection& item, selection_page::Page& page,
+                        Cpp_NameValueList& list);
+bool ProfileLabelPage(const Cpp_Selection& item, selection_page::Page& page,
+                      Cpp_NameValueList& list);
+bool MaterialLabelPage(const Cpp_Selection& item, selection_page::Page& page,
+                       Cpp_NameValueList& list);
+bool MaterialRegionPage(const Cpp_Selection& item, selection_page::Page& page,
+                        Cpp_NameValueList& list);
 bool PiezometricLinePage(const Cpp_Selection& item, selection_page::Page& page,
                          Cpp_NameValueList& list);
 bool SlopeLinePage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
 bool DistributedLoadPage(const Cpp_Selection& item, selection_page::Page& page,
                          Cpp_NameValueList& list);
 bool LineLoadPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
-bool CircleDefinitionPage(const Cpp_Selection& item, selection_page::Page& page,
+bool PrescribedRadiusPage(const Cpp_Selection& item, selection_page::Page& page,
                           Cpp_NameValueList& list);
+bool FixedPointPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
+bool HorizontalTangentPage(const Cpp_Selection& item, selection_page::Page& page,
+                           Cpp_NameValueList& list);
+bool CircleCentrePage(const Cpp_Selection& item, selection_page::Page& page,
+                      Cpp_NameValueList& list);
+bool GridCornerPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
+bool SearchGridPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
 bool IrregularTangentPage(const Cpp_Selection& item, selection_page::Page& page,
                           Cpp_NameValueList& list);
 bool SlipSurfacePage(const Cpp_Selection& item, selection_page::Page& page,
                      Cpp_NameValueList& list);
 bool MaterialTablePage(const Cpp_Selection& item, selection_page::Page& page,
                        Cpp_NameValueList& list);
-bool ComputedCrackPage(const Cpp_Selection& item, selection_page::Page& page,
-                       Cpp_NameValueList& list);
+bool CrackPointPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
+bool CrackBottomPage(const Cpp_Selection& item, selection_page::Page& page,
+                     Cpp_NameValueList& list);
+bool CrackWaterSurfacePage(const Cpp_Selection& item, selection_page::Page& page,
+                           Cpp_NameValueList& list);
+bool ContoursPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
+bool ResultsFactorTextPage(const Cpp_Selection& item, selection_page::Page& page,
+                           Cpp_NameValueList& list);
+bool SearchTrianglesPage(const Cpp_Selection& item, selection_page::Page& page,
+                         Cpp_NameValueList& list);
+bool ScaleBarPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
 bool ResultsPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
 bool ReinforcementPage(const Cpp_Selection& item, selection_page::Page& page,
                        Cpp_NameValueList& list);
@@ -143,32 +204,41 @@ void InterpolationInformation(const Cpp_Selection& item, platform::InfoWindowSer
 void ReinforcementInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
 
 // The tool dialog bars (selection_tool_bars.cpp).
-bool ConstructionLineBar(const Cpp_Selection& item);
+bool ConstructionPointBar(const Cpp_Selection& item);
+bool ConstructionSegmentBar(const Cpp_Selection& item);
 bool ConstructionCircleBar(const Cpp_Selection& item);
 bool ProfileLineBar(const Cpp_Selection& item);
 bool PiezometricLineBar(const Cpp_Selection& item);
-bool SlopeLineBar(const Cpp_Selection& item);
-bool InterpolationBar(const Cpp_Selection& item);
-bool DistributedLoadBar(const Cpp_Selection& item);
+bool SlopePointBar(const Cpp_Selection& item);
+bool SlopeSegmentBar(const Cpp_Selection& item);
+bool InterpolationPointBar(const Cpp_Selection& item);
+bool InterpolationNodeBar(const Cpp_Selection& item);
+bool LoadPointBar(const Cpp_Selection& item);
+bool LoadSegmentBar(const Cpp_Selection& item);
 bool LineLoadBar(const Cpp_Selection& item);
 bool GeogridBar(const Cpp_Selection& item);
 bool NailBar(const Cpp_Selection& item);
 bool ReinforcementBar(const Cpp_Selection& item);
-bool SlipSurfaceBar(const Cpp_Selection& item);
+bool NoncircularPointBar(const Cpp_Selection& item);
+bool SlipSurfaceSegmentBar(const Cpp_Selection& item);
 bool VariableCrackBar(const Cpp_Selection& item);
 bool RadiusDefinitionBar(const Cpp_Selection& item);
-bool CircleDefinitionBar(const Cpp_Selection& item);
+bool PrescribedRadiusBar(const Cpp_Selection& item);
+bool GridCornerBar(const Cpp_Selection& item);
+bool CircleCentreBar(const Cpp_Selection& item);
 bool IrregularTangentBar(const Cpp_Selection& item);
 
 // targetExists (selection_deletes.cpp).
-bool InterpolationTargetExists(const Cpp_Selection& item);
+bool InterpolationPointTargetExists(const Cpp_Selection& item);
+bool InterpolationNodeTargetExists(const Cpp_Selection& item);
 bool DistributedLoadTargetExists(const Cpp_Selection& item);
 bool LineLoadTargetExists(const Cpp_Selection& item);
 bool VariableCrackTargetExists(const Cpp_Selection& item);
 bool GeogridTargetExists(const Cpp_Selection& item);
 bool NailTargetExists(const Cpp_Selection& item);
 bool ConstructionCircleTargetExists(const Cpp_Selection& item);
-bool RadiusDefinitionTargetExists(const Cpp_Selection& item);
+bool DefinitionRadiusTargetExists(const Cpp_Selection& item);
+bool DefinitionTangentPointTargetExists(const Cpp_Selection& item);
 bool IrregularTangentTargetExists(const Cpp_Selection& item);
 bool SlipSurfaceTargetExists(const Cpp_Selection& item);
 
@@ -224,7 +294,8 @@ bool SlipSurfaceDeletePoint(const Cpp_Selection& item);
 bool SlopeLineDeletePoint(const Cpp_Selection& item);
 bool IrregularTangentDeletePoint(const Cpp_Selection& item);
 bool RadiusDefinitionDeletePoint(const Cpp_Selection& item);
-bool VariableCrackDeletePoint(const Cpp_Selection& item);
+bool VariableCrackPointDeletePoint(const Cpp_Selection& item);
+bool VariableWaterPointDeletePoint(const Cpp_Selection& item);
 
 // moveToXY (selection_item_edits.cpp).
 bool ConstructionLineMoveToXY(const Cpp_Selection& item, double x, double y);
@@ -256,7 +327,9 @@ bool GeogridChangeValue(const Cpp_Selection& item, int x, int y);
 // The material property table starts its drag (material_table_drag.cpp).
 bool MaterialTableChangeValue(const Cpp_Selection& item, int x, int y);
 bool NailChangeValue(const Cpp_Selection& item, int x, int y);
-bool CircleDefinitionChangeValue(const Cpp_Selection& item, int x, int y);
+bool GridCornerChangeValue(const Cpp_Selection& item, int x, int y);
+bool CircleCentreChangeValue(const Cpp_Selection& item, int x, int y);
+bool PrescribedRadiusChangeValue(const Cpp_Selection& item, int x, int y);
 bool RadiusDefinitionChangeValue(const Cpp_Selection& item, int x, int y);
 bool LineLoadChangeValue(const Cpp_Selection& item, int x, int y);
 
@@ -269,8 +342,14 @@ std::optional<bool> PiezometricLineNudge(Cpp_Selection& item, double dx, double 
                                          s_tagTypePointXY& to);
 std::optional<bool> ProfileLineNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
                                      s_tagTypePointXY& to);
-std::optional<bool> RadiusDefinitionNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
+std::optional<bool> DefinitionTangentPointNudge(Cpp_Selection& item, double dx, double dy,
+                                                bool& repaint, s_tagTypePointXY& to);
+std::optional<bool> DefinitionRadiusNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
                                           s_tagTypePointXY& to);
+std::optional<bool> DefinitionFixedPointNudge(Cpp_Selection& item, double dx, double dy,
+                                              bool& repaint, s_tagTypePointXY& to);
+std::optional<bool> DefinitionHorizontalTangentNudge(Cpp_Selection& item, double dx, double dy,
+                                                     bool& repaint, s_tagTypePointXY& to);
 std::optional<bool> IrregularTangentNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
                                           s_tagTypePointXY& to);
 std::optional<bool> ReinforcementNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
@@ -285,8 +364,14 @@ std::optional<bool> LineLoadNudge(Cpp_Selection& item, double dx, double dy, boo
                                   s_tagTypePointXY& to);
 std::optional<bool> VariableCrackNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
                                        s_tagTypePointXY& to);
-std::optional<bool> CircleDefinitionNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
-                                          s_tagTypePointXY& to);
+std::optional<bool> FixedPointNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
+                                    s_tagTypePointXY& to);
+std::optional<bool> CircleCentreNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
+                                      s_tagTypePointXY& to);
+std::optional<bool> GridCornerNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
+                                    s_tagTypePointXY& to);
+std::optional<bool> SearchGridNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
+                                    s_tagTypePointXY& to);
 
 // applyToolBarValues (selection_item_edits.cpp).
 bool ProfileLineApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
@@ -315,7 +400,9 @@ bool VariableCrackApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, 
                                      bool& modified);
 bool ConstructionCircleApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                                           bool& modified);
-bool CircleDefinitionApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
+bool GridCornerApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
+                                  bool& modified);
+bool PrescribedRadiusApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                                         bool& modified);
 bool IrregularTangentApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                                         bool& modified);
@@ -368,7 +455,8 @@ bool ProfileLineMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool ReinforcementMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool SlopeLineMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool IrregularTangentMoveByDistance(Cpp_Selection& item, bool& repaint);
-bool RadiusDefinitionMoveByDistance(Cpp_Selection& item, bool& repaint);
+bool DefinitionTangentPointMoveByDistance(Cpp_Selection& item, bool& repaint);
+bool DefinitionFixedPointMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool CircleDefinitionMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool LineLoadMoveByDistance(Cpp_Selection& item, bool& repaint);
 
@@ -379,12 +467,15 @@ bool PiezometricLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY
 bool ProfileLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool ReinforcementSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool SlopeLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
-bool RadiusDefinitionSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
+bool DefinitionTangentPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
+bool DefinitionFixedPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool IrregularTangentSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool InterpolationSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool DistributedLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool LineLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
-bool CircleDefinitionSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
+bool FixedPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
+bool CircleCentreSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
+bool GridCornerSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool VariableCrackSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 
 // moveToLine (two_step_edits.cpp): an answer, or none for the refresh of the moved item.
@@ -394,7 +485,9 @@ std::optional<bool> PiezometricLineMoveToLine(Cpp_Selection& item, const s_tagTy
 std::optional<bool> ProfileLineMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 std::optional<bool> SlopeLineMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 std::optional<bool> IrregularTangentMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
-std::optional<bool> RadiusDefinitionMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
+std::optional<bool> DefinitionTangentPointMoveToLine(Cpp_Selection& item,
+                                                     const s_tagTypePointXY& p);
+std::optional<bool> DefinitionFixedPointMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 std::optional<bool> ReinforcementMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 std::optional<bool> DistributedLoadMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 std::optional<bool> CircleDefinitionMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);

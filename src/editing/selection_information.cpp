@@ -240,9 +240,7 @@ bool ShowSelectionInformation(const Cpp_Selection& item) {
     InfoWindowService& info = platform::Services().InfoWindow();
     if (!info.Exists() || !info.IsVisible()) return false;
     info.Clear();
-    const s_SelectionKindRow* row = FindSelectionKind(item.GetType());
-    if (const SelectionInfoOp fill = row ? SelectionFamilyOps(row->family).information : nullptr)
-        fill(item, info);
+    if (const SelectionInfoOp fill = SelectionKindOps(item.GetType()).information) fill(item, info);
     // The window is set up with expand-all at start.
     info.ExpandOrCollapseAll();
     return true;
@@ -322,20 +320,10 @@ void PiezometricLineInformation(const Cpp_Selection& item, InfoWindowService& in
 // The pressure, r-sub-u and strength points and triangles that keep their references.
 void InterpolationInformation(const Cpp_Selection& item, InfoWindowService& info) {
     const s_SelectionReferences& r = item.GetItemReferences();
-    switch (item.GetType()) {
-    case SEL_PRESSURE_TRIANGLE:
-    case SEL_PRESSURE_POINT:
-    case SEL_RSUBU_POINT:
-    case SEL_RSUBU_TRIANGLE:
-    case SEL_STRENGTH_POINT:
-    case SEL_STRENGTH_TRIANGLE:
-        if (r.ref1)
-            AddInterpolationInformation(info, *r.ref1.Get<Cpp_InterpolationDataSet>(),
-                                        r.ref2.Get<const Cpp_VERTEX>(),
-                                        r.ref3.Get<const Cpp_Triangle>());
-        break;
-    default: break;
-    }
+    if (r.ref1)
+        AddInterpolationInformation(info, *r.ref1.Get<Cpp_InterpolationDataSet>(),
+                                    r.ref2.Get<const Cpp_VERTEX>(),
+                                    r.ref3.Get<const Cpp_Triangle>());
 }
 
 void ReinforcementInformation(const Cpp_Selection& item, InfoWindowService& info) {

@@ -171,174 +171,76 @@ bool Cpp_Selection::MoveToXY(double x, double y, bool keepMarked) const {
     (void)keepMarked;  // the view draws the selection marks again with the item
     Cpp_Graphics::ExtendDataRange(x, y);
     if (!TargetExists()) return false;
-    const s_SelectionKindRow* row = FindSelectionKind(type_);
-    if (const auto op = row ? SelectionFamilyOps(row->family).moveToXY : nullptr)
-        return op(*this, x, y);
+    if (const auto op = SelectionKindOps(type_).moveToXY) return op(*this, x, y);
     return false;
 }
 
 namespace selection_family {
 
-bool ConstructionLineMoveToXY(const Cpp_Selection& item, [[maybe_unused]] double x,
-                              [[maybe_unused]] double y) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    switch (item.GetType()) {
-    case SEL_CONSTRUCTION_POINT: return MoveLinePoint(item, x, y);
-    default: return false;
-    }
+bool ConstructionLineMoveToXY(const Cpp_Selection& item, double x, double y) {
+    return MoveLinePoint(item, x, y);
 }
 
-bool SlipSurfaceMoveToXY(const Cpp_Selection& item, [[maybe_unused]] double x,
-                         [[maybe_unused]] double y) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    switch (item.GetType()) {
-    case SEL_NONCIRCULAR_POINT: return MoveLinePoint(item, x, y);
-    default: return false;
-    }
+bool SlipSurfaceMoveToXY(const Cpp_Selection& item, double x, double y) {
+    return MoveLinePoint(item, x, y);
 }
 
-bool PiezometricLineMoveToXY(const Cpp_Selection& item, [[maybe_unused]] double x,
-                             [[maybe_unused]] double y) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    switch (item.GetType()) {
-    case SEL_PIEZOMETRIC_POINT: return MoveLinePoint(item, x, y);
-    default: return false;
-    }
+bool PiezometricLineMoveToXY(const Cpp_Selection& item, double x, double y) {
+    return MoveLinePoint(item, x, y);
 }
 
-bool ProfileLineMoveToXY(const Cpp_Selection& item, [[maybe_unused]] double x,
-                         [[maybe_unused]] double y) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    switch (item.GetType()) {
-    case SEL_PROFILE_POINT: return MoveLinePoint(item, x, y);
-    default: return false;
-    }
+bool ProfileLineMoveToXY(const Cpp_Selection& item, double x, double y) {
+    return MoveLinePoint(item, x, y);
 }
 
-bool RadiusDefinitionMoveToXY(const Cpp_Selection& item, [[maybe_unused]] double x,
-                              [[maybe_unused]] double y) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    switch (item.GetType()) {
-    case SEL_DEFINITION_TANGENT_POINT: return MoveLinePoint(item, x, y);
-    default: return false;
-    }
+bool RadiusDefinitionMoveToXY(const Cpp_Selection& item, double x, double y) {
+    return MoveLinePoint(item, x, y);
 }
 
-bool SlopeLineMoveToXY(const Cpp_Selection& item, [[maybe_unused]] double x,
-                       [[maybe_unused]] double y) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    switch (item.GetType()) {
-    case SEL_SLOPE_POINT: return MoveLinePoint(item, x, y);
-    default: return false;
-    }
+bool SlopeLineMoveToXY(const Cpp_Selection& item, double x, double y) {
+    return MoveLinePoint(item, x, y);
 }
 
-bool IrregularTangentMoveToXY(const Cpp_Selection& item, [[maybe_unused]] double x,
-                              [[maybe_unused]] double y) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    switch (item.GetType()) {
-    case SEL_TANGENT_POINT: return MoveLinePoint(item, x, y);
-    default: return false;
-    }
+bool IrregularTangentMoveToXY(const Cpp_Selection& item, double x, double y) {
+    return MoveLinePoint(item, x, y);
 }
 
-bool ReinforcementMoveToXY(const Cpp_Selection& item, [[maybe_unused]] double x,
-                           [[maybe_unused]] double y) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    switch (item.GetType()) {
-    case SEL_REINFORCEMENT_POINT: MoveLinePoint(item, x, y); return false;
-    default: return false;
-    }
+bool ReinforcementMoveToXY(const Cpp_Selection& item, double x, double y) {
+    MoveLinePoint(item, x, y);
+    return false;
 }
 
-bool InterpolationMoveToXY(const Cpp_Selection& item, [[maybe_unused]] double x,
-                           [[maybe_unused]] double y) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    switch (item.GetType()) {
-    case SEL_CP_POINT:
-    case SEL_PRESSURE_POINT:
-    case SEL_RSUBU_POINT:
-    case SEL_STRENGTH_POINT: return MoveInterpolationPoint(item, x, y);
-    default: return false;
-    }
+bool InterpolationMoveToXY(const Cpp_Selection& item, double x, double y) {
+    return MoveInterpolationPoint(item, x, y);
 }
 
-bool VariableCrackMoveToXY(const Cpp_Selection& item, [[maybe_unused]] double x,
-                           [[maybe_unused]] double y) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    switch (item.GetType()) {
-    case SEL_VARIABLE_CRACK_POINT:
-    case SEL_VARIABLE_WATER_POINT: MoveCrackPoint(item, x, y); return true;
-    default: return false;
-    }
+bool VariableCrackMoveToXY(const Cpp_Selection& item, double x, double y) {
+    MoveCrackPoint(item, x, y);
+    return true;
 }
 
 }  // namespace selection_family
 
 void Cpp_Selection::SetPointXY(double x, double y) const {
-    const s_SelectionKindRow* row = FindSelectionKind(type_);
-    if (const auto op = row ? SelectionFamilyOps(row->family).setPointXY : nullptr)
-        return op(*this, x, y);
+    if (const auto op = SelectionKindOps(type_).setPointXY) return op(*this, x, y);
 }
 
 namespace selection_family {
 
-void ConstructionLineSetPointXY(const Cpp_Selection& item, [[maybe_unused]] double x,
-                                [[maybe_unused]] double y) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    switch (item.GetType()) {
-    case SEL_CONSTRUCTION_POINT:
-        if (Cpp_PointXY* point = PointOf(item)) point->Set(x, y);
-        break;
-    default: break;
-    }
+void ConstructionLineSetPointXY(const Cpp_Selection& item, double x, double y) {
+    if (Cpp_PointXY* point = PointOf(item)) point->Set(x, y);
 }
 
-void PiezometricLineSetPointXY(const Cpp_Selection& item, [[maybe_unused]] double x,
-                               [[maybe_unused]] double y) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    switch (item.GetType()) {
-    case SEL_PIEZOMETRIC_POINT:
-        if (Cpp_PointXY* point = PointOf(item)) point->Set(x, y);
-        break;
-    default: break;
-    }
+void PiezometricLineSetPointXY(const Cpp_Selection& item, double x, double y) {
+    if (Cpp_PointXY* point = PointOf(item)) point->Set(x, y);
 }
 
-void ProfileLineSetPointXY(const Cpp_Selection& item, [[maybe_unused]] double x,
-                           [[maybe_unused]] double y) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    switch (item.GetType()) {
-    case SEL_PROFILE_POINT:
-        if (Cpp_PointXY* point = PointOf(item)) point->Set(x, y);
-        break;
-    default: break;
-    }
+void ProfileLineSetPointXY(const Cpp_Selection& item, double x, double y) {
+    if (Cpp_PointXY* point = PointOf(item)) point->Set(x, y);
 }
 
-void ReinforcementSetPointXY(const Cpp_Selection& item, [[maybe_unused]] double x,
-                             [[maybe_unused]] double y) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    switch (item.GetType()) {
-    case SEL_REINFORCEMENT_POINT:
-        if (Cpp_PointXY* point = PointOf(item)) point->Set(x, y);
-        break;
-    default: break;
-    }
+void ReinforcementSetPointXY(const Cpp_Selection& item, double x, double y) {
+    if (Cpp_PointXY* point = PointOf(item)) point->Set(x, y);
 }
 
 }  // namespace selection_family
@@ -348,8 +250,7 @@ bool Cpp_Selection::Nudge(double dx, double dy, bool& repaint) {
     if (!TargetExists()) return false;
     const s_tagTypePointXY at = GetItemPosition();
     s_tagTypePointXY to{at.x + dx, at.y + dy};
-    const s_SelectionKindRow* row = FindSelectionKind(type_);
-    const SelectionNudgeOp nudge = row ? SelectionFamilyOps(row->family).nudge : nullptr;
+    const SelectionNudgeOp nudge = SelectionKindOps(type_).nudge;
     if (!nudge) return false;
     // A family answers at once, or leaves the item moved to "to".
     if (const std::optional<bool> done = nudge(*this, dx, dy, repaint, to)) return *done;
@@ -360,311 +261,221 @@ bool Cpp_Selection::Nudge(double dx, double dy, bool& repaint) {
 
 namespace selection_family {
 
-std::optional<bool> ConstructionLineNudge(Cpp_Selection& item, [[maybe_unused]] double dx,
-                                          [[maybe_unused]] double dy,
-                                          [[maybe_unused]] bool& repaint,
-                                          [[maybe_unused]] s_tagTypePointXY& to) {
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] Cpp_AnalysisComputationData* a = ds ? ds->AnalysisComputationData() : nullptr;
-    [[maybe_unused]] const s_SelectionReferences& refs = item.GetItemReferences();
-    switch (item.GetType()) {
-    case SEL_CONSTRUCTION_POINT: {
-        int index = 0;
-        if (Cpp_TangentLine* line = TangentLineOf(item, index)) {
-            const s_tagTypePointXY p = line->Points()[static_cast<size_t>(index)];
-            to = {p.x + dx, p.y + dy};
-            item.EditItemReferences().x = to.x;
-            item.EditItemReferences().y = to.y;
-        }
-        MoveLinePoint(item, to.x, to.y);
-        return std::nullopt;
-    }
-    default: return false;
-    }
-}
-
-std::optional<bool> SlipSurfaceNudge(Cpp_Selection& item, [[maybe_unused]] double dx,
-                                     [[maybe_unused]] double dy, [[maybe_unused]] bool& repaint,
-                                     [[maybe_unused]] s_tagTypePointXY& to) {
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] Cpp_AnalysisComputationData* a = ds ? ds->AnalysisComputationData() : nullptr;
-    [[maybe_unused]] const s_SelectionReferences& refs = item.GetItemReferences();
-    switch (item.GetType()) {
-    case SEL_NONCIRCULAR_POINT: {
-        int index = 0;
-        if (Cpp_TangentLine* line = TangentLineOf(item, index)) {
-            const s_tagTypePointXY p = line->Points()[static_cast<size_t>(index)];
-            to = {p.x + dx, p.y + dy};
-            item.EditItemReferences().x = to.x;
-            item.EditItemReferences().y = to.y;
-        }
-        MoveLinePoint(item, to.x, to.y);
-        return std::nullopt;
-    }
-    default: return false;
-    }
-}
-
-std::optional<bool> PiezometricLineNudge(Cpp_Selection& item, [[maybe_unused]] double dx,
-                                         [[maybe_unused]] double dy, [[maybe_unused]] bool& repaint,
-                                         [[maybe_unused]] s_tagTypePointXY& to) {
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] Cpp_AnalysisComputationData* a = ds ? ds->AnalysisComputationData() : nullptr;
-    [[maybe_unused]] const s_SelectionReferences& refs = item.GetItemReferences();
-    switch (item.GetType()) {
-    case SEL_PIEZOMETRIC_POINT: {
-        int index = 0;
-        if (Cpp_TangentLine* line = TangentLineOf(item, index)) {
-            const s_tagTypePointXY p = line->Points()[static_cast<size_t>(index)];
-            to = {p.x + dx, p.y + dy};
-            item.EditItemReferences().x = to.x;
-            item.EditItemReferences().y = to.y;
-        }
-        MoveLinePoint(item, to.x, to.y);
-        return std::nullopt;
-    }
-    default: return false;
-    }
-}
-
-std::optional<bool> ProfileLineNudge(Cpp_Selection& item, [[maybe_unused]] double dx,
-                                     [[maybe_unused]] double dy, [[maybe_unused]] bool& repaint,
-                                     [[maybe_unused]] s_tagTypePointXY& to) {
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] Cpp_AnalysisComputationData* a = ds ? ds->AnalysisComputationData() : nullptr;
-    [[maybe_unused]] const s_SelectionReferences& refs = item.GetItemReferences();
-    switch (item.GetType()) {
-    case SEL_PROFILE_POINT: {
-        int index = 0;
-        if (Cpp_TangentLine* line = TangentLineOf(item, index)) {
-            const s_tagTypePointXY p = line->Points()[static_cast<size_t>(index)];
-            to = {p.x + dx, p.y + dy};
-            item.EditItemReferences().x = to.x;
-            item.EditItemReferences().y = to.y;
-        }
-        MoveLinePoint(item, to.x, to.y);
-        return std::nullopt;
-    }
-    default: return false;
-    }
-}
-
-std::optional<bool> RadiusDefinitionNudge(Cpp_Selection& item, [[maybe_unused]] double dx,
-                                          [[maybe_unused]] double dy,
-                                          [[maybe_unused]] bool& repaint,
-                                          [[maybe_unused]] s_tagTypePointXY& to) {
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] Cpp_AnalysisComputationData* a = ds ? ds->AnalysisComputationData() : nullptr;
-    [[maybe_unused]] const s_SelectionReferences& refs = item.GetItemReferences();
-    switch (item.GetType()) {
-    case SEL_DEFINITION_TANGENT_POINT: {
-        int index = 0;
-        if (Cpp_TangentLine* line = TangentLineOf(item, index)) {
-            const s_tagTypePointXY p = line->Points()[static_cast<size_t>(index)];
-            to = {p.x + dx, p.y + dy};
-            item.EditItemReferences().x = to.x;
-            item.EditItemReferences().y = to.y;
-        }
-        MoveLinePoint(item, to.x, to.y);
-        return std::nullopt;
-    }
-    case SEL_DEFINITION_RADIUS: {
-        Cpp_RadiusDefinition* definition = RadiusDefinitionOf(item);
-        const Cpp_FixedSearchGrid& grid = a->GetFixedSearchGrid();
-        if (!definition || grid.Compare()) return true;
-        definition->SetGivenRadius(definition->GetGivenRadius() - dy);
-        repaint = true;
-        item.UpdateToolBars();
-        return true;
-    }
-    case SEL_DEFINITION_FIXED_POINT: {
-        Cpp_RadiusDefinition* definition = RadiusDefinitionOf(item);
-        if (!definition) return true;
-        const s_tagTypePointXY p = definition->GetFixedPoint();
+std::optional<bool> ConstructionLineNudge(Cpp_Selection& item, double dx, double dy,
+                                          bool& /*repaint*/, s_tagTypePointXY& to) {
+    int index = 0;
+    if (Cpp_TangentLine* line = TangentLineOf(item, index)) {
+        const s_tagTypePointXY p = line->Points()[static_cast<size_t>(index)];
         to = {p.x + dx, p.y + dy};
-        definition->SetFixedPoint(to.x, to.y);
-        repaint = true;
-        return std::nullopt;
-    }
-    case SEL_DEFINITION_HORIZONTAL_TANGENT: {
-        Cpp_RadiusDefinition* definition = RadiusDefinitionOf(item);
-        if (!definition) return true;
-        Cpp_TangentLine* line = definition->GetTangentLine();
-        line->SetElevation(line->GetElevation() + dy);
-        repaint = true;
-        item.UpdateToolBars();
-        return true;
-    }
-    default: return false;
-    }
-}
-
-std::optional<bool> IrregularTangentNudge(Cpp_Selection& item, [[maybe_unused]] double dx,
-                                          [[maybe_unused]] double dy,
-                                          [[maybe_unused]] bool& repaint,
-                                          [[maybe_unused]] s_tagTypePointXY& to) {
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] Cpp_AnalysisComputationData* a = ds ? ds->AnalysisComputationData() : nullptr;
-    [[maybe_unused]] const s_SelectionReferences& refs = item.GetItemReferences();
-    switch (item.GetType()) {
-    case SEL_TANGENT_POINT: {
-        int index = 0;
-        if (Cpp_TangentLine* line = TangentLineOf(item, index)) {
-            const s_tagTypePointXY p = line->Points()[static_cast<size_t>(index)];
-            to = {p.x + dx, p.y + dy};
-            item.EditItemReferences().x = to.x;
-            item.EditItemReferences().y = to.y;
-        }
-        MoveLinePoint(item, to.x, to.y);
-        return std::nullopt;
-    }
-    default: return false;
-    }
-}
-
-std::optional<bool> ReinforcementNudge(Cpp_Selection& item, [[maybe_unused]] double dx,
-                                       [[maybe_unused]] double dy, [[maybe_unused]] bool& repaint,
-                                       [[maybe_unused]] s_tagTypePointXY& to) {
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] Cpp_AnalysisComputationData* a = ds ? ds->AnalysisComputationData() : nullptr;
-    [[maybe_unused]] const s_SelectionReferences& refs = item.GetItemReferences();
-    switch (item.GetType()) {
-    case SEL_REINFORCEMENT_POINT: {
-        int index = 0;
-        if (Cpp_TangentLine* line = TangentLineOf(item, index)) {
-            const s_tagTypePointXY p = line->Points()[static_cast<size_t>(index)];
-            to = {p.x + dx, p.y + dy};
-            item.EditItemReferences().x = to.x;
-            item.EditItemReferences().y = to.y;
-        }
-        MoveLinePoint(item, to.x, to.y);
-        return std::nullopt;
-    }
-    default: return false;
-    }
-}
-
-std::optional<bool> SlopeLineNudge(Cpp_Selection& item, [[maybe_unused]] double dx,
-                                   [[maybe_unused]] double dy, [[maybe_unused]] bool& repaint,
-                                   [[maybe_unused]] s_tagTypePointXY& to) {
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] Cpp_AnalysisComputationData* a = ds ? ds->AnalysisComputationData() : nullptr;
-    [[maybe_unused]] const s_SelectionReferences& refs = item.GetItemReferences();
-    switch (item.GetType()) {
-    case SEL_SLOPE_POINT:
-        MoveLinePoint(item, to.x, to.y);
-        ds->SlopeGeometry().SetEnteredFlag(true);
-        ComputeCrackBottom(*ds, nullptr);
-        ComputeCrackWaterLevels(*ds);
-        repaint = true;
-        return std::nullopt;
-    default: return false;
-    }
-}
-
-std::optional<bool> InterpolationNudge(Cpp_Selection& item, [[maybe_unused]] double dx,
-                                       [[maybe_unused]] double dy, [[maybe_unused]] bool& repaint,
-                                       [[maybe_unused]] s_tagTypePointXY& to) {
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] Cpp_AnalysisComputationData* a = ds ? ds->AnalysisComputationData() : nullptr;
-    [[maybe_unused]] const s_SelectionReferences& refs = item.GetItemReferences();
-    switch (item.GetType()) {
-    case SEL_CP_POINT:
-    case SEL_PRESSURE_POINT:
-    case SEL_RSUBU_POINT:
-    case SEL_STRENGTH_POINT:
-        if (!MoveInterpolationPoint(item, to.x, to.y)) return true;
-        return std::nullopt;
-    default: return false;
-    }
-}
-
-std::optional<bool> DistributedLoadNudge(Cpp_Selection& item, [[maybe_unused]] double dx,
-                                         [[maybe_unused]] double dy, [[maybe_unused]] bool& repaint,
-                                         [[maybe_unused]] s_tagTypePointXY& to) {
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] Cpp_AnalysisComputationData* a = ds ? ds->AnalysisComputationData() : nullptr;
-    [[maybe_unused]] const s_SelectionReferences& refs = item.GetItemReferences();
-    switch (item.GetType()) {
-    case SEL_LOAD_POINT: MoveLoadPoint(item, to.x, to.y); return std::nullopt;
-    default: return false;
-    }
-}
-
-std::optional<bool> LineLoadNudge(Cpp_Selection& item, [[maybe_unused]] double dx,
-                                  [[maybe_unused]] double dy, [[maybe_unused]] bool& repaint,
-                                  [[maybe_unused]] s_tagTypePointXY& to) {
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] Cpp_AnalysisComputationData* a = ds ? ds->AnalysisComputationData() : nullptr;
-    [[maybe_unused]] const s_SelectionReferences& refs = item.GetItemReferences();
-    switch (item.GetType()) {
-    case SEL_LINE_LOAD: MoveLineLoad(item, to.x, to.y); return std::nullopt;
-    default: return false;
-    }
-}
-
-std::optional<bool> VariableCrackNudge(Cpp_Selection& item, [[maybe_unused]] double dx,
-                                       [[maybe_unused]] double dy, [[maybe_unused]] bool& repaint,
-                                       [[maybe_unused]] s_tagTypePointXY& to) {
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] Cpp_AnalysisComputationData* a = ds ? ds->AnalysisComputationData() : nullptr;
-    [[maybe_unused]] const s_SelectionReferences& refs = item.GetItemReferences();
-    switch (item.GetType()) {
-    case SEL_VARIABLE_CRACK_POINT:
-        MoveCrackPoint(item, to.x, to.y);
-        ds->SlopeGeometry().SetEnteredFlag(true);
-        ComputeCrackWaterLevels(*ds);
-        repaint = true;
-        return std::nullopt;
-    default: return false;
-    }
-}
-
-std::optional<bool> CircleDefinitionNudge(Cpp_Selection& item, [[maybe_unused]] double dx,
-                                          [[maybe_unused]] double dy,
-                                          [[maybe_unused]] bool& repaint,
-                                          [[maybe_unused]] s_tagTypePointXY& to) {
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] Cpp_AnalysisComputationData* a = ds ? ds->AnalysisComputationData() : nullptr;
-    [[maybe_unused]] const s_SelectionReferences& refs = item.GetItemReferences();
-    switch (item.GetType()) {
-    case SEL_FIXED_POINT:
-        to = {item.GetItemReferences().x + dx, item.GetItemReferences().y + dy};
-        a->SetThroughPoint(to.x, to.y);
         item.EditItemReferences().x = to.x;
         item.EditItemReferences().y = to.y;
-        repaint = true;
-        return std::nullopt;
-    case SEL_CIRCLE_CENTRE:
-        to = {item.GetItemReferences().x + dx, item.GetItemReferences().y + dy};
-        SetCentre(*ds, to.x, to.y);
+    }
+    MoveLinePoint(item, to.x, to.y);
+    return std::nullopt;
+}
+
+std::optional<bool> SlipSurfaceNudge(Cpp_Selection& item, double dx, double dy, bool& /*repaint*/,
+                                     s_tagTypePointXY& to) {
+    int index = 0;
+    if (Cpp_TangentLine* line = TangentLineOf(item, index)) {
+        const s_tagTypePointXY p = line->Points()[static_cast<size_t>(index)];
+        to = {p.x + dx, p.y + dy};
         item.EditItemReferences().x = to.x;
         item.EditItemReferences().y = to.y;
-        repaint = true;
-        return std::nullopt;
-    case SEL_GRID_CORNER: {
-        Cpp_FixedSearchGrid& grid = a->GetFixedSearchGrid();
-        const int corner = static_cast<int>(item.GetItemReferences().number1);
-        const s_tagTypePointXY c = grid.Corner(corner);
-        to = {c.x + dx, c.y + dy};
-        grid.SetCorner(corner, to.x, to.y);
+    }
+    MoveLinePoint(item, to.x, to.y);
+    return std::nullopt;
+}
+
+std::optional<bool> PiezometricLineNudge(Cpp_Selection& item, double dx, double dy,
+                                         bool& /*repaint*/, s_tagTypePointXY& to) {
+    int index = 0;
+    if (Cpp_TangentLine* line = TangentLineOf(item, index)) {
+        const s_tagTypePointXY p = line->Points()[static_cast<size_t>(index)];
+        to = {p.x + dx, p.y + dy};
         item.EditItemReferences().x = to.x;
         item.EditItemReferences().y = to.y;
-        repaint = true;
-        return std::nullopt;
     }
-    case SEL_SEARCH_GRID: {
-        if (a->GetMode() != 4) return true;
-        Cpp_FixedSearchGrid& grid = a->GetFixedSearchGrid();
-        for (int i = 1; i <= 4; ++i) {
-            const s_tagTypePointXY c = grid.Corner(i);
-            grid.SetCorner(i, c.x + dx, c.y + dy);
-        }
-        repaint = true;
-        return true;
+    MoveLinePoint(item, to.x, to.y);
+    return std::nullopt;
+}
+
+std::optional<bool> ProfileLineNudge(Cpp_Selection& item, double dx, double dy, bool& /*repaint*/,
+                                     s_tagTypePointXY& to) {
+    int index = 0;
+    if (Cpp_TangentLine* line = TangentLineOf(item, index)) {
+        const s_tagTypePointXY p = line->Points()[static_cast<size_t>(index)];
+        to = {p.x + dx, p.y + dy};
+        item.EditItemReferences().x = to.x;
+        item.EditItemReferences().y = to.y;
     }
-    default: return false;
+    MoveLinePoint(item, to.x, to.y);
+    return std::nullopt;
+}
+
+std::optional<bool> DefinitionTangentPointNudge(Cpp_Selection& item, double dx, double dy,
+                                                bool& /*repaint*/, s_tagTypePointXY& to) {
+    int index = 0;
+    if (Cpp_TangentLine* line = TangentLineOf(item, index)) {
+        const s_tagTypePointXY p = line->Points()[static_cast<size_t>(index)];
+        to = {p.x + dx, p.y + dy};
+        item.EditItemReferences().x = to.x;
+        item.EditItemReferences().y = to.y;
     }
+    MoveLinePoint(item, to.x, to.y);
+    return std::nullopt;
+}
+
+std::optional<bool> DefinitionRadiusNudge(Cpp_Selection& item, double /*dx*/, double dy,
+                                          bool& repaint, s_tagTypePointXY& /*to*/) {
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    Cpp_AnalysisComputationData* a = ds ? ds->AnalysisComputationData() : nullptr;
+    Cpp_RadiusDefinition* definition = RadiusDefinitionOf(item);
+    const Cpp_FixedSearchGrid& grid = a->GetFixedSearchGrid();
+    if (!definition || grid.Compare()) return true;
+    definition->SetGivenRadius(definition->GetGivenRadius() - dy);
+    repaint = true;
+    item.UpdateToolBars();
+    return true;
+}
+
+std::optional<bool> DefinitionFixedPointNudge(Cpp_Selection& item, double dx, double dy,
+                                              bool& repaint, s_tagTypePointXY& to) {
+    Cpp_RadiusDefinition* definition = RadiusDefinitionOf(item);
+    if (!definition) return true;
+    const s_tagTypePointXY p = definition->GetFixedPoint();
+    to = {p.x + dx, p.y + dy};
+    definition->SetFixedPoint(to.x, to.y);
+    repaint = true;
+    return std::nullopt;
+}
+
+std::optional<bool> DefinitionHorizontalTangentNudge(Cpp_Selection& item, double /*dx*/, double dy,
+                                                     bool& repaint, s_tagTypePointXY& /*to*/) {
+    Cpp_RadiusDefinition* definition = RadiusDefinitionOf(item);
+    if (!definition) return true;
+    Cpp_TangentLine* line = definition->GetTangentLine();
+    line->SetElevation(line->GetElevation() + dy);
+    repaint = true;
+    item.UpdateToolBars();
+    return true;
+}
+
+std::optional<bool> IrregularTangentNudge(Cpp_Selection& item, double dx, double dy,
+                                          bool& /*repaint*/, s_tagTypePointXY& to) {
+    int index = 0;
+    if (Cpp_TangentLine* line = TangentLineOf(item, index)) {
+        const s_tagTypePointXY p = line->Points()[static_cast<size_t>(index)];
+        to = {p.x + dx, p.y + dy};
+        item.EditItemReferences().x = to.x;
+        item.EditItemReferences().y = to.y;
+    }
+    MoveLinePoint(item, to.x, to.y);
+    return std::nullopt;
+}
+
+std::optional<bool> ReinforcementNudge(Cpp_Selection& item, double dx, double dy, bool& /*repaint*/,
+                                       s_tagTypePointXY& to) {
+    int index = 0;
+    if (Cpp_TangentLine* line = TangentLineOf(item, index)) {
+        const s_tagTypePointXY p = line->Points()[static_cast<size_t>(index)];
+        to = {p.x + dx, p.y + dy};
+        item.EditItemReferences().x = to.x;
+        item.EditItemReferences().y = to.y;
+    }
+    MoveLinePoint(item, to.x, to.y);
+    return std::nullopt;
+}
+
+std::optional<bool> SlopeLineNudge(Cpp_Selection& item, double /*dx*/, double /*dy*/, bool& repaint,
+                                   s_tagTypePointXY& to) {
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    MoveLinePoint(item, to.x, to.y);
+    ds->SlopeGeometry().SetEnteredFlag(true);
+    ComputeCrackBottom(*ds, nullptr);
+    ComputeCrackWaterLevels(*ds);
+    repaint = true;
+    return std::nullopt;
+}
+
+std::optional<bool> InterpolationNudge(Cpp_Selection& item, double /*dx*/, double /*dy*/,
+                                       bool& /*repaint*/, s_tagTypePointXY& to) {
+    if (!MoveInterpolationPoint(item, to.x, to.y)) return true;
+    return std::nullopt;
+}
+
+std::optional<bool> DistributedLoadNudge(Cpp_Selection& item, double /*dx*/, double /*dy*/,
+                                         bool& /*repaint*/, s_tagTypePointXY& to) {
+    MoveLoadPoint(item, to.x, to.y);
+    return std::nullopt;
+}
+
+std::optional<bool> LineLoadNudge(Cpp_Selection& item, double /*dx*/, double /*dy*/,
+                                  bool& /*repaint*/, s_tagTypePointXY& to) {
+    MoveLineLoad(item, to.x, to.y);
+    return std::nullopt;
+}
+
+std::optional<bool> VariableCrackNudge(Cpp_Selection& item, double /*dx*/, double /*dy*/,
+                                       bool& repaint, s_tagTypePointXY& to) {
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    MoveCrackPoint(item, to.x, to.y);
+    ds->SlopeGeometry().SetEnteredFlag(true);
+    ComputeCrackWaterLevels(*ds);
+    repaint = true;
+    return std::nullopt;
+}
+
+std::optional<bool> FixedPointNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
+                                    s_tagTypePointXY& to) {
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    Cpp_AnalysisComputationData* a = ds ? ds->AnalysisComputationData() : nullptr;
+    to = {item.GetItemReferences().x + dx, item.GetItemReferences().y + dy};
+    a->SetThroughPoint(to.x, to.y);
+    item.EditItemReferences().x = to.x;
+    item.EditItemReferences().y = to.y;
+    repaint = true;
+    return std::nullopt;
+}
+
+std::optional<bool> CircleCentreNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
+                                      s_tagTypePointXY& to) {
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    to = {item.GetItemReferences().x + dx, item.GetItemReferences().y + dy};
+    SetCentre(*ds, to.x, to.y);
+    item.EditItemReferences().x = to.x;
+    item.EditItemReferences().y = to.y;
+    repaint = true;
+    return std::nullopt;
+}
+
+std::optional<bool> GridCornerNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
+                                    s_tagTypePointXY& to) {
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    Cpp_AnalysisComputationData* a = ds ? ds->AnalysisComputationData() : nullptr;
+    Cpp_FixedSearchGrid& grid = a->GetFixedSearchGrid();
+    const int corner = static_cast<int>(item.GetItemReferences().number1);
+    const s_tagTypePointXY c = grid.Corner(corner);
+    to = {c.x + dx, c.y + dy};
+    grid.SetCorner(corner, to.x, to.y);
+    item.EditItemReferences().x = to.x;
+    item.EditItemReferences().y = to.y;
+    repaint = true;
+    return std::nullopt;
+}
+
+std::optional<bool> SearchGridNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
+                                    s_tagTypePointXY& /*to*/) {
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    Cpp_AnalysisComputationData* a = ds ? ds->AnalysisComputationData() : nullptr;
+    if (a->GetMode() != 4) return true;
+    Cpp_FixedSearchGrid& grid = a->GetFixedSearchGrid();
+    for (int i = 1; i <= 4; ++i) {
+        const s_tagTypePointXY c = grid.Corner(i);
+        grid.SetCorner(i, c.x + dx, c.y + dy);
+    }
+    repaint = true;
+    return true;
 }
 
 }  // namespace selection_family
@@ -674,9 +485,7 @@ std::optional<bool> CircleDefinitionNudge(Cpp_Selection& item, [[maybe_unused]] 
 void Cpp_Selection::ApplyToolBarValues(bool& clearSelection, bool& repaint, bool& modified) {
     clearSelection = repaint = modified = false;
     if (!TargetExists()) return;
-    const s_SelectionKindRow* row = FindSelectionKind(type_);
-    const SelectionApplyToolBarValuesOp apply =
-        row ? SelectionFamilyOps(row->family).applyToolBarValues : nullptr;
+    const SelectionApplyToolBarValuesOp apply = SelectionKindOps(type_).applyToolBarValues;
     // A family answers whether the item took the bar's values (false: nothing more to do).
     if (!apply || !apply(*this, clearSelection, repaint, modified)) return;
     if (modified) UpdateToolBars();
@@ -686,318 +495,204 @@ void Cpp_Selection::ApplyToolBarValues(bool& clearSelection, bool& repaint, bool
 
 namespace selection_family {
 
-bool ProfileLineApplyToolBarValues(Cpp_Selection& item, [[maybe_unused]] bool& clearSelection,
-                                   [[maybe_unused]] bool& repaint,
-                                   [[maybe_unused]] bool& modified) {
-    [[maybe_unused]] ToolDialogBars& bars = TheToolBars();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] double x = 0, y = 0;
-    switch (item.GetType()) {
-    case SEL_PROFILE_POINT:
-    case SEL_PROFILE_SEGMENT: {
-        CmDialogBarProfileTool* bar = ActiveProfileBar();
-        if (!ApplyLineData<int>(
-                bar, ds->ProfileLines(), LineOf<Cpp_ProfileLine>(item), "Profile",
-                [](const Cpp_ProfileLine& l) { return l.GetMaterialNumber(); },
-                [](Cpp_ProfileLine& l, int material) { l.SetMaterialNumber(material); }, modified))
-            return false;
-        if (item.GetType() == SEL_PROFILE_POINT && bar && bar->GetPoint(x, y) &&
-            item.MoveToXY(x, y, true))
-            modified = true;
-        repaint = modified;
-        return true;
-    }
-    default: return false;
-    }
+bool ProfileLineApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
+                                   bool& modified) {
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    double x = 0, y = 0;
+    CmDialogBarProfileTool* bar = ActiveProfileBar();
+    if (!ApplyLineData<int>(
+            bar, ds->ProfileLines(), LineOf<Cpp_ProfileLine>(item), "Profile",
+            [](const Cpp_ProfileLine& l) { return l.GetMaterialNumber(); },
+            [](Cpp_ProfileLine& l, int material) { l.SetMaterialNumber(material); }, modified))
+        return false;
+    if (item.GetType() == SEL_PROFILE_POINT && bar && bar->GetPoint(x, y) &&
+        item.MoveToXY(x, y, true))
+        modified = true;
+    repaint = modified;
+    return true;
 }
 
-bool PiezometricLineApplyToolBarValues(Cpp_Selection& item, [[maybe_unused]] bool& clearSelection,
-                                       [[maybe_unused]] bool& repaint,
-                                       [[maybe_unused]] bool& modified) {
-    [[maybe_unused]] ToolDialogBars& bars = TheToolBars();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] double x = 0, y = 0;
-    switch (item.GetType()) {
-    case SEL_PIEZOMETRIC_POINT:
-    case SEL_PIEZOMETRIC_SEGMENT: {
-        CmDialogBarPiezometricTool* bar = ActivePiezometricBar();
-        if (!ApplyLineData<double>(
-                bar, *LineListOf(item), LineOf<Cpp_PiezometricLine>(item), "Piezometric",
-                [](const Cpp_PiezometricLine& l) { return l.UnitWeight(); },
-                [](Cpp_PiezometricLine& l, double weight) { l.SetUnitWeightOfWater(weight); },
-                modified))
-            return false;
-        if (item.GetType() == SEL_PIEZOMETRIC_POINT && bar && bar->GetPoint(x, y) &&
-            item.MoveToXY(x, y, true))
-            modified = true;
-        repaint = modified;
-        return true;
-    }
-    default: return false;
-    }
+bool PiezometricLineApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
+                                       bool& modified) {
+    double x = 0, y = 0;
+    CmDialogBarPiezometricTool* bar = ActivePiezometricBar();
+    if (!ApplyLineData<double>(
+            bar, *LineListOf(item), LineOf<Cpp_PiezometricLine>(item), "Piezometric",
+            [](const Cpp_PiezometricLine& l) { return l.UnitWeight(); },
+            [](Cpp_PiezometricLine& l, double weight) { l.SetUnitWeightOfWater(weight); },
+            modified))
+        return false;
+    if (item.GetType() == SEL_PIEZOMETRIC_POINT && bar && bar->GetPoint(x, y) &&
+        item.MoveToXY(x, y, true))
+        modified = true;
+    repaint = modified;
+    return true;
 }
 
-bool ReinforcementApplyToolBarValues(Cpp_Selection& item, [[maybe_unused]] bool& clearSelection,
-                                     [[maybe_unused]] bool& repaint,
-                                     [[maybe_unused]] bool& modified) {
-    [[maybe_unused]] ToolDialogBars& bars = TheToolBars();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] double x = 0, y = 0;
-    switch (item.GetType()) {
-    case SEL_REINFORCEMENT_POINT:
-    case SEL_REINFORCEMENT_INTERVAL: {
-        auto* line = LineOf<Cpp_ReinforcementLine>(item);
-        CmDialogBarReinforcementTool* bar = ActiveReinforcementBar();
-        int number = 0;
-        if (!bar || !bar->GetLineNumber(number)) return true;
-        if (NumberTakenByOther(*ds->ReinforcementLines(), line, number)) {
-            ShowDuplicateNumber("Reinforcement", number);
-            bar->SetLineNumber(line->GetNumber());
-            return false;
-        }
-        if (item.GetType() == SEL_REINFORCEMENT_INTERVAL) {
-            modified = number != line->GetNumber();
-            line->SetNumber(number);
-        } else {
-            Cpp_ReinforcementLineList::AssignPointValues(
-                line, PointOf<Cpp_ReinforcementPoint>(item), modified);
-            // The largest force over every data set sets the diagrams' scale again.
-            Cpp_ReinforcementLineList::SetLargestForce(
-                Cpp_Kliven4Data::MaximumReinforcementForce());
-            Cpp_ReinforcementLineList::ComputeForceScale(GetUnitSystem());
-        }
-        repaint = modified;
-        return true;
+bool ReinforcementApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
+                                     bool& modified) {
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    auto* line = LineOf<Cpp_ReinforcementLine>(item);
+    CmDialogBarReinforcementTool* bar = ActiveReinforcementBar();
+    int number = 0;
+    if (!bar || !bar->GetLineNumber(number)) return true;
+    if (NumberTakenByOther(*ds->ReinforcementLines(), line, number)) {
+        ShowDuplicateNumber("Reinforcement", number);
+        bar->SetLineNumber(line->GetNumber());
+        return false;
     }
-    default: return false;
+    if (item.GetType() == SEL_REINFORCEMENT_INTERVAL) {
+        modified = number != line->GetNumber();
+        line->SetNumber(number);
+    } else {
+        Cpp_ReinforcementLineList::AssignPointValues(line, PointOf<Cpp_ReinforcementPoint>(item),
+                                                     modified);
+        // The largest force over every data set sets the diagrams' scale again.
+        Cpp_ReinforcementLineList::SetLargestForce(Cpp_Kliven4Data::MaximumReinforcementForce());
+        Cpp_ReinforcementLineList::ComputeForceScale(GetUnitSystem());
     }
+    repaint = modified;
+    return true;
 }
 
-bool ConstructionLineApplyToolBarValues(Cpp_Selection& item, [[maybe_unused]] bool& clearSelection,
-                                        [[maybe_unused]] bool& repaint,
-                                        [[maybe_unused]] bool& modified) {
-    [[maybe_unused]] ToolDialogBars& bars = TheToolBars();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] double x = 0, y = 0;
-    switch (item.GetType()) {
-    case SEL_CONSTRUCTION_POINT:
-        if (bars.construction.GetPoint(x, y) && item.MoveToXY(x, y, true))
-            modified = repaint = true;
-        return true;
-    default: return false;
-    }
+bool ConstructionLineApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/,
+                                        bool& repaint, bool& modified) {
+    ToolDialogBars& bars = TheToolBars();
+    double x = 0, y = 0;
+    if (bars.construction.GetPoint(x, y) && item.MoveToXY(x, y, true)) modified = repaint = true;
+    return true;
 }
 
-bool SlopeLineApplyToolBarValues(Cpp_Selection& item, [[maybe_unused]] bool& clearSelection,
-                                 [[maybe_unused]] bool& repaint, [[maybe_unused]] bool& modified) {
-    [[maybe_unused]] ToolDialogBars& bars = TheToolBars();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] double x = 0, y = 0;
-    switch (item.GetType()) {
-    case SEL_SLOPE_POINT:
-        if (CmDialogBarSlopeTool* bar = ActiveSlopeBar())
-            if (bar->GetPoint(x, y) && item.MoveToXY(x, y, true)) modified = repaint = true;
-        return true;
-    default: return false;
-    }
+bool SlopeLineApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
+                                 bool& modified) {
+    double x = 0, y = 0;
+    if (CmDialogBarSlopeTool* bar = ActiveSlopeBar())
+        if (bar->GetPoint(x, y) && item.MoveToXY(x, y, true)) modified = repaint = true;
+    return true;
 }
 
-bool SlipSurfaceApplyToolBarValues(Cpp_Selection& item, [[maybe_unused]] bool& clearSelection,
-                                   [[maybe_unused]] bool& repaint,
-                                   [[maybe_unused]] bool& modified) {
-    [[maybe_unused]] ToolDialogBars& bars = TheToolBars();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] double x = 0, y = 0;
-    switch (item.GetType()) {
-    case SEL_NONCIRCULAR_POINT: {
-        // The point and its shift data (fixity, angle) as the bar shows them.
-        double angle = 0;
-        bool moveable = true, computed = true;
-        int index = 0;
-        CmDialogBarNoncircularTool* bar = ActiveNoncircularBar();
-        if (!bar || !bar->GetPointData(x, y, moveable, computed, angle)) return true;
-        if (!item.MoveToXY(x, y, true)) return true;
-        if (Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index))
-            surface->Points()[static_cast<size_t>(index)].SetShiftAngle(angle, moveable, computed);
+bool SlipSurfaceApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
+                                   bool& modified) {
+    double x = 0, y = 0;
+    // The point and its shift data (fixity, angle) as the bar shows them.
+    double angle = 0;
+    bool moveable = true, computed = true;
+    int index = 0;
+    CmDialogBarNoncircularTool* bar = ActiveNoncircularBar();
+    if (!bar || !bar->GetPointData(x, y, moveable, computed, angle)) return true;
+    if (!item.MoveToXY(x, y, true)) return true;
+    if (Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index))
+        surface->Points()[static_cast<size_t>(index)].SetShiftAngle(angle, moveable, computed);
+    modified = repaint = true;
+    return true;
+}
+
+bool InterpolationApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
+                                     bool& modified) {
+    ToolDialogBars& bars = TheToolBars();
+    double value = 0;
+    Cpp_InterpolationDataSet* set = InterpolationSetOf(item);
+    const int at = InterpolationPointIndex(item);
+    if (!bars.interpolation.GetValue(value) || !set || at < 0) return true;
+    set->Points()[static_cast<size_t>(at)].SetValue(value);
+    set->GetContours().DeleteAll();
+    set->RebuildVertices();
+    set->Triangulate(static_cast<short>(item.GetStage() == 2 ? 2 : 1));
+    modified = repaint = true;
+    clearSelection = true;  // the triangulation made new vertices
+    return true;
+}
+
+bool DistributedLoadApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
+                                       bool& modified) {
+    // The bar's piezometric-line choice, or (a point) its point and stresses; a load taken
+    // from a piezometric line has no points left to select.
+    auto* node = item.Ref1<Cpp_DistributedLoadPoint>();
+    if (!ActiveDistributedLoadBar()) return true;
+    if (DistributedLoadsOf(item)->ApplyBarToSelectedPoint(node, item.GetType() == SEL_LOAD_SEGMENT))
         modified = repaint = true;
-        return true;
-    }
-    default: return false;
-    }
+    if (!node || LoadPointIndex(item) < 0) clearSelection = true;
+    return true;
 }
 
-bool InterpolationApplyToolBarValues(Cpp_Selection& item, [[maybe_unused]] bool& clearSelection,
-                                     [[maybe_unused]] bool& repaint,
-                                     [[maybe_unused]] bool& modified) {
-    [[maybe_unused]] ToolDialogBars& bars = TheToolBars();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] double x = 0, y = 0;
-    switch (item.GetType()) {
-    case SEL_CP_POINT:
-    case SEL_PRESSURE_POINT:
-    case SEL_RSUBU_POINT:
-    case SEL_STRENGTH_POINT: {
-        double value = 0;
-        Cpp_InterpolationDataSet* set = InterpolationSetOf(item);
-        const int at = InterpolationPointIndex(item);
-        if (!bars.interpolation.GetValue(value) || !set || at < 0) return true;
-        set->Points()[static_cast<size_t>(at)].SetValue(value);
-        set->GetContours().DeleteAll();
-        set->RebuildVertices();
-        set->Triangulate(static_cast<short>(item.GetStage() == 2 ? 2 : 1));
+bool LineLoadApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
+                                bool& modified) {
+    // The bar's point snapped to the slope, its option and forces; nothing when they are
+    // the load's own.
+    item.RedrawHighlighted();
+    if (LineLoadsOf(item)->AssignFromBar(LineLoadOf(item))) modified = repaint = true;
+    item.RedrawHighlighted();
+    return true;
+}
+
+bool GeogridApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
+                               bool& modified) {
+    ToolDialogBars& bars = TheToolBars();
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    s_GeogridBarValues v;
+    if (!IsToolBarVisible(BarGeogrids) ||
+        !bars.geogrids.GetGeogridData(v.y, v.length, v.type, v.leftFacing))
+        return true;
+    if (AssignGeogridFromBar(*item.Ref1<Cpp_Geogrid>(), v, ds->SlopeGeometry()))
         modified = repaint = true;
-        clearSelection = true;  // the triangulation made new vertices
-        return true;
-    }
-    default: return false;
-    }
+    return true;
 }
 
-bool DistributedLoadApplyToolBarValues(Cpp_Selection& item, [[maybe_unused]] bool& clearSelection,
-                                       [[maybe_unused]] bool& repaint,
-                                       [[maybe_unused]] bool& modified) {
-    [[maybe_unused]] ToolDialogBars& bars = TheToolBars();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] double x = 0, y = 0;
-    switch (item.GetType()) {
-    case SEL_LOAD_POINT:
-    case SEL_LOAD_SEGMENT: {
-        // The bar's piezometric-line choice, or (a point) its point and stresses; a load taken
-        // from a piezometric line has no points left to select.
-        auto* node = item.Ref1<Cpp_DistributedLoadPoint>();
-        if (!ActiveDistributedLoadBar()) return true;
-        if (DistributedLoadsOf(item)->ApplyBarToSelectedPoint(node,
-                                                              item.GetType() == SEL_LOAD_SEGMENT))
-            modified = repaint = true;
-        if (!node || LoadPointIndex(item) < 0) clearSelection = true;
+bool NailApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
+                            bool& modified) {
+    ToolDialogBars& bars = TheToolBars();
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    s_NailBarValues v;
+    if (!IsToolBarVisible(BarNails) ||
+        !bars.nails.GetNailData(v.y, v.length, v.inclination, v.type, v.leftFacing, v.spacing))
         return true;
-    }
-    default: return false;
-    }
-}
-
-bool LineLoadApplyToolBarValues(Cpp_Selection& item, [[maybe_unused]] bool& clearSelection,
-                                [[maybe_unused]] bool& repaint, [[maybe_unused]] bool& modified) {
-    [[maybe_unused]] ToolDialogBars& bars = TheToolBars();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] double x = 0, y = 0;
-    switch (item.GetType()) {
-    case SEL_LINE_LOAD:
-    case SEL_LINE_LOAD_DRAWN:
-        // The bar's point snapped to the slope, its option and forces; nothing when they are
-        // the load's own.
-        item.RedrawHighlighted();
-        if (LineLoadsOf(item)->AssignFromBar(LineLoadOf(item))) modified = repaint = true;
-        item.RedrawHighlighted();
-        return true;
-    default: return false;
-    }
-}
-
-bool GeogridApplyToolBarValues(Cpp_Selection& item, [[maybe_unused]] bool& clearSelection,
-                               [[maybe_unused]] bool& repaint, [[maybe_unused]] bool& modified) {
-    [[maybe_unused]] ToolDialogBars& bars = TheToolBars();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] double x = 0, y = 0;
-    switch (item.GetType()) {
-    case SEL_GEOGRID_HEAD:
-    case SEL_GEOGRID_END:
-    case SEL_GEOGRID_LAYER: {
-        s_GeogridBarValues v;
-        if (!IsToolBarVisible(BarGeogrids) ||
-            !bars.geogrids.GetGeogridData(v.y, v.length, v.type, v.leftFacing))
-            return true;
-        if (AssignGeogridFromBar(*item.Ref1<Cpp_Geogrid>(), v, ds->SlopeGeometry()))
-            modified = repaint = true;
-        return true;
-    }
-    default: return false;
-    }
-}
-
-bool NailApplyToolBarValues(Cpp_Selection& item, [[maybe_unused]] bool& clearSelection,
-                            [[maybe_unused]] bool& repaint, [[maybe_unused]] bool& modified) {
-    [[maybe_unused]] ToolDialogBars& bars = TheToolBars();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] double x = 0, y = 0;
-    switch (item.GetType()) {
-    case SEL_NAIL_HEAD:
-    case SEL_NAIL_END:
-    case SEL_NAIL_BAR: {
-        s_NailBarValues v;
-        if (!IsToolBarVisible(BarNails) ||
-            !bars.nails.GetNailData(v.y, v.length, v.inclination, v.type, v.leftFacing, v.spacing))
-            return true;
-        if (AssignNailFromBar(*item.Ref1<Cpp_IndividualNail>(), v, ds->SlopeGeometry()))
-            modified = repaint = true;
-        return true;
-    }
-    default: return false;
-    }
-}
-
-bool VariableCrackApplyToolBarValues(Cpp_Selection& item, [[maybe_unused]] bool& clearSelection,
-                                     [[maybe_unused]] bool& repaint,
-                                     [[maybe_unused]] bool& modified) {
-    [[maybe_unused]] ToolDialogBars& bars = TheToolBars();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] double x = 0, y = 0;
-    switch (item.GetType()) {
-    case SEL_VARIABLE_CRACK_POINT:
-    case SEL_VARIABLE_WATER_POINT: {
-        double value = 0;
-        if (!bars.crack.GetPoint(x, value)) return true;
-        MoveCrackPoint(item, x, value);
+    if (AssignNailFromBar(*item.Ref1<Cpp_IndividualNail>(), v, ds->SlopeGeometry()))
         modified = repaint = true;
-        return true;
-    }
-    default: return false;
-    }
+    return true;
 }
 
-bool ConstructionCircleApplyToolBarValues(Cpp_Selection& item,
-                                          [[maybe_unused]] bool& clearSelection,
-                                          [[maybe_unused]] bool& repaint,
-                                          [[maybe_unused]] bool& modified) {
-    [[maybe_unused]] ToolDialogBars& bars = TheToolBars();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] double x = 0, y = 0;
-    switch (item.GetType()) {
-    case SEL_CONSTRUCTION_CIRCLE:
-        if (DefineSelectedConstructionCircle(*item.Ref2<Cpp_ConstructionCircle>()))
-            modified = repaint = true;
-        return true;
-    // The circle bar: the centre of the circle mode, or a corner of the fixed grid.
-    default: return false;
-    }
+bool VariableCrackApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
+                                     bool& modified) {
+    ToolDialogBars& bars = TheToolBars();
+    double x = 0;
+    double value = 0;
+    if (!bars.crack.GetPoint(x, value)) return true;
+    MoveCrackPoint(item, x, value);
+    modified = repaint = true;
+    return true;
 }
 
-bool CircleDefinitionApplyToolBarValues(Cpp_Selection& item, [[maybe_unused]] bool& clearSelection,
-                                        [[maybe_unused]] bool& repaint,
-                                        [[maybe_unused]] bool& modified) {
-    [[maybe_unused]] ToolDialogBars& bars = TheToolBars();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] double x = 0, y = 0;
-    switch (item.GetType()) {
-    case SEL_GRID_CORNER:
-    case SEL_CIRCLE_CENTRE: {
-        const int corner = item.GetType() == SEL_GRID_CORNER
-                               ? static_cast<int>(item.GetItemReferences().number1) - 1
-                               : 0;
-        if (!Cpp_CircleTool::SetGridCornerFromBar(*ds->AnalysisComputationData(), true, corner))
-            return true;
-        if (bars.circle.GetCenter(x, y)) {
-            item.EditItemReferences().x = x;
-            item.EditItemReferences().y = y;
-        }
-        if (item.GetType() == SEL_CIRCLE_CENTRE) RecomputeCircle(ds);
+bool ConstructionCircleApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/,
+                                          bool& repaint, bool& modified) {
+    if (DefineSelectedConstructionCircle(*item.Ref2<Cpp_ConstructionCircle>()))
         modified = repaint = true;
+    return true;
+}
+
+bool GridCornerApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
+                                  bool& modified) {
+    ToolDialogBars& bars = TheToolBars();
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    double x = 0, y = 0;
+    const int corner = item.GetType() == SEL_GRID_CORNER
+                           ? static_cast<int>(item.GetItemReferences().number1) - 1
+                           : 0;
+    if (!Cpp_CircleTool::SetGridCornerFromBar(*ds->AnalysisComputationData(), true, corner))
         return true;
+    if (bars.circle.GetCenter(x, y)) {
+        item.EditItemReferences().x = x;
+        item.EditItemReferences().y = y;
     }
+    if (item.GetType() == SEL_CIRCLE_CENTRE) RecomputeCircle(ds);
+    modified = repaint = true;
+    return true;
+}
+
+bool PrescribedRadiusApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/,
+                                        bool& repaint, bool& modified) {
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
     // The radius bar: the radius rule of the circle, or one radius definition.
-    case SEL_PRESCRIBED_RADIUS:
-    case SEL_FIXED_POINT:
-    case SEL_HORIZONTAL_TANGENT: {
+    {
         int index = -1;
         if (item.GetType() == SEL_TANGENT_POINT) TangentLineOf(item, index);
         if (!Cpp_RadiusTool::RadiusToolApplyBarValues(*ds->AnalysisComputationData(), index))
@@ -1006,49 +701,27 @@ bool CircleDefinitionApplyToolBarValues(Cpp_Selection& item, [[maybe_unused]] bo
         modified = repaint = true;
         return true;
     }
-    default: return false;
-    }
 }
 
-bool IrregularTangentApplyToolBarValues(Cpp_Selection& item, [[maybe_unused]] bool& clearSelection,
-                                        [[maybe_unused]] bool& repaint,
-                                        [[maybe_unused]] bool& modified) {
-    [[maybe_unused]] ToolDialogBars& bars = TheToolBars();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] double x = 0, y = 0;
-    switch (item.GetType()) {
-    case SEL_TANGENT_POINT: {
-        int index = -1;
-        if (item.GetType() == SEL_TANGENT_POINT) TangentLineOf(item, index);
-        if (!Cpp_RadiusTool::RadiusToolApplyBarValues(*ds->AnalysisComputationData(), index))
-            return true;
-        RecomputeCircle(ds);
+bool IrregularTangentApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/,
+                                        bool& repaint, bool& modified) {
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    int index = -1;
+    if (item.GetType() == SEL_TANGENT_POINT) TangentLineOf(item, index);
+    if (!Cpp_RadiusTool::RadiusToolApplyBarValues(*ds->AnalysisComputationData(), index))
+        return true;
+    RecomputeCircle(ds);
+    modified = repaint = true;
+    return true;
+}
+
+bool RadiusDefinitionApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/,
+                                        bool& repaint, bool& modified) {
+    int index = -1;
+    if (item.GetType() == SEL_DEFINITION_TANGENT_POINT) TangentLineOf(item, index);
+    if (Cpp_RadiusTool::AssignDefinitionFromBar(*RadiusDefinitionOf(item), index))
         modified = repaint = true;
-        return true;
-    }
-    default: return false;
-    }
-}
-
-bool RadiusDefinitionApplyToolBarValues(Cpp_Selection& item, [[maybe_unused]] bool& clearSelection,
-                                        [[maybe_unused]] bool& repaint,
-                                        [[maybe_unused]] bool& modified) {
-    [[maybe_unused]] ToolDialogBars& bars = TheToolBars();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] double x = 0, y = 0;
-    switch (item.GetType()) {
-    case SEL_DEFINITION_RADIUS:
-    case SEL_DEFINITION_FIXED_POINT:
-    case SEL_DEFINITION_HORIZONTAL_TANGENT:
-    case SEL_DEFINITION_TANGENT_POINT: {
-        int index = -1;
-        if (item.GetType() == SEL_DEFINITION_TANGENT_POINT) TangentLineOf(item, index);
-        if (Cpp_RadiusTool::AssignDefinitionFromBar(*RadiusDefinitionOf(item), index))
-            modified = repaint = true;
-        return true;
-    }
-    default: return false;
-    }
+    return true;
 }
 
 }  // namespace selection_family
@@ -1058,101 +731,58 @@ bool RadiusDefinitionApplyToolBarValues(Cpp_Selection& item, [[maybe_unused]] bo
 bool Cpp_Selection::WheelEdit(int delta, bool control, bool& repaint) {
     repaint = false;
     if (!TargetExists()) return false;
-    const s_SelectionKindRow* row = FindSelectionKind(type_);
-    if (const auto op = row ? SelectionFamilyOps(row->family).wheelEdit : nullptr)
+    if (const auto op = SelectionKindOps(type_).wheelEdit)
         return op(*this, delta, control, repaint);
     return false;
 }
 
 namespace selection_family {
 
-bool VariableCrackWheelEdit(const Cpp_Selection& item, [[maybe_unused]] int delta,
-                            [[maybe_unused]] bool control, [[maybe_unused]] bool& repaint) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    switch (item.GetType()) {
-    case SEL_VARIABLE_CRACK_POINT:
-    case SEL_VARIABLE_WATER_POINT: {
-        // The crack tool's wheel step: below 1 the delta subtracts it.
-        Cpp_CrackPoint* point = CrackPointOf(item);
-        const double step = Cpp_CrackTool::WheelStep();
-        const double value = point->Value() + (delta < 1 ? -step : step);
-        if (!MoveCrackPoint(item, point->X(), value)) return false;
-        UpdateDisplayBoundsFromGeometry();
-        repaint = true;
-        item.UpdateToolBars();
-        return true;
-    }
-    default: return false;
-    }
+bool VariableCrackWheelEdit(const Cpp_Selection& item, int delta, bool /*control*/, bool& repaint) {
+    // The crack tool's wheel step: below 1 the delta subtracts it.
+    Cpp_CrackPoint* point = CrackPointOf(item);
+    const double step = Cpp_CrackTool::WheelStep();
+    const double value = point->Value() + (delta < 1 ? -step : step);
+    if (!MoveCrackPoint(item, point->X(), value)) return false;
+    UpdateDisplayBoundsFromGeometry();
+    repaint = true;
+    item.UpdateToolBars();
+    return true;
 }
 
-bool InterpolationWheelEdit(const Cpp_Selection& item, [[maybe_unused]] int delta,
-                            [[maybe_unused]] bool control, [[maybe_unused]] bool& repaint) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    switch (item.GetType()) {
-    case SEL_PRESSURE_POINT:
-    case SEL_RSUBU_POINT:
-    case SEL_STRENGTH_POINT: {
-        // The interpolation tools' step: 10 for a pressure (1 for a head in head mode).
-        Cpp_InterpolationDataSet* set = InterpolationSetOf(item);
-        if (!set || InterpolationPointIndex(item) < 0) return false;
-        auto* vertex = item.Ref2<Cpp_VERTEX>();
-        if (!Cpp_InterpolationTool::WheelChangeValue(*set, vertex, delta)) return false;
-        repaint = true;
-        return true;
-    }
-    default: return false;
-    }
+bool InterpolationWheelEdit(const Cpp_Selection& item, int delta, bool /*control*/, bool& repaint) {
+    // The interpolation tools' step: 10 for a pressure (1 for a head in head mode).
+    Cpp_InterpolationDataSet* set = InterpolationSetOf(item);
+    if (!set || InterpolationPointIndex(item) < 0) return false;
+    auto* vertex = item.Ref2<Cpp_VERTEX>();
+    if (!Cpp_InterpolationTool::WheelChangeValue(*set, vertex, delta)) return false;
+    repaint = true;
+    return true;
 }
 
-bool DistributedLoadWheelEdit(const Cpp_Selection& item, [[maybe_unused]] int delta,
-                              [[maybe_unused]] bool control, [[maybe_unused]] bool& repaint) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    switch (item.GetType()) {
-    case SEL_LOAD_POINT:
-        DistributedLoadsOf(item)->WheelEditSelected(item.Ref1<Cpp_DistributedLoadPoint>(), delta,
-                                                    control);
-        repaint = true;
-        return true;
-    // The bar's forces of the load by the line-load tool's steps: the first value, with Ctrl
-    // the second (the vertical force or the inclination); the load is drawn with them.
-    default: return false;
-    }
+bool DistributedLoadWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint) {
+    DistributedLoadsOf(item)->WheelEditSelected(item.Ref1<Cpp_DistributedLoadPoint>(), delta,
+                                                control);
+    repaint = true;
+    return true;
 }
 
-bool LineLoadWheelEdit(const Cpp_Selection& item, [[maybe_unused]] int delta,
-                       [[maybe_unused]] bool control, [[maybe_unused]] bool& repaint) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    switch (item.GetType()) {
-    case SEL_LINE_LOAD:
-        repaint = LineLoadsOf(item)->WheelEditSelected(LineLoadOf(item),
-                                                       static_cast<std::int16_t>(delta), control);
-        return repaint;
-    default: return false;
-    }
+bool LineLoadWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint) {
+    repaint = LineLoadsOf(item)->WheelEditSelected(LineLoadOf(item),
+                                                   static_cast<std::int16_t>(delta), control);
+    return repaint;
 }
 
-bool ReinforcementWheelEdit(const Cpp_Selection& item, [[maybe_unused]] int delta,
-                            [[maybe_unused]] bool control, [[maybe_unused]] bool& repaint) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    switch (item.GetType()) {
-    case SEL_REINFORCEMENT_POINT:
-        // Ctrl turns the transverse force.
-        if (!Cpp_ReinforcementLineList::WheelChangeSelectedForce(
-                LineOf<Cpp_ReinforcementLine>(item), PointOf<Cpp_ReinforcementPoint>(item), delta,
-                control))
-            return false;
-        Cpp_ReinforcementLineList::SetLargestForce(Cpp_Kliven4Data::MaximumReinforcementForce());
-        Cpp_ReinforcementLineList::ComputeForceScale(GetUnitSystem());
-        repaint = true;
-        return true;
-    default: return false;
-    }
+bool ReinforcementWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint) {
+    // Ctrl turns the transverse force.
+    if (!Cpp_ReinforcementLineList::WheelChangeSelectedForce(LineOf<Cpp_ReinforcementLine>(item),
+                                                             PointOf<Cpp_ReinforcementPoint>(item),
+                                                             delta, control))
+        return false;
+    Cpp_ReinforcementLineList::SetLargestForce(Cpp_Kliven4Data::MaximumReinforcementForce());
+    Cpp_ReinforcementLineList::ComputeForceScale(GetUnitSystem());
+    repaint = true;
+    return true;
 }
 
 }  // namespace selection_family
@@ -1162,62 +792,42 @@ bool ReinforcementWheelEdit(const Cpp_Selection& item, [[maybe_unused]] int delt
 bool Cpp_Selection::ChangeValue(int x, int y) const {
     if (!TargetExists()) return true;
     if (StartLineDrag(x, y)) return true;
-    const s_SelectionKindRow* row = FindSelectionKind(type_);
-    if (const auto op = row ? SelectionFamilyOps(row->family).changeValue : nullptr)
-        return op(*this, x, y);
+    if (const auto op = SelectionKindOps(type_).changeValue) return op(*this, x, y);
     return true;
 }
 
 namespace selection_family {
 
-bool GeogridChangeValue(const Cpp_Selection& item, [[maybe_unused]] int x, [[maybe_unused]] int y) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    switch (item.GetType()) {
-    case SEL_GEOGRID_HEAD:
-    case SEL_GEOGRID_END:
-    case SEL_GEOGRID_LAYER:
-        StartGeogridDrag(item.Ref1<Cpp_Geogrid>(), item.GetType() - SEL_GEOGRID_HEAD);
-        return true;
-    default: return true;
-    }
+bool GeogridChangeValue(const Cpp_Selection& item, int /*x*/, int /*y*/) {
+    StartGeogridDrag(item.Ref1<Cpp_Geogrid>(), item.GetType() - SEL_GEOGRID_HEAD);
+    return true;
 }
 
-bool NailChangeValue(const Cpp_Selection& item, [[maybe_unused]] int x, [[maybe_unused]] int y) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    switch (item.GetType()) {
-    case SEL_NAIL_HEAD:
-    case SEL_NAIL_END:
-    case SEL_NAIL_BAR:
-        StartNailDrag(item.Ref1<Cpp_IndividualNail>(), item.GetType() - SEL_NAIL_HEAD);
-        return true;
-    default: return true;
-    }
+bool NailChangeValue(const Cpp_Selection& item, int /*x*/, int /*y*/) {
+    StartNailDrag(item.Ref1<Cpp_IndividualNail>(), item.GetType() - SEL_NAIL_HEAD);
+    return true;
 }
 
-bool CircleDefinitionChangeValue(const Cpp_Selection& item, [[maybe_unused]] int x,
-                                 [[maybe_unused]] int y) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    switch (item.GetType()) {
-    case SEL_GRID_CORNER:
-        if (!item.GetDataSet() || item.GetDataSet()->AnalysisMode() != 4) return true;
-        Cpp_FixedSearchGridTool::MovePointTool(
-            item.GetDataSet()->AnalysisComputationData()->GetFixedSearchGrid(), x, y,
-            static_cast<int>(item.GetItemReferences().number1));
+bool GridCornerChangeValue(const Cpp_Selection& item, int x, int y) {
+    if (!item.GetDataSet() || item.GetDataSet()->AnalysisMode() != 4) return true;
+    Cpp_FixedSearchGridTool::MovePointTool(
+        item.GetDataSet()->AnalysisComputationData()->GetFixedSearchGrid(), x, y,
+        static_cast<int>(item.GetItemReferences().number1));
+    return true;
+}
+
+bool CircleCentreChangeValue(const Cpp_Selection& item, int x, int y) {
+    if (!item.GetDataSet() ||
+        (item.GetDataSet()->AnalysisMode() != 1 && item.GetDataSet()->AnalysisMode() != 3))
         return true;
-    case SEL_CIRCLE_CENTRE:
-        if (!item.GetDataSet() ||
-            (item.GetDataSet()->AnalysisMode() != 1 && item.GetDataSet()->AnalysisMode() != 3))
-            return true;
-        Cpp_CircleTool::StartCenterChange(*item.GetDataSet()->AnalysisComputationData(), x, y);
-        return true;
+    Cpp_CircleTool::StartCenterChange(*item.GetDataSet()->AnalysisComputationData(), x, y);
+    return true;
+}
+
+bool PrescribedRadiusChangeValue(const Cpp_Selection& item, int x, int y) {
     // The circle's radius rule by its option: the radius tip, the fixed point or the
     // horizontal tangent line follows the cursor about the circle's initial centre.
-    case SEL_PRESCRIBED_RADIUS:
-    case SEL_FIXED_POINT:
-    case SEL_HORIZONTAL_TANGENT: {
+    {
         // Only a circle with an initial centre has a radius rule of its own to drag.
         if (!item.GetDataSet()) return true;
         const Cpp_AnalysisComputationData& a = *item.GetDataSet()->AnalysisComputationData();
@@ -1228,40 +838,17 @@ bool CircleDefinitionChangeValue(const Cpp_Selection& item, [[maybe_unused]] int
             Cpp_CircleTool::StartRadiusRuleDrag(a, x, y);
         return true;
     }
-    // One radius definition: the grey circle about the current centre.
-    default: return true;
-    }
 }
 
-bool RadiusDefinitionChangeValue(const Cpp_Selection& item, [[maybe_unused]] int x,
-                                 [[maybe_unused]] int y) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    switch (item.GetType()) {
-    case SEL_DEFINITION_RADIUS:
-    case SEL_DEFINITION_FIXED_POINT:
-    case SEL_DEFINITION_HORIZONTAL_TANGENT: {
-        const s_tagTypePointXY centre =
-            item.GetDataSet()->AnalysisComputationData()->CurrentCenter();
-        Cpp_RubberBandCircle::StartChange(RadiusDefinitionOf(item), centre.x, centre.y, x, y);
-        return true;
-    }
-    // The load moved by its point (62) or its force set by the tail (64).
-    default: return true;
-    }
+bool RadiusDefinitionChangeValue(const Cpp_Selection& item, int x, int y) {
+    const s_tagTypePointXY centre = item.GetDataSet()->AnalysisComputationData()->CurrentCenter();
+    Cpp_RubberBandCircle::StartChange(RadiusDefinitionOf(item), centre.x, centre.y, x, y);
+    return true;
 }
 
-bool LineLoadChangeValue(const Cpp_Selection& item, [[maybe_unused]] int x,
-                         [[maybe_unused]] int y) {
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    switch (item.GetType()) {
-    case SEL_LINE_LOAD:
-    case SEL_LINE_LOAD_DRAWN:
-        LineLoadsOf(item)->DragForceTool(LineLoadOf(item), x, y, item.GetType() == SEL_LINE_LOAD);
-        return true;
-    default: return true;
-    }
+bool LineLoadChangeValue(const Cpp_Selection& item, int x, int y) {
+    LineLoadsOf(item)->DragForceTool(LineLoadOf(item), x, y, item.GetType() == SEL_LINE_LOAD);
+    return true;
 }
 
 }  // namespace selection_family

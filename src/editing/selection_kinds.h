@@ -1,12 +1,15 @@
 #pragma once
 // The kinds of a selected item in one table. Each kind has one row: its family (the entity it
-// belongs to), its flags, and fixed texts where the kind has them; each family has one row of
-// operations (name, prompt, tool tip, ...). Cpp_Selection looks its kind up here in place of
-// switching on the kind number.
+// belongs to), its flags, and fixed texts where the kind has them, and one row of operations, the
+// functions of its texts and edits (name, prompt, page, move, delete, nudge, bar, ...). Each
+// family has one row for what all its kinds share (the highlight, the clip). Cpp_Selection looks
+// its kind up here in place of switching on the kind number.
 //
-// Adding a kind: one row in kKinds (selection_kinds.cpp) and, where its family's functions do
-// not cover it yet, a case in those functions. Adding a family: an e_SelectionFamily value, its
-// row in kFamilies and its functions.
+// Adding a kind: its number in core/selection_kind_ids.h, its row in kKinds and its row in
+// kKindOps (selection_kinds.cpp, in the same order) with the functions of its operations
+// (selection_family_ops.h). The kind x operation test (tests/editing/selection_kinds_test.cpp)
+// fails when the row offers an operation (in its menu, its Delete key, its flags) the kind has no
+// function for. Adding a family: an e_SelectionFamily value and its row in kFamilies.
 
 #include "core/point_xy.h"
 #include "editing/selection_ref.h"
@@ -265,15 +268,25 @@ using SelectionDrawOp = void (*)(const Cpp_Selection& item, platform::DeviceCont
 
 struct s_SelectionFamilyOps {
     e_SelectionFamily family = e_SelectionFamily::Unrecognized;
-    SelectionTextOp name = nullptr;         // null: the kind's fixed name, else text untouched
-    SelectionTextOp prompt = nullptr;       // null: the kind's fixed prompt, else text untouched
-    SelectionTipOp toolTip = nullptr;       // null: no tool tip (false)
-    SelectionDrawOp highlight = nullptr;    // the kinds marked ByFamily; null: nothing drawn
-    bool clipToView = false;                // the highlight clips to the view (else to the page)
-    SelectionPageOp page = nullptr;         // null: no information page
-    SelectionInfoOp information = nullptr;  // null: the information window stays empty
-    SelectionBarOp bar = nullptr;           // null: the shown bar is hidden
-    // The edits: null where the family has none (the operation's default answer).
+    SelectionDrawOp highlight = nullptr;  // the kinds marked ByFamily; null: nothing drawn
+    bool clipToView = false;              // the highlight clips to the view (else to the page)
+};
+
+// The operations of one kind, each a function of its own; null where the kind has none, which
+// gives the operation's default answer (Cpp_Selection's member of the same name says it).
+// tests/editing/selection_kinds_test.cpp walks every kind and every operation against the
+// kind's row: what its menu, Delete key and flags offer must have its function.
+struct s_SelectionKindOps {
+    int kind = 0;
+    // The texts: the name and prompt (used when the row has no fixed one; null: "Unrecognized
+    // item" and "Unrecognized selection"), the tool tip (null: none), the information page
+    // (null: "Unknown item") and the information window (null: left empty).
+    SelectionTextOp name = nullptr;
+    SelectionTextOp prompt = nullptr;
+    SelectionTipOp toolTip = nullptr;
+    SelectionPageOp page = nullptr;
+    SelectionInfoOp information = nullptr;
+    SelectionBarOp bar = nullptr;  // null: the shown bar is hidden
     SelectionTargetExistsOp targetExists = nullptr;
     SelectionTargetLineOp targetLine = nullptr;
     SelectionDeleteAllOp deleteAll = nullptr;
@@ -295,7 +308,6 @@ struct s_SelectionFamilyOps {
     SelectionSnapToPickedItemOp snapToPickedItem = nullptr;
     SelectionMoveToLineOp moveToLine = nullptr;
     SelectionAnalysisRecordOp analysisRecord = nullptr;
-    // OPS-END
 };
 
 struct s_SelectionKindRow {
@@ -323,5 +335,9 @@ std::span<const s_SelectionKindRow> SelectionKindRows();
 const s_SelectionKindRow* FindSelectionKind(int kind);
 // The operations of a family.
 const s_SelectionFamilyOps& SelectionFamilyOps(e_SelectionFamily family);
+// Every kind's operations, in the order of SelectionKindRows().
+std::span<const s_SelectionKindOps> SelectionKindOpsRows();
+// The operations of a kind; none for a code without a kind.
+const s_SelectionKindOps& SelectionKindOps(int kind);
 // Whether the kind's row has every flag of mask (false for a code without a kind).
 bool SelectionKindHas(int kind, unsigned mask);

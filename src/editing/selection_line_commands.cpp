@@ -36,7 +36,7 @@ namespace {
 bool LineKindOf(const Cpp_Selection& item, int& kind, s_DrawAttributesType& attributes) {
     const s_SelectionKindRow* row = FindSelectionKind(item.GetType());
     if (!row || !(row->flags & selection_flags::kLineRef)) return false;
-    const auto look = SelectionFamilyOps(row->family).lineLook;
+    const auto look = SelectionKindOps(item.GetType()).lineLook;
     return look && look(item, kind, attributes);
 }
 
@@ -47,8 +47,7 @@ bool WorkingLineOf(const Cpp_Selection& item, Cpp_Line*& line, Cpp_PointXY*& poi
                    s_DrawAttributesType& attributes) {
     line = nullptr;
     if (!SelectionKindHas(item.GetType(), selection_flags::kOwnPoints)) return false;
-    const s_SelectionKindRow* row = FindSelectionKind(item.GetType());
-    const auto working = SelectionFamilyOps(row->family).workingLine;
+    const auto working = SelectionKindOps(item.GetType()).workingLine;
     return working && working(item, line, point, attributes);
 }
 
@@ -164,130 +163,82 @@ bool SegmentEditTarget(const Cpp_Selection& item, s_EditTarget& target) {
 
 bool Cpp_Selection::StartAddPointAtEnd() const {
     if (!TargetExists()) return true;
-    const s_SelectionKindRow* row = FindSelectionKind(type_);
-    if (const auto op = row ? SelectionFamilyOps(row->family).startAddPointAtEnd : nullptr)
-        return op(*this);
+    if (const auto op = SelectionKindOps(type_).startAddPointAtEnd) return op(*this);
     return true;
 }
 
 namespace selection_family {
 
 bool ConstructionLineStartAddPointAtEnd(const Cpp_Selection& item) {
-    [[maybe_unused]] Cpp_Line* line = LineOf(item);
-    [[maybe_unused]] Cpp_PointXY* point = PointOf(item);
-    switch (item.GetType()) {
-    case SEL_CONSTRUCTION_POINT:
-        Cpp_LineTool::StartAddPointAtEnd(line, point, LINEKIND_CONSTRUCTION,
-                                         Cpp_ConstructionLineList::GetDrawAttributes());
-        return true;
-    default: return true;
-    }
+    Cpp_Line* line = LineOf(item);
+    Cpp_PointXY* point = PointOf(item);
+    Cpp_LineTool::StartAddPointAtEnd(line, point, LINEKIND_CONSTRUCTION,
+                                     Cpp_ConstructionLineList::GetDrawAttributes());
+    return true;
 }
 
 bool ProfileLineStartAddPointAtEnd(const Cpp_Selection& item) {
-    [[maybe_unused]] Cpp_Line* line = LineOf(item);
-    [[maybe_unused]] Cpp_PointXY* point = PointOf(item);
-    switch (item.GetType()) {
-    case SEL_PROFILE_POINT: Cpp_ProfileTool::StartAddPointAtEnd(line, point); return true;
-    default: return true;
-    }
+    Cpp_Line* line = LineOf(item);
+    Cpp_PointXY* point = PointOf(item);
+    Cpp_ProfileTool::StartAddPointAtEnd(line, point);
+    return true;
 }
 
 bool PiezometricLineStartAddPointAtEnd(const Cpp_Selection& item) {
-    [[maybe_unused]] Cpp_Line* line = LineOf(item);
-    [[maybe_unused]] Cpp_PointXY* point = PointOf(item);
-    switch (item.GetType()) {
-    case SEL_PIEZOMETRIC_POINT: Cpp_PiezometricTool::StartAddPointAtEnd(line, point); return true;
-    default: return true;
-    }
+    Cpp_Line* line = LineOf(item);
+    Cpp_PointXY* point = PointOf(item);
+    Cpp_PiezometricTool::StartAddPointAtEnd(line, point);
+    return true;
 }
 
 bool SlopeLineStartAddPointAtEnd(const Cpp_Selection& item) {
-    [[maybe_unused]] Cpp_Line* line = LineOf(item);
-    [[maybe_unused]] Cpp_PointXY* point = PointOf(item);
-    switch (item.GetType()) {
-    case SEL_SLOPE_POINT: Cpp_SlopeTool::StartAddPointAtEnd(point); return true;
-    default: return true;
-    }
+    Cpp_PointXY* point = PointOf(item);
+    Cpp_SlopeTool::StartAddPointAtEnd(point);
+    return true;
 }
 
 bool DistributedLoadStartAddPointAtEnd(const Cpp_Selection& item) {
-    [[maybe_unused]] Cpp_Line* line = LineOf(item);
-    [[maybe_unused]] Cpp_PointXY* point = PointOf(item);
-    switch (item.GetType()) {
-    case SEL_LOAD_POINT:
-        DistributedLoadsOf(item)->StartAddPointAtEnd(item.Ref1<Cpp_DistributedLoadPoint>());
-        return true;
-    default: return true;
-    }
+    DistributedLoadsOf(item)->StartAddPointAtEnd(item.Ref1<Cpp_DistributedLoadPoint>());
+    return true;
 }
 
 bool IrregularTangentStartAddPointAtEnd(const Cpp_Selection& item) {
-    [[maybe_unused]] Cpp_Line* line = LineOf(item);
-    [[maybe_unused]] Cpp_PointXY* point = PointOf(item);
-    switch (item.GetType()) {
-    case SEL_TANGENT_POINT: {
-        int index = 0;
-        if (Cpp_TangentLine* tangent = TangentLineOf(item, index))
-            Cpp_TangentLineTool::StartAddPointAtEnd(tangent, index == 0);
-        return true;
-    }
-    default: return true;
-    }
+    int index = 0;
+    if (Cpp_TangentLine* tangent = TangentLineOf(item, index))
+        Cpp_TangentLineTool::StartAddPointAtEnd(tangent, index == 0);
+    return true;
 }
 
 bool RadiusDefinitionStartAddPointAtEnd(const Cpp_Selection& item) {
-    [[maybe_unused]] Cpp_Line* line = LineOf(item);
-    [[maybe_unused]] Cpp_PointXY* point = PointOf(item);
-    switch (item.GetType()) {
-    case SEL_DEFINITION_TANGENT_POINT: {
-        int index = 0;
-        if (Cpp_TangentLine* tangent = TangentLineOf(item, index))
-            Cpp_TangentLineTool::StartAddPointAtEnd(tangent, index == 0);
-        return true;
-    }
-    default: return true;
-    }
+    int index = 0;
+    if (Cpp_TangentLine* tangent = TangentLineOf(item, index))
+        Cpp_TangentLineTool::StartAddPointAtEnd(tangent, index == 0);
+    return true;
 }
 
 bool SlipSurfaceStartAddPointAtEnd(const Cpp_Selection& item) {
-    [[maybe_unused]] Cpp_Line* line = LineOf(item);
-    [[maybe_unused]] Cpp_PointXY* point = PointOf(item);
-    switch (item.GetType()) {
-    case SEL_NONCIRCULAR_POINT: {
-        int index = 0;
-        if (Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index))
-            Cpp_NoncircularTool::StartAddPointAtEnd(surface, index == 0);
-        return true;
-    }
-    default: return true;
-    }
+    int index = 0;
+    if (Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index))
+        Cpp_NoncircularTool::StartAddPointAtEnd(surface, index == 0);
+    return true;
 }
 
 bool ReinforcementStartAddPointAtEnd(const Cpp_Selection& item) {
-    [[maybe_unused]] Cpp_Line* line = LineOf(item);
-    [[maybe_unused]] Cpp_PointXY* point = PointOf(item);
-    switch (item.GetType()) {
-    case SEL_REINFORCEMENT_POINT:
-        Cpp_ReinforcementLineList::StartAddPointAtEnd(ReinforcementLineOf(item),
-                                                      ReinforcementPointOf(item));
-        return true;
-    default: return true;
-    }
+    Cpp_ReinforcementLineList::StartAddPointAtEnd(ReinforcementLineOf(item),
+                                                  ReinforcementPointOf(item));
+    return true;
 }
 
 }  // namespace selection_family
 
 bool Cpp_Selection::StartInsertPoint() const {
     if (!TargetExists()) return true;
-    const s_SelectionKindRow* row = FindSelectionKind(type_);
-    if (const auto op = row ? SelectionFamilyOps(row->family).startInsertPoint : nullptr) op(*this);
+    if (const auto op = SelectionKindOps(type_).startInsertPoint) op(*this);
     return true;
 }
 
 bool Cpp_Selection::StartLineDrag(int x, int y) const {
-    const s_SelectionKindRow* row = FindSelectionKind(type_);
-    const auto op = row ? SelectionFamilyOps(row->family).startLineDrag : nullptr;
+    const auto op = SelectionKindOps(type_).startLineDrag;
     return op && op(*this, x, y);
 }
 

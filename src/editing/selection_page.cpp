@@ -291,73 +291,83 @@ bool ConstructionCirclePage(const Cpp_Selection& item, Page& page, Cpp_NameValue
     return true;
 }
 
-bool ProfileLinePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList& list) {
-    const Cpp_Kliven4DataSet* ds = item.GetDataSet();
+bool ProfilePointPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList& /*list*/) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    const auto* profile = r.ref1.Get<const Cpp_ProfileLine>();
+    const Cpp_PointXY* point = Node(r.ref2);
+    page.Title("Profile Line Point");
+    if (!profile || !point) return true;
+    page.Int("Point number:", point->Number());
+    page.Int("Line number:", profile->GetNumber());
+    page.Text("Material number:", MaterialText(*profile));
+    page.XY("", point->X(), point->Y(), "%1.6f");
+    return true;
+}
+
+bool ProfileSegmentPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList& /*list*/) {
     const s_Formats& f = page.F();
     const s_SelectionReferences& r = item.GetItemReferences();
     const auto* profile = r.ref1.Get<const Cpp_ProfileLine>();
     const Cpp_PointXY* point = Node(r.ref2);
-    switch (item.GetType()) {
-    case SEL_PROFILE_POINT:
-        page.Title("Profile Line Point");
-        if (!profile || !point) return true;
-        page.Int("Point number:", point->Number());
-        page.Int("Line number:", profile->GetNumber());
+    page.Title("Profile Line Segment");
+    const Cpp_PointXY* next = point ? point->Next() : nullptr;
+    if (!profile || !next) return true;
+    page.Int("Line number:", profile->GetNumber());
+    page.Text("Description:", profile->HasDescription() ? profile->Description() : "");
+    page.Text("Material number:", MaterialText(*profile));
+    page.Int("Segment number::", point->Number());
+    const double dx = next->X() - point->X(), dy = next->Y() - point->Y();
+    if (dx == 0)
+        page.Text("Slope:", "Line is vertical");
+    else if (dy == 0)
+        page.Text("Slope:", "Line is horizontal");
+    else {
+        page.Value("Slope (dy/dx:", "%1.4f", dy / dx);
+        page.Value("Ratio (dx/dy):", "%1.4f", dx / dy);
+        page.Value("Slope (degrees):", f.angle, Degrees(dx, dy));
+    }
+    page.Value("Segment length:", f.length, std::hypot(dx, dy));
+    page.Ends(*point, *next);
+    return true;
+}
+
+bool ProfileLabelPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList& /*list*/) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    const auto* profile = r.ref1.Get<const Cpp_ProfileLine>();
+    page.Title("Profile Line Number (Label)");
+    if (profile) page.Int("Line number:", profile->GetNumber());
+    return true;
+}
+
+bool MaterialLabelPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList& /*list*/) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    const auto* profile = r.ref1.Get<const Cpp_ProfileLine>();
+    page.Title("Profile Line Material Number (Label)");
+    if (!profile) return true;
+    page.Int("Profile line number:", profile->GetNumber());
+    page.Int("Material number:", profile->GetMaterialNumber());
+    return true;
+}
+
+bool MaterialRegionPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList& list) {
+    const Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    const s_SelectionReferences& r = item.GetItemReferences();
+    const auto* profile = r.ref1.Get<const Cpp_ProfileLine>();
+    page.Title("Material region beneath profile line");
+    if (!profile) return true;
+    // The material the line's number names, with its stage-1 heading and properties.
+    const Cpp_MaterialProperties* material =
+        ds ? ds->MaterialData().GetMaterialList().FindMaterialConst(profile->GetMaterialNumber())
+           : nullptr;
+    if (!material) {
         page.Text("Material number:", MaterialText(*profile));
-        page.XY("", point->X(), point->Y(), "%1.6f");
-        return true;
-    case SEL_PROFILE_SEGMENT: {
-        page.Title("Profile Line Segment");
-        const Cpp_PointXY* next = point ? point->Next() : nullptr;
-        if (!profile || !next) return true;
-        page.Int("Line number:", profile->GetNumber());
-        page.Text("Description:", profile->HasDescription() ? profile->Description() : "");
-        page.Text("Material number:", MaterialText(*profile));
-        page.Int("Segment number::", point->Number());
-        const double dx = next->X() - point->X(), dy = next->Y() - point->Y();
-        if (dx == 0)
-            page.Text("Slope:", "Line is vertical");
-        else if (dy == 0)
-            page.Text("Slope:", "Line is horizontal");
-        else {
-            page.Value("Slope (dy/dx:", "%1.4f", dy / dx);
-            page.Value("Ratio (dx/dy):", "%1.4f", dx / dy);
-            page.Value("Slope (degrees):", f.angle, Degrees(dx, dy));
-        }
-        page.Value("Segment length:", f.length, std::hypot(dx, dy));
-        page.Ends(*point, *next);
-        return true;
-    }
-    case SEL_PROFILE_LABEL:
-        page.Title("Profile Line Number (Label)");
-        if (profile) page.Int("Line number:", profile->GetNumber());
-        return true;
-    case SEL_MATERIAL_LABEL:
-        page.Title("Profile Line Material Number (Label)");
-        if (!profile) return true;
         page.Int("Profile line number:", profile->GetNumber());
-        page.Int("Material number:", profile->GetMaterialNumber());
-        return true;
-    case SEL_MATERIAL_REGION: {
-        page.Title("Material region beneath profile line");
-        if (!profile) return true;
-        // The material the line's number names, with its stage-1 heading and properties.
-        const Cpp_MaterialProperties* material =
-            ds ? ds->MaterialData().GetMaterialList().FindMaterialConst(
-                     profile->GetMaterialNumber())
-               : nullptr;
-        if (!material) {
-            page.Text("Material number:", MaterialText(*profile));
-            page.Int("Profile line number:", profile->GetNumber());
-            return true;
-        }
-        page.Int("Material number:", profile->GetMaterialNumber());
-        page.Int("Profile line number:", profile->GetNumber());
-        material->PrintHeading(1, list);
         return true;
     }
-    default: return false;
-    }
+    page.Int("Material number:", profile->GetMaterialNumber());
+    page.Int("Profile line number:", profile->GetNumber());
+    material->PrintHeading(1, list);
+    return true;
 }
 
 bool PiezometricLinePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
@@ -496,70 +506,84 @@ bool ReinforcementPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&
     return true;
 }
 
-bool CircleDefinitionPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
+bool PrescribedRadiusPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
+    const s_Formats& f = page.F();
+    const s_SelectionReferences& r = item.GetItemReferences();
+    page.Title("Tip of Constant Radius for Circles");
+    page.Value("X - radius tip:", f.coordinate, r.x);
+    page.Value("Y - radius tip:", f.coordinate, r.y);
+    return true;
+}
+
+bool FixedPointPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
+    const s_Formats& f = page.F();
+    const s_SelectionReferences& r = item.GetItemReferences();
+    page.Title("Fixed Point for Circles");
+    page.XY("", r.x, r.y, f.coordinate);
+    return true;
+}
+
+bool HorizontalTangentPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    page.Title("Horizontal Tangent Line for Circles");
+    page.Value("Elevation, Y:", "%1.6f", r.y);
+    return true;
+}
+
+bool CircleCentrePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
+    const Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    const s_Formats& f = page.F();
+    const int mode = ModeOf(item);
+    if (mode == 1) page.Title("Center of Individually Specified Circle");
+    if (mode == 3) page.Title("Center of Initial Trial Slip Circle");
+    if (!ds) return true;
+    double x = 0, y = 0, radius = 0;
+    ds->Analysis().GetInitialCircleValue(x, y, radius);
+    page.Value("X - Center:", f.coordinate, x);
+    page.Value("Y - Center:", f.coordinate, y);
+    page.Value("Radius:", f.length, radius);
+    return true;
+}
+
+bool GridCornerPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
     const Cpp_Kliven4DataSet* ds = item.GetDataSet();
     const s_Formats& f = page.F();
     const s_SelectionReferences& r = item.GetItemReferences();
     const int mode = ModeOf(item);
-    switch (item.GetType()) {
-    case SEL_PRESCRIBED_RADIUS:
-        page.Title("Tip of Constant Radius for Circles");
-        page.Value("X - radius tip:", f.coordinate, r.x);
-        page.Value("Y - radius tip:", f.coordinate, r.y);
-        return true;
-    case SEL_FIXED_POINT:
-        page.Title("Fixed Point for Circles");
-        page.XY("", r.x, r.y, f.coordinate);
-        return true;
-    case SEL_HORIZONTAL_TANGENT:
-        page.Title("Horizontal Tangent Line for Circles");
-        page.Value("Elevation, Y:", "%1.6f", r.y);
-        return true;
-    case SEL_CIRCLE_CENTRE: {
-        if (mode == 1) page.Title("Center of Individually Specified Circle");
-        if (mode == 3) page.Title("Center of Initial Trial Slip Circle");
-        if (!ds) return true;
+    if (mode != 4 || !ds) return true;
+    page.Title("\"Floating\" Grid Corner Automatic Search with Circles");
+    const int corner = static_cast<int>(r.number1);
+    page.Int("Selected corner number:", corner);
+    const s_tagTypePointXY c = ds->Analysis().GetFixedSearchGrid().Corner(corner);
+    page.Value(FormatText("Corner %1d - X", corner), f.coordinate, c.x);
+    page.Value(FormatText("Corner %1d - Y", corner), f.coordinate, c.y);
+    return true;
+}
+
+bool SearchGridPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
+    const Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    const s_Formats& f = page.F();
+    const int mode = ModeOf(item);
+    if (!ds) return true;
+    const Cpp_AnalysisComputationData& a = ds->Analysis();
+    if (mode == 3) {
+        page.Title("\"Floating\" Grid for Automatic Search with Circles");
         double x = 0, y = 0, radius = 0;
-        ds->Analysis().GetInitialCircleValue(x, y, radius);
-        page.Value("X - Center:", f.coordinate, x);
-        page.Value("Y - Center:", f.coordinate, y);
-        page.Value("Radius:", f.length, radius);
-        return true;
-    }
-    case SEL_GRID_CORNER: {
-        if (mode != 4 || !ds) return true;
-        page.Title("\"Floating\" Grid Corner Automatic Search with Circles");
-        const int corner = static_cast<int>(r.number1);
-        page.Int("Selected corner number:", corner);
-        const s_tagTypePointXY c = ds->Analysis().GetFixedSearchGrid().Corner(corner);
-        page.Value(FormatText("Corner %1d - X", corner), f.coordinate, c.x);
-        page.Value(FormatText("Corner %1d - Y", corner), f.coordinate, c.y);
-        return true;
-    }
-    case SEL_SEARCH_GRID: {
-        if (!ds) return true;
-        const Cpp_AnalysisComputationData& a = ds->Analysis();
-        if (mode == 3) {
-            page.Title("\"Floating\" Grid for Automatic Search with Circles");
-            double x = 0, y = 0, radius = 0;
-            a.GetInitialCircleValue(x, y, radius);
-            page.Value("X - Center of grid:", f.coordinate, x);
-            page.Value("Y - Center of grid:", f.coordinate, y);
-            page.Value("Minimum spacing between grid points:", f.length, a.GetMinimumGridSpacing());
-        } else if (mode == 4) {
-            page.Title("\"Fixed\" Grid for Automatic Search with Circles");
-            const Cpp_FixedSearchGrid& grid = a.GetFixedSearchGrid();
-            for (int i = 1; i <= 4; ++i) {
-                const s_tagTypePointXY c = grid.Corner(i);
-                page.XY(FormatText("Corner %1d - ", i), c.x, c.y, f.coordinate);
-            }
-            page.Int("Number of points across:", grid.PointsAcross());
-            page.Int("Number of points up:", grid.PointsUp());
+        a.GetInitialCircleValue(x, y, radius);
+        page.Value("X - Center of grid:", f.coordinate, x);
+        page.Value("Y - Center of grid:", f.coordinate, y);
+        page.Value("Minimum spacing between grid points:", f.length, a.GetMinimumGridSpacing());
+    } else if (mode == 4) {
+        page.Title("\"Fixed\" Grid for Automatic Search with Circles");
+        const Cpp_FixedSearchGrid& grid = a.GetFixedSearchGrid();
+        for (int i = 1; i <= 4; ++i) {
+            const s_tagTypePointXY c = grid.Corner(i);
+            page.XY(FormatText("Corner %1d - ", i), c.x, c.y, f.coordinate);
         }
-        return true;
+        page.Int("Number of points across:", grid.PointsAcross());
+        page.Int("Number of points up:", grid.PointsUp());
     }
-    default: return false;
-    }
+    return true;
 }
 
 bool IrregularTangentPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
@@ -689,33 +713,34 @@ bool MaterialTablePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&
     return true;
 }
 
-bool ComputedCrackPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
+bool CrackPointPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
     const int kind = item.GetType();
     const std::string& c = page.F().coordinate;
     const Cpp_PointXY* p = Node(item.GetItemReferences().ref1);
-    switch (kind) {
-    case SEL_CRACK_POINT:
-    case SEL_CRACK_WATER_POINT:
-        page.Title(kind == SEL_CRACK_POINT ? "Point Defining Bottom of Tension Crack"
-                                           : "Point Defining Water Surface in Crack");
-        if (!p) return true;
-        page.Int("Point number:", p->Number());
-        page.XY("", p->X(), p->Y(), c);
-        return true;
-    case SEL_CRACK_BOTTOM: {
-        page.Title("Segment of Line Defining Bottom of Tension Crack");
-        if (!p || !p->Next()) return true;
-        const int n = p->Number();
-        page.XY(FormatText("First point (pt. %1d) - ", n), p->X(), p->Y(), c);
-        page.XY(FormatText("Second point (pt. %1d) - ", n + 1), p->Next()->X(), p->Next()->Y(), c);
-        return true;
-    }
-    case SEL_CRACK_WATER_SURFACE:
-        page.Title("Line Segment Defining Top Surface of Water in Crack");
-        if (p && p->Next()) page.Ends(*p, *p->Next());
-        return true;
-    default: return false;
-    }
+    page.Title(kind == SEL_CRACK_POINT ? "Point Defining Bottom of Tension Crack"
+                                       : "Point Defining Water Surface in Crack");
+    if (!p) return true;
+    page.Int("Point number:", p->Number());
+    page.XY("", p->X(), p->Y(), c);
+    return true;
+}
+
+bool CrackBottomPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
+    const std::string& c = page.F().coordinate;
+    const Cpp_PointXY* p = Node(item.GetItemReferences().ref1);
+    page.Title("Segment of Line Defining Bottom of Tension Crack");
+    if (!p || !p->Next()) return true;
+    const int n = p->Number();
+    page.XY(FormatText("First point (pt. %1d) - ", n), p->X(), p->Y(), c);
+    page.XY(FormatText("Second point (pt. %1d) - ", n + 1), p->Next()->X(), p->Next()->Y(), c);
+    return true;
+}
+
+bool CrackWaterSurfacePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
+    const Cpp_PointXY* p = Node(item.GetItemReferences().ref1);
+    page.Title("Line Segment Defining Top Surface of Water in Crack");
+    if (p && p->Next()) page.Ends(*p, *p->Next());
+    return true;
 }
 
 bool VariableCrackPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
@@ -819,16 +844,27 @@ bool UnnamedPage(const Cpp_Selection& item, Page&, Cpp_NameValueList&) {
 }
 
 // The scale bar has no page.
+bool ContoursPage(const Cpp_Selection& /*item*/, Page& /*page*/, Cpp_NameValueList& /*list*/) {
+    return true;
+}
+
+bool ResultsFactorTextPage(const Cpp_Selection& /*item*/, Page& page, Cpp_NameValueList& /*list*/) {
+    page.Title("Text for Computed Answer");
+    return true;
+}
+
+bool SearchTrianglesPage(const Cpp_Selection& /*item*/, Page& page, Cpp_NameValueList& /*list*/) {
+    page.Title("Triangle Used to Contour of Factors of Safety");
+    return true;
+}
+
+bool ScaleBarPage(const Cpp_Selection& /*item*/, Page& /*page*/, Cpp_NameValueList& /*list*/) {
+    return false;
+}
+
 bool ResultsPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList& list) {
-    switch (item.GetType()) {
-    case SEL_CONTOURS: return true;
-    case SEL_RESULTS_FACTOR_TEXT: page.Title("Text for Computed Answer"); return true;
-    case SEL_SEARCH_TRIANGLES:
-        page.Title("Triangle Used to Contour of Factors of Safety");
-        return true;
-    case SEL_SCALE_BAR: return false;
-    default: SliceResultsPage(item, page, list); return true;
-    }
+    SliceResultsPage(item, page, list);
+    return true;
 }
 
 }  // namespace selection_family
@@ -838,8 +874,7 @@ bool Cpp_Selection::GetInformation(Cpp_NameValueList& list) const {
     if (!MakeFormats(f)) return false;
     list.Clear();
     Page page(list, f);
-    const s_SelectionKindRow* row = FindSelectionKind(type_);
-    const SelectionPageOp fill = row ? SelectionFamilyOps(row->family).page : nullptr;
+    const SelectionPageOp fill = SelectionKindOps(type_).page;
     if (!fill || !fill(*this, page, list)) page.Title("????? - Unknown item");
     return true;
 }

@@ -74,7 +74,7 @@ std::string ConstructionSegmentPrompt(const SelectionRef& line, const Cpp_PointX
                       number, segment, length, dy / dx, dx / dy);
 }
 
-std::string ProfileSegmentPrompt(long line, const Cpp_PointXY& p, const Cpp_PointXY& q) {
+std::string ProfileSegmentText(long line, const Cpp_PointXY& p, const Cpp_PointXY& q) {
     const double dx = q.X() - p.X(), dy = q.Y() - p.Y();
     const long segment = p.Number();
     if (dx == 0)
@@ -170,7 +170,7 @@ std::string RadiusDefinitionText(const s_SelectionReferences& r, const std::stri
 
 bool Cpp_Selection::GetPromptText(std::string& text) const {
     const s_SelectionKindRow* row = FindSelectionKind(type_);
-    const SelectionTextOp prompt = row ? SelectionFamilyOps(row->family).prompt : nullptr;
+    const SelectionTextOp prompt = SelectionKindOps(type_).prompt;
     if (row && row->prompt)
         text = row->prompt;
     else if (prompt)
@@ -190,16 +190,15 @@ const Cpp_PointXY* PointOf(const Cpp_Selection& item) { return item.Ref2<const C
 const Cpp_PointXY* NextOf(const Cpp_PointXY* point) { return point ? point->Next() : nullptr; }
 }  // namespace
 
+// The unit-weight items are not recognized.
 void InterpolationPrompt(const Cpp_Selection& item, std::string& text) {
-    if (InterpolationPromptText(item.GetType(), item.GetItemReferences(), text)) return;
-    // The triangles have no prompt; the unit-weight items are not recognized.
-    switch (item.GetType()) {
-    case SEL_CP_TRIANGLE:
-    case SEL_PRESSURE_TRIANGLE:
-    case SEL_RSUBU_TRIANGLE:
-    case SEL_STRENGTH_TRIANGLE: break;
-    default: text = "Unrecognized selection"; break;
-    }
+    if (!InterpolationPromptText(item.GetType(), item.GetItemReferences(), text))
+        text = "Unrecognized selection";
+}
+
+// The triangles have no prompt of their own.
+void InterpolationTrianglePrompt(const Cpp_Selection& item, std::string& text) {
+    InterpolationPromptText(item.GetType(), item.GetItemReferences(), text);
 }
 
 void ConstructionCirclePrompt(const Cpp_Selection& item, std::string& text) {
@@ -223,40 +222,43 @@ void ConstructionLinePrompt(const Cpp_Selection& item, std::string& text) {
     }
 }
 
-void ProfileLinePrompt(const Cpp_Selection& item, std::string& text) {
+void ProfilePointPrompt(const Cpp_Selection& item, std::string& text) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    const Cpp_PointXY* point = PointOf(item);
+    if (point)
+        text = FormatText("Selected Point %1ld on Profile Line %1ld - X: %1.2f, Y: %1.2f",
+                          static_cast<long>(point->Number()), LineNumber(r.ref1), point->X(),
+                          point->Y());
+}
+
+void ProfileSegmentPrompt(const Cpp_Selection& item, std::string& text) {
     const s_SelectionReferences& r = item.GetItemReferences();
     const Cpp_PointXY* point = PointOf(item);
     const Cpp_PointXY* next = NextOf(point);
-    switch (item.GetType()) {
-    case SEL_PROFILE_POINT:
-        if (point)
-            text = FormatText("Selected Point %1ld on Profile Line %1ld - X: %1.2f, Y: %1.2f",
-                              static_cast<long>(point->Number()), LineNumber(r.ref1), point->X(),
-                              point->Y());
-        break;
-    case SEL_PROFILE_SEGMENT:
-        if (point && next) text = ProfileSegmentPrompt(LineNumber(r.ref1), *point, *next);
-        break;
-    case SEL_PROFILE_LABEL:
-        text = FormatText("Selected Number Label for Profile Line %1ld", LineNumber(r.ref1));
-        break;
-    case SEL_MATERIAL_LABEL:
-        text = FormatText("Selected Material Number for Profile Line: %1ld", LineNumber(r.ref1));
-        break;
-    case SEL_MATERIAL_REGION: {
-        const auto* line = r.ref1.Get<const Cpp_ProfileLine>();
-        if (!line) break;
-        if (line->GetMaterialNumber() > 0)
-            text = FormatText("Selected Material No.: %1ld, Beneath Profile Line: %1ld",
-                              static_cast<long>(line->GetMaterialNumber()), LineNumber(line));
-        else
-            text = FormatText(
-                "Selected Material Beneath Profile Line: %1ld - Material Number Not Available",
-                LineNumber(line));
-        break;
-    }
-    default: break;
-    }
+    if (point && next) text = ProfileSegmentText(LineNumber(r.ref1), *point, *next);
+}
+
+void ProfileLabelPrompt(const Cpp_Selection& item, std::string& text) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    text = FormatText("Selected Number Label for Profile Line %1ld", LineNumber(r.ref1));
+}
+
+void MaterialLabelPrompt(const Cpp_Selection& item, std::string& text) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    text = FormatText("Selected Material Number for Profile Line: %1ld", LineNumber(r.ref1));
+}
+
+void MaterialRegionPrompt(const Cpp_Selection& item, std::string& text) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    const auto* line = r.ref1.Get<const Cpp_ProfileLine>();
+    if (!line) return;
+    if (line->GetMaterialNumber() > 0)
+        text = FormatText("Selected Material No.: %1ld, Beneath Profile Line: %1ld",
+                          static_cast<long>(line->GetMaterialNumber()), LineNumber(line));
+    else
+        text = FormatText(
+            "Selected Material Beneath Profile Line: %1ld - Material Number Not Available",
+            LineNumber(line));
 }
 
 void ClippedProfilePrompt(const Cpp_Selection& item, std::string& text) {
@@ -296,24 +298,23 @@ void ClippedProfilePrompt(const Cpp_Selection& item, std::string& text) {
 }
 
 // No piezometric line is marked as a phreatic surface.
-void PiezometricLinePrompt(const Cpp_Selection& item, std::string& text) {
+void PiezometricPointPrompt(const Cpp_Selection& item, std::string& text) {
     const s_SelectionReferences& r = item.GetItemReferences();
     const Cpp_PointXY* point = PointOf(item);
-    switch (item.GetType()) {
-    case SEL_PIEZOMETRIC_POINT:
-        if (point)
-            text = FormatText("Selected Point %1ld on Piezometric Line %1ld - X: %1.2f, Y: %1.2f",
-                              static_cast<long>(point->Number()), LineNumber(r.ref1), point->X(),
-                              point->Y());
-        break;
-    case SEL_PIEZOMETRIC_SEGMENT:
-        text = FormatText("Selected Piezometric Line %1ld", LineNumber(r.ref1));
-        break;
-    case SEL_PIEZOMETRIC_LABEL:
-        text = FormatText("Selected Number Label for Piezometric Line %1ld", LineNumber(r.ref1));
-        break;
-    default: break;
-    }
+    if (point)
+        text = FormatText("Selected Point %1ld on Piezometric Line %1ld - X: %1.2f, Y: %1.2f",
+                          static_cast<long>(point->Number()), LineNumber(r.ref1), point->X(),
+                          point->Y());
+}
+
+void PiezometricSegmentPrompt(const Cpp_Selection& item, std::string& text) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    text = FormatText("Selected Piezometric Line %1ld", LineNumber(r.ref1));
+}
+
+void PiezometricLabelPrompt(const Cpp_Selection& item, std::string& text) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    text = FormatText("Selected Number Label for Piezometric Line %1ld", LineNumber(r.ref1));
 }
 
 void SlopeLinePrompt(const Cpp_Selection& item, std::string& text) {
@@ -392,44 +393,54 @@ void ReinforcementPrompt(const Cpp_Selection& item, std::string& text) {
 }
 
 // The analysis and search definitions.
-void CircleDefinitionPrompt(const Cpp_Selection& item, std::string& text) {
+void FixedPointPrompt(const Cpp_Selection& item, std::string& text) {
     const s_SelectionReferences& r = item.GetItemReferences();
+    text = FormatText("Fixed point through which circles pass - X: %1.2f, Y: %1.2f", r.x, r.y);
+}
+
+void HorizontalTangentPrompt(const Cpp_Selection& item, std::string& text) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    text = FormatText("Horizontal line to which circles are tangent - Y(elevation): %1.2f", r.y);
+}
+
+void PrescribedRadiusPrompt(const Cpp_Selection& item, std::string& text) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    text = FormatText("Tip of radius located at - X: %1.2f, Y: %1.2f", r.x, r.y);
+}
+
+namespace {
+const Cpp_AnalysisComputationData* AnalysisOf(const Cpp_Selection& item) {
     const Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    const Cpp_AnalysisComputationData* analysis = ds ? &ds->Analysis() : nullptr;
-    const int mode = analysis ? analysis->GetMode() : 0;
+    return ds ? &ds->Analysis() : nullptr;
+}
+}  // namespace
+
+void GridCornerPrompt(const Cpp_Selection& item, std::string& text) {
+    const Cpp_AnalysisComputationData* analysis = AnalysisOf(item);
+    if (analysis && analysis->GetMode() == 4) text = "Fixed grid corner";
+}
+
+void SearchGridPrompt(const Cpp_Selection& item, std::string& text) {
+    const Cpp_AnalysisComputationData* analysis = AnalysisOf(item);
     double cx = 0, cy = 0, radius = 0;
     if (analysis) analysis->GetInitialCircleValue(cx, cy, radius);
-    switch (item.GetType()) {
-    case SEL_FIXED_POINT:
-        text = FormatText("Fixed point through which circles pass - X: %1.2f, Y: %1.2f", r.x, r.y);
-        break;
-    case SEL_HORIZONTAL_TANGENT:
-        text =
-            FormatText("Horizontal line to which circles are tangent - Y(elevation): %1.2f", r.y);
-        break;
-    case SEL_PRESCRIBED_RADIUS:
-        text = FormatText("Tip of radius located at - X: %1.2f, Y: %1.2f", r.x, r.y);
-        break;
-    case SEL_GRID_CORNER:
-        if (mode == 4) text = "Fixed grid corner";
-        break;
-    case SEL_SEARCH_GRID:
-        text = FormatText("Selected Search Grid - Xc: %s, Yc: %s, Min. spacing: %s",
-                          Coordinate(cx).c_str(), Coordinate(cy).c_str(),
-                          Fixed(analysis ? analysis->GetMinimumGridSpacing() : 0.0,
-                                Cpp_KlivenSettings::LengthDecimals())
-                              .c_str());
-        break;
-    case SEL_CIRCLE_CENTRE:
-        if (mode == 1 || mode == 3)
-            text = FormatText(mode == 1 ? "Center of individual circle - Xc: %s, Yc: %s, Radius: %s"
-                                        : "Center of initial trial circle - Xc: %s, Yc: %s, "
-                                          "Radius: %s",
-                              Coordinate(cx).c_str(), Coordinate(cy).c_str(),
-                              Coordinate(radius).c_str());
-        break;
-    default: break;
-    }
+    text = FormatText("Selected Search Grid - Xc: %s, Yc: %s, Min. spacing: %s",
+                      Coordinate(cx).c_str(), Coordinate(cy).c_str(),
+                      Fixed(analysis ? analysis->GetMinimumGridSpacing() : 0.0,
+                            Cpp_KlivenSettings::LengthDecimals())
+                          .c_str());
+}
+
+void CircleCentrePrompt(const Cpp_Selection& item, std::string& text) {
+    const Cpp_AnalysisComputationData* analysis = AnalysisOf(item);
+    const int mode = analysis ? analysis->GetMode() : 0;
+    if (mode != 1 && mode != 3) return;
+    double cx = 0, cy = 0, radius = 0;
+    analysis->GetInitialCircleValue(cx, cy, radius);
+    text = FormatText(mode == 1 ? "Center of individual circle - Xc: %s, Yc: %s, Radius: %s"
+                                : "Center of initial trial circle - Xc: %s, Yc: %s, "
+                                  "Radius: %s",
+                      Coordinate(cx).c_str(), Coordinate(cy).c_str(), Coordinate(radius).c_str());
 }
 
 void SlipSurfacePrompt(const Cpp_Selection& item, std::string& text) {
@@ -474,27 +485,34 @@ void MaterialTablePrompt(const Cpp_Selection& item, std::string& text) {
 // The texts that read only the record. The computed stresses, side forces and crack water and
 // earth-pressure forces read the slices of a computation, which the program does not hold: the
 // text stays. The scale bar has no prompt.
-void ResultsPrompt(const Cpp_Selection& item, std::string& text) {
+void CriticalCentrePrompt(const Cpp_Selection& item, std::string& text) {
     const s_SelectionReferences& r = item.GetItemReferences();
-    switch (item.GetType()) {
-    case SEL_CRITICAL_CENTRE:
-        text =
-            FormatText("Critical circle center: X: %s, Y: %s, Radius: %s", Coordinate(r.x).c_str(),
-                       Coordinate(r.y).c_str(), Coordinate(r.radius).c_str());
-        break;
-    case SEL_CRITICAL_POINT:
-        text = FormatText("Shear Surface Point %1d - X: %1.2f, Y: %1.2f", r.index, r.x, r.y);
-        break;
-    case SEL_CRITICAL_SEGMENT:
-        text = FormatText("Shear Surface Line - Slice: %1d", static_cast<int>(r.number1));
-        break;
-    case SEL_SLICE: text = FormatText("Selected Slice Number %1ld", r.number1); break;
-    case SEL_THRUST_LINE:
-        text = FormatText("Selected line of thrust across slice number %1ld", r.number1);
-        break;
-    case SEL_SCALE_BAR: text = "Unrecognized selection"; break;
-    default: break;
-    }
+    text = FormatText("Critical circle center: X: %s, Y: %s, Radius: %s", Coordinate(r.x).c_str(),
+                      Coordinate(r.y).c_str(), Coordinate(r.radius).c_str());
+}
+
+void CriticalPointPrompt(const Cpp_Selection& item, std::string& text) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    text = FormatText("Shear Surface Point %1d - X: %1.2f, Y: %1.2f", r.index, r.x, r.y);
+}
+
+void CriticalSegmentPrompt(const Cpp_Selection& item, std::string& text) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    text = FormatText("Shear Surface Line - Slice: %1d", static_cast<int>(r.number1));
+}
+
+void SlicePrompt(const Cpp_Selection& item, std::string& text) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    text = FormatText("Selected Slice Number %1ld", r.number1);
+}
+
+void ThrustLinePrompt(const Cpp_Selection& item, std::string& text) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    text = FormatText("Selected line of thrust across slice number %1ld", r.number1);
+}
+
+void ScaleBarPrompt(const Cpp_Selection& /*item*/, std::string& text) {
+    text = "Unrecognized selection";
 }
 
 }  // namespace selection_family

@@ -120,394 +120,231 @@ void InterpolationHeadChecked(bool head) {
 }
 
 bool Cpp_Selection::UpdateToolBars() const {
-    const s_SelectionKindRow* row = FindSelectionKind(type_);
-    if (const SelectionBarOp bar = row ? SelectionFamilyOps(row->family).bar : nullptr)
-        return bar(*this);
+    if (const SelectionBarOp bar = SelectionKindOps(type_).bar) return bar(*this);
     HideCurrentToolBar();
     return false;
 }
 
 namespace selection_family {
 
-namespace {
-// A kind without a bar hides the shown bar.
-bool NoBar() {
-    HideCurrentToolBar();
-    return false;
+bool ConstructionPointBar(const Cpp_Selection& item) {
+    ToolDialogBars& bars = TheToolBars();
+    const s_SelectionReferences& r = item.GetItemReferences();
+    const auto* point = r.ref2.Get<const Cpp_PointXY>();
+    ShowToolBar(BarConstruction, true, 3);
+    if (point) bars.construction.SetPoint(point->X(), point->Y());
+    return true;
 }
-}  // namespace
 
-bool ConstructionLineBar(const Cpp_Selection& item) {
-    [[maybe_unused]] ToolDialogBars& bars = TheToolBars();
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] const int kind = item.GetType();
-    [[maybe_unused]] const auto* line = r.ref1.Get<const Cpp_Line>();
-    [[maybe_unused]] const auto* point = r.ref2.Get<const Cpp_PointXY>();
-    [[maybe_unused]] Cpp_AnalysisComputationData* analysis =
-        ds ? ds->AnalysisComputationData() : nullptr;
-    switch (kind) {
-    case SEL_CONSTRUCTION_POINT:
-        ShowToolBar(BarConstruction, true, 3);
-        if (point) bars.construction.SetPoint(point->X(), point->Y());
-        return true;
-    case SEL_CONSTRUCTION_SEGMENT:
-        ShowToolBar(BarConstruction, true, 4);
-        bars.construction.SetPoint(0, 0);
-        return true;
-    default: return NoBar();
-    }
+bool ConstructionSegmentBar(const Cpp_Selection& /*item*/) {
+    ToolDialogBars& bars = TheToolBars();
+    ShowToolBar(BarConstruction, true, 4);
+    bars.construction.SetPoint(0, 0);
+    return true;
 }
 
 bool ConstructionCircleBar(const Cpp_Selection& item) {
-    [[maybe_unused]] ToolDialogBars& bars = TheToolBars();
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] const int kind = item.GetType();
-    [[maybe_unused]] const auto* line = r.ref1.Get<const Cpp_Line>();
-    [[maybe_unused]] const auto* point = r.ref2.Get<const Cpp_PointXY>();
-    [[maybe_unused]] Cpp_AnalysisComputationData* analysis =
-        ds ? ds->AnalysisComputationData() : nullptr;
-    switch (kind) {
-    case SEL_CONSTRUCTION_CIRCLE:
-        ShowToolBar(BarConstruction, true, 2);
-        if (r.ref2)
-            bars.construction.SetFromConstructionCircle(
-                *r.ref2.Get<const Cpp_ConstructionCircle>());
-        return true;
-    default: return NoBar();
-    }
+    ToolDialogBars& bars = TheToolBars();
+    const s_SelectionReferences& r = item.GetItemReferences();
+    ShowToolBar(BarConstruction, true, 2);
+    if (r.ref2)
+        bars.construction.SetFromConstructionCircle(*r.ref2.Get<const Cpp_ConstructionCircle>());
+    return true;
 }
 
 bool ProfileLineBar(const Cpp_Selection& item) {
-    [[maybe_unused]] ToolDialogBars& bars = TheToolBars();
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] const int kind = item.GetType();
-    [[maybe_unused]] const auto* line = r.ref1.Get<const Cpp_Line>();
-    [[maybe_unused]] const auto* point = r.ref2.Get<const Cpp_PointXY>();
-    [[maybe_unused]] Cpp_AnalysisComputationData* analysis =
-        ds ? ds->AnalysisComputationData() : nullptr;
-    switch (kind) {
-    case SEL_PROFILE_POINT:
-    case SEL_PROFILE_SEGMENT: {
-        const bool isPoint = kind == SEL_PROFILE_POINT;
-        ShowToolBar(BarProfile, true, isPoint ? 2 : 3);
-        if (const auto* profile = r.ref1.Get<const Cpp_ProfileLine>())
-            bars.profile.SetLineData(profile->GetNumber(), profile->GetMaterialNumber(),
-                                     DescriptionOf(*profile));
-        bars.profile.SetPoint(isPoint && point ? point->X() : 0, isPoint && point ? point->Y() : 0);
-        return true;
-    }
-    default: return NoBar();
-    }
+    ToolDialogBars& bars = TheToolBars();
+    const s_SelectionReferences& r = item.GetItemReferences();
+    const int kind = item.GetType();
+    const auto* point = r.ref2.Get<const Cpp_PointXY>();
+    const bool isPoint = kind == SEL_PROFILE_POINT;
+    ShowToolBar(BarProfile, true, isPoint ? 2 : 3);
+    if (const auto* profile = r.ref1.Get<const Cpp_ProfileLine>())
+        bars.profile.SetLineData(profile->GetNumber(), profile->GetMaterialNumber(),
+                                 DescriptionOf(*profile));
+    bars.profile.SetPoint(isPoint && point ? point->X() : 0, isPoint && point ? point->Y() : 0);
+    return true;
 }
 
 bool PiezometricLineBar(const Cpp_Selection& item) {
-    [[maybe_unused]] ToolDialogBars& bars = TheToolBars();
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] const int kind = item.GetType();
-    [[maybe_unused]] const auto* line = r.ref1.Get<const Cpp_Line>();
-    [[maybe_unused]] const auto* point = r.ref2.Get<const Cpp_PointXY>();
-    [[maybe_unused]] Cpp_AnalysisComputationData* analysis =
-        ds ? ds->AnalysisComputationData() : nullptr;
-    switch (kind) {
-    case SEL_PIEZOMETRIC_POINT:
-    case SEL_PIEZOMETRIC_SEGMENT: {
-        const bool isPoint = kind == SEL_PIEZOMETRIC_POINT;
-        ShowToolBar(BarPiezometric, true, isPoint ? 2 : 3);
-        if (const auto* water = r.ref1.Get<const Cpp_PiezometricLine>())
-            bars.piezometric.SetLineData(water->GetNumber(), water->UnitWeight(),
-                                         DescriptionOf(*water));
-        bars.piezometric.SetPoint(isPoint && point ? point->X() : 0,
-                                  isPoint && point ? point->Y() : 0);
-        return true;
-    }
-    default: return NoBar();
-    }
+    ToolDialogBars& bars = TheToolBars();
+    const s_SelectionReferences& r = item.GetItemReferences();
+    const int kind = item.GetType();
+    const auto* point = r.ref2.Get<const Cpp_PointXY>();
+    const bool isPoint = kind == SEL_PIEZOMETRIC_POINT;
+    ShowToolBar(BarPiezometric, true, isPoint ? 2 : 3);
+    if (const auto* water = r.ref1.Get<const Cpp_PiezometricLine>())
+        bars.piezometric.SetLineData(water->GetNumber(), water->UnitWeight(),
+                                     DescriptionOf(*water));
+    bars.piezometric.SetPoint(isPoint && point ? point->X() : 0, isPoint && point ? point->Y() : 0);
+    return true;
 }
 
-bool SlopeLineBar(const Cpp_Selection& item) {
-    [[maybe_unused]] ToolDialogBars& bars = TheToolBars();
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] const int kind = item.GetType();
-    [[maybe_unused]] const auto* line = r.ref1.Get<const Cpp_Line>();
-    [[maybe_unused]] const auto* point = r.ref2.Get<const Cpp_PointXY>();
-    [[maybe_unused]] Cpp_AnalysisComputationData* analysis =
-        ds ? ds->AnalysisComputationData() : nullptr;
-    switch (kind) {
-    case SEL_SLOPE_POINT:
-        ShowToolBar(BarSlope, true, 2);
-        if (point) bars.slope.SetPoint(point->X(), point->Y());
-        return true;
-    case SEL_SLOPE_SEGMENT: ShowToolBar(BarSlope, true, 3); return true;
-    default: return NoBar();
-    }
+bool SlopePointBar(const Cpp_Selection& item) {
+    ToolDialogBars& bars = TheToolBars();
+    const s_SelectionReferences& r = item.GetItemReferences();
+    const auto* point = r.ref2.Get<const Cpp_PointXY>();
+    ShowToolBar(BarSlope, true, 2);
+    if (point) bars.slope.SetPoint(point->X(), point->Y());
+    return true;
 }
 
-bool InterpolationBar(const Cpp_Selection& item) {
-    [[maybe_unused]] ToolDialogBars& bars = TheToolBars();
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] const int kind = item.GetType();
-    [[maybe_unused]] const auto* line = r.ref1.Get<const Cpp_Line>();
-    [[maybe_unused]] const auto* point = r.ref2.Get<const Cpp_PointXY>();
-    [[maybe_unused]] Cpp_AnalysisComputationData* analysis =
-        ds ? ds->AnalysisComputationData() : nullptr;
-    switch (kind) {
-    case SEL_CP_POINT:
-    case SEL_PRESSURE_POINT:
-    case SEL_RSUBU_POINT:
-    case SEL_STRENGTH_POINT: {
-        const auto* set = r.ref1.Get<const Cpp_InterpolationDataSet>();
-        const auto* vertex = r.ref2.Get<const Cpp_VERTEX>();
-        if (!set) return true;
-        // The kind first, so that the bar labels its value for it.
-        const bool head = set->Kind() == 1 && set->GetOptionFlag();
-        bars.interpolation.SetInterpolationKind(set->Kind(), head);
-        ShowToolBar(BarInterpolation, true, 2);
-        if (vertex)
-            bars.interpolation.SetPointData(vertex->Number(), vertex->X(), vertex->Y(),
-                                            set->Material(),
-                                            head ? vertex->SecondValue() : vertex->FirstValue());
-        return true;
-    }
-    case SEL_CP_NODE:
-    case SEL_PRESSURE_NODE:
-    case SEL_RSUBU_NODE:
-    case SEL_STRENGTH_NODE: return false;
-    default: return NoBar();
-    }
+bool SlopeSegmentBar(const Cpp_Selection& /*item*/) {
+    ShowToolBar(BarSlope, true, 3);
+    return true;
 }
 
-bool DistributedLoadBar(const Cpp_Selection& item) {
-    [[maybe_unused]] ToolDialogBars& bars = TheToolBars();
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] const int kind = item.GetType();
-    [[maybe_unused]] const auto* line = r.ref1.Get<const Cpp_Line>();
-    [[maybe_unused]] const auto* point = r.ref2.Get<const Cpp_PointXY>();
-    [[maybe_unused]] Cpp_AnalysisComputationData* analysis =
-        ds ? ds->AnalysisComputationData() : nullptr;
-    switch (kind) {
-    case SEL_LOAD_POINT: {
-        ShowToolBar(BarDistributedLoad, true, 2);
-        if (const auto* load = r.ref1.Get<const Cpp_DistributedLoadPoint>())
-            bars.distributedLoad.SetLoadData(load->X(), load->Y(), load->normalStress,
-                                             load->shearStress);
-        if (ds)
-            if (const Cpp_DistributedLoadData* loads = ds->DistributedLoads(item.GetStage()))
-                bars.distributedLoad.EnableForPiezometricLine(loads->UsesPiezometricLine(),
-                                                              loads->PiezometricLineNumber());
-        return true;
-    }
-    case SEL_LOAD_SEGMENT:
-        ShowToolBar(BarDistributedLoad, true, 3);
-        bars.distributedLoad.SetLoadData(0, 0, 0, 0);
-        return true;
-    default: return NoBar();
-    }
+bool InterpolationPointBar(const Cpp_Selection& item) {
+    ToolDialogBars& bars = TheToolBars();
+    const s_SelectionReferences& r = item.GetItemReferences();
+    const auto* set = r.ref1.Get<const Cpp_InterpolationDataSet>();
+    const auto* vertex = r.ref2.Get<const Cpp_VERTEX>();
+    if (!set) return true;
+    // The kind first, so that the bar labels its value for it.
+    const bool head = set->Kind() == 1 && set->GetOptionFlag();
+    bars.interpolation.SetInterpolationKind(set->Kind(), head);
+    ShowToolBar(BarInterpolation, true, 2);
+    if (vertex)
+        bars.interpolation.SetPointData(vertex->Number(), vertex->X(), vertex->Y(), set->Material(),
+                                        head ? vertex->SecondValue() : vertex->FirstValue());
+    return true;
+}
+
+bool InterpolationNodeBar(const Cpp_Selection& /*item*/) { return false; }
+
+bool LoadPointBar(const Cpp_Selection& item) {
+    ToolDialogBars& bars = TheToolBars();
+    const s_SelectionReferences& r = item.GetItemReferences();
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    ShowToolBar(BarDistributedLoad, true, 2);
+    if (const auto* load = r.ref1.Get<const Cpp_DistributedLoadPoint>())
+        bars.distributedLoad.SetLoadData(load->X(), load->Y(), load->normalStress,
+                                         load->shearStress);
+    if (ds)
+        if (const Cpp_DistributedLoadData* loads = ds->DistributedLoads(item.GetStage()))
+            bars.distributedLoad.EnableForPiezometricLine(loads->UsesPiezometricLine(),
+                                                          loads->PiezometricLineNumber());
+    return true;
+}
+
+bool LoadSegmentBar(const Cpp_Selection& /*item*/) {
+    ToolDialogBars& bars = TheToolBars();
+    ShowToolBar(BarDistributedLoad, true, 3);
+    bars.distributedLoad.SetLoadData(0, 0, 0, 0);
+    return true;
 }
 
 bool LineLoadBar(const Cpp_Selection& item) {
-    [[maybe_unused]] ToolDialogBars& bars = TheToolBars();
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] const int kind = item.GetType();
-    [[maybe_unused]] const auto* line = r.ref1.Get<const Cpp_Line>();
-    [[maybe_unused]] const auto* point = r.ref2.Get<const Cpp_PointXY>();
-    [[maybe_unused]] Cpp_AnalysisComputationData* analysis =
-        ds ? ds->AnalysisComputationData() : nullptr;
-    switch (kind) {
-    case SEL_LINE_LOAD:
-    case SEL_LINE_LOAD_DRAWN:
-        ShowToolBar(BarLineLoad, true, 2);
-        if (r.ref1) bars.lineLoad.SetFromLineLoad(*r.ref1.Get<const Cpp_LineLoad>());
-        return true;
-    default: return NoBar();
-    }
+    ToolDialogBars& bars = TheToolBars();
+    const s_SelectionReferences& r = item.GetItemReferences();
+    ShowToolBar(BarLineLoad, true, 2);
+    if (r.ref1) bars.lineLoad.SetFromLineLoad(*r.ref1.Get<const Cpp_LineLoad>());
+    return true;
 }
 
 bool GeogridBar(const Cpp_Selection& item) {
-    [[maybe_unused]] ToolDialogBars& bars = TheToolBars();
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] const int kind = item.GetType();
-    [[maybe_unused]] const auto* line = r.ref1.Get<const Cpp_Line>();
-    [[maybe_unused]] const auto* point = r.ref2.Get<const Cpp_PointXY>();
-    [[maybe_unused]] Cpp_AnalysisComputationData* analysis =
-        ds ? ds->AnalysisComputationData() : nullptr;
-    switch (kind) {
-    case SEL_GEOGRID_HEAD:
-    case SEL_GEOGRID_END:
-    case SEL_GEOGRID_LAYER:
-        ShowToolBar(BarGeogrids, true, 2);
-        if (r.ref1) bars.geogrids.SetFromGeogrid(*r.ref1.Get<const Cpp_Geogrid>());
-        return true;
-    default: return NoBar();
-    }
+    ToolDialogBars& bars = TheToolBars();
+    const s_SelectionReferences& r = item.GetItemReferences();
+    ShowToolBar(BarGeogrids, true, 2);
+    if (r.ref1) bars.geogrids.SetFromGeogrid(*r.ref1.Get<const Cpp_Geogrid>());
+    return true;
 }
 
 bool NailBar(const Cpp_Selection& item) {
-    [[maybe_unused]] ToolDialogBars& bars = TheToolBars();
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] const int kind = item.GetType();
-    [[maybe_unused]] const auto* line = r.ref1.Get<const Cpp_Line>();
-    [[maybe_unused]] const auto* point = r.ref2.Get<const Cpp_PointXY>();
-    [[maybe_unused]] Cpp_AnalysisComputationData* analysis =
-        ds ? ds->AnalysisComputationData() : nullptr;
-    switch (kind) {
-    case SEL_NAIL_HEAD:
-    case SEL_NAIL_END:
-    case SEL_NAIL_BAR:
-        ShowToolBar(BarNails, true, 2);
-        if (r.ref1) bars.nails.SetFromNail(*r.ref1.Get<const Cpp_IndividualNail>());
-        return true;
-    default: return NoBar();
-    }
+    ToolDialogBars& bars = TheToolBars();
+    const s_SelectionReferences& r = item.GetItemReferences();
+    ShowToolBar(BarNails, true, 2);
+    if (r.ref1) bars.nails.SetFromNail(*r.ref1.Get<const Cpp_IndividualNail>());
+    return true;
 }
 
 bool ReinforcementBar(const Cpp_Selection& item) {
-    [[maybe_unused]] ToolDialogBars& bars = TheToolBars();
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] const int kind = item.GetType();
-    [[maybe_unused]] const auto* line = r.ref1.Get<const Cpp_Line>();
-    [[maybe_unused]] const auto* point = r.ref2.Get<const Cpp_PointXY>();
-    [[maybe_unused]] Cpp_AnalysisComputationData* analysis =
-        ds ? ds->AnalysisComputationData() : nullptr;
-    switch (kind) {
-    case SEL_REINFORCEMENT_POINT:
-    case SEL_REINFORCEMENT_INTERVAL: {
-        const bool isPoint = kind == SEL_REINFORCEMENT_POINT;
-        ShowToolBar(BarReinforcement, true, isPoint ? 2 : 3);
-        if (line) bars.reinforcement.SetLineNumber(line->GetNumber());
-        const auto* p = isPoint ? r.ref2.Get<const Cpp_ReinforcementPoint>() : nullptr;
-        if (p)
-            bars.reinforcement.SetPointData(p->X(), p->Y(), p->longitudinalForce,
-                                            p->transverseForce);
-        else
-            bars.reinforcement.SetPointData(0, 0, 0, 0);
-        return true;
-    }
-    default: return NoBar();
-    }
+    ToolDialogBars& bars = TheToolBars();
+    const s_SelectionReferences& r = item.GetItemReferences();
+    const int kind = item.GetType();
+    const auto* line = r.ref1.Get<const Cpp_Line>();
+    const bool isPoint = kind == SEL_REINFORCEMENT_POINT;
+    ShowToolBar(BarReinforcement, true, isPoint ? 2 : 3);
+    if (line) bars.reinforcement.SetLineNumber(line->GetNumber());
+    const auto* p = isPoint ? r.ref2.Get<const Cpp_ReinforcementPoint>() : nullptr;
+    if (p)
+        bars.reinforcement.SetPointData(p->X(), p->Y(), p->longitudinalForce, p->transverseForce);
+    else
+        bars.reinforcement.SetPointData(0, 0, 0, 0);
+    return true;
 }
 
-bool SlipSurfaceBar(const Cpp_Selection& item) {
-    [[maybe_unused]] ToolDialogBars& bars = TheToolBars();
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] const int kind = item.GetType();
-    [[maybe_unused]] const auto* line = r.ref1.Get<const Cpp_Line>();
-    [[maybe_unused]] const auto* point = r.ref2.Get<const Cpp_PointXY>();
-    [[maybe_unused]] Cpp_AnalysisComputationData* analysis =
-        ds ? ds->AnalysisComputationData() : nullptr;
-    switch (kind) {
-    case SEL_NONCIRCULAR_POINT: {
-        ShowToolBar(BarNoncircular, true, 2);
-        const auto* p = r.ref2.Get<const Cpp_NoncircularShearSurfacePoint>();
-        if (p && analysis)
-            bars.noncircular.SetPointData(analysis->GetMode(), p->X(), p->Y(), p->IsMoveable(),
-                                          p->IsShiftDirectionComputed(), p->GetShiftAngleDegrees());
-        return true;
-    }
-    case SEL_SLIP_SURFACE_SEGMENT: ShowToolBar(BarNoncircular, true, 3); return true;
-    default: return NoBar();
-    }
+bool NoncircularPointBar(const Cpp_Selection& item) {
+    ToolDialogBars& bars = TheToolBars();
+    const s_SelectionReferences& r = item.GetItemReferences();
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    Cpp_AnalysisComputationData* analysis = ds ? ds->AnalysisComputationData() : nullptr;
+    ShowToolBar(BarNoncircular, true, 2);
+    const auto* p = r.ref2.Get<const Cpp_NoncircularShearSurfacePoint>();
+    if (p && analysis)
+        bars.noncircular.SetPointData(analysis->GetMode(), p->X(), p->Y(), p->IsMoveable(),
+                                      p->IsShiftDirectionComputed(), p->GetShiftAngleDegrees());
+    return true;
+}
+
+bool SlipSurfaceSegmentBar(const Cpp_Selection& /*item*/) {
+    ShowToolBar(BarNoncircular, true, 3);
+    return true;
 }
 
 bool VariableCrackBar(const Cpp_Selection& item) {
-    [[maybe_unused]] ToolDialogBars& bars = TheToolBars();
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] const int kind = item.GetType();
-    [[maybe_unused]] const auto* line = r.ref1.Get<const Cpp_Line>();
-    [[maybe_unused]] const auto* point = r.ref2.Get<const Cpp_PointXY>();
-    [[maybe_unused]] Cpp_AnalysisComputationData* analysis =
-        ds ? ds->AnalysisComputationData() : nullptr;
-    switch (kind) {
-    case SEL_VARIABLE_CRACK_POINT:
-    case SEL_VARIABLE_CRACK_SEGMENT:
-    case SEL_VARIABLE_WATER_POINT:
-    case SEL_VARIABLE_WATER_SEGMENT: {
-        if (!analysis) return true;
-        const bool crackList =
-            kind == SEL_VARIABLE_CRACK_POINT || kind == SEL_VARIABLE_CRACK_SEGMENT;
-        const bool isPoint = kind == SEL_VARIABLE_CRACK_POINT || kind == SEL_VARIABLE_WATER_POINT;
-        return UpdateCrackToolBar(analysis->GetCrack(), crackList,
-                                  isPoint ? r.ref1.Get<const Cpp_CrackPoint>() : nullptr);
-    }
-    default: return NoBar();
-    }
+    const s_SelectionReferences& r = item.GetItemReferences();
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    const int kind = item.GetType();
+    Cpp_AnalysisComputationData* analysis = ds ? ds->AnalysisComputationData() : nullptr;
+    if (!analysis) return true;
+    const bool crackList = kind == SEL_VARIABLE_CRACK_POINT || kind == SEL_VARIABLE_CRACK_SEGMENT;
+    const bool isPoint = kind == SEL_VARIABLE_CRACK_POINT || kind == SEL_VARIABLE_WATER_POINT;
+    return UpdateCrackToolBar(analysis->GetCrack(), crackList,
+                              isPoint ? r.ref1.Get<const Cpp_CrackPoint>() : nullptr);
 }
 
 bool RadiusDefinitionBar(const Cpp_Selection& item) {
-    [[maybe_unused]] ToolDialogBars& bars = TheToolBars();
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] const int kind = item.GetType();
-    [[maybe_unused]] const auto* line = r.ref1.Get<const Cpp_Line>();
-    [[maybe_unused]] const auto* point = r.ref2.Get<const Cpp_PointXY>();
-    [[maybe_unused]] Cpp_AnalysisComputationData* analysis =
-        ds ? ds->AnalysisComputationData() : nullptr;
-    switch (kind) {
-    case SEL_DEFINITION_RADIUS:
-    case SEL_DEFINITION_FIXED_POINT:
-    case SEL_DEFINITION_HORIZONTAL_TANGENT:
-    case SEL_DEFINITION_TANGENT_POINT:
-    case SEL_DEFINITION_TANGENT_SEGMENT: {
-        const auto* definition = r.ref2.Get<const Cpp_RadiusDefinition>();
-        if (!definition) return true;
-        ShowToolBar(BarRadius, true, 2);
-        s_tagTypePointXY at{};
-        const auto& points = definition->GetTangentLine()->Points();
-        if (r.number3 >= 1 && r.number3 <= static_cast<long>(points.size()))
-            at = points[static_cast<std::size_t>(r.number3 - 1)];
-        bars.radius.SetFromRadiusDefinition(static_cast<int>(r.number1), *definition, at,
-                                            kind == SEL_DEFINITION_TANGENT_SEGMENT);
-        return true;
-    }
-    default: return NoBar();
-    }
+    ToolDialogBars& bars = TheToolBars();
+    const s_SelectionReferences& r = item.GetItemReferences();
+    const int kind = item.GetType();
+    const auto* definition = r.ref2.Get<const Cpp_RadiusDefinition>();
+    if (!definition) return true;
+    ShowToolBar(BarRadius, true, 2);
+    s_tagTypePointXY at{};
+    const auto& points = definition->GetTangentLine()->Points();
+    if (r.number3 >= 1 && r.number3 <= static_cast<long>(points.size()))
+        at = points[static_cast<std::size_t>(r.number3 - 1)];
+    bars.radius.SetFromRadiusDefinition(static_cast<int>(r.number1), *definition, at,
+                                        kind == SEL_DEFINITION_TANGENT_SEGMENT);
+    return true;
 }
 
-bool CircleDefinitionBar(const Cpp_Selection& item) {
-    [[maybe_unused]] ToolDialogBars& bars = TheToolBars();
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] const int kind = item.GetType();
-    [[maybe_unused]] const auto* line = r.ref1.Get<const Cpp_Line>();
-    [[maybe_unused]] const auto* point = r.ref2.Get<const Cpp_PointXY>();
-    [[maybe_unused]] Cpp_AnalysisComputationData* analysis =
-        ds ? ds->AnalysisComputationData() : nullptr;
-    switch (kind) {
-    case SEL_PRESCRIBED_RADIUS:
-    case SEL_FIXED_POINT:
-    case SEL_HORIZONTAL_TANGENT: return analysis ? RadiusToolUpdateBar(*analysis, r.x, r.y) : true;
-    case SEL_GRID_CORNER:
-        return analysis ? UpdateCircleToolBar(*analysis, static_cast<int>(r.number1) - 1) : true;
-    case SEL_CIRCLE_CENTRE: return analysis ? UpdateCircleToolBar(*analysis, 0) : true;
-    default: return NoBar();
-    }
+bool PrescribedRadiusBar(const Cpp_Selection& item) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    Cpp_AnalysisComputationData* analysis = ds ? ds->AnalysisComputationData() : nullptr;
+    return analysis ? RadiusToolUpdateBar(*analysis, r.x, r.y) : true;
+}
+
+bool GridCornerBar(const Cpp_Selection& item) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    Cpp_AnalysisComputationData* analysis = ds ? ds->AnalysisComputationData() : nullptr;
+    return analysis ? UpdateCircleToolBar(*analysis, static_cast<int>(r.number1) - 1) : true;
+}
+
+bool CircleCentreBar(const Cpp_Selection& item) {
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    Cpp_AnalysisComputationData* analysis = ds ? ds->AnalysisComputationData() : nullptr;
+    return analysis ? UpdateCircleToolBar(*analysis, 0) : true;
 }
 
 bool IrregularTangentBar(const Cpp_Selection& item) {
-    [[maybe_unused]] ToolDialogBars& bars = TheToolBars();
-    [[maybe_unused]] const s_SelectionReferences& r = item.GetItemReferences();
-    [[maybe_unused]] Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    [[maybe_unused]] const int kind = item.GetType();
-    [[maybe_unused]] const auto* line = r.ref1.Get<const Cpp_Line>();
-    [[maybe_unused]] const auto* point = r.ref2.Get<const Cpp_PointXY>();
-    [[maybe_unused]] Cpp_AnalysisComputationData* analysis =
-        ds ? ds->AnalysisComputationData() : nullptr;
-    switch (kind) {
-    case SEL_TANGENT_POINT: return analysis ? RadiusToolUpdateBar(*analysis, r.x, r.y) : true;
-    default: return NoBar();
-    }
+    const s_SelectionReferences& r = item.GetItemReferences();
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    Cpp_AnalysisComputationData* analysis = ds ? ds->AnalysisComputationData() : nullptr;
+    return analysis ? RadiusToolUpdateBar(*analysis, r.x, r.y) : true;
 }
 
 }  // namespace selection_family

@@ -114,8 +114,7 @@ std::string NoncircularPointTip(int mode, const Cpp_NoncircularShearSurfacePoint
 }  // namespace
 
 bool Cpp_Selection::GetToolTipText(std::string& text) const {
-    const s_SelectionKindRow* row = FindSelectionKind(type_);
-    const SelectionTipOp tip = row ? SelectionFamilyOps(row->family).toolTip : nullptr;
+    const SelectionTipOp tip = SelectionKindOps(type_).toolTip;
     return tip && tip(*this, text);
 }
 
@@ -156,33 +155,34 @@ bool ConstructionLineTip(const Cpp_Selection& item, std::string& text) {
 // Clipped profile lines have no tip.
 bool ClippedProfileTip(const Cpp_Selection&, std::string&) { return true; }
 
-bool ProfileLineTip(const Cpp_Selection& item, std::string& text) {
+bool ProfilePointToolTip(const Cpp_Selection& item, std::string& text) {
     const s_SelectionReferences& r = item.GetItemReferences();
     const Cpp_PointXY* point = PointOf(item);
-    switch (item.GetType()) {
-    case SEL_PROFILE_POINT:
-        if (!point) return false;
-        text = FormatText("Prof. Pt. No. %1d\nLine No. %1d\nX: %1.3f, Y: %1.3f", point->Number(),
-                          static_cast<int>(LineNumber(r.ref1)), point->X(), point->Y());
-        return true;
-    case SEL_PROFILE_SEGMENT: {
-        const auto* line = r.ref1.Get<const Cpp_ProfileLine>();
-        if (!line || !point) return false;
-        text =
-            FormatText("Prof. Line No. %1d\n%s\nSegment %1d\nMaterial: %1d", line->GetNumber(),
-                       DescriptionLine(line).c_str(), point->Number(), line->GetMaterialNumber());
-        return true;
-    }
-    case SEL_MATERIAL_REGION: {
-        const auto* line = r.ref1.Get<const Cpp_ProfileLine>();
-        if (!line) return false;
-        text = MaterialRegionTip(*line, item.GetDataSet(), item.GetStage());
-        return true;
-    }
-    case SEL_PROFILE_LABEL: return true;
-    default: return false;
-    }
+    if (!point) return false;
+    text = FormatText("Prof. Pt. No. %1d\nLine No. %1d\nX: %1.3f, Y: %1.3f", point->Number(),
+                      static_cast<int>(LineNumber(r.ref1)), point->X(), point->Y());
+    return true;
 }
+
+bool ProfileSegmentToolTip(const Cpp_Selection& item, std::string& text) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    const Cpp_PointXY* point = PointOf(item);
+    const auto* line = r.ref1.Get<const Cpp_ProfileLine>();
+    if (!line || !point) return false;
+    text = FormatText("Prof. Line No. %1d\n%s\nSegment %1d\nMaterial: %1d", line->GetNumber(),
+                      DescriptionLine(line).c_str(), point->Number(), line->GetMaterialNumber());
+    return true;
+}
+
+bool MaterialRegionToolTip(const Cpp_Selection& item, std::string& text) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    const auto* line = r.ref1.Get<const Cpp_ProfileLine>();
+    if (!line) return false;
+    text = MaterialRegionTip(*line, item.GetDataSet(), item.GetStage());
+    return true;
+}
+
+bool ProfileLabelToolTip(const Cpp_Selection& /*item*/, std::string& /*text*/) { return true; }
 
 // No piezometric line is marked as a phreatic surface.
 bool PiezometricLineTip(const Cpp_Selection& item, std::string& text) {

@@ -95,136 +95,85 @@ void ShowNotice(const char* text) { AskOkCancel(nullptr, "Data Entry Notice", te
 
 bool Cpp_Selection::MoveByDistance(bool& repaint) {
     if (!TargetExists()) return false;
-    const s_SelectionKindRow* row = FindSelectionKind(type_);
-    if (const auto op = row ? SelectionFamilyOps(row->family).moveByDistance : nullptr)
-        return op(*this, repaint);
+    if (const auto op = SelectionKindOps(type_).moveByDistance) return op(*this, repaint);
     return false;
 }
 
 namespace selection_family {
 
-bool ConstructionLineMoveByDistance(Cpp_Selection& item, [[maybe_unused]] bool& repaint) {
-    switch (item.GetType()) {
-    case SEL_CONSTRUCTION_POINT: {
-        s_tagTypePointXY p = item.GetItemPosition();
-        if (!ApplyPendingMoveToPoint(p)) return false;
-        return MoveLinePoint(item, p.x, p.y);
-    }
-    default: return false;
-    }
+bool ConstructionLineMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
+    s_tagTypePointXY p = item.GetItemPosition();
+    if (!ApplyPendingMoveToPoint(p)) return false;
+    return MoveLinePoint(item, p.x, p.y);
 }
 
-bool SlipSurfaceMoveByDistance(Cpp_Selection& item, [[maybe_unused]] bool& repaint) {
-    switch (item.GetType()) {
-    case SEL_NONCIRCULAR_POINT: {
-        s_tagTypePointXY p = item.GetItemPosition();
-        if (!ApplyPendingMoveToPoint(p)) return false;
-        return MoveLinePoint(item, p.x, p.y);
-    }
-    default: return false;
-    }
+bool SlipSurfaceMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
+    s_tagTypePointXY p = item.GetItemPosition();
+    if (!ApplyPendingMoveToPoint(p)) return false;
+    return MoveLinePoint(item, p.x, p.y);
 }
 
-bool PiezometricLineMoveByDistance(Cpp_Selection& item, [[maybe_unused]] bool& repaint) {
-    switch (item.GetType()) {
-    case SEL_PIEZOMETRIC_POINT: {
-        s_tagTypePointXY p = item.GetItemPosition();
-        if (!ApplyPendingMoveToPoint(p)) return false;
-        return MoveLinePoint(item, p.x, p.y);
-    }
-    default: return false;
-    }
+bool PiezometricLineMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
+    s_tagTypePointXY p = item.GetItemPosition();
+    if (!ApplyPendingMoveToPoint(p)) return false;
+    return MoveLinePoint(item, p.x, p.y);
 }
 
-bool ProfileLineMoveByDistance(Cpp_Selection& item, [[maybe_unused]] bool& repaint) {
-    switch (item.GetType()) {
-    case SEL_PROFILE_POINT: {
-        s_tagTypePointXY p = item.GetItemPosition();
-        if (!ApplyPendingMoveToPoint(p)) return false;
-        return MoveLinePoint(item, p.x, p.y);
-    }
-    default: return false;
-    }
+bool ProfileLineMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
+    s_tagTypePointXY p = item.GetItemPosition();
+    if (!ApplyPendingMoveToPoint(p)) return false;
+    return MoveLinePoint(item, p.x, p.y);
 }
 
-bool ReinforcementMoveByDistance(Cpp_Selection& item, [[maybe_unused]] bool& repaint) {
-    switch (item.GetType()) {
-    case SEL_REINFORCEMENT_POINT: {
-        s_tagTypePointXY p = item.GetItemPosition();
-        if (!ApplyPendingMoveToPoint(p)) return false;
-        return MoveLinePoint(item, p.x, p.y);
-    }
-    default: return false;
-    }
+bool ReinforcementMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
+    s_tagTypePointXY p = item.GetItemPosition();
+    if (!ApplyPendingMoveToPoint(p)) return false;
+    return MoveLinePoint(item, p.x, p.y);
 }
 
-bool SlopeLineMoveByDistance(Cpp_Selection& item, [[maybe_unused]] bool& repaint) {
-    switch (item.GetType()) {
-    case SEL_SLOPE_POINT: {
-        s_tagTypePointXY p = item.GetItemPosition();
-        if (!ApplyPendingMoveToPoint(p)) return false;
-        return MoveLinePoint(item, p.x, p.y);
-    }
-    default: return false;
-    }
+bool SlopeLineMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
+    s_tagTypePointXY p = item.GetItemPosition();
+    if (!ApplyPendingMoveToPoint(p)) return false;
+    return MoveLinePoint(item, p.x, p.y);
 }
 
-bool IrregularTangentMoveByDistance(Cpp_Selection& item, [[maybe_unused]] bool& repaint) {
-    switch (item.GetType()) {
-    case SEL_TANGENT_POINT: {
-        s_tagTypePointXY p = item.GetItemPosition();
-        if (!ApplyPendingMoveToPoint(p)) return false;
-        return MoveLinePoint(item, p.x, p.y);
-    }
-    default: return false;
-    }
+bool IrregularTangentMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
+    s_tagTypePointXY p = item.GetItemPosition();
+    if (!ApplyPendingMoveToPoint(p)) return false;
+    return MoveLinePoint(item, p.x, p.y);
 }
 
-bool RadiusDefinitionMoveByDistance(Cpp_Selection& item, [[maybe_unused]] bool& repaint) {
-    switch (item.GetType()) {
-    case SEL_DEFINITION_TANGENT_POINT: {
-        s_tagTypePointXY p = item.GetItemPosition();
-        if (!ApplyPendingMoveToPoint(p)) return false;
-        return MoveLinePoint(item, p.x, p.y);
-    }
-    case SEL_DEFINITION_FIXED_POINT: {
-        Cpp_RadiusDefinition* definition = RadiusDefinitionOf(item);
-        if (!definition) return false;
-        s_tagTypePointXY p = definition->GetFixedPoint();
-        if (!ApplyPendingMoveToPoint(p)) return false;
-        definition->SetFixedPoint(p.x, p.y);
-        repaint = true;
-        return true;
-    }
-    default: return false;
-    }
+bool DefinitionTangentPointMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
+    s_tagTypePointXY p = item.GetItemPosition();
+    if (!ApplyPendingMoveToPoint(p)) return false;
+    return MoveLinePoint(item, p.x, p.y);
 }
 
-bool CircleDefinitionMoveByDistance(Cpp_Selection& item, [[maybe_unused]] bool& repaint) {
-    switch (item.GetType()) {
-    case SEL_CIRCLE_CENTRE: {
-        const int mode = item.GetDataSet() ? item.GetDataSet()->AnalysisMode() : 0;
-        if (mode == 1 || mode == 3) {
-            s_tagTypePointXY p{item.GetItemReferences().x, item.GetItemReferences().y};
-            if (ApplyPendingMoveToPoint(p)) {
-                SetCentre(*item.GetDataSet(), p.x, p.y);
-                item.EditItemReferences().x = p.x;
-                item.EditItemReferences().y = p.y;
-            }
-            repaint = true;
+bool DefinitionFixedPointMoveByDistance(Cpp_Selection& item, bool& repaint) {
+    Cpp_RadiusDefinition* definition = RadiusDefinitionOf(item);
+    if (!definition) return false;
+    s_tagTypePointXY p = definition->GetFixedPoint();
+    if (!ApplyPendingMoveToPoint(p)) return false;
+    definition->SetFixedPoint(p.x, p.y);
+    repaint = true;
+    return true;
+}
+
+bool CircleDefinitionMoveByDistance(Cpp_Selection& item, bool& repaint) {
+    const int mode = item.GetDataSet() ? item.GetDataSet()->AnalysisMode() : 0;
+    if (mode == 1 || mode == 3) {
+        s_tagTypePointXY p{item.GetItemReferences().x, item.GetItemReferences().y};
+        if (ApplyPendingMoveToPoint(p)) {
+            SetCentre(*item.GetDataSet(), p.x, p.y);
+            item.EditItemReferences().x = p.x;
+            item.EditItemReferences().y = p.y;
         }
-        return true;
+        repaint = true;
     }
-    default: return false;
-    }
+    return true;
 }
 
-bool LineLoadMoveByDistance(Cpp_Selection& item, [[maybe_unused]] bool& repaint) {
-    switch (item.GetType()) {
-    case SEL_LINE_LOAD: return true;
-    default: return false;
-    }
-}
+bool LineLoadMoveByDistance(Cpp_Selection& /*item*/, bool& /*repaint*/) { return true; }
 
 }  // namespace selection_family
 
@@ -241,8 +190,7 @@ bool Cpp_Selection::MoveToLine(const Cpp_PointXY* referenceFirst) {
     if (!TargetExists()) return false;
     s_tagTypePointXY p = GetItemPosition();
     MovePointToTargetLine(p, referenceFirst);
-    const s_SelectionKindRow* row = FindSelectionKind(type_);
-    if (const auto op = row ? SelectionFamilyOps(row->family).moveToLine : nullptr)
+    if (const auto op = SelectionKindOps(type_).moveToLine)
         if (const std::optional<bool> done = op(*this, p)) return *done;
     RefreshSelectedItem(*this);
     return true;
@@ -251,81 +199,62 @@ bool Cpp_Selection::MoveToLine(const Cpp_PointXY* referenceFirst) {
 namespace selection_family {
 
 std::optional<bool> ConstructionLineMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
-    switch (item.GetType()) {
-    case SEL_CONSTRUCTION_POINT: MoveLinePoint(item, p.x, p.y); return std::nullopt;
-    default: return std::nullopt;
-    }
+    MoveLinePoint(item, p.x, p.y);
+    return std::nullopt;
 }
 
 std::optional<bool> SlipSurfaceMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
-    switch (item.GetType()) {
-    case SEL_NONCIRCULAR_POINT: MoveLinePoint(item, p.x, p.y); return std::nullopt;
-    default: return std::nullopt;
-    }
+    MoveLinePoint(item, p.x, p.y);
+    return std::nullopt;
 }
 
 std::optional<bool> PiezometricLineMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
-    switch (item.GetType()) {
-    case SEL_PIEZOMETRIC_POINT: MoveLinePoint(item, p.x, p.y); return std::nullopt;
-    default: return std::nullopt;
-    }
+    MoveLinePoint(item, p.x, p.y);
+    return std::nullopt;
 }
 
 std::optional<bool> ProfileLineMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
-    switch (item.GetType()) {
-    case SEL_PROFILE_POINT: MoveLinePoint(item, p.x, p.y); return std::nullopt;
-    default: return std::nullopt;
-    }
+    MoveLinePoint(item, p.x, p.y);
+    return std::nullopt;
 }
 
 std::optional<bool> SlopeLineMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
-    switch (item.GetType()) {
-    case SEL_SLOPE_POINT: MoveLinePoint(item, p.x, p.y); return std::nullopt;
-    default: return std::nullopt;
-    }
+    MoveLinePoint(item, p.x, p.y);
+    return std::nullopt;
 }
 
 std::optional<bool> IrregularTangentMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
-    switch (item.GetType()) {
-    case SEL_TANGENT_POINT: MoveLinePoint(item, p.x, p.y); return std::nullopt;
-    default: return std::nullopt;
-    }
+    MoveLinePoint(item, p.x, p.y);
+    return std::nullopt;
 }
 
-std::optional<bool> RadiusDefinitionMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
-    switch (item.GetType()) {
-    case SEL_DEFINITION_TANGENT_POINT: MoveLinePoint(item, p.x, p.y); return std::nullopt;
-    case SEL_DEFINITION_FIXED_POINT:
-        if (Cpp_RadiusDefinition* definition = RadiusDefinitionOf(item))
-            definition->SetFixedPoint(p.x, p.y);
-        return std::nullopt;
-    default: return std::nullopt;
-    }
+std::optional<bool> DefinitionTangentPointMoveToLine(Cpp_Selection& item,
+                                                     const s_tagTypePointXY& p) {
+    MoveLinePoint(item, p.x, p.y);
+    return std::nullopt;
+}
+
+std::optional<bool> DefinitionFixedPointMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
+    if (Cpp_RadiusDefinition* definition = RadiusDefinitionOf(item))
+        definition->SetFixedPoint(p.x, p.y);
+    return std::nullopt;
 }
 
 std::optional<bool> ReinforcementMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
-    switch (item.GetType()) {
-    case SEL_REINFORCEMENT_POINT: MoveLinePoint(item, p.x, p.y); return std::nullopt;
-    default: return std::nullopt;
-    }
+    MoveLinePoint(item, p.x, p.y);
+    return std::nullopt;
 }
 
 std::optional<bool> DistributedLoadMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
-    switch (item.GetType()) {
-    case SEL_LOAD_POINT: MoveLoadPoint(item, p.x, p.y); return std::nullopt;
-    default: return std::nullopt;
-    }
+    MoveLoadPoint(item, p.x, p.y);
+    return std::nullopt;
 }
 
 std::optional<bool> CircleDefinitionMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
-    switch (item.GetType()) {
-    case SEL_CIRCLE_CENTRE:
-        SetCentre(*item.GetDataSet(), p.x, p.y);
-        item.EditItemReferences().x = p.x;
-        item.EditItemReferences().y = p.y;
-        return true;
-    default: return std::nullopt;
-    }
+    SetCentre(*item.GetDataSet(), p.x, p.y);
+    item.EditItemReferences().x = p.x;
+    item.EditItemReferences().y = p.y;
+    return true;
 }
 
 }  // namespace selection_family
@@ -359,172 +288,96 @@ bool Cpp_Selection::Snap(int direction, const s_tagTypePointXY& a, const s_tagTy
 
 bool Cpp_Selection::SnapToPickedItem(const s_tagTypePointXY& point) {
     if (!TargetExists()) return false;
-    const s_SelectionKindRow* row = FindSelectionKind(type_);
-    if (const auto op = row ? SelectionFamilyOps(row->family).snapToPickedItem : nullptr)
-        return op(*this, point);
+    if (const auto op = SelectionKindOps(type_).snapToPickedItem) return op(*this, point);
     return false;
 }
 
 namespace selection_family {
 
-bool ConstructionLineSnapToPickedItem(Cpp_Selection& item,
-                                      [[maybe_unused]] const s_tagTypePointXY& point) {
-    [[maybe_unused]] Cpp_AnalysisComputationData* a =
-        item.GetDataSet() ? item.GetDataSet()->AnalysisComputationData() : nullptr;
-    switch (item.GetType()) {
-    case SEL_CONSTRUCTION_POINT: return MoveLinePoint(item, point.x, point.y);
-    default: return false;
-    }
+bool ConstructionLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
+    return MoveLinePoint(item, point.x, point.y);
 }
 
-bool SlipSurfaceSnapToPickedItem(Cpp_Selection& item,
-                                 [[maybe_unused]] const s_tagTypePointXY& point) {
-    [[maybe_unused]] Cpp_AnalysisComputationData* a =
-        item.GetDataSet() ? item.GetDataSet()->AnalysisComputationData() : nullptr;
-    switch (item.GetType()) {
-    case SEL_NONCIRCULAR_POINT: return MoveLinePoint(item, point.x, point.y);
-    default: return false;
-    }
+bool SlipSurfaceSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
+    return MoveLinePoint(item, point.x, point.y);
 }
 
-bool PiezometricLineSnapToPickedItem(Cpp_Selection& item,
-                                     [[maybe_unused]] const s_tagTypePointXY& point) {
-    [[maybe_unused]] Cpp_AnalysisComputationData* a =
-        item.GetDataSet() ? item.GetDataSet()->AnalysisComputationData() : nullptr;
-    switch (item.GetType()) {
-    case SEL_PIEZOMETRIC_POINT: return MoveLinePoint(item, point.x, point.y);
-    default: return false;
-    }
+bool PiezometricLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
+    return MoveLinePoint(item, point.x, point.y);
 }
 
-bool ProfileLineSnapToPickedItem(Cpp_Selection& item,
-                                 [[maybe_unused]] const s_tagTypePointXY& point) {
-    [[maybe_unused]] Cpp_AnalysisComputationData* a =
-        item.GetDataSet() ? item.GetDataSet()->AnalysisComputationData() : nullptr;
-    switch (item.GetType()) {
-    case SEL_PROFILE_POINT: return MoveLinePoint(item, point.x, point.y);
-    default: return false;
-    }
+bool ProfileLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
+    return MoveLinePoint(item, point.x, point.y);
 }
 
-bool ReinforcementSnapToPickedItem(Cpp_Selection& item,
-                                   [[maybe_unused]] const s_tagTypePointXY& point) {
-    [[maybe_unused]] Cpp_AnalysisComputationData* a =
-        item.GetDataSet() ? item.GetDataSet()->AnalysisComputationData() : nullptr;
-    switch (item.GetType()) {
-    case SEL_REINFORCEMENT_POINT: return MoveLinePoint(item, point.x, point.y);
-    default: return false;
-    }
+bool ReinforcementSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
+    return MoveLinePoint(item, point.x, point.y);
 }
 
-bool SlopeLineSnapToPickedItem(Cpp_Selection& item,
-                               [[maybe_unused]] const s_tagTypePointXY& point) {
-    [[maybe_unused]] Cpp_AnalysisComputationData* a =
-        item.GetDataSet() ? item.GetDataSet()->AnalysisComputationData() : nullptr;
-    switch (item.GetType()) {
-    case SEL_SLOPE_POINT: return MoveLinePoint(item, point.x, point.y);
-    default: return false;
-    }
+bool SlopeLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
+    return MoveLinePoint(item, point.x, point.y);
 }
 
-bool RadiusDefinitionSnapToPickedItem(Cpp_Selection& item,
-                                      [[maybe_unused]] const s_tagTypePointXY& point) {
-    [[maybe_unused]] Cpp_AnalysisComputationData* a =
-        item.GetDataSet() ? item.GetDataSet()->AnalysisComputationData() : nullptr;
-    switch (item.GetType()) {
-    case SEL_DEFINITION_TANGENT_POINT: return MoveLinePoint(item, point.x, point.y);
-    case SEL_DEFINITION_FIXED_POINT:
-        if (Cpp_RadiusDefinition* definition = RadiusDefinitionOf(item)) {
-            definition->SetFixedPoint(point.x, point.y);
-            return true;
-        }
-        return false;
-    default: return false;
-    }
+bool DefinitionTangentPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
+    return MoveLinePoint(item, point.x, point.y);
 }
 
-bool IrregularTangentSnapToPickedItem(Cpp_Selection& item,
-                                      [[maybe_unused]] const s_tagTypePointXY& point) {
-    [[maybe_unused]] Cpp_AnalysisComputationData* a =
-        item.GetDataSet() ? item.GetDataSet()->AnalysisComputationData() : nullptr;
-    switch (item.GetType()) {
-    case SEL_TANGENT_POINT:
-        MoveLinePoint(item, point.x, point.y);
-        RecomputeCircle(item.GetDataSet());
+bool DefinitionFixedPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
+    if (Cpp_RadiusDefinition* definition = RadiusDefinitionOf(item)) {
+        definition->SetFixedPoint(point.x, point.y);
         return true;
-    default: return false;
     }
+    return false;
 }
 
-bool InterpolationSnapToPickedItem(Cpp_Selection& item,
-                                   [[maybe_unused]] const s_tagTypePointXY& point) {
-    [[maybe_unused]] Cpp_AnalysisComputationData* a =
-        item.GetDataSet() ? item.GetDataSet()->AnalysisComputationData() : nullptr;
-    switch (item.GetType()) {
-    case SEL_CP_POINT:
-    case SEL_PRESSURE_POINT:
-    case SEL_RSUBU_POINT:
-    case SEL_STRENGTH_POINT: return MoveInterpolationPoint(item, point.x, point.y);
-    default: return false;
-    }
+bool IrregularTangentSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
+    MoveLinePoint(item, point.x, point.y);
+    RecomputeCircle(item.GetDataSet());
+    return true;
 }
 
-bool DistributedLoadSnapToPickedItem(Cpp_Selection& item,
-                                     [[maybe_unused]] const s_tagTypePointXY& point) {
-    [[maybe_unused]] Cpp_AnalysisComputationData* a =
-        item.GetDataSet() ? item.GetDataSet()->AnalysisComputationData() : nullptr;
-    switch (item.GetType()) {
-    case SEL_LOAD_POINT: return MoveLoadPoint(item, point.x, point.y);
-    default: return false;
-    }
+bool InterpolationSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
+    return MoveInterpolationPoint(item, point.x, point.y);
 }
 
-bool LineLoadSnapToPickedItem(Cpp_Selection& item, [[maybe_unused]] const s_tagTypePointXY& point) {
-    [[maybe_unused]] Cpp_AnalysisComputationData* a =
-        item.GetDataSet() ? item.GetDataSet()->AnalysisComputationData() : nullptr;
-    switch (item.GetType()) {
-    case SEL_LINE_LOAD: return MoveLineLoad(item, point.x, point.y);
-    default: return false;
-    }
+bool DistributedLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
+    return MoveLoadPoint(item, point.x, point.y);
 }
 
-bool CircleDefinitionSnapToPickedItem(Cpp_Selection& item,
-                                      [[maybe_unused]] const s_tagTypePointXY& point) {
-    [[maybe_unused]] Cpp_AnalysisComputationData* a =
-        item.GetDataSet() ? item.GetDataSet()->AnalysisComputationData() : nullptr;
-    switch (item.GetType()) {
-    case SEL_FIXED_POINT:
-        a->SetThroughPoint(point.x, point.y);
-        RecomputeCircle(item.GetDataSet());
-        item.EditItemReferences().x = point.x;
-        item.EditItemReferences().y = point.y;
-        return true;
-    case SEL_CIRCLE_CENTRE:
-        SetCentre(*item.GetDataSet(), point.x, point.y);
-        item.EditItemReferences().x = point.x;
-        item.EditItemReferences().y = point.y;
-        return true;
-    case SEL_GRID_CORNER:
-        a->GetFixedSearchGrid().SetCorner(static_cast<int>(item.GetItemReferences().number1),
-                                          point.x, point.y);
-        item.EditItemReferences().x = point.x;
-        item.EditItemReferences().y = point.y;
-        return true;
-    default: return false;
-    }
+bool LineLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
+    return MoveLineLoad(item, point.x, point.y);
 }
 
-bool VariableCrackSnapToPickedItem(Cpp_Selection& item,
-                                   [[maybe_unused]] const s_tagTypePointXY& point) {
-    [[maybe_unused]] Cpp_AnalysisComputationData* a =
+bool FixedPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
+    Cpp_AnalysisComputationData* a =
         item.GetDataSet() ? item.GetDataSet()->AnalysisComputationData() : nullptr;
-    switch (item.GetType()) {
-    case SEL_VARIABLE_CRACK_POINT:
-    case SEL_VARIABLE_WATER_POINT:
-        if (MoveCrackPoint(item, point.x, point.y)) UpdateDisplayBoundsFromGeometry();
-        return true;
-    default: return false;
-    }
+    a->SetThroughPoint(point.x, point.y);
+    RecomputeCircle(item.GetDataSet());
+    item.EditItemReferences().x = point.x;
+    item.EditItemReferences().y = point.y;
+    return true;
+}
+
+bool CircleCentreSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
+    SetCentre(*item.GetDataSet(), point.x, point.y);
+    item.EditItemReferences().x = point.x;
+    item.EditItemReferences().y = point.y;
+    return true;
+}
+
+bool GridCornerSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
+    Cpp_AnalysisComputationData* a =
+        item.GetDataSet() ? item.GetDataSet()->AnalysisComputationData() : nullptr;
+    a->GetFixedSearchGrid().SetCorner(static_cast<int>(item.GetItemReferences().number1), point.x,
+                                      point.y);
+    item.EditItemReferences().x = point.x;
+    item.EditItemReferences().y = point.y;
+    return true;
+}
+
+bool VariableCrackSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
+    if (MoveCrackPoint(item, point.x, point.y)) UpdateDisplayBoundsFromGeometry();
+    return true;
 }
 
 }  // namespace selection_family

@@ -1,5 +1,6 @@
 #include "graphics/graphics.h"
 
+#include "core/selection_kind_ids.h"
 #include "core/text_exception.h"
 #include "graphics/axes.h"
 #include "graphics/label_areas.h"
@@ -276,15 +277,15 @@ bool Cpp_Graphics::GetLargestValueForScaling(int kind, double& value) {
 
 bool Cpp_Graphics::EditScalingForSelection(int selectionType) {
     switch (selectionType) {
-    case 36:
-    case 38:
-    case 39:
-    case 62:
-    case 64:
-    case 98:
-    case 100:
-    case 102:
-    case 104: break;
+    case SEL_LOAD_POINT:
+    case SEL_NORMAL_LOAD_INTERVAL:
+    case SEL_SHEAR_LOAD_INTERVAL:
+    case SEL_LINE_LOAD:
+    case SEL_LINE_LOAD_DRAWN:
+    case SEL_REINFORCEMENT_POINT:
+    case SEL_REINFORCEMENT_INTERVAL:
+    case SEL_LONGITUDINAL_FORCE:
+    case SEL_TRANSVERSE_FORCE: break;
     default: return false;
     }
     if (!ScalingEditorSlot().Get().Edit(selectionType)) return false;

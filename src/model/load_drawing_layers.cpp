@@ -1,5 +1,6 @@
 #include "model/load_drawing_layers.h"
 
+#include "core/selection_kind_ids.h"
 #include "graphics/graphics.h"
 #include "loads/loads_data.h"
 #include "model/data_set.h"
@@ -104,15 +105,15 @@ class LoadScalingEditor final : public Cpp_Graphics::ScalingEditor {
 public:
     bool Edit(int selectionType) override {
         switch (selectionType) {
-        case 36:
-        case 38:
-        case 39: return Cpp_DistributedLoadData::ScaleDialog();
-        case 62:
-        case 64: return Cpp_LineLoadList::ScaleDialog();
-        case 98:
-        case 100:
-        case 102:
-        case 104: return Cpp_ReinforcementLineList::ScaleDialog();
+        case SEL_LOAD_POINT:
+        case SEL_NORMAL_LOAD_INTERVAL:
+        case SEL_SHEAR_LOAD_INTERVAL: return Cpp_DistributedLoadData::ScaleDialog();
+        case SEL_LINE_LOAD:
+        case SEL_LINE_LOAD_DRAWN: return Cpp_LineLoadList::ScaleDialog();
+        case SEL_REINFORCEMENT_POINT:
+        case SEL_REINFORCEMENT_INTERVAL:
+        case SEL_LONGITUDINAL_FORCE:
+        case SEL_TRANSVERSE_FORCE: return Cpp_ReinforcementLineList::ScaleDialog();
         default: return false;
         }
     }

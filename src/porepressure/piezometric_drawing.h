@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/selection_kind_ids.h"
 #include "graphics/drawing_attributes.h"
 #include "graphics/graphic_string.h"
 #include "graphics/line_drawing.h"
@@ -17,11 +18,11 @@ class Cpp_PiezometricLineList;
 class Cpp_PointXY;
 struct s_PickType;
 
-// Selection kinds of piezometric items.
+// Selection kinds of piezometric items, by their names in the one list of kinds.
 enum e_PiezometricPickKind : int {
-    PICK_PIEZOMETRIC_POINT = 78,
-    PICK_PIEZOMETRIC_SEGMENT = 80,
-    PICK_PIEZOMETRIC_NUMBER = 82,
+    PICK_PIEZOMETRIC_POINT = SEL_PIEZOMETRIC_POINT,
+    PICK_PIEZOMETRIC_SEGMENT = SEL_PIEZOMETRIC_SEGMENT,
+    PICK_PIEZOMETRIC_NUMBER = SEL_PIEZOMETRIC_LABEL,
 };
 // The frame of the number labels: a triangle.
 constexpr int kPiezometricLabelFrame = 3;

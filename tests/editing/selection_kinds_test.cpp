@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -16,8 +19,8 @@ using namespace selection_flags;
 TEST(SelectionKindsTest, EveryRowIsCompleteForWhatItsFlagsPromise) {
     for (const s_SelectionKindRow& row : SelectionKindRows()) {
         SCOPED_TRACE("kind " + std::to_string(row.kind));
-        const s_SelectionFamilyOps& ops = SelectionFamilyOps(row.family);
-        EXPECT_EQ(ops.family, row.family);
+        EXPECT_EQ(SelectionFamilyOps(row.family).family, row.family);
+        const s_SelectionKindOps& ops = SelectionKindOps(row.kind);
         // A kind that is listed gets a name, unless it is one of the kinds without texts.
         if (row.family != e_SelectionFamily::Unnamed &&
             row.family != e_SelectionFamily::Unrecognized) {
@@ -68,6 +71,165 @@ TEST(SelectionKindsTest, CodesWithoutARowAnswerAsUnknown) {
 TEST(SelectionKindsTest, LookupFindsEachRowByItsKind) {
     for (const s_SelectionKindRow& row : SelectionKindRows())
         EXPECT_EQ(FindSelectionKind(row.kind), &row);
+}
+
+// Every kind against every operation: what the kind's row offers (its right-click menu, its Delete
+// key, its flags) must have the function that does it, and an operation stays off the kinds it
+// cannot apply to. A kind added without one of its functions fails here.
+struct s_OperationCheck {
+    const char* name;
+    bool (*has)(const s_SelectionKindOps& ops);
+    bool (*needed)(const s_SelectionKindRow& row);   // the row offers what the operation does
+    bool (*allowed)(const s_SelectionKindRow& row);  // the operation may apply to the row
+};
+
+bool Any(const s_SelectionKindRow&) { return true; }
+bool Never(const s_SelectionKindRow&) { return false; }
+bool Flag(const s_SelectionKindRow& row, unsigned mask) { return (row.flags & mask) != 0; }
+bool MenuIn(const s_SelectionKindRow& row, std::initializer_list<e_EditMenu> menus) {
+    return std::find(menus.begin(), menus.end(), row.menu) != menus.end();
+}
+bool DeleteKeyIn(const s_SelectionKindRow& row, std::initializer_list<e_DeleteKey> keys) {
+    return std::find(keys.begin(), keys.end(), row.deleteKey) != keys.end();
+}
+// An item that is not held as a line and point node: a load, a definition, a circle, a grid.
+bool OwnsItsTarget(const s_SelectionKindRow& row) {
+    return DeleteKeyIn(row, {e_DeleteKey::EntireLine, e_DeleteKey::LineLoad,
+                             e_DeleteKey::RadiusDefinition, e_DeleteKey::ConstructionCircle}) ||
+           Flag(row, kOwnPoints);
+}
+
+using Mn = e_EditMenu;
+using Dk = e_DeleteKey;
+
+#define OP(field) #field, [](const s_SelectionKindOps& ops) { return ops.field != nullptr; }
+
+const s_OperationCheck kOperations[] = {
+    // A kind that is listed gets a name, unless it is one of the kinds without texts; the
+    // unrecognized kind has no texts at all.
+    {OP(name),
+     [](const s_SelectionKindRow& r) {
+         return !r.name && r.family != e_SelectionFamily::Unrecognized;
+     },
+     [](const s_SelectionKindRow& r) { return r.family != e_SelectionFamily::Unrecognized; }},
+    {OP(prompt), Never,
+     [](const s_SelectionKindRow& r) { return r.family != e_SelectionFamily::Unrecognized; }},
+    {OP(toolTip), Never,
+     [](const s_SelectionKindRow& r) { return r.family != e_SelectionFamily::Unrecognized; }},
+    {OP(page), [](const s_SelectionKindRow& r) { return r.family == e_SelectionFamily::Unnamed; },
+     [](const s_SelectionKindRow& r) { return r.family != e_SelectionFamily::Unrecognized; }},
+    {OP(information), Never,
+     [](const s_SelectionKindRow& r) { return r.family != e_SelectionFamily::Unrecognized; }},
+    {OP(bar),
+     [](const s_SelectionKindRow& r) {
+         return !MenuIn(r, {Mn::None, Mn::Information, Mn::LineSegment});
+     },
+     Any},
+    {OP(targetExists),
+     [](const s_SelectionKindRow& r) { return OwnsItsTarget(r) || Flag(r, kInterpolation); }, Any},
+    {OP(targetLine), OwnsItsTarget, Any},
+    {OP(deleteAll),
+     [](const s_SelectionKindRow& r) {
+         return MenuIn(r, {Mn::LinePointDeleteAll, Mn::LineSegmentDeleteAll, Mn::LoadPoint,
+                           Mn::LoadSegment, Mn::InterpolationPoint, Mn::InterpolationHeads,
+                           Mn::LineLoad, Mn::LineLoadPoint});
+     },
+     Any},
+    {OP(deleteEntireLine),
+     [](const s_SelectionKindRow& r) {
+         return r.deleteKey == Dk::EntireLine || Flag(r, kLineRef | kOwnPoints);
+     },
+     Any},
+    {OP(deleteSegment),
+     [](const s_SelectionKindRow& r) {
+         return r.deleteKey == Dk::Segment || Flag(r, kLineSegment);
+     },
+     Any},
+    {OP(deletePoint), [](const s_SelectionKindRow& r) { return r.deleteKey == Dk::Point; },
+     [](const s_SelectionKindRow& r) { return r.deleteKey == Dk::Point; }},
+    {OP(moveToXY),
+     [](const s_SelectionKindRow& r) {
+         return Flag(r, kLinePoint) || MenuIn(r, {Mn::InterpolationPoint, Mn::InterpolationHeads});
+     },
+     [](const s_SelectionKindRow& r) { return r.deleteKey == Dk::Point; }},
+    {OP(setPointXY), Never,
+     [](const s_SelectionKindRow& r) { return Flag(r, kPoint) && Flag(r, kLineRef); }},
+    {OP(wheelEdit),
+     [](const s_SelectionKindRow& r) {
+         return MenuIn(r, {Mn::LoadPoint, Mn::LineLoadPoint, Mn::InterpolationHeads});
+     },
+     [](const s_SelectionKindRow& r) { return Flag(r, kMoveablePoint); }},
+    {OP(changeValue),
+     [](const s_SelectionKindRow& r) {
+         return MenuIn(r, {Mn::ReinforcementPoint, Mn::GeogridLine, Mn::NailLine, Mn::LineLoad,
+                           Mn::LineLoadPoint, Mn::CirclePoint, Mn::RadiusPoint, Mn::CircleRadius,
+                           Mn::TangentLine, Mn::TangentElevation, Mn::SearchGridCentre,
+                           Mn::RadiusDefinition});
+     },
+     Any},
+    {OP(nudge),
+     [](const s_SelectionKindRow& r) { return Flag(r, kMovable | kMovesToLine | kLinePoint); },
+     Any},
+    {OP(applyToolBarValues),
+     [](const s_SelectionKindRow& r) {
+         return Flag(r, kSnaps | kMovable) ||
+                DeleteKeyIn(r, {Dk::Point, Dk::EntireLine, Dk::LineLoad, Dk::ConstructionCircle});
+     },
+     Any},
+    {OP(startAddPointAtEnd), [](const s_SelectionKindRow& r) { return Flag(r, kLinePoint); },
+     [](const s_SelectionKindRow& r) { return r.deleteKey == Dk::Point; }},
+    {OP(startInsertPoint),
+     [](const s_SelectionKindRow& r) { return Flag(r, kLinePoint | kLineSegment); }, Any},
+    {OP(startLineDrag),
+     [](const s_SelectionKindRow& r) { return Flag(r, kLinePoint | kLineSegment); }, Any},
+    {OP(lineLook), [](const s_SelectionKindRow& r) { return Flag(r, kLine); },
+     [](const s_SelectionKindRow& r) { return Flag(r, kLineRef); }},
+    {OP(workingLine), [](const s_SelectionKindRow& r) { return Flag(r, kOwnPoints); },
+     [](const s_SelectionKindRow& r) { return r.pickFlag != nullptr; }},
+    {OP(moveByDistance), [](const s_SelectionKindRow& r) { return Flag(r, kDistanceReference); },
+     [](const s_SelectionKindRow& r) { return Flag(r, kMoveablePoint); }},
+    {OP(snapToPickedItem), [](const s_SelectionKindRow& r) { return Flag(r, kSnaps); },
+     [](const s_SelectionKindRow& r) { return Flag(r, kMoveablePoint); }},
+    {OP(moveToLine), [](const s_SelectionKindRow& r) { return Flag(r, kMovesToLine | kMovable); },
+     [](const s_SelectionKindRow& r) { return Flag(r, kMovable); }},
+    {OP(analysisRecord), [](const s_SelectionKindRow& r) { return r.pickFlag != nullptr; },
+     [](const s_SelectionKindRow& r) { return r.pickFlag != nullptr; }},
+};
+
+#undef OP
+
+// One check per operation: an operation added to s_SelectionKindOps needs its row above.
+static_assert(sizeof(s_SelectionKindOps) ==
+                  alignof(s_SelectionKindOps) + std::size(kOperations) * sizeof(void*),
+              "every operation of a kind has its check in kOperations");
+
+TEST(SelectionKindsTest, EveryKindHasTheOperationsItsRowOffers) {
+    const auto rows = SelectionKindRows();
+    const auto ops = SelectionKindOpsRows();
+    ASSERT_EQ(rows.size(), ops.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const s_SelectionKindRow& row = rows[i];
+        ASSERT_EQ(ops[i].kind, row.kind);
+        EXPECT_EQ(&SelectionKindOps(row.kind), &ops[i]);
+        for (const s_OperationCheck& op : kOperations) {
+            SCOPED_TRACE("kind " + std::to_string(row.kind) + ", " + op.name);
+            const bool has = op.has(ops[i]);
+            if (op.needed(row)) {
+                EXPECT_TRUE(has) << "the row offers it, the kind has no function";
+            }
+            if (!op.allowed(row)) {
+                EXPECT_FALSE(has) << "the kind cannot take this operation";
+            }
+        }
+    }
+}
+
+TEST(SelectionKindsTest, CodesWithoutARowHaveNoOperations) {
+    for (int code : {0, 1, 3, 45, 151}) {
+        SCOPED_TRACE(code);
+        const s_SelectionKindOps& ops = SelectionKindOps(code);
+        for (const s_OperationCheck& op : kOperations) EXPECT_FALSE(op.has(ops)) << op.name;
+    }
 }
 
 }  // namespace
