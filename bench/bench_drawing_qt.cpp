@@ -17,6 +17,7 @@
 #include "graphics/axes.h"
 #include "graphics/graphics.h"
 #include "graphics/line_styles.h"
+#include "graphics/render_context.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
 #include "platform/qt/image_dc.h"
@@ -67,13 +68,14 @@ void Paint(platform::DeviceContext& dc) {
     Cpp_ProfileLineList& list = TheProfile();
     dc.FillRect({0, 0, kWidth, kHeight}, 0xFFFFFF);
     Cpp_Axes::DrawAxes(dc, 0, 0, kWidth, kHeight);
-    const auto vis = Cpp_Graphics::GetVisibleWindow();
+    const RenderContext rc(dc, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::kOutputScreen);
+    const auto vis = rc.VisibleWindow();
     list.PlaceMaterialLabels(vis.xmin, vis.xmax, vis.ymin, vis.ymax);
-    DrawMaterialRegions(list, 1, list.RegionFloor(vis.ymin));
-    if (g_points) DrawProfilePoints(list);
-    DrawProfileLines(list);
-    DrawMaterialNumbers(list);
-    DrawProfileLineNumbers(list);
+    DrawMaterialRegions(rc, list, 1, list.RegionFloor(vis.ymin));
+    if (g_points) DrawProfilePoints(rc, list);
+    DrawProfileLines(rc, list);
+    DrawMaterialNumbers(rc, list);
+    DrawProfileLineNumbers(rc, list);
 }
 
 void BM_PaintQImage(benchmark::State& state) {

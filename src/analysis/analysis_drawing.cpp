@@ -8,6 +8,7 @@
 #include "analysis/analysis_drawing_attributes.h"
 #include "graphics/fill_patterns.h"
 #include "graphics/graphics.h"
+#include "graphics/render_context.h"
 #include "graphics/vector_arrow.h"
 #include "graphics/xor_rectangle.h"
 
@@ -15,25 +16,24 @@ namespace {
 
 using A = Cpp_AnalysisComputationData;
 
-bool ScreenOrPrinter() {
-    const int m = Cpp_Graphics::OutputMode();
+bool ScreenOrPrinter(const RenderContext& rc) {
+    const int m = rc.OutputMode();
     return m == Cpp_Graphics::kOutputScreen || m == Cpp_Graphics::kOutputPrinter;
 }
 
-bool Drawable() {
-    return Cpp_Graphics::GetCurrentDC() &&
-           (ScreenOrPrinter() || Cpp_Graphics::OutputMode() == Cpp_Graphics::kOutputDxf);
+bool Drawable(const RenderContext& rc) {
+    return ScreenOrPrinter(rc) || rc.OutputMode() == Cpp_Graphics::kOutputDxf;
 }
 
-s_ColorType Background() {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
+s_ColorType Background(const RenderContext& rc) {
+    platform::DeviceContext* dc = &rc.Dc();
     return s_ColorType::FromRGB(dc ? dc->GetBkColor() : 0xFFFFFF);
 }
 
 // Draws a segment list with the pen of the attributes; false when the pen cannot be made.
-bool DrawSegments(const s_LinePenType& pen,
+bool DrawSegments(const RenderContext& rc, const s_LinePenType& pen,
                   const std::vector<std::pair<s_tagTypePointXY, s_tagTypePointXY>>& segments) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
+    platform::DeviceContext* dc = &rc.Dc();
     if (!dc || !CreateLinePen(pen)) return false;
     try {
         for (const auto& [p, q] : segments) DrawPolyline(*dc, {p.x, q.x}, {p.y, q.y});
@@ -53,8 +53,9 @@ void DrawSymbolsAt(const s_SymbolAttributesType& attributes,
 }
 
 // The radius arrow: from the centre straight down to the circle.
-void DrawRadiusArrow(double x, double y, double radius, const s_ColorType& colour) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
+void DrawRadiusArrow(const RenderContext& rc, double x, double y, double radius,
+                     const s_ColorType& colour) {
+    platform::DeviceContext* dc = &rc.Dc();
     if (!dc) return;
     const int w = analysis_look::RadiusLineWidth().DeviceWidthOnCurrentDC();
     Cpp_Vector::SetDrawingAttributes(0.2, 0, true, true, w, w, 0, colour,
@@ -82,20 +83,20 @@ bool EndPointsOnCircle(const Cpp_Circle& c, const s_tagTypePointXY& first,
     return true;
 }
 
-bool DrawSlipSurfacePoints(const A& a, bool normal) {
-    if (!a.HasData() || a.IsCircular() || !Drawable()) return false;
-    const int m = Cpp_Graphics::OutputMode();
+bool DrawSlipSurfacePoints(const RenderContext& rc, const A& a, bool normal) {
+    if (!a.HasData() || a.IsCircular() || !Drawable(rc)) return false;
+    const int m = rc.OutputMode();
     if (m == Cpp_Graphics::kOutputPrinter) return false;
     s_SymbolAttributesType s = analysis_look::SlipSurfacePointSymbol();
-    if (!normal) s.colour = Background();
+    if (!normal) s.colour = Background(rc);
     DrawSymbolsAt(s, SurfacePoints(a.GetNoncircularPointList()));
     return true;
 }
 
-bool DrawSlipSurface(const A& a, bool normal) {
-    if (!a.HasData() || !Drawable()) return false;
+bool DrawSlipSurface(const RenderContext& rc, const A& a, bool normal) {
+    if (!a.HasData() || !Drawable(rc)) return false;
     s_LinePenType pen = analysis_look::SlipSurfaceLinePen();
-    if (!normal) pen.colour = Background();
+    if (!normal) pen.colour = Background(rc);
     if (a.IsCircular()) {
         const Cpp_Circle circle = a.InitialCircle();
         if (!(circle.Radius() > 0.0)) return false;
@@ -116,10 +117,10 @@ bool DrawSlipSurface(const A& a, bool normal) {
         Cpp_Circle::DeleteArcPen();
         return true;
     }
-    if (Cpp_Graphics::OutputMode() == Cpp_Graphics::kOutputPrinter) return false;
+    if (rc.OutputMode() == Cpp_Graphics::kOutputPrinter) return false;
     const auto points = SurfacePoints(a.GetNoncircularPointList());
     if (points.size() < 2) return false;
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
+    platform::DeviceContext* dc = &rc.Dc();
     if (!CreateLinePen(pen)) return false;
     std::vector<double> xs, ys;
     for (const auto& p : points) {
@@ -136,19 +137,19 @@ bool DrawSlipSurface(const A& a, bool normal) {
     return true;
 }
 
-bool DrawNoncircularSearchPoints(const A& a, bool normal) {
-    if (!a.HasData() || a.IsCircular() || a.GetMode() != A::kSearchType1 || !Drawable())
+bool DrawNoncircularSearchPoints(const RenderContext& rc, const A& a, bool normal) {
+    if (!a.HasData() || a.IsCircular() || a.GetMode() != A::kSearchType1 || !Drawable(rc))
         return false;
-    return DrawShiftMarkers(a.GetNoncircularPointList(), analysis_look::SearchPointWidth(),
+    return DrawShiftMarkers(rc, a.GetNoncircularPointList(), analysis_look::SearchPointWidth(),
                             analysis_look::SearchPointColour(), normal);
 }
 
-bool DrawCenter(const A& a) {
-    if (!a.HasData() || !a.IsCircular() || !Drawable()) return false;
-    auto drawOne = [](const Cpp_Circle& c, const s_tagTypePointXY& first,
-                      const s_tagTypePointXY& second, bool lines, bool single) {
+bool DrawCenter(const RenderContext& rc, const A& a) {
+    if (!a.HasData() || !a.IsCircular() || !Drawable(rc)) return false;
+    auto drawOne = [&rc](const Cpp_Circle& c, const s_tagTypePointXY& first,
+                         const s_tagTypePointXY& second, bool lines, bool single) {
         if (lines && analysis_look::RadiusLinesShown())
-            DrawSegments(analysis_look::CentreLinePen(),
+            DrawSegments(rc, analysis_look::CentreLinePen(),
                          {{c.Center(), first}, {c.Center(), second}});
         const s_SymbolAttributesType s = analysis_look::CentreSymbol(single);
         if (s.style != 0) DrawSymbolsAt(s, {c.Center()});
@@ -170,39 +171,39 @@ bool DrawCenter(const A& a) {
     return true;
 }
 
-bool DrawRadiusItems(const A& a, bool normal) {
-    if (!a.HasData() || !a.IsCircular() || !Drawable()) return false;
+bool DrawRadiusItems(const RenderContext& rc, const A& a, bool normal) {
+    if (!a.HasData() || !a.IsCircular() || !Drawable(rc)) return false;
     const int mode = a.GetMode();
     if (mode == A::kSearchType2) {
         const Cpp_FixedSearchGrid& grid = a.GetFixedSearchGrid();
         const s_tagTypePointXY c = grid.Center();
-        return DrawRadiusDefinitions(a.GetRadiusDefinitionList(), c.x, c.y, !grid.Compare());
+        return DrawRadiusDefinitions(rc, a.GetRadiusDefinitionList(), c.x, c.y, !grid.Compare());
     }
     if (mode != A::kIndividual && mode != A::kSearchType1) return false;
     switch (a.GetRadiusOption()) {
     case 0: {
         if (!(a.GetRadius() > 0.0)) return false;  // no trial circle yet
         const s_tagTypePointXY c = a.InitialCenter();
-        DrawRadiusArrow(c.x, c.y, a.GetRadius(),
-                        normal ? analysis_look::RadiusColour() : Background());
+        DrawRadiusArrow(rc, c.x, c.y, a.GetRadius(),
+                        normal ? analysis_look::RadiusColour() : Background(rc));
         return true;
     }
     case 1: {
         s_SymbolAttributesType s = analysis_look::RadiusPointSymbol();
-        if (!normal) s.colour = Background();
+        if (!normal) s.colour = Background(rc);
         DrawSymbolsAt(s, {{a.GetThroughPointX(), a.GetThroughPointY()}});
         return true;
     }
-    case 2: return DrawTangentLineStandard(*a.GetTangentLine(), normal);
+    case 2: return DrawTangentLineStandard(rc, *a.GetTangentLine(), normal);
     default: return false;
     }
 }
 
-bool DrawSearchGrid(const A& a) {
-    if (!a.HasData() || !a.IsCircular() || !Drawable()) return false;
+bool DrawSearchGrid(const RenderContext& rc, const A& a) {
+    if (!a.HasData() || !a.IsCircular() || !Drawable(rc)) return false;
     const int mode = a.GetMode();
     if (mode == A::kSearchType2)
-        return DrawFixedSearchGrid(a.GetFixedSearchGrid(), analysis_look::FixedSearchGridPen());
+        return DrawFixedSearchGrid(rc, a.GetFixedSearchGrid(), analysis_look::FixedSearchGridPen());
     if (mode != A::kSearchType1 && mode != A::kSearch6) return false;
     const double g = a.GetMinimumGridSpacing();
     const double S = a.GetAccuracyMarkSize();
@@ -214,18 +215,19 @@ bool DrawSearchGrid(const A& a) {
         for (double dx : {-h, 0.0, h})
             segments.push_back({{c.x + dx, c.y + h}, {c.x + dx, c.y - h}});
     }
-    return DrawSegments(analysis_look::SearchGridPen(), segments);
+    return DrawSegments(rc, analysis_look::SearchGridPen(), segments);
 }
 
-bool DrawFixedSearchGrid(const Cpp_FixedSearchGrid& grid, const s_LinePenType& pen) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
+bool DrawFixedSearchGrid(const RenderContext& rc, const Cpp_FixedSearchGrid& grid,
+                         const s_LinePenType& pen) {
+    platform::DeviceContext* dc = &rc.Dc();
     if (!dc) return false;
     std::vector<std::pair<s_tagTypePointXY, s_tagTypePointXY>> segments;
     const int across = grid.PointsAcross();
     if (grid.IsLine()) {
         const s_tagTypePointXY c1 = grid.Corner(1), c2 = grid.Corner(2);
-        if (!DrawSegments(pen, {{c1, c2}})) return false;
-        if (across < 2 || !ScreenOrPrinter()) return true;
+        if (!DrawSegments(rc, pen, {{c1, c2}})) return false;
+        if (across < 2 || !ScreenOrPrinter(rc)) return true;
         const double a = std::atan2(-(c2.x - c1.x), c2.y - c1.y);
         const int tx = static_cast<int>(4.0 * std::cos(a));
         const int ty = static_cast<int>(4.0 * std::sin(a));
@@ -236,7 +238,7 @@ bool DrawFixedSearchGrid(const Cpp_FixedSearchGrid& grid, const s_LinePenType& p
         dc->SetPen(p);
         for (int i = 1; i <= across; ++i) {
             const s_tagTypePointXY q = grid.GridPoint(double(i - 1) / (across - 1), 0.0);
-            const platform::DevicePoint px = Cpp_Graphics::WorldToPixel(q.x, q.y);
+            const platform::DevicePoint px = rc.WorldToPixel(q.x, q.y);
             dc->Polyline({{px.x + tx, px.y - ty}, {px.x - tx, px.y + ty}});
         }
         return true;
@@ -251,17 +253,18 @@ bool DrawFixedSearchGrid(const Cpp_FixedSearchGrid& grid, const s_LinePenType& p
         segments.push_back({grid.GridPoint(u, 0), grid.GridPoint(u, 1)});
     for (double v : parameters(grid.PointsUp()))
         segments.push_back({grid.GridPoint(0, v), grid.GridPoint(1, v)});
-    return DrawSegments(pen, segments);
+    return DrawSegments(rc, pen, segments);
 }
 
-bool DrawFixedSearchGridHighlighted(platform::DeviceContext& dc, const Cpp_FixedSearchGrid& grid) {
+bool DrawFixedSearchGridHighlighted(const RenderContext& rc, platform::DeviceContext& dc,
+                                    const Cpp_FixedSearchGrid& grid) {
     if (grid.IsLine()) {
         for (int i : {1, 2}) DrawPointMark(dc, grid.Corner(i).x, grid.Corner(i).y);
         return true;
     }
     std::vector<platform::DevicePoint> corners;
     for (int i = 1; i <= 4; ++i)
-        corners.push_back(Cpp_Graphics::WorldToPixel(grid.Corner(i).x, grid.Corner(i).y));
+        corners.push_back(rc.WorldToPixel(grid.Corner(i).x, grid.Corner(i).y));
     platform::ScopedDcState state(dc);
     dc.SetRop2(platform::RasterOp::XorPen);
     dc.SetPolyFillMode(platform::FillMode::Alternate);
@@ -271,15 +274,15 @@ bool DrawFixedSearchGridHighlighted(platform::DeviceContext& dc, const Cpp_Fixed
     return true;
 }
 
-bool DrawTangentLine(const Cpp_TangentLine& line, const s_LinePenType& pen,
+bool DrawTangentLine(const RenderContext& rc, const Cpp_TangentLine& line, const s_LinePenType& pen,
                      const s_SymbolAttributesType& points) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
+    platform::DeviceContext* dc = &rc.Dc();
     if (!dc) return false;
     if (line.GetOption() == Cpp_TangentLine::kHorizontal) {
         double xmin = 0.0, xmax = 0.0;
         Cpp_Graphics::GetVisibleRange(xmin, xmax, true);
         const double y = line.GetElevation();
-        return DrawSegments(pen, {{{xmin, y}, {xmax, y}}});
+        return DrawSegments(rc, pen, {{{xmin, y}, {xmax, y}}});
     }
     if (line.GetOption() != Cpp_TangentLine::kIrregular &&
         line.GetOption() != Cpp_TangentLine::kUndefined)
@@ -302,37 +305,37 @@ bool DrawTangentLine(const Cpp_TangentLine& line, const s_LinePenType& pen,
     return true;
 }
 
-bool DrawTangentLineStandard(const Cpp_TangentLine& line, bool normal) {
+bool DrawTangentLineStandard(const RenderContext& rc, const Cpp_TangentLine& line, bool normal) {
     s_LinePenType pen = analysis_look::TangentLinePen();
     s_SymbolAttributesType points = analysis_look::TangentPointSymbol();
-    if (!normal) pen.colour = points.colour = Background();
-    return DrawTangentLine(line, pen, points);
+    if (!normal) pen.colour = points.colour = Background(rc);
+    return DrawTangentLine(rc, line, pen, points);
 }
 
-bool DrawRadiusDefinition(const Cpp_RadiusDefinition& d, double x, double y, bool centreDefined,
-                          bool normal) {
+bool DrawRadiusDefinition(const RenderContext& rc, const Cpp_RadiusDefinition& d, double x,
+                          double y, bool centreDefined, bool normal) {
     switch (d.GetOption()) {
     case Cpp_RadiusDefinition::kGivenRadius:
         if (!centreDefined) return false;
-        DrawRadiusArrow(x, y, d.GetGivenRadius(),
-                        normal ? analysis_look::RadiusColour() : Background());
+        DrawRadiusArrow(rc, x, y, d.GetGivenRadius(),
+                        normal ? analysis_look::RadiusColour() : Background(rc));
         return true;
     case Cpp_RadiusDefinition::kFixedPoint: {
         s_SymbolAttributesType s = analysis_look::RadiusPointSymbol();
-        if (!normal) s.colour = Background();
+        if (!normal) s.colour = Background(rc);
         DrawSymbolsAt(s, {d.GetFixedPoint()});
         return true;
     }
     case Cpp_RadiusDefinition::kTangentLine:
-        return DrawTangentLineStandard(*d.GetTangentLine(), normal);
+        return DrawTangentLineStandard(rc, *d.GetTangentLine(), normal);
     default: return false;
     }
 }
 
-bool DrawRadiusDefinitions(const Cpp_RadiusDefinitionList& list, double x, double y,
-                           bool centreDefined) {
+bool DrawRadiusDefinitions(const RenderContext& rc, const Cpp_RadiusDefinitionList& list, double x,
+                           double y, bool centreDefined) {
     for (int n = 1; n <= list.GetCount(); ++n)
-        DrawRadiusDefinition(*list.GetNth(n), x, y, centreDefined);
+        DrawRadiusDefinition(rc, *list.GetNth(n), x, y, centreDefined);
     return true;
 }
 
@@ -356,25 +359,25 @@ double SurfaceNormalDirection(const Cpp_NoncircularShearSurface& surface, int i)
     return std::atan2(-ux, uy);
 }
 
-bool DrawShiftMarker(const Cpp_NoncircularShearSurface& surface, int i,
+bool DrawShiftMarker(const RenderContext& rc, const Cpp_NoncircularShearSurface& surface, int i,
                      const s_LineWidthType& width, const s_ColorType& colour, bool normal) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
+    platform::DeviceContext* dc = &rc.Dc();
     const auto& points = surface.Points();
-    if (!dc || !ScreenOrPrinter() || i < 0 || i >= static_cast<int>(points.size())) return false;
-    const s_ColorType ink = normal ? colour : Background();
+    if (!dc || !ScreenOrPrinter(rc) || i < 0 || i >= static_cast<int>(points.size())) return false;
+    const s_ColorType ink = normal ? colour : Background(rc);
     const int w = width.DeviceWidthOnCurrentDC();
     const auto& p = points[static_cast<std::size_t>(i)];
     if (p.IsMoveable()) {
         const double a = p.IsShiftDirectionComputed() ? SurfaceNormalDirection(surface, i)
                                                       : p.GetShiftAngleRadians();
-        const double L = Cpp_Graphics::PixelsToWorldLengthX(40) / 2.0;
+        const double L = rc.PixelsToWorldLengthX(40) / 2.0;
         Cpp_Vector::SetDrawingAttributes(0.1, 0, true, true, w, w, 0, ink, "");
         const double dx = L * std::cos(a), dy = L * std::sin(a);
         Cpp_Vector(p.X() + dx, p.Y() + dy, p.X(), p.Y()).Draw();
         Cpp_Vector(p.X() - dx, p.Y() - dy, p.X(), p.Y()).Draw();
         Cpp_Vector::DeleteDrawingObjects();
     } else {
-        const platform::DevicePoint q = Cpp_Graphics::WorldToPixel(p.X(), p.Y());
+        const platform::DevicePoint q = rc.WorldToPixel(p.X(), p.Y());
         platform::ScopedDcState state(*dc);
         platform::Pen pen;
         pen.width = w;
@@ -385,20 +388,20 @@ bool DrawShiftMarker(const Cpp_NoncircularShearSurface& surface, int i,
     return true;
 }
 
-bool DrawShiftMarkers(const Cpp_NoncircularShearSurface& surface, const s_LineWidthType& width,
-                      const s_ColorType& colour, bool normal) {
-    if (!Cpp_Graphics::GetCurrentDC() || !ScreenOrPrinter()) return false;
+bool DrawShiftMarkers(const RenderContext& rc, const Cpp_NoncircularShearSurface& surface,
+                      const s_LineWidthType& width, const s_ColorType& colour, bool normal) {
+    if (!ScreenOrPrinter(rc)) return false;
     const auto& points = surface.Points();
     const int n = static_cast<int>(points.size());
     for (int i = 0; i < n; ++i) {
         const bool inner = i > 0 && i + 1 < n;
         if (inner || !points[static_cast<std::size_t>(i)].IsMoveable())
-            DrawShiftMarker(surface, i, width, colour, normal);
+            DrawShiftMarker(rc, surface, i, width, colour, normal);
     }
     return true;
 }
 
-bool DrawSelectedItemA(const A& a, platform::DeviceContext& dc) {
+bool DrawSelectedItemA(const RenderContext& rc, const A& a, platform::DeviceContext& dc) {
     if (!a.HasData() || !a.IsCircular()) return false;
     const int mode = a.GetMode();
     if (mode == A::kSearchType1 || mode == A::kSearch6) {
@@ -407,13 +410,14 @@ bool DrawSelectedItemA(const A& a, platform::DeviceContext& dc) {
         XorRectangle(c.x - S, c.y - S, c.x + S, c.y + S).Draw(dc);
         return true;
     }
-    if (mode == A::kSearchType2) return DrawFixedSearchGridHighlighted(dc, a.GetFixedSearchGrid());
+    if (mode == A::kSearchType2)
+        return DrawFixedSearchGridHighlighted(rc, dc, a.GetFixedSearchGrid());
     return false;
 }
 
-bool DrawSelectedItemB(const A& a, platform::DeviceContext& dc) {
+bool DrawSelectedItemB(const RenderContext& rc, const A& a, platform::DeviceContext& dc) {
     if (!a.HasData() || !a.IsCircular()) return false;
-    if (Cpp_Graphics::OutputMode() != Cpp_Graphics::kOutputScreen) return false;
+    if (rc.OutputMode() != Cpp_Graphics::kOutputScreen) return false;
     s_tagTypePointXY first, second;
     if (!a.GetToolRadiusDefinition(first, second)) return false;
     DrawPointMark(dc, first.x, first.y);

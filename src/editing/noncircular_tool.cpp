@@ -24,6 +24,7 @@
 #include "graphics/line_drawing.h"
 #include "graphics/point_symbols.h"
 #include "graphics/prompts.h"
+#include "graphics/render_context.h"
 #include "model/program_state.h"
 #include "profile/slope_geometry.h"
 #include "registry/view_preparations.h"
@@ -97,8 +98,8 @@ void MarkerOn(platform::DeviceContext& dc,
     Cpp_NoncircularShearSurface surface;
     surface.Points() = points;
     Cpp_ScopedGraphicsDC current(dc, Cpp_Graphics::kOutputScreen);
-    DrawShiftMarker(surface, static_cast<int>(i), analysis_look::SearchPointWidth(),
-                    analysis_look::SearchPointColour(), !erase);
+    DrawShiftMarker(RenderContext::Current(), surface, static_cast<int>(i),
+                    analysis_look::SearchPointWidth(), analysis_look::SearchPointColour(), !erase);
 }
 
 // Snaps a point to the slope line with the tool's snap option and tolerance.

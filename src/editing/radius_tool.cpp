@@ -22,6 +22,7 @@
 #include "graphics/graphic_grid.h"
 #include "graphics/graphics.h"
 #include "graphics/prompts.h"
+#include "graphics/render_context.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
 #include "model/program_state.h"
@@ -56,7 +57,7 @@ void DrawNewDefinition(const Cpp_AnalysisComputationData& analysis,
     const bool centreDefined = !analysis.GetFixedSearchGrid().Compare();
     OnView([&](platform::DeviceContext& dc) {
         Cpp_ScopedGraphicsDC scope(dc, Cpp_Graphics::kOutputScreen);
-        DrawRadiusDefinition(definition, c.x, c.y, centreDefined);
+        DrawRadiusDefinition(RenderContext::Current(), definition, c.x, c.y, centreDefined);
     });
 }
 

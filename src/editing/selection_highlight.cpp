@@ -17,6 +17,7 @@
 #include "graphics/line.h"
 #include "graphics/line_drawing.h"
 #include "graphics/point_symbols.h"
+#include "graphics/render_context.h"
 #include "loads/distributed_load_data.h"
 #include "loads/line_load.h"
 #include "loads/reinforcement_line.h"
@@ -89,8 +90,10 @@ void ProfileLineHighlight(const Cpp_Selection& item, platform::DeviceContext& dc
     const int kind = item.GetType();
     if (kind == SEL_MATERIAL_REGION) {
         if (item.GetDataSet() && r.ref1)
-            FillMaterialRegion(dc, item.GetDataSet()->ProfileLines(), Cpp_Graphics::VisibleYMin(),
-                               *r.ref1.Get<const Cpp_ProfileLine>());
+            FillMaterialRegion(
+                RenderContext(dc, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::OutputMode()), dc,
+                item.GetDataSet()->ProfileLines(), Cpp_Graphics::VisibleYMin(),
+                *r.ref1.Get<const Cpp_ProfileLine>());
         return;
     }
     if (kind != SEL_PROFILE_LABEL && kind != SEL_MATERIAL_LABEL) return;
@@ -148,7 +151,9 @@ void CircleDefinitionHighlight(const Cpp_Selection& item, platform::DeviceContex
     if (item.GetType() == SEL_CIRCLE_CENTRE)
         ds->Analysis().InitialCircle().DrawHighlighted(dc);
     else if (item.GetType() == SEL_SEARCH_GRID)
-        DrawSelectedItemA(ds->Analysis(), dc);
+        DrawSelectedItemA(
+            RenderContext(dc, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::OutputMode()),
+            ds->Analysis(), dc);
 }
 
 void SlipSurfaceHighlight(const Cpp_Selection& item, platform::DeviceContext& dc) {
@@ -160,7 +165,9 @@ void SlipSurfaceHighlight(const Cpp_Selection& item, platform::DeviceContext& dc
     }
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     if (ds && ds->Analysis().IsCircular())
-        DrawSelectedItemB(ds->Analysis(), dc);
+        DrawSelectedItemB(
+            RenderContext(dc, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::OutputMode()),
+            ds->Analysis(), dc);
     else if (const auto* list = r.ref1.Get<const Cpp_NoncircularShearSurface>()) {
         const auto& points = list->Points();
         for (int i : {r.index, r.index + 1})

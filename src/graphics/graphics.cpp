@@ -4,6 +4,7 @@
 #include "core/text_exception.h"
 #include "graphics/axes.h"
 #include "graphics/label_areas.h"
+#include "graphics/render_context.h"
 #include "graphics/views.h"
 #include "platform/message_box.h"
 #include "platform/services.h"
@@ -350,10 +351,7 @@ void Cpp_Graphics::GetVisibleRange(double& min, double& max, bool isX) {
     max = isX ? mapping_->visible.xmax : mapping_->visible.ymax;
 }
 
-bool Cpp_Graphics::IsVisible(double x, double y) {
-    return x >= mapping_->visible.xmin && x <= mapping_->visible.xmax &&
-           y >= mapping_->visible.ymin && y <= mapping_->visible.ymax;
-}
+bool Cpp_Graphics::IsVisible(double x, double y) { return Now().IsVisible(x, y); }
 
 platform::DeviceRect Cpp_Graphics::GetDrawingArea() {
     if (mapping_->stale) throw Exc_ScaleFactorNotSet();
@@ -368,69 +366,36 @@ void Cpp_Graphics::SetPrintRects(int left, int top, int right, int bottom) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Conversions
+// Conversions on the current mapping: those of a render context of the current device context.
 
-namespace {
+RenderContext Cpp_Graphics::Now() { return RenderContext(dc_, *mapping_, outputMode_); }
 
-int ClampPixel(double v) {
-    if (!(v > -Cpp_Graphics::kPixelClamp)) return -Cpp_Graphics::kPixelClamp;  // also NaN
-    if (v > Cpp_Graphics::kPixelClamp) return Cpp_Graphics::kPixelClamp;
-    return static_cast<int>(v);
-}
-
-}  // namespace
-
-int Cpp_Graphics::XToPixel(double x) {
-    return ClampPixel(mapping_->xScale * x + mapping_->xOffset);
-}
-int Cpp_Graphics::YToPixel(double y) {
-    return ClampPixel(mapping_->yScale * y + mapping_->yOffset);
-}
-
+int Cpp_Graphics::XToPixel(double x) { return Now().XToPixel(x); }
+int Cpp_Graphics::YToPixel(double y) { return Now().YToPixel(y); }
 platform::DevicePoint Cpp_Graphics::WorldToPixel(double x, double y) {
-    return {XToPixel(x), YToPixel(y)};
+    return Now().WorldToPixel(x, y);
 }
-
-double Cpp_Graphics::PixelToX(double px) { return (px - mapping_->xOffset) / mapping_->xScale; }
-double Cpp_Graphics::PixelToY(double py) { return (py - mapping_->yOffset) / mapping_->yScale; }
-
+double Cpp_Graphics::PixelToX(double px) { return Now().PixelToX(px); }
+double Cpp_Graphics::PixelToY(double py) { return Now().PixelToY(py); }
 void Cpp_Graphics::PixelToWorldPoint(double px, double py, double& x, double& y) {
-    x = PixelToX(px);
-    y = PixelToY(py);
+    Now().PixelToWorldPoint(px, py, x, y);
 }
-
-double Cpp_Graphics::PixelsToWorldLength(double d) { return std::fabs(d / mapping_->xScale); }
-double Cpp_Graphics::PixelsToWorldLengthX(double n) { return n / mapping_->xScale; }
-double Cpp_Graphics::PixelsToWorldLengthY(double n) { return n / mapping_->yScale; }
-int Cpp_Graphics::WorldLengthToPixelsX(double d) {
-    return ClampPixel(std::fabs(mapping_->xScale * d));
-}
-int Cpp_Graphics::WorldLengthToPixelsY(double d) {
-    return ClampPixel(std::fabs(mapping_->yScale * d));
-}
-
-double Cpp_Graphics::InchesToPixels(double inches) {
-    if (!dc_) throw Exc_NULLDeviceContext();
-    return dc_->PixelsPerInchX() * inches;
-}
-
+double Cpp_Graphics::PixelsToWorldLength(double d) { return Now().PixelsToWorldLength(d); }
+double Cpp_Graphics::PixelsToWorldLengthX(double n) { return Now().PixelsToWorldLengthX(n); }
+double Cpp_Graphics::PixelsToWorldLengthY(double n) { return Now().PixelsToWorldLengthY(n); }
+int Cpp_Graphics::WorldLengthToPixelsX(double d) { return Now().WorldLengthToPixelsX(d); }
+int Cpp_Graphics::WorldLengthToPixelsY(double d) { return Now().WorldLengthToPixelsY(d); }
+double Cpp_Graphics::InchesToPixels(double inches) { return Now().InchesToPixels(inches); }
 double Cpp_Graphics::InchesToPixelsOnDC(const platform::DeviceContext& dc, double inches) {
     return dc.PixelsPerInchX() * inches;
 }
-
 double Cpp_Graphics::InchesToWorldLength(double inches) {
-    if (!dc_) throw Exc_NULLDeviceContext();
-    return dc_->PixelsPerInchX() * inches / mapping_->xScale;
+    return Now().InchesToWorldLength(inches);
 }
-
 double Cpp_Graphics::MillimetresToPixels(const platform::DeviceContext& dc, double mm) {
     return dc.PixelsPerInchX() * mm / 25.40005;
 }
-
-double Cpp_Graphics::PixelsToInches(double n) {
-    if (!dc_) throw Exc_NULLDeviceContext();
-    return n / PixelsPerInch(dc_, true);
-}
+double Cpp_Graphics::PixelsToInches(double n) { return Now().PixelsToInches(n); }
 
 int Cpp_Graphics::PixelsPerInch(const platform::DeviceContext* dc, bool horizontal) {
     if (!dc) return DisplayPixelsToDisplayInches(horizontal);
@@ -453,14 +418,7 @@ int Cpp_Graphics::DisplayPixelsToDisplayInches(bool horizontal) {
 // ---------------------------------------------------------------------------------------------
 // Clipping in world coordinates
 
-Cpp_Graphics::WorldRect Cpp_Graphics::ClipBox() {
-    platform::DeviceRect r = dc_ ? dc_->PageRect() : mapping_->drawingArea;
-    if (r.Width() <= 0 || r.Height() <= 0) r = mapping_->drawingArea;
-    const double l = r.left - kClipPadPixels, rt = r.right + kClipPadPixels;
-    const double t = r.top - kClipPadPixels, b = r.bottom + kClipPadPixels;
-    double x1 = PixelToX(l), x2 = PixelToX(rt), y1 = PixelToY(t), y2 = PixelToY(b);
-    return {std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2)};
-}
+Cpp_Graphics::WorldRect Cpp_Graphics::ClipBox() { return Now().ClipBox(); }
 
 bool Cpp_Graphics::ClipSegment(const WorldRect& box, double& x1, double& y1, double& x2, double& y2,
                                double* t0out, double* t1out) {
@@ -499,97 +457,12 @@ bool Cpp_Graphics::ClipSegment(const WorldRect& box, double& x1, double& y1, dou
 
 std::vector<std::vector<platform::DevicePoint>>
 Cpp_Graphics::WorldPolylineToPixels(const std::vector<double>& xs, const std::vector<double>& ys) {
-    std::vector<std::vector<platform::DevicePoint>> runs;
-    const size_t n = std::min(xs.size(), ys.size());
-    if (n < 2) return runs;
-    const WorldRect box = ClipBox();
-    std::vector<platform::DevicePoint> current;
-    for (size_t i = 0; i + 1 < n; ++i) {
-        double x1 = xs[i], y1 = ys[i], x2 = xs[i + 1], y2 = ys[i + 1];
-        double t0 = 0, t1 = 1;
-        if (!ClipSegment(box, x1, y1, x2, y2, &t0, &t1)) {
-            if (current.size() >= 2) runs.push_back(std::move(current));
-            current.clear();
-            continue;
-        }
-        const platform::DevicePoint a = WorldToPixel(x1, y1);
-        const platform::DevicePoint b = WorldToPixel(x2, y2);
-        if (t0 > 0.0 || current.empty()) {
-            if (current.size() >= 2) runs.push_back(std::move(current));
-            current.clear();
-            current.push_back(a);
-        }
-        if (!(current.back() == b) || current.size() == 1) current.push_back(b);
-        if (t1 < 1.0) {
-            runs.push_back(std::move(current));
-            current.clear();
-        }
-    }
-    if (current.size() >= 2) runs.push_back(std::move(current));
-    return runs;
+    return Now().WorldPolylineToPixels(xs, ys);
 }
 
 std::vector<platform::DevicePoint>
 Cpp_Graphics::WorldPolygonToPixels(const std::vector<double>& xs, const std::vector<double>& ys) {
-    struct P {
-        double x, y;
-    };
-    const size_t n = std::min(xs.size(), ys.size());
-    std::vector<platform::DevicePoint> out;
-    if (n < 3) return out;
-    const WorldRect box = ClipBox();
-    std::vector<P> poly(n), next;
-    bool inside = true;
-    for (size_t i = 0; i < n; ++i) {
-        poly[i] = {xs[i], ys[i]};
-        if (xs[i] < box.xmin || xs[i] > box.xmax || ys[i] < box.ymin || ys[i] > box.ymax)
-            inside = false;
-    }
-    if (!inside) {
-        // Clip against each edge of the box in turn.
-        for (int edge = 0; edge < 4 && !poly.empty(); ++edge) {
-            auto in = [&](const P& p) {
-                switch (edge) {
-                case 0: return p.x >= box.xmin;
-                case 1: return p.x <= box.xmax;
-                case 2: return p.y >= box.ymin;
-                default: return p.y <= box.ymax;
-                }
-            };
-            auto cross = [&](const P& a, const P& b) {
-                double t;
-                switch (edge) {
-                case 0: t = (box.xmin - a.x) / (b.x - a.x); break;
-                case 1: t = (box.xmax - a.x) / (b.x - a.x); break;
-                case 2: t = (box.ymin - a.y) / (b.y - a.y); break;
-                default: t = (box.ymax - a.y) / (b.y - a.y); break;
-                }
-                return P{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
-            };
-            next.clear();
-            for (size_t i = 0; i < poly.size(); ++i) {
-                const P& cur = poly[i];
-                const P& prev = poly[(i + poly.size() - 1) % poly.size()];
-                const bool ci = in(cur), pi = in(prev);
-                if (ci) {
-                    if (!pi) next.push_back(cross(prev, cur));
-                    next.push_back(cur);
-                } else if (pi) {
-                    next.push_back(cross(prev, cur));
-                }
-            }
-            poly.swap(next);
-        }
-        if (poly.size() < 3) return out;
-    }
-    out.reserve(poly.size());
-    for (const P& p : poly) {
-        const platform::DevicePoint d = WorldToPixel(p.x, p.y);
-        if (out.empty() || !(out.back() == d)) out.push_back(d);
-    }
-    if (out.size() > 1 && out.front() == out.back()) out.pop_back();
-    if (out.size() < 3) out.clear();
-    return out;
+    return Now().WorldPolygonToPixels(xs, ys);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -632,13 +505,7 @@ void Cpp_Graphics::PanWindow(double x1, double y1, double x2, double y2) {
     mapping_->stale = true;
 }
 
-platform::DevicePoint Cpp_Graphics::PatternOrigin() {
-    const auto phase = [](double offset) {
-        const double p = std::fmod(std::floor(offset), 8.0);
-        return std::isfinite(p) ? static_cast<int>(p) : 0;
-    };
-    return {phase(mapping_->xOffset), phase(mapping_->yOffset)};
-}
+platform::DevicePoint Cpp_Graphics::PatternOrigin() { return Now().PatternOrigin(); }
 
 void Cpp_Graphics::ScrollPixels(int dx, int dy) {
     if (dx != 0) {

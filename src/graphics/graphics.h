@@ -16,6 +16,7 @@
 #include <vector>
 
 struct s_ViewRecordType;  // a saved view (graphics/views.h)
+class RenderContext;      // graphics/render_context.h
 
 class Cpp_Graphics {
 public:
@@ -251,6 +252,8 @@ public:
 
 private:
     static bool RecomputeArrowScales(int unitSystem);
+    // A render context of the current device context and mapping (the conversions above).
+    static RenderContext Now();
 
     static platform::DeviceContext* dc_;
     static ViewWindow* window_;

@@ -17,15 +17,15 @@ namespace {
 
 using A = Cpp_AnalysisComputationData;
 
-void AnalysisLayer(Cpp_Kliven4DataSet& ds, const s_DrawContextType&) {
+void AnalysisLayer(Cpp_Kliven4DataSet& ds, const s_DrawContextType& c) {
     const A& a = ds.Analysis();
     if (!a.HasData()) return;
-    if (a.GetDisplaySlipSurfacePoints()) DrawSlipSurfacePoints(a);
-    if (a.GetDisplaySlipSurface()) DrawSlipSurface(a);
-    if (a.GetDisplayNoncircularSearchPoints()) DrawNoncircularSearchPoints(a);
-    if (a.GetDisplayCenter()) DrawCenter(a);
-    if (a.GetDisplayRadiusItems()) DrawRadiusItems(a);
-    if (a.GetDisplaySearchGrid()) DrawSearchGrid(a);
+    if (a.GetDisplaySlipSurfacePoints()) DrawSlipSurfacePoints(c.rc, a);
+    if (a.GetDisplaySlipSurface()) DrawSlipSurface(c.rc, a);
+    if (a.GetDisplayNoncircularSearchPoints()) DrawNoncircularSearchPoints(c.rc, a);
+    if (a.GetDisplayCenter()) DrawCenter(c.rc, a);
+    if (a.GetDisplayRadiusItems()) DrawRadiusItems(c.rc, a);
+    if (a.GetDisplaySearchGrid()) DrawSearchGrid(c.rc, a);
 }
 
 // The computed results: only the factor-of-safety triangulations are drawn, and only with
@@ -37,13 +37,13 @@ void ResultsLayer(Cpp_Kliven4DataSet& ds, const s_DrawContextType&) {
 
 // The crack of the analysis data with the slope's tension crack: crack bottom and water surface,
 // then tension crack and water.
-void Crack(Cpp_Kliven4DataSet& ds, const s_DrawContextType&) {
+void Crack(Cpp_Kliven4DataSet& ds, const s_DrawContextType& c) {
     const Cpp_Crack& crack = ds.AnalysisComputationData()->GetCrack();
-    if (crack.GetShowCrack()) DrawCrackBottom(crack, true);
-    if (crack.GetShowCrackWater()) DrawWaterSurface(crack, true);
+    if (crack.GetShowCrack()) DrawCrackBottom(c.rc, crack, true);
+    if (crack.GetShowCrackWater()) DrawWaterSurface(c.rc, crack, true);
     const Cpp_SlopeGeometry& g = ds.SlopeGeometry();
-    if (g.GetShowTensionCrack()) DrawTensionCrack(g, crack);
-    if (g.GetShowCrackWater()) DrawCrackWaterSurface(g);
+    if (g.GetShowTensionCrack()) DrawTensionCrack(c.rc, g, crack);
+    if (g.GetShowCrackWater()) DrawCrackWaterSurface(c.rc, g);
 }
 
 // Palette options 35 to 38: the centre, then the first two of the owner's default flags (slip

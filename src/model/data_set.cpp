@@ -117,7 +117,10 @@ bool Cpp_Kliven4DataSet::Draw(double lowestVisibleY, bool clip, int left, int to
     try {
         Cpp_DisplaySelections::ApplyToOwners(*this, display_);
     } catch (...) {}
-    return Cpp_DataSetDrawing::Draw(*this, lowestVisibleY, clip, left, top, right, bottom);
+    // With the device context and mapping the painting put in use (PaintProblemView).
+    if (!Cpp_Graphics::GetCurrentDC()) return true;
+    return Cpp_DataSetDrawing::Draw(RenderContext::Current(), *this, lowestVisibleY, clip, left,
+                                    top, right, bottom);
 }
 
 bool Cpp_Kliven4DataSet::SetDisplayOption(int option, bool value) {

@@ -13,8 +13,8 @@ namespace {
 void FirstPassLayer(Cpp_Kliven4DataSet& d, const s_DrawContextType&) {
     DrawInterpolationFirstPass(d);
 }
-void PiezometricLayer(Cpp_Kliven4DataSet& d, const s_DrawContextType&) {
-    DrawPiezometricPointsAndLines(d);
+void PiezometricLayer(Cpp_Kliven4DataSet& d, const s_DrawContextType& c) {
+    DrawPiezometricPointsAndLines(c.rc, d);
 }
 void PointsLayer(Cpp_Kliven4DataSet& d, const s_DrawContextType&) {
     DrawInterpolationPointsAndContours(d);
@@ -22,8 +22,8 @@ void PointsLayer(Cpp_Kliven4DataSet& d, const s_DrawContextType&) {
 void ThirdPassLayer(Cpp_Kliven4DataSet& d, const s_DrawContextType&) {
     DrawInterpolationThirdPass(d);
 }
-void LabelsLayer(Cpp_Kliven4DataSet& d, const s_DrawContextType&) {
-    DrawPiezometricNumbersAndCoordinates(d);
+void LabelsLayer(Cpp_Kliven4DataSet& d, const s_DrawContextType& c) {
+    DrawPiezometricNumbersAndCoordinates(c.rc, d);
 }
 
 void ApplyDefaults(const s_DisplayFlagsType& flags) {
@@ -65,11 +65,11 @@ void DrawInterpolationFirstPass(Cpp_Kliven4DataSet& dataSet) {
             DrawInterpolationTriangles(*dataSet.InterpolationData(stage), kind, flags);
 }
 
-void DrawPiezometricPointsAndLines(Cpp_Kliven4DataSet& dataSet) {
+void DrawPiezometricPointsAndLines(const RenderContext& rc, Cpp_Kliven4DataSet& dataSet) {
     for (int stage = 1; stage <= 2; ++stage) {
         const Cpp_PiezometricLineList& list = *dataSet.PiezometricLines(stage);
-        if (list.GetShowPoints()) DrawPiezometricPoints(list);
-        if (list.GetShowLines()) DrawPiezometricLines(list);
+        if (list.GetShowPoints()) DrawPiezometricPoints(rc, list);
+        if (list.GetShowLines()) DrawPiezometricLines(rc, list);
     }
 }
 
@@ -94,13 +94,13 @@ void DrawInterpolationThirdPass(Cpp_Kliven4DataSet& dataSet) {
     DrawInterpolationValueLabels(*dataSet.InterpolationData(1), 1, dataSet.DisplayFlags());
 }
 
-void DrawPiezometricNumbersAndCoordinates(Cpp_Kliven4DataSet& dataSet) {
+void DrawPiezometricNumbersAndCoordinates(const RenderContext& rc, Cpp_Kliven4DataSet& dataSet) {
     for (int stage = 1; stage <= 2; ++stage) {
         Cpp_PiezometricLineList& list = *dataSet.PiezometricLines(stage);
         if (list.GetShowLineNumbers()) DrawPiezometricLineNumbers(list);
     }
     for (int stage = 1; stage <= 2; ++stage) {
         const Cpp_PiezometricLineList& list = *dataSet.PiezometricLines(stage);
-        if (list.GetShowFlag31()) DrawPiezometricPointCoordinates(list);
+        if (list.GetShowFlag31()) DrawPiezometricPointCoordinates(rc, list);
     }
 }

@@ -22,10 +22,11 @@ namespace {
 
 // The floor of the regions: the lowest visible y when it is below the profile, stepped by
 // the visible height so a pan keeps it (and the region polygons with it).
-double RegionFloor(const Cpp_ProfileLineList& list, double lowestVisibleY) {
+double RegionFloor(const RenderContext& rc, const Cpp_ProfileLineList& list,
+                   double lowestVisibleY) {
     const double dataFloor = list.RegionFloor(1e300);
     if (lowestVisibleY >= dataFloor) return dataFloor;
-    const auto v = Cpp_Graphics::GetVisibleWindow();
+    const auto v = rc.VisibleWindow();
     const double h = v.ymax - v.ymin;
     if (!(h > 0)) return lowestVisibleY;
     return dataFloor - std::ceil((dataFloor - lowestVisibleY) / h) * h;
@@ -44,7 +45,7 @@ void Regions(Cpp_Kliven4DataSet& ds, const s_DrawContextType& c) {
         return true;
     });
     try {
-        DrawMaterialRegions(list, 1, RegionFloor(list, c.lowestVisibleY));
+        DrawMaterialRegions(c.rc, list, 1, RegionFloor(c.rc, list, c.lowestVisibleY));
     } catch (...) {
         SetMaterialAppearanceLookup(nullptr);
         throw;
@@ -52,37 +53,37 @@ void Regions(Cpp_Kliven4DataSet& ds, const s_DrawContextType& c) {
     SetMaterialAppearanceLookup(nullptr);
 }
 
-void ProfileLines(Cpp_Kliven4DataSet& ds, const s_DrawContextType&) {
+void ProfileLines(Cpp_Kliven4DataSet& ds, const s_DrawContextType& c) {
     const Cpp_ProfileLineList& list = ds.ProfileLines();
-    if (list.GetShowPoints()) DrawProfilePoints(list);
-    if (list.GetShowLines()) DrawProfileLines(list);
+    if (list.GetShowPoints()) DrawProfilePoints(c.rc, list);
+    if (list.GetShowLines()) DrawProfileLines(c.rc, list);
 }
 
 // Above the labels, so a line number never hides where the check found a fault.
-void CheckMarks(Cpp_Kliven4DataSet& ds, const s_DrawContextType&) {
+void CheckMarks(Cpp_Kliven4DataSet& ds, const s_DrawContextType& c) {
     const Cpp_ProfileLineList& list = ds.ProfileLines();
-    if (list.GetShowCheckMarks()) DrawProfileCheckMarks(list);
+    if (list.GetShowCheckMarks()) DrawProfileCheckMarks(c.rc, list);
 }
 
-void MaterialNumbers(Cpp_Kliven4DataSet& ds, const s_DrawContextType&) {
+void MaterialNumbers(Cpp_Kliven4DataSet& ds, const s_DrawContextType& c) {
     Cpp_ProfileLineList& list = ds.ProfileLines();
-    if (list.GetShowMaterialNumbers()) DrawMaterialNumbers(list);
+    if (list.GetShowMaterialNumbers()) DrawMaterialNumbers(c.rc, list);
 }
 
-void Slope(Cpp_Kliven4DataSet& ds, const s_DrawContextType&) {
+void Slope(Cpp_Kliven4DataSet& ds, const s_DrawContextType& c) {
     const Cpp_SlopeGeometry& g = ds.SlopeGeometry();
-    if (g.GetSlopeLine().GetShowSlopePoints()) DrawSlopePoints(g);
-    if (g.GetSlopeLine().GetShowSlopeLine()) DrawSlopeLine(g);
+    if (g.GetSlopeLine().GetShowSlopePoints()) DrawSlopePoints(c.rc, g);
+    if (g.GetSlopeLine().GetShowSlopeLine()) DrawSlopeLine(c.rc, g);
 }
 
-void ProfileLabels(Cpp_Kliven4DataSet& ds, const s_DrawContextType&) {
+void ProfileLabels(Cpp_Kliven4DataSet& ds, const s_DrawContextType& c) {
     Cpp_ProfileLineList& list = ds.ProfileLines();
-    if (list.GetShowLineNumbers()) DrawProfileLineNumbers(list);
-    if (list.GetShowPointCoordinates()) DrawProfilePointCoordinates(list);
+    if (list.GetShowLineNumbers()) DrawProfileLineNumbers(c.rc, list);
+    if (list.GetShowPointCoordinates()) DrawProfilePointCoordinates(c.rc, list);
 }
 
 void MaterialTables(Cpp_Kliven4DataSet& ds, const s_DrawContextType& c) {
-    DrawMaterialTables(ds.MaterialData(), ds.IsMultiStage(), c.rect);
+    DrawMaterialTables(c.rc, ds.MaterialData(), ds.IsMultiStage(), c.rect);
 }
 
 void PlaceLabels(Cpp_Kliven4DataSet& ds) {

@@ -8,6 +8,7 @@
 #include "graphics/line_styles.h"
 #include "graphics/palette.h"
 #include "graphics/print_header_footer.h"
+#include "graphics/render_context.h"
 #include "model/data_set.h"
 #include "model/exception_report.h"
 #include "model/load_drawing_layers.h"
@@ -36,6 +37,9 @@ void PaintProblemViewLayers(platform::DeviceContext& dc, const platform::DeviceR
                             Cpp_Kliven4DataSet* dataSet, int outputMode, int unitSystem,
                             e_ViewLayers layers) {
     Cpp_ScopedGraphicsDC current(dc, outputMode);
+    // The picture is drawn with the mapping its caller put in use (the view's, or a printed
+    // page's or clipboard picture's own), fitted here to the rectangle.
+    const RenderContext rc(dc, Cpp_Graphics::CurrentMapping(), outputMode);
     try {
         if (Cpp_GraphicInit::StyleCount() == 0) Cpp_GraphicInit::InitializeLineStyles();
         const int ppiX = Cpp_Graphics::PixelsPerInch(&dc, true);
@@ -45,7 +49,7 @@ void PaintProblemViewLayers(platform::DeviceContext& dc, const platform::DeviceR
         Cpp_Graphics::SetPrintRects(rect.left, rect.top, rect.right, rect.bottom);
         if (Cpp_Graphics::ScaleIsStale()) return;
         const bool screen = outputMode == Cpp_Graphics::kOutputScreen;
-        if (screen) dc.SetBrushOrigin(Cpp_Graphics::PatternOrigin());
+        if (screen) dc.SetBrushOrigin(rc.PatternOrigin());
         if (layers != e_ViewLayers::Marks) {
             if (screen)
                 Cpp_GraphicGrid::ComputeGridPositions(rect.left, rect.top, rect.right, rect.bottom);
@@ -57,7 +61,7 @@ void PaintProblemViewLayers(platform::DeviceContext& dc, const platform::DeviceR
             // drawn alone) gets no data.
             const bool dataOnPage = frame.Meets(dc.PageRect());
             if (dataSet && dataOnPage)
-                dataSet->Draw(Cpp_Graphics::VisibleYMin(), true, frame.left, frame.top, frame.right,
+                dataSet->Draw(rc.VisibleYMin(), true, frame.left, frame.top, frame.right,
                               frame.bottom);
             {
                 platform::ScopedDcState state(dc);

@@ -84,8 +84,8 @@ s_DrawAttributesType GetPiezometricDisplayAttributes(int stage) {
                                 p.penWidth, p.markerSize, p.style, p.colour);
 }
 
-bool DrawPiezometricLines(const Cpp_PiezometricLineList& list) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
+bool DrawPiezometricLines(const RenderContext& rc, const Cpp_PiezometricLineList& list) {
+    platform::DeviceContext* dc = &rc.Dc();
     if (!dc || list.IsEmpty()) return true;
     CreateLinePen(PiezometricLinePen(ListStage(list)));
     for (const auto& line : list.Lines()) DrawLine(*dc, *line);
@@ -93,8 +93,8 @@ bool DrawPiezometricLines(const Cpp_PiezometricLineList& list) {
     return true;
 }
 
-bool DrawPiezometricPoints(const Cpp_PiezometricLineList& list) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
+bool DrawPiezometricPoints(const RenderContext& rc, const Cpp_PiezometricLineList& list) {
+    platform::DeviceContext* dc = &rc.Dc();
     if (!dc || list.IsEmpty()) return true;
     SetupPointPensOnBackground(PiezometricPointAttributes(ListStage(list)));
     for (const auto& line : list.Lines()) DrawLinePoints(*dc, *line);
@@ -114,8 +114,8 @@ bool DrawPiezometricLineNumbers(Cpp_PiezometricLineList& list) {
     return true;
 }
 
-bool DrawPiezometricPointCoordinates(const Cpp_PiezometricLineList& list) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
+bool DrawPiezometricPointCoordinates(const RenderContext& rc, const Cpp_PiezometricLineList& list) {
+    platform::DeviceContext* dc = &rc.Dc();
     if (!dc || list.IsEmpty()) return true;
     const platform::BackgroundMode previous = dc->SetBkMode(platform::BackgroundMode::Transparent);
     Cpp_GraphicString::SetDrawingAttributes(PiezometricLabelFont(), 9, 2, 1, 0, false,

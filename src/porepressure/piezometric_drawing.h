@@ -10,6 +10,7 @@
 #include "graphics/graphic_string.h"
 #include "graphics/line_drawing.h"
 #include "graphics/point_symbols.h"
+#include "graphics/render_context.h"
 #include "platform/device_context.h"
 #include "platform/info_window.h"
 
@@ -39,10 +40,10 @@ s_DrawAttributesType GetPiezometricDisplayAttributes(int stage);
 
 // Drawing on the current device context, each with the stage of the list. The number labels
 // fail (false) when their text attributes cannot be set.
-bool DrawPiezometricLines(const Cpp_PiezometricLineList& list);
-bool DrawPiezometricPoints(const Cpp_PiezometricLineList& list);
+bool DrawPiezometricLines(const RenderContext& rc, const Cpp_PiezometricLineList& list);
+bool DrawPiezometricPoints(const RenderContext& rc, const Cpp_PiezometricLineList& list);
 bool DrawPiezometricLineNumbers(Cpp_PiezometricLineList& list);
-bool DrawPiezometricPointCoordinates(const Cpp_PiezometricLineList& list);
+bool DrawPiezometricPointCoordinates(const RenderContext& rc, const Cpp_PiezometricLineList& list);
 
 // Pick flags of a stage (points, segments, number labels); all on at start.
 struct s_PiezometricPickFlags {

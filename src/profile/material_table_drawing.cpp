@@ -102,9 +102,9 @@ s_TableGeometry Measure(platform::DeviceContext& dc, const std::string& title,
 }
 
 // The top left pixel of a table placed at its anchor.
-platform::DevicePoint PlacedCorner(const Cpp_MaterialTableLayout& layout, int width, int height) {
-    const platform::DevicePoint a =
-        Cpp_Graphics::WorldToPixel(layout.Anchor().x, layout.Anchor().y);
+platform::DevicePoint PlacedCorner(const RenderContext& rc, const Cpp_MaterialTableLayout& layout,
+                                   int width, int height) {
+    const platform::DevicePoint a = rc.WorldToPixel(layout.Anchor().x, layout.Anchor().y);
     const int code = layout.AnchorCode() >= 1 && layout.AnchorCode() <= 9 ? layout.AnchorCode() : 1;
     const int column = (code - 1) % 3;  // 0 right, 1 centre, 2 left
     const int row = (code - 1) / 3;     // 0 bottom, 1 middle, 2 top
@@ -186,13 +186,13 @@ std::string MaterialTableTitle(int stage, bool multiStage) {
                       : std::string("Material Properties");
 }
 
-void DrawMaterialTables(Cpp_MaterialPropertyData& data, bool multiStage,
+void DrawMaterialTables(const RenderContext& rc, Cpp_MaterialPropertyData& data, bool multiStage,
                         const platform::DeviceRect& area) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
+    platform::DeviceContext* dc = &rc.Dc();
     if (!dc) return;
     // Only the screen's drawing places the tables for picking and dragging; a printed page or
     // a picture on the clipboard leaves them where the view shows them.
-    const bool screen = Cpp_Graphics::OutputMode() == Cpp_Graphics::kOutputScreen;
+    const bool screen = rc.OutputMode() == Cpp_Graphics::kOutputScreen;
     int below = area.top + kMargin;
     for (int stage = 1; stage <= (multiStage ? 2 : 1); ++stage) {
         if (!data.GetShowTable(stage)) continue;
@@ -210,7 +210,7 @@ void DrawMaterialTables(Cpp_MaterialPropertyData& data, bool multiStage,
         }
         platform::DevicePoint corner;
         if (layout.IsAnchored()) {
-            corner = PlacedCorner(layout, g.width, g.height);
+            corner = PlacedCorner(rc, layout, g.width, g.height);
         } else {
             corner = {area.right - kMargin - g.width, below};
             below += g.height + kMargin;
@@ -219,10 +219,10 @@ void DrawMaterialTables(Cpp_MaterialPropertyData& data, bool multiStage,
         DrawTable(*dc, title, rows, g, corner.x, corner.y, columnLines, rowLines);
         if (!screen) continue;
         const int right = corner.x + g.width, bottom = corner.y + g.height;
-        layout.SetSize(std::fabs(Cpp_Graphics::PixelsToWorldLengthX(g.width)),
-                       std::fabs(Cpp_Graphics::PixelsToWorldLengthY(g.height)));
-        layout.SetRectangle(Cpp_Graphics::PixelToX(corner.x), Cpp_Graphics::PixelToX(right),
-                            Cpp_Graphics::PixelToY(corner.y), Cpp_Graphics::PixelToY(bottom));
+        layout.SetSize(std::fabs(rc.PixelsToWorldLengthX(g.width)),
+                       std::fabs(rc.PixelsToWorldLengthY(g.height)));
+        layout.SetRectangle(rc.PixelToX(corner.x), rc.PixelToX(right), rc.PixelToY(corner.y),
+                            rc.PixelToY(bottom));
         layout.SetGridLines(std::move(columnLines), std::move(rowLines));
     }
 }

@@ -6,6 +6,7 @@
 // table. Drawn on the screen, the table's size, rectangle and grid lines go into its layout,
 // which picking and dragging read.
 
+#include "graphics/render_context.h"
 #include "platform/device_context.h"
 
 #include <string>
@@ -23,5 +24,5 @@ std::string MaterialTableTitle(int stage, bool multiStage);
 // Draws the shown tables (stage 1, then stage 2 for multi-stage data) on the current device
 // context within `area` (pixels). A table without materials is not drawn and keeps no
 // rectangle, so nothing picks it.
-void DrawMaterialTables(Cpp_MaterialPropertyData& data, bool multiStage,
+void DrawMaterialTables(const RenderContext& rc, Cpp_MaterialPropertyData& data, bool multiStage,
                         const platform::DeviceRect& area);

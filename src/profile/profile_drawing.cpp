@@ -22,8 +22,8 @@ const s_ColorType kProfileColour(9, 7);
 
 s_FontType LabelFont() { return s_FontType("Arial", 8); }
 
-bool Drawable() {
-    const int mode = Cpp_Graphics::OutputMode();
+bool Drawable(const RenderContext& rc) {
+    const int mode = rc.OutputMode();
     return mode == Cpp_Graphics::kOutputScreen || mode == Cpp_Graphics::kOutputPrinter;
 }
 
@@ -84,10 +84,11 @@ s_SymbolAttributesType ProfilePointAttributes() {
     return a;
 }
 
-bool DrawMaterialRegions(const Cpp_ProfileLineList& list, int patternScale, double floor) {
+bool DrawMaterialRegions(const RenderContext& rc, const Cpp_ProfileLineList& list, int patternScale,
+                         double floor) {
     (void)patternScale;  // the device scales the 8 x 8 cells
-    if (!Drawable()) return false;
-    platform::DeviceContext* dcp = Cpp_Graphics::GetCurrentDC();
+    if (!Drawable(rc)) return false;
+    platform::DeviceContext* dcp = &rc.Dc();
     if (!dcp) return false;
     platform::DeviceContext& dc = *dcp;
     const auto& sweep = list.GetSweep();
@@ -117,7 +118,7 @@ bool DrawMaterialRegions(const Cpp_ProfileLineList& list, int patternScale, doub
         const int pattern = GetFillPattern(*line);
         if (pattern == 0 || g_regions.xs[i].size() <= 2) continue;
         const std::vector<platform::DevicePoint> pixels =
-            Cpp_Graphics::WorldPolygonToPixels(g_regions.xs[i], g_regions.ys[i]);
+            rc.WorldPolygonToPixels(g_regions.xs[i], g_regions.ys[i]);
         if (pixels.size() < 3) continue;
         const platform::ColorRef colour = GetFillColour(*line);
         dc.SetPen({platform::PenStyle::Null, 1, colour});
@@ -137,9 +138,10 @@ bool DrawMaterialRegions(const Cpp_ProfileLineList& list, int patternScale, doub
     return true;
 }
 
-bool FillMaterialRegion(platform::DeviceContext& dc, const Cpp_ProfileLineList& list, double floor,
+bool FillMaterialRegion(const RenderContext& rc, platform::DeviceContext& dc,
+                        const Cpp_ProfileLineList& list, double floor,
                         const Cpp_ProfileLine& line) {
-    if (Cpp_Graphics::OutputMode() != Cpp_Graphics::kOutputScreen) return false;
+    if (rc.OutputMode() != Cpp_Graphics::kOutputScreen) return false;
     std::vector<s_tagTypePointXY> polygon;
     if (!list.RegionPolygon(&line, floor, polygon) || polygon.size() <= 2) return false;
     std::vector<double> xs, ys;
@@ -147,7 +149,7 @@ bool FillMaterialRegion(platform::DeviceContext& dc, const Cpp_ProfileLineList& 
         xs.push_back(p.x);
         ys.push_back(p.y);
     }
-    const auto pixels = Cpp_Graphics::WorldPolygonToPixels(xs, ys);
+    const auto pixels = rc.WorldPolygonToPixels(xs, ys);
     if (pixels.size() < 3) return false;
     platform::ScopedDcState state(dc);
     dc.SetBrush(Cpp_FillPatterns::CreatePatternBrush(23));
@@ -158,8 +160,8 @@ bool FillMaterialRegion(platform::DeviceContext& dc, const Cpp_ProfileLineList& 
     return true;
 }
 
-bool DrawProfileLines(const Cpp_ProfileLineList& list) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
+bool DrawProfileLines(const RenderContext& rc, const Cpp_ProfileLineList& list) {
+    platform::DeviceContext* dc = &rc.Dc();
     if (!dc) return true;
     CreateLinePen(ProfileLinePen());
     for (const auto& line : list.Lines()) DrawLine(*dc, *line);
@@ -167,8 +169,8 @@ bool DrawProfileLines(const Cpp_ProfileLineList& list) {
     return true;
 }
 
-bool DrawProfilePoints(const Cpp_ProfileLineList& list) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
+bool DrawProfilePoints(const RenderContext& rc, const Cpp_ProfileLineList& list) {
+    platform::DeviceContext* dc = &rc.Dc();
     if (!dc) return true;
     SetupPointPens(*dc, ProfilePointAttributes());
     for (const auto& line : list.Lines()) DrawLinePoints(*dc, *line);
@@ -176,8 +178,8 @@ bool DrawProfilePoints(const Cpp_ProfileLineList& list) {
     return true;
 }
 
-bool DrawProfilePointCoordinates(const Cpp_ProfileLineList& list) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
+bool DrawProfilePointCoordinates(const RenderContext& rc, const Cpp_ProfileLineList& list) {
+    platform::DeviceContext* dc = &rc.Dc();
     if (!dc) return true;
     platform::ScopedDcState state(*dc);
     dc->SetBkMode(platform::BackgroundMode::Transparent);
@@ -188,7 +190,7 @@ bool DrawProfilePointCoordinates(const Cpp_ProfileLineList& list) {
     return true;
 }
 
-bool DrawProfileLineNumbers(Cpp_ProfileLineList& list) {
+bool DrawProfileLineNumbers(const RenderContext&, Cpp_ProfileLineList& list) {
     Cpp_GraphicString::SetCentredAttributes(LabelFont(), 1, true, kProfileColour,
                                             "Profile_Numbers");
     ComputeLabelFrames(list, 2, 1);
@@ -196,9 +198,9 @@ bool DrawProfileLineNumbers(Cpp_ProfileLineList& list) {
     return true;
 }
 
-bool DrawMaterialNumbers(Cpp_ProfileLineList& list) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    if (!dc || !Drawable()) return true;
+bool DrawMaterialNumbers(const RenderContext& rc, Cpp_ProfileLineList& list) {
+    platform::DeviceContext* dc = &rc.Dc();
+    if (!dc || !Drawable(rc)) return true;
     Cpp_GraphicString::SetCentredAttributes(LabelFont(), 1, true, kProfileColour,
                                             "Material_Numbers");
     const int h = dc->GetTextMetrics().height;
@@ -214,14 +216,14 @@ bool DrawMaterialNumbers(Cpp_ProfileLineList& list) {
     // NOLINTNEXTLINE(bugprone-integer-division)
     const double hw = (w + 1) / 2, hh = (h + 1) / 2;
     const int r = static_cast<int>(std::sqrt(hw * hw + hh * hh)) + 2;
-    const Cpp_Graphics::WorldRect box = Cpp_Graphics::ClipBox();
+    const Cpp_Graphics::WorldRect box = rc.ClipBox();
     Cpp_GraphicString block;
     for (int i = 0; i < list.Count(); ++i) {
         Cpp_ProfileLine* line = list.ProfileLineAt(i);
         if (!line->IsMaterialLabelPlaced()) continue;
         const double x = line->MaterialLabelX(), y = line->MaterialLabelY();
         if (x < box.xmin || x > box.xmax || y < box.ymin || y > box.ymax) continue;
-        const platform::DevicePoint p = Cpp_Graphics::WorldToPixel(x, y);
+        const platform::DevicePoint p = rc.WorldToPixel(x, y);
         s_TextFrameType frame{static_cast<short>(p.y - r), static_cast<short>(p.x - r),
                               static_cast<short>(p.y + r), static_cast<short>(p.x + r)};
         line->SetMaterialLabelFrame({frame.top, frame.left, frame.bottom, frame.right});
@@ -235,8 +237,8 @@ bool DrawMaterialNumbers(Cpp_ProfileLineList& list) {
     return true;
 }
 
-bool DrawProfileCheckMarks(const Cpp_ProfileLineList& list) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
+bool DrawProfileCheckMarks(const RenderContext& rc, const Cpp_ProfileLineList& list) {
+    platform::DeviceContext* dc = &rc.Dc();
     if (!dc || list.CheckMarks().empty()) return true;
     s_SymbolAttributesType a;
     a.markerSize = s_MarkerSizeType(static_cast<short>(8));

@@ -6,6 +6,7 @@
 #include "graphics/drawing_attributes.h"
 #include "graphics/line_drawing.h"
 #include "graphics/point_symbols.h"
+#include "graphics/render_context.h"
 
 #include <cstdint>
 #include <functional>
@@ -32,13 +33,14 @@ int GetFillPattern(const Cpp_ProfileLine& line);
 const s_LinePenType& ProfileLinePen();
 s_SymbolAttributesType ProfilePointAttributes();
 
-bool DrawMaterialRegions(const Cpp_ProfileLineList& list, int patternScale, double floor);
-bool DrawProfileLines(const Cpp_ProfileLineList& list);
-bool DrawProfilePoints(const Cpp_ProfileLineList& list);
-bool DrawProfilePointCoordinates(const Cpp_ProfileLineList& list);
-bool DrawProfileLineNumbers(Cpp_ProfileLineList& list);
-bool DrawMaterialNumbers(Cpp_ProfileLineList& list);
-bool DrawProfileCheckMarks(const Cpp_ProfileLineList& list);
+bool DrawMaterialRegions(const RenderContext& rc, const Cpp_ProfileLineList& list, int patternScale,
+                         double floor);
+bool DrawProfileLines(const RenderContext& rc, const Cpp_ProfileLineList& list);
+bool DrawProfilePoints(const RenderContext& rc, const Cpp_ProfileLineList& list);
+bool DrawProfilePointCoordinates(const RenderContext& rc, const Cpp_ProfileLineList& list);
+bool DrawProfileLineNumbers(const RenderContext& rc, Cpp_ProfileLineList& list);
+bool DrawMaterialNumbers(const RenderContext& rc, Cpp_ProfileLineList& list);
+bool DrawProfileCheckMarks(const RenderContext& rc, const Cpp_ProfileLineList& list);
 // The highlight of one selected region: XOR fill with pattern 23, screen only.
-bool FillMaterialRegion(platform::DeviceContext& dc, const Cpp_ProfileLineList& list, double floor,
-                        const Cpp_ProfileLine& line);
+bool FillMaterialRegion(const RenderContext& rc, platform::DeviceContext& dc,
+                        const Cpp_ProfileLineList& list, double floor, const Cpp_ProfileLine& line);

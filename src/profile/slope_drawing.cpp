@@ -49,11 +49,11 @@ void CheckStartsAtSlope(const Cpp_Line& line, const Cpp_Line& slope, const char*
 
 // Vertical hatch lines from `from` to `to` every h, starting at x0 + offset, up to x1; only the
 // ones within the visible part are drawn.
-void Hatch(platform::DeviceContext& dc, const Cpp_Line& from, const Cpp_Line& to, double x0,
-           double x1, double offset, double h, bool onlyWhereFromIsAbove,
-           const platform::Pen& pen) {
+void Hatch(const RenderContext& rc, platform::DeviceContext& dc, const Cpp_Line& from,
+           const Cpp_Line& to, double x0, double x1, double offset, double h,
+           bool onlyWhereFromIsAbove, const platform::Pen& pen) {
     if (!(h > 0)) return;
-    const Cpp_Graphics::WorldRect box = Cpp_Graphics::ClipBox();
+    const Cpp_Graphics::WorldRect box = rc.ClipBox();
     const double start = x0 + offset;
     double k0 = 0;
     if (box.xmin > start) k0 = std::ceil((box.xmin - start) / h);
@@ -73,7 +73,7 @@ void Hatch(platform::DeviceContext& dc, const Cpp_Line& from, const Cpp_Line& to
         if (onlyWhereFromIsAbove && !(ya > yb)) continue;
         double ax = x, ay = ya, bx = x, by = yb;
         if (!Cpp_Graphics::ClipSegment(box, ax, ay, bx, by)) continue;
-        lines.push_back({Cpp_Graphics::WorldToPixel(ax, ay), Cpp_Graphics::WorldToPixel(bx, by)});
+        lines.push_back({rc.WorldToPixel(ax, ay), rc.WorldToPixel(bx, by)});
     }
     if (lines.empty()) return;
     platform::ScopedDcState state(dc);
@@ -81,14 +81,14 @@ void Hatch(platform::DeviceContext& dc, const Cpp_Line& from, const Cpp_Line& to
     dc.PolyPolyline(lines);
 }
 
-double HatchSpacing(platform::DeviceContext& dc) {
+double HatchSpacing(const RenderContext& rc, platform::DeviceContext& dc) {
     const int pixels = static_cast<int>(Cpp_Graphics::InchesToPixelsOnDC(dc, 0.125));
-    return Cpp_Graphics::PixelsToWorldLength(std::max(1, pixels));
+    return rc.PixelsToWorldLength(std::max(1, pixels));
 }
 
-bool DrawCrackPoints(const Cpp_CrackPointList& list, const s_ColorType& colour, int style,
-                     const char* layer) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
+bool DrawCrackPoints(const RenderContext& rc, const Cpp_CrackPointList& list,
+                     const s_ColorType& colour, int style, const char* layer) {
+    platform::DeviceContext* dc = &rc.Dc();
     if (!dc) return true;
     if (list.Count() < 2) return false;
     std::vector<double> xs, ys;
@@ -114,8 +114,8 @@ bool DrawCrackPoints(const Cpp_CrackPointList& list, const s_ColorType& colour, 
 
 }  // namespace
 
-bool DrawSlopeLine(const Cpp_SlopeGeometry& geometry) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
+bool DrawSlopeLine(const RenderContext& rc, const Cpp_SlopeGeometry& geometry) {
+    platform::DeviceContext* dc = &rc.Dc();
     if (!dc) return true;
     const Cpp_SlopeLine& slope = geometry.GetSlopeLine();
     const s_LinePenType pen = Pen(kSlopeColour, 0, "Slope_Line");
@@ -123,9 +123,9 @@ bool DrawSlopeLine(const Cpp_SlopeGeometry& geometry) {
     DrawLine(*dc, slope);
     DeletePenObject();
 
-    const double u = Cpp_Graphics::InchesToWorldLength(0.0375);
+    const double u = rc.InchesToWorldLength(0.0375);
     if (!(u > 0)) return true;
-    const Cpp_Graphics::WorldRect box = Cpp_Graphics::ClipBox();
+    const Cpp_Graphics::WorldRect box = rc.ClipBox();
     std::vector<std::vector<platform::DevicePoint>> strokes;
     for (const Cpp_PointXY* p = slope.FirstPoint(); p && p->Next(); p = p->Next()) {
         const Cpp_PointXY* q = p->Next();
@@ -143,8 +143,7 @@ bool DrawSlopeLine(const Cpp_SlopeGeometry& geometry) {
                          ay = sy + u * (st[0] * s + st[1] * c);
             const double bx = sx + u * (st[2] * c - st[3] * s),
                          by = sy + u * (st[2] * s + st[3] * c);
-            strokes.push_back(
-                {Cpp_Graphics::WorldToPixel(ax, ay), Cpp_Graphics::WorldToPixel(bx, by)});
+            strokes.push_back({rc.WorldToPixel(ax, ay), rc.WorldToPixel(bx, by)});
         }
     }
     if (!strokes.empty()) {
@@ -162,8 +161,8 @@ s_DrawAttributesType GetSlopeDisplayAttributes() {
                                 s_MarkerSizeType(static_cast<short>(6)), 4, kSlopeColour);
 }
 
-bool DrawSlopePoints(const Cpp_SlopeGeometry& geometry) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
+bool DrawSlopePoints(const RenderContext& rc, const Cpp_SlopeGeometry& geometry) {
+    platform::DeviceContext* dc = &rc.Dc();
     if (!dc) return true;
     s_SymbolAttributesType a;
     a.markerSize = s_MarkerSizeType(static_cast<short>(6));
@@ -177,8 +176,9 @@ bool DrawSlopePoints(const Cpp_SlopeGeometry& geometry) {
     return true;
 }
 
-bool DrawTensionCrack(const Cpp_SlopeGeometry& geometry, const Cpp_Crack& crack) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
+bool DrawTensionCrack(const RenderContext& rc, const Cpp_SlopeGeometry& geometry,
+                      const Cpp_Crack& crack) {
+    platform::DeviceContext* dc = &rc.Dc();
     if (!dc) return true;
     const int option = crack.GetCrackOption();
     if (option < 1 || option > 4) return true;
@@ -193,12 +193,12 @@ bool DrawTensionCrack(const Cpp_SlopeGeometry& geometry, const Cpp_Crack& crack)
     const platform::Pen hatch{platform::PenStyle::Solid,
                               s_LineWidthType(static_cast<short>(1)).DeviceWidth(*dc),
                               kCrackColour.RGBColor()};
-    Hatch(*dc, bottom, slope, xs.front(), xs.back(), 0.0, HatchSpacing(*dc), false, hatch);
+    Hatch(rc, *dc, bottom, slope, xs.front(), xs.back(), 0.0, HatchSpacing(rc, *dc), false, hatch);
     return true;
 }
 
-bool DrawCrackWaterSurface(const Cpp_SlopeGeometry& geometry) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
+bool DrawCrackWaterSurface(const RenderContext& rc, const Cpp_SlopeGeometry& geometry) {
+    platform::DeviceContext* dc = &rc.Dc();
     if (!dc) return true;
     const Cpp_Line& water = geometry.GetCrackWaterLine();
     if (!water.HasPoints()) return true;
@@ -207,20 +207,21 @@ bool DrawCrackWaterSurface(const Cpp_SlopeGeometry& geometry) {
     DrawLine(*dc, water);
     DeletePenObject();
     const std::vector<double> xs = Xs(water);
-    const double h = HatchSpacing(*dc);
+    const double h = HatchSpacing(rc, *dc);
     const platform::Pen hatch{platform::PenStyle::Solid,
                               s_LineWidthType(static_cast<short>(1)).DeviceWidth(*dc),
                               kWaterColour.RGBColor()};
-    Hatch(*dc, water, geometry.GetCrackBottomLine(), xs.front(), xs.back(), h / 2, h, true, hatch);
+    Hatch(rc, *dc, water, geometry.GetCrackBottomLine(), xs.front(), xs.back(), h / 2, h, true,
+          hatch);
     return true;
 }
 
-bool DrawCrackBottom(const Cpp_Crack& crack, bool) {
+bool DrawCrackBottom(const RenderContext& rc, const Cpp_Crack& crack, bool) {
     if (crack.GetCrackOption() != 4) return true;
-    return DrawCrackPoints(crack.CrackPointList(), s_ColorType(5, 7), 9, "Crack _Bottom");
+    return DrawCrackPoints(rc, crack.CrackPointList(), s_ColorType(5, 7), 9, "Crack _Bottom");
 }
 
-bool DrawWaterSurface(const Cpp_Crack& crack, bool) {
+bool DrawWaterSurface(const RenderContext& rc, const Cpp_Crack& crack, bool) {
     if (crack.GetWaterOption() != 4) return true;
-    return DrawCrackPoints(crack.WaterPointList(), s_ColorType(13, 7), 15, "Water_Surface");
+    return DrawCrackPoints(rc, crack.WaterPointList(), s_ColorType(13, 7), 15, "Water_Surface");
 }

@@ -4,6 +4,7 @@
 // given by points.
 
 #include "graphics/drawing_attributes.h"
+#include "graphics/render_context.h"
 
 class Cpp_SlopeGeometry;
 class Cpp_Crack;
@@ -11,12 +12,13 @@ class Cpp_Crack;
 // The slope line and point attributes for the point tools.
 s_DrawAttributesType GetSlopeDisplayAttributes();
 
-bool DrawSlopeLine(const Cpp_SlopeGeometry& geometry);
-bool DrawSlopePoints(const Cpp_SlopeGeometry& geometry);
+bool DrawSlopeLine(const RenderContext& rc, const Cpp_SlopeGeometry& geometry);
+bool DrawSlopePoints(const RenderContext& rc, const Cpp_SlopeGeometry& geometry);
 // The crack bottom with vertical hatching up to the slope (crack option 1 to 4).
-bool DrawTensionCrack(const Cpp_SlopeGeometry& geometry, const Cpp_Crack& crack);
+bool DrawTensionCrack(const RenderContext& rc, const Cpp_SlopeGeometry& geometry,
+                      const Cpp_Crack& crack);
 // The water surface with hatching down to the crack bottom.
-bool DrawCrackWaterSurface(const Cpp_SlopeGeometry& geometry);
+bool DrawCrackWaterSurface(const RenderContext& rc, const Cpp_SlopeGeometry& geometry);
 // The crack's own lines through its points (option 4 only): false with fewer than two points.
-bool DrawCrackBottom(const Cpp_Crack& crack, bool highlight);
-bool DrawWaterSurface(const Cpp_Crack& crack, bool highlight);
+bool DrawCrackBottom(const RenderContext& rc, const Cpp_Crack& crack, bool highlight);
+bool DrawWaterSurface(const RenderContext& rc, const Cpp_Crack& crack, bool highlight);

@@ -69,11 +69,11 @@ bool Cpp_DataSetDrawing::Report(const char* name, const std::string& what) {
     return true;
 }
 
-bool Cpp_DataSetDrawing::Draw(Cpp_Kliven4DataSet& dataSet, double lowestVisibleY, bool clip,
-                              int left, int top, int right, int bottom) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    if (!dc) return true;
-    s_DrawContextType context{dc, lowestVisibleY, clip, {left, top, right, bottom}};
+bool Cpp_DataSetDrawing::Draw(const RenderContext& rc, Cpp_Kliven4DataSet& dataSet,
+                              double lowestVisibleY, bool clip, int left, int top, int right,
+                              int bottom) {
+    platform::DeviceContext* dc = &rc.Dc();
+    s_DrawContextType context{rc, dc, lowestVisibleY, clip, {left, top, right, bottom}};
     if (clip) dc->SetClipRect(context.rect);
     const std::vector<Entry> entries = Entries();  // a layer may register while drawing
     label_areas::Clear();

@@ -1,11 +1,12 @@
 #pragma once
 // Drawing a data set in its fixed order of layers, so fills lie under lines and labels on top.
 // Each subsystem registers the drawing of its items at its layer; Cpp_Kliven4DataSet::Draw
-// calls them in order on the current device context. A layer that fails (a stale or
+// calls them in order with the render context of the drawing. A layer that fails (a stale or
 // inconsistent item) is skipped and reported once in the echo listing; the rest of the drawing
 // completes and nothing is thrown out of the paint. Each kind of failure also shows the
 // "KLIVEN Exception" box once, so the user knows the picture lacks something.
 
+#include "graphics/render_context.h"
 #include "platform/device_context.h"
 
 #include <string>
@@ -41,6 +42,7 @@ enum class e_DrawLayer : int {
 
 // What a layer is drawn with.
 struct s_DrawContextType {
+    const RenderContext& rc;  // the device context and mapping of the drawing
     platform::DeviceContext* dc = nullptr;
     double lowestVisibleY = 0.0;
     bool clip = false;
@@ -62,8 +64,8 @@ public:
     // Registering the same function twice at a layer keeps one.
     static void Register(e_DrawLayer layer, const char* name, DrawLayerFunction function);
     // Draws every layer; never throws.
-    static bool Draw(Cpp_Kliven4DataSet& dataSet, double lowestVisibleY, bool clip, int left,
-                     int top, int right, int bottom);
+    static bool Draw(const RenderContext& rc, Cpp_Kliven4DataSet& dataSet, double lowestVisibleY,
+                     bool clip, int left, int top, int right, int bottom);
     // The names of the layer functions that failed and were reported (tests).
     static const std::vector<std::string>& Reported() { return reported_; }
     static void ClearReported() {

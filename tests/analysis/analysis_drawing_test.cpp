@@ -17,6 +17,7 @@
 #include "graphics/graphics_fixture.h"
 #include "graphics/line_styles.h"
 #include "graphics/palette.h"
+#include "graphics/render_context.h"
 #include "model/analysis_layers.h"
 #include "model/data_set.h"
 #include "registry/data_set_drawing.h"
@@ -51,7 +52,7 @@ protected:
 TEST_F(AnalysisDrawingTest, ArcRunsBetweenEndPointsOnlyWhenTheyBelongToTheCircle) {
     IndividualCircle(50, 50, 20);
     a().SetRadiusDefinitionFromTool({30, 50}, {50, 30});
-    ASSERT_TRUE(DrawSlipSurface(a()));
+    ASSERT_TRUE(DrawSlipSurface(RenderContext::Current(), a()));
     auto arcs = dc.OfKind(DcRecordKind::Arc);
     ASSERT_EQ(arcs.size(), 1u);
     EXPECT_EQ(arcs[0].points[0], Px(30, 50));
@@ -62,7 +63,7 @@ TEST_F(AnalysisDrawingTest, ArcRunsBetweenEndPointsOnlyWhenTheyBelongToTheCircle
     // The circle moved; the stored points are those of the old one: the whole circle.
     dc.Clear();
     a().SetCircleCenter(55, 50);
-    ASSERT_TRUE(DrawSlipSurface(a()));
+    ASSERT_TRUE(DrawSlipSurface(RenderContext::Current(), a()));
     arcs = dc.OfKind(DcRecordKind::Arc);
     ASSERT_EQ(arcs.size(), 1u);
     EXPECT_EQ(arcs[0].points[0], arcs[0].points[1]);
@@ -70,8 +71,8 @@ TEST_F(AnalysisDrawingTest, ArcRunsBetweenEndPointsOnlyWhenTheyBelongToTheCircle
     // Radius 0: nothing at all.
     dc.Clear();
     a().SetRadius(0);
-    EXPECT_FALSE(DrawSlipSurface(a()));
-    EXPECT_FALSE(DrawCenter(a()));
+    EXPECT_FALSE(DrawSlipSurface(RenderContext::Current(), a()));
+    EXPECT_FALSE(DrawCenter(RenderContext::Current(), a()));
     EXPECT_TRUE(dc.Records().empty());
 }
 
@@ -138,7 +139,7 @@ TEST_F(AnalysisDrawingTest, FixedGridAsLineHasTicksAcrossIt) {
     g.SetCounts(3, 3);
     g.SetCorner(1, 10, 10);
     g.SetCorner(2, 50, 10);
-    ASSERT_TRUE(DrawFixedSearchGrid(g, s_LinePenType{}));
+    ASSERT_TRUE(DrawFixedSearchGrid(RenderContext::Current(), g, s_LinePenType{}));
     std::vector<platform::DcRecord> ticks;
     for (const auto& r : dc.OfKind(DcRecordKind::Polyline))
         if (r.points.size() == 2 && r.points[0].x == r.points[1].x) ticks.push_back(r);
@@ -152,7 +153,7 @@ TEST_F(AnalysisDrawingTest, FixedGridAsLineHasTicksAcrossIt) {
     g.SetCounts(3, 2);
     g.SetCorner(3, 50, 40);
     g.SetCorner(4, 10, 40);
-    ASSERT_TRUE(DrawFixedSearchGrid(g, s_LinePenType{}));
+    ASSERT_TRUE(DrawFixedSearchGrid(RenderContext::Current(), g, s_LinePenType{}));
     int lines = 0;
     for (const auto& r : dc.OfKind(DcRecordKind::PolyPolyline)) lines += int(r.lines.size());
     lines += int(dc.OfKind(DcRecordKind::Polyline).size());
@@ -204,7 +205,7 @@ TEST_F(AnalysisDrawingTest, FixedGridStandsOutFromTheDisplayGrid) {
 
 TEST_F(AnalysisDrawingTest, RadiusArrowAndTangentLine) {
     IndividualCircle(50, 60, 20);
-    ASSERT_TRUE(DrawRadiusItems(a()));
+    ASSERT_TRUE(DrawRadiusItems(RenderContext::Current(), a()));
     EXPECT_FALSE(dc.Records().empty());
     bool reachesTip = false;
     for (const auto& r : dc.Records())
@@ -215,7 +216,7 @@ TEST_F(AnalysisDrawingTest, RadiusArrowAndTangentLine) {
     a().SetRadiusOption(2);
     a().GetTangentLine()->ChangeOption(Cpp_TangentLine::kHorizontal);
     a().GetTangentLine()->SetElevation(30);
-    ASSERT_TRUE(DrawRadiusItems(a()));
+    ASSERT_TRUE(DrawRadiusItems(RenderContext::Current(), a()));
     bool across = false;
     for (const auto& r : dc.Records())
         for (const auto& line : r.kind == DcRecordKind::PolyPolyline
@@ -236,7 +237,7 @@ TEST_F(AnalysisDrawingTest, ShiftMarkersOnAVerticalSegmentAndFixedPoints) {
     s.AddPoint(60, 20, 0, true, true);  // moveable end: nothing
     EXPECT_TRUE(std::isfinite(SurfaceNormalDirection(s, 2)));
     EXPECT_TRUE(std::isfinite(SurfaceNormalDirection(s, 1)));
-    ASSERT_TRUE(DrawNoncircularSearchPoints(a()));
+    ASSERT_TRUE(DrawNoncircularSearchPoints(RenderContext::Current(), a()));
     int triangles = 0;
     for (const auto& r : dc.OfKind(DcRecordKind::Polyline))
         if (r.points.size() == 4 && r.points[0] == Px(10, 50)) ++triangles;
@@ -253,7 +254,7 @@ TEST_F(AnalysisDrawingTest, HighlightsAreDrawnInXorAndOnlyOnTheScreen) {
     a().SetMode(A::kSearchType1);
     a().SetStartCenter(50, 50);
     a().SetMinimumGridSpacing(0.5);
-    ASSERT_TRUE(DrawSelectedItemA(a(), dc));
+    ASSERT_TRUE(DrawSelectedItemA(RenderContext::Current(), a(), dc));
     ASSERT_FALSE(dc.Records().empty());
     for (const auto& r : dc.Records())
         EXPECT_EQ(r.attributes.rop, platform::RasterOp::XorPen) << platform::KindName(r.kind);
@@ -265,7 +266,7 @@ TEST_F(AnalysisDrawingTest, HighlightsAreDrawnInXorAndOnlyOnTheScreen) {
     g.SetCorner(2, 40, 10);
     g.SetCorner(3, 40, 30);
     g.SetCorner(4, 10, 30);
-    ASSERT_TRUE(DrawSelectedItemA(a(), dc));
+    ASSERT_TRUE(DrawSelectedItemA(RenderContext::Current(), a(), dc));
     const auto fills = dc.OfKind(DcRecordKind::FillPolygon);
     ASSERT_EQ(fills.size(), 1u);
     EXPECT_EQ(fills[0].points.size(), 4u);
@@ -275,11 +276,11 @@ TEST_F(AnalysisDrawingTest, HighlightsAreDrawnInXorAndOnlyOnTheScreen) {
     IndividualCircle(50, 50, 20);
     a().SetRadiusDefinitionFromTool({30, 50}, {50, 30});
     dc.Clear();
-    EXPECT_TRUE(DrawSelectedItemB(a(), dc));
+    EXPECT_TRUE(DrawSelectedItemB(RenderContext::Current(), a(), dc));
     EXPECT_FALSE(dc.Records().empty());
     dc.Clear();
     Cpp_Graphics::SetOutputMode(Cpp_Graphics::kOutputPrinter);
-    EXPECT_FALSE(DrawSelectedItemB(a(), dc));
+    EXPECT_FALSE(DrawSelectedItemB(RenderContext::Current(), a(), dc));
     EXPECT_TRUE(dc.Records().empty());
 }
 
@@ -289,7 +290,7 @@ TEST_F(AnalysisDrawingTest, ExchangeFileGetsOneArcOnItsLayer) {
     Cpp_Graphics::SetOutputMode(Cpp_Graphics::kOutputDxf);
     IndividualCircle(50, 50, 20);
     a().SetRadiusDefinitionFromTool({30, 50}, {50, 30});
-    EXPECT_TRUE(DrawSlipSurface(a()));
+    EXPECT_TRUE(DrawSlipSurface(RenderContext::Current(), a()));
     Cpp_DxfFileOutput::Close();
     const std::string text = out.str();
     EXPECT_NE(text.find("ARC"), std::string::npos);

@@ -477,6 +477,7 @@ TEST_F(TriangleDrawingTest, CrowdedValueLabelsAreThinned) {
 }  // namespace
 
 #include "core/file_io.h"
+#include "graphics/render_context.h"
 #include "model/data_sets.h"
 #include "model/read_input_file.h"
 #include "support/test_support.h"
@@ -497,7 +498,7 @@ TEST_F(InterpolationDrawingTest, ExampleWithInterpolatedPressuresDrawsItsContour
     ASSERT_EQ(read.InterpolationData(1)->CountPoints(1), 36);
     FitSquare(0, 160, 0, 160);
     DrawInterpolationPointsAndContours(read);
-    DrawPiezometricPointsAndLines(read);
+    DrawPiezometricPointsAndLines(RenderContext::Current(), read);
     EXPECT_GT(LabelBoxes(), 3u) << dc.Dump();
     EXPECT_EQ(dc.Count(DcRecordKind::Polygon) - LabelBoxes(), 36u);  // the point symbols
     Cpp_Kliven4Data::DeleteAllDataSets();
