@@ -101,7 +101,8 @@ bool ReadProblemFile(WindowHandle window, const fs::path& path, bool quiet) {
         }
     } catch (const Cpp_SetUpProgress::Exc_SetUpCancelled&) {
         Cpp_DataErrorOutput::CloseErrorLog();
-        if (std::FILE* listing = Cpp_FileIO::OutputFile()) std::fputs("\nOpening cancelled.\n", listing);
+        if (std::FILE* listing = Cpp_FileIO::OutputFile())
+            std::fputs("\nOpening cancelled.\n", listing);
         platform::Services().StatusLine().SetText("Opening cancelled.");
         ok = false;
     } catch (...) {

@@ -33,6 +33,8 @@ void Cpp_SetUpProgress::ThrowIfStopped() {
 void Cpp_SetUpProgress::Phase(const char* text, std::int64_t total) {
     if (!active_) return;
     // An Escape pressed since the last step counts before the next phase forgets it.
+    // Nothing to do (no points in the stage): nothing shown.
+    if (total <= 0) return ThrowIfStopped();
     if (shown_) FinishPhase();
     ThrowIfStopped();
     platform::Services().Progress().Begin(text, total);

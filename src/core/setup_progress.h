@@ -24,7 +24,7 @@ public:
     Cpp_SetUpProgress& operator=(const Cpp_SetUpProgress&) = delete;
 
     // Shows the phase's text at 0 of total steps (the phase before ends at 100); throws when a
-    // stop was asked.
+    // stop was asked. A phase of no steps shows nothing.
     static void Phase(const char* text, std::int64_t total);
     // Done steps of the phase begun last; throws when a stop was asked.
     static void Step(std::int64_t done) {

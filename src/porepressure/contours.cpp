@@ -533,8 +533,7 @@ bool Cpp_Contours::Draw(Cpp_VertexList& vertices, Cpp_TriangleList& triangles, b
     return true;
 }
 
-bool Cpp_Contours::Prepare(Cpp_VertexList& vertices, Cpp_TriangleList& triangles,
-                           bool useSecond) {
+bool Cpp_Contours::Prepare(Cpp_VertexList& vertices, Cpp_TriangleList& triangles, bool useSecond) {
     int count = 0;
     for (const Cpp_VERTEX* v = vertices.First(); v && count < 3; v = v->Next()) ++count;
     if (count < 3) return false;

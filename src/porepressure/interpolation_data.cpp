@@ -9,11 +9,11 @@
 
 #include "core/data_error_output.h"
 #include "core/echo_writer.h"
-#include "core/setup_progress.h"
 #include "core/kliven4_messages.h"
 #include "core/output_settings.h"
 #include "core/output_table.h"
 #include "core/preferences.h"
+#include "core/setup_progress.h"
 #include "core/text_exception.h"
 #include "core/world_rect.h"
 #include "platform/state_reset.h"

@@ -147,8 +147,7 @@ void PrepareInterpolationContours(Cpp_InterpolationData& data, const s_DisplayFl
         if (!InterpolationKindShown(flags, kind, stage)) continue;
         ForEachShownSet(data, kind, flags, [](Cpp_InterpolationDataSet& set) {
             Cpp_VertexList& vertices = set.GetVertexList();
-            set.GetContours().Prepare(vertices, set.GetTriangleList(),
-                                      vertices.UsesSecondValue());
+            set.GetContours().Prepare(vertices, set.GetTriangleList(), vertices.UsesSecondValue());
         });
     }
 }
