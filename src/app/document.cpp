@@ -6,6 +6,7 @@
 #include "core/data_error_output.h"
 #include "core/error_log.h"
 #include "core/file_io.h"
+#include "core/setup_progress.h"
 #include "editing/construction_items.h"
 #include "editing/selection_list.h"
 #include "editing/tool_table.h"
@@ -22,6 +23,7 @@
 #include "model/writer.h"
 #include "platform/safe_output_file.h"
 #include "platform/services.h"
+#include "porepressure/interpolation_drawing.h"
 #include "porepressure/vertex.h"
 #include "profile/material_properties.h"
 #include "profile/profile_line.h"
@@ -83,6 +85,9 @@ bool ReadProblemFile(WindowHandle window, const fs::path& path, bool quiet) {
         ResetTriangulationGlobals();
         ok = ReadInputDataFile(window, path, false);
         if (ok) {
+            // What follows the read shows its progress too, and Escape stops it as it stops
+            // the read: the open fails, and the problem open before comes back.
+            Cpp_SetUpProgress setUp;
             Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSet();
             AssignMaterials(*dataSet, Cpp_FileIO::OutputFile());
             RenumberAllLinePoints(*dataSet);
@@ -91,7 +96,18 @@ bool ReadProblemFile(WindowHandle window, const fs::path& path, bool quiet) {
                                  "Unable to setup for new data read - problem with interpolation "
                                  "data.");
             if (!quiet) ZoomToExtents();
+            // The contours of the first picture, traced here where they can be stopped rather
+            // than in its paint.
+            for (int stage = 1; stage <= 2; ++stage)
+                PrepareInterpolationContours(*dataSet->InterpolationData(stage),
+                                             dataSet->DisplayFlags());
         }
+    } catch (const Cpp_SetUpProgress::Exc_SetUpCancelled&) {
+        Cpp_DataErrorOutput::CloseErrorLog();
+        if (std::FILE* listing = Cpp_FileIO::OutputFile())
+            std::fputs("\nOpening cancelled.\n", listing);
+        platform::Services().StatusLine().SetText("Opening cancelled.");
+        ok = false;
     } catch (...) {
         ReportEntryPointException("ReadInputDataFile");
         ok = false;

@@ -440,9 +440,14 @@ void DrawingView::paintEvent(QPaintEvent* event) {
     GuardedCall("DrawingView::paintEvent", [&] {
         // While a long task runs (a file being read) the data are half made: the picture shown
         // last stays until the task ends.
-        const bool taskRunning = platform::Services().Progress().IsActive() && !image_.isNull();
-        if (!taskRunning && (stale_ || image_.size() != size())) RenderImage();
+        // Before any picture, the page is blank meanwhile.
+        const bool taskRunning = platform::Services().Progress().IsActive();
         QPainter painter(this);
+        if (taskRunning && image_.isNull()) {
+            painter.fillRect(event->rect(), Qt::white);
+            return;
+        }
+        if (!taskRunning && (stale_ || image_.size() != size())) RenderImage();
         painter.drawImage(event->rect(), image_, event->rect());
     });
 }

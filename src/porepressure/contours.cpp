@@ -1,5 +1,6 @@
 #include "porepressure/contours.h"
 
+#include "core/setup_progress.h"
 #include "core/text_exception.h"
 #include "graphics/graphics.h"
 #include "graphics/label_areas.h"
@@ -12,7 +13,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <unordered_map>
 
 namespace {
 
@@ -62,36 +62,39 @@ struct Mesh {
     std::vector<Cpp_VERTEX*> vertex;  // 3 per triangle
     std::vector<double> value;        // 3 per triangle
     std::vector<int> neighbour;       // 3 per triangle, -1 on the hull
-    std::vector<double> fmin, fmax;
     int count = 0;
 
+    // Two walks along the list: the first numbers the triangles by their slots (a table of 4
+    // bytes a slot, where a map would take some 50 bytes a triangle of fresh memory), the
+    // second fills the arrays.
     void Build(Cpp_TriangleList& triangles) {
-        count = triangles.CountTriangles();
-        std::vector<Cpp_Triangle*> list;
-        list.reserve(count);
-        for (Cpp_Triangle* t = triangles.First(); t; t = t->Next()) list.push_back(t);
-        count = static_cast<int>(list.size());
-        std::unordered_map<const Cpp_Triangle*, int> index;
-        index.reserve(list.size() * 2);
-        for (int i = 0; i < count; ++i) index.emplace(list[i], i);
-        vertex.resize(3 * count);
-        value.resize(3 * count);
-        neighbour.resize(3 * count);
-        fmin.resize(count);
-        fmax.resize(count);
-        for (int i = 0; i < count; ++i) {
+        count = 0;
+        std::uint32_t last = 0;
+        for (const Cpp_Triangle* t = triangles.First(); t; t = t->Next()) {
+            last = std::max(last, Cpp_Triangle::SlotNumber(t));
+            ++count;
+        }
+        std::vector<int> index(static_cast<std::size_t>(last) + 1, -1);
+        int i = 0;
+        for (const Cpp_Triangle* t = triangles.First(); t; t = t->Next())
+            index[Cpp_Triangle::SlotNumber(t)] = i++;
+        vertex.resize(3 * static_cast<std::size_t>(count));
+        value.resize(3 * static_cast<std::size_t>(count));
+        neighbour.resize(3 * static_cast<std::size_t>(count));
+        i = 0;
+        for (const Cpp_Triangle* t = triangles.First(); t; t = t->Next(), ++i) {
             for (int k = 0; k < 3; ++k) {
-                Cpp_VERTEX* v = list[i]->Vertex(static_cast<short>(k + 1));
+                Cpp_VERTEX* v = t->Vertex(static_cast<short>(k + 1));
                 vertex[3 * i + k] = v;
                 value[3 * i + k] = v ? v->Value() : 0.0;
-                const Cpp_Triangle* n = list[i]->GetNeighbour(k + 1);
-                auto it = n ? index.find(n) : index.end();
-                neighbour[3 * i + k] = it == index.end() ? -1 : it->second;
+                const Cpp_Triangle* n = t->GetNeighbour(k + 1);
+                const std::uint32_t slot = n ? Cpp_Triangle::SlotNumber(n) : 0;
+                neighbour[3 * i + k] = n && slot <= last ? index[slot] : -1;
             }
-            fmin[i] = std::min({value[3 * i], value[3 * i + 1], value[3 * i + 2]});
-            fmax[i] = std::max({value[3 * i], value[3 * i + 1], value[3 * i + 2]});
         }
     }
+    double Min(int t) const { return std::min({value[3 * t], value[3 * t + 1], value[3 * t + 2]}); }
+    double Max(int t) const { return std::max({value[3 * t], value[3 * t + 1], value[3 * t + 2]}); }
     bool Valid(int t) const { return vertex[3 * t] && vertex[3 * t + 1] && vertex[3 * t + 2]; }
     // The index in triangle n of the edge it shares with triangle t.
     int EntryIndex(int n, int t) const {
@@ -112,7 +115,7 @@ public:
     Tracer(const Mesh& mesh, std::vector<unsigned char>& visited, double v, double eps)
         : m_(mesh), visited_(visited), v_(v), eps_(eps) {}
 
-    bool Flat(int t) const { return m_.fmax[t] - m_.fmin[t] < eps_; }
+    bool Flat(int t) const { return m_.Max(t) - m_.Min(t) < eps_; }
 
     void Trace(Cpp_ContourControlPointList& line, int t, int e) {
         line_ = &line;
@@ -440,11 +443,21 @@ void Cpp_Contours::TraceContourLines(Cpp_TriangleList& triangles) {
     traced_ = true;
     ++traceCount_;
     if (triangles.IsEmpty() || !setUp_) return;
+    double v = 0;
+    bool label = false, major = false;
+    // The progress of an open: the building of the mesh, then each value's two passes over it.
+    std::int64_t values = 0;
+    for (bool next = FirstContourValue(minimum_, v, label, major); next && values < 10000;
+         next = NextContourValue(v, label, major))
+        ++values;
+    const std::int64_t count = triangles.CountTriangles();
+    Cpp_SetUpProgress::Phase("Contours", (values + 1) * 2 * count);
     Mesh mesh;
     mesh.Build(triangles);
     std::vector<unsigned char> visited(mesh.count, 0);
-    double v = 0;
-    bool label = false, major = false;
+    std::int64_t done = 2 * count;
+    Cpp_SetUpProgress::Step(done);
+    constexpr int kStepEvery = 1 << 16;
     bool more = FirstContourValue(minimum_, v, label, major);
     // A contour at the very minimum would only touch the data: it is lifted by 2 eps. The lift
     // moves every following value off its multiple of the label interval, so the label flags
@@ -460,8 +473,9 @@ void Cpp_Contours::TraceContourLines(Cpp_TriangleList& triangles) {
         Tracer tracer(mesh, visited, v, eps_);
         // Open lines from the hull.
         for (int t = 0; t < mesh.count; ++t) {
+            if ((t & (kStepEvery - 1)) == kStepEvery - 1) Cpp_SetUpProgress::Step(done + t);
             if (visited[t] || !mesh.Valid(t)) continue;
-            if (mesh.fmax[t] < v - eps_ || mesh.fmin[t] > v + eps_ || tracer.Flat(t)) continue;
+            if (mesh.Max(t) < v - eps_ || mesh.Min(t) > v + eps_ || tracer.Flat(t)) continue;
             for (int k = 0; k < 3; ++k) {
                 if (mesh.neighbour[3 * t + k] >= 0) continue;
                 const double a = mesh.value[3 * t + k], b = mesh.value[3 * t + (k + 1) % 3];
@@ -473,10 +487,12 @@ void Cpp_Contours::TraceContourLines(Cpp_TriangleList& triangles) {
                 }
             }
         }
+        done += mesh.count;
         // Closed lines inside.
         for (int t = 0; t < mesh.count; ++t) {
+            if ((t & (kStepEvery - 1)) == kStepEvery - 1) Cpp_SetUpProgress::Step(done + t);
             if (visited[t] || !mesh.Valid(t)) continue;
-            if (mesh.fmax[t] < v - eps_ || mesh.fmin[t] > v - eps_ || tracer.Flat(t)) continue;
+            if (mesh.Max(t) < v - eps_ || mesh.Min(t) > v - eps_ || tracer.Flat(t)) continue;
             for (int k = 0; k < 3; ++k) {
                 const double a = mesh.value[3 * t + k], b = mesh.value[3 * t + (k + 1) % 3];
                 if ((a >= v - eps_ && b <= v - eps_) || (b >= v - eps_ && a <= v - eps_)) {
@@ -487,6 +503,8 @@ void Cpp_Contours::TraceContourLines(Cpp_TriangleList& triangles) {
                 }
             }
         }
+        done += mesh.count;
+        Cpp_SetUpProgress::Step(done);
         more = NextContourValue(v, label, major);
     }
 }
@@ -508,6 +526,15 @@ std::uint64_t Cpp_Contours::Signature(Cpp_VertexList& vertices, Cpp_TriangleList
 // ---------------------------------------------------------------- drawing
 
 bool Cpp_Contours::Draw(Cpp_VertexList& vertices, Cpp_TriangleList& triangles, bool useSecond) {
+    if (!Prepare(vertices, triangles, useSecond)) return false;
+    labels_.clear();
+    label_areas::RemoveOwner(this);
+    if (setUp_) DrawContourLines();
+    Cpp_ContourControlPointList::ReleaseWorkingNodes();
+    return true;
+}
+
+bool Cpp_Contours::Prepare(Cpp_VertexList& vertices, Cpp_TriangleList& triangles, bool useSecond) {
     int count = 0;
     for (const Cpp_VERTEX* v = vertices.First(); v && count < 3; v = v->Next()) ++count;
     if (count < 3) return false;
@@ -519,17 +546,20 @@ bool Cpp_Contours::Draw(Cpp_VertexList& vertices, Cpp_TriangleList& triangles, b
     if (!traced_ || signature != signature_) {
         // Values, interval and lines follow the data; every value the same: nothing to draw.
         if (SetUpContourValues(vertices, useSecond)) {
-            TraceContourLines(triangles);
+            try {
+                TraceContourLines(triangles);
+            } catch (...) {
+                // Stopped half way: traced again next time.
+                DeleteContourLines();
+                traced_ = false;
+                throw;
+            }
         } else {
             DeleteContourLines();
             traced_ = true;
         }
         signature_ = signature;
     }
-    labels_.clear();
-    label_areas::RemoveOwner(this);
-    if (setUp_) DrawContourLines();
-    Cpp_ContourControlPointList::ReleaseWorkingNodes();
     return true;
 }
 

@@ -79,6 +79,9 @@ public:
     // Traces when no traced lines exist (or the data changed since), then draws them with gaps
     // for their labels. False with fewer than 3 vertices.
     bool Draw(Cpp_VertexList& vertices, Cpp_TriangleList& triangles, bool useSecond);
+    // The tracing part of Draw alone: the lines are traced unless they are there for these
+    // data already. False with fewer than 3 vertices.
+    bool Prepare(Cpp_VertexList& vertices, Cpp_TriangleList& triangles, bool useSecond);
     // The labels of the last drawing.
     void DrawLabels() const;
     // Straight contour segments inside one triangle (the step-by-step redraw).

@@ -8,6 +8,7 @@
 
 #include <sys/mman.h>
 
+#include "core/setup_progress.h"
 #include "porepressure/exact_predicates.h"
 
 namespace {
@@ -137,6 +138,7 @@ public:
         tris_.push_back({{c, b, kGhost}, {1, 2, 0}});
         last_ = 0;
         for (int i = 0; i < n; ++i) {
+            if ((i & (kStepEvery - 1)) == kStepEvery - 1) Cpp_SetUpProgress::Step(i);
             if (i == a || i == b || i == c) continue;
             Insert(i);
         }
@@ -177,11 +179,17 @@ public:
                     other->SetNeighbour(static_cast<short>(other->IndexOfVertex(end)), triangle);
                 }
             }
-            if ((i & 0xFFFF) == 0xFFFF) releaser.PassedTo(tris_.data() + i + 1);
+            if ((i & 0xFFFF) == 0xFFFF) {
+                releaser.PassedTo(tris_.data() + i + 1);
+                // About two triangles a point: the second half of the phase.
+                Cpp_SetUpProgress::Step(static_cast<std::int64_t>(p_.size() + i / 2));
+            }
         }
     }
 
 private:
+    static constexpr int kStepEvery = 1 << 15;
+
     static bool IsGhost(const Tri& t) {
         return t.v[0] == kGhost || t.v[1] == kGhost || t.v[2] == kGhost;
     }
@@ -422,9 +430,20 @@ bool BuildDelaunayTriangles(std::vector<Cpp_VERTEX*> vertices, Cpp_TriangleList&
     for (const auto& k : keys) scratch.points.push_back(vertices[k.second]);
     Release(keys, scratch);
     std::vector<Cpp_VERTEX*>().swap(vertices);
-    Builder builder(scratch, tol);
-    const bool built = builder.Run();
-    if (built) builder.Export(triangles);
+    // The phase of an open's progress (core/setup_progress.h): the insertions, then the
+    // triangles made. A stop there leaves the triangles made so far, and every working array
+    // goes.
+    Cpp_SetUpProgress::Phase("Triangulating", 2 * static_cast<std::int64_t>(scratch.points.size()));
+    bool built = false;
+    try {
+        Builder builder(scratch, tol);
+        built = builder.Run();
+        Cpp_SetUpProgress::Step(static_cast<std::int64_t>(scratch.points.size()));
+        if (built) builder.Export(triangles);
+    } catch (...) {
+        scratch = Scratch();
+        throw;
+    }
     Release(scratch.points, scratch);
     Release(scratch.tris, scratch);
     return built;

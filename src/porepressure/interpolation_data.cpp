@@ -13,6 +13,7 @@
 #include "core/output_settings.h"
 #include "core/output_table.h"
 #include "core/preferences.h"
+#include "core/setup_progress.h"
 #include "core/text_exception.h"
 #include "core/world_rect.h"
 #include "platform/state_reset.h"
@@ -283,13 +284,14 @@ void Cpp_InterpolationDataSet::SetOptionFlag(bool head) {
     headMode_ = head;
 }
 
-void Cpp_InterpolationDataSet::RebuildVertices() {
+void Cpp_InterpolationDataSet::RebuildVertices(std::int64_t progressDone) {
     UnregisterVertexList(&vertices_);
     triangles_.DeleteAll();
     vertices_.DeleteAllVertices();
     const double gammaW = Cpp_InterpolationData::UnitWeightOfWater();
     int number = 0;
     for (const auto& p : points_) {
+        if ((number & 0xFFFF) == 0xFFFF) Cpp_SetUpProgress::Step(progressDone + number);
         Cpp_VERTEX* v = vertices_.AddVertex(++number, p.X(), p.Y(), p.Value());
         if (kind_ == 1 && gammaW != 0.0) v->SetSecondValue(p.Y() + p.Value() / gammaW);
     }
@@ -428,7 +430,11 @@ void Cpp_InterpolationData::DeleteDataSetsOfKind(int kind) {
 bool Cpp_InterpolationData::ReportDuplicatePoints(std::FILE* echo) {
     bool consistent = true;
     bool deleted = false;
+    Cpp_SetUpProgress::Phase("Checking points", CountAllPoints());
+    std::int64_t done = 0;
     for (const auto& s : sets_) {
+        Cpp_SetUpProgress::Step(done);
+        done += static_cast<std::int64_t>(s->Points().size());
         if (!s->DeleteDuplicatePoints(stage_, echo, true)) {
             consistent = false;
             if (Cpp_KLIVEN4Messages::GetStatus() == 0) break;
@@ -479,7 +485,13 @@ bool Cpp_InterpolationData::Check(int stage, std::FILE* echo) {
 }
 
 bool Cpp_InterpolationData::RebuildAllBackLinks() {
-    for (const auto& s : sets_) s->RebuildVertices();
+    Cpp_SetUpProgress::Phase("Building points", CountAllPoints());
+    std::int64_t done = 0;
+    for (const auto& s : sets_) {
+        Cpp_SetUpProgress::Step(done);
+        s->RebuildVertices(done);
+        done += static_cast<std::int64_t>(s->Points().size());
+    }
     return true;
 }
 
@@ -490,7 +502,13 @@ bool Cpp_InterpolationData::TriangulateAll(std::FILE* echo) {
 }
 
 bool Cpp_InterpolationData::ComputeAllBoundaries() {
-    for (const auto& s : sets_) s->ComputeBoundary();
+    Cpp_SetUpProgress::Phase("Boundaries", CountAllPoints());
+    std::int64_t done = 0;
+    for (const auto& s : sets_) {
+        Cpp_SetUpProgress::Step(done);
+        s->ComputeBoundary();
+        done += static_cast<std::int64_t>(s->Points().size());
+    }
     return true;
 }
 

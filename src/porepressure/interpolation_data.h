@@ -141,7 +141,8 @@ public:
     void SetDisplayed(bool on) { displayed_ = on; }
 
     // The vertex list from the points (numbers 1, 2, ...), registered for the tolerance.
-    void RebuildVertices();
+    // progressDone: the points of the open's phase before this set's (core/setup_progress.h).
+    void RebuildVertices(std::int64_t progressDone = 0);
     // The point list from the vertices (pressure from head in head mode).
     void RebuildPoints(double unitWeightOfWater);
     void Clear();

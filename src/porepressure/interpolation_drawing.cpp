@@ -140,6 +140,18 @@ void DrawInterpolationContourLines(Cpp_InterpolationData& data, int kind,
     Cpp_Contours::ReleaseDrawingAttributes();
 }
 
+void PrepareInterpolationContours(Cpp_InterpolationData& data, const s_DisplayFlagsType& flags) {
+    const int stage = StageOf(data);
+    if (!flags.contours[stage - 1]) return;
+    for (int kind = 1; kind <= 6; ++kind) {
+        if (!InterpolationKindShown(flags, kind, stage)) continue;
+        ForEachShownSet(data, kind, flags, [](Cpp_InterpolationDataSet& set) {
+            Cpp_VertexList& vertices = set.GetVertexList();
+            set.GetContours().Prepare(vertices, set.GetTriangleList(), vertices.UsesSecondValue());
+        });
+    }
+}
+
 void DrawInterpolationContourLabels(Cpp_InterpolationData& data, int kind,
                                     const s_DisplayFlagsType& flags) {
     const int stage = StageOf(data);

@@ -50,6 +50,10 @@ void DrawInterpolationPointSymbols(Cpp_InterpolationData& data, int kind,
                                    const s_DisplayFlagsType& flags);
 void DrawInterpolationContourLines(Cpp_InterpolationData& data, int kind,
                                    const s_DisplayFlagsType& flags);
+// Traces the contours that the next picture draws (those of every shown set of every kind
+// with contours on), so that its paint only draws them. The phase "Contours" of an open's
+// progress (core/setup_progress.h).
+void PrepareInterpolationContours(Cpp_InterpolationData& data, const s_DisplayFlagsType& flags);
 void DrawInterpolationContourLabels(Cpp_InterpolationData& data, int kind,
                                     const s_DisplayFlagsType& flags);
 void DrawInterpolationValueLabels(Cpp_InterpolationData& data, int kind,
