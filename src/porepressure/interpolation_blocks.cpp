@@ -44,6 +44,21 @@ bool Put(std::FILE* file, const std::string& text) {
     return std::fwrite(text.data(), 1, text.size(), file) == text.size();
 }
 
+// SeparatedField(ExactNumber(format, value)) of a fixed format of width 15 appended to line,
+// without the heap for the usual decimals.
+void AppendSeparatedExact(std::string& line, double value, int decimals,
+                          const std::string& format) {
+    constexpr int kWidth = 15;
+    if (decimals > kExactFixedDecimals) {
+        line += SeparatedField(ExactNumber(format, value));
+        return;
+    }
+    char text[kExactFixedRoom];
+    const std::size_t n = ExactFixedInto(text, kWidth, decimals, value);
+    if (text[0] != ' ') line += ' ';
+    line.append(text, n);
+}
+
 }  // namespace
 
 bool Cpp_InterpolationData::KindWrittenAsPoints(int kind) const {
@@ -117,26 +132,20 @@ bool Cpp_InterpolationData::WritePointsOfKinds(std::FILE* file, const std::vecto
                                                int coordinateDecimals, bool skipImported,
                                                bool& headerWritten) const {
     constexpr int kWidth = 15;
+    auto written = [skipImported](const Cpp_InterpolationPoint& p) {
+        return !(skipImported && p.IsImported());
+    };
     for (int kind : kinds) {
         std::string valueFormat, coordinateFormat;
-        if (!Cpp_Strings::MakeNumberFormat(1, kWidth, InterpolationKindDecimals(kind),
-                                           valueFormat) ||
+        const int valueDecimals = InterpolationKindDecimals(kind);
+        if (!Cpp_Strings::MakeNumberFormat(1, kWidth, valueDecimals, valueFormat) ||
             !Cpp_Strings::MakeNumberFormat(1, kWidth, coordinateDecimals, coordinateFormat))
             return false;
         bool kindHeader = false;
         for (const auto& set : sets_) {
             if (set->Kind() != kind) continue;
-            std::string out;
-            for (const auto& p : set->Points()) {
-                if (skipImported && p.IsImported()) continue;
-                // In the document a coordinate or value that the decimals do not give back
-                // is written exactly, so that points held apart are never merged on reading.
-                out += "     " + SeparatedField(ExactNumber(coordinateFormat, p.X())) +
-                       SeparatedField(ExactNumber(coordinateFormat, p.Y())) +
-                       SeparatedField(ExactNumber(valueFormat, p.Value())) +
-                       SeparatedField(FormatText("%10d", set->Material())) + "\n";
-            }
-            if (out.empty()) continue;
+            const auto& points = set->Points();
+            if (std::none_of(points.begin(), points.end(), written)) continue;
             if (!headerWritten) {
                 if (!Put(file, "INTerpolation data follow -\n")) return false;
                 headerWritten = true;
@@ -146,7 +155,21 @@ bool Cpp_InterpolationData::WritePointsOfKinds(std::FILE* file, const std::vecto
                     return false;
                 kindHeader = true;
             }
-            if (!Put(file, out)) return false;
+            // Each line straight into the file's buffer. In the document a coordinate or value
+            // that the decimals do not give back is written exactly, so that points held apart
+            // are never merged on reading.
+            const std::string material = SeparatedField(FormatText("%10d", set->Material()));
+            std::string line;
+            for (const auto& p : points) {
+                if (!written(p)) continue;
+                line.assign("     ");
+                AppendSeparatedExact(line, p.X(), coordinateDecimals, coordinateFormat);
+                AppendSeparatedExact(line, p.Y(), coordinateDecimals, coordinateFormat);
+                AppendSeparatedExact(line, p.Value(), valueDecimals, valueFormat);
+                line += material;
+                line += '\n';
+                if (!Put(file, line)) return false;
+            }
         }
         if (kindHeader && !Put(file, "\n")) return false;
     }
