@@ -159,17 +159,24 @@ bool Cpp_InterpolationData::WritePointsOfKinds(std::FILE* file, const std::vecto
             // that the decimals do not give back is written exactly, so that points held apart
             // are never merged on reading.
             const std::string material = SeparatedField(FormatText("%10d", set->Material()));
-            std::string line;
+            // The lines go to the file some tens of kilobytes at a time.
+            constexpr std::size_t kChunk = 1 << 16;
+            std::string chunk;
+            chunk.reserve(kChunk + 4 * kExactFixedRoom);
             for (const auto& p : points) {
                 if (!written(p)) continue;
-                line.assign("     ");
-                AppendSeparatedExact(line, p.X(), coordinateDecimals, coordinateFormat);
-                AppendSeparatedExact(line, p.Y(), coordinateDecimals, coordinateFormat);
-                AppendSeparatedExact(line, p.Value(), valueDecimals, valueFormat);
-                line += material;
-                line += '\n';
-                if (!Put(file, line)) return false;
+                chunk += "     ";
+                AppendSeparatedExact(chunk, p.X(), coordinateDecimals, coordinateFormat);
+                AppendSeparatedExact(chunk, p.Y(), coordinateDecimals, coordinateFormat);
+                AppendSeparatedExact(chunk, p.Value(), valueDecimals, valueFormat);
+                chunk += material;
+                chunk += '\n';
+                if (chunk.size() >= kChunk) {
+                    if (!Put(file, chunk)) return false;
+                    chunk.clear();
+                }
             }
+            if (!Put(file, chunk)) return false;
         }
         if (kindHeader && !Put(file, "\n")) return false;
     }
