@@ -112,3 +112,16 @@ std::size_t ExactFixedInto(char* out, int width, int decimals, double value) {
     std::memcpy(out + pad, d, length);
     return pad + length;
 }
+
+void AppendSeparatedExactFixed(std::string& line, double value, int width, int decimals) {
+    char text[kExactFixedRoom];
+    std::size_t n = ExactFixedInto(text, width, decimals, value);
+    if (n == 0) {
+        const std::string field = SeparatedField(
+            ExactNumber("%" + std::to_string(width) + "." + std::to_string(decimals) + "f", value));
+        line += field;
+        return;
+    }
+    if (text[0] != ' ') line += ' ';
+    line.append(text, n);
+}

@@ -37,6 +37,9 @@ inline constexpr int kExactFixedWidth = 40;
 inline constexpr int kExactFixedDecimals = 15;
 inline constexpr int kExactFixedRoom = 400;
 std::size_t ExactFixedInto(char* out, int width, int decimals, double value);
+// SeparatedField(ExactNumber("%<width>.<decimals>f", value)) appended to line: a blank before
+// the number when it fills its field. Any width and decimals; without the heap for the usual.
+void AppendSeparatedExactFixed(std::string& line, double value, int width, int decimals);
 // An angle held in radians and written in degrees (fixed: the degrees in the block's field): in
 // the document, degrees that read back (DegreesToRadians) as the same radians.
 // toRadians and toDegrees are the block's conversions (by default those of core/geometry.h).

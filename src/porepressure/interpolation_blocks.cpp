@@ -44,21 +44,6 @@ bool Put(std::FILE* file, const std::string& text) {
     return std::fwrite(text.data(), 1, text.size(), file) == text.size();
 }
 
-// SeparatedField(ExactNumber(format, value)) of a fixed format of width 15 appended to line,
-// without the heap for the usual decimals.
-void AppendSeparatedExact(std::string& line, double value, int decimals,
-                          const std::string& format) {
-    constexpr int kWidth = 15;
-    if (decimals > kExactFixedDecimals) {
-        line += SeparatedField(ExactNumber(format, value));
-        return;
-    }
-    char text[kExactFixedRoom];
-    const std::size_t n = ExactFixedInto(text, kWidth, decimals, value);
-    if (text[0] != ' ') line += ' ';
-    line.append(text, n);
-}
-
 }  // namespace
 
 bool Cpp_InterpolationData::KindWrittenAsPoints(int kind) const {
@@ -166,9 +151,9 @@ bool Cpp_InterpolationData::WritePointsOfKinds(std::FILE* file, const std::vecto
             for (const auto& p : points) {
                 if (!written(p)) continue;
                 chunk += "     ";
-                AppendSeparatedExact(chunk, p.X(), coordinateDecimals, coordinateFormat);
-                AppendSeparatedExact(chunk, p.Y(), coordinateDecimals, coordinateFormat);
-                AppendSeparatedExact(chunk, p.Value(), valueDecimals, valueFormat);
+                AppendSeparatedExactFixed(chunk, p.X(), kWidth, coordinateDecimals);
+                AppendSeparatedExactFixed(chunk, p.Y(), kWidth, coordinateDecimals);
+                AppendSeparatedExactFixed(chunk, p.Value(), kWidth, valueDecimals);
                 chunk += material;
                 chunk += '\n';
                 if (chunk.size() >= kChunk) {

@@ -109,6 +109,15 @@ TEST(ExactNumbers, TheHeapFreeFixedTextIsTheSameAsTheFormatted) {
                 ASSERT_EQ(std::string(buffer, n), ExactNumber(format, v))
                     << format << " " << FormatText("%.17g", v) << " document " << document;
             }
+        // Appended as a separated field, also for shapes beyond the heap-free ones.
+        const int wider[][2] = {{15, 6}, {1, 2}, {20, 17}, {50, 3}};
+        for (const auto& shape : wider)
+            for (std::size_t i = 0; i < values.size(); i += 97) {
+                const std::string format = FormatText("%%%d.%df", shape[0], shape[1]);
+                std::string line = "x";
+                AppendSeparatedExactFixed(line, values[i], shape[0], shape[1]);
+                ASSERT_EQ(line, "x" + SeparatedField(ExactNumber(format, values[i]))) << format;
+            }
     }
 }
 
