@@ -8,6 +8,7 @@
 //     Cpp_DocumentNumbers document;                      // while the document is written
 //     out += SeparatedField(ExactNumber(format, p->X())); // "0.000000" or "1e-07"
 
+#include <cstddef>
 #include <string>
 
 // While one lives, ExactNumber and ExactNumberText write the document's exact form; they nest.
@@ -28,6 +29,17 @@ public:
 std::string ExactNumberText(const std::string& fixed, double value);
 // The same for the fixed text of a format built by Cpp_Strings::MakeNumberFormat.
 std::string ExactNumber(const std::string& format, double value);
+// The same as ExactNumber with the format "%<width>.<decimals>f" (width 0..kExactFixedWidth,
+// decimals 0..kExactFixedDecimals), written into out, which holds kExactFixedRoom chars; returns
+// the length (0 for a width or decimals outside those). It needs no heap for the usual numbers: the
+// writers of long point lists put their lines together through it.
+inline constexpr int kExactFixedWidth = 40;
+inline constexpr int kExactFixedDecimals = 15;
+inline constexpr int kExactFixedRoom = 400;
+std::size_t ExactFixedInto(char* out, int width, int decimals, double value);
+// SeparatedField(ExactNumber("%<width>.<decimals>f", value)) appended to line: a blank before
+// the number when it fills its field. Any width and decimals; without the heap for the usual.
+void AppendSeparatedExactFixed(std::string& line, double value, int width, int decimals);
 // An angle held in radians and written in degrees (fixed: the degrees in the block's field): in
 // the document, degrees that read back (DegreesToRadians) as the same radians.
 // toRadians and toDegrees are the block's conversions (by default those of core/geometry.h).

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -66,21 +67,31 @@ const s_SecondStageKind secondStageKinds[] = {
      "Do you want to save the second stage line load data anyway?"},
 };
 
-// What a writer puts into a file, through a temporary file; false when the writer failed or
-// the text could not be had.
-bool WrittenText(const std::function<bool(std::FILE*)>& writer, std::string& text) {
-    text.clear();
-    std::FILE* buffer = std::tmpfile();
-    if (buffer == nullptr) return false;
-    bool ok = writer(buffer);
-    if (std::fflush(buffer) != 0 || std::ferror(buffer)) ok = false;
-    std::rewind(buffer);
-    char chunk[4096];
+// What a writer puts into a file, held in a temporary file so that the caller may see whether
+// it wrote anything before anything reaches the file; null when the writer failed or the text
+// could not be had.
+struct s_ClosingFile {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using Cpp_HeldText = std::unique_ptr<std::FILE, s_ClosingFile>;
+
+Cpp_HeldText WrittenText(const std::function<bool(std::FILE*)>& writer, long& size) {
+    Cpp_HeldText held(std::tmpfile());
+    size = 0;
+    if (!held) return nullptr;
+    if (!writer(held.get()) || std::fflush(held.get()) != 0 || std::ferror(held.get()))
+        return nullptr;
+    size = std::ftell(held.get());
+    std::rewind(held.get());
+    return size < 0 ? nullptr : std::move(held);
+}
+
+// Copies held text into file, a chunk at a time; false when it could not be read.
+bool CopyHeldText(std::FILE* held, std::FILE* file) {
+    char chunk[1 << 16];
     std::size_t n = 0;
-    while ((n = std::fread(chunk, 1, sizeof chunk, buffer)) > 0) text.append(chunk, n);
-    if (std::ferror(buffer)) ok = false;
-    std::fclose(buffer);
-    return ok;
+    while ((n = std::fread(chunk, 1, sizeof chunk, held)) > 0) std::fwrite(chunk, 1, n, file);
+    return !std::ferror(held);
 }
 
 }  // namespace
@@ -162,18 +173,18 @@ bool WriteInputFile(Cpp_Kliven4DataSet& dataSet, bool document, bool withoutAnal
         }
         if (!write) continue;
         // A kind held only as a record that writes nothing adds no second stage of its own.
-        std::string text;
-        const bool written = WrittenText(
+        long size = 0;
+        const Cpp_HeldText text = WrittenText(
             [&](std::FILE* to) {
                 return isMaterials ? dataSet.MaterialData().WriteInputDataFile(to, 2)
                                    : WriteBlock(kind.block, dataSet, to, 2, document);
             },
-            text);
-        if (!written) ok = false;
-        if (text.empty() && !multiStage) continue;
+            size);
+        if (!text) ok = false;
+        if (size == 0 && !multiStage) continue;
         if (!headerWritten) std::fputs("SECond stage input data\n", file);
         headerWritten = true;
-        std::fwrite(text.data(), 1, text.size(), file);
+        if (text && !CopyHeldText(text.get(), file)) ok = false;
     }
 
     if (!withoutAnalysis) block(e_WriterBlock::Analysis, 1);

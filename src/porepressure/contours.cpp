@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -55,56 +57,64 @@ int LabelTextHeight(platform::DeviceContext& dc) {
     return h;
 }
 
-// The triangulation as arrays: vertices, values and neighbours by index (0, 1, 2 for the
-// triangle's vertices 1, 2, 3; edge k runs from vertex k to vertex k + 1 and neighbour k lies
-// across it).
+// The triangulation read where it lies: a triangle is known by its slot number, and its
+// vertices and neighbours by the slot numbers it holds (vertex k + 1 at index k; edge k runs
+// from vertex k to vertex k + 1 and neighbour k lies across it). Only the vertices' values and
+// a mark of the list's triangles are copied, some bytes a point, so that tracing a big mesh
+// does not hold a second copy of it.
 struct Mesh {
-    std::vector<Cpp_VERTEX*> vertex;  // 3 per triangle
-    std::vector<double> value;        // 3 per triangle
-    std::vector<int> neighbour;       // 3 per triangle, -1 on the hull
+    std::vector<double> vertexValue;    // by vertex slot (0.0 for slot 0, no vertex)
+    std::vector<unsigned char> member;  // by triangle slot: 1 for the list's triangles
     int count = 0;
 
-    // Two walks along the list: the first numbers the triangles by their slots (a table of 4
-    // bytes a slot, where a map would take some 50 bytes a triangle of fresh memory), the
-    // second fills the arrays.
+    // Two walks along the list: the first finds the highest slots, the second marks the list's
+    // triangles and copies their vertices' values.
     void Build(Cpp_TriangleList& triangles) {
+        std::uint32_t lastTriangle = 0, lastVertex = 0;
         count = 0;
-        std::uint32_t last = 0;
         for (const Cpp_Triangle* t = triangles.First(); t; t = t->Next()) {
-            last = std::max(last, Cpp_Triangle::SlotNumber(t));
+            lastTriangle = std::max(lastTriangle, Cpp_Triangle::SlotNumber(t));
+            for (int k = 0; k < 3; ++k) lastVertex = std::max(lastVertex, t->VertexSlotAt(k));
             ++count;
         }
-        std::vector<int> index(static_cast<std::size_t>(last) + 1, -1);
-        int i = 0;
-        for (const Cpp_Triangle* t = triangles.First(); t; t = t->Next())
-            index[Cpp_Triangle::SlotNumber(t)] = i++;
-        vertex.resize(3 * static_cast<std::size_t>(count));
-        value.resize(3 * static_cast<std::size_t>(count));
-        neighbour.resize(3 * static_cast<std::size_t>(count));
-        i = 0;
-        for (const Cpp_Triangle* t = triangles.First(); t; t = t->Next(), ++i) {
-            for (int k = 0; k < 3; ++k) {
-                Cpp_VERTEX* v = t->Vertex(static_cast<short>(k + 1));
-                vertex[3 * i + k] = v;
-                value[3 * i + k] = v ? v->Value() : 0.0;
-                const Cpp_Triangle* n = t->GetNeighbour(k + 1);
-                const std::uint32_t slot = n ? Cpp_Triangle::SlotNumber(n) : 0;
-                neighbour[3 * i + k] = n && slot <= last ? index[slot] : -1;
-            }
+        member.assign(lastTriangle + 1, 0);
+        vertexValue.assign(lastVertex + 1, 0.0);
+        for (const Cpp_Triangle* t = triangles.First(); t; t = t->Next()) {
+            member[Cpp_Triangle::SlotNumber(t)] = 1;
+            for (int k = 0; k < 3; ++k)
+                if (const Cpp_VERTEX* v = t->Vertex(static_cast<short>(k + 1)))
+                    vertexValue[t->VertexSlotAt(k)] = v->Value();
         }
     }
-    double Min(int t) const { return std::min({value[3 * t], value[3 * t + 1], value[3 * t + 2]}); }
-    double Max(int t) const { return std::max({value[3 * t], value[3 * t + 1], value[3 * t + 2]}); }
-    bool Valid(int t) const { return vertex[3 * t] && vertex[3 * t + 1] && vertex[3 * t + 2]; }
+    // The number of triangle slots (the room the tracer's marks need).
+    std::size_t Slots() const { return member.size(); }
+    static const Cpp_Triangle* Triangle(int t) {
+        return Cpp_Triangle::FromSlot(static_cast<std::uint32_t>(t));
+    }
+    Cpp_VERTEX* Vertex(int t, int k) const {
+        return Cpp_VERTEX::FromSlot(Triangle(t)->VertexSlotAt(k));
+    }
+    double Value(int t, int k) const { return vertexValue[Triangle(t)->VertexSlotAt(k)]; }
+    // The neighbour across edge k, -1 on the hull (or outside the list).
+    int Neighbour(int t, int k) const {
+        const std::uint32_t n = Triangle(t)->NeighbourSlotAt(k);
+        return n != 0 && n < member.size() && member[n] ? static_cast<int>(n) : -1;
+    }
+    double Min(int t) const { return std::min({Value(t, 0), Value(t, 1), Value(t, 2)}); }
+    double Max(int t) const { return std::max({Value(t, 0), Value(t, 1), Value(t, 2)}); }
+    bool Valid(int t) const {
+        const Cpp_Triangle* p = Triangle(t);
+        return p->VertexSlotAt(0) && p->VertexSlotAt(1) && p->VertexSlotAt(2);
+    }
     // The index in triangle n of the edge it shares with triangle t.
     int EntryIndex(int n, int t) const {
         for (int k = 0; k < 3; ++k)
-            if (neighbour[3 * n + k] == t) return k;
+            if (Neighbour(n, k) == t) return k;
         return -1;
     }
     int IndexOfVertex(int t, const Cpp_VERTEX* v) const {
         for (int k = 0; k < 3; ++k)
-            if (vertex[3 * t + k] == v) return k;
+            if (Vertex(t, k) == v) return k;
         return -1;
     }
 };
@@ -137,9 +147,9 @@ public:
 private:
     enum class Mode { Cross, Vertex, Done };
 
-    double F(int t, int k) const { return m_.value[3 * t + k]; }
-    Cpp_VERTEX* V(int t, int k) const { return m_.vertex[3 * t + k]; }
-    int N(int t, int k) const { return m_.neighbour[3 * t + k]; }
+    double F(int t, int k) const { return m_.Value(t, k); }
+    Cpp_VERTEX* V(int t, int k) const { return m_.Vertex(t, k); }
+    int N(int t, int k) const { return m_.Neighbour(t, k); }
     void AddVertex(const Cpp_VERTEX* v) { line_->AddPoint(v->X(), v->Y()); }
     void AddOnEdge(int t, int from, int to, double s) {
         const Cpp_VERTEX* p = V(t, from);
@@ -454,7 +464,7 @@ void Cpp_Contours::TraceContourLines(Cpp_TriangleList& triangles) {
     Cpp_SetUpProgress::Phase("Contours", (values + 1) * 2 * count);
     Mesh mesh;
     mesh.Build(triangles);
-    std::vector<unsigned char> visited(mesh.count, 0);
+    std::vector<unsigned char> visited(mesh.Slots(), 0);
     std::int64_t done = 2 * count;
     Cpp_SetUpProgress::Step(done);
     constexpr int kStepEvery = 1 << 16;
@@ -472,13 +482,15 @@ void Cpp_Contours::TraceContourLines(Cpp_TriangleList& triangles) {
         std::fill(visited.begin(), visited.end(), 0);
         Tracer tracer(mesh, visited, v, eps_);
         // Open lines from the hull.
-        for (int t = 0; t < mesh.count; ++t) {
-            if ((t & (kStepEvery - 1)) == kStepEvery - 1) Cpp_SetUpProgress::Step(done + t);
+        int n = 0;
+        for (const Cpp_Triangle* p = triangles.First(); p; p = p->Next(), ++n) {
+            if ((n & (kStepEvery - 1)) == kStepEvery - 1) Cpp_SetUpProgress::Step(done + n);
+            const int t = static_cast<int>(Cpp_Triangle::SlotNumber(p));
             if (visited[t] || !mesh.Valid(t)) continue;
             if (mesh.Max(t) < v - eps_ || mesh.Min(t) > v + eps_ || tracer.Flat(t)) continue;
             for (int k = 0; k < 3; ++k) {
-                if (mesh.neighbour[3 * t + k] >= 0) continue;
-                const double a = mesh.value[3 * t + k], b = mesh.value[3 * t + (k + 1) % 3];
+                if (mesh.Neighbour(t, k) >= 0) continue;
+                const double a = mesh.Value(t, k), b = mesh.Value(t, (k + 1) % 3);
                 if (std::max(a, b) >= v - eps_ && std::min(a, b) <= v + eps_) {
                     lines_.push_back(
                         std::make_unique<Cpp_ContourControlPointList>(v, major, label));
@@ -489,12 +501,14 @@ void Cpp_Contours::TraceContourLines(Cpp_TriangleList& triangles) {
         }
         done += mesh.count;
         // Closed lines inside.
-        for (int t = 0; t < mesh.count; ++t) {
-            if ((t & (kStepEvery - 1)) == kStepEvery - 1) Cpp_SetUpProgress::Step(done + t);
+        n = 0;
+        for (const Cpp_Triangle* p = triangles.First(); p; p = p->Next(), ++n) {
+            if ((n & (kStepEvery - 1)) == kStepEvery - 1) Cpp_SetUpProgress::Step(done + n);
+            const int t = static_cast<int>(Cpp_Triangle::SlotNumber(p));
             if (visited[t] || !mesh.Valid(t)) continue;
             if (mesh.Max(t) < v - eps_ || mesh.Min(t) > v - eps_ || tracer.Flat(t)) continue;
             for (int k = 0; k < 3; ++k) {
-                const double a = mesh.value[3 * t + k], b = mesh.value[3 * t + (k + 1) % 3];
+                const double a = mesh.Value(t, k), b = mesh.Value(t, (k + 1) % 3);
                 if ((a >= v - eps_ && b <= v - eps_) || (b >= v - eps_ && a <= v - eps_)) {
                     lines_.push_back(
                         std::make_unique<Cpp_ContourControlPointList>(v, major, label));

@@ -117,26 +117,20 @@ bool Cpp_InterpolationData::WritePointsOfKinds(std::FILE* file, const std::vecto
                                                int coordinateDecimals, bool skipImported,
                                                bool& headerWritten) const {
     constexpr int kWidth = 15;
+    auto written = [skipImported](const Cpp_InterpolationPoint& p) {
+        return !(skipImported && p.IsImported());
+    };
     for (int kind : kinds) {
         std::string valueFormat, coordinateFormat;
-        if (!Cpp_Strings::MakeNumberFormat(1, kWidth, InterpolationKindDecimals(kind),
-                                           valueFormat) ||
+        const int valueDecimals = InterpolationKindDecimals(kind);
+        if (!Cpp_Strings::MakeNumberFormat(1, kWidth, valueDecimals, valueFormat) ||
             !Cpp_Strings::MakeNumberFormat(1, kWidth, coordinateDecimals, coordinateFormat))
             return false;
         bool kindHeader = false;
         for (const auto& set : sets_) {
             if (set->Kind() != kind) continue;
-            std::string out;
-            for (const auto& p : set->Points()) {
-                if (skipImported && p.IsImported()) continue;
-                // In the document a coordinate or value that the decimals do not give back
-                // is written exactly, so that points held apart are never merged on reading.
-                out += "     " + SeparatedField(ExactNumber(coordinateFormat, p.X())) +
-                       SeparatedField(ExactNumber(coordinateFormat, p.Y())) +
-                       SeparatedField(ExactNumber(valueFormat, p.Value())) +
-                       SeparatedField(FormatText("%10d", set->Material())) + "\n";
-            }
-            if (out.empty()) continue;
+            const auto& points = set->Points();
+            if (std::none_of(points.begin(), points.end(), written)) continue;
             if (!headerWritten) {
                 if (!Put(file, "INTerpolation data follow -\n")) return false;
                 headerWritten = true;
@@ -146,7 +140,28 @@ bool Cpp_InterpolationData::WritePointsOfKinds(std::FILE* file, const std::vecto
                     return false;
                 kindHeader = true;
             }
-            if (!Put(file, out)) return false;
+            // Each line straight into the file's buffer. In the document a coordinate or value
+            // that the decimals do not give back is written exactly, so that points held apart
+            // are never merged on reading.
+            const std::string material = SeparatedField(FormatText("%10d", set->Material()));
+            // The lines go to the file some tens of kilobytes at a time.
+            constexpr std::size_t kChunk = 1 << 16;
+            std::string chunk;
+            chunk.reserve(kChunk + 4 * kExactFixedRoom);
+            for (const auto& p : points) {
+                if (!written(p)) continue;
+                chunk += "     ";
+                AppendSeparatedExactFixed(chunk, p.X(), kWidth, coordinateDecimals);
+                AppendSeparatedExactFixed(chunk, p.Y(), kWidth, coordinateDecimals);
+                AppendSeparatedExactFixed(chunk, p.Value(), kWidth, valueDecimals);
+                chunk += material;
+                chunk += '\n';
+                if (chunk.size() >= kChunk) {
+                    if (!Put(file, chunk)) return false;
+                    chunk.clear();
+                }
+            }
+            if (!Put(file, chunk)) return false;
         }
         if (kindHeader && !Put(file, "\n")) return false;
     }

@@ -93,6 +93,10 @@ public:
     static bool NeedsSwap(Cpp_Triangle* a, Cpp_Triangle* b, int opposite);
 
     Cpp_Triangle* Next() const { return FromSlot(next_); }
+    // The slot numbers held, for code that walks a big mesh in place: of vertex k + 1 and of the
+    // neighbour across edge k + 1 (k 0..2; 0 for none).
+    std::uint32_t VertexSlotAt(int k) const { return v_[k]; }
+    std::uint32_t NeighbourSlotAt(int k) const { return n_[k]; }
 
 private:
     friend class Cpp_TriangleList;

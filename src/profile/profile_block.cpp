@@ -183,8 +183,8 @@ bool Cpp_ProfileLineList::ReadInput(void* window, std::FILE* in, std::FILE* echo
 bool Cpp_ProfileLineList::WriteInputDataFile(std::FILE* out) const {
     if (IsEmpty()) return true;
     std::string format;
-    if (!Cpp_Strings::MakeNumberFormat(1, 20, CurrentOutputSettings().coordinateDecimals, format))
-        return false;
+    const int decimals = CurrentOutputSettings().coordinateDecimals;
+    if (!Cpp_Strings::MakeNumberFormat(1, 20, decimals, format)) return false;
     std::fputs("PROfile line data follow -\n", out);
     std::vector<const Cpp_ProfileLine*> lines;
     for (int i = 0; i < Count(); ++i) lines.push_back(ProfileLineAt(i));
@@ -196,11 +196,13 @@ bool Cpp_ProfileLineList::WriteInputDataFile(std::FILE* out) const {
                          line->Description().c_str());
         else
             std::fprintf(out, "     %1d     %1d\n", line->GetNumber(), line->GetMaterialNumber());
+        std::string text;
         for (const Cpp_PointXY* p = line->FirstPoint(); p; p = p->Next()) {
-            std::fputs("          ", out);
-            std::fputs(SeparatedField(ExactNumber(format, p->X())).c_str(), out);
-            std::fputs(SeparatedField(ExactNumber(format, p->Y())).c_str(), out);
-            std::fputs("\n", out);
+            text.assign("          ");
+            AppendSeparatedExactFixed(text, p->X(), 20, decimals);
+            AppendSeparatedExactFixed(text, p->Y(), 20, decimals);
+            text += '\n';
+            std::fwrite(text.data(), 1, text.size(), out);
         }
         std::fputs("\n", out);
     }

@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "core/format_text.h"
 #include "core/geometry.h"
@@ -51,6 +56,69 @@ TEST(ExactNumbers, AnAngleInDegreesReadsBackAsTheSameRadians) {
         EXPECT_EQ(DegreesToRadians(back), radians) << text;
     }
     EXPECT_EQ(ExactDegreesText("     30.00", DegreesToRadians(30.0)), "     30.00");
+}
+
+// The writers of long point lists format through ExactFixedInto: the same text as ExactNumber
+// for every value, in the document and in the computation input.
+TEST(ExactNumbers, TheHeapFreeFixedTextIsTheSameAsTheFormatted) {
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.5,
+                                  1.5,
+                                  2.5,
+                                  -2.5,
+                                  0.125,
+                                  0.375,
+                                  1.0000005,
+                                  4.0000004,
+                                  1e-7,
+                                  -1e-9,
+                                  123456.78901234567,
+                                  998.0,
+                                  62.4 * 395.0,
+                                  500000.1234565,
+                                  4503599627370495.5,
+                                  1e15,
+                                  1e16,
+                                  1e20,
+                                  1e200,
+                                  std::numeric_limits<double>::quiet_NaN(),
+                                  HUGE_VAL,
+                                  -HUGE_VAL,
+                                  std::numeric_limits<double>::denorm_min()};
+    std::mt19937_64 gen(5);
+    std::uniform_real_distribution<double> uniform(-1000.0, 1000.0);
+    std::uniform_int_distribution<int> exponent(-12, 18);
+    for (int i = 0; i < 20000; ++i) {
+        const double v = uniform(gen);
+        values.push_back(v);
+        values.push_back(v * std::pow(10.0, exponent(gen)));
+        values.push_back(std::round(v * 1e6) / 1e6);          // as read from a file of 6 decimals
+        values.push_back((std::round(v * 1e3) + 0.5) / 1e3);  // a half at 3 decimals
+    }
+    const int shapes[][2] = {{15, 6}, {15, 1}, {20, 6}, {10, 3},  {8, 2},
+                             {1, 2},  {0, 0},  {12, 0}, {20, 15}, {40, 10}};
+    char buffer[kExactFixedRoom + 40];
+    for (bool document : {false, true}) {
+        std::optional<Cpp_DocumentNumbers> numbers;
+        if (document) numbers.emplace();
+        for (const auto& shape : shapes)
+            for (double v : values) {
+                const std::string format = FormatText("%%%d.%df", shape[0], shape[1]);
+                const std::size_t n = ExactFixedInto(buffer, shape[0], shape[1], v);
+                ASSERT_EQ(std::string(buffer, n), ExactNumber(format, v))
+                    << format << " " << FormatText("%.17g", v) << " document " << document;
+            }
+        // Appended as a separated field, also for shapes beyond the heap-free ones.
+        const int wider[][2] = {{15, 6}, {1, 2}, {20, 17}, {50, 3}};
+        for (const auto& shape : wider)
+            for (std::size_t i = 0; i < values.size(); i += 97) {
+                const std::string format = FormatText("%%%d.%df", shape[0], shape[1]);
+                std::string line = "x";
+                AppendSeparatedExactFixed(line, values[i], shape[0], shape[1]);
+                ASSERT_EQ(line, "x" + SeparatedField(ExactNumber(format, values[i]))) << format;
+            }
+    }
 }
 
 }  // namespace

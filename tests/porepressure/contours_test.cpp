@@ -9,6 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -166,6 +175,44 @@ TEST_F(ContoursTest, LinesThatMissTheHullClose) {
         ++closed;
     }
     EXPECT_GT(closed, 5);
+}
+
+// Tracing reads the mesh where it lies: the memory it takes beside the mesh is a few bytes a
+// triangle (the vertices' values and a mark), not a copy of the mesh. Measured as the growth of
+// the peak resident memory of a child process, which traces a mesh of 320,000 triangles.
+long StatusKilobytes(const char* key) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(key, 0) == 0)
+            return std::strtol(line.c_str() + std::strlen(key), nullptr, 10);
+    return -1;
+}
+
+TEST_F(ContoursTest, TracingABigMeshHoldsFewBytesATriangle) {
+    GridMesh mesh(400, 10, [](double x, double y) { return x + 0.5 * y; });
+    const int triangles = mesh.triangles.CountTriangles();
+    ASSERT_GT(triangles, 300000);
+    Cpp_Contours c;
+    ASSERT_TRUE(c.SetUpContourValues(mesh.vertices, false));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        malloc_trim(0);
+        std::FILE* clear = std::fopen("/proc/self/clear_refs", "w");
+        if (!clear || std::fputs("5", clear) < 0 || std::fclose(clear) != 0) _exit(2);
+        const long before = StatusKilobytes("VmRSS:");
+        c.TraceContourLines(mesh.triangles);
+        const long peak = StatusKilobytes("VmHWM:");
+        if (c.Lines().empty() || before < 0 || peak < 0) _exit(3);
+        // Under 12 bytes a triangle (a copy of the mesh would take over 100).
+        _exit((peak - before) * 1024 < 12L * triangles ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "the peak memory cannot be reset here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "tracing took more than 12 bytes a triangle";
 }
 
 TEST_F(ContoursTest, TracedLinesAreKeptUntilTheDataChange) {

@@ -3,15 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <optional>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "core/data_error_output.h"
+#include "core/exact_numbers.h"
 #include "core/file_io.h"
 #include "core/format_text.h"
 #include "core/kliven4_messages.h"
+#include "core/output_settings.h"
 #include "core/text_exception.h"
 #include "core/text_formats.h"
 #include "porepressure/interpolation_data.h"
@@ -281,6 +286,57 @@ TEST_F(InterpolationTest, EnteredPointsRoundTripThroughBothForms) {
     EXPECT_EQ(Write(true, back), document);
     EXPECT_EQ(Write(false, back), document);
     EXPECT_EQ(back.FindDataSet(1, 2)->CountPoints(), 2);
+}
+
+// Long point lists are written line by line; the text is that of every number formatted on its
+// own (SeparatedField of ExactNumber), in the document (exact where the decimals do not give the
+// value back) and in the computation input, and reads back as the points held.
+TEST_F(InterpolationTest, ALongPointListIsWrittenAsEachNumberFormatted) {
+    std::mt19937_64 gen(11);
+    std::uniform_real_distribution<double> coordinate(-2000.0, 600000.0);
+    std::uniform_real_distribution<double> value(-100.0, 30000.0);
+    const struct { int kind, material; } sets[] = {{1, 0}, {1, 3}, {2, 0}, {3, 7}};
+    Cpp_InterpolationDataSet* receiving = nullptr;
+    std::vector<std::tuple<int, int, double, double, double>> points;
+    for (int i = 0; i < 40000; ++i) {
+        const auto& s = sets[i % 4];
+        double x = coordinate(gen), y = coordinate(gen) / 1000.0, v = value(gen);
+        if (i % 3 == 0) x = std::round(x * 1e6) / 1e6;              // as read from 6 decimals
+        if (i % 5 == 0) y = std::round(y * 100.0) / 100.0 + 0.005;  // a half at 2 decimals
+        if (i % 7 == 0) v = -0.0;
+        if (i % 11 == 0) x = 1e-9 * i;  // too small for the decimals
+        ASSERT_NE(data.AddPointToDataSet(s.kind, s.material, x, y, v, 0.0, 0.0, receiving),
+                  nullptr);
+        points.emplace_back(s.kind, s.material, x, y, v);
+    }
+    for (bool document : {true, false}) {
+        std::optional<Cpp_DocumentNumbers> numbers;
+        if (document) numbers.emplace();
+        std::string expected = "INTerpolation data follow -\n";
+        const int decimals = CurrentOutputSettings().coordinateDecimals;
+        const std::string coordinates = FormatText("%%15.%df", decimals);
+        for (int kind : {1, 2, 3}) {
+            expected += std::string("     ") + InterpolationKindText(kind).header + "\n";
+            const std::string values = FormatText("%%15.%df", InterpolationKindDecimals(kind));
+            for (const auto& s : sets)
+                for (const auto& [k, material, x, y, v] : points)
+                    if (k == kind && material == s.material && s.kind == kind)
+                        expected += "     " + SeparatedField(ExactNumber(coordinates, x)) +
+                                    SeparatedField(ExactNumber(coordinates, y)) +
+                                    SeparatedField(ExactNumber(values, v)) +
+                                    SeparatedField(FormatText("%10d", material)) + "\n";
+            expected += "\n";
+        }
+        expected += "\n";
+        const std::string written = Write(document, data);
+        ASSERT_EQ(written.size(), expected.size()) << "document " << document;
+        EXPECT_TRUE(written == expected) << "document " << document;
+        if (!document) continue;
+        Cpp_InterpolationData back;
+        back.SetStage(1);
+        ASSERT_TRUE(Read(written.substr(written.find('\n') + 1), back));
+        EXPECT_EQ(Write(true, back), written);
+    }
 }
 
 TEST_F(InterpolationTest, KindsReadFromAFileKeepTheFileName) {
