@@ -48,7 +48,9 @@ std::optional<std::string> CGridCtrl::CopyTextFromSelection() const {
         const Row& row = rows_[static_cast<std::size_t>(r)];
         for (int c = block.minCol; c <= block.maxCol; ++c) {
             if (colWidths_[static_cast<std::size_t>(c)] <= 0) continue;
-            const CGridCellBase* cell = row[static_cast<std::size_t>(c)].get();
+            // A pending row has no selected cell.
+            const CGridCellBase* cell =
+                IsRowPending(r) ? nullptr : row[static_cast<std::size_t>(c)].get();
             if (cell && cell->IsSelected()) text += cell->GetText();
             if (c != block.maxCol) text += '\t';
         }

@@ -50,6 +50,8 @@ void CGridCtrl::AttachWindow(GridWindow* window) {
 
 CGridCellBase* CGridCtrl::GetCell(int row, int col) const {
     if (!IsValid(row, col)) return nullptr;
+    // A grid is never made const, so a pending row may be made where it is first read.
+    if (rowPending_[static_cast<std::size_t>(row)]) const_cast<CGridCtrl*>(this)->MakeRow(row);
     return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].get();
 }
 
@@ -81,6 +83,7 @@ std::unique_ptr<CGridCellBase> CGridCtrl::CreateCellObject(int row, int col) {
 }
 
 void CGridCtrl::DestroyCellObject(int row, int col) {
+    if (IsRowPending(row)) return;
     SetCellState(row, col, 0);
     if (IsValid(row, col))
         rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].reset();
@@ -108,6 +111,36 @@ bool CGridCtrl::SetCellType(int row, int col, const CellFactory& factory) {
     return SetCell(row, col, std::move(cell));
 }
 
+void CGridCtrl::MakeRow(int row) {
+    if (!IsRowPending(row)) return;
+    const auto index = static_cast<std::size_t>(row);
+    Row cells;
+    cells.reserve(static_cast<std::size_t>(GetColumnCount()));
+    FillRowCells(cells, row, 0, GetColumnCount());
+    rows_[index] = std::move(cells);
+    rowPending_[index] = 0;
+    const bool modified = modified_;
+    PreparePendingRow(row, rowTags_[index]);
+    // What a pending row shows was there from the start: it is no change.
+    for (auto& cell : rows_[index])
+        if (cell && (cell->GetState() & GVIS_MODIFIED))
+            cell->SetState(cell->GetState() & ~GVIS_MODIFIED);
+    modified_ = modified;
+}
+
+std::vector<int> CGridCtrl::PendingRowsToMeasure(int /*col*/, int first, int last) const {
+    for (int r = std::max(first, 0); r <= last && r < GetRowCount(); ++r)
+        if (IsRowPending(r)) return {r};
+    return {};
+}
+
+bool CGridCtrl::SetRowCountPending(int n) {
+    growPending_ = true;
+    const bool done = SetRowCount(n);
+    growPending_ = false;
+    return done;
+}
+
 void CGridCtrl::FillRowCells(Row& row, int rowIndex, int from, int to) {
     for (int c = from; c < to; ++c) {
         std::unique_ptr<CGridCellBase> cell = CreateCellObject(rowIndex, c);
@@ -131,17 +164,23 @@ bool CGridCtrl::SetRowCount(int n) {
             added.reserve(static_cast<std::size_t>(n - old));
             for (int r = old; r < n; ++r) {
                 Row row;
-                row.reserve(static_cast<std::size_t>(GetColumnCount()));
-                FillRowCells(row, r, 0, GetColumnCount());
+                if (!growPending_) {
+                    row.reserve(static_cast<std::size_t>(GetColumnCount()));
+                    FillRowCells(row, r, 0, GetColumnCount());
+                }
                 added.push_back(std::move(row));
             }
             rows_.reserve(static_cast<std::size_t>(n));
             rowHeights_.reserve(static_cast<std::size_t>(n));
+            rowPending_.reserve(static_cast<std::size_t>(n));
+            rowTags_.reserve(static_cast<std::size_t>(n));
         } catch (const std::bad_alloc&) {
             return false;
         }
         const int height = GetDefaultCell(false, false)->GetHeight();
         for (Row& row : added) rows_.push_back(std::move(row));
+        rowPending_.resize(static_cast<std::size_t>(n), growPending_ ? 1 : 0);
+        rowTags_.resize(static_cast<std::size_t>(n), -1);
         rowHeights_.resize(static_cast<std::size_t>(n), height);
         totalHeight_ += static_cast<long long>(height) * (n - old);
     } else {
@@ -152,6 +191,8 @@ bool CGridCtrl::SetRowCount(int n) {
             totalHeight_ -= rowHeights_[static_cast<std::size_t>(r)];
         }
         rows_.resize(static_cast<std::size_t>(n));
+        rowPending_.resize(static_cast<std::size_t>(n));
+        rowTags_.resize(static_cast<std::size_t>(n));
         rowHeights_.resize(static_cast<std::size_t>(n));
     }
     SetModified(true);
@@ -171,11 +212,16 @@ bool CGridCtrl::SetColumnCount(int n) {
             added.reserve(rows_.size());
             for (int r = 0; r < GetRowCount(); ++r) {
                 Row cells;
+                if (IsRowPending(r)) {
+                    added.push_back(std::move(cells));
+                    continue;
+                }
                 cells.reserve(static_cast<std::size_t>(n - old));
                 FillRowCells(cells, r, old, n);
                 added.push_back(std::move(cells));
             }
-            for (Row& row : rows_) row.reserve(static_cast<std::size_t>(n));
+            for (std::size_t r = 0; r < rows_.size(); ++r)
+                if (!rowPending_[r]) rows_[r].reserve(static_cast<std::size_t>(n));
             colWidths_.reserve(static_cast<std::size_t>(n));
         } catch (const std::bad_alloc&) {
             return false;
@@ -192,7 +238,8 @@ bool CGridCtrl::SetColumnCount(int n) {
             for (int r = 0; r < GetRowCount(); ++r) DestroyCellObject(r, c);
             totalWidth_ -= colWidths_[static_cast<std::size_t>(c)];
         }
-        for (Row& row : rows_) row.resize(static_cast<std::size_t>(n));
+        for (std::size_t r = 0; r < rows_.size(); ++r)
+            if (!rowPending_[r]) rows_[r].resize(static_cast<std::size_t>(n));
         colWidths_.resize(static_cast<std::size_t>(n));
     }
     SetModified(true);
@@ -203,7 +250,7 @@ bool CGridCtrl::SetColumnCount(int n) {
 
 void CGridCtrl::MarkFixedRows(int from, int to, bool fixed) {
     for (int r = from; r < to; ++r)
-        for (int c = 0; c < GetColumnCount(); ++c) {
+        for (int c = 0; c < GetColumnCount() && !IsRowPending(r); ++c) {
             CGridCellBase* cell = GetCell(r, c);
             if (!cell) continue;
             if (fixed) {
@@ -221,8 +268,9 @@ void CGridCtrl::MarkFixedRows(int from, int to, bool fixed) {
 }
 
 void CGridCtrl::MarkFixedColumns(int from, int to, bool fixed) {
+    // A pending row's cells are made with the fixed columns of their time.
     for (int r = 0; r < GetRowCount(); ++r)
-        for (int c = from; c < to; ++c) {
+        for (int c = from; c < to && !IsRowPending(r); ++c) {
             CGridCellBase* cell = GetCell(r, c);
             if (!cell) continue;
             if (fixed) {
@@ -283,10 +331,14 @@ int CGridCtrl::InsertRow(const std::string& heading, int before) {
         FillRowCells(row, index, 0, GetColumnCount());
         rows_.reserve(rows_.size() + 1);
         rowHeights_.reserve(rowHeights_.size() + 1);
+        rowPending_.reserve(rowPending_.size() + 1);
+        rowTags_.reserve(rowTags_.size() + 1);
     } catch (const std::bad_alloc&) {
         return -1;
     }
     rows_.insert(rows_.begin() + index, std::move(row));
+    rowPending_.insert(rowPending_.begin() + index, 0);
+    rowTags_.insert(rowTags_.begin() + index, -1);
     rowHeights_.insert(rowHeights_.begin() + index, 0);
     GetCell(index, 0)->SetText(heading);
     const int height = heading.empty() ? GetDefaultCell(true, false)->GetHeight()
@@ -304,6 +356,8 @@ bool CGridCtrl::DeleteRow(int row) {
     ResetSelection();
     for (int c = 0; c < GetColumnCount(); ++c) DestroyCellObject(row, c);
     rows_.erase(rows_.begin() + row);
+    rowPending_.erase(rowPending_.begin() + row);
+    rowTags_.erase(rowTags_.begin() + row);
     totalHeight_ -= rowHeights_[static_cast<std::size_t>(row)];
     rowHeights_.erase(rowHeights_.begin() + row);
     if (row < fixedRows_) --fixedRows_;
@@ -323,6 +377,8 @@ bool CGridCtrl::DeleteAllItems() {
     colWidths_.clear();
     totalHeight_ = totalWidth_ = 0;
     rows_.clear();
+    rowPending_.clear();
+    rowTags_.clear();
     selected_.Clear();
     prevSelected_.Clear();
     focus_ = CCellID();

@@ -172,7 +172,26 @@ public:
     // OK button only, no icon, owned by the grid's dialog.
     void ShowTableMessage(const std::string& text) const;
 
+protected:
+    // The rows of a table are made when first shown: a pending row of the table is a row as
+    // SetupTable makes it (tag 0), or one that also shows the values of SetTableValues (tag
+    // t > 0: the values of row t of that call).
+    void PreparePendingRow(int row, std::int32_t tag) override;
+    std::vector<int> PendingRowsToMeasure(int col, int first, int last) const override;
+
 private:
+    static constexpr std::int32_t kSetupRowTag = 0;
+    void PrepareSetupRow(int row);
+    void WriteRowValues(int row, const TableRow& values);
+    TableRow SourceValues(std::int32_t tag) const;
+    double SourceValue(std::int32_t tag, int col) const {
+        return sourceValues_[static_cast<std::size_t>(tag - 1) * sourceStride_ +
+                             static_cast<std::size_t>(col - 1)];
+    }
+    // Whether a cell of a pending row is empty; the row's values are plain (below).
+    bool PendingCellEmpty(std::int32_t tag, int col) const;
+    // Whether the values of a tag show as texts that the validation takes as they are.
+    bool PlainSourceValues(std::int32_t tag) const;
     void PrepareNewRow(int row);
     void FormatNewRows(int firstRow, int lastRow);
     void InsertRowsBefore(int before, int n);
@@ -185,6 +204,11 @@ private:
     CGridComboColumn combo_;
     bool fixedSize_ = false;
     bool enabled_ = true;
+
+    // The values of the last SetTableValues, one row after the other (sourceStride_ a row),
+    // where pending rows take theirs from and unchanged cells are read back from.
+    std::vector<double> sourceValues_;
+    std::size_t sourceStride_ = 0;
 
     std::array<CGridColumnDescriptor, kMaxColumns> descriptors_;
     int tableColumns_ = 0;
