@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 namespace gridctrl {
 
@@ -158,16 +159,29 @@ bool CGridCtrl::SetRowCount(int n) {
     const int old = GetRowCount();
     if (n == old) return true;
     InvalidateTopLeft();
-    if (n > old) {
+    if (n > old && growPending_) {
+        try {
+            rows_.resize(static_cast<std::size_t>(n));
+            rowPending_.resize(static_cast<std::size_t>(n), 1);
+            rowTags_.resize(static_cast<std::size_t>(n), -1);
+            rowHeights_.reserve(static_cast<std::size_t>(n));
+        } catch (const std::bad_alloc&) {
+            rows_.resize(static_cast<std::size_t>(old));
+            rowPending_.resize(static_cast<std::size_t>(old));
+            rowTags_.resize(static_cast<std::size_t>(old));
+            return false;
+        }
+        const int height = GetDefaultCell(false, false)->GetHeight();
+        rowHeights_.resize(static_cast<std::size_t>(n), height);
+        totalHeight_ += static_cast<long long>(height) * (n - old);
+    } else if (n > old) {
         std::vector<Row> added;
         try {
             added.reserve(static_cast<std::size_t>(n - old));
             for (int r = old; r < n; ++r) {
                 Row row;
-                if (!growPending_) {
-                    row.reserve(static_cast<std::size_t>(GetColumnCount()));
-                    FillRowCells(row, r, 0, GetColumnCount());
-                }
+                row.reserve(static_cast<std::size_t>(GetColumnCount()));
+                FillRowCells(row, r, 0, GetColumnCount());
                 added.push_back(std::move(row));
             }
             rows_.reserve(static_cast<std::size_t>(n));
@@ -179,7 +193,7 @@ bool CGridCtrl::SetRowCount(int n) {
         }
         const int height = GetDefaultCell(false, false)->GetHeight();
         for (Row& row : added) rows_.push_back(std::move(row));
-        rowPending_.resize(static_cast<std::size_t>(n), growPending_ ? 1 : 0);
+        rowPending_.resize(static_cast<std::size_t>(n), 0);
         rowTags_.resize(static_cast<std::size_t>(n), -1);
         rowHeights_.resize(static_cast<std::size_t>(n), height);
         totalHeight_ += static_cast<long long>(height) * (n - old);
@@ -207,27 +221,23 @@ bool CGridCtrl::SetColumnCount(int n) {
     if (n == old) return true;
     InvalidateTopLeft();
     if (n > old) {
-        std::vector<Row> added;
+        // The cells added to each made row; a pending row makes all its cells later.
+        std::vector<std::pair<std::size_t, Row>> added;
         try {
-            added.reserve(rows_.size());
             for (int r = 0; r < GetRowCount(); ++r) {
+                if (IsRowPending(r)) continue;
                 Row cells;
-                if (IsRowPending(r)) {
-                    added.push_back(std::move(cells));
-                    continue;
-                }
                 cells.reserve(static_cast<std::size_t>(n - old));
                 FillRowCells(cells, r, old, n);
-                added.push_back(std::move(cells));
+                added.emplace_back(static_cast<std::size_t>(r), std::move(cells));
             }
-            for (std::size_t r = 0; r < rows_.size(); ++r)
-                if (!rowPending_[r]) rows_[r].reserve(static_cast<std::size_t>(n));
+            for (auto& [r, cells] : added) rows_[r].reserve(static_cast<std::size_t>(n));
             colWidths_.reserve(static_cast<std::size_t>(n));
         } catch (const std::bad_alloc&) {
             return false;
         }
-        for (std::size_t r = 0; r < rows_.size(); ++r)
-            for (auto& cell : added[r]) rows_[r].push_back(std::move(cell));
+        for (auto& [r, cells] : added)
+            for (auto& cell : cells) rows_[r].push_back(std::move(cell));
         const int width = GetDefaultCell(false, true)->GetWidth();
         colWidths_.resize(static_cast<std::size_t>(n), width);
         totalWidth_ += static_cast<long long>(width) * (n - old);

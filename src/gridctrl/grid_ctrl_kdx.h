@@ -19,6 +19,7 @@
 #include "gridctrl/grid_ctrl.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -139,9 +140,15 @@ public:
                     int columnWidth, int readOnlyColumn, int automaticRows);
     // Writes the first `count` rows (all with -1) into the data rows; true.
     bool SetTableValues(const TableValues& values, int count = -1);
+    // The same for `count` rows that `fill(row, values)` gives one at a time (rows from 0).
+    bool SetTableValues(int count, const std::function<void(int, TableRow&)>& fill);
     // Validates, then reads the data rows into `values` (resized to the rows read). A limit
     // of -1 is none.
     bool GetTableValues(TableValues& values, int minimumRows, int maximumRows);
+    // The same, each row given to `take(row, &values)` in order, after `take(lastDataRow,
+    // nullptr)`; a failure stops the reading where it is.
+    bool ReadTableValues(int minimumRows, int maximumRows,
+                         const std::function<void(int, const TableRow*)>& take);
     // GetTableValues, then with `sort` of 0 or more the rows in order of their first value.
     bool GetTableValuesSorted(TableValues& values, int minimumRows, int maximumRows, int sort);
     bool ValidateTableData(int* lastDataRow, int minimumRows, int maximumRows);

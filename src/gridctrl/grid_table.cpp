@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace gridctrl {
 
@@ -270,17 +271,24 @@ bool CGridCtrlKDX::SetColumnTitles(const std::vector<std::string>& titles) {
 bool CGridCtrlKDX::SetTableValues(const TableValues& values, int count) {
     if (count < 0 || count > static_cast<int>(values.size()))
         count = static_cast<int>(values.size());
+    return SetTableValues(count,
+                          [&](int r, TableRow& row) { row = values[static_cast<std::size_t>(r)]; });
+}
+
+bool CGridCtrlKDX::SetTableValues(int count, const std::function<void(int, TableRow&)>& fill) {
     const int lastCol = GetColumnCount() - 1;
     sourceStride_ = static_cast<std::size_t>(std::max(lastCol, 0));
     sourceValues_.assign(static_cast<std::size_t>(count) * sourceStride_, 0.0);
-    for (int r = 0; r < count; ++r)
+    TableRow values{};
+    for (int r = 0; r < count; ++r) {
+        fill(r, values);
         for (int c = 1; c <= lastCol; ++c) {
-            const TableSlot& slot =
-                values[static_cast<std::size_t>(r)][static_cast<std::size_t>(c - 1)];
+            const TableSlot& slot = values[static_cast<std::size_t>(c - 1)];
             sourceValues_[static_cast<std::size_t>(r) * sourceStride_ +
                           static_cast<std::size_t>(c - 1)] =
                 Descriptor(c).type == kDoubleColumn ? slot.number : slot.integer;
         }
+    }
     // The made rows are cleared and written; a pending row of the table takes its values
     // where it is made.
     if (GetRowCount() >= 2 && GetColumnCount() >= 2) {
@@ -309,7 +317,7 @@ bool CGridCtrlKDX::SetTableValues(const TableValues& values, int count) {
             continue;
         }
         SetRowTag(r, r);
-        if (!pending) WriteRowValues(r, values[static_cast<std::size_t>(r - 1)]);
+        if (!pending) WriteRowValues(r, SourceValues(r));
     }
     if (!appended && count < last && combo_.column > 0)
         for (int r = count + 1; r <= last; ++r)
@@ -438,19 +446,29 @@ bool CGridCtrlKDX::ValidateTableData(int* lastDataRow, int minimumRows, int maxi
 }
 
 bool CGridCtrlKDX::GetTableValues(TableValues& values, int minimumRows, int maximumRows) {
+    values.clear();
+    return ReadTableValues(minimumRows, maximumRows, [&](int lastData, const TableRow* row) {
+        if (!row)
+            values.reserve(static_cast<std::size_t>(std::max(lastData, 0)));
+        else
+            values.push_back(*row);
+    });
+}
+
+bool CGridCtrlKDX::ReadTableValues(int minimumRows, int maximumRows,
+                                   const std::function<void(int, const TableRow*)>& take) {
     int lastData = 0;
     if (!ValidateTableData(&lastData, minimumRows, maximumRows)) return false;
     const int lastCol = GetColumnCount() - 1;
-    values.assign(static_cast<std::size_t>(std::max(lastData, 0)), TableRow{});
-    int count = 0;
+    take(lastData, nullptr);
     for (int r = 1; r <= lastData; ++r) {
-        TableRow& row = values[static_cast<std::size_t>(count)];
+        TableRow row{};
         // Rows never shown are read from the values they were filled with, and a cell that
         // still shows its value gives it back whole: only what was changed is read.
         const std::int32_t tag = RowTag(r);
         if (IsRowPending(r)) {
             row = SourceValues(tag);
-            ++count;
+            take(r, &row);
             continue;
         }
         for (int c = 1; c <= lastCol; ++c) {
@@ -459,7 +477,6 @@ bool CGridCtrlKDX::GetTableValues(TableValues& values, int minimumRows, int maxi
             switch (d.type) {
             case kDoubleColumn:
                 if (!GetItemDouble(r, c, &slot.number, d.blankIsZero)) {
-                    values.resize(static_cast<std::size_t>(count));
                     return false;
                 }
                 if (tag > kSetupRowTag && c <= static_cast<int>(sourceStride_)) {
@@ -469,21 +486,19 @@ bool CGridCtrlKDX::GetTableValues(TableValues& values, int minimumRows, int maxi
                 break;
             case kIntegerColumn:
                 if (!GetItemInt(r, c, &slot.integer)) {
-                    values.resize(static_cast<std::size_t>(count));
                     return false;
                 }
                 break;
             case kOptionColumn:
                 slot.integer = FindOptionIndex(r, c);
                 if (slot.integer < 0) {
-                    values.resize(static_cast<std::size_t>(count));
                     return false;
                 }
                 break;
             default: break;
             }
         }
-        ++count;
+        take(r, &row);
     }
     SetModified(false);
     return true;
