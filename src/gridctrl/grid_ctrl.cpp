@@ -52,8 +52,9 @@ void CGridCtrl::AttachWindow(GridWindow* window) {
 CGridCellBase* CGridCtrl::GetCell(int row, int col) const {
     if (!IsValid(row, col)) return nullptr;
     // A grid is never made const, so a pending row may be made where it is first read.
-    if (rowPending_[static_cast<std::size_t>(row)]) const_cast<CGridCtrl*>(this)->MakeRow(row);
-    return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].get();
+    const auto index = static_cast<std::size_t>(row);
+    if (!rows_[index]) const_cast<CGridCtrl*>(this)->MakeRow(row);
+    return (*rows_[index])[static_cast<std::size_t>(col)].get();
 }
 
 const CGridDefaultCell* CGridCtrl::GetDefaultCell(bool fixedRow, bool fixedCol) const {
@@ -87,13 +88,14 @@ void CGridCtrl::DestroyCellObject(int row, int col) {
     if (IsRowPending(row)) return;
     SetCellState(row, col, 0);
     if (IsValid(row, col))
-        rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].reset();
+        (*rows_[static_cast<std::size_t>(row)])[static_cast<std::size_t>(col)].reset();
 }
 
 bool CGridCtrl::SetCell(int row, int col, std::unique_ptr<CGridCellBase> cell) {
     if (!IsValid(row, col) || !cell) return false;
     cell->SetPosition(row, col);
-    auto& slot = rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    MakeRow(row);
+    auto& slot = (*rows_[static_cast<std::size_t>(row)])[static_cast<std::size_t>(col)];
     if (slot && slot->IsSelected() != cell->IsSelected()) {
         if (cell->IsSelected())
             selected_.Insert(row, col);
@@ -118,12 +120,11 @@ void CGridCtrl::MakeRow(int row) {
     Row cells;
     cells.reserve(static_cast<std::size_t>(GetColumnCount()));
     FillRowCells(cells, row, 0, GetColumnCount());
-    rows_[index] = std::move(cells);
-    rowPending_[index] = 0;
+    rows_[index] = std::make_unique<Row>(std::move(cells));
     const bool modified = modified_;
     PreparePendingRow(row, rowTags_[index]);
     // What a pending row shows was there from the start: it is no change.
-    for (auto& cell : rows_[index])
+    for (auto& cell : *rows_[index])
         if (cell && (cell->GetState() & GVIS_MODIFIED))
             cell->SetState(cell->GetState() & ~GVIS_MODIFIED);
     modified_ = modified;
@@ -162,12 +163,10 @@ bool CGridCtrl::SetRowCount(int n) {
     if (n > old && growPending_) {
         try {
             rows_.resize(static_cast<std::size_t>(n));
-            rowPending_.resize(static_cast<std::size_t>(n), 1);
             rowTags_.resize(static_cast<std::size_t>(n), -1);
             rowHeights_.reserve(static_cast<std::size_t>(n));
         } catch (const std::bad_alloc&) {
             rows_.resize(static_cast<std::size_t>(old));
-            rowPending_.resize(static_cast<std::size_t>(old));
             rowTags_.resize(static_cast<std::size_t>(old));
             return false;
         }
@@ -175,25 +174,23 @@ bool CGridCtrl::SetRowCount(int n) {
         rowHeights_.resize(static_cast<std::size_t>(n), height);
         totalHeight_ += static_cast<long long>(height) * (n - old);
     } else if (n > old) {
-        std::vector<Row> added;
+        std::vector<std::unique_ptr<Row>> added;
         try {
             added.reserve(static_cast<std::size_t>(n - old));
             for (int r = old; r < n; ++r) {
-                Row row;
-                row.reserve(static_cast<std::size_t>(GetColumnCount()));
-                FillRowCells(row, r, 0, GetColumnCount());
+                auto row = std::make_unique<Row>();
+                row->reserve(static_cast<std::size_t>(GetColumnCount()));
+                FillRowCells(*row, r, 0, GetColumnCount());
                 added.push_back(std::move(row));
             }
             rows_.reserve(static_cast<std::size_t>(n));
             rowHeights_.reserve(static_cast<std::size_t>(n));
-            rowPending_.reserve(static_cast<std::size_t>(n));
             rowTags_.reserve(static_cast<std::size_t>(n));
         } catch (const std::bad_alloc&) {
             return false;
         }
         const int height = GetDefaultCell(false, false)->GetHeight();
-        for (Row& row : added) rows_.push_back(std::move(row));
-        rowPending_.resize(static_cast<std::size_t>(n), 0);
+        for (auto& row : added) rows_.push_back(std::move(row));
         rowTags_.resize(static_cast<std::size_t>(n), -1);
         rowHeights_.resize(static_cast<std::size_t>(n), height);
         totalHeight_ += static_cast<long long>(height) * (n - old);
@@ -205,7 +202,6 @@ bool CGridCtrl::SetRowCount(int n) {
             totalHeight_ -= rowHeights_[static_cast<std::size_t>(r)];
         }
         rows_.resize(static_cast<std::size_t>(n));
-        rowPending_.resize(static_cast<std::size_t>(n));
         rowTags_.resize(static_cast<std::size_t>(n));
         rowHeights_.resize(static_cast<std::size_t>(n));
     }
@@ -231,13 +227,13 @@ bool CGridCtrl::SetColumnCount(int n) {
                 FillRowCells(cells, r, old, n);
                 added.emplace_back(static_cast<std::size_t>(r), std::move(cells));
             }
-            for (auto& [r, cells] : added) rows_[r].reserve(static_cast<std::size_t>(n));
+            for (auto& [r, cells] : added) rows_[r]->reserve(static_cast<std::size_t>(n));
             colWidths_.reserve(static_cast<std::size_t>(n));
         } catch (const std::bad_alloc&) {
             return false;
         }
         for (auto& [r, cells] : added)
-            for (auto& cell : cells) rows_[r].push_back(std::move(cell));
+            for (auto& cell : cells) rows_[r]->push_back(std::move(cell));
         const int width = GetDefaultCell(false, true)->GetWidth();
         colWidths_.resize(static_cast<std::size_t>(n), width);
         totalWidth_ += static_cast<long long>(width) * (n - old);
@@ -248,8 +244,8 @@ bool CGridCtrl::SetColumnCount(int n) {
             for (int r = 0; r < GetRowCount(); ++r) DestroyCellObject(r, c);
             totalWidth_ -= colWidths_[static_cast<std::size_t>(c)];
         }
-        for (std::size_t r = 0; r < rows_.size(); ++r)
-            if (!rowPending_[r]) rows_[r].resize(static_cast<std::size_t>(n));
+        for (auto& row : rows_)
+            if (row) row->resize(static_cast<std::size_t>(n));
         colWidths_.resize(static_cast<std::size_t>(n));
     }
     SetModified(true);
@@ -335,19 +331,18 @@ int CGridCtrl::InsertRow(const std::string& heading, int before) {
     ResetSelection();
     if (GetColumnCount() == 0 && !SetColumnCount(1)) return -1;
     const int index = before == -1 ? GetRowCount() : before;
-    Row row;
+    std::unique_ptr<Row> row;
     try {
-        row.reserve(static_cast<std::size_t>(GetColumnCount()));
-        FillRowCells(row, index, 0, GetColumnCount());
+        row = std::make_unique<Row>();
+        row->reserve(static_cast<std::size_t>(GetColumnCount()));
+        FillRowCells(*row, index, 0, GetColumnCount());
         rows_.reserve(rows_.size() + 1);
         rowHeights_.reserve(rowHeights_.size() + 1);
-        rowPending_.reserve(rowPending_.size() + 1);
         rowTags_.reserve(rowTags_.size() + 1);
     } catch (const std::bad_alloc&) {
         return -1;
     }
     rows_.insert(rows_.begin() + index, std::move(row));
-    rowPending_.insert(rowPending_.begin() + index, 0);
     rowTags_.insert(rowTags_.begin() + index, -1);
     rowHeights_.insert(rowHeights_.begin() + index, 0);
     GetCell(index, 0)->SetText(heading);
@@ -366,7 +361,6 @@ bool CGridCtrl::DeleteRow(int row) {
     ResetSelection();
     for (int c = 0; c < GetColumnCount(); ++c) DestroyCellObject(row, c);
     rows_.erase(rows_.begin() + row);
-    rowPending_.erase(rowPending_.begin() + row);
     rowTags_.erase(rowTags_.begin() + row);
     totalHeight_ -= rowHeights_[static_cast<std::size_t>(row)];
     rowHeights_.erase(rowHeights_.begin() + row);
@@ -387,7 +381,6 @@ bool CGridCtrl::DeleteAllItems() {
     colWidths_.clear();
     totalHeight_ = totalWidth_ = 0;
     rows_.clear();
-    rowPending_.clear();
     rowTags_.clear();
     selected_.Clear();
     prevSelected_.Clear();
@@ -504,10 +497,12 @@ void CGridCtrl::SetModified(bool modified, int row, int col) {
         if (modified) modified_ = true;
     }
     if (!modified_) {
-        for (Row& r : rows_)
-            for (auto& cell : r)
+        for (auto& r : rows_) {
+            if (!r) continue;
+            for (auto& cell : *r)
                 if (cell && (cell->GetState() & GVIS_MODIFIED))
                     cell->SetState(cell->GetState() & ~GVIS_MODIFIED);
+        }
     }
 }
 

@@ -274,7 +274,7 @@ protected:
     // row is made.
     bool SetRowCountPending(int n);
     bool IsRowPending(int row) const {
-        return row >= 0 && row < GetRowCount() && rowPending_[static_cast<std::size_t>(row)];
+        return row >= 0 && row < GetRowCount() && !rows_[static_cast<std::size_t>(row)];
     }
     std::int32_t RowTag(int row) const {
         return row >= 0 && row < GetRowCount() ? rowTags_[static_cast<std::size_t>(row)] : -1;
@@ -343,9 +343,8 @@ private:
     int barState_ = 0;
     CellFactory cellFactory_;
     CGridDefaultCell defaultCells_[4];
-    std::vector<Row> rows_;
-    std::vector<unsigned char> rowPending_;  // parallel to rows_
-    std::vector<std::int32_t> rowTags_;      // parallel to rows_
+    std::vector<std::unique_ptr<Row>> rows_;  // none for a pending row
+    std::vector<std::int32_t> rowTags_;       // parallel to rows_
     bool growPending_ = false;
     MouseMode mouseMode_ = MouseMode::None;
     bool leftButtonDown_ = false;

@@ -214,7 +214,7 @@ private:
 
     // The values of the last SetTableValues, one row after the other (sourceStride_ a row),
     // where pending rows take theirs from and unchanged cells are read back from.
-    std::vector<double> sourceValues_;
+    std::unique_ptr<double[]> sourceValues_;  // written whole before it is read
     std::size_t sourceStride_ = 0;
 
     std::array<CGridColumnDescriptor, kMaxColumns> descriptors_;

@@ -278,7 +278,7 @@ bool CGridCtrlKDX::SetTableValues(const TableValues& values, int count) {
 bool CGridCtrlKDX::SetTableValues(int count, const std::function<void(int, TableRow&)>& fill) {
     const int lastCol = GetColumnCount() - 1;
     sourceStride_ = static_cast<std::size_t>(std::max(lastCol, 0));
-    sourceValues_.assign(static_cast<std::size_t>(count) * sourceStride_, 0.0);
+    sourceValues_.reset(new double[static_cast<std::size_t>(count) * sourceStride_]);
     TableRow values{};
     for (int r = 0; r < count; ++r) {
         fill(r, values);
