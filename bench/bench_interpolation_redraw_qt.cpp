@@ -16,6 +16,7 @@
 #include "porepressure/interpolation_data.h"
 #include "porepressure/interpolation_drawing.h"
 #include "porepressure/triangulation_drawing.h"
+#include "porepressure/triangulation_repair.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -127,6 +128,89 @@ void BM_AddPointWithoutDrawing(benchmark::State& state) {
     }
 }
 
+// The tool's edits of one point as the tool makes them (the triangulation repaired around the
+// point with its step-by-step redraw, then the point list brought up to date): a move by a small
+// step of the last point, and a delete of the last point, at 1e5 and 1e6 points, medians of 5.
+struct DrawnEdits {
+    explicit DrawnEdits(Cpp_Kliven4DataSet& data)
+        : picture(kWidth, kHeight, QImage::Format_RGB32),
+          shown(kWidth, kHeight, QImage::Format_RGB32), dc(picture, 96, 96),
+          options(InterpolationDrawOptions(1, 1)) {
+        Fit(dc);
+        Repaint(dc, data);
+        shown = picture.copy();
+    }
+    template <class Edit>
+    void Run(Edit edit) {
+        platform::DeviceRect touched;
+        {
+            Cpp_PixelDetail detail;
+            Cpp_TriangulationRedrawer redraw(options);
+            edit(&redraw);
+            touched = redraw.Touched();
+        }
+        const QRect area(touched.left, touched.top, touched.Width(), touched.Height());
+        QPainter painter(&shown);
+        painter.drawImage(area.topLeft(), picture, area);
+    }
+    QImage picture, shown;
+    platform::qt::ImageDeviceContext dc;
+    TriangulationDrawOptions options;
+};
+
+void BM_ToolAddPoint(benchmark::State& state) {
+    Cpp_Kliven4DataSet& data = TheData(static_cast<int>(state.range(0)));
+    Cpp_InterpolationDataSet& set = SetOf(data);
+    DrawnEdits edits(data);
+    NewPoints points(17);
+    for (auto _ : state) {
+        double x = 0, y = 0;
+        points.Next(x, y);
+        if (!set.HasNoPointAt(x, y)) continue;
+        edits.Run([&](Cpp_TriangulationRedrawer* redraw) {
+            set.AddPoint(x, y, 62.4 * (600 - y), redraw);
+            redraw->DrawVertex(*set.GetVertexList().Last());
+        });
+    }
+    Cpp_Graphics::Reset();
+}
+
+void BM_ToolMovePoint(benchmark::State& state) {
+    Cpp_Kliven4DataSet& data = TheData(static_cast<int>(state.range(0)));
+    Cpp_InterpolationDataSet& set = SetOf(data);
+    DrawnEdits edits(data);
+    double step = 1e-4;
+    for (auto _ : state) {
+        Cpp_VERTEX* v = set.GetVertexList().Last();
+        const double x = v->X() + step, y = v->Y();
+        step = -step;
+        edits.Run([&](Cpp_TriangulationRedrawer* redraw) {
+            CheckForInvertedTriangles(
+                x, y, set.GetTriangleList(), set.GetVertexList(), v, [] { return true; }, nullptr,
+                redraw);
+        });
+        set.RebuildPoints(62.4);
+    }
+    Cpp_Graphics::Reset();
+}
+
+void BM_ToolDeletePoint(benchmark::State& state) {
+    Cpp_Kliven4DataSet& data = TheData(static_cast<int>(state.range(0)));
+    Cpp_InterpolationDataSet& set = SetOf(data);
+    DrawnEdits edits(data);
+    for (auto _ : state) {
+        Cpp_VERTEX* v = set.GetVertexList().Last();
+        edits.Run([&](Cpp_TriangulationRedrawer* redraw) {
+            DeleteVertexAndRetriangulate(set.GetVertexList(), set.GetTriangleList(), v, nullptr,
+                                         redraw);
+        });
+        int number = 0;
+        for (Cpp_VERTEX* w = set.GetVertexList().First(); w; w = w->Next()) w->SetNumber(++number);
+        set.RebuildPoints(62.4);
+    }
+    Cpp_Graphics::Reset();
+}
+
 void BM_FullRepaint(benchmark::State& state) {
     Cpp_Kliven4DataSet& data = TheData(static_cast<int>(state.range(0)));
     QImage picture(kWidth, kHeight, QImage::Format_RGB32);
@@ -147,6 +231,27 @@ BENCHMARK(BM_AddPointWithoutDrawing)
     ->Arg(10000)
     ->Arg(100000)
     ->Arg(1000000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ToolAddPoint)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly()
+    ->Iterations(20)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ToolMovePoint)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly()
+    ->Iterations(20)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ToolDeletePoint)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly()
+    ->Iterations(20)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRepaint)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,8 @@
-// The interpolation point table on 20,000 points: opening the window (set-up, one fill of the
-// table, sizing, first paint) and OK (validation and reading of every cell). Target: each under
-// 0.5 s. Outside reference in the same run: a QTableView over a QStandardItemModel filled with
-// the same 100,000 strings and shown, and the same strings read back and parsed.
+// The interpolation point table on 20,000 points, and the user's steps at 1e5 and 1e6: opening the
+// window (set-up, one fill of the table, sizing, first paint) and OK (validation and reading of
+// every cell). Target: each under 0.5 s. Outside reference in the same run: a QTableView over a
+// QStandardItemModel filled with the same 100,000 strings and shown, and the same strings read back
+// and parsed.
 //
 //     build/bench/bench_interpolation_table_qt
 
@@ -46,6 +47,53 @@ void BM_TableDialogRead(benchmark::State& state) {
                         dialog.Grid().GetTableValues(rows, 3, -1);
         benchmark::DoNotOptimize(ok);
         benchmark::DoNotOptimize(rows.data());
+    }
+}
+
+// The user's steps at 1e5 and 1e6 points: the window shown (and painted), OK without changes,
+// and one cell changed and OK.
+void BM_PointTableOpen(benchmark::State& state) {
+    const s_InterpolationTable table = Points(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        dialogs::InterpolationTableDialog dialog(table, nullptr);
+        dialog.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(dialog.Grid().GetRowCount());
+    }
+}
+
+void BM_PointTableOkUnchanged(benchmark::State& state) {
+    const s_InterpolationTable table = Points(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dialog = std::make_unique<dialogs::InterpolationTableDialog>(table, nullptr);
+        dialog->show();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        dialog->accept();
+        benchmark::DoNotOptimize(dialog->Table().points.size());
+        state.PauseTiming();
+        dialog.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_PointTableOkOneCellChanged(benchmark::State& state) {
+    const s_InterpolationTable table = Points(static_cast<int>(state.range(0)));
+    const int row = static_cast<int>(state.range(0)) / 2;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dialog = std::make_unique<dialogs::InterpolationTableDialog>(table, nullptr);
+        dialog->show();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        dialog->Grid().EnsureVisible(row, 3);
+        dialog->Grid().SetCellTextAndNotify(row, 3, "12.5");
+        dialog->accept();
+        benchmark::DoNotOptimize(dialog->Table().points.size());
+        state.PauseTiming();
+        dialog.reset();
+        state.ResumeTiming();
     }
 }
 
@@ -94,6 +142,27 @@ void BM_ReferenceViewRead(benchmark::State& state) {
 
 BENCHMARK(BM_TableDialogOpen)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableDialogRead)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointTableOpen)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_PointTableOkUnchanged)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_PointTableOkOneCellChanged)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_ReferenceViewOpen)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReferenceViewRead)->Arg(20000)->Unit(benchmark::kMillisecond);
 

@@ -119,21 +119,22 @@ InterpolationTableDialog::InterpolationTableDialog(const s_InterpolationTable& t
                        DoubleColumn(FixedFormat(ValueDecimals(table_.kind))),
                        {gridctrl::kIntegerColumn, false, "%1d"}},
                       0, 100, -1, kAutomaticRows);
-    gridctrl::TableValues rows(table_.points.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const InterpolationPtType& p = table_.points[i];
-        rows[i][0].number = p.x;
-        rows[i][1].number = p.y;
-        rows[i][2].number = p.value;
-        rows[i][3].integer = p.material;
-    }
-    grid_->SetTableValues(rows);
+    grid_->SetTableValues(count, [&](int i, gridctrl::TableRow& row) {
+        const InterpolationPtType& p = table_.points[static_cast<std::size_t>(i)];
+        row[0].number = p.x;
+        row[1].number = p.y;
+        row[2].number = p.value;
+        row[3].integer = p.material;
+    });
 }
 
 void InterpolationTableDialog::accept() {
-    s_InterpolationTable read = table_;
+    // Everything but the points, which come from the table.
+    s_InterpolationTable read;
+    std::vector<InterpolationPtType> shown = std::move(table_.points);
+    read = table_;
+    table_.points = std::move(shown);
     importBox_->Store(read);
-    read.points.clear();
     const bool importing =
         std::any_of(read.import.begin(), read.import.end(), [](bool b) { return b; });
     if (!importing) {
@@ -141,13 +142,18 @@ void InterpolationTableDialog::accept() {
         if (!grid_->ValidateTable(&last)) return;
         if (last > 0) {
             if (!grid_->ValidateTableData(&last, 3, -1)) return;
-            gridctrl::TableValues rows;
-            if (!grid_->GetTableValues(rows, 3, -1)) return;
-            for (const gridctrl::TableRow& r : rows)
-                read.points.push_back({r[0].number, r[1].number, r[2].number, r[3].integer});
+            const bool ok =
+                grid_->ReadTableValues(3, -1, [&](int lastData, const gridctrl::TableRow* r) {
+                    if (!r)
+                        read.points.reserve(static_cast<std::size_t>(lastData));
+                    else
+                        read.points.push_back(
+                            {(*r)[0].number, (*r)[1].number, (*r)[2].number, (*r)[3].integer});
+                });
+            if (!ok) return;
         }
     }
-    table_ = read;
+    table_ = std::move(read);
     QDialog::accept();
 }
 

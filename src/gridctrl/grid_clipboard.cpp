@@ -45,10 +45,11 @@ std::optional<std::string> CGridCtrl::CopyTextFromSelection() const {
     text.reserve(selected_.Size() * 8);
     for (int r = block.minRow; r <= block.maxRow; ++r) {
         if (rowHeights_[static_cast<std::size_t>(r)] <= 0) continue;
-        const Row& row = rows_[static_cast<std::size_t>(r)];
+        const Row* row = rows_[static_cast<std::size_t>(r)].get();
         for (int c = block.minCol; c <= block.maxCol; ++c) {
             if (colWidths_[static_cast<std::size_t>(c)] <= 0) continue;
-            const CGridCellBase* cell = row[static_cast<std::size_t>(c)].get();
+            // A pending row has no selected cell.
+            const CGridCellBase* cell = row ? (*row)[static_cast<std::size_t>(c)].get() : nullptr;
             if (cell && cell->IsSelected()) text += cell->GetText();
             if (c != block.maxCol) text += '\t';
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 namespace gridctrl {
 
@@ -50,7 +51,10 @@ void CGridCtrl::AttachWindow(GridWindow* window) {
 
 CGridCellBase* CGridCtrl::GetCell(int row, int col) const {
     if (!IsValid(row, col)) return nullptr;
-    return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].get();
+    // A grid is never made const, so a pending row may be made where it is first read.
+    const auto index = static_cast<std::size_t>(row);
+    if (!rows_[index]) const_cast<CGridCtrl*>(this)->MakeRow(row);
+    return (*rows_[index])[static_cast<std::size_t>(col)].get();
 }
 
 const CGridDefaultCell* CGridCtrl::GetDefaultCell(bool fixedRow, bool fixedCol) const {
@@ -81,15 +85,17 @@ std::unique_ptr<CGridCellBase> CGridCtrl::CreateCellObject(int row, int col) {
 }
 
 void CGridCtrl::DestroyCellObject(int row, int col) {
+    if (IsRowPending(row)) return;
     SetCellState(row, col, 0);
     if (IsValid(row, col))
-        rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].reset();
+        (*rows_[static_cast<std::size_t>(row)])[static_cast<std::size_t>(col)].reset();
 }
 
 bool CGridCtrl::SetCell(int row, int col, std::unique_ptr<CGridCellBase> cell) {
     if (!IsValid(row, col) || !cell) return false;
     cell->SetPosition(row, col);
-    auto& slot = rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    MakeRow(row);
+    auto& slot = (*rows_[static_cast<std::size_t>(row)])[static_cast<std::size_t>(col)];
     if (slot && slot->IsSelected() != cell->IsSelected()) {
         if (cell->IsSelected())
             selected_.Insert(row, col);
@@ -106,6 +112,35 @@ bool CGridCtrl::SetCellType(int row, int col, const CellFactory& factory) {
     if (!cell) return false;
     cell->CopyFrom(*GetCell(row, col));
     return SetCell(row, col, std::move(cell));
+}
+
+void CGridCtrl::MakeRow(int row) {
+    if (!IsRowPending(row)) return;
+    const auto index = static_cast<std::size_t>(row);
+    Row cells;
+    cells.reserve(static_cast<std::size_t>(GetColumnCount()));
+    FillRowCells(cells, row, 0, GetColumnCount());
+    rows_[index] = std::make_unique<Row>(std::move(cells));
+    const bool modified = modified_;
+    PreparePendingRow(row, rowTags_[index]);
+    // What a pending row shows was there from the start: it is no change.
+    for (auto& cell : *rows_[index])
+        if (cell && (cell->GetState() & GVIS_MODIFIED))
+            cell->SetState(cell->GetState() & ~GVIS_MODIFIED);
+    modified_ = modified;
+}
+
+std::vector<int> CGridCtrl::PendingRowsToMeasure(int /*col*/, int first, int last) const {
+    for (int r = std::max(first, 0); r <= last && r < GetRowCount(); ++r)
+        if (IsRowPending(r)) return {r};
+    return {};
+}
+
+bool CGridCtrl::SetRowCountPending(int n) {
+    growPending_ = true;
+    const bool done = SetRowCount(n);
+    growPending_ = false;
+    return done;
 }
 
 void CGridCtrl::FillRowCells(Row& row, int rowIndex, int from, int to) {
@@ -125,23 +160,38 @@ bool CGridCtrl::SetRowCount(int n) {
     const int old = GetRowCount();
     if (n == old) return true;
     InvalidateTopLeft();
-    if (n > old) {
-        std::vector<Row> added;
+    if (n > old && growPending_) {
+        try {
+            rows_.resize(static_cast<std::size_t>(n));
+            rowTags_.resize(static_cast<std::size_t>(n), -1);
+            rowHeights_.reserve(static_cast<std::size_t>(n));
+        } catch (const std::bad_alloc&) {
+            rows_.resize(static_cast<std::size_t>(old));
+            rowTags_.resize(static_cast<std::size_t>(old));
+            return false;
+        }
+        const int height = GetDefaultCell(false, false)->GetHeight();
+        rowHeights_.resize(static_cast<std::size_t>(n), height);
+        totalHeight_ += static_cast<long long>(height) * (n - old);
+    } else if (n > old) {
+        std::vector<std::unique_ptr<Row>> added;
         try {
             added.reserve(static_cast<std::size_t>(n - old));
             for (int r = old; r < n; ++r) {
-                Row row;
-                row.reserve(static_cast<std::size_t>(GetColumnCount()));
-                FillRowCells(row, r, 0, GetColumnCount());
+                auto row = std::make_unique<Row>();
+                row->reserve(static_cast<std::size_t>(GetColumnCount()));
+                FillRowCells(*row, r, 0, GetColumnCount());
                 added.push_back(std::move(row));
             }
             rows_.reserve(static_cast<std::size_t>(n));
             rowHeights_.reserve(static_cast<std::size_t>(n));
+            rowTags_.reserve(static_cast<std::size_t>(n));
         } catch (const std::bad_alloc&) {
             return false;
         }
         const int height = GetDefaultCell(false, false)->GetHeight();
-        for (Row& row : added) rows_.push_back(std::move(row));
+        for (auto& row : added) rows_.push_back(std::move(row));
+        rowTags_.resize(static_cast<std::size_t>(n), -1);
         rowHeights_.resize(static_cast<std::size_t>(n), height);
         totalHeight_ += static_cast<long long>(height) * (n - old);
     } else {
@@ -152,6 +202,7 @@ bool CGridCtrl::SetRowCount(int n) {
             totalHeight_ -= rowHeights_[static_cast<std::size_t>(r)];
         }
         rows_.resize(static_cast<std::size_t>(n));
+        rowTags_.resize(static_cast<std::size_t>(n));
         rowHeights_.resize(static_cast<std::size_t>(n));
     }
     SetModified(true);
@@ -166,22 +217,23 @@ bool CGridCtrl::SetColumnCount(int n) {
     if (n == old) return true;
     InvalidateTopLeft();
     if (n > old) {
-        std::vector<Row> added;
+        // The cells added to each made row; a pending row makes all its cells later.
+        std::vector<std::pair<std::size_t, Row>> added;
         try {
-            added.reserve(rows_.size());
             for (int r = 0; r < GetRowCount(); ++r) {
+                if (IsRowPending(r)) continue;
                 Row cells;
                 cells.reserve(static_cast<std::size_t>(n - old));
                 FillRowCells(cells, r, old, n);
-                added.push_back(std::move(cells));
+                added.emplace_back(static_cast<std::size_t>(r), std::move(cells));
             }
-            for (Row& row : rows_) row.reserve(static_cast<std::size_t>(n));
+            for (auto& [r, cells] : added) rows_[r]->reserve(static_cast<std::size_t>(n));
             colWidths_.reserve(static_cast<std::size_t>(n));
         } catch (const std::bad_alloc&) {
             return false;
         }
-        for (std::size_t r = 0; r < rows_.size(); ++r)
-            for (auto& cell : added[r]) rows_[r].push_back(std::move(cell));
+        for (auto& [r, cells] : added)
+            for (auto& cell : cells) rows_[r]->push_back(std::move(cell));
         const int width = GetDefaultCell(false, true)->GetWidth();
         colWidths_.resize(static_cast<std::size_t>(n), width);
         totalWidth_ += static_cast<long long>(width) * (n - old);
@@ -192,7 +244,8 @@ bool CGridCtrl::SetColumnCount(int n) {
             for (int r = 0; r < GetRowCount(); ++r) DestroyCellObject(r, c);
             totalWidth_ -= colWidths_[static_cast<std::size_t>(c)];
         }
-        for (Row& row : rows_) row.resize(static_cast<std::size_t>(n));
+        for (auto& row : rows_)
+            if (row) row->resize(static_cast<std::size_t>(n));
         colWidths_.resize(static_cast<std::size_t>(n));
     }
     SetModified(true);
@@ -203,7 +256,7 @@ bool CGridCtrl::SetColumnCount(int n) {
 
 void CGridCtrl::MarkFixedRows(int from, int to, bool fixed) {
     for (int r = from; r < to; ++r)
-        for (int c = 0; c < GetColumnCount(); ++c) {
+        for (int c = 0; c < GetColumnCount() && !IsRowPending(r); ++c) {
             CGridCellBase* cell = GetCell(r, c);
             if (!cell) continue;
             if (fixed) {
@@ -221,8 +274,9 @@ void CGridCtrl::MarkFixedRows(int from, int to, bool fixed) {
 }
 
 void CGridCtrl::MarkFixedColumns(int from, int to, bool fixed) {
+    // A pending row's cells are made with the fixed columns of their time.
     for (int r = 0; r < GetRowCount(); ++r)
-        for (int c = from; c < to; ++c) {
+        for (int c = from; c < to && !IsRowPending(r); ++c) {
             CGridCellBase* cell = GetCell(r, c);
             if (!cell) continue;
             if (fixed) {
@@ -277,16 +331,19 @@ int CGridCtrl::InsertRow(const std::string& heading, int before) {
     ResetSelection();
     if (GetColumnCount() == 0 && !SetColumnCount(1)) return -1;
     const int index = before == -1 ? GetRowCount() : before;
-    Row row;
+    std::unique_ptr<Row> row;
     try {
-        row.reserve(static_cast<std::size_t>(GetColumnCount()));
-        FillRowCells(row, index, 0, GetColumnCount());
+        row = std::make_unique<Row>();
+        row->reserve(static_cast<std::size_t>(GetColumnCount()));
+        FillRowCells(*row, index, 0, GetColumnCount());
         rows_.reserve(rows_.size() + 1);
         rowHeights_.reserve(rowHeights_.size() + 1);
+        rowTags_.reserve(rowTags_.size() + 1);
     } catch (const std::bad_alloc&) {
         return -1;
     }
     rows_.insert(rows_.begin() + index, std::move(row));
+    rowTags_.insert(rowTags_.begin() + index, -1);
     rowHeights_.insert(rowHeights_.begin() + index, 0);
     GetCell(index, 0)->SetText(heading);
     const int height = heading.empty() ? GetDefaultCell(true, false)->GetHeight()
@@ -304,6 +361,7 @@ bool CGridCtrl::DeleteRow(int row) {
     ResetSelection();
     for (int c = 0; c < GetColumnCount(); ++c) DestroyCellObject(row, c);
     rows_.erase(rows_.begin() + row);
+    rowTags_.erase(rowTags_.begin() + row);
     totalHeight_ -= rowHeights_[static_cast<std::size_t>(row)];
     rowHeights_.erase(rowHeights_.begin() + row);
     if (row < fixedRows_) --fixedRows_;
@@ -323,6 +381,7 @@ bool CGridCtrl::DeleteAllItems() {
     colWidths_.clear();
     totalHeight_ = totalWidth_ = 0;
     rows_.clear();
+    rowTags_.clear();
     selected_.Clear();
     prevSelected_.Clear();
     focus_ = CCellID();
@@ -438,10 +497,12 @@ void CGridCtrl::SetModified(bool modified, int row, int col) {
         if (modified) modified_ = true;
     }
     if (!modified_) {
-        for (Row& r : rows_)
-            for (auto& cell : r)
+        for (auto& r : rows_) {
+            if (!r) continue;
+            for (auto& cell : *r)
                 if (cell && (cell->GetState() & GVIS_MODIFIED))
                     cell->SetState(cell->GetState() & ~GVIS_MODIFIED);
+        }
     }
 }
 

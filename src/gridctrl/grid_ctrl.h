@@ -266,6 +266,29 @@ public:
     void OnTimer();
 
 protected:
+    // ---- Rows made when first needed
+    // A pending row holds no cells yet: they are made, as CreateCellObject makes them, the
+    // first time any of them is asked for, and then PreparePendingRow(row, tag) fills them in.
+    // A big table so costs nothing for the rows nobody looks at. The tag belongs to the derived
+    // grid (-1: none) and stays with its row through insertions and deletions, also once the
+    // row is made.
+    bool SetRowCountPending(int n);
+    bool IsRowPending(int row) const {
+        return row >= 0 && row < GetRowCount() && !rows_[static_cast<std::size_t>(row)];
+    }
+    std::int32_t RowTag(int row) const {
+        return row >= 0 && row < GetRowCount() ? rowTags_[static_cast<std::size_t>(row)] : -1;
+    }
+    void SetRowTag(int row, std::int32_t tag) {
+        if (row >= 0 && row < GetRowCount()) rowTags_[static_cast<std::size_t>(row)] = tag;
+    }
+    // Makes a pending row's cells (nothing for a made row); the grid's modified state stays.
+    void MakeRow(int row);
+    virtual void PreparePendingRow(int /*row*/, std::int32_t /*tag*/) {}
+    // The pending rows of `first`..`last` whose cells of the column show the widest texts of
+    // all of them (made to be measured); by default the first pending row.
+    virtual std::vector<int> PendingRowsToMeasure(int col, int first, int last) const;
+
     // Notifications to the owner.
     void NotifySelection(bool changing, CCellID cell);
     int NotifyBeginEdit(CCellID cell) { return owner_ ? owner_->OnBeginEdit(cell) : 0; }
@@ -320,7 +343,9 @@ private:
     int barState_ = 0;
     CellFactory cellFactory_;
     CGridDefaultCell defaultCells_[4];
-    std::vector<Row> rows_;
+    std::vector<std::unique_ptr<Row>> rows_;  // none for a pending row
+    std::vector<std::int32_t> rowTags_;       // parallel to rows_
+    bool growPending_ = false;
     MouseMode mouseMode_ = MouseMode::None;
     bool leftButtonDown_ = false;
     DevicePoint leftClickDownPoint_;

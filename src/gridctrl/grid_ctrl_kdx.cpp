@@ -116,6 +116,7 @@ void CGridCtrlKDX::RenumberRows() {
     item.format = kNumberCellFormat;
     item.col = 0;
     for (int r = GetFixedRowCount(); r < GetRowCount(); ++r) {
+        if (IsRowPending(r)) continue;  // numbered where it is made
         item.row = r;
         item.text = RowHeader(rowLabel_, r);
         SetCellAttributes(&item);

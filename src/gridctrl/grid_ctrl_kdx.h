@@ -19,6 +19,7 @@
 #include "gridctrl/grid_ctrl.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -139,9 +140,15 @@ public:
                     int columnWidth, int readOnlyColumn, int automaticRows);
     // Writes the first `count` rows (all with -1) into the data rows; true.
     bool SetTableValues(const TableValues& values, int count = -1);
+    // The same for `count` rows that `fill(row, values)` gives one at a time (rows from 0).
+    bool SetTableValues(int count, const std::function<void(int, TableRow&)>& fill);
     // Validates, then reads the data rows into `values` (resized to the rows read). A limit
     // of -1 is none.
     bool GetTableValues(TableValues& values, int minimumRows, int maximumRows);
+    // The same, each row given to `take(row, &values)` in order, after `take(lastDataRow,
+    // nullptr)`; a failure stops the reading where it is.
+    bool ReadTableValues(int minimumRows, int maximumRows,
+                         const std::function<void(int, const TableRow*)>& take);
     // GetTableValues, then with `sort` of 0 or more the rows in order of their first value.
     bool GetTableValuesSorted(TableValues& values, int minimumRows, int maximumRows, int sort);
     bool ValidateTableData(int* lastDataRow, int minimumRows, int maximumRows);
@@ -172,7 +179,26 @@ public:
     // OK button only, no icon, owned by the grid's dialog.
     void ShowTableMessage(const std::string& text) const;
 
+protected:
+    // The rows of a table are made when first shown: a pending row of the table is a row as
+    // SetupTable makes it (tag 0), or one that also shows the values of SetTableValues (tag
+    // t > 0: the values of row t of that call).
+    void PreparePendingRow(int row, std::int32_t tag) override;
+    std::vector<int> PendingRowsToMeasure(int col, int first, int last) const override;
+
 private:
+    static constexpr std::int32_t kSetupRowTag = 0;
+    void PrepareSetupRow(int row);
+    void WriteRowValues(int row, const TableRow& values);
+    TableRow SourceValues(std::int32_t tag) const;
+    double SourceValue(std::int32_t tag, int col) const {
+        return sourceValues_[static_cast<std::size_t>(tag - 1) * sourceStride_ +
+                             static_cast<std::size_t>(col - 1)];
+    }
+    // Whether a cell of a pending row is empty; the row's values are plain (below).
+    bool PendingCellEmpty(std::int32_t tag, int col) const;
+    // Whether the values of a tag show as texts that the validation takes as they are.
+    bool PlainSourceValues(std::int32_t tag) const;
     void PrepareNewRow(int row);
     void FormatNewRows(int firstRow, int lastRow);
     void InsertRowsBefore(int before, int n);
@@ -185,6 +211,11 @@ private:
     CGridComboColumn combo_;
     bool fixedSize_ = false;
     bool enabled_ = true;
+
+    // The values of the last SetTableValues, one row after the other (sourceStride_ a row),
+    // where pending rows take theirs from and unchanged cells are read back from.
+    std::unique_ptr<double[]> sourceValues_;  // written whole before it is read
+    std::size_t sourceStride_ = 0;
 
     std::array<CGridColumnDescriptor, kMaxColumns> descriptors_;
     int tableColumns_ = 0;

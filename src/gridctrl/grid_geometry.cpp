@@ -359,9 +359,19 @@ bool CGridCtrl::AutoSizeColumn(int col, int style, bool resetScrollBars) {
     const int first = (style & 1) ? 0 : fixedRows_;
     const int last = (style & 2) ? GetRowCount() - 1 : fixedRows_ - 1;
     int width = 0;
-    for (int r = first; r <= last; ++r)
+    bool pending = false;
+    for (int r = first; r <= last; ++r) {
+        if (IsRowPending(r)) {
+            pending = true;
+            continue;
+        }
         if (const CGridCellBase* cell = GetCell(r, col))
             width = std::max(width, cell->MeasureCell(measurer).cx);
+    }
+    if (pending)
+        for (int r : PendingRowsToMeasure(col, first, last))
+            if (const CGridCellBase* cell = GetCell(r, col))
+                width = std::max(width, cell->MeasureCell(measurer).cx);
     int& w = colWidths_[static_cast<std::size_t>(col)];
     totalWidth_ += width - w;
     w = width;

@@ -49,7 +49,10 @@ void CGridCtrl::SetSelectedRange(int r1, int c1, int r2, int c2, bool forceRepai
     }
     if (!block.InRange(GetCellRange())) return;
     for (int r = block.minRow; r <= block.maxRow; ++r) {
-        Row& row = rows_[static_cast<std::size_t>(r)];
+        // No cell of a pending row is selected yet.
+        if (IsRowPending(r) && !select) continue;
+        MakeRow(r);
+        Row& row = *rows_[static_cast<std::size_t>(r)];
         for (int c = block.minCol; c <= block.maxCol; ++c) {
             CGridCellBase* cell = row[static_cast<std::size_t>(c)].get();
             if (!cell || cell->IsSelected() == select) continue;

@@ -5,6 +5,8 @@
 #include "core/input_lines.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 namespace gridctrl {
 
@@ -44,7 +46,17 @@ void CGridCtrlKDX::SetupTable(int columns, int rows, bool fixedSize,
         if (d.format.size() > kLongestFormat) d.format.resize(kLongestFormat);
     }
 
-    SetRowCount(tableRows_);
+    // A table whose option column is the combo column makes its new rows when they are shown.
+    bool regular = comboColumn.column < columns;
+    for (int c = 1; c < columns; ++c)
+        if ((descriptors_[static_cast<std::size_t>(c)].type == kOptionColumn) !=
+            (c == comboColumn.column))
+            regular = false;
+    rowLabel_ = rowLabel;
+    if (regular)
+        SetRowCountPending(tableRows_);
+    else
+        SetRowCount(tableRows_);
     SetColumnCount(tableColumns_);
     SetFixedRowCount(1);
     SetFixedColumnCount(1);
@@ -60,6 +72,11 @@ void CGridCtrlKDX::SetupTable(int columns, int rows, bool fixedSize,
     GridItem item;
     item.mask = GVIF_TEXT | GVIF_FORMAT;
     for (int r = 0; r < GetRowCount(); ++r) {
+        if (r > 0 && IsRowPending(r)) {
+            SetRowTag(r, kSetupRowTag);
+            continue;
+        }
+        SetRowTag(r, -1);
         for (int c = 0; c < GetColumnCount(); ++c) {
             item.row = r;
             item.col = c;
@@ -94,6 +111,109 @@ void CGridCtrlKDX::SetupTable(int columns, int rows, bool fixedSize,
     // The heading row fits its titles in their final widths.
     AutoSizeRow(0);
     SetModified(false);
+}
+
+void CGridCtrlKDX::PrepareSetupRow(int r) {
+    GridItem item;
+    item.mask = GVIF_TEXT | GVIF_FORMAT;
+    item.row = r;
+    for (int c = 0; c < GetColumnCount(); ++c) {
+        item.col = c;
+        if (Descriptor(c).type == kOptionColumn) {
+            SetComboCell(r);
+            continue;
+        }
+        if (c == 0) {
+            item.text = RowHeader(rowLabel_, r);
+        } else {
+            item.text.clear();
+        }
+        item.format = kNumberCellFormat;
+        SetCellAttributes(&item);
+    }
+}
+
+void CGridCtrlKDX::WriteRowValues(int r, const TableRow& row) {
+    for (int c = 1; c < GetColumnCount(); ++c) {
+        const TableSlot& slot = row[static_cast<std::size_t>(c - 1)];
+        const CGridColumnDescriptor& d = Descriptor(c);
+        switch (d.type) {
+        case kDoubleColumn: SetCellDouble(r, c, slot.number, d.format); break;
+        case kIntegerColumn: SetCellInt(r, c, slot.integer, d.format); break;
+        case kOptionColumn: SetCellOption(r, c, slot.integer); break;
+        default: break;
+        }
+    }
+}
+
+TableRow CGridCtrlKDX::SourceValues(std::int32_t tag) const {
+    TableRow row{};
+    for (int c = 1; c < GetColumnCount() && c <= static_cast<int>(sourceStride_); ++c) {
+        TableSlot& slot = row[static_cast<std::size_t>(c - 1)];
+        const double v = SourceValue(tag, c);
+        if (Descriptor(c).type == kDoubleColumn)
+            slot.number = v;
+        else
+            slot.integer = static_cast<int>(v);
+    }
+    return row;
+}
+
+void CGridCtrlKDX::PreparePendingRow(int row, std::int32_t tag) {
+    if (tag < 0 || row < 1) return;
+    PrepareSetupRow(row);
+    if (tag > kSetupRowTag) WriteRowValues(row, SourceValues(tag));
+}
+
+bool CGridCtrlKDX::PendingCellEmpty(std::int32_t tag, int col) const {
+    const CGridColumnDescriptor& d = Descriptor(col);
+    if (d.type == kOptionColumn) {
+        const int index = tag > kSetupRowTag ? static_cast<int>(SourceValue(tag, col)) : 0;
+        return index < 0 || index >= combo_.count;
+    }
+    return tag <= kSetupRowTag || (d.type != kDoubleColumn && d.type != kIntegerColumn);
+}
+
+bool CGridCtrlKDX::PlainSourceValues(std::int32_t tag) const {
+    if (tag <= kSetupRowTag) return true;
+    for (int c = 1; c < GetColumnCount(); ++c) {
+        // Not shown in more than 79 characters, and read back.
+        const double v = SourceValue(tag, c);
+        if (Descriptor(c).type == kDoubleColumn && !(std::fabs(v) < 1e40)) return false;
+    }
+    return true;
+}
+
+std::vector<int> CGridCtrlKDX::PendingRowsToMeasure(int col, int first, int last) const {
+    // The last row has the longest number; of values in a fixed format the greatest and the
+    // least are the longest texts, and an option column shows each of its options.
+    const CGridColumnDescriptor& d = Descriptor(col);
+    int lastPending = -1, least = -1, greatest = -1;
+    std::array<int, CGridComboColumn::kMaxOptions> optionRow;
+    optionRow.fill(-1);
+    double low = 0.0, high = 0.0;
+    for (int r = std::max(first, 1); r <= last && r < GetRowCount(); ++r) {
+        if (!IsRowPending(r)) continue;
+        lastPending = r;
+        const std::int32_t tag = RowTag(r);
+        if (tag <= kSetupRowTag || col < 1) continue;
+        const double v = SourceValue(tag, col);
+        if (d.type == kOptionColumn) {
+            const int index = static_cast<int>(v);
+            if (index >= 0 && index < CGridComboColumn::kMaxOptions &&
+                optionRow[static_cast<std::size_t>(index)] < 0)
+                optionRow[static_cast<std::size_t>(index)] = r;
+        } else {
+            if (least < 0 || v < low) least = r, low = v;
+            if (greatest < 0 || v > high) greatest = r, high = v;
+        }
+    }
+    std::vector<int> rows;
+    for (int r : optionRow)
+        if (r >= 0) rows.push_back(r);
+    for (int r : {least, greatest, lastPending})
+        if (r >= 0) rows.push_back(r);
+    return rows;
 }
 
 std::string CGridCtrlKDX::StoredCellText(int row, int col, const std::string& text) const {
@@ -151,29 +271,57 @@ bool CGridCtrlKDX::SetColumnTitles(const std::vector<std::string>& titles) {
 bool CGridCtrlKDX::SetTableValues(const TableValues& values, int count) {
     if (count < 0 || count > static_cast<int>(values.size()))
         count = static_cast<int>(values.size());
-    ClearCellTexts();
+    return SetTableValues(count,
+                          [&](int r, TableRow& row) { row = values[static_cast<std::size_t>(r)]; });
+}
+
+bool CGridCtrlKDX::SetTableValues(int count, const std::function<void(int, TableRow&)>& fill) {
+    const int lastCol = GetColumnCount() - 1;
+    sourceStride_ = static_cast<std::size_t>(std::max(lastCol, 0));
+    sourceValues_.reset(new double[static_cast<std::size_t>(count) * sourceStride_]);
+    TableRow values{};
+    for (int r = 0; r < count; ++r) {
+        fill(r, values);
+        for (int c = 1; c <= lastCol; ++c) {
+            const TableSlot& slot = values[static_cast<std::size_t>(c - 1)];
+            sourceValues_[static_cast<std::size_t>(r) * sourceStride_ +
+                          static_cast<std::size_t>(c - 1)] =
+                Descriptor(c).type == kDoubleColumn ? slot.number : slot.integer;
+        }
+    }
+    // The made rows are cleared and written; a pending row of the table takes its values
+    // where it is made.
+    if (GetRowCount() >= 2 && GetColumnCount() >= 2) {
+        for (int r = 1; r < GetRowCount();) {
+            if (IsRowPending(r) && RowTag(r) >= 0) {
+                ++r;
+                continue;
+            }
+            int end = r;
+            while (end + 1 < GetRowCount() && !(IsRowPending(end + 1) && RowTag(end + 1) >= 0))
+                ++end;
+            ClearCellRange({r, 1, end, lastCol});
+            r = end + 1;
+        }
+    }
     const int last = GetRowCount() - 1;
     bool appended = false;
     if (last < count) {
         AppendRows(count - last + 1);
         appended = true;
     }
-    const int lastCol = GetColumnCount() - 1;
-    for (int r = 1; r <= count; ++r) {
-        const TableRow& row = values[static_cast<std::size_t>(r - 1)];
-        for (int c = 1; c <= lastCol; ++c) {
-            const TableSlot& slot = row[static_cast<std::size_t>(c - 1)];
-            const CGridColumnDescriptor& d = Descriptor(c);
-            switch (d.type) {
-            case kDoubleColumn: SetCellDouble(r, c, slot.number, d.format); break;
-            case kIntegerColumn: SetCellInt(r, c, slot.integer, d.format); break;
-            case kOptionColumn: SetCellOption(r, c, slot.integer); break;
-            default: break;
-            }
+    for (int r = 1; r < GetRowCount(); ++r) {
+        const bool pending = IsRowPending(r) && RowTag(r) >= 0;
+        if (r > count) {
+            SetRowTag(r, pending ? kSetupRowTag : -1);
+            continue;
         }
+        SetRowTag(r, r);
+        if (!pending) WriteRowValues(r, SourceValues(r));
     }
     if (!appended && count < last && combo_.column > 0)
-        for (int r = count + 1; r <= last; ++r) SetCellOption(r, combo_.column, 0);
+        for (int r = count + 1; r <= last; ++r)
+            if (!IsRowPending(r)) SetCellOption(r, combo_.column, 0);
     // A column that the values outgrow is widened, so no value is cut off or shortened.
     bool widened = false;
     for (int c = 1; c <= lastCol; ++c) {
@@ -194,13 +342,17 @@ bool CGridCtrlKDX::ValidateTableData(int* lastDataRow, int minimumRows, int maxi
     int lastData = -1;
     const int lastRow = GetRowCount() - 1;
     const int lastCol = GetColumnCount() - 1;
+    // The pending rows left are those whose texts pass the checks of their types.
+    for (int r = 1; r <= lastRow; ++r)
+        if (IsRowPending(r) && (RowTag(r) < 0 || !PlainSourceValues(RowTag(r)))) MakeRow(r);
     bool emptyMet = false;
     for (int r = 1; r <= lastRow; ++r) {
         bool nonBlank = false, missingOption = false, blankCell = false;
+        const bool pending = IsRowPending(r);
         for (int c = 1; c <= lastCol; ++c) {
-            if (GetCellState(r, c) & GVIS_READONLY) continue;
+            if (!pending && (GetCellState(r, c) & GVIS_READONLY)) continue;
             const CGridColumnDescriptor& d = Descriptor(c);
-            const bool empty = GetCellText(r, c).empty();
+            const bool empty = pending ? PendingCellEmpty(RowTag(r), c) : GetCellText(r, c).empty();
             if (d.type == kOptionColumn) {
                 if (empty) missingOption = true;
             } else if (!empty) {
@@ -235,6 +387,7 @@ bool CGridCtrlKDX::ValidateTableData(int* lastDataRow, int minimumRows, int maxi
     for (int c = 1; c <= lastCol; ++c) {
         const CGridColumnDescriptor& d = Descriptor(c);
         for (int r = 1; r <= lastData; ++r) {
+            if (IsRowPending(r)) continue;
             const std::string text = GetCellText(r, c);
             switch (d.type) {
             case kDoubleColumn: {
@@ -293,40 +446,59 @@ bool CGridCtrlKDX::ValidateTableData(int* lastDataRow, int minimumRows, int maxi
 }
 
 bool CGridCtrlKDX::GetTableValues(TableValues& values, int minimumRows, int maximumRows) {
+    values.clear();
+    return ReadTableValues(minimumRows, maximumRows, [&](int lastData, const TableRow* row) {
+        if (!row)
+            values.reserve(static_cast<std::size_t>(std::max(lastData, 0)));
+        else
+            values.push_back(*row);
+    });
+}
+
+bool CGridCtrlKDX::ReadTableValues(int minimumRows, int maximumRows,
+                                   const std::function<void(int, const TableRow*)>& take) {
     int lastData = 0;
     if (!ValidateTableData(&lastData, minimumRows, maximumRows)) return false;
     const int lastCol = GetColumnCount() - 1;
-    values.assign(static_cast<std::size_t>(std::max(lastData, 0)), TableRow{});
-    int count = 0;
+    take(lastData, nullptr);
     for (int r = 1; r <= lastData; ++r) {
-        TableRow& row = values[static_cast<std::size_t>(count)];
+        TableRow row{};
+        // Rows never shown are read from the values they were filled with, and a cell that
+        // still shows its value gives it back whole: only what was changed is read.
+        const std::int32_t tag = RowTag(r);
+        if (IsRowPending(r)) {
+            row = SourceValues(tag);
+            take(r, &row);
+            continue;
+        }
         for (int c = 1; c <= lastCol; ++c) {
             TableSlot& slot = row[static_cast<std::size_t>(c - 1)];
             const CGridColumnDescriptor& d = Descriptor(c);
             switch (d.type) {
             case kDoubleColumn:
                 if (!GetItemDouble(r, c, &slot.number, d.blankIsZero)) {
-                    values.resize(static_cast<std::size_t>(count));
                     return false;
+                }
+                if (tag > kSetupRowTag && c <= static_cast<int>(sourceStride_)) {
+                    const double source = SourceValue(tag, c);
+                    if (GetCellText(r, c) == FormatDynamic(d.format, source)) slot.number = source;
                 }
                 break;
             case kIntegerColumn:
                 if (!GetItemInt(r, c, &slot.integer)) {
-                    values.resize(static_cast<std::size_t>(count));
                     return false;
                 }
                 break;
             case kOptionColumn:
                 slot.integer = FindOptionIndex(r, c);
                 if (slot.integer < 0) {
-                    values.resize(static_cast<std::size_t>(count));
                     return false;
                 }
                 break;
             default: break;
             }
         }
-        ++count;
+        take(r, &row);
     }
     SetModified(false);
     return true;
@@ -347,8 +519,9 @@ bool CGridCtrlKDX::FindLastDataRow(int* lastDataRow, bool showMessage) {
     bool emptyMet = false;
     for (int r = 1; r <= lastRow; ++r) {
         bool nonBlank = false, missingOption = false, blankCell = false;
+        const bool pending = IsRowPending(r) && RowTag(r) >= 0;
         for (int c = 1; c <= lastCol; ++c) {
-            const bool empty = GetCellText(r, c).empty();
+            const bool empty = pending ? PendingCellEmpty(RowTag(r), c) : GetCellText(r, c).empty();
             if (Descriptor(c).type == kOptionColumn) {
                 if (empty) missingOption = true;
             } else if (!empty) {

@@ -127,7 +127,8 @@ bool Cpp_InterpolationDataSet::AddPoint(double x, double y, double value,
     Cpp_VERTEX* v = vertices_.AddVertexWithValue(number, x, y, value);
     if (kind_ == 1) v->SetSecondValue(y + value / Cpp_InterpolationData::UnitWeightOfWater());
     v->SetUseSecondValue(vertices_.UsesSecondValue());
-    UpdateToleranceExtents(&vertices_);
+    // A list whose vertices are all in the tolerance extents took the new one in already.
+    if (vertices_.IsChanged() || !vertices_.IsRegistered()) UpdateToleranceExtents(&vertices_);
     Cpp_Triangle* t = triangles_.LocateByWalking(nullptr, x, y);
     if (t)
         insert_point_and_swap_edges_if_necessary(vertices_, triangles_, v, t, observer);

@@ -277,6 +277,7 @@ bool CheckForInvertedTriangles(double x, double y, Cpp_TriangleList& triangles,
     if (WouldInvert(around, x, y)) {
         if (!ask || !ask()) return true;
         vertex->SetXY(x, y);
+        vertices.NoteMovedVertex(*vertex);
         if (start) *start = nullptr;
         triangles.DeleteAll();
         const bool made = TriangulatePoints(1, triangles, vertices, true);
@@ -286,6 +287,7 @@ bool CheckForInvertedTriangles(double x, double y, Cpp_TriangleList& triangles,
     const std::vector<const Cpp_Triangle*> fan = FanTriangles(around);
     if (observer) observer->BeforeMoveVertex(*vertex, fan);
     vertex->SetXY(x, y);
+    vertices.NoteMovedVertex(*vertex);
     triangles.InvalidateBounds();
     if (observer) observer->AfterMoveVertex(*vertex, fan);
     return true;

@@ -20,6 +20,22 @@ struct TriangulationToleranceState {
 };
 
 TriangulationToleranceState g_tolerance;
+
+void SetToleranceFromExtents() {
+    g_tolerance.tolerance =
+        ((g_tolerance.xmax - g_tolerance.xmin) + (g_tolerance.ymax - g_tolerance.ymin)) * 0.5 /
+        1000000.0;
+    triangulation_detail::g_toleranceCache.tolerance = g_tolerance.tolerance;
+}
+
+// One point brought into the tolerance extents (already computed).
+void ExtendToleranceExtents(double x, double y) {
+    if (x < g_tolerance.xmin) g_tolerance.xmin = x;
+    if (x > g_tolerance.xmax) g_tolerance.xmax = x;
+    if (y < g_tolerance.ymin) g_tolerance.ymin = y;
+    if (y > g_tolerance.ymax) g_tolerance.ymax = y;
+    SetToleranceFromExtents();
+}
 Cpp_VertexList* g_registryFirst = nullptr;
 
 }  // namespace
@@ -109,6 +125,12 @@ Cpp_VERTEX* Cpp_VertexList::Append(Cpp_VERTEX* v) {
     else
         first_ = v;
     last_ = v;
+    // A registered list whose vertices are all in the tolerance extents brings in the new one
+    // alone: the extents only grow, so the whole list would add nothing else.
+    if (!changed_ && !extentsStale_ && registered_ && g_tolerance.computed) {
+        ExtendToleranceExtents(v->x_, v->y_);
+        return v;
+    }
     changed_ = true;
     MarkToleranceDirty();
     return v;
@@ -399,9 +421,16 @@ bool UnregisterVertexList(Cpp_VertexList* list) {
     return list ? VertexListRegistry::Remove(list) : false;
 }
 
+void Cpp_VertexList::NoteMovedVertex(const Cpp_VERTEX& v) {
+    if (!g_tolerance.computed || v.x_ < g_tolerance.xmin || v.x_ > g_tolerance.xmax ||
+        v.y_ < g_tolerance.ymin || v.y_ > g_tolerance.ymax)
+        extentsStale_ = true;
+}
+
 void UpdateToleranceExtents(Cpp_VertexList* list) {
     double xmin, ymin, xmax, ymax;
     if (!list || !list->GetExtents(xmin, ymin, xmax, ymax)) return;
+    list->extentsStale_ = false;
     if (!g_tolerance.computed) {
         g_tolerance.xmin = xmin;
         g_tolerance.xmax = xmax;
@@ -414,10 +443,7 @@ void UpdateToleranceExtents(Cpp_VertexList* list) {
         if (ymin < g_tolerance.ymin) g_tolerance.ymin = ymin;
         if (ymax > g_tolerance.ymax) g_tolerance.ymax = ymax;
     }
-    g_tolerance.tolerance =
-        ((g_tolerance.xmax - g_tolerance.xmin) + (g_tolerance.ymax - g_tolerance.ymin)) * 0.5 /
-        1000000.0;
-    triangulation_detail::g_toleranceCache.tolerance = g_tolerance.tolerance;
+    SetToleranceFromExtents();
 }
 
 namespace triangulation_detail {

@@ -140,11 +140,15 @@ public:
     bool AllCollinear() const;
     bool IsChanged() const { return changed_; }
     void SetChanged(bool on) { changed_ = on; }
+    // A vertex of the list moved: where it may lie outside the tolerance extents, the next
+    // vertex appended brings in the whole list again.
+    void NoteMovedVertex(const Cpp_VERTEX& v);
     bool IsRegistered() const { return registered_; }
     Cpp_VertexList* RegistryNext() const { return registryNext_; }
 
 private:
     friend struct VertexListRegistry;
+    friend void UpdateToleranceExtents(Cpp_VertexList* list);
     // Links a new vertex after the last one and marks the list changed.
     Cpp_VERTEX* Append(Cpp_VERTEX* v);
     void Unlink(Cpp_VERTEX* v, Cpp_VERTEX* previous);
@@ -154,6 +158,7 @@ private:
     Cpp_VERTEX* first_ = nullptr;
     Cpp_VERTEX* last_ = nullptr;
     bool changed_ = false;
+    bool extentsStale_ = false;  // a vertex moved maybe outside the tolerance extents
     bool useSecond_ = false;
 };
 

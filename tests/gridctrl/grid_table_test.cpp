@@ -3,6 +3,7 @@
 // validation with its messages, reading and sorting.
 #include "grid_test_support.h"
 
+#include "core/format_text.h"
 #include "gridctrl/grid_cell_combo.h"
 #include "gridctrl/grid_ctrl_kdx.h"
 #include "support/fake_services.h"
@@ -428,6 +429,35 @@ TEST_F(Table, FillingAppendsRowsForTheDataAndReadingGivesTheValuesBack) {
         EXPECT_EQ(back[r][2].integer, rows[r][2].integer);
         EXPECT_EQ(back[r][3].integer, rows[r][3].integer);
     }
+}
+
+// A big table makes the rows it shows, and reads back what it was filled with to the last
+// bit, shown or not, except the row edited, which reads back as typed.
+TEST_F(Table, ABigTableReadsBackEveryUnchangedRowWholeAndTheEditedRowAsTyped) {
+    const int n = 20000;
+    Build(n + 1, true);
+    TableValues rows(n);
+    for (int r = 0; r < n; ++r) {
+        rows[r][0].number = r / 7.0;
+        rows[r][1].number = -r * 1e-4 - 1.0 / 3;
+        rows[r][2].integer = r;
+        rows[r][3].integer = r % 2;
+    }
+    ASSERT_TRUE(grid.SetTableValues(rows, n));
+    EXPECT_EQ(grid.GetRowCount(), n + 1);
+    const int edited = n / 2;  // grid row of data row edited - 1
+    EXPECT_EQ(grid.GetCellText(edited, 0), "Point: " + std::to_string(edited));
+    EXPECT_EQ(grid.GetCellText(edited, 1), FormatDynamic("%.3f", rows[edited - 1][0].number));
+    EXPECT_EQ(grid.GetCellText(edited + 1, 4), "Components");
+    EXPECT_EQ(grid.GetCellText(n, 3), std::to_string(n - 1));
+    EXPECT_FALSE(grid.GetModified());
+    grid.SetCellTextAndNotify(edited, 2, "7.25");
+    TableValues back;
+    ASSERT_TRUE(grid.GetTableValues(back, 1, -1));
+    TableValues expected = rows;
+    expected[edited - 1][1].number = 7.25;
+    ASSERT_EQ(back.size(), expected.size());
+    for (int r = 0; r < n; ++r) ASSERT_EQ(back[r], expected[r]) << r;
 }
 
 TEST_F(Table, FillingFewRowsPutsTheFirstOptionBackInTheRowsAfterTheData) {

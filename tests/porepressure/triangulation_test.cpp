@@ -15,6 +15,7 @@
 #include "porepressure/delaunay.h"
 #include "porepressure/exact_predicates.h"
 #include "porepressure/triangle.h"
+#include "porepressure/triangulation_repair.h"
 #include "porepressure/vertex.h"
 
 namespace {
@@ -97,6 +98,26 @@ TEST_F(TriangulationTest, ToleranceFollowsAllRegisteredListsAndOnlyGrows) {
     EXPECT_NEAR(GetTriangulationTolerance(), 0.00016, 1e-15);
     ResetTriangulationGlobals();
     EXPECT_EQ(GetTriangulationTolerance(), 0.0);
+}
+
+// A vertex appended to a list whose vertices are all in the tolerance extents widens them by
+// itself; one moved outside them makes the next append take in the whole list, as a walk of
+// the list would.
+TEST_F(TriangulationTest, ToleranceTakesInAppendedAndMovedVerticesAsAWalkOfTheListWould) {
+    Cpp_VertexList v;
+    Cpp_TriangleList t;
+    Fill(v, {{0, 0}, {100, 0}, {0, 100}, {100, 100}});
+    ASSERT_TRUE(TriangulatePoints(1, t, v, true));
+    EXPECT_NEAR(GetTriangulationTolerance(), 100e-6, 1e-15);
+    v.AddVertex(5, 200, 50, 0.0);
+    EXPECT_NEAR(GetTriangulationTolerance(), 150e-6, 1e-15);
+    Cpp_VERTEX* corner = v.First();
+    while (corner && !(corner->X() == 100 && corner->Y() == 100)) corner = corner->Next();
+    ASSERT_NE(corner, nullptr);
+    ASSERT_TRUE(CheckForInvertedTriangles(100, 300, t, v, corner, [] { return false; }));
+    ASSERT_EQ(corner->Y(), 300);
+    v.AddVertex(6, 50, 50, 0.0);
+    EXPECT_NEAR(GetTriangulationTolerance(), 250e-6, 1e-15);
 }
 
 TEST_F(TriangulationTest, VertexValueComponentAndIsAt) {
