@@ -3,7 +3,7 @@
 // frame's edit mode, bars and panes, the view's repaint, scrolling, rubber bands and pop-up
 // menus. The frame owns one and hands it to its view.
 
-#include "editing/view_input.h"
+#include "editing/input/view_input.h"
 
 #include <functional>
 

@@ -4,7 +4,7 @@
 // Profile Line" and "Information for New Piezometric Line". Each takes its values when it is
 // made and hands them back after OK; Cancel changes nothing.
 
-#include "editing/line_editing_dialogs.h"
+#include "editing/base/line_editing_dialogs.h"
 
 #include <QDialog>
 

@@ -5,7 +5,7 @@
 
 #include "core/tool_option_dialogs.h"
 #include "dialogs/data_exchange.h"
-#include "editing/selection_commands.h"
+#include "editing/selection/selection_commands.h"
 
 #include <QDialog>
 

@@ -3,11 +3,11 @@
 
 #include "core/command_ids.h"
 #include "core/dialog_slot.h"
-#include "editing/cursor_modes.h"
-#include "editing/edit_modes.h"
-#include "editing/selection_list.h"
-#include "editing/tool_dialog_bars.h"
-#include "editing/view_dispatch.h"
+#include "editing/bars/tool_dialog_bars.h"
+#include "editing/base/cursor_modes.h"
+#include "editing/base/edit_modes.h"
+#include "editing/input/view_dispatch.h"
+#include "editing/selection/selection_list.h"
 #include "editing/view_input_fixture.h"
 #include "model/data_set.h"
 
