@@ -6,7 +6,7 @@
 
 #include "app/draw_view.h"
 #include "app/drawing_view.h"
-#include "editing/tools/line_point_tools.h"
+#include "editing/input/line_point_tools.h"
 #include "editing/tools/profile_tool.h"
 #include "frame_on_example.h"
 #include "graphics/graphics.h"

@@ -8,7 +8,7 @@
 #include "dialogs/running_program.h"
 #include "editing/base/cursor_modes.h"
 #include "editing/base/line_editing_dialogs.h"
-#include "editing/tools/line_point_tools.h"
+#include "editing/input/line_point_tools.h"
 #include "editing/tools/piezometric_tool.h"
 #include "editing/tools/profile_tool.h"
 #include "model/data_set.h"

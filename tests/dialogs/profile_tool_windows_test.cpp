@@ -9,7 +9,7 @@
 #include "dialogs/running_program.h"
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/base/cursor_modes.h"
-#include "editing/tools/line_point_tools.h"
+#include "editing/input/line_point_tools.h"
 #include "editing/tools/profile_tool.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"

@@ -7,7 +7,7 @@
 #include "editing/base/edit_modes.h"
 #include "editing/base/line_editing_dialogs.h"
 #include "editing/drawn_figures.h"
-#include "editing/tools/line_point_tools.h"
+#include "editing/input/line_point_tools.h"
 #include "editing/tools/profile_tool.h"
 #include "editing/view_input_fixture.h"
 #include "graphics/line.h"

@@ -10,7 +10,7 @@
 #include "editing/base/cursor_modes.h"
 #include "editing/base/edit_modes.h"
 #include "editing/drawn_figures.h"
-#include "editing/tools/line_entry_tool.h"
+#include "editing/input/line_entry_tool.h"
 #include "editing/tools/piezometric_tool.h"
 #include "editing/tools/profile_tool.h"
 #include "editing/tools/slope_tool.h"

@@ -4,7 +4,7 @@
 
 #include "core/string_table.h"
 #include "editing/base/cursor_modes.h"
-#include "editing/tools/line_entry_tool.h"
+#include "editing/input/line_entry_tool.h"
 #include "editing/view_input_fixture.h"
 #include "platform/recording_dc.h"
 

@@ -2,7 +2,7 @@
 // The bars of circular slip surfaces: the circle bar (mode, centre and how the radius is
 // defined) and the radius bar (the radius criteria of the current circle data, one for an
 // individual circle or the floating-grid search, a numbered list for the fixed-grid search).
-// Conventions in editing/dialog_bar.h.
+// Conventions in editing/bars/dialog_bar.h.
 
 #include "core/point_xy.h"
 #include "editing/bars/dialog_bar.h"

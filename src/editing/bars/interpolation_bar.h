@@ -1,5 +1,5 @@
 #pragma once
-// The bar of the interpolation-point tools. Conventions in editing/dialog_bar.h.
+// The bar of the interpolation-point tools. Conventions in editing/bars/dialog_bar.h.
 
 #include "editing/bars/dialog_bar.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The bars of the tools that enter polylines and points: profile lines, piezometric lines,
 // reinforcement lines, the slope and construction lines and circles (conventions in
-// editing/dialog_bar.h).
+// editing/bars/dialog_bar.h).
 
 #include "editing/bars/dialog_bar.h"
 

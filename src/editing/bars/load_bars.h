@@ -1,7 +1,7 @@
 #pragma once
 // The bars of the load tools: distributed loads (points with normal and shear stress, or the
 // loads taken from a piezometric line) and line loads (a point with a force given by components
-// or by magnitude and inclination). Conventions in editing/dialog_bar.h.
+// or by magnitude and inclination). Conventions in editing/bars/dialog_bar.h.
 
 #include "editing/bars/dialog_bar.h"
 

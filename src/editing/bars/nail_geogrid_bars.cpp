@@ -1,6 +1,5 @@
 #include "editing/bars/nail_geogrid_bars.h"
 
-#include "editing/tools/nail_geogrid_tools.h"
 #include "loads/geogrid_data.h"
 #include "loads/nail_data.h"
 #include "model/data_set.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The bars of individual soil nails and geogrids (conventions in editing/dialog_bar.h). Options:
+// The bars of individual soil nails and geogrids (conventions in editing/bars/dialog_bar.h). Options:
 // 1 the placing tool, 2 a selected nail or geogrid; the getters and setters answer in those
 // two, and setting the option enables or disables nothing. The type lists hold the names of the
 // current data set's nail or geogrid property sets, filled each time the bar is shown.
@@ -11,6 +11,11 @@
 
 class Cpp_Geogrid;
 class Cpp_IndividualNail;
+
+// The options window of each tool, run by "Options" of its bar (defined with the tools, whose
+// snap options they edit). True after OK.
+bool EditNailToolOptions();
+bool EditGeogridToolOptions();
 
 class CmDialogBarNailsTool final : public CmDialogBar {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // The bars of noncircular slip surfaces (points with their fixity and shift angle) and of the
-// tension crack and crack water. Conventions in editing/dialog_bar.h.
+// tension crack and crack water. Conventions in editing/bars/dialog_bar.h.
 
 #include "editing/bars/dialog_bar.h"
 

@@ -2,7 +2,7 @@
 // The tool dialog bars of the program, one of each, and which one is shown: the frame lays
 // their windows out and the tools and the selection reach them here. The frame shows at most
 // one tool bar at a time besides the edit-options bar; showing a bar gives it its entry option
-// (editing/dialog_bar.h), hiding it gives it 0.
+// (editing/bars/dialog_bar.h), hiding it gives it 0.
 //
 //     ShowToolBar(BarProfile, true, 3);               // a profile segment is selected
 //     if (auto* bar = ActiveProfileBar()) bar->SetLineData(2, 1, "Clay");

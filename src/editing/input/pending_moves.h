@@ -29,7 +29,7 @@ struct s_PendingMove {
 };
 s_PendingMove& PendingMove();
 
-// "Enter distance to move" (editing/line_editing_dialogs.h) with the label and explanation of
+// "Enter distance to move" (editing/base/line_editing_dialogs.h) with the label and explanation of
 // the mode, preset 1.0; the typed distance and true on OK.
 bool AskMoveDistance(int mode, double& distance);
 

@@ -2,9 +2,9 @@
 
 #include "core/string_table.h"
 #include "editing/base/cursor_modes.h"
+#include "editing/input/line_entry_tool.h"
+#include "editing/input/line_point_tools.h"
 #include "editing/input/tool_table.h"
-#include "editing/tools/line_entry_tool.h"
-#include "editing/tools/line_point_tools.h"
 #include "graphics/graphics.h"
 #include "registry/view_preparations.h"
 

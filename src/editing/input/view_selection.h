@@ -8,7 +8,7 @@
 //     SelectAtClick(view, x, y, shift);   // cursor mode 0, select mode
 //     StartPickBand(true, view, press, cursor);  // cursor mode 44 until FinishPickBand
 //
-// The selection lists themselves are editing/selection_list.h.
+// The selection lists themselves are editing/selection/selection_list.h.
 
 #include "editing/input/view_input.h"
 

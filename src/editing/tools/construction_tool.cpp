@@ -14,10 +14,10 @@
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/base/cursor_modes.h"
 #include "editing/base/display_bounds.h"
+#include "editing/input/line_entry_tool.h"
+#include "editing/input/line_point_tools.h"
 #include "editing/input/tool_table.h"
 #include "editing/input/view_navigation.h"
-#include "editing/tools/line_entry_tool.h"
-#include "editing/tools/line_point_tools.h"
 #include "graphics/graphic_string.h"
 #include "graphics/graphics.h"
 #include "graphics/line.h"
@@ -196,8 +196,8 @@ void Cpp_ConstructionLineList::Draw(platform::DeviceContext& dc) {
 
 bool Cpp_ConstructionLineList::StartEntry(int px, int py, double x, double y, bool typed) {
     if (!ChooseEntryPoint(Bar(), px, py, x, y, typed)) return false;
-    Cpp_LineEntry::StartEnterPoints(px, py, x, y, GetDrawAttributes());
-    SetCursorMode(CursorModeConstructionLineEntry);
+    Cpp_LineEntry::StartEnterPoints(px, py, x, y, GetDrawAttributes(),
+                                    CursorModeConstructionLineEntry);
     return true;
 }
 

@@ -47,11 +47,9 @@ struct s_GeogridBarValues {
 };
 
 // The snap options of the two tools (indexes of kSnapOptionTexts), 3 at start; "Options" of
-// each bar edits its own. True after OK.
+// each bar edits its own (EditNailToolOptions, nail_geogrid_bars.h).
 int NailSnapOption();
 int GeogridSnapOption();
-bool EditNailToolOptions();
-bool EditGeogridToolOptions();
 
 // How far a head is put into the soil behind the face: 10 to the minus coordinate decimals.
 double FaceStep();

@@ -9,9 +9,9 @@
 #include "editing/base/cursor_modes.h"
 #include "editing/base/display_bounds.h"
 #include "editing/base/line_editing_dialogs.h"
+#include "editing/input/line_entry_tool.h"
+#include "editing/input/line_point_tools.h"
 #include "editing/input/view_navigation.h"
-#include "editing/tools/line_entry_tool.h"
-#include "editing/tools/line_point_tools.h"
 #include "graphics/graphics.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
@@ -45,9 +45,9 @@ void Cpp_ProfileTool::StartEntryTool() {
 
 bool Cpp_ProfileTool::StartLineEntry(int px, int py, double x, double y, bool fromBar) {
     if (!ChooseEntryPoint(Bar(), px, py, x, y, fromBar)) return false;
-    Cpp_LineEntry::StartEnterPoints(px, py, x, y, GetDisplayAttributes());
+    Cpp_LineEntry::StartEnterPoints(px, py, x, y, GetDisplayAttributes(),
+                                    CursorModeProfileLineEntry);
     Bar().EnableFinishButton(true);
-    SetCursorMode(CursorModeProfileLineEntry);
     return true;
 }
 

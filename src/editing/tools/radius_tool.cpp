@@ -15,10 +15,10 @@
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/base/cursor_modes.h"
 #include "editing/base/edit_modes.h"
+#include "editing/input/line_entry_tool.h"
 #include "editing/input/tool_table.h"
 #include "editing/input/view_navigation.h"
 #include "editing/tools/circle_tool.h"
-#include "editing/tools/line_entry_tool.h"
 #include "graphics/graphic_grid.h"
 #include "graphics/graphics.h"
 #include "graphics/prompts.h"
@@ -192,8 +192,8 @@ bool Cpp_RadiusTool::RadiusToolClick(Cpp_AnalysisComputationData& analysis, int 
 }
 
 bool Cpp_RadiusTool::RadiusToolStartTangentLine(int px, int py, double x, double y) {
-    Cpp_LineEntry::StartEnterPoints(px, py, x, y, analysis_look::TangentLineDisplayAttributes());
-    SetCursorMode(CursorModeTangentLineEntry);
+    Cpp_LineEntry::StartEnterPoints(px, py, x, y, analysis_look::TangentLineDisplayAttributes(),
+                                    CursorModeTangentLineEntry);
     return true;
 }
 

@@ -6,9 +6,9 @@
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/base/cursor_modes.h"
 #include "editing/base/display_bounds.h"
+#include "editing/input/line_entry_tool.h"
+#include "editing/input/line_point_tools.h"
 #include "editing/input/view_navigation.h"
-#include "editing/tools/line_entry_tool.h"
-#include "editing/tools/line_point_tools.h"
 #include "graphics/graphics.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
@@ -26,8 +26,8 @@ CmDialogBarSlopeTool& Bar() { return TheToolBars().slope; }
 
 bool Cpp_SlopeTool::StartLineEntry(int px, int py, double x, double y, bool fromBar) {
     if (!ChooseEntryPoint(Bar(), px, py, x, y, fromBar)) return false;
-    Cpp_LineEntry::StartEnterPoints(px, py, x, y, GetSlopeDisplayAttributes());
-    SetCursorMode(CursorModeSlopeLineEntry);
+    Cpp_LineEntry::StartEnterPoints(px, py, x, y, GetSlopeDisplayAttributes(),
+                                    CursorModeSlopeLineEntry);
     return true;
 }
 

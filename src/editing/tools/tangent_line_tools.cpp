@@ -4,8 +4,8 @@
 #include "analysis/tangent_line.h"
 #include "core/cursor_mode.h"
 #include "editing/bars/tool_dialog_bars.h"
+#include "editing/input/line_point_tools.h"
 #include "editing/input/view_navigation.h"
-#include "editing/tools/line_point_tools.h"
 #include "editing/tools/working_line.h"
 #include "graphics/line.h"
 

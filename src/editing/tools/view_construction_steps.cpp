@@ -4,7 +4,7 @@
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/base/construction_items.h"
 #include "editing/base/display_bounds.h"
-#include "editing/tools/line_entry_tool.h"
+#include "editing/input/line_entry_tool.h"
 #include "editing/tools/view_tool_steps.h"
 
 namespace view_tool_steps {

@@ -3,10 +3,10 @@
 #include "editing/input/tool_table.h"
 
 #include "editing/base/cursor_modes.h"
+#include "editing/input/line_entry_tool.h"
 #include "editing/input/view_navigation.h"
 #include "editing/input/view_selection.h"
 #include "editing/selection/selection_list.h"
-#include "editing/tools/line_entry_tool.h"
 #include "editing/tools/noncircular_tool.h"
 #include "editing/tools/tangent_line_tools.h"
 #include "editing/tools/two_step_edits.h"

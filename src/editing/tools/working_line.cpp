@@ -1,6 +1,6 @@
 #include "editing/tools/working_line.h"
 
-#include "editing/tools/line_point_tools.h"
+#include "editing/input/line_point_tools.h"
 #include "graphics/line.h"
 #include "model/program_state.h"
 

@@ -1,4 +1,4 @@
-#include "editing/tools/line_entry_tool.h"
+#include "editing/input/line_entry_tool.h"
 
 #include "analysis/analysis_computation_data.h"
 #include "core/cursor_mode.h"
@@ -34,6 +34,7 @@ struct s_EntryState {
     s_PixelPoint bandEnd;    // moving end of the band
     s_tagTypePointXY bandWorld;
     s_PixelPoint mouse;
+    int stepMode = CursorModeLineEntry;  // the cursor mode of the entry's step
 };
 s_EntryState g_entry;
 
@@ -169,9 +170,7 @@ std::string Cpp_LineEntry::EntryPrompt(int count) {
 }
 
 bool Cpp_LineEntry::IsEntryMode(int mode) {
-    return mode == CursorModeLineEntry || mode == CursorModeConstructionLineEntry ||
-           mode == CursorModeProfileLineEntry || mode == CursorModePiezometricLineEntry ||
-           mode == CursorModeSlopeLineEntry || mode == CursorModeTangentLineEntry;
+    return mode == CursorModeLineEntry || mode == g_entry.stepMode;
 }
 
 bool Cpp_LineEntry::IsActive() { return g_entry.active; }
@@ -179,9 +178,10 @@ int Cpp_LineEntry::EnteredCount() { return static_cast<int>(g_entry.points.size(
 const std::vector<s_ComboPoint>& Cpp_LineEntry::EnteredPoints() { return g_entry.points; }
 
 bool Cpp_LineEntry::StartEnterPoints(int px, int py, double x, double y,
-                                     const s_DrawAttributesType& attributes) {
+                                     const s_DrawAttributesType& attributes, int stepMode) {
     g_entry = s_EntryState{};
     g_entry.active = true;
+    g_entry.stepMode = stepMode;
     g_entry.attributes = attributes;
     g_entry.points.push_back({px, py, x, y});
     g_entry.lastPixel = g_entry.bandEnd = g_entry.mouse = {px, py};
@@ -189,6 +189,7 @@ bool Cpp_LineEntry::StartEnterPoints(int px, int py, double x, double y,
     Symbol(x, y, false);
     SetCursorMode(CursorModeLineEntry);
     ShowEntryPrompt();
+    if (stepMode != CursorModeLineEntry) SetCursorMode(stepMode);
     return true;
 }
 

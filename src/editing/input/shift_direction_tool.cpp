@@ -1,4 +1,4 @@
-#include "editing/tools/shift_direction_tool.h"
+#include "editing/input/shift_direction_tool.h"
 
 #include "analysis/noncircular_shear_surface.h"
 #include "core/cursor_mode.h"

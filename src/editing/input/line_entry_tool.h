@@ -6,18 +6,19 @@
 // kinds' own tools (profile_tool.h and the like) start it, take its points at the end and make
 // the line.
 //
-//     Cpp_LineEntry::StartEnterPoints(px, py, x, y, attributes);   // cursor mode 13
-//     SetCursorMode(CursorModeProfileLineEntry);                  // the kind's own mode
+//     Cpp_LineEntry::StartEnterPoints(px, py, x, y, attributes,
+//                                     CursorModeProfileLineEntry);  // the kind's own mode
 //     Cpp_LineEntry::AddClickedPoint(px2, py2, x2, y2);
 //     std::vector<s_tagTypePointXY> points;
 //     int count = 2;                                              // the minimum
 //     Cpp_LineEntry::FinishEnterPoints(points, count);            // 0: too few, nothing copied
 //
-// Everything is drawn on the registered view (editing/view_navigation.h); after a full paint of
-// the view, RedrawEnteredPoints draws the entry again at the view's new scale.
+// Everything is drawn on the registered view (editing/input/view_navigation.h); after a full paint
+// of the view, RedrawEnteredPoints draws the entry again at the view's new scale.
 
 #include "core/cursor_mode.h"
 #include "core/point_xy.h"
+#include "editing/base/cursor_modes.h"
 #include "graphics/drawing_attributes.h"
 #include "graphics/graphics.h"
 #include "platform/device_context.h"
@@ -72,9 +73,12 @@ bool ChooseEntryPoint(Bar& bar, int& px, int& py, double& x, double& y, bool fro
 
 class Cpp_LineEntry {
 public:
-    // The first point: entry 1, its symbol drawn, cursor mode 13, the entry prompt.
+    // The first point: entry 1, its symbol drawn, cursor mode 13, the entry prompt; then the
+    // cursor mode of the kind's own entry step, when it has one. The entry and its band belong
+    // to that step (and to 13): another cursor mode pauses them.
     static bool StartEnterPoints(int px, int py, double x, double y,
-                                 const s_DrawAttributesType& attributes);
+                                 const s_DrawAttributesType& attributes,
+                                 int stepMode = CursorModeLineEntry);
     // The band follows the cursor (when the rubber-band option is on).
     static void EnterPointsMouseMove(int mouseX, int mouseY, int bandX, int bandY, double x,
                                      double y);
@@ -100,7 +104,7 @@ public:
     static const std::vector<s_ComboPoint>& EnteredPoints();
     // The entry prompt with the count.
     static std::string EntryPrompt(int count);
-    // Whether a cursor mode is one of the entry modes (13, 17, 18, 19, 23, 41).
+    // Whether a cursor mode is a step of the entry under way: 13 or the step it was started with.
     static bool IsEntryMode(int cursorMode);
 
     // Registers RedrawEnteredPoints with the view's painting (once).

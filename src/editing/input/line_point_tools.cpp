@@ -1,4 +1,4 @@
-#include "editing/tools/line_point_tools.h"
+#include "editing/input/line_point_tools.h"
 
 #include "core/cursor_mode.h"
 #include "core/geometry.h"
