@@ -28,4 +28,7 @@ enum e_EditMode : int {
     // The nail and geogrid placing tools.
     EditModeNails = 19,
     EditModeGeogrids = 20,
+    // One past the last: a new mode goes above, and the tool table, the tool commands and their
+    // tests follow from it.
+    EditModeCount
 };
