@@ -241,7 +241,8 @@ public:
     // "Reinforcement Data Entry Options"; true after OK.
     static bool EditToolOptions();
 
-    // The point steps started on a selected reinforcement item (editing/tools/reinforcement_tool.cpp).
+    // The point steps started on a selected reinforcement item
+    // (editing/tools/reinforcement_tool.cpp).
     //
     // Adding a point at an end (cursor mode 85): before the first point when end is the line's
     // first point, else after end, which must be its last. False (nothing started) otherwise.

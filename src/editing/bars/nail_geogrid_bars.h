@@ -1,8 +1,8 @@
 #pragma once
-// The bars of individual soil nails and geogrids (conventions in editing/bars/dialog_bar.h). Options:
-// 1 the placing tool, 2 a selected nail or geogrid; the getters and setters answer in those
-// two, and setting the option enables or disables nothing. The type lists hold the names of the
-// current data set's nail or geogrid property sets, filled each time the bar is shown.
+// The bars of individual soil nails and geogrids (conventions in editing/bars/dialog_bar.h).
+// Options: 1 the placing tool, 2 a selected nail or geogrid; the getters and setters answer in
+// those two, and setting the option enables or disables nothing. The type lists hold the names of
+// the current data set's nail or geogrid property sets, filled each time the bar is shown.
 
 #include "editing/bars/dialog_bar.h"
 

@@ -12,8 +12,8 @@
 //     Cpp_CircleTool::FinishCircleTool(analysis, x2, y2, false);    // radius rule: mode 0
 //     UpdateCircleEndPoints(dataSet);                   // then the circle's end points
 //
-// Everything is drawn on the registered view (editing/input/view_navigation.h); after a full paint of
-// the view the band is drawn again.
+// Everything is drawn on the registered view (editing/input/view_navigation.h); after a full paint
+// of the view the band is drawn again.
 
 #include "core/cursor_mode.h"
 #include "core/point_xy.h"

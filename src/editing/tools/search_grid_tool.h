@@ -9,8 +9,8 @@
 //     Cpp_FixedSearchGridTool::EnterCornersClick(grid, px, py, x, y, false);   // false: more
 //     ...                                                                      // true: stored
 //
-// Everything is drawn on the registered view (editing/input/view_navigation.h); after a full paint of
-// the view the tool draws its feedback again.
+// Everything is drawn on the registered view (editing/input/view_navigation.h); after a full paint
+// of the view the tool draws its feedback again.
 
 #include "core/cursor_mode.h"
 #include "core/point_xy.h"
