@@ -10,10 +10,10 @@
 //
 //     build/bench/bench_drawing_qt
 
-#include "editing/cursor_modes.h"
-#include "editing/view_input.h"
-#include "editing/view_navigation.h"
-#include "editing/view_selection.h"
+#include "editing/base/cursor_modes.h"
+#include "editing/input/view_input.h"
+#include "editing/input/view_navigation.h"
+#include "editing/input/view_selection.h"
 #include "graphics/axes.h"
 #include "graphics/graphics.h"
 #include "graphics/line_styles.h"

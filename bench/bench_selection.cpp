@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/data_error_output.h"
-#include "editing/selection_list.h"
+#include "editing/selection/selection_list.h"
 #include "graphics/graphics.h"
 #include "loads/reinforcement_line.h"
 #include "model/data_set.h"

@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-#include "editing/selection_list.h"
+#include "editing/selection/selection_list.h"
 #include "model/data_check.h"
 #include "model/data_set.h"
 #include "porepressure/interpolation_data.h"

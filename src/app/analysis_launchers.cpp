@@ -6,9 +6,9 @@
 #include "app/main_frame.h"
 #include "app/view_input_host.h"
 #include "core/dialog_slot.h"
-#include "editing/edit_modes.h"
-#include "editing/selection_list.h"
-#include "editing/tool_table.h"
+#include "editing/base/edit_modes.h"
+#include "editing/input/tool_table.h"
+#include "editing/selection/selection_list.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
 

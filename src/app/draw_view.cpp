@@ -2,7 +2,7 @@
 
 #include "app/exception_report.h"
 #include "core/units.h"
-#include "editing/construction_items.h"
+#include "editing/base/construction_items.h"
 #include "graphics/axes.h"
 #include "graphics/graphic_grid.h"
 #include "graphics/palette.h"

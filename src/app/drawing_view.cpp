@@ -1,6 +1,6 @@
 #include "app/drawing_view.h"
 
-#include "editing/interpolation_value_edit.h"
+#include "editing/tools/interpolation_value_edit.h"
 
 #include "app/guarded_call.h"
 #include "platform/qt/image_dc.h"

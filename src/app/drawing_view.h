@@ -9,7 +9,7 @@
 // and outlines are drawn in XOR into the shown image between paints (DrawOverlay), so drawing
 // one twice erases it; only the touched rectangle is shown again.
 
-#include "editing/view_input.h"
+#include "editing/input/view_input.h"
 #include "graphics/graphics.h"
 #include "platform/device_context.h"
 

@@ -87,7 +87,7 @@ public:
     bool SetStage2() { return SetStage(2); }
     void HideCurrentToolBar();
     void HideInactiveToolBars();
-    // Shows (or hides) a tool dialog bar with its entry option (editing/tool_dialog_bars.h).
+    // Shows (or hides) a tool dialog bar with its entry option (editing/bars/tool_dialog_bars.h).
     bool ShowToolBar(int bar, bool show, int option);
     // The bar's entry option.
     int ToolBarOption(int bar) const;

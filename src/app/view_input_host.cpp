@@ -4,8 +4,8 @@
 #include "app/draw_view.h"
 #include "app/drawing_view.h"
 #include "app/main_frame.h"
-#include "editing/selection_information.h"
-#include "editing/tool_dialog_bars.h"
+#include "editing/bars/tool_dialog_bars.h"
+#include "editing/selection/selection_information.h"
 #include "graphics/graphics.h"
 
 #include <QCursor>

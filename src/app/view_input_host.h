@@ -1,9 +1,9 @@
 #pragma once
-// The view input's way to the drawing view and the main frame (editing/view_input.h): the
+// The view input's way to the drawing view and the main frame (editing/input/view_input.h): the
 // frame's edit mode, bars and panes, the view's repaint, scrolling, rubber bands and pop-up
 // menus. The frame owns one and hands it to its view.
 
-#include "editing/view_input.h"
+#include "editing/input/view_input.h"
 
 #include <functional>
 

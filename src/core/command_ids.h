@@ -138,7 +138,7 @@ enum e_CommandId : int {
     ID_NEXT_PANE = 57680,
     ID_PREV_PANE = 57681,
 
-    // The tool buttons of the main tool bar (each sets an edit mode, editing/edit_modes.h).
+    // The tool buttons of the main tool bar (each sets an edit mode, editing/base/edit_modes.h).
     ID_SELECT_ITEMS = 32833,
     ID_ENTER_CONSTRUCTION_LINES = 32836,
     ID_ENTER_PROBLEM_HEADING = 32951,

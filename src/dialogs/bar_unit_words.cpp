@@ -1,9 +1,9 @@
 #include "dialogs/bar_unit_words.h"
 
 #include "core/unit_words.h"
-#include "editing/interpolation_bar.h"
-#include "editing/line_entry_bars.h"
-#include "editing/load_bars.h"
+#include "editing/bars/interpolation_bar.h"
+#include "editing/bars/line_entry_bars.h"
+#include "editing/bars/load_bars.h"
 
 namespace dialogs {
 

@@ -5,7 +5,7 @@
 // Escape (with Shift) and the arrow keys; the wheel either edits the running tool's value
 // (the distributed-load bar) or goes on to the drawing view.
 
-#include "editing/dialog_bar.h"
+#include "editing/bars/dialog_bar.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 // between two picked items, one of which the user may change by the choice of the list.
 
 #include "dialogs/data_exchange.h"
-#include "editing/point_distances.h"
+#include "editing/selection/point_distances.h"
 
 #include <QDialog>
 

@@ -1,10 +1,10 @@
 #pragma once
-// The windows of the line editing tools (editing/line_editing_dialogs.h): "Enter length of
+// The windows of the line editing tools (editing/base/line_editing_dialogs.h): "Enter length of
 // line", "Enter slope of line", "Enter distance to move", "Edit Value", "Information for New
 // Profile Line" and "Information for New Piezometric Line". Each takes its values when it is
 // made and hands them back after OK; Cancel changes nothing.
 
-#include "editing/line_editing_dialogs.h"
+#include "editing/base/line_editing_dialogs.h"
 
 #include <QDialog>
 

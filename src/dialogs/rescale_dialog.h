@@ -4,7 +4,7 @@
 // value and refuses values that cannot rescale; the window then stays open.
 
 #include "dialogs/data_exchange.h"
-#include "editing/rescale_coordinates.h"
+#include "editing/base/rescale_coordinates.h"
 
 #include <QDialog>
 

@@ -1,11 +1,11 @@
 #pragma once
 // The option windows of the drawing tools (core/tool_option_dialogs.h) and the "Selection
-// Options" window of the arrow-key nudge (editing/selection_commands.h). Each window shows a
-// copy of its record and hands it back only after OK with every field read.
+// Options" window of the arrow-key nudge (editing/selection/selection_commands.h). Each window
+// shows a copy of its record and hands it back only after OK with every field read.
 
 #include "core/tool_option_dialogs.h"
 #include "dialogs/data_exchange.h"
-#include "editing/selection_commands.h"
+#include "editing/selection/selection_commands.h"
 
 #include <QDialog>
 

@@ -21,7 +21,7 @@ std::string GetStatusText();
 int GetStatusTextId();
 
 // What the standard prompt of a tool depends on besides the edit mode (the tool table shows it:
-// SetToolPrompt in editing/tool_table.h).
+// SetToolPrompt in editing/input/tool_table.h).
 struct s_ToolPromptContext {
     // Edit mode 1: the prompt and the type code of the last item in the current selection.
     bool itemPicked = false;

@@ -152,7 +152,7 @@ public:
     bool AddInformation(platform::InfoWindowService& info, int kind,
                         const Cpp_DistributedLoadPoint* item, bool multiStage) const;
 
-    // The tools of the distributed-load edit mode (editing/distributed_load_tool.cpp), on the
+    // The tools of the distributed-load edit mode (editing/tools/distributed_load_tool.cpp), on the
     // registered view and the frame's distributed-load bar while it is in use.
     //
     // Point entry: a click or Enter (typed: the bar's x and y) starts it, cursor mode 14; each

@@ -105,8 +105,8 @@ public:
                                    double inclination);
     bool AddInformation(platform::InfoWindowService& info, const Cpp_LineLoad* selected) const;
 
-    // The tools of the line-load edit mode (editing/line_load_tool.cpp), on the registered view
-    // and the frame's line-load bar while it is in use.
+    // The tools of the line-load edit mode (editing/tools/line_load_tool.cpp), on the registered
+    // view and the frame's line-load bar while it is in use.
     //
     // The tool chosen: a largest force of 10000 when none is set, the scale computed.
     static void StartEntryTool();

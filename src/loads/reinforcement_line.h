@@ -213,7 +213,7 @@ public:
                                    const s_ReinforcementLinePtType& b, bool longitudinal,
                                    bool outline, bool fill, bool erase);
 
-    // The entry tool of the reinforcement edit mode (editing/reinforcement_tool.cpp), on the
+    // The entry tool of the reinforcement edit mode (editing/tools/reinforcement_tool.cpp), on the
     // registered view and the frame's reinforcement bar while it is in use.
     //
     // The tool chosen: the largest force asked for when the scale needs one, the bar given the
@@ -241,7 +241,8 @@ public:
     // "Reinforcement Data Entry Options"; true after OK.
     static bool EditToolOptions();
 
-    // The point steps started on a selected reinforcement item (editing/reinforcement_tool.cpp).
+    // The point steps started on a selected reinforcement item
+    // (editing/tools/reinforcement_tool.cpp).
     //
     // Adding a point at an end (cursor mode 85): before the first point when end is the line's
     // first point, else after end, which must be its last. False (nothing started) otherwise.

@@ -1,6 +1,8 @@
 // The reader dispatcher of the input format: command lines, the command table, the end of a
 // data set and the recovery after a failed block.
 
+#include "model/reader.h"
+
 #include <string>
 
 #include "core/data_error_output.h"
@@ -59,6 +61,17 @@ const CommandRow kCommands[] = {
     {"GEO", "GEO", Row::BlockNoRecovery, false, false, 0},
     {"ARE", nullptr, Row::Accept, false, false, 0},
 };
+
+}  // namespace
+
+std::vector<s_ReaderCommandWord> ReaderCommandWords() {
+    std::vector<s_ReaderCommandWord> out;
+    for (const CommandRow& row : kCommands)
+        out.push_back({row.word, row.reader ? row.reader : "", row.olderOnly});
+    return out;
+}
+
+namespace {
 
 const CommandRow* FindRow(const std::string& word, bool olderFormat) {
     for (const auto& row : kCommands)

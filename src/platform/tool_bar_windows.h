@@ -1,6 +1,6 @@
 #pragma once
 // The windows of the tool dialog bars (the frame's docks), shown or hidden by the bar's number
-// (e_ToolBar in editing/tool_dialog_bars.h).
+// (e_ToolBar in editing/bars/tool_dialog_bars.h).
 
 namespace platform {
 

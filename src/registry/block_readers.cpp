@@ -19,4 +19,11 @@ const Cpp_BlockReader* FindBlockReader(const std::string& word) {
     return it == Table().end() || !it->second ? nullptr : &it->second;
 }
 
+std::vector<std::string> RegisteredBlockReaderWords() {
+    std::vector<std::string> words;
+    for (const auto& [word, reader] : Table())
+        if (reader) words.push_back(word);
+    return words;
+}
+
 void ClearBlockReaders() { Table().clear(); }

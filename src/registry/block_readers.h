@@ -10,8 +10,9 @@
 // model/subsystem_registration.cpp:
 //     RegisterBlockReader("PRO", ReadProfileLinesBlock);
 //
-// The words, as registered: HEA LAB PRO MAT PIE INT SLO DIS LIN REI ANA ENG SIU OTH VIE GRI EXT
-// CON NAI GEO. The older words SUR and FOR use the DIS and LIN readers, "SI " uses SIU.
+// Which command word runs which reader (the older words SUR and FOR run DIS and LIN, "SI " runs
+// SIU) is the reader's table, kCommands of model/reader.cpp (ReaderCommandWords, model/reader.h);
+// a test holds it to the registered readers.
 // Stage-dependent readers (MAT, PIE, INT, DIS, LIN) work on context.stage.
 // Until a row's reader is registered, a block of that word is reported in the listing as not
 // readable and fails like a block with errors (the reader skips to the next "***" line).
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/message_boxes.h"
 
@@ -42,5 +44,7 @@ using Cpp_BlockReader = std::function<bool(s_BlockReadContext&)>;
 void RegisterBlockReader(const std::string& word, Cpp_BlockReader reader);
 // The reader of a word, or null while none is registered.
 const Cpp_BlockReader* FindBlockReader(const std::string& word);
+// The words that have a reader, in alphabetical order.
+std::vector<std::string> RegisteredBlockReaderWords();
 // Forgets every reader (tests).
 void ClearBlockReaders();

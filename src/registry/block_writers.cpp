@@ -1,5 +1,6 @@
 #include "registry/block_writers.h"
 
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -12,6 +13,14 @@ s_BlockWriterTable& Registry() {
 }  // namespace
 
 const s_BlockWriterTable& BlockWriterTable() { return Registry(); }
+
+const char* WriterBlockWord(e_WriterBlock block) {
+    // In the order of e_WriterBlock.
+    static constexpr const char* kWords[] = {"NAI", "GEO", "EXT", "PRO", "PIE", "INT",
+                                             "SLO", "DIS", "LIN", "REI", "ANA", "CON"};
+    static_assert(std::size(kWords) == static_cast<size_t>(e_WriterBlock::Count));
+    return kWords[static_cast<size_t>(block)];
+}
 
 void RegisterBlockWriter(e_WriterBlock block, Cpp_BlockWriter writer) {
     if (block == e_WriterBlock::Count) return;

@@ -28,6 +28,10 @@ enum class e_WriterBlock {
     Count
 };
 
+// The command word that begins each block in the file ("EXT" is written by the writer before
+// the two stages of ExternalFiles).
+const char* WriterBlockWord(e_WriterBlock block);
+
 // A block writer: writes its block of the data set for the stage (1 or 2; 1 for blocks without
 // stages) into the file; document tells which file is written. False when it could not write.
 using Cpp_BlockWriter =

@@ -5,7 +5,7 @@
 #include "analysis/analysis_dialogs.h"
 #include "app/main_frame.h"
 #include "dialogs/analysis_main_dialog.h"
-#include "editing/edit_modes.h"
+#include "editing/base/edit_modes.h"
 #include "graphics/line_table_dialogs.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"

@@ -7,7 +7,7 @@
 #include "core/file_io.h"
 #include "core/selection_marks.h"
 #include "core/text_exception.h"
-#include "editing/construction_items.h"
+#include "editing/base/construction_items.h"
 #include "platform/qt/image_dc.h"
 #include "platform/qt/modal_driver.h"
 #include "support/fake_services.h"

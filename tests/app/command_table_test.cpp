@@ -5,8 +5,10 @@
 #include "app/main_frame.h"
 #include "core/command_ids.h"
 #include "core/string_table.h"
-#include "editing/dialog_bar.h"
-#include "editing/tool_dialog_bars.h"
+#include "editing/bars/dialog_bar.h"
+#include "editing/bars/tool_dialog_bars.h"
+#include "editing/base/edit_modes.h"
+#include "editing/input/tool_table.h"
 #include "graphics/graphic_grid.h"
 #include "model/data_set.h"
 #include "resources/string_table_resource.h"
@@ -21,6 +23,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 namespace {
@@ -62,6 +65,30 @@ TEST(CommandTable, EveryMenuToolBarAndAcceleratorCommandHasAHandler) {
 }
 
 // A command whose dialog is not registered says nothing; what the tools say once chosen.
+// The three tables of the tools agree: the tool table (edit mode -> tool), the tool commands
+// (command -> edit mode) and the main tool bar's buttons. Every command sets an edit mode that
+// has a tool and has its button; every edit mode but the spare one has exactly one command.
+TEST(CommandTable, ToolTableToolCommandsAndToolButtonsAgree) {
+    testsupport::FakeServices fakes;
+    app::MainFrame frame;
+    std::set<int> buttons;
+    for (const QAction* action : frame.MainToolBar()->actions()) buttons.insert(CommandId(action));
+    std::map<int, int> commandsOfMode;
+    for (int id : app::ToolCommandIds()) {
+        const int mode = app::EditModeForCommand(id);
+        EXPECT_NE(ToolForEditMode(mode), nullptr)
+            << "the tool command " << id << " sets edit mode " << mode << ", which has no tool";
+        EXPECT_TRUE(buttons.contains(id)) << "the tool command " << id << " has no button";
+        ++commandsOfMode[mode];
+    }
+    for (int mode = 1; mode < EditModeCount; ++mode) {
+        EXPECT_NE(ToolForEditMode(mode), nullptr) << "edit mode " << mode << " has no tool";
+        EXPECT_EQ(commandsOfMode[mode], mode == EditModeInterpolationSpare ? 0 : 1)
+            << "the tool commands of edit mode " << mode;
+    }
+    EXPECT_EQ(commandsOfMode.size(), EditModeCount - 1u) << "a command sets an unknown mode";
+}
+
 TEST(CommandTable, CommandsSayWhatTheyDo) {
     testsupport::FakeServices fakes;
     app::MainFrame frame;

@@ -6,7 +6,7 @@
 #include "app/document.h"
 #include "core/file_io.h"
 #include "core/message_boxes.h"
-#include "editing/construction_items.h"
+#include "editing/base/construction_items.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
 #include "model/heading.h"

@@ -8,7 +8,7 @@
 #include "app/tool_bars.h"
 #include "core/file_io.h"
 #include "core/text_exception.h"
-#include "editing/construction_items.h"
+#include "editing/base/construction_items.h"
 #include "model/data_set.h"
 #include "model/subsystem_registration.h"
 #include "porepressure/triangle.h"

@@ -6,7 +6,7 @@
 #include "app/draw_view.h"
 #include "app/drawing_view.h"
 #include "core/command_ids.h"
-#include "editing/interpolation_tool.h"
+#include "editing/tools/interpolation_tool.h"
 #include "frame_on_example.h"
 #include "graphics/graphics.h"
 #include "model/data_set.h"

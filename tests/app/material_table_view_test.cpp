@@ -7,7 +7,7 @@
 #include "core/command_ids.h"
 #include "core/cursor_mode.h"
 #include "dialogs/status_text.h"
-#include "editing/cursor_modes.h"
+#include "editing/base/cursor_modes.h"
 #include "frame_on_example.h"
 #include "model/data_set.h"
 #include "profile/material_properties.h"

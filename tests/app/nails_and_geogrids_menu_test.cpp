@@ -4,7 +4,7 @@
 #include "app/main_frame.h"
 #include "app/tool_bars.h"
 #include "core/command_ids.h"
-#include "editing/edit_modes.h"
+#include "editing/base/edit_modes.h"
 #include "frame_on_example.h"
 #include "loads/loads_data.h"
 #include "loads/loads_test_support.h"

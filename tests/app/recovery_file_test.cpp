@@ -5,7 +5,7 @@
 #include "app/main_frame.h"
 #include "app/recovery_file.h"
 #include "core/file_io.h"
-#include "editing/construction_items.h"
+#include "editing/base/construction_items.h"
 #include "platform/qt/modal_driver.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/services.h"

@@ -10,7 +10,7 @@
 #include "core/format_text.h"
 #include "core/input_lines.h"
 #include "core/text_formats.h"
-#include "editing/construction_items.h"
+#include "editing/base/construction_items.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
 #include "model/subsystem_registration.h"

@@ -1,7 +1,7 @@
 // Highlights of selected items drawn on a real image: each one changes the picture, drawing it a
 // second time gives the picture back pixel for pixel, and marks never reach a printed page.
 
-#include "editing/selection.h"
+#include "editing/selection/selection.h"
 
 #include "graphics/graphics.h"
 #include "graphics/line.h"

@@ -6,8 +6,8 @@
 
 #include "app/draw_view.h"
 #include "app/drawing_view.h"
-#include "editing/line_point_tools.h"
-#include "editing/profile_tool.h"
+#include "editing/input/line_point_tools.h"
+#include "editing/tools/profile_tool.h"
 #include "frame_on_example.h"
 #include "graphics/axes.h"
 #include "graphics/graphics.h"

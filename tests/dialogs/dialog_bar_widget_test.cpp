@@ -3,10 +3,10 @@
 
 #include "core/units.h"
 #include "dialogs/dialog_bar_widget.h"
-#include "editing/interpolation_bar.h"
-#include "editing/line_entry_bars.h"
-#include "editing/load_bars.h"
-#include "editing/nail_geogrid_bars.h"
+#include "editing/bars/interpolation_bar.h"
+#include "editing/bars/line_entry_bars.h"
+#include "editing/bars/load_bars.h"
+#include "editing/bars/nail_geogrid_bars.h"
 #include "support/fake_services.h"
 
 #include <QAbstractButton>

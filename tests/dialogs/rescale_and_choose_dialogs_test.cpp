@@ -7,9 +7,9 @@
 #include "core/command_ids.h"
 #include "core/cursor_mode.h"
 #include "dialogs/running_program.h"
-#include "editing/cursor_modes.h"
-#include "editing/renumber_lines.h"
-#include "editing/rescale_coordinates.h"
+#include "editing/base/cursor_modes.h"
+#include "editing/base/renumber_lines.h"
+#include "editing/base/rescale_coordinates.h"
 #include "loads/geogrid_data.h"
 #include "model/data_sets.h"
 

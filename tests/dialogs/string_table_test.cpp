@@ -3,7 +3,7 @@
 
 #include "core/message_boxes.h"
 #include "core/string_table.h"
-#include "editing/tool_table.h"
+#include "editing/input/tool_table.h"
 #include "graphics/prompts.h"
 #include "platform/qt/modal_driver.h"
 #include "platform/qt/qt_message_boxes.h"

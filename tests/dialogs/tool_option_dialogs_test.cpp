@@ -4,7 +4,7 @@
 #include "app/data_entry_options.h"
 #include "core/tool_option_dialogs.h"
 #include "dialogs/tool_option_dialogs.h"
-#include "editing/selection_commands.h"
+#include "editing/selection/selection_commands.h"
 #include "graphics/data_entry_options.h"
 #include "platform/qt/modal_driver.h"
 #include "support/fake_services.h"

@@ -1,4 +1,4 @@
-#include "editing/construction_items.h"
+#include "editing/base/construction_items.h"
 
 #include <gtest/gtest.h>
 

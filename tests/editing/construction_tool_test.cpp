@@ -4,11 +4,11 @@
 // circles left in the program-wide lists (and written to the CON block).
 
 #include "core/cursor_mode.h"
-#include "editing/construction_items.h"
-#include "editing/cursor_modes.h"
-#include "editing/edit_modes.h"
-#include "editing/line_entry_tool.h"
-#include "editing/tool_dialog_bars.h"
+#include "editing/bars/tool_dialog_bars.h"
+#include "editing/base/construction_items.h"
+#include "editing/base/cursor_modes.h"
+#include "editing/base/edit_modes.h"
+#include "editing/input/line_entry_tool.h"
 #include "editing/view_input_fixture.h"
 #include "graphics/graphics.h"
 #include "graphics/palette.h"

@@ -3,12 +3,12 @@
 // input: where the points end, what is asked, and the cursor modes between the steps.
 
 #include "core/cursor_mode.h"
-#include "editing/cursor_modes.h"
+#include "editing/base/cursor_modes.h"
+#include "editing/base/edit_modes.h"
+#include "editing/base/line_editing_dialogs.h"
 #include "editing/drawn_figures.h"
-#include "editing/edit_modes.h"
-#include "editing/line_editing_dialogs.h"
-#include "editing/line_point_tools.h"
-#include "editing/profile_tool.h"
+#include "editing/input/line_point_tools.h"
+#include "editing/tools/profile_tool.h"
 #include "editing/view_input_fixture.h"
 #include "graphics/line.h"
 #include "graphics/prompts.h"

@@ -1,8 +1,8 @@
 // The tool dialog bars without a window: key routing, entry options, getters and setters of the
 // line-entry bars, the edit-options bar, and which bar the frame shows.
 
-#include "editing/construction_items.h"
-#include "editing/tool_dialog_bars.h"
+#include "editing/bars/tool_dialog_bars.h"
+#include "editing/base/construction_items.h"
 #include "support/fake_services.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // tools set them, so a renumbered constant would send an input to the wrong tool. (The input
 // record is included so that it is built against the model library alone.)
 
-#include "editing/cursor_modes.h"
-#include "editing/edit_modes.h"
-#include "editing/view_input.h"
+#include "editing/base/cursor_modes.h"
+#include "editing/base/edit_modes.h"
+#include "editing/input/view_input.h"
 
 #include <gtest/gtest.h>
 

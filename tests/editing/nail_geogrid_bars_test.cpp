@@ -1,8 +1,8 @@
 // The nail and geogrid bars without a window: facing codes, the type lists named after the
 // current data set's property sets, getters and setters by entry option, and the Enter key.
 
-#include "editing/edit_modes.h"
-#include "editing/tool_dialog_bars.h"
+#include "editing/bars/tool_dialog_bars.h"
+#include "editing/base/edit_modes.h"
 #include "loads/geogrid_data.h"
 #include "loads/nail_data.h"
 #include "model/data_set.h"

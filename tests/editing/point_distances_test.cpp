@@ -1,10 +1,10 @@
 // Distances between picked points and segments, and the pressures at a selected point, with a
 // scripted dialog in the slot.
 
-#include "editing/point_distances.h"
+#include "editing/selection/point_distances.h"
 
 #include "core/cursor_mode.h"
-#include "editing/cursor_modes.h"
+#include "editing/base/cursor_modes.h"
 #include "model/data_set.h"
 #include "porepressure/pore_pressure.h"
 #include "profile/material_properties.h"

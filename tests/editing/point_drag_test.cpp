@@ -5,9 +5,9 @@
 // it and the release drops it; two moveable points still bring up the menu, and a drag started
 // from "Move ("Drag") Item" still drops on the next click.
 
-#include "editing/cursor_modes.h"
-#include "editing/selection_edit_commands.h"
-#include "editing/selection_list.h"
+#include "editing/base/cursor_modes.h"
+#include "editing/input/selection_edit_commands.h"
+#include "editing/selection/selection_list.h"
 #include "editing/view_input_fixture.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"

@@ -1,9 +1,9 @@
 // Renumbering lines by clicking, driven by scripted clicks at world points.
 
-#include "editing/renumber_lines.h"
+#include "editing/base/renumber_lines.h"
 
 #include "core/cursor_mode.h"
-#include "editing/cursor_modes.h"
+#include "editing/base/cursor_modes.h"
 #include "graphics/palette.h"
 #include "graphics/prompts.h"
 #include "model/data_sets.h"

@@ -1,10 +1,10 @@
 // Rescaling coordinates from two picked points, with a scripted dialog in the slot.
 
-#include "editing/rescale_coordinates.h"
+#include "editing/base/rescale_coordinates.h"
 
 #include "core/cursor_mode.h"
-#include "editing/construction_items.h"
-#include "editing/cursor_modes.h"
+#include "editing/base/construction_items.h"
+#include "editing/base/cursor_modes.h"
 #include "graphics/prompts.h"
 #include "loads/line_load.h"
 #include "model/data_sets.h"

@@ -3,9 +3,9 @@
 // a list without an interpolation item with the notice and still empty the list; the options
 // dialog changes the nudge settings only on OK.
 
-#include "editing/selection_commands.h"
+#include "editing/selection/selection_commands.h"
 
-#include "editing/selection_list.h"
+#include "editing/selection/selection_list.h"
 #include "loads/distributed_load_data.h"
 #include "model/data_set.h"
 #include "model/subsystem_registration.h"

@@ -3,10 +3,10 @@
 // writer, nothing at all while the window is hidden; the "Data Information Window" toggle shows
 // the last selected item or empties the window.
 
-#include "editing/selection_information.h"
+#include "editing/selection/selection_information.h"
 
-#include "editing/construction_items.h"
-#include "editing/selection_list.h"
+#include "editing/base/construction_items.h"
+#include "editing/selection/selection_list.h"
 #include "model/data_set.h"
 #include "porepressure/piezometric_line.h"
 #include "profile/profile_line.h"

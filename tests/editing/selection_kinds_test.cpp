@@ -2,8 +2,8 @@
 // answers like the others (a name, a point to move, the flags the commands read), and the
 // answers for a code that has no row.
 
-#include "editing/selection.h"
-#include "editing/selection_kinds.h"
+#include "editing/selection/selection.h"
+#include "editing/selection/selection_kinds.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 // test keeps one candidate, points before segments; band and box selection; node access and
 // the liveness of records.
 
-#include "editing/selection_list.h"
+#include "editing/selection/selection_list.h"
 
 #include "analysis/analysis_computation_data.h"
-#include "editing/construction_items.h"
-#include "editing/selection_commands.h"
+#include "editing/base/construction_items.h"
+#include "editing/selection/selection_commands.h"
 #include "graphics/drawing_attributes.h"
 #include "graphics/graphics.h"
 #include "loads/distributed_load_data.h"

@@ -1,9 +1,9 @@
 // The information page of a selected item: the title row and the rows of its kind with the
 // decimals of the preferences; an unknown kind gives one row, the results kinds none.
 
-#include "editing/selection.h"
+#include "editing/selection/selection.h"
 
-#include "editing/construction_items.h"
+#include "editing/base/construction_items.h"
 #include "graphics/drawing_attributes.h"
 #include "loads/line_load.h"
 #include "model/data_set.h"

@@ -3,15 +3,15 @@
 // single "Unknown item" row of the kinds without a page, or no row at all for the kinds whose
 // page is empty).
 
-#include "editing/selection.h"
-#include "editing/selection_kinds.h"
+#include "editing/selection/selection.h"
+#include "editing/selection/selection_kinds.h"
 
 #include "analysis/analysis_computation_data.h"
 #include "analysis/fixed_search_grid.h"
 #include "analysis/noncircular_shear_surface.h"
 #include "analysis/radius_definition.h"
 #include "analysis/tangent_line.h"
-#include "editing/construction_items.h"
+#include "editing/base/construction_items.h"
 #include "graphics/drawing_attributes.h"
 #include "graphics/line.h"
 #include "loads/distributed_load_data.h"

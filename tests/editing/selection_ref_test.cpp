@@ -1,9 +1,9 @@
-#include "editing/selection_ref.h"
+#include "editing/selection/selection_ref.h"
 
 #include <gtest/gtest.h>
 
 #include "core/point_xy.h"
-#include "editing/selection.h"
+#include "editing/selection/selection.h"
 #include "graphics/line.h"
 #include "loads/distributed_load_data.h"
 #include "loads/line_load.h"

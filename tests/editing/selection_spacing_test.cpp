@@ -3,7 +3,7 @@
 // order found by trying every pair, every position computed from the positions read before
 // anything moved. Many small random selections with ties, repeated points and repeated records.
 
-#include "editing/selection_list.h"
+#include "editing/selection/selection_list.h"
 #include "model/data_set.h"
 #include "profile/profile_line.h"
 

@@ -1,4 +1,4 @@
-#include "editing/selection.h"
+#include "editing/selection/selection.h"
 #include "porepressure/vertex.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include "analysis/noncircular_shear_surface.h"
 #include "analysis/radius_definition.h"
 #include "core/point_xy.h"
-#include "editing/construction_items.h"
+#include "editing/base/construction_items.h"
 #include "loads/distributed_load_data.h"
 #include "loads/line_load.h"
 #include "loads/reinforcement_line.h"

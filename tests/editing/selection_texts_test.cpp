@@ -2,10 +2,10 @@
 // shows it, and the tool tip of the item under the cursor while nothing is selected.
 
 #include "core/string_table.h"
-#include "editing/selection.h"
-#include "editing/selection_list.h"
+#include "editing/input/view_selection.h"
+#include "editing/selection/selection.h"
+#include "editing/selection/selection_list.h"
 #include "editing/view_input_fixture.h"
-#include "editing/view_selection.h"
 #include "loads/line_load.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"

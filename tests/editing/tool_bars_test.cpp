@@ -2,7 +2,7 @@
 
 #include "analysis/analysis_computation_data.h"
 #include "analysis/radius_definition.h"
-#include "editing/tool_dialog_bars.h"
+#include "editing/bars/tool_dialog_bars.h"
 #include "loads/line_load.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"

@@ -4,13 +4,13 @@
 
 #include "core/cursor_mode.h"
 #include "core/string_table.h"
-#include "editing/cursor_modes.h"
-#include "editing/edit_modes.h"
-#include "editing/line_entry_tool.h"
-#include "editing/profile_tool.h"
-#include "editing/tool_dialog_bars.h"
-#include "editing/tool_table.h"
-#include "editing/view_dispatch.h"
+#include "editing/bars/tool_dialog_bars.h"
+#include "editing/base/cursor_modes.h"
+#include "editing/base/edit_modes.h"
+#include "editing/input/line_entry_tool.h"
+#include "editing/input/tool_table.h"
+#include "editing/input/view_dispatch.h"
+#include "editing/tools/profile_tool.h"
 #include "editing/view_input_fixture.h"
 #include "graphics/prompts.h"
 #include "model/data_set.h"
@@ -24,7 +24,7 @@
 namespace {
 
 TEST(ToolTable, EveryEditModeHasOneToolAndEveryToolStepOneOwner) {
-    for (int mode = 1; mode <= 20; ++mode) {
+    for (int mode = 1; mode < EditModeCount; ++mode) {
         const Tool* tool = ToolForEditMode(mode);
         ASSERT_NE(tool, nullptr) << mode;
         EXPECT_TRUE(tool->Serves(mode)) << mode;
@@ -33,7 +33,10 @@ TEST(ToolTable, EveryEditModeHasOneToolAndEveryToolStepOneOwner) {
         EXPECT_EQ(serving, 1) << "edit mode " << mode;
     }
     EXPECT_EQ(ToolForEditMode(0), nullptr);
-    EXPECT_EQ(ToolForEditMode(21), nullptr);
+    EXPECT_EQ(ToolForEditMode(EditModeCount), nullptr);
+    for (const Tool* tool : AllTools())
+        for (int mode = EditModeCount; mode < EditModeCount + 100; ++mode)
+            EXPECT_FALSE(tool->Serves(mode)) << tool->Name() << " serves edit mode " << mode;
 
     std::set<int> owned;
     for (Tool* tool : AllTools())
@@ -52,7 +55,7 @@ TEST(ToolTable, EveryEditModeHasOneToolAndEveryToolStepOneOwner) {
                      CursorModeComputeDistance, CursorModeRenumberLines})
         EXPECT_EQ(ToolForCursorMode(mode), nullptr) << mode;
     // Each edit mode's row carries its tool's name.
-    for (int mode = 1; mode <= 20; ++mode)
+    for (int mode = 1; mode < EditModeCount; ++mode)
         EXPECT_STREQ(FindEditModeRow(mode)->tool, ToolForEditMode(mode)->Name()) << mode;
 }
 
@@ -79,9 +82,10 @@ TEST(ToolTable, EachToolNamesTheBarOfItsEditModes) {
         {EditModeNails, BarNails},
         {EditModeGeogrids, BarGeogrids},
     };
+    EXPECT_EQ(bars.size(), EditModeCount - 1u) << "a row for every edit mode";
     for (const auto& [mode, bar] : bars) EXPECT_EQ(ToolBarForMode(mode), bar) << mode;
     EXPECT_EQ(ToolBarForMode(EditModeNone), BarNone);
-    EXPECT_EQ(ToolBarForMode(21), BarNone);
+    EXPECT_EQ(ToolBarForMode(EditModeCount), BarNone);
 }
 
 class ToolPromptTest : public ::testing::Test {
@@ -132,7 +136,7 @@ TEST_F(ToolPromptTest, EachToolShowsItsOwnPrompt) {
         {EditModeNails, ""},
         {EditModeGeogrids, ""},
         {EditModeNone, ""},
-        {21, ""},
+        {EditModeCount, ""},
     };
     for (const auto& [mode, text] : prompts) EXPECT_EQ(PromptOf(mode), text) << mode;
 }

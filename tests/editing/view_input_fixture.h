@@ -3,8 +3,8 @@
 // them, answers menus with a chosen id and has a clock the test sets. Its rubber bands are
 // drawn on a recording device context.
 
-#include "editing/view_input.h"
-#include "editing/view_navigation.h"
+#include "editing/input/view_input.h"
+#include "editing/input/view_navigation.h"
 #include "graphics/graphics.h"
 #include "platform/recording_dc.h"
 #include "support/fake_services.h"

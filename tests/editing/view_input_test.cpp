@@ -3,11 +3,11 @@
 
 #include "core/command_ids.h"
 #include "core/dialog_slot.h"
-#include "editing/cursor_modes.h"
-#include "editing/edit_modes.h"
-#include "editing/selection_list.h"
-#include "editing/tool_dialog_bars.h"
-#include "editing/view_dispatch.h"
+#include "editing/bars/tool_dialog_bars.h"
+#include "editing/base/cursor_modes.h"
+#include "editing/base/edit_modes.h"
+#include "editing/input/view_dispatch.h"
+#include "editing/selection/selection_list.h"
 #include "editing/view_input_fixture.h"
 #include "model/data_set.h"
 
@@ -28,10 +28,10 @@ TEST(ViewDispatchTables, EveryModeHasOneRowAndEveryRunCellAnOperation) {
     }
     for (int mode : {1, 8, 9, 12, 15, 20, 45, 100, 124, 138, 161})
         EXPECT_EQ(FindCursorModeRow(mode), nullptr) << mode;
-    for (int editMode = 1; editMode <= 20; ++editMode)
+    for (int editMode = 1; editMode < EditModeCount; ++editMode)
         EXPECT_NE(FindEditModeRow(editMode), nullptr) << editMode;
     EXPECT_EQ(FindEditModeRow(0), nullptr);
-    EXPECT_EQ(FindEditModeRow(21), nullptr);
+    EXPECT_EQ(FindEditModeRow(EditModeCount), nullptr);
 }
 
 // No input of any step or tool answers that it is not there: every cell of every cursor-mode
@@ -56,7 +56,7 @@ TEST_F(ViewInputTest, NoInputOfAnyStepOrToolSaysItIsNotAvailable) {
     };
     const bool modifiers[][2] = {{false, false}, {true, false}, {false, true}};
     int walked = 0;
-    for (int editMode = 1; editMode <= 20; ++editMode) {
+    for (int editMode = 1; editMode < EditModeCount; ++editMode) {
         host.editMode = editMode;
         for (int column = 0; column < InputColumnCount; ++column)
             for (const auto& keys : modifiers) {

@@ -3,8 +3,8 @@
 // zoom steps.
 
 #include "core/string_table.h"
-#include "editing/cursor_modes.h"
-#include "editing/line_entry_tool.h"
+#include "editing/base/cursor_modes.h"
+#include "editing/input/line_entry_tool.h"
 #include "editing/view_input_fixture.h"
 #include "platform/recording_dc.h"
 

@@ -2,12 +2,12 @@
 // the generic line point entry (cursor mode 13), the click selection (77), and the nail tool's
 // Shift move at rest.
 
-#include "editing/construction_items.h"
-#include "editing/cursor_modes.h"
-#include "editing/edit_modes.h"
-#include "editing/line_entry_tool.h"
-#include "editing/selection_list.h"
-#include "editing/tool_dialog_bars.h"
+#include "editing/bars/tool_dialog_bars.h"
+#include "editing/base/construction_items.h"
+#include "editing/base/cursor_modes.h"
+#include "editing/base/edit_modes.h"
+#include "editing/input/line_entry_tool.h"
+#include "editing/selection/selection_list.h"
 #include "editing/view_input_fixture.h"
 #include "graphics/line_list.h"
 #include "loads/reinforcement_line.h"

@@ -2,10 +2,10 @@
 // picked points (cursor modes 10 and 11, also through the candidate menu), renumbering lines by
 // clicking (160, Escape ends it).
 
-#include "editing/cursor_modes.h"
-#include "editing/renumber_lines.h"
-#include "editing/rescale_coordinates.h"
-#include "editing/selection_list.h"
+#include "editing/base/cursor_modes.h"
+#include "editing/base/renumber_lines.h"
+#include "editing/base/rescale_coordinates.h"
+#include "editing/selection/selection_list.h"
 #include "editing/view_input_fixture.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"

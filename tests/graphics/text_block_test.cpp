@@ -1,7 +1,7 @@
 // Text blocks: placement by position code, alignment, frames; axes drawing; arrows; prompts.
 
 #include "core/string_table.h"
-#include "editing/tool_table.h"
+#include "editing/input/tool_table.h"
 #include "graphics/axes.h"
 #include "graphics/drawing_attributes.h"
 #include "graphics/graphic_string.h"

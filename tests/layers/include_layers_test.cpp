@@ -4,13 +4,19 @@
 //   <- gui (platform/qt, resources and every ui/ folder) <- gridctrl <- dialogs <- app
 //   <- main.cpp
 // A file may include its own layer and the layers below it. Two subsystems may use each other
-// only one way. A folder the table below does not place is reported too, so a new folder gets
-// its place in the order before it grows includes.
+// only one way. Inside editing the rooms are ordered the same way (lowest first):
+//   base <- bars <- selection <- input <- tools
+// base: modes, construction items and small shared helpers; bars: the dialog bars' logic;
+// selection: kinds, lists, picking and item edits; input: the view's input dispatch, navigation
+// and the tool interface; tools: the tools, their steps and the tool table (the roof). A folder the
+// table below does not place is reported too, so a new folder gets its place in the order before it
+// grows includes.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <regex>
@@ -65,6 +71,19 @@ std::optional<e_Layer> LayerOf(const std::string& folder) {
     return it->second;
 }
 
+// The room of a folder inside editing ("editing/tools/x" is in "tools"); nothing for editing/
+// itself or a folder not in the order.
+const char* const kEditingRooms[] = {"base", "bars", "selection", "input", "tools"};
+
+std::optional<int> EditingRoomOf(const std::string& folder) {
+    if (!folder.starts_with("editing/")) return std::nullopt;
+    const std::string rest = folder.substr(std::string("editing/").size());
+    const std::string room = rest.substr(0, rest.find('/'));
+    for (int i = 0; i < static_cast<int>(std::size(kEditingRooms)); ++i)
+        if (room == kEditingRooms[i]) return i;
+    return std::nullopt;
+}
+
 struct Include {
     std::string file;  // the including file, relative to src/
     int line;
@@ -93,6 +112,15 @@ std::vector<std::string> Violations(const std::vector<Include>& includes) {
         if (!fromLayer) unplaced.insert(from);
         if (!toLayer) unplaced.insert(to);
         if (!fromLayer || !toLayer) continue;
+        if (*fromLayer == e_Layer::Editing && *toLayer == e_Layer::Editing) {
+            const auto fromRoom = EditingRoomOf(from), toRoom = EditingRoomOf(to);
+            if (!fromRoom) unplaced.insert(from);
+            if (!toRoom) unplaced.insert(to);
+            if (fromRoom && toRoom && *toRoom > *fromRoom)
+                out.push_back(Describe(i) + "  (editing/" + kEditingRooms[*fromRoom] +
+                              " includes editing/" + kEditingRooms[*toRoom] + ", a higher room)");
+            continue;
+        }
         if (*toLayer > *fromLayer) {
             out.push_back(Describe(i) + "  (" + LayerName(*fromLayer) + " includes " +
                           LayerName(*toLayer) + ", a higher layer)");
@@ -183,6 +211,15 @@ TEST(IncludeLayers, CheckerFindsEachKindOfFault) {
           "layer)"}},
         {{{"wizard/i.cpp", 1, "core/geometry.h"}},
          {"src/wizard has no place in the layering of this test"}},
+        {{{"editing/selection/w.cpp", 3, "editing/tools/x.h"}},
+         {"editing/selection/w.cpp:3: #include \"editing/tools/x.h\"  (editing/selection includes "
+          "editing/tools, a higher room)"}},
+        {{{"editing/base/w.cpp", 3, "editing/input/x.h"}},
+         {"editing/base/w.cpp:3: #include \"editing/input/x.h\"  (editing/base includes "
+          "editing/input, a higher room)"}},
+        {{{"editing/y.cpp", 1, "editing/base/z.h"}, {"editing/tools/y.cpp", 1, "editing/misc/z.h"}},
+         {"src/editing has no place in the layering of this test",
+          "src/editing/misc has no place in the layering of this test"}},
         // Allowed: downwards, within a folder, one-way between subsystems, gui and app upwards.
         {{{"app/j.cpp", 1, "platform/qt/qt_help.h"},
           {"graphics/ui/k.cpp", 1, "platform/qt/qt_help.h"},
@@ -191,6 +228,10 @@ TEST(IncludeLayers, CheckerFindsEachKindOfFault) {
           {"loads/l.cpp", 1, "profile/crack.h"},
           {"model/m.cpp", 1, "registry/block_readers.h"},
           {"core/n.cpp", 1, "core/o.h"},
+          {"editing/tools/n.cpp", 1, "editing/selection/o.h"},
+          {"editing/input/n.cpp", 1, "editing/input/o.h"},
+          {"editing/bars/n.cpp", 1, "editing/base/o.h"},
+          {"app/n.cpp", 1, "editing/tools/o.h"},
           {"p.cpp", 1, "gtest.h"},
           {"main.cpp", 1, "app/application.h"}},
          {}},

@@ -38,12 +38,6 @@ struct ScriptedWarning : SaveMultistageWarning {
     }
 };
 
-const char* BlockName(e_WriterBlock b) {
-    static const char* names[] = {"NAI", "GEO", "EXT", "PRO", "PIE", "INT",
-                                  "SLO", "DIS", "LIN", "REI", "ANA", "CON"};
-    return names[static_cast<int>(b)];
-}
-
 class Writer : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -58,7 +52,7 @@ protected:
         for (int i = 0; i < static_cast<int>(e_WriterBlock::Count); ++i) {
             auto block = static_cast<e_WriterBlock>(i);
             RegisterBlockWriter(block, [block](Cpp_Kliven4DataSet&, std::FILE* f, int stage, bool) {
-                std::fprintf(f, "%s %d\n", BlockName(block), stage);
+                std::fprintf(f, "%s %d\n", WriterBlockWord(block), stage);
                 return true;
             });
         }

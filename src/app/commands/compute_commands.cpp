@@ -3,8 +3,8 @@
 #include "app/commands/command_table.h"
 #include "core/command_ids.h"
 #include "core/dialog_slot.h"
-#include "editing/selection.h"
-#include "editing/selection_list.h"
+#include "editing/selection/selection.h"
+#include "editing/selection/selection_list.h"
 #include "model/data_sets.h"
 #include "model/point_stress_dialogs.h"
 

@@ -8,7 +8,7 @@
 #include "core/preferences.h"
 #include "core/tool_option_dialogs.h"
 #include "core/units.h"
-#include "editing/selection_commands.h"
+#include "editing/selection/selection_commands.h"
 #include "graphics/graphics.h"
 #include "loads/distributed_load_data.h"
 #include "loads/line_load.h"

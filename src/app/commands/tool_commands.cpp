@@ -14,7 +14,7 @@
 #include "app/material_launchers.h"
 #include "app/view_input_host.h"
 #include "core/message_boxes.h"
-#include "editing/tool_table.h"
+#include "editing/input/tool_table.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
 #include "platform/services.h"

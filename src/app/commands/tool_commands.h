@@ -3,7 +3,7 @@
 // their buttons are shown pressed or released (the rows of tool_commands.cpp).
 
 #include "core/command_ids.h"
-#include "editing/edit_modes.h"
+#include "editing/base/edit_modes.h"
 
 #include <span>
 
