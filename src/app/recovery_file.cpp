@@ -151,8 +151,8 @@ fs::path FreeRecoveryName(const fs::path& wanted) {
         return wanted;
     stem.resize(stem.size() - ending.size());
     for (int n = 2;; ++n) {
-        const fs::path candidate = wanted.parent_path() / (stem + kRecoveryPart + "-" +
-                                                           std::to_string(n) + kDocumentExtension);
+        fs::path candidate = wanted.parent_path() /
+                             (stem + kRecoveryPart + "-" + std::to_string(n) + kDocumentExtension);
         if (!fs::exists(candidate, ec)) return candidate;
     }
 }

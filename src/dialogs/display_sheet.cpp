@@ -111,7 +111,7 @@ DisplaySheetDialog::DisplaySheetDialog(const s_DisplaySheetData& data, QWidget* 
     // interpolation group) move together.
     for (std::size_t i = 0; i < bindings_.size(); ++i)
         for (std::size_t j = 0; j < bindings_.size(); ++j)
-            if (i != j && bindings_[i].flag && bindings_[i].flag == bindings_[j].flag)
+            if (i != j && bindings_[i].flag != nullptr && bindings_[i].flag == bindings_[j].flag)
                 connect(bindings_[i].box, &QCheckBox::toggled, bindings_[j].box,
                         &QCheckBox::setChecked);
 }

@@ -26,7 +26,7 @@ CmInputDialog1::CmInputDialog1(QWidget* parent)
     pointList_->setObjectName("pointList");
 }
 
-bool CmInputDialog1::IsTextChanged(const char* text, std::string value) {
+bool CmInputDialog1::IsTextChanged(const char* text, const std::string& value) {
     if (!text || value.empty()) return false;
     return value != text;
 }

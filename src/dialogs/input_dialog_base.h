@@ -28,7 +28,7 @@ public:
     explicit CmInputDialog1(QWidget* parent = nullptr);
 
     // True when the text is given, the string is not empty, and the two differ.
-    static bool IsTextChanged(const char* text, std::string value);
+    static bool IsTextChanged(const char* text, const std::string& value);
 
     CmListBox* LineList() const { return lineList_; }
     CmListBox* PointList() const { return pointList_; }

@@ -55,6 +55,7 @@ void ToolOptionDialog::Finish() {
 
 void ToolOptionDialog::accept() {
     if (!dx_.FromWidgets()) return;
+    Store();
     QDialog::accept();
 }
 
@@ -354,12 +355,6 @@ SelectionOptionsWindow::SelectionOptionsWindow(const s_NudgeOptions& options, QW
     dx_.Number(distance, record.distance);
     dx_.Radio({pixels, world}, units_);
     Finish();
-}
-
-void SelectionOptionsWindow::accept() {
-    if (!dx_.FromWidgets()) return;
-    record.mode = units_ + 1;
-    QDialog::accept();
 }
 
 bool QtToolOptionDialogs::Crack(s_CrackToolOptions& o) {

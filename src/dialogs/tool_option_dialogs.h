@@ -34,6 +34,9 @@ protected:
     QCheckBox* AddCheck(int id, const char* text, bool& value);
     // After the bindings: the values into the controls.
     void Finish();
+    // On OK, after the bound fields are read and before the window closes: what a window keeps
+    // apart from its bound fields.
+    virtual void Store() {}
 
     QVBoxLayout* layout_;
     QFormLayout* form_;
@@ -127,11 +130,11 @@ class SelectionOptionsWindow final : public ToolOptionDialog {
     Q_OBJECT
 public:
     SelectionOptionsWindow(const s_NudgeOptions& options, QWidget* parent);
-    // The units choice is kept 1-based (1 pixels, 2 world distance).
-    void accept() override;
     s_NudgeOptions record;
 
 private:
+    // The units choice is kept 1-based (1 pixels, 2 world distance).
+    void Store() override { record.mode = units_ + 1; }
     int units_ = 0;
 };
 

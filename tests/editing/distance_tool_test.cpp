@@ -1,6 +1,6 @@
 // The distance tool in the view: the points and segments that selection items stand for, the
-// click of cursor mode 80 that picks the second item, the move handed to the selection mover,
-// Escape, and the pressures at the first selected item.
+// click of cursor mode 80 that picks the second item, the chosen point's move, Escape, and the
+// pressures at the first selected item.
 
 #include "core/cursor_mode.h"
 #include "core/string_table.h"
@@ -8,7 +8,6 @@
 #include "editing/selection/point_distances.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_list.h"
-#include "editing/selection/selection_moves.h"
 #include "editing/view_input_fixture.h"
 #include "loads/line_load.h"
 #include "model/data_set.h"
@@ -44,21 +43,6 @@ struct TypedDistanceDialogs : Cpp_DistanceDialogs {
     }
 };
 
-struct RecordingMover : Cpp_SelectionMover {
-    struct s_Move {
-        std::string item;
-        double x, y;
-        bool keepMarked;
-    };
-    std::vector<s_Move> moves;
-    bool MoveToXY(const Cpp_Selection& item, double x, double y, bool keepMarked) override {
-        std::string name = "?";
-        item.GetName(name);
-        moves.push_back({name, x, y, keepMarked});
-        return true;
-    }
-};
-
 // Profile line 1 from (100, 100) to (200, 100), line 2 from (300, 100) up to (300, 200), in a
 // view of one pixel a unit (pixel y = 300 - world y).
 class DistanceToolTest : public ViewInputTest {
@@ -79,10 +63,7 @@ protected:
         for (const auto& line : ds->ProfileLines().Lines()) line->NumberPoints();
         DistanceDialogsSlot().Set(&dialogs);
     }
-    void TearDown() override {
-        DistanceDialogsSlot().Reset();
-        SelectionMoverSlot().Reset();
-    }
+    void TearDown() override { DistanceDialogsSlot().Reset(); }
     // Selects the first point of line 1 (a click there also offers the segment).
     void SelectFirstPoint() {
         host.chosen = 40001;
@@ -102,8 +83,24 @@ protected:
     Cpp_Kliven4DataSet* ds = nullptr;
     Cpp_ProfileLine* line1 = nullptr;
     Cpp_ProfileLine* line2 = nullptr;
+    // Every point of both lines, in order.
+    std::vector<s_tagTypePointXY> Points() const {
+        std::vector<s_tagTypePointXY> points;
+        for (const Cpp_ProfileLine* line : {line1, line2})
+            for (const Cpp_PointXY* p = line->FirstPoint(); p; p = p->Next())
+                points.push_back(p->XY());
+        return points;
+    }
+    static void ExpectPoints(const std::vector<s_tagTypePointXY>& actual,
+                             const std::vector<s_tagTypePointXY>& expected) {
+        ASSERT_EQ(actual.size(), expected.size());
+        for (size_t i = 0; i < actual.size(); ++i) {
+            SCOPED_TRACE(i);
+            ExpectPoint(actual[i], expected[i]);
+        }
+    }
+
     TypedDistanceDialogs dialogs;
-    RecordingMover mover;
 };
 
 TEST_F(DistanceToolTest, ItemsGiveTheirPointsSegmentsAndPositions) {
@@ -168,10 +165,9 @@ TEST_F(DistanceToolTest, ItemsGiveTheirPointsSegmentsAndPositions) {
     }
 }
 
-// Two points: the changed horizontal and vertical distances move the second point through the
-// mover, the document is modified and the tool ends; Cancel-free runs keep the selection.
+// Two points: the changed horizontal and vertical distances move the second point, the document
+// is modified and the tool ends; Cancel-free runs keep the selection.
 TEST_F(DistanceToolTest, ClickOnASecondPointMovesTheChosenPoint) {
-    SelectionMoverSlot().Set(&mover);
     SelectFirstPoint();
     ASSERT_TRUE(StartComputeDistance());
     EXPECT_EQ(GetCursorMode(), CursorModeComputeDistance);
@@ -186,18 +182,13 @@ TEST_F(DistanceToolTest, ClickOnASecondPointMovesTheChosenPoint) {
     EXPECT_TRUE(PickAt(300, 200));
     EXPECT_DOUBLE_EQ(shown.horizontal, 200);
     EXPECT_DOUBLE_EQ(shown.vertical, 100);
-    ASSERT_EQ(mover.moves.size(), 1u);
-    EXPECT_EQ(mover.moves[0].item, "Profile pt. 2 (line 2)");
-    EXPECT_DOUBLE_EQ(mover.moves[0].x, 150);
-    EXPECT_DOUBLE_EQ(mover.moves[0].y, 100);
-    EXPECT_TRUE(mover.moves[0].keepMarked);
+    ExpectPoints(Points(), {{100, 100}, {200, 100}, {300, 100}, {150, 100}});
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_EQ(host.invalidated, 0);
 }
 
 // A point and a segment: only the point moves, without its mark; unchanged values move nothing.
 TEST_F(DistanceToolTest, ClickOnASegmentMovesTheSelectedPoint) {
-    SelectionMoverSlot().Set(&mover);
     SelectFirstPoint();
     StartComputeDistance();
     dialogs.typeLine = [](s_PointLineDistanceValues& v) {
@@ -205,22 +196,19 @@ TEST_F(DistanceToolTest, ClickOnASegmentMovesTheSelectedPoint) {
         v.horizontal = 100;  // shown: 200
     };
     EXPECT_TRUE(PickAt(300, 150));
-    ASSERT_EQ(mover.moves.size(), 1u);
-    EXPECT_EQ(mover.moves[0].item, "Profile pt. 1 (line 1)");
-    EXPECT_DOUBLE_EQ(mover.moves[0].x, 200);
-    EXPECT_DOUBLE_EQ(mover.moves[0].y, 100);
-    EXPECT_FALSE(mover.moves[0].keepMarked);
+    const std::vector<s_tagTypePointXY> moved = {{200, 100}, {200, 100}, {300, 100}, {300, 200}};
+    ExpectPoints(Points(), moved);
 
     StartComputeDistance();
     dialogs.typeLine = [](s_PointLineDistanceValues&) {};
     EXPECT_FALSE(PickAt(300, 150));
-    EXPECT_EQ(mover.moves.size(), 1u);
+    ExpectPoints(Points(), moved);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
 }
 
-// The selection's own move: the chosen point really moves to the typed distance; Escape ends
-// the step without a dialog; a click on nothing empties the selection and waits.
-TEST_F(DistanceToolTest, OwnMoverEscapeAndAMiss) {
+// A typed total distance moves the chosen point along the line between the two; Escape ends the
+// step without a dialog; a click on nothing empties the selection and waits.
+TEST_F(DistanceToolTest, TotalDistanceEscapeAndAMiss) {
     SelectFirstPoint();
     StartComputeDistance();
     dialogs.typePoints = [](s_PointsDistanceValues& v) {

@@ -57,14 +57,6 @@ TEST(ClearDisplayForSelection, EveryItemSwitchesOffItsKindAtItsStage) {
     EXPECT_EQ(list.Count(), 4);  // the command empties the list, not this step
 }
 
-class CountingOperations final : public SelectedItemOperations {
-public:
-    bool RetriangulateDataSet(Cpp_Selection&) override { return ++retriangulated, answer; }
-    bool DeleteTrianglesOutsideMaterial(Cpp_Selection&) override { return ++trimmed, answer; }
-    int retriangulated = 0, trimmed = 0;
-    bool answer = true;
-};
-
 TEST(RetriangulateSelection, NeedsAnInterpolationItemAndEmptiesTheList) {
     testsupport::FakeServices fakes;
     Cpp_Kliven4DataSet ds{1};
@@ -84,12 +76,18 @@ TEST(RetriangulateSelection, NeedsAnInterpolationItemAndEmptiesTheList) {
         EXPECT_EQ(r.icon, platform::BoxIcon::Information);
     }
 
-    // An interpolation item with the item's own operation: its data set is triangulated again
-    // (no status text); one that is not among the stage's data sets is refused with the notice.
+    // An interpolation item: its data set is triangulated again (no status text); one that is
+    // not among the stage's data sets is refused with the notice.
+    int n = 0;
+    for (auto [x, y] : {std::pair{0.0, 10.0}, {10.0, 10.0}, {0.0, 20.0}})
+        set->AppendPoint(++n, x, y, 1.0);
+    set->RebuildVertices();
+    ASSERT_EQ(set->GetTriangleList().CountTriangles(), 0);
     s_SelectionReferences refs;
     refs.ref1 = set;
     list.AddItem(&ds, 1, SEL_PRESSURE_TRIANGLE, refs);
     EXPECT_TRUE(RetriangulateSelection(list));
+    EXPECT_EQ(set->GetTriangleList().CountTriangles(), 1);
     EXPECT_EQ(fakes.statusLine.text, "");
     EXPECT_TRUE(list.IsEmpty());
     Cpp_InterpolationDataSet stray(1, 0);
@@ -97,28 +95,21 @@ TEST(RetriangulateSelection, NeedsAnInterpolationItemAndEmptiesTheList) {
     strayRefs.ref1 = &stray;
     list.AddItem(&ds, 1, SEL_PRESSURE_TRIANGLE, strayRefs);
     EXPECT_FALSE(RetriangulateSelection(list));
-    ASSERT_EQ(fakes.messageBoxes.requests.size(), 3u);
-    fakes.messageBoxes.requests.pop_back();
+    EXPECT_EQ(fakes.messageBoxes.requests.size(), 3u);
 
-    CountingOperations operations;
-    SelectedItemOperationsSlot().Set(&operations);
-    list.AddItem(&ds, 1, SEL_PRESSURE_TRIANGLE, refs);
-    EXPECT_TRUE(RetriangulateSelection(list));
-    operations.answer = false;
-    list.AddItem(&ds, 1, SEL_PRESSURE_TRIANGLE, refs);
-    EXPECT_FALSE(RetriangulateSelection(list));
-    EXPECT_EQ(operations.retriangulated, 2);
-    EXPECT_EQ(fakes.messageBoxes.requests.size(), 3u);  // the failed call says so too
-
-    // Trimming: no notice; an empty list does nothing.
+    // Trimming: no notice; an empty list or a list without an interpolation item does nothing.
+    // The triangle lies above every profile line, outside any material: it goes, and a second
+    // trim finds nothing to delete.
     EXPECT_FALSE(DeleteTrianglesOutsideMaterial(list));
     list.Add(&ds, 0, SEL_PROFILE_POINT, profile, point);
     EXPECT_FALSE(DeleteTrianglesOutsideMaterial(list));
     EXPECT_TRUE(list.IsEmpty());
     list.AddItem(&ds, 1, SEL_PRESSURE_TRIANGLE, refs);
-    operations.answer = true;
     EXPECT_TRUE(DeleteTrianglesOutsideMaterial(list));
-    EXPECT_EQ(operations.trimmed, 1);
+    EXPECT_EQ(set->GetTriangleList().CountTriangles(), 0);
+    EXPECT_TRUE(list.IsEmpty());
+    list.AddItem(&ds, 1, SEL_PRESSURE_TRIANGLE, refs);
+    EXPECT_FALSE(DeleteTrianglesOutsideMaterial(list));
     EXPECT_EQ(fakes.messageBoxes.requests.size(), 3u);
 }
 

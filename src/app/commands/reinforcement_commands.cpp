@@ -23,7 +23,7 @@ Cpp_Kliven4DataSet& DataSet() { return *Cpp_Kliven4Data::CurrentDataSet(); }
 
 // A window over the current data set's nails or geogrids: after OK the view redraws and the
 // document is modified.
-CommandTable::Handler Edit(std::function<bool()> open) {
+CommandTable::Handler Edit(const std::function<bool()>& open) {
     return [open](MainFrame& frame) {
         if (!RunDialogCommand(NailGeogridDialogsSlot(), open)) return;
         frame.Redraw();

@@ -6,7 +6,6 @@
 #include "editing/base/cursor_modes.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_list.h"
-#include "editing/selection/selection_moves.h"
 #include "graphics/prompts.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
@@ -40,14 +39,6 @@ void ShowResult(const std::string& caption, const std::string& text) {
 
 std::string Number(double value, int decimals) { return FormatText("%1.*f", decimals, value); }
 
-// The selection's own move of an item.
-class ItemMover final : public Cpp_SelectionMover {
-public:
-    bool MoveToXY(const Cpp_Selection& item, double x, double y, bool keepMarked) override {
-        return item.MoveToXY(x, y, keepMarked);
-    }
-};
-
 // The data set of an item's pressures: a construction point belongs to no data set.
 const Cpp_Kliven4DataSet* PressureDataSet(const Cpp_Selection& item) {
     if (item.GetType() == SEL_CONSTRUCTION_POINT) return Cpp_Kliven4Data::CurrentDataSetOrNull();
@@ -59,11 +50,6 @@ const Cpp_Kliven4DataSet* PressureDataSet(const Cpp_Selection& item) {
 DialogSlot<Cpp_DistanceDialogs>& DistanceDialogsSlot() {
     static DialogSlot<Cpp_DistanceDialogs> slot("distance dialogs",
                                                 std::make_unique<CancelledDistanceDialogs>());
-    return slot;
-}
-
-DialogSlot<Cpp_SelectionMover>& SelectionMoverSlot() {
-    static DialogSlot<Cpp_SelectionMover> slot("selection mover", std::make_unique<ItemMover>());
     return slot;
 }
 
@@ -198,7 +184,7 @@ bool ComputeDistanceToPicked(const Cpp_Selection* picked, bool* moved) {
     } else if (second.GetSegmentPoints(a, b)) {
         if (!ComputeDistancePointToLine(p1, a, b, move)) return false;
         if (!move.moves) return true;
-        const bool ok = SelectionMoverSlot().Get().MoveToXY(from, move.to.x, move.to.y, false);
+        const bool ok = from.MoveToXY(move.to.x, move.to.y, false);
         if (moved) *moved = ok;
         return ok;
     } else {
@@ -206,8 +192,7 @@ bool ComputeDistanceToPicked(const Cpp_Selection* picked, bool* moved) {
         return false;
     }
     if (!move.moves) return true;
-    const bool ok = SelectionMoverSlot().Get().MoveToXY(move.which == 0 ? from : second, move.to.x,
-                                                        move.to.y, true);
+    const bool ok = (move.which == 0 ? from : second).MoveToXY(move.to.x, move.to.y, true);
     if (moved) *moved = ok;
     return ok;
 }

@@ -14,15 +14,6 @@
 
 namespace {
 
-// The selected item's own operations.
-class ItemOperations final : public SelectedItemOperations {
-public:
-    bool RetriangulateDataSet(Cpp_Selection& item) override { return item.RetriangulateDataSet(); }
-    bool DeleteTrianglesOutsideMaterial(Cpp_Selection& item) override {
-        return item.DeleteTrianglesOutsideMaterial();
-    }
-};
-
 class CancelOptions final : public SelectionOptionsDialog {
 public:
     bool Run(s_NudgeOptions&) override { return false; }
@@ -94,12 +85,6 @@ std::pair<int, int> ResultsSwitch(e_DisplaySwitch display) {
 
 }  // namespace
 
-DialogSlot<SelectedItemOperations>& SelectedItemOperationsSlot() {
-    static DialogSlot<SelectedItemOperations> slot("selected item operations",
-                                                   std::make_unique<ItemOperations>());
-    return slot;
-}
-
 DialogSlot<SelectionOptionsDialog>& SelectionOptionsDialogSlot() {
     static DialogSlot<SelectionOptionsDialog> slot("selection options dialog",
                                                    std::make_unique<CancelOptions>());
@@ -132,8 +117,8 @@ bool ClearDisplayFlags(Cpp_SelectionList& list) {
 namespace {
 
 // One operation on the first item: the notice when it is no interpolation item.
-bool FirstItemOperation(Cpp_SelectionList& list,
-                        bool (SelectedItemOperations::*operation)(Cpp_Selection&), bool notice) {
+bool FirstItemOperation(Cpp_SelectionList& list, bool (Cpp_Selection::*operation)() const,
+                        bool notice) {
     if (list.IsEmpty()) {
         ShowMessageByKind("Notice", kNoInterpolationSet, 7);
         return false;
@@ -145,7 +130,7 @@ bool FirstItemOperation(Cpp_SelectionList& list,
         if (notice) ShowMessageByKind("Notice", kNoInterpolationSet, 7);
         return false;
     }
-    const bool ok = (SelectedItemOperationsSlot().Get().*operation)(first);
+    const bool ok = (first.*operation)();
     if (!ok && notice) ShowMessageByKind("Notice", kNoInterpolationSet, 7);
     return ok;
 }
@@ -153,12 +138,12 @@ bool FirstItemOperation(Cpp_SelectionList& list,
 }  // namespace
 
 bool RetriangulateSelection(Cpp_SelectionList& list) {
-    return FirstItemOperation(list, &SelectedItemOperations::RetriangulateDataSet, true);
+    return FirstItemOperation(list, &Cpp_Selection::RetriangulateDataSet, true);
 }
 
 bool DeleteTrianglesOutsideMaterial(Cpp_SelectionList& list) {
     if (list.IsEmpty()) return false;
-    return FirstItemOperation(list, &SelectedItemOperations::DeleteTrianglesOutsideMaterial, false);
+    return FirstItemOperation(list, &Cpp_Selection::DeleteTrianglesOutsideMaterial, false);
 }
 
 namespace {

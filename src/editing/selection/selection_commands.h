@@ -3,23 +3,13 @@
 // kinds, retriangulating or trimming the selected interpolation data set, and the arrow-key
 // nudge settings with their options dialog.
 //
-// The operations on one selected item (retriangulating, trimming triangles) go through
-// SelectedItemOperationsSlot(), which answers the item's own operations (Cpp_Selection) unless a
-// test puts others in their place.
+// The operations on one selected item (retriangulating, trimming triangles) are the item's own
+// (Cpp_Selection).
 
 #include "core/dialog_slot.h"
 
 class Cpp_Selection;
 class Cpp_SelectionList;
-
-// Operations on one selected item (the interpolation actions).
-class SelectedItemOperations {
-public:
-    virtual ~SelectedItemOperations() = default;
-    virtual bool RetriangulateDataSet(Cpp_Selection& item) = 0;
-    virtual bool DeleteTrianglesOutsideMaterial(Cpp_Selection& item) = 0;
-};
-DialogSlot<SelectedItemOperations>& SelectedItemOperationsSlot();
 
 // "Clear Display for Selection": every item switches off the display switch of its kind in its
 // data set (stage-dependent switches: the item's stage), the owners follow. Always true.

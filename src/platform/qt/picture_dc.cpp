@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QSvgGenerator>
 
+#include <cmath>
+
 namespace platform::qt {
 
 PictureDeviceContext::PictureDeviceContext(int width, int height, int pixelsPerInch)
@@ -38,7 +40,7 @@ std::string PictureDeviceContext::Png() {
     Finish();
     QImage image(width_, height_, QImage::Format_RGB32);
     image.fill(Qt::white);
-    const int dotsPerMeter = static_cast<int>((ppi_ > 0 ? ppi_ : 96) / 0.0254 + 0.5);
+    const int dotsPerMeter = static_cast<int>(std::lround((ppi_ > 0 ? ppi_ : 96) / 0.0254));
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     QPainter painter(&image);

@@ -213,7 +213,8 @@ void GraphWidget::DrawGraph(QPainter& painter, const QRect& frame,
     painter.drawText(QRect(area.left(), area.bottom() + fm.height() + 4, area.width(), fm.height()),
                      Qt::AlignCenter, ToQString(graph.axes[0].title));
     painter.save();
-    painter.translate(frame.left() + fm.height() / 2 + 2, area.center().y());
+    const int titleX = frame.left() + fm.height() / 2 + 2;  // whole pixels
+    painter.translate(titleX, area.center().y());
     painter.rotate(-90);
     painter.drawText(QRect(-area.height() / 2, -fm.height() / 2, area.height(), fm.height()),
                      Qt::AlignCenter, ToQString(vertical.title));

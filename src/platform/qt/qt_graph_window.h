@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
 #include <map>
 #include <utility>
 #include <vector>
@@ -21,7 +22,7 @@ namespace platform::qt {
 struct GraphContent {
     GraphSetup setup;
     GraphDataTable table;
-    GraphAxisInfo axes[2];
+    std::array<GraphAxisInfo, 2> axes;  // horizontal, vertical
     struct DataSet {
         std::string name;
         std::vector<GraphPoint> points;
