@@ -155,9 +155,10 @@ public:
     // bar and answers false.
     bool UpdateToolBars() const;
 
-    // Editing the item (selection_deletes.cpp, selection_moves.cpp, selection_values.cpp). Each
-    // operation dispatches on the kind to the owning entity; kinds without a row do nothing and
-    // answer false.
+    // Editing the item (editing/tools/selection_deletes.cpp, selection_item_edits.cpp and
+    // selection_line_commands.cpp). Each operation is the function of the kind's row in the
+    // kinds table (selection_kinds.cpp); a kind without that function does nothing and answers
+    // false.
     //
     // Whether the entities the record refers to are still in the model (a line still in its
     // list and its point still in the line, a load still in its list, ...). Kinds that keep
