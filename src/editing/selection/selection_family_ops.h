@@ -223,10 +223,9 @@ bool NoncircularPointBar(const Cpp_Selection& item);
 bool SlipSurfaceSegmentBar(const Cpp_Selection& item);
 bool VariableCrackBar(const Cpp_Selection& item);
 bool RadiusDefinitionBar(const Cpp_Selection& item);
-bool PrescribedRadiusBar(const Cpp_Selection& item);
+bool RadiusToolBar(const Cpp_Selection& item);
 bool GridCornerBar(const Cpp_Selection& item);
 bool CircleCentreBar(const Cpp_Selection& item);
-bool IrregularTangentBar(const Cpp_Selection& item);
 
 // targetExists (selection_deletes.cpp).
 bool InterpolationPointTargetExists(const Cpp_Selection& item);
@@ -284,16 +283,13 @@ bool DistributedLoadDeleteSegment(const Cpp_Selection& item);
 bool IrregularTangentDeleteSegment(const Cpp_Selection& item);
 
 // deletePoint (selection_deletes.cpp).
-bool ConstructionLineDeletePoint(const Cpp_Selection& item);
-bool ProfileLineDeletePoint(const Cpp_Selection& item);
-bool PiezometricLineDeletePoint(const Cpp_Selection& item);
+bool PolylineDeletePoint(const Cpp_Selection& item);
 bool ReinforcementDeletePoint(const Cpp_Selection& item);
 bool InterpolationDeletePoint(const Cpp_Selection& item);
 bool DistributedLoadDeletePoint(const Cpp_Selection& item);
 bool SlipSurfaceDeletePoint(const Cpp_Selection& item);
 bool SlopeLineDeletePoint(const Cpp_Selection& item);
-bool IrregularTangentDeletePoint(const Cpp_Selection& item);
-bool RadiusDefinitionDeletePoint(const Cpp_Selection& item);
+bool TangentLineDeletePoint(const Cpp_Selection& item);
 bool VariableCrackPointDeletePoint(const Cpp_Selection& item);
 bool VariableWaterPointDeletePoint(const Cpp_Selection& item);
 
@@ -334,26 +330,14 @@ bool RadiusDefinitionChangeValue(const Cpp_Selection& item, int x, int y);
 bool LineLoadChangeValue(const Cpp_Selection& item, int x, int y);
 
 // nudge (selection_item_edits.cpp).
-std::optional<bool> ConstructionLineNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
-                                          s_tagTypePointXY& to);
-std::optional<bool> SlipSurfaceNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
-                                     s_tagTypePointXY& to);
-std::optional<bool> PiezometricLineNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
-                                         s_tagTypePointXY& to);
-std::optional<bool> ProfileLineNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
-                                     s_tagTypePointXY& to);
-std::optional<bool> DefinitionTangentPointNudge(Cpp_Selection& item, double dx, double dy,
-                                                bool& repaint, s_tagTypePointXY& to);
+std::optional<bool> LinePointNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
+                                   s_tagTypePointXY& to);
 std::optional<bool> DefinitionRadiusNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
                                           s_tagTypePointXY& to);
 std::optional<bool> DefinitionFixedPointNudge(Cpp_Selection& item, double dx, double dy,
                                               bool& repaint, s_tagTypePointXY& to);
 std::optional<bool> DefinitionHorizontalTangentNudge(Cpp_Selection& item, double dx, double dy,
                                                      bool& repaint, s_tagTypePointXY& to);
-std::optional<bool> IrregularTangentNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
-                                          s_tagTypePointXY& to);
-std::optional<bool> ReinforcementNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
-                                       s_tagTypePointXY& to);
 std::optional<bool> SlopeLineNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
                                    s_tagTypePointXY& to);
 std::optional<bool> InterpolationNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
@@ -415,8 +399,7 @@ bool ProfileLineStartAddPointAtEnd(const Cpp_Selection& item);
 bool PiezometricLineStartAddPointAtEnd(const Cpp_Selection& item);
 bool SlopeLineStartAddPointAtEnd(const Cpp_Selection& item);
 bool DistributedLoadStartAddPointAtEnd(const Cpp_Selection& item);
-bool IrregularTangentStartAddPointAtEnd(const Cpp_Selection& item);
-bool RadiusDefinitionStartAddPointAtEnd(const Cpp_Selection& item);
+bool TangentLineStartAddPointAtEnd(const Cpp_Selection& item);
 bool SlipSurfaceStartAddPointAtEnd(const Cpp_Selection& item);
 bool ReinforcementStartAddPointAtEnd(const Cpp_Selection& item);
 

@@ -562,21 +562,7 @@ bool Cpp_Selection::DeletePoint() const {
 
 namespace selection_family {
 
-bool ConstructionLineDeletePoint(const Cpp_Selection& item) {
-    Cpp_Line* line = LineOf(item);
-    const bool done = LineListOf(item)->DeletePoint(line, PointOf(item));
-    if (LineListOf(item)->IndexOf(line) >= 0) line->NumberPoints();
-    return done;
-}
-
-bool ProfileLineDeletePoint(const Cpp_Selection& item) {
-    Cpp_Line* line = LineOf(item);
-    const bool done = LineListOf(item)->DeletePoint(line, PointOf(item));
-    if (LineListOf(item)->IndexOf(line) >= 0) line->NumberPoints();
-    return done;
-}
-
-bool PiezometricLineDeletePoint(const Cpp_Selection& item) {
+bool PolylineDeletePoint(const Cpp_Selection& item) {
     Cpp_Line* line = LineOf(item);
     const bool done = LineListOf(item)->DeletePoint(line, PointOf(item));
     if (LineListOf(item)->IndexOf(line) >= 0) line->NumberPoints();
@@ -610,20 +596,7 @@ bool SlopeLineDeletePoint(const Cpp_Selection& item) {
     return true;
 }
 
-bool IrregularTangentDeletePoint(const Cpp_Selection& item) {
-    int index = 0;
-    Cpp_TangentLine* line = TangentLineOf(item, index);
-    if (line->GetOption() != Cpp_TangentLine::kIrregular) return false;
-    // A radius definition keeps a tangent line of two points or more: with fewer it would
-    // be saved as one that no reader accepts, so the definition goes whole.
-    if (item.GetType() == SEL_DEFINITION_TANGENT_POINT && line->Points().size() <= 2)
-        return item.DeleteRadiusDefinition();
-    if (item.GetType() == SEL_TANGENT_POINT && !TangentLineKeepsTwoPoints(*line, 1)) return false;
-    line->Points().erase(line->Points().begin() + index);
-    return true;
-}
-
-bool RadiusDefinitionDeletePoint(const Cpp_Selection& item) {
+bool TangentLineDeletePoint(const Cpp_Selection& item) {
     int index = 0;
     Cpp_TangentLine* line = TangentLineOf(item, index);
     if (line->GetOption() != Cpp_TangentLine::kIrregular) return false;

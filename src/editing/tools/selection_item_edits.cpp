@@ -261,60 +261,8 @@ bool Cpp_Selection::Nudge(double dx, double dy, bool& repaint) {
 
 namespace selection_family {
 
-std::optional<bool> ConstructionLineNudge(Cpp_Selection& item, double dx, double dy,
-                                          bool& /*repaint*/, s_tagTypePointXY& to) {
-    int index = 0;
-    if (Cpp_TangentLine* line = TangentLineOf(item, index)) {
-        const s_tagTypePointXY p = line->Points()[static_cast<size_t>(index)];
-        to = {p.x + dx, p.y + dy};
-        item.EditItemReferences().x = to.x;
-        item.EditItemReferences().y = to.y;
-    }
-    MoveLinePoint(item, to.x, to.y);
-    return std::nullopt;
-}
-
-std::optional<bool> SlipSurfaceNudge(Cpp_Selection& item, double dx, double dy, bool& /*repaint*/,
-                                     s_tagTypePointXY& to) {
-    int index = 0;
-    if (Cpp_TangentLine* line = TangentLineOf(item, index)) {
-        const s_tagTypePointXY p = line->Points()[static_cast<size_t>(index)];
-        to = {p.x + dx, p.y + dy};
-        item.EditItemReferences().x = to.x;
-        item.EditItemReferences().y = to.y;
-    }
-    MoveLinePoint(item, to.x, to.y);
-    return std::nullopt;
-}
-
-std::optional<bool> PiezometricLineNudge(Cpp_Selection& item, double dx, double dy,
-                                         bool& /*repaint*/, s_tagTypePointXY& to) {
-    int index = 0;
-    if (Cpp_TangentLine* line = TangentLineOf(item, index)) {
-        const s_tagTypePointXY p = line->Points()[static_cast<size_t>(index)];
-        to = {p.x + dx, p.y + dy};
-        item.EditItemReferences().x = to.x;
-        item.EditItemReferences().y = to.y;
-    }
-    MoveLinePoint(item, to.x, to.y);
-    return std::nullopt;
-}
-
-std::optional<bool> ProfileLineNudge(Cpp_Selection& item, double dx, double dy, bool& /*repaint*/,
-                                     s_tagTypePointXY& to) {
-    int index = 0;
-    if (Cpp_TangentLine* line = TangentLineOf(item, index)) {
-        const s_tagTypePointXY p = line->Points()[static_cast<size_t>(index)];
-        to = {p.x + dx, p.y + dy};
-        item.EditItemReferences().x = to.x;
-        item.EditItemReferences().y = to.y;
-    }
-    MoveLinePoint(item, to.x, to.y);
-    return std::nullopt;
-}
-
-std::optional<bool> DefinitionTangentPointNudge(Cpp_Selection& item, double dx, double dy,
-                                                bool& /*repaint*/, s_tagTypePointXY& to) {
+std::optional<bool> LinePointNudge(Cpp_Selection& item, double dx, double dy, bool& /*repaint*/,
+                                   s_tagTypePointXY& to) {
     int index = 0;
     if (Cpp_TangentLine* line = TangentLineOf(item, index)) {
         const s_tagTypePointXY p = line->Points()[static_cast<size_t>(index)];
@@ -359,32 +307,6 @@ std::optional<bool> DefinitionHorizontalTangentNudge(Cpp_Selection& item, double
     repaint = true;
     item.UpdateToolBars();
     return true;
-}
-
-std::optional<bool> IrregularTangentNudge(Cpp_Selection& item, double dx, double dy,
-                                          bool& /*repaint*/, s_tagTypePointXY& to) {
-    int index = 0;
-    if (Cpp_TangentLine* line = TangentLineOf(item, index)) {
-        const s_tagTypePointXY p = line->Points()[static_cast<size_t>(index)];
-        to = {p.x + dx, p.y + dy};
-        item.EditItemReferences().x = to.x;
-        item.EditItemReferences().y = to.y;
-    }
-    MoveLinePoint(item, to.x, to.y);
-    return std::nullopt;
-}
-
-std::optional<bool> ReinforcementNudge(Cpp_Selection& item, double dx, double dy, bool& /*repaint*/,
-                                       s_tagTypePointXY& to) {
-    int index = 0;
-    if (Cpp_TangentLine* line = TangentLineOf(item, index)) {
-        const s_tagTypePointXY p = line->Points()[static_cast<size_t>(index)];
-        to = {p.x + dx, p.y + dy};
-        item.EditItemReferences().x = to.x;
-        item.EditItemReferences().y = to.y;
-    }
-    MoveLinePoint(item, to.x, to.y);
-    return std::nullopt;
 }
 
 std::optional<bool> SlopeLineNudge(Cpp_Selection& item, double /*dx*/, double /*dy*/, bool& repaint,

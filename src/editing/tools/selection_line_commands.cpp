@@ -202,14 +202,7 @@ bool DistributedLoadStartAddPointAtEnd(const Cpp_Selection& item) {
     return true;
 }
 
-bool IrregularTangentStartAddPointAtEnd(const Cpp_Selection& item) {
-    int index = 0;
-    if (Cpp_TangentLine* tangent = TangentLineOf(item, index))
-        Cpp_TangentLineTool::StartAddPointAtEnd(tangent, index == 0);
-    return true;
-}
-
-bool RadiusDefinitionStartAddPointAtEnd(const Cpp_Selection& item) {
+bool TangentLineStartAddPointAtEnd(const Cpp_Selection& item) {
     int index = 0;
     if (Cpp_TangentLine* tangent = TangentLineOf(item, index))
         Cpp_TangentLineTool::StartAddPointAtEnd(tangent, index == 0);

@@ -320,7 +320,7 @@ bool RadiusDefinitionBar(const Cpp_Selection& item) {
     return true;
 }
 
-bool PrescribedRadiusBar(const Cpp_Selection& item) {
+bool RadiusToolBar(const Cpp_Selection& item) {
     const s_SelectionReferences& r = item.GetItemReferences();
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     Cpp_AnalysisComputationData* analysis = ds ? ds->AnalysisComputationData() : nullptr;
@@ -338,13 +338,6 @@ bool CircleCentreBar(const Cpp_Selection& item) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     Cpp_AnalysisComputationData* analysis = ds ? ds->AnalysisComputationData() : nullptr;
     return analysis ? UpdateCircleToolBar(*analysis, 0) : true;
-}
-
-bool IrregularTangentBar(const Cpp_Selection& item) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    Cpp_AnalysisComputationData* analysis = ds ? ds->AnalysisComputationData() : nullptr;
-    return analysis ? RadiusToolUpdateBar(*analysis, r.x, r.y) : true;
 }
 
 }  // namespace selection_family
