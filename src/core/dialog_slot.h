@@ -4,9 +4,10 @@
 // registered, or a stand-in that does nothing (it cancels, or gives the answer that keeps the
 // data as they are). Callers never meet a null pointer.
 //
-//     // units.h (the owner):    DialogSlot<UnitsSelectionDialog>& UnitsSelectionDialogSlot();
-//     // dialogs/dialog_registration.cpp:  UnitsSelectionDialogSlot().Set(&window);
-//     // the opener:             if (UnitsSelectionDialogSlot().Get().Run(selection)) ...
+//     // core/units.h (the owner): DialogSlot<UnitsSelectionDialog>& UnitsSelectionDialogSlot();
+//     // dialogs/dialog_registration.cpp (AddWindows), one line:
+//     //     windows.Add<QtUnitsSelection>(UnitsSelectionDialogSlot());
+//     // the opener:               if (UnitsSelectionDialogSlot().Get().Run(selection)) ...
 //
 // A command tells a missing window from a Cancel with IsRegistered() (see RunDialogCommand).
 // Every slot joins one program-wide list when it is made; ResetDialogSlots() returns them all to

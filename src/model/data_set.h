@@ -97,10 +97,11 @@ public:
     Cpp_NailData* SoilNails() { return &loads_.nails; }
     Cpp_GeogridData* Geogrids() { return &loads_.geogrids; }
 
-    // The display record: what the view shows of this data set (model/display_selections.h).
+    // The display record: what the view shows of this data set (registry/display_selections.h).
     s_DisplayFlagsType& DisplayFlags() { return display_; }
     bool SetDisplayOption(int option, bool value);
-    // Draws the data set in its layer order on the current device context (data_set_drawing).
+    // Draws the data set in its layer order (registry/data_set_drawing.h) with the device
+    // context and mapping in use (RenderContext::Current()).
     bool Draw(double lowestVisibleY, bool clip, int left, int top, int right, int bottom);
     // The materials of both stages (profile/material_properties.h).
     Cpp_MaterialPropertyData& MaterialData() { return *materials_; }
@@ -131,7 +132,7 @@ public:
     void SetOrientationFlag(bool flag) { orientationFlag_ = flag; }
     bool GetOrientationFlag() const { return orientationFlag_; }
 
-    // Pore water pressure (porepressure/data_set_links.cpp).
+    // Pore water pressure (model/data_set_pore_pressure.cpp).
     Cpp_PiezometricLineList* PiezometricLines(int stage);
     const Cpp_PiezometricLineList* PiezometricLines(int stage) const;
     bool PiezometricLineExists(int stage, int number) const;
@@ -144,7 +145,7 @@ public:
     bool PrepareInterpolationData(std::FILE* listing);
 
     // Reads one data set from the input file, dispatching each block to its reader
-    // (model/block_readers.h); messages and echo tables go to the listing. False when the read
+    // (registry/block_readers.h); messages and echo tables go to the listing. False when the read
     // failed; endFlag is set when the file held no further command line at all.
     bool ReadInputData(WindowHandle parent, std::FILE* input, std::FILE* listing, bool& endFlag);
     // Recovery after a failed block: skips to the next "***" line and empties the data set.

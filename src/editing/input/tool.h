@@ -8,11 +8,13 @@
 //     class RulerTool final : public Tool {
 //     public:
 //         RulerTool() : Tool(EditModeRuler, EditModeRuler, "Ruler") {}
-//         s_ToolInputs Inputs() const override { return {R(RulerClick), N, N, R(ShowViewMenu)}; }
+//         s_ToolInputs Inputs(int) const override {
+//             return {R(RulerClick), N, N, R(ShowViewMenu)};
+//         }
 //         void Prompt(const s_ToolPrompt& p) const override { SetStatusTextFromId(p.view, 1390); }
 //     };
 //
-// and one row in the table (tool_table.cpp). Tests build a context in one line:
+// and one row in the table (tools/tool_table.cpp). Tests build a context in one line:
 // `ToolContext context(&host);`.
 
 #include "editing/input/view_dispatch.h"

@@ -200,9 +200,10 @@ public:
     void ApplyToolBarValues(bool& clearSelection, bool& repaint, bool& modified);
     // A wheel step over the item; true when the wheel was used for it.
     bool WheelEdit(int delta, bool control, bool& repaint);
-    // Starts the drag tool of the item's kind with the cursor at the client pixel (x, y):
-    // nails and geogrids by their head (part 0), end (1) or whole (2); a grid corner only in
-    // analysis mode 4. A kind whose tool is not built yet says so on the status line. True.
+    // Starts the drag of the item with the cursor at the client pixel (x, y): a line item's
+    // drag (its kind's startLineDrag), else its kind's changeValue: nails and geogrids by their
+    // head (part 0), end (1) or whole (2), a grid corner only in analysis mode 4, line loads,
+    // circle centres, radii, the material table. A kind with neither does nothing. True.
     bool ChangeValue(int x, int y) const;
     // The point tools of the item's line (selection_line_commands.cpp): "Add Point at End" on a
     // line point, "Insert Point" on a segment (the bar of the kind takes the entry option of a
