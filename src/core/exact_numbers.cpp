@@ -64,8 +64,8 @@ constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 std::size_t ExactFixedSlow(char* out, int width, int decimals, double value) {
     const std::string text =
         ExactNumber("%" + std::to_string(width) + "." + std::to_string(decimals) + "f", value);
-    std::memcpy(out, text.data(), text.size());
-    return text.size();
+    // The widest number of the widest field (DBL_MAX in "%40.15f") takes 326 of the room's 400.
+    return text.copy(out, static_cast<std::size_t>(kExactFixedRoom));
 }
 
 }  // namespace
