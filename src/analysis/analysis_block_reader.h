@@ -3,11 +3,23 @@
 // lines of each shape and mode, and the optional sub-commands. Used through
 // Cpp_AnalysisComputationData::ReadInput.
 
+#include <cctype>
 #include <cstdio>
 #include <string>
 
 #include "analysis/analysis_computation_data.h"
 #include "core/input_lines.h"
+
+namespace analysis_reading {
+
+inline char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+inline std::string WithoutLineEnd(std::string line) {
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    return line;
+}
+
+}  // namespace analysis_reading
 
 class AnalysisBlockReader {
 public:

@@ -25,8 +25,8 @@ void ResetAnalysisDisplayDefaults() {
     SelectionFilters().fill(true);
     Cpp_AnalysisComputationData::ToolFlags().fill(false);
 }
-const platform::StateReset g_stateReset(platform::ResetPhase::Analysis,
-                                        &ResetAnalysisDisplayDefaults);
+const platform::StateReset g_analysisComputationDataReset(platform::ResetPhase::Analysis,
+                                                          &ResetAnalysisDisplayDefaults);
 
 }  // namespace
 

@@ -9,7 +9,6 @@
 #include "core/echo_writer.h"
 
 using G = e_AnalysisGroup;
-using analysis_text::RadiansToDegrees;
 
 namespace {
 
@@ -84,7 +83,7 @@ void Cpp_AnalysisComputationData::EchoOptionalData(std::FILE* echoFile) const {
     if (!IsGiven(G::Subdivision)) {
         if (circular_ && subtendedAngle_ > 0.0)
             echo::Value("Subtended angle for slice subdivision: ",
-                        RadiansToDegrees(subtendedAngle_), ad, " (degrees)");
+                        analysis_text::RadiansToDegrees(subtendedAngle_), ad, " (degrees)");
         else if (circular_)
             echo::Value("Maximum slice arc length for slice subdivision: ", maximumArcLength_, ld);
         else if (increments_ > 0)
@@ -173,8 +172,8 @@ void Cpp_AnalysisComputationData::EchoOptionalData(std::FILE* echoFile) const {
         if (const char* name = ProcedureName(procedure_))
             echo::Line(std::string("Procedure of Analysis: ") + name);
         if (procedure_ == kCorps)
-            echo::Value("Specified side force inclination: ", RadiansToDegrees(corpsInclination_),
-                        ad);
+            echo::Value("Specified side force inclination: ",
+                        analysis_text::RadiansToDegrees(corpsInclination_), ad);
     }
     if (!IsGiven(G::IterationLimit)) echo::Integer("Iteration limit: ", iterations_);
     if (!IsGiven(G::ForceImbalance)) EchoForceImbalance();
@@ -184,17 +183,18 @@ void Cpp_AnalysisComputationData::EchoOptionalData(std::FILE* echoFile) const {
     if (procedure_ >= kSpencer && procedure_ <= kLoweKarafiath) {
         if (!IsGiven(G::SideForceInclination))
             echo::Value("Initial trial side force inclination: ",
-                        RadiansToDegrees(sideForceInclination_), 3, " (degrees)");
+                        analysis_text::RadiansToDegrees(sideForceInclination_), 3, " (degrees)");
     } else if (procedure_ == kChenMorgenstern || procedure_ == kMorgensternPrice) {
         if (!IsGiven(G::Lambda)) EchoLambda();
     }
     if (!IsGiven(G::NegativeLimit) && procedure_ == kSpencer)
         echo::Value(
             "Minimum (most negative) side force inclination allowed in Spencer's procedure: ",
-            RadiansToDegrees(negativeLimit_), ad);
+            analysis_text::RadiansToDegrees(negativeLimit_), ad);
     if (!IsGiven(G::ExitAngle) && circular_) {
         if (exitAngleLimited_)
-            echo::Value("Limiting exit angle for circles: ", RadiansToDegrees(exitAngle_), ad);
+            echo::Value("Limiting exit angle for circles: ",
+                        analysis_text::RadiansToDegrees(exitAngle_), ad);
         else
             echo::Line("Exit angle for circles is not limited.");
     }

@@ -10,9 +10,9 @@
 namespace {
 
 using Out = Cpp_DataErrorOutput;
-const char* const kFrame = "ERROR IN ANALYSIS/COMPUTATION INPUT DATA.";
+const char* const kAnalysisFrame = "ERROR IN ANALYSIS/COMPUTATION INPUT DATA.";
 
-void Reading(long number) { Out::BeginReading(number, 0, kFrame); }
+void Reading(long number) { Out::BeginReading(number, 0, kAnalysisFrame); }
 void Check(long number, int kind = 0) { Out::BeginCheck(number, kind); }
 bool Done() { return Out::Output(1, 0); }
 bool DoneWithLine(const std::string& line) {
@@ -84,7 +84,7 @@ bool E::Error6020(bool f, const std::string& line) {
 }
 bool E::Error6060(bool f, int count, const std::string& line) {
     Check(f ? 6060 : 6070);
-    Out::AddString(kFrame);
+    Out::AddString(kAnalysisFrame);
     Out::AddString(f ? "Wrong number of values entered on line of data for custom f(x)"
                      : "Wrong number of values entered on line of data for custom g(x)");
     Out::AddLine("%1d value(s) was/were entered; integer multiples 2 values are required.", count);
@@ -568,13 +568,13 @@ bool E::Error7030(double radius) {
 }
 bool E::Error7040() {
     Check(7040);
-    Out::AddString(kFrame);
+    Out::AddString(kAnalysisFrame);
     Out::AddString("Bad initial mode of search - mode could not be recognized.");
     return Done();
 }
 bool E::Error7040Interactive() {
     Check(7040);
-    Out::AddString(kFrame);
+    Out::AddString(kAnalysisFrame);
     Out::AddString("Interactive circles (mode of computations 5) are not computed.");
     Out::AddString("An individual shear surface or a search must be chosen for the computations.");
     return Done();
@@ -700,7 +700,7 @@ bool E::Error7240(double unitWeight) {
 }
 bool E::Error7250() {
     Check(7250);
-    Out::AddString(kFrame);
+    Out::AddString(kAnalysisFrame);
     Out::AddString("No analysis/computation data.");
     return Done();
 }

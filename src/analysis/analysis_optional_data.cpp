@@ -13,24 +13,18 @@
 using E = Cpp_AnalysisDataErrors;
 using G = e_AnalysisGroup;
 using analysis_convert::ToInt;
-using analysis_text::DegreesToRadians;
 
 namespace {
 
-char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+using analysis_reading::Upper;
+using analysis_reading::WithoutLineEnd;
 
 std::string UpperText(std::string s) {
     for (char& c : s) c = Upper(c);
     return s;
 }
 
-std::string WithoutLineEnd(std::string line) {
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-    return line;
-}
-
 int Ad() { return analysis_settings::AngleDecimals(); }
-int Ld() { return analysis_settings::LengthDecimals(); }
 
 }  // namespace
 
@@ -77,7 +71,7 @@ bool AnalysisBlockReader::ReadOptionalData() {
         } else if (word == "SID") {
             double d;
             if (!ReadRealLine(word, d)) return false;
-            a.sideForceInclination_ = DegreesToRadians(d);
+            a.sideForceInclination_ = analysis_text::DegreesToRadians(d);
             a.SetGiven(G::SideForceInclination);
             echo::Value("Initial trial side force inclination: ", d, Ad(), " (degrees)");
         } else if (word == "ITE") {
@@ -91,7 +85,7 @@ bool AnalysisBlockReader::ReadOptionalData() {
         } else if (word == "NEG") {
             double d;
             if (!ReadRealLine(word, d)) return false;
-            a.negativeLimit_ = DegreesToRadians(d);
+            a.negativeLimit_ = analysis_text::DegreesToRadians(d);
             a.SetGiven(G::NegativeLimit);
             echo::Value(
                 "Minimum (most negative) side force inclination allowed in Spencer's procedure: ",
@@ -100,7 +94,7 @@ bool AnalysisBlockReader::ReadOptionalData() {
             double d;
             if (!ReadRealLine(word, d)) return false;
             a.exitAngleLimited_ = true;
-            a.exitAngle_ = DegreesToRadians(d);
+            a.exitAngle_ = analysis_text::DegreesToRadians(d);
             a.SetGiven(G::ExitAngle);
             echo::Value("Limiting exit angle for circles: ", d, Ad());
         } else if (word == "MIN") {
@@ -178,7 +172,8 @@ bool AnalysisBlockReader::ReadOptionalData() {
             } else {
                 a.subtendedAngle_ = 0.0;
                 a.maximumArcLength_ = v;
-                echo::Value("Maximum slice arc length for slice subdivision: ", v, Ld());
+                echo::Value("Maximum slice arc length for slice subdivision: ", v,
+                            analysis_settings::LengthDecimals());
             }
         } else if (word == "INC" || word == "BAS") {
             if (a.circular_) return E::Error6460(word == "INC", shown), false;
@@ -193,7 +188,8 @@ bool AnalysisBlockReader::ReadOptionalData() {
                 if (!ReadRealLine(word, v)) return false;
                 a.increments_ = 0;
                 a.baseLength_ = v;
-                echo::Value("Maximum base length for slice subdivision: ", v, Ld());
+                echo::Value("Maximum base length for slice subdivision: ", v,
+                            analysis_settings::LengthDecimals());
             }
         } else if (word == "STO" || word == "CRI") {
             a.continueToCritical_ = word == "CRI";
@@ -311,7 +307,7 @@ bool AnalysisBlockReader::ReadProcedure() {
             if (!Number(rec) || rec.numValues == 0) return E::Error6830(), false;
             degrees = rec.values[0];
         }
-        a.corpsInclination_ = DegreesToRadians(degrees);
+        a.corpsInclination_ = analysis_text::DegreesToRadians(degrees);
         echo::Value("Specified side force inclination: ", degrees, Ad());
         return true;
     }
@@ -371,9 +367,9 @@ bool AnalysisBlockReader::ReadRestrictions() {
                                      : "SOME portion within the following X's: ");
         const bool relative = kind == 'R';
         PrintText((relative ? "Minimum delta X: " : "Minimum X: ") +
-                      analysis_text::Fixed(rec.values[0], 1, Ld()) +
+                      analysis_text::Fixed(rec.values[0], 1, analysis_settings::LengthDecimals()) +
                       (relative ? ", Maximum delta X: " : ", Maximum X: ") +
-                      analysis_text::Fixed(rec.values[1], 1, Ld()),
+                      analysis_text::Fixed(rec.values[1], 1, analysis_settings::LengthDecimals()),
                   true);
     }
 }
@@ -415,10 +411,10 @@ bool AnalysisBlockReader::ReadRefinement() {
     echo::Integer("Number of new subdivisions for each refinement = ", r.subdivisionsPerRefinement);
     PrintSpaces(3);
     echo::Value("Initial distance for shifting points during search refinement = ", r.initialShift,
-                Ld());
+                analysis_settings::LengthDecimals());
     PrintSpaces(3);
     echo::Value("Final distance for shifting points during search refinement   = ", r.finalShift,
-                Ld());
+                analysis_settings::LengthDecimals());
     PrintSpaces(3);
     echo::Value("Maximum steepness at toe of slip surface during search refinement = ",
                 r.maximumToeSteepness, Ad());

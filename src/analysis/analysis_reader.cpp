@@ -17,7 +17,8 @@ using analysis_convert::ToInt;
 
 namespace {
 
-char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+using analysis_reading::Upper;
+using analysis_reading::WithoutLineEnd;
 
 // The keyword initials of a line (its line end removed), and the line without its line end.
 std::string Initials(const std::string& line) {
@@ -26,13 +27,7 @@ std::string Initials(const std::string& line) {
     return initials;
 }
 
-std::string WithoutLineEnd(std::string line) {
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-    return line;
-}
-
 int Cd() { return analysis_settings::CoordinateDecimals(); }
-int Ld() { return analysis_settings::LengthDecimals(); }
 
 }  // namespace
 
@@ -139,7 +134,7 @@ bool AnalysisBlockReader::ReadIndividualCircle() {
         a_.radiusOption_ = 0;
         a_.tangent_.ChangeOption(Cpp_TangentLine::kUndefined);
         PrintSpaces(40);
-        echo::Value("Radius: ", a_.radius_, Ld());
+        echo::Value("Radius: ", a_.radius_, analysis_settings::LengthDecimals());
         return true;
     }
     std::string line;
@@ -161,7 +156,7 @@ bool AnalysisBlockReader::ReadIndividualCircle() {
         PrintSpaces(40);
         echo::Value("Y: ", p.values[1], Cd());
         PrintSpaces(40);
-        echo::Value("Radius: ", a_.radius_, Ld());
+        echo::Value("Radius: ", a_.radius_, analysis_settings::LengthDecimals());
         return true;
     }
     if (rule == 'T') {
@@ -182,7 +177,7 @@ void AnalysisBlockReader::EchoTangentLine(int mode) {
         PrintSpaces(45);
         echo::Value("Y: ", t.GetElevation(), Cd());
         PrintSpaces(45);
-        echo::Value("Radius: ", a_.radius_, Ld());
+        echo::Value("Radius: ", a_.radius_, analysis_settings::LengthDecimals());
         return;
     }
     echo::Line(mode == 1 ? "The circle is tangent to the following line:"
@@ -245,7 +240,8 @@ bool AnalysisBlockReader::ReadSearchType1() {
     echo::Value("Y: ", a_.startCentre_.y, Cd());
     echo::Blank();
     echo::Line("Required accuracy for critical center");
-    echo::Value("(= minimum spacing between grid points): ", a_.requiredAccuracy_, Ld());
+    echo::Value("(= minimum spacing between grid points): ", a_.requiredAccuracy_,
+                analysis_settings::LengthDecimals());
     if (a_.lowestCentreGiven_) {
         echo::Blank();
         echo::Value("No center allowed to pass below: ", a_.lowestCentre_, Cd());
@@ -294,7 +290,7 @@ bool AnalysisBlockReader::ReadInputRadiusDefinition(char letter) {
         a_.radius_ = r.values[0];
         echo::Line("For the initial mode of search all circles have the same (constant) radius -");
         PrintSpaces(45);
-        echo::Value("Radius: ", a_.radius_, Ld());
+        echo::Value("Radius: ", a_.radius_, analysis_settings::LengthDecimals());
         return true;
     }
     throw Cpp_TextException(
@@ -331,7 +327,7 @@ bool AnalysisBlockReader::ReadCriticalRadiusControl() {
     echo::Blank();
     PrintDoubleAutoDecimals(rec.values[1],
                             "Minimum radius increment for terminating subdivision of radii: ", "",
-                            1, Ld(), 10);
+                            1, analysis_settings::LengthDecimals(), 10);
     PrintNewLine();
     echo::Blank();
     echo::Line("The following criteria will be used for determining");
@@ -373,7 +369,7 @@ bool AnalysisBlockReader::ReadCriticalRadiusControl() {
             if (r.numValues == 0) return E::Error6410(r.numValues, r.text), false;
             list.AddGivenRadius(r.values[0]);
             PrintSpaces(5);
-            echo::Value("Radius of circles: ", r.values[0], Ld());
+            echo::Value("Radius of circles: ", r.values[0], analysis_settings::LengthDecimals());
         } else {
             return E::Error6370(initials[0], WithoutLineEnd(line)), false;
         }
@@ -458,9 +454,9 @@ bool AnalysisBlockReader::ReadNoncircularShiftParameters() {
     r.subdivisionsPerRefinement = 1;
     echo::Blank();
     echo::Value("Initial distance for shifting points on noncircular slip surface = ",
-                a_.initialShift_, Ld());
+                a_.initialShift_, analysis_settings::LengthDecimals());
     echo::Value("Final distance for shifting points on noncircular slip surface   = ",
-                a_.finalShift_, Ld());
+                a_.finalShift_, analysis_settings::LengthDecimals());
     echo::Value("Maximum steepness permitted for toe of noncircular slip surface  = ",
                 a_.maximumSteepnessDegrees_, analysis_settings::AngleDecimals());
     return true;

@@ -24,7 +24,7 @@ struct ArcPenState {
     int dxfColour = 0;
 };
 
-ArcPenState& State() {
+ArcPenState& ArcPen() {
     static ArcPenState state;
     return state;
 }
@@ -37,7 +37,7 @@ double RaisedAngle(double y, double x) {
 }
 
 bool OutputArcEntity(const Cpp_Circle& c, const s_tagTypePointXY& p1, const s_tagTypePointXY& p2) {
-    const ArcPenState& s = State();
+    const ArcPenState& s = ArcPen();
     const double a1 = RaisedAngle(p1.y - c.CenterY(), p1.x - c.CenterX());
     const double a2 = RaisedAngle(p2.y - c.CenterY(), p2.x - c.CenterX());
     return Cpp_DxfFileOutput::OutputArc(s.layer, s.dxfColour, c.CenterX(), c.CenterY(), c.Radius(),
@@ -49,7 +49,7 @@ bool OutputArcEntity(const Cpp_Circle& c, const s_tagTypePointXY& p1, const s_ta
 
 bool Cpp_Circle::CreateArcPen(const s_LineWidthType& width, int style, const s_ColorType& colour,
                               const std::string& layerName) {
-    ArcPenState& s = State();
+    ArcPenState& s = ArcPen();
     const bool dxf = Cpp_Graphics::OutputMode() == Cpp_Graphics::kOutputDxf;
     s.layer = dxf ? Cpp_DxfFileOutput::LayerName(layerName) : std::string();
     s.dxfColour = colour.dxfColour;
@@ -77,10 +77,10 @@ bool Cpp_Circle::CreateArcPen(const s_LineWidthType& width, int style, const s_C
     return true;
 }
 
-void Cpp_Circle::DeleteArcPen() { State().made = false; }
+void Cpp_Circle::DeleteArcPen() { ArcPen().made = false; }
 
 bool Cpp_Circle::DrawArc(const s_tagTypePointXY& p1, const s_tagTypePointXY& p2) const {
-    const ArcPenState& s = State();
+    const ArcPenState& s = ArcPen();
     const int mode = Cpp_Graphics::OutputMode();
     if (mode == Cpp_Graphics::kOutputDxf) return OutputArcEntity(*this, p1, p2);
     if (mode != Cpp_Graphics::kOutputScreen && mode != Cpp_Graphics::kOutputPrinter) return false;

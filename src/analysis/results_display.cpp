@@ -177,5 +177,5 @@ void Cpp_ResultsDisplay::ResetProgramWide() {
     const unsigned char start[kSwitches] = {1, 1, 1, 1, 1, 1, 0, 0};
     std::copy(start, start + kSwitches, g_defaults);
 }
-const platform::StateReset g_stateReset(platform::ResetPhase::Analysis,
-                                        &Cpp_ResultsDisplay::ResetProgramWide);
+const platform::StateReset g_resultsDisplayReset(platform::ResetPhase::Analysis,
+                                                 &Cpp_ResultsDisplay::ResetProgramWide);

@@ -599,5 +599,5 @@ void Cpp_Slices::ResetProgramWide() {
     std::copy(start, start + kSwitches, g_defaults);
     for (s_Scale& s : g_scales) s = s_Scale();
 }
-const platform::StateReset g_stateReset(platform::ResetPhase::Analysis,
-                                        &Cpp_Slices::ResetProgramWide);
+const platform::StateReset g_slicesReset(platform::ResetPhase::Analysis,
+                                         &Cpp_Slices::ResetProgramWide);

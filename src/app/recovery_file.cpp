@@ -65,7 +65,7 @@ void ResetRecoveryState() {
     accepted = {};
     endingBySignal = false;
 }
-const platform::StateReset g_stateReset(platform::ResetPhase::Editing, &ResetRecoveryState);
+const platform::StateReset g_recoveryFileReset(platform::ResetPhase::Editing, &ResetRecoveryState);
 
 // Only async-signal-safe work here: the number goes down the pipe.
 void OnEndingSignal(int signal) {

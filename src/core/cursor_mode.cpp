@@ -57,4 +57,4 @@ void ResetCursorModeState() {
     g_start = g_end = {};
     Hooks() = {};
 }
-const platform::StateReset g_stateReset(platform::ResetPhase::Core, &ResetCursorModeState);
+const platform::StateReset g_cursorModeReset(platform::ResetPhase::Core, &ResetCursorModeState);

@@ -3,7 +3,8 @@
 
 namespace {
 int g_style = 2;
-const platform::StateReset g_stateReset(platform::ResetPhase::DataSetGlobals, [] { g_style = 2; });
+const platform::StateReset g_dataEntryStyleReset(platform::ResetPhase::DataSetGlobals,
+                                                 [] { g_style = 2; });
 }  // namespace
 
 int DataEntryStyle() { return g_style; }

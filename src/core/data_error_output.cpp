@@ -32,7 +32,7 @@ struct MessageState {
     std::vector<std::string> firstMessage;
 };
 
-MessageState& State() {
+MessageState& Messages() {
     static MessageState state;
     return state;
 }
@@ -41,26 +41,26 @@ const char* const kLogName = "Error.log";
 
 }  // namespace
 
-Cpp_DataErrorOutput::Cpp_DataErrorOutput() { State().messageFile = nullptr; }
+Cpp_DataErrorOutput::Cpp_DataErrorOutput() { Messages().messageFile = nullptr; }
 
-void Cpp_DataErrorOutput::SetErrorFile(std::FILE* file) { State().messageFile = file; }
-std::FILE* Cpp_DataErrorOutput::GetErrorFile() { return State().messageFile; }
+void Cpp_DataErrorOutput::SetErrorFile(std::FILE* file) { Messages().messageFile = file; }
+std::FILE* Cpp_DataErrorOutput::GetErrorFile() { return Messages().messageFile; }
 
 void Cpp_DataErrorOutput::Reset(std::FILE* file) {
-    auto& s = State();
+    auto& s = Messages();
     s.listingFile = file;
     s.lines.clear();
     s.headerFlag = false;
 }
 
 void Cpp_DataErrorOutput::SetPendingTitle(const std::string& title) {
-    State().pendingTitle = title;
+    Messages().pendingTitle = title;
 }
 
-void Cpp_DataErrorOutput::DiscardPendingTitle() { State().pendingTitle.reset(); }
+void Cpp_DataErrorOutput::DiscardPendingTitle() { Messages().pendingTitle.reset(); }
 
 bool Cpp_DataErrorOutput::OutputPendingTitle() {
-    auto& s = State();
+    auto& s = Messages();
     if (!s.pendingTitle || s.pendingTitle->empty()) return false;
     s.headerLine = *s.pendingTitle;
     s.headerFlag = true;
@@ -78,16 +78,16 @@ std::string Cpp_DataErrorOutput::NumberLine(long number, int kind) {
 }
 
 bool Cpp_DataErrorOutput::SetErrorNumber(long number, int kind) {
-    State().lines.push_back(NumberLine(number, kind));
+    Messages().lines.push_back(NumberLine(number, kind));
     return true;
 }
 
-void Cpp_DataErrorOutput::AddString(const std::string& text) { State().lines.push_back(text); }
+void Cpp_DataErrorOutput::AddString(const std::string& text) { Messages().lines.push_back(text); }
 
 void Cpp_DataErrorOutput::AddLine(const char* format, ...) {
     std::va_list args;
     va_start(args, format);
-    State().lines.push_back(FormatTextV(format, args));
+    Messages().lines.push_back(FormatTextV(format, args));
     va_end(args);
 }
 
@@ -101,7 +101,7 @@ bool Cpp_DataErrorOutput::AddInputLine(const std::string& line) {
 
 void Cpp_DataErrorOutput::WriteToFile(std::FILE* file, int blankLinesBefore, int blankLinesAfter,
                                       bool isLog) {
-    auto& s = State();
+    auto& s = Messages();
     SetOutputFile(file);
     if (!isLog) {
         PrintBlankLines(blankLinesBefore);
@@ -118,7 +118,7 @@ void Cpp_DataErrorOutput::WriteToFile(std::FILE* file, int blankLinesBefore, int
 }
 
 bool Cpp_DataErrorOutput::Output(int blankLinesBefore, int blankLinesAfter) {
-    auto& s = State();
+    auto& s = Messages();
     if (s.firstMessage.empty()) s.firstMessage = s.lines;
     // The echo writer's current file is restored afterwards, so a reader that raises a message
     // in the middle of its echo table keeps writing to the listing.
@@ -140,7 +140,7 @@ bool Cpp_DataErrorOutput::Output(int blankLinesBefore, int blankLinesAfter) {
 }
 
 void Cpp_DataErrorOutput::Begin(long number, int kind) {
-    Reset(State().messageFile);
+    Reset(Messages().messageFile);
     SetErrorNumber(number, kind);
 }
 
@@ -150,7 +150,7 @@ void Cpp_DataErrorOutput::BeginReading(long number, int kind, const std::string&
 }
 
 void Cpp_DataErrorOutput::BeginCheck(long number, int kind) {
-    Reset(State().messageFile);
+    Reset(Messages().messageFile);
     OutputPendingTitle();
     SetErrorNumber(number, kind);
 }
@@ -165,10 +165,10 @@ bool Cpp_DataErrorOutput::FinishWithInputLine(const std::string& line) {
     return Finish();
 }
 
-const std::vector<std::string>& Cpp_DataErrorOutput::Lines() { return State().lines; }
+const std::vector<std::string>& Cpp_DataErrorOutput::Lines() { return Messages().lines; }
 
 bool Cpp_DataErrorOutput::OpenErrorLog(bool sayFailure) {
-    auto& s = State();
+    auto& s = Messages();
     CloseErrorLog();
     s.logMessages.clear();
     s.logFailure.clear();
@@ -188,7 +188,7 @@ bool Cpp_DataErrorOutput::OpenErrorLog(bool sayFailure) {
 }
 
 void Cpp_DataErrorOutput::CloseErrorLog() {
-    auto& s = State();
+    auto& s = Messages();
     s.logging = false;
     if (!s.log.IsOpen() || s.log.Commit()) return;
     s.logFailure = s.log.FailureReason();
@@ -198,11 +198,11 @@ void Cpp_DataErrorOutput::CloseErrorLog() {
                                                 "of this check; the file does not hold them.");
 }
 
-const std::vector<std::string>& ErrorLogMessages() { return State().logMessages; }
+const std::vector<std::string>& ErrorLogMessages() { return Messages().logMessages; }
 
-const std::string& ErrorLogFailure() { return State().logFailure; }
+const std::string& ErrorLogFailure() { return Messages().logFailure; }
 
-std::FILE* ErrorLogStream() { return State().log.File(); }
+std::FILE* ErrorLogStream() { return Messages().log.File(); }
 
 bool Cpp_DataErrorOutput::ErrorLogHasLines() {
     std::FILE* f = std::fopen(kLogName, "r");
@@ -214,7 +214,7 @@ bool Cpp_DataErrorOutput::ErrorLogHasLines() {
 
 bool Cpp_DataErrorOutput::DisplayErrorLog(WindowHandle, bool) {
     CloseErrorLog();
-    auto& s = State();
+    auto& s = Messages();
     platform::DataErrorReport report;
     report.messages = s.logMessages;
     report.logFailure = s.logFailure;
@@ -225,12 +225,14 @@ bool Cpp_DataErrorOutput::DisplayErrorLog(WindowHandle, bool) {
     return true;
 }
 
-void Cpp_DataErrorOutput::ClearFirstMessage() { State().firstMessage.clear(); }
+void Cpp_DataErrorOutput::ClearFirstMessage() { Messages().firstMessage.clear(); }
 
-const std::vector<std::string>& Cpp_DataErrorOutput::FirstMessage() { return State().firstMessage; }
+const std::vector<std::string>& Cpp_DataErrorOutput::FirstMessage() {
+    return Messages().firstMessage;
+}
 
 void Cpp_DataErrorOutput::ResetForTests() {
-    auto& s = State();
+    auto& s = Messages();
     s.firstMessage.clear();
     s.log.Discard();
     s.logging = false;
@@ -244,8 +246,8 @@ void Cpp_DataErrorOutput::ResetForTests() {
     s.headerFlag = false;
     s.pendingTitle.reset();
 }
-const platform::StateReset g_stateReset(platform::ResetPhase::Core,
-                                        &Cpp_DataErrorOutput::ResetForTests);
+const platform::StateReset g_dataErrorOutputReset(platform::ResetPhase::Core,
+                                                  &Cpp_DataErrorOutput::ResetForTests);
 
 int Cpp_PrintString::Print(std::FILE* file, int blankLinesBefore, int blankLinesAfter) const {
     SetOutputFile(file);

@@ -26,7 +26,7 @@ const std::vector<DialogSlotBase*>& DialogSlots() { return List(); }
 void ResetDialogSlots() {
     for (DialogSlotBase* slot : List()) slot->Reset();
 }
-const platform::StateReset g_stateReset(platform::ResetPhase::Services, &ResetDialogSlots);
+const platform::StateReset g_dialogSlotReset(platform::ResetPhase::Services, &ResetDialogSlots);
 
 bool RunDialogCommand(const DialogSlotBase& slot, const std::function<bool()>& run) {
     return slot.IsRegistered() && run();

@@ -12,7 +12,7 @@ namespace {
 
 std::FILE* g_file = nullptr;
 int g_indent = 0;
-const platform::StateReset g_stateReset(platform::ResetPhase::Core, [] {
+const platform::StateReset g_echoWriterReset(platform::ResetPhase::Core, [] {
     g_file = nullptr;
     g_indent = 0;
 });

@@ -29,7 +29,7 @@ struct FileState {
     std::FILE* debug = nullptr;
 };
 
-FileState& State() {
+FileState& Files() {
     static FileState state;
     return state;
 }
@@ -84,25 +84,25 @@ const char* KindOf(mode_t mode) {
 }  // namespace
 
 void Cpp_FileIO::SetProgramDirectory(const fs::path& executable) {
-    State().programDirectory = executable.parent_path();
+    Files().programDirectory = executable.parent_path();
 }
-fs::path Cpp_FileIO::GetProgramDirectory() { return State().programDirectory; }
+fs::path Cpp_FileIO::GetProgramDirectory() { return Files().programDirectory; }
 bool Cpp_FileIO::CopyProgramDirectory(std::string& out) {
-    out = State().programDirectory.string();
+    out = Files().programDirectory.string();
     return !out.empty();
 }
 
-void Cpp_FileIO::SetInputFileName(const fs::path& path) { State().inputFile = path; }
-fs::path Cpp_FileIO::GetInputFileName() { return State().inputFile; }
-std::string Cpp_FileIO::GetInputFileTitle() { return State().inputFile.filename().string(); }
+void Cpp_FileIO::SetInputFileName(const fs::path& path) { Files().inputFile = path; }
+fs::path Cpp_FileIO::GetInputFileName() { return Files().inputFile; }
+std::string Cpp_FileIO::GetInputFileTitle() { return Files().inputFile.filename().string(); }
 
 void Cpp_FileIO::SetComputationInputFileName(const fs::path& path) {
-    State().computationInputFile = path;
+    Files().computationInputFile = path;
 }
-fs::path Cpp_FileIO::GetComputationInputFileName() { return State().computationInputFile; }
+fs::path Cpp_FileIO::GetComputationInputFileName() { return Files().computationInputFile; }
 
 bool Cpp_FileIO::OpenOutputFile(const std::string& extension) {
-    auto& s = State();
+    auto& s = Files();
     CloseOutputFile();
     s.listingMoved = false;
     const fs::path path = ListingPathFor(s.inputFile, extension);
@@ -115,7 +115,7 @@ bool Cpp_FileIO::OpenOutputFile(const std::string& extension) {
 }
 
 bool Cpp_FileIO::OpenOutputFileBesideOrInDataFolder(const std::string& extension) {
-    auto& s = State();
+    auto& s = Files();
     CloseOutputFile();
     s.listingMoved = false;
     const fs::path path = ListingPathFor(s.inputFile, extension);
@@ -136,14 +136,14 @@ bool Cpp_FileIO::OpenOutputFileBesideOrInDataFolder(const std::string& extension
     return false;
 }
 
-bool Cpp_FileIO::OutputFileMoved() { return State().listingMoved; }
+bool Cpp_FileIO::OutputFileMoved() { return Files().listingMoved; }
 
-std::FILE* Cpp_FileIO::OutputFile() { return State().listing.File(); }
-std::string Cpp_FileIO::GetOutputFileName() { return State().listingPath.filename().string(); }
-fs::path Cpp_FileIO::GetOutputFilePath() { return State().listingPath; }
+std::FILE* Cpp_FileIO::OutputFile() { return Files().listing.File(); }
+std::string Cpp_FileIO::GetOutputFileName() { return Files().listingPath.filename().string(); }
+fs::path Cpp_FileIO::GetOutputFilePath() { return Files().listingPath; }
 
 bool Cpp_FileIO::CloseOutputFile() {
-    auto& s = State();
+    auto& s = Files();
     if (!s.listing.IsOpen()) return true;
     return s.listing.Commit();
 }
@@ -170,7 +170,7 @@ std::FILE* Cpp_FileIO::OpenInInputDirectory(const std::string& name) {
     while (!trimmed.empty() && (trimmed.back() == '\n' || trimmed.back() == '\r'))
         trimmed.pop_back();
     if (trimmed.empty()) return nullptr;
-    fs::path path = State().inputFile.parent_path() / fs::path(trimmed).filename();
+    fs::path path = Files().inputFile.parent_path() / fs::path(trimmed).filename();
     return OpenRegularFile(path);
 }
 
@@ -213,18 +213,18 @@ bool Cpp_FileIO::OpenDebugFile() {
     std::error_code ec;
     fs::path folder = ProgramDataFolder();
     fs::create_directories(folder, ec);
-    State().debug = std::fopen((folder / "debug.out").c_str(), "w");
-    return State().debug != nullptr;
+    Files().debug = std::fopen((folder / "debug.out").c_str(), "w");
+    return Files().debug != nullptr;
 }
 
 void Cpp_FileIO::CloseDebugFile() {
-    if (State().debug != nullptr) {
-        std::fclose(State().debug);
-        State().debug = nullptr;
+    if (Files().debug != nullptr) {
+        std::fclose(Files().debug);
+        Files().debug = nullptr;
     }
 }
 
-std::FILE* Cpp_FileIO::DebugOutputFile() { return State().debug; }
+std::FILE* Cpp_FileIO::DebugOutputFile() { return Files().debug; }
 
 bool Cpp_FileIO::GraphicsExchangeFileName(const fs::path& path, fs::path& out) {
     fs::path folder = fs::absolute(path).parent_path();
@@ -303,7 +303,7 @@ bool Cpp_FileIO::GetDataFileName(WindowHandle owner, int kind, fs::path& outPath
     };
     if (kind < 1 || kind > 4) return false;
     const DataKind& k = kinds[kind - 1];
-    fs::path path = State().inputFile.parent_path() / k.pattern;
+    fs::path path = Files().inputFile.parent_path() / k.pattern;
     if (!GetWindowsInputFileName(owner, k.title, fs::path(), k.filter, 1, path)) return false;
     std::FILE* f = OpenRegularFile(path);
     if (f == nullptr) return false;
@@ -332,7 +332,7 @@ bool Cpp_FileIO::BrowseForFolder(WindowHandle, const std::string& title, fs::pat
 }
 
 void Cpp_FileIO::ResetForTests() {
-    auto& s = State();
+    auto& s = Files();
     s.listing.Discard();
     s.listingPath.clear();
     s.listingMoved = false;
@@ -341,4 +341,4 @@ void Cpp_FileIO::ResetForTests() {
     s.programDirectory.clear();
     CloseDebugFile();
 }
-const platform::StateReset g_stateReset(platform::ResetPhase::Core, &Cpp_FileIO::ResetForTests);
+const platform::StateReset g_fileIoReset(platform::ResetPhase::Core, &Cpp_FileIO::ResetForTests);

@@ -20,7 +20,8 @@ void Cpp_KLIVEN4Messages::Clear() {
     B().warnings.clear();
     B().notices.clear();
 }
-const platform::StateReset g_stateReset(platform::ResetPhase::Core, &Cpp_KLIVEN4Messages::Clear);
+const platform::StateReset g_kliven4MessagesReset(platform::ResetPhase::Core,
+                                                  &Cpp_KLIVEN4Messages::Clear);
 void Cpp_KLIVEN4Messages::SetStatus(int status) { B().status = status; }
 int Cpp_KLIVEN4Messages::GetStatus() { return B().status; }
 

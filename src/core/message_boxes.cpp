@@ -14,7 +14,8 @@ using platform::BoxResult;
 namespace {
 
 bool g_mainWindow = false;
-const platform::StateReset g_stateReset(platform::ResetPhase::Core, [] { g_mainWindow = false; });
+const platform::StateReset g_messageBoxesReset(platform::ResetPhase::Core,
+                                               [] { g_mainWindow = false; });
 int g_boxesShown = 0;
 
 BoxResult Show(const std::string& caption, const std::string& text, BoxButtons buttons,

@@ -15,7 +15,7 @@ namespace {
 
 std::FILE* g_tableFile = nullptr;
 std::array<std::string, 20> g_titles;
-const platform::StateReset g_stateReset(platform::ResetPhase::Core, [] {
+const platform::StateReset g_outputTableReset(platform::ResetPhase::Core, [] {
     g_tableFile = nullptr;
     for (auto& t : g_titles) t.clear();
 });

@@ -552,7 +552,8 @@ void Cpp_KlivenSettings::Reset() {
     settings = s_KlivenSettingsValues{};
     showWarnings = true;
 }
-const platform::StateReset g_stateReset(platform::ResetPhase::Core, &Cpp_KlivenSettings::Reset);
+const platform::StateReset g_preferencesReset(platform::ResetPhase::Core,
+                                              &Cpp_KlivenSettings::Reset);
 
 bool ReadUnitsCommand(std::FILE* input, std::FILE* listing, int unitSystem) {
     if (!ApplyUnitsCommand(input, listing, unitSystem)) return false;

@@ -357,7 +357,7 @@ void ResetUnits() {
     otherLengthIndex = 0;
     otherForceIndex = 0;
 }
-const platform::StateReset g_stateReset(platform::ResetPhase::Core, &ResetUnits);
+const platform::StateReset g_unitsReset(platform::ResetPhase::Core, &ResetUnits);
 
 int ForcePerLengthUnitIndex(int lengthIndex, int forceIndex) {
     for (int i = 0; i < 13; ++i) {

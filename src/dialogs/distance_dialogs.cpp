@@ -13,14 +13,14 @@ namespace dialogs {
 
 namespace {
 
-QDialogButtonBox* OkCancel(QDialog* dialog) {
+QDialogButtonBox* DistanceButtons(QDialog* dialog) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     return buttons;
 }
 
-QLineEdit* NamedEdit(QWidget* parent, const char* name) {
+QLineEdit* DistanceEdit(QWidget* parent, const char* name) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
     return edit;
@@ -40,9 +40,9 @@ DistanceBetweenPointsDialog::DistanceBetweenPointsDialog(const s_PointsDistanceV
                        "Horizontal/vertical distance can be changed."});
     layout->addWidget(option_);
     auto* form = new QFormLayout;
-    total_ = NamedEdit(this, "total");
-    horizontal_ = NamedEdit(this, "horizontal");
-    vertical_ = NamedEdit(this, "vertical");
+    total_ = DistanceEdit(this, "total");
+    horizontal_ = DistanceEdit(this, "horizontal");
+    vertical_ = DistanceEdit(this, "vertical");
     form->addRow("Total distance:", total_);
     form->addRow("Horizontal distance:", horizontal_);
     form->addRow("Vertical distance:", vertical_);
@@ -55,7 +55,7 @@ DistanceBetweenPointsDialog::DistanceBetweenPointsDialog(const s_PointsDistanceV
     radios->addWidget(first_);
     radios->addWidget(second_);
     layout->addLayout(radios);
-    layout->addWidget(OkCancel(this));
+    layout->addWidget(DistanceButtons(this));
     dx_.Choice(option_, values_.option);
     dx_.Number(horizontal_, values_.horizontal);
     dx_.Radio({first_, second_}, values_.pointToChange);
@@ -114,7 +114,7 @@ DistanceBetweenPointAndLineDialog::DistanceBetweenPointAndLineDialog(
     double* members[] = {&values_.perpendicular, &values_.horizontal, &values_.vertical};
     for (int i = 0; i < 3; ++i) {
         auto* row = new QHBoxLayout;
-        auto* edit = NamedEdit(this, names[i]);
+        auto* edit = DistanceEdit(this, names[i]);
         auto* note = new QLabel(missing[i], this);
         note->setObjectName(QString(names[i]) + "Missing");
         row->addWidget(edit);
@@ -134,7 +134,7 @@ DistanceBetweenPointAndLineDialog::DistanceBetweenPointAndLineDialog(
     radios->addWidget(point);
     radios->addWidget(segment);
     layout->addLayout(radios);
-    layout->addWidget(OkCancel(this));
+    layout->addWidget(DistanceButtons(this));
     dx_.Radio({point, segment}, values_.whatMoves);
     dx_.ToWidgets();
     option_->setCurrentIndex(0);

@@ -34,7 +34,7 @@ const char* Caption(PointStressDialog::Kind kind) {
     return "";
 }
 
-QLineEdit* NamedEdit(QWidget* parent, const char* name) {
+QLineEdit* StressEdit(QWidget* parent, const char* name) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
     return edit;
@@ -54,8 +54,8 @@ PointStressDialog::PointStressDialog(Kind kind, const Cpp_Kliven4DataSet& dataSe
 
     auto* point = new QGroupBox(kind == EffectiveStress ? "Point" : "Computations", this);
     auto* pointLayout = new QFormLayout(point);
-    xEdit_ = NamedEdit(point, "x");
-    auto* yEdit = NamedEdit(point, "y");
+    xEdit_ = StressEdit(point, "x");
+    auto* yEdit = StressEdit(point, "y");
     // Coordinates and results with the unit words of the current unit system.
     auto withUnit = [](QWidget* parent, QWidget* field, const char* name, Quantity quantity) {
         auto* row = new QHBoxLayout;
@@ -81,8 +81,8 @@ PointStressDialog::PointStressDialog(Kind kind, const Cpp_Kliven4DataSet& dataSe
         byLine->setObjectName("useProfileLine");
         auto* byMaterial = new QRadioButton("Use material number:", group);
         byMaterial->setObjectName("useMaterial");
-        lineEdit_ = NamedEdit(group, "profileLineNumber");
-        materialEdit_ = NamedEdit(group, "materialNumber");
+        lineEdit_ = StressEdit(group, "profileLineNumber");
+        materialEdit_ = StressEdit(group, "materialNumber");
         grid->addWidget(find, 0, 0, 1, 2);
         grid->addWidget(byLine, 1, 0);
         grid->addWidget(lineEdit_, 1, 1);

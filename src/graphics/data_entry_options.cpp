@@ -7,4 +7,5 @@ unsigned char& RubberBandLinesOption() {
 }
 
 void ResetDataEntryOptions() { RubberBandLinesOption() = 1; }
-const platform::StateReset g_stateReset(platform::ResetPhase::Graphics, &ResetDataEntryOptions);
+const platform::StateReset g_dataEntryOptionsReset(platform::ResetPhase::Graphics,
+                                                   &ResetDataEntryOptions);

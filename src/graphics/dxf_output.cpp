@@ -9,7 +9,7 @@
 std::ostream* Cpp_DxfFileOutput::out_ = nullptr;
 int Cpp_DxfFileOutput::stage_ = 1;
 namespace {
-const platform::StateReset g_stateReset(platform::ResetPhase::Graphics, [] {
+const platform::StateReset g_dxfOutputReset(platform::ResetPhase::Graphics, [] {
     Cpp_DxfFileOutput::Close();
     Cpp_DxfFileOutput::SetStage(1);
 });

@@ -62,7 +62,8 @@ void Cpp_GraphicGrid::Reset() {
     defaults_[2] = {1.0, 1, 5};
     FreeGridArrays();
 }
-const platform::StateReset g_stateReset(platform::ResetPhase::Graphics, &Cpp_GraphicGrid::Reset);
+const platform::StateReset g_graphicGridReset(platform::ResetPhase::Graphics,
+                                              &Cpp_GraphicGrid::Reset);
 
 namespace {
 

@@ -30,7 +30,8 @@ void Cpp_GraphicString::Reset() {
     backgroundColour_ = 0xFFFFFF;
     layerName_.clear();
 }
-const platform::StateReset g_stateReset(platform::ResetPhase::Graphics, &Cpp_GraphicString::Reset);
+const platform::StateReset g_graphicStringReset(platform::ResetPhase::Graphics,
+                                                &Cpp_GraphicString::Reset);
 
 void Cpp_GraphicString::AddString(const std::string& text) {
     if (count_ >= kMaximumLines) throw Exc_TooManyStrings();

@@ -81,7 +81,7 @@ void Cpp_Graphics::Reset() {
     Cpp_Axes::Reset();
     label_areas::Clear();
 }
-const platform::StateReset g_stateReset(platform::ResetPhase::Graphics, &Cpp_Graphics::Reset);
+const platform::StateReset g_graphicsReset(platform::ResetPhase::Graphics, &Cpp_Graphics::Reset);
 
 platform::DeviceContext* Cpp_Graphics::SetCurrentDC(platform::DeviceContext* dc) {
     if (dc != dc_) label_areas::Clear();  // the areas belong to one drawing

@@ -161,7 +161,7 @@ void DrawSymbolDxf(double x, double y) {
 
 const s_PointDrawingState& PointDrawingState() { return g_state; }
 void ResetPointDrawingState() { g_state = s_PointDrawingState{}; }
-const platform::StateReset g_stateReset(platform::ResetPhase::Core, &ResetPointDrawingState);
+const platform::StateReset g_pointSymbolsReset(platform::ResetPhase::Core, &ResetPointDrawingState);
 
 bool SetupPointPens(platform::DeviceContext& dc, const s_SymbolAttributesType& attributes) {
     g_state.style = attributes.style;

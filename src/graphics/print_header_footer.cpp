@@ -35,8 +35,8 @@ void Cpp_PrintHeaderFooter::Reset() {
     fontPoints_ = 12;
     clock_ = nullptr;
 }
-const platform::StateReset g_stateReset(platform::ResetPhase::Graphics,
-                                        &Cpp_PrintHeaderFooter::Reset);
+const platform::StateReset g_printHeaderFooterReset(platform::ResetPhase::Graphics,
+                                                    &Cpp_PrintHeaderFooter::Reset);
 
 void Cpp_PrintHeaderFooter::InitializeDefaults() {
     marginLeft_ = 1250;

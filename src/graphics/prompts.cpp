@@ -93,4 +93,4 @@ void ResetPrompts() {
     g_toolTip.clear();
     g_toolTipId = -1;
 }
-const platform::StateReset g_stateReset(platform::ResetPhase::Graphics, &ResetPrompts);
+const platform::StateReset g_promptsReset(platform::ResetPhase::Graphics, &ResetPrompts);

@@ -27,7 +27,7 @@ void Cpp_Vector::Reset() {
     layerName_ = "Vector";
     pensMade_ = false;
 }
-const platform::StateReset g_stateReset(platform::ResetPhase::Graphics, &Cpp_Vector::Reset);
+const platform::StateReset g_vectorArrowReset(platform::ResetPhase::Graphics, &Cpp_Vector::Reset);
 
 namespace {
 

@@ -47,7 +47,7 @@ void ResetViews() {
     for (auto& v : g_views) v = s_ViewRecordType{};
     SetViewsDialogSlot().Reset();
 }
-const platform::StateReset g_stateReset(platform::ResetPhase::Graphics, &ResetViews);
+const platform::StateReset g_viewsReset(platform::ResetPhase::Graphics, &ResetViews);
 
 int FirstUndefinedView() {
     for (int i = 0; i < kNumberOfViews; ++i)

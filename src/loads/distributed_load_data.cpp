@@ -35,8 +35,8 @@ void ResetDistributedLoadDisplayDefaults() {
     Defaults(1) = s_StageDefaults{};
     Defaults(2) = s_StageDefaults{};
 }
-const platform::StateReset g_stateReset(platform::ResetPhase::Loads,
-                                        &ResetDistributedLoadDisplayDefaults);
+const platform::StateReset g_distributedLoadDataReset(platform::ResetPhase::Loads,
+                                                      &ResetDistributedLoadDisplayDefaults);
 
 }  // namespace
 

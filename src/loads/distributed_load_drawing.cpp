@@ -43,7 +43,7 @@ const s_StageLook& Look(int stage) { return kLook[stage == 2 ? 1 : 0]; }
 loads::s_ArrowScaleState& g_scale = loads::DistributedLoadScale();
 
 // Pick filters per stage: 36 points, 37 segments, 38 normal, 39 shear.
-bool g_filters[2][4] = {{true, true, true, true}, {true, true, true, true}};
+bool g_distributedLoadFilters[2][4] = {{true, true, true, true}, {true, true, true, true}};
 
 // The run's attributes.
 struct s_RunState {
@@ -151,11 +151,11 @@ platform::DeviceContext* CurrentDC() {
 }
 
 void ResetDistributedLoadPickFilters() {
-    for (auto& stage : g_filters)
+    for (auto& stage : g_distributedLoadFilters)
         for (bool& filter : stage) filter = true;
 }
-const platform::StateReset g_stateReset(platform::ResetPhase::Loads,
-                                        &ResetDistributedLoadPickFilters);
+const platform::StateReset g_distributedLoadDrawingReset(platform::ResetPhase::Loads,
+                                                         &ResetDistributedLoadPickFilters);
 
 }  // namespace
 
@@ -372,14 +372,22 @@ Cpp_DistributedLoadPoint* Cpp_DistributedLoadData::HitTestDiagramLine(s_PickType
                            });
 }
 
-bool Cpp_DistributedLoadData::GetSelectionFilterA(int stage) { return g_filters[stage == 2][0]; }
-bool Cpp_DistributedLoadData::GetSelectionFilterD(int stage) { return g_filters[stage == 2][1]; }
-bool Cpp_DistributedLoadData::GetSelectionFilterB(int stage) { return g_filters[stage == 2][2]; }
-bool Cpp_DistributedLoadData::GetSelectionFilterC(int stage) { return g_filters[stage == 2][3]; }
+bool Cpp_DistributedLoadData::GetSelectionFilterA(int stage) {
+    return g_distributedLoadFilters[stage == 2][0];
+}
+bool Cpp_DistributedLoadData::GetSelectionFilterD(int stage) {
+    return g_distributedLoadFilters[stage == 2][1];
+}
+bool Cpp_DistributedLoadData::GetSelectionFilterB(int stage) {
+    return g_distributedLoadFilters[stage == 2][2];
+}
+bool Cpp_DistributedLoadData::GetSelectionFilterC(int stage) {
+    return g_distributedLoadFilters[stage == 2][3];
+}
 
 void Cpp_DistributedLoadData::SetSelectionFilters(int stage, bool points, bool segments,
                                                   bool normal, bool shear) {
-    bool* f = g_filters[stage == 2];
+    bool* f = g_distributedLoadFilters[stage == 2];
     f[0] = points, f[1] = segments, f[2] = normal, f[3] = shear;
 }
 

@@ -18,10 +18,11 @@ constexpr int kThickPen = 5;
 constexpr int kThinPen = 3;
 constexpr double kThickInches = 0.1;
 constexpr double kThinInches = 0.35;
-bool g_filters[2] = {true, true};
+bool g_geogridFilters[2] = {true, true};
 
-void ResetGeogridPickFilters() { g_filters[0] = g_filters[1] = true; }
-const platform::StateReset g_stateReset(platform::ResetPhase::Loads, &ResetGeogridPickFilters);
+void ResetGeogridPickFilters() { g_geogridFilters[0] = g_geogridFilters[1] = true; }
+const platform::StateReset g_geogridDrawingReset(platform::ResetPhase::Loads,
+                                                 &ResetGeogridPickFilters);
 
 }  // namespace
 
@@ -88,9 +89,9 @@ Cpp_Geogrid* Cpp_IndividualGeogridList::HitTestB(s_PickType& pick, bool& head) c
     return best;
 }
 
-bool Cpp_IndividualGeogridList::GetSelectionFilterA() { return g_filters[0]; }
-bool Cpp_IndividualGeogridList::GetSelectionFilterB() { return g_filters[1]; }
+bool Cpp_IndividualGeogridList::GetSelectionFilterA() { return g_geogridFilters[0]; }
+bool Cpp_IndividualGeogridList::GetSelectionFilterB() { return g_geogridFilters[1]; }
 void Cpp_IndividualGeogridList::SetSelectionFilters(bool segments, bool ends) {
-    g_filters[0] = segments;
-    g_filters[1] = ends;
+    g_geogridFilters[0] = segments;
+    g_geogridFilters[1] = ends;
 }

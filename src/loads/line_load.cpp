@@ -22,7 +22,8 @@ bool& DefaultShown(int stage) {
 }
 
 void ResetLineLoadDisplayDefaults() { DefaultShown(1) = DefaultShown(2) = true; }
-const platform::StateReset g_stateReset(platform::ResetPhase::Loads, &ResetLineLoadDisplayDefaults);
+const platform::StateReset g_lineLoadReset(platform::ResetPhase::Loads,
+                                           &ResetLineLoadDisplayDefaults);
 
 }  // namespace
 

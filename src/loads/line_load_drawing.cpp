@@ -21,10 +21,11 @@ const s_LineWidthType kLineWidth(static_cast<short>(1));
 constexpr double kHeadInches = 0.25;
 
 loads::s_ArrowScaleState& g_scale = loads::LineLoadScale();
-bool g_filters[2] = {true, true};
+bool g_lineLoadFilters[2] = {true, true};
 
-void ResetLineLoadPickFilters() { g_filters[0] = g_filters[1] = true; }
-const platform::StateReset g_stateReset(platform::ResetPhase::Loads, &ResetLineLoadPickFilters);
+void ResetLineLoadPickFilters() { g_lineLoadFilters[0] = g_lineLoadFilters[1] = true; }
+const platform::StateReset g_lineLoadDrawingReset(platform::ResetPhase::Loads,
+                                                  &ResetLineLoadPickFilters);
 
 }  // namespace
 
@@ -71,10 +72,10 @@ Cpp_LineLoad* Cpp_LineLoadList::HitTestLoad(s_PickType& pick) const {
     return best;
 }
 
-bool Cpp_LineLoadList::GetSelectionFilter(int stage) { return g_filters[stage == 2]; }
+bool Cpp_LineLoadList::GetSelectionFilter(int stage) { return g_lineLoadFilters[stage == 2]; }
 void Cpp_LineLoadList::SetSelectionFilters(bool stage1, bool stage2) {
-    g_filters[0] = stage1;
-    g_filters[1] = stage2;
+    g_lineLoadFilters[0] = stage1;
+    g_lineLoadFilters[1] = stage2;
 }
 
 void Cpp_LineLoadList::SetLargestForce(double value) { g_scale.SetLargest(value); }

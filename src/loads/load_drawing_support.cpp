@@ -80,7 +80,7 @@ void ResetLoadScales() {
     g_lineLoads = Initial({2, 3000.0}, {2, 3000.0}, {2, 3000.0});
     g_reinforcement = Initial({4, 0.5}, {5, 1.0}, {4, 0.5});
 }
-const platform::StateReset g_stateReset(platform::ResetPhase::Loads, &ResetLoadScales);
+const platform::StateReset g_loadDrawingSupportReset(platform::ResetPhase::Loads, &ResetLoadScales);
 
 namespace {
 

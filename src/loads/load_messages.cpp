@@ -56,7 +56,8 @@ std::string ReinforcementPointLine(const char* label, long p, double x, double y
 
 const std::vector<s_LoadMessage>& EmittedLoadMessages() { return Emitted(); }
 void ClearEmittedLoadMessages() { Emitted().clear(); }
-const platform::StateReset g_stateReset(platform::ResetPhase::Loads, &ClearEmittedLoadMessages);
+const platform::StateReset g_loadMessagesReset(platform::ResetPhase::Loads,
+                                               &ClearEmittedLoadMessages);
 
 bool Cpp_LoadErrors::Error5300(int stage) {
     return Reading(5300, kDistributedFrame,

@@ -17,10 +17,10 @@ namespace {
 const s_ColorType kNailColour(13, 7);
 const s_LineWidthType kNailWidth(static_cast<short>(3));
 constexpr int kHeadBarPixels = 9;
-bool g_filters[2] = {true, true};
+bool g_nailFilters[2] = {true, true};
 
-void ResetNailPickFilters() { g_filters[0] = g_filters[1] = true; }
-const platform::StateReset g_stateReset(platform::ResetPhase::Loads, &ResetNailPickFilters);
+void ResetNailPickFilters() { g_nailFilters[0] = g_nailFilters[1] = true; }
+const platform::StateReset g_nailDrawingReset(platform::ResetPhase::Loads, &ResetNailPickFilters);
 
 }  // namespace
 
@@ -85,9 +85,9 @@ Cpp_IndividualNail* Cpp_IndividualNailList::HitTestB(s_PickType& pick, bool& hea
     return best;
 }
 
-bool Cpp_IndividualNailList::GetSelectionFilterA() { return g_filters[0]; }
-bool Cpp_IndividualNailList::GetSelectionFilterB() { return g_filters[1]; }
+bool Cpp_IndividualNailList::GetSelectionFilterA() { return g_nailFilters[0]; }
+bool Cpp_IndividualNailList::GetSelectionFilterB() { return g_nailFilters[1]; }
 void Cpp_IndividualNailList::SetSelectionFilters(bool segments, bool ends) {
-    g_filters[0] = segments;
-    g_filters[1] = ends;
+    g_nailFilters[0] = segments;
+    g_nailFilters[1] = ends;
 }

@@ -33,7 +33,7 @@ constexpr int kTransversePattern = 28;
 loads::s_ArrowScaleState& g_scale = loads::ReinforcementForceScale();
 
 // Pick filters: points, lines, longitudinal, transverse.
-bool g_filters[4] = {true, true, true, true};
+bool g_reinforcementFilters[4] = {true, true, true, true};
 
 // The pen and brush of one diagram kind for one drawing pass.
 struct s_DiagramRun {
@@ -86,10 +86,10 @@ platform::DeviceContext* DrawingDC() {
 }
 
 void ResetReinforcementPickFilters() {
-    for (bool& filter : g_filters) filter = true;
+    for (bool& filter : g_reinforcementFilters) filter = true;
 }
-const platform::StateReset g_stateReset(platform::ResetPhase::Loads,
-                                        &ResetReinforcementPickFilters);
+const platform::StateReset g_reinforcementDrawingReset(platform::ResetPhase::Loads,
+                                                       &ResetReinforcementPickFilters);
 
 }  // namespace
 
@@ -345,13 +345,13 @@ Cpp_ReinforcementLineList::HitTestDiagram(s_PickType& pick, bool longitudinal,
 
 void Cpp_ReinforcementLineList::SetSelectionFilters(bool points, bool lines, bool longitudinal,
                                                     bool transverse) {
-    g_filters[0] = points, g_filters[1] = lines, g_filters[2] = longitudinal,
-    g_filters[3] = transverse;
+    g_reinforcementFilters[0] = points, g_reinforcementFilters[1] = lines,
+    g_reinforcementFilters[2] = longitudinal, g_reinforcementFilters[3] = transverse;
 }
-bool Cpp_ReinforcementLineList::GetSelectionFilterD() { return g_filters[0]; }
-bool Cpp_ReinforcementLineList::GetSelectionFilterA() { return g_filters[1]; }
-bool Cpp_ReinforcementLineList::GetSelectionFilterB() { return g_filters[2]; }
-bool Cpp_ReinforcementLineList::GetSelectionFilterC() { return g_filters[3]; }
+bool Cpp_ReinforcementLineList::GetSelectionFilterD() { return g_reinforcementFilters[0]; }
+bool Cpp_ReinforcementLineList::GetSelectionFilterA() { return g_reinforcementFilters[1]; }
+bool Cpp_ReinforcementLineList::GetSelectionFilterB() { return g_reinforcementFilters[2]; }
+bool Cpp_ReinforcementLineList::GetSelectionFilterC() { return g_reinforcementFilters[3]; }
 
 // ---------------------------------------------------------------------------------------------
 // Force scale

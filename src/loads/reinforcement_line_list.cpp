@@ -42,8 +42,8 @@ struct s_Segment {
 };
 
 void ResetReinforcementDisplayDefaults() { Defaults() = s_DefaultFlags{}; }
-const platform::StateReset g_stateReset(platform::ResetPhase::Loads,
-                                        &ResetReinforcementDisplayDefaults);
+const platform::StateReset g_reinforcementLineListReset(platform::ResetPhase::Loads,
+                                                        &ResetReinforcementDisplayDefaults);
 
 }  // namespace
 

@@ -48,13 +48,13 @@ void Crack(Cpp_Kliven4DataSet& ds, const s_DrawContextType& c) {
 
 // Palette options 35 to 38: the centre, then the first two of the owner's default flags (slip
 // surface, its points), then the search grid.
-void ApplyFlags(Cpp_Kliven4DataSet& ds, const s_DisplayFlagsType& f) {
+void ApplyAnalysisFlags(Cpp_Kliven4DataSet& ds, const s_DisplayFlagsType& f) {
     A& a = *ds.AnalysisComputationData();
     a.SetDisplayFlags(f.analysis1, f.analysis2, f.initialCentre, f.noncircularSearchPoints,
                       a.GetDisplayRadiusItems(), f.searchGrid);
 }
 
-void ApplyDefaults(const s_DisplayFlagsType& f) {
+void ApplyAnalysisDefaults(const s_DisplayFlagsType& f) {
     bool slip = true, points = true, centre = true, radius = true, grid = true;
     A::GetDefaultDisplayFlags(slip, points, centre, radius, grid);
     A::SetDefaultDisplayFlags(f.analysis1, f.analysis2, f.initialCentre, f.noncircularSearchPoints,
@@ -89,7 +89,7 @@ void RegisterAnalysisDrawing() {
     Cpp_DataSetDrawing::Register(e_DrawLayer::FirstResults, "results display", &ResultsLayer);
     Cpp_DataSetDrawing::Register(e_DrawLayer::Crack, "tension crack", &Crack);
     Cpp_DataSetDrawing::Register(e_DrawLayer::Analysis, "analysis items", &AnalysisLayer);
-    Cpp_DisplaySelections::RegisterOwner(&ApplyFlags, &ApplyDefaults);
+    Cpp_DisplaySelections::RegisterOwner(&ApplyAnalysisFlags, &ApplyAnalysisDefaults);
     Cpp_Graphics::AddScaleParticipant(&g_sliceScales);
     UpdateSliceScaleMaxima();
 }

@@ -19,7 +19,8 @@ void ResetStageAndFlags() {
     g_olderFormat = false;
     g_graphicsOutput = true;
 }
-const platform::StateReset g_stateReset(platform::ResetPhase::DataSetGlobals, &ResetStageAndFlags);
+const platform::StateReset g_dataSetReset(platform::ResetPhase::DataSetGlobals,
+                                          &ResetStageAndFlags);
 }  // namespace
 
 Cpp_Kliven4DataSet::Cpp_Kliven4DataSet(int number)

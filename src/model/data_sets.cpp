@@ -95,8 +95,8 @@ void Cpp_Kliven4Data::DeleteAllDataSets() {
     }
     list.current = nullptr;
 }
-const platform::StateReset g_stateReset(platform::ResetPhase::DataSets,
-                                        &Cpp_Kliven4Data::DeleteAllDataSets);
+const platform::StateReset g_dataSetsReset(platform::ResetPhase::DataSets,
+                                           &Cpp_Kliven4Data::DeleteAllDataSets);
 
 bool Cpp_Kliven4Data::ChangeSlipSurfaceShape(WindowHandle parent, bool circular) {
     return CurrentDataSet()->AnalysisComputationData()->ChangeShape(parent, circular);

@@ -74,7 +74,7 @@ void LoadCoordinates(Cpp_Kliven4DataSet& ds, const s_DrawContextType&) {
     }
 }
 
-void ApplyFlags(Cpp_Kliven4DataSet& ds, const s_DisplayFlagsType& f) {
+void ApplyLoadFlags(Cpp_Kliven4DataSet& ds, const s_DisplayFlagsType& f) {
     Cpp_LoadsData& loads = ds.Loads();
     for (int i = 0; i < 2; ++i) {
         Cpp_DistributedLoadData& d = loads.DistributedLoads(i + 1);
@@ -90,7 +90,7 @@ void ApplyFlags(Cpp_Kliven4DataSet& ds, const s_DisplayFlagsType& f) {
     loads.reinforcement.displayTransverseForce = f.reinforcement[3];
 }
 
-void ApplyDefaults(const s_DisplayFlagsType& f) {
+void ApplyLoadDefaults(const s_DisplayFlagsType& f) {
     for (int i = 0; i < 2; ++i) {
         Cpp_DistributedLoadData::SetDefaultDisplayFlags(i + 1, f.loadPoints[i], f.loadDiagram[i],
                                                         f.loadShear[i]);
@@ -123,8 +123,8 @@ LoadScalingEditor g_scalingEditor;
 }  // namespace
 
 void ResetLoadScaleMaxima() { g_maximaSet = false; }
-const platform::StateReset g_stateReset(platform::ResetPhase::DataSetGlobals,
-                                        &ResetLoadScaleMaxima);
+const platform::StateReset g_loadDrawingLayersReset(platform::ResetPhase::DataSetGlobals,
+                                                    &ResetLoadScaleMaxima);
 
 void UpdateLoadScaleMaxima() {
     Cpp_DistributedLoadData::SetLargestValue(Cpp_Kliven4Data::MaximumDistributedLoad());
@@ -134,7 +134,7 @@ void UpdateLoadScaleMaxima() {
 }
 
 void RegisterLoadDrawingLayers() {
-    Cpp_DisplaySelections::RegisterOwner(&ApplyFlags, &ApplyDefaults);
+    Cpp_DisplaySelections::RegisterOwner(&ApplyLoadFlags, &ApplyLoadDefaults);
     Cpp_DataSetDrawing::Register(e_DrawLayer::DistributedLoads, "distributed loads",
                                  &DistributedLoads);
     Cpp_DataSetDrawing::Register(e_DrawLayer::LineLoads, "line loads", &LineLoads);

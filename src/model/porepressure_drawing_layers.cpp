@@ -26,7 +26,7 @@ void LabelsLayer(Cpp_Kliven4DataSet& d, const s_DrawContextType& c) {
     DrawPiezometricNumbersAndCoordinates(c.rc, d);
 }
 
-void ApplyDefaults(const s_DisplayFlagsType& flags) {
+void ApplyPorePressureDefaults(const s_DisplayFlagsType& flags) {
     for (int stage = 1; stage <= 2; ++stage)
         Cpp_PiezometricLineList::SetDefaultDisplayFlags(stage, flags.piezometricLines[stage - 1],
                                                         flags.piezometricPoints[stage - 1],
@@ -45,7 +45,7 @@ void RegisterPorePressureDrawing() {
     Cpp_DataSetDrawing::Register(e_DrawLayer::InterpolationThirdPass, "interpolation values",
                                  ThirdPassLayer);
     Cpp_DataSetDrawing::Register(e_DrawLayer::PiezometricLabels, "piezometric labels", LabelsLayer);
-    Cpp_DisplaySelections::RegisterOwner(ApplyPiezometricDisplayFlags, ApplyDefaults);
+    Cpp_DisplaySelections::RegisterOwner(ApplyPiezometricDisplayFlags, ApplyPorePressureDefaults);
 }
 
 void ApplyPiezometricDisplayFlags(Cpp_Kliven4DataSet& dataSet, const s_DisplayFlagsType& flags) {

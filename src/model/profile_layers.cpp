@@ -92,7 +92,7 @@ void PlaceLabels(Cpp_Kliven4DataSet& ds) {
     ds.ProfileLines().PlaceMaterialLabels(v.xmin, v.xmax, v.ymin, v.ymax);
 }
 
-void ApplyFlags(Cpp_Kliven4DataSet& ds, const s_DisplayFlagsType& f) {
+void ApplyProfileFlags(Cpp_Kliven4DataSet& ds, const s_DisplayFlagsType& f) {
     Cpp_ProfileLineList& list = ds.ProfileLines();
     list.SetShowLines(f.profileLines);
     list.SetShowPoints(f.profilePoints);
@@ -112,7 +112,7 @@ void ApplyFlags(Cpp_Kliven4DataSet& ds, const s_DisplayFlagsType& f) {
     }
 }
 
-void ApplyDefaults(const s_DisplayFlagsType& f) {
+void ApplyProfileDefaults(const s_DisplayFlagsType& f) {
     Cpp_ProfileLineList::SetDefaultDisplayFlags(f.profileLines, f.profilePoints, f.profileNumbers,
                                                 f.materialNumbers, f.materialFill);
     Cpp_SlopeLine::SetDefaultDisplayFlags(f.slopeLine, f.slopePoints);
@@ -124,7 +124,7 @@ void ApplyDefaults(const s_DisplayFlagsType& f) {
 }  // namespace
 
 void RegisterProfileDrawingLayers() {
-    Cpp_DisplaySelections::RegisterOwner(&ApplyFlags, &ApplyDefaults);
+    Cpp_DisplaySelections::RegisterOwner(&ApplyProfileFlags, &ApplyProfileDefaults);
     Cpp_DataSetDrawing::Register(e_DrawLayer::MaterialRegions, "material regions", &Regions);
     Cpp_DataSetDrawing::Register(e_DrawLayer::ProfileLines, "profile lines", &ProfileLines);
     Cpp_DataSetDrawing::Register(e_DrawLayer::MaterialNumbers, "material numbers",

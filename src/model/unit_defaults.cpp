@@ -12,8 +12,8 @@
 namespace {
 
 bool g_gridBlockRead = false;
-const platform::StateReset g_stateReset(platform::ResetPhase::Core,
-                                        [] { g_gridBlockRead = false; });
+const platform::StateReset g_unitDefaultsReset(platform::ResetPhase::Core,
+                                               [] { g_gridBlockRead = false; });
 
 // The analysis defaults that keep their own is-default flags, and the units the generation
 // windows start from (feet, or metres in SI; pounds whatever the system).

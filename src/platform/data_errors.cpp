@@ -38,7 +38,7 @@ std::optional<DataErrorReport>& LastReport() {
     static std::optional<DataErrorReport> report;
     return report;
 }
-const StateReset g_stateReset(ResetPhase::Core, [] { LastReport().reset(); });
+const StateReset g_dataErrorsReset(ResetPhase::Core, [] { LastReport().reset(); });
 
 }  // namespace
 

@@ -228,7 +228,7 @@ ServiceRegistry& Services() {
 }
 
 namespace {
-const StateReset g_stateReset(ResetPhase::Services, [] { Services().Reset(); });
+const StateReset g_servicesReset(ResetPhase::Services, [] { Services().Reset(); });
 }  // namespace
 
 // Profile helpers: values are parsed strictly as decimals; anything else keeps the default.

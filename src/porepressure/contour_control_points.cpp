@@ -6,8 +6,9 @@
 
 std::vector<Cpp_ContourWorkingPoint> Cpp_ContourControlPointList::working_;
 namespace {
-const platform::StateReset g_stateReset(platform::ResetPhase::PorePressure,
-                                        &Cpp_ContourControlPointList::ClearWorkingList);
+const platform::StateReset
+    g_contourControlPointsReset(platform::ResetPhase::PorePressure,
+                                &Cpp_ContourControlPointList::ClearWorkingList);
 }  // namespace
 
 void Cpp_ContourControlPointList::InitWorkingList() { working_.clear(); }

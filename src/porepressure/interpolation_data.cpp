@@ -28,8 +28,8 @@ void ResetInterpolationDisplayDefaults() {
     for (auto& stage : g_defaultFlags)
         for (bool& flag : stage) flag = true;
 }
-const platform::StateReset g_stateReset(platform::ResetPhase::PorePressure,
-                                        &ResetInterpolationDisplayDefaults);
+const platform::StateReset g_interpolationDataReset(platform::ResetPhase::PorePressure,
+                                                    &ResetInterpolationDisplayDefaults);
 
 }  // namespace
 

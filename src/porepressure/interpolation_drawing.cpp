@@ -28,7 +28,7 @@ const KindTable kKinds[6] = {
 
 int StageOf(const Cpp_InterpolationData& data) { return data.GetStage() == 2 ? 2 : 1; }
 
-std::string Fixed(int decimals) {
+std::string FixedFormatOf(int decimals) {
     if (decimals < 0 || decimals > 18) return "%1.2f";
     return "%1." + std::to_string(decimals) + "f";
 }
@@ -238,8 +238,8 @@ bool AddInterpolationInformation(platform::InfoWindowService& info, Cpp_Interpol
                                  const Cpp_VERTEX* vertex, const Cpp_Triangle* triangle) {
     if (!info.Exists()) return false;
     info.Clear();
-    const std::string xy = Fixed(Cpp_KlivenSettings::CoordinateDecimals());
-    const std::string val = Fixed(Cpp_KlivenSettings::StressDecimals());
+    const std::string xy = FixedFormatOf(Cpp_KlivenSettings::CoordinateDecimals());
+    const std::string val = FixedFormatOf(Cpp_KlivenSettings::StressDecimals());
     auto num = [](const std::string& f, double v) { return platform::FormatNumber(f, v); };
     const int group = TextGroup(set.Kind());
     const char* const valueWords[4] = {"", ", Pressure: ", ", R-sub-u: ", ", Strength: "};

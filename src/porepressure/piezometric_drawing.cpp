@@ -25,7 +25,7 @@ const int kSymbols[2] = {6, 4};
 s_PiezometricPickFlags g_pick[2];
 
 // A fixed-point format with the decimals ("%1.2f" for a count out of range).
-std::string Fixed(int decimals) {
+std::string FixedFormat(int decimals) {
     if (decimals < 0 || decimals > 18) return "%1.2f";
     return "%1." + std::to_string(decimals) + "f";
 }
@@ -49,8 +49,8 @@ std::array<s_LinePenType, 2> MakeLinePens() {
 void ResetPiezometricPickFlags() {
     for (auto& flags : g_pick) flags = s_PiezometricPickFlags{};
 }
-const platform::StateReset g_stateReset(platform::ResetPhase::PorePressure,
-                                        &ResetPiezometricPickFlags);
+const platform::StateReset g_piezometricDrawingReset(platform::ResetPhase::PorePressure,
+                                                     &ResetPiezometricPickFlags);
 
 }  // namespace
 
@@ -165,10 +165,10 @@ bool AddPiezometricInformation(platform::InfoWindowService& info, const Cpp_Piez
         return false;
     if (!info.Exists()) return true;
     info.Clear();
-    const std::string angle = Fixed(Cpp_KlivenSettings::AngleDecimals());
-    const std::string coordinate = Fixed(Cpp_KlivenSettings::CoordinateDecimals());
-    const std::string unitWeight = Fixed(Cpp_KlivenSettings::UnitWeightDecimals());
-    const std::string length = Fixed(Cpp_KlivenSettings::LengthDecimals());
+    const std::string angle = FixedFormat(Cpp_KlivenSettings::AngleDecimals());
+    const std::string coordinate = FixedFormat(Cpp_KlivenSettings::CoordinateDecimals());
+    const std::string unitWeight = FixedFormat(Cpp_KlivenSettings::UnitWeightDecimals());
+    const std::string length = FixedFormat(Cpp_KlivenSettings::LengthDecimals());
     const int number = line.GetNumber();
     const Cpp_PointXY* second =
         (kind == PICK_PIEZOMETRIC_SEGMENT && point) ? point->Next() : nullptr;

@@ -40,8 +40,8 @@ void PrintPointRow(long counter, double x, double y) {
 void ResetPiezometricDisplayDefaults() {
     for (auto& defaults : g_defaults) defaults = DisplayDefaults{};
 }
-const platform::StateReset g_stateReset(platform::ResetPhase::PorePressure,
-                                        &ResetPiezometricDisplayDefaults);
+const platform::StateReset g_piezometricLineReset(platform::ResetPhase::PorePressure,
+                                                  &ResetPiezometricDisplayDefaults);
 
 }  // namespace
 

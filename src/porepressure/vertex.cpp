@@ -469,5 +469,5 @@ void ResetTriangulationGlobals() {
     triangulation_detail::g_toleranceCache = triangulation_detail::ToleranceCache();
     VertexListRegistry::Clear();
 }
-const platform::StateReset g_stateReset(platform::ResetPhase::PorePressure,
-                                        &ResetTriangulationGlobals);
+const platform::StateReset g_vertexReset(platform::ResetPhase::PorePressure,
+                                         &ResetTriangulationGlobals);

@@ -19,7 +19,7 @@ bool g_waterSegments = true;
 void ResetCrackPickFilters() {
     g_crackPoints = g_crackSegments = g_waterPoints = g_waterSegments = true;
 }
-const platform::StateReset g_stateReset(platform::ResetPhase::Profile, &ResetCrackPickFilters);
+const platform::StateReset g_crackReset(platform::ResetPhase::Profile, &ResetCrackPickFilters);
 
 }  // namespace
 

@@ -20,7 +20,8 @@ void ResetProfileLineDefaults() {
     g_defaults = DefaultFlags{};
     for (bool& filter : g_pickFilters) filter = true;
 }
-const platform::StateReset g_stateReset(platform::ResetPhase::Profile, &ResetProfileLineDefaults);
+const platform::StateReset g_profileLineReset(platform::ResetPhase::Profile,
+                                              &ResetProfileLineDefaults);
 
 }  // namespace
 

@@ -105,7 +105,8 @@ void ResetSlopeGeometryDefaults() {
     g_slopePickFilters[0] = g_slopePickFilters[1] = true;
     g_showCrackDefault = g_showWaterDefault = true;
 }
-const platform::StateReset g_stateReset(platform::ResetPhase::Profile, &ResetSlopeGeometryDefaults);
+const platform::StateReset g_slopeGeometryReset(platform::ResetPhase::Profile,
+                                                &ResetSlopeGeometryDefaults);
 
 }  // namespace
 

@@ -5,21 +5,21 @@
 namespace {
 
 using Out = Cpp_DataErrorOutput;
-const char* const kFrame = "ERROR IN SLOPE_GEOMETRY INPUT DATA.";
+const char* const kSlopeFrame = "ERROR IN SLOPE_GEOMETRY INPUT DATA.";
 const char* const kGap =
     "There may be a gap in profile line data - Not able to generate slope geometry";
 
 }  // namespace
 
 bool Cpp_SlopeMessages::NonBlankTermination5000(const std::string& input) {
-    Out::BeginReading(5000, 0, kFrame);
+    Out::BeginReading(5000, 0, kSlopeFrame);
     Out::AddString("Non-blank termination of data for slope points.");
     Out::AddString("A blank line is required to terminate the slope geometry data.");
     return Out::FinishWithInputLine(input);
 }
 
 bool Cpp_SlopeMessages::OddNumberOfValues5020(long values, const std::string& input) {
-    Out::BeginReading(5020, 0, kFrame);
+    Out::BeginReading(5020, 0, kSlopeFrame);
     Out::AddString("Wrong number of values for coordinates for slope line.");
     Out::AddLine("%1ld value(s) was/were entered - even multiples of 2 values are required.",
                  values);
@@ -28,7 +28,7 @@ bool Cpp_SlopeMessages::OddNumberOfValues5020(long values, const std::string& in
 
 bool Cpp_SlopeMessages::EndOfFile5030() {
     // Slope points belong to no numbered line: the line-number place shows the slope line's 1.
-    Out::BeginReading(5030, 0, kFrame);
+    Out::BeginReading(5030, 0, kSlopeFrame);
     Out::AddLine("Bad line of data for points on profile line number %1ld", 1L);
     return Out::Finish();
 }

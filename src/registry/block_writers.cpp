@@ -5,14 +5,14 @@
 
 namespace {
 
-s_BlockWriterTable& Registry() {
+s_BlockWriterTable& WriterRegistry() {
     static s_BlockWriterTable registry;
     return registry;
 }
 
 }  // namespace
 
-const s_BlockWriterTable& BlockWriterTable() { return Registry(); }
+const s_BlockWriterTable& BlockWriterTable() { return WriterRegistry(); }
 
 const char* WriterBlockWord(e_WriterBlock block) {
     // In the order of e_WriterBlock.
@@ -24,41 +24,43 @@ const char* WriterBlockWord(e_WriterBlock block) {
 
 void RegisterBlockWriter(e_WriterBlock block, Cpp_BlockWriter writer) {
     if (block == e_WriterBlock::Count) return;
-    Registry().writers[static_cast<size_t>(block)] = std::move(writer);
+    WriterRegistry().writers[static_cast<size_t>(block)] = std::move(writer);
 }
 
 void RegisterSecondStageQuery(e_WriterBlock block, Cpp_SecondStageQuery query) {
     if (block == e_WriterBlock::Count) return;
-    Registry().secondStage[static_cast<size_t>(block)] = std::move(query);
+    WriterRegistry().secondStage[static_cast<size_t>(block)] = std::move(query);
 }
 
 void RegisterAnalysisQueries(Cpp_SecondStageQuery isMultiStage, Cpp_SecondStageQuery isDefined) {
-    Registry().isMultiStage = std::move(isMultiStage);
-    Registry().isDefined = std::move(isDefined);
+    WriterRegistry().isMultiStage = std::move(isMultiStage);
+    WriterRegistry().isDefined = std::move(isDefined);
 }
 
 void RegisterDataCheck(std::function<bool(Cpp_Kliven4DataSet&)> check) {
-    Registry().dataCheck = std::move(check);
+    WriterRegistry().dataCheck = std::move(check);
 }
 
 void RegisterDefaultBlockWriter(e_WriterBlock block, Cpp_BlockWriter writer) {
-    if (block == e_WriterBlock::Count || Registry().writers[static_cast<size_t>(block)]) return;
+    if (block == e_WriterBlock::Count || WriterRegistry().writers[static_cast<size_t>(block)])
+        return;
     RegisterBlockWriter(block, std::move(writer));
 }
 
 void RegisterDefaultSecondStageQuery(e_WriterBlock block, Cpp_SecondStageQuery query) {
-    if (block == e_WriterBlock::Count || Registry().secondStage[static_cast<size_t>(block)]) return;
+    if (block == e_WriterBlock::Count || WriterRegistry().secondStage[static_cast<size_t>(block)])
+        return;
     RegisterSecondStageQuery(block, std::move(query));
 }
 
 void RegisterDefaultAnalysisQueries(Cpp_SecondStageQuery isMultiStage,
                                     Cpp_SecondStageQuery isDefined) {
-    if (!Registry().isMultiStage) Registry().isMultiStage = std::move(isMultiStage);
-    if (!Registry().isDefined) Registry().isDefined = std::move(isDefined);
+    if (!WriterRegistry().isMultiStage) WriterRegistry().isMultiStage = std::move(isMultiStage);
+    if (!WriterRegistry().isDefined) WriterRegistry().isDefined = std::move(isDefined);
 }
 
 void RegisterDefaultDataCheck(std::function<bool(Cpp_Kliven4DataSet&)> check) {
-    if (!Registry().dataCheck) Registry().dataCheck = std::move(check);
+    if (!WriterRegistry().dataCheck) WriterRegistry().dataCheck = std::move(check);
 }
 
-void ClearBlockWriters() { Registry() = s_BlockWriterTable{}; }
+void ClearBlockWriters() { WriterRegistry() = s_BlockWriterTable{}; }

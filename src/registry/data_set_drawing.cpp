@@ -14,8 +14,8 @@ std::vector<std::string> Cpp_DataSetDrawing::reported_;
 std::vector<std::string> Cpp_DataSetDrawing::shownFailures_;
 DrawFailureDescriber Cpp_DataSetDrawing::describer_ = nullptr;
 namespace {
-const platform::StateReset g_stateReset(platform::ResetPhase::DataSetGlobals,
-                                        &Cpp_DataSetDrawing::ClearReported);
+const platform::StateReset g_dataSetDrawingReset(platform::ResetPhase::DataSetGlobals,
+                                                 &Cpp_DataSetDrawing::ClearReported);
 }  // namespace
 
 std::vector<Cpp_DataSetDrawing::Entry>& Cpp_DataSetDrawing::Entries() {

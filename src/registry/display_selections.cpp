@@ -57,8 +57,8 @@ void Cpp_DisplaySelections::Reset() {
     defaults_ = s_DisplayFlagsType{};
     construction_ = s_ConstructionDisplayType{};
 }
-const platform::StateReset g_stateReset(platform::ResetPhase::DataSetGlobals,
-                                        &Cpp_DisplaySelections::Reset);
+const platform::StateReset g_displaySelectionsReset(platform::ResetPhase::DataSetGlobals,
+                                                    &Cpp_DisplaySelections::Reset);
 
 bool* Cpp_DisplaySelections::Flag(s_DisplayFlagsType& f, int option) {
     if (option < 0 || option >= kNumberOfDisplayOptions) return nullptr;

@@ -9,7 +9,7 @@
 namespace {
 
 using A = Cpp_AnalysisComputationData;
-constexpr double kDeg = std::numbers::pi / 180.0;
+constexpr double kDegree = std::numbers::pi / 180.0;
 
 struct RoundTripCase {
     const char* name;
@@ -187,12 +187,12 @@ const RoundTripCase kCases[] = {
          a.SetMinimumWeight(0.0005);
          a.SetSliceSubdivision(2.5, 0);
          a.SetTrialFactorOfSafety(1.23456);
-         a.SetSideForceInclination(10 * kDeg);
+         a.SetSideForceInclination(10 * kDegree);
          a.SetIterationLimit(150);
-         a.SetNegativeSideForceLimit(-5 * kDeg);
+         a.SetNegativeSideForceLimit(-5 * kDegree);
          a.SetForceImbalance(0, 0.25);
          a.SetMomentImbalance(1, 2.5e-7);
-         a.SetExitAngle(true, 30 * kDeg);
+         a.SetExitAngle(true, 30 * kDegree);
          a.SetSaveCount(5);
          a.SetRestriction('A', 'E', 0, 100.5);
          a.SetRestriction('A', 'S', 10, 40);

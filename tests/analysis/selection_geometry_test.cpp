@@ -8,7 +8,7 @@
 
 namespace {
 
-s_PickType Pick(double x, double y) {
+s_PickType PickAt(double x, double y) {
     s_PickType p;
     p.x = x;
     p.y = y;
@@ -19,7 +19,7 @@ s_PickType Pick(double x, double y) {
 TEST(SelectionGeometry, CircularArcsAndNoncircularSurfaces) {
     Cpp_SelectionGeometryList list;
     int index = -1;
-    s_PickType pick = Pick(0, 0);
+    s_PickType pick = PickAt(0, 0);
     EXPECT_EQ(list.FindAtPoint(pick, index), nullptr);
     EXPECT_EQ(index, 0);
 
@@ -30,14 +30,14 @@ TEST(SelectionGeometry, CircularArcsAndNoncircularSurfaces) {
     for (auto* g : {&far, &near}) g->firstX = -5, g->firstY = 5, g->secondX = 5, g->secondY = 6;
     list.Add(far);
     list.Add(near);
-    pick = Pick(0, 0);
+    pick = PickAt(0, 0);
     ASSERT_NE(list.FindAtPoint(pick, index), nullptr);
     EXPECT_EQ(index, 2);       // the nearer centre
     EXPECT_FALSE(pick.found);  // the record is not changed
-    pick = Pick(0, 6.5);       // above both ends
+    pick = PickAt(0, 6.5);     // above both ends
     EXPECT_FALSE(list.ContainsPoint(pick, index));
     EXPECT_EQ(index, 0);
-    pick = Pick(6, 0);  // beyond the right end
+    pick = PickAt(6, 0);  // beyond the right end
     EXPECT_FALSE(list.ContainsPoint(pick, index));
 
     list.Clear();
@@ -49,14 +49,14 @@ TEST(SelectionGeometry, CircularArcsAndNoncircularSurfaces) {
     b.x = {10, 20}, b.y = {0, 5};
     list.Add(a);
     list.Add(b);
-    pick = Pick(10, 0);
+    pick = PickAt(10, 0);
     ASSERT_TRUE(list.ContainsPoint(pick, index));
     EXPECT_EQ(index, 1);  // the shared vertex: the first record
-    pick = Pick(15, 2.6);
+    pick = PickAt(15, 2.6);
     ASSERT_TRUE(list.ContainsPoint(pick, index));
     EXPECT_EQ(index, 2);
     list.SetPointCount(1);
-    pick = Pick(10, 0);
+    pick = PickAt(10, 0);
     EXPECT_FALSE(list.ContainsPoint(pick, index));
 }
 

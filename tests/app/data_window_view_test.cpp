@@ -19,7 +19,7 @@ namespace {
 using A = Cpp_AnalysisComputationData;
 
 // Runs the action once the modal dialog of that object name is up.
-void WhenDialog(const QString& name, std::function<void(QDialog*)> action, bool& reached) {
+void WhenDataDialog(const QString& name, std::function<void(QDialog*)> action, bool& reached) {
     auto* timer = new QTimer;
     QObject::connect(timer, &QTimer::timeout, [timer, name, action, &reached] {
         auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -33,7 +33,7 @@ void WhenDialog(const QString& name, std::function<void(QDialog*)> action, bool&
 }
 
 // Chooses an item of a combo box with the arrow keys, as a user does.
-void Choose(QWidget* d, const char* combo, int index) {
+void ChooseIn(QWidget* d, const char* combo, int index) {
     auto* box = d->findChild<QComboBox*>(combo);
     while (box->currentIndex() < index) QTest::keyClick(box, Qt::Key_Down);
     while (box->currentIndex() > index) QTest::keyClick(box, Qt::Key_Up);
@@ -70,10 +70,10 @@ protected:
     // window of that name.
     void OkInAnalysisWindow(const QString& name) {
         bool mainReached = false, inputReached = false;
-        WhenDialog(
+        WhenDataDialog(
             "analysisMainDialog",
             [&](QDialog* d) {
-                WhenDialog(
+                WhenDataDialog(
                     name, [this](QDialog* input) { Ok(input); }, inputReached);
                 testsupport::PressButton(d, QDialogButtonBox::Ok);
             },
@@ -147,10 +147,10 @@ TEST_F(ShapeChange, NoKeepsTheOtherShapesDataAndTheDialogOpen) {
     ASSERT_GT(points, 0);
     fakes.messageBoxes.answers.push_back(platform::BoxResult::No);
     bool reached = false, stayed = false;
-    WhenDialog(
+    WhenDataDialog(
         "analysisMainDialog",
         [&](QDialog* d) {
-            Choose(d, "shape", 0);
+            ChooseIn(d, "shape", 0);
             testsupport::PressButton(d, QDialogButtonBox::Ok);
             stayed = d->isVisible();
             Cancel(d);
@@ -179,10 +179,10 @@ TEST_F(ShapeChange, YesTakesTheOtherShapeAndWithoutDataNothingIsAsked) {
         dialogs::QtAnalysisMainDialogs dialog(&frame);
         int shape = 1, type = 1;
         bool reached = false;
-        WhenDialog(
+        WhenDataDialog(
             "analysisMainDialog",
             [&](QDialog* d) {
-                Choose(d, "shape", k.choose);
+                ChooseIn(d, "shape", k.choose);
                 testsupport::PressButton(d, QDialogButtonBox::Ok);
                 if (d->isVisible()) Cancel(d);
             },

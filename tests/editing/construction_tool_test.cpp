@@ -26,7 +26,7 @@ namespace {
 using platform::DcRecordKind;
 using platform::DeviceRect;
 
-std::vector<std::pair<double, double>> Points(const Cpp_Line& line) {
+std::vector<std::pair<double, double>> LinePointsOf(const Cpp_Line& line) {
     std::vector<std::pair<double, double>> pairs;
     for (const Cpp_PointXY* p = line.FirstPoint(); p; p = p->Next())
         pairs.emplace_back(p->X(), p->Y());
@@ -89,7 +89,7 @@ TEST_F(ConstructionToolTest, ClickingTheLastPointAgainFinishesTheLineWithTheSmal
     ASSERT_EQ(Lines().Count(), 2);
     const Cpp_Line& line = *Lines().LineAt(1);
     EXPECT_EQ(line.GetNumber(), 2);
-    EXPECT_EQ(Points(line), (std::vector<std::pair<double, double>>{{100, 100}, {150, 150}}));
+    EXPECT_EQ(LinePointsOf(line), (std::vector<std::pair<double, double>>{{100, 100}, {150, 150}}));
     EXPECT_FALSE(host.dataChanges.empty());  // the document holds it
     // No band is left on the view.
     EXPECT_TRUE(XorShown(host.overlay).empty());
@@ -101,7 +101,8 @@ TEST_F(ConstructionToolTest, ARightClickAfterOnePointMakesAConstructionPoint) {
     EXPECT_TRUE(Right(120, 220));
     ASSERT_EQ(Lines().Count(), 1);
     EXPECT_EQ(Lines().LineAt(0)->GetNumber(), 1);
-    EXPECT_EQ(Points(*Lines().LineAt(0)), (std::vector<std::pair<double, double>>{{100, 100}}));
+    EXPECT_EQ(LinePointsOf(*Lines().LineAt(0)),
+              (std::vector<std::pair<double, double>>{{100, 100}}));
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_TRUE(XorShown(host.overlay).empty());
 
@@ -124,7 +125,7 @@ TEST_F(ConstructionToolTest, EnterTakesThePointsTypedInTheBar) {
     Enter();
     Enter();  // the same typed point again: finished
     ASSERT_EQ(Lines().Count(), 1);
-    EXPECT_EQ(Points(*Lines().LineAt(0)),
+    EXPECT_EQ(LinePointsOf(*Lines().LineAt(0)),
               (std::vector<std::pair<double, double>>{{10, 20}, {30, 20}}));
     // A field that holds no number starts nothing.
     Bar().Controls().SetText(CmDialogBarConstructionTool::IdX, "1e");

@@ -37,7 +37,7 @@ using Points = testsupport::LinePointList;
 using testsupport::LastSegmentColours;
 using testsupport::XorSegmentsShown;
 
-constexpr platform::ColorRef kGreen = platform::MakeRgb(0, 255, 0);
+constexpr platform::ColorRef kGreenPen = platform::MakeRgb(0, 255, 0);
 constexpr platform::ColorRef kGrey = platform::MakeRgb(160, 160, 160);
 
 Segment S(int ax, int ay, int bx, int by) { return testsupport::SegmentKey(ax, ay, bx, by); }
@@ -45,8 +45,8 @@ std::map<Segment, int> XorShown(const platform::RecordingDeviceContext& dc,
                                 platform::ColorRef colour) {
     return XorSegmentsShown(dc, colour);
 }
-Points PointsOf(const Cpp_Line& line) { return testsupport::LinePoints(line); }
-std::vector<int> NumbersOf(const Cpp_Line& line) { return testsupport::LinePointNumbers(line); }
+Points PointsOfLine(const Cpp_Line& line) { return testsupport::LinePoints(line); }
+std::vector<int> NumbersOfLine(const Cpp_Line& line) { return testsupport::LinePointNumbers(line); }
 Cpp_PointXY* NthPoint(const Cpp_Line& line, int n) {
     Cpp_PointXY* p = line.FirstPoint();
     while (p && n-- > 1) p = p->Next();
@@ -102,11 +102,11 @@ TEST_F(LinePointToolTest, AddAtTheFirstPointGoesBeforeItAndAtTheLastAfterIt) {
         EXPECT_EQ(GetCursorMode(), CursorModeAddPointProfileLine);
         Move(50, 250);
         const Segment band = c.end == 1 ? S(100, 200, 50, 250) : S(300, 100, 50, 250);
-        EXPECT_EQ(XorShown(host.overlay, kGreen), (std::map<Segment, int>{{band, 1}}));
+        EXPECT_EQ(XorShown(host.overlay, kGreenPen), (std::map<Segment, int>{{band, 1}}));
         EXPECT_TRUE(Click(50, 250));  // the document is modified
-        EXPECT_EQ(PointsOf(*line), c.expected);
-        EXPECT_EQ(NumbersOf(*line), (std::vector<int>{1, 2, 3, 4}));
-        EXPECT_TRUE(XorShown(host.overlay, kGreen).empty());
+        EXPECT_EQ(PointsOfLine(*line), c.expected);
+        EXPECT_EQ(NumbersOfLine(*line), (std::vector<int>{1, 2, 3, 4}));
+        EXPECT_TRUE(XorShown(host.overlay, kGreenPen).empty());
         // The new segment is drawn in the profile colour.
         EXPECT_EQ(LastSegmentColours(host.overlay).at(band), attributes.lineColour.RGBColor());
         EXPECT_EQ(GetCursorMode(), CursorModeNone);
@@ -137,7 +137,7 @@ TEST_F(LinePointToolTest, AddAtEndSetsTheCursorModeOfTheKindAndEscapeAddsNothing
     Move(40, 40);
     Escape();
     EXPECT_EQ(line->NumberOfPoints(), 3);
-    EXPECT_TRUE(XorShown(host.overlay, kGreen).empty());
+    EXPECT_TRUE(XorShown(host.overlay, kGreenPen).empty());
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     // A point not in the line starts nothing.
     Cpp_PointXY stranger(1, 1);
@@ -155,7 +155,7 @@ TEST_F(LinePointToolTest, EnterTakesTheBarsPointAndABarWithoutOneAddsNothing) {
     EXPECT_EQ(GetCursorMode(), CursorModeAddPointProfileLine);
     bar.SetPoint(400, 250);
     Enter();
-    EXPECT_EQ(PointsOf(*line).back(), std::make_pair(400.0, 250.0));
+    EXPECT_EQ(PointsOfLine(*line).back(), std::make_pair(400.0, 250.0));
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
 }
 
@@ -172,7 +172,7 @@ TEST_F(LinePointToolTest, ShiftWhileAddingWritesTheCursorPointToTheBar) {
     ASSERT_TRUE(TheToolBars().piezometric.GetPoint(x, y));
     EXPECT_EQ(std::make_pair(x, y), std::make_pair(150.0, 180.0));
     Enter();
-    EXPECT_EQ(PointsOf(*line), (Points{{0, 150}, {100, 150}, {150, 180}}));
+    EXPECT_EQ(PointsOfLine(*line), (Points{{0, 150}, {100, 150}, {150, 180}}));
     EXPECT_EQ(host.dataChanges, std::vector<int>{4});
 }
 
@@ -183,7 +183,7 @@ TEST_F(LinePointToolTest, TheBandComesBackAfterARepaint) {
     Move(350, 50);
     platform::RecordingDeviceContext repainted;
     RunAfterDataDrawings(e_AfterDataStep::ToolFeedback, repainted, &Data());
-    EXPECT_EQ(XorShown(repainted, kGreen), (std::map<Segment, int>{{S(300, 100, 350, 50), 1}}));
+    EXPECT_EQ(XorShown(repainted, kGreenPen), (std::map<Segment, int>{{S(300, 100, 350, 50), 1}}));
     Cpp_LineTool::CancelAddPointAtEnd();
 }
 
@@ -193,14 +193,14 @@ TEST_F(LinePointToolTest, AZoomWindowTakesTheBandAwayAndThePaintAfterItBringsThe
     Cpp_LineTool::StartAddPointAtEnd(line, line->LastPoint(), LINEKIND_PROFILE, attributes);
     Move(350, 50);
     StartZoomWindow(350, 50);
-    EXPECT_TRUE(XorShown(host.overlay, kGreen).empty());
+    EXPECT_TRUE(XorShown(host.overlay, kGreenPen).empty());
     EXPECT_EQ(GetCursorMode(), CursorModeZoomWindow);
     Key(ViewKeyEscape);  // the zoom given up: the view is drawn again
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     platform::RecordingDeviceContext repainted;
     RunAfterDataDrawings(e_AfterDataStep::ToolFeedback, repainted, &Data());
     EXPECT_EQ(GetCursorMode(), CursorModeAddPointProfileLine);
-    EXPECT_EQ(XorShown(repainted, kGreen), (std::map<Segment, int>{{S(300, 100, 350, 50), 1}}));
+    EXPECT_EQ(XorShown(repainted, kGreenPen), (std::map<Segment, int>{{S(300, 100, 350, 50), 1}}));
     EXPECT_TRUE(Click(350, 50));
     EXPECT_EQ(line->NumberOfPoints(), 4);
 }
@@ -220,13 +220,13 @@ TEST_F(LinePointToolTest, InsertLinksThePointInTheSegmentAndTheFirstMoveErasesNo
     for (std::size_t i = before; i < host.overlay.Records().size(); ++i)
         if (host.overlay.Records()[i].attributes.rop == platform::RasterOp::XorPen) ++xorLines;
     EXPECT_EQ(xorLines, 2u);
-    EXPECT_EQ(XorShown(host.overlay, kGreen),
+    EXPECT_EQ(XorShown(host.overlay, kGreenPen),
               (std::map<Segment, int>{{S(100, 200, 150, 220), 1}, {S(150, 220, 200, 200), 1}}));
     Move(160, 230);
     EXPECT_TRUE(Click(160, 230));
-    EXPECT_EQ(PointsOf(*line), (Points{{100, 100}, {160, 70}, {200, 100}, {300, 200}}));
-    EXPECT_EQ(NumbersOf(*line), (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_TRUE(XorShown(host.overlay, kGreen).empty());
+    EXPECT_EQ(PointsOfLine(*line), (Points{{100, 100}, {160, 70}, {200, 100}, {300, 200}}));
+    EXPECT_EQ(NumbersOfLine(*line), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_TRUE(XorShown(host.overlay, kGreenPen).empty());
     const auto colours = LastSegmentColours(host.overlay);
     EXPECT_EQ(colours.at(S(100, 200, 200, 200)), background);  // the old segment erased
     EXPECT_EQ(colours.at(S(100, 200, 160, 230)), attributes.lineColour.RGBColor());
@@ -253,7 +253,7 @@ TEST_F(LinePointToolTest, InsertRefusesReinforcementLinesAndEscapeLeavesTheLine)
     Move(150, 220);
     Escape();
     EXPECT_EQ(line->NumberOfPoints(), 3);
-    EXPECT_TRUE(XorShown(host.overlay, kGreen).empty());
+    EXPECT_TRUE(XorShown(host.overlay, kGreenPen).empty());
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
 }
 
@@ -269,13 +269,13 @@ TEST_F(LinePointToolTest, ADraggedPointDropsWhereTheBandIsAndEscapeKeepsIt) {
     EXPECT_EQ(XorShown(host.overlay, kGrey),
               (std::map<Segment, int>{{S(100, 200, 220, 150), 1}, {S(220, 150, 300, 100), 1}}));
     Escape();
-    EXPECT_EQ(PointsOf(*line), (Points{{100, 100}, {200, 100}, {300, 200}}));
+    EXPECT_EQ(PointsOfLine(*line), (Points{{100, 100}, {200, 100}, {300, 200}}));
     EXPECT_TRUE(XorShown(host.overlay, kGrey).empty());
 
     Cpp_LineTool::StartDragPoint(line, LINEKIND_PROFILE, 200, 200, middle, attributes);
     Move(220, 150);
     EXPECT_TRUE(Click(220, 150));
-    EXPECT_EQ(PointsOf(*line), (Points{{100, 100}, {220, 150}, {300, 200}}));
+    EXPECT_EQ(PointsOfLine(*line), (Points{{100, 100}, {220, 150}, {300, 200}}));
     EXPECT_TRUE(XorShown(host.overlay, kGrey).empty());
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
 }
@@ -319,7 +319,7 @@ TEST_F(LinePointToolTest, ADraggedSlopePointMarksTheSlopeEntered) {
     bool redraw = false;
     EXPECT_TRUE(ViewLButtonDown(host, At(120, 180), redraw));
     EXPECT_TRUE(redraw);
-    EXPECT_EQ(PointsOf(slope)[1], std::make_pair(120.0, 120.0));
+    EXPECT_EQ(PointsOfLine(slope)[1], std::make_pair(120.0, 120.0));
     EXPECT_TRUE(geometry.IsEntered());
 }
 
@@ -334,14 +334,14 @@ TEST_F(LinePointToolTest, ASlopePointAddedAtTheEndWithAClickOrTheBarCountsAsEnte
     EXPECT_EQ(GetCursorMode(), CursorModeAddPointSlopeLine);
     bool redraw = false;
     EXPECT_TRUE(ViewLButtonDown(host, At(200, 100), redraw));
-    EXPECT_EQ(PointsOf(slope), (Points{{0, 100}, {100, 100}, {200, 200}}));
+    EXPECT_EQ(PointsOfLine(slope), (Points{{0, 100}, {100, 100}, {200, 200}}));
     EXPECT_TRUE(geometry.IsEntered());
     EXPECT_TRUE(redraw);
     // From the bar, before the first point.
     Cpp_SlopeTool::StartAddPointAtEnd(slope.FirstPoint());
     TheToolBars().slope.SetPoint(-50, 80);
     Enter();
-    EXPECT_EQ(PointsOf(slope).front(), std::make_pair(-50.0, 80.0));
+    EXPECT_EQ(PointsOfLine(slope).front(), std::make_pair(-50.0, 80.0));
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
 }
 
@@ -357,7 +357,7 @@ TEST_F(LinePointToolTest, APiezometricPointDroppedWithEnterTakesTheBarsPoint) {
     Move(120, 140);
     TheToolBars().piezometric.SetPoint(90, 170);
     Enter();
-    EXPECT_EQ(PointsOf(*line), (Points{{0, 150}, {90, 170}}));
+    EXPECT_EQ(PointsOfLine(*line), (Points{{0, 150}, {90, 170}}));
     EXPECT_EQ(host.dataChanges, std::vector<int>{4});
     EXPECT_TRUE(XorShown(host.overlay, kGrey).empty());
 }
@@ -372,13 +372,13 @@ TEST_F(LinePointToolTest, ADraggedSegmentPassesThroughTheGrabPointAndMovesWithTh
     EXPECT_EQ(XorShown(host.overlay, kGrey),
               (std::map<Segment, int>{{S(120, 170, 220, 170), 1}, {S(220, 170, 300, 100), 1}}));
     Escape();
-    EXPECT_EQ(PointsOf(*line), (Points{{100, 100}, {200, 100}, {300, 200}}));
+    EXPECT_EQ(PointsOfLine(*line), (Points{{100, 100}, {200, 100}, {300, 200}}));
     EXPECT_TRUE(XorShown(host.overlay, kGrey).empty());
 
     Cpp_LineTool::StartDragSegment(line, 150, 190, line->FirstPoint(), attributes);
     Move(170, 170);
     EXPECT_TRUE(Click(170, 170));
-    EXPECT_EQ(PointsOf(*line), (Points{{120, 130}, {220, 130}, {300, 200}}));
+    EXPECT_EQ(PointsOfLine(*line), (Points{{120, 130}, {220, 130}, {300, 200}}));
     EXPECT_TRUE(XorShown(host.overlay, kGrey).empty());
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
 }
@@ -390,8 +390,8 @@ TEST_F(LinePointToolTest, DeletingTheMiddlePointDrawsTheJoiningSegmentAndKeepsTh
     Cpp_Line* line = ProfileLine();
     Cpp_LineTool::SetEditingAttributes(attributes);
     ASSERT_TRUE(Cpp_LineTool::DeletePoint(line, NthPoint(*line, 2)));
-    EXPECT_EQ(PointsOf(*line), (Points{{100, 100}, {300, 200}}));
-    EXPECT_EQ(NumbersOf(*line), (std::vector<int>{1, 3}));
+    EXPECT_EQ(PointsOfLine(*line), (Points{{100, 100}, {300, 200}}));
+    EXPECT_EQ(NumbersOfLine(*line), (std::vector<int>{1, 3}));
     const auto colours = LastSegmentColours(host.overlay);
     EXPECT_EQ(colours.at(S(100, 200, 200, 200)), background);
     EXPECT_EQ(colours.at(S(200, 200, 300, 100)), background);
@@ -405,7 +405,7 @@ TEST_F(LinePointToolTest, DeletingASegmentRemovesBothEndsAndTheProfileToolRemove
     line->AddPoint(400, 200);
     Cpp_LineTool::SetEditingAttributes(attributes);
     ASSERT_TRUE(Cpp_LineTool::DeleteSegment(line, NthPoint(*line, 2)));
-    EXPECT_EQ(PointsOf(*line), (Points{{100, 100}, {400, 200}}));
+    EXPECT_EQ(PointsOfLine(*line), (Points{{100, 100}, {400, 200}}));
     EXPECT_EQ(LastSegmentColours(host.overlay).at(S(100, 200, 400, 100)),
               attributes.lineColour.RGBColor());
     // The last point of a segment starts none.
@@ -417,7 +417,7 @@ TEST_F(LinePointToolTest, DeletingASegmentRemovesBothEndsAndTheProfileToolRemove
     EXPECT_TRUE(Cpp_ProfileTool::DeletePoint(lone, lone->FirstPoint()));
     EXPECT_EQ(Profiles().Count(), 1);
     EXPECT_TRUE(Cpp_ProfileTool::DeletePoint(line, line->FirstPoint()));
-    EXPECT_EQ(PointsOf(*line), (Points{{400, 200}}));
+    EXPECT_EQ(PointsOfLine(*line), (Points{{400, 200}}));
 }
 
 TEST_F(LinePointToolTest, EraseInWindowDrawsTheLineInTheBackgroundAndFreesIt) {

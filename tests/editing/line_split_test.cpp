@@ -27,8 +27,10 @@ namespace {
 
 using Points = testsupport::LinePointList;
 
-Points PointsOf(const Cpp_Line& line) { return testsupport::LinePoints(line); }
-std::vector<int> NumbersOf(const Cpp_Line& line) { return testsupport::LinePointNumbers(line); }
+Points SplitPointsOf(const Cpp_Line& line) { return testsupport::LinePoints(line); }
+std::vector<int> SplitNumbersOf(const Cpp_Line& line) {
+    return testsupport::LinePointNumbers(line);
+}
 
 // Answers the split windows as told (nothing: Cancel) and keeps what they were shown.
 class SplitDialogs final : public LineEditingDialogs {
@@ -143,7 +145,7 @@ TEST_F(LineSplitTest, AProfileLineSplitAtAPointGetsTheChosenMaterialAndPortion) 
 
         const Cpp_ProfileLine* now3 = Profiles().FindProfileLine(3);
         ASSERT_NE(now3, nullptr);
-        EXPECT_EQ(PointsOf(*now3), c.three);
+        EXPECT_EQ(SplitPointsOf(*now3), c.three);
         EXPECT_EQ(now3->GetMaterialNumber(), c.materialOfThree);
         EXPECT_EQ(now3->Description(), c.descriptionOfThree);
         const Cpp_ProfileLine* now5 = Profiles().FindProfileLine(5);
@@ -152,9 +154,9 @@ TEST_F(LineSplitTest, AProfileLineSplitAtAPointGetsTheChosenMaterialAndPortion) 
             continue;
         }
         ASSERT_NE(now5, nullptr);
-        EXPECT_EQ(PointsOf(*now5), c.five);
-        EXPECT_EQ(NumbersOf(*now5), (std::vector<int>{1, 2}));
-        EXPECT_EQ(NumbersOf(*now3), (std::vector<int>{1, 2}));
+        EXPECT_EQ(SplitPointsOf(*now5), c.five);
+        EXPECT_EQ(SplitNumbersOf(*now5), (std::vector<int>{1, 2}));
+        EXPECT_EQ(SplitNumbersOf(*now3), (std::vector<int>{1, 2}));
         EXPECT_EQ(now5->GetMaterialNumber(), c.materialOfFive);
         EXPECT_EQ(now5->Description(), c.descriptionOfFive);
     }
@@ -189,8 +191,8 @@ TEST_F(LineSplitTest, APiezometricLineSplitKeepsItsUnitWeightInBothParts) {
         const Cpp_PiezometricLine* leftPart = Piezometric().FindLine(c.numberOfLeftPart);
         const Cpp_PiezometricLine* rightPart = Piezometric().FindLine(c.numberOfRightPart);
         ASSERT_TRUE(leftPart && rightPart);
-        EXPECT_EQ(PointsOf(*leftPart), (Points{{0, 0}, {10, 0}}));
-        EXPECT_EQ(PointsOf(*rightPart), (Points{{10, 0}, {20, 0}}));
+        EXPECT_EQ(SplitPointsOf(*leftPart), (Points{{0, 0}, {10, 0}}));
+        EXPECT_EQ(SplitPointsOf(*rightPart), (Points{{10, 0}, {20, 0}}));
         EXPECT_EQ(leftPart->UnitWeight(), 62.4);
         EXPECT_EQ(rightPart->UnitWeight(), 62.4);
         EXPECT_EQ(rightPart->Description(), c.descriptionOfRightPart);
@@ -208,7 +210,7 @@ TEST_F(LineSplitTest, APiezometricLineSplitKeepsItsUnitWeightInBothParts) {
     EXPECT_EQ(Piezometric().Count(), 1);
     dialogs.piezometricAnswer = s_PiezometricSplitInformation{};
     ASSERT_TRUE(Cpp_PiezometricTool::SplitLineAtPoint(line, line->LastPoint()));
-    EXPECT_EQ(PointsOf(*Piezometric().FindLine(2)), (Points{{10, 0}}));
+    EXPECT_EQ(SplitPointsOf(*Piezometric().FindLine(2)), (Points{{10, 0}}));
 }
 
 TEST_F(LineSplitTest, OnASegmentTheClickOrTheSplitterPlacesTheNewEndsAndCancelKeepsTheLine) {
@@ -237,8 +239,8 @@ TEST_F(LineSplitTest, OnASegmentTheClickOrTheSplitterPlacesTheNewEndsAndCancelKe
         EXPECT_TRUE(Click(c.clickX, c.clickY));
         EXPECT_EQ(GetCursorMode(), CursorModeNone);
         ASSERT_EQ(Profiles().Count(), 2);
-        const Points first = PointsOf(*line);
-        const Points second = PointsOf(*Profiles().FindProfileLine(2));
+        const Points first = SplitPointsOf(*line);
+        const Points second = SplitPointsOf(*Profiles().FindProfileLine(2));
         EXPECT_EQ(first, (Points{{100, 100}, c.expected}));
         EXPECT_EQ(second, (Points{c.expected, {200, 100}, {300, 150}}));
     }
@@ -259,7 +261,7 @@ TEST_F(LineSplitTest, OnASegmentTheClickOrTheSplitterPlacesTheNewEndsAndCancelKe
     SetCursorMode(CursorModeSplitProfileLine);
     Click(150, 200);
     EXPECT_EQ(Profiles().Count(), 1);
-    EXPECT_EQ(PointsOf(*line), (Points{{100, 100}, {200, 100}}));
+    EXPECT_EQ(SplitPointsOf(*line), (Points{{100, 100}, {200, 100}}));
     EXPECT_FALSE(Cpp_LineTool::IsActive());
 }
 
@@ -281,9 +283,9 @@ TEST_F(LineSplitTest, AConstructionLineSplitOnASegmentBecomesTwoLines) {
     EXPECT_TRUE(Click(140, 190));
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     ASSERT_EQ(lines.Count(), 2);
-    EXPECT_EQ(PointsOf(*line), (Points{{100, 100}, {140, 110}}));
+    EXPECT_EQ(SplitPointsOf(*line), (Points{{100, 100}, {140, 110}}));
     ASSERT_EQ(lines.LineAt(1)->GetNumber(), 2);
-    EXPECT_EQ(PointsOf(*lines.LineAt(1)), (Points{{140, 110}, {200, 100}, {300, 150}}));
+    EXPECT_EQ(SplitPointsOf(*lines.LineAt(1)), (Points{{140, 110}, {200, 100}, {300, 150}}));
 
     Cpp_LineTool::StartSplitLine(Cpp_ConstructionLineList::GetDrawAttributes(), line,
                                  line->FirstPoint(), false);
@@ -292,7 +294,7 @@ TEST_F(LineSplitTest, AConstructionLineSplitOnASegmentBecomesTwoLines) {
     Key(ViewKeyEscape);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_EQ(lines.Count(), 2);
-    EXPECT_EQ(PointsOf(*line), (Points{{100, 100}, {140, 110}}));
+    EXPECT_EQ(SplitPointsOf(*line), (Points{{100, 100}, {140, 110}}));
 }
 
 TEST_F(LineSplitTest, EnterTakesTheBarsPointExceptWithTheSplitter) {
@@ -314,7 +316,7 @@ TEST_F(LineSplitTest, EnterTakesTheBarsPointExceptWithTheSplitter) {
     SetCursorMode(CursorModeSplitProfileLine);
     Key(ViewKeyEnter);
     ASSERT_EQ(Profiles().Count(), 2);
-    EXPECT_EQ(PointsOf(*line), (Points{{100, 100}, {130, 100}}));
+    EXPECT_EQ(SplitPointsOf(*line), (Points{{100, 100}, {130, 100}}));
 }
 
 }  // namespace

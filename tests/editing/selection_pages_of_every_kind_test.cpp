@@ -39,7 +39,7 @@ namespace {
 using Row = std::pair<std::string, std::string>;
 using Rows = std::vector<Row>;
 
-Rows RowsOf(const Cpp_Selection& s) {
+Rows PageRowsOf(const Cpp_Selection& s) {
     Cpp_NameValueList list;
     EXPECT_TRUE(s.GetInformation(list));
     Rows rows;
@@ -507,7 +507,7 @@ TEST(SelectionPagesOfEveryKind, EachKindOfTheTableShowsItsOwnPage) {
         // A kind added to the table gets its page here too.
         ASSERT_NE(it, cases.end());
         Document d;
-        const Rows rows = RowsOf(it->second.make(d));
+        const Rows rows = PageRowsOf(it->second.make(d));
         const std::string title = it->second.title;
         if (title.empty()) {
             EXPECT_TRUE(rows.empty());
@@ -526,7 +526,7 @@ TEST(SelectionPagesOfEveryKind, EachKindOfTheTableShowsItsOwnPage) {
 TEST(SelectionPagesOfEveryKind, RowsOfTheNewPages) {
     Document d;
     const std::map<int, s_Case> cases = Cases();
-    auto rows = [&](int kind) { return RowsOf(cases.at(kind).make(d)); };
+    auto rows = [&](int kind) { return PageRowsOf(cases.at(kind).make(d)); };
 
     EXPECT_EQ(rows(SEL_REINFORCEMENT_POINT),
               (Rows{{"ITEM SELECTED:", "Point on Reinforcement Line"},
@@ -591,8 +591,8 @@ TEST(SelectionPagesOfEveryKind, RowsOfTheNewPages) {
     d.Analysis().SetMode(1);
     s_SelectionReferences corner;
     corner.number1 = 1;
-    EXPECT_TRUE(RowsOf(d.Values(SEL_GRID_CORNER, corner)).empty());
-    EXPECT_TRUE(RowsOf(d.Values(SEL_SEARCH_GRID, {})).empty());
+    EXPECT_TRUE(PageRowsOf(d.Values(SEL_GRID_CORNER, corner)).empty());
+    EXPECT_TRUE(PageRowsOf(d.Values(SEL_SEARCH_GRID, {})).empty());
 }
 
 TEST(SelectionPagesOfEveryKind, MaterialRegionShowsTheMaterialOfItsLine) {
@@ -600,11 +600,11 @@ TEST(SelectionPagesOfEveryKind, MaterialRegionShowsTheMaterialOfItsLine) {
     s_SelectionReferences r;
     r.ref1 = d.profile;
     const Cpp_Selection region = d.Values(SEL_MATERIAL_REGION, r);
-    EXPECT_EQ(RowsOf(region), (Rows{{"ITEM SELECTED:", "Material region beneath profile line"},
-                                    {"Material number:", "1"},
-                                    {"Profile line number:", "2"}}));
+    EXPECT_EQ(PageRowsOf(region), (Rows{{"ITEM SELECTED:", "Material region beneath profile line"},
+                                        {"Material number:", "1"},
+                                        {"Profile line number:", "2"}}));
     d.ds.MaterialData().GetMaterialList().Create(1);
-    const Rows rows = RowsOf(region);
+    const Rows rows = PageRowsOf(region);
     ASSERT_GE(rows.size(), 5u);
     EXPECT_EQ(rows[1], (Row{"Material number:", "1"}));
     EXPECT_EQ(rows[2], (Row{"Profile line number:", "2"}));

@@ -16,7 +16,7 @@
 
 namespace {
 
-struct ScriptedRescaleDialog : Cpp_RescaleDialog {
+struct ScriptedRescale : Cpp_RescaleDialog {
     std::vector<s_RescaleValues> seen;
     bool Run(s_RescaleValues& values) override {
         seen.push_back(values);
@@ -48,7 +48,7 @@ protected:
     }
     Cpp_Line* Line(int index) { return ds->ProfileLines().Lines()[index].get(); }
 
-    ScriptedRescaleDialog dialog;
+    ScriptedRescale dialog;
     Cpp_Kliven4DataSet* ds = nullptr;
 };
 

@@ -210,7 +210,7 @@ TEST_F(Editing, ClickingASelectedCellTwiceThenTypingReplacesItsText) {
 
 // The events of a double click as the window system delivers them: the second press comes as a
 // press and then as the double click.
-void DoubleClick(QWidget* target, QPoint at) {
+void DoubleClickAt(QWidget* target, QPoint at) {
     for (QEvent::Type type :
          {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
           QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
@@ -225,7 +225,7 @@ TEST_F(Editing, ADoubleClickOnACellPlacesTheCaretWhereItWasMade) {
     grid->SetCellText(4, 3, "2184.0");
     grid->GetCell(4, 3)->SetFormat(0x8826);
     const QPoint at = Center(4, 3) + QPoint(20, 0);  // at the text's right end
-    DoubleClick(Viewport(), at);
+    DoubleClickAt(Viewport(), at);
     ASSERT_NE(Edit(), nullptr);
     EXPECT_FALSE(Edit()->hasSelectedText());
     EXPECT_EQ(Edit()->cursorPosition(), Edit()->cursorPositionAt(Edit()->mapFrom(Viewport(), at)));
@@ -235,7 +235,7 @@ TEST_F(Editing, ADoubleClickOnACellPlacesTheCaretWhereItWasMade) {
     Click(Center(4, 3));
     ASSERT_NE(Edit(), nullptr);
     ASSERT_EQ(Edit()->selectedText(), "2184.0");
-    DoubleClick(Edit(), Edit()->mapFrom(Viewport(), at));
+    DoubleClickAt(Edit(), Edit()->mapFrom(Viewport(), at));
     EXPECT_FALSE(Edit()->hasSelectedText());
     EXPECT_EQ(Edit()->cursorPosition(), Edit()->cursorPositionAt(Edit()->mapFrom(Viewport(), at)));
     Type(Qt::Key_Escape);

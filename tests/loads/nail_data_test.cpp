@@ -14,7 +14,7 @@
 namespace {
 
 // A vertical wall 10 high at x = 0, facing left: ground at 0 in front, at 10 behind.
-Cpp_Line Wall() {
+Cpp_Line NailWall() {
     Cpp_Line slope;
     slope.AddPoint(-20, 0);
     slope.AddPoint(0, 0);
@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(NailData, LayoutOfAWallGivesOneLinePerNailWithTheForceDistribution) {
-    ASSERT_TRUE(data.GenerateReinforcementLines(list, Wall(), nullptr));
+    ASSERT_TRUE(data.GenerateReinforcementLines(list, NailWall(), nullptr));
     EXPECT_TRUE(Boxes().empty());
     ASSERT_EQ(list.Count(), 3);
     const double ys[] = {8, 5, 2};
@@ -86,7 +86,7 @@ TEST_F(NailData, NailBelowTheToeStopsItsLayoutWithAMessage) {
     second.numberOfNails = 2;
     second.distanceFromTop = 1;
     data.Layouts()[3] = second;
-    ASSERT_TRUE(data.GenerateReinforcementLines(list, Wall(), nullptr));
+    ASSERT_TRUE(data.GenerateReinforcementLines(list, NailWall(), nullptr));
     EXPECT_EQ(Boxes(), std::vector<std::string>{"Nail does not intersect the slope face"});
     ASSERT_EQ(list.Count(), 5);
     EXPECT_EQ(list.ReinforcementLineAt(4)->Description(), "Nail number 5");
@@ -173,10 +173,10 @@ TEST_F(NailsInACut, GroundFacingTheOtherWayIsNoFace) {
 // A layout or nail of negative length made lines pointing out of the slope face into the air.
 TEST_F(NailData, NailsWithoutLengthMakeNoLines) {
     data.Layouts()[0].nailLength = -30;
-    ASSERT_TRUE(data.GenerateReinforcementLines(list, Wall(), nullptr));
+    ASSERT_TRUE(data.GenerateReinforcementLines(list, NailWall(), nullptr));
     data.Layouts()[0].propertySet = 0;
     data.GetIndividualNailList().AddNail(5, 0, 15, 1, 0, 0);
-    ASSERT_TRUE(data.GenerateReinforcementLines(list, Wall(), nullptr));
+    ASSERT_TRUE(data.GenerateReinforcementLines(list, NailWall(), nullptr));
     EXPECT_EQ(Boxes(), (std::vector<std::string>{
                            "Error for layout number 1.  Nail length = -30.000 must be greater "
                            "than zero.",
@@ -201,18 +201,18 @@ TEST_F(NailData, ForcesConvertToTheChosenUnitsForEveryPair) {
 TEST_F(NailData, CommandRefusals) {
     dialogs.nailLengthUnit = LengthMeters;
     dialogs.nailForceUnit = ForcePounds;
-    EXPECT_FALSE(data.GenerateReinforcementLines(list, Wall(), nullptr));
+    EXPECT_FALSE(data.GenerateReinforcementLines(list, NailWall(), nullptr));
     EXPECT_EQ(Boxes().back(),
               "Length units (= Meters) and force units (= Pounds) are not compatible.");
     EXPECT_EQ(data.generationLengthUnit, LengthMeters);  // the choice stays
 
     data.GetIndividualNailList().AddNail(5, 10, 15, 1, 0, 0);
-    EXPECT_FALSE(data.GenerateReinforcementLines(list, Wall(), nullptr));
+    EXPECT_FALSE(data.GenerateReinforcementLines(list, NailWall(), nullptr));
     EXPECT_EQ(Boxes().back(), "Both nail layouts and individual nails exist - cannot generate "
                               "reinforcement for both.");
     dialogs.cancel = true;
     data.Layouts()[0].propertySet = 0;
-    EXPECT_FALSE(data.GenerateReinforcementLines(list, Wall(), nullptr));
+    EXPECT_FALSE(data.GenerateReinforcementLines(list, NailWall(), nullptr));
     EXPECT_TRUE(list.IsEmpty());
 }
 
@@ -220,13 +220,13 @@ TEST_F(NailData, CommandRefusals) {
 TEST_F(NailData, AnsweringNoKeepsTheUsersLines) {
     list.AddNewLine(1, "mine", 0, 1)->AddPoint(0, 0, 1, 0);
     fakes.messageBoxes.answers.push_back(platform::BoxResult::No);
-    ASSERT_TRUE(data.GenerateReinforcementLines(list, Wall(), nullptr));
+    ASSERT_TRUE(data.GenerateReinforcementLines(list, NailWall(), nullptr));
     ASSERT_EQ(list.Count(), 4);
     EXPECT_EQ(list.FindLine(1)->Description(), "mine");
     EXPECT_EQ(list.FindLine(2)->Description(), "Nail number 1");
 
     fakes.messageBoxes.answers.push_back(platform::BoxResult::Yes);
-    ASSERT_TRUE(data.GenerateReinforcementLines(list, Wall(), nullptr));
+    ASSERT_TRUE(data.GenerateReinforcementLines(list, NailWall(), nullptr));
     ASSERT_EQ(list.Count(), 3);
     EXPECT_EQ(list.FindLine(1)->Description(), "Nail number 1");
 }
@@ -235,7 +235,7 @@ TEST_F(NailData, IndividualNailsUseTheirHeadAndRunLeftToRight) {
     data.Layouts()[0].propertySet = 0;
     data.GetIndividualNailList().AddNail(50, 20, 30, 1, 0, 1)->headX = 100;
     data.Properties()[0].resistancePerLength = {250, 0};  // LP = 5000 below Th
-    ASSERT_TRUE(data.GenerateReinforcementLines(list, Wall(), nullptr));
+    ASSERT_TRUE(data.GenerateReinforcementLines(list, NailWall(), nullptr));
     std::vector<s_ReinforcementLinePtType> pts;
     ASSERT_EQ(list.ReinforcementLineAt(0)->CopyPointsToArray(pts), 2);
     EXPECT_NEAR(pts[0].x, 82.67949192431123, 1e-9);

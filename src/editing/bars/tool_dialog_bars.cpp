@@ -60,7 +60,7 @@ struct BarState {
     bool visible[BarCount] = {};
 };
 
-BarState& State() {
+BarState& Bars() {
     static BarState state;
     static const bool registered = [] {
         AddProgramStateReset(&ResetToolBars);
@@ -71,7 +71,7 @@ BarState& State() {
 }
 
 void SetVisible(int bar, bool show) {
-    BarState& s = State();
+    BarState& s = Bars();
     if (s.visible[bar] == show) return;
     s.visible[bar] = show;
     platform::Services().ToolBarWindows().ShowBarWindow(bar, show);
@@ -81,7 +81,7 @@ void SetVisible(int bar, bool show) {
 }  // namespace
 
 ToolDialogBars& TheToolBars() {
-    BarState& s = State();
+    BarState& s = Bars();
     if (!s.bars) {
         s.bars = std::make_unique<ToolDialogBars>();
         s.visible[BarEditingMain] = true;
@@ -90,7 +90,7 @@ ToolDialogBars& TheToolBars() {
 }
 
 void ResetToolBars() {
-    BarState& s = State();
+    BarState& s = Bars();
     s.bars.reset();
     s.shown = BarNone;
     for (bool& v : s.visible) v = false;
@@ -98,7 +98,7 @@ void ResetToolBars() {
 
 bool ShowToolBar(int bar, bool show, int option) {
     if (bar < 0 || bar >= BarCount) return false;
-    BarState& s = State();
+    BarState& s = Bars();
     CmDialogBar* b = TheToolBars().Bar(bar);
     if (show) {
         // The type lists name the property sets of the data set shown now.
@@ -118,21 +118,21 @@ bool ShowToolBar(int bar, bool show, int option) {
 }
 
 void HideCurrentToolBar() {
-    BarState& s = State();
+    BarState& s = Bars();
     if (s.shown != BarNone && s.shown != BarEditingMain) SetVisible(s.shown, false);
     s.shown = BarNone;
 }
 
 void HideInactiveToolBars() {
-    BarState& s = State();
+    BarState& s = Bars();
     if (!s.visible[BarEditingMain]) SetVisible(BarEditingMain, true);
     for (int bar = 0; bar < BarEditingMain; ++bar)
         if (bar != s.shown && s.visible[bar]) SetVisible(bar, false);
 }
 
-int ShownToolBar() { return State().shown; }
+int ShownToolBar() { return Bars().shown; }
 
-bool IsToolBarVisible(int bar) { return bar >= 0 && bar < BarCount && State().visible[bar]; }
+bool IsToolBarVisible(int bar) { return bar >= 0 && bar < BarCount && Bars().visible[bar]; }
 
 namespace {
 template <class Bar>

@@ -398,7 +398,8 @@ void DeleteAllConstructionItems() {
 
 namespace {
 // The lists join the program-wide reset, so what one test enters is gone for the next.
-const bool g_resetAdded = (AddProgramStateReset(&DeleteAllConstructionItems), true);
+const bool g_constructionItemsResetAdded =
+    (AddProgramStateReset(&DeleteAllConstructionItems), true);
 }  // namespace
 
 bool WriteConstructionData(std::FILE* file) {

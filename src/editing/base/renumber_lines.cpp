@@ -35,7 +35,7 @@ struct RenumberState {
     int discColour = 9;
 };
 
-RenumberState& State() {
+RenumberState& Renumbering() {
     static RenumberState state;
     static const bool resetAdded = (AddProgramStateReset(&RenumberLines::Reset), true);
     (void)resetAdded;
@@ -106,7 +106,7 @@ Cpp_Line* FindLine(const Cpp_LineList& list, const s_tagTypePointXY& at, double 
 }  // namespace
 
 bool RenumberLines::Start(Cpp_Kliven4DataSet* dataSet, int kind) {
-    RenumberState& s = State();
+    RenumberState& s = Renumbering();
     s = RenumberState{};
     if (!dataSet ||
         (kind != ProfileLines && kind != PiezometricLines && kind != ReinforcementLines))
@@ -123,7 +123,7 @@ bool RenumberLines::Start(Cpp_Kliven4DataSet* dataSet, int kind) {
 
 bool RenumberLines::OnClick(const s_tagTypePointXY& world, double tolerance,
                             platform::DeviceContext* dc) {
-    RenumberState& s = State();
+    RenumberState& s = Renumbering();
     Cpp_LineList* list = KindList(s);
     if (!list) return false;
     s_tagTypePointXY at = world;
@@ -163,7 +163,7 @@ void RenumberLines::DrawNumbers(platform::DeviceContext& dc, int px, int py, int
     const platform::TextSize box = dc.GetTextExtent("890");
     const int r =
         static_cast<int>(std::sqrt(double(box.cx) * box.cx + double(box.cy) * box.cy) / 2.0) + 3;
-    const platform::ColorRef colour = Cpp_WindowsPalette::Color(State().discColour);
+    const platform::ColorRef colour = Cpp_WindowsPalette::Color(Renumbering().discColour);
     const platform::Pen oldPen = dc.SetPen({platform::PenStyle::Solid, 1, colour});
     platform::Brush brush;
     brush.color = colour;
@@ -184,13 +184,13 @@ void RenumberLines::DrawNumbers(platform::DeviceContext& dc, int px, int py, int
 }
 
 void RenumberLines::End() {
-    State() = RenumberState{};
+    Renumbering() = RenumberState{};
     ClearPromptBar();
     SetCursorMode(0);
 }
 
-bool RenumberLines::IsActive() { return State().dataSet != nullptr; }
+bool RenumberLines::IsActive() { return Renumbering().dataSet != nullptr; }
 
-int RenumberLines::ClickedCount() { return static_cast<int>(State().entries.size()); }
+int RenumberLines::ClickedCount() { return static_cast<int>(Renumbering().entries.size()); }
 
-void RenumberLines::Reset() { State() = RenumberState{}; }
+void RenumberLines::Reset() { Renumbering() = RenumberState{}; }

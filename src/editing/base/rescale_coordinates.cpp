@@ -21,7 +21,7 @@ struct RescaleState {
     s_tagTypePointXY second;
 };
 
-RescaleState& State() {
+RescaleState& Rescaling() {
     static RescaleState state;
     static const bool resetAdded = (AddProgramStateReset(&RescaleCoordinates::Reset), true);
     (void)resetAdded;
@@ -105,8 +105,8 @@ bool RescaleCoordinates::Start() {
 bool RescaleCoordinates::FirstPointClick(Cpp_Kliven4DataSet* dataSet,
                                          const s_tagTypePointXY& point) {
     if (!dataSet) return false;
-    State().dataSet = dataSet;
-    State().first = point;
+    Rescaling().dataSet = dataSet;
+    Rescaling().first = point;
     SetCursorMode(CursorModeRescaleSecondPoint);
     ShowPromptResource(1303);
     SetToolTipText("Set second point for rescaling");
@@ -114,7 +114,7 @@ bool RescaleCoordinates::FirstPointClick(Cpp_Kliven4DataSet* dataSet,
 }
 
 bool RescaleCoordinates::SecondPointClick(const s_tagTypePointXY& point) {
-    State().second = point;
+    Rescaling().second = point;
     const bool done = Apply();
     SetCursorMode(0);
     ClearPromptBar();
@@ -125,14 +125,14 @@ bool RescaleCoordinates::SecondPointClick(const s_tagTypePointXY& point) {
 bool RescaleCoordinates::StartWithPoints(Cpp_Kliven4DataSet* dataSet, const s_tagTypePointXY& first,
                                          const s_tagTypePointXY& second) {
     if (!dataSet) return false;
-    State().dataSet = dataSet;
-    State().first = first;
-    State().second = second;
+    Rescaling().dataSet = dataSet;
+    Rescaling().first = first;
+    Rescaling().second = second;
     return Apply();
 }
 
 bool RescaleCoordinates::Apply() {
-    RescaleState& state = State();
+    RescaleState& state = Rescaling();
     if (!state.dataSet) return false;
     s_RescaleValues values{state.first, state.second, state.first, state.second, true, true};
     if (state.first.x == state.second.x) {
@@ -174,4 +174,4 @@ bool RescaleCoordinates::Apply() {
     return true;
 }
 
-void RescaleCoordinates::Reset() { State() = RescaleState{}; }
+void RescaleCoordinates::Reset() { Rescaling() = RescaleState{}; }

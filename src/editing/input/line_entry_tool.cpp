@@ -40,10 +40,12 @@ s_EntryState g_entry;
 
 // The band from the last entered point to its end, in XOR: drawn twice it is gone. A band of
 // no length is not drawn.
-void BandOn(platform::DeviceContext& dc) { DrawXorBand(dc, {g_entry.lastPixel, g_entry.bandEnd}); }
-void Band() {
+void EntryBandOn(platform::DeviceContext& dc) {
+    DrawXorBand(dc, {g_entry.lastPixel, g_entry.bandEnd});
+}
+void EntryBand() {
     if (!g_entry.active || !RubberBandLinesOption()) return;
-    OnView(Around(g_entry.lastPixel, g_entry.bandEnd), BandOn);
+    OnView(Around(g_entry.lastPixel, g_entry.bandEnd), EntryBandOn);
 }
 
 // A committed segment with the editing pen, or in the background colour to erase it.
@@ -76,7 +78,7 @@ void Symbol(double x, double y, bool erase) {
 void ShowEntryPrompt() { ShowPrompt(Cpp_LineEntry::EntryPrompt(Cpp_LineEntry::EnteredCount())); }
 
 // The tool's standard prompt back on the status line, the prompt bar and tool tip cleared.
-void RestoreToolPrompts() {
+void RestoreEntryPrompts() {
     ClearPromptBar();
     ClearToolTip();
     // The radius tool enters irregular tangent lines: its prompt depends on the mode of the
@@ -99,7 +101,7 @@ bool Repeats(double last, double value) {
 }
 
 void AppendPoint(s_PixelPoint pixel, double x, double y) {
-    Band();  // erased
+    EntryBand();  // erased
     const s_ComboPoint& last = g_entry.points.back();
     Segment(ToPixel(last.x, last.y), pixel, false);
     Symbol(x, y, false);
@@ -113,7 +115,7 @@ void DrawEntryFigures(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
     if (g_entry.active) Cpp_LineEntry::RedrawEnteredPoints(dc);
 }
 
-const bool g_resetAdded = (AddProgramStateReset(&Cpp_LineEntry::Reset), true);
+const bool g_lineEntryToolResetAdded = (AddProgramStateReset(&Cpp_LineEntry::Reset), true);
 
 }  // namespace
 
@@ -196,9 +198,9 @@ bool Cpp_LineEntry::StartEnterPoints(int px, int py, double x, double y,
 void Cpp_LineEntry::EnterPointsMouseMove(int mouseX, int mouseY, int bandX, int bandY, double x,
                                          double y) {
     if (!g_entry.active) return;
-    Band();
+    EntryBand();
     g_entry.bandEnd = {bandX, bandY};
-    Band();
+    EntryBand();
     SetCoordinateToolTip(x, y);
     g_entry.mouse = {mouseX, mouseY};
     g_entry.bandWorld = {x, y};
@@ -222,12 +224,12 @@ bool Cpp_LineEntry::AddTypedPoint(double x, double y) {
 
 void Cpp_LineEntry::UndoLastEnteredPoint() {
     if (!g_entry.active) return;
-    Band();  // erased
+    EntryBand();  // erased
     if (g_entry.points.size() < 2) {
         const s_ComboPoint only = g_entry.points.front();
         Symbol(only.x, only.y, true);
         EndEntry();
-        RestoreToolPrompts();
+        RestoreEntryPrompts();
         return;
     }
     const s_ComboPoint last = g_entry.points.back();
@@ -238,7 +240,7 @@ void Cpp_LineEntry::UndoLastEnteredPoint() {
     // The point before lost a part of its symbol under the erased segment.
     Symbol(before.x, before.y, false);
     g_entry.lastPixel = ToPixel(before.x, before.y);
-    Band();
+    EntryBand();
     ShowEntryPrompt();
 }
 
@@ -246,31 +248,31 @@ void Cpp_LineEntry::FinishEnterPoints(std::vector<s_tagTypePointXY>& points, int
     const int minimum = count < 1 ? 2 : count;
     count = 0;
     if (!g_entry.active) return;
-    Band();  // erased
+    EntryBand();  // erased
     if (EnteredCount() >= minimum) {
         points.clear();
         for (const s_ComboPoint& p : g_entry.points) points.push_back({p.x, p.y});
         count = EnteredCount();
     }
     EndEntry();
-    RestoreToolPrompts();
+    RestoreEntryPrompts();
 }
 
 void Cpp_LineEntry::CancelEnterPoints() {
     if (!g_entry.active || !IsEntryMode(GetCursorMode())) return;
-    Band();  // erased
+    EntryBand();  // erased
     const std::vector<s_ComboPoint> points = g_entry.points;
     for (std::size_t i = 1; i < points.size(); ++i)
         Segment(ToPixel(points[i - 1].x, points[i - 1].y), ToPixel(points[i].x, points[i].y), true);
     for (const s_ComboPoint& p : points) Symbol(p.x, p.y, true);
     EndEntry();
-    RestoreToolPrompts();
+    RestoreEntryPrompts();
 }
 
 void Cpp_LineEntry::EraseEnterRubberBand() {
     if (!g_entry.active) return;
     SetSavedCursorMode(GetCursorMode());
-    Band();
+    EntryBand();
 }
 
 void Cpp_LineEntry::RedrawEnteredPoints(platform::DeviceContext& dc) {
@@ -297,7 +299,7 @@ void Cpp_LineEntry::RedrawEnteredPoints(platform::DeviceContext& dc) {
         g_entry.bandEnd = ToPixel(at.x, at.y);
         g_entry.bandWorld = at;
     }
-    if (RubberBandLinesOption() && IsEntryMode(GetCursorMode())) BandOn(dc);
+    if (RubberBandLinesOption() && IsEntryMode(GetCursorMode())) EntryBandOn(dc);
 }
 
 void Cpp_LineEntry::RegisterDrawing() {

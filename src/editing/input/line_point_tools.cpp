@@ -217,7 +217,7 @@ constexpr const char* kDragPrompts[] = {
 bool KnownKind(int kind) { return kind >= 1 && kind <= 7; }
 
 // The band of the running tool, in XOR (drawn again it is gone).
-void BandOn(platform::DeviceContext& dc) {
+void PointToolBandOn(platform::DeviceContext& dc) {
     switch (S().tool) {
     case e_Tool::AddAtEnd: XorRubberBand(dc, S().endPoint, S().bandEnd, nullptr); break;
     case e_Tool::Insert:
@@ -228,16 +228,16 @@ void BandOn(platform::DeviceContext& dc) {
     default: break;
     }
 }
-void Band() {
+void PointToolBand() {
     s_State& s = S();
     const s_PixelPoint none = s.bandEnd;
     const s_PixelPoint b = s.before ? PixelOf(s.before) : none;
     const s_PixelPoint a = s.after ? PixelOf(s.after) : none;
     const s_PixelPoint e = s.endPoint ? PixelOf(s.endPoint) : none;
     if (s.tool == e_Tool::DragSegment) {
-        OnView({b, a, s.end1, s.end2}, BandOn);
+        OnView({b, a, s.end1, s.end2}, PointToolBandOn);
     } else {
-        OnView({b, a, e, s.bandEnd}, BandOn);
+        OnView({b, a, e, s.bandEnd}, PointToolBandOn);
     }
 }
 
@@ -282,7 +282,7 @@ bool Cpp_LineTool::StartAddPointAtEnd(Cpp_Line* line, Cpp_PointXY* endPoint, int
     const s_PixelPoint end = PixelOf(endPoint);
     OnView({end, s.bandEnd}, [&](platform::DeviceContext& dc) {
         ToggleMarker(dc, endPoint);
-        BandOn(dc);
+        PointToolBandOn(dc);
     });
     if (KnownKind(kind) && kAddAtEndModes[kind - 1] > 0) SetCursorMode(kAddAtEndModes[kind - 1]);
     ShowPrompt("Place cursor at point being inserted and left-click /or/ type coordinates and "
@@ -293,10 +293,10 @@ bool Cpp_LineTool::StartAddPointAtEnd(Cpp_Line* line, Cpp_PointXY* endPoint, int
 
 bool Cpp_LineTool::AddPointAtEndMouseMove(int bandX, int bandY, double x, double y) {
     if (S().tool != e_Tool::AddAtEnd) return false;
-    Band();
+    PointToolBand();
     S().bandEnd = {bandX, bandY};
     S().bandWorld = {x, y};
-    Band();
+    PointToolBand();
     SetCoordinateToolTip(x, y);
     return true;
 }
@@ -304,7 +304,7 @@ bool Cpp_LineTool::AddPointAtEndMouseMove(int bandX, int bandY, double x, double
 bool Cpp_LineTool::AddPointAtEnd(double x, double y) {
     s_State& s = S();
     if (s.tool != e_Tool::AddAtEnd) return false;
-    Band();  // erased
+    PointToolBand();  // erased
     Cpp_Line* line = s.line;
     Cpp_PointXY* end = s.endPoint;
     Cpp_PointXY* added =
@@ -336,7 +336,7 @@ void Cpp_LineTool::CancelAddPointAtEnd() {
     if (s.tool != e_Tool::AddAtEnd) return;
     Cpp_PointXY* end = s.endPoint;
     OnView({PixelOf(end), s.bandEnd}, [&](platform::DeviceContext& dc) {
-        BandOn(dc);
+        PointToolBandOn(dc);
         ToggleMarker(dc, end);
     });
     ReleaseTool();
@@ -344,7 +344,7 @@ void Cpp_LineTool::CancelAddPointAtEnd() {
 }
 
 void Cpp_LineTool::RedrawAddPointRubberBand(platform::DeviceContext& dc) {
-    if (S().tool == e_Tool::AddAtEnd) BandOn(dc);
+    if (S().tool == e_Tool::AddAtEnd) PointToolBandOn(dc);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -380,11 +380,11 @@ bool Cpp_LineTool::InsertMouseMove(int bandX, int bandY, double x, double y) {
     if (s.bandNotDrawn) {
         s.bandNotDrawn = false;
     } else {
-        Band();
+        PointToolBand();
     }
     s.bandEnd = {bandX, bandY};
     s.bandWorld = {x, y};
-    Band();
+    PointToolBand();
     SetCoordinateToolTip(x, y);
     return true;
 }
@@ -392,7 +392,7 @@ bool Cpp_LineTool::InsertMouseMove(int bandX, int bandY, double x, double y) {
 bool Cpp_LineTool::CompleteInsertOnSegment(double x, double y, bool link) {
     s_State& s = S();
     if (s.tool != e_Tool::Insert) return false;
-    if (!s.bandNotDrawn) Band();  // erased
+    if (!s.bandNotDrawn) PointToolBand();  // erased
     Cpp_PointXY* before = s.before;
     Cpp_PointXY* after = s.after;
     const s_PixelPoint at = PixelOf(x, y);
@@ -433,14 +433,14 @@ void Cpp_LineTool::EndEditRubberBand() {
     Cpp_PointXY* before = s.before;
     Cpp_PointXY* after = s.after;
     OnView({PixelOf(before), PixelOf(after), s.bandEnd}, [&](platform::DeviceContext& dc) {
-        if (!s.bandNotDrawn) BandOn(dc);
+        if (!s.bandNotDrawn) PointToolBandOn(dc);
     });
     ReleaseTool();
     RestoreToolPrompts();
 }
 
 void Cpp_LineTool::RedrawEditRubberBand(platform::DeviceContext& dc) {
-    if (S().tool == e_Tool::Insert && !S().bandNotDrawn) BandOn(dc);
+    if (S().tool == e_Tool::Insert && !S().bandNotDrawn) PointToolBandOn(dc);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -461,7 +461,7 @@ bool Cpp_LineTool::StartDragPoint(Cpp_Line* line, int kind, int px, int py, Cpp_
     line->ClearSlopeCache();
     s.bandEnd = s.mouse = {px, py};
     Cpp_Graphics::PixelToWorldPoint(px, py, s.bandWorld.x, s.bandWorld.y);
-    Band();
+    PointToolBand();
     SetCursorMode(kDragModes[kind - 1]);
     ShowPrompt(kDragPrompts[kind - 1]);
     return true;
@@ -471,9 +471,9 @@ bool Cpp_LineTool::SetDragPosition(int mouseX, int mouseY, int bandX, int bandY,
                                    double y) {
     s_State& s = S();
     if (s.tool != e_Tool::DragPoint) return false;
-    Band();
+    PointToolBand();
     s.bandEnd = {bandX, bandY};
-    Band();
+    PointToolBand();
     SetCoordinateToolTip(x, y);
     s.mouse = {mouseX, mouseY};
     s.bandWorld = {x, y};
@@ -483,7 +483,7 @@ bool Cpp_LineTool::SetDragPosition(int mouseX, int mouseY, int bandX, int bandY,
 bool Cpp_LineTool::DropDraggedPoint(double x, double y, bool useGiven) {
     s_State& s = S();
     if (s.tool != e_Tool::DragPoint) return false;
-    Band();  // erased
+    PointToolBand();  // erased
     Cpp_PointXY* point = s.point;
     Cpp_PointXY* before = s.before;
     Cpp_PointXY* after = s.after;
@@ -527,7 +527,7 @@ bool Cpp_LineTool::CancelDragPoint() {
     s_State& s = S();
     if (s.tool != e_Tool::DragPoint) return false;
     Cpp_PointXY* point = s.point;
-    Band();  // erased
+    PointToolBand();  // erased
     OnView({PixelOf(point)}, [&](platform::DeviceContext& dc) { ToggleMarker(dc, point); });
     ReleaseTool();
     RestoreToolPrompts();
@@ -545,7 +545,7 @@ void Cpp_LineTool::RedrawDragRubberBand(platform::DeviceContext& dc) {
         s.bandWorld = at;
         SetCoordinateToolTip(at.x, at.y);
     }
-    BandOn(dc);
+    PointToolBandOn(dc);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -585,25 +585,25 @@ bool Cpp_LineTool::StartDragSegment(Cpp_Line* line, int px, int py, Cpp_PointXY*
     s.offset1 = {e1.x - px, e1.y - py};
     s.offset2 = {e2.x - px, e2.y - py};
     s.bandEnd = {px, py};
-    Band();
+    PointToolBand();
     return true;
 }
 
 bool Cpp_LineTool::DragSegmentMouseMove(int px, int py) {
     s_State& s = S();
     if (s.tool != e_Tool::DragSegment) return false;
-    Band();
+    PointToolBand();
     s.end1 = {px + s.offset1.x, py + s.offset1.y};
     s.end2 = {px + s.offset2.x, py + s.offset2.y};
     s.bandEnd = {px, py};
-    Band();
+    PointToolBand();
     return true;
 }
 
 bool Cpp_LineTool::DropDraggedSegment() {
     s_State& s = S();
     if (s.tool != e_Tool::DragSegment) return false;
-    Band();  // erased
+    PointToolBand();  // erased
     Cpp_PointXY* p1 = s.point;
     Cpp_PointXY* p2 = p1->Next();
     Cpp_PointXY* before = s.before;
@@ -641,7 +641,7 @@ bool Cpp_LineTool::DropDraggedSegment() {
 bool Cpp_LineTool::CancelDragSegment() {
     s_State& s = S();
     if (s.tool != e_Tool::DragSegment) return false;
-    Band();  // erased
+    PointToolBand();  // erased
     Cpp_PointXY* p1 = s.point;
     Cpp_PointXY* p2 = p1->Next();
     OnView({PixelOf(p1), PixelOf(p2)}, [&](platform::DeviceContext& dc) {
@@ -726,13 +726,13 @@ void DrawToolFigures(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
     case e_Tool::AddAtEnd: Cpp_LineTool::RedrawAddPointRubberBand(dc); break;
     case e_Tool::Insert: Cpp_LineTool::RedrawEditRubberBand(dc); break;
     case e_Tool::DragPoint: Cpp_LineTool::RedrawDragRubberBand(dc); break;
-    case e_Tool::DragSegment: BandOn(dc); break;
+    case e_Tool::DragSegment: PointToolBandOn(dc); break;
     case e_Tool::Split: Cpp_LineTool::RedrawSplitRubberBand(dc); break;
     default: break;
     }
 }
 
-const bool g_resetAdded = (AddProgramStateReset(&Cpp_LineTool::Reset), true);
+const bool g_linePointToolsResetAdded = (AddProgramStateReset(&Cpp_LineTool::Reset), true);
 
 }  // namespace
 
@@ -757,9 +757,9 @@ void Cpp_LineTool::EraseBandBeforeZoom() {
     switch (S().tool) {
     case e_Tool::AddAtEnd:
     case e_Tool::DragPoint:
-    case e_Tool::DragSegment: Band(); break;
+    case e_Tool::DragSegment: PointToolBand(); break;
     case e_Tool::Insert:
-        if (!S().bandNotDrawn) Band();
+        if (!S().bandNotDrawn) PointToolBand();
         break;
     case e_Tool::Split: {
         // Drawn again it is gone.

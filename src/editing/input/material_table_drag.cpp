@@ -15,9 +15,10 @@
 
 namespace {
 
-bool g_dragging = false;
+bool g_tableDragging = false;
 
-const bool g_resetAdded = (AddProgramStateReset([] { g_dragging = false; }), true);
+const bool g_materialTableDragResetAdded =
+    (AddProgramStateReset([] { g_tableDragging = false; }), true);
 
 std::uint32_t Packed(int x, int y) {
     return (static_cast<std::uint32_t>(static_cast<std::uint16_t>(x)) << 16) |
@@ -26,7 +27,7 @@ std::uint32_t Packed(int x, int y) {
 
 // The table of the first selected item while its drag is under way.
 Cpp_MaterialTableLayout* DraggedTable() {
-    if (!g_dragging || GetCursorMode() != CursorModeMaterialTableDrag) return nullptr;
+    if (!g_tableDragging || GetCursorMode() != CursorModeMaterialTableDrag) return nullptr;
     Cpp_SelectionList& list = GetCurrentSelection();
     const Cpp_Selection* first = list.GetNth(1);
     if (!first || !list.IsLive(first)) return nullptr;
@@ -39,7 +40,7 @@ void OnWholeView(ViewInputHost& view, Draw&& draw) {
     view.DrawOverlay(view.ClientRect(), std::forward<Draw>(draw));
 }
 
-void DrawFeedback(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
+void DrawTableDragFeedback(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
     if (const Cpp_MaterialTableLayout* table = DraggedTable()) table->DrawDragOutline(dc);
 }
 
@@ -57,7 +58,7 @@ bool StartMaterialTableDrag(const Cpp_Selection& item, int x, int y) {
     Cpp_MaterialTableLayout* table = MaterialTableOf(item);
     if (!table || !item.GetDataSet()->MaterialData().GetShowTable(item.GetStage())) return false;
     table->BeginDrag(x, y);
-    g_dragging = true;
+    g_tableDragging = true;
     SetCursorMode(CursorModeMaterialTableDrag);
     ShowPrompt("Drag the material property table to its new place - Escape leaves it where it "
                "was.");
@@ -68,8 +69,8 @@ bool StartMaterialTableDrag(const Cpp_Selection& item, int x, int y) {
 
 void CancelMaterialTableDrag() {
     Cpp_MaterialTableLayout* table = DraggedTable();
-    const bool wasDragging = g_dragging;
-    g_dragging = false;
+    const bool wasDragging = g_tableDragging;
+    g_tableDragging = false;
     if (GetCursorMode() == CursorModeMaterialTableDrag) ResetCursorMode();
     // The drag's prompt over the status line goes with it.
     if (wasDragging) ClearPromptBar();
@@ -79,7 +80,7 @@ void CancelMaterialTableDrag() {
 }
 
 void RegisterMaterialTableDragDrawing() {
-    RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawFeedback);
+    RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawTableDragFeedback);
 }
 
 namespace selection_family {
@@ -113,7 +114,7 @@ void MaterialTableDrop(s_InputCall& c) {
     OnWholeView(c.view, [&](platform::DeviceContext& dc) {
         table->DragEnd(dc, Packed(c.in.device.x, c.in.device.y));
     });
-    g_dragging = false;
+    g_tableDragging = false;
     ResetCursorMode();
     ClearPromptBar();
     c.view.InvalidateView();

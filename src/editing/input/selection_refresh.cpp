@@ -14,9 +14,10 @@
 
 namespace {
 
-bool g_dragging = false;
+bool g_itemDragging = false;
 
-const bool g_resetAdded = (AddProgramStateReset([] { g_dragging = false; }), true);
+const bool g_selectionRefreshResetAdded =
+    (AddProgramStateReset([] { g_itemDragging = false; }), true);
 
 // The kinds whose drop ends with the item's refresh: line points, distributed-load points, the
 // fixed grid's corner, crack points, line loads, radius definitions and the points of tangent
@@ -50,11 +51,12 @@ void RefreshSelectedItem(const Cpp_Selection& item) {
     item.UpdateToolBars();
 }
 
-void NoteSelectionDragStarted() { g_dragging = GetCursorMode() != CursorModeNone; }
+void NoteSelectionDragStarted() { g_itemDragging = GetCursorMode() != CursorModeNone; }
 
 void EndSelectionDrag(int modeBefore, bool dropped, bool selectMode) {
-    if (!g_dragging || modeBefore == CursorModeNone || GetCursorMode() != CursorModeNone) return;
-    g_dragging = false;
+    if (!g_itemDragging || modeBefore == CursorModeNone || GetCursorMode() != CursorModeNone)
+        return;
+    g_itemDragging = false;
     if (!dropped) return;
     Cpp_SelectionList& list = GetCurrentSelection();
     const Cpp_Selection* first = list.GetNth(1);

@@ -60,11 +60,12 @@ void End() {
     SetToolPrompt(true, EditModeSelect, {});
 }
 
-void DrawFeedback(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
+void DrawShiftFeedback(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
     Cpp_ShiftDirectionTool::Repaint(dc);
 }
 
-const bool g_resetAdded = (AddProgramStateReset(&Cpp_ShiftDirectionTool::Reset), true);
+const bool g_shiftDirectionToolResetAdded =
+    (AddProgramStateReset(&Cpp_ShiftDirectionTool::Reset), true);
 
 }  // namespace
 
@@ -137,7 +138,7 @@ void Cpp_ShiftDirectionTool::Repaint(platform::DeviceContext& dc) {
 }
 
 void Cpp_ShiftDirectionTool::RegisterDrawing() {
-    RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawFeedback);
+    RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawShiftFeedback);
 }
 
 void Cpp_ShiftDirectionTool::Reset() { g_shift = s_ShiftToolState{}; }

@@ -149,7 +149,7 @@ bool DropHeldDrag(ViewInputHost& view, const s_ViewInput& in, int mode) {
 }
 
 // The press record and the navigation join the program-wide reset.
-const bool g_resetAdded = (AddProgramStateReset(&ResetViewInputState), true);
+const bool g_viewInputResetAdded = (AddProgramStateReset(&ResetViewInputState), true);
 
 }  // namespace
 

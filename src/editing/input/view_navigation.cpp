@@ -52,7 +52,7 @@ void LineOn(platform::DeviceContext& dc, s_PixelPoint a, s_PixelPoint b) {
 }
 
 // The pixels of a box or line between two points, both ends included.
-platform::DeviceRect Around(s_PixelPoint a, s_PixelPoint b) {
+platform::DeviceRect BoxAround(s_PixelPoint a, s_PixelPoint b) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1};
 }
 
@@ -66,13 +66,13 @@ void Crosshair(s_PixelPoint at) {
 // A box of one point is never drawn (the box appears at the first move).
 void Box(s_PixelPoint a, s_PixelPoint b) {
     if (!g_view || (a.x == b.x && a.y == b.y)) return;
-    g_view->DrawOverlay(Around(a, b), [&](platform::DeviceContext& dc) { BoxOn(dc, a, b); });
+    g_view->DrawOverlay(BoxAround(a, b), [&](platform::DeviceContext& dc) { BoxOn(dc, a, b); });
 }
 
 // A pan line of one point is never drawn.
 void PanLine(s_PixelPoint a, s_PixelPoint b) {
     if (!g_view || (a.x == b.x && a.y == b.y)) return;
-    g_view->DrawOverlay(Around(a, b), [&](platform::DeviceContext& dc) { LineOn(dc, a, b); });
+    g_view->DrawOverlay(BoxAround(a, b), [&](platform::DeviceContext& dc) { LineOn(dc, a, b); });
 }
 
 void SetBand(int x, int y) {

@@ -46,7 +46,7 @@ struct s_PickBand {
 s_PickBand g_band;
 
 void ResetBand() { g_band = s_PickBand{}; }
-const bool g_resetAdded = (AddProgramStateReset(&ResetBand), true);
+const bool g_viewSelectionResetAdded = (AddProgramStateReset(&ResetBand), true);
 
 platform::DeviceRect Bounds(const std::vector<platform::DevicePoint>& points) {
     platform::DeviceRect r{points[0].x, points[0].y, points[0].x + 1, points[0].y + 1};

@@ -121,8 +121,8 @@ bool Cpp_Selection::GetToolTipText(std::string& text) const {
 namespace selection_family {
 
 namespace {
-const Cpp_PointXY* PointOf(const Cpp_Selection& item) { return item.Ref2<const Cpp_PointXY>(); }
-const Cpp_PointXY* NextOf(const Cpp_PointXY* point) { return point ? point->Next() : nullptr; }
+const Cpp_PointXY* TipPointOf(const Cpp_Selection& item) { return item.Ref2<const Cpp_PointXY>(); }
+const Cpp_PointXY* TipNextOf(const Cpp_PointXY* point) { return point ? point->Next() : nullptr; }
 int ModeOf(const Cpp_Selection& item) {
     return item.GetDataSet() ? item.GetDataSet()->Analysis().GetMode() : 0;
 }
@@ -141,7 +141,7 @@ bool ConstructionCircleTip(const Cpp_Selection& item, std::string& text) {
 }
 
 bool ConstructionLineTip(const Cpp_Selection& item, std::string& text) {
-    const Cpp_PointXY* point = PointOf(item);
+    const Cpp_PointXY* point = TipPointOf(item);
     if (!point) return false;
     const int line = static_cast<int>(LineNumber(item.GetItemReferences().ref1));
     if (item.GetType() == SEL_CONSTRUCTION_POINT)
@@ -157,7 +157,7 @@ bool ClippedProfileTip(const Cpp_Selection&, std::string&) { return true; }
 
 bool ProfilePointToolTip(const Cpp_Selection& item, std::string& text) {
     const s_SelectionReferences& r = item.GetItemReferences();
-    const Cpp_PointXY* point = PointOf(item);
+    const Cpp_PointXY* point = TipPointOf(item);
     if (!point) return false;
     text = FormatText("Prof. Pt. No. %1d\nLine No. %1d\nX: %1.3f, Y: %1.3f", point->Number(),
                       static_cast<int>(LineNumber(r.ref1)), point->X(), point->Y());
@@ -166,7 +166,7 @@ bool ProfilePointToolTip(const Cpp_Selection& item, std::string& text) {
 
 bool ProfileSegmentToolTip(const Cpp_Selection& item, std::string& text) {
     const s_SelectionReferences& r = item.GetItemReferences();
-    const Cpp_PointXY* point = PointOf(item);
+    const Cpp_PointXY* point = TipPointOf(item);
     const auto* line = r.ref1.Get<const Cpp_ProfileLine>();
     if (!line || !point) return false;
     text = FormatText("Prof. Line No. %1d\n%s\nSegment %1d\nMaterial: %1d", line->GetNumber(),
@@ -187,7 +187,7 @@ bool ProfileLabelToolTip(const Cpp_Selection& /*item*/, std::string& /*text*/) {
 // No piezometric line is marked as a phreatic surface.
 bool PiezometricLineTip(const Cpp_Selection& item, std::string& text) {
     const s_SelectionReferences& r = item.GetItemReferences();
-    const Cpp_PointXY* point = PointOf(item);
+    const Cpp_PointXY* point = TipPointOf(item);
     if (item.GetType() == SEL_PIEZOMETRIC_POINT) {
         if (!point) return false;
         text = FormatText("Piez. Pt. No. %1d\nLine No. %1d\nX: %1.3f, Y: %1.3f", point->Number(),
@@ -209,8 +209,8 @@ bool PiezometricLineTip(const Cpp_Selection& item, std::string& text) {
 }
 
 bool SlopeLineTip(const Cpp_Selection& item, std::string& text) {
-    const Cpp_PointXY* point = PointOf(item);
-    const Cpp_PointXY* next = NextOf(point);
+    const Cpp_PointXY* point = TipPointOf(item);
+    const Cpp_PointXY* next = TipNextOf(point);
     if (item.GetType() == SEL_SLOPE_POINT) {
         if (!point) return false;
         text = FormatText("Slope Pt.\nX: %1.3f, Y: %1.3f", point->X(), point->Y());
@@ -258,8 +258,8 @@ bool ReinforcementTip(const Cpp_Selection& item, std::string& text) {
                           p->longitudinalForce, p->transverseForce);
         return true;
     }
-    const Cpp_PointXY* point = PointOf(item);
-    const Cpp_PointXY* next = NextOf(point);
+    const Cpp_PointXY* point = TipPointOf(item);
+    const Cpp_PointXY* next = TipNextOf(point);
     if (!point || !next) return false;
     text = ReinforcementIntervalTip(r.ref1.Get<const Cpp_ReinforcementLine>(), *point, *next);
     return true;

@@ -15,6 +15,7 @@
 #include "editing/input/shift_direction_tool.h"
 #include "editing/input/tool_table.h"
 #include "editing/input/view_navigation.h"
+#include "editing/input/view_overlay.h"
 #include "editing/tools/noncircular_tool.h"
 #include "editing/tools/radius_tool.h"
 #include "editing/tools/search_grid_tool.h"
@@ -36,9 +37,7 @@ CmDialogBarCircleTool& Bar() { return TheToolBars().circle; }
 CircleTool& Self() { return static_cast<CircleTool&>(*ToolForEditMode(EditModeCircle)); }
 CircleTool::s_RadiusStep& RadiusStep() { return Self().radiusStep; }
 
-s_PixelPoint ToPixel(double x, double y) {
-    return {Cpp_Graphics::XToPixel(x), Cpp_Graphics::YToPixel(y)};
-}
+using view_overlay::ToPixel;
 
 void CentreCircleOn(platform::DeviceContext& dc) {
     const int r = std::abs(RadiusStep().pixelRadius);
@@ -53,7 +52,7 @@ void CentreCircleOn(platform::DeviceContext& dc) {
     dc.SetPen(oldPen);
 }
 
-void BandOn(platform::DeviceContext& dc) {
+void CircleBandOn(platform::DeviceContext& dc) {
     if (RadiusStep().centreDrag) {
         CentreCircleOn(dc);
         return;
@@ -61,9 +60,9 @@ void BandOn(platform::DeviceContext& dc) {
     DrawRadiusBand(dc, ToPixel(RadiusStep().centre.x, RadiusStep().centre.y), RadiusStep().tip,
                    RadiusStep().kind, RadiusStep().tangent == 1);
 }
-void Band() {
+void CircleBand() {
     if (!RadiusStep().active) return;
-    if (ViewInputHost* view = GetViewWindow()) view->DrawOverlay(view->ClientRect(), BandOn);
+    if (ViewInputHost* view = GetViewWindow()) view->DrawOverlay(view->ClientRect(), CircleBandOn);
 }
 
 void EndRadiusStep(const Cpp_AnalysisComputationData& analysis) {
@@ -84,9 +83,11 @@ std::string Formatted(double value, int decimals) {
 std::string Coordinate(double v) { return Formatted(v, Cpp_KlivenSettings::CoordinateDecimals()); }
 std::string Length(double v) { return Formatted(v, Cpp_KlivenSettings::LengthDecimals()); }
 
-void DrawFeedback(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) { Cpp_CircleTool::Repaint(dc); }
+void DrawCircleFeedback(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
+    Cpp_CircleTool::Repaint(dc);
+}
 
-const bool g_resetAdded = (AddProgramStateReset(&Cpp_CircleTool::Reset), true);
+const bool g_circleToolResetAdded = (AddProgramStateReset(&Cpp_CircleTool::Reset), true);
 
 }  // namespace
 
@@ -272,7 +273,7 @@ bool Cpp_CircleTool::CircleToolClick(Cpp_AnalysisComputationData& analysis, int 
     RadiusStep().centre = {x, y};
     RadiusStep().tip = {px, py};
     RadiusStep().active = true;
-    Band();
+    CircleBand();
     switch (kind) {
     case 1: SetStatusTextFromId(true, 1401); break;
     case 2:
@@ -305,9 +306,9 @@ std::string Cpp_CircleTool::CircleToolRadiusMouseMove(int px, int py, double x, 
         else if (horizontal)
             bar.SetRadiusValues(y, 0.0);
     }
-    Band();
+    CircleBand();
     RadiusStep().tip = {px, py};
-    Band();
+    CircleBand();
     double cx = 0, cy = 0;
     if (!bar.GetCenter(cx, cy)) return {};
     switch (RadiusStep().kind) {
@@ -322,17 +323,17 @@ std::string Cpp_CircleTool::CircleToolRadiusMouseMove(int px, int py, double x, 
 
 bool Cpp_CircleTool::FinishCircleTool(Cpp_AnalysisComputationData& analysis, double x, double y,
                                       bool fromBar) {
-    Band();
+    CircleBand();
     int mode = 0, kind = 0;
     bool irregular = false;
     double bx = 0, by = 0, first = 0, second = 0;
     if (!Bar().GetCircleData(mode, bx, by, kind, irregular, first, second)) {
-        Band();  // the step goes on with the bar mended
+        CircleBand();  // the step goes on with the bar mended
         return false;
     }
     const int kindNow = RadiusStep().kind;
     if (kindNow == 2 && RadiusStep().tangent != 0 && RadiusStep().tangent != 1) {
-        Band();
+        CircleBand();
         return false;
     }
     analysis.SetMode(mode);
@@ -380,7 +381,7 @@ bool Cpp_CircleTool::FinishCircleTool(Cpp_AnalysisComputationData& analysis, dou
 }
 
 void Cpp_CircleTool::CancelCircleToolRadius() {
-    Band();
+    CircleBand();
     RadiusStep().active = false;
     SetCursorMode(CursorModeNone);
     if (Cpp_Kliven4DataSet* set = Cpp_Kliven4Data::CurrentDataSetOrNull())
@@ -488,7 +489,7 @@ bool Cpp_CircleTool::StartCenterChange(const Cpp_AnalysisComputationData& analys
     RadiusStep().centrePixel = {px, py};
     RadiusStep().pixelRadius = PixelRadiusAt(analysis, RadiusStep().centrePixel);
     RadiusStep().active = true;
-    Band();
+    CircleBand();
     SetCursorMode(CursorModeMoveCircleCentre);
     SetStatusTextFromId(true, 1363);
     return true;
@@ -497,15 +498,15 @@ bool Cpp_CircleTool::StartCenterChange(const Cpp_AnalysisComputationData& analys
 void Cpp_CircleTool::CenterToolMouseMove(const Cpp_AnalysisComputationData& analysis, int px,
                                          int py) {
     if (!RadiusStep().active || !RadiusStep().centreDrag) return;
-    Band();
+    CircleBand();
     RadiusStep().centrePixel = {px, py};
     RadiusStep().pixelRadius = PixelRadiusAt(analysis, RadiusStep().centrePixel);
-    Band();
+    CircleBand();
 }
 
 bool Cpp_CircleTool::CenterToolClick(Cpp_AnalysisComputationData& analysis, double x, double y) {
     if (!RadiusStep().active || !RadiusStep().centreDrag) return false;
-    Band();
+    CircleBand();
     if (analysis.GetMode() == Cpp_AnalysisComputationData::kIndividual)
         analysis.SetCircleCenter(x, y);
     else if (analysis.GetMode() == Cpp_AnalysisComputationData::kSearchType1)
@@ -515,7 +516,7 @@ bool Cpp_CircleTool::CenterToolClick(Cpp_AnalysisComputationData& analysis, doub
 }
 
 void Cpp_CircleTool::CancelCenterTool() {
-    Band();
+    CircleBand();
     EndDrag();
 }
 
@@ -536,15 +537,15 @@ bool Cpp_CircleTool::StartRadiusRuleDrag(const Cpp_AnalysisComputationData& anal
     RadiusStep().active = true;
     SetCursorMode(modes[option]);
     SetStatusTextFromId(true, texts[option]);
-    Band();
+    CircleBand();
     return true;
 }
 
 std::string Cpp_CircleTool::RadiusRuleDragMouseMove(int px, int py, double x, double y) {
     if (!RadiusStep().active || RadiusStep().centreDrag) return {};
-    Band();
+    CircleBand();
     RadiusStep().tip = {px, py};
-    Band();
+    CircleBand();
     const double r = std::hypot(x - RadiusStep().centre.x, y - RadiusStep().centre.y);
     switch (RadiusStep().kind) {
     case 0: return "Radius: " + Length(r);
@@ -559,7 +560,7 @@ std::string Cpp_CircleTool::RadiusRuleDragMouseMove(int px, int py, double x, do
 bool Cpp_CircleTool::RadiusRuleDragClick(Cpp_AnalysisComputationData& analysis, double x,
                                          double y) {
     if (!RadiusStep().active || RadiusStep().centreDrag) return false;
-    Band();
+    CircleBand();
     const s_tagTypePointXY c = RadiusStep().centre;
     switch (analysis.GetRadiusOption()) {
     case 0: analysis.SetRadius(std::hypot(x - c.x, y - c.y)); break;
@@ -572,14 +573,14 @@ bool Cpp_CircleTool::RadiusRuleDragClick(Cpp_AnalysisComputationData& analysis, 
         if (analysis.GetTangentLine()->GetOption() == Cpp_TangentLine::kHorizontal)
             analysis.GetTangentLine()->SetElevation(y);
         break;
-    default: Band(); return false;
+    default: CircleBand(); return false;
     }
     EndDrag();
     return true;
 }
 
 void Cpp_CircleTool::CancelRadiusRuleDrag() {
-    Band();
+    CircleBand();
     EndDrag();
 }
 
@@ -597,11 +598,11 @@ void Cpp_CircleTool::Repaint(platform::DeviceContext& dc) {
     if (RadiusStep().active &&
         (mode == CursorModeCircleRadius || mode == CursorModeMoveCircleCentre ||
          (mode >= CursorModeDragRadiusTip && mode <= CursorModeDragFixedPoint)))
-        BandOn(dc);
+        CircleBandOn(dc);
 }
 
 void Cpp_CircleTool::RegisterDrawing() {
-    RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawFeedback);
+    RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawCircleFeedback);
     Cpp_FixedSearchGridTool::RegisterDrawing();
     Cpp_RubberBandCircle::RegisterDrawing();
     Cpp_NoncircularTool::RegisterDrawing();
@@ -623,7 +624,7 @@ using namespace view_load_ops;
 using namespace view_edit_steps;
 
 //                                 Left  Move  Enter Esc   Bksp  Right
-const s_CursorModeRow kSteps[] = {
+const s_CursorModeRow kCircleToolSteps[] = {
     {37,
      37,
      "Circle radius",
@@ -657,7 +658,7 @@ s_ToolInputs CircleTool::Inputs(int) const {
     return {R(CircleClick), R(CircleEnter), R(CircleMove), R(ShowViewMenu)};
 }
 
-std::span<const s_CursorModeRow> CircleTool::Steps() const { return kSteps; }
+std::span<const s_CursorModeRow> CircleTool::Steps() const { return kCircleToolSteps; }
 
 void CircleTool::Reset(ToolContext& context) {
     // A radius step or a search-grid entry or move under way is dropped.

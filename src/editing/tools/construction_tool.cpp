@@ -79,7 +79,7 @@ platform::PenStyle StyleOf(int code) {
 }
 
 template <typename Draw>
-void OnView(Draw&& draw) {
+void OnConstructionView(Draw&& draw) {
     if (ViewInputHost* view = GetViewWindow()) view->DrawOverlay(view->ClientRect(), draw);
 }
 
@@ -129,7 +129,7 @@ void CircleBandOn(platform::DeviceContext& dc) {
     dc.SetPen(oldPen);
 }
 void CircleBand() {
-    if (CircleEntry().active) OnView(CircleBandOn);
+    if (CircleEntry().active) OnConstructionView(CircleBandOn);
 }
 
 void EndCircleEntry() {
@@ -139,7 +139,7 @@ void EndCircleEntry() {
 }
 
 void DrawNewCircle(const Cpp_ConstructionCircle& circle) {
-    OnView([&](platform::DeviceContext& dc) { circle.Draw(dc); });
+    OnConstructionView([&](platform::DeviceContext& dc) { circle.Draw(dc); });
 }
 
 void DrawItems(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) { DrawConstructionItems(dc); }
@@ -154,7 +154,7 @@ void ResetToolState() {
     GetConstructionLineList().ResetFlags();
     GetConstructionCircleList().ResetFlags();
 }
-const bool g_resetAdded = (AddProgramStateReset(&ResetToolState), true);
+const bool g_constructionToolResetAdded = (AddProgramStateReset(&ResetToolState), true);
 
 }  // namespace
 
@@ -382,7 +382,7 @@ using namespace view_load_ops;
 using namespace view_edit_steps;
 
 //                                 Left  Move  Enter Esc   Bksp  Right
-const s_CursorModeRow kSteps[] = {
+const s_CursorModeRow kConstructionToolSteps[] = {
     {16,
      16,
      "Construction circle entry",
@@ -403,7 +403,7 @@ s_ToolInputs ConstructionTool::Inputs(int) const {
     return {R(ConstructionClick), R(ConstructionEnter), R(ConstructionMove), R(ShowViewMenu)};
 }
 
-std::span<const s_CursorModeRow> ConstructionTool::Steps() const { return kSteps; }
+std::span<const s_CursorModeRow> ConstructionTool::Steps() const { return kConstructionToolSteps; }
 
 void ConstructionTool::Reset(ToolContext&) {
     Cpp_LineEntry::Drop();

@@ -54,10 +54,12 @@ Cpp_CrackPointList& ListOf(Cpp_Crack& crack, bool crackMode) {
 const s_ColorType& LineColour() { return Entry().crackMode ? kBottomColour : kWaterColour; }
 
 // The band from the anchor to its end, in XOR (drawn twice it is gone); elevation entries only.
-void BandOn(platform::DeviceContext& dc) { DrawXorBand(dc, {Entry().anchor, Entry().bandEnd}); }
-void Band() {
+void CrackBandOn(platform::DeviceContext& dc) {
+    DrawXorBand(dc, {Entry().anchor, Entry().bandEnd});
+}
+void CrackBand() {
     if (Entry().active && Entry().kind == 4)
-        OnView(Around(Entry().anchor, Entry().bandEnd), BandOn);
+        OnView(Around(Entry().anchor, Entry().bandEnd), CrackBandOn);
 }
 
 void SegmentOn(platform::DeviceContext& dc, s_PixelPoint a, s_PixelPoint b) {
@@ -102,7 +104,7 @@ bool WheelChange(int delta) {
 }
 
 void DrawEditBand(platform::DeviceContext& dc);
-void DrawFeedback(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
+void DrawCrackFeedback(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
     Cpp_CrackTool::DrawToolPoints(dc);
     DrawEditBand(dc);
 }
@@ -151,7 +153,7 @@ void EndPointEdit() {
     ClearPromptBar();
 }
 
-const bool g_resetAdded = (AddProgramStateReset(&Cpp_CrackTool::Reset), true);
+const bool g_crackToolResetAdded = (AddProgramStateReset(&Cpp_CrackTool::Reset), true);
 
 }  // namespace
 
@@ -272,7 +274,7 @@ bool Cpp_CrackTool::EnterPoints(Cpp_Crack& crack, int px, int py, double x, doub
     Entry().points.emplace_back(nx, nv);
     ShowEntryPrompt();
     if (k == 4) {
-        Band();  // erased
+        CrackBand();  // erased
         const s_PixelPoint from = ToPixel(last.X(), last.Value());
         const s_PixelPoint to = typed ? ToPixel(nx, nv) : s_PixelPoint{px, py};
         OnView(Around(from, to), [&](platform::DeviceContext& dc) { SegmentOn(dc, from, to); });
@@ -287,9 +289,9 @@ bool Cpp_CrackTool::EnterPoints(Cpp_Crack& crack, int px, int py, double x, doub
 
 void Cpp_CrackTool::EntryMouseMove(int px, int py, double x, double y) {
     if (!Entry().active || Entry().kind != 4) return;
-    Band();
+    CrackBand();
     Entry().bandEnd = {px, py};
-    Band();
+    CrackBand();
     SetCoordinateToolTip(x, y);
     Entry().mouse = {px, py};
     Entry().world = {x, y};
@@ -297,7 +299,7 @@ void Cpp_CrackTool::EntryMouseMove(int px, int py, double x, double y) {
 
 bool Cpp_CrackTool::FinishEntry(Cpp_Crack& crack, bool crackMode) {
     if (!Entry().active) return false;
-    Band();  // erased
+    CrackBand();  // erased
     bool stored = false;
     if (Entry().points.size() > 1) {
         Cpp_CrackPointList& list = crackMode ? crack.CrackPointList() : crack.WaterPointList();
@@ -317,7 +319,7 @@ bool Cpp_CrackTool::FinishEntry(Cpp_Crack& crack, bool crackMode) {
 
 void Cpp_CrackTool::CancelEntry() {
     if (!Entry().active) return;
-    Band();  // erased
+    CrackBand();  // erased
     EndEntry();
     // The segments drawn during the entry go with the next paint.
     InvalidateViewWindow();
@@ -347,7 +349,7 @@ void Cpp_CrackTool::DrawToolPoints(platform::DeviceContext& dc) {
         Entry().world = at;
     }
     const int mode = GetCursorMode();
-    if (mode == CursorModeCrackDepthEntry || mode == CursorModeCrackWaterEntry) BandOn(dc);
+    if (mode == CursorModeCrackDepthEntry || mode == CursorModeCrackWaterEntry) CrackBandOn(dc);
 }
 
 bool Cpp_CrackTool::WheelEditToolValue(int delta) {
@@ -515,7 +517,7 @@ bool Cpp_CrackTool::IsEntering() { return Entry().active; }
 int Cpp_CrackTool::EnteredCount() { return static_cast<int>(Entry().points.size()); }
 
 void Cpp_CrackTool::RegisterDrawing() {
-    RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawFeedback);
+    RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawCrackFeedback);
 }
 
 void Cpp_CrackTool::Reset() {
@@ -537,7 +539,7 @@ using namespace view_load_ops;
 using namespace view_edit_steps;
 
 //                                 Left  Move  Enter Esc   Bksp  Right
-const s_CursorModeRow kSteps[] = {
+const s_CursorModeRow kCrackToolSteps[] = {
     {42,
      43,
      "Crack entry",
@@ -561,7 +563,7 @@ s_ToolInputs CrackTool::Inputs(int) const {
     return {R(CrackToolClick), R(CrackToolEnter), R(CrackToolMove), R(ShowViewMenu)};
 }
 
-std::span<const s_CursorModeRow> CrackTool::Steps() const { return kSteps; }
+std::span<const s_CursorModeRow> CrackTool::Steps() const { return kCrackToolSteps; }
 
 void CrackTool::Reset(ToolContext& context) {
     // An entry, drag or insertion under way is dropped; the wheel step stays.

@@ -92,7 +92,7 @@ void ResetTool() {
     ToolState() = s_ToolState{};
     Options() = s_Options{};
 }
-const bool g_resetAdded = (AddProgramStateReset(&ResetTool), true);
+const bool g_distributedLoadToolResetAdded = (AddProgramStateReset(&ResetTool), true);
 
 CmDialogBarDistributedLoad* Bar() { return ActiveDistributedLoadBar(); }
 
@@ -102,11 +102,12 @@ platform::DeviceRect AroundPoint(double x, double y) {
 }
 
 // A band in XOR with the tool pen.
-void BandOn(platform::DeviceContext& dc, const Corners& c) {
+void LoadBandOn(platform::DeviceContext& dc, const Corners& c) {
     DrawXorOutline(dc, c, ToolState().pen);
 }
 void Toggle(s_Band& band) {
-    OnView(Around(band.corners), [&](platform::DeviceContext& dc) { BandOn(dc, band.corners); });
+    OnView(Around(band.corners),
+           [&](platform::DeviceContext& dc) { LoadBandOn(dc, band.corners); });
     band.shown = !band.shown;
 }
 void Erase(s_Band& band) {
@@ -196,7 +197,7 @@ void ShowNeighbourBands(const s_DistributedLoadPoint& p) {
         Erase(ToolState().band2);
 }
 
-void DrawFeedback(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
+void DrawLoadFeedback(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
     switch (GetCursorMode()) {
     case CursorModeNone:
     case CursorModeZoomWindow:
@@ -222,12 +223,12 @@ void RepaintBands(platform::DeviceContext& dc, const s_DistributedLoadPoint* a,
     ToolState().band1.shown = ToolState().band2.shown = false;
     if (a) {
         ToolState().band1.corners = Cpp_DistributedLoadData::ComputeRubberBand(*a, at);
-        BandOn(dc, ToolState().band1.corners);
+        LoadBandOn(dc, ToolState().band1.corners);
         ToolState().band1.shown = true;
     }
     if (b) {
         ToolState().band2.corners = Cpp_DistributedLoadData::ComputeRubberBand(at, *b);
-        BandOn(dc, ToolState().band2.corners);
+        LoadBandOn(dc, ToolState().band2.corners);
         ToolState().band2.shown = true;
     }
     ToolState().cursor = at;
@@ -242,8 +243,8 @@ double Step(int delta) { return delta >= 0 ? Options().step : -Options().step; }
 // Options and supporting operations
 
 void RegisterDistributedLoadToolDrawing() {
-    UnregisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawFeedback);
-    RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawFeedback);
+    UnregisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawLoadFeedback);
+    RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawLoadFeedback);
 }
 
 bool Cpp_DistributedLoadData::EditToolOptions() {
@@ -511,7 +512,7 @@ void Cpp_DistributedLoadData::DrawToolFeedbackA(platform::DeviceContext& dc) {
     ToolState().band1.shown = true;
     ToolState().band1.corners =
         ToolState().addBefore ? ComputeRubberBand(p, end) : ComputeRubberBand(end, p);
-    BandOn(dc, ToolState().band1.corners);
+    LoadBandOn(dc, ToolState().band1.corners);
     ToolState().cursor = p;
     ShowValues(p);
 }
@@ -790,7 +791,7 @@ using namespace view_load_ops;
 using namespace view_edit_steps;
 
 //                                 Left  Move  Enter Esc   Bksp  Right
-const s_CursorModeRow kSteps[] = {
+const s_CursorModeRow kDistributedLoadToolSteps[] = {
     {14,
      14,
      "Distributed-load point entry",
@@ -825,7 +826,9 @@ s_ToolInputs DistributedLoadTool::Inputs(int) const {
             R(ShowViewMenu)};
 }
 
-std::span<const s_CursorModeRow> DistributedLoadTool::Steps() const { return kSteps; }
+std::span<const s_CursorModeRow> DistributedLoadTool::Steps() const {
+    return kDistributedLoadToolSteps;
+}
 
 void DistributedLoadTool::Reset(ToolContext& context) {
     // A load being entered and a point being moved, added or inserted are dropped; the options

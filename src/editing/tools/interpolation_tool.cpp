@@ -135,7 +135,7 @@ void ResetAll() {
     ToolState() = InterpolationTool::s_State{};
     Steps() = InterpolationTool::s_WheelSteps{};
 }
-const bool g_resetAdded = (AddProgramStateReset(&ResetAll), true);
+const bool g_interpolationToolResetAdded = (AddProgramStateReset(&ResetAll), true);
 
 }  // namespace
 

@@ -237,7 +237,7 @@ void SplitFigureOn(platform::DeviceContext& dc) {
 }
 void SplitFigure() { OnWholeView(SplitFigureOn); }
 
-const bool g_resetAdded = (AddProgramStateReset([] { g_edit = s_EditState{}; }), true);
+const bool g_lineEditToolsResetAdded = (AddProgramStateReset([] { g_edit = s_EditState{}; }), true);
 
 }  // namespace
 

@@ -93,7 +93,7 @@ void ResetTool() {
     ToolState() = s_ToolState{};
     Options() = s_Options{};
 }
-const bool g_resetAdded = (AddProgramStateReset(&ResetTool), true);
+const bool g_lineLoadToolResetAdded = (AddProgramStateReset(&ResetTool), true);
 
 double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 double Degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
@@ -211,7 +211,7 @@ int FirstUnusedNumber(const Cpp_LineLoadList& list) {
     return number;
 }
 
-void DrawFeedback(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
+void DrawLineLoadFeedback(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
     if (GetCursorMode() == CursorModeDragLineLoadTail)
         Cpp_LineLoadList::DrawToolFeedback(dc);
     else
@@ -272,8 +272,8 @@ void EndDrag() {
 }  // namespace
 
 void RegisterLineLoadToolDrawing() {
-    UnregisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawFeedback);
-    RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawFeedback);
+    UnregisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawLineLoadFeedback);
+    RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawLineLoadFeedback);
 }
 
 void Cpp_LineLoadList::StartEntryTool() {
@@ -480,7 +480,7 @@ using namespace view_load_ops;
 using namespace view_edit_steps;
 
 //                                 Left  Move  Enter Esc   Bksp  Right
-const s_CursorModeRow kSteps[] = {
+const s_CursorModeRow kLineLoadToolSteps[] = {
     {91,
      91,
      "Move (\"Drag\") Item",
@@ -498,7 +498,7 @@ s_ToolInputs LineLoadTool::Inputs(int) const {
     return {R(LineLoadClick), R(LineLoadEnter), R(LineLoadMove), R(ShowViewMenu)};
 }
 
-std::span<const s_CursorModeRow> LineLoadTool::Steps() const { return kSteps; }
+std::span<const s_CursorModeRow> LineLoadTool::Steps() const { return kLineLoadToolSteps; }
 
 void LineLoadTool::Reset(ToolContext& context) {
     // A load being dragged and the arrow shown at the cursor are dropped; the options stay.

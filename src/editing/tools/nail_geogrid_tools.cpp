@@ -38,10 +38,10 @@ PlacingTool& Stepping() {
     return nails.place.active || nails.drag.nail ? nails : Of(false);
 }
 
-const bool g_resetAdded = (AddProgramStateReset(&ResetNailGeogridTools), true);
+const bool g_nailGeogridToolsResetAdded = (AddProgramStateReset(&ResetNailGeogridTools), true);
 
-double Degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
-double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+double AngleInDegrees(double radians) { return radians * 180.0 / std::numbers::pi; }
+double AngleInRadians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
 // The point snapped to the slope with the option; false when the snap fails.
 bool Snap(const Cpp_SlopeGeometry& slope, int option, s_tagTypePointXY& point) {
@@ -110,7 +110,7 @@ double FaceStep() { return std::pow(10.0, -Cpp_KlivenSettings::CoordinateDecimal
 void SetNailFromHead(Cpp_IndividualNail& nail, double headX, double headY, double length,
                      double inclination, int facing) {
     const double sign = facing == 1 ? -1.0 : 1.0;
-    const double angle = Radians(inclination);
+    const double angle = AngleInRadians(inclination);
     nail.headX = headX;
     nail.headY = headY;
     nail.length = length;
@@ -164,7 +164,7 @@ bool PlaceNailByClick(const s_tagTypePointXY& head, const s_tagTypePointXY& clic
     const bool left = click.x > head.x;
     const double hx = head.x + (left ? FaceStep() : -FaceStep());
     const double dx = std::fabs(click.x - hx), drop = head.y - click.y;
-    SetNailFromHead(nail, hx, head.y, std::hypot(dx, drop), Degrees(std::atan2(drop, dx)),
+    SetNailFromHead(nail, hx, head.y, std::hypot(dx, drop), AngleInDegrees(std::atan2(drop, dx)),
                     left ? 0 : 1);
     nail.endX = click.x;
     nail.endY = click.y;
@@ -321,7 +321,7 @@ void PlacementMove(const s_tagTypePointXY& at) {
     const double dx = std::fabs(at.x - Stepping().place.head.x),
                  drop = Stepping().place.head.y - at.y;
     TheToolBars().nails.SetLengthAndInclination(std::hypot(dx, drop),
-                                                Degrees(std::atan2(drop, dx)));
+                                                AngleInDegrees(std::atan2(drop, dx)));
 }
 
 bool FinishPlacement(Cpp_Kliven4DataSet* dataSet, const s_tagTypePointXY& click, bool enter) {
@@ -467,7 +467,7 @@ using namespace view_load_ops;
 using namespace view_edit_steps;
 
 //                                 Left  Move  Enter Esc   Bksp  Right
-const s_CursorModeRow kSteps[] = {
+const s_CursorModeRow kNailGeogridToolsSteps[] = {
     {48,
      48,
      "Reinforcement placement",
@@ -494,7 +494,7 @@ s_ToolInputs NailTool::Inputs(int) const {
     return {R(NailToolClick), R(NailToolEnter), R(NailToolMove), R(ShowViewMenu)};
 }
 
-std::span<const s_CursorModeRow> NailTool::Steps() const { return kSteps; }
+std::span<const s_CursorModeRow> NailTool::Steps() const { return kNailGeogridToolsSteps; }
 
 int NailTool::Bar(int) const { return BarNails; }
 

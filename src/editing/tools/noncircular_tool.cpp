@@ -17,6 +17,7 @@
 #include "editing/input/line_point_tools.h"
 #include "editing/input/tool_table.h"
 #include "editing/input/view_navigation.h"
+#include "editing/input/view_overlay.h"
 #include "editing/selection/selection_list.h"
 #include "editing/tools/working_line.h"
 #include "graphics/graphics.h"
@@ -42,16 +43,14 @@ NoncircularTool& Self() {
 }
 NoncircularTool::s_Entry& Entry() { return Self().entry; }
 
-s_PixelPoint ToPixel(double x, double y) {
-    return {Cpp_Graphics::XToPixel(x), Cpp_Graphics::YToPixel(y)};
-}
+using view_overlay::ToPixel;
 
 template <typename Draw>
-void OnView(Draw&& draw) {
+void OnSurfaceView(Draw&& draw) {
     if (ViewInputHost* view = GetViewWindow()) view->DrawOverlay(view->ClientRect(), draw);
 }
 
-void BandOn(platform::DeviceContext& dc) {
+void SurfaceBandOn(platform::DeviceContext& dc) {
     const s_PixelPoint a = Entry().last, b = Entry().cursor;
     if (a.x == b.x && a.y == b.y) return;
     const platform::Pen old =
@@ -62,8 +61,8 @@ void BandOn(platform::DeviceContext& dc) {
     dc.SetRop2(oldOp);
     dc.SetPen(old);
 }
-void Band() {
-    if (Entry().active) OnView(BandOn);
+void SurfaceBand() {
+    if (Entry().active) OnSurfaceView(SurfaceBandOn);
 }
 
 // A segment with the slip-surface line (erase: in the background colour).
@@ -121,17 +120,17 @@ bool LeftToRight(const std::vector<Cpp_NoncircularShearSurfacePoint>& points) {
 }
 
 void EndEntry() {
-    Band();
+    SurfaceBand();
     Entry().active = false;
     SetCursorMode(CursorModeNone);
     ClearPromptBar();
 }
 
-void DrawFeedback(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
+void DrawSurfaceFeedback(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
     Cpp_NoncircularTool::Repaint(dc);
 }
 
-const bool g_resetAdded = (AddProgramStateReset(&Cpp_NoncircularTool::Reset), true);
+const bool g_noncircularToolResetAdded = (AddProgramStateReset(&Cpp_NoncircularTool::Reset), true);
 
 }  // namespace
 
@@ -177,7 +176,7 @@ bool Cpp_NoncircularTool::StartNoncircularEntry(int px, int py, double x, double
     Entry().active = true;
     Entry().last = Entry().cursor = {px, py};
     const bool marker = Search() && MarkerShown(Entry().points, 0);
-    OnView([marker](platform::DeviceContext& dc) {
+    OnSurfaceView([marker](platform::DeviceContext& dc) {
         SymbolOn(dc, Entry().points.back());
         if (marker) MarkerOn(dc, Entry().points, 0);
     });
@@ -211,12 +210,12 @@ bool Cpp_NoncircularTool::NoncircularToolNextPoint(Cpp_AnalysisComputationData& 
     Entry().points.emplace_back(static_cast<int>(Entry().points.size()) + 1, x, y, angle, moveable,
                                 computed);
     if (!fromBar) bar.SetPoint(x, y);
-    Band();
+    SurfaceBand();
     const s_PixelPoint from = Entry().last, to{px, py};
     const std::vector<Cpp_NoncircularShearSurfacePoint>& points = Entry().points;
     const std::size_t added = points.size() - 1;
     const bool search = Search();
-    OnView([&](platform::DeviceContext& dc) {
+    OnSurfaceView([&](platform::DeviceContext& dc) {
         SegmentOn(dc, from, to);
         SymbolOn(dc, points.back());
         if (!search) return;
@@ -231,9 +230,9 @@ bool Cpp_NoncircularTool::NoncircularToolNextPoint(Cpp_AnalysisComputationData& 
 
 void Cpp_NoncircularTool::NoncircularEntryMouseMove(int px, int py, double x, double y) {
     if (!Entry().active) return;
-    Band();
+    SurfaceBand();
     Entry().cursor = {px, py};
-    Band();
+    SurfaceBand();
     SetCoordinateToolTip(x, y);
 }
 
@@ -286,11 +285,11 @@ void Cpp_NoncircularTool::CancelNoncircularEntry() {
 
 void Cpp_NoncircularTool::UndoLastEnteredPoint() {
     if (!Entry().active || Entry().points.empty()) return;
-    Band();  // erased
+    SurfaceBand();  // erased
     std::vector<Cpp_NoncircularShearSurfacePoint>& points = Entry().points;
     const bool search = Search();
     if (points.size() < 2) {
-        OnView([&](platform::DeviceContext& dc) {
+        OnSurfaceView([&](platform::DeviceContext& dc) {
             if (search && MarkerShown(points, 0)) MarkerOn(dc, points, 0, true);
             SymbolOn(dc, points[0], true);
         });
@@ -302,7 +301,7 @@ void Cpp_NoncircularTool::UndoLastEnteredPoint() {
     const std::size_t last = points.size() - 1;
     const s_PixelPoint from = ToPixel(points[last - 1].X(), points[last - 1].Y());
     const s_PixelPoint to = ToPixel(points[last].X(), points[last].Y());
-    OnView([&](platform::DeviceContext& dc) {
+    OnSurfaceView([&](platform::DeviceContext& dc) {
         if (search) {
             if (MarkerShown(points, last)) MarkerOn(dc, points, last, true);
             // The point before becomes the end: a computed direction is not drawn there.
@@ -317,7 +316,7 @@ void Cpp_NoncircularTool::UndoLastEnteredPoint() {
         SymbolOn(dc, points.back());
     });
     Entry().last = from;
-    Band();
+    SurfaceBand();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -470,11 +469,11 @@ void Cpp_NoncircularTool::Repaint(platform::DeviceContext& dc) {
         for (std::size_t i = 0; i < Entry().points.size(); ++i)
             if (MarkerShown(Entry().points, i)) MarkerOn(dc, Entry().points, i);
     Entry().last = previous;
-    BandOn(dc);
+    SurfaceBandOn(dc);
 }
 
 void Cpp_NoncircularTool::RegisterDrawing() {
-    RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawFeedback);
+    RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawSurfaceFeedback);
 }
 
 void Cpp_NoncircularTool::Reset() {
@@ -564,7 +563,7 @@ using namespace view_load_ops;
 using namespace view_edit_steps;
 
 //                                 Left  Move  Enter Esc   Bksp  Right
-const s_CursorModeRow kSteps[] = {
+const s_CursorModeRow kNoncircularToolSteps[] = {
     {40,
      40,
      "Noncircular surface entry",
@@ -602,7 +601,7 @@ s_ToolInputs NoncircularTool::Inputs(int) const {
     return {R(NoncircularClick), R(NoncircularEnter), R(NoncircularMove), R(ShowViewMenu)};
 }
 
-std::span<const s_CursorModeRow> NoncircularTool::Steps() const { return kSteps; }
+std::span<const s_CursorModeRow> NoncircularTool::Steps() const { return kNoncircularToolSteps; }
 
 void NoncircularTool::Reset(ToolContext& context) {
     // A surface being entered is dropped.

@@ -237,7 +237,7 @@ void PiezometricEscape(s_InputCall& c) {
 }
 
 //                                 Left  Move  Enter Esc   Bksp  Right
-const s_CursorModeRow kSteps[] = {
+const s_CursorModeRow kPiezometricToolSteps[] = {
     {19,
      19,
      "Piezometric line entry",
@@ -255,7 +255,7 @@ s_ToolInputs PiezometricTool::Inputs(int) const {
             R(ShowViewMenu)};
 }
 
-std::span<const s_CursorModeRow> PiezometricTool::Steps() const { return kSteps; }
+std::span<const s_CursorModeRow> PiezometricTool::Steps() const { return kPiezometricToolSteps; }
 
 void PiezometricTool::Reset(ToolContext&) { Cpp_LineEntry::Drop(); }
 

@@ -232,7 +232,7 @@ void ProfileEscape(s_InputCall& c) {
 }
 
 //                                 Left  Move  Enter Esc   Bksp  Right
-const s_CursorModeRow kSteps[] = {
+const s_CursorModeRow kProfileToolSteps[] = {
     {18,
      18,
      "Profile line entry",
@@ -249,7 +249,7 @@ s_ToolInputs ProfileTool::Inputs(int) const {
             R(ShowViewMenu)};
 }
 
-std::span<const s_CursorModeRow> ProfileTool::Steps() const { return kSteps; }
+std::span<const s_CursorModeRow> ProfileTool::Steps() const { return kProfileToolSteps; }
 
 void ProfileTool::Reset(ToolContext&) { Cpp_LineEntry::Drop(); }
 

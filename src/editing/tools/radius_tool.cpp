@@ -18,6 +18,7 @@
 #include "editing/input/line_entry_tool.h"
 #include "editing/input/tool_table.h"
 #include "editing/input/view_navigation.h"
+#include "editing/input/view_overlay.h"
 #include "editing/tools/circle_tool.h"
 #include "graphics/graphic_grid.h"
 #include "graphics/graphics.h"
@@ -41,12 +42,10 @@ bool InUse(const CmDialogBar& bar) {
     return bar.GetEntryOption() >= 1 && bar.GetEntryOption() <= 4;
 }
 
-s_PixelPoint ToPixel(double x, double y) {
-    return {Cpp_Graphics::XToPixel(x), Cpp_Graphics::YToPixel(y)};
-}
+using view_overlay::ToPixel;
 
 template <typename Draw>
-void OnView(Draw&& draw) {
+void OnRadiusView(Draw&& draw) {
     if (ViewInputHost* view = GetViewWindow()) view->DrawOverlay(view->ClientRect(), draw);
 }
 
@@ -55,7 +54,7 @@ void DrawNewDefinition(const Cpp_AnalysisComputationData& analysis,
                        const Cpp_RadiusDefinition& definition) {
     const s_tagTypePointXY c = analysis.CurrentCenter();
     const bool centreDefined = !analysis.GetFixedSearchGrid().Compare();
-    OnView([&](platform::DeviceContext& dc) {
+    OnRadiusView([&](platform::DeviceContext& dc) {
         Cpp_ScopedGraphicsDC scope(dc, Cpp_Graphics::kOutputScreen);
         DrawRadiusDefinition(RenderContext::Current(), definition, c.x, c.y, centreDefined);
     });
@@ -89,7 +88,7 @@ void RubberBandOn(platform::DeviceContext& dc) {
                    option == 2 && !Horizontal(*Band().definition));
 }
 void RubberBand() {
-    if (Band().definition) OnView(RubberBandOn);
+    if (Band().definition) OnRadiusView(RubberBandOn);
 }
 
 void EndRubberBand() {
@@ -104,11 +103,11 @@ void EndRubberBand() {
     if (ViewInputHost* view = GetViewWindow()) SetToolPrompt(true, view->EditMode(), context);
 }
 
-void DrawFeedback(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
+void DrawRadiusFeedback(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
     Cpp_RubberBandCircle::Repaint(dc);
 }
 
-const bool g_resetAdded = (AddProgramStateReset(&Cpp_RubberBandCircle::Reset), true);
+const bool g_radiusToolResetAdded = (AddProgramStateReset(&Cpp_RubberBandCircle::Reset), true);
 
 }  // namespace
 
@@ -384,7 +383,7 @@ bool Cpp_RubberBandCircle::Repaint(platform::DeviceContext& dc) {
 bool Cpp_RubberBandCircle::IsActive() { return Band().definition != nullptr; }
 
 void Cpp_RubberBandCircle::RegisterDrawing() {
-    RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawFeedback);
+    RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawRadiusFeedback);
 }
 
 void Cpp_RubberBandCircle::Reset() { Band() = RadiusTool::s_RubberBand{}; }
@@ -402,7 +401,7 @@ using namespace view_load_ops;
 using namespace view_edit_steps;
 
 //                                 Left  Move  Enter Esc   Bksp  Right
-const s_CursorModeRow kSteps[] = {
+const s_CursorModeRow kRadiusToolSteps[] = {
     {41,
      41,
      "Tangent line entry",
@@ -433,7 +432,7 @@ s_ToolInputs RadiusTool::Inputs(int) const {
     return {R(RadiusClick), R(RadiusEnter), R(RadiusMove), R(ShowViewMenu)};
 }
 
-std::span<const s_CursorModeRow> RadiusTool::Steps() const { return kSteps; }
+std::span<const s_CursorModeRow> RadiusTool::Steps() const { return kRadiusToolSteps; }
 
 void RadiusTool::Reset(ToolContext& context) {
     Cpp_LineEntry::Drop();

@@ -112,7 +112,7 @@ void ResetTool() {
     PointStep() = s_PointStep{};
     Options() = s_Options{};
 }
-const bool g_resetAdded = (AddProgramStateReset(&ResetTool), true);
+const bool g_reinforcementToolResetAdded = (AddProgramStateReset(&ResetTool), true);
 
 CmDialogBarReinforcementTool* Bar() { return ActiveReinforcementBar(); }
 Cpp_ReinforcementLineList* CurrentLines() {
@@ -121,11 +121,12 @@ Cpp_ReinforcementLineList* CurrentLines() {
 }
 
 // The outline of a band; one without force is the bare segment.
-void BandOn(platform::DeviceContext& dc, const s_Band& band) {
+void ReinforcementBandOn(platform::DeviceContext& dc, const s_Band& band) {
     DrawXorOutline(dc, band.corners, band.pen);
 }
 void Toggle(s_Band& band) {
-    OnView(Around(band.corners), [&](platform::DeviceContext& dc) { BandOn(dc, band); });
+    OnView(Around(band.corners),
+           [&](platform::DeviceContext& dc) { ReinforcementBandOn(dc, band); });
     band.shown = !band.shown;
 }
 void Erase(s_Band& band) {
@@ -139,7 +140,7 @@ void Show(s_Band& band, const Point& a, const Point& b, bool longitudinal) {
 // On a fresh paint: the band drawn once, without erasing what the paint replaced.
 void Redraw(platform::DeviceContext& dc, s_Band& band, const Point& a, const Point& b) {
     band.corners = Cpp_ReinforcementLineList::ComputeDiagramQuadrilateral(a, b, true);
-    BandOn(dc, band);
+    ReinforcementBandOn(dc, band);
     band.shown = true;
 }
 
@@ -210,7 +211,7 @@ bool Repeats(double last, double value) {
     return value == last || std::fabs(value - last) < 1e-10 * std::fabs(last);
 }
 
-void DrawFeedback(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
+void DrawReinforcementFeedback(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
     const int mode = GetCursorMode();
     switch (mode) {
     case CursorModeAddPointReinforcementLine:
@@ -253,8 +254,8 @@ Point ChangeBarForce(int delta, bool transverse) {
 }  // namespace
 
 void RegisterReinforcementToolDrawing() {
-    UnregisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawFeedback);
-    RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawFeedback);
+    UnregisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawReinforcementFeedback);
+    RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawReinforcementFeedback);
 }
 
 bool Cpp_ReinforcementLineList::IsEnteringPoints() { return ToolState().entering; }
@@ -813,7 +814,7 @@ using namespace view_load_ops;
 using namespace view_edit_steps;
 
 //                                 Left  Move  Enter Esc   Bksp  Right
-const s_CursorModeRow kSteps[] = {
+const s_CursorModeRow kReinforcementToolSteps[] = {
     {36,
      36,
      "Reinforcement line entry",
@@ -853,7 +854,9 @@ s_ToolInputs ReinforcementTool::Inputs(int) const {
             R(ShowViewMenu)};
 }
 
-std::span<const s_CursorModeRow> ReinforcementTool::Steps() const { return kSteps; }
+std::span<const s_CursorModeRow> ReinforcementTool::Steps() const {
+    return kReinforcementToolSteps;
+}
 
 void ReinforcementTool::Reset(ToolContext& context) {
     // A reinforcement line being entered is dropped.

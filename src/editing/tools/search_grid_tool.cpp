@@ -35,7 +35,7 @@ s_PixelPoint ToPixel(const s_tagTypePointXY& p) {
 }
 
 template <typename Draw>
-void OnView(Draw&& draw) {
+void OnGridView(Draw&& draw) {
     if (ViewInputHost* view = GetViewWindow()) view->DrawOverlay(view->ClientRect(), draw);
 }
 
@@ -59,7 +59,7 @@ void Neighbours(int k, s_tagTypePointXY& previous, s_tagTypePointXY& next) {
     next = Grid().corners[k % 4];
 }
 
-void BandOn(platform::DeviceContext& dc) {
+void GridBandOn(platform::DeviceContext& dc) {
     switch (Grid().tool) {
     case e_GridTool::Corners:
         XorLine(dc, ToPixel(Grid().corners[Grid().entered - 1]), Grid().band);
@@ -82,8 +82,8 @@ void BandOn(platform::DeviceContext& dc) {
     case e_GridTool::None: break;
     }
 }
-void Band() {
-    if (Grid().tool != e_GridTool::None) OnView(BandOn);
+void GridBand() {
+    if (Grid().tool != e_GridTool::None) OnGridView(GridBandOn);
 }
 
 // The sides entered so far, solid (palette colour 3).
@@ -109,11 +109,12 @@ void RestoreToolPrompt() {
         Cpp_CircleTool::ShowToolPrompt(*set->AnalysisComputationData());
 }
 
-void DrawFeedback(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
+void DrawGridFeedback(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
     Cpp_FixedSearchGridTool::Repaint(dc);
 }
 
-const bool g_resetAdded = (AddProgramStateReset(&Cpp_FixedSearchGridTool::Reset), true);
+const bool g_searchGridToolResetAdded =
+    (AddProgramStateReset(&Cpp_FixedSearchGridTool::Reset), true);
 
 }  // namespace
 
@@ -143,7 +144,7 @@ bool Cpp_FixedSearchGridTool::StartEntry(Cpp_FixedSearchGrid& grid, int px, int 
     ShowPrompt(Grid().line ? "Enter opposite end point of line"
                : rectangle ? "Enter opposite corner point grid"
                            : "Enter second corner point of grid");
-    Band();
+    GridBand();
     return true;
 }
 
@@ -155,7 +156,7 @@ bool Cpp_FixedSearchGridTool::EnterCornersClick(Cpp_FixedSearchGrid& grid, int p
     CmDialogBarCircleTool& bar = Bar();
     double bx = 0, by = 0;
     if (!bar.GetCenter(bx, by)) return true;
-    Band();
+    GridBand();
     s_tagTypePointXY corner{x, y};
     if (fromToolBar) {
         corner = {bx, by};
@@ -171,15 +172,15 @@ bool Cpp_FixedSearchGridTool::EnterCornersClick(Cpp_FixedSearchGrid& grid, int p
     }
     const int index = Grid().entered++;
     Grid().corners[index] = corner;
-    OnView([index](platform::DeviceContext& dc) { SideOn(dc, index - 1, index); });
+    OnGridView([index](platform::DeviceContext& dc) { SideOn(dc, index - 1, index); });
     if (Grid().entered < 4) {
         ShowPrompt(Grid().entered == 2 ? "Enter third corner point of grid"
                                        : "Enter fourth corner point of grid");
         Grid().band = ToPixel(corner);
-        Band();
+        GridBand();
         return false;
     }
-    OnView([](platform::DeviceContext& dc) { SideOn(dc, 3, 0); });
+    OnGridView([](platform::DeviceContext& dc) { SideOn(dc, 3, 0); });
     for (int i = 0; i < 4; ++i) grid.SetCorner(i + 1, Grid().corners[i].x, Grid().corners[i].y);
     EndTool();
     return true;
@@ -189,18 +190,18 @@ bool Cpp_FixedSearchGridTool::ToolMouseMove(int rawPx, int rawPy, int px, int py
                                             double y, bool rectangle) {
     (void)rectangle;
     if (Grid().tool == e_GridTool::None) return true;
-    Band();
+    GridBand();
     Grid().band = {px, py};
     Grid().raw = {rawPx, rawPy};
     Grid().world = {x, y};
-    Band();
+    GridBand();
     SetCoordinateToolTip(x, y);
     return true;
 }
 
 bool Cpp_FixedSearchGridTool::FinishRectangleEntry(Cpp_FixedSearchGrid& grid, double x, double y) {
     if (Grid().tool != e_GridTool::Rectangle) return false;
-    Band();
+    GridBand();
     const s_tagTypePointXY first = Grid().corners[0];
     const double xMin = std::min(x, first.x), xMax = std::max(x, first.x);
     const double yMin = std::min(y, first.y), yMax = std::max(y, first.y);
@@ -214,7 +215,7 @@ bool Cpp_FixedSearchGridTool::FinishRectangleEntry(Cpp_FixedSearchGrid& grid, do
 }
 
 void Cpp_FixedSearchGridTool::EscapeEntry() {
-    Band();
+    GridBand();
     EndTool();
     RestoreToolPrompt();
 }
@@ -230,7 +231,7 @@ bool Cpp_FixedSearchGridTool::MovePointTool(const Cpp_FixedSearchGrid& grid, int
     Grid().band = Grid().raw = {px, py};
     Grid().world = grid.Corner(corner);
     Grid().tool = e_GridTool::Move;
-    Band();
+    GridBand();
     ShowPrompt(Grid().line ? "Move grid end point - click to finish move; Esc to cancel"
                            : "Move grid corner point - click to finish move; Esc to cancel");
     SetCursorMode(CursorModeMoveSearchGridCorner);
@@ -239,10 +240,10 @@ bool Cpp_FixedSearchGridTool::MovePointTool(const Cpp_FixedSearchGrid& grid, int
 
 void Cpp_FixedSearchGridTool::DragMove(int px, int py, double x, double y) {
     if (Grid().tool != e_GridTool::Move) return;
-    Band();
+    GridBand();
     Grid().band = Grid().raw = {px, py};
     Grid().world = {x, y};
-    Band();
+    GridBand();
     SetCoordinateToolTip(x, y);
 }
 
@@ -250,14 +251,14 @@ bool Cpp_FixedSearchGridTool::DragEnd(Cpp_FixedSearchGrid& grid, bool fromToolBa
     if (Grid().tool != e_GridTool::Move) return false;
     s_tagTypePointXY at = Grid().world;
     if (fromToolBar && !Bar().GetCenter(at.x, at.y)) return false;
-    Band();
+    GridBand();
     grid.SetCorner(Grid().corner, at.x, at.y);
     EndTool();
     return true;
 }
 
 void Cpp_FixedSearchGridTool::CancelTool() {
-    Band();
+    GridBand();
     EndTool();
     RestoreToolPrompt();
 }
@@ -280,11 +281,11 @@ void Cpp_FixedSearchGridTool::Repaint(platform::DeviceContext& dc) {
         Grid().world = at;
         Grid().band = ToPixel(at);
     }
-    BandOn(dc);
+    GridBandOn(dc);
 }
 
 void Cpp_FixedSearchGridTool::RegisterDrawing() {
-    RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawFeedback);
+    RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawGridFeedback);
 }
 
 void Cpp_FixedSearchGridTool::Reset() { Grid() = s_SearchGridStep{}; }

@@ -33,7 +33,7 @@ e_SelectPromptEnd PromptEnd(int kind) {
 }
 
 //                                 Left  Move  Enter Esc   Bksp  Right
-const s_CursorModeRow kSteps[] = {
+const s_CursorModeRow kSelectToolSteps[] = {
     {58,
      58,
      "Material table drag",
@@ -101,7 +101,7 @@ s_ToolInputs SelectTool::Inputs(int) const {
     return {R(SelectWithMouse), R(SelectModeEnter), R(SelectModeMove), R(SelectModeRight)};
 }
 
-std::span<const s_CursorModeRow> SelectTool::Steps() const { return kSteps; }
+std::span<const s_CursorModeRow> SelectTool::Steps() const { return kSelectToolSteps; }
 
 void SelectTool::Reset(ToolContext&) {
     CancelMaterialTableDrag();

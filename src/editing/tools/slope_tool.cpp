@@ -117,7 +117,7 @@ void SlopeEscape(s_InputCall& c) {
 }
 
 //                                 Left  Move  Enter Esc   Bksp  Right
-const s_CursorModeRow kSteps[] = {
+const s_CursorModeRow kSlopeToolSteps[] = {
     {23,
      23,
      "Slope line entry",
@@ -132,7 +132,7 @@ s_ToolInputs SlopeTool::Inputs(int) const {
     return {R(SlopeFirstPoint), R(SlopeFirstPointFromBar), R(SlopeShiftMove), R(ShowViewMenu)};
 }
 
-std::span<const s_CursorModeRow> SlopeTool::Steps() const { return kSteps; }
+std::span<const s_CursorModeRow> SlopeTool::Steps() const { return kSlopeToolSteps; }
 
 void SlopeTool::Reset(ToolContext&) { Cpp_LineEntry::Drop(); }
 

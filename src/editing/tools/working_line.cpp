@@ -38,7 +38,7 @@ bool Unchanged(const std::vector<s_WorkingPoint>& points) {
     return true;
 }
 
-const bool g_resetAdded = (AddProgramStateReset(&Cpp_WorkingLine::Reset), true);
+const bool g_workingLineResetAdded = (AddProgramStateReset(&Cpp_WorkingLine::Reset), true);
 
 }  // namespace
 
