@@ -17,6 +17,41 @@
 
 namespace dialogs {
 
+namespace {
+
+// The reduction factors of safety: caption, field name and the value it shows.
+const struct {
+    const char* label;
+    const char* name;
+    double Cpp_GeogridProperties::*value;
+} kGeogridReductionRows[] = {
+    {"Factor of safety for installation damage:", "fsInstallation",
+     &Cpp_GeogridProperties::fsInstallationDamage},
+    {"Factor of safety for creep:", "fsCreep", &Cpp_GeogridProperties::fsCreep},
+    {"Factor of safety for chemical degradation:", "fsChemical",
+     &Cpp_GeogridProperties::fsChemical},
+    {"Factor of safety for biological degradation:", "fsBiological",
+     &Cpp_GeogridProperties::fsBiological},
+    {"Factor of safety for joints, seams and connections:", "fsJoints",
+     &Cpp_GeogridProperties::fsJoints},
+};
+
+}  // namespace
+
+// The fields that the parts of the window hand on to the exchange and the connections (the
+// others are members).
+struct GeogridPropertiesDialog::Fields {
+    QLineEdit* description = nullptr;
+    QLabel* standardHeadings[4] = {};
+    QLineEdit* fsStrength = nullptr;
+    QLineEdit* reductions[5] = {};
+    QLineEdit* uncertainties = nullptr;
+    QLineEdit* developed = nullptr;
+    QComboBox* developedUnit = nullptr;
+    QLineEdit* alpha = nullptr;
+    QLineEdit* fsPullout = nullptr;
+};
+
 GeogridPropertiesDialog::GeogridPropertiesDialog(const s_GeogridPropertiesDialogData& data,
                                                  QWidget* parent)
     : QDialog(parent), form_(data), dx_(this) {
@@ -27,21 +62,36 @@ GeogridPropertiesDialog::GeogridPropertiesDialog(const s_GeogridPropertiesDialog
     for (const auto& type : form_.Types()) descriptions.push_back(type.GetName());
     const s_TypeListColumn column = TypeListColumn("Grid types:", "Grid", descriptions);
     types_ = column.list;
-    QPushButton* add = column.add;
-    QPushButton* change = column.change;
     layout->addLayout(column.layout);
 
+    Fields fields;
     auto* right = new QVBoxLayout;
-    auto* description = NamedEdit("description");
-    description->setMaxLength(128);
-    auto* descriptionRow = new QHBoxLayout;
-    descriptionRow->addWidget(new QLabel("Grid description:"));
-    descriptionRow->addWidget(description, 1);
-    right->addLayout(descriptionRow);
+    right->addLayout(DescriptionRow(fields));
+    right->addWidget(StrengthGroup(fields));
+    right->addWidget(FactorsGroup(fields));
+    right->addWidget(PulloutGroup(fields));
+    right->addWidget(ButtonRow());
+    layout->addLayout(right, 1);
 
-    // Strength.
-    auto* strength = new QGroupBox("Strength");
-    auto* s = new QGridLayout(strength);
+    Exchange(fields);
+    FillStandardGrids(fields);
+    Show();
+    types_->UpdateButtons();
+    ConnectSignals(fields, column.add, column.change);
+}
+
+QLayout* GeogridPropertiesDialog::DescriptionRow(Fields& fields) {
+    fields.description = NamedEdit("description");
+    fields.description->setMaxLength(128);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel("Grid description:"));
+    row->addWidget(fields.description, 1);
+    return row;
+}
+
+QWidget* GeogridPropertiesDialog::StrengthGroup(Fields& fields) {
+    auto* group = new QGroupBox("Strength");
+    auto* s = new QGridLayout(group);
     strengthOption_ = new QComboBox;
     strengthOption_->setObjectName("strengthOption");
     strengthOption_->addItems(
@@ -72,66 +122,56 @@ GeogridPropertiesDialog::GeogridPropertiesDialog(const s_GeogridPropertiesDialog
     s->addWidget(longTermUnit_, 3, 2);
     // The standard geogrids, under their headings.
     auto* headings = new QHBoxLayout;
-    QLabel* standardHeadings[4] = {new QLabel("Description"), new QLabel("Strength"),
-                                   new QLabel("Units"), new QLabel("Type of \"Strength\"")};
-    for (QLabel* heading : standardHeadings) headings->addWidget(heading);
+    fields.standardHeadings[0] = new QLabel("Description");
+    fields.standardHeadings[1] = new QLabel("Strength");
+    fields.standardHeadings[2] = new QLabel("Units");
+    fields.standardHeadings[3] = new QLabel("Type of \"Strength\"");
+    for (QLabel* heading : fields.standardHeadings) headings->addWidget(heading);
     s->addLayout(headings, 4, 0, 1, 3);
     standard_ = new CmListBox;
     standard_->setObjectName("standard");
     standard_->setMaximumHeight(90);
     s->addWidget(standard_, 5, 0, 1, 3);
-    right->addWidget(strength);
+    return group;
+}
 
-    // Factors of safety.
-    auto* factors = new QGroupBox("Factors of Safety");
-    auto* f = new QGridLayout(factors);
+QWidget* GeogridPropertiesDialog::FactorsGroup(Fields& fields) {
+    auto* group = new QGroupBox("Factors of Safety");
+    auto* f = new QGridLayout(group);
     oneFactor_ = new QCheckBox("One factor of safety for strength");
     oneFactor_->setObjectName("oneFactor");
     f->addWidget(oneFactor_, 0, 0, 1, 2);
-    auto* fsStrength = NamedEdit("fsStrength");
+    fields.fsStrength = NamedEdit("fsStrength");
     auto* fsStrengthLabel = new QLabel("Factor of safety for strength:");
     f->addWidget(fsStrengthLabel, 1, 0);
-    f->addWidget(fsStrength, 1, 1);
+    f->addWidget(fields.fsStrength, 1, 1);
     oneFactorRow_[0] = fsStrengthLabel;
-    oneFactorRow_[1] = fsStrength;
-    const struct {
-        const char* label;
-        const char* name;
-        double* value;
-    } reductions[] = {
-        {"Factor of safety for installation damage:", "fsInstallation",
-         &form_.fields.fsInstallationDamage},
-        {"Factor of safety for creep:", "fsCreep", &form_.fields.fsCreep},
-        {"Factor of safety for chemical degradation:", "fsChemical", &form_.fields.fsChemical},
-        {"Factor of safety for biological degradation:", "fsBiological",
-         &form_.fields.fsBiological},
-        {"Factor of safety for joints, seams and connections:", "fsJoints", &form_.fields.fsJoints},
-    };
-    QLineEdit* reductionEdits[5] = {};
+    oneFactorRow_[1] = fields.fsStrength;
     for (int i = 0; i < 5; ++i) {
-        auto* label = new QLabel(reductions[i].label);
-        reductionEdits[i] = NamedEdit(reductions[i].name);
+        auto* label = new QLabel(kGeogridReductionRows[i].label);
+        fields.reductions[i] = NamedEdit(kGeogridReductionRows[i].name);
         f->addWidget(label, 2 + i, 0);
-        f->addWidget(reductionEdits[i], 2 + i, 1);
+        f->addWidget(fields.reductions[i], 2 + i, 1);
         reductionRows_[2 * i] = label;
-        reductionRows_[2 * i + 1] = reductionEdits[i];
+        reductionRows_[2 * i + 1] = fields.reductions[i];
     }
-    auto* uncertainties = NamedEdit("fsUncertainties");
+    fields.uncertainties = NamedEdit("fsUncertainties");
     f->addWidget(new QLabel("Overall factor of safety for uncertainties:"), 7, 0);
-    f->addWidget(uncertainties, 7, 1);
-    auto* developed = NamedEdit("developedForce");
-    auto* developedUnit = new CmForcePerLengthUnitsList;
-    developedUnit->setObjectName("developedUnit");
+    f->addWidget(fields.uncertainties, 7, 1);
+    fields.developed = NamedEdit("developedForce");
+    fields.developedUnit = new CmForcePerLengthUnitsList;
+    fields.developedUnit->setObjectName("developedUnit");
     auto* developedRow = new QHBoxLayout;
-    developedRow->addWidget(developed);
-    developedRow->addWidget(developedUnit);
+    developedRow->addWidget(fields.developed);
+    developedRow->addWidget(fields.developedUnit);
     f->addWidget(new QLabel("Developed force at face of slope or wall:"), 8, 0);
     f->addLayout(developedRow, 8, 1);
-    right->addWidget(factors);
+    return group;
+}
 
-    // Pullout.
-    auto* pullout = new QGroupBox("Pullout");
-    auto* p = new QGridLayout(pullout);
+QWidget* GeogridPropertiesDialog::PulloutGroup(Fields& fields) {
+    auto* group = new QGroupBox("Pullout");
+    auto* p = new QGridLayout(group);
     pulloutOption_ = new QComboBox;
     pulloutOption_->setObjectName("pulloutOption");
     pulloutOption_->addItems({"Specified directly", "From general equation"});
@@ -150,23 +190,26 @@ GeogridPropertiesDialog::GeogridPropertiesDialog(const s_GeogridPropertiesDialog
     p->addWidget(new QLabel("Soil -reinforcement interaction friction angle, rho (degrees):"), 3,
                  0);
     p->addWidget(rho_, 3, 2);
-    auto* alpha = NamedEdit("alpha");
+    fields.alpha = NamedEdit("alpha");
     p->addWidget(new QLabel("Scale effect correction factor, Alpha:"), 4, 0);
-    p->addWidget(alpha, 4, 2);
-    auto* fsPullout = NamedEdit("fsPullout");
+    p->addWidget(fields.alpha, 4, 2);
+    fields.fsPullout = NamedEdit("fsPullout");
     p->addWidget(new QLabel("Factor of safety for pullout:"), 5, 0);
-    p->addWidget(fsPullout, 5, 2);
-    right->addWidget(pullout);
+    p->addWidget(fields.fsPullout, 5, 2);
+    return group;
+}
 
+QWidget* GeogridPropertiesDialog::ButtonRow() {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    right->addWidget(buttons);
-    layout->addLayout(right, 1);
+    return buttons;
+}
 
-    // The exchange, in the order the fields are read.
+void GeogridPropertiesDialog::Exchange(const Fields& fields) {
+    // In the order the fields are read.
     Cpp_GeogridProperties& g = form_.fields;
-    dx_.Text(description, g.name);
+    dx_.Text(fields.description, g.name);
     dx_.Choice(strengthOption_, g.strengthOption);
     dx_.Number(allowable_, g.allowableStrength.value);
     dx_.Choice(allowableUnit_, g.allowableStrength.unitIndex);
@@ -175,26 +218,27 @@ GeogridPropertiesDialog::GeogridPropertiesDialog(const s_GeogridPropertiesDialog
     dx_.Number(longTerm_, g.longTermDesignStrength.value);
     dx_.Choice(longTermUnit_, g.longTermDesignStrength.unitIndex);
     dx_.Check(oneFactor_, g.oneFactorOfSafety);
-    dx_.Number(fsStrength, g.factorOfSafetyStrength);
-    for (int i = 0; i < 5; ++i) dx_.Number(reductionEdits[i], *reductions[i].value);
-    dx_.Number(uncertainties, g.overallFactorOfSafety);
-    dx_.Number(developed, g.developedForceAtFace.value);
-    dx_.Choice(developedUnit, g.developedForceAtFace.unitIndex);
+    dx_.Number(fields.fsStrength, g.factorOfSafetyStrength);
+    for (int i = 0; i < 5; ++i) dx_.Number(fields.reductions[i], g.*kGeogridReductionRows[i].value);
+    dx_.Number(fields.uncertainties, g.overallFactorOfSafety);
+    dx_.Number(fields.developed, g.developedForceAtFace.value);
+    dx_.Choice(fields.developedUnit, g.developedForceAtFace.unitIndex);
     dx_.Choice(pulloutOption_, g.interactionOption);
     dx_.Number(fStar_, g.fStar);
     dx_.Number(fq_, g.fq);
     dx_.Number(alphaBeta_, g.alphaBeta);
     dx_.Number(rho_, g.rho);
-    dx_.Number(alpha, g.alpha);
-    dx_.Number(fsPullout, g.factorOfSafetyPullout);
+    dx_.Number(fields.alpha, g.alpha);
+    dx_.Number(fields.fsPullout, g.factorOfSafetyPullout);
+}
 
-    // The lists.
+void GeogridPropertiesDialog::FillStandardGrids(const Fields& fields) {
     standard_->SetFontByName("Courier");
     standard_->SetColumnCount(4);
     const int standardTypes[4] = {CmListBoxColumns::kLeftText, CmListBoxColumns::kFixed,
                                   CmListBoxColumns::kLeftText, CmListBoxColumns::kLeftText};
     for (int i = 0; i < 4; ++i) {
-        standard_->SetColumnHeading(i, standardHeadings[i]);
+        standard_->SetColumnHeading(i, fields.standardHeadings[i]);
         standard_->SetColumnType(i, standardTypes[i]);
     }
     standard_->SetColumnDecimals(1, 2);
@@ -216,9 +260,10 @@ GeogridPropertiesDialog::GeogridPropertiesDialog(const s_GeogridPropertiesDialog
         standard_->SetCurSel(0);
     else
         standard_->ShowEmptyText(true);
-    Show();
-    types_->UpdateButtons();
+}
 
+void GeogridPropertiesDialog::ConnectSignals(const Fields& fields, QPushButton* add,
+                                             QPushButton* change) {
     connect(add, &QPushButton::clicked, this, &GeogridPropertiesDialog::AddGrid);
     connect(change, &QPushButton::clicked, this, &GeogridPropertiesDialog::ChangeGrid);
     connect(types_, &QListWidget::currentRowChanged, this, &GeogridPropertiesDialog::TypeChosen);
@@ -229,8 +274,8 @@ GeogridPropertiesDialog::GeogridPropertiesDialog(const s_GeogridPropertiesDialog
     connect(oneFactor_, &QCheckBox::clicked, this, [this] {
         if (Read()) ShowStates();
     });
-    for (QLineEdit* edit :
-         {ultimate_, reductionEdits[0], reductionEdits[1], reductionEdits[2], reductionEdits[3]})
+    for (QLineEdit* edit : {ultimate_, fields.reductions[0], fields.reductions[1],
+                            fields.reductions[2], fields.reductions[3]})
         connect(edit, &QLineEdit::editingFinished, this, &GeogridPropertiesDialog::Recompute);
     for (QComboBox* unit :
          {static_cast<QComboBox*>(allowableUnit_), static_cast<QComboBox*>(ultimateUnit_)})

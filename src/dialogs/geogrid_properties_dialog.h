@@ -13,6 +13,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -30,6 +31,19 @@ public:
     void accept() override;
 
 private:
+    // The parts of the window, built in their order from the top; each hands its fields on.
+    struct Fields;
+    QLayout* DescriptionRow(Fields& fields);
+    QWidget* StrengthGroup(Fields& fields);
+    QWidget* FactorsGroup(Fields& fields);
+    QWidget* PulloutGroup(Fields& fields);
+    QWidget* ButtonRow();
+    // The fields to the form's values and back, in the order they are read.
+    void Exchange(const Fields& fields);
+    // The list of standard geogrids under its headings.
+    void FillStandardGrids(const Fields& fields);
+    void ConnectSignals(const Fields& fields, QPushButton* add, QPushButton* change);
+
     // Controls to the form; false at a refused field.
     bool Read() { return dx_.FromWidgets(); }
     void Show();

@@ -163,16 +163,35 @@ LineListDialog::LineListDialog(Kind kind, std::vector<ListLine> lines, int stage
                                double unitWeightOfWater, QWidget* parent)
     : CmInputDialog1(parent), kind_(kind), stage_(stage), unitWeightOfWater_(unitWeightOfWater),
       lines_(std::move(lines)) {
-    const bool profile = kind_ == Kind::Profile;
-    const bool reinforcement = Reinforcement();
-    setObjectName(profile         ? "profileLineList"
-                  : reinforcement ? "reinforcementLineList"
-                                  : "piezometricLineList");
+    setObjectName(kind_ == Kind::Profile ? "profileLineList"
+                  : Reinforcement()      ? "reinforcementLineList"
+                                         : "piezometricLineList");
     setWindowTitle(T().title);
     if (kind_ == Kind::Piezometric) AppendStageToTitle(this, stage_);
 
     auto* layout = new QHBoxLayout(this);
-    // Existing lines: the list of numbers and the line buttons.
+    layout->addWidget(ExistingLinesGroup());
+    layout->addWidget(CurrentLineGroup());
+    layout->addLayout(SideColumn());
+
+    SetUpLists();
+    MakeExchange();
+    FillLineList();
+    ShowFields();
+    UpdateButtons();
+    WatchEntryEdit(xEdit_, addPoint_);
+    WatchEntryEdit(yEdit_, addPoint_);
+    if (Reinforcement()) {
+        WatchEntryEdit(longitudinalEdit_, addPoint_);
+        WatchEntryEdit(transverseEdit_, addPoint_);
+    }
+    SaveDefaultButton();
+    ConnectButtons();
+    MakeToolWindows();
+}
+
+QWidget* LineListDialog::ExistingLinesGroup() {
+    // The list of numbers and the line buttons.
     auto* existing = new QGroupBox("Existing Lines", this);
     auto* existingLayout = new QVBoxLayout(existing);
     existingLayout->addWidget(new QLabel("Line Nos:", existing));
@@ -190,16 +209,36 @@ LineListDialog::LineListDialog(Kind kind, std::vector<ListLine> lines, int stage
     deleteAllLines_ = Button("Delete All Lines", "deleteAllLines", existing);
     for (QPushButton* b : {addLine_, changeLine_, deleteLine_, deleteAllLines_})
         existingLayout->addWidget(b);
-    layout->addWidget(existing);
+    return existing;
+}
 
-    // The working line.
-    auto* current = new QGroupBox(reinforcement ? "Current Line" : "Current line", this);
+QWidget* LineListDialog::CurrentLineGroup() {
+    // The working line: its fields, its points, the fields of one point and the point buttons.
+    auto* current = new QGroupBox(Reinforcement() ? "Current Line" : "Current line", this);
     auto* currentLayout = new QVBoxLayout(current);
+    currentLayout->addLayout(LineFields(current));
+    const int xy = Cpp_KlivenSettings::CoordinateDecimals();
+    std::vector<ListColumnSpec> columns{{"X", 14, CmListBoxColumns::kFixed, xy},
+                                        {"Y", 14, CmListBoxColumns::kFixed, xy}};
+    if (Reinforcement()) {
+        const int force = Cpp_KlivenSettings::ForceDecimals();
+        columns.push_back({"Longitudinal\nForce", 14, CmListBoxColumns::kFixed, force});
+        columns.push_back({"Transverse\nForce", 14, CmListBoxColumns::kFixed, force});
+    }
+    AddListWithHeadings(currentLayout, pointList_, current, columns,
+                        "<No points for current line>");
+    currentLayout->addLayout(PointFields(current));
+    currentLayout->addLayout(PointButtons(current));
+    return current;
+}
+
+QLayout* LineListDialog::LineFields(QWidget* current) {
+    const bool profile = kind_ == Kind::Profile;
     auto* lineForm = new QFormLayout;
     numberEdit_ = Edit("lineNumber", current);
-    attributeEdit_ = Edit(profile         ? "materialNumber"
-                          : reinforcement ? "maximumRotation"
-                                          : "unitWeight",
+    attributeEdit_ = Edit(profile           ? "materialNumber"
+                          : Reinforcement() ? "maximumRotation"
+                                            : "unitWeight",
                           current);
     descriptionEdit_ = Edit("description", current);
     if (!profile) descriptionEdit_->setMaxLength(80);
@@ -207,7 +246,7 @@ LineListDialog::LineListDialog(Kind kind, std::vector<ListLine> lines, int stage
     lineForm->addRow("Line number:", numberEdit_);
     lineForm->addRow(T().attributeLabel, attributeEdit_);
     // Reinforcement lines carry no description.
-    if (reinforcement) {
+    if (Reinforcement()) {
         descriptionEdit_->hide();
         forceOptionList_ = new QComboBox(current);
         forceOptionList_->setObjectName("forceOption");
@@ -218,18 +257,10 @@ LineListDialog::LineListDialog(Kind kind, std::vector<ListLine> lines, int stage
         lineForm->addRow("Description:", descriptionEdit_);
     }
     lineForm->addRow("Number of points:", pointsCount_);
-    currentLayout->addLayout(lineForm);
+    return lineForm;
+}
 
-    const int xy = Cpp_KlivenSettings::CoordinateDecimals();
-    std::vector<ListColumnSpec> columns{{"X", 14, CmListBoxColumns::kFixed, xy},
-                                        {"Y", 14, CmListBoxColumns::kFixed, xy}};
-    if (reinforcement) {
-        const int force = Cpp_KlivenSettings::ForceDecimals();
-        columns.push_back({"Longitudinal\nForce", 14, CmListBoxColumns::kFixed, force});
-        columns.push_back({"Transverse\nForce", 14, CmListBoxColumns::kFixed, force});
-    }
-    AddListWithHeadings(currentLayout, pointList_, current, columns,
-                        "<No points for current line>");
+QLayout* LineListDialog::PointFields(QWidget* current) {
     auto* pointFields = new QHBoxLayout;
     xEdit_ = Edit("x", current);
     yEdit_ = Edit("y", current);
@@ -237,17 +268,18 @@ LineListDialog::LineListDialog(Kind kind, std::vector<ListLine> lines, int stage
     pointFields->addWidget(xEdit_);
     pointFields->addWidget(new QLabel("Y:", current));
     pointFields->addWidget(yEdit_);
-    QLineEdit* longitudinalEdit = nullptr;
-    QLineEdit* transverseEdit = nullptr;
-    if (reinforcement) {
-        longitudinalEdit = Edit("longitudinal", current);
-        transverseEdit = Edit("transverse", current);
+    if (Reinforcement()) {
+        longitudinalEdit_ = Edit("longitudinal", current);
+        transverseEdit_ = Edit("transverse", current);
         pointFields->addWidget(new QLabel("Long.:", current));
-        pointFields->addWidget(longitudinalEdit);
+        pointFields->addWidget(longitudinalEdit_);
         pointFields->addWidget(new QLabel("Trans.:", current));
-        pointFields->addWidget(transverseEdit);
+        pointFields->addWidget(transverseEdit_);
     }
-    currentLayout->addLayout(pointFields);
+    return pointFields;
+}
+
+QLayout* LineListDialog::PointButtons(QWidget* current) {
     auto* pointButtons = new QGridLayout;
     addPoint_ = Button("Add Point", "addPoint", current);
     changePoint_ = Button("Change Point", "changePoint", current);
@@ -257,43 +289,48 @@ LineListDialog::LineListDialog(Kind kind, std::vector<ListLine> lines, int stage
     pointButtons->addWidget(changePoint_, 0, 1);
     pointButtons->addWidget(deletePoint_, 1, 0);
     pointButtons->addWidget(deleteAllPoints_, 1, 1);
-    currentLayout->addLayout(pointButtons);
-    layout->addWidget(current);
+    return pointButtons;
+}
 
+QLayout* LineListDialog::SideColumn() {
+    // OK and Cancel, then what the kind adds.
     auto* side = new QVBoxLayout;
     AddOkCancel(side, this, Qt::Vertical);
-    std::vector<QCheckBox*> displayBoxes;
-    if (reinforcement) {
+    if (Reinforcement()) {
         QPushButton* snap = Button("\"Snap\" to Slope", "snapToSlope", this);
         side->addWidget(snap);
         connect(snap, &QPushButton::clicked, this, [this] { OnSnapToSlope(); });
         showSlopeBox_ = new QCheckBox("Show slope geometry data", this);
         showSlopeBox_->setObjectName("showSlopeData");
         side->addWidget(showSlopeBox_);
-        auto* group = new QGroupBox("Display Information", this);
-        auto* groupLayout = new QVBoxLayout(group);
-        const std::pair<const char*, const char*> names[] = {
-            {"Lines", "displayLines"},
-            {"Points", "displayPoints"},
-            {"Longitudinal forces", "displayLongitudinal"},
-            {"Transverse forces", "displayTransverse"}};
-        for (const auto& [text, name] : names) {
-            auto* box = new QCheckBox(text, group);
-            box->setObjectName(name);
-            groupLayout->addWidget(box);
-            displayBoxes.push_back(box);
-        }
-        side->addWidget(group);
+        side->addWidget(DisplayGroup());
     }
-    if (profile) {
+    if (kind_ == Kind::Profile) {
         activateEditing_ = new QCheckBox("Activate editing", this);
         activateEditing_->setObjectName("activateEditing");
         side->addWidget(activateEditing_);
     }
     side->addStretch();
-    layout->addLayout(side);
+    return side;
+}
 
-    // The lists.
+QWidget* LineListDialog::DisplayGroup() {
+    auto* group = new QGroupBox("Display Information", this);
+    auto* groupLayout = new QVBoxLayout(group);
+    const std::pair<const char*, const char*> names[] = {
+        {"Lines", "displayLines"},
+        {"Points", "displayPoints"},
+        {"Longitudinal forces", "displayLongitudinal"},
+        {"Transverse forces", "displayTransverse"}};
+    for (int i = 0; i < 4; ++i) {
+        displayBoxes_[i] = new QCheckBox(names[i].first, group);
+        displayBoxes_[i]->setObjectName(names[i].second);
+        groupLayout->addWidget(displayBoxes_[i]);
+    }
+    return group;
+}
+
+void LineListDialog::SetUpLists() {
     lineList_->SetColumnCount(1);
     lineList_->SetColumnType(0, CmListBoxColumns::kInteger);
     lineList_->SetButtons(addLine_, changeLine_, deleteLine_, deleteAllLines_);
@@ -301,17 +338,19 @@ LineListDialog::LineListDialog(Kind kind, std::vector<ListLine> lines, int stage
     lineList_->SetEmptyText("<None>");
     pointList_->SetColumnEdit(0, xEdit_);
     pointList_->SetColumnEdit(1, yEdit_);
-    if (reinforcement) {
-        pointList_->SetColumnEdit(2, longitudinalEdit);
-        pointList_->SetColumnEdit(3, transverseEdit);
+    if (Reinforcement()) {
+        pointList_->SetColumnEdit(2, longitudinalEdit_);
+        pointList_->SetColumnEdit(3, transverseEdit_);
     }
     pointList_->SetButtons(addPoint_, changePoint_, deletePoint_, deleteAllPoints_);
     pointList_->SetEntryEdit(xEdit_);
+}
 
+void LineListDialog::MakeExchange() {
     dx_ = new DataExchange(this);
     dx_->Text(descriptionEdit_, description_);
     dx_->Integer(numberEdit_, number_);
-    if (profile)
+    if (kind_ == Kind::Profile)
         dx_->Integer(attributeEdit_, material_);
     else
         dx_->Number(attributeEdit_, unitWeight_);
@@ -319,28 +358,19 @@ LineListDialog::LineListDialog(Kind kind, std::vector<ListLine> lines, int stage
     dx_->Number(yEdit_, y_);
     dx_->Integer(pointsCount_, numberOfPoints_);
     dx_->Integer(linesCount_, numberOfLines_);
-    if (reinforcement) {
-        dx_->Number(longitudinalEdit, longitudinal_);
-        dx_->Number(transverseEdit, transverse_);
+    if (Reinforcement()) {
+        dx_->Number(longitudinalEdit_, longitudinal_);
+        dx_->Number(transverseEdit_, transverse_);
         dx_->Choice(forceOptionList_, forceOptionIndex_);
         dx_->Check(showSlopeBox_, showSlope_);
-        dx_->Check(displayBoxes[0], display_.lines);
-        dx_->Check(displayBoxes[1], display_.points);
-        dx_->Check(displayBoxes[2], display_.longitudinal);
-        dx_->Check(displayBoxes[3], display_.transverse);
+        dx_->Check(displayBoxes_[0], display_.lines);
+        dx_->Check(displayBoxes_[1], display_.points);
+        dx_->Check(displayBoxes_[2], display_.longitudinal);
+        dx_->Check(displayBoxes_[3], display_.transverse);
     }
+}
 
-    FillLineList();
-    ShowFields();
-    UpdateButtons();
-    WatchEntryEdit(xEdit_, addPoint_);
-    WatchEntryEdit(yEdit_, addPoint_);
-    if (reinforcement) {
-        WatchEntryEdit(longitudinalEdit, addPoint_);
-        WatchEntryEdit(transverseEdit, addPoint_);
-    }
-    SaveDefaultButton();
-
+void LineListDialog::ConnectButtons() {
     connect(addLine_, &QPushButton::clicked, this, [this] { OnAddLine(); });
     connect(changeLine_, &QPushButton::clicked, this, [this] { OnChangeLine(); });
     connect(deleteLine_, &QPushButton::clicked, this, [this] { OnDeleteLine(); });
@@ -358,8 +388,10 @@ LineListDialog::LineListDialog(Kind kind, std::vector<ListLine> lines, int stage
     connect(pointList_, &QListWidget::itemSelectionChanged, this, [this] {
         if (!updating_) OnPointSelection();
     });
+}
 
-    if (profile) {
+void LineListDialog::MakeToolWindows() {
+    if (kind_ == Kind::Profile) {
         profileData_ = new CmProfileData(this);
         profileData_->setWindowFlag(Qt::Tool);
         auto* snapshot = new std::vector<s_ProfileLineCopy>;
@@ -377,7 +409,7 @@ LineListDialog::LineListDialog(Kind kind, std::vector<ListLine> lines, int stage
             editWindow_->setVisible(on);
         });
     }
-    if (reinforcement) {
+    if (Reinforcement()) {
         slopeWindow_ = new CmSlopeData(this);
         slopeWindow_->setWindowFlag(Qt::Tool);
         connect(showSlopeBox_, &QCheckBox::clicked, this, [this](bool on) {

@@ -23,6 +23,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -86,6 +87,21 @@ protected:
 
 private:
     const Texts& T() const;
+
+    // The parts of the window, built in their order from the left.
+    QWidget* ExistingLinesGroup();
+    QWidget* CurrentLineGroup();
+    QLayout* LineFields(QWidget* current);
+    QLayout* PointFields(QWidget* current);
+    QLayout* PointButtons(QWidget* current);
+    QLayout* SideColumn();
+    // Reinforcement: the four display boxes.
+    QWidget* DisplayGroup();
+    void SetUpLists();
+    void MakeExchange();
+    void ConnectButtons();
+    // The profile dialog's data and editing windows, the reinforcement dialog's slope window.
+    void MakeToolWindows();
 
     // Fields <-> members.
     bool ReadFields();
@@ -166,6 +182,10 @@ private:
     QLineEdit* attributeEdit_ = nullptr;
     QLineEdit* xEdit_ = nullptr;
     QLineEdit* yEdit_ = nullptr;
+    // Reinforcement: the forces of a point and the display boxes.
+    QLineEdit* longitudinalEdit_ = nullptr;
+    QLineEdit* transverseEdit_ = nullptr;
+    QCheckBox* displayBoxes_[4] = {};
     QLineEdit* pointsCount_ = nullptr;
     QLineEdit* linesCount_ = nullptr;
     QPushButton* addLine_ = nullptr;

@@ -92,7 +92,17 @@ void MaterialPropertiesDialog::Build() {
     auto* top = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     top->addLayout(left, 1);
+    left->addLayout(HeadFields());
+    left->addWidget(UnitWeightGroup());
+    left->addWidget(StrengthGroup(), 1);
+    left->addWidget(PorePressureGroup());
+    left->addWidget(ButtonRow());
+    // The list part, left out with one material.
+    if (!state_.SingleMaterial()) top->addWidget(MaterialsGroup());
+    ConnectFields();
+}
 
+QLayout* MaterialPropertiesDialog::HeadFields() {
     auto* head = new QFormLayout;
     number_ = new QLineEdit(this);
     number_->setObjectName("materialNumber");
@@ -104,17 +114,18 @@ void MaterialPropertiesDialog::Build() {
     description_ = new QLineEdit(this);
     description_->setObjectName("description");
     head->addRow("Description:", description_);
-    left->addLayout(head);
+    return head;
+}
 
-    auto makeTable = [this](const char* name) {
-        auto* widget =
-            new gridctrl::GridCtrlWidget(this, std::make_unique<gridctrl::CGridCtrlKDX>());
-        widget->setObjectName(name);
-        widget->setMinimumHeight(150);
-        widget->hide();
-        return widget;
-    };
+gridctrl::GridCtrlWidget* MaterialPropertiesDialog::MakeTable(const char* name) {
+    auto* widget = new gridctrl::GridCtrlWidget(this, std::make_unique<gridctrl::CGridCtrlKDX>());
+    widget->setObjectName(name);
+    widget->setMinimumHeight(150);
+    widget->hide();
+    return widget;
+}
 
+QWidget* MaterialPropertiesDialog::UnitWeightGroup() {
     auto* weight = new QGroupBox("Unit Weight", this);
     auto* weightLayout = new QGridLayout(weight);
     unitWeightLabel_ = new QLabel("Unit weight:", weight);
@@ -127,10 +138,12 @@ void MaterialPropertiesDialog::Build() {
     weightLayout->addWidget(unitWeight_, 0, 1);
     weightLayout->addWidget(unitWeightUnit_, 0, 2);
     weightLayout->addWidget(variable_, 0, 3);
-    tables_[MaterialDialogState::UnitWeightTable] = makeTable("unitWeightTable");
+    tables_[MaterialDialogState::UnitWeightTable] = MakeTable("unitWeightTable");
     weightLayout->addWidget(tables_[MaterialDialogState::UnitWeightTable], 1, 0, 1, 4);
-    left->addWidget(weight);
+    return weight;
+}
 
+QWidget* MaterialPropertiesDialog::StrengthGroup() {
     auto* strengthGroup = new QGroupBox("Shear Strength", this);
     auto* strengthLayout = new QVBoxLayout(strengthGroup);
     auto* optionRow = new QFormLayout;
@@ -154,16 +167,18 @@ void MaterialPropertiesDialog::Build() {
     strengthLayout->addLayout(optionRow);
     auto* tableRow = new QHBoxLayout;
     tableRow->setSpacing(5);
-    tables_[MaterialDialogState::FirstStrengthTable] = makeTable("firstStrengthTable");
-    tables_[MaterialDialogState::SecondStrengthTable] = makeTable("secondStrengthTable");
+    tables_[MaterialDialogState::FirstStrengthTable] = MakeTable("firstStrengthTable");
+    tables_[MaterialDialogState::SecondStrengthTable] = MakeTable("secondStrengthTable");
     tableRow->addWidget(tables_[MaterialDialogState::FirstStrengthTable]);
     tableRow->addWidget(tables_[MaterialDialogState::SecondStrengthTable]);
     strengthLayout->addLayout(tableRow, 1);
     displayGraphs_ = new QCheckBox("Display graph(s) of data", strengthGroup);
     displayGraphs_->setObjectName("displayGraphs");
     strengthLayout->addWidget(displayGraphs_);
-    left->addWidget(strengthGroup, 1);
+    return strengthGroup;
+}
 
+QWidget* MaterialPropertiesDialog::PorePressureGroup() {
     auto* pressureGroup = new QGroupBox("Pore Water Pressure", this);
     auto* pressureLayout = new QFormLayout(pressureGroup);
     porePressure_ = new QComboBox(pressureGroup);
@@ -186,56 +201,58 @@ void MaterialPropertiesDialog::Build() {
     negative_ = new QCheckBox("Negative pore water pressures allowed", pressureGroup);
     negative_->setObjectName("negativeAllowed");
     pressureLayout->addRow(negative_);
-    left->addWidget(pressureGroup);
+    return pressureGroup;
+}
 
+QWidget* MaterialPropertiesDialog::ButtonRow() {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    left->addWidget(buttons);
+    return buttons;
+}
 
-    // The list part, left out with one material.
-    if (!state_.SingleMaterial()) {
-        materialsGroup_ = new QGroupBox("Existing Mat'ls", this);
-        materialsGroup_->setObjectName("existingMaterials");
-        auto* listLayout = new QVBoxLayout(materialsGroup_);
-        auto* heading = new QLabel("Mat'l Number", materialsGroup_);
-        heading->setAlignment(Qt::AlignRight);
-        listLayout->addWidget(heading);
-        list_ = new QListWidget(materialsGroup_);
-        list_->setObjectName("materialList");
-        list_->setSelectionMode(QAbstractItemView::SingleSelection);
-        list_->setEditTriggers(QAbstractItemView::DoubleClicked |
-                               QAbstractItemView::EditKeyPressed |
-                               QAbstractItemView::SelectedClicked);
-        listLayout->addWidget(list_, 1);
-        auto button = [&](const char* text, const char* name) {
-            auto* b = new QPushButton(text, materialsGroup_);
-            b->setObjectName(name);
-            b->setAutoDefault(false);
-            listLayout->addWidget(b);
-            return b;
-        };
-        connect(button("New Mat'l", "newMaterial"), &QPushButton::clicked, this,
-                [this] { Run([this] { state_.NewMaterial(); }); });
-        connect(button("Add Missing", "addMissing"), &QPushButton::clicked, this,
-                [this] { Run([this] { state_.AddMissing(); }); });
-        connect(button("Delete Mat'l", "deleteMaterial"), &QPushButton::clicked, this,
-                [this] { Run([this] { state_.DeleteMaterial(); }); });
-        connect(button("Delete All", "deleteAll"), &QPushButton::clicked, this,
-                [this] { Run([this] { state_.DeleteAll(); }); });
-        connect(list_, &QListWidget::currentRowChanged, this,
-                &MaterialPropertiesDialog::OnListRowChanged);
-        connect(list_, &QListWidget::itemChanged, this, &MaterialPropertiesDialog::OnListEdited);
-        // An edit left with Escape gives no text.
-        connect(list_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-                [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
-                    if (hint != QAbstractItemDelegate::RevertModelCache || pushing_) return;
-                    const int row = list_->currentRow();
-                    Run([this, row] { state_.RenameMaterial(row, std::nullopt); });
-                });
-        top->addWidget(materialsGroup_);
-    }
+QWidget* MaterialPropertiesDialog::MaterialsGroup() {
+    materialsGroup_ = new QGroupBox("Existing Mat'ls", this);
+    materialsGroup_->setObjectName("existingMaterials");
+    auto* listLayout = new QVBoxLayout(materialsGroup_);
+    auto* heading = new QLabel("Mat'l Number", materialsGroup_);
+    heading->setAlignment(Qt::AlignRight);
+    listLayout->addWidget(heading);
+    list_ = new QListWidget(materialsGroup_);
+    list_->setObjectName("materialList");
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::SelectedClicked);
+    listLayout->addWidget(list_, 1);
+    auto button = [&](const char* text, const char* name) {
+        auto* b = new QPushButton(text, materialsGroup_);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        listLayout->addWidget(b);
+        return b;
+    };
+    connect(button("New Mat'l", "newMaterial"), &QPushButton::clicked, this,
+            [this] { Run([this] { state_.NewMaterial(); }); });
+    connect(button("Add Missing", "addMissing"), &QPushButton::clicked, this,
+            [this] { Run([this] { state_.AddMissing(); }); });
+    connect(button("Delete Mat'l", "deleteMaterial"), &QPushButton::clicked, this,
+            [this] { Run([this] { state_.DeleteMaterial(); }); });
+    connect(button("Delete All", "deleteAll"), &QPushButton::clicked, this,
+            [this] { Run([this] { state_.DeleteAll(); }); });
+    connect(list_, &QListWidget::currentRowChanged, this,
+            &MaterialPropertiesDialog::OnListRowChanged);
+    connect(list_, &QListWidget::itemChanged, this, &MaterialPropertiesDialog::OnListEdited);
+    // An edit left with Escape gives no text.
+    connect(list_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                if (hint != QAbstractItemDelegate::RevertModelCache || pushing_) return;
+                const int row = list_->currentRow();
+                Run([this, row] { state_.RenameMaterial(row, std::nullopt); });
+            });
+    return materialsGroup_;
+}
 
+void MaterialPropertiesDialog::ConnectFields() {
     connect(strength_, &QComboBox::activated, this,
             [this](int) { Run([this] { state_.StrengthOptionChanged(); }); });
     connect(porePressure_, &QComboBox::activated, this,

@@ -18,6 +18,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -56,7 +57,17 @@ private:
         MaterialPropertiesDialog& dialog_;
     };
 
+    // The window, built from its parts in their order from the top left.
     void Build();
+    QLayout* HeadFields();
+    QWidget* UnitWeightGroup();
+    QWidget* StrengthGroup();
+    QWidget* PorePressureGroup();
+    QWidget* ButtonRow();
+    QWidget* MaterialsGroup();
+    // A table of points, hidden until its option shows it.
+    gridctrl::GridCtrlWidget* MakeTable(const char* name);
+    void ConnectFields();
     // Widgets to state (false after a refused number field) and state to widgets.
     bool Pull();
     void Push();

@@ -27,7 +27,44 @@ List* Units(const char* name) {
     return list;
 }
 
+// The factor rows: caption, field name and the value it shows.
+const struct {
+    const char* label;
+    const char* name;
+    double Cpp_NailProperties::*value;
+} kNailFactorRows[] = {
+    {"Nail head strength factor, Alpha-F:", "alphaF", &Cpp_NailProperties::alphaF},
+    {"Nail tendon tensile strength factor, Alpha-N:", "alphaN", &Cpp_NailProperties::alphaN},
+    {"Ground-grout pullout resistance factor, Alpha-Q:", "alphaQ", &Cpp_NailProperties::alphaQ},
+    {"Supplemental factor of safety applied to all nail forces:", "supplemental",
+     &Cpp_NailProperties::supplementalFactorOfSafety},
+};
+
 }  // namespace
+
+// The fields that the parts of the window hand on to the exchange and the connections.
+struct NailPropertiesDialog::Fields {
+    QLineEdit* description = nullptr;
+    QComboBox* barOption = nullptr;
+    QLineEdit* stress = nullptr;
+    QComboBox* stressUnit = nullptr;
+    QLineEdit* diameter = nullptr;
+    QComboBox* diameterUnit = nullptr;
+    QLineEdit* area = nullptr;
+    QComboBox* areaUnit = nullptr;
+    QLineEdit* force = nullptr;
+    QComboBox* forceUnit = nullptr;
+    QLabel* standardHeadings[9] = {};
+    QLineEdit* head = nullptr;
+    QComboBox* headUnit = nullptr;
+    QComboBox* pulloutOption = nullptr;
+    QLineEdit* hole = nullptr;
+    QComboBox* holeUnit = nullptr;
+    QLineEdit* bond = nullptr;
+    QComboBox* bondUnit = nullptr;
+    QComboBox* resistanceUnit = nullptr;
+    QLineEdit* factors[4] = {};
+};
 
 NailPropertiesDialog::NailPropertiesDialog(const std::vector<Cpp_NailProperties>& types,
                                            QWidget* parent)
@@ -39,143 +76,158 @@ NailPropertiesDialog::NailPropertiesDialog(const std::vector<Cpp_NailProperties>
     for (const Cpp_NailProperties& type : form_.Types()) descriptions.push_back(type.name);
     const s_TypeListColumn column = TypeListColumn("Nail types:", "Nail", descriptions);
     types_ = column.list;
-    QPushButton* add = column.add;
-    QPushButton* change = column.change;
     layout->addLayout(column.layout);
 
+    Fields fields;
     auto* right = new QVBoxLayout;
-    auto* description = NamedEdit("description");
-    description->setMaxLength(128);
-    auto* descriptionRow = new QHBoxLayout;
-    descriptionRow->addWidget(new QLabel("Type description:"));
-    descriptionRow->addWidget(description, 1);
-    right->addLayout(descriptionRow);
+    right->addLayout(DescriptionRow(fields));
+    right->addWidget(BarGroup(fields));
+    right->addLayout(HeadStrengthRow(fields));
+    right->addWidget(PulloutGroup(fields));
+    right->addWidget(FactorsGroup(fields));
+    right->addWidget(ButtonRow());
+    layout->addLayout(right, 1);
 
-    auto* barGroup = new QGroupBox("Bar (Tendon)");
-    auto* b = new QGridLayout(barGroup);
-    auto* barOption = new QComboBox;
-    barOption->setObjectName("barOption");
-    barOption->addItems({"By bar diameter and yield stress", "By bar area and yield stress",
-                         "By bar strength (yield force)"});
-    if (Cpp_NailProperties::GetNumberOfBarTypes() > 0) barOption->addItem("From list of bar types");
+    Exchange(fields);
+    FillStandardBars(fields);
+    Show();
+    types_->UpdateButtons();
+    ConnectSignals(fields, column.add, column.change);
+}
+
+QLayout* NailPropertiesDialog::DescriptionRow(Fields& fields) {
+    fields.description = NamedEdit("description");
+    fields.description->setMaxLength(128);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel("Type description:"));
+    row->addWidget(fields.description, 1);
+    return row;
+}
+
+QWidget* NailPropertiesDialog::BarGroup(Fields& fields) {
+    auto* group = new QGroupBox("Bar (Tendon)");
+    auto* b = new QGridLayout(group);
+    fields.barOption = new QComboBox;
+    fields.barOption->setObjectName("barOption");
+    fields.barOption->addItems({"By bar diameter and yield stress", "By bar area and yield stress",
+                                "By bar strength (yield force)"});
+    if (Cpp_NailProperties::GetNumberOfBarTypes() > 0)
+        fields.barOption->addItem("From list of bar types");
     b->addWidget(new QLabel("Bar specification:"), 0, 0);
-    b->addWidget(barOption, 0, 1, 1, 2);
-    auto* stress = NamedEdit("yieldStress");
-    auto* stressUnit = Units<CmStressUnitsList>("yieldStressUnit");
+    b->addWidget(fields.barOption, 0, 1, 1, 2);
+    fields.stress = NamedEdit("yieldStress");
+    fields.stressUnit = Units<CmStressUnitsList>("yieldStressUnit");
     b->addWidget(new QLabel("Bar yield stress:"), 1, 0);
-    b->addWidget(stress, 1, 1);
-    b->addWidget(stressUnit, 1, 2);
-    auto* diameter = NamedEdit("diameter");
-    auto* diameterUnit = Units<CmLengthUnitsList>("diameterUnit");
+    b->addWidget(fields.stress, 1, 1);
+    b->addWidget(fields.stressUnit, 1, 2);
+    fields.diameter = NamedEdit("diameter");
+    fields.diameterUnit = Units<CmLengthUnitsList>("diameterUnit");
     b->addWidget(new QLabel("Bar diameter:"), 2, 0);
-    b->addWidget(diameter, 2, 1);
-    b->addWidget(diameterUnit, 2, 2);
-    auto* area = NamedEdit("area");
-    auto* areaUnit = Units<CmAreaUnitsList>("areaUnit");
+    b->addWidget(fields.diameter, 2, 1);
+    b->addWidget(fields.diameterUnit, 2, 2);
+    fields.area = NamedEdit("area");
+    fields.areaUnit = Units<CmAreaUnitsList>("areaUnit");
     b->addWidget(new QLabel("Bar area:"), 3, 0);
-    b->addWidget(area, 3, 1);
-    b->addWidget(areaUnit, 3, 2);
-    auto* force = NamedEdit("yieldForce");
-    auto* forceUnit = Units<CmForceUnitsList>("yieldForceUnit");
+    b->addWidget(fields.area, 3, 1);
+    b->addWidget(fields.areaUnit, 3, 2);
+    fields.force = NamedEdit("yieldForce");
+    fields.forceUnit = Units<CmForceUnitsList>("yieldForceUnit");
     b->addWidget(new QLabel("Bar yield force:"), 4, 0);
-    b->addWidget(force, 4, 1);
-    b->addWidget(forceUnit, 4, 2);
-    bar_[0] = stress;
-    bar_[1] = stressUnit;
-    bar_[2] = force;
-    bar_[3] = forceUnit;
-    bar_[4] = diameter;
-    bar_[5] = diameterUnit;
-    bar_[6] = area;
-    bar_[7] = areaUnit;
+    b->addWidget(fields.force, 4, 1);
+    b->addWidget(fields.forceUnit, 4, 2);
+    bar_[0] = fields.stress;
+    bar_[1] = fields.stressUnit;
+    bar_[2] = fields.force;
+    bar_[3] = fields.forceUnit;
+    bar_[4] = fields.diameter;
+    bar_[5] = fields.diameterUnit;
+    bar_[6] = fields.area;
+    bar_[7] = fields.areaUnit;
     barDescription_ = new QLabel;
     barDescription_->setObjectName("barDescription");
     b->addWidget(barDescription_, 5, 0, 1, 3);
-    static const char* const standardHeadings[9] = {
+    // The standard bars, under their headings.
+    static const char* const headingTexts[9] = {
         "Description", "Bar Diameter", "", "Bar Area", "", "Yield Stress", "", "Yield Force", ""};
     auto* headings = new QHBoxLayout;
-    QLabel* headingLabels[9] = {};
     for (int i = 0; i < 9; ++i) {
-        headingLabels[i] = new QLabel(standardHeadings[i]);
-        headingLabels[i]->setMinimumWidth(24);
-        headings->addWidget(headingLabels[i]);
+        fields.standardHeadings[i] = new QLabel(headingTexts[i]);
+        fields.standardHeadings[i]->setMinimumWidth(24);
+        headings->addWidget(fields.standardHeadings[i]);
     }
     b->addLayout(headings, 6, 0, 1, 3);
     standard_ = new CmListBox;
     standard_->setObjectName("standard");
     standard_->setMaximumHeight(80);
     b->addWidget(standard_, 7, 0, 1, 3);
-    right->addWidget(barGroup);
+    return group;
+}
 
-    auto* head = NamedEdit("headStrength");
-    auto* headUnit = Units<CmForceUnitsList>("headStrengthUnit");
-    auto* headRow = new QHBoxLayout;
-    headRow->addWidget(new QLabel("Nail head strength (Punching shear capacity):"));
-    headRow->addWidget(head);
-    headRow->addWidget(headUnit);
-    right->addLayout(headRow);
+QLayout* NailPropertiesDialog::HeadStrengthRow(Fields& fields) {
+    fields.head = NamedEdit("headStrength");
+    fields.headUnit = Units<CmForceUnitsList>("headStrengthUnit");
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel("Nail head strength (Punching shear capacity):"));
+    row->addWidget(fields.head);
+    row->addWidget(fields.headUnit);
+    return row;
+}
 
-    auto* pullout = new QGroupBox("Pullout Resistance");
-    auto* p = new QGridLayout(pullout);
-    auto* pulloutOption = new QComboBox;
-    pulloutOption->setObjectName("pulloutOption");
-    pulloutOption->addItems(
+QWidget* NailPropertiesDialog::PulloutGroup(Fields& fields) {
+    auto* group = new QGroupBox("Pullout Resistance");
+    auto* p = new QGridLayout(group);
+    fields.pulloutOption = new QComboBox;
+    fields.pulloutOption->setObjectName("pulloutOption");
+    fields.pulloutOption->addItems(
         {"Bond stress and hole diameter", "Resistance (force) per unit length"});
     p->addWidget(new QLabel("Specified by:"), 0, 0);
-    p->addWidget(pulloutOption, 0, 1, 1, 2);
+    p->addWidget(fields.pulloutOption, 0, 1, 1, 2);
     auto* holeLabel = new QLabel("Hole diameter:");
-    auto* hole = NamedEdit("holeDiameter");
-    auto* holeUnit = Units<CmLengthUnitsList>("holeDiameterUnit");
+    fields.hole = NamedEdit("holeDiameter");
+    fields.holeUnit = Units<CmLengthUnitsList>("holeDiameterUnit");
     p->addWidget(holeLabel, 1, 0);
-    p->addWidget(hole, 1, 1);
-    p->addWidget(holeUnit, 1, 2);
+    p->addWidget(fields.hole, 1, 1);
+    p->addWidget(fields.holeUnit, 1, 2);
     auto* bondLabel = new QLabel("Bond stress:");
-    auto* bond = NamedEdit("bondStress");
-    auto* bondUnit = Units<CmStressUnitsList>("bondStressUnit");
+    fields.bond = NamedEdit("bondStress");
+    fields.bondUnit = Units<CmStressUnitsList>("bondStressUnit");
     p->addWidget(bondLabel, 2, 0);
-    p->addWidget(bond, 2, 1);
-    p->addWidget(bondUnit, 2, 2);
+    p->addWidget(fields.bond, 2, 1);
+    p->addWidget(fields.bondUnit, 2, 2);
     holeAndBond_[0] = holeLabel;
-    holeAndBond_[1] = hole;
-    holeAndBond_[2] = holeUnit;
+    holeAndBond_[1] = fields.hole;
+    holeAndBond_[2] = fields.holeUnit;
     holeAndBond_[3] = bondLabel;
-    holeAndBond_[4] = bond;
-    holeAndBond_[5] = bondUnit;
+    holeAndBond_[4] = fields.bond;
+    holeAndBond_[5] = fields.bondUnit;
     resistance_ = NamedEdit("resistance");
-    auto* resistanceUnit = Units<CmForcePerLengthUnitsList>("resistanceUnit");
+    fields.resistanceUnit = Units<CmForcePerLengthUnitsList>("resistanceUnit");
     p->addWidget(new QLabel("Resistance per unit length:"), 3, 0);
     p->addWidget(resistance_, 3, 1);
-    p->addWidget(resistanceUnit, 3, 2);
-    right->addWidget(pullout);
+    p->addWidget(fields.resistanceUnit, 3, 2);
+    return group;
+}
 
-    auto* factors = new QGroupBox("Factors");
-    auto* f = new QGridLayout(factors);
-    const struct {
-        const char* label;
-        const char* name;
-        double* value;
-    } factorRows[] = {
-        {"Nail head strength factor, Alpha-F:", "alphaF", &form_.fields.alphaF},
-        {"Nail tendon tensile strength factor, Alpha-N:", "alphaN", &form_.fields.alphaN},
-        {"Ground-grout pullout resistance factor, Alpha-Q:", "alphaQ", &form_.fields.alphaQ},
-        {"Supplemental factor of safety applied to all nail forces:", "supplemental",
-         &form_.fields.supplementalFactorOfSafety},
-    };
-    QLineEdit* factorEdits[4] = {};
+QWidget* NailPropertiesDialog::FactorsGroup(Fields& fields) {
+    auto* group = new QGroupBox("Factors");
+    auto* f = new QGridLayout(group);
     for (int i = 0; i < 4; ++i) {
-        factorEdits[i] = NamedEdit(factorRows[i].name);
-        f->addWidget(new QLabel(factorRows[i].label), i, 0);
-        f->addWidget(factorEdits[i], i, 1);
+        fields.factors[i] = NamedEdit(kNailFactorRows[i].name);
+        f->addWidget(new QLabel(kNailFactorRows[i].label), i, 0);
+        f->addWidget(fields.factors[i], i, 1);
     }
-    right->addWidget(factors);
+    return group;
+}
 
+QWidget* NailPropertiesDialog::ButtonRow() {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    right->addWidget(buttons);
-    layout->addLayout(right, 1);
+    return buttons;
+}
 
-    // The exchange. Stress lists show six units whose data codes differ.
+void NailPropertiesDialog::Exchange(const Fields& fields) {
+    // Stress lists show six units whose data codes differ.
     Cpp_NailProperties& n = form_.fields;
     const auto stressChoice = [this](QComboBox* list, int& code) {
         dx_.Custom([list, &code] { list->setCurrentIndex(StressListIndexOfCode(code)); },
@@ -184,26 +236,26 @@ NailPropertiesDialog::NailPropertiesDialog(const std::vector<Cpp_NailProperties>
                        return true;
                    });
     };
-    dx_.Text(description, n.name);
-    dx_.Choice(barOption, n.capacityOption);
-    dx_.Number(stress, n.barYieldStress.value);
-    stressChoice(stressUnit, n.barYieldStress.unitIndex);
-    dx_.Number(diameter, n.barDiameter.value);
-    dx_.Choice(diameterUnit, n.barDiameter.unitIndex);
-    dx_.Number(area, n.barArea.value);
-    dx_.Choice(areaUnit, n.barArea.unitIndex);
-    dx_.Number(force, n.barYieldForce.value);
-    dx_.Choice(forceUnit, n.barYieldForce.unitIndex);
-    dx_.Number(head, n.nailHeadStrength.value);
-    dx_.Choice(headUnit, n.nailHeadStrength.unitIndex);
-    dx_.Choice(pulloutOption, n.pulloutOption);
-    dx_.Number(hole, n.holeDiameter.value);
-    dx_.Choice(holeUnit, n.holeDiameter.unitIndex);
-    dx_.Number(bond, n.bondStress.value);
-    stressChoice(bondUnit, n.bondStress.unitIndex);
+    dx_.Text(fields.description, n.name);
+    dx_.Choice(fields.barOption, n.capacityOption);
+    dx_.Number(fields.stress, n.barYieldStress.value);
+    stressChoice(fields.stressUnit, n.barYieldStress.unitIndex);
+    dx_.Number(fields.diameter, n.barDiameter.value);
+    dx_.Choice(fields.diameterUnit, n.barDiameter.unitIndex);
+    dx_.Number(fields.area, n.barArea.value);
+    dx_.Choice(fields.areaUnit, n.barArea.unitIndex);
+    dx_.Number(fields.force, n.barYieldForce.value);
+    dx_.Choice(fields.forceUnit, n.barYieldForce.unitIndex);
+    dx_.Number(fields.head, n.nailHeadStrength.value);
+    dx_.Choice(fields.headUnit, n.nailHeadStrength.unitIndex);
+    dx_.Choice(fields.pulloutOption, n.pulloutOption);
+    dx_.Number(fields.hole, n.holeDiameter.value);
+    dx_.Choice(fields.holeUnit, n.holeDiameter.unitIndex);
+    dx_.Number(fields.bond, n.bondStress.value);
+    stressChoice(fields.bondUnit, n.bondStress.unitIndex);
     dx_.Number(resistance_, n.resistancePerLength.value);
-    dx_.Choice(resistanceUnit, n.resistancePerLength.unitIndex);
-    for (int i = 0; i < 4; ++i) dx_.Number(factorEdits[i], *factorRows[i].value);
+    dx_.Choice(fields.resistanceUnit, n.resistancePerLength.unitIndex);
+    for (int i = 0; i < 4; ++i) dx_.Number(fields.factors[i], n.*kNailFactorRows[i].value);
     // The chosen standard bar is the one the list shows chosen.
     dx_.Custom([this] { standard_->SetCurSel(form_.fields.barTypeIndex); },
                [this] {
@@ -211,11 +263,13 @@ NailPropertiesDialog::NailPropertiesDialog(const std::vector<Cpp_NailProperties>
                        form_.fields.barTypeIndex = standard_->CurSel();
                    return true;
                });
+}
 
+void NailPropertiesDialog::FillStandardBars(const Fields& fields) {
     standard_->SetFontByName("Courier");
     standard_->SetColumnCount(9);
     for (int i = 0; i < 9; ++i) {
-        standard_->SetColumnHeading(i, headingLabels[i]);
+        standard_->SetColumnHeading(i, fields.standardHeadings[i]);
         standard_->SetColumnType(i, i % 2 == 1 ? CmListBoxColumns::kFixed
                                                : CmListBoxColumns::kLeftText);
     }
@@ -243,9 +297,10 @@ NailPropertiesDialog::NailPropertiesDialog(const std::vector<Cpp_NailProperties>
         standard_->AddRowValues(row);
     }
     if (standard_->DataRowCount() == 0) standard_->ShowEmptyText(true);
-    Show();
-    types_->UpdateButtons();
+}
 
+void NailPropertiesDialog::ConnectSignals(const Fields& fields, QPushButton* add,
+                                          QPushButton* change) {
     connect(add, &QPushButton::clicked, this, [this] {
         if (!Read() || !InRange()) return;
         form_.AddType();
@@ -260,25 +315,23 @@ NailPropertiesDialog::NailPropertiesDialog(const std::vector<Cpp_NailProperties>
         if (Read() && form_.DiffersFromSelected() && InRange()) StoreSelected();
     });
     connect(types_, &QListWidget::currentRowChanged, this, &NailPropertiesDialog::TypeChosen);
-    connect(barOption, &QComboBox::currentIndexChanged, this,
+    connect(fields.barOption, &QComboBox::currentIndexChanged, this,
             [this] { Then(&NailPropertiesForm::ApplyBarOption); });
-    connect(pulloutOption, &QComboBox::currentIndexChanged, this,
+    connect(fields.pulloutOption, &QComboBox::currentIndexChanged, this,
             [this] { Then(&NailPropertiesForm::ApplyPulloutOption); });
     connect(standard_, &QListWidget::currentRowChanged, this,
             [this] { Then(&NailPropertiesForm::RecomputeBar); });
-    for (QLineEdit* edit : {stress, diameter, force, area})
+    for (QLineEdit* edit : {fields.stress, fields.diameter, fields.force, fields.area})
         connect(edit, &QLineEdit::editingFinished, this,
                 [this] { Then(&NailPropertiesForm::RecomputeBar); });
     for (QComboBox* list :
-         {static_cast<QComboBox*>(stressUnit), static_cast<QComboBox*>(forceUnit),
-          static_cast<QComboBox*>(diameterUnit), static_cast<QComboBox*>(areaUnit)})
+         {fields.stressUnit, fields.forceUnit, fields.diameterUnit, fields.areaUnit})
         connect(list, &QComboBox::currentIndexChanged, this,
                 [this] { Then(&NailPropertiesForm::RecomputeBar); });
-    for (QLineEdit* edit : {hole, bond})
+    for (QLineEdit* edit : {fields.hole, fields.bond})
         connect(edit, &QLineEdit::editingFinished, this,
                 [this] { Then(&NailPropertiesForm::RecomputePullout); });
-    for (QComboBox* list : {static_cast<QComboBox*>(holeUnit), static_cast<QComboBox*>(bondUnit),
-                            static_cast<QComboBox*>(resistanceUnit)})
+    for (QComboBox* list : {fields.holeUnit, fields.bondUnit, fields.resistanceUnit})
         connect(list, &QComboBox::currentIndexChanged, this,
                 [this] { Then(&NailPropertiesForm::RecomputePullout); });
 }

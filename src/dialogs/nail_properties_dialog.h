@@ -15,7 +15,9 @@
 
 class QComboBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
+class QPushButton;
 
 namespace dialogs {
 
@@ -30,6 +32,20 @@ public:
     void accept() override;
 
 private:
+    // The parts of the window, built in their order from the top; each hands its fields on.
+    struct Fields;
+    QLayout* DescriptionRow(Fields& fields);
+    QWidget* BarGroup(Fields& fields);
+    QLayout* HeadStrengthRow(Fields& fields);
+    QWidget* PulloutGroup(Fields& fields);
+    QWidget* FactorsGroup(Fields& fields);
+    QWidget* ButtonRow();
+    // The fields to the form's values and back, in the order they are read.
+    void Exchange(const Fields& fields);
+    // The list of standard bars under its headings.
+    void FillStandardBars(const Fields& fields);
+    void ConnectSignals(const Fields& fields, QPushButton* add, QPushButton* change);
+
     bool Read() { return dx_.FromWidgets(); }
     // False, with the field refused, when a value entered lies outside its range.
     bool InRange();
