@@ -254,14 +254,50 @@ bool DescribeSideForceFunctions(InfoWindowService& info, InfoItem parent,
     }
 }
 
-bool DescribeAnalysisSelection(InfoWindowService& info, const A& a, const s_AnalysisHit& hit) {
-    if (!info.Exists()) return false;
-    const Formats f = MakeFormats();
-    if (!f.ok) return false;
-    info.Clear();
+namespace {
+
+// What the page of the selected item told already, so that the additional data leave it out.
+struct s_AnalysisPageTold {
+    bool tangent = false, noncircular = false, crack = false;
+};
+
+// The page of a selected radius definition, or of a part of one.
+void DescribeSelectedDefinition(InfoWindowService& info, const A& a, const s_AnalysisHit& hit,
+                                const Formats& f) {
+    const int kind = hit.kind;
+    const Cpp_RadiusDefinition* d = a.GetRadiusDefinitionList().GetNth(hit.number);
+    if (kind == PICK_DEFINITION_RADIUS)
+        info.AddText(kInfoRoot, "Selected radius for defining search radii");
+    if (kind == PICK_DEFINITION_FIXED_POINT)
+        info.AddText(kInfoRoot, "Selected fixed point for defining search radii");
+    if (kind == PICK_DEFINITION_HORIZONTAL_TANGENT)
+        info.AddText(kInfoRoot, "Selected horizontal tangent line for defining search radii");
+    if (kind == PICK_DEFINITION_TANGENT_POINT) {
+        info.AddText(
+            kInfoRoot,
+            FormatText("Selected point %1d on irregular tangent line for defining search radii",
+                       hit.index + 1));
+        info.AddText(kInfoRoot,
+                     XY("Point coordinates - X: %s, Y: %s", f, hit.point.x, hit.point.y));
+    }
+    if (kind == PICK_DEFINITION_TANGENT_SEGMENT) {
+        info.AddText(kInfoRoot,
+                     "Selected segment of irregular tangent line for defining search radii");
+        if (d && hit.index >= 0 && hit.index + 1 < d->GetTangentLine()->NumberOfPoints()) {
+            const auto& p = d->GetTangentLine()->Points();
+            info.AddLengthAndSlopeOfSegment(kInfoRoot, p[hit.index].x, p[hit.index].y,
+                                            p[hit.index + 1].x, p[hit.index + 1].y, f.coordinate,
+                                            f.length, f.angle, true);
+        }
+    }
+    if (d) DescribeRadiusDefinition(info, kInfoRoot, *d, hit.number, kind, hit.index);
+}
+
+// The page of the selected item; false for a kind that is not an analysis item.
+bool DescribeSelectedAnalysisItem(InfoWindowService& info, const A& a, const s_AnalysisHit& hit,
+                                  const Formats& f, s_AnalysisPageTold& told) {
     const int kind = hit.kind;
     const int mode = a.GetMode();
-    bool tangentDescribed = false, noncircularDescribed = false, crackDescribed = false;
     switch (kind) {
     case PICK_PRESCRIBED_RADIUS:
         info.AddReal(kInfoRoot, "Constant radius selected: ", a.GetRadius(), f.length);
@@ -297,7 +333,7 @@ bool DescribeAnalysisSelection(InfoWindowService& info, const A& a, const s_Anal
         } else {
             AddNoncircularInformation(info, kInfoRoot, a.GetNoncircularPointList(),
                                       mode != A::kIndividual, kind, hit.index);
-            noncircularDescribed = true;
+            told.noncircular = true;
         }
         break;
     case 56:
@@ -305,52 +341,29 @@ bool DescribeAnalysisSelection(InfoWindowService& info, const A& a, const s_Anal
     case 58:
     case 59:
         a.GetCrack().AddInformation(info, kInfoRoot, kind, nullptr);
-        crackDescribed = true;
+        told.crack = true;
         break;
     case PICK_DEFINITION_RADIUS:
     case PICK_DEFINITION_FIXED_POINT:
     case PICK_DEFINITION_HORIZONTAL_TANGENT:
     case PICK_DEFINITION_TANGENT_POINT:
-    case PICK_DEFINITION_TANGENT_SEGMENT: {
-        const Cpp_RadiusDefinition* d = a.GetRadiusDefinitionList().GetNth(hit.number);
-        if (kind == PICK_DEFINITION_RADIUS)
-            info.AddText(kInfoRoot, "Selected radius for defining search radii");
-        if (kind == PICK_DEFINITION_FIXED_POINT)
-            info.AddText(kInfoRoot, "Selected fixed point for defining search radii");
-        if (kind == PICK_DEFINITION_HORIZONTAL_TANGENT)
-            info.AddText(kInfoRoot, "Selected horizontal tangent line for defining search radii");
-        if (kind == PICK_DEFINITION_TANGENT_POINT) {
-            info.AddText(
-                kInfoRoot,
-                FormatText("Selected point %1d on irregular tangent line for defining search radii",
-                           hit.index + 1));
-            info.AddText(kInfoRoot,
-                         XY("Point coordinates - X: %s, Y: %s", f, hit.point.x, hit.point.y));
-        }
-        if (kind == PICK_DEFINITION_TANGENT_SEGMENT) {
-            info.AddText(kInfoRoot,
-                         "Selected segment of irregular tangent line for defining search radii");
-            if (d && hit.index >= 0 && hit.index + 1 < d->GetTangentLine()->NumberOfPoints()) {
-                const auto& p = d->GetTangentLine()->Points();
-                info.AddLengthAndSlopeOfSegment(kInfoRoot, p[hit.index].x, p[hit.index].y,
-                                                p[hit.index + 1].x, p[hit.index + 1].y,
-                                                f.coordinate, f.length, f.angle, true);
-            }
-        }
-        if (d) DescribeRadiusDefinition(info, kInfoRoot, *d, hit.number, kind, hit.index);
-        break;
-    }
+    case PICK_DEFINITION_TANGENT_SEGMENT: DescribeSelectedDefinition(info, a, hit, f); break;
     case PICK_HORIZONTAL_TANGENT:
     case PICK_TANGENT_POINT:
     case PICK_TANGENT_SEGMENT:
         if (const Cpp_TangentLine* t = a.GetTangentLine())
             AddTangentLineInformation(info, kInfoRoot, *t, kind, hit.index);
-        tangentDescribed = true;
+        told.tangent = true;
         break;
     default: return false;
     }
-    if (!a.HasData()) return true;
+    return true;
+}
 
+// The analysis data beyond the selected item, under their own heading.
+void DescribeMoreAnalysisData(InfoWindowService& info, const A& a, const Formats& f,
+                              const s_AnalysisPageTold& told) {
+    const int mode = a.GetMode();
     const InfoItem more = info.AddText(kInfoRoot, "Additional analysis/computation data");
     if (a.IsCircular() && mode == A::kSearchType1) {
         info.AddText(more, "\"Floating\" grid search");
@@ -367,7 +380,7 @@ bool DescribeAnalysisSelection(InfoWindowService& info, const A& a, const s_Anal
                 more,
                 XY("For initial mode of search cirles pass through fixed point at - X: %s, Y: %s",
                    f, a.GetThroughPointX(), a.GetThroughPointY()));
-        if (a.GetRadiusOption() == 2 && !tangentDescribed)
+        if (a.GetRadiusOption() == 2 && !told.tangent)
             AddTangentLineInformation(info, more, *a.GetTangentLine(), 0, -1);
         info.AddText(more, a.GetContinueToCritical()
                                ? "Search will be continued after the initial mode completed"
@@ -386,14 +399,14 @@ bool DescribeAnalysisSelection(InfoWindowService& info, const A& a, const s_Anal
         else if (a.GetMaximumArcLength() > 0.0)
             info.AddReal(more, "Maximum slice arc length for slice subdivision: ",
                          a.GetMaximumArcLength(), f.length);
-    } else if (!noncircularDescribed) {
+    } else if (!told.noncircular) {
         AddNoncircularInformation(info, more, a.GetNoncircularPointList(), mode != A::kIndividual,
                                   0, -1);
     }
     info.AddText(more, a.IsThreeStage() ? "Three-stage computations"
                        : a.IsTwoStage() ? "Two-stage computations"
                                         : "Conventional, single-stage computations");
-    if (!crackDescribed) a.GetCrack().AddInformation(info, more, 0, nullptr);
+    if (!told.crack) a.GetCrack().AddInformation(info, more, 0, nullptr);
     const int procedure = a.GetProcedure();
     if (const char* name = A::ProcedureName(procedure)) {
         // The information window names procedure 1 more widely than the listing does.
@@ -405,6 +418,18 @@ bool DescribeAnalysisSelection(InfoWindowService& info, const A& a, const s_Anal
         if (procedure == A::kMorgensternPrice)
             DescribeSideForceFunctions(info, item, a.GetSideForceFunctions());
     }
+}
+
+}  // namespace
+
+bool DescribeAnalysisSelection(InfoWindowService& info, const A& a, const s_AnalysisHit& hit) {
+    if (!info.Exists()) return false;
+    const Formats f = MakeFormats();
+    if (!f.ok) return false;
+    info.Clear();
+    s_AnalysisPageTold told;
+    if (!DescribeSelectedAnalysisItem(info, a, hit, f, told)) return false;
+    if (a.HasData()) DescribeMoreAnalysisData(info, a, f, told);
     return true;
 }
 

@@ -139,7 +139,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    friend void BuildMainMenu(MainFrame& frame);
+    friend class MainMenuBuilder;
     QAction* AddCommand(QMenu* menu, const char* text, int id, const char* shortcut = nullptr,
                         const char* tip = nullptr);
     // Fills the desktop work area less the margin on every side (the primary monitor's, less

@@ -480,69 +480,38 @@ void SendMesh(platform::DeviceContext& dc, const std::vector<platform::DevicePoi
     dc.SetPen(previous);
 }
 
-void DrawEdgesAtPixelDetail(platform::DeviceContext& dc, const Cpp_TriangleList& triangles,
-                            const Cpp_VertexList* vertices, const Cpp_Graphics::WorldRect& box) {
-    const platform::DeviceRect page = dc.PageRect();
-    for (const KeptMesh& kept : g_keptMeshes)
-        if (kept.Matches(triangles, page, box)) {
-            SendMesh(dc, kept.segments, kept.runs);
-            return;
-        }
-    const int w = std::max(0, page.Width()), h = std::max(0, page.Height());
-    // Buffers kept between drawings: fresh memory of this size costs more in page faults than
-    // the drawing itself.
+// The buffers of the walks, kept between drawings: fresh memory of this size costs more in
+// page faults than the drawing itself.
+struct PixelWalkBuffers {
     // One bit a pixel, each row starting a word: the marks of a whole view stay in the cache.
-    static std::vector<std::uint64_t> dots;
-    static std::vector<platform::DevicePoint> ends;
-    static VertexPixels pixels;
-    // The last mark takes the marks of points off the page and of the edges not marked, so
-    // that the walk below decides by selection, not by branches it would mispredict in a
-    // mesh half of whose edges are within a pixel.
-    const std::size_t rowWords = (static_cast<std::size_t>(w) + 63) / 64;
-    const std::size_t none = rowWords * 64 * h;
-    dots.assign(rowWords * h + 1, 0);
-    const auto cell = [&](const platform::DevicePoint& p) {
-        const unsigned x = static_cast<unsigned>(p.x - page.left);
-        const unsigned y = static_cast<unsigned>(p.y - page.top);
-        return x < static_cast<unsigned>(w) && y < static_cast<unsigned>(h)
-                   ? static_cast<std::size_t>(y) * rowWords * 64 + x
-                   : none;
-    };
-    const auto mark = [&](std::size_t bit) { dots[bit >> 6] |= std::uint64_t{1} << (bit & 63); };
-    // Every edge is written; only those to draw are kept (used moves on past them).
-    std::size_t used = 0;
-    // (Its room is kept: the size grows by doubling as the walk needs, so that a strip does
-    // not fill the room a whole mesh took.)
-    ends.resize(6 * 1024);
-    bool anyDot = false;
-    const PixelMapping toPixel;
-    // The three edges of a triangle of these pixels; bit i of owned: the triangle draws the edge
-    // from its vertex i to the next (of two triangles sharing an edge the one first in memory
-    // draws it).
-    const auto edges = [&](const platform::DevicePoint(&p)[3], unsigned owned) {
-        std::size_t c[3];
-        for (int k = 0; k < 3; ++k) c[k] = cell(p[k]);
-        if (used + 6 > ends.size()) ends.resize(ends.size() * 2);
-        for (int i = 0; i < 3; ++i) {
-            const int j = i == 2 ? 0 : i + 1;
-            const platform::DevicePoint& a = p[i];
-            const platform::DevicePoint& b = p[j];
-            const bool within = static_cast<unsigned>(a.x - b.x + 1) <= 2 &&
-                                static_cast<unsigned>(a.y - b.y + 1) <= 2;
-            mark(within ? c[i] : none);
-            mark(within ? c[j] : none);
-            anyDot |= within;
-            ends[used] = a;
-            ends[used + 1] = b;
-            used += 2 * (static_cast<unsigned>(!within) & (owned >> i) & 1u);
-        }
-    };
+    std::vector<std::uint64_t> dots;
+    // Every edge is written; only those to draw are kept.
+    std::vector<platform::DevicePoint> ends;
+    VertexPixels pixels;
+    // The pixel table of the vertices a walk over the grid may visit.
+    std::vector<VertexPixels::Place> table;
+};
+
+// One walk over the edges of a mesh at pixel detail: an edge longer than a pixel is kept as a
+// line; the pixels of a shorter one are marked, and sent as runs along the rows.
+class PixelEdgeWalk {
+public:
+    PixelEdgeWalk(PixelWalkBuffers& buffers, const platform::DeviceRect& pageRect)
+        : b(buffers), page(pageRect), w(std::max(0, pageRect.Width())),
+          h(std::max(0, pageRect.Height())), rowWords((static_cast<std::size_t>(w) + 63) / 64),
+          none(rowWords * 64 * static_cast<std::size_t>(h)) {
+        b.dots.assign(rowWords * h + 1, 0);
+        // (Its room is kept: the size grows by doubling as the walk needs, so that a strip
+        // does not fill the room a whole mesh took.)
+        b.ends.resize(6 * 1024);
+    }
+
     // The triangles near the page from their grid: their vertices' pixels are found where the
     // grid keeps the vertices, close together, and the triangles far from the page are not
-    // visited. Without a grid, the walk goes over the list.
-    const TriangleGrid* grid = vertices ? TriangleGridOf(triangles, *vertices) : nullptr;
-    if (grid) {
-        const VertexGrid& points = VertexGridOf(*vertices);
+    // visited.
+    void WalkGrid(const TriangleGrid& grid, const Cpp_VertexList& vertices,
+                  const Cpp_Graphics::WorldRect& box) {
+        const VertexGrid& points = VertexGridOf(vertices);
         const std::vector<VertexGrid::Entry>& at = points.Entries();
         const int c0 = points.Column(box.xmin), c1 = points.Column(box.xmax);
         const int r0 = points.Row(box.ymin), r1 = points.Row(box.ymax);
@@ -555,12 +524,12 @@ void DrawEdgesAtPixelDetail(platform::DeviceContext& dc, const Cpp_TriangleList&
         };
         // The pixel table of the vertices the triangles visited may have: those of the
         // buckets around the box (in the grid's order, so close together).
-        static std::vector<VertexPixels::Place> table;
+        std::vector<VertexPixels::Place>& table = b.table;
         if (table.size() < at.size()) table.resize(at.size());
         points.VisitBuckets(
             c0 - 1, c1 + 1, r0 - 1, r1 + 1,
             [&](std::uint32_t k, const VertexGrid::Entry& v) { table[k] = place(v); });
-        grid->Visit(c0, c1, r0, r1, [&](const TriangleGrid::Entry& e, bool wide) {
+        grid.Visit(c0, c1, r0, r1, [&](const TriangleGrid::Entry& e, bool wide) {
             platform::DevicePoint p[3];
             std::uint32_t side = ~0u;
             for (int k = 0; k < 3; ++k) {
@@ -569,52 +538,65 @@ void DrawEdgesAtPixelDetail(platform::DeviceContext& dc, const Cpp_TriangleList&
                 side &= q.side;
             }
             // All three beyond one side of the box: the triangle is out of view.
-            if (!side) edges(p, e.owned);
+            if (!side) Edges(p, e.owned);
         });
     }
-    const bool tabled = !grid && vertices && pixels.Make(*vertices, toPixel, box);
-    // The vertices of a triangle lie anywhere in memory: those of a triangle some places ahead
-    // in the list (or their table entries) are fetched while this one is drawn, so that the
-    // walk does not wait for each.
-    constexpr int kAhead = 12;
-    const Cpp_Triangle* ahead = grid ? nullptr : triangles.First();
-    for (int k = 0; k < kAhead && ahead; ++k) ahead = ahead->Next();
-    for (const Cpp_Triangle* t = grid ? nullptr : triangles.First(); t; t = t->Next()) {
-        if (ahead) {
-            for (short k = 1; k <= 3; ++k) {
-                const VertexPixels::Place* entry =
-                    tabled ? pixels.Entry(ahead->Vertex(k)) : nullptr;
-                __builtin_prefetch(entry ? static_cast<const void*>(entry) : ahead->Vertex(k));
+
+    // Without a grid, the walk goes over the list.
+    void WalkList(const Cpp_TriangleList& triangles, const Cpp_VertexList* vertices,
+                  const Cpp_Graphics::WorldRect& box) {
+        const bool tabled = vertices && b.pixels.Make(*vertices, toPixel, box);
+        // The vertices of a triangle lie anywhere in memory: those of a triangle some places
+        // ahead in the list (or their table entries) are fetched while this one is drawn, so
+        // that the walk does not wait for each.
+        constexpr int kAhead = 12;
+        const Cpp_Triangle* ahead = triangles.First();
+        for (int k = 0; k < kAhead && ahead; ++k) ahead = ahead->Next();
+        for (const Cpp_Triangle* t = triangles.First(); t; t = t->Next()) {
+            if (ahead) {
+                for (short k = 1; k <= 3; ++k) {
+                    const VertexPixels::Place* entry =
+                        tabled ? b.pixels.Entry(ahead->Vertex(k)) : nullptr;
+                    __builtin_prefetch(entry ? static_cast<const void*>(entry) : ahead->Vertex(k));
+                }
+                ahead = ahead->Next();
             }
-            ahead = ahead->Next();
-        }
-        if (!Complete(*t)) continue;
-        platform::DevicePoint p[3];
-        if (tabled) {
-            std::uint32_t side = ~0u;
-            for (short k = 1; k <= 3; ++k) {
-                const VertexPixels::Place q = pixels(t->Vertex(k));
-                p[k - 1] = {q.x, q.y};
-                side &= q.side;
+            if (!Complete(*t)) continue;
+            platform::DevicePoint p[3];
+            if (tabled) {
+                std::uint32_t side = ~0u;
+                for (short k = 1; k <= 3; ++k) {
+                    const VertexPixels::Place q = b.pixels(t->Vertex(k));
+                    p[k - 1] = {q.x, q.y};
+                    side &= q.side;
+                }
+                // All three beyond one side of the box: the triangle is out of view.
+                if (side) continue;
+            } else {
+                if (!InView(*t, box)) continue;
+                for (short k = 1; k <= 3; ++k)
+                    p[k - 1] = toPixel(t->Vertex(k)->X(), t->Vertex(k)->Y());
             }
-            // All three beyond one side of the box: the triangle is out of view.
-            if (side) continue;
-        } else {
-            if (!InView(*t, box)) continue;
-            for (short k = 1; k <= 3; ++k) p[k - 1] = toPixel(t->Vertex(k)->X(), t->Vertex(k)->Y());
+            unsigned owned = 0;
+            for (int i = 0; i < 3; ++i) {
+                const auto across = reinterpret_cast<std::uintptr_t>(t->GetNeighbour(i + 1));
+                if (across == 0 || across > reinterpret_cast<std::uintptr_t>(t)) owned |= 1u << i;
+            }
+            Edges(p, owned);
         }
-        unsigned owned = 0;
-        for (int i = 0; i < 3; ++i) {
-            const auto across = reinterpret_cast<std::uintptr_t>(t->GetNeighbour(i + 1));
-            if (across == 0 || across > reinterpret_cast<std::uintptr_t>(t)) owned |= 1u << i;
-        }
-        edges(p, owned);
     }
-    ends.resize(used);
-    std::vector<platform::DevicePoint> runs;
-    if (anyDot) {
-        // Each run of marked pixels in a row is a line from its first pixel to the one after
-        // its last (a line leaves out its last pixel).
+
+    // The edges longer than a pixel, as the ends of lines (the buffer's room shrunk to them).
+    std::vector<platform::DevicePoint>& Lines() {
+        b.ends.resize(used);
+        return b.ends;
+    }
+
+    // Each run of marked pixels in a row is a line from its first pixel to the one after its
+    // last (a line leaves out its last pixel).
+    std::vector<platform::DevicePoint> Runs() const {
+        std::vector<platform::DevicePoint> runs;
+        if (!anyDot) return runs;
         // The first pixel at or after x whose mark is set (flip: unset), or the row's end.
         const auto next = [&](const std::uint64_t* row, std::size_t x, std::uint64_t flip) {
             std::size_t k = x >> 6;
@@ -624,7 +606,7 @@ void DrawEdgesAtPixelDetail(platform::DeviceContext& dc, const Cpp_TriangleList&
                         : static_cast<std::size_t>(w);
         };
         for (int y = 0; y < h; ++y) {
-            const std::uint64_t* row = dots.data() + static_cast<std::size_t>(y) * rowWords;
+            const std::uint64_t* row = b.dots.data() + static_cast<std::size_t>(y) * rowWords;
             std::size_t x = 0;
             while (x < static_cast<std::size_t>(w)) {
                 const std::size_t first = next(row, x, 0);
@@ -634,7 +616,72 @@ void DrawEdgesAtPixelDetail(platform::DeviceContext& dc, const Cpp_TriangleList&
                 runs.push_back({page.left + static_cast<int>(x), page.top + y});
             }
         }
+        return runs;
     }
+
+private:
+    // The bit of a pixel; the last mark takes the marks of points off the page and of the
+    // edges not marked, so that the walk decides by selection, not by branches it would
+    // mispredict in a mesh half of whose edges are within a pixel.
+    std::size_t Cell(const platform::DevicePoint& p) const {
+        const unsigned x = static_cast<unsigned>(p.x - page.left);
+        const unsigned y = static_cast<unsigned>(p.y - page.top);
+        return x < static_cast<unsigned>(w) && y < static_cast<unsigned>(h)
+                   ? static_cast<std::size_t>(y) * rowWords * 64 + x
+                   : none;
+    }
+    void Mark(std::size_t bit) { b.dots[bit >> 6] |= std::uint64_t{1} << (bit & 63); }
+
+    // The three edges of a triangle of these pixels; bit i of owned: the triangle draws the
+    // edge from its vertex i to the next (of two triangles sharing an edge the one first in
+    // memory draws it). Every edge is written; only those to draw are kept (used moves on past
+    // them).
+    void Edges(const platform::DevicePoint (&p)[3], unsigned owned) {
+        std::size_t c[3];
+        for (int k = 0; k < 3; ++k) c[k] = Cell(p[k]);
+        std::vector<platform::DevicePoint>& ends = b.ends;
+        if (used + 6 > ends.size()) ends.resize(ends.size() * 2);
+        for (int i = 0; i < 3; ++i) {
+            const int j = i == 2 ? 0 : i + 1;
+            const platform::DevicePoint& a = p[i];
+            const platform::DevicePoint& e = p[j];
+            const bool within = static_cast<unsigned>(a.x - e.x + 1) <= 2 &&
+                                static_cast<unsigned>(a.y - e.y + 1) <= 2;
+            Mark(within ? c[i] : none);
+            Mark(within ? c[j] : none);
+            anyDot |= within;
+            ends[used] = a;
+            ends[used + 1] = e;
+            used += 2 * (static_cast<unsigned>(!within) & (owned >> i) & 1u);
+        }
+    }
+
+    PixelWalkBuffers& b;
+    const platform::DeviceRect page;
+    const int w, h;
+    const std::size_t rowWords, none;
+    const PixelMapping toPixel;
+    std::size_t used = 0;
+    bool anyDot = false;
+};
+
+void DrawEdgesAtPixelDetail(platform::DeviceContext& dc, const Cpp_TriangleList& triangles,
+                            const Cpp_VertexList* vertices, const Cpp_Graphics::WorldRect& box) {
+    const platform::DeviceRect page = dc.PageRect();
+    for (const KeptMesh& kept : g_keptMeshes)
+        if (kept.Matches(triangles, page, box)) {
+            SendMesh(dc, kept.segments, kept.runs);
+            return;
+        }
+    static PixelWalkBuffers buffers;
+    PixelEdgeWalk walk(buffers, page);
+    const TriangleGrid* grid = vertices ? TriangleGridOf(triangles, *vertices) : nullptr;
+    if (grid)
+        walk.WalkGrid(*grid, *vertices, box);
+    else
+        walk.WalkList(triangles, vertices, box);
+    std::vector<platform::DevicePoint>& ends = walk.Lines();
+    std::vector<platform::DevicePoint> runs = walk.Runs();
     SendMesh(dc, ends, runs);
     if (g_keptMeshes.size() < kKeptMeshes) g_keptMeshes.emplace_back();
     KeptMesh& kept = g_keptMeshes[g_nextKept++ % g_keptMeshes.size()];

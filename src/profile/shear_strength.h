@@ -155,6 +155,7 @@ public:
     // numbered messages go to the echo file. False after a message; the points read so far stay.
     friend bool read_strength_properties(Cpp_ShearStrength& strength, int stage, int materialNumber,
                                          std::FILE* input, std::FILE* echoFile, bool echo);
+    friend class Cpp_StrengthLinesReader;
 
 private:
     void BeginPoints();

@@ -221,6 +221,44 @@ TEST_F(PickFixture, PointOrientedTestKeepsTheBestPointElseASegment) {
     EXPECT_EQ(Kinds(list), (std::vector<int>{84, 84}));
 }
 
+// In add mode the point-oriented test takes only a kind that may follow the first listed one
+// (slope points follow load points); points before segments, and the material region only
+// when nothing else was found.
+TEST_F(PickFixture, PointOrientedTestInAddModeTakesWhatMayFollowTheFirstItem) {
+    const struct {
+        int first;  // 0: the list is empty
+        double x, y;
+        bool pointsOnly, segmentsOnly;
+        int kind;  // 0: nothing found
+    } cases[] = {
+        {SEL_LOAD_POINT, 10, 10.1, false, false, SEL_SLOPE_POINT},
+        {SEL_SLOPE_POINT, 10, 10.1, false, false, 0},
+        {SEL_REINFORCEMENT_INTERVAL, 10, 10.1, false, false, SEL_REINFORCEMENT_INTERVAL},
+        {SEL_REINFORCEMENT_INTERVAL, 10, 10.1, true, false, 0},
+        {SEL_PROFILE_SEGMENT, 20, 5.1, false, false, SEL_PROFILE_SEGMENT},
+        {SEL_PIEZOMETRIC_POINT, 20, 5.1, false, false, 0},
+        {0, 10, 10.1, false, true, SEL_CONSTRUCTION_SEGMENT},
+        {0, 5, 5, false, false, SEL_MATERIAL_REGION},
+        {SEL_PIEZOMETRIC_POINT, 5, 5, false, false, SEL_MATERIAL_REGION},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << " at " << c.x << ", " << c.y);
+        list.Clear();
+        list.SetAddMode(c.first != 0);
+        Cpp_Selection first;
+        first.SetFromValues(&ds, 0, c.first, {});
+        if (c.first) list.AddCopy(first);
+        const bool found =
+            list.SelectPointAtPoint(&ds, c.x, c.y, true, c.pointsOnly, c.segmentsOnly, false);
+        EXPECT_EQ(found, c.kind != 0);
+        std::vector<int> expected;
+        if (c.kind) expected.push_back(c.kind);
+        if (c.first) expected.push_back(c.first);
+        EXPECT_EQ(Kinds(list), expected);
+    }
+    list.SetAddMode(false);
+}
+
 TEST_F(PickFixture, BoxAndBandSelectTheSamePointsWhateverTheCornerOrder) {
     // World (9, 9) to (11, 11) is pixels (90, 910) to (110, 890).
     const std::vector<int> expected{84, 84, 98};

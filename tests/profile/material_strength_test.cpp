@@ -179,6 +179,95 @@ TEST_F(Strength, EveryCreatedOptionSurvivesWriteAndReadBack) {
     }
 }
 
+// The whole echo of each option, after the option line.
+TEST_F(Strength, EveryOptionIsEchoedWithItsTitleAndValues) {
+    const struct {
+        const char* text;
+        const char* echo;
+    } cases[] = {
+        {"Conventional\n150 28.5\n", "\n"
+                                     "CONVENTIONAL (ISOTROPIC) SHEAR STRENGTHS\n"
+                                     "Cohesion - - - - - - - - 150.0\n"
+                                     "Friction angle - - - - - 28.50 (degrees)\n"},
+        {"Linear increase below profile line\n300 12.5\n",
+         "\n"
+         "LINEAR STRENGTH INCREASE BELOW PROFILE LINE\n"
+         "Shear strength at profile line elevation(s) - - - - - - - - 300.0\n"
+         "Rate of increase in strength below profile line - - - - - - 12.50\n"},
+        {"Reference elevation w/ increase below\n95.5 400 10\n",
+         "\n"
+         "LINEAR STRENGTH INCREASE BELOW HORIZONTAL REFERENCE\n"
+         "Elevation (Y) of horizontal reference - - - - - - - - 95.500000\n"
+         "Strength at reference elevation - - - - - - - - - - - 400.0\n"
+         "Increase in strength below horizontal reference - - - 10.00\n"},
+        {"C/ P ratio\n0.25 100 50 2000\n",
+         "\n"
+         "SHEAR STRENGTHS COMPUTED FROM CONSTANT C-OVER-P RATIO\n"
+         "C/P ratio  - - - - - - - - - - - - - - - - - - 0.250\n"
+         "C-zero (Intercept value) - - - - - - - - - - - 100.0\n"
+         "Minimum strength - - - - - - - - - - - - - - - 50.0\n"
+         "Maximum strength - - - - - - - - - - - - - - - 2000.0\n"},
+        {"Anisotropic strengths\n-30 100 30 0 200 25.5\n60 300 20\n\n",
+         "\n"
+         "     ---- ANISOTROPIC SHEAR STRENGTHS ----\n"
+         "     Failure Plane                Friction\n"
+         "      Orientation     Cohesion     Angle\n"
+         "       (degrees)                  (degrees)\n"
+         "\n"
+         "         -30.00          100.0      30.00\n"
+         "           0.00          200.0      25.50\n"
+         "          60.00          300.0      20.00\n"},
+        {"Nonlinear envelope\n0 10 50 40\n100 50\n\n",
+         "\n"
+         "---- GENERAL NONLINEAR SHEAR STRENGTH ENVELOPE ----\n"
+         "     Point     Normal Stress     Shear Stress\n"
+         "\n"
+         "       1                 0.0             10.0\n"
+         "       2                50.0             40.0\n"
+         "       3               100.0             50.0\n"},
+        {"Interpolate Strengths\n100 5000\n",
+         "\n"
+         "Shear Strengths Computed by Interpolating Shear Strength Values\n"
+         "Minimum interpolated strength allowed - - - - - - - - 100.0\n"
+         "Maximum interpolated strength allowed - - - - - - - - 5000.0\n"},
+        {"Interpolate Strengths\n100 100\n",
+         "\n"
+         "Shear Strengths Computed by Interpolating Shear Strength Values\n"
+         "No Minimum Interpolated Strength Specified\n"
+         "No Maximum Interpolated Strength Specified\n"
+         "\n"},
+        {"2-Stage Linear envelope\n100 20.5 50 30\n",
+         "\n"
+         "---- 2-STAGE STRENGTHS FOR SECOND STAGE OF COMPUTATIONS\n"
+         "\n"
+         "Kc = 1 ENVELOPE:\n"
+         "     Intercept of envelope (\"d\") - - - - - - - - 100.0\n"
+         "     Slope of envelope (\"psi\") - - - - - - - - - 20.50 (degrees)\n"
+         "Kc = Kf ENVELOPE:\n"
+         "     Intercept of envelope (\"d\") - - - - - - - - 50.0\n"
+         "     Slope of envelope (\"psi\") - - - - - - - - - 30.00 (degrees)\n"},
+        {"2-Stage Nonlinear envelope\n0 10 5 100 60 80\n\n",
+         "\n"
+         "---- 2-STAGE STRENGTHS FOR SECOND STAGE OF COMPUTATIONS ----\n"
+         "--------------- NONLINEAR STRENGTH ENVELOPES ---------------\n"
+         "          Normal Stress on     Kc = 1 Envelope    Kc = Kf Envelope\n"
+         "          Failure Plane at\n"
+         "           Consolidation\n"
+         "\n"
+         "   1               0.0                 10.0                5.0\n"
+         "   2             100.0                 60.0               80.0\n"},
+        {"Very Strong\n", "\n"
+                          "SHEAR STRENGTH IS VERY LARGE (INFINITE)\n"},
+    };
+    for (const auto& c : cases) {
+        OutputText out;
+        Cpp_ShearStrength s;
+        InputText input(c.text);
+        EXPECT_TRUE(read_strength_properties(s, 1, 7, input.get(), out.get(), true)) << c.text;
+        EXPECT_EQ(out.Text(), c.echo) << c.text;
+    }
+}
+
 TEST_F(Strength, TwoStageEnvelopesAreMergedBeforeWriting) {
     Cpp_ShearStrength s;
     s.SetStrengthOption(12);

@@ -125,29 +125,67 @@ Cpp_Selection AnalysisRecord(Cpp_Kliven4DataSet* ds, const s_AnalysisHit& hit) {
     return s;
 }
 
-// One run of a hit test over the data set.
+// The restriction kinds of the point-oriented test where a kind may follow others than itself
+// (in add mode the first listed item's kind must be among them).
+struct s_FollowedKinds {
+    int kind;
+    int follows[2];
+};
+constexpr s_FollowedKinds kFollowedKinds[] = {
+    {SEL_PROFILE_POINT, {SEL_PROFILE_POINT_CLIPPED, SEL_PROFILE_POINT}},
+    {SEL_PROFILE_SEGMENT, {SEL_PROFILE_SEGMENT_CLIPPED, SEL_PROFILE_SEGMENT}},
+    // Slope points follow load points.
+    {SEL_SLOPE_POINT, {SEL_LOAD_POINT, SEL_LOAD_POINT}},
+};
+
+// One run of a hit test over the data set. The full test lists every candidate, each test
+// with a fresh pick record; the point-oriented test passes one record through all tests, so
+// that a later candidate replaces an earlier one only when nearer, and keeps the last one
+// accepted.
 class HitRun {
 public:
     HitRun(Cpp_SelectionList& list, Cpp_Kliven4DataSet* ds, double x, double y, bool pointsOnly,
-           bool segmentsOnly)
-        : list_(list), ds_(ds), pointsOnly_(pointsOnly), segmentsOnly_(segmentsOnly) {
+           bool segmentsOnly, bool pointOriented = false)
+        : list_(list), ds_(ds), pointsOnly_(pointsOnly), segmentsOnly_(segmentsOnly),
+          pointOriented_(pointOriented), empty_(list.IsEmpty()),
+          restrictTo_(empty_ ? 0 : list.GetNth(1)->GetType()) {
         pick_.x = x;
         pick_.y = y;
         pick_.tolerance = PickToleranceInWorld();
     }
 
-    // The class and pick flag allow the kind.
-    bool Allowed(e_Class c, bool pickFlag) const {
+    // The class and pick flag allow the kind; in the point-oriented test the pick flag and
+    // the kind of the first listed item (the phases of the test take the classes), so that
+    // the pickers it shares with the full test give their kind.
+    bool Allowed(e_Class c, bool pickFlag, int kind = 0) const {
+        if (pointOriented_) return Filtered(pickFlag) && Follows(kind);
         if (c == e_Class::P && segmentsOnly_) return false;
         if (c == e_Class::S && pointsOnly_) return false;
         if (c == e_Class::O && (pointsOnly_ || segmentsOnly_)) return false;
-        return !list_.GetKindFilter() || pickFlag;
+        return Filtered(pickFlag);
+    }
+    // The kind filter is off or the pick flag is set.
+    bool Filtered(bool pickFlag) const { return !list_.GetKindFilter() || pickFlag; }
+    // The list is empty, or its first item's kind is one the kind may follow.
+    bool Follows(int kind) const {
+        if (empty_) return true;
+        for (const s_FollowedKinds& row : kFollowedKinds)
+            if (row.kind == kind)
+                return restrictTo_ == row.follows[0] || restrictTo_ == row.follows[1];
+        return restrictTo_ == kind;
     }
     s_PickType& Fresh() {
-        pick_.found = 0;
+        if (!pointOriented_) pick_.found = 0;
         return pick_;
     }
-    void Take(const Cpp_Selection& s) { list_.AddCopy(s); }
+    void Take(const Cpp_Selection& s) {
+        if (!pointOriented_) {
+            list_.AddCopy(s);
+            return;
+        }
+        found_ = s;
+        any_ = true;
+    }
     void TakePoint(int stage, int kind, SelectionRef line, SelectionRef point) {
         Cpp_Selection s;
         s.SetPointItem(ds_, stage, kind, line, point);
@@ -167,8 +205,31 @@ public:
     s_PickType pick_;
     Cpp_SelectionList& list_;
     Cpp_Kliven4DataSet* ds_;
-    bool pointsOnly_, segmentsOnly_;
+    const bool pointsOnly_, segmentsOnly_, pointOriented_;
+    // The point-oriented test: the list's state before it, and what it found.
+    const bool empty_;
+    const int restrictTo_;
+    Cpp_Selection found_;
+    bool any_ = false;
 };
+
+// The construction points and segments, line by line (they need no data set).
+void PickConstructionPoints(HitRun& run) {
+    Cpp_ConstructionLineList& construction = GetConstructionLineList();
+    if (construction.GetShowPoints() &&
+        run.Allowed(e_Class::P, construction.GetSelectPoints(), SEL_CONSTRUCTION_POINT))
+        for (const auto& line : construction.Lines())
+            if (Cpp_PointXY* p = line->FindNearestPoint(run.Fresh()))
+                run.TakePoint(0, SEL_CONSTRUCTION_POINT, line.get(), p);
+}
+void PickConstructionSegments(HitRun& run) {
+    Cpp_ConstructionLineList& construction = GetConstructionLineList();
+    if (construction.GetShowLines() &&
+        run.Allowed(e_Class::S, construction.GetSelectLines(), SEL_CONSTRUCTION_SEGMENT))
+        for (const auto& line : construction.Lines())
+            if (Cpp_PointXY* p = line->FindNearestSegment(run.Fresh()))
+                run.TakeSegment(0, SEL_CONSTRUCTION_SEGMENT, line.get(), p);
+}
 
 // The material property table of a stage where it is shown: a grid line (kind 70, with its
 // column or row and whether it is a border) or else the inside of the table (kind 71).
@@ -268,7 +329,7 @@ public:
 
     void ProfilePoints() {
         if (profile.GetShowPoints() &&
-            run.Allowed(e_Class::P, Cpp_ProfileLineList::GetPickFilter(1)))
+            run.Allowed(e_Class::P, Cpp_ProfileLineList::GetPickFilter(1), SEL_PROFILE_POINT))
             for (const auto& line : profile.Lines())
                 if (Cpp_PointXY* p = line->FindNearestPoint(run.Fresh()))
                     run.TakePoint(0, SEL_PROFILE_POINT, line.get(), p);
@@ -278,7 +339,7 @@ public:
         for (int stage : {1, 2}) {
             Cpp_PiezometricLineList* list = ds->PiezometricLines(stage);
             if (list && list->GetShowPoints() &&
-                run.Allowed(e_Class::P, PiezometricPickFlags(stage).points))
+                run.Allowed(e_Class::P, PiezometricPickFlags(stage).points, SEL_PIEZOMETRIC_POINT))
                 for (const auto& line : list->Lines())
                     if (Cpp_PointXY* p = line->FindNearestPoint(run.Fresh()))
                         run.TakePoint(stage, SEL_PIEZOMETRIC_POINT, line.get(), p);
@@ -305,22 +366,26 @@ public:
 
     void SlopePoints() {
         if (slopeLine.GetShowSlopePoints() &&
-            run.Allowed(e_Class::P, Cpp_SlopeLine::GetPickFilter(1)))
+            run.Allowed(e_Class::P, Cpp_SlopeLine::GetPickFilter(1), SEL_SLOPE_POINT))
             if (Cpp_PointXY* p = slopeLine.FindNearestPoint(run.Fresh()))
                 run.TakePoint(0, SEL_SLOPE_POINT, &slopeLine, p);
     }
 
-    void Loads() {
+    void DistributedLoadPoints() {
         for (int stage : active) {
             Cpp_DistributedLoadData* loads = ds->DistributedLoads(stage);
             if (loads->ShowPoints() &&
-                run.Allowed(e_Class::P, Cpp_DistributedLoadData::GetSelectionFilterA(stage)))
+                run.Allowed(e_Class::P, Cpp_DistributedLoadData::GetSelectionFilterA(stage),
+                            SEL_LOAD_POINT))
                 if (auto* p = NearestNode(loads->GetFirstListItem(), run.Fresh())) {
                     Cpp_Selection s;
                     s.SetLoadPointItem(ds, stage, SEL_LOAD_POINT, p);
                     run.Take(s);
                 }
         }
+    }
+
+    void LineLoadPoints() {
         for (int stage : active) {
             Cpp_LineLoadList* lineLoads = ds->LineLoads(stage);
             if (lineLoads->GetDisplayFlag() &&
@@ -331,6 +396,9 @@ public:
                     run.Take(s);
                 }
         }
+    }
+
+    void LineLoadsAsDrawn() {
         for (int stage : active) {
             Cpp_LineLoadList* lineLoads = ds->LineLoads(stage);
             // Tested whatever the kind filter says.
@@ -345,7 +413,8 @@ public:
 
     void ReinforcementPoints() {
         if (rein.GetDisplayPoints() &&
-            run.Allowed(e_Class::P, Cpp_ReinforcementLineList::GetSelectionFilterD())) {
+            run.Allowed(e_Class::P, Cpp_ReinforcementLineList::GetSelectionFilterD(),
+                        SEL_REINFORCEMENT_POINT)) {
             Cpp_Line* line = nullptr;
             if (Cpp_PointXY* p = rein.FindNearestLinePoint(run.Fresh(), line))
                 run.TakePoint(0, SEL_REINFORCEMENT_POINT, line, p);
@@ -366,10 +435,13 @@ public:
                 run.TakeValues(0, SEL_VARIABLE_WATER_POINT, {p});
     }
 
-    void ComputedCrackPoints() {
-        if (slope.GetShowTensionCrack() && crackBottom.HasPoints() && run.Allowed(e_Class::P, true))
+    void CrackBottomPoints() {
+        if (slope.GetShowTensionCrack() && crackBottom.HasPoints() &&
+            run.Allowed(e_Class::P, true, SEL_CRACK_POINT))
             if (Cpp_PointXY* p = crackBottom.FindNearestPoint(run.Fresh()))
                 run.TakeValues(0, SEL_CRACK_POINT, {p});
+    }
+    void CrackWaterPoints() {
         if (slope.GetShowCrackWater() && crackBottom.HasPoints() && run.Allowed(e_Class::P, true))
             if (Cpp_PointXY* p = crackWater.FindNearestPoint(run.Fresh()))
                 run.TakeValues(0, SEL_CRACK_WATER_POINT, {p});
@@ -382,9 +454,9 @@ public:
                            SEL_DEFINITION_TANGENT_SEGMENT, SEL_GRID_CORNER});
     }
 
-    void CriticalSurfacePoints() {
+    void CriticalPoints() {
         if (slices.GetDisplaySwitch(1) && hasResults &&
-            run.Allowed(e_Class::P, Cpp_Slices::GetSelectionFilterC())) {
+            run.Allowed(e_Class::P, Cpp_Slices::GetSelectionFilterC(), SEL_CRITICAL_POINT)) {
             double px = 0, py = 0;
             int index = 0;
             if (slices.HitTestSliceItemB(run.Fresh(), px, py, index)) {
@@ -393,6 +465,9 @@ public:
                 run.Take(s);
             }
         }
+    }
+
+    void CriticalCircle() {
         if (results.GetDisplaySwitch(1) && hasResults && CriticalCircleMode(analysis) &&
             run.Allowed(e_Class::O, Cpp_ResultsDisplay::GetSelectionFilterB())) {
             s_SelectionReferences r;
@@ -420,7 +495,7 @@ public:
 
     void ProfileSegments() {
         if (profile.GetShowLines() &&
-            run.Allowed(e_Class::S, Cpp_ProfileLineList::GetPickFilter(2))) {
+            run.Allowed(e_Class::S, Cpp_ProfileLineList::GetPickFilter(2), SEL_PROFILE_SEGMENT)) {
             Cpp_Line* line = nullptr;
             if (Cpp_PointXY* p = profile.Cpp_LineList::FindNearestSegment(run.Fresh(), line))
                 run.TakeSegment(0, SEL_PROFILE_SEGMENT, line, p);
@@ -432,7 +507,8 @@ public:
             Cpp_PiezometricLineList* list = ds->PiezometricLines(stage);
             Cpp_Line* line = nullptr;
             if (list && list->GetShowLines() &&
-                run.Allowed(e_Class::S, PiezometricPickFlags(stage).segments))
+                run.Allowed(e_Class::S, PiezometricPickFlags(stage).segments,
+                            SEL_PIEZOMETRIC_SEGMENT))
                 if (Cpp_PointXY* p = list->FindNearestSegment(run.Fresh(), line))
                     run.TakeSegment(stage, SEL_PIEZOMETRIC_SEGMENT, line, p);
         }
@@ -440,7 +516,7 @@ public:
 
     void SlopeSegments() {
         if (slopeLine.GetShowSlopeLine() && slopeLine.HasPoints() &&
-            run.Allowed(e_Class::S, Cpp_SlopeLine::GetPickFilter(2)))
+            run.Allowed(e_Class::S, Cpp_SlopeLine::GetPickFilter(2), SEL_SLOPE_SEGMENT))
             if (Cpp_PointXY* p = slopeLine.FindNearestSegment(run.Fresh()))
                 run.TakeSegment(0, SEL_SLOPE_SEGMENT, &slopeLine, p);
     }
@@ -460,7 +536,8 @@ public:
 
     void ReinforcementIntervals() {
         if (rein.GetDisplayLines() &&
-            run.Allowed(e_Class::S, Cpp_ReinforcementLineList::GetSelectionFilterA())) {
+            run.Allowed(e_Class::S, Cpp_ReinforcementLineList::GetSelectionFilterA(),
+                        SEL_REINFORCEMENT_INTERVAL)) {
             Cpp_Line* line = nullptr;
             if (Cpp_PointXY* p = rein.FindNearestSegment(run.Fresh(), line))
                 run.TakeSegment(0, SEL_REINFORCEMENT_INTERVAL, line, p);
@@ -479,10 +556,12 @@ public:
     }
 
     void ComputedCrackLines() {
-        if (slope.GetShowTensionCrack() && crackBottom.HasPoints() && run.Allowed(e_Class::S, true))
+        if (slope.GetShowTensionCrack() && crackBottom.HasPoints() &&
+            run.Allowed(e_Class::S, true, SEL_CRACK_BOTTOM))
             if (Cpp_PointXY* p = crackBottom.FindNearestSegment(run.Fresh()))
                 run.TakeSegment(0, SEL_CRACK_BOTTOM, nullptr, p);
-        if (slope.GetShowCrackWater() && crackWater.HasPoints() && run.Allowed(e_Class::S, true))
+        if (slope.GetShowCrackWater() && crackWater.HasPoints() &&
+            run.Allowed(e_Class::S, true, SEL_CRACK_WATER_SURFACE))
             if (Cpp_PointXY* p = crackWater.FindNearestSegment(run.Fresh()))
                 run.TakeSegment(0, SEL_CRACK_WATER_SURFACE, nullptr, p);
     }
@@ -571,7 +650,8 @@ public:
                 if ((normal ? loads->ShowNormalStress() : loads->ShowShearStress()) &&
                     run.Allowed(e_Class::O,
                                 normal ? Cpp_DistributedLoadData::GetSelectionFilterB(stage)
-                                       : Cpp_DistributedLoadData::GetSelectionFilterC(stage)))
+                                       : Cpp_DistributedLoadData::GetSelectionFilterC(stage),
+                                kind))
                     if (auto* p = loads->HitTestDiagramLine(run.Fresh(), normal)) {
                         Cpp_Selection s;
                         s.SetDistributedLoadItem(ds, stage, kind, p);
@@ -586,12 +666,12 @@ public:
                                             : rein.GetDisplayTransverseForce();
             const bool flag = longitudinal ? Cpp_ReinforcementLineList::GetSelectionFilterB()
                                            : Cpp_ReinforcementLineList::GetSelectionFilterC();
+            const int kind = longitudinal ? SEL_LONGITUDINAL_FORCE : SEL_TRANSVERSE_FORCE;
             Cpp_ReinforcementLine* line = nullptr;
-            if (shown && run.Allowed(e_Class::O, flag))
+            if (shown && run.Allowed(e_Class::O, flag, kind))
                 if (Cpp_ReinforcementPoint* p =
                         rein.HitTestDiagram(run.Fresh(), longitudinal, &line))
-                    run.TakeSegment(0, longitudinal ? SEL_LONGITUDINAL_FORCE : SEL_TRANSVERSE_FORCE,
-                                    line, p);
+                    run.TakeSegment(0, kind, line, p);
         }
     }
 
@@ -672,6 +752,171 @@ public:
 
     void SearchGrid() { analysisRows.Take({SEL_SEARCH_GRID}); }
 
+    void ConstructionPoints() { PickConstructionPoints(run); }
+    void ConstructionSegments() { PickConstructionSegments(run); }
+
+    // The pickers of the point-oriented test alone.
+
+    // Interpolation points: both kinds of a pair once either is shown, pass by pass.
+    void PointInterpolationPoints() {
+        for (bool first : {true, false})
+            for (int stage : active) {
+                Cpp_InterpolationData* data = ds->InterpolationData(stage);
+                if (!data) continue;
+                const int a = first ? 1 : 3, b = first ? 2 : 5;
+                const bool shownA = InterpolationPointsShown(flags, a, stage);
+                const bool shownB = InterpolationPointsShown(flags, b, stage);
+                const bool flagA = Cpp_InterpolationData::GetPickPoints(stage, a) ||
+                                   Cpp_InterpolationData::GetPickPoints(stage, b);
+                if (!((shownA && run.Filtered(flagA)) || shownB)) continue;
+                const int r = run.restrictTo_;
+                if (!run.empty_ && !(first ? (r == SEL_PRESSURE_NODE || r == SEL_RSUBU_NODE)
+                                           : (r == SEL_STRENGTH_NODE || r == SEL_CP_NODE)))
+                    continue;
+                for (const auto& set : data->DataSets()) {
+                    if (InFirstPass(set->Kind()) != first) continue;
+                    const int kind = InterpolationPointKind(set->Kind());
+                    if (!kind) continue;
+                    if (Cpp_VERTEX* v = HitTestInterpolationPoint(*set, run.pick_))
+                        run.TakeValues(stage, kind, {set.get(), v});
+                }
+            }
+    }
+
+    // Line loads and then their drawn positions, stage by stage, by the line loads' flag.
+    void PointLineLoads() {
+        for (int stage : active) {
+            Cpp_LineLoadList* lineLoads = ds->LineLoads(stage);
+            const bool may = lineLoads->GetDisplayFlag() &&
+                             run.Filtered(Cpp_LineLoadList::GetSelectionFilter(stage)) &&
+                             run.Follows(SEL_LINE_LOAD);
+            if (may)
+                if (Cpp_LineLoad* load = NearestOf(lineLoads->Loads(), run.pick_)) {
+                    Cpp_Selection s;
+                    s.SetLoadPointItem(ds, stage, SEL_LINE_LOAD, load);
+                    run.Take(s);
+                }
+            if (may)
+                if (Cpp_LineLoad* load = lineLoads->HitTestLoad(run.pick_)) {
+                    Cpp_Selection s;
+                    s.SetLoadPointItem(ds, stage, SEL_LINE_LOAD_DRAWN, load);
+                    run.Take(s);
+                }
+        }
+    }
+
+    // The first analysis candidate of the kind, ranked against what was found so far (a test
+    // that does not rank, the slip-surface arc and the search area, replaces it whenever it
+    // hits).
+    void PointAnalysisKind(int kind, bool ranked) {
+        const double px = run.pick_.x, py = run.pick_.y;
+        for (const s_AnalysisHit& hit : FindAnalysisCandidates(
+                 analysis, px, py, run.pick_.tolerance, run.pointsOnly_, run.segmentsOnly_)) {
+            if (hit.kind != kind) continue;
+            const double d =
+                (hit.point.x - px) * (hit.point.x - px) + (hit.point.y - py) * (hit.point.y - py);
+            if (!ranked || AcceptNearerCandidate(run.pick_, d)) run.Take(AnalysisRecord(ds, hit));
+            return;
+        }
+    }
+
+    void PointAnalysisPoints() {
+        if (run.empty_ && run.Filtered(AnalysisPickFlag(SEL_CIRCLE_CENTRE)))
+            PointAnalysisKind(SEL_CIRCLE_CENTRE, true);
+        if (run.Filtered(AnalysisPickFlag(SEL_NONCIRCULAR_POINT)))
+            PointAnalysisKind(SEL_NONCIRCULAR_POINT, true);
+        if (run.Follows(SEL_TANGENT_POINT) && run.Filtered(AnalysisPickFlag(SEL_TANGENT_POINT)))
+            PointAnalysisKind(SEL_TANGENT_POINT, true);
+    }
+
+    // The fixed point, the radius, the horizontal tangent and a grid corner, into an empty
+    // list only.
+    void PointAnalysisDefinitions() {
+        if (!run.empty_) return;
+        if (run.Filtered(AnalysisPickFlag(SEL_FIXED_POINT)))
+            PointAnalysisKind(SEL_FIXED_POINT, true);
+        if (!run.pointsOnly_ && run.Filtered(AnalysisPickFlag(SEL_PRESCRIBED_RADIUS)))
+            PointAnalysisKind(SEL_PRESCRIBED_RADIUS, true);
+        if (!run.pointsOnly_ && run.Filtered(AnalysisPickFlag(SEL_HORIZONTAL_TANGENT)))
+            PointAnalysisKind(SEL_HORIZONTAL_TANGENT, true);
+        if (run.Filtered(AnalysisPickFlag(SEL_GRID_CORNER)))
+            PointAnalysisKind(SEL_GRID_CORNER, true);
+    }
+
+    void PointTangentSegment() {
+        if (run.Follows(SEL_TANGENT_SEGMENT) && run.Filtered(AnalysisPickFlag(SEL_TANGENT_SEGMENT)))
+            PointAnalysisKind(SEL_TANGENT_SEGMENT, true);
+    }
+
+    // The slip-surface line of noncircular data, not ranked.
+    void PointSlipSurface() {
+        if (!analysis.IsCircular() && run.Filtered(AnalysisPickFlag(SEL_SLIP_SURFACE_SEGMENT)))
+            PointAnalysisKind(SEL_SLIP_SURFACE_SEGMENT, false);
+    }
+
+    // Critical-surface segments, by the critical points' pick flag.
+    void PointCriticalSegments() {
+        int index = 0;
+        if (slices.GetDisplaySwitch(2) && hasResults &&
+            run.Allowed(e_Class::S, Cpp_Slices::GetSelectionFilterC(), SEL_CRITICAL_SEGMENT) &&
+            slices.HitTestSliceItemC(run.pick_, index)) {
+            Cpp_Selection s;
+            s.SetTypedItem(ds, SEL_CRITICAL_SEGMENT, index);
+            run.Take(s);
+        }
+    }
+
+    // The stress diagrams, whether or not there are results.
+    void PointStressDiagrams() {
+        for (const s_StressDiagram& d : kStressDiagrams) {
+            int index = 0;
+            if (slices.GetDisplaySwitch(d.switchNumber) &&
+                run.Allowed(e_Class::O, d.flag(), d.kind) &&
+                slices.HitTestSliceItemA(run.pick_, d.segment, index)) {
+                Cpp_Selection s;
+                s.SetTypedItem(ds, d.kind, index);
+                run.Take(s);
+            }
+        }
+    }
+
+    // The slice under the pick, only when nothing was found.
+    void PointSlice() {
+        int index = 0;
+        if (!run.any_ && slices.GetDisplaySwitch(0) && hasResults &&
+            run.Allowed(e_Class::O, Cpp_Slices::GetSelectionFilterI(), SEL_SLICE) &&
+            slices.FindSliceAtX(x, y, index)) {
+            s_SelectionReferences r;
+            r.number1 = index;
+            run.TakeValues(0, SEL_SLICE, r);
+        }
+    }
+
+    // The material region, only when nothing was found (of whatever kind the list holds).
+    void PointMaterialRegion() {
+        if (!run.any_ && profile.GetShowLines() &&
+            run.Filtered(Cpp_ProfileLineList::GetPickFilter(5)))
+            if (Cpp_ProfileLine* region = profile.FindLineAbovePoint(x, y))
+                run.TakeValues(1, SEL_MATERIAL_REGION, {region});
+    }
+
+    // The first material property table hit, only when nothing was found.
+    void PointMaterialTables() {
+        if (run.any_ || !run.Filtered(Cpp_MaterialTableLayout::GetMaterialTableSelectable()))
+            return;
+        for (int stage : active)
+            if (Cpp_Selection s; PickMaterialTable(ds, stage, run.pick_, s)) {
+                run.Take(s);
+                break;
+            }
+    }
+
+    // The search grid or area, into an empty list only, not ranked.
+    void PointSearchGrid() {
+        if (run.empty_ && run.Filtered(AnalysisPickFlag(SEL_SEARCH_GRID)))
+            PointAnalysisKind(SEL_SEARCH_GRID, false);
+    }
+
 private:
     HitRun& run;
     Cpp_Kliven4DataSet* ds;
@@ -694,77 +939,116 @@ private:
     const bool hasResults;
 };
 
-// The pickers in the order the candidates are listed (after the construction points and
-// segments, which need no data set).
-constexpr void (HitPicker::*kPickers[])() = {
+// A row of the picker table: the family's picker in the full test and in the point-oriented
+// test (the same one where the family is picked alike; none where the test leaves it out),
+// and the phase of the point-oriented test it belongs to.
+struct s_PickerRow {
+    void (HitPicker::*full)();
+    void (HitPicker::*point)();
+    e_Class phase;
+};
+
+// The pickers in the order the candidates are listed. The full test takes the construction
+// points and segments first, before these rows, as they need no data set. The point-oriented
+// test first takes the points (P rows) unless segments only; then, when no point was found and
+// not points only, the segments (S rows) and, unless segments only, the others (O rows).
+constexpr s_PickerRow kPickers[] = {
+    // 1: construction points, over all lines.
+    {nullptr, &HitPicker::ConstructionPoints, e_Class::P},
     // 3: profile points, line by line (kind 84; the clipped lines are never made).
-    &HitPicker::ProfilePoints,
+    {&HitPicker::ProfilePoints, &HitPicker::ProfilePoints, e_Class::P},
     // 4: piezometric points of both stages.
-    &HitPicker::PiezometricPoints,
+    {&HitPicker::PiezometricPoints, &HitPicker::PiezometricPoints, e_Class::P},
     // 5: interpolation points, data set by data set, in two passes.
-    &HitPicker::InterpolationPoints,
+    {&HitPicker::InterpolationPoints, &HitPicker::PointInterpolationPoints, e_Class::P},
     // 6: slope points.
-    &HitPicker::SlopePoints,
+    {&HitPicker::SlopePoints, &HitPicker::SlopePoints, e_Class::P},
     // 7 to 9: distributed-load points, line loads, line loads at their drawn position.
-    &HitPicker::Loads,
+    {&HitPicker::DistributedLoadPoints, &HitPicker::DistributedLoadPoints, e_Class::P},
+    {&HitPicker::LineLoadPoints, &HitPicker::PointLineLoads, e_Class::P},
+    {&HitPicker::LineLoadsAsDrawn, nullptr, e_Class::P},
     // 10: reinforcement points over all lines.
-    &HitPicker::ReinforcementPoints,
+    {&HitPicker::ReinforcementPoints, &HitPicker::ReinforcementPoints, e_Class::P},
     // 11 to 13: centre, noncircular points, tangent-line points.
-    &HitPicker::AnalysisPoints,
+    {&HitPicker::AnalysisPoints, &HitPicker::PointAnalysisPoints, e_Class::P},
     // 14, 15: the crack's points.
-    &HitPicker::VariableCrackPoints,
+    {&HitPicker::VariableCrackPoints, nullptr, e_Class::P},
     // 16, 17: the computed crack lines' points (no pick flags of their own).
-    &HitPicker::ComputedCrackPoints,
+    {&HitPicker::CrackBottomPoints, &HitPicker::CrackBottomPoints, e_Class::P},
+    {&HitPicker::CrackWaterPoints, nullptr, e_Class::P},
     // 18 to 21: fixed point, horizontal tangent, radius line, radius definitions, grid corner.
-    &HitPicker::AnalysisDefinitions,
+    {&HitPicker::AnalysisDefinitions, &HitPicker::PointAnalysisDefinitions, e_Class::P},
     // 22, 23: critical-surface points and the critical circle.
-    &HitPicker::CriticalSurfacePoints,
+    {&HitPicker::CriticalPoints, &HitPicker::CriticalPoints, e_Class::P},
+    {&HitPicker::CriticalCircle, nullptr, e_Class::P},
     // 24, 25: geogrid and nail ends.
-    &HitPicker::GeogridAndNailEnds,
+    {&HitPicker::GeogridAndNailEnds, nullptr, e_Class::P},
+    // 2: construction segments, over all lines.
+    {nullptr, &HitPicker::ConstructionSegments, e_Class::S},
     // 26: profile segments over all lines, one candidate.
-    &HitPicker::ProfileSegments,
+    {&HitPicker::ProfileSegments, &HitPicker::ProfileSegments, e_Class::S},
     // 27: piezometric segments of both stages.
-    &HitPicker::PiezometricSegments,
+    {&HitPicker::PiezometricSegments, &HitPicker::PiezometricSegments, e_Class::S},
     // 28: slope segments.
-    &HitPicker::SlopeSegments,
+    {&HitPicker::SlopeSegments, &HitPicker::SlopeSegments, e_Class::S},
     // 29: distributed-load segments.
-    &HitPicker::DistributedLoadSegments,
+    {&HitPicker::DistributedLoadSegments, nullptr, e_Class::S},
     // 30: reinforcement intervals.
-    &HitPicker::ReinforcementIntervals,
+    {&HitPicker::ReinforcementIntervals, &HitPicker::ReinforcementIntervals, e_Class::S},
+    // The point-oriented test takes the tangent-line segments here (in the full test with
+    // the slip-surface line, below).
+    {nullptr, &HitPicker::PointTangentSegment, e_Class::S},
     // 31, 32: the crack's segments.
-    &HitPicker::VariableCrackSegments,
+    {&HitPicker::VariableCrackSegments, nullptr, e_Class::S},
     // 33, 34: the computed crack lines.
-    &HitPicker::ComputedCrackLines,
+    {&HitPicker::ComputedCrackLines, &HitPicker::ComputedCrackLines, e_Class::S},
     // 35, 36: slip-surface line, tangent-line segments.
-    &HitPicker::AnalysisSegments,
+    {&HitPicker::AnalysisSegments, &HitPicker::PointSlipSurface, e_Class::S},
     // 37: critical-surface segments.
-    &HitPicker::CriticalSurfaceSegments,
+    {&HitPicker::CriticalSurfaceSegments, &HitPicker::PointCriticalSegments, e_Class::S},
     // 38, 39: geogrid and nail bars.
-    &HitPicker::GeogridAndNailBars,
+    {&HitPicker::GeogridAndNailBars, nullptr, e_Class::S},
     // 40: construction circles.
-    &HitPicker::ConstructionCircles,
+    {&HitPicker::ConstructionCircles, nullptr, e_Class::O},
     // 41: interpolation triangles, in two passes.
-    &HitPicker::InterpolationTriangles,
+    {&HitPicker::InterpolationTriangles, nullptr, e_Class::O},
     // 42, 43: profile number labels and material labels.
-    &HitPicker::ProfileLabels,
+    {&HitPicker::ProfileLabels, nullptr, e_Class::O},
     // 44: piezometric number labels.
-    &HitPicker::PiezometricLabels,
+    {&HitPicker::PiezometricLabels, nullptr, e_Class::O},
     // 45, 46: normal and shear load diagrams.
-    &HitPicker::LoadDiagrams,
+    {&HitPicker::LoadDiagrams, &HitPicker::LoadDiagrams, e_Class::O},
     // 47, 48: reinforcement force diagrams.
-    &HitPicker::ReinforcementForces,
+    {&HitPicker::ReinforcementForces, &HitPicker::ReinforcementForces, e_Class::O},
     // 49 to 52: the factor-of-safety text, triangles and contours, the surfaces of a search.
-    &HitPicker::SearchResults,
+    {&HitPicker::SearchResults, nullptr, e_Class::O},
     // 53 to 55: the stress diagrams.
-    &HitPicker::StressDiagrams,
+    {&HitPicker::StressDiagrams, &HitPicker::PointStressDiagrams, e_Class::O},
     // 56 to 60: slices, slice boundaries, crack water force, earth pressure, line of thrust.
-    &HitPicker::Slices,
+    {&HitPicker::Slices, &HitPicker::PointSlice, e_Class::O},
     // 61: the material region under the pick.
-    &HitPicker::MaterialRegion,
+    {&HitPicker::MaterialRegion, &HitPicker::PointMaterialRegion, e_Class::O},
     // 62: the material property table of each active stage.
-    &HitPicker::MaterialTables,
+    {&HitPicker::MaterialTables, &HitPicker::PointMaterialTables, e_Class::O},
     // 63: the search grid or area as a whole.
-    &HitPicker::SearchGrid,
+    {&HitPicker::SearchGrid, &HitPicker::PointSearchGrid, e_Class::O},
+};
+
+// A kind filter suspended for one test when asked, and in force again after it.
+class FilterSuspension {
+public:
+    FilterSuspension(Cpp_SelectionList& list, bool on) : list_(list), on_(on) {
+        if (on_) list_.SaveOption();
+    }
+    ~FilterSuspension() {
+        if (on_) list_.RestoreOption();
+    }
+    FilterSuspension(const FilterSuspension&) = delete;
+    FilterSuspension& operator=(const FilterSuspension&) = delete;
+
+private:
+    Cpp_SelectionList& list_;
+    const bool on_;
 };
 
 }  // namespace
@@ -772,29 +1056,15 @@ constexpr void (HitPicker::*kPickers[])() = {
 bool Cpp_SelectionList::SelectItemAtPoint(Cpp_Kliven4DataSet* ds, double x, double y,
                                           bool ignoreFilter, bool pointsOnly, bool segmentsOnly) {
     HitRun run(*this, ds, x, y, pointsOnly, segmentsOnly);
-    if (ignoreFilter) SaveOption();
-    struct Restore {
-        Cpp_SelectionList& list;
-        bool on;
-        ~Restore() {
-            if (on) list.RestoreOption();
-        }
-    } restore{*this, ignoreFilter};
-
+    const FilterSuspension suspension(*this, ignoreFilter);
     // 1, 2: construction points and segments, line by line.
-    Cpp_ConstructionLineList& construction = GetConstructionLineList();
-    if (construction.GetShowPoints() && run.Allowed(e_Class::P, construction.GetSelectPoints()))
-        for (const auto& line : construction.Lines())
-            if (Cpp_PointXY* p = line->FindNearestPoint(run.Fresh()))
-                run.TakePoint(0, SEL_CONSTRUCTION_POINT, line.get(), p);
-    if (construction.GetShowLines() && run.Allowed(e_Class::S, construction.GetSelectLines()))
-        for (const auto& line : construction.Lines())
-            if (Cpp_PointXY* p = line->FindNearestSegment(run.Fresh()))
-                run.TakeSegment(0, SEL_CONSTRUCTION_SEGMENT, line.get(), p);
+    PickConstructionPoints(run);
+    PickConstructionSegments(run);
     if (!ds) return false;
 
     HitPicker picker(run, ds, x, y);
-    for (void (HitPicker::*pick)() : kPickers) (picker.*pick)();
+    for (const s_PickerRow& row : kPickers)
+        if (row.full) (picker.*row.full)();
     return !IsEmpty();
 }
 
@@ -804,297 +1074,23 @@ bool Cpp_SelectionList::SelectPointAtPoint(Cpp_Kliven4DataSet* ds, double x, dou
     if (skip) return false;
     if (!addMode_) ClearAndErase();
     if (!ds) return false;
-    if (ignoreFilter) SaveOption();
-    struct Restore {
-        Cpp_SelectionList& list;
-        bool on;
-        ~Restore() {
-            if (on) list.RestoreOption();
+    const FilterSuspension suspension(*this, ignoreFilter);
+    HitRun run(*this, ds, x, y, pointsOnly, segmentsOnly, true);
+    HitPicker picker(run, ds, x, y);
+    // The segments and the others are tried when no point was found (decided once).
+    bool laterPhases = false, decided = false;
+    for (const s_PickerRow& row : kPickers) {
+        if (row.phase != e_Class::P && !decided) {
+            laterPhases = !run.any_ && !pointsOnly;
+            decided = true;
         }
-    } restore{*this, ignoreFilter};
-
-    s_PickType pick;
-    pick.x = x;
-    pick.y = y;
-    pick.tolerance = PickToleranceInWorld();
-    const int restrictTo = IsEmpty() ? 0 : nodes_.front().GetType();
-    const bool empty = IsEmpty();
-    auto may = [&](bool shown, bool flag, std::initializer_list<int> kinds) {
-        if (!shown || (kindFilter_ && !flag)) return false;
-        if (empty) return true;
-        for (int k : kinds)
-            if (k == restrictTo) return true;
-        return false;
-    };
-    Cpp_Selection found;
-    bool any = false;
-    auto take = [&](const Cpp_Selection& s) {
-        found = s;
-        any = true;
-    };
-    auto takePoint = [&](int stage, int kind, SelectionRef line, SelectionRef point) {
-        Cpp_Selection s;
-        s.SetPointItem(ds, stage, kind, line, point);
-        take(s);
-    };
-    auto takeSegment = [&](int stage, int kind, SelectionRef line, SelectionRef first) {
-        Cpp_Selection s;
-        s.SetSegmentItem(ds, stage, kind, line, first);
-        take(s);
-    };
-    auto takeValues = [&](int stage, int kind, const s_SelectionReferences& r) {
-        Cpp_Selection s;
-        s.SetFromValues(ds, stage, kind, r);
-        take(s);
-    };
-
-    const s_DisplayFlagsType& flags = ds->DisplayFlags();
-    Cpp_ConstructionLineList& construction = GetConstructionLineList();
-    Cpp_ProfileLineList& profile = ds->ProfileLines();
-    Cpp_SlopeGeometry& slope = ds->SlopeGeometry();
-    Cpp_SlopeLine& slopeLine = slope.GetSlopeLine();
-    Cpp_AnalysisComputationData& analysis = *ds->AnalysisComputationData();
-    Cpp_ReinforcementLineList& rein = *ds->ReinforcementLines();
-    const Cpp_ResultsDisplay& results = ds->ResultsDisplay();
-    const Cpp_Slices& slices = ds->Slices();
-    const std::vector<int> active = ActiveStages(*ds);
-    // The analysis candidates of one kind, ranked against what was found so far (a test that
-    // does not rank, the slip-surface arc and the search area, replaces it whenever it hits).
-    auto analysisKind = [&](int kind, bool ranked) {
-        for (const s_AnalysisHit& hit :
-             FindAnalysisCandidates(analysis, x, y, pick.tolerance, pointsOnly, segmentsOnly)) {
-            if (hit.kind != kind) continue;
-            const double d =
-                (hit.point.x - x) * (hit.point.x - x) + (hit.point.y - y) * (hit.point.y - y);
-            if (!ranked || AcceptNearerCandidate(pick, d)) take(AnalysisRecord(ds, hit));
-            return;
-        }
-    };
-
-    if (!segmentsOnly) {
-        // 1 to 3: construction, profile and piezometric points over all lines.
-        Cpp_Line* line = nullptr;
-        if (may(construction.GetShowPoints(), construction.GetSelectPoints(),
-                {SEL_CONSTRUCTION_POINT}))
-            if (Cpp_PointXY* p = construction.FindNearestLinePoint(pick, line))
-                takePoint(0, SEL_CONSTRUCTION_POINT, line, p);
-        if (may(profile.GetShowPoints(), Cpp_ProfileLineList::GetPickFilter(1),
-                {SEL_PROFILE_POINT_CLIPPED, SEL_PROFILE_POINT}))
-            if (Cpp_PointXY* p = profile.FindNearestLinePoint(pick, line))
-                takePoint(0, SEL_PROFILE_POINT, line, p);
-        for (int stage : {1, 2}) {
-            Cpp_PiezometricLineList* list = ds->PiezometricLines(stage);
-            if (list && may(list->GetShowPoints(), PiezometricPickFlags(stage).points,
-                            {SEL_PIEZOMETRIC_POINT}))
-                if (Cpp_PointXY* p = list->FindNearestLinePoint(pick, line))
-                    takePoint(stage, SEL_PIEZOMETRIC_POINT, line, p);
-        }
-        // 4, 5: interpolation points, both kinds of a pair once either is shown.
-        for (bool first : {true, false})
-            for (int stage : active) {
-                Cpp_InterpolationData* data = ds->InterpolationData(stage);
-                if (!data) continue;
-                const int a = first ? 1 : 3, b = first ? 2 : 5;
-                const bool shownA = InterpolationPointsShown(flags, a, stage);
-                const bool shownB = InterpolationPointsShown(flags, b, stage);
-                const bool flagA = Cpp_InterpolationData::GetPickPoints(stage, a) ||
-                                   Cpp_InterpolationData::GetPickPoints(stage, b);
-                if (!((shownA && (!kindFilter_ || flagA)) || shownB)) continue;
-                if (!empty &&
-                    !(first ? (restrictTo == SEL_PRESSURE_NODE || restrictTo == SEL_RSUBU_NODE)
-                            : (restrictTo == SEL_STRENGTH_NODE || restrictTo == SEL_CP_NODE)))
-                    continue;
-                for (const auto& set : data->DataSets()) {
-                    if (InFirstPass(set->Kind()) != first) continue;
-                    const int kind = InterpolationPointKind(set->Kind());
-                    if (!kind) continue;
-                    if (Cpp_VERTEX* v = HitTestInterpolationPoint(*set, pick))
-                        takeValues(stage, kind, {set.get(), v});
-                }
-            }
-        // 6 to 10: slope points, load points, line loads, reinforcement points.
-        if (may(slopeLine.GetShowSlopePoints(), Cpp_SlopeLine::GetPickFilter(1), {SEL_LOAD_POINT}))
-            if (Cpp_PointXY* p = slopeLine.FindNearestPoint(pick))
-                takePoint(0, SEL_SLOPE_POINT, &slopeLine, p);
-        for (int stage : active) {
-            Cpp_DistributedLoadData* loads = ds->DistributedLoads(stage);
-            if (may(loads->ShowPoints(), Cpp_DistributedLoadData::GetSelectionFilterA(stage),
-                    {SEL_LOAD_POINT}))
-                if (auto* p = NearestNode(loads->GetFirstListItem(), pick)) {
-                    Cpp_Selection s;
-                    s.SetLoadPointItem(ds, stage, SEL_LOAD_POINT, p);
-                    take(s);
-                }
-        }
-        for (int stage : active) {
-            Cpp_LineLoadList* lineLoads = ds->LineLoads(stage);
-            const bool flag = Cpp_LineLoadList::GetSelectionFilter(stage);
-            if (may(lineLoads->GetDisplayFlag(), flag, {SEL_LINE_LOAD}))
-                if (Cpp_LineLoad* load = NearestOf(lineLoads->Loads(), pick)) {
-                    Cpp_Selection s;
-                    s.SetLoadPointItem(ds, stage, SEL_LINE_LOAD, load);
-                    take(s);
-                }
-            if (may(lineLoads->GetDisplayFlag(), flag, {SEL_LINE_LOAD}))
-                if (Cpp_LineLoad* load = lineLoads->HitTestLoad(pick)) {
-                    Cpp_Selection s;
-                    s.SetLoadPointItem(ds, stage, SEL_LINE_LOAD_DRAWN, load);
-                    take(s);
-                }
-        }
-        if (may(rein.GetDisplayPoints(), Cpp_ReinforcementLineList::GetSelectionFilterD(),
-                {SEL_REINFORCEMENT_POINT}))
-            if (Cpp_PointXY* p = rein.FindNearestLinePoint(pick, line))
-                takePoint(0, SEL_REINFORCEMENT_POINT, line, p);
-        // 11 to 18: analysis points, computed crack points, the circle items, grid corner.
-        if (empty && (!kindFilter_ || AnalysisPickFlag(SEL_CIRCLE_CENTRE)))
-            analysisKind(SEL_CIRCLE_CENTRE, true);
-        if (!kindFilter_ || AnalysisPickFlag(SEL_NONCIRCULAR_POINT))
-            analysisKind(SEL_NONCIRCULAR_POINT, true);
-        if ((empty || restrictTo == SEL_TANGENT_POINT) &&
-            (!kindFilter_ || AnalysisPickFlag(SEL_TANGENT_POINT)))
-            analysisKind(SEL_TANGENT_POINT, true);
-        const Cpp_Line& crackBottom = slope.GetCrackBottomLine();
-        if (may(slope.GetShowTensionCrack() && crackBottom.HasPoints(), true, {SEL_CRACK_POINT}))
-            if (Cpp_PointXY* p = crackBottom.FindNearestPoint(pick))
-                takeValues(0, SEL_CRACK_POINT, {p});
-        if (empty) {
-            if (!kindFilter_ || AnalysisPickFlag(SEL_FIXED_POINT))
-                analysisKind(SEL_FIXED_POINT, true);
-            if (!pointsOnly && (!kindFilter_ || AnalysisPickFlag(SEL_PRESCRIBED_RADIUS)))
-                analysisKind(SEL_PRESCRIBED_RADIUS, true);
-            if (!pointsOnly && (!kindFilter_ || AnalysisPickFlag(SEL_HORIZONTAL_TANGENT)))
-                analysisKind(SEL_HORIZONTAL_TANGENT, true);
-            if (!kindFilter_ || AnalysisPickFlag(SEL_GRID_CORNER))
-                analysisKind(SEL_GRID_CORNER, true);
-        }
-        // 19: critical-surface points.
-        if (may(slices.GetDisplaySwitch(1) && results.HasResults(),
-                Cpp_Slices::GetSelectionFilterC(), {SEL_CRITICAL_POINT})) {
-            double px = 0, py = 0;
-            int index = 0;
-            if (slices.HitTestSliceItemB(pick, px, py, index)) {
-                Cpp_Selection s;
-                s.SetCircleItem(ds, SEL_CRITICAL_POINT, px, py, index);
-                take(s);
-            }
-        }
+        const bool inPhase = row.phase == e_Class::P   ? !segmentsOnly
+                             : row.phase == e_Class::S ? laterPhases
+                                                       : laterPhases && !segmentsOnly;
+        if (row.point && inPhase) (picker.*row.point)();
     }
-    if (!any && !pointsOnly) {
-        Cpp_Line* line = nullptr;
-        // 20 to 24: construction, profile, piezometric, slope and reinforcement segments.
-        if (may(construction.GetShowLines(), construction.GetSelectLines(),
-                {SEL_CONSTRUCTION_SEGMENT}))
-            if (Cpp_PointXY* p = construction.FindNearestSegment(pick, line))
-                takeSegment(0, SEL_CONSTRUCTION_SEGMENT, line, p);
-        if (may(profile.GetShowLines(), Cpp_ProfileLineList::GetPickFilter(2),
-                {SEL_PROFILE_SEGMENT_CLIPPED, SEL_PROFILE_SEGMENT}))
-            if (Cpp_PointXY* p = profile.Cpp_LineList::FindNearestSegment(pick, line))
-                takeSegment(0, SEL_PROFILE_SEGMENT, line, p);
-        for (int stage : {1, 2}) {
-            Cpp_PiezometricLineList* list = ds->PiezometricLines(stage);
-            if (list && may(list->GetShowLines(), PiezometricPickFlags(stage).segments,
-                            {SEL_PIEZOMETRIC_SEGMENT}))
-                if (Cpp_PointXY* p = list->FindNearestSegment(pick, line))
-                    takeSegment(stage, SEL_PIEZOMETRIC_SEGMENT, line, p);
-        }
-        if (may(slopeLine.GetShowSlopeLine() && slopeLine.HasPoints(),
-                Cpp_SlopeLine::GetPickFilter(2), {SEL_SLOPE_SEGMENT}))
-            if (Cpp_PointXY* p = slopeLine.FindNearestSegment(pick))
-                takeSegment(0, SEL_SLOPE_SEGMENT, &slopeLine, p);
-        if (may(rein.GetDisplayLines(), Cpp_ReinforcementLineList::GetSelectionFilterA(),
-                {SEL_REINFORCEMENT_INTERVAL}))
-            if (Cpp_PointXY* p = rein.FindNearestSegment(pick, line))
-                takeSegment(0, SEL_REINFORCEMENT_INTERVAL, line, p);
-        // 25: tangent-line segments.
-        if ((empty || restrictTo == SEL_TANGENT_SEGMENT) &&
-            (!kindFilter_ || AnalysisPickFlag(SEL_TANGENT_SEGMENT)))
-            analysisKind(SEL_TANGENT_SEGMENT, true);
-        // 26, 27: the computed crack lines.
-        const Cpp_Line& crackBottom = slope.GetCrackBottomLine();
-        const Cpp_Line& crackWater = slope.GetCrackWaterLine();
-        if (may(slope.GetShowTensionCrack() && crackBottom.HasPoints(), true, {SEL_CRACK_BOTTOM}))
-            if (Cpp_PointXY* p = crackBottom.FindNearestSegment(pick))
-                takeSegment(0, SEL_CRACK_BOTTOM, nullptr, p);
-        if (may(slope.GetShowCrackWater() && crackWater.HasPoints(), true,
-                {SEL_CRACK_WATER_SURFACE}))
-            if (Cpp_PointXY* p = crackWater.FindNearestSegment(pick))
-                takeSegment(0, SEL_CRACK_WATER_SURFACE, nullptr, p);
-        // 28: the slip-surface line (noncircular only), not ranked.
-        if (!analysis.IsCircular() && (!kindFilter_ || AnalysisPickFlag(SEL_SLIP_SURFACE_SEGMENT)))
-            analysisKind(SEL_SLIP_SURFACE_SEGMENT, false);
-        // 29: critical-surface segments.
-        int sliceIndex = 0;
-        if (may(slices.GetDisplaySwitch(2) && results.HasResults(),
-                Cpp_Slices::GetSelectionFilterC(), {SEL_CRITICAL_SEGMENT}) &&
-            slices.HitTestSliceItemC(pick, sliceIndex)) {
-            Cpp_Selection s;
-            s.SetTypedItem(ds, SEL_CRITICAL_SEGMENT, sliceIndex);
-            take(s);
-        }
-        if (!segmentsOnly) {
-            // 30 to 33: load and force diagrams.
-            for (int kind : {SEL_NORMAL_LOAD_INTERVAL, SEL_SHEAR_LOAD_INTERVAL})
-                for (int stage : active) {
-                    Cpp_DistributedLoadData* loads = ds->DistributedLoads(stage);
-                    const bool normal = kind == SEL_NORMAL_LOAD_INTERVAL;
-                    if (may(normal ? loads->ShowNormalStress() : loads->ShowShearStress(),
-                            normal ? Cpp_DistributedLoadData::GetSelectionFilterB(stage)
-                                   : Cpp_DistributedLoadData::GetSelectionFilterC(stage),
-                            {kind}))
-                        if (auto* p = loads->HitTestDiagramLine(pick, normal)) {
-                            Cpp_Selection s;
-                            s.SetDistributedLoadItem(ds, stage, kind, p);
-                            take(s);
-                        }
-                }
-            for (bool longitudinal : {true, false}) {
-                const int kind = longitudinal ? SEL_LONGITUDINAL_FORCE : SEL_TRANSVERSE_FORCE;
-                Cpp_ReinforcementLine* reinLine = nullptr;
-                if (may(longitudinal ? rein.GetDisplayLongitudinalForce()
-                                     : rein.GetDisplayTransverseForce(),
-                        longitudinal ? Cpp_ReinforcementLineList::GetSelectionFilterB()
-                                     : Cpp_ReinforcementLineList::GetSelectionFilterC(),
-                        {kind}))
-                    if (Cpp_ReinforcementPoint* p =
-                            rein.HitTestDiagram(pick, longitudinal, &reinLine))
-                        takeSegment(0, kind, reinLine, p);
-            }
-            // 34 to 37: the stress diagrams, then the slice under the pick.
-            for (const s_StressDiagram& d : kStressDiagrams)
-                if (may(slices.GetDisplaySwitch(d.switchNumber), d.flag(), {d.kind}) &&
-                    slices.HitTestSliceItemA(pick, d.segment, sliceIndex)) {
-                    Cpp_Selection s;
-                    s.SetTypedItem(ds, d.kind, sliceIndex);
-                    take(s);
-                }
-            if (!any &&
-                may(slices.GetDisplaySwitch(0) && results.HasResults(),
-                    Cpp_Slices::GetSelectionFilterI(), {SEL_SLICE}) &&
-                slices.FindSliceAtX(x, y, sliceIndex)) {
-                s_SelectionReferences r;
-                r.number1 = sliceIndex;
-                takeValues(0, SEL_SLICE, r);
-            }
-            // 38: the material region, only when nothing was found.
-            if (!any && profile.GetShowLines() &&
-                (!kindFilter_ || Cpp_ProfileLineList::GetPickFilter(5)))
-                if (Cpp_ProfileLine* region = profile.FindLineAbovePoint(x, y))
-                    takeValues(1, SEL_MATERIAL_REGION, {region});
-            // 39: the material property tables, only when nothing was found.
-            if (!any && (!kindFilter_ || Cpp_MaterialTableLayout::GetMaterialTableSelectable()))
-                for (int stage : active)
-                    if (Cpp_Selection s; PickMaterialTable(ds, stage, pick, s)) {
-                        take(s);
-                        break;
-                    }
-            // 40: the search grid or area.
-            if (empty && (!kindFilter_ || AnalysisPickFlag(SEL_SEARCH_GRID)))
-                analysisKind(SEL_SEARCH_GRID, false);
-        }
-    }
-    if (!any) return false;
-    PushFront(found);
+    if (!run.any_) return false;
+    PushFront(run.found_);
     return true;
 }
 
