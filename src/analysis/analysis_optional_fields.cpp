@@ -594,6 +594,11 @@ struct AnalysisOptionalFields::Sheet {
 
     static double Deg(double radians) { return analysis_text::RadiansToDegrees(radians); }
     static double Rad(double degrees) { return analysis_text::DegreesToRadians(degrees); }
+    // An angle shown in degrees and kept keeps its radians exactly: degrees and back need not
+    // give the same radians, and the file would then get a value it did not have.
+    static void StoreDegrees(double& radians, double shown) {
+        if (shown != Deg(radians)) radians = Rad(shown);
+    }
 
     // A procedure not offered by the sheet stays as it was.
     static void ToProcedure(const A& a, T& r) {
@@ -602,7 +607,7 @@ struct AnalysisOptionalFields::Sheet {
     }
     static void FromProcedure(A& a, const T& r, C&) {
         if (r.procedure >= 0) a.procedure_ = r.procedure;
-        a.corpsInclination_ = Rad(r.specifiedInclination);
+        StoreDegrees(a.corpsInclination_, r.specifiedInclination);
     }
     static void ToSeismic(const A& a, T& r) {
         r.seismicCoefficient = a.seismic_;
@@ -641,7 +646,7 @@ struct AnalysisOptionalFields::Sheet {
     static void FromSubdivision(A& a, const T& r, C&) {
         if (a.circular_) {
             if (r.circleSliceOption == 0) {
-                a.subtendedAngle_ = Rad(r.sliceValue);
+                StoreDegrees(a.subtendedAngle_, r.sliceValue);
                 a.maximumArcLength_ = 0.0;
             } else if (r.circleSliceOption == 1) {
                 a.maximumArcLength_ = r.sliceValue;
@@ -661,7 +666,7 @@ struct AnalysisOptionalFields::Sheet {
         r.sideForceInclination = Deg(a.sideForceInclination_);
     }
     static void FromSideForce(A& a, const T& r, C&) {
-        a.sideForceInclination_ = Rad(r.sideForceInclination);
+        StoreDegrees(a.sideForceInclination_, r.sideForceInclination);
     }
     static void ToLambda(const A& a, T& r) {
         r.lambdaOption = a.lambdaOption_;

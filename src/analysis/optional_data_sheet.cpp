@@ -1,5 +1,5 @@
-// The launcher of the optional analysis data: the sheet's record filled from the data and,
-// after OK, stored back (degrees to radians, the crack and its water with their changed flags).
+// The launcher of the optional analysis data: the sheet's record filled from the data and, after
+// OK, stored back by the rows of the optional sub-command table (analysis_optional_fields.cpp).
 
 #include "analysis/optional_data_sheet.h"
 

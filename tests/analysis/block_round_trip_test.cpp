@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "analysis/analysis_optional_fields.h"
+#include "analysis/optional_data_sheet.h"
 #include "block_fixture.h"
 
 namespace {
@@ -407,6 +408,27 @@ TEST_F(AnalysisBlockTest, EveryWrittenOptionalRowIsReadBackByItsOwnRow) {
     for (const s_AnalysisOptionalField& row : AnalysisOptionalFields::Rows()) {
         if (!row.write) continue;
         EXPECT_TRUE(written.count(&row)) << row.words[0] << " is never written";
+    }
+}
+
+// Presses OK on the optional data sheet without changing a field.
+struct UnchangedSheet final : OptionalDataSheet {
+    UnchangedSheet() { OptionalDataSheetSlot().Set(this); }
+    ~UnchangedSheet() override { OptionalDataSheetSlot().Reset(); }
+    bool Run(s_OptionalDataType&) override { return true; }
+};
+
+// The sheet's fields are filled and stored back by the same rows: OK on an unchanged sheet
+// leaves every case's block as it was.
+TEST_F(AnalysisBlockTest, OkOnTheUnchangedOptionalSheetKeepsTheBlock) {
+    UnchangedSheet sheet;
+    for (const RoundTripCase& c : kCases) {
+        A a;
+        c.build(a);
+        const std::string before = Write(a);
+        bool crackChanged = false, waterChanged = false, noData = false;
+        ASSERT_TRUE(a.EditOptionalData(nullptr, crackChanged, waterChanged, noData)) << c.name;
+        EXPECT_EQ(Write(a), before) << c.name;
     }
 }
 
