@@ -31,6 +31,9 @@ public:
     bool ReadOptionalData();
 
 private:
+    // The rows of the optional sub-commands read through the helpers below.
+    friend class AnalysisOptionalFields;
+
     // slip-surface lines
     bool ReadIndividualCircle();
     bool ReadSearchType1();

@@ -4,10 +4,10 @@
 
 #include "analysis/analysis_computation_data.h"
 #include "analysis/analysis_messages.h"
+#include "analysis/analysis_optional_fields.h"
 #include "analysis/number_text.h"
 #include "core/data_error_output.h"
 #include "core/geometry.h"
-#include "core/text_exception.h"
 #include "profile/crack.h"
 #include "profile/slope_geometry.h"
 
@@ -82,8 +82,6 @@ private:
     void RadiusDefinitions();
     void Noncircular(const s_SlopeLinesType& lines, double tolerance, std::FILE* errorFile);
     void SideForceFunctions(std::FILE* errorFile);
-    void Imbalances();
-    void Restrictions();
     void Fail() { ok_ = false; }
 
     Cpp_AnalysisComputationData& a_;
@@ -122,8 +120,8 @@ bool AnalysisDataCheck::Run(const Cpp_SlopeGeometry* slope, const s_SlopeLinesTy
         if (!CheckCrack(a_.crack_, lines.slope)) Fail();
     }
     SideForceFunctions(errorFile);
-    Imbalances();
-    Restrictions();
+    for (const s_AnalysisOptionalField& row : AnalysisOptionalFields::Rows())
+        if (row.check && !row.check(a_)) Fail();
     return ok_;
 }
 
@@ -276,60 +274,6 @@ void AnalysisDataCheck::SideForceFunctions(std::FILE* errorFile) {
     }
     if (a_.procedure_ == A::kMorgensternPrice && f.PriceFOption() < 0) {
         E::Error7210();
-        Fail();
-    }
-}
-
-void AnalysisDataCheck::Imbalances() {
-    switch (a_.forceOption_) {
-    case 0:
-        if (a_.forceImbalance_ <= 0.0) {
-            E::Error7450(true);
-            Fail();
-        }
-        if (a_.minimumWeight_ > 0.0 && a_.forceImbalance_ / 0.001 > a_.minimumWeight_) {
-            E::Error7200(a_.minimumWeight_, 0.001);
-            Fail();
-        }
-        break;
-    case 1:
-        if (a_.forceImbalance_ <= 0.0) {
-            E::Error7450(false);
-            Fail();
-        }
-        if (a_.minimumWeight_ <= 0.0) {
-            E::Error7470(a_.minimumWeight_);
-            Fail();
-        }
-        break;
-    default: throw Cpp_TextException("EXCEPTION: Cpp_AnalysisComputationData::Check");
-    }
-    switch (a_.momentOption_) {
-    case 0:
-        if (a_.momentImbalance_ <= 0.0) {
-            E::Error7480(true);
-            Fail();
-        }
-        break;
-    case 1:
-        if (a_.momentImbalance_ <= 0.0 || a_.momentImbalance_ >= 1.0) {
-            E::Error7480(false);
-            Fail();
-        }
-        break;
-    default: throw Cpp_TextException("EXCEPTION: Cpp_AnalysisComputationData::Check");
-    }
-}
-
-void AnalysisDataCheck::Restrictions() {
-    const auto& entire = a_.restrictions_[A::kAbsoluteEntire];
-    if (entire.set && entire.minimum > entire.maximum) {
-        E::Error7000(true, entire.minimum, entire.maximum);
-        Fail();
-    }
-    const auto& some = a_.restrictions_[A::kAbsoluteSome];
-    if (some.set && some.minimum > some.maximum) {
-        E::Error7000(false, some.minimum, some.maximum);
         Fail();
     }
 }

@@ -439,6 +439,7 @@ private:
     bool EditNoncircularSearch(const std::function<bool(s_NoncircularSearchType&)>& run);
     friend class AnalysisBlockReader;
     friend class AnalysisDataCheck;
+    friend class AnalysisOptionalFields;
 
     bool WriteSlipSurfaceLines(std::ostream& out, bool document) const;
     bool WriteOptionalData(std::ostream& out) const;

@@ -4,6 +4,7 @@
 
 #include "analysis/analysis_block_reader.h"
 #include "analysis/analysis_messages.h"
+#include "analysis/analysis_optional_fields.h"
 #include "analysis/analysis_settings.h"
 #include "analysis/number_text.h"
 #include "core/data_error_output.h"
@@ -18,11 +19,6 @@ namespace {
 
 using analysis_reading::Upper;
 using analysis_reading::WithoutLineEnd;
-
-std::string UpperText(std::string s) {
-    for (char& c : s) c = Upper(c);
-    return s;
-}
 
 int Ad() { return analysis_settings::AngleDecimals(); }
 
@@ -52,219 +48,17 @@ bool AnalysisBlockReader::ReadIntegerLine(const std::string& word, int& value) {
 bool AnalysisBlockReader::ReadOptionalData() {
     Cpp_Errors errors(echoFile_);
     SetOutputFileOnly(echo_ ? echoFile_ : nullptr);
-    auto& a = a_;
     bool first = true;
     while (true) {
         std::string word, line;
         if (!ReadNextLineCopy(file_, word, line)) return E::Error6920EndOfFile(""), false;
         if (first && echo_) echo::Blank();
         first = false;
-        const std::string shown = WithoutLineEnd(line);
         if (word.empty()) return true;
-
-        if (word == "FAC") {
-            double f;
-            if (!ReadRealLine(word, f)) return false;
-            a.trialF_ = f;
-            a.SetGiven(G::TrialF);
-            echo::Value("Initial trial factor of safety: ", f, 3);
-        } else if (word == "SID") {
-            double d;
-            if (!ReadRealLine(word, d)) return false;
-            a.sideForceInclination_ = analysis_text::DegreesToRadians(d);
-            a.SetGiven(G::SideForceInclination);
-            echo::Value("Initial trial side force inclination: ", d, Ad(), " (degrees)");
-        } else if (word == "ITE") {
-            int n;
-            if (!ReadIntegerLine(word, n)) return false;
-            a.iterations_ = n;
-            a.SetGiven(G::IterationLimit);
-            echo::Integer("Iteration limit: ", n);
-        } else if (word == "FOR" || word == "MOM") {
-            if (!ReadImbalance(word == "FOR")) return false;
-        } else if (word == "NEG") {
-            double d;
-            if (!ReadRealLine(word, d)) return false;
-            a.negativeLimit_ = analysis_text::DegreesToRadians(d);
-            a.SetGiven(G::NegativeLimit);
-            echo::Value(
-                "Minimum (most negative) side force inclination allowed in Spencer's procedure: ",
-                d, Ad());
-        } else if (word == "EXI") {
-            double d;
-            if (!ReadRealLine(word, d)) return false;
-            a.exitAngleLimited_ = true;
-            a.exitAngle_ = analysis_text::DegreesToRadians(d);
-            a.SetGiven(G::ExitAngle);
-            echo::Value("Limiting exit angle for circles: ", d, Ad());
-        } else if (word == "MIN") {
-            double w;
-            if (!ReadRealLine(word, w)) return false;
-            a.minimumWeight_ = w;
-            a.minimumWeightIsDefault_ = false;
-            a.SetGiven(G::MinimumWeight);
-            a.EchoMinimumWeight();
-        } else if (word == "PRO") {
-            if (!ReadProcedure()) return false;
-        } else if (word == "SIN" || word.find('1') != std::string::npos) {
-            a.SetStages(false, false);
-            a.SetGiven(G::Stages);
-            echo::Line("Conventional (single-stage) computations will be performed.");
-        } else if (word == "TWO" || word.find('2') != std::string::npos) {
-            a.SetStages(true, false);
-            a.SetGiven(G::Stages);
-            echo::Line("Two-stage computations will be performed.");
-        } else if (word == "THR" || word.find('3') != std::string::npos) {
-            a.SetStages(false, true);
-            a.SetGiven(G::Stages);
-            echo::Line("Three-stage computations will be performed.");
-        } else if (word == "OPP") {
-            a.oppositeSign_ = true;
-            a.SetGiven(G::SignConvention);
-            echo::Line(
-                "\"Opposite Sign Convention\" Option for direction of shear stress on shear surface activated.");
-        } else if (word == "CHA") {
-            a.changeTrialF_ = true;
-            a.SetGiven(G::ChangeTrialF);
-            echo::Line(
-                "Estimate for initial trial factor of safety will be changed during search.");
-        } else if (word == "TRI") {
-            int n;
-            if (!ReadIntegerLine(word, n)) return false;
-            a.trialGrids_ = n;
-            a.SetGiven(G::TrialGrids);
-            echo::Integer("Maximum number of trial grids for a given search mode: ", n);
-        } else if (word == "PAS") {
-            int n;
-            if (!ReadIntegerLine(word, n)) return false;
-            a.passes_ = n;
-            a.SetGiven(G::Passes);
-            echo::Integer("Maximum number of passes for noncircular search: ", n);
-        } else if (word == "SEI") {
-            s_InputLineType rec;
-            if (!ReadValueLine(word, rec)) return false;
-            const std::string rest = UpperText(rec.rest);
-            int location = 0;
-            if (rest.compare(0, 3, "MID") == 0) location = 1;
-            if (rest.compare(0, 3, "BOT") == 0) location = 2;
-            a.SetSeismic(rec.values[0], location);
-            a.SetGiven(G::Seismic);
-            a.EchoSeismicCoefficient();
-        } else if (word == "CRA" || word == "WAT") {
-            if (!ReadCrackOrWaterDepth(word == "CRA")) return false;
-        } else if (word == "UNI") {
-            double w;
-            if (!ReadRealLine(word, w)) return false;
-            a.crack_.SetUnitWeightOfWater(w);
-            a.SetGiven(G::UnitWeight);
-            echo::Value("Unit weight of water (or other fluid) in crack: ", w,
-                        analysis_settings::UnitWeightDecimals());
-        } else if (word == "RES") {
-            if (!ReadRestrictions()) return false;
-        } else if (word == "SUB" || word == "ARC") {
-            if (!a.circular_) return E::Error6440(word == "SUB", shown), false;
-            double v;
-            if (!ReadRealLine(word, v)) return false;
-            a.SetGiven(G::Subdivision);
-            if (word == "SUB") {
-                a.SetSliceSubdivision(v, 0.0);
-                echo::Value("Subtended angle for slice subdivision: ", v, Ad(), " (degrees)");
-            } else {
-                a.subtendedAngle_ = 0.0;
-                a.maximumArcLength_ = v;
-                echo::Value("Maximum slice arc length for slice subdivision: ", v,
-                            analysis_settings::LengthDecimals());
-            }
-        } else if (word == "INC" || word == "BAS") {
-            if (a.circular_) return E::Error6460(word == "INC", shown), false;
-            a.SetGiven(G::Subdivision);
-            if (word == "INC") {
-                int n;
-                if (!ReadIntegerLine(word, n)) return false;
-                a.SetNoncircularSubdivision(n, 0.0);
-                echo::Integer("Maximum increment for slice subdivision: ", a.increments_);
-            } else {
-                double v;
-                if (!ReadRealLine(word, v)) return false;
-                a.increments_ = 0;
-                a.baseLength_ = v;
-                echo::Value("Maximum base length for slice subdivision: ", v,
-                            analysis_settings::LengthDecimals());
-            }
-        } else if (word == "STO" || word == "CRI") {
-            a.continueToCritical_ = word == "CRI";
-            a.SetGiven(G::Continuation);
-            echo::Line(
-                word == "CRI"
-                    ? "Search will be continued after the initial mode to find a most critical circle."
-                    : "Search will be terminated after the initial mode of search is completed.");
-        } else if (word == "LEF" || word == "RIG") {
-            a.face_ = word == "LEF" ? 1 : 2;
-            a.SetGiven(G::Face);
-            echo::Line(word == "LEF" ? "Only the LEFT face of the slope will be analyzed"
-                                     : "Only the RIGHT face of the slope will be analyzed");
-            echo::Blank();
-        } else if (word == "SHE") {
-            a.totalShear_ = true;
-            a.SetGiven(G::ShearForce);
-            echo::Line("Total shear force on slip surface will be computed");
-        } else if (word == "SEQ") {
-            a.saveSequence_ = true;
-            a.SetGiven(G::Sequence);
-            echo::Line("Slip surfaces for search sequence will be saved.");
-            s_InputLineType rec;
-            if (!Number(rec)) return E::Error6350(""), false;
-            int n = 0;
-            if (rec.numValues == 0 || !ToInt(rec.values[0], n))
-                return E::Error6350(rec.text), false;
-            a.sequenceInterval_ = n;
-            echo::Integer("Interval for saving slip surfaces in search sequence: ", n);
-        } else if (word == "KEE") {
-            s_InputLineType rec;
-            if (!Number(rec, 2)) return E::Error6350(""), false;
-            if (rec.numValues < 2) return E::Error6350(rec.text), false;
-            a.SetSaveFactorRange(rec.values[0], rec.values[1]);
-            a.SetGiven(G::KeepRange);
-            PrintText("Will save all slip surfaces with factor of safety between " +
-                          analysis_text::Fixed(rec.values[0], 1, 3) + " and " +
-                          analysis_text::Fixed(rec.values[1], 1, 3),
-                      true);
-        } else if (word == "SAV") {
-            int n;
-            if (!ReadIntegerLine(word, n)) return false;
-            a.SetSaveCount(n);
-            a.SetGiven(G::SaveCount);
-            echo::Integer(
-                "Will save the following number of shear surfaces with the lowest factors of safety:",
-                a.saveCount_);
-        } else if (word == "SOR" || word == "UNS") {
-            a.radiusDefinitions_.SetSortRadii(word == "SOR");
-            a.SetGiven(G::Sorting);
-            if (word == "SOR") {
-                echo::Line(
-                    "Radii for each grid point will be sorted in the order of increasing radius.");
-                echo::Line(
-                    "Critical circles for grid points will be output in the order of increasing factor of safety.");
-            } else {
-                echo::Line(
-                    "Radii for each grid point will NOT be sorted in order of increasing radius.");
-                echo::Line(
-                    "Critical circles for grid points will be output in the order they were calculated.");
-            }
-        } else if (word == "LON" || word == "SHO") {
-            a.shortOutput_ = word == "SHO";
-            a.SetGiven(G::OutputForm);
-            echo::Line(word == "SHO" ? "Automatic search output will be in short form."
-                                     : "Automatic search output will be in long form.");
-        } else if (word == "REF") {
-            if (!ReadRefinement()) return false;
-        } else if (word == "TAB") {
-            if (!ReadMaterialPropertyTable()) return false;
-        } else if (word == "LAM") {
-            if (!ReadLambda(word)) return false;
-        } else {
-            return E::Error6920(word, line), false;
-        }
+        const s_AnalysisOptionalField* row = AnalysisOptionalFields::Find(word);
+        if (!row) return E::Error6920(word, line), false;
+        if (!row->read(*this, word, WithoutLineEnd(line))) return false;
+        a_.SetGiven(row->group);
     }
 }
 

@@ -1,9 +1,14 @@
 // A block written by the program reads back into the same data, for every mode and every
 // sub-command the writer writes.
 
+#include <cctype>
 #include <functional>
 #include <numbers>
+#include <set>
+#include <sstream>
 
+#include "analysis/analysis_optional_fields.h"
+#include "analysis/optional_data_sheet.h"
 #include "block_fixture.h"
 
 namespace {
@@ -293,6 +298,15 @@ const RoundTripCase kCases[] = {
          a.SetSliceSubdivision(0, 4.125);
          a.SetProcedure(A::kBishop);
      }},
+    {"search 1 grid limit, stop and unsorted radii",
+     [](A& a) {
+         Circle(a, 3);
+         a.SetStartCenter(15, 40);
+         a.SetRadius(30);
+         a.SetMaximumTrialGrids(20);
+         a.SetContinueToCritical(false);
+         a.GetRadiusDefinitionList().SetSortRadii(false);
+     }},
 };
 
 class BlockRoundTrip : public AnalysisBlockTest,
@@ -358,6 +372,64 @@ TEST_F(AnalysisBlockTest, ValuesReadBackAsThemselves) {
     ASSERT_TRUE(Read(lineBack, Body(Write(line)))) << listing_;
     EXPECT_TRUE(lineBack.GetFixedSearchGrid().IsLine());
     EXPECT_TRUE(lineBack.GetFixedSearchGrid() == line.GetFixedSearchGrid());
+}
+
+// The word the reader takes from a sub-command line: the first three letters, upper case.
+std::string SubCommandWord(const std::string& text) {
+    std::string word;
+    for (char c : text.substr(text.find_first_not_of(' '), 3))
+        word += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return word;
+}
+
+// Every optional row the writer writes is selected on reading by the word it wrote and sets its
+// group; across the cases every row with a writer is written at least once.
+TEST_F(AnalysisBlockTest, EveryWrittenOptionalRowIsReadBackByItsOwnRow) {
+    std::set<const s_AnalysisOptionalField*> written;
+    for (const RoundTripCase& c : kCases) {
+        A original;
+        c.build(original);
+        A back;
+        ASSERT_TRUE(Read(back, Body(Write(original)))) << c.name << listing_;
+        for (const s_AnalysisOptionalField& row : AnalysisOptionalFields::Rows()) {
+            if (!row.write) continue;
+            std::ostringstream out;
+            ASSERT_TRUE(row.write(original, out)) << c.name;
+            if (out.str().empty()) continue;
+            const std::string word = SubCommandWord(out.str());
+            const s_AnalysisOptionalField* read = AnalysisOptionalFields::Find(word);
+            ASSERT_NE(read, nullptr) << c.name << ": " << out.str();
+            // The crack row also writes the water and its unit weight, rows without a writer.
+            EXPECT_TRUE(read == &row || !read->write) << c.name << ": " << word;
+            EXPECT_TRUE(back.IsGiven(read->group)) << c.name << ": " << word;
+            written.insert(&row);
+        }
+    }
+    for (const s_AnalysisOptionalField& row : AnalysisOptionalFields::Rows()) {
+        if (!row.write) continue;
+        EXPECT_TRUE(written.count(&row)) << row.words[0] << " is never written";
+    }
+}
+
+// Presses OK on the optional data sheet without changing a field.
+struct UnchangedSheet final : OptionalDataSheet {
+    UnchangedSheet() { OptionalDataSheetSlot().Set(this); }
+    ~UnchangedSheet() override { OptionalDataSheetSlot().Reset(); }
+    bool Run(s_OptionalDataType&) override { return true; }
+};
+
+// The sheet's fields are filled and stored back by the same rows: OK on an unchanged sheet
+// leaves every case's block as it was.
+TEST_F(AnalysisBlockTest, OkOnTheUnchangedOptionalSheetKeepsTheBlock) {
+    UnchangedSheet sheet;
+    for (const RoundTripCase& c : kCases) {
+        A a;
+        c.build(a);
+        const std::string before = Write(a);
+        bool crackChanged = false, waterChanged = false, noData = false;
+        ASSERT_TRUE(a.EditOptionalData(nullptr, crackChanged, waterChanged, noData)) << c.name;
+        EXPECT_EQ(Write(a), before) << c.name;
+    }
 }
 
 }  // namespace
