@@ -148,7 +148,12 @@ bool Cpp_InterpolationDataSet::AddPoint(double x, double y, double value,
 }
 
 bool Cpp_InterpolationDataSet::HasNoPointAt(double x, double y) const {
-    SettlePoints();
+    // The points still to be made from the vertices are where the vertices are.
+    if (pointsFollow_) {
+        for (const Cpp_VERTEX* v = vertices_.First(); v; v = v->Next())
+            if (v->X() == x && v->Y() == y) return false;
+        return true;
+    }
     for (const auto& p : points_)
         if (p.X() == x && p.Y() == y) return false;
     return true;
