@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -129,8 +130,10 @@ void BM_AddPointWithoutDrawing(benchmark::State& state) {
 }
 
 // The tool's edits of one point as the tool makes them (the triangulation repaired around the
-// point with its step-by-step redraw, then the point list brought up to date): a move by a small
-// step of the last point, and a delete of the last point, at 1e5 and 1e6 points, medians of 5.
+// point with its step-by-step redraw, the point list and the numbers following): a move by a
+// small step of the last point, a delete of the last point, and a delete of a point in the middle
+// of the list (its followers numbered one less), at 1e5 and 1e6 points, medians of 5. Goal:
+// each under 2 ms at 1e6.
 struct DrawnEdits {
     explicit DrawnEdits(Cpp_Kliven4DataSet& data)
         : picture(kWidth, kHeight, QImage::Format_RGB32),
@@ -185,11 +188,9 @@ void BM_ToolMovePoint(benchmark::State& state) {
         const double x = v->X() + step, y = v->Y();
         step = -step;
         edits.Run([&](Cpp_TriangulationRedrawer* redraw) {
-            CheckForInvertedTriangles(
-                x, y, set.GetTriangleList(), set.GetVertexList(), v, [] { return true; }, nullptr,
-                redraw);
+            set.MoveVertex(
+                v, x, y, [] { return true; }, redraw);
         });
-        set.RebuildPoints(62.4);
     }
     Cpp_Graphics::Reset();
 }
@@ -200,13 +201,25 @@ void BM_ToolDeletePoint(benchmark::State& state) {
     DrawnEdits edits(data);
     for (auto _ : state) {
         Cpp_VERTEX* v = set.GetVertexList().Last();
-        edits.Run([&](Cpp_TriangulationRedrawer* redraw) {
-            DeleteVertexAndRetriangulate(set.GetVertexList(), set.GetTriangleList(), v, nullptr,
-                                         redraw);
-        });
-        int number = 0;
-        for (Cpp_VERTEX* w = set.GetVertexList().First(); w; w = w->Next()) w->SetNumber(++number);
-        set.RebuildPoints(62.4);
+        edits.Run([&](Cpp_TriangulationRedrawer* redraw) { set.DeleteVertex(v, redraw); });
+    }
+    Cpp_Graphics::Reset();
+}
+
+void BM_ToolDeleteMiddlePoint(benchmark::State& state) {
+    Cpp_Kliven4DataSet& data = TheData(static_cast<int>(state.range(0)));
+    Cpp_InterpolationDataSet& set = SetOf(data);
+    DrawnEdits edits(data);
+    // Every seventh vertex from the middle of the list on, found before the clock runs.
+    std::vector<Cpp_VERTEX*> doomed;
+    int position = 0;
+    const int middle = set.CountPoints() / 2;
+    for (Cpp_VERTEX* v = set.GetVertexList().First(); v && doomed.size() < 1000; v = v->Next())
+        if (++position >= middle && position % 7 == 0) doomed.push_back(v);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        Cpp_VERTEX* v = doomed[next++ % doomed.size()];
+        edits.Run([&](Cpp_TriangulationRedrawer* redraw) { set.DeleteVertex(v, redraw); });
     }
     Cpp_Graphics::Reset();
 }
@@ -247,6 +260,13 @@ BENCHMARK(BM_ToolMovePoint)
     ->Iterations(20)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ToolDeletePoint)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly()
+    ->Iterations(20)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ToolDeleteMiddlePoint)
     ->Arg(100000)
     ->Arg(1000000)
     ->Repetitions(5)

@@ -19,6 +19,7 @@
 #include "platform/state_reset.h"
 #include "porepressure/delaunay.h"
 #include "porepressure/porepressure_messages.h"
+#include "porepressure/triangulation_repair.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ FirstOfEqualCoordinates(const std::vector<Cpp_InterpolationPoint>& points) {
 Cpp_InterpolationPoint& Cpp_InterpolationDataSet::AppendPoint(int number, double x, double y,
                                                               double value, double value2,
                                                               double value3) {
+    SettlePoints();
     if (number == 0) number = CountPoints() + 1;
     points_.emplace_back(number, x, y, value, value2, value3);
     return points_.back();
@@ -123,8 +125,16 @@ Cpp_InterpolationPoint& Cpp_InterpolationDataSet::AppendPoint(int number, double
 bool Cpp_InterpolationDataSet::AddPoint(double x, double y, double value,
                                         TriangulationObserver* observer) {
     const int number = CountPoints() + 1;
-    AppendPoint(number, x, y, value, 0.0, 0.0);
-    Cpp_VERTEX* v = vertices_.AddVertexWithValue(number, x, y, value);
+    // A point list still to be made again gives the new point the value of its vertex, which
+    // in head mode is the pressure taken back from the head: the list is made first then.
+    if (pointsFollow_ && headMode_) SettlePoints();
+    if (pointsFollow_)
+        ++followCount_;
+    else
+        points_.emplace_back(number, x, y, value, 0.0, 0.0);
+    // Stored above the numbers deleted since the last numbering, so that it shows `number`.
+    Cpp_VERTEX* v = vertices_.AddVertexWithValue(number + static_cast<int>(deletedNumbers_.size()),
+                                                 x, y, value);
     if (kind_ == 1) v->SetSecondValue(y + value / Cpp_InterpolationData::UnitWeightOfWater());
     v->SetUseSecondValue(vertices_.UsesSecondValue());
     // A list whose vertices are all in the tolerance extents took the new one in already.
@@ -138,6 +148,12 @@ bool Cpp_InterpolationDataSet::AddPoint(double x, double y, double value,
 }
 
 bool Cpp_InterpolationDataSet::HasNoPointAt(double x, double y) const {
+    // The points still to be made from the vertices are where the vertices are.
+    if (pointsFollow_) {
+        for (const Cpp_VERTEX* v = vertices_.First(); v; v = v->Next())
+            if (v->X() == x && v->Y() == y) return false;
+        return true;
+    }
     for (const auto& p : points_)
         if (p.X() == x && p.Y() == y) return false;
     return true;
@@ -145,6 +161,7 @@ bool Cpp_InterpolationDataSet::HasNoPointAt(double x, double y) const {
 
 bool Cpp_InterpolationDataSet::DeleteDuplicatePoints(short stage, std::FILE* echo,
                                                      bool deleteEqual) {
+    SettlePoints();
     tested_ = true;
     consistent_ = true;
     pointsDeleted_ = false;
@@ -245,6 +262,7 @@ void Cpp_InterpolationDataSet::ComputeBoundary() { BuildConvexHullList(vertices_
 
 bool Cpp_InterpolationDataSet::GetExtents(double& xmin, double& xmax, double& ymin,
                                           double& ymax) const {
+    SettlePoints();
     Cpp_Extents extents;
     for (const auto& p : points_) extents.Add(p.X(), p.Y());
     return extents.Get(xmin, xmax, ymin, ymax);
@@ -253,6 +271,7 @@ bool Cpp_InterpolationDataSet::GetExtents(double& xmin, double& xmax, double& ym
 void Cpp_InterpolationDataSet::PrintPoints(std::FILE* echo, int coordinateDecimals,
                                            int stressDecimals, int rSubUDecimals,
                                            int cpDecimals) const {
+    SettlePoints();
     SetOutputFileOnly(echo);
     int decimals = stressDecimals;
     if (kind_ == 2) decimals = rSubUDecimals;
@@ -275,6 +294,8 @@ void Cpp_InterpolationDataSet::PrintPoints(std::FILE* echo, int coordinateDecima
 
 void Cpp_InterpolationDataSet::SetOptionFlag(bool head) {
     if (head == headMode_) return;
+    // The points keep what they were made from: the vertices' values change here.
+    SettlePoints();
     const double gammaW = Cpp_InterpolationData::UnitWeightOfWater();
     for (Cpp_VERTEX* v = vertices_.First(); v; v = v->Next()) {
         if (head)
@@ -286,6 +307,8 @@ void Cpp_InterpolationDataSet::SetOptionFlag(bool head) {
 }
 
 void Cpp_InterpolationDataSet::RebuildVertices(std::int64_t progressDone) {
+    SettlePoints();
+    deletedNumbers_.clear();
     UnregisterVertexList(&vertices_);
     triangles_.DeleteAll();
     vertices_.DeleteAllVertices();
@@ -298,24 +321,116 @@ void Cpp_InterpolationDataSet::RebuildVertices(std::int64_t progressDone) {
     }
     vertices_.RebuildBackLinks();
     RegisterVertexList(&vertices_);
+    removalsKnown_ = vertices_.RemovalCount();
 }
 
 void Cpp_InterpolationDataSet::RebuildPoints(double unitWeightOfWater) {
+    PointsFollowVertices(unitWeightOfWater);
+    SettlePoints();
+}
+
+void Cpp_InterpolationDataSet::SettlePoints() const {
+    if (!pointsFollow_) return;
+    pointsFollow_ = false;
     points_.clear();
+    points_.reserve(static_cast<std::size_t>(followCount_));
+    // Stored numbers increase along the list while deleted numbers are kept, so
+    // the count of deleted numbers below each is found in one pass.
+    std::size_t below = 0;
+    const std::size_t deleted = deletedNumbers_.size();
     for (Cpp_VERTEX* v = vertices_.First(); v; v = v->Next()) {
         const double value =
-            headMode_ ? unitWeightOfWater * (v->SecondValue() - v->Y()) : v->FirstValue();
-        points_.emplace_back(v->Number(), v->X(), v->Y(), value, 0.0, 0.0);
+            headMode_ ? followGammaW_ * (v->SecondValue() - v->Y()) : v->FirstValue();
+        while (below < deleted && deletedNumbers_[below] < v->Number()) ++below;
+        points_.emplace_back(v->Number() - static_cast<int>(below), v->X(), v->Y(), value, 0.0,
+                             0.0);
     }
 }
 
+void Cpp_InterpolationDataSet::PointsFollowVertices(double unitWeightOfWater) {
+    if (!pointsFollow_) followCount_ = static_cast<int>(points_.size());
+    pointsFollow_ = true;
+    followGammaW_ = unitWeightOfWater;
+}
+
+int Cpp_InterpolationDataSet::NumberOf(const Cpp_VERTEX& v) const {
+    const int stored = v.Number();
+    if (deletedNumbers_.empty()) return stored;
+    const auto below = std::lower_bound(deletedNumbers_.begin(), deletedNumbers_.end(), stored) -
+                       deletedNumbers_.begin();
+    return stored - static_cast<int>(below);
+}
+
+void Cpp_InterpolationDataSet::RenumberVertices() {
+    int number = 0;
+    for (Cpp_VERTEX* v = vertices_.First(); v; v = v->Next()) v->SetNumber(++number);
+    deletedNumbers_.clear();
+    removalsKnown_ = vertices_.RemovalCount();
+}
+
+void Cpp_InterpolationDataSet::ApplyDeletedNumbers() {
+    if (deletedNumbers_.empty()) return;
+    std::size_t below = 0;
+    for (Cpp_VERTEX* v = vertices_.First(); v; v = v->Next()) {
+        while (below < deletedNumbers_.size() && deletedNumbers_[below] < v->Number()) ++below;
+        v->SetNumber(v->Number() - static_cast<int>(below));
+    }
+    deletedNumbers_.clear();
+}
+
+bool Cpp_InterpolationDataSet::MoveVertex(Cpp_VERTEX* v, double x, double y,
+                                          const std::function<bool()>& ask,
+                                          TriangulationObserver* observer) {
+    const std::uint64_t before = vertices_.RemovalCount();
+    PointsFollowVertices(Cpp_InterpolationData::UnitWeightOfWater());
+    const bool ok =
+        CheckForInvertedTriangles(x, y, triangles_, vertices_, v, ask, nullptr, observer);
+    if (vertices_.RemovalCount() != before) {
+        // Triangulated again with duplicates merged: the vertices left keep the numbers they
+        // show, gaps and all, until a delete numbers them all again.
+        ApplyDeletedNumbers();
+        int count = 0;
+        for (const Cpp_VERTEX* w = vertices_.First(); w; w = w->Next()) ++count;
+        followCount_ = count;
+    }
+    return ok;
+}
+
+void Cpp_InterpolationDataSet::DeleteVertex(Cpp_VERTEX*& v, TriangulationObserver* observer) {
+    if (!v) return;
+    const bool ordinal = NumbersOrdinal();
+    PointsFollowVertices(Cpp_InterpolationData::UnitWeightOfWater());
+    const int stored = v->Number();
+    DeleteVertexAndRetriangulate(vertices_, triangles_, v, nullptr, observer);
+    if (!ordinal || vertices_.RemovalCount() != removalsKnown_ + 1) {
+        // The numbers had gaps, or the set was triangulated again with duplicates merged: all
+        // are numbered again at once.
+        RenumberVertices();
+        followCount_ = 0;
+        for (const Cpp_VERTEX* w = vertices_.First(); w; w = w->Next()) ++followCount_;
+        return;
+    }
+    --followCount_;
+    removalsKnown_ = vertices_.RemovalCount();
+    deletedNumbers_.insert(std::upper_bound(deletedNumbers_.begin(), deletedNumbers_.end(), stored),
+                           stored);
+    // Numbered again when the deleted numbers outgrow a small share of the points: the walk
+    // over all vertices comes once in that many deletes.
+    const std::size_t most =
+        std::max<std::size_t>(256, static_cast<std::size_t>(followCount_) / 64);
+    if (deletedNumbers_.size() > most) RenumberVertices();
+}
+
 void Cpp_InterpolationDataSet::Clear() {
+    pointsFollow_ = false;
+    deletedNumbers_.clear();
     points_.clear();
     triangles_.DeleteAll();
     UnregisterVertexList(&vertices_);
     UnregisterVertexList(&hull_);
     vertices_.DeleteAllVertices();
     hull_.DeleteAllVertices();
+    removalsKnown_ = vertices_.RemovalCount();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -28,6 +28,8 @@
 #include "porepressure/triangulation_observer.h"
 #include "porepressure/vertex.h"
 
+#include <functional>
+
 // One point of a data set: x, y, its number, the values and the "new" mark of the latest read.
 // A plain record (no list link, no slope cache): a big data set holds millions of them.
 class Cpp_InterpolationPoint {
@@ -100,10 +102,22 @@ public:
     Cpp_VertexList& GetVertexList() { return vertices_; }
     Cpp_VertexList& GetHullList() { return hull_; }
     Cpp_Contours& GetContours() { return contours_; }
-    const std::vector<Cpp_InterpolationPoint>& Points() const { return points_; }
-    std::vector<Cpp_InterpolationPoint>& Points() { return points_; }
-    int CountPoints() const { return static_cast<int>(points_.size()); }
-    Cpp_InterpolationPoint* GetLastPoint() { return points_.empty() ? nullptr : &points_.back(); }
+    // The point list, first brought up to date with the vertices after edits of single points.
+    const std::vector<Cpp_InterpolationPoint>& Points() const {
+        SettlePoints();
+        return points_;
+    }
+    std::vector<Cpp_InterpolationPoint>& Points() {
+        SettlePoints();
+        return points_;
+    }
+    int CountPoints() const {
+        return pointsFollow_ ? followCount_ : static_cast<int>(points_.size());
+    }
+    Cpp_InterpolationPoint* GetLastPoint() {
+        SettlePoints();
+        return points_.empty() ? nullptr : &points_.back();
+    }
 
     // Number 0 gives the point count + 1.
     Cpp_InterpolationPoint& AppendPoint(int number, double x, double y, double value,
@@ -145,6 +159,21 @@ public:
     void RebuildVertices(std::int64_t progressDone = 0);
     // The point list from the vertices (pressure from head in head mode).
     void RebuildPoints(double unitWeightOfWater);
+
+    // Edits of one point through its vertex, each in a time that does not grow with the number
+    // of points: the triangulation is repaired around the vertex (triangulation_repair.h, the
+    // observer following it), and the point list is made again from the vertices (as
+    // RebuildPoints with the unit weight of water of the edit) only when it is next read.
+    // A move: false when a triangle would turn over and `ask` said no (nothing moved).
+    bool MoveVertex(Cpp_VERTEX* v, double x, double y, const std::function<bool()>& ask,
+                    TriangulationObserver* observer = nullptr);
+    // A delete: the vertices after it are numbered one less (1, 2, ... in list order, as the
+    // point list and the tables number them); v is null afterwards.
+    void DeleteVertex(Cpp_VERTEX*& v, TriangulationObserver* observer = nullptr);
+    // After the value of a vertex changed: the point list follows when next read.
+    void PointsFollowVertices(double unitWeightOfWater);
+    // The number a vertex of this set shows (its point's number).
+    int NumberOf(const Cpp_VERTEX& v) const;
     void Clear();
 
 private:
@@ -155,7 +184,27 @@ private:
     bool pointsDeleted_ = false;
     bool headMode_ = false;
     bool displayed_ = true;
-    std::vector<Cpp_InterpolationPoint> points_;
+    // The point list made again from the vertices now, when an edit left that for later.
+    void SettlePoints() const;
+    // The vertices numbered 1, 2, ... in list order again; the numbers deleted are forgotten.
+    void RenumberVertices();
+    // Gives each vertex the number it shows and forgets the numbers deleted (the numbers keep
+    // any gaps they have).
+    void ApplyDeletedNumbers();
+
+    mutable std::vector<Cpp_InterpolationPoint> points_;
+    // The point list is to be made again from the vertices before it is read: while so, the
+    // number of points is followCount_, and followGammaW_ the unit weight of water to use.
+    mutable bool pointsFollow_ = false;
+    int followCount_ = 0;
+    double followGammaW_ = 0.0;
+    // The stored numbers of the vertices deleted since the vertices were last numbered, in
+    // increasing order: a vertex shows its stored number less the count of those below it.
+    std::vector<int> deletedNumbers_;
+    // The vertex list's removal count when the numbers shown were last 1, 2, ... in list
+    // order: while it is unchanged (but for the deletes above), they still are.
+    std::uint64_t removalsKnown_ = 0;
+    bool NumbersOrdinal() const { return vertices_.RemovalCount() == removalsKnown_; }
     Cpp_TriangleList triangles_;
     Cpp_VertexList vertices_;
     Cpp_VertexList hull_;

@@ -187,7 +187,7 @@ Cpp_VERTEX* HitTestInterpolationPoint(Cpp_InterpolationDataSet& set, s_PickType&
     if (!IsInPickBox(pick, v->X(), v->Y())) return nullptr;
     const double d = (v->X() - pick.x) * (v->X() - pick.x) + (v->Y() - pick.y) * (v->Y() - pick.y);
     if (!AcceptNearerCandidate(pick, d)) return nullptr;
-    pick.segmentNumber = v->Number();
+    pick.segmentNumber = set.NumberOf(*v);
     return v;
 }
 

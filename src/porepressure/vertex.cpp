@@ -145,10 +145,12 @@ void Cpp_VertexList::DeleteAllVertices() {
         v = (next == first_) ? nullptr : next;
     }
     first_ = last_ = nullptr;
+    ++removals_;
     triangulation_edits::Note();
 }
 
 void Cpp_VertexList::Unlink(Cpp_VERTEX* v, Cpp_VERTEX* previous) {
+    ++removals_;
     Cpp_VERTEX* next = v->Next();
     if (previous)
         previous->LinkNext(next);
@@ -235,6 +237,7 @@ bool Cpp_VertexList::RemoveDuplicateVertices(bool mergeEqual) {
     for (std::size_t i = 0; i < n; ++i) {
         Cpp_VERTEX* v = order[i];
         if (drop[i]) {
+            ++removals_;
             delete v;
             continue;
         }
@@ -264,6 +267,8 @@ void Cpp_VertexList::MoveVertexTo(Cpp_VERTEX*& v, Cpp_VertexList& dest) {
 
 void Cpp_VertexList::AppendList(Cpp_VertexList& other) {
     if (!other.first_) return;
+    ++removals_;
+    ++other.removals_;
     other.first_->LinkBack(last_);
     if (last_)
         last_->LinkNext(other.first_);

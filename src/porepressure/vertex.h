@@ -145,6 +145,10 @@ public:
     void NoteMovedVertex(const Cpp_VERTEX& v);
     bool IsRegistered() const { return registered_; }
     Cpp_VertexList* RegistryNext() const { return registryNext_; }
+    // Counts the vertices taken out of the list in any way (removed, merged, moved, all
+    // deleted) and the lists appended to it: an owner that numbers the vertices learns from it
+    // whether an edit changed more than the vertex it meant to.
+    std::uint64_t RemovalCount() const { return removals_; }
 
 private:
     friend struct VertexListRegistry;
@@ -160,6 +164,7 @@ private:
     bool changed_ = false;
     bool extentsStale_ = false;  // a vertex moved maybe outside the tolerance extents
     bool useSecond_ = false;
+    std::uint64_t removals_ = 0;
 };
 
 // The registry of the vertex lists whose extents make the tolerance (it does not own them).

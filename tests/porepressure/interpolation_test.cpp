@@ -20,6 +20,7 @@
 #include "core/text_exception.h"
 #include "core/text_formats.h"
 #include "porepressure/interpolation_data.h"
+#include "porepressure/triangulation_repair.h"
 #include "support/fake_services.h"
 #include "support/test_support.h"
 
@@ -511,6 +512,117 @@ TEST_F(InterpolationTest, CollinearPointsCannotBeTriangulated) {
                     "Error occurred in data for pore water pressure coefficient (r-sub-u)."));
     EXPECT_EQ(fakes.messageBoxes.requests.back().text,
               "All vertices are colinear - cannot triangulate");
+}
+
+// Points edited one at a time (added, moved, deleted anywhere in the list, some in head mode)
+// follow the vertices as the whole point list made again after each edit would, with the
+// vertices numbered 1, 2, ... again after each delete: the same points, numbers, values and
+// triangles at every stage, the same document, and a fresh read of that document gives the
+// same points and triangles again. Enough deletes that the numbers are also made again whole.
+TEST_F(InterpolationTest, PointsEditedOneByOneEqualTheListMadeAgainAfterEachEdit) {
+    std::mt19937 gen(45);
+    const auto coordinate = [&gen] { return 10.0 + 980.0 * (gen() / 4294967296.0); };
+    Cpp_InterpolationData quick, whole;
+    quick.SetStage(1);
+    whole.SetStage(1);
+    Cpp_InterpolationDataSet *a = nullptr, *b = nullptr;
+    for (int i = 0; i < 700; ++i) {
+        const double x = coordinate(), y = coordinate();
+        quick.AddPointToDataSet(1, 0, x, y, 1000.0 - y, 0, 0, a);
+        whole.AddPointToDataSet(1, 0, x, y, 1000.0 - y, 0, 0, b);
+    }
+    ASSERT_TRUE(Prepare(quick) && Prepare(whole));
+    const auto at = [](Cpp_InterpolationDataSet* set, std::size_t k) {
+        Cpp_VERTEX* v = set->GetVertexList().First();
+        while (k-- > 0) v = v->Next();
+        return v;
+    };
+    // The whole list made again after each edit, the vertices numbered again after a delete.
+    const auto remade = [](Cpp_InterpolationDataSet* set) {
+        set->RebuildPoints(Cpp_InterpolationData::UnitWeightOfWater());
+    };
+    const auto triangles = [](Cpp_InterpolationDataSet* set) {
+        std::vector<std::vector<double>> corners;
+        for (const Cpp_Triangle* t = set->GetTriangleList().First(); t; t = t->Next()) {
+            std::vector<double> c;
+            for (short i = 1; i <= 3; ++i)
+                c.insert(c.end(), {t->Vertex(i)->X(), t->Vertex(i)->Y()});
+            corners.push_back(c);
+        }
+        return corners;
+    };
+    const auto expectSame = [&](const std::string& when) {
+        SCOPED_TRACE(when);
+        ASSERT_EQ(a->CountPoints(), b->CountPoints());
+        const auto& p = a->Points();
+        const auto& q = b->Points();
+        ASSERT_EQ(p.size(), q.size());
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            ASSERT_EQ(std::tuple(p[i].Number(), p[i].X(), p[i].Y(), p[i].Value()),
+                      std::tuple(q[i].Number(), q[i].X(), q[i].Y(), q[i].Value()))
+                << "point " << i;
+            ASSERT_EQ(p[i].Number(), static_cast<int>(i) + 1);
+        }
+        int k = 0;
+        for (const Cpp_VERTEX* v = a->GetVertexList().First(); v; v = v->Next())
+            ASSERT_EQ(a->NumberOf(*v), ++k);
+        EXPECT_EQ(triangles(a), triangles(b));
+    };
+    const auto yes = [] { return true; };
+    int deletes = 0;
+    for (int step = 0; step < 900; ++step) {
+        if (step == 450) {
+            a->SetOptionFlag(true);
+            b->SetOptionFlag(true);
+        }
+        const std::size_t k = gen() % static_cast<std::size_t>(b->CountPoints());
+        switch (step % 9) {
+        case 0:
+        case 1: {
+            const double x = coordinate(), y = coordinate();
+            if (!b->HasNoPointAt(x, y)) break;
+            ASSERT_TRUE(a->HasNoPointAt(x, y));
+            a->AddPoint(x, y, 1000.0 - y);
+            b->AddPoint(x, y, 1000.0 - y);
+            break;
+        }
+        case 2:
+        case 3: {
+            Cpp_VERTEX* v = at(b, k);
+            const double x = v->X() + 1e-3, y = v->Y() - 1e-3;
+            a->MoveVertex(at(a, k), x, y, yes);
+            CheckForInvertedTriangles(x, y, b->GetTriangleList(), b->GetVertexList(), v, yes);
+            remade(b);
+            break;
+        }
+        default: {
+            Cpp_VERTEX* v = at(a, k);
+            a->DeleteVertex(v);
+            EXPECT_EQ(v, nullptr);
+            Cpp_VERTEX* w = at(b, k);
+            DeleteVertexAndRetriangulate(b->GetVertexList(), b->GetTriangleList(), w, nullptr);
+            int number = 0;
+            for (Cpp_VERTEX* u = b->GetVertexList().First(); u; u = u->Next())
+                u->SetNumber(++number);
+            remade(b);
+            ++deletes;
+            break;
+        }
+        }
+        if (step % 150 == 149) expectSame("after step " + std::to_string(step));
+    }
+    ASSERT_GT(deletes, 300);
+    const std::string document = Write(true, quick);
+    EXPECT_EQ(document, Write(true, whole));
+    Cpp_InterpolationData back;
+    back.SetStage(1);
+    ASSERT_TRUE(Read(document.substr(document.find('\n') + 1), back));
+    ASSERT_TRUE(Prepare(back));
+    // Read back (at the document's decimals): the same count, numbers and document.
+    const auto& q = back.DataSets().front()->Points();
+    ASSERT_EQ(static_cast<int>(q.size()), a->CountPoints());
+    for (std::size_t i = 0; i < q.size(); ++i) ASSERT_EQ(q[i].Number(), static_cast<int>(i) + 1);
+    EXPECT_EQ(Write(true, back), document);
 }
 
 }  // namespace

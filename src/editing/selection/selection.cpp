@@ -226,8 +226,8 @@ void InterpolationName(const Cpp_Selection& item, std::string& text) {
         if (row.triangle)
             Format(text, row.format, material);
         else
-            Format(text, row.format, r.ref2 ? r.ref2.Get<const Cpp_VERTEX>()->Number() : 0,
-                   material);
+            Format(text, row.format,
+                   r.ref2 && set ? set->NumberOf(*r.ref2.Get<const Cpp_VERTEX>()) : 0, material);
         return;
     }
 }

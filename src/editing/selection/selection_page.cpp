@@ -827,7 +827,7 @@ bool InterpolationPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&
     if (it->ownPoint)
         page.Text("Material number:",
                   material != 0 ? FormatText("%1d", material) : "Used for any material");
-    if (vertex) page.Int("Point number:", vertex->Number());
+    if (vertex) page.Int("Point number:", set ? set->NumberOf(*vertex) : vertex->Number());
     if (it->usage) usage();
     if (!vertex) return true;
     page.XY("", vertex->X(), vertex->Y(), page.F().coordinate);

@@ -127,10 +127,10 @@ bool InterpolationPromptText(int kind, const s_SelectionReferences& r, std::stri
         const auto* point = r.ref2.Get<const Cpp_VERTEX>();
         if (!set || !point) return true;
         const int m = set->Material();
-        text = m == 0 ? FormatText(row.anyMaterial, point->Number(), point->Value(), point->X(),
-                                   point->Y())
-                      : FormatText(row.oneMaterial, point->Number(), m, point->Value(), point->X(),
-                                   point->Y());
+        text = m == 0 ? FormatText(row.anyMaterial, set->NumberOf(*point), point->Value(),
+                                   point->X(), point->Y())
+                      : FormatText(row.oneMaterial, set->NumberOf(*point), m, point->Value(),
+                                   point->X(), point->Y());
         return true;
     }
     return false;

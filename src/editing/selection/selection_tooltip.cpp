@@ -75,9 +75,9 @@ bool InterpolationTipText(int kind, const s_SelectionReferences& r, std::string&
         const auto* point = r.ref2.Get<const Cpp_VERTEX>();
         if (!set || !point) return false;
         const int m = set->Material();
-        text = kind == row.point && m == 0 ? FormatText(row.anyMaterial, point->Number(),
+        text = kind == row.point && m == 0 ? FormatText(row.anyMaterial, set->NumberOf(*point),
                                                         point->X(), point->Y(), point->Value())
-                                           : FormatText(row.oneMaterial, point->Number(), m,
+                                           : FormatText(row.oneMaterial, set->NumberOf(*point), m,
                                                         point->X(), point->Y(), point->Value());
         return true;
     }

@@ -281,21 +281,16 @@ bool Cpp_InterpolationTool::WheelChangeValue(Cpp_InterpolationDataSet& set, Cpp_
         if (set.Kind() == 1) vertex->SetSecondValue(vertex->Y() + v / gammaW);
         Bar().SetValue(v);
     }
-    set.RebuildPoints(gammaW);
+    set.PointsFollowVertices(gammaW);
     set.GetContours().DeleteAll();
     return true;
 }
 
 bool Cpp_InterpolationTool::DeletePoint(Cpp_InterpolationDataSet& set, Cpp_VERTEX* vertex) {
     if (!vertex) return false;
-    EditDrawnInPlace(set, StageOfSet(set), [&](TriangulationObserver* observer) {
-        DeleteVertexAndRetriangulate(set.GetVertexList(), set.GetTriangleList(), vertex, nullptr,
-                                     observer);
-    });
     // The points follow the vertices, numbered 1, 2, ... again.
-    int number = 0;
-    for (Cpp_VERTEX* v = set.GetVertexList().First(); v; v = v->Next()) v->SetNumber(++number);
-    set.RebuildPoints(Cpp_InterpolationData::UnitWeightOfWater());
+    EditDrawnInPlace(set, StageOfSet(set),
+                     [&](TriangulationObserver* observer) { set.DeleteVertex(vertex, observer); });
     set.GetContours().DeleteAll();
     return true;
 }
@@ -309,15 +304,12 @@ bool Cpp_InterpolationTool::MovePoint(Cpp_InterpolationDataSet& set, Cpp_VERTEX*
     // is not asked while the view's picture is being drawn on, and the picture is drawn whole.
     if (WouldInvert(CollectTrianglesAroundVertex(set.GetTriangleList(), vertex), x, y)) {
         g_drawnInPlace = false;
-        ok = CheckForInvertedTriangles(x, y, set.GetTriangleList(), set.GetVertexList(), vertex,
-                                       ask);
+        ok = set.MoveVertex(vertex, x, y, ask);
     } else {
         EditDrawnInPlace(set, StageOfSet(set), [&](TriangulationObserver* observer) {
-            ok = CheckForInvertedTriangles(x, y, set.GetTriangleList(), set.GetVertexList(), vertex,
-                                           ask, nullptr, observer);
+            ok = set.MoveVertex(vertex, x, y, ask, observer);
         });
     }
-    set.RebuildPoints(Cpp_InterpolationData::UnitWeightOfWater());
     set.GetContours().DeleteAll();
     return ok;
 }

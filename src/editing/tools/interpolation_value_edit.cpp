@@ -42,7 +42,7 @@ bool EditSelectedValues(Cpp_SelectionList& list, const s_EditValuePlacement& pla
         vertex->SetFirstValue(value);
         if (kind == SEL_PRESSURE_POINT) vertex->SetSecondValue(vertex->Y() + value / gammaW);
     }
-    set->RebuildPoints(gammaW);
+    set->PointsFollowVertices(gammaW);
     set->GetContours().DeleteAll();
     // The bar, the summary and the information window show the new value: Enter in the bar
     // afterwards must not put the old one back.

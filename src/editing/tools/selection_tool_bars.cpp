@@ -205,7 +205,8 @@ bool InterpolationPointBar(const Cpp_Selection& item) {
     bars.interpolation.SetInterpolationKind(set->Kind(), head);
     ShowToolBar(BarInterpolation, true, 2);
     if (vertex)
-        bars.interpolation.SetPointData(vertex->Number(), vertex->X(), vertex->Y(), set->Material(),
+        bars.interpolation.SetPointData(set->NumberOf(*vertex), vertex->X(), vertex->Y(),
+                                        set->Material(),
                                         head ? vertex->SecondValue() : vertex->FirstValue());
     return true;
 }
