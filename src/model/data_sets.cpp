@@ -96,6 +96,7 @@ void Cpp_Kliven4Data::DeleteAllDataSets() {
     }
     list.current = nullptr;
 }
+
 Cpp_Kliven4Data::Kept& Cpp_Kliven4Data::Kept::operator=(Kept&& other) noexcept {
     if (this != &other) {
         Kept gone(std::move(*this));
