@@ -7,6 +7,7 @@
 #include "core/error_log.h"
 #include "core/file_io.h"
 #include "core/setup_progress.h"
+#include "core/units.h"
 #include "editing/base/construction_items.h"
 #include "editing/input/tool_table.h"
 #include "editing/input/view_navigation.h"
@@ -29,6 +30,7 @@
 #include "profile/profile_line.h"
 #include "profile/slope_geometry.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -175,14 +177,18 @@ CDravonetDoc::~CDravonetDoc() {
     Cpp_FileIO::CloseDebugFile();
 }
 
-void CDravonetDoc::ClearModel() {
-    // No tool keeps a step on the data about to be deleted.
+void CDravonetDoc::ReleaseModel() {
+    // No tool keeps a step, and no selection a pick, on the data about to go.
     ToolContext context(GetViewWindow());
     ResetTools(context);
+    ClearSelectionLists();
+}
+
+void CDravonetDoc::ClearModel() {
+    ReleaseModel();
     ResetTriangulationGlobals();
     Cpp_Kliven4Data::DeleteAllDataSets();
     DeleteAllConstructionItems();
-    ClearSelectionLists();
 }
 
 bool CDravonetDoc::OnNewDocument() {
@@ -198,52 +204,68 @@ bool CDravonetDoc::OnNewDocument() {
     return true;
 }
 
-// The problem open now, kept in a file of its own while another file is read, so that a file
-// that is not a problem leaves it as it was.
+// The problem open now, moved aside in memory while another file is read, so that a file that
+// is not a problem leaves it as it was: its data sets and the current one, the construction
+// items, the saved views, the grid, the unit system, the triangulation registry, the last error
+// log, the file names and the working folder, the path and the modified flag.
 struct CDravonetDoc::KeptProblem {
-    fs::path folder;
-    fs::path file;
+    Cpp_Kliven4Data::Kept dataSets;
+    s_KeptConstructionItems constructionItems;
+    std::array<s_ViewRecordType, kNumberOfViews> views;
+    s_GridSettingsType grid;
+    int unitSystem = 0, otherLength = 0, otherForce = 0;
+    s_KeptTriangulationGlobals triangulation;
+    s_KeptErrorLog errorLog;
     fs::path path, inputName, computationInputName, currentFolder;
     bool modified = false;
 };
 
-bool CDravonetDoc::KeepProblem(KeptProblem& kept) const {
+void CDravonetDoc::KeepProblem(KeptProblem& kept) {
     std::error_code ec;
     kept.path = path_;
     kept.modified = modified_;
     kept.inputName = Cpp_FileIO::GetInputFileName();
     kept.computationInputName = Cpp_FileIO::GetComputationInputFileName();
     kept.currentFolder = fs::current_path(ec);
-    std::string pattern = (fs::temp_directory_path(ec) / "dravonet-open-XXXXXX").string();
-    if (ec || ::mkdtemp(pattern.data()) == nullptr) return false;
-    kept.folder = pattern;
-    fs::path written;
-    if (!SavePreprocessorDataFile(kept.folder / "kept", kDocumentExtension, written)) {
-        fs::remove_all(kept.folder, ec);
-        kept.folder.clear();
-        return false;
-    }
-    kept.file = written;
-    return true;
+    kept.views = AllViews();
+    kept.grid = Cpp_GraphicGrid::CurrentSettings();
+    kept.unitSystem = GetUnitSystem();
+    GetOtherUnits(kept.otherLength, kept.otherForce);
+    kept.errorLog = KeepErrorLog();
+    // The registry first: the lists of the data sets moved aside stay linked to one another
+    // and to nothing the read makes.
+    kept.triangulation = TakeTriangulationGlobals();
+    kept.dataSets = Cpp_Kliven4Data::TakeAllDataSets();
+    kept.constructionItems = TakeConstructionItems();
 }
 
-void CDravonetDoc::RestoreProblem(const KeptProblem& kept) {
+void CDravonetDoc::RestoreProblem(KeptProblem& kept) {
+    // What the failed read made goes; the kept problem comes back whole, without a new read.
     ClearModel();
-    ClearViews();
-    {
-        // The problem comes back whole: its read shows no progress and cannot be stopped.
-        platform::ProgressService& shown = platform::Services().Progress();
-        platform::Services().SetProgress(nullptr);
-        ReadProblemFile(window, kept.file, true);
-        platform::Services().SetProgress(&shown);
-    }
+    Cpp_Kliven4Data::PutBackDataSets(std::move(kept.dataSets));
+    PutBackConstructionItems(std::move(kept.constructionItems));
+    PutBackTriangulationGlobals(kept.triangulation);
+    kept.triangulation = {};
+    SetAllViews(kept.views);
+    SetUnitSystem(kept.unitSystem);
+    SetOtherUnits(kept.otherLength, kept.otherForce);
+    Cpp_GraphicGrid::ApplySettings(kept.grid);
+    PutBackErrorLog(std::move(kept.errorLog));
+    Cpp_Kliven4DataSet::SetCurrentStage(1);
     Cpp_FileIO::SetInputFileName(kept.inputName);
     Cpp_FileIO::SetComputationInputFileName(kept.computationInputName);
     std::error_code ec;
     fs::current_path(kept.currentFolder, ec);
-    fs::remove_all(kept.folder, ec);
     path_ = kept.path;
     modified_ = kept.modified;
+}
+
+void CDravonetDoc::DropProblem(KeptProblem& kept) {
+    // Unregistered first, so that deleting the kept data sets does not look for their vertex
+    // lists in the registry of the problem read.
+    DropKeptTriangulationGlobals(kept.triangulation);
+    kept.dataSets = {};
+    kept.constructionItems = {};
 }
 
 bool CDravonetDoc::OnOpenDocument(const fs::path& path) {
@@ -252,25 +274,21 @@ bool CDravonetDoc::OnOpenDocument(const fs::path& path) {
     if (ec) full = path;
     if (!CheckInputDataFile(full)) return false;
     KeptProblem kept;
-    const bool keeping = KeepProblem(kept);
     if (onReset) onReset();
+    ReleaseModel();
+    KeepProblem(kept);
     ClearModel();
     ClearViews();
     const bool ok = ReadProblemFile(window, full);
     if (ok) {
-        if (keeping) fs::remove_all(kept.folder, ec);
+        DropProblem(kept);
         SetInputFileNames(full, kDocumentExtension);
         Cpp_SafeOutputFile::RemoveStaleTemporaryFiles(full);
         onDisk_ = IdentityOf(full);
         path_ = full;
         modified_ = false;
-    } else if (keeping) {
-        RestoreProblem(kept);
     } else {
-        // Nothing could be kept: the partial data stay, and Save must ask for a new name.
-        Cpp_FileIO::SetInputFileName({});
-        path_.clear();
-        modified_ = false;
+        RestoreProblem(kept);
     }
     Changed();
     return ok;

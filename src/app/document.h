@@ -110,8 +110,10 @@ public:
 
 private:
     struct KeptProblem;
-    bool KeepProblem(KeptProblem& kept) const;
-    void RestoreProblem(const KeptProblem& kept);
+    void KeepProblem(KeptProblem& kept);
+    void RestoreProblem(KeptProblem& kept);
+    static void DropProblem(KeptProblem& kept);
+    void ReleaseModel();
     void ClearModel();
     void Changed();
     // Whether the file is the document's own file, and another program changed it since.

@@ -204,6 +204,16 @@ const std::string& ErrorLogFailure() { return Messages().logFailure; }
 
 std::FILE* ErrorLogStream() { return Messages().log.File(); }
 
+s_KeptErrorLog KeepErrorLog() {
+    return {Messages().logMessages, Messages().logFailure, Messages().logPath};
+}
+
+void PutBackErrorLog(s_KeptErrorLog&& kept) {
+    Messages().logMessages = std::move(kept.messages);
+    Messages().logFailure = std::move(kept.failure);
+    Messages().logPath = std::move(kept.file);
+}
+
 bool Cpp_DataErrorOutput::ErrorLogHasLines() {
     std::FILE* f = std::fopen(kLogName, "r");
     if (f == nullptr) return false;

@@ -6,6 +6,7 @@
 // shows the messages from memory with that failure above them.
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,3 +16,13 @@ const std::vector<std::string>& ErrorLogMessages();
 const std::string& ErrorLogFailure();
 // The open log's stream; null while it is closed.
 std::FILE* ErrorLogStream();
+
+// The messages and the failure of the last log, kept while another file is read and put back
+// when that read fails, so that the data-error display shows the log of the problem open again.
+struct s_KeptErrorLog {
+    std::vector<std::string> messages;
+    std::string failure;
+    std::filesystem::path file;
+};
+s_KeptErrorLog KeepErrorLog();
+void PutBackErrorLog(s_KeptErrorLog&& kept);

@@ -7,6 +7,7 @@
 #include "platform/services.h"
 #include "platform/state_reset.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ostream>
@@ -41,6 +42,16 @@ bool AssignView(int n) {
 
 void ClearViews() {
     for (auto& v : g_views) v.defined = false;
+}
+
+std::array<s_ViewRecordType, kNumberOfViews> AllViews() {
+    std::array<s_ViewRecordType, kNumberOfViews> views;
+    std::copy(std::begin(g_views), std::end(g_views), views.begin());
+    return views;
+}
+
+void SetAllViews(const std::array<s_ViewRecordType, kNumberOfViews>& views) {
+    std::copy(views.begin(), views.end(), std::begin(g_views));
 }
 
 void ResetViews() {

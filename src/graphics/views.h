@@ -4,6 +4,7 @@
 
 #include "core/dialog_slot.h"
 
+#include <array>
 #include <cstdio>
 #include <iosfwd>
 #include <string>
@@ -21,6 +22,10 @@ constexpr int kNumberOfViews = 6;
 const s_ViewRecordType* GetView(int n);
 bool AssignView(int n);
 void ClearViews();
+// All six as they stand, and back to those (a failed open puts back the views of the problem
+// open before).
+std::array<s_ViewRecordType, kNumberOfViews> AllViews();
+void SetAllViews(const std::array<s_ViewRecordType, kNumberOfViews>& views);
 int FirstUndefinedView();
 // Goes to view n; an undefined view asks whether to assign the current view as view n.
 bool GoToView(int n);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "core/output_table.h"
 #include "core/world_rect.h"
@@ -95,6 +96,42 @@ void Cpp_Kliven4Data::DeleteAllDataSets() {
     }
     list.current = nullptr;
 }
+
+Cpp_Kliven4Data::Kept& Cpp_Kliven4Data::Kept::operator=(Kept&& other) noexcept {
+    if (this != &other) {
+        Kept gone(std::move(*this));
+        sets_ = std::move(other.sets_);
+        current_ = std::exchange(other.current_, nullptr);
+        other.sets_.clear();
+    }
+    return *this;
+}
+
+Cpp_Kliven4Data::Kept::~Kept() {
+    // As DeleteAllDataSets: the last one first.
+    while (!sets_.empty()) {
+        sets_.back()->Clear();
+        sets_.pop_back();
+    }
+}
+
+Cpp_Kliven4Data::Kept Cpp_Kliven4Data::TakeAllDataSets() {
+    auto& list = List();
+    Kept kept;
+    kept.sets_ = std::move(list.sets);
+    kept.current_ = std::exchange(list.current, nullptr);
+    list.sets.clear();
+    return kept;
+}
+
+void Cpp_Kliven4Data::PutBackDataSets(Kept&& kept) {
+    DeleteAllDataSets();
+    auto& list = List();
+    list.sets = std::move(kept.sets_);
+    list.current = std::exchange(kept.current_, nullptr);
+    kept.sets_.clear();
+}
+
 const platform::StateReset g_dataSetsReset(platform::ResetPhase::DataSets,
                                            &Cpp_Kliven4Data::DeleteAllDataSets);
 

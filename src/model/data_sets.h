@@ -4,6 +4,7 @@
 //     Cpp_Kliven4DataSet* ds = Cpp_Kliven4Data::CurrentDataSet();  // creates data set 1 if none
 //     Cpp_Kliven4Data::DeleteAllDataSets();                         // File New, opening a file
 
+#include <memory>
 #include <vector>
 
 #include "model/data_set.h"
@@ -26,6 +27,24 @@ public:
     // Deletes the set and every set after it in the list.
     static void DeleteDataSetChain(Cpp_Kliven4DataSet* dataSet);
     static void DeleteAllDataSets();
+
+    // Every data set and the current one, taken out of the list (which is left empty) so that
+    // they can be put back as they were; deleted with the holder when not put back.
+    class Kept {
+    public:
+        Kept() = default;
+        Kept(Kept&&) noexcept = default;
+        Kept& operator=(Kept&&) noexcept;
+        ~Kept();
+
+    private:
+        friend class Cpp_Kliven4Data;
+        std::vector<std::unique_ptr<Cpp_Kliven4DataSet>> sets_;
+        Cpp_Kliven4DataSet* current_ = nullptr;
+    };
+    static Kept TakeAllDataSets();
+    // The data sets there now are deleted and the kept ones come back, the current one too.
+    static void PutBackDataSets(Kept&& kept);
 
     // Union of the extents of every data set; false when no set has extents.
     static bool ExtentsOfAllDataSets(double& xmin, double& xmax, double& ymin, double& ymax);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <new>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/text_exception.h"
@@ -400,15 +401,15 @@ bool VertexListRegistry::Remove(Cpp_VertexList* list) {
     return false;
 }
 
-void VertexListRegistry::Clear() {
-    Cpp_VertexList* l = g_registryFirst;
-    while (l) {
+void VertexListRegistry::Clear() { UnlinkChain(std::exchange(g_registryFirst, nullptr)); }
+
+void VertexListRegistry::UnlinkChain(Cpp_VertexList* first) {
+    for (Cpp_VertexList* l = first; l != nullptr;) {
         Cpp_VertexList* next = l->registryNext_;
         l->registryNext_ = nullptr;
         l->registered_ = false;
         l = next;
     }
-    g_registryFirst = nullptr;
 }
 
 void RegisterVertexList(Cpp_VertexList* list) {
@@ -474,5 +475,37 @@ void ResetTriangulationGlobals() {
     triangulation_detail::g_toleranceCache = triangulation_detail::ToleranceCache();
     VertexListRegistry::Clear();
 }
+s_KeptTriangulationGlobals TakeTriangulationGlobals() {
+    s_KeptTriangulationGlobals kept;
+    kept.first = std::exchange(g_registryFirst, nullptr);
+    kept.computed = g_tolerance.computed;
+    kept.tolerance = g_tolerance.tolerance;
+    kept.xmin = g_tolerance.xmin;
+    kept.xmax = g_tolerance.xmax;
+    kept.ymin = g_tolerance.ymin;
+    kept.ymax = g_tolerance.ymax;
+    kept.cache = triangulation_detail::g_toleranceCache;
+    ResetTriangulationGlobals();
+    return kept;
+}
+
+void PutBackTriangulationGlobals(const s_KeptTriangulationGlobals& kept) {
+    ResetTriangulationGlobals();
+    g_registryFirst = kept.first;
+    g_tolerance.computed = kept.computed;
+    g_tolerance.tolerance = kept.tolerance;
+    g_tolerance.xmin = kept.xmin;
+    g_tolerance.xmax = kept.xmax;
+    g_tolerance.ymin = kept.ymin;
+    g_tolerance.ymax = kept.ymax;
+    triangulation_detail::g_toleranceCache = kept.cache;
+    // Pictures kept for the triangulations read meanwhile are made again.
+    triangulation_edits::Note();
+}
+
+void DropKeptTriangulationGlobals(s_KeptTriangulationGlobals& kept) {
+    VertexListRegistry::UnlinkChain(std::exchange(kept.first, nullptr));
+}
+
 const platform::StateReset g_vertexReset(platform::ResetPhase::PorePressure,
                                          &ResetTriangulationGlobals);

@@ -172,6 +172,8 @@ struct VertexListRegistry {
     static void Append(Cpp_VertexList* list);
     static bool Remove(Cpp_VertexList* list);
     static void Clear();
+    // Unregisters every list of the chain that starts there.
+    static void UnlinkChain(Cpp_VertexList* first);
 };
 
 void RegisterVertexList(Cpp_VertexList* list);
@@ -196,3 +198,18 @@ inline double GetTriangulationTolerance() {
     return cache.valid ? cache.tolerance : triangulation_detail::RecomputeTolerance();
 }
 void ResetTriangulationGlobals();
+
+// The registry and the tolerance of the problem open now, taken aside while another file is
+// read: the program starts afresh as after ResetTriangulationGlobals, and the kept lists stay
+// registered with one another. Put back (the registry there now is cleared first) when that
+// read fails; dropped (the kept lists unregistered) before their data sets are deleted.
+struct s_KeptTriangulationGlobals {
+    Cpp_VertexList* first = nullptr;
+    bool computed = false;
+    double tolerance = 0.0;
+    double xmin = 0.0, xmax = 0.0, ymin = 0.0, ymax = 0.0;
+    triangulation_detail::ToleranceCache cache;
+};
+s_KeptTriangulationGlobals TakeTriangulationGlobals();
+void PutBackTriangulationGlobals(const s_KeptTriangulationGlobals& kept);
+void DropKeptTriangulationGlobals(s_KeptTriangulationGlobals& kept);

@@ -77,8 +77,8 @@ TEST(Document, AFailedSaveKeepsTheFlagAndTheOldFile) {
     EXPECT_EQ(entries(folder), 1);
 }
 
-// After a failed read the partial data stay but the document is untitled, so Save asks for a
-// name and never overwrites the original.
+// A failed read over a new problem puts the new problem back: the document stays untitled, so
+// Save asks for a name and never overwrites the file that failed.
 TEST(Document, AFailedReadLeavesTheDocumentUntitled) {
     testsupport::FakeServices fakes;
     testsupport::TempDir dir;

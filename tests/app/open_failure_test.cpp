@@ -4,6 +4,9 @@
 #include "app/document.h"
 #include "app/frame_on_example.h"
 #include "app/main_frame.h"
+#include "core/units.h"
+#include "model/data_sets.h"
+#include "porepressure/interpolation_data.h"
 
 #include "platform/progress.h"
 #include "platform/qt/qt_progress.h"
@@ -16,8 +19,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -180,6 +185,72 @@ TEST_F(FailedOpen, AStoppedReadKeepsTheProblem) {
     EXPECT_TRUE(frame.Doc().IsModified());
     EXPECT_EQ(frame.windowTitle(), title);
     EXPECT_EQ(Written(), before);
+    EXPECT_EQ(fs::current_path(), example.parent_path());
+}
+
+// A progress control that looks into the temporary folder at each step of the read.
+class TempWatchingProgress final : public platform::ProgressService {
+public:
+    explicit TempWatchingProgress(fs::path folder) : folder_(std::move(folder)) {}
+    void Begin(const std::string&, std::int64_t) override { active = true; }
+    void Step(std::int64_t) override {
+        ++steps;
+        if (!fs::is_empty(folder_)) ++stepsWithFiles;
+    }
+    void End() override { active = false; }
+    bool CancelRequested() const override { return false; }
+    bool IsActive() const override { return active; }
+    int steps = 0, stepsWithFiles = 0;
+    bool active = false;
+
+private:
+    fs::path folder_;
+};
+
+// The problem open before a failed read is moved aside in memory and comes back itself, not
+// read again from a file: every data set and the current one, the points added since the
+// file was opened, the unit system changed since and the unsaved changes; no file is written
+// for it in the temporary folder while the other file is read.
+TEST_F(FailedOpen, TheEditedProblemComesBackFromMemory) {
+    OpenExample("interpolated_pressures.preinput-kliven");
+    Cpp_Kliven4DataSet* first = Cpp_Kliven4Data::CurrentDataSet();
+    Cpp_InterpolationData& points = *first->InterpolationData(1);
+    Cpp_InterpolationDataSet* receiving = nullptr;
+    ASSERT_NE(points.AddPointToDataSet(1, 0, 12.5, 7.25, 3.5, 0.0, 0.0, receiving), nullptr);
+    const int pointCount = points.CountAllPoints();
+    Cpp_Kliven4DataSet* second = Cpp_Kliven4Data::NewDataSet(2, true);
+    const int units = GetUnitSystem() == UnitSystemSI ? UnitSystemEnglish : UnitSystemSI;
+    SetUnitSystem(units);
+    frame.Doc().SetModifiedFlag(true);
+
+    const fs::path temp = dir.Path() / "temp";
+    fs::create_directory(temp);
+    const char* tmpdir = std::getenv("TMPDIR");
+    const std::string previousTmpdir = tmpdir ? tmpdir : "";
+    ::setenv("TMPDIR", temp.c_str(), 1);
+    std::string text = "HEAding follows -\nBad\n\n";
+    for (int i = 0; i < 20000; ++i) text += "// note " + std::to_string(i) + "\n";
+    testsupport::WriteFile(dir.Path() / "bad.preinput-kliven", text + "XYZ what\n");
+    TempWatchingProgress progress(temp);
+    platform::Services().SetProgress(&progress);
+    const bool opened = frame.Doc().OnOpenDocument(dir.Path() / "bad.preinput-kliven");
+    platform::Services().SetProgress(nullptr);
+    if (tmpdir)
+        ::setenv("TMPDIR", previousTmpdir.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+
+    EXPECT_FALSE(opened);
+    EXPECT_GT(progress.steps, 1);
+    EXPECT_EQ(progress.stepsWithFiles, 0);
+    EXPECT_TRUE(fs::is_empty(temp));
+    ASSERT_EQ(Cpp_Kliven4Data::NumberOfDataSets(), 2);
+    EXPECT_EQ(Cpp_Kliven4Data::FirstDataSet(), first);
+    EXPECT_EQ(Cpp_Kliven4Data::CurrentDataSet(), second);
+    EXPECT_EQ(first->InterpolationData(1)->CountAllPoints(), pointCount);
+    EXPECT_EQ(GetUnitSystem(), units);
+    EXPECT_TRUE(frame.Doc().IsModified());
+    EXPECT_EQ(frame.Doc().PathName(), example);
     EXPECT_EQ(fs::current_path(), example.parent_path());
 }
 

@@ -396,6 +396,24 @@ void DeleteAllConstructionItems() {
     DeleteAllConstructionCircles();
 }
 
+s_KeptConstructionItems TakeConstructionItems() {
+    s_KeptConstructionItems kept;
+    Cpp_ConstructionLineList& lines = LineList();
+    kept.lines.reserve(static_cast<std::size_t>(lines.Count()));
+    while (!lines.IsEmpty()) kept.lines.push_back(lines.TakeLine(lines.LineAt(0)));
+    kept.circles = CircleList().TakeAll();
+    CircleList().DeleteAll();
+    return kept;
+}
+
+void PutBackConstructionItems(s_KeptConstructionItems&& kept) {
+    DeleteAllConstructionItems();
+    for (auto& line : kept.lines) LineList().Append(std::move(line));
+    kept.lines.clear();
+    CircleList().PutBack(std::move(kept.circles));
+    kept.circles.clear();
+}
+
 namespace {
 // The lists join the program-wide reset, so what one test enters is gone for the next.
 const bool g_constructionItemsResetAdded =

@@ -124,6 +124,11 @@ public:
     // A new undefined circle at the end of the list (the reader fills it).
     Cpp_ConstructionCircle* AddReadCircle();
     void DeleteAll() { circles_.clear(); }
+    // Every circle out of the list, and a list of them in place of the list's own.
+    std::vector<std::unique_ptr<Cpp_ConstructionCircle>> TakeAll() { return std::move(circles_); }
+    void PutBack(std::vector<std::unique_ptr<Cpp_ConstructionCircle>>&& circles) {
+        circles_ = std::move(circles);
+    }
     // Unlinks and frees the circle; false when it is not in the list.
     bool DeleteCircle(const Cpp_ConstructionCircle* circle);
 
@@ -163,6 +168,15 @@ void DeleteAllConstructionLines();
 void DeleteAllConstructionCircles();
 // Both lists emptied (File New, File Open).
 void DeleteAllConstructionItems();
+// The items of both lists, taken out (the lists are left empty, their flags as they were) and
+// put back in place of what the lists hold then: the problem open before a failed open gets
+// its own back.
+struct s_KeptConstructionItems {
+    std::vector<std::unique_ptr<Cpp_Line>> lines;
+    std::vector<std::unique_ptr<Cpp_ConstructionCircle>> circles;
+};
+s_KeptConstructionItems TakeConstructionItems();
+void PutBackConstructionItems(s_KeptConstructionItems&& kept);
 
 // The snap tolerance of construction points: 5 pixels as a world length along x.
 double GetConstructionSnapTolerance();
