@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr double kDegrees = 57.29577951308232;
+constexpr double kSliceDegrees = 57.29577951308232;
 const char kLongSeparator[] = "- - - - - - - - - - - - - - - - - - - - - - - - - - - -";
 const char kShortSeparator[] = "- - - - - - - - - - - - - -";
 
@@ -93,10 +93,10 @@ void GeometryRows(const Cpp_Slice& s, unsigned bits, SlicePage& page) {
     if (b & 32) page.Add("Length of slice base:", page.f().length, s.baseLength);
     if (b & 64)
         page.Add("Inclination of slice base (degs.):", page.f().angle,
-                 s.baseInclination * kDegrees);
+                 s.baseInclination * kSliceDegrees);
     if (b & 128)
         page.Add("Inclination of top of slice (degs.):", page.f().angle,
-                 s.topInclination * kDegrees);
+                 s.topInclination * kSliceDegrees);
 }
 
 // Steps 9 and 10: the solution at the base.
@@ -154,7 +154,7 @@ void SolutionRows(const Cpp_Slice& s, const Cpp_MaterialProperties* material, in
 }
 
 // Program-wide switches and scales.
-unsigned char g_defaults[Cpp_Slices::kSwitches] = {1, 0, 1, 0, 0, 0, 1, 1, 1, 1};
+unsigned char g_sliceDefaults[Cpp_Slices::kSwitches] = {1, 0, 1, 0, 0, 0, 1, 1, 1, 1};
 Cpp_Slices::s_Scale g_scales[6];
 
 // Option records per unit system: the cohesion, stress, crack-force and friction scales.
@@ -178,7 +178,7 @@ void SetLargest(int quantity, double value) {
 
 }  // namespace
 
-double Cpp_Slice::GetAngleDegrees(int k) const { return frictionAngle[k] * kDegrees; }
+double Cpp_Slice::GetAngleDegrees(int k) const { return frictionAngle[k] * kSliceDegrees; }
 
 double Cpp_Slice::EffectiveNormalStress(int k) const {
     const double u = porePressure[k];
@@ -305,7 +305,7 @@ bool Cpp_Slice::ShowInformation(const Cpp_MaterialProperties* mat, int stages,
                          left ? GetInterSliceForceLeft() : GetInterSliceForceRight());
                 page.Add(FormatText("Interslice force inclination on %s:", side), f.angle,
                          (left ? interSliceInclination : GetInterSliceInclinationRight()) *
-                             kDegrees);
+                             kSliceDegrees);
             }
             if (kSolution & 16)
                 page.Add(FormatText("Line of thrust y on %s:", side), f.coordinate,
@@ -330,7 +330,7 @@ bool Cpp_Slice::ShowBaseInformation(const Cpp_MaterialProperties* mat, int stage
     return true;
 }
 
-Cpp_Slices::Cpp_Slices() { std::copy(g_defaults, g_defaults + kSwitches, switches_); }
+Cpp_Slices::Cpp_Slices() { std::copy(g_sliceDefaults, g_sliceDefaults + kSwitches, switches_); }
 
 void Cpp_Slices::SetSlices(std::vector<Cpp_Slice> records) {
     Clear();
@@ -552,10 +552,12 @@ bool Cpp_Slices::HitTestSliceBoundary(s_PickType& pick, int& index) const {
 }
 
 void Cpp_Slices::SetDefaultDisplayFlags(const unsigned char (&values)[8]) {
-    std::copy(values, values + 8, g_defaults);
+    std::copy(values, values + 8, g_sliceDefaults);
 }
 
-void Cpp_Slices::LoadDefaultDisplayFlags() { std::copy(g_defaults, g_defaults + 8, switches_); }
+void Cpp_Slices::LoadDefaultDisplayFlags() {
+    std::copy(g_sliceDefaults, g_sliceDefaults + 8, switches_);
+}
 
 void Cpp_Slices::Clear() {
     records_.clear();
@@ -596,7 +598,7 @@ const Cpp_Slices::s_Scale& Cpp_Slices::Scale(int quantity) {
 
 void Cpp_Slices::ResetProgramWide() {
     const unsigned char start[kSwitches] = {1, 0, 1, 0, 0, 0, 1, 1, 1, 1};
-    std::copy(start, start + kSwitches, g_defaults);
+    std::copy(start, start + kSwitches, g_sliceDefaults);
     for (s_Scale& s : g_scales) s = s_Scale();
 }
 const platform::StateReset g_slicesReset(platform::ResetPhase::Analysis,

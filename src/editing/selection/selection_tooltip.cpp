@@ -123,7 +123,7 @@ namespace selection_family {
 namespace {
 const Cpp_PointXY* TipPointOf(const Cpp_Selection& item) { return item.Ref2<const Cpp_PointXY>(); }
 const Cpp_PointXY* TipNextOf(const Cpp_PointXY* point) { return point ? point->Next() : nullptr; }
-int ModeOf(const Cpp_Selection& item) {
+int TipModeOf(const Cpp_Selection& item) {
     return item.GetDataSet() ? item.GetDataSet()->Analysis().GetMode() : 0;
 }
 }  // namespace
@@ -268,7 +268,7 @@ bool ReinforcementTip(const Cpp_Selection& item, std::string& text) {
 // The grid corner and the centre; the fixed definitions have no tip.
 bool CircleDefinitionTip(const Cpp_Selection& item, std::string& text) {
     const s_SelectionReferences& r = item.GetItemReferences();
-    const int mode = ModeOf(item);
+    const int mode = TipModeOf(item);
     if (item.GetType() == SEL_GRID_CORNER) {
         if (mode == 4)
             text = FormatText("Fixed Grid Corner  No. %1d\nX: %1.3f, Y: %1.3f", r.index, r.x, r.y);
@@ -291,7 +291,7 @@ bool SlipSurfaceTip(const Cpp_Selection& item, std::string& text) {
     const s_SelectionReferences& r = item.GetItemReferences();
     const Cpp_AnalysisComputationData* analysis =
         item.GetDataSet() ? &item.GetDataSet()->Analysis() : nullptr;
-    const int mode = ModeOf(item);
+    const int mode = TipModeOf(item);
     if (item.GetType() == SEL_NONCIRCULAR_POINT) {
         if (const auto* slip = r.ref2.Get<const Cpp_NoncircularShearSurfacePoint>())
             if (std::string tip = NoncircularPointTip(mode, *slip); !tip.empty()) text = tip;
@@ -322,7 +322,7 @@ bool SlipSurfaceTip(const Cpp_Selection& item, std::string& text) {
 // 66, 111, 128) have nothing to show while none is held.
 bool ResultsTip(const Cpp_Selection& item, std::string& text) {
     const s_SelectionReferences& r = item.GetItemReferences();
-    const int mode = ModeOf(item);
+    const int mode = TipModeOf(item);
     if (item.GetType() == SEL_CRITICAL_CENTRE) {
         if (mode == 1)
             text = FormatText("Single circle\nX-Center: %1.3f\nY-Center: %1.3f\nRadius: %1.3f", r.x,
