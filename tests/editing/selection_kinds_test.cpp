@@ -194,6 +194,23 @@ const s_OperationCheck kOperations[] = {
      [](const s_SelectionKindRow& r) { return Flag(r, kMovable); }},
     {OP(analysisRecord), [](const s_SelectionKindRow& r) { return r.pickFlag != nullptr; },
      [](const s_SelectionKindRow& r) { return r.pickFlag != nullptr; }},
+    // "Split Line at Segment" and "Split Line with New Point" start on a segment held as line
+    // and point node.
+    {OP(startSplitLine),
+     [](const s_SelectionKindRow& r) { return MenuIn(r, {Mn::LineSegmentSplit}); },
+     [](const s_SelectionKindRow& r) { return Flag(r, kSegment) && Flag(r, kLineRef); }},
+    // "Edit Values" names the value of an interpolation point, and its total head where the
+    // menu offers "Display / Edit Heads".
+    {OP(valueLabel),
+     [](const s_SelectionKindRow& r) {
+         return MenuIn(r, {Mn::InterpolationPoint, Mn::InterpolationHeads});
+     },
+     [](const s_SelectionKindRow& r) {
+         return MenuIn(r, {Mn::InterpolationPoint, Mn::InterpolationHeads});
+     }},
+    {OP(headValueLabel),
+     [](const s_SelectionKindRow& r) { return MenuIn(r, {Mn::InterpolationHeads}); },
+     [](const s_SelectionKindRow& r) { return MenuIn(r, {Mn::InterpolationHeads}); }},
 };
 
 #undef OP

@@ -181,7 +181,27 @@ bool ResultsFactorTextPage(const Cpp_Selection& item, selection_page::Page& page
 bool SearchTrianglesPage(const Cpp_Selection& item, selection_page::Page& page,
                          Cpp_NameValueList& list);
 bool ScaleBarPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
-bool ResultsPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
+// The results items that read the analysis answers and the slices.
+bool CrackWaterForcePage(const Cpp_Selection& item, selection_page::Page& page,
+                         Cpp_NameValueList& list);
+bool EarthPressureForcePage(const Cpp_Selection& item, selection_page::Page& page,
+                            Cpp_NameValueList& list);
+bool CriticalCentrePage(const Cpp_Selection& item, selection_page::Page& page,
+                        Cpp_NameValueList& list);
+bool CriticalPointPage(const Cpp_Selection& item, selection_page::Page& page,
+                       Cpp_NameValueList& list);
+bool CriticalSegmentPage(const Cpp_Selection& item, selection_page::Page& page,
+                         Cpp_NameValueList& list);
+bool ThrustLinePage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
+bool TotalStressPage(const Cpp_Selection& item, selection_page::Page& page,
+                     Cpp_NameValueList& list);
+bool PorePressurePage(const Cpp_Selection& item, selection_page::Page& page,
+                      Cpp_NameValueList& list);
+bool EffectiveStressPage(const Cpp_Selection& item, selection_page::Page& page,
+                         Cpp_NameValueList& list);
+bool SlicePage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
+bool SliceBoundaryPage(const Cpp_Selection& item, selection_page::Page& page,
+                       Cpp_NameValueList& list);
 bool ReinforcementPage(const Cpp_Selection& item, selection_page::Page& page,
                        Cpp_NameValueList& list);
 bool RadiusDefinitionPage(const Cpp_Selection& item, selection_page::Page& page,
@@ -386,10 +406,8 @@ bool ConstructionCircleApplyToolBarValues(Cpp_Selection& item, bool& clearSelect
                                           bool& modified);
 bool GridCornerApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                                   bool& modified);
-bool PrescribedRadiusApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
-                                        bool& modified);
-bool IrregularTangentApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
-                                        bool& modified);
+bool RadiusBarApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
+                                 bool& modified);
 bool RadiusDefinitionApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                                         bool& modified);
 
@@ -474,6 +492,12 @@ std::optional<bool> DefinitionFixedPointMoveToLine(Cpp_Selection& item, const s_
 std::optional<bool> ReinforcementMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 std::optional<bool> DistributedLoadMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 std::optional<bool> CircleDefinitionMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
+
+// startSplitLine (two_step_edits.cpp).
+void ConstructionSegmentStartSplitLine(const Cpp_Selection& item, bool splitter);
+void PiezometricSegmentStartSplitLine(const Cpp_Selection& item, bool splitter);
+void ProfileSegmentStartSplitLine(const Cpp_Selection& item, bool splitter);
+void ReinforcementIntervalStartSplitLine(const Cpp_Selection& item, bool splitter);
 
 // analysisRecord (hit_test.cpp).
 void CircleDefinitionAnalysisRecord(Cpp_AnalysisComputationData& a, const s_AnalysisHit& hit,

@@ -263,6 +263,9 @@ using SelectionMoveToLineOp = std::optional<bool> (*)(Cpp_Selection& item,
 // The references of an analysis candidate found by the owner's search (r holds its point).
 using SelectionAnalysisRecordOp = void (*)(Cpp_AnalysisComputationData& analysis,
                                            const s_AnalysisHit& hit, s_SelectionReferences& r);
+// Starts the split of the item's line at its segment: with the splitter line (splitter) or
+// with a new point.
+using SelectionStartSplitLineOp = void (*)(const Cpp_Selection& item, bool splitter);
 // The inverting highlight of the item.
 using SelectionDrawOp = void (*)(const Cpp_Selection& item, platform::DeviceContext& dc);
 
@@ -308,6 +311,12 @@ struct s_SelectionKindOps {
     SelectionSnapToPickedItemOp snapToPickedItem = nullptr;
     SelectionMoveToLineOp moveToLine = nullptr;
     SelectionAnalysisRecordOp analysisRecord = nullptr;
+    // "Split Line at Segment" and "Split Line with New Point" on the item (null: nothing starts).
+    SelectionStartSplitLineOp startSplitLine = nullptr;
+    // The label of the item's value in the "Edit Value" window (without ":"), and of its total
+    // head when its data set holds heads; null where the kind has no such value (no heads).
+    const char* valueLabel = nullptr;
+    const char* headValueLabel = nullptr;
 };
 
 struct s_SelectionKindRow {

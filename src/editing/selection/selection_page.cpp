@@ -107,128 +107,32 @@ const Cpp_MaterialProperties* SliceMaterial(const Cpp_Kliven4DataSet* ds, const 
               : nullptr;
 }
 
-// The pages of the results items that read the slices; n is the slice number the record
-// holds.
-void SliceResultsPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList& list) {
-    const Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    const int kind = item.GetType();
-    const int stage = item.GetStage();
-    const s_Formats& f = page.F();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const int n = static_cast<int>(r.number1);
-    const Cpp_Slices* slices = ds ? &ds->Slices() : nullptr;
-    const Cpp_Slice* slice = slices ? slices->GetSlice(n) : nullptr;
-    const int stages = ds ? ds->Analysis().NumberOfStages() : 1;
-    const int mode = ds ? ds->Analysis().GetMode() : 0;
-    switch (kind) {
-    case SEL_CRACK_WATER_FORCE: {
-        page.Title("Vector Representing Water Force in Tension Crack");
-        if (!slices) return;
-        int side = 0;
-        double depth = 0, force = 0, x = 0, y = 0;
-        slices->GetCrackWaterForce(side, depth, force, x, y);
-        page.Int("Applied to slice number:", side);
-        page.Value("Water force:", f.force, force);
-        page.Value("Crack water depth:", f.length, depth);
-        page.Value("X coordinate of slice boundary:", f.coordinate, x);
-        page.Value("Y coordinate of water force on slice boundary:", f.coordinate, y);
-        return;
-    }
-    case SEL_EARTH_PRESSURE_FORCE: {
-        page.Title("Vector Representing Computed Earth Pressure Force");
-        if (!ds) return;
-        const Cpp_ResultsDisplay& results = ds->ResultsDisplay();
-        const Cpp_AnalysisComputationData& a = ds->Analysis();
-        page.Value("Earth pressure force:", f.force, results.GetEarthPressureForce(stage));
-        page.Value("Specified factor of safety:", f.safety, a.GetSideForceValue());
-        page.Value("Specified inclination:", f.angle, a.GetCorpsSideForceInclination());
-        const s_tagTypePointXY p = results.GetEarthPressurePoint(stage);
-        page.Value("X coordinate of force:", f.coordinate, p.x);
-        page.Value("Y coordinate of force:", f.coordinate, p.y);
-        return;
-    }
-    case SEL_CRITICAL_CENTRE: {
-        if (mode == 1) page.Title("Center of Individual Circular Slip Surface");
-        if (mode == 3) page.Title("Center of Critical Slip Surface");
-        if (!ds) return;
-        const Cpp_ResultsDisplay& results = ds->ResultsDisplay();
-        page.Value("X - Center:", f.coordinate, results.GetCriticalCircleCenter().x);
-        page.Value("Y - Center:", f.coordinate, results.GetCriticalCircleCenter().y);
-        page.Value("Radius:", f.coordinate, results.GetCriticalCircleRadius());
-        return;
-    }
-    case SEL_CRITICAL_POINT:
-        page.Title("Point on Critical Slip Surface");
-        page.Int("Point number:", r.index);
-        page.XY("", r.x, r.y, f.coordinate);
-        return;
-    case SEL_CRITICAL_SEGMENT:
-        page.Title("Segment of Critical Slip Surface");
-        page.Int("Segment & slice number:", n);
-        if (!slice) return;
-        page.XY("First point - ", slice->bottomLeftX, slice->bottomLeftY, f.coordinate);
-        page.XY("Second point - ", slice->GetBottomRightX(), slice->GetBottomRightY(),
-                f.coordinate);
-        slices->ShowSliceBaseInformation(n, SliceMaterial(ds, *slice), stages, list);
-        return;
-    case SEL_THRUST_LINE:
-        page.Title("Line of Thrust");
-        page.Int("Slice number:", n);
-        if (!slice) return;
-        page.Value("X (left):", f.coordinate, slice->bottomLeftX);
-        page.Value("Y - line of thrust (left):", f.coordinate, slice->GetLineOfThrustLeft());
-        page.Value("Fraction of height (left):", f.coordinate,
-                   slice->GetLineOfThrustFractionLeft());
-        page.Value("X (right):", f.coordinate, slice->GetBottomRightX());
-        page.Value("Y - line of thrust (right):", f.coordinate, slice->GetLineOfThrustRight());
-        page.Value("Fraction of height (right):", f.coordinate,
-                   slice->GetLineOfThrustFractionRight());
-        return;
-    case SEL_TOTAL_STRESS:
-    case SEL_PORE_PRESSURE:
-    case SEL_EFFECTIVE_STRESS: {
-        page.Title(kind == SEL_TOTAL_STRESS ? "Distribution of Total Normal Stress on Slip Surface"
-                   : kind == SEL_PORE_PRESSURE
-                       ? "Distribution of Pore Water Pressure on Slip Surface"
-                       : "Distribution of Effective Normal Stress on Slip Surface");
-        if (!slice) return;
-        const double total = slice->GetStageEntityValue(stages);
-        const double pore = slice->GetEntityValue(stages);
-        const double effective = slice->EffectiveNormalStress(stages);
-        const std::pair<const char*, double> rows[3] = {{"Total normal stress:", total},
-                                                        {"Pore water pressure:", pore},
-                                                        {"Effective normal stress:", effective}};
-        const int order[3][3] = {{0, 1, 2}, {1, 0, 2}, {2, 0, 1}};
-        for (int i : order[(kind - SEL_TOTAL_STRESS) / 2])
-            page.Value(rows[i].first, f.stress, rows[i].second);
-        return;
-    }
-    case SEL_SLICE:
-        page.Title(FormatText("Slice number %1d", n));
-        if (slice) slices->ShowSliceInformation(n, SliceMaterial(ds, *slice), stages, list);
-        return;
-    case SEL_SLICE_BOUNDARY: {
-        const int count = slices ? slices->Count() : 0;
-        if (n == 0)
-            page.Title("Left-most Interslice Boundary - Left End of Slip Surface");
-        else if (n == count)
-            page.Title("Right-most Interslice Boundary - Right End of Slip Surface");
-        else
-            page.Title(FormatText("Selected Boundary Between Slices %1d and %1d", n, n + 1));
-        if (!ds) return;
-        const int procedure = ds->Analysis().GetProcedure();
-        if (procedure == 0 || (procedure >= 2 && procedure <= 5)) {
-            const Cpp_Slice* s = slices->GetSlice(n == 0 ? 1 : n);
-            if (s)
-                page.Value("Resultant interslice force:", f.force,
-                           n == 0 ? s->GetInterSliceForceLeft() : s->GetInterSliceForceRight());
-        } else {
-            page.Text("Resultant interslice force:", "Not computed in procedure of slices used");
-        }
-        return;
-    }
-    default: return;
-    }
+// The slices a results item reads: n is the slice number its record holds, slice that slice
+// (null when the data set has no such slice).
+struct s_PageSlices {
+    explicit s_PageSlices(const Cpp_Selection& item)
+        : ds(item.GetDataSet()), n(static_cast<int>(item.GetItemReferences().number1)),
+          slices(ds ? &ds->Slices() : nullptr), slice(slices ? slices->GetSlice(n) : nullptr),
+          stages(ds ? ds->Analysis().NumberOfStages() : 1) {}
+    const Cpp_Kliven4DataSet* ds;
+    int n;
+    const Cpp_Slices* slices;
+    const Cpp_Slice* slice;
+    int stages;
+};
+
+// The distribution of the normal stress on the slip surface: the title, then the slice's total
+// stress, pore pressure and effective stress with the one the item shows (first) first.
+void StressDistributionPage(const Cpp_Selection& item, Page& page, const char* title, int first) {
+    page.Title(title);
+    const s_PageSlices s(item);
+    if (!s.slice) return;
+    const std::pair<const char*, double> rows[3] = {
+        {"Total normal stress:", s.slice->GetStageEntityValue(s.stages)},
+        {"Pore water pressure:", s.slice->GetEntityValue(s.stages)},
+        {"Effective normal stress:", s.slice->EffectiveNormalStress(s.stages)}};
+    const int order[3][3] = {{0, 1, 2}, {1, 0, 2}, {2, 0, 1}};
+    for (int i : order[first]) page.Value(rows[i].first, page.F().stress, rows[i].second);
 }
 
 }  // namespace
@@ -862,8 +766,134 @@ bool ScaleBarPage(const Cpp_Selection& /*item*/, Page& /*page*/, Cpp_NameValueLi
     return false;
 }
 
-bool ResultsPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList& list) {
-    SliceResultsPage(item, page, list);
+bool CrackWaterForcePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList& /*list*/) {
+    page.Title("Vector Representing Water Force in Tension Crack");
+    const Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    if (!ds) return true;
+    const s_Formats& f = page.F();
+    int side = 0;
+    double depth = 0, force = 0, x = 0, y = 0;
+    ds->Slices().GetCrackWaterForce(side, depth, force, x, y);
+    page.Int("Applied to slice number:", side);
+    page.Value("Water force:", f.force, force);
+    page.Value("Crack water depth:", f.length, depth);
+    page.Value("X coordinate of slice boundary:", f.coordinate, x);
+    page.Value("Y coordinate of water force on slice boundary:", f.coordinate, y);
+    return true;
+}
+
+bool EarthPressureForcePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList& /*list*/) {
+    page.Title("Vector Representing Computed Earth Pressure Force");
+    const Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    if (!ds) return true;
+    const s_Formats& f = page.F();
+    const int stage = item.GetStage();
+    const Cpp_ResultsDisplay& results = ds->ResultsDisplay();
+    const Cpp_AnalysisComputationData& a = ds->Analysis();
+    page.Value("Earth pressure force:", f.force, results.GetEarthPressureForce(stage));
+    page.Value("Specified factor of safety:", f.safety, a.GetSideForceValue());
+    page.Value("Specified inclination:", f.angle, a.GetCorpsSideForceInclination());
+    const s_tagTypePointXY p = results.GetEarthPressurePoint(stage);
+    page.Value("X coordinate of force:", f.coordinate, p.x);
+    page.Value("Y coordinate of force:", f.coordinate, p.y);
+    return true;
+}
+
+bool CriticalCentrePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList& /*list*/) {
+    const int mode = ModeOf(item);
+    if (mode == 1) page.Title("Center of Individual Circular Slip Surface");
+    if (mode == 3) page.Title("Center of Critical Slip Surface");
+    const Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    if (!ds) return true;
+    const s_Formats& f = page.F();
+    const Cpp_ResultsDisplay& results = ds->ResultsDisplay();
+    page.Value("X - Center:", f.coordinate, results.GetCriticalCircleCenter().x);
+    page.Value("Y - Center:", f.coordinate, results.GetCriticalCircleCenter().y);
+    page.Value("Radius:", f.coordinate, results.GetCriticalCircleRadius());
+    return true;
+}
+
+bool CriticalPointPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList& /*list*/) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    page.Title("Point on Critical Slip Surface");
+    page.Int("Point number:", r.index);
+    page.XY("", r.x, r.y, page.F().coordinate);
+    return true;
+}
+
+bool CriticalSegmentPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList& list) {
+    const s_PageSlices s(item);
+    page.Title("Segment of Critical Slip Surface");
+    page.Int("Segment & slice number:", s.n);
+    if (!s.slice) return true;
+    const s_Formats& f = page.F();
+    page.XY("First point - ", s.slice->bottomLeftX, s.slice->bottomLeftY, f.coordinate);
+    page.XY("Second point - ", s.slice->GetBottomRightX(), s.slice->GetBottomRightY(),
+            f.coordinate);
+    s.slices->ShowSliceBaseInformation(s.n, SliceMaterial(s.ds, *s.slice), s.stages, list);
+    return true;
+}
+
+bool ThrustLinePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList& /*list*/) {
+    const s_PageSlices s(item);
+    page.Title("Line of Thrust");
+    page.Int("Slice number:", s.n);
+    if (!s.slice) return true;
+    const s_Formats& f = page.F();
+    page.Value("X (left):", f.coordinate, s.slice->bottomLeftX);
+    page.Value("Y - line of thrust (left):", f.coordinate, s.slice->GetLineOfThrustLeft());
+    page.Value("Fraction of height (left):", f.coordinate, s.slice->GetLineOfThrustFractionLeft());
+    page.Value("X (right):", f.coordinate, s.slice->GetBottomRightX());
+    page.Value("Y - line of thrust (right):", f.coordinate, s.slice->GetLineOfThrustRight());
+    page.Value("Fraction of height (right):", f.coordinate,
+               s.slice->GetLineOfThrustFractionRight());
+    return true;
+}
+
+bool TotalStressPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList& /*list*/) {
+    StressDistributionPage(item, page, "Distribution of Total Normal Stress on Slip Surface", 0);
+    return true;
+}
+
+bool PorePressurePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList& /*list*/) {
+    StressDistributionPage(item, page, "Distribution of Pore Water Pressure on Slip Surface", 1);
+    return true;
+}
+
+bool EffectiveStressPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList& /*list*/) {
+    StressDistributionPage(item, page, "Distribution of Effective Normal Stress on Slip Surface",
+                           2);
+    return true;
+}
+
+bool SlicePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList& list) {
+    const s_PageSlices s(item);
+    page.Title(FormatText("Slice number %1d", s.n));
+    if (s.slice) s.slices->ShowSliceInformation(s.n, SliceMaterial(s.ds, *s.slice), s.stages, list);
+    return true;
+}
+
+bool SliceBoundaryPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList& /*list*/) {
+    const s_PageSlices s(item);
+    const int n = s.n;
+    const int count = s.slices ? s.slices->Count() : 0;
+    if (n == 0)
+        page.Title("Left-most Interslice Boundary - Left End of Slip Surface");
+    else if (n == count)
+        page.Title("Right-most Interslice Boundary - Right End of Slip Surface");
+    else
+        page.Title(FormatText("Selected Boundary Between Slices %1d and %1d", n, n + 1));
+    if (!s.ds) return true;
+    const int procedure = s.ds->Analysis().GetProcedure();
+    if (procedure == 0 || (procedure >= 2 && procedure <= 5)) {
+        const Cpp_Slice* boundary = s.slices->GetSlice(n == 0 ? 1 : n);
+        if (boundary)
+            page.Value("Resultant interslice force:", page.F().force,
+                       n == 0 ? boundary->GetInterSliceForceLeft()
+                              : boundary->GetInterSliceForceRight());
+    } else {
+        page.Text("Resultant interslice force:", "Not computed in procedure of slices used");
+    }
     return true;
 }
 

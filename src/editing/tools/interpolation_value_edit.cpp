@@ -4,6 +4,7 @@
 #include "editing/input/selection_refresh.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_edit_support.h"
+#include "editing/selection/selection_kinds.h"
 #include "editing/selection/selection_list.h"
 #include "editing/tools/interpolation_tool.h"
 #include "porepressure/interpolation_data.h"
@@ -12,27 +13,21 @@
 using selection_edit::InterpolationPointIndex;
 using selection_edit::InterpolationSetOf;
 
-const char* EditValueLabel(int kind, bool head) {
-    switch (kind) {
-    case SEL_CP_POINT: return "c/p ratio";
-    case SEL_PRESSURE_POINT: return head ? "Total hydraulic head" : "Pore water pressure";
-    case SEL_RSUBU_POINT: return "Pore pressure coefficient (r-sub-u)";
-    case SEL_STRENGTH_POINT: return "Undrained strength";
-    default: return "";
-    }
-}
-
 bool EditSelectedValues(Cpp_SelectionList& list, const s_EditValuePlacement& placement) {
     const Cpp_Selection* first = list.GetNth(1);
     if (!first || !list.IsLive(first)) return false;
-    const int kind = first->GetType();
-    if (*EditValueLabel(kind, false) == '\0') return false;
+    // The kind's row names the value; a kind with a head label holds pore pressures, with the
+    // total head as the vertex's second value.
+    const s_SelectionKindOps& ops = SelectionKindOps(first->GetType());
+    if (!ops.valueLabel) return false;
     Cpp_InterpolationDataSet* set = InterpolationSetOf(*first);
     if (!set || InterpolationPointIndex(*first) < 0) return false;
     auto* vertex = first->Ref2<Cpp_VERTEX>();
-    const bool head = kind == SEL_PRESSURE_POINT && set->GetOptionFlag();
+    const bool pressure = ops.headValueLabel != nullptr;
+    const bool head = pressure && set->GetOptionFlag();
     double value = head ? vertex->SecondValue() : vertex->FirstValue();
-    if (!LineEditingDialogsSlot().Get().EditValue(EditValueLabel(kind, head), placement, value))
+    if (!LineEditingDialogsSlot().Get().EditValue(head ? ops.headValueLabel : ops.valueLabel,
+                                                  placement, value))
         return false;
     const double gammaW = Cpp_InterpolationData::UnitWeightOfWater();
     if (head) {
@@ -40,7 +35,7 @@ bool EditSelectedValues(Cpp_SelectionList& list, const s_EditValuePlacement& pla
         vertex->SetFirstValue(gammaW * (value - vertex->Y()));
     } else {
         vertex->SetFirstValue(value);
-        if (kind == SEL_PRESSURE_POINT) vertex->SetSecondValue(vertex->Y() + value / gammaW);
+        if (pressure) vertex->SetSecondValue(vertex->Y() + value / gammaW);
     }
     set->PointsFollowVertices(gammaW);
     set->GetContours().DeleteAll();

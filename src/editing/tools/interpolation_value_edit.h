@@ -9,9 +9,6 @@
 
 class Cpp_SelectionList;
 
-// The label of the value of an interpolation point kind (14, 92, 108, 138), without ":";
-// "" for other kinds.
-const char* EditValueLabel(int kind, bool head);
 // The first item of the list, when it is a live interpolation point: its value in the window,
 // stored on OK (the contours go; they are traced again), then shown in the point's bar, the
 // summary and the information window. True after OK.

@@ -610,23 +610,10 @@ bool GridCornerApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/,
     return true;
 }
 
-bool PrescribedRadiusApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/,
-                                        bool& repaint, bool& modified) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    // The radius bar: the radius rule of the circle, or one radius definition.
-    {
-        int index = -1;
-        if (item.GetType() == SEL_TANGENT_POINT) TangentLineOf(item, index);
-        if (!Cpp_RadiusTool::RadiusToolApplyBarValues(*ds->AnalysisComputationData(), index))
-            return true;
-        RecomputeCircle(ds);
-        modified = repaint = true;
-        return true;
-    }
-}
-
-bool IrregularTangentApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/,
-                                        bool& repaint, bool& modified) {
+// The radius bar's values: the radius rule of the circles, or one tangent line's values (the
+// tangent line of the selected tangent point).
+bool RadiusBarApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
+                                 bool& modified) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     int index = -1;
     if (item.GetType() == SEL_TANGENT_POINT) TangentLineOf(item, index);

@@ -569,32 +569,38 @@ bool SplitLineAtPoint(ViewInputHost& view) {
 bool SplitLineAtSegment(bool splitter) {
     const Cpp_Selection* first = FirstCurrent();
     if (!first || !first->TargetExists()) return true;
-    Cpp_Line* line = LineOf(*first);
-    Cpp_PointXY* segment = PointOf(*first);
-    switch (first->GetType()) {
-    case SEL_CONSTRUCTION_SEGMENT:
-        Cpp_LineTool::StartSplitLine(Cpp_ConstructionLineList::GetDrawAttributes(), line, segment,
-                                     splitter);
-        SetCursorMode(CursorModeSplitConstructionLine);
-        break;
-    case SEL_PIEZOMETRIC_SEGMENT:
-        Cpp_LineTool::StartSplitLine(
-            GetPiezometricDisplayAttributes(first->GetStage() == 2 ? 2 : 1), line, segment,
-            splitter);
-        SetCursorMode(CursorModeSplitPiezometricLine);
-        if (!splitter) TheToolBars().piezometric.SetEntryOption(4);
-        break;
-    case SEL_PROFILE_SEGMENT:
-        Cpp_LineTool::StartSplitLine(Cpp_ProfileTool::GetDisplayAttributes(), line, segment,
-                                     splitter);
-        SetCursorMode(CursorModeSplitProfileLine);
-        if (!splitter) TheToolBars().profile.SetEntryOption(4);
-        break;
-    case SEL_REINFORCEMENT_INTERVAL: SetCursorMode(CursorModeSplitReinforcementLine); break;
-    default: break;
-    }
+    if (const auto op = SelectionKindOps(first->GetType()).startSplitLine) op(*first, splitter);
     return true;
 }
+
+namespace selection_family {
+
+void ConstructionSegmentStartSplitLine(const Cpp_Selection& item, bool splitter) {
+    Cpp_LineTool::StartSplitLine(Cpp_ConstructionLineList::GetDrawAttributes(), LineOf(item),
+                                 PointOf(item), splitter);
+    SetCursorMode(CursorModeSplitConstructionLine);
+}
+
+void PiezometricSegmentStartSplitLine(const Cpp_Selection& item, bool splitter) {
+    Cpp_LineTool::StartSplitLine(GetPiezometricDisplayAttributes(item.GetStage() == 2 ? 2 : 1),
+                                 LineOf(item), PointOf(item), splitter);
+    SetCursorMode(CursorModeSplitPiezometricLine);
+    if (!splitter) TheToolBars().piezometric.SetEntryOption(4);
+}
+
+void ProfileSegmentStartSplitLine(const Cpp_Selection& item, bool splitter) {
+    Cpp_LineTool::StartSplitLine(Cpp_ProfileTool::GetDisplayAttributes(), LineOf(item),
+                                 PointOf(item), splitter);
+    SetCursorMode(CursorModeSplitProfileLine);
+    if (!splitter) TheToolBars().profile.SetEntryOption(4);
+}
+
+// A reinforcement line is not split: the step only waits for the click that ends it.
+void ReinforcementIntervalStartSplitLine(const Cpp_Selection& /*item*/, bool /*splitter*/) {
+    SetCursorMode(CursorModeSplitReinforcementLine);
+}
+
+}  // namespace selection_family
 
 // ---------------------------------------------------------------------------------------------
 // Snapping
