@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analysis/analysis_computation_data.h"
+#include "analysis/analysis_optional_fields.h"
 #include "analysis/analysis_settings.h"
 #include "analysis/number_text.h"
 #include "core/echo_lines.h"
@@ -147,17 +148,7 @@ void Cpp_AnalysisComputationData::EchoOptionalData(std::FILE* echoFile) const {
         }
     }
     if (!IsGiven(G::Sorting) && circular_ && mode_ == kSearchType2) {
-        if (radiusDefinitions_.GetSortRadii()) {
-            echo::Line(
-                "Radii for each grid point will be sorted in the order of increasing radius.");
-            echo::Line(
-                "Critical circles for grid points will be output in the order of increasing factor of safety.");
-        } else {
-            echo::Line(
-                "Radii for each grid point will NOT be sorted in order of increasing radius.");
-            echo::Line(
-                "Critical circles for grid points will be output in the order they were calculated.");
-        }
+        EchoRadiusSorting(radiusDefinitions_.GetSortRadii());
     }
     if (!IsGiven(G::ChangeTrialF) && changeTrialF_)
         echo::Line("Estimate for initial trial factor of safety will be changed during search.");

@@ -225,17 +225,7 @@ struct AnalysisOptionalFields::Reading {
     }
     static bool Sorting(R& r, S word, S) {
         r.a_.radiusDefinitions_.SetSortRadii(word == "SOR");
-        if (word == "SOR") {
-            echo::Line(
-                "Radii for each grid point will be sorted in the order of increasing radius.");
-            echo::Line(
-                "Critical circles for grid points will be output in the order of increasing factor of safety.");
-        } else {
-            echo::Line(
-                "Radii for each grid point will NOT be sorted in order of increasing radius.");
-            echo::Line(
-                "Critical circles for grid points will be output in the order they were calculated.");
-        }
+        EchoRadiusSorting(word == "SOR");
         return true;
     }
     static bool OutputForm(R& r, S word, S) {
@@ -920,4 +910,16 @@ const s_AnalysisOptionalField* AnalysisOptionalFields::Find(const std::string& w
     for (const s_AnalysisOptionalField& row : Rows())
         if (row.digits && word.find_first_of(row.digits) != std::string::npos) return &row;
     return nullptr;
+}
+
+void EchoRadiusSorting(bool sorted) {
+    if (sorted) {
+        echo::Line("Radii for each grid point will be sorted in the order of increasing radius.");
+        echo::Line(
+            "Critical circles for grid points will be output in the order of increasing factor of safety.");
+    } else {
+        echo::Line("Radii for each grid point will NOT be sorted in order of increasing radius.");
+        echo::Line(
+            "Critical circles for grid points will be output in the order they were calculated.");
+    }
 }

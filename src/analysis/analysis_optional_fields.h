@@ -57,3 +57,6 @@ private:
     struct Sheet;
     struct Checking;
 };
+
+// The listing's two lines on the order of the radii and of the critical circles of grid points.
+void EchoRadiusSorting(bool sorted);

@@ -14,13 +14,7 @@
 
 namespace {
 
-struct TriangulationToleranceState {
-    bool computed = false;
-    double tolerance = 0.0;
-    double xmin = 0.0, xmax = 0.0, ymin = 0.0, ymax = 0.0;
-};
-
-TriangulationToleranceState g_tolerance;
+s_TriangulationTolerance g_tolerance;
 
 void SetToleranceFromExtents() {
     g_tolerance.tolerance =
@@ -471,19 +465,14 @@ double RecomputeTolerance() {
 }  // namespace triangulation_detail
 
 void ResetTriangulationGlobals() {
-    g_tolerance = TriangulationToleranceState();
+    g_tolerance = s_TriangulationTolerance();
     triangulation_detail::g_toleranceCache = triangulation_detail::ToleranceCache();
     VertexListRegistry::Clear();
 }
 s_KeptTriangulationGlobals TakeTriangulationGlobals() {
     s_KeptTriangulationGlobals kept;
     kept.first = std::exchange(g_registryFirst, nullptr);
-    kept.computed = g_tolerance.computed;
-    kept.tolerance = g_tolerance.tolerance;
-    kept.xmin = g_tolerance.xmin;
-    kept.xmax = g_tolerance.xmax;
-    kept.ymin = g_tolerance.ymin;
-    kept.ymax = g_tolerance.ymax;
+    kept.tolerance = g_tolerance;
     kept.cache = triangulation_detail::g_toleranceCache;
     ResetTriangulationGlobals();
     return kept;
@@ -492,12 +481,7 @@ s_KeptTriangulationGlobals TakeTriangulationGlobals() {
 void PutBackTriangulationGlobals(const s_KeptTriangulationGlobals& kept) {
     ResetTriangulationGlobals();
     g_registryFirst = kept.first;
-    g_tolerance.computed = kept.computed;
-    g_tolerance.tolerance = kept.tolerance;
-    g_tolerance.xmin = kept.xmin;
-    g_tolerance.xmax = kept.xmax;
-    g_tolerance.ymin = kept.ymin;
-    g_tolerance.ymax = kept.ymax;
+    g_tolerance = kept.tolerance;
     triangulation_detail::g_toleranceCache = kept.cache;
     // Pictures kept for the triangulations read meanwhile are made again.
     triangulation_edits::Note();

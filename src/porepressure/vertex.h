@@ -203,11 +203,15 @@ void ResetTriangulationGlobals();
 // read: the program starts afresh as after ResetTriangulationGlobals, and the kept lists stay
 // registered with one another. Put back (the registry there now is cleared first) when that
 // read fails; dropped (the kept lists unregistered) before their data sets are deleted.
-struct s_KeptTriangulationGlobals {
-    Cpp_VertexList* first = nullptr;
+// The tolerance the triangulations share: made from the extents of the points read.
+struct s_TriangulationTolerance {
     bool computed = false;
     double tolerance = 0.0;
     double xmin = 0.0, xmax = 0.0, ymin = 0.0, ymax = 0.0;
+};
+struct s_KeptTriangulationGlobals {
+    Cpp_VertexList* first = nullptr;
+    s_TriangulationTolerance tolerance;
     triangulation_detail::ToleranceCache cache;
 };
 s_KeptTriangulationGlobals TakeTriangulationGlobals();
