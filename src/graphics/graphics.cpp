@@ -1,6 +1,5 @@
 #include "graphics/graphics.h"
 
-#include "core/selection_kind_ids.h"
 #include "core/text_exception.h"
 #include "graphics/axes.h"
 #include "graphics/label_areas.h"
@@ -42,7 +41,7 @@ public:
 
 class NoScalingEditor final : public Cpp_Graphics::ScalingEditor {
 public:
-    bool Edit(int) override { return false; }
+    bool Edit(Cpp_Graphics::e_LoadScaling) override { return false; }
 };
 
 }  // namespace
@@ -276,20 +275,8 @@ bool Cpp_Graphics::GetLargestValueForScaling(int kind, double& value) {
     return true;
 }
 
-bool Cpp_Graphics::EditScalingForSelection(int selectionType) {
-    switch (selectionType) {
-    case SEL_LOAD_POINT:
-    case SEL_NORMAL_LOAD_INTERVAL:
-    case SEL_SHEAR_LOAD_INTERVAL:
-    case SEL_LINE_LOAD:
-    case SEL_LINE_LOAD_DRAWN:
-    case SEL_REINFORCEMENT_POINT:
-    case SEL_REINFORCEMENT_INTERVAL:
-    case SEL_LONGITUDINAL_FORCE:
-    case SEL_TRANSVERSE_FORCE: break;
-    default: return false;
-    }
-    if (!ScalingEditorSlot().Get().Edit(selectionType)) return false;
+bool Cpp_Graphics::EditScaling(e_LoadScaling diagrams) {
+    if (diagrams == e_LoadScaling::None || !ScalingEditorSlot().Get().Edit(diagrams)) return false;
     mapping_->stale = true;
     return true;
 }

@@ -232,17 +232,17 @@ public:
     };
     static DialogSlot<LargestValueDialog>& LargestValueDialogSlot();
     static bool GetLargestValueForScaling(int kind, double& value);
-    // The scaling dialog of a selected load or force diagram (selection types 36, 38, 39
-    // distributed loads; 62, 64 line loads; 98, 100, 102, 104 reinforcement forces), registered
-    // in ScalingEditorSlot() by the loads: true when it changed the scaling, which makes the next
-    // paint refit. The stand-in changes nothing.
+    // The scaling dialog of the load or force diagrams a selected item belongs to (its kind's
+    // row says which), registered in ScalingEditorSlot() by the loads: true when it changed the
+    // scaling, which makes the next paint refit. The stand-in changes nothing.
+    enum class e_LoadScaling { None, DistributedLoads, LineLoads, ReinforcementForces };
     class ScalingEditor {
     public:
         virtual ~ScalingEditor() = default;
-        virtual bool Edit(int selectionType) = 0;
+        virtual bool Edit(e_LoadScaling diagrams) = 0;
     };
     static DialogSlot<ScalingEditor>& ScalingEditorSlot();
-    static bool EditScalingForSelection(int selectionType);
+    static bool EditScaling(e_LoadScaling diagrams);
 
     // Arrow scaling participants (loads, reinforcement, result displays).
     static void AddScaleParticipant(ScaleParticipant* participant);

@@ -1,6 +1,5 @@
 #include "model/load_drawing_layers.h"
 
-#include "core/selection_kind_ids.h"
 #include "graphics/graphics.h"
 #include "loads/loads_data.h"
 #include "model/data_set.h"
@@ -103,19 +102,15 @@ void ApplyLoadDefaults(const s_DisplayFlagsType& f) {
 // The scaling dialog of a selected load or force diagram.
 class LoadScalingEditor final : public Cpp_Graphics::ScalingEditor {
 public:
-    bool Edit(int selectionType) override {
-        switch (selectionType) {
-        case SEL_LOAD_POINT:
-        case SEL_NORMAL_LOAD_INTERVAL:
-        case SEL_SHEAR_LOAD_INTERVAL: return Cpp_DistributedLoadData::ScaleDialog();
-        case SEL_LINE_LOAD:
-        case SEL_LINE_LOAD_DRAWN: return Cpp_LineLoadList::ScaleDialog();
-        case SEL_REINFORCEMENT_POINT:
-        case SEL_REINFORCEMENT_INTERVAL:
-        case SEL_LONGITUDINAL_FORCE:
-        case SEL_TRANSVERSE_FORCE: return Cpp_ReinforcementLineList::ScaleDialog();
-        default: return false;
+    bool Edit(Cpp_Graphics::e_LoadScaling diagrams) override {
+        using S = Cpp_Graphics::e_LoadScaling;
+        switch (diagrams) {
+        case S::DistributedLoads: return Cpp_DistributedLoadData::ScaleDialog();
+        case S::LineLoads: return Cpp_LineLoadList::ScaleDialog();
+        case S::ReinforcementForces: return Cpp_ReinforcementLineList::ScaleDialog();
+        case S::None: return false;
         }
+        return false;
     }
 };
 LoadScalingEditor g_scalingEditor;

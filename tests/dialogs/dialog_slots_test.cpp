@@ -55,7 +55,7 @@ struct LargestFake final : Cpp_Graphics::LargestValueDialog {
 };
 struct ScalingFake final : Cpp_Graphics::ScalingEditor {
     bool ok = false;
-    bool Edit(int) override { return ok; }
+    bool Edit(Cpp_Graphics::e_LoadScaling) override { return ok; }
 };
 struct GridFake final : Cpp_GraphicGrid::SettingsDialog {
     bool ok = false;
@@ -201,7 +201,7 @@ TEST_F(DialogSlotTable, NeitherAMissingWindowNorCancelChangesAnything) {
          [&] { return std::to_string(largest); }},
         {"Scale", Cpp_Graphics::ScalingEditorSlot(),
          fake(Cpp_Graphics::ScalingEditorSlot(), scaling),
-         [] { return Cpp_Graphics::EditScalingForSelection(64); },
+         [] { return Cpp_Graphics::EditScaling(Cpp_Graphics::e_LoadScaling::LineLoads); },
          [] { return std::to_string(Cpp_Graphics::ScaleIsStale()); }},
         {"Grid Settings ...", Cpp_GraphicGrid::SettingsDialogSlot(),
          fake(Cpp_GraphicGrid::SettingsDialogSlot(), grid), &Cpp_GraphicGrid::EditSettings,

@@ -4,6 +4,7 @@
 
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_kinds.h"
+#include "graphics/graphics.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include <initializer_list>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -211,6 +214,13 @@ const s_OperationCheck kOperations[] = {
     {OP(headValueLabel),
      [](const s_SelectionKindRow& r) { return MenuIn(r, {Mn::InterpolationHeads}); },
      [](const s_SelectionKindRow& r) { return MenuIn(r, {Mn::InterpolationHeads}); }},
+    // The scale key opens the scaling of load and force diagrams only.
+    {OP(scale), Never,
+     [](const s_SelectionKindRow& r) {
+         return r.family == e_SelectionFamily::DistributedLoad ||
+                r.family == e_SelectionFamily::LineLoad ||
+                r.family == e_SelectionFamily::Reinforcement;
+     }},
 };
 
 #undef OP
@@ -239,6 +249,48 @@ TEST(SelectionKindsTest, EveryKindHasTheOperationsItsRowOffers) {
             }
         }
     }
+}
+
+// The scale key on a selected item opens the scaling of the diagrams the item belongs to: the
+// distributed loads' points and intervals, the line loads, the reinforcement points, intervals
+// and forces; no other kind opens one.
+class RecordingScaling final : public Cpp_Graphics::ScalingEditor {
+public:
+    std::vector<Cpp_Graphics::e_LoadScaling> opened;
+    bool Edit(Cpp_Graphics::e_LoadScaling diagrams) override {
+        opened.push_back(diagrams);
+        return false;
+    }
+};
+
+TEST(SelectionKindsTest, TheScaleKeyOpensTheScalingOfTheItemsDiagrams) {
+    using S = Cpp_Graphics::e_LoadScaling;
+    const std::initializer_list<std::pair<int, S>> scaled = {
+        {SEL_LOAD_POINT, S::DistributedLoads},
+        {SEL_NORMAL_LOAD_INTERVAL, S::DistributedLoads},
+        {SEL_SHEAR_LOAD_INTERVAL, S::DistributedLoads},
+        {SEL_LINE_LOAD, S::LineLoads},
+        {SEL_LINE_LOAD_DRAWN, S::LineLoads},
+        {SEL_REINFORCEMENT_POINT, S::ReinforcementForces},
+        {SEL_REINFORCEMENT_INTERVAL, S::ReinforcementForces},
+        {SEL_LONGITUDINAL_FORCE, S::ReinforcementForces},
+        {SEL_TRANSVERSE_FORCE, S::ReinforcementForces}};
+    RecordingScaling recording;
+    Cpp_Graphics::ScalingEditorSlot().Set(&recording);
+    for (const s_SelectionKindRow& row : SelectionKindRows()) {
+        const SelectionScaleOp scale = SelectionKindOps(row.kind).scale;
+        const auto* expected = std::find_if(scaled.begin(), scaled.end(),
+                                            [&](const auto& k) { return k.first == row.kind; });
+        if (expected == scaled.end()) {
+            EXPECT_EQ(scale, nullptr) << "kind " << row.kind;
+            continue;
+        }
+        ASSERT_NE(scale, nullptr) << "kind " << row.kind;
+        recording.opened.clear();
+        EXPECT_FALSE(scale());
+        EXPECT_EQ(recording.opened, std::vector<S>{expected->second}) << "kind " << row.kind;
+    }
+    Cpp_Graphics::ScalingEditorSlot().Reset();
 }
 
 TEST(SelectionKindsTest, CodesWithoutARowHaveNoOperations) {

@@ -244,7 +244,7 @@ public:
 class ScriptedScaling final : public Cpp_Graphics::ScalingEditor {
 public:
     bool changed = false;
-    bool Edit(int) override { return changed; }
+    bool Edit(Cpp_Graphics::e_LoadScaling) override { return changed; }
 };
 
 TEST_F(MappingTest, ArrowScalingDialogs) {
@@ -260,9 +260,9 @@ TEST_F(MappingTest, ArrowScalingDialogs) {
     ScriptedScaling scaling;
     Cpp_Graphics::ScalingEditorSlot().Set(&scaling);
     scaling.changed = true;
-    EXPECT_FALSE(Cpp_Graphics::EditScalingForSelection(37));
+    EXPECT_FALSE(Cpp_Graphics::EditScaling(Cpp_Graphics::e_LoadScaling::None));
     EXPECT_FALSE(Cpp_Graphics::ScaleIsStale());
-    EXPECT_TRUE(Cpp_Graphics::EditScalingForSelection(64));
+    EXPECT_TRUE(Cpp_Graphics::EditScaling(Cpp_Graphics::e_LoadScaling::LineLoads));
     EXPECT_TRUE(Cpp_Graphics::ScaleIsStale());
 }
 

@@ -128,12 +128,12 @@ TEST_F(LoadLayersDrawingTest, PrintingKeepsTheScreenScales) {
 TEST_F(LoadLayersDrawingTest, ScalingOfASelectedItemGoesToItsKindAndRefits) {
     Paint();
     fakes.loadScaling.answers.push_back(platform::LoadScaling{1, 31.2});
-    EXPECT_TRUE(Cpp_Graphics::EditScalingForSelection(38));
+    EXPECT_TRUE(Cpp_Graphics::EditScaling(Cpp_Graphics::e_LoadScaling::DistributedLoads));
     EXPECT_TRUE(Cpp_Graphics::ScaleIsStale());
     EXPECT_EQ(fakes.loadScaling.requests.at(0).title, "Distributed Load Scale");
-    EXPECT_FALSE(Cpp_Graphics::EditScalingForSelection(64));  // cancelled
+    EXPECT_FALSE(Cpp_Graphics::EditScaling(Cpp_Graphics::e_LoadScaling::LineLoads));  // cancelled
     EXPECT_EQ(fakes.loadScaling.requests.at(1).title, "Line Load Scale");
-    EXPECT_FALSE(Cpp_Graphics::EditScalingForSelection(102));
+    EXPECT_FALSE(Cpp_Graphics::EditScaling(Cpp_Graphics::e_LoadScaling::ReinforcementForces));
     EXPECT_EQ(fakes.loadScaling.requests.at(2).title, "Reinforcement Force Scale");
     PaintProblemView(dc, {0, 0, 1000, 800}, ds, Cpp_Graphics::kOutputScreen, 1);
     EXPECT_DOUBLE_EQ(Cpp_DistributedLoadData::ScaleValue(31.2), 1.0);

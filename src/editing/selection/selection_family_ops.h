@@ -509,4 +509,9 @@ void RadiusDefinitionAnalysisRecord(Cpp_AnalysisComputationData& a, const s_Anal
 void IrregularTangentAnalysisRecord(Cpp_AnalysisComputationData& a, const s_AnalysisHit& hit,
                                     s_SelectionReferences& r);
 
+// scale: the scaling dialog of the item's diagrams (selection_list_edits.cpp).
+bool DistributedLoadScale();
+bool LineLoadScale();
+bool ReinforcementForceScale();
+
 }  // namespace selection_family

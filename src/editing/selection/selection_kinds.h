@@ -266,6 +266,7 @@ using SelectionAnalysisRecordOp = void (*)(Cpp_AnalysisComputationData& analysis
 // Starts the split of the item's line at its segment: with the splitter line (splitter) or
 // with a new point.
 using SelectionStartSplitLineOp = void (*)(const Cpp_Selection& item, bool splitter);
+using SelectionScaleOp = bool (*)();
 // The inverting highlight of the item.
 using SelectionDrawOp = void (*)(const Cpp_Selection& item, platform::DeviceContext& dc);
 
@@ -317,6 +318,9 @@ struct s_SelectionKindOps {
     // head when its data set holds heads; null where the kind has no such value (no heads).
     const char* valueLabel = nullptr;
     const char* headValueLabel = nullptr;
+    // The scale key: the scaling of the load or force diagrams the item belongs to (null:
+    // none); true when the scaling changed.
+    SelectionScaleOp scale = nullptr;
 };
 
 struct s_SelectionKindRow {

@@ -5,6 +5,8 @@
 
 #include "editing/selection/selection_commands.h"
 #include "editing/selection/selection_edit_support.h"
+#include "editing/selection/selection_family_ops.h"
+#include "editing/selection/selection_kinds.h"
 #include "editing/selection/selection_list.h"
 #include "graphics/graphics.h"
 #include "loads/distributed_load_data.h"
@@ -148,8 +150,21 @@ bool Cpp_SelectionList::NudgeSelection(int dx, int dy, bool& repaint) {
 bool Cpp_SelectionList::HandleScaleHotKey() const {
     const Cpp_Selection* first = GetNth(1);
     if (!first) return false;
-    return Cpp_Graphics::EditScalingForSelection(first->GetType());
+    const SelectionScaleOp scale = SelectionKindOps(first->GetType()).scale;
+    return scale && scale();
 }
+
+namespace selection_family {
+
+bool DistributedLoadScale() {
+    return Cpp_Graphics::EditScaling(Cpp_Graphics::e_LoadScaling::DistributedLoads);
+}
+bool LineLoadScale() { return Cpp_Graphics::EditScaling(Cpp_Graphics::e_LoadScaling::LineLoads); }
+bool ReinforcementForceScale() {
+    return Cpp_Graphics::EditScaling(Cpp_Graphics::e_LoadScaling::ReinforcementForces);
+}
+
+}  // namespace selection_family
 
 bool Cpp_SelectionList::WheelEditFirst(int delta, bool control, bool& repaint) {
     repaint = false;
