@@ -361,6 +361,12 @@ int Cpp_InterpolationDataSet::NumberOf(const Cpp_VERTEX& v) const {
     return stored - static_cast<int>(below);
 }
 
+int Cpp_InterpolationDataSet::CountVertices() const {
+    int count = 0;
+    for (const Cpp_VERTEX* v = vertices_.First(); v; v = v->Next()) ++count;
+    return count;
+}
+
 void Cpp_InterpolationDataSet::RenumberVertices() {
     int number = 0;
     for (Cpp_VERTEX* v = vertices_.First(); v; v = v->Next()) v->SetNumber(++number);
@@ -389,9 +395,7 @@ bool Cpp_InterpolationDataSet::MoveVertex(Cpp_VERTEX* v, double x, double y,
         // Triangulated again with duplicates merged: the vertices left keep the numbers they
         // show, gaps and all, until a delete numbers them all again.
         ApplyDeletedNumbers();
-        int count = 0;
-        for (const Cpp_VERTEX* w = vertices_.First(); w; w = w->Next()) ++count;
-        followCount_ = count;
+        followCount_ = CountVertices();
     }
     return ok;
 }
@@ -406,8 +410,7 @@ void Cpp_InterpolationDataSet::DeleteVertex(Cpp_VERTEX*& v, TriangulationObserve
         // The numbers had gaps, or the set was triangulated again with duplicates merged: all
         // are numbered again at once.
         RenumberVertices();
-        followCount_ = 0;
-        for (const Cpp_VERTEX* w = vertices_.First(); w; w = w->Next()) ++followCount_;
+        followCount_ = CountVertices();
         return;
     }
     --followCount_;

@@ -186,6 +186,8 @@ private:
     bool displayed_ = true;
     // The point list made again from the vertices now, when an edit left that for later.
     void SettlePoints() const;
+    // The number of vertices, walked.
+    int CountVertices() const;
     // The vertices numbered 1, 2, ... in list order again; the numbers deleted are forgotten.
     void RenumberVertices();
     // Gives each vertex the number it shows and forgets the numbers deleted (the numbers keep
