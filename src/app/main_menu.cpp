@@ -4,6 +4,7 @@
 // geogrid windows, placing tools and generation commands are under Data, "Nails and Geogrids".
 
 #include "app/main_frame.h"
+#include "editing/input/tool_table.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +15,9 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace app {
 
@@ -37,55 +41,41 @@ QIcon TextIcon(const char* text) {
     return QIcon(pixmap);
 }
 
-struct ToolButton {
+// A button of the main tool bar that belongs to no tool, at its place among the tools' own
+// (s_ToolButton::position); id 0 is a separator.
+struct s_FrameButton {
+    int position;
     int id;
     const char* icon;
     const char* text;
     const char* tip;
 };
 
-const ToolButton kToolButtons[] = {
-    {ID_SELECT_ITEMS, "Sel", "Select", "Select items\nSelect"},
-    {ID_ENTER_CONSTRUCTION_LINES, "Con", "Construction lines",
-     "Enter construction lines\nConstruction lines"},
-    {ID_ENTER_PROBLEM_HEADING, "Hd", "Problem heading", "Enter problem heading\nProblem heading"},
-    {ID_ENTER_PROFILE_LINES, "PL", "Profile lines", "Enter profile lines\nProfile lines"},
-    {ID_ENTER_MATERIAL_PROPERTIES, "Mat", "Material properties",
-     "Enter material properties\nMaterial properties"},
-    {ID_ENTER_PIEZOMETRIC_LINES, "Pz", "Piezometric lines",
-     "Enter piezometric lines\nPiezometric lines"},
-    {ID_ENTER_PRESSURE_INTERPOLATION_POINTS, "u", "Pressure interpolation pts.",
-     "Enter pressure interpolation points\nPressure interpolation pts."},
-    {ID_ENTER_RSUBU_INTERPOLATION_POINTS, "ru", "R-sub-u interpolation pts.",
-     "Enter r-sub-u interpolation points\nR-sub-u interpolation pts."},
-    {ID_ENTER_STRENGTH_INTERPOLATION_POINTS, "Str", "Strength interpolation pts.",
-     "Enter strength interpolation points\nStrength interpolation pts."},
-    {ID_ENTER_SLOPE_LINE, "SL", "Slope line", "Enter slope line\nSlope line"},
-    {ID_ENTER_DISTRIBUTED_LOADS, "DL", "Distributed loads",
-     "Enter distributed loads\nDistributed loads"},
-    {ID_ENTER_LINE_LOADS, "LL", "Line loads", "Enter line loads\nLine loads"},
-    {ID_ENTER_REINFORCEMENT_LINES, "Re", "Reinforcement lines",
-     "Enter reinforcement lines\nReinforcement lines"},
-    {ID_ENTER_CIRCULAR_SLIP_SURFACE, "Cir", "Circular slip surface",
-     "Enter circular slip surface\nCircular slip surface"},
-    {ID_ENTER_NONCIRCULAR_SLIP_SURFACE, "Nc", "Noncircular slip surface",
-     "Enter noncircular slip surface\nNoncircular slip surface"},
-    {ID_ENTER_RADIUS_INFORMATION, "Rad", "Radius information",
-     "Enter radius information\nRadius information"},
-    {ID_ENTER_TENSION_CRACK, "TC", "Tension crack", "Enter \"tension\" crack\nTension crack"},
-    {ID_ENTER_WATER_IN_CRACK, "CW", "Crack water", "Enter water in crack\nCrack water"},
-    {0, nullptr, nullptr, nullptr},
-    {ID_ENTER_NAIL_DATA, "Nl", "Nail data", "Enter nail data\nNail data"},
-    {ID_ENTER_GEOGRID_DATA, "Gg", "Geogrid data", "Enter geogrid data\nGeogrid data"},
-    {0, nullptr, nullptr, nullptr},
-    {ID_STAGE1, "1", "Stage 1 input", "Set for stage 1 input\nStage 1 input"},
-    {ID_STAGE2, "2", "Stage 2 input", "Set for stage 2 input\nStage 2 input"},
-    {0, nullptr, nullptr, nullptr},
-    {ID_TOOLBAR_ZOOM_ALL, "ZA", "Zoom all", "Zoom to full extent of geometry\nZoom all"},
-    {ID_TOOLBAR_ZOOM_IN, "ZW", "Zoom in", "Zoom in to designated box\nZoom in"},
-    {0, nullptr, nullptr, nullptr},
-    {ID_TOOLBAR_HELP, "?", "Help", "Display online help\nHelp"},
+const s_FrameButton kFrameButtons[] = {
+    {30, ID_ENTER_PROBLEM_HEADING, "Hd", "Problem heading",
+     "Enter problem heading\nProblem heading"},
+    {190, 0, nullptr, nullptr, nullptr},
+    {220, 0, nullptr, nullptr, nullptr},
+    {230, ID_STAGE1, "1", "Stage 1 input", "Set for stage 1 input\nStage 1 input"},
+    {240, ID_STAGE2, "2", "Stage 2 input", "Set for stage 2 input\nStage 2 input"},
+    {250, 0, nullptr, nullptr, nullptr},
+    {260, ID_TOOLBAR_ZOOM_ALL, "ZA", "Zoom all", "Zoom to full extent of geometry\nZoom all"},
+    {270, ID_TOOLBAR_ZOOM_IN, "ZW", "Zoom in", "Zoom in to designated box\nZoom in"},
+    {280, 0, nullptr, nullptr, nullptr},
+    {290, ID_TOOLBAR_HELP, "?", "Help", "Display online help\nHelp"},
 };
+
+// The buttons after the file commands: the tools' (editing/input/tool_table.h) and the frame's
+// own, in the order of their places.
+std::vector<s_FrameButton> ToolBarButtons() {
+    std::vector<s_FrameButton> buttons(std::begin(kFrameButtons), std::end(kFrameButtons));
+    for (const s_ToolButton* b : AllToolButtons())
+        buttons.push_back({b->position, b->command, b->icon, b->name, b->tip});
+    std::stable_sort(
+        buttons.begin(), buttons.end(),
+        [](const s_FrameButton& a, const s_FrameButton& b) { return a.position < b.position; });
+    return buttons;
+}
 
 }  // namespace
 
@@ -289,7 +279,7 @@ private:
         f.addAction(f.AddCommand(nullptr, "Help", ID_CONTEXT_HELP, "Shift+F1"));
     }
 
-    // The main tool bar: the file commands, then a button for each tool.
+    // The main tool bar: the file commands, then a button for each tool among the frame's own.
     void ToolBar() {
         f.toolBar_ = f.addToolBar("Standard");
         f.toolBar_->setObjectName("mainToolBar");
@@ -300,7 +290,7 @@ private:
         f.toolBar_->addSeparator();
         f.toolBar_->addAction(f.Action(ID_FILE_PRINT));
         f.toolBar_->addSeparator();
-        for (const ToolButton& b : kToolButtons) {
+        for (const s_FrameButton& b : ToolBarButtons()) {
             if (b.id == 0) {
                 f.toolBar_->addSeparator();
                 continue;

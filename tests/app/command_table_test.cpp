@@ -65,9 +65,10 @@ TEST(CommandTable, EveryMenuToolBarAndAcceleratorCommandHasAHandler) {
 }
 
 // A command whose dialog is not registered says nothing; what the tools say once chosen.
-// The three tables of the tools agree: the tool table (edit mode -> tool), the tool commands
-// (command -> edit mode) and the main tool bar's buttons. Every command sets an edit mode that
-// has a tool and has its button; every edit mode but the spare one has exactly one command.
+// The tools, their commands and the main tool bar agree: every tool command (a button a tool
+// gives) sets an edit mode of the tool that gives it and has its button on the bar; every edit
+// mode but the spare one has exactly one command; what Shift and Ctrl on a button carry out is
+// a command of the table that is no tool's.
 TEST(CommandTable, ToolTableToolCommandsAndToolButtonsAgree) {
     testsupport::FakeServices fakes;
     app::MainFrame frame;
@@ -87,6 +88,15 @@ TEST(CommandTable, ToolTableToolCommandsAndToolButtonsAgree) {
             << "the tool commands of edit mode " << mode;
     }
     EXPECT_EQ(commandsOfMode.size(), EditModeCount - 1u) << "a command sets an unknown mode";
+    for (const Tool* tool : AllTools())
+        for (const s_ToolButton& button : tool->Buttons()) {
+            EXPECT_TRUE(tool->Serves(button.editMode)) << tool->Name() << " " << button.command;
+            for (int instead : {button.shift, button.control}) {
+                if (instead == 0) continue;
+                EXPECT_NE(frame.Commands().Find(instead), nullptr) << button.command;
+                EXPECT_EQ(app::EditModeForCommand(instead), EditModeNone) << button.command;
+            }
+        }
 }
 
 TEST(CommandTable, CommandsSayWhatTheyDo) {

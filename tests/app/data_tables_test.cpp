@@ -1,6 +1,7 @@
 // The Data-menu tables opened from their commands and tool buttons on a sample problem, driven
 // through their real widgets: cells typed, OK or Cancel pressed, the data read back.
 
+#include "app/commands/tool_commands.h"
 #include "app/data_entry.h"
 #include "app/frame_on_example.h"
 #include "app/main_frame.h"
@@ -12,6 +13,7 @@
 #include "gridctrl/grid_ctrl_kdx.h"
 #include "loads/distributed_load_data.h"
 #include "loads/line_load.h"
+#include "model/data_set.h"
 #include "model/data_sets.h"
 #include "platform/qt/grid_driver.h"
 #include "platform/qt/modal_driver.h"
@@ -367,6 +369,14 @@ TEST_F(DataTables, ShiftAndCtrlOnTheLoadAndPointToolsOpenTheirTablesOnStageOneAn
         {ID_ENTER_LINE_LOADS, Qt::ControlModifier, "Line Load Data - Stage 2"},
         {ID_ENTER_PRESSURE_INTERPOLATION_POINTS, Qt::ShiftModifier,
          "Interpolation Data - Pressure Values - Stage 1"},
+        {ID_ENTER_PRESSURE_INTERPOLATION_POINTS, Qt::ControlModifier,
+         "Interpolation Data - Pressure Values - Stage 2"},
+        {ID_ENTER_RSUBU_INTERPOLATION_POINTS, Qt::ShiftModifier,
+         "Interpolation Data - Pore Pressure Coefficients (r-sub-u) - Stage 1"},
+        {ID_ENTER_RSUBU_INTERPOLATION_POINTS, Qt::ControlModifier,
+         "Interpolation Data - Pore Pressure Coefficients (r-sub-u) - Stage 2"},
+        {ID_ENTER_STRENGTH_INTERPOLATION_POINTS, Qt::ShiftModifier,
+         "Interpolation Data - Shear Strength Values - Stage 1"},
         {ID_ENTER_STRENGTH_INTERPOLATION_POINTS, Qt::ControlModifier,
          "Interpolation Data - Shear Strength Values - Stage 2"},
     };
@@ -378,6 +388,10 @@ TEST_F(DataTables, ShiftAndCtrlOnTheLoadAndPointToolsOpenTheirTablesOnStageOneAn
         });
         ClickTool(c.tool, c.keys);
         EXPECT_EQ(caption.toStdString(), c.caption);
+        // The table opens on its stage, which stays current; the tool is not chosen.
+        EXPECT_EQ(Cpp_Kliven4DataSet::CurrentStage(), c.keys == Qt::ShiftModifier ? 1 : 2)
+            << c.caption;
+        EXPECT_NE(frame.GetEditMode(), app::EditModeForCommand(c.tool)) << c.caption;
     }
     EXPECT_FALSE(frame.Doc().IsModified());
 }

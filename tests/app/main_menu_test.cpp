@@ -75,4 +75,53 @@ TEST_F(MainMenu, TheToolBarHoldsTheFileCommandsThenTheToolButtons) {
     EXPECT_EQ(buttons.mid(31), (QStringList{"Zoom all", "Zoom in", "-", "Help"}));
 }
 
+// The buttons after the file commands, each with its status-line text and tool tip: the tools'
+// buttons among the frame's own, in the order the user knows. The nail and geogrid buttons share
+// the action of their Data-menu entries.
+TEST_F(MainMenu, TheToolButtonsStandInTheirPlacesWithTheirTips) {
+    QStringList buttons;
+    const QList<QAction*> actions = frame.MainToolBar()->actions();
+    for (qsizetype i = 6; i < actions.size(); ++i) {
+        const QAction* a = actions[i];
+        buttons << (a->isSeparator() ? QString("-")
+                                     : a->text() + " | " + a->statusTip() + " | " + a->toolTip());
+    }
+    const QStringList expected = {
+        "Select | Select items | Select",
+        "Construction lines | Enter construction lines | Construction lines",
+        "Problem heading | Enter problem heading | Problem heading",
+        "Profile lines | Enter profile lines | Profile lines",
+        "Material properties | Enter material properties | Material properties",
+        "Piezometric lines | Enter piezometric lines | Piezometric lines",
+        "Pressure interpolation pts. | Enter pressure interpolation points | Pressure "
+        "interpolation pts.",
+        "R-sub-u interpolation pts. | Enter r-sub-u interpolation points | R-sub-u interpolation "
+        "pts.",
+        "Strength interpolation pts. | Enter strength interpolation points | Strength "
+        "interpolation pts.",
+        "Slope line | Enter slope line | Slope line",
+        "Distributed loads | Enter distributed loads | Distributed loads",
+        "Line loads | Enter line loads | Line loads",
+        "Reinforcement lines | Enter reinforcement lines | Reinforcement lines",
+        "Circular slip surface | Enter circular slip surface | Circular slip surface",
+        "Noncircular slip surface | Enter noncircular slip surface | Noncircular slip surface",
+        "Radius information | Enter radius information | Radius information",
+        "Tension crack | Enter \"tension\" crack | Tension crack",
+        "Crack water | Enter water in crack | Crack water",
+        "-",
+        "Enter Nail Data | Enter nail data | Nail data",
+        "Enter Geogrid Data | Enter geogrid data | Geogrid data",
+        "-",
+        "Stage 1 input | Set for stage 1 input | Stage 1 input",
+        "Stage 2 input | Set for stage 2 input | Stage 2 input",
+        "-",
+        "Zoom all | Zoom to full extent of geometry | Zoom all",
+        "Zoom in | Zoom in to designated box | Zoom in",
+        "-",
+        "Help | Display online help | Help",
+    };
+    ASSERT_EQ(buttons.size(), expected.size());
+    for (qsizetype i = 0; i < buttons.size(); ++i) EXPECT_EQ(buttons[i], expected[i]) << i;
+}
+
 }  // namespace

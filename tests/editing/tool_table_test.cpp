@@ -59,6 +59,22 @@ TEST(ToolTable, EveryEditModeHasOneToolAndEveryToolStepOneOwner) {
         EXPECT_STREQ(FindEditModeRow(mode)->tool, ToolForEditMode(mode)->Name()) << mode;
 }
 
+// The buttons the tools give for the main tool bar: one command each and a place of its own on
+// the bar (two at one place would leave the order to the table's), a name and a tip of two
+// parts (status line, tool tip).
+TEST(ToolTable, EachToolButtonHasItsOwnCommandAndPlace) {
+    std::set<int> commands, positions;
+    for (const s_ToolButton* button : AllToolButtons()) {
+        EXPECT_TRUE(commands.insert(button->command).second) << button->command;
+        EXPECT_TRUE(positions.insert(button->position).second)
+            << button->name << " at " << button->position;
+        EXPECT_EQ(ToolButtonForCommand(button->command), button) << button->name;
+        EXPECT_NE(std::string(button->tip).find('\n'), std::string::npos) << button->name;
+    }
+    EXPECT_EQ(commands.size(), EditModeCount - 2u);  // all but "none" and the spare mode
+    EXPECT_EQ(ToolButtonForCommand(0), nullptr);
+}
+
 TEST(ToolTable, EachToolNamesTheBarOfItsEditModes) {
     const std::map<int, int> bars = {
         {EditModeSelect, BarNone},

@@ -1,6 +1,7 @@
 #pragma once
 // The tool buttons of the main tool bar: the edit mode each one sets and the order in which
-// their buttons are shown pressed or released (the rows of tool_commands.cpp).
+// their buttons are shown pressed or released (the buttons the tools give, Tool::Buttons, in the
+// tool table's order).
 
 #include "core/command_ids.h"
 #include "editing/base/edit_modes.h"

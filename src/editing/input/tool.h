@@ -5,18 +5,24 @@
 // wheel turns or Delete is pressed in its steps, when the view is painted, and which prompt and
 // dialog bar it shows. Its services come from a ToolContext, never from the frame.
 //
+//     const s_ToolButton kRulerButton[] = {
+//         {ID_ENTER_RULER, EditModeRuler, 175, "Ru", "Ruler", "Measure distances\nRuler"}};
+//
 //     class RulerTool final : public Tool {
 //     public:
-//         RulerTool() : Tool(EditModeRuler, EditModeRuler, "Ruler") {}
+//         RulerTool() : Tool(EditModeRuler, EditModeRuler, "Ruler", kRulerButton) {}
 //         s_ToolInputs Inputs(int) const override {
 //             return {R(RulerClick), N, N, R(ShowViewMenu)};
 //         }
 //         void Prompt(const s_ToolPrompt& p) const override { SetStatusTextFromId(p.view, 1390); }
 //     };
+//     std::unique_ptr<Tool> MakeRulerTool() { return std::make_unique<RulerTool>(); }
 //
-// and one row in the table (tools/tool_table.cpp). Tests build a context in one line:
+// and one row in the table (tools/tool_table.cpp, which declares the factory): its button, its
+// command and its place on the tool bar follow from it. Tests build a context in one line:
 // `ToolContext context(&host);`.
 
+#include "core/command_ids.h"
 #include "editing/input/view_dispatch.h"
 #include "graphics/prompts.h"
 
@@ -79,10 +85,28 @@ struct s_ToolPrompt {
     const s_ToolPromptContext& context;
 };
 
+// A button of a tool on the main tool bar: the command it carries out (core/command_ids.h),
+// which sets `editMode`, its place on the bar among the frame's own buttons (heading, stages,
+// zoom, help and the separators of app/main_menu.cpp; the smaller first), its image's text, its
+// name and its tip ("status line text\ntool tip"). Shift or Ctrl on it carries out another
+// command instead of switching the tool, the Data-menu command of the kind's table (e.g.
+// ID_LINE_LOADS_STAGE1: stage 1 current, then its table); 0: the tool is switched.
+struct s_ToolButton {
+    int command = 0;
+    int editMode = 0;
+    int position = 0;
+    const char* icon = "";
+    const char* name = "";
+    const char* tip = "";
+    int shift = 0;
+    int control = 0;
+};
+
 class Tool {
 public:
-    Tool(int firstMode, int lastMode, const char* name)
-        : firstMode_(firstMode), lastMode_(lastMode), name_(name) {}
+    // `buttons`: one per edit mode set from the tool bar (static data of the tool's file).
+    Tool(int firstMode, int lastMode, const char* name, std::span<const s_ToolButton> buttons = {})
+        : firstMode_(firstMode), lastMode_(lastMode), name_(name), buttons_(buttons) {}
     virtual ~Tool() = default;
     Tool(const Tool&) = delete;
     Tool& operator=(const Tool&) = delete;
@@ -92,6 +116,8 @@ public:
     bool Serves(int editMode) const { return firstMode_ <= editMode && editMode <= lastMode_; }
     // The tool's name.
     const char* Name() const { return name_; }
+    // Its buttons on the main tool bar, in the order of their edit modes.
+    std::span<const s_ToolButton> Buttons() const { return buttons_; }
 
     // The inputs at cursor mode 0 in one of its edit modes.
     virtual s_ToolInputs Inputs(int editMode) const = 0;
@@ -198,6 +224,7 @@ private:
     int firstMode_;
     int lastMode_;
     const char* name_;
+    std::span<const s_ToolButton> buttons_;
 };
 
 // Cells of the rows, for the tools' tables.

@@ -18,6 +18,11 @@ Tool* ToolForEditMode(int editMode);
 Tool* ToolForCursorMode(int cursorMode);
 // Every tool, in the order of their edit modes.
 std::span<Tool* const> AllTools();
+// The tools' buttons on the main tool bar, in the order of their edit modes (the order in which
+// the frame shows them pressed or released).
+std::span<const s_ToolButton* const> AllToolButtons();
+// The button of a tool command; null for any other command.
+const s_ToolButton* ToolButtonForCommand(int command);
 
 // Leaves the tool of `from` for the tool of `to`: the old tool's exit (which may refuse: false,
 // nothing changed), its bar hidden, the new tool's bar shown, its entry, and every tool's step

@@ -652,7 +652,14 @@ const s_CursorModeRow kCircleToolSteps[] = {
 
 }  // namespace
 
-CircleTool::CircleTool() : Tool(EditModeCircle, EditModeCircle, "Circle") {}
+// The button on the main tool bar: command, mode, place, image, name, tip, Shift, Ctrl.
+const s_ToolButton kCircleToolButton[] = {
+    {ID_ENTER_CIRCULAR_SLIP_SURFACE, EditModeCircle, 140, "Cir", "Circular slip surface",
+     "Enter circular slip surface\nCircular slip surface", ID_ANALYSIS_COMPUTATION,
+     ID_OPTIONAL_ANALYSIS_DATA},
+};
+
+CircleTool::CircleTool() : Tool(EditModeCircle, EditModeCircle, "Circle", kCircleToolButton) {}
 
 s_ToolInputs CircleTool::Inputs(int) const {
     return {R(CircleClick), R(CircleEnter), R(CircleMove), R(ShowViewMenu)};

@@ -396,8 +396,15 @@ const s_CursorModeRow kConstructionToolSteps[] = {
 
 }  // namespace
 
+// The button on the main tool bar: command, mode, place, image, name, tip, Shift, Ctrl.
+const s_ToolButton kConstructionToolButton[] = {
+    {ID_ENTER_CONSTRUCTION_LINES, EditModeConstruction, 20, "Con", "Construction lines",
+     "Enter construction lines\nConstruction lines"},
+};
+
 ConstructionTool::ConstructionTool()
-    : Tool(EditModeConstruction, EditModeConstruction, "Construction Lines") {}
+    : Tool(EditModeConstruction, EditModeConstruction, "Construction Lines",
+           kConstructionToolButton) {}
 
 s_ToolInputs ConstructionTool::Inputs(int) const {
     return {R(ConstructionClick), R(ConstructionEnter), R(ConstructionMove), R(ShowViewMenu)};

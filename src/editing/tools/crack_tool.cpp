@@ -557,7 +557,15 @@ const s_CursorModeRow kCrackToolSteps[] = {
 
 }  // namespace
 
-CrackTool::CrackTool() : Tool(EditModeCrack, EditModeCrackWater, "Crack") {}
+// The buttons on the main tool bar: command, mode, place, image, name, tip, Shift, Ctrl.
+const s_ToolButton kCrackToolButtons[] = {
+    {ID_ENTER_TENSION_CRACK, EditModeCrack, 170, "TC", "Tension crack",
+     "Enter \"tension\" crack\nTension crack"},
+    {ID_ENTER_WATER_IN_CRACK, EditModeCrackWater, 180, "CW", "Crack water",
+     "Enter water in crack\nCrack water"},
+};
+
+CrackTool::CrackTool() : Tool(EditModeCrack, EditModeCrackWater, "Crack", kCrackToolButtons) {}
 
 s_ToolInputs CrackTool::Inputs(int) const {
     return {R(CrackToolClick), R(CrackToolEnter), R(CrackToolMove), R(ShowViewMenu)};

@@ -816,8 +816,16 @@ const s_CursorModeRow kDistributedLoadToolSteps[] = {
 
 }  // namespace
 
+// The button on the main tool bar: command, mode, place, image, name, tip, Shift, Ctrl.
+const s_ToolButton kDistributedLoadToolButton[] = {
+    {ID_ENTER_DISTRIBUTED_LOADS, EditModeDistributedLoads, 110, "DL", "Distributed loads",
+     "Enter distributed loads\nDistributed loads", ID_DISTRIBUTED_LOADS_STAGE1,
+     ID_DISTRIBUTED_LOADS_STAGE2},
+};
+
 DistributedLoadTool::DistributedLoadTool()
-    : Tool(EditModeDistributedLoads, EditModeDistributedLoads, "Distributed Loads"),
+    : Tool(EditModeDistributedLoads, EditModeDistributedLoads, "Distributed Loads",
+           kDistributedLoadToolButton),
       state(std::make_unique<s_State>()) {}
 DistributedLoadTool::~DistributedLoadTool() = default;
 

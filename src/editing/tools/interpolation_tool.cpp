@@ -357,8 +357,24 @@ constexpr int kBarKinds[] = {1, 2, 3, 5};
 
 }  // namespace
 
+// The buttons on the main tool bar: command, mode, place, image, name, tip, Shift, Ctrl.
+const s_ToolButton kInterpolationToolButtons[] = {
+    {ID_ENTER_PRESSURE_INTERPOLATION_POINTS, EditModePressurePoints, 70, "u",
+     "Pressure interpolation pts.",
+     "Enter pressure interpolation points\nPressure interpolation pts.", ID_PRESSURE_VALUES_STAGE1,
+     ID_PRESSURE_VALUES_STAGE2},
+    {ID_ENTER_RSUBU_INTERPOLATION_POINTS, EditModeRSubUPoints, 80, "ru",
+     "R-sub-u interpolation pts.", "Enter r-sub-u interpolation points\nR-sub-u interpolation pts.",
+     ID_RSUBU_VALUES_STAGE1, ID_RSUBU_VALUES_STAGE2},
+    {ID_ENTER_STRENGTH_INTERPOLATION_POINTS, EditModeStrengthPoints, 90, "Str",
+     "Strength interpolation pts.",
+     "Enter strength interpolation points\nStrength interpolation pts.", ID_STRENGTH_VALUES_STAGE1,
+     ID_STRENGTH_VALUES_STAGE2},
+};
+
 InterpolationTool::InterpolationTool()
-    : Tool(EditModePressurePoints, EditModeInterpolationSpare, "Interpolation Points") {}
+    : Tool(EditModePressurePoints, EditModeInterpolationSpare, "Interpolation Points",
+           kInterpolationToolButtons) {}
 
 s_ToolInputs InterpolationTool::Inputs(int editMode) const {
     if (editMode == EditModeInterpolationSpare)

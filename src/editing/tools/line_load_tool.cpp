@@ -489,9 +489,15 @@ const s_CursorModeRow kLineLoadToolSteps[] = {
 
 }  // namespace
 
+// The button on the main tool bar: command, mode, place, image, name, tip, Shift, Ctrl.
+const s_ToolButton kLineLoadToolButton[] = {
+    {ID_ENTER_LINE_LOADS, EditModeLineLoads, 120, "LL", "Line loads",
+     "Enter line loads\nLine loads", ID_LINE_LOADS_STAGE1, ID_LINE_LOADS_STAGE2},
+};
+
 LineLoadTool::LineLoadTool()
-    : Tool(EditModeLineLoads, EditModeLineLoads, "Line Loads"), state(std::make_unique<s_State>()) {
-}
+    : Tool(EditModeLineLoads, EditModeLineLoads, "Line Loads", kLineLoadToolButton),
+      state(std::make_unique<s_State>()) {}
 LineLoadTool::~LineLoadTool() = default;
 
 s_ToolInputs LineLoadTool::Inputs(int) const {

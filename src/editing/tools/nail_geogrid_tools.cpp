@@ -488,7 +488,12 @@ void PlacingTool::Reset(ToolContext& context) {
     if (context.View()) context.View()->InvalidateView();
 }
 
-NailTool::NailTool() : PlacingTool(EditModeNails, EditModeNails, "Nails") {}
+// The button on the main tool bar: command, mode, place, image, name, tip, Shift, Ctrl.
+const s_ToolButton kNailToolButton[] = {
+    {ID_ENTER_NAIL_DATA, EditModeNails, 200, "Nl", "Nail data", "Enter nail data\nNail data"},
+};
+
+NailTool::NailTool() : PlacingTool(EditModeNails, EditModeNails, "Nails", kNailToolButton) {}
 
 s_ToolInputs NailTool::Inputs(int) const {
     return {R(NailToolClick), R(NailToolEnter), R(NailToolMove), R(ShowViewMenu)};
@@ -521,7 +526,14 @@ const s_CursorModeRow kGeogridSteps[] = {
 
 }  // namespace
 
-GeogridTool::GeogridTool() : PlacingTool(EditModeGeogrids, EditModeGeogrids, "Geogrids") {}
+// The button on the main tool bar: command, mode, place, image, name, tip, Shift, Ctrl.
+const s_ToolButton kGeogridToolButton[] = {
+    {ID_ENTER_GEOGRID_DATA, EditModeGeogrids, 210, "Gg", "Geogrid data",
+     "Enter geogrid data\nGeogrid data"},
+};
+
+GeogridTool::GeogridTool()
+    : PlacingTool(EditModeGeogrids, EditModeGeogrids, "Geogrids", kGeogridToolButton) {}
 
 s_ToolInputs GeogridTool::Inputs(int) const {
     return {R(GeogridToolClick), R(GeogridToolEnter), N, R(ShowViewMenu)};

@@ -594,8 +594,16 @@ const s_CursorModeRow kNoncircularToolSteps[] = {
 
 }  // namespace
 
+// The button on the main tool bar: command, mode, place, image, name, tip, Shift, Ctrl.
+const s_ToolButton kNoncircularToolButton[] = {
+    {ID_ENTER_NONCIRCULAR_SLIP_SURFACE, EditModeNoncircular, 150, "Nc", "Noncircular slip surface",
+     "Enter noncircular slip surface\nNoncircular slip surface", ID_ANALYSIS_COMPUTATION,
+     ID_OPTIONAL_ANALYSIS_DATA},
+};
+
 NoncircularTool::NoncircularTool()
-    : Tool(EditModeNoncircular, EditModeNoncircular, "Noncircular Surface") {}
+    : Tool(EditModeNoncircular, EditModeNoncircular, "Noncircular Surface",
+           kNoncircularToolButton) {}
 
 s_ToolInputs NoncircularTool::Inputs(int) const {
     return {R(NoncircularClick), R(NoncircularEnter), R(NoncircularMove), R(ShowViewMenu)};

@@ -247,8 +247,16 @@ const s_CursorModeRow kPiezometricToolSteps[] = {
 
 }  // namespace
 
+// The button on the main tool bar: command, mode, place, image, name, tip, Shift, Ctrl.
+const s_ToolButton kPiezometricToolButton[] = {
+    {ID_ENTER_PIEZOMETRIC_LINES, EditModePiezometricLines, 60, "Pz", "Piezometric lines",
+     "Enter piezometric lines\nPiezometric lines", ID_PIEZOMETRIC_LINES_STAGE1,
+     ID_PIEZOMETRIC_LINES_STAGE2},
+};
+
 PiezometricTool::PiezometricTool()
-    : Tool(EditModePiezometricLines, EditModePiezometricLines, "Piezometric Lines") {}
+    : Tool(EditModePiezometricLines, EditModePiezometricLines, "Piezometric Lines",
+           kPiezometricToolButton) {}
 
 s_ToolInputs PiezometricTool::Inputs(int) const {
     return {R(PiezometricFirstPoint), R(PiezometricFirstPointFromBar), R(PiezometricShiftMove),

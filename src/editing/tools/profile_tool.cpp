@@ -242,7 +242,14 @@ const s_CursorModeRow kProfileToolSteps[] = {
 
 }  // namespace
 
-ProfileTool::ProfileTool() : Tool(EditModeProfileLines, EditModeProfileLines, "Profile Lines") {}
+// The button on the main tool bar: command, mode, place, image, name, tip, Shift, Ctrl.
+const s_ToolButton kProfileToolButton[] = {
+    {ID_ENTER_PROFILE_LINES, EditModeProfileLines, 40, "PL", "Profile lines",
+     "Enter profile lines\nProfile lines", ID_PROFILE_LINES, 0},
+};
+
+ProfileTool::ProfileTool()
+    : Tool(EditModeProfileLines, EditModeProfileLines, "Profile Lines", kProfileToolButton) {}
 
 s_ToolInputs ProfileTool::Inputs(int) const {
     return {R(ProfileFirstPoint), R(ProfileFirstPointFromBar), R(ProfileShiftMove),

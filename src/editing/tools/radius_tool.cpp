@@ -426,7 +426,13 @@ const s_CursorModeRow kRadiusToolSteps[] = {
 
 }  // namespace
 
-RadiusTool::RadiusTool() : Tool(EditModeRadius, EditModeRadius, "Radius") {}
+// The button on the main tool bar: command, mode, place, image, name, tip, Shift, Ctrl.
+const s_ToolButton kRadiusToolButton[] = {
+    {ID_ENTER_RADIUS_INFORMATION, EditModeRadius, 160, "Rad", "Radius information",
+     "Enter radius information\nRadius information"},
+};
+
+RadiusTool::RadiusTool() : Tool(EditModeRadius, EditModeRadius, "Radius", kRadiusToolButton) {}
 
 s_ToolInputs RadiusTool::Inputs(int) const {
     return {R(RadiusClick), R(RadiusEnter), R(RadiusMove), R(ShowViewMenu)};

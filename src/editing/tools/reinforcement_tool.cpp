@@ -844,8 +844,14 @@ const s_CursorModeRow kReinforcementToolSteps[] = {
 
 }  // namespace
 
+// The button on the main tool bar: command, mode, place, image, name, tip, Shift, Ctrl.
+const s_ToolButton kReinforcementToolButton[] = {
+    {ID_ENTER_REINFORCEMENT_LINES, EditModeReinforcement, 130, "Re", "Reinforcement lines",
+     "Enter reinforcement lines\nReinforcement lines", ID_REINFORCEMENT, 0},
+};
+
 ReinforcementTool::ReinforcementTool()
-    : Tool(EditModeReinforcement, EditModeReinforcement, "Reinforcement"),
+    : Tool(EditModeReinforcement, EditModeReinforcement, "Reinforcement", kReinforcementToolButton),
       state(std::make_unique<s_State>()) {}
 ReinforcementTool::~ReinforcementTool() = default;
 

@@ -95,7 +95,13 @@ const s_CursorModeRow kSelectToolSteps[] = {
 
 }  // namespace
 
-SelectTool::SelectTool() : Tool(EditModeSelect, EditModeSelect, "Select Items") {}
+// The button on the main tool bar: command, mode, place, image, name, tip, Shift, Ctrl.
+const s_ToolButton kSelectToolButton[] = {
+    {ID_SELECT_ITEMS, EditModeSelect, 10, "Sel", "Select", "Select items\nSelect"},
+};
+
+SelectTool::SelectTool()
+    : Tool(EditModeSelect, EditModeSelect, "Select Items", kSelectToolButton) {}
 
 s_ToolInputs SelectTool::Inputs(int) const {
     return {R(SelectWithMouse), R(SelectModeEnter), R(SelectModeMove), R(SelectModeRight)};

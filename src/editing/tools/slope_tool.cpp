@@ -126,7 +126,14 @@ const s_CursorModeRow kSlopeToolSteps[] = {
 
 }  // namespace
 
-SlopeTool::SlopeTool() : Tool(EditModeSlopeLine, EditModeSlopeLine, "Slope Line") {}
+// The button on the main tool bar: command, mode, place, image, name, tip, Shift, Ctrl.
+const s_ToolButton kSlopeToolButton[] = {
+    {ID_ENTER_SLOPE_LINE, EditModeSlopeLine, 100, "SL", "Slope line",
+     "Enter slope line\nSlope line", ID_SLOPE_LINE, 0},
+};
+
+SlopeTool::SlopeTool()
+    : Tool(EditModeSlopeLine, EditModeSlopeLine, "Slope Line", kSlopeToolButton) {}
 
 s_ToolInputs SlopeTool::Inputs(int) const {
     return {R(SlopeFirstPoint), R(SlopeFirstPointFromBar), R(SlopeShiftMove), R(ShowViewMenu)};

@@ -11,7 +11,6 @@
 #include "editing/tools/distributed_load_tool.h"
 #include "editing/tools/interpolation_tool.h"
 #include "editing/tools/line_load_tool.h"
-#include "editing/tools/material_tool.h"
 #include "editing/tools/nail_geogrid_tools.h"
 #include "editing/tools/noncircular_tool.h"
 #include "editing/tools/piezometric_tool.h"
@@ -37,14 +36,22 @@ std::unique_ptr<Tool> Make() {
     return std::make_unique<T>();
 }
 
-// One row per tool, in the order of their edit modes.
+}  // namespace
+
+// The tools whose class lives in their own .cpp alone.
+std::unique_ptr<Tool> MakeMaterialTool();
+
+namespace {
+
+// One row per tool, in the order of their edit modes. Each tool brings its buttons on the main
+// tool bar (Tool::Buttons), so a row is all the frame needs of a tool.
 using ToolMaker = std::unique_ptr<Tool> (*)();
 constexpr ToolMaker kTools[] = {
     Make<SelectTool>,           // 1
     Make<ConstructionTool>,     // 2
     Make<DistributedLoadTool>,  // 3
     Make<LineLoadTool>,         // 4
-    Make<MaterialTool>,         // 5
+    MakeMaterialTool,           // 5
     Make<ProfileTool>,          // 6
     Make<PiezometricTool>,      // 7
     Make<InterpolationTool>,    // 8 to 11
@@ -89,6 +96,23 @@ Tool* ToolForCursorMode(int cursorMode) {
         for (const s_CursorModeRow& row : tool->Steps())
             if (row.firstMode <= cursorMode && cursorMode <= row.lastMode) return tool;
     return nullptr;
+}
+
+const s_ToolButton* ToolButtonForCommand(int command) {
+    for (const Tool* tool : AllTools())
+        for (const s_ToolButton& button : tool->Buttons())
+            if (button.command == command) return &button;
+    return nullptr;
+}
+
+std::span<const s_ToolButton* const> AllToolButtons() {
+    static const std::vector<const s_ToolButton*> buttons = [] {
+        std::vector<const s_ToolButton*> all;
+        for (const Tool* tool : AllTools())
+            for (const s_ToolButton& button : tool->Buttons()) all.push_back(&button);
+        return all;
+    }();
+    return buttons;
 }
 
 bool SwitchTool(ToolContext& context, int from, int to) {
