@@ -561,10 +561,12 @@ bool Cpp_Graphics::DrawOnPicture(const PictureDrawing& draw) {
     });
 }
 
-bool Cpp_Graphics::DrawOnView(const platform::DeviceRect& touched, const OverlayDrawing& draw) {
+bool Cpp_Graphics::DrawOnView(const platform::DeviceRect& touched,
+                              const OverlayContextDrawing& draw) {
     if (!window_ || !draw) return false;
+    const ViewMapping& view = *mapping_;
     return window_->DrawOverlay(touched, [&](platform::DeviceContext& dc) {
         Cpp_ScopedGraphicsDC current(dc, kOutputScreen);
-        draw(dc);
+        draw(RenderContext(dc, view, kOutputScreen));
     });
 }

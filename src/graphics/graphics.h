@@ -46,6 +46,8 @@ public:
 
     // Drawing done on the view outside painting (DrawOverlay).
     using OverlayDrawing = std::function<void(platform::DeviceContext&)>;
+    // The same with a context of the overlay's device context on the view's mapping (DrawOnView).
+    using OverlayContextDrawing = std::function<void(const RenderContext&)>;
     // A change of the data drawn in place on the view's kept picture of the data; it answers
     // the client pixels it touched.
     using PictureDrawing = std::function<platform::DeviceRect(platform::DeviceContext&)>;
@@ -109,10 +111,11 @@ public:
     static int OutputMode() { return outputMode_; }
     static void SetWindowPointer(ViewWindow* window) { window_ = window; }
     static ViewWindow* WindowPointer() { return window_; }
-    // DrawOverlay on the registered view, with the overlay's device context current and the
-    // screen output mode for the time of the call (both restored after). False without a view
-    // or when the view cannot draw between paints.
-    static bool DrawOnView(const platform::DeviceRect& touched, const OverlayDrawing& draw);
+    // DrawOverlay on the registered view: `draw` gets a context of the overlay's device context
+    // on the view's mapping, for the screen. The overlay's device context is also made current
+    // for the time of the call, for the helpers that do not take a context yet. False without a
+    // view or when the view cannot draw between paints.
+    static bool DrawOnView(const platform::DeviceRect& touched, const OverlayContextDrawing& draw);
     // DrawOnPicture on the registered view, with its device context current for the screen for
     // the time of the call. False (draw not called) without a view or a picture up to date.
     static bool DrawOnPicture(const PictureDrawing& draw);

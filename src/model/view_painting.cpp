@@ -65,7 +65,7 @@ void PaintProblemViewLayers(platform::DeviceContext& dc, const platform::DeviceR
                               frame.bottom);
             {
                 platform::ScopedDcState state(dc);
-                RunAfterDataDrawings(e_AfterDataStep::ConstructionItems, dc, dataSet);
+                RunAfterDataDrawings(e_AfterDataStep::ConstructionItems, rc, dataSet);
             }
             if (screen && dataOnPage) {
                 platform::ScopedDcState state(dc);
@@ -78,7 +78,7 @@ void PaintProblemViewLayers(platform::DeviceContext& dc, const platform::DeviceR
                  {e_AfterDataStep::SelectionMarks, e_AfterDataStep::NavigationFigures,
                   e_AfterDataStep::ToolFeedback}) {
                 platform::ScopedDcState state(dc);
-                RunAfterDataDrawings(step, dc, dataSet);
+                RunAfterDataDrawings(step, rc, dataSet);
             }
         }
     } catch (...) {
