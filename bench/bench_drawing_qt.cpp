@@ -138,11 +138,11 @@ public:
     void UpdateView() override {}
     bool ScrollView(int, int) override { return false; }
     void DrawOverlay(const platform::DeviceRect& touched,
-                     const std::function<void(platform::DeviceContext&)>& draw) override {
+                     const std::function<void(const RenderContext&)>& draw) override {
         platform::qt::ImageDeviceContext dc(image_, 96, 96);
         dc.SetClipRect(touched);
         dc.SetRop2(platform::RasterOp::XorPen);
-        draw(dc);
+        draw(RenderContext(dc, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::kOutputScreen));
     }
     platform::DeviceRect ClientRect() const override { return {0, 0, kWidth, kHeight}; }
     s_PixelPoint ScreenTopLeft() const override { return {0, 0}; }

@@ -245,10 +245,15 @@ bool ScrollView(const Cpp_Graphics::ViewWindow& window, int position, int horizo
 
 bool DrawView(platform::DeviceContext& dc, const platform::DeviceRect& rect,
               Cpp_Graphics::ViewWindow* window, bool printing) {
+    return DrawView(dc, Cpp_Graphics::ViewMappingInUse(), rect, window, printing);
+}
+
+bool DrawView(platform::DeviceContext& dc, Cpp_Graphics::ViewMapping& mapping,
+              const platform::DeviceRect& rect, Cpp_Graphics::ViewWindow* window, bool printing) {
     if (!initialized) return false;
     try {
         Cpp_Graphics::SetWindowPointer(window);
-        PaintProblemView(dc, rect, Cpp_Kliven4Data::CurrentDataSetOrNull(),
+        PaintProblemView(dc, mapping, rect, Cpp_Kliven4Data::CurrentDataSetOrNull(),
                          printing ? Cpp_Graphics::kOutputPrinter : Cpp_Graphics::kOutputScreen,
                          GetUnitSystem());
         return true;

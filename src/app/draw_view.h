@@ -58,6 +58,9 @@ bool ScrollView(const Cpp_Graphics::ViewWindow& window, int position, int horizo
 // stays. True when the drawing completed.
 bool DrawView(platform::DeviceContext& dc, const platform::DeviceRect& rect,
               Cpp_Graphics::ViewWindow* window, bool printing);
+// The same on a picture's own mapping (a printed page, a clipboard picture), fitted to rect.
+bool DrawView(platform::DeviceContext& dc, Cpp_Graphics::ViewMapping& mapping,
+              const platform::DeviceRect& rect, Cpp_Graphics::ViewWindow* window, bool printing);
 
 // The view's first set-up: print page defaults, the palette, a world window of 0 to 1000, the
 // grid defaults of the unit system. Marks the view initialised.

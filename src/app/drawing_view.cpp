@@ -30,11 +30,12 @@ namespace app {
 namespace {
 
 // The given layers of the current data set on the screen (DrawView in parts).
-void DrawLayers(platform::DeviceContext& dc, const platform::DeviceRect& rect,
-                Cpp_Graphics::ViewWindow* window, e_ViewLayers layers) {
+void DrawLayers(platform::DeviceContext& dc, Cpp_Graphics::ViewMapping& mapping,
+                const platform::DeviceRect& rect, Cpp_Graphics::ViewWindow* window,
+                e_ViewLayers layers) {
     if (!ViewInitialized()) return;
     Cpp_Graphics::SetWindowPointer(window);
-    PaintProblemViewLayers(dc, rect, Cpp_Kliven4Data::CurrentDataSetOrNull(),
+    PaintProblemViewLayers(dc, mapping, rect, Cpp_Kliven4Data::CurrentDataSetOrNull(),
                            Cpp_Graphics::kOutputScreen, GetUnitSystem(), layers);
 }
 
@@ -49,10 +50,10 @@ DrawingView::DrawingView(QWidget* parent)
     setMouseTracking(true);
     setMinimumSize(200, 150);
     paintHandler_ = [this](platform::DeviceContext& dc) {
-        DrawLayers(dc, paintRect_, &window_, e_ViewLayers::Data);
+        DrawLayers(dc, mapping_, paintRect_, &window_, e_ViewLayers::Data);
     };
     marksHandler_ = [this](platform::DeviceContext& dc) {
-        DrawLayers(dc, window_.ClientRect(), &window_, e_ViewLayers::Marks);
+        DrawLayers(dc, mapping_, window_.ClientRect(), &window_, e_ViewLayers::Marks);
     };
     exactAfterScroll_ = new QTimer(this);
     exactAfterScroll_->setSingleShot(true);
@@ -259,9 +260,9 @@ void DrawingView::FitAxes() {
     const platform::DeviceRect client = window_.ClientRect();
     const int ppiX = static_cast<int>(logicalDpiX() * Cpp_Graphics::ScreenMagnification());
     const int ppiY = static_cast<int>(logicalDpiY() * Cpp_Graphics::ScreenMagnification());
-    Cpp_Graphics::SetScaleToFit(GetUnitSystem(), client.left, client.right, client.bottom,
+    Cpp_Graphics::SetScaleToFit(mapping_, GetUnitSystem(), client.left, client.right, client.bottom,
                                 client.top, ppiX, ppiY);
-    Cpp_Graphics::SetPrintRects(client.left, client.top, client.right, client.bottom);
+    Cpp_Graphics::SetPrintRects(mapping_, client.left, client.top, client.right, client.bottom);
 }
 
 bool DrawingView::ShowScaledPicture() {

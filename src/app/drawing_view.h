@@ -70,6 +70,10 @@ public:
     // The image last shown.
     const QImage& Image() const { return image_; }
 
+    // The view's own mapping between world and pixels, which its paints draw with and its input
+    // converts with.
+    const Cpp_Graphics::ViewMapping& Mapping() const { return mapping_; }
+
     // The view as the drawing state sees it: client rectangle and resolution.
     Cpp_Graphics::ViewWindow* ViewWindow() { return &window_; }
 

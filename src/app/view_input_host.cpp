@@ -102,14 +102,16 @@ bool FrameViewInput::ScrollView(int horizontal, int vertical) {
     return true;
 }
 
-// The overlay's device context is the current one, for the screen, while the tool draws: point
-// symbols and text draw only on a screen or printer context.
+// The tool draws with a context of the overlay's device context on the view's own mapping, for
+// the screen (point symbols and text draw only on a screen or printer context).
 void FrameViewInput::DrawOverlay(const platform::DeviceRect& touched,
-                                 const std::function<void(platform::DeviceContext&)>& draw) {
+                                 const std::function<void(const RenderContext&)>& draw) {
     if (!draw) return;
-    view_.DrawOverlay(touched, [&draw](platform::DeviceContext& dc) {
+    const Cpp_Graphics::ViewMapping& mapping = view_.Mapping();
+    view_.DrawOverlay(touched, [&](platform::DeviceContext& dc) {
+        // The helpers that do not take a context yet draw on the current device context.
         Cpp_ScopedGraphicsDC current(dc, Cpp_Graphics::kOutputScreen);
-        draw(dc);
+        draw(RenderContext(dc, mapping, Cpp_Graphics::kOutputScreen));
     });
 }
 

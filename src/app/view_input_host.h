@@ -34,7 +34,7 @@ public:
     void UpdateView() override;
     bool ScrollView(int horizontal, int vertical) override;
     void DrawOverlay(const platform::DeviceRect& touched,
-                     const std::function<void(platform::DeviceContext&)>& draw) override;
+                     const std::function<void(const RenderContext&)>& draw) override;
     platform::DeviceRect ClientRect() const override;
     s_PixelPoint ScreenTopLeft() const override;
     int TrackMenu(const MenuList& menu, s_PixelPoint screen) override;

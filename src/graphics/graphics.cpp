@@ -104,21 +104,21 @@ void Cpp_Graphics::AddScaleParticipant(ScaleParticipant* participant) {
         participants_.push_back(participant);
 }
 
-bool Cpp_Graphics::SetScaleToFit(int unitSystem, double left, double right, double bottom,
-                                 double top, int ppiX, int ppiY) {
+bool Cpp_Graphics::SetScaleToFit(ViewMapping& m, int unitSystem, double left, double right,
+                                 double bottom, double top, int ppiX, int ppiY) {
+    ViewMapping* const mapping = &m;
     const bool axes = Cpp_Axes::AxesShown();
-    if (!mapping_->stale) {
+    if (!mapping->stale) {
         if (axes) {
             platform::DeviceRect r{static_cast<int>(left), static_cast<int>(top),
                                    static_cast<int>(right), static_cast<int>(bottom)};
-            Cpp_Axes::ComputeAxesLayout(r, ppiX, ppiY, mapping_->xOffset, mapping_->xScale,
-                                        mapping_->yOffset, mapping_->yScale);
+            Cpp_Axes::ComputeAxesLayout(r, ppiX, ppiY, mapping->xOffset, mapping->xScale,
+                                        mapping->yOffset, mapping->yScale);
         }
         return false;
     }
-    if (mapping_->world.xmin == mapping_->world.xmax &&
-        mapping_->world.ymin == mapping_->world.ymax) {
-        mapping_->stale = false;
+    if (mapping->world.xmin == mapping->world.xmax && mapping->world.ymin == mapping->world.ymax) {
+        mapping->stale = false;
         return false;
     }
     int l, r, t, b;
@@ -137,13 +137,13 @@ bool Cpp_Graphics::SetScaleToFit(int unitSystem, double left, double right, doub
     }
     const int gx = static_cast<int>(0.1 * ppiX);
     const int gy = static_cast<int>(0.1 * ppiY);
-    mapping_->drawingArea = {l + gx, t + gy, r - gx, b - gy};
-    const double W = mapping_->drawingArea.Width();
-    const double H = mapping_->drawingArea.Height();
+    mapping->drawingArea = {l + gx, t + gy, r - gx, b - gy};
+    const double W = mapping->drawingArea.Width();
+    const double H = mapping->drawingArea.Height();
     if (W <= 0 || H <= 0) return false;  // no room to draw in; stay stale
 
-    const double dx = mapping_->world.xmax - mapping_->world.xmin;
-    const double dy = mapping_->world.ymax - mapping_->world.ymin;
+    const double dx = mapping->world.xmax - mapping->world.xmin;
+    const double dy = mapping->world.ymax - mapping->world.ymin;
     double s;
     bool fromX;
     if (dx == 0) {
@@ -160,30 +160,34 @@ bool Cpp_Graphics::SetScaleToFit(int unitSystem, double left, double right, doub
     }
     s = std::fabs(s);
     if (fromX) {
-        mapping_->visible.xmin = std::min(mapping_->world.xmin, mapping_->world.xmax);
-        mapping_->visible.xmax = std::max(mapping_->world.xmin, mapping_->world.xmax);
-        mapping_->visible.ymin = (mapping_->world.ymin + mapping_->world.ymax) / 2 - (H / s) / 2;
-        mapping_->visible.ymax = mapping_->visible.ymin + H / s;
+        mapping->visible.xmin = std::min(mapping->world.xmin, mapping->world.xmax);
+        mapping->visible.xmax = std::max(mapping->world.xmin, mapping->world.xmax);
+        mapping->visible.ymin = (mapping->world.ymin + mapping->world.ymax) / 2 - (H / s) / 2;
+        mapping->visible.ymax = mapping->visible.ymin + H / s;
     } else {
-        mapping_->visible.ymin = std::min(mapping_->world.ymin, mapping_->world.ymax);
-        mapping_->visible.ymax = std::max(mapping_->world.ymin, mapping_->world.ymax);
-        mapping_->visible.xmin = (mapping_->world.xmin + mapping_->world.xmax) / 2 - (W / s) / 2;
-        mapping_->visible.xmax = mapping_->visible.xmin + W / s;
+        mapping->visible.ymin = std::min(mapping->world.ymin, mapping->world.ymax);
+        mapping->visible.ymax = std::max(mapping->world.ymin, mapping->world.ymax);
+        mapping->visible.xmin = (mapping->world.xmin + mapping->world.xmax) / 2 - (W / s) / 2;
+        mapping->visible.xmax = mapping->visible.xmin + W / s;
     }
-    mapping_->xScale = s;
-    mapping_->yScale = -s;
-    mapping_->xOffset = mapping_->drawingArea.left - mapping_->visible.xmin * s;
-    mapping_->yOffset = mapping_->drawingArea.bottom + mapping_->visible.ymin * s;
-    mapping_->originX = mapping_->visible.xmin;
-    mapping_->originY = mapping_->visible.ymin;
+    mapping->xScale = s;
+    mapping->yScale = -s;
+    mapping->xOffset = mapping->drawingArea.left - mapping->visible.xmin * s;
+    mapping->yOffset = mapping->drawingArea.bottom + mapping->visible.ymin * s;
+    mapping->originX = mapping->visible.xmin;
+    mapping->originY = mapping->visible.ymin;
     if (axes) {
         platform::DeviceRect rect{static_cast<int>(left), static_cast<int>(top),
                                   static_cast<int>(right), static_cast<int>(bottom)};
-        Cpp_Axes::ComputeAxesLayout(rect, ppiX, ppiY, mapping_->xOffset, mapping_->xScale,
-                                    mapping_->yOffset, mapping_->yScale);
+        Cpp_Axes::ComputeAxesLayout(rect, ppiX, ppiY, mapping->xOffset, mapping->xScale,
+                                    mapping->yOffset, mapping->yScale);
     }
-    if (RecomputeArrowScales(unitSystem)) {
-        mapping_->stale = false;
+    // The participants compute their scales on the mapping in use: the one fitted, for the time.
+    ViewMapping* const inUse = std::exchange(mapping_, mapping);
+    const bool scaled = RecomputeArrowScales(unitSystem);
+    mapping_ = inUse;
+    if (scaled) {
+        mapping->stale = false;
         return true;
     }
     return false;
@@ -345,11 +349,10 @@ platform::DeviceRect Cpp_Graphics::GetDrawingArea() {
     return mapping_->drawingArea;
 }
 
-void Cpp_Graphics::SetPrintRects(int left, int top, int right, int bottom) {
-    mapping_->pageRect = {left, top, right, bottom};
-    mapping_->clipRect = {mapping_->drawingArea.left, mapping_->drawingArea.top,
-                          mapping_->drawingArea.right,
-                          std::min(bottom, mapping_->drawingArea.bottom)};
+void Cpp_Graphics::SetPrintRects(ViewMapping& mapping, int left, int top, int right, int bottom) {
+    mapping.pageRect = {left, top, right, bottom};
+    mapping.clipRect = {mapping.drawingArea.left, mapping.drawingArea.top,
+                        mapping.drawingArea.right, std::min(bottom, mapping.drawingArea.bottom)};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -561,10 +564,12 @@ bool Cpp_Graphics::DrawOnPicture(const PictureDrawing& draw) {
     });
 }
 
-bool Cpp_Graphics::DrawOnView(const platform::DeviceRect& touched, const OverlayDrawing& draw) {
+bool Cpp_Graphics::DrawOnView(const platform::DeviceRect& touched,
+                              const OverlayContextDrawing& draw) {
     if (!window_ || !draw) return false;
+    const ViewMapping& view = *mapping_;
     return window_->DrawOverlay(touched, [&](platform::DeviceContext& dc) {
         Cpp_ScopedGraphicsDC current(dc, kOutputScreen);
-        draw(dc);
+        draw(RenderContext(dc, view, kOutputScreen));
     });
 }

@@ -46,6 +46,8 @@ public:
 
     // Drawing done on the view outside painting (DrawOverlay).
     using OverlayDrawing = std::function<void(platform::DeviceContext&)>;
+    // The same with a context of the overlay's device context on the view's mapping (DrawOnView).
+    using OverlayContextDrawing = std::function<void(const RenderContext&)>;
     // A change of the data drawn in place on the view's kept picture of the data; it answers
     // the client pixels it touched.
     using PictureDrawing = std::function<platform::DeviceRect(platform::DeviceContext&)>;
@@ -109,17 +111,24 @@ public:
     static int OutputMode() { return outputMode_; }
     static void SetWindowPointer(ViewWindow* window) { window_ = window; }
     static ViewWindow* WindowPointer() { return window_; }
-    // DrawOverlay on the registered view, with the overlay's device context current and the
-    // screen output mode for the time of the call (both restored after). False without a view
-    // or when the view cannot draw between paints.
-    static bool DrawOnView(const platform::DeviceRect& touched, const OverlayDrawing& draw);
+    // DrawOverlay on the registered view: `draw` gets a context of the overlay's device context
+    // on the view's mapping, for the screen. The overlay's device context is also made current
+    // for the time of the call, for the helpers that do not take a context yet. False without a
+    // view or when the view cannot draw between paints.
+    static bool DrawOnView(const platform::DeviceRect& touched, const OverlayContextDrawing& draw);
     // DrawOnPicture on the registered view, with its device context current for the screen for
     // the time of the call. False (draw not called) without a view or a picture up to date.
     static bool DrawOnPicture(const PictureDrawing& draw);
     static void InvalidateScale() { mapping_->stale = true; }
     static bool ScaleIsStale() { return mapping_->stale; }
+    // Fits a picture's own mapping (the view's, a printed page's, a clipboard picture's) to the
+    // rectangle; the arrow scales are computed for it. The forms without a mapping fit the view's.
+    static bool SetScaleToFit(ViewMapping& mapping, int unitSystem, double left, double right,
+                              double bottom, double top, int ppiX, int ppiY);
     static bool SetScaleToFit(int unitSystem, double left, double right, double bottom, double top,
-                              int ppiX, int ppiY);
+                              int ppiX, int ppiY) {
+        return SetScaleToFit(*mapping_, unitSystem, left, right, bottom, top, ppiX, ppiY);
+    }
     static bool SetWindowCoordinates(ViewWindow* window, double xmin, double xmax, double ymin,
                                      double ymax, int unitSystem);
     static bool SetDisplayBounds(ViewWindow* window, int unitSystem);
@@ -140,7 +149,10 @@ public:
     static double VisibleYMin() { return mapping_->visible.ymin; }
     static bool IsVisible(double x, double y);
     static platform::DeviceRect GetDrawingArea();
-    static void SetPrintRects(int left, int top, int right, int bottom);
+    static void SetPrintRects(ViewMapping& mapping, int left, int top, int right, int bottom);
+    static void SetPrintRects(int left, int top, int right, int bottom) {
+        SetPrintRects(*mapping_, left, top, right, bottom);
+    }
     static platform::DeviceRect GetPageRect() { return mapping_->pageRect; }
     static platform::DeviceRect GetClipRect() { return mapping_->clipRect; }
     static bool BlackAndWhite() { return blackAndWhite_; }
@@ -214,6 +226,8 @@ public:
     // takes its value, so what comes next starts from what it showed.
     static void ReleaseMapping(const ViewMapping* mapping);
     static const ViewMapping& CurrentMapping() { return *mapping_; }
+    // The view's mapping (the program's own before a view exists), which navigation moves.
+    static ViewMapping& ViewMappingInUse() { return *mapping_; }
     // The arrow scales of the scale participants, kept over a drawing on a mapping of its own.
     static void SaveArrowScales();
     static void RestoreArrowScales();
@@ -289,6 +303,32 @@ public:
 private:
     Cpp_Graphics::ViewMapping own_;
     Cpp_Graphics::ViewMapping* previous_ = nullptr;
+};
+
+// Makes a drawing's device context, output mode and mapping Cpp_Graphics' current ones for the
+// life of the object, for the routines that do not take a RenderContext yet (the header and
+// footer, the loads, the contours, the graphics helpers); it goes with the last of them. The
+// painting of the view and a printed page's header are the only places that need it.
+class Cpp_CurrentDrawing {
+public:
+    Cpp_CurrentDrawing(platform::DeviceContext& dc, Cpp_Graphics::ViewMapping& mapping,
+                       int outputMode)
+        : previousDc_(Cpp_Graphics::SetCurrentDC(&dc)), previousMode_(Cpp_Graphics::OutputMode()),
+          previousMapping_(Cpp_Graphics::UseMapping(&mapping)) {
+        Cpp_Graphics::SetOutputMode(outputMode);
+    }
+    ~Cpp_CurrentDrawing() {
+        Cpp_Graphics::UseMapping(previousMapping_);
+        Cpp_Graphics::SetOutputMode(previousMode_);
+        Cpp_Graphics::SetCurrentDC(previousDc_);
+    }
+    Cpp_CurrentDrawing(const Cpp_CurrentDrawing&) = delete;
+    Cpp_CurrentDrawing& operator=(const Cpp_CurrentDrawing&) = delete;
+
+private:
+    platform::DeviceContext* previousDc_;
+    int previousMode_;
+    Cpp_Graphics::ViewMapping* previousMapping_;
 };
 
 // Makes a device context current for the life of the object, with an output mode.

@@ -3,6 +3,7 @@
 // The drawing itself is handed in as a function that draws the whole view on a device context
 // fitted into a rectangle (the view's paint routine).
 
+#include "graphics/graphics.h"
 #include "platform/device_context.h"
 #include "platform/picture_copy.h"
 #include "platform/printing.h"
@@ -11,15 +12,27 @@
 
 using DrawViewFunction = platform::DrawViewFunction;
 
+// Draws the whole view on a picture's device context with the picture's own mapping, which the
+// drawing fits into the rectangle (the view's paint routine on a mapping of its own).
+using PictureDrawFunction =
+    std::function<void(platform::DeviceContext& dc, Cpp_Graphics::ViewMapping& mapping,
+                       const platform::DeviceRect& rect)>;
+
 // Prints one page through the print service (the print dialog, or a PDF file when the request
 // names one): margins, header with the heading, footer with date, file name and time, frame;
-// the drawing is fitted between header and footer. The screen's mapping is saved before and
-// restored after. False when the job could not be started or finished.
+// the drawing is fitted between header and footer, on the page's own mapping (the view's world
+// window, fitted again): the view's mapping and arrow scales stay as they were. False when the
+// job could not be started or finished.
 bool PrintDrawing(const platform::PrintRequest& request, const std::string& heading,
-                  const std::string& fileName, const DrawViewFunction& draw);
+                  const std::string& fileName, const PictureDrawFunction& draw);
+// One printed page on its device context: margins, header, footer and the drawing, on the page's
+// own mapping (PrintDrawing, the print preview).
+void DrawPrintedPage(platform::DeviceContext& page, const std::string& heading,
+                     const std::string& fileName, const PictureDrawFunction& draw);
 
 // Copies the drawing of the view's client area (width x height pixels at ppi) to the clipboard
 // as a vector picture with a bitmap, built in memory; no file is written: the picture copy
-// service (platform::Services().PictureCopy()), which the user interface registers. False when
+// service (platform::Services().PictureCopy()), which the user interface registers. The picture
+// is drawn on a mapping of its own, a copy of the view's: the view's stays as it was. False when
 // the size is empty or nothing could be made.
-bool CopyDrawingToClipboard(int width, int height, int ppi, const DrawViewFunction& draw);
+bool CopyDrawingToClipboard(int width, int height, int ppi, const PictureDrawFunction& draw);

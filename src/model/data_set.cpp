@@ -111,17 +111,14 @@ void Cpp_Kliven4DataSet::CheckStage(int stage) {
     if (stage != 1 && stage != 2) throw Exc_IllegalStage();
 }
 
-bool Cpp_Kliven4DataSet::Draw(double lowestVisibleY, bool clip, int left, int top, int right,
-                              int bottom) {
+bool Cpp_Kliven4DataSet::Draw(const RenderContext& rc, double lowestVisibleY, bool clip, int left,
+                              int top, int right, int bottom) {
     // The display record of the data set is what the palette and the sheet change; the owners
     // that keep flags of their own follow it before they draw.
     try {
         Cpp_DisplaySelections::ApplyToOwners(*this, display_);
     } catch (...) {}
-    // With the device context and mapping the painting put in use (PaintProblemView).
-    if (!Cpp_Graphics::GetCurrentDC()) return true;
-    return Cpp_DataSetDrawing::Draw(RenderContext::Current(), *this, lowestVisibleY, clip, left,
-                                    top, right, bottom);
+    return Cpp_DataSetDrawing::Draw(rc, *this, lowestVisibleY, clip, left, top, right, bottom);
 }
 
 bool Cpp_Kliven4DataSet::SetDisplayOption(int option, bool value) {

@@ -24,6 +24,7 @@
 #include "core/dialog_slot.h"
 #include "core/message_boxes.h"
 #include "graphics/list_item.h"
+#include "graphics/render_context.h"
 #include "loads/loads_data.h"
 #include "model/heading.h"
 #include "porepressure/interpolation_data.h"
@@ -100,9 +101,10 @@ public:
     // The display record: what the view shows of this data set (registry/display_selections.h).
     s_DisplayFlagsType& DisplayFlags() { return display_; }
     bool SetDisplayOption(int option, bool value);
-    // Draws the data set in its layer order (registry/data_set_drawing.h) with the device
-    // context and mapping in use (RenderContext::Current()).
-    bool Draw(double lowestVisibleY, bool clip, int left, int top, int right, int bottom);
+    // Draws the data set in its layer order (registry/data_set_drawing.h) with the drawing's
+    // context.
+    bool Draw(const RenderContext& rc, double lowestVisibleY, bool clip, int left, int top,
+              int right, int bottom);
     // The materials of both stages (profile/material_properties.h).
     Cpp_MaterialPropertyData& MaterialData() { return *materials_; }
     const Cpp_MaterialPropertyData& MaterialData() const { return *materials_; }

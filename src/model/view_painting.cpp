@@ -33,21 +33,20 @@ void InitializeViewDrawing() {
     }
 }
 
-void PaintProblemViewLayers(platform::DeviceContext& dc, const platform::DeviceRect& rect,
-                            Cpp_Kliven4DataSet* dataSet, int outputMode, int unitSystem,
-                            e_ViewLayers layers) {
-    Cpp_ScopedGraphicsDC current(dc, outputMode);
-    // The picture is drawn with the mapping its caller put in use (the view's, or a printed
-    // page's or clipboard picture's own), fitted here to the rectangle.
-    const RenderContext rc(dc, Cpp_Graphics::CurrentMapping(), outputMode);
+void PaintProblemViewLayers(platform::DeviceContext& dc, Cpp_Graphics::ViewMapping& mapping,
+                            const platform::DeviceRect& rect, Cpp_Kliven4DataSet* dataSet,
+                            int outputMode, int unitSystem, e_ViewLayers layers) {
+    // The picture is drawn with its own mapping, fitted here to the rectangle.
+    const RenderContext rc(dc, mapping, outputMode);
+    Cpp_CurrentDrawing current(dc, mapping, outputMode);
     try {
         if (Cpp_GraphicInit::StyleCount() == 0) Cpp_GraphicInit::InitializeLineStyles();
         const int ppiX = Cpp_Graphics::PixelsPerInch(&dc, true);
         const int ppiY = Cpp_Graphics::PixelsPerInch(&dc, false);
-        Cpp_Graphics::SetScaleToFit(unitSystem, rect.left, rect.right, rect.bottom, rect.top, ppiX,
-                                    ppiY);
-        Cpp_Graphics::SetPrintRects(rect.left, rect.top, rect.right, rect.bottom);
-        if (Cpp_Graphics::ScaleIsStale()) return;
+        Cpp_Graphics::SetScaleToFit(mapping, unitSystem, rect.left, rect.right, rect.bottom,
+                                    rect.top, ppiX, ppiY);
+        Cpp_Graphics::SetPrintRects(mapping, rect.left, rect.top, rect.right, rect.bottom);
+        if (mapping.stale) return;
         const bool screen = outputMode == Cpp_Graphics::kOutputScreen;
         if (screen) dc.SetBrushOrigin(rc.PatternOrigin());
         if (layers != e_ViewLayers::Marks) {
@@ -61,11 +60,11 @@ void PaintProblemViewLayers(platform::DeviceContext& dc, const platform::DeviceR
             // drawn alone) gets no data.
             const bool dataOnPage = frame.Meets(dc.PageRect());
             if (dataSet && dataOnPage)
-                dataSet->Draw(rc.VisibleYMin(), true, frame.left, frame.top, frame.right,
+                dataSet->Draw(rc, rc.VisibleYMin(), true, frame.left, frame.top, frame.right,
                               frame.bottom);
             {
                 platform::ScopedDcState state(dc);
-                RunAfterDataDrawings(e_AfterDataStep::ConstructionItems, dc, dataSet);
+                RunAfterDataDrawings(e_AfterDataStep::ConstructionItems, rc, dataSet);
             }
             if (screen && dataOnPage) {
                 platform::ScopedDcState state(dc);
@@ -78,7 +77,7 @@ void PaintProblemViewLayers(platform::DeviceContext& dc, const platform::DeviceR
                  {e_AfterDataStep::SelectionMarks, e_AfterDataStep::NavigationFigures,
                   e_AfterDataStep::ToolFeedback}) {
                 platform::ScopedDcState state(dc);
-                RunAfterDataDrawings(step, dc, dataSet);
+                RunAfterDataDrawings(step, rc, dataSet);
             }
         }
     } catch (...) {
@@ -87,9 +86,15 @@ void PaintProblemViewLayers(platform::DeviceContext& dc, const platform::DeviceR
     }
 }
 
+void PaintProblemView(platform::DeviceContext& dc, Cpp_Graphics::ViewMapping& mapping,
+                      const platform::DeviceRect& rect, Cpp_Kliven4DataSet* dataSet, int outputMode,
+                      int unitSystem) {
+    PaintProblemViewLayers(dc, mapping, rect, dataSet, outputMode, unitSystem, e_ViewLayers::All);
+}
+
 void PaintProblemView(platform::DeviceContext& dc, const platform::DeviceRect& rect,
                       Cpp_Kliven4DataSet* dataSet, int outputMode, int unitSystem) {
-    PaintProblemViewLayers(dc, rect, dataSet, outputMode, unitSystem, e_ViewLayers::All);
+    PaintProblemView(dc, Cpp_Graphics::ViewMappingInUse(), rect, dataSet, outputMode, unitSystem);
 }
 
 void ZoomToExtents(double xmin, double xmax, double ymin, double ymax) {

@@ -36,11 +36,11 @@ void RegisterAfterDataDrawing(e_AfterDataStep step, AfterDataDrawing drawing) {
     if (drawing && std::find(d.begin(), d.end(), drawing) == d.end()) d.push_back(drawing);
 }
 
-void RunAfterDataDrawings(e_AfterDataStep step, platform::DeviceContext& dc,
+void RunAfterDataDrawings(e_AfterDataStep step, const RenderContext& rc,
                           Cpp_Kliven4DataSet* dataSet) {
     for (AfterDataDrawing d : AfterDataDrawings(step)) {
         try {
-            d(dc, dataSet);
+            d(rc, dataSet);
         } catch (...) {}
     }
 }

@@ -4,7 +4,7 @@
 // Beside them, what the painting draws after the data set, step by step (construction items,
 // selection marks, navigation figures, tool feedback).
 
-#include "platform/device_context.h"
+#include "graphics/render_context.h"
 
 class Cpp_Kliven4DataSet;
 
@@ -25,14 +25,14 @@ enum class e_AfterDataStep {
 };
 constexpr int kAfterDataStepCount = 4;
 
-// Draws one step on dc; the data set is null when there is none. The drawing context is also
-// Cpp_Graphics' current one, in the painting's output mode.
-using AfterDataDrawing = void (*)(platform::DeviceContext& dc, Cpp_Kliven4DataSet* dataSet);
+// Draws one step with the painting's context (its device context, mapping and output mode);
+// the data set is null when there is none.
+using AfterDataDrawing = void (*)(const RenderContext& rc, Cpp_Kliven4DataSet* dataSet);
 // Adds a drawing to a step; within a step drawings run in registration order; one registered
 // twice for the same step runs once.
 void RegisterAfterDataDrawing(e_AfterDataStep step, AfterDataDrawing drawing);
 // Runs the drawings of one step; one that throws is skipped. Never throws.
-void RunAfterDataDrawings(e_AfterDataStep step, platform::DeviceContext& dc,
+void RunAfterDataDrawings(e_AfterDataStep step, const RenderContext& rc,
                           Cpp_Kliven4DataSet* dataSet);
 // Removes a drawing from a step (tests, and owners that stop drawing).
 void UnregisterAfterDataDrawing(e_AfterDataStep step, AfterDataDrawing drawing);

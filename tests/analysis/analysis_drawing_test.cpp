@@ -113,7 +113,7 @@ TEST_F(AnalysisDrawingTest, FloatingSearchAreaAndItsDisplayFlag) {
     a().SetMinimumGridSpacing(1.0);
     a().SetRadiusOption(1);
     a().SetThroughPoint(50, 10);
-    ds.Draw(0, false, 0, 0, 566, 566);
+    ds.Draw(RenderContext::Current(), 0, false, 0, 0, 566, 566);
     // Twelve lines of the search area (30 and 1 units either side), a symbol at the fixed point
     // and one at the centre, an arc for the whole circle.
     int lines = 0;
@@ -126,7 +126,7 @@ TEST_F(AnalysisDrawingTest, FloatingSearchAreaAndItsDisplayFlag) {
     dc.Clear();
     ds.SetDisplayOption(38, false);  // search grid
     ds.SetDisplayOption(36, false);  // slip surface
-    ds.Draw(0, false, 0, 0, 566, 566);
+    ds.Draw(RenderContext::Current(), 0, false, 0, 0, 566, 566);
     EXPECT_TRUE(dc.OfKind(DcRecordKind::Arc).empty());
     EXPECT_FALSE(a().GetDisplaySearchGrid());
     Cpp_DataSetDrawing::ResetRegistry();
@@ -185,7 +185,7 @@ TEST_F(AnalysisDrawingTest, FixedGridStandsOutFromTheDisplayGrid) {
     g.SetCorner(3, 40, 40);
     g.SetCorner(4, 20, 40);
     dc.Clear();
-    ds.Draw(0, false, 0, 0, 566, 566);
+    ds.Draw(RenderContext::Current(), 0, false, 0, 0, 566, 566);
     EXPECT_TRUE(Cpp_DataSetDrawing::Reported().empty());
     // Every stroke along a grid line of the search grid.
     std::vector<platform::Pen> pens;

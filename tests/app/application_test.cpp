@@ -295,7 +295,10 @@ TEST(DrawingView, OverlayTouchesOnlyItsRectangle) {
     view.installEventFilter(&spy);
 
     const platform::DeviceRect touched = SelectionMarkerBounds(58, 40);
-    auto marker = [&](platform::DeviceContext& dc) {
+    auto marker = [&](const RenderContext& rc) {
+        platform::DeviceContext& dc = rc.Dc();
+        EXPECT_EQ(rc.OutputMode(), Cpp_Graphics::kOutputScreen);
+        EXPECT_EQ(&rc.Mapping(), &view.Mapping());
         EXPECT_EQ(Cpp_Graphics::GetCurrentDC(), &dc);
         EXPECT_EQ(Cpp_Graphics::OutputMode(), Cpp_Graphics::kOutputScreen);
         EXPECT_EQ(dc.GetRop2(), platform::RasterOp::XorPen);

@@ -5,6 +5,7 @@
 
 #include "graphics/graphics.h"
 #include "graphics/line.h"
+#include "graphics/render_context.h"
 #include "model/data_set.h"
 #include "platform/qt/image_dc.h"
 #include "profile/profile_line.h"
@@ -43,12 +44,12 @@ TEST(SelectionHighlight, DrawnTwiceLeavesTheImageAndNeverPrints) {
             Cpp_Graphics::SetOutputMode(mode);
             {
                 platform::qt::ImageDeviceContext dc(image);
-                s->DrawHighlighted(dc);
+                s->DrawHighlighted(RenderContext(dc, Cpp_Graphics::CurrentMapping(), mode));
             }
             EXPECT_EQ(image == before, mode != Cpp_Graphics::kOutputScreen);
             {
                 platform::qt::ImageDeviceContext dc(image);
-                s->DrawHighlighted(dc);
+                s->DrawHighlighted(RenderContext(dc, Cpp_Graphics::CurrentMapping(), mode));
             }
             EXPECT_EQ(image, before);
         }
@@ -57,7 +58,8 @@ TEST(SelectionHighlight, DrawnTwiceLeavesTheImageAndNeverPrints) {
     Cpp_Graphics::SetOutputMode(Cpp_Graphics::kOutputScreen);
     {
         platform::qt::ImageDeviceContext dc(image);
-        point.DrawHighlighted(dc);
+        point.DrawHighlighted(
+            RenderContext(dc, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::kOutputScreen));
     }
     int inverted = 0;
     for (int y = 490; y < 510; ++y)

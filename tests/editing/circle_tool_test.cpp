@@ -15,6 +15,7 @@
 #include "editing/tools/search_grid_tool.h"
 #include "editing/view_input_fixture.h"
 #include "graphics/prompts.h"
+#include "graphics/render_context.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
 #include "registry/view_preparations.h"
@@ -384,7 +385,10 @@ TEST_F(CircleToolTest, ResettingTheToolsDropsARadiusStepOrACornerEntry) {
     Cpp_FixedSearchGridTool::RegisterDrawing();
     const auto painted = [] {
         platform::RecordingDeviceContext dc(400, 300);
-        RunAfterDataDrawings(e_AfterDataStep::ToolFeedback, dc, nullptr);
+        RunAfterDataDrawings(
+            e_AfterDataStep::ToolFeedback,
+            RenderContext(dc, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::kOutputScreen),
+            nullptr);
         return dc.Records().size();
     };
     ToolContext context(&host);

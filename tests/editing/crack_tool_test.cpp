@@ -12,6 +12,7 @@
 #include "editing/tools/crack_tool.h"
 #include "editing/view_input_fixture.h"
 #include "graphics/prompts.h"
+#include "graphics/render_context.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
 #include "profile/crack.h"
@@ -290,7 +291,10 @@ TEST_F(CrackToolTest, CrackPointsAreDraggedInsertedAndSteppedByTheWheel) {
     // A full paint during the drag draws the band again at the cursor.
     Cpp_CrackTool::RegisterDrawing();
     platform::RecordingDeviceContext painted(400, 300);
-    RunAfterDataDrawings(e_AfterDataStep::ToolFeedback, painted, nullptr);
+    RunAfterDataDrawings(
+        e_AfterDataStep::ToolFeedback,
+        RenderContext(painted, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::kOutputScreen),
+        nullptr);
     ASSERT_EQ(painted.Records().size(), 2u);
     EXPECT_EQ(painted.Records()[0].points.back(), (platform::DevicePoint{100, 100}));
     EXPECT_EQ(painted.Records()[0].attributes.rop, platform::RasterOp::XorPen);
@@ -322,7 +326,10 @@ TEST_F(CrackToolTest, ResettingTheToolsDropsAnEntryOrDragUnderWay) {
     Cpp_CrackTool::RegisterDrawing();
     const auto painted = [] {
         platform::RecordingDeviceContext dc(400, 300);
-        RunAfterDataDrawings(e_AfterDataStep::ToolFeedback, dc, nullptr);
+        RunAfterDataDrawings(
+            e_AfterDataStep::ToolFeedback,
+            RenderContext(dc, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::kOutputScreen),
+            nullptr);
         return dc.Records().size();
     };
     ScriptedCrackOptions options;

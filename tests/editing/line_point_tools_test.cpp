@@ -15,6 +15,7 @@
 #include "editing/view_input_fixture.h"
 #include "graphics/line.h"
 #include "graphics/prompts.h"
+#include "graphics/render_context.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
 #include "porepressure/piezometric_line.h"
@@ -182,7 +183,10 @@ TEST_F(LinePointToolTest, TheBandComesBackAfterARepaint) {
     Cpp_LineTool::StartAddPointAtEnd(line, line->LastPoint(), LINEKIND_PROFILE, attributes);
     Move(350, 50);
     platform::RecordingDeviceContext repainted;
-    RunAfterDataDrawings(e_AfterDataStep::ToolFeedback, repainted, &Data());
+    RunAfterDataDrawings(
+        e_AfterDataStep::ToolFeedback,
+        RenderContext(repainted, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::kOutputScreen),
+        &Data());
     EXPECT_EQ(XorShown(repainted, kGreenPen), (std::map<Segment, int>{{S(300, 100, 350, 50), 1}}));
     Cpp_LineTool::CancelAddPointAtEnd();
 }
@@ -198,7 +202,10 @@ TEST_F(LinePointToolTest, AZoomWindowTakesTheBandAwayAndThePaintAfterItBringsThe
     Key(ViewKeyEscape);  // the zoom given up: the view is drawn again
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     platform::RecordingDeviceContext repainted;
-    RunAfterDataDrawings(e_AfterDataStep::ToolFeedback, repainted, &Data());
+    RunAfterDataDrawings(
+        e_AfterDataStep::ToolFeedback,
+        RenderContext(repainted, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::kOutputScreen),
+        &Data());
     EXPECT_EQ(GetCursorMode(), CursorModeAddPointProfileLine);
     EXPECT_EQ(XorShown(repainted, kGreenPen), (std::map<Segment, int>{{S(300, 100, 350, 50), 1}}));
     EXPECT_TRUE(Click(350, 50));

@@ -11,6 +11,7 @@
 #include "editing/selection/selection_list.h"
 #include "editing/view_input_fixture.h"
 #include "graphics/palette.h"
+#include "graphics/render_context.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
 #include "model/subsystem_registration.h"
@@ -60,7 +61,7 @@ protected:
     void Draw() {
         dc.Clear();
         Cpp_ScopedGraphicsDC current(dc, Cpp_Graphics::kOutputScreen);
-        ds->Draw(0, true, 0, 0, 1000, 700);
+        ds->Draw(RenderContext::Current(), 0, true, 0, 0, 1000, 700);
         ASSERT_TRUE(Cpp_DataSetDrawing::Reported().empty());
     }
     std::vector<std::string> Texts() const {

@@ -15,6 +15,7 @@
 #include "editing/tools/noncircular_tool.h"
 #include "editing/view_input_fixture.h"
 #include "graphics/prompts.h"
+#include "graphics/render_context.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
 #include "profile/profile_line.h"
@@ -272,7 +273,10 @@ TEST_F(NoncircularToolTest, ResettingTheToolsDropsTheEntry) {
     Cpp_NoncircularTool::RegisterDrawing();
     const auto painted = [] {
         platform::RecordingDeviceContext dc(400, 300);
-        RunAfterDataDrawings(e_AfterDataStep::ToolFeedback, dc, nullptr);
+        RunAfterDataDrawings(
+            e_AfterDataStep::ToolFeedback,
+            RenderContext(dc, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::kOutputScreen),
+            nullptr);
         return dc.Records().size();
     };
     Analysis().GetNoncircularPointList().AddPoint(1, 1, 0, true, true);

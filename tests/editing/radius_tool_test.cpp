@@ -17,6 +17,7 @@
 #include "editing/tools/tangent_line_tools.h"
 #include "editing/view_input_fixture.h"
 #include "graphics/prompts.h"
+#include "graphics/render_context.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
 #include "registry/view_preparations.h"
@@ -327,7 +328,10 @@ TEST_F(RadiusToolTest, ResettingTheToolsEndsTheRubberBandOnADefinition) {
     EXPECT_FALSE(Cpp_RubberBandCircle::IsActive());
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     platform::RecordingDeviceContext painted(400, 300);
-    RunAfterDataDrawings(e_AfterDataStep::ToolFeedback, painted, nullptr);
+    RunAfterDataDrawings(
+        e_AfterDataStep::ToolFeedback,
+        RenderContext(painted, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::kOutputScreen),
+        nullptr);
     EXPECT_TRUE(painted.Records().empty());
     EXPECT_EQ(host.toolTip, "");
     EXPECT_TRUE(host.dataChanges.empty());

@@ -10,6 +10,7 @@
 #include "editing/selection/selection_commands.h"
 #include "graphics/drawing_attributes.h"
 #include "graphics/graphics.h"
+#include "graphics/render_context.h"
 #include "loads/distributed_load_data.h"
 #include "loads/geogrid_data.h"
 #include "loads/line_load.h"
@@ -339,7 +340,8 @@ TEST(SelectionDrawing, CurrentSelectionIsMarkedAfterTheData) {
         dc.Clear();
         Cpp_ScopedGraphicsDC current(dc, mode);
         TenPixelsPerUnit();
-        RunAfterDataDrawings(e_AfterDataStep::SelectionMarks, dc, &ds);
+        RunAfterDataDrawings(e_AfterDataStep::SelectionMarks,
+                             RenderContext(dc, Cpp_Graphics::CurrentMapping(), mode), &ds);
         size_t n = 0;
         for (const auto& r : dc.OfKind(platform::DcRecordKind::Rectangle))
             n += r.attributes.rop == platform::RasterOp::XorPen;

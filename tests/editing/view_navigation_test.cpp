@@ -132,7 +132,7 @@ TEST_F(ViewNavigationTest, PanMovesTheWindowByTheDraggedVector) {
         SetRubberBandStart(x, y);
         SetRubberBandEnd(x, y);
         host.DrawOverlay(host.ClientRect(),
-                         [](platform::DeviceContext& dc) { RepaintNavigation(dc); });
+                         [](const RenderContext& rc) { RepaintNavigation(rc.Dc()); });
     };
     startPanAt(90, 90);
     Move(100, 100);

@@ -24,14 +24,14 @@ struct Drawn {
 std::vector<Drawn> g_drawn;
 
 template <int Step>
-void Draw(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
+void Draw(const RenderContext& rc, Cpp_Kliven4DataSet*) {
     static const char* const names[] = {"construction", "selection", "navigation", "tool"};
-    auto& rec = static_cast<platform::RecordingDeviceContext&>(dc);
-    g_drawn.push_back({names[Step], rec.Records().size(), Cpp_Graphics::OutputMode()});
-    dc.SetPixel(1, 1, 0);
+    auto& rec = static_cast<platform::RecordingDeviceContext&>(rc.Dc());
+    g_drawn.push_back({names[Step], rec.Records().size(), rc.OutputMode()});
+    rc.Dc().SetPixel(1, 1, 0);
 }
 
-void Throwing(platform::DeviceContext&, Cpp_Kliven4DataSet*) { throw 1; }
+void Throwing(const RenderContext&, Cpp_Kliven4DataSet*) { throw 1; }
 
 class AfterDataDrawingTest : public GraphicsFixture {
 protected:

@@ -5,6 +5,7 @@
 #include "graphics/graphics_fixture.h"
 #include "graphics/print_header_footer.h"
 #include "graphics/print_page.h"
+#include "graphics/render_context.h"
 #include "model/view_painting.h"
 #include "platform/services.h"
 
@@ -154,18 +155,19 @@ TEST_F(PrintPageTest, PrintJobDrawsOnAPrinterPageAndRestoresTheScreen) {
     FitSquare(0, 10, 0, 10);
     const double s = Cpp_Graphics::XScale();
     platform::DeviceRect fitted;
-    int mode = 0;
+    platform::DeviceContext* drawnOn = nullptr;
     const bool ok = PrintDrawing({"doc", {}}, "Heading", "a.preinput-kliven",
-                                 [&](platform::DeviceContext&, const platform::DeviceRect& r) {
+                                 [&](platform::DeviceContext& page, Cpp_Graphics::ViewMapping& m,
+                                     const platform::DeviceRect& r) {
                                      fitted = r;
-                                     mode = Cpp_Graphics::OutputMode();
-                                     EXPECT_TRUE(Cpp_Graphics::ScaleIsStale());
+                                     drawnOn = &page;
+                                     EXPECT_TRUE(m.stale);  // the page's own, to be fitted
                                  });
     EXPECT_TRUE(ok);
-    EXPECT_EQ(mode, Cpp_Graphics::kOutputPrinter);
     EXPECT_EQ(fakes.printing.jobsEnded, 1);
     ASSERT_EQ(fakes.printing.pages.size(), 1u);
     EXPECT_EQ(fakes.printing.pages[0]->Texts().at(0), "Heading");
+    EXPECT_EQ(drawnOn, fakes.printing.pages[0].get());
     EXPECT_GT(fitted.top, 0);
     EXPECT_EQ(Cpp_Graphics::XScale(), s);
     EXPECT_EQ(Cpp_Graphics::GetCurrentDC(), &dc);
@@ -198,9 +200,10 @@ TEST_F(PrintPageTest, PrintingLeavesTheViewsExtentAndGrid) {
     ASSERT_FALSE(columns.empty());
     ASSERT_FALSE(rows.empty());
 
-    const DrawViewFunction draw = [](platform::DeviceContext& page,
-                                     const platform::DeviceRect& rect) {
-        PaintProblemView(page, rect, nullptr, Cpp_Graphics::kOutputPrinter, 2);
+    const PictureDrawFunction draw = [](platform::DeviceContext& page,
+                                        Cpp_Graphics::ViewMapping& mapping,
+                                        const platform::DeviceRect& rect) {
+        PaintProblemView(page, mapping, rect, nullptr, Cpp_Graphics::kOutputPrinter, 2);
     };
     ASSERT_TRUE(PrintDrawing({"doc", {}}, "Heading", "/data/a.preinput-kliven", draw));
     ASSERT_EQ(fakes.printing.pages.size(), 1u);
@@ -228,7 +231,8 @@ TEST(CopyDrawingTest, ThePictureServiceGetsOnlyARealSize) {
         }
         std::vector<std::vector<int>> calls;
     } copy;
-    const DrawViewFunction draw = [](platform::DeviceContext&, const platform::DeviceRect&) {};
+    const PictureDrawFunction draw = [](platform::DeviceContext&, Cpp_Graphics::ViewMapping&,
+                                        const platform::DeviceRect&) {};
     EXPECT_FALSE(CopyDrawingToClipboard(400, 300, 96, draw));  // the stand-in
     platform::Services().SetPictureCopy(&copy);
     const struct {
@@ -241,6 +245,44 @@ TEST(CopyDrawingTest, ThePictureServiceGetsOnlyARealSize) {
             << c.width << " x " << c.height << " at " << c.ppi;
     platform::Services().SetPictureCopy(nullptr);
     EXPECT_EQ(copy.calls, (std::vector<std::vector<int>>{{400, 300, 96}}));
+}
+
+}  // namespace
+
+namespace {
+
+// A page is drawn on its own mapping: while it is drawn, and after, the view's mapping is the
+// one input converts a mouse pixel with, and the view shows what it showed.
+TEST_F(PrintPageTest, APageDrawnWhileTheViewShowsAnotherMappingLeavesTheViews) {
+    dc.SetPageRect({0, 0, 1000, 700});
+    Cpp_Graphics::SetWindow(0, 200, 0, 100);
+    Cpp_Graphics::InvalidateScale();
+    PaintProblemView(dc, {0, 0, 1000, 700}, nullptr, Cpp_Graphics::kOutputScreen, 2);
+    Cpp_Graphics::ZoomAtPixel(true, 300, 200);
+    const Cpp_Graphics::ViewMapping view = Cpp_Graphics::CurrentMapping();
+    double viewX = 0, viewY = 0, pageX = 0, pageY = 0;
+    const PictureDrawFunction draw = [&](platform::DeviceContext& page,
+                                         Cpp_Graphics::ViewMapping& mapping,
+                                         const platform::DeviceRect& rect) {
+        PaintProblemView(page, mapping, rect, nullptr, Cpp_Graphics::kOutputPrinter, 2);
+        Cpp_Graphics::PixelToWorldPoint(300, 200, viewX, viewY);
+        RenderContext(page, mapping, Cpp_Graphics::kOutputPrinter)
+            .PixelToWorldPoint(300, 200, pageX, pageY);
+    };
+    ASSERT_TRUE(PrintDrawing({"doc", {}}, "Heading", "a.preinput-kliven", draw));
+    // The mouse pixel converts on the view's mapping, not on the page's.
+    double x = 0, y = 0;
+    RenderContext(dc, view, Cpp_Graphics::kOutputScreen).PixelToWorldPoint(300, 200, x, y);
+    EXPECT_EQ(viewX, x);
+    EXPECT_EQ(viewY, y);
+    EXPECT_NE(pageX, x);
+    EXPECT_EQ(Cpp_Graphics::CurrentMapping(), view);
+    // The same page again: the view's zoom did not leak into it.
+    const auto first = fakes.printing.pages[0]->Records();
+    ASSERT_TRUE(PrintDrawing({"doc", {}}, "Heading", "a.preinput-kliven", draw));
+    ASSERT_EQ(fakes.printing.pages.size(), 2u);
+    EXPECT_EQ(fakes.printing.pages[1]->Records().size(), first.size());
+    EXPECT_EQ(Cpp_Graphics::CurrentMapping(), view);
 }
 
 }  // namespace

@@ -187,7 +187,7 @@ TEST_F(InterpolationDrawingTest, LayerOrderOfThePorePressureItems) {
     line->AddTaggedPoint(2, 100, 55);
     RegisterPorePressureDrawing();
     RegisterPorePressureDrawing();  // once is enough
-    ASSERT_TRUE(data.Draw(0, false, 0, 0, 1000, 800));
+    ASSERT_TRUE(data.Draw(RenderContext::Current(), 0, false, 0, 0, 1000, 800));
     EXPECT_TRUE(Cpp_DataSetDrawing::Reported().empty());
     const auto& r = dc.Records();
     auto index = [&](auto pred) { return std::find_if(r.begin(), r.end(), pred) - r.begin(); };

@@ -27,9 +27,10 @@ void CopyView(MainFrame& frame) {
     const int ppi = view.logicalDpiX();
     const bool ok = CopyDrawingToClipboard(
         view.width(), view.height(), ppi,
-        [&view](platform::DeviceContext& dc, const platform::DeviceRect& rect) {
-            Cpp_Graphics::InvalidateScale();
-            DrawView(dc, rect, view.ViewWindow(), false);
+        [&view](platform::DeviceContext& dc, Cpp_Graphics::ViewMapping& mapping,
+                const platform::DeviceRect& rect) {
+            mapping.stale = true;  // fitted to the picture
+            DrawView(dc, mapping, rect, view.ViewWindow(), false);
         });
     Cpp_Graphics::InvalidateScale();
     frame.Redraw();

@@ -33,9 +33,10 @@ std::string HeadingLine() {
 void PrintView(MainFrame& frame, bool preview) {
     const std::string heading = HeadingLine();
     const std::string fileName = Cpp_FileIO::GetInputFileName().string();
-    const DrawViewFunction draw = [&frame](platform::DeviceContext& dc,
-                                           const platform::DeviceRect& rect) {
-        DrawView(dc, rect, frame.View()->ViewWindow(), true);
+    const PictureDrawFunction draw = [&frame](platform::DeviceContext& dc,
+                                              Cpp_Graphics::ViewMapping& mapping,
+                                              const platform::DeviceRect& rect) {
+        DrawView(dc, mapping, rect, frame.View()->ViewWindow(), true);
     };
     if (!preview) {
         platform::PrintRequest request;
@@ -49,11 +50,7 @@ void PrintView(MainFrame& frame, bool preview) {
     dialog.setWindowTitle("Print Preview");
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &frame, [&](QPrinter* p) {
         platform::qt::PrinterDeviceContext page(*p);
-        Cpp_ScopedGraphicsDC scope(page, Cpp_Graphics::kOutputPrinter);
-        Cpp_ScopedMapping pageMapping(true);
-        Cpp_PrintHeaderFooter::ComputePrintMargins(page);
-        Cpp_PrintHeaderFooter::DefaultText(heading, fileName);
-        draw(page, Cpp_PrintHeaderFooter::CopyPrintMargins());
+        DrawPrintedPage(page, heading, fileName, draw);
     });
     dialog.exec();
     frame.HideInactiveToolBars();

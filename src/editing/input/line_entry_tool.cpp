@@ -13,6 +13,7 @@
 #include "graphics/line_list.h"
 #include "graphics/point_symbols.h"
 #include "graphics/prompts.h"
+#include "graphics/render_context.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
 #include "model/program_state.h"
@@ -111,7 +112,8 @@ void AppendPoint(s_PixelPoint pixel, double x, double y) {
     ShowEntryPrompt();
 }
 
-void DrawEntryFigures(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
+void DrawEntryFigures(const RenderContext& rc, Cpp_Kliven4DataSet*) {
+    platform::DeviceContext& dc = rc.Dc();
     if (g_entry.active) Cpp_LineEntry::RedrawEnteredPoints(dc);
 }
 

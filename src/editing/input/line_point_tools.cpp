@@ -13,6 +13,7 @@
 #include "graphics/line.h"
 #include "graphics/point_symbols.h"
 #include "graphics/prompts.h"
+#include "graphics/render_context.h"
 #include "model/program_state.h"
 #include "registry/view_preparations.h"
 
@@ -46,7 +47,7 @@ void OnView(std::initializer_list<s_PixelPoint> touched,
     ViewInputHost* view = GetViewWindow();
     if (!view) return;
     if (touched.size() == 0) {
-        view->DrawOverlay(view->ClientRect(), draw);
+        DrawOnOverlay(*view, view->ClientRect(), draw);
         return;
     }
     platform::DeviceRect r{touched.begin()->x, touched.begin()->y, touched.begin()->x,
@@ -57,8 +58,9 @@ void OnView(std::initializer_list<s_PixelPoint> touched,
         r.right = std::max(r.right, p.x);
         r.bottom = std::max(r.bottom, p.y);
     }
-    view->DrawOverlay(
-        {r.left - kMargin, r.top - kMargin, r.right + kMargin + 1, r.bottom + kMargin + 1}, draw);
+    DrawOnOverlay(
+        *view, {r.left - kMargin, r.top - kMargin, r.right + kMargin + 1, r.bottom + kMargin + 1},
+        draw);
 }
 
 void OnWholeView(const std::function<void(platform::DeviceContext&)>& draw) { OnView({}, draw); }
@@ -715,7 +717,8 @@ bool Cpp_LineTool::EraseInWindow(Cpp_Line* line) {
 
 namespace {
 
-void DrawToolFigures(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
+void DrawToolFigures(const RenderContext& rc, Cpp_Kliven4DataSet*) {
+    platform::DeviceContext& dc = rc.Dc();
     if (S().tool == e_Tool::None) return;
     // After a zoom the step comes back.
     if (GetCursorMode() == CursorModeNone && GetSavedCursorMode() != 0) {

@@ -6,6 +6,7 @@
 #include "editing/selection/selection_family_ops.h"
 #include "editing/selection/selection_list.h"
 #include "graphics/prompts.h"
+#include "graphics/render_context.h"
 #include "model/data_set.h"
 #include "model/program_state.h"
 #include "profile/material_properties.h"
@@ -37,10 +38,11 @@ Cpp_MaterialTableLayout* DraggedTable() {
 // Draws on the whole view (the outline may go anywhere in it).
 template <typename Draw>
 void OnWholeView(ViewInputHost& view, Draw&& draw) {
-    view.DrawOverlay(view.ClientRect(), std::forward<Draw>(draw));
+    DrawOnOverlay(view, view.ClientRect(), std::forward<Draw>(draw));
 }
 
-void DrawTableDragFeedback(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
+void DrawTableDragFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
+    platform::DeviceContext& dc = rc.Dc();
     if (const Cpp_MaterialTableLayout* table = DraggedTable()) table->DrawDragOutline(dc);
 }
 

@@ -14,6 +14,7 @@
 #include "editing/selection/selection_list.h"
 #include "graphics/graphics.h"
 #include "graphics/prompts.h"
+#include "graphics/render_context.h"
 #include "graphics/vector_arrow.h"
 #include "model/program_state.h"
 #include "registry/view_preparations.h"
@@ -49,7 +50,7 @@ void ArrowOn(platform::DeviceContext& dc) {
 }
 void Arrow() {
     if (!g_shift.arrow) return;
-    if (ViewInputHost* view = GetViewWindow()) view->DrawOverlay(view->ClientRect(), ArrowOn);
+    if (ViewInputHost* view = GetViewWindow()) DrawOnOverlay(*view, view->ClientRect(), ArrowOn);
 }
 
 void End() {
@@ -60,7 +61,8 @@ void End() {
     SetToolPrompt(true, EditModeSelect, {});
 }
 
-void DrawShiftFeedback(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
+void DrawShiftFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
+    platform::DeviceContext& dc = rc.Dc();
     Cpp_ShiftDirectionTool::Repaint(dc);
 }
 

@@ -259,7 +259,7 @@ void RenumberClick(s_InputCall& call) {
     const int clicked = RenumberLines::ClickedCount();
     if (clicked == before) return;
     const s_PixelPoint at = call.pickDevice;
-    call.view.DrawOverlay(call.view.ClientRect(), [&](platform::DeviceContext& dc) {
+    DrawOnOverlay(call.view, call.view.ClientRect(), [&](platform::DeviceContext& dc) {
         dc.SetRop2(platform::RasterOp::CopyPen);
         RenumberLines::DrawNumbers(dc, at.x, at.y, clicked);
     });

@@ -18,11 +18,13 @@
 
 #include "core/cursor_mode.h"
 #include "core/point_xy.h"
+#include "graphics/render_context.h"
 #include "platform/device_context.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // Bits of s_ViewInput::buttons.
@@ -98,10 +100,11 @@ public:
     // Scrolls one line step: horizontal and vertical are -1, 0 or 1 (right and up positive).
     // True when it scrolled.
     virtual bool ScrollView(int horizontal, int vertical) = 0;
-    // Draws on what the view shows now, without a repaint (rubber bands in XOR); everything
+    // Draws on what the view shows now, without a repaint (rubber bands in XOR), with a context
+    // of the overlay's device context on the view's own mapping for the screen; everything
     // drawn lies in `touched` (client pixels), which alone is shown again.
     virtual void DrawOverlay(const platform::DeviceRect& touched,
-                             const std::function<void(platform::DeviceContext&)>& draw) = 0;
+                             const std::function<void(const RenderContext&)>& draw) = 0;
     virtual platform::DeviceRect ClientRect() const = 0;
     // The top left corner of the view on the screen.
     virtual s_PixelPoint ScreenTopLeft() const = 0;
@@ -111,6 +114,17 @@ public:
     // A monotonic clock in milliseconds (the drag delay).
     virtual std::int64_t Milliseconds() const = 0;
 };
+
+// Draws on the view between paints (ViewInputHost::DrawOverlay): a drawing that takes a context
+// gets the overlay's; one that draws on a device context alone (with the helpers that convert on
+// the view's mapping) gets the context's device context.
+template <typename Draw>
+void DrawOnOverlay(ViewInputHost& view, const platform::DeviceRect& touched, Draw&& draw) {
+    if constexpr (std::is_invocable_v<Draw&, const RenderContext&>)
+        view.DrawOverlay(touched, draw);
+    else
+        view.DrawOverlay(touched, [&draw](const RenderContext& rc) { draw(rc.Dc()); });
+}
 
 // The press record: one left-button press, from the press to its release.
 struct s_PressRecord {

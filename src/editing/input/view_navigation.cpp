@@ -6,6 +6,7 @@
 #include "editing/input/line_point_tools.h"
 #include "editing/input/tool_table.h"
 #include "graphics/graphics.h"
+#include "graphics/render_context.h"
 #include "registry/view_preparations.h"
 
 #include <algorithm>
@@ -60,19 +61,19 @@ platform::DeviceRect BoxAround(s_PixelPoint a, s_PixelPoint b) {
 void Crosshair(s_PixelPoint at) {
     if (!g_view) return;
     const platform::DeviceRect r = g_view->ClientRect();
-    g_view->DrawOverlay(r, [&](platform::DeviceContext& dc) { CrosshairOn(dc, at, r); });
+    DrawOnOverlay(*g_view, r, [&](platform::DeviceContext& dc) { CrosshairOn(dc, at, r); });
 }
 
 // A box of one point is never drawn (the box appears at the first move).
 void Box(s_PixelPoint a, s_PixelPoint b) {
     if (!g_view || (a.x == b.x && a.y == b.y)) return;
-    g_view->DrawOverlay(BoxAround(a, b), [&](platform::DeviceContext& dc) { BoxOn(dc, a, b); });
+    DrawOnOverlay(*g_view, BoxAround(a, b), [&](platform::DeviceContext& dc) { BoxOn(dc, a, b); });
 }
 
 // A pan line of one point is never drawn.
 void PanLine(s_PixelPoint a, s_PixelPoint b) {
     if (!g_view || (a.x == b.x && a.y == b.y)) return;
-    g_view->DrawOverlay(BoxAround(a, b), [&](platform::DeviceContext& dc) { LineOn(dc, a, b); });
+    DrawOnOverlay(*g_view, BoxAround(a, b), [&](platform::DeviceContext& dc) { LineOn(dc, a, b); });
 }
 
 void SetBand(int x, int y) {
@@ -198,7 +199,8 @@ void EraseRubberBandOnRightClick(int kind) {
 }
 
 namespace {
-void DrawNavigationFigures(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
+void DrawNavigationFigures(const RenderContext& rc, Cpp_Kliven4DataSet*) {
+    platform::DeviceContext& dc = rc.Dc();
     RepaintNavigation(dc);
 }
 }  // namespace

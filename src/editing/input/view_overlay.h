@@ -10,6 +10,7 @@
 #include "editing/input/view_input.h"
 #include "editing/input/view_navigation.h"
 #include "graphics/graphics.h"
+#include "graphics/render_context.h"
 #include "platform/device_context.h"
 
 #include <algorithm>
@@ -18,8 +19,13 @@
 
 namespace view_overlay {
 
+// The pixel of a world point on the view's mapping (input, figures started between paints).
 inline s_PixelPoint ToPixel(double x, double y) {
     return {Cpp_Graphics::XToPixel(x), Cpp_Graphics::YToPixel(y)};
+}
+// The pixel of a world point on the mapping of a drawing in progress.
+inline s_PixelPoint ToPixel(const RenderContext& rc, double x, double y) {
+    return {rc.XToPixel(x), rc.YToPixel(y)};
 }
 
 // The rectangle around two pixels with room for pens and symbols.
@@ -56,7 +62,8 @@ inline void DrawXorOutline(platform::DeviceContext& dc, const Corners& c,
 
 template <typename Draw>
 void OnView(const platform::DeviceRect& touched, Draw&& draw) {
-    if (ViewInputHost* view = GetViewWindow()) view->DrawOverlay(touched, std::forward<Draw>(draw));
+    if (ViewInputHost* view = GetViewWindow())
+        DrawOnOverlay(*view, touched, std::forward<Draw>(draw));
 }
 
 }  // namespace view_overlay

@@ -15,6 +15,7 @@
 #include "editing/selection/selection_kinds.h"
 #include "editing/selection/selection_list.h"
 #include "graphics/prompts.h"
+#include "graphics/render_context.h"
 #include "loads/distributed_load_data.h"
 #include "loads/line_load.h"
 #include "loads/reinforcement_line.h"
@@ -78,7 +79,8 @@ void OutlineOnView(int x, int y) {
     if (std::all_of(points.begin(), points.end(),
                     [&](const platform::DevicePoint& p) { return p == points[0]; }))
         return;
-    view->DrawOverlay(Bounds(points), [&](platform::DeviceContext& dc) { DrawPickBand(dc, x, y); });
+    DrawOnOverlay(*view, Bounds(points),
+                  [&](platform::DeviceContext& dc) { DrawPickBand(dc, x, y); });
 }
 
 void BandCorners(int x, int y) {
@@ -108,7 +110,7 @@ void ShowLastSelected(Cpp_SelectionList& current) {
     UpdateSummaryWindow(*last);
 }
 
-void DrawPickBandStep(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) { RepaintPickBand(dc); }
+void DrawPickBandStep(const RenderContext& rc, Cpp_Kliven4DataSet*) { RepaintPickBand(rc.Dc()); }
 
 }  // namespace
 

@@ -18,6 +18,7 @@ class Cpp_InterpolationDataSet;
 class Cpp_Kliven4DataSet;
 class Cpp_Line;
 class Cpp_NameValueList;
+class RenderContext;
 namespace platform {
 class DeviceContext;
 }
@@ -142,10 +143,10 @@ public:
     bool GetInformation(Cpp_NameValueList& list) const;
 
     // The highlight of the item: inverting, so drawing it twice removes it. Marks show on the
-    // screen output mode only. DrawHighlighted draws on the given context; RedrawHighlighted
-    // (and Erase, the same call) on the view between paints; DrawOnCurrentDC on the current
-    // drawing context (the whole-view drawing of the current selection).
-    void DrawHighlighted(platform::DeviceContext& dc) const;
+    // screen output mode only. DrawHighlighted draws with the given context (its device context,
+    // mapping and output mode); RedrawHighlighted (and Erase, the same call) on the view between
+    // paints, on the view's mapping.
+    void DrawHighlighted(const RenderContext& rc) const;
     bool RedrawHighlighted() const;
     bool Erase() const { return RedrawHighlighted(); }
 

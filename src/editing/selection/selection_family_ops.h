@@ -11,6 +11,7 @@
 
 class Cpp_AnalysisComputationData;
 class Cpp_Line;
+class RenderContext;
 class Cpp_NameValueList;
 class Cpp_PointXY;
 struct s_AnalysisHit;
@@ -119,17 +120,17 @@ bool InterpolationTip(const Cpp_Selection& item, std::string& text);
 bool ResultsTip(const Cpp_Selection& item, std::string& text);
 
 // The highlights of the kinds marked ByFamily (selection_highlight.cpp).
-void ProfileLineHighlight(const Cpp_Selection& item, platform::DeviceContext& dc);
-void PiezometricLineHighlight(const Cpp_Selection& item, platform::DeviceContext& dc);
-void ConstructionCircleHighlight(const Cpp_Selection& item, platform::DeviceContext& dc);
-void DistributedLoadHighlight(const Cpp_Selection& item, platform::DeviceContext& dc);
-void LineLoadHighlight(const Cpp_Selection& item, platform::DeviceContext& dc);
-void ReinforcementHighlight(const Cpp_Selection& item, platform::DeviceContext& dc);
-void CircleDefinitionHighlight(const Cpp_Selection& item, platform::DeviceContext& dc);
-void SlipSurfaceHighlight(const Cpp_Selection& item, platform::DeviceContext& dc);
-void IrregularTangentHighlight(const Cpp_Selection& item, platform::DeviceContext& dc);
-void VariableCrackHighlight(const Cpp_Selection& item, platform::DeviceContext& dc);
-void ResultsHighlight(const Cpp_Selection& item, platform::DeviceContext& dc);
+void ProfileLineHighlight(const Cpp_Selection& item, const RenderContext& rc);
+void PiezometricLineHighlight(const Cpp_Selection& item, const RenderContext& rc);
+void ConstructionCircleHighlight(const Cpp_Selection& item, const RenderContext& rc);
+void DistributedLoadHighlight(const Cpp_Selection& item, const RenderContext& rc);
+void LineLoadHighlight(const Cpp_Selection& item, const RenderContext& rc);
+void ReinforcementHighlight(const Cpp_Selection& item, const RenderContext& rc);
+void CircleDefinitionHighlight(const Cpp_Selection& item, const RenderContext& rc);
+void SlipSurfaceHighlight(const Cpp_Selection& item, const RenderContext& rc);
+void IrregularTangentHighlight(const Cpp_Selection& item, const RenderContext& rc);
+void VariableCrackHighlight(const Cpp_Selection& item, const RenderContext& rc);
+void ResultsHighlight(const Cpp_Selection& item, const RenderContext& rc);
 
 // The information pages (selection_page.cpp): false where the kind has none.
 bool ClippedProfilePage(const Cpp_Selection& item, selection_page::Page& page,

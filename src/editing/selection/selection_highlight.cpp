@@ -43,13 +43,13 @@ void MarkSegment(platform::DeviceContext& dc, const SelectionRef& node) {
 
 }  // namespace
 
-void Cpp_Selection::DrawHighlighted(platform::DeviceContext& dc) const {
+void Cpp_Selection::DrawHighlighted(const RenderContext& rc) const {
+    platform::DeviceContext& dc = rc.Dc();
     const s_SelectionKindRow* row = FindSelectionKind(type_);
     const s_SelectionFamilyOps& ops =
         SelectionFamilyOps(row ? row->family : e_SelectionFamily::Unrecognized);
     platform::ScopedDcState state(dc);
-    const platform::DeviceRect clip =
-        ops.clipToView ? Cpp_Graphics::GetClipRect() : Cpp_Graphics::GetPageRect();
+    const platform::DeviceRect clip = ops.clipToView ? rc.ClipRect() : rc.PageRect();
     if (clip.Width() > 0 && clip.Height() > 0) dc.SetClipRect(clip);
     if (!row) return;
     const s_SelectionReferences& r = refs_;
@@ -67,7 +67,7 @@ void Cpp_Selection::DrawHighlighted(platform::DeviceContext& dc) const {
     case M::SegmentRef3: MarkSegment(dc, r.ref3); break;
     case M::PointXY: DrawPointMark(dc, r.x, r.y); break;
     case M::ByFamily:
-        if (ops.highlight) ops.highlight(*this, dc);
+        if (ops.highlight) ops.highlight(*this, rc);
         break;
     }
 }
@@ -85,19 +85,18 @@ void LabelFrameHighlight(platform::DeviceContext& dc, const Cpp_Line* line,
 
 }  // namespace
 
-void ProfileLineHighlight(const Cpp_Selection& item, platform::DeviceContext& dc) {
+void ProfileLineHighlight(const Cpp_Selection& item, const RenderContext& rc) {
+    platform::DeviceContext& dc = rc.Dc();
     const s_SelectionReferences& r = item.GetItemReferences();
     const int kind = item.GetType();
     if (kind == SEL_MATERIAL_REGION) {
         if (item.GetDataSet() && r.ref1)
-            FillMaterialRegion(
-                RenderContext(dc, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::OutputMode()), dc,
-                item.GetDataSet()->ProfileLines(), Cpp_Graphics::VisibleYMin(),
-                *r.ref1.Get<const Cpp_ProfileLine>());
+            FillMaterialRegion(rc, dc, item.GetDataSet()->ProfileLines(), rc.VisibleYMin(),
+                               *r.ref1.Get<const Cpp_ProfileLine>());
         return;
     }
     if (kind != SEL_PROFILE_LABEL && kind != SEL_MATERIAL_LABEL) return;
-    if (Cpp_Graphics::OutputMode() != Cpp_Graphics::kOutputScreen) return;
+    if (!rc.OnScreen()) return;
     const SelectionRef& labelled = kind == SEL_PROFILE_LABEL && r.ref2 ? r.ref2 : r.ref1;
     const auto* line = labelled.Get<const Cpp_Line>();
     if (!line) return;
@@ -109,21 +108,24 @@ void ProfileLineHighlight(const Cpp_Selection& item, platform::DeviceContext& dc
     LabelFrameHighlight(dc, line, line->LabelFrame(), 1);
 }
 
-void PiezometricLineHighlight(const Cpp_Selection& item, platform::DeviceContext& dc) {
+void PiezometricLineHighlight(const Cpp_Selection& item, const RenderContext& rc) {
+    platform::DeviceContext& dc = rc.Dc();
     if (item.GetType() != SEL_PIEZOMETRIC_LABEL) return;
-    if (Cpp_Graphics::OutputMode() != Cpp_Graphics::kOutputScreen) return;
+    if (!rc.OnScreen()) return;
     const auto* line = item.Ref1<const Cpp_Line>();
     if (!line) return;
     LabelFrameHighlight(dc, line, line->LabelFrame(), kPiezometricLabelFrame);
 }
 
-void ConstructionCircleHighlight(const Cpp_Selection& item, platform::DeviceContext& dc) {
+void ConstructionCircleHighlight(const Cpp_Selection& item, const RenderContext& rc) {
+    platform::DeviceContext& dc = rc.Dc();
     if (const auto* circle = item.Ref2<const Cpp_ConstructionCircle>())
         DrawPointMark(dc, circle->CentreX(), circle->CentreY());
 }
 
 // The normal (38) or shear (39) stresses of an interval.
-void DistributedLoadHighlight(const Cpp_Selection& item, platform::DeviceContext& dc) {
+void DistributedLoadHighlight(const Cpp_Selection& item, const RenderContext& rc) {
+    platform::DeviceContext& dc = rc.Dc();
     const int kind = item.GetType();
     if (kind != SEL_NORMAL_LOAD_INTERVAL && kind != SEL_SHEAR_LOAD_INTERVAL) return;
     if (const auto* p = item.Ref1<const Cpp_DistributedLoadPoint>())
@@ -131,13 +133,15 @@ void DistributedLoadHighlight(const Cpp_Selection& item, platform::DeviceContext
 }
 
 // The drawn load (64); the point of application (62) is a plain mark.
-void LineLoadHighlight(const Cpp_Selection& item, platform::DeviceContext& dc) {
+void LineLoadHighlight(const Cpp_Selection& item, const RenderContext& rc) {
+    platform::DeviceContext& dc = rc.Dc();
     if (item.GetType() != SEL_LINE_LOAD_DRAWN) return;
     if (const auto* load = item.Ref1<const Cpp_LineLoad>()) load->DrawHighlighted(dc);
 }
 
 // The longitudinal (102) or transverse (104) forces of an interval.
-void ReinforcementHighlight(const Cpp_Selection& item, platform::DeviceContext& dc) {
+void ReinforcementHighlight(const Cpp_Selection& item, const RenderContext& rc) {
+    platform::DeviceContext& dc = rc.Dc();
     const int kind = item.GetType();
     if (kind != SEL_LONGITUDINAL_FORCE && kind != SEL_TRANSVERSE_FORCE) return;
     if (const auto* p = item.Ref2<const Cpp_ReinforcementPoint>())
@@ -145,18 +149,18 @@ void ReinforcementHighlight(const Cpp_Selection& item, platform::DeviceContext& 
 }
 
 // The initial circle (53) and the search grid (48).
-void CircleDefinitionHighlight(const Cpp_Selection& item, platform::DeviceContext& dc) {
+void CircleDefinitionHighlight(const Cpp_Selection& item, const RenderContext& rc) {
+    platform::DeviceContext& dc = rc.Dc();
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     if (!ds) return;
     if (item.GetType() == SEL_CIRCLE_CENTRE)
         ds->Analysis().InitialCircle().DrawHighlighted(dc);
     else if (item.GetType() == SEL_SEARCH_GRID)
-        DrawSelectedItemA(
-            RenderContext(dc, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::OutputMode()),
-            ds->Analysis(), dc);
+        DrawSelectedItemA(rc, ds->Analysis(), dc);
 }
 
-void SlipSurfaceHighlight(const Cpp_Selection& item, platform::DeviceContext& dc) {
+void SlipSurfaceHighlight(const Cpp_Selection& item, const RenderContext& rc) {
+    platform::DeviceContext& dc = rc.Dc();
     const s_SelectionReferences& r = item.GetItemReferences();
     if (item.GetType() == SEL_NONCIRCULAR_POINT) {
         if (const auto* p = r.ref2.Get<const Cpp_NoncircularShearSurfacePoint>())
@@ -165,9 +169,7 @@ void SlipSurfaceHighlight(const Cpp_Selection& item, platform::DeviceContext& dc
     }
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     if (ds && ds->Analysis().IsCircular())
-        DrawSelectedItemB(
-            RenderContext(dc, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::OutputMode()),
-            ds->Analysis(), dc);
+        DrawSelectedItemB(rc, ds->Analysis(), dc);
     else if (const auto* list = r.ref1.Get<const Cpp_NoncircularShearSurface>()) {
         const auto& points = list->Points();
         for (int i : {r.index, r.index + 1})
@@ -178,7 +180,8 @@ void SlipSurfaceHighlight(const Cpp_Selection& item, platform::DeviceContext& dc
 }
 
 // The segment (144); the point (142) is a plain mark.
-void IrregularTangentHighlight(const Cpp_Selection& item, platform::DeviceContext& dc) {
+void IrregularTangentHighlight(const Cpp_Selection& item, const RenderContext& rc) {
+    platform::DeviceContext& dc = rc.Dc();
     const s_SelectionReferences& r = item.GetItemReferences();
     if (item.GetType() != SEL_TANGENT_SEGMENT) return;
     if (const auto* line = r.ref1.Get<const Cpp_TangentLine>()) {
@@ -191,7 +194,8 @@ void IrregularTangentHighlight(const Cpp_Selection& item, platform::DeviceContex
 }
 
 // Points (56, 58) and segments (57, 59) of the crack's bottom and water lines.
-void VariableCrackHighlight(const Cpp_Selection& item, platform::DeviceContext& dc) {
+void VariableCrackHighlight(const Cpp_Selection& item, const RenderContext& rc) {
+    platform::DeviceContext& dc = rc.Dc();
     const auto* p = item.Ref1<const Cpp_CrackPoint>();
     if (!p) return;
     DrawPointMark(dc, p->X(), p->Value());
@@ -202,7 +206,8 @@ void VariableCrackHighlight(const Cpp_Selection& item, platform::DeviceContext& 
 }
 
 // The critical circle (28).
-void ResultsHighlight(const Cpp_Selection& item, platform::DeviceContext& dc) {
+void ResultsHighlight(const Cpp_Selection& item, const RenderContext& rc) {
+    platform::DeviceContext& dc = rc.Dc();
     const s_SelectionReferences& r = item.GetItemReferences();
     if (item.GetType() == SEL_CRITICAL_CENTRE) Cpp_Circle(r.x, r.y, r.radius).DrawHighlighted(dc);
 }
@@ -213,5 +218,5 @@ bool Cpp_Selection::RedrawHighlighted() const {
     const Cpp_Graphics::ViewWindow* window = Cpp_Graphics::WindowPointer();
     if (!window) return false;
     return Cpp_Graphics::DrawOnView(window->ClientRect(),
-                                    [&](platform::DeviceContext& dc) { DrawHighlighted(dc); });
+                                    [&](const RenderContext& rc) { DrawHighlighted(rc); });
 }

@@ -26,6 +26,7 @@ struct s_AnalysisHit;
 struct s_DrawAttributesType;
 struct s_SelectionReferences;
 class Cpp_Selection;
+class RenderContext;
 namespace selection_page {
 class Page;
 }
@@ -268,7 +269,7 @@ using SelectionAnalysisRecordOp = void (*)(Cpp_AnalysisComputationData& analysis
 using SelectionStartSplitLineOp = void (*)(const Cpp_Selection& item, bool splitter);
 using SelectionScaleOp = bool (*)();
 // The inverting highlight of the item.
-using SelectionDrawOp = void (*)(const Cpp_Selection& item, platform::DeviceContext& dc);
+using SelectionDrawOp = void (*)(const Cpp_Selection& item, const RenderContext& rc);
 
 struct s_SelectionFamilyOps {
     e_SelectionFamily family = e_SelectionFamily::Unrecognized;

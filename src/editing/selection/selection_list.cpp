@@ -2,6 +2,7 @@
 
 #include "core/point_xy.h"
 #include "graphics/graphics.h"
+#include "graphics/render_context.h"
 #include "loads/reinforcement_line.h"
 #include "model/data_set.h"
 #include "model/program_state.h"
@@ -185,10 +186,10 @@ void ClearSelectionLists() {
 
 namespace {
 
-void DrawCurrentSelection(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
+void DrawCurrentSelection(const RenderContext& rc, Cpp_Kliven4DataSet*) {
     Cpp_SelectionList& list = GetCurrentSelection();
     for (int n = 1; const Cpp_Selection* s = list.GetNth(n); ++n)
-        if (list.IsLive(s)) s->DrawHighlighted(dc);
+        if (list.IsLive(s)) s->DrawHighlighted(rc);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "editing/tools/search_grid_tool.h"
 #include "graphics/graphics.h"
 #include "graphics/prompts.h"
+#include "graphics/render_context.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
 #include "model/program_state.h"
@@ -62,7 +63,8 @@ void CircleBandOn(platform::DeviceContext& dc) {
 }
 void CircleBand() {
     if (!RadiusStep().active) return;
-    if (ViewInputHost* view = GetViewWindow()) view->DrawOverlay(view->ClientRect(), CircleBandOn);
+    if (ViewInputHost* view = GetViewWindow())
+        DrawOnOverlay(*view, view->ClientRect(), CircleBandOn);
 }
 
 void EndRadiusStep(const Cpp_AnalysisComputationData& analysis) {
@@ -83,7 +85,8 @@ std::string Formatted(double value, int decimals) {
 std::string Coordinate(double v) { return Formatted(v, Cpp_KlivenSettings::CoordinateDecimals()); }
 std::string Length(double v) { return Formatted(v, Cpp_KlivenSettings::LengthDecimals()); }
 
-void DrawCircleFeedback(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
+void DrawCircleFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
+    platform::DeviceContext& dc = rc.Dc();
     Cpp_CircleTool::Repaint(dc);
 }
 

@@ -24,6 +24,7 @@
 #include "graphics/line_drawing.h"
 #include "graphics/point_symbols.h"
 #include "graphics/prompts.h"
+#include "graphics/render_context.h"
 #include "model/program_state.h"
 #include "registry/view_preparations.h"
 
@@ -80,7 +81,7 @@ platform::PenStyle StyleOf(int code) {
 
 template <typename Draw>
 void OnConstructionView(Draw&& draw) {
-    if (ViewInputHost* view = GetViewWindow()) view->DrawOverlay(view->ClientRect(), draw);
+    if (ViewInputHost* view = GetViewWindow()) DrawOnOverlay(*view, view->ClientRect(), draw);
 }
 
 // The tool's state, held by the tool object of the table.
@@ -142,8 +143,9 @@ void DrawNewCircle(const Cpp_ConstructionCircle& circle) {
     OnConstructionView([&](platform::DeviceContext& dc) { circle.Draw(dc); });
 }
 
-void DrawItems(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) { DrawConstructionItems(dc); }
-void DrawCircleFeedback(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
+void DrawItems(const RenderContext& rc, Cpp_Kliven4DataSet*) { DrawConstructionItems(rc.Dc()); }
+void DrawCircleFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
+    platform::DeviceContext& dc = rc.Dc();
     if (CircleEntry().active && GetCursorMode() == CursorModeConstructionCircleEntry)
         CircleBandOn(dc);
 }

@@ -4,6 +4,7 @@
 #include "editing/tools/view_load_steps.h"
 #include "editing/tools/view_slip_surface_steps.h"
 #include "editing/tools/view_tool_steps.h"
+#include "graphics/render_context.h"
 #include "model/data_set.h"
 
 #include "core/cursor_mode.h"
@@ -104,7 +105,8 @@ bool WheelChange(int delta) {
 }
 
 void DrawEditBand(platform::DeviceContext& dc);
-void DrawCrackFeedback(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
+void DrawCrackFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
+    platform::DeviceContext& dc = rc.Dc();
     Cpp_CrackTool::DrawToolPoints(dc);
     DrawEditBand(dc);
 }
@@ -131,9 +133,8 @@ void EditBand() {
     const std::vector<s_PixelPoint> points = EditBandPoints();
     if (points.size() < 2) return;
     if (ViewInputHost* view = GetViewWindow())
-        view->DrawOverlay(view->ClientRect(), [&](platform::DeviceContext& dc) {
-            DrawXorBand(dc, points, Edit().colour);
-        });
+        DrawOnOverlay(*view, view->ClientRect(),
+                      [&](platform::DeviceContext& dc) { DrawXorBand(dc, points, Edit().colour); });
 }
 
 // After a full paint: the band of a drag or insertion again where the cursor was, its pixel

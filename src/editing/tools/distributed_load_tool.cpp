@@ -9,6 +9,7 @@
 #include "editing/tools/view_load_steps.h"
 #include "editing/tools/view_slip_surface_steps.h"
 #include "editing/tools/view_tool_steps.h"
+#include "graphics/render_context.h"
 #include "loads/distributed_load_data.h"
 
 #include "core/cursor_mode.h"
@@ -197,7 +198,8 @@ void ShowNeighbourBands(const s_DistributedLoadPoint& p) {
         Erase(ToolState().band2);
 }
 
-void DrawLoadFeedback(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
+void DrawLoadFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
+    platform::DeviceContext& dc = rc.Dc();
     switch (GetCursorMode()) {
     case CursorModeNone:
     case CursorModeZoomWindow:

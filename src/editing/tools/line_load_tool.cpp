@@ -8,6 +8,7 @@
 #include "editing/tools/view_load_steps.h"
 #include "editing/tools/view_slip_surface_steps.h"
 #include "editing/tools/view_tool_steps.h"
+#include "graphics/render_context.h"
 #include "loads/line_load.h"
 
 #include "core/cursor_mode.h"
@@ -211,7 +212,8 @@ int FirstUnusedNumber(const Cpp_LineLoadList& list) {
     return number;
 }
 
-void DrawLineLoadFeedback(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
+void DrawLineLoadFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
+    platform::DeviceContext& dc = rc.Dc();
     if (GetCursorMode() == CursorModeDragLineLoadTail)
         Cpp_LineLoadList::DrawToolFeedback(dc);
     else

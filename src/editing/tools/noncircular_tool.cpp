@@ -47,7 +47,7 @@ using view_overlay::ToPixel;
 
 template <typename Draw>
 void OnSurfaceView(Draw&& draw) {
-    if (ViewInputHost* view = GetViewWindow()) view->DrawOverlay(view->ClientRect(), draw);
+    if (ViewInputHost* view = GetViewWindow()) DrawOnOverlay(*view, view->ClientRect(), draw);
 }
 
 void SurfaceBandOn(platform::DeviceContext& dc) {
@@ -91,14 +91,12 @@ bool MarkerShown(const std::vector<Cpp_NoncircularShearSurfacePoint>& points, st
     return inner || !points[i].IsMoveable() || !points[i].IsShiftDirectionComputed();
 }
 bool Search() { return Bar().GetMode() == Cpp_AnalysisComputationData::kSearchType1; }
-void MarkerOn(platform::DeviceContext& dc,
-              const std::vector<Cpp_NoncircularShearSurfacePoint>& points, std::size_t i,
-              bool erase = false) {
+void MarkerOn(const RenderContext& rc, const std::vector<Cpp_NoncircularShearSurfacePoint>& points,
+              std::size_t i, bool erase = false) {
     Cpp_NoncircularShearSurface surface;
     surface.Points() = points;
-    Cpp_ScopedGraphicsDC current(dc, Cpp_Graphics::kOutputScreen);
-    DrawShiftMarker(RenderContext::Current(), surface, static_cast<int>(i),
-                    analysis_look::SearchPointWidth(), analysis_look::SearchPointColour(), !erase);
+    DrawShiftMarker(rc, surface, static_cast<int>(i), analysis_look::SearchPointWidth(),
+                    analysis_look::SearchPointColour(), !erase);
 }
 
 // Snaps a point to the slope line with the tool's snap option and tolerance.
@@ -126,8 +124,8 @@ void EndEntry() {
     ClearPromptBar();
 }
 
-void DrawSurfaceFeedback(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
-    Cpp_NoncircularTool::Repaint(dc);
+void DrawSurfaceFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
+    Cpp_NoncircularTool::Repaint(rc);
 }
 
 const bool g_noncircularToolResetAdded = (AddProgramStateReset(&Cpp_NoncircularTool::Reset), true);
@@ -176,9 +174,10 @@ bool Cpp_NoncircularTool::StartNoncircularEntry(int px, int py, double x, double
     Entry().active = true;
     Entry().last = Entry().cursor = {px, py};
     const bool marker = Search() && MarkerShown(Entry().points, 0);
-    OnSurfaceView([marker](platform::DeviceContext& dc) {
+    OnSurfaceView([marker](const RenderContext& rc) {
+        platform::DeviceContext& dc = rc.Dc();
         SymbolOn(dc, Entry().points.back());
-        if (marker) MarkerOn(dc, Entry().points, 0);
+        if (marker) MarkerOn(rc, Entry().points, 0);
     });
     SetStatusTextFromId(true, 1356);
     ShowPromptResource(1356);
@@ -215,14 +214,15 @@ bool Cpp_NoncircularTool::NoncircularToolNextPoint(Cpp_AnalysisComputationData& 
     const std::vector<Cpp_NoncircularShearSurfacePoint>& points = Entry().points;
     const std::size_t added = points.size() - 1;
     const bool search = Search();
-    OnSurfaceView([&](platform::DeviceContext& dc) {
+    OnSurfaceView([&](const RenderContext& rc) {
+        platform::DeviceContext& dc = rc.Dc();
         SegmentOn(dc, from, to);
         SymbolOn(dc, points.back());
         if (!search) return;
         // The point before now has both neighbours: a computed direction can be drawn.
         if (added >= 2 && !MarkerShown({points.begin(), points.end() - 1}, added - 1))
-            MarkerOn(dc, points, added - 1);
-        if (MarkerShown(points, added)) MarkerOn(dc, points, added);
+            MarkerOn(rc, points, added - 1);
+        if (MarkerShown(points, added)) MarkerOn(rc, points, added);
     });
     Entry().last = Entry().cursor = to;
     return true;
@@ -289,8 +289,9 @@ void Cpp_NoncircularTool::UndoLastEnteredPoint() {
     std::vector<Cpp_NoncircularShearSurfacePoint>& points = Entry().points;
     const bool search = Search();
     if (points.size() < 2) {
-        OnSurfaceView([&](platform::DeviceContext& dc) {
-            if (search && MarkerShown(points, 0)) MarkerOn(dc, points, 0, true);
+        OnSurfaceView([&](const RenderContext& rc) {
+            platform::DeviceContext& dc = rc.Dc();
+            if (search && MarkerShown(points, 0)) MarkerOn(rc, points, 0, true);
             SymbolOn(dc, points[0], true);
         });
         EndEntry();
@@ -301,14 +302,15 @@ void Cpp_NoncircularTool::UndoLastEnteredPoint() {
     const std::size_t last = points.size() - 1;
     const s_PixelPoint from = ToPixel(points[last - 1].X(), points[last - 1].Y());
     const s_PixelPoint to = ToPixel(points[last].X(), points[last].Y());
-    OnSurfaceView([&](platform::DeviceContext& dc) {
+    OnSurfaceView([&](const RenderContext& rc) {
+        platform::DeviceContext& dc = rc.Dc();
         if (search) {
-            if (MarkerShown(points, last)) MarkerOn(dc, points, last, true);
+            if (MarkerShown(points, last)) MarkerOn(rc, points, last, true);
             // The point before becomes the end: a computed direction is not drawn there.
             const std::vector<Cpp_NoncircularShearSurfacePoint> shorter(points.begin(),
                                                                         points.end() - 1);
             if (MarkerShown(points, last - 1) && !MarkerShown(shorter, last - 1))
-                MarkerOn(dc, points, last - 1, true);
+                MarkerOn(rc, points, last - 1, true);
         }
         SegmentOn(dc, from, to, true);
         SymbolOn(dc, points[last], true);
@@ -455,19 +457,20 @@ const std::vector<Cpp_NoncircularShearSurfacePoint>& Cpp_NoncircularTool::Entere
     return Entry().points;
 }
 
-void Cpp_NoncircularTool::Repaint(platform::DeviceContext& dc) {
+void Cpp_NoncircularTool::Repaint(const RenderContext& rc) {
+    platform::DeviceContext& dc = rc.Dc();
     if (!Entry().active || Entry().points.empty()) return;
-    s_PixelPoint previous = ToPixel(Entry().points[0].X(), Entry().points[0].Y());
+    s_PixelPoint previous = ToPixel(rc, Entry().points[0].X(), Entry().points[0].Y());
     SymbolOn(dc, Entry().points[0]);
     for (std::size_t i = 1; i < Entry().points.size(); ++i) {
-        const s_PixelPoint p = ToPixel(Entry().points[i].X(), Entry().points[i].Y());
+        const s_PixelPoint p = ToPixel(rc, Entry().points[i].X(), Entry().points[i].Y());
         SegmentOn(dc, previous, p);
         SymbolOn(dc, Entry().points[i]);
         previous = p;
     }
     if (Search())
         for (std::size_t i = 0; i < Entry().points.size(); ++i)
-            if (MarkerShown(Entry().points, i)) MarkerOn(dc, Entry().points, i);
+            if (MarkerShown(Entry().points, i)) MarkerOn(rc, Entry().points, i);
     Entry().last = previous;
     SurfaceBandOn(dc);
 }

@@ -23,6 +23,7 @@
 #include "analysis/noncircular_shear_surface.h"
 #include "editing/input/tool.h"
 #include "editing/input/view_dispatch.h"
+#include "graphics/render_context.h"
 #include "platform/device_context.h"
 
 #include <vector>
@@ -77,7 +78,7 @@ public:
 
     static bool IsEntering();
     static const std::vector<Cpp_NoncircularShearSurfacePoint>& EnteredPoints();
-    static void Repaint(platform::DeviceContext& dc);
+    static void Repaint(const RenderContext& rc);
     static void RegisterDrawing();
     static void Reset();
 };

@@ -46,7 +46,7 @@ using view_overlay::ToPixel;
 
 template <typename Draw>
 void OnRadiusView(Draw&& draw) {
-    if (ViewInputHost* view = GetViewWindow()) view->DrawOverlay(view->ClientRect(), draw);
+    if (ViewInputHost* view = GetViewWindow()) DrawOnOverlay(*view, view->ClientRect(), draw);
 }
 
 // A new definition drawn about the current centre.
@@ -54,9 +54,8 @@ void DrawNewDefinition(const Cpp_AnalysisComputationData& analysis,
                        const Cpp_RadiusDefinition& definition) {
     const s_tagTypePointXY c = analysis.CurrentCenter();
     const bool centreDefined = !analysis.GetFixedSearchGrid().Compare();
-    OnRadiusView([&](platform::DeviceContext& dc) {
-        Cpp_ScopedGraphicsDC scope(dc, Cpp_Graphics::kOutputScreen);
-        DrawRadiusDefinition(RenderContext::Current(), definition, c.x, c.y, centreDefined);
+    OnRadiusView([&](const RenderContext& rc) {
+        DrawRadiusDefinition(rc, definition, c.x, c.y, centreDefined);
     });
 }
 
@@ -103,7 +102,8 @@ void EndRubberBand() {
     if (ViewInputHost* view = GetViewWindow()) SetToolPrompt(true, view->EditMode(), context);
 }
 
-void DrawRadiusFeedback(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
+void DrawRadiusFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
+    platform::DeviceContext& dc = rc.Dc();
     Cpp_RubberBandCircle::Repaint(dc);
 }
 

@@ -12,6 +12,7 @@
 #include "editing/tools/view_load_steps.h"
 #include "editing/tools/view_slip_surface_steps.h"
 #include "editing/tools/view_tool_steps.h"
+#include "graphics/render_context.h"
 #include "loads/reinforcement_line.h"
 
 #include "core/cursor_mode.h"
@@ -211,7 +212,8 @@ bool Repeats(double last, double value) {
     return value == last || std::fabs(value - last) < 1e-10 * std::fabs(last);
 }
 
-void DrawReinforcementFeedback(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
+void DrawReinforcementFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
+    platform::DeviceContext& dc = rc.Dc();
     const int mode = GetCursorMode();
     switch (mode) {
     case CursorModeAddPointReinforcementLine:

@@ -12,6 +12,7 @@
 #include "graphics/graphic_grid.h"
 #include "graphics/graphics.h"
 #include "graphics/prompts.h"
+#include "graphics/render_context.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
 #include "model/program_state.h"
@@ -36,7 +37,7 @@ s_PixelPoint ToPixel(const s_tagTypePointXY& p) {
 
 template <typename Draw>
 void OnGridView(Draw&& draw) {
-    if (ViewInputHost* view = GetViewWindow()) view->DrawOverlay(view->ClientRect(), draw);
+    if (ViewInputHost* view = GetViewWindow()) DrawOnOverlay(*view, view->ClientRect(), draw);
 }
 
 void XorLine(platform::DeviceContext& dc, s_PixelPoint a, s_PixelPoint b) {
@@ -109,7 +110,8 @@ void RestoreToolPrompt() {
         Cpp_CircleTool::ShowToolPrompt(*set->AnalysisComputationData());
 }
 
-void DrawGridFeedback(platform::DeviceContext& dc, Cpp_Kliven4DataSet*) {
+void DrawGridFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
+    platform::DeviceContext& dc = rc.Dc();
     Cpp_FixedSearchGridTool::Repaint(dc);
 }
 

@@ -64,7 +64,7 @@ Cpp_Selection* FirstSelectedWithDataSet() {
 void ResultsToolMove(s_InputCall& c) {
     if (Cpp_Selection* first = FirstSelectedWithDataSet()) {
         Cpp_ResultsDisplay& results = first->GetDataSet()->ResultsDisplay();
-        c.view.DrawOverlay(c.view.ClientRect(), [&](platform::DeviceContext& dc) {
+        DrawOnOverlay(c.view, c.view.ClientRect(), [&](platform::DeviceContext& dc) {
             results.MouseMoveTool(dc, c.in.device.x, c.in.device.y);
         });
     }
@@ -73,8 +73,8 @@ void ResultsToolClick(s_InputCall& c) {
     Cpp_Selection* first = FirstSelectedWithDataSet();
     if (!first || first->GetType() != SEL_RESULTS_FACTOR_TEXT) return;
     Cpp_ResultsDisplay& results = first->GetDataSet()->ResultsDisplay();
-    c.view.DrawOverlay(c.view.ClientRect(),
-                       [&](platform::DeviceContext& dc) { results.LButtonDownTool(dc); });
+    DrawOnOverlay(c.view, c.view.ClientRect(),
+                  [&](platform::DeviceContext& dc) { results.LButtonDownTool(dc); });
     ResetCursorMode();
     c.view.InvalidateView();
 }
@@ -123,8 +123,8 @@ void ClickSelectionClick(s_InputCall& c) {
     current.AddCopy(*picks.GetNth(1));
     picks.Clear();
     const Cpp_Selection* added = current.GetLast();
-    c.view.DrawOverlay(c.view.ClientRect(),
-                       [&](platform::DeviceContext& dc) { added->DrawHighlighted(dc); });
+    DrawOnOverlay(c.view, c.view.ClientRect(),
+                  [&](const RenderContext& rc) { added->DrawHighlighted(rc); });
 }
 
 //                                 Left  Move  Enter Esc   Bksp  Right

@@ -26,7 +26,7 @@ s_Band g_band;
 void DrawBand(ViewInputHost& view, platform::DevicePoint a, platform::DevicePoint b) {
     const platform::DeviceRect touched{std::min(a.x, b.x) - 1, std::min(a.y, b.y) - 1,
                                        std::max(a.x, b.x) + 2, std::max(a.y, b.y) + 2};
-    view.DrawOverlay(touched, [&](platform::DeviceContext& dc) {
+    DrawOnOverlay(view, touched, [&](platform::DeviceContext& dc) {
         const platform::Pen old =
             dc.SetPen(platform::Pen{platform::PenStyle::Solid, 1, kNavigationPenColor});
         const platform::RasterOp oldOp = dc.SetRop2(platform::RasterOp::XorPen);

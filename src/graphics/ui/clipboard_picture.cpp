@@ -3,7 +3,6 @@
 
 #include "graphics/ui/clipboard_picture.h"
 
-#include "graphics/graphics.h"
 #include "graphics/print_page.h"
 #include "platform/qt/picture_dc.h"
 #include "platform/services.h"
@@ -12,11 +11,7 @@ namespace graphics_ui {
 
 bool CopyPicture(int width, int height, int ppi, const DrawViewFunction& draw) {
     platform::qt::PictureDeviceContext picture(width, height, ppi);
-    {
-        Cpp_ScopedGraphicsDC current(picture, Cpp_Graphics::kOutputScreen);
-        Cpp_ScopedMapping pictureMapping(false);
-        if (draw) draw(picture, {0, 0, width, height});
-    }
+    if (draw) draw(picture, {0, 0, width, height});
     const std::string svg = picture.Svg();
     const std::string png = picture.Png();
     if (svg.empty() && png.empty()) return false;

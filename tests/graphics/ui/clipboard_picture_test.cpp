@@ -23,16 +23,14 @@ TEST(ClipboardPictureTest, CopyPutsSvgAndPngOnTheClipboardWithoutAFile) {
     std::filesystem::current_path(dir.Path());
     Cpp_Graphics::Reset();
     graphics_ui::RegisterClipboardPicture();
-    int mode = 0;
     const bool ok = CopyDrawingToClipboard(
-        400, 300, 96, [&mode](platform::DeviceContext& dc, const platform::DeviceRect& r) {
-            mode = Cpp_Graphics::OutputMode();
+        400, 300, 96,
+        [](platform::DeviceContext& dc, Cpp_Graphics::ViewMapping&, const platform::DeviceRect& r) {
             dc.SetPen({platform::PenStyle::Solid, 1, 0x0000FF});
             dc.Polyline({{r.left, r.top}, {r.right, r.bottom}});
         });
     std::filesystem::current_path(previous);
     EXPECT_TRUE(ok);
-    EXPECT_EQ(mode, Cpp_Graphics::kOutputScreen);
     EXPECT_EQ(fakes.clipboard.copies, 1);
     EXPECT_NE(fakes.clipboard.svg.find("<svg"), std::string::npos);
     EXPECT_EQ(fakes.clipboard.png.substr(1, 3), "PNG");
@@ -51,10 +49,12 @@ TEST(ClipboardPictureTest, APictureOfAnotherSizeLeavesTheViewsMapping) {
     const Cpp_Graphics::ViewMapping view = Cpp_Graphics::CurrentMapping();
     double pictureScale = 0;
     const bool ok = CopyDrawingToClipboard(
-        200, 150, 96, [&](platform::DeviceContext&, const platform::DeviceRect& r) {
-            Cpp_Graphics::InvalidateScale();
-            Cpp_Graphics::SetScaleToFit(2, r.left, r.right, r.bottom, r.top, 96, 96);
-            pictureScale = Cpp_Graphics::XScale();
+        200, 150, 96,
+        [&](platform::DeviceContext&, Cpp_Graphics::ViewMapping& own,
+            const platform::DeviceRect& r) {
+            own.stale = true;
+            Cpp_Graphics::SetScaleToFit(own, 2, r.left, r.right, r.bottom, r.top, 96, 96);
+            pictureScale = own.xScale;
         });
     EXPECT_TRUE(ok);
     EXPECT_LT(pictureScale, view.xScale);  // the picture was fitted to its own size
