@@ -17,7 +17,7 @@ bool PrintDrawing(const platform::PrintRequest& request, const std::string& head
         Cpp_ScopedMapping pageMapping(true);
         try {
             Cpp_PrintHeaderFooter::ComputePrintMargins(page);
-            Cpp_PrintHeaderFooter::DefaultText(heading, fileName);
+            Cpp_PrintHeaderFooter::DefaultText(RenderContext::Current(), heading, fileName);
             if (draw) draw(page, Cpp_PrintHeaderFooter::CopyPrintMargins());
         } catch (...) {
             ok = false;

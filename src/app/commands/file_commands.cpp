@@ -52,7 +52,7 @@ void PrintView(MainFrame& frame, bool preview) {
         Cpp_ScopedGraphicsDC scope(page, Cpp_Graphics::kOutputPrinter);
         Cpp_ScopedMapping pageMapping(true);
         Cpp_PrintHeaderFooter::ComputePrintMargins(page);
-        Cpp_PrintHeaderFooter::DefaultText(heading, fileName);
+        Cpp_PrintHeaderFooter::DefaultText(RenderContext::Current(), heading, fileName);
         draw(page, Cpp_PrintHeaderFooter::CopyPrintMargins());
     });
     dialog.exec();
