@@ -123,8 +123,8 @@ void Cpp_Axes::DrawAxes(const RenderContext& rc, int left, int top, int right, i
 
     platform::ScopedDcState state(dc);
     dc.SetPen({platform::PenStyle::Solid, 1, ink});
-    const int longTick = static_cast<int>(Cpp_Graphics::InchesToPixelsOnDC(dc, 0.0833));
-    const int shortTick = static_cast<int>(Cpp_Graphics::InchesToPixelsOnDC(dc, 0.0417));
+    const int longTick = static_cast<int>(rc.InchesToPixels(0.0833));
+    const int shortTick = static_cast<int>(rc.InchesToPixels(0.0417));
 
     auto px = [](double x) { return static_cast<int>(std::lround(xScale_ * x + xOffset_)); };
     auto py = [](double y) { return static_cast<int>(std::lround(yScale_ * y + yOffset_)); };

@@ -253,7 +253,7 @@ s_LabelOffsetsType ComputeLabelOffsets(const RenderContext& rc, const Cpp_LineLi
         W = std::max(W, dc->GetTextExtent(text).cx);
     }
     if (W == 0) W = A;
-    const int e = static_cast<int>(Cpp_Graphics::InchesToPixelsOnDC(*dc, 1.0 / 36.0));
+    const int e = static_cast<int>(rc.InchesToPixels(1.0 / 36.0));
     switch (frameKind) {
     case 1:
         o.left = -(W / 2 + 2 + e);

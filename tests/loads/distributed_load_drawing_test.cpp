@@ -3,6 +3,7 @@
 // the resultant diagram, the arrow scale, picking, the tool tip and the information page.
 
 #include "graphics/prompts.h"
+#include "graphics/render_context.h"
 #include "load_drawing_fixture.h"
 #include "loads/distributed_load_data.h"
 #include "loads/distributed_load_drawing.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -302,6 +305,62 @@ TEST_F(DistributedLoadDrawingTest, EnsureLoadScaleAsksForTheLargestValueOnlyWhen
     Cpp_Graphics::LargestValueDialogSlot().Reset();
     // 72 px per 500 units at 50 px per unit.
     EXPECT_NEAR(Cpp_DistributedLoadData::ScaleValue(500.0), 72.0 / 50.0, 1e-12);
+}
+
+}  // namespace
+
+namespace {
+
+// What a primitive draws: its kind, points, lines and text, with the pen and brush colours.
+struct DrawnPrimitive {
+    platform::DcRecordKind kind;
+    std::vector<platform::DevicePoint> points;
+    std::vector<std::vector<platform::DevicePoint>> lines;
+    std::string text;
+    platform::ColorRef pen, brush;
+    bool operator==(const DrawnPrimitive&) const = default;
+};
+
+std::vector<DrawnPrimitive> Drawn(const platform::RecordingDeviceContext& dc) {
+    std::vector<DrawnPrimitive> out;
+    for (const auto& r : dc.Records())
+        out.push_back(
+            {r.kind, r.points, r.lines, r.text, r.attributes.pen.color, r.attributes.brush.color});
+    return out;
+}
+
+// A load diagram drawn for a picture with a mapping of its own (a printed page, a clipboard
+// picture) is the one drawn with that mapping in use, while the view keeps its own mapping:
+// its arrows, outline, point symbols and coordinate labels all follow the picture's mapping.
+TEST_F(DistributedLoadDrawingTest, APictureOnItsOwnMappingDrawsTheDiagramOfThatMapping) {
+    data.AddPoint(2, 5, 9800, 4900);
+    data.AddPoint(6, 5, 19600, 0);
+    data.AddPoint(8, 3, 9800, 9800);
+    Cpp_Graphics::ViewMapping own = Cpp_Graphics::CurrentMapping();
+    own.xScale *= 0.5;
+    own.yScale *= 0.5;
+    own.xOffset += 40.0;
+    own.yOffset -= 25.0;
+    const auto drawAll = [&](const RenderContext& rc) {
+        ASSERT_TRUE(data.DrawPointSymbols(rc));
+        ASSERT_TRUE(data.DrawDiagrams(rc, true, true));
+        ASSERT_TRUE(data.DrawPointLabels(rc));
+    };
+    Cpp_Graphics::ViewMapping* view = Cpp_Graphics::UseMapping(&own);
+    drawAll(RenderContext::Current());
+    const auto expected = Drawn(dc);
+    Cpp_Graphics::UseMapping(view);
+    dc.Clear();
+    drawAll(Rc());
+    const auto onTheView = Drawn(dc);
+    ASSERT_GT(expected.size(), 10u);
+    ASSERT_NE(onTheView, expected);
+
+    dc.Clear();
+    const Cpp_Graphics::ViewMapping inUse = Cpp_Graphics::CurrentMapping();
+    drawAll(RenderContext(dc, own, Cpp_Graphics::kOutputScreen));
+    EXPECT_EQ(Drawn(dc), expected);
+    EXPECT_EQ(Cpp_Graphics::CurrentMapping(), inUse);
 }
 
 }  // namespace
