@@ -67,8 +67,8 @@ bool g_points = true;
 void Paint(platform::DeviceContext& dc) {
     Cpp_ProfileLineList& list = TheProfile();
     dc.FillRect({0, 0, kWidth, kHeight}, 0xFFFFFF);
-    Cpp_Axes::DrawAxes(dc, 0, 0, kWidth, kHeight);
     const RenderContext rc(dc, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::kOutputScreen);
+    Cpp_Axes::DrawAxes(rc, 0, 0, kWidth, kHeight);
     const auto vis = rc.VisibleWindow();
     list.PlaceMaterialLabels(vis.xmin, vis.xmax, vis.ymin, vis.ymax);
     DrawMaterialRegions(rc, list, 1, list.RegionFloor(vis.ymin));

@@ -8,6 +8,7 @@
 #include "graphics/graphics.h"
 #include "graphics/line_styles.h"
 #include "graphics/palette.h"
+#include "graphics/render_context.h"
 #include "loads/loads_data.h"
 #include "platform/qt/image_dc.h"
 
@@ -66,17 +67,18 @@ void Fit(platform::DeviceContext& dc, double xmax) {
 void Paint(platform::DeviceContext& dc) {
     Cpp_LoadsData& loads = TheLoads();
     dc.FillRect({0, 0, kWidth, kHeight}, 0xFFFFFF);
+    const RenderContext rc(dc, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::OutputMode());
     Cpp_DistributedLoadData& d = loads.DistributedLoads(1);
-    d.DrawPointSymbols();
-    d.DrawDiagrams(true, true);
-    loads.LineLoads(1).Draw();
+    d.DrawPointSymbols(rc);
+    d.DrawDiagrams(rc, true, true);
+    loads.LineLoads(1).Draw(rc);
     double a, b, c, e;
-    loads.reinforcement.DrawForces(true, a, b, c, e);
-    loads.reinforcement.DrawForces(false, a, b, c, e);
-    loads.reinforcement.Draw();
-    loads.reinforcement.DrawPoints();
-    loads.geogrids.Draw();
-    loads.nails.Draw();
+    loads.reinforcement.DrawForces(rc, true, a, b, c, e);
+    loads.reinforcement.DrawForces(rc, false, a, b, c, e);
+    loads.reinforcement.Draw(rc);
+    loads.reinforcement.DrawPoints(rc);
+    loads.geogrids.Draw(rc);
+    loads.nails.Draw(rc);
 }
 
 void PaintAt(benchmark::State& state, double xmax) {

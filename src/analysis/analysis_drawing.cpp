@@ -33,10 +33,9 @@ s_ColorType Background(const RenderContext& rc) {
 // Draws a segment list with the pen of the attributes; false when the pen cannot be made.
 bool DrawSegments(const RenderContext& rc, const s_LinePenType& pen,
                   const std::vector<std::pair<s_tagTypePointXY, s_tagTypePointXY>>& segments) {
-    platform::DeviceContext* dc = &rc.Dc();
-    if (!dc || !CreateLinePen(pen)) return false;
+    if (!CreateLinePen(rc, pen)) return false;
     try {
-        for (const auto& [p, q] : segments) DrawPolyline(*dc, {p.x, q.x}, {p.y, q.y});
+        for (const auto& [p, q] : segments) DrawPolyline(rc, {p.x, q.x}, {p.y, q.y});
     } catch (...) {
         DeletePenObject();
         throw;
@@ -45,10 +44,10 @@ bool DrawSegments(const RenderContext& rc, const s_LinePenType& pen,
     return true;
 }
 
-void DrawSymbolsAt(const s_SymbolAttributesType& attributes,
+void DrawSymbolsAt(const RenderContext& rc, const s_SymbolAttributesType& attributes,
                    const std::vector<s_tagTypePointXY>& points) {
-    if (!SetupPointPensOnBackground(attributes)) return;
-    for (const auto& p : points) DrawSymbolOnCurrentDC(p.x, p.y);
+    if (!SetupPointPensOnBackground(rc, attributes)) return;
+    for (const auto& p : points) DrawSymbol(rc, p.x, p.y);
     DeletePointPens();
 }
 
@@ -57,10 +56,10 @@ void DrawRadiusArrow(const RenderContext& rc, double x, double y, double radius,
                      const s_ColorType& colour) {
     platform::DeviceContext* dc = &rc.Dc();
     if (!dc) return;
-    const int w = analysis_look::RadiusLineWidth().DeviceWidthOnCurrentDC();
-    Cpp_Vector::SetDrawingAttributes(0.2, 0, true, true, w, w, 0, colour,
+    const int w = analysis_look::RadiusLineWidth().DeviceWidth(rc.Dc());
+    Cpp_Vector::SetDrawingAttributes(rc, 0.2, 0, true, true, w, w, 0, colour,
                                      analysis_look::RadiusLayer());
-    Cpp_Vector(x, y - radius, x, y).Draw();
+    Cpp_Vector(x, y - radius, x, y).Draw(rc);
     Cpp_Vector::DeleteDrawingObjects();
 }
 
@@ -89,7 +88,7 @@ bool DrawSlipSurfacePoints(const RenderContext& rc, const A& a, bool normal) {
     if (m == Cpp_Graphics::kOutputPrinter) return false;
     s_SymbolAttributesType s = analysis_look::SlipSurfacePointSymbol();
     if (!normal) s.colour = Background(rc);
-    DrawSymbolsAt(s, SurfacePoints(a.GetNoncircularPointList()));
+    DrawSymbolsAt(rc, s, SurfacePoints(a.GetNoncircularPointList()));
     return true;
 }
 
@@ -100,7 +99,7 @@ bool DrawSlipSurface(const RenderContext& rc, const A& a, bool normal) {
     if (a.IsCircular()) {
         const Cpp_Circle circle = a.InitialCircle();
         if (!(circle.Radius() > 0.0)) return false;
-        if (!Cpp_Circle::CreateArcPen(pen.width, pen.style, pen.colour, pen.layerName))
+        if (!Cpp_Circle::CreateArcPen(rc, pen.width, pen.style, pen.colour, pen.layerName))
             return false;
         s_tagTypePointXY first, second;
         const bool set = a.GetToolRadiusDefinition(first, second);
@@ -109,7 +108,7 @@ bool DrawSlipSurface(const RenderContext& rc, const A& a, bool normal) {
             first = second = {circle.CenterX() + circle.Radius(), circle.CenterY()};
         }
         try {
-            circle.DrawArc(first, second);
+            circle.DrawArc(rc, first, second);
         } catch (...) {
             Cpp_Circle::DeleteArcPen();
             throw;
@@ -120,15 +119,14 @@ bool DrawSlipSurface(const RenderContext& rc, const A& a, bool normal) {
     if (rc.OutputMode() == Cpp_Graphics::kOutputPrinter) return false;
     const auto points = SurfacePoints(a.GetNoncircularPointList());
     if (points.size() < 2) return false;
-    platform::DeviceContext* dc = &rc.Dc();
-    if (!CreateLinePen(pen)) return false;
+    if (!CreateLinePen(rc, pen)) return false;
     std::vector<double> xs, ys;
     for (const auto& p : points) {
         xs.push_back(p.x);
         ys.push_back(p.y);
     }
     try {
-        DrawPolyline(*dc, xs, ys);
+        DrawPolyline(rc, xs, ys);
     } catch (...) {
         DeletePenObject();
         throw;
@@ -152,7 +150,7 @@ bool DrawCenter(const RenderContext& rc, const A& a) {
             DrawSegments(rc, analysis_look::CentreLinePen(),
                          {{c.Center(), first}, {c.Center(), second}});
         const s_SymbolAttributesType s = analysis_look::CentreSymbol(single);
-        if (s.style != 0) DrawSymbolsAt(s, {c.Center()});
+        if (s.style != 0) DrawSymbolsAt(rc, s, {c.Center()});
     };
     if (a.GetMode() == A::kCentreList) {
         for (const Cpp_Circle& c : a.GetCenterPointList()) {
@@ -191,7 +189,7 @@ bool DrawRadiusItems(const RenderContext& rc, const A& a, bool normal) {
     case 1: {
         s_SymbolAttributesType s = analysis_look::RadiusPointSymbol();
         if (!normal) s.colour = Background(rc);
-        DrawSymbolsAt(s, {{a.GetThroughPointX(), a.GetThroughPointY()}});
+        DrawSymbolsAt(rc, s, {{a.GetThroughPointX(), a.GetThroughPointY()}});
         return true;
     }
     case 2: return DrawTangentLineStandard(rc, *a.GetTangentLine(), normal);
@@ -233,7 +231,7 @@ bool DrawFixedSearchGrid(const RenderContext& rc, const Cpp_FixedSearchGrid& gri
         const int ty = static_cast<int>(4.0 * std::sin(a));
         platform::ScopedDcState state(*dc);
         platform::Pen p;
-        p.width = pen.width.DeviceWidthOnCurrentDC();
+        p.width = pen.width.DeviceWidth(rc.Dc());
         p.color = pen.colour.RGBColor();
         dc->SetPen(p);
         for (int i = 1; i <= across; ++i) {
@@ -259,7 +257,7 @@ bool DrawFixedSearchGrid(const RenderContext& rc, const Cpp_FixedSearchGrid& gri
 bool DrawFixedSearchGridHighlighted(const RenderContext& rc, platform::DeviceContext& dc,
                                     const Cpp_FixedSearchGrid& grid) {
     if (grid.IsLine()) {
-        for (int i : {1, 2}) DrawPointMark(dc, grid.Corner(i).x, grid.Corner(i).y);
+        for (int i : {1, 2}) DrawPointMark(rc.WithDc(dc), grid.Corner(i).x, grid.Corner(i).y);
         return true;
     }
     std::vector<platform::DevicePoint> corners;
@@ -292,16 +290,16 @@ bool DrawTangentLine(const RenderContext& rc, const Cpp_TangentLine& line, const
         xs.push_back(p.x);
         ys.push_back(p.y);
     }
-    if (xs.size() >= 2 && CreateLinePen(pen)) {
+    if (xs.size() >= 2 && CreateLinePen(rc, pen)) {
         try {
-            DrawPolyline(*dc, xs, ys);
+            DrawPolyline(rc, xs, ys);
         } catch (...) {
             DeletePenObject();
             throw;
         }
         DeletePenObject();
     }
-    DrawSymbolsAt(points, line.Points());
+    DrawSymbolsAt(rc, points, line.Points());
     return true;
 }
 
@@ -323,7 +321,7 @@ bool DrawRadiusDefinition(const RenderContext& rc, const Cpp_RadiusDefinition& d
     case Cpp_RadiusDefinition::kFixedPoint: {
         s_SymbolAttributesType s = analysis_look::RadiusPointSymbol();
         if (!normal) s.colour = Background(rc);
-        DrawSymbolsAt(s, {d.GetFixedPoint()});
+        DrawSymbolsAt(rc, s, {d.GetFixedPoint()});
         return true;
     }
     case Cpp_RadiusDefinition::kTangentLine:
@@ -365,16 +363,16 @@ bool DrawShiftMarker(const RenderContext& rc, const Cpp_NoncircularShearSurface&
     const auto& points = surface.Points();
     if (!dc || !ScreenOrPrinter(rc) || i < 0 || i >= static_cast<int>(points.size())) return false;
     const s_ColorType ink = normal ? colour : Background(rc);
-    const int w = width.DeviceWidthOnCurrentDC();
+    const int w = width.DeviceWidth(rc.Dc());
     const auto& p = points[static_cast<std::size_t>(i)];
     if (p.IsMoveable()) {
         const double a = p.IsShiftDirectionComputed() ? SurfaceNormalDirection(surface, i)
                                                       : p.GetShiftAngleRadians();
         const double L = rc.PixelsToWorldLengthX(40) / 2.0;
-        Cpp_Vector::SetDrawingAttributes(0.1, 0, true, true, w, w, 0, ink, "");
+        Cpp_Vector::SetDrawingAttributes(rc, 0.1, 0, true, true, w, w, 0, ink, "");
         const double dx = L * std::cos(a), dy = L * std::sin(a);
-        Cpp_Vector(p.X() + dx, p.Y() + dy, p.X(), p.Y()).Draw();
-        Cpp_Vector(p.X() - dx, p.Y() - dy, p.X(), p.Y()).Draw();
+        Cpp_Vector(p.X() + dx, p.Y() + dy, p.X(), p.Y()).Draw(rc);
+        Cpp_Vector(p.X() - dx, p.Y() - dy, p.X(), p.Y()).Draw(rc);
         Cpp_Vector::DeleteDrawingObjects();
     } else {
         const platform::DevicePoint q = rc.WorldToPixel(p.X(), p.Y());
@@ -407,7 +405,7 @@ bool DrawSelectedItemA(const RenderContext& rc, const A& a, platform::DeviceCont
     if (mode == A::kSearchType1 || mode == A::kSearch6) {
         const s_tagTypePointXY c = a.GetStartCenter();
         const double S = a.GetAccuracyMarkSize();
-        XorRectangle(c.x - S, c.y - S, c.x + S, c.y + S).Draw(dc);
+        XorRectangle(c.x - S, c.y - S, c.x + S, c.y + S).Draw(rc.WithDc(dc));
         return true;
     }
     if (mode == A::kSearchType2)
@@ -420,7 +418,7 @@ bool DrawSelectedItemB(const RenderContext& rc, const A& a, platform::DeviceCont
     if (rc.OutputMode() != Cpp_Graphics::kOutputScreen) return false;
     s_tagTypePointXY first, second;
     if (!a.GetToolRadiusDefinition(first, second)) return false;
-    DrawPointMark(dc, first.x, first.y);
-    DrawPointMark(dc, second.x, second.y);
+    DrawPointMark(rc.WithDc(dc), first.x, first.y);
+    DrawPointMark(rc.WithDc(dc), second.x, second.y);
     return true;
 }

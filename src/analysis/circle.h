@@ -6,6 +6,7 @@
 
 #include "core/point_xy.h"
 #include "graphics/pick.h"
+#include "graphics/render_context.h"
 
 struct s_LineWidthType;
 struct s_ColorType;
@@ -55,14 +56,15 @@ public:
     // Drawing (circle_drawing.cpp): one arc pen for the program, made before and deleted after
     // a group of arcs. Style: a dash-pattern index (1 to 8), -2 to -5 the system's dashed pens,
     // anything else solid.
-    static bool CreateArcPen(const s_LineWidthType& width, int style, const s_ColorType& colour,
-                             const std::string& layerName);
+    static bool CreateArcPen(const RenderContext& rc, const s_LineWidthType& width, int style,
+                             const s_ColorType& colour, const std::string& layerName);
     static void DeleteArcPen();
     // Counter-clockwise (world y upwards) from the radial through first to the radial through
     // second; both on one radial draw the whole circle.
-    bool DrawArc(const s_tagTypePointXY& first, const s_tagTypePointXY& second) const;
+    bool DrawArc(const RenderContext& rc, const s_tagTypePointXY& first,
+                 const s_tagTypePointXY& second) const;
     // The centre's selection mark on the screen; false on other outputs.
-    bool DrawHighlighted(platform::DeviceContext& dc) const;
+    bool DrawHighlighted(const RenderContext& rc) const;
 
 private:
     double x_ = 0.0;

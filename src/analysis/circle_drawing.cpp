@@ -47,15 +47,15 @@ bool OutputArcEntity(const Cpp_Circle& c, const s_tagTypePointXY& p1, const s_ta
 
 }  // namespace
 
-bool Cpp_Circle::CreateArcPen(const s_LineWidthType& width, int style, const s_ColorType& colour,
-                              const std::string& layerName) {
+bool Cpp_Circle::CreateArcPen(const RenderContext& rc, const s_LineWidthType& width, int style,
+                              const s_ColorType& colour, const std::string& layerName) {
     ArcPenState& s = ArcPen();
-    const bool dxf = Cpp_Graphics::OutputMode() == Cpp_Graphics::kOutputDxf;
+    const bool dxf = rc.OutputMode() == Cpp_Graphics::kOutputDxf;
     s.layer = dxf ? Cpp_DxfFileOutput::LayerName(layerName) : std::string();
     s.dxfColour = colour.dxfColour;
     s.colour = colour;
     s.style = style;
-    s.width = width.DeviceWidthOnCurrentDC();
+    s.width = width.DeviceWidth(rc.Dc());
     if (s.width < 1) s.width = 1;
     platform::Pen pen;
     switch (style) {
@@ -79,23 +79,21 @@ bool Cpp_Circle::CreateArcPen(const s_LineWidthType& width, int style, const s_C
 
 void Cpp_Circle::DeleteArcPen() { ArcPen().made = false; }
 
-bool Cpp_Circle::DrawArc(const s_tagTypePointXY& p1, const s_tagTypePointXY& p2) const {
+bool Cpp_Circle::DrawArc(const RenderContext& rc, const s_tagTypePointXY& p1,
+                         const s_tagTypePointXY& p2) const {
     const ArcPenState& s = ArcPen();
-    const int mode = Cpp_Graphics::OutputMode();
-    if (mode == Cpp_Graphics::kOutputDxf) return OutputArcEntity(*this, p1, p2);
-    if (mode != Cpp_Graphics::kOutputScreen && mode != Cpp_Graphics::kOutputPrinter) return false;
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    if (!dc) return false;
+    if (rc.OutputMode() == Cpp_Graphics::kOutputDxf) return OutputArcEntity(*this, p1, p2);
+    if (!rc.OnScreen() && !rc.Printing()) return false;
+    platform::DeviceContext* dc = &rc.Dc();
 
     const s_LineStyleType pattern =
         s.style >= 1 ? Cpp_GraphicInit::LineStyle(s.style) : s_LineStyleType{};
     const double cx = x_, cy = y_, r = radius_;
-    const platform::DeviceRect box{Cpp_Graphics::XToPixel(cx - r), Cpp_Graphics::YToPixel(cy + r),
-                                   Cpp_Graphics::XToPixel(cx + r), Cpp_Graphics::YToPixel(cy - r)};
+    const platform::DeviceRect box{rc.XToPixel(cx - r), rc.YToPixel(cy + r), rc.XToPixel(cx + r),
+                                   rc.YToPixel(cy - r)};
     if (pattern.count == 0) {
         const platform::Pen previous = s.made ? dc->SetPen(s.pen) : dc->GetPen();
-        dc->Arc(box, Cpp_Graphics::WorldToPixel(p1.x, p1.y),
-                Cpp_Graphics::WorldToPixel(p2.x, p2.y));
+        dc->Arc(box, rc.WorldToPixel(p1.x, p1.y), rc.WorldToPixel(p2.x, p2.y));
         dc->SetPen(previous);
         return true;
     }
@@ -107,8 +105,7 @@ bool Cpp_Circle::DrawArc(const s_tagTypePointXY& p1, const s_tagTypePointXY& p2)
     double lengths[8];
     for (int i = 0; i < n; ++i) {
         lengths[i] = pattern.length[i];
-        if (!pattern.drawn[i] && lengths[i] > 0.0)
-            lengths[i] += Cpp_Graphics::PixelsToInches(s.width);
+        if (!pattern.drawn[i] && lengths[i] > 0.0) lengths[i] += rc.PixelsToInches(s.width);
     }
     const double a1 = RaisedAngle(p1.y - cy, p1.x - cx);
     double a2 = RaisedAngle(p2.y - cy, p2.x - cx);
@@ -116,19 +113,19 @@ bool Cpp_Circle::DrawArc(const s_tagTypePointXY& p1, const s_tagTypePointXY& p2)
     // through a full turn, as the solid arc does.
     if (a2 <= a1) a2 += kTwoPi;
     double theta = a1;
-    platform::DevicePoint last = Cpp_Graphics::WorldToPixel(p1.x, p1.y);
+    platform::DevicePoint last = rc.WorldToPixel(p1.x, p1.y);
     constexpr long kMaximumPieces = 1000000;
     for (long piece = 0; piece < kMaximumPieces; ++piece) {
         const int i = static_cast<int>(piece % n);
-        double length = Cpp_Graphics::InchesToWorldLength(lengths[i]);
+        double length = rc.InchesToWorldLength(lengths[i]);
         if (!(length > 0.0))
-            length = Cpp_Graphics::PixelsToWorldLengthX(pattern.drawn[i] ? 1.0 : 2.0 * s.width);
+            length = rc.PixelsToWorldLengthX(pattern.drawn[i] ? 1.0 : 2.0 * s.width);
         if (!(length > 0.0)) break;
         theta += length / r;
         const bool final = theta >= a2;
         if (final) theta = a2;
         const platform::DevicePoint p =
-            Cpp_Graphics::WorldToPixel(cx + r * std::cos(theta), cy + r * std::sin(theta));
+            rc.WorldToPixel(cx + r * std::cos(theta), cy + r * std::sin(theta));
         // A piece counts once it has moved a pixel in either direction, so near-horizontal and
         // near-vertical stretches of the arc are drawn too.
         if (pattern.drawn[i] && (std::abs(p.x - last.x) >= 1 || std::abs(p.y - last.y) >= 1))
@@ -140,8 +137,8 @@ bool Cpp_Circle::DrawArc(const s_tagTypePointXY& p1, const s_tagTypePointXY& p2)
     return true;
 }
 
-bool Cpp_Circle::DrawHighlighted(platform::DeviceContext& dc) const {
-    if (Cpp_Graphics::OutputMode() != Cpp_Graphics::kOutputScreen) return false;
-    DrawPointMark(dc, x_, y_);
+bool Cpp_Circle::DrawHighlighted(const RenderContext& rc) const {
+    if (!rc.OnScreen()) return false;
+    DrawPointMark(rc, x_, y_);
     return true;
 }

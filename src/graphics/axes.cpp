@@ -108,14 +108,10 @@ void FormatAxisNumber(double v, double step, char* buffer, size_t size) {
 
 }  // namespace
 
-void Cpp_Axes::DrawAxes(platform::DeviceContext& dc, int left, int top, int right, int bottom) {
+void Cpp_Axes::DrawAxes(const RenderContext& rc, int left, int top, int right, int bottom) {
     if (wxmax_ == wxmin_ || wymax_ == wymin_) return;
     if (!(xTicks_.step > 0) || !(yTicks_.step > 0)) return;
-    platform::DeviceContext* previous = Cpp_Graphics::SetCurrentDC(&dc);
-    struct Restore {
-        platform::DeviceContext* dc;
-        ~Restore() { Cpp_Graphics::SetCurrentDC(dc); }
-    } restore{previous};
+    platform::DeviceContext& dc = rc.Dc();
 
     const platform::ColorRef band = 0xC8C8C8;
     const platform::ColorRef ink = 0x000000;
@@ -127,8 +123,8 @@ void Cpp_Axes::DrawAxes(platform::DeviceContext& dc, int left, int top, int righ
 
     platform::ScopedDcState state(dc);
     dc.SetPen({platform::PenStyle::Solid, 1, ink});
-    const int longTick = static_cast<int>(Cpp_Graphics::InchesToPixelsOnDC(dc, 0.0833));
-    const int shortTick = static_cast<int>(Cpp_Graphics::InchesToPixelsOnDC(dc, 0.0417));
+    const int longTick = static_cast<int>(rc.InchesToPixels(0.0833));
+    const int shortTick = static_cast<int>(rc.InchesToPixels(0.0417));
 
     auto px = [](double x) { return static_cast<int>(std::lround(xScale_ * x + xOffset_)); };
     auto py = [](double y) { return static_cast<int>(std::lround(yScale_ * y + yOffset_)); };
@@ -187,29 +183,29 @@ void Cpp_Axes::DrawAxes(platform::DeviceContext& dc, int left, int top, int righ
     s_FontType font("Arial", 8);
     const s_ColorType colour(1, 7);
     char text[64];
-    Cpp_GraphicString::SetDrawingAttributes(font, 5, 0, 2, 0, false, colour, "XY Axes");
+    Cpp_GraphicString::SetDrawingAttributes(rc, font, 5, 0, 2, 0, false, colour, "XY Axes");
     Cpp_GraphicString block;
     for (const Major& m : xMajors) {
         FormatAxisNumber(m.value, xTicks_.step, text, sizeof text);
         block.Clear();
         block.AddString(text);
         Cpp_GraphicString::SetPosition(8);
-        block.Draw(m.pixel, f.bottom + longTick + 2);
+        block.Draw(rc, m.pixel, f.bottom + longTick + 2);
         Cpp_GraphicString::SetPosition(2);
-        block.Draw(m.pixel, f.top - longTick - 2);
+        block.Draw(rc, m.pixel, f.top - longTick - 2);
     }
     font.font.escapement = 900;
-    Cpp_GraphicString::SetDrawingAttributes(font, 5, 0, 2, 0, false, colour, "XY Axes");
+    Cpp_GraphicString::SetDrawingAttributes(rc, font, 5, 0, 2, 0, false, colour, "XY Axes");
     for (const Major& m : yMajors) {
         FormatAxisNumber(m.value, yTicks_.step, text, sizeof text);
         block.Clear();
         block.AddString(text);
         s_TextFrameType frame;
         Cpp_GraphicString::SetPosition(4);
-        block.DrawFramed(f.left - longTick - 2, m.pixel, frame);
+        block.DrawFramed(rc, f.left - longTick - 2, m.pixel, frame);
         frame = {};
         Cpp_GraphicString::SetPosition(6);
-        block.DrawFramed(f.right + longTick + 2, m.pixel, frame);
+        block.DrawFramed(rc, f.right + longTick + 2, m.pixel, frame);
     }
     Cpp_GraphicString::ReleaseDrawingAttributes();
 }

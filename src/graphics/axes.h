@@ -3,6 +3,7 @@
 // medium and minor ticks and the coordinate numbers (those of the vertical axes turned a
 // quarter turn). Every drawing keeps the band's margin on each side.
 
+#include "graphics/render_context.h"
 #include "platform/device_context.h"
 
 class Cpp_Axes {
@@ -18,8 +19,8 @@ public:
     // Called by the fit with the fitted rectangle and the new mapping.
     static void ComputeAxesLayout(const platform::DeviceRect& rect, int ppiX, int ppiY,
                                   double xOffset, double xScale, double yOffset, double yScale);
-    // Draws the band, the axes, their ticks and numbers on dc; the rectangle is the one fitted.
-    static void DrawAxes(platform::DeviceContext& dc, int left, int top, int right, int bottom);
+    // Draws the band, the axes, their ticks and numbers; the rectangle is the one fitted.
+    static void DrawAxes(const RenderContext& rc, int left, int top, int right, int bottom);
 
     // The tick rule: a "nice" major step giving at most maxIntervals intervals over the range.
     static bool ComputeTickSpacing(double min, double max, int maxIntervals, double& start,

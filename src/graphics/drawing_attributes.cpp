@@ -16,12 +16,6 @@ int AtLeastOne(double pixels) {
     return static_cast<int>(pixels);
 }
 
-const platform::DeviceContext& CurrentDC() {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    if (!dc) throw Cpp_Graphics::Exc_NULLDeviceContext();
-    return *dc;
-}
-
 }  // namespace
 
 int s_LineWidthType::DeviceWidth(const platform::DeviceContext& dc) const {
@@ -37,8 +31,6 @@ int s_LineWidthType::DeviceWidth(const platform::DeviceContext& dc) const {
     }
 }
 
-int s_LineWidthType::DeviceWidthOnCurrentDC() const { return DeviceWidth(CurrentDC()); }
-
 int s_MarkerSizeType::DeviceSize(const platform::DeviceContext& dc) const {
     const double ppi = Cpp_Graphics::PixelsPerInch(&dc, true);
     switch (kind) {
@@ -48,8 +40,6 @@ int s_MarkerSizeType::DeviceSize(const platform::DeviceContext& dc) const {
     default: return 1;
     }
 }
-
-int s_MarkerSizeType::DeviceSizeOnCurrentDC() const { return DeviceSize(CurrentDC()); }
 
 platform::ColorRef s_ColorType::RGBColor() const {
     if (Cpp_Graphics::BlackAndWhite()) return 0;

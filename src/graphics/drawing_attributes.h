@@ -22,7 +22,6 @@ struct s_LineWidthType {
 
     // Pixels on the device, at least 1.
     int DeviceWidth(const platform::DeviceContext& dc) const;
-    int DeviceWidthOnCurrentDC() const;
 };
 
 // A marker size: kind 1 points, 2 inches, 3 millimetres; any other kind draws one pixel.
@@ -35,7 +34,6 @@ struct s_MarkerSizeType {
     s_MarkerSizeType(int k, double s) : kind(k), size(s) {}
 
     int DeviceSize(const platform::DeviceContext& dc) const;
-    int DeviceSizeOnCurrentDC() const;
 };
 
 // A colour: a palette index (0 to 40), or -1 for the explicit RGB value; and the DXF colour.

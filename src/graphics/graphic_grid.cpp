@@ -236,8 +236,8 @@ double FirstPosition(double zero, double mn, double tol, double step) {
 
 }  // namespace
 
-bool Cpp_GraphicGrid::ComputeGridPositions(int, int, int, int) {
-    const Cpp_Graphics::WorldRect v = Cpp_Graphics::GetVisibleWindow();
+bool Cpp_GraphicGrid::ComputeGridPositions(const RenderContext& rc, int, int, int, int) {
+    const Cpp_Graphics::WorldRect v = rc.VisibleWindow();
     pointColumns_.clear();
     pointRows_.clear();
     verticalLines_.clear();
@@ -261,12 +261,12 @@ bool Cpp_GraphicGrid::ComputeGridPositions(int, int, int, int) {
         for (int i = 0; i < kMaximumPositions && i < nx; ++i) {
             const double x = x0 + i * sx;
             if (!(x < v.xmax)) break;
-            pointColumns_.push_back(Cpp_Graphics::XToPixel(x));
+            pointColumns_.push_back(rc.XToPixel(x));
         }
         for (int i = 0; i < kMaximumPositions && i < ny; ++i) {
             const double y = y0 + i * sy;
             if (!(y < v.ymax)) break;
-            pointRows_.push_back(Cpp_Graphics::YToPixel(y));
+            pointRows_.push_back(rc.YToPixel(y));
         }
     }
     if (displayLines_) {
@@ -282,27 +282,25 @@ bool Cpp_GraphicGrid::ComputeGridPositions(int, int, int, int) {
         for (int i = 0; i < kMaximumPositions && i < nx; ++i) {
             const double x = x0 + i * sx;
             if (!(x <= v.xmax + 1e-6 * xr)) break;
-            verticalLines_.push_back(Cpp_Graphics::XToPixel(x));
+            verticalLines_.push_back(rc.XToPixel(x));
         }
         for (int i = 0; i < kMaximumPositions && i < ny; ++i) {
             const double y = y0 + i * sy;
             if (!(y <= v.ymax + 1e-6 * yr)) break;
-            horizontalLines_.push_back(Cpp_Graphics::YToPixel(y));
+            horizontalLines_.push_back(rc.YToPixel(y));
         }
-        verticalTop_ = Cpp_Graphics::YToPixel(v.ymin) - 1;
-        verticalBottom_ = Cpp_Graphics::YToPixel(v.ymax);
-        horizontalLeft_ = Cpp_Graphics::XToPixel(v.xmin) + 1;
-        horizontalRight_ = Cpp_Graphics::XToPixel(v.xmax);
+        verticalTop_ = rc.YToPixel(v.ymin) - 1;
+        verticalBottom_ = rc.YToPixel(v.ymax);
+        horizontalLeft_ = rc.XToPixel(v.xmin) + 1;
+        horizontalRight_ = rc.XToPixel(v.xmax);
     }
     valid_ = true;
     return true;
 }
 
-bool Cpp_GraphicGrid::DrawGrid() {
+bool Cpp_GraphicGrid::DrawGrid(const RenderContext& rc) {
     if (!valid_) return false;
-    platform::DeviceContext* dcp = Cpp_Graphics::GetCurrentDC();
-    if (!dcp) return false;
-    platform::DeviceContext& dc = *dcp;
+    platform::DeviceContext& dc = rc.Dc();
     if (!pointColumns_.empty() && !pointRows_.empty()) {
         std::vector<platform::DevicePoint> points;
         points.reserve(pointColumns_.size() * pointRows_.size());
@@ -320,15 +318,15 @@ bool Cpp_GraphicGrid::DrawGrid() {
         dc.SetPen({platform::PenStyle::Dot, 1, 0xC0C0C0});
         dc.PolyPolyline(lines);
     }
-    if (Cpp_Graphics::IsVisible(0.0, 0.0)) {
+    if (rc.IsVisible(0.0, 0.0)) {
         s_SymbolAttributesType a;
         a.markerSize = s_MarkerSizeType(static_cast<short>(10));
         a.penWidth = s_LineWidthType(static_cast<short>(1));
         a.style = 1;
         a.colour = s_ColorType::FromRGB(0x0000FF);
         a.backgroundFill = dc.GetBkColor();
-        SetupPointPens(dc, a);
-        DrawSymbol(dc, 0.0, 0.0);
+        SetupPointPens(rc, a);
+        DrawSymbol(rc, 0.0, 0.0);
         DeletePointPens();
     }
     return true;

@@ -5,6 +5,7 @@
 // "GRId settings follow -". All members are static.
 
 #include "core/dialog_slot.h"
+#include "graphics/render_context.h"
 
 #include <cstdio>
 #include <iosfwd>
@@ -60,8 +61,10 @@ public:
     static bool SnapOn() { return snap_; }
     static double Spacing() { return xSpacing_; }
 
-    static bool ComputeGridPositions(int left, int top, int right, int bottom);
-    static bool DrawGrid();
+    // The pixel positions of the visible grid points and lines on the context's mapping.
+    static bool ComputeGridPositions(const RenderContext& rc, int left, int top, int right,
+                                     int bottom);
+    static bool DrawGrid(const RenderContext& rc);
     static bool SnapToGrid(double& x, double& y, bool force);
     template <class Point>
     static bool SnapPointToGrid(Point& point, bool force) {

@@ -8,6 +8,7 @@
 
 bool Cpp_GraphicString::attributesSet_ = false;
 bool Cpp_GraphicString::fontSelected_ = false;
+platform::DeviceContext* Cpp_GraphicString::fontDc_ = nullptr;
 platform::Font Cpp_GraphicString::previousFont_;
 platform::ColorRef Cpp_GraphicString::textColour_ = 0;
 int Cpp_GraphicString::position_ = 5;
@@ -20,6 +21,7 @@ std::string Cpp_GraphicString::layerName_;
 
 void Cpp_GraphicString::Reset() {
     attributesSet_ = fontSelected_ = false;
+    fontDc_ = nullptr;
     previousFont_ = platform::Font{};
     textColour_ = 0;
     position_ = 5;
@@ -43,9 +45,9 @@ std::string Cpp_GraphicString::GetString(int n) const {
     return lines_[n - 1];
 }
 
-bool Cpp_GraphicString::SetDrawingAttributes(const s_FontType& font, int position, int gap,
-                                             int alignment, int frameKind, bool backgroundFill,
-                                             const s_ColorType& colour,
+bool Cpp_GraphicString::SetDrawingAttributes(const RenderContext& rc, const s_FontType& font,
+                                             int position, int gap, int alignment, int frameKind,
+                                             bool backgroundFill, const s_ColorType& colour,
                                              const std::string& layerName) {
     if (fontSelected_) ReleaseDrawingAttributes();
     textColour_ = colour.RGBColor();
@@ -54,13 +56,12 @@ bool Cpp_GraphicString::SetDrawingAttributes(const s_FontType& font, int positio
     alignment_ = alignment;
     frameKind_ = frameKind;
     backgroundFill_ = backgroundFill;
-    layerName_ = Cpp_Graphics::OutputMode() == Cpp_Graphics::kOutputDxf ? layerName : "";
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    if (dc) {
-        backgroundColour_ = dc->GetBkColor();
-        previousFont_ = dc->SetFont(font.ForDevice(*dc));
-        fontSelected_ = true;
-    }
+    layerName_ = rc.OutputMode() == Cpp_Graphics::kOutputDxf ? layerName : "";
+    platform::DeviceContext& dc = rc.Dc();
+    backgroundColour_ = dc.GetBkColor();
+    previousFont_ = dc.SetFont(font.ForDevice(dc));
+    fontDc_ = &dc;
+    fontSelected_ = true;
     attributesSet_ = true;
     return true;
 }
@@ -72,9 +73,9 @@ bool Cpp_GraphicString::SetPosition(int code) {
 }
 
 void Cpp_GraphicString::ReleaseDrawingAttributes() {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    if (fontSelected_ && dc) dc->SetFont(previousFont_);
+    if (fontSelected_ && fontDc_) fontDc_->SetFont(previousFont_);
     fontSelected_ = false;
+    fontDc_ = nullptr;
     attributesSet_ = false;
 }
 
@@ -107,13 +108,11 @@ short S(int v) { return static_cast<short>(std::clamp(v, -32768, 32767)); }
 
 }  // namespace
 
-bool Cpp_GraphicString::DrawAt(int x, int y, s_TextFrameType& frame) const {
+bool Cpp_GraphicString::DrawAt(const RenderContext& rc, int x, int y,
+                               s_TextFrameType& frame) const {
     if (count_ == 0) return false;
-    platform::DeviceContext* dcp = Cpp_Graphics::GetCurrentDC();
-    const int mode = Cpp_Graphics::OutputMode();
-    if (!dcp || (mode != Cpp_Graphics::kOutputScreen && mode != Cpp_Graphics::kOutputPrinter))
-        return true;
-    platform::DeviceContext& dc = *dcp;
+    if (!rc.OnScreen() && !rc.Printing()) return true;
+    platform::DeviceContext& dc = rc.Dc();
     std::vector<int> widths;
     const BlockMetrics m = Measure(dc, lines_, count_, widths);
     const int r = m.IL / 2;
@@ -220,13 +219,11 @@ bool Cpp_GraphicString::DrawAt(int x, int y, s_TextFrameType& frame) const {
     return true;
 }
 
-bool Cpp_GraphicString::DrawFramed(int x, int y, s_TextFrameType& frame) const {
+bool Cpp_GraphicString::DrawFramed(const RenderContext& rc, int x, int y,
+                                   s_TextFrameType& frame) const {
     if (count_ == 0) return false;
-    platform::DeviceContext* dcp = Cpp_Graphics::GetCurrentDC();
-    const int mode = Cpp_Graphics::OutputMode();
-    if (!dcp || (mode != Cpp_Graphics::kOutputScreen && mode != Cpp_Graphics::kOutputPrinter))
-        return true;
-    platform::DeviceContext& dc = *dcp;
+    if (!rc.OnScreen() && !rc.Printing()) return true;
+    platform::DeviceContext& dc = rc.Dc();
     std::vector<int> widths;
     const BlockMetrics m = Measure(dc, lines_, count_, widths);
 

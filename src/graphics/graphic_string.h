@@ -6,6 +6,7 @@
 // attributes are static and shared: set them, draw blocks, release them.
 
 #include "graphics/drawing_attributes.h"
+#include "graphics/render_context.h"
 
 #include <string>
 
@@ -31,12 +32,16 @@ public:
     // Line n (1-based); empty outside 1..count.
     std::string GetString(int n) const;
 
-    static bool SetDrawingAttributes(const s_FontType& font, int position, int gap, int alignment,
-                                     int frameKind, bool backgroundFill, const s_ColorType& colour,
-                                     const std::string& layerName);
-    static bool SetCentredAttributes(const s_FontType& font, int frameKind, bool backgroundFill,
-                                     const s_ColorType& colour, const std::string& layerName) {
-        return SetDrawingAttributes(font, 5, 0, 2, frameKind, backgroundFill, colour, layerName);
+    // Selects the font on the context's device context; the release puts the previous font
+    // back on that same device context.
+    static bool SetDrawingAttributes(const RenderContext& rc, const s_FontType& font, int position,
+                                     int gap, int alignment, int frameKind, bool backgroundFill,
+                                     const s_ColorType& colour, const std::string& layerName);
+    static bool SetCentredAttributes(const RenderContext& rc, const s_FontType& font, int frameKind,
+                                     bool backgroundFill, const s_ColorType& colour,
+                                     const std::string& layerName) {
+        return SetDrawingAttributes(rc, font, 5, 0, 2, frameKind, backgroundFill, colour,
+                                    layerName);
     }
     static bool SetPosition(int code);
     static int Position() { return position_; }
@@ -44,13 +49,13 @@ public:
     // Every attribute back to its start (the program-wide reset).
     static void Reset();
 
-    bool Draw(int x, int y) const {
+    bool Draw(const RenderContext& rc, int x, int y) const {
         s_TextFrameType frame;
-        return DrawAt(x, y, frame);
+        return DrawAt(rc, x, y, frame);
     }
-    bool DrawAt(int x, int y, s_TextFrameType& frame) const;
+    bool DrawAt(const RenderContext& rc, int x, int y, s_TextFrameType& frame) const;
     // For a font turned a quarter turn counter-clockwise (the numbers of the vertical axes).
-    bool DrawFramed(int x, int y, s_TextFrameType& frame) const;
+    bool DrawFramed(const RenderContext& rc, int x, int y, s_TextFrameType& frame) const;
 
 private:
     int count_ = 0;
@@ -58,6 +63,7 @@ private:
 
     static bool attributesSet_;
     static bool fontSelected_;
+    static platform::DeviceContext* fontDc_;  // where the font was selected
     static platform::Font previousFont_;
     static platform::ColorRef textColour_;
     static int position_;

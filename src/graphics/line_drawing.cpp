@@ -33,10 +33,7 @@ struct MarkPenState {
 };
 MarkPenState g_markPen;
 
-bool Drawable() {
-    const int mode = Cpp_Graphics::OutputMode();
-    return mode == Cpp_Graphics::kOutputScreen || mode == Cpp_Graphics::kOutputPrinter;
-}
+bool Drawable(const RenderContext& rc) { return rc.OnScreen() || rc.Printing(); }
 
 void Collect(const Cpp_Line& line, std::vector<double>& xs, std::vector<double>& ys) {
     xs.clear();
@@ -75,10 +72,11 @@ Pattern MakePattern(const s_LineStyleType& style, int penWidth, double ppi) {
 
 // Walks the pattern over the polyline, only over the parts inside the clip box. The dashes are
 // polylines in pixels (a dash that passes a vertex turns with the line).
-void DashPolyline(const std::vector<double>& xs, const std::vector<double>& ys,
-                  const Pattern& pattern, std::vector<std::vector<platform::DevicePoint>>& dashes) {
-    const Cpp_Graphics::WorldRect box = Cpp_Graphics::ClipBox();
-    const double scale = std::fabs(Cpp_Graphics::XScale());
+void DashPolyline(const RenderContext& rc, const std::vector<double>& xs,
+                  const std::vector<double>& ys, const Pattern& pattern,
+                  std::vector<std::vector<platform::DevicePoint>>& dashes) {
+    const Cpp_Graphics::WorldRect box = rc.ClipBox();
+    const double scale = std::fabs(rc.XScale());
     const size_t n = pattern.length.size();
     double travelled = 0;  // pixels along the line from its first point
     std::vector<platform::DevicePoint> current;
@@ -111,7 +109,7 @@ void DashPolyline(const std::vector<double>& xs, const std::vector<double>& ys,
         double remaining = pattern.length[e] - phase;  // of the current element
         auto at = [&](double along) {
             const double t = along / segment;
-            return Cpp_Graphics::WorldToPixel(x1 + t * dx, y1 + t * dy);
+            return rc.WorldToPixel(x1 + t * dx, y1 + t * dy);
         };
         // Bounded: every step consumes at least part of an element of positive period.
         while (s < end) {
@@ -161,16 +159,15 @@ short S(int v) { return static_cast<short>(std::clamp(v, -32768, 32767)); }
 
 }  // namespace
 
-bool CreateLinePen(const s_LinePenType& a) {
-    if (Cpp_Graphics::OutputMode() == Cpp_Graphics::kOutputDxf) {
+bool CreateLinePen(const RenderContext& rc, const s_LinePenType& a) {
+    if (rc.OutputMode() == Cpp_Graphics::kOutputDxf) {
         g_pen.layerName = a.layerName;
         g_pen.lineTypeName = a.lineTypeName;
         g_pen.dxfColour = a.colour.dxfColour;
     } else {
         g_pen.layerName.clear();
     }
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    g_pen.widthPixels = dc ? a.width.DeviceWidth(*dc) : 1;
+    g_pen.widthPixels = a.width.DeviceWidth(rc.Dc());
     g_pen.style = a.style;
     platform::PenStyle style = platform::PenStyle::Solid;
     switch (a.style) {
@@ -187,28 +184,29 @@ bool CreateLinePen(const s_LinePenType& a) {
 
 void DeletePenObject() { g_pen.exists = false; }
 
-void DrawPolyline(platform::DeviceContext& dc, const std::vector<double>& xs,
+void DrawPolyline(const RenderContext& rc, const std::vector<double>& xs,
                   const std::vector<double>& ys) {
     if (xs.size() < 2 || ys.size() < 2) return;
     const s_LineStyleType style = Cpp_GraphicInit::LineStyle(g_pen.style);
-    if (Cpp_Graphics::OutputMode() == Cpp_Graphics::kOutputDxf) {
+    if (rc.OutputMode() == Cpp_Graphics::kOutputDxf) {
         DrawLineDxf(xs, ys);
         return;
     }
-    if (!Drawable()) return;
+    if (!Drawable(rc)) return;
+    platform::DeviceContext& dc = rc.Dc();
     if (!g_pen.exists) throw Cpp_TextException("EXCEPTION: Cpp_Line::DrawLine");
     platform::ScopedDcState state(dc);
     dc.SetPen(g_pen.pen);
     std::vector<std::vector<platform::DevicePoint>> runs;
     if (style.count == 0 || g_pen.style < 1) {
-        runs = Cpp_Graphics::WorldPolylineToPixels(xs, ys);
+        runs = rc.WorldPolylineToPixels(xs, ys);
     } else {
         const Pattern pattern =
             MakePattern(style, g_pen.widthPixels, Cpp_Graphics::PixelsPerInch(&dc, true));
         if (pattern.period < 1e-9)
-            runs = Cpp_Graphics::WorldPolylineToPixels(xs, ys);
+            runs = rc.WorldPolylineToPixels(xs, ys);
         else
-            DashPolyline(xs, ys, pattern, runs);
+            DashPolyline(rc, xs, ys, pattern, runs);
     }
     if (runs.size() == 1)
         dc.Polyline(runs[0]);
@@ -216,36 +214,37 @@ void DrawPolyline(platform::DeviceContext& dc, const std::vector<double>& xs,
         dc.PolyPolyline(runs);
 }
 
-void DrawLine(platform::DeviceContext& dc, const Cpp_Line& line) {
+void DrawLine(const RenderContext& rc, const Cpp_Line& line) {
     if (!line.HasSegment()) return;
     std::vector<double> xs, ys;
     Collect(line, xs, ys);
-    DrawPolyline(dc, xs, ys);
+    DrawPolyline(rc, xs, ys);
 }
 
-void DrawLinePoints(platform::DeviceContext& dc, const Cpp_Line& line) {
+void DrawLinePoints(const RenderContext& rc, const Cpp_Line& line) {
     std::vector<double> xs, ys;
     Collect(line, xs, ys);
-    if (Cpp_Graphics::OutputMode() == Cpp_Graphics::kOutputDxf) {
-        for (size_t i = 0; i < xs.size(); ++i) DrawSymbol(dc, xs[i], ys[i]);
+    if (rc.OutputMode() == Cpp_Graphics::kOutputDxf) {
+        for (size_t i = 0; i < xs.size(); ++i) DrawSymbol(rc, xs[i], ys[i]);
         return;
     }
-    DrawSymbols(dc, xs.data(), ys.data(), static_cast<int>(xs.size()));
+    DrawSymbols(rc, xs.data(), ys.data(), static_cast<int>(xs.size()));
 }
 
-void DrawLinePointCoordinates(const Cpp_Line& line, int labelType, bool withLetters) {
-    const Cpp_Graphics::WorldRect box = Cpp_Graphics::ClipBox();
+void DrawLinePointCoordinates(const RenderContext& rc, const Cpp_Line& line, int labelType,
+                              bool withLetters) {
+    const Cpp_Graphics::WorldRect box = rc.ClipBox();
     for (const Cpp_PointXY* p = line.FirstPoint(); p; p = p->Next()) {
         if (p->X() < box.xmin || p->X() > box.xmax || p->Y() < box.ymin || p->Y() > box.ymax)
             continue;
-        DrawCoordinateLabel(p->X(), p->Y(), labelType, withLetters);
+        DrawCoordinateLabel(rc, p->X(), p->Y(), labelType, withLetters);
     }
 }
 
-s_LabelOffsetsType ComputeLabelOffsets(const Cpp_LineList& list, int frameKind) {
+s_LabelOffsetsType ComputeLabelOffsets(const RenderContext& rc, const Cpp_LineList& list,
+                                       int frameKind) {
     s_LabelOffsetsType o;
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    if (!dc) return o;
+    const platform::DeviceContext* dc = &rc.Dc();
     const int A = dc->GetTextMetrics().ascent;
     int W = 0;
     char text[32];
@@ -254,7 +253,7 @@ s_LabelOffsetsType ComputeLabelOffsets(const Cpp_LineList& list, int frameKind) 
         W = std::max(W, dc->GetTextExtent(text).cx);
     }
     if (W == 0) W = A;
-    const int e = static_cast<int>(Cpp_Graphics::InchesToPixelsOnDC(*dc, 1.0 / 36.0));
+    const int e = static_cast<int>(rc.InchesToPixels(1.0 / 36.0));
     switch (frameKind) {
     case 1:
         o.left = -(W / 2 + 2 + e);
@@ -284,19 +283,20 @@ s_LabelOffsetsType ComputeLabelOffsets(const Cpp_LineList& list, int frameKind) 
     return o;
 }
 
-bool DrawLineNumberLabel(Cpp_Line& line, int placement, const s_LabelOffsetsType& offsets) {
+bool DrawLineNumberLabel(const RenderContext& rc, Cpp_Line& line, int placement,
+                         const s_LabelOffsetsType& offsets) {
     if (!line.HasSegment()) return false;
     char text[32];
     std::snprintf(text, sizeof text, "%1d", line.GetNumber());
     Cpp_GraphicString block;
     block.AddString(text);
     auto drawAt = [&](double mx, double my) {
-        const platform::DevicePoint p = Cpp_Graphics::WorldToPixel(mx, my);
+        const platform::DevicePoint p = rc.WorldToPixel(mx, my);
         s_TextFrameType frame{S(p.y + offsets.top), S(p.x + offsets.left), S(p.y + offsets.bottom),
                               S(p.x + offsets.right)};
         s_LabelFrameType stored{frame.top, frame.left, frame.bottom, frame.right};
         line.SetLabelFrame(stored);
-        block.DrawAt(p.x, p.y, frame);
+        block.DrawAt(rc, p.x, p.y, frame);
     };
     if (placement == 1) {
         for (const Cpp_PointXY* p = line.FirstPoint(); p && p->Next(); p = p->Next())
@@ -323,42 +323,42 @@ bool DrawLineNumberLabel(Cpp_Line& line, int placement, const s_LabelOffsetsType
     return true;
 }
 
-bool ComputeLabelFrames(Cpp_LineList& list, int placement, int frameKind) {
-    if (Cpp_Graphics::OutputMode() != Cpp_Graphics::kOutputScreen) return true;
-    const s_LabelOffsetsType offsets = ComputeLabelOffsets(list, frameKind);
-    for (const auto& line : list.Lines()) DrawLineNumberLabel(*line, placement, offsets);
+bool ComputeLabelFrames(const RenderContext& rc, Cpp_LineList& list, int placement, int frameKind) {
+    if (!rc.OnScreen()) return true;
+    const s_LabelOffsetsType offsets = ComputeLabelOffsets(rc, list, frameKind);
+    for (const auto& line : list.Lines()) DrawLineNumberLabel(rc, *line, placement, offsets);
     return true;
 }
 
-bool CreateMarkPen(const s_MarkerSizeType& markerSize, const s_LineWidthType& width,
-                   const s_ColorType& colour) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    if (!dc) return false;
-    g_markPen.markerSize = markerSize.DeviceSize(*dc);
+bool CreateMarkPen(const RenderContext& rc, const s_MarkerSizeType& markerSize,
+                   const s_LineWidthType& width, const s_ColorType& colour) {
+    const platform::DeviceContext& dc = rc.Dc();
+    g_markPen.markerSize = markerSize.DeviceSize(dc);
     g_markPen.exists = false;
-    if (!Drawable()) return true;
-    g_markPen.pen = {platform::PenStyle::Solid, width.DeviceWidth(*dc), colour.RGBColor()};
+    if (!Drawable(rc)) return true;
+    g_markPen.pen = {platform::PenStyle::Solid, width.DeviceWidth(dc), colour.RGBColor()};
     g_markPen.exists = true;
     return true;
 }
 
 void DeleteMarkPen() { g_markPen.exists = false; }
 
-void DrawCheckMarks(platform::DeviceContext& dc, const Cpp_LineList& list) {
+void DrawCheckMarks(const RenderContext& rc, const Cpp_LineList& list) {
+    platform::DeviceContext& dc = rc.Dc();
     for (const Cpp_CheckMark& mark : list.CheckMarks()) {
         if (mark.kind == 1) {
-            DrawSymbol(dc, mark.x1, mark.y1);
+            DrawSymbol(rc, mark.x1, mark.y1);
         } else if (mark.kind == 2) {
-            DrawSymbol(dc, mark.x1, mark.y1);
-            DrawSymbol(dc, mark.x2, mark.y2);
+            DrawSymbol(rc, mark.x1, mark.y1);
+            DrawSymbol(rc, mark.x2, mark.y2);
             if (!g_markPen.exists) continue;
             const double dx = mark.x2 - mark.x1, dy = mark.y2 - mark.y1;
             const double len = std::hypot(dx, dy);
             if (!(len > 0)) continue;
             const double ux = dx / len, uy = dy / len;
             const int h = g_markPen.markerSize / 2;
-            const platform::DevicePoint p1 = Cpp_Graphics::WorldToPixel(mark.x1, mark.y1);
-            const platform::DevicePoint p2 = Cpp_Graphics::WorldToPixel(mark.x2, mark.y2);
+            const platform::DevicePoint p1 = rc.WorldToPixel(mark.x1, mark.y1);
+            const platform::DevicePoint p2 = rc.WorldToPixel(mark.x2, mark.y2);
             const int ox = static_cast<int>(h * uy), oy = static_cast<int>(h * ux);
             platform::ScopedDcState state(dc);
             dc.SetPen(g_markPen.pen);

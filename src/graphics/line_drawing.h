@@ -8,6 +8,7 @@
 
 #include "graphics/drawing_attributes.h"
 #include "graphics/graphic_string.h"
+#include "graphics/render_context.h"
 #include "platform/device_context.h"
 
 #include <string>
@@ -28,20 +29,21 @@ struct s_LinePenType {
 };
 
 // The line pen of the drawing unit: made for one group of lines, deleted after it.
-bool CreateLinePen(const s_LinePenType& attributes);
+bool CreateLinePen(const RenderContext& rc, const s_LinePenType& attributes);
 void DeletePenObject();
 
 // The polyline through the points with the current line pen and style. Fewer than two points
 // draw nothing; on the screen or printer without a pen the text "EXCEPTION: Cpp_Line::DrawLine"
 // is thrown.
-void DrawPolyline(platform::DeviceContext& dc, const std::vector<double>& xs,
+void DrawPolyline(const RenderContext& rc, const std::vector<double>& xs,
                   const std::vector<double>& ys);
-void DrawLine(platform::DeviceContext& dc, const Cpp_Line& line);
+void DrawLine(const RenderContext& rc, const Cpp_Line& line);
 
 // The symbols of every point with the point pens already set up.
-void DrawLinePoints(platform::DeviceContext& dc, const Cpp_Line& line);
+void DrawLinePoints(const RenderContext& rc, const Cpp_Line& line);
 // The coordinate label of every point (text attributes already set).
-void DrawLinePointCoordinates(const Cpp_Line& line, int labelType, bool withLetters);
+void DrawLinePointCoordinates(const RenderContext& rc, const Cpp_Line& line, int labelType,
+                              bool withLetters);
 
 // Frame offsets of a number label, from the label centre (y grows downwards).
 struct s_LabelOffsetsType {
@@ -49,19 +51,21 @@ struct s_LabelOffsetsType {
 };
 // Sizes one label frame for all lines of the list (frame kind 1 rectangle, 2 circle, 3
 // triangle) with the current font; screen only.
-s_LabelOffsetsType ComputeLabelOffsets(const Cpp_LineList& list, int frameKind);
+s_LabelOffsetsType ComputeLabelOffsets(const RenderContext& rc, const Cpp_LineList& list,
+                                       int frameKind);
 // The number label of a line: placement 1 at the midpoint of every segment, 2 once at the
 // midpoint of the longest segment (the label anchor is set there). Drawn with the text
 // attributes already set; the frame is stored in the line.
-bool DrawLineNumberLabel(Cpp_Line& line, int placement, const s_LabelOffsetsType& offsets);
+bool DrawLineNumberLabel(const RenderContext& rc, Cpp_Line& line, int placement,
+                         const s_LabelOffsetsType& offsets);
 // Every line's label with one frame size; the printer draws none.
-bool ComputeLabelFrames(Cpp_LineList& list, int placement, int frameKind);
+bool ComputeLabelFrames(const RenderContext& rc, Cpp_LineList& list, int placement, int frameKind);
 
 // Check marks: the mark pen (marker size and width), then every mark of the list.
-bool CreateMarkPen(const s_MarkerSizeType& markerSize, const s_LineWidthType& width,
-                   const s_ColorType& colour);
+bool CreateMarkPen(const RenderContext& rc, const s_MarkerSizeType& markerSize,
+                   const s_LineWidthType& width, const s_ColorType& colour);
 void DeleteMarkPen();
-void DrawCheckMarks(platform::DeviceContext& dc, const Cpp_LineList& list);
+void DrawCheckMarks(const RenderContext& rc, const Cpp_LineList& list);
 
 // Marks a stored label frame as selected: a small inverted square at each corner (kinds up to
 // 2: the four corners; kind 3: bottom left, bottom right, top centre); above 3 nothing.

@@ -16,10 +16,7 @@ namespace {
 
 s_PointDrawingState g_state;
 
-bool Drawable() {
-    const int mode = Cpp_Graphics::OutputMode();
-    return mode == Cpp_Graphics::kOutputScreen || mode == Cpp_Graphics::kOutputPrinter;
-}
+bool Drawable(const RenderContext& rc) { return rc.OnScreen() || rc.Printing(); }
 
 platform::Brush SolidBrush(platform::ColorRef c) {
     platform::Brush b;
@@ -129,9 +126,9 @@ void DrawShape(platform::DeviceContext& dc, int style, int u, int v, int markerS
     }
 }
 
-void DrawSymbolDxf(double x, double y) {
+void DrawSymbolDxf(const RenderContext& rc, double x, double y) {
     if (!Cpp_DxfFileOutput::IsOpen()) return;
-    const double a = Cpp_Graphics::PixelsToWorldLength(g_state.markerSize - 1) / 2;
+    const double a = rc.PixelsToWorldLength(g_state.markerSize - 1) / 2;
     const std::string& layer = g_state.layerName;
     const int colour = g_state.colourWord;
     const int s = g_state.style;
@@ -163,9 +160,10 @@ const s_PointDrawingState& PointDrawingState() { return g_state; }
 void ResetPointDrawingState() { g_state = s_PointDrawingState{}; }
 const platform::StateReset g_pointSymbolsReset(platform::ResetPhase::Core, &ResetPointDrawingState);
 
-bool SetupPointPens(platform::DeviceContext& dc, const s_SymbolAttributesType& attributes) {
+bool SetupPointPens(const RenderContext& rc, const s_SymbolAttributesType& attributes) {
+    const platform::DeviceContext& dc = rc.Dc();
     g_state.style = attributes.style;
-    if (Cpp_Graphics::OutputMode() == Cpp_Graphics::kOutputDxf) {
+    if (rc.OutputMode() == Cpp_Graphics::kOutputDxf) {
         g_state.colourWord = attributes.colour.dxfColour;
         g_state.layerName = attributes.layerName;
     } else {
@@ -175,7 +173,7 @@ bool SetupPointPens(platform::DeviceContext& dc, const s_SymbolAttributesType& a
     }
     g_state.penWidth = attributes.penWidth.DeviceWidth(dc);
     g_state.markerSize = attributes.markerSize.DeviceSize(dc);
-    if (Drawable()) {
+    if (Drawable(rc)) {
         g_state.pen = {platform::PenStyle::Solid, g_state.penWidth, g_state.colour};
         if (attributes.style == 1)
             g_state.brush = HollowBrush();
@@ -190,12 +188,10 @@ bool SetupPointPens(platform::DeviceContext& dc, const s_SymbolAttributesType& a
     return true;
 }
 
-bool SetupPointPensOnBackground(const s_SymbolAttributesType& attributes) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    if (!dc) throw Cpp_Graphics::Exc_NULLDeviceContext();
+bool SetupPointPensOnBackground(const RenderContext& rc, const s_SymbolAttributesType& attributes) {
     s_SymbolAttributesType a = attributes;
-    a.backgroundFill = dc->GetBkColor();
-    return SetupPointPens(*dc, a);
+    a.backgroundFill = rc.Dc().GetBkColor();
+    return SetupPointPens(rc, a);
 }
 
 void DeletePointPens() { g_state.pensMade = false; }
@@ -208,24 +204,19 @@ void DrawSymbolAtPixel(platform::DeviceContext& dc, int u, int v) {
     DrawShape(dc, g_state.style, u, v, g_state.markerSize);
 }
 
-void DrawSymbol(platform::DeviceContext& dc, double x, double y) {
-    if (Cpp_Graphics::OutputMode() == Cpp_Graphics::kOutputDxf) {
-        DrawSymbolDxf(x, y);
+void DrawSymbol(const RenderContext& rc, double x, double y) {
+    if (rc.OutputMode() == Cpp_Graphics::kOutputDxf) {
+        DrawSymbolDxf(rc, x, y);
         return;
     }
-    const platform::DevicePoint p = Cpp_Graphics::WorldToPixel(x, y);
-    DrawSymbolAtPixel(dc, p.x, p.y);
+    const platform::DevicePoint p = rc.WorldToPixel(x, y);
+    DrawSymbolAtPixel(rc.Dc(), p.x, p.y);
 }
 
-void DrawSymbolOnCurrentDC(double x, double y) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    if (!dc) throw Cpp_Graphics::Exc_NULLDeviceContext();
-    DrawSymbol(*dc, x, y);
-}
-
-void DrawSymbols(platform::DeviceContext& dc, const double* xs, const double* ys, int n) {
+void DrawSymbols(const RenderContext& rc, const double* xs, const double* ys, int n) {
     if (!g_state.pensMade || g_state.style < 1 || g_state.style > 21 || n <= 0) return;
-    const Cpp_Graphics::WorldRect box = Cpp_Graphics::ClipBox();
+    platform::DeviceContext& dc = rc.Dc();
+    const Cpp_Graphics::WorldRect box = rc.ClipBox();
     platform::ScopedDcState state(dc);
     dc.SetPen(g_state.pen);
     dc.SetBrush(g_state.brush);
@@ -237,7 +228,7 @@ void DrawSymbols(platform::DeviceContext& dc, const double* xs, const double* ys
     std::vector<platform::DevicePoint> at;
     for (int i = 0; i < n; ++i) {
         if (xs[i] < box.xmin || xs[i] > box.xmax || ys[i] < box.ymin || ys[i] > box.ymax) continue;
-        const platform::DevicePoint p = Cpp_Graphics::WorldToPixel(xs[i], ys[i]);
+        const platform::DevicePoint p = rc.WorldToPixel(xs[i], ys[i]);
         if (any && std::abs(p.x - last.x) <= spacing && std::abs(p.y - last.y) <= spacing &&
             i + 1 < n)
             continue;
@@ -252,10 +243,11 @@ void DrawSymbols(platform::DeviceContext& dc, const double* xs, const double* ys
     });
 }
 
-void DrawWithAttributes(platform::DeviceContext& dc, double x, double y,
+void DrawWithAttributes(const RenderContext& rc, double x, double y,
                         const s_LineWidthType& penWidth, const s_ColorType& colour,
                         const s_MarkerSizeType& markerSize, int style) {
-    if (!Drawable() || style < 1 || style > 21) return;
+    if (!Drawable(rc) || style < 1 || style > 21) return;
+    platform::DeviceContext& dc = rc.Dc();
     const int width = penWidth.DeviceWidth(dc);
     const int size = markerSize.DeviceSize(dc);
     g_state.style = style;
@@ -268,22 +260,23 @@ void DrawWithAttributes(platform::DeviceContext& dc, double x, double y,
         dc.SetBrush(SolidBrush(dc.GetBkColor()));
     else
         dc.SetBrush(SolidBrush(c));
-    const platform::DevicePoint p = Cpp_Graphics::WorldToPixel(x, y);
+    const platform::DevicePoint p = rc.WorldToPixel(x, y);
     DrawShape(dc, style, p.x, p.y, size);
 }
 
-void EraseSymbol(platform::DeviceContext& dc, double x, double y, const s_LineWidthType& penWidth,
+void EraseSymbol(const RenderContext& rc, double x, double y, const s_LineWidthType& penWidth,
                  const s_MarkerSizeType& markerSize, int style) {
-    if (!Drawable() || style < 1 || style > 21) return;
+    if (!Drawable(rc) || style < 1 || style > 21) return;
+    platform::DeviceContext& dc = rc.Dc();
     const platform::ColorRef bk = dc.GetBkColor();
     platform::ScopedDcState state(dc);
     dc.SetPen({platform::PenStyle::Solid, penWidth.DeviceWidth(dc), bk});
     dc.SetBrush(style == 1 ? HollowBrush() : SolidBrush(bk));
-    const platform::DevicePoint p = Cpp_Graphics::WorldToPixel(x, y);
+    const platform::DevicePoint p = rc.WorldToPixel(x, y);
     DrawShape(dc, style, p.x, p.y, markerSize.DeviceSize(dc));
 }
 
-bool DrawCoordinateLabel(double x, double y, int type, bool withLetters) {
+bool DrawCoordinateLabel(const RenderContext& rc, double x, double y, int type, bool withLetters) {
     char a[96], b[96];
     Cpp_GraphicString block;
     if (type == 1) {
@@ -297,22 +290,22 @@ bool DrawCoordinateLabel(double x, double y, int type, bool withLetters) {
     } else {
         return false;
     }
-    const platform::DevicePoint p = Cpp_Graphics::WorldToPixel(x, y);
-    return block.Draw(p.x, p.y);
+    const platform::DevicePoint p = rc.WorldToPixel(x, y);
+    return block.Draw(rc, p.x, p.y);
 }
 
-bool DrawNumberLabel(double x, double y, int number, bool withWord) {
+bool DrawNumberLabel(const RenderContext& rc, double x, double y, int number, bool withWord) {
     char a[64];
     std::snprintf(a, sizeof a, withWord ? "Number: %1d" : "%1d", number);
     Cpp_GraphicString block;
     block.AddString(a);
-    const platform::DevicePoint p = Cpp_Graphics::WorldToPixel(x, y);
+    const platform::DevicePoint p = rc.WorldToPixel(x, y);
     const int c = (g_state.markerSize + 1) / 2 + 2;
-    return block.Draw(p.x + c, p.y - c);
+    return block.Draw(rc, p.x + c, p.y - c);
 }
 
-void DrawPointMark(platform::DeviceContext& dc, double x, double y) {
-    if (Cpp_Graphics::OutputMode() != Cpp_Graphics::kOutputScreen) return;
-    const platform::DevicePoint p = Cpp_Graphics::WorldToPixel(x, y);
-    DrawSelectionMarker(p.x, p.y, &dc);
+void DrawPointMark(const RenderContext& rc, double x, double y) {
+    if (!rc.OnScreen()) return;
+    const platform::DevicePoint p = rc.WorldToPixel(x, y);
+    DrawSelectionMarker(p.x, p.y, &rc.Dc());
 }

@@ -10,6 +10,7 @@
 // spokes; 21 inner half-size square joined to the outer corners.
 
 #include "graphics/drawing_attributes.h"
+#include "graphics/render_context.h"
 #include "platform/device_context.h"
 
 #include <string>
@@ -39,32 +40,31 @@ struct s_PointDrawingState {
 const s_PointDrawingState& PointDrawingState();
 void ResetPointDrawingState();
 
-bool SetupPointPens(platform::DeviceContext& dc, const s_SymbolAttributesType& attributes);
-// The same with the current device context's background colour as the background fill.
-bool SetupPointPensOnBackground(const s_SymbolAttributesType& attributes);
+bool SetupPointPens(const RenderContext& rc, const s_SymbolAttributesType& attributes);
+// The same with the device context's background colour as the background fill.
+bool SetupPointPensOnBackground(const RenderContext& rc, const s_SymbolAttributesType& attributes);
 void DeletePointPens();
 
 // Draws the symbol of the current state at a world point / at a pixel.
-void DrawSymbol(platform::DeviceContext& dc, double x, double y);
-void DrawSymbolOnCurrentDC(double x, double y);
+void DrawSymbol(const RenderContext& rc, double x, double y);
 void DrawSymbolAtPixel(platform::DeviceContext& dc, int u, int v);
 // Many symbols in one run, at world points (xs[i], ys[i]); points outside the view are skipped.
-void DrawSymbols(platform::DeviceContext& dc, const double* xs, const double* ys, int n);
+void DrawSymbols(const RenderContext& rc, const double* xs, const double* ys, int n);
 
 // A complete drawing with its own pen and brush.
-void DrawWithAttributes(platform::DeviceContext& dc, double x, double y,
+void DrawWithAttributes(const RenderContext& rc, double x, double y,
                         const s_LineWidthType& penWidth, const s_ColorType& colour,
                         const s_MarkerSizeType& markerSize, int style);
 // The symbol drawn in the background colour.
-void EraseSymbol(platform::DeviceContext& dc, double x, double y, const s_LineWidthType& penWidth,
+void EraseSymbol(const RenderContext& rc, double x, double y, const s_LineWidthType& penWidth,
                  const s_MarkerSizeType& markerSize, int style);
 
 // Labels, drawn as text blocks with the text attributes already set. Type 1 is one line
 // ("X:%1.2f,Y:%1.2f" with letters), type 2 two lines; another type draws nothing (false).
-bool DrawCoordinateLabel(double x, double y, int type, bool withLetters);
+bool DrawCoordinateLabel(const RenderContext& rc, double x, double y, int type, bool withLetters);
 // "Number: %1d" with the word, else "%1d", right of and above the point.
-bool DrawNumberLabel(double x, double y, int number, bool withWord);
+bool DrawNumberLabel(const RenderContext& rc, double x, double y, int number, bool withWord);
 // The mark of a selected point: on the screen only, the four-square selection marker
 // (core/selection_marks.h) at the point's pixel; in other output modes nothing. Inverting:
 // drawing it twice removes it.
-void DrawPointMark(platform::DeviceContext& dc, double x, double y);
+void DrawPointMark(const RenderContext& rc, double x, double y);

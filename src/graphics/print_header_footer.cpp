@@ -162,11 +162,10 @@ bool Cpp_PrintHeaderFooter::ComposeText(bool isHeader, std::string& left, std::s
     return true;
 }
 
-bool Cpp_PrintHeaderFooter::DrawText(bool isHeader) {
+bool Cpp_PrintHeaderFooter::DrawText(const RenderContext& rc, bool isHeader) {
     std::string texts[3];
     if (!ComposeText(isHeader, texts[0], texts[1], texts[2])) return false;
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    if (!dc) return false;
+    platform::DeviceContext* dc = &rc.Dc();
     platform::ScopedDcState state(*dc);
     platform::Font font;
     font.face = "Arial";
@@ -227,7 +226,8 @@ bool Cpp_PrintHeaderFooter::DrawText(bool isHeader) {
     return true;
 }
 
-void Cpp_PrintHeaderFooter::DefaultText(const std::string& heading, const std::string& fileName) {
+void Cpp_PrintHeaderFooter::DefaultText(const RenderContext& rc, const std::string& heading,
+                                        const std::string& fileName) {
     heading_ = heading;
     if (Cpp_KlivenSettings::ShowPathOnPrintedOutput())
         fileName_ = fileName;
@@ -235,10 +235,10 @@ void Cpp_PrintHeaderFooter::DefaultText(const std::string& heading, const std::s
         fileName_ = std::filesystem::path(fileName).filename().string();
     ParseHeaderFooterCodes(true, kDefaultHeader);
     ParseHeaderFooterCodes(false, kDefaultFooter);
-    DrawText(true);
-    DrawText(false);
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    if (drawFrame_ && dc) {
+    DrawText(rc, true);
+    DrawText(rc, false);
+    platform::DeviceContext* dc = &rc.Dc();
+    if (drawFrame_) {
         const platform::DeviceRect& f = frame_;
         dc->Polyline({{f.left, f.bottom},
                       {f.right, f.bottom},

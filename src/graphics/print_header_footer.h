@@ -4,6 +4,7 @@
 // Templates use & codes: &l &c &r align what follows left, centre, right; &h heading, &f file
 // name, &d date, &t time; && a literal &; & and any other character are literal text.
 
+#include "graphics/render_context.h"
 #include "platform/device_context.h"
 
 #include <ctime>
@@ -36,10 +37,11 @@ public:
     }
     static bool ComposeText(bool isHeader, std::string& left, std::string& centre,
                             std::string& right);
-    // Draws on the current device context and narrows the margin rectangle.
-    static bool DrawText(bool isHeader);
+    // Draws on the context's device context and narrows the margin rectangle.
+    static bool DrawText(const RenderContext& rc, bool isHeader);
     // Once per print job, before the page is drawn.
-    static void DefaultText(const std::string& heading, const std::string& fileName);
+    static void DefaultText(const RenderContext& rc, const std::string& heading,
+                            const std::string& fileName);
 
     // The clock of the date and time items (tests set a fixed one).
     static void SetClock(std::function<std::time_t()> clock) { clock_ = std::move(clock); }

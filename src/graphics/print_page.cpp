@@ -1,6 +1,7 @@
 #include "graphics/print_page.h"
 
 #include "graphics/print_header_footer.h"
+#include "graphics/render_context.h"
 #include "platform/services.h"
 
 namespace {
@@ -23,10 +24,8 @@ void DrawPrintedPage(platform::DeviceContext& page, const std::string& heading,
     mapping.stale = true;
     KeptArrowScales kept;
     Cpp_PrintHeaderFooter::ComputePrintMargins(page);
-    {
-        Cpp_CurrentDrawing header(page, mapping, Cpp_Graphics::kOutputPrinter);
-        Cpp_PrintHeaderFooter::DefaultText(heading, fileName);
-    }
+    Cpp_PrintHeaderFooter::DefaultText(RenderContext(page, mapping, Cpp_Graphics::kOutputPrinter),
+                                       heading, fileName);
     if (draw) draw(page, mapping, Cpp_PrintHeaderFooter::CopyPrintMargins());
 }
 

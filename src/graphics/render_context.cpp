@@ -19,6 +19,10 @@ RenderContext RenderContext::Current() {
     return RenderContext(*dc, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::OutputMode());
 }
 
+RenderContext RenderContext::Current(platform::DeviceContext& dc) {
+    return RenderContext(dc, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::OutputMode());
+}
+
 bool RenderContext::IsVisible(double x, double y) const {
     return x >= mapping_->visible.xmin && x <= mapping_->visible.xmax &&
            y >= mapping_->visible.ymin && y <= mapping_->visible.ymax;

@@ -28,6 +28,9 @@ public:
     // between paints, a tool's feedback). Throws Cpp_Graphics::Exc_NULLDeviceContext without a
     // current device context.
     static RenderContext Current();
+    // The same on the device context given (an overlay or kept picture being drawn), whether or
+    // not a current device context is set.
+    static RenderContext Current(platform::DeviceContext& dc);
 
     platform::DeviceContext& Dc() const { return *dc_; }
     const ViewMapping& Mapping() const { return *mapping_; }

@@ -41,23 +41,23 @@ int RoundHalfUp(double v) {
 
 }  // namespace
 
-void Cpp_Vector::SetDrawingAttributes(double headLengthInches, double headLengthWorld,
-                                      bool limitHead, bool filledHead, int headPenWidth,
-                                      int shaftPenWidth, double tipGapFraction,
+void Cpp_Vector::SetDrawingAttributes(const RenderContext& rc, double headLengthInches,
+                                      double headLengthWorld, bool limitHead, bool filledHead,
+                                      int headPenWidth, int shaftPenWidth, double tipGapFraction,
                                       const s_ColorType& colour, const std::string& layerName) {
-    SetAttributesWithoutPens(headLengthInches, limitHead, filledHead, headPenWidth, shaftPenWidth,
-                             tipGapFraction, colour, layerName);
+    SetAttributesWithoutPens(rc, headLengthInches, limitHead, filledHead, headPenWidth,
+                             shaftPenWidth, tipGapFraction, colour, layerName);
     if (headLengthWorld > 0)
         headLengthWorld_ = headLengthWorld;
-    else if (Cpp_Graphics::GetCurrentDC())
-        headLengthWorld_ = Cpp_Graphics::InchesToWorldLength(headLengthInches);
+    else
+        headLengthWorld_ = rc.InchesToWorldLength(headLengthInches);
     pensMade_ = true;
 }
 
-bool Cpp_Vector::SetAttributesWithoutPens(double headLengthInches, bool limitHead, bool filledHead,
-                                          int headPenWidth, int shaftPenWidth,
-                                          double tipGapFraction, const s_ColorType& colour,
-                                          const std::string& layerName) {
+bool Cpp_Vector::SetAttributesWithoutPens(const RenderContext& rc, double headLengthInches,
+                                          bool limitHead, bool filledHead, int headPenWidth,
+                                          int shaftPenWidth, double tipGapFraction,
+                                          const s_ColorType& colour, const std::string& layerName) {
     headLength_ = headLengthInches;
     limitHead_ = limitHead;
     filledHead_ = filledHead;
@@ -65,20 +65,16 @@ bool Cpp_Vector::SetAttributesWithoutPens(double headLengthInches, bool limitHea
     shaftPenWidth_ = std::max(1, shaftPenWidth);
     tipGap_ = tipGapFraction;
     colour_ = colour;
-    layerName_ = Cpp_Graphics::OutputMode() == Cpp_Graphics::kOutputDxf ? layerName : "";
+    layerName_ = rc.OutputMode() == Cpp_Graphics::kOutputDxf ? layerName : "";
     pensMade_ = false;
     return true;
 }
 
 void Cpp_Vector::DeleteDrawingObjects() { pensMade_ = false; }
 
-void Cpp_Vector::Draw() const {
-    const int mode = Cpp_Graphics::OutputMode();
-    if (mode != Cpp_Graphics::kOutputScreen && mode != Cpp_Graphics::kOutputPrinter) return;
-    if (platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC()) DrawOnDC(*dc);
-}
-
-void Cpp_Vector::DrawOnDC(platform::DeviceContext& dc) const {
+void Cpp_Vector::Draw(const RenderContext& rc) const {
+    if (!rc.OnScreen() && !rc.Printing()) return;
+    platform::DeviceContext& dc = rc.Dc();
     const platform::ColorRef c = colour_.RGBColor();
     const platform::Pen shaft{platform::PenStyle::Solid, shaftPenWidth_, c};
     const platform::Pen head{platform::PenStyle::Solid, headPenWidth_, c};
@@ -87,20 +83,18 @@ void Cpp_Vector::DrawOnDC(platform::DeviceContext& dc) const {
     brush.color = c;
     // Arrows far outside the view are cut in world coordinates first.
     double x1 = x1_, y1 = y1_, x2 = x2_, y2 = y2_;
-    const Cpp_Graphics::WorldRect box = Cpp_Graphics::ClipBox();
+    const Cpp_Graphics::WorldRect box = rc.ClipBox();
     double t0 = 0, t1 = 1;
     if (!Cpp_Graphics::ClipSegment(box, x1, y1, x2, y2, &t0, &t1)) return;
     if (t0 > 0) {  // the head is out of sight: only the shaft part is drawn
         platform::ScopedDcState state(dc);
         dc.SetPen(shaft);
-        const auto a = Cpp_Graphics::WorldToPixel(x1, y1), b = Cpp_Graphics::WorldToPixel(x2, y2);
+        const auto a = rc.WorldToPixel(x1, y1), b = rc.WorldToPixel(x2, y2);
         dc.Polyline({a, b});
         return;
     }
-    DrawBetween(dc, Cpp_Graphics::XScale() * x1_ + Cpp_Graphics::XOffset(),
-                Cpp_Graphics::YScale() * y1_ + Cpp_Graphics::YOffset(),
-                Cpp_Graphics::XScale() * x2 + Cpp_Graphics::XOffset(),
-                Cpp_Graphics::YScale() * y2 + Cpp_Graphics::YOffset(), shaft, head,
+    DrawBetween(dc, rc.XScale() * x1_ + rc.XOffset(), rc.YScale() * y1_ + rc.YOffset(),
+                rc.XScale() * x2 + rc.XOffset(), rc.YScale() * y2 + rc.YOffset(), shaft, head,
                 filledHead_ ? &brush : nullptr, false);
 }
 

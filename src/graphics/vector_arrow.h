@@ -3,6 +3,7 @@
 // head at (x1, y1). The drawing attributes are static and shared.
 
 #include "graphics/drawing_attributes.h"
+#include "graphics/render_context.h"
 #include "platform/device_context.h"
 
 #include <string>
@@ -21,20 +22,21 @@ public:
         y1_ = yHead;
     }
 
-    static void SetDrawingAttributes(double headLengthInches, double headLengthWorld,
-                                     bool limitHead, bool filledHead, int headPenWidth,
-                                     int shaftPenWidth, double tipGapFraction,
+    // A head length in world units of 0 or below takes the inches on the context's mapping.
+    static void SetDrawingAttributes(const RenderContext& rc, double headLengthInches,
+                                     double headLengthWorld, bool limitHead, bool filledHead,
+                                     int headPenWidth, int shaftPenWidth, double tipGapFraction,
                                      const s_ColorType& colour, const std::string& layerName);
-    static bool SetAttributesWithoutPens(double headLengthInches, bool limitHead, bool filledHead,
-                                         int headPenWidth, int shaftPenWidth, double tipGapFraction,
+    static bool SetAttributesWithoutPens(const RenderContext& rc, double headLengthInches,
+                                         bool limitHead, bool filledHead, int headPenWidth,
+                                         int shaftPenWidth, double tipGapFraction,
                                          const s_ColorType& colour, const std::string& layerName);
     static void DeleteDrawingObjects();
     // Every attribute back to its start (the program-wide reset).
     static void Reset();
 
-    // Screen and printer: drawn on the current device context.
-    void Draw() const;
-    void DrawOnDC(platform::DeviceContext& dc) const;
+    // Screen and printer only; other outputs draw nothing.
+    void Draw(const RenderContext& rc) const;
     // Between two pixel points with the caller's pens and brush (rubber bands).
     static void DrawRubberBand(int xTail, int yTail, int xTip, int yTip,
                                platform::DeviceContext& dc, const platform::Pen& shaftPen,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "graphics/drawing_attributes.h"
+#include "graphics/render_context.h"
 
 #include "core/point_xy.h"
 #include "graphics/pick.h"
@@ -47,13 +48,14 @@ public:
     s_tagTypePointXY shearDiagram[2];
 
     // Drawing and picking (distributed_load_drawing.cpp).
-    bool DrawSegment(bool normal, bool resultant, bool hatch, bool outline);
-    static bool SetDrawingAttributes(const s_LineWidthType& width, const s_ColorType& colour,
-                                     double arrowheadInches, double spacingInches, bool normal,
-                                     bool resultant);
+    bool DrawSegment(const RenderContext& rc, bool normal, bool resultant, bool hatch,
+                     bool outline);
+    static bool SetDrawingAttributes(const RenderContext& rc, const s_LineWidthType& width,
+                                     const s_ColorType& colour, double arrowheadInches,
+                                     double spacingInches, bool normal, bool resultant);
     static void ReleaseDrawingAttributes();
     double DistanceToDiagramLine(double x, double y, bool normal) const;
-    void DrawHighlighted(platform::DeviceContext& dc, bool normal) const;
+    void DrawHighlighted(const RenderContext& rc, bool normal) const;
 };
 
 class Cpp_DistributedLoadData {
@@ -113,13 +115,13 @@ public:
     void SetShowShearStress(bool on) { showShearStress = on; }
 
     // Drawing, scaling, picking, tool tip and information (distributed_load_drawing.cpp).
-    bool DrawPointSymbols() const;
-    bool DrawPointLabels() const;
-    bool DrawDiagrams(bool showNormal, bool showShear);
-    static bool DrawSegmentDiagram(platform::DeviceContext& dc, const s_DistributedLoadPoint& a,
+    bool DrawPointSymbols(const RenderContext& rc) const;
+    bool DrawPointLabels(const RenderContext& rc) const;
+    bool DrawDiagrams(const RenderContext& rc, bool showNormal, bool showShear);
+    static bool DrawSegmentDiagram(const RenderContext& rc, const s_DistributedLoadPoint& a,
                                    const s_DistributedLoadPoint& b, int stage, bool normal,
                                    bool resultant, bool colour);
-    bool PrepareDiagramAttributes(bool background, bool normal) const;
+    bool PrepareDiagramAttributes(const RenderContext& rc, bool background, bool normal) const;
     Cpp_DistributedLoadPoint* HitTestSegment(s_PickType& pick) const;
     Cpp_DistributedLoadPoint* HitTestDiagramLine(s_PickType& pick, bool normal) const;
     static bool GetSelectionFilterA(int stage);  // 36 load points
@@ -146,8 +148,7 @@ public:
     static std::array<platform::DevicePoint, 4> ComputeRubberBand(const s_DistributedLoadPoint& a,
                                                                   const s_DistributedLoadPoint& b);
     // One point's symbol in the stage's look, or in the background colour (erase).
-    static void DrawPointSymbol(platform::DeviceContext& dc, double x, double y, int stage,
-                                bool erase);
+    static void DrawPointSymbol(const RenderContext& rc, double x, double y, int stage, bool erase);
     // kind: 36 point, 37 to 39 segment; item: the point, or the first point of the segment.
     bool AddInformation(platform::InfoWindowService& info, int kind,
                         const Cpp_DistributedLoadPoint* item, bool multiStage) const;

@@ -95,11 +95,11 @@ bool OuterLine(const s_DistributedLoadPoint& a, const s_DistributedLoadPoint& b,
     return true;
 }
 
-void DrawHatchAndOutline(platform::DeviceContext& dc, const s_DistributedLoadPoint& a,
+void DrawHatchAndOutline(const RenderContext& rc, const s_DistributedLoadPoint& a,
                          const s_DistributedLoadPoint& b, const s_Outer& o, bool hatch,
                          bool outline) {
     // A diagram wholly outside the view draws nothing (its outer line is kept for picking).
-    const Cpp_Graphics::WorldRect box = Cpp_Graphics::ClipBox();
+    const Cpp_Graphics::WorldRect box = rc.ClipBox();
     if (std::max({a.x, b.x, o.x1, o.x2}) < box.xmin ||
         std::min({a.x, b.x, o.x1, o.x2}) > box.xmax ||
         std::max({a.y, b.y, o.y1, o.y2}) < box.ymin || std::min({a.y, b.y, o.y1, o.y2}) > box.ymax)
@@ -110,9 +110,9 @@ void DrawHatchAndOutline(platform::DeviceContext& dc, const s_DistributedLoadPoi
         // reach the view are drawn: those whose point on the surface lies within the longest
         // arrow of the clip box. A segment inside the view draws k = 0..n as before.
         constexpr double kMostArrows = 100000.0;
-        const double spacing = Cpp_Graphics::InchesToPixels(g_run.spacingInches);
+        const double spacing = rc.InchesToPixels(g_run.spacingInches);
         const double pixels = spacing >= 1.0 ? std::floor(std::min(spacing, kMostArrows)) : 1.0;
-        const double h = Cpp_Graphics::PixelsToWorldLength(pixels);
+        const double h = rc.PixelsToWorldLength(pixels);
         const double steps = std::hypot(b.x - a.x, b.y - a.y) / h;
         const double n = steps < 1e15 ? std::max(2.0, std::floor(steps) + 1.0) : 1e15;
         const double reach =
@@ -135,19 +135,14 @@ void DrawHatchAndOutline(platform::DeviceContext& dc, const s_DistributedLoadPoi
             const double f = k / n;
             Cpp_Vector arrow(a.x + f * (b.x - a.x), a.y + f * (b.y - a.y), o.x1 + f * (o.x2 - o.x1),
                              o.y1 + f * (o.y2 - o.y1));
-            arrow.DrawOnDC(dc);
+            arrow.Draw(rc);
         }
     }
     if (outline) {
-        platform::ScopedDcState state(dc);
-        dc.SetPen(g_run.pen);
-        loads::DrawWorldPolyline(dc, {a.x, b.x, o.x2, o.x1, a.x}, {a.y, b.y, o.y2, o.y1, a.y});
+        platform::ScopedDcState state(rc.Dc());
+        rc.Dc().SetPen(g_run.pen);
+        loads::DrawWorldPolyline(rc, {a.x, b.x, o.x2, o.x1, a.x}, {a.y, b.y, o.y2, o.y1, a.y});
     }
-}
-
-platform::DeviceContext* CurrentDC() {
-    if (!loads::DrawsOnCurrentOutput()) return nullptr;
-    return Cpp_Graphics::GetCurrentDC();
 }
 
 void ResetDistributedLoadPickFilters() {
@@ -162,16 +157,15 @@ const platform::StateReset g_distributedLoadDrawingReset(platform::ResetPhase::L
 // ---------------------------------------------------------------------------------------------
 // Attributes
 
-bool Cpp_DistributedLoadPoint::SetDrawingAttributes(const s_LineWidthType& width,
+bool Cpp_DistributedLoadPoint::SetDrawingAttributes(const RenderContext& rc,
+                                                    const s_LineWidthType& width,
                                                     const s_ColorType& colour,
                                                     double arrowheadInches, double spacingInches,
                                                     bool /*normal*/, bool /*resultant*/) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    if (!dc) return false;
-    const int w = std::max(1, width.DeviceWidth(*dc));
+    const int w = std::max(1, width.DeviceWidth(rc.Dc()));
     g_run.pen = {platform::PenStyle::Solid, w, colour.RGBColor()};
     g_run.spacingInches = spacingInches;
-    Cpp_Vector::SetDrawingAttributes(arrowheadInches, 0, true, true, w, w, 0, colour,
+    Cpp_Vector::SetDrawingAttributes(rc, arrowheadInches, 0, true, true, w, w, 0, colour,
                                      "Distributed_Loads");
     g_run.set = true;
     return true;
@@ -182,33 +176,28 @@ void Cpp_DistributedLoadPoint::ReleaseDrawingAttributes() {
     g_run.set = false;
 }
 
-bool Cpp_DistributedLoadData::PrepareDiagramAttributes(bool background, bool normal) const {
+bool Cpp_DistributedLoadData::PrepareDiagramAttributes(const RenderContext& rc, bool background,
+                                                       bool normal) const {
     const s_StageLook& look = Look(stage_);
     s_ColorType colour = normal ? look.pointColour : look.shearColour;
-    if (background) {
-        platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-        if (!dc) return false;
-        colour = s_ColorType::FromRGB(dc->GetBkColor());
-    }
-    return Cpp_DistributedLoadPoint::SetDrawingAttributes(kLineWidth, colour, kArrowheadInches,
+    if (background) colour = s_ColorType::FromRGB(rc.Dc().GetBkColor());
+    return Cpp_DistributedLoadPoint::SetDrawingAttributes(rc, kLineWidth, colour, kArrowheadInches,
                                                           kHatchSpacingInches, normal, false);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Diagrams
 
-bool DrawDistributedLoadSegment(double x1, double y1, double normal1, double shear1, double x2,
-                                double y2, double normal2, double shear2, bool normal,
-                                bool resultant, bool hatch, bool outline,
+bool DrawDistributedLoadSegment(const RenderContext& rc, double x1, double y1, double normal1,
+                                double shear1, double x2, double y2, double normal2, double shear2,
+                                bool normal, bool resultant, bool hatch, bool outline,
                                 s_tagTypePointXY* normalLine, s_tagTypePointXY* shearLine) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    if (!dc) return false;
     const s_DistributedLoadPoint a{x1, y1, normal1, shear1}, b{x2, y2, normal2, shear2};
     s_Outer o{};
     if (!OuterLine(a, b, normal, resultant, false, o)) {
-        platform::ScopedDcState state(*dc);
-        dc->SetPen(g_run.pen);
-        loads::DrawWorldPolyline(*dc, {x1, x2}, {y1, y2});
+        platform::ScopedDcState state(rc.Dc());
+        rc.Dc().SetPen(g_run.pen);
+        loads::DrawWorldPolyline(rc, {x1, x2}, {y1, y2});
         return true;
     }
     s_tagTypePointXY* line = normal ? normalLine : shearLine;
@@ -216,63 +205,60 @@ bool DrawDistributedLoadSegment(double x1, double y1, double normal1, double she
         line[0] = {o.x1, o.y1};
         line[1] = {o.x2, o.y2};
     }
-    DrawHatchAndOutline(*dc, a, b, o, hatch, outline);
+    DrawHatchAndOutline(rc, a, b, o, hatch, outline);
     return true;
 }
 
-bool Cpp_DistributedLoadPoint::DrawSegment(bool normal, bool resultant, bool hatch, bool outline) {
+bool Cpp_DistributedLoadPoint::DrawSegment(const RenderContext& rc, bool normal, bool resultant,
+                                           bool hatch, bool outline) {
     const Cpp_DistributedLoadPoint* next = NextPoint();
     if (!next) throw Exc_NotAValidSegment();
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    if (!dc) return false;
     const s_DistributedLoadPoint a = GetPointRecord(), b = next->GetPointRecord();
     s_Outer o{};
     if (!OuterLine(a, b, normal, resultant, true, o)) return true;
     s_tagTypePointXY* line = normal ? normalDiagram : shearDiagram;
     line[0] = {o.x1, o.y1};
     line[1] = {o.x2, o.y2};
-    DrawHatchAndOutline(*dc, a, b, o, hatch, outline);
+    DrawHatchAndOutline(rc, a, b, o, hatch, outline);
     return true;
 }
 
-bool Cpp_DistributedLoadData::DrawSegmentDiagram(platform::DeviceContext& dc,
+bool Cpp_DistributedLoadData::DrawSegmentDiagram(const RenderContext& rc,
                                                  const s_DistributedLoadPoint& a,
                                                  const s_DistributedLoadPoint& b, int stage,
                                                  bool normal, bool resultant, bool colour) {
-    platform::DeviceContext* previous = Cpp_Graphics::SetCurrentDC(&dc);
     bool ok = false;
     try {
         const s_StageLook& look = Look(stage);
-        const s_ColorType c = !colour  ? s_ColorType::FromRGB(dc.GetBkColor())
+        const s_ColorType c = !colour  ? s_ColorType::FromRGB(rc.Dc().GetBkColor())
                               : normal ? look.pointColour
                                        : look.shearColour;
         if (Cpp_DistributedLoadPoint::SetDrawingAttributes(
-                kLineWidth, c, kArrowheadInches, kHatchSpacingInches, normal, resultant)) {
-            ok =
-                DrawDistributedLoadSegment(a.x, a.y, a.normal, a.shear, b.x, b.y, b.normal, b.shear,
-                                           normal, resultant, true, true, nullptr, nullptr);
+                rc, kLineWidth, c, kArrowheadInches, kHatchSpacingInches, normal, resultant)) {
+            ok = DrawDistributedLoadSegment(rc, a.x, a.y, a.normal, a.shear, b.x, b.y, b.normal,
+                                            b.shear, normal, resultant, true, true, nullptr,
+                                            nullptr);
             Cpp_DistributedLoadPoint::ReleaseDrawingAttributes();
         }
     } catch (...) {
         Cpp_DistributedLoadPoint::ReleaseDrawingAttributes();
-        Cpp_Graphics::SetCurrentDC(previous);
         throw;
     }
-    Cpp_Graphics::SetCurrentDC(previous);
     return ok;
 }
 
-bool Cpp_DistributedLoadData::DrawDiagrams(bool showNormal, bool showShear) {
-    if (!first_ || !CurrentDC()) return true;
+bool Cpp_DistributedLoadData::DrawDiagrams(const RenderContext& rc, bool showNormal,
+                                           bool showShear) {
+    if (!first_ || !loads::DrawsOn(rc)) return true;
     if (!showNormal && !showShear) return true;
     const bool normal = showNormal;
     const bool resultant = showNormal && showShear;
-    if (!PrepareDiagramAttributes(false, normal)) return false;
+    if (!PrepareDiagramAttributes(rc, false, normal)) return false;
     try {
         for (Cpp_DistributedLoadPoint* p = first_; p && p->NextPoint(); p = p->NextPoint()) {
             const Cpp_DistributedLoadPoint* q = p->NextPoint();
             if (p->X() == q->X() && p->Y() == q->Y()) continue;
-            p->DrawSegment(normal, resultant, true, true);
+            p->DrawSegment(rc, normal, resultant, true, true);
         }
     } catch (...) {
         Cpp_DistributedLoadPoint::ReleaseDrawingAttributes();
@@ -282,9 +268,8 @@ bool Cpp_DistributedLoadData::DrawDiagrams(bool showNormal, bool showShear) {
     return true;
 }
 
-bool Cpp_DistributedLoadData::DrawPointSymbols() const {
-    platform::DeviceContext* dc = CurrentDC();
-    if (!dc || !first_) return true;
+bool Cpp_DistributedLoadData::DrawPointSymbols(const RenderContext& rc) const {
+    if (!loads::DrawsOn(rc) || !first_) return true;
     const s_StageLook& look = Look(stage_);
     s_SymbolAttributesType a;
     a.markerSize = kMarkerSize;
@@ -292,7 +277,7 @@ bool Cpp_DistributedLoadData::DrawPointSymbols() const {
     a.style = look.symbolStyle;
     a.colour = look.pointColour;
     a.layerName = stage_ == 2 ? "Distributed_Load_Points_2" : "Distributed_Load_Points_1";
-    if (!SetupPointPensOnBackground(a)) return false;
+    if (!SetupPointPensOnBackground(rc, a)) return false;
     std::vector<double> xs, ys;
     xs.reserve(count_);
     ys.reserve(count_);
@@ -300,24 +285,23 @@ bool Cpp_DistributedLoadData::DrawPointSymbols() const {
         xs.push_back(p->X());
         ys.push_back(p->Y());
     }
-    DrawSymbols(*dc, xs.data(), ys.data(), static_cast<int>(xs.size()));
+    DrawSymbols(rc, xs.data(), ys.data(), static_cast<int>(xs.size()));
     DeletePointPens();
     return true;
 }
 
-bool Cpp_DistributedLoadData::DrawPointLabels() const {
-    platform::DeviceContext* dc = CurrentDC();
-    if (!dc || !first_) return true;
-    platform::ScopedDcState state(*dc);
-    dc->SetBkMode(platform::BackgroundMode::Transparent);
-    Cpp_GraphicString::SetDrawingAttributes(s_FontType("Arial", 8), 9, 2, 1, 0, false,
+bool Cpp_DistributedLoadData::DrawPointLabels(const RenderContext& rc) const {
+    if (!loads::DrawsOn(rc) || !first_) return true;
+    platform::ScopedDcState state(rc.Dc());
+    rc.Dc().SetBkMode(platform::BackgroundMode::Transparent);
+    Cpp_GraphicString::SetDrawingAttributes(rc, s_FontType("Arial", 8), 9, 2, 1, 0, false,
                                             Look(stage_).pointColour,
                                             "Distributed_Load_Coordinates");
-    const Cpp_Graphics::WorldRect box = Cpp_Graphics::ClipBox();
+    const Cpp_Graphics::WorldRect box = rc.ClipBox();
     for (const Cpp_DistributedLoadPoint* p = first_; p; p = p->NextPoint()) {
         if (p->X() < box.xmin || p->X() > box.xmax || p->Y() < box.ymin || p->Y() > box.ymax)
             continue;
-        DrawCoordinateLabel(p->X(), p->Y(), 2, true);
+        DrawCoordinateLabel(rc, p->X(), p->Y(), 2, true);
     }
     Cpp_GraphicString::ReleaseDrawingAttributes();
     return true;
@@ -331,10 +315,10 @@ double Cpp_DistributedLoadPoint::DistanceToDiagramLine(double x, double y, bool 
     return PointSegmentDistanceCoords(x, y, line[0].x, line[0].y, line[1].x, line[1].y);
 }
 
-void Cpp_DistributedLoadPoint::DrawHighlighted(platform::DeviceContext& dc, bool normal) const {
+void Cpp_DistributedLoadPoint::DrawHighlighted(const RenderContext& rc, bool normal) const {
     const s_tagTypePointXY* line = normal ? normalDiagram : shearDiagram;
-    DrawPointMark(dc, line[0].x, line[0].y);
-    DrawPointMark(dc, line[1].x, line[1].y);
+    DrawPointMark(rc, line[0].x, line[0].y);
+    DrawPointMark(rc, line[1].x, line[1].y);
 }
 
 namespace {
@@ -476,13 +460,13 @@ Cpp_DistributedLoadData::ComputeRubberBand(const s_DistributedLoadPoint& a,
     return {pixel(a.x, a.y), pixel(b.x, b.y), pixel(o.x2, o.y2), pixel(o.x1, o.y1)};
 }
 
-void Cpp_DistributedLoadData::DrawPointSymbol(platform::DeviceContext& dc, double x, double y,
+void Cpp_DistributedLoadData::DrawPointSymbol(const RenderContext& rc, double x, double y,
                                               int stage, bool erase) {
     const s_StageLook& look = Look(stage);
     if (erase)
-        EraseSymbol(dc, x, y, kLineWidth, kMarkerSize, look.symbolStyle);
+        EraseSymbol(rc, x, y, kLineWidth, kMarkerSize, look.symbolStyle);
     else
-        DrawWithAttributes(dc, x, y, kLineWidth, look.pointColour, kMarkerSize, look.symbolStyle);
+        DrawWithAttributes(rc, x, y, kLineWidth, look.pointColour, kMarkerSize, look.symbolStyle);
 }
 
 bool Cpp_DistributedLoadData::AddInformation(platform::InfoWindowService& info, int kind,

@@ -14,6 +14,7 @@
 #include "core/units.h"
 #include "graphics/list_item.h"
 #include "graphics/pick.h"
+#include "graphics/render_context.h"
 #include "loads/generated_reinforcement.h"
 #include "loads/generation_dialogs.h"
 #include "platform/device_context.h"
@@ -145,11 +146,11 @@ public:
     const Cpp_IndividualGeogridList& GetIndividualGeogridList() const { return grids_; }
     void DeleteAllGeogrids() { grids_.DeleteAllGeogrids(); }
     // Every individual geogrid on the current device context (geogrid_drawing.cpp).
-    bool Draw() const;
+    bool Draw(const RenderContext& rc) const;
     bool GetBounds(double& xmin, double& xmax, double& ymin, double& ymax) const {
         return grids_.GetBounds(xmin, xmax, ymin, ymax);
     }
-    static void DrawGeogrid(platform::DeviceContext& dc, const Cpp_Geogrid& grid, bool erase);
+    static void DrawGeogrid(const RenderContext& rc, const Cpp_Geogrid& grid, bool erase);
 
     bool GetDisplayGeogrids() const { return display_; }
     void SetDisplayGeogrids(bool on) { display_ = on; }

@@ -26,9 +26,9 @@ const platform::StateReset g_geogridDrawingReset(platform::ResetPhase::Loads,
 
 }  // namespace
 
-void Cpp_GeogridData::DrawGeogrid(platform::DeviceContext& dc, const Cpp_Geogrid& grid,
-                                  bool erase) {
-    if (!loads::DrawsOnCurrentOutput()) return;
+void Cpp_GeogridData::DrawGeogrid(const RenderContext& rc, const Cpp_Geogrid& grid, bool erase) {
+    if (!loads::DrawsOn(rc)) return;
+    platform::DeviceContext& dc = rc.Dc();
     const platform::ColorRef colour = erase ? dc.GetBkColor() : kGeogridColour.RGBColor();
     const int inch =
         (Cpp_Graphics::PixelsPerInch(&dc, true) + Cpp_Graphics::PixelsPerInch(&dc, false)) / 2;
@@ -36,11 +36,11 @@ void Cpp_GeogridData::DrawGeogrid(platform::DeviceContext& dc, const Cpp_Geogrid
                               std::max(1.0, std::floor(kThinInches * inch))};
     const int pens[2] = {kThickPen, kThinPen};
     // Along the grid in world units, so the pieces keep their place when the view is clipped.
-    const double perPixel = Cpp_Graphics::PixelsToWorldLength(1.0);
+    const double perPixel = rc.PixelsToWorldLength(1.0);
     const double total = std::fabs(grid.endX - grid.headX);
     if (!(total > 0) || !(perPixel > 0)) return;
     const double direction = grid.endX >= grid.headX ? 1.0 : -1.0;
-    const Cpp_Graphics::WorldRect box = Cpp_Graphics::ClipBox();
+    const Cpp_Graphics::WorldRect box = rc.ClipBox();
     if (grid.headY < box.ymin || grid.headY > box.ymax) return;
     platform::ScopedDcState state(dc);
     double at = 0.0;
@@ -50,16 +50,15 @@ void Cpp_GeogridData::DrawGeogrid(platform::DeviceContext& dc, const Cpp_Geogrid
         double y1 = grid.headY, y2 = grid.headY;
         if (Cpp_Graphics::ClipSegment(box, x1, y1, x2, y2)) {
             dc.SetPen({platform::PenStyle::Solid, pens[k], colour});
-            dc.Polyline({Cpp_Graphics::WorldToPixel(x1, y1), Cpp_Graphics::WorldToPixel(x2, y2)});
+            dc.Polyline({rc.WorldToPixel(x1, y1), rc.WorldToPixel(x2, y2)});
         }
         at = next;
     }
 }
 
-bool Cpp_GeogridData::Draw() const {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    if (!dc || !loads::DrawsOnCurrentOutput()) return true;
-    for (const auto& grid : grids_.Geogrids()) DrawGeogrid(*dc, *grid, false);
+bool Cpp_GeogridData::Draw(const RenderContext& rc) const {
+    if (!loads::DrawsOn(rc)) return true;
+    for (const auto& grid : grids_.Geogrids()) DrawGeogrid(rc, *grid, false);
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/point_xy.h"
 #include "graphics/pick.h"
+#include "graphics/render_context.h"
 #include "platform/device_context.h"
 #include "platform/info_window.h"
 
@@ -48,7 +49,7 @@ public:
     double tailY = 0.0;
 
     // The selection marker at the tail (line_load_drawing.cpp).
-    void DrawHighlighted(platform::DeviceContext& dc) const;
+    void DrawHighlighted(const RenderContext& rc) const;
 };
 
 class Cpp_LineLoadList {
@@ -87,7 +88,7 @@ public:
     bool Check(std::FILE* echoFile) const;
 
     // Drawing, scaling, picking, tool tip and information (line_load_drawing.cpp).
-    bool Draw();
+    bool Draw(const RenderContext& rc);
     // The load found (its 1-based position in pick.segmentNumber), or null.
     Cpp_LineLoad* HitTestLoad(s_PickType& pick) const;
     static bool GetSelectionFilter(int stage);

@@ -29,26 +29,24 @@ const platform::StateReset g_lineLoadDrawingReset(platform::ResetPhase::Loads,
 
 }  // namespace
 
-bool Cpp_LineLoadList::Draw() {
+bool Cpp_LineLoadList::Draw(const RenderContext& rc) {
     if (loads_.empty() || !g_scale.scaleSet) return true;
-    if (!loads::DrawsOnCurrentOutput()) return true;
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    if (!dc) return true;
-    const int w = kLineWidth.DeviceWidth(*dc);
-    Cpp_Vector::SetDrawingAttributes(kHeadInches, 0, true, true, w, w, 0, kColour,
+    if (!loads::DrawsOn(rc)) return true;
+    const int w = kLineWidth.DeviceWidth(rc.Dc());
+    Cpp_Vector::SetDrawingAttributes(rc, kHeadInches, 0, true, true, w, w, 0, kColour,
                                      stage_ == 2 ? "Line_Loads_2" : "Line_Loads_1");
     const double s = g_scale.scale;
     for (const auto& load : loads_) {
         load->tailX = load->X() - s * load->horizontal;
         load->tailY = load->Y() - s * load->vertical;
-        Cpp_Vector(load->X(), load->Y(), load->tailX, load->tailY).DrawOnDC(*dc);
+        Cpp_Vector(load->X(), load->Y(), load->tailX, load->tailY).Draw(rc);
     }
     Cpp_Vector::DeleteDrawingObjects();
     return true;
 }
 
-void Cpp_LineLoad::DrawHighlighted(platform::DeviceContext& dc) const {
-    DrawPointMark(dc, tailX, tailY);
+void Cpp_LineLoad::DrawHighlighted(const RenderContext& rc) const {
+    DrawPointMark(rc, tailX, tailY);
 }
 
 Cpp_LineLoad* Cpp_LineLoadList::HitTestLoad(s_PickType& pick) const {

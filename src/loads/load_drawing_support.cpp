@@ -9,10 +9,7 @@
 
 namespace loads {
 
-bool DrawsOnCurrentOutput() {
-    const int mode = Cpp_Graphics::OutputMode();
-    return mode == Cpp_Graphics::kOutputScreen || mode == Cpp_Graphics::kOutputPrinter;
-}
+bool DrawsOn(const RenderContext& rc) { return rc.OnScreen() || rc.Printing(); }
 
 std::string FixedFormat(int decimals, const char* fallback) {
     std::string format;
@@ -131,10 +128,10 @@ void ExchangeFlag(const std::string& section, const std::string& key, bool& flag
     if (const auto v = profile.GetInt(section, key)) flag = *v != 0;
 }
 
-void DrawWorldPolyline(platform::DeviceContext& dc, const std::vector<double>& xs,
+void DrawWorldPolyline(const RenderContext& rc, const std::vector<double>& xs,
                        const std::vector<double>& ys) {
-    for (const auto& run : Cpp_Graphics::WorldPolylineToPixels(xs, ys))
-        if (run.size() >= 2) dc.Polyline(run);
+    for (const auto& run : rc.WorldPolylineToPixels(xs, ys))
+        if (run.size() >= 2) rc.Dc().Polyline(run);
 }
 
 }  // namespace loads

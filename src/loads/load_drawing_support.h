@@ -5,6 +5,7 @@
 
 #include "core/dialog_slot.h"
 #include "graphics/drawing_attributes.h"
+#include "graphics/render_context.h"
 #include "platform/device_context.h"
 #include "platform/load_scaling.h"
 
@@ -14,7 +15,7 @@
 namespace loads {
 
 // True on the screen and the printer, the outputs that draw loads.
-bool DrawsOnCurrentOutput();
+bool DrawsOn(const RenderContext& rc);
 
 // "%1.<decimals>f", or the fallback when the decimals give no format.
 std::string FixedFormat(int decimals, const char* fallback);
@@ -75,8 +76,8 @@ void ExchangeRecord(const std::string& section, const std::string& key, s_KindVa
                     bool read);
 void ExchangeFlag(const std::string& section, const std::string& key, bool& flag, bool read);
 
-// A world polyline with the pen, cut to the visible part.
-void DrawWorldPolyline(platform::DeviceContext& dc, const std::vector<double>& xs,
+// A world polyline with the pen of the context's device context, cut to the visible part.
+void DrawWorldPolyline(const RenderContext& rc, const std::vector<double>& xs,
                        const std::vector<double>& ys);
 
 }  // namespace loads

@@ -11,6 +11,7 @@
 #include "core/point_xy.h"
 #include "graphics/list_item.h"
 #include "graphics/pick.h"
+#include "graphics/render_context.h"
 #include "loads/generated_reinforcement.h"
 #include "loads/nail_layout.h"
 #include "loads/nail_properties.h"
@@ -81,10 +82,10 @@ public:
     void DeleteIndividualNails() { nails_.DeleteAllNails(); }
     // Every individual nail on the current device context; the extents of their heads and
     // ends (false when there is none) (nail_drawing.cpp).
-    bool Draw() const;
+    bool Draw(const RenderContext& rc) const;
     bool GetBounds(double& xmin, double& xmax, double& ymin, double& ymax) const;
     // One nail in its colour, or in the background colour to erase it.
-    static void DrawNail(platform::DeviceContext& dc, const Cpp_IndividualNail& nail, bool erase);
+    static void DrawNail(const RenderContext& rc, const Cpp_IndividualNail& nail, bool erase);
 
     bool GetDisplayNails() const { return display_; }
     void SetDisplayNails(bool on) { display_ = on; }

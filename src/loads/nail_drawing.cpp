@@ -24,28 +24,27 @@ const platform::StateReset g_nailDrawingReset(platform::ResetPhase::Loads, &Rese
 
 }  // namespace
 
-void Cpp_NailData::DrawNail(platform::DeviceContext& dc, const Cpp_IndividualNail& nail,
-                            bool erase) {
-    if (!loads::DrawsOnCurrentOutput()) return;
+void Cpp_NailData::DrawNail(const RenderContext& rc, const Cpp_IndividualNail& nail, bool erase) {
+    if (!loads::DrawsOn(rc)) return;
+    platform::DeviceContext& dc = rc.Dc();
     const platform::Pen pen{platform::PenStyle::Solid, std::max(1, kNailWidth.DeviceWidth(dc)),
                             erase ? dc.GetBkColor() : kNailColour.RGBColor()};
     platform::ScopedDcState state(dc);
     dc.SetPen(pen);
-    loads::DrawWorldPolyline(dc, {nail.headX, nail.endX}, {nail.headY, nail.endY});
+    loads::DrawWorldPolyline(rc, {nail.headX, nail.endX}, {nail.headY, nail.endY});
     const double dx = nail.endX - nail.headX, dy = nail.endY - nail.headY;
     const double length = std::hypot(dx, dy);
     if (!(length > 0)) return;
-    if (!Cpp_Graphics::IsVisible(nail.headX, nail.headY)) return;
-    const platform::DevicePoint head = Cpp_Graphics::WorldToPixel(nail.headX, nail.headY);
+    if (!rc.IsVisible(nail.headX, nail.headY)) return;
+    const platform::DevicePoint head = rc.WorldToPixel(nail.headX, nail.headY);
     const int bx = static_cast<int>(kHeadBarPixels * dy / length);
     const int by = static_cast<int>(kHeadBarPixels * dx / length);
     dc.Polyline({{head.x + bx, head.y + by}, {head.x - bx, head.y - by}});
 }
 
-bool Cpp_NailData::Draw() const {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    if (!dc || !loads::DrawsOnCurrentOutput()) return true;
-    for (const auto& nail : nails_.Nails()) DrawNail(*dc, *nail, false);
+bool Cpp_NailData::Draw(const RenderContext& rc) const {
+    if (!loads::DrawsOn(rc)) return true;
+    for (const auto& nail : nails_.Nails()) DrawNail(rc, *nail, false);
     return true;
 }
 

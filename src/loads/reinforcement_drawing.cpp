@@ -45,11 +45,10 @@ struct s_DiagramRun {
 };
 s_DiagramRun g_run;
 
-bool BeginForceDiagramDrawing(const s_ColorType& colour, int pattern, bool fill) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    if (!dc) return false;
+bool BeginForceDiagramDrawing(const RenderContext& rc, const s_ColorType& colour, int pattern,
+                              bool fill) {
     g_run.colour = colour.RGBColor();
-    g_run.pen = {platform::PenStyle::Solid, std::max(1, kWidth.DeviceWidth(*dc)), g_run.colour};
+    g_run.pen = {platform::PenStyle::Solid, std::max(1, kWidth.DeviceWidth(rc.Dc())), g_run.colour};
     g_run.fill = fill && pattern != 0;
     if (pattern == -1) {
         g_run.brush = platform::Brush{};
@@ -80,9 +79,28 @@ double Force(const Cpp_ReinforcementPoint& p, bool longitudinal) {
     return longitudinal ? p.longitudinalForce : p.transverseForce;
 }
 
-platform::DeviceContext* DrawingDC() {
-    if (!loads::DrawsOnCurrentOutput()) return nullptr;
-    return Cpp_Graphics::GetCurrentDC();
+// One segment's diagram on its own, its corners through the pixel conversion given.
+template <typename Pixel>
+std::array<platform::DevicePoint, 4> DiagramQuadrilateral(const s_ReinforcementLinePtType& a,
+                                                          const s_ReinforcementLinePtType& b,
+                                                          bool longitudinal, Pixel pixel) {
+    const double f1 = longitudinal ? a.longitudinalForce : a.transverseForce;
+    const double f2 = longitudinal ? b.longitudinalForce : b.transverseForce;
+    // The normal (-sin t, cos t) of the segment; a vertical one (-1, 0) upward, else (1, 0).
+    double nx = 0.0, ny = 0.0;
+    if (a.x != b.x) {
+        const double t = std::atan((b.y - a.y) / (b.x - a.x));
+        nx = -std::sin(t);
+        ny = std::cos(t);
+    } else {
+        nx = b.y > a.y ? -1.0 : 1.0;
+    }
+    // Without a scale yet (no largest force given) the band is the bare segment.
+    const bool scaled = !(f1 == 0.0 && f2 == 0.0) && g_scale.largestSet && g_scale.scaleSet;
+    const double d1 = scaled ? Cpp_ReinforcementLineList::ScaleForce(f1) : 0.0;
+    const double d2 = scaled ? Cpp_ReinforcementLineList::ScaleForce(f2) : 0.0;
+    return {pixel(a.x, a.y), pixel(b.x, b.y), pixel(b.x + nx * d2, b.y + ny * d2),
+            pixel(a.x + nx * d1, a.y + ny * d1)};
 }
 
 void ResetReinforcementPickFilters() {
@@ -96,8 +114,9 @@ const platform::StateReset g_reinforcementDrawingReset(platform::ResetPhase::Loa
 // ---------------------------------------------------------------------------------------------
 // Diagrams
 
-bool Cpp_ReinforcementPoint::Draw(bool longitudinal, bool outline, bool fill, double& xmin,
-                                  double& xmax, double& ymin, double& ymax) {
+bool Cpp_ReinforcementPoint::Draw(const RenderContext& rc, bool longitudinal, bool outline,
+                                  bool fill, double& xmin, double& xmax, double& ymin,
+                                  double& ymax) {
     const Cpp_ReinforcementPoint* n = NextPoint();
     if (!n) throw Exc_NotAValidSegment();
     if (X() == n->X() && Y() == n->Y()) {
@@ -141,12 +160,12 @@ bool Cpp_ReinforcementPoint::Draw(bool longitudinal, bool outline, bool fill, do
     xmax = std::max({X(), n->X(), here.x, next.x});
     ymin = std::min({Y(), n->Y(), here.y, next.y});
     ymax = std::max({Y(), n->Y(), here.y, next.y});
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    if (!dc || !g_run.active) return true;
+    if (!g_run.active) return true;
+    platform::DeviceContext* dc = &rc.Dc();
     const std::vector<double> xs{X(), n->X(), next.x, here.x, X()};
     const std::vector<double> ys{Y(), n->Y(), next.y, here.y, Y()};
     if (fill && g_run.fill) {
-        const auto pixels = Cpp_Graphics::WorldPolygonToPixels(xs, ys);
+        const auto pixels = rc.WorldPolygonToPixels(xs, ys);
         if (pixels.size() >= 3) {
             platform::ScopedDcState state(*dc);
             dc->SetBrush(g_run.brush);
@@ -160,13 +179,13 @@ bool Cpp_ReinforcementPoint::Draw(bool longitudinal, bool outline, bool fill, do
     if (outline) {
         platform::ScopedDcState state(*dc);
         dc->SetPen(g_run.pen);
-        loads::DrawWorldPolyline(*dc, xs, ys);
+        loads::DrawWorldPolyline(rc, xs, ys);
     }
     return true;
 }
 
-bool Cpp_ReinforcementLine::DrawForceDiagram(bool longitudinal, bool outline, bool fill,
-                                             Cpp_Extents& extents) {
+bool Cpp_ReinforcementLine::DrawForceDiagram(const RenderContext& rc, bool longitudinal,
+                                             bool outline, bool fill, Cpp_Extents& extents) {
     Cpp_ReinforcementPoint* previous = nullptr;
     for (Cpp_ReinforcementPoint* p = FirstReinforcementPoint(); p; p = p->NextPoint()) {
         p->previous = previous;
@@ -175,25 +194,25 @@ bool Cpp_ReinforcementLine::DrawForceDiagram(bool longitudinal, bool outline, bo
     for (Cpp_ReinforcementPoint* p = FirstReinforcementPoint(); p && p->NextPoint();
          p = p->NextPoint()) {
         double a, b, c, d;
-        p->Draw(longitudinal, outline, fill, a, b, c, d);
+        p->Draw(rc, longitudinal, outline, fill, a, b, c, d);
         if (outline) extents.Add(a, b, c, d);
     }
     return true;
 }
 
-bool Cpp_ReinforcementLineList::DrawForces(bool longitudinal, double& xmin, double& xmax,
-                                           double& ymin, double& ymax) {
+bool Cpp_ReinforcementLineList::DrawForces(const RenderContext& rc, bool longitudinal, double& xmin,
+                                           double& xmax, double& ymin, double& ymax) {
     if (Count() == 0) return false;
-    if (!DrawingDC()) return true;
+    if (!loads::DrawsOn(rc)) return true;
     const int pattern = longitudinal ? kLongitudinalPattern : kTransversePattern;
-    if (!BeginForceDiagramDrawing(kColour, pattern, true)) return false;
+    if (!BeginForceDiagramDrawing(rc, kColour, pattern, true)) return false;
     Cpp_Extents extents;
     try {
         if (g_run.fill)
             for (int i = 0; i < Count(); ++i)
-                ReinforcementLineAt(i)->DrawForceDiagram(longitudinal, false, true, extents);
+                ReinforcementLineAt(i)->DrawForceDiagram(rc, longitudinal, false, true, extents);
         for (int i = 0; i < Count(); ++i)
-            ReinforcementLineAt(i)->DrawForceDiagram(longitudinal, true, false, extents);
+            ReinforcementLineAt(i)->DrawForceDiagram(rc, longitudinal, true, false, extents);
     } catch (...) {
         EndForceDiagramDrawing();
         throw;
@@ -203,16 +222,15 @@ bool Cpp_ReinforcementLineList::DrawForces(bool longitudinal, double& xmin, doub
     return true;
 }
 
-bool Cpp_ReinforcementLineList::Draw() {
-    platform::DeviceContext* dc = DrawingDC();
-    if (!dc || Count() == 0) return true;
+bool Cpp_ReinforcementLineList::Draw(const RenderContext& rc) {
+    if (!loads::DrawsOn(rc) || Count() == 0) return true;
     s_LinePenType pen;
     pen.width = kWidth;
     pen.colour = kColour;
     pen.layerName = "Reinforcement_Lines";
-    if (!CreateLinePen(pen)) return false;
+    if (!CreateLinePen(rc, pen)) return false;
     try {
-        for (const auto& line : Lines()) DrawLine(*dc, *line);
+        for (const auto& line : Lines()) DrawLine(rc, *line);
     } catch (...) {
         DeletePenObject();
         throw;
@@ -221,51 +239,37 @@ bool Cpp_ReinforcementLineList::Draw() {
     return true;
 }
 
-bool Cpp_ReinforcementLineList::DrawPoints() {
-    platform::DeviceContext* dc = DrawingDC();
-    if (!dc || Count() == 0) return true;
+bool Cpp_ReinforcementLineList::DrawPoints(const RenderContext& rc) {
+    if (!loads::DrawsOn(rc) || Count() == 0) return true;
     s_SymbolAttributesType a;
     a.markerSize = kMarkerSize;
     a.penWidth = kWidth;
     a.style = kPointSymbol;
     a.colour = kColour;
     a.layerName = "Reinforcement_Points";
-    if (!SetupPointPensOnBackground(a)) return false;
-    for (const auto& line : Lines()) DrawLinePoints(*dc, *line);
+    if (!SetupPointPensOnBackground(rc, a)) return false;
+    for (const auto& line : Lines()) DrawLinePoints(rc, *line);
     DeletePointPens();
     return true;
 }
 
 std::array<platform::DevicePoint, 4> Cpp_ReinforcementLineList::ComputeDiagramQuadrilateral(
     const s_ReinforcementLinePtType& a, const s_ReinforcementLinePtType& b, bool longitudinal) {
-    const double f1 = longitudinal ? a.longitudinalForce : a.transverseForce;
-    const double f2 = longitudinal ? b.longitudinalForce : b.transverseForce;
-    // The normal (-sin t, cos t) of the segment; a vertical one (-1, 0) upward, else (1, 0).
-    double nx = 0.0, ny = 0.0;
-    if (a.x != b.x) {
-        const double t = std::atan((b.y - a.y) / (b.x - a.x));
-        nx = -std::sin(t);
-        ny = std::cos(t);
-    } else {
-        nx = b.y > a.y ? -1.0 : 1.0;
-    }
-    // Without a scale yet (no largest force given) the band is the bare segment.
-    const bool scaled = !(f1 == 0.0 && f2 == 0.0) && g_scale.largestSet && g_scale.scaleSet;
-    const double d1 = scaled ? ScaleForce(f1) : 0.0;
-    const double d2 = scaled ? ScaleForce(f2) : 0.0;
-    const auto pixel = [](double x, double y) {
+    // The view's pixels: the tools' rubber bands.
+    return DiagramQuadrilateral(a, b, longitudinal, [](double x, double y) {
         return platform::DevicePoint{Cpp_Graphics::XToPixel(x), Cpp_Graphics::YToPixel(y)};
-    };
-    return {pixel(a.x, a.y), pixel(b.x, b.y), pixel(b.x + nx * d2, b.y + ny * d2),
-            pixel(a.x + nx * d1, a.y + ny * d1)};
+    });
 }
 
-void Cpp_ReinforcementLineList::DrawDiagramSegment(platform::DeviceContext& dc,
+void Cpp_ReinforcementLineList::DrawDiagramSegment(const RenderContext& rc,
                                                    const s_ReinforcementLinePtType& a,
                                                    const s_ReinforcementLinePtType& b,
                                                    bool longitudinal, bool outline, bool fill,
                                                    bool erase) {
-    const auto c = ComputeDiagramQuadrilateral(a, b, longitudinal);
+    platform::DeviceContext& dc = rc.Dc();
+    const auto c = DiagramQuadrilateral(a, b, longitudinal, [&rc](double x, double y) {
+        return platform::DevicePoint{rc.XToPixel(x), rc.YToPixel(y)};
+    });
     const platform::ColorRef colour = erase ? dc.GetBkColor() : kColour.RGBColor();
     platform::ScopedDcState state(dc);
     dc.SetPen({platform::PenStyle::Solid, std::max(1, kWidth.DeviceWidth(dc)), colour});
@@ -306,11 +310,11 @@ double Cpp_ReinforcementPoint::DistanceToDiagramEdge(double x, double y, bool lo
     return PointSegmentDistanceCoords(x, y, a.x, a.y, b.x, b.y);
 }
 
-void Cpp_ReinforcementPoint::DrawHighlighted(platform::DeviceContext& dc, bool longitudinal) const {
+void Cpp_ReinforcementPoint::DrawHighlighted(const RenderContext& rc, bool longitudinal) const {
     const s_tagTypePointXY& a = longitudinal ? longitudinalCornerHere : transverseCornerHere;
     const s_tagTypePointXY& b = longitudinal ? longitudinalCornerNext : transverseCornerNext;
-    DrawPointMark(dc, a.x, a.y);
-    DrawPointMark(dc, b.x, b.y);
+    DrawPointMark(rc, a.x, a.y);
+    DrawPointMark(rc, b.x, b.y);
 }
 
 Cpp_ReinforcementPoint* Cpp_ReinforcementLine::HitTestDiagram(s_PickType& pick,

@@ -12,6 +12,7 @@
 #include "graphics/line.h"
 #include "graphics/line_list.h"
 #include "graphics/pick.h"
+#include "graphics/render_context.h"
 #include "loads/generated_reinforcement.h"
 #include "platform/device_context.h"
 #include "platform/info_window.h"
@@ -41,9 +42,9 @@ public:
 
     // The diagram of the segment that starts here (reinforcement_drawing.cpp); the extents of
     // what was drawn go to the four outputs.
-    bool Draw(bool longitudinal, bool outline, bool fill, double& xmin, double& xmax, double& ymin,
-              double& ymax);
-    void DrawHighlighted(platform::DeviceContext& dc, bool longitudinal) const;
+    bool Draw(const RenderContext& rc, bool longitudinal, bool outline, bool fill, double& xmin,
+              double& xmax, double& ymin, double& ymax);
+    void DrawHighlighted(const RenderContext& rc, bool longitudinal) const;
     double DistanceToDiagramEdge(double x, double y, bool longitudinal) const;
 };
 
@@ -78,7 +79,8 @@ public:
 
     // Drawing, picking and information (reinforcement_drawing.cpp). The extents are widened
     // by what is drawn.
-    bool DrawForceDiagram(bool longitudinal, bool outline, bool fill, Cpp_Extents& extents);
+    bool DrawForceDiagram(const RenderContext& rc, bool longitudinal, bool outline, bool fill,
+                          Cpp_Extents& extents);
     Cpp_ReinforcementPoint* HitTestDiagram(s_PickType& pick, bool longitudinal) const;
     // type: 98 point, 100 segment, 102 and 104 diagram edges.
     bool AddInformation(platform::InfoWindowService& info, const Cpp_ReinforcementPoint* selected,
@@ -182,9 +184,10 @@ public:
     bool GetDisplayTransverseForce() const { return displayTransverseForce; }
     void SetDisplayTransverseForce(bool on) { displayTransverseForce = on; }
     // Drawing, scaling, picking and tool tip (reinforcement_drawing.cpp).
-    bool DrawForces(bool longitudinal, double& xmin, double& xmax, double& ymin, double& ymax);
-    bool Draw();
-    bool DrawPoints();
+    bool DrawForces(const RenderContext& rc, bool longitudinal, double& xmin, double& xmax,
+                    double& ymin, double& ymax);
+    bool Draw(const RenderContext& rc);
+    bool DrawPoints(const RenderContext& rc);
     Cpp_ReinforcementPoint* HitTestDiagram(s_PickType& pick, bool longitudinal,
                                            Cpp_ReinforcementLine** line) const;
     static void SetSelectionFilters(bool points, bool lines, bool longitudinal, bool transverse);
@@ -207,9 +210,9 @@ public:
     static std::array<platform::DevicePoint, 4>
     ComputeDiagramQuadrilateral(const s_ReinforcementLinePtType& a,
                                 const s_ReinforcementLinePtType& b, bool longitudinal);
-    // Draws that diagram on dc, outlined and/or filled, in the diagram colour with the kind's
-    // pattern, or with erase in the background colour with a solid brush.
-    static void DrawDiagramSegment(platform::DeviceContext& dc, const s_ReinforcementLinePtType& a,
+    // Draws that diagram on the context, outlined and/or filled, in the diagram colour with the
+    // kind's pattern, or with erase in the background colour with a solid brush.
+    static void DrawDiagramSegment(const RenderContext& rc, const s_ReinforcementLinePtType& a,
                                    const s_ReinforcementLinePtType& b, bool longitudinal,
                                    bool outline, bool fill, bool erase);
 

@@ -32,44 +32,44 @@ public:
 LoadScales g_scales;
 bool g_maximaSet = false;
 
-void DistributedLoads(Cpp_Kliven4DataSet& ds, const s_DrawContextType&) {
+void DistributedLoads(Cpp_Kliven4DataSet& ds, const s_DrawContextType& context) {
     for (int s = 1; s <= 2; ++s) {
         const Cpp_DistributedLoadData& d = ds.Loads().DistributedLoads(s);
-        if (d.showPoints) d.DrawPointSymbols();
+        if (d.showPoints) d.DrawPointSymbols(context.rc);
     }
     for (int s = 1; s <= 2; ++s) {
         Cpp_DistributedLoadData& d = ds.Loads().DistributedLoads(s);
         if (d.showNormalStress || d.showShearStress)
-            d.DrawDiagrams(d.showNormalStress, d.showShearStress);
+            d.DrawDiagrams(context.rc, d.showNormalStress, d.showShearStress);
     }
 }
 
-void LineLoads(Cpp_Kliven4DataSet& ds, const s_DrawContextType&) {
+void LineLoads(Cpp_Kliven4DataSet& ds, const s_DrawContextType& context) {
     for (int s = 1; s <= 2; ++s) {
         Cpp_LineLoadList& list = ds.Loads().LineLoads(s);
-        if (list.display) list.Draw();
+        if (list.display) list.Draw(context.rc);
     }
 }
 
-void Reinforcement(Cpp_Kliven4DataSet& ds, const s_DrawContextType&) {
+void Reinforcement(Cpp_Kliven4DataSet& ds, const s_DrawContextType& context) {
     Cpp_ReinforcementLineList& list = ds.Loads().reinforcement;
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
-    if (list.displayLongitudinalForce) list.DrawForces(true, xmin, xmax, ymin, ymax);
-    if (list.displayTransverseForce) list.DrawForces(false, xmin, xmax, ymin, ymax);
-    if (list.displayLines) list.Draw();
-    if (list.displayPoints) list.DrawPoints();
+    if (list.displayLongitudinalForce) list.DrawForces(context.rc, true, xmin, xmax, ymin, ymax);
+    if (list.displayTransverseForce) list.DrawForces(context.rc, false, xmin, xmax, ymin, ymax);
+    if (list.displayLines) list.Draw(context.rc);
+    if (list.displayPoints) list.DrawPoints(context.rc);
 }
 
-void GeogridsAndNails(Cpp_Kliven4DataSet& ds, const s_DrawContextType&) {
+void GeogridsAndNails(Cpp_Kliven4DataSet& ds, const s_DrawContextType& context) {
     const Cpp_LoadsData& loads = ds.Loads();
-    if (loads.geogrids.GetDisplayGeogrids()) loads.geogrids.Draw();
-    if (loads.nails.GetDisplayNails()) loads.nails.Draw();
+    if (loads.geogrids.GetDisplayGeogrids()) loads.geogrids.Draw(context.rc);
+    if (loads.nails.GetDisplayNails()) loads.nails.Draw(context.rc);
 }
 
-void LoadCoordinates(Cpp_Kliven4DataSet& ds, const s_DrawContextType&) {
+void LoadCoordinates(Cpp_Kliven4DataSet& ds, const s_DrawContextType& context) {
     for (int s = 1; s <= 2; ++s) {
         const Cpp_DistributedLoadData& d = ds.Loads().DistributedLoads(s);
-        if (d.showLabels) d.DrawPointLabels();
+        if (d.showLabels) d.DrawPointLabels(context.rc);
     }
 }
 

@@ -51,10 +51,11 @@ void PaintProblemViewLayers(platform::DeviceContext& dc, Cpp_Graphics::ViewMappi
         if (screen) dc.SetBrushOrigin(rc.PatternOrigin());
         if (layers != e_ViewLayers::Marks) {
             if (screen)
-                Cpp_GraphicGrid::ComputeGridPositions(rect.left, rect.top, rect.right, rect.bottom);
+                Cpp_GraphicGrid::ComputeGridPositions(rc, rect.left, rect.top, rect.right,
+                                                      rect.bottom);
             if (dataSet) RunViewPreparations(*dataSet);
             if (Cpp_Axes::AxesShown())
-                Cpp_Axes::DrawAxes(dc, rect.left, rect.top, rect.right, rect.bottom);
+                Cpp_Axes::DrawAxes(rc, rect.left, rect.top, rect.right, rect.bottom);
             const platform::DeviceRect frame = Cpp_Axes::AxesShown() ? Cpp_Axes::Frame() : rect;
             // The data are drawn within the frame: a page that misses it (a strip of the axes
             // drawn alone) gets no data.
@@ -69,7 +70,7 @@ void PaintProblemViewLayers(platform::DeviceContext& dc, Cpp_Graphics::ViewMappi
             if (screen && dataOnPage) {
                 platform::ScopedDcState state(dc);
                 dc.SetClipRect(frame);
-                Cpp_GraphicGrid::DrawGrid();
+                Cpp_GraphicGrid::DrawGrid(rc);
             }
         }
         if (screen && layers != e_ViewLayers::Data) {

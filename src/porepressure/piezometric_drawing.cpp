@@ -87,8 +87,8 @@ s_DrawAttributesType GetPiezometricDisplayAttributes(int stage) {
 bool DrawPiezometricLines(const RenderContext& rc, const Cpp_PiezometricLineList& list) {
     platform::DeviceContext* dc = &rc.Dc();
     if (!dc || list.IsEmpty()) return true;
-    CreateLinePen(PiezometricLinePen(ListStage(list)));
-    for (const auto& line : list.Lines()) DrawLine(*dc, *line);
+    CreateLinePen(rc, PiezometricLinePen(ListStage(list)));
+    for (const auto& line : list.Lines()) DrawLine(rc, *line);
     DeletePenObject();
     return true;
 }
@@ -96,8 +96,8 @@ bool DrawPiezometricLines(const RenderContext& rc, const Cpp_PiezometricLineList
 bool DrawPiezometricPoints(const RenderContext& rc, const Cpp_PiezometricLineList& list) {
     platform::DeviceContext* dc = &rc.Dc();
     if (!dc || list.IsEmpty()) return true;
-    SetupPointPensOnBackground(PiezometricPointAttributes(ListStage(list)));
-    for (const auto& line : list.Lines()) DrawLinePoints(*dc, *line);
+    SetupPointPensOnBackground(rc, PiezometricPointAttributes(ListStage(list)));
+    for (const auto& line : list.Lines()) DrawLinePoints(rc, *line);
     DeletePointPens();
     return true;
 }
@@ -105,11 +105,11 @@ bool DrawPiezometricPoints(const RenderContext& rc, const Cpp_PiezometricLineLis
 bool DrawPiezometricLineNumbers(Cpp_PiezometricLineList& list) {
     if (list.IsEmpty()) return true;
     const int stage = ListStage(list);
-    if (!Cpp_GraphicString::SetCentredAttributes(PiezometricLabelFont(), kPiezometricLabelFrame,
-                                                 true, PiezometricColour(stage),
-                                                 PiezometricNumberLayer(stage)))
+    if (!Cpp_GraphicString::SetCentredAttributes(
+            RenderContext::Current(), PiezometricLabelFont(), kPiezometricLabelFrame, true,
+            PiezometricColour(stage), PiezometricNumberLayer(stage)))
         return false;
-    ComputeLabelFrames(list, 2, kPiezometricLabelFrame);
+    ComputeLabelFrames(RenderContext::Current(), list, 2, kPiezometricLabelFrame);
     Cpp_GraphicString::ReleaseDrawingAttributes();
     return true;
 }
@@ -118,10 +118,10 @@ bool DrawPiezometricPointCoordinates(const RenderContext& rc, const Cpp_Piezomet
     platform::DeviceContext* dc = &rc.Dc();
     if (!dc || list.IsEmpty()) return true;
     const platform::BackgroundMode previous = dc->SetBkMode(platform::BackgroundMode::Transparent);
-    Cpp_GraphicString::SetDrawingAttributes(PiezometricLabelFont(), 9, 2, 1, 0, false,
+    Cpp_GraphicString::SetDrawingAttributes(rc, PiezometricLabelFont(), 9, 2, 1, 0, false,
                                             PiezometricColour(ListStage(list)),
                                             "Profile_Coordinates");
-    for (const auto& line : list.Lines()) DrawLinePointCoordinates(*line, 1, false);
+    for (const auto& line : list.Lines()) DrawLinePointCoordinates(rc, *line, 1, false);
     Cpp_GraphicString::ReleaseDrawingAttributes();
     dc->SetBkMode(previous);
     return true;

@@ -66,7 +66,7 @@ void StyledEdges(platform::DeviceContext& dc, const Cpp_Triangle& t) {
         const Cpp_VERTEX* a = t.Vertex(i);
         const Cpp_VERTEX* b = t.Vertex(static_cast<short>(Cpp_Triangle::NextIndex(i)));
         if (a->Number() > b->Number()) std::swap(a, b);
-        DrawPolyline(dc, {a->X(), b->X()}, {a->Y(), b->Y()});
+        DrawPolyline(RenderContext::Current(dc), {a->X(), b->X()}, {a->Y(), b->Y()});
     }
 }
 
@@ -711,7 +711,7 @@ bool Cpp_TriangleDrawing::BeginDrawing(const TriangulationDrawOptions& a) {
         pen.style = a.triangleLineType;
         pen.colour = a.triangleColour;
         pen.layerName = a.triangleLayer.name;
-        CreateLinePen(pen);
+        CreateLinePen(RenderContext::Current(), pen);
     }
     g_triangles.pen = {platform::PenStyle::Solid, g_triangles.widthPixels, g_triangles.colour};
     g_triangles.exists = true;
@@ -818,7 +818,7 @@ bool SetupVertexPens(const TriangulationDrawOptions& options, bool useExplicitFi
     a.style = options.vertexSymbol;
     a.colour = options.vertexColour;
     a.backgroundFill = useExplicitFill ? options.vertexColour.RGBColor() : dc->GetBkColor();
-    g_vertices.pens = SetupPointPens(*dc, a);
+    g_vertices.pens = SetupPointPens(RenderContext::Current(*dc), a);
     return g_vertices.pens;
 }
 
@@ -868,7 +868,7 @@ struct LabelTextScope {
 void DrawVertexLabelled(const Cpp_VERTEX& v) {
     platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
     if (!dc || !Drawable()) return;
-    if (g_vertices.pens) DrawSymbol(*dc, v.X(), v.Y());
+    if (g_vertices.pens) DrawSymbol(RenderContext::Current(*dc), v.X(), v.Y());
     if (g_vertices.labels) {
         LabelTextScope scope(*dc);
         DrawValueText(*dc, Cpp_Graphics::WorldToPixel(v.X(), v.Y()), v.Value());
@@ -951,7 +951,7 @@ void DrawAllVertices(const Cpp_VertexList& vertices) {
             ys.push_back(v->Y());
         }
     }
-    DrawSymbols(*dc, xs.data(), ys.data(), static_cast<int>(xs.size()));
+    DrawSymbols(RenderContext::Current(*dc), xs.data(), ys.data(), static_cast<int>(xs.size()));
 }
 
 void DrawAllVertexValues(const Cpp_VertexList& vertices, bool useSecond) {

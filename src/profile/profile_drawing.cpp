@@ -163,8 +163,8 @@ bool FillMaterialRegion(const RenderContext& rc, platform::DeviceContext& dc,
 bool DrawProfileLines(const RenderContext& rc, const Cpp_ProfileLineList& list) {
     platform::DeviceContext* dc = &rc.Dc();
     if (!dc) return true;
-    CreateLinePen(ProfileLinePen());
-    for (const auto& line : list.Lines()) DrawLine(*dc, *line);
+    CreateLinePen(rc, ProfileLinePen());
+    for (const auto& line : list.Lines()) DrawLine(rc, *line);
     DeletePenObject();
     return true;
 }
@@ -172,8 +172,8 @@ bool DrawProfileLines(const RenderContext& rc, const Cpp_ProfileLineList& list) 
 bool DrawProfilePoints(const RenderContext& rc, const Cpp_ProfileLineList& list) {
     platform::DeviceContext* dc = &rc.Dc();
     if (!dc) return true;
-    SetupPointPens(*dc, ProfilePointAttributes());
-    for (const auto& line : list.Lines()) DrawLinePoints(*dc, *line);
+    SetupPointPens(rc, ProfilePointAttributes());
+    for (const auto& line : list.Lines()) DrawLinePoints(rc, *line);
     DeletePointPens();
     return true;
 }
@@ -183,17 +183,17 @@ bool DrawProfilePointCoordinates(const RenderContext& rc, const Cpp_ProfileLineL
     if (!dc) return true;
     platform::ScopedDcState state(*dc);
     dc->SetBkMode(platform::BackgroundMode::Transparent);
-    Cpp_GraphicString::SetDrawingAttributes(LabelFont(), 9, 2, 1, 0, false, kProfileColour,
+    Cpp_GraphicString::SetDrawingAttributes(rc, LabelFont(), 9, 2, 1, 0, false, kProfileColour,
                                             "Profile_Coordinates");
-    for (const auto& line : list.Lines()) DrawLinePointCoordinates(*line, 1, false);
+    for (const auto& line : list.Lines()) DrawLinePointCoordinates(rc, *line, 1, false);
     Cpp_GraphicString::ReleaseDrawingAttributes();
     return true;
 }
 
-bool DrawProfileLineNumbers(const RenderContext&, Cpp_ProfileLineList& list) {
-    Cpp_GraphicString::SetCentredAttributes(LabelFont(), 1, true, kProfileColour,
+bool DrawProfileLineNumbers(const RenderContext& rc, Cpp_ProfileLineList& list) {
+    Cpp_GraphicString::SetCentredAttributes(rc, LabelFont(), 1, true, kProfileColour,
                                             "Profile_Numbers");
-    ComputeLabelFrames(list, 2, 1);
+    ComputeLabelFrames(rc, list, 2, 1);
     Cpp_GraphicString::ReleaseDrawingAttributes();
     return true;
 }
@@ -201,7 +201,7 @@ bool DrawProfileLineNumbers(const RenderContext&, Cpp_ProfileLineList& list) {
 bool DrawMaterialNumbers(const RenderContext& rc, Cpp_ProfileLineList& list) {
     platform::DeviceContext* dc = &rc.Dc();
     if (!dc || !Drawable(rc)) return true;
-    Cpp_GraphicString::SetCentredAttributes(LabelFont(), 1, true, kProfileColour,
+    Cpp_GraphicString::SetCentredAttributes(rc, LabelFont(), 1, true, kProfileColour,
                                             "Material_Numbers");
     const int h = dc->GetTextMetrics().height;
     int w = 0;
@@ -231,7 +231,7 @@ bool DrawMaterialNumbers(const RenderContext& rc, Cpp_ProfileLineList& list) {
         std::snprintf(text, sizeof text, "%1d", line->GetMaterialNumber());
         block.Clear();
         block.AddString(text);
-        block.DrawAt(p.x, p.y, frame);
+        block.DrawAt(rc, p.x, p.y, frame);
     }
     Cpp_GraphicString::ReleaseDrawingAttributes();
     return true;
@@ -246,9 +246,9 @@ bool DrawProfileCheckMarks(const RenderContext& rc, const Cpp_ProfileLineList& l
     a.style = 1;
     a.colour = s_ColorType(4, 7);
     a.layerName = "Check_Marks";
-    SetupPointPens(*dc, a);
-    CreateMarkPen(a.markerSize, a.penWidth, a.colour);
-    DrawCheckMarks(*dc, list);
+    SetupPointPens(rc, a);
+    CreateMarkPen(rc, a.markerSize, a.penWidth, a.colour);
+    DrawCheckMarks(rc, list);
     DeleteMarkPen();
     DeletePointPens();
     return true;

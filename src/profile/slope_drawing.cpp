@@ -96,8 +96,8 @@ bool DrawCrackPoints(const RenderContext& rc, const Cpp_CrackPointList& list,
         xs.push_back(p->X());
         ys.push_back(p->Value());
     }
-    CreateLinePen(Pen(colour, 1, layer));
-    DrawPolyline(*dc, xs, ys);
+    CreateLinePen(rc, Pen(colour, 1, layer));
+    DrawPolyline(rc, xs, ys);
     DeletePenObject();
     s_SymbolAttributesType a;
     a.markerSize = s_MarkerSizeType(static_cast<short>(7));
@@ -106,8 +106,8 @@ bool DrawCrackPoints(const RenderContext& rc, const Cpp_CrackPointList& list,
     a.colour = colour;
     a.backgroundFill = dc->GetBkColor();
     a.layerName = layer;
-    SetupPointPens(*dc, a);
-    DrawSymbols(*dc, xs.data(), ys.data(), static_cast<int>(xs.size()));
+    SetupPointPens(rc, a);
+    DrawSymbols(rc, xs.data(), ys.data(), static_cast<int>(xs.size()));
     DeletePointPens();
     return true;
 }
@@ -119,8 +119,8 @@ bool DrawSlopeLine(const RenderContext& rc, const Cpp_SlopeGeometry& geometry) {
     if (!dc) return true;
     const Cpp_SlopeLine& slope = geometry.GetSlopeLine();
     const s_LinePenType pen = Pen(kSlopeColour, 0, "Slope_Line");
-    CreateLinePen(pen);
-    DrawLine(*dc, slope);
+    CreateLinePen(rc, pen);
+    DrawLine(rc, slope);
     DeletePenObject();
 
     const double u = rc.InchesToWorldLength(0.0375);
@@ -170,8 +170,8 @@ bool DrawSlopePoints(const RenderContext& rc, const Cpp_SlopeGeometry& geometry)
     a.style = 4;
     a.colour = kSlopeColour;
     a.layerName = "Slope_Points";
-    SetupPointPens(*dc, a);
-    DrawLinePoints(*dc, geometry.GetSlopeLine());
+    SetupPointPens(rc, a);
+    DrawLinePoints(rc, geometry.GetSlopeLine());
     DeletePointPens();
     return true;
 }
@@ -186,8 +186,8 @@ bool DrawTensionCrack(const RenderContext& rc, const Cpp_SlopeGeometry& geometry
     const Cpp_Line& slope = geometry.GetSlopeLine();
     if (!bottom.HasPoints() || !slope.HasPoints()) return true;
     CheckStartsAtSlope(bottom, slope, "DrawTensionCrack");
-    CreateLinePen(Pen(kCrackColour, 2, "Tension_Crack"));
-    DrawLine(*dc, bottom);
+    CreateLinePen(rc, Pen(kCrackColour, 2, "Tension_Crack"));
+    DrawLine(rc, bottom);
     DeletePenObject();
     const std::vector<double> xs = Xs(bottom);
     const platform::Pen hatch{platform::PenStyle::Solid,
@@ -203,8 +203,8 @@ bool DrawCrackWaterSurface(const RenderContext& rc, const Cpp_SlopeGeometry& geo
     const Cpp_Line& water = geometry.GetCrackWaterLine();
     if (!water.HasPoints()) return true;
     CheckStartsAtSlope(water, geometry.GetSlopeLine(), "DrawCrackWaterSurface");
-    CreateLinePen(Pen(kWaterColour, 2, "Crack_Water_Surface"));
-    DrawLine(*dc, water);
+    CreateLinePen(rc, Pen(kWaterColour, 2, "Crack_Water_Surface"));
+    DrawLine(rc, water);
     DeletePenObject();
     const std::vector<double> xs = Xs(water);
     const double h = HatchSpacing(rc, *dc);

@@ -79,13 +79,13 @@ TEST_F(AnalysisDrawingTest, ArcRunsBetweenEndPointsOnlyWhenTheyBelongToTheCircle
 TEST_F(AnalysisDrawingTest, DashedArcIsWalkedThroughPositiveXAndAcrossFlatStretches) {
     ASSERT_GT(Cpp_GraphicInit::LineStyle(2).count, 0);
     const Cpp_Circle c(50, 50, 40);
-    ASSERT_TRUE(
-        Cpp_Circle::CreateArcPen(s_LineWidthType(static_cast<short>(0)), 2, s_ColorType(3, 7), ""));
+    ASSERT_TRUE(Cpp_Circle::CreateArcPen(Rc(), s_LineWidthType(static_cast<short>(0)), 2,
+                                         s_ColorType(3, 7), ""));
     // From 350 to 10 degrees: across the positive x direction.
     const double d = std::numbers::pi / 18.0;
     const s_tagTypePointXY p1{50 + 40 * std::cos(-d / 2), 50 + 40 * std::sin(-d / 2)};
     const s_tagTypePointXY p2{50 + 40 * std::cos(d / 2), 50 + 40 * std::sin(d / 2)};
-    ASSERT_TRUE(c.DrawArc(p1, p2));
+    ASSERT_TRUE(c.DrawArc(Rc(), p1, p2));
     auto arcs = dc.OfKind(DcRecordKind::Arc);
     ASSERT_GE(arcs.size(), 2u);
     for (const auto& r : arcs) EXPECT_GE(r.points[0].x, Px(89, 0).x) << "pieces stay near 0 deg";
@@ -96,13 +96,13 @@ TEST_F(AnalysisDrawingTest, DashedArcIsWalkedThroughPositiveXAndAcrossFlatStretc
     dc.Clear();
     const Cpp_Circle big(50, -350, 400);
     const double h = std::numbers::pi / 2;
-    ASSERT_TRUE(big.DrawArc({50 + 400 * std::cos(h - 0.03), -350 + 400 * std::sin(h - 0.03)},
+    ASSERT_TRUE(big.DrawArc(Rc(), {50 + 400 * std::cos(h - 0.03), -350 + 400 * std::sin(h - 0.03)},
                             {50 + 400 * std::cos(h + 0.03), -350 + 400 * std::sin(h + 0.03)}));
     arcs = dc.OfKind(DcRecordKind::Arc);
     EXPECT_GE(arcs.size(), 2u);
     for (const auto& r : arcs) EXPECT_LE(std::abs(r.points[0].y - r.points[1].y), 1);
     Cpp_Circle::DeleteArcPen();
-    EXPECT_THROW(c.DrawArc(p1, p2), Cpp_TextException);
+    EXPECT_THROW(c.DrawArc(Rc(), p1, p2), Cpp_TextException);
 }
 
 TEST_F(AnalysisDrawingTest, FloatingSearchAreaAndItsDisplayFlag) {
@@ -168,8 +168,8 @@ TEST_F(AnalysisDrawingTest, FixedGridStandsOutFromTheDisplayGrid) {
     settings.displayPoints = false;
     settings.displayLines = true;
     ASSERT_TRUE(Cpp_GraphicGrid::ApplySettings(settings));
-    ASSERT_TRUE(Cpp_GraphicGrid::ComputeGridPositions(0, 0, 566, 566));
-    ASSERT_TRUE(Cpp_GraphicGrid::DrawGrid());
+    ASSERT_TRUE(Cpp_GraphicGrid::ComputeGridPositions(Rc(), 0, 0, 566, 566));
+    ASSERT_TRUE(Cpp_GraphicGrid::DrawGrid(Rc()));
     const auto displayLines = dc.OfKind(DcRecordKind::PolyPolyline);
     ASSERT_EQ(displayLines.size(), 1u);
     const platform::Pen display = displayLines[0].attributes.pen;

@@ -27,7 +27,7 @@ TEST_F(AttributesTest, WidthsAndMarkerSizesInPixels) {
     EXPECT_EQ(s_LineWidthType(static_cast<short>(0)).kind, 1);
     EXPECT_EQ(s_MarkerSizeType().DeviceSize(dc), 1);  // kind 0 size 11
     EXPECT_EQ(s_MarkerSizeType(static_cast<short>(11)).DeviceSize(dc), 14);
-    EXPECT_EQ(s_MarkerSizeType(2, 0.25).DeviceSizeOnCurrentDC(), 24);
+    EXPECT_EQ(s_MarkerSizeType(2, 0.25).DeviceSize(dc), 24);
 }
 
 TEST_F(AttributesTest, ColoursAndBlackAndWhite) {

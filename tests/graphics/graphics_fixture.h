@@ -3,6 +3,7 @@
 // on the screen output mode, and fakes of the platform services.
 
 #include "graphics/graphics.h"
+#include "graphics/render_context.h"
 #include "platform/recording_dc.h"
 #include "support/fake_services.h"
 
@@ -35,6 +36,12 @@ protected:
         Cpp_Graphics::SetWindow(xmin, xmax, ymin, ymax);
         Cpp_Graphics::InvalidateScale();
         ASSERT_TRUE(Cpp_Graphics::SetScaleToFit(2, 0, 566, 566, 0, 96, 96));
+    }
+
+    // The context of a drawing on the recording device context with the program's mapping and
+    // output mode as they are now.
+    RenderContext Rc() {
+        return RenderContext(dc, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::OutputMode());
     }
 
     testsupport::FakeServices fakes;

@@ -95,7 +95,7 @@ TEST_F(GridTest, PositionsWithMultiplierAndFirstColumn) {
     // 0..100 with spacing 0.01: multiplier 11, 910 columns, step 0.11.
     Cpp_Graphics::SetScaleState(0, 100, 0, 100, 0, 10, 1000, -10, 0, 100, 0, 100);
     Settings(0.01, 0, 0, 1, 5);
-    Cpp_GraphicGrid::ComputeGridPositions(0, 0, 1000, 1000);
+    Cpp_GraphicGrid::ComputeGridPositions(Rc(), 0, 0, 1000, 1000);
     EXPECT_EQ(Cpp_GraphicGrid::PointColumns().size(), 910u);
     EXPECT_EQ(Cpp_GraphicGrid::PointColumns()[1], Cpp_Graphics::XToPixel(0.11));
     EXPECT_LE(Cpp_GraphicGrid::VerticalLines().size(), 1000u);
@@ -104,7 +104,7 @@ TEST_F(GridTest, PositionsWithMultiplierAndFirstColumn) {
     // spacings counted from the grid zero, at 5, 10, 15 ..., where snapping puts points.
     Cpp_Graphics::SetScaleState(3.2, 40, 0, 30, -32, 10, 300, -10, 3.2, 40, 0, 30);
     Settings(1, 0, 0, 1, 5);
-    Cpp_GraphicGrid::ComputeGridPositions(0, 0, 1000, 1000);
+    Cpp_GraphicGrid::ComputeGridPositions(Rc(), 0, 0, 1000, 1000);
     EXPECT_EQ(Cpp_GraphicGrid::PointColumns()[0], Cpp_Graphics::XToPixel(4));
     ASSERT_GE(Cpp_GraphicGrid::VerticalLines().size(), 3u);
     EXPECT_EQ(Cpp_GraphicGrid::VerticalLines()[0], Cpp_Graphics::XToPixel(5));
@@ -134,7 +134,7 @@ TEST_F(GridTest, LinesAndPointsLineUpWithTheGridZero) {
                                     -10 * c.visXmin, 10, 300 + 10 * c.visYmin, -10, c.visXmin,
                                     c.visXmin + w, c.visYmin, c.visYmin + h);
         Settings(c.spacing, c.zero, c.zero, c.points, c.lines);
-        Cpp_GraphicGrid::ComputeGridPositions(0, 0, 400, 300);
+        Cpp_GraphicGrid::ComputeGridPositions(Rc(), 0, 0, 400, 300);
         ASSERT_FALSE(Cpp_GraphicGrid::PointColumns().empty());
         ASSERT_FALSE(Cpp_GraphicGrid::PointRows().empty());
         EXPECT_EQ(Cpp_GraphicGrid::PointColumns()[0], Cpp_Graphics::XToPixel(c.firstColumn));
@@ -154,7 +154,7 @@ TEST_F(GridTest, HugeCountsStayBounded) {
     Cpp_Graphics::SetScaleState(-1e12, 1e12, -1e12, 1e12, 500, 1e-9, 500, -1e-9, -1e12, 1e12, -1e12,
                                 1e12);
     Settings(1e-6, 0, 0, 1, 5);
-    Cpp_GraphicGrid::ComputeGridPositions(0, 0, 1000, 1000);
+    Cpp_GraphicGrid::ComputeGridPositions(Rc(), 0, 0, 1000, 1000);
     EXPECT_LE(Cpp_GraphicGrid::PointColumns().size(), 1000u);
     EXPECT_GT(Cpp_GraphicGrid::PointColumns().size(), 900u);
     EXPECT_LE(Cpp_GraphicGrid::HorizontalLines().size(), 1000u);
@@ -163,8 +163,8 @@ TEST_F(GridTest, HugeCountsStayBounded) {
 TEST_F(GridTest, DrawnInBatchesWithOriginMarker) {
     FitSquare(-5, 5, -5, 5);
     Settings(1, 0, 0, 1, 5);
-    Cpp_GraphicGrid::ComputeGridPositions(0, 0, 566, 566);
-    ASSERT_TRUE(Cpp_GraphicGrid::DrawGrid());
+    Cpp_GraphicGrid::ComputeGridPositions(Rc(), 0, 0, 566, 566);
+    ASSERT_TRUE(Cpp_GraphicGrid::DrawGrid(Rc()));
     ASSERT_EQ(dc.Count(DcRecordKind::Points), 1u);
     const auto pts = dc.OfKind(DcRecordKind::Points)[0];
     EXPECT_EQ(pts.points.size(),
@@ -175,9 +175,9 @@ TEST_F(GridTest, DrawnInBatchesWithOriginMarker) {
     const auto circles = dc.OfKind(DcRecordKind::Ellipse);
     ASSERT_EQ(circles.size(), 1u);  // the origin marker in red
     EXPECT_EQ(circles[0].attributes.pen.color, 0x0000FFu);
-    EXPECT_FALSE(Cpp_GraphicGrid::DrawGrid() == false);
+    EXPECT_FALSE(Cpp_GraphicGrid::DrawGrid(Rc()) == false);
     Cpp_GraphicGrid::FreeGridArrays();
-    EXPECT_FALSE(Cpp_GraphicGrid::DrawGrid());
+    EXPECT_FALSE(Cpp_GraphicGrid::DrawGrid(Rc()));
 }
 
 TEST_F(GridTest, BlockWritesAndReadsBackExactly) {

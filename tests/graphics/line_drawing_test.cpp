@@ -28,12 +28,12 @@ protected:
         DeletePenObject();
         GraphicsFixture::TearDown();
     }
-    static void Pen(int style, short points = 0) {
+    void Pen(int style, short points = 0) {
         s_LinePenType a;
         a.width = s_LineWidthType(points);
         a.style = style;
         a.colour = s_ColorType(9, 7);
-        ASSERT_TRUE(CreateLinePen(a));
+        ASSERT_TRUE(CreateLinePen(Rc(), a));
     }
     // Total pixel length of the dashes drawn.
     double DrawnLength() const {
@@ -55,7 +55,7 @@ TEST_F(LineDrawingTest, SolidLineIsOnePolylineInThePenColour) {
     line.AddPoint(50, 20);
     line.AddPoint(90, 10);
     Pen(0);
-    DrawLine(dc, line);
+    DrawLine(Rc(), line);
     const auto lines = dc.OfKind(DcRecordKind::Polyline);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].points.size(), 3u);
@@ -67,10 +67,10 @@ TEST_F(LineDrawingTest, SolidLineIsOnePolylineInThePenColour) {
 TEST_F(LineDrawingTest, MissingPenThrowsOnlyForASegment) {
     Cpp_Line one;
     one.AddPoint(1, 1);
-    EXPECT_NO_THROW(DrawLine(dc, one));
+    EXPECT_NO_THROW(DrawLine(Rc(), one));
     one.AddPoint(2, 2);
     try {
-        DrawLine(dc, one);
+        DrawLine(Rc(), one);
         FAIL();
     } catch (const Cpp_TextException& e) {
         EXPECT_EQ(e.Text(), "EXCEPTION: Cpp_Line::DrawLine");
@@ -87,14 +87,14 @@ TEST_F(LineDrawingTest, SystemDashStylesAreSystemPens) {
     for (const auto& c : cases) {
         s_LinePenType a;
         a.style = c.style;
-        CreateLinePen(a);
+        CreateLinePen(Rc(), a);
         EXPECT_EQ(a.style == 42 ? platform::PenStyle::Solid : c.pen, c.pen);
     }
     Pen(-3);
     Cpp_Line line;
     line.AddPoint(10, 10);
     line.AddPoint(20, 10);
-    DrawLine(dc, line);
+    DrawLine(Rc(), line);
     EXPECT_EQ(dc.OfKind(DcRecordKind::Polyline).at(0).attributes.pen.style,
               platform::PenStyle::Dot);
 }
@@ -106,7 +106,7 @@ TEST_F(LineDrawingTest, DashPatternContinuesAcrossAVertex) {
     line.AddPoint(10, 10);
     line.AddPoint(12, 10);  // 10 px
     line.AddPoint(12, 30);  // 100 px
-    DrawLine(dc, line);
+    DrawLine(Rc(), line);
     const auto dashes = dc.OfKind(DcRecordKind::PolyPolyline).at(0).lines;
     // The first dash runs 9.6 px along the first segment... then a gap crosses the vertex.
     ASSERT_GE(dashes.size(), 2u);
@@ -127,7 +127,7 @@ TEST_F(LineDrawingTest, DashedLineAtExtremeZoomDrawsOnlyItsVisiblePart) {
     line.AddPoint(-1e6, 50);
     line.AddPoint(1e6, 50);
     for (int i = 0; i < 30; ++i) Cpp_Graphics::ZoomAtPixel(true, 283, 283);
-    DrawLine(dc, line);
+    DrawLine(Rc(), line);
     const auto records = dc.OfKind(DcRecordKind::PolyPolyline);
     ASSERT_EQ(records.size(), 1u);
     // The page is 1000 pixels wide with a pad of 64 on each side: about 1128 / 29.6 dashes.
@@ -142,7 +142,7 @@ TEST_F(LineDrawingTest, StyleSixDrawsDots) {
     Cpp_Line line;
     line.AddPoint(10, 10);
     line.AddPoint(30, 10);  // 100 px: dots of 1 px every 3 px
-    DrawLine(dc, line);
+    DrawLine(Rc(), line);
     const auto dashes = dc.OfKind(DcRecordKind::PolyPolyline).at(0).lines;
     EXPECT_NEAR(static_cast<double>(dashes.size()), 100.0 / 3.0, 2.0);
 }
@@ -158,8 +158,8 @@ TEST_F(LineDrawingTest, NumberLabelsAtTheLongestSegment) {
     b->SetNumber(12);
     b->AddPoint(0, 0);
     s_FontType font("Arial", 8);
-    Cpp_GraphicString::SetCentredAttributes(font, 1, true, s_ColorType(9, 7), "");
-    ASSERT_TRUE(ComputeLabelFrames(list, 2, 1));
+    Cpp_GraphicString::SetCentredAttributes(Rc(), font, 1, true, s_ColorType(9, 7), "");
+    ASSERT_TRUE(ComputeLabelFrames(Rc(), list, 2, 1));
     Cpp_GraphicString::ReleaseDrawingAttributes();
     EXPECT_EQ(a->LabelAnchorX(), 30.0);
     EXPECT_EQ(a->LabelAnchorY(), 20.0);
@@ -173,7 +173,7 @@ TEST_F(LineDrawingTest, NumberLabelsAtTheLongestSegment) {
     // The printer draws no number labels.
     dc.Clear();
     Cpp_Graphics::SetOutputMode(Cpp_Graphics::kOutputPrinter);
-    ComputeLabelFrames(list, 2, 1);
+    ComputeLabelFrames(Rc(), list, 2, 1);
     EXPECT_TRUE(dc.Records().empty());
 }
 
@@ -184,10 +184,10 @@ TEST_F(LineDrawingTest, CheckMarksOfSegmentsAreTwoParallelLines) {
     s_SymbolAttributesType sym;
     sym.style = 1;
     sym.markerSize = s_MarkerSizeType(static_cast<short>(6));  // 8 px
-    SetupPointPens(dc, sym);
-    ASSERT_TRUE(CreateMarkPen(s_MarkerSizeType(static_cast<short>(6)),
+    SetupPointPens(Rc(), sym);
+    ASSERT_TRUE(CreateMarkPen(Rc(), s_MarkerSizeType(static_cast<short>(6)),
                               s_LineWidthType(static_cast<short>(2)), s_ColorType(4, 7)));
-    DrawCheckMarks(dc, list);
+    DrawCheckMarks(Rc(), list);
     DeleteMarkPen();
     DeletePointPens();
     EXPECT_EQ(dc.Count(DcRecordKind::Ellipse), 3u);

@@ -66,7 +66,7 @@ class XorRectangleTest : public GraphicsFixture {};
 TEST_F(XorRectangleTest, FillsInXorOnTheScreenOnly) {
     FitSquare(0, 10, 0, 10);
     XorRectangle rect(1, 1, 3, 2);
-    EXPECT_FALSE(rect.Draw(dc));
+    EXPECT_FALSE(rect.Draw(Rc()));
     const auto fills = dc.OfKind(platform::DcRecordKind::FillPolygon);
     ASSERT_EQ(fills.size(), 1u);
     EXPECT_EQ(fills[0].attributes.rop, platform::RasterOp::XorPen);
@@ -75,7 +75,7 @@ TEST_F(XorRectangleTest, FillsInXorOnTheScreenOnly) {
     EXPECT_EQ(dc.GetRop2(), platform::RasterOp::CopyPen);  // restored
     dc.Clear();
     Cpp_Graphics::SetOutputMode(Cpp_Graphics::kOutputPrinter);
-    rect.Draw(dc);
+    rect.Draw(Rc());
     EXPECT_TRUE(dc.Records().empty());
 }
 

@@ -75,7 +75,8 @@ TEST_F(PrintPageTest, PageWithHeaderFooterAndFrame) {
     dc.SetPhysicalPageRect({-150, -150, 4950, 6450});
     Cpp_PrintHeaderFooter::ComputePrintMargins(dc);
     const platform::DeviceRect before = Cpp_PrintHeaderFooter::CopyPrintMargins();
-    Cpp_PrintHeaderFooter::DefaultText("Slope at the quarry", "/data/jobs/slope.preinput-kliven");
+    Cpp_PrintHeaderFooter::DefaultText(Rc(), "Slope at the quarry",
+                                       "/data/jobs/slope.preinput-kliven");
     const auto texts = dc.Texts();
     ASSERT_EQ(texts.size(), 4u);
     EXPECT_EQ(texts[0], "Slope at the quarry");
@@ -125,7 +126,7 @@ TEST_F(PrintPageTest, HeaderAndFooterTextsNeverOverlap) {
         dc.SetPhysicalPageRect({-p.ppi / 4, -p.ppi / 4, p.width - p.ppi / 4, p.height - p.ppi / 4});
         Cpp_PrintHeaderFooter::ComputePrintMargins(dc);
         const platform::DeviceRect margins = Cpp_PrintHeaderFooter::CopyPrintMargins();
-        Cpp_PrintHeaderFooter::DefaultText(p.heading, p.file);
+        Cpp_PrintHeaderFooter::DefaultText(Rc(), p.heading, p.file);
         const auto records = dc.OfKind(DcRecordKind::Text);
         ASSERT_EQ(records.size(), 4u);
         const int h = p.ppi * 12 / 72;

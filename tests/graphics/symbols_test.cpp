@@ -25,7 +25,7 @@ protected:
         a.style = style;
         a.colour = s_ColorType(4, 1);
         a.backgroundFill = 0xFFFFFF;
-        ASSERT_TRUE(SetupPointPens(dc, a));
+        ASSERT_TRUE(SetupPointPens(Rc(), a));
         ASSERT_EQ(PointDrawingState().markerSize, 10);
     }
 };
@@ -106,7 +106,7 @@ TEST_F(SymbolsTest, OneMarkerPixelIsAOnePixelSymbol) {
     s_SymbolAttributesType a;
     a.markerSize = s_MarkerSizeType();  // kind 0: one pixel
     a.style = 4;
-    SetupPointPens(dc, a);
+    SetupPointPens(Rc(), a);
     DrawSymbolAtPixel(dc, 10, 20);
     const auto p = dc.OfKind(DcRecordKind::Polyline).at(0).points;
     for (const auto& q : p) EXPECT_EQ(q, (platform::DevicePoint{10, 20}));
@@ -115,9 +115,9 @@ TEST_F(SymbolsTest, OneMarkerPixelIsAOnePixelSymbol) {
 TEST_F(SymbolsTest, NumberAndCoordinateLabels) {
     UseSymbolStyle(1);
     s_FontType font("Arial", 10);
-    Cpp_GraphicString::SetCentredAttributes(font, 0, false, s_ColorType(1, 7), "");
+    Cpp_GraphicString::SetCentredAttributes(Rc(), font, 0, false, s_ColorType(1, 7), "");
     const platform::DevicePoint p = Cpp_Graphics::WorldToPixel(2, 3);
-    EXPECT_TRUE(DrawNumberLabel(2, 3, 12, true));
+    EXPECT_TRUE(DrawNumberLabel(Rc(), 2, 3, 12, true));
     const auto texts = dc.OfKind(DcRecordKind::Text);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, "Number: 12");
@@ -127,22 +127,22 @@ TEST_F(SymbolsTest, NumberAndCoordinateLabels) {
     EXPECT_EQ(texts[0].points[0].x, p.x + 7 - w / 2);
     EXPECT_EQ(texts[0].points[0].y, p.y - 7 - m.ascent / 2);
     dc.Clear();
-    EXPECT_FALSE(DrawCoordinateLabel(2, 3, 3, true));
+    EXPECT_FALSE(DrawCoordinateLabel(Rc(), 2, 3, 3, true));
     EXPECT_TRUE(dc.Records().empty());
-    EXPECT_TRUE(DrawCoordinateLabel(2.5, -3, 2, true));
+    EXPECT_TRUE(DrawCoordinateLabel(Rc(), 2.5, -3, 2, true));
     EXPECT_EQ(dc.Texts(), (std::vector<std::string>{"X:2.50", "Y:-3.00"}));
     dc.Clear();
-    DrawCoordinateLabel(2.5, -3, 1, false);
+    DrawCoordinateLabel(Rc(), 2.5, -3, 1, false);
     EXPECT_EQ(dc.Texts(), (std::vector<std::string>{"2.50,-3.00"}));
     Cpp_GraphicString::ReleaseDrawingAttributes();
 }
 
 TEST_F(SymbolsTest, SelectionMarkerOnlyOnTheScreen) {
     Cpp_Graphics::SetOutputMode(Cpp_Graphics::kOutputPrinter);
-    DrawPointMark(dc, 1, 1);
+    DrawPointMark(Rc(), 1, 1);
     EXPECT_TRUE(dc.Records().empty());
     Cpp_Graphics::SetOutputMode(Cpp_Graphics::kOutputScreen);
-    DrawPointMark(dc, 1, 1);
+    DrawPointMark(Rc(), 1, 1);
     const platform::DevicePoint p = Cpp_Graphics::WorldToPixel(1, 1);
     const auto squares = dc.OfKind(DcRecordKind::Rectangle);
     ASSERT_EQ(squares.size(), 4u);  // the four-square marker around the point's pixel
@@ -163,14 +163,14 @@ TEST_F(SymbolsTest, DensePointsAreThinnedByPixelSpacing) {
         xs.push_back(1 + i * 0.02);  // one pixel apart
         ys.push_back(5);
     }
-    DrawSymbols(dc, xs.data(), ys.data(), static_cast<int>(xs.size()));
+    DrawSymbols(Rc(), xs.data(), ys.data(), static_cast<int>(xs.size()));
     const auto drawn = dc.OfKind(DcRecordKind::Ellipse);
     EXPECT_EQ(drawn.size(), 5u);  // every sixth pixel (0, 6, 12, 18) and the last one
     ASSERT_FALSE(drawn.empty());
     EXPECT_EQ(drawn.back().rect.left, Cpp_Graphics::XToPixel(1.4) - 4);
     dc.Clear();
     std::vector<double> spaced{1, 1.2, 1.4}, level{5, 5, 5};
-    DrawSymbols(dc, spaced.data(), level.data(), 3);
+    DrawSymbols(Rc(), spaced.data(), level.data(), 3);
     EXPECT_EQ(dc.Count(DcRecordKind::Ellipse), 3u);
 }
 

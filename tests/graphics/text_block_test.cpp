@@ -30,18 +30,18 @@ protected:
 };
 
 TEST_F(TextBlockTest, EmptyBlockDrawsNothing) {
-    Cpp_GraphicString::SetCentredAttributes(font, 1, true, s_ColorType(1, 7), "");
+    Cpp_GraphicString::SetCentredAttributes(Rc(), font, 1, true, s_ColorType(1, 7), "");
     Cpp_GraphicString block;
-    EXPECT_FALSE(block.Draw(10, 10));
+    EXPECT_FALSE(block.Draw(Rc(), 10, 10));
     EXPECT_TRUE(dc.Records().empty());
 }
 
 TEST_F(TextBlockTest, PlacementByPositionCode) {
-    Cpp_GraphicString::SetDrawingAttributes(font, 8, 5, 2, 0, false, s_ColorType(4, 1), "");
+    Cpp_GraphicString::SetDrawingAttributes(Rc(), font, 8, 5, 2, 0, false, s_ColorType(4, 1), "");
     Cpp_GraphicString block;
     block.AddString("ABCDEFG");  // 42 pixels wide
     s_TextFrameType frame;
-    ASSERT_TRUE(block.DrawAt(100, 100, frame));
+    ASSERT_TRUE(block.DrawAt(Rc(), 100, 100, frame));
     // Below the point: L = 100 - 21, B = 100 + 10 + 5, T = 105.
     EXPECT_EQ(frame.left, 79);
     EXPECT_EQ(frame.right, 121);
@@ -58,7 +58,7 @@ TEST_F(TextBlockTest, PlacementByPositionCode) {
     for (const auto& c : cases) {
         dc.Clear();
         ASSERT_TRUE(Cpp_GraphicString::SetPosition(c.code));
-        block.Draw(100, 100);
+        block.Draw(Rc(), 100, 100);
         EXPECT_EQ(dc.OfKind(DcRecordKind::Text).at(0).points[0], c.topLeft) << c.code;
     }
     EXPECT_FALSE(Cpp_GraphicString::SetPosition(10));
@@ -66,11 +66,11 @@ TEST_F(TextBlockTest, PlacementByPositionCode) {
 }
 
 TEST_F(TextBlockTest, RightAlignmentAndFrames) {
-    Cpp_GraphicString::SetDrawingAttributes(font, 5, 0, 3, 1, true, s_ColorType(1, 7), "");
+    Cpp_GraphicString::SetDrawingAttributes(Rc(), font, 5, 0, 3, 1, true, s_ColorType(1, 7), "");
     Cpp_GraphicString block;
     block.AddString("ABCDE");       // 30
     block.AddString("ABCDEFGHIJ");  // 60: wait, 10 chars * 6 = 60
-    block.Draw(200, 200);
+    block.Draw(Rc(), 200, 200);
     const auto texts = dc.OfKind(DcRecordKind::Text);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].points[0].x - texts[1].points[0].x, 30);
@@ -94,11 +94,11 @@ TEST_F(TextBlockTest, NineLinesThrowAndLongLinesAreCut) {
 
 TEST_F(TextBlockTest, TurnedTextForVerticalAxes) {
     font.font.escapement = 900;
-    Cpp_GraphicString::SetDrawingAttributes(font, 4, 5, 2, 0, false, s_ColorType(1, 7), "");
+    Cpp_GraphicString::SetDrawingAttributes(Rc(), font, 4, 5, 2, 0, false, s_ColorType(1, 7), "");
     Cpp_GraphicString block;
     block.AddString("ABCDEFG");
     s_TextFrameType frame;
-    block.DrawFramed(100, 100, frame);
+    block.DrawFramed(Rc(), 100, 100, frame);
     // Code 4: L = x - ascent - gap, Y = y + W / 2.
     EXPECT_EQ(dc.OfKind(DcRecordKind::Text).at(0).points[0], (platform::DevicePoint{85, 121}));
 }
@@ -107,7 +107,7 @@ class AxesDrawingTest : public GraphicsFixture {};
 
 TEST_F(AxesDrawingTest, BandTicksAndNumbers) {
     FitSquare(0, 100, 0, 100);
-    Cpp_Axes::DrawAxes(dc, 0, 0, 566, 566);
+    Cpp_Axes::DrawAxes(Rc(), 0, 0, 566, 566);
     // The band: four grey rectangles first.
     const auto fills = dc.OfKind(DcRecordKind::FillRect);
     ASSERT_EQ(fills.size(), 4u);
@@ -128,7 +128,7 @@ TEST_F(AxesDrawingTest, BandTicksAndNumbers) {
 
 TEST_F(AxesDrawingTest, FractionalStepsGetDecimals) {
     FitSquare(0, 1, 0, 1);
-    Cpp_Axes::DrawAxes(dc, 0, 0, 566, 566);
+    Cpp_Axes::DrawAxes(Rc(), 0, 0, 566, 566);
     const auto texts = dc.Texts();
     // Steps below one are numbered with the decimals they need, never "-0".
     for (const auto& t : texts) EXPECT_NE(t, "-0");
@@ -137,11 +137,11 @@ TEST_F(AxesDrawingTest, FractionalStepsGetDecimals) {
 
 TEST_F(AxesDrawingTest, ArrowHeadIsLimitedToHalfTheLength) {
     FitSquare(0, 100, 0, 100);  // 5 pixels per unit
-    Cpp_Vector::SetDrawingAttributes(0.2, 0, true, true, 1, 1, 0, s_ColorType(1, 7), "");
+    Cpp_Vector::SetDrawingAttributes(Rc(), 0.2, 0, true, true, 1, 1, 0, s_ColorType(1, 7), "");
     // 8 pixels long: head depth min(19, 4) = 4.
     const double x0 = 50, y0 = 50;
     Cpp_Vector arrow(x0, y0, x0 - 1.6, y0);
-    arrow.DrawOnDC(dc);
+    arrow.Draw(Rc());
     const auto polys = dc.OfKind(DcRecordKind::Polygon);
     ASSERT_EQ(polys.size(), 1u);
     const auto tip = Cpp_Graphics::WorldToPixel(x0, y0);
@@ -149,7 +149,7 @@ TEST_F(AxesDrawingTest, ArrowHeadIsLimitedToHalfTheLength) {
     EXPECT_EQ(polys[0].points[1].x, tip.x - 4);
     // Zero length draws nothing.
     dc.Clear();
-    Cpp_Vector(1, 1, 1, 1).DrawOnDC(dc);
+    Cpp_Vector(1, 1, 1, 1).Draw(Rc());
     EXPECT_TRUE(dc.Records().empty());
 }
 

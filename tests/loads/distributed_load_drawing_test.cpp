@@ -3,6 +3,7 @@
 // the resultant diagram, the arrow scale, picking, the tool tip and the information page.
 
 #include "graphics/prompts.h"
+#include "graphics/render_context.h"
 #include "load_drawing_fixture.h"
 #include "loads/distributed_load_data.h"
 #include "loads/distributed_load_drawing.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -43,7 +46,7 @@ TEST_F(DistributedLoadDrawingTest, ScaleValueNeedsLargestValueThenScale) {
 TEST_F(DistributedLoadDrawingTest, NormalDiagramLiesAboveTheSurfaceWithArrowsOntoIt) {
     data.AddPoint(2, 5, 9800, 0);
     data.AddPoint(6, 5, 19600, 0);
-    ASSERT_TRUE(data.DrawDiagrams(true, false));
+    ASSERT_TRUE(data.DrawDiagrams(Rc(), true, false));
     const Cpp_DistributedLoadPoint* p = data.GetFirstListItem();
     EXPECT_DOUBLE_EQ(p->normalDiagram[0].y, 6.0);
     EXPECT_DOUBLE_EQ(p->normalDiagram[1].y, 7.0);
@@ -65,7 +68,7 @@ TEST_F(DistributedLoadDrawingTest, PointsRightToLeftStillDrawAboveAndVerticalFol
     data.AddPoint(2, 5, 9800, 0);
     data.AddPoint(2, 8, 9800, 0);  // rising vertical segment: left of it
     data.AddPoint(2, 6, 9800, 0);  // falling: right of it
-    data.DrawDiagrams(true, false);
+    data.DrawDiagrams(Rc(), true, false);
     const Cpp_DistributedLoadPoint* p = data.GetFirstListItem();
     EXPECT_DOUBLE_EQ(p->normalDiagram[0].y, 6.0);
     EXPECT_DOUBLE_EQ(p->normalDiagram[1].y, 6.0);
@@ -78,7 +81,7 @@ TEST_F(DistributedLoadDrawingTest, PointsRightToLeftStillDrawAboveAndVerticalFol
 TEST_F(DistributedLoadDrawingTest, NormalAndShearTogetherDrawOneLeaningDiagramInNormalColour) {
     data.AddPoint(2, 5, 9800, 4900);
     data.AddPoint(6, 5, 9800, 4900);
-    data.DrawDiagrams(true, true);
+    data.DrawDiagrams(Rc(), true, true);
     const Cpp_DistributedLoadPoint* p = data.GetFirstListItem();
     EXPECT_DOUBLE_EQ(p->normalDiagram[0].x, 1.5);  // back along the segment by the shear
     EXPECT_DOUBLE_EQ(p->normalDiagram[0].y, 6.0);
@@ -93,7 +96,7 @@ TEST_F(DistributedLoadDrawingTest, ShearAloneUsesShearColourAndZeroSegmentsDrawN
     data.AddPoint(0, 5, 0, 0);
     data.AddPoint(2, 5, 0, 0);
     data.AddPoint(4, 5, 0, 9800);
-    data.DrawDiagrams(false, true);
+    data.DrawDiagrams(Rc(), false, true);
     const auto outlines = ClosedPolylines();
     ASSERT_EQ(outlines.size(), 1u);  // the first segment had both ends 0
     EXPECT_EQ(outlines[0].points[0], Px(2, 5));
@@ -103,7 +106,7 @@ TEST_F(DistributedLoadDrawingTest, ShearAloneUsesShearColourAndZeroSegmentsDrawN
 TEST_F(DistributedLoadDrawingTest, DiagramsOutOfSightDrawNothingButStayPickable) {
     data.AddPoint(100, 5, 9800, 0);
     data.AddPoint(104, 5, 9800, 0);
-    data.DrawDiagrams(true, false);
+    data.DrawDiagrams(Rc(), true, false);
     EXPECT_TRUE(dc.Records().empty());
     s_PickType pick{102, 6, 0.5};
     EXPECT_NE(data.HitTestDiagramLine(pick, true), nullptr);
@@ -117,8 +120,8 @@ TEST_F(DistributedLoadDrawingTest, ArrowCountFollowsTheScreenLengthOfTheSegment)
     for (const Case& c : cases) {
         dc.Clear();
         const double length = c.inches * 96 / 50.0;
-        DrawDistributedLoadSegment(1, 1, 9800, 0, 1 + length, 1, 9800, 0, true, false, true, false,
-                                   nullptr, nullptr);
+        DrawDistributedLoadSegment(Rc(), 1, 1, 9800, 0, 1 + length, 1, 9800, 0, true, false, true,
+                                   false, nullptr, nullptr);
         EXPECT_EQ(dc.Count(DcRecordKind::Polygon), c.arrows) << c.inches;
     }
 }
@@ -127,8 +130,8 @@ TEST_F(DistributedLoadDrawingTest, ArrowCountFollowsTheScreenLengthOfTheSegment)
 // unchecked (it came out negative and the diagram had three arrows). The visible part keeps the
 // hatch spacing of a short segment, and what lies beyond the view is not drawn.
 TEST_F(DistributedLoadDrawingTest, ASegmentFarLongerThanTheViewKeepsItsArrowSpacing) {
-    DrawDistributedLoadSegment(1, 1, 9800, 0, 1e9, 1, 9800, 0, true, false, true, false, nullptr,
-                               nullptr);
+    DrawDistributedLoadSegment(Rc(), 1, 1, 9800, 0, 1e9, 1, 9800, 0, true, false, true, false,
+                               nullptr, nullptr);
     const auto arrows = dc.OfKind(DcRecordKind::Polygon);
     ASSERT_GT(arrows.size(), 5u);
     EXPECT_LT(arrows.size(), 1000u);
@@ -140,14 +143,15 @@ TEST_F(DistributedLoadDrawingTest, ASegmentFarLongerThanTheViewKeepsItsArrowSpac
 
 TEST_F(DistributedLoadDrawingTest, RubberBandSegmentDrawsPlainOrLeftOfAVerticalSegment) {
     ASSERT_TRUE(Cpp_DistributedLoadPoint::SetDrawingAttributes(
-        s_LineWidthType(static_cast<short>(1)), s_ColorType(13, 7), 0.15, 0.25, true, false));
-    DrawDistributedLoadSegment(1, 1, 0, 0, 3, 1, 0, 0, true, false, true, true, nullptr, nullptr);
+        Rc(), s_LineWidthType(static_cast<short>(1)), s_ColorType(13, 7), 0.15, 0.25, true, false));
+    DrawDistributedLoadSegment(Rc(), 1, 1, 0, 0, 3, 1, 0, 0, true, false, true, true, nullptr,
+                               nullptr);
     ASSERT_EQ(dc.Records().size(), 1u);
     EXPECT_EQ(dc.Records()[0].points, (std::vector<platform::DevicePoint>{Px(1, 1), Px(3, 1)}));
     s_tagTypePointXY normalLine[2], shearLine[2] = {{-1, -1}, {-1, -1}};
     // Falling vertical segment: the rubber band still draws on the left.
-    DrawDistributedLoadSegment(5, 3, 9800, 0, 5, 1, 9800, 0, true, false, false, true, normalLine,
-                               shearLine);
+    DrawDistributedLoadSegment(Rc(), 5, 3, 9800, 0, 5, 1, 9800, 0, true, false, false, true,
+                               normalLine, shearLine);
     Cpp_DistributedLoadPoint::ReleaseDrawingAttributes();
     EXPECT_NEAR(normalLine[0].x, 4.0, 1e-12);
     EXPECT_NEAR(normalLine[1].x, 4.0, 1e-12);
@@ -156,7 +160,7 @@ TEST_F(DistributedLoadDrawingTest, RubberBandSegmentDrawsPlainOrLeftOfAVerticalS
 
 TEST_F(DistributedLoadDrawingTest, SegmentWithoutSuccessorThrows) {
     data.AddPoint(1, 1, 1, 1);
-    EXPECT_THROW(data.GetFirstListItem()->DrawSegment(true, false, true, true),
+    EXPECT_THROW(data.GetFirstListItem()->DrawSegment(Rc(), true, false, true, true),
                  Cpp_DistributedLoadPoint::Exc_NotAValidSegment);
 }
 
@@ -165,14 +169,14 @@ TEST_F(DistributedLoadDrawingTest, StageTwoAndSymbolsAndErasingDiagram) {
     stage2.InitForStage(2);
     stage2.AddPoint(1, 1, 9800, 0);
     stage2.AddPoint(3, 1, 9800, 0);
-    stage2.DrawPointSymbols();
-    stage2.DrawDiagrams(true, false);
+    stage2.DrawPointSymbols(Rc());
+    stage2.DrawDiagrams(Rc(), true, false);
     for (const auto& r : dc.Records())
         EXPECT_EQ(r.attributes.pen.color, platform::MakeRgb(0, 255, 255))
             << platform::KindName(r.kind);
     dc.Clear();
     dc.SetBkColor(platform::MakeRgb(1, 2, 3));
-    Cpp_DistributedLoadData::DrawSegmentDiagram(dc, {1, 1, 9800, 0}, {3, 1, 9800, 0}, 2, true,
+    Cpp_DistributedLoadData::DrawSegmentDiagram(Rc(), {1, 1, 9800, 0}, {3, 1, 9800, 0}, 2, true,
                                                 false, false);
     ASSERT_FALSE(dc.Records().empty());
     for (const auto& r : dc.Records())
@@ -184,7 +188,7 @@ TEST_F(DistributedLoadDrawingTest, HitTestsRankByDistanceAndRefuseThePickRadius)
     data.AddPoint(0, 0, 9800, 0);  // coincident ends: skipped, number 1 used up
     data.AddPoint(4, 0, 9800, 0);
     data.AddPoint(4, 4, 9800, 0);
-    data.DrawDiagrams(true, false);
+    data.DrawDiagrams(Rc(), true, false);
     s_PickType pick{2, 0.3, 0.5};
     Cpp_DistributedLoadPoint* hit = data.HitTestSegment(pick);
     ASSERT_NE(hit, nullptr);
@@ -216,7 +220,7 @@ TEST_F(DistributedLoadDrawingTest, SelectionFiltersPerStage) {
 
 TEST_F(DistributedLoadDrawingTest, LabelsAreTwoLinesAtEachPoint) {
     data.AddPoint(2, 5, 1, 0);
-    data.DrawPointLabels();
+    data.DrawPointLabels(Rc());
     EXPECT_EQ(dc.Texts(), (std::vector<std::string>{"X:2.00", "Y:5.00"}));
 }
 
@@ -301,6 +305,62 @@ TEST_F(DistributedLoadDrawingTest, EnsureLoadScaleAsksForTheLargestValueOnlyWhen
     Cpp_Graphics::LargestValueDialogSlot().Reset();
     // 72 px per 500 units at 50 px per unit.
     EXPECT_NEAR(Cpp_DistributedLoadData::ScaleValue(500.0), 72.0 / 50.0, 1e-12);
+}
+
+}  // namespace
+
+namespace {
+
+// What a primitive draws: its kind, points, lines and text, with the pen and brush colours.
+struct DrawnPrimitive {
+    platform::DcRecordKind kind;
+    std::vector<platform::DevicePoint> points;
+    std::vector<std::vector<platform::DevicePoint>> lines;
+    std::string text;
+    platform::ColorRef pen, brush;
+    bool operator==(const DrawnPrimitive&) const = default;
+};
+
+std::vector<DrawnPrimitive> Drawn(const platform::RecordingDeviceContext& dc) {
+    std::vector<DrawnPrimitive> out;
+    for (const auto& r : dc.Records())
+        out.push_back(
+            {r.kind, r.points, r.lines, r.text, r.attributes.pen.color, r.attributes.brush.color});
+    return out;
+}
+
+// A load diagram drawn for a picture with a mapping of its own (a printed page, a clipboard
+// picture) is the one drawn with that mapping in use, while the view keeps its own mapping:
+// its arrows, outline, point symbols and coordinate labels all follow the picture's mapping.
+TEST_F(DistributedLoadDrawingTest, APictureOnItsOwnMappingDrawsTheDiagramOfThatMapping) {
+    data.AddPoint(2, 5, 9800, 4900);
+    data.AddPoint(6, 5, 19600, 0);
+    data.AddPoint(8, 3, 9800, 9800);
+    Cpp_Graphics::ViewMapping own = Cpp_Graphics::CurrentMapping();
+    own.xScale *= 0.5;
+    own.yScale *= 0.5;
+    own.xOffset += 40.0;
+    own.yOffset -= 25.0;
+    const auto drawAll = [&](const RenderContext& rc) {
+        ASSERT_TRUE(data.DrawPointSymbols(rc));
+        ASSERT_TRUE(data.DrawDiagrams(rc, true, true));
+        ASSERT_TRUE(data.DrawPointLabels(rc));
+    };
+    Cpp_Graphics::ViewMapping* view = Cpp_Graphics::UseMapping(&own);
+    drawAll(RenderContext::Current());
+    const auto expected = Drawn(dc);
+    Cpp_Graphics::UseMapping(view);
+    dc.Clear();
+    drawAll(Rc());
+    const auto onTheView = Drawn(dc);
+    ASSERT_GT(expected.size(), 10u);
+    ASSERT_NE(onTheView, expected);
+
+    dc.Clear();
+    const Cpp_Graphics::ViewMapping inUse = Cpp_Graphics::CurrentMapping();
+    drawAll(RenderContext(dc, own, Cpp_Graphics::kOutputScreen));
+    EXPECT_EQ(Drawn(dc), expected);
+    EXPECT_EQ(Cpp_Graphics::CurrentMapping(), inUse);
 }
 
 }  // namespace

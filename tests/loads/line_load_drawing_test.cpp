@@ -24,7 +24,7 @@ protected:
 
 TEST_F(LineLoadDrawingTest, ArrowRunsFromTheScaledTailToTheLoadPoint) {
     list.AddByComponents(1, 5, 5, 0, -3000);
-    ASSERT_TRUE(list.Draw());
+    ASSERT_TRUE(list.Draw(Rc()));
     const Cpp_LineLoad& load = *list.Loads()[0];
     EXPECT_DOUBLE_EQ(load.tailX, 5.0);
     EXPECT_NEAR(load.tailY, 6.44, 1e-12);
@@ -40,14 +40,14 @@ TEST_F(LineLoadDrawingTest, ArrowRunsFromTheScaledTailToTheLoadPoint) {
 TEST_F(LineLoadDrawingTest, NothingIsDrawnBeforeTheScaleIsComputed) {
     loads::ResetLoadScales();
     list.AddByComponents(1, 5, 5, 100, 0);
-    EXPECT_TRUE(list.Draw());
+    EXPECT_TRUE(list.Draw(Rc()));
     EXPECT_TRUE(dc.Records().empty());
 }
 
 TEST_F(LineLoadDrawingTest, PickingTakesTheTailBoxAndTheNearestLoadPoint) {
     list.AddByComponents(1, 5, 5, 0, -3000);    // tail (5, 6.44)
     list.AddByMagnitude(2, 5.1, 5, 3000, -90);  // tail (5.1, 6.44)
-    list.Draw();
+    list.Draw(Rc());
     s_PickType nearHead{5, 5.1, 0.2};
     EXPECT_EQ(list.HitTestLoad(nearHead), nullptr);
     s_PickType nearTail{5.06, 6.4, 0.2};

@@ -30,7 +30,7 @@ protected:
 
 TEST_F(NailGeogridDrawingTest, NailIsALineWithABarAcrossTheHead) {
     Nail(2, 4, 4, 2);
-    ASSERT_TRUE(nails.Draw());
+    ASSERT_TRUE(nails.Draw(Rc()));
     const auto lines = dc.OfKind(DcRecordKind::Polyline);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].points, (std::vector<platform::DevicePoint>{Px(2, 4), Px(4, 2)}));
@@ -42,14 +42,14 @@ TEST_F(NailGeogridDrawingTest, NailIsALineWithABarAcrossTheHead) {
     EXPECT_EQ(lines[0].attributes.pen.width, 4);  // 3 points at 96 ppi
     dc.Clear();
     Cpp_Graphics::SetOutputMode(Cpp_Graphics::kOutputDxf);
-    nails.Draw();
+    nails.Draw(Rc());
     EXPECT_TRUE(dc.Records().empty());
 }
 
 TEST_F(NailGeogridDrawingTest, GeogridAlternatesThickAndThinPiecesCutAtTheEnd) {
     // Two inches at 96 ppi: 192 px = 3.84 world units.
     Grid(1, 5, 4.84);
-    ASSERT_TRUE(grids.Draw());
+    ASSERT_TRUE(grids.Draw(Rc()));
     const auto pieces = dc.OfKind(DcRecordKind::Polyline);
     ASSERT_EQ(pieces.size(), 10u);
     int covered = 0;
@@ -67,7 +67,7 @@ TEST_F(NailGeogridDrawingTest, GeogridAlternatesThickAndThinPiecesCutAtTheEnd) {
     dc.Clear();
     grids.DeleteAllGeogrids();
     Grid(4, 5, 2);
-    grids.Draw();
+    grids.Draw(Rc());
     const auto back = dc.OfKind(DcRecordKind::Polyline);
     ASSERT_FALSE(back.empty());
     EXPECT_EQ(back[0].points[0], Px(4, 5));

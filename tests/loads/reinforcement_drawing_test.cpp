@@ -28,7 +28,7 @@ protected:
     }
     bool DrawLongitudinal() {
         double a, b, c, d;
-        return list.DrawForces(true, a, b, c, d);
+        return list.DrawForces(Rc(), true, a, b, c, d);
     }
     Cpp_ReinforcementLineList list;
 };
@@ -70,7 +70,7 @@ TEST_F(ReinforcementDrawingTest, BendAveragesTheNormalsAndZeroForcesDrawNothing)
     EXPECT_EQ(ClosedPolylines().size(), 2u);
     dc.Clear();
     double a, b, c, d;
-    list.DrawForces(false, a, b, c, d);
+    list.DrawForces(Rc(), false, a, b, c, d);
     const auto outlines = ClosedPolylines();
     ASSERT_EQ(outlines.size(), 1u);
     EXPECT_EQ(outlines[0].points[0], Px(7, 5));
@@ -124,8 +124,8 @@ TEST_F(ReinforcementDrawingTest, PickingUsesTheCornersLastDrawn) {
 
 TEST_F(ReinforcementDrawingTest, LinesAndPointsInPaletteColourFourteen) {
     Line({{1, 1, 0, 0}, {3, 1, 0, 0}});
-    EXPECT_TRUE(list.Draw());
-    EXPECT_TRUE(list.DrawPoints());
+    EXPECT_TRUE(list.Draw(Rc()));
+    EXPECT_TRUE(list.DrawPoints(Rc()));
     ASSERT_FALSE(dc.Records().empty());
     EXPECT_EQ(dc.Records().front().attributes.pen.color, Cpp_WindowsPalette::RGBColor(14));
     s_DrawAttributesType a;

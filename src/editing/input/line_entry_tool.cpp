@@ -66,9 +66,10 @@ void Segment(s_PixelPoint a, s_PixelPoint b, bool erase) {
 void SymbolOn(platform::DeviceContext& dc, double x, double y, bool erase) {
     const s_DrawAttributesType& a = g_entry.attributes;
     if (erase) {
-        EraseSymbol(dc, x, y, a.pointPenWidth, a.markerSize, a.symbolStyle);
+        EraseSymbol(RenderContext::Current(dc), x, y, a.pointPenWidth, a.markerSize, a.symbolStyle);
     } else {
-        DrawWithAttributes(dc, x, y, a.pointPenWidth, a.pointColour, a.markerSize, a.symbolStyle);
+        DrawWithAttributes(RenderContext::Current(dc), x, y, a.pointPenWidth, a.pointColour,
+                           a.markerSize, a.symbolStyle);
     }
 }
 void Symbol(double x, double y, bool erase) {

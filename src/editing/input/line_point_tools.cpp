@@ -127,14 +127,15 @@ void DrawSegments(platform::DeviceContext& dc, std::initializer_list<const Cpp_P
 void DrawEditSymbol(platform::DeviceContext& dc, double x, double y, bool erase) {
     const s_DrawAttributesType& a = g_state.attributes;
     if (erase) {
-        EraseSymbol(dc, x, y, a.pointPenWidth, a.markerSize, a.symbolStyle);
+        EraseSymbol(RenderContext::Current(dc), x, y, a.pointPenWidth, a.markerSize, a.symbolStyle);
     } else {
-        DrawWithAttributes(dc, x, y, a.pointPenWidth, a.pointColour, a.markerSize, a.symbolStyle);
+        DrawWithAttributes(RenderContext::Current(dc), x, y, a.pointPenWidth, a.pointColour,
+                           a.markerSize, a.symbolStyle);
     }
 }
 
 void ToggleMarker(platform::DeviceContext& dc, const Cpp_PointXY* p) {
-    if (p) DrawPointMark(dc, p->X(), p->Y());
+    if (p) DrawPointMark(RenderContext::Current(dc), p->X(), p->Y());
 }
 
 bool FindNeighboursOfPoint(const Cpp_Line& line, const Cpp_PointXY* point, Cpp_PointXY*& before,

@@ -31,13 +31,15 @@
 namespace {
 
 void Mark(platform::DeviceContext& dc, const SelectionRef& node) {
-    if (const auto* p = node.Get<const Cpp_PointXY>()) DrawPointMark(dc, p->X(), p->Y());
+    if (const auto* p = node.Get<const Cpp_PointXY>())
+        DrawPointMark(RenderContext::Current(dc), p->X(), p->Y());
 }
 
 void MarkSegment(platform::DeviceContext& dc, const SelectionRef& node) {
     if (const auto* p = node.Get<const Cpp_PointXY>()) {
-        DrawPointMark(dc, p->X(), p->Y());
-        if (const Cpp_PointXY* next = p->Next()) DrawPointMark(dc, next->X(), next->Y());
+        DrawPointMark(RenderContext::Current(dc), p->X(), p->Y());
+        if (const Cpp_PointXY* next = p->Next())
+            DrawPointMark(RenderContext::Current(dc), next->X(), next->Y());
     }
 }
 
@@ -65,7 +67,7 @@ void Cpp_Selection::DrawHighlighted(const RenderContext& rc) const {
     case M::SegmentRef1: MarkSegment(dc, r.ref1); break;
     case M::SegmentRef2: MarkSegment(dc, r.ref2); break;
     case M::SegmentRef3: MarkSegment(dc, r.ref3); break;
-    case M::PointXY: DrawPointMark(dc, r.x, r.y); break;
+    case M::PointXY: DrawPointMark(RenderContext::Current(dc), r.x, r.y); break;
     case M::ByFamily:
         if (ops.highlight) ops.highlight(*this, rc);
         break;
@@ -120,7 +122,7 @@ void PiezometricLineHighlight(const Cpp_Selection& item, const RenderContext& rc
 void ConstructionCircleHighlight(const Cpp_Selection& item, const RenderContext& rc) {
     platform::DeviceContext& dc = rc.Dc();
     if (const auto* circle = item.Ref2<const Cpp_ConstructionCircle>())
-        DrawPointMark(dc, circle->CentreX(), circle->CentreY());
+        DrawPointMark(RenderContext::Current(dc), circle->CentreX(), circle->CentreY());
 }
 
 // The normal (38) or shear (39) stresses of an interval.
@@ -129,14 +131,15 @@ void DistributedLoadHighlight(const Cpp_Selection& item, const RenderContext& rc
     const int kind = item.GetType();
     if (kind != SEL_NORMAL_LOAD_INTERVAL && kind != SEL_SHEAR_LOAD_INTERVAL) return;
     if (const auto* p = item.Ref1<const Cpp_DistributedLoadPoint>())
-        p->DrawHighlighted(dc, kind == SEL_NORMAL_LOAD_INTERVAL);
+        p->DrawHighlighted(RenderContext::Current(dc), kind == SEL_NORMAL_LOAD_INTERVAL);
 }
 
 // The drawn load (64); the point of application (62) is a plain mark.
 void LineLoadHighlight(const Cpp_Selection& item, const RenderContext& rc) {
     platform::DeviceContext& dc = rc.Dc();
     if (item.GetType() != SEL_LINE_LOAD_DRAWN) return;
-    if (const auto* load = item.Ref1<const Cpp_LineLoad>()) load->DrawHighlighted(dc);
+    if (const auto* load = item.Ref1<const Cpp_LineLoad>())
+        load->DrawHighlighted(RenderContext::Current(dc));
 }
 
 // The longitudinal (102) or transverse (104) forces of an interval.
@@ -145,7 +148,7 @@ void ReinforcementHighlight(const Cpp_Selection& item, const RenderContext& rc) 
     const int kind = item.GetType();
     if (kind != SEL_LONGITUDINAL_FORCE && kind != SEL_TRANSVERSE_FORCE) return;
     if (const auto* p = item.Ref2<const Cpp_ReinforcementPoint>())
-        p->DrawHighlighted(dc, kind == SEL_LONGITUDINAL_FORCE);
+        p->DrawHighlighted(RenderContext::Current(dc), kind == SEL_LONGITUDINAL_FORCE);
 }
 
 // The initial circle (53) and the search grid (48).
@@ -154,7 +157,7 @@ void CircleDefinitionHighlight(const Cpp_Selection& item, const RenderContext& r
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     if (!ds) return;
     if (item.GetType() == SEL_CIRCLE_CENTRE)
-        ds->Analysis().InitialCircle().DrawHighlighted(dc);
+        ds->Analysis().InitialCircle().DrawHighlighted(RenderContext::Current(dc));
     else if (item.GetType() == SEL_SEARCH_GRID)
         DrawSelectedItemA(rc, ds->Analysis(), dc);
 }
@@ -164,7 +167,7 @@ void SlipSurfaceHighlight(const Cpp_Selection& item, const RenderContext& rc) {
     const s_SelectionReferences& r = item.GetItemReferences();
     if (item.GetType() == SEL_NONCIRCULAR_POINT) {
         if (const auto* p = r.ref2.Get<const Cpp_NoncircularShearSurfacePoint>())
-            DrawPointMark(dc, p->X(), p->Y());
+            DrawPointMark(RenderContext::Current(dc), p->X(), p->Y());
         return;
     }
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
@@ -174,7 +177,7 @@ void SlipSurfaceHighlight(const Cpp_Selection& item, const RenderContext& rc) {
         const auto& points = list->Points();
         for (int i : {r.index, r.index + 1})
             if (i >= 0 && i < static_cast<int>(points.size()))
-                DrawPointMark(dc, points[static_cast<size_t>(i)].X(),
+                DrawPointMark(RenderContext::Current(dc), points[static_cast<size_t>(i)].X(),
                               points[static_cast<size_t>(i)].Y());
     }
 }
@@ -188,7 +191,7 @@ void IrregularTangentHighlight(const Cpp_Selection& item, const RenderContext& r
         const auto& points = line->Points();
         for (int i : {r.index, r.index + 1})
             if (i >= 0 && i < static_cast<int>(points.size()))
-                DrawPointMark(dc, points[static_cast<size_t>(i)].x,
+                DrawPointMark(RenderContext::Current(dc), points[static_cast<size_t>(i)].x,
                               points[static_cast<size_t>(i)].y);
     }
 }
@@ -198,18 +201,19 @@ void VariableCrackHighlight(const Cpp_Selection& item, const RenderContext& rc) 
     platform::DeviceContext& dc = rc.Dc();
     const auto* p = item.Ref1<const Cpp_CrackPoint>();
     if (!p) return;
-    DrawPointMark(dc, p->X(), p->Value());
+    DrawPointMark(RenderContext::Current(dc), p->X(), p->Value());
     const bool segment = item.GetType() == SEL_VARIABLE_CRACK_SEGMENT ||
                          item.GetType() == SEL_VARIABLE_WATER_SEGMENT;
     if (const Cpp_CrackPoint* q = segment ? p->Next() : nullptr)
-        DrawPointMark(dc, q->X(), q->Value());
+        DrawPointMark(RenderContext::Current(dc), q->X(), q->Value());
 }
 
 // The critical circle (28).
 void ResultsHighlight(const Cpp_Selection& item, const RenderContext& rc) {
     platform::DeviceContext& dc = rc.Dc();
     const s_SelectionReferences& r = item.GetItemReferences();
-    if (item.GetType() == SEL_CRITICAL_CENTRE) Cpp_Circle(r.x, r.y, r.radius).DrawHighlighted(dc);
+    if (item.GetType() == SEL_CRITICAL_CENTRE)
+        Cpp_Circle(r.x, r.y, r.radius).DrawHighlighted(RenderContext::Current(dc));
 }
 
 }  // namespace selection_family

@@ -173,13 +173,13 @@ s_DrawAttributesType Cpp_ConstructionLineList::GetDrawAttributes() {
 void Cpp_ConstructionLineList::Draw(platform::DeviceContext& dc) {
     if (IsEmpty()) return;
     if (showLines_) {
-        CreateLinePen(LinePen());
-        for (const auto& line : Lines()) DrawLine(dc, *line);
+        CreateLinePen(RenderContext::Current(dc), LinePen());
+        for (const auto& line : Lines()) DrawLine(RenderContext::Current(dc), *line);
         DeletePenObject();
     }
     if (showPoints_) {
-        SetupPointPensOnBackground(PointAttributes());
-        for (const auto& line : Lines()) DrawLinePoints(dc, *line);
+        SetupPointPensOnBackground(RenderContext::Current(dc), PointAttributes());
+        for (const auto& line : Lines()) DrawLinePoints(RenderContext::Current(dc), *line);
         DeletePointPens();
     }
     // A construction point (a line of one point) shows its line's number beside it.
@@ -189,9 +189,11 @@ void Cpp_ConstructionLineList::Draw(platform::DeviceContext& dc) {
         if (!point || point->Next()) continue;
         if (!attributesSet)
             attributesSet = Cpp_GraphicString::SetDrawingAttributes(
-                NumberFont(), 3, 0, 1, 0, false, s_ColorType(1, 7), "Construction Point Number");
+                RenderContext::Current(dc), NumberFont(), 3, 0, 1, 0, false, s_ColorType(1, 7),
+                "Construction Point Number");
         point->SetNumber(line->GetNumber());
-        DrawNumberLabel(point->X(), point->Y(), line->GetNumber(), false);
+        DrawNumberLabel(RenderContext::Current(dc), point->X(), point->Y(), line->GetNumber(),
+                        false);
     }
     if (attributesSet) Cpp_GraphicString::ReleaseDrawingAttributes();
 }
@@ -266,7 +268,8 @@ void Cpp_ConstructionCircle::Draw(platform::DeviceContext& dc) const {
     dc.Ellipse(cx - r, cy - r, cx + r, cy + r);
     dc.SetBrush(oldBrush);
     dc.SetPen(oldPen);
-    DrawWithAttributes(dc, x_, y_, kCircleWidth, kColour, kCentreSize, kCentreSymbol);
+    DrawWithAttributes(RenderContext::Current(dc), x_, y_, kCircleWidth, kColour, kCentreSize,
+                       kCentreSymbol);
 }
 
 void Cpp_ConstructionCircleList::Draw(platform::DeviceContext& dc) const {

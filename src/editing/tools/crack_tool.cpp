@@ -338,8 +338,8 @@ void Cpp_CrackTool::DrawToolPoints(platform::DeviceContext& dc) {
         SegmentOn(dc, ToPixel(points[i - 1].X(), points[i - 1].Value()),
                   ToPixel(points[i].X(), points[i].Value()));
     for (const Cpp_CrackPoint& p : points)
-        DrawWithAttributes(dc, p.X(), p.Value(), kLineWidth, LineColour(), kSymbolSize,
-                           Entry().crackMode ? kBottomSymbol : kWaterSymbol);
+        DrawWithAttributes(RenderContext::Current(dc), p.X(), p.Value(), kLineWidth, LineColour(),
+                           kSymbolSize, Entry().crackMode ? kBottomSymbol : kWaterSymbol);
     // The band again, from the last point to the cursor at the new scale.
     s_tagTypePointXY at;
     Cpp_Graphics::PixelToWorldPoint(Entry().mouse.x, Entry().mouse.y, at.x, at.y);
@@ -392,12 +392,14 @@ void DrawAroundPoint(const Cpp_Crack& crack, bool crackMode, const Cpp_CrackPoin
         dc.LineTo(to.x, to.y);
         dc.SetPen(old);
         if (erase) {
-            EraseSymbol(dc, point->X(), point->Value(), kLineWidth, kSymbolSize, symbol);
+            EraseSymbol(RenderContext::Current(dc), point->X(), point->Value(), kLineWidth,
+                        kSymbolSize, symbol);
             return;
         }
         for (const Cpp_CrackPoint* p : {before, point, after})
             if (p)
-                DrawWithAttributes(dc, p->X(), p->Value(), kLineWidth, colour, kSymbolSize, symbol);
+                DrawWithAttributes(RenderContext::Current(dc), p->X(), p->Value(), kLineWidth,
+                                   colour, kSymbolSize, symbol);
     });
 }
 

@@ -131,12 +131,14 @@ void Segment(const Cpp_DistributedLoadData& data, const s_DistributedLoadPoint& 
              const s_DistributedLoadPoint& b, bool colour) {
     Corners c = Cpp_DistributedLoadData::ComputeRubberBand(a, b);
     OnView(Around(c), [&](platform::DeviceContext& dc) {
-        Cpp_DistributedLoadData::DrawSegmentDiagram(dc, a, b, Stage(data), true, true, colour);
+        Cpp_DistributedLoadData::DrawSegmentDiagram(RenderContext::Current(dc), a, b, Stage(data),
+                                                    true, true, colour);
     });
 }
 void Symbol(const Cpp_DistributedLoadData& data, double x, double y, bool erase) {
     OnView(AroundPoint(x, y), [&](platform::DeviceContext& dc) {
-        Cpp_DistributedLoadData::DrawPointSymbol(dc, x, y, Stage(data), erase);
+        Cpp_DistributedLoadData::DrawPointSymbol(RenderContext::Current(dc), x, y, Stage(data),
+                                                 erase);
     });
 }
 void Marker(const Cpp_DistributedLoadPoint* node) {
@@ -413,8 +415,10 @@ void Cpp_DistributedLoadData::RepaintEnteredPoints(platform::DeviceContext& dc) 
     const int stage = ToolState().data->Stage();
     const std::vector<s_DistributedLoadPoint>& points = ToolState().entered;
     for (std::size_t i = 1; i < points.size(); ++i)
-        DrawSegmentDiagram(dc, points[i - 1], points[i], stage, true, true, true);
-    for (const s_DistributedLoadPoint& p : points) DrawPointSymbol(dc, p.x, p.y, stage, false);
+        DrawSegmentDiagram(RenderContext::Current(dc), points[i - 1], points[i], stage, true, true,
+                           true);
+    for (const s_DistributedLoadPoint& p : points)
+        DrawPointSymbol(RenderContext::Current(dc), p.x, p.y, stage, false);
     if (GetCursorMode() != CursorModeDistributedLoadEntry) {
         ToolState().band1.shown = false;
         return;

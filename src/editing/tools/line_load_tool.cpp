@@ -149,9 +149,10 @@ void DrawLoad(const Cpp_LineLoadList& list, const Cpp_LineLoad& load, bool erase
     OnView(AroundWide(head, tail), [&](platform::DeviceContext& dc) {
         const int w = std::max(1, s_LineWidthType(static_cast<short>(1)).DeviceWidth(dc));
         const s_ColorType colour = erase ? s_ColorType::FromRGB(dc.GetBkColor()) : kLoadColour;
-        Cpp_Vector::SetDrawingAttributes(kHeadInches, 0, true, true, w, w, 0, colour,
+        const RenderContext rc = RenderContext::Current(dc);
+        Cpp_Vector::SetDrawingAttributes(rc, kHeadInches, 0, true, true, w, w, 0, colour,
                                          list.Stage() == 2 ? "Line_Loads_2" : "Line_Loads_1");
-        Cpp_Vector(load.X(), load.Y(), load.tailX, load.tailY).DrawOnDC(dc);
+        Cpp_Vector(load.X(), load.Y(), load.tailX, load.tailY).Draw(rc);
         Cpp_Vector::DeleteDrawingObjects();
     });
 }

@@ -79,8 +79,8 @@ void SymbolOn(platform::DeviceContext& dc, const Cpp_NoncircularShearSurfacePoin
               bool erase = false) {
     s_SymbolAttributesType look = analysis_look::SlipSurfacePointSymbol();
     if (erase) look.colour = s_ColorType::FromRGB(dc.GetBkColor());
-    if (!SetupPointPens(dc, look)) return;
-    DrawSymbol(dc, p.X(), p.Y());
+    if (!SetupPointPens(RenderContext::Current(dc), look)) return;
+    DrawSymbol(RenderContext::Current(dc), p.X(), p.Y());
     DeletePointPens();
 }
 

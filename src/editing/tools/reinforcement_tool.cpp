@@ -153,16 +153,18 @@ s_DrawAttributesType Look() {
 void SymbolOn(platform::DeviceContext& dc, const Point& p, bool erase) {
     const s_DrawAttributesType a = Look();
     if (erase)
-        EraseSymbol(dc, p.x, p.y, a.pointPenWidth, a.markerSize, a.symbolStyle);
+        EraseSymbol(RenderContext::Current(dc), p.x, p.y, a.pointPenWidth, a.markerSize,
+                    a.symbolStyle);
     else
-        DrawWithAttributes(dc, p.x, p.y, a.pointPenWidth, a.pointColour, a.markerSize,
-                           a.symbolStyle);
+        DrawWithAttributes(RenderContext::Current(dc), p.x, p.y, a.pointPenWidth, a.pointColour,
+                           a.markerSize, a.symbolStyle);
 }
 // A segment's diagram in colour (outline and fill) or erased in the background colour.
 void Segment(const Point& a, const Point& b, bool erase, bool longitudinal = true) {
     const Corners c = Cpp_ReinforcementLineList::ComputeDiagramQuadrilateral(a, b, longitudinal);
     OnView(Around(c), [&](platform::DeviceContext& dc) {
-        Cpp_ReinforcementLineList::DrawDiagramSegment(dc, a, b, longitudinal, true, true, erase);
+        Cpp_ReinforcementLineList::DrawDiagramSegment(RenderContext::Current(dc), a, b,
+                                                      longitudinal, true, true, erase);
     });
 }
 void Symbol(const Point& p, bool erase) {
@@ -425,7 +427,8 @@ void Cpp_ReinforcementLineList::RepaintEnteredPoints(platform::DeviceContext& dc
     }
     const std::vector<s_ReinforcementLinePtType>& points = ToolState().points;
     for (std::size_t i = 1; i < points.size(); ++i)
-        DrawDiagramSegment(dc, points[i - 1], points[i], true, true, true, false);
+        DrawDiagramSegment(RenderContext::Current(dc), points[i - 1], points[i], true, true, true,
+                           false);
     for (const s_ReinforcementLinePtType& p : points) SymbolOn(dc, p, false);
     ToolState().band.shown = false;
     if (GetCursorMode() != CursorModeReinforcementLineEntry) return;

@@ -1,5 +1,6 @@
 #include "graphics/graphics.h"
 #include "graphics/point_symbols.h"
+#include "graphics/render_context.h"
 #include "platform/qt/image_dc.h"
 #include "platform/qt/picture_dc.h"
 #include "platform/qt/printer_dc.h"
@@ -310,7 +311,8 @@ void PaintEllipsesAndSymbols(DeviceContext& dc) {
             a.style = style;
             a.colour = s_ColorType::FromRGB(MakeRgb(10 * style, 0, 255 - 10 * style));
             a.backgroundFill = MakeRgb(255, 255, 200);
-            SetupPointPens(dc, a);
+            SetupPointPens(
+                RenderContext(dc, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::OutputMode()), a);
             DrawSymbolAtPixel(dc, 8 + style * 13, 360 + points * 5);
         }
     DeletePointPens();
@@ -356,7 +358,9 @@ void PaintRepeatedSymbols(DeviceContext& dc) {
                 a.style = style;
                 a.colour = s_ColorType::FromRGB(MakeRgb(10 * style, 0, 255 - 10 * style));
                 a.backgroundFill = MakeRgb(255, 255, 200);
-                SetupPointPens(dc, a);
+                SetupPointPens(
+                    RenderContext(dc, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::OutputMode()),
+                    a);
                 const int size = PointDrawingState().markerSize;
                 dc.DrawRepeated(at, size / 2 + 2,
                                 [](DeviceContext& d, int u, int v) { DrawSymbolAtPixel(d, u, v); });
