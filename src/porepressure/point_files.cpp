@@ -13,6 +13,7 @@
 #include "core/echo_writer.h"
 #include "core/file_io.h"
 #include "core/input_lines.h"
+#include "core/number_text.h"
 #include "core/output_settings.h"
 #include "platform/services.h"
 #include "porepressure/interpolation_data.h"
@@ -41,14 +42,32 @@ const char* KindColumnHeader(int kind) {
 
 void EchoRow(long running, long number, double x, double y, double value, int kind, int material) {
     const s_OutputSettings d = CurrentOutputSettings();
-    PrintIndent();
-    PrintInteger(running, 4);
-    PrintInteger(number, 10);
-    PrintDouble(x, 12, d.coordinateDecimals);
-    PrintDouble(y, 11, d.coordinateDecimals);
-    PrintDouble(value, 12, InterpolationKindDecimals(kind));
-    PrintText(InterpolationKindText(kind).column);
-    PrintInteger(material, 6, true);
+    const int valueDecimals = InterpolationKindDecimals(kind);
+    if (d.coordinateDecimals < 0 || valueDecimals < 0) {
+        // Not a format of the usual kind: number by number, as the echo writer writes it.
+        PrintIndent();
+        PrintInteger(running, 4);
+        PrintInteger(number, 10);
+        PrintDouble(x, 12, d.coordinateDecimals);
+        PrintDouble(y, 11, d.coordinateDecimals);
+        PrintDouble(value, 12, valueDecimals);
+        PrintText(InterpolationKindText(kind).column);
+        PrintInteger(material, 6, true);
+        return;
+    }
+    // The row composed whole and written at once (a point file has a row a point).
+    static std::string row;
+    row.clear();
+    AppendIndent(row);
+    AppendInteger(row, running, 4);
+    AppendInteger(row, number, 10);
+    AppendFixed(row, x, 12, d.coordinateDecimals);
+    AppendFixed(row, y, 11, d.coordinateDecimals);
+    AppendFixed(row, value, 12, valueDecimals);
+    row += InterpolationKindText(kind).column;
+    AppendInteger(row, material, 6);
+    row += '\n';
+    PrintText(row);
 }
 
 // The number of lines from the file's position to the next blank line (or the end), the file
