@@ -74,22 +74,24 @@ bool ReadRawLine(std::FILE* file, std::string& line) {
     line.clear();
     if (file == nullptr) return false;
     Cpp_ReadProgress::LineRead();
-    char chunk[4096];
-    std::size_t used = 0;
+    // The line in pieces through fgets, which finds the line end in the stream's buffer. The
+    // length of a piece is where fgets put its closing NUL: the room is filled with line ends
+    // first and a piece holds no line end but as its last byte, so the last NUL of the room is
+    // the closing one even when the line holds NUL bytes of its own.
+    char chunk[256];
     bool read = false;
-    for (int c; (c = getc_unlocked(file)) != EOF;) {
+    for (;;) {
+        std::memset(chunk, '\n', sizeof chunk);
+        if (fgets_unlocked(chunk, sizeof chunk, file) == nullptr) break;
         read = true;
-        if (c == '\n') break;
-        chunk[used++] = static_cast<char>(c);
-        if (used == sizeof chunk) {
-            line.append(chunk, used);
-            used = 0;
-            if (line.size() > kLongestInputLine) RefuseLongLine(line);
-        }
+        const auto* end = static_cast<const char*>(memrchr(chunk, '\0', sizeof chunk));
+        const auto n = static_cast<std::size_t>(end - chunk);
+        const bool complete = n > 0 && chunk[n - 1] == '\n';
+        line.append(chunk, complete ? n - 1 : n);
+        if (line.size() > kLongestInputLine) RefuseLongLine(line);
+        if (complete) break;
     }
     if (!read) return false;
-    line.append(chunk, used);
-    if (line.size() > kLongestInputLine) RefuseLongLine(line);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     ReplaceControlCharacters(line);
     return true;

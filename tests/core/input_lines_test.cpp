@@ -171,6 +171,33 @@ TEST(InputLines, AControlCharacterAnywhereInALineBecomesABlank) {
     EXPECT_EQ(read, kept);
 }
 
+// Lines are taken in pieces of some hundred bytes: a line of any length about a piece's end,
+// with a NUL byte at its start or end and with or without a line end before the end of the
+// file, is read whole, and the next line after it.
+TEST(InputLines, ALineOfAnyLengthAboutAPieceIsReadWhole) {
+    for (std::size_t length = 1; length <= 1030; length += length < 250 ? 83 : 1) {
+        if (length > 260 && length < 506) length = 506;
+        if (length > 515 && length < 1020) length = 1020;
+        for (const std::size_t nul : {std::size_t{0}, length - 1, length}) {
+            for (const bool lastEnded : {false, true}) {
+                std::string line(length, 'q');
+                std::string expected = line;
+                if (nul < length) {
+                    line[nul] = '\0';
+                    expected[nul] = ' ';
+                }
+                InputText in(line + "\r\nnext" + (lastEnded ? "\n" : ""));
+                std::string read;
+                ASSERT_TRUE(ReadPhysicalLine(in.get(), read));
+                EXPECT_EQ(read, expected) << length << " " << nul;
+                ASSERT_TRUE(ReadPhysicalLine(in.get(), read));
+                EXPECT_EQ(read, "next");
+                EXPECT_FALSE(ReadPhysicalLine(in.get(), read));
+            }
+        }
+    }
+}
+
 // Regression: a stream without line ends (a binary file, a device) was held whole in memory,
 // gigabytes of it, before anything said that it is no input. A line longer than the longest the
 // format can hold is message 1230 (with the line's start, control characters as blanks), thrown
