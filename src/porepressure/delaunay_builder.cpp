@@ -14,6 +14,9 @@
 
 namespace {
 
+// The relative error bound of the rounded orientation determinant (that of exact::Orientation).
+constexpr double kOrientBound = (3.0 + 16.0 * 1.1102230246251565e-16) * 1.1102230246251565e-16;
+
 // The vertex beyond the hull: every hull edge has a "ghost" triangle with it on the outside,
 // so that a point outside the hull is inserted like one inside.
 constexpr int kGhost = -1;
@@ -224,7 +227,15 @@ private:
 
     CirclePoint At(int i) const { return {x_[i], y_[i]}; }
 
+    // The sign of exact::Orientation: the rounded determinant where it is far enough from 0
+    // (the bound of exact::Orientation's first test), else exact::Orientation itself.
     int Orient(int a, int b, int c) const {
+        const double left = (x_[a] - x_[c]) * (y_[b] - y_[c]);
+        const double right = (y_[a] - y_[c]) * (x_[b] - x_[c]);
+        const double det = left - right;
+        const double bound = kOrientBound * (std::fabs(left) + std::fabs(right));
+        if (det > bound) return 1;
+        if (-det > bound) return -1;
         return exact::Orientation(x_[a], y_[a], x_[b], y_[b], x_[c], y_[c]);
     }
 
@@ -379,7 +390,9 @@ private:
         }
         if (o == kGhost) return false;  // a hull edge seen from inside
         const int q = tq.v[0];
-        if (!PointInCircleOrTie(At(to.v[0]), At(to.v[1]), At(to.v[2]), At(q), j + 1, tol_))
+        // Every finite triangle made here turns counterclockwise (strictly: each is made of a
+        // point and an edge that it sees from the left, with an exact sign).
+        if (!PointInCircleOrTie(At(to.v[0]), At(to.v[1]), At(to.v[2]), At(q), j + 1, tol_, 1))
             return false;
         // The new diagonal must cross the old edge.
         return Orient(q, s1, o) > 0 && Orient(q, o, s2) > 0;
