@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <random>
+#include <string>
 
 #include "core/data_error_output.h"
 #include "core/text_files.h"
@@ -133,6 +137,38 @@ TEST(InputLines, StrictDecimalParse) {
     EXPECT_EQ(v, 25.0);
     for (const char* bad : {"inf", "-nan", "0x1p3", "1,5", "", "1e400", "abc"})
         EXPECT_FALSE(ParseDecimal(bad, v)) << bad;
+}
+
+// A number of the file is the double nearest to it and ends where from_chars ends it: numbers
+// of every count of digits and decimals (the short ones are read by one division, the others
+// by from_chars), with leading zeros, a bare point at either end, an exponent, and something
+// after the number.
+TEST(InputLines, ANumberIsTheNearestDoubleAndEndsWhereFromCharsEndsIt) {
+    std::mt19937_64 random(5);
+    const std::string endings[] = {"", " ", ",7", "e", "e5", "E-3", "a", ".", "..2"};
+    for (int i = 0; i < 300000; ++i) {
+        std::string text = random() % 5 == 0 ? "-" : "";
+        const int whole = static_cast<int>(random() % 20),
+                  decimals = static_cast<int>(random() % 26);
+        if (random() % 4 == 0) text += "00";
+        for (int k = 0; k < whole; ++k) text += static_cast<char>('0' + random() % 10);
+        if (whole == 0 || random() % 3 != 0) text += '.';
+        for (int k = 0; k < decimals; ++k) text += static_cast<char>('0' + random() % 10);
+        text += endings[random() % std::size(endings)];
+        const std::size_t start = text[0] == '-' ? 1 : 0;
+        double expected = 0.0;
+        const auto [end, ec] = std::from_chars(text.data() + start, text.data() + text.size(),
+                                               expected, std::chars_format::general);
+        double value = 0.0;
+        const std::size_t used = ParseDecimalPrefix(text, value);
+        if (ec != std::errc()) {
+            EXPECT_EQ(used, 0u) << text;
+            continue;
+        }
+        if (start == 1) expected = -expected;
+        ASSERT_EQ(used, static_cast<std::size_t>(end - text.data())) << text;
+        ASSERT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << text;
+    }
 }
 
 TEST(InputLines, SkipLinesStopsAtEnd) {
