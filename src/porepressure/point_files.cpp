@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "core/data_error_output.h"
@@ -83,18 +84,24 @@ long PointLinesAhead(std::FILE* file) {
     while (!done) {
         const std::size_t n = std::fread(buffer, 1, sizeof buffer, file);
         if (n == 0) break;
-        for (std::size_t i = 0; i < n; ++i) {
-            const char c = buffer[i];
-            if (c == '\n') {
-                if (blank) {
+        // The blanks at the start of a line are looked at one by one; once a line holds
+        // something else, its end is found by memchr.
+        const char* p = buffer;
+        const char* const end = buffer + n;
+        while (p < end && !done) {
+            if (blank) {
+                const char c = *p++;
+                if (c == '\n')
                     done = true;
-                    break;
-                }
-                ++lines;
-                blank = true;
-            } else if (c != ' ' && c != '\t' && c != '\r') {
-                blank = false;
+                else if (c != ' ' && c != '\t' && c != '\r')
+                    blank = false;
+                continue;
             }
+            const void* lineEnd = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+            if (lineEnd == nullptr) break;
+            p = static_cast<const char*>(lineEnd) + 1;
+            ++lines;
+            blank = true;
         }
     }
     std::clearerr(file);
