@@ -462,9 +462,9 @@ bool BuildDelaunayTriangles(std::vector<Cpp_VERTEX*> vertices, Cpp_TriangleList&
             (vertices[i]->X() - xmin) * sx > 0.0 ? (vertices[i]->X() - xmin) * sx : 0.0, 65535.0);
         const double fy = std::min(
             (vertices[i]->Y() - ymin) * sy > 0.0 ? (vertices[i]->Y() - ymin) * sy : 0.0, 65535.0);
-        keys.push_back(std::uint64_t{HilbertKey(static_cast<std::uint32_t>(fx),
-                                                static_cast<std::uint32_t>(fy))}
-                           << 32 |
+        keys.push_back((std::uint64_t{HilbertKey(static_cast<std::uint32_t>(fx),
+                                                 static_cast<std::uint32_t>(fy))}
+                        << 32) |
                        i);
     }
     // In the order of the curve, and of the list where two points share a cell.
