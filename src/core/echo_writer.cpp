@@ -52,6 +52,9 @@ void SetOutputFile(std::FILE* file) {
 void SetOutputFileOnly(std::FILE* file) { g_file = file; }
 std::FILE* GetOutputFile() { return g_file; }
 void PrintIndent() { PrintSpaces(g_indent); }
+void AppendIndent(std::string& text) {
+    if (g_indent >= 1 && g_indent <= 256) text.append(static_cast<std::size_t>(g_indent), ' ');
+}
 
 void PrintSpaces(int n) {
     if (n < 1 || n > 256) return;

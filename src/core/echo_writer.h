@@ -12,12 +12,15 @@
 // 4 long integer) with the given width and decimals.
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 void SetOutputFile(std::FILE* file);      // makes file current; indent := 0
 void SetOutputFileOnly(std::FILE* file);  // makes file current
 std::FILE* GetOutputFile();
 void PrintIndent();
+// Appends the blanks PrintIndent writes, for a line composed whole before it is written.
+void AppendIndent(std::string& text);
 void PrintSpaces(int n);      // nothing when n < 1 or n > 256
 void PrintBlankLines(int n);  // n line ends; nothing when n < 1
 void PrintNewLine();

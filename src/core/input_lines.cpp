@@ -74,25 +74,60 @@ bool ReadRawLine(std::FILE* file, std::string& line) {
     line.clear();
     if (file == nullptr) return false;
     Cpp_ReadProgress::LineRead();
-    char chunk[4096];
-    std::size_t used = 0;
+    // The line in pieces through fgets, which finds the line end in the stream's buffer. The
+    // length of a piece is where fgets put its closing NUL: the room is filled with line ends
+    // first and a piece holds no line end but as its last byte, so the last NUL of the room is
+    // the closing one even when the line holds NUL bytes of its own.
+    char chunk[256];
     bool read = false;
-    for (int c; (c = getc_unlocked(file)) != EOF;) {
+    for (;;) {
+        std::memset(chunk, '\n', sizeof chunk);
+        if (fgets_unlocked(chunk, sizeof chunk, file) == nullptr) break;
         read = true;
-        if (c == '\n') break;
-        chunk[used++] = static_cast<char>(c);
-        if (used == sizeof chunk) {
-            line.append(chunk, used);
-            used = 0;
-            if (line.size() > kLongestInputLine) RefuseLongLine(line);
-        }
+        const auto* end = static_cast<const char*>(memrchr(chunk, '\0', sizeof chunk));
+        const auto n = static_cast<std::size_t>(end - chunk);
+        const bool complete = n > 0 && chunk[n - 1] == '\n';
+        line.append(chunk, complete ? n - 1 : n);
+        if (line.size() > kLongestInputLine) RefuseLongLine(line);
+        if (complete) break;
     }
     if (!read) return false;
-    line.append(chunk, used);
-    if (line.size() > kLongestInputLine) RefuseLongLine(line);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     ReplaceControlCharacters(line);
     return true;
+}
+
+// The number of digits, a point and digits at p (no exponent) as from_chars reads it, when it
+// needs no more than one correctly rounded division: its digits make an integer below 2^53 and
+// it has at most 22 decimals, both exact doubles. The end of the number, or 0 when this cannot
+// say (then from_chars reads it).
+std::size_t ShortDecimal(std::string_view text, std::size_t p, double& value) {
+    static constexpr double kPowers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const std::size_t n = text.size();
+    std::uint64_t digits = 0;
+    int significant = 0;
+    int decimals = 0;
+    bool point = false;
+    std::size_t i = p;
+    for (; i < n; ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            if (digits != 0 || c != '0') ++significant;
+            digits = digits * 10 + static_cast<unsigned>(c - '0');
+            if (point) ++decimals;
+            if (significant > 16) return 0;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) return 0;
+    if (digits >= (std::uint64_t{1} << 53) || decimals > 22) return 0;
+    value = static_cast<double>(digits) / kPowers[decimals];
+    return i;
 }
 
 }  // namespace
@@ -143,6 +178,11 @@ std::size_t ParseDecimalPrefix(std::string_view text, double& value) {
     if (text[p] == '0' && p + 1 < text.size() && (text[p + 1] == 'x' || text[p + 1] == 'X'))
         return 0;
     double v = 0.0;
+    const std::size_t used = ShortDecimal(text, p, v);
+    if (used > 0) {
+        value = negative ? -v : v;
+        return used;
+    }
     const char* first = text.data() + p;
     auto [ptr, ec] =
         std::from_chars(first, text.data() + text.size(), v, std::chars_format::general);

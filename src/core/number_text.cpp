@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -43,6 +44,58 @@ void PlaceNumber(std::string& out, const char* body, std::size_t n, const s_Fiel
     }
 }
 
+// The digits of a fixed number of up to kMaxShortDecimals decimals without the general
+// conversion, for the values of a listing: |value| * 10^decimals is rounded once and below
+// 2^53, so its whole part is exact and it lies within a relative 2^-53 of the exact product;
+// unless its fraction is that close to one half (a tie, or a value too near one to tell), it
+// rounds as the exact value does. False when it cannot say (then the general conversion
+// writes it).
+constexpr int kMaxShortDecimals = 15;
+
+bool ShortFixedBody(double value, int decimals, char* out, std::size_t& n) {
+    static constexpr double kScale[kMaxShortDecimals + 1] = {
+        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr std::uint64_t kUnit[kMaxShortDecimals + 1] = {1ull,
+                                                                   10ull,
+                                                                   100ull,
+                                                                   1000ull,
+                                                                   10000ull,
+                                                                   100000ull,
+                                                                   1000000ull,
+                                                                   10000000ull,
+                                                                   100000000ull,
+                                                                   1000000000ull,
+                                                                   10000000000ull,
+                                                                   100000000000ull,
+                                                                   1000000000000ull,
+                                                                   10000000000000ull,
+                                                                   100000000000000ull,
+                                                                   1000000000000000ull};
+    if (decimals < 0 || decimals > kMaxShortDecimals || !std::isfinite(value)) return false;
+    const double scaled = std::fabs(value) * kScale[decimals];
+    if (!(scaled < 9007199254740992.0)) return false;  // 2^53
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) <= scaled * 4.5e-16) return false;
+    const std::uint64_t rounded = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    char* p = out;
+    if (std::signbit(value)) *p++ = '-';
+    const auto [end, ec] = std::to_chars(p, p + 24, rounded / kUnit[decimals]);
+    (void)ec;
+    p = end;
+    if (decimals > 0) {
+        *p++ = '.';
+        std::uint64_t part = rounded % kUnit[decimals];
+        for (int i = decimals; i > 0; --i) {
+            p[i - 1] = static_cast<char>('0' + part % 10);
+            part /= 10;
+        }
+        p += decimals;
+    }
+    n = static_cast<std::size_t>(p - out);
+    return true;
+}
+
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 // printf itself, for what the fast path does not take.
@@ -79,6 +132,11 @@ bool AppendDouble(std::string& out, double value, char conversion, const s_Field
         return true;
     }
     char buffer[kBufferSize];
+    std::size_t length = 0;
+    if (conversion == 'f' && ShortFixedBody(value, precision, buffer, length)) {
+        PlaceNumber(out, buffer, length, field, true);
+        return true;
+    }
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, kind, precision);
     if (ec != std::errc()) {
         s_FieldFormat exact = field;

@@ -95,11 +95,16 @@ bool ReadInputDataFile(WindowHandle parent, const fs::path& file, bool closeList
     fs::path path = fs::absolute(file, ec);
     if (ec) path = file;
     std::string notRegular;
+    // The file is read through a buffer of some hundred kilobytes rather than the stream's
+    // own few, so that a big file takes few reads of the system (declared first: it outlives
+    // the stream).
+    std::vector<char> buffer(std::size_t{1} << 18);
     std::unique_ptr<std::FILE, FileCloser> input(Cpp_FileIO::OpenRegularFile(path, &notRegular));
     if (!input) {
         ReportCannotOpenInput(path, notRegular);
         return false;
     }
+    std::setvbuf(input.get(), buffer.data(), _IOFBF, buffer.size());
     ResetCursorMode();
     Cpp_FileIO::SetInputFileName(path);
     fs::current_path(path.parent_path(), ec);

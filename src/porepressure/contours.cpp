@@ -287,6 +287,85 @@ private:
     Cpp_ContourControlPointList* line_ = nullptr;
 };
 
+// The triangles each contour value may meet, in the order of the list: those with three
+// vertices, not flat, whose values span the value within eps. Held as one array by value when
+// they are few (a smooth field, where a value meets a thin band of the mesh), so that a value
+// does not walk the whole list twice; otherwise every value walks the list.
+class Candidates {
+public:
+    Candidates(const Mesh& mesh, Cpp_TriangleList& triangles, const std::vector<double>& values,
+               double eps, std::int64_t count)
+        : triangles_(triangles), count_(count) {
+        const std::size_t m = values.size();
+        std::vector<double> lower(m), upper(m);
+        for (std::size_t i = 0; i < m; ++i) {
+            lower[i] = values[i] - eps;
+            upper[i] = values[i] + eps;
+        }
+        // Value index and triangle slot, in the order of the list.
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
+        const std::size_t limit = static_cast<std::size_t>(count) / 4 + 1024;
+        int n = 0;
+        for (const Cpp_Triangle* p = triangles.First(); p && !whole_; p = p->Next(), ++n) {
+            if ((n & (kStepEvery - 1)) == kStepEvery - 1) Cpp_SetUpProgress::Step(n);
+            const int t = static_cast<int>(Cpp_Triangle::SlotNumber(p));
+            if (!mesh.Valid(t)) continue;
+            const double low = mesh.Min(t), high = mesh.Max(t);
+            if (high - low < eps) continue;
+            // The values with !(high < value - eps) and !(low > value + eps).
+            const std::size_t first =
+                std::isnan(low)
+                    ? 0
+                    : static_cast<std::size_t>(std::lower_bound(upper.begin(), upper.end(), low) -
+                                               upper.begin());
+            const std::size_t end =
+                std::isnan(high)
+                    ? m
+                    : static_cast<std::size_t>(std::upper_bound(lower.begin(), lower.end(), high) -
+                                               lower.begin());
+            for (std::size_t i = first; i < end; ++i) {
+                if (pairs.size() == limit) {
+                    whole_ = true;
+                    break;
+                }
+                pairs.emplace_back(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(t));
+            }
+        }
+        if (whole_) return;
+        offsets_.assign(m + 1, 0);
+        for (const auto& p : pairs) ++offsets_[p.first + 1];
+        for (std::size_t i = 0; i < m; ++i) offsets_[i + 1] += offsets_[i];
+        slots_.resize(pairs.size());
+        std::vector<std::size_t> at(offsets_.begin(), offsets_.end() - 1);
+        for (const auto& p : pairs) slots_[at[p.first]++] = static_cast<int>(p.second);
+    }
+
+    // Calls f with the slot of each triangle value i may meet (a superset when the list is
+    // walked); done counts the progress of the walks.
+    template <class F>
+    void ForEach(std::size_t i, std::int64_t& done, F&& f) const {
+        if (!whole_) {
+            for (std::size_t k = offsets_[i]; k < offsets_[i + 1]; ++k) f(slots_[k]);
+            done += count_;
+            return;
+        }
+        int n = 0;
+        for (const Cpp_Triangle* p = triangles_.First(); p; p = p->Next(), ++n) {
+            if ((n & (kStepEvery - 1)) == kStepEvery - 1) Cpp_SetUpProgress::Step(done + n);
+            f(static_cast<int>(Cpp_Triangle::SlotNumber(p)));
+        }
+        done += n;
+    }
+
+private:
+    static constexpr int kStepEvery = 1 << 16;
+    Cpp_TriangleList& triangles_;
+    std::int64_t count_;
+    bool whole_ = false;
+    std::vector<std::size_t> offsets_;
+    std::vector<int> slots_;
+};
+
 std::uint64_t Mix(std::uint64_t h, std::uint64_t x) {
     h ^= x + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
     return h;
@@ -455,39 +534,39 @@ void Cpp_Contours::TraceContourLines(Cpp_TriangleList& triangles) {
     if (triangles.IsEmpty() || !setUp_) return;
     double v = 0;
     bool label = false, major = false;
-    // The progress of an open: the building of the mesh, then each value's two passes over it.
-    std::int64_t values = 0;
-    for (bool next = FirstContourValue(minimum_, v, label, major); next && values < 10000;
-         next = NextContourValue(v, label, major))
-        ++values;
-    const std::int64_t count = triangles.CountTriangles();
-    Cpp_SetUpProgress::Phase("Contours", (values + 1) * 2 * count);
-    Mesh mesh;
-    mesh.Build(triangles);
-    std::vector<unsigned char> visited(mesh.Slots(), 0);
-    std::int64_t done = 2 * count;
-    Cpp_SetUpProgress::Step(done);
-    constexpr int kStepEvery = 1 << 16;
+    // The values traced, in order. A contour at the very minimum would only touch the data: it
+    // is lifted by 2 eps. The lift moves every following value off its multiple of the label
+    // interval, so the label flags are taken from the values before the lift.
+    std::vector<double> values;
     bool more = FirstContourValue(minimum_, v, label, major);
-    // A contour at the very minimum would only touch the data: it is lifted by 2 eps. The lift
-    // moves every following value off its multiple of the label interval, so the label flags
-    // are taken from the values before the lift.
     double lift = 0.0;
     if (v == minimum_) {
         lift = 2 * eps_;
         v = minimum_ + lift;
     }
     for (int guard = 0; more && guard < 10000; ++guard) {
+        values.push_back(v);
+        more = NextContourValue(v, label, major);
+    }
+    // The progress of an open: the building of the mesh, then each value's two passes over it.
+    const std::int64_t count = triangles.CountTriangles();
+    Cpp_SetUpProgress::Phase("Contours",
+                             (static_cast<std::int64_t>(values.size()) + 1) * 2 * count);
+    Mesh mesh;
+    mesh.Build(triangles);
+    const Candidates candidates(mesh, triangles, values, eps_, count);
+    std::vector<unsigned char> visited(mesh.Slots(), 0);
+    std::int64_t done = 2 * count;
+    Cpp_SetUpProgress::Step(done);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        v = values[i];
         label = labelsOn_ && NearMultiple(v - lift, base_, labelInterval_, eps_);
         std::fill(visited.begin(), visited.end(), 0);
         Tracer tracer(mesh, visited, v, eps_);
         // Open lines from the hull.
-        int n = 0;
-        for (const Cpp_Triangle* p = triangles.First(); p; p = p->Next(), ++n) {
-            if ((n & (kStepEvery - 1)) == kStepEvery - 1) Cpp_SetUpProgress::Step(done + n);
-            const int t = static_cast<int>(Cpp_Triangle::SlotNumber(p));
-            if (visited[t] || !mesh.Valid(t)) continue;
-            if (mesh.Max(t) < v - eps_ || mesh.Min(t) > v + eps_ || tracer.Flat(t)) continue;
+        candidates.ForEach(i, done, [&](int t) {
+            if (visited[t] || !mesh.Valid(t)) return;
+            if (mesh.Max(t) < v - eps_ || mesh.Min(t) > v + eps_ || tracer.Flat(t)) return;
             for (int k = 0; k < 3; ++k) {
                 if (mesh.Neighbour(t, k) >= 0) continue;
                 const double a = mesh.Value(t, k), b = mesh.Value(t, (k + 1) % 3);
@@ -498,15 +577,11 @@ void Cpp_Contours::TraceContourLines(Cpp_TriangleList& triangles) {
                     break;
                 }
             }
-        }
-        done += mesh.count;
+        });
         // Closed lines inside.
-        n = 0;
-        for (const Cpp_Triangle* p = triangles.First(); p; p = p->Next(), ++n) {
-            if ((n & (kStepEvery - 1)) == kStepEvery - 1) Cpp_SetUpProgress::Step(done + n);
-            const int t = static_cast<int>(Cpp_Triangle::SlotNumber(p));
-            if (visited[t] || !mesh.Valid(t)) continue;
-            if (mesh.Max(t) < v - eps_ || mesh.Min(t) > v - eps_ || tracer.Flat(t)) continue;
+        candidates.ForEach(i, done, [&](int t) {
+            if (visited[t] || !mesh.Valid(t)) return;
+            if (mesh.Max(t) < v - eps_ || mesh.Min(t) > v - eps_ || tracer.Flat(t)) return;
             for (int k = 0; k < 3; ++k) {
                 const double a = mesh.Value(t, k), b = mesh.Value(t, (k + 1) % 3);
                 if ((a >= v - eps_ && b <= v - eps_) || (b >= v - eps_ && a <= v - eps_)) {
@@ -516,10 +591,8 @@ void Cpp_Contours::TraceContourLines(Cpp_TriangleList& triangles) {
                     break;
                 }
             }
-        }
-        done += mesh.count;
+        });
         Cpp_SetUpProgress::Step(done);
-        more = NextContourValue(v, label, major);
     }
 }
 

@@ -501,7 +501,13 @@ bool TriangulateByHullAndInsertion(Cpp_VertexList& vertices, Cpp_TriangleList& t
 bool TriangulatePoints(int method, Cpp_TriangleList& triangles, Cpp_VertexList& vertices,
                        bool removeDuplicates) {
     if (removeDuplicates && !vertices.RemoveDuplicateVertices(true)) return false;
-    if (vertices.CountRing() < 3) return true;
+    // Fewer than three vertices: nothing to do (counted as CountRing does, up to three).
+    int few = 0;
+    for (const Cpp_VERTEX* v = vertices.First(); v && few < 3; v = v->Next()) {
+        ++few;
+        if (v->Next() == vertices.First()) break;
+    }
+    if (few < 3) return true;
     if (vertices.AllCollinear()) {
         platform::MessageBoxRequest box;
         box.caption = "Triangulation Notification";

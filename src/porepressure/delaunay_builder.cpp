@@ -1,6 +1,7 @@
 #include "porepressure/delaunay_builder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -12,6 +13,9 @@
 #include "porepressure/exact_predicates.h"
 
 namespace {
+
+// The relative error bound of the rounded orientation determinant (that of exact::Orientation).
+constexpr double kOrientBound = (3.0 + 16.0 * 1.1102230246251565e-16) * 1.1102230246251565e-16;
 
 // The vertex beyond the hull: every hull edge has a "ghost" triangle with it on the outside,
 // so that a point outside the hull is inserted like one inside.
@@ -26,24 +30,51 @@ struct Tri {
 inline int Plus1(int i) { return i == 2 ? 0 : i + 1; }
 inline int Plus2(int i) { return i == 0 ? 2 : i - 1; }
 
-// Position along a Hilbert curve of 2^16 x 2^16 cells.
-std::uint64_t HilbertKey(std::uint32_t x, std::uint32_t y) {
-    std::uint64_t d = 0;
-    for (std::uint32_t s = 1u << 15; s > 0; s >>= 1) {
-        const std::uint32_t rx = (x & s) ? 1u : 0u;
-        const std::uint32_t ry = (y & s) ? 1u : 0u;
-        d += static_cast<std::uint64_t>(s) * s * ((3u * rx) ^ ry);
-        if (ry == 0) {
-            if (rx == 1) {
-                x = s - 1 - (x & (s - 1)) + (x & ~(s - 1));
-                y = s - 1 - (y & (s - 1)) + (y & ~(s - 1));
-                x &= 0xFFFFu;
-                y &= 0xFFFFu;
+// Position along a Hilbert curve of 2^16 x 2^16 cells, two bits a level from the top. The
+// state is the turn of the cell being entered: whether x and y are exchanged (bit 1) and whether
+// both are mirrored (bit 0); the table gives, by state and the two bits of the level, the
+// quarter taken and the state of that quarter.
+std::uint32_t HilbertKey(std::uint32_t x, std::uint32_t y) {
+    struct Step {
+        unsigned char quarter, state;
+    };
+    static constexpr auto kSteps = [] {
+        std::array<Step, 16> steps{};
+        for (unsigned state = 0; state < 4; ++state)
+            for (unsigned bits = 0; bits < 4; ++bits) {
+                const unsigned swapped = state >> 1, mirrored = state & 1u;
+                const unsigned bx = bits >> 1, by = bits & 1u;
+                const unsigned rx = (swapped ? by : bx) ^ mirrored;
+                const unsigned ry = (swapped ? bx : by) ^ mirrored;
+                unsigned next = state;
+                if (ry == 0) next = ((swapped ^ 1u) << 1) | (mirrored ^ rx);
+                steps[state * 4 + bits] = {static_cast<unsigned char>((3u * rx) ^ ry),
+                                           static_cast<unsigned char>(next)};
             }
-            std::swap(x, y);
-        }
+        return steps;
+    }();
+    std::uint32_t d = 0;
+    unsigned state = 0;
+    for (int level = 15; level >= 0; --level) {
+        const unsigned bits = (((x >> level) & 1u) << 1) | ((y >> level) & 1u);
+        const Step step = kSteps[state * 4 + bits];
+        d = (d << 2) | step.quarter;
+        state = step.state;
     }
     return d;
+}
+
+// Sorts keys by their upper 32 bits, keeping the order of equal ones (four passes of a byte),
+// with room of the same size.
+void SortByUpperHalf(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& room) {
+    room.resize(keys.size());
+    for (int shift = 32; shift < 64; shift += 8) {
+        std::size_t start[257] = {};
+        for (const std::uint64_t k : keys) ++start[((k >> shift) & 0xFF) + 1];
+        for (int i = 0; i < 256; ++i) start[i + 1] += start[i];
+        for (const std::uint64_t k : keys) room[start[(k >> shift) & 0xFF]++] = k;
+        keys.swap(room);
+    }
 }
 
 // Working arrays. Up to kKeptBelow points they are kept from one triangulation to the next, so
@@ -53,7 +84,7 @@ std::uint64_t HilbertKey(std::uint32_t x, std::uint32_t y) {
 constexpr std::size_t kKeptBelow = std::size_t{1} << 17;
 
 struct Scratch {
-    std::vector<std::pair<std::uint64_t, std::size_t>> keys;
+    std::vector<std::uint64_t> keys, room;  // Hilbert position << 32 | index
     std::vector<Cpp_VERTEX*> points;
     std::vector<double> x, y;
     std::vector<Tri> tris;
@@ -196,7 +227,15 @@ private:
 
     CirclePoint At(int i) const { return {x_[i], y_[i]}; }
 
+    // The sign of exact::Orientation: the rounded determinant where it is far enough from 0
+    // (the bound of exact::Orientation's first test), else exact::Orientation itself.
     int Orient(int a, int b, int c) const {
+        const double left = (x_[a] - x_[c]) * (y_[b] - y_[c]);
+        const double right = (y_[a] - y_[c]) * (x_[b] - x_[c]);
+        const double det = left - right;
+        const double bound = kOrientBound * (std::fabs(left) + std::fabs(right));
+        if (det > bound) return 1;
+        if (-det > bound) return -1;
         return exact::Orientation(x_[a], y_[a], x_[b], y_[b], x_[c], y_[c]);
     }
 
@@ -351,7 +390,9 @@ private:
         }
         if (o == kGhost) return false;  // a hull edge seen from inside
         const int q = tq.v[0];
-        if (!PointInCircleOrTie(At(to.v[0]), At(to.v[1]), At(to.v[2]), At(q), j + 1, tol_))
+        // Every finite triangle made here turns counterclockwise (strictly: each is made of a
+        // point and an edge that it sees from the left, with an exact sign).
+        if (!PointInCircleOrTie(At(to.v[0]), At(to.v[1]), At(to.v[2]), At(q), j + 1, tol_, 1))
             return false;
         // The new diagonal must cross the old edge.
         return Orient(q, s1, o) > 0 && Orient(q, o, s2) > 0;
@@ -421,13 +462,17 @@ bool BuildDelaunayTriangles(std::vector<Cpp_VERTEX*> vertices, Cpp_TriangleList&
             (vertices[i]->X() - xmin) * sx > 0.0 ? (vertices[i]->X() - xmin) * sx : 0.0, 65535.0);
         const double fy = std::min(
             (vertices[i]->Y() - ymin) * sy > 0.0 ? (vertices[i]->Y() - ymin) * sy : 0.0, 65535.0);
-        keys.emplace_back(
-            HilbertKey(static_cast<std::uint32_t>(fx), static_cast<std::uint32_t>(fy)), i);
+        keys.push_back((std::uint64_t{HilbertKey(static_cast<std::uint32_t>(fx),
+                                                 static_cast<std::uint32_t>(fy))}
+                        << 32) |
+                       i);
     }
-    std::sort(keys.begin(), keys.end());
+    // In the order of the curve, and of the list where two points share a cell.
+    SortByUpperHalf(keys, scratch.room);
+    Release(scratch.room, scratch);
     scratch.points.clear();
     scratch.points.reserve(vertices.size());
-    for (const auto& k : keys) scratch.points.push_back(vertices[k.second]);
+    for (const std::uint64_t k : keys) scratch.points.push_back(vertices[k & 0xFFFFFFFFu]);
     Release(keys, scratch);
     std::vector<Cpp_VERTEX*>().swap(vertices);
     // The phase of an open's progress (core/setup_progress.h): the insertions, then the

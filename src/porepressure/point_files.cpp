@@ -7,12 +7,14 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "core/data_error_output.h"
 #include "core/echo_writer.h"
 #include "core/file_io.h"
 #include "core/input_lines.h"
+#include "core/number_text.h"
 #include "core/output_settings.h"
 #include "platform/services.h"
 #include "porepressure/interpolation_data.h"
@@ -41,14 +43,32 @@ const char* KindColumnHeader(int kind) {
 
 void EchoRow(long running, long number, double x, double y, double value, int kind, int material) {
     const s_OutputSettings d = CurrentOutputSettings();
-    PrintIndent();
-    PrintInteger(running, 4);
-    PrintInteger(number, 10);
-    PrintDouble(x, 12, d.coordinateDecimals);
-    PrintDouble(y, 11, d.coordinateDecimals);
-    PrintDouble(value, 12, InterpolationKindDecimals(kind));
-    PrintText(InterpolationKindText(kind).column);
-    PrintInteger(material, 6, true);
+    const int valueDecimals = InterpolationKindDecimals(kind);
+    if (d.coordinateDecimals < 0 || valueDecimals < 0) {
+        // Not a format of the usual kind: number by number, as the echo writer writes it.
+        PrintIndent();
+        PrintInteger(running, 4);
+        PrintInteger(number, 10);
+        PrintDouble(x, 12, d.coordinateDecimals);
+        PrintDouble(y, 11, d.coordinateDecimals);
+        PrintDouble(value, 12, valueDecimals);
+        PrintText(InterpolationKindText(kind).column);
+        PrintInteger(material, 6, true);
+        return;
+    }
+    // The row composed whole and written at once (a point file has a row a point).
+    static std::string row;
+    row.clear();
+    AppendIndent(row);
+    AppendInteger(row, running, 4);
+    AppendInteger(row, number, 10);
+    AppendFixed(row, x, 12, d.coordinateDecimals);
+    AppendFixed(row, y, 11, d.coordinateDecimals);
+    AppendFixed(row, value, 12, valueDecimals);
+    row += InterpolationKindText(kind).column;
+    AppendInteger(row, material, 6);
+    row += '\n';
+    PrintText(row);
 }
 
 // The number of lines from the file's position to the next blank line (or the end), the file
@@ -64,18 +84,24 @@ long PointLinesAhead(std::FILE* file) {
     while (!done) {
         const std::size_t n = std::fread(buffer, 1, sizeof buffer, file);
         if (n == 0) break;
-        for (std::size_t i = 0; i < n; ++i) {
-            const char c = buffer[i];
-            if (c == '\n') {
-                if (blank) {
+        // The blanks at the start of a line are looked at one by one; once a line holds
+        // something else, its end is found by memchr.
+        const char* p = buffer;
+        const char* const end = buffer + n;
+        while (p < end && !done) {
+            if (blank) {
+                const char c = *p++;
+                if (c == '\n')
                     done = true;
-                    break;
-                }
-                ++lines;
-                blank = true;
-            } else if (c != ' ' && c != '\t' && c != '\r') {
-                blank = false;
+                else if (c != ' ' && c != '\t' && c != '\r')
+                    blank = false;
+                continue;
             }
+            const void* lineEnd = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+            if (lineEnd == nullptr) break;
+            p = static_cast<const char*>(lineEnd) + 1;
+            ++lines;
+            blank = true;
         }
     }
     std::clearerr(file);

@@ -219,7 +219,12 @@ bool IsCoCircularRectangle(const P q[4], int d1, int d2, double det, double tol)
 
 bool PointInCircleOrTie(const CirclePoint& t1, const CirclePoint& t2, const CirclePoint& t3,
                         const CirclePoint& p, int r, double tol) {
-    const int orientation = exact::Orientation(t1.x, t1.y, t2.x, t2.y, t3.x, t3.y);
+    return PointInCircleOrTie(t1, t2, t3, p, r, tol,
+                              exact::Orientation(t1.x, t1.y, t2.x, t2.y, t3.x, t3.y));
+}
+
+bool PointInCircleOrTie(const CirclePoint& t1, const CirclePoint& t2, const CirclePoint& t3,
+                        const CirclePoint& p, int r, double tol, int orientation) {
     if (orientation == 0) return true;
 
     // Far from a tie (the usual case): the rounded determinant in the given order decides. The

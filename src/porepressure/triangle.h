@@ -128,6 +128,10 @@ struct CirclePoint {
 };
 bool PointInCircleOrTie(const CirclePoint& t1, const CirclePoint& t2, const CirclePoint& t3,
                         const CirclePoint& p, int r, double tol);
+// The same for t1, t2, t3 whose turning order is known: orientation is the sign that
+// exact::Orientation gives them.
+bool PointInCircleOrTie(const CirclePoint& t1, const CirclePoint& t2, const CirclePoint& t3,
+                        const CirclePoint& p, int r, double tol, int orientation);
 
 // The same side test as Cpp_Triangle::IsOnInnerSide for explicit vertices (line a-b,
 // reference r).

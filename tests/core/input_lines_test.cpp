@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <random>
+#include <string>
 
 #include "core/data_error_output.h"
 #include "core/text_files.h"
@@ -135,6 +139,38 @@ TEST(InputLines, StrictDecimalParse) {
         EXPECT_FALSE(ParseDecimal(bad, v)) << bad;
 }
 
+// A number of the file is the double nearest to it and ends where from_chars ends it: numbers
+// of every count of digits and decimals (the short ones are read by one division, the others
+// by from_chars), with leading zeros, a bare point at either end, an exponent, and something
+// after the number.
+TEST(InputLines, ANumberIsTheNearestDoubleAndEndsWhereFromCharsEndsIt) {
+    std::mt19937_64 random(5);
+    const std::string endings[] = {"", " ", ",7", "e", "e5", "E-3", "a", ".", "..2"};
+    for (int i = 0; i < 300000; ++i) {
+        std::string text = random() % 5 == 0 ? "-" : "";
+        const int whole = static_cast<int>(random() % 20),
+                  decimals = static_cast<int>(random() % 26);
+        if (random() % 4 == 0) text += "00";
+        for (int k = 0; k < whole; ++k) text += static_cast<char>('0' + random() % 10);
+        if (whole == 0 || random() % 3 != 0) text += '.';
+        for (int k = 0; k < decimals; ++k) text += static_cast<char>('0' + random() % 10);
+        text += endings[random() % std::size(endings)];
+        const std::size_t start = text[0] == '-' ? 1 : 0;
+        double expected = 0.0;
+        const auto [end, ec] = std::from_chars(text.data() + start, text.data() + text.size(),
+                                               expected, std::chars_format::general);
+        double value = 0.0;
+        const std::size_t used = ParseDecimalPrefix(text, value);
+        if (ec != std::errc()) {
+            EXPECT_EQ(used, 0u) << text;
+            continue;
+        }
+        if (start == 1) expected = -expected;
+        ASSERT_EQ(used, static_cast<std::size_t>(end - text.data())) << text;
+        ASSERT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << text;
+    }
+}
+
 TEST(InputLines, SkipLinesStopsAtEnd) {
     InputText in("a\nb\n");
     EXPECT_TRUE(SkipLines(in.get(), 2));
@@ -169,6 +205,33 @@ TEST(InputLines, AControlCharacterAnywhereInALineBecomesABlank) {
     std::string read;
     ASSERT_TRUE(ReadPhysicalLine(in.get(), read));
     EXPECT_EQ(read, kept);
+}
+
+// Lines are taken in pieces of some hundred bytes: a line of any length about a piece's end,
+// with a NUL byte at its start or end and with or without a line end before the end of the
+// file, is read whole, and the next line after it.
+TEST(InputLines, ALineOfAnyLengthAboutAPieceIsReadWhole) {
+    for (std::size_t length = 1; length <= 1030; length += length < 250 ? 83 : 1) {
+        if (length > 260 && length < 506) length = 506;
+        if (length > 515 && length < 1020) length = 1020;
+        for (const std::size_t nul : {std::size_t{0}, length - 1, length}) {
+            for (const bool lastEnded : {false, true}) {
+                std::string line(length, 'q');
+                std::string expected = line;
+                if (nul < length) {
+                    line[nul] = '\0';
+                    expected[nul] = ' ';
+                }
+                InputText in(line + "\r\nnext" + (lastEnded ? "\n" : ""));
+                std::string read;
+                ASSERT_TRUE(ReadPhysicalLine(in.get(), read));
+                EXPECT_EQ(read, expected) << length << " " << nul;
+                ASSERT_TRUE(ReadPhysicalLine(in.get(), read));
+                EXPECT_EQ(read, "next");
+                EXPECT_FALSE(ReadPhysicalLine(in.get(), read));
+            }
+        }
+    }
 }
 
 // Regression: a stream without line ends (a binary file, a device) was held whole in memory,

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,29 @@ TEST(NumberText, FixedExponentialAndGeneralAreThoseOfPrintf) {
             EXPECT_EQ(exponential, Printf("%*.*e", value, shape.width, shape.precision));
             EXPECT_EQ(general, Printf("%*.*g", value, shape.width, shape.precision));
         }
+}
+
+// Values of every size a listing holds, and values within a few units of the last place of a
+// half at the decimals written (where a rounded product could tip the wrong way), with every
+// count of decimals from 0 to 15.
+TEST(NumberText, FixedNearHalvesAndOfEverySizeIsThatOfPrintf) {
+    std::mt19937_64 random(11);
+    std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-12, 17), decimals(0, 15), ulps(-4, 4);
+    for (int i = 0; i < 200000; ++i) {
+        const int d = decimals(random);
+        double value = mantissa(random) * std::pow(10.0, exponent(random));
+        if (i % 2 == 1) {
+            // A half at d decimals, moved by a few units of its last place.
+            const double unit = std::pow(10.0, -d);
+            value = (std::trunc(value / unit) + 0.5) * unit;
+            for (int k = ulps(random); k != 0; k += k > 0 ? -1 : 1)
+                value = std::nextafter(value, k > 0 ? kInfinity : -kInfinity);
+        }
+        std::string fixed;
+        AppendFixed(fixed, value, 12, d);
+        ASSERT_EQ(fixed, Printf("%*.*f", value, 12, d)) << std::hexfloat << value << " " << d;
+    }
 }
 
 TEST(NumberText, AppendsAfterWhatTheTextHolds) {

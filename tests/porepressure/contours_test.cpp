@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include <malloc.h>
@@ -213,6 +214,62 @@ TEST_F(ContoursTest, TracingABigMeshHoldsFewBytesATriangle) {
     ASSERT_TRUE(WIFEXITED(status));
     if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "the peak memory cannot be reset here";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "tracing took more than 12 bytes a triangle";
+}
+
+// Every triangle that a contour value crosses (its values lie on both sides of the value, past
+// the tolerance) holds a point of a line of that value, on a smooth field (each value meets a
+// thin band of the mesh) and on a field that jumps from point to point (each triangle meets many
+// values).
+TEST_F(ContoursTest, EveryTriangleAValueCrossesHoldsALineOfIt) {
+    const struct {
+        const char* name;
+        std::function<double(double, double)> value;
+    } fields[] = {
+        {"smooth", [](double x, double y) { return x * x + 3 * y; }},
+        {"jumping",
+         [](double x, double y) {
+             return 50 * std::sin(7.3 * x + 0.1) * std::cos(5.1 * y - 0.2) + x;
+         }},
+    };
+    for (const auto& field : fields) {
+        SCOPED_TRACE(field.name);
+        GridMesh mesh(30, 10, field.value);
+        Cpp_Contours c;
+        ASSERT_TRUE(c.SetUpContourValues(mesh.vertices, false));
+        c.TraceContourLines(mesh.triangles);
+        std::vector<double> values;
+        for (const auto& line : c.Lines())
+            if (values.empty() || values.back() != line->Value()) values.push_back(line->Value());
+        ASSERT_GE(values.size(), 10u);
+        const double eps = c.Tolerance();
+        int crossings = 0;
+        for (const Cpp_Triangle* t = mesh.triangles.First(); t; t = t->Next()) {
+            double low = 1e300, high = -1e300, x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+            for (short k = 1; k <= 3; ++k) {
+                const Cpp_VERTEX* v = t->Vertex(k);
+                low = std::min(low, v->Value());
+                high = std::max(high, v->Value());
+                x0 = std::min(x0, v->X());
+                x1 = std::max(x1, v->X());
+                y0 = std::min(y0, v->Y());
+                y1 = std::max(y1, v->Y());
+            }
+            for (double value : values) {
+                if (!(low < value - eps && high > value + eps)) continue;
+                ++crossings;
+                bool held = false;
+                for (const auto& line : c.Lines()) {
+                    if (line->Value() != value) continue;
+                    for (const auto& p : line->Points())
+                        held = held || (p.x >= x0 - 1e-9 && p.x <= x1 + 1e-9 && p.y >= y0 - 1e-9 &&
+                                        p.y <= y1 + 1e-9);
+                    if (held) break;
+                }
+                EXPECT_TRUE(held) << "value " << value << " at " << x0 << ", " << y0;
+            }
+        }
+        EXPECT_GT(crossings, 100);
+    }
 }
 
 TEST_F(ContoursTest, TracedLinesAreKeptUntilTheDataChange) {
