@@ -554,7 +554,16 @@ bool Cpp_Contours::Prepare(Cpp_VertexList& vertices, Cpp_TriangleList& triangles
     // The strips a scroll uncovered join a picture drawn whole since the data last changed (a
     // change draws the whole picture again): their lines are the traced ones, not compared again.
     const bool strip = traced_ && DrawingUncoveredStrips();
-    const std::uint64_t signature = strip ? signature_ : Signature(vertices, triangles);
+    // No edit of any triangulation since the signature was taken: the data are the same.
+    const bool unedited = traced_ && signedVertices_ == &vertices &&
+                          signedTriangles_ == &triangles &&
+                          signedEdits_ == triangulation_edits::Count();
+    const std::uint64_t signature = strip || unedited ? signature_ : Signature(vertices, triangles);
+    if (!strip) {
+        signedVertices_ = &vertices;
+        signedTriangles_ = &triangles;
+        signedEdits_ = triangulation_edits::Count();
+    }
     if (!traced_ || signature != signature_) {
         // Values, interval and lines follow the data; every value the same: nothing to draw.
         if (SetUpContourValues(vertices, useSecond)) {

@@ -138,5 +138,11 @@ private:
 
     bool traced_ = false;
     std::uint64_t signature_ = 0;
+    // What the signature was taken of: the lists and the count of triangulation edits then
+    // (every change of a vertex, its value or a triangle counts one), so that a drawing with
+    // no edit since does not take it again.
+    const Cpp_VertexList* signedVertices_ = nullptr;
+    const Cpp_TriangleList* signedTriangles_ = nullptr;
+    std::uint64_t signedEdits_ = 0;
     int traceCount_ = 0;
 };

@@ -919,21 +919,23 @@ void DrawAllVertices(const RenderContext& rc, const Cpp_VertexList& vertices) {
     // zoomed in, scrolled before): the vertices near it, met in the grid's order.
     const Cpp_Graphics::WorldRect near = PageInWorld(rc, page, pad);
     const bool gridMade =
-        g_vertexGrid.list == &vertices && g_vertexGrid.edits == triangulation_edits::Count() &&
-        (near.xmax - near.xmin) * (near.ymax - near.ymin) < 0.25 * g_vertexGrid.grid.Area();
+        g_vertexGrid.list == &vertices && g_vertexGrid.edits == triangulation_edits::Count();
     if (detail && (DrawingUncoveredStrips() || gridMade)) {
         const VertexGrid& grid = VertexGridOf(vertices);
+        // In one pass over the grid: the first point of each cell and where the grid keeps it.
+        std::vector<const VertexGrid::Entry*> kept(first.size(), nullptr);
         grid.Visit(near.xmin, near.ymin, near.xmax, near.ymax, [&](const VertexGrid::Entry& v) {
             const std::ptrdiff_t k = cellAt(v.x, v.y);
-            if (k >= 0) first[k] = std::min(first[k], v.place);
+            if (k >= 0 && v.place < first[k]) {
+                first[k] = v.place;
+                kept[k] = &v;
+            }
         });
         // Symbols overlap their neighbours: they are drawn in the list's order, as a whole
         // drawing draws them.
         std::vector<VertexGrid::Entry> drawn;
-        grid.Visit(near.xmin, near.ymin, near.xmax, near.ymax, [&](const VertexGrid::Entry& v) {
-            const std::ptrdiff_t k = cellAt(v.x, v.y);
-            if (k >= 0 && first[k] == v.place) drawn.push_back(v);
-        });
+        for (const VertexGrid::Entry* v : kept)
+            if (v) drawn.push_back(*v);
         std::sort(drawn.begin(), drawn.end(),
                   [](const VertexGrid::Entry& a, const VertexGrid::Entry& b) {
                       return a.place < b.place;

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include <malloc.h>
@@ -231,6 +232,41 @@ TEST_F(ContoursTest, TracedLinesAreKeptUntilTheDataChange) {
     c.DeleteContourLines();
     ASSERT_TRUE(c.Draw(RenderContext::Current(), mesh.vertices, mesh.triangles, false));
     EXPECT_EQ(c.TraceCount(), 3);
+}
+
+// A drawing with no edit since the last one does not compare the data again; each kind of
+// change made between two drawings (through any path) is seen and retraces.
+TEST_F(ContoursTest, EveryChangeBetweenTwoDrawingsRetraces) {
+    const struct {
+        const char* name;
+        std::function<void(GridMesh&)> change;
+    } changes[] = {
+        {"first value", [](GridMesh& m) { m.vertices.First()->SetFirstValue(-5); }},
+        {"value of the last vertex", [](GridMesh& m) { m.vertices.Last()->SetFirstValue(99); }},
+        {"position", [](GridMesh& m) { m.vertices.First()->SetXY(-0.5, -0.5); }},
+    };
+    Attributes();
+    const auto draw = [](Cpp_Contours& c, GridMesh& m) {
+        ASSERT_TRUE(c.Draw(RenderContext::Current(), m.vertices, m.triangles, false));
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        GridMesh mesh(6, 10, [](double x, double y) { return x + 2 * y; });
+        GridMesh other(6, 10, [](double x, double y) { return x + 2 * y; });
+        Cpp_Contours contours;
+        draw(contours, mesh);
+        draw(contours, mesh);
+        EXPECT_EQ(contours.TraceCount(), 1);
+        // The same data in other lists, nothing edited since: traced for them.
+        draw(contours, other);
+        EXPECT_EQ(contours.TraceCount(), 2);
+        draw(contours, other);
+        c.change(other);
+        draw(contours, other);
+        EXPECT_EQ(contours.TraceCount(), 3);
+        draw(contours, other);
+        EXPECT_EQ(contours.TraceCount(), 3);
+    }
 }
 
 // One labelled vertical line: it is drawn in two pieces, the gap centred on the label, and the

@@ -19,8 +19,10 @@
 
 #include <algorithm>
 #include <optional>
+#include <random>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -462,6 +464,43 @@ TEST_F(TriangleDrawingTest, CoveredPointSymbolsAreLeftOutOnlyAtPixelDetail) {
     EXPECT_EQ(drawn(false), 4u);
     EXPECT_EQ(drawn(true), 3u);
     EXPECT_FALSE(DrawingAtPixelDetail());
+}
+
+// The symbols of a view are found from the grid of the points once it is made (the triangles
+// were drawn): they are the same symbols, in the same order, as the walk over the list finds.
+TEST_F(TriangleDrawingTest, PointSymbolsFoundFromTheGridAreThoseOfTheList) {
+    Cpp_VertexList vertices;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> u(0, 30);  // 150 pixels square: cells shared
+    for (int i = 1; i <= 3000; ++i) vertices.AddVertex(i, u(random), u(random), 0.0);
+    RegisterVertexList(&vertices);
+    Cpp_TriangleList triangles;
+    TriangulatePoints(1, triangles, vertices, false);
+    TriangulationDrawOptions options;
+    options.vertexSymbol = 4;
+    const auto symbols = [&] {
+        dc.Clear();
+        EXPECT_TRUE(SetupVertexPens(RenderContext::Current(), options, false));
+        {
+            Cpp_PixelDetail detail;
+            DrawAllVertices(RenderContext::Current(), vertices);
+        }
+        EndVertexDrawing();
+        std::vector<std::vector<platform::DevicePoint>> drawn;
+        for (const auto& r : dc.OfKind(DcRecordKind::Polyline)) drawn.push_back(r.points);
+        return drawn;
+    };
+    const auto fromList = symbols();
+    {
+        Cpp_PixelDetail detail;
+        ASSERT_TRUE(Cpp_TriangleDrawing::BeginDrawing(RenderContext::Current(), options));
+        Cpp_TriangleDrawing::DrawAll(RenderContext::Current(), triangles, &vertices);
+        Cpp_TriangleDrawing::EndDrawing();
+    }
+    const auto fromGrid = symbols();
+    EXPECT_LT(fromList.size(), 2000u);  // most cells hold several points
+    EXPECT_GT(fromList.size(), 500u);
+    EXPECT_EQ(fromGrid, fromList);
 }
 
 TEST_F(TriangleDrawingTest, CrowdedValueLabelsAreThinned) {
