@@ -8,6 +8,7 @@
 #include <random>
 
 #include "graphics/graphics.h"
+#include "graphics/render_context.h"
 #include "platform/recording_dc.h"
 #include "porepressure/contours.h"
 #include "porepressure/delaunay.h"
@@ -44,8 +45,8 @@ void SetUpView(platform::RecordingDeviceContext& dc) {
     Cpp_Graphics::SetWindow(0, 1000, 0, 1000);
     Cpp_Graphics::InvalidateScale();
     Cpp_Graphics::SetScaleToFit(2, 0, 1000, 800, 0, 96, 96);
-    Cpp_Contours::SetDrawingAttributes(s_FontType("Arial", 8), 2, s_ColorType(12, 7),
-                                       s_LineWidthType(static_cast<short>(1)),
+    Cpp_Contours::SetDrawingAttributes(RenderContext::Current(), s_FontType("Arial", 8), 2,
+                                       s_ColorType(12, 7), s_LineWidthType(static_cast<short>(1)),
                                        s_LineWidthType(static_cast<short>(3)), "Press_Interp_1");
 }
 
@@ -67,11 +68,11 @@ void BM_RepaintCachedContours(benchmark::State& state) {
     platform::RecordingDeviceContext dc(1000, 800);
     SetUpView(dc);
     Cpp_Contours contours;
-    contours.Draw(mesh.vertices, mesh.triangles, false);
+    contours.Draw(RenderContext::Current(), mesh.vertices, mesh.triangles, false);
     for (auto _ : state) {
         dc.Clear();
-        contours.Draw(mesh.vertices, mesh.triangles, false);
-        contours.DrawLabels();
+        contours.Draw(RenderContext::Current(), mesh.vertices, mesh.triangles, false);
+        contours.DrawLabels(RenderContext::Current());
     }
     state.counters["traces"] = contours.TraceCount();
     Cpp_Contours::ReleaseDrawingAttributes();

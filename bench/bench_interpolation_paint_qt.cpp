@@ -6,6 +6,7 @@
 //     build/bench/bench_interpolation_paint_qt
 
 #include "graphics/graphics.h"
+#include "graphics/render_context.h"
 #include "model/data_set.h"
 #include "model/porepressure_drawing_layers.h"
 #include "platform/qt/image_dc.h"
@@ -54,8 +55,8 @@ void Fit(platform::DeviceContext& dc, double xmax, double ymax) {
 
 void Paint(platform::DeviceContext& dc, Cpp_Kliven4DataSet& data) {
     dc.FillRect({0, 0, kWidth, kHeight}, 0xFFFFFF);
-    DrawInterpolationPointsAndContours(data);
-    DrawInterpolationThirdPass(data);
+    DrawInterpolationPointsAndContours(RenderContext::Current(), data);
+    DrawInterpolationThirdPass(RenderContext::Current(), data);
 }
 
 void PaintCase(benchmark::State& state, double xmax, double ymax) {

@@ -10,6 +10,7 @@
 
 #include "graphics/graphics.h"
 #include "graphics/level_of_detail.h"
+#include "graphics/render_context.h"
 #include "model/data_set.h"
 #include "model/porepressure_drawing_layers.h"
 #include "platform/qt/image_dc.h"
@@ -74,8 +75,8 @@ void Fit(platform::DeviceContext& dc) {
 void Repaint(platform::DeviceContext& dc, Cpp_Kliven4DataSet& data) {
     Cpp_PixelDetail detail;
     dc.FillRect({0, 0, kWidth, kHeight}, 0xFFFFFF);
-    DrawInterpolationFirstPass(data);
-    DrawInterpolationPointsAndContours(data);
+    DrawInterpolationFirstPass(RenderContext::Current(), data);
+    DrawInterpolationPointsAndContours(RenderContext::Current(), data);
 }
 
 // Points added inside the set, one per iteration (each benchmark its own, so that none repeats
@@ -107,7 +108,7 @@ void BM_AddPointDrawnInPlace(benchmark::State& state) {
         platform::DeviceRect touched;
         {
             Cpp_PixelDetail detail;
-            Cpp_TriangulationRedrawer redraw(options);
+            Cpp_TriangulationRedrawer redraw(RenderContext::Current(), options);
             set.AddPoint(x, y, 62.4 * (600 - y), &redraw);
             redraw.DrawVertex(*set.GetVertexList().Last());
             touched = redraw.Touched();
@@ -148,7 +149,7 @@ struct DrawnEdits {
         platform::DeviceRect touched;
         {
             Cpp_PixelDetail detail;
-            Cpp_TriangulationRedrawer redraw(options);
+            Cpp_TriangulationRedrawer redraw(RenderContext::Current(), options);
             edit(&redraw);
             touched = redraw.Touched();
         }

@@ -137,11 +137,11 @@ bool Cpp_ResultsDisplay::GetEarthPressureText(int k, std::string& text) const {
     return true;
 }
 
-int Cpp_ResultsDisplay::DrawFTriangulations() const {
+int Cpp_ResultsDisplay::DrawFTriangulations(const RenderContext& rc) const {
     const TriangulationDrawOptions look = TriangulationLook();
     for (const Cpp_TriangleList* list : {&triangles_, &triangles2_}) {
         if (list->IsEmpty()) continue;
-        if (Cpp_TriangleDrawing::BeginDrawing(look)) Cpp_TriangleDrawing::DrawAll(*list);
+        if (Cpp_TriangleDrawing::BeginDrawing(rc, look)) Cpp_TriangleDrawing::DrawAll(rc, *list);
         Cpp_TriangleDrawing::EndDrawing();
     }
     return 1;

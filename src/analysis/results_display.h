@@ -18,6 +18,7 @@
 
 #include <string>
 
+class RenderContext;
 namespace platform {
 class DeviceContext;
 }
@@ -90,7 +91,7 @@ public:
     bool GetEarthPressureText(int k, std::string& text) const;
 
     // Both triangulations in the "F_Triangulation" look; returns 1.
-    int DrawFTriangulations() const;
+    int DrawFTriangulations(const RenderContext& rc) const;
 
     // The factor-of-safety text tool on a device context of the view: the outline (a green
     // XOR rectangle) follows the mouse, and a click erases it and places the text at its

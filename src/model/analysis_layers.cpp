@@ -30,9 +30,9 @@ void AnalysisLayer(Cpp_Kliven4DataSet& ds, const s_DrawContextType& c) {
 
 // The computed results: only the factor-of-safety triangulations are drawn, and only with
 // results and their switch on.
-void ResultsLayer(Cpp_Kliven4DataSet& ds, const s_DrawContextType&) {
+void ResultsLayer(Cpp_Kliven4DataSet& ds, const s_DrawContextType& c) {
     const Cpp_ResultsDisplay& results = ds.ResultsDisplay();
-    if (results.HasResults() && results.GetDisplaySwitch(7)) results.DrawFTriangulations();
+    if (results.HasResults() && results.GetDisplaySwitch(7)) results.DrawFTriangulations(c.rc);
 }
 
 // The crack of the analysis data with the slope's tension crack: crack bottom and water surface,

@@ -10,17 +10,17 @@
 
 namespace {
 
-void FirstPassLayer(Cpp_Kliven4DataSet& d, const s_DrawContextType&) {
-    DrawInterpolationFirstPass(d);
+void FirstPassLayer(Cpp_Kliven4DataSet& d, const s_DrawContextType& c) {
+    DrawInterpolationFirstPass(c.rc, d);
 }
 void PiezometricLayer(Cpp_Kliven4DataSet& d, const s_DrawContextType& c) {
     DrawPiezometricPointsAndLines(c.rc, d);
 }
-void PointsLayer(Cpp_Kliven4DataSet& d, const s_DrawContextType&) {
-    DrawInterpolationPointsAndContours(d);
+void PointsLayer(Cpp_Kliven4DataSet& d, const s_DrawContextType& c) {
+    DrawInterpolationPointsAndContours(c.rc, d);
 }
-void ThirdPassLayer(Cpp_Kliven4DataSet& d, const s_DrawContextType&) {
-    DrawInterpolationThirdPass(d);
+void ThirdPassLayer(Cpp_Kliven4DataSet& d, const s_DrawContextType& c) {
+    DrawInterpolationThirdPass(c.rc, d);
 }
 void LabelsLayer(Cpp_Kliven4DataSet& d, const s_DrawContextType& c) {
     DrawPiezometricNumbersAndCoordinates(c.rc, d);
@@ -58,11 +58,11 @@ void ApplyPiezometricDisplayFlags(Cpp_Kliven4DataSet& dataSet, const s_DisplayFl
     }
 }
 
-void DrawInterpolationFirstPass(Cpp_Kliven4DataSet& dataSet) {
+void DrawInterpolationFirstPass(const RenderContext& rc, Cpp_Kliven4DataSet& dataSet) {
     const s_DisplayFlagsType& flags = dataSet.DisplayFlags();
     for (int stage = 1; stage <= 2; ++stage)
         for (int kind = 1; kind <= 6; ++kind)
-            DrawInterpolationTriangles(*dataSet.InterpolationData(stage), kind, flags);
+            DrawInterpolationTriangles(rc, *dataSet.InterpolationData(stage), kind, flags);
 }
 
 void DrawPiezometricPointsAndLines(const RenderContext& rc, Cpp_Kliven4DataSet& dataSet) {
@@ -73,7 +73,7 @@ void DrawPiezometricPointsAndLines(const RenderContext& rc, Cpp_Kliven4DataSet& 
     }
 }
 
-void DrawInterpolationPointsAndContours(Cpp_Kliven4DataSet& dataSet) {
+void DrawInterpolationPointsAndContours(const RenderContext& rc, Cpp_Kliven4DataSet& dataSet) {
     const s_DisplayFlagsType& flags = dataSet.DisplayFlags();
     // Kind 1 of both stages, kind 2 of both, kinds 3 and 4 of stage 1 then of stage 2, kind 5 of
     // both, kind 6 of both.
@@ -84,14 +84,14 @@ void DrawInterpolationPointsAndContours(Cpp_Kliven4DataSet& dataSet) {
                  {2, 3}, {2, 4}, {1, 5}, {2, 5}, {1, 6}, {2, 6}};
     for (const auto& o : order) {
         Cpp_InterpolationData& data = *dataSet.InterpolationData(o.stage);
-        DrawInterpolationPointSymbols(data, o.kind, flags);
-        DrawInterpolationContourLines(data, o.kind, flags);
-        DrawInterpolationContourLabels(data, o.kind, flags);
+        DrawInterpolationPointSymbols(rc, data, o.kind, flags);
+        DrawInterpolationContourLines(rc, data, o.kind, flags);
+        DrawInterpolationContourLabels(rc, data, o.kind, flags);
     }
 }
 
-void DrawInterpolationThirdPass(Cpp_Kliven4DataSet& dataSet) {
-    DrawInterpolationValueLabels(*dataSet.InterpolationData(1), 1, dataSet.DisplayFlags());
+void DrawInterpolationThirdPass(const RenderContext& rc, Cpp_Kliven4DataSet& dataSet) {
+    DrawInterpolationValueLabels(rc, *dataSet.InterpolationData(1), 1, dataSet.DisplayFlags());
 }
 
 void DrawPiezometricNumbersAndCoordinates(const RenderContext& rc, Cpp_Kliven4DataSet& dataSet) {

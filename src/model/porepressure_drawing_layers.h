@@ -12,10 +12,10 @@ struct s_DisplayFlagsType;
 void RegisterPorePressureDrawing();
 
 // The layer functions (tests call them directly).
-void DrawInterpolationFirstPass(Cpp_Kliven4DataSet& dataSet);
+void DrawInterpolationFirstPass(const RenderContext& rc, Cpp_Kliven4DataSet& dataSet);
 void DrawPiezometricPointsAndLines(const RenderContext& rc, Cpp_Kliven4DataSet& dataSet);
-void DrawInterpolationPointsAndContours(Cpp_Kliven4DataSet& dataSet);
-void DrawInterpolationThirdPass(Cpp_Kliven4DataSet& dataSet);
+void DrawInterpolationPointsAndContours(const RenderContext& rc, Cpp_Kliven4DataSet& dataSet);
+void DrawInterpolationThirdPass(const RenderContext& rc, Cpp_Kliven4DataSet& dataSet);
 void DrawPiezometricNumbersAndCoordinates(const RenderContext& rc, Cpp_Kliven4DataSet& dataSet);
 // The piezometric flags of the record onto the data set's two lists.
 void ApplyPiezometricDisplayFlags(Cpp_Kliven4DataSet& dataSet, const s_DisplayFlagsType& flags);

@@ -1,6 +1,6 @@
 #include "porepressure/contour_control_points.h"
 
-#include "graphics/graphics.h"
+#include "graphics/render_context.h"
 #include "platform/state_reset.h"
 #include "porepressure/contours.h"
 
@@ -25,13 +25,9 @@ void Cpp_ContourControlPointList::InterpolateControlPoints(const Cpp_ContourCont
     AppendWorkingPoint(to.x, to.y);
 }
 
-void Cpp_ContourControlPointList::Draw(bool major) {
-    const int mode = Cpp_Graphics::OutputMode();
-    if (working_.empty() ||
-        (mode != Cpp_Graphics::kOutputScreen && mode != Cpp_Graphics::kOutputPrinter))
-        return;
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    if (!dc || working_.size() < 2) return;
+void Cpp_ContourControlPointList::Draw(const RenderContext& rc, bool major) {
+    if (working_.size() < 2 || !(rc.OnScreen() || rc.Printing())) return;
+    platform::DeviceContext* dc = &rc.Dc();
     std::vector<double> xs, ys;
     xs.reserve(working_.size());
     ys.reserve(working_.size());
@@ -39,7 +35,7 @@ void Cpp_ContourControlPointList::Draw(bool major) {
         xs.push_back(p.x);
         ys.push_back(p.y);
     }
-    const auto runs = Cpp_Graphics::WorldPolylineToPixels(xs, ys);
+    const auto runs = rc.WorldPolylineToPixels(xs, ys);
     if (runs.empty()) return;
     const platform::Pen previous =
         dc->SetPen(major ? Cpp_Contours::MajorPen() : Cpp_Contours::MinorPen());

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <vector>
 
+class RenderContext;
+
 class Cpp_ContourLabel;
 
 // A crossing of a contour line with the triangulation.
@@ -55,7 +57,7 @@ public:
     }
     // Draws the working polyline with the major or the ordinary contour pen (screen and
     // printer only).
-    static void Draw(bool major);
+    static void Draw(const RenderContext& rc, bool major);
     // Empties the working list and keeps its storage for the next line.
     static void ClearWorkingList() { working_.clear(); }
     // Empties it and frees the storage.

@@ -37,10 +37,7 @@ struct ContourDrawingState {
 };
 ContourDrawingState g_state;
 
-bool Drawable() {
-    const int mode = Cpp_Graphics::OutputMode();
-    return mode == Cpp_Graphics::kOutputScreen || mode == Cpp_Graphics::kOutputPrinter;
-}
+bool Drawable(const RenderContext& rc) { return rc.OnScreen() || rc.Printing(); }
 
 // Label text extent " %s " with the label font, in pixels.
 platform::TextSize LabelTextExtent(platform::DeviceContext& dc, const std::string& text) {
@@ -399,12 +396,12 @@ std::string Cpp_ContourLabel::FormatValue(double value, int decimals) {
     return s;
 }
 
-void Cpp_ContourLabel::SetLabelRectangle() {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
+void Cpp_ContourLabel::SetLabelRectangle(const RenderContext& rc) {
+    platform::DeviceContext* dc = &rc.Dc();
     if (!g_state.fontSet || !dc)
         throw Cpp_TextException("Cpp_ContourLabel::SetLabelRectangle - NULL Font");
-    const double w = Cpp_Graphics::PixelsToWorldLength(LabelTextExtent(*dc, text_).cx + 4);
-    const double h = Cpp_Graphics::PixelsToWorldLength(LabelTextHeight(*dc) + 4);
+    const double w = rc.PixelsToWorldLength(LabelTextExtent(*dc, text_).cx + 4);
+    const double h = rc.PixelsToWorldLength(LabelTextHeight(*dc) + 4);
     const double a = angle_ * kPi / 180.0, c = std::cos(a), s = std::sin(a);
     corners_[0] = {x_ + c * w / 2 - s * h / 2, y_ + s * w / 2 + c * h / 2};
     corners_[1] = {x_ - c * w / 2 - s * h / 2, y_ - s * w / 2 + c * h / 2};
@@ -412,10 +409,10 @@ void Cpp_ContourLabel::SetLabelRectangle() {
     corners_[3] = {x_ + c * w / 2 + s * h / 2, y_ + s * w / 2 - c * h / 2};
 }
 
-void Cpp_ContourLabel::Draw() const {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    if (!dc || !Drawable() || !g_state.set) return;
-    if (!Cpp_Graphics::IsVisible(x_, y_)) return;
+void Cpp_ContourLabel::Draw(const RenderContext& rc) const {
+    platform::DeviceContext* dc = &rc.Dc();
+    if (!dc || !Drawable(rc) || !g_state.set) return;
+    if (!rc.IsVisible(x_, y_)) return;
     platform::ScopedDcState state(*dc);
     platform::Brush brush;
     brush.kind = platform::BrushKind::Solid;
@@ -423,12 +420,12 @@ void Cpp_ContourLabel::Draw() const {
     dc->SetBrush(brush);
     dc->SetPen(g_state.minorPen);
     std::vector<platform::DevicePoint> box;
-    for (const auto& p : corners_) box.push_back(Cpp_Graphics::WorldToPixel(p.x, p.y));
+    for (const auto& p : corners_) box.push_back(rc.WorldToPixel(p.x, p.y));
     dc->Polygon(box);
     dc->SetTextColor(g_state.labelColour.RGBColor());
     dc->SetBkMode(platform::BackgroundMode::Transparent);
     dc->SetTextAlign(platform::AlignLeft | platform::AlignTop);
-    const platform::DevicePoint centre = Cpp_Graphics::WorldToPixel(x_, y_);
+    const platform::DevicePoint centre = rc.WorldToPixel(x_, y_);
     platform::Font font = g_state.font;
     double a = angle_;
     if (a > 90.0) a -= 180.0;
@@ -612,11 +609,12 @@ std::uint64_t Cpp_Contours::Signature(Cpp_VertexList& vertices, Cpp_TriangleList
 
 // ---------------------------------------------------------------- drawing
 
-bool Cpp_Contours::Draw(Cpp_VertexList& vertices, Cpp_TriangleList& triangles, bool useSecond) {
+bool Cpp_Contours::Draw(const RenderContext& rc, Cpp_VertexList& vertices,
+                        Cpp_TriangleList& triangles, bool useSecond) {
     if (!Prepare(vertices, triangles, useSecond)) return false;
     labels_.clear();
     label_areas::RemoveOwner(this);
-    if (setUp_) DrawContourLines();
+    if (setUp_) DrawContourLines(rc);
     Cpp_ContourControlPointList::ReleaseWorkingNodes();
     return true;
 }
@@ -629,7 +627,16 @@ bool Cpp_Contours::Prepare(Cpp_VertexList& vertices, Cpp_TriangleList& triangles
     // The strips a scroll uncovered join a picture drawn whole since the data last changed (a
     // change draws the whole picture again): their lines are the traced ones, not compared again.
     const bool strip = traced_ && DrawingUncoveredStrips();
-    const std::uint64_t signature = strip ? signature_ : Signature(vertices, triangles);
+    // No edit of any triangulation since the signature was taken: the data are the same.
+    const bool unedited = traced_ && signedVertices_ == &vertices &&
+                          signedTriangles_ == &triangles &&
+                          signedEdits_ == triangulation_edits::Count();
+    const std::uint64_t signature = strip || unedited ? signature_ : Signature(vertices, triangles);
+    if (!strip) {
+        signedVertices_ = &vertices;
+        signedTriangles_ = &triangles;
+        signedEdits_ = triangulation_edits::Count();
+    }
     if (!traced_ || signature != signature_) {
         // Values, interval and lines follow the data; every value the same: nothing to draw.
         if (SetUpContourValues(vertices, useSecond)) {
@@ -650,7 +657,7 @@ bool Cpp_Contours::Prepare(Cpp_VertexList& vertices, Cpp_TriangleList& triangles
     return true;
 }
 
-void Cpp_Contours::DrawContourLines() {
+void Cpp_Contours::DrawContourLines(const RenderContext& rc) {
     if (!g_state.set) return;
     for (const auto& line : lines_) {
         if (line->CountPoints() < 2) continue;
@@ -661,9 +668,9 @@ void Cpp_Contours::DrawContourLines() {
             Cpp_ContourControlPointList::InterpolateControlPoints(points[i - 1], points[i],
                                                                   valueKind_, eps_, 0.0);
         if (!line->IsLabelled())
-            Cpp_ContourControlPointList::Draw(line->IsMajor());
+            Cpp_ContourControlPointList::Draw(rc, line->IsMajor());
         else
-            DrawLabelledLine(*line);
+            DrawLabelledLine(rc, *line);
         Cpp_ContourControlPointList::ClearWorkingList();
     }
 }
@@ -692,10 +699,11 @@ double CircleCrossing(double px, double py, double qx, double qy, double cx, dou
     return best;
 }
 
-void DrawPiece(platform::DeviceContext& dc, const std::vector<double>& xs,
+void DrawPiece(const RenderContext& rc, const std::vector<double>& xs,
                const std::vector<double>& ys, const platform::Pen& pen) {
+    platform::DeviceContext& dc = rc.Dc();
     if (xs.size() < 2) return;
-    const auto runs = Cpp_Graphics::WorldPolylineToPixels(xs, ys);
+    const auto runs = rc.WorldPolylineToPixels(xs, ys);
     if (runs.empty()) return;
     const platform::Pen previous = dc.SetPen(pen);
     if (runs.size() == 1)
@@ -707,9 +715,10 @@ void DrawPiece(platform::DeviceContext& dc, const std::vector<double>& xs,
 
 }  // namespace
 
-void Cpp_Contours::DrawLabelledLine(const Cpp_ContourControlPointList& line) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    if (!dc || !Drawable()) return;
+void Cpp_Contours::DrawLabelledLine(const RenderContext& rc,
+                                    const Cpp_ContourControlPointList& line) {
+    platform::DeviceContext* dc = &rc.Dc();
+    if (!dc || !Drawable(rc)) return;
     auto& w = Cpp_ContourControlPointList::WorkingList();
     const size_t n = w.size();
     double length = 0, xmin = w[0].x, xmax = w[0].x, ymin = w[0].y, ymax = w[0].y;
@@ -720,7 +729,7 @@ void Cpp_Contours::DrawLabelledLine(const Cpp_ContourControlPointList& line) {
     }
     const double extent = std::max(xmax - xmin, ymax - ymin);
     const std::string text = Cpp_ContourLabel::FormatValue(line.Value(), g_state.decimals);
-    const double width = Cpp_Graphics::PixelsToWorldLength(LabelTextExtent(*dc, text).cx + 4);
+    const double width = rc.PixelsToWorldLength(LabelTextExtent(*dc, text).cx + 4);
     if (!(width < 0.75 * length && width < 0.75 * extent)) return;  // too short for its label
 
     // The label at the middle of the segment where half the length is reached.
@@ -743,13 +752,13 @@ void Cpp_Contours::DrawLabelledLine(const Cpp_ContourControlPointList& line) {
     labels_.push_back(
         std::make_unique<Cpp_ContourLabel>(cx, cy, angle, line.Value(), g_state.decimals));
     Cpp_ContourLabel& label = *labels_.back();
-    label.SetLabelRectangle();
+    label.SetLabelRectangle(rc);
     // A label that would overlap one drawn before it (a contour value or a material number)
     // is left out, and its line is drawn whole.
-    auto area = [&label] {
+    auto area = [&label, &rc] {
         platform::DeviceRect r{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
         for (const auto& c : label.Corners()) {
-            const platform::DevicePoint p = Cpp_Graphics::WorldToPixel(c.x, c.y);
+            const platform::DevicePoint p = rc.WorldToPixel(c.x, c.y);
             r.left = std::min(r.left, p.x), r.right = std::max(r.right, p.x);
             r.top = std::min(r.top, p.y), r.bottom = std::max(r.bottom, p.y);
         }
@@ -757,7 +766,7 @@ void Cpp_Contours::DrawLabelledLine(const Cpp_ContourControlPointList& line) {
     };
     if (label_areas::Overlaps(area())) {
         labels_.pop_back();
-        Cpp_ContourControlPointList::Draw(line.IsMajor());
+        Cpp_ContourControlPointList::Draw(rc, line.IsMajor());
         return;
     }
     w[segment].label = &label;
@@ -811,28 +820,28 @@ void Cpp_Contours::DrawLabelledLine(const Cpp_ContourControlPointList& line) {
     if (entryFound) {
         for (size_t i = 0; i <= before; ++i) xs.push_back(w[i].x), ys.push_back(w[i].y);
         xs.push_back(entryX), ys.push_back(entryY);
-        DrawPiece(*dc, xs, ys, pen);
+        DrawPiece(rc, xs, ys, pen);
     }
     if (exitFound) {
         xs.assign(1, exitX), ys.assign(1, exitY);
         for (size_t i = after; i < n; ++i) xs.push_back(w[i].x), ys.push_back(w[i].y);
-        DrawPiece(*dc, xs, ys, pen);
+        DrawPiece(rc, xs, ys, pen);
     }
     // The label follows the chord of the gap.
     const double gx = exitX - entryX, gy = exitY - entryY;
     label.SetAngle(gx == 0.0 ? 0.0 : std::atan2(gy, gx) * 180.0 / kPi);
-    label.SetLabelRectangle();
+    label.SetLabelRectangle(rc);
     label_areas::Add(area(), this);
 }
 
-void Cpp_Contours::DrawLabels() const {
+void Cpp_Contours::DrawLabels(const RenderContext& rc) const {
     if (!g_state.set) return;
-    for (const auto& label : labels_) label->Draw();
+    for (const auto& label : labels_) label->Draw(rc);
 }
 
-void Cpp_Contours::DrawTriangle(const Cpp_Triangle& triangle) const {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    if (!dc || !Drawable() || !setUp_ || !g_state.set) return;
+void Cpp_Contours::DrawTriangle(const RenderContext& rc, const Cpp_Triangle& triangle) const {
+    platform::DeviceContext* dc = &rc.Dc();
+    if (!dc || !Drawable(rc) || !setUp_ || !g_state.set) return;
     const Cpp_VERTEX* V[3] = {triangle.Vertex(1), triangle.Vertex(2), triangle.Vertex(3)};
     if (!V[0] || !V[1] || !V[2]) return;
     const double f1 = V[0]->Value(), f2 = V[1]->Value(), f3 = V[2]->Value();
@@ -849,8 +858,8 @@ void Cpp_Contours::DrawTriangle(const Cpp_Triangle& triangle) const {
     auto in = [](double t) { return t > 0.0 && t < 1.0; };
     auto segment = [&](s_tagTypePointXY a, s_tagTypePointXY b) {
         const platform::Pen previous = dc->SetPen(major ? g_state.majorPen : g_state.minorPen);
-        const platform::DevicePoint p = Cpp_Graphics::WorldToPixel(a.x, a.y);
-        const platform::DevicePoint q = Cpp_Graphics::WorldToPixel(b.x, b.y);
+        const platform::DevicePoint p = rc.WorldToPixel(a.x, a.y);
+        const platform::DevicePoint q = rc.WorldToPixel(b.x, b.y);
         dc->Polyline({p, q});
         dc->SetPen(previous);
     };
@@ -897,12 +906,12 @@ void Cpp_Contours::DrawTriangle(const Cpp_Triangle& triangle) const {
 
 // ---------------------------------------------------------------- drawing state
 
-bool Cpp_Contours::SetDrawingAttributes(const s_FontType& labelFont, int labelDecimals,
-                                        const s_ColorType& colour,
+bool Cpp_Contours::SetDrawingAttributes(const RenderContext& rc, const s_FontType& labelFont,
+                                        int labelDecimals, const s_ColorType& colour,
                                         const s_LineWidthType& minorWidth,
                                         const s_LineWidthType& majorWidth,
                                         const std::string& layerName) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
+    platform::DeviceContext* dc = &rc.Dc();
     if (!dc) return false;
     g_state.colour = colour;
     g_state.labelColour = colour;

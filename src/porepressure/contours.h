@@ -17,6 +17,7 @@
 
 #include "core/point_xy.h"
 #include "graphics/drawing_attributes.h"
+#include "graphics/render_context.h"
 #include "platform/device_context.h"
 #include "porepressure/contour_control_points.h"
 
@@ -42,10 +43,10 @@ public:
     const std::string& Text() const { return text_; }
     // The rotated rectangle around the text, in world units (needs the label font; throws the
     // text "Cpp_ContourLabel::SetLabelRectangle - NULL Font" without it).
-    void SetLabelRectangle();
+    void SetLabelRectangle(const RenderContext& rc);
     const std::array<s_tagTypePointXY, 4>& Corners() const { return corners_; }
     // The filled and framed rectangle and the text (screen and printer only).
-    void Draw() const;
+    void Draw(const RenderContext& rc) const;
 
 private:
     double x_;
@@ -78,14 +79,15 @@ public:
 
     // Traces when no traced lines exist (or the data changed since), then draws them with gaps
     // for their labels. False with fewer than 3 vertices.
-    bool Draw(Cpp_VertexList& vertices, Cpp_TriangleList& triangles, bool useSecond);
+    bool Draw(const RenderContext& rc, Cpp_VertexList& vertices, Cpp_TriangleList& triangles,
+              bool useSecond);
     // The tracing part of Draw alone: the lines are traced unless they are there for these
     // data already. False with fewer than 3 vertices.
     bool Prepare(Cpp_VertexList& vertices, Cpp_TriangleList& triangles, bool useSecond);
     // The labels of the last drawing.
-    void DrawLabels() const;
+    void DrawLabels(const RenderContext& rc) const;
     // Straight contour segments inside one triangle (the step-by-step redraw).
-    void DrawTriangle(const Cpp_Triangle& triangle) const;
+    void DrawTriangle(const RenderContext& rc, const Cpp_Triangle& triangle) const;
     // Traces every line anew.
     void TraceContourLines(Cpp_TriangleList& triangles);
 
@@ -94,8 +96,9 @@ public:
     void DeleteAll();
 
     // Drawing state, set before a drawing and released after it.
-    static bool SetDrawingAttributes(const s_FontType& labelFont, int labelDecimals,
-                                     const s_ColorType& colour, const s_LineWidthType& minorWidth,
+    static bool SetDrawingAttributes(const RenderContext& rc, const s_FontType& labelFont,
+                                     int labelDecimals, const s_ColorType& colour,
+                                     const s_LineWidthType& minorWidth,
                                      const s_LineWidthType& majorWidth,
                                      const std::string& layerName);
     static void ReleaseDrawingAttributes();
@@ -115,8 +118,8 @@ public:
     int TraceCount() const { return traceCount_; }
 
 private:
-    void DrawContourLines();
-    void DrawLabelledLine(const Cpp_ContourControlPointList& line);
+    void DrawContourLines(const RenderContext& rc);
+    void DrawLabelledLine(const RenderContext& rc, const Cpp_ContourControlPointList& line);
     static std::uint64_t Signature(Cpp_VertexList& vertices, Cpp_TriangleList& triangles);
 
     unsigned char setUp_ = 0;
@@ -135,5 +138,11 @@ private:
 
     bool traced_ = false;
     std::uint64_t signature_ = 0;
+    // What the signature was taken of: the lists and the count of triangulation edits then
+    // (every change of a vertex, its value or a triangle counts one), so that a drawing with
+    // no edit since does not take it again.
+    const Cpp_VertexList* signedVertices_ = nullptr;
+    const Cpp_TriangleList* signedTriangles_ = nullptr;
+    std::uint64_t signedEdits_ = 0;
     int traceCount_ = 0;
 };

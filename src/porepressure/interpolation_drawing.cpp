@@ -5,6 +5,7 @@
 #include "core/preferences.h"
 #include "graphics/graphics.h"
 #include "graphics/pick.h"
+#include "graphics/render_context.h"
 #include "porepressure/contours.h"
 #include "porepressure/interpolation_data.h"
 #include "registry/display_selections.h"
@@ -93,45 +94,46 @@ void ForEachShownSet(Cpp_InterpolationData& data, int kind, const s_DisplayFlags
         if (set && set->Kind() == kind && InterpolationDataSetShown(flags, *set, stage)) f(*set);
 }
 
-bool SetContourAttributes(int kind, int stage) {
+bool SetContourAttributes(const RenderContext& rc, int kind, int stage) {
     const s_InterpolationLook look = InterpolationLook(kind, stage);
-    return Cpp_Contours::SetDrawingAttributes(look.labelFont, InterpolationKindDecimals(kind),
+    return Cpp_Contours::SetDrawingAttributes(rc, look.labelFont, InterpolationKindDecimals(kind),
                                               look.pointColour, look.contourWidth,
                                               look.majorContourWidth, look.layerName);
 }
 
 }  // namespace
 
-void DrawInterpolationTriangles(Cpp_InterpolationData& data, int kind,
+void DrawInterpolationTriangles(const RenderContext& rc, Cpp_InterpolationData& data, int kind,
                                 const s_DisplayFlagsType& flags) {
     const int stage = StageOf(data);
     if (!flags.triangles[stage - 1] || !InterpolationKindShown(flags, kind, stage)) return;
-    if (!Cpp_TriangleDrawing::BeginDrawing(InterpolationDrawOptions(kind, stage))) return;
-    ForEachShownSet(data, kind, flags, [](Cpp_InterpolationDataSet& set) {
-        Cpp_TriangleDrawing::DrawAll(set.GetTriangleList(), &set.GetVertexList());
+    if (!Cpp_TriangleDrawing::BeginDrawing(rc, InterpolationDrawOptions(kind, stage))) return;
+    ForEachShownSet(data, kind, flags, [&rc](Cpp_InterpolationDataSet& set) {
+        Cpp_TriangleDrawing::DrawAll(rc, set.GetTriangleList(), &set.GetVertexList());
     });
     Cpp_TriangleDrawing::EndDrawing();
 }
 
-void DrawInterpolationPointSymbols(Cpp_InterpolationData& data, int kind,
+void DrawInterpolationPointSymbols(const RenderContext& rc, Cpp_InterpolationData& data, int kind,
                                    const s_DisplayFlagsType& flags) {
     const int stage = StageOf(data);
     if (!InterpolationKindShown(flags, kind, stage)) return;
-    if (!SetupVertexPens(InterpolationDrawOptions(kind, stage), false)) return;
-    ForEachShownSet(data, kind, flags,
-                    [](Cpp_InterpolationDataSet& set) { DrawAllVertices(set.GetVertexList()); });
+    if (!SetupVertexPens(rc, InterpolationDrawOptions(kind, stage), false)) return;
+    ForEachShownSet(data, kind, flags, [&rc](Cpp_InterpolationDataSet& set) {
+        DrawAllVertices(rc, set.GetVertexList());
+    });
     EndVertexDrawing();
 }
 
-void DrawInterpolationContourLines(Cpp_InterpolationData& data, int kind,
+void DrawInterpolationContourLines(const RenderContext& rc, Cpp_InterpolationData& data, int kind,
                                    const s_DisplayFlagsType& flags) {
     const int stage = StageOf(data);
     if (!flags.contours[stage - 1] || !InterpolationKindShown(flags, kind, stage)) return;
-    if (!SetContourAttributes(kind, stage)) return;
+    if (!SetContourAttributes(rc, kind, stage)) return;
     try {
-        ForEachShownSet(data, kind, flags, [](Cpp_InterpolationDataSet& set) {
+        ForEachShownSet(data, kind, flags, [&rc](Cpp_InterpolationDataSet& set) {
             Cpp_VertexList& vertices = set.GetVertexList();
-            set.GetContours().Draw(vertices, set.GetTriangleList(), vertices.UsesSecondValue());
+            set.GetContours().Draw(rc, vertices, set.GetTriangleList(), vertices.UsesSecondValue());
         });
     } catch (...) {
         Cpp_Contours::ReleaseDrawingAttributes();
@@ -152,29 +154,27 @@ void PrepareInterpolationContours(Cpp_InterpolationData& data, const s_DisplayFl
     }
 }
 
-void DrawInterpolationContourLabels(Cpp_InterpolationData& data, int kind,
+void DrawInterpolationContourLabels(const RenderContext& rc, Cpp_InterpolationData& data, int kind,
                                     const s_DisplayFlagsType& flags) {
     const int stage = StageOf(data);
     if (!flags.contours[stage - 1] || !InterpolationKindShown(flags, kind, stage)) return;
-    if (!SetContourAttributes(kind, stage)) return;
+    if (!SetContourAttributes(rc, kind, stage)) return;
     ForEachShownSet(data, kind, flags,
-                    [](Cpp_InterpolationDataSet& set) { set.GetContours().DrawLabels(); });
+                    [&rc](Cpp_InterpolationDataSet& set) { set.GetContours().DrawLabels(rc); });
     Cpp_Contours::ReleaseDrawingAttributes();
 }
 
-void DrawInterpolationValueLabels(Cpp_InterpolationData& data, int kind,
+void DrawInterpolationValueLabels(const RenderContext& rc, Cpp_InterpolationData& data, int kind,
                                   const s_DisplayFlagsType& flags) {
     const int stage = StageOf(data);
     if (!flags.interpolationValues[stage - 1] || !InterpolationKindShown(flags, kind, stage))
         return;
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    if (!dc) return;
     const TriangulationDrawOptions options = InterpolationDrawOptions(kind, stage);
-    const int marker = options.vertexMarkerSize.DeviceSize(*dc);
-    if (!SetupVertexLabelText(options, marker, false)) return;
-    ForEachShownSet(data, kind, flags, [](Cpp_InterpolationDataSet& set) {
+    const int marker = options.vertexMarkerSize.DeviceSize(rc.Dc());
+    if (!SetupVertexLabelText(rc, options, marker, false)) return;
+    ForEachShownSet(data, kind, flags, [&rc](Cpp_InterpolationDataSet& set) {
         Cpp_VertexList& vertices = set.GetVertexList();
-        DrawAllVertexValues(vertices, vertices.UsesSecondValue());
+        DrawAllVertexValues(rc, vertices, vertices.UsesSecondValue());
     });
     ReleaseVertexLabelText();
 }

@@ -44,19 +44,19 @@ bool InterpolationDataSetShown(const s_DisplayFlagsType& flags, const Cpp_Interp
                                int stage);
 
 // The drawing steps of one kind of a stage's data, each only under its display flag.
-void DrawInterpolationTriangles(Cpp_InterpolationData& data, int kind,
+void DrawInterpolationTriangles(const RenderContext& rc, Cpp_InterpolationData& data, int kind,
                                 const s_DisplayFlagsType& flags);
-void DrawInterpolationPointSymbols(Cpp_InterpolationData& data, int kind,
+void DrawInterpolationPointSymbols(const RenderContext& rc, Cpp_InterpolationData& data, int kind,
                                    const s_DisplayFlagsType& flags);
-void DrawInterpolationContourLines(Cpp_InterpolationData& data, int kind,
+void DrawInterpolationContourLines(const RenderContext& rc, Cpp_InterpolationData& data, int kind,
                                    const s_DisplayFlagsType& flags);
 // Traces the contours that the next picture draws (those of every shown set of every kind
 // with contours on), so that its paint only draws them. The phase "Contours" of an open's
 // progress (core/setup_progress.h).
 void PrepareInterpolationContours(Cpp_InterpolationData& data, const s_DisplayFlagsType& flags);
-void DrawInterpolationContourLabels(Cpp_InterpolationData& data, int kind,
+void DrawInterpolationContourLabels(const RenderContext& rc, Cpp_InterpolationData& data, int kind,
                                     const s_DisplayFlagsType& flags);
-void DrawInterpolationValueLabels(Cpp_InterpolationData& data, int kind,
+void DrawInterpolationValueLabels(const RenderContext& rc, Cpp_InterpolationData& data, int kind,
                                   const s_DisplayFlagsType& flags);
 
 // The vertex nearest the pick position when it lies in the pick box and nearer than the hit

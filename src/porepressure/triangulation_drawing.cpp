@@ -39,15 +39,11 @@ struct VertexLabelState {
 };
 VertexLabelState g_vertices;
 
-bool Drawable() {
-    const int mode = Cpp_Graphics::OutputMode();
-    return mode == Cpp_Graphics::kOutputScreen || mode == Cpp_Graphics::kOutputPrinter;
-}
+bool Drawable(const RenderContext& rc) { return rc.OnScreen() || rc.Printing(); }
 
-std::vector<platform::DevicePoint> Outline(const Cpp_Triangle& t) {
+std::vector<platform::DevicePoint> Outline(const RenderContext& rc, const Cpp_Triangle& t) {
     std::vector<platform::DevicePoint> p;
-    for (short k : {1, 2, 3, 1})
-        p.push_back(Cpp_Graphics::WorldToPixel(t.Vertex(k)->X(), t.Vertex(k)->Y()));
+    for (short k : {1, 2, 3, 1}) p.push_back(rc.WorldToPixel(t.Vertex(k)->X(), t.Vertex(k)->Y()));
     return p;
 }
 
@@ -61,20 +57,23 @@ bool InView(const Cpp_Triangle& t, const Cpp_Graphics::WorldRect& box) {
            std::max({y1, y2, y3}) >= box.ymin && std::min({y1, y2, y3}) <= box.ymax;
 }
 
-void StyledEdges(platform::DeviceContext& dc, const Cpp_Triangle& t) {
+void StyledEdges(const RenderContext& rc, const Cpp_Triangle& t) {
     for (short i = 1; i <= 3; ++i) {
         const Cpp_VERTEX* a = t.Vertex(i);
         const Cpp_VERTEX* b = t.Vertex(static_cast<short>(Cpp_Triangle::NextIndex(i)));
         if (a->Number() > b->Number()) std::swap(a, b);
-        DrawPolyline(RenderContext::Current(dc), {a->X(), b->X()}, {a->Y(), b->Y()});
+        DrawPolyline(rc, {a->X(), b->X()}, {a->Y(), b->Y()});
     }
 }
 
-// World to pixel as Cpp_Graphics::WorldToPixel computes it (the same arithmetic, so the same
+// World to pixel as RenderContext::WorldToPixel computes it (the same arithmetic, so the same
 // pixels), with the mapping read once for a whole mesh.
 struct PixelMapping {
-    double xScale = Cpp_Graphics::XScale(), xOffset = Cpp_Graphics::XOffset();
-    double yScale = Cpp_Graphics::YScale(), yOffset = Cpp_Graphics::YOffset();
+    PixelMapping() = default;
+    explicit PixelMapping(const RenderContext& rc)
+        : xScale(rc.XScale()), xOffset(rc.XOffset()), yScale(rc.YScale()), yOffset(rc.YOffset()) {}
+    double xScale = 0, xOffset = 0;
+    double yScale = 0, yOffset = 0;
     static int Clamp(double v) {
         if (!(v > -Cpp_Graphics::kPixelClamp)) return -Cpp_Graphics::kPixelClamp;  // also NaN
         if (v > Cpp_Graphics::kPixelClamp) return Cpp_Graphics::kPixelClamp;
@@ -196,11 +195,12 @@ const VertexGrid& VertexGridOf(const Cpp_VertexList& vertices) {
 }
 
 // The world rectangle of the page of the device context, widened by pad pixels.
-Cpp_Graphics::WorldRect PageInWorld(const platform::DeviceRect& page, int pad) {
-    const double xa = Cpp_Graphics::PixelToX(page.left - pad);
-    const double xb = Cpp_Graphics::PixelToX(page.right + pad);
-    const double ya = Cpp_Graphics::PixelToY(page.top - pad);
-    const double yb = Cpp_Graphics::PixelToY(page.bottom + pad);
+Cpp_Graphics::WorldRect PageInWorld(const RenderContext& rc, const platform::DeviceRect& page,
+                                    int pad) {
+    const double xa = rc.PixelToX(page.left - pad);
+    const double xb = rc.PixelToX(page.right + pad);
+    const double ya = rc.PixelToY(page.top - pad);
+    const double yb = rc.PixelToY(page.bottom + pad);
     return {std::min(xa, xb), std::max(xa, xb), std::min(ya, yb), std::max(ya, yb)};
 }
 
@@ -448,11 +448,10 @@ struct KeptMesh {
     platform::Pen pen;
     std::vector<platform::DevicePoint> segments;  // longer than a pixel
     std::vector<platform::DevicePoint> runs;      // of marked pixels along the rows
-    bool Matches(const Cpp_TriangleList& t, const platform::DeviceRect& p,
+    bool Matches(const RenderContext& rc, const Cpp_TriangleList& t, const platform::DeviceRect& p,
                  const Cpp_Graphics::WorldRect& b) const {
         return triangles == &t && edits == triangulation_edits::Count() &&
-               mapping == Cpp_Graphics::CurrentMapping() && page == p && box == b &&
-               pen == g_triangles.pen;
+               mapping == rc.Mapping() && page == p && box == b && pen == g_triangles.pen;
     }
 };
 // A few meshes (the sets of several kinds shown at once).
@@ -496,10 +495,11 @@ struct PixelWalkBuffers {
 // line; the pixels of a shorter one are marked, and sent as runs along the rows.
 class PixelEdgeWalk {
 public:
-    PixelEdgeWalk(PixelWalkBuffers& buffers, const platform::DeviceRect& pageRect)
+    PixelEdgeWalk(const RenderContext& rc, PixelWalkBuffers& buffers,
+                  const platform::DeviceRect& pageRect)
         : b(buffers), page(pageRect), w(std::max(0, pageRect.Width())),
           h(std::max(0, pageRect.Height())), rowWords((static_cast<std::size_t>(w) + 63) / 64),
-          none(rowWords * 64 * static_cast<std::size_t>(h)) {
+          none(rowWords * 64 * static_cast<std::size_t>(h)), toPixel(rc) {
         b.dots.assign(rowWords * h + 1, 0);
         // (Its room is kept: the size grows by doubling as the walk needs, so that a strip
         // does not fill the room a whole mesh took.)
@@ -665,16 +665,17 @@ private:
     bool anyDot = false;
 };
 
-void DrawEdgesAtPixelDetail(platform::DeviceContext& dc, const Cpp_TriangleList& triangles,
+void DrawEdgesAtPixelDetail(const RenderContext& rc, const Cpp_TriangleList& triangles,
                             const Cpp_VertexList* vertices, const Cpp_Graphics::WorldRect& box) {
+    platform::DeviceContext& dc = rc.Dc();
     const platform::DeviceRect page = dc.PageRect();
     for (const KeptMesh& kept : g_keptMeshes)
-        if (kept.Matches(triangles, page, box)) {
+        if (kept.Matches(rc, triangles, page, box)) {
             SendMesh(dc, kept.segments, kept.runs);
             return;
         }
     static PixelWalkBuffers buffers;
-    PixelEdgeWalk walk(buffers, page);
+    PixelEdgeWalk walk(rc, buffers, page);
     const TriangleGrid* grid = vertices ? TriangleGridOf(triangles, *vertices) : nullptr;
     if (grid)
         walk.WalkGrid(*grid, *vertices, box);
@@ -687,7 +688,7 @@ void DrawEdgesAtPixelDetail(platform::DeviceContext& dc, const Cpp_TriangleList&
     KeptMesh& kept = g_keptMeshes[g_nextKept++ % g_keptMeshes.size()];
     kept.triangles = &triangles;
     kept.edits = triangulation_edits::Count();
-    kept.mapping = Cpp_Graphics::CurrentMapping();
+    kept.mapping = rc.Mapping();
     kept.page = page;
     kept.box = box;
     kept.pen = g_triangles.pen;
@@ -698,10 +699,10 @@ void DrawEdgesAtPixelDetail(platform::DeviceContext& dc, const Cpp_TriangleList&
 
 }  // namespace
 
-bool Cpp_TriangleDrawing::BeginDrawing(const TriangulationDrawOptions& a) {
+bool Cpp_TriangleDrawing::BeginDrawing(const RenderContext& rc, const TriangulationDrawOptions& a) {
     g_triangles = TriangleDrawingState();
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    if (!dc || !Drawable()) return false;
+    platform::DeviceContext* dc = &rc.Dc();
+    if (!dc || !Drawable(rc)) return false;
     g_triangles.colour = a.triangleColour.RGBColor();
     g_triangles.widthPixels = a.triangleWidth.DeviceWidth(*dc);
     g_triangles.lineType = a.triangleLineType;
@@ -711,7 +712,7 @@ bool Cpp_TriangleDrawing::BeginDrawing(const TriangulationDrawOptions& a) {
         pen.style = a.triangleLineType;
         pen.colour = a.triangleColour;
         pen.layerName = a.triangleLayer.name;
-        CreateLinePen(RenderContext::Current(), pen);
+        CreateLinePen(rc, pen);
     }
     g_triangles.pen = {platform::PenStyle::Solid, g_triangles.widthPixels, g_triangles.colour};
     g_triangles.exists = true;
@@ -725,48 +726,48 @@ void Cpp_TriangleDrawing::EndDrawing() {
 
 bool Cpp_TriangleDrawing::PenExists() { return g_triangles.exists; }
 
-void Cpp_TriangleDrawing::Draw(const Cpp_Triangle& t) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
+void Cpp_TriangleDrawing::Draw(const RenderContext& rc, const Cpp_Triangle& t) {
+    platform::DeviceContext* dc = &rc.Dc();
     if (!dc || !g_triangles.exists || !Complete(t)) return;
     if (g_triangles.lineType > 0) {
-        StyledEdges(*dc, t);
+        StyledEdges(rc, t);
         return;
     }
     const platform::Pen previous = dc->SetPen(g_triangles.pen);
-    dc->Polyline(Outline(t));
+    dc->Polyline(Outline(rc, t));
     dc->SetPen(previous);
 }
 
-void Cpp_TriangleDrawing::DrawAll(const Cpp_TriangleList& triangles) {
-    DrawAll(triangles, nullptr);
+void Cpp_TriangleDrawing::DrawAll(const RenderContext& rc, const Cpp_TriangleList& triangles) {
+    DrawAll(rc, triangles, nullptr);
 }
 
-void Cpp_TriangleDrawing::DrawAll(const Cpp_TriangleList& triangles,
+void Cpp_TriangleDrawing::DrawAll(const RenderContext& rc, const Cpp_TriangleList& triangles,
                                   const Cpp_VertexList* vertices) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
+    platform::DeviceContext* dc = &rc.Dc();
     if (!dc || !g_triangles.exists) return;
-    const Cpp_Graphics::WorldRect box = Cpp_Graphics::ClipBox();
+    const Cpp_Graphics::WorldRect box = rc.ClipBox();
     if (g_triangles.lineType > 0) {
         for (const Cpp_Triangle* t = triangles.First(); t; t = t->Next())
-            if (Complete(*t) && InView(*t, box)) StyledEdges(*dc, *t);
+            if (Complete(*t) && InView(*t, box)) StyledEdges(rc, *t);
         return;
     }
     if (DrawingAtPixelDetail()) {
-        DrawEdgesAtPixelDetail(*dc, triangles, vertices, box);
+        DrawEdgesAtPixelDetail(rc, triangles, vertices, box);
         return;
     }
     std::vector<std::vector<platform::DevicePoint>> outlines;
     for (const Cpp_Triangle* t = triangles.First(); t; t = t->Next())
-        if (Complete(*t) && InView(*t, box)) outlines.push_back(Outline(*t));
+        if (Complete(*t) && InView(*t, box)) outlines.push_back(Outline(rc, *t));
     if (outlines.empty()) return;
     const platform::Pen previous = dc->SetPen(g_triangles.pen);
     dc->PolyPolyline(outlines);
     dc->SetPen(previous);
 }
 
-void Cpp_TriangleDrawing::Erase(const Cpp_Triangle& t) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    if (!dc || !Drawable() || !Complete(t)) return;
+void Cpp_TriangleDrawing::Erase(const RenderContext& rc, const Cpp_Triangle& t) {
+    platform::DeviceContext* dc = &rc.Dc();
+    if (!dc || !Drawable(rc) || !Complete(t)) return;
     platform::ScopedDcState state(*dc);
     const platform::ColorRef bk = dc->GetBkColor();
     platform::Brush brush;
@@ -774,43 +775,46 @@ void Cpp_TriangleDrawing::Erase(const Cpp_Triangle& t) {
     brush.color = bk;
     dc->SetBrush(brush);
     dc->SetPen({platform::PenStyle::Solid, 1, bk});
-    std::vector<platform::DevicePoint> p = Outline(t);
+    std::vector<platform::DevicePoint> p = Outline(rc, t);
     p.pop_back();
     dc->Polygon(p);
 }
 
-void Cpp_TriangleDrawing::EraseEdge(const Cpp_Triangle& t, int width, short i, short j) {
+void Cpp_TriangleDrawing::EraseEdge(const RenderContext& rc, const Cpp_Triangle& t, int width,
+                                    short i, short j) {
     if (!Complete(t) || i < 1 || i > 3 || j < 1 || j > 3) return;
-    EraseLine(width, *t.Vertex(i), *t.Vertex(j));
+    EraseLine(rc, width, *t.Vertex(i), *t.Vertex(j));
 }
 
-void Cpp_TriangleDrawing::EraseLine(int width, const Cpp_VERTEX& a, const Cpp_VERTEX& b) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    if (!dc || !Drawable()) return;
+void Cpp_TriangleDrawing::EraseLine(const RenderContext& rc, int width, const Cpp_VERTEX& a,
+                                    const Cpp_VERTEX& b) {
+    platform::DeviceContext* dc = &rc.Dc();
+    if (!dc || !Drawable(rc)) return;
     const platform::Pen previous =
         dc->SetPen({platform::PenStyle::Solid, std::max(1, width), dc->GetBkColor()});
-    dc->Polyline(
-        {Cpp_Graphics::WorldToPixel(a.X(), a.Y()), Cpp_Graphics::WorldToPixel(b.X(), b.Y())});
+    dc->Polyline({rc.WorldToPixel(a.X(), a.Y()), rc.WorldToPixel(b.X(), b.Y())});
     dc->SetPen(previous);
 }
 
-void Cpp_TriangleDrawing::DrawVertices(const Cpp_Triangle& t) {
-    if (!Drawable() || !Complete(t)) return;
-    for (short k = 1; k <= 3; ++k) DrawVertexLabelled(*t.Vertex(k));
+void Cpp_TriangleDrawing::DrawVertices(const RenderContext& rc, const Cpp_Triangle& t) {
+    if (!Drawable(rc) || !Complete(t)) return;
+    for (short k = 1; k <= 3; ++k) DrawVertexLabelled(rc, *t.Vertex(k));
 }
 
-void Cpp_TriangleDrawing::DrawHighlighted(const Cpp_Triangle& t, const platform::Brush& pattern) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    if (!dc || Cpp_Graphics::OutputMode() != Cpp_Graphics::kOutputScreen || !Complete(t)) return;
+void Cpp_TriangleDrawing::DrawHighlighted(const RenderContext& rc, const Cpp_Triangle& t,
+                                          const platform::Brush& pattern) {
+    platform::DeviceContext* dc = &rc.Dc();
+    if (!dc || !rc.OnScreen() || !Complete(t)) return;
     platform::ScopedDcState state(*dc);
     dc->SetBrush(pattern);
-    std::vector<platform::DevicePoint> p = Outline(t);
+    std::vector<platform::DevicePoint> p = Outline(rc, t);
     p.pop_back();
     dc->FillPolygon(p);
 }
 
-bool SetupVertexPens(const TriangulationDrawOptions& options, bool useExplicitFill) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
+bool SetupVertexPens(const RenderContext& rc, const TriangulationDrawOptions& options,
+                     bool useExplicitFill) {
+    platform::DeviceContext* dc = &rc.Dc();
     if (!dc) return false;
     s_SymbolAttributesType a;
     a.markerSize = options.vertexMarkerSize;
@@ -818,7 +822,7 @@ bool SetupVertexPens(const TriangulationDrawOptions& options, bool useExplicitFi
     a.style = options.vertexSymbol;
     a.colour = options.vertexColour;
     a.backgroundFill = useExplicitFill ? options.vertexColour.RGBColor() : dc->GetBkColor();
-    g_vertices.pens = SetupPointPens(RenderContext::Current(*dc), a);
+    g_vertices.pens = SetupPointPens(rc, a);
     return g_vertices.pens;
 }
 
@@ -829,9 +833,9 @@ void EndVertexDrawing() {
 
 bool VertexPensSet() { return g_vertices.pens; }
 
-bool SetupVertexLabelText(const TriangulationDrawOptions& options, int markerSizePixels,
-                          bool /*useExplicitBackground*/) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
+bool SetupVertexLabelText(const RenderContext& rc, const TriangulationDrawOptions& options,
+                          int markerSizePixels, bool /*useExplicitBackground*/) {
+    platform::DeviceContext* dc = &rc.Dc();
     if (!dc) return false;
     g_vertices.font = options.labelFont.ForDevice(*dc);
     g_vertices.colour = options.labelColour.RGBColor();
@@ -865,18 +869,18 @@ struct LabelTextScope {
 
 }  // namespace
 
-void DrawVertexLabelled(const Cpp_VERTEX& v) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    if (!dc || !Drawable()) return;
-    if (g_vertices.pens) DrawSymbol(RenderContext::Current(*dc), v.X(), v.Y());
+void DrawVertexLabelled(const RenderContext& rc, const Cpp_VERTEX& v) {
+    platform::DeviceContext* dc = &rc.Dc();
+    if (!Drawable(rc)) return;
+    if (g_vertices.pens) DrawSymbol(rc, v.X(), v.Y());
     if (g_vertices.labels) {
         LabelTextScope scope(*dc);
-        DrawValueText(*dc, Cpp_Graphics::WorldToPixel(v.X(), v.Y()), v.Value());
+        DrawValueText(*dc, rc.WorldToPixel(v.X(), v.Y()), v.Value());
     }
 }
 
-void DrawAllVertices(const Cpp_VertexList& vertices) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
+void DrawAllVertices(const RenderContext& rc, const Cpp_VertexList& vertices) {
+    platform::DeviceContext* dc = &rc.Dc();
     if (!dc || !g_vertices.pens) return;
     // Dense points in the view's picture: of the symbols whose centres fall in one cell (half a
     // symbol square) the first in the list is drawn, and covers the others. The cells are laid
@@ -887,7 +891,7 @@ void DrawAllVertices(const Cpp_VertexList& vertices) {
     const int cell = detail ? std::max(1, PointDrawingState().markerSize / 2) : 1;
     const platform::DeviceRect page = dc->PageRect();
     const int pad = PointDrawingState().markerSize;
-    const PixelMapping toPixel;
+    const PixelMapping toPixel(rc);
     // The cells are laid from the whole pixel at or left of (above) the world's origin and
     // counted from the first one the page (widened by pad) meets: a point's place from the
     // first cell's corner (x0, y0) is the same on any mapping moved by whole pixels.
@@ -913,23 +917,25 @@ void DrawAllVertices(const Cpp_VertexList& vertices) {
     std::vector<double> xs, ys;
     // A strip, or a page showing a small part of the points whose grid is made already (a view
     // zoomed in, scrolled before): the vertices near it, met in the grid's order.
-    const Cpp_Graphics::WorldRect near = PageInWorld(page, pad);
+    const Cpp_Graphics::WorldRect near = PageInWorld(rc, page, pad);
     const bool gridMade =
-        g_vertexGrid.list == &vertices && g_vertexGrid.edits == triangulation_edits::Count() &&
-        (near.xmax - near.xmin) * (near.ymax - near.ymin) < 0.25 * g_vertexGrid.grid.Area();
+        g_vertexGrid.list == &vertices && g_vertexGrid.edits == triangulation_edits::Count();
     if (detail && (DrawingUncoveredStrips() || gridMade)) {
         const VertexGrid& grid = VertexGridOf(vertices);
+        // In one pass over the grid: the first point of each cell and where the grid keeps it.
+        std::vector<const VertexGrid::Entry*> kept(first.size(), nullptr);
         grid.Visit(near.xmin, near.ymin, near.xmax, near.ymax, [&](const VertexGrid::Entry& v) {
             const std::ptrdiff_t k = cellAt(v.x, v.y);
-            if (k >= 0) first[k] = std::min(first[k], v.place);
+            if (k >= 0 && v.place < first[k]) {
+                first[k] = v.place;
+                kept[k] = &v;
+            }
         });
         // Symbols overlap their neighbours: they are drawn in the list's order, as a whole
         // drawing draws them.
         std::vector<VertexGrid::Entry> drawn;
-        grid.Visit(near.xmin, near.ymin, near.xmax, near.ymax, [&](const VertexGrid::Entry& v) {
-            const std::ptrdiff_t k = cellAt(v.x, v.y);
-            if (k >= 0 && first[k] == v.place) drawn.push_back(v);
-        });
+        for (const VertexGrid::Entry* v : kept)
+            if (v) drawn.push_back(*v);
         std::sort(drawn.begin(), drawn.end(),
                   [](const VertexGrid::Entry& a, const VertexGrid::Entry& b) {
                       return a.place < b.place;
@@ -951,15 +957,15 @@ void DrawAllVertices(const Cpp_VertexList& vertices) {
             ys.push_back(v->Y());
         }
     }
-    DrawSymbols(RenderContext::Current(*dc), xs.data(), ys.data(), static_cast<int>(xs.size()));
+    DrawSymbols(rc, xs.data(), ys.data(), static_cast<int>(xs.size()));
 }
 
-void DrawAllVertexValues(const Cpp_VertexList& vertices, bool useSecond) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    if (!dc || !Drawable() || !g_vertices.labels) return;
-    const Cpp_Graphics::WorldRect box = Cpp_Graphics::GetVisibleWindow();
+void DrawAllVertexValues(const RenderContext& rc, const Cpp_VertexList& vertices, bool useSecond) {
+    platform::DeviceContext* dc = &rc.Dc();
+    if (!dc || !Drawable(rc) || !g_vertices.labels) return;
+    const Cpp_Graphics::WorldRect box = rc.VisibleWindow();
     const bool haveBox = box.xmax > box.xmin && box.ymax > box.ymin;
-    const Cpp_Graphics::WorldRect clip = haveBox ? box : Cpp_Graphics::ClipBox();
+    const Cpp_Graphics::WorldRect clip = haveBox ? box : rc.ClipBox();
     LabelTextScope scope(*dc);
     // Dense points: a label that would overlap one already drawn is left out (it could not be
     // read anyway). The page is divided into cells one text height square; a label takes the
@@ -975,7 +981,7 @@ void DrawAllVertexValues(const Cpp_VertexList& vertices, bool useSecond) {
     for (const Cpp_VERTEX* v = vertices.First(); v; v = v->Next()) {
         if (v->X() < clip.xmin || v->X() > clip.xmax || v->Y() < clip.ymin || v->Y() > clip.ymax)
             continue;
-        const platform::DevicePoint p = Cpp_Graphics::WorldToPixel(v->X(), v->Y());
+        const platform::DevicePoint p = rc.WorldToPixel(v->X(), v->Y());
         const int length = std::snprintf(text, sizeof text, "%1.2f",
                                          useSecond ? v->SecondValue() : v->FirstValue());
         const int left = p.x + g_vertices.gap - page.left, bottom = p.y - g_vertices.gap - page.top;
@@ -1013,73 +1019,78 @@ void ShowCircumcircleAndCentroid(const Cpp_Triangle& triangle) {
 
 // ---------------------------------------------------------------- step-by-step redraw
 
-void Cpp_TriangulationRedraw::BeforeSplitOnEdge(const TriangulationDrawOptions& o,
+void Cpp_TriangulationRedraw::BeforeSplitOnEdge(const RenderContext& rc,
+                                                const TriangulationDrawOptions& o,
                                                 const Cpp_Triangle& t,
                                                 const Cpp_Triangle* neighbour, short i, short j) {
     if (!o.on) return;
     if (o.contours) {
-        Cpp_TriangleDrawing::Erase(t);
-        if (neighbour) Cpp_TriangleDrawing::Erase(*neighbour);
+        Cpp_TriangleDrawing::Erase(rc, t);
+        if (neighbour) Cpp_TriangleDrawing::Erase(rc, *neighbour);
         return;
     }
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
+    platform::DeviceContext* dc = &rc.Dc();
     if (!dc) return;
-    Cpp_TriangleDrawing::EraseEdge(t, o.triangleWidth.DeviceWidth(*dc), i, j);
+    Cpp_TriangleDrawing::EraseEdge(rc, t, o.triangleWidth.DeviceWidth(*dc), i, j);
 }
 
-void Cpp_TriangulationRedraw::BeforeSplitInside(const TriangulationDrawOptions& o,
+void Cpp_TriangulationRedraw::BeforeSplitInside(const RenderContext& rc,
+                                                const TriangulationDrawOptions& o,
                                                 const Cpp_Triangle& t) {
-    if (o.on && o.contours) Cpp_TriangleDrawing::Erase(t);
+    if (o.on && o.contours) Cpp_TriangleDrawing::Erase(rc, t);
 }
 
-void Cpp_TriangulationRedraw::BeforeSwap(const TriangulationDrawOptions& o, const Cpp_Triangle& t1,
-                                         const Cpp_Triangle& t2, const Cpp_VERTEX& a,
-                                         const Cpp_VERTEX& b) {
+void Cpp_TriangulationRedraw::BeforeSwap(const RenderContext& rc, const TriangulationDrawOptions& o,
+                                         const Cpp_Triangle& t1, const Cpp_Triangle& t2,
+                                         const Cpp_VERTEX& a, const Cpp_VERTEX& b) {
     if (!o.on) return;
     if (o.contours) {
-        Cpp_TriangleDrawing::Erase(t1);
-        Cpp_TriangleDrawing::Erase(t2);
+        Cpp_TriangleDrawing::Erase(rc, t1);
+        Cpp_TriangleDrawing::Erase(rc, t2);
         return;
     }
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    if (dc) Cpp_TriangleDrawing::EraseLine(o.triangleWidth.DeviceWidth(*dc), a, b);
+    platform::DeviceContext* dc = &rc.Dc();
+    if (dc) Cpp_TriangleDrawing::EraseLine(rc, o.triangleWidth.DeviceWidth(*dc), a, b);
 }
 
-void Cpp_TriangulationRedraw::AfterChange(const TriangulationDrawOptions& o,
+void Cpp_TriangulationRedraw::AfterChange(const RenderContext& rc,
+                                          const TriangulationDrawOptions& o,
                                           const std::vector<const Cpp_Triangle*>& changed,
                                           const Cpp_VERTEX* newPoint,
                                           const Cpp_Contours* contours) {
     if (!o.on) return;
     if (o.triangles)
         for (const Cpp_Triangle* t : changed)
-            if (t) Cpp_TriangleDrawing::Draw(*t);
+            if (t) Cpp_TriangleDrawing::Draw(rc, *t);
     if (o.vertices) {
-        if (newPoint) DrawVertexLabelled(*newPoint);
+        if (newPoint) DrawVertexLabelled(rc, *newPoint);
         for (const Cpp_Triangle* t : changed)
-            if (t) Cpp_TriangleDrawing::DrawVertices(*t);
+            if (t) Cpp_TriangleDrawing::DrawVertices(rc, *t);
     }
     if (o.contours && contours)
         for (const Cpp_Triangle* t : changed)
-            if (t) contours->DrawTriangle(*t);
+            if (t) contours->DrawTriangle(rc, *t);
 }
 
-void Cpp_TriangulationRedraw::BeforeDeleteVertex(const TriangulationDrawOptions& /*options*/,
+void Cpp_TriangulationRedraw::BeforeDeleteVertex(const RenderContext& rc,
+                                                 const TriangulationDrawOptions& /*options*/,
                                                  const std::vector<const Cpp_Triangle*>& around,
                                                  bool boundary) {
     for (int pass = 0; pass < (boundary ? 2 : 1); ++pass)
         for (const Cpp_Triangle* t : around)
-            if (t) Cpp_TriangleDrawing::Erase(*t);
+            if (t) Cpp_TriangleDrawing::Erase(rc, *t);
 }
 
 // ---------------------------------------------------------------- the redraw as an observer
 
-Cpp_TriangulationRedrawer::Cpp_TriangulationRedrawer(const TriangulationDrawOptions& options,
+Cpp_TriangulationRedrawer::Cpp_TriangulationRedrawer(const RenderContext& rc,
+                                                     const TriangulationDrawOptions& options,
                                                      const Cpp_Contours* contours)
-    : options_(options), contours_(contours) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
+    : rc_(rc), options_(options), contours_(contours) {
+    platform::DeviceContext* dc = &rc_.Dc();
     if (!options_.on || !dc) return;
-    if (options_.triangles) pen_ = Cpp_TriangleDrawing::BeginDrawing(options_);
-    if (options_.vertices) vertexPens_ = SetupVertexPens(options_, false);
+    if (options_.triangles) pen_ = Cpp_TriangleDrawing::BeginDrawing(rc_, options_);
+    if (options_.vertices) vertexPens_ = SetupVertexPens(rc_, options_, false);
     margin_ = std::max(options_.vertexMarkerSize.DeviceSize(*dc),
                        options_.triangleWidth.DeviceWidth(*dc)) +
               2;
@@ -1091,7 +1102,7 @@ Cpp_TriangulationRedrawer::~Cpp_TriangulationRedrawer() {
 }
 
 void Cpp_TriangulationRedrawer::TouchPoint(const Cpp_VERTEX& v) {
-    const platform::DevicePoint p = Cpp_Graphics::WorldToPixel(v.X(), v.Y());
+    const platform::DevicePoint p = rc_.WorldToPixel(v.X(), v.Y());
     const platform::DeviceRect r{p.x - margin_, p.y - margin_, p.x + margin_ + 1,
                                  p.y + margin_ + 1};
     if (!any_) {
@@ -1115,20 +1126,20 @@ void Cpp_TriangulationRedrawer::BeforeSplitOnEdge(const Cpp_Triangle& t,
     if (!options_.on) return;
     Touch(&t);
     if (options_.contours) Touch(neighbour);
-    Cpp_TriangulationRedraw::BeforeSplitOnEdge(options_, t, neighbour, i, j);
+    Cpp_TriangulationRedraw::BeforeSplitOnEdge(rc_, options_, t, neighbour, i, j);
 }
 
 void Cpp_TriangulationRedrawer::BeforeSplitInside(const Cpp_Triangle& t) {
     if (!options_.on) return;
     Touch(&t);
-    Cpp_TriangulationRedraw::BeforeSplitInside(options_, t);
+    Cpp_TriangulationRedraw::BeforeSplitInside(rc_, options_, t);
 }
 
 void Cpp_TriangulationRedrawer::AfterSplit(const std::vector<const Cpp_Triangle*>& changed,
                                            const Cpp_VERTEX& point) {
     if (!options_.on) return;
     for (const Cpp_Triangle* t : changed) Touch(t);
-    Cpp_TriangulationRedraw::AfterChange(options_, changed, &point, contours_);
+    Cpp_TriangulationRedraw::AfterChange(rc_, options_, changed, &point, contours_);
 }
 
 void Cpp_TriangulationRedrawer::BeforeSwap(const Cpp_Triangle& t1, const Cpp_Triangle& t2,
@@ -1136,25 +1147,25 @@ void Cpp_TriangulationRedrawer::BeforeSwap(const Cpp_Triangle& t1, const Cpp_Tri
     if (!options_.on) return;
     Touch(&t1);
     Touch(&t2);
-    Cpp_TriangulationRedraw::BeforeSwap(options_, t1, t2, a, b);
+    Cpp_TriangulationRedraw::BeforeSwap(rc_, options_, t1, t2, a, b);
 }
 
 void Cpp_TriangulationRedrawer::AfterSwap(const Cpp_Triangle& t1, const Cpp_Triangle& t2) {
     if (!options_.on) return;
-    Cpp_TriangulationRedraw::AfterChange(options_, {&t1, &t2}, nullptr, contours_);
+    Cpp_TriangulationRedraw::AfterChange(rc_, options_, {&t1, &t2}, nullptr, contours_);
 }
 
 void Cpp_TriangulationRedrawer::TriangleAdded(const Cpp_Triangle& t) {
     if (!options_.on) return;
     Touch(&t);
-    Cpp_TriangulationRedraw::AfterChange(options_, {&t}, nullptr, contours_);
+    Cpp_TriangulationRedraw::AfterChange(rc_, options_, {&t}, nullptr, contours_);
 }
 
 void Cpp_TriangulationRedrawer::PocketTriangleAdded(const Cpp_Triangle& t) {
     if (!options_.on) return;
     Touch(&t);
-    if (options_.triangles) Cpp_TriangleDrawing::Draw(t);
-    if (options_.contours && contours_) contours_->DrawTriangle(t);
+    if (options_.triangles) Cpp_TriangleDrawing::Draw(rc_, t);
+    if (options_.contours && contours_) contours_->DrawTriangle(rc_, t);
 }
 
 void Cpp_TriangulationRedrawer::RememberOuter(const std::vector<const Cpp_Triangle*>& around) {
@@ -1170,7 +1181,7 @@ void Cpp_TriangulationRedrawer::RememberOuter(const std::vector<const Cpp_Triang
 
 void Cpp_TriangulationRedrawer::DrawOuter() {
     if (options_.triangles)
-        for (const Cpp_Triangle* t : outer_) Cpp_TriangleDrawing::Draw(*t);
+        for (const Cpp_Triangle* t : outer_) Cpp_TriangleDrawing::Draw(rc_, *t);
 }
 
 void Cpp_TriangulationRedrawer::HoleFilled(const std::vector<const Cpp_Triangle*>& made) {
@@ -1178,8 +1189,8 @@ void Cpp_TriangulationRedrawer::HoleFilled(const std::vector<const Cpp_Triangle*
     // The edges the erase took from the triangles outside, then every vertex of the rim.
     DrawOuter();
     if (options_.vertices) {
-        for (const Cpp_Triangle* t : outer_) Cpp_TriangleDrawing::DrawVertices(*t);
-        for (const Cpp_Triangle* t : made) Cpp_TriangleDrawing::DrawVertices(*t);
+        for (const Cpp_Triangle* t : outer_) Cpp_TriangleDrawing::DrawVertices(rc_, *t);
+        for (const Cpp_Triangle* t : made) Cpp_TriangleDrawing::DrawVertices(rc_, *t);
     }
     outer_.clear();
 }
@@ -1187,9 +1198,9 @@ void Cpp_TriangulationRedrawer::HoleFilled(const std::vector<const Cpp_Triangle*
 // The square of a vertex's symbol in the background colour: the part of the symbol outside
 // the triangles around the vertex is not erased with them.
 void Cpp_TriangulationRedrawer::EraseSymbol(const Cpp_VERTEX& v) {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    if (!dc || !Drawable()) return;
-    const platform::DevicePoint p = Cpp_Graphics::WorldToPixel(v.X(), v.Y());
+    platform::DeviceContext* dc = &rc_.Dc();
+    if (!dc || !Drawable(rc_)) return;
+    const platform::DevicePoint p = rc_.WorldToPixel(v.X(), v.Y());
     const int half =
         options_.vertexMarkerSize.DeviceSize(*dc) / 2 + options_.vertexWidth.DeviceWidth(*dc) + 1;
     dc->FillRect({p.x - half, p.y - half, p.x + half + 1, p.y + half + 1}, dc->GetBkColor());
@@ -1200,7 +1211,7 @@ void Cpp_TriangulationRedrawer::BeforeDeleteVertex(const Cpp_VERTEX& p,
                                                    bool boundary) {
     for (const Cpp_Triangle* t : around) Touch(t);
     TouchPoint(p);
-    Cpp_TriangulationRedraw::BeforeDeleteVertex(options_, around, boundary);
+    Cpp_TriangulationRedraw::BeforeDeleteVertex(rc_, options_, around, boundary);
     if (options_.on && options_.vertices) EraseSymbol(p);
     RememberOuter(around);
 }
@@ -1210,7 +1221,7 @@ void Cpp_TriangulationRedrawer::BeforeMoveVertex(const Cpp_VERTEX& p,
     if (!options_.on) return;
     for (const Cpp_Triangle* t : around) Touch(t);
     if (options_.triangles || options_.contours)
-        for (const Cpp_Triangle* t : around) Cpp_TriangleDrawing::Erase(*t);
+        for (const Cpp_Triangle* t : around) Cpp_TriangleDrawing::Erase(rc_, *t);
     if (options_.vertices) EraseSymbol(p);
     RememberOuter(around);
 }
@@ -1222,19 +1233,19 @@ void Cpp_TriangulationRedrawer::AfterMoveVertex(const Cpp_VERTEX& p,
     TouchPoint(p);
     DrawOuter();
     if (options_.triangles)
-        for (const Cpp_Triangle* t : around) Cpp_TriangleDrawing::Draw(*t);
+        for (const Cpp_Triangle* t : around) Cpp_TriangleDrawing::Draw(rc_, *t);
     if (options_.vertices) {
-        for (const Cpp_Triangle* t : outer_) Cpp_TriangleDrawing::DrawVertices(*t);
-        for (const Cpp_Triangle* t : around) Cpp_TriangleDrawing::DrawVertices(*t);
-        DrawVertexLabelled(p);
+        for (const Cpp_Triangle* t : outer_) Cpp_TriangleDrawing::DrawVertices(rc_, *t);
+        for (const Cpp_Triangle* t : around) Cpp_TriangleDrawing::DrawVertices(rc_, *t);
+        DrawVertexLabelled(rc_, p);
     }
     if (options_.contours && contours_)
-        for (const Cpp_Triangle* t : around) contours_->DrawTriangle(*t);
+        for (const Cpp_Triangle* t : around) contours_->DrawTriangle(rc_, *t);
     outer_.clear();
 }
 
 void Cpp_TriangulationRedrawer::DrawVertex(const Cpp_VERTEX& v) {
     if (!options_.on || !options_.vertices) return;
     TouchPoint(v);
-    DrawVertexLabelled(v);
+    DrawVertexLabelled(rc_, v);
 }

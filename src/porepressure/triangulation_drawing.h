@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "graphics/drawing_attributes.h"
+#include "graphics/render_context.h"
 #include "platform/device_context.h"
 #include "porepressure/triangulation_observer.h"
 
@@ -43,43 +44,48 @@ struct TriangulationDrawOptions {
 class Cpp_TriangleDrawing {
 public:
     // The triangle pen from the line attributes; true when it exists (screen and printer).
-    static bool BeginDrawing(const TriangulationDrawOptions& attributes);
+    static bool BeginDrawing(const RenderContext& rc, const TriangulationDrawOptions& attributes);
     static void EndDrawing();
     static bool PenExists();
     // The outline of one triangle (nothing without a pen).
-    static void Draw(const Cpp_Triangle& triangle);
+    static void Draw(const RenderContext& rc, const Cpp_Triangle& triangle);
     // Every triangle of the list that reaches into the view, in one call to the device.
-    static void DrawAll(const Cpp_TriangleList& triangles);
+    static void DrawAll(const RenderContext& rc, const Cpp_TriangleList& triangles);
     // The same for a triangulation of these vertices (a view of many triangles reads their
     // pixels from one table made from the list).
-    static void DrawAll(const Cpp_TriangleList& triangles, const Cpp_VertexList* vertices);
+    static void DrawAll(const RenderContext& rc, const Cpp_TriangleList& triangles,
+                        const Cpp_VertexList* vertices);
     // Filled in the background colour with a one-pixel pen of it (screen and printer).
-    static void Erase(const Cpp_Triangle& triangle);
+    static void Erase(const RenderContext& rc, const Cpp_Triangle& triangle);
     // The edge from vertex i to vertex j (1..3) / from a to b, in the background colour.
-    static void EraseEdge(const Cpp_Triangle& triangle, int width, short i, short j);
-    static void EraseLine(int width, const Cpp_VERTEX& a, const Cpp_VERTEX& b);
+    static void EraseEdge(const RenderContext& rc, const Cpp_Triangle& triangle, int width, short i,
+                          short j);
+    static void EraseLine(const RenderContext& rc, int width, const Cpp_VERTEX& a,
+                          const Cpp_VERTEX& b);
     // The three vertices with their labels (vertex pens and label text set up).
-    static void DrawVertices(const Cpp_Triangle& triangle);
+    static void DrawVertices(const RenderContext& rc, const Cpp_Triangle& triangle);
     // The selected triangle filled with a pattern brush (screen only).
-    static void DrawHighlighted(const Cpp_Triangle& triangle, const platform::Brush& pattern);
+    static void DrawHighlighted(const RenderContext& rc, const Cpp_Triangle& triangle,
+                                const platform::Brush& pattern);
 };
 
 // Vertex pens from the options: the symbol filled with the given colour, or with the device's
 // background colour when useExplicitFill is false.
-bool SetupVertexPens(const TriangulationDrawOptions& options, bool useExplicitFill);
+bool SetupVertexPens(const RenderContext& rc, const TriangulationDrawOptions& options,
+                     bool useExplicitFill);
 void EndVertexDrawing();
 bool VertexPensSet();
 // Value labels next to the symbols: the gap is (int)(markerSize * 0.5 + 2) pixels.
-bool SetupVertexLabelText(const TriangulationDrawOptions& options, int markerSizePixels,
-                          bool useExplicitBackground);
+bool SetupVertexLabelText(const RenderContext& rc, const TriangulationDrawOptions& options,
+                          int markerSizePixels, bool useExplicitBackground);
 void ReleaseVertexLabelText();
 // The symbol (when the vertex pens are set) and the value label "%1.2f" (when the label text
 // is set) of one vertex.
-void DrawVertexLabelled(const Cpp_VERTEX& vertex);
+void DrawVertexLabelled(const RenderContext& rc, const Cpp_VERTEX& vertex);
 // The symbols of all vertices, culled to the view.
-void DrawAllVertices(const Cpp_VertexList& vertices);
+void DrawAllVertices(const RenderContext& rc, const Cpp_VertexList& vertices);
 // The value labels of all vertices in the view (labels of points outside it are not drawn).
-void DrawAllVertexValues(const Cpp_VertexList& vertices, bool useSecond);
+void DrawAllVertexValues(const RenderContext& rc, const Cpp_VertexList& vertices, bool useSecond);
 
 // "Centroid at X = ...", "Circumcircle center at - X = ...", "Circumcircle radius = ...", or the
 // single line about the infinite radius for collinear vertices.
@@ -96,26 +102,30 @@ class Cpp_TriangulationRedraw {
 public:
     // Before a triangle is split at a point on its edge i-j (neighbour across it, or null): with
     // the contours switch both triangles are erased, otherwise only the edge.
-    static void BeforeSplitOnEdge(const TriangulationDrawOptions& options, const Cpp_Triangle& t,
-                                  const Cpp_Triangle* neighbour, short i, short j);
+    static void BeforeSplitOnEdge(const RenderContext& rc, const TriangulationDrawOptions& options,
+                                  const Cpp_Triangle& t, const Cpp_Triangle* neighbour, short i,
+                                  short j);
     // Before a triangle is split at an inner point: erased with the contours switch.
-    static void BeforeSplitInside(const TriangulationDrawOptions& options, const Cpp_Triangle& t);
+    static void BeforeSplitInside(const RenderContext& rc, const TriangulationDrawOptions& options,
+                                  const Cpp_Triangle& t);
     // Before the diagonal a-b shared by t1 and t2 is swapped: both triangles erased with the
     // contours switch, otherwise the old diagonal.
-    static void BeforeSwap(const TriangulationDrawOptions& options, const Cpp_Triangle& t1,
-                           const Cpp_Triangle& t2, const Cpp_VERTEX& a, const Cpp_VERTEX& b);
+    static void BeforeSwap(const RenderContext& rc, const TriangulationDrawOptions& options,
+                           const Cpp_Triangle& t1, const Cpp_Triangle& t2, const Cpp_VERTEX& a,
+                           const Cpp_VERTEX& b);
     // After a change: by switch, the triangles drawn, their vertices (and the new point) drawn
     // labelled, and their contour segments.
-    static void AfterChange(const TriangulationDrawOptions& options,
+    static void AfterChange(const RenderContext& rc, const TriangulationDrawOptions& options,
                             const std::vector<const Cpp_Triangle*>& changed,
                             const Cpp_VERTEX* newPoint, const Cpp_Contours* contours);
     // Before a vertex is deleted: the triangles around it are erased on screen and printer in
     // any case (twice for a boundary vertex).
-    static void BeforeDeleteVertex(const TriangulationDrawOptions& options,
+    static void BeforeDeleteVertex(const RenderContext& rc, const TriangulationDrawOptions& options,
                                    const std::vector<const Cpp_Triangle*>& around, bool boundary);
 };
 
-// The step-by-step redraw as an observer of the triangulation, on the current device context:
+// The step-by-step redraw as an observer of the triangulation, on the given context (its device
+// context and mapping outlive the redrawer):
 // it sets up the triangle pen and the vertex pens from the options (by switch) for its lifetime,
 // draws what each step changes, and keeps the rectangle of client pixels it touched. Beyond the
 // steps above, the triangles just outside those around a deleted or moved vertex are drawn
@@ -124,8 +134,8 @@ public:
 // whole picture again.
 class Cpp_TriangulationRedrawer final : public TriangulationObserver {
 public:
-    explicit Cpp_TriangulationRedrawer(const TriangulationDrawOptions& options,
-                                       const Cpp_Contours* contours = nullptr);
+    Cpp_TriangulationRedrawer(const RenderContext& rc, const TriangulationDrawOptions& options,
+                              const Cpp_Contours* contours = nullptr);
     ~Cpp_TriangulationRedrawer() override;
     Cpp_TriangulationRedrawer(const Cpp_TriangulationRedrawer&) = delete;
     Cpp_TriangulationRedrawer& operator=(const Cpp_TriangulationRedrawer&) = delete;
@@ -163,6 +173,7 @@ private:
     void RememberOuter(const std::vector<const Cpp_Triangle*>& around);
     void DrawOuter();
 
+    RenderContext rc_;
     TriangulationDrawOptions options_;
     const Cpp_Contours* contours_;
     bool pen_ = false, vertexPens_ = false;

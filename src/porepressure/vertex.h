@@ -45,7 +45,10 @@ public:
 
     // The value every consumer uses: the second value when selected, else the first.
     double Value() const { return (flags_ & 1u) ? value2_ : value_; }
-    void SetUseSecondValue(bool on) { flags_ = on ? (flags_ | 1u) : (flags_ & ~1u); }
+    void SetUseSecondValue(bool on) {
+        flags_ = on ? (flags_ | 1u) : (flags_ & ~1u);
+        triangulation_edits::Note();
+    }
     bool UsesSecondValue() const { return (flags_ & 1u) != 0; }
 
     double X() const { return x_; }
@@ -57,8 +60,14 @@ public:
     }
     double FirstValue() const { return value_; }
     double SecondValue() const { return value2_; }
-    void SetFirstValue(double v) { value_ = v; }
-    void SetSecondValue(double v) { value2_ = v; }
+    void SetFirstValue(double v) {
+        value_ = v;
+        triangulation_edits::Note();
+    }
+    void SetSecondValue(double v) {
+        value2_ = v;
+        triangulation_edits::Note();
+    }
     int Number() const { return number_; }
     void SetNumber(int n) { number_ = n; }
 

@@ -3,6 +3,7 @@
 
 #include "core/text_exception.h"
 #include "graphics/label_areas.h"
+#include "graphics/render_context.h"
 #include "porepressure/contours.h"
 #include "porepressure/pp_drawing_fixture.h"
 
@@ -71,8 +72,9 @@ protected:
     void Attributes() {
         s_FontType font("Arial", 8);
         ASSERT_TRUE(Cpp_Contours::SetDrawingAttributes(
-            font, 2, s_ColorType(12, 7), s_LineWidthType(static_cast<short>(1)),
-            s_LineWidthType(static_cast<short>(3)), "Press_Interp_1"));
+            RenderContext::Current(), font, 2, s_ColorType(12, 7),
+            s_LineWidthType(static_cast<short>(1)), s_LineWidthType(static_cast<short>(3)),
+            "Press_Interp_1"));
     }
     void TearDown() override {
         Cpp_Contours::ReleaseDrawingAttributes();
@@ -122,10 +124,11 @@ TEST_F(ContoursTest, EqualValuesDrawNothingAndNeverThrow) {
     Attributes();
     EXPECT_FALSE(c.SetUpContourValues(mesh.vertices, false));
     for (int i = 0; i < 2; ++i)
-        EXPECT_NO_THROW(EXPECT_TRUE(c.Draw(mesh.vertices, mesh.triangles, false)));
+        EXPECT_NO_THROW(
+            EXPECT_TRUE(c.Draw(RenderContext::Current(), mesh.vertices, mesh.triangles, false)));
     EXPECT_TRUE(c.Lines().empty());
     EXPECT_TRUE(dc.Records().empty());
-    EXPECT_NO_THROW(c.DrawTriangle(*mesh.triangles.First()));
+    EXPECT_NO_THROW(c.DrawTriangle(RenderContext::Current(), *mesh.triangles.First()));
 }
 
 TEST_F(ContoursTest, FewerThanThreeVerticesDrawNothing) {
@@ -134,7 +137,7 @@ TEST_F(ContoursTest, FewerThanThreeVerticesDrawNothing) {
     vertices.AddVertex(2, 1, 0, 2);
     Cpp_TriangleList triangles;
     Cpp_Contours c;
-    EXPECT_FALSE(c.Draw(vertices, triangles, false));
+    EXPECT_FALSE(c.Draw(RenderContext::Current(), vertices, triangles, false));
 }
 
 // A plane rising in x: every contour is a straight line from the bottom of the hull to its top.
@@ -276,15 +279,50 @@ TEST_F(ContoursTest, TracedLinesAreKeptUntilTheDataChange) {
     GridMesh mesh(6, 10, [](double x, double y) { return x + 2 * y; });
     Cpp_Contours c;
     Attributes();
-    ASSERT_TRUE(c.Draw(mesh.vertices, mesh.triangles, false));
-    ASSERT_TRUE(c.Draw(mesh.vertices, mesh.triangles, false));
+    ASSERT_TRUE(c.Draw(RenderContext::Current(), mesh.vertices, mesh.triangles, false));
+    ASSERT_TRUE(c.Draw(RenderContext::Current(), mesh.vertices, mesh.triangles, false));
     EXPECT_EQ(c.TraceCount(), 1);
     mesh.vertices.First()->SetFirstValue(-5);
-    ASSERT_TRUE(c.Draw(mesh.vertices, mesh.triangles, false));
+    ASSERT_TRUE(c.Draw(RenderContext::Current(), mesh.vertices, mesh.triangles, false));
     EXPECT_EQ(c.TraceCount(), 2);
     c.DeleteContourLines();
-    ASSERT_TRUE(c.Draw(mesh.vertices, mesh.triangles, false));
+    ASSERT_TRUE(c.Draw(RenderContext::Current(), mesh.vertices, mesh.triangles, false));
     EXPECT_EQ(c.TraceCount(), 3);
+}
+
+// A drawing with no edit since the last one does not compare the data again; each kind of
+// change made between two drawings (through any path) is seen and retraces.
+TEST_F(ContoursTest, EveryChangeBetweenTwoDrawingsRetraces) {
+    const struct {
+        const char* name;
+        std::function<void(GridMesh&)> change;
+    } changes[] = {
+        {"first value", [](GridMesh& m) { m.vertices.First()->SetFirstValue(-5); }},
+        {"value of the last vertex", [](GridMesh& m) { m.vertices.Last()->SetFirstValue(99); }},
+        {"position", [](GridMesh& m) { m.vertices.First()->SetXY(-0.5, -0.5); }},
+    };
+    Attributes();
+    const auto draw = [](Cpp_Contours& c, GridMesh& m) {
+        ASSERT_TRUE(c.Draw(RenderContext::Current(), m.vertices, m.triangles, false));
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        GridMesh mesh(6, 10, [](double x, double y) { return x + 2 * y; });
+        GridMesh other(6, 10, [](double x, double y) { return x + 2 * y; });
+        Cpp_Contours contours;
+        draw(contours, mesh);
+        draw(contours, mesh);
+        EXPECT_EQ(contours.TraceCount(), 1);
+        // The same data in other lists, nothing edited since: traced for them.
+        draw(contours, other);
+        EXPECT_EQ(contours.TraceCount(), 2);
+        draw(contours, other);
+        c.change(other);
+        draw(contours, other);
+        EXPECT_EQ(contours.TraceCount(), 3);
+        draw(contours, other);
+        EXPECT_EQ(contours.TraceCount(), 3);
+    }
 }
 
 // One labelled vertical line: it is drawn in two pieces, the gap centred on the label, and the
@@ -294,7 +332,7 @@ TEST_F(ContoursTest, LabelledLineLeavesAGapAroundItsLabel) {
     GridMesh mesh(4, 100, [](double x, double) { return x; });
     Cpp_Contours c;
     Attributes();
-    ASSERT_TRUE(c.Draw(mesh.vertices, mesh.triangles, false));
+    ASSERT_TRUE(c.Draw(RenderContext::Current(), mesh.vertices, mesh.triangles, false));
     ASSERT_FALSE(c.Labels().empty());
     // The line at 50 runs along a grid column at x = 50: find its label.
     const Cpp_ContourLabel* label = nullptr;
@@ -322,7 +360,7 @@ TEST_F(ContoursTest, LabelledLineLeavesAGapAroundItsLabel) {
     EXPECT_EQ(pieces[0].attributes.pen.color, s_ColorType(12, 7).RGBColor());
 
     dc.Clear();
-    c.DrawLabels();
+    c.DrawLabels(RenderContext::Current());
     EXPECT_EQ(dc.Count(DcRecordKind::Polygon), c.Labels().size());
     const auto texts = dc.Texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "50"), texts.end());
@@ -342,12 +380,12 @@ TEST_F(ContoursTest, ALabelWhosePlaceIsTakenIsLeftOut) {
         return t;
     };
     Cpp_Contours first, second;
-    ASSERT_TRUE(first.Draw(mesh.vertices, mesh.triangles, false));
+    ASSERT_TRUE(first.Draw(RenderContext::Current(), mesh.vertices, mesh.triangles, false));
     const std::vector<std::string> labelled = texts(first);
     ASSERT_FALSE(labelled.empty());
-    ASSERT_TRUE(second.Draw(mesh.vertices, mesh.triangles, false));
+    ASSERT_TRUE(second.Draw(RenderContext::Current(), mesh.vertices, mesh.triangles, false));
     EXPECT_TRUE(second.Labels().empty());  // every place was taken by the first set
-    ASSERT_TRUE(first.Draw(mesh.vertices, mesh.triangles, false));
+    ASSERT_TRUE(first.Draw(RenderContext::Current(), mesh.vertices, mesh.triangles, false));
     EXPECT_EQ(texts(first), labelled);
 
     // A material number where the label "50" would stand.
@@ -359,7 +397,7 @@ TEST_F(ContoursTest, ALabelWhosePlaceIsTakenIsLeftOut) {
     label_areas::Add({px - 2, py - 2, px + 2, py + 2}, &mesh);
     Cpp_Contours third;
     dc.Clear();
-    ASSERT_TRUE(third.Draw(mesh.vertices, mesh.triangles, false));
+    ASSERT_TRUE(third.Draw(RenderContext::Current(), mesh.vertices, mesh.triangles, false));
     std::vector<std::string> expected = labelled;
     expected.erase(expected.begin() + (at - labelled.begin()));
     EXPECT_EQ(texts(third), expected);
@@ -374,13 +412,13 @@ TEST_F(ContoursTest, PrintingDrawsTheSameLinesWithTheirGaps) {
     GridMesh mesh(4, 100, [](double x, double y) { return x + 0.5 * y; });
     Cpp_Contours c;
     Attributes();
-    ASSERT_TRUE(c.Draw(mesh.vertices, mesh.triangles, false));
-    c.DrawLabels();
+    ASSERT_TRUE(c.Draw(RenderContext::Current(), mesh.vertices, mesh.triangles, false));
+    c.DrawLabels(RenderContext::Current());
     const std::string screen = dc.Dump();
     dc.Clear();
     Cpp_Graphics::SetOutputMode(Cpp_Graphics::kOutputPrinter);
-    ASSERT_TRUE(c.Draw(mesh.vertices, mesh.triangles, false));
-    c.DrawLabels();
+    ASSERT_TRUE(c.Draw(RenderContext::Current(), mesh.vertices, mesh.triangles, false));
+    c.DrawLabels(RenderContext::Current());
     EXPECT_EQ(dc.Dump(), screen);
     EXPECT_FALSE(c.Labels().empty());
 }
@@ -390,7 +428,7 @@ TEST_F(ContoursTest, LineShorterThanItsLabelIsLeftOut) {
     GridMesh mesh(2, 1, [](double x, double) { return x; });
     Cpp_Contours c;
     Attributes();
-    ASSERT_TRUE(c.Draw(mesh.vertices, mesh.triangles, false));
+    ASSERT_TRUE(c.Draw(RenderContext::Current(), mesh.vertices, mesh.triangles, false));
     EXPECT_FALSE(c.Lines().empty());
     EXPECT_TRUE(c.Labels().empty());
     EXPECT_EQ(dc.Count(DcRecordKind::Polyline) + dc.Count(DcRecordKind::PolyPolyline), 0u);
@@ -399,13 +437,13 @@ TEST_F(ContoursTest, LineShorterThanItsLabelIsLeftOut) {
 TEST_F(ContoursTest, LabelRectangleNeedsTheFont) {
     Cpp_ContourLabel label(10, 10, 0, 5, 2);
     try {
-        label.SetLabelRectangle();
+        label.SetLabelRectangle(RenderContext::Current());
         FAIL();
     } catch (const Cpp_TextException& e) {
         EXPECT_EQ(e.Text(), "Cpp_ContourLabel::SetLabelRectangle - NULL Font");
     }
     Attributes();
-    label.SetLabelRectangle();
+    label.SetLabelRectangle(RenderContext::Current());
     // Axis-aligned at angle 0: corners right-top, left-top, left-bottom, right-bottom.
     const auto& k = label.Corners();
     EXPECT_GT(k[0].x, 10);
@@ -424,7 +462,7 @@ TEST_F(ContoursTest, SegmentsInOneTriangleCrossItAtTheContourValues) {
     Cpp_Contours c;
     ASSERT_TRUE(c.SetUpContourValues(vertices, false));
     Attributes();
-    c.DrawTriangle(t);
+    c.DrawTriangle(RenderContext::Current(), t);
     // Values 0.5 .. 10 (the minimum is 0, so 0 itself is a contour along the edge a-b).
     const auto segments = dc.OfKind(DcRecordKind::Polyline);
     EXPECT_EQ(segments.size(), 21u);

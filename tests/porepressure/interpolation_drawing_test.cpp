@@ -19,8 +19,10 @@
 
 #include <algorithm>
 #include <optional>
+#include <random>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -64,10 +66,10 @@ protected:
 
 TEST_F(InterpolationDrawingTest, TrianglesOnlyUnderTheirFlagAndInTheKindColour) {
     Cpp_InterpolationDataSet* set = Pressures();
-    DrawInterpolationFirstPass(data);
+    DrawInterpolationFirstPass(RenderContext::Current(), data);
     EXPECT_EQ(dc.Count(DcRecordKind::PolyPolyline), 0u);  // triangles are off by default
     data.DisplayFlags().triangles[0] = true;
-    DrawInterpolationFirstPass(data);
+    DrawInterpolationFirstPass(RenderContext::Current(), data);
     const auto outlines = dc.OfKind(DcRecordKind::PolyPolyline);
     ASSERT_EQ(outlines.size(), 1u);
     EXPECT_EQ(outlines[0].lines.size(),
@@ -77,7 +79,7 @@ TEST_F(InterpolationDrawingTest, TrianglesOnlyUnderTheirFlagAndInTheKindColour) 
     // The pressure points hidden: their triangles go too.
     dc.Clear();
     data.DisplayFlags().pressurePoints[0] = false;
-    DrawInterpolationFirstPass(data);
+    DrawInterpolationFirstPass(RenderContext::Current(), data);
     EXPECT_TRUE(dc.Records().empty());
 }
 
@@ -89,7 +91,7 @@ TEST_F(InterpolationDrawingTest, AtPixelDetailEachTriangleEdgeIsDrawnOnce) {
     std::set<std::pair<std::pair<int, int>, std::pair<int, int>>> unique;
     {
         Cpp_PixelDetail detail;
-        DrawInterpolationFirstPass(data);
+        DrawInterpolationFirstPass(RenderContext::Current(), data);
     }
     auto outlines = dc.OfKind(DcRecordKind::PolyPolyline);
     ASSERT_EQ(outlines.size(), 1u);
@@ -101,7 +103,7 @@ TEST_F(InterpolationDrawingTest, AtPixelDetailEachTriangleEdgeIsDrawnOnce) {
     }
     EXPECT_EQ(unique.size(), 5u * 4u * 2u + 16u);  // rows, columns and a diagonal per square
     dc.Clear();
-    DrawInterpolationFirstPass(data);
+    DrawInterpolationFirstPass(RenderContext::Current(), data);
     outlines = dc.OfKind(DcRecordKind::PolyPolyline);
     ASSERT_EQ(outlines.size(), 1u);
     EXPECT_EQ(outlines[0].lines.size(),
@@ -112,7 +114,7 @@ TEST_F(InterpolationDrawingTest, AtPixelDetailEachTriangleEdgeIsDrawnOnce) {
     for (int i = 0; i < 8; ++i) Cpp_Graphics::ZoomAtPixel(false, 10, 10);
     {
         Cpp_PixelDetail detail;
-        DrawInterpolationFirstPass(data);
+        DrawInterpolationFirstPass(RenderContext::Current(), data);
     }
     for (const auto& record : dc.OfKind(DcRecordKind::PolyPolyline))
         for (const auto& line : record.lines) EXPECT_FALSE(line[0] == line[1]);
@@ -123,7 +125,7 @@ TEST_F(InterpolationDrawingTest, TrianglesOutsideTheViewAreNotSent) {
     data.DisplayFlags().triangles[0] = true;
     const platform::DevicePoint corner = Cpp_Graphics::WorldToPixel(10, 10);
     for (int i = 0; i < 6; ++i) Cpp_Graphics::ZoomAtPixel(true, corner.x, corner.y);
-    DrawInterpolationFirstPass(data);
+    DrawInterpolationFirstPass(RenderContext::Current(), data);
     const auto outlines = dc.OfKind(DcRecordKind::PolyPolyline);
     ASSERT_EQ(outlines.size(), 1u);
     EXPECT_LT(outlines[0].lines.size(), 8u);
@@ -131,7 +133,7 @@ TEST_F(InterpolationDrawingTest, TrianglesOutsideTheViewAreNotSent) {
 
 TEST_F(InterpolationDrawingTest, PointsAndLabelledContoursOfAKind) {
     Pressures();
-    DrawInterpolationPointsAndContours(data);
+    DrawInterpolationPointsAndContours(RenderContext::Current(), data);
     // Symbol 12 of 25 points, then contours every 50 in the kind's colour with labels.
     const platform::ColorRef blue = s_ColorType(12, 7).RGBColor();
     size_t contourPieces = 0;
@@ -145,7 +147,7 @@ TEST_F(InterpolationDrawingTest, PointsAndLabelledContoursOfAKind) {
     // Contours off: only the symbols remain.
     dc.Clear();
     data.DisplayFlags().contours[0] = false;
-    DrawInterpolationPointsAndContours(data);
+    DrawInterpolationPointsAndContours(RenderContext::Current(), data);
     EXPECT_TRUE(dc.Texts().empty());
     EXPECT_EQ(LabelBoxes(), 0u);
     EXPECT_EQ(dc.Count(DcRecordKind::Polygon), 25u);  // the filled diamonds of the points
@@ -155,24 +157,24 @@ TEST_F(InterpolationDrawingTest, DesignatedDataSetsOnly) {
     Cpp_InterpolationDataSet* set = Pressures();
     data.DisplayFlags().designatedMaterials[0] = true;
     set->SetDisplayed(false);
-    DrawInterpolationPointsAndContours(data);
+    DrawInterpolationPointsAndContours(RenderContext::Current(), data);
     EXPECT_TRUE(dc.Records().empty());
     set->SetDisplayed(true);
-    DrawInterpolationPointsAndContours(data);
+    DrawInterpolationPointsAndContours(RenderContext::Current(), data);
     EXPECT_FALSE(dc.Records().empty());
 }
 
 TEST_F(InterpolationDrawingTest, ValueLabelsOfTheVisiblePointsOnly) {
     Pressures();
-    DrawInterpolationThirdPass(data);
+    DrawInterpolationThirdPass(RenderContext::Current(), data);
     EXPECT_TRUE(dc.Texts().empty());  // off by default
     data.DisplayFlags().interpolationValues[0] = true;
-    DrawInterpolationThirdPass(data);
+    DrawInterpolationThirdPass(RenderContext::Current(), data);
     EXPECT_EQ(dc.Texts().size(), 25u);
     EXPECT_TRUE(HasText(dc, "800.00"));
     dc.Clear();
     FitSquare(0, 40, 0, 40);  // points at x and y of 10 and 30
-    DrawInterpolationThirdPass(data);
+    DrawInterpolationThirdPass(RenderContext::Current(), data);
     EXPECT_EQ(dc.Texts().size(), 4u);
     EXPECT_FALSE(HasText(dc, "800.00"));
 }
@@ -267,7 +269,8 @@ TEST_F(InterpolationDrawingTest, NoTriangleIsPickedInADataSetOfTwoPoints) {
     EXPECT_EQ(HitTestInterpolationTriangle(*set, 15, 10), nullptr);
     s_PickType pick{19.5, 10.2, 1.0};
     EXPECT_NE(HitTestInterpolationPoint(*set, pick), nullptr);
-    DrawInterpolationPointsAndContours(data);  // two points: symbols, no contours
+    DrawInterpolationPointsAndContours(RenderContext::Current(),
+                                       data);  // two points: symbols, no contours
     EXPECT_EQ(dc.Count(DcRecordKind::Polygon), 2u);
 }
 
@@ -312,11 +315,11 @@ TEST_F(TriangleDrawingTest, StyledEdgesRunFromTheLowerToTheHigherNumber) {
     Cpp_Triangle first(&a, &b, &c), second(&d, &c, &b);
     TriangulationDrawOptions options;
     options.triangleLineType = 2;
-    ASSERT_TRUE(Cpp_TriangleDrawing::BeginDrawing(options));
-    Cpp_TriangleDrawing::Draw(first);
+    ASSERT_TRUE(Cpp_TriangleDrawing::BeginDrawing(RenderContext::Current(), options));
+    Cpp_TriangleDrawing::Draw(RenderContext::Current(), first);
     const std::string one = dc.Dump();
     dc.Clear();
-    Cpp_TriangleDrawing::Draw(second);
+    Cpp_TriangleDrawing::Draw(RenderContext::Current(), second);
     Cpp_TriangleDrawing::EndDrawing();
     // The shared edge b-c is drawn from b (2) to c (3) in both triangles.
     const auto from = Cpp_Graphics::WorldToPixel(50, 10);
@@ -335,16 +338,16 @@ TEST_F(TriangleDrawingTest, EraseFillsInTheBackgroundAndNothingWithoutAPen) {
     Cpp_VERTEX &a = *list.AddVertex(1, 10, 10, 0), &b = *list.AddVertex(2, 50, 10, 0),
                &c = *list.AddVertex(3, 10, 50, 0);
     Cpp_Triangle t(&a, &b, &c);
-    Cpp_TriangleDrawing::Draw(t);
+    Cpp_TriangleDrawing::Draw(RenderContext::Current(), t);
     EXPECT_TRUE(dc.Records().empty());
-    Cpp_TriangleDrawing::Erase(t);
+    Cpp_TriangleDrawing::Erase(RenderContext::Current(), t);
     const auto fills = dc.OfKind(DcRecordKind::Polygon);
     ASSERT_EQ(fills.size(), 1u);
     EXPECT_EQ(fills[0].attributes.brush.color, dc.GetBkColor());
     EXPECT_EQ(fills[0].attributes.pen.color, dc.GetBkColor());
     Cpp_Graphics::SetOutputMode(Cpp_Graphics::kOutputDxf);
     dc.Clear();
-    Cpp_TriangleDrawing::Erase(t);
+    Cpp_TriangleDrawing::Erase(RenderContext::Current(), t);
     EXPECT_TRUE(dc.Records().empty());
 }
 
@@ -367,9 +370,9 @@ TEST_F(TriangleDrawingTest, LabelledVertexGetsItsSymbolAndValue) {
     Cpp_VERTEX v(1, 20, 20, 12.345);
     TriangulationDrawOptions options;
     options.vertexSymbol = 4;
-    ASSERT_TRUE(SetupVertexPens(options, false));
-    ASSERT_TRUE(SetupVertexLabelText(options, 8, false));
-    DrawVertexLabelled(v);
+    ASSERT_TRUE(SetupVertexPens(RenderContext::Current(), options, false));
+    ASSERT_TRUE(SetupVertexLabelText(RenderContext::Current(), options, 8, false));
+    DrawVertexLabelled(RenderContext::Current(), v);
     ReleaseVertexLabelText();
     EndVertexDrawing();
     EXPECT_EQ(dc.Texts(), (std::vector<std::string>{"12.35"}));
@@ -391,33 +394,34 @@ TEST_F(TriangleDrawingTest, StepByStepRedrawFollowsItsSwitches) {
     Cpp_Triangle t1(a, b, c), t2(b, d, c);
     Cpp_Contours contours;
     ASSERT_TRUE(contours.SetUpContourValues(vertices, false));
-    ASSERT_TRUE(Cpp_Contours::SetDrawingAttributes(s_FontType("Arial", 8), 2, s_ColorType(12, 7),
-                                                   s_LineWidthType(static_cast<short>(1)),
-                                                   s_LineWidthType(static_cast<short>(3)), ""));
+    ASSERT_TRUE(Cpp_Contours::SetDrawingAttributes(
+        RenderContext::Current(), s_FontType("Arial", 8), 2, s_ColorType(12, 7),
+        s_LineWidthType(static_cast<short>(1)), s_LineWidthType(static_cast<short>(3)), ""));
     TriangulationDrawOptions off;
-    Cpp_TriangulationRedraw::BeforeSplitOnEdge(off, t1, &t2, 2, 3);
-    Cpp_TriangulationRedraw::BeforeSwap(off, t1, t2, *b, *c);
-    Cpp_TriangulationRedraw::AfterChange(off, {&t1, &t2}, a, &contours);
+    Cpp_TriangulationRedraw::BeforeSplitOnEdge(RenderContext::Current(), off, t1, &t2, 2, 3);
+    Cpp_TriangulationRedraw::BeforeSwap(RenderContext::Current(), off, t1, t2, *b, *c);
+    Cpp_TriangulationRedraw::AfterChange(RenderContext::Current(), off, {&t1, &t2}, a, &contours);
     EXPECT_TRUE(dc.Records().empty());
-    Cpp_TriangulationRedraw::BeforeDeleteVertex(off, {&t1, &t2}, true);
+    Cpp_TriangulationRedraw::BeforeDeleteVertex(RenderContext::Current(), off, {&t1, &t2}, true);
     EXPECT_EQ(dc.Count(DcRecordKind::Polygon), 4u);  // a boundary vertex: erased twice
 
     dc.Clear();
     TriangulationDrawOptions on = off;
     on.on = on.triangles = on.vertices = 1;
-    Cpp_TriangulationRedraw::BeforeSplitOnEdge(on, t1, &t2, 2, 3);
+    Cpp_TriangulationRedraw::BeforeSplitOnEdge(RenderContext::Current(), on, t1, &t2, 2, 3);
     ASSERT_EQ(dc.Count(DcRecordKind::Polyline), 1u);  // only the edge, in the background colour
     EXPECT_EQ(dc.Records()[0].attributes.pen.color, dc.GetBkColor());
     on.contours = 1;
     dc.Clear();
-    Cpp_TriangulationRedraw::BeforeSplitOnEdge(on, t1, &t2, 2, 3);
+    Cpp_TriangulationRedraw::BeforeSplitOnEdge(RenderContext::Current(), on, t1, &t2, 2, 3);
     EXPECT_EQ(dc.Count(DcRecordKind::Polygon), 2u);
 
     dc.Clear();
-    ASSERT_TRUE(Cpp_TriangleDrawing::BeginDrawing(on));
-    ASSERT_TRUE(SetupVertexPens(on, false));
-    ASSERT_TRUE(SetupVertexLabelText(on, 6, false));
-    Cpp_TriangulationRedraw::AfterChange(on, {&t1, &t2}, nullptr, &contours);
+    ASSERT_TRUE(Cpp_TriangleDrawing::BeginDrawing(RenderContext::Current(), on));
+    ASSERT_TRUE(SetupVertexPens(RenderContext::Current(), on, false));
+    ASSERT_TRUE(SetupVertexLabelText(RenderContext::Current(), on, 6, false));
+    Cpp_TriangulationRedraw::AfterChange(RenderContext::Current(), on, {&t1, &t2}, nullptr,
+                                         &contours);
     ReleaseVertexLabelText();
     EndVertexDrawing();
     Cpp_TriangleDrawing::EndDrawing();
@@ -447,12 +451,12 @@ TEST_F(TriangleDrawingTest, CoveredPointSymbolsAreLeftOutOnlyAtPixelDetail) {
     options.vertexSymbol = 4;
     const auto drawn = [&](bool pixelDetail) {
         dc.Clear();
-        EXPECT_TRUE(SetupVertexPens(options, false));
+        EXPECT_TRUE(SetupVertexPens(RenderContext::Current(), options, false));
         {
             std::optional<Cpp_PixelDetail> detail;
             if (pixelDetail) detail.emplace();
             EXPECT_EQ(DrawingAtPixelDetail(), pixelDetail);
-            DrawAllVertices(vertices);
+            DrawAllVertices(RenderContext::Current(), vertices);
         }
         EndVertexDrawing();
         return dc.Count(DcRecordKind::Polyline);  // one a symbol
@@ -462,14 +466,51 @@ TEST_F(TriangleDrawingTest, CoveredPointSymbolsAreLeftOutOnlyAtPixelDetail) {
     EXPECT_FALSE(DrawingAtPixelDetail());
 }
 
+// The symbols of a view are found from the grid of the points once it is made (the triangles
+// were drawn): they are the same symbols, in the same order, as the walk over the list finds.
+TEST_F(TriangleDrawingTest, PointSymbolsFoundFromTheGridAreThoseOfTheList) {
+    Cpp_VertexList vertices;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> u(0, 30);  // 150 pixels square: cells shared
+    for (int i = 1; i <= 3000; ++i) vertices.AddVertex(i, u(random), u(random), 0.0);
+    RegisterVertexList(&vertices);
+    Cpp_TriangleList triangles;
+    TriangulatePoints(1, triangles, vertices, false);
+    TriangulationDrawOptions options;
+    options.vertexSymbol = 4;
+    const auto symbols = [&] {
+        dc.Clear();
+        EXPECT_TRUE(SetupVertexPens(RenderContext::Current(), options, false));
+        {
+            Cpp_PixelDetail detail;
+            DrawAllVertices(RenderContext::Current(), vertices);
+        }
+        EndVertexDrawing();
+        std::vector<std::vector<platform::DevicePoint>> drawn;
+        for (const auto& r : dc.OfKind(DcRecordKind::Polyline)) drawn.push_back(r.points);
+        return drawn;
+    };
+    const auto fromList = symbols();
+    {
+        Cpp_PixelDetail detail;
+        ASSERT_TRUE(Cpp_TriangleDrawing::BeginDrawing(RenderContext::Current(), options));
+        Cpp_TriangleDrawing::DrawAll(RenderContext::Current(), triangles, &vertices);
+        Cpp_TriangleDrawing::EndDrawing();
+    }
+    const auto fromGrid = symbols();
+    EXPECT_LT(fromList.size(), 2000u);  // most cells hold several points
+    EXPECT_GT(fromList.size(), 500u);
+    EXPECT_EQ(fromGrid, fromList);
+}
+
 TEST_F(TriangleDrawingTest, CrowdedValueLabelsAreThinned) {
     Cpp_VertexList vertices;
     vertices.AddVertex(1, 20, 20, 1.5);
     vertices.AddVertex(2, 20.2, 20.1, 2.5);  // one pixel away: its label would cover the first
     vertices.AddVertex(3, 60, 60, 3.5);
     TriangulationDrawOptions options;
-    ASSERT_TRUE(SetupVertexLabelText(options, 8, false));
-    DrawAllVertexValues(vertices, false);
+    ASSERT_TRUE(SetupVertexLabelText(RenderContext::Current(), options, 8, false));
+    DrawAllVertexValues(RenderContext::Current(), vertices, false);
     ReleaseVertexLabelText();
     EXPECT_EQ(dc.Texts(), (std::vector<std::string>{"1.50", "3.50"}));
 }
@@ -497,7 +538,7 @@ TEST_F(InterpolationDrawingTest, ExampleWithInterpolatedPressuresDrawsItsContour
     ASSERT_TRUE(read.PrepareInterpolationData(nullptr));
     ASSERT_EQ(read.InterpolationData(1)->CountPoints(1), 36);
     FitSquare(0, 160, 0, 160);
-    DrawInterpolationPointsAndContours(read);
+    DrawInterpolationPointsAndContours(RenderContext::Current(), read);
     DrawPiezometricPointsAndLines(RenderContext::Current(), read);
     EXPECT_GT(LabelBoxes(), 3u) << dc.Dump();
     EXPECT_EQ(dc.Count(DcRecordKind::Polygon) - LabelBoxes(), 36u);  // the point symbols

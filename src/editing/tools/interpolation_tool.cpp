@@ -117,7 +117,7 @@ void EditDrawnInPlace(const Cpp_InterpolationDataSet& set, int stage, Edit edit,
     bool ran = false, whole = false;
     if (options) {
         g_drawnInPlace = Cpp_Graphics::DrawOnPicture([&](platform::DeviceContext&) {
-            Cpp_TriangulationRedrawer redraw(*options);
+            Cpp_TriangulationRedrawer redraw(RenderContext::Current(), *options);
             ran = true;
             edit(options->on ? &redraw : nullptr);
             if (point && options->on && options->vertices)

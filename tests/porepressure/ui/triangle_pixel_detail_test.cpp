@@ -3,6 +3,7 @@
 // pixel that a dense edge may be set across from its exact line.
 
 #include "graphics/level_of_detail.h"
+#include "graphics/render_context.h"
 #include "platform/qt/image_dc.h"
 #include "platform/recording_dc.h"
 #include "porepressure/pp_drawing_fixture.h"
@@ -46,11 +47,11 @@ protected:
         if (pixelDetail) detail.emplace();
         TriangulationDrawOptions options;
         options.triangleColour = s_ColorType::FromRGB(colour);
-        EXPECT_TRUE(Cpp_TriangleDrawing::BeginDrawing(options));
+        EXPECT_TRUE(Cpp_TriangleDrawing::BeginDrawing(RenderContext::Current(), options));
         if (vertices)
-            Cpp_TriangleDrawing::DrawAll(triangles, vertices);
+            Cpp_TriangleDrawing::DrawAll(RenderContext::Current(), triangles, vertices);
         else
-            Cpp_TriangleDrawing::DrawAll(triangles);
+            Cpp_TriangleDrawing::DrawAll(RenderContext::Current(), triangles);
         Cpp_TriangleDrawing::EndDrawing();
         return image;
     }
@@ -172,8 +173,9 @@ TEST_F(TrianglePixelDetailTest, APartOfTheMeshSendsTheLinesOfTheWalkOverEveryTri
         platform::RecordingDeviceContext dc(566, 566);
         Cpp_ScopedGraphicsDC current(dc, Cpp_Graphics::kOutputScreen);
         Cpp_PixelDetail detail;
-        EXPECT_TRUE(Cpp_TriangleDrawing::BeginDrawing(TriangulationDrawOptions()));
-        Cpp_TriangleDrawing::DrawAll(triangles, vertices);
+        EXPECT_TRUE(Cpp_TriangleDrawing::BeginDrawing(RenderContext::Current(),
+                                                      TriangulationDrawOptions()));
+        Cpp_TriangleDrawing::DrawAll(RenderContext::Current(), triangles, vertices);
         Cpp_TriangleDrawing::EndDrawing();
         std::vector<std::vector<int>> lines;
         for (const platform::DcRecord& r : dc.OfKind(platform::DcRecordKind::PolyPolyline))
@@ -265,8 +267,8 @@ TEST_F(TrianglePixelDetailTest, PrintedMeshHasEveryTriangleOutline) {
     Cpp_Graphics::SetOutputMode(Cpp_Graphics::kOutputPrinter);
     ASSERT_FALSE(DrawingAtPixelDetail());
     TriangulationDrawOptions options;
-    ASSERT_TRUE(Cpp_TriangleDrawing::BeginDrawing(options));
-    Cpp_TriangleDrawing::DrawAll(mesh.triangles);
+    ASSERT_TRUE(Cpp_TriangleDrawing::BeginDrawing(RenderContext::Current(), options));
+    Cpp_TriangleDrawing::DrawAll(RenderContext::Current(), mesh.triangles);
     Cpp_TriangleDrawing::EndDrawing();
     const auto outlines = dc.OfKind(platform::DcRecordKind::PolyPolyline);
     ASSERT_EQ(outlines.size(), 1u);
