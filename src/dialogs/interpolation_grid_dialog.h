@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -29,6 +30,8 @@ const char* InterpolationKindSuffix(int kind);
 // The decimals of a kind's values.
 int InterpolationValueDecimals(int kind);
 
+// The table shows the points of `table` where they are, without a copy: `table` must outlive the
+// dialog. Table() is what was read after OK.
 class InterpolationTableDialog final : public QDialog {
     Q_OBJECT
 public:
@@ -38,7 +41,9 @@ public:
     void accept() override;
 
 private:
+    // Everything of the table but its points until OK, then what was read.
     s_InterpolationTable table_;
+    const std::vector<InterpolationPtType>& points_;
     gridctrl::CGridCtrlKDX* grid_ = nullptr;
     InterpolationImportBox* importBox_ = nullptr;
 };
