@@ -142,8 +142,8 @@ public:
     bool SetTableValues(const TableValues& values, int count = -1);
     // The same for `count` rows that `fill(row, values)` gives one at a time (rows from 0), as
     // they are needed: when a row is first shown, measured or read back. The grid keeps `fill`
-    // (no copy of the values), so it and what it reads must outlive the grid or last until the
-    // next SetTableValues.
+    // (no copy of the values), so it and what it reads must outlive the grid, or last until the
+    // next SetTableValues, unchanged.
     bool SetTableValues(int count, const std::function<void(int, TableRow&)>& fill);
     // Validates, then reads the data rows into `values` (resized to the rows read). A limit
     // of -1 is none.
@@ -159,7 +159,10 @@ public:
     bool FindLastDataRow(int* lastDataRow, bool showMessage);
     void ClearCellTexts();
     bool SetColumnTitles(const std::vector<std::string>& titles);
-    const CGridColumnDescriptor& Descriptor(int col) const;
+    const CGridColumnDescriptor& Descriptor(int col) const {
+        return col >= 0 && col < kMaxColumns ? descriptors_[static_cast<std::size_t>(col)]
+                                             : noDescriptor_;
+    }
     int TableColumnCount() const { return tableColumns_; }
 
     // A whole number typed or pasted into a floating-point column is written in the column's
@@ -227,12 +230,15 @@ private:
     std::function<void(int, TableRow&)> source_;
     TableValues ownedValues_;
     int sourceCount_ = 0;
+    // Whether every value of the source is plain (PlainSourceValues), found with the widest.
+    bool sourcePlain_ = true;
     // Of each column, the tags whose values show the widest texts of all the values (the least
     // and the greatest number, one row of each option); while each is still a pending row in its
     // own place, they stand for every pending row of the table.
     std::array<std::vector<std::int32_t>, kMaxColumns> widestTags_;
 
     std::array<CGridColumnDescriptor, kMaxColumns> descriptors_;
+    CGridColumnDescriptor noDescriptor_;
     int tableColumns_ = 0;
     int tableRows_ = 0;
 };

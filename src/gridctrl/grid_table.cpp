@@ -20,11 +20,6 @@ std::string RowHeader(const std::string& label, int row) {
 
 }  // namespace
 
-const CGridColumnDescriptor& CGridCtrlKDX::Descriptor(int col) const {
-    static const CGridColumnDescriptor none;
-    return col >= 0 && col < kMaxColumns ? descriptors_[static_cast<std::size_t>(col)] : none;
-}
-
 void CGridCtrlKDX::SetupTable(int columns, int rows, bool fixedSize,
                               const std::vector<std::string>& titles, const std::string& rowLabel,
                               const CGridComboColumn& comboColumn,
@@ -161,15 +156,18 @@ void CGridCtrlKDX::WriteRowValues(int r, const TableRow& row) {
 }
 
 TableRow CGridCtrlKDX::SourceValues(std::int32_t tag) const {
-    TableRow given{};
-    if (source_ && tag > kSetupRowTag && tag <= sourceCount_) source_(tag - 1, given);
     TableRow row{};
-    for (int c = 1; c < GetColumnCount() && c <= kSlotsPerRow; ++c) {
-        const auto k = static_cast<std::size_t>(c - 1);
-        if (Descriptor(c).type == kDoubleColumn)
-            row[k].number = given[k].number;
+    if (!source_ || tag <= kSetupRowTag || tag > sourceCount_) return row;
+    source_(tag - 1, row);
+    // Of each slot what its column's type keeps, nothing beyond the columns.
+    for (int c = 1; c <= kSlotsPerRow; ++c) {
+        TableSlot& slot = row[static_cast<std::size_t>(c - 1)];
+        if (c >= GetColumnCount())
+            slot = {};
+        else if (descriptors_[static_cast<std::size_t>(c)].type == kDoubleColumn)
+            slot.integer = 0;
         else
-            row[k].integer = given[k].integer;
+            slot.number = 0.0;
     }
     return row;
 }
@@ -196,7 +194,7 @@ bool CGridCtrlKDX::PendingCellEmpty(std::int32_t tag, int col) const {
 }
 
 bool CGridCtrlKDX::PlainSourceValues(std::int32_t tag) const {
-    if (tag <= kSetupRowTag) return true;
+    if (tag <= kSetupRowTag || sourcePlain_) return true;
     const TableRow values = SourceValues(tag);
     for (int c = 1; c < GetColumnCount(); ++c) {
         // Not shown in more than 79 characters, and read back.
@@ -253,6 +251,7 @@ void CGridCtrlKDX::FindWidestSourceRows() {
         numbers[static_cast<std::size_t>(c)] = Descriptor(c).type == kDoubleColumn;
     }
     // One pass over the values, read as SourceValues gives them.
+    sourcePlain_ = true;
     TableRow values{};
     for (std::int32_t tag = 1; tag <= sourceCount_; ++tag) {
         values = {};
@@ -261,6 +260,8 @@ void CGridCtrlKDX::FindWidestSourceRows() {
             const TableSlot& slot = values[static_cast<std::size_t>(c - 1)];
             widest[static_cast<std::size_t>(c - 1)].Take(
                 tag, numbers[static_cast<std::size_t>(c)] ? slot.number : slot.integer);
+            if (numbers[static_cast<std::size_t>(c)] && !(std::fabs(slot.number) < 1e40))
+                sourcePlain_ = false;
         }
     }
     for (auto& tags : widestTags_) tags.clear();

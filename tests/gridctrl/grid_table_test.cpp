@@ -509,6 +509,21 @@ TEST_F(Table, TheColumnFitsTheWidestValueOfTheRowsNotShownYet) {
     }
 }
 
+// A value too long to show in a cell is refused on reading, also in a row never shown (nor
+// measured: the grid has no window).
+TEST_F(Table, AValueTooLongForItsCellIsRefusedInARowNeverShown) {
+    const int n = 1000;
+    CGridCtrlKDX unshown;
+    Build(unshown, n + 1, false);
+    TableValues rows(n);
+    for (int r = 0; r < n; ++r) rows[r][0].number = r;
+    rows[900][1].number = -1e300;
+    unshown.SetTableValues(rows, n);
+    TableValues back;
+    EXPECT_FALSE(unshown.GetTableValues(back, 1, -1));
+    EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{"Input string is too long."});
+}
+
 TEST_F(Table, FillingFewRowsPutsTheFirstOptionBackInTheRowsAfterTheData) {
     Build(11, true);
     for (int r = 1; r < 11; ++r) grid.SetCellText(r, 4, "Magnitude and Direction");
