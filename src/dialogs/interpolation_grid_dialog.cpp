@@ -165,7 +165,7 @@ void InterpolationTableDialog::accept() {
 bool QtInterpolationGrid::Run(s_InterpolationTable& table) {
     InterpolationTableDialog dialog(table, owner_);
     if (dialog.exec() != QDialog::Accepted) return false;
-    table = dialog.Table();
+    table = dialog.TakeTable();
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -37,6 +38,7 @@ class InterpolationTableDialog final : public QDialog {
 public:
     InterpolationTableDialog(const s_InterpolationTable& table, QWidget* parent);
     const s_InterpolationTable& Table() const { return table_; }
+    s_InterpolationTable TakeTable() { return std::move(table_); }
     gridctrl::CGridCtrlKDX& Grid() { return *grid_; }
     void accept() override;
 
