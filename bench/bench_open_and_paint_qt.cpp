@@ -5,7 +5,8 @@
 // Targets: the sample under 1 s, the 50,000-point document under 2 s.
 // Opening a small file through the document (File > Open), alone and while a model of 1e6
 // interpolation points is open: the open problem is kept aside to be put back should the open
-// fail, and the second should cost what the first costs.
+// fail, and the second should cost what the first costs. The big problem put aside is freed
+// after the open returns, once the repaint is handled: that freeing is measured on its own.
 //
 //     build/bench/bench_open_and_paint_qt
 
@@ -119,6 +120,23 @@ void OpenSmallFile(benchmark::State& state, long bigPoints) {
     }
 }
 void BM_OpenSmallFileAlone(benchmark::State& state) { OpenSmallFile(state, 0); }
+
+// The freeing of the 1e6-point problem that the open of the sample put aside.
+void BM_FreeThe1e6PointsAfterTheOpen(benchmark::State& state) {
+    ImageWindow window;
+    app::InitializeView(&window);
+    const fs::path small = Example();
+    const fs::path big = bigmodel::Document(1000000);
+    app::CDravonetDoc doc;
+    for (auto _ : state) {
+        state.PauseTiming();
+        doc.OnNewDocument();
+        if (!doc.OnOpenDocument(big) || !doc.OnOpenDocument(small))
+            state.SkipWithError("a file was not read");
+        state.ResumeTiming();
+        doc.FreeDroppedProblem();
+    }
+}
 void BM_OpenSmallFileWhile1e6PointsAreOpen(benchmark::State& state) {
     OpenSmallFile(state, 1000000);
 }
@@ -126,6 +144,7 @@ void BM_OpenSmallFileWhile1e6PointsAreOpen(benchmark::State& state) {
 BENCHMARK(BM_OpenAndPaintExample)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenSmallFileAlone)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenSmallFileWhile1e6PointsAreOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FreeThe1e6PointsAfterTheOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OpenAndPaint50000Points)->Unit(benchmark::kMillisecond);
 
 }  // namespace

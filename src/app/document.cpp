@@ -30,6 +30,10 @@
 #include "profile/profile_line.h"
 #include "profile/slope_geometry.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -169,9 +173,51 @@ FileIdentity IdentityOf(const fs::path& file) {
             static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
-CDravonetDoc::CDravonetDoc() { Cpp_FileIO::OpenDebugFile(); }
+// The problem open now, moved aside in memory while another file is read, so that a file that
+// is not a problem leaves it as it was: its data sets and the current one, the construction
+// items, the saved views, the grid, the unit system, the triangulation registry, the last error
+// log, the file names and the working folder, the path and the modified flag.
+struct CDravonetDoc::KeptProblem {
+    Cpp_Kliven4Data::Kept dataSets;
+    s_KeptConstructionItems constructionItems;
+    std::array<s_ViewRecordType, kNumberOfViews> views;
+    s_GridSettingsType grid;
+    int unitSystem = 0, otherLength = 0, otherForce = 0;
+    s_KeptTriangulationGlobals triangulation;
+    s_KeptErrorLog errorLog;
+    fs::path path, inputName, computationInputName, currentFolder;
+    bool modified = false;
+};
+
+namespace {
+
+// Frees the problem a good open put aside once the events before it are handled: the repaint
+// of the problem read (a low-priority event) comes first.
+class DroppedProblemFreeing final : public QObject {
+public:
+    explicit DroppedProblemFreeing(CDravonetDoc& doc) : doc_(doc) {}
+    static QEvent::Type Type() {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+    bool event(QEvent* e) override {
+        if (e->type() != Type()) return QObject::event(e);
+        doc_.FreeDroppedProblem();
+        return true;
+    }
+
+private:
+    CDravonetDoc& doc_;
+};
+
+}  // namespace
+
+CDravonetDoc::CDravonetDoc() : freeing_(std::make_unique<DroppedProblemFreeing>(*this)) {
+    Cpp_FileIO::OpenDebugFile();
+}
 
 CDravonetDoc::~CDravonetDoc() {
+    FreeDroppedProblem();
     Cpp_WindowsPalette::DeletePalette();
     Cpp_GraphicGrid::FreeGridArrays();
     Cpp_FileIO::CloseDebugFile();
@@ -192,6 +238,7 @@ void CDravonetDoc::ClearModel() {
 }
 
 bool CDravonetDoc::OnNewDocument() {
+    FreeDroppedProblem();
     ClearModel();
     ClearViews();
     if (onReset) onReset();
@@ -203,22 +250,6 @@ bool CDravonetDoc::OnNewDocument() {
     Changed();
     return true;
 }
-
-// The problem open now, moved aside in memory while another file is read, so that a file that
-// is not a problem leaves it as it was: its data sets and the current one, the construction
-// items, the saved views, the grid, the unit system, the triangulation registry, the last error
-// log, the file names and the working folder, the path and the modified flag.
-struct CDravonetDoc::KeptProblem {
-    Cpp_Kliven4Data::Kept dataSets;
-    s_KeptConstructionItems constructionItems;
-    std::array<s_ViewRecordType, kNumberOfViews> views;
-    s_GridSettingsType grid;
-    int unitSystem = 0, otherLength = 0, otherForce = 0;
-    s_KeptTriangulationGlobals triangulation;
-    s_KeptErrorLog errorLog;
-    fs::path path, inputName, computationInputName, currentFolder;
-    bool modified = false;
-};
 
 void CDravonetDoc::KeepProblem(KeptProblem& kept) {
     std::error_code ec;
@@ -260,12 +291,25 @@ void CDravonetDoc::RestoreProblem(KeptProblem& kept) {
     modified_ = kept.modified;
 }
 
-void CDravonetDoc::DropProblem(KeptProblem& kept) {
-    // Unregistered first, so that deleting the kept data sets does not look for their vertex
-    // lists in the registry of the problem read.
-    DropKeptTriangulationGlobals(kept.triangulation);
-    kept.dataSets = {};
-    kept.constructionItems = {};
+void CDravonetDoc::DropProblem(std::unique_ptr<KeptProblem> kept) {
+    // Unregistered now, so that deleting the kept data sets does not look for their vertex
+    // lists in the registry of the problem read. Deleting a big problem takes a while (every
+    // vertex and triangle goes back to its pool, on this thread as the pools are not shared):
+    // it waits for the next turn of the event loop, once the open has returned and the problem
+    // read is shown.
+    DropKeptTriangulationGlobals(kept->triangulation);
+    FreeDroppedProblem();
+    dropped_ = std::move(kept);
+    if (QCoreApplication::instance())
+        QCoreApplication::postEvent(freeing_.get(), new QEvent(DroppedProblemFreeing::Type()),
+                                    Qt::LowEventPriority - 1);
+}
+
+void CDravonetDoc::FreeDroppedProblem() {
+    std::unique_ptr<KeptProblem> gone = std::move(dropped_);
+    if (!gone) return;
+    gone->dataSets = {};
+    gone->constructionItems = {};
 }
 
 bool CDravonetDoc::OnOpenDocument(const fs::path& path) {
@@ -273,22 +317,23 @@ bool CDravonetDoc::OnOpenDocument(const fs::path& path) {
     fs::path full = fs::absolute(path, ec);
     if (ec) full = path;
     if (!CheckInputDataFile(full)) return false;
-    KeptProblem kept;
+    FreeDroppedProblem();
+    auto kept = std::make_unique<KeptProblem>();
     if (onReset) onReset();
     ReleaseModel();
-    KeepProblem(kept);
+    KeepProblem(*kept);
     ClearModel();
     ClearViews();
     const bool ok = ReadProblemFile(window, full);
     if (ok) {
-        DropProblem(kept);
+        DropProblem(std::move(kept));
         SetInputFileNames(full, kDocumentExtension);
         Cpp_SafeOutputFile::RemoveStaleTemporaryFiles(full);
         onDisk_ = IdentityOf(full);
         path_ = full;
         modified_ = false;
     } else {
-        RestoreProblem(kept);
+        RestoreProblem(*kept);
     }
     Changed();
     return ok;

@@ -14,9 +14,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 class Cpp_Kliven4DataSet;
+class QObject;
 
 namespace app {
 
@@ -99,6 +101,13 @@ public:
     // The file name of the path, or "Dravon" without one.
     std::string Title() const;
 
+    // Frees the problem that the last good open put aside, if it is still there. The open leaves
+    // it to the next turn of the event loop, so that opening a file while a big problem is open
+    // costs what opening it alone costs; New, the next open and the document's end free it
+    // first.
+    void FreeDroppedProblem();
+    bool HoldsDroppedProblem() const { return dropped_ != nullptr; }
+
     // Called after the path or the modified flag changed (the frame's caption follows).
     std::function<void()> onChanged;
     // Called by New and Open before the model is cleared: back to stage 1 and select mode.
@@ -112,7 +121,7 @@ private:
     struct KeptProblem;
     void KeepProblem(KeptProblem& kept);
     void RestoreProblem(KeptProblem& kept);
-    static void DropProblem(KeptProblem& kept);
+    void DropProblem(std::unique_ptr<KeptProblem> kept);
     void ReleaseModel();
     void ClearModel();
     void Changed();
@@ -122,6 +131,9 @@ private:
     bool modified_ = false;
     // The document's file as it was when it was opened or last saved here.
     FileIdentity onDisk_;
+    // The problem a good open put aside, until it is freed, and the context of its freeing.
+    std::unique_ptr<KeptProblem> dropped_;
+    std::unique_ptr<QObject> freeing_;
 };
 
 }  // namespace app

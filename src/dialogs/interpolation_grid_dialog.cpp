@@ -84,7 +84,13 @@ std::string SourceText(int kind, int source) {
 
 InterpolationTableDialog::InterpolationTableDialog(const s_InterpolationTable& table,
                                                    QWidget* parent)
-    : QDialog(parent), table_(table) {
+    : QDialog(parent), points_(table.points) {
+    table_.kind = table.kind;
+    table_.stage = table.stage;
+    table_.source = table.source;
+    table_.import = table.import;
+    table_.read = table.read;
+    table_.fileName = table.fileName;
     setObjectName("interpolationGridDialog");
     setWindowTitle(QString("Interpolation Data") + KindSuffix(table_.kind));
     AppendStageToTitle(this, table_.stage);
@@ -110,7 +116,7 @@ InterpolationTableDialog::InterpolationTableDialog(const s_InterpolationTable& t
     resize(640, 640);
 
     const std::string coordinate = CoordinateFormat();
-    const int count = static_cast<int>(table_.points.size());
+    const int count = static_cast<int>(points_.size());
     grid_->SetupTable(5, std::max(count + 1, kLeastRows), false,
                       {"Point", "X", "Y", ValueTitle(table_.kind), "Material"}, "Point", {},
                       {{},
@@ -119,8 +125,9 @@ InterpolationTableDialog::InterpolationTableDialog(const s_InterpolationTable& t
                        DoubleColumn(FixedFormat(ValueDecimals(table_.kind))),
                        {gridctrl::kIntegerColumn, false, "%1d"}},
                       0, 100, -1, kAutomaticRows);
-    grid_->SetTableValues(count, [&](int i, gridctrl::TableRow& row) {
-        const InterpolationPtType& p = table_.points[static_cast<std::size_t>(i)];
+    // The rows are read from the points as they are shown and read back.
+    grid_->SetTableValues(count, [&points = points_](int i, gridctrl::TableRow& row) {
+        const InterpolationPtType& p = points[static_cast<std::size_t>(i)];
         row[0].number = p.x;
         row[1].number = p.y;
         row[2].number = p.value;
@@ -130,10 +137,8 @@ InterpolationTableDialog::InterpolationTableDialog(const s_InterpolationTable& t
 
 void InterpolationTableDialog::accept() {
     // Everything but the points, which come from the table.
-    s_InterpolationTable read;
-    std::vector<InterpolationPtType> shown = std::move(table_.points);
-    read = table_;
-    table_.points = std::move(shown);
+    s_InterpolationTable read = table_;
+    read.points.clear();
     importBox_->Store(read);
     const bool importing =
         std::any_of(read.import.begin(), read.import.end(), [](bool b) { return b; });
@@ -160,7 +165,7 @@ void InterpolationTableDialog::accept() {
 bool QtInterpolationGrid::Run(s_InterpolationTable& table) {
     InterpolationTableDialog dialog(table, owner_);
     if (dialog.exec() != QDialog::Accepted) return false;
-    table = dialog.Table();
+    table = dialog.TakeTable();
     return true;
 }
 

@@ -9,6 +9,8 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -29,16 +31,21 @@ const char* InterpolationKindSuffix(int kind);
 // The decimals of a kind's values.
 int InterpolationValueDecimals(int kind);
 
+// The table shows the points of `table` where they are, without a copy: `table` must outlive the
+// dialog. Table() is what was read after OK.
 class InterpolationTableDialog final : public QDialog {
     Q_OBJECT
 public:
     InterpolationTableDialog(const s_InterpolationTable& table, QWidget* parent);
     const s_InterpolationTable& Table() const { return table_; }
+    s_InterpolationTable TakeTable() { return std::move(table_); }
     gridctrl::CGridCtrlKDX& Grid() { return *grid_; }
     void accept() override;
 
 private:
+    // Everything of the table but its points until OK, then what was read.
     s_InterpolationTable table_;
+    const std::vector<InterpolationPtType>& points_;
     gridctrl::CGridCtrlKDX* grid_ = nullptr;
     InterpolationImportBox* importBox_ = nullptr;
 };

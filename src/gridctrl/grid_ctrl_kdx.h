@@ -140,7 +140,10 @@ public:
                     int columnWidth, int readOnlyColumn, int automaticRows);
     // Writes the first `count` rows (all with -1) into the data rows; true.
     bool SetTableValues(const TableValues& values, int count = -1);
-    // The same for `count` rows that `fill(row, values)` gives one at a time (rows from 0).
+    // The same for `count` rows that `fill(row, values)` gives one at a time (rows from 0), as
+    // they are needed: when a row is first shown, measured or read back. The grid keeps `fill`
+    // (no copy of the values), so it and what it reads must outlive the grid, or last until the
+    // next SetTableValues, unchanged.
     bool SetTableValues(int count, const std::function<void(int, TableRow&)>& fill);
     // Validates, then reads the data rows into `values` (resized to the rows read). A limit
     // of -1 is none.
@@ -156,7 +159,10 @@ public:
     bool FindLastDataRow(int* lastDataRow, bool showMessage);
     void ClearCellTexts();
     bool SetColumnTitles(const std::vector<std::string>& titles);
-    const CGridColumnDescriptor& Descriptor(int col) const;
+    const CGridColumnDescriptor& Descriptor(int col) const {
+        return col >= 0 && col < kMaxColumns ? descriptors_[static_cast<std::size_t>(col)]
+                                             : noDescriptor_;
+    }
     int TableColumnCount() const { return tableColumns_; }
 
     // A whole number typed or pasted into a floating-point column is written in the column's
@@ -190,11 +196,17 @@ private:
     static constexpr std::int32_t kSetupRowTag = 0;
     void PrepareSetupRow(int row);
     void WriteRowValues(int row, const TableRow& values);
+    // The values of a tag as the columns' types keep them: a floating-point column's number,
+    // any other column's integer.
     TableRow SourceValues(std::int32_t tag) const;
-    double SourceValue(std::int32_t tag, int col) const {
-        return sourceValues_[static_cast<std::size_t>(tag - 1) * sourceStride_ +
-                             static_cast<std::size_t>(col - 1)];
-    }
+    double SourceValue(const TableRow& values, int col) const;
+    // The text a cell of row `tag` shows of its value (as WriteRowValues writes it).
+    std::string SourceText(std::int32_t tag, int col) const;
+    // Shows the `count` rows of source_ (SetTableValues).
+    bool FillFromSource(int count);
+    // Of each column, the rows of the values that show the widest texts, found once per fill.
+    void FindWidestSourceRows();
+    std::vector<int> ScanPendingRowsToMeasure(int col, int first, int last) const;
     // Whether a cell of a pending row is empty; the row's values are plain (below).
     bool PendingCellEmpty(std::int32_t tag, int col) const;
     // Whether the values of a tag show as texts that the validation takes as they are.
@@ -212,12 +224,21 @@ private:
     bool fixedSize_ = false;
     bool enabled_ = true;
 
-    // The values of the last SetTableValues, one row after the other (sourceStride_ a row),
-    // where pending rows take theirs from and unchanged cells are read back from.
-    std::unique_ptr<double[]> sourceValues_;  // written whole before it is read
-    std::size_t sourceStride_ = 0;
+    // The values of the last SetTableValues, where pending rows take theirs from and unchanged
+    // cells are read back from: `source_(row, values)` gives those of tag row + 1. They are the
+    // grid's own copy (ownedValues_) or the caller's, read where the caller keeps them.
+    std::function<void(int, TableRow&)> source_;
+    TableValues ownedValues_;
+    int sourceCount_ = 0;
+    // Whether every value of the source is plain (PlainSourceValues), found with the widest.
+    bool sourcePlain_ = true;
+    // Of each column, the tags whose values show the widest texts of all the values (the least
+    // and the greatest number, one row of each option); while each is still a pending row in its
+    // own place, they stand for every pending row of the table.
+    std::array<std::vector<std::int32_t>, kMaxColumns> widestTags_;
 
     std::array<CGridColumnDescriptor, kMaxColumns> descriptors_;
+    CGridColumnDescriptor noDescriptor_;
     int tableColumns_ = 0;
     int tableRows_ = 0;
 };

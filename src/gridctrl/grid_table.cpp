@@ -20,11 +20,6 @@ std::string RowHeader(const std::string& label, int row) {
 
 }  // namespace
 
-const CGridColumnDescriptor& CGridCtrlKDX::Descriptor(int col) const {
-    static const CGridColumnDescriptor none;
-    return col >= 0 && col < kMaxColumns ? descriptors_[static_cast<std::size_t>(col)] : none;
-}
-
 void CGridCtrlKDX::SetupTable(int columns, int rows, bool fixedSize,
                               const std::vector<std::string>& titles, const std::string& rowLabel,
                               const CGridComboColumn& comboColumn,
@@ -133,6 +128,20 @@ void CGridCtrlKDX::PrepareSetupRow(int r) {
     }
 }
 
+std::string CGridCtrlKDX::SourceText(std::int32_t tag, int col) const {
+    const TableSlot slot = SourceValues(tag)[static_cast<std::size_t>(col - 1)];
+    const CGridColumnDescriptor& d = Descriptor(col);
+    switch (d.type) {
+    case kDoubleColumn: return FormatDynamic(d.format, slot.number);
+    case kIntegerColumn: return FormatDynamicLong(d.format, slot.integer);
+    case kOptionColumn:
+        return slot.integer >= 0 && slot.integer < combo_.count
+                   ? combo_.options[static_cast<std::size_t>(slot.integer)]
+                   : std::string();
+    default: return GetCellText(tag, col);
+    }
+}
+
 void CGridCtrlKDX::WriteRowValues(int r, const TableRow& row) {
     for (int c = 1; c < GetColumnCount(); ++c) {
         const TableSlot& slot = row[static_cast<std::size_t>(c - 1)];
@@ -148,15 +157,24 @@ void CGridCtrlKDX::WriteRowValues(int r, const TableRow& row) {
 
 TableRow CGridCtrlKDX::SourceValues(std::int32_t tag) const {
     TableRow row{};
-    for (int c = 1; c < GetColumnCount() && c <= static_cast<int>(sourceStride_); ++c) {
+    if (!source_ || tag <= kSetupRowTag || tag > sourceCount_) return row;
+    source_(tag - 1, row);
+    // Of each slot what its column's type keeps, nothing beyond the columns.
+    for (int c = 1; c <= kSlotsPerRow; ++c) {
         TableSlot& slot = row[static_cast<std::size_t>(c - 1)];
-        const double v = SourceValue(tag, c);
-        if (Descriptor(c).type == kDoubleColumn)
-            slot.number = v;
+        if (c >= GetColumnCount())
+            slot = {};
+        else if (descriptors_[static_cast<std::size_t>(c)].type == kDoubleColumn)
+            slot.integer = 0;
         else
-            slot.integer = static_cast<int>(v);
+            slot.number = 0.0;
     }
     return row;
+}
+
+double CGridCtrlKDX::SourceValue(const TableRow& values, int col) const {
+    const TableSlot& slot = values[static_cast<std::size_t>(col - 1)];
+    return Descriptor(col).type == kDoubleColumn ? slot.number : slot.integer;
 }
 
 void CGridCtrlKDX::PreparePendingRow(int row, std::int32_t tag) {
@@ -168,51 +186,119 @@ void CGridCtrlKDX::PreparePendingRow(int row, std::int32_t tag) {
 bool CGridCtrlKDX::PendingCellEmpty(std::int32_t tag, int col) const {
     const CGridColumnDescriptor& d = Descriptor(col);
     if (d.type == kOptionColumn) {
-        const int index = tag > kSetupRowTag ? static_cast<int>(SourceValue(tag, col)) : 0;
+        const int index =
+            tag > kSetupRowTag ? SourceValues(tag)[static_cast<std::size_t>(col - 1)].integer : 0;
         return index < 0 || index >= combo_.count;
     }
     return tag <= kSetupRowTag || (d.type != kDoubleColumn && d.type != kIntegerColumn);
 }
 
 bool CGridCtrlKDX::PlainSourceValues(std::int32_t tag) const {
-    if (tag <= kSetupRowTag) return true;
+    if (tag <= kSetupRowTag || sourcePlain_) return true;
+    const TableRow values = SourceValues(tag);
     for (int c = 1; c < GetColumnCount(); ++c) {
         // Not shown in more than 79 characters, and read back.
-        const double v = SourceValue(tag, c);
+        const double v = SourceValue(values, c);
         if (Descriptor(c).type == kDoubleColumn && !(std::fabs(v) < 1e40)) return false;
     }
     return true;
 }
 
-std::vector<int> CGridCtrlKDX::PendingRowsToMeasure(int col, int first, int last) const {
-    // The last row has the longest number; of values in a fixed format the greatest and the
-    // least are the longest texts, and an option column shows each of its options.
-    const CGridColumnDescriptor& d = Descriptor(col);
-    int lastPending = -1, least = -1, greatest = -1;
-    std::array<int, CGridComboColumn::kMaxOptions> optionRow;
-    optionRow.fill(-1);
-    double low = 0.0, high = 0.0;
-    for (int r = std::max(first, 1); r <= last && r < GetRowCount(); ++r) {
-        if (!IsRowPending(r)) continue;
-        lastPending = r;
-        const std::int32_t tag = RowTag(r);
-        if (tag <= kSetupRowTag || col < 1) continue;
-        const double v = SourceValue(tag, col);
-        if (d.type == kOptionColumn) {
+namespace {
+
+// The least and the greatest of the values of a column, and the first of each option: of values
+// in a fixed format the greatest and the least are the longest texts, and an option column shows
+// each of its options. `Take(key, value)` for every value; `Keys()` then gives those found.
+class WidestValues {
+public:
+    explicit WidestValues(bool options) : options_(options) { optionKey_.fill(-1); }
+    void Take(int key, double v) {
+        if (options_) {
             const int index = static_cast<int>(v);
             if (index >= 0 && index < CGridComboColumn::kMaxOptions &&
-                optionRow[static_cast<std::size_t>(index)] < 0)
-                optionRow[static_cast<std::size_t>(index)] = r;
-        } else {
-            if (least < 0 || v < low) least = r, low = v;
-            if (greatest < 0 || v > high) greatest = r, high = v;
+                optionKey_[static_cast<std::size_t>(index)] < 0)
+                optionKey_[static_cast<std::size_t>(index)] = key;
+            return;
+        }
+        if (least_ < 0 || v < low_) least_ = key, low_ = v;
+        if (greatest_ < 0 || v > high_) greatest_ = key, high_ = v;
+    }
+    template <class T>
+    std::vector<T> Keys() const {
+        std::vector<T> keys;
+        for (int k : optionKey_)
+            if (k >= 0) keys.push_back(static_cast<T>(k));
+        for (int k : {least_, greatest_})
+            if (k >= 0) keys.push_back(static_cast<T>(k));
+        return keys;
+    }
+
+private:
+    bool options_;
+    std::array<int, CGridComboColumn::kMaxOptions> optionKey_{};
+    int least_ = -1, greatest_ = -1;
+    double low_ = 0.0, high_ = 0.0;
+};
+
+}  // namespace
+
+void CGridCtrlKDX::FindWidestSourceRows() {
+    const int lastCol = std::min(GetColumnCount() - 1, kMaxColumns - 1);
+    std::vector<WidestValues> widest;
+    std::array<bool, kMaxColumns> numbers{};
+    for (int c = 1; c <= lastCol; ++c) {
+        widest.emplace_back(Descriptor(c).type == kOptionColumn);
+        numbers[static_cast<std::size_t>(c)] = Descriptor(c).type == kDoubleColumn;
+    }
+    // One pass over the values, read as SourceValues gives them.
+    sourcePlain_ = true;
+    TableRow values{};
+    for (std::int32_t tag = 1; tag <= sourceCount_; ++tag) {
+        values = {};
+        source_(tag - 1, values);
+        for (int c = 1; c <= lastCol; ++c) {
+            const TableSlot& slot = values[static_cast<std::size_t>(c - 1)];
+            widest[static_cast<std::size_t>(c - 1)].Take(
+                tag, numbers[static_cast<std::size_t>(c)] ? slot.number : slot.integer);
+            if (numbers[static_cast<std::size_t>(c)] && !(std::fabs(slot.number) < 1e40))
+                sourcePlain_ = false;
         }
     }
+    for (auto& tags : widestTags_) tags.clear();
+    for (int c = 1; c <= lastCol; ++c)
+        widestTags_[static_cast<std::size_t>(c)] =
+            widest[static_cast<std::size_t>(c - 1)].Keys<std::int32_t>();
+}
+
+std::vector<int> CGridCtrlKDX::ScanPendingRowsToMeasure(int col, int first, int last) const {
+    WidestValues widest(Descriptor(col).type == kOptionColumn);
+    for (int r = std::max(first, 1); r <= last && r < GetRowCount(); ++r) {
+        const std::int32_t tag = RowTag(r);
+        if (!IsRowPending(r) || tag <= kSetupRowTag || col < 1) continue;
+        widest.Take(r, SourceValue(SourceValues(tag), col));
+    }
+    return widest.Keys<int>();
+}
+
+std::vector<int> CGridCtrlKDX::PendingRowsToMeasure(int col, int first, int last) const {
+    // The widest values of the fill, while each is still pending where it was filled in, are the
+    // widest of the pending rows of the whole table; else the rows of the range are looked over.
+    // A row already made counts while it shows its value: the grid measures it.
     std::vector<int> rows;
-    for (int r : optionRow)
-        if (r >= 0) rows.push_back(r);
-    for (int r : {least, greatest, lastPending})
-        if (r >= 0) rows.push_back(r);
+    bool found = col >= 1 && col < kMaxColumns && first <= 1 && last >= GetRowCount() - 1;
+    for (std::size_t i = 0; found && i < widestTags_[static_cast<std::size_t>(col)].size(); ++i) {
+        const std::int32_t tag = widestTags_[static_cast<std::size_t>(col)][i];
+        found = RowTag(tag) == tag &&
+                (IsRowPending(tag) || GetCellText(tag, col) == SourceText(tag, col));
+        rows.push_back(tag);
+    }
+    if (!found) rows = ScanPendingRowsToMeasure(col, first, last);
+    // The last row has the longest number.
+    for (int r = std::min(last, GetRowCount() - 1); r >= std::max(first, 1); --r)
+        if (IsRowPending(r)) {
+            rows.push_back(r);
+            break;
+        }
     return rows;
 }
 
@@ -271,24 +357,21 @@ bool CGridCtrlKDX::SetColumnTitles(const std::vector<std::string>& titles) {
 bool CGridCtrlKDX::SetTableValues(const TableValues& values, int count) {
     if (count < 0 || count > static_cast<int>(values.size()))
         count = static_cast<int>(values.size());
-    return SetTableValues(count,
-                          [&](int r, TableRow& row) { row = values[static_cast<std::size_t>(r)]; });
+    ownedValues_.assign(values.begin(), values.begin() + count);
+    source_ = [this](int r, TableRow& row) { row = ownedValues_[static_cast<std::size_t>(r)]; };
+    return FillFromSource(count);
 }
 
 bool CGridCtrlKDX::SetTableValues(int count, const std::function<void(int, TableRow&)>& fill) {
+    TableValues().swap(ownedValues_);
+    source_ = fill;
+    return FillFromSource(count);
+}
+
+bool CGridCtrlKDX::FillFromSource(int count) {
     const int lastCol = GetColumnCount() - 1;
-    sourceStride_ = static_cast<std::size_t>(std::max(lastCol, 0));
-    sourceValues_.reset(new double[static_cast<std::size_t>(count) * sourceStride_]);
-    TableRow values{};
-    for (int r = 0; r < count; ++r) {
-        fill(r, values);
-        for (int c = 1; c <= lastCol; ++c) {
-            const TableSlot& slot = values[static_cast<std::size_t>(c - 1)];
-            sourceValues_[static_cast<std::size_t>(r) * sourceStride_ +
-                          static_cast<std::size_t>(c - 1)] =
-                Descriptor(c).type == kDoubleColumn ? slot.number : slot.integer;
-        }
-    }
+    sourceCount_ = std::max(count, 0);
+    FindWidestSourceRows();
     // The made rows are cleared and written; a pending row of the table takes its values
     // where it is made.
     if (GetRowCount() >= 2 && GetColumnCount() >= 2) {
@@ -471,6 +554,7 @@ bool CGridCtrlKDX::ReadTableValues(int minimumRows, int maximumRows,
             take(r, &row);
             continue;
         }
+        const TableRow given = SourceValues(tag);
         for (int c = 1; c <= lastCol; ++c) {
             TableSlot& slot = row[static_cast<std::size_t>(c - 1)];
             const CGridColumnDescriptor& d = Descriptor(c);
@@ -479,8 +563,8 @@ bool CGridCtrlKDX::ReadTableValues(int minimumRows, int maximumRows,
                 if (!GetItemDouble(r, c, &slot.number, d.blankIsZero)) {
                     return false;
                 }
-                if (tag > kSetupRowTag && c <= static_cast<int>(sourceStride_)) {
-                    const double source = SourceValue(tag, c);
+                if (tag > kSetupRowTag) {
+                    const double source = SourceValue(given, c);
                     if (GetCellText(r, c) == FormatDynamic(d.format, source)) slot.number = source;
                 }
                 break;

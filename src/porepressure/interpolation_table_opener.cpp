@@ -45,6 +45,10 @@ bool Cpp_InterpolationData::EditPoints(int kind, bool list) {
         table.read[static_cast<std::size_t>(group)] = source.importToPreprocessor;
         table.fileName[static_cast<std::size_t>(group)] = source.fileName;
     }
+    std::size_t count = 0;
+    for (const auto& set : sets_)
+        if (set->Kind() == kind) count += set->Points().size();
+    table.points.reserve(count);
     for (const auto& set : sets_) {
         if (set->Kind() != kind) continue;
         for (const Cpp_InterpolationPoint& p : set->Points())

@@ -33,6 +33,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 namespace fs = std::filesystem;
@@ -438,6 +439,58 @@ TEST_F(DataTables, PressureTableStoresThePointsByMaterialAndEmptyOpensFiftyRows)
               std::vector<std::string>{"Not enough values (rows of data): 2 values entered, "
                                        "minimum number required = 3"});
     EXPECT_EQ(data.CountPoints(1), 3);
+}
+
+// The table reads the points where they are and keeps the cells typed: an edit far down, left
+// when the table scrolls back to the top, is stored as typed on OK with every other point to the
+// last bit (the pressures show one decimal), and Cancel changes nothing.
+TEST_F(DataTables, AnEditFarDownABigPressureTableIsStoredOnOkAndNothingChangesOnCancel) {
+    Cpp_InterpolationData& data = *DataSet().InterpolationData(1);
+    Cpp_InterpolationDataSet* receiving = nullptr;
+    const int n = 3000;
+    for (int i = 0; i < n; ++i)
+        data.AddPointToDataSet(1, 1 + i / 2000, i / 3.0, 10.0 + (i % 89) / 7.0, 1000.0 / (i + 1),
+                               0.0, 0.0, receiving);
+    using Point = std::array<double, 4>;
+    const auto points = [&] {
+        std::vector<Point> all;
+        for (const auto& set : data.DataSets())
+            if (set->Kind() == 1)
+                for (const Cpp_InterpolationPoint& p : set->Points())
+                    all.push_back({p.X(), p.Y(), p.Value(), double(set->Material())});
+        return all;
+    };
+    const std::vector<Point> before = points();
+    ASSERT_EQ(before.size(), static_cast<std::size_t>(n));
+    const int row = 2500;  // material 2's
+    for (const bool ok : {false, true}) {
+        frame.Doc().SetModifiedFlag(false);
+        std::string shown, top;
+        RunCommand(32780, [&](QDialog* d) {
+            Type(d, row, 3, "12.5");
+            Type(d, row, 1, "-4.5");
+            Grid(d).EnsureVisible(1, 1);
+            Table(d)->repaint();
+            top = Grid(d).GetCellText(1, 3);
+            shown = Grid(d).GetCellText(row, 1) + " " + Grid(d).GetCellText(row, 3);
+            if (ok)
+                Ok(d);
+            else
+                Cancel(d);
+        });
+        EXPECT_EQ(top, "1000.0");
+        EXPECT_EQ(shown, "-4.500000 12.5") << "the cells as the columns show them";
+        std::vector<Point> expected = before;
+        if (ok) {
+            expected[row - 1][0] = -4.5;
+            expected[row - 1][2] = 12.5;
+        }
+        const std::vector<Point> after = points();
+        ASSERT_EQ(after.size(), expected.size());
+        for (std::size_t i = 0; i < after.size(); ++i)
+            ASSERT_EQ(after[i], expected[i]) << "point " << i + 1 << (ok ? " after OK" : "");
+        EXPECT_EQ(frame.Doc().IsModified(), ok);
+    }
 }
 
 TEST_F(DataTables, AChosenImportFileIsRecordedAndOkClosesWhateverTheTableHolds) {

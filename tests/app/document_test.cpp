@@ -10,13 +10,18 @@
 #include "core/text_exception.h"
 #include "editing/base/construction_items.h"
 #include "model/data_set.h"
+#include "model/data_sets.h"
 #include "model/subsystem_registration.h"
+#include "porepressure/slot_pool.h"
 #include "porepressure/triangle.h"
 #include "registry/block_readers.h"
 #include "support/fake_services.h"
 #include "support/test_support.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -96,6 +101,61 @@ TEST(Document, AFailedReadLeavesTheDocumentUntitled) {
     ASSERT_FALSE(fakes.messageBoxes.requests.empty());
     EXPECT_NE(fakes.messageBoxes.requests.back().text.find("missing.preinput-kliven"),
               std::string::npos);
+    Cpp_FileIO::ResetForTests();
+}
+
+// A good open frees the problem it put aside once it has returned: when the events queued
+// before are handled, or at once on New or at the next open, good or not (a good one then puts
+// aside the problem it replaces). The problem read stays whole.
+TEST(Document, TheProblemPutAsideByAGoodOpenIsFreedAfterTheOpen) {
+    testsupport::FakeServices fakes;
+    testsupport::TempDir dir;
+    const fs::path old = fs::current_path();
+    const auto copy = [&](const char* name) {
+        fs::copy_file(fs::path(DRAVONET_EXAMPLES_DIR) / name, dir.Path() / name);
+        return dir.Path() / name;
+    };
+    const fs::path triangulated = copy("interpolated_pressures.preinput-kliven");
+    const fs::path plain = copy("embankment.preinput-kliven");
+    const fs::path bad = dir.Path() / "bad.preinput-kliven";
+    testsupport::WriteFile(bad, "HEAding follows -\nPartial\n\nXYZ what\nNO compute\n");
+    const SlotPool<sizeof(Cpp_Triangle)>& triangles = PoolOf<Cpp_Triangle>();
+    const struct {
+        const char* what;
+        std::function<void(app::CDravonetDoc&)> then;
+        bool readAgain;
+        bool putAside;
+    } cases[] = {
+        {"events handled", [](app::CDravonetDoc&) { QCoreApplication::sendPostedEvents(); }, true,
+         false},
+        {"New", [](app::CDravonetDoc& doc) { doc.OnNewDocument(); }, false, false},
+        {"a failed open", [&](app::CDravonetDoc& doc) { EXPECT_FALSE(doc.OnOpenDocument(bad)); },
+         true, false},
+        {"a good open", [&](app::CDravonetDoc& doc) { EXPECT_TRUE(doc.OnOpenDocument(plain)); },
+         true, true},
+    };
+    for (const auto& c : cases) {
+        app::CDravonetDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(triangulated)) << c.what;
+        ASSERT_GT(triangles.Live(), 0u);
+        ASSERT_TRUE(doc.OnOpenDocument(plain)) << c.what;
+        EXPECT_TRUE(doc.HoldsDroppedProblem()) << c.what;
+        EXPECT_GT(triangles.Live(), 0u) << c.what;
+        c.then(doc);
+        EXPECT_EQ(doc.HoldsDroppedProblem(), c.putAside) << c.what;
+        EXPECT_EQ(triangles.Live(), 0u) << c.what;
+        EXPECT_EQ(doc.PathName().filename(), c.readAgain ? plain.filename() : fs::path()) << c.what;
+        const int lines = c.readAgain ? 3 : 0;
+        EXPECT_EQ(Cpp_Kliven4Data::CurrentDataSet()->ProfileLines().Count(), lines) << c.what;
+    }
+    // The document's end frees what it put aside.
+    {
+        app::CDravonetDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(triangulated));
+        ASSERT_TRUE(doc.OnOpenDocument(plain));
+    }
+    EXPECT_EQ(triangles.Live(), 0u);
+    fs::current_path(old);
     Cpp_FileIO::ResetForTests();
 }
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace gridtest;
@@ -21,6 +23,10 @@ struct Table : ::testing::Test {
 
     void Build(int rows, bool withOption = false, bool yBlankIsZero = false, int autoRows = 0,
                int readOnlyColumn = -1) {
+        Build(grid, rows, withOption, yBlankIsZero, autoRows, readOnlyColumn);
+    }
+    static void Build(CGridCtrlKDX& grid, int rows, bool withOption, bool yBlankIsZero = false,
+                      int autoRows = 0, int readOnlyColumn = -1) {
         std::vector<CGridColumnDescriptor> d = {
             {kSkipColumn, false, ""},
             {kDoubleColumn, false, "%.3f"},
@@ -458,6 +464,64 @@ TEST_F(Table, ABigTableReadsBackEveryUnchangedRowWholeAndTheEditedRowAsTyped) {
     expected[edited - 1][1].number = 7.25;
     ASSERT_EQ(back.size(), expected.size());
     for (int r = 0; r < n; ++r) ASSERT_EQ(back[r], expected[r]) << r;
+}
+
+// The X column fits the widest value of the whole table wherever it is: found once when the
+// table is filled, and looked for again once its row has moved, shows another text or is gone.
+TEST_F(Table, TheColumnFitsTheWidestValueOfTheRowsNotShownYet) {
+    const int n = 5000, widest = 3001, second = 4001;  // grid rows
+    const auto widthOf = [&](double x) {
+        CGridCtrlKDX one;
+        one.AttachWindow(&window);
+        Build(one, 3, true);
+        TableValues row(1);
+        row[0][0].number = x;
+        one.SetTableValues(row, 1);
+        one.AutoSizeColumn(1, 3);
+        return one.GetColumnWidth(1);
+    };
+    const struct {
+        const char* what;
+        std::function<void(CGridCtrlKDX&)> change;
+        double fitted;
+    } cases[] = {
+        {"filled", [](CGridCtrlKDX&) {}, -123456789.0},
+        {"the widest row shown", [&](CGridCtrlKDX& g) { g.GetCellText(widest, 1); }, -123456789.0},
+        {"the widest row edited", [&](CGridCtrlKDX& g) { g.SetCellText(widest, 1, "1"); },
+         -98765432.0},
+        {"a row above it deleted", [](CGridCtrlKDX& g) { g.DeleteRow(10); }, -123456789.0},
+        {"the widest row deleted", [&](CGridCtrlKDX& g) { g.DeleteRow(widest); }, -98765432.0},
+    };
+    ASSERT_LT(widthOf(-98765432.0), widthOf(-123456789.0));
+    ASSERT_LT(widthOf(n), widthOf(-98765432.0));
+    for (const auto& c : cases) {
+        CGridCtrlKDX g;
+        g.AttachWindow(&window);
+        Build(g, n + 1, true);
+        TableValues rows(n);
+        for (int r = 0; r < n; ++r) rows[r][0].number = r;
+        rows[widest - 1][0].number = -123456789.0;
+        rows[second - 1][0].number = -98765432.0;
+        g.SetTableValues(rows, n);
+        c.change(g);
+        g.AutoSizeColumn(1, 3);
+        EXPECT_EQ(g.GetColumnWidth(1), widthOf(c.fitted)) << c.what;
+    }
+}
+
+// A value too long to show in a cell is refused on reading, also in a row never shown (nor
+// measured: the grid has no window).
+TEST_F(Table, AValueTooLongForItsCellIsRefusedInARowNeverShown) {
+    const int n = 1000;
+    CGridCtrlKDX unshown;
+    Build(unshown, n + 1, false);
+    TableValues rows(n);
+    for (int r = 0; r < n; ++r) rows[r][0].number = r;
+    rows[900][1].number = -1e300;
+    unshown.SetTableValues(rows, n);
+    TableValues back;
+    EXPECT_FALSE(unshown.GetTableValues(back, 1, -1));
+    EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{"Input string is too long."});
 }
 
 TEST_F(Table, FillingFewRowsPutsTheFirstOptionBackInTheRowsAfterTheData) {
