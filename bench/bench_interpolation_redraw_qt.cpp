@@ -448,28 +448,28 @@ BENCHMARK(BM_SelectionClickPoint)
     ->Arg(1000000)
     ->Repetitions(5)
     ->ReportAggregatesOnly()
-    ->Iterations(20)
+    ->Iterations(5)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SelectionDeleteKey)
     ->Arg(100000)
     ->Arg(1000000)
     ->Repetitions(5)
     ->ReportAggregatesOnly()
-    ->Iterations(20)
+    ->Iterations(5)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SelectionArrowKey)
     ->Arg(100000)
     ->Arg(1000000)
     ->Repetitions(5)
     ->ReportAggregatesOnly()
-    ->Iterations(20)
+    ->Iterations(5)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SelectionDrag)
     ->Arg(100000)
     ->Arg(1000000)
     ->Repetitions(5)
     ->ReportAggregatesOnly()
-    ->Iterations(20)
+    ->Iterations(5)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRepaint)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
