@@ -8,19 +8,31 @@
 //     build/bench/bench_interpolation_redraw_qt --benchmark_repetitions=5
 //         --benchmark_report_aggregates_only=true
 
+#include "app/application.h"
+#include "app/drawing_view.h"
+#include "app/main_frame.h"
+#include "app/view_input_host.h"
+#include "big_model_document.h"
+#include "editing/bars/edit_options_bar.h"
+#include "editing/bars/tool_dialog_bars.h"
+#include "editing/selection/selection_list.h"
 #include "graphics/graphics.h"
 #include "graphics/level_of_detail.h"
 #include "graphics/render_context.h"
 #include "model/data_set.h"
+#include "model/data_sets.h"
 #include "model/porepressure_drawing_layers.h"
 #include "platform/qt/image_dc.h"
 #include "porepressure/interpolation_data.h"
 #include "porepressure/interpolation_drawing.h"
+#include "porepressure/triangle.h"
 #include "porepressure/triangulation_drawing.h"
 #include "porepressure/triangulation_repair.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 #include <map>
@@ -225,6 +237,164 @@ void BM_ToolDeleteMiddlePoint(benchmark::State& state) {
     Cpp_Graphics::Reset();
 }
 
+// ---------------------------------------------------------------------------------------------
+// The same edits made through the selection commands as a user makes them in the running
+// program (the main frame offscreen, 1600 x 1000, the big document of bench_big_models_qt with
+// n pressure points opened): mouse and key events sent to the view, and the view painted at the
+// end of each step as the event loop would paint it. Each step is timed alone:
+//   select:  a click (press and release) on a point, the point selected and highlighted;
+//   delete:  the Delete key on the selected point;
+//   arrow:   the arrow key on the selected point (a nudge);
+//   drag:    a press on the selected point, a move after the drag delay and the release.
+
+struct ProgramScene {
+    std::unique_ptr<app::Application> program;
+    long points = 0;
+    std::int64_t now = 0;
+    std::mt19937_64 random{23};
+};
+
+ProgramScene& ProgramWith(long n) {
+    static ProgramScene s;
+    if (!s.program) {
+        s.program = std::make_unique<app::Application>(std::vector<std::string>{"dravonet"});
+        app::MainFrame& frame = s.program->Frame();
+        frame.resize(1600, 1000);
+        frame.show();
+        frame.InitialUpdate();
+        frame.ViewInput().clock = [&now = s.now] { return now; };
+        QApplication::processEvents();
+    }
+    app::MainFrame& frame = s.program->Frame();
+    if (s.points != n) {
+        frame.Doc().SetModifiedFlag(false);
+        if (!frame.FileOpen(bigmodel::Document(n))) std::abort();
+        s.points = n;
+    }
+    frame.Doc().SetModifiedFlag(false);
+    frame.EnterSelectMode();
+    // "Select: Pressure points" on the editing bar: a click takes the point, with no menu of
+    // the items under the cursor.
+    TheToolBars().editingMain.Controls().SetIndex(CmDialogBarEditingMain::IdSelect, 7);
+    frame.View()->Redraw();
+    frame.View()->repaint();
+    QApplication::processEvents();
+    return s;
+}
+
+app::DrawingView& ViewOf(ProgramScene& s) { return *s.program->Frame().View(); }
+
+// The pixel of a point of the document's pressure set chosen at random (the picking takes the
+// nearest item there).
+QPointF RandomPointPixel(ProgramScene& s) {
+    std::uniform_real_distribution<double> x(0.05 * bigmodel::kWidth, 0.95 * bigmodel::kWidth);
+    std::uniform_real_distribution<double> y(0.05 * bigmodel::kDepth, 0.95 * bigmodel::kDepth);
+    const double px = x(s.random), py = y(s.random);
+    Cpp_InterpolationDataSet& set =
+        *Cpp_Kliven4Data::CurrentDataSet()->InterpolationData(1)->DataSets().front();
+    Cpp_Triangle* start = nullptr;
+    const Cpp_VERTEX* v =
+        FindNearestVertex(px, py, set.GetTriangleList(), set.GetVertexList(), start);
+    double wx = px, wy = py;
+    if (v) wx = v->X(), wy = v->Y();
+    const platform::DevicePoint p = Cpp_Graphics::WorldToPixel(wx, wy);
+    return {static_cast<double>(p.x), static_cast<double>(p.y)};
+}
+
+void Send(app::DrawingView& view, QEvent::Type type, QPointF at, Qt::MouseButton button,
+          Qt::MouseButtons held) {
+    QMouseEvent event(type, at, view.mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(&view, &event);
+}
+
+void Press(app::DrawingView& view, Qt::Key key) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&view, &event);
+}
+
+// A click on the pixel: press, release, the view painted.
+void ClickAt(ProgramScene& s, QPointF at) {
+    app::DrawingView& view = ViewOf(s);
+    s.now += 1000;
+    Send(view, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    s.now += 50;
+    Send(view, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    view.repaint();
+}
+
+bool PressurePointSelected() {
+    Cpp_SelectionList& list = GetCurrentSelection();
+    return !list.IsEmpty() && list.GetNth(1)->GetType() == SEL_PRESSURE_POINT;
+}
+
+void Picked(benchmark::State& state, long picked, long steps) {
+    state.counters["picked"] = steps ? static_cast<double>(picked) / steps : 0.0;
+}
+
+void BM_SelectionClickPoint(benchmark::State& state) {
+    ProgramScene& s = ProgramWith(state.range(0));
+    long picked = 0, steps = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QPointF at = RandomPointPixel(s);
+        state.ResumeTiming();
+        ClickAt(s, at);
+        ++steps;
+        picked += PressurePointSelected();
+    }
+    Picked(state, picked, steps);
+}
+
+void BM_SelectionDeleteKey(benchmark::State& state) {
+    ProgramScene& s = ProgramWith(state.range(0));
+    long picked = 0, steps = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ClickAt(s, RandomPointPixel(s));
+        picked += PressurePointSelected();
+        ++steps;
+        state.ResumeTiming();
+        Press(ViewOf(s), Qt::Key_Delete);
+        ViewOf(s).repaint();
+    }
+    Picked(state, picked, steps);
+}
+
+void BM_SelectionArrowKey(benchmark::State& state) {
+    ProgramScene& s = ProgramWith(state.range(0));
+    ClickAt(s, RandomPointPixel(s));
+    const long picked = PressurePointSelected();
+    bool left = true;
+    for (auto _ : state) {
+        Press(ViewOf(s), left ? Qt::Key_Left : Qt::Key_Right);
+        left = !left;
+        ViewOf(s).repaint();
+    }
+    Picked(state, picked, 1);
+}
+
+void BM_SelectionDrag(benchmark::State& state) {
+    ProgramScene& s = ProgramWith(state.range(0));
+    long picked = 0, steps = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QPointF at = RandomPointPixel(s);
+        ClickAt(s, at);
+        picked += PressurePointSelected();
+        ++steps;
+        app::DrawingView& view = ViewOf(s);
+        state.ResumeTiming();
+        s.now += 1000;
+        Send(view, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        s.now += 1000;
+        const QPointF to = at + QPointF(2, 1);
+        Send(view, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        Send(view, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        view.repaint();
+    }
+    Picked(state, picked, steps);
+}
+
 void BM_FullRepaint(benchmark::State& state) {
     Cpp_Kliven4DataSet& data = TheData(static_cast<int>(state.range(0)));
     QImage picture(kWidth, kHeight, QImage::Format_RGB32);
@@ -274,11 +444,39 @@ BENCHMARK(BM_ToolDeleteMiddlePoint)
     ->ReportAggregatesOnly()
     ->Iterations(20)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SelectionClickPoint)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly()
+    ->Iterations(5)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SelectionDeleteKey)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly()
+    ->Iterations(5)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SelectionArrowKey)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly()
+    ->Iterations(5)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SelectionDrag)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly()
+    ->Iterations(5)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRepaint)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

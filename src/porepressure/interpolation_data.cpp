@@ -124,6 +124,8 @@ Cpp_InterpolationPoint& Cpp_InterpolationDataSet::AppendPoint(int number, double
 
 bool Cpp_InterpolationDataSet::AddPoint(double x, double y, double value,
                                         TriangulationObserver* observer) {
+    const bool placed = PlacesCurrent();
+    const std::uint64_t removals = vertices_.RemovalCount();
     const int number = CountPoints() + 1;
     // A point list still to be made again gives the new point the value of its vertex, which
     // in head mode is the pressure taken back from the head: the list is made first then.
@@ -144,19 +146,96 @@ bool Cpp_InterpolationDataSet::AddPoint(double x, double y, double value,
         insert_point_and_swap_edges_if_necessary(vertices_, triangles_, v, t, observer);
     else
         InsertPointOutsideHull(vertices_, triangles_, v, observer);
+    if (placed && vertices_.RemovalCount() == removals) {
+        PlaceVertex(v);
+        PlacesFollowed(true);
+    }
     return true;
 }
 
 bool Cpp_InterpolationDataSet::HasNoPointAt(double x, double y) const {
-    // The points still to be made from the vertices are where the vertices are.
-    if (pointsFollow_) {
-        for (const Cpp_VERTEX* v = vertices_.First(); v; v = v->Next())
-            if (v->X() == x && v->Y() == y) return false;
+    if (!PlacesCurrent()) MakePlaces();
+    // A point list not made from the vertices (points appended, the vertices not made yet)
+    // is searched itself.
+    if (!pointsFollow_ && points_.size() != places_.count) {
+        for (const auto& p : points_)
+            if (p.X() == x && p.Y() == y) return false;
         return true;
     }
-    for (const auto& p : points_)
-        if (p.X() == x && p.Y() == y) return false;
-    return true;
+    return !HasOtherVertexAt(x, y, nullptr);
+}
+
+bool Cpp_InterpolationDataSet::HasOtherVertexAt(double x, double y,
+                                                const Cpp_VERTEX* except) const {
+    if (!PlacesCurrent()) MakePlaces();
+    if (places_.table.empty()) return false;
+    const std::size_t mask = places_.table.size() - 1;
+    for (std::size_t i = MixKeys(CoordinateKey(x), CoordinateKey(y)) & mask;; i = (i + 1) & mask) {
+        const std::uint32_t slot = places_.table[i];
+        if (slot == 0) return false;
+        const Cpp_VERTEX* v = Cpp_VERTEX::FromSlot(slot);
+        if (v != except && v->X() == x && v->Y() == y) return true;
+    }
+}
+
+void Cpp_InterpolationDataSet::MakePlaces() const {
+    places_.table.clear();
+    places_.count = 0;
+    std::size_t n = 0;
+    for (const Cpp_VERTEX* v = vertices_.First(); v; v = v->Next()) ++n;
+    std::size_t size = 16;
+    while (size < 2 * n + 2) size <<= 1;
+    places_.table.assign(size, 0);
+    for (const Cpp_VERTEX* v = vertices_.First(); v; v = v->Next()) PlaceVertex(v);
+    places_.made = true;
+    places_.edits = triangulation_edits::Count();
+}
+
+void Cpp_InterpolationDataSet::PlaceVertex(const Cpp_VERTEX* v) const {
+    std::vector<std::uint32_t>& table = places_.table;
+    if (2 * (places_.count + 1) > table.size()) {
+        // Twice the room: the entries placed again.
+        std::vector<std::uint32_t> old(std::max<std::size_t>(16, 2 * table.size()), 0);
+        old.swap(table);
+        places_.count = 0;
+        for (const std::uint32_t slot : old)
+            if (slot) PlaceVertex(Cpp_VERTEX::FromSlot(slot));
+    }
+    const std::size_t mask = table.size() - 1;
+    std::size_t i = MixKeys(CoordinateKey(v->X()), CoordinateKey(v->Y())) & mask;
+    while (table[i] != 0) i = (i + 1) & mask;
+    table[i] = Cpp_VERTEX::SlotNumber(v);
+    ++places_.count;
+}
+
+void Cpp_InterpolationDataSet::UnplaceVertex(const Cpp_VERTEX* v) const {
+    std::vector<std::uint32_t>& table = places_.table;
+    if (table.empty()) return;
+    const std::size_t mask = table.size() - 1;
+    const std::uint32_t wanted = Cpp_VERTEX::SlotNumber(v);
+    std::size_t i = MixKeys(CoordinateKey(v->X()), CoordinateKey(v->Y())) & mask;
+    for (; table[i] != wanted; i = (i + 1) & mask)
+        if (table[i] == 0) {
+            places_.made = false;  // not where it should be: made again when next asked
+            return;
+        }
+    // The entries after it in its run move back into the gap when their home allows.
+    table[i] = 0;
+    --places_.count;
+    for (std::size_t j = (i + 1) & mask; table[j] != 0; j = (j + 1) & mask) {
+        const Cpp_VERTEX* w = Cpp_VERTEX::FromSlot(table[j]);
+        const std::size_t home = MixKeys(CoordinateKey(w->X()), CoordinateKey(w->Y())) & mask;
+        // Whether home lies cyclically in (i, j]: then the entry stays.
+        const bool stays = i <= j ? (home > i && home <= j) : (home > i || home <= j);
+        if (stays) continue;
+        table[i] = table[j];
+        table[j] = 0;
+        i = j;
+    }
+}
+
+void Cpp_InterpolationDataSet::PlacesFollowed(bool current) const {
+    if (current && places_.made) places_.edits = triangulation_edits::Count();
 }
 
 bool Cpp_InterpolationDataSet::DeleteDuplicatePoints(short stage, std::FILE* echo,
@@ -388,9 +467,15 @@ bool Cpp_InterpolationDataSet::MoveVertex(Cpp_VERTEX* v, double x, double y,
                                           const std::function<bool()>& ask,
                                           TriangulationObserver* observer) {
     const std::uint64_t before = vertices_.RemovalCount();
+    const bool placed = PlacesCurrent();
+    if (placed) UnplaceVertex(v);
     PointsFollowVertices(Cpp_InterpolationData::UnitWeightOfWater());
     const bool ok =
         CheckForInvertedTriangles(x, y, triangles_, vertices_, v, ask, nullptr, observer);
+    if (placed && vertices_.RemovalCount() == before) {
+        PlaceVertex(v);
+        PlacesFollowed(true);
+    }
     if (vertices_.RemovalCount() != before) {
         // Triangulated again with duplicates merged: the vertices left keep the numbers they
         // show, gaps and all, until a delete numbers them all again.
@@ -403,9 +488,13 @@ bool Cpp_InterpolationDataSet::MoveVertex(Cpp_VERTEX* v, double x, double y,
 void Cpp_InterpolationDataSet::DeleteVertex(Cpp_VERTEX*& v, TriangulationObserver* observer) {
     if (!v) return;
     const bool ordinal = NumbersOrdinal();
+    const bool placed = PlacesCurrent();
+    const std::uint64_t before = vertices_.RemovalCount();
+    if (placed) UnplaceVertex(v);
     PointsFollowVertices(Cpp_InterpolationData::UnitWeightOfWater());
     const int stored = v->Number();
     DeleteVertexAndRetriangulate(vertices_, triangles_, v, nullptr, observer);
+    PlacesFollowed(placed && vertices_.RemovalCount() == before + 1);
     if (!ordinal || vertices_.RemovalCount() != removalsKnown_ + 1) {
         // The numbers had gaps, or the set was triangulated again with duplicates merged: all
         // are numbered again at once.
@@ -425,6 +514,7 @@ void Cpp_InterpolationDataSet::DeleteVertex(Cpp_VERTEX*& v, TriangulationObserve
 }
 
 void Cpp_InterpolationDataSet::Clear() {
+    places_ = {};
     pointsFollow_ = false;
     deletedNumbers_.clear();
     points_.clear();

@@ -91,7 +91,9 @@ int InterpolationKindDecimals(int kind);
 
 class Cpp_InterpolationDataSet {
 public:
-    Cpp_InterpolationDataSet(int kind, int material) : kind_(kind), material_(material) {}
+    Cpp_InterpolationDataSet(int kind, int material) : kind_(kind), material_(material) {
+        removalsKnown_ = vertices_.RemovalCount();
+    }
     ~Cpp_InterpolationDataSet();
     Cpp_InterpolationDataSet(const Cpp_InterpolationDataSet&) = delete;
     Cpp_InterpolationDataSet& operator=(const Cpp_InterpolationDataSet&) = delete;
@@ -125,7 +127,11 @@ public:
     // A point entered with the tool: appended, and inserted into the triangulation at once; the
     // observer (when given) follows the insertion step by step.
     bool AddPoint(double x, double y, double value, TriangulationObserver* observer = nullptr);
+    // No point has exactly these coordinates (found through the places of the vertices, in a
+    // time that does not grow with the number of points).
     bool HasNoPointAt(double x, double y) const;
+    // A vertex other than `except` has exactly these coordinates.
+    bool HasOtherVertexAt(double x, double y, const Cpp_VERTEX* except) const;
 
     // Duplicate points (exactly equal x and y): an equal-valued later point is deleted when
     // deleteEqual (4850), a conflicting pair is reported (4860) and makes the set inconsistent.
@@ -207,6 +213,24 @@ private:
     // order: while it is unchanged (but for the deletes above), they still are.
     std::uint64_t removalsKnown_ = 0;
     bool NumbersOrdinal() const { return vertices_.RemovalCount() == removalsKnown_; }
+    // The vertices by their exact coordinates: an open-addressed table of their slot numbers
+    // (0 empty), made when first asked and kept by the edits of single points above; made again
+    // when anything else edited a triangulation since (the edit count is not the one kept).
+    struct s_Places {
+        std::vector<std::uint32_t> table;
+        std::size_t count = 0;
+        std::uint64_t edits = 0;
+        bool made = false;
+    };
+    mutable s_Places places_;
+    bool PlacesCurrent() const {
+        return places_.made && places_.edits == triangulation_edits::Count();
+    }
+    void MakePlaces() const;
+    void PlaceVertex(const Cpp_VERTEX* v) const;
+    void UnplaceVertex(const Cpp_VERTEX* v) const;
+    // After an edit that kept the places (current: they were up to date before it).
+    void PlacesFollowed(bool current) const;
     Cpp_TriangleList triangles_;
     Cpp_VertexList vertices_;
     Cpp_VertexList hull_;

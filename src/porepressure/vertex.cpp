@@ -96,6 +96,13 @@ bool Cpp_VERTEX::IsAt(double x, double y) const {
 // ---------------------------------------------------------------------------------------------
 // Cpp_VertexList
 
+std::uint64_t Cpp_VertexList::FirstRemovalCount() {
+    // 2^32 removals apart: no list removes that many.
+    static std::uint64_t next = 0;
+    next += std::uint64_t{1} << 32;
+    return next;
+}
+
 Cpp_VertexList::~Cpp_VertexList() {
     if (registered_) VertexListRegistry::Remove(this);
     DeleteAllVertices();

@@ -156,7 +156,10 @@ public:
     Cpp_VertexList* RegistryNext() const { return registryNext_; }
     // Counts the vertices taken out of the list in any way (removed, merged, moved, all
     // deleted) and the lists appended to it: an owner that numbers the vertices learns from it
-    // whether an edit changed more than the vertex it meant to.
+    // whether an edit changed more than the vertex it meant to. Each list counts from a start
+    // of its own, so that the count of one list is never that of another (a record of a vertex
+    // that keeps the count it saw knows the vertex is still in its list while the count is
+    // unchanged, even when the list was since replaced by another at the same address).
     std::uint64_t RemovalCount() const { return removals_; }
 
 private:
@@ -173,7 +176,8 @@ private:
     bool changed_ = false;
     bool extentsStale_ = false;  // a vertex moved maybe outside the tolerance extents
     bool useSecond_ = false;
-    std::uint64_t removals_ = 0;
+    std::uint64_t removals_ = FirstRemovalCount();
+    static std::uint64_t FirstRemovalCount();
 };
 
 // The registry of the vertex lists whose extents make the tolerance (it does not own them).

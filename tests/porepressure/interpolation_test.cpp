@@ -625,4 +625,72 @@ TEST_F(InterpolationTest, PointsEditedOneByOneEqualTheListMadeAgainAfterEachEdit
     EXPECT_EQ(Write(true, back), document);
 }
 
+// The check for a point already entered, kept with the vertices through the edits of single
+// points, answers as a scan of the whole point list does: a point's own place is taken, a place
+// within the triangulation tolerance of it or just outside is free (only the exact place
+// counts), a deleted point's place and a moved point's old place are free again, its new place
+// taken. Asked after each kind of edit, and after points were added while the check was kept.
+TEST_F(InterpolationTest, PointAlreadyEnteredIsFoundAsAScanOfThePointsFindsIt) {
+    Cpp_InterpolationData data;
+    data.SetStage(1);
+    Cpp_InterpolationDataSet* set = nullptr;
+    std::mt19937 gen(7);
+    for (int i = 0; i < 300; ++i)
+        data.AddPointToDataSet(1, 0, 10.0 + (gen() % 9000) / 10.0, 10.0 + (gen() % 9000) / 10.0,
+                               100.0, 0, 0, set);
+    ASSERT_TRUE(Prepare(data));
+    const auto scanned = [&](double x, double y) {
+        for (const auto& p : set->Points())
+            if (p.X() == x && p.Y() == y) return false;
+        return true;
+    };
+    const double tolerance = GetTriangulationTolerance();
+    ASSERT_GT(tolerance, 0.0);
+    Cpp_VERTEX* moved = set->GetVertexList().First()->Next();
+    const s_tagTypePointXY movedFrom{moved->X(), moved->Y()};
+    Cpp_VERTEX* deleted = moved->Next()->Next();
+    const s_tagTypePointXY deletedAt{deleted->X(), deleted->Y()};
+    const Cpp_VERTEX* kept = set->GetVertexList().Last();
+    ASSERT_FALSE(set->HasNoPointAt(kept->X(), kept->Y()));  // the check made before the edits
+    ASSERT_TRUE(
+        set->MoveVertex(moved, movedFrom.x + 0.37, movedFrom.y - 0.21, [] { return true; }));
+    set->DeleteVertex(deleted);
+    ASSERT_TRUE(set->AddPoint(500.05, 500.05, 42.0));
+    const Cpp_VERTEX* added = set->GetVertexList().Last();
+    struct Case {
+        const char* name;
+        double x, y;
+        bool free;
+    };
+    const Case cases[] = {
+        {"a kept point's place", kept->X(), kept->Y(), false},
+        {"within the tolerance", kept->X() + 0.5 * tolerance, kept->Y(), true},
+        {"just outside the tolerance", kept->X(), kept->Y() + 1.5 * tolerance, true},
+        {"a deleted point's place", deletedAt.x, deletedAt.y, true},
+        {"a moved point's old place", movedFrom.x, movedFrom.y, true},
+        {"a moved point's new place", moved->X(), moved->Y(), false},
+        {"an added point's place", added->X(), added->Y(), false},
+        {"nowhere near", -50.0, -50.0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(set->HasNoPointAt(c.x, c.y), c.free);
+        EXPECT_EQ(set->HasNoPointAt(c.x, c.y), scanned(c.x, c.y));
+    }
+    // A vertex other than the moved one at its own place: none.
+    EXPECT_FALSE(set->HasOtherVertexAt(moved->X(), moved->Y(), moved));
+    EXPECT_TRUE(set->HasOtherVertexAt(kept->X(), kept->Y(), moved));
+    // Every point's place is taken, after many more edits.
+    for (int i = 0; i < 200; ++i) {
+        Cpp_VERTEX* v = set->GetVertexList().First();
+        for (int k = static_cast<int>(gen() % 50); k > 0 && v->Next(); --k) v = v->Next();
+        if (i % 2)
+            set->DeleteVertex(v);
+        else
+            set->AddPoint(5.0 + (gen() % 9900) / 10.0, 5.0 + (gen() % 9900) / 10.0, 1.0);
+    }
+    for (const auto& p : set->Points()) ASSERT_FALSE(set->HasNoPointAt(p.X(), p.Y()));
+    EXPECT_TRUE(set->HasNoPointAt(deletedAt.x, deletedAt.y) == scanned(deletedAt.x, deletedAt.y));
+}
+
 }  // namespace

@@ -93,6 +93,16 @@ int InterpolationTriangleKind(int kind) {
     default: return 0;
     }
 }
+// The record of a picked interpolation point: its set, its vertex and the set's removal count
+// now, by which the edits know the vertex is still there without looking for it.
+s_SelectionReferences PickedVertex(Cpp_InterpolationDataSet& set, Cpp_VERTEX* v) {
+    s_SelectionReferences r;
+    r.ref1 = &set;
+    r.ref2 = v;
+    r.removals = set.GetVertexList().RemovalCount();
+    return r;
+}
+
 // First pass: pressures and r-sub-u values; second pass: strengths and c/p ratios.
 bool InFirstPass(int kind) { return kind == 1 || kind == 2; }
 
@@ -359,7 +369,7 @@ public:
                                      Cpp_InterpolationData::GetPickPoints(stage, set->Kind())))
                         continue;
                     if (Cpp_VERTEX* v = HitTestInterpolationPoint(*set, run.Fresh()))
-                        run.TakeValues(stage, kind, {set.get(), v});
+                        run.TakeValues(stage, kind, PickedVertex(*set, v));
                 }
         }
     }
@@ -778,7 +788,7 @@ public:
                     const int kind = InterpolationPointKind(set->Kind());
                     if (!kind) continue;
                     if (Cpp_VERTEX* v = HitTestInterpolationPoint(*set, run.pick_))
-                        run.TakeValues(stage, kind, {set.get(), v});
+                        run.TakeValues(stage, kind, PickedVertex(*set, v));
                 }
             }
     }

@@ -10,7 +10,9 @@
 
 #include "core/point_xy.h"
 #include "core/selection_kind_ids.h"
+
 #include "editing/selection/selection_ref.h"
+#include <cstdint>
 
 #include <string>
 
@@ -31,7 +33,10 @@ class DeviceContext;
 //   line's point number of kinds 96 and 97 (number3, the tangent points are plain values); the
 //   direction of kinds 102 (1) and 104 (0) (number2);
 // - x, y (and radius for kind 28): the point of kinds 7, 28, 30, 40, 46, 52, 53;
-//   index: the point index of kind 30, the corner index of kind 46.
+//   index: the point index of kind 30, the corner index of kind 46;
+// - removals: of an interpolation point picked on the view, the removal count of its set's
+//   vertex list then (Cpp_VertexList::RemovalCount): while the count is the same the vertex is
+//   still in the list; 0 when unknown.
 struct s_SelectionReferences {
     SelectionRef ref1 = nullptr;
     SelectionRef ref2 = nullptr;
@@ -43,6 +48,7 @@ struct s_SelectionReferences {
     double y = 0.0;
     double radius = 0.0;
     int index = 0;
+    std::uint64_t removals = 0;
 };
 
 class Cpp_Selection {

@@ -10,8 +10,8 @@
 #include "porepressure/interpolation_data.h"
 #include "porepressure/vertex.h"
 
-using selection_edit::InterpolationPointIndex;
 using selection_edit::InterpolationSetOf;
+using selection_edit::InterpolationVertexHeld;
 
 bool EditSelectedValues(Cpp_SelectionList& list, const s_EditValuePlacement& placement) {
     const Cpp_Selection* first = list.GetNth(1);
@@ -21,7 +21,7 @@ bool EditSelectedValues(Cpp_SelectionList& list, const s_EditValuePlacement& pla
     const s_SelectionKindOps& ops = SelectionKindOps(first->GetType());
     if (!ops.valueLabel) return false;
     Cpp_InterpolationDataSet* set = InterpolationSetOf(*first);
-    if (!set || InterpolationPointIndex(*first) < 0) return false;
+    if (!set || !InterpolationVertexHeld(*first)) return false;
     auto* vertex = first->Ref2<Cpp_VERTEX>();
     const bool pressure = ops.headValueLabel != nullptr;
     const bool head = pressure && set->GetOptionFlag();

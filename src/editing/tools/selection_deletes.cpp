@@ -29,6 +29,7 @@
 #include "profile/slope_geometry.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace selection_edit {
 
@@ -75,14 +76,21 @@ Cpp_InterpolationDataSet* InterpolationSetOf(const Cpp_Selection& item) {
     return nullptr;
 }
 
-int InterpolationPointIndex(const Cpp_Selection& item) {
+bool InterpolationVertexHeld(const Cpp_Selection& item) {
     Cpp_InterpolationDataSet* set = InterpolationSetOf(item);
     const auto* vertex = item.Ref2<const Cpp_VERTEX>();
-    if (!set || !vertex) return -1;
-    bool found = false;
-    for (const Cpp_VERTEX* v = set->GetVertexList().First(); v && !found; v = v->Next())
-        found = v == vertex;
-    if (!found) return -1;
+    if (!set || !vertex) return false;
+    const std::uint64_t kept = item.GetItemReferences().removals;
+    if (kept != 0 && kept == set->GetVertexList().RemovalCount()) return true;
+    for (const Cpp_VERTEX* v = set->GetVertexList().First(); v; v = v->Next())
+        if (v == vertex) return true;
+    return false;
+}
+
+int InterpolationPointIndex(const Cpp_Selection& item) {
+    if (!InterpolationVertexHeld(item)) return -1;
+    Cpp_InterpolationDataSet* set = InterpolationSetOf(item);
+    const auto* vertex = item.Ref2<const Cpp_VERTEX>();
     const auto& points = set->Points();
     for (size_t i = 0; i < points.size(); ++i)
         if (points[i].X() == vertex->X() && points[i].Y() == vertex->Y())
@@ -207,7 +215,12 @@ bool TangentLineKeepsTwoPoints(const Cpp_TangentLine& line, std::size_t removed)
 bool DeleteInterpolationPointAt(const Cpp_Selection& item, const s_tagTypePointXY& at) {
     Cpp_InterpolationDataSet* set = InterpolationSetOf(item);
     if (!set) return false;
-    // The triangulation is repaired around the point only.
+    // The triangulation is repaired around the point only. The record's own vertex when it is
+    // there still, else the vertex at the place.
+    if (auto* own = item.Ref2<Cpp_VERTEX>(); own && InterpolationVertexHeld(item) &&
+                                             own->X() == at.x && own->Y() == at.y &&
+                                             !set->HasOtherVertexAt(at.x, at.y, own))
+        return Cpp_InterpolationTool::DeletePoint(*set, own);
     for (Cpp_VERTEX* v = set->GetVertexList().First(); v; v = v->Next())
         if (v->X() == at.x && v->Y() == at.y) return Cpp_InterpolationTool::DeletePoint(*set, v);
     return false;
@@ -257,7 +270,7 @@ bool Cpp_Selection::TargetExists() const {
 namespace selection_family {
 
 bool InterpolationPointTargetExists(const Cpp_Selection& item) {
-    return InterpolationPointIndex(item) >= 0;
+    return InterpolationVertexHeld(item);
 }
 
 bool InterpolationNodeTargetExists(const Cpp_Selection& item) {

@@ -49,13 +49,11 @@ namespace selection_edit {
 
 bool MoveInterpolationPoint(const Cpp_Selection& item, double x, double y) {
     Cpp_InterpolationDataSet* set = InterpolationSetOf(item);
-    const int at = InterpolationPointIndex(item);
-    if (!set || at < 0) return false;
-    auto& point = set->Points()[static_cast<size_t>(at)];
-    for (const auto& other : set->Points())
-        if (&other != &point && other.X() == x && other.Y() == y) return false;
-    // The vertex keeps its triangles, unless one turns over (the user is asked then).
+    if (!set || !InterpolationVertexHeld(item)) return false;
+    // Not onto another point.
     auto* vertex = item.Ref2<Cpp_VERTEX>();
+    if (set->HasOtherVertexAt(x, y, vertex)) return false;
+    // The vertex keeps its triangles, unless one turns over (the user is asked then).
     return Cpp_InterpolationTool::MovePoint(*set, vertex, x, y);
 }
 
@@ -662,7 +660,7 @@ bool VariableCrackWheelEdit(const Cpp_Selection& item, int delta, bool /*control
 bool InterpolationWheelEdit(const Cpp_Selection& item, int delta, bool /*control*/, bool& repaint) {
     // The interpolation tools' step: 10 for a pressure (1 for a head in head mode).
     Cpp_InterpolationDataSet* set = InterpolationSetOf(item);
-    if (!set || InterpolationPointIndex(item) < 0) return false;
+    if (!set || !InterpolationVertexHeld(item)) return false;
     auto* vertex = item.Ref2<Cpp_VERTEX>();
     if (!Cpp_InterpolationTool::WheelChangeValue(*set, vertex, delta)) return false;
     repaint = true;
