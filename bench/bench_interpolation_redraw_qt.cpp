@@ -35,6 +35,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <random>
@@ -178,16 +179,24 @@ void BM_ToolAddPoint(benchmark::State& state) {
     Cpp_Kliven4DataSet& data = TheData(static_cast<int>(state.range(0)));
     Cpp_InterpolationDataSet& set = SetOf(data);
     DrawnEdits edits(data);
-    NewPoints points(17);
+    // Each run places points of its own: the points of an earlier run are in the set already,
+    // and the tool would refuse them.
+    static unsigned run = 0;
+    NewPoints points(17 + 7919 * run++);
+    std::int64_t refused = 0;
     for (auto _ : state) {
         double x = 0, y = 0;
         points.Next(x, y);
-        if (!set.HasNoPointAt(x, y)) continue;
+        if (!set.HasNoPointAt(x, y)) {
+            ++refused;
+            continue;
+        }
         edits.Run([&](Cpp_TriangulationRedrawer* redraw) {
             set.AddPoint(x, y, 62.4 * (600 - y), redraw);
             redraw->DrawVertex(*set.GetVertexList().Last());
         });
     }
+    state.counters["refused"] = static_cast<double>(refused);
     Cpp_Graphics::Reset();
 }
 
