@@ -67,7 +67,7 @@ bool g_points = true;
 void Paint(platform::DeviceContext& dc) {
     Cpp_ProfileLineList& list = TheProfile();
     dc.FillRect({0, 0, kWidth, kHeight}, 0xFFFFFF);
-    const RenderContext rc(dc, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::kOutputScreen);
+    const RenderContext rc(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen);
     Cpp_Axes::DrawAxes(rc, 0, 0, kWidth, kHeight);
     const auto vis = rc.VisibleWindow();
     list.PlaceMaterialLabels(vis.xmin, vis.xmax, vis.ymin, vis.ymax);
@@ -142,7 +142,7 @@ public:
         platform::qt::ImageDeviceContext dc(image_, 96, 96);
         dc.SetClipRect(touched);
         dc.SetRop2(platform::RasterOp::XorPen);
-        draw(RenderContext(dc, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::kOutputScreen));
+        draw(RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen));
     }
     platform::DeviceRect ClientRect() const override { return {0, 0, kWidth, kHeight}; }
     s_PixelPoint ScreenTopLeft() const override { return {0, 0}; }

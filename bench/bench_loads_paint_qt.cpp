@@ -67,7 +67,7 @@ void Fit(platform::DeviceContext& dc, double xmax) {
 void Paint(platform::DeviceContext& dc) {
     Cpp_LoadsData& loads = TheLoads();
     dc.FillRect({0, 0, kWidth, kHeight}, 0xFFFFFF);
-    const RenderContext rc(dc, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::OutputMode());
+    const RenderContext rc(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::OutputMode());
     Cpp_DistributedLoadData& d = loads.DistributedLoads(1);
     d.DrawPointSymbols(rc);
     d.DrawDiagrams(rc, true, true);

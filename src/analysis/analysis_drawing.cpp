@@ -277,8 +277,7 @@ bool DrawTangentLine(const RenderContext& rc, const Cpp_TangentLine& line, const
     platform::DeviceContext* dc = &rc.Dc();
     if (!dc) return false;
     if (line.GetOption() == Cpp_TangentLine::kHorizontal) {
-        double xmin = 0.0, xmax = 0.0;
-        Cpp_Graphics::GetVisibleRange(xmin, xmax, true);
+        const double xmin = rc.VisibleWindow().xmin, xmax = rc.VisibleWindow().xmax;
         const double y = line.GetElevation();
         return DrawSegments(rc, pen, {{{xmin, y}, {xmax, y}}});
     }

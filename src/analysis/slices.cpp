@@ -165,9 +165,10 @@ const s_KindValueType kFrictionOption = {2, 60.0};
 
 int OptionIndex(int unitSystem) { return unitSystem == 2 ? 1 : unitSystem == 3 ? 2 : 0; }
 
-void ComputeScale(int quantity, const s_KindValueType& option) {
+void ComputeScale(const Cpp_Graphics::ViewMapping& mapping, int quantity,
+                  const s_KindValueType& option) {
     Cpp_Slices::s_Scale& s = g_scales[quantity];
-    s.scale = option.Factor(72, s.largest);
+    s.scale = option.Factor(mapping.xScale, 72, s.largest);
     s.computed = true;
 }
 
@@ -572,23 +573,24 @@ void Cpp_Slices::SetLargestValueE(double value) { SetLargest(3, value); }
 void Cpp_Slices::SetLargestValueB(double value) { SetLargest(4, value); }
 void Cpp_Slices::SetLargestValueD(double value) { SetLargest(5, value); }
 
-bool Cpp_Slices::ComputeScaleA(int unitSystem) {
-    ComputeScale(4, kCohesionOptions[OptionIndex(unitSystem)]);
+bool Cpp_Slices::ComputeScaleA(const Cpp_Graphics::ViewMapping& mapping, int unitSystem) {
+    ComputeScale(mapping, 4, kCohesionOptions[OptionIndex(unitSystem)]);
     return true;
 }
 
-bool Cpp_Slices::ComputeScaleB(int unitSystem) {
-    ComputeScale(0, kCrackForceOptions[OptionIndex(unitSystem)]);
+bool Cpp_Slices::ComputeScaleB(const Cpp_Graphics::ViewMapping& mapping, int unitSystem) {
+    ComputeScale(mapping, 0, kCrackForceOptions[OptionIndex(unitSystem)]);
     return true;
 }
 
-bool Cpp_Slices::ComputeScaleC() {
-    ComputeScale(5, kFrictionOption);
+bool Cpp_Slices::ComputeScaleC(const Cpp_Graphics::ViewMapping& mapping) {
+    ComputeScale(mapping, 5, kFrictionOption);
     return true;
 }
 
-bool Cpp_Slices::ComputeScaleD(int unitSystem) {
-    for (int quantity : {1, 2, 3}) ComputeScale(quantity, kStressOptions[OptionIndex(unitSystem)]);
+bool Cpp_Slices::ComputeScaleD(const Cpp_Graphics::ViewMapping& mapping, int unitSystem) {
+    for (int quantity : {1, 2, 3})
+        ComputeScale(mapping, quantity, kStressOptions[OptionIndex(unitSystem)]);
     return true;
 }
 

@@ -13,6 +13,7 @@
 //     ... fill them ...
 //     slices.SetSlices(std::move(records));
 
+#include "graphics/graphics.h"
 #include "graphics/pick.h"
 
 #include <vector>
@@ -195,10 +196,21 @@ public:
     static void SetLargestValueD(double value);
     static void SetLargestValueE(double value);
     static void SetLargestValueF(double value);
-    static bool ComputeScaleA(int unitSystem);
-    static bool ComputeScaleB(int unitSystem);
-    static bool ComputeScaleC();
-    static bool ComputeScaleD(int unitSystem);
+    // On a mapping (the one being fitted); the forms without one on the view's.
+    static bool ComputeScaleA(const Cpp_Graphics::ViewMapping& mapping, int unitSystem);
+    static bool ComputeScaleB(const Cpp_Graphics::ViewMapping& mapping, int unitSystem);
+    static bool ComputeScaleC(const Cpp_Graphics::ViewMapping& mapping);
+    static bool ComputeScaleD(const Cpp_Graphics::ViewMapping& mapping, int unitSystem);
+    static bool ComputeScaleA(int unitSystem) {
+        return ComputeScaleA(Cpp_Graphics::ViewMappingInUse(), unitSystem);
+    }
+    static bool ComputeScaleB(int unitSystem) {
+        return ComputeScaleB(Cpp_Graphics::ViewMappingInUse(), unitSystem);
+    }
+    static bool ComputeScaleC() { return ComputeScaleC(Cpp_Graphics::ViewMappingInUse()); }
+    static bool ComputeScaleD(int unitSystem) {
+        return ComputeScaleD(Cpp_Graphics::ViewMappingInUse(), unitSystem);
+    }
     // Quantity 0 crack water force, 1 total stress, 2 effective stress, 3 pore pressure, 4
     // cohesion, 5 friction angle.
     struct s_Scale {

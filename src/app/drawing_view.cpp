@@ -42,8 +42,8 @@ void DrawLayers(platform::DeviceContext& dc, Cpp_Graphics::ViewMapping& mapping,
 }  // namespace
 
 DrawingView::DrawingView(QWidget* parent)
-    : QWidget(parent), mapping_(Cpp_Graphics::CurrentMapping()) {
-    Cpp_Graphics::UseMapping(&mapping_);
+    : QWidget(parent), mapping_(Cpp_Graphics::ViewMappingInUse()) {
+    Cpp_Graphics::RegisterViewMapping(&mapping_);
     setObjectName("drawingView");
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);

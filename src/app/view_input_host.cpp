@@ -7,6 +7,7 @@
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/selection/selection_information.h"
 #include "graphics/graphics.h"
+#include "graphics/label_areas.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -109,8 +110,7 @@ void FrameViewInput::DrawOverlay(const platform::DeviceRect& touched,
     if (!draw) return;
     const Cpp_Graphics::ViewMapping& mapping = view_.Mapping();
     view_.DrawOverlay(touched, [&](platform::DeviceContext& dc) {
-        // The helpers that do not take a context yet draw on the current device context.
-        Cpp_ScopedGraphicsDC current(dc, Cpp_Graphics::kOutputScreen);
+        const label_areas::OneDrawing labels;
         draw(RenderContext(dc, mapping, Cpp_Graphics::kOutputScreen));
     });
 }

@@ -54,19 +54,24 @@ platform::Font s_FontType::ForDevice(const platform::DeviceContext& dc) const {
     return f;
 }
 
-double s_KindValueType::Factor(int n, double largest) const {
+double s_KindValueType::Factor(double xScale, int n, double largest) const {
+    const auto worldLength = [xScale](double pixels) { return std::fabs(pixels / xScale); };
     switch (kind) {
     case 1: return 1.0 / value;
-    case 2: return Cpp_Graphics::PixelsToWorldLengthX(1.0) * n / value;
-    case 3: return Cpp_Graphics::PixelsToWorldLength(1.0 / value);
+    case 2: return 1.0 / xScale * n / value;
+    case 3: return worldLength(1.0 / value);
     case 4:
         if (largest == 0) return 0;
-        return Cpp_Graphics::PixelsToWorldLength(n * value / largest);
+        return worldLength(n * value / largest);
     case 5:
         if (largest == 0) return 0;
-        return Cpp_Graphics::PixelsToWorldLength(n * 10.0 * value / 25.40005 / largest);
+        return worldLength(n * 10.0 * value / 25.40005 / largest);
     default: return 0;
     }
+}
+
+double s_KindValueType::Factor(int n, double largest) const {
+    return Factor(Cpp_Graphics::XScale(), n, largest);
 }
 
 std::string s_KindValueType::Format() const {

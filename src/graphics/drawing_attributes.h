@@ -131,7 +131,9 @@ struct s_TextAttributeType {
 struct s_KindValueType {
     int kind = 1;
     double value = 1.0;
-    // The world length one unit of the quantity is drawn with (n is 72 at every call).
+    // The world length one unit of the quantity is drawn with on a mapping of xScale pixels per
+    // world unit (n is 72 at every call); the form without a scale is on the view's mapping.
+    double Factor(double xScale, int n, double largest) const;
     double Factor(int n, double largest) const;
     std::string Format() const;
     bool Parse(const std::string& text);

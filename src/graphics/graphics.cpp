@@ -90,10 +90,10 @@ platform::DeviceContext* Cpp_Graphics::SetCurrentDC(platform::DeviceContext* dc)
 // ---------------------------------------------------------------------------------------------
 // Fitting
 
-bool Cpp_Graphics::RecomputeArrowScales(int unitSystem) {
+bool Cpp_Graphics::RecomputeArrowScales(const ViewMapping& mapping, int unitSystem) {
     bool ok = true;
     for (ScaleParticipant* p : participants_) {
-        if (!p->RecomputeScale(unitSystem)) ok = false;
+        if (!p->RecomputeScale(mapping, unitSystem)) ok = false;
     }
     return ok;
 }
@@ -182,11 +182,8 @@ bool Cpp_Graphics::SetScaleToFit(ViewMapping& m, int unitSystem, double left, do
         Cpp_Axes::ComputeAxesLayout(rect, ppiX, ppiY, mapping->xOffset, mapping->xScale,
                                     mapping->yOffset, mapping->yScale);
     }
-    // The participants compute their scales on the mapping in use: the one fitted, for the time.
-    ViewMapping* const inUse = std::exchange(mapping_, mapping);
-    const bool scaled = RecomputeArrowScales(unitSystem);
-    mapping_ = inUse;
-    if (scaled) {
+    // The participants compute their scales for the mapping fitted.
+    if (RecomputeArrowScales(*mapping, unitSystem)) {
         mapping->stale = false;
         return true;
     }
@@ -236,7 +233,7 @@ bool Cpp_Graphics::SetWindowCoordinates(ViewWindow* window, double xmin, double 
     mapping_->originY = mapping_->world.ymin;
     mapping_->xOffset = r.left - s * mapping_->world.xmin;
     mapping_->yOffset = r.bottom + s * mapping_->world.ymin;
-    if (RecomputeArrowScales(unitSystem)) {
+    if (RecomputeArrowScales(*mapping_, unitSystem)) {
         mapping_->stale = false;
         return true;
     }
@@ -356,7 +353,7 @@ void Cpp_Graphics::SetPrintRects(ViewMapping& mapping, int left, int top, int ri
 }
 
 // ---------------------------------------------------------------------------------------------
-// Conversions on the current mapping: those of a render context of the current device context.
+// Conversions on the view's mapping: those of a render context of the current device context.
 
 RenderContext Cpp_Graphics::Now() { return RenderContext(dc_, *mapping_, outputMode_); }
 
@@ -376,16 +373,16 @@ double Cpp_Graphics::PixelsToWorldLengthY(double n) { return Now().PixelsToWorld
 int Cpp_Graphics::WorldLengthToPixelsX(double d) { return Now().WorldLengthToPixelsX(d); }
 int Cpp_Graphics::WorldLengthToPixelsY(double d) { return Now().WorldLengthToPixelsY(d); }
 double Cpp_Graphics::InchesToPixels(double inches) { return Now().InchesToPixels(inches); }
-double Cpp_Graphics::InchesToPixelsOnDC(const platform::DeviceContext& dc, double inches) {
-    return dc.PixelsPerInchX() * inches;
-}
 double Cpp_Graphics::InchesToWorldLength(double inches) {
     return Now().InchesToWorldLength(inches);
+}
+double Cpp_Graphics::PixelsToInches(double n) { return Now().PixelsToInches(n); }
+double Cpp_Graphics::InchesToPixelsOnDC(const platform::DeviceContext& dc, double inches) {
+    return dc.PixelsPerInchX() * inches;
 }
 double Cpp_Graphics::MillimetresToPixels(const platform::DeviceContext& dc, double mm) {
     return dc.PixelsPerInchX() * mm / 25.40005;
 }
-double Cpp_Graphics::PixelsToInches(double n) { return Now().PixelsToInches(n); }
 
 int Cpp_Graphics::PixelsPerInch(const platform::DeviceContext* dc, bool horizontal) {
     if (!dc) return DisplayPixelsToDisplayInches(horizontal);
@@ -407,8 +404,6 @@ int Cpp_Graphics::DisplayPixelsToDisplayInches(bool horizontal) {
 
 // ---------------------------------------------------------------------------------------------
 // Clipping in world coordinates
-
-Cpp_Graphics::WorldRect Cpp_Graphics::ClipBox() { return Now().ClipBox(); }
 
 bool Cpp_Graphics::ClipSegment(const WorldRect& box, double& x1, double& y1, double& x2, double& y2,
                                double* t0out, double* t1out) {
@@ -443,16 +438,6 @@ bool Cpp_Graphics::ClipSegment(const WorldRect& box, double& x1, double& y1, dou
     if (t0out) *t0out = t0;
     if (t1out) *t1out = t1;
     return true;
-}
-
-std::vector<std::vector<platform::DevicePoint>>
-Cpp_Graphics::WorldPolylineToPixels(const std::vector<double>& xs, const std::vector<double>& ys) {
-    return Now().WorldPolylineToPixels(xs, ys);
-}
-
-std::vector<platform::DevicePoint>
-Cpp_Graphics::WorldPolygonToPixels(const std::vector<double>& xs, const std::vector<double>& ys) {
-    return Now().WorldPolygonToPixels(xs, ys);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -512,8 +497,8 @@ void Cpp_Graphics::ScrollPixels(int dx, int dy) {
     }
 }
 
-Cpp_Graphics::ViewMapping* Cpp_Graphics::UseMapping(ViewMapping* mapping) {
-    return std::exchange(mapping_, mapping != nullptr ? mapping : &ownMapping_);
+void Cpp_Graphics::RegisterViewMapping(ViewMapping* mapping) {
+    mapping_ = mapping != nullptr ? mapping : &ownMapping_;
 }
 
 void Cpp_Graphics::ReleaseMapping(const ViewMapping* mapping) {
@@ -556,11 +541,12 @@ void Cpp_Graphics::SetScaleState(double xmin, double xmax, double ymin, double y
     mapping_->visible = {visXmin, visXmax, visYmin, visYmax};
 }
 
-bool Cpp_Graphics::DrawOnPicture(const PictureDrawing& draw) {
+bool Cpp_Graphics::DrawOnPicture(const PictureContextDrawing& draw) {
     if (!window_ || !draw) return false;
+    const ViewMapping& view = *mapping_;
     return window_->DrawOnPicture([&](platform::DeviceContext& dc) {
-        Cpp_ScopedGraphicsDC current(dc, kOutputScreen);
-        return draw(dc);
+        const label_areas::OneDrawing labels;
+        return draw(RenderContext(dc, view, kOutputScreen));
     });
 }
 
@@ -569,7 +555,7 @@ bool Cpp_Graphics::DrawOnView(const platform::DeviceRect& touched,
     if (!window_ || !draw) return false;
     const ViewMapping& view = *mapping_;
     return window_->DrawOverlay(touched, [&](platform::DeviceContext& dc) {
-        Cpp_ScopedGraphicsDC current(dc, kOutputScreen);
+        const label_areas::OneDrawing labels;
         draw(RenderContext(dc, view, kOutputScreen));
     });
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The drawing state of the program: the device context every drawing routine draws on, the
-// output mode (screen or printer) and the mapping between world coordinates (length units,
-// y upwards) and device pixels (y downwards). All members are static.
+// The drawing state of the program: the view's mapping between world coordinates (length
+// units, y upwards) and device pixels (y downwards), which navigation moves and input converts
+// mouse pixels with, the data extents, the arrow-scale participants and the view's settings.
+// All members are static. Drawing itself converts with the RenderContext it is given
+// (graphics/render_context.h): each picture has its own mapping.
 //
 // Lines are clipped in world coordinates to a padded viewport before they are converted
 // (ClipSegment, WorldPolylineToPixels), so a line leaving the view at a high zoom keeps its
@@ -51,6 +53,8 @@ public:
     // A change of the data drawn in place on the view's kept picture of the data; it answers
     // the client pixels it touched.
     using PictureDrawing = std::function<platform::DeviceRect(platform::DeviceContext&)>;
+    // The same with a context of the picture's device context on the view's mapping.
+    using PictureContextDrawing = std::function<platform::DeviceRect(const RenderContext&)>;
 
     // The window whose client area is drawn (the view); the shell registers it.
     class ViewWindow {
@@ -85,7 +89,8 @@ public:
     class ScaleParticipant {
     public:
         virtual ~ScaleParticipant() = default;
-        virtual bool RecomputeScale(int unitSystem) = 0;
+        // The scale for the mapping being fitted.
+        virtual bool RecomputeScale(const ViewMapping& mapping, int unitSystem) = 0;
         virtual void SaveScale() {}
         virtual void RestoreScale() {}
     };
@@ -105,6 +110,9 @@ public:
     static DialogSlot<WindowBoundsDialog>& WindowBoundsDialogSlot();
 
     // Set-up and state.
+    // A device context and output mode made current for code outside the program's drawing (the
+    // tests and benchmarks that draw with RenderContext::Current()); no drawing routine of the
+    // program reads them: each picture passes its own RenderContext.
     static platform::DeviceContext* SetCurrentDC(platform::DeviceContext* dc);
     static platform::DeviceContext* GetCurrentDC() { return dc_; }
     static void SetOutputMode(int mode) { outputMode_ = mode; }
@@ -112,13 +120,13 @@ public:
     static void SetWindowPointer(ViewWindow* window) { window_ = window; }
     static ViewWindow* WindowPointer() { return window_; }
     // DrawOverlay on the registered view: `draw` gets a context of the overlay's device context
-    // on the view's mapping, for the screen. The overlay's device context is also made current
-    // for the time of the call, for the helpers that do not take a context yet. False without a
-    // view or when the view cannot draw between paints.
+    // on the view's mapping, for the screen. False without a view or when the view cannot draw
+    // between paints.
     static bool DrawOnView(const platform::DeviceRect& touched, const OverlayContextDrawing& draw);
-    // DrawOnPicture on the registered view, with its device context current for the screen for
-    // the time of the call. False (draw not called) without a view or a picture up to date.
-    static bool DrawOnPicture(const PictureDrawing& draw);
+    // DrawOnPicture on the registered view: `draw` gets a context of the picture's device context
+    // on the view's mapping, for the screen. False (draw not called) without a view or a picture
+    // up to date.
+    static bool DrawOnPicture(const PictureContextDrawing& draw);
     static void InvalidateScale() { mapping_->stale = true; }
     static bool ScaleIsStale() { return mapping_->stale; }
     // Fits a picture's own mapping (the view's, a printed page's, a clipboard picture's) to the
@@ -166,7 +174,7 @@ public:
     static double XOffset() { return mapping_->xOffset; }
     static double YOffset() { return mapping_->yOffset; }
 
-    // Conversions on the current mapping.
+    // Conversions on the view's mapping (input: mouse pixels of the view).
     static int XToPixel(double x);
     static int YToPixel(double y);
     static platform::DevicePoint WorldToPixel(double x, double y);
@@ -187,29 +195,20 @@ public:
     static int WorldLengthToPixelsY(double d);
     static double InchesToPixels(double inches);
     static double InchesToPixelsOnDC(const platform::DeviceContext& dc, double inches);
-    static double InchesToWorldLength(double inches);
     static double MillimetresToPixels(const platform::DeviceContext& dc, double mm);
+    static double InchesToWorldLength(double inches);
     static double PixelsToInches(double n);
     static int PixelsPerInch(const platform::DeviceContext* dc, bool horizontal);
     static int DisplayPixelsToDisplayInches(bool horizontal);
     static double ScreenMagnification() { return screenMagnification_; }
 
-    // Clipping in world coordinates. The clip box is the current device's page (or the fitted
-    // drawing area when there is no device) padded by kClipPadPixels, as a world box.
+    // Clipping in world coordinates (RenderContext::ClipBox: a picture's page padded by
+    // kClipPadPixels, as a world box).
     static constexpr int kClipPadPixels = 64;
-    static WorldRect ClipBox();
     // Cuts the segment to the box; false when nothing of it lies inside. t0 and t1 receive the
     // segment parameters of the kept part.
     static bool ClipSegment(const WorldRect& box, double& x1, double& y1, double& x2, double& y2,
                             double* t0 = nullptr, double* t1 = nullptr);
-    // A world polyline as pixel polylines: the runs of the polyline that lie in the clip box.
-    static std::vector<std::vector<platform::DevicePoint>>
-    WorldPolylineToPixels(const std::vector<double>& xs, const std::vector<double>& ys);
-
-    // A closed world polygon cut to the clip box (Sutherland-Hodgman) and converted; empty when
-    // nothing of it is inside.
-    static std::vector<platform::DevicePoint> WorldPolygonToPixels(const std::vector<double>& xs,
-                                                                   const std::vector<double>& ys);
 
     // Navigation.
     static void ZoomInAt(double x, double y);
@@ -217,15 +216,14 @@ public:
     static void ZoomAtPixel(bool zoomIn, double px, double py);
     static void PanWindow(double x1, double y1, double x2, double y2);
     static void ScrollPixels(int dx, int dy);
-    // The mapping drawing uses now: the view's while it is registered, a printed page's or a
-    // clipboard picture's while it is drawn (Cpp_ScopedMapping). UseMapping(nullptr) goes back to
-    // the program's own mapping (the one used before any view exists); it answers the one used
-    // before.
-    static ViewMapping* UseMapping(ViewMapping* mapping);
-    // A picture's own mapping goes out of use when the picture goes: the program's own mapping
-    // takes its value, so what comes next starts from what it showed.
+    // The view registers its own mapping, which the static conversions and navigation use from
+    // then on; nullptr goes back to the program's own mapping (the one used before any view
+    // exists). Printed pages and clipboard pictures never register theirs: they draw with a
+    // RenderContext on their own copy.
+    static void RegisterViewMapping(ViewMapping* mapping);
+    // The view's mapping goes out of use when the view goes: the program's own mapping takes its
+    // value, so what comes next starts from what it showed.
     static void ReleaseMapping(const ViewMapping* mapping);
-    static const ViewMapping& CurrentMapping() { return *mapping_; }
     // The view's mapping (the program's own before a view exists), which navigation moves.
     static ViewMapping& ViewMappingInUse() { return *mapping_; }
     // The arrow scales of the scale participants, kept over a drawing on a mapping of its own.
@@ -265,8 +263,9 @@ public:
     static void Reset();
 
 private:
-    static bool RecomputeArrowScales(int unitSystem);
-    // A render context of the current device context and mapping (the conversions above).
+    static bool RecomputeArrowScales(const ViewMapping& mapping, int unitSystem);
+    // A render context of the current device context on the view's mapping (the conversions
+    // above).
     static RenderContext Now();
 
     static platform::DeviceContext* dc_;
@@ -283,55 +282,7 @@ private:
     static std::vector<ScaleParticipant*> participants_;
 };
 
-// Draws on a mapping of its own for the life of the object (a printed page, a clipboard
-// picture): a copy of the mapping in use, to be fitted again at the first drawing when `refit`.
-// The arrow scales are kept too; the mapping in use before comes back as it was.
-class Cpp_ScopedMapping {
-public:
-    explicit Cpp_ScopedMapping(bool refit) : own_(Cpp_Graphics::CurrentMapping()) {
-        if (refit) own_.stale = true;
-        Cpp_Graphics::SaveArrowScales();
-        previous_ = Cpp_Graphics::UseMapping(&own_);
-    }
-    ~Cpp_ScopedMapping() {
-        Cpp_Graphics::UseMapping(previous_);
-        Cpp_Graphics::RestoreArrowScales();
-    }
-    Cpp_ScopedMapping(const Cpp_ScopedMapping&) = delete;
-    Cpp_ScopedMapping& operator=(const Cpp_ScopedMapping&) = delete;
-
-private:
-    Cpp_Graphics::ViewMapping own_;
-    Cpp_Graphics::ViewMapping* previous_ = nullptr;
-};
-
-// Makes a drawing's device context, output mode and mapping Cpp_Graphics' current ones for the
-// life of the object, for the routines that do not take a RenderContext yet (the header and
-// footer, the loads, the contours, the graphics helpers); it goes with the last of them. The
-// painting of the view and a printed page's header are the only places that need it.
-class Cpp_CurrentDrawing {
-public:
-    Cpp_CurrentDrawing(platform::DeviceContext& dc, Cpp_Graphics::ViewMapping& mapping,
-                       int outputMode)
-        : previousDc_(Cpp_Graphics::SetCurrentDC(&dc)), previousMode_(Cpp_Graphics::OutputMode()),
-          previousMapping_(Cpp_Graphics::UseMapping(&mapping)) {
-        Cpp_Graphics::SetOutputMode(outputMode);
-    }
-    ~Cpp_CurrentDrawing() {
-        Cpp_Graphics::UseMapping(previousMapping_);
-        Cpp_Graphics::SetOutputMode(previousMode_);
-        Cpp_Graphics::SetCurrentDC(previousDc_);
-    }
-    Cpp_CurrentDrawing(const Cpp_CurrentDrawing&) = delete;
-    Cpp_CurrentDrawing& operator=(const Cpp_CurrentDrawing&) = delete;
-
-private:
-    platform::DeviceContext* previousDc_;
-    int previousMode_;
-    Cpp_Graphics::ViewMapping* previousMapping_;
-};
-
-// Makes a device context current for the life of the object, with an output mode.
+// Makes a device context current for the life of the object, with an output mode (tests).
 class Cpp_ScopedGraphicsDC {
 public:
     Cpp_ScopedGraphicsDC(platform::DeviceContext& dc, int outputMode)

@@ -2,7 +2,8 @@
 // The device areas that labels of the drawing being made occupy, so that a label drawn later
 // can stay out of them. The whole-view drawing empties the list first; material numbers and
 // contour value labels add their areas, and a contour label that would overlap one of them is
-// left out. Changing the current device context (Cpp_Graphics) also empties it.
+// left out. The areas belong to one drawing: each drawing (the view's paint, a printed page, a
+// change drawn on the view's kept picture, an overlay) starts and ends with none (OneDrawing).
 //
 //     if (!label_areas::Overlaps(box)) { label_areas::Add(box); /* draw the label */ }
 
@@ -16,5 +17,14 @@ void Add(const platform::DeviceRect& area, const void* owner);
 void RemoveOwner(const void* owner);
 // True when area shares more than its edge with an area added since the last Clear.
 bool Overlaps(const platform::DeviceRect& area);
+
+// Empties the list for the life of the object: at its making and at its end.
+class OneDrawing {
+public:
+    OneDrawing() { Clear(); }
+    ~OneDrawing() { Clear(); }
+    OneDrawing(const OneDrawing&) = delete;
+    OneDrawing& operator=(const OneDrawing&) = delete;
+};
 
 }  // namespace label_areas

@@ -20,7 +20,7 @@ public:
 void DrawPrintedPage(platform::DeviceContext& page, const std::string& heading,
                      const std::string& fileName, const PictureDrawFunction& draw) {
     // The page's own mapping: the view's world window, fitted to the page when it is drawn.
-    Cpp_Graphics::ViewMapping mapping = Cpp_Graphics::CurrentMapping();
+    Cpp_Graphics::ViewMapping mapping = Cpp_Graphics::ViewMappingInUse();
     mapping.stale = true;
     KeptArrowScales kept;
     Cpp_PrintHeaderFooter::ComputePrintMargins(page);
@@ -46,7 +46,7 @@ bool PrintDrawing(const platform::PrintRequest& request, const std::string& head
 bool CopyDrawingToClipboard(int width, int height, int ppi, const PictureDrawFunction& draw) {
     if (width <= 0 || height <= 0 || ppi <= 0) return false;
     // The picture's own mapping: a copy of the view's, fitted to the picture when it is drawn.
-    Cpp_Graphics::ViewMapping mapping = Cpp_Graphics::CurrentMapping();
+    Cpp_Graphics::ViewMapping mapping = Cpp_Graphics::ViewMappingInUse();
     KeptArrowScales kept;
     return platform::Services().PictureCopy().CopyPicture(
         width, height, ppi, [&](platform::DeviceContext& dc, const platform::DeviceRect& rect) {

@@ -16,11 +16,7 @@ int ClampPixel(double v) {
 RenderContext RenderContext::Current() {
     platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
     if (!dc) throw Cpp_Graphics::Exc_NULLDeviceContext();
-    return RenderContext(*dc, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::OutputMode());
-}
-
-RenderContext RenderContext::Current(platform::DeviceContext& dc) {
-    return RenderContext(dc, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::OutputMode());
+    return RenderContext(*dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::OutputMode());
 }
 
 bool RenderContext::IsVisible(double x, double y) const {

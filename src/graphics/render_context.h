@@ -23,14 +23,10 @@ public:
     RenderContext(platform::DeviceContext& dc, const ViewMapping& mapping, int outputMode)
         : dc_(&dc), mapping_(&mapping), outputMode_(outputMode) {}
 
-    // The context of the drawing in progress on the program's current device context and
-    // mapping, for a routine started outside a drawing that passes one down (an overlay drawn
-    // between paints, a tool's feedback). Throws Cpp_Graphics::Exc_NULLDeviceContext without a
-    // current device context.
+    // A context of the device context and output mode made current with Cpp_Graphics on the
+    // view's mapping, for the tests and benchmarks that set them; the program's drawing never
+    // uses it. Throws Cpp_Graphics::Exc_NULLDeviceContext without a current device context.
     static RenderContext Current();
-    // The same on the device context given (an overlay or kept picture being drawn), whether or
-    // not a current device context is set.
-    static RenderContext Current(platform::DeviceContext& dc);
 
     platform::DeviceContext& Dc() const { return *dc_; }
     const ViewMapping& Mapping() const { return *mapping_; }
@@ -80,7 +76,7 @@ public:
                                                             const std::vector<double>& ys) const;
 
 private:
-    // Without a device context (conversions of the program's mapping outside a drawing).
+    // Without a device context (the static conversions of the view's mapping for input).
     RenderContext(platform::DeviceContext* dc, const ViewMapping& mapping, int outputMode)
         : dc_(dc), mapping_(&mapping), outputMode_(outputMode) {}
     friend class Cpp_Graphics;

@@ -132,7 +132,11 @@ public:
     static void SetLargestValue(double value);
     // The largest value set for scaling, or 0 when none is.
     static double LargestValue();
-    static bool ComputeLoadScale(int unitSystem);
+    // The scale on a mapping (the one being fitted); the form without one on the view's.
+    static bool ComputeLoadScale(const Cpp_Graphics::ViewMapping& mapping, int unitSystem);
+    static bool ComputeLoadScale(int unitSystem) {
+        return ComputeLoadScale(Cpp_Graphics::ViewMappingInUse(), unitSystem);
+    }
     static double ScaleValue(double stress);
     static bool ScaleNeedsLargestValue(int unitSystem);
     bool EnsureLoadScale();
@@ -164,7 +168,7 @@ public:
     bool EntryToolClick(double x, double y, bool typed);
     bool FinishPointEntry();
     static void EndEntryTool();
-    static void RepaintEnteredPoints(platform::DeviceContext& dc);
+    static void RepaintEnteredPoints(const RenderContext& rc);
     static void EraseEntryBandForZoom();
     static bool IsEnteringPoints();
     // The wheel during entry changes the bar's normal stress (shear with control) and the band.

@@ -383,8 +383,9 @@ double Cpp_DistributedLoadData::LargestValue() {
     return g_scale.largestSet ? g_scale.largest : 0.0;
 }
 
-bool Cpp_DistributedLoadData::ComputeLoadScale(int unitSystem) {
-    g_scale.Compute(unitSystem);
+bool Cpp_DistributedLoadData::ComputeLoadScale(const Cpp_Graphics::ViewMapping& mapping,
+                                               int unitSystem) {
+    g_scale.Compute(mapping, unitSystem);
     return true;
 }
 

@@ -94,7 +94,11 @@ public:
     static bool GetSelectionFilter(int stage);
     static void SetSelectionFilters(bool stage1, bool stage2);
     static void SetLargestForce(double value);
-    static bool ComputeForceScale(int unitSystem);
+    // The scale on a mapping (the one being fitted); the form without one on the view's.
+    static bool ComputeForceScale(const Cpp_Graphics::ViewMapping& mapping, int unitSystem);
+    static bool ComputeForceScale(int unitSystem) {
+        return ComputeForceScale(Cpp_Graphics::ViewMappingInUse(), unitSystem);
+    }
     static double ForceScale();
     static bool ForceScaleSet();
     static bool ScaleDialog();

@@ -78,8 +78,8 @@ void Cpp_LineLoadList::SetSelectionFilters(bool stage1, bool stage2) {
 
 void Cpp_LineLoadList::SetLargestForce(double value) { g_scale.SetLargest(value); }
 
-bool Cpp_LineLoadList::ComputeForceScale(int unitSystem) {
-    g_scale.Compute(unitSystem);
+bool Cpp_LineLoadList::ComputeForceScale(const Cpp_Graphics::ViewMapping& mapping, int unitSystem) {
+    g_scale.Compute(mapping, unitSystem);
     return true;
 }
 

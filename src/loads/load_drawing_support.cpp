@@ -41,8 +41,8 @@ s_KindValueType& s_ArrowScaleState::Record(int unitSystem) {
     return records[unitSystem == 2 ? 1 : unitSystem == 3 ? 2 : 0];
 }
 
-void s_ArrowScaleState::Compute(int unitSystem) {
-    scale = Record(unitSystem).Factor(72, largestSet ? largest : 0.0);
+void s_ArrowScaleState::Compute(const Cpp_Graphics::ViewMapping& mapping, int unitSystem) {
+    scale = Record(unitSystem).Factor(mapping.xScale, 72, largestSet ? largest : 0.0);
     scaleSet = true;
 }
 

@@ -46,7 +46,9 @@ struct s_ArrowScaleState {
         const int kind = Record(unitSystem).kind;
         return kind == 4 || kind == 5;
     }
-    void Compute(int unitSystem);
+    // The scale on a mapping (the one being fitted); the form without one on the view's.
+    void Compute(const Cpp_Graphics::ViewMapping& mapping, int unitSystem);
+    void Compute(int unitSystem) { Compute(Cpp_Graphics::ViewMappingInUse(), unitSystem); }
     // value times the scale; throws the drawing state's largest-value and scale exceptions.
     double Apply(double value) const;
     void Save() {

@@ -363,8 +363,9 @@ bool Cpp_ReinforcementLineList::GetSelectionFilterC() { return g_reinforcementFi
 void Cpp_ReinforcementLineList::SetLargestForce(double force) { g_scale.SetLargest(force); }
 double Cpp_ReinforcementLineList::LargestForce() { return g_scale.largest; }
 
-bool Cpp_ReinforcementLineList::ComputeForceScale(int unitSystem) {
-    g_scale.Compute(unitSystem);
+bool Cpp_ReinforcementLineList::ComputeForceScale(const Cpp_Graphics::ViewMapping& mapping,
+                                                  int unitSystem) {
+    g_scale.Compute(mapping, unitSystem);
     return true;
 }
 

@@ -197,7 +197,11 @@ public:
     static bool GetSelectionFilterC();  // transverse diagrams
     static void SetLargestForce(double force);
     static double LargestForce();
-    static bool ComputeForceScale(int unitSystem);
+    // The scale on a mapping (the one being fitted); the form without one on the view's.
+    static bool ComputeForceScale(const Cpp_Graphics::ViewMapping& mapping, int unitSystem);
+    static bool ComputeForceScale(int unitSystem) {
+        return ComputeForceScale(Cpp_Graphics::ViewMappingInUse(), unitSystem);
+    }
     static double ScaleForce(double force);
     static bool NeedsLargestForce(int unitSystem);
     static void SaveForceScale();
@@ -234,7 +238,7 @@ public:
     static void DeleteKeyInTool();
     static void EscapeInEntryTool();
     static void SaveToolModeForZoom();
-    static void RepaintEnteredPoints(platform::DeviceContext& dc);
+    static void RepaintEnteredPoints(const RenderContext& rc);
     static bool IsEnteringPoints();
     static const std::vector<s_ReinforcementLinePtType>& EnteredPoints();
     // The wheel on the bar's longitudinal force (transverse with Shift): during entry (A) and

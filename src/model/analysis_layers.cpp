@@ -64,11 +64,11 @@ void ApplyAnalysisDefaults(const s_DisplayFlagsType& f) {
 // The scales of the result diagrams, computed with each fit of the mapping.
 class SliceScales final : public Cpp_Graphics::ScaleParticipant {
 public:
-    bool RecomputeScale(int unitSystem) override {
-        Cpp_Slices::ComputeScaleA(unitSystem);
-        Cpp_Slices::ComputeScaleB(unitSystem);
-        Cpp_Slices::ComputeScaleC();
-        Cpp_Slices::ComputeScaleD(unitSystem);
+    bool RecomputeScale(const Cpp_Graphics::ViewMapping& mapping, int unitSystem) override {
+        Cpp_Slices::ComputeScaleA(mapping, unitSystem);
+        Cpp_Slices::ComputeScaleB(mapping, unitSystem);
+        Cpp_Slices::ComputeScaleC(mapping);
+        Cpp_Slices::ComputeScaleD(mapping, unitSystem);
         return true;
     }
 };

@@ -12,10 +12,10 @@ namespace {
 
 class LoadScales final : public Cpp_Graphics::ScaleParticipant {
 public:
-    bool RecomputeScale(int unitSystem) override {
-        Cpp_DistributedLoadData::ComputeLoadScale(unitSystem);
-        Cpp_LineLoadList::ComputeForceScale(unitSystem);
-        Cpp_ReinforcementLineList::ComputeForceScale(unitSystem);
+    bool RecomputeScale(const Cpp_Graphics::ViewMapping& mapping, int unitSystem) override {
+        Cpp_DistributedLoadData::ComputeLoadScale(mapping, unitSystem);
+        Cpp_LineLoadList::ComputeForceScale(mapping, unitSystem);
+        Cpp_ReinforcementLineList::ComputeForceScale(mapping, unitSystem);
         return true;
     }
     void SaveScale() override {

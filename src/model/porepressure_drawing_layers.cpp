@@ -97,7 +97,7 @@ void DrawInterpolationThirdPass(const RenderContext& rc, Cpp_Kliven4DataSet& dat
 void DrawPiezometricNumbersAndCoordinates(const RenderContext& rc, Cpp_Kliven4DataSet& dataSet) {
     for (int stage = 1; stage <= 2; ++stage) {
         Cpp_PiezometricLineList& list = *dataSet.PiezometricLines(stage);
-        if (list.GetShowLineNumbers()) DrawPiezometricLineNumbers(list);
+        if (list.GetShowLineNumbers()) DrawPiezometricLineNumbers(rc, list);
     }
     for (int stage = 1; stage <= 2; ++stage) {
         const Cpp_PiezometricLineList& list = *dataSet.PiezometricLines(stage);

@@ -86,9 +86,9 @@ void MaterialTables(Cpp_Kliven4DataSet& ds, const s_DrawContextType& c) {
     DrawMaterialTables(c.rc, ds.MaterialData(), ds.IsMultiStage(), c.rect);
 }
 
-void PlaceLabels(Cpp_Kliven4DataSet& ds) {
+void PlaceLabels(const RenderContext& rc, Cpp_Kliven4DataSet& ds) {
     if (DrawingUncoveredStrips()) return;
-    const auto v = Cpp_Graphics::GetVisibleWindow();
+    const auto v = rc.VisibleWindow();
     ds.ProfileLines().PlaceMaterialLabels(v.xmin, v.xmax, v.ymin, v.ymax);
 }
 

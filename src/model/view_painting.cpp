@@ -5,6 +5,7 @@
 #include "graphics/axes.h"
 #include "graphics/graphic_grid.h"
 #include "graphics/graphics.h"
+#include "graphics/label_areas.h"
 #include "graphics/line_styles.h"
 #include "graphics/palette.h"
 #include "graphics/print_header_footer.h"
@@ -38,7 +39,7 @@ void PaintProblemViewLayers(platform::DeviceContext& dc, Cpp_Graphics::ViewMappi
                             int outputMode, int unitSystem, e_ViewLayers layers) {
     // The picture is drawn with its own mapping, fitted here to the rectangle.
     const RenderContext rc(dc, mapping, outputMode);
-    Cpp_CurrentDrawing current(dc, mapping, outputMode);
+    const label_areas::OneDrawing labels;
     try {
         if (Cpp_GraphicInit::StyleCount() == 0) Cpp_GraphicInit::InitializeLineStyles();
         const int ppiX = Cpp_Graphics::PixelsPerInch(&dc, true);
@@ -53,7 +54,7 @@ void PaintProblemViewLayers(platform::DeviceContext& dc, Cpp_Graphics::ViewMappi
             if (screen)
                 Cpp_GraphicGrid::ComputeGridPositions(rc, rect.left, rect.top, rect.right,
                                                       rect.bottom);
-            if (dataSet) RunViewPreparations(*dataSet);
+            if (dataSet) RunViewPreparations(rc, *dataSet);
             if (Cpp_Axes::AxesShown())
                 Cpp_Axes::DrawAxes(rc, rect.left, rect.top, rect.right, rect.bottom);
             const platform::DeviceRect frame = Cpp_Axes::AxesShown() ? Cpp_Axes::Frame() : rect;

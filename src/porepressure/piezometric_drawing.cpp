@@ -102,14 +102,14 @@ bool DrawPiezometricPoints(const RenderContext& rc, const Cpp_PiezometricLineLis
     return true;
 }
 
-bool DrawPiezometricLineNumbers(Cpp_PiezometricLineList& list) {
+bool DrawPiezometricLineNumbers(const RenderContext& rc, Cpp_PiezometricLineList& list) {
     if (list.IsEmpty()) return true;
     const int stage = ListStage(list);
-    if (!Cpp_GraphicString::SetCentredAttributes(
-            RenderContext::Current(), PiezometricLabelFont(), kPiezometricLabelFrame, true,
-            PiezometricColour(stage), PiezometricNumberLayer(stage)))
+    if (!Cpp_GraphicString::SetCentredAttributes(rc, PiezometricLabelFont(), kPiezometricLabelFrame,
+                                                 true, PiezometricColour(stage),
+                                                 PiezometricNumberLayer(stage)))
         return false;
-    ComputeLabelFrames(RenderContext::Current(), list, 2, kPiezometricLabelFrame);
+    ComputeLabelFrames(rc, list, 2, kPiezometricLabelFrame);
     Cpp_GraphicString::ReleaseDrawingAttributes();
     return true;
 }

@@ -42,7 +42,7 @@ s_DrawAttributesType GetPiezometricDisplayAttributes(int stage);
 // fail (false) when their text attributes cannot be set.
 bool DrawPiezometricLines(const RenderContext& rc, const Cpp_PiezometricLineList& list);
 bool DrawPiezometricPoints(const RenderContext& rc, const Cpp_PiezometricLineList& list);
-bool DrawPiezometricLineNumbers(Cpp_PiezometricLineList& list);
+bool DrawPiezometricLineNumbers(const RenderContext& rc, Cpp_PiezometricLineList& list);
 bool DrawPiezometricPointCoordinates(const RenderContext& rc, const Cpp_PiezometricLineList& list);
 
 // Pick flags of a stage (points, segments, number labels); all on at start.

@@ -23,10 +23,10 @@ void RegisterViewPreparation(ViewPreparation preparation) {
         p.push_back(preparation);
 }
 
-void RunViewPreparations(Cpp_Kliven4DataSet& dataSet) {
+void RunViewPreparations(const RenderContext& rc, Cpp_Kliven4DataSet& dataSet) {
     for (ViewPreparation p : Preparations()) {
         try {
-            p(dataSet);
+            p(rc, dataSet);
         } catch (...) {}
     }
 }

@@ -8,11 +8,12 @@
 
 class Cpp_Kliven4DataSet;
 
-using ViewPreparation = void (*)(Cpp_Kliven4DataSet& dataSet);
+// A preparation gets the painting's context: it places for the picture's own mapping.
+using ViewPreparation = void (*)(const RenderContext& rc, Cpp_Kliven4DataSet& dataSet);
 // Adds a preparation; one registered twice runs once.
 void RegisterViewPreparation(ViewPreparation preparation);
 // Runs every preparation in registration order; one that fails is skipped. Never throws.
-void RunViewPreparations(Cpp_Kliven4DataSet& dataSet);
+void RunViewPreparations(const RenderContext& rc, Cpp_Kliven4DataSet& dataSet);
 
 // The steps drawn after the data set, in this order. Construction items come before the snap
 // grid and in every output mode; the other steps follow the grid and are drawn on the screen

@@ -299,8 +299,9 @@ TEST(DrawingView, OverlayTouchesOnlyItsRectangle) {
         platform::DeviceContext& dc = rc.Dc();
         EXPECT_EQ(rc.OutputMode(), Cpp_Graphics::kOutputScreen);
         EXPECT_EQ(&rc.Mapping(), &view.Mapping());
-        EXPECT_EQ(Cpp_Graphics::GetCurrentDC(), &dc);
-        EXPECT_EQ(Cpp_Graphics::OutputMode(), Cpp_Graphics::kOutputScreen);
+        // The overlay draws with its context alone: nothing is made current for it.
+        EXPECT_EQ(Cpp_Graphics::GetCurrentDC(), nullptr);
+        EXPECT_EQ(Cpp_Graphics::OutputMode(), Cpp_Graphics::kOutputPrinter);
         EXPECT_EQ(dc.GetRop2(), platform::RasterOp::XorPen);
         DrawSelectionMarker(58, 40, &dc);
         dc.Rectangle(0, 0, 20, 20);  // outside the touched rectangle: clipped away

@@ -44,12 +44,12 @@ TEST(SelectionHighlight, DrawnTwiceLeavesTheImageAndNeverPrints) {
             Cpp_Graphics::SetOutputMode(mode);
             {
                 platform::qt::ImageDeviceContext dc(image);
-                s->DrawHighlighted(RenderContext(dc, Cpp_Graphics::CurrentMapping(), mode));
+                s->DrawHighlighted(RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), mode));
             }
             EXPECT_EQ(image == before, mode != Cpp_Graphics::kOutputScreen);
             {
                 platform::qt::ImageDeviceContext dc(image);
-                s->DrawHighlighted(RenderContext(dc, Cpp_Graphics::CurrentMapping(), mode));
+                s->DrawHighlighted(RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), mode));
             }
             EXPECT_EQ(image, before);
         }
@@ -59,7 +59,7 @@ TEST(SelectionHighlight, DrawnTwiceLeavesTheImageAndNeverPrints) {
     {
         platform::qt::ImageDeviceContext dc(image);
         point.DrawHighlighted(
-            RenderContext(dc, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::kOutputScreen));
+            RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen));
     }
     int inverted = 0;
     for (int y = 490; y < 510; ++y)

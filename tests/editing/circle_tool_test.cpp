@@ -387,7 +387,7 @@ TEST_F(CircleToolTest, ResettingTheToolsDropsARadiusStepOrACornerEntry) {
         platform::RecordingDeviceContext dc(400, 300);
         RunAfterDataDrawings(
             e_AfterDataStep::ToolFeedback,
-            RenderContext(dc, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::kOutputScreen),
+            RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen),
             nullptr);
         return dc.Records().size();
     };

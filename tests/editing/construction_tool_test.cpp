@@ -250,10 +250,8 @@ TEST_F(ConstructionToolTest, TheItemsAreDrawnInTheConstructionColour) {
     Circles().NewCircle(100, 100, 0, 20, 0);
 
     platform::RecordingDeviceContext dc(400, 300);
-    {
-        Cpp_ScopedGraphicsDC current(dc, Cpp_Graphics::kOutputScreen);
-        DrawConstructionItems(dc);
-    }
+    DrawConstructionItems(
+        RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen));
     const platform::ColorRef colour = Cpp_WindowsPalette::RGBColor(27);
     bool segment = false, ellipse = false, number = false;
     for (const platform::DcRecord& r : dc.Records()) {
@@ -281,10 +279,8 @@ TEST_F(ConstructionToolTest, TheItemsAreDrawnInTheConstructionColour) {
     Lines().SetShowPoints(false);
     Circles().SetShowCircles(false);
     platform::RecordingDeviceContext hidden(400, 300);
-    {
-        Cpp_ScopedGraphicsDC current(hidden, Cpp_Graphics::kOutputScreen);
-        DrawConstructionItems(hidden);
-    }
+    DrawConstructionItems(
+        RenderContext(hidden, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen));
     for (const platform::DcRecord& r : hidden.Records())
         EXPECT_EQ(r.kind, DcRecordKind::Text) << platform::KindName(r.kind);
 }

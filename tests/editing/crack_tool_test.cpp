@@ -293,7 +293,7 @@ TEST_F(CrackToolTest, CrackPointsAreDraggedInsertedAndSteppedByTheWheel) {
     platform::RecordingDeviceContext painted(400, 300);
     RunAfterDataDrawings(
         e_AfterDataStep::ToolFeedback,
-        RenderContext(painted, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::kOutputScreen),
+        RenderContext(painted, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen),
         nullptr);
     ASSERT_EQ(painted.Records().size(), 2u);
     EXPECT_EQ(painted.Records()[0].points.back(), (platform::DevicePoint{100, 100}));
@@ -328,7 +328,7 @@ TEST_F(CrackToolTest, ResettingTheToolsDropsAnEntryOrDragUnderWay) {
         platform::RecordingDeviceContext dc(400, 300);
         RunAfterDataDrawings(
             e_AfterDataStep::ToolFeedback,
-            RenderContext(dc, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::kOutputScreen),
+            RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen),
             nullptr);
         return dc.Records().size();
     };

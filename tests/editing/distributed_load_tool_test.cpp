@@ -403,7 +403,8 @@ TEST_F(DistributedLoadToolTest, ARepaintAfterAZoomWindowRestoresTheEntry) {
     EXPECT_EQ(GetCursorMode(), CursorModeZoomWindow);
     Key(ViewKeyEscape);  // the zoom given up
     platform::RecordingDeviceContext dc;
-    Cpp_DistributedLoadData::RepaintEnteredPoints(dc);
+    Cpp_DistributedLoadData::RepaintEnteredPoints(
+        RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen));
     EXPECT_EQ(GetCursorMode(), CursorModeDistributedLoadEntry);
     Right(200, 200);
     EXPECT_EQ(Points(), (std::vector<Values>{{100, 100, 50, 0}, {150, 100, 50, 0}}));

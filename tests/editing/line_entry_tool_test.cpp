@@ -408,7 +408,8 @@ TEST_F(LineEntryTest, ARepaintAfterAZoomDrawsTheEntryAtTheNewScaleAndTheBandFrom
     Cpp_Graphics::SetScaleState(0, 200, 0, 150, 0, 2, 300, -2, 0, 200, 0, 150);
     SetCursorMode(CursorModeNone);
     platform::RecordingDeviceContext paint;
-    Cpp_LineEntry::RedrawEnteredPoints(paint);
+    Cpp_LineEntry::RedrawEnteredPoints(
+        RenderContext(paint, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen));
     EXPECT_EQ(GetCursorMode(), CursorModeProfileLineEntry);
     const auto segments = LastSegmentColours(paint);
     ASSERT_EQ(segments.size(), 1u);

@@ -185,7 +185,7 @@ TEST_F(LinePointToolTest, TheBandComesBackAfterARepaint) {
     platform::RecordingDeviceContext repainted;
     RunAfterDataDrawings(
         e_AfterDataStep::ToolFeedback,
-        RenderContext(repainted, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::kOutputScreen),
+        RenderContext(repainted, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen),
         &Data());
     EXPECT_EQ(XorShown(repainted, kGreenPen), (std::map<Segment, int>{{S(300, 100, 350, 50), 1}}));
     Cpp_LineTool::CancelAddPointAtEnd();
@@ -204,7 +204,7 @@ TEST_F(LinePointToolTest, AZoomWindowTakesTheBandAwayAndThePaintAfterItBringsThe
     platform::RecordingDeviceContext repainted;
     RunAfterDataDrawings(
         e_AfterDataStep::ToolFeedback,
-        RenderContext(repainted, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::kOutputScreen),
+        RenderContext(repainted, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen),
         &Data());
     EXPECT_EQ(GetCursorMode(), CursorModeAddPointProfileLine);
     EXPECT_EQ(XorShown(repainted, kGreenPen), (std::map<Segment, int>{{S(300, 100, 350, 50), 1}}));

@@ -330,7 +330,7 @@ TEST_F(RadiusToolTest, ResettingTheToolsEndsTheRubberBandOnADefinition) {
     platform::RecordingDeviceContext painted(400, 300);
     RunAfterDataDrawings(
         e_AfterDataStep::ToolFeedback,
-        RenderContext(painted, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::kOutputScreen),
+        RenderContext(painted, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen),
         nullptr);
     EXPECT_TRUE(painted.Records().empty());
     EXPECT_EQ(host.toolTip, "");

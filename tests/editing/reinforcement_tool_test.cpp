@@ -304,7 +304,8 @@ TEST_F(ReinforcementToolTest, ARepaintAfterAZoomWindowRestoresEveryEnteredPoint)
     Key(ViewKeyEscape);  // the zoom given up
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     platform::RecordingDeviceContext dc;
-    Cpp_ReinforcementLineList::RepaintEnteredPoints(dc);
+    Cpp_ReinforcementLineList::RepaintEnteredPoints(
+        RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen));
     EXPECT_EQ(GetCursorMode(), CursorModeReinforcementLineEntry);
     EXPECT_FALSE(dc.Records().empty());
     Right(200, 180);

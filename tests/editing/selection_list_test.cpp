@@ -341,7 +341,7 @@ TEST(SelectionDrawing, CurrentSelectionIsMarkedAfterTheData) {
         Cpp_ScopedGraphicsDC current(dc, mode);
         TenPixelsPerUnit();
         RunAfterDataDrawings(e_AfterDataStep::SelectionMarks,
-                             RenderContext(dc, Cpp_Graphics::CurrentMapping(), mode), &ds);
+                             RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), mode), &ds);
         size_t n = 0;
         for (const auto& r : dc.OfKind(platform::DcRecordKind::Rectangle))
             n += r.attributes.rop == platform::RasterOp::XorPen;

@@ -44,7 +44,7 @@ public:
         // As the view's host: the helpers that do not take a context yet draw on the current
         // device context.
         Cpp_ScopedGraphicsDC current(overlay, Cpp_Graphics::kOutputScreen);
-        draw(RenderContext(overlay, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::kOutputScreen));
+        draw(RenderContext(overlay, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen));
     }
     platform::DeviceRect ClientRect() const override { return {0, 0, 400, 300}; }
     s_PixelPoint ScreenTopLeft() const override { return {100, 200}; }

@@ -215,7 +215,8 @@ TEST_F(ViewNavigationTest, ZoomWindowKeepsALinePointEntryForTheRepaint) {
         EXPECT_EQ(GetSavedCursorMode(), c.kept ? c.step : 0);
         SetCursorMode(CursorModeNone);
         platform::RecordingDeviceContext paint;
-        Cpp_LineEntry::RedrawEnteredPoints(paint);
+        Cpp_LineEntry::RedrawEnteredPoints(
+            RenderContext(paint, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen));
         EXPECT_EQ(GetCursorMode(), c.kept ? c.step : CursorModeNone);
         Cpp_LineEntry::Reset();
         SetCursorMode(CursorModeNone);

@@ -41,7 +41,7 @@ protected:
     // The context of a drawing on the recording device context with the program's mapping and
     // output mode as they are now.
     RenderContext Rc() {
-        return RenderContext(dc, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::OutputMode());
+        return RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::OutputMode());
     }
 
     testsupport::FakeServices fakes;

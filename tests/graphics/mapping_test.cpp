@@ -94,7 +94,7 @@ TEST_F(MappingTest, LineLeavingViewAtHighZoomKeepsItsDirection) {
     const double x0 = Cpp_Graphics::PixelToX(283), y0 = Cpp_Graphics::PixelToY(283);
     // A line through the centre with slope 0.3, running far outside the view on both sides.
     std::vector<double> xs{x0 - 1000, x0 + 1000}, ys{y0 - 300, y0 + 300};
-    const auto runs = Cpp_Graphics::WorldPolylineToPixels(xs, ys);
+    const auto runs = Rc().WorldPolylineToPixels(xs, ys);
     ASSERT_EQ(runs.size(), 1u);
     ASSERT_EQ(runs[0].size(), 2u);
     const auto a = runs[0][0], b = runs[0][1];
@@ -110,11 +110,11 @@ TEST_F(MappingTest, LineLeavingViewAtHighZoomKeepsItsDirection) {
 TEST_F(MappingTest, PolylineOutsideTheViewGivesNothingAndCutsRuns) {
     FitSquare(0, 10, 0, 10);
     std::vector<double> xs{1, 2, 1e6, 3, 4}, ys{1, 2, 2, 2, 1};
-    const auto runs = Cpp_Graphics::WorldPolylineToPixels(xs, ys);
+    const auto runs = Rc().WorldPolylineToPixels(xs, ys);
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0].front(), Cpp_Graphics::WorldToPixel(1, 1));
     EXPECT_EQ(runs[1].back(), Cpp_Graphics::WorldToPixel(4, 1));
-    EXPECT_TRUE(Cpp_Graphics::WorldPolylineToPixels({1e6, 2e6}, {0, 0}).empty());
+    EXPECT_TRUE(Rc().WorldPolylineToPixels({1e6, 2e6}, {0, 0}).empty());
 }
 
 TEST_F(MappingTest, ExplicitWindowModesFillTheClientArea) {
@@ -194,34 +194,14 @@ TEST_F(MappingTest, PanAndScrollMoveTheView) {
     EXPECT_EQ(Cpp_Graphics::GetWindow(), (Cpp_Graphics::WorldRect{3, 13, 4, 14}));
 }
 
-TEST_F(MappingTest, AScopedMappingLeavesTheOneInUseAsItWas) {
-    FitSquare(0, 10, 0, 10);
-    const Cpp_Graphics::ViewMapping before = Cpp_Graphics::CurrentMapping();
-    {
-        Cpp_ScopedMapping page(true);
-        EXPECT_TRUE(Cpp_Graphics::ScaleIsStale());  // a page fits itself at its first drawing
-        FitSquare(0, 1, 0, 1);
-        Cpp_Graphics::ScrollPixels(30, 20);
-        EXPECT_NE(Cpp_Graphics::CurrentMapping(), before);
-        {
-            Cpp_ScopedMapping copy(false);
-            EXPECT_FALSE(Cpp_Graphics::ScaleIsStale());
-            EXPECT_EQ(Cpp_Graphics::GetWindow(), (Cpp_Graphics::WorldRect{0, 1, 0, 1}));
-        }
-        EXPECT_EQ(Cpp_Graphics::GetWindow(), (Cpp_Graphics::WorldRect{0, 1, 0, 1}));
-    }
-    EXPECT_EQ(Cpp_Graphics::CurrentMapping(), before);
-    EXPECT_EQ(Cpp_Graphics::GetWindow(), (Cpp_Graphics::WorldRect{0, 10, 0, 10}));
-}
-
 TEST_F(MappingTest, APicturesOwnMappingIsKeptByTheProgramWhenThePictureGoes) {
     FitSquare(0, 10, 0, 10);
-    Cpp_Graphics::ViewMapping own = Cpp_Graphics::CurrentMapping();
-    Cpp_Graphics::ViewMapping* program = Cpp_Graphics::UseMapping(&own);
+    Cpp_Graphics::ViewMapping own = Cpp_Graphics::ViewMappingInUse();
+    Cpp_Graphics::RegisterViewMapping(&own);
     FitSquare(0, 4, 0, 4);
-    Cpp_Graphics::UseMapping(program);
+    Cpp_Graphics::RegisterViewMapping(nullptr);
     EXPECT_EQ(Cpp_Graphics::GetWindow(), (Cpp_Graphics::WorldRect{0, 10, 0, 10}));
-    Cpp_Graphics::UseMapping(&own);
+    Cpp_Graphics::RegisterViewMapping(&own);
     Cpp_Graphics::ReleaseMapping(&own);
     own.world = {};  // no longer used
     EXPECT_EQ(Cpp_Graphics::GetWindow(), (Cpp_Graphics::WorldRect{0, 4, 0, 4}));

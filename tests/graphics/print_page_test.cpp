@@ -260,7 +260,7 @@ TEST_F(PrintPageTest, APageDrawnWhileTheViewShowsAnotherMappingLeavesTheViews) {
     Cpp_Graphics::InvalidateScale();
     PaintProblemView(dc, {0, 0, 1000, 700}, nullptr, Cpp_Graphics::kOutputScreen, 2);
     Cpp_Graphics::ZoomAtPixel(true, 300, 200);
-    const Cpp_Graphics::ViewMapping view = Cpp_Graphics::CurrentMapping();
+    const Cpp_Graphics::ViewMapping view = Cpp_Graphics::ViewMappingInUse();
     double viewX = 0, viewY = 0, pageX = 0, pageY = 0;
     const PictureDrawFunction draw = [&](platform::DeviceContext& page,
                                          Cpp_Graphics::ViewMapping& mapping,
@@ -277,13 +277,13 @@ TEST_F(PrintPageTest, APageDrawnWhileTheViewShowsAnotherMappingLeavesTheViews) {
     EXPECT_EQ(viewX, x);
     EXPECT_EQ(viewY, y);
     EXPECT_NE(pageX, x);
-    EXPECT_EQ(Cpp_Graphics::CurrentMapping(), view);
+    EXPECT_EQ(Cpp_Graphics::ViewMappingInUse(), view);
     // The same page again: the view's zoom did not leak into it.
     const auto first = fakes.printing.pages[0]->Records();
     ASSERT_TRUE(PrintDrawing({"doc", {}}, "Heading", "a.preinput-kliven", draw));
     ASSERT_EQ(fakes.printing.pages.size(), 2u);
     EXPECT_EQ(fakes.printing.pages[1]->Records().size(), first.size());
-    EXPECT_EQ(Cpp_Graphics::CurrentMapping(), view);
+    EXPECT_EQ(Cpp_Graphics::ViewMappingInUse(), view);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ protected:
         Cpp_GraphicInit::InitializeLineStyles();
         FitSquare(0, 100, 0, 100);
         // A picture of its own: another scale and origin than the view's.
-        own = Cpp_Graphics::CurrentMapping();
+        own = Cpp_Graphics::ViewMappingInUse();
         own.xScale *= 3;
         own.yScale *= 2;
         own.xOffset += 17.25;
@@ -47,7 +47,8 @@ protected:
 
 TEST_F(RenderContextTest, ConvertsWithItsOwnMappingAsTheProgramDoesWithIt) {
     const RenderContext rc(dc, own, Cpp_Graphics::kOutputScreen);
-    Cpp_Graphics::ViewMapping* previous = Cpp_Graphics::UseMapping(&own);
+    Cpp_Graphics::ViewMapping* previous = &Cpp_Graphics::ViewMappingInUse();
+    Cpp_Graphics::RegisterViewMapping(&own);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const struct {
         double x, y;
@@ -59,33 +60,28 @@ TEST_F(RenderContextTest, ConvertsWithItsOwnMappingAsTheProgramDoesWithIt) {
         EXPECT_EQ(rc.PixelToX(p.x), Cpp_Graphics::PixelToX(p.x));
         EXPECT_EQ(rc.PixelToY(p.y), Cpp_Graphics::PixelToY(p.y));
     }
-    EXPECT_EQ(rc.ClipBox(), Cpp_Graphics::ClipBox());
     EXPECT_EQ(rc.PatternOrigin(), Cpp_Graphics::PatternOrigin());
-    const std::vector<double> xs{-50, 20, 60, 400}, ys{10, 90, -30, 50};
-    EXPECT_EQ(rc.WorldPolylineToPixels(xs, ys), Cpp_Graphics::WorldPolylineToPixels(xs, ys));
-    EXPECT_EQ(rc.WorldPolygonToPixels(xs, ys), Cpp_Graphics::WorldPolygonToPixels(xs, ys));
-    Cpp_Graphics::UseMapping(previous);
+    Cpp_Graphics::RegisterViewMapping(previous);
 }
 
 // The regions drawn for a picture with a mapping of its own are those drawn with that mapping in
 // use, not those of the view's mapping, which stays in use meanwhile.
 TEST_F(RenderContextTest, RegionsAreDrawnWithTheContextsMapping) {
-    Cpp_Graphics::ViewMapping* previous = Cpp_Graphics::UseMapping(&own);
-    ASSERT_TRUE(DrawMaterialRegions(RenderContext::Current(), list, 1, 0));
+    ASSERT_TRUE(
+        DrawMaterialRegions(RenderContext(dc, own, Cpp_Graphics::kOutputScreen), list, 1, 0));
     const auto expected = Fills();
-    Cpp_Graphics::UseMapping(previous);
     dc.Clear();
-    ASSERT_TRUE(DrawMaterialRegions(RenderContext::Current(), list, 1, 0));
+    ASSERT_TRUE(DrawMaterialRegions(Rc(), list, 1, 0));
     const auto onTheView = Fills();
     ASSERT_EQ(expected.size(), 1u);
     ASSERT_NE(onTheView, expected);
 
     dc.Clear();
-    const Cpp_Graphics::ViewMapping inUse = Cpp_Graphics::CurrentMapping();
+    const Cpp_Graphics::ViewMapping inUse = Cpp_Graphics::ViewMappingInUse();
     ASSERT_TRUE(
         DrawMaterialRegions(RenderContext(dc, own, Cpp_Graphics::kOutputScreen), list, 1, 0));
     EXPECT_EQ(Fills(), expected);
-    EXPECT_EQ(Cpp_Graphics::CurrentMapping(), inUse);
+    EXPECT_EQ(Cpp_Graphics::ViewMappingInUse(), inUse);
 }
 
 }  // namespace

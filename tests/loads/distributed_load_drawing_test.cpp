@@ -336,7 +336,7 @@ TEST_F(DistributedLoadDrawingTest, APictureOnItsOwnMappingDrawsTheDiagramOfThatM
     data.AddPoint(2, 5, 9800, 4900);
     data.AddPoint(6, 5, 19600, 0);
     data.AddPoint(8, 3, 9800, 9800);
-    Cpp_Graphics::ViewMapping own = Cpp_Graphics::CurrentMapping();
+    Cpp_Graphics::ViewMapping own = Cpp_Graphics::ViewMappingInUse();
     own.xScale *= 0.5;
     own.yScale *= 0.5;
     own.xOffset += 40.0;
@@ -346,10 +346,8 @@ TEST_F(DistributedLoadDrawingTest, APictureOnItsOwnMappingDrawsTheDiagramOfThatM
         ASSERT_TRUE(data.DrawDiagrams(rc, true, true));
         ASSERT_TRUE(data.DrawPointLabels(rc));
     };
-    Cpp_Graphics::ViewMapping* view = Cpp_Graphics::UseMapping(&own);
-    drawAll(RenderContext::Current());
+    drawAll(RenderContext(dc, own, Cpp_Graphics::kOutputScreen));
     const auto expected = Drawn(dc);
-    Cpp_Graphics::UseMapping(view);
     dc.Clear();
     drawAll(Rc());
     const auto onTheView = Drawn(dc);
@@ -357,10 +355,10 @@ TEST_F(DistributedLoadDrawingTest, APictureOnItsOwnMappingDrawsTheDiagramOfThatM
     ASSERT_NE(onTheView, expected);
 
     dc.Clear();
-    const Cpp_Graphics::ViewMapping inUse = Cpp_Graphics::CurrentMapping();
+    const Cpp_Graphics::ViewMapping inUse = Cpp_Graphics::ViewMappingInUse();
     drawAll(RenderContext(dc, own, Cpp_Graphics::kOutputScreen));
     EXPECT_EQ(Drawn(dc), expected);
-    EXPECT_EQ(Cpp_Graphics::CurrentMapping(), inUse);
+    EXPECT_EQ(Cpp_Graphics::ViewMappingInUse(), inUse);
 }
 
 }  // namespace

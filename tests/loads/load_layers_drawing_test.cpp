@@ -117,10 +117,15 @@ TEST_F(LoadLayersDrawingTest, PrintingKeepsTheScreenScales) {
     Paint();
     const double screen = Cpp_DistributedLoadData::ScaleValue(62.4);
     {
-        Cpp_ScopedMapping page(true);
+        // A page's own mapping, fitted at its drawing; the view's scales kept meanwhile.
+        Cpp_Graphics::ViewMapping page = Cpp_Graphics::ViewMappingInUse();
+        page.stale = true;
+        Cpp_Graphics::SaveArrowScales();
         loads::DistributedLoadScale().records[0] = {1, 31.2};
-        Paint();
+        dc.Clear();
+        PaintProblemView(dc, page, {0, 0, 1000, 800}, ds, Cpp_Graphics::kOutputScreen, 1);
         EXPECT_DOUBLE_EQ(Cpp_DistributedLoadData::ScaleValue(62.4), 2 * screen);
+        Cpp_Graphics::RestoreArrowScales();
     }
     EXPECT_DOUBLE_EQ(Cpp_DistributedLoadData::ScaleValue(62.4), screen);
 }

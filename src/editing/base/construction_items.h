@@ -11,6 +11,7 @@
 #include "graphics/drawing_attributes.h"
 #include "graphics/line_list.h"
 #include "graphics/list_item.h"
+#include "graphics/render_context.h"
 #include "platform/device_context.h"
 
 // The construction lines: numbered polylines (a line of one point is a construction point).
@@ -45,7 +46,7 @@ public:
     // The look of construction lines and points (the point tools and the selection use it).
     static s_DrawAttributesType GetDrawAttributes();
     // The lines, their points, and the numbers of one-point lines, as shown.
-    void Draw(platform::DeviceContext& dc);
+    void Draw(const RenderContext& rc);
 
     // Line entry with the construction tool (construction_tool.cpp). The point is the bar's
     // when typed, else the click (shown in the bar). The first point starts the entry (cursor
@@ -100,7 +101,7 @@ public:
     bool WriteInput(std::FILE* file) const;
 
     // The circle and its centre symbol with the construction look.
-    void Draw(platform::DeviceContext& dc) const;
+    void Draw(const RenderContext& rc) const;
 
     // A pick in the box around the centre (ranked by the squared distance), or within the
     // tolerance of the circumference (ranked by the squared gap; onCircumference set).
@@ -145,7 +146,7 @@ public:
     Cpp_ConstructionCircle* HitTest(s_PickType& pick, int& onCircumference) const;
 
     // Every circle, when circles are shown.
-    void Draw(platform::DeviceContext& dc) const;
+    void Draw(const RenderContext& rc) const;
     // Circle entry (construction_tool.cpp): the band follows the cursor; Escape drops it.
     static void RubberBandMove(int px, int py);
     static void CancelEntry();
@@ -210,6 +211,6 @@ bool DefineSelectedConstructionCircle(Cpp_ConstructionCircle& circle);
 // The prompt of circle entry for a definition type; empty for a type outside 0 to 3.
 std::string ConstructionCirclePrompt(int type);
 // Construction lines, then circles (the view's painting, after the data set).
-void DrawConstructionItems(platform::DeviceContext& dc);
+void DrawConstructionItems(const RenderContext& rc);
 // Registers the drawing and the entry feedback with the view's painting (start-up).
 void RegisterConstructionDrawing();

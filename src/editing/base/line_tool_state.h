@@ -4,6 +4,7 @@
 
 #include "core/point_xy.h"
 #include "graphics/drawing_attributes.h"
+#include "graphics/render_context.h"
 #include "platform/device_context.h"
 
 #include <functional>
@@ -54,9 +55,10 @@ s_PixelPoint PixelOf(double x, double y);
 
 // Draws on the view (nothing when no view is registered); touched are the pixels the figure
 // lies near.
+// The drawing gets a context of the overlay on the view's mapping.
 void OnView(std::initializer_list<s_PixelPoint> touched,
-            const std::function<void(platform::DeviceContext&)>& draw);
-void OnWholeView(const std::function<void(platform::DeviceContext&)>& draw);
+            const std::function<void(const RenderContext&)>& draw);
+void OnWholeView(const std::function<void(const RenderContext&)>& draw);
 
 // XOR lines with the tool pen: p1 to the pixel and the pixel to p2 (each only when the point
 // exists); twice at the same place it is gone.
@@ -71,8 +73,8 @@ void DrawSegmentWithPen(platform::DeviceContext& dc, s_PixelPoint a, s_PixelPoin
                         bool erase = false);
 void DrawSegments(platform::DeviceContext& dc, std::initializer_list<const Cpp_PointXY*> points,
                   bool erase = false);
-void DrawEditSymbol(platform::DeviceContext& dc, double x, double y, bool erase = false);
-void ToggleMarker(platform::DeviceContext& dc, const Cpp_PointXY* p);
+void DrawEditSymbol(const RenderContext& rc, double x, double y, bool erase = false);
+void ToggleMarker(const RenderContext& rc, const Cpp_PointXY* p);
 
 // The neighbours of a point (false when it is not in the line), and those of a segment: the
 // point before its start and the one after its end.

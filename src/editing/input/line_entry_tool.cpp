@@ -60,21 +60,20 @@ void SegmentOn(platform::DeviceContext& dc, s_PixelPoint a, s_PixelPoint b, bool
     dc.SetPen(old);
 }
 void Segment(s_PixelPoint a, s_PixelPoint b, bool erase) {
-    OnView(Around(a, b), [&](platform::DeviceContext& dc) { SegmentOn(dc, a, b, erase); });
+    OnView(Around(a, b), [&](const RenderContext& rc) { SegmentOn(rc.Dc(), a, b, erase); });
 }
 
-void SymbolOn(platform::DeviceContext& dc, double x, double y, bool erase) {
+void SymbolOn(const RenderContext& rc, double x, double y, bool erase) {
     const s_DrawAttributesType& a = g_entry.attributes;
     if (erase) {
-        EraseSymbol(RenderContext::Current(dc), x, y, a.pointPenWidth, a.markerSize, a.symbolStyle);
+        EraseSymbol(rc, x, y, a.pointPenWidth, a.markerSize, a.symbolStyle);
     } else {
-        DrawWithAttributes(RenderContext::Current(dc), x, y, a.pointPenWidth, a.pointColour,
-                           a.markerSize, a.symbolStyle);
+        DrawWithAttributes(rc, x, y, a.pointPenWidth, a.pointColour, a.markerSize, a.symbolStyle);
     }
 }
 void Symbol(double x, double y, bool erase) {
     const s_PixelPoint p = ToPixel(x, y);
-    OnView(Around(p, p), [&](platform::DeviceContext& dc) { SymbolOn(dc, x, y, erase); });
+    OnView(Around(p, p), [&](const RenderContext& rc) { SymbolOn(rc, x, y, erase); });
 }
 
 void ShowEntryPrompt() { ShowPrompt(Cpp_LineEntry::EntryPrompt(Cpp_LineEntry::EnteredCount())); }
@@ -114,8 +113,7 @@ void AppendPoint(s_PixelPoint pixel, double x, double y) {
 }
 
 void DrawEntryFigures(const RenderContext& rc, Cpp_Kliven4DataSet*) {
-    platform::DeviceContext& dc = rc.Dc();
-    if (g_entry.active) Cpp_LineEntry::RedrawEnteredPoints(dc);
+    if (g_entry.active) Cpp_LineEntry::RedrawEnteredPoints(rc);
 }
 
 const bool g_lineEntryToolResetAdded = (AddProgramStateReset(&Cpp_LineEntry::Reset), true);
@@ -278,21 +276,22 @@ void Cpp_LineEntry::EraseEnterRubberBand() {
     EntryBand();
 }
 
-void Cpp_LineEntry::RedrawEnteredPoints(platform::DeviceContext& dc) {
+void Cpp_LineEntry::RedrawEnteredPoints(const RenderContext& rc) {
     if (!g_entry.active) return;
     if (GetCursorMode() == CursorModeNone && GetSavedCursorMode() != 0) {
         SetCursorMode(GetSavedCursorMode());
         SetSavedCursorMode(0);
     }
     for (s_ComboPoint& p : g_entry.points) {
-        const s_PixelPoint pixel = ToPixel(p.x, p.y);
+        const s_PixelPoint pixel = ToPixel(rc, p.x, p.y);
         p.px = pixel.x;
         p.py = pixel.y;
     }
     const std::vector<s_ComboPoint>& points = g_entry.points;
     for (std::size_t i = 1; i < points.size(); ++i)
-        SegmentOn(dc, {points[i - 1].px, points[i - 1].py}, {points[i].px, points[i].py}, false);
-    for (const s_ComboPoint& p : points) SymbolOn(dc, p.x, p.y, false);
+        SegmentOn(rc.Dc(), {points[i - 1].px, points[i - 1].py}, {points[i].px, points[i].py},
+                  false);
+    for (const s_ComboPoint& p : points) SymbolOn(rc, p.x, p.y, false);
     g_entry.lastPixel = {points.back().px, points.back().py};
     // The band goes again to the cursor, wherever the new scale puts its point.
     s_tagTypePointXY at;
@@ -302,7 +301,7 @@ void Cpp_LineEntry::RedrawEnteredPoints(platform::DeviceContext& dc) {
         g_entry.bandEnd = ToPixel(at.x, at.y);
         g_entry.bandWorld = at;
     }
-    if (RubberBandLinesOption() && IsEntryMode(GetCursorMode())) EntryBandOn(dc);
+    if (RubberBandLinesOption() && IsEntryMode(GetCursorMode())) EntryBandOn(rc.Dc());
 }
 
 void Cpp_LineEntry::RegisterDrawing() {

@@ -21,6 +21,7 @@
 #include "editing/base/cursor_modes.h"
 #include "graphics/drawing_attributes.h"
 #include "graphics/graphics.h"
+#include "graphics/render_context.h"
 #include "platform/device_context.h"
 
 #include <string>
@@ -97,7 +98,7 @@ public:
     // Before Zoom Window starts: the band erased (the mode is remembered by the zoom).
     static void EraseEnterRubberBand();
     // After a full paint of the view: the entry drawn again at the current scale.
-    static void RedrawEnteredPoints(platform::DeviceContext& dc);
+    static void RedrawEnteredPoints(const RenderContext& rc);
 
     static bool IsActive();
     static int EnteredCount();

@@ -43,7 +43,7 @@ s_PixelPoint PixelOf(double x, double y) {
 s_PixelPoint PixelOf(const Cpp_PointXY* p) { return PixelOf(p->X(), p->Y()); }
 
 void OnView(std::initializer_list<s_PixelPoint> touched,
-            const std::function<void(platform::DeviceContext&)>& draw) {
+            const std::function<void(const RenderContext&)>& draw) {
     ViewInputHost* view = GetViewWindow();
     if (!view) return;
     if (touched.size() == 0) {
@@ -63,7 +63,7 @@ void OnView(std::initializer_list<s_PixelPoint> touched,
         draw);
 }
 
-void OnWholeView(const std::function<void(platform::DeviceContext&)>& draw) { OnView({}, draw); }
+void OnWholeView(const std::function<void(const RenderContext&)>& draw) { OnView({}, draw); }
 
 namespace {
 // Runs the draw with the XOR tool pen, the previous pen and mode restored after.
@@ -124,18 +124,17 @@ void DrawSegments(platform::DeviceContext& dc, std::initializer_list<const Cpp_P
     }
 }
 
-void DrawEditSymbol(platform::DeviceContext& dc, double x, double y, bool erase) {
+void DrawEditSymbol(const RenderContext& rc, double x, double y, bool erase) {
     const s_DrawAttributesType& a = g_state.attributes;
     if (erase) {
-        EraseSymbol(RenderContext::Current(dc), x, y, a.pointPenWidth, a.markerSize, a.symbolStyle);
+        EraseSymbol(rc, x, y, a.pointPenWidth, a.markerSize, a.symbolStyle);
     } else {
-        DrawWithAttributes(RenderContext::Current(dc), x, y, a.pointPenWidth, a.pointColour,
-                           a.markerSize, a.symbolStyle);
+        DrawWithAttributes(rc, x, y, a.pointPenWidth, a.pointColour, a.markerSize, a.symbolStyle);
     }
 }
 
-void ToggleMarker(platform::DeviceContext& dc, const Cpp_PointXY* p) {
-    if (p) DrawPointMark(RenderContext::Current(dc), p->X(), p->Y());
+void ToggleMarker(const RenderContext& rc, const Cpp_PointXY* p) {
+    if (p) DrawPointMark(rc, p->X(), p->Y());
 }
 
 bool FindNeighboursOfPoint(const Cpp_Line& line, const Cpp_PointXY* point, Cpp_PointXY*& before,
@@ -238,9 +237,9 @@ void PointToolBand() {
     const s_PixelPoint a = s.after ? PixelOf(s.after) : none;
     const s_PixelPoint e = s.endPoint ? PixelOf(s.endPoint) : none;
     if (s.tool == e_Tool::DragSegment) {
-        OnView({b, a, s.end1, s.end2}, PointToolBandOn);
+        OnView({b, a, s.end1, s.end2}, [](const RenderContext& rc) { PointToolBandOn(rc.Dc()); });
     } else {
-        OnView({b, a, e, s.bandEnd}, PointToolBandOn);
+        OnView({b, a, e, s.bandEnd}, [](const RenderContext& rc) { PointToolBandOn(rc.Dc()); });
     }
 }
 
@@ -283,9 +282,9 @@ bool Cpp_LineTool::StartAddPointAtEnd(Cpp_Line* line, Cpp_PointXY* endPoint, int
     s.bandEnd = s.mouse = {cx, cy};
     Cpp_Graphics::PixelToWorldPoint(cx, cy, s.bandWorld.x, s.bandWorld.y);
     const s_PixelPoint end = PixelOf(endPoint);
-    OnView({end, s.bandEnd}, [&](platform::DeviceContext& dc) {
-        ToggleMarker(dc, endPoint);
-        PointToolBandOn(dc);
+    OnView({end, s.bandEnd}, [&](const RenderContext& rc) {
+        ToggleMarker(rc, endPoint);
+        PointToolBandOn(rc.Dc());
     });
     if (KnownKind(kind) && kAddAtEndModes[kind - 1] > 0) SetCursorMode(kAddAtEndModes[kind - 1]);
     ShowPrompt("Place cursor at point being inserted and left-click /or/ type coordinates and "
@@ -313,10 +312,10 @@ bool Cpp_LineTool::AddPointAtEnd(double x, double y) {
     Cpp_PointXY* added =
         s.addBefore ? line->InsertPointAfter(nullptr, x, y) : line->InsertPointAfter(end, x, y);
     line->ClearSlopeCache();
-    OnView({PixelOf(end), PixelOf(added)}, [&](platform::DeviceContext& dc) {
-        DrawSegments(dc, {end, added});
-        DrawEditSymbol(dc, x, y);
-        ToggleMarker(dc, end);
+    OnView({PixelOf(end), PixelOf(added)}, [&](const RenderContext& rc) {
+        DrawSegments(rc.Dc(), {end, added});
+        DrawEditSymbol(rc, x, y);
+        ToggleMarker(rc, end);
     });
     line->NumberPoints();
     ReleaseTool();
@@ -338,9 +337,9 @@ void Cpp_LineTool::CancelAddPointAtEnd() {
     s_State& s = S();
     if (s.tool != e_Tool::AddAtEnd) return;
     Cpp_PointXY* end = s.endPoint;
-    OnView({PixelOf(end), s.bandEnd}, [&](platform::DeviceContext& dc) {
-        PointToolBandOn(dc);
-        ToggleMarker(dc, end);
+    OnView({PixelOf(end), s.bandEnd}, [&](const RenderContext& rc) {
+        PointToolBandOn(rc.Dc());
+        ToggleMarker(rc, end);
     });
     ReleaseTool();
     RestoreToolPrompts();
@@ -368,9 +367,9 @@ bool Cpp_LineTool::StartInsertPointOnSegment(Cpp_Line* line, Cpp_PointXY* segmen
     s.kind = kind;
     s.tool = e_Tool::Insert;
     s.bandNotDrawn = true;
-    OnView({PixelOf(s.before), PixelOf(s.after)}, [&](platform::DeviceContext& dc) {
-        ToggleMarker(dc, s.before);
-        ToggleMarker(dc, s.after);
+    OnView({PixelOf(s.before), PixelOf(s.after)}, [&](const RenderContext& rc) {
+        ToggleMarker(rc, s.before);
+        ToggleMarker(rc, s.after);
     });
     if (KnownKind(kind)) SetCursorMode(kInsertModes[kind - 1]);
     ShowPrompt("Place cursor at point being inserted and left-click.");
@@ -399,20 +398,20 @@ bool Cpp_LineTool::CompleteInsertOnSegment(double x, double y, bool link) {
     Cpp_PointXY* before = s.before;
     Cpp_PointXY* after = s.after;
     const s_PixelPoint at = PixelOf(x, y);
-    OnView({PixelOf(before), PixelOf(after), at}, [&](platform::DeviceContext& dc) {
-        DrawSegments(dc, {before, after}, true);
+    OnView({PixelOf(before), PixelOf(after), at}, [&](const RenderContext& rc) {
+        DrawSegments(rc.Dc(), {before, after}, true);
     });
     if (link) {
         s.line->InsertPointAfter(before, x, y);
         s.line->ClearSlopeCache();
         s.line->NumberPoints();
     }
-    OnView({PixelOf(before), PixelOf(after), at}, [&](platform::DeviceContext& dc) {
-        DrawSegmentWithPen(dc, PixelOf(before), at);
-        DrawSegmentWithPen(dc, at, PixelOf(after));
-        DrawEditSymbol(dc, before->X(), before->Y());
-        DrawEditSymbol(dc, after->X(), after->Y());
-        DrawEditSymbol(dc, x, y);
+    OnView({PixelOf(before), PixelOf(after), at}, [&](const RenderContext& rc) {
+        DrawSegmentWithPen(rc.Dc(), PixelOf(before), at);
+        DrawSegmentWithPen(rc.Dc(), at, PixelOf(after));
+        DrawEditSymbol(rc, before->X(), before->Y());
+        DrawEditSymbol(rc, after->X(), after->Y());
+        DrawEditSymbol(rc, x, y);
     });
     ReleaseTool();
     ClearPromptBar();
@@ -435,8 +434,8 @@ void Cpp_LineTool::EndEditRubberBand() {
     if (s.tool != e_Tool::Insert) return;
     Cpp_PointXY* before = s.before;
     Cpp_PointXY* after = s.after;
-    OnView({PixelOf(before), PixelOf(after), s.bandEnd}, [&](platform::DeviceContext& dc) {
-        if (!s.bandNotDrawn) PointToolBandOn(dc);
+    OnView({PixelOf(before), PixelOf(after), s.bandEnd}, [&](const RenderContext& rc) {
+        if (!s.bandNotDrawn) PointToolBandOn(rc.Dc());
     });
     ReleaseTool();
     RestoreToolPrompts();
@@ -493,20 +492,20 @@ bool Cpp_LineTool::DropDraggedPoint(double x, double y, bool useGiven) {
     const s_tagTypePointXY to = useGiven ? s_tagTypePointXY{x, y} : s.bandWorld;
     const s_PixelPoint from = PixelOf(point);
     OnView({from, before ? PixelOf(before) : from, after ? PixelOf(after) : from},
-           [&](platform::DeviceContext& dc) {
-               DrawEditSymbol(dc, point->X(), point->Y(), true);
-               DrawSegments(dc, {before, point, after}, true);
+           [&](const RenderContext& rc) {
+               DrawEditSymbol(rc, point->X(), point->Y(), true);
+               DrawSegments(rc.Dc(), {before, point, after}, true);
            });
     point->SetX(to.x);
     point->SetY(to.y);
     s.line->ClearSlopeCache();
     const s_PixelPoint moved = PixelOf(point);
     OnView({moved, before ? PixelOf(before) : moved, after ? PixelOf(after) : moved},
-           [&](platform::DeviceContext& dc) {
-               DrawSegments(dc, {before, point, after});
-               if (before) DrawEditSymbol(dc, before->X(), before->Y());
-               if (after) DrawEditSymbol(dc, after->X(), after->Y());
-               DrawEditSymbol(dc, point->X(), point->Y());
+           [&](const RenderContext& rc) {
+               DrawSegments(rc.Dc(), {before, point, after});
+               if (before) DrawEditSymbol(rc, before->X(), before->Y());
+               if (after) DrawEditSymbol(rc, after->X(), after->Y());
+               DrawEditSymbol(rc, point->X(), point->Y());
            });
     ReleaseTool();
     ClearPromptBar();
@@ -531,7 +530,7 @@ bool Cpp_LineTool::CancelDragPoint() {
     if (s.tool != e_Tool::DragPoint) return false;
     Cpp_PointXY* point = s.point;
     PointToolBand();  // erased
-    OnView({PixelOf(point)}, [&](platform::DeviceContext& dc) { ToggleMarker(dc, point); });
+    OnView({PixelOf(point)}, [&](const RenderContext& rc) { ToggleMarker(rc, point); });
     ReleaseTool();
     RestoreToolPrompts();
     return true;
@@ -568,9 +567,9 @@ bool Cpp_LineTool::StartDragSegment(Cpp_Line* line, int px, int py, Cpp_PointXY*
     SetCursorMode(CursorModeDragSegment);
     Cpp_PointXY* p1 = segmentStart;
     Cpp_PointXY* p2 = segmentStart->Next();
-    OnView({PixelOf(p1), PixelOf(p2)}, [&](platform::DeviceContext& dc) {
-        ToggleMarker(dc, p1);
-        ToggleMarker(dc, p2);
+    OnView({PixelOf(p1), PixelOf(p2)}, [&](const RenderContext& rc) {
+        ToggleMarker(rc, p1);
+        ToggleMarker(rc, p2);
     });
     // The segment is shifted to pass through the grab point: both ends move by the offset of
     // the grab point from its foot on the segment.
@@ -613,10 +612,10 @@ bool Cpp_LineTool::DropDraggedSegment() {
     Cpp_PointXY* after = s.after;
     const s_PixelPoint old1 = PixelOf(p1), old2 = PixelOf(p2);
     OnView({old1, old2, before ? PixelOf(before) : old1, after ? PixelOf(after) : old2},
-           [&](platform::DeviceContext& dc) {
-               DrawEditSymbol(dc, p1->X(), p1->Y(), true);
-               DrawEditSymbol(dc, p2->X(), p2->Y(), true);
-               DrawSegments(dc, {before, p1, p2, after}, true);
+           [&](const RenderContext& rc) {
+               DrawEditSymbol(rc, p1->X(), p1->Y(), true);
+               DrawEditSymbol(rc, p2->X(), p2->Y(), true);
+               DrawSegments(rc.Dc(), {before, p1, p2, after}, true);
            });
     double x = 0, y = 0;
     Cpp_Graphics::PixelToWorldPoint(s.end1.x, s.end1.y, x, y);
@@ -628,14 +627,14 @@ bool Cpp_LineTool::DropDraggedSegment() {
     s.line->ClearSlopeCache();
     const s_PixelPoint new1 = PixelOf(p1), new2 = PixelOf(p2);
     OnView({new1, new2, before ? PixelOf(before) : new1, after ? PixelOf(after) : new2},
-           [&](platform::DeviceContext& dc) {
-               DrawSegments(dc, {before, p1, p2, after});
-               if (before) DrawEditSymbol(dc, before->X(), before->Y());
-               if (after) DrawEditSymbol(dc, after->X(), after->Y());
-               DrawEditSymbol(dc, p1->X(), p1->Y());
-               DrawEditSymbol(dc, p2->X(), p2->Y());
-               ToggleMarker(dc, p1);
-               ToggleMarker(dc, p2);
+           [&](const RenderContext& rc) {
+               DrawSegments(rc.Dc(), {before, p1, p2, after});
+               if (before) DrawEditSymbol(rc, before->X(), before->Y());
+               if (after) DrawEditSymbol(rc, after->X(), after->Y());
+               DrawEditSymbol(rc, p1->X(), p1->Y());
+               DrawEditSymbol(rc, p2->X(), p2->Y());
+               ToggleMarker(rc, p1);
+               ToggleMarker(rc, p2);
            });
     ReleaseTool();
     return true;
@@ -647,9 +646,9 @@ bool Cpp_LineTool::CancelDragSegment() {
     PointToolBand();  // erased
     Cpp_PointXY* p1 = s.point;
     Cpp_PointXY* p2 = p1->Next();
-    OnView({PixelOf(p1), PixelOf(p2)}, [&](platform::DeviceContext& dc) {
-        ToggleMarker(dc, p1);
-        ToggleMarker(dc, p2);
+    OnView({PixelOf(p1), PixelOf(p2)}, [&](const RenderContext& rc) {
+        ToggleMarker(rc, p1);
+        ToggleMarker(rc, p2);
     });
     ReleaseTool();
     RestoreToolPrompts();
@@ -665,13 +664,13 @@ bool Cpp_LineTool::DeletePoint(Cpp_Line* line, Cpp_PointXY* point) {
     if (!line || !FindNeighboursOfPoint(*line, point, before, after)) return false;
     const s_PixelPoint at = PixelOf(point);
     OnView({at, before ? PixelOf(before) : at, after ? PixelOf(after) : at},
-           [&](platform::DeviceContext& dc) {
-               ToggleMarker(dc, point);
-               DrawEditSymbol(dc, point->X(), point->Y(), true);
-               DrawSegments(dc, {before, point, after}, true);
-               if (before && after) DrawSegments(dc, {before, after});
-               if (before) DrawEditSymbol(dc, before->X(), before->Y());
-               if (after) DrawEditSymbol(dc, after->X(), after->Y());
+           [&](const RenderContext& rc) {
+               ToggleMarker(rc, point);
+               DrawEditSymbol(rc, point->X(), point->Y(), true);
+               DrawSegments(rc.Dc(), {before, point, after}, true);
+               if (before && after) DrawSegments(rc.Dc(), {before, after});
+               if (before) DrawEditSymbol(rc, before->X(), before->Y());
+               if (after) DrawEditSymbol(rc, after->X(), after->Y());
            });
     line->RemovePoint(point);
     line->ClearSlopeCache();
@@ -686,15 +685,15 @@ bool Cpp_LineTool::DeleteSegment(Cpp_Line* line, Cpp_PointXY* segmentStart) {
     Cpp_PointXY* p2 = segmentStart->Next();
     const s_PixelPoint a = PixelOf(p1), b = PixelOf(p2);
     OnView({a, b, before ? PixelOf(before) : a, after ? PixelOf(after) : b},
-           [&](platform::DeviceContext& dc) {
-               ToggleMarker(dc, p1);
-               ToggleMarker(dc, p2);
-               DrawEditSymbol(dc, p1->X(), p1->Y(), true);
-               DrawEditSymbol(dc, p2->X(), p2->Y(), true);
-               DrawSegments(dc, {before, p1, p2, after}, true);
-               if (before && after) DrawSegments(dc, {before, after});
-               if (before) DrawEditSymbol(dc, before->X(), before->Y());
-               if (after) DrawEditSymbol(dc, after->X(), after->Y());
+           [&](const RenderContext& rc) {
+               ToggleMarker(rc, p1);
+               ToggleMarker(rc, p2);
+               DrawEditSymbol(rc, p1->X(), p1->Y(), true);
+               DrawEditSymbol(rc, p2->X(), p2->Y(), true);
+               DrawSegments(rc.Dc(), {before, p1, p2, after}, true);
+               if (before && after) DrawSegments(rc.Dc(), {before, after});
+               if (before) DrawEditSymbol(rc, before->X(), before->Y());
+               if (after) DrawEditSymbol(rc, after->X(), after->Y());
            });
     line->RemovePoint(p2);
     line->RemovePoint(p1);
@@ -704,10 +703,10 @@ bool Cpp_LineTool::DeleteSegment(Cpp_Line* line, Cpp_PointXY* segmentStart) {
 
 bool Cpp_LineTool::EraseInWindow(Cpp_Line* line) {
     if (!line) return false;
-    OnWholeView([&](platform::DeviceContext& dc) {
+    OnWholeView([&](const RenderContext& rc) {
         for (const Cpp_PointXY* p = line->FirstPoint(); p; p = p->Next()) {
-            DrawEditSymbol(dc, p->X(), p->Y(), true);
-            if (p->Next()) DrawSegmentWithPen(dc, PixelOf(p), PixelOf(p->Next()), true);
+            DrawEditSymbol(rc, p->X(), p->Y(), true);
+            if (p->Next()) DrawSegmentWithPen(rc.Dc(), PixelOf(p), PixelOf(p->Next()), true);
         }
     });
     line->DeleteDescriptionAndPoints();
@@ -767,7 +766,7 @@ void Cpp_LineTool::EraseBandBeforeZoom() {
         break;
     case e_Tool::Split: {
         // Drawn again it is gone.
-        OnWholeView([](platform::DeviceContext& dc) { RedrawSplitRubberBand(dc); });
+        OnWholeView([](const RenderContext& rc) { RedrawSplitRubberBand(rc.Dc()); });
         break;
     }
     default: break;

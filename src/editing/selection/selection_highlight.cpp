@@ -30,16 +30,14 @@
 
 namespace {
 
-void Mark(platform::DeviceContext& dc, const SelectionRef& node) {
-    if (const auto* p = node.Get<const Cpp_PointXY>())
-        DrawPointMark(RenderContext::Current(dc), p->X(), p->Y());
+void Mark(const RenderContext& rc, const SelectionRef& node) {
+    if (const auto* p = node.Get<const Cpp_PointXY>()) DrawPointMark(rc, p->X(), p->Y());
 }
 
-void MarkSegment(platform::DeviceContext& dc, const SelectionRef& node) {
+void MarkSegment(const RenderContext& rc, const SelectionRef& node) {
     if (const auto* p = node.Get<const Cpp_PointXY>()) {
-        DrawPointMark(RenderContext::Current(dc), p->X(), p->Y());
-        if (const Cpp_PointXY* next = p->Next())
-            DrawPointMark(RenderContext::Current(dc), next->X(), next->Y());
+        DrawPointMark(rc, p->X(), p->Y());
+        if (const Cpp_PointXY* next = p->Next()) DrawPointMark(rc, next->X(), next->Y());
     }
 }
 
@@ -57,17 +55,17 @@ void Cpp_Selection::DrawHighlighted(const RenderContext& rc) const {
     const s_SelectionReferences& r = refs_;
     using M = e_SelectionMark;
     switch (row->mark) {
-    case M::Ref1: Mark(dc, r.ref1); break;
-    case M::Ref2: Mark(dc, r.ref2); break;
-    case M::Ref3: Mark(dc, r.ref3); break;
+    case M::Ref1: Mark(rc, r.ref1); break;
+    case M::Ref2: Mark(rc, r.ref2); break;
+    case M::Ref3: Mark(rc, r.ref3); break;
     case M::Ref1AndRef2:
-        Mark(dc, r.ref1);
-        Mark(dc, r.ref2);
+        Mark(rc, r.ref1);
+        Mark(rc, r.ref2);
         break;
-    case M::SegmentRef1: MarkSegment(dc, r.ref1); break;
-    case M::SegmentRef2: MarkSegment(dc, r.ref2); break;
-    case M::SegmentRef3: MarkSegment(dc, r.ref3); break;
-    case M::PointXY: DrawPointMark(RenderContext::Current(dc), r.x, r.y); break;
+    case M::SegmentRef1: MarkSegment(rc, r.ref1); break;
+    case M::SegmentRef2: MarkSegment(rc, r.ref2); break;
+    case M::SegmentRef3: MarkSegment(rc, r.ref3); break;
+    case M::PointXY: DrawPointMark(rc, r.x, r.y); break;
     case M::ByFamily:
         if (ops.highlight) ops.highlight(*this, rc);
         break;
@@ -120,35 +118,30 @@ void PiezometricLineHighlight(const Cpp_Selection& item, const RenderContext& rc
 }
 
 void ConstructionCircleHighlight(const Cpp_Selection& item, const RenderContext& rc) {
-    platform::DeviceContext& dc = rc.Dc();
     if (const auto* circle = item.Ref2<const Cpp_ConstructionCircle>())
-        DrawPointMark(RenderContext::Current(dc), circle->CentreX(), circle->CentreY());
+        DrawPointMark(rc, circle->CentreX(), circle->CentreY());
 }
 
 // The normal (38) or shear (39) stresses of an interval.
 void DistributedLoadHighlight(const Cpp_Selection& item, const RenderContext& rc) {
-    platform::DeviceContext& dc = rc.Dc();
     const int kind = item.GetType();
     if (kind != SEL_NORMAL_LOAD_INTERVAL && kind != SEL_SHEAR_LOAD_INTERVAL) return;
     if (const auto* p = item.Ref1<const Cpp_DistributedLoadPoint>())
-        p->DrawHighlighted(RenderContext::Current(dc), kind == SEL_NORMAL_LOAD_INTERVAL);
+        p->DrawHighlighted(rc, kind == SEL_NORMAL_LOAD_INTERVAL);
 }
 
 // The drawn load (64); the point of application (62) is a plain mark.
 void LineLoadHighlight(const Cpp_Selection& item, const RenderContext& rc) {
-    platform::DeviceContext& dc = rc.Dc();
     if (item.GetType() != SEL_LINE_LOAD_DRAWN) return;
-    if (const auto* load = item.Ref1<const Cpp_LineLoad>())
-        load->DrawHighlighted(RenderContext::Current(dc));
+    if (const auto* load = item.Ref1<const Cpp_LineLoad>()) load->DrawHighlighted(rc);
 }
 
 // The longitudinal (102) or transverse (104) forces of an interval.
 void ReinforcementHighlight(const Cpp_Selection& item, const RenderContext& rc) {
-    platform::DeviceContext& dc = rc.Dc();
     const int kind = item.GetType();
     if (kind != SEL_LONGITUDINAL_FORCE && kind != SEL_TRANSVERSE_FORCE) return;
     if (const auto* p = item.Ref2<const Cpp_ReinforcementPoint>())
-        p->DrawHighlighted(RenderContext::Current(dc), kind == SEL_LONGITUDINAL_FORCE);
+        p->DrawHighlighted(rc, kind == SEL_LONGITUDINAL_FORCE);
 }
 
 // The initial circle (53) and the search grid (48).
@@ -157,7 +150,7 @@ void CircleDefinitionHighlight(const Cpp_Selection& item, const RenderContext& r
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     if (!ds) return;
     if (item.GetType() == SEL_CIRCLE_CENTRE)
-        ds->Analysis().InitialCircle().DrawHighlighted(RenderContext::Current(dc));
+        ds->Analysis().InitialCircle().DrawHighlighted(rc);
     else if (item.GetType() == SEL_SEARCH_GRID)
         DrawSelectedItemA(rc, ds->Analysis(), dc);
 }
@@ -167,7 +160,7 @@ void SlipSurfaceHighlight(const Cpp_Selection& item, const RenderContext& rc) {
     const s_SelectionReferences& r = item.GetItemReferences();
     if (item.GetType() == SEL_NONCIRCULAR_POINT) {
         if (const auto* p = r.ref2.Get<const Cpp_NoncircularShearSurfacePoint>())
-            DrawPointMark(RenderContext::Current(dc), p->X(), p->Y());
+            DrawPointMark(rc, p->X(), p->Y());
         return;
     }
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
@@ -177,43 +170,39 @@ void SlipSurfaceHighlight(const Cpp_Selection& item, const RenderContext& rc) {
         const auto& points = list->Points();
         for (int i : {r.index, r.index + 1})
             if (i >= 0 && i < static_cast<int>(points.size()))
-                DrawPointMark(RenderContext::Current(dc), points[static_cast<size_t>(i)].X(),
+                DrawPointMark(rc, points[static_cast<size_t>(i)].X(),
                               points[static_cast<size_t>(i)].Y());
     }
 }
 
 // The segment (144); the point (142) is a plain mark.
 void IrregularTangentHighlight(const Cpp_Selection& item, const RenderContext& rc) {
-    platform::DeviceContext& dc = rc.Dc();
     const s_SelectionReferences& r = item.GetItemReferences();
     if (item.GetType() != SEL_TANGENT_SEGMENT) return;
     if (const auto* line = r.ref1.Get<const Cpp_TangentLine>()) {
         const auto& points = line->Points();
         for (int i : {r.index, r.index + 1})
             if (i >= 0 && i < static_cast<int>(points.size()))
-                DrawPointMark(RenderContext::Current(dc), points[static_cast<size_t>(i)].x,
+                DrawPointMark(rc, points[static_cast<size_t>(i)].x,
                               points[static_cast<size_t>(i)].y);
     }
 }
 
 // Points (56, 58) and segments (57, 59) of the crack's bottom and water lines.
 void VariableCrackHighlight(const Cpp_Selection& item, const RenderContext& rc) {
-    platform::DeviceContext& dc = rc.Dc();
     const auto* p = item.Ref1<const Cpp_CrackPoint>();
     if (!p) return;
-    DrawPointMark(RenderContext::Current(dc), p->X(), p->Value());
+    DrawPointMark(rc, p->X(), p->Value());
     const bool segment = item.GetType() == SEL_VARIABLE_CRACK_SEGMENT ||
                          item.GetType() == SEL_VARIABLE_WATER_SEGMENT;
     if (const Cpp_CrackPoint* q = segment ? p->Next() : nullptr)
-        DrawPointMark(RenderContext::Current(dc), q->X(), q->Value());
+        DrawPointMark(rc, q->X(), q->Value());
 }
 
 // The critical circle (28).
 void ResultsHighlight(const Cpp_Selection& item, const RenderContext& rc) {
-    platform::DeviceContext& dc = rc.Dc();
     const s_SelectionReferences& r = item.GetItemReferences();
-    if (item.GetType() == SEL_CRITICAL_CENTRE)
-        Cpp_Circle(r.x, r.y, r.radius).DrawHighlighted(RenderContext::Current(dc));
+    if (item.GetType() == SEL_CRITICAL_CENTRE) Cpp_Circle(r.x, r.y, r.radius).DrawHighlighted(rc);
 }
 
 }  // namespace selection_family

@@ -140,10 +140,10 @@ void EndCircleEntry() {
 }
 
 void DrawNewCircle(const Cpp_ConstructionCircle& circle) {
-    OnConstructionView([&](platform::DeviceContext& dc) { circle.Draw(dc); });
+    OnConstructionView([&](const RenderContext& rc) { circle.Draw(rc); });
 }
 
-void DrawItems(const RenderContext& rc, Cpp_Kliven4DataSet*) { DrawConstructionItems(rc.Dc()); }
+void DrawItems(const RenderContext& rc, Cpp_Kliven4DataSet*) { DrawConstructionItems(rc); }
 void DrawCircleFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
     platform::DeviceContext& dc = rc.Dc();
     if (CircleEntry().active && GetCursorMode() == CursorModeConstructionCircleEntry)
@@ -170,16 +170,16 @@ s_DrawAttributesType Cpp_ConstructionLineList::GetDrawAttributes() {
                                 points.style, points.colour);
 }
 
-void Cpp_ConstructionLineList::Draw(platform::DeviceContext& dc) {
+void Cpp_ConstructionLineList::Draw(const RenderContext& rc) {
     if (IsEmpty()) return;
     if (showLines_) {
-        CreateLinePen(RenderContext::Current(dc), LinePen());
-        for (const auto& line : Lines()) DrawLine(RenderContext::Current(dc), *line);
+        CreateLinePen(rc, LinePen());
+        for (const auto& line : Lines()) DrawLine(rc, *line);
         DeletePenObject();
     }
     if (showPoints_) {
-        SetupPointPensOnBackground(RenderContext::Current(dc), PointAttributes());
-        for (const auto& line : Lines()) DrawLinePoints(RenderContext::Current(dc), *line);
+        SetupPointPensOnBackground(rc, PointAttributes());
+        for (const auto& line : Lines()) DrawLinePoints(rc, *line);
         DeletePointPens();
     }
     // A construction point (a line of one point) shows its line's number beside it.
@@ -188,12 +188,11 @@ void Cpp_ConstructionLineList::Draw(platform::DeviceContext& dc) {
         Cpp_PointXY* point = line->FirstPoint();
         if (!point || point->Next()) continue;
         if (!attributesSet)
-            attributesSet = Cpp_GraphicString::SetDrawingAttributes(
-                RenderContext::Current(dc), NumberFont(), 3, 0, 1, 0, false, s_ColorType(1, 7),
-                "Construction Point Number");
+            attributesSet = Cpp_GraphicString::SetDrawingAttributes(rc, NumberFont(), 3, 0, 1, 0,
+                                                                    false, s_ColorType(1, 7),
+                                                                    "Construction Point Number");
         point->SetNumber(line->GetNumber());
-        DrawNumberLabel(RenderContext::Current(dc), point->X(), point->Y(), line->GetNumber(),
-                        false);
+        DrawNumberLabel(rc, point->X(), point->Y(), line->GetNumber(), false);
     }
     if (attributesSet) Cpp_GraphicString::ReleaseDrawingAttributes();
 }
@@ -259,22 +258,22 @@ bool ConstructionToolClick(int px, int py, double x, double y, bool typed) {
 // ---------------------------------------------------------------------------------------------
 // Circles.
 
-void Cpp_ConstructionCircle::Draw(platform::DeviceContext& dc) const {
-    const int r = Cpp_Graphics::WorldLengthToPixelsX(radius_);
-    const int cx = Cpp_Graphics::XToPixel(x_), cy = Cpp_Graphics::YToPixel(y_);
+void Cpp_ConstructionCircle::Draw(const RenderContext& rc) const {
+    platform::DeviceContext& dc = rc.Dc();
+    const int r = rc.WorldLengthToPixelsX(radius_);
+    const int cx = rc.XToPixel(x_), cy = rc.YToPixel(y_);
     const platform::Pen oldPen =
         dc.SetPen(platform::Pen{StyleOf(0), kCircleWidth.DeviceWidth(dc), kColour.RGBColor()});
     const platform::Brush oldBrush = dc.SetBrush(platform::Brush{platform::BrushKind::Hollow});
     dc.Ellipse(cx - r, cy - r, cx + r, cy + r);
     dc.SetBrush(oldBrush);
     dc.SetPen(oldPen);
-    DrawWithAttributes(RenderContext::Current(dc), x_, y_, kCircleWidth, kColour, kCentreSize,
-                       kCentreSymbol);
+    DrawWithAttributes(rc, x_, y_, kCircleWidth, kColour, kCentreSize, kCentreSymbol);
 }
 
-void Cpp_ConstructionCircleList::Draw(platform::DeviceContext& dc) const {
+void Cpp_ConstructionCircleList::Draw(const RenderContext& rc) const {
     if (!showCircles_) return;
-    for (const auto& circle : circles_) circle->Draw(dc);
+    for (const auto& circle : circles_) circle->Draw(rc);
 }
 
 std::string ConstructionCirclePrompt(int type) {
@@ -364,9 +363,9 @@ void Cpp_ConstructionCircleList::CancelEntry() {
 
 // ---------------------------------------------------------------------------------------------
 
-void DrawConstructionItems(platform::DeviceContext& dc) {
-    GetConstructionLineList().Draw(dc);
-    GetConstructionCircleList().Draw(dc);
+void DrawConstructionItems(const RenderContext& rc) {
+    GetConstructionLineList().Draw(rc);
+    GetConstructionCircleList().Draw(rc);
 }
 
 void RegisterConstructionDrawing() {

@@ -107,7 +107,7 @@ bool WheelChange(int delta) {
 void DrawEditBand(platform::DeviceContext& dc);
 void DrawCrackFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
     platform::DeviceContext& dc = rc.Dc();
-    Cpp_CrackTool::DrawToolPoints(dc);
+    Cpp_CrackTool::DrawToolPoints(rc);
     DrawEditBand(dc);
 }
 
@@ -326,7 +326,8 @@ void Cpp_CrackTool::CancelEntry() {
     InvalidateViewWindow();
 }
 
-void Cpp_CrackTool::DrawToolPoints(platform::DeviceContext& dc) {
+void Cpp_CrackTool::DrawToolPoints(const RenderContext& rc) {
+    platform::DeviceContext& dc = rc.Dc();
     if (!Entry().active) return;
     if (GetCursorMode() == CursorModeNone && GetSavedCursorMode() != 0) {
         SetCursorMode(GetSavedCursorMode());
@@ -338,8 +339,8 @@ void Cpp_CrackTool::DrawToolPoints(platform::DeviceContext& dc) {
         SegmentOn(dc, ToPixel(points[i - 1].X(), points[i - 1].Value()),
                   ToPixel(points[i].X(), points[i].Value()));
     for (const Cpp_CrackPoint& p : points)
-        DrawWithAttributes(RenderContext::Current(dc), p.X(), p.Value(), kLineWidth, LineColour(),
-                           kSymbolSize, Entry().crackMode ? kBottomSymbol : kWaterSymbol);
+        DrawWithAttributes(rc, p.X(), p.Value(), kLineWidth, LineColour(), kSymbolSize,
+                           Entry().crackMode ? kBottomSymbol : kWaterSymbol);
     // The band again, from the last point to the cursor at the new scale.
     s_tagTypePointXY at;
     Cpp_Graphics::PixelToWorldPoint(Entry().mouse.x, Entry().mouse.y, at.x, at.y);
@@ -383,23 +384,21 @@ void DrawAroundPoint(const Cpp_Crack& crack, bool crackMode, const Cpp_CrackPoin
         std::max({from.x, at.x, to.x}) + 25, std::max({from.y, at.y, to.y}) + 25};
     const s_ColorType& colour = crackMode ? kBottomColour : kWaterColour;
     const int symbol = crackMode ? kBottomSymbol : kWaterSymbol;
-    OnView(touched, [&](platform::DeviceContext& dc) {
+    OnView(touched, [&](const RenderContext& rc) {
         const platform::Pen old =
-            dc.SetPen(platform::Pen{platform::PenStyle::Solid, kLineWidth.DeviceWidth(dc),
-                                    erase ? dc.GetBkColor() : colour.RGBColor()});
-        dc.MoveTo(from.x, from.y);
-        dc.LineTo(at.x, at.y);
-        dc.LineTo(to.x, to.y);
-        dc.SetPen(old);
+            rc.Dc().SetPen(platform::Pen{platform::PenStyle::Solid, kLineWidth.DeviceWidth(rc.Dc()),
+                                         erase ? rc.Dc().GetBkColor() : colour.RGBColor()});
+        rc.Dc().MoveTo(from.x, from.y);
+        rc.Dc().LineTo(at.x, at.y);
+        rc.Dc().LineTo(to.x, to.y);
+        rc.Dc().SetPen(old);
         if (erase) {
-            EraseSymbol(RenderContext::Current(dc), point->X(), point->Value(), kLineWidth,
-                        kSymbolSize, symbol);
+            EraseSymbol(rc, point->X(), point->Value(), kLineWidth, kSymbolSize, symbol);
             return;
         }
         for (const Cpp_CrackPoint* p : {before, point, after})
             if (p)
-                DrawWithAttributes(RenderContext::Current(dc), p->X(), p->Value(), kLineWidth,
-                                   colour, kSymbolSize, symbol);
+                DrawWithAttributes(rc, p->X(), p->Value(), kLineWidth, colour, kSymbolSize, symbol);
     });
 }
 

@@ -15,6 +15,7 @@
 // data set.
 
 #include "editing/input/tool.h"
+#include "graphics/render_context.h"
 #include "platform/device_context.h"
 #include "profile/crack.h"
 
@@ -50,7 +51,7 @@ public:
     static bool FinishEntry(Cpp_Crack& crack, bool crackMode);
     static void CancelEntry();
     // After a full paint of the view: the entry at the current scale.
-    static void DrawToolPoints(platform::DeviceContext& dc);
+    static void DrawToolPoints(const RenderContext& rc);
 
     // The mouse wheel: during a depth entry the bar's value (true), with the tool idle the
     // bar's value too; a delta below 1 subtracts the step.

@@ -130,15 +130,13 @@ int Stage(const Cpp_DistributedLoadData& data) { return data.Stage(); }
 void Segment(const Cpp_DistributedLoadData& data, const s_DistributedLoadPoint& a,
              const s_DistributedLoadPoint& b, bool colour) {
     Corners c = Cpp_DistributedLoadData::ComputeRubberBand(a, b);
-    OnView(Around(c), [&](platform::DeviceContext& dc) {
-        Cpp_DistributedLoadData::DrawSegmentDiagram(RenderContext::Current(dc), a, b, Stage(data),
-                                                    true, true, colour);
+    OnView(Around(c), [&](const RenderContext& rc) {
+        Cpp_DistributedLoadData::DrawSegmentDiagram(rc, a, b, Stage(data), true, true, colour);
     });
 }
 void Symbol(const Cpp_DistributedLoadData& data, double x, double y, bool erase) {
-    OnView(AroundPoint(x, y), [&](platform::DeviceContext& dc) {
-        Cpp_DistributedLoadData::DrawPointSymbol(RenderContext::Current(dc), x, y, Stage(data),
-                                                 erase);
+    OnView(AroundPoint(x, y), [&](const RenderContext& rc) {
+        Cpp_DistributedLoadData::DrawPointSymbol(rc, x, y, Stage(data), erase);
     });
 }
 void Marker(const Cpp_DistributedLoadPoint* node) {
@@ -207,9 +205,9 @@ void DrawLoadFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
     case CursorModeZoomWindow:
     case CursorModeZoomBox:
         if (ToolState().entering && GetSavedCursorMode() == CursorModeDistributedLoadEntry)
-            Cpp_DistributedLoadData::RepaintEnteredPoints(dc);
+            Cpp_DistributedLoadData::RepaintEnteredPoints(rc);
         break;
-    case CursorModeDistributedLoadEntry: Cpp_DistributedLoadData::RepaintEnteredPoints(dc); break;
+    case CursorModeDistributedLoadEntry: Cpp_DistributedLoadData::RepaintEnteredPoints(rc); break;
     case CursorModeAddPointDistributedLoad: Cpp_DistributedLoadData::DrawToolFeedbackA(dc); break;
     case CursorModeChangeDistributedLoadPoint:
         Cpp_DistributedLoadData::DrawToolFeedbackB(dc);
@@ -406,7 +404,8 @@ void Cpp_DistributedLoadData::EraseEntryBandForZoom() {
 
 bool Cpp_DistributedLoadData::IsEnteringPoints() { return ToolState().entering; }
 
-void Cpp_DistributedLoadData::RepaintEnteredPoints(platform::DeviceContext& dc) {
+void Cpp_DistributedLoadData::RepaintEnteredPoints(const RenderContext& rc) {
+    platform::DeviceContext& dc = rc.Dc();
     if (!ToolState().entering || !ToolState().data) return;
     if (GetCursorMode() == CursorModeNone && GetSavedCursorMode() != 0) {
         SetCursorMode(GetSavedCursorMode());
@@ -415,10 +414,8 @@ void Cpp_DistributedLoadData::RepaintEnteredPoints(platform::DeviceContext& dc) 
     const int stage = ToolState().data->Stage();
     const std::vector<s_DistributedLoadPoint>& points = ToolState().entered;
     for (std::size_t i = 1; i < points.size(); ++i)
-        DrawSegmentDiagram(RenderContext::Current(dc), points[i - 1], points[i], stage, true, true,
-                           true);
-    for (const s_DistributedLoadPoint& p : points)
-        DrawPointSymbol(RenderContext::Current(dc), p.x, p.y, stage, false);
+        DrawSegmentDiagram(rc, points[i - 1], points[i], stage, true, true, true);
+    for (const s_DistributedLoadPoint& p : points) DrawPointSymbol(rc, p.x, p.y, stage, false);
     if (GetCursorMode() != CursorModeDistributedLoadEntry) {
         ToolState().band1.shown = false;
         return;

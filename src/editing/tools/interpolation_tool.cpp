@@ -116,8 +116,8 @@ void EditDrawnInPlace(const Cpp_InterpolationDataSet& set, int stage, Edit edit,
     const std::optional<TriangulationDrawOptions> options = InPlaceOptions(set, stage);
     bool ran = false, whole = false;
     if (options) {
-        g_drawnInPlace = Cpp_Graphics::DrawOnPicture([&](platform::DeviceContext&) {
-            Cpp_TriangulationRedrawer redraw(RenderContext::Current(), *options);
+        g_drawnInPlace = Cpp_Graphics::DrawOnPicture([&](const RenderContext& rc) {
+            Cpp_TriangulationRedrawer redraw(rc, *options);
             ran = true;
             edit(options->on ? &redraw : nullptr);
             if (point && options->on && options->vertices)

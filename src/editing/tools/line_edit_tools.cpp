@@ -63,20 +63,20 @@ void MoveDrawn(Cpp_Line* line, Cpp_PointXY* before, Cpp_PointXY* point, Cpp_Poin
                double x, double y, bool marker) {
     const s_PixelPoint from = PixelOf(point), to = PixelOf(x, y);
     const s_PixelPoint b = before ? PixelOf(before) : from, a = after ? PixelOf(after) : from;
-    OnView({from, to, b, a}, [&](platform::DeviceContext& dc) {
-        if (marker) ToggleMarker(dc, point);
-        DrawEditSymbol(dc, point->X(), point->Y(), true);
-        DrawSegments(dc, {before, point, after}, true);
+    OnView({from, to, b, a}, [&](const RenderContext& rc) {
+        if (marker) ToggleMarker(rc, point);
+        DrawEditSymbol(rc, point->X(), point->Y(), true);
+        DrawSegments(rc.Dc(), {before, point, after}, true);
     });
     point->SetX(x);
     point->SetY(y);
     if (line) line->ClearSlopeCache();
-    OnView({from, to, b, a}, [&](platform::DeviceContext& dc) {
-        DrawSegments(dc, {before, point, after});
-        if (before) DrawEditSymbol(dc, before->X(), before->Y());
-        if (after) DrawEditSymbol(dc, after->X(), after->Y());
-        DrawEditSymbol(dc, point->X(), point->Y());
-        if (marker) ToggleMarker(dc, point);
+    OnView({from, to, b, a}, [&](const RenderContext& rc) {
+        DrawSegments(rc.Dc(), {before, point, after});
+        if (before) DrawEditSymbol(rc, before->X(), before->Y());
+        if (after) DrawEditSymbol(rc, after->X(), after->Y());
+        DrawEditSymbol(rc, point->X(), point->Y());
+        if (marker) ToggleMarker(rc, point);
     });
 }
 
@@ -235,7 +235,9 @@ void SplitFigureOn(platform::DeviceContext& dc) {
         XorRubberBand(dc, S().before, S().bandEnd, S().after);
     }
 }
-void SplitFigure() { OnWholeView(SplitFigureOn); }
+void SplitFigure() {
+    OnWholeView([](const RenderContext& rc) { SplitFigureOn(rc.Dc()); });
+}
 
 const bool g_lineEditToolsResetAdded = (AddProgramStateReset([] { g_edit = s_EditState{}; }), true);
 
@@ -497,9 +499,9 @@ bool Cpp_LineTool::AdjustEndClick(double x, double y) {
         }
     }
     // Both ends' markers off while the segment changes, then on again.
-    OnView({PixelOf(end.fixed)}, [&](platform::DeviceContext& dc) { ToggleMarker(dc, end.fixed); });
+    OnView({PixelOf(end.fixed)}, [&](const RenderContext& rc) { ToggleMarker(rc, end.fixed); });
     MoveDrawn(S().line, end.before, end.moving, end.after, nx, ny, true);
-    OnView({PixelOf(end.fixed)}, [&](platform::DeviceContext& dc) { ToggleMarker(dc, end.fixed); });
+    OnView({PixelOf(end.fixed)}, [&](const RenderContext& rc) { ToggleMarker(rc, end.fixed); });
     EndEditTool();
     ClearPrompts();
     if (g_edit.redrawAll) InvalidateViewWindow();
@@ -538,9 +540,9 @@ bool Cpp_LineTool::StartSplitLine(const s_DrawAttributesType& attributes, Cpp_Li
         g_edit.normalX = g_edit.directionX / length;
         g_edit.normalY = g_edit.directionY / length;
     }
-    OnView({PixelOf(s.before), PixelOf(s.after)}, [&](platform::DeviceContext& dc) {
-        ToggleMarker(dc, s.before);
-        ToggleMarker(dc, s.after);
+    OnView({PixelOf(s.before), PixelOf(s.after)}, [&](const RenderContext& rc) {
+        ToggleMarker(rc, s.before);
+        ToggleMarker(rc, s.after);
     });
     if (splitter) {
         ShowPrompt("Use \"splitter\" line to set where segment is to be split.");
@@ -594,13 +596,13 @@ bool Cpp_LineTool::CompleteSplit(s_tagTypePointXY& position, bool useGiven) {
     Cpp_PointXY* before = s.before;
     Cpp_PointXY* after = s.after;
     const s_PixelPoint at = PixelOf(position.x, position.y);
-    OnView({PixelOf(before), PixelOf(after), at}, [&](platform::DeviceContext& dc) {
+    OnView({PixelOf(before), PixelOf(after), at}, [&](const RenderContext& rc) {
         if (!g_edit.splitter) {
-            DrawSegments(dc, {before, after}, true);
-            DrawSegmentWithPen(dc, PixelOf(before), at);
-            DrawSegmentWithPen(dc, at, PixelOf(after));
+            DrawSegments(rc.Dc(), {before, after}, true);
+            DrawSegmentWithPen(rc.Dc(), PixelOf(before), at);
+            DrawSegmentWithPen(rc.Dc(), at, PixelOf(after));
         }
-        DrawEditSymbol(dc, position.x, position.y);
+        DrawEditSymbol(rc, position.x, position.y);
     });
     EndEditTool();
     RestoreToolPrompts();

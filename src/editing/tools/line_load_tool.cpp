@@ -146,10 +146,9 @@ bool ReadBar(s_LoadValues& v) {
 void DrawLoad(const Cpp_LineLoadList& list, const Cpp_LineLoad& load, bool erase) {
     const s_PixelPoint head = ToPixel(load.X(), load.Y());
     const s_PixelPoint tail = ToPixel(load.tailX, load.tailY);
-    OnView(AroundWide(head, tail), [&](platform::DeviceContext& dc) {
-        const int w = std::max(1, s_LineWidthType(static_cast<short>(1)).DeviceWidth(dc));
-        const s_ColorType colour = erase ? s_ColorType::FromRGB(dc.GetBkColor()) : kLoadColour;
-        const RenderContext rc = RenderContext::Current(dc);
+    OnView(AroundWide(head, tail), [&](const RenderContext& rc) {
+        const int w = std::max(1, s_LineWidthType(static_cast<short>(1)).DeviceWidth(rc.Dc()));
+        const s_ColorType colour = erase ? s_ColorType::FromRGB(rc.Dc().GetBkColor()) : kLoadColour;
         Cpp_Vector::SetDrawingAttributes(rc, kHeadInches, 0, true, true, w, w, 0, colour,
                                          list.Stage() == 2 ? "Line_Loads_2" : "Line_Loads_1");
         Cpp_Vector(load.X(), load.Y(), load.tailX, load.tailY).Draw(rc);

@@ -75,12 +75,13 @@ void SegmentOn(platform::DeviceContext& dc, s_PixelPoint a, s_PixelPoint b, bool
     dc.LineTo(b.x, b.y);
     dc.SetPen(old);
 }
-void SymbolOn(platform::DeviceContext& dc, const Cpp_NoncircularShearSurfacePoint& p,
+void SymbolOn(const RenderContext& rc, const Cpp_NoncircularShearSurfacePoint& p,
               bool erase = false) {
+    platform::DeviceContext& dc = rc.Dc();
     s_SymbolAttributesType look = analysis_look::SlipSurfacePointSymbol();
     if (erase) look.colour = s_ColorType::FromRGB(dc.GetBkColor());
-    if (!SetupPointPens(RenderContext::Current(dc), look)) return;
-    DrawSymbol(RenderContext::Current(dc), p.X(), p.Y());
+    if (!SetupPointPens(rc, look)) return;
+    DrawSymbol(rc, p.X(), p.Y());
     DeletePointPens();
 }
 
@@ -175,8 +176,7 @@ bool Cpp_NoncircularTool::StartNoncircularEntry(int px, int py, double x, double
     Entry().last = Entry().cursor = {px, py};
     const bool marker = Search() && MarkerShown(Entry().points, 0);
     OnSurfaceView([marker](const RenderContext& rc) {
-        platform::DeviceContext& dc = rc.Dc();
-        SymbolOn(dc, Entry().points.back());
+        SymbolOn(rc, Entry().points.back());
         if (marker) MarkerOn(rc, Entry().points, 0);
     });
     SetStatusTextFromId(true, 1356);
@@ -217,7 +217,7 @@ bool Cpp_NoncircularTool::NoncircularToolNextPoint(Cpp_AnalysisComputationData& 
     OnSurfaceView([&](const RenderContext& rc) {
         platform::DeviceContext& dc = rc.Dc();
         SegmentOn(dc, from, to);
-        SymbolOn(dc, points.back());
+        SymbolOn(rc, points.back());
         if (!search) return;
         // The point before now has both neighbours: a computed direction can be drawn.
         if (added >= 2 && !MarkerShown({points.begin(), points.end() - 1}, added - 1))
@@ -290,9 +290,8 @@ void Cpp_NoncircularTool::UndoLastEnteredPoint() {
     const bool search = Search();
     if (points.size() < 2) {
         OnSurfaceView([&](const RenderContext& rc) {
-            platform::DeviceContext& dc = rc.Dc();
             if (search && MarkerShown(points, 0)) MarkerOn(rc, points, 0, true);
-            SymbolOn(dc, points[0], true);
+            SymbolOn(rc, points[0], true);
         });
         EndEntry();
         points.clear();
@@ -313,9 +312,9 @@ void Cpp_NoncircularTool::UndoLastEnteredPoint() {
                 MarkerOn(rc, points, last - 1, true);
         }
         SegmentOn(dc, from, to, true);
-        SymbolOn(dc, points[last], true);
+        SymbolOn(rc, points[last], true);
         points.pop_back();
-        SymbolOn(dc, points.back());
+        SymbolOn(rc, points.back());
     });
     Entry().last = from;
     SurfaceBand();
@@ -461,11 +460,11 @@ void Cpp_NoncircularTool::Repaint(const RenderContext& rc) {
     platform::DeviceContext& dc = rc.Dc();
     if (!Entry().active || Entry().points.empty()) return;
     s_PixelPoint previous = ToPixel(rc, Entry().points[0].X(), Entry().points[0].Y());
-    SymbolOn(dc, Entry().points[0]);
+    SymbolOn(rc, Entry().points[0]);
     for (std::size_t i = 1; i < Entry().points.size(); ++i) {
         const s_PixelPoint p = ToPixel(rc, Entry().points[i].X(), Entry().points[i].Y());
         SegmentOn(dc, previous, p);
-        SymbolOn(dc, Entry().points[i]);
+        SymbolOn(rc, Entry().points[i]);
         previous = p;
     }
     if (Search())

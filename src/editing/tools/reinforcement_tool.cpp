@@ -150,26 +150,24 @@ s_DrawAttributesType Look() {
     Cpp_ReinforcementLineList::GetDisplayAttributes(a);
     return a;
 }
-void SymbolOn(platform::DeviceContext& dc, const Point& p, bool erase) {
+void SymbolOn(const RenderContext& rc, const Point& p, bool erase) {
     const s_DrawAttributesType a = Look();
     if (erase)
-        EraseSymbol(RenderContext::Current(dc), p.x, p.y, a.pointPenWidth, a.markerSize,
-                    a.symbolStyle);
+        EraseSymbol(rc, p.x, p.y, a.pointPenWidth, a.markerSize, a.symbolStyle);
     else
-        DrawWithAttributes(RenderContext::Current(dc), p.x, p.y, a.pointPenWidth, a.pointColour,
-                           a.markerSize, a.symbolStyle);
+        DrawWithAttributes(rc, p.x, p.y, a.pointPenWidth, a.pointColour, a.markerSize,
+                           a.symbolStyle);
 }
 // A segment's diagram in colour (outline and fill) or erased in the background colour.
 void Segment(const Point& a, const Point& b, bool erase, bool longitudinal = true) {
     const Corners c = Cpp_ReinforcementLineList::ComputeDiagramQuadrilateral(a, b, longitudinal);
-    OnView(Around(c), [&](platform::DeviceContext& dc) {
-        Cpp_ReinforcementLineList::DrawDiagramSegment(RenderContext::Current(dc), a, b,
-                                                      longitudinal, true, true, erase);
+    OnView(Around(c), [&](const RenderContext& rc) {
+        Cpp_ReinforcementLineList::DrawDiagramSegment(rc, a, b, longitudinal, true, true, erase);
     });
 }
 void Symbol(const Point& p, bool erase) {
     const s_PixelPoint at = ToPixel(p.x, p.y);
-    OnView(Around(at, at), [&](platform::DeviceContext& dc) { SymbolOn(dc, p, erase); });
+    OnView(Around(at, at), [&](const RenderContext& rc) { SymbolOn(rc, p, erase); });
 }
 void Marker(const Cpp_ReinforcementPoint* p) {
     if (!p) return;
@@ -231,7 +229,7 @@ void DrawReinforcementFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
         (mode == CursorModeReinforcementLineEntry ||
          (GetSavedCursorMode() == CursorModeReinforcementLineEntry &&
           (mode == CursorModeNone || mode == CursorModeZoomWindow || mode == CursorModeZoomBox))))
-        Cpp_ReinforcementLineList::RepaintEnteredPoints(dc);
+        Cpp_ReinforcementLineList::RepaintEnteredPoints(rc);
 }
 
 // The cursor's place with the bar's forces, for the bands of moves and repaints (no message
@@ -419,7 +417,8 @@ void Cpp_ReinforcementLineList::SaveToolModeForZoom() {
     Erase(ToolState().band);
 }
 
-void Cpp_ReinforcementLineList::RepaintEnteredPoints(platform::DeviceContext& dc) {
+void Cpp_ReinforcementLineList::RepaintEnteredPoints(const RenderContext& rc) {
+    platform::DeviceContext& dc = rc.Dc();
     if (!ToolState().entering) return;
     if (GetCursorMode() == CursorModeNone && GetSavedCursorMode() != 0) {
         SetCursorMode(GetSavedCursorMode());
@@ -427,9 +426,8 @@ void Cpp_ReinforcementLineList::RepaintEnteredPoints(platform::DeviceContext& dc
     }
     const std::vector<s_ReinforcementLinePtType>& points = ToolState().points;
     for (std::size_t i = 1; i < points.size(); ++i)
-        DrawDiagramSegment(RenderContext::Current(dc), points[i - 1], points[i], true, true, true,
-                           false);
-    for (const s_ReinforcementLinePtType& p : points) SymbolOn(dc, p, false);
+        DrawDiagramSegment(rc, points[i - 1], points[i], true, true, true, false);
+    for (const s_ReinforcementLinePtType& p : points) SymbolOn(rc, p, false);
     ToolState().band.shown = false;
     if (GetCursorMode() != CursorModeReinforcementLineEntry) return;
     s_tagTypePointXY at;

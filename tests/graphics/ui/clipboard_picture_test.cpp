@@ -46,7 +46,7 @@ TEST(ClipboardPictureTest, APictureOfAnotherSizeLeavesTheViewsMapping) {
     Cpp_Graphics::SetWindow(0, 100, 0, 50);
     Cpp_Graphics::InvalidateScale();
     Cpp_Graphics::SetScaleToFit(2, 0, 800, 600, 0, 96, 96);
-    const Cpp_Graphics::ViewMapping view = Cpp_Graphics::CurrentMapping();
+    const Cpp_Graphics::ViewMapping view = Cpp_Graphics::ViewMappingInUse();
     double pictureScale = 0;
     const bool ok = CopyDrawingToClipboard(
         200, 150, 96,
@@ -58,7 +58,7 @@ TEST(ClipboardPictureTest, APictureOfAnotherSizeLeavesTheViewsMapping) {
         });
     EXPECT_TRUE(ok);
     EXPECT_LT(pictureScale, view.xScale);  // the picture was fitted to its own size
-    EXPECT_EQ(Cpp_Graphics::CurrentMapping(), view);
+    EXPECT_EQ(Cpp_Graphics::ViewMappingInUse(), view);
     Cpp_Graphics::Reset();
 }
 

@@ -312,7 +312,7 @@ void PaintEllipsesAndSymbols(DeviceContext& dc) {
             a.colour = s_ColorType::FromRGB(MakeRgb(10 * style, 0, 255 - 10 * style));
             a.backgroundFill = MakeRgb(255, 255, 200);
             SetupPointPens(
-                RenderContext(dc, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::OutputMode()), a);
+                RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::OutputMode()), a);
             DrawSymbolAtPixel(dc, 8 + style * 13, 360 + points * 5);
         }
     DeletePointPens();
@@ -359,7 +359,7 @@ void PaintRepeatedSymbols(DeviceContext& dc) {
                 a.colour = s_ColorType::FromRGB(MakeRgb(10 * style, 0, 255 - 10 * style));
                 a.backgroundFill = MakeRgb(255, 255, 200);
                 SetupPointPens(
-                    RenderContext(dc, Cpp_Graphics::CurrentMapping(), Cpp_Graphics::OutputMode()),
+                    RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::OutputMode()),
                     a);
                 const int size = PointDrawingState().markerSize;
                 dc.DrawRepeated(at, size / 2 + 2,
