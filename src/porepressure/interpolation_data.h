@@ -207,8 +207,9 @@ private:
     // order: while it is unchanged (but for the deletes above), they still are.
     std::uint64_t removalsKnown_ = 0;
     bool NumbersOrdinal() const { return vertices_.RemovalCount() == removalsKnown_; }
-    Cpp_TriangleList triangles_;
-    Cpp_VertexList vertices_;
+    // The triangles and vertices in stores of their own, so that a big set goes at once.
+    Cpp_TriangleList triangles_{Cpp_TriangleList::s_OwnStore{}};
+    Cpp_VertexList vertices_{Cpp_VertexList::s_OwnStore{}};
     Cpp_VertexList hull_;
     Cpp_Contours contours_;
 };
