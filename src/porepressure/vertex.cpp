@@ -73,6 +73,8 @@ void Cpp_VERTEX::SetTriangleLink(Cpp_Triangle* t) {
         TriangleLinks().erase(this);
 }
 
+std::size_t Cpp_VERTEX::CountTriangleLinks() { return TriangleLinks().size(); }
+
 double Cpp_VERTEX::DistanceTo(double x, double y) const {
     return std::sqrt((x_ - x) * (x_ - x) + (y_ - y) * (y_ - y));
 }

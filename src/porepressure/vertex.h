@@ -86,6 +86,8 @@ public:
     // is kept beside the vertices, not in each.
     Cpp_Triangle* TriangleLink() const;
     void SetTriangleLink(Cpp_Triangle* t);
+    // The vertices that have such a link now, in all lists.
+    static std::size_t CountTriangleLinks();
     ~Cpp_VERTEX();
 
 private:
