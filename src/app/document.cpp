@@ -293,9 +293,10 @@ void CDravonetDoc::RestoreProblem(KeptProblem& kept) {
 
 void CDravonetDoc::DropProblem(std::unique_ptr<KeptProblem> kept) {
     // Unregistered now, so that deleting the kept data sets does not look for their vertex
-    // lists in the registry of the problem read. Deleting a big problem takes a while (every
-    // vertex and triangle goes back to its pool, on this thread as the pools are not shared):
-    // it waits for the next turn of the event loop, once the open has returned and the problem
+    // lists in the registry of the problem read. Deleting a big problem still takes a few
+    // milliseconds (each data set's vertices and triangles go back to their pools store by
+    // store, on this thread as the pools are not shared, and the memory to the system): it
+    // waits for the next turn of the event loop, once the open has returned and the problem
     // read is shown.
     DropKeptTriangulationGlobals(kept->triangulation);
     FreeDroppedProblem();

@@ -622,7 +622,7 @@ bool InsertPointOutsideHull(Cpp_VertexList& vertices, Cpp_TriangleList& triangle
     PreviousBoundaryEdge(t, i);
 
     // Backward, one new triangle per visible edge.
-    Cpp_TriangleList added;
+    Cpp_TriangleList added{Cpp_TriangleList::s_StoreOf{triangles}};
     Cpp_Triangle* previousAdded = nullptr;
     Cpp_Triangle* firstAdded = nullptr;
     for (long step = 0; step < maxSteps; ++step) {

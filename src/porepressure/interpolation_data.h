@@ -231,8 +231,9 @@ private:
     void UnplaceVertex(const Cpp_VERTEX* v) const;
     // After an edit that kept the places (current: they were up to date before it).
     void PlacesFollowed(bool current) const;
-    Cpp_TriangleList triangles_;
-    Cpp_VertexList vertices_;
+    // The triangles and vertices in stores of their own, so that a big set goes at once.
+    Cpp_TriangleList triangles_{Cpp_TriangleList::s_OwnStore{}};
+    Cpp_VertexList vertices_{Cpp_VertexList::s_OwnStore{}};
     Cpp_VertexList hull_;
     Cpp_Contours contours_;
 };

@@ -359,6 +359,26 @@ inline Cpp_Triangle* After(const Cpp_Triangle* t) { return t->Next(); }
 
 }  // namespace
 
+Cpp_TriangleList::Cpp_TriangleList(s_OwnStore) : store_(PoolOf<Cpp_Triangle>().NewStore()) {}
+
+Cpp_TriangleList::Cpp_TriangleList(s_StoreOf of) : store_(of.owner.store_) {
+    PoolOf<Cpp_Triangle>().Hold(store_);
+}
+
+Cpp_TriangleList::~Cpp_TriangleList() {
+    DeleteAll();
+    PoolOf<Cpp_Triangle>().Release(store_);
+}
+
+void* Cpp_TriangleList::NewSlot() const { return PoolOf<Cpp_Triangle>().Get(store_); }
+
+bool Cpp_TriangleList::HoldsItsWholeStore() const {
+    // Every triangle of the list is of its store, and there are as many as the store has in
+    // use: they are the same triangles.
+    return store_ != 0 && !otherStores_ && count_ > 0 &&
+           PoolOf<Cpp_Triangle>().Live(store_) == static_cast<std::size_t>(count_);
+}
+
 Cpp_Triangle* Cpp_TriangleList::Append(Cpp_Triangle* t) {
     if (!t) throw Exc_MemoryAllocationFailed();
     t->next_ = 0;
@@ -373,21 +393,26 @@ Cpp_Triangle* Cpp_TriangleList::Append(Cpp_Triangle* t) {
 }
 
 Cpp_Triangle* Cpp_TriangleList::AddTriangle(Cpp_VERTEX* v1, Cpp_VERTEX* v2, Cpp_VERTEX* v3) {
-    return Append(new (std::nothrow) Cpp_Triangle(v1, v2, v3));
+    void* slot = NewSlot();
+    return Append(slot ? ::new (slot) Cpp_Triangle(v1, v2, v3) : nullptr);
 }
 
 Cpp_Triangle* Cpp_TriangleList::AddTriangleCopy(const Cpp_Triangle* t) {
-    return Append(new (std::nothrow) Cpp_Triangle(*t));
+    void* slot = NewSlot();
+    return Append(slot ? ::new (slot) Cpp_Triangle(*t) : nullptr);
 }
 
 Cpp_Triangle* Cpp_TriangleList::AddTriangleWithNeighbours(Cpp_VERTEX* v1, Cpp_VERTEX* v2,
                                                           Cpp_VERTEX* v3, Cpp_Triangle* n1,
                                                           Cpp_Triangle* n2, Cpp_Triangle* n3) {
-    return Append(new (std::nothrow) Cpp_Triangle(v1, v2, v3, n1, n2, n3));
+    void* slot = NewSlot();
+    return Append(slot ? ::new (slot) Cpp_Triangle(v1, v2, v3, n1, n2, n3) : nullptr);
 }
 
 void Cpp_TriangleList::AppendTriangles(Cpp_TriangleList& other) {
     if (!other.first_) return;
+    if (other.otherStores_ || other.store_ != store_) otherStores_ = true;
+    other.Emptied();
     if (last_)
         last_->next_ = Cpp_Triangle::SlotNumber(other.first_);
     else
@@ -427,6 +452,7 @@ void Cpp_TriangleList::DeleteTriangles(const std::vector<Cpp_Triangle*>& triangl
         }
         p = next;
     }
+    if (!first_) Emptied();
     Changed();
 }
 
@@ -477,18 +503,26 @@ void Cpp_TriangleList::DeleteTrianglesLocally(std::vector<Cpp_Triangle*> doomed)
         if (moved != doomed.end()) *moved = t;
         Free(n);
     }
+    if (!first_) Emptied();
     Changed();
 }
 
 void Cpp_TriangleList::DeleteAll() {
-    Cpp_Triangle* t = first_;
-    while (t) {
-        Cpp_Triangle* next = After(t);
-        Free(t);
-        t = next;
+    if (HoldsItsWholeStore()) {
+        // Triangles have nothing to undo when they go.
+        static_assert(std::is_trivially_destructible_v<Cpp_Triangle>);
+        PoolOf<Cpp_Triangle>().FreeStore(store_);
+    } else {
+        Cpp_Triangle* t = first_;
+        while (t) {
+            Cpp_Triangle* next = After(t);
+            Free(t);
+            t = next;
+        }
     }
     first_ = last_ = nullptr;
     count_ = 0;
+    Emptied();
     Changed();
 }
 

@@ -176,7 +176,18 @@ public:
     class Exc_MemoryAllocationFailed {};
 
     Cpp_TriangleList() = default;
-    ~Cpp_TriangleList() { DeleteAll(); }
+    // A list of a big triangulation: its triangles are made in a store of their own
+    // (slot_pool.h), so that deleting them all, while they are all the store holds, gives the
+    // store back at once instead of freeing them one by one.
+    struct s_OwnStore {};
+    explicit Cpp_TriangleList(s_OwnStore);
+    // A list whose triangles are made in the store of `owner`, so that they may join it with
+    // AppendTriangles and still go with it at once.
+    struct s_StoreOf {
+        const Cpp_TriangleList& owner;
+    };
+    explicit Cpp_TriangleList(s_StoreOf of);
+    ~Cpp_TriangleList();
     Cpp_TriangleList(const Cpp_TriangleList&) = delete;
     Cpp_TriangleList& operator=(const Cpp_TriangleList&) = delete;
 
@@ -195,7 +206,10 @@ public:
     // neighbours then name it there. Only the last triangle of the list is found by a walk.
     // Pointers to other triangles than the neighbours' links are stale afterwards.
     void DeleteTrianglesLocally(std::vector<Cpp_Triangle*> triangles);
+    // Every triangle freed; at once when the list has a store and holds every triangle in it.
     void DeleteAll();
+    // Whether DeleteAll would give the store back at once.
+    bool HoldsItsWholeStore() const;
     int CountTriangles() const { return count_; }
     Cpp_Triangle* GetLastTriangle() const { return last_; }
 
@@ -221,6 +235,10 @@ public:
 
 private:
     Cpp_Triangle* Append(Cpp_Triangle* t);
+    // A slot of the list's store for a new triangle (null when no memory can be had).
+    void* NewSlot() const;
+    // The list is empty: what it held in other stores is gone with it.
+    void Emptied() { otherStores_ = false; }
     static void Free(Cpp_Triangle* t) { delete t; }
     void Changed() { InvalidateBounds(); }
     bool OutsideHull(double x, double y) const;
@@ -233,6 +251,10 @@ private:
     Cpp_Triangle* first_ = nullptr;
     Cpp_Triangle* last_ = nullptr;
     int count_ = 0;
+    // The store the triangles are made in (0: the shared one), and whether triangles of other
+    // stores may have joined the list.
+    std::uint32_t store_ = 0;
+    bool otherStores_ = false;
     mutable bool hullValid_ = false;
     mutable std::vector<double> hull_;  // per hull edge: unit normal x, y and offset
     mutable bool startsValid_ = false;

@@ -222,7 +222,7 @@ bool DeleteVertexAndRetriangulate(Cpp_VertexList& vertices, Cpp_TriangleList& tr
     // The new triangles are made and linked to the outer ones first; the fan goes after, so
     // that the outer triangles keep their places while they are named.
     const std::vector<Cpp_Triangle*> doomed = TrianglesOf(fan);
-    Cpp_TriangleList made;
+    Cpp_TriangleList made{Cpp_TriangleList::s_StoreOf{triangles}};
     if (interior) {
         if (!TriangulateHole(rim, made, observer)) {
             // No ear to cut: the set starts afresh.

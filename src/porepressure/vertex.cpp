@@ -73,6 +73,8 @@ void Cpp_VERTEX::SetTriangleLink(Cpp_Triangle* t) {
         TriangleLinks().erase(this);
 }
 
+std::size_t Cpp_VERTEX::CountTriangleLinks() { return TriangleLinks().size(); }
+
 double Cpp_VERTEX::DistanceTo(double x, double y) const {
     return std::sqrt((x_ - x) * (x_ - x) + (y_ - y) * (y_ - y));
 }
@@ -103,24 +105,40 @@ std::uint64_t Cpp_VertexList::FirstRemovalCount() {
     return next;
 }
 
+Cpp_VertexList::Cpp_VertexList(s_OwnStore) : store_(PoolOf<Cpp_VERTEX>().NewStore()) {}
+
 Cpp_VertexList::~Cpp_VertexList() {
     if (registered_) VertexListRegistry::Remove(this);
     DeleteAllVertices();
+    PoolOf<Cpp_VERTEX>().Release(store_);
+}
+
+Cpp_VERTEX* Cpp_VertexList::NewVertex(int number, double x, double y, double value) const {
+    void* slot = PoolOf<Cpp_VERTEX>().Get(store_);
+    return slot ? ::new (slot) Cpp_VERTEX(number, x, y, value) : nullptr;
 }
 
 Cpp_VERTEX* Cpp_VertexList::AddVertex(int number, double x, double y, double value) {
-    Cpp_VERTEX* v = new (std::nothrow) Cpp_VERTEX(number, x, y, value);
+    Cpp_VERTEX* v = NewVertex(number, x, y, value);
     if (!v) throw Exc_MemoryAllocationFailed();
     return Append(v);
 }
 
 Cpp_VERTEX* Cpp_VertexList::AddVertexWithValue(int number, double x, double y, double value) {
-    Cpp_VERTEX* v = new (std::nothrow) Cpp_VERTEX(number, x, y, value);
+    Cpp_VERTEX* v = NewVertex(number, x, y, value);
     if (!v) throw Cpp_TextException("EXCEPTION: Cpp_VERTEX allocation failed");
     return Append(v);
 }
 
+bool Cpp_VertexList::HoldsItsWholeStore() const {
+    // Every vertex of the list is of its store, and there are as many as the store has in
+    // use: they are the same vertices.
+    return store_ != 0 && !otherStores_ && count_ > 0 &&
+           PoolOf<Cpp_VERTEX>().Live(store_) == count_;
+}
+
 Cpp_VERTEX* Cpp_VertexList::Append(Cpp_VERTEX* v) {
+    ++count_;
     v->LinkBack(last_);
     if (last_)
         last_->LinkNext(v);
@@ -139,20 +157,33 @@ Cpp_VERTEX* Cpp_VertexList::Append(Cpp_VERTEX* v) {
 }
 
 void Cpp_VertexList::DeleteAllVertices() {
-    Cpp_VERTEX* v = first_;
-    // A list closed into a ring stops where it started.
-    while (v) {
-        Cpp_VERTEX* next = v->Next();
-        delete v;
-        v = (next == first_) ? nullptr : next;
+    if (HoldsItsWholeStore()) {
+        // What a vertex undoes when it goes, for all of them: the links of the store's
+        // vertices that have one.
+        auto& links = TriangleLinks();
+        if (!links.empty())
+            std::erase_if(links, [this](const auto& link) {
+                return SlotPool<sizeof(Cpp_VERTEX)>::StoreOf(link.first) == store_;
+            });
+        PoolOf<Cpp_VERTEX>().FreeStore(store_);
+    } else {
+        Cpp_VERTEX* v = first_;
+        // A list closed into a ring stops where it started.
+        while (v) {
+            Cpp_VERTEX* next = v->Next();
+            delete v;
+            v = (next == first_) ? nullptr : next;
+        }
     }
     first_ = last_ = nullptr;
+    Emptied();
     ++removals_;
     triangulation_edits::Note();
 }
 
 void Cpp_VertexList::Unlink(Cpp_VERTEX* v, Cpp_VERTEX* previous) {
     ++removals_;
+    --count_;
     Cpp_VERTEX* next = v->Next();
     if (previous)
         previous->LinkNext(next);
@@ -162,6 +193,7 @@ void Cpp_VertexList::Unlink(Cpp_VERTEX* v, Cpp_VERTEX* previous) {
     if (last_ == v) last_ = previous;
     v->LinkNext(nullptr);
     v->LinkBack(nullptr);
+    if (!first_) Emptied();
 }
 
 bool Cpp_VertexList::RemoveVertex(Cpp_VERTEX*& v) {
@@ -240,6 +272,7 @@ bool Cpp_VertexList::RemoveDuplicateVertices(bool mergeEqual) {
         Cpp_VERTEX* v = order[i];
         if (drop[i]) {
             ++removals_;
+            --count_;
             delete v;
             continue;
         }
@@ -258,6 +291,8 @@ bool Cpp_VertexList::RemoveDuplicateVertices(bool mergeEqual) {
 void Cpp_VertexList::MoveVertexTo(Cpp_VERTEX*& v, Cpp_VertexList& dest) {
     Cpp_VERTEX* vertex = v;
     Unlink(vertex, vertex->Back());
+    ++dest.count_;
+    if (SlotPool<sizeof(Cpp_VERTEX)>::StoreOf(vertex) != dest.store_) dest.otherStores_ = true;
     vertex->LinkNext(dest.first_);
     vertex->LinkBack(nullptr);
     if (dest.first_)
@@ -271,6 +306,8 @@ void Cpp_VertexList::AppendList(Cpp_VertexList& other) {
     if (!other.first_) return;
     ++removals_;
     ++other.removals_;
+    count_ += other.count_;
+    if (other.otherStores_ || other.store_ != store_) otherStores_ = true;
     other.first_->LinkBack(last_);
     if (last_)
         last_->LinkNext(other.first_);
@@ -278,6 +315,7 @@ void Cpp_VertexList::AppendList(Cpp_VertexList& other) {
         first_ = other.first_;
     last_ = other.last_;
     other.first_ = other.last_ = nullptr;
+    other.Emptied();
 }
 
 void Cpp_VertexList::RebuildBackLinks() {

@@ -86,6 +86,8 @@ public:
     // is kept beside the vertices, not in each.
     Cpp_Triangle* TriangleLink() const;
     void SetTriangleLink(Cpp_Triangle* t);
+    // The vertices that have such a link now, in all lists.
+    static std::size_t CountTriangleLinks();
     ~Cpp_VERTEX();
 
 private:
@@ -112,6 +114,11 @@ public:
     class Exc_MemoryAllocationFailed {};
 
     Cpp_VertexList() = default;
+    // A list of a big set of points: its vertices are made in a store of their own
+    // (slot_pool.h), so that deleting them all, while they are all the store holds, gives the
+    // store back at once instead of freeing them one by one.
+    struct s_OwnStore {};
+    explicit Cpp_VertexList(s_OwnStore);
     ~Cpp_VertexList();
     Cpp_VertexList(const Cpp_VertexList&) = delete;
     Cpp_VertexList& operator=(const Cpp_VertexList&) = delete;
@@ -124,7 +131,10 @@ public:
     Cpp_VERTEX* AddVertex(int number, double x, double y, double value);
     // The same, for points entered with the tool.
     Cpp_VERTEX* AddVertexWithValue(int number, double x, double y, double value);
+    // Every vertex freed; at once when the list has a store and holds every vertex in it.
     void DeleteAllVertices();
+    // Whether DeleteAllVertices would give the store back at once.
+    bool HoldsItsWholeStore() const;
     // Unlinks and frees v and nulls the caller's pointer; false when v is not in the list.
     bool RemoveVertex(Cpp_VERTEX*& v);
     // Vertices at exactly equal x and y: the later one of an equal-valued pair is dropped when
@@ -167,7 +177,14 @@ private:
     friend void UpdateToleranceExtents(Cpp_VertexList* list);
     // Links a new vertex after the last one and marks the list changed.
     Cpp_VERTEX* Append(Cpp_VERTEX* v);
+    // A new vertex in the list's store; null when no memory can be had.
+    Cpp_VERTEX* NewVertex(int number, double x, double y, double value) const;
     void Unlink(Cpp_VERTEX* v, Cpp_VERTEX* previous);
+    // The list is empty: what it held of other stores is gone with it.
+    void Emptied() {
+        count_ = 0;
+        otherStores_ = false;
+    }
 
     Cpp_VertexList* registryNext_ = nullptr;
     bool registered_ = false;
@@ -178,6 +195,11 @@ private:
     bool useSecond_ = false;
     std::uint64_t removals_ = FirstRemovalCount();
     static std::uint64_t FirstRemovalCount();
+    // The vertices linked, the store they are made in (0: the shared one), and whether
+    // vertices of other stores may have joined the list.
+    std::size_t count_ = 0;
+    std::uint32_t store_ = 0;
+    bool otherStores_ = false;
 };
 
 // The registry of the vertex lists whose extents make the tolerance (it does not own them).
