@@ -3,6 +3,7 @@
 // the selected item. Each line has a label and a text; lines nest under a parent line.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,16 @@ namespace platform {
 // A line of the tree; kInfoRoot is the invisible root.
 using InfoItem = std::int64_t;
 constexpr InfoItem kInfoRoot = 0;
+
+// One line made on demand: its label and text (both empty for a line whose data is gone).
+struct InfoRow {
+    std::string label;
+    std::string text;
+    bool operator==(const InfoRow&) const = default;
+};
+// Makes line `row` (0 to count - 1) of a parent's lines made on demand. It is asked for the
+// rows the window shows, mostly in increasing order, and must answer any row.
+using InfoRowFunction = std::function<InfoRow(int row)>;
 
 class InfoWindowService {
 public:
@@ -29,8 +40,17 @@ public:
     // Adds a line under the parent and answers its handle (kInfoRoot when nothing was added).
     virtual InfoItem AddItem(InfoItem parent, const std::string& label,
                              const std::string& text) = 0;
-    // Expands every line, or collapses them all when all are expanded already.
+    // Adds a parent line with `count` lines under it whose label and text the function makes
+    // when the window shows them (a list of a million points is not made line by line); the
+    // window keeps the function until it is cleared. Answers the parent's handle (kInfoRoot
+    // when nothing was added); nothing can be added under the lines made on demand.
+    virtual InfoItem AddLines(InfoItem parent, const std::string& label, const std::string& text,
+                              int count, InfoRowFunction rows) = 0;
+    // Expands every line, or collapses them all when all are expanded already. A parent of
+    // more than kExpandedLinesMost lines made on demand is not expanded here, nor counted as
+    // collapsed (the user opens it: its lines are then made as they come into view).
     virtual void ExpandOrCollapseAll() = 0;
+    static constexpr int kExpandedLinesMost = 1000;
 
     // Helpers over AddItem.
     InfoItem AddText(InfoItem parent, const std::string& text);

@@ -92,6 +92,10 @@ public:
     InfoItem AddItem(InfoItem, const std::string&, const std::string&) override {
         return kInfoRoot;
     }
+    InfoItem AddLines(InfoItem, const std::string&, const std::string&, int,
+                      InfoRowFunction) override {
+        return kInfoRoot;
+    }
     void ExpandOrCollapseAll() override {}
 };
 

@@ -181,6 +181,9 @@ public:
     // The number a vertex of this set shows (its point's number).
     int NumberOf(const Cpp_VERTEX& v) const;
     void Clear();
+    // Expires when the set is destroyed: a reader kept past the set's edits (the information
+    // window's lines) learns from it whether the set is still there before it touches it.
+    std::weak_ptr<const void> LifeToken() const { return life_; }
 
 private:
     int kind_;
@@ -236,6 +239,7 @@ private:
     Cpp_VertexList vertices_{Cpp_VertexList::s_OwnStore{}};
     Cpp_VertexList hull_;
     Cpp_Contours contours_;
+    std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
 };
 
 class Cpp_InterpolationData {

@@ -276,13 +276,61 @@ bool AddInterpolationInformation(platform::InfoWindowService& info, Cpp_Interpol
                                               ", Y: " + num(xy, vertex->Y()) + pointWords[group] +
                                               num(val, vertex->Value()));
     }
-    const platform::InfoItem points = info.AddText(platform::kInfoRoot, "Interpolation points");
-    int n = 0;
-    for (const Cpp_VERTEX* v = set.GetVertexList().First(); v; v = v->Next()) {
-        std::string line = FormatText("Pt: %1d, X: ", ++n) + num(xy, v->X()) +
-                           ", Y: " + num(xy, v->Y()) + pointWords[group] + num(val, v->Value());
-        if (v == vertex) line += " - Selected point";
-        info.AddText(points, line);
-    }
+    // A line for each point, made when the window shows it.
+    info.AddLines(platform::kInfoRoot, std::string(), "Interpolation points", set.CountPoints(),
+                  InterpolationPointLines(set, vertex, xy, val, pointWords[group]));
     return true;
+}
+
+InterpolationPointLines::InterpolationPointLines(Cpp_InterpolationDataSet& set,
+                                                 const Cpp_VERTEX* selected,
+                                                 std::string coordinateFormat,
+                                                 std::string valueFormat, std::string valueWords)
+    : life_(set.LifeToken()), list_(&set.GetVertexList()),
+      removals_(set.GetVertexList().RemovalCount()), first_(set.GetVertexList().First()),
+      last_(set.GetVertexList().Last()), count_(set.CountPoints()), selected_(selected),
+      coordinateFormat_(std::move(coordinateFormat)), valueFormat_(std::move(valueFormat)),
+      valueWords_(std::move(valueWords)), cursor_(first_) {}
+
+bool InterpolationPointLines::Current() const {
+    return !life_.expired() && list_->RemovalCount() == removals_ && list_->First() == first_;
+}
+
+const Cpp_VERTEX* InterpolationPointLines::VertexAt(int row) {
+    // Backward from the cursor or the last vertex when one of them is nearer than the cursor
+    // or the first vertex behind the row, while the back links check out; else forward.
+    const Cpp_VERTEX* from = first_;
+    int at = 0;
+    if (cursor_ && cursorRow_ <= row) from = cursor_, at = cursorRow_;
+    const Cpp_VERTEX* back = nullptr;
+    int backAt = 0;
+    if (cursor_ && cursorRow_ > row) back = cursor_, backAt = cursorRow_;
+    if (last_ && count_ - 1 > row && (!back || count_ - 1 < backAt))
+        back = last_, backAt = count_ - 1;
+    if (back && backAt - row < row - at) {
+        const Cpp_VERTEX* v = back;
+        for (; v && backAt > row; --backAt) {
+            const Cpp_VERTEX* previous = v->Back();
+            if (!previous || previous->Next() != v) break;
+            v = previous;
+        }
+        if (v && backAt == row) return v;
+    }
+    const Cpp_VERTEX* v = from;
+    for (; v && at < row; ++at) v = v->Next();
+    return v;
+}
+
+platform::InfoRow InterpolationPointLines::operator()(int row) {
+    if (row < 0 || row >= count_ || !Current()) return {};
+    const Cpp_VERTEX* v = VertexAt(row);
+    if (!v) return {};
+    cursor_ = v;
+    cursorRow_ = row;
+    auto num = [](const std::string& f, double value) { return platform::FormatNumber(f, value); };
+    std::string line = FormatText("Pt: %1d, X: ", row + 1) + num(coordinateFormat_, v->X()) +
+                       ", Y: " + num(coordinateFormat_, v->Y()) + valueWords_ +
+                       num(valueFormat_, v->Value());
+    if (v == selected_) line += " - Selected point";
+    return {std::string(), std::move(line)};
 }

@@ -4,6 +4,8 @@
 // points and triangles; the tool tip at the cursor and the information page of a selected point
 // or triangle.
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "graphics/drawing_attributes.h"
@@ -14,6 +16,7 @@ class Cpp_InterpolationData;
 class Cpp_InterpolationDataSet;
 class Cpp_Triangle;
 class Cpp_VERTEX;
+class Cpp_VertexList;
 struct s_DisplayFlagsType;
 struct s_PickType;
 
@@ -71,6 +74,38 @@ Cpp_Triangle* HitTestInterpolationTriangle(Cpp_InterpolationDataSet& set, double
 bool GetInterpolationToolTipText(Cpp_InterpolationDataSet& set, double x, double y,
                                  std::string& text, int& code, double& value);
 
-// The information page of a selected point (vertex) or triangle of the data set.
+// The information page of a selected point (vertex) or triangle of the data set; its list of
+// the set's points is made line by line only as the window shows it (InterpolationPointLines).
 bool AddInterpolationInformation(platform::InfoWindowService& info, Cpp_InterpolationDataSet& set,
                                  const Cpp_VERTEX* vertex, const Cpp_Triangle* triangle);
+
+// The line of each point of a set in list order ("Pt: n, X: ..., Y: ..., Pressure: ...", the
+// selected one ending in " - Selected point"), made when asked. It reads the set only while the
+// set lives and its vertex list is the one it was made for: no vertex taken out or moved away
+// (the list's removal count), none put in front; after any such edit its lines are empty (the
+// window is filled again after every edit). The vertex of the last line made is kept, so lines
+// asked in order cost a step each; any line is made right.
+class InterpolationPointLines {
+public:
+    InterpolationPointLines(Cpp_InterpolationDataSet& set, const Cpp_VERTEX* selected,
+                            std::string coordinateFormat, std::string valueFormat,
+                            std::string valueWords);
+    platform::InfoRow operator()(int row);
+
+private:
+    bool Current() const;
+    const Cpp_VERTEX* VertexAt(int row);
+
+    std::weak_ptr<const void> life_;
+    const Cpp_VertexList* list_;
+    std::uint64_t removals_;
+    const Cpp_VERTEX* first_;
+    const Cpp_VERTEX* last_;
+    int count_;
+    const Cpp_VERTEX* selected_;  // compared, never read
+    std::string coordinateFormat_;
+    std::string valueFormat_;
+    std::string valueWords_;
+    const Cpp_VERTEX* cursor_;
+    int cursorRow_ = 0;
+};

@@ -12,6 +12,7 @@
 #include "editing/input/view_menus.h"
 #include "editing/input/view_selection.h"
 #include "editing/selection/selection.h"
+#include "editing/selection/selection_information.h"
 #include "editing/selection/selection_list.h"
 #include "editing/tools/interpolation_tool.h"
 #include "frame_on_example.h"
@@ -186,6 +187,26 @@ TEST_F(InterpolationValueCommands, TheBarTheStatusLineAndTheInformationShowTheNe
     for (const auto& p : set->Points())
         if (p.X() == 0.0 && p.Y() == 16.0) stored = p.Value();
     EXPECT_EQ(stored, 700.0);
+}
+
+// The Delete key on the selected point fills the information window again, and the list of
+// points of the page before reads nothing of the set any more.
+TEST_F(InterpolationValueCommands, AfterADeleteTheOldListOfPointsIsNotRead) {
+    SelectPressurePoint();
+    frame.EnterSelectMode();
+    auto& info = fakes.infoWindow;
+    ASSERT_TRUE(ShowSelectionInformation(*GetCurrentSelection().GetNth(1)));
+    const int points = set->CountPoints();
+    ASSERT_EQ(info.MadeOnDemand(info.FirstOnDemandParent()), points);
+    const platform::InfoRowFunction old = info.lazy.front().rows;
+    EXPECT_EQ(old(0).text.substr(0, 7), "Pt: 1, ");
+    const int clears = info.clears;
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(frame.View(), &del);
+    ASSERT_EQ(set->CountPoints(), points - 1);
+    EXPECT_GT(info.clears, clears);
+    EXPECT_EQ(info.FirstOnDemandParent(), platform::kInfoRoot) << info.Dump();
+    for (const int row : {0, points / 2, points - 1}) EXPECT_EQ(old(row), platform::InfoRow{});
 }
 
 TEST_F(InterpolationValueCommands, TheDisplayMessageShowsAndHidesTheValueLabels) {

@@ -2,6 +2,7 @@
 // their labels and value labels under the display flags and in the layer order of the data
 // set; triangle primitives; picking; tool tips and information pages.
 
+#include "core/format_text.h"
 #include "graphics/level_of_detail.h"
 #include "graphics/line_styles.h"
 #include "graphics/pick.h"
@@ -301,6 +302,128 @@ TEST_F(InterpolationDrawingTest, InformationOnATriangleAndAPoint) {
     EXPECT_NE(page.find(", X: 10.000000, Y: 10.000000, Pressure: 0.0 - Selected point\n"),
               std::string::npos)
         << page;
+}
+
+// The point list of the page is made line by line on demand (InterpolationPointLines).
+class InterpolationPointListTest : public InterpolationDrawingTest {
+protected:
+    void SetUp() override {
+        InterpolationDrawingTest::SetUp();
+        info.Initialize("Information", std::nullopt);
+    }
+    static Cpp_VERTEX* VertexAt(Cpp_InterpolationDataSet& set, double x, double y) {
+        Cpp_VERTEX* v = set.GetVertexList().First();
+        while (v && !(v->X() == x && v->Y() == y)) v = v->Next();
+        return v;
+    }
+    // The page's list of points: its parent and its line `row`, made as the window makes it.
+    platform::InfoItem List() const {
+        const platform::InfoItem list = info.FirstOnDemandParent();
+        EXPECT_NE(list, platform::kInfoRoot);
+        return list;
+    }
+    std::string Line(int row) const { return info.Row(List(), row).text; }
+    testsupport::FakeInfoWindow& info = fakes.infoWindow;
+};
+
+// Any line, asked in any order, is the line the page once made for every point: "Pt: n" the
+// place in the list, then X, Y and the value, the selected point marked; after a delete the
+// page made again numbers the points after it one less.
+TEST_F(InterpolationPointListTest, EachLineIsThatOfItsPointInListOrder) {
+    Cpp_InterpolationDataSet* set = Pressures();
+    Cpp_VERTEX* selected = VertexAt(*set, 50, 50);
+    ASSERT_TRUE(AddInterpolationInformation(info, *set, selected, nullptr));
+    EXPECT_EQ(info.Dump().substr(0, info.Dump().find("  Pt: 2,")),
+              "Selected pressure interpolation point\n"
+              "Used for any/all materials\n"
+              "X: 50.000000, Y: 50.000000, Pressure: 400.0\n"
+              "Interpolation points\n"
+              "  Pt: 1, X: 10.000000, Y: 10.000000, Pressure: 0.0\n");
+    EXPECT_EQ(info.MadeOnDemand(List()), 25);
+    const std::vector<std::pair<int, std::string>> before = {
+        {24, "Pt: 25, X: 90.000000, Y: 90.000000, Pressure: 800.0"},
+        {0, "Pt: 1, X: 10.000000, Y: 10.000000, Pressure: 0.0"},
+        {12, "Pt: 13, X: 50.000000, Y: 50.000000, Pressure: 400.0 - Selected point"},
+        {7, "Pt: 8, X: 30.000000, Y: 50.000000, Pressure: 200.0"},
+        {13, "Pt: 14, X: 50.000000, Y: 70.000000, Pressure: 400.0"},
+        {11, "Pt: 12, X: 50.000000, Y: 30.000000, Pressure: 400.0"},
+        {23, "Pt: 24, X: 90.000000, Y: 70.000000, Pressure: 800.0"},
+        {1, "Pt: 2, X: 10.000000, Y: 30.000000, Pressure: 0.0"},
+        {-1, ""},
+        {25, ""},
+    };
+    for (const auto& [row, text] : before) EXPECT_EQ(Line(row), text) << row;
+
+    Cpp_VERTEX* gone = VertexAt(*set, 30, 30);
+    set->DeleteVertex(gone);
+    ASSERT_TRUE(AddInterpolationInformation(info, *set, selected, nullptr));
+    EXPECT_EQ(info.MadeOnDemand(List()), 24);
+    const std::vector<std::pair<int, std::string>> after = {
+        {23, "Pt: 24, X: 90.000000, Y: 90.000000, Pressure: 800.0"},
+        {5, "Pt: 6, X: 30.000000, Y: 10.000000, Pressure: 200.0"},
+        {6, "Pt: 7, X: 30.000000, Y: 50.000000, Pressure: 200.0"},
+        {11, "Pt: 12, X: 50.000000, Y: 50.000000, Pressure: 400.0 - Selected point"},
+        {0, "Pt: 1, X: 10.000000, Y: 10.000000, Pressure: 0.0"},
+        {24, ""},
+    };
+    for (const auto& [row, text] : after) EXPECT_EQ(Line(row), text) << row;
+    // Every line, from the end backwards, is that of the point walked to from the first.
+    int count = 0;
+    for (const Cpp_VERTEX* v = set->GetVertexList().First(); v; v = v->Next()) ++count;
+    ASSERT_EQ(count, 24);
+    for (int row = count - 1; row >= 0; --row) {
+        const Cpp_VERTEX* v = set->GetVertexList().First();
+        for (int k = 0; k < row; ++k) v = v->Next();
+        const std::string xy = FormatText("X: %1.6f, ", v->X()) + FormatText("Y: %1.6f, ", v->Y());
+        EXPECT_EQ(Line(row).find("Pt: " + std::to_string(row + 1) + ", " + xy), 0u) << row;
+    }
+}
+
+// The page of a point of a large set holds a few lines and the count of the list; none of the
+// list's lines is made until asked for.
+TEST_F(InterpolationPointListTest, ALargeSetIsListedWithoutMakingItsLines) {
+    constexpr int kPoints = 200000;
+    Cpp_InterpolationData& d = *data.InterpolationData(1);
+    Cpp_InterpolationDataSet* set = nullptr;
+    for (int i = 0; i < kPoints; ++i) d.AddPointToDataSet(2, 0, i % 500, i / 500, 0.25, 0, 0, set);
+    set->RebuildVertices();
+    Cpp_VERTEX* selected = VertexAt(*set, 7, 300);
+    ASSERT_TRUE(AddInterpolationInformation(info, *set, selected, nullptr));
+    EXPECT_EQ(info.rowsMade, 0);
+    EXPECT_EQ(info.lines.size(), 4u);  // the title, the material, the point, the list
+    EXPECT_EQ(info.MadeOnDemand(List()), kPoints);
+    EXPECT_EQ(Line(kPoints - 1), "Pt: 200000, X: 499.000000, Y: 399.000000, Ru: 0.2");
+    EXPECT_EQ(Line(150007), "Pt: 150008, X: 7.000000, Y: 300.000000, Ru: 0.2 - Selected point");
+    EXPECT_EQ(Line(150008), "Pt: 150009, X: 8.000000, Y: 300.000000, Ru: 0.2");
+    EXPECT_EQ(info.rowsMade, 3);
+}
+
+// Lines asked for after the set changed, or after it was destroyed, are empty: the set is not
+// read (the window is filled again after every edit and shows them no more).
+TEST_F(InterpolationPointListTest, LinesOfAChangedOrDestroyedSetAreEmpty) {
+    Cpp_InterpolationDataSet* set = Pressures();
+    Cpp_VERTEX* selected = VertexAt(*set, 50, 50);
+    ASSERT_TRUE(AddInterpolationInformation(info, *set, selected, nullptr));
+    const platform::InfoRowFunction old = info.lazy.front().rows;
+    EXPECT_EQ(old(24).text, "Pt: 25, X: 90.000000, Y: 90.000000, Pressure: 800.0");
+    // A point added at the end keeps the lines there were.
+    ASSERT_TRUE(set->AddPoint(55, 45, 1.0));
+    EXPECT_EQ(old(24).text, "Pt: 25, X: 90.000000, Y: 90.000000, Pressure: 800.0");
+    ASSERT_TRUE(AddInterpolationInformation(info, *set, selected, nullptr));
+    const platform::InfoRowFunction added = info.lazy.front().rows;
+    EXPECT_EQ(added(25).text, "Pt: 26, X: 55.000000, Y: 45.000000, Pressure: 1.0");
+
+    Cpp_VERTEX* last = VertexAt(*set, 90, 90);
+    set->DeleteVertex(last);
+    EXPECT_EQ(old(24), platform::InfoRow{});
+    EXPECT_EQ(old(0), platform::InfoRow{});
+    EXPECT_EQ(added(25), platform::InfoRow{});
+    ASSERT_TRUE(AddInterpolationInformation(info, *set, selected, nullptr));
+    const platform::InfoRowFunction current = info.lazy.front().rows;
+    EXPECT_EQ(current(23).text, "Pt: 24, X: 90.000000, Y: 70.000000, Pressure: 800.0");
+    data.InterpolationData(1)->DeleteAllDataSets();
+    EXPECT_EQ(current(23), platform::InfoRow{});
+    EXPECT_EQ(current(0), platform::InfoRow{});
 }
 
 // The triangle primitives and the triangle information.

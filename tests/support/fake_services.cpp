@@ -102,10 +102,43 @@ platform::InfoItem FakeInfoWindow::AddItem(platform::InfoItem parent, const std:
     return line.id;
 }
 
+platform::InfoItem FakeInfoWindow::AddLines(platform::InfoItem parent, const std::string& label,
+                                            const std::string& text, int count,
+                                            platform::InfoRowFunction rows) {
+    const platform::InfoItem id = AddItem(parent, label, text);
+    if (id != platform::kInfoRoot) lazy.push_back({id, count, std::move(rows)});
+    return id;
+}
+
+int FakeInfoWindow::MadeOnDemand(platform::InfoItem parent) const {
+    for (const auto& l : lazy)
+        if (l.parent == parent) return l.count;
+    return 0;
+}
+
+platform::InfoRow FakeInfoWindow::Row(platform::InfoItem parent, int row) const {
+    for (const auto& l : lazy) {
+        if (l.parent != parent) continue;
+        if (row < 0 || row >= l.count) return {};
+        ++rowsMade;
+        return l.rows(row);
+    }
+    return {};
+}
+
+platform::InfoItem FakeInfoWindow::FirstOnDemandParent() const {
+    return lazy.empty() ? platform::kInfoRoot : lazy.front().parent;
+}
+
 std::vector<FakeInfoWindow::Line> FakeInfoWindow::Children(platform::InfoItem parent) const {
     std::vector<Line> out;
     std::copy_if(lines.begin(), lines.end(), std::back_inserter(out),
                  [parent](const Line& l) { return l.parent == parent; });
+    const int count = MadeOnDemand(parent);
+    for (int row = 0; row < count; ++row) {
+        platform::InfoRow made = Row(parent, row);
+        out.push_back({kMadeRow, parent, std::move(made.label), std::move(made.text)});
+    }
     return out;
 }
 

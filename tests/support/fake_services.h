@@ -142,15 +142,25 @@ public:
     bool Exists() const override { return initialized; }
     void Show(bool show) override { visible = show; }
     bool IsVisible() const override { return initialized && visible; }
-    void Clear() override { lines.clear(), ++clears; }
+    void Clear() override { lines.clear(), lazy.clear(), ++clears; }
     platform::InfoItem AddItem(platform::InfoItem parent, const std::string& label,
                                const std::string& text) override;
+    platform::InfoItem AddLines(platform::InfoItem parent, const std::string& label,
+                                const std::string& text, int count,
+                                platform::InfoRowFunction rows) override;
     void ExpandOrCollapseAll() override { ++expandCalls; }
 
-    // The lines directly under a parent.
+    // The lines directly under a parent, the lines made on demand made (their id is kMadeRow).
     std::vector<Line> Children(platform::InfoItem parent) const;
     // "label text" of every line, depth-first, indented two blanks per level.
     std::string Dump() const;
+    // The number of lines made on demand under the parent (0 for any other line).
+    int MadeOnDemand(platform::InfoItem parent) const;
+    // Line `row` under such a parent, made as the window would make it.
+    platform::InfoRow Row(platform::InfoItem parent, int row) const;
+    // The parent of the first lines made on demand (kInfoRoot when there are none).
+    platform::InfoItem FirstOnDemandParent() const;
+    static constexpr platform::InfoItem kMadeRow = -1;
 
     std::string title;
     std::optional<platform::DevicePoint> position;
@@ -159,6 +169,14 @@ public:
     std::vector<Line> lines;
     int clears = 0;
     int expandCalls = 0;
+    struct OnDemand {
+        platform::InfoItem parent = 0;
+        int count = 0;
+        platform::InfoRowFunction rows;
+    };
+    std::vector<OnDemand> lazy;
+    // Every line made on demand so far (Children, Dump and Row make them).
+    mutable long rowsMade = 0;
 
 private:
     platform::InfoItem next_ = 1;

@@ -1,22 +1,25 @@
 #pragma once
-// The information window: a modeless tool window with a two-column tree (label, text).
+// The information window: a modeless tool window with a two-column tree (label, text). The
+// tree is a view over a model of the window's own, so that the lines a parent makes on demand
+// (AddLines) are made only when the view shows them.
 
 #include "platform/info_window.h"
 
 #include <QDialog>
 #include <QPointer>
 #include <QWidget>
-#include <map>
+#include <memory>
 
 class QDialog;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 
 namespace platform::qt {
 
+class InfoTreeModel;
+
 class QtInfoWindow final : public InfoWindowService {
 public:
-    explicit QtInfoWindow(QWidget* owner = nullptr) : owner_(owner) {}
+    explicit QtInfoWindow(QWidget* owner = nullptr);
     ~QtInfoWindow() override;
 
     void Initialize(const std::string& title, std::optional<DevicePoint> position) override;
@@ -25,15 +28,22 @@ public:
     bool IsVisible() const override;
     void Clear() override;
     InfoItem AddItem(InfoItem parent, const std::string& label, const std::string& text) override;
+    InfoItem AddLines(InfoItem parent, const std::string& label, const std::string& text, int count,
+                      InfoRowFunction rows) override;
     void ExpandOrCollapseAll() override;
 
-    QTreeWidget* Tree() const { return tree_; }
+    QTreeView* Tree() const { return tree_; }
+    // The number of lines made on demand so far (each row the view asked for once in a row).
+    long RowsMade() const;
 
 private:
+    InfoItem Add(InfoItem parent, const std::string& label, const std::string& text, int count,
+                 InfoRowFunction rows);
+
     QPointer<QWidget> owner_;
     QPointer<QDialog> dialog_;
-    QTreeWidget* tree_ = nullptr;
-    std::map<InfoItem, QTreeWidgetItem*> items_;
+    QTreeView* tree_ = nullptr;
+    std::unique_ptr<InfoTreeModel> model_;
     InfoItem next_ = 1;
 };
 

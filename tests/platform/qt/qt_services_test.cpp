@@ -9,6 +9,7 @@
 #include "platform/qt/qt_status_line.h"
 #include "support/test_support.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QButtonGroup>
 #include <QClipboard>
@@ -23,8 +24,9 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -186,19 +188,80 @@ TEST(QtInfoWindow, AddsLinesOnlyWhileVisibleAndTogglesExpansion) {
     ASSERT_TRUE(info.IsVisible());
     const InfoItem line = info.AddText(kInfoRoot, "Profile line 2");
     info.AddReal(line, "Length", 3.25, "%.2f");
-    QTreeWidget* tree = info.Tree();
-    ASSERT_EQ(tree->topLevelItemCount(), 1);
-    EXPECT_EQ(tree->topLevelItem(0)->text(0), "Profile line 2");
-    EXPECT_EQ(tree->topLevelItem(0)->child(0)->text(1), "3.25");
+    QTreeView* tree = info.Tree();
+    const QAbstractItemModel& model = *tree->model();
+    ASSERT_EQ(model.rowCount(), 1);
+    const QModelIndex top = model.index(0, 0);
+    EXPECT_EQ(top.data().toString(), "Profile line 2");
+    EXPECT_EQ(model.index(0, 1, top).data().toString(), "3.25");
     info.ExpandOrCollapseAll();
-    EXPECT_TRUE(tree->topLevelItem(0)->isExpanded());
+    EXPECT_TRUE(tree->isExpanded(top));
     info.ExpandOrCollapseAll();
-    EXPECT_FALSE(tree->topLevelItem(0)->isExpanded());
+    EXPECT_FALSE(tree->isExpanded(top));
     info.Clear();
-    EXPECT_EQ(tree->topLevelItemCount(), 0);
+    EXPECT_EQ(model.rowCount(), 0);
     info.Show(false);
     EXPECT_EQ(info.AddText(kInfoRoot, "hidden"), kInfoRoot);
-    EXPECT_EQ(tree->topLevelItemCount(), 0);
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+// Lines made on demand: none is made when added, nor by "expand all" for a long list (a short
+// one is expanded with the others); expanded, the long list makes the rows in view only, each
+// with its text under its parent, and scrolled to its end, the last.
+TEST(QtInfoWindow, MakesTheLinesOfALongListOnlyWhenShown) {
+    qt::QtInfoWindow info;
+    info.Initialize("KLIVEN Preprocessor", DevicePoint{10, 10});
+    info.Show(true);
+    std::set<int> fewAsked, manyAsked;
+    const auto rows = [](std::set<int>& asked) {
+        return [&asked](int row) {
+            asked.insert(row);
+            return InfoRow{std::string(), "Pt: " + std::to_string(row + 1)};
+        };
+    };
+    info.AddText(kInfoRoot, "Selected pressure interpolation point");
+    const InfoItem few = info.AddLines(kInfoRoot, "", "Few points", 3, rows(fewAsked));
+    const InfoItem many =
+        info.AddLines(kInfoRoot, "", "Interpolation points", 1000000, rows(manyAsked));
+    ASSERT_NE(few, kInfoRoot);
+    EXPECT_EQ(info.AddText(many, "under"), kInfoRoot);  // nothing goes under such lines
+    QTreeView* tree = info.Tree();
+    const QAbstractItemModel& model = *tree->model();
+    ASSERT_EQ(model.rowCount(), 3);
+    const QModelIndex fewIndex = model.index(1, 0), manyIndex = model.index(2, 0);
+    EXPECT_EQ(manyIndex.data().toString(), "Interpolation points");
+    EXPECT_EQ(model.rowCount(manyIndex), 1000000);
+    EXPECT_EQ(model.rowCount(model.index(5, 0, manyIndex)), 0);
+    info.ExpandOrCollapseAll();
+    tree->viewport()->repaint();
+    EXPECT_TRUE(tree->isExpanded(fewIndex));
+    EXPECT_FALSE(tree->isExpanded(manyIndex));
+    EXPECT_EQ(fewAsked, (std::set<int>{0, 1, 2}));
+    EXPECT_TRUE(manyAsked.empty());
+    info.ExpandOrCollapseAll();  // all those it expands are expanded: collapsed
+    EXPECT_FALSE(tree->isExpanded(fewIndex));
+    EXPECT_TRUE(manyAsked.empty());
+
+    tree->expand(manyIndex);
+    tree->viewport()->repaint();
+    ASSERT_FALSE(manyAsked.empty());
+    EXPECT_EQ(*manyAsked.begin(), 0);
+    EXPECT_LT(*manyAsked.rbegin(), 100);  // a screenful
+    EXPECT_EQ(model.index(41, 0, manyIndex).data().toString(), "Pt: 42");
+    EXPECT_EQ(model.index(41, 1, manyIndex).data().toString(), "");
+    EXPECT_EQ(model.parent(model.index(41, 1, manyIndex)), manyIndex);
+    const QModelIndex last = model.index(999999, 0, manyIndex);
+    manyAsked.clear();
+    tree->scrollTo(last);
+    QApplication::processEvents();
+    manyAsked.clear();
+    tree->viewport()->repaint();
+    EXPECT_TRUE(tree->visualRect(last).intersects(tree->viewport()->rect()));
+    EXPECT_EQ(manyAsked.count(999999), 1u);
+    EXPECT_GT(*manyAsked.begin(), 999900);
+    EXPECT_EQ(last.data().toString(), "Pt: 1000000");
+    info.Clear();
+    EXPECT_EQ(model.rowCount(), 0);
 }
 
 TEST(QtDataErrors, ShowsTheMessagesOfTheLogAndPagesThem) {
