@@ -38,14 +38,17 @@ Mesh& LargeMesh(int n) {
     return *mesh;
 }
 
+// A context of the recording device context on the view's mapping, for the screen.
+RenderContext ScreenContext(platform::DeviceContext& dc) {
+    return RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen);
+}
+
 void SetUpView(platform::RecordingDeviceContext& dc) {
     Cpp_Graphics::Reset();
-    Cpp_Graphics::SetCurrentDC(&dc);
-    Cpp_Graphics::SetOutputMode(Cpp_Graphics::kOutputScreen);
     Cpp_Graphics::SetWindow(0, 1000, 0, 1000);
     Cpp_Graphics::InvalidateScale();
     Cpp_Graphics::SetScaleToFit(2, 0, 1000, 800, 0, 96, 96);
-    Cpp_Contours::SetDrawingAttributes(RenderContext::Current(), s_FontType("Arial", 8), 2,
+    Cpp_Contours::SetDrawingAttributes(ScreenContext(dc), s_FontType("Arial", 8), 2,
                                        s_ColorType(12, 7), s_LineWidthType(static_cast<short>(1)),
                                        s_LineWidthType(static_cast<short>(3)), "Press_Interp_1");
 }
@@ -68,11 +71,12 @@ void BM_RepaintCachedContours(benchmark::State& state) {
     platform::RecordingDeviceContext dc(1000, 800);
     SetUpView(dc);
     Cpp_Contours contours;
-    contours.Draw(RenderContext::Current(), mesh.vertices, mesh.triangles, false);
+    const RenderContext rc = ScreenContext(dc);
+    contours.Draw(rc, mesh.vertices, mesh.triangles, false);
     for (auto _ : state) {
         dc.Clear();
-        contours.Draw(RenderContext::Current(), mesh.vertices, mesh.triangles, false);
-        contours.DrawLabels(RenderContext::Current());
+        contours.Draw(rc, mesh.vertices, mesh.triangles, false);
+        contours.DrawLabels(rc);
     }
     state.counters["traces"] = contours.TraceCount();
     Cpp_Contours::ReleaseDrawingAttributes();

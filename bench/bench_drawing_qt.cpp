@@ -52,10 +52,8 @@ Cpp_ProfileLineList& TheProfile() {
     return list;
 }
 
-void Fit(platform::DeviceContext& dc) {
+void Fit() {
     Cpp_Graphics::Reset();
-    Cpp_Graphics::SetCurrentDC(&dc);
-    Cpp_Graphics::SetOutputMode(Cpp_Graphics::kOutputScreen);
     Cpp_GraphicInit::InitializeLineStyles();
     Cpp_Graphics::SetWindow(0, 1000, 0, 420);
     Cpp_Graphics::InvalidateScale();
@@ -82,7 +80,7 @@ void BM_PaintQImage(benchmark::State& state) {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     for (auto _ : state) {
         platform::qt::ImageDeviceContext dc(image, 96, 96);
-        Fit(dc);
+        Fit();
         Paint(dc);
     }
     Cpp_Graphics::Reset();
@@ -98,12 +96,11 @@ void BM_PaintQImageAfterPan(benchmark::State& state) {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     {
         platform::qt::ImageDeviceContext dc(image, 96, 96);
-        Fit(dc);
+        Fit();
         Paint(dc);
     }
     for (auto _ : state) {
         platform::qt::ImageDeviceContext dc(image, 96, 96);
-        Cpp_Graphics::SetCurrentDC(&dc);
         Cpp_Graphics::ScrollPixels(3, 0);
         Paint(dc);
     }
@@ -113,7 +110,7 @@ void BM_PaintQImageAfterPan(benchmark::State& state) {
 void BM_PaintRecording(benchmark::State& state) {
     for (auto _ : state) {
         platform::RecordingDeviceContext dc(kWidth, kHeight);
-        Fit(dc);
+        Fit();
         Paint(dc);
         benchmark::DoNotOptimize(dc.Records().size());
     }
@@ -161,9 +158,8 @@ void MoveOverPicture(benchmark::State& state, Start start) {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     {
         platform::qt::ImageDeviceContext paint(image, 96, 96);
-        Fit(paint);
+        Fit();
         Paint(paint);
-        Cpp_Graphics::SetCurrentDC(nullptr);
     }
     ImageView view(image);
     SetViewWindow(&view);

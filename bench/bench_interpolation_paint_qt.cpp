@@ -44,10 +44,8 @@ Cpp_Kliven4DataSet& TheData() {
     return *data;
 }
 
-void Fit(platform::DeviceContext& dc, double xmax, double ymax) {
+void Fit(double xmax, double ymax) {
     Cpp_Graphics::Reset();
-    Cpp_Graphics::SetCurrentDC(&dc);
-    Cpp_Graphics::SetOutputMode(Cpp_Graphics::kOutputScreen);
     Cpp_Graphics::SetWindow(0, xmax, 0, ymax);
     Cpp_Graphics::InvalidateScale();
     Cpp_Graphics::SetScaleToFit(2, 0, kWidth, kHeight, 0, 96, 96);
@@ -55,8 +53,9 @@ void Fit(platform::DeviceContext& dc, double xmax, double ymax) {
 
 void Paint(platform::DeviceContext& dc, Cpp_Kliven4DataSet& data) {
     dc.FillRect({0, 0, kWidth, kHeight}, 0xFFFFFF);
-    DrawInterpolationPointsAndContours(RenderContext::Current(), data);
-    DrawInterpolationThirdPass(RenderContext::Current(), data);
+    const RenderContext rc(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen);
+    DrawInterpolationPointsAndContours(rc, data);
+    DrawInterpolationThirdPass(rc, data);
 }
 
 void PaintCase(benchmark::State& state, double xmax, double ymax) {
@@ -64,12 +63,12 @@ void PaintCase(benchmark::State& state, double xmax, double ymax) {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     {
         platform::qt::ImageDeviceContext dc(image, 96, 96);
-        Fit(dc, xmax, ymax);
+        Fit(xmax, ymax);
         Paint(dc, data);  // the contours are traced once, then kept
     }
     for (auto _ : state) {
         platform::qt::ImageDeviceContext dc(image, 96, 96);
-        Fit(dc, xmax, ymax);
+        Fit(xmax, ymax);
         Paint(dc, data);
     }
     Cpp_Graphics::Reset();

@@ -75,10 +75,8 @@ Cpp_InterpolationDataSet& SetOf(Cpp_Kliven4DataSet& data) {
     return *data.InterpolationData(1)->DataSets().front();
 }
 
-void Fit(platform::DeviceContext& dc) {
+void Fit() {
     Cpp_Graphics::Reset();
-    Cpp_Graphics::SetCurrentDC(&dc);
-    Cpp_Graphics::SetOutputMode(Cpp_Graphics::kOutputScreen);
     Cpp_Graphics::SetWindow(0, kSize, 0, kSize * 0.6);
     Cpp_Graphics::InvalidateScale();
     Cpp_Graphics::SetScaleToFit(2, 0, kWidth, kHeight, 0, 96, 96);
@@ -88,8 +86,9 @@ void Fit(platform::DeviceContext& dc) {
 void Repaint(platform::DeviceContext& dc, Cpp_Kliven4DataSet& data) {
     Cpp_PixelDetail detail;
     dc.FillRect({0, 0, kWidth, kHeight}, 0xFFFFFF);
-    DrawInterpolationFirstPass(RenderContext::Current(), data);
-    DrawInterpolationPointsAndContours(RenderContext::Current(), data);
+    const RenderContext rc(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen);
+    DrawInterpolationFirstPass(rc, data);
+    DrawInterpolationPointsAndContours(rc, data);
 }
 
 // Points added inside the set, one per iteration (each benchmark its own, so that none repeats
@@ -110,7 +109,7 @@ void BM_AddPointDrawnInPlace(benchmark::State& state) {
     QImage picture(kWidth, kHeight, QImage::Format_RGB32),
         shown(kWidth, kHeight, QImage::Format_RGB32);
     platform::qt::ImageDeviceContext dc(picture, 96, 96);
-    Fit(dc);
+    Fit();
     Repaint(dc, data);
     shown = picture.copy();
     const TriangulationDrawOptions options = InterpolationDrawOptions(1, 1);
@@ -121,7 +120,9 @@ void BM_AddPointDrawnInPlace(benchmark::State& state) {
         platform::DeviceRect touched;
         {
             Cpp_PixelDetail detail;
-            Cpp_TriangulationRedrawer redraw(RenderContext::Current(), options);
+            Cpp_TriangulationRedrawer redraw(
+                RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen),
+                options);
             set.AddPoint(x, y, 62.4 * (600 - y), &redraw);
             redraw.DrawVertex(*set.GetVertexList().Last());
             touched = redraw.Touched();
@@ -153,7 +154,7 @@ struct DrawnEdits {
         : picture(kWidth, kHeight, QImage::Format_RGB32),
           shown(kWidth, kHeight, QImage::Format_RGB32), dc(picture, 96, 96),
           options(InterpolationDrawOptions(1, 1)) {
-        Fit(dc);
+        Fit();
         Repaint(dc, data);
         shown = picture.copy();
     }
@@ -162,7 +163,9 @@ struct DrawnEdits {
         platform::DeviceRect touched;
         {
             Cpp_PixelDetail detail;
-            Cpp_TriangulationRedrawer redraw(RenderContext::Current(), options);
+            Cpp_TriangulationRedrawer redraw(
+                RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen),
+                options);
             edit(&redraw);
             touched = redraw.Touched();
         }
@@ -408,7 +411,7 @@ void BM_FullRepaint(benchmark::State& state) {
     Cpp_Kliven4DataSet& data = TheData(static_cast<int>(state.range(0)));
     QImage picture(kWidth, kHeight, QImage::Format_RGB32);
     platform::qt::ImageDeviceContext dc(picture, 96, 96);
-    Fit(dc);
+    Fit();
     for (auto _ : state) Repaint(dc, data);
     Cpp_Graphics::Reset();
 }

@@ -48,10 +48,8 @@ Cpp_LoadsData& TheLoads() {
     return loads;
 }
 
-void Fit(platform::DeviceContext& dc, double xmax) {
+void Fit(double xmax) {
     Cpp_Graphics::Reset();
-    Cpp_Graphics::SetCurrentDC(&dc);
-    Cpp_Graphics::SetOutputMode(Cpp_Graphics::kOutputScreen);
     Cpp_GraphicInit::InitializeLineStyles();
     Cpp_Graphics::SetWindow(0, xmax, 100, 100 + 0.42 * xmax);
     Cpp_Graphics::InvalidateScale();
@@ -67,7 +65,7 @@ void Fit(platform::DeviceContext& dc, double xmax) {
 void Paint(platform::DeviceContext& dc) {
     Cpp_LoadsData& loads = TheLoads();
     dc.FillRect({0, 0, kWidth, kHeight}, 0xFFFFFF);
-    const RenderContext rc(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::OutputMode());
+    const RenderContext rc(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen);
     Cpp_DistributedLoadData& d = loads.DistributedLoads(1);
     d.DrawPointSymbols(rc);
     d.DrawDiagrams(rc, true, true);
@@ -86,7 +84,7 @@ void PaintAt(benchmark::State& state, double xmax) {
     Cpp_WindowsPalette::Create();
     for (auto _ : state) {
         platform::qt::ImageDeviceContext dc(image, 96, 96);
-        Fit(dc, xmax);
+        Fit(xmax);
         Paint(dc);
     }
     Cpp_Graphics::Reset();

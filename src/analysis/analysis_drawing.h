@@ -1,5 +1,5 @@
 #pragma once
-// Drawing of the analysis items on the current device context: the initial trial slip surface
+// Drawing of the analysis items with the context given: the initial trial slip surface
 // (arc or polyline) and its points, the shift markers of a noncircular search, the centre of the
 // trial circle with its radius lines, the radius items (radius arrow, fixed point, tangent line,
 // radius definitions), the floating search area and the fixed grid; the highlights of a selected

@@ -14,9 +14,7 @@
 #include <limits>
 #include <utility>
 
-platform::DeviceContext* Cpp_Graphics::dc_ = nullptr;
 Cpp_Graphics::ViewWindow* Cpp_Graphics::window_ = nullptr;
-int Cpp_Graphics::outputMode_ = 0;
 Cpp_Graphics::WorldRect Cpp_Graphics::data_;
 int Cpp_Graphics::explicitMode_ = 0;
 double Cpp_Graphics::zoomFactor_ = 2.0;
@@ -65,12 +63,10 @@ DialogSlot<Cpp_Graphics::ScalingEditor>& Cpp_Graphics::ScalingEditorSlot() {
 
 // The scale participants are registrations of the subsystems, not drawing state: they stay.
 void Cpp_Graphics::Reset() {
-    dc_ = nullptr;
     window_ = nullptr;
     WindowBoundsDialogSlot().Reset();
     LargestValueDialogSlot().Reset();
     ScalingEditorSlot().Reset();
-    outputMode_ = 0;
     data_ = WorldRect{};
     explicitMode_ = 0;
     ownMapping_ = ViewMapping{};
@@ -81,11 +77,6 @@ void Cpp_Graphics::Reset() {
     label_areas::Clear();
 }
 const platform::StateReset g_graphicsReset(platform::ResetPhase::Graphics, &Cpp_Graphics::Reset);
-
-platform::DeviceContext* Cpp_Graphics::SetCurrentDC(platform::DeviceContext* dc) {
-    if (dc != dc_) label_areas::Clear();  // the areas belong to one drawing
-    return std::exchange(dc_, dc);
-}
 
 // ---------------------------------------------------------------------------------------------
 // Fitting
@@ -353,9 +344,10 @@ void Cpp_Graphics::SetPrintRects(ViewMapping& mapping, int left, int top, int ri
 }
 
 // ---------------------------------------------------------------------------------------------
-// Conversions on the view's mapping: those of a render context of the current device context.
+// Conversions on the view's mapping (input): those of a render context of the view's mapping
+// without a device context.
 
-RenderContext Cpp_Graphics::Now() { return RenderContext(dc_, *mapping_, outputMode_); }
+RenderContext Cpp_Graphics::Now() { return RenderContext(nullptr, *mapping_, kOutputScreen); }
 
 int Cpp_Graphics::XToPixel(double x) { return Now().XToPixel(x); }
 int Cpp_Graphics::YToPixel(double y) { return Now().YToPixel(y); }
@@ -372,11 +364,6 @@ double Cpp_Graphics::PixelsToWorldLengthX(double n) { return Now().PixelsToWorld
 double Cpp_Graphics::PixelsToWorldLengthY(double n) { return Now().PixelsToWorldLengthY(n); }
 int Cpp_Graphics::WorldLengthToPixelsX(double d) { return Now().WorldLengthToPixelsX(d); }
 int Cpp_Graphics::WorldLengthToPixelsY(double d) { return Now().WorldLengthToPixelsY(d); }
-double Cpp_Graphics::InchesToPixels(double inches) { return Now().InchesToPixels(inches); }
-double Cpp_Graphics::InchesToWorldLength(double inches) {
-    return Now().InchesToWorldLength(inches);
-}
-double Cpp_Graphics::PixelsToInches(double n) { return Now().PixelsToInches(n); }
 double Cpp_Graphics::InchesToPixelsOnDC(const platform::DeviceContext& dc, double inches) {
     return dc.PixelsPerInchX() * inches;
 }

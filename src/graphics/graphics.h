@@ -109,14 +109,9 @@ public:
     };
     static DialogSlot<WindowBoundsDialog>& WindowBoundsDialogSlot();
 
-    // Set-up and state.
-    // A device context and output mode made current for code outside the program's drawing (the
-    // tests and benchmarks that draw with RenderContext::Current()); no drawing routine of the
-    // program reads them: each picture passes its own RenderContext.
-    static platform::DeviceContext* SetCurrentDC(platform::DeviceContext* dc);
-    static platform::DeviceContext* GetCurrentDC() { return dc_; }
-    static void SetOutputMode(int mode) { outputMode_ = mode; }
-    static int OutputMode() { return outputMode_; }
+    // Set-up and state. There is no current device context or output mode: each picture (the
+    // view's paint, an overlay, a printed page, a clipboard picture) makes its own RenderContext
+    // and passes it to every drawing routine.
     static void SetWindowPointer(ViewWindow* window) { window_ = window; }
     static ViewWindow* WindowPointer() { return window_; }
     // DrawOverlay on the registered view: `draw` gets a context of the overlay's device context
@@ -193,11 +188,8 @@ public:
     static double PixelsToWorldLengthY(double n);
     static int WorldLengthToPixelsX(double d);
     static int WorldLengthToPixelsY(double d);
-    static double InchesToPixels(double inches);
     static double InchesToPixelsOnDC(const platform::DeviceContext& dc, double inches);
     static double MillimetresToPixels(const platform::DeviceContext& dc, double mm);
-    static double InchesToWorldLength(double inches);
-    static double PixelsToInches(double n);
     static int PixelsPerInch(const platform::DeviceContext* dc, bool horizontal);
     static int DisplayPixelsToDisplayInches(bool horizontal);
     static double ScreenMagnification() { return screenMagnification_; }
@@ -264,13 +256,10 @@ public:
 
 private:
     static bool RecomputeArrowScales(const ViewMapping& mapping, int unitSystem);
-    // A render context of the current device context on the view's mapping (the conversions
-    // above).
+    // A render context without a device context on the view's mapping (the conversions above).
     static RenderContext Now();
 
-    static platform::DeviceContext* dc_;
     static ViewWindow* window_;
-    static int outputMode_;
     static WorldRect data_;
     static int explicitMode_;
     static ViewMapping ownMapping_;
@@ -280,23 +269,4 @@ private:
     static bool startup_;
     static bool blackAndWhite_;
     static std::vector<ScaleParticipant*> participants_;
-};
-
-// Makes a device context current for the life of the object, with an output mode (tests).
-class Cpp_ScopedGraphicsDC {
-public:
-    Cpp_ScopedGraphicsDC(platform::DeviceContext& dc, int outputMode)
-        : previous_(Cpp_Graphics::SetCurrentDC(&dc)), previousMode_(Cpp_Graphics::OutputMode()) {
-        Cpp_Graphics::SetOutputMode(outputMode);
-    }
-    ~Cpp_ScopedGraphicsDC() {
-        Cpp_Graphics::SetCurrentDC(previous_);
-        Cpp_Graphics::SetOutputMode(previousMode_);
-    }
-    Cpp_ScopedGraphicsDC(const Cpp_ScopedGraphicsDC&) = delete;
-    Cpp_ScopedGraphicsDC& operator=(const Cpp_ScopedGraphicsDC&) = delete;
-
-private:
-    platform::DeviceContext* previous_;
-    int previousMode_;
 };

@@ -13,12 +13,6 @@ int ClampPixel(double v) {
 
 }  // namespace
 
-RenderContext RenderContext::Current() {
-    platform::DeviceContext* dc = Cpp_Graphics::GetCurrentDC();
-    if (!dc) throw Cpp_Graphics::Exc_NULLDeviceContext();
-    return RenderContext(*dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::OutputMode());
-}
-
 bool RenderContext::IsVisible(double x, double y) const {
     return x >= mapping_->visible.xmin && x <= mapping_->visible.xmax &&
            y >= mapping_->visible.ymin && y <= mapping_->visible.ymax;

@@ -23,11 +23,6 @@ public:
     RenderContext(platform::DeviceContext& dc, const ViewMapping& mapping, int outputMode)
         : dc_(&dc), mapping_(&mapping), outputMode_(outputMode) {}
 
-    // A context of the device context and output mode made current with Cpp_Graphics on the
-    // view's mapping, for the tests and benchmarks that set them; the program's drawing never
-    // uses it. Throws Cpp_Graphics::Exc_NULLDeviceContext without a current device context.
-    static RenderContext Current();
-
     platform::DeviceContext& Dc() const { return *dc_; }
     const ViewMapping& Mapping() const { return *mapping_; }
     int OutputMode() const { return outputMode_; }

@@ -145,7 +145,7 @@ public:
     Cpp_IndividualGeogridList& GetIndividualGeogridList() { return grids_; }
     const Cpp_IndividualGeogridList& GetIndividualGeogridList() const { return grids_; }
     void DeleteAllGeogrids() { grids_.DeleteAllGeogrids(); }
-    // Every individual geogrid on the current device context (geogrid_drawing.cpp).
+    // Every individual geogrid with the context given (geogrid_drawing.cpp).
     bool Draw(const RenderContext& rc) const;
     bool GetBounds(double& xmin, double& xmax, double& ymin, double& ymax) const {
         return grids_.GetBounds(xmin, xmax, ymin, ymax);

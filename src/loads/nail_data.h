@@ -80,7 +80,7 @@ public:
     Cpp_IndividualNailList& GetIndividualNailList() { return nails_; }
     const Cpp_IndividualNailList& GetIndividualNailList() const { return nails_; }
     void DeleteIndividualNails() { nails_.DeleteAllNails(); }
-    // Every individual nail on the current device context; the extents of their heads and
+    // Every individual nail with the context given; the extents of their heads and
     // ends (false when there is none) (nail_drawing.cpp).
     bool Draw(const RenderContext& rc) const;
     bool GetBounds(double& xmin, double& xmax, double& ymin, double& ymax) const;

@@ -38,7 +38,7 @@ const char* PiezometricNumberLayer(int stage);
 // the editing tools ask for them.
 s_DrawAttributesType GetPiezometricDisplayAttributes(int stage);
 
-// Drawing on the current device context, each with the stage of the list. The number labels
+// Drawing with the context given, each with the stage of the list. The number labels
 // fail (false) when their text attributes cannot be set.
 bool DrawPiezometricLines(const RenderContext& rc, const Cpp_PiezometricLineList& list);
 bool DrawPiezometricPoints(const RenderContext& rc, const Cpp_PiezometricLineList& list);

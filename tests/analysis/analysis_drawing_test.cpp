@@ -52,7 +52,7 @@ protected:
 TEST_F(AnalysisDrawingTest, ArcRunsBetweenEndPointsOnlyWhenTheyBelongToTheCircle) {
     IndividualCircle(50, 50, 20);
     a().SetRadiusDefinitionFromTool({30, 50}, {50, 30});
-    ASSERT_TRUE(DrawSlipSurface(RenderContext::Current(), a()));
+    ASSERT_TRUE(DrawSlipSurface(Rc(), a()));
     auto arcs = dc.OfKind(DcRecordKind::Arc);
     ASSERT_EQ(arcs.size(), 1u);
     EXPECT_EQ(arcs[0].points[0], Px(30, 50));
@@ -63,7 +63,7 @@ TEST_F(AnalysisDrawingTest, ArcRunsBetweenEndPointsOnlyWhenTheyBelongToTheCircle
     // The circle moved; the stored points are those of the old one: the whole circle.
     dc.Clear();
     a().SetCircleCenter(55, 50);
-    ASSERT_TRUE(DrawSlipSurface(RenderContext::Current(), a()));
+    ASSERT_TRUE(DrawSlipSurface(Rc(), a()));
     arcs = dc.OfKind(DcRecordKind::Arc);
     ASSERT_EQ(arcs.size(), 1u);
     EXPECT_EQ(arcs[0].points[0], arcs[0].points[1]);
@@ -71,8 +71,8 @@ TEST_F(AnalysisDrawingTest, ArcRunsBetweenEndPointsOnlyWhenTheyBelongToTheCircle
     // Radius 0: nothing at all.
     dc.Clear();
     a().SetRadius(0);
-    EXPECT_FALSE(DrawSlipSurface(RenderContext::Current(), a()));
-    EXPECT_FALSE(DrawCenter(RenderContext::Current(), a()));
+    EXPECT_FALSE(DrawSlipSurface(Rc(), a()));
+    EXPECT_FALSE(DrawCenter(Rc(), a()));
     EXPECT_TRUE(dc.Records().empty());
 }
 
@@ -113,7 +113,7 @@ TEST_F(AnalysisDrawingTest, FloatingSearchAreaAndItsDisplayFlag) {
     a().SetMinimumGridSpacing(1.0);
     a().SetRadiusOption(1);
     a().SetThroughPoint(50, 10);
-    ds.Draw(RenderContext::Current(), 0, false, 0, 0, 566, 566);
+    ds.Draw(Rc(), 0, false, 0, 0, 566, 566);
     // Twelve lines of the search area (30 and 1 units either side), a symbol at the fixed point
     // and one at the centre, an arc for the whole circle.
     int lines = 0;
@@ -126,7 +126,7 @@ TEST_F(AnalysisDrawingTest, FloatingSearchAreaAndItsDisplayFlag) {
     dc.Clear();
     ds.SetDisplayOption(38, false);  // search grid
     ds.SetDisplayOption(36, false);  // slip surface
-    ds.Draw(RenderContext::Current(), 0, false, 0, 0, 566, 566);
+    ds.Draw(Rc(), 0, false, 0, 0, 566, 566);
     EXPECT_TRUE(dc.OfKind(DcRecordKind::Arc).empty());
     EXPECT_FALSE(a().GetDisplaySearchGrid());
     Cpp_DataSetDrawing::ResetRegistry();
@@ -139,7 +139,7 @@ TEST_F(AnalysisDrawingTest, FixedGridAsLineHasTicksAcrossIt) {
     g.SetCounts(3, 3);
     g.SetCorner(1, 10, 10);
     g.SetCorner(2, 50, 10);
-    ASSERT_TRUE(DrawFixedSearchGrid(RenderContext::Current(), g, s_LinePenType{}));
+    ASSERT_TRUE(DrawFixedSearchGrid(Rc(), g, s_LinePenType{}));
     std::vector<platform::DcRecord> ticks;
     for (const auto& r : dc.OfKind(DcRecordKind::Polyline))
         if (r.points.size() == 2 && r.points[0].x == r.points[1].x) ticks.push_back(r);
@@ -153,7 +153,7 @@ TEST_F(AnalysisDrawingTest, FixedGridAsLineHasTicksAcrossIt) {
     g.SetCounts(3, 2);
     g.SetCorner(3, 50, 40);
     g.SetCorner(4, 10, 40);
-    ASSERT_TRUE(DrawFixedSearchGrid(RenderContext::Current(), g, s_LinePenType{}));
+    ASSERT_TRUE(DrawFixedSearchGrid(Rc(), g, s_LinePenType{}));
     int lines = 0;
     for (const auto& r : dc.OfKind(DcRecordKind::PolyPolyline)) lines += int(r.lines.size());
     lines += int(dc.OfKind(DcRecordKind::Polyline).size());
@@ -185,7 +185,7 @@ TEST_F(AnalysisDrawingTest, FixedGridStandsOutFromTheDisplayGrid) {
     g.SetCorner(3, 40, 40);
     g.SetCorner(4, 20, 40);
     dc.Clear();
-    ds.Draw(RenderContext::Current(), 0, false, 0, 0, 566, 566);
+    ds.Draw(Rc(), 0, false, 0, 0, 566, 566);
     EXPECT_TRUE(Cpp_DataSetDrawing::Reported().empty());
     // Every stroke along a grid line of the search grid.
     std::vector<platform::Pen> pens;
@@ -205,7 +205,7 @@ TEST_F(AnalysisDrawingTest, FixedGridStandsOutFromTheDisplayGrid) {
 
 TEST_F(AnalysisDrawingTest, RadiusArrowAndTangentLine) {
     IndividualCircle(50, 60, 20);
-    ASSERT_TRUE(DrawRadiusItems(RenderContext::Current(), a()));
+    ASSERT_TRUE(DrawRadiusItems(Rc(), a()));
     EXPECT_FALSE(dc.Records().empty());
     bool reachesTip = false;
     for (const auto& r : dc.Records())
@@ -216,7 +216,7 @@ TEST_F(AnalysisDrawingTest, RadiusArrowAndTangentLine) {
     a().SetRadiusOption(2);
     a().GetTangentLine()->ChangeOption(Cpp_TangentLine::kHorizontal);
     a().GetTangentLine()->SetElevation(30);
-    ASSERT_TRUE(DrawRadiusItems(RenderContext::Current(), a()));
+    ASSERT_TRUE(DrawRadiusItems(Rc(), a()));
     bool across = false;
     for (const auto& r : dc.Records())
         for (const auto& line : r.kind == DcRecordKind::PolyPolyline
@@ -237,7 +237,7 @@ TEST_F(AnalysisDrawingTest, ShiftMarkersOnAVerticalSegmentAndFixedPoints) {
     s.AddPoint(60, 20, 0, true, true);  // moveable end: nothing
     EXPECT_TRUE(std::isfinite(SurfaceNormalDirection(s, 2)));
     EXPECT_TRUE(std::isfinite(SurfaceNormalDirection(s, 1)));
-    ASSERT_TRUE(DrawNoncircularSearchPoints(RenderContext::Current(), a()));
+    ASSERT_TRUE(DrawNoncircularSearchPoints(Rc(), a()));
     int triangles = 0;
     for (const auto& r : dc.OfKind(DcRecordKind::Polyline))
         if (r.points.size() == 4 && r.points[0] == Px(10, 50)) ++triangles;
@@ -254,7 +254,7 @@ TEST_F(AnalysisDrawingTest, HighlightsAreDrawnInXorAndOnlyOnTheScreen) {
     a().SetMode(A::kSearchType1);
     a().SetStartCenter(50, 50);
     a().SetMinimumGridSpacing(0.5);
-    ASSERT_TRUE(DrawSelectedItemA(RenderContext::Current(), a(), dc));
+    ASSERT_TRUE(DrawSelectedItemA(Rc(), a(), dc));
     ASSERT_FALSE(dc.Records().empty());
     for (const auto& r : dc.Records())
         EXPECT_EQ(r.attributes.rop, platform::RasterOp::XorPen) << platform::KindName(r.kind);
@@ -266,7 +266,7 @@ TEST_F(AnalysisDrawingTest, HighlightsAreDrawnInXorAndOnlyOnTheScreen) {
     g.SetCorner(2, 40, 10);
     g.SetCorner(3, 40, 30);
     g.SetCorner(4, 10, 30);
-    ASSERT_TRUE(DrawSelectedItemA(RenderContext::Current(), a(), dc));
+    ASSERT_TRUE(DrawSelectedItemA(Rc(), a(), dc));
     const auto fills = dc.OfKind(DcRecordKind::FillPolygon);
     ASSERT_EQ(fills.size(), 1u);
     EXPECT_EQ(fills[0].points.size(), 4u);
@@ -276,21 +276,21 @@ TEST_F(AnalysisDrawingTest, HighlightsAreDrawnInXorAndOnlyOnTheScreen) {
     IndividualCircle(50, 50, 20);
     a().SetRadiusDefinitionFromTool({30, 50}, {50, 30});
     dc.Clear();
-    EXPECT_TRUE(DrawSelectedItemB(RenderContext::Current(), a(), dc));
+    EXPECT_TRUE(DrawSelectedItemB(Rc(), a(), dc));
     EXPECT_FALSE(dc.Records().empty());
     dc.Clear();
-    Cpp_Graphics::SetOutputMode(Cpp_Graphics::kOutputPrinter);
-    EXPECT_FALSE(DrawSelectedItemB(RenderContext::Current(), a(), dc));
+    outputMode = Cpp_Graphics::kOutputPrinter;
+    EXPECT_FALSE(DrawSelectedItemB(Rc(), a(), dc));
     EXPECT_TRUE(dc.Records().empty());
 }
 
 TEST_F(AnalysisDrawingTest, ExchangeFileGetsOneArcOnItsLayer) {
     std::ostringstream out;
     Cpp_DxfFileOutput::Open(&out);
-    Cpp_Graphics::SetOutputMode(Cpp_Graphics::kOutputDxf);
+    outputMode = Cpp_Graphics::kOutputDxf;
     IndividualCircle(50, 50, 20);
     a().SetRadiusDefinitionFromTool({30, 50}, {50, 30});
-    EXPECT_TRUE(DrawSlipSurface(RenderContext::Current(), a()));
+    EXPECT_TRUE(DrawSlipSurface(Rc(), a()));
     Cpp_DxfFileOutput::Close();
     const std::string text = out.str();
     EXPECT_NE(text.find("ARC"), std::string::npos);

@@ -275,7 +275,7 @@ protected:
     }
 };
 
-// The overlay of the registered view: drawn in XOR on the current context in screen mode,
+// The overlay of the registered view: drawn in XOR on a context of its own for the screen,
 // clipped to the touched rectangle, and only that rectangle painted again; a selection marker
 // inverts its four 4 x 4 squares and a second one restores the picture pixel for pixel.
 TEST(DrawingView, OverlayTouchesOnlyItsRectangle) {
@@ -290,7 +290,6 @@ TEST(DrawingView, OverlayTouchesOnlyItsRectangle) {
     view.repaint();
     const QImage before = view.Image().copy();
     Cpp_Graphics::SetWindowPointer(view.ViewWindow());
-    Cpp_Graphics::SetOutputMode(Cpp_Graphics::kOutputPrinter);
     PaintSpy spy;
     view.installEventFilter(&spy);
 
@@ -299,16 +298,11 @@ TEST(DrawingView, OverlayTouchesOnlyItsRectangle) {
         platform::DeviceContext& dc = rc.Dc();
         EXPECT_EQ(rc.OutputMode(), Cpp_Graphics::kOutputScreen);
         EXPECT_EQ(&rc.Mapping(), &view.Mapping());
-        // The overlay draws with its context alone: nothing is made current for it.
-        EXPECT_EQ(Cpp_Graphics::GetCurrentDC(), nullptr);
-        EXPECT_EQ(Cpp_Graphics::OutputMode(), Cpp_Graphics::kOutputPrinter);
         EXPECT_EQ(dc.GetRop2(), platform::RasterOp::XorPen);
         DrawSelectionMarker(58, 40, &dc);
         dc.Rectangle(0, 0, 20, 20);  // outside the touched rectangle: clipped away
     };
     ASSERT_TRUE(Cpp_Graphics::DrawOnView(touched, marker));
-    EXPECT_EQ(Cpp_Graphics::OutputMode(), Cpp_Graphics::kOutputPrinter);
-    EXPECT_EQ(Cpp_Graphics::GetCurrentDC(), nullptr);
     QCoreApplication::processEvents();
     EXPECT_EQ(spy.painted, QRegion(53, 35, 10, 10));
     int changed = 0;

@@ -41,7 +41,6 @@ TEST(SelectionHighlight, DrawnTwiceLeavesTheImageAndNeverPrints) {
     for (const Cpp_Selection* s : {&point, &segment, &label, &material}) {
         SCOPED_TRACE(s->GetType());
         for (int mode : {Cpp_Graphics::kOutputScreen, Cpp_Graphics::kOutputPrinter}) {
-            Cpp_Graphics::SetOutputMode(mode);
             {
                 platform::qt::ImageDeviceContext dc(image);
                 s->DrawHighlighted(RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), mode));
@@ -55,7 +54,6 @@ TEST(SelectionHighlight, DrawnTwiceLeavesTheImageAndNeverPrints) {
         }
     }
     // The point's mark: the four 4 x 4 squares around its pixel (200, 500).
-    Cpp_Graphics::SetOutputMode(Cpp_Graphics::kOutputScreen);
     {
         platform::qt::ImageDeviceContext dc(image);
         point.DrawHighlighted(

@@ -60,8 +60,8 @@ protected:
     void Show(int stage, bool on) { ds->DisplayFlags().materialTable[stage - 1] = on; }
     void Draw() {
         dc.Clear();
-        Cpp_ScopedGraphicsDC current(dc, Cpp_Graphics::kOutputScreen);
-        ds->Draw(RenderContext::Current(), 0, true, 0, 0, 1000, 700);
+        ds->Draw(RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen),
+                 0, true, 0, 0, 1000, 700);
         ASSERT_TRUE(Cpp_DataSetDrawing::Reported().empty());
     }
     std::vector<std::string> Texts() const {

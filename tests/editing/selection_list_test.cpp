@@ -338,7 +338,6 @@ TEST(SelectionDrawing, CurrentSelectionIsMarkedAfterTheData) {
     GetCurrentSelection().Add(&ds, 0, SEL_PROFILE_POINT, line, point);
     auto squares = [&](int mode) {
         dc.Clear();
-        Cpp_ScopedGraphicsDC current(dc, mode);
         TenPixelsPerUnit();
         RunAfterDataDrawings(e_AfterDataStep::SelectionMarks,
                              RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), mode), &ds);

@@ -6,6 +6,8 @@
 #include "editing/input/view_input.h"
 #include "editing/input/view_navigation.h"
 #include "graphics/graphics.h"
+#include "graphics/label_areas.h"
+#include "graphics/render_context.h"
 #include "platform/recording_dc.h"
 #include "support/fake_services.h"
 
@@ -41,9 +43,8 @@ public:
     void DrawOverlay(const platform::DeviceRect& touched,
                      const std::function<void(const RenderContext&)>& draw) override {
         touchedRects.push_back(touched);
-        // As the view's host: the helpers that do not take a context yet draw on the current
-        // device context.
-        Cpp_ScopedGraphicsDC current(overlay, Cpp_Graphics::kOutputScreen);
+        // As the view's host: a drawing of its own on the view's mapping, for the screen.
+        const label_areas::OneDrawing labels;
         draw(RenderContext(overlay, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen));
     }
     platform::DeviceRect ClientRect() const override { return {0, 0, 400, 300}; }

@@ -66,7 +66,7 @@ TEST_F(DataSetDrawingTest, FillsBeforeLinesBeforeLabels) {
     Cpp_DataSetDrawing::Register(e_DrawLayer::MaterialRegions, "fills", &Fills);
     Cpp_DataSetDrawing::Register(e_DrawLayer::MaterialRegions, "fills", &Fills);  // once
     Cpp_Kliven4DataSet ds(1);
-    EXPECT_TRUE(ds.Draw(RenderContext::Current(), 0, true, 10, 20, 300, 200));
+    EXPECT_TRUE(ds.Draw(Rc(), 0, true, 10, 20, 300, 200));
     EXPECT_EQ(g_calls, (std::vector<std::string>{"fills", "lines", "labels"}));
     const auto& r = dc.Records();
     ASSERT_EQ(r.size(), 3u);
@@ -86,8 +86,8 @@ TEST_F(DataSetDrawingTest, FailingLayerIsSkippedAndReportedOnce) {
     Cpp_DataSetDrawing::Register(e_DrawLayer::ProfileLabels, "labels", &Labels);
     Cpp_Kliven4DataSet ds(1);
     const platform::Pen pen = dc.GetPen();
-    EXPECT_NO_THROW(ds.Draw(RenderContext::Current(), 0, false, 0, 0, 100, 100));
-    EXPECT_NO_THROW(ds.Draw(RenderContext::Current(), 0, false, 0, 0, 100, 100));
+    EXPECT_NO_THROW(ds.Draw(Rc(), 0, false, 0, 0, 100, 100));
+    EXPECT_NO_THROW(ds.Draw(Rc(), 0, false, 0, 0, 100, 100));
     EXPECT_EQ(g_calls,
               (std::vector<std::string>{"broken", "crack", "labels", "broken", "crack", "labels"}));
     EXPECT_EQ(Cpp_DataSetDrawing::Reported(), (std::vector<std::string>{"profile lines", "crack"}));
@@ -105,9 +105,9 @@ TEST_F(DataSetDrawingTest, EachKindOfFailureShowsTheExceptionBoxOnce) {
     Cpp_DataSetDrawing::Register(e_DrawLayer::ProfileLabels, "labels", &Labels);
     g_fakes = &fakes;
     Cpp_Kliven4DataSet ds(1);
-    EXPECT_NO_THROW(ds.Draw(RenderContext::Current(), 0, false, 0, 0, 100, 100));
+    EXPECT_NO_THROW(ds.Draw(Rc(), 0, false, 0, 0, 100, 100));
     EXPECT_EQ(g_boxesBeforeLabels, 0u);  // the labels were drawn before any box
-    EXPECT_NO_THROW(ds.Draw(RenderContext::Current(), 0, false, 0, 0, 100, 100));
+    EXPECT_NO_THROW(ds.Draw(Rc(), 0, false, 0, 0, 100, 100));
     g_fakes = nullptr;
     EXPECT_EQ(g_calls, (std::vector<std::string>{"broken", "slope", "crack", "labels", "broken",
                                                  "slope", "crack", "labels"}));

@@ -1,6 +1,6 @@
 #pragma once
-// A clean drawing state for each test: the mapping reset, a recording device context current
-// on the screen output mode, and fakes of the platform services.
+// A clean drawing state for each test: the mapping reset, a recording device context drawn on
+// for the screen (Rc()), and fakes of the platform services.
 
 #include "graphics/graphics.h"
 #include "graphics/render_context.h"
@@ -23,11 +23,7 @@ private:
 
 class GraphicsFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Cpp_Graphics::Reset();
-        Cpp_Graphics::SetCurrentDC(&dc);
-        Cpp_Graphics::SetOutputMode(Cpp_Graphics::kOutputScreen);
-    }
+    void SetUp() override { Cpp_Graphics::Reset(); }
     void TearDown() override { Cpp_Graphics::Reset(); }
 
     // Fits the world window into a 500 x 500 drawing area at 96 ppi (the rectangle given to
@@ -38,12 +34,12 @@ protected:
         ASSERT_TRUE(Cpp_Graphics::SetScaleToFit(2, 0, 566, 566, 0, 96, 96));
     }
 
-    // The context of a drawing on the recording device context with the program's mapping and
-    // output mode as they are now.
-    RenderContext Rc() {
-        return RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::OutputMode());
-    }
+    // The context of a drawing on the recording device context with the view's mapping as it is
+    // now (the one FitSquare fits) and the output mode the test chose.
+    RenderContext Rc() { return RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), outputMode); }
 
     testsupport::FakeServices fakes;
     platform::RecordingDeviceContext dc;
+    // What Rc() draws for: the screen unless a test draws a printed page or a DXF export.
+    int outputMode = Cpp_Graphics::kOutputScreen;
 };

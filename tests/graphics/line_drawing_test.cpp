@@ -172,7 +172,7 @@ TEST_F(LineDrawingTest, NumberLabelsAtTheLongestSegment) {
     EXPECT_EQ(f.right - p.x, p.x - f.left);
     // The printer draws no number labels.
     dc.Clear();
-    Cpp_Graphics::SetOutputMode(Cpp_Graphics::kOutputPrinter);
+    outputMode = Cpp_Graphics::kOutputPrinter;
     ComputeLabelFrames(Rc(), list, 2, 1);
     EXPECT_TRUE(dc.Records().empty());
 }

@@ -170,16 +170,13 @@ TEST_F(MappingTest, WindowBoundsDialogValidatesItsValues) {
     EXPECT_DOUBLE_EQ(Cpp_Graphics::XScale(), 50.0);
 }
 
-TEST_F(MappingTest, ConversionsNeedADeviceContext) {
-    Cpp_Graphics::SetCurrentDC(nullptr);
-    EXPECT_THROW(Cpp_Graphics::InchesToPixels(1), Cpp_Graphics::Exc_NULLDeviceContext);
-    EXPECT_THROW(Cpp_Graphics::PixelsToInches(1), Cpp_Graphics::Exc_NULLDeviceContext);
+// Inches and millimetres are converted at the resolution of the device drawn on.
+TEST_F(MappingTest, LengthsOnPaperFollowTheDevicesResolution) {
     platform::RecordingDeviceContext printer;
     printer.SetPixelsPerInch(600, 600);
-    Cpp_Graphics::SetCurrentDC(&printer);
-    EXPECT_DOUBLE_EQ(Cpp_Graphics::InchesToPixels(0.5), 300.0);
+    const RenderContext rc(printer, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputPrinter);
+    EXPECT_DOUBLE_EQ(rc.InchesToPixels(0.5), 300.0);
     EXPECT_NEAR(Cpp_Graphics::MillimetresToPixels(printer, 25.40005), 600.0, 1e-9);
-    Cpp_Graphics::SetCurrentDC(nullptr);
 }
 
 TEST_F(MappingTest, PanAndScrollMoveTheView) {

@@ -74,7 +74,7 @@ TEST_F(XorRectangleTest, FillsInXorOnTheScreenOnly) {
     EXPECT_EQ(fills[0].points[0], Cpp_Graphics::WorldToPixel(1, 2));
     EXPECT_EQ(dc.GetRop2(), platform::RasterOp::CopyPen);  // restored
     dc.Clear();
-    Cpp_Graphics::SetOutputMode(Cpp_Graphics::kOutputPrinter);
+    outputMode = Cpp_Graphics::kOutputPrinter;
     rect.Draw(Rc());
     EXPECT_TRUE(dc.Records().empty());
 }

@@ -38,7 +38,7 @@ protected:
 TEST_F(ProfileDrawingTest, RegionsFilledWithTableColoursAndPatterns) {
     list.ProfileLineAt(1)->SetFillPattern(-2);  // the pattern table: material 2 -> pattern 2
     list.ProfileLineAt(2)->SetFillPattern(0);   // not filled
-    ASSERT_TRUE(DrawMaterialRegions(RenderContext::Current(), list, 1, 0));
+    ASSERT_TRUE(DrawMaterialRegions(Rc(), list, 1, 0));
     const auto fills = dc.OfKind(DcRecordKind::FillPolygon);
     ASSERT_EQ(fills.size(), 2u);
     // Line 1: solid fill (pattern -1) in the colour-table entry of material 1 (palette 40).
@@ -77,18 +77,18 @@ TEST_F(ProfileDrawingTest, MaterialColourAndPatternWin) {
 }
 
 TEST_F(ProfileDrawingTest, RegionsAreReusedAfterAPanAndFollowTheData) {
-    DrawMaterialRegions(RenderContext::Current(), list, 1, 0);
+    DrawMaterialRegions(Rc(), list, 1, 0);
     const auto first = dc.OfKind(DcRecordKind::FillPolygon).at(0).points;
     dc.Clear();
     Cpp_Graphics::ScrollPixels(10, 0);
-    DrawMaterialRegions(RenderContext::Current(), list, 1, 0);
+    DrawMaterialRegions(Rc(), list, 1, 0);
     const auto panned = dc.OfKind(DcRecordKind::FillPolygon).at(0).points;
     ASSERT_EQ(first.size(), panned.size());
     EXPECT_EQ(panned[0].x, first[0].x + 10);
     // A changed point is seen on the next paint.
     dc.Clear();
     list.ProfileLineAt(0)->FirstPoint()->SetY(90);
-    DrawMaterialRegions(RenderContext::Current(), list, 1, 0);
+    DrawMaterialRegions(Rc(), list, 1, 0);
     int ymin = 1 << 30;
     const auto changed = dc.OfKind(DcRecordKind::FillPolygon).at(0).points;
     for (const auto& p : changed) ymin = std::min(ymin, p.y);
@@ -96,19 +96,19 @@ TEST_F(ProfileDrawingTest, RegionsAreReusedAfterAPanAndFollowTheData) {
 }
 
 TEST_F(ProfileDrawingTest, LinesPointsAndLabels) {
-    DrawProfileLines(RenderContext::Current(), list);
+    DrawProfileLines(Rc(), list);
     ASSERT_EQ(dc.Count(DcRecordKind::Polyline), 3u);
     EXPECT_EQ(dc.OfKind(DcRecordKind::Polyline)[0].attributes.pen.color,
               Cpp_WindowsPalette::RGBColor(9));
     dc.Clear();
-    DrawProfilePoints(RenderContext::Current(), list);
+    DrawProfilePoints(Rc(), list);
     EXPECT_EQ(dc.Count(DcRecordKind::Ellipse), 6u);  // symbol 3: filled circles
     dc.Clear();
-    DrawProfileLineNumbers(RenderContext::Current(), list);
+    DrawProfileLineNumbers(Rc(), list);
     EXPECT_EQ(dc.Texts(), (std::vector<std::string>{"1", "2", "3"}));
     dc.Clear();
     list.PlaceMaterialLabels(0, 100, 0, 100);
-    DrawMaterialNumbers(RenderContext::Current(), list);
+    DrawMaterialNumbers(Rc(), list);
     const auto texts = dc.Texts();
     EXPECT_FALSE(texts.empty());
     const Cpp_ProfileLine* line = list.ProfileLineAt(0);

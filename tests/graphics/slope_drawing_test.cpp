@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(SlopeDrawingTest, GroundSymbolOnlyOnLongSegments) {
-    ASSERT_TRUE(DrawSlopeLine(RenderContext::Current(), geometry));
+    ASSERT_TRUE(DrawSlopeLine(Rc(), geometry));
     const auto lines = dc.OfKind(DcRecordKind::Polyline);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].attributes.pen.color, Cpp_WindowsPalette::RGBColor(30));
@@ -50,7 +50,7 @@ TEST_F(SlopeDrawingTest, CrackAndWaterHatching) {
     geometry.SetCrackSource([&crack]() { return &crack; });
     ASSERT_TRUE(geometry.SlopeChanged());
     ASSERT_TRUE(geometry.GetCrackBottomLine().HasPoints());
-    ASSERT_TRUE(DrawTensionCrack(RenderContext::Current(), geometry, crack));
+    ASSERT_TRUE(DrawTensionCrack(Rc(), geometry, crack));
     const auto crackLines = dc.OfKind(DcRecordKind::Polyline);
     ASSERT_EQ(crackLines.size(), 1u);
     EXPECT_EQ(crackLines[0].attributes.pen.color, Cpp_WindowsPalette::RGBColor(27));
@@ -61,7 +61,7 @@ TEST_F(SlopeDrawingTest, CrackAndWaterHatching) {
     EXPECT_EQ(hatch[0][0].y, Cpp_Graphics::YToPixel(50));  // from the bottom up to the slope
     EXPECT_EQ(hatch[0][1].y, Cpp_Graphics::YToPixel(60));
     dc.Clear();
-    ASSERT_TRUE(DrawCrackWaterSurface(RenderContext::Current(), geometry));
+    ASSERT_TRUE(DrawCrackWaterSurface(Rc(), geometry));
     const auto water = dc.OfKind(DcRecordKind::PolyPolyline).at(0).lines;
     EXPECT_EQ(water[0][0].x, Cpp_Graphics::XToPixel(1.2));  // half a spacing later
     EXPECT_EQ(dc.OfKind(DcRecordKind::Polyline).at(0).attributes.pen.color,
@@ -71,19 +71,19 @@ TEST_F(SlopeDrawingTest, CrackAndWaterHatching) {
 TEST_F(SlopeDrawingTest, CrackPointsOnlyForOptionFour) {
     Cpp_Crack crack;
     crack.SetCrackOption(3);
-    EXPECT_TRUE(DrawCrackBottom(RenderContext::Current(), crack, true));
+    EXPECT_TRUE(DrawCrackBottom(Rc(), crack, true));
     EXPECT_TRUE(dc.Records().empty());
     crack.SetCrackOption(4);
     crack.CrackPointList().AddPoint(10, 55);
-    EXPECT_FALSE(DrawCrackBottom(RenderContext::Current(), crack, true));
+    EXPECT_FALSE(DrawCrackBottom(Rc(), crack, true));
     crack.CrackPointList().AddPoint(30, 50);
-    EXPECT_TRUE(DrawCrackBottom(RenderContext::Current(), crack, true));
+    EXPECT_TRUE(DrawCrackBottom(Rc(), crack, true));
     EXPECT_EQ(dc.Count(DcRecordKind::Polyline), 1u);
     EXPECT_EQ(dc.Count(DcRecordKind::Polygon), 2u);  // symbol 9: filled triangles
 }
 
 TEST_F(SlopeDrawingTest, SlopePoints) {
-    DrawSlopePoints(RenderContext::Current(), geometry);
+    DrawSlopePoints(Rc(), geometry);
     EXPECT_EQ(dc.Count(DcRecordKind::Polyline), 4u);  // style 4 squares
 }
 

@@ -138,10 +138,10 @@ TEST_F(SymbolsTest, NumberAndCoordinateLabels) {
 }
 
 TEST_F(SymbolsTest, SelectionMarkerOnlyOnTheScreen) {
-    Cpp_Graphics::SetOutputMode(Cpp_Graphics::kOutputPrinter);
+    outputMode = Cpp_Graphics::kOutputPrinter;
     DrawPointMark(Rc(), 1, 1);
     EXPECT_TRUE(dc.Records().empty());
-    Cpp_Graphics::SetOutputMode(Cpp_Graphics::kOutputScreen);
+    outputMode = Cpp_Graphics::kOutputScreen;
     DrawPointMark(Rc(), 1, 1);
     const platform::DevicePoint p = Cpp_Graphics::WorldToPixel(1, 1);
     const auto squares = dc.OfKind(DcRecordKind::Rectangle);

@@ -41,7 +41,7 @@ TEST_F(NailGeogridDrawingTest, NailIsALineWithABarAcrossTheHead) {
     EXPECT_EQ(lines[0].attributes.pen.color, platform::MakeRgb(0, 0, 128));
     EXPECT_EQ(lines[0].attributes.pen.width, 4);  // 3 points at 96 ppi
     dc.Clear();
-    Cpp_Graphics::SetOutputMode(Cpp_Graphics::kOutputDxf);
+    outputMode = Cpp_Graphics::kOutputDxf;
     nails.Draw(Rc());
     EXPECT_TRUE(dc.Records().empty());
 }

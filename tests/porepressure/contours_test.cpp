@@ -72,9 +72,8 @@ protected:
     void Attributes() {
         s_FontType font("Arial", 8);
         ASSERT_TRUE(Cpp_Contours::SetDrawingAttributes(
-            RenderContext::Current(), font, 2, s_ColorType(12, 7),
-            s_LineWidthType(static_cast<short>(1)), s_LineWidthType(static_cast<short>(3)),
-            "Press_Interp_1"));
+            Rc(), font, 2, s_ColorType(12, 7), s_LineWidthType(static_cast<short>(1)),
+            s_LineWidthType(static_cast<short>(3)), "Press_Interp_1"));
     }
     void TearDown() override {
         Cpp_Contours::ReleaseDrawingAttributes();
@@ -124,11 +123,10 @@ TEST_F(ContoursTest, EqualValuesDrawNothingAndNeverThrow) {
     Attributes();
     EXPECT_FALSE(c.SetUpContourValues(mesh.vertices, false));
     for (int i = 0; i < 2; ++i)
-        EXPECT_NO_THROW(
-            EXPECT_TRUE(c.Draw(RenderContext::Current(), mesh.vertices, mesh.triangles, false)));
+        EXPECT_NO_THROW(EXPECT_TRUE(c.Draw(Rc(), mesh.vertices, mesh.triangles, false)));
     EXPECT_TRUE(c.Lines().empty());
     EXPECT_TRUE(dc.Records().empty());
-    EXPECT_NO_THROW(c.DrawTriangle(RenderContext::Current(), *mesh.triangles.First()));
+    EXPECT_NO_THROW(c.DrawTriangle(Rc(), *mesh.triangles.First()));
 }
 
 TEST_F(ContoursTest, FewerThanThreeVerticesDrawNothing) {
@@ -137,7 +135,7 @@ TEST_F(ContoursTest, FewerThanThreeVerticesDrawNothing) {
     vertices.AddVertex(2, 1, 0, 2);
     Cpp_TriangleList triangles;
     Cpp_Contours c;
-    EXPECT_FALSE(c.Draw(RenderContext::Current(), vertices, triangles, false));
+    EXPECT_FALSE(c.Draw(Rc(), vertices, triangles, false));
 }
 
 // A plane rising in x: every contour is a straight line from the bottom of the hull to its top.
@@ -279,14 +277,14 @@ TEST_F(ContoursTest, TracedLinesAreKeptUntilTheDataChange) {
     GridMesh mesh(6, 10, [](double x, double y) { return x + 2 * y; });
     Cpp_Contours c;
     Attributes();
-    ASSERT_TRUE(c.Draw(RenderContext::Current(), mesh.vertices, mesh.triangles, false));
-    ASSERT_TRUE(c.Draw(RenderContext::Current(), mesh.vertices, mesh.triangles, false));
+    ASSERT_TRUE(c.Draw(Rc(), mesh.vertices, mesh.triangles, false));
+    ASSERT_TRUE(c.Draw(Rc(), mesh.vertices, mesh.triangles, false));
     EXPECT_EQ(c.TraceCount(), 1);
     mesh.vertices.First()->SetFirstValue(-5);
-    ASSERT_TRUE(c.Draw(RenderContext::Current(), mesh.vertices, mesh.triangles, false));
+    ASSERT_TRUE(c.Draw(Rc(), mesh.vertices, mesh.triangles, false));
     EXPECT_EQ(c.TraceCount(), 2);
     c.DeleteContourLines();
-    ASSERT_TRUE(c.Draw(RenderContext::Current(), mesh.vertices, mesh.triangles, false));
+    ASSERT_TRUE(c.Draw(Rc(), mesh.vertices, mesh.triangles, false));
     EXPECT_EQ(c.TraceCount(), 3);
 }
 
@@ -302,8 +300,8 @@ TEST_F(ContoursTest, EveryChangeBetweenTwoDrawingsRetraces) {
         {"position", [](GridMesh& m) { m.vertices.First()->SetXY(-0.5, -0.5); }},
     };
     Attributes();
-    const auto draw = [](Cpp_Contours& c, GridMesh& m) {
-        ASSERT_TRUE(c.Draw(RenderContext::Current(), m.vertices, m.triangles, false));
+    const auto draw = [this](Cpp_Contours& c, GridMesh& m) {
+        ASSERT_TRUE(c.Draw(Rc(), m.vertices, m.triangles, false));
     };
     for (const auto& c : changes) {
         SCOPED_TRACE(c.name);
@@ -332,7 +330,7 @@ TEST_F(ContoursTest, LabelledLineLeavesAGapAroundItsLabel) {
     GridMesh mesh(4, 100, [](double x, double) { return x; });
     Cpp_Contours c;
     Attributes();
-    ASSERT_TRUE(c.Draw(RenderContext::Current(), mesh.vertices, mesh.triangles, false));
+    ASSERT_TRUE(c.Draw(Rc(), mesh.vertices, mesh.triangles, false));
     ASSERT_FALSE(c.Labels().empty());
     // The line at 50 runs along a grid column at x = 50: find its label.
     const Cpp_ContourLabel* label = nullptr;
@@ -360,7 +358,7 @@ TEST_F(ContoursTest, LabelledLineLeavesAGapAroundItsLabel) {
     EXPECT_EQ(pieces[0].attributes.pen.color, s_ColorType(12, 7).RGBColor());
 
     dc.Clear();
-    c.DrawLabels(RenderContext::Current());
+    c.DrawLabels(Rc());
     EXPECT_EQ(dc.Count(DcRecordKind::Polygon), c.Labels().size());
     const auto texts = dc.Texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "50"), texts.end());
@@ -380,12 +378,12 @@ TEST_F(ContoursTest, ALabelWhosePlaceIsTakenIsLeftOut) {
         return t;
     };
     Cpp_Contours first, second;
-    ASSERT_TRUE(first.Draw(RenderContext::Current(), mesh.vertices, mesh.triangles, false));
+    ASSERT_TRUE(first.Draw(Rc(), mesh.vertices, mesh.triangles, false));
     const std::vector<std::string> labelled = texts(first);
     ASSERT_FALSE(labelled.empty());
-    ASSERT_TRUE(second.Draw(RenderContext::Current(), mesh.vertices, mesh.triangles, false));
+    ASSERT_TRUE(second.Draw(Rc(), mesh.vertices, mesh.triangles, false));
     EXPECT_TRUE(second.Labels().empty());  // every place was taken by the first set
-    ASSERT_TRUE(first.Draw(RenderContext::Current(), mesh.vertices, mesh.triangles, false));
+    ASSERT_TRUE(first.Draw(Rc(), mesh.vertices, mesh.triangles, false));
     EXPECT_EQ(texts(first), labelled);
 
     // A material number where the label "50" would stand.
@@ -397,7 +395,7 @@ TEST_F(ContoursTest, ALabelWhosePlaceIsTakenIsLeftOut) {
     label_areas::Add({px - 2, py - 2, px + 2, py + 2}, &mesh);
     Cpp_Contours third;
     dc.Clear();
-    ASSERT_TRUE(third.Draw(RenderContext::Current(), mesh.vertices, mesh.triangles, false));
+    ASSERT_TRUE(third.Draw(Rc(), mesh.vertices, mesh.triangles, false));
     std::vector<std::string> expected = labelled;
     expected.erase(expected.begin() + (at - labelled.begin()));
     EXPECT_EQ(texts(third), expected);
@@ -412,13 +410,13 @@ TEST_F(ContoursTest, PrintingDrawsTheSameLinesWithTheirGaps) {
     GridMesh mesh(4, 100, [](double x, double y) { return x + 0.5 * y; });
     Cpp_Contours c;
     Attributes();
-    ASSERT_TRUE(c.Draw(RenderContext::Current(), mesh.vertices, mesh.triangles, false));
-    c.DrawLabels(RenderContext::Current());
+    ASSERT_TRUE(c.Draw(Rc(), mesh.vertices, mesh.triangles, false));
+    c.DrawLabels(Rc());
     const std::string screen = dc.Dump();
     dc.Clear();
-    Cpp_Graphics::SetOutputMode(Cpp_Graphics::kOutputPrinter);
-    ASSERT_TRUE(c.Draw(RenderContext::Current(), mesh.vertices, mesh.triangles, false));
-    c.DrawLabels(RenderContext::Current());
+    outputMode = Cpp_Graphics::kOutputPrinter;
+    ASSERT_TRUE(c.Draw(Rc(), mesh.vertices, mesh.triangles, false));
+    c.DrawLabels(Rc());
     EXPECT_EQ(dc.Dump(), screen);
     EXPECT_FALSE(c.Labels().empty());
 }
@@ -428,7 +426,7 @@ TEST_F(ContoursTest, LineShorterThanItsLabelIsLeftOut) {
     GridMesh mesh(2, 1, [](double x, double) { return x; });
     Cpp_Contours c;
     Attributes();
-    ASSERT_TRUE(c.Draw(RenderContext::Current(), mesh.vertices, mesh.triangles, false));
+    ASSERT_TRUE(c.Draw(Rc(), mesh.vertices, mesh.triangles, false));
     EXPECT_FALSE(c.Lines().empty());
     EXPECT_TRUE(c.Labels().empty());
     EXPECT_EQ(dc.Count(DcRecordKind::Polyline) + dc.Count(DcRecordKind::PolyPolyline), 0u);
@@ -437,13 +435,13 @@ TEST_F(ContoursTest, LineShorterThanItsLabelIsLeftOut) {
 TEST_F(ContoursTest, LabelRectangleNeedsTheFont) {
     Cpp_ContourLabel label(10, 10, 0, 5, 2);
     try {
-        label.SetLabelRectangle(RenderContext::Current());
+        label.SetLabelRectangle(Rc());
         FAIL();
     } catch (const Cpp_TextException& e) {
         EXPECT_EQ(e.Text(), "Cpp_ContourLabel::SetLabelRectangle - NULL Font");
     }
     Attributes();
-    label.SetLabelRectangle(RenderContext::Current());
+    label.SetLabelRectangle(Rc());
     // Axis-aligned at angle 0: corners right-top, left-top, left-bottom, right-bottom.
     const auto& k = label.Corners();
     EXPECT_GT(k[0].x, 10);
@@ -462,7 +460,7 @@ TEST_F(ContoursTest, SegmentsInOneTriangleCrossItAtTheContourValues) {
     Cpp_Contours c;
     ASSERT_TRUE(c.SetUpContourValues(vertices, false));
     Attributes();
-    c.DrawTriangle(RenderContext::Current(), t);
+    c.DrawTriangle(Rc(), t);
     // Values 0.5 .. 10 (the minimum is 0, so 0 itself is a contour along the edge a-b).
     const auto segments = dc.OfKind(DcRecordKind::Polyline);
     EXPECT_EQ(segments.size(), 21u);

@@ -67,10 +67,10 @@ protected:
 
 TEST_F(InterpolationDrawingTest, TrianglesOnlyUnderTheirFlagAndInTheKindColour) {
     Cpp_InterpolationDataSet* set = Pressures();
-    DrawInterpolationFirstPass(RenderContext::Current(), data);
+    DrawInterpolationFirstPass(Rc(), data);
     EXPECT_EQ(dc.Count(DcRecordKind::PolyPolyline), 0u);  // triangles are off by default
     data.DisplayFlags().triangles[0] = true;
-    DrawInterpolationFirstPass(RenderContext::Current(), data);
+    DrawInterpolationFirstPass(Rc(), data);
     const auto outlines = dc.OfKind(DcRecordKind::PolyPolyline);
     ASSERT_EQ(outlines.size(), 1u);
     EXPECT_EQ(outlines[0].lines.size(),
@@ -80,7 +80,7 @@ TEST_F(InterpolationDrawingTest, TrianglesOnlyUnderTheirFlagAndInTheKindColour) 
     // The pressure points hidden: their triangles go too.
     dc.Clear();
     data.DisplayFlags().pressurePoints[0] = false;
-    DrawInterpolationFirstPass(RenderContext::Current(), data);
+    DrawInterpolationFirstPass(Rc(), data);
     EXPECT_TRUE(dc.Records().empty());
 }
 
@@ -92,7 +92,7 @@ TEST_F(InterpolationDrawingTest, AtPixelDetailEachTriangleEdgeIsDrawnOnce) {
     std::set<std::pair<std::pair<int, int>, std::pair<int, int>>> unique;
     {
         Cpp_PixelDetail detail;
-        DrawInterpolationFirstPass(RenderContext::Current(), data);
+        DrawInterpolationFirstPass(Rc(), data);
     }
     auto outlines = dc.OfKind(DcRecordKind::PolyPolyline);
     ASSERT_EQ(outlines.size(), 1u);
@@ -104,7 +104,7 @@ TEST_F(InterpolationDrawingTest, AtPixelDetailEachTriangleEdgeIsDrawnOnce) {
     }
     EXPECT_EQ(unique.size(), 5u * 4u * 2u + 16u);  // rows, columns and a diagonal per square
     dc.Clear();
-    DrawInterpolationFirstPass(RenderContext::Current(), data);
+    DrawInterpolationFirstPass(Rc(), data);
     outlines = dc.OfKind(DcRecordKind::PolyPolyline);
     ASSERT_EQ(outlines.size(), 1u);
     EXPECT_EQ(outlines[0].lines.size(),
@@ -115,7 +115,7 @@ TEST_F(InterpolationDrawingTest, AtPixelDetailEachTriangleEdgeIsDrawnOnce) {
     for (int i = 0; i < 8; ++i) Cpp_Graphics::ZoomAtPixel(false, 10, 10);
     {
         Cpp_PixelDetail detail;
-        DrawInterpolationFirstPass(RenderContext::Current(), data);
+        DrawInterpolationFirstPass(Rc(), data);
     }
     for (const auto& record : dc.OfKind(DcRecordKind::PolyPolyline))
         for (const auto& line : record.lines) EXPECT_FALSE(line[0] == line[1]);
@@ -126,7 +126,7 @@ TEST_F(InterpolationDrawingTest, TrianglesOutsideTheViewAreNotSent) {
     data.DisplayFlags().triangles[0] = true;
     const platform::DevicePoint corner = Cpp_Graphics::WorldToPixel(10, 10);
     for (int i = 0; i < 6; ++i) Cpp_Graphics::ZoomAtPixel(true, corner.x, corner.y);
-    DrawInterpolationFirstPass(RenderContext::Current(), data);
+    DrawInterpolationFirstPass(Rc(), data);
     const auto outlines = dc.OfKind(DcRecordKind::PolyPolyline);
     ASSERT_EQ(outlines.size(), 1u);
     EXPECT_LT(outlines[0].lines.size(), 8u);
@@ -134,7 +134,7 @@ TEST_F(InterpolationDrawingTest, TrianglesOutsideTheViewAreNotSent) {
 
 TEST_F(InterpolationDrawingTest, PointsAndLabelledContoursOfAKind) {
     Pressures();
-    DrawInterpolationPointsAndContours(RenderContext::Current(), data);
+    DrawInterpolationPointsAndContours(Rc(), data);
     // Symbol 12 of 25 points, then contours every 50 in the kind's colour with labels.
     const platform::ColorRef blue = s_ColorType(12, 7).RGBColor();
     size_t contourPieces = 0;
@@ -148,7 +148,7 @@ TEST_F(InterpolationDrawingTest, PointsAndLabelledContoursOfAKind) {
     // Contours off: only the symbols remain.
     dc.Clear();
     data.DisplayFlags().contours[0] = false;
-    DrawInterpolationPointsAndContours(RenderContext::Current(), data);
+    DrawInterpolationPointsAndContours(Rc(), data);
     EXPECT_TRUE(dc.Texts().empty());
     EXPECT_EQ(LabelBoxes(), 0u);
     EXPECT_EQ(dc.Count(DcRecordKind::Polygon), 25u);  // the filled diamonds of the points
@@ -158,24 +158,24 @@ TEST_F(InterpolationDrawingTest, DesignatedDataSetsOnly) {
     Cpp_InterpolationDataSet* set = Pressures();
     data.DisplayFlags().designatedMaterials[0] = true;
     set->SetDisplayed(false);
-    DrawInterpolationPointsAndContours(RenderContext::Current(), data);
+    DrawInterpolationPointsAndContours(Rc(), data);
     EXPECT_TRUE(dc.Records().empty());
     set->SetDisplayed(true);
-    DrawInterpolationPointsAndContours(RenderContext::Current(), data);
+    DrawInterpolationPointsAndContours(Rc(), data);
     EXPECT_FALSE(dc.Records().empty());
 }
 
 TEST_F(InterpolationDrawingTest, ValueLabelsOfTheVisiblePointsOnly) {
     Pressures();
-    DrawInterpolationThirdPass(RenderContext::Current(), data);
+    DrawInterpolationThirdPass(Rc(), data);
     EXPECT_TRUE(dc.Texts().empty());  // off by default
     data.DisplayFlags().interpolationValues[0] = true;
-    DrawInterpolationThirdPass(RenderContext::Current(), data);
+    DrawInterpolationThirdPass(Rc(), data);
     EXPECT_EQ(dc.Texts().size(), 25u);
     EXPECT_TRUE(HasText(dc, "800.00"));
     dc.Clear();
     FitSquare(0, 40, 0, 40);  // points at x and y of 10 and 30
-    DrawInterpolationThirdPass(RenderContext::Current(), data);
+    DrawInterpolationThirdPass(Rc(), data);
     EXPECT_EQ(dc.Texts().size(), 4u);
     EXPECT_FALSE(HasText(dc, "800.00"));
 }
@@ -190,7 +190,7 @@ TEST_F(InterpolationDrawingTest, LayerOrderOfThePorePressureItems) {
     line->AddTaggedPoint(2, 100, 55);
     RegisterPorePressureDrawing();
     RegisterPorePressureDrawing();  // once is enough
-    ASSERT_TRUE(data.Draw(RenderContext::Current(), 0, false, 0, 0, 1000, 800));
+    ASSERT_TRUE(data.Draw(Rc(), 0, false, 0, 0, 1000, 800));
     EXPECT_TRUE(Cpp_DataSetDrawing::Reported().empty());
     const auto& r = dc.Records();
     auto index = [&](auto pred) { return std::find_if(r.begin(), r.end(), pred) - r.begin(); };
@@ -270,7 +270,7 @@ TEST_F(InterpolationDrawingTest, NoTriangleIsPickedInADataSetOfTwoPoints) {
     EXPECT_EQ(HitTestInterpolationTriangle(*set, 15, 10), nullptr);
     s_PickType pick{19.5, 10.2, 1.0};
     EXPECT_NE(HitTestInterpolationPoint(*set, pick), nullptr);
-    DrawInterpolationPointsAndContours(RenderContext::Current(),
+    DrawInterpolationPointsAndContours(Rc(),
                                        data);  // two points: symbols, no contours
     EXPECT_EQ(dc.Count(DcRecordKind::Polygon), 2u);
 }
@@ -438,11 +438,11 @@ TEST_F(TriangleDrawingTest, StyledEdgesRunFromTheLowerToTheHigherNumber) {
     Cpp_Triangle first(&a, &b, &c), second(&d, &c, &b);
     TriangulationDrawOptions options;
     options.triangleLineType = 2;
-    ASSERT_TRUE(Cpp_TriangleDrawing::BeginDrawing(RenderContext::Current(), options));
-    Cpp_TriangleDrawing::Draw(RenderContext::Current(), first);
+    ASSERT_TRUE(Cpp_TriangleDrawing::BeginDrawing(Rc(), options));
+    Cpp_TriangleDrawing::Draw(Rc(), first);
     const std::string one = dc.Dump();
     dc.Clear();
-    Cpp_TriangleDrawing::Draw(RenderContext::Current(), second);
+    Cpp_TriangleDrawing::Draw(Rc(), second);
     Cpp_TriangleDrawing::EndDrawing();
     // The shared edge b-c is drawn from b (2) to c (3) in both triangles.
     const auto from = Cpp_Graphics::WorldToPixel(50, 10);
@@ -461,16 +461,16 @@ TEST_F(TriangleDrawingTest, EraseFillsInTheBackgroundAndNothingWithoutAPen) {
     Cpp_VERTEX &a = *list.AddVertex(1, 10, 10, 0), &b = *list.AddVertex(2, 50, 10, 0),
                &c = *list.AddVertex(3, 10, 50, 0);
     Cpp_Triangle t(&a, &b, &c);
-    Cpp_TriangleDrawing::Draw(RenderContext::Current(), t);
+    Cpp_TriangleDrawing::Draw(Rc(), t);
     EXPECT_TRUE(dc.Records().empty());
-    Cpp_TriangleDrawing::Erase(RenderContext::Current(), t);
+    Cpp_TriangleDrawing::Erase(Rc(), t);
     const auto fills = dc.OfKind(DcRecordKind::Polygon);
     ASSERT_EQ(fills.size(), 1u);
     EXPECT_EQ(fills[0].attributes.brush.color, dc.GetBkColor());
     EXPECT_EQ(fills[0].attributes.pen.color, dc.GetBkColor());
-    Cpp_Graphics::SetOutputMode(Cpp_Graphics::kOutputDxf);
+    outputMode = Cpp_Graphics::kOutputDxf;
     dc.Clear();
-    Cpp_TriangleDrawing::Erase(RenderContext::Current(), t);
+    Cpp_TriangleDrawing::Erase(Rc(), t);
     EXPECT_TRUE(dc.Records().empty());
 }
 
@@ -493,9 +493,9 @@ TEST_F(TriangleDrawingTest, LabelledVertexGetsItsSymbolAndValue) {
     Cpp_VERTEX v(1, 20, 20, 12.345);
     TriangulationDrawOptions options;
     options.vertexSymbol = 4;
-    ASSERT_TRUE(SetupVertexPens(RenderContext::Current(), options, false));
-    ASSERT_TRUE(SetupVertexLabelText(RenderContext::Current(), options, 8, false));
-    DrawVertexLabelled(RenderContext::Current(), v);
+    ASSERT_TRUE(SetupVertexPens(Rc(), options, false));
+    ASSERT_TRUE(SetupVertexLabelText(Rc(), options, 8, false));
+    DrawVertexLabelled(Rc(), v);
     ReleaseVertexLabelText();
     EndVertexDrawing();
     EXPECT_EQ(dc.Texts(), (std::vector<std::string>{"12.35"}));
@@ -518,33 +518,32 @@ TEST_F(TriangleDrawingTest, StepByStepRedrawFollowsItsSwitches) {
     Cpp_Contours contours;
     ASSERT_TRUE(contours.SetUpContourValues(vertices, false));
     ASSERT_TRUE(Cpp_Contours::SetDrawingAttributes(
-        RenderContext::Current(), s_FontType("Arial", 8), 2, s_ColorType(12, 7),
-        s_LineWidthType(static_cast<short>(1)), s_LineWidthType(static_cast<short>(3)), ""));
+        Rc(), s_FontType("Arial", 8), 2, s_ColorType(12, 7), s_LineWidthType(static_cast<short>(1)),
+        s_LineWidthType(static_cast<short>(3)), ""));
     TriangulationDrawOptions off;
-    Cpp_TriangulationRedraw::BeforeSplitOnEdge(RenderContext::Current(), off, t1, &t2, 2, 3);
-    Cpp_TriangulationRedraw::BeforeSwap(RenderContext::Current(), off, t1, t2, *b, *c);
-    Cpp_TriangulationRedraw::AfterChange(RenderContext::Current(), off, {&t1, &t2}, a, &contours);
+    Cpp_TriangulationRedraw::BeforeSplitOnEdge(Rc(), off, t1, &t2, 2, 3);
+    Cpp_TriangulationRedraw::BeforeSwap(Rc(), off, t1, t2, *b, *c);
+    Cpp_TriangulationRedraw::AfterChange(Rc(), off, {&t1, &t2}, a, &contours);
     EXPECT_TRUE(dc.Records().empty());
-    Cpp_TriangulationRedraw::BeforeDeleteVertex(RenderContext::Current(), off, {&t1, &t2}, true);
+    Cpp_TriangulationRedraw::BeforeDeleteVertex(Rc(), off, {&t1, &t2}, true);
     EXPECT_EQ(dc.Count(DcRecordKind::Polygon), 4u);  // a boundary vertex: erased twice
 
     dc.Clear();
     TriangulationDrawOptions on = off;
     on.on = on.triangles = on.vertices = 1;
-    Cpp_TriangulationRedraw::BeforeSplitOnEdge(RenderContext::Current(), on, t1, &t2, 2, 3);
+    Cpp_TriangulationRedraw::BeforeSplitOnEdge(Rc(), on, t1, &t2, 2, 3);
     ASSERT_EQ(dc.Count(DcRecordKind::Polyline), 1u);  // only the edge, in the background colour
     EXPECT_EQ(dc.Records()[0].attributes.pen.color, dc.GetBkColor());
     on.contours = 1;
     dc.Clear();
-    Cpp_TriangulationRedraw::BeforeSplitOnEdge(RenderContext::Current(), on, t1, &t2, 2, 3);
+    Cpp_TriangulationRedraw::BeforeSplitOnEdge(Rc(), on, t1, &t2, 2, 3);
     EXPECT_EQ(dc.Count(DcRecordKind::Polygon), 2u);
 
     dc.Clear();
-    ASSERT_TRUE(Cpp_TriangleDrawing::BeginDrawing(RenderContext::Current(), on));
-    ASSERT_TRUE(SetupVertexPens(RenderContext::Current(), on, false));
-    ASSERT_TRUE(SetupVertexLabelText(RenderContext::Current(), on, 6, false));
-    Cpp_TriangulationRedraw::AfterChange(RenderContext::Current(), on, {&t1, &t2}, nullptr,
-                                         &contours);
+    ASSERT_TRUE(Cpp_TriangleDrawing::BeginDrawing(Rc(), on));
+    ASSERT_TRUE(SetupVertexPens(Rc(), on, false));
+    ASSERT_TRUE(SetupVertexLabelText(Rc(), on, 6, false));
+    Cpp_TriangulationRedraw::AfterChange(Rc(), on, {&t1, &t2}, nullptr, &contours);
     ReleaseVertexLabelText();
     EndVertexDrawing();
     Cpp_TriangleDrawing::EndDrawing();
@@ -574,12 +573,12 @@ TEST_F(TriangleDrawingTest, CoveredPointSymbolsAreLeftOutOnlyAtPixelDetail) {
     options.vertexSymbol = 4;
     const auto drawn = [&](bool pixelDetail) {
         dc.Clear();
-        EXPECT_TRUE(SetupVertexPens(RenderContext::Current(), options, false));
+        EXPECT_TRUE(SetupVertexPens(Rc(), options, false));
         {
             std::optional<Cpp_PixelDetail> detail;
             if (pixelDetail) detail.emplace();
             EXPECT_EQ(DrawingAtPixelDetail(), pixelDetail);
-            DrawAllVertices(RenderContext::Current(), vertices);
+            DrawAllVertices(Rc(), vertices);
         }
         EndVertexDrawing();
         return dc.Count(DcRecordKind::Polyline);  // one a symbol
@@ -603,10 +602,10 @@ TEST_F(TriangleDrawingTest, PointSymbolsFoundFromTheGridAreThoseOfTheList) {
     options.vertexSymbol = 4;
     const auto symbols = [&] {
         dc.Clear();
-        EXPECT_TRUE(SetupVertexPens(RenderContext::Current(), options, false));
+        EXPECT_TRUE(SetupVertexPens(Rc(), options, false));
         {
             Cpp_PixelDetail detail;
-            DrawAllVertices(RenderContext::Current(), vertices);
+            DrawAllVertices(Rc(), vertices);
         }
         EndVertexDrawing();
         std::vector<std::vector<platform::DevicePoint>> drawn;
@@ -616,8 +615,8 @@ TEST_F(TriangleDrawingTest, PointSymbolsFoundFromTheGridAreThoseOfTheList) {
     const auto fromList = symbols();
     {
         Cpp_PixelDetail detail;
-        ASSERT_TRUE(Cpp_TriangleDrawing::BeginDrawing(RenderContext::Current(), options));
-        Cpp_TriangleDrawing::DrawAll(RenderContext::Current(), triangles, &vertices);
+        ASSERT_TRUE(Cpp_TriangleDrawing::BeginDrawing(Rc(), options));
+        Cpp_TriangleDrawing::DrawAll(Rc(), triangles, &vertices);
         Cpp_TriangleDrawing::EndDrawing();
     }
     const auto fromGrid = symbols();
@@ -632,8 +631,8 @@ TEST_F(TriangleDrawingTest, CrowdedValueLabelsAreThinned) {
     vertices.AddVertex(2, 20.2, 20.1, 2.5);  // one pixel away: its label would cover the first
     vertices.AddVertex(3, 60, 60, 3.5);
     TriangulationDrawOptions options;
-    ASSERT_TRUE(SetupVertexLabelText(RenderContext::Current(), options, 8, false));
-    DrawAllVertexValues(RenderContext::Current(), vertices, false);
+    ASSERT_TRUE(SetupVertexLabelText(Rc(), options, 8, false));
+    DrawAllVertexValues(Rc(), vertices, false);
     ReleaseVertexLabelText();
     EXPECT_EQ(dc.Texts(), (std::vector<std::string>{"1.50", "3.50"}));
 }
@@ -661,8 +660,8 @@ TEST_F(InterpolationDrawingTest, ExampleWithInterpolatedPressuresDrawsItsContour
     ASSERT_TRUE(read.PrepareInterpolationData(nullptr));
     ASSERT_EQ(read.InterpolationData(1)->CountPoints(1), 36);
     FitSquare(0, 160, 0, 160);
-    DrawInterpolationPointsAndContours(RenderContext::Current(), read);
-    DrawPiezometricPointsAndLines(RenderContext::Current(), read);
+    DrawInterpolationPointsAndContours(Rc(), read);
+    DrawPiezometricPointsAndLines(Rc(), read);
     EXPECT_GT(LabelBoxes(), 3u) << dc.Dump();
     EXPECT_EQ(dc.Count(DcRecordKind::Polygon) - LabelBoxes(), 36u);  // the point symbols
     Cpp_Kliven4Data::DeleteAllDataSets();

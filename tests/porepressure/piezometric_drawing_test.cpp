@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(PiezometricDrawingTest, LinesPointsAndTriangleFramedNumbersInTheStageColours) {
-    DrawPiezometricPointsAndLines(RenderContext::Current(), data);
+    DrawPiezometricPointsAndLines(Rc(), data);
     const auto polylines = dc.OfKind(DcRecordKind::Polyline);
     // Stage 1: one line of three points in blue (12); its points are filled squares (style 6).
     const auto blue = InColour(polylines, 12);
@@ -69,7 +69,7 @@ TEST_F(PiezometricDrawingTest, LinesPointsAndTriangleFramedNumbersInTheStageColo
               3);
 
     dc.Clear();
-    DrawPiezometricNumbersAndCoordinates(RenderContext::Current(), data);
+    DrawPiezometricNumbersAndCoordinates(Rc(), data);
     const auto texts = dc.Texts();
     EXPECT_EQ(texts, (std::vector<std::string>{"1", "4"}));
     // Each number sits in a triangle at the middle of the line's longest segment.
@@ -86,8 +86,8 @@ TEST_F(PiezometricDrawingTest, DisplayFlagsReachTheListsAndHideTheirItems) {
     flags.piezometricNumbers[1] = false;
     flags.piezometricCoordinates[0] = true;
     ApplyPiezometricDisplayFlags(data, flags);
-    DrawPiezometricPointsAndLines(RenderContext::Current(), data);
-    DrawPiezometricNumbersAndCoordinates(RenderContext::Current(), data);
+    DrawPiezometricPointsAndLines(Rc(), data);
+    DrawPiezometricNumbersAndCoordinates(Rc(), data);
     for (const auto& r : dc.OfKind(DcRecordKind::Polyline))  // the stage-1 line is hidden
         EXPECT_NE(r.points.front(), Cpp_Graphics::WorldToPixel(0, 50));
     EXPECT_EQ(dc.Count(DcRecordKind::FillRect), 3u);  // its points are not
@@ -102,8 +102,8 @@ TEST_F(PiezometricDrawingTest, DisplayFlagsReachTheListsAndHideTheirItems) {
 }
 
 TEST_F(PiezometricDrawingTest, PrinterDrawsNoNumberLabels) {
-    Cpp_Graphics::SetOutputMode(Cpp_Graphics::kOutputPrinter);
-    DrawPiezometricNumbersAndCoordinates(RenderContext::Current(), data);
+    outputMode = Cpp_Graphics::kOutputPrinter;
+    DrawPiezometricNumbersAndCoordinates(Rc(), data);
     EXPECT_TRUE(dc.Texts().empty());
 }
 

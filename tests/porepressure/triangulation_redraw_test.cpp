@@ -130,7 +130,7 @@ TEST_F(TriangulationRedrawTest, EveryNewTriangleIsDrawnInsideTheTouchedRectangle
         dc.Clear();
         platform::DeviceRect touched;
         {
-            Cpp_TriangulationRedrawer redraw(RenderContext::Current(), AllOn());
+            Cpp_TriangulationRedrawer redraw(Rc(), AllOn());
             change.run(*this, &redraw);
             EXPECT_FALSE(redraw.NeedsFullRedraw());
             touched = redraw.Touched();
@@ -153,7 +153,7 @@ TEST_F(TriangulationRedrawTest, EveryNewTriangleIsDrawnInsideTheTouchedRectangle
 // With the switches off only a deletion draws: the erase of the triangles around the vertex,
 // filled in the background colour.
 TEST_F(TriangulationRedrawTest, WithTheSwitchesOffOnlyTheTrianglesAroundADeletedVertexAreErased) {
-    Cpp_TriangulationRedrawer off{RenderContext::Current(), TriangulationDrawOptions{}};
+    Cpp_TriangulationRedrawer off{Rc(), TriangulationDrawOptions{}};
     Add(41.3, 47.9, &off);
     Add(97.0, 50.0, &off);
     Cpp_VERTEX* moved = Near(60, 30);
@@ -173,7 +173,7 @@ TEST_F(TriangulationRedrawTest, WithTheSwitchesOffOnlyTheTrianglesAroundADeleted
 // A move across a triangle, answered Yes, triangulates the whole set again: nothing is drawn
 // step by step and the caller is told to draw the whole picture.
 TEST_F(TriangulationRedrawTest, ANewTriangulationOfTheWholeSetAsksForAFullRedraw) {
-    Cpp_TriangulationRedrawer redraw(RenderContext::Current(), AllOn());
+    Cpp_TriangulationRedrawer redraw(Rc(), AllOn());
     Cpp_VERTEX* v = Near(45, 45);
     ASSERT_TRUE(CheckForInvertedTriangles(
         80, 80, triangles, vertices, v, [] { return true; }, nullptr, &redraw));

@@ -312,15 +312,14 @@ void PaintEllipsesAndSymbols(DeviceContext& dc) {
             a.colour = s_ColorType::FromRGB(MakeRgb(10 * style, 0, 255 - 10 * style));
             a.backgroundFill = MakeRgb(255, 255, 200);
             SetupPointPens(
-                RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::OutputMode()), a);
+                RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen),
+                a);
             DrawSymbolAtPixel(dc, 8 + style * 13, 360 + points * 5);
         }
     DeletePointPens();
 }
 
 TEST(ImageDeviceContext, EllipsesAndSymbolsHaveThePixelsQPainterDraws) {
-    const int previousMode = Cpp_Graphics::OutputMode();
-    Cpp_Graphics::SetOutputMode(Cpp_Graphics::kOutputScreen);
     QImage expected = WhiteImage(300, 420);
     QImage image = expected.copy();
     {
@@ -331,7 +330,6 @@ TEST(ImageDeviceContext, EllipsesAndSymbolsHaveThePixelsQPainterDraws) {
         ImageDeviceContext dc(image, 96, 96);
         PaintEllipsesAndSymbols(dc);
     }
-    Cpp_Graphics::SetOutputMode(previousMode);
     ResetPointDrawingState();
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -358,9 +356,9 @@ void PaintRepeatedSymbols(DeviceContext& dc) {
                 a.style = style;
                 a.colour = s_ColorType::FromRGB(MakeRgb(10 * style, 0, 255 - 10 * style));
                 a.backgroundFill = MakeRgb(255, 255, 200);
-                SetupPointPens(
-                    RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::OutputMode()),
-                    a);
+                SetupPointPens(RenderContext(dc, Cpp_Graphics::ViewMappingInUse(),
+                                             Cpp_Graphics::kOutputScreen),
+                               a);
                 const int size = PointDrawingState().markerSize;
                 dc.DrawRepeated(at, size / 2 + 2,
                                 [](DeviceContext& d, int u, int v) { DrawSymbolAtPixel(d, u, v); });
@@ -371,8 +369,6 @@ void PaintRepeatedSymbols(DeviceContext& dc) {
 }
 
 TEST(ImageDeviceContext, RepeatedFiguresHaveThePixelsOfEachDrawnInTurn) {
-    const int previousMode = Cpp_Graphics::OutputMode();
-    Cpp_Graphics::SetOutputMode(Cpp_Graphics::kOutputScreen);
     QImage expected = WhiteImage(300, 200);
     QImage image = expected.copy();
     {
@@ -383,7 +379,6 @@ TEST(ImageDeviceContext, RepeatedFiguresHaveThePixelsOfEachDrawnInTurn) {
         ImageDeviceContext dc(image, 96, 96);  // draws it once and copies its pixels
         PaintRepeatedSymbols(dc);
     }
-    Cpp_Graphics::SetOutputMode(previousMode);
     ResetPointDrawingState();
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)

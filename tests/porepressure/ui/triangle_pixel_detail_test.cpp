@@ -42,16 +42,16 @@ protected:
         QImage image(566, 566, QImage::Format_RGB32);
         image.fill(Qt::white);
         platform::qt::ImageDeviceContext dc(image);
-        Cpp_ScopedGraphicsDC current(dc, Cpp_Graphics::kOutputScreen);
+        const RenderContext rc(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen);
         std::optional<Cpp_PixelDetail> detail;
         if (pixelDetail) detail.emplace();
         TriangulationDrawOptions options;
         options.triangleColour = s_ColorType::FromRGB(colour);
-        EXPECT_TRUE(Cpp_TriangleDrawing::BeginDrawing(RenderContext::Current(), options));
+        EXPECT_TRUE(Cpp_TriangleDrawing::BeginDrawing(rc, options));
         if (vertices)
-            Cpp_TriangleDrawing::DrawAll(RenderContext::Current(), triangles, vertices);
+            Cpp_TriangleDrawing::DrawAll(rc, triangles, vertices);
         else
-            Cpp_TriangleDrawing::DrawAll(RenderContext::Current(), triangles);
+            Cpp_TriangleDrawing::DrawAll(rc, triangles);
         Cpp_TriangleDrawing::EndDrawing();
         return image;
     }
@@ -171,11 +171,10 @@ TEST_F(TrianglePixelDetailTest, APartOfTheMeshSendsTheLinesOfTheWalkOverEveryTri
     // The lines sent, each as its two ends, sorted.
     const auto sent = [](const Cpp_TriangleList& triangles, const Cpp_VertexList* vertices) {
         platform::RecordingDeviceContext dc(566, 566);
-        Cpp_ScopedGraphicsDC current(dc, Cpp_Graphics::kOutputScreen);
+        const RenderContext rc(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen);
         Cpp_PixelDetail detail;
-        EXPECT_TRUE(Cpp_TriangleDrawing::BeginDrawing(RenderContext::Current(),
-                                                      TriangulationDrawOptions()));
-        Cpp_TriangleDrawing::DrawAll(RenderContext::Current(), triangles, vertices);
+        EXPECT_TRUE(Cpp_TriangleDrawing::BeginDrawing(rc, TriangulationDrawOptions()));
+        Cpp_TriangleDrawing::DrawAll(rc, triangles, vertices);
         Cpp_TriangleDrawing::EndDrawing();
         std::vector<std::vector<int>> lines;
         for (const platform::DcRecord& r : dc.OfKind(platform::DcRecordKind::PolyPolyline))
@@ -264,11 +263,11 @@ TEST_F(TrianglePixelDetailTest, AKeptMeshIsRedrawnAfterEveryChange) {
 // outline of every triangle however dense the mesh.
 TEST_F(TrianglePixelDetailTest, PrintedMeshHasEveryTriangleOutline) {
     RandomMesh mesh(20000);
-    Cpp_Graphics::SetOutputMode(Cpp_Graphics::kOutputPrinter);
+    outputMode = Cpp_Graphics::kOutputPrinter;
     ASSERT_FALSE(DrawingAtPixelDetail());
     TriangulationDrawOptions options;
-    ASSERT_TRUE(Cpp_TriangleDrawing::BeginDrawing(RenderContext::Current(), options));
-    Cpp_TriangleDrawing::DrawAll(RenderContext::Current(), mesh.triangles);
+    ASSERT_TRUE(Cpp_TriangleDrawing::BeginDrawing(Rc(), options));
+    Cpp_TriangleDrawing::DrawAll(Rc(), mesh.triangles);
     Cpp_TriangleDrawing::EndDrawing();
     const auto outlines = dc.OfKind(platform::DcRecordKind::PolyPolyline);
     ASSERT_EQ(outlines.size(), 1u);
