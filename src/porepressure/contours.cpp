@@ -302,6 +302,9 @@ public:
         // Value index and triangle slot, in the order of the list.
         std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
         const std::size_t limit = static_cast<std::size_t>(count) / 4 + 1024;
+        // Room for the most pairs at once: only the pages used are touched, and the pairs are
+        // never copied, so never held twice, while they grow.
+        pairs.reserve(limit);
         int n = 0;
         for (const Cpp_Triangle* p = triangles.First(); p && !whole_; p = p->Next(), ++n) {
             if ((n & (kStepEvery - 1)) == kStepEvery - 1) Cpp_SetUpProgress::Step(n);

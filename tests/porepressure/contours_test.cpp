@@ -191,6 +191,18 @@ long StatusKilobytes(const char* key) {
     return -1;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kTracingBytesATriangle = 20;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr long kTracingBytesATriangle = 20;
+#else
+constexpr long kTracingBytesATriangle = 12;
+#endif
+#else
+constexpr long kTracingBytesATriangle = 12;
+#endif
+
 TEST_F(ContoursTest, TracingABigMeshHoldsFewBytesATriangle) {
     GridMesh mesh(400, 10, [](double x, double y) { return x + 0.5 * y; });
     const int triangles = mesh.triangles.CountTriangles();
@@ -207,8 +219,9 @@ TEST_F(ContoursTest, TracingABigMeshHoldsFewBytesATriangle) {
         c.TraceContourLines(mesh.triangles);
         const long peak = StatusKilobytes("VmHWM:");
         if (c.Lines().empty() || before < 0 || peak < 0) _exit(3);
-        // Under 12 bytes a triangle (a copy of the mesh would take over 100).
-        _exit((peak - before) * 1024 < 12L * triangles ? 0 : 1);
+        // Under 12 bytes a triangle (a copy of the mesh would take over 100). AddressSanitizer
+        // adds its own room to every allocation and its shadow to every page touched.
+        _exit((peak - before) * 1024 < kTracingBytesATriangle * triangles ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
