@@ -15,6 +15,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRegion>
 #include <QSize>
 #include <QTimer>
 #include <QWidget>
@@ -122,8 +123,8 @@ private:
     };
     static Transform CurrentTransform();
     void RenderImage();
-    // The data layers drawn into the kept picture, within area (client pixels).
-    void RenderPicture(const QRect& area);
+    // The data layers drawn into the kept picture, within area (client pixels), in one pass.
+    void RenderPicture(const QRegion& area);
     // The kept picture scaled to the mapping when the wheel zoomed it since it was drawn; false
     // (nothing done) otherwise.
     bool ShowScaledPicture();

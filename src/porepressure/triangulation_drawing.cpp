@@ -375,20 +375,41 @@ public:
         return true;
     }
 
-    // Calls f(entry, wide) for the triangles whose box may meet the rectangle (and a few more):
-    // the wide ones, then those filed under the buckets of columns c0 - 1..c1 and rows
-    // r0 - 1..r1, c0..c1 and r0..r1 being those the rectangle meets. The vertices of the latter
+    // The buckets of columns c0..c1 and rows r0..r1.
+    struct Area {
+        int c0, c1, r0, r1;
+    };
+    // Calls f(entry, wide) for the triangles whose box may meet any of the areas (and a few
+    // more), each once however many areas it is near: the wide ones, then those filed under the
+    // buckets of columns c0 - 1..c1 and rows r0 - 1..r1 of each area. The vertices of the latter
     // lie in the buckets of columns c0 - 1..c1 + 1 and rows r0 - 1..r1 + 1.
     template <class F>
-    void Visit(int c0, int c1, int r0, int r1, F&& f) const {
+    void Visit(const std::vector<Area>& areas, F&& f) const {
         for (const Entry& e : wide_) f(e, true);
-        if (entries_.empty()) return;
+        if (entries_.empty() || areas.empty()) return;
         // A triangle reaches at most one bucket right of and above its own.
-        c0 = std::max(0, c0 - 1);
-        for (int r = std::max(0, r0 - 1); r <= r1; ++r) {
+        int first = side_, last = -1;
+        for (const Area& a : areas) {
+            first = std::min(first, std::max(0, a.r0 - 1));
+            last = std::max(last, std::min(a.r1, side_ - 1));
+        }
+        std::vector<std::pair<int, int>> spans;
+        for (int r = first; r <= last; ++r) {
+            // The columns of the areas on this row, joined where they meet.
+            spans.clear();
+            for (const Area& a : areas)
+                if (r >= a.r0 - 1 && r <= a.r1)
+                    spans.emplace_back(std::max(0, a.c0 - 1), std::min(a.c1, side_ - 1));
+            std::sort(spans.begin(), spans.end());
             const std::size_t row = static_cast<std::size_t>(r) * side_;
-            for (std::uint32_t k = start_[row + c0]; k < start_[row + c1 + 1]; ++k)
-                f(entries_[k], false);
+            for (std::size_t i = 0; i < spans.size();) {
+                const int from = spans[i].first;
+                int to = spans[i].second;
+                for (++i; i < spans.size() && spans[i].first <= to + 1; ++i)
+                    to = std::max(to, spans[i].second);
+                for (std::uint32_t k = start_[row + from]; k < start_[row + to + 1]; ++k)
+                    f(entries_[k], false);
+            }
         }
     }
 
@@ -458,8 +479,11 @@ struct KeptMesh {
 constexpr std::size_t kKeptMeshes = 4;
 std::vector<KeptMesh> g_keptMeshes;
 std::size_t g_nextKept = 0;
+// The walks over a mesh so far.
+std::uint64_t g_meshWalks = 0;
 void ForgetKeptMeshes() {
     g_keptMeshes.clear();
+    g_meshWalks = 0;
     g_nextKept = 0;
 }
 const platform::StateReset g_keptMeshesReset(platform::ResetPhase::PorePressure, &ForgetKeptMeshes);
@@ -509,12 +533,18 @@ public:
     // The triangles near the page from their grid: their vertices' pixels are found where the
     // grid keeps the vertices, close together, and the triangles far from the page are not
     // visited.
+    // The triangles near the areas from their grid: their vertices' pixels are found where the
+    // grid keeps the vertices, close together, and the triangles far from every area are not
+    // visited. Outside the box a triangle is out of view.
     void WalkGrid(const TriangleGrid& grid, const Cpp_VertexList& vertices,
-                  const Cpp_Graphics::WorldRect& box) {
+                  const Cpp_Graphics::WorldRect& box,
+                  const std::vector<Cpp_Graphics::WorldRect>& near) {
         const VertexGrid& points = VertexGridOf(vertices);
         const std::vector<VertexGrid::Entry>& at = points.Entries();
-        const int c0 = points.Column(box.xmin), c1 = points.Column(box.xmax);
-        const int r0 = points.Row(box.ymin), r1 = points.Row(box.ymax);
+        std::vector<TriangleGrid::Area> areas;
+        for (const Cpp_Graphics::WorldRect& n : near)
+            areas.push_back({points.Column(n.xmin), points.Column(n.xmax), points.Row(n.ymin),
+                             points.Row(n.ymax)});
         const auto place = [&](const VertexGrid::Entry& v) {
             const platform::DevicePoint p = toPixel(v.x, v.y);
             return VertexPixels::Place{static_cast<std::int16_t>(p.x),
@@ -523,13 +553,14 @@ public:
                                            (v.y < box.ymin ? 4u : 0u) | (v.y > box.ymax ? 8u : 0u)};
         };
         // The pixel table of the vertices the triangles visited may have: those of the
-        // buckets around the box (in the grid's order, so close together).
+        // buckets around the areas (in the grid's order, so close together).
         std::vector<VertexPixels::Place>& table = b.table;
         if (table.size() < at.size()) table.resize(at.size());
-        points.VisitBuckets(
-            c0 - 1, c1 + 1, r0 - 1, r1 + 1,
-            [&](std::uint32_t k, const VertexGrid::Entry& v) { table[k] = place(v); });
-        grid.Visit(c0, c1, r0, r1, [&](const TriangleGrid::Entry& e, bool wide) {
+        for (const TriangleGrid::Area& a : areas)
+            points.VisitBuckets(
+                a.c0 - 1, a.c1 + 1, a.r0 - 1, a.r1 + 1,
+                [&](std::uint32_t k, const VertexGrid::Entry& v) { table[k] = place(v); });
+        grid.Visit(areas, [&](const TriangleGrid::Entry& e, bool wide) {
             platform::DevicePoint p[3];
             std::uint32_t side = ~0u;
             for (int k = 0; k < 3; ++k) {
@@ -669,21 +700,31 @@ void DrawEdgesAtPixelDetail(const RenderContext& rc, const Cpp_TriangleList& tri
                             const Cpp_VertexList* vertices, const Cpp_Graphics::WorldRect& box) {
     platform::DeviceContext& dc = rc.Dc();
     const platform::DeviceRect page = dc.PageRect();
-    for (const KeptMesh& kept : g_keptMeshes)
-        if (kept.Matches(rc, triangles, page, box)) {
-            SendMesh(dc, kept.segments, kept.runs);
-            return;
-        }
+    // Strips drawn in one pass: the triangles near any of them, in one walk, not kept (the
+    // page holds more than the strips).
+    const std::vector<platform::DeviceRect>& strips = UncoveredStripRects();
+    std::vector<Cpp_Graphics::WorldRect> near;
+    for (const platform::DeviceRect& r : strips)
+        near.push_back(PageInWorld(rc, r, Cpp_Graphics::kClipPadPixels));
+    if (near.empty()) near.push_back(box);
+    if (strips.empty())
+        for (const KeptMesh& kept : g_keptMeshes)
+            if (kept.Matches(rc, triangles, page, box)) {
+                SendMesh(dc, kept.segments, kept.runs);
+                return;
+            }
     static PixelWalkBuffers buffers;
     PixelEdgeWalk walk(rc, buffers, page);
+    ++g_meshWalks;
     const TriangleGrid* grid = vertices ? TriangleGridOf(triangles, *vertices) : nullptr;
     if (grid)
-        walk.WalkGrid(*grid, *vertices, box);
+        walk.WalkGrid(*grid, *vertices, box, near);
     else
         walk.WalkList(triangles, vertices, box);
     std::vector<platform::DevicePoint>& ends = walk.Lines();
     std::vector<platform::DevicePoint> runs = walk.Runs();
     SendMesh(dc, ends, runs);
+    if (!strips.empty()) return;
     if (g_keptMeshes.size() < kKeptMeshes) g_keptMeshes.emplace_back();
     KeptMesh& kept = g_keptMeshes[g_nextKept++ % g_keptMeshes.size()];
     kept.triangles = &triangles;
@@ -698,6 +739,8 @@ void DrawEdgesAtPixelDetail(const RenderContext& rc, const Cpp_TriangleList& tri
 }
 
 }  // namespace
+
+std::uint64_t TriangleMeshWalks() { return g_meshWalks; }
 
 bool Cpp_TriangleDrawing::BeginDrawing(const RenderContext& rc, const TriangulationDrawOptions& a) {
     g_triangles = TriangleDrawingState();
@@ -924,13 +967,21 @@ void DrawAllVertices(const RenderContext& rc, const Cpp_VertexList& vertices) {
         const VertexGrid& grid = VertexGridOf(vertices);
         // In one pass over the grid: the first point of each cell and where the grid keeps it.
         std::vector<const VertexGrid::Entry*> kept(first.size(), nullptr);
-        grid.Visit(near.xmin, near.ymin, near.xmax, near.ymax, [&](const VertexGrid::Entry& v) {
+        const auto visit = [&](const VertexGrid::Entry& v) {
             const std::ptrdiff_t k = cellAt(v.x, v.y);
             if (k >= 0 && v.place < first[k]) {
                 first[k] = v.place;
                 kept[k] = &v;
             }
-        });
+        };
+        // Strips drawn in one pass: the points near any of them (a point near two is met
+        // twice, and kept once).
+        const std::vector<platform::DeviceRect>& strips = UncoveredStripRects();
+        if (strips.empty()) grid.Visit(near.xmin, near.ymin, near.xmax, near.ymax, visit);
+        for (const platform::DeviceRect& r : strips) {
+            const Cpp_Graphics::WorldRect n = PageInWorld(rc, r, pad);
+            grid.Visit(n.xmin, n.ymin, n.xmax, n.ymax, visit);
+        }
         // Symbols overlap their neighbours: they are drawn in the list's order, as a whole
         // drawing draws them.
         std::vector<VertexGrid::Entry> drawn;
