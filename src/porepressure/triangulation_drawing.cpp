@@ -7,6 +7,7 @@
 #include "graphics/level_of_detail.h"
 #include "graphics/line_drawing.h"
 #include "graphics/point_symbols.h"
+#include "platform/dense_line.h"
 #include "platform/state_reset.h"
 #include "porepressure/contours.h"
 #include "porepressure/triangle.h"
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -467,12 +469,15 @@ struct KeptMesh {
     platform::DeviceRect page;
     Cpp_Graphics::WorldRect box;
     platform::Pen pen;
+    std::optional<platform::DeviceRect> lines;    // where the device sets dense lines itself
     std::vector<platform::DevicePoint> segments;  // longer than a pixel
     std::vector<platform::DevicePoint> runs;      // of marked pixels along the rows
     bool Matches(const RenderContext& rc, const Cpp_TriangleList& t, const platform::DeviceRect& p,
-                 const Cpp_Graphics::WorldRect& b) const {
+                 const Cpp_Graphics::WorldRect& b,
+                 const std::optional<platform::DeviceRect>& l) const {
         return triangles == &t && edits == triangulation_edits::Count() &&
-               mapping == rc.Mapping() && page == p && box == b && pen == g_triangles.pen;
+               mapping == rc.Mapping() && page == p && box == b && pen == g_triangles.pen &&
+               lines == l;
     }
 };
 // A few meshes (the sets of several kinds shown at once).
@@ -488,10 +493,11 @@ void ForgetKeptMeshes() {
 }
 const platform::StateReset g_keptMeshesReset(platform::ResetPhase::PorePressure, &ForgetKeptMeshes);
 
+// A mesh of many edges: each edge may be set a pixel across from the exact line.
+constexpr std::size_t kDenseEdges = 20000;
+
 void SendMesh(platform::DeviceContext& dc, const std::vector<platform::DevicePoint>& segments,
               const std::vector<platform::DevicePoint>& runs) {
-    // A mesh of many edges: each edge may be set a pixel across from the exact line.
-    constexpr std::size_t kDenseEdges = 20000;
     if (segments.empty() && runs.empty()) return;
     const platform::Pen previous = dc.SetPen(g_triangles.pen);
     if (segments.size() / 2 >= kDenseEdges) {
@@ -617,10 +623,38 @@ public:
         }
     }
 
+    std::size_t LineCount() const { return used / 2; }
+
     // The edges longer than a pixel, as the ends of lines (the buffer's room shrunk to them).
     std::vector<platform::DevicePoint>& Lines() {
         b.ends.resize(used);
         return b.ends;
+    }
+
+    // The lines with both ends inside the area (page pixels) marked pixel by pixel as the
+    // device would set them (platform::StepDenseLine), and taken out of the lines: they go out
+    // with the runs.
+    void MarkLines(const platform::DeviceRect& area) {
+        std::vector<platform::DevicePoint>& ends = b.ends;
+        const auto inside = [&](const platform::DevicePoint& p) {
+            return p.x >= area.left && p.x < area.right && p.y >= area.top && p.y < area.bottom;
+        };
+        const auto plot = [&](int x, int y) {
+            Mark(static_cast<std::size_t>(y - page.top) * rowWords * 64 +
+                 static_cast<std::size_t>(x - page.left));
+        };
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i + 1 < used; i += 2) {
+            const platform::DevicePoint a = ends[i], e = ends[i + 1];
+            if (!(a == e) && inside(a) && inside(e)) {
+                platform::StepDenseLine(a, e, plot);
+                anyDot = true;
+                continue;
+            }
+            ends[kept++] = a;
+            ends[kept++] = e;
+        }
+        used = kept;
     }
 
     // Each run of marked pixels in a row is a line from its first pixel to the one after its
@@ -707,9 +741,22 @@ void DrawEdgesAtPixelDetail(const RenderContext& rc, const Cpp_TriangleList& tri
     for (const platform::DeviceRect& r : strips)
         near.push_back(PageInWorld(rc, r, Cpp_Graphics::kClipPadPixels));
     if (near.empty()) near.push_back(box);
+    // Where the device sets the pixels of dense lines itself (with the triangle pen): a mesh of
+    // many lines has those inside marked with the short edges' pixels and sent as runs.
+    std::optional<platform::DeviceRect> lines;
+    {
+        const platform::Pen previous = dc.SetPen(g_triangles.pen);
+        platform::DeviceRect area;
+        if (dc.DenseLinesArea(area)) {
+            area = {std::max(area.left, page.left), std::max(area.top, page.top),
+                    std::min(area.right, page.right), std::min(area.bottom, page.bottom)};
+            lines = area;
+        }
+        dc.SetPen(previous);
+    }
     if (strips.empty())
         for (const KeptMesh& kept : g_keptMeshes)
-            if (kept.Matches(rc, triangles, page, box)) {
+            if (kept.Matches(rc, triangles, page, box, lines)) {
                 SendMesh(dc, kept.segments, kept.runs);
                 return;
             }
@@ -721,6 +768,7 @@ void DrawEdgesAtPixelDetail(const RenderContext& rc, const Cpp_TriangleList& tri
         walk.WalkGrid(*grid, *vertices, box, near);
     else
         walk.WalkList(triangles, vertices, box);
+    if (lines && walk.LineCount() >= kDenseEdges) walk.MarkLines(*lines);
     std::vector<platform::DevicePoint>& ends = walk.Lines();
     std::vector<platform::DevicePoint> runs = walk.Runs();
     SendMesh(dc, ends, runs);
@@ -733,6 +781,7 @@ void DrawEdgesAtPixelDetail(const RenderContext& rc, const Cpp_TriangleList& tri
     kept.page = page;
     kept.box = box;
     kept.pen = g_triangles.pen;
+    kept.lines = lines;
     // The buffers change places: the kept one's room serves the next walk.
     std::swap(kept.segments, ends);
     kept.runs = std::move(runs);
