@@ -525,11 +525,14 @@ struct PixelWalkBuffers {
 // line; the pixels of a shorter one are marked, and sent as runs along the rows.
 class PixelEdgeWalk {
 public:
+    // lines: where the device sets the pixels of dense lines itself (within the page), if it
+    // does.
     PixelEdgeWalk(const RenderContext& rc, PixelWalkBuffers& buffers,
-                  const platform::DeviceRect& pageRect)
+                  const platform::DeviceRect& pageRect,
+                  const std::optional<platform::DeviceRect>& lines)
         : b(buffers), page(pageRect), w(std::max(0, pageRect.Width())),
           h(std::max(0, pageRect.Height())), rowWords((static_cast<std::size_t>(w) + 63) / 64),
-          none(rowWords * 64 * static_cast<std::size_t>(h)), toPixel(rc) {
+          none(rowWords * 64 * static_cast<std::size_t>(h)), toPixel(rc), lineArea(lines) {
         b.dots.assign(rowWords * h + 1, 0);
         // (Its room is kept: the size grows by doubling as the walk needs, so that a strip
         // does not fill the room a whole mesh took.)
@@ -623,18 +626,18 @@ public:
         }
     }
 
-    std::size_t LineCount() const { return used / 2; }
-
     // The edges longer than a pixel, as the ends of lines (the buffer's room shrunk to them).
     std::vector<platform::DevicePoint>& Lines() {
         b.ends.resize(used);
         return b.ends;
     }
 
-    // The lines with both ends inside the area (page pixels) marked pixel by pixel as the
-    // device would set them (platform::StepDenseLine), and taken out of the lines: they go out
-    // with the runs.
-    void MarkLines(const platform::DeviceRect& area) {
+private:
+    // The lines from the first kept with both ends inside the area where the device sets dense
+    // lines itself marked pixel by pixel as it would set them (platform::StepDenseLine), and
+    // taken out of the lines: they go out with the runs.
+    void MarkLines(std::size_t first) {
+        const platform::DeviceRect& area = *lineArea;
         std::vector<platform::DevicePoint>& ends = b.ends;
         const auto inside = [&](const platform::DevicePoint& p) {
             return p.x >= area.left && p.x < area.right && p.y >= area.top && p.y < area.bottom;
@@ -643,8 +646,8 @@ public:
             Mark(static_cast<std::size_t>(y - page.top) * rowWords * 64 +
                  static_cast<std::size_t>(x - page.left));
         };
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i + 1 < used; i += 2) {
+        std::size_t kept = first;
+        for (std::size_t i = first; i + 1 < used; i += 2) {
             const platform::DevicePoint a = ends[i], e = ends[i + 1];
             if (!(a == e) && inside(a) && inside(e)) {
                 platform::StepDenseLine(a, e, plot);
@@ -657,6 +660,7 @@ public:
         used = kept;
     }
 
+public:
     // Each run of marked pixels in a row is a line from its first pixel to the one after its
     // last (a line leaves out its last pixel).
     std::vector<platform::DevicePoint> Runs() const {
@@ -702,6 +706,7 @@ private:
     // memory draws it). Every edge is written; only those to draw are kept (used moves on past
     // them).
     void Edges(const platform::DevicePoint (&p)[3], unsigned owned) {
+        const std::size_t start = used;
         std::size_t c[3];
         for (int k = 0; k < 3; ++k) c[k] = Cell(p[k]);
         std::vector<platform::DevicePoint>& ends = b.ends;
@@ -719,6 +724,15 @@ private:
             ends[used + 1] = e;
             used += 2 * (static_cast<unsigned>(!within) & (owned >> i) & 1u);
         }
+        // A mesh of many lines on a device that sets their pixels itself (as it does once
+        // there are so many): the lines inside where it does are marked as they come, the
+        // lines met before at once.
+        if (marking) {
+            MarkLines(start);
+        } else if (lineArea && used / 2 >= kDenseEdges) {
+            MarkLines(0);
+            marking = true;
+        }
     }
 
     PixelWalkBuffers& b;
@@ -726,8 +740,10 @@ private:
     const int w, h;
     const std::size_t rowWords, none;
     const PixelMapping toPixel;
+    const std::optional<platform::DeviceRect> lineArea;
     std::size_t used = 0;
     bool anyDot = false;
+    bool marking = false;  // the lines inside lineArea are marked
 };
 
 void DrawEdgesAtPixelDetail(const RenderContext& rc, const Cpp_TriangleList& triangles,
@@ -761,14 +777,13 @@ void DrawEdgesAtPixelDetail(const RenderContext& rc, const Cpp_TriangleList& tri
                 return;
             }
     static PixelWalkBuffers buffers;
-    PixelEdgeWalk walk(rc, buffers, page);
+    PixelEdgeWalk walk(rc, buffers, page, lines);
     ++g_meshWalks;
     const TriangleGrid* grid = vertices ? TriangleGridOf(triangles, *vertices) : nullptr;
     if (grid)
         walk.WalkGrid(*grid, *vertices, box, near);
     else
         walk.WalkList(triangles, vertices, box);
-    if (lines && walk.LineCount() >= kDenseEdges) walk.MarkLines(*lines);
     std::vector<platform::DevicePoint>& ends = walk.Lines();
     std::vector<platform::DevicePoint> runs = walk.Runs();
     SendMesh(dc, ends, runs);
@@ -1033,14 +1048,28 @@ void DrawAllVertices(const RenderContext& rc, const Cpp_VertexList& vertices) {
         }
         // Symbols overlap their neighbours: they are drawn in the list's order, as a whole
         // drawing draws them.
+        // (Sorted by their places, eleven bits at a time, as keys holding each one's index.)
         std::vector<VertexGrid::Entry> drawn;
+        std::vector<std::uint64_t> order, other;
+        std::uint32_t last = 0;
         for (const VertexGrid::Entry* v : kept)
-            if (v) drawn.push_back(*v);
-        std::sort(drawn.begin(), drawn.end(),
-                  [](const VertexGrid::Entry& a, const VertexGrid::Entry& b) {
-                      return a.place < b.place;
-                  });
-        for (const VertexGrid::Entry& v : drawn) {
+            if (v) {
+                order.push_back(std::uint64_t{v->place} << 32 | drawn.size());
+                drawn.push_back(*v);
+                last = std::max(last, v->place);
+            }
+        other.resize(order.size());
+        for (int shift = 32; shift < 64 && (std::uint64_t{last} << 32) >> shift; shift += 11) {
+            std::vector<std::size_t> start(2049, 0);
+            for (const std::uint64_t key : order) ++start[((key >> shift) & 2047) + 1];
+            for (std::size_t d = 1; d < start.size(); ++d) start[d] += start[d - 1];
+            for (const std::uint64_t key : order) other[start[(key >> shift) & 2047]++] = key;
+            order.swap(other);
+        }
+        xs.reserve(order.size());
+        ys.reserve(order.size());
+        for (const std::uint64_t key : order) {
+            const VertexGrid::Entry& v = drawn[key & 0xFFFFFFFFu];
             xs.push_back(v.x);
             ys.push_back(v.y);
         }
