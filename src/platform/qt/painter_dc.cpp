@@ -296,6 +296,12 @@ void PainterDeviceContext::DenseSegments(const std::vector<DevicePoint>& ends) {
             rest.push_back(b);
             continue;
         }
+        // A run along a row (the marked pixels of a mesh): the pixels StepDenseLine steps, filled.
+        if (a.y == b.y) {
+            auto* line = reinterpret_cast<QRgb*>(bits_ + a.y * stride_);
+            std::fill(line + std::min(a.x, b.x), line + std::max(a.x, b.x), ink);
+            continue;
+        }
         StepDenseLine(a, b, plot);
     }
     if (!rest.empty()) Segments(rest);
