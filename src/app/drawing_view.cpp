@@ -227,11 +227,15 @@ void DrawingView::RenderPicture(const QRegion& area) {
     // its corner, so that the drawing leaves out everything outside it; dense figures at the
     // detail a pixel shows. The rectangles of an area less than the whole view (what a scroll
     // uncovered) are drawn in that one pass, dense figures visiting only what lies near them.
-    QImage part(r.size(), QImage::Format_RGB32);
+    const bool strip = r != rect() || region.rectCount() > 1;
+    // (The image of the strips is kept for the next ones: fresh memory of the view's size costs
+    // more in page faults than the strips' drawing.)
+    QImage part;
+    if (strip && stripPart_.size() == r.size()) part = std::move(stripPart_);
+    if (part.isNull()) part = QImage(r.size(), QImage::Format_RGB32);
     part.fill(Qt::white);
     s_ViewRecordType whole;
     Cpp_Graphics::GetViewRecord(whole);
-    const bool strip = r != rect() || region.rectCount() > 1;
     const auto setMapping = [](const s_ViewRecordType& v, double dx, double dy) {
         Cpp_Graphics::SetScaleState(v.world[0], v.world[1], v.world[2], v.world[3],
                                     v.mapping[0] - dx, v.mapping[1], v.mapping[2] - dy,
@@ -263,8 +267,12 @@ void DrawingView::RenderPicture(const QRegion& area) {
     // laid out for the whole view again.
     setMapping(whole, 0, 0);
     FitAxes();
-    QPainter painter(&picture_);
-    for (const QRect& q : region) painter.drawImage(q.topLeft(), part, q.translated(-r.topLeft()));
+    {
+        QPainter painter(&picture_);
+        for (const QRect& q : region)
+            painter.drawImage(q.topLeft(), part, q.translated(-r.topLeft()));
+    }
+    stripPart_ = std::move(part);
 }
 
 void DrawingView::FitAxes() {

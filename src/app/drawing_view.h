@@ -144,6 +144,7 @@ private:
     PaintHandler marksHandler_;
     platform::DeviceRect paintRect_;  // the client rectangle, moved while a strip is drawn
     QImage picture_;                  // the data layers as last drawn
+    QImage stripPart_;                // the image the last strips were drawn in
     Transform pictureTransform_;      // the mapping they were drawn with
     bool pictureStale_ = true;
     bool exactPending_ = false;  // a scaled picture is shown; the exact one follows

@@ -470,6 +470,7 @@ struct KeptMesh {
     Cpp_Graphics::WorldRect box;
     platform::Pen pen;
     std::optional<platform::DeviceRect> lines;    // where the device sets dense lines itself
+    std::vector<platform::DeviceRect> strips;     // the strips walked (none: the page)
     std::vector<platform::DevicePoint> segments;  // longer than a pixel
     std::vector<platform::DevicePoint> runs;      // of marked pixels along the rows
     bool Matches(const RenderContext& rc, const Cpp_TriangleList& t, const platform::DeviceRect& p,
@@ -477,7 +478,7 @@ struct KeptMesh {
                  const std::optional<platform::DeviceRect>& l) const {
         return triangles == &t && edits == triangulation_edits::Count() &&
                mapping == rc.Mapping() && page == p && box == b && pen == g_triangles.pen &&
-               lines == l;
+               lines == l && strips == UncoveredStripRects();
     }
 };
 // A few meshes (the sets of several kinds shown at once).
@@ -750,8 +751,8 @@ void DrawEdgesAtPixelDetail(const RenderContext& rc, const Cpp_TriangleList& tri
                             const Cpp_VertexList* vertices, const Cpp_Graphics::WorldRect& box) {
     platform::DeviceContext& dc = rc.Dc();
     const platform::DeviceRect page = dc.PageRect();
-    // Strips drawn in one pass: the triangles near any of them, in one walk, not kept (the
-    // page holds more than the strips).
+    // Strips drawn in one pass: the triangles near any of them, in one walk (kept for the
+    // same strips only: the page holds more than they do).
     const std::vector<platform::DeviceRect>& strips = UncoveredStripRects();
     std::vector<Cpp_Graphics::WorldRect> near;
     for (const platform::DeviceRect& r : strips)
@@ -770,12 +771,11 @@ void DrawEdgesAtPixelDetail(const RenderContext& rc, const Cpp_TriangleList& tri
         }
         dc.SetPen(previous);
     }
-    if (strips.empty())
-        for (const KeptMesh& kept : g_keptMeshes)
-            if (kept.Matches(rc, triangles, page, box, lines)) {
-                SendMesh(dc, kept.segments, kept.runs);
-                return;
-            }
+    for (const KeptMesh& kept : g_keptMeshes)
+        if (kept.Matches(rc, triangles, page, box, lines)) {
+            SendMesh(dc, kept.segments, kept.runs);
+            return;
+        }
     static PixelWalkBuffers buffers;
     PixelEdgeWalk walk(rc, buffers, page, lines);
     ++g_meshWalks;
@@ -787,7 +787,6 @@ void DrawEdgesAtPixelDetail(const RenderContext& rc, const Cpp_TriangleList& tri
     std::vector<platform::DevicePoint>& ends = walk.Lines();
     std::vector<platform::DevicePoint> runs = walk.Runs();
     SendMesh(dc, ends, runs);
-    if (!strips.empty()) return;
     if (g_keptMeshes.size() < kKeptMeshes) g_keptMeshes.emplace_back();
     KeptMesh& kept = g_keptMeshes[g_nextKept++ % g_keptMeshes.size()];
     kept.triangles = &triangles;
@@ -797,6 +796,7 @@ void DrawEdgesAtPixelDetail(const RenderContext& rc, const Cpp_TriangleList& tri
     kept.box = box;
     kept.pen = g_triangles.pen;
     kept.lines = lines;
+    kept.strips = strips;
     // The buffers change places: the kept one's room serves the next walk.
     std::swap(kept.segments, ends);
     kept.runs = std::move(runs);
