@@ -335,7 +335,24 @@ bool DrawingView::MovePicture() {
         QPainter painter(&picture_);
         painter.drawImage(kept.topLeft(), moving);
     }
-    RenderPicture(QRegion(rect()) - QRegion(kept));
+    // What the move uncovered where the data are drawn (the strips, an L after a move both
+    // ways) is drawn in one pass, with the axes' rectangles its bounding rectangle holds; the
+    // axes' rectangles beyond it, which hold no data, each in a pass of its own.
+    const QRect frameArea(frame.left, frame.top, frame.Width(), frame.Height());
+    QRegion withData;
+    for (const QRect& r : QRegion(rect()) - QRegion(kept))
+        if (r.intersects(frameArea)) withData += r;
+    QRegion together = withData;
+    std::vector<QRect> apart;
+    for (const QRect& r : QRegion(rect()) - QRegion(kept)) {
+        if (r.intersects(frameArea)) continue;
+        if (withData.boundingRect().contains(r))
+            together += r;
+        else
+            apart.push_back(r);
+    }
+    RenderPicture(together);
+    for (const QRect& r : apart) RenderPicture(r);
     pictureTransform_ = now;
     exactAfterScroll_->start();
     return true;

@@ -471,6 +471,7 @@ struct KeptMesh {
     platform::Pen pen;
     std::optional<platform::DeviceRect> lines;    // where the device sets dense lines itself
     std::vector<platform::DeviceRect> strips;     // the strips walked (none: the page)
+    bool dense = false;                           // the lines left of a mesh of many
     std::vector<platform::DevicePoint> segments;  // longer than a pixel
     std::vector<platform::DevicePoint> runs;      // of marked pixels along the rows
     bool Matches(const RenderContext& rc, const Cpp_TriangleList& t, const platform::DeviceRect& p,
@@ -497,11 +498,12 @@ const platform::StateReset g_keptMeshesReset(platform::ResetPhase::PorePressure,
 // A mesh of many edges: each edge may be set a pixel across from the exact line.
 constexpr std::size_t kDenseEdges = 20000;
 
+// dense: the lines are those left of a mesh of many (some were marked and go with the runs).
 void SendMesh(platform::DeviceContext& dc, const std::vector<platform::DevicePoint>& segments,
-              const std::vector<platform::DevicePoint>& runs) {
+              const std::vector<platform::DevicePoint>& runs, bool dense) {
     if (segments.empty() && runs.empty()) return;
     const platform::Pen previous = dc.SetPen(g_triangles.pen);
-    if (segments.size() / 2 >= kDenseEdges) {
+    if (dense || segments.size() / 2 >= kDenseEdges) {
         dc.DenseSegments(segments);
     } else if (!segments.empty()) {
         dc.Segments(segments);
@@ -634,8 +636,10 @@ public:
     }
 
 private:
-    // The lines from the first kept with both ends inside the area where the device sets dense
-    // lines itself marked pixel by pixel as it would set them (platform::StepDenseLine), and
+    // The longest line marked, along either axis.
+    static constexpr int kMarkedLength = 3;
+    // The short lines from the first kept with both ends inside the area where the device sets
+    // dense lines itself marked pixel by pixel as it would set them (platform::StepDenseLine), and
     // taken out of the lines: they go out with the runs.
     void MarkLines(std::size_t first) {
         const platform::DeviceRect& area = *lineArea;
@@ -650,7 +654,10 @@ private:
         std::size_t kept = first;
         for (std::size_t i = first; i + 1 < used; i += 2) {
             const platform::DevicePoint a = ends[i], e = ends[i + 1];
-            if (!(a == e) && inside(a) && inside(e)) {
+            // (A longer line costs less set by the device than as runs of its pixels.)
+            const bool shortLine =
+                std::abs(a.x - e.x) <= kMarkedLength && std::abs(a.y - e.y) <= kMarkedLength;
+            if (!(a == e) && shortLine && inside(a) && inside(e)) {
                 platform::StepDenseLine(a, e, plot);
                 anyDot = true;
                 continue;
@@ -662,6 +669,10 @@ private:
     }
 
 public:
+    // True once the walk met so many lines that the device sets them itself (those marked and
+    // those left).
+    bool Dense() const { return marking; }
+
     // Each run of marked pixels in a row is a line from its first pixel to the one after its
     // last (a line leaves out its last pixel).
     std::vector<platform::DevicePoint> Runs() const {
@@ -773,7 +784,7 @@ void DrawEdgesAtPixelDetail(const RenderContext& rc, const Cpp_TriangleList& tri
     }
     for (const KeptMesh& kept : g_keptMeshes)
         if (kept.Matches(rc, triangles, page, box, lines)) {
-            SendMesh(dc, kept.segments, kept.runs);
+            SendMesh(dc, kept.segments, kept.runs, kept.dense);
             return;
         }
     static PixelWalkBuffers buffers;
@@ -786,7 +797,7 @@ void DrawEdgesAtPixelDetail(const RenderContext& rc, const Cpp_TriangleList& tri
         walk.WalkList(triangles, vertices, box);
     std::vector<platform::DevicePoint>& ends = walk.Lines();
     std::vector<platform::DevicePoint> runs = walk.Runs();
-    SendMesh(dc, ends, runs);
+    SendMesh(dc, ends, runs, walk.Dense());
     if (g_keptMeshes.size() < kKeptMeshes) g_keptMeshes.emplace_back();
     KeptMesh& kept = g_keptMeshes[g_nextKept++ % g_keptMeshes.size()];
     kept.triangles = &triangles;
@@ -797,6 +808,7 @@ void DrawEdgesAtPixelDetail(const RenderContext& rc, const Cpp_TriangleList& tri
     kept.pen = g_triangles.pen;
     kept.lines = lines;
     kept.strips = strips;
+    kept.dense = walk.Dense();
     // The buffers change places: the kept one's room serves the next walk.
     std::swap(kept.segments, ends);
     kept.runs = std::move(runs);
