@@ -24,6 +24,8 @@
 #include <QWheelEvent>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 namespace app {
 
@@ -217,17 +219,23 @@ DrawingView::Transform DrawingView::CurrentTransform() {
             Cpp_Graphics::YOffset()};
 }
 
-void DrawingView::RenderPicture(const QRect& area) {
-    const QRect r = area & rect();
+void DrawingView::RenderPicture(const QRegion& area) {
+    const QRegion region = area & rect();
+    const QRect r = region.boundingRect();
     if (r.isEmpty()) return;
-    // The area is drawn into an image of its own size on the mapping moved by its corner, so
-    // that the drawing leaves out everything outside it; dense figures at the detail a pixel
-    // shows.
-    QImage part(r.size(), QImage::Format_RGB32);
+    // The area is drawn into an image the size of its bounding rectangle on the mapping moved by
+    // its corner, so that the drawing leaves out everything outside it; dense figures at the
+    // detail a pixel shows. The rectangles of an area less than the whole view (what a scroll
+    // uncovered) are drawn in that one pass, dense figures visiting only what lies near them.
+    const bool strip = r != rect() || region.rectCount() > 1;
+    // (The image of the strips is kept for the next ones: fresh memory of the view's size costs
+    // more in page faults than the strips' drawing.)
+    QImage part;
+    if (strip && stripPart_.size() == r.size()) part = std::move(stripPart_);
+    if (part.isNull()) part = QImage(r.size(), QImage::Format_RGB32);
     part.fill(Qt::white);
     s_ViewRecordType whole;
     Cpp_Graphics::GetViewRecord(whole);
-    const bool strip = r != rect();
     const auto setMapping = [](const s_ViewRecordType& v, double dx, double dy) {
         Cpp_Graphics::SetScaleState(v.world[0], v.world[1], v.world[2], v.world[3],
                                     v.mapping[0] - dx, v.mapping[1], v.mapping[2] - dy,
@@ -237,6 +245,13 @@ void DrawingView::RenderPicture(const QRect& area) {
     if (strip) setMapping(whole, r.left(), r.top());
     paintRect_ = {-r.left(), -r.top(), width() - r.left(), height() - r.top()};
     {
+        std::vector<platform::DeviceRect> rects;
+        for (const QRect& q : region) {
+            const QRect in = q.translated(-r.topLeft());
+            rects.push_back({in.left(), in.top(), in.right() + 1, in.bottom() + 1});
+        }
+        std::optional<Cpp_UncoveredStrips> strips;
+        if (strip) strips.emplace(std::move(rects));
         platform::qt::ImageDeviceContext dc(part, logicalDpiX(), logicalDpiY());
         Cpp_PixelDetail detail;
         if (paintHandler_) {
@@ -252,8 +267,12 @@ void DrawingView::RenderPicture(const QRect& area) {
     // laid out for the whole view again.
     setMapping(whole, 0, 0);
     FitAxes();
-    QPainter painter(&picture_);
-    painter.drawImage(r.topLeft(), part);
+    {
+        QPainter painter(&picture_);
+        for (const QRect& q : region)
+            painter.drawImage(q.topLeft(), part, q.translated(-r.topLeft()));
+    }
+    stripPart_ = std::move(part);
 }
 
 void DrawingView::FitAxes() {
@@ -316,10 +335,24 @@ bool DrawingView::MovePicture() {
         QPainter painter(&picture_);
         painter.drawImage(kept.topLeft(), moving);
     }
-    {
-        Cpp_UncoveredStrips strips;
-        for (const QRect& r : QRegion(rect()) - QRegion(kept)) RenderPicture(r);
+    // What the move uncovered where the data are drawn (the strips, an L after a move both
+    // ways) is drawn in one pass, with the axes' rectangles its bounding rectangle holds; the
+    // axes' rectangles beyond it, which hold no data, each in a pass of its own.
+    const QRect frameArea(frame.left, frame.top, frame.Width(), frame.Height());
+    QRegion withData;
+    for (const QRect& r : QRegion(rect()) - QRegion(kept))
+        if (r.intersects(frameArea)) withData += r;
+    QRegion together = withData;
+    std::vector<QRect> apart;
+    for (const QRect& r : QRegion(rect()) - QRegion(kept)) {
+        if (r.intersects(frameArea)) continue;
+        if (withData.boundingRect().contains(r))
+            together += r;
+        else
+            apart.push_back(r);
     }
+    RenderPicture(together);
+    for (const QRect& r : apart) RenderPicture(r);
     pictureTransform_ = now;
     exactAfterScroll_->start();
     return true;

@@ -15,6 +15,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRegion>
 #include <QSize>
 #include <QTimer>
 #include <QWidget>
@@ -122,8 +123,8 @@ private:
     };
     static Transform CurrentTransform();
     void RenderImage();
-    // The data layers drawn into the kept picture, within area (client pixels).
-    void RenderPicture(const QRect& area);
+    // The data layers drawn into the kept picture, within area (client pixels), in one pass.
+    void RenderPicture(const QRegion& area);
     // The kept picture scaled to the mapping when the wheel zoomed it since it was drawn; false
     // (nothing done) otherwise.
     bool ShowScaledPicture();
@@ -143,6 +144,7 @@ private:
     PaintHandler marksHandler_;
     platform::DeviceRect paintRect_;  // the client rectangle, moved while a strip is drawn
     QImage picture_;                  // the data layers as last drawn
+    QImage stripPart_;                // the image the last strips were drawn in
     Transform pictureTransform_;      // the mapping they were drawn with
     bool pictureStale_ = true;
     bool exactPending_ = false;  // a scaled picture is shown; the exact one follows

@@ -150,6 +150,13 @@ public:
     // pixel shows), in a thin solid pen: a context over an image may set the pixels itself, a
     // pixel across the run of a line off where Segments would put it. Segments elsewhere.
     virtual void DenseSegments(const std::vector<DevicePoint>& ends) { Segments(ends); }
+    // Where DenseSegments, with the pen selected now, sets the pixels of a line itself as
+    // platform::StepDenseLine steps it (a line with both ends inside); false when it sets none
+    // itself.
+    virtual bool DenseLinesArea(DeviceRect& area) const {
+        (void)area;
+        return false;
+    }
     // One figure at many places (point symbols): draw(dc, x, y) draws it about (x, y), within
     // `reach` pixels of it in every direction, with the attributes selected now, and puts the
     // same pixels, moved, wherever it is drawn. A context over an image may draw it once and

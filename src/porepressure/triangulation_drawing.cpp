@@ -7,6 +7,7 @@
 #include "graphics/level_of_detail.h"
 #include "graphics/line_drawing.h"
 #include "graphics/point_symbols.h"
+#include "platform/dense_line.h"
 #include "platform/state_reset.h"
 #include "porepressure/contours.h"
 #include "porepressure/triangle.h"
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -375,20 +377,41 @@ public:
         return true;
     }
 
-    // Calls f(entry, wide) for the triangles whose box may meet the rectangle (and a few more):
-    // the wide ones, then those filed under the buckets of columns c0 - 1..c1 and rows
-    // r0 - 1..r1, c0..c1 and r0..r1 being those the rectangle meets. The vertices of the latter
+    // The buckets of columns c0..c1 and rows r0..r1.
+    struct Area {
+        int c0, c1, r0, r1;
+    };
+    // Calls f(entry, wide) for the triangles whose box may meet any of the areas (and a few
+    // more), each once however many areas it is near: the wide ones, then those filed under the
+    // buckets of columns c0 - 1..c1 and rows r0 - 1..r1 of each area. The vertices of the latter
     // lie in the buckets of columns c0 - 1..c1 + 1 and rows r0 - 1..r1 + 1.
     template <class F>
-    void Visit(int c0, int c1, int r0, int r1, F&& f) const {
+    void Visit(const std::vector<Area>& areas, F&& f) const {
         for (const Entry& e : wide_) f(e, true);
-        if (entries_.empty()) return;
+        if (entries_.empty() || areas.empty()) return;
         // A triangle reaches at most one bucket right of and above its own.
-        c0 = std::max(0, c0 - 1);
-        for (int r = std::max(0, r0 - 1); r <= r1; ++r) {
+        int first = side_, last = -1;
+        for (const Area& a : areas) {
+            first = std::min(first, std::max(0, a.r0 - 1));
+            last = std::max(last, std::min(a.r1, side_ - 1));
+        }
+        std::vector<std::pair<int, int>> spans;
+        for (int r = first; r <= last; ++r) {
+            // The columns of the areas on this row, joined where they meet.
+            spans.clear();
+            for (const Area& a : areas)
+                if (r >= a.r0 - 1 && r <= a.r1)
+                    spans.emplace_back(std::max(0, a.c0 - 1), std::min(a.c1, side_ - 1));
+            std::sort(spans.begin(), spans.end());
             const std::size_t row = static_cast<std::size_t>(r) * side_;
-            for (std::uint32_t k = start_[row + c0]; k < start_[row + c1 + 1]; ++k)
-                f(entries_[k], false);
+            for (std::size_t i = 0; i < spans.size();) {
+                const int from = spans[i].first;
+                int to = spans[i].second;
+                for (++i; i < spans.size() && spans[i].first <= to + 1; ++i)
+                    to = std::max(to, spans[i].second);
+                for (std::uint32_t k = start_[row + from]; k < start_[row + to + 1]; ++k)
+                    f(entries_[k], false);
+            }
         }
     }
 
@@ -446,31 +469,41 @@ struct KeptMesh {
     platform::DeviceRect page;
     Cpp_Graphics::WorldRect box;
     platform::Pen pen;
+    std::optional<platform::DeviceRect> lines;    // where the device sets dense lines itself
+    std::vector<platform::DeviceRect> strips;     // the strips walked (none: the page)
+    bool dense = false;                           // the lines left of a mesh of many
     std::vector<platform::DevicePoint> segments;  // longer than a pixel
     std::vector<platform::DevicePoint> runs;      // of marked pixels along the rows
     bool Matches(const RenderContext& rc, const Cpp_TriangleList& t, const platform::DeviceRect& p,
-                 const Cpp_Graphics::WorldRect& b) const {
+                 const Cpp_Graphics::WorldRect& b,
+                 const std::optional<platform::DeviceRect>& l) const {
         return triangles == &t && edits == triangulation_edits::Count() &&
-               mapping == rc.Mapping() && page == p && box == b && pen == g_triangles.pen;
+               mapping == rc.Mapping() && page == p && box == b && pen == g_triangles.pen &&
+               lines == l && strips == UncoveredStripRects();
     }
 };
 // A few meshes (the sets of several kinds shown at once).
 constexpr std::size_t kKeptMeshes = 4;
 std::vector<KeptMesh> g_keptMeshes;
 std::size_t g_nextKept = 0;
+// The walks over a mesh so far.
+std::uint64_t g_meshWalks = 0;
 void ForgetKeptMeshes() {
     g_keptMeshes.clear();
+    g_meshWalks = 0;
     g_nextKept = 0;
 }
 const platform::StateReset g_keptMeshesReset(platform::ResetPhase::PorePressure, &ForgetKeptMeshes);
 
+// A mesh of many edges: each edge may be set a pixel across from the exact line.
+constexpr std::size_t kDenseEdges = 20000;
+
+// dense: the lines are those left of a mesh of many (some were marked and go with the runs).
 void SendMesh(platform::DeviceContext& dc, const std::vector<platform::DevicePoint>& segments,
-              const std::vector<platform::DevicePoint>& runs) {
-    // A mesh of many edges: each edge may be set a pixel across from the exact line.
-    constexpr std::size_t kDenseEdges = 20000;
+              const std::vector<platform::DevicePoint>& runs, bool dense) {
     if (segments.empty() && runs.empty()) return;
     const platform::Pen previous = dc.SetPen(g_triangles.pen);
-    if (segments.size() / 2 >= kDenseEdges) {
+    if (dense || segments.size() / 2 >= kDenseEdges) {
         dc.DenseSegments(segments);
     } else if (!segments.empty()) {
         dc.Segments(segments);
@@ -495,11 +528,14 @@ struct PixelWalkBuffers {
 // line; the pixels of a shorter one are marked, and sent as runs along the rows.
 class PixelEdgeWalk {
 public:
+    // lines: where the device sets the pixels of dense lines itself (within the page), if it
+    // does.
     PixelEdgeWalk(const RenderContext& rc, PixelWalkBuffers& buffers,
-                  const platform::DeviceRect& pageRect)
+                  const platform::DeviceRect& pageRect,
+                  const std::optional<platform::DeviceRect>& lines)
         : b(buffers), page(pageRect), w(std::max(0, pageRect.Width())),
           h(std::max(0, pageRect.Height())), rowWords((static_cast<std::size_t>(w) + 63) / 64),
-          none(rowWords * 64 * static_cast<std::size_t>(h)), toPixel(rc) {
+          none(rowWords * 64 * static_cast<std::size_t>(h)), toPixel(rc), lineArea(lines) {
         b.dots.assign(rowWords * h + 1, 0);
         // (Its room is kept: the size grows by doubling as the walk needs, so that a strip
         // does not fill the room a whole mesh took.)
@@ -509,12 +545,18 @@ public:
     // The triangles near the page from their grid: their vertices' pixels are found where the
     // grid keeps the vertices, close together, and the triangles far from the page are not
     // visited.
+    // The triangles near the areas from their grid: their vertices' pixels are found where the
+    // grid keeps the vertices, close together, and the triangles far from every area are not
+    // visited. Outside the box a triangle is out of view.
     void WalkGrid(const TriangleGrid& grid, const Cpp_VertexList& vertices,
-                  const Cpp_Graphics::WorldRect& box) {
+                  const Cpp_Graphics::WorldRect& box,
+                  const std::vector<Cpp_Graphics::WorldRect>& near) {
         const VertexGrid& points = VertexGridOf(vertices);
         const std::vector<VertexGrid::Entry>& at = points.Entries();
-        const int c0 = points.Column(box.xmin), c1 = points.Column(box.xmax);
-        const int r0 = points.Row(box.ymin), r1 = points.Row(box.ymax);
+        std::vector<TriangleGrid::Area> areas;
+        for (const Cpp_Graphics::WorldRect& n : near)
+            areas.push_back({points.Column(n.xmin), points.Column(n.xmax), points.Row(n.ymin),
+                             points.Row(n.ymax)});
         const auto place = [&](const VertexGrid::Entry& v) {
             const platform::DevicePoint p = toPixel(v.x, v.y);
             return VertexPixels::Place{static_cast<std::int16_t>(p.x),
@@ -523,13 +565,14 @@ public:
                                            (v.y < box.ymin ? 4u : 0u) | (v.y > box.ymax ? 8u : 0u)};
         };
         // The pixel table of the vertices the triangles visited may have: those of the
-        // buckets around the box (in the grid's order, so close together).
+        // buckets around the areas (in the grid's order, so close together).
         std::vector<VertexPixels::Place>& table = b.table;
         if (table.size() < at.size()) table.resize(at.size());
-        points.VisitBuckets(
-            c0 - 1, c1 + 1, r0 - 1, r1 + 1,
-            [&](std::uint32_t k, const VertexGrid::Entry& v) { table[k] = place(v); });
-        grid.Visit(c0, c1, r0, r1, [&](const TriangleGrid::Entry& e, bool wide) {
+        for (const TriangleGrid::Area& a : areas)
+            points.VisitBuckets(
+                a.c0 - 1, a.c1 + 1, a.r0 - 1, a.r1 + 1,
+                [&](std::uint32_t k, const VertexGrid::Entry& v) { table[k] = place(v); });
+        grid.Visit(areas, [&](const TriangleGrid::Entry& e, bool wide) {
             platform::DevicePoint p[3];
             std::uint32_t side = ~0u;
             for (int k = 0; k < 3; ++k) {
@@ -592,6 +635,44 @@ public:
         return b.ends;
     }
 
+private:
+    // The longest line marked, along either axis.
+    static constexpr int kMarkedLength = 3;
+    // The short lines from the first kept with both ends inside the area where the device sets
+    // dense lines itself marked pixel by pixel as it would set them (platform::StepDenseLine), and
+    // taken out of the lines: they go out with the runs.
+    void MarkLines(std::size_t first) {
+        const platform::DeviceRect& area = *lineArea;
+        std::vector<platform::DevicePoint>& ends = b.ends;
+        const auto inside = [&](const platform::DevicePoint& p) {
+            return p.x >= area.left && p.x < area.right && p.y >= area.top && p.y < area.bottom;
+        };
+        const auto plot = [&](int x, int y) {
+            Mark(static_cast<std::size_t>(y - page.top) * rowWords * 64 +
+                 static_cast<std::size_t>(x - page.left));
+        };
+        std::size_t kept = first;
+        for (std::size_t i = first; i + 1 < used; i += 2) {
+            const platform::DevicePoint a = ends[i], e = ends[i + 1];
+            // (A longer line costs less set by the device than as runs of its pixels.)
+            const bool shortLine =
+                std::abs(a.x - e.x) <= kMarkedLength && std::abs(a.y - e.y) <= kMarkedLength;
+            if (!(a == e) && shortLine && inside(a) && inside(e)) {
+                platform::StepDenseLine(a, e, plot);
+                anyDot = true;
+                continue;
+            }
+            ends[kept++] = a;
+            ends[kept++] = e;
+        }
+        used = kept;
+    }
+
+public:
+    // True once the walk met so many lines that the device sets them itself (those marked and
+    // those left).
+    bool Dense() const { return marking; }
+
     // Each run of marked pixels in a row is a line from its first pixel to the one after its
     // last (a line leaves out its last pixel).
     std::vector<platform::DevicePoint> Runs() const {
@@ -637,6 +718,7 @@ private:
     // memory draws it). Every edge is written; only those to draw are kept (used moves on past
     // them).
     void Edges(const platform::DevicePoint (&p)[3], unsigned owned) {
+        const std::size_t start = used;
         std::size_t c[3];
         for (int k = 0; k < 3; ++k) c[k] = Cell(p[k]);
         std::vector<platform::DevicePoint>& ends = b.ends;
@@ -654,6 +736,15 @@ private:
             ends[used + 1] = e;
             used += 2 * (static_cast<unsigned>(!within) & (owned >> i) & 1u);
         }
+        // A mesh of many lines on a device that sets their pixels itself (as it does once
+        // there are so many): the lines inside where it does are marked as they come, the
+        // lines met before at once.
+        if (marking) {
+            MarkLines(start);
+        } else if (lineArea && used / 2 >= kDenseEdges) {
+            MarkLines(0);
+            marking = true;
+        }
     }
 
     PixelWalkBuffers& b;
@@ -661,29 +752,52 @@ private:
     const int w, h;
     const std::size_t rowWords, none;
     const PixelMapping toPixel;
+    const std::optional<platform::DeviceRect> lineArea;
     std::size_t used = 0;
     bool anyDot = false;
+    bool marking = false;  // the lines inside lineArea are marked
 };
 
 void DrawEdgesAtPixelDetail(const RenderContext& rc, const Cpp_TriangleList& triangles,
                             const Cpp_VertexList* vertices, const Cpp_Graphics::WorldRect& box) {
     platform::DeviceContext& dc = rc.Dc();
     const platform::DeviceRect page = dc.PageRect();
+    // Strips drawn in one pass: the triangles near any of them, in one walk (kept for the
+    // same strips only: the page holds more than they do).
+    const std::vector<platform::DeviceRect>& strips = UncoveredStripRects();
+    std::vector<Cpp_Graphics::WorldRect> near;
+    for (const platform::DeviceRect& r : strips)
+        near.push_back(PageInWorld(rc, r, Cpp_Graphics::kClipPadPixels));
+    if (near.empty()) near.push_back(box);
+    // Where the device sets the pixels of dense lines itself (with the triangle pen): a mesh of
+    // many lines has those inside marked with the short edges' pixels and sent as runs.
+    std::optional<platform::DeviceRect> lines;
+    {
+        const platform::Pen previous = dc.SetPen(g_triangles.pen);
+        platform::DeviceRect area;
+        if (dc.DenseLinesArea(area)) {
+            area = {std::max(area.left, page.left), std::max(area.top, page.top),
+                    std::min(area.right, page.right), std::min(area.bottom, page.bottom)};
+            lines = area;
+        }
+        dc.SetPen(previous);
+    }
     for (const KeptMesh& kept : g_keptMeshes)
-        if (kept.Matches(rc, triangles, page, box)) {
-            SendMesh(dc, kept.segments, kept.runs);
+        if (kept.Matches(rc, triangles, page, box, lines)) {
+            SendMesh(dc, kept.segments, kept.runs, kept.dense);
             return;
         }
     static PixelWalkBuffers buffers;
-    PixelEdgeWalk walk(rc, buffers, page);
+    PixelEdgeWalk walk(rc, buffers, page, lines);
+    ++g_meshWalks;
     const TriangleGrid* grid = vertices ? TriangleGridOf(triangles, *vertices) : nullptr;
     if (grid)
-        walk.WalkGrid(*grid, *vertices, box);
+        walk.WalkGrid(*grid, *vertices, box, near);
     else
         walk.WalkList(triangles, vertices, box);
     std::vector<platform::DevicePoint>& ends = walk.Lines();
     std::vector<platform::DevicePoint> runs = walk.Runs();
-    SendMesh(dc, ends, runs);
+    SendMesh(dc, ends, runs, walk.Dense());
     if (g_keptMeshes.size() < kKeptMeshes) g_keptMeshes.emplace_back();
     KeptMesh& kept = g_keptMeshes[g_nextKept++ % g_keptMeshes.size()];
     kept.triangles = &triangles;
@@ -692,12 +806,17 @@ void DrawEdgesAtPixelDetail(const RenderContext& rc, const Cpp_TriangleList& tri
     kept.page = page;
     kept.box = box;
     kept.pen = g_triangles.pen;
+    kept.lines = lines;
+    kept.strips = strips;
+    kept.dense = walk.Dense();
     // The buffers change places: the kept one's room serves the next walk.
     std::swap(kept.segments, ends);
     kept.runs = std::move(runs);
 }
 
 }  // namespace
+
+std::uint64_t TriangleMeshWalks() { return g_meshWalks; }
 
 bool Cpp_TriangleDrawing::BeginDrawing(const RenderContext& rc, const TriangulationDrawOptions& a) {
     g_triangles = TriangleDrawingState();
@@ -924,23 +1043,45 @@ void DrawAllVertices(const RenderContext& rc, const Cpp_VertexList& vertices) {
         const VertexGrid& grid = VertexGridOf(vertices);
         // In one pass over the grid: the first point of each cell and where the grid keeps it.
         std::vector<const VertexGrid::Entry*> kept(first.size(), nullptr);
-        grid.Visit(near.xmin, near.ymin, near.xmax, near.ymax, [&](const VertexGrid::Entry& v) {
+        const auto visit = [&](const VertexGrid::Entry& v) {
             const std::ptrdiff_t k = cellAt(v.x, v.y);
             if (k >= 0 && v.place < first[k]) {
                 first[k] = v.place;
                 kept[k] = &v;
             }
-        });
+        };
+        // Strips drawn in one pass: the points near any of them (a point near two is met
+        // twice, and kept once).
+        const std::vector<platform::DeviceRect>& strips = UncoveredStripRects();
+        if (strips.empty()) grid.Visit(near.xmin, near.ymin, near.xmax, near.ymax, visit);
+        for (const platform::DeviceRect& r : strips) {
+            const Cpp_Graphics::WorldRect n = PageInWorld(rc, r, pad);
+            grid.Visit(n.xmin, n.ymin, n.xmax, n.ymax, visit);
+        }
         // Symbols overlap their neighbours: they are drawn in the list's order, as a whole
         // drawing draws them.
+        // (Sorted by their places, eleven bits at a time, as keys holding each one's index.)
         std::vector<VertexGrid::Entry> drawn;
+        std::vector<std::uint64_t> order, other;
+        std::uint32_t last = 0;
         for (const VertexGrid::Entry* v : kept)
-            if (v) drawn.push_back(*v);
-        std::sort(drawn.begin(), drawn.end(),
-                  [](const VertexGrid::Entry& a, const VertexGrid::Entry& b) {
-                      return a.place < b.place;
-                  });
-        for (const VertexGrid::Entry& v : drawn) {
+            if (v) {
+                order.push_back(std::uint64_t{v->place} << 32 | drawn.size());
+                drawn.push_back(*v);
+                last = std::max(last, v->place);
+            }
+        other.resize(order.size());
+        for (int shift = 32; shift < 64 && (std::uint64_t{last} << 32) >> shift; shift += 11) {
+            std::vector<std::size_t> start(2049, 0);
+            for (const std::uint64_t key : order) ++start[((key >> shift) & 2047) + 1];
+            for (std::size_t d = 1; d < start.size(); ++d) start[d] += start[d - 1];
+            for (const std::uint64_t key : order) other[start[(key >> shift) & 2047]++] = key;
+            order.swap(other);
+        }
+        xs.reserve(order.size());
+        ys.reserve(order.size());
+        for (const std::uint64_t key : order) {
+            const VertexGrid::Entry& v = drawn[key & 0xFFFFFFFFu];
             xs.push_back(v.x);
             ys.push_back(v.y);
         }

@@ -6,6 +6,7 @@
 // triangle's circumcircle and centroid, and the options record that steers the step-by-step
 // redraw of the triangulation while points are edited.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,11 @@ struct TriangulationDrawOptions {
     s_ColorType labelColour;
     s_ColorType labelBackground = s_ColorType::FromRGB(0xFFFFFF);
 };
+
+// The walks over a mesh's triangles the view's pictures made at pixel detail (a mesh kept from
+// the last drawing on the same mapping is sent again without one; the strips of a scroll are
+// walked once together).
+std::uint64_t TriangleMeshWalks();
 
 class Cpp_TriangleDrawing {
 public:

@@ -13,6 +13,7 @@
 #include "graphics/graphics.h"
 #include "model/data_set.h"
 #include "porepressure/interpolation_data.h"
+#include "porepressure/triangulation_drawing.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,6 +23,7 @@
 #include <random>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -277,6 +279,46 @@ TEST_F(DenseScrollOnFrame, EachStripOfAOneWayScrollIsTheWholeDrawingThere) {
         app::ZoomToExtents();
         Redrawn();
     }
+}
+
+// A scroll both ways at once uncovers an L along two sides of the frame: both arms (and the axes
+// around them) are drawn in one pass, with one walk over the mesh, and show what a whole drawing at
+// the new mapping shows there, pixel for pixel but for a mark placed for the window shown (a few
+// pixels, placed again by the exact picture). An arm left undrawn or drawn on the wrong mapping,
+// or the triangles or points near one arm missed, would differ in rows of pixels; a walk per
+// rectangle would count more than one.
+TEST_F(DenseScrollOnFrame, BothArmsOfADiagonalScrollAreDrawnInOneWalkAsTheWholeDrawingThere) {
+    const platform::DevicePoint middle = Cpp_Graphics::WorldToPixel(70.0, 10.0);
+    Cpp_Graphics::ZoomAtPixel(true, middle.x, middle.y);
+    Cpp_Graphics::ZoomAtPixel(true, middle.x, middle.y);
+    app::KeepShownWindow();
+    Redrawn();
+    const std::pair<int, int> moves[] = {{37, 23}, {-41, -19}, {29, -31}, {-23, 43}};
+    for (const auto& [dx, dy] : moves) {
+        SCOPED_TRACE(testing::Message() << dx << ", " << dy);
+        const std::uint64_t walks = TriangleMeshWalks();
+        view()->ScrollBy(dx, dy);
+        view()->repaint();
+        EXPECT_EQ(TriangleMeshWalks() - walks, 1u);
+        const QImage moved = view()->Image().copy();
+        // The uncovered rows and columns within the axes' frame (its borders are the axes').
+        const platform::DeviceRect frame = Cpp_Axes::Frame().Normalized();
+        const QRect rows =
+            dy > 0 ? QRect(frame.left + 1, frame.top + 1, frame.Width() - 2, dy)
+                   : QRect(frame.left + 1, frame.bottom + dy, frame.Width() - 2, -dy - 1);
+        const QRect columns =
+            dx > 0 ? QRect(frame.left + 1, frame.top + 1, dx, frame.Height() - 2)
+                   : QRect(frame.right + dx, frame.top + 1, -dx - 1, frame.Height() - 2);
+        const QImage whole = Redrawn();
+        QImage white(whole.size(), whole.format());
+        white.fill(Qt::white);
+        for (const QRect& arm : {rows, columns}) {
+            EXPECT_GT(Differing(whole, white, arm), arm.width() * arm.height() / 10);
+            EXPECT_LE(Differing(moved, whole, arm), 16);
+        }
+    }
+    app::ZoomToExtents();
+    Redrawn();
 }
 
 }  // namespace

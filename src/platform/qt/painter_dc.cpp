@@ -1,5 +1,6 @@
 #include "platform/qt/painter_dc.h"
 
+#include "platform/dense_line.h"
 #include "platform/qt/image_dc.h"
 #include "platform/qt/qt_text.h"
 
@@ -265,9 +266,15 @@ void PainterDeviceContext::Segments(const std::vector<DevicePoint>& ends) {
     painter_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
 }
 
-// Each line inside the writable area is stepped along its longer axis from its lower end, one
-// pixel per step, leaving out the pixel of its upper end as QPainter does; the other coordinate
-// is carried in 16.16 fixed point. Lines reaching beyond the area go to the painter.
+bool PainterDeviceContext::DenseLinesArea(DeviceRect& area) const {
+    if (!CanCopyFigures() || state_.pen.style != PenStyle::Solid) return false;
+    area = Writable();
+    return true;
+}
+
+// Each line inside the writable area is stepped as StepDenseLine steps it (platform/dense_line.h).
+// Lines reaching beyond the area go to the painter.
+
 void PainterDeviceContext::DenseSegments(const std::vector<DevicePoint>& ends) {
     const bool direct = CanCopyFigures() && state_.pen.style == PenStyle::Solid;
     if (!direct) {
@@ -283,26 +290,19 @@ void PainterDeviceContext::DenseSegments(const std::vector<DevicePoint>& ends) {
         return p.x >= w.left && p.x < w.right && p.y >= w.top && p.y < w.bottom;
     };
     for (std::size_t i = 0; i + 1 < ends.size(); i += 2) {
-        DevicePoint a = ends[i], b = ends[i + 1];
+        const DevicePoint a = ends[i], b = ends[i + 1];
         if (a == b || !inside(a) || !inside(b)) {
             rest.push_back(a);
             rest.push_back(b);
             continue;
         }
-        const int dx = b.x - a.x, dy = b.y - a.y;
-        if (std::abs(dx) < std::abs(dy)) {
-            if (dy < 0) std::swap(a, b);
-            const int step =
-                static_cast<int>((static_cast<std::int64_t>(b.x - a.x) << 16) / (b.y - a.y));
-            int x = (a.x << 16) + (b.x > a.x ? 0x4000 : 0);
-            for (int y = a.y; y < b.y; ++y, x += step) plot(x >> 16, y);
-        } else {
-            if (dx < 0) std::swap(a, b);
-            const int step =
-                static_cast<int>((static_cast<std::int64_t>(b.y - a.y) << 16) / (b.x - a.x));
-            int y = (a.y << 16) + (b.y > a.y ? 0x4000 : 0);
-            for (int x = a.x; x < b.x; ++x, y += step) plot(x, y >> 16);
+        // A run along a row (the marked pixels of a mesh): the pixels StepDenseLine steps, filled.
+        if (a.y == b.y) {
+            auto* line = reinterpret_cast<QRgb*>(bits_ + a.y * stride_);
+            std::fill(line + std::min(a.x, b.x), line + std::max(a.x, b.x), ink);
+            continue;
         }
+        StepDenseLine(a, b, plot);
     }
     if (!rest.empty()) Segments(rest);
 }

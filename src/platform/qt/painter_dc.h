@@ -32,6 +32,7 @@ public:
     void PolyPolyline(const std::vector<std::vector<DevicePoint>>& lines) override;
     void Segments(const std::vector<DevicePoint>& ends) override;
     void DenseSegments(const std::vector<DevicePoint>& ends) override;
+    bool DenseLinesArea(DeviceRect& area) const override;
     void DrawRepeated(const std::vector<DevicePoint>& at, int reach,
                       const FigureDrawing& draw) override;
     void Polygon(const std::vector<DevicePoint>& points) override;

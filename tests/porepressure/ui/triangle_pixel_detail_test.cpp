@@ -207,6 +207,58 @@ TEST_F(TrianglePixelDetailTest, APartOfTheMeshSendsTheLinesOfTheWalkOverEveryTri
     EXPECT_GT(lines, 48u * 1000u);
 }
 
+// A context over an image that sets dense lines itself but does not say where: the walk sends
+// every line longer than a pixel to it as a line.
+class LinesSentAsLines final : public platform::qt::PainterDeviceContext {
+public:
+    explicit LinesSentAsLines(QImage& image) {
+        Begin(&image, {0, 0, image.width(), image.height()}, 96, 96);
+        SetDirectImage(&image);
+    }
+    ~LinesSentAsLines() override { End(); }
+    bool DenseLinesArea(platform::DeviceRect&) const override { return false; }
+};
+
+// A mesh of many lines on a context that sets them itself: the lines inside where it does are
+// marked with the pixels of the shorter edges and sent as runs, and light the pixels the
+// context lights for them as lines, pixel for pixel, with the data clipped to a part of the
+// page (lines across its border go to the painter either way) or not. A line stepped otherwise
+// than the context steps it, or marked beyond where the context sets it, differs in its pixels.
+TEST_F(TrianglePixelDetailTest, ManyLinesMarkedWithTheShortEdgesLightThePixelsOfTheLines) {
+    const auto drawn = [](const Cpp_TriangleList& triangles, const Cpp_VertexList& vertices,
+                          bool marked, const std::optional<platform::DeviceRect>& clip) {
+        QImage image(566, 566, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        std::optional<platform::qt::ImageDeviceContext> view;
+        std::optional<LinesSentAsLines> plain;
+        platform::qt::PainterDeviceContext& dc =
+            marked ? static_cast<platform::qt::PainterDeviceContext&>(view.emplace(image))
+                   : plain.emplace(image);
+        if (clip) dc.SetClipRect(*clip);
+        Cpp_ScopedGraphicsDC current(dc, Cpp_Graphics::kOutputScreen);
+        Cpp_PixelDetail detail;
+        TriangulationDrawOptions options;
+        options.triangleColour = s_ColorType::FromRGB(0x0000FF);
+        EXPECT_TRUE(Cpp_TriangleDrawing::BeginDrawing(RenderContext::Current(), options));
+        Cpp_TriangleDrawing::DrawAll(RenderContext::Current(), triangles, &vertices);
+        Cpp_TriangleDrawing::EndDrawing();
+        // (Drawn again next time, not sent as kept.)
+        triangulation_edits::Note();
+        return image;
+    };
+    for (int count : {20000, 100000}) {
+        RandomMesh mesh(count);
+        for (const auto& clip : {std::optional<platform::DeviceRect>{},
+                                 std::optional<platform::DeviceRect>{{40, 70, 500, 430}}}) {
+            SCOPED_TRACE(testing::Message() << count << (clip ? " clipped" : ""));
+            const QImage marked = drawn(mesh.triangles, mesh.vertices, true, clip);
+            const QImage lines = drawn(mesh.triangles, mesh.vertices, false, clip);
+            EXPECT_GT(LitCount(lines), 566 * 566 / 4);
+            EXPECT_EQ(marked, lines);
+        }
+    }
+}
+
 // The view's mesh is sent again as it was while nothing changed, and walked again after any
 // edit of the triangulation, a change of the view or of the pen: each picture is the one a mesh
 // not kept gives.
