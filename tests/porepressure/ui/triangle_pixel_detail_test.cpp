@@ -235,12 +235,12 @@ TEST_F(TrianglePixelDetailTest, ManyLinesMarkedWithTheShortEdgesLightThePixelsOf
             marked ? static_cast<platform::qt::PainterDeviceContext&>(view.emplace(image))
                    : plain.emplace(image);
         if (clip) dc.SetClipRect(*clip);
-        Cpp_ScopedGraphicsDC current(dc, Cpp_Graphics::kOutputScreen);
+        const RenderContext rc(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen);
         Cpp_PixelDetail detail;
         TriangulationDrawOptions options;
         options.triangleColour = s_ColorType::FromRGB(0x0000FF);
-        EXPECT_TRUE(Cpp_TriangleDrawing::BeginDrawing(RenderContext::Current(), options));
-        Cpp_TriangleDrawing::DrawAll(RenderContext::Current(), triangles, &vertices);
+        EXPECT_TRUE(Cpp_TriangleDrawing::BeginDrawing(rc, options));
+        Cpp_TriangleDrawing::DrawAll(rc, triangles, &vertices);
         Cpp_TriangleDrawing::EndDrawing();
         // (Drawn again next time, not sent as kept.)
         triangulation_edits::Note();
