@@ -22,7 +22,9 @@
 #include "model/data_set.h"
 #include "model/data_sets.h"
 #include "model/porepressure_drawing_layers.h"
+#include "platform/message_box.h"
 #include "platform/qt/image_dc.h"
+#include "platform/services.h"
 #include "porepressure/interpolation_data.h"
 #include "porepressure/interpolation_drawing.h"
 #include "porepressure/triangle.h"
@@ -259,7 +261,19 @@ void BM_ToolDeleteMiddlePoint(benchmark::State& state) {
 //   arrow:   the arrow key on the selected point (a nudge);
 //   drag:    a press on the selected point, a move after the drag delay and the release.
 
+// The program's questions answered at once as the user answers them (a modal box would wait
+// for one): Yes, so that a nudge that turns a triangle over triangulates the set again.
+class AnsweredBoxes final : public platform::MessageBoxService {
+public:
+    platform::BoxResult Show(const platform::MessageBoxRequest& /*request*/) override {
+        ++asked;
+        return platform::BoxResult::Yes;
+    }
+    long asked = 0;
+};
+
 struct ProgramScene {
+    AnsweredBoxes boxes;  // outlives the program, which may still ask when it goes
     std::unique_ptr<app::Application> program;
     long points = 0;
     std::int64_t now = 0;
@@ -275,6 +289,7 @@ ProgramScene& ProgramWith(long n) {
         frame.show();
         frame.InitialUpdate();
         frame.ViewInput().clock = [&now = s.now] { return now; };
+        platform::Services().SetMessageBoxes(&s.boxes);
         QApplication::processEvents();
     }
     app::MainFrame& frame = s.program->Frame();
@@ -376,13 +391,19 @@ void BM_SelectionArrowKey(benchmark::State& state) {
     ProgramScene& s = ProgramWith(state.range(0));
     ClickAt(s, RandomPointPixel(s));
     const long picked = PressurePointSelected();
+    const long askedBefore = s.boxes.asked;
+    long steps = 0;
     bool left = true;
     for (auto _ : state) {
         Press(ViewOf(s), left ? Qt::Key_Left : Qt::Key_Right);
         left = !left;
         ViewOf(s).repaint();
+        ++steps;
     }
     Picked(state, picked, 1);
+    // The share of the nudges that asked whether to triangulate again (and did).
+    state.counters["asked"] =
+        steps ? static_cast<double>(s.boxes.asked - askedBefore) / steps : 0.0;
 }
 
 void BM_SelectionDrag(benchmark::State& state) {

@@ -111,6 +111,9 @@ FirstOfEqualCoordinates(const std::vector<Cpp_InterpolationPoint>& points) {
     return heads;
 }
 
+// The tables of places made over all vertices, counted for the tests of their upkeep.
+std::uint64_t g_placesMade = 0;
+
 }  // namespace
 
 Cpp_InterpolationPoint& Cpp_InterpolationDataSet::AppendPoint(int number, double x, double y,
@@ -188,8 +191,11 @@ void Cpp_InterpolationDataSet::MakePlaces() const {
     places_.table.assign(size, 0);
     for (const Cpp_VERTEX* v = vertices_.First(); v; v = v->Next()) PlaceVertex(v);
     places_.made = true;
-    places_.edits = triangulation_edits::Count();
+    places_.edits = triangulation_edits::PlaceCount();
+    ++g_placesMade;
 }
+
+std::uint64_t Cpp_InterpolationDataSet::PlacesMadeCount() { return g_placesMade; }
 
 void Cpp_InterpolationDataSet::PlaceVertex(const Cpp_VERTEX* v) const {
     std::vector<std::uint32_t>& table = places_.table;
@@ -235,7 +241,7 @@ void Cpp_InterpolationDataSet::UnplaceVertex(const Cpp_VERTEX* v) const {
 }
 
 void Cpp_InterpolationDataSet::PlacesFollowed(bool current) const {
-    if (current && places_.made) places_.edits = triangulation_edits::Count();
+    if (current && places_.made) places_.edits = triangulation_edits::PlaceCount();
 }
 
 bool Cpp_InterpolationDataSet::DeleteDuplicatePoints(short stage, std::FILE* echo,

@@ -132,6 +132,9 @@ public:
     bool HasNoPointAt(double x, double y) const;
     // A vertex other than `except` has exactly these coordinates.
     bool HasOtherVertexAt(double x, double y, const Cpp_VERTEX* except) const;
+    // The number of times the places of the vertices were made over all of them, in all sets
+    // (the edits of single points keep them instead).
+    static std::uint64_t PlacesMadeCount();
 
     // Duplicate points (exactly equal x and y): an equal-valued later point is deleted when
     // deleteEqual (4850), a conflicting pair is reported (4860) and makes the set inconsistent.
@@ -218,7 +221,9 @@ private:
     bool NumbersOrdinal() const { return vertices_.RemovalCount() == removalsKnown_; }
     // The vertices by their exact coordinates: an open-addressed table of their slot numbers
     // (0 empty), made when first asked and kept by the edits of single points above; made again
-    // when anything else edited a triangulation since (the edit count is not the one kept).
+    // when anything else moved a vertex or linked one into or out of a list since (the place
+    // count of triangulation_edits is not the one kept). Values, flags and triangles set, by a
+    // redraw or a value edit, leave it as it is.
     struct s_Places {
         std::vector<std::uint32_t> table;
         std::size_t count = 0;
@@ -227,7 +232,7 @@ private:
     };
     mutable s_Places places_;
     bool PlacesCurrent() const {
-        return places_.made && places_.edits == triangulation_edits::Count();
+        return places_.made && places_.edits == triangulation_edits::PlaceCount();
     }
     void MakePlaces() const;
     void PlaceVertex(const Cpp_VERTEX* v) const;

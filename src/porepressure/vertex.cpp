@@ -140,10 +140,12 @@ bool Cpp_VertexList::HoldsItsWholeStore() const {
 Cpp_VERTEX* Cpp_VertexList::Append(Cpp_VERTEX* v) {
     ++count_;
     v->LinkBack(last_);
-    if (last_)
+    if (last_) {
         last_->LinkNext(v);
-    else
+    } else {
         first_ = v;
+        triangulation_edits::NotePlace();  // the first vertex of the list
+    }
     last_ = v;
     // A registered list whose vertices are all in the tolerance extents brings in the new one
     // alone: the extents only grow, so the whole list would add nothing else.
@@ -178,7 +180,7 @@ void Cpp_VertexList::DeleteAllVertices() {
     first_ = last_ = nullptr;
     Emptied();
     ++removals_;
-    triangulation_edits::Note();
+    triangulation_edits::NotePlace();
 }
 
 void Cpp_VertexList::Unlink(Cpp_VERTEX* v, Cpp_VERTEX* previous) {
@@ -313,6 +315,7 @@ void Cpp_VertexList::AppendList(Cpp_VertexList& other) {
         last_->LinkNext(other.first_);
     else
         first_ = other.first_;
+    triangulation_edits::NotePlace();  // the other list's vertices are in this one now
     last_ = other.last_;
     other.first_ = other.last_ = nullptr;
     other.Emptied();
@@ -529,7 +532,7 @@ void PutBackTriangulationGlobals(const s_KeptTriangulationGlobals& kept) {
     g_tolerance = kept.tolerance;
     triangulation_detail::g_toleranceCache = kept.cache;
     // Pictures kept for the triangulations read meanwhile are made again.
-    triangulation_edits::Note();
+    triangulation_edits::NotePlace();
 }
 
 void DropKeptTriangulationGlobals(s_KeptTriangulationGlobals& kept) {

@@ -15,10 +15,19 @@
 // A count of the edits of every triangulation in the program: a vertex moved or linked into a
 // list, a triangle's corners or neighbours set, a triangle list changed. A picture made from a
 // triangulation is up to date while the count is the one it was made at.
+// Of those, the edits that move a vertex or link one into or out of a list are counted apart
+// too: a table of where the vertices are is up to date while that count is the one it was made
+// at, whatever values, flags or triangles were set since.
 namespace triangulation_edits {
 inline std::uint64_t g_count = 0;
+inline std::uint64_t g_placeCount = 0;
 inline void Note() { ++g_count; }
+inline void NotePlace() {
+    ++g_count;
+    ++g_placeCount;
+}
 inline std::uint64_t Count() { return g_count; }
+inline std::uint64_t PlaceCount() { return g_placeCount; }
 }  // namespace triangulation_edits
 
 class Cpp_Triangle;
@@ -45,7 +54,9 @@ public:
 
     // The value every consumer uses: the second value when selected, else the first.
     double Value() const { return (flags_ & 1u) ? value2_ : value_; }
+    // Only a change of the choice is an edit: selecting the same value again changes no picture.
     void SetUseSecondValue(bool on) {
+        if (on == UsesSecondValue()) return;
         flags_ = on ? (flags_ | 1u) : (flags_ & ~1u);
         triangulation_edits::Note();
     }
@@ -56,7 +67,7 @@ public:
     void SetXY(double x, double y) {
         x_ = x;
         y_ = y;
-        triangulation_edits::Note();
+        triangulation_edits::NotePlace();
     }
     double FirstValue() const { return value_; }
     double SecondValue() const { return value2_; }
@@ -94,7 +105,7 @@ private:
     friend class Cpp_VertexList;
     void LinkNext(const Cpp_VERTEX* v) {
         next_ = SlotNumber(v);
-        triangulation_edits::Note();
+        triangulation_edits::NotePlace();
     }
     void LinkBack(const Cpp_VERTEX* v) { back_ = SlotNumber(v); }
 

@@ -652,9 +652,22 @@ TEST_F(InterpolationTest, PointAlreadyEnteredIsFoundAsAScanOfThePointsFindsIt) {
     const s_tagTypePointXY deletedAt{deleted->X(), deleted->Y()};
     const Cpp_VERTEX* kept = set->GetVertexList().Last();
     ASSERT_FALSE(set->HasNoPointAt(kept->X(), kept->Y()));  // the check made before the edits
+    const std::uint64_t made = Cpp_InterpolationDataSet::PlacesMadeCount();
+    // What a redraw and a value edit do between the edits (a value set, the value component
+    // chosen for the contours) leaves the places as they are.
+    const auto redrawn = [&] {
+        set->GetVertexList().First()->SetFirstValue(77.0);
+        set->GetVertexList().SelectValueComponent(true);
+        set->GetVertexList().SelectValueComponent(false);
+        set->PointsFollowVertices(Cpp_InterpolationData::UnitWeightOfWater());
+    };
     ASSERT_TRUE(
         set->MoveVertex(moved, movedFrom.x + 0.37, movedFrom.y - 0.21, [] { return true; }));
+    redrawn();
+    ASSERT_FALSE(set->HasOtherVertexAt(moved->X(), moved->Y(), moved));
     set->DeleteVertex(deleted);
+    redrawn();
+    ASSERT_TRUE(set->HasNoPointAt(deletedAt.x, deletedAt.y));
     ASSERT_TRUE(set->AddPoint(500.05, 500.05, 42.0));
     const Cpp_VERTEX* added = set->GetVertexList().Last();
     struct Case {
@@ -677,6 +690,7 @@ TEST_F(InterpolationTest, PointAlreadyEnteredIsFoundAsAScanOfThePointsFindsIt) {
         EXPECT_EQ(set->HasNoPointAt(c.x, c.y), c.free);
         EXPECT_EQ(set->HasNoPointAt(c.x, c.y), scanned(c.x, c.y));
     }
+    EXPECT_EQ(Cpp_InterpolationDataSet::PlacesMadeCount(), made) << "made again over all points";
     // A vertex other than the moved one at its own place: none.
     EXPECT_FALSE(set->HasOtherVertexAt(moved->X(), moved->Y(), moved));
     EXPECT_TRUE(set->HasOtherVertexAt(kept->X(), kept->Y(), moved));
@@ -688,8 +702,11 @@ TEST_F(InterpolationTest, PointAlreadyEnteredIsFoundAsAScanOfThePointsFindsIt) {
             set->DeleteVertex(v);
         else
             set->AddPoint(5.0 + (gen() % 9900) / 10.0, 5.0 + (gen() % 9900) / 10.0, 1.0);
+        redrawn();
+        ASSERT_FALSE(set->HasNoPointAt(500.05, 500.05));
     }
     for (const auto& p : set->Points()) ASSERT_FALSE(set->HasNoPointAt(p.X(), p.Y()));
+    EXPECT_EQ(Cpp_InterpolationDataSet::PlacesMadeCount(), made) << "made again over all points";
     EXPECT_TRUE(set->HasNoPointAt(deletedAt.x, deletedAt.y) == scanned(deletedAt.x, deletedAt.y));
 }
 
