@@ -280,8 +280,14 @@ struct ProgramScene {
     std::mt19937_64 random{23};
 };
 
-ProgramScene& ProgramWith(long n) {
+// The program of the program-level steps; ended in main while the application object lives.
+ProgramScene& Scene() {
     static ProgramScene s;
+    return s;
+}
+
+ProgramScene& ProgramWith(long n) {
+    ProgramScene& s = Scene();
     if (!s.program) {
         s.program = std::make_unique<app::Application>(std::vector<std::string>{"dravonet"});
         app::MainFrame& frame = s.program->Frame();
@@ -513,5 +519,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    Scene().program.reset();
     return 0;
 }
