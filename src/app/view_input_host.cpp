@@ -7,7 +7,6 @@
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/selection/selection_information.h"
 #include "graphics/graphics.h"
-#include "graphics/label_areas.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -107,12 +106,7 @@ bool FrameViewInput::ScrollView(int horizontal, int vertical) {
 // the screen (point symbols and text draw only on a screen or printer context).
 void FrameViewInput::DrawOverlay(const platform::DeviceRect& touched,
                                  const std::function<void(const RenderContext&)>& draw) {
-    if (!draw) return;
-    const Cpp_Graphics::ViewMapping& mapping = view_.Mapping();
-    view_.DrawOverlay(touched, [&](platform::DeviceContext& dc) {
-        const label_areas::OneDrawing labels;
-        draw(RenderContext(dc, mapping, Cpp_Graphics::kOutputScreen));
-    });
+    Cpp_Graphics::DrawOnView(*view_.ViewWindow(), view_.Mapping(), touched, draw);
 }
 
 platform::DeviceRect FrameViewInput::ClientRect() const {

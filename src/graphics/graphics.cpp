@@ -539,10 +539,15 @@ bool Cpp_Graphics::DrawOnPicture(const PictureContextDrawing& draw) {
 
 bool Cpp_Graphics::DrawOnView(const platform::DeviceRect& touched,
                               const OverlayContextDrawing& draw) {
-    if (!window_ || !draw) return false;
-    const ViewMapping& view = *mapping_;
-    return window_->DrawOverlay(touched, [&](platform::DeviceContext& dc) {
+    return window_ && DrawOnView(*window_, *mapping_, touched, draw);
+}
+
+bool Cpp_Graphics::DrawOnView(ViewWindow& window, const ViewMapping& mapping,
+                              const platform::DeviceRect& touched,
+                              const OverlayContextDrawing& draw) {
+    if (!draw) return false;
+    return window.DrawOverlay(touched, [&](platform::DeviceContext& dc) {
         const label_areas::OneDrawing labels;
-        draw(RenderContext(dc, view, kOutputScreen));
+        draw(RenderContext(dc, mapping, kOutputScreen));
     });
 }

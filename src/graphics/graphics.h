@@ -118,6 +118,9 @@ public:
     // on the view's mapping, for the screen. False without a view or when the view cannot draw
     // between paints.
     static bool DrawOnView(const platform::DeviceRect& touched, const OverlayContextDrawing& draw);
+    // The same on a given window and its mapping.
+    static bool DrawOnView(ViewWindow& window, const ViewMapping& mapping,
+                           const platform::DeviceRect& touched, const OverlayContextDrawing& draw);
     // DrawOnPicture on the registered view: `draw` gets a context of the picture's device context
     // on the view's mapping, for the screen. False (draw not called) without a view or a picture
     // up to date.
