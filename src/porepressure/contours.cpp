@@ -596,6 +596,34 @@ void Cpp_Contours::TraceContourLines(Cpp_TriangleList& triangles) {
     }
 }
 
+namespace {
+// The rectangle around the points of the traced lines; false when there are none.
+bool LinesExtent(const std::vector<std::unique_ptr<Cpp_ContourControlPointList>>& lines,
+                 s_WorldRect& rect) {
+    Cpp_Extents extents;
+    for (const auto& line : lines)
+        for (const Cpp_ContourControlPoint& p : line->Points()) extents.Add(p.x, p.y);
+    if (extents.IsEmpty()) return false;
+    rect = extents.Rect();
+    return true;
+}
+}  // namespace
+
+void Cpp_Contours::RetraceAfterLocalEdit(Cpp_VertexList& vertices, Cpp_TriangleList& triangles,
+                                         bool useSecond, const s_WorldRect& region,
+                                         std::span<const double> gone, std::span<const double> come,
+                                         std::vector<s_WorldRect>& damage) {
+    (void)gone, (void)come;
+    if (!traced_) return;
+    s_WorldRect before;
+    if (LinesExtent(lines_, before)) damage.push_back(before);
+    damage.push_back(region);
+    traced_ = false;
+    if (!Prepare(vertices, triangles, useSecond)) return;
+    s_WorldRect after;
+    if (LinesExtent(lines_, after)) damage.push_back(after);
+}
+
 std::uint64_t Cpp_Contours::Signature(Cpp_VertexList& vertices, Cpp_TriangleList& triangles) {
     std::uint64_t h = 1469598103934665603ull;
     for (const Cpp_VERTEX* v = vertices.First(); v; v = v->Next()) {

@@ -12,10 +12,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/point_xy.h"
+#include "core/world_rect.h"
 #include "graphics/drawing_attributes.h"
 #include "graphics/render_context.h"
 #include "platform/device_context.h"
@@ -90,6 +92,16 @@ public:
     void DrawTriangle(const RenderContext& rc, const Cpp_Triangle& triangle) const;
     // Traces every line anew.
     void TraceContourLines(Cpp_TriangleList& triangles);
+    // Brings the traced lines up to date after a local edit of the triangulation (a point
+    // added, moved or deleted): `region` holds every triangle that went or came with the edit
+    // (before and after it), `gone` and `come` are the values of the vertices that left and
+    // joined the set. Adds to `damage` the world rectangles whose picture changed: those of the
+    // lines that went or came. Lines that were never traced stay so (the next drawing traces
+    // them). Today every line is traced again and the whole extent of the lines is damaged.
+    void RetraceAfterLocalEdit(Cpp_VertexList& vertices, Cpp_TriangleList& triangles,
+                               bool useSecond, const s_WorldRect& region,
+                               std::span<const double> gone, std::span<const double> come,
+                               std::vector<s_WorldRect>& damage);
 
     static bool UsesTracedLines() { return true; }
     void DeleteContourLines();
