@@ -148,6 +148,138 @@ std::vector<const Cpp_Triangle*> FanTriangles(const std::vector<TriangleVertexPa
     return out;
 }
 
+// Takes the vertex of the fan out of the triangulation: its hole (or, on the boundary, its
+// pockets) filled and made Delaunay, the fan's triangles deleted. The vertex stays in its list.
+// False when that cannot be done here (no ear to cut, or a neighbour that would keep no
+// triangle): the triangles around the hole are then left linked to triangles made for it, and
+// the caller triangulates the set again.
+bool TakeOutOfTriangulation(Cpp_TriangleList& triangles, const std::vector<TriangleVertexPair>& fan,
+                            TriangulationObserver* observer) {
+    const Cpp_Triangle* lastOfFan = fan.back().first;
+    const int lastIndex = fan.back().second;
+    const Cpp_VERTEX* vertex = lastOfFan->Vertex(static_cast<short>(lastIndex));
+    const bool interior =
+        lastOfFan->GetNeighbour(Cpp_Triangle::PreviousIndex(lastIndex)) == fan.front().first;
+    if (observer) observer->BeforeDeleteVertex(*vertex, FanTriangles(fan), !interior);
+
+    // The rim: each fan triangle's vertex after the deleted one, with the triangle beyond the
+    // triangle's edge opposite it.
+    std::vector<s_RimVertex> rim;
+    rim.reserve(fan.size() + 1);
+    for (const auto& [t, i] : fan) {
+        const int j = Cpp_Triangle::NextIndex(i);
+        rim.push_back({t->Vertex(static_cast<short>(j)), t->GetNeighbour(j)});
+    }
+    if (!interior)
+        rim.push_back(
+            {lastOfFan->Vertex(static_cast<short>(Cpp_Triangle::PreviousIndex(lastIndex))),
+             nullptr});
+
+    // The new triangles are made and linked to the outer ones first; the fan goes after, so
+    // that the outer triangles keep their places while they are named.
+    const std::vector<Cpp_Triangle*> doomed = TrianglesOf(fan);
+    Cpp_TriangleList made{Cpp_TriangleList::s_StoreOf{triangles}};
+    if (interior) {
+        if (!TriangulateHole(rim, made, observer)) {
+            made.DeleteAll();
+            return false;
+        }
+        if (observer) {
+            std::vector<const Cpp_Triangle*> filled;
+            for (const Cpp_Triangle* t = made.First(); t; t = t->Next()) filled.push_back(t);
+            observer->HoleFilled(filled);
+        }
+        LegaliseAllEdges(made, observer);
+        triangles.AppendTriangles(made);
+    } else {
+        // A boundary vertex: the rim splits into pockets at the vertices whose edge lies on
+        // the boundary; each is filled where it turns inward.
+        std::vector<s_RimVertex> pocket;
+        for (const s_RimVertex& r : rim) {
+            if (pocket.empty() && !r.outer) continue;
+            pocket.push_back(r);
+            if (!r.outer) {
+                FillPocket(pocket, made, observer);
+                pocket.clear();
+            }
+        }
+        // A rim vertex that kept no triangle (all of its triangles were the deleted vertex's
+        // and no ear took it) would be lost from the triangulation.
+        for (std::size_t k = 0; k < rim.size(); ++k) {
+            Cpp_VERTEX* w = rim[k].vertex;
+            bool kept = rim[k].outer || (k > 0 && rim[k - 1].outer);
+            for (Cpp_Triangle* t = made.First(); t && !kept; t = t->Next()) kept = HasVertex(t, w);
+            if (!kept) {
+                made.DeleteAll();
+                return false;
+            }
+        }
+        Settle(triangles, made, observer);
+    }
+    triangles.DeleteTrianglesLocally(doomed);
+    return true;
+}
+
+// At least four vertices in the list.
+bool HasFourVertices(const Cpp_VertexList& vertices) {
+    int count = 0;
+    for (const Cpp_VERTEX* v = vertices.First(); v && count < 4; v = v->Next()) ++count;
+    return count >= 4;
+}
+
+// A vertex other than `except` of the triangle holding (x, y), or of its neighbours, lies
+// exactly there (a vertex at a point is a corner of every triangle that holds the point).
+bool VertexNear(Cpp_TriangleList& triangles, Cpp_Triangle* start, const Cpp_VERTEX* except,
+                double x, double y) {
+    const Cpp_Triangle* t = triangles.LocateByWalking(start, x, y);
+    if (!t) return false;
+    const auto at = [&](const Cpp_Triangle* u) {
+        for (short i = 1; i <= 3; ++i) {
+            const Cpp_VERTEX* w = u->Vertex(i);
+            if (w != except && w->X() == x && w->Y() == y) return true;
+        }
+        return false;
+    };
+    if (at(t)) return true;
+    for (int i = 1; i <= 3; ++i)
+        if (const Cpp_Triangle* n = t->GetNeighbour(i); n && at(n)) return true;
+    return false;
+}
+
+// The vertex of the fan `around` taken out of the triangulation as a delete does, then put in
+// again at (x, y) as a new point is, the observer told of every step. False, with nothing
+// changed, when the repair does not apply: the place is another vertex's (merged or refused
+// by a new triangulation), too few vertices, a vertex without triangles. False too, with the
+// triangulation left for a new one, when a step cannot be done here; then the vertex is
+// already at (x, y).
+bool MoveByRepair(double x, double y, Cpp_TriangleList& triangles, Cpp_VertexList& vertices,
+                  Cpp_VERTEX* vertex, const std::vector<TriangleVertexPair>& around,
+                  Cpp_Triangle** start, TriangulationObserver* observer) {
+    if (around.empty() || !HasFourVertices(vertices) ||
+        VertexNear(triangles, around.front().first, vertex, x, y))
+        return false;
+    if (!TakeOutOfTriangulation(triangles, around, observer)) {
+        vertex->SetXY(x, y);
+        vertices.NoteMovedVertex(*vertex);
+        return false;
+    }
+    vertex->SetXY(x, y);
+    vertices.NoteMovedVertex(*vertex);
+    triangles.InvalidateBounds();
+    // The last triangle of the list is one made in the hole (the deleted triangles' places are
+    // taken by those after them): the walk starts there, next to the old place.
+    Cpp_VERTEX* point = vertex;
+    if (Cpp_Triangle* t = triangles.LocateByWalking(triangles.GetLastTriangle(), x, y))
+        insert_point_and_swap_edges_if_necessary(vertices, triangles, point, t, observer);
+    else
+        InsertPointOutsideHull(vertices, triangles, point, observer);
+    // Put in as a corner of triangles, or the set is made again.
+    Cpp_Triangle* found = triangles.LocateByWalking(triangles.GetLastTriangle(), x, y);
+    if (CollectTrianglesAroundVertex(triangles, vertex, &found).empty()) return false;
+    if (start) *start = found;
+    return true;
+}
+
 }  // namespace
 
 std::vector<TriangleVertexPair> CollectTrianglesAroundVertex(Cpp_TriangleList& triangles,
@@ -200,71 +332,11 @@ bool DeleteVertexAndRetriangulate(Cpp_VertexList& vertices, Cpp_TriangleList& tr
         vertices.RemoveVertex(vertex);
         return true;
     }
-    const Cpp_Triangle* lastOfFan = fan.back().first;
-    const int lastIndex = fan.back().second;
-    const bool interior =
-        lastOfFan->GetNeighbour(Cpp_Triangle::PreviousIndex(lastIndex)) == fan.front().first;
-    if (observer) observer->BeforeDeleteVertex(*vertex, FanTriangles(fan), !interior);
-
-    // The rim: each fan triangle's vertex after the deleted one, with the triangle beyond the
-    // triangle's edge opposite it.
-    std::vector<s_RimVertex> rim;
-    rim.reserve(fan.size() + 1);
-    for (const auto& [t, i] : fan) {
-        const int j = Cpp_Triangle::NextIndex(i);
-        rim.push_back({t->Vertex(static_cast<short>(j)), t->GetNeighbour(j)});
-    }
-    if (!interior)
-        rim.push_back(
-            {lastOfFan->Vertex(static_cast<short>(Cpp_Triangle::PreviousIndex(lastIndex))),
-             nullptr});
-
-    // The new triangles are made and linked to the outer ones first; the fan goes after, so
-    // that the outer triangles keep their places while they are named.
-    const std::vector<Cpp_Triangle*> doomed = TrianglesOf(fan);
-    Cpp_TriangleList made{Cpp_TriangleList::s_StoreOf{triangles}};
-    if (interior) {
-        if (!TriangulateHole(rim, made, observer)) {
-            // No ear to cut: the set starts afresh.
-            made.DeleteAll();
-            TriangulateWithout(vertices, triangles, vertex, observer);
-            return true;
-        }
-        if (observer) {
-            std::vector<const Cpp_Triangle*> filled;
-            for (const Cpp_Triangle* t = made.First(); t; t = t->Next()) filled.push_back(t);
-            observer->HoleFilled(filled);
-        }
-        LegaliseAllEdges(made, observer);
-        triangles.AppendTriangles(made);
-    } else {
-        // A boundary vertex: the rim splits into pockets at the vertices whose edge lies on
-        // the boundary; each is filled where it turns inward.
-        std::vector<s_RimVertex> pocket;
-        for (const s_RimVertex& r : rim) {
-            if (pocket.empty() && !r.outer) continue;
-            pocket.push_back(r);
-            if (!r.outer) {
-                FillPocket(pocket, made, observer);
-                pocket.clear();
-            }
-        }
-        // A rim vertex that kept no triangle (all of its triangles were the deleted vertex's
-        // and no ear took it) would be lost from the triangulation: the set starts afresh.
-        for (std::size_t k = 0; k < rim.size(); ++k) {
-            Cpp_VERTEX* w = rim[k].vertex;
-            bool kept = rim[k].outer || (k > 0 && rim[k - 1].outer);
-            for (Cpp_Triangle* t = made.First(); t && !kept; t = t->Next()) kept = HasVertex(t, w);
-            if (!kept) {
-                made.DeleteAll();
-                TriangulateWithout(vertices, triangles, vertex, observer);
-                return true;
-            }
-        }
-        Settle(triangles, made, observer);
-    }
-    triangles.DeleteTrianglesLocally(doomed);
-    vertices.RemoveVertex(vertex);
+    // No ear to cut, or a neighbour that would keep no triangle: the set starts afresh.
+    if (!TakeOutOfTriangulation(triangles, fan, observer))
+        TriangulateWithout(vertices, triangles, vertex, observer);
+    else
+        vertices.RemoveVertex(vertex);
     return true;
 }
 
@@ -276,9 +348,12 @@ bool CheckForInvertedTriangles(double x, double y, Cpp_TriangleList& triangles,
         CollectTrianglesAroundVertex(triangles, vertex, start);
     if (WouldInvert(around, x, y)) {
         if (!ask || !ask()) return true;
+        if (start) *start = nullptr;
+        if (MoveByRepair(x, y, triangles, vertices, vertex, around, start, observer)) return true;
+        // What the repair cannot do: the whole set triangulated again with the vertex at its
+        // new place.
         vertex->SetXY(x, y);
         vertices.NoteMovedVertex(*vertex);
-        if (start) *start = nullptr;
         triangles.DeleteAll();
         const bool made = TriangulatePoints(1, triangles, vertices, true);
         if (observer) observer->Rebuilt();

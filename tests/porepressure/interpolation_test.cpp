@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "core/output_settings.h"
 #include "core/text_exception.h"
 #include "core/text_formats.h"
+#include "porepressure/delaunay.h"
 #include "porepressure/interpolation_data.h"
 #include "porepressure/triangulation_repair.h"
 #include "support/fake_services.h"
@@ -623,6 +626,87 @@ TEST_F(InterpolationTest, PointsEditedOneByOneEqualTheListMadeAgainAfterEachEdit
     ASSERT_EQ(static_cast<int>(q.size()), a->CountPoints());
     for (std::size_t i = 0; i < q.size(); ++i) ASSERT_EQ(q[i].Number(), static_cast<int>(i) + 1);
     EXPECT_EQ(Write(true, back), document);
+}
+
+// Points moved across their triangles and answered Yes (after deletes, so that the numbers
+// shown have gaps to close) are repaired step by step, the observer told of each step and never
+// of a new triangulation of the whole set; the points, their numbers, the document written and
+// the triangles are those the whole set triangulated again with the point at its new place
+// gives.
+TEST_F(InterpolationTest, APointMovedAcrossItsTrianglesLeavesWhatANewTriangulationLeaves) {
+    std::mt19937 gen(9);
+    const auto coordinate = [&gen] { return 10.0 + 980.0 * (gen() / 4294967296.0); };
+    Cpp_InterpolationData quick, whole;
+    quick.SetStage(1);
+    whole.SetStage(1);
+    Cpp_InterpolationDataSet *a = nullptr, *b = nullptr;
+    for (int i = 0; i < 200; ++i) {
+        const double x = coordinate(), y = coordinate();
+        quick.AddPointToDataSet(1, 0, x, y, 1000.0 - y, 0, 0, a);
+        whole.AddPointToDataSet(1, 0, x, y, 1000.0 - y, 0, 0, b);
+    }
+    ASSERT_TRUE(Prepare(quick) && Prepare(whole));
+    const auto at = [](Cpp_InterpolationDataSet* set, std::size_t k) {
+        Cpp_VERTEX* v = set->GetVertexList().First();
+        while (k-- > 0) v = v->Next();
+        return v;
+    };
+    const auto corners = [](Cpp_InterpolationDataSet* set) {
+        std::set<std::vector<double>> out;
+        for (const Cpp_Triangle* t = set->GetTriangleList().First(); t; t = t->Next()) {
+            std::vector<std::pair<double, double>> c;
+            for (short i = 1; i <= 3; ++i) c.emplace_back(t->Vertex(i)->X(), t->Vertex(i)->Y());
+            std::sort(c.begin(), c.end());
+            out.insert({c[0].first, c[0].second, c[1].first, c[1].second, c[2].first, c[2].second});
+        }
+        return out;
+    };
+    for (const std::size_t k : {150u, 3u, 77u}) {
+        Cpp_VERTEX* v = at(a, k);
+        Cpp_VERTEX* w = at(b, k);
+        a->DeleteVertex(v);
+        b->DeleteVertex(w);
+    }
+    struct s_Steps : TriangulationObserver {
+        void AfterSplit(const std::vector<const Cpp_Triangle*>&, const Cpp_VERTEX&) override {
+            ++splits;
+        }
+        void HoleFilled(const std::vector<const Cpp_Triangle*>&) override { ++holes; }
+        void Rebuilt() override { ++rebuilt; }
+        int splits = 0, holes = 0, rebuilt = 0;
+    } steps;
+    const auto yes = [] { return true; };
+    int moves = 0;
+    for (int tries = 0; moves < 40 && tries < 2000; ++tries) {
+        const std::size_t k = gen() % static_cast<std::size_t>(a->CountPoints());
+        const double x = coordinate(), y = coordinate();
+        Cpp_VERTEX* v = at(a, k);
+        if (!WouldInvert(CollectTrianglesAroundVertex(a->GetTriangleList(), v), x, y) ||
+            !a->HasNoPointAt(x, y))
+            continue;
+        ASSERT_TRUE(a->MoveVertex(v, x, y, yes, &steps));
+        // The whole set again, as the move was once made.
+        Cpp_VERTEX* w = at(b, k);
+        w->SetXY(x, y);
+        b->GetVertexList().NoteMovedVertex(*w);
+        b->GetTriangleList().DeleteAll();
+        ASSERT_TRUE(TriangulatePoints(1, b->GetTriangleList(), b->GetVertexList(), true));
+        b->PointsFollowVertices(Cpp_InterpolationData::UnitWeightOfWater());
+        ++moves;
+    }
+    ASSERT_EQ(moves, 40);
+    EXPECT_EQ(steps.rebuilt, 0);
+    EXPECT_EQ(steps.holes, 40);
+    EXPECT_GE(steps.splits, 30);  // the others were put in outside the hull
+    EXPECT_EQ(corners(a), corners(b));
+    const auto& p = a->Points();
+    const auto& q = b->Points();
+    ASSERT_EQ(p.size(), q.size());
+    for (std::size_t i = 0; i < p.size(); ++i)
+        ASSERT_EQ(std::tuple(p[i].Number(), p[i].X(), p[i].Y(), p[i].Value()),
+                  std::tuple(q[i].Number(), q[i].X(), q[i].Y(), q[i].Value()))
+            << "point " << i;
+    EXPECT_EQ(Write(true, quick), Write(true, whole));
 }
 
 // The check for a point already entered, kept with the vertices through the edits of single

@@ -1,7 +1,7 @@
 // The step-by-step redraw of a triangulation on the recording device context: every triangle an
 // insertion, deletion or move leaves new is drawn and lies in the touched rectangle; with the
 // switches off nothing is drawn but the erase of the triangles around a deleted vertex; a new
-// triangulation of the whole set asks for a full redraw.
+// triangulation of the whole set (a moved vertex merged into another) asks for a full redraw.
 
 #include "porepressure/pp_drawing_fixture.h"
 #include "porepressure/triangulation_drawing.h"
@@ -123,6 +123,12 @@ TEST_F(TriangulationRedrawTest, EveryNewTriangleIsDrawnInsideTheTouchedRectangle
              CheckForInvertedTriangles(v->X() + 2, v->Y() - 1, t.triangles, t.vertices, v, nullptr,
                                        nullptr, o);
          }},
+        {"moved across its triangles, Yes",
+         [](auto& t, auto* o) {
+             Cpp_VERTEX* v = t.Near(45, 45);
+             ASSERT_TRUE(CheckForInvertedTriangles(
+                 80, 80, t.triangles, t.vertices, v, [] { return true; }, nullptr, o));
+         }},
     };
     for (const s_Change& change : changes) {
         SCOPED_TRACE(change.name);
@@ -170,13 +176,16 @@ TEST_F(TriangulationRedrawTest, WithTheSwitchesOffOnlyTheTrianglesAroundADeleted
     EXPECT_TRUE(dc.OfKind(DcRecordKind::Polyline).empty());
 }
 
-// A move across a triangle, answered Yes, triangulates the whole set again: nothing is drawn
-// step by step and the caller is told to draw the whole picture.
-TEST_F(TriangulationRedrawTest, ANewTriangulationOfTheWholeSetAsksForAFullRedraw) {
+// A move answered Yes onto another vertex of the same value merges the two in a new
+// triangulation of the whole set: nothing is drawn step by step and the caller is told to draw
+// the whole picture.
+TEST_F(TriangulationRedrawTest, AMoveOntoAnotherVertexAsksForAFullRedraw) {
     Cpp_TriangulationRedrawer redraw(Rc(), AllOn());
     Cpp_VERTEX* v = Near(45, 45);
+    const Cpp_VERTEX* other = Near(75, 75);
     ASSERT_TRUE(CheckForInvertedTriangles(
-        80, 80, triangles, vertices, v, [] { return true; }, nullptr, &redraw));
+        other->X(), other->Y(), triangles, vertices, v, [] { return true; }, nullptr, &redraw));
+    EXPECT_EQ(vertices.CountRing(), 35);
     EXPECT_TRUE(redraw.NeedsFullRedraw());
     EXPECT_TRUE(dc.OfKind(DcRecordKind::Polyline).empty());
 }

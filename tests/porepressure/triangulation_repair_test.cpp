@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "porepressure/delaunay.h"
+#include "porepressure/exact_predicates.h"
 #include "porepressure/triangulation_repair.h"
 #include "support/fake_services.h"
 
@@ -197,6 +200,135 @@ TEST_F(TriangulationRepairTest, RepeatedDeletionsMatchAFreshTriangulation) {
         fresh.AddVertex(++n, v->X(), v->Y(), 1);
     ASSERT_TRUE(TriangulatePoints(1, freshTriangles, fresh, true));
     EXPECT_EQ(triangles.CountTriangles(), freshTriangles.CountTriangles());
+}
+
+// The corners of each triangle by the positions of their vertices in the list, turned to start
+// at the lowest.
+using Triple = std::array<int, 3>;
+std::map<Triple, const Cpp_Triangle*> TriplesOf(const Cpp_TriangleList& list,
+                                                const Cpp_VertexList& of) {
+    std::map<const Cpp_VERTEX*, int> position;
+    int k = 0;
+    for (const Cpp_VERTEX* v = of.First(); v; v = v->Next()) position[v] = k++;
+    std::map<Triple, const Cpp_Triangle*> out;
+    for (const Cpp_Triangle* t = list.First(); t; t = t->Next()) {
+        Triple c{position.at(t->Vertex(1)), position.at(t->Vertex(2)), position.at(t->Vertex(3))};
+        while (c[0] > c[1] || c[0] > c[2]) c = {c[1], c[2], c[0]};
+        out[c] = t;
+    }
+    return out;
+}
+
+// A triangle whose circle passes exactly through the far corner of a neighbour: either
+// diagonal of the two is Delaunay.
+bool CoCircularWithANeighbour(const Cpp_Triangle* t) {
+    for (int i = 1; i <= 3; ++i) {
+        const Cpp_Triangle* n = t->GetNeighbour(i);
+        if (!n) continue;
+        const Cpp_VERTEX* far =
+            n->Vertex(static_cast<short>(Cpp_Triangle::PreviousIndex(t->IndexOfNeighbour(n))));
+        if (exact::InCircle(t->Vertex(1)->X(), t->Vertex(1)->Y(), t->Vertex(2)->X(),
+                            t->Vertex(2)->Y(), t->Vertex(3)->X(), t->Vertex(3)->Y(), far->X(),
+                            far->Y()) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Moves that turn triangles over, answered Yes, on a random set and on a jittered grid (inner
+// and hull vertices, to places inside and outside the hull, near and far): after each the
+// triangles are those a new triangulation of the same points makes (but for co-circular ties),
+// clockwise and linked both ways, every vertex stays where it was in the list, and the moves
+// the repair does not take (onto another vertex) still give the new triangulation.
+TEST_F(TriangulationRepairTest, MovesAcrossTrianglesGiveTheTrianglesOfANewTriangulation) {
+    struct Case {
+        const char* name;
+        bool grid;
+    };
+    for (const Case& c : {Case{"random", false}, Case{"jittered grid", true}}) {
+        SCOPED_TRACE(c.name);
+        UnregisterVertexList(&vertices);
+        vertices.DeleteAllVertices();
+        triangles.DeleteAll();
+        std::mt19937 gen(c.grid ? 11 : 5);
+        std::uniform_real_distribution<double> d(0.0, 100.0), jitter(-0.2, 0.2);
+        std::vector<std::pair<double, double>> points;
+        for (int i = 0; i < 400; ++i)
+            points.push_back(
+                c.grid ? std::pair(5.0 * (i % 20) + jitter(gen), 5.0 * (i / 20) + jitter(gen))
+                       : std::pair(d(gen), d(gen)));
+        Triangulate(points);
+        std::vector<Cpp_VERTEX*> order;
+        for (Cpp_VERTEX* v = vertices.First(); v; v = v->Next()) order.push_back(v);
+        int moved = 0, merged = 0;
+        // Told of a new triangulation only for the merges.
+        struct s_Told : TriangulationObserver {
+            void Rebuilt() override { ++rebuilt; }
+            int rebuilt = 0;
+        } told;
+        for (int step = 0; moved < 150; ++step) {
+            ASSERT_LT(step, 5000);
+            Cpp_VERTEX* v = order[gen() % order.size()];
+            // One move in four takes a hull vertex (one whose fan does not close).
+            for (int tries = 0; step % 4 == 1 && tries < 1000; ++tries) {
+                const auto fan = CollectTrianglesAroundVertex(triangles, v);
+                const auto& [last, i] = fan.back();
+                if (last->GetNeighbour(Cpp_Triangle::PreviousIndex(i)) != fan.front().first) break;
+                v = order[gen() % order.size()];
+            }
+            const auto around = CollectTrianglesAroundVertex(triangles, v);
+            // Near: across a neighbour; far: anywhere, outside the hull too.
+            double x, y;
+            if (step % 3 == 0) {
+                const Cpp_VERTEX* w =
+                    around[gen() % around.size()].first->Vertex(static_cast<short>(1 + gen() % 3));
+                x = w->X() + 0.3 * (w->X() - v->X());
+                y = w->Y() + 0.3 * (w->Y() - v->Y());
+            } else {
+                x = 1.2 * d(gen) - 10.0;
+                y = 1.2 * d(gen) - 10.0;
+            }
+            if (step % 50 == 49) {
+                // Onto another vertex (of the same value): the two merge.
+                const Cpp_VERTEX* w = order[gen() % order.size()];
+                if (w == v) continue;
+                x = w->X();
+                y = w->Y();
+            }
+            if (!WouldInvert(around, x, y)) continue;
+            ASSERT_TRUE(CheckForInvertedTriangles(
+                x, y, triangles, vertices, v, [] { return true; }, nullptr, &told));
+            ++moved;
+            if (step % 50 == 49) {
+                ++merged;
+                order.clear();
+                for (Cpp_VERTEX* u = vertices.First(); u; u = u->Next()) order.push_back(u);
+            } else {
+                ASSERT_EQ(std::pair(v->X(), v->Y()), std::pair(x, y));
+            }
+            // The list order is the one the vertices had, less any merged.
+            ASSERT_EQ(VertexCount(), static_cast<int>(order.size()));
+            std::size_t k = 0;
+            for (Cpp_VERTEX* u = vertices.First(); u; u = u->Next()) ASSERT_EQ(u, order[k++]);
+            Cpp_VertexList fresh;
+            Cpp_TriangleList freshTriangles;
+            for (Cpp_VERTEX* u = vertices.First(); u; u = u->Next())
+                fresh.AddVertex(u->Number(), u->X(), u->Y(), 1);
+            ASSERT_TRUE(TriangulatePoints(1, freshTriangles, fresh, true));
+            const auto expected = TriplesOf(freshTriangles, fresh);
+            const auto got = TriplesOf(triangles, vertices);
+            ASSERT_EQ(got.size(), expected.size()) << "step " << step;
+            for (const auto& [corners, t] : got) {
+                if (expected.count(corners)) continue;
+                ASSERT_TRUE(CoCircularWithANeighbour(t))
+                    << "step " << step << ": a triangle a new triangulation does not make";
+            }
+            ExpectValid();
+            if (HasFailure()) return;
+        }
+        EXPECT_GE(merged, 1);
+        EXPECT_EQ(told.rebuilt, merged);
+    }
 }
 
 }  // namespace
