@@ -173,7 +173,10 @@ public:
     // of points: the triangulation is repaired around the vertex (triangulation_repair.h, the
     // observer following it), and the point list is made again from the vertices (as
     // RebuildPoints with the unit weight of water of the edit) only when it is next read.
-    // A move: false when a triangle would turn over and `ask` said no (nothing moved).
+    // A move: when a triangle would turn over, `ask` decides (no: nothing moves; yes: the
+    // triangles are repaired around the old and the new place, CheckForInvertedTriangles), the
+    // vertex keeping its place in the list and so its number. False only when a triangulation
+    // of the whole set, where the repair does not apply, failed.
     bool MoveVertex(Cpp_VERTEX* v, double x, double y, const std::function<bool()>& ask,
                     TriangulationObserver* observer = nullptr);
     // A delete: the vertices after it are numbered one less (1, 2, ... in list order, as the

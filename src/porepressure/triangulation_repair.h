@@ -6,7 +6,8 @@
 // inward; the new triangles are then made Delaunay by edge swaps. When the ears cannot be cut
 // (nearly collinear vertices) or a boundary vertex would leave a neighbour without a triangle,
 // the set is triangulated again instead. A moved vertex keeps its triangles unless one of them
-// would turn over; the caller is then asked whether to triangulate again.
+// would turn over; the caller is then asked whether to triangulate again, which is done around
+// the vertex by a delete and an insertion.
 //
 //     DeleteVertexAndRetriangulate(vertices, triangles, vertex);   // vertex is freed
 //     CheckForInvertedTriangles(x, y, triangles, vertices, vertex, ask);
@@ -41,9 +42,13 @@ bool DeleteVertexAndRetriangulate(Cpp_VertexList& vertices, Cpp_TriangleList& tr
                                   Cpp_VERTEX*& vertex, Cpp_Triangle** start = nullptr,
                                   TriangulationObserver* observer = nullptr);
 
-// Moves the vertex to (x, y). When a triangle would turn over, ask decides (true: the vertex
-// moves and the set is triangulated again, merging it into a vertex of equal value at the same
-// place; false: it stays). The result is false only when that triangulation failed.
+// Moves the vertex to (x, y). When a triangle would turn over, ask decides (false: it stays;
+// true: it moves, and the triangulation is made Delaunay again). Then the vertex is taken out as
+// a delete takes it and put in again at (x, y) as a new point is, in place, the observer told of
+// each step; it keeps its place in the vertex list. Where that does not apply (another vertex at
+// (x, y), fewer than four vertices, a vertex without triangles, a hole without an ear) the whole
+// set is triangulated again instead, merging the vertex into one of equal value at the same
+// place, and the observer is told Rebuilt. The result is false only when that failed.
 bool CheckForInvertedTriangles(double x, double y, Cpp_TriangleList& triangles,
                                Cpp_VertexList& vertices, Cpp_VERTEX* vertex,
                                const std::function<bool()>& ask, Cpp_Triangle** start = nullptr,
