@@ -204,15 +204,16 @@ TEST_F(TriangulationRepairTest, RepeatedDeletionsMatchAFreshTriangulation) {
 
 // The corners of each triangle by the positions of their vertices in the list, turned to start
 // at the lowest.
-using Triple = std::array<int, 3>;
-std::map<Triple, const Cpp_Triangle*> TriplesOf(const Cpp_TriangleList& list,
-                                                const Cpp_VertexList& of) {
+using CornerPositions = std::array<int, 3>;
+std::map<CornerPositions, const Cpp_Triangle*> TriplesOf(const Cpp_TriangleList& list,
+                                                         const Cpp_VertexList& of) {
     std::map<const Cpp_VERTEX*, int> position;
     int k = 0;
     for (const Cpp_VERTEX* v = of.First(); v; v = v->Next()) position[v] = k++;
-    std::map<Triple, const Cpp_Triangle*> out;
+    std::map<CornerPositions, const Cpp_Triangle*> out;
     for (const Cpp_Triangle* t = list.First(); t; t = t->Next()) {
-        Triple c{position.at(t->Vertex(1)), position.at(t->Vertex(2)), position.at(t->Vertex(3))};
+        CornerPositions c{position.at(t->Vertex(1)), position.at(t->Vertex(2)),
+                          position.at(t->Vertex(3))};
         while (c[0] > c[1] || c[0] > c[2]) c = {c[1], c[2], c[0]};
         out[c] = t;
     }
