@@ -13,6 +13,7 @@
 #include "app/main_frame.h"
 #include "app/view_input_host.h"
 #include "big_model_document.h"
+#include "core/command_ids.h"
 #include "editing/bars/edit_options_bar.h"
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/selection/selection_list.h"
@@ -31,6 +32,7 @@
 #include "porepressure/triangulation_drawing.h"
 #include "porepressure/triangulation_repair.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -378,6 +380,36 @@ void BM_SelectionClickPoint(benchmark::State& state) {
     Picked(state, picked, steps);
 }
 
+// Select chosen as a user chooses it (the tool bar's command, coming from a tool without a bar
+// of its own), the event loop run, then a click on a point: the first click of the select mode.
+// The click selects the point and shows the bar of the interpolation points, so the view gets
+// shorter and is painted at its new size. Beside BM_SelectionClickPoint, the later clicks.
+void BM_SelectionChooseSelectAndClick(benchmark::State& state) {
+    ProgramScene& s = ProgramWith(state.range(0));
+    app::MainFrame& frame = s.program->Frame();
+    long picked = 0, steps = 0, shorter = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        frame.Action(ID_ENTER_MATERIAL_PROPERTIES)->trigger();
+        QApplication::processEvents();
+        ViewOf(s).repaint();
+        const int before = ViewOf(s).height();
+        state.ResumeTiming();
+        frame.Action(ID_SELECT_ITEMS)->trigger();
+        QApplication::processEvents();
+        state.PauseTiming();
+        const QPointF at = RandomPointPixel(s);
+        state.ResumeTiming();
+        ClickAt(s, at);
+        ++steps;
+        picked += PressurePointSelected();
+        shorter += ViewOf(s).height() < before;
+    }
+    Picked(state, picked, steps);
+    // The share of the clicks after which the view was shorter (the bar shown).
+    state.counters["shorter"] = steps ? static_cast<double>(shorter) / steps : 0.0;
+}
+
 void BM_SelectionDeleteKey(benchmark::State& state) {
     ProgramScene& s = ProgramWith(state.range(0));
     long picked = 0, steps = 0;
@@ -484,6 +516,13 @@ BENCHMARK(BM_ToolDeleteMiddlePoint)
     ->Iterations(20)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SelectionClickPoint)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly()
+    ->Iterations(5)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SelectionChooseSelectAndClick)
     ->Arg(100000)
     ->Arg(1000000)
     ->Repetitions(5)

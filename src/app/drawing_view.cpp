@@ -360,6 +360,7 @@ bool DrawingView::MovePicture() {
 
 void DrawingView::RenderImage() {
     const QSize size = this->size().expandedTo(QSize(1, 1));
+    if (barResize_ && !ResizePicture()) pictureStale_ = true;
     if (picture_.size() != size) pictureStale_ = true;
     // A mapping moved since the picture was drawn: by a scroll, the picture moves with it;
     // otherwise it is drawn again.
@@ -487,19 +488,81 @@ void DrawingView::paintEvent(QPaintEvent* event) {
 }
 
 // Both keep the scale. A bar that appears or goes (the frame keeps its size) keeps the drawing
-// where it is on the screen, so the point under the cursor stays there; a resized window keeps
-// the point at the centre.
+// where it is on the screen, so the point under the cursor stays there, and the kept picture with
+// it (ResizePicture); a resized window keeps the point at the centre and is drawn again.
 void DrawingView::resizeEvent(QResizeEvent* event) {
-    Redraw();
     const QSize frameSize = window()->size();
     const QPoint corner = mapTo(window(), QPoint(0, 0));
-    if (frameSize == frameSize_)
-        KeepScaleAndCorner(window_, corner.x() - corner_.x(), corner.y() - corner_.y());
-    else
+    if (frameSize == frameSize_) {
+        const QPoint move = corner - corner_;
+        // The picture stays only when it shows the mapping in use, at its last size.
+        const bool keep = (barResize_ || (!pictureStale_ && !exactPending_ && !picture_.isNull() &&
+                                          !Cpp_Graphics::ScaleIsStale() &&
+                                          CurrentTransform() == pictureTransform_)) &&
+                          !pictureStale_;
+        if (keep) {
+            if (!barResize_) barResize_.emplace(BarResize{pictureTransform_, {}});
+            barResize_->move += move;
+            barResize_->transform.xOffset -= move.x();
+            barResize_->transform.yOffset -= move.y();
+            stale_ = true;
+            update();
+        } else {
+            Redraw();
+        }
+        KeepScaleAndCorner(window_, move.x(), move.y());
+    } else {
+        Redraw();
         KeepScaleAndCentre(window_);
+    }
     frameSize_ = frameSize;
     corner_ = corner;
     QWidget::resizeEvent(event);
+}
+
+bool DrawingView::ResizePicture() {
+    const BarResize was = *barResize_;
+    barResize_.reset();
+    if (pictureStale_ || exactPending_ || picture_.isNull()) return false;
+    // The mapping is fitted again at the kept scale for the new size: it is the picture's moved
+    // by the corner's move but for the last bits of its arithmetic, which would make the kept
+    // pixels and the newly drawn ones disagree; the picture's own is taken exactly.
+    FitAxes();
+    const Transform now = CurrentTransform();
+    const Transform& want = was.transform;
+    const auto near = [](double a, double b, double tolerance) {
+        return std::fabs(a - b) <= tolerance;
+    };
+    if (!near(now.xScale, want.xScale, 1e-9 * std::fabs(want.xScale)) ||
+        !near(now.yScale, want.yScale, 1e-9 * std::fabs(want.yScale)) ||
+        !near(now.xOffset, want.xOffset, 1e-6) || !near(now.yOffset, want.yOffset, 1e-6))
+        return false;
+    mapping_.xScale = want.xScale;
+    mapping_.yScale = want.yScale;
+    mapping_.xOffset = want.xOffset;
+    mapping_.yOffset = want.yOffset;
+    FitAxes();
+    // The axes' bands keep their widths: the data drew within the old view less the same bands.
+    // A move of the corner moves the frame's top or left border, which is drawn again.
+    const QRect data = DataArea();
+    const QMargins bands(data.left(), data.top(), width() - 1 - data.right(),
+                         height() - 1 - data.bottom());
+    const QRect oldData = QRect(QPoint(0, 0), picture_.size()).marginsRemoved(bands);
+    const QMargins border(was.move.x() != 0 ? 1 : 0, was.move.y() != 0 ? 1 : 0, 0, 0);
+    const QRect kept =
+        data.marginsRemoved(border) & oldData.marginsRemoved(border).translated(-was.move);
+    QImage resized(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    if (!kept.isEmpty()) {
+        QPainter painter(&resized);
+        painter.drawImage(kept.topLeft(), picture_, kept.translated(was.move));
+    }
+    picture_ = std::move(resized);
+    RenderPicture(QRegion(rect()) - QRegion(kept));
+    pictureTransform_ = CurrentTransform();
+    // What is placed for the visible window (the material numbers, the contour labels) follows
+    // once the view pauses, as after a scroll.
+    exactAfterScroll_->start();
+    return true;
 }
 
 }  // namespace app

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 namespace app {
 
@@ -133,6 +134,11 @@ private:
     bool MovePicture();
     // The axes laid out for the whole view on the current mapping.
     void FitAxes();
+    // After a bar appeared or went (barResize_): the kept picture moved into a picture of the
+    // view's new size and what the view uncovered drawn, with the axes, the exact picture
+    // following once the view pauses; false (the picture to be drawn again whole) when the
+    // mapping did not keep the picture's scale.
+    bool ResizePicture();
     void LeftButtonDown(QMouseEvent* event);
     ViewInputHost* input_ = nullptr;
     // The view's own mapping between world and pixels: drawing and input use it while the view
@@ -155,6 +161,13 @@ private:
     // a frame of the same size comes from a bar that appeared or went.
     QSize frameSize_;
     QPoint corner_;
+    // A bar appeared or went since the picture was drawn: the mapping the picture moves to and
+    // how far the view's corner moved on the screen.
+    struct BarResize {
+        Transform transform;
+        QPoint move;
+    };
+    std::optional<BarResize> barResize_;
 };
 
 }  // namespace app
