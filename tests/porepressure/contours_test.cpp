@@ -608,9 +608,11 @@ struct EditedSet {
     Cpp_InterpolationDataSet set{3, 0};
     std::mt19937_64 gen;
     double size;
+    bool onLevels;
 
-    EditedSet(int n, bool grid, bool smooth, unsigned seed, double size = 100.0)
-        : gen(seed), size(size) {
+    EditedSet(int n, bool grid, bool smooth, unsigned seed, bool onLevels = false,
+              double size = 100.0)
+        : gen(seed), size(size), onLevels(onLevels) {
         std::uniform_real_distribution<double> unit(0.0, 1.0);
         const int side = static_cast<int>(std::lround(std::sqrt(n)));
         for (int i = 0; i < n; ++i) {
@@ -627,7 +629,11 @@ struct EditedSet {
     }
     double Value(double x, double y, bool smooth) {
         if (smooth) return 62.4 * (size - y) + 0.01 * x;
-        return std::uniform_real_distribution<double>(0.0, 1000.0)(gen);
+        const double value = std::uniform_real_distribution<double>(0.0, 1000.0)(gen);
+        // Some on the contour values (multiples of 50 inside the range, so that none is lifted
+        // off the minimum), where lines run through vertices.
+        return onLevels && gen() % 40 == 0 ? std::clamp(50 * std::round(value / 50), 50.0, 950.0)
+                                           : value;
     }
     Cpp_VERTEX* Pick() {
         std::size_t k = gen() % static_cast<std::size_t>(set.CountPoints());
@@ -644,15 +650,18 @@ struct EditedSet {
 TEST_F(ContoursTest, LocalRetraceAfterEachEditEqualsAWholeTrace) {
     const struct {
         const char* name;
-        bool grid, smooth;
-    } meshes[] = {{"random points, random values", false, false},
-                  {"random points, smooth values", false, true},
-                  {"jittered grid, smooth values", true, true},
-                  {"jittered grid, random values", true, false}};
+        bool grid, smooth, onLevels;
+        int mostWhole;  // of 120 edits
+    } meshes[] = {{"random points, random values", false, false, false, 5},
+                  {"random points, smooth values", false, true, false, 5},
+                  {"jittered grid, smooth values", true, true, false, 5},
+                  {"jittered grid, random values", true, false, false, 5},
+                  // Lines through vertices are traced whole.
+                  {"random points, a few values on a contour", false, false, true, 100}};
     for (const auto& m : meshes) {
         SCOPED_TRACE(m.name);
         ResetTriangulationGlobals();
-        EditedSet e(300, m.grid, m.smooth, 11);
+        EditedSet e(300, m.grid, m.smooth, 11, m.onLevels);
         Cpp_VertexList& vertices = e.set.GetVertexList();
         Cpp_TriangleList& triangles = e.set.GetTriangleList();
         Cpp_Contours& c = e.set.GetContours();
@@ -727,10 +736,175 @@ TEST_F(ContoursTest, LocalRetraceAfterEachEditEqualsAWholeTrace) {
                 }
             }
         }
-        // Whole traces only where an end of the value range went or was passed.
-        EXPECT_EQ(c.TraceCount(), traces + wholeAgain);
-        EXPECT_LT(wholeAgain, m.smooth ? 30 : 10);
+        // Whole traces only where an end of the value range went or was passed, or a line met
+        // a vertex on its value.
+        EXPECT_LE(wholeAgain, m.mostWhole);
+        EXPECT_GE(c.TraceCount(), traces);
     }
+}
+
+// The edits change the contour values only through the ends of the value range: an end that
+// loses its last vertex, or a value beyond it, traces every line again and damages the extents
+// of all the lines before and after; an end that keeps a vertex, or a value inside, does not.
+TEST_F(ContoursTest, OnlyAnEndOfTheValueRangeTracesEveryLineAgain) {
+    EditedSet e(200, false, false, 5);
+    Cpp_VertexList& vertices = e.set.GetVertexList();
+    Cpp_TriangleList& triangles = e.set.GetTriangleList();
+    Cpp_Contours& c = e.set.GetContours();
+    ASSERT_TRUE(c.Prepare(vertices, triangles, false));
+    const auto extreme = [&vertices](bool highest) {
+        Cpp_VERTEX* best = vertices.First();
+        for (Cpp_VERTEX* v = vertices.First(); v; v = v->Next())
+            if (highest ? v->Value() > best->Value() : v->Value() < best->Value()) best = v;
+        return best;
+    };
+    const double low = extreme(false)->Value(), high = extreme(true)->Value();
+    // Each edit: a value added at a free place, or the vertex at an end deleted.
+    const struct {
+        const char* name;
+        double added;  // NaN: delete instead
+        bool highest;
+        bool whole;
+    } edits[] = {
+        {"a value inside the range", 0.5 * (low + high), false, false},
+        {"a second vertex at the maximum", high, false, false},
+        {"one of the two at the maximum deleted", std::nan(""), true, false},
+        {"the last vertex at the maximum deleted", std::nan(""), true, true},
+        {"the only vertex at the minimum deleted", std::nan(""), false, true},
+        {"a value above the maximum", high + 100, false, true},
+        {"a value below the minimum", low - 100, false, true},
+    };
+    int step = 0;
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        EditedTriangles edited;
+        std::vector<double> gone, come;
+        if (std::isnan(edit.added)) {
+            Cpp_VERTEX* v = extreme(edit.highest);
+            gone.push_back(v->Value());
+            e.set.DeleteVertex(v, &edited);
+        } else {
+            const double x = 20 + 7.5 * step++, y = 41.25 + 2.5 * step;
+            ASSERT_TRUE(e.set.HasNoPointAt(x, y));
+            ASSERT_TRUE(e.set.AddPoint(x, y, edit.added, &edited));
+            come.push_back(edit.added);
+        }
+        Cpp_Extents before;
+        for (const auto& line : c.Lines())
+            before.Add(line->XMin(), line->XMax(), line->YMin(), line->YMax());
+        const int traces = c.TraceCount();
+        std::vector<s_WorldRect> damage;
+        c.RetraceAfterLocalEdit(vertices, triangles, false, edited.box.Rect(), gone, come, damage);
+        EXPECT_EQ(c.TraceCount(), traces + (edit.whole ? 1 : 0));
+        Cpp_Contours whole;
+        ASSERT_TRUE(whole.Prepare(vertices, triangles, false));
+        EXPECT_EQ(LineSetDifference(c, whole, 1e-6 * e.size), "");
+        EXPECT_EQ(
+            std::tuple(c.Minimum(), c.Interval(), c.LastValue(), c.Tolerance()),
+            std::tuple(whole.Minimum(), whole.Interval(), whole.LastValue(), whole.Tolerance()));
+        Cpp_Extents after;
+        for (const auto& line : c.Lines())
+            after.Add(line->XMin(), line->XMax(), line->YMin(), line->YMax());
+        const bool damagedWhole =
+            std::find(damage.begin(), damage.end(), before.Rect()) != damage.end() &&
+            std::find(damage.begin(), damage.end(), after.Rect()) != damage.end();
+        EXPECT_EQ(damagedWhole, edit.whole);
+    }
+}
+
+// A point edited in the middle of a big mesh: the retrace meets the triangles near it and those
+// of the few lines through it, not the mesh.
+TEST_F(ContoursTest, ALocalRetraceMeetsOnlyTheTrianglesNearTheEdit) {
+    EditedSet e(40000, true, true, 3);
+    Cpp_VertexList& vertices = e.set.GetVertexList();
+    Cpp_TriangleList& triangles = e.set.GetTriangleList();
+    Cpp_Contours& c = e.set.GetContours();
+    ASSERT_TRUE(c.Prepare(vertices, triangles, false));
+    ASSERT_GT(triangles.CountTriangles(), 70000);
+    // At the line of 3000, which runs across the mesh.
+    const double y = 100 - 2999.5 / 62.4;
+    Cpp_VERTEX* middle = vertices.FindNearest(50, y);
+    for (int kind = 0; kind < 3; ++kind) {
+        SCOPED_TRACE(kind);
+        EditedTriangles edited;
+        std::vector<double> gone, come;
+        if (kind == 0) {
+            ASSERT_TRUE(e.set.AddPoint(50.01, y, e.Value(50.01, y, true), &edited));
+            come.push_back(e.Value(50.01, y, true));
+        } else if (kind == 1) {
+            gone.push_back(middle->Value());
+            come.push_back(middle->Value());
+            ASSERT_TRUE(e.set.MoveVertex(
+                middle, middle->X() + 0.1, middle->Y() + 0.05, [] { return true; }, &edited));
+        } else {
+            gone.push_back(middle->Value());
+            e.set.DeleteVertex(middle, &edited);
+        }
+        std::vector<s_WorldRect> damage;
+        c.RetraceAfterLocalEdit(vertices, triangles, false, edited.box.Rect(), gone, come, damage);
+        EXPECT_EQ(c.TraceCount(), 1);
+        // The line of 3000 went and came; under 2 % of the mesh was met.
+        EXPECT_EQ(damage.size(), 2u);
+        EXPECT_GT(c.LocalVisits(), 0);
+        EXPECT_LT(c.LocalVisits(), triangles.CountTriangles() / 50);
+        Cpp_Contours whole;
+        ASSERT_TRUE(whole.Prepare(vertices, triangles, false));
+        EXPECT_EQ(LineSetDifference(c, whole, 1e-6 * e.size), "");
+    }
+}
+
+// After a local retrace the next drawing takes the lines as they are, and a change made
+// without telling the contours is still seen by the drawing after it.
+TEST_F(ContoursTest, AChangeAfterALocalRetraceIsSeenByTheNextDrawing) {
+    const struct {
+        const char* name;
+        std::function<void(Cpp_VertexList&)> change;
+    } changes[] = {
+        {"a value", [](Cpp_VertexList& v) { v.First()->SetFirstValue(-5); }},
+        {"a position", [](Cpp_VertexList& v) { v.Last()->SetXY(-0.5, -0.5); }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        EditedSet e(100, true, true, 9);
+        Cpp_VertexList& vertices = e.set.GetVertexList();
+        Cpp_TriangleList& triangles = e.set.GetTriangleList();
+        Cpp_Contours& c = e.set.GetContours();
+        ASSERT_TRUE(c.Prepare(vertices, triangles, false));
+        EditedTriangles edited;
+        const std::vector<double> come{e.Value(33.3, 44.4, true)};
+        ASSERT_TRUE(e.set.AddPoint(33.3, 44.4, come[0], &edited));
+        std::vector<s_WorldRect> damage;
+        c.RetraceAfterLocalEdit(vertices, triangles, false, edited.box.Rect(), {}, come, damage);
+        ASSERT_TRUE(c.Prepare(vertices, triangles, false));
+        EXPECT_EQ(c.TraceCount(), 1);
+        change.change(vertices);
+        ASSERT_TRUE(c.Prepare(vertices, triangles, false));
+        EXPECT_EQ(c.TraceCount(), 2);
+        Cpp_Contours whole;
+        ASSERT_TRUE(whole.Prepare(vertices, triangles, false));
+        EXPECT_EQ(LineSetDifference(c, whole, 1e-6 * e.size), "");
+    }
+    // A value edited and told, then set back without telling: the data are those the last
+    // whole trace was for, but not the lines.
+    EditedSet e(100, true, true, 9);
+    Cpp_VertexList& vertices = e.set.GetVertexList();
+    Cpp_TriangleList& triangles = e.set.GetTriangleList();
+    Cpp_Contours& c = e.set.GetContours();
+    ASSERT_TRUE(c.Prepare(vertices, triangles, false));
+    Cpp_VERTEX* v = vertices.FindNearest(50, 50);
+    EditedTriangles around;
+    for (const Cpp_Triangle* t = triangles.First(); t; t = t->Next())
+        if (t->Vertex(1) == v || t->Vertex(2) == v || t->Vertex(3) == v) around.Add(t);
+    const double old = v->Value();
+    v->SetFirstValue(old + 100);
+    std::vector<s_WorldRect> damage;
+    c.RetraceAfterLocalEdit(vertices, triangles, false, around.box.Rect(), std::vector{old},
+                            std::vector{old + 100}, damage);
+    ASSERT_TRUE(c.Prepare(vertices, triangles, false));
+    EXPECT_EQ(c.TraceCount(), 1);
+    v->SetFirstValue(old);
+    ASSERT_TRUE(c.Prepare(vertices, triangles, false));
+    EXPECT_EQ(c.TraceCount(), 2);
 }
 
 }  // namespace
