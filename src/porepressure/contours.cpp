@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -231,6 +232,35 @@ public:
         keys_ = keys;
     }
     bool MetVertexNear() const { return metNear_; }
+
+    // The two passes of a whole trace of the value over the triangles: the open lines, each
+    // from the first triangle met with an edge on the hull that the value crosses, then the
+    // closed lines inside. newLine() gives the line to trace.
+    template <class NewLine>
+    void OpenLineFrom(int t, NewLine&& newLine) {
+        if (visited_.Test(t) || !m_.Valid(t)) return;
+        if (m_.Max(t) < v_ - eps_ || m_.Min(t) > v_ + eps_ || Flat(t)) return;
+        for (int k = 0; k < 3; ++k) {
+            if (N(t, k) >= 0) continue;
+            const double a = F(t, k), b = F(t, (k + 1) % 3);
+            if (std::max(a, b) >= v_ - eps_ && std::min(a, b) <= v_ + eps_) {
+                Trace(newLine(), t, k);
+                return;
+            }
+        }
+    }
+    template <class NewLine>
+    void ClosedLineFrom(int t, NewLine&& newLine) {
+        if (visited_.Test(t) || !m_.Valid(t)) return;
+        if (m_.Max(t) < v_ - eps_ || m_.Min(t) > v_ - eps_ || Flat(t)) return;
+        for (int k = 0; k < 3; ++k) {
+            const double a = F(t, k), b = F(t, (k + 1) % 3);
+            if ((a >= v_ - eps_ && b <= v_ - eps_) || (b >= v_ - eps_ && a <= v_ - eps_)) {
+                Trace(newLine(), t, k);
+                return;
+            }
+        }
+    }
 
     void Trace(Cpp_ContourControlPointList& line, int t, int e) {
         line_ = &line;
@@ -725,35 +755,12 @@ void Cpp_Contours::TraceContourLines(Cpp_TriangleList& triangles) {
         std::fill(visited.begin(), visited.end(), 0);
         ByteMarks marks(visited);
         Tracer<Mesh, ByteMarks> tracer(mesh, marks, v, eps_);
-        // Open lines from the hull.
-        candidates.ForEach(i, done, [&](int t) {
-            if (visited[t] || !mesh.Valid(t)) return;
-            if (mesh.Max(t) < v - eps_ || mesh.Min(t) > v + eps_ || tracer.Flat(t)) return;
-            for (int k = 0; k < 3; ++k) {
-                if (mesh.Neighbour(t, k) >= 0) continue;
-                const double a = mesh.Value(t, k), b = mesh.Value(t, (k + 1) % 3);
-                if (std::max(a, b) >= v - eps_ && std::min(a, b) <= v + eps_) {
-                    lines_.push_back(
-                        std::make_unique<Cpp_ContourControlPointList>(v, major, label));
-                    tracer.Trace(*lines_.back(), t, k);
-                    break;
-                }
-            }
-        });
-        // Closed lines inside.
-        candidates.ForEach(i, done, [&](int t) {
-            if (visited[t] || !mesh.Valid(t)) return;
-            if (mesh.Max(t) < v - eps_ || mesh.Min(t) > v - eps_ || tracer.Flat(t)) return;
-            for (int k = 0; k < 3; ++k) {
-                const double a = mesh.Value(t, k), b = mesh.Value(t, (k + 1) % 3);
-                if ((a >= v - eps_ && b <= v - eps_) || (b >= v - eps_ && a <= v - eps_)) {
-                    lines_.push_back(
-                        std::make_unique<Cpp_ContourControlPointList>(v, major, label));
-                    tracer.Trace(*lines_.back(), t, k);
-                    break;
-                }
-            }
-        });
+        const auto newLine = [&]() -> Cpp_ContourControlPointList& {
+            lines_.push_back(std::make_unique<Cpp_ContourControlPointList>(v, major, label));
+            return *lines_.back();
+        };
+        candidates.ForEach(i, done, [&](int t) { tracer.OpenLineFrom(t, newLine); });
+        candidates.ForEach(i, done, [&](int t) { tracer.ClosedLineFrom(t, newLine); });
         Cpp_SetUpProgress::Step(done);
     }
 }
@@ -893,10 +900,15 @@ bool Cpp_Contours::RetraceNear(Cpp_TriangleList& triangles, const s_WorldRect& r
     std::vector<double> values;
     double lift = 0.0;
     TracedValues(values, lift);
-    const double nearValue = 1.5 * eps_;
+    // Where a vertex lies on a value (or so near it that the way a line turns at the vertex
+    // is in doubt), its lines are traced as a whole trace traces them: they may meet there in
+    // more ways than one, and the trace takes the way its order over the triangles gives.
+    const auto nearValue = [this](double v) {
+        return 1.001 * eps_ + 16 * std::fabs(v) * std::numeric_limits<double>::epsilon();
+    };
     std::vector<std::pair<std::uint32_t, int>> spans;
     for (int t : nearby) {
-        const double low = mesh.Min(t) - nearValue, high = mesh.Max(t) + nearValue;
+        const double low = mesh.Min(t) - 2 * eps_, high = mesh.Max(t) + 2 * eps_;
         const auto first = std::upper_bound(values.begin(), values.end(), low);
         for (auto it = first; it != values.end() && *it < high; ++it)
             spans.emplace_back(static_cast<std::uint32_t>(it - values.begin()), t);
@@ -907,51 +919,90 @@ bool Cpp_Contours::RetraceNear(Cpp_TriangleList& triangles, const s_WorldRect& r
     std::vector<char> goes(lines_.size(), 0);
     std::vector<std::uint64_t> keys;
     SlotSet visited;
+    enum class Outcome { Local, Whole, Broken };
     for (std::size_t at = 0; at < spans.size();) {
         const std::uint32_t index = spans[at].first;
+        std::size_t end = at;
+        while (end < spans.size() && spans[end].first == index) ++end;
         const double v = values[index];
+        const double near = nearValue(v);
         const bool label = LabelledValue(v, lift);
+        const auto newLine = [&]() -> Cpp_ContourControlPointList& {
+            made.push_back(std::make_unique<Cpp_ContourControlPointList>(v, false, label));
+            return *made.back();
+        };
+        const std::size_t madeBefore = made.size();
         visited.Clear();
         keys.clear();
         Tracer<LocalMesh, SlotSet> tracer(mesh, visited, v, eps_);
-        tracer.Local(nearValue, &keys);
-        for (; at < spans.size() && spans[at].first == index; ++at) {
-            const int t = spans[at].second;
+        tracer.Local(near, &keys);
+        const auto onValue = [&](int t) {
             for (int k = 0; k < 3; ++k)
-                if (std::fabs(mesh.Value(t, k) - v) < nearValue) return false;
-            if (visited.Test(t)) continue;
-            int e = 0;
-            while (e < 3 && !Crossed(mesh, t, e, v)) ++e;
-            if (e == 3) continue;  // the value passes the triangle by
-            // Back along the line to where it starts: its end on the hull, or t again.
-            int from = t, exit = e, startTriangle = -1, startEdge = -1;
-            for (int steps = 0; steps <= mesh.count; ++steps) {
-                const int n = mesh.Neighbour(from, exit);
-                if (n < 0) {
-                    startTriangle = from, startEdge = exit;
-                    break;
+                if (std::fabs(mesh.Value(t, k) - v) < near) return true;
+            return false;
+        };
+        // The lines through the nearby triangles, each followed back to where it starts (its
+        // end on the hull, or the triangle again), then traced from there.
+        const auto traceNear = [&]() {
+            for (std::size_t i = at; i < end; ++i) {
+                const int t = spans[i].second;
+                if (onValue(t)) return Outcome::Whole;
+                if (visited.Test(t)) continue;
+                int e = 0;
+                while (e < 3 && !Crossed(mesh, t, e, v)) ++e;
+                if (e == 3) continue;  // the value passes the triangle by
+                int from = t, exit = e, startTriangle = -1, startEdge = -1;
+                for (int steps = 0; steps <= mesh.count; ++steps) {
+                    const int n = mesh.Neighbour(from, exit);
+                    if (n < 0) {
+                        startTriangle = from, startEdge = exit;
+                        break;
+                    }
+                    const int entry = mesh.EntryIndex(n, from);
+                    if (entry < 0) return Outcome::Broken;
+                    if (n == t) {
+                        startTriangle = t, startEdge = entry;
+                        break;
+                    }
+                    ++visits;
+                    if (onValue(n)) return Outcome::Whole;
+                    int next = -1;
+                    for (int k = 0; k < 3; ++k)
+                        if (k != entry && Crossed(mesh, n, k, v)) next = k;
+                    if (next < 0) return Outcome::Broken;
+                    from = n, exit = next;
                 }
-                const int entry = mesh.EntryIndex(n, from);
-                if (entry < 0) return false;
-                if (n == t) {
-                    startTriangle = t, startEdge = entry;
-                    break;
-                }
-                ++visits;
-                for (int k = 0; k < 3; ++k)
-                    if (std::fabs(mesh.Value(n, k) - v) < nearValue) return false;
-                int next = -1;
-                for (int k = 0; k < 3; ++k)
-                    if (k != entry && Crossed(mesh, n, k, v)) next = k;
-                if (next < 0) return false;
-                from = n, exit = next;
+                if (startTriangle < 0) return Outcome::Broken;
+                tracer.Trace(newLine(), startTriangle, startEdge);
+                if (tracer.MetVertexNear()) return Outcome::Whole;
             }
-            if (startTriangle < 0) return false;
-            made.push_back(std::make_unique<Cpp_ContourControlPointList>(v, false, label));
-            tracer.Trace(*made.back(), startTriangle, startEdge);
-            if (tracer.MetVertexNear()) return false;
-        }
+            return Outcome::Local;
+        };
+        const Outcome outcome = traceNear();
         visits += static_cast<std::int64_t>(visited.Added());
+        if (outcome == Outcome::Broken) return false;
+        if (outcome == Outcome::Whole) {
+            // Every line of the value, traced again over the whole list.
+            made.resize(madeBefore);
+            visited.Clear();
+            Tracer<LocalMesh, SlotSet> whole(mesh, visited, v, eps_);
+            const std::size_t added = visited.Added();
+            // The triangles the value may meet, in the order of the list, found in one walk.
+            std::vector<int> meet;
+            for (const Cpp_Triangle* p = triangles.First(); p; p = p->Next()) {
+                const int t = static_cast<int>(Cpp_Triangle::SlotNumber(p));
+                if (LocalMesh::Valid(t) && mesh.Max(t) >= v - eps_ && mesh.Min(t) <= v + eps_)
+                    meet.push_back(t);
+            }
+            for (int t : meet) whole.OpenLineFrom(t, newLine);
+            for (int t : meet) whole.ClosedLineFrom(t, newLine);
+            visits += static_cast<std::int64_t>(mesh.count) +
+                      static_cast<std::int64_t>(visited.Added() - added);
+            for (std::size_t i = 0; i < lines_.size(); ++i)
+                if (lines_[i]->Value() == v) goes[i] = 1;
+            at = end;
+            continue;
+        }
         // The lines of the value that go: those with a point in the region, and those traced
         // again (they start on an edge that a line just traced crosses).
         std::sort(keys.begin(), keys.end());
@@ -962,6 +1013,7 @@ bool Cpp_Contours::RetraceNear(Cpp_TriangleList& triangles, const s_WorldRect& r
                 std::binary_search(keys.begin(), keys.end(), line.FirstKey()))
                 goes[i] = 1;
         }
+        at = end;
     }
     // Lines of values no nearby triangle spans may still have a point in the region (the lines
     // of a value passing through a removed vertex's place only): they go too.

@@ -651,13 +651,11 @@ TEST_F(ContoursTest, LocalRetraceAfterEachEditEqualsAWholeTrace) {
     const struct {
         const char* name;
         bool grid, smooth, onLevels;
-        int mostWhole;  // of 120 edits
-    } meshes[] = {{"random points, random values", false, false, false, 5},
-                  {"random points, smooth values", false, true, false, 5},
-                  {"jittered grid, smooth values", true, true, false, 5},
-                  {"jittered grid, random values", true, false, false, 5},
-                  // Lines through vertices are traced whole.
-                  {"random points, a few values on a contour", false, false, true, 100}};
+    } meshes[] = {{"random points, random values", false, false, false},
+                  {"random points, smooth values", false, true, false},
+                  {"jittered grid, smooth values", true, true, false},
+                  {"jittered grid, random values", true, false, false},
+                  {"random points, a few values on a contour", false, false, true}};
     for (const auto& m : meshes) {
         SCOPED_TRACE(m.name);
         ResetTriangulationGlobals();
@@ -736,9 +734,8 @@ TEST_F(ContoursTest, LocalRetraceAfterEachEditEqualsAWholeTrace) {
                 }
             }
         }
-        // Whole traces only where an end of the value range went or was passed, or a line met
-        // a vertex on its value.
-        EXPECT_LE(wholeAgain, m.mostWhole);
+        // Whole traces only where an end of the value range went or was passed.
+        EXPECT_LE(wholeAgain, 5);
         EXPECT_GE(c.TraceCount(), traces);
     }
 }
