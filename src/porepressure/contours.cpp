@@ -802,13 +802,13 @@ void Cpp_Contours::RetraceAfterLocalEdit(Cpp_VertexList& vertices, Cpp_TriangleL
 
 namespace {
 
-bool Meets(const s_WorldRect& a, const s_WorldRect& b) {
+bool RectsMeet(const s_WorldRect& a, const s_WorldRect& b) {
     return a.xmin <= b.xmax && b.xmin <= a.xmax && a.ymin <= b.ymax && b.ymin <= a.ymax;
 }
-bool Holds(const s_WorldRect& r, double x, double y) {
+bool RectHolds(const s_WorldRect& r, double x, double y) {
     return x >= r.xmin && x <= r.xmax && y >= r.ymin && y <= r.ymax;
 }
-s_WorldRect Grown(const s_WorldRect& r, double by) {
+s_WorldRect GrownRect(const s_WorldRect& r, double by) {
     return {r.xmin - by, r.xmax + by, r.ymin - by, r.ymax + by};
 }
 s_WorldRect TriangleBox(int t) {
@@ -828,9 +828,9 @@ s_WorldRect LineBox(const Cpp_ContourControlPointList& line) {
     return {line.XMin(), line.XMax(), line.YMin(), line.YMax()};
 }
 bool LineHasPointIn(const Cpp_ContourControlPointList& line, const s_WorldRect& r) {
-    if (line.CountPoints() == 0 || !Meets(LineBox(line), r)) return false;
+    if (line.CountPoints() == 0 || !RectsMeet(LineBox(line), r)) return false;
     for (const Cpp_ContourControlPoint& p : line.Points())
-        if (Holds(r, p.x, p.y)) return true;
+        if (RectHolds(r, p.x, p.y)) return true;
     return false;
 }
 
@@ -866,8 +866,8 @@ bool Cpp_Contours::RetraceNear(Cpp_TriangleList& triangles, const s_WorldRect& r
     const double scale =
         std::max({std::fabs(region.xmin), std::fabs(region.xmax), std::fabs(region.ymin),
                   std::fabs(region.ymax), region.xmax - region.xmin, region.ymax - region.ymin});
-    const s_WorldRect removal = Grown(region, 1e-9 * scale);
-    const s_WorldRect reach = Grown(region, 2e-9 * scale);
+    const s_WorldRect removal = GrownRect(region, 1e-9 * scale);
+    const s_WorldRect reach = GrownRect(region, 2e-9 * scale);
 
     // A triangle in the region, by walks to points spread over it, then every triangle met
     // from it over neighbours that meet the region.
@@ -877,7 +877,7 @@ bool Cpp_Contours::RetraceNear(Cpp_TriangleList& triangles, const s_WorldRect& r
         const Cpp_Triangle* t =
             triangles.LocateByWalking(nullptr, region.xmin + fx * (region.xmax - region.xmin),
                                       region.ymin + fy * (region.ymax - region.ymin));
-        if (t && Meets(TriangleBox(static_cast<int>(Cpp_Triangle::SlotNumber(t))), reach))
+        if (t && RectsMeet(TriangleBox(static_cast<int>(Cpp_Triangle::SlotNumber(t))), reach))
             seed = static_cast<int>(Cpp_Triangle::SlotNumber(t));
     }
     if (seed < 0) return false;
@@ -889,7 +889,7 @@ bool Cpp_Contours::RetraceNear(Cpp_TriangleList& triangles, const s_WorldRect& r
     for (std::size_t i = 0; i < nearby.size(); ++i)
         for (int k = 0; k < 3; ++k) {
             const int n = mesh.Neighbour(nearby[i], k);
-            if (n < 0 || near.Test(n) || !LocalMesh::Valid(n) || !Meets(TriangleBox(n), reach))
+            if (n < 0 || near.Test(n) || !LocalMesh::Valid(n) || !RectsMeet(TriangleBox(n), reach))
                 continue;
             near.Set(n);
             nearby.push_back(n);
