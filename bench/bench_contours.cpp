@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -150,7 +151,8 @@ void DeleteAndRetrace(benchmark::State& state, bool local) {
     BigSet& set = BigJitteredSet(static_cast<int>(state.range(0)));
     Cpp_Contours contours;
     contours.Prepare(set.vertices, set.triangles, false);
-    std::int64_t visits = 0, damaged = 0;
+    std::int64_t visits = 0, damaged = 0, valuesWhole = 0;
+    std::vector<double> times;  // of each retrace, for the median
     for (auto _ : state) {
         state.PauseTiming();
         if (set.interior.empty()) {
@@ -164,6 +166,7 @@ void DeleteAndRetrace(benchmark::State& state, bool local) {
         DeleteVertexAndRetriangulate(set.vertices, set.triangles, v, nullptr, &region);
         std::vector<s_WorldRect> damage;
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         if (local) {
             contours.RetraceAfterLocalEdit(set.vertices, set.triangles, false, region.box.Rect(),
                                            gone, {}, damage);
@@ -172,7 +175,12 @@ void DeleteAndRetrace(benchmark::State& state, bool local) {
             contours.Prepare(set.vertices, set.triangles, false);
         }
         benchmark::DoNotOptimize(contours.Lines().size());
+        times.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
         visits += contours.LocalVisits();
+        // A value traced again over the whole list (a line met a vertex on its value).
+        if (contours.LocalVisits() > set.triangles.CountTriangles()) ++valuesWhole;
         damaged += static_cast<std::int64_t>(damage.size());
     }
     state.counters["triangles"] = set.triangles.CountTriangles();
@@ -182,6 +190,13 @@ void DeleteAndRetrace(benchmark::State& state, bool local) {
         benchmark::Counter(static_cast<double>(visits), benchmark::Counter::kAvgIterations);
     state.counters["damaged"] =
         benchmark::Counter(static_cast<double>(damaged), benchmark::Counter::kAvgIterations);
+    state.counters["valuesWhole"] = static_cast<double>(valuesWhole);
+    if (!times.empty()) {
+        std::nth_element(times.begin(),
+                         times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2),
+                         times.end());
+        state.counters["median_us"] = times[times.size() / 2];
+    }
 }
 
 void BM_RetraceAfterLocalDelete(benchmark::State& state) { DeleteAndRetrace(state, true); }

@@ -200,7 +200,8 @@ public:
 
 private:
     static std::size_t Hash(int t) {
-        return static_cast<std::size_t>(static_cast<std::uint32_t>(t) * 0x9E3779B1u);
+        const std::uint64_t u = static_cast<std::uint32_t>(t);
+        return static_cast<std::size_t>((u * 0x9E3779B97F4A7C15ull) >> 32);
     }
     void Grow() {
         std::vector<std::uint32_t> old(std::max<std::size_t>(64, 2 * table_.size()), 0u);
@@ -873,7 +874,9 @@ bool Cpp_Contours::RetraceNear(Cpp_TriangleList& triangles, const s_WorldRect& r
     // from it over neighbours that meet the region.
     int seed = -1;
     for (int i = -1; i < 16 && seed < 0; ++i) {
-        const double fx = i < 0 ? 0.5 : (i % 4 + 0.5) / 4, fy = i < 0 ? 0.5 : (i / 4 + 0.5) / 4;
+        const int column = i % 4, row = i / 4;
+        const double fx = i < 0 ? 0.5 : (column + 0.5) / 4.0;
+        const double fy = i < 0 ? 0.5 : (row + 0.5) / 4.0;
         const Cpp_Triangle* t =
             triangles.LocateByWalking(nullptr, region.xmin + fx * (region.xmax - region.xmin),
                                       region.ymin + fy * (region.ymax - region.ymin));
