@@ -103,9 +103,13 @@ public:
     // The lines with a point in `region`, and those that run through a triangle meeting it, are
     // traced again from end to end, found by a walk over the triangles near the region; the
     // others stay. The time follows the size of the edit and the length of the lines it
-    // touches. Every line is traced again, and the extents of all the lines before and after
-    // are damaged, when the contour values change (an end of the value range went or was
-    // passed) or where a line would meet a vertex lying on its value.
+    // touches. Where such a line would meet a vertex lying on its value, every line of that
+    // value is traced again over the whole list (lines through vertices take the ways the
+    // order of a whole trace gives them). Every line is traced again (TraceCount counts it),
+    // and the extents of all the lines before and after are damaged, when the contour values
+    // change: an end of the value range went or was passed. The next drawing takes the lines
+    // as they are when no other edit of a triangulation came between; after one it traces
+    // them all again.
     void RetraceAfterLocalEdit(Cpp_VertexList& vertices, Cpp_TriangleList& triangles,
                                bool useSecond, const s_WorldRect& region,
                                std::span<const double> gone, std::span<const double> come,
@@ -154,7 +158,8 @@ private:
                      std::vector<s_WorldRect>& damage);
 
     unsigned char setUp_ = 0;
-    std::vector<std::unique_ptr<Cpp_ContourControlPointList>> lines_;  // in tracing order
+    // By value; in tracing order within a value, those traced after a local edit last.
+    std::vector<std::unique_ptr<Cpp_ContourControlPointList>> lines_;
     std::vector<std::unique_ptr<Cpp_ContourLabel>> labels_;
     int valueKind_ = 1;
     double interval_ = 0.0;
