@@ -4,7 +4,9 @@
 // contour line is drawn; its storage is kept between lines, so drawing many lines allocates
 // nothing after the longest one has been built once.
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class RenderContext;
@@ -33,11 +35,29 @@ public:
     Cpp_ContourControlPointList(const Cpp_ContourControlPointList&) = delete;
     Cpp_ContourControlPointList& operator=(const Cpp_ContourControlPointList&) = delete;
 
-    void AddPoint(double x, double y) { points_.push_back({x, y}); }
+    void AddPoint(double x, double y) {
+        if (points_.empty()) {
+            xmin_ = xmax_ = x;
+            ymin_ = ymax_ = y;
+        } else {
+            xmin_ = std::min(xmin_, x), xmax_ = std::max(xmax_, x);
+            ymin_ = std::min(ymin_, y), ymax_ = std::max(ymax_, y);
+        }
+        points_.push_back({x, y});
+    }
     void DeleteAllPoints() {
         points_.clear();
         points_.shrink_to_fit();
     }
+    // The rectangle around the points (all zero without points).
+    double XMin() const { return xmin_; }
+    double XMax() const { return xmax_; }
+    double YMin() const { return ymin_; }
+    double YMax() const { return ymax_; }
+    // What the first point lies on, as the tracer names it: the slot numbers of the two vertices
+    // of its edge, the smaller in the high half (a vertex names itself twice); 0 when unknown.
+    std::uint64_t FirstKey() const { return firstKey_; }
+    void SetFirstKey(std::uint64_t key) { firstKey_ = key; }
     const std::vector<Cpp_ContourControlPoint>& Points() const { return points_; }
     int CountPoints() const { return static_cast<int>(points_.size()); }
     double Value() const { return value_; }
@@ -68,6 +88,8 @@ public:
 
 private:
     std::vector<Cpp_ContourControlPoint> points_;
+    double xmin_ = 0.0, xmax_ = 0.0, ymin_ = 0.0, ymax_ = 0.0;
+    std::uint64_t firstKey_ = 0;
     double value_;
     unsigned char major_;
     unsigned char label_;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -54,12 +55,60 @@ int LabelTextHeight(platform::DeviceContext& dc) {
     return h;
 }
 
+// What both readings of the triangulation share, on the slot numbers of the triangles: a
+// triangle's lowest and highest value, the index of the edge it shares with a neighbour, and
+// the index of a vertex in it.
+template <class Derived>
+struct MeshQueries {
+    static const Cpp_Triangle* Triangle(int t) {
+        return Cpp_Triangle::FromSlot(static_cast<std::uint32_t>(t));
+    }
+    static Cpp_VERTEX* Vertex(int t, int k) {
+        return Cpp_VERTEX::FromSlot(Triangle(t)->VertexSlotAt(k));
+    }
+    // What the tracer names a crossing by: the edge between vertices i and j of t (the smaller
+    // slot number in the high half), or a vertex (both halves its slot).
+    static std::uint64_t EdgeKey(int t, int i, int j) {
+        const std::uint64_t a = Triangle(t)->VertexSlotAt(i);
+        const std::uint64_t b = Triangle(t)->VertexSlotAt(j);
+        return a < b ? (a << 32) | b : (b << 32) | a;
+    }
+    static std::uint64_t VertexKey(const Cpp_VERTEX* v) {
+        const std::uint64_t a = Cpp_VERTEX::SlotNumber(v);
+        return (a << 32) | a;
+    }
+    static bool Valid(int t) {
+        const Cpp_Triangle* p = Triangle(t);
+        return p->VertexSlotAt(0) && p->VertexSlotAt(1) && p->VertexSlotAt(2);
+    }
+    double Min(int t) const {
+        const Derived& d = static_cast<const Derived&>(*this);
+        return std::min({d.Value(t, 0), d.Value(t, 1), d.Value(t, 2)});
+    }
+    double Max(int t) const {
+        const Derived& d = static_cast<const Derived&>(*this);
+        return std::max({d.Value(t, 0), d.Value(t, 1), d.Value(t, 2)});
+    }
+    // The index in triangle n of the edge it shares with triangle t.
+    int EntryIndex(int n, int t) const {
+        const Derived& d = static_cast<const Derived&>(*this);
+        for (int k = 0; k < 3; ++k)
+            if (d.Neighbour(n, k) == t) return k;
+        return -1;
+    }
+    static int IndexOfVertex(int t, const Cpp_VERTEX* v) {
+        for (int k = 0; k < 3; ++k)
+            if (Vertex(t, k) == v) return k;
+        return -1;
+    }
+};
+
 // The triangulation read where it lies: a triangle is known by its slot number, and its
 // vertices and neighbours by the slot numbers it holds (vertex k + 1 at index k; edge k runs
 // from vertex k to vertex k + 1 and neighbour k lies across it). Only the vertices' values and
 // a mark of the list's triangles are copied, some bytes a point, so that tracing a big mesh
 // does not hold a second copy of it.
-struct Mesh {
+struct Mesh : MeshQueries<Mesh> {
     std::vector<double> vertexValue;    // by vertex slot (0.0 for slot 0, no vertex)
     std::vector<unsigned char> member;  // by triangle slot: 1 for the list's triangles
     int count = 0;
@@ -85,44 +134,134 @@ struct Mesh {
     }
     // The number of triangle slots (the room the tracer's marks need).
     std::size_t Slots() const { return member.size(); }
-    static const Cpp_Triangle* Triangle(int t) {
-        return Cpp_Triangle::FromSlot(static_cast<std::uint32_t>(t));
-    }
-    Cpp_VERTEX* Vertex(int t, int k) const {
-        return Cpp_VERTEX::FromSlot(Triangle(t)->VertexSlotAt(k));
-    }
     double Value(int t, int k) const { return vertexValue[Triangle(t)->VertexSlotAt(k)]; }
     // The neighbour across edge k, -1 on the hull (or outside the list).
     int Neighbour(int t, int k) const {
         const std::uint32_t n = Triangle(t)->NeighbourSlotAt(k);
         return n != 0 && n < member.size() && member[n] ? static_cast<int>(n) : -1;
     }
-    double Min(int t) const { return std::min({Value(t, 0), Value(t, 1), Value(t, 2)}); }
-    double Max(int t) const { return std::max({Value(t, 0), Value(t, 1), Value(t, 2)}); }
-    bool Valid(int t) const {
-        const Cpp_Triangle* p = Triangle(t);
-        return p->VertexSlotAt(0) && p->VertexSlotAt(1) && p->VertexSlotAt(2);
-    }
-    // The index in triangle n of the edge it shares with triangle t.
-    int EntryIndex(int n, int t) const {
-        for (int k = 0; k < 3; ++k)
-            if (Neighbour(n, k) == t) return k;
-        return -1;
-    }
-    int IndexOfVertex(int t, const Cpp_VERTEX* v) const {
-        for (int k = 0; k < 3; ++k)
-            if (Vertex(t, k) == v) return k;
-        return -1;
+};
+
+// The triangulation read in place with nothing copied, for the few triangles near an edit: the
+// values from the vertices, every linked neighbour taken as one of the list's.
+struct LocalMesh : MeshQueries<LocalMesh> {
+    int count = 0;  // the triangles of the list (the bound of every walk)
+
+    static double Value(int t, int k) { return Vertex(t, k)->Value(); }
+    static int Neighbour(int t, int k) {
+        const std::uint32_t n = Triangle(t)->NeighbourSlotAt(k);
+        return n != 0 ? static_cast<int>(n) : -1;
     }
 };
 
+// The marks of the whole-set trace: a byte a triangle slot.
+class ByteMarks {
+public:
+    explicit ByteMarks(std::vector<unsigned char>& marks) : marks_(marks) {}
+    bool Test(int t) const { return marks_[static_cast<std::size_t>(t)] != 0; }
+    void Set(int t) { marks_[static_cast<std::size_t>(t)] = 1; }
+
+private:
+    std::vector<unsigned char>& marks_;
+};
+
+// The marks of a local retrace: the slot numbers met, in an open-addressed table whose size
+// follows what is met, never the size of the mesh.
+class SlotSet {
+public:
+    bool Test(int t) const {
+        if (table_.empty()) return false;
+        const std::size_t mask = table_.size() - 1;
+        for (std::size_t i = Hash(t) & mask;; i = (i + 1) & mask) {
+            if (table_[i] == 0) return false;
+            if (table_[i] == static_cast<std::uint32_t>(t)) return true;
+        }
+    }
+    // True when t was not in the set.
+    bool Set(int t) {
+        if (2 * (size_ + 1) > table_.size()) Grow();
+        const std::size_t mask = table_.size() - 1;
+        for (std::size_t i = Hash(t) & mask;; i = (i + 1) & mask) {
+            if (table_[i] == static_cast<std::uint32_t>(t)) return false;
+            if (table_[i] == 0) {
+                table_[i] = static_cast<std::uint32_t>(t);
+                ++size_;
+                ++added_;
+                return true;
+            }
+        }
+    }
+    void Clear() {
+        std::fill(table_.begin(), table_.end(), 0u);
+        size_ = 0;
+    }
+    // Every slot set since the start, over the clears.
+    std::size_t Added() const { return added_; }
+
+private:
+    static std::size_t Hash(int t) {
+        const std::uint64_t u = static_cast<std::uint32_t>(t);
+        return static_cast<std::size_t>((u * 0x9E3779B97F4A7C15ull) >> 32);
+    }
+    void Grow() {
+        std::vector<std::uint32_t> old(std::max<std::size_t>(64, 2 * table_.size()), 0u);
+        old.swap(table_);
+        size_ = 0;
+        const std::size_t added = added_;
+        for (std::uint32_t t : old)
+            if (t) Set(static_cast<int>(t));
+        added_ = added;
+    }
+    std::vector<std::uint32_t> table_;
+    std::size_t size_ = 0;
+    std::size_t added_ = 0;
+};
+
 // Walks one contour value through the mesh.
+template <class MeshT, class Marks>
 class Tracer {
 public:
-    Tracer(const Mesh& mesh, std::vector<unsigned char>& visited, double v, double eps)
+    Tracer(const MeshT& mesh, Marks& visited, double v, double eps)
         : m_(mesh), visited_(visited), v_(v), eps_(eps) {}
 
     bool Flat(int t) const { return m_.Max(t) - m_.Min(t) < eps_; }
+    // A local retrace stops at a triangle with a vertex nearer the value than `near` (where the
+    // lines through vertices may go more ways than one) and sends the names of every point's
+    // edge to keys.
+    void Local(double near, std::vector<std::uint64_t>* keys) {
+        near_ = near;
+        keys_ = keys;
+    }
+    bool MetVertexNear() const { return metNear_; }
+
+    // The two passes of a whole trace of the value over the triangles: the open lines, each
+    // from the first triangle met with an edge on the hull that the value crosses, then the
+    // closed lines inside. newLine() gives the line to trace.
+    template <class NewLine>
+    void OpenLineFrom(int t, NewLine&& newLine) {
+        if (visited_.Test(t) || !m_.Valid(t)) return;
+        if (m_.Max(t) < v_ - eps_ || m_.Min(t) > v_ + eps_ || Flat(t)) return;
+        for (int k = 0; k < 3; ++k) {
+            if (N(t, k) >= 0) continue;
+            const double a = F(t, k), b = F(t, (k + 1) % 3);
+            if (std::max(a, b) >= v_ - eps_ && std::min(a, b) <= v_ + eps_) {
+                Trace(newLine(), t, k);
+                return;
+            }
+        }
+    }
+    template <class NewLine>
+    void ClosedLineFrom(int t, NewLine&& newLine) {
+        if (visited_.Test(t) || !m_.Valid(t)) return;
+        if (m_.Max(t) < v_ - eps_ || m_.Min(t) > v_ - eps_ || Flat(t)) return;
+        for (int k = 0; k < 3; ++k) {
+            const double a = F(t, k), b = F(t, (k + 1) % 3);
+            if ((a >= v_ - eps_ && b <= v_ - eps_) || (b >= v_ - eps_ && a <= v_ - eps_)) {
+                Trace(newLine(), t, k);
+                return;
+            }
+        }
+    }
 
     void Trace(Cpp_ContourControlPointList& line, int t, int e) {
         line_ = &line;
@@ -147,11 +286,25 @@ private:
     double F(int t, int k) const { return m_.Value(t, k); }
     Cpp_VERTEX* V(int t, int k) const { return m_.Vertex(t, k); }
     int N(int t, int k) const { return m_.Neighbour(t, k); }
-    void AddVertex(const Cpp_VERTEX* v) { line_->AddPoint(v->X(), v->Y()); }
+    void Key(std::uint64_t key) {
+        if (line_->CountPoints() == 1) line_->SetFirstKey(key);
+        if (keys_) keys_->push_back(key);
+    }
+    void AddVertex(const Cpp_VERTEX* v) {
+        line_->AddPoint(v->X(), v->Y());
+        Key(MeshT::VertexKey(v));
+        if (near_ > 0.0) metNear_ = true;
+    }
     void AddOnEdge(int t, int from, int to, double s) {
         const Cpp_VERTEX* p = V(t, from);
         const Cpp_VERTEX* q = V(t, to);
         line_->AddPoint(p->X() + s * (q->X() - p->X()), p->Y() + s * (q->Y() - p->Y()));
+        Key(MeshT::EdgeKey(t, from, to));
+    }
+    bool Near(int t) const {
+        for (int k = 0; k < 3; ++k)
+            if (std::fabs(F(t, k) - v_) < near_) return true;
+        return false;
     }
 
     // The triangles around vertex v from triangle c: one way round, then (when the hull was
@@ -187,7 +340,7 @@ private:
 
     bool FanVisited(const std::vector<int>& fan) const {
         for (int t : fan)
-            if (visited_[t]) return true;
+            if (visited_.Test(t)) return true;
         return false;
     }
 
@@ -196,9 +349,14 @@ private:
         bool atStart = vertex != nullptr;
         std::vector<int> fan;
         while (mode != Mode::Done) {
+            if (metNear_) return;
             if (mode == Mode::Cross) {
-                if (t < 0 || visited_[t]) return;
-                visited_[t] = 1;
+                if (t < 0 || visited_.Test(t)) return;
+                visited_.Set(t);
+                if (near_ > 0.0 && Near(t)) {
+                    metNear_ = true;
+                    return;
+                }
                 const int i = entry, nx = (i + 1) % 3, pv = (i + 2) % 3;
                 if (std::fabs(F(t, pv) - v_) < eps_) {
                     vertex = V(t, pv);
@@ -228,7 +386,7 @@ private:
             Fan(t, vertex, fan);
             bool moved = false;
             for (int f : fan) {  // (a) along an edge to a vertex on the level
-                if (visited_[f]) continue;
+                if (visited_.Test(f)) continue;
                 const int a = m_.IndexOfVertex(f, vertex);
                 if (a < 0) continue;
                 for (int side = 0; side < 2 && !moved; ++side) {
@@ -237,8 +395,8 @@ private:
                     if (std::fabs(F(f, w) - v_) >= eps_) continue;
                     const int other = N(f, edge);
                     if (Flat(f) && (other < 0 || Flat(other))) continue;
-                    visited_[f] = 1;
-                    if (other >= 0) visited_[other] = 1;
+                    visited_.Set(f);
+                    if (other >= 0) visited_.Set(other);
                     vertex = V(f, w);
                     AddVertex(vertex);
                     t = f;
@@ -251,13 +409,13 @@ private:
                 continue;
             }
             for (int f : fan) {  // (b) across the edge opposite the vertex
-                if (visited_[f]) continue;
+                if (visited_.Test(f)) continue;
                 const int a = m_.IndexOfVertex(f, vertex);
                 if (a < 0) continue;
                 const int p = (a + 1) % 3, q = (a + 2) % 3;
                 const double s = (v_ - F(f, p)) / (F(f, q) - F(f, p) + eps_);
                 if (!(s > 0.0 && s < 1.0)) continue;
-                visited_[f] = 1;
+                visited_.Set(f);
                 AddOnEdge(f, p, q, s);
                 const int n = N(f, p);
                 entry = n >= 0 ? m_.EntryIndex(n, f) : -1;
@@ -277,10 +435,13 @@ private:
         }
     }
 
-    const Mesh& m_;
-    std::vector<unsigned char>& visited_;
+    const MeshT& m_;
+    Marks& visited_;
     double v_;
     double eps_;
+    double near_ = 0.0;
+    bool metNear_ = false;
+    std::vector<std::uint64_t>* keys_ = nullptr;
     Cpp_ContourControlPointList* line_ = nullptr;
 };
 
@@ -470,8 +631,27 @@ bool Cpp_Contours::GetContourInterval(double max, double min, int n, double& int
 bool Cpp_Contours::SetUpContourValues(Cpp_VertexList& vertices, bool useSecond) {
     setUp_ = 0;
     vertices.SelectValueComponent(useSecond);
-    double vmin = 0, vmax = 0;
-    if (!vertices.GetValueRange(vmin, vmax, useSecond)) return false;
+    // The range as GetValueRange takes it (a value that is not a number is passed over, but for
+    // the first), with the count of vertices at each end for the local edits.
+    const Cpp_VERTEX* first = vertices.First();
+    if (!first) return false;
+    const auto valueOf = [useSecond](const Cpp_VERTEX* v) {
+        return useSecond ? v->SecondValue() : v->FirstValue();
+    };
+    double vmin = valueOf(first), vmax = vmin;
+    std::int64_t atMin = 1, atMax = 1;
+    for (const Cpp_VERTEX* v = first->Next(); v; v = v->Next()) {
+        const double value = valueOf(v);
+        if (value < vmin)
+            vmin = value, atMin = 1;
+        else if (value == vmin)
+            ++atMin;
+        if (value > vmax)
+            vmax = value, atMax = 1;
+        else if (value == vmax)
+            ++atMax;
+    }
+    range_ = {vmin, vmax, atMin, atMax};
     // Every value the same (or not a number): nothing to contour.
     if (!(vmax - vmin > 0.0) || !std::isfinite(vmax - vmin)) return false;
     minimum_ = vmin;
@@ -526,20 +706,18 @@ void Cpp_Contours::DeleteAll() {
     setUp_ = 0;
 }
 
-void Cpp_Contours::TraceContourLines(Cpp_TriangleList& triangles) {
-    DeleteContourLines();
-    labels_.clear();
-    traced_ = true;
-    ++traceCount_;
-    if (triangles.IsEmpty() || !setUp_) return;
+bool Cpp_Contours::LabelledValue(double value, double lift) const {
+    return labelsOn_ && NearMultiple(value - lift, base_, labelInterval_, eps_);
+}
+
+void Cpp_Contours::TracedValues(std::vector<double>& values, double& lift) const {
+    // A contour at the very minimum would only touch the data: it is lifted by 2 eps. The lift
+    // moves every following value off its multiple of the label interval, so the label flags
+    // are taken from the values before the lift.
     double v = 0;
     bool label = false, major = false;
-    // The values traced, in order. A contour at the very minimum would only touch the data: it
-    // is lifted by 2 eps. The lift moves every following value off its multiple of the label
-    // interval, so the label flags are taken from the values before the lift.
-    std::vector<double> values;
     bool more = FirstContourValue(minimum_, v, label, major);
-    double lift = 0.0;
+    lift = 0.0;
     if (v == minimum_) {
         lift = 2 * eps_;
         v = minimum_ + lift;
@@ -548,6 +726,20 @@ void Cpp_Contours::TraceContourLines(Cpp_TriangleList& triangles) {
         values.push_back(v);
         more = NextContourValue(v, label, major);
     }
+}
+
+void Cpp_Contours::TraceContourLines(Cpp_TriangleList& triangles) {
+    DeleteContourLines();
+    labels_.clear();
+    traced_ = true;
+    ++traceCount_;
+    if (triangles.IsEmpty() || !setUp_) return;
+    std::vector<double> values;
+    double lift = 0.0;
+    TracedValues(values, lift);
+    double v = 0;
+    bool label = false;
+    const bool major = false;
     // The progress of an open: the building of the mesh, then each value's two passes over it.
     const std::int64_t count = triangles.CountTriangles();
     Cpp_SetUpProgress::Phase("Contours",
@@ -560,38 +752,16 @@ void Cpp_Contours::TraceContourLines(Cpp_TriangleList& triangles) {
     Cpp_SetUpProgress::Step(done);
     for (std::size_t i = 0; i < values.size(); ++i) {
         v = values[i];
-        label = labelsOn_ && NearMultiple(v - lift, base_, labelInterval_, eps_);
+        label = LabelledValue(v, lift);
         std::fill(visited.begin(), visited.end(), 0);
-        Tracer tracer(mesh, visited, v, eps_);
-        // Open lines from the hull.
-        candidates.ForEach(i, done, [&](int t) {
-            if (visited[t] || !mesh.Valid(t)) return;
-            if (mesh.Max(t) < v - eps_ || mesh.Min(t) > v + eps_ || tracer.Flat(t)) return;
-            for (int k = 0; k < 3; ++k) {
-                if (mesh.Neighbour(t, k) >= 0) continue;
-                const double a = mesh.Value(t, k), b = mesh.Value(t, (k + 1) % 3);
-                if (std::max(a, b) >= v - eps_ && std::min(a, b) <= v + eps_) {
-                    lines_.push_back(
-                        std::make_unique<Cpp_ContourControlPointList>(v, major, label));
-                    tracer.Trace(*lines_.back(), t, k);
-                    break;
-                }
-            }
-        });
-        // Closed lines inside.
-        candidates.ForEach(i, done, [&](int t) {
-            if (visited[t] || !mesh.Valid(t)) return;
-            if (mesh.Max(t) < v - eps_ || mesh.Min(t) > v - eps_ || tracer.Flat(t)) return;
-            for (int k = 0; k < 3; ++k) {
-                const double a = mesh.Value(t, k), b = mesh.Value(t, (k + 1) % 3);
-                if ((a >= v - eps_ && b <= v - eps_) || (b >= v - eps_ && a <= v - eps_)) {
-                    lines_.push_back(
-                        std::make_unique<Cpp_ContourControlPointList>(v, major, label));
-                    tracer.Trace(*lines_.back(), t, k);
-                    break;
-                }
-            }
-        });
+        ByteMarks marks(visited);
+        Tracer<Mesh, ByteMarks> tracer(mesh, marks, v, eps_);
+        const auto newLine = [&]() -> Cpp_ContourControlPointList& {
+            lines_.push_back(std::make_unique<Cpp_ContourControlPointList>(v, major, label));
+            return *lines_.back();
+        };
+        candidates.ForEach(i, done, [&](int t) { tracer.OpenLineFrom(t, newLine); });
+        candidates.ForEach(i, done, [&](int t) { tracer.ClosedLineFrom(t, newLine); });
         Cpp_SetUpProgress::Step(done);
     }
 }
@@ -613,8 +783,15 @@ void Cpp_Contours::RetraceAfterLocalEdit(Cpp_VertexList& vertices, Cpp_TriangleL
                                          bool useSecond, const s_WorldRect& region,
                                          std::span<const double> gone, std::span<const double> come,
                                          std::vector<s_WorldRect>& damage) {
-    (void)gone, (void)come;
+    localVisits_ = 0;
     if (!traced_) return;
+    const bool sameData = setUp_ && signedVertices_ == &vertices &&
+                          signedTriangles_ == &triangles && vertices.UsesSecondValue() == useSecond;
+    if (sameData && RetraceNear(triangles, region, gone, come, damage)) {
+        signedEdits_ = triangulation_edits::Count();
+        signatureKnown_ = false;
+        return;
+    }
     s_WorldRect before;
     if (LinesExtent(lines_, before)) damage.push_back(before);
     damage.push_back(region);
@@ -622,6 +799,245 @@ void Cpp_Contours::RetraceAfterLocalEdit(Cpp_VertexList& vertices, Cpp_TriangleL
     if (!Prepare(vertices, triangles, useSecond)) return;
     s_WorldRect after;
     if (LinesExtent(lines_, after)) damage.push_back(after);
+}
+
+namespace {
+
+bool RectsMeet(const s_WorldRect& a, const s_WorldRect& b) {
+    return a.xmin <= b.xmax && b.xmin <= a.xmax && a.ymin <= b.ymax && b.ymin <= a.ymax;
+}
+bool RectHolds(const s_WorldRect& r, double x, double y) {
+    return x >= r.xmin && x <= r.xmax && y >= r.ymin && y <= r.ymax;
+}
+s_WorldRect GrownRect(const s_WorldRect& r, double by) {
+    return {r.xmin - by, r.xmax + by, r.ymin - by, r.ymax + by};
+}
+s_WorldRect TriangleBox(int t) {
+    s_WorldRect box{};
+    for (int k = 0; k < 3; ++k) {
+        const Cpp_VERTEX* v = LocalMesh::Vertex(t, k);
+        if (k == 0) {
+            box = {v->X(), v->X(), v->Y(), v->Y()};
+            continue;
+        }
+        box.xmin = std::min(box.xmin, v->X()), box.xmax = std::max(box.xmax, v->X());
+        box.ymin = std::min(box.ymin, v->Y()), box.ymax = std::max(box.ymax, v->Y());
+    }
+    return box;
+}
+s_WorldRect LineBox(const Cpp_ContourControlPointList& line) {
+    return {line.XMin(), line.XMax(), line.YMin(), line.YMax()};
+}
+bool LineHasPointIn(const Cpp_ContourControlPointList& line, const s_WorldRect& r) {
+    if (line.CountPoints() == 0 || !RectsMeet(LineBox(line), r)) return false;
+    for (const Cpp_ContourControlPoint& p : line.Points())
+        if (RectHolds(r, p.x, p.y)) return true;
+    return false;
+}
+
+// Where a line of value v crosses triangle t away from its vertices: the edges whose ends lie
+// on the two sides of v.
+bool Crossed(const LocalMesh& mesh, int t, int k, double v) {
+    return (mesh.Value(t, k) < v) != (mesh.Value(t, (k + 1) % 3) < v);
+}
+
+}  // namespace
+
+bool Cpp_Contours::RetraceNear(Cpp_TriangleList& triangles, const s_WorldRect& region,
+                               std::span<const double> gone, std::span<const double> come,
+                               std::vector<s_WorldRect>& damage) {
+    if (triangles.IsEmpty() || !(region.xmin <= region.xmax && region.ymin <= region.ymax))
+        return false;
+    // The contour values stay while both ends of the range keep a vertex and nothing passed them.
+    s_ValueRange range = range_;
+    for (double value : come) {
+        if (!(value >= range.min && value <= range.max)) return false;
+        if (value == range.min) ++range.atMin;
+        if (value == range.max) ++range.atMax;
+    }
+    for (double value : gone) {
+        if (!(value >= range.min && value <= range.max)) return false;
+        if (value == range.min && --range.atMin == 0) return false;
+        if (value == range.max && --range.atMax == 0) return false;
+    }
+
+    // A line with a point in `removal` goes; every triangle meeting `reach` is looked at, so
+    // that the lines through it are traced again. The margins stand for the rounding of the
+    // points computed on the edges.
+    const double scale =
+        std::max({std::fabs(region.xmin), std::fabs(region.xmax), std::fabs(region.ymin),
+                  std::fabs(region.ymax), region.xmax - region.xmin, region.ymax - region.ymin});
+    const s_WorldRect removal = GrownRect(region, 1e-9 * scale);
+    const s_WorldRect reach = GrownRect(region, 2e-9 * scale);
+
+    // A triangle in the region, by walks to points spread over it, then every triangle met
+    // from it over neighbours that meet the region.
+    int seed = -1;
+    for (int i = -1; i < 16 && seed < 0; ++i) {
+        const int column = i % 4, row = i / 4;
+        const double fx = i < 0 ? 0.5 : (column + 0.5) / 4.0;
+        const double fy = i < 0 ? 0.5 : (row + 0.5) / 4.0;
+        const Cpp_Triangle* t =
+            triangles.LocateByWalking(nullptr, region.xmin + fx * (region.xmax - region.xmin),
+                                      region.ymin + fy * (region.ymax - region.ymin));
+        if (t && RectsMeet(TriangleBox(static_cast<int>(Cpp_Triangle::SlotNumber(t))), reach))
+            seed = static_cast<int>(Cpp_Triangle::SlotNumber(t));
+    }
+    if (seed < 0) return false;
+    LocalMesh mesh;
+    mesh.count = triangles.CountTriangles();
+    SlotSet near;
+    std::vector<int> nearby{seed};
+    near.Set(seed);
+    for (std::size_t i = 0; i < nearby.size(); ++i)
+        for (int k = 0; k < 3; ++k) {
+            const int n = mesh.Neighbour(nearby[i], k);
+            if (n < 0 || near.Test(n) || !LocalMesh::Valid(n) || !RectsMeet(TriangleBox(n), reach))
+                continue;
+            near.Set(n);
+            nearby.push_back(n);
+        }
+    std::int64_t visits = static_cast<std::int64_t>(nearby.size());
+
+    // The values each nearby triangle spans, by value.
+    std::vector<double> values;
+    double lift = 0.0;
+    TracedValues(values, lift);
+    // Where a vertex lies on a value (or so near it that the way a line turns at the vertex
+    // is in doubt), its lines are traced as a whole trace traces them: they may meet there in
+    // more ways than one, and the trace takes the way its order over the triangles gives.
+    const auto nearValue = [this](double v) {
+        return 1.001 * eps_ + 16 * std::fabs(v) * std::numeric_limits<double>::epsilon();
+    };
+    std::vector<std::pair<std::uint32_t, int>> spans;
+    for (int t : nearby) {
+        const double low = mesh.Min(t) - 2 * eps_, high = mesh.Max(t) + 2 * eps_;
+        const auto first = std::upper_bound(values.begin(), values.end(), low);
+        for (auto it = first; it != values.end() && *it < high; ++it)
+            spans.emplace_back(static_cast<std::uint32_t>(it - values.begin()), t);
+    }
+    std::sort(spans.begin(), spans.end());
+
+    std::vector<std::unique_ptr<Cpp_ContourControlPointList>> made;
+    std::vector<char> goes(lines_.size(), 0);
+    std::vector<std::uint64_t> keys;
+    SlotSet visited;
+    enum class Outcome { Local, Whole, Broken };
+    for (std::size_t at = 0; at < spans.size();) {
+        const std::uint32_t index = spans[at].first;
+        std::size_t end = at;
+        while (end < spans.size() && spans[end].first == index) ++end;
+        const double v = values[index];
+        const double near = nearValue(v);
+        const bool label = LabelledValue(v, lift);
+        const auto newLine = [&]() -> Cpp_ContourControlPointList& {
+            made.push_back(std::make_unique<Cpp_ContourControlPointList>(v, false, label));
+            return *made.back();
+        };
+        const std::size_t madeBefore = made.size();
+        visited.Clear();
+        keys.clear();
+        Tracer<LocalMesh, SlotSet> tracer(mesh, visited, v, eps_);
+        tracer.Local(near, &keys);
+        const auto onValue = [&](int t) {
+            for (int k = 0; k < 3; ++k)
+                if (std::fabs(mesh.Value(t, k) - v) < near) return true;
+            return false;
+        };
+        // The lines through the nearby triangles, each followed back to where it starts (its
+        // end on the hull, or the triangle again), then traced from there.
+        const auto traceNear = [&]() {
+            for (std::size_t i = at; i < end; ++i) {
+                const int t = spans[i].second;
+                if (onValue(t)) return Outcome::Whole;
+                if (visited.Test(t)) continue;
+                int e = 0;
+                while (e < 3 && !Crossed(mesh, t, e, v)) ++e;
+                if (e == 3) continue;  // the value passes the triangle by
+                int from = t, exit = e, startTriangle = -1, startEdge = -1;
+                for (int steps = 0; steps <= mesh.count; ++steps) {
+                    const int n = mesh.Neighbour(from, exit);
+                    if (n < 0) {
+                        startTriangle = from, startEdge = exit;
+                        break;
+                    }
+                    const int entry = mesh.EntryIndex(n, from);
+                    if (entry < 0) return Outcome::Broken;
+                    if (n == t) {
+                        startTriangle = t, startEdge = entry;
+                        break;
+                    }
+                    ++visits;
+                    if (onValue(n)) return Outcome::Whole;
+                    int next = -1;
+                    for (int k = 0; k < 3; ++k)
+                        if (k != entry && Crossed(mesh, n, k, v)) next = k;
+                    if (next < 0) return Outcome::Broken;
+                    from = n, exit = next;
+                }
+                if (startTriangle < 0) return Outcome::Broken;
+                tracer.Trace(newLine(), startTriangle, startEdge);
+                if (tracer.MetVertexNear()) return Outcome::Whole;
+            }
+            return Outcome::Local;
+        };
+        const Outcome outcome = traceNear();
+        visits += static_cast<std::int64_t>(visited.Added());
+        if (outcome == Outcome::Broken) return false;
+        if (outcome == Outcome::Whole) {
+            // Every line of the value, traced again over the whole list.
+            made.resize(madeBefore);
+            visited.Clear();
+            Tracer<LocalMesh, SlotSet> whole(mesh, visited, v, eps_);
+            const std::size_t added = visited.Added();
+            // The triangles the value may meet, in the order of the list, found in one walk.
+            std::vector<int> meet;
+            for (const Cpp_Triangle* p = triangles.First(); p; p = p->Next()) {
+                const int t = static_cast<int>(Cpp_Triangle::SlotNumber(p));
+                if (LocalMesh::Valid(t) && mesh.Max(t) >= v - eps_ && mesh.Min(t) <= v + eps_)
+                    meet.push_back(t);
+            }
+            for (int t : meet) whole.OpenLineFrom(t, newLine);
+            for (int t : meet) whole.ClosedLineFrom(t, newLine);
+            visits += static_cast<std::int64_t>(mesh.count) +
+                      static_cast<std::int64_t>(visited.Added() - added);
+            for (std::size_t i = 0; i < lines_.size(); ++i)
+                if (lines_[i]->Value() == v) goes[i] = 1;
+            at = end;
+            continue;
+        }
+        // The lines of the value that go: those with a point in the region, and those traced
+        // again (they start on an edge that a line just traced crosses).
+        std::sort(keys.begin(), keys.end());
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            const Cpp_ContourControlPointList& line = *lines_[i];
+            if (line.Value() != v) continue;
+            if (LineHasPointIn(line, removal) ||
+                std::binary_search(keys.begin(), keys.end(), line.FirstKey()))
+                goes[i] = 1;
+        }
+        at = end;
+    }
+    // Lines of values no nearby triangle spans may still have a point in the region (the lines
+    // of a value passing through a removed vertex's place only): they go too.
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+        if (!goes[i] && LineHasPointIn(*lines_[i], removal)) goes[i] = 1;
+
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+        if (goes[i]) damage.push_back(LineBox(*lines_[i]));
+    for (const auto& line : made)
+        if (line->CountPoints() > 0) damage.push_back(LineBox(*line));
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+        if (!goes[i]) lines_[kept++] = std::move(lines_[i]);
+    lines_.resize(kept);
+    for (auto& line : made) lines_.push_back(std::move(line));
+    // In the order of the values, as a whole trace gives them.
+    std::stable_sort(lines_.begin(), lines_.end(),
+                     [](const auto& a, const auto& b) { return a->Value() < b->Value(); });
+    range_ = range;
+    localVisits_ = visits;
+    return true;
 }
 
 std::uint64_t Cpp_Contours::Signature(Cpp_VertexList& vertices, Cpp_TriangleList& triangles) {
@@ -668,7 +1084,9 @@ bool Cpp_Contours::Prepare(Cpp_VertexList& vertices, Cpp_TriangleList& triangles
         signedTriangles_ = &triangles;
         signedEdits_ = triangulation_edits::Count();
     }
-    if (!traced_ || signature != signature_) {
+    // After a local retrace the signature is that of older data: a later edit is not compared.
+    const bool comparable = strip || unedited || signatureKnown_;
+    if (!traced_ || signature != signature_ || !comparable) {
         // Values, interval and lines follow the data; every value the same: nothing to draw.
         if (SetUpContourValues(vertices, useSecond)) {
             try {
@@ -684,6 +1102,7 @@ bool Cpp_Contours::Prepare(Cpp_VertexList& vertices, Cpp_TriangleList& triangles
             traced_ = true;
         }
         signature_ = signature;
+        signatureKnown_ = true;
     }
     return true;
 }

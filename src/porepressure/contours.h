@@ -7,7 +7,8 @@
 //
 // The traced lines are a cache. Besides the explicit DeleteContourLines of every edit, Draw
 // compares a signature of the vertices, values and triangles with the one it traced for, so a
-// change made anywhere retraces at the next paint and an unchanged data set never does.
+// change made anywhere retraces at the next paint and an unchanged data set never does. An edit
+// of one point told through RetraceAfterLocalEdit traces again only the lines near it.
 
 #include <array>
 #include <cstdint>
@@ -97,7 +98,18 @@ public:
     // (before and after it), `gone` and `come` are the values of the vertices that left and
     // joined the set. Adds to `damage` the world rectangles whose picture changed: those of the
     // lines that went or came. Lines that were never traced stay so (the next drawing traces
-    // them). Today every line is traced again and the whole extent of the lines is damaged.
+    // them). The lines must have been current for the data before the edit.
+    //
+    // The lines with a point in `region`, and those that run through a triangle meeting it, are
+    // traced again from end to end, found by a walk over the triangles near the region; the
+    // others stay. The time follows the size of the edit and the length of the lines it
+    // touches. Where such a line would meet a vertex lying on its value, every line of that
+    // value is traced again over the whole list (lines through vertices take the ways the
+    // order of a whole trace gives them). Every line is traced again (TraceCount counts it),
+    // and the extents of all the lines before and after are damaged, when the contour values
+    // change: an end of the value range went or was passed. The next drawing takes the lines
+    // as they are when no other edit of a triangulation came between; after one it traces
+    // them all again.
     void RetraceAfterLocalEdit(Cpp_VertexList& vertices, Cpp_TriangleList& triangles,
                                bool useSecond, const s_WorldRect& region,
                                std::span<const double> gone, std::span<const double> come,
@@ -128,14 +140,26 @@ public:
     double Minimum() const { return minimum_; }
     double LastValue() const { return lastValue_; }
     int TraceCount() const { return traceCount_; }
+    // The triangles the last RetraceAfterLocalEdit met: those near the region and those of the
+    // lines it traced (the walk that finds the region aside).
+    std::int64_t LocalVisits() const { return localVisits_; }
 
 private:
     void DrawContourLines(const RenderContext& rc);
     void DrawLabelledLine(const RenderContext& rc, const Cpp_ContourControlPointList& line);
     static std::uint64_t Signature(Cpp_VertexList& vertices, Cpp_TriangleList& triangles);
+    // The contour values in order, the first lifted off the minimum by `lift`.
+    void TracedValues(std::vector<double>& values, double& lift) const;
+    bool LabelledValue(double value, double lift) const;
+    // The local part of RetraceAfterLocalEdit; false, with nothing changed, where every line is
+    // to be traced again.
+    bool RetraceNear(Cpp_TriangleList& triangles, const s_WorldRect& region,
+                     std::span<const double> gone, std::span<const double> come,
+                     std::vector<s_WorldRect>& damage);
 
     unsigned char setUp_ = 0;
-    std::vector<std::unique_ptr<Cpp_ContourControlPointList>> lines_;  // in tracing order
+    // By value; in tracing order within a value, those traced after a local edit last.
+    std::vector<std::unique_ptr<Cpp_ContourControlPointList>> lines_;
     std::vector<std::unique_ptr<Cpp_ContourLabel>> labels_;
     int valueKind_ = 1;
     double interval_ = 0.0;
@@ -148,8 +172,22 @@ private:
     unsigned char labelsOn_ = 1;
     int labelEveryN_ = 1;  // one label per line, placed at its middle; no major lines
 
+    // The value range the contour values were taken from, with the count of vertices at each
+    // end, kept by the local edits.
+    struct s_ValueRange {
+        double min = 0.0;
+        double max = 0.0;
+        std::int64_t atMin = 0;
+        std::int64_t atMax = 0;
+    };
+    s_ValueRange range_;
+
     bool traced_ = false;
     std::uint64_t signature_ = 0;
+    // False after a local retrace: the lines are current for the count of edits kept below, but
+    // signature_ is that of older data, so any later edit retraces (it cannot be compared).
+    bool signatureKnown_ = true;
+    std::int64_t localVisits_ = 0;
     // What the signature was taken of: the lists and the count of triangulation edits then
     // (every change of a vertex, its value or a triangle counts one), so that a drawing with
     // no edit since does not take it again.

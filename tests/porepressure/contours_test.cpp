@@ -5,6 +5,7 @@
 #include "graphics/label_areas.h"
 #include "graphics/render_context.h"
 #include "porepressure/contours.h"
+#include "porepressure/interpolation_data.h"
 #include "porepressure/pp_drawing_fixture.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <random>
+#include <sstream>
 #include <string>
 
 #include <malloc.h>
@@ -497,6 +500,408 @@ TEST(ContourControlPoints, WorkingNodesAreReusedAndListsFreeTheirPoints) {
     line->AddPoint(1, 2);
     line->AddPoint(3, 4);
     EXPECT_NO_THROW(line.reset());
+}
+
+// ---------------------------------------------------------------- local retraces
+
+// The triangles an edit makes or takes away, told by the triangulation: the rectangle around
+// them (their corners read when told, so before a move and after it).
+class EditedTriangles : public TriangulationObserver {
+public:
+    Cpp_Extents box;
+    bool rebuilt = false;
+
+    void Add(const Cpp_Triangle* t) {
+        if (!t) return;
+        for (short k = 1; k <= 3; ++k)
+            if (const Cpp_VERTEX* v = t->Vertex(k)) box.Add(v->X(), v->Y());
+    }
+    void AddAll(const std::vector<const Cpp_Triangle*>& ts) {
+        for (const Cpp_Triangle* t : ts) Add(t);
+    }
+    void BeforeSplitOnEdge(const Cpp_Triangle& t, const Cpp_Triangle* n, short, short) override {
+        Add(&t), Add(n);
+    }
+    void BeforeSplitInside(const Cpp_Triangle& t) override { Add(&t); }
+    void AfterSplit(const std::vector<const Cpp_Triangle*>& changed, const Cpp_VERTEX&) override {
+        AddAll(changed);
+    }
+    void BeforeSwap(const Cpp_Triangle& a, const Cpp_Triangle& b, const Cpp_VERTEX&,
+                    const Cpp_VERTEX&) override {
+        Add(&a), Add(&b);
+    }
+    void AfterSwap(const Cpp_Triangle& a, const Cpp_Triangle& b) override { Add(&a), Add(&b); }
+    void TriangleAdded(const Cpp_Triangle& t) override { Add(&t); }
+    void PocketTriangleAdded(const Cpp_Triangle& t) override { Add(&t); }
+    void HoleFilled(const std::vector<const Cpp_Triangle*>& made) override { AddAll(made); }
+    void BeforeDeleteVertex(const Cpp_VERTEX&, const std::vector<const Cpp_Triangle*>& around,
+                            bool) override {
+        AddAll(around);
+    }
+    void BeforeMoveVertex(const Cpp_VERTEX&,
+                          const std::vector<const Cpp_Triangle*>& around) override {
+        AddAll(around);
+    }
+    void AfterMoveVertex(const Cpp_VERTEX&,
+                         const std::vector<const Cpp_Triangle*>& around) override {
+        AddAll(around);
+    }
+    void Rebuilt() override { rebuilt = true; }
+};
+
+// Whether two sets of traced lines are the same up to the order of the lines, the direction of
+// an open line and the start of a closed one (points within tol); else what differs.
+std::string LineSetDifference(const Cpp_Contours& a, const Cpp_Contours& b, double tol) {
+    const auto& la = a.Lines();
+    const auto& lb = b.Lines();
+    if (la.size() != lb.size())
+        return "line counts " + std::to_string(la.size()) + " and " + std::to_string(lb.size());
+    const auto same = [tol](const Cpp_ContourControlPoint& p, const Cpp_ContourControlPoint& q) {
+        return std::fabs(p.x - q.x) <= tol && std::fabs(p.y - q.y) <= tol;
+    };
+    const auto matches = [&](const Cpp_ContourControlPointList& x,
+                             const Cpp_ContourControlPointList& y) {
+        if (x.Value() != y.Value() || x.IsLabelled() != y.IsLabelled() ||
+            x.IsMajor() != y.IsMajor() || x.CountPoints() != y.CountPoints())
+            return false;
+        const auto& p = x.Points();
+        const auto& q = y.Points();
+        const std::size_t n = p.size();
+        const bool closed = n > 2 && same(p.front(), p.back()) && same(q.front(), q.back());
+        if (!closed) {
+            bool forward = true, backward = true;
+            for (std::size_t i = 0; i < n; ++i) {
+                forward = forward && same(p[i], q[i]);
+                backward = backward && same(p[i], q[n - 1 - i]);
+            }
+            return forward || backward;
+        }
+        const std::size_t m = n - 1;  // the ring without its repeated start
+        for (std::size_t j = 0; j < m; ++j) {
+            bool forward = true, backward = true;
+            for (std::size_t i = 0; i < m; ++i) {
+                forward = forward && same(p[i], q[(j + i) % m]);
+                backward = backward && same(p[i], q[(j + m - i) % m]);
+            }
+            if (forward || backward) return true;
+        }
+        return false;
+    };
+    std::vector<char> used(lb.size(), 0);
+    for (const auto& x : la) {
+        bool found = false;
+        for (std::size_t j = 0; j < lb.size() && !found; ++j)
+            if (!used[j] && matches(*x, *lb[j])) used[j] = 1, found = true;
+        if (!found) {
+            std::ostringstream out;
+            out << "no match for the line of " << x->Value() << " through " << x->Points().front().x
+                << ", " << x->Points().front().y << " (" << x->CountPoints() << " points)";
+            return out.str();
+        }
+    }
+    return "";
+}
+
+// A data set of a few hundred points on a jittered grid or at random, with smooth or random
+// values, edited point by point.
+struct EditedSet {
+    Cpp_InterpolationDataSet set{3, 0};
+    std::mt19937_64 gen;
+    double size;
+    bool onLevels;
+
+    EditedSet(int n, bool grid, bool smooth, unsigned seed, bool onLevels = false,
+              double size = 100.0)
+        : gen(seed), size(size), onLevels(onLevels) {
+        std::uniform_real_distribution<double> unit(0.0, 1.0);
+        const int side = static_cast<int>(std::lround(std::sqrt(n)));
+        for (int i = 0; i < n; ++i) {
+            double x = unit(gen) * size, y = unit(gen) * size;
+            if (grid) {
+                const double cell = size / side;
+                x = (i % side + 0.5 + 0.6 * (unit(gen) - 0.5)) * cell;
+                y = (i / side + 0.5 + 0.6 * (unit(gen) - 0.5)) * cell;
+            }
+            set.AppendPoint(i + 1, x, y, Value(x, y, smooth));
+        }
+        set.RebuildVertices();
+        set.Triangulate();
+    }
+    double Value(double x, double y, bool smooth) {
+        if (smooth) return 62.4 * (size - y) + 0.01 * x;
+        const double value = std::uniform_real_distribution<double>(0.0, 1000.0)(gen);
+        // Some on the contour values (multiples of 50 inside the range, so that none is lifted
+        // off the minimum), where lines run through vertices.
+        return onLevels && gen() % 40 == 0 ? std::clamp(50 * std::round(value / 50), 50.0, 950.0)
+                                           : value;
+    }
+    Cpp_VERTEX* Pick() {
+        std::size_t k = gen() % static_cast<std::size_t>(set.CountPoints());
+        Cpp_VERTEX* v = set.GetVertexList().First();
+        while (k-- > 0) v = v->Next();
+        return v;
+    }
+    double Unit() { return std::uniform_real_distribution<double>(0.0, 1.0)(gen); }
+};
+
+// After every add, move and delete of a point, the lines brought up to date near the edit are
+// those a whole trace of the same mesh gives, values and labels included, and the rectangles
+// damaged cover every line that went or came.
+TEST_F(ContoursTest, LocalRetraceAfterEachEditEqualsAWholeTrace) {
+    const struct {
+        const char* name;
+        bool grid, smooth, onLevels;
+    } meshes[] = {{"random points, random values", false, false, false},
+                  {"random points, smooth values", false, true, false},
+                  {"jittered grid, smooth values", true, true, false},
+                  {"jittered grid, random values", true, false, false},
+                  {"random points, a few values on a contour", false, false, true}};
+    for (const auto& m : meshes) {
+        SCOPED_TRACE(m.name);
+        ResetTriangulationGlobals();
+        EditedSet e(300, m.grid, m.smooth, 11, m.onLevels);
+        Cpp_VertexList& vertices = e.set.GetVertexList();
+        Cpp_TriangleList& triangles = e.set.GetTriangleList();
+        Cpp_Contours& c = e.set.GetContours();
+        ASSERT_TRUE(c.Prepare(vertices, triangles, false));
+        const int traces = c.TraceCount();
+        int wholeAgain = 0;
+        for (int step = 0; step < 120; ++step) {
+            SCOPED_TRACE("step " + std::to_string(step));
+            EditedTriangles edited;
+            std::vector<double> gone, come;
+            const int kind = step % 3;
+            if (kind == 0) {
+                const double x = e.Unit() * e.size, y = e.Unit() * e.size;
+                const double value = e.Value(x, y, m.smooth);
+                ASSERT_TRUE(e.set.AddPoint(x, y, value, &edited));
+                come.push_back(value);
+            } else if (kind == 1) {
+                Cpp_VERTEX* v = e.Pick();
+                const double d = e.size / 40;
+                const double x = v->X() + d * (e.Unit() - 0.5), y = v->Y() + d * (e.Unit() - 0.5);
+                if (!e.set.HasNoPointAt(x, y)) continue;
+                gone.push_back(v->Value());
+                come.push_back(v->Value());
+                ASSERT_TRUE(e.set.MoveVertex(
+                    v, x, y, [] { return true; }, &edited));
+            } else {
+                Cpp_VERTEX* v = e.Pick();
+                gone.push_back(v->Value());
+                e.set.DeleteVertex(v, &edited);
+            }
+            if (edited.rebuilt) {
+                double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+                ASSERT_TRUE(vertices.GetExtents(x0, y0, x1, y1));
+                edited.box.Add(x0, x1, y0, y1);
+            }
+            ASSERT_FALSE(edited.box.IsEmpty());
+            std::vector<s_WorldRect> before;
+            for (const auto& line : c.Lines())
+                before.push_back({line->XMin(), line->XMax(), line->YMin(), line->YMax()});
+            const int tracesBefore = c.TraceCount();
+            std::vector<s_WorldRect> damage;
+            c.RetraceAfterLocalEdit(vertices, triangles, false, edited.box.Rect(), gone, come,
+                                    damage);
+            wholeAgain += c.TraceCount() - tracesBefore;
+            // Drawing next takes the lines as they are.
+            const int tracesAfter = c.TraceCount();
+            ASSERT_TRUE(c.Prepare(vertices, triangles, false));
+            EXPECT_EQ(c.TraceCount(), tracesAfter);
+            Cpp_Contours whole;
+            ASSERT_TRUE(whole.Prepare(vertices, triangles, false));
+            ASSERT_EQ(LineSetDifference(c, whole, 1e-6 * e.size), "");
+            // Each line's rectangle that is not among the lines before (a line that came) lies
+            // in a damaged rectangle.
+            const auto covered = [&damage](const s_WorldRect& r) {
+                for (const s_WorldRect& d : damage)
+                    if (d.xmin <= r.xmin && d.xmax >= r.xmax && d.ymin <= r.ymin &&
+                        d.ymax >= r.ymax)
+                        return true;
+                return false;
+            };
+            std::vector<s_WorldRect> after;
+            for (const auto& line : c.Lines())
+                after.push_back({line->XMin(), line->XMax(), line->YMin(), line->YMax()});
+            for (const s_WorldRect& r : after) {
+                if (std::find(before.begin(), before.end(), r) == before.end()) {
+                    EXPECT_TRUE(covered(r)) << "a line that came, at " << r.xmin << ", " << r.ymin;
+                }
+            }
+            for (const s_WorldRect& r : before) {
+                if (std::find(after.begin(), after.end(), r) == after.end()) {
+                    EXPECT_TRUE(covered(r)) << "a line that went, at " << r.xmin << ", " << r.ymin;
+                }
+            }
+        }
+        // Whole traces only where an end of the value range went or was passed.
+        EXPECT_LE(wholeAgain, 5);
+        EXPECT_GE(c.TraceCount(), traces);
+    }
+}
+
+// The edits change the contour values only through the ends of the value range: an end that
+// loses its last vertex, or a value beyond it, traces every line again and damages the extents
+// of all the lines before and after; an end that keeps a vertex, or a value inside, does not.
+TEST_F(ContoursTest, OnlyAnEndOfTheValueRangeTracesEveryLineAgain) {
+    EditedSet e(200, false, false, 5);
+    Cpp_VertexList& vertices = e.set.GetVertexList();
+    Cpp_TriangleList& triangles = e.set.GetTriangleList();
+    Cpp_Contours& c = e.set.GetContours();
+    ASSERT_TRUE(c.Prepare(vertices, triangles, false));
+    const auto extreme = [&vertices](bool highest) {
+        Cpp_VERTEX* best = vertices.First();
+        for (Cpp_VERTEX* v = vertices.First(); v; v = v->Next())
+            if (highest ? v->Value() > best->Value() : v->Value() < best->Value()) best = v;
+        return best;
+    };
+    const double low = extreme(false)->Value(), high = extreme(true)->Value();
+    // Each edit: a value added at a free place, or the vertex at an end deleted.
+    const struct {
+        const char* name;
+        double added;  // NaN: delete instead
+        bool highest;
+        bool whole;
+    } edits[] = {
+        {"a value inside the range", 0.5 * (low + high), false, false},
+        {"a second vertex at the maximum", high, false, false},
+        {"one of the two at the maximum deleted", std::nan(""), true, false},
+        {"the last vertex at the maximum deleted", std::nan(""), true, true},
+        {"the only vertex at the minimum deleted", std::nan(""), false, true},
+        {"a value above the maximum", high + 100, false, true},
+        {"a value below the minimum", low - 100, false, true},
+    };
+    int step = 0;
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        EditedTriangles edited;
+        std::vector<double> gone, come;
+        if (std::isnan(edit.added)) {
+            Cpp_VERTEX* v = extreme(edit.highest);
+            gone.push_back(v->Value());
+            e.set.DeleteVertex(v, &edited);
+        } else {
+            const double x = 20 + 7.5 * step++, y = 41.25 + 2.5 * step;
+            ASSERT_TRUE(e.set.HasNoPointAt(x, y));
+            ASSERT_TRUE(e.set.AddPoint(x, y, edit.added, &edited));
+            come.push_back(edit.added);
+        }
+        Cpp_Extents before;
+        for (const auto& line : c.Lines())
+            before.Add(line->XMin(), line->XMax(), line->YMin(), line->YMax());
+        const int traces = c.TraceCount();
+        std::vector<s_WorldRect> damage;
+        c.RetraceAfterLocalEdit(vertices, triangles, false, edited.box.Rect(), gone, come, damage);
+        EXPECT_EQ(c.TraceCount(), traces + (edit.whole ? 1 : 0));
+        Cpp_Contours whole;
+        ASSERT_TRUE(whole.Prepare(vertices, triangles, false));
+        EXPECT_EQ(LineSetDifference(c, whole, 1e-6 * e.size), "");
+        EXPECT_EQ(
+            std::tuple(c.Minimum(), c.Interval(), c.LastValue(), c.Tolerance()),
+            std::tuple(whole.Minimum(), whole.Interval(), whole.LastValue(), whole.Tolerance()));
+        Cpp_Extents after;
+        for (const auto& line : c.Lines())
+            after.Add(line->XMin(), line->XMax(), line->YMin(), line->YMax());
+        const bool damagedWhole =
+            std::find(damage.begin(), damage.end(), before.Rect()) != damage.end() &&
+            std::find(damage.begin(), damage.end(), after.Rect()) != damage.end();
+        EXPECT_EQ(damagedWhole, edit.whole);
+    }
+}
+
+// A point edited in the middle of a big mesh: the retrace meets the triangles near it and those
+// of the few lines through it, not the mesh.
+TEST_F(ContoursTest, ALocalRetraceMeetsOnlyTheTrianglesNearTheEdit) {
+    EditedSet e(40000, true, true, 3);
+    Cpp_VertexList& vertices = e.set.GetVertexList();
+    Cpp_TriangleList& triangles = e.set.GetTriangleList();
+    Cpp_Contours& c = e.set.GetContours();
+    ASSERT_TRUE(c.Prepare(vertices, triangles, false));
+    ASSERT_GT(triangles.CountTriangles(), 70000);
+    // At the line of 3000, which runs across the mesh.
+    const double y = 100 - 2999.5 / 62.4;
+    Cpp_VERTEX* middle = vertices.FindNearest(50, y);
+    for (int kind = 0; kind < 3; ++kind) {
+        SCOPED_TRACE(kind);
+        EditedTriangles edited;
+        std::vector<double> gone, come;
+        if (kind == 0) {
+            ASSERT_TRUE(e.set.AddPoint(50.01, y, e.Value(50.01, y, true), &edited));
+            come.push_back(e.Value(50.01, y, true));
+        } else if (kind == 1) {
+            gone.push_back(middle->Value());
+            come.push_back(middle->Value());
+            ASSERT_TRUE(e.set.MoveVertex(
+                middle, middle->X() + 0.1, middle->Y() + 0.05, [] { return true; }, &edited));
+        } else {
+            gone.push_back(middle->Value());
+            e.set.DeleteVertex(middle, &edited);
+        }
+        std::vector<s_WorldRect> damage;
+        c.RetraceAfterLocalEdit(vertices, triangles, false, edited.box.Rect(), gone, come, damage);
+        EXPECT_EQ(c.TraceCount(), 1);
+        // The line of 3000 went and came; under 2 % of the mesh was met.
+        EXPECT_EQ(damage.size(), 2u);
+        EXPECT_GT(c.LocalVisits(), 0);
+        EXPECT_LT(c.LocalVisits(), triangles.CountTriangles() / 50);
+        Cpp_Contours whole;
+        ASSERT_TRUE(whole.Prepare(vertices, triangles, false));
+        EXPECT_EQ(LineSetDifference(c, whole, 1e-6 * e.size), "");
+    }
+}
+
+// After a local retrace the next drawing takes the lines as they are, and a change made
+// without telling the contours is still seen by the drawing after it.
+TEST_F(ContoursTest, AChangeAfterALocalRetraceIsSeenByTheNextDrawing) {
+    const struct {
+        const char* name;
+        std::function<void(Cpp_VertexList&)> change;
+    } changes[] = {
+        {"a value", [](Cpp_VertexList& v) { v.First()->SetFirstValue(-5); }},
+        {"a position", [](Cpp_VertexList& v) { v.Last()->SetXY(-0.5, -0.5); }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        EditedSet e(100, true, true, 9);
+        Cpp_VertexList& vertices = e.set.GetVertexList();
+        Cpp_TriangleList& triangles = e.set.GetTriangleList();
+        Cpp_Contours& c = e.set.GetContours();
+        ASSERT_TRUE(c.Prepare(vertices, triangles, false));
+        EditedTriangles edited;
+        const std::vector<double> come{e.Value(33.3, 44.4, true)};
+        ASSERT_TRUE(e.set.AddPoint(33.3, 44.4, come[0], &edited));
+        std::vector<s_WorldRect> damage;
+        c.RetraceAfterLocalEdit(vertices, triangles, false, edited.box.Rect(), {}, come, damage);
+        ASSERT_TRUE(c.Prepare(vertices, triangles, false));
+        EXPECT_EQ(c.TraceCount(), 1);
+        change.change(vertices);
+        ASSERT_TRUE(c.Prepare(vertices, triangles, false));
+        EXPECT_EQ(c.TraceCount(), 2);
+        Cpp_Contours whole;
+        ASSERT_TRUE(whole.Prepare(vertices, triangles, false));
+        EXPECT_EQ(LineSetDifference(c, whole, 1e-6 * e.size), "");
+    }
+    // A value edited and told, then set back without telling: the data are those the last
+    // whole trace was for, but not the lines.
+    EditedSet e(100, true, true, 9);
+    Cpp_VertexList& vertices = e.set.GetVertexList();
+    Cpp_TriangleList& triangles = e.set.GetTriangleList();
+    Cpp_Contours& c = e.set.GetContours();
+    ASSERT_TRUE(c.Prepare(vertices, triangles, false));
+    Cpp_VERTEX* v = vertices.FindNearest(50, 50);
+    EditedTriangles around;
+    for (const Cpp_Triangle* t = triangles.First(); t; t = t->Next())
+        if (t->Vertex(1) == v || t->Vertex(2) == v || t->Vertex(3) == v) around.Add(t);
+    const double old = v->Value();
+    v->SetFirstValue(old + 100);
+    std::vector<s_WorldRect> damage;
+    c.RetraceAfterLocalEdit(vertices, triangles, false, around.box.Rect(), std::vector{old},
+                            std::vector{old + 100}, damage);
+    ASSERT_TRUE(c.Prepare(vertices, triangles, false));
+    EXPECT_EQ(c.TraceCount(), 1);
+    v->SetFirstValue(old);
+    ASSERT_TRUE(c.Prepare(vertices, triangles, false));
+    EXPECT_EQ(c.TraceCount(), 2);
 }
 
 }  // namespace
