@@ -545,6 +545,11 @@ struct PixelWalkBuffers {
 // The longest line marked, along either axis.
 constexpr int kMarkedLength = 3;
 constexpr int kShortSide = 2 * kMarkedLength + 1;
+// The entry of the line from (0, 0) to (dx, dy) in a table of the short lines.
+constexpr std::size_t ShortLineIndex(int dx, int dy) {
+    const int index = (dy + kMarkedLength) * kShortSide + dx + kMarkedLength;
+    return static_cast<std::size_t>(index);
+}
 
 // The pixels platform::StepDenseLine sets for a line from (0, 0) to (dx, dy), for each line of
 // at most kMarkedLength pixels along either axis (by (dy, dx), from -kMarkedLength): the same
@@ -559,8 +564,7 @@ const std::array<ShortLinePixels, kShortSide * kShortSide>& ShortLines() {
         for (int dy = -kMarkedLength; dy <= kMarkedLength; ++dy)
             for (int dx = -kMarkedLength; dx <= kMarkedLength; ++dx) {
                 if (dx == 0 && dy == 0) continue;
-                ShortLinePixels& line = all[static_cast<std::size_t>(
-                    (dy + kMarkedLength) * kShortSide + dx + kMarkedLength)];
+                ShortLinePixels& line = all[ShortLineIndex(dx, dy)];
                 platform::StepDenseLine({0, 0}, {dx, dy}, [&](int x, int y) {
                     line.pixel[line.count++] = {x, y};
                 });
@@ -768,8 +772,7 @@ private:
         if (static_cast<unsigned>(dx + kMarkedLength) >= static_cast<unsigned>(kShortSide) ||
             static_cast<unsigned>(dy + kMarkedLength) >= static_cast<unsigned>(kShortSide))
             return false;
-        const ShortLine& line = shortLines[static_cast<std::size_t>(
-            (dy + kMarkedLength) * kShortSide + dx + kMarkedLength)];
+        const ShortLine& line = shortLines[ShortLineIndex(dx, dy)];
         for (int i = 0; i < kMarkedLength; ++i)
             MarkIf(static_cast<std::size_t>(static_cast<std::ptrdiff_t>(cellOfA) + line.offset[i]),
                    line.set[i]);
