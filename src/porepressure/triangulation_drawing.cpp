@@ -14,10 +14,12 @@
 #include "porepressure/vertex.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -88,15 +90,11 @@ struct PixelMapping {
 
 // The vertices of a list bucketed on a grid over their extent, in the list's order within each
 // bucket, so that a drawing of a small part of the view (a strip a scroll uncovered) visits
-// only the vertices near it. The grid keeps where each vertex is and its place in the list
-// (the strips read these few bytes in a row, not the vertices spread over memory).
+// only the vertices near it. The grid keeps where each vertex is and its place in the list, each
+// in an array of its own (the strips read these few bytes in a row, not the vertices spread over
+// memory, and a walk reading the coordinates reads nothing else).
 class VertexGrid {
 public:
-    struct Entry {
-        double x, y;
-        std::uint32_t place;  // in the list
-    };
-
     void Make(const Cpp_VertexList& list) {
         *this = {};
         std::size_t n = 0;
@@ -123,36 +121,41 @@ public:
             ++start_[bucket[i] + 1];
         }
         for (std::size_t k = 1; k < start_.size(); ++k) start_[k] += start_[k - 1];
-        entries_.resize(n);
+        xs_.resize(n);
+        ys_.resize(n);
+        places_.resize(n);
         std::vector<std::uint32_t> fill(start_.begin(), start_.end() - 1);
         i = 0;
-        for (const Cpp_VERTEX* v = list.First(); i < n; v = v->Next(), ++i)
-            entries_[fill[bucket[i]]++] = {v->X(), v->Y(), static_cast<std::uint32_t>(i)};
-    }
-
-    // Calls f(entry) for the vertices of the buckets the rectangle meets.
-    template <class F>
-    void Visit(double xmin, double ymin, double xmax, double ymax, F&& f) const {
-        if (entries_.empty() || !(xmax >= x0_) || !(ymax >= y0_)) return;
-        const int c0 = Column(xmin), c1 = Column(xmax);
-        for (int r = Row(ymin), r1 = Row(ymax); r <= r1; ++r) {
-            const std::size_t row = static_cast<std::size_t>(r) * side_;
-            for (std::uint32_t k = start_[row + c0]; k < start_[row + c1 + 1]; ++k) f(entries_[k]);
+        for (const Cpp_VERTEX* v = list.First(); i < n; v = v->Next(), ++i) {
+            const std::uint32_t k = fill[bucket[i]]++;
+            xs_[k] = v->X();
+            ys_[k] = v->Y();
+            places_[k] = static_cast<std::uint32_t>(i);
         }
     }
 
-    // Calls f(index, entry) for the vertices of the buckets of columns c0..c1 and rows r0..r1
-    // (clamped to the grid).
+    // Calls f(index) for the vertices of the buckets the rectangle meets.
+    template <class F>
+    void Visit(double xmin, double ymin, double xmax, double ymax, F&& f) const {
+        if (xs_.empty() || !(xmax >= x0_) || !(ymax >= y0_)) return;
+        const int c0 = Column(xmin), c1 = Column(xmax);
+        for (int r = Row(ymin), r1 = Row(ymax); r <= r1; ++r) {
+            const std::size_t row = static_cast<std::size_t>(r) * side_;
+            for (std::uint32_t k = start_[row + c0]; k < start_[row + c1 + 1]; ++k) f(k);
+        }
+    }
+
+    // Calls f(first, end) for the runs of indices of the buckets of columns c0..c1 and rows
+    // r0..r1 (clamped to the grid).
     template <class F>
     void VisitBuckets(int c0, int c1, int r0, int r1, F&& f) const {
-        if (entries_.empty()) return;
+        if (xs_.empty()) return;
         c0 = std::max(c0, 0), r0 = std::max(r0, 0);
         c1 = std::min(c1, side_ - 1), r1 = std::min(r1, side_ - 1);
         if (c0 > c1) return;
         for (int r = r0; r <= r1; ++r) {
             const std::size_t row = static_cast<std::size_t>(r) * side_;
-            for (std::uint32_t k = start_[row + c0]; k < start_[row + c1 + 1]; ++k)
-                f(k, entries_[k]);
+            f(start_[row + c0], start_[row + c1 + 1]);
         }
     }
 
@@ -160,7 +163,11 @@ public:
     int Column(double x) const { return Bucket(x - x0_, width_, side_); }
     int Row(double y) const { return Bucket(y - y0_, height_, side_); }
     int Side() const { return side_; }
-    const std::vector<Entry>& Entries() const { return entries_; }
+    std::size_t Size() const { return xs_.size(); }
+    // The vertex at an index: where it is, and its place in the list.
+    const double* Xs() const { return xs_.data(); }
+    const double* Ys() const { return ys_.data(); }
+    std::uint32_t Place(std::size_t k) const { return places_[k]; }
     // The world area the buckets cover.
     double Area() const { return width_ * height_ * side_ * side_; }
 
@@ -173,7 +180,8 @@ private:
     double x0_ = 0, y0_ = 0, width_ = 0, height_ = 0;
     int side_ = 0;
     std::vector<std::uint32_t> start_;  // of each bucket's entries, row by row
-    std::vector<Entry> entries_;        // bucket by bucket
+    std::vector<double> xs_, ys_;       // bucket by bucket
+    std::vector<std::uint32_t> places_;
 };
 
 // The grid of the vertex list last drawn in strips, made again when any triangulation (or
@@ -206,25 +214,33 @@ Cpp_Graphics::WorldRect PageInWorld(const RenderContext& rc, const platform::Dev
     return {std::min(xa, xb), std::max(xa, xb), std::min(ya, yb), std::max(ya, yb)};
 }
 
-// The pixel of every vertex of a list, and on which side of the clip box it lies, found from
-// the vertex's address: the list's vertices lie in runs of consecutive records, so that a
-// vertex's entry is its run's first entry plus its place in the run. A walk over the triangles
-// then reads these few bytes per vertex, close together, instead of the vertex records spread
-// over memory. A vertex outside the runs (not in the list) is mapped where it is met.
+// Where a vertex's pixel lies, packed in eight bytes for the walks over a mesh: the pixel
+// (clamped to +-32000), its mark among the walk's pixel marks (the one past the page's for a
+// pixel off it), whether it lies where the device sets dense lines itself, and on which sides
+// of the clip box the vertex lies beyond.
+struct PixelPlace {
+    static constexpr std::uint32_t kCellBits = 27;
+    static constexpr std::uint32_t kCell = (1u << kCellBits) - 1;
+    static constexpr std::uint32_t kInLineArea = 1u << kCellBits;
+    static constexpr int kSideShift = 28;  // one bit for each side of the clip box
+    std::int16_t x = 0, y = 0;
+    std::uint32_t key = 0;
+    std::uint32_t Cell() const { return key & kCell; }
+};
+
+// The place of every vertex of a list, found from the vertex's address: the list's vertices lie
+// in runs of consecutive records, so that a vertex's entry is its run's first entry plus its
+// place in the run. A walk over the triangles then reads these few bytes per vertex, close
+// together, instead of the vertex records spread over memory. A vertex outside the runs (not
+// in the list) has no entry: the walk places it where it is met.
 class VertexPixels {
 public:
-    struct Place {
-        std::int16_t x = 0, y = 0;  // pixels are clamped to +-32000
-        std::uint32_t side = 0;     // one bit for each side of the clip box it lies beyond
-    };
-
     // False when the list is not laid out in long runs (the walk then reads the vertices).
-    bool Make(const Cpp_VertexList& vertices, const PixelMapping& toPixel,
-              const Cpp_Graphics::WorldRect& box) {
+    // place(x, y) gives a vertex's entry.
+    template <class Locate>
+    bool Make(const Cpp_VertexList& vertices, Locate&& place) {
         runs_.clear();
         places_.clear();
-        box_ = box;
-        toPixel_ = toPixel;
         const Cpp_VERTEX* first = vertices.First();
         for (const Cpp_VERTEX* v = first; v; v = v->Next()) {
             if (!places_.empty() && v == first) break;  // a list closed into a ring
@@ -235,7 +251,7 @@ public:
                 runs_.push_back({at, at, places_.size()});
             }
             runs_.back().end = at + sizeof(Cpp_VERTEX);
-            places_.push_back(PlaceOf(*v));
+            places_.push_back(place(v->X(), v->Y()));
         }
         std::sort(runs_.begin(), runs_.end(),
                   [](const Run& a, const Run& b) { return a.begin < b.begin; });
@@ -261,7 +277,7 @@ public:
     }
 
     // The vertex's entry; null for a vertex outside the runs.
-    const Place* Entry(const Cpp_VERTEX* v) const {
+    const PixelPlace* Entry(const Cpp_VERTEX* v) const {
         const auto at = reinterpret_cast<std::uintptr_t>(v);
         if (runs_.empty()) return nullptr;
         const Run* r = nullptr;
@@ -283,13 +299,8 @@ public:
 
     // The vertex's place in the list; -1 for a vertex outside the runs.
     std::ptrdiff_t PlaceInList(const Cpp_VERTEX* v) const {
-        const Place* entry = Entry(v);
+        const PixelPlace* entry = Entry(v);
         return entry ? entry - places_.data() : -1;
-    }
-
-    Place operator()(const Cpp_VERTEX* v) const {
-        const Place* entry = Entry(v);
-        return entry ? *entry : PlaceOf(*v);
     }
 
 private:
@@ -298,22 +309,12 @@ private:
         std::size_t first;
     };
 
-    Place PlaceOf(const Cpp_VERTEX& v) const {
-        const platform::DevicePoint p = toPixel_(v.X(), v.Y());
-        const double x = v.X(), y = v.Y();
-        return {static_cast<std::int16_t>(p.x), static_cast<std::int16_t>(p.y),
-                (x < box_.xmin ? 1u : 0u) | (x > box_.xmax ? 2u : 0u) | (y < box_.ymin ? 4u : 0u) |
-                    (y > box_.ymax ? 8u : 0u)};
-    }
-
     static constexpr int kBlockShift = 12;
     static constexpr std::uint32_t kShared = 0xFFFFFFFEu, kNoRun = 0xFFFFFFFFu;
     std::vector<Run> runs_;
-    std::vector<Place> places_;
+    std::vector<PixelPlace> places_;
     std::vector<std::uint32_t> blocks_;  // a run's index, or shared by two runs, or none
     std::uintptr_t base_ = 0;
-    Cpp_Graphics::WorldRect box_{};
-    PixelMapping toPixel_;
 };
 
 // The triangles of a list on the buckets of their vertices' grid, each filed under the bucket of
@@ -321,12 +322,20 @@ private:
 // draws, so that a drawing of part of the mesh (a strip a scroll uncovered, a view zoomed in)
 // visits only the triangles near it, reading a few bytes each in a row, and their vertices close
 // together. A triangle whose box reaches beyond the next bucket (the long thin ones along a hull)
-// is in a list visited always.
+// is in a list visited always, and so is one whose vertices lie too far apart in the grid's
+// order to be told in the eight bytes of an entry.
 class TriangleGrid {
 public:
-    struct Entry {
+    struct Wide {
         std::uint32_t vertex[3];  // in the grid
         std::uint32_t owned;      // bit i: draws the edge from vertex i to the next
+    };
+    // The first vertex's place in the grid and the edges drawn (in the three high bits), and
+    // the places of the other two from the first.
+    struct Entry {
+        static constexpr int kOwnedShift = 29;
+        std::uint32_t first;
+        std::int16_t second, third;
     };
 
     // False (and empty) when a vertex of a triangle is not one of the list's.
@@ -334,18 +343,17 @@ public:
               const VertexGrid& grid) {
         *this = {};
         VertexPixels places;
-        if (!places.Make(vertices, PixelMapping(), {})) return false;
-        const std::vector<VertexGrid::Entry>& at = grid.Entries();
-        std::vector<std::uint32_t> inGrid(at.size());
-        for (std::size_t k = 0; k < at.size(); ++k)
-            inGrid[at[k].place] = static_cast<std::uint32_t>(k);
+        if (!places.Make(vertices, [](double, double) { return PixelPlace{}; })) return false;
+        std::vector<std::uint32_t> inGrid(grid.Size());
+        for (std::size_t k = 0; k < grid.Size(); ++k)
+            inGrid[grid.Place(k)] = static_cast<std::uint32_t>(k);
         side_ = grid.Side();
         std::vector<Entry> all;
         std::vector<std::uint32_t> bucket;
         start_.assign(static_cast<std::size_t>(side_) * side_ + 1, 0);
         for (const Cpp_Triangle* t = triangles.First(); t; t = t->Next()) {
             if (!Complete(*t)) continue;
-            Entry e{};
+            Wide e{};
             int c0 = side_, c1 = 0, r0 = side_, r1 = 0;
             for (short k = 0; k < 3; ++k) {
                 const std::ptrdiff_t place =
@@ -355,18 +363,26 @@ public:
                     return false;
                 }
                 e.vertex[k] = inGrid[static_cast<std::size_t>(place)];
-                const VertexGrid::Entry& v = at[e.vertex[k]];
-                const int c = grid.Column(v.x), r = grid.Row(v.y);
+                const int c = grid.Column(grid.Xs()[e.vertex[k]]);
+                const int r = grid.Row(grid.Ys()[e.vertex[k]]);
                 c0 = std::min(c0, c), c1 = std::max(c1, c), r0 = std::min(r0, r),
                 r1 = std::max(r1, r);
                 const auto across = reinterpret_cast<std::uintptr_t>(t->GetNeighbour(k + 1));
                 if (across == 0 || across > reinterpret_cast<std::uintptr_t>(t)) e.owned |= 1u << k;
             }
-            if (c1 > c0 + 1 || r1 > r0 + 1) {
+            const auto fits = [&](std::uint32_t v) {
+                const std::int64_t d = std::int64_t{v} - e.vertex[0];
+                return d >= std::numeric_limits<std::int16_t>::min() &&
+                       d <= std::numeric_limits<std::int16_t>::max();
+            };
+            if (c1 > c0 + 1 || r1 > r0 + 1 || e.vertex[0] >> Entry::kOwnedShift ||
+                !fits(e.vertex[1]) || !fits(e.vertex[2])) {
                 wide_.push_back(e);
                 continue;
             }
-            all.push_back(e);
+            all.push_back({e.vertex[0] | e.owned << Entry::kOwnedShift,
+                           static_cast<std::int16_t>(std::int64_t{e.vertex[1]} - e.vertex[0]),
+                           static_cast<std::int16_t>(std::int64_t{e.vertex[2]} - e.vertex[0])});
             bucket.push_back(static_cast<std::uint32_t>(c0 + r0 * side_));
             ++start_[bucket.back() + 1];
         }
@@ -381,13 +397,14 @@ public:
     struct Area {
         int c0, c1, r0, r1;
     };
-    // Calls f(entry, wide) for the triangles whose box may meet any of the areas (and a few
-    // more), each once however many areas it is near: the wide ones, then those filed under the
-    // buckets of columns c0 - 1..c1 and rows r0 - 1..r1 of each area. The vertices of the latter
-    // lie in the buckets of columns c0 - 1..c1 + 1 and rows r0 - 1..r1 + 1.
-    template <class F>
-    void Visit(const std::vector<Area>& areas, F&& f) const {
-        for (const Entry& e : wide_) f(e, true);
+    // Calls wide(entry) for the triangles in the list visited always, then filed(entry) for
+    // those whose box may meet any of the areas (and a few more), each once however many areas
+    // it is near: those filed under the buckets of columns c0 - 1..c1 and rows r0 - 1..r1 of
+    // each area. Their vertices lie in the buckets of columns c0 - 1..c1 + 1 and rows
+    // r0 - 1..r1 + 1.
+    template <class W, class F>
+    void Visit(const std::vector<Area>& areas, W&& wide, F&& filed) const {
+        for (const Wide& e : wide_) wide(e);
         if (entries_.empty() || areas.empty()) return;
         // A triangle reaches at most one bucket right of and above its own.
         int first = side_, last = -1;
@@ -409,8 +426,9 @@ public:
                 int to = spans[i].second;
                 for (++i; i < spans.size() && spans[i].first <= to + 1; ++i)
                     to = std::max(to, spans[i].second);
-                for (std::uint32_t k = start_[row + from]; k < start_[row + to + 1]; ++k)
-                    f(entries_[k], false);
+                const Entry* e = entries_.data() + start_[row + from];
+                for (const Entry* end = entries_.data() + start_[row + to + 1]; e != end; ++e)
+                    filed(*e);
             }
         }
     }
@@ -419,7 +437,7 @@ private:
     int side_ = 0;
     std::vector<std::uint32_t> start_;  // of each bucket's entries, row by row
     std::vector<Entry> entries_;        // bucket by bucket
-    std::vector<Entry> wide_;
+    std::vector<Wide> wide_;
 };
 
 // The grid of the triangle list last drawn with its vertices, made again when any triangulation
@@ -517,78 +535,138 @@ void SendMesh(platform::DeviceContext& dc, const std::vector<platform::DevicePoi
 struct PixelWalkBuffers {
     // One bit a pixel, each row starting a word: the marks of a whole view stay in the cache.
     std::vector<std::uint64_t> dots;
-    // Every edge is written; only those to draw are kept.
+    // The lines kept.
     std::vector<platform::DevicePoint> ends;
     VertexPixels pixels;
-    // The pixel table of the vertices a walk over the grid may visit.
-    std::vector<VertexPixels::Place> table;
+    // The places of the vertices a walk over the grid may visit.
+    std::vector<PixelPlace> table;
 };
+
+// The longest line marked, along either axis.
+constexpr int kMarkedLength = 3;
+constexpr int kShortSide = 2 * kMarkedLength + 1;
+// The entry of the line from (0, 0) to (dx, dy) in a table of the short lines.
+constexpr std::size_t ShortLineIndex(int dx, int dy) {
+    const int index = (dy + kMarkedLength) * kShortSide + dx + kMarkedLength;
+    return static_cast<std::size_t>(index);
+}
+
+// The pixels platform::StepDenseLine sets for a line from (0, 0) to (dx, dy), for each line of
+// at most kMarkedLength pixels along either axis (by (dy, dx), from -kMarkedLength): the same
+// pixels moved by the line's first end are those it sets for the line from there.
+struct ShortLinePixels {
+    int count = 0;
+    platform::DevicePoint pixel[kMarkedLength];
+};
+const std::array<ShortLinePixels, kShortSide * kShortSide>& ShortLines() {
+    static const auto lines = [] {
+        std::array<ShortLinePixels, kShortSide * kShortSide> all{};
+        for (int dy = -kMarkedLength; dy <= kMarkedLength; ++dy)
+            for (int dx = -kMarkedLength; dx <= kMarkedLength; ++dx) {
+                if (dx == 0 && dy == 0) continue;
+                ShortLinePixels& line = all[ShortLineIndex(dx, dy)];
+                platform::StepDenseLine({0, 0}, {dx, dy}, [&](int x, int y) {
+                    line.pixel[line.count++] = {x, y};
+                });
+            }
+        return all;
+    }();
+    return lines;
+}
 
 // One walk over the edges of a mesh at pixel detail: an edge longer than a pixel is kept as a
 // line; the pixels of a shorter one are marked, and sent as runs along the rows.
 class PixelEdgeWalk {
 public:
-    // lines: where the device sets the pixels of dense lines itself (within the page), if it
-    // does.
+    // False for a page of more pixels than a place can number (the exact drawing serves it).
+    static bool Fits(const platform::DeviceRect& page) {
+        const auto w = static_cast<std::size_t>(std::max(0, page.Width()));
+        const auto h = static_cast<std::size_t>(std::max(0, page.Height()));
+        return (w + 63) / 64 * 64 * h < PixelPlace::kCell;
+    }
+
+    // Outside the box a triangle is out of view. lines: where the device sets the pixels of
+    // dense lines itself (within the page), if it does.
     PixelEdgeWalk(const RenderContext& rc, PixelWalkBuffers& buffers,
-                  const platform::DeviceRect& pageRect,
+                  const platform::DeviceRect& pageRect, const Cpp_Graphics::WorldRect& clipBox,
                   const std::optional<platform::DeviceRect>& lines)
         : b(buffers), page(pageRect), w(std::max(0, pageRect.Width())),
           h(std::max(0, pageRect.Height())), rowWords((static_cast<std::size_t>(w) + 63) / 64),
-          none(rowWords * 64 * static_cast<std::size_t>(h)), toPixel(rc), lineArea(lines) {
+          rowBits(rowWords * 64), none(rowBits * static_cast<std::size_t>(h)), toPixel(rc),
+          box(clipBox), lineArea(lines) {
         b.dots.assign(rowWords * h + 1, 0);
         // (Its room is kept: the size grows by doubling as the walk needs, so that a strip
         // does not fill the room a whole mesh took.)
         b.ends.resize(6 * 1024);
+        const auto& pixels = ShortLines();
+        for (std::size_t k = 0; k < pixels.size(); ++k) {
+            for (int i = 0; i < pixels[k].count; ++i) shortLines[k].set[i] = 1;
+            for (int i = 0; i < pixels[k].count; ++i)
+                shortLines[k].offset[i] = static_cast<std::ptrdiff_t>(pixels[k].pixel[i].y) *
+                                              static_cast<std::ptrdiff_t>(rowBits) +
+                                          pixels[k].pixel[i].x;
+        }
     }
 
-    // The triangles near the page from their grid: their vertices' pixels are found where the
-    // grid keeps the vertices, close together, and the triangles far from the page are not
-    // visited.
-    // The triangles near the areas from their grid: their vertices' pixels are found where the
+    // The place of a vertex at (x, y).
+    PixelPlace Locate(double x, double y) const {
+        const platform::DevicePoint p = toPixel(x, y);
+        const auto px = static_cast<unsigned>(p.x - page.left);
+        const auto py = static_cast<unsigned>(p.y - page.top);
+        std::uint32_t key = px < static_cast<unsigned>(w) && py < static_cast<unsigned>(h)
+                                ? static_cast<std::uint32_t>(py * rowBits + px)
+                                : static_cast<std::uint32_t>(none);
+        if (lineArea && p.x >= lineArea->left && p.x < lineArea->right && p.y >= lineArea->top &&
+            p.y < lineArea->bottom)
+            key |= PixelPlace::kInLineArea;
+        const std::uint32_t side = (x < box.xmin ? 1u : 0u) | (x > box.xmax ? 2u : 0u) |
+                                   (y < box.ymin ? 4u : 0u) | (y > box.ymax ? 8u : 0u);
+        return {static_cast<std::int16_t>(p.x), static_cast<std::int16_t>(p.y),
+                key | side << PixelPlace::kSideShift};
+    }
+
+    // The triangles near the areas from their grid: their vertices' places are found where the
     // grid keeps the vertices, close together, and the triangles far from every area are not
-    // visited. Outside the box a triangle is out of view.
+    // visited.
     void WalkGrid(const TriangleGrid& grid, const Cpp_VertexList& vertices,
-                  const Cpp_Graphics::WorldRect& box,
                   const std::vector<Cpp_Graphics::WorldRect>& near) {
         const VertexGrid& points = VertexGridOf(vertices);
-        const std::vector<VertexGrid::Entry>& at = points.Entries();
+        const double* xs = points.Xs();
+        const double* ys = points.Ys();
         std::vector<TriangleGrid::Area> areas;
         for (const Cpp_Graphics::WorldRect& n : near)
             areas.push_back({points.Column(n.xmin), points.Column(n.xmax), points.Row(n.ymin),
                              points.Row(n.ymax)});
-        const auto place = [&](const VertexGrid::Entry& v) {
-            const platform::DevicePoint p = toPixel(v.x, v.y);
-            return VertexPixels::Place{static_cast<std::int16_t>(p.x),
-                                       static_cast<std::int16_t>(p.y),
-                                       (v.x < box.xmin ? 1u : 0u) | (v.x > box.xmax ? 2u : 0u) |
-                                           (v.y < box.ymin ? 4u : 0u) | (v.y > box.ymax ? 8u : 0u)};
-        };
-        // The pixel table of the vertices the triangles visited may have: those of the
-        // buckets around the areas (in the grid's order, so close together).
-        std::vector<VertexPixels::Place>& table = b.table;
-        if (table.size() < at.size()) table.resize(at.size());
+        // The places of the vertices the triangles visited may have: those of the buckets
+        // around the areas (in the grid's order, so close together).
+        std::vector<PixelPlace>& table = b.table;
+        if (table.size() < points.Size()) table.resize(points.Size());
+        PixelPlace* places = table.data();
         for (const TriangleGrid::Area& a : areas)
-            points.VisitBuckets(
-                a.c0 - 1, a.c1 + 1, a.r0 - 1, a.r1 + 1,
-                [&](std::uint32_t k, const VertexGrid::Entry& v) { table[k] = place(v); });
-        grid.Visit(areas, [&](const TriangleGrid::Entry& e, bool wide) {
-            platform::DevicePoint p[3];
-            std::uint32_t side = ~0u;
-            for (int k = 0; k < 3; ++k) {
-                const VertexPixels::Place q = wide ? place(at[e.vertex[k]]) : table[e.vertex[k]];
-                p[k] = {q.x, q.y};
-                side &= q.side;
-            }
-            // All three beyond one side of the box: the triangle is out of view.
-            if (!side) Edges(p, e.owned);
-        });
+            points.VisitBuckets(a.c0 - 1, a.c1 + 1, a.r0 - 1, a.r1 + 1,
+                                [&](std::uint32_t from, std::uint32_t to) {
+                                    for (std::uint32_t k = from; k < to; ++k)
+                                        places[k] = Locate(xs[k], ys[k]);
+                                });
+        grid.Visit(
+            areas,
+            [&](const TriangleGrid::Wide& e) {
+                PixelPlace q[3];
+                for (int k = 0; k < 3; ++k) q[k] = Locate(xs[e.vertex[k]], ys[e.vertex[k]]);
+                Triangle(q, e.owned);
+            },
+            [&](const TriangleGrid::Entry& e) {
+                const PixelPlace* first =
+                    places + (e.first & ((1u << TriangleGrid::Entry::kOwnedShift) - 1));
+                const PixelPlace q[3] = {first[0], first[e.second], first[e.third]};
+                Triangle(q, e.first >> TriangleGrid::Entry::kOwnedShift);
+            });
     }
 
     // Without a grid, the walk goes over the list.
-    void WalkList(const Cpp_TriangleList& triangles, const Cpp_VertexList* vertices,
-                  const Cpp_Graphics::WorldRect& box) {
-        const bool tabled = vertices && b.pixels.Make(*vertices, toPixel, box);
+    void WalkList(const Cpp_TriangleList& triangles, const Cpp_VertexList* vertices) {
+        const bool tabled =
+            vertices && b.pixels.Make(*vertices, [&](double x, double y) { return Locate(x, y); });
         // The vertices of a triangle lie anywhere in memory: those of a triangle some places
         // ahead in the list (or their table entries) are fetched while this one is drawn, so
         // that the walk does not wait for each.
@@ -598,34 +676,24 @@ public:
         for (const Cpp_Triangle* t = triangles.First(); t; t = t->Next()) {
             if (ahead) {
                 for (short k = 1; k <= 3; ++k) {
-                    const VertexPixels::Place* entry =
-                        tabled ? b.pixels.Entry(ahead->Vertex(k)) : nullptr;
+                    const PixelPlace* entry = tabled ? b.pixels.Entry(ahead->Vertex(k)) : nullptr;
                     __builtin_prefetch(entry ? static_cast<const void*>(entry) : ahead->Vertex(k));
                 }
                 ahead = ahead->Next();
             }
             if (!Complete(*t)) continue;
-            platform::DevicePoint p[3];
-            if (tabled) {
-                std::uint32_t side = ~0u;
-                for (short k = 1; k <= 3; ++k) {
-                    const VertexPixels::Place q = b.pixels(t->Vertex(k));
-                    p[k - 1] = {q.x, q.y};
-                    side &= q.side;
-                }
-                // All three beyond one side of the box: the triangle is out of view.
-                if (side) continue;
-            } else {
-                if (!InView(*t, box)) continue;
-                for (short k = 1; k <= 3; ++k)
-                    p[k - 1] = toPixel(t->Vertex(k)->X(), t->Vertex(k)->Y());
+            PixelPlace q[3];
+            for (short k = 1; k <= 3; ++k) {
+                const Cpp_VERTEX* v = t->Vertex(k);
+                const PixelPlace* entry = tabled ? b.pixels.Entry(v) : nullptr;
+                q[k - 1] = entry ? *entry : Locate(v->X(), v->Y());
             }
             unsigned owned = 0;
             for (int i = 0; i < 3; ++i) {
                 const auto across = reinterpret_cast<std::uintptr_t>(t->GetNeighbour(i + 1));
                 if (across == 0 || across > reinterpret_cast<std::uintptr_t>(t)) owned |= 1u << i;
             }
-            Edges(p, owned);
+            Triangle(q, owned);
         }
     }
 
@@ -635,40 +703,6 @@ public:
         return b.ends;
     }
 
-private:
-    // The longest line marked, along either axis.
-    static constexpr int kMarkedLength = 3;
-    // The short lines from the first kept with both ends inside the area where the device sets
-    // dense lines itself marked pixel by pixel as it would set them (platform::StepDenseLine), and
-    // taken out of the lines: they go out with the runs.
-    void MarkLines(std::size_t first) {
-        const platform::DeviceRect& area = *lineArea;
-        std::vector<platform::DevicePoint>& ends = b.ends;
-        const auto inside = [&](const platform::DevicePoint& p) {
-            return p.x >= area.left && p.x < area.right && p.y >= area.top && p.y < area.bottom;
-        };
-        const auto plot = [&](int x, int y) {
-            Mark(static_cast<std::size_t>(y - page.top) * rowWords * 64 +
-                 static_cast<std::size_t>(x - page.left));
-        };
-        std::size_t kept = first;
-        for (std::size_t i = first; i + 1 < used; i += 2) {
-            const platform::DevicePoint a = ends[i], e = ends[i + 1];
-            // (A longer line costs less set by the device than as runs of its pixels.)
-            const bool shortLine =
-                std::abs(a.x - e.x) <= kMarkedLength && std::abs(a.y - e.y) <= kMarkedLength;
-            if (!(a == e) && shortLine && inside(a) && inside(e)) {
-                platform::StepDenseLine(a, e, plot);
-                anyDot = true;
-                continue;
-            }
-            ends[kept++] = a;
-            ends[kept++] = e;
-        }
-        used = kept;
-    }
-
-public:
     // True once the walk met so many lines that the device sets them itself (those marked and
     // those left).
     bool Dense() const { return marking; }
@@ -701,58 +735,105 @@ public:
     }
 
 private:
-    // The bit of a pixel; the last mark takes the marks of points off the page and of the
-    // edges not marked, so that the walk decides by selection, not by branches it would
-    // mispredict in a mesh half of whose edges are within a pixel.
-    std::size_t Cell(const platform::DevicePoint& p) const {
-        const unsigned x = static_cast<unsigned>(p.x - page.left);
-        const unsigned y = static_cast<unsigned>(p.y - page.top);
-        return x < static_cast<unsigned>(w) && y < static_cast<unsigned>(h)
-                   ? static_cast<std::size_t>(y) * rowWords * 64 + x
-                   : none;
+    // 1 when the two pixels are one or neighbours.
+    static unsigned Within(const PixelPlace& a, const PixelPlace& e) {
+        return static_cast<unsigned>(static_cast<unsigned>(a.x - e.x + 1) <= 2 &&
+                                     static_cast<unsigned>(a.y - e.y + 1) <= 2);
     }
-    void Mark(std::size_t bit) { b.dots[bit >> 6] |= std::uint64_t{1} << (bit & 63); }
+    // Marks the pixel when set is 1 (the mark past the page's takes those of pixels off it): the
+    // walk decides by arithmetic, not by branches it would mispredict in a mesh part of whose
+    // edges are within a pixel.
+    void MarkIf(std::size_t cell, unsigned set) {
+        b.dots[cell >> 6] |= std::uint64_t{set} << (cell & 63);
+    }
 
-    // The three edges of a triangle of these pixels; bit i of owned: the triangle draws the
-    // edge from its vertex i to the next (of two triangles sharing an edge the one first in
-    // memory draws it). Every edge is written; only those to draw are kept (used moves on past
-    // them).
-    void Edges(const platform::DevicePoint (&p)[3], unsigned owned) {
-        const std::size_t start = used;
-        std::size_t c[3];
-        for (int k = 0; k < 3; ++k) c[k] = Cell(p[k]);
-        std::vector<platform::DevicePoint>& ends = b.ends;
-        if (used + 6 > ends.size()) ends.resize(ends.size() * 2);
-        for (int i = 0; i < 3; ++i) {
-            const int j = i == 2 ? 0 : i + 1;
-            const platform::DevicePoint& a = p[i];
-            const platform::DevicePoint& e = p[j];
-            const bool within = static_cast<unsigned>(a.x - e.x + 1) <= 2 &&
-                                static_cast<unsigned>(a.y - e.y + 1) <= 2;
-            Mark(within ? c[i] : none);
-            Mark(within ? c[j] : none);
-            anyDot |= within;
-            ends[used] = a;
-            ends[used + 1] = e;
-            used += 2 * (static_cast<unsigned>(!within) & (owned >> i) & 1u);
+    // A triangle of these places; bit i of owned: the triangle draws the edge from its vertex
+    // i to the next as a line (of two triangles sharing an edge the one first in memory draws
+    // it). An edge whose ends are one pixel or neighbouring pixels lights its two ends, from
+    // whichever triangle: a vertex is marked once for the edges of a triangle that do.
+    void Triangle(const PixelPlace (&q)[3], unsigned owned) {
+        // All three beyond one side of the box: the triangle is out of view.
+        if ((q[0].key & q[1].key & q[2].key) >> PixelPlace::kSideShift) return;
+        const unsigned w0 = Within(q[0], q[1]), w1 = Within(q[1], q[2]), w2 = Within(q[2], q[0]);
+        MarkIf(q[0].Cell(), w0 | w2);
+        MarkIf(q[1].Cell(), w0 | w1);
+        MarkIf(q[2].Cell(), w1 | w2);
+        anyDot |= (w0 | w1 | w2) != 0;
+        for (unsigned lines = owned & ~(w0 | w1 << 1 | w2 << 2) & 7u; lines; lines &= lines - 1) {
+            const int i = std::countr_zero(lines);
+            Line(q[i], q[i == 2 ? 0 : i + 1]);
         }
-        // A mesh of many lines on a device that sets their pixels itself (as it does once
-        // there are so many): the lines inside where it does are marked as they come, the
-        // lines met before at once.
-        if (marking) {
-            MarkLines(start);
-        } else if (lineArea && used / 2 >= kDenseEdges) {
-            MarkLines(0);
+    }
+
+    // The pixels of a line from a to e at most kMarkedLength pixels long along either axis
+    // marked as the device would set them (platform::StepDenseLine), a's mark given; false (and
+    // nothing marked) for a longer line.
+    bool MarkShort(std::size_t cellOfA, int dx, int dy) {
+        if (static_cast<unsigned>(dx + kMarkedLength) >= static_cast<unsigned>(kShortSide) ||
+            static_cast<unsigned>(dy + kMarkedLength) >= static_cast<unsigned>(kShortSide))
+            return false;
+        const ShortLine& line = shortLines[ShortLineIndex(dx, dy)];
+        for (int i = 0; i < kMarkedLength; ++i)
+            MarkIf(static_cast<std::size_t>(static_cast<std::ptrdiff_t>(cellOfA) + line.offset[i]),
+                   line.set[i]);
+        anyDot = true;
+        return true;
+    }
+
+    // An edge longer than a pixel. A mesh of many lines on a device that sets their pixels
+    // itself (as it does once there are so many): the short lines with both ends inside where
+    // it does are marked and go out with the runs, those met before at once, the rest as they
+    // come (a longer line costs less set by the device than as runs of its pixels).
+    void Line(const PixelPlace& a, const PixelPlace& e) {
+        if (marking && (a.key & e.key & PixelPlace::kInLineArea) &&
+            MarkShort(a.Cell(), e.x - a.x, e.y - a.y))
+            return;
+        std::vector<platform::DevicePoint>& ends = b.ends;
+        if (used + 2 > ends.size()) ends.resize(ends.size() * 2);
+        ends[used] = {a.x, a.y};
+        ends[used + 1] = {e.x, e.y};
+        used += 2;
+        if (!marking && lineArea && used / 2 >= kDenseEdges) {
+            MarkLines();
             marking = true;
         }
     }
 
+    // The short lines kept so far with both ends inside where the device sets dense lines
+    // marked, and taken out of the lines.
+    void MarkLines() {
+        const platform::DeviceRect& area = *lineArea;
+        std::vector<platform::DevicePoint>& ends = b.ends;
+        const auto inside = [&](const platform::DevicePoint& p) {
+            return p.x >= area.left && p.x < area.right && p.y >= area.top && p.y < area.bottom;
+        };
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i + 1 < used; i += 2) {
+            const platform::DevicePoint a = ends[i], e = ends[i + 1];
+            if (inside(a) && inside(e) &&
+                MarkShort(static_cast<std::size_t>(a.y - page.top) * rowBits +
+                              static_cast<std::size_t>(a.x - page.left),
+                          e.x - a.x, e.y - a.y))
+                continue;
+            ends[kept++] = a;
+            ends[kept++] = e;
+        }
+        used = kept;
+    }
+
+    struct ShortLine {
+        std::ptrdiff_t offset[kMarkedLength] = {};  // from the first end's
+        unsigned set[kMarkedLength] = {};           // 1 for the line's pixels
+    };
+
     PixelWalkBuffers& b;
     const platform::DeviceRect page;
     const int w, h;
-    const std::size_t rowWords, none;
+    const std::size_t rowWords, rowBits, none;
     const PixelMapping toPixel;
+    const Cpp_Graphics::WorldRect box;
     const std::optional<platform::DeviceRect> lineArea;
+    std::array<ShortLine, kShortSide * kShortSide> shortLines;
     std::size_t used = 0;
     bool anyDot = false;
     bool marking = false;  // the lines inside lineArea are marked
@@ -788,13 +869,13 @@ void DrawEdgesAtPixelDetail(const RenderContext& rc, const Cpp_TriangleList& tri
             return;
         }
     static PixelWalkBuffers buffers;
-    PixelEdgeWalk walk(rc, buffers, page, lines);
+    PixelEdgeWalk walk(rc, buffers, page, box, lines);
     ++g_meshWalks;
     const TriangleGrid* grid = vertices ? TriangleGridOf(triangles, *vertices) : nullptr;
     if (grid)
-        walk.WalkGrid(*grid, *vertices, box, near);
+        walk.WalkGrid(*grid, *vertices, near);
     else
-        walk.WalkList(triangles, vertices, box);
+        walk.WalkList(triangles, vertices);
     std::vector<platform::DevicePoint>& ends = walk.Lines();
     std::vector<platform::DevicePoint> runs = walk.Runs();
     SendMesh(dc, ends, runs, walk.Dense());
@@ -871,7 +952,7 @@ void Cpp_TriangleDrawing::DrawAll(const RenderContext& rc, const Cpp_TriangleLis
             if (Complete(*t) && InView(*t, box)) StyledEdges(rc, *t);
         return;
     }
-    if (DrawingAtPixelDetail()) {
+    if (DrawingAtPixelDetail() && PixelEdgeWalk::Fits(dc->PageRect())) {
         DrawEdgesAtPixelDetail(rc, triangles, vertices, box);
         return;
     }
@@ -1042,12 +1123,14 @@ void DrawAllVertices(const RenderContext& rc, const Cpp_VertexList& vertices) {
     if (detail && (DrawingUncoveredStrips() || gridMade)) {
         const VertexGrid& grid = VertexGridOf(vertices);
         // In one pass over the grid: the first point of each cell and where the grid keeps it.
-        std::vector<const VertexGrid::Entry*> kept(first.size(), nullptr);
-        const auto visit = [&](const VertexGrid::Entry& v) {
-            const std::ptrdiff_t k = cellAt(v.x, v.y);
-            if (k >= 0 && v.place < first[k]) {
-                first[k] = v.place;
-                kept[k] = &v;
+        std::vector<std::uint32_t> kept(first.size(), ~0u);
+        const double* gx = grid.Xs();
+        const double* gy = grid.Ys();
+        const auto visit = [&](std::uint32_t k) {
+            const std::ptrdiff_t c = cellAt(gx[k], gy[k]);
+            if (c >= 0 && grid.Place(k) < first[c]) {
+                first[c] = grid.Place(k);
+                kept[c] = k;
             }
         };
         // Strips drawn in one pass: the points near any of them (a point near two is met
@@ -1061,14 +1144,14 @@ void DrawAllVertices(const RenderContext& rc, const Cpp_VertexList& vertices) {
         // Symbols overlap their neighbours: they are drawn in the list's order, as a whole
         // drawing draws them.
         // (Sorted by their places, eleven bits at a time, as keys holding each one's index.)
-        std::vector<VertexGrid::Entry> drawn;
+        std::vector<std::uint32_t> drawn;
         std::vector<std::uint64_t> order, other;
         std::uint32_t last = 0;
-        for (const VertexGrid::Entry* v : kept)
-            if (v) {
-                order.push_back(std::uint64_t{v->place} << 32 | drawn.size());
-                drawn.push_back(*v);
-                last = std::max(last, v->place);
+        for (const std::uint32_t k : kept)
+            if (k != ~0u) {
+                order.push_back(std::uint64_t{grid.Place(k)} << 32 | drawn.size());
+                drawn.push_back(k);
+                last = std::max(last, grid.Place(k));
             }
         other.resize(order.size());
         for (int shift = 32; shift < 64 && (std::uint64_t{last} << 32) >> shift; shift += 11) {
@@ -1081,9 +1164,9 @@ void DrawAllVertices(const RenderContext& rc, const Cpp_VertexList& vertices) {
         xs.reserve(order.size());
         ys.reserve(order.size());
         for (const std::uint64_t key : order) {
-            const VertexGrid::Entry& v = drawn[key & 0xFFFFFFFFu];
-            xs.push_back(v.x);
-            ys.push_back(v.y);
+            const std::uint32_t k = drawn[key & 0xFFFFFFFFu];
+            xs.push_back(gx[k]);
+            ys.push_back(gy[k]);
         }
     } else {
         std::uint32_t ordinal = 0;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <random>
@@ -257,6 +258,114 @@ TEST_F(TrianglePixelDetailTest, ManyLinesMarkedWithTheShortEdgesLightThePixelsOf
             EXPECT_EQ(marked, lines);
         }
     }
+}
+
+// Three points in four on a band half a unit high across the middle of [0, 100] x [0, 100], the
+// rest over the whole square: the grid over the points holds the band in a row or two of its
+// cells, so that a triangle from the band to a point above or below it has vertices far apart in
+// the grid's order.
+struct BandedMesh {
+    Cpp_VertexList vertices;
+    Cpp_TriangleList triangles;
+    BandedMesh() {
+        std::mt19937 random(5);
+        std::uniform_real_distribution<double> u(0.0, 100.0), band(50.0, 50.5);
+        for (int i = 1; i <= 80000; ++i)
+            vertices.AddVertex(i, u(random), i <= 60000 ? band(random) : u(random), 0.0);
+        RegisterVertexList(&vertices);
+        TriangulatePoints(1, triangles, vertices, false);
+    }
+};
+
+// Each walk (over the mesh's grid, given its vertex list, or over the list of triangles) lights
+// the pixels of a context that sets every line itself, with the edges within a pixel or two, a
+// few pixels long (marked with the short edges once there are many lines), or longer, and on a
+// mesh whose triangles' vertices may lie far apart in the grid; and both send the same lines
+// and runs.
+TEST_F(TrianglePixelDetailTest, BothWalksLightThePixelsOfTheLinesSetOneByOneAndSendTheSame) {
+    const auto drawn = [](const Cpp_TriangleList& triangles, const Cpp_VertexList* vertices,
+                          bool linesOneByOne) {
+        QImage image(566, 566, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        std::optional<platform::qt::ImageDeviceContext> view;
+        std::optional<LinesSentAsLines> plain;
+        platform::qt::PainterDeviceContext& dc =
+            linesOneByOne ? static_cast<platform::qt::PainterDeviceContext&>(plain.emplace(image))
+                          : view.emplace(image);
+        const RenderContext rc(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen);
+        Cpp_PixelDetail detail;
+        TriangulationDrawOptions options;
+        options.triangleColour = s_ColorType::FromRGB(0x0000FF);
+        EXPECT_TRUE(Cpp_TriangleDrawing::BeginDrawing(rc, options));
+        const std::uint64_t walks = TriangleMeshWalks();
+        Cpp_TriangleDrawing::DrawAll(rc, triangles, vertices);
+        EXPECT_EQ(TriangleMeshWalks(), walks + 1);
+        Cpp_TriangleDrawing::EndDrawing();
+        triangulation_edits::Note();  // (walked again next time, not sent as kept)
+        return image;
+    };
+    // The lines and runs sent, each as its two ends, sorted.
+    const auto sent = [](const Cpp_TriangleList& triangles, const Cpp_VertexList* vertices) {
+        platform::RecordingDeviceContext dc(566, 566);
+        const RenderContext rc(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen);
+        Cpp_PixelDetail detail;
+        EXPECT_TRUE(Cpp_TriangleDrawing::BeginDrawing(rc, TriangulationDrawOptions()));
+        Cpp_TriangleDrawing::DrawAll(rc, triangles, vertices);
+        Cpp_TriangleDrawing::EndDrawing();
+        triangulation_edits::Note();
+        std::vector<std::vector<int>> lines;
+        for (const platform::DcRecord& r : dc.OfKind(platform::DcRecordKind::PolyPolyline))
+            for (const auto& line : r.lines)
+                lines.push_back({line[0].x, line[0].y, line[1].x, line[1].y});
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    };
+    struct Case {
+        const char* what;
+        double x, y, size;
+    };
+    const Case cases[] = {
+        {"whole", 0, 0, 100},
+        {"edges of a few pixels", 20, 30, 50},
+        {"longer edges", 40, 40, 12},
+        {"around the band's end", 80, 40, 25},
+    };
+    for (bool banded : {false, true}) {
+        std::optional<RandomMesh> even;
+        std::optional<BandedMesh> band;
+        const Cpp_VertexList& vertices =
+            banded ? band.emplace().vertices : even.emplace(100000).vertices;
+        const Cpp_TriangleList& triangles = banded ? band->triangles : even->triangles;
+        for (const Case& c : cases) {
+            FitSquare(c.x, c.x + c.size, c.y, c.y + c.size);
+            for (const Cpp_VertexList* list :
+                 {&vertices, static_cast<const Cpp_VertexList*>(nullptr)}) {
+                SCOPED_TRACE(std::string(banded ? "banded, " : "even, ") + c.what +
+                             (list ? ", grid" : ", list"));
+                const QImage view = drawn(triangles, list, false);
+                EXPECT_GT(LitCount(view), 566 * 566 / 20);
+                EXPECT_EQ(drawn(triangles, list, true), view);
+            }
+            SCOPED_TRACE(std::string(banded ? "banded, " : "even, ") + c.what);
+            const auto lines = sent(triangles, &vertices);
+            EXPECT_GT(lines.size(), 5000u);
+            EXPECT_EQ(sent(triangles, nullptr), lines);
+        }
+    }
+}
+
+// A page of more pixels than the view's marks can number gets the exact outlines.
+TEST_F(TrianglePixelDetailTest, APageTooLargeForThePixelMarksGetsEveryTriangleOutline) {
+    RandomMesh mesh(2000);
+    platform::RecordingDeviceContext huge(20000, 20000);
+    const RenderContext rc(huge, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen);
+    Cpp_PixelDetail detail;
+    ASSERT_TRUE(Cpp_TriangleDrawing::BeginDrawing(rc, TriangulationDrawOptions()));
+    Cpp_TriangleDrawing::DrawAll(rc, mesh.triangles, &mesh.vertices);
+    Cpp_TriangleDrawing::EndDrawing();
+    const auto outlines = huge.OfKind(platform::DcRecordKind::PolyPolyline);
+    ASSERT_EQ(outlines.size(), 1u);
+    EXPECT_EQ(outlines[0].lines.size(), static_cast<size_t>(mesh.triangles.CountTriangles()));
 }
 
 // The view's mesh is sent again as it was while nothing changed, and walked again after any
