@@ -97,6 +97,9 @@ public:
         std::uint32_t place;  // in the list
     };
 
+    // The place of an entry whose vertex left the list.
+    static constexpr std::uint32_t kGone = ~0u;
+
     void Make(const Cpp_VertexList& list) {
         *this = {};
         std::size_t n = 0;
@@ -128,17 +131,46 @@ public:
         i = 0;
         for (const Cpp_VERTEX* v = list.First(); i < n; v = v->Next(), ++i)
             entries_[fill[bucket[i]]++] = {v->X(), v->Y(), static_cast<std::uint32_t>(i)};
+        nextPlace_ = static_cast<std::uint32_t>(n);
     }
+
+    // A vertex at (x, y) left the list: its entry is marked gone; its place comes out. False
+    // when no entry is there.
+    bool Remove(double x, double y, std::uint32_t& place) {
+        if (entries_.empty()) return false;
+        const std::size_t b = static_cast<std::size_t>(Column(x)) + Row(y) * side_;
+        for (std::uint32_t k = start_[b]; k < start_[b + 1]; ++k)
+            if (Take(entries_[k], x, y, place)) return true;
+        for (Entry& e : apart_)
+            if (Take(e, x, y, place)) return true;
+        return false;
+    }
+    // A vertex at (x, y) with a place in the list, kept apart from the buckets.
+    void AddApart(double x, double y, std::uint32_t place) {
+        apart_.push_back({x, y, place});
+        patched_ = true;
+    }
+    // The place of a vertex that joins the list at its end.
+    std::uint32_t NewPlace() { return nextPlace_++; }
+    // Entries gone or kept apart: only the vertices' drawing reads such a grid.
+    bool Patched() const { return patched_; }
+    std::size_t Apart() const { return apart_.size(); }
 
     // Calls f(entry) for the vertices of the buckets the rectangle meets.
     template <class F>
     void Visit(double xmin, double ymin, double xmax, double ymax, F&& f) const {
         if (entries_.empty() || !(xmax >= x0_) || !(ymax >= y0_)) return;
         const int c0 = Column(xmin), c1 = Column(xmax);
-        for (int r = Row(ymin), r1 = Row(ymax); r <= r1; ++r) {
+        const int r0 = Row(ymin), r1 = Row(ymax);
+        for (int r = r0; r <= r1; ++r) {
             const std::size_t row = static_cast<std::size_t>(r) * side_;
-            for (std::uint32_t k = start_[row + c0]; k < start_[row + c1 + 1]; ++k) f(entries_[k]);
+            for (std::uint32_t k = start_[row + c0]; k < start_[row + c1 + 1]; ++k)
+                if (entries_[k].place != kGone) f(entries_[k]);
         }
+        for (const Entry& e : apart_)
+            if (e.place != kGone && Column(e.x) >= c0 && Column(e.x) <= c1 && Row(e.y) >= r0 &&
+                Row(e.y) <= r1)
+                f(e);
     }
 
     // Calls f(index, entry) for the vertices of the buckets of columns c0..c1 and rows r0..r1
@@ -170,10 +202,20 @@ private:
         if (!(t > 0)) return 0;
         return t >= count ? count - 1 : static_cast<int>(t);
     }
+    bool Take(Entry& e, double x, double y, std::uint32_t& place) {
+        if (e.place == kGone || e.x != x || e.y != y) return false;
+        place = e.place;
+        e.place = kGone;
+        patched_ = true;
+        return true;
+    }
     double x0_ = 0, y0_ = 0, width_ = 0, height_ = 0;
     int side_ = 0;
     std::vector<std::uint32_t> start_;  // of each bucket's entries, row by row
     std::vector<Entry> entries_;        // bucket by bucket
+    std::vector<Entry> apart_;          // vertices that came or moved since the grid was made
+    std::uint32_t nextPlace_ = 0;
+    bool patched_ = false;
 };
 
 // The grid of the vertex list last drawn in strips, made again when any triangulation (or
@@ -187,8 +229,10 @@ KeptVertexGrid g_vertexGrid;
 const platform::StateReset g_vertexGridReset(platform::ResetPhase::PorePressure,
                                              [] { g_vertexGrid = {}; });
 
-const VertexGrid& VertexGridOf(const Cpp_VertexList& vertices) {
-    if (g_vertexGrid.list != &vertices || g_vertexGrid.edits != triangulation_edits::Count()) {
+// patched: the vertices' drawing, which reads a grid that followed point edits.
+const VertexGrid& VertexGridOf(const Cpp_VertexList& vertices, bool patched = false) {
+    if (g_vertexGrid.list != &vertices || g_vertexGrid.edits != triangulation_edits::Count() ||
+        (!patched && g_vertexGrid.grid.Patched())) {
         g_vertexGrid.grid.Make(vertices);
         g_vertexGrid.list = &vertices;
         g_vertexGrid.edits = triangulation_edits::Count();
@@ -1040,7 +1084,7 @@ void DrawAllVertices(const RenderContext& rc, const Cpp_VertexList& vertices) {
     const bool gridMade =
         g_vertexGrid.list == &vertices && g_vertexGrid.edits == triangulation_edits::Count();
     if (detail && (DrawingUncoveredStrips() || gridMade)) {
-        const VertexGrid& grid = VertexGridOf(vertices);
+        const VertexGrid& grid = VertexGridOf(vertices, true);
         // In one pass over the grid: the first point of each cell and where the grid keeps it.
         std::vector<const VertexGrid::Entry*> kept(first.size(), nullptr);
         const auto visit = [&](const VertexGrid::Entry& v) {
@@ -1389,4 +1433,19 @@ void Cpp_TriangulationRedrawer::DrawVertex(const Cpp_VERTEX& v) {
     if (!options_.on || !options_.vertices) return;
     TouchPoint(v);
     DrawVertexLabelled(rc_, v);
+}
+
+void Cpp_TriangleDrawing::FollowPointEdit(const Cpp_VertexList& list, std::uint64_t editsBefore,
+                                          const double* from, const double* to) {
+    KeptVertexGrid& kept = g_vertexGrid;
+    if (kept.list != &list || kept.edits != editsBefore) return;
+    // Past a few thousand vertices kept apart the grid is made again.
+    constexpr std::size_t kMostApart = 4096;
+    std::uint32_t place = 0;
+    if ((from && !kept.grid.Remove(from[0], from[1], place)) || kept.grid.Apart() >= kMostApart) {
+        kept = {};
+        return;
+    }
+    if (to) kept.grid.AddApart(to[0], to[1], from ? place : kept.grid.NewPlace());
+    kept.edits = triangulation_edits::Count();
 }
