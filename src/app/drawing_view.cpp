@@ -506,7 +506,7 @@ bool DrawingView::RepaintOnPicture(const std::vector<platform::DeviceRect>& rect
             strips.push_back({q.left(), q.top(), q.right() + 1, q.bottom() + 1});
         Cpp_UncoveredStrips near(std::move(strips));
         platform::qt::ImageDeviceContext dc(part, logicalDpiX(), logicalDpiY());
-        dc.SetClipRect({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+        dc.ConfineTo({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
         Cpp_PixelDetail detail;
         if (paintHandler_) GuardedCall("DrawingView::paintEvent", [&] { paintHandler_(dc); });
     }

@@ -186,6 +186,10 @@ void PainterDeviceContext::ApplyClip() {
         break;
     }
     }
+    if (confined_)
+        painter_.setClipRect(
+            QRect(confine_.left, confine_.top, confine_.Width(), confine_.Height()),
+            clip.kind == ClipKind::None ? Qt::ReplaceClip : Qt::IntersectClip);
 }
 
 void PainterDeviceContext::ApplyCommon() {
