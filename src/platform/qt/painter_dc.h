@@ -58,8 +58,9 @@ public:
     // The painter, for a caller that must draw what the interface does not offer.
     QPainter& Painter() { return painter_; }
     // Confines the painter's drawing to the rectangle, whatever the clip set (which the drawing
-    // code still reads as set): a page drawn only for a part of it. Figures written straight
-    // into the image's pixels may still land outside it.
+    // code still reads as set): a page drawn only for a part of it. Repeated figures are
+    // written there only; dense lines written straight into the image's pixels may still land
+    // outside it.
     void ConfineTo(const DeviceRect& rect) {
         confine_ = rect;
         confined_ = true;

@@ -216,6 +216,13 @@ TEST(ImageDeviceContext, AConfinedPageDrawsOnlyInsideItsPartWithThePixelsOfTheWh
         dc.ClearClip();
         dc.MoveTo(0, 49);
         dc.LineTo(49, 0);
+        Brush green;
+        green.color = MakeRgb(0, 160, 0);
+        dc.SetBrush(green);
+        dc.SetPen({PenStyle::Solid, 1, MakeRgb(0, 0, 0)});
+        dc.DrawRepeated(
+            {{8, 10}, {20, 26}, {31, 40}, {44, 44}, {3, 30}}, 4,
+            [](DeviceContext& d, int x, int y) { d.Ellipse(x - 3, y - 3, x + 4, y + 4); });
     };
     QImage whole = WhiteImage(50, 50), part = WhiteImage(50, 50);
     {
