@@ -198,6 +198,40 @@ TEST_F(InterpolationRedraw, WithContoursShownALabelMovedByAnEditIsDrawnWhereItGo
     EXPECT_EQ(Differing(inPlace, Redrawn()), 0);
 }
 
+// On a problem with profile lines, material fills and labels under the contours, the
+// rectangles drawn again show each layer as the whole picture does.
+TEST_F(InterpolationRedraw, OnAProblemWithMaterialsAnEditDrawsOnlyWhatChangedAsAFullRedrawDrawsIt) {
+    OpenExample("interpolated_pressures.preinput-kliven");
+    s_DisplayFlagsType& flags = Cpp_Kliven4Data::CurrentDataSet()->DisplayFlags();
+    flags.contours[0] = true;
+    flags.triangles[0] = true;
+    set = Cpp_Kliven4Data::CurrentDataSet()->InterpolationData(1)->DataSets().front().get();
+    ASSERT_GT(set->GetTriangleList().CountTriangles(), 0);
+    const s_Edit edits[] = {
+        {"an inner point deleted",
+         [](InterpolationRedraw& t) {
+             ASSERT_TRUE(Cpp_InterpolationTool::DeletePoint(*t.set, t.VertexNear(60, 16)));
+         }},
+        {"a point on the profile moved",
+         [](InterpolationRedraw& t) {
+             Cpp_VERTEX* v = t.VertexNear(100, 28);
+             ASSERT_TRUE(Cpp_InterpolationTool::MovePoint(*t.set, v, v->X() + 3.0, v->Y() + 1.0));
+         }},
+    };
+    for (const s_Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        Redrawn();
+        const QImage before = Shown();
+        const int whole = view()->WholePictures();
+        edit.run(*this);
+        EXPECT_TRUE(Cpp_InterpolationTool::DrawnInPlace());
+        const QImage inPlace = Shown();
+        EXPECT_EQ(view()->WholePictures(), whole);
+        EXPECT_NE(inPlace, before);
+        EXPECT_EQ(Differing(inPlace, Redrawn()), 0);
+    }
+}
+
 // In select mode the Delete key on a selected point and an arrow key on one draw only what
 // changed, the selection's highlight going with the point.
 TEST_F(InterpolationRedraw, WithContoursShownTheSelectionsDeleteAndNudgeDrawOnlyWhatChanged) {
