@@ -372,6 +372,7 @@ void DrawingView::RenderImage() {
         exactPending_ = false;
         picture_ = QImage(size, QImage::Format_RGB32);
         RenderPicture(rect());
+        ++wholePictures_;
         pictureTransform_ = CurrentTransform();
         pictureStale_ = false;
     }
@@ -403,6 +404,11 @@ void DrawingView::OnInterpolationDisplayMessage(bool showValues) {
 
 void DrawingView::Redraw() {
     pictureStale_ = true;
+    stale_ = true;
+    update();
+}
+
+void DrawingView::MarksChanged() {
     stale_ = true;
     update();
 }
@@ -468,6 +474,50 @@ bool DrawingView::DrawOnPicture(const Cpp_Graphics::PictureDrawing& draw) {
         GuardedCall("DrawingView::paintEvent", [&] { marksHandler_(dc); });
     }
     update(area);
+    return true;
+}
+
+bool DrawingView::RepaintOnPicture(const std::vector<platform::DeviceRect>& rects) {
+    if (pictureStale_ || exactPending_ || picture_.isNull() || picture_.size() != size() ||
+        Cpp_Graphics::ScaleIsStale() || !(CurrentTransform() == pictureTransform_))
+        return false;
+    // Within the axes' frame, its lines left as they are.
+    const QRect data = DataArea().adjusted(1, 1, -1, -1);
+    QRegion region;
+    for (const platform::DeviceRect& r : rects) {
+        const platform::DeviceRect n = r.Normalized();
+        region += QRect(n.left, n.top, n.Width(), n.Height()) & data;
+    }
+    if (region.isEmpty()) return true;
+    // The rectangles are drawn in one pass as the strips a scroll uncovers, dense figures
+    // visiting only what lies near them, but on a page of the view's size and on the picture's
+    // own mapping (what is placed for the whole window stays where the picture has it), so that
+    // every figure meets the page's edges as in the whole picture and is drawn with the same
+    // pixels.
+    const QRect r = region.boundingRect();
+    QImage part = std::move(regionPage_);
+    if (part.size() != size()) part = QImage(size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&part);
+        painter.fillRect(r, Qt::white);
+    }
+    {
+        std::vector<platform::DeviceRect> strips;
+        for (const QRect& q : region)
+            strips.push_back({q.left(), q.top(), q.right() + 1, q.bottom() + 1});
+        Cpp_UncoveredStrips near(std::move(strips));
+        platform::qt::ImageDeviceContext dc(part, logicalDpiX(), logicalDpiY());
+        dc.ConfineTo({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+        Cpp_PixelDetail detail;
+        if (paintHandler_) GuardedCall("DrawingView::paintEvent", [&] { paintHandler_(dc); });
+    }
+    {
+        QPainter painter(&picture_);
+        for (const QRect& q : region) painter.drawImage(q.topLeft(), part, q);
+    }
+    regionPage_ = std::move(part);
+    stale_ = true;
+    update();
     return true;
 }
 

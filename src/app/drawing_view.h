@@ -21,6 +21,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace app {
 
@@ -50,11 +51,20 @@ public:
     // them. False, calling nothing, when the picture is not up to date (it is drawn again whole
     // at the next paint anyway).
     bool DrawOnPicture(const Cpp_Graphics::PictureDrawing& draw);
+    // Draws the picture of the data again within the rectangles (client pixels) only, on the
+    // kept picture, exactly as a whole drawing draws it there (a change of the data drawn on
+    // the rectangles it touched); the view shows them with the marks at the next paint. False,
+    // drawing nothing, when the picture is not up to date.
+    bool RepaintOnPicture(const std::vector<platform::DeviceRect>& rects);
     // The kept picture of the data.
     const QImage& Picture() const { return picture_; }
+    // How many times the kept picture was drawn whole.
+    int WholePictures() const { return wholePictures_; }
 
     // Draws the whole picture again, data included, at the next paint.
     void Redraw();
+    // Draws the marks over the kept picture again at the next paint (the picture is kept).
+    void MarksChanged();
     // Moves what the view shows by dx, dy pixels (the world moves with the picture); see
     // Scrolled.
     void ScrollBy(int dx, int dy);
@@ -113,6 +123,9 @@ private:
         bool DrawOnPicture(const Cpp_Graphics::PictureDrawing& draw) override {
             return view_.DrawOnPicture(draw);
         }
+        bool RepaintOnPicture(const std::vector<platform::DeviceRect>& rects) override {
+            return view_.RepaintOnPicture(rects);
+        }
 
     private:
         DrawingView& view_;
@@ -151,12 +164,14 @@ private:
     platform::DeviceRect paintRect_;  // the client rectangle, moved while a strip is drawn
     QImage picture_;                  // the data layers as last drawn
     QImage stripPart_;                // the image the last strips were drawn in
+    QImage regionPage_;               // the page the last rectangles of a change were drawn on
     Transform pictureTransform_;      // the mapping they were drawn with
     bool pictureStale_ = true;
     bool exactPending_ = false;  // a scaled picture is shown; the exact one follows
     QTimer* exactAfterScroll_;   // draws the exact picture once a scroll pauses
     QImage image_;
     bool stale_ = true;
+    int wholePictures_ = 0;
     // The frame's size and the view's top-left corner in it at the last resize: a resize inside
     // a frame of the same size comes from a bar that appeared or went.
     QSize frameSize_;

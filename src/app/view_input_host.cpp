@@ -88,6 +88,7 @@ void FrameViewInput::DataChangedDrawn(int kind) {
     RefreshAfterDataChange(kind);
     ShowCurrentSelectionInformation();
 }
+void FrameViewInput::MarksChanged() { view_.MarksChanged(); }
 void FrameViewInput::InvalidateView() { view_.Redraw(); }
 void FrameViewInput::UpdateView() { view_.repaint(); }
 

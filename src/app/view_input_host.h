@@ -29,6 +29,7 @@ public:
     void RunCommand(int id) override;
     void DataChanged(int kind) override;
     void DataChangedDrawn(int kind) override;
+    void MarksChanged() override;
 
     void InvalidateView() override;
     void UpdateView() override;

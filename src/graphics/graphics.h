@@ -82,6 +82,14 @@ public:
             (void)draw;
             return false;
         }
+        // Draws the picture of the data again on the kept picture within the client rectangles
+        // only, each exactly as a whole drawing draws it there; they are shown at the next
+        // paint. Answers false, drawing nothing, when the window keeps no picture that is up to
+        // date (the default): the caller has the whole picture drawn again.
+        virtual bool RepaintOnPicture(const std::vector<platform::DeviceRect>& rects) {
+            (void)rects;
+            return false;
+        }
     };
 
     // A drawing source whose arrows are scaled with the mapping (loads, reinforcement forces,

@@ -4,6 +4,7 @@
 #include "core/text_exception.h"
 #include "graphics/dxf_output.h"
 #include "graphics/graphics.h"
+#include "graphics/level_of_detail.h"
 #include "graphics/line.h"
 #include "graphics/line_list.h"
 #include "graphics/line_styles.h"
@@ -184,6 +185,28 @@ bool CreateLinePen(const RenderContext& rc, const s_LinePenType& a) {
 
 void DeletePenObject() { g_pen.exists = false; }
 
+namespace {
+
+// While parts of the page are drawn alone (the strips a scroll uncovered, the rectangles a
+// change touched), a line that comes near none of them puts no pixel where anything is kept.
+bool MissesEveryStrip(const RenderContext& rc, const std::vector<double>& xs,
+                      const std::vector<double>& ys, int reach) {
+    const std::vector<platform::DeviceRect>& strips = UncoveredStripRects();
+    if (strips.empty()) return false;
+    const auto [xmin, xmax] = std::minmax_element(xs.begin(), xs.end());
+    const auto [ymin, ymax] = std::minmax_element(ys.begin(), ys.end());
+    const platform::DevicePoint a = rc.WorldToPixel(*xmin, *ymin);
+    const platform::DevicePoint b = rc.WorldToPixel(*xmax, *ymax);
+    const int left = std::min(a.x, b.x) - reach, right = std::max(a.x, b.x) + reach + 1;
+    const int top = std::min(a.y, b.y) - reach, bottom = std::max(a.y, b.y) + reach + 1;
+    return std::none_of(strips.begin(), strips.end(), [&](const platform::DeviceRect& r) {
+        const platform::DeviceRect n = r.Normalized();
+        return left < n.right && n.left < right && top < n.bottom && n.top < bottom;
+    });
+}
+
+}  // namespace
+
 void DrawPolyline(const RenderContext& rc, const std::vector<double>& xs,
                   const std::vector<double>& ys) {
     if (xs.size() < 2 || ys.size() < 2) return;
@@ -195,6 +218,7 @@ void DrawPolyline(const RenderContext& rc, const std::vector<double>& xs,
     if (!Drawable(rc)) return;
     platform::DeviceContext& dc = rc.Dc();
     if (!g_pen.exists) throw Cpp_TextException("EXCEPTION: Cpp_Line::DrawLine");
+    if (xs.size() == ys.size() && MissesEveryStrip(rc, xs, ys, g_pen.widthPixels + 2)) return;
     platform::ScopedDcState state(dc);
     dc.SetPen(g_pen.pen);
     std::vector<std::vector<platform::DevicePoint>> runs;

@@ -95,6 +95,9 @@ struct PixelMapping {
 // memory, and a walk reading the coordinates reads nothing else).
 class VertexGrid {
 public:
+    // The place of a vertex that left the list.
+    static constexpr std::uint32_t kGone = ~0u;
+
     void Make(const Cpp_VertexList& list) {
         *this = {};
         std::size_t n = 0;
@@ -132,21 +135,55 @@ public:
             ys_[k] = v->Y();
             places_[k] = static_cast<std::uint32_t>(i);
         }
+        bucketed_ = n;
+        nextPlace_ = static_cast<std::uint32_t>(n);
     }
 
-    // Calls f(index) for the vertices of the buckets the rectangle meets.
+    // A vertex at (x, y) left the list: it is marked gone; its place comes out. False when no
+    // vertex of the grid is there.
+    bool Remove(double x, double y, std::uint32_t& place) {
+        if (xs_.empty()) return false;
+        const std::size_t b = static_cast<std::size_t>(Column(x)) + Row(y) * side_;
+        for (std::size_t k = start_[b]; k < start_[b + 1]; ++k)
+            if (Take(k, x, y, place)) return true;
+        for (std::size_t k = bucketed_; k < xs_.size(); ++k)
+            if (Take(k, x, y, place)) return true;
+        return false;
+    }
+    // A vertex at (x, y) with a place in the list, kept apart from the buckets (after them).
+    void AddApart(double x, double y, std::uint32_t place) {
+        xs_.push_back(x);
+        ys_.push_back(y);
+        places_.push_back(place);
+        patched_ = true;
+    }
+    // The place of a vertex that joins the list at its end.
+    std::uint32_t NewPlace() { return nextPlace_++; }
+    // Vertices gone or kept apart: only the vertices' drawing reads such a grid.
+    bool Patched() const { return patched_; }
+    std::size_t Apart() const { return xs_.size() - bucketed_; }
+
+    // Calls f(index) for the vertices of the buckets the rectangle meets (and those kept apart
+    // that lie in them), gone ones left out.
     template <class F>
     void Visit(double xmin, double ymin, double xmax, double ymax, F&& f) const {
         if (xs_.empty() || !(xmax >= x0_) || !(ymax >= y0_)) return;
         const int c0 = Column(xmin), c1 = Column(xmax);
-        for (int r = Row(ymin), r1 = Row(ymax); r <= r1; ++r) {
+        const int r0 = Row(ymin), r1 = Row(ymax);
+        for (int r = r0; r <= r1; ++r) {
             const std::size_t row = static_cast<std::size_t>(r) * side_;
-            for (std::uint32_t k = start_[row + c0]; k < start_[row + c1 + 1]; ++k) f(k);
+            for (std::uint32_t k = start_[row + c0]; k < start_[row + c1 + 1]; ++k)
+                if (places_[k] != kGone) f(k);
+        }
+        for (std::size_t k = bucketed_; k < xs_.size(); ++k) {
+            if (places_[k] == kGone) continue;
+            const int c = Column(xs_[k]), r = Row(ys_[k]);
+            if (c >= c0 && c <= c1 && r >= r0 && r <= r1) f(static_cast<std::uint32_t>(k));
         }
     }
 
     // Calls f(first, end) for the runs of indices of the buckets of columns c0..c1 and rows
-    // r0..r1 (clamped to the grid).
+    // r0..r1 (clamped to the grid). Only an unpatched grid is read this way.
     template <class F>
     void VisitBuckets(int c0, int c1, int r0, int r1, F&& f) const {
         if (xs_.empty()) return;
@@ -177,11 +214,21 @@ private:
         if (!(t > 0)) return 0;
         return t >= count ? count - 1 : static_cast<int>(t);
     }
+    bool Take(std::size_t k, double x, double y, std::uint32_t& place) {
+        if (places_[k] == kGone || xs_[k] != x || ys_[k] != y) return false;
+        place = places_[k];
+        places_[k] = kGone;
+        patched_ = true;
+        return true;
+    }
     double x0_ = 0, y0_ = 0, width_ = 0, height_ = 0;
     int side_ = 0;
-    std::vector<std::uint32_t> start_;  // of each bucket's entries, row by row
-    std::vector<double> xs_, ys_;       // bucket by bucket
+    std::vector<std::uint32_t> start_;  // of each bucket's vertices, row by row
+    std::vector<double> xs_, ys_;       // bucket by bucket, then those kept apart
     std::vector<std::uint32_t> places_;
+    std::size_t bucketed_ = 0;  // the vertices in buckets; after them, those kept apart
+    std::uint32_t nextPlace_ = 0;
+    bool patched_ = false;
 };
 
 // The grid of the vertex list last drawn in strips, made again when any triangulation (or
@@ -195,8 +242,10 @@ KeptVertexGrid g_vertexGrid;
 const platform::StateReset g_vertexGridReset(platform::ResetPhase::PorePressure,
                                              [] { g_vertexGrid = {}; });
 
-const VertexGrid& VertexGridOf(const Cpp_VertexList& vertices) {
-    if (g_vertexGrid.list != &vertices || g_vertexGrid.edits != triangulation_edits::Count()) {
+// patched: the vertices' drawing, which reads a grid that followed point edits.
+const VertexGrid& VertexGridOf(const Cpp_VertexList& vertices, bool patched = false) {
+    if (g_vertexGrid.list != &vertices || g_vertexGrid.edits != triangulation_edits::Count() ||
+        (!patched && g_vertexGrid.grid.Patched())) {
         g_vertexGrid.grid.Make(vertices);
         g_vertexGrid.list = &vertices;
         g_vertexGrid.edits = triangulation_edits::Count();
@@ -1121,7 +1170,7 @@ void DrawAllVertices(const RenderContext& rc, const Cpp_VertexList& vertices) {
     const bool gridMade =
         g_vertexGrid.list == &vertices && g_vertexGrid.edits == triangulation_edits::Count();
     if (detail && (DrawingUncoveredStrips() || gridMade)) {
-        const VertexGrid& grid = VertexGridOf(vertices);
+        const VertexGrid& grid = VertexGridOf(vertices, true);
         // In one pass over the grid: the first point of each cell and where the grid keeps it.
         std::vector<std::uint32_t> kept(first.size(), ~0u);
         const double* gx = grid.Xs();
@@ -1472,4 +1521,19 @@ void Cpp_TriangulationRedrawer::DrawVertex(const Cpp_VERTEX& v) {
     if (!options_.on || !options_.vertices) return;
     TouchPoint(v);
     DrawVertexLabelled(rc_, v);
+}
+
+void Cpp_TriangleDrawing::FollowPointEdit(const Cpp_VertexList& list, std::uint64_t editsBefore,
+                                          const double* from, const double* to) {
+    KeptVertexGrid& kept = g_vertexGrid;
+    if (kept.list != &list || kept.edits != editsBefore) return;
+    // Past a few thousand vertices kept apart the grid is made again.
+    constexpr std::size_t kMostApart = 4096;
+    std::uint32_t place = 0;
+    if ((from && !kept.grid.Remove(from[0], from[1], place)) || kept.grid.Apart() >= kMostApart) {
+        kept = {};
+        return;
+    }
+    if (to) kept.grid.AddApart(to[0], to[1], from ? place : kept.grid.NewPlace());
+    kept.edits = triangulation_edits::Count();
 }

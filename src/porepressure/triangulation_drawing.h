@@ -73,6 +73,12 @@ public:
     // The selected triangle filled with a pattern brush (screen only).
     static void DrawHighlighted(const RenderContext& rc, const Cpp_Triangle& triangle,
                                 const platform::Brush& pattern);
+    // One point of the list edited (editsBefore: the triangulation edit count before the edit):
+    // gone from `from`, come at `to` (at the end of the list), or moved from one to the other
+    // (keeping its place in the list). The grid of the points that the drawing of a part of the
+    // view visits follows the edit, instead of being made again for the whole list.
+    static void FollowPointEdit(const Cpp_VertexList& list, std::uint64_t editsBefore,
+                                const double* from, const double* to);
 };
 
 // Vertex pens from the options: the symbol filled with the given colour, or with the device's

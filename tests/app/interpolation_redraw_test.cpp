@@ -1,11 +1,13 @@
 // Interpolation points added with the tool, deleted and moved on the real frame (offscreen):
 // only the triangles and points that change are drawn on the view's kept picture, which then
-// shows what a full redraw of the same data shows; with contours shown the view is drawn again
-// whole.
+// shows what a full redraw of the same data shows.
 
 #include "app/draw_view.h"
 #include "app/drawing_view.h"
 #include "core/command_ids.h"
+#include "editing/bars/edit_options_bar.h"
+#include "editing/bars/tool_dialog_bars.h"
+#include "editing/selection/selection_list.h"
 #include "editing/tools/interpolation_tool.h"
 #include "frame_on_example.h"
 #include "graphics/graphics.h"
@@ -13,6 +15,7 @@
 #include "porepressure/interpolation_data.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <functional>
@@ -132,16 +135,131 @@ TEST_F(InterpolationRedraw, AddedDeletedAndMovedPointsAreDrawnInPlaceAsAFullRedr
         }
 }
 
-// Contours are traced lines over the whole set: a point added draws the view again whole.
-TEST_F(InterpolationRedraw, WithContoursShownAnAddedPointDrawsTheViewAgainWhole) {
+// With contours shown an edit draws again only the rectangles it changed (the triangles, the
+// contour lines and the labels that moved), each as a whole drawing draws it there.
+TEST_F(InterpolationRedraw, WithContoursShownAnEditDrawsOnlyWhatChangedAsAFullRedrawDrawsIt) {
+    const s_Edit edits[] = {
+        {"a click inside a triangle",
+         [](InterpolationRedraw& t) { t.Click(41.3 + t.shift, 47.9); }},
+        {"a click outside the points",
+         [](InterpolationRedraw& t) { t.Click(104.0, 60.0 + t.shift); }},
+        {"an inner point deleted",
+         [](InterpolationRedraw& t) {
+             ASSERT_TRUE(Cpp_InterpolationTool::DeletePoint(*t.set, t.VertexNear(45, 46)));
+         }},
+        {"a corner point deleted",
+         [](InterpolationRedraw& t) {
+             ASSERT_TRUE(Cpp_InterpolationTool::DeletePoint(*t.set, t.VertexNear(10, 10)));
+         }},
+        {"an inner point moved a little",
+         [](InterpolationRedraw& t) {
+             Cpp_VERTEX* v = t.VertexNear(60, 30);
+             ASSERT_TRUE(Cpp_InterpolationTool::MovePoint(*t.set, v, v->X() + 2.0, v->Y() - 1.5));
+         }},
+    };
+    Cpp_Kliven4Data::CurrentDataSet()->DisplayFlags().contours[0] = true;
+    for (const bool triangles : {true, false})
+        for (const s_Edit& edit : edits) {
+            SCOPED_TRACE(std::string(edit.name) + (triangles ? "" : ", triangles hidden"));
+            Cpp_Kliven4Data::CurrentDataSet()->DisplayFlags().triangles[0] = triangles;
+            shift = triangles ? 0.0 : 4.0;
+            Redrawn();
+            const QImage before = Shown();
+            ASSERT_FALSE(set->GetContours().Labels().empty());
+            const int whole = view()->WholePictures();
+            edit.run(*this);
+            EXPECT_TRUE(Cpp_InterpolationTool::DrawnInPlace());
+            const QImage inPlace = Shown();
+            EXPECT_EQ(view()->WholePictures(), whole);
+            EXPECT_NE(inPlace, before);
+            const QImage full = Redrawn();
+            EXPECT_EQ(Differing(inPlace, full), 0);
+        }
+}
+
+// A point under a contour label moved across the line: the line bends there, its middle and so
+// its label move, and the label's old place shows the line again.
+TEST_F(InterpolationRedraw, WithContoursShownALabelMovedByAnEditIsDrawnWhereItGoes) {
     Cpp_Kliven4Data::CurrentDataSet()->DisplayFlags().contours[0] = true;
     Redrawn();
-    const int points = set->CountPoints();
-    Click(41.3, 47.9);
-    EXPECT_EQ(set->CountPoints(), points + 1);
-    EXPECT_FALSE(Cpp_InterpolationTool::DrawnInPlace());
-    const QImage shown = Shown();
-    EXPECT_EQ(shown, Redrawn());
+    const QImage before = Shown();
+    const auto& labels = set->GetContours().Labels();
+    ASSERT_FALSE(labels.empty());
+    const double lx = labels.front()->X(), ly = labels.front()->Y();
+    Cpp_VERTEX* v = VertexNear(lx, ly);
+    const int whole = view()->WholePictures();
+    ASSERT_TRUE(Cpp_InterpolationTool::MovePoint(*set, v, v->X() + 1.2, v->Y() + 1.0));
+    EXPECT_TRUE(Cpp_InterpolationTool::DrawnInPlace());
+    const QImage inPlace = Shown();
+    EXPECT_EQ(view()->WholePictures(), whole);
+    ASSERT_FALSE(labels.empty());
+    EXPECT_TRUE(labels.front()->X() != lx || labels.front()->Y() != ly);
+    EXPECT_NE(inPlace, before);
+    EXPECT_EQ(Differing(inPlace, Redrawn()), 0);
+}
+
+// On a problem with profile lines, material fills and labels under the contours, the
+// rectangles drawn again show each layer as the whole picture does.
+TEST_F(InterpolationRedraw, OnAProblemWithMaterialsAnEditDrawsOnlyWhatChangedAsAFullRedrawDrawsIt) {
+    OpenExample("interpolated_pressures.preinput-kliven");
+    s_DisplayFlagsType& flags = Cpp_Kliven4Data::CurrentDataSet()->DisplayFlags();
+    flags.contours[0] = true;
+    flags.triangles[0] = true;
+    set = Cpp_Kliven4Data::CurrentDataSet()->InterpolationData(1)->DataSets().front().get();
+    ASSERT_GT(set->GetTriangleList().CountTriangles(), 0);
+    const s_Edit edits[] = {
+        {"an inner point deleted",
+         [](InterpolationRedraw& t) {
+             ASSERT_TRUE(Cpp_InterpolationTool::DeletePoint(*t.set, t.VertexNear(60, 16)));
+         }},
+        {"a point on the profile moved",
+         [](InterpolationRedraw& t) {
+             Cpp_VERTEX* v = t.VertexNear(100, 28);
+             ASSERT_TRUE(Cpp_InterpolationTool::MovePoint(*t.set, v, v->X() + 3.0, v->Y() + 1.0));
+         }},
+    };
+    for (const s_Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        Redrawn();
+        const QImage before = Shown();
+        const int whole = view()->WholePictures();
+        edit.run(*this);
+        EXPECT_TRUE(Cpp_InterpolationTool::DrawnInPlace());
+        const QImage inPlace = Shown();
+        EXPECT_EQ(view()->WholePictures(), whole);
+        EXPECT_NE(inPlace, before);
+        EXPECT_EQ(Differing(inPlace, Redrawn()), 0);
+    }
+}
+
+// In select mode the Delete key on a selected point and an arrow key on one draw only what
+// changed, the selection's highlight going with the point.
+TEST_F(InterpolationRedraw, WithContoursShownTheSelectionsDeleteAndNudgeDrawOnlyWhatChanged) {
+    Cpp_Kliven4Data::CurrentDataSet()->DisplayFlags().contours[0] = true;
+    frame.EnterSelectMode();
+    TheToolBars().editingMain.Controls().SetIndex(CmDialogBarEditingMain::IdSelect, 7);
+    const struct {
+        const char* name;
+        Qt::Key key;
+        int pointsGone;
+    } keys[] = {{"the Delete key", Qt::Key_Delete, 1}, {"the right arrow", Qt::Key_Right, 0}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.name);
+        Redrawn();
+        const Cpp_VERTEX* v = VertexNear(45, 46);
+        Click(v->X(), v->Y());
+        ASSERT_EQ(GetCurrentSelection().Count(), 1);
+        const QImage selected = Shown();
+        const int points = set->CountPoints();
+        const int whole = view()->WholePictures();
+        QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier);
+        QApplication::sendEvent(view(), &press);
+        const QImage inPlace = Shown();
+        EXPECT_EQ(view()->WholePictures(), whole);
+        EXPECT_EQ(set->CountPoints(), points - k.pointsGone);
+        EXPECT_NE(inPlace, selected);
+        EXPECT_EQ(Differing(inPlace, Redrawn()), 0);
+    }
 }
 
 }  // namespace

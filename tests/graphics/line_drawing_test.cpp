@@ -3,6 +3,7 @@
 #include "core/text_exception.h"
 #include "graphics/graphic_string.h"
 #include "graphics/graphics_fixture.h"
+#include "graphics/level_of_detail.h"
 #include "graphics/line.h"
 #include "graphics/line_drawing.h"
 #include "graphics/line_list.h"
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -62,6 +65,37 @@ TEST_F(LineDrawingTest, SolidLineIsOnePolylineInThePenColour) {
     EXPECT_EQ(lines[0].points[1], Cpp_Graphics::WorldToPixel(50, 20));
     EXPECT_EQ(lines[0].attributes.pen.color, platform::MakeRgb(0, 128, 0));
     EXPECT_EQ(dc.GetPen().color, platform::Pen{}.color);  // restored
+}
+
+// While parts of the page are drawn alone, a line is sent only when it comes within its pen's
+// reach of one of them.
+TEST_F(LineDrawingTest, WhilePartsAreDrawnALineNearNoneOfThemIsNotSent) {
+    Cpp_Line line;
+    line.AddPoint(10, 40);
+    line.AddPoint(90, 40);
+    Pen(0);
+    const platform::DevicePoint a = Rc().WorldToPixel(10, 40), b = Rc().WorldToPixel(90, 40);
+    const struct {
+        const char* name;
+        std::vector<platform::DeviceRect> strips;
+        std::size_t sent;
+    } cases[] = {
+        {"the page drawn whole", {}, 1},
+        {"a strip far above", {{0, 0, 500, a.y - 40}}, 0},
+        {"a strip beyond its end", {{b.x + 20, 0, 500, 500}}, 0},
+        {"a strip ending a pixel above it", {{0, 0, 500, a.y - 1}}, 1},
+        {"a far strip and one across it",
+         {{0, 0, 500, 10}, {a.x + 5, a.y - 3, a.x + 9, a.y + 3}},
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dc.Clear();
+        std::optional<Cpp_UncoveredStrips> strips;
+        if (!c.strips.empty()) strips.emplace(c.strips);
+        DrawLine(Rc(), line);
+        EXPECT_EQ(dc.OfKind(DcRecordKind::Polyline).size(), c.sent);
+    }
 }
 
 TEST_F(LineDrawingTest, MissingPenThrowsOnlyForASegment) {

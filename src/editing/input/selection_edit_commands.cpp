@@ -9,10 +9,27 @@
 #include "editing/selection/selection_information.h"
 #include "editing/selection/selection_kinds.h"
 #include "editing/selection/selection_list.h"
+#include "model/program_state.h"
 
 #include <algorithm>
 
 namespace {
+
+// The edits noted since the command began, and whether each was drawn in place.
+struct s_DrawnEdits {
+    int noted = 0;
+    bool allDrawn = true;
+};
+s_DrawnEdits g_drawnEdits;
+
+void BeginEdits() { g_drawnEdits = {}; }
+
+// The one edit of a command on one selected item was drawn in place.
+bool OneEditDrawn(const Cpp_SelectionList& list) {
+    return list.Count() == 1 && g_drawnEdits.noted == 1 && g_drawnEdits.allDrawn;
+}
+
+const bool g_drawnEditsResetAdded = (AddProgramStateReset(&BeginEdits), true);
 
 // The selected item's description in the status line carries its values: after an edit of the
 // item in the select mode it is written again, so that it shows the values the item now has.
@@ -22,7 +39,12 @@ void ShowEditedSelectionPrompt(const ViewInputHost& view) {
 
 // The change is reported with the refresh kind of the first item (taken before the walk:
 // the walk leaves the records stale).
-bool Report(ViewInputHost& view, int kind, bool changed, bool repaint = true) {
+bool Report(ViewInputHost& view, int kind, bool changed, bool repaint = true, bool drawn = false) {
+    if (changed && drawn) {
+        view.DataChangedDrawn(DataChangeKindOf(kind));
+        view.MarksChanged();
+        return changed;
+    }
     if (changed) view.DataChanged(DataChangeKindOf(kind));
     if (changed || repaint) view.InvalidateView();
     return changed;
@@ -48,12 +70,19 @@ template <class Walk>
 bool DeleteFromCurrent(ViewInputHost& view, Walk walk) {
     Cpp_SelectionList& list = GetCurrentSelection();
     const int kind = FirstKind(list);
+    BeginEdits();
     const bool changed = walk(list);
+    const bool drawn = OneEditDrawn(list);
     EndDeletion(view);
-    return Report(view, kind, changed, changed);
+    return Report(view, kind, changed, changed, drawn);
 }
 
 }  // namespace
+
+void NoteEditDrawnInPlace(bool drawn) {
+    ++g_drawnEdits.noted;
+    g_drawnEdits.allDrawn = g_drawnEdits.allDrawn && drawn;
+}
 
 int DataChangeKindOf(int kind) {
     const s_SelectionKindRow* row = FindSelectionKind(kind);
@@ -149,8 +178,9 @@ bool NudgeKey(ViewInputHost& view, int key) {
     Cpp_SelectionList& list = GetCurrentSelection();
     const int kind = FirstKind(list);
     bool repaint = false;
+    BeginEdits();
     const bool moved = list.NudgeSelection(dx, dy, repaint);
-    Report(view, kind, moved);
+    Report(view, kind, moved, true, OneEditDrawn(list));
     if (moved) ShowEditedSelectionPrompt(view);
     return true;
 }

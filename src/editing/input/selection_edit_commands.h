@@ -13,6 +13,11 @@
 
 class ViewInputHost;
 
+// A tool's edit of the data drawn on the view's kept picture where it changed (true), or left to
+// a whole drawing of the picture (false): a command whose one edit was drawn keeps the picture
+// and draws only the marks again.
+void NoteEditDrawnInPlace(bool drawn);
+
 // "Delete All": every item of the kinds of the list's items (current list or pick list); the
 // current list is emptied afterwards whichever list was the target.
 bool DeleteAllForSelection(ViewInputHost& view, bool currentList);

@@ -93,6 +93,9 @@ public:
     virtual void DataChanged(int kind) { (void)kind; }
     // The same for a change already drawn on the view's picture: the view is not drawn again.
     virtual void DataChangedDrawn(int kind) { DataChanged(kind); }
+    // The marks over the view's picture (the selection's highlights) are drawn again at the next
+    // paint; the picture is kept.
+    virtual void MarksChanged() { InvalidateView(); }
 
     // The view.
     virtual void InvalidateView() = 0;  // the whole client area is drawn again

@@ -1,6 +1,7 @@
 #include "editing/tools/interpolation_tool.h"
 #include "editing/base/cursor_modes.h"
 #include "editing/base/edit_modes.h"
+#include "editing/input/selection_edit_commands.h"
 #include "editing/input/tool_table.h"
 #include "editing/tools/two_step_edits.h"
 #include "editing/tools/view_load_steps.h"
@@ -13,20 +14,28 @@
 #include "core/message_boxes.h"
 #include "core/preferences.h"
 #include "core/tool_option_dialogs.h"
+#include "core/world_rect.h"
 #include "editing/bars/tool_dialog_bars.h"
 #include "graphics/graphics.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
 #include "model/program_state.h"
+#include "porepressure/contours.h"
 #include "porepressure/interpolation_data.h"
 #include "porepressure/interpolation_drawing.h"
+#include "porepressure/triangle.h"
 #include "porepressure/triangulation_drawing.h"
+#include "porepressure/triangulation_observer.h"
 #include "porepressure/triangulation_repair.h"
+#include "porepressure/vertex.h"
 #include "registry/display_selections.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -130,6 +139,163 @@ void EditDrawnInPlace(const Cpp_InterpolationDataSet& set, int stage, Edit edit,
     if (whole) g_drawnInPlace = false;
 }
 
+// Whether the set's edits are drawn on the view's picture by drawing again the rectangles they
+// changed: the set shown with its contours (whose lines and labels reach beyond the triangles
+// changed), value labels off.
+bool RepaintedByRectangles(const Cpp_InterpolationDataSet& set, int stage) {
+    const s_DisplayFlagsType& flags = Cpp_Kliven4Data::CurrentDataSet()->DisplayFlags();
+    const int kind = set.Kind();
+    return flags.contours[stage - 1] && InterpolationKindShown(flags, kind, stage) &&
+           InterpolationDataSetShown(flags, set, stage) &&
+           !(kind == 1 && stage == 1 && flags.interpolationValues[0]);
+}
+
+// The world rectangle of every triangle that went or came with an edit of a triangulation (as
+// it was when it went, as it is when it came), and whether the whole was made anew.
+class ChangedTriangles final : public TriangulationObserver {
+public:
+    void BeforeSplitOnEdge(const Cpp_Triangle& t, const Cpp_Triangle* neighbour, short,
+                           short) override {
+        Add(t);
+        if (neighbour) Add(*neighbour);
+    }
+    void BeforeSplitInside(const Cpp_Triangle& t) override { Add(t); }
+    void AfterSplit(const std::vector<const Cpp_Triangle*>& changed,
+                    const Cpp_VERTEX& point) override {
+        Add(changed);
+        extents_.Add(point.X(), point.Y());
+    }
+    void BeforeSwap(const Cpp_Triangle& t1, const Cpp_Triangle& t2, const Cpp_VERTEX&,
+                    const Cpp_VERTEX&) override {
+        Add(t1);
+        Add(t2);
+    }
+    void AfterSwap(const Cpp_Triangle& t1, const Cpp_Triangle& t2) override {
+        Add(t1);
+        Add(t2);
+    }
+    void TriangleAdded(const Cpp_Triangle& t) override { Add(t); }
+    void PocketTriangleAdded(const Cpp_Triangle& t) override { Add(t); }
+    void HoleFilled(const std::vector<const Cpp_Triangle*>& made) override { Add(made); }
+    void BeforeDeleteVertex(const Cpp_VERTEX& p, const std::vector<const Cpp_Triangle*>& around,
+                            bool) override {
+        Add(around);
+        extents_.Add(p.X(), p.Y());
+    }
+    void BeforeMoveVertex(const Cpp_VERTEX& p,
+                          const std::vector<const Cpp_Triangle*>& around) override {
+        Add(around);
+        extents_.Add(p.X(), p.Y());
+    }
+    void AfterMoveVertex(const Cpp_VERTEX& p,
+                         const std::vector<const Cpp_Triangle*>& around) override {
+        Add(around);
+        extents_.Add(p.X(), p.Y());
+    }
+    void Rebuilt() override { rebuilt_ = true; }
+
+    const Cpp_Extents& Extents() const { return extents_; }
+    bool WasRebuilt() const { return rebuilt_; }
+
+private:
+    void Add(const Cpp_Triangle& t) {
+        for (short i = 1; i <= 3; ++i)
+            if (const Cpp_VERTEX* v = t.Vertex(i)) extents_.Add(v->X(), v->Y());
+    }
+    void Add(const std::vector<const Cpp_Triangle*>& triangles) {
+        for (const Cpp_Triangle* t : triangles)
+            if (t) Add(*t);
+    }
+    Cpp_Extents extents_;
+    bool rebuilt_ = false;
+};
+
+// The client pixels of a world rectangle on the view's mapping, widened by pad pixels.
+platform::DeviceRect PixelsOf(const s_WorldRect& r, int pad) {
+    const platform::DevicePoint a = Cpp_Graphics::WorldToPixel(r.xmin, r.ymax);
+    const platform::DevicePoint b = Cpp_Graphics::WorldToPixel(r.xmax, r.ymin);
+    return {std::min(a.x, b.x) - pad, std::min(a.y, b.y) - pad, std::max(a.x, b.x) + pad + 1,
+            std::max(a.y, b.y) + pad + 1};
+}
+
+// The pixels a contour label covers with the gap of its line (a circle as wide as the label
+// around its centre), and its text.
+struct s_LabelPlace {
+    platform::DeviceRect area;
+    std::string text;
+    friend bool operator==(const s_LabelPlace&, const s_LabelPlace&) = default;
+};
+
+std::vector<s_LabelPlace> LabelPlaces(const Cpp_Contours& contours) {
+    std::vector<s_LabelPlace> places;
+    for (const auto& label : contours.Labels()) {
+        int left = 0, right = 0, top = 0, bottom = 0;
+        bool first = true;
+        for (const s_tagTypePointXY& c : label->Corners()) {
+            const platform::DevicePoint p = Cpp_Graphics::WorldToPixel(c.x, c.y);
+            left = first ? p.x : std::min(left, p.x), right = first ? p.x : std::max(right, p.x);
+            top = first ? p.y : std::min(top, p.y), bottom = first ? p.y : std::max(bottom, p.y);
+            first = false;
+        }
+        const int half = (std::max(right - left, bottom - top) + 1) / 2 + 4;
+        const int cx = (left + right) / 2, cy = (top + bottom) / 2;
+        places.push_back({{cx - half, cy - half, cx + half + 1, cy + half + 1}, label->Text()});
+    }
+    return places;
+}
+
+// How far beyond the changed points their picture reaches: two point symbols (a symbol of a
+// neighbour that now shows where a deleted one covered it) and the lines' width.
+int SymbolPad(int kind, int stage, const Cpp_Graphics::ViewWindow& window) {
+    const s_MarkerSizeType size = InterpolationDrawOptions(kind, stage).vertexMarkerSize;
+    const double ppi = window.PixelsPerInchX();
+    const double inches = size.kind == 2   ? size.size
+                          : size.kind == 3 ? size.size / 25.40005
+                                           : size.size / 72.0;
+    return 2 * static_cast<int>(std::ceil(inches * ppi)) + 4;
+}
+
+// An edit of a set shown with its contours: the edit runs with the changed triangles collected,
+// the contours follow it there, and the view draws again only what changed (the triangles that
+// went or came, the contour lines that changed, the labels that moved, came or went), each
+// rectangle as a whole drawing draws it. `gone` and `come` are the values of the points that
+// left and joined the set. False when the view must draw its picture again whole.
+template <class Edit>
+bool EditRepaintedInPlace(Cpp_InterpolationDataSet& set, int stage, Edit edit,
+                          const std::vector<double>& gone, const std::vector<double>& come) {
+    Cpp_Contours& contours = set.GetContours();
+    Cpp_Graphics::ViewWindow* window = Cpp_Graphics::WindowPointer();
+    const std::vector<s_LabelPlace> before =
+        window ? LabelPlaces(contours) : std::vector<s_LabelPlace>{};
+    ChangedTriangles changed;
+    edit(&changed);
+    if (changed.WasRebuilt()) {
+        contours.DeleteAll();
+        return false;
+    }
+    std::vector<s_WorldRect> damage;
+    if (!changed.Extents().IsEmpty()) {
+        Cpp_VertexList& vertices = set.GetVertexList();
+        contours.RetraceAfterLocalEdit(vertices, set.GetTriangleList(), vertices.UsesSecondValue(),
+                                       changed.Extents().Rect(), gone, come, damage);
+        damage.push_back(changed.Extents().Rect());
+    }
+    if (!window) return false;
+    const int pad = SymbolPad(set.Kind(), stage, *window);
+    std::vector<platform::DeviceRect> rects;
+    for (const s_WorldRect& r : damage) rects.push_back(PixelsOf(r, pad));
+    if (!window->RepaintOnPicture(rects)) return false;
+    // The labels are laid out again in the drawing: those that moved, came or went are drawn
+    // again where they were and where they are (the layout is the same for any rectangles).
+    const std::vector<s_LabelPlace> after = LabelPlaces(contours);
+    rects.clear();
+    for (const s_LabelPlace& p : before)
+        if (std::find(after.begin(), after.end(), p) == after.end()) rects.push_back(p.area);
+    for (const s_LabelPlace& p : after)
+        if (std::find(before.begin(), before.end(), p) == before.end()) rects.push_back(p.area);
+    return rects.empty() || window->RepaintOnPicture(rects);
+}
+
 void ResetAll() {
     g_drawnInPlace = false;
     ToolState() = InterpolationTool::s_State{};
@@ -181,11 +347,25 @@ bool Cpp_InterpolationTool::AddPointFromTool(double x, double y, bool typed) {
         ShowQuestionMessage(nullptr, "Notice", "This point has already been entered");
         return false;
     }
-    // The new point's symbol is drawn over its triangles at the end, as in the whole picture.
-    EditDrawnInPlace(
-        *set, ToolState().stage,
-        [&](TriangulationObserver* observer) { set->AddPoint(x, y, value, observer); },
-        [set]() -> const Cpp_VERTEX* { return set->GetVertexList().Last(); });
+    std::vector<double> come;  // filled by the edit
+    const auto edit = [&](TriangulationObserver* observer) {
+        const std::uint64_t before = triangulation_edits::Count();
+        const std::uint64_t removals = set->GetVertexList().RemovalCount();
+        set->AddPoint(x, y, value, observer);
+        const Cpp_VERTEX* v = set->GetVertexList().Last();
+        if (!v) return;
+        come.push_back(v->Value());
+        const double to[] = {v->X(), v->Y()};
+        if (set->GetVertexList().RemovalCount() == removals)
+            Cpp_TriangleDrawing::FollowPointEdit(set->GetVertexList(), before, nullptr, to);
+    };
+    if (RepaintedByRectangles(*set, ToolState().stage)) {
+        g_drawnInPlace = EditRepaintedInPlace(*set, ToolState().stage, edit, {}, come);
+    } else {
+        // The new point's symbol is drawn over its triangles at the end, as in the whole picture.
+        EditDrawnInPlace(*set, ToolState().stage, edit,
+                         [set]() -> const Cpp_VERTEX* { return set->GetVertexList().Last(); });
+    }
     bar.SetPointData(set->CountPoints() + 1, x, y, material, value);
     return true;
 }
@@ -288,29 +468,61 @@ bool Cpp_InterpolationTool::WheelChangeValue(Cpp_InterpolationDataSet& set, Cpp_
 
 bool Cpp_InterpolationTool::DeletePoint(Cpp_InterpolationDataSet& set, Cpp_VERTEX* vertex) {
     if (!vertex) return false;
+    const int stage = StageOfSet(set);
     // The points follow the vertices, numbered 1, 2, ... again.
-    EditDrawnInPlace(set, StageOfSet(set),
-                     [&](TriangulationObserver* observer) { set.DeleteVertex(vertex, observer); });
-    set.GetContours().DeleteAll();
+    const auto edit = [&](TriangulationObserver* observer) {
+        const std::uint64_t before = triangulation_edits::Count();
+        const std::uint64_t removals = set.GetVertexList().RemovalCount();
+        const double from[] = {vertex->X(), vertex->Y()};
+        set.DeleteVertex(vertex, observer);
+        if (set.GetVertexList().RemovalCount() - removals <= 1)
+            Cpp_TriangleDrawing::FollowPointEdit(set.GetVertexList(), before, from, nullptr);
+    };
+    if (RepaintedByRectangles(set, stage)) {
+        const std::vector<double> gone{vertex->Value()};
+        g_drawnInPlace = EditRepaintedInPlace(set, stage, edit, gone, {});
+    } else {
+        EditDrawnInPlace(set, stage, edit);
+        set.GetContours().DeleteAll();
+    }
+    NoteEditDrawnInPlace(g_drawnInPlace);
     return true;
 }
 
 bool Cpp_InterpolationTool::MovePoint(Cpp_InterpolationDataSet& set, Cpp_VERTEX* vertex, double x,
                                       double y) {
+    g_drawnInPlace = false;
     if (!vertex) return false;
-    const auto ask = [] { return AskYesNo(nullptr, "Notice", kInvertedTrianglesQuestion); };
-    bool ok = true;
-    // A move that turns a triangle over asks first and triangulates the set again: the question
-    // is not asked while the view's picture is being drawn on, and the picture is drawn whole.
-    if (WouldInvert(CollectTrianglesAroundVertex(set.GetTriangleList(), vertex), x, y)) {
-        g_drawnInPlace = false;
-        ok = set.MoveVertex(vertex, x, y, ask);
-    } else {
-        EditDrawnInPlace(set, StageOfSet(set), [&](TriangulationObserver* observer) {
-            ok = set.MoveVertex(vertex, x, y, ask, observer);
-        });
+    // A move that would turn a triangle over is asked about first, never while the view's
+    // picture is being drawn on; on No nothing moves, and the picture stands as it is. On Yes
+    // the triangulation is repaired (or made anew, when the picture is drawn again whole).
+    if (WouldInvert(CollectTrianglesAroundVertex(set.GetTriangleList(), vertex), x, y) &&
+        !AskYesNo(nullptr, "Notice", kInvertedTrianglesQuestion)) {
+        g_drawnInPlace = true;
+        NoteEditDrawnInPlace(true);
+        return true;
     }
-    set.GetContours().DeleteAll();
+    const auto yes = [] { return true; };
+    const int stage = StageOfSet(set);
+    bool ok = true;
+    const auto edit = [&](TriangulationObserver* observer) {
+        const std::uint64_t before = triangulation_edits::Count();
+        const std::uint64_t removals = set.GetVertexList().RemovalCount();
+        const double from[] = {vertex->X(), vertex->Y()};
+        ok = set.MoveVertex(vertex, x, y, yes, observer);
+        const double to[] = {vertex->X(), vertex->Y()};
+        // (A new triangulation that merged points is followed by a new grid.)
+        if (set.GetVertexList().RemovalCount() == removals)
+            Cpp_TriangleDrawing::FollowPointEdit(set.GetVertexList(), before, from, to);
+    };
+    if (RepaintedByRectangles(set, stage)) {
+        const std::vector<double> value{vertex->Value()};
+        g_drawnInPlace = EditRepaintedInPlace(set, stage, edit, value, value);
+    } else {
+        EditDrawnInPlace(set, stage, edit);
+        set.GetContours().DeleteAll();
+    }
+    NoteEditDrawnInPlace(g_drawnInPlace);
     return ok;
 }
 

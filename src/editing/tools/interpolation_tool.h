@@ -49,13 +49,15 @@ public:
     // A point's value (its head in head mode) by its kind's step, down for a delta below 1.
     static bool WheelChangeValue(Cpp_InterpolationDataSet& set, Cpp_VERTEX* vertex, int delta);
     // Deleting and moving a point of a data set, the triangulation repaired around it; the
-    // points follow the vertices. A move that would turn a triangle over asks first.
+    // points follow the vertices. A move that would turn a triangle over asks first (No: the
+    // point stays, and nothing is drawn).
     static bool DeletePoint(Cpp_InterpolationDataSet& set, Cpp_VERTEX* vertex);
     static bool MovePoint(Cpp_InterpolationDataSet& set, Cpp_VERTEX* vertex, double x, double y);
-    // Whether the last point added, deleted or moved was drawn on the view's kept picture step
-    // by step (only the changed triangles and points); false when the view must draw its
-    // picture again whole (contours or value labels shown, no picture up to date, a new
-    // triangulation of the whole set).
+    // Whether the last point added, deleted or moved was drawn on the view's kept picture in
+    // place: step by step (only the changed triangles and points), or with contours shown by
+    // drawing again the rectangles the edit changed (its triangles, the contour lines that
+    // changed, the labels that moved); false when the view must draw its picture again whole
+    // (value labels shown, no picture up to date, a new triangulation of the whole set).
     static bool DrawnInPlace();
 
     // The tooltip of a move with Shift or Ctrl: the value at the point in the receiving data

@@ -186,6 +186,10 @@ void PainterDeviceContext::ApplyClip() {
         break;
     }
     }
+    if (confined_)
+        painter_.setClipRect(
+            QRect(confine_.left, confine_.top, confine_.Width(), confine_.Height()),
+            clip.kind == ClipKind::None ? Qt::ReplaceClip : Qt::IntersectClip);
 }
 
 void PainterDeviceContext::ApplyCommon() {
@@ -391,8 +395,14 @@ void PainterDeviceContext::DrawRepeated(const std::vector<DevicePoint>& at, int 
         }
     }
     ApplyStroke();  // the painter's pending state, so that what it drew before stays in order
-    const DeviceRect w = Writable();
+    DeviceRect w = Writable();
+    if (confined_)
+        w = {std::max(w.left, confine_.left), std::max(w.top, confine_.top),
+             std::min(w.right, confine_.right), std::min(w.bottom, confine_.bottom)};
     for (const DevicePoint& p : at) {
+        if (p.x + centre < w.left || p.x - centre >= w.right || p.y + centre < w.top ||
+            p.y - centre >= w.bottom)
+            continue;
         for (const Run& run : runs) {
             const int y = p.y + run.y;
             if (y < w.top || y >= w.bottom) continue;

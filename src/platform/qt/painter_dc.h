@@ -57,6 +57,15 @@ public:
 
     // The painter, for a caller that must draw what the interface does not offer.
     QPainter& Painter() { return painter_; }
+    // Confines the painter's drawing to the rectangle, whatever the clip set (which the drawing
+    // code still reads as set): a page drawn only for a part of it. Repeated figures are
+    // written there only; dense lines written straight into the image's pixels may still land
+    // outside it.
+    void ConfineTo(const DeviceRect& rect) {
+        confine_ = rect;
+        confined_ = true;
+        dirty_ |= ChangeClip;
+    }
 
     // The Qt forms of the model's attributes.
     static QColor ToQColor(ColorRef color);
@@ -112,6 +121,8 @@ private:
     int ppiX_ = 96;
     int ppiY_ = 96;
 
+    DeviceRect confine_;
+    bool confined_ = false;
     unsigned dirty_ = ChangeAll;
     bool brushStale_ = true;
     bool brushOn_ = false;

@@ -204,6 +204,42 @@ TEST(ImageDeviceContext, ClipRectAndPathKeepDrawingInsideAndRestoreUndoesThem) {
     EXPECT_EQ(image.pixel(45, 5), qRgb(0, 255, 0));
 }
 
+// A page confined to a part draws there what it draws unconfined, and nothing elsewhere,
+// whatever clip the drawing sets; the drawing still reads its own clip.
+TEST(ImageDeviceContext, AConfinedPageDrawsOnlyInsideItsPartWithThePixelsOfTheWhole) {
+    const auto draw = [](ImageDeviceContext& dc) {
+        dc.SetPen({PenStyle::Solid, 1, MakeRgb(0, 0, 255)});
+        dc.Polyline({{-30, 7}, {47, 33}, {12, 49}});
+        dc.SetClipRect({5, 5, 45, 45});
+        EXPECT_EQ(dc.GetClipBox(), (DeviceRect{5, 5, 45, 45}));
+        dc.FillRect({0, 20, 50, 24}, MakeRgb(255, 0, 0));
+        dc.ClearClip();
+        dc.MoveTo(0, 49);
+        dc.LineTo(49, 0);
+        Brush green;
+        green.color = MakeRgb(0, 160, 0);
+        dc.SetBrush(green);
+        dc.SetPen({PenStyle::Solid, 1, MakeRgb(0, 0, 0)});
+        dc.DrawRepeated(
+            {{8, 10}, {20, 26}, {31, 40}, {44, 44}, {3, 30}}, 4,
+            [](DeviceContext& d, int x, int y) { d.Ellipse(x - 3, y - 3, x + 4, y + 4); });
+    };
+    QImage whole = WhiteImage(50, 50), part = WhiteImage(50, 50);
+    {
+        ImageDeviceContext dc(whole);
+        draw(dc);
+    }
+    const QRect inside(QPoint(10, 12), QPoint(29, 39));
+    {
+        ImageDeviceContext dc(part);
+        dc.ConfineTo({inside.left(), inside.top(), inside.right() + 1, inside.bottom() + 1});
+        draw(dc);
+    }
+    EXPECT_EQ(part.copy(inside), whole.copy(inside));
+    EXPECT_NE(InkBox(whole), InkBox(part));
+    EXPECT_TRUE(inside.contains(InkBox(part)));
+}
+
 TEST(ImageDeviceContext, TextFollowsItsAlignmentAndEscapement) {
     auto inkOf = [](unsigned align, int escapement) {
         QImage image = WhiteImage(300, 300);
