@@ -207,6 +207,26 @@ void SwapEdgeIfNecessary(Cpp_TriangleList& triangles, Cpp_Triangle* t, int edge,
     }
 }
 
+void LegaliseEdgesOf(std::vector<Cpp_Triangle*> triangles, TriangulationObserver* observer) {
+    // Every swap lowers the triangulation on the paraboloid of lifted points, so the work ends;
+    // the bound only keeps a damaged list from running away.
+    long guard = 0;
+    while (!triangles.empty() && ++guard < kLoopGuard) {
+        Cpp_Triangle* a = triangles.back();
+        triangles.pop_back();
+        for (int e = 1; e <= 3; ++e) {
+            Cpp_Triangle* b = nullptr;
+            int o = 0;
+            if (SwapOnce(a, e, b, o, observer)) {
+                // Both triangles of the swap have new edges: each is looked at again whole.
+                triangles.push_back(b);
+                triangles.push_back(a);
+                break;
+            }
+        }
+    }
+}
+
 void LegaliseAllEdges(Cpp_TriangleList& triangles, TriangulationObserver* observer) {
     const long maxPasses = 4L * triangles.CountTriangles() + 100;
     for (long pass = 0; pass < maxPasses; ++pass) {

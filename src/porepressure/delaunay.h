@@ -34,6 +34,10 @@ bool InsertPointOutsideHull(Cpp_VertexList& vertices, Cpp_TriangleList& triangle
 void SwapEdgeIfNecessary(Cpp_TriangleList& triangles, Cpp_Triangle* t, int edge, bool& swapped,
                          TriangulationObserver* observer = nullptr);
 void LegaliseAllEdges(Cpp_TriangleList& triangles, TriangulationObserver* observer = nullptr);
+// Swaps edges of the given triangles, and of every triangle a swap changes, until none needs a
+// swap: a triangulation that was Delaunay outside these triangles is Delaunay again.
+void LegaliseEdgesOf(std::vector<Cpp_Triangle*> triangles,
+                     TriangulationObserver* observer = nullptr);
 // Fan of a convex polygon given clockwise, made Delaunay.
 void TriangulateConvexPolygon(Cpp_VertexList& vertices, Cpp_TriangleList& triangles);
 // Reduces the list to its convex hull (clockwise from the lowest vertex, collinear hull points

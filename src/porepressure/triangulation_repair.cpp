@@ -152,9 +152,11 @@ std::vector<const Cpp_Triangle*> FanTriangles(const std::vector<TriangleVertexPa
 // pockets) filled and made Delaunay, the fan's triangles deleted. The vertex stays in its list.
 // False when that cannot be done here (no ear to cut, or a neighbour that would keep no
 // triangle): the triangles around the hole are then left linked to triangles made for it, and
-// the caller triangulates the set again.
+// the caller triangulates the set again. With `delaunay` every edge the hole or pockets changed
+// is swapped until the triangulation is Delaunay again (as a new triangulation of the remaining
+// vertices makes it); without, the new triangles' edges are swapped once each, as a delete does.
 bool TakeOutOfTriangulation(Cpp_TriangleList& triangles, const std::vector<TriangleVertexPair>& fan,
-                            TriangulationObserver* observer) {
+                            TriangulationObserver* observer, bool delaunay = false) {
     const Cpp_Triangle* lastOfFan = fan.back().first;
     const int lastIndex = fan.back().second;
     const Cpp_VERTEX* vertex = lastOfFan->Vertex(static_cast<short>(lastIndex));
@@ -179,6 +181,7 @@ bool TakeOutOfTriangulation(Cpp_TriangleList& triangles, const std::vector<Trian
     // that the outer triangles keep their places while they are named.
     const std::vector<Cpp_Triangle*> doomed = TrianglesOf(fan);
     Cpp_TriangleList made{Cpp_TriangleList::s_StoreOf{triangles}};
+    std::vector<Cpp_Triangle*> filledIn;
     if (interior) {
         if (!TriangulateHole(rim, made, observer)) {
             made.DeleteAll();
@@ -190,6 +193,8 @@ bool TakeOutOfTriangulation(Cpp_TriangleList& triangles, const std::vector<Trian
             observer->HoleFilled(filled);
         }
         LegaliseAllEdges(made, observer);
+        if (delaunay)
+            for (Cpp_Triangle* t = made.First(); t; t = t->Next()) filledIn.push_back(t);
         triangles.AppendTriangles(made);
     } else {
         // A boundary vertex: the rim splits into pockets at the vertices whose edge lies on
@@ -214,8 +219,12 @@ bool TakeOutOfTriangulation(Cpp_TriangleList& triangles, const std::vector<Trian
                 return false;
             }
         }
+        if (delaunay)
+            for (Cpp_Triangle* t = made.First(); t; t = t->Next()) filledIn.push_back(t);
         Settle(triangles, made, observer);
     }
+    // The made triangles live on in the list (the fan's are not reached from them any more).
+    if (delaunay) LegaliseEdgesOf(std::move(filledIn), observer);
     triangles.DeleteTrianglesLocally(doomed);
     return true;
 }
@@ -258,7 +267,7 @@ bool MoveByRepair(double x, double y, Cpp_TriangleList& triangles, Cpp_VertexLis
     if (around.empty() || !HasFourVertices(vertices) ||
         VertexNear(triangles, around.front().first, vertex, x, y))
         return false;
-    if (!TakeOutOfTriangulation(triangles, around, observer)) {
+    if (!TakeOutOfTriangulation(triangles, around, observer, true)) {
         vertex->SetXY(x, y);
         vertices.NoteMovedVertex(*vertex);
         return false;

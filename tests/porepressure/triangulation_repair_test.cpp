@@ -254,10 +254,12 @@ TEST_F(TriangulationRepairTest, MovesAcrossTrianglesGiveTheTrianglesOfANewTriang
         std::mt19937 gen(c.grid ? 11 : 5);
         std::uniform_real_distribution<double> d(0.0, 100.0), jitter(-0.2, 0.2);
         std::vector<std::pair<double, double>> points;
-        for (int i = 0; i < 400; ++i)
-            points.push_back(
-                c.grid ? std::pair(5.0 * (i % 20) + jitter(gen), 5.0 * (i / 20) + jitter(gen))
-                       : std::pair(d(gen), d(gen)));
+        // x drawn before y (the order of a call's arguments is the compiler's choice).
+        for (int i = 0; i < 400; ++i) {
+            const double x = c.grid ? 5.0 * (i % 20) + jitter(gen) : d(gen);
+            const double y = c.grid ? 5.0 * (i / 20) + jitter(gen) : d(gen);
+            points.emplace_back(x, y);
+        }
         Triangulate(points);
         std::vector<Cpp_VERTEX*> order;
         for (Cpp_VERTEX* v = vertices.First(); v; v = v->Next()) order.push_back(v);
@@ -318,11 +320,18 @@ TEST_F(TriangulationRepairTest, MovesAcrossTrianglesGiveTheTrianglesOfANewTriang
             ASSERT_TRUE(TriangulatePoints(1, freshTriangles, fresh, true));
             const auto expected = TriplesOf(freshTriangles, fresh);
             const auto got = TriplesOf(triangles, vertices);
-            ASSERT_EQ(got.size(), expected.size()) << "step " << step;
             for (const auto& [corners, t] : got) {
                 if (expected.count(corners)) continue;
                 ASSERT_TRUE(CoCircularWithANeighbour(t))
                     << "step " << step << ": a triangle a new triangulation does not make";
+            }
+            // What the new triangulation makes and the repair does not: the other side of a
+            // co-circular tie, or a sliver over hull vertices on one line within the tolerance.
+            for (const auto& [corners, t] : expected) {
+                if (got.count(corners)) continue;
+                ASSERT_TRUE(CoCircularWithANeighbour(t) ||
+                            AreCollinear(t->Vertex(1), t->Vertex(2), t->Vertex(3)))
+                    << "step " << step << ": a triangle of a new triangulation is missing";
             }
             ExpectValid();
             if (HasFailure()) return;
