@@ -543,6 +543,13 @@ BENCHMARK(BM_SelectionArrowKey)
     ->ReportAggregatesOnly()
     ->Iterations(5)
     ->Unit(benchmark::kMicrosecond);
+// The same steps many times over at 1e6, for a profile of the steady state (the open of the
+// document done before the first of them): run alone, e.g. with
+// --benchmark_filter=Steady under perf record.
+void BM_SteadyDeleteKey(benchmark::State& state) { BM_SelectionDeleteKey(state); }
+void BM_SteadyArrowKey(benchmark::State& state) { BM_SelectionArrowKey(state); }
+BENCHMARK(BM_SteadyDeleteKey)->Arg(1000000)->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SteadyArrowKey)->Arg(1000000)->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SelectionDrag)
     ->Arg(100000)
     ->Arg(1000000)

@@ -871,15 +871,19 @@ bool Cpp_Contours::RetraceNear(Cpp_TriangleList& triangles, const s_WorldRect& r
     const s_WorldRect reach = GrownRect(region, 2e-9 * scale);
 
     // A triangle in the region, by walks to points spread over it, then every triangle met
-    // from it over neighbours that meet the region.
+    // from it over neighbours that meet the region. The walks start at the list's last
+    // triangle, which an edit that made triangles made (near the region), and go on from
+    // where the last one ended.
     int seed = -1;
+    Cpp_Triangle* from = triangles.GetLastTriangle();
     for (int i = -1; i < 16 && seed < 0; ++i) {
         const int column = i % 4, row = i / 4;
         const double fx = i < 0 ? 0.5 : (column + 0.5) / 4.0;
         const double fy = i < 0 ? 0.5 : (row + 0.5) / 4.0;
-        const Cpp_Triangle* t =
-            triangles.LocateByWalking(nullptr, region.xmin + fx * (region.xmax - region.xmin),
+        Cpp_Triangle* t =
+            triangles.LocateByWalking(from, region.xmin + fx * (region.xmax - region.xmin),
                                       region.ymin + fy * (region.ymax - region.ymin));
+        if (t) from = t;
         if (t && RectsMeet(TriangleBox(static_cast<int>(Cpp_Triangle::SlotNumber(t))), reach))
             seed = static_cast<int>(Cpp_Triangle::SlotNumber(t));
     }
@@ -985,24 +989,57 @@ bool Cpp_Contours::RetraceNear(Cpp_TriangleList& triangles, const s_WorldRect& r
         visits += static_cast<std::int64_t>(visited.Added());
         if (outcome == Outcome::Broken) return false;
         if (outcome == Outcome::Whole) {
-            // Every line of the value, traced again over the whole list.
+            // The lines of the value through the region traced again as a whole trace traces
+            // them: a line moves from a triangle only to one across an edge that meets the value,
+            // so the triangles that meet it, joined over edges to those near the edit, hold every
+            // line that can have changed. Over them, in the order of the list, the two passes
+            // of a whole trace give its lines; the lines elsewhere stay as they are.
             made.resize(madeBefore);
+            keys.clear();
+            const auto meets = [&](int t) {
+                return LocalMesh::Valid(t) && mesh.Max(t) >= v - eps_ && mesh.Min(t) <= v + eps_;
+            };
+            SlotSet joined;
+            std::vector<int> queue;
+            for (std::size_t i = at; i < end; ++i)
+                if (const int t = spans[i].second; meets(t) && joined.Set(t)) queue.push_back(t);
+            for (std::size_t i = 0; i < queue.size(); ++i)
+                for (int k = 0; k < 3; ++k) {
+                    const int n = mesh.Neighbour(queue[i], k);
+                    if (n >= 0 && !joined.Test(n) && meets(n)) {
+                        joined.Set(n);
+                        queue.push_back(n);
+                    }
+                }
+            // Their order in the list, from one walk along it that stops at the last of them
+            // (a bit a slot up to the highest of theirs tells them on the way).
+            const int highest = queue.empty() ? 0 : *std::max_element(queue.begin(), queue.end());
+            std::vector<std::uint64_t> bits(static_cast<std::size_t>(highest) / 64 + 1, 0);
+            for (int t : queue) bits[static_cast<std::size_t>(t) / 64] |= 1ull << (t % 64);
+            std::vector<int> meet;
+            meet.reserve(queue.size());
+            for (const Cpp_Triangle* p = triangles.First(); p && meet.size() < queue.size();
+                 p = p->Next()) {
+                const std::uint32_t t = Cpp_Triangle::SlotNumber(p);
+                if (t <= static_cast<std::uint32_t>(highest) && (bits[t / 64] >> (t % 64)) & 1u)
+                    meet.push_back(static_cast<int>(t));
+            }
             visited.Clear();
             Tracer<LocalMesh, SlotSet> whole(mesh, visited, v, eps_);
+            whole.Local(0.0, &keys);
             const std::size_t added = visited.Added();
-            // The triangles the value may meet, in the order of the list, found in one walk.
-            std::vector<int> meet;
-            for (const Cpp_Triangle* p = triangles.First(); p; p = p->Next()) {
-                const int t = static_cast<int>(Cpp_Triangle::SlotNumber(p));
-                if (LocalMesh::Valid(t) && mesh.Max(t) >= v - eps_ && mesh.Min(t) <= v + eps_)
-                    meet.push_back(t);
-            }
             for (int t : meet) whole.OpenLineFrom(t, newLine);
             for (int t : meet) whole.ClosedLineFrom(t, newLine);
-            visits += static_cast<std::int64_t>(mesh.count) +
+            visits += static_cast<std::int64_t>(queue.size()) +
                       static_cast<std::int64_t>(visited.Added() - added);
+            // The lines of the value that went: those traced again (they start on an edge or
+            // at a vertex that a line just traced meets); those with a point in the region go
+            // below.
+            std::sort(keys.begin(), keys.end());
             for (std::size_t i = 0; i < lines_.size(); ++i)
-                if (lines_[i]->Value() == v) goes[i] = 1;
+                if (lines_[i]->Value() == v &&
+                    std::binary_search(keys.begin(), keys.end(), lines_[i]->FirstKey()))
+                    goes[i] = 1;
             at = end;
             continue;
         }

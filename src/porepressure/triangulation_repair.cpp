@@ -295,8 +295,8 @@ std::vector<TriangleVertexPair> CollectTrianglesAroundVertex(Cpp_TriangleList& t
                                                              Cpp_VERTEX* vertex,
                                                              Cpp_Triangle** start) {
     std::vector<TriangleVertexPair> fan;
-    Cpp_Triangle* first =
-        FindTriangleWithVertex(triangles, vertex, start && *start ? *start : triangles.First());
+    Cpp_Triangle* first = FindTriangleWithVertex(
+        triangles, vertex, start && *start ? *start : triangles.GetLastTriangle());
     if (!first) return fan;
     if (start) *start = first;
     // Back across the edges that leave the vertex, to the end of the fan (or round to first).

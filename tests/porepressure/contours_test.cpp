@@ -850,6 +850,46 @@ TEST_F(ContoursTest, ALocalRetraceMeetsOnlyTheTrianglesNearTheEdit) {
     }
 }
 
+// A vertex exactly on a contour value, where the lines through it may go more ways than one:
+// the lines of that value are traced again as a whole trace traces them, but over the
+// triangles along them, not over the mesh.
+TEST_F(ContoursTest, AnEditAtAVertexOnAContourValueMeetsOnlyTheLinesOfThatValue) {
+    for (int kind = 0; kind < 3; ++kind) {
+        SCOPED_TRACE(kind);
+        EditedSet e(40000, true, true, 3);
+        Cpp_VertexList& vertices = e.set.GetVertexList();
+        Cpp_TriangleList& triangles = e.set.GetTriangleList();
+        const double y = 100 - 2999.5 / 62.4;
+        Cpp_VERTEX* middle = vertices.FindNearest(50, y);
+        // On the line of 3000, which runs across the mesh.
+        middle->SetFirstValue(3000.0);
+        Cpp_Contours& c = e.set.GetContours();
+        ASSERT_TRUE(c.Prepare(vertices, triangles, false));
+        EditedTriangles edited;
+        std::vector<double> gone, come;
+        if (kind == 0) {
+            ASSERT_TRUE(e.set.AddPoint(50.2, y + 0.1, 3000.0, &edited));
+            come.push_back(3000.0);
+        } else if (kind == 1) {
+            gone.push_back(3000.0);
+            come.push_back(3000.0);
+            ASSERT_TRUE(e.set.MoveVertex(
+                middle, middle->X() + 0.1, middle->Y() + 0.05, [] { return true; }, &edited));
+        } else {
+            gone.push_back(3000.0);
+            e.set.DeleteVertex(middle, &edited);
+        }
+        std::vector<s_WorldRect> damage;
+        c.RetraceAfterLocalEdit(vertices, triangles, false, edited.box.Rect(), gone, come, damage);
+        EXPECT_EQ(c.TraceCount(), 1);
+        EXPECT_GT(c.LocalVisits(), 0);
+        EXPECT_LT(c.LocalVisits(), triangles.CountTriangles() / 50);
+        Cpp_Contours whole;
+        ASSERT_TRUE(whole.Prepare(vertices, triangles, false));
+        EXPECT_EQ(LineSetDifference(c, whole, 1e-6 * e.size), "");
+    }
+}
+
 // After a local retrace the next drawing takes the lines as they are, and a change made
 // without telling the contours is still seen by the drawing after it.
 TEST_F(ContoursTest, AChangeAfterALocalRetraceIsSeenByTheNextDrawing) {
