@@ -213,6 +213,18 @@ std::vector<WorldBox> StripBoxes(const RenderContext& rc, int reach) {
     return boxes;
 }
 
+// The same for the points of a line, read from its list.
+bool LinePointsMissEveryStrip(const RenderContext& rc, const Cpp_Line& line, int reach) {
+    const Cpp_PointXY* p = line.FirstPoint();
+    if (!p || UncoveredStripRects().empty()) return false;
+    double xmin = p->X(), xmax = xmin, ymin = p->Y(), ymax = ymin;
+    for (p = p->Next(); p; p = p->Next()) {
+        xmin = std::min(xmin, p->X()), xmax = std::max(xmax, p->X());
+        ymin = std::min(ymin, p->Y()), ymax = std::max(ymax, p->Y());
+    }
+    return MissesEveryStrip(rc, xmin, ymin, xmax, ymax, reach);
+}
+
 }  // namespace
 
 bool MissesEveryStrip(const RenderContext& rc, double xmin, double ymin, double xmax, double ymax,
@@ -309,12 +321,15 @@ void DrawPolyline(const RenderContext& rc, const std::vector<double>& xs,
 
 void DrawLine(const RenderContext& rc, const Cpp_Line& line) {
     if (!line.HasSegment()) return;
+    if (g_pen.exists && LinePointsMissEveryStrip(rc, line, g_pen.widthPixels + 2)) return;
     std::vector<double> xs, ys;
     Collect(line, xs, ys);
     DrawPolyline(rc, xs, ys);
 }
 
 void DrawLinePoints(const RenderContext& rc, const Cpp_Line& line) {
+    const s_PointDrawingState& symbols = PointDrawingState();
+    if (LinePointsMissEveryStrip(rc, line, symbols.markerSize / 2 + symbols.pen.width + 2)) return;
     std::vector<double> xs, ys;
     Collect(line, xs, ys);
     if (rc.OutputMode() == Cpp_Graphics::kOutputDxf) {

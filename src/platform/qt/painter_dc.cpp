@@ -609,6 +609,16 @@ const QFontMetrics& PainterDeviceContext::Metrics() const {
 void PainterDeviceContext::TextOut(int x, int y, const std::string& text) {
     if (text.empty()) return;
     const QFontMetrics& fm = Metrics();
+    // On a confined page, a text that cannot reach the part drawn is not laid out: whatever its
+    // alignment and angle, it stays within its characters' widest extent and its height of the
+    // point it is drawn at.
+    if (confined_) {
+        const long long reach =
+            static_cast<long long>(text.size()) * std::max(fm.maxWidth(), 1) + fm.height() + 2;
+        if (x + reach < confine_.left || x - reach >= confine_.right || y + reach < confine_.top ||
+            y - reach >= confine_.bottom)
+            return;
+    }
     ApplyCommon();
     if (!fontReady_) {
         painter_.setFont(qfont_);

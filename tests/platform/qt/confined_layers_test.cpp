@@ -13,8 +13,10 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -88,6 +90,21 @@ TEST(ConfinedLayers, EachFigureCrossingTheRectanglesDrawsThereThePixelsOfTheWhol
              rc.Dc().SetPen({platform::PenStyle::Solid, 3, platform::MakeRgb(200, 0, 0)});
              DrawPolylineNearStrips(rc, xs, ys, 5);
          }},
+        {"texts of every alignment and angle along the points",
+         [](const RenderContext& rc, const auto& xs, const auto& ys) {
+             platform::DeviceContext& dc = rc.Dc();
+             const unsigned aligns[] = {platform::AlignLeft | platform::AlignTop,
+                                        platform::AlignCenter | platform::AlignBaseline,
+                                        platform::AlignRight | platform::AlignBottom};
+             for (size_t i = 0; i < xs.size(); i += 9) {
+                 dc.SetFont({"Arial", 11, 400, false, false, static_cast<int>(i % 4) * 450});
+                 dc.SetTextAlign(aligns[i % 3]);
+                 dc.SetBkMode(i % 2 ? platform::BackgroundMode::Opaque
+                                    : platform::BackgroundMode::Transparent);
+                 const platform::DevicePoint p = rc.WorldToPixel(xs[i], ys[i]);
+                 dc.TextOut(p.x, p.y, "Wg" + std::to_string(i));
+             }
+         }},
         {"point symbols thinned along the points",
          [](const RenderContext& rc, const auto& xs, const auto& ys) {
              s_SymbolAttributesType a;
@@ -113,7 +130,7 @@ TEST(ConfinedLayers, EachFigureCrossingTheRectanglesDrawsThereThePixelsOfTheWhol
     Zigzag(xs, ys);
     for (const Layer& layer : layers) {
         SCOPED_TRACE(layer.name);
-        QImage whole = BlankPage(), part = BlankPage();
+        QImage whole = BlankPage();
         {
             platform::qt::ImageDeviceContext dc(whole, 96, 96);
             Cpp_PixelDetail detail;
@@ -121,19 +138,30 @@ TEST(ConfinedLayers, EachFigureCrossingTheRectanglesDrawsThereThePixelsOfTheWhol
                 RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen),
                 xs, ys);
         }
-        {
+        // The page confined to the rectangles' bounds as the view confines it, drawing them all
+        // in one pass, and to each rectangle alone.
+        const auto confined = [&](const DeviceRect& bounds, const std::vector<DeviceRect>& parts) {
+            QImage part = BlankPage();
             platform::qt::ImageDeviceContext dc(part, 96, 96);
-            dc.ConfineTo({0, 0, kPageWidth, kPageHeight});
-            Cpp_UncoveredStrips near(rects);
+            dc.ConfineTo(bounds);
+            Cpp_UncoveredStrips near(parts);
             Cpp_PixelDetail detail;
             layer.draw(
                 RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen),
                 xs, ys);
-        }
+            return part;
+        };
+        DeviceRect bounds = rects.front();
+        for (const DeviceRect& r : rects)
+            bounds = {std::min(bounds.left, r.left), std::min(bounds.top, r.top),
+                      std::max(bounds.right, r.right), std::max(bounds.bottom, r.bottom)};
+        const QImage all = confined(bounds, rects);
         int crossed = 0;
         for (const DeviceRect& r : rects) {
             const QRect q(r.left, r.top, r.Width(), r.Height());
-            EXPECT_EQ(part.copy(q), whole.copy(q)) << "in " << r.left << "," << r.top;
+            EXPECT_TRUE(all.copy(q) == whole.copy(q)) << "in " << r.left << "," << r.top;
+            EXPECT_TRUE(confined(r, {r}).copy(q) == whole.copy(q))
+                << "alone in " << r.left << "," << r.top;
             crossed += !AllWhite(whole.copy(q));
         }
         EXPECT_GE(crossed, 4);
