@@ -466,6 +466,36 @@ void BM_SelectionDrag(benchmark::State& state) {
     Picked(state, picked, steps);
 }
 
+// The repaint of one small rectangle (24 x 24 pixels) around a point of the big document's
+// pressure set chosen at random, on the view's kept picture, as an edit of that point repaints
+// what it changed (contours shown, the default look); beside it the whole picture drawn again.
+// What the rectangle costs should follow what is in it, not what is in the whole view.
+void BM_RepaintSmallRectangle(benchmark::State& state) {
+    ProgramScene& s = ProgramWith(state.range(0));
+    app::DrawingView& view = ViewOf(s);
+    long kept = 0, steps = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QPointF at = RandomPointPixel(s);
+        const int x = static_cast<int>(at.x()), y = static_cast<int>(at.y());
+        const std::vector<platform::DeviceRect> rects{{x - 12, y - 12, x + 12, y + 12}};
+        state.ResumeTiming();
+        kept += view.RepaintOnPicture(rects);
+        ++steps;
+    }
+    // The share of the repaints made on the kept picture (1: none fell back to a whole one).
+    state.counters["kept"] = steps ? static_cast<double>(kept) / steps : 0.0;
+}
+
+void BM_RepaintWholePicture(benchmark::State& state) {
+    ProgramScene& s = ProgramWith(state.range(0));
+    app::DrawingView& view = ViewOf(s);
+    for (auto _ : state) {
+        view.Redraw();
+        view.repaint();
+    }
+}
+
 void BM_FullRepaint(benchmark::State& state) {
     Cpp_Kliven4DataSet& data = TheData(static_cast<int>(state.range(0)));
     QImage picture(kWidth, kHeight, QImage::Format_RGB32);
@@ -556,6 +586,20 @@ BENCHMARK(BM_SelectionDrag)
     ->Repetitions(5)
     ->ReportAggregatesOnly()
     ->Iterations(5)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RepaintSmallRectangle)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly()
+    ->Iterations(20)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RepaintWholePicture)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly()
+    ->Iterations(3)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRepaint)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 

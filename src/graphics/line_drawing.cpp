@@ -189,14 +189,50 @@ namespace {
 
 // While parts of the page are drawn alone (the strips a scroll uncovered, the rectangles a
 // change touched), a line that comes near none of them puts no pixel where anything is kept.
-bool MissesEveryStrip(const RenderContext& rc, const std::vector<double>& xs,
-                      const std::vector<double>& ys, int reach) {
-    const std::vector<platform::DeviceRect>& strips = UncoveredStripRects();
-    if (strips.empty()) return false;
+bool LineMissesEveryStrip(const RenderContext& rc, const std::vector<double>& xs,
+                          const std::vector<double>& ys, int reach) {
     const auto [xmin, xmax] = std::minmax_element(xs.begin(), xs.end());
     const auto [ymin, ymax] = std::minmax_element(ys.begin(), ys.end());
-    const platform::DevicePoint a = rc.WorldToPixel(*xmin, *ymin);
-    const platform::DevicePoint b = rc.WorldToPixel(*xmax, *ymax);
+    return MissesEveryStrip(rc, *xmin, *ymin, *xmax, *ymax, reach);
+}
+
+// The world rectangles of the strips drawn alone, widened by reach pixels and one more for the
+// rounding to pixels.
+struct WorldBox {
+    double xmin, ymin, xmax, ymax;
+};
+
+std::vector<WorldBox> StripBoxes(const RenderContext& rc, int reach) {
+    std::vector<WorldBox> boxes;
+    for (const platform::DeviceRect& r : UncoveredStripRects()) {
+        const platform::DeviceRect n = r.Normalized();
+        const double x0 = rc.PixelToX(n.left - reach - 1), x1 = rc.PixelToX(n.right + reach + 1);
+        const double y0 = rc.PixelToY(n.top - reach - 1), y1 = rc.PixelToY(n.bottom + reach + 1);
+        boxes.push_back({std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)});
+    }
+    return boxes;
+}
+
+// The same for the points of a line, read from its list.
+bool LinePointsMissEveryStrip(const RenderContext& rc, const Cpp_Line& line, int reach) {
+    const Cpp_PointXY* p = line.FirstPoint();
+    if (!p || UncoveredStripRects().empty()) return false;
+    double xmin = p->X(), xmax = xmin, ymin = p->Y(), ymax = ymin;
+    for (p = p->Next(); p; p = p->Next()) {
+        xmin = std::min(xmin, p->X()), xmax = std::max(xmax, p->X());
+        ymin = std::min(ymin, p->Y()), ymax = std::max(ymax, p->Y());
+    }
+    return MissesEveryStrip(rc, xmin, ymin, xmax, ymax, reach);
+}
+
+}  // namespace
+
+bool MissesEveryStrip(const RenderContext& rc, double xmin, double ymin, double xmax, double ymax,
+                      int reach) {
+    const std::vector<platform::DeviceRect>& strips = UncoveredStripRects();
+    if (strips.empty()) return false;
+    const platform::DevicePoint a = rc.WorldToPixel(xmin, ymin);
+    const platform::DevicePoint b = rc.WorldToPixel(xmax, ymax);
     const int left = std::min(a.x, b.x) - reach, right = std::max(a.x, b.x) + reach + 1;
     const int top = std::min(a.y, b.y) - reach, bottom = std::max(a.y, b.y) + reach + 1;
     return std::none_of(strips.begin(), strips.end(), [&](const platform::DeviceRect& r) {
@@ -205,7 +241,52 @@ bool MissesEveryStrip(const RenderContext& rc, const std::vector<double>& xs,
     });
 }
 
-}  // namespace
+void DrawPolylineNearStrips(const RenderContext& rc, const std::vector<double>& xs,
+                            const std::vector<double>& ys, int reach) {
+    const size_t n = std::min(xs.size(), ys.size());
+    if (n < 2) return;
+    platform::DeviceContext& dc = rc.Dc();
+    std::vector<std::vector<platform::DevicePoint>> runs;
+    if (UncoveredStripRects().empty()) {
+        runs = rc.WorldPolylineToPixels(xs, ys);
+    } else {
+        const std::vector<WorldBox> boxes = StripBoxes(rc, reach);
+        const auto near = [&](size_t i) {
+            const double x0 = std::min(xs[i], xs[i + 1]), x1 = std::max(xs[i], xs[i + 1]);
+            const double y0 = std::min(ys[i], ys[i + 1]), y1 = std::max(ys[i], ys[i + 1]);
+            return std::any_of(boxes.begin(), boxes.end(), [&](const WorldBox& b) {
+                return x0 <= b.xmax && b.xmin <= x1 && y0 <= b.ymax && b.ymin <= y1;
+            });
+        };
+        // The runs of segments near a strip, as the points first..last, a segment more at each
+        // end; runs that meet are one.
+        std::vector<double> sx, sy;
+        size_t first = 0, last = 0;
+        bool open = false;
+        const auto send = [&] {
+            sx.assign(xs.begin() + static_cast<std::ptrdiff_t>(first),
+                      xs.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+            sy.assign(ys.begin() + static_cast<std::ptrdiff_t>(first),
+                      ys.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+            for (auto& run : rc.WorldPolylineToPixels(sx, sy)) runs.push_back(std::move(run));
+        };
+        for (size_t i = 0; i + 1 < n; ++i) {
+            if (!near(i)) continue;
+            const size_t from = i > 0 ? i - 1 : 0, to = std::min(i + 2, n - 1);
+            if (open && from <= last) {
+                last = to;
+                continue;
+            }
+            if (open) send();
+            first = from, last = to, open = true;
+        }
+        if (open) send();
+    }
+    if (runs.size() == 1)
+        dc.Polyline(runs[0]);
+    else if (!runs.empty())
+        dc.PolyPolyline(runs);
+}
 
 void DrawPolyline(const RenderContext& rc, const std::vector<double>& xs,
                   const std::vector<double>& ys) {
@@ -218,34 +299,37 @@ void DrawPolyline(const RenderContext& rc, const std::vector<double>& xs,
     if (!Drawable(rc)) return;
     platform::DeviceContext& dc = rc.Dc();
     if (!g_pen.exists) throw Cpp_TextException("EXCEPTION: Cpp_Line::DrawLine");
-    if (xs.size() == ys.size() && MissesEveryStrip(rc, xs, ys, g_pen.widthPixels + 2)) return;
+    if (xs.size() == ys.size() && LineMissesEveryStrip(rc, xs, ys, g_pen.widthPixels + 2)) return;
     platform::ScopedDcState state(dc);
     dc.SetPen(g_pen.pen);
-    std::vector<std::vector<platform::DevicePoint>> runs;
-    if (style.count == 0 || g_pen.style < 1) {
-        runs = rc.WorldPolylineToPixels(xs, ys);
-    } else {
+    if (style.count > 0 && g_pen.style >= 1) {
         const Pattern pattern =
             MakePattern(style, g_pen.widthPixels, Cpp_Graphics::PixelsPerInch(&dc, true));
-        if (pattern.period < 1e-9)
-            runs = rc.WorldPolylineToPixels(xs, ys);
-        else
+        if (pattern.period >= 1e-9) {
+            // A dashed line is laid from its start: drawn whole.
+            std::vector<std::vector<platform::DevicePoint>> runs;
             DashPolyline(rc, xs, ys, pattern, runs);
+            if (runs.size() == 1)
+                dc.Polyline(runs[0]);
+            else if (!runs.empty())
+                dc.PolyPolyline(runs);
+            return;
+        }
     }
-    if (runs.size() == 1)
-        dc.Polyline(runs[0]);
-    else if (!runs.empty())
-        dc.PolyPolyline(runs);
+    DrawPolylineNearStrips(rc, xs, ys, g_pen.widthPixels + 2);
 }
 
 void DrawLine(const RenderContext& rc, const Cpp_Line& line) {
     if (!line.HasSegment()) return;
+    if (g_pen.exists && LinePointsMissEveryStrip(rc, line, g_pen.widthPixels + 2)) return;
     std::vector<double> xs, ys;
     Collect(line, xs, ys);
     DrawPolyline(rc, xs, ys);
 }
 
 void DrawLinePoints(const RenderContext& rc, const Cpp_Line& line) {
+    const s_PointDrawingState& symbols = PointDrawingState();
+    if (LinePointsMissEveryStrip(rc, line, symbols.markerSize / 2 + symbols.pen.width + 2)) return;
     std::vector<double> xs, ys;
     Collect(line, xs, ys);
     if (rc.OutputMode() == Cpp_Graphics::kOutputDxf) {

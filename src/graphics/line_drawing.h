@@ -39,6 +39,17 @@ void DrawPolyline(const RenderContext& rc, const std::vector<double>& xs,
                   const std::vector<double>& ys);
 void DrawLine(const RenderContext& rc, const Cpp_Line& line);
 
+// While parts of the page are drawn alone (the strips a scroll uncovered, the rectangles a change
+// touched): true when the world rectangle, widened by reach pixels, comes near none of them.
+// False while the whole page is drawn.
+bool MissesEveryStrip(const RenderContext& rc, double xmin, double ymin, double xmax, double ymax,
+                      int reach);
+// The polyline through the points with the device context's pen, solid. While parts of the page
+// are drawn alone, only the runs of it that come within reach pixels of them are sent, each with
+// a segment more at both ends, so that every pixel near the parts is what the whole line gives.
+void DrawPolylineNearStrips(const RenderContext& rc, const std::vector<double>& xs,
+                            const std::vector<double>& ys, int reach);
+
 // The symbols of every point with the point pens already set up.
 void DrawLinePoints(const RenderContext& rc, const Cpp_Line& line);
 // The coordinate label of every point (text attributes already set).

@@ -5,6 +5,8 @@
 #include "graphics/dxf_output.h"
 #include "graphics/graphic_string.h"
 #include "graphics/graphics.h"
+#include "graphics/level_of_detail.h"
+#include "graphics/line_drawing.h"
 #include "platform/state_reset.h"
 
 #include <algorithm>
@@ -216,6 +218,15 @@ void DrawSymbol(const RenderContext& rc, double x, double y) {
 void DrawSymbols(const RenderContext& rc, const double* xs, const double* ys, int n) {
     if (!g_state.pensMade || g_state.style < 1 || g_state.style > 21 || n <= 0) return;
     platform::DeviceContext& dc = rc.Dc();
+    // The thinning below runs along the points of one call: one that comes near none of the
+    // parts of the page drawn alone changes nothing there.
+    if (!UncoveredStripRects().empty()) {
+        const auto [xmin, xmax] = std::minmax_element(xs, xs + n);
+        const auto [ymin, ymax] = std::minmax_element(ys, ys + n);
+        if (MissesEveryStrip(rc, *xmin, *ymin, *xmax, *ymax,
+                             g_state.markerSize / 2 + g_state.pen.width + 2))
+            return;
+    }
     const Cpp_Graphics::WorldRect box = rc.ClipBox();
     platform::ScopedDcState state(dc);
     dc.SetPen(g_state.pen);

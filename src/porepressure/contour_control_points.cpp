@@ -1,5 +1,6 @@
 #include "porepressure/contour_control_points.h"
 
+#include "graphics/line_drawing.h"
 #include "graphics/render_context.h"
 #include "platform/state_reset.h"
 #include "porepressure/contours.h"
@@ -35,13 +36,8 @@ void Cpp_ContourControlPointList::Draw(const RenderContext& rc, bool major) {
         xs.push_back(p.x);
         ys.push_back(p.y);
     }
-    const auto runs = rc.WorldPolylineToPixels(xs, ys);
-    if (runs.empty()) return;
-    const platform::Pen previous =
-        dc->SetPen(major ? Cpp_Contours::MajorPen() : Cpp_Contours::MinorPen());
-    if (runs.size() == 1)
-        dc->Polyline(runs[0]);
-    else
-        dc->PolyPolyline(runs);
+    const platform::Pen& pen = major ? Cpp_Contours::MajorPen() : Cpp_Contours::MinorPen();
+    const platform::Pen previous = dc->SetPen(pen);
+    DrawPolylineNearStrips(rc, xs, ys, pen.width + 2);
     dc->SetPen(previous);
 }

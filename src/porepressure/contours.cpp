@@ -5,6 +5,7 @@
 #include "graphics/graphics.h"
 #include "graphics/label_areas.h"
 #include "graphics/level_of_detail.h"
+#include "graphics/line_drawing.h"
 #include "porepressure/triangle.h"
 #include "porepressure/vertex.h"
 
@@ -1190,13 +1191,8 @@ void DrawPiece(const RenderContext& rc, const std::vector<double>& xs,
                const std::vector<double>& ys, const platform::Pen& pen) {
     platform::DeviceContext& dc = rc.Dc();
     if (xs.size() < 2) return;
-    const auto runs = rc.WorldPolylineToPixels(xs, ys);
-    if (runs.empty()) return;
     const platform::Pen previous = dc.SetPen(pen);
-    if (runs.size() == 1)
-        dc.Polyline(runs[0]);
-    else
-        dc.PolyPolyline(runs);
+    DrawPolylineNearStrips(rc, xs, ys, pen.width + 2);
     dc.SetPen(previous);
 }
 

@@ -4,6 +4,8 @@
 #include "graphics/graphic_string.h"
 #include "graphics/graphics.h"
 #include "graphics/label_areas.h"
+#include "graphics/level_of_detail.h"
+#include "graphics/line_drawing.h"
 #include "graphics/palette.h"
 #include "graphics/point_symbols.h"
 #include "profile/profile_line.h"
@@ -117,6 +119,14 @@ bool DrawMaterialRegions(const RenderContext& rc, const Cpp_ProfileLineList& lis
         if (line->GetMaterialNumber() < 1) continue;
         const int pattern = GetFillPattern(*line);
         if (pattern == 0 || g_regions.xs[i].size() <= 2) continue;
+        // While parts of the page are drawn alone, a region far from them is passed over.
+        if (!UncoveredStripRects().empty()) {
+            const auto [xmin, xmax] =
+                std::minmax_element(g_regions.xs[i].begin(), g_regions.xs[i].end());
+            const auto [ymin, ymax] =
+                std::minmax_element(g_regions.ys[i].begin(), g_regions.ys[i].end());
+            if (MissesEveryStrip(rc, *xmin, *ymin, *xmax, *ymax, 1)) continue;
+        }
         const std::vector<platform::DevicePoint> pixels =
             rc.WorldPolygonToPixels(g_regions.xs[i], g_regions.ys[i]);
         if (pixels.size() < 3) continue;

@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace platform::qt {
 
@@ -44,6 +47,36 @@ double EllipseParameter(double cx, double cy, double a, double b, double x, doub
     const double dy = (cy - y) / std::max(b, 1e-9);
     if (dx == 0 && dy == 0) return 0;
     return std::atan2(dy, dx);
+}
+
+// The widths of texts measured before, by font and the device's pixels per inch: labels are
+// measured again at every drawing, and a confined repaint measures every one of them to lay
+// them out as the whole picture does.
+struct TextWidthsOfFont {
+    QFont font;
+    int dpiX = 0, dpiY = 0;
+    std::unordered_map<std::string, int> widths;
+};
+
+int MeasuredWidth(const QFont& font, const QPaintDevice* device, const QFontMetrics& fm,
+                  const std::string& text, const QString* converted) {
+    thread_local std::vector<TextWidthsOfFont> fonts;
+    const int dpiX = device ? device->logicalDpiX() : -1;
+    const int dpiY = device ? device->logicalDpiY() : -1;
+    auto it = std::find_if(fonts.begin(), fonts.end(), [&](const TextWidthsOfFont& f) {
+        return f.dpiX == dpiX && f.dpiY == dpiY && f.font == font;
+    });
+    if (it == fonts.end()) {
+        if (fonts.size() >= 16) fonts.erase(fonts.begin());
+        fonts.push_back({font, dpiX, dpiY, {}});
+        it = fonts.end() - 1;
+    }
+    const auto known = it->widths.find(text);
+    if (known != it->widths.end()) return known->second;
+    if (it->widths.size() >= 8192) it->widths.clear();
+    const int width = fm.horizontalAdvance(converted ? *converted : ToQString(text));
+    it->widths.emplace(text, width);
+    return width;
 }
 
 }  // namespace
@@ -609,6 +642,16 @@ const QFontMetrics& PainterDeviceContext::Metrics() const {
 void PainterDeviceContext::TextOut(int x, int y, const std::string& text) {
     if (text.empty()) return;
     const QFontMetrics& fm = Metrics();
+    // On a confined page, a text that cannot reach the part drawn is not laid out: whatever its
+    // alignment and angle, it stays within its characters' widest extent and its height of the
+    // point it is drawn at.
+    if (confined_) {
+        const long long reach =
+            static_cast<long long>(text.size()) * std::max(fm.maxWidth(), 1) + fm.height() + 2;
+        if (x + reach < confine_.left || x - reach >= confine_.right || y + reach < confine_.top ||
+            y - reach >= confine_.bottom)
+            return;
+    }
     ApplyCommon();
     if (!fontReady_) {
         painter_.setFont(qfont_);
@@ -618,7 +661,8 @@ void PainterDeviceContext::TextOut(int x, int y, const std::string& text) {
     const unsigned horizontal = state_.textAlign & AlignCenter;
     const bool opaque = state_.bkMode == BackgroundMode::Opaque;
     // The width only when the alignment or the background needs it.
-    const int width = (horizontal != AlignLeft || opaque) ? fm.horizontalAdvance(s) : 0;
+    const int width =
+        (horizontal != AlignLeft || opaque) ? MeasuredWidth(qfont_, device_, fm, text, &s) : 0;
     const int ascent = fm.ascent();
     const int descent = fm.descent();
     int dx = 0;
@@ -656,7 +700,7 @@ void PainterDeviceContext::TextOut(int x, int y, const std::string& text) {
 
 TextSize PainterDeviceContext::GetTextExtent(const std::string& text) const {
     const QFontMetrics& fm = Metrics();
-    return {fm.horizontalAdvance(ToQString(text)), fm.ascent() + fm.descent()};
+    return {MeasuredWidth(qfont_, device_, fm, text, nullptr), fm.ascent() + fm.descent()};
 }
 
 TextMetrics PainterDeviceContext::GetTextMetrics() const {

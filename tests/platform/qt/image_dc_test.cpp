@@ -283,6 +283,27 @@ TEST(ImageDeviceContext, MetricsComeFromTheFontAndThePixelsPerInchFromTheDevice)
     EXPECT_GT(dc.GetTextExtent("WWW").cx, dc.GetTextExtent("W").cx);
 }
 
+// Widths measured once are taken again from what was measured: each stays that of its own
+// font and device, in whatever order they are asked for.
+TEST(ImageDeviceContext, TextWidthsFollowTheFontAndTheDeviceWhenMeasuredAgain) {
+    QImage image = WhiteImage();
+    const auto width = [&image](int ppi, int size, int weight) {
+        ImageDeviceContext dc(image, ppi, ppi);
+        dc.SetFont({"Arial", size, weight});
+        return dc.GetTextExtent("Slope 1.5").cx;
+    };
+    const struct {
+        int ppi, size, weight;
+    } fonts[] = {{96, 10, 400}, {96, 20, 400}, {96, 20, 700}, {192, 10, 400}};
+    std::vector<int> first;
+    for (const auto& f : fonts) first.push_back(width(f.ppi, f.size, f.weight));
+    EXPECT_GT(first[1], first[0]);
+    EXPECT_GT(first[2], first[1]);
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = std::size(fonts); i-- > 0;)
+            EXPECT_EQ(width(fonts[i].ppi, fonts[i].size, fonts[i].weight), first[i]) << i;
+}
+
 TEST(ImageDeviceContext, ArcsRunCounterClockwiseFromStartToEnd) {
     QImage image = WhiteImage(100, 100);
     {

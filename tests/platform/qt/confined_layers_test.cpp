@@ -1,0 +1,172 @@
+// Figures drawn on a page confined to a few rectangles, as the view repaints the parts of its
+// kept picture that a change touched: a figure that passes over what lies far from the
+// rectangles still draws in them the pixels of the whole page.
+
+#include "graphics/graphics.h"
+#include "graphics/level_of_detail.h"
+#include "graphics/line_drawing.h"
+#include "graphics/line_styles.h"
+#include "graphics/point_symbols.h"
+#include "graphics/render_context.h"
+#include "platform/qt/image_dc.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::DeviceRect;
+
+constexpr int kPageWidth = 240;
+constexpr int kPageHeight = 160;
+
+QImage BlankPage() {
+    QImage image(kPageWidth, kPageHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+bool AllWhite(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) return false;
+    return true;
+}
+
+// A zigzag of short segments over the page (two pixels apart: dense symbols are thinned), and
+// a few points far to the right, drawn by the same call.
+void Zigzag(std::vector<double>& xs, std::vector<double>& ys) {
+    for (int i = 0; i < 200; ++i) {
+        xs.push_back(2 + i * 0.45);
+        ys.push_back(40 + 25 * std::sin(i * 0.37) + (i % 2) * 1.3);
+    }
+    for (int i = 0; i < 5; ++i) {
+        xs.push_back(112 + i * 1.5);
+        ys.push_back(10 + i * 3.0);
+    }
+}
+
+struct Layer {
+    const char* name;
+    std::function<void(const RenderContext&, const std::vector<double>&,
+                       const std::vector<double>&)>
+        draw;
+};
+
+void LinePen(const RenderContext& rc, short points) {
+    s_LinePenType a;
+    a.width = s_LineWidthType(points);
+    a.style = 0;
+    a.colour = s_ColorType::FromRGB(platform::MakeRgb(0, 0, 200));
+    ASSERT_TRUE(CreateLinePen(rc, a));
+}
+
+TEST(ConfinedLayers, EachFigureCrossingTheRectanglesDrawsThereThePixelsOfTheWholePage) {
+    Cpp_GraphicInit::InitializeLineStyles();
+    Cpp_Graphics::SetWindow(0, 120, 0, 80);
+    Cpp_Graphics::InvalidateScale();
+    Cpp_Graphics::SetScaleToFit(2, 0, kPageWidth, kPageHeight, 0, 96, 96);
+    const Layer layers[] = {
+        {"a thin solid line",
+         [](const RenderContext& rc, const auto& xs, const auto& ys) {
+             LinePen(rc, 0);
+             DrawPolyline(rc, xs, ys);
+             DeletePenObject();
+         }},
+        {"a wide solid line",
+         [](const RenderContext& rc, const auto& xs, const auto& ys) {
+             LinePen(rc, 4);
+             DrawPolyline(rc, xs, ys);
+             DeletePenObject();
+         }},
+        {"a line in the device context's pen",
+         [](const RenderContext& rc, const auto& xs, const auto& ys) {
+             rc.Dc().SetPen({platform::PenStyle::Solid, 3, platform::MakeRgb(200, 0, 0)});
+             DrawPolylineNearStrips(rc, xs, ys, 5);
+         }},
+        {"texts of every alignment and angle along the points",
+         [](const RenderContext& rc, const auto& xs, const auto& ys) {
+             platform::DeviceContext& dc = rc.Dc();
+             const unsigned aligns[] = {platform::AlignLeft | platform::AlignTop,
+                                        platform::AlignCenter | platform::AlignBaseline,
+                                        platform::AlignRight | platform::AlignBottom};
+             for (size_t i = 0; i < xs.size(); i += 9) {
+                 dc.SetFont({"Arial", 11, 400, false, false, static_cast<int>(i % 4) * 450});
+                 dc.SetTextAlign(aligns[i % 3]);
+                 dc.SetBkMode(i % 2 ? platform::BackgroundMode::Opaque
+                                    : platform::BackgroundMode::Transparent);
+                 const platform::DevicePoint p = rc.WorldToPixel(xs[i], ys[i]);
+                 dc.TextOut(p.x, p.y, "Wg" + std::to_string(i));
+             }
+         }},
+        {"point symbols thinned along the points",
+         [](const RenderContext& rc, const auto& xs, const auto& ys) {
+             s_SymbolAttributesType a;
+             a.markerSize = s_MarkerSizeType(static_cast<short>(5));
+             a.penWidth = s_LineWidthType(static_cast<short>(0));
+             a.style = 3;
+             a.colour = s_ColorType::FromRGB(platform::MakeRgb(0, 120, 0));
+             SetupPointPens(rc, a);
+             DrawSymbols(rc, xs.data(), ys.data(), static_cast<int>(xs.size()));
+             DeletePointPens();
+         }},
+    };
+    // Rectangles across the zigzag's rises and falls, at its start, across its jump to the last
+    // points, and one far from everything.
+    const auto around = [](double x, double y, int w, int h) {
+        const platform::DevicePoint p = Cpp_Graphics::WorldToPixel(x, y);
+        return DeviceRect{p.x - w, p.y - h, p.x + w, p.y + h};
+    };
+    const std::vector<DeviceRect> rects{around(20, 40, 9, 14), around(45, 62, 3, 8),
+                                        around(70, 20, 12, 4), around(2, 40, 2, 20),
+                                        around(102, 30, 6, 6), around(60, 78, 10, 2)};
+    std::vector<double> xs, ys;
+    Zigzag(xs, ys);
+    for (const Layer& layer : layers) {
+        SCOPED_TRACE(layer.name);
+        QImage whole = BlankPage();
+        {
+            platform::qt::ImageDeviceContext dc(whole, 96, 96);
+            Cpp_PixelDetail detail;
+            layer.draw(
+                RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen),
+                xs, ys);
+        }
+        // The page confined to the rectangles' bounds as the view confines it, drawing them all
+        // in one pass, and to each rectangle alone.
+        const auto confined = [&](const DeviceRect& bounds, const std::vector<DeviceRect>& parts) {
+            QImage part = BlankPage();
+            platform::qt::ImageDeviceContext dc(part, 96, 96);
+            dc.ConfineTo(bounds);
+            Cpp_UncoveredStrips near(parts);
+            Cpp_PixelDetail detail;
+            layer.draw(
+                RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen),
+                xs, ys);
+            return part;
+        };
+        DeviceRect bounds = rects.front();
+        for (const DeviceRect& r : rects)
+            bounds = {std::min(bounds.left, r.left), std::min(bounds.top, r.top),
+                      std::max(bounds.right, r.right), std::max(bounds.bottom, r.bottom)};
+        const QImage all = confined(bounds, rects);
+        int crossed = 0;
+        for (const DeviceRect& r : rects) {
+            const QRect q(r.left, r.top, r.Width(), r.Height());
+            EXPECT_TRUE(all.copy(q) == whole.copy(q)) << "in " << r.left << "," << r.top;
+            EXPECT_TRUE(confined(r, {r}).copy(q) == whole.copy(q))
+                << "alone in " << r.left << "," << r.top;
+            crossed += !AllWhite(whole.copy(q));
+        }
+        EXPECT_GE(crossed, 4);
+    }
+    ResetPointDrawingState();
+}
+
+}  // namespace
