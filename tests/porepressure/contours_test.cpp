@@ -195,10 +195,10 @@ long StatusKilobytes(const char* key) {
 }
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr long kTracingBytesATriangle = 20;
+constexpr long kTracingBytesATriangle = 40;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr long kTracingBytesATriangle = 20;
+constexpr long kTracingBytesATriangle = 40;
 #else
 constexpr long kTracingBytesATriangle = 12;
 #endif
@@ -223,14 +223,17 @@ TEST_F(ContoursTest, TracingABigMeshHoldsFewBytesATriangle) {
         const long peak = StatusKilobytes("VmHWM:");
         if (c.Lines().empty() || before < 0 || peak < 0) _exit(3);
         // Under 12 bytes a triangle (a copy of the mesh would take over 100). AddressSanitizer
-        // adds its own room to every allocation and its shadow to every page touched.
+        // adds its own room to every allocation and its shadow to every page touched, and
+        // keeps what earlier tests freed aside for a while, so that the new pages taken depend
+        // on what ran before (14 B a triangle alone, 21 after three other tracing tests).
         _exit((peak - before) * 1024 < kTracingBytesATriangle * triangles ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "the peak memory cannot be reset here";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "tracing took more than 12 bytes a triangle";
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "tracing took more than " << kTracingBytesATriangle << " bytes a triangle";
 }
 
 // Every triangle that a contour value crosses (its values lie on both sides of the value, past
