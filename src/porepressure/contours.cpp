@@ -1012,19 +1012,9 @@ bool Cpp_Contours::RetraceNear(Cpp_TriangleList& triangles, const s_WorldRect& r
                         queue.push_back(n);
                     }
                 }
-            // Their order in the list, from one walk along it that stops at the last of them
-            // (a bit a slot up to the highest of theirs tells them on the way).
-            const int highest = queue.empty() ? 0 : *std::max_element(queue.begin(), queue.end());
-            std::vector<std::uint64_t> bits(static_cast<std::size_t>(highest) / 64 + 1, 0);
-            for (int t : queue) bits[static_cast<std::size_t>(t) / 64] |= 1ull << (t % 64);
-            std::vector<int> meet;
-            meet.reserve(queue.size());
-            for (const Cpp_Triangle* p = triangles.First(); p && meet.size() < queue.size();
-                 p = p->Next()) {
-                const std::uint32_t t = Cpp_Triangle::SlotNumber(p);
-                if (t <= static_cast<std::uint32_t>(highest) && (bits[t / 64] >> (t % 64)) & 1u)
-                    meet.push_back(static_cast<int>(t));
-            }
+            // In the order of the list.
+            std::vector<int> meet = queue;
+            triangles.SortInListOrder(meet);
             visited.Clear();
             Tracer<LocalMesh, SlotSet> whole(mesh, visited, v, eps_);
             whole.Local(0.0, &keys);

@@ -388,6 +388,7 @@ Cpp_Triangle* Cpp_TriangleList::Append(Cpp_Triangle* t) {
         first_ = t;
     last_ = t;
     ++count_;
+    PlaceAppended(t);
     Changed();
     return t;
 }
@@ -413,6 +414,8 @@ void Cpp_TriangleList::AppendTriangles(Cpp_TriangleList& other) {
     if (!other.first_) return;
     if (other.otherStores_ || other.store_ != store_) otherStores_ = true;
     other.Emptied();
+    other.ForgetPlaces();
+    for (const Cpp_Triangle* t = other.first_; t && placesKnown_; t = After(t)) PlaceAppended(t);
     if (last_)
         last_->next_ = Cpp_Triangle::SlotNumber(other.first_);
     else
@@ -425,6 +428,7 @@ void Cpp_TriangleList::AppendTriangles(Cpp_TriangleList& other) {
     Changed();
 }
 
+// The places of the triangles left keep their order.
 void Cpp_TriangleList::DeleteTriangles(const std::vector<Cpp_Triangle*>& triangles) {
     for (Cpp_Triangle* t : triangles) {
         const std::uint32_t self = Cpp_Triangle::SlotNumber(t);
@@ -485,7 +489,8 @@ void Cpp_TriangleList::DeleteTrianglesLocally(std::vector<Cpp_Triangle*> doomed)
             Free(t);
             continue;
         }
-        // The next triangle moves into t's place; n's memory goes.
+        // The next triangle moves into t's place; n's memory goes. The place of t's slot,
+        // between those of t's predecessor and n's successor, is right for it there.
         const std::uint32_t from = Cpp_Triangle::SlotNumber(n);
         const std::uint32_t to = Cpp_Triangle::SlotNumber(t);
         for (int i = 0; i < 3; ++i) {
@@ -523,7 +528,77 @@ void Cpp_TriangleList::DeleteAll() {
     first_ = last_ = nullptr;
     count_ = 0;
     Emptied();
+    ForgetPlaces();
     Changed();
+}
+
+bool Cpp_TriangleList::SetPlace(std::uint32_t slot, std::uint32_t place) const {
+    const std::size_t block = slot / kPlaceBlock;
+    if (block >= places_.size()) {
+        try {
+            places_.resize(block + 1);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+    }
+    if (!places_[block]) {
+        places_[block].reset(new (std::nothrow) std::uint32_t[kPlaceBlock]);
+        if (!places_[block]) return false;
+    }
+    places_[block][slot % kPlaceBlock] = place;
+    return true;
+}
+
+void Cpp_TriangleList::PlaceAppended(const Cpp_Triangle* t) {
+    if (!placesKnown_) return;
+    if (nextPlace_ == UINT32_MAX || !SetPlace(Cpp_Triangle::SlotNumber(t), nextPlace_++))
+        ForgetPlaces();
+}
+
+void Cpp_TriangleList::ForgetPlaces() const {
+    placesKnown_ = false;
+    nextPlace_ = 0;
+    places_.clear();
+    places_.shrink_to_fit();
+}
+
+void Cpp_TriangleList::MakePlaces() const {
+    ForgetPlaces();
+    ++placeWalks_;
+    std::uint32_t place = 0;
+    for (const Cpp_Triangle* t = first_; t; t = After(t))
+        if (!SetPlace(Cpp_Triangle::SlotNumber(t), place++)) {
+            ForgetPlaces();
+            return;
+        }
+    placesKnown_ = true;
+    nextPlace_ = place;
+}
+
+void Cpp_TriangleList::SortInListOrder(std::vector<int>& slots) const {
+    if (slots.size() < 2) return;
+    if (!placesKnown_) MakePlaces();
+    if (!placesKnown_) {
+        // No memory for the places: one walk along the list that stops at the last of them,
+        // a bit a slot up to the highest of theirs telling them on the way.
+        const auto highest =
+            static_cast<std::uint32_t>(*std::max_element(slots.begin(), slots.end()));
+        std::vector<std::uint64_t> bits(highest / 64 + 1, 0);
+        for (int t : slots) bits[static_cast<std::uint32_t>(t) / 64] |= 1ull << (t % 64);
+        const std::size_t wanted = slots.size();
+        slots.clear();
+        for (const Cpp_Triangle* p = first_; p && slots.size() < wanted; p = After(p)) {
+            const std::uint32_t t = Cpp_Triangle::SlotNumber(p);
+            if (t <= highest && (bits[t / 64] >> (t % 64)) & 1u)
+                slots.push_back(static_cast<int>(t));
+        }
+        return;
+    }
+    std::vector<std::pair<std::uint32_t, int>> placed;
+    placed.reserve(slots.size());
+    for (int t : slots) placed.emplace_back(PlaceAt(static_cast<std::uint32_t>(t)), t);
+    std::sort(placed.begin(), placed.end());
+    for (std::size_t i = 0; i < slots.size(); ++i) slots[i] = placed[i].second;
 }
 
 Cpp_Triangle* Cpp_TriangleList::Walk(Cpp_Triangle* t, double x, double y,

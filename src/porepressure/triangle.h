@@ -233,6 +233,16 @@ public:
         triangulation_edits::Note();
     }
 
+    // Puts triangles of the list, given by slot number, in the order of the list. The places
+    // of the triangles along the list are made by one walk at the first call and then kept up
+    // by appends and local deletions (4 bytes a triangle while they are kept), so that later
+    // calls take time in the number of triangles given, not in the length of the list.
+    void SortInListOrder(std::vector<int>& slots) const;
+    // The walks along the list that made the places so far.
+    int PlaceWalks() const { return placeWalks_; }
+    // Lets go of the places; the next SortInListOrder walks again.
+    void ForgetPlaces() const;
+
 private:
     Cpp_Triangle* Append(Cpp_Triangle* t);
     // A slot of the list's store for a new triangle (null when no memory can be had).
@@ -247,6 +257,16 @@ private:
     Cpp_Triangle* Walk(Cpp_Triangle* t, double x, double y, Cpp_Triangle*& last) const;
     void BuildStarts() const;
     Cpp_Triangle* StartNear(double x, double y) const;
+    // The place of the triangle in slot `slot`, for places known; SetPlace is false when no
+    // memory can be had for it.
+    std::uint32_t PlaceAt(std::uint32_t slot) const {
+        return places_[slot / kPlaceBlock][slot % kPlaceBlock];
+    }
+    bool SetPlace(std::uint32_t slot, std::uint32_t place) const;
+    // A place after every place given, for a triangle appended; places forgotten when none
+    // can be had.
+    void PlaceAppended(const Cpp_Triangle* t);
+    void MakePlaces() const;
 
     Cpp_Triangle* first_ = nullptr;
     Cpp_Triangle* last_ = nullptr;
@@ -261,6 +281,13 @@ private:
     mutable std::vector<Cpp_Triangle*> starts_;  // row by row over the extents
     mutable int startColumns_ = 0, startRows_ = 0;
     mutable double startX0_ = 0.0, startY0_ = 0.0, startScaleX_ = 0.0, startScaleY_ = 0.0;
+    // Places along the list by slot number, in blocks of slot numbers made as needed: growing
+    // along the list, with gaps where triangles went. Known or forgotten as a whole.
+    static constexpr std::uint32_t kPlaceBlock = 256;
+    mutable std::vector<std::unique_ptr<std::uint32_t[]>> places_;
+    mutable bool placesKnown_ = false;
+    mutable std::uint32_t nextPlace_ = 0;
+    mutable int placeWalks_ = 0;
 };
 
 // The vertex nearest (x, y): through the triangle found by walking from start (which becomes

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -868,6 +869,12 @@ TEST_F(ContoursTest, AnEditAtAVertexOnAContourValueMeetsOnlyTheLinesOfThatValue)
         middle->SetFirstValue(3000.0);
         Cpp_Contours& c = e.set.GetContours();
         ASSERT_TRUE(c.Prepare(vertices, triangles, false));
+        // The places of the triangles along the list, made once before the edit: the lines
+        // through the vertex are put in list order without walking the list again.
+        std::vector<int> two{static_cast<int>(Cpp_Triangle::SlotNumber(triangles.First())),
+                             static_cast<int>(Cpp_Triangle::SlotNumber(triangles.First()->Next()))};
+        triangles.SortInListOrder(two);
+        ASSERT_EQ(triangles.PlaceWalks(), 1);
         EditedTriangles edited;
         std::vector<double> gone, come;
         if (kind == 0) {
@@ -887,10 +894,57 @@ TEST_F(ContoursTest, AnEditAtAVertexOnAContourValueMeetsOnlyTheLinesOfThatValue)
         EXPECT_EQ(c.TraceCount(), 1);
         EXPECT_GT(c.LocalVisits(), 0);
         EXPECT_LT(c.LocalVisits(), triangles.CountTriangles() / 50);
+        EXPECT_EQ(triangles.PlaceWalks(), 1);
         Cpp_Contours whole;
         ASSERT_TRUE(whole.Prepare(vertices, triangles, false));
         EXPECT_EQ(LineSetDifference(c, whole, 1e-6 * e.size), "");
     }
+}
+
+// The places kept along the triangle list through random adds, moves and deletes of points
+// order every triangle as the list does; they are made again only after the set was
+// triangulated anew.
+TEST_F(ContoursTest, TrianglePlacesFollowTheListThroughLocalEdits) {
+    EditedSet e(400, false, false, 21);
+    Cpp_TriangleList& triangles = e.set.GetTriangleList();
+    const auto listed = [&] {
+        std::vector<int> slots;
+        for (const Cpp_Triangle* t = triangles.First(); t; t = t->Next())
+            slots.push_back(static_cast<int>(Cpp_Triangle::SlotNumber(t)));
+        return slots;
+    };
+    std::vector<int> shuffled = listed();
+    triangles.SortInListOrder(shuffled);
+    int walks = triangles.PlaceWalks();
+    ASSERT_EQ(walks, 1);
+    int rebuilds = 0;
+    for (int step = 0; step < 150; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        EditedTriangles edited;
+        if (step % 3 == 0) {
+            const double x = e.Unit() * e.size, y = e.Unit() * e.size;
+            ASSERT_TRUE(e.set.AddPoint(x, y, e.Value(x, y, false), &edited));
+        } else if (step % 3 == 1) {
+            Cpp_VERTEX* v = e.Pick();
+            const double x = v->X() + e.size / 20 * (e.Unit() - 0.5);
+            const double y = v->Y() + e.size / 20 * (e.Unit() - 0.5);
+            if (!e.set.HasNoPointAt(x, y)) continue;
+            ASSERT_TRUE(e.set.MoveVertex(
+                v, x, y, [] { return true; }, &edited));
+        } else {
+            Cpp_VERTEX* v = e.Pick();
+            e.set.DeleteVertex(v, &edited);
+        }
+        if (edited.rebuilt) ++rebuilds;
+        const std::vector<int> inOrder = listed();
+        shuffled = inOrder;
+        std::shuffle(shuffled.begin(), shuffled.end(), e.gen);
+        triangles.SortInListOrder(shuffled);
+        ASSERT_EQ(shuffled, inOrder);
+        ASSERT_EQ(triangles.PlaceWalks(), walks + (edited.rebuilt ? 1 : 0));
+        walks = triangles.PlaceWalks();
+    }
+    EXPECT_LT(rebuilds, 10);
 }
 
 // After a local retrace the next drawing takes the lines as they are, and a change made
