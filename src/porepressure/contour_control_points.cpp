@@ -5,14 +5,42 @@
 #include "platform/state_reset.h"
 #include "porepressure/contours.h"
 
+#include <cmath>
+
 std::vector<Cpp_ContourWorkingPoint> Cpp_ContourControlPointList::working_;
+std::int64_t Cpp_ContourControlPointList::workingListsBegun_ = 0;
 namespace {
 const platform::StateReset
     g_contourControlPointsReset(platform::ResetPhase::PorePressure,
                                 &Cpp_ContourControlPointList::ClearWorkingList);
 }  // namespace
 
-void Cpp_ContourControlPointList::InitWorkingList() { working_.clear(); }
+void Cpp_ContourControlPointList::InitWorkingList() {
+    working_.clear();
+    ++workingListsBegun_;
+}
+
+const Cpp_ContourControlPointList::LabelPlacement& Cpp_ContourControlPointList::Placement() const {
+    if (placement_.known) return placement_;
+    const auto& p = points_;
+    const size_t n = p.size();
+    double length = 0;
+    for (size_t i = 1; i < n; ++i) length += std::hypot(p[i].x - p[i - 1].x, p[i].y - p[i - 1].y);
+    const double half = length / 2;
+    double travelled = 0;
+    size_t segment = 0;
+    for (size_t i = 1; i < n; ++i) {
+        const double l = std::hypot(p[i].x - p[i - 1].x, p[i].y - p[i - 1].y);
+        segment = i - 1;
+        if (travelled + l >= half) break;
+        travelled += l;
+    }
+    placement_.length = length;
+    placement_.extent = std::max(xmax_ - xmin_, ymax_ - ymin_);
+    placement_.segment = segment;
+    placement_.known = true;
+    return placement_;
+}
 
 Cpp_ContourWorkingPoint& Cpp_ContourControlPointList::AppendWorkingPoint(double x, double y) {
     working_.push_back({x, y, nullptr});

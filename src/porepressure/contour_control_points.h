@@ -44,10 +44,12 @@ public:
             ymin_ = std::min(ymin_, y), ymax_ = std::max(ymax_, y);
         }
         points_.push_back({x, y});
+        placement_.known = false;
     }
     void DeleteAllPoints() {
         points_.clear();
         points_.shrink_to_fit();
+        placement_.known = false;
     }
     // The rectangle around the points (all zero without points).
     double XMin() const { return xmin_; }
@@ -64,8 +66,21 @@ public:
     bool IsMajor() const { return major_ != 0; }
     bool IsLabelled() const { return label_ != 0; }
 
+    // What the placement of the line's label needs that the mapping does not change, worked out
+    // at the first asking and kept until a point is added: the length along the points, the
+    // larger side of the rectangle around them, and the segment (from point `segment` to the
+    // next) where half the length is reached. Needs two points at least.
+    struct LabelPlacement {
+        double length = 0.0;
+        double extent = 0.0;
+        std::size_t segment = 0;
+    };
+    const LabelPlacement& Placement() const;
+
     // The working polyline (one contour drawing at a time, on the drawing thread).
     static void InitWorkingList();
+    // How many times a working polyline was begun since the program started.
+    static std::int64_t WorkingListsBegun() { return workingListsBegun_; }
     static Cpp_ContourWorkingPoint& AppendWorkingPoint(double x, double y);
     // For one-component values (the only kind the contours use) appends the to point.
     static void InterpolateControlPoints(const Cpp_ContourControlPoint& from,
@@ -90,9 +105,14 @@ private:
     std::vector<Cpp_ContourControlPoint> points_;
     double xmin_ = 0.0, xmax_ = 0.0, ymin_ = 0.0, ymax_ = 0.0;
     std::uint64_t firstKey_ = 0;
+    struct KeptPlacement : LabelPlacement {
+        bool known = false;
+    };
+    mutable KeptPlacement placement_;
     double value_;
     unsigned char major_;
     unsigned char label_;
 
     static std::vector<Cpp_ContourWorkingPoint> working_;
+    static std::int64_t workingListsBegun_;
 };

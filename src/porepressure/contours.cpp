@@ -1135,20 +1135,36 @@ bool Cpp_Contours::Prepare(Cpp_VertexList& vertices, Cpp_TriangleList& triangles
     return true;
 }
 
+namespace {
+
+// The working polyline of a line: its points in order.
+void BuildWorkingList(const Cpp_ContourControlPointList& line, int valueKind, double eps) {
+    Cpp_ContourControlPointList::InitWorkingList();
+    const auto& points = line.Points();
+    Cpp_ContourControlPointList::AppendWorkingPoint(points[0].x, points[0].y);
+    for (size_t i = 1; i < points.size(); ++i)
+        Cpp_ContourControlPointList::InterpolateControlPoints(points[i - 1], points[i], valueKind,
+                                                              eps, 0.0);
+}
+
+}  // namespace
+
 void Cpp_Contours::DrawContourLines(const RenderContext& rc) {
     if (!g_state.set) return;
     for (const auto& line : lines_) {
         if (line->CountPoints() < 2) continue;
-        Cpp_ContourControlPointList::InitWorkingList();
-        const auto& points = line->Points();
-        Cpp_ContourControlPointList::AppendWorkingPoint(points[0].x, points[0].y);
-        for (size_t i = 1; i < points.size(); ++i)
-            Cpp_ContourControlPointList::InterpolateControlPoints(points[i - 1], points[i],
-                                                                  valueKind_, eps_, 0.0);
-        if (!line->IsLabelled())
+        // While parts of the page are drawn alone, a line far from all of them draws nothing;
+        // its label is still placed, so that the labels after it are left out as a whole
+        // drawing leaves them out.
+        const platform::Pen& pen = line->IsMajor() ? g_state.majorPen : g_state.minorPen;
+        const bool far = MissesEveryStrip(rc, line->XMin(), line->YMin(), line->XMax(),
+                                          line->YMax(), pen.width + 2);
+        if (line->IsLabelled()) {
+            DrawLabelledLine(rc, *line, far);
+        } else if (!far) {
+            BuildWorkingList(*line, valueKind_, eps_);
             Cpp_ContourControlPointList::Draw(rc, line->IsMajor());
-        else
-            DrawLabelledLine(rc, *line);
+        }
         Cpp_ContourControlPointList::ClearWorkingList();
     }
 }
@@ -1189,35 +1205,21 @@ void DrawPiece(const RenderContext& rc, const std::vector<double>& xs,
 }  // namespace
 
 void Cpp_Contours::DrawLabelledLine(const RenderContext& rc,
-                                    const Cpp_ContourControlPointList& line) {
+                                    const Cpp_ContourControlPointList& line, bool far) {
     platform::DeviceContext* dc = &rc.Dc();
     if (!dc || !Drawable(rc)) return;
-    auto& w = Cpp_ContourControlPointList::WorkingList();
+    // The working polyline repeats the points, so the label is placed on the points, with the
+    // numbers the line keeps.
+    const auto& w = line.Points();
     const size_t n = w.size();
-    double length = 0, xmin = w[0].x, xmax = w[0].x, ymin = w[0].y, ymax = w[0].y;
-    for (size_t i = 1; i < n; ++i) {
-        length += std::hypot(w[i].x - w[i - 1].x, w[i].y - w[i - 1].y);
-        xmin = std::min(xmin, w[i].x), xmax = std::max(xmax, w[i].x);
-        ymin = std::min(ymin, w[i].y), ymax = std::max(ymax, w[i].y);
-    }
-    const double extent = std::max(xmax - xmin, ymax - ymin);
+    const Cpp_ContourControlPointList::LabelPlacement& placement = line.Placement();
     const std::string text = Cpp_ContourLabel::FormatValue(line.Value(), g_state.decimals);
     const double width = rc.PixelsToWorldLength(LabelTextExtent(*dc, text).cx + 4);
-    if (!(width < 0.75 * length && width < 0.75 * extent)) return;  // too short for its label
+    if (!(width < 0.75 * placement.length && width < 0.75 * placement.extent))
+        return;  // too short for its label
 
     // The label at the middle of the segment where half the length is reached.
-    const double half = length / 2;
-    double travelled = 0;
-    size_t segment = 0;
-    for (size_t i = 1; i < n; ++i) {
-        const double l = std::hypot(w[i].x - w[i - 1].x, w[i].y - w[i - 1].y);
-        if (travelled + l >= half) {
-            segment = i - 1;
-            break;
-        }
-        travelled += l;
-        segment = i - 1;
-    }
+    const size_t segment = placement.segment;
     const double cx = (w[segment].x + w[segment + 1].x) / 2;
     const double cy = (w[segment].y + w[segment + 1].y) / 2;
     const double sdx = w[segment + 1].x - w[segment].x, sdy = w[segment + 1].y - w[segment].y;
@@ -1239,10 +1241,12 @@ void Cpp_Contours::DrawLabelledLine(const RenderContext& rc,
     };
     if (label_areas::Overlaps(area())) {
         labels_.pop_back();
-        Cpp_ContourControlPointList::Draw(rc, line.IsMajor());
+        if (!far) {
+            BuildWorkingList(line, valueKind_, eps_);
+            Cpp_ContourControlPointList::Draw(rc, line.IsMajor());
+        }
         return;
     }
-    w[segment].label = &label;
 
     // The gap: the run of the line inside the circle of radius width / 2 around the centre.
     const double r = width / 2;
@@ -1288,17 +1292,25 @@ void Cpp_Contours::DrawLabelledLine(const RenderContext& rc,
             px = w[i].x, py = w[i].y;
         }
     }
-    const platform::Pen& pen = line.IsMajor() ? g_state.majorPen : g_state.minorPen;
-    std::vector<double> xs, ys;
-    if (entryFound) {
-        for (size_t i = 0; i <= before; ++i) xs.push_back(w[i].x), ys.push_back(w[i].y);
-        xs.push_back(entryX), ys.push_back(entryY);
-        DrawPiece(rc, xs, ys, pen);
-    }
-    if (exitFound) {
-        xs.assign(1, exitX), ys.assign(1, exitY);
-        for (size_t i = after; i < n; ++i) xs.push_back(w[i].x), ys.push_back(w[i].y);
-        DrawPiece(rc, xs, ys, pen);
+    if (!far) {
+        BuildWorkingList(line, valueKind_, eps_);
+        auto& working = Cpp_ContourControlPointList::WorkingList();
+        working[segment].label = &label;
+        const platform::Pen& pen = line.IsMajor() ? g_state.majorPen : g_state.minorPen;
+        std::vector<double> xs, ys;
+        if (entryFound) {
+            xs.reserve(before + 2), ys.reserve(before + 2);
+            for (size_t i = 0; i <= before; ++i)
+                xs.push_back(working[i].x), ys.push_back(working[i].y);
+            xs.push_back(entryX), ys.push_back(entryY);
+            DrawPiece(rc, xs, ys, pen);
+        }
+        if (exitFound) {
+            xs.assign(1, exitX), ys.assign(1, exitY);
+            for (size_t i = after; i < n; ++i)
+                xs.push_back(working[i].x), ys.push_back(working[i].y);
+            DrawPiece(rc, xs, ys, pen);
+        }
     }
     // The label follows the chord of the gap.
     const double gx = exitX - entryX, gy = exitY - entryY;

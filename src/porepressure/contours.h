@@ -146,7 +146,10 @@ public:
 
 private:
     void DrawContourLines(const RenderContext& rc);
-    void DrawLabelledLine(const RenderContext& rc, const Cpp_ContourControlPointList& line);
+    // far: the line comes near none of the parts of the page drawn alone, so only its label is
+    // placed.
+    void DrawLabelledLine(const RenderContext& rc, const Cpp_ContourControlPointList& line,
+                          bool far);
     static std::uint64_t Signature(Cpp_VertexList& vertices, Cpp_TriangleList& triangles);
     // The contour values in order, the first lifted off the minimum by `lift`.
     void TracedValues(std::vector<double>& values, double& lift) const;

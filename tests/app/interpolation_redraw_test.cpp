@@ -12,6 +12,7 @@
 #include "frame_on_example.h"
 #include "graphics/graphics.h"
 #include "model/data_set.h"
+#include "porepressure/contour_control_points.h"
 #include "porepressure/interpolation_data.h"
 
 #include <QApplication>
@@ -260,6 +261,80 @@ TEST_F(InterpolationRedraw, WithContoursShownTheSelectionsDeleteAndNudgeDrawOnly
         EXPECT_NE(inPlace, selected);
         EXPECT_EQ(Differing(inPlace, Redrawn()), 0);
     }
+}
+
+// Steep contour lines side by side, seen from far enough that their labels crowd and some are
+// left out where they would overlap an earlier one.
+class CrowdedContourLabels : public InterpolationRedraw {
+public:
+    void SetUp() override {
+        InterpolationRedraw::SetUp();
+        Cpp_Kliven4Data::CurrentDataSet()->DisplayFlags().contours[0] = true;
+        Cpp_Graphics::SetWindow(-150, 250, -150, 250);
+        Cpp_Graphics::InvalidateScale();
+        Values([](double x, double y) { return 2.0 * x + 0.1 * y; });
+    }
+    void Values(double (*f)(double, double)) {
+        for (Cpp_VERTEX* v = set->GetVertexList().First(); v; v = v->Next())
+            v->SetFirstValue(f(v->X(), v->Y()));
+        set->PointsFollowVertices(62.4);
+        Redrawn();
+    }
+    int LabelledLines() const {
+        int n = 0;
+        for (const auto& line : set->GetContours().Lines()) n += line->IsLabelled() ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(CrowdedContourLabels, AnEditRepaintsWhatItChangedAsAWholeDrawingDrawsIt) {
+    ASSERT_GE(LabelledLines(), 10);
+    ASSERT_GE(set->GetContours().Labels().size(), 3u);
+    ASSERT_LT(set->GetContours().Labels().size(), static_cast<size_t>(LabelledLines()));
+    const s_Edit edits[] = {
+        {"a point under the labels moved",
+         [](InterpolationRedraw& t) {
+             Cpp_VERTEX* v = t.VertexNear(45, 46);
+             ASSERT_TRUE(Cpp_InterpolationTool::MovePoint(*t.set, v, v->X() + 3.0, v->Y() + 1.0));
+         }},
+        {"a point at the side deleted",
+         [](InterpolationRedraw& t) {
+             ASSERT_TRUE(Cpp_InterpolationTool::DeletePoint(*t.set, t.VertexNear(90, 28)));
+         }},
+        {"a point added between lines", [](InterpolationRedraw& t) { t.Click(66.0, 53.0); }},
+    };
+    for (const s_Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        Redrawn();
+        const QImage before = Shown();
+        const int whole = view()->WholePictures();
+        edit.run(*this);
+        EXPECT_TRUE(Cpp_InterpolationTool::DrawnInPlace());
+        const QImage inPlace = Shown();
+        EXPECT_EQ(view()->WholePictures(), whole);
+        EXPECT_NE(inPlace, before);
+        EXPECT_EQ(Differing(inPlace, Redrawn()), 0);
+    }
+}
+
+// The labels of the lines far from the rectangles drawn again are still placed, to leave out
+// the same later labels, but those lines are neither copied for drawing nor drawn. The lines
+// crowd on the right; the edit is at the left edge, where none passes.
+TEST_F(CrowdedContourLabels, AnEditBuildsForDrawingOnlyTheLinesNearWhatItChanged) {
+    Values([](double x, double y) { return x * x * x / 1000.0 + 0.1 * y; });
+    const std::int64_t beforeWhole = Cpp_ContourControlPointList::WorkingListsBegun();
+    Redrawn();
+    const std::int64_t wholeDrawing =
+        Cpp_ContourControlPointList::WorkingListsBegun() - beforeWhole;
+    ASSERT_GE(wholeDrawing, 10);
+    const std::int64_t before = Cpp_ContourControlPointList::WorkingListsBegun();
+    Cpp_VERTEX* v = VertexNear(10, 46);
+    ASSERT_TRUE(Cpp_InterpolationTool::MovePoint(*set, v, v->X() + 1.0, v->Y() + 0.5));
+    ASSERT_TRUE(Cpp_InterpolationTool::DrawnInPlace());
+    const QImage inPlace = Shown();
+    const std::int64_t built = Cpp_ContourControlPointList::WorkingListsBegun() - before;
+    EXPECT_LE(built, 4) << "of " << wholeDrawing << " lines";
+    EXPECT_EQ(Differing(inPlace, Redrawn()), 0);
 }
 
 }  // namespace

@@ -506,6 +506,43 @@ TEST(ContourControlPoints, WorkingNodesAreReusedAndListsFreeTheirPoints) {
     EXPECT_NO_THROW(line.reset());
 }
 
+// The label's segment is where half the length along the points is reached; the numbers kept
+// for a line follow a point added after they were read.
+TEST(ContourControlPoints, LabelPlacementFindsTheMiddleSegmentAndFollowsAddedPoints) {
+    const struct {
+        const char* name;
+        std::vector<Cpp_ContourControlPoint> points;
+        double length, extent;
+        std::size_t segment;
+    } cases[] = {
+        {"two points", {{0, 0}, {6, 8}}, 10.0, 8.0, 0},
+        {"half reached inside the second segment",
+         {{0, 0}, {3, 0}, {3, 4}, {3, 10}},
+         13.0,
+         10.0,
+         1},
+        {"half reached at the end of the first", {{0, 0}, {5, 0}, {5, 5}}, 10.0, 5.0, 0},
+        {"half reached in the last", {{0, 0}, {1, 0}, {2, 0}, {20, 0}}, 20.0, 20.0, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Cpp_ContourControlPointList line(5.0, false, true);
+        for (const auto& p : c.points) line.AddPoint(p.x, p.y);
+        const auto& placement = line.Placement();
+        EXPECT_DOUBLE_EQ(placement.length, c.length);
+        EXPECT_DOUBLE_EQ(placement.extent, c.extent);
+        EXPECT_EQ(placement.segment, c.segment);
+    }
+    Cpp_ContourControlPointList line(5.0, false, true);
+    line.AddPoint(0, 0);
+    line.AddPoint(4, 0);
+    EXPECT_EQ(line.Placement().length, 4.0);
+    line.AddPoint(4, 30);
+    EXPECT_EQ(line.Placement().length, 34.0);
+    EXPECT_EQ(line.Placement().extent, 30.0);
+    EXPECT_EQ(line.Placement().segment, 1u);
+}
+
 // ---------------------------------------------------------------- local retraces
 
 // The triangles an edit makes or takes away, told by the triangulation: the rectangle around
