@@ -11,6 +11,7 @@
 #include "editing/base/construction_items.h"
 #include "editing/input/tool_table.h"
 #include "editing/input/view_navigation.h"
+#include "editing/selection/selection_information.h"
 #include "editing/selection/selection_list.h"
 #include "graphics/graphic_grid.h"
 #include "graphics/graphics.h"
@@ -228,6 +229,8 @@ void CDravonetDoc::ReleaseModel() {
     ToolContext context(GetViewWindow());
     ResetTools(context);
     ClearSelectionLists();
+    // The information window described what was selected in the data that go: it is emptied.
+    ShowCurrentSelectionInformation();
 }
 
 void CDravonetDoc::ClearModel() {

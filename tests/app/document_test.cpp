@@ -199,6 +199,25 @@ TEST(Document, NewAndOpenEmptyTheConstructionItems) {
     Cpp_FileIO::ResetForTests();
 }
 
+// The information window describes the selected item of the data shown: New and Open, which
+// drop those data and their selection, leave it empty.
+TEST(Document, NewAndOpenEmptyTheInformationWindow) {
+    testsupport::FakeServices fakes;
+    testsupport::TempDir dir;
+    InitializeBlockReaders();
+    const fs::path plain = dir.Path() / "plain.preinput-kliven";
+    testsupport::WriteFile(plain, "FIRst stage\nCOMpute\n");
+    app::CDravonetDoc doc;
+    for (const bool open : {false, true}) {
+        fakes.infoWindow.AddItem(0, "Selected pressure interpolation point", "");
+        ASSERT_FALSE(fakes.infoWindow.lines.empty());
+        EXPECT_TRUE(open ? doc.OnOpenDocument(plain) : doc.OnNewDocument());
+        EXPECT_TRUE(fakes.infoWindow.lines.empty()) << (open ? "Open" : "New");
+    }
+    ClearBlockReaders();
+    Cpp_FileIO::ResetForTests();
+}
+
 // After a read, a profile line naming a material without properties is reported in the listing
 // (and the read still succeeds); with every material there, nothing is reported.
 TEST(Document, AProfileLineWithoutMaterialPropertiesIsReportedInTheListing) {
