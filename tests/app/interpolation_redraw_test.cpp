@@ -89,6 +89,23 @@ public:
         return view()->Image().copy();
     }
 
+    // The edit is drawn on the view's picture in place (with `onlyWhatChanged`, without a whole
+    // picture), changes it, and leaves it as a whole redraw of the same data draws it.
+    void ExpectDrawnInPlaceAsAWholeRedraw(const std::function<void(InterpolationRedraw&)>& edit,
+                                          bool onlyWhatChanged) {
+        Redrawn();
+        const QImage before = Shown();
+        const int whole = view()->WholePictures();
+        edit(*this);
+        EXPECT_TRUE(Cpp_InterpolationTool::DrawnInPlace());
+        const QImage inPlace = Shown();
+        if (onlyWhatChanged) {
+            EXPECT_EQ(view()->WholePictures(), whole);
+        }
+        EXPECT_NE(inPlace, before);
+        EXPECT_EQ(Differing(inPlace, Redrawn()), 0);
+    }
+
     Cpp_InterpolationDataSet* set = nullptr;
     double shift = 0.0;  // of the clicks of a second round
 };
@@ -125,14 +142,7 @@ TEST_F(InterpolationRedraw, AddedDeletedAndMovedPointsAreDrawnInPlaceAsAFullRedr
             SCOPED_TRACE(std::string(edit.name) + (triangles ? "" : ", triangles hidden"));
             Cpp_Kliven4Data::CurrentDataSet()->DisplayFlags().triangles[0] = triangles;
             shift = triangles ? 0.0 : 4.0;
-            Redrawn();
-            const QImage before = Shown();
-            edit.run(*this);
-            EXPECT_TRUE(Cpp_InterpolationTool::DrawnInPlace());
-            const QImage inPlace = Shown();
-            EXPECT_NE(inPlace, before);
-            const QImage full = Redrawn();
-            EXPECT_EQ(Differing(inPlace, full), 0);
+            ExpectDrawnInPlaceAsAWholeRedraw(edit.run, false);
         }
 }
 
@@ -165,16 +175,8 @@ TEST_F(InterpolationRedraw, WithContoursShownAnEditDrawsOnlyWhatChangedAsAFullRe
             Cpp_Kliven4Data::CurrentDataSet()->DisplayFlags().triangles[0] = triangles;
             shift = triangles ? 0.0 : 4.0;
             Redrawn();
-            const QImage before = Shown();
             ASSERT_FALSE(set->GetContours().Labels().empty());
-            const int whole = view()->WholePictures();
-            edit.run(*this);
-            EXPECT_TRUE(Cpp_InterpolationTool::DrawnInPlace());
-            const QImage inPlace = Shown();
-            EXPECT_EQ(view()->WholePictures(), whole);
-            EXPECT_NE(inPlace, before);
-            const QImage full = Redrawn();
-            EXPECT_EQ(Differing(inPlace, full), 0);
+            ExpectDrawnInPlaceAsAWholeRedraw(edit.run, true);
         }
 }
 
@@ -221,15 +223,7 @@ TEST_F(InterpolationRedraw, OnAProblemWithMaterialsAnEditDrawsOnlyWhatChangedAsA
     };
     for (const s_Edit& edit : edits) {
         SCOPED_TRACE(edit.name);
-        Redrawn();
-        const QImage before = Shown();
-        const int whole = view()->WholePictures();
-        edit.run(*this);
-        EXPECT_TRUE(Cpp_InterpolationTool::DrawnInPlace());
-        const QImage inPlace = Shown();
-        EXPECT_EQ(view()->WholePictures(), whole);
-        EXPECT_NE(inPlace, before);
-        EXPECT_EQ(Differing(inPlace, Redrawn()), 0);
+        ExpectDrawnInPlaceAsAWholeRedraw(edit.run, true);
     }
 }
 
@@ -305,15 +299,7 @@ TEST_F(CrowdedContourLabels, AnEditRepaintsWhatItChangedAsAWholeDrawingDrawsIt) 
     };
     for (const s_Edit& edit : edits) {
         SCOPED_TRACE(edit.name);
-        Redrawn();
-        const QImage before = Shown();
-        const int whole = view()->WholePictures();
-        edit.run(*this);
-        EXPECT_TRUE(Cpp_InterpolationTool::DrawnInPlace());
-        const QImage inPlace = Shown();
-        EXPECT_EQ(view()->WholePictures(), whole);
-        EXPECT_NE(inPlace, before);
-        EXPECT_EQ(Differing(inPlace, Redrawn()), 0);
+        ExpectDrawnInPlaceAsAWholeRedraw(edit.run, true);
     }
 }
 
