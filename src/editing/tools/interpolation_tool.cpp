@@ -296,6 +296,22 @@ bool EditRepaintedInPlace(Cpp_InterpolationDataSet& set, int stage, Edit edit,
     return rects.empty() || window->RepaintOnPicture(rects);
 }
 
+// Runs one point's edit of the set with the view's grid of the set's points following it:
+// `point` is the point before the edit (null for an add), and `edit` gives it after (null after
+// a delete). An edit that took out other points too (duplicates merged by a new triangulation)
+// leaves the grid to be made again.
+template <class Edit>
+void FollowedByThePointGrid(Cpp_VertexList& list, const Cpp_VERTEX* point, Edit edit) {
+    const std::uint64_t before = triangulation_edits::Count();
+    const std::uint64_t removals = list.RemovalCount();
+    const double from[] = {point ? point->X() : 0.0, point ? point->Y() : 0.0};
+    const Cpp_VERTEX* after = edit();
+    if ((!point && !after) || list.RemovalCount() - removals > (point && !after ? 1u : 0u)) return;
+    const double to[] = {after ? after->X() : 0.0, after ? after->Y() : 0.0};
+    Cpp_TriangleDrawing::FollowPointEdit(list, before, point ? from : nullptr,
+                                         after ? to : nullptr);
+}
+
 void ResetAll() {
     g_drawnInPlace = false;
     ToolState() = InterpolationTool::s_State{};
@@ -349,15 +365,12 @@ bool Cpp_InterpolationTool::AddPointFromTool(double x, double y, bool typed) {
     }
     std::vector<double> come;  // filled by the edit
     const auto edit = [&](TriangulationObserver* observer) {
-        const std::uint64_t before = triangulation_edits::Count();
-        const std::uint64_t removals = set->GetVertexList().RemovalCount();
-        set->AddPoint(x, y, value, observer);
-        const Cpp_VERTEX* v = set->GetVertexList().Last();
-        if (!v) return;
-        come.push_back(v->Value());
-        const double to[] = {v->X(), v->Y()};
-        if (set->GetVertexList().RemovalCount() == removals)
-            Cpp_TriangleDrawing::FollowPointEdit(set->GetVertexList(), before, nullptr, to);
+        FollowedByThePointGrid(set->GetVertexList(), nullptr, [&]() -> const Cpp_VERTEX* {
+            set->AddPoint(x, y, value, observer);
+            const Cpp_VERTEX* v = set->GetVertexList().Last();
+            if (v) come.push_back(v->Value());
+            return v;
+        });
     };
     if (RepaintedByRectangles(*set, ToolState().stage)) {
         g_drawnInPlace = EditRepaintedInPlace(*set, ToolState().stage, edit, {}, come);
@@ -471,12 +484,10 @@ bool Cpp_InterpolationTool::DeletePoint(Cpp_InterpolationDataSet& set, Cpp_VERTE
     const int stage = StageOfSet(set);
     // The points follow the vertices, numbered 1, 2, ... again.
     const auto edit = [&](TriangulationObserver* observer) {
-        const std::uint64_t before = triangulation_edits::Count();
-        const std::uint64_t removals = set.GetVertexList().RemovalCount();
-        const double from[] = {vertex->X(), vertex->Y()};
-        set.DeleteVertex(vertex, observer);
-        if (set.GetVertexList().RemovalCount() - removals <= 1)
-            Cpp_TriangleDrawing::FollowPointEdit(set.GetVertexList(), before, from, nullptr);
+        FollowedByThePointGrid(set.GetVertexList(), vertex, [&]() -> const Cpp_VERTEX* {
+            set.DeleteVertex(vertex, observer);
+            return nullptr;
+        });
     };
     if (RepaintedByRectangles(set, stage)) {
         const std::vector<double> gone{vertex->Value()};
@@ -506,14 +517,10 @@ bool Cpp_InterpolationTool::MovePoint(Cpp_InterpolationDataSet& set, Cpp_VERTEX*
     const int stage = StageOfSet(set);
     bool ok = true;
     const auto edit = [&](TriangulationObserver* observer) {
-        const std::uint64_t before = triangulation_edits::Count();
-        const std::uint64_t removals = set.GetVertexList().RemovalCount();
-        const double from[] = {vertex->X(), vertex->Y()};
-        ok = set.MoveVertex(vertex, x, y, yes, observer);
-        const double to[] = {vertex->X(), vertex->Y()};
-        // (A new triangulation that merged points is followed by a new grid.)
-        if (set.GetVertexList().RemovalCount() == removals)
-            Cpp_TriangleDrawing::FollowPointEdit(set.GetVertexList(), before, from, to);
+        FollowedByThePointGrid(set.GetVertexList(), vertex, [&]() -> const Cpp_VERTEX* {
+            ok = set.MoveVertex(vertex, x, y, yes, observer);
+            return vertex;
+        });
     };
     if (RepaintedByRectangles(set, stage)) {
         const std::vector<double> value{vertex->Value()};
