@@ -189,6 +189,15 @@ namespace {
 
 // While parts of the page are drawn alone (the strips a scroll uncovered, the rectangles a
 // change touched), a line that comes near none of them puts no pixel where anything is kept.
+// The runs of a polyline: one as a polyline, more in one call.
+void SendRuns(platform::DeviceContext& dc,
+              const std::vector<std::vector<platform::DevicePoint>>& runs) {
+    if (runs.size() == 1)
+        dc.Polyline(runs[0]);
+    else if (!runs.empty())
+        dc.PolyPolyline(runs);
+}
+
 bool LineMissesEveryStrip(const RenderContext& rc, const std::vector<double>& xs,
                           const std::vector<double>& ys, int reach) {
     const auto [xmin, xmax] = std::minmax_element(xs.begin(), xs.end());
@@ -282,10 +291,7 @@ void DrawPolylineNearStrips(const RenderContext& rc, const std::vector<double>& 
         }
         if (open) send();
     }
-    if (runs.size() == 1)
-        dc.Polyline(runs[0]);
-    else if (!runs.empty())
-        dc.PolyPolyline(runs);
+    SendRuns(dc, runs);
 }
 
 void DrawPolyline(const RenderContext& rc, const std::vector<double>& xs,
@@ -309,10 +315,7 @@ void DrawPolyline(const RenderContext& rc, const std::vector<double>& xs,
             // A dashed line is laid from its start: drawn whole.
             std::vector<std::vector<platform::DevicePoint>> runs;
             DashPolyline(rc, xs, ys, pattern, runs);
-            if (runs.size() == 1)
-                dc.Polyline(runs[0]);
-            else if (!runs.empty())
-                dc.PolyPolyline(runs);
+            SendRuns(dc, runs);
             return;
         }
     }
