@@ -768,41 +768,6 @@ void Cpp_Contours::TraceContourLines(Cpp_TriangleList& triangles) {
 }
 
 namespace {
-// The rectangle around the points of the traced lines; false when there are none.
-bool LinesExtent(const std::vector<std::unique_ptr<Cpp_ContourControlPointList>>& lines,
-                 s_WorldRect& rect) {
-    Cpp_Extents extents;
-    for (const auto& line : lines)
-        for (const Cpp_ContourControlPoint& p : line->Points()) extents.Add(p.x, p.y);
-    if (extents.IsEmpty()) return false;
-    rect = extents.Rect();
-    return true;
-}
-}  // namespace
-
-void Cpp_Contours::RetraceAfterLocalEdit(Cpp_VertexList& vertices, Cpp_TriangleList& triangles,
-                                         bool useSecond, const s_WorldRect& region,
-                                         std::span<const double> gone, std::span<const double> come,
-                                         std::vector<s_WorldRect>& damage) {
-    localVisits_ = 0;
-    if (!traced_) return;
-    const bool sameData = setUp_ && signedVertices_ == &vertices &&
-                          signedTriangles_ == &triangles && vertices.UsesSecondValue() == useSecond;
-    if (sameData && RetraceNear(triangles, region, gone, come, damage)) {
-        signedEdits_ = triangulation_edits::Count();
-        signatureKnown_ = false;
-        return;
-    }
-    s_WorldRect before;
-    if (LinesExtent(lines_, before)) damage.push_back(before);
-    damage.push_back(region);
-    traced_ = false;
-    if (!Prepare(vertices, triangles, useSecond)) return;
-    s_WorldRect after;
-    if (LinesExtent(lines_, after)) damage.push_back(after);
-}
-
-namespace {
 
 bool RectsMeet(const s_WorldRect& a, const s_WorldRect& b) {
     return a.xmin <= b.xmax && b.xmin <= a.xmax && a.ymin <= b.ymax && b.ymin <= a.ymax;
@@ -829,6 +794,17 @@ s_WorldRect TriangleBox(int t) {
 s_WorldRect LineBox(const Cpp_ContourControlPointList& line) {
     return {line.XMin(), line.XMax(), line.YMin(), line.YMax()};
 }
+// The rectangle around the points of the traced lines (the boxes they keep); false when there
+// are none.
+bool LinesExtent(const std::vector<std::unique_ptr<Cpp_ContourControlPointList>>& lines,
+                 s_WorldRect& rect) {
+    Cpp_Extents extents;
+    for (const auto& line : lines)
+        if (line->CountPoints() > 0) extents.Add(LineBox(*line));
+    if (extents.IsEmpty()) return false;
+    rect = extents.Rect();
+    return true;
+}
 bool LineHasPointIn(const Cpp_ContourControlPointList& line, const s_WorldRect& r) {
     if (line.CountPoints() == 0 || !RectsMeet(LineBox(line), r)) return false;
     for (const Cpp_ContourControlPoint& p : line.Points())
@@ -843,6 +819,28 @@ bool Crossed(const LocalMesh& mesh, int t, int k, double v) {
 }
 
 }  // namespace
+
+void Cpp_Contours::RetraceAfterLocalEdit(Cpp_VertexList& vertices, Cpp_TriangleList& triangles,
+                                         bool useSecond, const s_WorldRect& region,
+                                         std::span<const double> gone, std::span<const double> come,
+                                         std::vector<s_WorldRect>& damage) {
+    localVisits_ = 0;
+    if (!traced_) return;
+    const bool sameData = setUp_ && signedVertices_ == &vertices &&
+                          signedTriangles_ == &triangles && vertices.UsesSecondValue() == useSecond;
+    if (sameData && RetraceNear(triangles, region, gone, come, damage)) {
+        signedEdits_ = triangulation_edits::Count();
+        signatureKnown_ = false;
+        return;
+    }
+    s_WorldRect before;
+    if (LinesExtent(lines_, before)) damage.push_back(before);
+    damage.push_back(region);
+    traced_ = false;
+    if (!Prepare(vertices, triangles, useSecond)) return;
+    s_WorldRect after;
+    if (LinesExtent(lines_, after)) damage.push_back(after);
+}
 
 bool Cpp_Contours::RetraceNear(Cpp_TriangleList& triangles, const s_WorldRect& region,
                                std::span<const double> gone, std::span<const double> come,
