@@ -447,10 +447,13 @@ bool DrawingView::DrawOverlay(const platform::DeviceRect& touched,
     return drawn;
 }
 
+bool DrawingView::PictureShowsMapping() const {
+    return !pictureStale_ && !exactPending_ && !picture_.isNull() &&
+           !Cpp_Graphics::ScaleIsStale() && CurrentTransform() == pictureTransform_;
+}
+
 bool DrawingView::DrawOnPicture(const Cpp_Graphics::PictureDrawing& draw) {
-    if (!draw || pictureStale_ || exactPending_ || picture_.isNull() || picture_.size() != size() ||
-        Cpp_Graphics::ScaleIsStale() || !(CurrentTransform() == pictureTransform_))
-        return false;
+    if (!draw || !PictureShowsMapping() || picture_.size() != size()) return false;
     platform::DeviceRect touched;
     {
         platform::qt::ImageDeviceContext dc(picture_, logicalDpiX(), logicalDpiY());
@@ -478,9 +481,7 @@ bool DrawingView::DrawOnPicture(const Cpp_Graphics::PictureDrawing& draw) {
 }
 
 bool DrawingView::RepaintOnPicture(const std::vector<platform::DeviceRect>& rects) {
-    if (pictureStale_ || exactPending_ || picture_.isNull() || picture_.size() != size() ||
-        Cpp_Graphics::ScaleIsStale() || !(CurrentTransform() == pictureTransform_))
-        return false;
+    if (!PictureShowsMapping() || picture_.size() != size()) return false;
     // Within the axes' frame, its lines left as they are.
     const QRect data = DataArea().adjusted(1, 1, -1, -1);
     QRegion region;
@@ -546,10 +547,7 @@ void DrawingView::resizeEvent(QResizeEvent* event) {
     if (frameSize == frameSize_) {
         const QPoint move = corner - corner_;
         // The picture stays only when it shows the mapping in use, at its last size.
-        const bool keep = (barResize_ || (!pictureStale_ && !exactPending_ && !picture_.isNull() &&
-                                          !Cpp_Graphics::ScaleIsStale() &&
-                                          CurrentTransform() == pictureTransform_)) &&
-                          !pictureStale_;
+        const bool keep = !pictureStale_ && (barResize_ || PictureShowsMapping());
         if (keep) {
             if (!barResize_) barResize_.emplace(BarResize{pictureTransform_, {}});
             barResize_->move += move;

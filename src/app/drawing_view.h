@@ -152,6 +152,8 @@ private:
     // following once the view pauses; false (the picture to be drawn again whole) when the
     // mapping did not keep the picture's scale.
     bool ResizePicture();
+    // The kept picture is the exact whole picture of the mapping in use (whatever its size).
+    bool PictureShowsMapping() const;
     void LeftButtonDown(QMouseEvent* event);
     ViewInputHost* input_ = nullptr;
     // The view's own mapping between world and pixels: drawing and input use it while the view
