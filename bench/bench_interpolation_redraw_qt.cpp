@@ -601,6 +601,12 @@ BENCHMARK(BM_RepaintWholePicture)
     ->ReportAggregatesOnly()
     ->Iterations(3)
     ->Unit(benchmark::kMicrosecond);
+// The small rectangle's repaint many times over at 1e6, for a profile (as the steady steps above).
+void BM_SteadyRepaintSmallRectangle(benchmark::State& state) { BM_RepaintSmallRectangle(state); }
+BENCHMARK(BM_SteadyRepaintSmallRectangle)
+    ->Arg(1000000)
+    ->Iterations(2000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRepaint)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
