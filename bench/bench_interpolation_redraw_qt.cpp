@@ -34,10 +34,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QThread>
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <map>
@@ -256,8 +258,9 @@ void BM_ToolDeleteMiddlePoint(benchmark::State& state) {
 // ---------------------------------------------------------------------------------------------
 // The same edits made through the selection commands as a user makes them in the running
 // program (the main frame offscreen, 1600 x 1000, the big document of bench_big_models_qt with
-// n pressure points opened): mouse and key events sent to the view, and the view painted at the
-// end of each step as the event loop would paint it. Each step is timed alone:
+// n pressure points opened): mouse and key events sent to the view, and the events the step
+// posted run at its end as the event loop runs them (a bar shown or hidden laid out, the view
+// resized and painted where it changed). Each step is timed alone:
 //   select:  a click (press and release) on a point, the point selected and highlighted;
 //   delete:  the Delete key on the selected point;
 //   arrow:   the arrow key on the selected point (a nudge);
@@ -347,14 +350,30 @@ void Press(app::DrawingView& view, Qt::Key key) {
     QApplication::sendEvent(&view, &event);
 }
 
-// A click on the pixel: press, release, the view painted.
+// The events a step posted, run as the event loop runs them once the step returns to it: the
+// layout of a bar that appeared or went, and the paint of what changed.
+void Settle() { QApplication::processEvents(); }
+
+// The user looks before the next step: the event loop runs while the view pauses, long enough
+// for what the view draws once it pauses (the exact picture after a bar's resize).
+void UserPause() {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < app::DrawingView::kExactAfterScrollMs + 30) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(2);
+    }
+    QApplication::processEvents();
+}
+
+// A click on the pixel: press, release, the events it posted.
 void ClickAt(ProgramScene& s, QPointF at) {
     app::DrawingView& view = ViewOf(s);
     s.now += 1000;
     Send(view, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
     s.now += 50;
     Send(view, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-    view.repaint();
+    Settle();
 }
 
 bool PressurePointSelected() {
@@ -412,22 +431,39 @@ void BM_SelectionChooseSelectAndClick(benchmark::State& state) {
 
 void BM_SelectionDeleteKey(benchmark::State& state) {
     ProgramScene& s = ProgramWith(state.range(0));
-    long picked = 0, steps = 0;
+    long picked = 0, steps = 0, taller = 0;
+    double keyNs = 0;
+    const int takenUp = ViewOf(s).PicturesTakenUp();
     for (auto _ : state) {
         state.PauseTiming();
         ClickAt(s, RandomPointPixel(s));
+        UserPause();
         picked += PressurePointSelected();
         ++steps;
+        const int before = ViewOf(s).height();
         state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
         Press(ViewOf(s), Qt::Key_Delete);
-        ViewOf(s).repaint();
+        keyNs += static_cast<double>(clock.nsecsElapsed());
+        Settle();
+        taller += ViewOf(s).height() > before;
     }
     Picked(state, picked, steps);
+    // The share of the deletes after which the view was taller (the point's bar hidden), and of
+    // those that took up the picture kept from that size.
+    state.counters["taller"] = steps ? static_cast<double>(taller) / steps : 0.0;
+    // The key's own handling (the edit and its repaint on the kept picture), before the events
+    // it posted run (wall clock, ms).
+    state.counters["keyMs"] = steps ? keyNs / 1e6 / static_cast<double>(steps) : 0.0;
+    state.counters["takenUp"] =
+        steps ? static_cast<double>(ViewOf(s).PicturesTakenUp() - takenUp) / steps : 0.0;
 }
 
 void BM_SelectionArrowKey(benchmark::State& state) {
     ProgramScene& s = ProgramWith(state.range(0));
     ClickAt(s, RandomPointPixel(s));
+    UserPause();
     const long picked = PressurePointSelected();
     const long askedBefore = s.boxes.asked;
     long steps = 0;
@@ -435,7 +471,7 @@ void BM_SelectionArrowKey(benchmark::State& state) {
     for (auto _ : state) {
         Press(ViewOf(s), left ? Qt::Key_Left : Qt::Key_Right);
         left = !left;
-        ViewOf(s).repaint();
+        Settle();
         ++steps;
     }
     Picked(state, picked, 1);
@@ -451,6 +487,7 @@ void BM_SelectionDrag(benchmark::State& state) {
         state.PauseTiming();
         const QPointF at = RandomPointPixel(s);
         ClickAt(s, at);
+        UserPause();
         picked += PressurePointSelected();
         ++steps;
         app::DrawingView& view = ViewOf(s);
@@ -461,7 +498,7 @@ void BM_SelectionDrag(benchmark::State& state) {
         const QPointF to = at + QPointF(2, 1);
         Send(view, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
         Send(view, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
-        view.repaint();
+        Settle();
     }
     Picked(state, picked, steps);
 }
@@ -578,7 +615,7 @@ BENCHMARK(BM_SelectionArrowKey)
 // --benchmark_filter=Steady under perf record.
 void BM_SteadyDeleteKey(benchmark::State& state) { BM_SelectionDeleteKey(state); }
 void BM_SteadyArrowKey(benchmark::State& state) { BM_SelectionArrowKey(state); }
-BENCHMARK(BM_SteadyDeleteKey)->Arg(1000000)->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SteadyDeleteKey)->Arg(1000000)->Iterations(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SteadyArrowKey)->Arg(1000000)->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SelectionDrag)
     ->Arg(100000)

@@ -24,6 +24,7 @@
 #include <QWheelEvent>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -57,10 +58,13 @@ DrawingView::DrawingView(QWidget* parent)
     marksHandler_ = [this](platform::DeviceContext& dc) {
         DrawLayers(dc, mapping_, window_.ClientRect(), &window_, e_ViewLayers::Marks);
     };
+    placementHandler_ = [this](platform::DeviceContext& dc) {
+        DrawLayers(dc, mapping_, window_.ClientRect(), &window_, e_ViewLayers::Placement);
+    };
     exactAfterScroll_ = new QTimer(this);
     exactAfterScroll_->setSingleShot(true);
     exactAfterScroll_->setInterval(kExactAfterScrollMs);
-    connect(exactAfterScroll_, &QTimer::timeout, this, [this] { Redraw(); });
+    connect(exactAfterScroll_, &QTimer::timeout, this, [this] { DrawExactAgain(); });
 }
 
 DrawingView::~DrawingView() { Cpp_Graphics::ReleaseMapping(&mapping_); }
@@ -304,6 +308,7 @@ bool DrawingView::ShowScaledPicture() {
     pictureTransform_ = now;
     pictureStale_ = false;
     exactPending_ = true;
+    other_.reset();
     QTimer::singleShot(0, this, [this] {
         if (!exactPending_) return;
         exactPending_ = false;
@@ -354,6 +359,8 @@ bool DrawingView::MovePicture() {
     RenderPicture(together);
     for (const QRect& r : apart) RenderPicture(r);
     pictureTransform_ = now;
+    approximate_ = true;
+    other_.reset();
     exactAfterScroll_->start();
     return true;
 }
@@ -375,8 +382,21 @@ void DrawingView::RenderImage() {
         ++wholePictures_;
         pictureTransform_ = CurrentTransform();
         pictureStale_ = false;
+        approximate_ = false;
     }
-    image_ = picture_.copy();
+    // Into the shown image's own memory when it has the size (fresh memory of the view's size
+    // costs more in page faults than the copy); a bar that came and went finds the image of
+    // the other size kept.
+    if (image_.size() != picture_.size() && otherImage_.size() == picture_.size())
+        std::swap(image_, otherImage_);
+    if (image_.size() == picture_.size() && image_.format() == picture_.format() &&
+        image_.bytesPerLine() == picture_.bytesPerLine())
+        std::memcpy(image_.bits(), picture_.constBits(),
+                    static_cast<std::size_t>(picture_.sizeInBytes()));
+    else {
+        otherImage_ = std::move(image_);
+        image_ = picture_.copy();
+    }
     stale_ = false;
     if (marksHandler_) {
         platform::qt::ImageDeviceContext dc(image_, logicalDpiX(), logicalDpiY());
@@ -403,6 +423,12 @@ void DrawingView::OnInterpolationDisplayMessage(bool showValues) {
 }
 
 void DrawingView::Redraw() {
+    // The data (or how they are shown) changed: the picture of the other size is gone with them.
+    other_.reset();
+    DrawExactAgain();
+}
+
+void DrawingView::DrawExactAgain() {
     pictureStale_ = true;
     stale_ = true;
     update();
@@ -464,7 +490,18 @@ bool DrawingView::DrawOnPicture(const Cpp_Graphics::PictureDrawing& draw) {
         touched = draw(dc).Normalized();
     }
     const QRect area = QRect(touched.left, touched.top, touched.Width(), touched.Height()) & rect();
-    if (area.isEmpty() || stale_ || image_.size() != picture_.size()) return true;
+    if (area.isEmpty()) return true;
+    NoteChangeForOtherSize(area);
+    ShowPictureArea(area);
+    return true;
+}
+
+void DrawingView::ShowPictureArea(const QRect& area) {
+    if (stale_ || image_.size() != picture_.size()) {
+        stale_ = true;
+        update();
+        return;
+    }
     // The marks go over the changed part of the picture as over the whole at a paint.
     {
         QPainter painter(&image_);
@@ -477,7 +514,25 @@ bool DrawingView::DrawOnPicture(const Cpp_Graphics::PictureDrawing& draw) {
         GuardedCall("DrawingView::paintEvent", [&] { marksHandler_(dc); });
     }
     update(area);
-    return true;
+}
+
+void DrawingView::NoteChangeForOtherSize(const QRegion& region) {
+    if (!other_) return;
+    // Both pictures have one scale; their offsets differ by how far the view's corner moved.
+    const Transform& o = other_->transform;
+    const Transform& p = pictureTransform_;
+    const double dx = o.xOffset - p.xOffset, dy = o.yOffset - p.yOffset;
+    const bool sameScale = std::fabs(o.xScale - p.xScale) <= 1e-9 * std::fabs(p.xScale) &&
+                           std::fabs(o.yScale - p.yScale) <= 1e-9 * std::fabs(p.yScale);
+    if (!sameScale || std::fabs(dx - std::round(dx)) > 1e-6 ||
+        std::fabs(dy - std::round(dy)) > 1e-6) {
+        other_.reset();
+        return;
+    }
+    other_->changed +=
+        region.translated(static_cast<int>(std::round(dx)), static_cast<int>(std::round(dy)));
+    // Many scattered changes: drawing the uncovered part costs less than drawing them again.
+    if (other_->changed.rectCount() > 64) other_.reset();
 }
 
 bool DrawingView::RepaintOnPicture(const std::vector<platform::DeviceRect>& rects) {
@@ -490,14 +545,27 @@ bool DrawingView::RepaintOnPicture(const std::vector<platform::DeviceRect>& rect
         region += QRect(n.left, n.top, n.Width(), n.Height()) & data;
     }
     if (region.isEmpty()) return true;
+    NoteChangeForOtherSize(region);
+    DrawRegionOnPicture(region);
+    ShowPictureArea(region.boundingRect());
+    return true;
+}
+
+void DrawingView::DrawRegionOnPicture(const QRegion& region) {
+    if (region.isEmpty()) return;
     // The rectangles are drawn in one pass as the strips a scroll uncovers, dense figures
     // visiting only what lies near them, but on a page of the view's size and on the picture's
     // own mapping (what is placed for the whole window stays where the picture has it), so that
     // every figure meets the page's edges as in the whole picture and is drawn with the same
     // pixels.
     const QRect r = region.boundingRect();
+    if (regionPage_.size() != size() && otherRegionPage_.size() == size())
+        std::swap(regionPage_, otherRegionPage_);
     QImage part = std::move(regionPage_);
-    if (part.size() != size()) part = QImage(size(), QImage::Format_RGB32);
+    if (part.size() != size()) {
+        otherRegionPage_ = std::move(part);
+        part = QImage(size(), QImage::Format_RGB32);
+    }
     {
         QPainter painter(&part);
         painter.fillRect(r, Qt::white);
@@ -517,9 +585,6 @@ bool DrawingView::RepaintOnPicture(const std::vector<platform::DeviceRect>& rect
         for (const QRect& q : region) painter.drawImage(q.topLeft(), part, q);
     }
     regionPage_ = std::move(part);
-    stale_ = true;
-    update();
-    return true;
 }
 
 void DrawingView::paintEvent(QPaintEvent* event) {
@@ -568,6 +633,23 @@ void DrawingView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
+bool DrawingView::NearTransform(const Transform& a, const Transform& b) {
+    const auto near = [](double x, double y, double tolerance) {
+        return std::fabs(x - y) <= tolerance;
+    };
+    return near(a.xScale, b.xScale, 1e-9 * std::fabs(b.xScale)) &&
+           near(a.yScale, b.yScale, 1e-9 * std::fabs(b.yScale)) &&
+           near(a.xOffset, b.xOffset, 1e-6) && near(a.yOffset, b.yOffset, 1e-6);
+}
+
+void DrawingView::TakeTransform(const Transform& t) {
+    mapping_.xScale = t.xScale;
+    mapping_.yScale = t.yScale;
+    mapping_.xOffset = t.xOffset;
+    mapping_.yOffset = t.yOffset;
+    FitAxes();
+}
+
 bool DrawingView::ResizePicture() {
     const BarResize was = *barResize_;
     barResize_.reset();
@@ -578,18 +660,9 @@ bool DrawingView::ResizePicture() {
     FitAxes();
     const Transform now = CurrentTransform();
     const Transform& want = was.transform;
-    const auto near = [](double a, double b, double tolerance) {
-        return std::fabs(a - b) <= tolerance;
-    };
-    if (!near(now.xScale, want.xScale, 1e-9 * std::fabs(want.xScale)) ||
-        !near(now.yScale, want.yScale, 1e-9 * std::fabs(want.yScale)) ||
-        !near(now.xOffset, want.xOffset, 1e-6) || !near(now.yOffset, want.yOffset, 1e-6))
-        return false;
-    mapping_.xScale = want.xScale;
-    mapping_.yScale = want.yScale;
-    mapping_.xOffset = want.xOffset;
-    mapping_.yOffset = want.yOffset;
-    FitAxes();
+    if (!NearTransform(now, want)) return false;
+    TakeTransform(want);
+    if (TakeUpOtherPicture()) return true;
     // The axes' bands keep their widths: the data drew within the old view less the same bands.
     // A move of the corner moves the frame's top or left border, which is drawn again.
     const QRect data = DataArea();
@@ -604,12 +677,42 @@ bool DrawingView::ResizePicture() {
         QPainter painter(&resized);
         painter.drawImage(kept.topLeft(), picture_, kept.translated(was.move));
     }
+    // An exact picture is kept for the bar going again.
+    if (approximate_)
+        other_.reset();
+    else
+        other_ = OtherPicture{std::move(picture_), pictureTransform_, {}};
     picture_ = std::move(resized);
     RenderPicture(QRegion(rect()) - QRegion(kept));
     pictureTransform_ = CurrentTransform();
     // What is placed for the visible window (the material numbers, the contour labels) follows
     // once the view pauses, as after a scroll.
+    approximate_ = true;
     exactAfterScroll_->start();
+    return true;
+}
+
+bool DrawingView::TakeUpOtherPicture() {
+    if (!other_ || other_->image.size() != size() ||
+        !NearTransform(CurrentTransform(), other_->transform))
+        return false;
+    OtherPicture back = std::move(*other_);
+    other_.reset();
+    if (!approximate_) other_ = OtherPicture{std::move(picture_), pictureTransform_, {}};
+    picture_ = std::move(back.image);
+    TakeTransform(back.transform);
+    pictureTransform_ = CurrentTransform();
+    approximate_ = false;
+    exactAfterScroll_->stop();
+    ++picturesTakenUp_;
+    // What the drawings place for the window (the material numbers) was placed for the other
+    // size since: placed for this one again, before the changes are drawn with it.
+    if (placementHandler_) {
+        QImage none(1, 1, QImage::Format_RGB32);
+        platform::qt::ImageDeviceContext dc(none, logicalDpiX(), logicalDpiY());
+        GuardedCall("DrawingView::paintEvent", [&] { placementHandler_(dc); });
+    }
+    DrawRegionOnPicture(back.changed & DataArea().adjusted(1, 1, -1, -1));
     return true;
 }
 

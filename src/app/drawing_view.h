@@ -37,6 +37,7 @@ public:
     void SetPaintHandler(PaintHandler handler) {
         paintHandler_ = std::move(handler);
         marksHandler_ = nullptr;
+        placementHandler_ = nullptr;
         Redraw();
     }
 
@@ -63,6 +64,9 @@ public:
 
     // Draws the whole picture again, data included, at the next paint.
     void Redraw();
+    // How many times a picture kept from another size of the view was taken up again (a bar
+    // that went as it came).
+    int PicturesTakenUp() const { return picturesTakenUp_; }
     // Draws the marks over the kept picture again at the next paint (the picture is kept).
     void MarksChanged();
     // Moves what the view shows by dx, dy pixels (the world moves with the picture); see
@@ -136,6 +140,10 @@ private:
         friend bool operator==(const Transform&, const Transform&) = default;
     };
     static Transform CurrentTransform();
+    // The same mapping but for the last bits of its arithmetic.
+    static bool NearTransform(const Transform& a, const Transform& b);
+    // The view's mapping set to exactly the transform, the axes laid out on it.
+    void TakeTransform(const Transform& t);
     void RenderImage();
     // The data layers drawn into the kept picture, within area (client pixels), in one pass.
     void RenderPicture(const QRegion& area);
@@ -154,6 +162,21 @@ private:
     bool ResizePicture();
     // The kept picture is the exact whole picture of the mapping in use (whatever its size).
     bool PictureShowsMapping() const;
+    // Draws the picture again whole at the next paint, keeping the picture of another size
+    // (the exact drawing once the view pauses: the data are those both pictures show).
+    void DrawExactAgain();
+    // The region of a change of the data drawn on the kept picture: the picture of the other
+    // size is to have it drawn too when taken up.
+    void NoteChangeForOtherSize(const QRegion& region);
+    // After a bar's resize: the picture the view kept when it last had this size and mapping,
+    // taken up again with what is placed for the window placed for it and the changes since
+    // drawn on it (the picture it replaces kept in its place); false when there is none.
+    bool TakeUpOtherPicture();
+    // Draws the region (client pixels within the data) on the kept picture in one pass, as a
+    // whole drawing draws it there.
+    void DrawRegionOnPicture(const QRegion& region);
+    // The kept picture's area shown again with the marks over it at the next paint.
+    void ShowPictureArea(const QRect& area);
     void LeftButtonDown(QMouseEvent* event);
     ViewInputHost* input_ = nullptr;
     // The view's own mapping between world and pixels: drawing and input use it while the view
@@ -163,15 +186,18 @@ private:
     Window window_{*this};
     PaintHandler paintHandler_;
     PaintHandler marksHandler_;
+    PaintHandler placementHandler_;   // lays out what the drawings place for the window
     platform::DeviceRect paintRect_;  // the client rectangle, moved while a strip is drawn
     QImage picture_;                  // the data layers as last drawn
     QImage stripPart_;                // the image the last strips were drawn in
     QImage regionPage_;               // the page the last rectangles of a change were drawn on
+    QImage otherRegionPage_;          // and the one of the view's other size
     Transform pictureTransform_;      // the mapping they were drawn with
     bool pictureStale_ = true;
     bool exactPending_ = false;  // a scaled picture is shown; the exact one follows
     QTimer* exactAfterScroll_;   // draws the exact picture once a scroll pauses
     QImage image_;
+    QImage otherImage_;  // the image shown at the view's other size, its memory kept
     bool stale_ = true;
     int wholePictures_ = 0;
     // The frame's size and the view's top-left corner in it at the last resize: a resize inside
@@ -185,6 +211,17 @@ private:
         QPoint move;
     };
     std::optional<BarResize> barResize_;
+    // The exact picture of the view's other size (before a bar appeared or went), its mapping,
+    // and the region (its own pixels) of the changes of the data drawn since on the picture in
+    // use: a bar that goes as it came takes it up again instead of drawing what it uncovers.
+    struct OtherPicture {
+        QImage image;
+        Transform transform;
+        QRegion changed;
+    };
+    std::optional<OtherPicture> other_;
+    bool approximate_ = false;  // what is placed for the window waits for the exact picture
+    int picturesTakenUp_ = 0;
 };
 
 }  // namespace app

@@ -115,11 +115,14 @@ void Cpp_Axes::DrawAxes(const RenderContext& rc, int left, int top, int right, i
 
     const platform::ColorRef band = 0xC8C8C8;
     const platform::ColorRef ink = 0x000000;
-    dc.SetBkColor(band);
+    // The bands' colour is theirs alone: the data drawn after the axes keep the background
+    // colour they had.
+    const platform::ColorRef background = dc.SetBkColor(band);
     dc.FillRect({left, top, frame_.left, bottom}, band);
     dc.FillRect({frame_.right, top, right, bottom}, band);
     dc.FillRect({left, frame_.bottom, right, bottom}, band);
     dc.FillRect({left, top, right, frame_.top}, band);
+    dc.SetBkColor(background);
 
     platform::ScopedDcState state(dc);
     dc.SetPen({platform::PenStyle::Solid, 1, ink});

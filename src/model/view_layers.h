@@ -8,7 +8,9 @@
 
 class Cpp_Kliven4DataSet;
 
-enum class e_ViewLayers { All, Data, Marks };
+// Placement: nothing drawn, only what the drawings place for the window laid out for it (the
+// material labels), as a whole drawing lays it out before the layers.
+enum class e_ViewLayers { All, Data, Marks, Placement };
 
 // PaintProblemView (model/view_painting.h) drawing only the given layers, on the picture's own
 // mapping. Never throws.

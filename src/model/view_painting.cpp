@@ -6,6 +6,7 @@
 #include "graphics/graphic_grid.h"
 #include "graphics/graphics.h"
 #include "graphics/label_areas.h"
+#include "graphics/level_of_detail.h"
 #include "graphics/line_styles.h"
 #include "graphics/palette.h"
 #include "graphics/print_header_footer.h"
@@ -18,6 +19,22 @@
 #include "registry/view_preparations.h"
 
 #include <algorithm>
+
+namespace {
+
+// Parts of the page drawn alone, each strictly inside the frame (off its lines).
+bool StripsInsideFrame(const platform::DeviceRect& frame) {
+    const std::vector<platform::DeviceRect>& strips = UncoveredStripRects();
+    const platform::DeviceRect f = frame.Normalized();
+    return !strips.empty() &&
+           std::all_of(strips.begin(), strips.end(), [&f](const platform::DeviceRect& r) {
+               const platform::DeviceRect n = r.Normalized();
+               return n.left > f.left && n.right <= f.right && n.top > f.top &&
+                      n.bottom <= f.bottom;
+           });
+}
+
+}  // namespace
 
 void InitializeViewDrawing() {
     RegisterDrawingLayers();
@@ -48,6 +65,10 @@ void PaintProblemViewLayers(platform::DeviceContext& dc, Cpp_Graphics::ViewMappi
                                     rect.top, ppiX, ppiY);
         Cpp_Graphics::SetPrintRects(mapping, rect.left, rect.top, rect.right, rect.bottom);
         if (mapping.stale) return;
+        if (layers == e_ViewLayers::Placement) {
+            if (dataSet) RunViewPreparations(rc, *dataSet);
+            return;
+        }
         const bool screen = outputMode == Cpp_Graphics::kOutputScreen;
         if (screen) dc.SetBrushOrigin(rc.PatternOrigin());
         if (layers != e_ViewLayers::Marks) {
@@ -55,9 +76,11 @@ void PaintProblemViewLayers(platform::DeviceContext& dc, Cpp_Graphics::ViewMappi
                 Cpp_GraphicGrid::ComputeGridPositions(rc, rect.left, rect.top, rect.right,
                                                       rect.bottom);
             if (dataSet) RunViewPreparations(rc, *dataSet);
-            if (Cpp_Axes::AxesShown())
-                Cpp_Axes::DrawAxes(rc, rect.left, rect.top, rect.right, rect.bottom);
             const platform::DeviceRect frame = Cpp_Axes::AxesShown() ? Cpp_Axes::Frame() : rect;
+            // The axes lie on and outside the frame: a page confined within it (the rectangles
+            // of a change of the data) meets none of them.
+            if (Cpp_Axes::AxesShown() && !StripsInsideFrame(frame))
+                Cpp_Axes::DrawAxes(rc, rect.left, rect.top, rect.right, rect.bottom);
             // The data are drawn within the frame: a page that misses it (a strip of the axes
             // drawn alone) gets no data.
             const bool dataOnPage = frame.Meets(dc.PageRect());

@@ -274,18 +274,24 @@ void Cpp_ProfileLineList::PlaceMaterialLabels(double vxMin, double vxMax, double
     const double floor = RegionFloor(vyMin);
     GetSweep();
     Sweep& sweep = *sweep_;
-    Sweep::PlacedLabels& kept = sweep.labels;
-    if (kept.valid && kept.fingerprint == sweep.fingerprint && kept.floor == floor &&
-        kept.xMin == vxMin && kept.xMax == vxMax && kept.yMin == vyMin && kept.yMax == vyMax &&
-        static_cast<int>(kept.placed.size()) == Count()) {
+    for (int e = 0; e < 2; ++e) {
+        const Sweep::PlacedLabels& kept = sweep.labels[e];
+        if (!kept.valid || kept.fingerprint != sweep.fingerprint || kept.floor != floor ||
+            kept.xMin != vxMin || kept.xMax != vxMax || kept.yMin != vyMin || kept.yMax != vyMax ||
+            static_cast<int>(kept.placed.size()) != Count())
+            continue;
         for (int li = 0; li < Count(); ++li) {
             if (kept.placed[li] == kLabelPlaced)
                 ProfileLineAt(li)->SetMaterialLabel(kept.x[li], kept.y[li]);
             else if (kept.placed[li] == kLabelCleared)
                 ProfileLineAt(li)->ClearMaterialLabel();
         }
+        sweep.newestLabels = e;
         return;
     }
+    // In place of the older placement.
+    sweep.newestLabels = 1 - sweep.newestLabels;
+    Sweep::PlacedLabels& kept = sweep.labels[sweep.newestLabels];
     kept = {};
     kept.placed.assign(Count(), kLabelKept);
     kept.x.assign(Count(), 0.0);

@@ -38,7 +38,9 @@ struct RegionCache {
     std::vector<std::vector<double>> xs, ys;
     bool valid = false;
 };
-RegionCache g_regions;
+// The last two: a view that a bar makes shorter and taller again has two floors in turn.
+RegionCache g_regionCaches[2];
+int g_newestRegions = 0;
 
 }  // namespace
 
@@ -94,41 +96,46 @@ bool DrawMaterialRegions(const RenderContext& rc, const Cpp_ProfileLineList& lis
     if (!dcp) return false;
     platform::DeviceContext& dc = *dcp;
     const auto& sweep = list.GetSweep();
-    if (!g_regions.valid || g_regions.list != &list || g_regions.fingerprint != sweep.fingerprint ||
-        g_regions.floor != floor) {
-        g_regions.list = &list;
-        g_regions.fingerprint = sweep.fingerprint;
-        g_regions.floor = floor;
-        g_regions.xs.assign(list.Count(), {});
-        g_regions.ys.assign(list.Count(), {});
+    const auto fits = [&](const RegionCache& c) {
+        return c.valid && c.list == &list && c.fingerprint == sweep.fingerprint && c.floor == floor;
+    };
+    // The other one when the newest does not fit: it fits, or it is the older, made again.
+    if (!fits(g_regionCaches[g_newestRegions])) g_newestRegions = 1 - g_newestRegions;
+    RegionCache& regions = g_regionCaches[g_newestRegions];
+    if (!fits(regions)) {
+        regions.list = &list;
+        regions.fingerprint = sweep.fingerprint;
+        regions.floor = floor;
+        regions.xs.assign(list.Count(), {});
+        regions.ys.assign(list.Count(), {});
         std::vector<s_tagTypePointXY> polygon;
         for (int i = 0; i < list.Count(); ++i) {
             const Cpp_ProfileLine* line = list.ProfileLineAt(i);
             if (line->GetMaterialNumber() < 1) continue;
             if (!list.RegionPolygonOn(sweep, line, floor, polygon) || polygon.size() <= 2) continue;
             for (const auto& p : polygon) {
-                g_regions.xs[i].push_back(p.x);
-                g_regions.ys[i].push_back(p.y);
+                regions.xs[i].push_back(p.x);
+                regions.ys[i].push_back(p.y);
             }
         }
-        g_regions.valid = true;
+        regions.valid = true;
     }
     platform::ScopedDcState state(dc);
-    for (int i = 0; i < list.Count() && i < static_cast<int>(g_regions.xs.size()); ++i) {
+    for (int i = 0; i < list.Count() && i < static_cast<int>(regions.xs.size()); ++i) {
         const Cpp_ProfileLine* line = list.ProfileLineAt(i);
         if (line->GetMaterialNumber() < 1) continue;
         const int pattern = GetFillPattern(*line);
-        if (pattern == 0 || g_regions.xs[i].size() <= 2) continue;
+        if (pattern == 0 || regions.xs[i].size() <= 2) continue;
         // While parts of the page are drawn alone, a region far from them is passed over.
         if (!UncoveredStripRects().empty()) {
             const auto [xmin, xmax] =
-                std::minmax_element(g_regions.xs[i].begin(), g_regions.xs[i].end());
+                std::minmax_element(regions.xs[i].begin(), regions.xs[i].end());
             const auto [ymin, ymax] =
-                std::minmax_element(g_regions.ys[i].begin(), g_regions.ys[i].end());
+                std::minmax_element(regions.ys[i].begin(), regions.ys[i].end());
             if (MissesEveryStrip(rc, *xmin, *ymin, *xmax, *ymax, 1)) continue;
         }
         const std::vector<platform::DevicePoint> pixels =
-            rc.WorldPolygonToPixels(g_regions.xs[i], g_regions.ys[i]);
+            rc.WorldPolygonToPixels(regions.xs[i], regions.ys[i]);
         if (pixels.size() < 3) continue;
         const platform::ColorRef colour = GetFillColour(*line);
         dc.SetPen({platform::PenStyle::Null, 1, colour});

@@ -42,7 +42,10 @@ struct Cpp_ProfileLineList::Sweep {
         std::vector<char> placed;
         std::vector<double> x, y;
     };
-    PlacedLabels labels;
+    // The last two placements: a view that a bar makes shorter and taller again shows two
+    // windows in turn.
+    PlacedLabels labels[2];
+    int newestLabels = 0;
 
     int Intervals() const { return x.size() < 2 ? 0 : static_cast<int>(x.size()) - 1; }
     double Midpoint(int interval) const { return (x[interval] + x[interval + 1]) * 0.5; }
