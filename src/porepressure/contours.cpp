@@ -10,12 +10,14 @@
 #include "porepressure/vertex.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -234,6 +236,10 @@ public:
         keys_ = keys;
     }
     bool MetVertexNear() const { return metNear_; }
+    // Where the last line traced ended on an edge: its triangle and the edge's index (-1 when
+    // it ended at a vertex).
+    int LastTriangle() const { return lastEdge_ >= 0 ? lastTriangle_ : -1; }
+    int LastEdge() const { return lastEdge_; }
 
     // The two passes of a whole trace of the value over the triangles: the open lines, each
     // from the first triangle met with an edge on the hull that the value crosses, then the
@@ -293,6 +299,7 @@ private:
     }
     void AddVertex(const Cpp_VERTEX* v) {
         line_->AddPoint(v->X(), v->Y());
+        lastEdge_ = -1;
         Key(MeshT::VertexKey(v));
         if (near_ > 0.0) metNear_ = true;
     }
@@ -300,6 +307,7 @@ private:
         const Cpp_VERTEX* p = V(t, from);
         const Cpp_VERTEX* q = V(t, to);
         line_->AddPoint(p->X() + s * (q->X() - p->X()), p->Y() + s * (q->Y() - p->Y()));
+        lastTriangle_ = t, lastEdge_ = from;  // edge k runs from vertex k to vertex k + 1
         Key(MeshT::EdgeKey(t, from, to));
     }
     bool Near(int t) const {
@@ -442,6 +450,8 @@ private:
     double eps_;
     double near_ = 0.0;
     bool metNear_ = false;
+    int lastTriangle_ = -1;
+    int lastEdge_ = -1;
     std::vector<std::uint64_t>* keys_ = nullptr;
     Cpp_ContourControlPointList* line_ = nullptr;
 };
@@ -545,6 +555,7 @@ std::uint64_t Bits(double d) {
 Cpp_ContourLabel::Cpp_ContourLabel(double x, double y, double angle, double value, int decimals)
     : x_(x), y_(y), value_(value), angle_(angle), text_(FormatValue(value, decimals)) {
     corners_.fill({x, y});
+    gapEnds_.fill({x, y});
 }
 
 std::string Cpp_ContourLabel::FormatValue(double value, int decimals) {
@@ -812,6 +823,115 @@ bool LineHasPointIn(const Cpp_ContourControlPointList& line, const s_WorldRect& 
     return false;
 }
 
+// What the lines that went and came draw differently: a segment by the bits of its ends (the
+// lesser end first, so that a line traced the other way names it the same), or an end of a line
+// (where a cap is drawn, not a join), with the count of lines before less those after that have
+// it.
+class PartCounts {
+public:
+    explicit PartCounts(std::size_t parts) {
+        std::size_t size = 64;
+        while (size < 2 * parts) size *= 2;
+        table_.resize(size);
+    }
+    void Add(const Cpp_ContourControlPoint& p, const Cpp_ContourControlPoint& q, bool end, int by) {
+        Entry& e = Find(Key(p, q, end));
+        e.count += by;
+    }
+    bool Differs(const Cpp_ContourControlPoint& p, const Cpp_ContourControlPoint& q, bool end) {
+        return Find(Key(p, q, end)).count != 0;
+    }
+
+private:
+    struct Entry {
+        std::array<std::uint64_t, 4> key{};
+        unsigned char kind = 0;  // 0 free, 1 a segment, 2 an end
+        int count = 0;
+    };
+    struct PartKey {
+        std::array<std::uint64_t, 4> key;
+        unsigned char kind;
+    };
+    static PartKey Key(const Cpp_ContourControlPoint& p, const Cpp_ContourControlPoint& q,
+                       bool end) {
+        std::array<std::uint64_t, 4> a{Bits(p.x), Bits(p.y), Bits(q.x), Bits(q.y)};
+        if (std::pair(a[2], a[3]) < std::pair(a[0], a[1]))
+            std::swap(a[0], a[2]), std::swap(a[1], a[3]);
+        return {a, static_cast<unsigned char>(end ? 2 : 1)};
+    }
+    Entry& Find(const PartKey& k) {
+        std::uint64_t h = k.kind;
+        for (std::uint64_t w : k.key) h = Mix(h, w * 0x9E3779B97F4A7C15ull);
+        const std::size_t mask = table_.size() - 1;
+        for (std::size_t i = static_cast<std::size_t>(h ^ (h >> 29)) & mask;; i = (i + 1) & mask) {
+            Entry& e = table_[i];
+            if (e.kind == 0) {
+                e.key = k.key;
+                e.kind = k.kind;
+                return e;
+            }
+            if (e.kind == k.kind && e.key == k.key) return e;
+        }
+    }
+    std::vector<Entry> table_;
+};
+
+// Adds to damage what differs in the picture between the lines that went and those that came:
+// the lines' points are computed on the same edges with the same arithmetic, so a line traced
+// again has the points of the one it replaces away from the edit, bit for bit. Each run of
+// segments that is not drawn as often after as before is damaged with a segment more at each
+// end (the joins on either side of it), and so is the segment at an end that is no longer, or
+// now, a line's end. Lines of fewer than two points draw nothing.
+void DamageChangedParts(const std::vector<const Cpp_ContourControlPointList*>& went,
+                        const std::vector<const Cpp_ContourControlPointList*>& came,
+                        std::vector<s_WorldRect>& damage) {
+    std::size_t parts = 0;
+    for (const auto* lines : {&went, &came})
+        for (const Cpp_ContourControlPointList* line : *lines) parts += line->Points().size() + 1;
+    PartCounts counts(parts);
+    for (const auto* lines : {&went, &came}) {
+        const int by = lines == &went ? 1 : -1;
+        for (const Cpp_ContourControlPointList* line : *lines) {
+            const auto& p = line->Points();
+            if (p.size() < 2) continue;
+            for (std::size_t i = 0; i + 1 < p.size(); ++i) counts.Add(p[i], p[i + 1], false, by);
+            counts.Add(p.front(), p.front(), true, by);
+            counts.Add(p.back(), p.back(), true, by);
+        }
+    }
+    for (const auto* lines : {&went, &came})
+        for (const Cpp_ContourControlPointList* line : *lines) {
+            const auto& p = line->Points();
+            const std::size_t n = p.size();
+            if (n < 2) continue;
+            const auto differs = [&](std::size_t i) {
+                return counts.Differs(p[i], p[i + 1], false) ||
+                       (i == 0 && counts.Differs(p[0], p[0], true)) ||
+                       (i + 2 == n && counts.Differs(p[n - 1], p[n - 1], true));
+            };
+            // The runs of differing segments, as the points first..last with a segment more at
+            // each end; runs that meet are one.
+            std::size_t first = 0, last = 0;
+            bool open = false;
+            const auto send = [&] {
+                Cpp_Extents box;
+                for (std::size_t i = first; i <= last; ++i) box.Add(p[i].x, p[i].y);
+                damage.push_back(box.Rect());
+            };
+            for (std::size_t i = 0; i + 1 < n; ++i) {
+                if (!differs(i)) continue;
+                const std::size_t from = i > 0 ? i - 1 : 0, to = std::min(i + 2, n - 1);
+                if (open && from <= last) {
+                    last = to;
+                    continue;
+                }
+                if (open) send();
+                first = from, last = to, open = true;
+            }
+            if (open) send();
+        }
+}
+
 // Where a line of value v crosses triangle t away from its vertices: the edges whose ends lie
 // on the two sides of v.
 bool Crossed(const LocalMesh& mesh, int t, int k, double v) {
@@ -947,6 +1067,34 @@ bool Cpp_Contours::RetraceNear(Cpp_TriangleList& triangles, const s_WorldRect& r
                 if (std::fabs(mesh.Value(t, k) - v) < near) return true;
             return false;
         };
+        // An open line traced from the end the line it replaces ended at is traced again from
+        // the other end: a point on an edge is worked out in the triangle the line leaves, so
+        // only a line that runs the same way has the same points away from the edit, and only
+        // what changed is damaged.
+        const auto traceTheWayItRan = [&](const LocalMesh& m, const Tracer<LocalMesh, SlotSet>& t,
+                                          double value) {
+            const Cpp_ContourControlPointList& line = *made.back();
+            const auto& p = line.Points();
+            if (p.size() < 2 || t.LastTriangle() < 0) return;
+            const auto same = [](const Cpp_ContourControlPoint& a,
+                                 const Cpp_ContourControlPoint& b) {
+                return Bits(a.x) == Bits(b.x) && Bits(a.y) == Bits(b.y);
+            };
+            if (same(p.front(), p.back())) return;
+            const bool reversed = std::any_of(lines_.begin(), lines_.end(), [&](const auto& old) {
+                const auto& q = old->Points();
+                return old->Value() == value && q.size() >= 2 && same(q.back(), p.front()) &&
+                       same(q.front(), p.back());
+            });
+            if (!reversed) return;
+            SlotSet marks;
+            Tracer<LocalMesh, SlotSet> back(m, marks, value, eps_);
+            back.Local(near, &keys);
+            auto again = std::make_unique<Cpp_ContourControlPointList>(value, false, label);
+            back.Trace(*again, t.LastTriangle(), t.LastEdge());
+            if (back.MetVertexNear() || again->CountPoints() != line.CountPoints()) return;
+            made.back() = std::move(again);
+        };
         // The lines through the nearby triangles, each followed back to where it starts (its
         // end on the hull, or the triangle again), then traced from there.
         const auto traceNear = [&]() {
@@ -981,6 +1129,7 @@ bool Cpp_Contours::RetraceNear(Cpp_TriangleList& triangles, const s_WorldRect& r
                 if (startTriangle < 0) return Outcome::Broken;
                 tracer.Trace(newLine(), startTriangle, startEdge);
                 if (tracer.MetVertexNear()) return Outcome::Whole;
+                traceTheWayItRan(mesh, tracer, v);
             }
             return Outcome::Local;
         };
@@ -1049,10 +1198,11 @@ bool Cpp_Contours::RetraceNear(Cpp_TriangleList& triangles, const s_WorldRect& r
     for (std::size_t i = 0; i < lines_.size(); ++i)
         if (!goes[i] && LineHasPointIn(*lines_[i], removal)) goes[i] = 1;
 
+    std::vector<const Cpp_ContourControlPointList*> went, came;
     for (std::size_t i = 0; i < lines_.size(); ++i)
-        if (goes[i]) damage.push_back(LineBox(*lines_[i]));
-    for (const auto& line : made)
-        if (line->CountPoints() > 0) damage.push_back(LineBox(*line));
+        if (goes[i]) went.push_back(lines_[i].get());
+    for (const auto& line : made) came.push_back(line.get());
+    DamageChangedParts(went, came, damage);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < lines_.size(); ++i)
         if (!goes[i]) lines_[kept++] = std::move(lines_[i]);
@@ -1310,6 +1460,7 @@ void Cpp_Contours::DrawLabelledLine(const RenderContext& rc,
             DrawPiece(rc, xs, ys, pen);
         }
     }
+    label.SetGapEnds({w[before].x, w[before].y}, {w[after].x, w[after].y});
     // The label follows the chord of the gap.
     const double gx = exitX - entryX, gy = exitY - entryY;
     label.SetAngle(gx == 0.0 ? 0.0 : std::atan2(gy, gx) * 180.0 / kPi);

@@ -48,6 +48,12 @@ public:
     // text "Cpp_ContourLabel::SetLabelRectangle - NULL Font" without it).
     void SetLabelRectangle(const RenderContext& rc);
     const std::array<s_tagTypePointXY, 4>& Corners() const { return corners_; }
+    // The points of the line on either side of its gap: the pieces drawn up to the gap run
+    // from them (the centre until the line is drawn).
+    const std::array<s_tagTypePointXY, 2>& GapEnds() const { return gapEnds_; }
+    void SetGapEnds(const s_tagTypePointXY& before, const s_tagTypePointXY& after) {
+        gapEnds_ = {before, after};
+    }
     // The filled and framed rectangle and the text (screen and printer only).
     void Draw(const RenderContext& rc) const;
 
@@ -58,6 +64,7 @@ private:
     double angle_;
     std::string text_;
     std::array<s_tagTypePointXY, 4> corners_;
+    std::array<s_tagTypePointXY, 2> gapEnds_;
 };
 
 class Cpp_Contours {

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -199,6 +200,69 @@ TEST_F(InterpolationRedraw, WithContoursShownALabelMovedByAnEditIsDrawnWhereItGo
     EXPECT_TRUE(labels.front()->X() != lx || labels.front()->Y() != ly);
     EXPECT_NE(inPlace, before);
     EXPECT_EQ(Differing(inPlace, Redrawn()), 0);
+}
+
+// What the view is asked to draw again on its picture, passed on to it.
+class RepaintsKept : public Cpp_Graphics::ViewWindow {
+public:
+    explicit RepaintsKept(Cpp_Graphics::ViewWindow& view) : view_(view) {}
+    platform::DeviceRect ClientRect() const override { return view_.ClientRect(); }
+    int PixelsPerInchX() const override { return view_.PixelsPerInchX(); }
+    int PixelsPerInchY() const override { return view_.PixelsPerInchY(); }
+    bool DrawOverlay(const platform::DeviceRect& touched,
+                     const Cpp_Graphics::OverlayDrawing& draw) override {
+        return view_.DrawOverlay(touched, draw);
+    }
+    bool DrawOnPicture(const Cpp_Graphics::PictureDrawing& draw) override {
+        return view_.DrawOnPicture(draw);
+    }
+    bool RepaintOnPicture(const std::vector<platform::DeviceRect>& rects) override {
+        kept.insert(kept.end(), rects.begin(), rects.end());
+        return view_.RepaintOnPicture(rects);
+    }
+    std::vector<platform::DeviceRect> kept;
+
+private:
+    Cpp_Graphics::ViewWindow& view_;
+};
+
+// Contour lines across the whole width, a point deleted in the middle of them: the lines are
+// drawn again only near it (what changed of them), and the picture is what a whole redraw
+// draws.
+TEST_F(InterpolationRedraw, ADeleteAmongLongContourLinesDrawsAgainOnlyNearThePoint) {
+    set->Clear();
+    Cpp_InterpolationData& pressures = *Cpp_Kliven4Data::CurrentDataSet()->InterpolationData(1);
+    for (int i = 0; i <= 50; ++i)
+        for (int j = 0; j <= 25; ++j) {
+            const double x = 5 + 2 * i + (j % 3) * 0.3, y = 5 + 4 * j + (i % 2) * 0.45;
+            pressures.AddPointToDataSet(1, 0, x, y, 62.4 * (110 - y), 0, 0, set);
+        }
+    set->RebuildVertices();
+    ASSERT_TRUE(set->Triangulate());
+    set->ComputeBoundary();
+    Cpp_Kliven4Data::CurrentDataSet()->DisplayFlags().contours[0] = true;
+    Redrawn();
+    const auto& lines = set->GetContours().Lines();
+    ASSERT_GT(lines.size(), 10u);
+    const double span = Cpp_Graphics::XToPixel(105.0) - Cpp_Graphics::XToPixel(5.0);
+    const QImage before = Shown();
+    // Each drawing of the view makes it the window again: the edit goes through the recorder.
+    Cpp_Graphics::ViewWindow* window = Cpp_Graphics::WindowPointer();
+    RepaintsKept kept(*window);
+    Cpp_Graphics::SetWindowPointer(&kept);
+    const int whole = view()->WholePictures();
+    ASSERT_TRUE(Cpp_InterpolationTool::DeletePoint(*set, VertexNear(53.1, 53.0)));
+    Cpp_Graphics::SetWindowPointer(window);
+    EXPECT_TRUE(Cpp_InterpolationTool::DrawnInPlace());
+    EXPECT_EQ(view()->WholePictures(), whole);
+    const QImage inPlace = Shown();
+    EXPECT_NE(inPlace, before);
+    EXPECT_EQ(Differing(inPlace, Redrawn()), 0);
+    ASSERT_FALSE(kept.kept.empty());
+    int left = kept.kept.front().left, right = kept.kept.front().right;
+    for (const platform::DeviceRect& r : kept.kept)
+        left = std::min(left, r.left), right = std::max(right, r.right);
+    EXPECT_LT(right - left, span / 4);
 }
 
 // On a problem with profile lines, material fills and labels under the contours, the

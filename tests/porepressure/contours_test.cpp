@@ -11,15 +11,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <malloc.h>
 #include <sys/wait.h>
@@ -643,6 +646,51 @@ std::string LineSetDifference(const Cpp_Contours& a, const Cpp_Contours& b, doub
     return "";
 }
 
+// What the traced lines draw: each segment (its ends in order) and each line's ends, with the
+// count of lines that draw it, exact.
+struct Parts {
+    std::map<std::array<double, 4>, int> segments;
+    std::map<std::array<double, 2>, int> ends;
+};
+Parts DrawnParts(const Cpp_Contours& c) {
+    Parts parts;
+    for (const auto& line : c.Lines()) {
+        const auto& p = line->Points();
+        if (p.size() < 2) continue;
+        for (std::size_t i = 0; i + 1 < p.size(); ++i) {
+            std::array<double, 4> s{p[i].x, p[i].y, p[i + 1].x, p[i + 1].y};
+            if (std::pair(s[2], s[3]) < std::pair(s[0], s[1])) s = {s[2], s[3], s[0], s[1]};
+            ++parts.segments[s];
+        }
+        ++parts.ends[{p.front().x, p.front().y}];
+        ++parts.ends[{p.back().x, p.back().y}];
+    }
+    return parts;
+}
+// The first part drawn more often in a than in b that no damaged rectangle holds; empty when
+// there is none.
+std::string UndamagedChange(const Parts& a, const Parts& b,
+                            const std::vector<s_WorldRect>& damage) {
+    const auto held = [&damage](double x0, double y0, double x1, double y1) {
+        return std::any_of(damage.begin(), damage.end(), [&](const s_WorldRect& d) {
+            return d.xmin <= std::min(x0, x1) && d.xmax >= std::max(x0, x1) &&
+                   d.ymin <= std::min(y0, y1) && d.ymax >= std::max(y0, y1);
+        });
+    };
+    std::ostringstream out;
+    for (const auto& [s, count] : a.segments) {
+        const auto it = b.segments.find(s);
+        if (count > (it == b.segments.end() ? 0 : it->second) && !held(s[0], s[1], s[2], s[3]))
+            out << "segment " << s[0] << ", " << s[1] << " to " << s[2] << ", " << s[3] << "; ";
+    }
+    for (const auto& [p, count] : a.ends) {
+        const auto it = b.ends.find(p);
+        if (count > (it == b.ends.end() ? 0 : it->second) && !held(p[0], p[1], p[0], p[1]))
+            out << "end " << p[0] << ", " << p[1] << "; ";
+    }
+    return out.str();
+}
+
 // A data set of a few hundred points on a jittered grid or at random, with smooth or random
 // values, edited point by point.
 struct EditedSet {
@@ -737,9 +785,7 @@ TEST_F(ContoursTest, LocalRetraceAfterEachEditEqualsAWholeTrace) {
                 edited.box.Add(x0, x1, y0, y1);
             }
             ASSERT_FALSE(edited.box.IsEmpty());
-            std::vector<s_WorldRect> before;
-            for (const auto& line : c.Lines())
-                before.push_back({line->XMin(), line->XMax(), line->YMin(), line->YMax()});
+            const Parts before = DrawnParts(c);
             const int tracesBefore = c.TraceCount();
             std::vector<s_WorldRect> damage;
             c.RetraceAfterLocalEdit(vertices, triangles, false, edited.box.Rect(), gone, come,
@@ -752,28 +798,11 @@ TEST_F(ContoursTest, LocalRetraceAfterEachEditEqualsAWholeTrace) {
             Cpp_Contours whole;
             ASSERT_TRUE(whole.Prepare(vertices, triangles, false));
             ASSERT_EQ(LineSetDifference(c, whole, 1e-6 * e.size), "");
-            // Each line's rectangle that is not among the lines before (a line that came) lies
-            // in a damaged rectangle.
-            const auto covered = [&damage](const s_WorldRect& r) {
-                for (const s_WorldRect& d : damage)
-                    if (d.xmin <= r.xmin && d.xmax >= r.xmax && d.ymin <= r.ymin &&
-                        d.ymax >= r.ymax)
-                        return true;
-                return false;
-            };
-            std::vector<s_WorldRect> after;
-            for (const auto& line : c.Lines())
-                after.push_back({line->XMin(), line->XMax(), line->YMin(), line->YMax()});
-            for (const s_WorldRect& r : after) {
-                if (std::find(before.begin(), before.end(), r) == before.end()) {
-                    EXPECT_TRUE(covered(r)) << "a line that came, at " << r.xmin << ", " << r.ymin;
-                }
-            }
-            for (const s_WorldRect& r : before) {
-                if (std::find(after.begin(), after.end(), r) == after.end()) {
-                    EXPECT_TRUE(covered(r)) << "a line that went, at " << r.xmin << ", " << r.ymin;
-                }
-            }
+            // What is drawn before and not after, or after and not before (a segment, or a
+            // line's end), lies in a damaged rectangle.
+            const Parts after = DrawnParts(c);
+            EXPECT_EQ(UndamagedChange(before, after, damage), "");
+            EXPECT_EQ(UndamagedChange(after, before, damage), "");
         }
         // Whole traces only where an end of the value range went or was passed.
         EXPECT_LE(wholeAgain, 5);
@@ -881,8 +910,13 @@ TEST_F(ContoursTest, ALocalRetraceMeetsOnlyTheTrianglesNearTheEdit) {
         std::vector<s_WorldRect> damage;
         c.RetraceAfterLocalEdit(vertices, triangles, false, edited.box.Rect(), gone, come, damage);
         EXPECT_EQ(c.TraceCount(), 1);
-        // The line of 3000 went and came; under 2 % of the mesh was met.
-        EXPECT_EQ(damage.size(), 2u);
+        // The line of 3000, across the mesh, went and came; what changed of it is damaged, near
+        // the edit. Under 2 % of the mesh was met.
+        Cpp_Extents damaged;
+        for (const s_WorldRect& r : damage) damaged.Add(r);
+        const s_WorldRect near = edited.box.Rect();
+        EXPECT_GT(damaged.Rect().xmin, near.xmin - e.size / 50);
+        EXPECT_LT(damaged.Rect().xmax, near.xmax + e.size / 50);
         EXPECT_GT(c.LocalVisits(), 0);
         EXPECT_LT(c.LocalVisits(), triangles.CountTriangles() / 50);
         Cpp_Contours whole;

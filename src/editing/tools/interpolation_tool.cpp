@@ -31,6 +31,7 @@
 #include "registry/display_selections.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -219,7 +220,9 @@ platform::DeviceRect PixelsOf(const s_WorldRect& r, int pad) {
 }
 
 // The pixels a contour label covers with the gap of its line (a circle as wide as the label
-// around its centre), and its text.
+// around its centre), and its text: a square around the circle through the label's corners,
+// which holds both whatever the label's angle, and the pieces of the line that end at the gap
+// (from the line's points on either side of it).
 struct s_LabelPlace {
     platform::DeviceRect area;
     std::string text;
@@ -229,17 +232,23 @@ struct s_LabelPlace {
 std::vector<s_LabelPlace> LabelPlaces(const Cpp_Contours& contours) {
     std::vector<s_LabelPlace> places;
     for (const auto& label : contours.Labels()) {
-        int left = 0, right = 0, top = 0, bottom = 0;
-        bool first = true;
-        for (const s_tagTypePointXY& c : label->Corners()) {
-            const platform::DevicePoint p = Cpp_Graphics::WorldToPixel(c.x, c.y);
-            left = first ? p.x : std::min(left, p.x), right = first ? p.x : std::max(right, p.x);
-            top = first ? p.y : std::min(top, p.y), bottom = first ? p.y : std::max(bottom, p.y);
-            first = false;
-        }
-        const int half = (std::max(right - left, bottom - top) + 1) / 2 + 4;
+        const auto& corners = label->Corners();
+        std::array<platform::DevicePoint, 4> p;
+        for (std::size_t i = 0; i < p.size(); ++i)
+            p[i] = Cpp_Graphics::WorldToPixel(corners[i].x, corners[i].y);
+        const auto [left, right] = std::minmax({p[0].x, p[1].x, p[2].x, p[3].x});
+        const auto [top, bottom] = std::minmax({p[0].y, p[1].y, p[2].y, p[3].y});
+        const double diagonal = std::max(std::hypot(p[0].x - p[2].x, p[0].y - p[2].y),
+                                         std::hypot(p[1].x - p[3].x, p[1].y - p[3].y));
+        const int half = static_cast<int>(std::ceil(diagonal / 2)) + 4;
         const int cx = (left + right) / 2, cy = (top + bottom) / 2;
-        places.push_back({{cx - half, cy - half, cx + half + 1, cy + half + 1}, label->Text()});
+        platform::DeviceRect area{cx - half, cy - half, cx + half + 1, cy + half + 1};
+        for (const s_tagTypePointXY& e : label->GapEnds()) {
+            const platform::DevicePoint q = Cpp_Graphics::WorldToPixel(e.x, e.y);
+            area.left = std::min(area.left, q.x - 4), area.right = std::max(area.right, q.x + 5);
+            area.top = std::min(area.top, q.y - 4), area.bottom = std::max(area.bottom, q.y + 5);
+        }
+        places.push_back({area, label->Text()});
     }
     return places;
 }
