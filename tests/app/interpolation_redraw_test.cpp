@@ -16,6 +16,7 @@
 #include "porepressure/interpolation_data.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -318,6 +319,81 @@ TEST_F(InterpolationRedraw, WithContoursShownTheSelectionsDeleteAndNudgeDrawOnly
         EXPECT_EQ(set->CountPoints(), points - k.pointsGone);
         EXPECT_NE(inPlace, selected);
         EXPECT_EQ(Differing(inPlace, Redrawn()), 0);
+    }
+}
+
+// A click on a point shows the point's bar under the view, which gets shorter; the Delete key
+// hides it again. The view keeps the exact picture of the size it leaves, and takes it up when it
+// gets that size back, with the edits made since drawn on it: neither that picture nor the part
+// the bar covered is drawn again, at once or once the view pauses. Each direction, on the example
+// with material numbers and contour labels (placed for the visible window): the picture is what
+// a whole redraw draws. A whole redraw in between (the data changed) leaves nothing to take up.
+TEST_F(InterpolationRedraw, ABarThatGoesAsItCameTakesUpThePictureKeptAtThatSize) {
+    OpenExample("interpolated_pressures.preinput-kliven");
+    Cpp_Kliven4DataSet& data = *Cpp_Kliven4Data::CurrentDataSet();
+    data.DisplayFlags().contours[0] = true;
+    ASSERT_TRUE(data.ProfileLines().GetShowMaterialNumbers());
+    set = data.InterpolationData(1)->DataSets().front().get();
+    frame.EnterSelectMode();
+    TheToolBars().editingMain.Controls().SetIndex(CmDialogBarEditingMain::IdSelect, 7);
+    const auto settle = [this](bool pause) {
+        QApplication::processEvents();
+        if (pause) QTest::qWait(3 * app::DrawingView::kExactAfterScrollMs);
+        view()->repaint();
+    };
+    const struct {
+        const char* name;
+        bool backToShorter;  // the next click's bar checked, not the Delete's
+        bool redrawBetween;
+    } rounds[] = {{"to the taller view", false, false},
+                  {"back to the shorter view", true, false},
+                  {"after a whole redraw", false, true}};
+    // The bar of the fixture's tool goes with the tool.
+    frame.DialogBar(BarInterpolation)->setVisible(false);
+    settle(false);
+    const auto pressDelete = [this] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(view(), &press);
+    };
+    const double xs[] = {60, 100, 140};
+    for (std::size_t r = 0; r < std::size(rounds); ++r) {
+        SCOPED_TRACE(rounds[r].name);
+        Redrawn();
+        const int taller = view()->height();
+        const Cpp_VERTEX* v = VertexNear(xs[r], 16);
+        Click(v->X(), v->Y());
+        settle(true);
+        ASSERT_EQ(GetCurrentSelection().Count(), 1);
+        ASSERT_LT(view()->height(), taller);
+        if (rounds[r].redrawBetween) {
+            view()->Redraw();
+            settle(false);
+        }
+        int taken = view()->PicturesTakenUp();
+        int whole = view()->WholePictures();
+        const int points = set->CountPoints();
+        pressDelete();
+        settle(!rounds[r].backToShorter);
+        EXPECT_EQ(set->CountPoints(), points - 1);
+        EXPECT_EQ(view()->height(), taller);
+        if (rounds[r].backToShorter) {
+            const Cpp_VERTEX* w = VertexNear(xs[r], 28);
+            Click(w->X(), w->Y());
+            taken = view()->PicturesTakenUp();
+            whole = view()->WholePictures();
+            settle(true);
+            ASSERT_LT(view()->height(), taller);
+        }
+        EXPECT_EQ(view()->PicturesTakenUp(), taken + (rounds[r].redrawBetween ? 0 : 1));
+        if (!rounds[r].redrawBetween) {
+            EXPECT_EQ(view()->WholePictures(), whole);
+        }
+        const QImage shown = view()->Image().copy();
+        EXPECT_EQ(Differing(shown, Redrawn()), 0);
+        if (rounds[r].backToShorter) {
+            pressDelete();  // and the bar goes with the point
+            settle(false);
+        }
     }
 }
 

@@ -107,6 +107,7 @@ class AxesDrawingTest : public GraphicsFixture {};
 
 TEST_F(AxesDrawingTest, BandTicksAndNumbers) {
     FitSquare(0, 100, 0, 100);
+    dc.SetBkColor(0x123456);
     Cpp_Axes::DrawAxes(Rc(), 0, 0, 566, 566);
     // The band: four grey rectangles first.
     const auto fills = dc.OfKind(DcRecordKind::FillRect);
@@ -124,6 +125,9 @@ TEST_F(AxesDrawingTest, BandTicksAndNumbers) {
     EXPECT_EQ(turned % 2, 0);
     // All the axis lines and ticks in one call.
     EXPECT_EQ(dc.Count(DcRecordKind::PolyPolyline), 1u);
+    // The band's colour stays the band's: what is drawn after the axes (texts on an opaque
+    // background, the contour labels) keeps the background colour it had.
+    EXPECT_EQ(dc.GetBkColor(), 0x123456u);
 }
 
 TEST_F(AxesDrawingTest, FractionalStepsGetDecimals) {
