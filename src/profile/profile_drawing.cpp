@@ -34,7 +34,7 @@ bool Drawable(const RenderContext& rc) {
 // The region polygons in world coordinates, kept while the profile and the floor stay; a pan or
 // zoom that keeps the floor reuses them. Each keeps its extent, and its pixels for the mapping
 // and clip box they were made for.
-struct RegionPolygon {
+struct KeptRegion {
     std::vector<double> xs, ys;
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     std::vector<platform::DevicePoint> pixels;
@@ -44,7 +44,7 @@ struct RegionCache {
     const void* list = nullptr;
     std::uint64_t fingerprint = 0;
     double floor = 0;
-    std::vector<RegionPolygon> polygons;
+    std::vector<KeptRegion> polygons;
     bool valid = false;
     Cpp_Graphics::ViewMapping mapping;
     Cpp_Graphics::WorldRect clipBox;
@@ -372,7 +372,7 @@ bool DrawMaterialRegions(const RenderContext& rc, const Cpp_ProfileLineList& lis
             const Cpp_ProfileLine* line = list.ProfileLineAt(i);
             if (line->GetMaterialNumber() < 1) continue;
             if (!list.RegionPolygonOn(sweep, line, floor, polygon) || polygon.size() <= 2) continue;
-            RegionPolygon& r = g_regions.polygons[i];
+            KeptRegion& r = g_regions.polygons[i];
             r.xmin = r.xmax = polygon.front().x;
             r.ymin = r.ymax = polygon.front().y;
             for (const auto& p : polygon) {
@@ -388,14 +388,14 @@ bool DrawMaterialRegions(const RenderContext& rc, const Cpp_ProfileLineList& lis
     if (!(g_regions.mapping == rc.Mapping()) || !(g_regions.clipBox == clipBox)) {
         g_regions.mapping = rc.Mapping();
         g_regions.clipBox = clipBox;
-        for (RegionPolygon& r : g_regions.polygons) r.pixelsMade = false;
+        for (KeptRegion& r : g_regions.polygons) r.pixelsMade = false;
     }
     platform::ScopedDcState state(dc);
     for (int i = 0; i < list.Count() && i < static_cast<int>(g_regions.polygons.size()); ++i) {
         const Cpp_ProfileLine* line = list.ProfileLineAt(i);
         if (line->GetMaterialNumber() < 1) continue;
         const int pattern = GetFillPattern(*line);
-        RegionPolygon& r = g_regions.polygons[i];
+        KeptRegion& r = g_regions.polygons[i];
         if (pattern == 0 || r.xs.size() <= 2) continue;
         // While parts of the page are drawn alone, a region far from them is passed over.
         if (MissesEveryStrip(rc, r.xmin, r.ymin, r.xmax, r.ymax, 1)) continue;
