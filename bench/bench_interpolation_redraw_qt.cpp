@@ -352,11 +352,11 @@ void Press(app::DrawingView& view, Qt::Key key) {
 
 // The events a step posted, run as the event loop runs them once the step returns to it: the
 // layout of a bar that appeared or went, and the paint of what changed.
-void Settle() { QApplication::processEvents(); }
+[[gnu::noinline]] void Settle() { QApplication::processEvents(); }
 
 // The user looks before the next step: the event loop runs while the view pauses, long enough
 // for what the view draws once it pauses (the exact picture after a bar's resize).
-void UserPause() {
+[[gnu::noinline]] void UserPause() {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < app::DrawingView::kExactAfterScrollMs + 30) {
@@ -367,7 +367,7 @@ void UserPause() {
 }
 
 // A click on the pixel: press, release, the events it posted.
-void ClickAt(ProgramScene& s, QPointF at) {
+[[gnu::noinline]] void ClickAt(ProgramScene& s, QPointF at) {
     app::DrawingView& view = ViewOf(s);
     s.now += 1000;
     Send(view, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);

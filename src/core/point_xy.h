@@ -18,7 +18,9 @@ public:
 
     Cpp_PointXY() = default;
     // Lines of some kinds chain nodes derived from this one (points with forces).
-    virtual ~Cpp_PointXY() = default;
+    virtual ~Cpp_PointXY() {
+        if (InChain()) ++edits_;
+    }
     Cpp_PointXY(double x, double y) : x_(x), y_(y) {}
     explicit Cpp_PointXY(const s_tagTypePointXY& p) : x_(p.x), y_(p.y) {}
     Cpp_PointXY(int number, double x, double y) : number_(number), x_(x), y_(y) {}
@@ -61,12 +63,21 @@ public:
     void SetFromPoint(const Cpp_PointXY& p) { Set(p.x_, p.y_); }
     void SetNext(Cpp_PointXY* next) {
         next_ = next;
+        if (next) next->followsAnother_ = true;
+        ++edits_;
         ClearSlopeCache();
     }
     void ClearSlopeCache() const {
         slopeValid_ = 0;
         slope_ = 0.0;
+        if (InChain()) ++edits_;
     }
+    // Moves on at every change of a node chained to another (its coordinates, its link, its
+    // end) and at every link set, in the whole program: what was worked out from chains of
+    // points (with the chains' first points, where they are kept and lie, and the lines that
+    // hold them) is still right while the count has not moved. A free-standing point (a copy,
+    // the answer of a geometry routine) leaves it as it is.
+    static unsigned long long Edits() { return edits_; }
 
     // x := a*x + b, y := c*y + d.
     void Transform(double a, double b, double c, double d);
@@ -92,8 +103,12 @@ public:
     int IsInsidePolygon(std::span<const Cpp_PointXY> vertices, double tolerance) const;
 
 private:
+    bool InChain() const { return next_ || followsAnother_; }
+
+    static inline unsigned long long edits_ = 0;
     Cpp_PointXY* next_ = nullptr;
     mutable int slopeValid_ = 0;
+    bool followsAnother_ = false;  // some node was ever linked to this one
     mutable double slope_ = 0.0;
     int number_ = 0;
     double x_ = 0.0;

@@ -217,7 +217,6 @@ void DrawSymbol(const RenderContext& rc, double x, double y) {
 
 void DrawSymbols(const RenderContext& rc, const double* xs, const double* ys, int n) {
     if (!g_state.pensMade || g_state.style < 1 || g_state.style > 21 || n <= 0) return;
-    platform::DeviceContext& dc = rc.Dc();
     // The thinning below runs along the points of one call: one that comes near none of the
     // parts of the page drawn alone changes nothing there.
     if (!UncoveredStripRects().empty()) {
@@ -227,10 +226,12 @@ void DrawSymbols(const RenderContext& rc, const double* xs, const double* ys, in
                              g_state.markerSize / 2 + g_state.pen.width + 2))
             return;
     }
+    DrawSymbolsAtPixels(rc, SymbolPixels(rc, xs, ys, n));
+}
+
+std::vector<platform::DevicePoint> SymbolPixels(const RenderContext& rc, const double* xs,
+                                                const double* ys, int n) {
     const Cpp_Graphics::WorldRect box = rc.ClipBox();
-    platform::ScopedDcState state(dc);
-    dc.SetPen(g_state.pen);
-    dc.SetBrush(g_state.brush);
     // A symbol whose centre lies within half its size of the last one drawn overlaps it by at
     // least half: dense points are thinned by pixel spacing (the last point is always drawn).
     const int spacing = std::max(1, g_state.markerSize / 2);
@@ -247,6 +248,15 @@ void DrawSymbols(const RenderContext& rc, const double* xs, const double* ys, in
         last = p;
         any = true;
     }
+    return at;
+}
+
+void DrawSymbolsAtPixels(const RenderContext& rc, const std::vector<platform::DevicePoint>& at) {
+    if (!g_state.pensMade || g_state.style < 1 || g_state.style > 21 || at.empty()) return;
+    platform::DeviceContext& dc = rc.Dc();
+    platform::ScopedDcState state(dc);
+    dc.SetPen(g_state.pen);
+    dc.SetBrush(g_state.brush);
     // Every symbol is the same figure moved: the view's image copies its pixels.
     const int style = g_state.style, size = g_state.markerSize;
     dc.DrawRepeated(at, size / 2 + 2, [style, size](platform::DeviceContext& d, int u, int v) {

@@ -14,6 +14,7 @@
 #include "platform/device_context.h"
 
 #include <string>
+#include <vector>
 
 struct s_SymbolAttributesType {
     s_MarkerSizeType markerSize;
@@ -50,6 +51,13 @@ void DrawSymbol(const RenderContext& rc, double x, double y);
 void DrawSymbolAtPixel(platform::DeviceContext& dc, int u, int v);
 // Many symbols in one run, at world points (xs[i], ys[i]); points outside the view are skipped.
 void DrawSymbols(const RenderContext& rc, const double* xs, const double* ys, int n);
+// The two halves of DrawSymbols, for a caller that keeps the pixels between drawings: the
+// pixels its symbols go to, in order (the points inside the clip box, a point within half a
+// symbol of the last one kept passed over unless it is the last), and the symbols drawn at
+// pixels. Drawing a part of the pixels draws those symbols as the whole run draws them.
+std::vector<platform::DevicePoint> SymbolPixels(const RenderContext& rc, const double* xs,
+                                                const double* ys, int n);
+void DrawSymbolsAtPixels(const RenderContext& rc, const std::vector<platform::DevicePoint>& at);
 
 // A complete drawing with its own pen and brush.
 void DrawWithAttributes(const RenderContext& rc, double x, double y,

@@ -7,30 +7,31 @@
 #include "profile/profile_sweep.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdio>
 
 namespace {
 
-std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
-    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-    return h * 0x100000001b3ULL;
+// Every sweep built takes the next number, so no two sweeps share a fingerprint.
+std::uint64_t g_sweepsBuilt = 0;
+
+Cpp_ProfileLineList::Sweep::LineKey KeyOf(const Cpp_ProfileLine& line) {
+    const Cpp_PointXY* first = line.FirstPoint();
+    return {&line,
+            first,
+            first ? first->X() : 0.0,
+            first ? first->Y() : 0.0,
+            line.GetNumber(),
+            line.GetMaterialNumber()};
 }
 
-std::uint64_t Fingerprint(const Cpp_ProfileLineList& list) {
-    std::uint64_t h = Mix(0xcbf29ce484222325ULL, static_cast<std::uint64_t>(list.Count()));
-    for (int i = 0; i < list.Count(); ++i) {
-        const Cpp_ProfileLine* line = list.ProfileLineAt(i);
-        h = Mix(h, static_cast<std::uint64_t>(static_cast<std::uint32_t>(line->GetNumber())));
-        int n = 0;
-        for (const Cpp_PointXY* p = line->FirstPoint(); p; p = p->Next(), ++n) {
-            h = Mix(h, std::bit_cast<std::uint64_t>(p->X()));
-            h = Mix(h, std::bit_cast<std::uint64_t>(p->Y()));
-        }
-        h = Mix(h, static_cast<std::uint64_t>(n));
-    }
-    return h;
+bool BuiltFrom(const Cpp_ProfileLineList::Sweep& s, const Cpp_ProfileLineList& list) {
+    if (!s.built || s.edits != Cpp_PointXY::Edits() ||
+        s.key.size() != static_cast<size_t>(list.Count()))
+        return false;
+    for (int i = 0; i < list.Count(); ++i)
+        if (!(s.key[i] == KeyOf(*list.ProfileLineAt(i)))) return false;
+    return true;
 }
 
 struct Pt {
@@ -80,12 +81,22 @@ const int kPatternTable[12] = {21, 2, 22, 3, 23, 10, 4, 9, 5, 14, 24, 33};
 }  // namespace
 
 const Cpp_ProfileLineList::Sweep& Cpp_ProfileLineList::GetSweep() const {
-    const std::uint64_t fingerprint = Fingerprint(*this);
-    if (sweep_ && sweep_->built && sweep_->fingerprint == fingerprint) return *sweep_;
+    if (sweep_ && BuiltFrom(*sweep_, *this)) return *sweep_;
     if (!sweep_) sweep_ = std::make_unique<Sweep>();
     Sweep& s = *sweep_;
-    s.fingerprint = fingerprint;
+    s.fingerprint = ++g_sweepsBuilt;
     s.built = true;
+    s.edits = Cpp_PointXY::Edits();
+    s.key.clear();
+    for (int i = 0; i < Count(); ++i) s.key.push_back(KeyOf(*ProfileLineAt(i)));
+    s.lowest = 0.0;
+    bool firstLine = true;
+    for (const auto& line : Lines()) {
+        double low = 0.0;
+        if (!line->LowestY(low)) low = 0.0;
+        s.lowest = firstLine ? low : std::min(s.lowest, low);
+        firstLine = false;
+    }
     s.x.clear();
     for (const auto& line : Lines())
         for (const Cpp_PointXY* p = line->FirstPoint(); p; p = p->Next()) s.x.push_back(p->X());
@@ -188,15 +199,8 @@ const Cpp_ProfileLineList::Sweep& Cpp_ProfileLineList::GetSweep() const {
 }
 
 double Cpp_ProfileLineList::RegionFloor(double y) const {
-    double lowest = 0.0;
-    bool first = true;
-    for (const auto& line : Lines()) {
-        double low = 0.0;
-        if (!line->LowestY(low)) low = 0.0;
-        lowest = first ? low : std::min(lowest, low);
-        first = false;
-    }
-    return first ? y : std::min(y, lowest);
+    if (IsEmpty()) return y;
+    return std::min(y, GetSweep().lowest);
 }
 
 int Cpp_ProfileLineList::RegionOutline(const Cpp_ProfileLine* line, double floor,

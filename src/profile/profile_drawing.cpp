@@ -15,6 +15,8 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <typeindex>
+#include <typeinfo>
 
 namespace {
 
@@ -30,17 +32,282 @@ bool Drawable(const RenderContext& rc) {
 }
 
 // The region polygons in world coordinates, kept while the profile and the floor stay; a pan or
-// zoom that keeps the floor reuses them.
+// zoom that keeps the floor reuses them. Each keeps its extent, and its pixels for the mapping
+// and clip box they were made for.
+struct KeptRegion {
+    std::vector<double> xs, ys;
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    std::vector<platform::DevicePoint> pixels;
+    bool pixelsMade = false;
+};
 struct RegionCache {
     const void* list = nullptr;
     std::uint64_t fingerprint = 0;
     double floor = 0;
-    std::vector<std::vector<double>> xs, ys;
+    std::vector<KeptRegion> polygons;
     bool valid = false;
+    Cpp_Graphics::ViewMapping mapping;
+    Cpp_Graphics::WorldRect clipBox;
 };
 // The last two: a view that a bar makes shorter and taller again has two floors in turn.
 RegionCache g_regionCaches[2];
 int g_newestRegions = 0;
+
+// Each line's points as arrays, with their extent and the midpoint of the line's longest segment
+// (the first of equal ones, where its number goes), kept while the profile stays.
+struct LineShape {
+    std::vector<double> xs, ys;
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    bool hasSegment = false;
+    double anchorX = 0, anchorY = 0;
+};
+struct LineShapes {
+    const void* list = nullptr;
+    std::uint64_t fingerprint = 0;
+    bool valid = false;
+    std::vector<LineShape> lines;
+};
+LineShapes g_shapes;
+
+const LineShapes& ShapesOf(const Cpp_ProfileLineList& list) {
+    const std::uint64_t fingerprint = list.GetSweep().fingerprint;
+    LineShapes& c = g_shapes;
+    if (c.valid && c.list == &list && c.fingerprint == fingerprint) return c;
+    c.list = &list;
+    c.fingerprint = fingerprint;
+    c.lines.assign(list.Count(), {});
+    for (int i = 0; i < list.Count(); ++i) {
+        LineShape& l = c.lines[i];
+        const Cpp_PointXY* best = nullptr;
+        double bestLength = -1;
+        for (const Cpp_PointXY* p = list.LineAt(i)->FirstPoint(); p; p = p->Next()) {
+            l.xs.push_back(p->X());
+            l.ys.push_back(p->Y());
+            if (!p->Next()) continue;
+            const double dx = p->Next()->X() - p->X(), dy = p->Next()->Y() - p->Y();
+            const double length = dx * dx + dy * dy;
+            if (length > bestLength) {
+                bestLength = length;
+                best = p;
+            }
+        }
+        if (!l.xs.empty()) {
+            const auto [xmin, xmax] = std::minmax_element(l.xs.begin(), l.xs.end());
+            const auto [ymin, ymax] = std::minmax_element(l.ys.begin(), l.ys.end());
+            l.xmin = *xmin, l.xmax = *xmax, l.ymin = *ymin, l.ymax = *ymax;
+        }
+        if (!best) continue;
+        l.hasSegment = true;
+        l.anchorX = (best->X() + best->Next()->X()) / 2;
+        l.anchorY = (best->Y() + best->Next()->Y()) / 2;
+    }
+    c.valid = true;
+    return c;
+}
+
+// The sizes of the profile's labels in the label font on a kind of device at a resolution,
+// kept while the profile stays: the frame of the line numbers, the box of the material numbers
+// (the widest number and the text height) and the text height.
+struct LabelSizes {
+    const void* list = nullptr;
+    std::uint64_t fingerprint = 0;
+    std::type_index device = typeid(void);
+    int ppi[4] = {0, 0, 0, 0};
+    bool numbersKnown = false, materialsKnown = false;
+    s_LabelOffsetsType numberOffsets;
+    int numberHeight = 0;
+    int materialWidth = 0, materialHeight = 0;
+};
+LabelSizes g_labelSizes;
+
+LabelSizes& LabelSizesOf(const RenderContext& rc, const Cpp_ProfileLineList& list) {
+    const std::uint64_t fingerprint = list.GetSweep().fingerprint;
+    const platform::DeviceContext& dc = rc.Dc();
+    const int ppi[4] = {dc.PixelsPerInchX(), dc.PixelsPerInchY(),
+                        Cpp_Graphics::PixelsPerInch(&dc, true),
+                        Cpp_Graphics::PixelsPerInch(&dc, false)};
+    LabelSizes& c = g_labelSizes;
+    if (c.list != &list || c.fingerprint != fingerprint || c.device != typeid(dc) ||
+        !std::equal(ppi, ppi + 4, c.ppi)) {
+        c = {};
+        c.list = &list;
+        c.fingerprint = fingerprint;
+        c.device = typeid(dc);
+        std::copy(ppi, ppi + 4, c.ppi);
+    }
+    return c;
+}
+
+// Where each line's point symbols go for the mapping, clip box and symbol they were worked out
+// for, in drawing order, with the pixel boxes of runs of them: a page drawn only near a few
+// rectangles visits the runs near them, and thins the points as the whole page does.
+struct SymbolRun {
+    int first = 0, end = 0;
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+struct LineSymbols {
+    std::vector<platform::DevicePoint> at;
+    std::vector<SymbolRun> runs;
+    SymbolRun whole;
+};
+struct SymbolCache {
+    const void* list = nullptr;
+    std::uint64_t fingerprint = 0;
+    Cpp_Graphics::ViewMapping mapping;
+    Cpp_Graphics::WorldRect clipBox;
+    int style = 0, markerSize = 0;
+    bool valid = false;
+    std::vector<LineSymbols> lines;
+};
+SymbolCache g_symbols;
+constexpr int kSymbolsPerRun = 32;
+
+void Widen(SymbolRun& run, const platform::DevicePoint& p) {
+    run.left = std::min(run.left, p.x), run.right = std::max(run.right, p.x);
+    run.top = std::min(run.top, p.y), run.bottom = std::max(run.bottom, p.y);
+}
+
+// Whether the pixels of the box, reach pixels around, meet a rectangle (as MissesEveryStrip
+// tells it for a world box).
+bool NearAnyStrip(const std::vector<platform::DeviceRect>& strips, const SymbolRun& box,
+                  int reach) {
+    const int left = box.left - reach, right = box.right + reach + 1;
+    const int top = box.top - reach, bottom = box.bottom + reach + 1;
+    return std::any_of(strips.begin(), strips.end(), [&](const platform::DeviceRect& r) {
+        const platform::DeviceRect n = r.Normalized();
+        return left < n.right && n.left < right && top < n.bottom && n.top < bottom;
+    });
+}
+
+const SymbolCache& SymbolsOf(const RenderContext& rc, const Cpp_ProfileLineList& list) {
+    const s_PointDrawingState& state = PointDrawingState();
+    const std::uint64_t fingerprint = list.GetSweep().fingerprint;
+    const Cpp_Graphics::WorldRect clipBox = rc.ClipBox();
+    SymbolCache& c = g_symbols;
+    if (c.valid && c.list == &list && c.fingerprint == fingerprint && c.mapping == rc.Mapping() &&
+        c.clipBox == clipBox && c.style == state.style && c.markerSize == state.markerSize)
+        return c;
+    c.list = &list;
+    c.fingerprint = fingerprint;
+    c.mapping = rc.Mapping();
+    c.clipBox = clipBox;
+    c.style = state.style;
+    c.markerSize = state.markerSize;
+    c.lines.assign(list.Count(), {});
+    const LineShapes& shapes = ShapesOf(list);
+    for (int i = 0; i < list.Count(); ++i) {
+        const std::vector<double>& xs = shapes.lines[i].xs;
+        const std::vector<double>& ys = shapes.lines[i].ys;
+        LineSymbols& l = c.lines[i];
+        l.at = SymbolPixels(rc, xs.data(), ys.data(), static_cast<int>(xs.size()));
+        const int n = static_cast<int>(l.at.size());
+        for (int first = 0; first < n; first += kSymbolsPerRun) {
+            SymbolRun run{first,         std::min(n, first + kSymbolsPerRun),
+                          l.at[first].x, l.at[first].y,
+                          l.at[first].x, l.at[first].y};
+            for (int k = run.first; k < run.end; ++k) Widen(run, l.at[k]);
+            if (l.runs.empty()) l.whole = run;
+            Widen(l.whole, {run.left, run.top});
+            Widen(l.whole, {run.right, run.bottom});
+            l.runs.push_back(run);
+        }
+    }
+    c.valid = true;
+    return c;
+}
+
+// Whether a label's frame, reach pixels around (its text may pass its frame a little), meets a
+// part of the page drawn alone; always while the whole page is drawn.
+bool FrameNearStrips(const s_TextFrameType& frame, int reach) {
+    const std::vector<platform::DeviceRect>& strips = UncoveredStripRects();
+    return strips.empty() ||
+           NearAnyStrip(strips, {0, 0, frame.left, frame.top, frame.right, frame.bottom}, reach);
+}
+
+short ClampToShort(int v) { return static_cast<short>(std::clamp(v, -32768, 32767)); }
+
+// The line numbers of the screen on a page drawn only near a few rectangles: every anchor and
+// frame set as the whole page sets them, the labels that reach the rectangles drawn.
+void DrawLineNumbersNearStrips(const RenderContext& rc, Cpp_ProfileLineList& list) {
+    LabelSizes& sizes = LabelSizesOf(rc, list);
+    if (!sizes.numbersKnown) {
+        sizes.numberOffsets = ComputeLabelOffsets(rc, list, 1);
+        sizes.numberHeight = rc.Dc().GetTextMetrics().height;
+        sizes.numbersKnown = true;
+    }
+    const s_LabelOffsetsType offsets = sizes.numberOffsets;
+    const int reach = sizes.numberHeight + 2;
+    const LineShapes& shapes = ShapesOf(list);
+    char text[32];
+    Cpp_GraphicString block;
+    for (int i = 0; i < list.Count(); ++i) {
+        const LineShape& shape = shapes.lines[i];
+        if (!shape.hasSegment) continue;
+        Cpp_ProfileLine* line = list.ProfileLineAt(i);
+        line->SetLabelAnchor(shape.anchorX, shape.anchorY);
+        const platform::DevicePoint p = rc.WorldToPixel(shape.anchorX, shape.anchorY);
+        s_TextFrameType frame{ClampToShort(p.y + offsets.top), ClampToShort(p.x + offsets.left),
+                              ClampToShort(p.y + offsets.bottom),
+                              ClampToShort(p.x + offsets.right)};
+        line->SetLabelFrame({frame.top, frame.left, frame.bottom, frame.right});
+        if (!FrameNearStrips(frame, reach)) continue;
+        std::snprintf(text, sizeof text, "%1d", line->GetNumber());
+        block.Clear();
+        block.AddString(text);
+        block.DrawAt(rc, p.x, p.y, frame);
+    }
+}
+
+// The profile's point symbols on the screen, from the pixels kept for the mapping; a page drawn
+// only near a few rectangles gets the symbols that reach them, in the order of the whole page.
+void DrawProfileSymbols(const RenderContext& rc, const Cpp_ProfileLineList& list) {
+    const s_PointDrawingState& state = PointDrawingState();
+    if (!state.pensMade) return;
+    const SymbolCache& c = SymbolsOf(rc, list);
+    const std::vector<platform::DeviceRect>& strips = UncoveredStripRects();
+    const int reach = state.markerSize / 2 + state.pen.width + 2;
+    if (strips.empty()) {
+        for (const LineSymbols& l : c.lines) DrawSymbolsAtPixels(rc, l.at);
+        return;
+    }
+    // The symbols of lines with two or more go in one run, in the order of the whole page: two
+    // or more symbols are copied from one drawn figure, as each such line's are; a line with
+    // one symbol draws it alone, as the whole page does.
+    std::vector<platform::DevicePoint> near;
+    const auto flush = [&] {
+        if (near.size() == 1) near.push_back(near.front());
+        DrawSymbolsAtPixels(rc, near);
+        near.clear();
+    };
+    for (const LineSymbols& l : c.lines) {
+        if (l.at.empty() || !NearAnyStrip(strips, l.whole, reach)) continue;
+        if (l.at.size() == 1) {
+            flush();
+            DrawSymbolsAtPixels(rc, l.at);
+            continue;
+        }
+        for (const SymbolRun& run : l.runs) {
+            if (!NearAnyStrip(strips, run, reach)) continue;
+            for (int k = run.first; k < run.end; ++k) {
+                const platform::DevicePoint& p = l.at[k];
+                if (NearAnyStrip(strips, {0, 0, p.x, p.y, p.x, p.y}, reach)) near.push_back(p);
+            }
+        }
+    }
+    flush();
+}
+
+// The profile lines on the screen from the arrays kept: a line whose extent misses every part of
+// the page drawn alone is passed over as DrawLine passes it over.
+void DrawProfileLinesKept(const RenderContext& rc, const Cpp_ProfileLineList& list) {
+    const LineShapes& shapes = ShapesOf(list);
+    const int reach = ProfileLinePen().width.DeviceWidth(rc.Dc()) + 2;
+    for (const LineShape& l : shapes.lines) {
+        if (l.xs.size() < 2) continue;
+        if (MissesEveryStrip(rc, l.xmin, l.ymin, l.xmax, l.ymax, reach)) continue;
+        DrawPolyline(rc, l.xs, l.ys);
+    }
+}
 
 }  // namespace
 
@@ -106,36 +373,44 @@ bool DrawMaterialRegions(const RenderContext& rc, const Cpp_ProfileLineList& lis
         regions.list = &list;
         regions.fingerprint = sweep.fingerprint;
         regions.floor = floor;
-        regions.xs.assign(list.Count(), {});
-        regions.ys.assign(list.Count(), {});
+        regions.polygons.assign(list.Count(), {});
         std::vector<s_tagTypePointXY> polygon;
         for (int i = 0; i < list.Count(); ++i) {
             const Cpp_ProfileLine* line = list.ProfileLineAt(i);
             if (line->GetMaterialNumber() < 1) continue;
             if (!list.RegionPolygonOn(sweep, line, floor, polygon) || polygon.size() <= 2) continue;
+            KeptRegion& r = regions.polygons[i];
+            r.xmin = r.xmax = polygon.front().x;
+            r.ymin = r.ymax = polygon.front().y;
             for (const auto& p : polygon) {
-                regions.xs[i].push_back(p.x);
-                regions.ys[i].push_back(p.y);
+                r.xs.push_back(p.x);
+                r.ys.push_back(p.y);
+                r.xmin = std::min(r.xmin, p.x), r.xmax = std::max(r.xmax, p.x);
+                r.ymin = std::min(r.ymin, p.y), r.ymax = std::max(r.ymax, p.y);
             }
         }
         regions.valid = true;
     }
+    const Cpp_Graphics::WorldRect clipBox = rc.ClipBox();
+    if (!(regions.mapping == rc.Mapping()) || !(regions.clipBox == clipBox)) {
+        regions.mapping = rc.Mapping();
+        regions.clipBox = clipBox;
+        for (KeptRegion& r : regions.polygons) r.pixelsMade = false;
+    }
     platform::ScopedDcState state(dc);
-    for (int i = 0; i < list.Count() && i < static_cast<int>(regions.xs.size()); ++i) {
+    for (int i = 0; i < list.Count() && i < static_cast<int>(regions.polygons.size()); ++i) {
         const Cpp_ProfileLine* line = list.ProfileLineAt(i);
         if (line->GetMaterialNumber() < 1) continue;
         const int pattern = GetFillPattern(*line);
-        if (pattern == 0 || regions.xs[i].size() <= 2) continue;
+        KeptRegion& r = regions.polygons[i];
+        if (pattern == 0 || r.xs.size() <= 2) continue;
         // While parts of the page are drawn alone, a region far from them is passed over.
-        if (!UncoveredStripRects().empty()) {
-            const auto [xmin, xmax] =
-                std::minmax_element(regions.xs[i].begin(), regions.xs[i].end());
-            const auto [ymin, ymax] =
-                std::minmax_element(regions.ys[i].begin(), regions.ys[i].end());
-            if (MissesEveryStrip(rc, *xmin, *ymin, *xmax, *ymax, 1)) continue;
+        if (MissesEveryStrip(rc, r.xmin, r.ymin, r.xmax, r.ymax, 1)) continue;
+        if (!r.pixelsMade) {
+            r.pixels = rc.WorldPolygonToPixels(r.xs, r.ys);
+            r.pixelsMade = true;
         }
-        const std::vector<platform::DevicePoint> pixels =
-            rc.WorldPolygonToPixels(regions.xs[i], regions.ys[i]);
+        const std::vector<platform::DevicePoint>& pixels = r.pixels;
         if (pixels.size() < 3) continue;
         const platform::ColorRef colour = GetFillColour(*line);
         dc.SetPen({platform::PenStyle::Null, 1, colour});
@@ -181,7 +456,11 @@ bool DrawProfileLines(const RenderContext& rc, const Cpp_ProfileLineList& list) 
     platform::DeviceContext* dc = &rc.Dc();
     if (!dc) return true;
     CreateLinePen(rc, ProfileLinePen());
-    for (const auto& line : list.Lines()) DrawLine(rc, *line);
+    if (rc.OnScreen()) {
+        DrawProfileLinesKept(rc, list);
+    } else {
+        for (const auto& line : list.Lines()) DrawLine(rc, *line);
+    }
     DeletePenObject();
     return true;
 }
@@ -190,7 +469,11 @@ bool DrawProfilePoints(const RenderContext& rc, const Cpp_ProfileLineList& list)
     platform::DeviceContext* dc = &rc.Dc();
     if (!dc) return true;
     SetupPointPens(rc, ProfilePointAttributes());
-    for (const auto& line : list.Lines()) DrawLinePoints(rc, *line);
+    if (rc.OnScreen()) {
+        DrawProfileSymbols(rc, list);
+    } else {
+        for (const auto& line : list.Lines()) DrawLinePoints(rc, *line);
+    }
     DeletePointPens();
     return true;
 }
@@ -210,7 +493,10 @@ bool DrawProfilePointCoordinates(const RenderContext& rc, const Cpp_ProfileLineL
 bool DrawProfileLineNumbers(const RenderContext& rc, Cpp_ProfileLineList& list) {
     Cpp_GraphicString::SetCentredAttributes(rc, LabelFont(), 1, true, kProfileColour,
                                             "Profile_Numbers");
-    ComputeLabelFrames(rc, list, 2, 1);
+    if (rc.OnScreen() && !UncoveredStripRects().empty())
+        DrawLineNumbersNearStrips(rc, list);
+    else
+        ComputeLabelFrames(rc, list, 2, 1);
     Cpp_GraphicString::ReleaseDrawingAttributes();
     return true;
 }
@@ -220,19 +506,28 @@ bool DrawMaterialNumbers(const RenderContext& rc, Cpp_ProfileLineList& list) {
     if (!dc || !Drawable(rc)) return true;
     Cpp_GraphicString::SetCentredAttributes(rc, LabelFont(), 1, true, kProfileColour,
                                             "Material_Numbers");
-    const int h = dc->GetTextMetrics().height;
-    int w = 0;
-    char text[32];
-    for (const auto& line : list.Lines()) {
-        std::snprintf(text, sizeof text, "%1d",
-                      static_cast<const Cpp_ProfileLine&>(*line).GetMaterialNumber());
-        w = std::max(w, dc->GetTextExtent(text).cx);
+    LabelSizes& sizes = LabelSizesOf(rc, list);
+    if (!sizes.materialsKnown) {
+        sizes.materialHeight = dc->GetTextMetrics().height;
+        int widest = 0;
+        char number[32];
+        for (const auto& line : list.Lines()) {
+            std::snprintf(number, sizeof number, "%1d",
+                          static_cast<const Cpp_ProfileLine&>(*line).GetMaterialNumber());
+            widest = std::max(widest, dc->GetTextExtent(number).cx);
+        }
+        sizes.materialWidth = widest;
+        sizes.materialsKnown = true;
     }
+    const int h = sizes.materialHeight;
+    int w = sizes.materialWidth;
+    char text[32];
     if (w == 0) w = h;
     // Half the box in whole pixels.
     // NOLINTNEXTLINE(bugprone-integer-division)
     const double hw = (w + 1) / 2, hh = (h + 1) / 2;
     const int r = static_cast<int>(std::sqrt(hw * hw + hh * hh)) + 2;
+    const int reach = h + 2;
     const Cpp_Graphics::WorldRect box = rc.ClipBox();
     Cpp_GraphicString block;
     for (int i = 0; i < list.Count(); ++i) {
@@ -245,6 +540,7 @@ bool DrawMaterialNumbers(const RenderContext& rc, Cpp_ProfileLineList& list) {
                               static_cast<short>(p.y + r), static_cast<short>(p.x + r)};
         line->SetMaterialLabelFrame({frame.top, frame.left, frame.bottom, frame.right});
         label_areas::Add({p.x - r, p.y - r, p.x + r, p.y + r}, line);
+        if (!FrameNearStrips(frame, reach)) continue;
         std::snprintf(text, sizeof text, "%1d", line->GetMaterialNumber());
         block.Clear();
         block.AddString(text);

@@ -28,8 +28,27 @@ struct Cpp_ProfileLineList::Sweep {
         int Below(int interval) const { return below[interval - first]; }
     };
 
+    // What the sweep was built from: the count of point edits then and each line in list order
+    // with its first point (where it is kept and lies) and its numbers. A line taken out, put in
+    // or renumbered, a chain started, emptied or given over, and any point's move, insertion or
+    // removal changes one of them.
+    struct LineKey {
+        const void* line = nullptr;
+        const void* first = nullptr;
+        double firstX = 0.0, firstY = 0.0;
+        int number = 0;
+        int material = 0;
+        friend bool operator==(const LineKey&, const LineKey&) = default;
+    };
+    unsigned long long edits = 0;
+    std::vector<LineKey> key;
+
+    // Told apart from every other sweep built in the program: what is kept from one sweep is
+    // kept with its fingerprint.
     std::uint64_t fingerprint = 0;
     bool built = false;
+    // The lowest point of all lines (a line without points counts as 0); lines exist.
+    double lowest = 0.0;
     std::vector<double> x;
     std::vector<LineCover> lines;
 

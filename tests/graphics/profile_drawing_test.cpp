@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace {
 
 using platform::DcRecordKind;
@@ -93,6 +97,93 @@ TEST_F(ProfileDrawingTest, RegionsAreReusedAfterAPanAndFollowTheData) {
     const auto changed = dc.OfKind(DcRecordKind::FillPolygon).at(0).points;
     for (const auto& p : changed) ymin = std::min(ymin, p.y);
     EXPECT_EQ(ymin, Cpp_Graphics::YToPixel(90));
+}
+
+// Everything the recording kept, one text a primitive: what, where, in which colours.
+std::vector<std::string> Primitives(const platform::RecordingDeviceContext& dc) {
+    std::vector<std::string> out;
+    for (const auto& r : dc.Records()) {
+        std::string s = std::string(platform::KindName(r.kind)) + " " + r.text;
+        for (const auto& p : r.points) s += " " + std::to_string(p.x) + "," + std::to_string(p.y);
+        s += " rect " + std::to_string(r.rect.left) + "," + std::to_string(r.rect.top) + "," +
+             std::to_string(r.rect.right) + "," + std::to_string(r.rect.bottom);
+        s += " brush " + std::to_string(r.attributes.brush.color) + " ink " +
+             std::to_string(r.attributes.textColor);
+        out.push_back(s);
+    }
+    return out;
+}
+
+// The profile drawn again after an edit shows what the same profile made afresh shows: nothing
+// kept from the drawing before the edit is drawn again.
+TEST_F(ProfileDrawingTest, EachLayerFollowsEveryKindOfEditOfTheProfile) {
+    const auto drawAll = [this](Cpp_ProfileLineList& profile) {
+        dc.Clear();
+        DrawMaterialRegions(Rc(), profile, 1, profile.RegionFloor(0));
+        DrawProfileLines(Rc(), profile);
+        DrawProfilePoints(Rc(), profile);
+        DrawProfileLineNumbers(Rc(), profile);
+        profile.PlaceMaterialLabels(0, 100, 0, 100);
+        DrawMaterialNumbers(Rc(), profile);
+        return Primitives(dc);
+    };
+    const auto build = [](Cpp_ProfileLineList& profile) {
+        Cpp_ProfileLine* top = profile.CreateLine(1, 1, "top");
+        for (int i = 0; i <= 10; ++i) top->AddPoint(i * 10, 80 + (i % 3));
+        Cpp_ProfileLine* mid = profile.CreateLine(2, 2, "middle");
+        for (int i = 0; i <= 10; ++i) mid->AddPoint(i * 10, 50 - i);
+        Cpp_ProfileLine* low = profile.CreateLine(3, 0, "low");
+        low->AddPoint(0, 20);
+        low->AddPoint(100, 25);
+        profile.CreateLine(4, 4, "one point")->AddPoint(50, 10);
+    };
+    using Edit = std::function<void(Cpp_ProfileLineList&)>;
+    const struct {
+        const char* name;
+        Edit edit;
+    } edits[] = {
+        {"a point moved",
+         [](Cpp_ProfileLineList& l) { l.ProfileLineAt(1)->FirstPoint()->Set(0, 60); }},
+        {"a line's last point moved",
+         [](Cpp_ProfileLineList& l) { l.ProfileLineAt(2)->LastPoint()->SetY(5); }},
+        {"the point of a line of one moved",
+         [](Cpp_ProfileLineList& l) { l.ProfileLineAt(3)->FirstPoint()->Set(45, 3); }},
+        {"a point added",
+         [](Cpp_ProfileLineList& l) { l.ProfileLineAt(0)->InsertPointSortedByX(55, 95); }},
+        {"a point deleted",
+         [](Cpp_ProfileLineList& l) {
+             Cpp_Line* line = l.ProfileLineAt(1);
+             l.DeletePoint(line, line->FirstPoint()->Next()->Next());
+         }},
+        {"a line's points made again",
+         [](Cpp_ProfileLineList& l) {
+             l.ProfileLineAt(2)->SetPointsFromXYArray({{0, 15}, {100, 30}}, 2);
+         }},
+        {"a line added",
+         [](Cpp_ProfileLineList& l) {
+             Cpp_ProfileLine* line = l.CreateLine(5, 5, "new");
+             line->AddPoint(0, 35);
+             line->AddPoint(100, 30);
+         }},
+        {"a line deleted", [](Cpp_ProfileLineList& l) { l.RemoveLineByNumber(2); }},
+        {"a line renumbered", [](Cpp_ProfileLineList& l) { l.SetLineNumber(l.LineAt(0), 7); }},
+        {"a material given to the lowest line",
+         [](Cpp_ProfileLineList& l) { l.ProfileLineAt(2)->SetMaterialNumber(3); }},
+        {"a material number changed",
+         [](Cpp_ProfileLineList& l) { l.ProfileLineAt(1)->SetMaterialNumber(15); }},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.name);
+        Cpp_ProfileLineList edited;
+        build(edited);
+        drawAll(edited);
+        e.edit(edited);
+        const std::vector<std::string> after = drawAll(edited);
+        Cpp_ProfileLineList fresh;
+        build(fresh);
+        e.edit(fresh);
+        EXPECT_EQ(after, drawAll(fresh));
+    }
 }
 
 TEST_F(ProfileDrawingTest, LinesPointsAndLabels) {

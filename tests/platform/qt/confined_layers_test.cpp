@@ -3,12 +3,15 @@
 // rectangles still draws in them the pixels of the whole page.
 
 #include "graphics/graphics.h"
+#include "graphics/label_areas.h"
 #include "graphics/level_of_detail.h"
 #include "graphics/line_drawing.h"
 #include "graphics/line_styles.h"
 #include "graphics/point_symbols.h"
 #include "graphics/render_context.h"
 #include "platform/qt/image_dc.h"
+#include "profile/profile_drawing.h"
+#include "profile/profile_line.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -165,6 +168,85 @@ TEST(ConfinedLayers, EachFigureCrossingTheRectanglesDrawsThereThePixelsOfTheWhol
             crossed += !AllWhite(whole.copy(q));
         }
         EXPECT_GE(crossed, 4);
+    }
+    ResetPointDrawingState();
+}
+
+// A profile of long lines of dense points over material regions, with the line numbers and the
+// material numbers, drawn on a page confined to rectangles that cut through regions, symbols
+// and labels: the same pixels there as on the whole page, and the same label frames laid out.
+TEST(ConfinedLayers, TheProfileDrawsInTheRectanglesThePixelsOfTheWholePage) {
+    Cpp_GraphicInit::InitializeLineStyles();
+    Cpp_Graphics::SetWindow(0, 120, 0, 80);
+    Cpp_Graphics::InvalidateScale();
+    Cpp_Graphics::SetScaleToFit(2, 0, kPageWidth, kPageHeight, 0, 96, 96);
+    Cpp_ProfileLineList list;
+    for (int k = 0; k < 4; ++k) {
+        Cpp_ProfileLine* line = list.CreateLine(k + 1, k + 1, "");
+        for (int i = 0; i <= 240; ++i)
+            line->AddPoint(i * 0.5, 70 - 16 * k + 5 * std::sin(i * 0.05 + k) + (i % 7) * 0.2);
+    }
+    list.ProfileLineAt(1)->SetFillPattern(5);
+    list.PlaceMaterialLabels(0, 120, 0, 80);
+    const double floor = list.RegionFloor(0);
+    const auto draw = [&](const RenderContext& rc) {
+        label_areas::OneDrawing labels;
+        DrawMaterialRegions(rc, list, 1, floor);
+        DrawProfileLines(rc, list);
+        DrawProfilePoints(rc, list);
+        DrawMaterialNumbers(rc, list);
+        DrawProfileLineNumbers(rc, list);
+    };
+    const auto frames = [&] {
+        std::vector<int> out;
+        for (int k = 0; k < list.Count(); ++k) {
+            const Cpp_ProfileLine& line = *list.ProfileLineAt(k);
+            for (const s_LabelFrameType& f : {line.LabelFrame(), line.MaterialLabelFrame()})
+                out.insert(out.end(), {f.top, f.left, f.bottom, f.right});
+        }
+        return out;
+    };
+    QImage whole = BlankPage();
+    {
+        platform::qt::ImageDeviceContext dc(whole, 96, 96);
+        Cpp_PixelDetail detail;
+        draw(RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen));
+    }
+    const std::vector<int> laidOut = frames();
+    // Across a line's number and its neighbouring symbols, through a material number's corner,
+    // across two lines between regions, and at the page's right edge.
+    const Cpp_ProfileLine& second = *list.ProfileLineAt(1);
+    const Cpp_ProfileLine& third = *list.ProfileLineAt(2);
+    const platform::DevicePoint number =
+        Cpp_Graphics::WorldToPixel(second.LabelAnchorX(), second.LabelAnchorY());
+    const s_LabelFrameType& material = third.MaterialLabelFrame();
+    const platform::DevicePoint between = Cpp_Graphics::WorldToPixel(40, 45);
+    const platform::DevicePoint edge = Cpp_Graphics::WorldToPixel(119, 70);
+    const std::vector<DeviceRect> rects{
+        {number.x - 3, number.y - 12, number.x + 9, number.y + 2},
+        {material.left - 4, material.top - 4, material.left + 2, material.top + 2},
+        {between.x - 4, between.y - 30, between.x + 4, between.y},
+        {edge.x - 6, edge.y - 10, edge.x + 2, edge.y + 10}};
+    for (size_t n = 1; n <= rects.size(); ++n) {
+        const std::vector<DeviceRect> parts(rects.begin(), rects.begin() + static_cast<long>(n));
+        DeviceRect bounds = parts.front();
+        for (const DeviceRect& r : parts)
+            bounds = {std::min(bounds.left, r.left), std::min(bounds.top, r.top),
+                      std::max(bounds.right, r.right), std::max(bounds.bottom, r.bottom)};
+        QImage part = BlankPage();
+        {
+            platform::qt::ImageDeviceContext dc(part, 96, 96);
+            dc.ConfineTo(bounds);
+            Cpp_UncoveredStrips near(parts);
+            Cpp_PixelDetail detail;
+            draw(RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen));
+        }
+        for (const DeviceRect& r : parts) {
+            const QRect q(r.left, r.top, r.Width(), r.Height());
+            EXPECT_FALSE(AllWhite(whole.copy(q))) << "in " << r.left << "," << r.top;
+            EXPECT_TRUE(part.copy(q) == whole.copy(q)) << "in " << r.left << "," << r.top;
+        }
+        EXPECT_EQ(frames(), laidOut);
     }
     ResetPointDrawingState();
 }
