@@ -4,6 +4,7 @@
 
 #include "app/guarded_call.h"
 #include "platform/qt/image_dc.h"
+#include "platform/recording_dc.h"
 #include "platform/services.h"
 
 #include "app/draw_view.h"
@@ -384,25 +385,39 @@ void DrawingView::RenderImage() {
         pictureStale_ = false;
         approximate_ = false;
     }
-    // Into the shown image's own memory when it has the size (fresh memory of the view's size
-    // costs more in page faults than the copy); a bar that came and went finds the image of
-    // the other size kept.
+    stale_ = false;
+    // Without marks (nothing selected, no figure of a tool) the picture is shown as it is.
+    imageIsPicture_ = !MarksToDraw();
+    if (imageIsPicture_) return;
+    CopyPictureToImage();
+    platform::qt::ImageDeviceContext dc(image_, logicalDpiX(), logicalDpiY());
+    const QRect data = DataArea();
+    dc.SetClipRect({data.left(), data.top(), data.right() + 1, data.bottom() + 1});
+    GuardedCall("DrawingView::paintEvent", [&] { marksHandler_(dc); });
+}
+
+bool DrawingView::MarksToDraw() {
+    if (!marksHandler_) return false;
+    platform::RecordingDeviceContext probe(width(), height());
+    const QRect data = DataArea();
+    probe.SetClipRect({data.left(), data.top(), data.right() + 1, data.bottom() + 1});
+    GuardedCall("DrawingView::paintEvent", [&] { marksHandler_(probe); });
+    return !probe.Records().empty();
+}
+
+void DrawingView::CopyPictureToImage() {
+    // Into the image's own memory when it has the size (fresh memory of the view's size costs
+    // more in page faults than the copy); a bar that came and went finds the image of the other
+    // size kept.
     if (image_.size() != picture_.size() && otherImage_.size() == picture_.size())
         std::swap(image_, otherImage_);
     if (image_.size() == picture_.size() && image_.format() == picture_.format() &&
-        image_.bytesPerLine() == picture_.bytesPerLine())
+        image_.bytesPerLine() == picture_.bytesPerLine()) {
         std::memcpy(image_.bits(), picture_.constBits(),
                     static_cast<std::size_t>(picture_.sizeInBytes()));
-    else {
+    } else {
         otherImage_ = std::move(image_);
         image_ = picture_.copy();
-    }
-    stale_ = false;
-    if (marksHandler_) {
-        platform::qt::ImageDeviceContext dc(image_, logicalDpiX(), logicalDpiY());
-        const QRect data = DataArea();
-        dc.SetClipRect({data.left(), data.top(), data.right() + 1, data.bottom() + 1});
-        GuardedCall("DrawingView::paintEvent", [&] { marksHandler_(dc); });
     }
 }
 
@@ -457,7 +472,12 @@ bool DrawingView::DrawOverlay(const platform::DeviceRect& touched,
         const platform::DeviceRect t = touched.Normalized();
         const QRect touchedArea = QRect(t.left, t.top, t.Width(), t.Height()) & rect();
         if (touchedArea.isEmpty() || !draw) return;
-        if (stale_ || image_.size() != size()) RenderImage();
+        if (stale_ || Image().size() != size()) RenderImage();
+        // The figure goes on an image of its own over the picture.
+        if (imageIsPicture_) {
+            CopyPictureToImage();
+            imageIsPicture_ = false;
+        }
         drawn = true;
         // A band to a point far outside is cut at the axes' frame.
         const QRect area = touchedArea & DataArea();
@@ -497,9 +517,15 @@ bool DrawingView::DrawOnPicture(const Cpp_Graphics::PictureDrawing& draw) {
 }
 
 void DrawingView::ShowPictureArea(const QRect& area) {
-    if (stale_ || image_.size() != picture_.size()) {
+    if (stale_ || Image().size() != picture_.size()) {
         stale_ = true;
         update();
+        return;
+    }
+    // The picture shown as it is: whether marks are to go over it now is seen at the paint.
+    if (imageIsPicture_) {
+        stale_ = true;
+        update(area);
         return;
     }
     // The marks go over the changed part of the picture as over the whole at a paint.
@@ -594,12 +620,12 @@ void DrawingView::paintEvent(QPaintEvent* event) {
         // Before any picture, the page is blank meanwhile.
         const bool taskRunning = platform::Services().Progress().IsActive();
         QPainter painter(this);
-        if (taskRunning && image_.isNull()) {
+        if (taskRunning && Image().isNull()) {
             painter.fillRect(event->rect(), Qt::white);
             return;
         }
-        if (!taskRunning && (stale_ || image_.size() != size())) RenderImage();
-        painter.drawImage(event->rect(), image_, event->rect());
+        if (!taskRunning && (stale_ || Image().size() != size())) RenderImage();
+        painter.drawImage(event->rect(), Image(), event->rect());
     });
 }
 

@@ -84,7 +84,7 @@ public:
     void OnInterpolationDisplayMessage(bool showValues);
 
     // The image last shown.
-    const QImage& Image() const { return image_; }
+    const QImage& Image() const { return imageIsPicture_ ? picture_ : image_; }
 
     // The view's own mapping between world and pixels, which its paints draw with and its input
     // converts with.
@@ -145,6 +145,10 @@ private:
     // The view's mapping set to exactly the transform, the axes laid out on it.
     void TakeTransform(const Transform& t);
     void RenderImage();
+    // Whether the marks draw anything now (drawn on a device that only records).
+    bool MarksToDraw();
+    // The kept picture copied into the image the marks are drawn on.
+    void CopyPictureToImage();
     // The data layers drawn into the kept picture, within area (client pixels), in one pass.
     void RenderPicture(const QRegion& area);
     // The kept picture scaled to the mapping when the wheel zoomed it since it was drawn; false
@@ -197,7 +201,8 @@ private:
     bool exactPending_ = false;  // a scaled picture is shown; the exact one follows
     QTimer* exactAfterScroll_;   // draws the exact picture once a scroll pauses
     QImage image_;
-    QImage otherImage_;  // the image shown at the view's other size, its memory kept
+    QImage otherImage_;            // the image shown at the view's other size, its memory kept
+    bool imageIsPicture_ = false;  // no marks: the kept picture is what is shown
     bool stale_ = true;
     int wholePictures_ = 0;
     // The frame's size and the view's top-left corner in it at the last resize: a resize inside
