@@ -134,8 +134,11 @@ TEST_F(ViewPictureOnFrame, AnXorFigureDrawnTwiceOverTheKeptPictureErases) {
         dc.SetPen({platform::PenStyle::Solid, 1, 0x808080});
         dc.Polyline({{100, 100}, {400, 100}, {400, 300}, {100, 300}, {100, 100}});
     };
+    const QImage picture = view()->Picture().copy();
     ASSERT_TRUE(view()->DrawOverlay({90, 90, 410, 310}, band));
     EXPECT_NE(view()->Image(), before);
+    // On what is shown, never on the kept picture (shown as it is while nothing is selected).
+    EXPECT_EQ(view()->Picture(), picture);
     ASSERT_TRUE(view()->DrawOverlay({90, 90, 410, 310}, band));
     EXPECT_EQ(view()->Image(), before);
 }
