@@ -215,7 +215,10 @@ void DrawSymbol(const RenderContext& rc, double x, double y) {
     DrawSymbolAtPixel(rc.Dc(), p.x, p.y);
 }
 
-void DrawSymbols(const RenderContext& rc, const double* xs, const double* ys, int n) {
+namespace {
+
+// thin: a symbol overlapping the last one drawn by half or more is left out.
+void DrawSymbolRun(const RenderContext& rc, const double* xs, const double* ys, int n, bool thin) {
     if (!g_state.pensMade || g_state.style < 1 || g_state.style > 21 || n <= 0) return;
     platform::DeviceContext& dc = rc.Dc();
     // The thinning below runs along the points of one call: one that comes near none of the
@@ -240,7 +243,7 @@ void DrawSymbols(const RenderContext& rc, const double* xs, const double* ys, in
     for (int i = 0; i < n; ++i) {
         if (xs[i] < box.xmin || xs[i] > box.xmax || ys[i] < box.ymin || ys[i] > box.ymax) continue;
         const platform::DevicePoint p = rc.WorldToPixel(xs[i], ys[i]);
-        if (any && std::abs(p.x - last.x) <= spacing && std::abs(p.y - last.y) <= spacing &&
+        if (thin && any && std::abs(p.x - last.x) <= spacing && std::abs(p.y - last.y) <= spacing &&
             i + 1 < n)
             continue;
         at.push_back(p);
@@ -252,6 +255,16 @@ void DrawSymbols(const RenderContext& rc, const double* xs, const double* ys, in
     dc.DrawRepeated(at, size / 2 + 2, [style, size](platform::DeviceContext& d, int u, int v) {
         DrawShape(d, style, u, v, size);
     });
+}
+
+}  // namespace
+
+void DrawSymbols(const RenderContext& rc, const double* xs, const double* ys, int n) {
+    DrawSymbolRun(rc, xs, ys, n, true);
+}
+
+void DrawEverySymbol(const RenderContext& rc, const double* xs, const double* ys, int n) {
+    DrawSymbolRun(rc, xs, ys, n, false);
 }
 
 void DrawWithAttributes(const RenderContext& rc, double x, double y,

@@ -50,6 +50,10 @@ void DrawSymbol(const RenderContext& rc, double x, double y);
 void DrawSymbolAtPixel(platform::DeviceContext& dc, int u, int v);
 // Many symbols in one run, at world points (xs[i], ys[i]); points outside the view are skipped.
 void DrawSymbols(const RenderContext& rc, const double* xs, const double* ys, int n);
+// The same without leaving out a symbol that overlaps the one before it, for points thinned
+// already in a way that does not follow their order (what the thinning along the run leaves
+// depends on every point before, so a part of the page drawn alone could not match it).
+void DrawEverySymbol(const RenderContext& rc, const double* xs, const double* ys, int n);
 
 // A complete drawing with its own pen and brush.
 void DrawWithAttributes(const RenderContext& rc, double x, double y,
