@@ -187,6 +187,14 @@ public:
         const double wx = width_ * 1e-9 + 1e-300, wy = height_ * 1e-9 + 1e-300;
         for (int r = r0; r <= r1; ++r) {
             const std::size_t row = static_cast<std::size_t>(r) * side_;
+            if (r < r1) {
+                // The next row's vertices lie elsewhere in memory: asked for while this row is
+                // read.
+                const std::size_t next = start_[row + side_ + c0];
+                __builtin_prefetch(xs_.data() + next);
+                __builtin_prefetch(ys_.data() + next);
+                __builtin_prefetch(places_.data() + next);
+            }
             const double ylo = y0_ + r * height_ - wy, yhi = y0_ + (r + 1) * height_ + wy;
             for (int c = c0; c <= c1; ++c)
                 if (start_[row + c] < start_[row + c + 1])
@@ -1298,10 +1306,21 @@ void DrawAllVertices(const RenderContext& rc, const Cpp_VertexList& vertices) {
                 last = std::max(last, grid.Place(k));
             }
         SortSymbolKeys(order, last);
+        // A symbol that reaches none of the strips changes nothing drawn there.
+        const int reach = PointDrawingState().markerSize / 2 + PointDrawingState().pen.width + 2;
+        const auto reachesStrip = [&](std::uint32_t k) {
+            if (strips.empty()) return true;
+            const platform::DevicePoint p = toPixel(gx[k], gy[k]);
+            return std::any_of(strips.begin(), strips.end(), [&](const platform::DeviceRect& r) {
+                return p.x >= r.left - reach && p.x <= r.right + reach && p.y >= r.top - reach &&
+                       p.y <= r.bottom + reach;
+            });
+        };
         xs.reserve(order.size());
         ys.reserve(order.size());
         for (const std::uint64_t key : order) {
             const std::uint32_t k = static_cast<std::uint32_t>(key);
+            if (!reachesStrip(k)) continue;
             xs.push_back(gx[k]);
             ys.push_back(gy[k]);
         }
