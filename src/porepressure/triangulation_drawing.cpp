@@ -1227,12 +1227,31 @@ void DrawAllVertices(const RenderContext& rc, const Cpp_VertexList& vertices) {
         };
         std::vector<MetVertex> met;
         int c0 = columns, c1 = -1, r0 = rows, r1 = -1;
+        // The first point of each cell (by its place in the list): where the grid keeps it. A
+        // whole page has its cells from the start; strips, once the points near them are met.
+        const std::vector<platform::DeviceRect>& strips = UncoveredStripRects();
+        std::vector<std::uint32_t> kept;
+        int spanColumns = 0;
+        if (strips.empty()) {
+            c0 = r0 = 0, c1 = columns - 1, r1 = rows - 1;
+            spanColumns = columns;
+            kept.assign(static_cast<std::size_t>(columns) * rows, ~0u);
+        }
+        const auto keep = [&](std::uint32_t k, int column, int row) {
+            std::uint32_t& first =
+                kept[static_cast<std::size_t>(row - r0) * spanColumns + (column - c0)];
+            if (first == ~0u || grid.Place(k) < grid.Place(first)) first = k;
+        };
         const auto meet = [&](std::uint32_t k, int column, int row) {
+            if (strips.empty()) {
+                keep(k, column, row);
+                return;
+            }
             met.push_back({k, column, row});
             c0 = std::min(c0, column), c1 = std::max(c1, column);
             r0 = std::min(r0, row), r1 = std::max(r1, row);
         };
-        const auto visitApart = [&](std::uint32_t k) {
+        const auto visitPoint = [&](std::uint32_t k) {
             int column = 0, row = 0;
             if (cellOf(gx[k], gy[k], column, row)) meet(k, column, row);
         };
@@ -1277,23 +1296,20 @@ void DrawAllVertices(const RenderContext& rc, const Cpp_VertexList& vertices) {
         };
         // Strips drawn in one pass: the points near any of them (a point near two is met
         // twice, and kept once).
-        const std::vector<platform::DeviceRect>& strips = UncoveredStripRects();
         if (strips.empty()) {
             const Cpp_Graphics::WorldRect near = PageInWorld(rc, page, pad);
-            grid.VisitRuns(near.xmin, near.ymin, near.xmax, near.ymax, visitBucket, visitApart);
+            // (Every point of the page is read: a bucket is seldom left early there.)
+            grid.Visit(near.xmin, near.ymin, near.xmax, near.ymax, visitPoint);
         }
         for (const platform::DeviceRect& r : strips) {
             const Cpp_Graphics::WorldRect n = PageInWorld(rc, r, pad);
-            grid.VisitRuns(n.xmin, n.ymin, n.xmax, n.ymax, visitBucket, visitApart);
+            grid.VisitRuns(n.xmin, n.ymin, n.xmax, n.ymax, visitBucket, visitPoint);
         }
-        if (met.empty()) return;
-        // The first point of each cell (by its place in the list): where the grid keeps it.
-        const int spanColumns = c1 - c0 + 1;
-        std::vector<std::uint32_t> kept(static_cast<std::size_t>(spanColumns) * (r1 - r0 + 1), ~0u);
-        for (const MetVertex& m : met) {
-            std::uint32_t& k =
-                kept[static_cast<std::size_t>(m.row - r0) * spanColumns + (m.column - c0)];
-            if (k == ~0u || grid.Place(m.k) < grid.Place(k)) k = m.k;
+        if (!strips.empty()) {
+            if (met.empty()) return;
+            spanColumns = c1 - c0 + 1;
+            kept.assign(static_cast<std::size_t>(spanColumns) * (r1 - r0 + 1), ~0u);
+            for (const MetVertex& m : met) keep(m.k, m.column, m.row);
         }
         // Symbols overlap their neighbours: they are drawn in the list's order, as a whole
         // drawing draws them (keys of each one's place and index).
