@@ -215,22 +215,12 @@ void DrawSymbol(const RenderContext& rc, double x, double y) {
     DrawSymbolAtPixel(rc.Dc(), p.x, p.y);
 }
 
-void DrawSymbols(const RenderContext& rc, const double* xs, const double* ys, int n) {
-    if (!g_state.pensMade || g_state.style < 1 || g_state.style > 21 || n <= 0) return;
-    // The thinning below runs along the points of one call: one that comes near none of the
-    // parts of the page drawn alone changes nothing there.
-    if (!UncoveredStripRects().empty()) {
-        const auto [xmin, xmax] = std::minmax_element(xs, xs + n);
-        const auto [ymin, ymax] = std::minmax_element(ys, ys + n);
-        if (MissesEveryStrip(rc, *xmin, *ymin, *xmax, *ymax,
-                             g_state.markerSize / 2 + g_state.pen.width + 2))
-            return;
-    }
-    DrawSymbolsAtPixels(rc, SymbolPixels(rc, xs, ys, n));
-}
+namespace {
 
-std::vector<platform::DevicePoint> SymbolPixels(const RenderContext& rc, const double* xs,
-                                                const double* ys, int n) {
+// The pixels of the symbols at the world points, in order: the points inside the clip box; with
+// `thin`, a point within half a symbol of the last one kept is passed over unless it is the last.
+std::vector<platform::DevicePoint> PixelsOfSymbols(const RenderContext& rc, const double* xs,
+                                                   const double* ys, int n, bool thin) {
     const Cpp_Graphics::WorldRect box = rc.ClipBox();
     // A symbol whose centre lies within half its size of the last one drawn overlaps it by at
     // least half: dense points are thinned by pixel spacing (the last point is always drawn).
@@ -241,7 +231,7 @@ std::vector<platform::DevicePoint> SymbolPixels(const RenderContext& rc, const d
     for (int i = 0; i < n; ++i) {
         if (xs[i] < box.xmin || xs[i] > box.xmax || ys[i] < box.ymin || ys[i] > box.ymax) continue;
         const platform::DevicePoint p = rc.WorldToPixel(xs[i], ys[i]);
-        if (any && std::abs(p.x - last.x) <= spacing && std::abs(p.y - last.y) <= spacing &&
+        if (thin && any && std::abs(p.x - last.x) <= spacing && std::abs(p.y - last.y) <= spacing &&
             i + 1 < n)
             continue;
         at.push_back(p);
@@ -249,6 +239,28 @@ std::vector<platform::DevicePoint> SymbolPixels(const RenderContext& rc, const d
         any = true;
     }
     return at;
+}
+
+// thin: a symbol overlapping the last one drawn by half or more is left out.
+void DrawSymbolRun(const RenderContext& rc, const double* xs, const double* ys, int n, bool thin) {
+    if (!g_state.pensMade || g_state.style < 1 || g_state.style > 21 || n <= 0) return;
+    // The thinning below runs along the points of one call: one that comes near none of the
+    // parts of the page drawn alone changes nothing there.
+    if (!UncoveredStripRects().empty()) {
+        const auto [xmin, xmax] = std::minmax_element(xs, xs + n);
+        const auto [ymin, ymax] = std::minmax_element(ys, ys + n);
+        if (MissesEveryStrip(rc, *xmin, *ymin, *xmax, *ymax,
+                             g_state.markerSize / 2 + g_state.pen.width + 2))
+            return;
+    }
+    DrawSymbolsAtPixels(rc, PixelsOfSymbols(rc, xs, ys, n, thin));
+}
+
+}  // namespace
+
+std::vector<platform::DevicePoint> SymbolPixels(const RenderContext& rc, const double* xs,
+                                                const double* ys, int n) {
+    return PixelsOfSymbols(rc, xs, ys, n, true);
 }
 
 void DrawSymbolsAtPixels(const RenderContext& rc, const std::vector<platform::DevicePoint>& at) {
@@ -262,6 +274,14 @@ void DrawSymbolsAtPixels(const RenderContext& rc, const std::vector<platform::De
     dc.DrawRepeated(at, size / 2 + 2, [style, size](platform::DeviceContext& d, int u, int v) {
         DrawShape(d, style, u, v, size);
     });
+}
+
+void DrawSymbols(const RenderContext& rc, const double* xs, const double* ys, int n) {
+    DrawSymbolRun(rc, xs, ys, n, true);
+}
+
+void DrawEverySymbol(const RenderContext& rc, const double* xs, const double* ys, int n) {
+    DrawSymbolRun(rc, xs, ys, n, false);
 }
 
 void DrawWithAttributes(const RenderContext& rc, double x, double y,

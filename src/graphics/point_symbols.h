@@ -58,6 +58,10 @@ void DrawSymbols(const RenderContext& rc, const double* xs, const double* ys, in
 std::vector<platform::DevicePoint> SymbolPixels(const RenderContext& rc, const double* xs,
                                                 const double* ys, int n);
 void DrawSymbolsAtPixels(const RenderContext& rc, const std::vector<platform::DevicePoint>& at);
+// The same without leaving out a symbol that overlaps the one before it, for points thinned
+// already in a way that does not follow their order (what the thinning along the run leaves
+// depends on every point before, so a part of the page drawn alone could not match it).
+void DrawEverySymbol(const RenderContext& rc, const double* xs, const double* ys, int n);
 
 // A complete drawing with its own pen and brush.
 void DrawWithAttributes(const RenderContext& rc, double x, double y,

@@ -424,6 +424,8 @@ void Cpp_TriangleList::AppendTriangles(Cpp_TriangleList& other) {
     count_ += other.count_;
     other.first_ = other.last_ = nullptr;
     other.count_ = 0;
+    other.jumps_.clear();
+    other.jumpsPicked_ = 0;
     other.Changed();
     Changed();
 }
@@ -450,7 +452,7 @@ void Cpp_TriangleList::DeleteTriangles(const std::vector<Cpp_Triangle*>& triangl
                 first_ = next;
             if (last_ == p) last_ = previous;
             --count_;
-            Free(p);
+            Drop(p);
         } else {
             previous = p;
         }
@@ -486,7 +488,7 @@ void Cpp_TriangleList::DeleteTrianglesLocally(std::vector<Cpp_Triangle*> doomed)
                 first_ = nullptr;
             last_ = previous;
             --count_;
-            Free(t);
+            Drop(t);
             continue;
         }
         // The next triangle moves into t's place; n's memory goes. The place of t's slot,
@@ -506,7 +508,7 @@ void Cpp_TriangleList::DeleteTrianglesLocally(std::vector<Cpp_Triangle*> doomed)
         // A doomed triangle that moved is now at t.
         const auto moved = std::find(doomed.begin(), doomed.end(), n);
         if (moved != doomed.end()) *moved = t;
-        Free(n);
+        Drop(n);
     }
     if (!first_) Emptied();
     Changed();
@@ -529,6 +531,8 @@ void Cpp_TriangleList::DeleteAll() {
     count_ = 0;
     Emptied();
     ForgetPlaces();
+    jumps_.clear();
+    jumpsPicked_ = 0;
     Changed();
 }
 
@@ -631,6 +635,53 @@ Cpp_Triangle* Cpp_TriangleList::LocateByWalking(Cpp_Triangle* start, double x, d
     if (!first_) return nullptr;
     Cpp_Triangle* last = nullptr;
     return Walk(start ? start : first_, x, y, last);
+}
+
+void Cpp_TriangleList::Drop(Cpp_Triangle* t) {
+    if (!jumps_.empty()) {
+        const std::uint32_t slot = Cpp_Triangle::SlotNumber(t);
+        const auto at = std::lower_bound(jumps_.begin(), jumps_.end(), slot,
+                                         [](const Jump& j, std::uint32_t s) { return j.slot < s; });
+        if (at != jumps_.end() && at->slot == slot) jumps_.erase(at);
+    }
+    Free(t);
+}
+
+void Cpp_TriangleList::PickJumps() const {
+    jumps_.clear();
+    const std::size_t wanted = static_cast<std::size_t>(std::sqrt(static_cast<double>(count_)));
+    const int every = std::max(1, count_ / static_cast<int>(std::max<std::size_t>(wanted, 1)));
+    int k = 0;
+    for (const Cpp_Triangle* t = first_; t; t = After(t), ++k)
+        if (k % every == 0)
+            jumps_.push_back({Cpp_Triangle::SlotNumber(t), t->V(0)->X(), t->V(0)->Y()});
+    std::sort(jumps_.begin(), jumps_.end(),
+              [](const Jump& a, const Jump& b) { return a.slot < b.slot; });
+    jumpsPicked_ = jumps_.size();
+}
+
+Cpp_Triangle* Cpp_TriangleList::JumpStart(Cpp_Triangle* start, double x, double y) const {
+    if (!first_) return nullptr;
+    Cpp_Triangle* best = start ? start : first_;
+    // A short list is walked from the start given.
+    constexpr int kFewest = 256;
+    if (count_ < kFewest) return best;
+    // Picked again when many of those picked went, or the list grew past four times the size
+    // they were picked for.
+    const std::size_t wanted = static_cast<std::size_t>(std::sqrt(static_cast<double>(count_)));
+    if (jumps_.empty() || 2 * jumps_.size() < jumpsPicked_ || 2 * jumpsPicked_ < wanted)
+        PickJumps();
+    const auto distance = [x, y](double u, double v) {
+        return (u - x) * (u - x) + (v - y) * (v - y);
+    };
+    double nearest = distance(best->V(0)->X(), best->V(0)->Y());
+    std::uint32_t slot = 0;
+    for (const Jump& j : jumps_)
+        if (const double d = distance(j.x, j.y); d < nearest) {
+            nearest = d;
+            slot = j.slot;
+        }
+    return slot ? Cpp_Triangle::FromSlot(slot) : best;
 }
 
 void Cpp_TriangleList::BuildStarts() const {

@@ -217,6 +217,11 @@ public:
     // the list is empty, when the walk leaves the triangulation, or after as many steps as
     // there are triangles.
     Cpp_Triangle* LocateByWalking(Cpp_Triangle* start, double x, double y) const;
+    // A triangle to walk to (x, y) from: of start (when given) and a few triangles spread over
+    // the list (about the square root of their count, picked by one walk along it and kept
+    // while they stay in the list), the one whose first corner is nearest the point. A walk
+    // from there takes about as many steps as there are picked triangles, wherever the point.
+    Cpp_Triangle* JumpStart(Cpp_Triangle* start, double x, double y) const;
     // The start triangle when it holds the point; otherwise the walk from a triangle near the
     // point (from a grid of start triangles over the triangulation, made at the first query
     // after a change), then for a point that the walk did not find: null when it lies outside
@@ -250,6 +255,9 @@ private:
     // The list is empty: what it held in other stores is gone with it.
     void Emptied() { otherStores_ = false; }
     static void Free(Cpp_Triangle* t) { delete t; }
+    // Frees a triangle of the list, which is no longer one to jump to.
+    void Drop(Cpp_Triangle* t);
+    void PickJumps() const;
     void Changed() { InvalidateBounds(); }
     bool OutsideHull(double x, double y) const;
     // The walk of LocateByWalking; on leaving the triangulation (or after too many steps) it
@@ -288,6 +296,15 @@ private:
     mutable bool placesKnown_ = false;
     mutable std::uint32_t nextPlace_ = 0;
     mutable int placeWalks_ = 0;
+    // The triangles JumpStart picks from, by slot number, with where their first corner was
+    // when they were picked (a corner moved since makes a longer walk, not a wrong one), and
+    // how many were picked.
+    struct Jump {
+        std::uint32_t slot;
+        double x, y;
+    };
+    mutable std::vector<Jump> jumps_;
+    mutable std::size_t jumpsPicked_ = 0;
 };
 
 // The vertex nearest (x, y): through the triangle found by walking from start (which becomes

@@ -167,18 +167,45 @@ public:
     // that lie in them), gone ones left out.
     template <class F>
     void Visit(double xmin, double ymin, double xmax, double ymax, F&& f) const {
+        VisitRuns(
+            xmin, ymin, xmax, ymax,
+            [&](std::uint32_t first, std::uint32_t end, const Cpp_Graphics::WorldRect&) {
+                for (std::uint32_t k = first; k < end; ++k)
+                    if (places_[k] != kGone) f(k);
+            },
+            f);
+    }
+    // Calls run(first, end, box) for each bucket the rectangle meets, with the indices of its
+    // vertices (in the list's order, gone ones among them) and the world box every one of them
+    // lies in; then apart(index) for the vertices kept apart that lie in those buckets.
+    template <class R, class F>
+    void VisitRuns(double xmin, double ymin, double xmax, double ymax, R&& run, F&& apart) const {
         if (xs_.empty() || !(xmax >= x0_) || !(ymax >= y0_)) return;
         const int c0 = Column(xmin), c1 = Column(xmax);
         const int r0 = Row(ymin), r1 = Row(ymax);
+        // A bucket's box, widened for the rounding of the division that put a vertex in it.
+        const double wx = width_ * 1e-9 + 1e-300, wy = height_ * 1e-9 + 1e-300;
         for (int r = r0; r <= r1; ++r) {
             const std::size_t row = static_cast<std::size_t>(r) * side_;
-            for (std::uint32_t k = start_[row + c0]; k < start_[row + c1 + 1]; ++k)
-                if (places_[k] != kGone) f(k);
+            if (r < r1) {
+                // The next row's vertices lie elsewhere in memory: asked for while this row is
+                // read.
+                const std::size_t next = start_[row + side_ + c0];
+                __builtin_prefetch(xs_.data() + next);
+                __builtin_prefetch(ys_.data() + next);
+                __builtin_prefetch(places_.data() + next);
+            }
+            const double ylo = y0_ + r * height_ - wy, yhi = y0_ + (r + 1) * height_ + wy;
+            for (int c = c0; c <= c1; ++c)
+                if (start_[row + c] < start_[row + c + 1])
+                    run(start_[row + c], start_[row + c + 1],
+                        Cpp_Graphics::WorldRect{x0_ + c * width_ - wx, x0_ + (c + 1) * width_ + wx,
+                                                ylo, yhi});
         }
         for (std::size_t k = bucketed_; k < xs_.size(); ++k) {
             if (places_[k] == kGone) continue;
             const int c = Column(xs_[k]), r = Row(ys_[k]);
-            if (c >= c0 && c <= c1 && r >= r0 && r <= r1) f(static_cast<std::uint32_t>(k));
+            if (c >= c0 && c <= c1 && r >= r0 && r <= r1) apart(static_cast<std::uint32_t>(k));
         }
     }
 
@@ -1128,6 +1155,28 @@ void DrawVertexLabelled(const RenderContext& rc, const Cpp_VERTEX& v) {
     }
 }
 
+namespace {
+
+// Keys holding a place in their high half, in the order of the places (each place once). Many
+// keys are sorted eleven bits of the place at a time; a few, by comparison.
+void SortSymbolKeys(std::vector<std::uint64_t>& keys, std::uint32_t last) {
+    if (keys.size() < 4096) {
+        std::sort(keys.begin(), keys.end());
+        return;
+    }
+    std::vector<std::uint64_t> other(keys.size());
+    std::vector<std::size_t> start(2049);
+    for (int shift = 32; shift < 64 && (std::uint64_t{last} << 32) >> shift; shift += 11) {
+        std::fill(start.begin(), start.end(), 0);
+        for (const std::uint64_t key : keys) ++start[((key >> shift) & 2047) + 1];
+        for (std::size_t d = 1; d < start.size(); ++d) start[d] += start[d - 1];
+        for (const std::uint64_t key : keys) other[start[(key >> shift) & 2047]++] = key;
+        keys.swap(other);
+    }
+}
+
+}  // namespace
+
 void DrawAllVertices(const RenderContext& rc, const Cpp_VertexList& vertices) {
     platform::DeviceContext* dc = &rc.Dc();
     if (!dc || !g_vertices.pens) return;
@@ -1152,85 +1201,166 @@ void DrawAllVertices(const RenderContext& rc, const Cpp_VertexList& vertices) {
     const int rows = std::max(1, static_cast<int>((page.bottom + pad - y0) * perCell) + 1);
     const double left = page.left - pad, right = page.right + pad;
     const double top = page.top - pad, bottom = page.bottom + pad;
-    // The cell of a point on the page; -1 off the page.
-    const auto cellAt = [&](double x, double y) -> std::ptrdiff_t {
+    // The column and row of the cell of a point on the page; false off the page.
+    const auto cellOf = [&](double x, double y, int& column, int& row) {
         const double px = toPixel.xScale * x + toPixel.xOffset;
         const double py = toPixel.yScale * y + toPixel.yOffset;
-        if (!(px >= left && px < right + 1 && py >= top && py < bottom + 1)) return -1;
-        const int c = std::min(static_cast<int>((px - x0) * perCell), columns - 1);
-        const int r = std::min(static_cast<int>((py - y0) * perCell), rows - 1);
-        return static_cast<std::ptrdiff_t>(r) * columns + c;
+        if (!(px >= left && px < right + 1 && py >= top && py < bottom + 1)) return false;
+        column = std::min(static_cast<int>((px - x0) * perCell), columns - 1);
+        row = std::min(static_cast<int>((py - y0) * perCell), rows - 1);
+        return true;
     };
-    // The first point of each cell, by its place in the list (none: ~0).
-    std::vector<std::uint32_t> first(detail ? static_cast<size_t>(columns) * rows : 0, ~0u);
     std::vector<double> xs, ys;
     // A strip, or a page showing a small part of the points whose grid is made already (a view
     // zoomed in, scrolled before): the vertices near it, met in the grid's order.
-    const Cpp_Graphics::WorldRect near = PageInWorld(rc, page, pad);
     const bool gridMade =
         g_vertexGrid.list == &vertices && g_vertexGrid.edits == triangulation_edits::Count();
     if (detail && (DrawingUncoveredStrips() || gridMade)) {
         const VertexGrid& grid = VertexGridOf(vertices, true);
-        // In one pass over the grid: the first point of each cell and where the grid keeps it.
-        std::vector<std::uint32_t> kept(first.size(), ~0u);
         const double* gx = grid.Xs();
         const double* gy = grid.Ys();
-        const auto visit = [&](std::uint32_t k) {
-            const std::ptrdiff_t c = cellAt(gx[k], gy[k]);
-            if (c >= 0 && grid.Place(k) < first[c]) {
-                first[c] = grid.Place(k);
-                kept[c] = k;
+        // The points near what is drawn, each with its cell, and the span of cells they take:
+        // only those cells are laid out (a small rectangle's few, not the whole page's).
+        struct MetVertex {
+            std::uint32_t k;
+            int column, row;
+        };
+        std::vector<MetVertex> met;
+        int c0 = columns, c1 = -1, r0 = rows, r1 = -1;
+        // The first point of each cell (by its place in the list): where the grid keeps it. A
+        // whole page has its cells from the start; strips, once the points near them are met.
+        const std::vector<platform::DeviceRect>& strips = UncoveredStripRects();
+        std::vector<std::uint32_t> kept;
+        int spanColumns = 0;
+        if (strips.empty()) {
+            c0 = r0 = 0, c1 = columns - 1, r1 = rows - 1;
+            spanColumns = columns;
+            kept.assign(static_cast<std::size_t>(columns) * rows, ~0u);
+        }
+        const auto keep = [&](std::uint32_t k, int column, int row) {
+            std::uint32_t& first =
+                kept[static_cast<std::size_t>(row - r0) * spanColumns + (column - c0)];
+            if (first == ~0u || grid.Place(k) < grid.Place(first)) first = k;
+        };
+        const auto meet = [&](std::uint32_t k, int column, int row) {
+            if (strips.empty()) {
+                keep(k, column, row);
+                return;
+            }
+            met.push_back({k, column, row});
+            c0 = std::min(c0, column), c1 = std::max(c1, column);
+            r0 = std::min(r0, row), r1 = std::max(r1, row);
+        };
+        const auto visitPoint = [&](std::uint32_t k) {
+            int column = 0, row = 0;
+            if (cellOf(gx[k], gy[k], column, row)) meet(k, column, row);
+        };
+        // A bucket's vertices come in the list's order: the first of them in a cell is the only
+        // one of the bucket that can be the cell's first. A bucket smaller than a cell meets a
+        // few cells: once each of those has its vertex the rest of the bucket is passed over.
+        const auto visitBucket = [&](std::uint32_t from, std::uint32_t end,
+                                     const Cpp_Graphics::WorldRect& box) {
+            const double pxa = toPixel.xScale * box.xmin + toPixel.xOffset;
+            const double pxb = toPixel.xScale * box.xmax + toPixel.xOffset;
+            const double pya = toPixel.yScale * box.ymin + toPixel.yOffset;
+            const double pyb = toPixel.yScale * box.ymax + toPixel.yOffset;
+            const double pxl = std::min(pxa, pxb) - 1e-6, pxh = std::max(pxa, pxb) + 1e-6;
+            const double pyl = std::min(pya, pyb) - 1e-6, pyh = std::max(pya, pyb) + 1e-6;
+            // The cells the box meets; none known (0) for a box reaching off the page.
+            int cells = 0;
+            if (pxl >= left && pxh < right + 1 && pyl >= top && pyh < bottom + 1) {
+                const int ca = std::min(static_cast<int>((pxl - x0) * perCell), columns - 1);
+                const int cb = std::min(static_cast<int>((pxh - x0) * perCell), columns - 1);
+                const int ra = std::min(static_cast<int>((pyl - y0) * perCell), rows - 1);
+                const int rb = std::min(static_cast<int>((pyh - y0) * perCell), rows - 1);
+                cells = (cb - ca + 1) * (rb - ra + 1);
+            }
+            constexpr int kTracked = 8;
+            std::array<std::pair<int, int>, kTracked> found;
+            int count = 0;
+            for (std::uint32_t k = from; k < end; ++k) {
+                if (grid.Place(k) == VertexGrid::kGone) continue;
+                int column = 0, row = 0;
+                if (!cellOf(gx[k], gy[k], column, row)) continue;
+                if (cells == 0 || cells > kTracked) {
+                    meet(k, column, row);
+                    continue;
+                }
+                const std::pair<int, int> at{column, row};
+                if (std::find(found.begin(), found.begin() + count, at) != found.begin() + count)
+                    continue;
+                meet(k, column, row);
+                found[count++] = at;
+                if (count == cells) break;
             }
         };
         // Strips drawn in one pass: the points near any of them (a point near two is met
         // twice, and kept once).
-        const std::vector<platform::DeviceRect>& strips = UncoveredStripRects();
-        if (strips.empty()) grid.Visit(near.xmin, near.ymin, near.xmax, near.ymax, visit);
+        if (strips.empty()) {
+            const Cpp_Graphics::WorldRect near = PageInWorld(rc, page, pad);
+            // (Every point of the page is read: a bucket is seldom left early there.)
+            grid.Visit(near.xmin, near.ymin, near.xmax, near.ymax, visitPoint);
+        }
         for (const platform::DeviceRect& r : strips) {
             const Cpp_Graphics::WorldRect n = PageInWorld(rc, r, pad);
-            grid.Visit(n.xmin, n.ymin, n.xmax, n.ymax, visit);
+            grid.VisitRuns(n.xmin, n.ymin, n.xmax, n.ymax, visitBucket, visitPoint);
+        }
+        if (!strips.empty()) {
+            if (met.empty()) return;
+            spanColumns = c1 - c0 + 1;
+            kept.assign(static_cast<std::size_t>(spanColumns) * (r1 - r0 + 1), ~0u);
+            for (const MetVertex& m : met) keep(m.k, m.column, m.row);
         }
         // Symbols overlap their neighbours: they are drawn in the list's order, as a whole
-        // drawing draws them.
-        // (Sorted by their places, eleven bits at a time, as keys holding each one's index.)
-        std::vector<std::uint32_t> drawn;
-        std::vector<std::uint64_t> order, other;
+        // drawing draws them (keys of each one's place and index).
+        std::vector<std::uint64_t> order;
+        order.reserve(std::min(kept.size(), met.size()));
         std::uint32_t last = 0;
         for (const std::uint32_t k : kept)
             if (k != ~0u) {
-                order.push_back(std::uint64_t{grid.Place(k)} << 32 | drawn.size());
-                drawn.push_back(k);
+                order.push_back(std::uint64_t{grid.Place(k)} << 32 | k);
                 last = std::max(last, grid.Place(k));
             }
-        other.resize(order.size());
-        for (int shift = 32; shift < 64 && (std::uint64_t{last} << 32) >> shift; shift += 11) {
-            std::vector<std::size_t> start(2049, 0);
-            for (const std::uint64_t key : order) ++start[((key >> shift) & 2047) + 1];
-            for (std::size_t d = 1; d < start.size(); ++d) start[d] += start[d - 1];
-            for (const std::uint64_t key : order) other[start[(key >> shift) & 2047]++] = key;
-            order.swap(other);
-        }
+        SortSymbolKeys(order, last);
+        // A symbol that reaches none of the strips changes nothing drawn there.
+        const int reach = PointDrawingState().markerSize / 2 + PointDrawingState().pen.width + 2;
+        const auto reachesStrip = [&](std::uint32_t k) {
+            if (strips.empty()) return true;
+            const platform::DevicePoint p = toPixel(gx[k], gy[k]);
+            return std::any_of(strips.begin(), strips.end(), [&](const platform::DeviceRect& r) {
+                return p.x >= r.left - reach && p.x <= r.right + reach && p.y >= r.top - reach &&
+                       p.y <= r.bottom + reach;
+            });
+        };
         xs.reserve(order.size());
         ys.reserve(order.size());
         for (const std::uint64_t key : order) {
-            const std::uint32_t k = drawn[key & 0xFFFFFFFFu];
+            const std::uint32_t k = static_cast<std::uint32_t>(key);
+            if (!reachesStrip(k)) continue;
             xs.push_back(gx[k]);
             ys.push_back(gy[k]);
         }
     } else {
+        // The first point of each cell, by its place in the list (none: ~0).
+        std::vector<std::uint32_t> first(detail ? static_cast<size_t>(columns) * rows : 0, ~0u);
         std::uint32_t ordinal = 0;
         for (const Cpp_VERTEX* v = vertices.First(); v; v = v->Next(), ++ordinal) {
-            const std::ptrdiff_t k = cellAt(v->X(), v->Y());
-            if (k < 0) continue;
+            int column = 0, row = 0;
+            if (!cellOf(v->X(), v->Y(), column, row)) continue;
             if (detail) {
-                if (first[k] != ~0u) continue;
-                first[k] = ordinal;
+                std::uint32_t& f = first[static_cast<std::size_t>(row) * columns + column];
+                if (f != ~0u) continue;
+                f = ordinal;
             }
             xs.push_back(v->X());
             ys.push_back(v->Y());
         }
     }
-    DrawSymbols(rc, xs.data(), ys.data(), static_cast<int>(xs.size()));
+    // Thinned by the cells alone: the symbols of a strip are those a whole drawing draws there.
+    if (detail)
+        DrawEverySymbol(rc, xs.data(), ys.data(), static_cast<int>(xs.size()));
+    else
+        DrawSymbols(rc, xs.data(), ys.data(), static_cast<int>(xs.size()));
 }
 
 void DrawAllVertexValues(const RenderContext& rc, const Cpp_VertexList& vertices, bool useSecond) {

@@ -10,12 +10,14 @@ bool HasVertex(const Cpp_Triangle* t, const Cpp_VERTEX* v) {
     return t && (t->Vertex(1) == v || t->Vertex(2) == v || t->Vertex(3) == v);
 }
 
-// A triangle with the vertex as a corner: by walking to it, else by looking at every triangle.
+// A triangle with the vertex as a corner: by walking to it (from start or a triangle of the
+// list nearer the vertex), else by looking at every triangle.
 Cpp_Triangle* FindTriangleWithVertex(Cpp_TriangleList& triangles, Cpp_VERTEX* vertex,
                                      Cpp_Triangle* start) {
     if (triangles.IsEmpty()) return nullptr;
     if (HasVertex(start, vertex)) return start;
-    Cpp_Triangle* t = triangles.LocateByWalking(start, vertex->X(), vertex->Y());
+    const double x = vertex->X(), y = vertex->Y();
+    Cpp_Triangle* t = triangles.LocateByWalking(triangles.JumpStart(start, x, y), x, y);
     if (HasVertex(t, vertex)) return t;
     // The walked-to triangle may hold the vertex on an edge of a neighbour.
     if (t)
@@ -313,6 +315,15 @@ std::vector<TriangleVertexPair> CollectTrianglesAroundVertex(Cpp_TriangleList& t
         fan.emplace_back(t, i);
         t = t->GetNeighbour(Cpp_Triangle::PreviousIndex(i));
     } while (t && t != begin && fan.size() <= static_cast<std::size_t>(triangles.CountTriangles()));
+    // A fan all round the vertex starts at its triangle of the lowest slot, wherever the search
+    // came in: what fills the hole of a delete does not follow where the last edit was.
+    if (t == begin) {
+        const auto lowest =
+            std::min_element(fan.begin(), fan.end(), [](const auto& a, const auto& b) {
+                return Cpp_Triangle::SlotNumber(a.first) < Cpp_Triangle::SlotNumber(b.first);
+            });
+        std::rotate(fan.begin(), lowest, fan.end());
+    }
     return fan;
 }
 

@@ -625,6 +625,80 @@ TEST_F(TriangleDrawingTest, PointSymbolsFoundFromTheGridAreThoseOfTheList) {
     EXPECT_EQ(fromGrid, fromList);
 }
 
+// Rectangles of the view drawn alone (a point's edit repaints a few) get, where they are, the
+// symbols a whole drawing draws there, in its order: the first point of each cell wins though
+// the cell's other points lie outside the rectangles, and the cells are laid as for the page.
+TEST_F(TriangleDrawingTest, PointSymbolsOfRectanglesDrawnAloneAreThoseOfTheWholeDrawing) {
+    using Symbols = std::vector<std::vector<platform::DevicePoint>>;
+    // The symbols that reach into a rectangle (with a pixel's pen around them).
+    const auto within = [](const Symbols& all, const platform::DeviceRect& r) {
+        Symbols in;
+        for (const auto& s : all) {
+            const auto [xl, xh] =
+                std::minmax_element(s.begin(), s.end(), [](auto& a, auto& b) { return a.x < b.x; });
+            const auto [yl, yh] =
+                std::minmax_element(s.begin(), s.end(), [](auto& a, auto& b) { return a.y < b.y; });
+            if (xh->x + 1 >= r.left && xl->x - 1 <= r.right && yh->y + 1 >= r.top &&
+                yl->y - 1 <= r.bottom)
+                in.push_back(s);
+        }
+        return in;
+    };
+    const auto at = [](double x, double y, int w, int h) {
+        const platform::DevicePoint p = Cpp_Graphics::WorldToPixel(x, y);
+        return platform::DeviceRect{p.x - w, p.y - h, p.x + w, p.y + h};
+    };
+    const struct {
+        const char* what;
+        std::vector<platform::DeviceRect> rects;
+    } places[] = {
+        {"one small rectangle in the crowd", {at(13.3, 17.1, 4, 4)}},
+        {"two far apart", {at(4.1, 25.7, 3, 6), at(26.2, 3.3, 7, 2)}},
+        {"one across the crowd's edge", {at(0, 12, 5, 5)}},
+        {"one wider than tall and one taller than wide", {at(15, 5, 30, 2), at(8, 20, 2, 30)}},
+    };
+    // Points over 150 pixels square: cells holding a few points each, and (big symbols) cells
+    // holding many, larger than the buckets the points are found by.
+    const struct {
+        int points;
+        short markerSize;
+    } crowds[] = {{4000, 6}, {30000, 14}};
+    for (const auto& crowd : crowds) {
+        SCOPED_TRACE(crowd.points);
+        Cpp_VertexList vertices;
+        std::mt19937 random(11);
+        std::uniform_real_distribution<double> u(0, 30);
+        for (int i = 1; i <= crowd.points; ++i) vertices.AddVertex(i, u(random), u(random), 0.0);
+        TriangulationDrawOptions options;
+        options.vertexSymbol = 4;
+        options.vertexMarkerSize = s_MarkerSizeType(crowd.markerSize);
+        const auto symbols = [&](const std::vector<platform::DeviceRect>& rects) {
+            dc.Clear();
+            EXPECT_TRUE(SetupVertexPens(Rc(), options, false));
+            {
+                std::optional<Cpp_UncoveredStrips> strips;
+                if (!rects.empty()) strips.emplace(rects);
+                Cpp_PixelDetail detail;
+                DrawAllVertices(Rc(), vertices);
+            }
+            EndVertexDrawing();
+            Symbols drawn;
+            for (const auto& r : dc.OfKind(DcRecordKind::Polyline)) drawn.push_back(r.points);
+            return drawn;
+        };
+        const Symbols whole = symbols({});
+        for (const auto& place : places) {
+            SCOPED_TRACE(place.what);
+            const Symbols alone = symbols(place.rects);
+            for (const platform::DeviceRect& r : place.rects) {
+                const Symbols expected = within(whole, r);
+                EXPECT_GT(expected.size(), 2u);
+                EXPECT_EQ(within(alone, r), expected);
+            }
+        }
+    }
+}
+
 TEST_F(TriangleDrawingTest, CrowdedValueLabelsAreThinned) {
     Cpp_VertexList vertices;
     vertices.AddVertex(1, 20, 20, 1.5);

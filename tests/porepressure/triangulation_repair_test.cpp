@@ -342,3 +342,70 @@ TEST_F(TriangulationRepairTest, MovesAcrossTrianglesGiveTheTrianglesOfANewTriang
 }
 
 }  // namespace
+
+namespace {
+
+// A jittered grid of 30 x 30 points: enough triangles that a search jumps near the vertex.
+std::vector<std::pair<double, double>> JitteredGrid() {
+    std::mt19937 gen(5);
+    std::uniform_real_distribution<double> jitter(-0.3, 0.3);
+    std::vector<std::pair<double, double>> points;
+    for (int i = 0; i < 30; ++i)
+        for (int j = 0; j < 30; ++j) points.emplace_back(i + jitter(gen), j + jitter(gen));
+    return points;
+}
+
+// The fan of a vertex (and so what a delete fills its hole with) is the same wherever the
+// search for it comes in: from the list's last triangle, its first, a far one or ones of the fan.
+TEST_F(TriangulationRepairTest, TheFanOfAVertexIsTheSameWhereverTheSearchStarts) {
+    const auto points = JitteredGrid();
+    Triangulate(points);
+    ASSERT_GT(triangles.CountTriangles(), 1000);
+    const struct {
+        const char* what;
+        std::size_t point;
+    } cases[] = {{"inner", 15 * 30 + 14},
+                 {"near a corner", 31},
+                 {"on the hull", 12},
+                 {"far side", 29 * 30 + 17}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Cpp_VERTEX* v = VertexAt(points[c.point].first, points[c.point].second);
+        ASSERT_NE(v, nullptr);
+        const std::vector<TriangleVertexPair> fan = CollectTrianglesAroundVertex(triangles, v);
+        ASSERT_GE(fan.size(), 2u);
+        for (const auto& [t, i] : fan) EXPECT_EQ(t->Vertex(static_cast<short>(i)), v);
+        const auto& opposite = points[899 - c.point];
+        Cpp_Triangle* far =
+            CollectTrianglesAroundVertex(triangles, VertexAt(opposite.first, opposite.second))
+                .front()
+                .first;
+        for (Cpp_Triangle* start : {triangles.First(), triangles.GetLastTriangle(), far,
+                                    fan[1].first, fan[fan.size() / 2].first, fan.back().first}) {
+            Cpp_Triangle* from = start;
+            EXPECT_EQ(CollectTrianglesAroundVertex(triangles, v, &from), fan);
+        }
+    }
+}
+
+// The triangles a search jumps to are let go as they leave the list: after many deletes every
+// start handed out is a triangle of the list, and every vertex left has its fan.
+TEST_F(TriangulationRepairTest, AfterManyDeletesASearchStartsOnlyFromTrianglesOfTheList) {
+    Triangulate(JitteredGrid());
+    ASSERT_NE(triangles.JumpStart(nullptr, 10, 10), nullptr);  // the jumps picked
+    for (int k = 0; k < 600; ++k) {
+        Cpp_VERTEX* v = vertices.First();
+        for (int s = 0; s < k % 5 && v->Next(); ++s) v = v->Next();
+        DeleteVertexAndRetriangulate(vertices, triangles, v);
+    }
+    ExpectValid();
+    std::set<const Cpp_Triangle*> listed;
+    for (Cpp_Triangle* t = triangles.First(); t; t = t->Next()) listed.insert(t);
+    for (double x = -1; x <= 31; x += 2.5)
+        for (double y = -1; y <= 31; y += 2.5)
+            EXPECT_TRUE(listed.count(triangles.JumpStart(nullptr, x, y))) << x << "," << y;
+    for (Cpp_VERTEX* v = vertices.First(); v; v = v->Next())
+        EXPECT_FALSE(CollectTrianglesAroundVertex(triangles, v).empty());
+}
+
+}  // namespace
