@@ -110,17 +110,23 @@ public:
             ymax = n == 0 ? v->Y() : std::max(ymax, v->Y());
         }
         if (n == 0) return;
-        // About 16 vertices a bucket.
-        side_ = std::clamp(static_cast<int>(std::sqrt(n / 16.0)), 1, 1024);
+        // About 16 vertices a bucket, the buckets about as wide as they are tall (a view shows
+        // them square, and a small rectangle meets few rows of them), no more than 1024 in a
+        // row or a column.
+        const double buckets = static_cast<double>(n) / 16.0;
+        const double w = xmax - xmin, h = ymax - ymin;
+        const double aspect = w > 0 && h > 0 ? std::clamp(w / h, 1.0 / 1024, 1024.0) : 1.0;
+        columns_ = std::clamp(static_cast<int>(std::sqrt(buckets * aspect)), 1, 1024);
+        rows_ = std::clamp(static_cast<int>(std::sqrt(buckets / aspect)), 1, 1024);
         x0_ = xmin;
         y0_ = ymin;
-        width_ = (xmax - xmin) / side_;
-        height_ = (ymax - ymin) / side_;
+        width_ = w / columns_;
+        height_ = h / rows_;
         std::vector<std::uint32_t> bucket(n);
-        start_.assign(static_cast<std::size_t>(side_) * side_ + 1, 0);
+        start_.assign(static_cast<std::size_t>(columns_) * rows_ + 1, 0);
         std::size_t i = 0;
         for (const Cpp_VERTEX* v = list.First(); i < n; v = v->Next(), ++i) {
-            bucket[i] = static_cast<std::uint32_t>(Column(v->X()) + Row(v->Y()) * side_);
+            bucket[i] = static_cast<std::uint32_t>(Column(v->X()) + Row(v->Y()) * columns_);
             ++start_[bucket[i] + 1];
         }
         for (std::size_t k = 1; k < start_.size(); ++k) start_[k] += start_[k - 1];
@@ -143,7 +149,7 @@ public:
     // vertex of the grid is there.
     bool Remove(double x, double y, std::uint32_t& place) {
         if (xs_.empty()) return false;
-        const std::size_t b = static_cast<std::size_t>(Column(x)) + Row(y) * side_;
+        const std::size_t b = static_cast<std::size_t>(Column(x)) + Row(y) * columns_;
         for (std::size_t k = start_[b]; k < start_[b + 1]; ++k)
             if (Take(k, x, y, place)) return true;
         for (std::size_t k = bucketed_; k < xs_.size(); ++k)
@@ -186,11 +192,11 @@ public:
         // A bucket's box, widened for the rounding of the division that put a vertex in it.
         const double wx = width_ * 1e-9 + 1e-300, wy = height_ * 1e-9 + 1e-300;
         for (int r = r0; r <= r1; ++r) {
-            const std::size_t row = static_cast<std::size_t>(r) * side_;
+            const std::size_t row = static_cast<std::size_t>(r) * columns_;
             if (r < r1) {
                 // The next row's vertices lie elsewhere in memory: asked for while this row is
                 // read.
-                const std::size_t next = start_[row + side_ + c0];
+                const std::size_t next = start_[row + columns_ + c0];
                 __builtin_prefetch(xs_.data() + next);
                 __builtin_prefetch(ys_.data() + next);
                 __builtin_prefetch(places_.data() + next);
@@ -215,25 +221,26 @@ public:
     void VisitBuckets(int c0, int c1, int r0, int r1, F&& f) const {
         if (xs_.empty()) return;
         c0 = std::max(c0, 0), r0 = std::max(r0, 0);
-        c1 = std::min(c1, side_ - 1), r1 = std::min(r1, side_ - 1);
+        c1 = std::min(c1, columns_ - 1), r1 = std::min(r1, rows_ - 1);
         if (c0 > c1) return;
         for (int r = r0; r <= r1; ++r) {
-            const std::size_t row = static_cast<std::size_t>(r) * side_;
+            const std::size_t row = static_cast<std::size_t>(r) * columns_;
             f(start_[row + c0], start_[row + c1 + 1]);
         }
     }
 
     // The buckets a point lies in (clamped to the grid).
-    int Column(double x) const { return Bucket(x - x0_, width_, side_); }
-    int Row(double y) const { return Bucket(y - y0_, height_, side_); }
-    int Side() const { return side_; }
+    int Column(double x) const { return Bucket(x - x0_, width_, columns_); }
+    int Row(double y) const { return Bucket(y - y0_, height_, rows_); }
+    int Columns() const { return columns_; }
+    int Rows() const { return rows_; }
     std::size_t Size() const { return xs_.size(); }
     // The vertex at an index: where it is, and its place in the list.
     const double* Xs() const { return xs_.data(); }
     const double* Ys() const { return ys_.data(); }
     std::uint32_t Place(std::size_t k) const { return places_[k]; }
     // The world area the buckets cover.
-    double Area() const { return width_ * height_ * side_ * side_; }
+    double Area() const { return width_ * height_ * columns_ * rows_; }
 
 private:
     static int Bucket(double offset, double size, int count) {
@@ -249,7 +256,7 @@ private:
         return true;
     }
     double x0_ = 0, y0_ = 0, width_ = 0, height_ = 0;
-    int side_ = 0;
+    int columns_ = 0, rows_ = 0;
     std::vector<std::uint32_t> start_;  // of each bucket's vertices, row by row
     std::vector<double> xs_, ys_;       // bucket by bucket, then those kept apart
     std::vector<std::uint32_t> places_;
@@ -423,14 +430,15 @@ public:
         std::vector<std::uint32_t> inGrid(grid.Size());
         for (std::size_t k = 0; k < grid.Size(); ++k)
             inGrid[grid.Place(k)] = static_cast<std::uint32_t>(k);
-        side_ = grid.Side();
+        columns_ = grid.Columns();
+        rows_ = grid.Rows();
         std::vector<Entry> all;
         std::vector<std::uint32_t> bucket;
-        start_.assign(static_cast<std::size_t>(side_) * side_ + 1, 0);
+        start_.assign(static_cast<std::size_t>(columns_) * rows_ + 1, 0);
         for (const Cpp_Triangle* t = triangles.First(); t; t = t->Next()) {
             if (!Complete(*t)) continue;
             Wide e{};
-            int c0 = side_, c1 = 0, r0 = side_, r1 = 0;
+            int c0 = columns_, c1 = 0, r0 = rows_, r1 = 0;
             for (short k = 0; k < 3; ++k) {
                 const std::ptrdiff_t place =
                     places.PlaceInList(t->Vertex(static_cast<short>(k + 1)));
@@ -459,7 +467,7 @@ public:
             all.push_back({e.vertex[0] | e.owned << Entry::kOwnedShift,
                            static_cast<std::int16_t>(std::int64_t{e.vertex[1]} - e.vertex[0]),
                            static_cast<std::int16_t>(std::int64_t{e.vertex[2]} - e.vertex[0])});
-            bucket.push_back(static_cast<std::uint32_t>(c0 + r0 * side_));
+            bucket.push_back(static_cast<std::uint32_t>(c0 + r0 * columns_));
             ++start_[bucket.back() + 1];
         }
         for (std::size_t k = 1; k < start_.size(); ++k) start_[k] += start_[k - 1];
@@ -483,10 +491,10 @@ public:
         for (const Wide& e : wide_) wide(e);
         if (entries_.empty() || areas.empty()) return;
         // A triangle reaches at most one bucket right of and above its own.
-        int first = side_, last = -1;
+        int first = rows_, last = -1;
         for (const Area& a : areas) {
             first = std::min(first, std::max(0, a.r0 - 1));
-            last = std::max(last, std::min(a.r1, side_ - 1));
+            last = std::max(last, std::min(a.r1, rows_ - 1));
         }
         std::vector<std::pair<int, int>> spans;
         for (int r = first; r <= last; ++r) {
@@ -494,9 +502,9 @@ public:
             spans.clear();
             for (const Area& a : areas)
                 if (r >= a.r0 - 1 && r <= a.r1)
-                    spans.emplace_back(std::max(0, a.c0 - 1), std::min(a.c1, side_ - 1));
+                    spans.emplace_back(std::max(0, a.c0 - 1), std::min(a.c1, columns_ - 1));
             std::sort(spans.begin(), spans.end());
-            const std::size_t row = static_cast<std::size_t>(r) * side_;
+            const std::size_t row = static_cast<std::size_t>(r) * columns_;
             for (std::size_t i = 0; i < spans.size();) {
                 const int from = spans[i].first;
                 int to = spans[i].second;
@@ -510,7 +518,7 @@ public:
     }
 
 private:
-    int side_ = 0;
+    int columns_ = 0, rows_ = 0;
     std::vector<std::uint32_t> start_;  // of each bucket's entries, row by row
     std::vector<Entry> entries_;        // bucket by bucket
     std::vector<Wide> wide_;
