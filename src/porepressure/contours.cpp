@@ -1402,31 +1402,39 @@ void Cpp_Contours::DrawContourLines(const RenderContext& rc) {
 }
 
 int Cpp_Contours::MeasureLabels(platform::DeviceContext& dc) {
-    s_LabelMeasure& m = measure_;
-    const bool same = m.dc == &dc && m.dcType && *m.dcType == typeid(dc) &&
-                      m.ppiX == dc.PixelsPerInchX() && m.ppiY == dc.PixelsPerInchY() &&
-                      m.printing == dc.IsPrinting() && m.rop == dc.GetRop2() &&
-                      m.decimals == g_state.decimals && m.font == g_state.font;
-    if (!same) {
-        m.dc = &dc;
-        m.dcType = &typeid(dc);
-        m.ppiX = dc.PixelsPerInchX();
-        m.ppiY = dc.PixelsPerInchY();
-        m.printing = dc.IsPrinting();
-        m.rop = dc.GetRop2();
-        m.decimals = g_state.decimals;
-        m.font = g_state.font;
-        m.height = LabelTextHeight(dc);
-        m.texts.clear();
+    const auto same = [&dc](const s_LabelMeasure& m) {
+        return m.dc == &dc && m.dcType && *m.dcType == typeid(dc) &&
+               m.ppiX == dc.PixelsPerInchX() && m.ppiY == dc.PixelsPerInchY() &&
+               m.printing == dc.IsPrinting() && m.rop == dc.GetRop2() &&
+               m.decimals == g_state.decimals && m.font == g_state.font;
+    };
+    const auto kept = std::find_if(measures_.begin(), measures_.end(), same);
+    if (kept != measures_.end()) {
+        measure_ = static_cast<std::size_t>(kept - measures_.begin());
+        return kept->height;
     }
+    // The view draws on more than one picture (one for each size it kept): each keeps its own.
+    measure_ = (measure_ + 1) % measures_.size();
+    s_LabelMeasure& m = measures_[measure_];
+    m.dc = &dc;
+    m.dcType = &typeid(dc);
+    m.ppiX = dc.PixelsPerInchX();
+    m.ppiY = dc.PixelsPerInchY();
+    m.printing = dc.IsPrinting();
+    m.rop = dc.GetRop2();
+    m.decimals = g_state.decimals;
+    m.font = g_state.font;
+    m.height = LabelTextHeight(dc);
+    m.texts.clear();
     return m.height;
 }
 
 const Cpp_Contours::s_LabelText& Cpp_Contours::LabelText(platform::DeviceContext& dc,
                                                          double value) {
     // The values change with the data only; a long run of edits does not pile them up.
-    if (measure_.texts.size() > 1024) measure_.texts.clear();
-    auto [it, added] = measure_.texts.try_emplace(Bits(value));
+    auto& texts = measures_[measure_].texts;
+    if (texts.size() > 1024) texts.clear();
+    auto [it, added] = texts.try_emplace(Bits(value));
     if (added) {
         it->second.text = Cpp_ContourLabel::FormatValue(value, g_state.decimals);
         it->second.width = LabelTextExtent(dc, it->second.text).cx;

@@ -172,8 +172,9 @@ private:
         int width = 0;
     };
     const s_LabelText& LabelText(platform::DeviceContext& dc, double value);
-    // The text height of the label font for the labels of a drawing; the texts kept from an
-    // earlier drawing go when its device, font or decimals differ.
+    // The text height of the label font for the labels of a drawing, and the texts kept for its
+    // device, font and decimals made the ones LabelText reads (begun anew, in place of the
+    // oldest, when no earlier drawing had them).
     int MeasureLabels(platform::DeviceContext& dc);
     static std::uint64_t Signature(Cpp_VertexList& vertices, Cpp_TriangleList& triangles);
     // The contour values in order, the first lifted off the minimum by `lift`.
@@ -237,7 +238,9 @@ private:
         // By the bits of the value.
         std::unordered_map<std::uint64_t, s_LabelText> texts;
     };
-    s_LabelMeasure measure_;
+    // The texts measured for the last few devices or fonts, and the one of the drawing.
+    std::array<s_LabelMeasure, 4> measures_;
+    std::size_t measure_ = 0;
 
     // What is kept of a line between drawings, for its revision: the boxes around its runs of
     // segments (for finding those near the parts of the page drawn alone), the angle of the

@@ -503,6 +503,7 @@ TEST_F(ContoursTest, KeptLabelsFollowTheMappingTheDecimalsTheFontAndTheValues) {
         {"moved", [] { FitSquare(30, 80, 20, 70); }},
         {"one decimal", [&] { decimals = 1; }},
         {"a larger font", [&] { size = 12; }},
+        {"the first font again", [&] { size = 8; }},
         {"the values shifted", [&] { mesh = &shifted; }},
     };
     Cpp_Contours kept;
