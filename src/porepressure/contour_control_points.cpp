@@ -9,6 +9,7 @@
 
 std::vector<Cpp_ContourWorkingPoint> Cpp_ContourControlPointList::working_;
 std::int64_t Cpp_ContourControlPointList::workingListsBegun_ = 0;
+std::uint64_t Cpp_ContourControlPointList::revisionsTaken_ = 0;
 namespace {
 const platform::StateReset
     g_contourControlPointsReset(platform::ResetPhase::PorePressure,
@@ -40,6 +41,11 @@ const Cpp_ContourControlPointList::LabelPlacement& Cpp_ContourControlPointList::
     placement_.segment = segment;
     placement_.known = true;
     return placement_;
+}
+
+std::uint64_t Cpp_ContourControlPointList::Revision() const {
+    if (revision_ == 0) revision_ = ++revisionsTaken_;
+    return revision_;
 }
 
 Cpp_ContourWorkingPoint& Cpp_ContourControlPointList::AppendWorkingPoint(double x, double y) {

@@ -45,12 +45,18 @@ public:
         }
         points_.push_back({x, y});
         placement_.known = false;
+        revision_ = 0;
     }
     void DeleteAllPoints() {
         points_.clear();
         points_.shrink_to_fit();
         placement_.known = false;
+        revision_ = 0;
     }
+    // A number that no other line, nor this one with other points, ever had: taken at the first
+    // asking after the points changed, so that what is kept for a line can be told from what was
+    // kept for another one that took its place.
+    std::uint64_t Revision() const;
     // The rectangle around the points (all zero without points).
     double XMin() const { return xmin_; }
     double XMax() const { return xmax_; }
@@ -109,10 +115,12 @@ private:
         bool known = false;
     };
     mutable KeptPlacement placement_;
+    mutable std::uint64_t revision_ = 0;
     double value_;
     unsigned char major_;
     unsigned char label_;
 
     static std::vector<Cpp_ContourWorkingPoint> working_;
     static std::int64_t workingListsBegun_;
+    static std::uint64_t revisionsTaken_;
 };

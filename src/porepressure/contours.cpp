@@ -558,6 +558,12 @@ Cpp_ContourLabel::Cpp_ContourLabel(double x, double y, double angle, double valu
     gapEnds_.fill({x, y});
 }
 
+Cpp_ContourLabel::Cpp_ContourLabel(double x, double y, double angle, double value, std::string text)
+    : x_(x), y_(y), value_(value), angle_(angle), text_(std::move(text)) {
+    corners_.fill({x, y});
+    gapEnds_.fill({x, y});
+}
+
 std::string Cpp_ContourLabel::FormatValue(double value, int decimals) {
     char text[400];
     const int n = std::clamp(decimals, 0, 18);
@@ -576,8 +582,12 @@ void Cpp_ContourLabel::SetLabelRectangle(const RenderContext& rc) {
     platform::DeviceContext* dc = &rc.Dc();
     if (!g_state.fontSet || !dc)
         throw Cpp_TextException("Cpp_ContourLabel::SetLabelRectangle - NULL Font");
-    const double w = rc.PixelsToWorldLength(LabelTextExtent(*dc, text_).cx + 4);
-    const double h = rc.PixelsToWorldLength(LabelTextHeight(*dc) + 4);
+    SetLabelRectangle(rc, LabelTextExtent(*dc, text_).cx, LabelTextHeight(*dc));
+}
+
+void Cpp_ContourLabel::SetLabelRectangle(const RenderContext& rc, int textWidth, int textHeight) {
+    const double w = rc.PixelsToWorldLength(textWidth + 4);
+    const double h = rc.PixelsToWorldLength(textHeight + 4);
     const double a = angle_ * kPi / 180.0, c = std::cos(a), s = std::sin(a);
     corners_[0] = {x_ + c * w / 2 - s * h / 2, y_ + s * w / 2 + c * h / 2};
     corners_[1] = {x_ - c * w / 2 - s * h / 2, y_ - s * w / 2 + c * h / 2};
@@ -1285,20 +1295,85 @@ bool Cpp_Contours::Prepare(Cpp_VertexList& vertices, Cpp_TriangleList& triangles
 
 namespace {
 
-// The working polyline of a line: its points in order.
-void BuildWorkingList(const Cpp_ContourControlPointList& line, int valueKind, double eps) {
+// The working polyline of a line: its points first..last in order.
+void BuildWorkingList(const Cpp_ContourControlPointList& line, size_t first, size_t last,
+                      int valueKind, double eps) {
     Cpp_ContourControlPointList::InitWorkingList();
     const auto& points = line.Points();
-    Cpp_ContourControlPointList::AppendWorkingPoint(points[0].x, points[0].y);
-    for (size_t i = 1; i < points.size(); ++i)
+    Cpp_ContourControlPointList::AppendWorkingPoint(points[first].x, points[first].y);
+    for (size_t i = first + 1; i <= last; ++i)
         Cpp_ContourControlPointList::InterpolateControlPoints(points[i - 1], points[i], valueKind,
                                                               eps, 0.0);
+}
+
+struct ReachBox {
+    double xmin, ymin, xmax, ymax;
+};
+
+// The world boxes around the parts of the page drawn alone, grown by reach pixels and a few
+// more than the drawing of a polyline grows them: a segment that meets none of them is not in
+// any run the drawing sends. Empty while the whole page is drawn.
+std::vector<ReachBox> ReachBoxes(const RenderContext& rc, int reach) {
+    std::vector<ReachBox> boxes;
+    const int grow = reach + 3;
+    for (const platform::DeviceRect& r : UncoveredStripRects()) {
+        const platform::DeviceRect n = r.Normalized();
+        const double x0 = rc.PixelToX(n.left - grow), x1 = rc.PixelToX(n.right + grow);
+        const double y0 = rc.PixelToY(n.top - grow), y1 = rc.PixelToY(n.bottom + grow);
+        boxes.push_back({std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)});
+    }
+    return boxes;
+}
+
+// The segments of a line drawn: from `first` to `last` (segment i runs from point i to point
+// i + 1), every segment near the parts of the page drawn alone among them, or all of them while
+// the whole page is drawn. Empty when none is near.
+struct SegmentSpan {
+    size_t first = 1;
+    size_t last = 0;
+    bool Empty() const { return first > last; }
+};
+
+// Segments kSegmentsPerBox * k to kSegmentsPerBox * (k + 1) - 1 of a line share box k.
+constexpr size_t kSegmentsPerBox = 32;
+
+template <class Boxes>
+SegmentSpan NearSegments(const std::vector<Cpp_ContourControlPoint>& w, const Boxes& runs,
+                         const std::vector<ReachBox>& boxes) {
+    if (w.size() < 2) return {};
+    if (boxes.empty()) return {0, w.size() - 2};
+    const auto meets = [&boxes](double x0, double y0, double x1, double y1) {
+        return std::any_of(boxes.begin(), boxes.end(), [&](const ReachBox& b) {
+            return x0 <= b.xmax && b.xmin <= x1 && y0 <= b.ymax && b.ymin <= y1;
+        });
+    };
+    SegmentSpan span;
+    for (size_t k = 0; k < runs.size(); ++k) {
+        if (!meets(runs[k].xmin, runs[k].ymin, runs[k].xmax, runs[k].ymax)) continue;
+        const size_t end = std::min((k + 1) * kSegmentsPerBox, w.size() - 1);
+        for (size_t i = k * kSegmentsPerBox; i < end; ++i) {
+            const double x0 = std::min(w[i].x, w[i + 1].x), x1 = std::max(w[i].x, w[i + 1].x);
+            const double y0 = std::min(w[i].y, w[i + 1].y), y1 = std::max(w[i].y, w[i + 1].y);
+            if (!meets(x0, y0, x1, y1)) continue;
+            if (span.Empty()) span.first = i;
+            span.last = i;
+        }
+    }
+    return span;
+}
+
+// The points of a polyline of `count` points that the drawing of its segments first..last
+// needs: a segment more at each end than the runs it sends.
+std::pair<size_t, size_t> PointsOf(const SegmentSpan& span, size_t count) {
+    return {span.first > 0 ? span.first - 1 : 0, std::min(span.last + 2, count - 1)};
 }
 
 }  // namespace
 
 void Cpp_Contours::DrawContourLines(const RenderContext& rc) {
     if (!g_state.set) return;
+    const int height = MeasureLabels(rc.Dc());
+    ++drawings_;
     for (const auto& line : lines_) {
         if (line->CountPoints() < 2) continue;
         // While parts of the page are drawn alone, a line far from all of them draws nothing;
@@ -1308,13 +1383,86 @@ void Cpp_Contours::DrawContourLines(const RenderContext& rc) {
         const bool far = MissesEveryStrip(rc, line->XMin(), line->YMin(), line->XMax(),
                                           line->YMax(), pen.width + 2);
         if (line->IsLabelled()) {
-            DrawLabelledLine(rc, *line, far);
+            DrawLabelledLine(rc, *line, far, height);
         } else if (!far) {
-            BuildWorkingList(*line, valueKind_, eps_);
-            Cpp_ContourControlPointList::Draw(rc, line->IsMajor());
+            const SegmentSpan span = NearSegments(line->Points(), SegmentsBoxes(*line, Kept(*line)),
+                                                  ReachBoxes(rc, pen.width + 2));
+            if (!span.Empty()) {
+                const auto [first, last] = PointsOf(span, line->Points().size());
+                BuildWorkingList(*line, first, last, valueKind_, eps_);
+                Cpp_ContourControlPointList::Draw(rc, line->IsMajor());
+            }
         }
         Cpp_ContourControlPointList::ClearWorkingList();
     }
+    // What was kept of lines retraced since goes once it outnumbers the lines.
+    if (keptLines_.size() > lines_.size() + 16)
+        std::erase_if(keptLines_,
+                      [this](const auto& kept) { return kept.second.drawing != drawings_; });
+}
+
+int Cpp_Contours::MeasureLabels(platform::DeviceContext& dc) {
+    const auto same = [&dc](const s_LabelMeasure& m) {
+        return m.dc == &dc && m.dcType && *m.dcType == typeid(dc) &&
+               m.ppiX == dc.PixelsPerInchX() && m.ppiY == dc.PixelsPerInchY() &&
+               m.printing == dc.IsPrinting() && m.rop == dc.GetRop2() &&
+               m.decimals == g_state.decimals && m.font == g_state.font;
+    };
+    const auto kept = std::find_if(measures_.begin(), measures_.end(), same);
+    if (kept != measures_.end()) {
+        measure_ = static_cast<std::size_t>(kept - measures_.begin());
+        return kept->height;
+    }
+    // The view draws on more than one picture (one for each size it kept): each keeps its own.
+    measure_ = (measure_ + 1) % measures_.size();
+    s_LabelMeasure& m = measures_[measure_];
+    m.dc = &dc;
+    m.dcType = &typeid(dc);
+    m.ppiX = dc.PixelsPerInchX();
+    m.ppiY = dc.PixelsPerInchY();
+    m.printing = dc.IsPrinting();
+    m.rop = dc.GetRop2();
+    m.decimals = g_state.decimals;
+    m.font = g_state.font;
+    m.height = LabelTextHeight(dc);
+    m.texts.clear();
+    return m.height;
+}
+
+const Cpp_Contours::s_LabelText& Cpp_Contours::LabelText(platform::DeviceContext& dc,
+                                                         double value) {
+    // The values change with the data only; a long run of edits does not pile them up.
+    auto& texts = measures_[measure_].texts;
+    if (texts.size() > 1024) texts.clear();
+    auto [it, added] = texts.try_emplace(Bits(value));
+    if (added) {
+        it->second.text = Cpp_ContourLabel::FormatValue(value, g_state.decimals);
+        it->second.width = LabelTextExtent(dc, it->second.text).cx;
+    }
+    return it->second;
+}
+
+Cpp_Contours::s_KeptLine& Cpp_Contours::Kept(const Cpp_ContourControlPointList& line) {
+    s_KeptLine& kept = keptLines_[line.Revision()];
+    kept.drawing = drawings_;
+    return kept;
+}
+
+const std::vector<Cpp_Contours::s_SegmentsBox>&
+Cpp_Contours::SegmentsBoxes(const Cpp_ContourControlPointList& line, s_KeptLine& kept) {
+    std::vector<s_SegmentsBox>& boxes = kept.boxes;
+    const auto& w = line.Points();
+    if (!boxes.empty() || w.size() < 2) return boxes;
+    for (size_t first = 0; first + 1 < w.size(); first += kSegmentsPerBox) {
+        const size_t last = std::min(first + kSegmentsPerBox, w.size() - 1);
+        s_SegmentsBox box{w[first].x, w[first].y, w[first].x, w[first].y};
+        for (size_t i = first + 1; i <= last; ++i) {
+            box.xmin = std::min(box.xmin, w[i].x), box.xmax = std::max(box.xmax, w[i].x);
+            box.ymin = std::min(box.ymin, w[i].y), box.ymax = std::max(box.ymax, w[i].y);
+        }
+        boxes.push_back(box);
+    }
+    return boxes;
 }
 
 namespace {
@@ -1353,7 +1501,8 @@ void DrawPiece(const RenderContext& rc, const std::vector<double>& xs,
 }  // namespace
 
 void Cpp_Contours::DrawLabelledLine(const RenderContext& rc,
-                                    const Cpp_ContourControlPointList& line, bool far) {
+                                    const Cpp_ContourControlPointList& line, bool far,
+                                    int textHeight) {
     platform::DeviceContext* dc = &rc.Dc();
     if (!dc || !Drawable(rc)) return;
     // The working polyline repeats the points, so the label is placed on the points, with the
@@ -1361,8 +1510,9 @@ void Cpp_Contours::DrawLabelledLine(const RenderContext& rc,
     const auto& w = line.Points();
     const size_t n = w.size();
     const Cpp_ContourControlPointList::LabelPlacement& placement = line.Placement();
-    const std::string text = Cpp_ContourLabel::FormatValue(line.Value(), g_state.decimals);
-    const double width = rc.PixelsToWorldLength(LabelTextExtent(*dc, text).cx + 4);
+    const s_LabelText& text = LabelText(*dc, line.Value());
+    s_KeptLine& kept = Kept(line);
+    const double width = rc.PixelsToWorldLength(text.width + 4);
     if (!(width < 0.75 * placement.length && width < 0.75 * placement.extent))
         return;  // too short for its label
 
@@ -1370,12 +1520,15 @@ void Cpp_Contours::DrawLabelledLine(const RenderContext& rc,
     const size_t segment = placement.segment;
     const double cx = (w[segment].x + w[segment + 1].x) / 2;
     const double cy = (w[segment].y + w[segment + 1].y) / 2;
-    const double sdx = w[segment + 1].x - w[segment].x, sdy = w[segment + 1].y - w[segment].y;
-    const double angle = sdx == 0.0 ? 90.0 : std::atan2(sdy, sdx) * 180.0 / kPi;
+    if (!kept.angled) {
+        const double sdx = w[segment + 1].x - w[segment].x, sdy = w[segment + 1].y - w[segment].y;
+        kept.segmentAngle = sdx == 0.0 ? 90.0 : std::atan2(sdy, sdx) * 180.0 / kPi;
+        kept.angled = true;
+    }
     labels_.push_back(
-        std::make_unique<Cpp_ContourLabel>(cx, cy, angle, line.Value(), g_state.decimals));
+        std::make_unique<Cpp_ContourLabel>(cx, cy, kept.segmentAngle, line.Value(), text.text));
     Cpp_ContourLabel& label = *labels_.back();
-    label.SetLabelRectangle(rc);
+    label.SetLabelRectangle(rc, text.width, textHeight);
     // A label that would overlap one drawn before it (a contour value or a material number)
     // is left out, and its line is drawn whole.
     auto area = [&label, &rc] {
@@ -1387,90 +1540,137 @@ void Cpp_Contours::DrawLabelledLine(const RenderContext& rc,
         }
         return r;
     };
+    const platform::Pen& pen = line.IsMajor() ? g_state.majorPen : g_state.minorPen;
+    // Only the segments near the parts of the page drawn alone are copied and drawn.
+    const SegmentSpan near =
+        far ? SegmentSpan{}
+            : NearSegments(w, SegmentsBoxes(line, kept), ReachBoxes(rc, pen.width + 2));
     if (label_areas::Overlaps(area())) {
         labels_.pop_back();
-        if (!far) {
-            BuildWorkingList(line, valueKind_, eps_);
+        if (!near.Empty()) {
+            const auto [first, last] = PointsOf(near, n);
+            BuildWorkingList(line, first, last, valueKind_, eps_);
             Cpp_ContourControlPointList::Draw(rc, line.IsMajor());
         }
         return;
     }
 
-    // The gap: the run of the line inside the circle of radius width / 2 around the centre.
-    const double r = width / 2;
-    auto inside = [&](size_t i) { return std::hypot(w[i].x - cx, w[i].y - cy) < r; };
-    // Backward from the centre.
-    size_t before = segment;  // the last node kept before the gap
-    double entryX = w[0].x, entryY = w[0].y;
-    bool entryFound = false;
-    {
-        size_t i = segment;
-        double qx = cx, qy = cy;  // inside end of the segment searched
-        for (;;) {
-            if (!inside(i)) {
-                const double t = CircleCrossing(w[i].x, w[i].y, qx, qy, cx, cy, r, false);
-                const double tt = t < 0 ? 1.0 : t;
-                entryX = w[i].x + tt * (qx - w[i].x);
-                entryY = w[i].y + tt * (qy - w[i].y);
-                before = i;
-                entryFound = true;
-                break;
+    // The gap: the run of the line inside the circle of radius width / 2 around the centre,
+    // kept with the line for that width.
+    s_LabelGap& gap = kept.gap;
+    if (gap.radius != width / 2) {
+        gap = {};
+        gap.radius = width / 2;
+        const double r = gap.radius;
+        auto inside = [&](size_t i) { return std::hypot(w[i].x - cx, w[i].y - cy) < r; };
+        // Backward from the centre.
+        gap.before = segment;  // the last node kept before the gap
+        gap.entryX = w[0].x, gap.entryY = w[0].y;
+        {
+            size_t i = segment;
+            double qx = cx, qy = cy;  // inside end of the segment searched
+            for (;;) {
+                if (!inside(i)) {
+                    const double t = CircleCrossing(w[i].x, w[i].y, qx, qy, cx, cy, r, false);
+                    const double tt = t < 0 ? 1.0 : t;
+                    gap.entryX = w[i].x + tt * (qx - w[i].x);
+                    gap.entryY = w[i].y + tt * (qy - w[i].y);
+                    gap.before = i;
+                    gap.entryFound = true;
+                    break;
+                }
+                if (i == 0) break;
+                qx = w[i].x, qy = w[i].y;
+                --i;
             }
-            if (i == 0) break;
-            qx = w[i].x, qy = w[i].y;
-            --i;
         }
-    }
-    size_t after = segment + 1;  // the first node kept after the gap
-    double exitX = w[n - 1].x, exitY = w[n - 1].y;
-    bool exitFound = false;
-    {
-        size_t i = segment + 1;
-        double px = cx, py = cy;
-        for (; i < n; ++i) {
-            if (!inside(i)) {
-                const double t = CircleCrossing(px, py, w[i].x, w[i].y, cx, cy, r, false);
-                const double tt = t < 0 ? 0.0 : t;
-                exitX = px + tt * (w[i].x - px);
-                exitY = py + tt * (w[i].y - py);
-                after = i;
-                exitFound = true;
-                break;
+        gap.after = segment + 1;  // the first node kept after the gap
+        gap.exitX = w[n - 1].x, gap.exitY = w[n - 1].y;
+        {
+            size_t i = segment + 1;
+            double px = cx, py = cy;
+            for (; i < n; ++i) {
+                if (!inside(i)) {
+                    const double t = CircleCrossing(px, py, w[i].x, w[i].y, cx, cy, r, false);
+                    const double tt = t < 0 ? 0.0 : t;
+                    gap.exitX = px + tt * (w[i].x - px);
+                    gap.exitY = py + tt * (w[i].y - py);
+                    gap.after = i;
+                    gap.exitFound = true;
+                    break;
+                }
+                px = w[i].x, py = w[i].y;
             }
-            px = w[i].x, py = w[i].y;
         }
+        // The label follows the chord of the gap.
+        const double gx = gap.exitX - gap.entryX, gy = gap.exitY - gap.entryY;
+        gap.chordAngle = gx == 0.0 ? 0.0 : std::atan2(gy, gx) * 180.0 / kPi;
     }
-    if (!far) {
-        BuildWorkingList(line, valueKind_, eps_);
+    const size_t before = gap.before, after = gap.after;
+    const double entryX = gap.entryX, entryY = gap.entryY, exitX = gap.exitX, exitY = gap.exitY;
+    const bool entryFound = gap.entryFound, exitFound = gap.exitFound;
+    if (!near.Empty()) {
+        // The pieces on either side of the gap: the points 0..before and the entry, and the exit
+        // and the points after..n - 1. The last segment of the first lies on segment `before` of
+        // the line, the first of the second on segment after - 1, so a piece's segments near
+        // the parts drawn are among the line's.
+        const auto [first, last] = PointsOf(near, n);
+        BuildWorkingList(line, first, last, valueKind_, eps_);
         auto& working = Cpp_ContourControlPointList::WorkingList();
-        working[segment].label = &label;
-        const platform::Pen& pen = line.IsMajor() ? g_state.majorPen : g_state.minorPen;
+        if (segment >= first && segment <= last) working[segment - first].label = &label;
+        const auto point = [&working, first = first](size_t i) -> const Cpp_ContourWorkingPoint& {
+            return working[i - first];
+        };
         std::vector<double> xs, ys;
-        if (entryFound) {
-            xs.reserve(before + 2), ys.reserve(before + 2);
-            for (size_t i = 0; i <= before; ++i)
-                xs.push_back(working[i].x), ys.push_back(working[i].y);
-            xs.push_back(entryX), ys.push_back(entryY);
+        if (entryFound && near.first <= before) {
+            // Piece point k is line point k up to `before`, then the entry.
+            const auto [from, to] = PointsOf({near.first, std::min(near.last, before)}, before + 2);
+            xs.clear(), ys.clear();
+            for (size_t k = from; k <= to; ++k) {
+                if (k <= before)
+                    xs.push_back(point(k).x), ys.push_back(point(k).y);
+                else
+                    xs.push_back(entryX), ys.push_back(entryY);
+            }
             DrawPiece(rc, xs, ys, pen);
         }
-        if (exitFound) {
-            xs.assign(1, exitX), ys.assign(1, exitY);
-            for (size_t i = after; i < n; ++i)
-                xs.push_back(working[i].x), ys.push_back(working[i].y);
+        if (exitFound && near.last + 1 >= after) {
+            // Piece point k is the exit for k = 0, then line point after - 1 + k; its segment j
+            // lies on segment after - 1 + j of the line.
+            const size_t shift = after - 1;
+            const SegmentSpan span{std::max(near.first, shift) - shift, near.last - shift};
+            const auto [from, to] = PointsOf(span, n - shift);
+            xs.clear(), ys.clear();
+            for (size_t k = from; k <= to; ++k) {
+                if (k == 0)
+                    xs.push_back(exitX), ys.push_back(exitY);
+                else
+                    xs.push_back(point(shift + k).x), ys.push_back(point(shift + k).y);
+            }
             DrawPiece(rc, xs, ys, pen);
         }
     }
     label.SetGapEnds({w[before].x, w[before].y}, {w[after].x, w[after].y});
-    // The label follows the chord of the gap.
-    const double gx = exitX - entryX, gy = exitY - entryY;
-    label.SetAngle(gx == 0.0 ? 0.0 : std::atan2(gy, gx) * 180.0 / kPi);
-    label.SetLabelRectangle(rc);
+    label.SetAngle(gap.chordAngle);
+    label.SetLabelRectangle(rc, text.width, textHeight);
     label_areas::Add(area(), this);
 }
 
 void Cpp_Contours::DrawLabels(const RenderContext& rc) const {
     if (!g_state.set) return;
-    for (const auto& label : labels_) label->Draw(rc);
+    // While parts of the page are drawn alone, a label far from all of them draws nothing
+    // there: its text lies inside its frame.
+    const bool parts = !UncoveredStripRects().empty();
+    const int reach = g_state.minorPen.width + 8;
+    for (const auto& label : labels_) {
+        if (parts) {
+            const auto& c = label->Corners();
+            const auto [xmin, xmax] = std::minmax({c[0].x, c[1].x, c[2].x, c[3].x});
+            const auto [ymin, ymax] = std::minmax({c[0].y, c[1].y, c[2].y, c[3].y});
+            if (MissesEveryStrip(rc, xmin, ymin, xmax, ymax, reach)) continue;
+        }
+        label->Draw(rc);
+    }
 }
 
 void Cpp_Contours::DrawTriangle(const RenderContext& rc, const Cpp_Triangle& triangle) const {

@@ -15,6 +15,8 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "core/point_xy.h"
@@ -32,6 +34,8 @@ class Cpp_ContourLabel {
 public:
     // The text is the value formatted with the decimals.
     Cpp_ContourLabel(double x, double y, double angle, double value, int decimals);
+    // The same with the text formatted already.
+    Cpp_ContourLabel(double x, double y, double angle, double value, std::string text);
 
     // The label text of a value: with n decimals when they show something, else without.
     // At most 20 characters.
@@ -47,6 +51,9 @@ public:
     // The rotated rectangle around the text, in world units (needs the label font; throws the
     // text "Cpp_ContourLabel::SetLabelRectangle - NULL Font" without it).
     void SetLabelRectangle(const RenderContext& rc);
+    // The same with the text measured already: the width of " text " and the text height, in
+    // pixels of the label font.
+    void SetLabelRectangle(const RenderContext& rc, int textWidth, int textHeight);
     const std::array<s_tagTypePointXY, 4>& Corners() const { return corners_; }
     // The points of the line on either side of its gap: the pieces drawn up to the gap run
     // from them (the centre until the line is drawn).
@@ -155,8 +162,20 @@ private:
     void DrawContourLines(const RenderContext& rc);
     // far: the line comes near none of the parts of the page drawn alone, so only its label is
     // placed.
+    // textHeight: the height of the label font's text in pixels.
     void DrawLabelledLine(const RenderContext& rc, const Cpp_ContourControlPointList& line,
-                          bool far);
+                          bool far, int textHeight);
+    // The text of a line's label and the width of " text " in pixels, measured once for the
+    // device, the label font and the decimals of the drawing.
+    struct s_LabelText {
+        std::string text;
+        int width = 0;
+    };
+    const s_LabelText& LabelText(platform::DeviceContext& dc, double value);
+    // The text height of the label font for the labels of a drawing, and the texts kept for its
+    // device, font and decimals made the ones LabelText reads (begun anew, in place of the
+    // oldest, when no earlier drawing had them).
+    int MeasureLabels(platform::DeviceContext& dc);
     static std::uint64_t Signature(Cpp_VertexList& vertices, Cpp_TriangleList& triangles);
     // The contour values in order, the first lifted off the minimum by `lift`.
     void TracedValues(std::vector<double>& values, double& lift) const;
@@ -205,4 +224,50 @@ private:
     const Cpp_TriangleList* signedTriangles_ = nullptr;
     std::uint64_t signedEdits_ = 0;
     int traceCount_ = 0;
+
+    struct s_LabelMeasure {
+        const platform::DeviceContext* dc = nullptr;
+        const std::type_info* dcType = nullptr;
+        int ppiX = 0;
+        int ppiY = 0;
+        bool printing = false;
+        platform::RasterOp rop = platform::RasterOp::CopyPen;
+        platform::Font font;
+        int decimals = 0;
+        int height = 0;
+        // By the bits of the value.
+        std::unordered_map<std::uint64_t, s_LabelText> texts;
+    };
+    // The texts measured for the last few devices or fonts, and the one of the drawing.
+    std::array<s_LabelMeasure, 4> measures_;
+    std::size_t measure_ = 0;
+
+    // What is kept of a line between drawings, for its revision: the boxes around its runs of
+    // segments (for finding those near the parts of the page drawn alone), the angle of the
+    // segment its label sits on, and the gap of its label for the label's width in world units.
+    struct s_SegmentsBox {
+        double xmin, ymin, xmax, ymax;
+    };
+    struct s_LabelGap {
+        double radius = -1.0;  // none worked out yet
+        std::size_t before = 0;
+        std::size_t after = 0;
+        double entryX = 0.0, entryY = 0.0;
+        double exitX = 0.0, exitY = 0.0;
+        bool entryFound = false;
+        bool exitFound = false;
+        double chordAngle = 0.0;  // the label's, in degrees
+    };
+    struct s_KeptLine {
+        std::vector<s_SegmentsBox> boxes;  // of the segments kSegmentsPerBox * k onwards
+        s_LabelGap gap;
+        bool angled = false;
+        double segmentAngle = 0.0;  // of the segment under the label's centre, in degrees
+        std::int64_t drawing = 0;   // the last drawing that asked for it
+    };
+    s_KeptLine& Kept(const Cpp_ContourControlPointList& line);
+    const std::vector<s_SegmentsBox>& SegmentsBoxes(const Cpp_ContourControlPointList& line,
+                                                    s_KeptLine& kept);
+    std::unordered_map<std::uint64_t, s_KeptLine> keptLines_;
+    std::int64_t drawings_ = 0;
 };

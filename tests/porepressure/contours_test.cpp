@@ -3,6 +3,7 @@
 
 #include "core/text_exception.h"
 #include "graphics/label_areas.h"
+#include "graphics/level_of_detail.h"
 #include "graphics/render_context.h"
 #include "porepressure/contours.h"
 #include "porepressure/interpolation_data.h"
@@ -453,6 +454,76 @@ TEST_F(ContoursTest, LineShorterThanItsLabelIsLeftOut) {
     EXPECT_FALSE(c.Lines().empty());
     EXPECT_TRUE(c.Labels().empty());
     EXPECT_EQ(dc.Count(DcRecordKind::Polyline) + dc.Count(DcRecordKind::PolyPolyline), 0u);
+}
+
+// What a set keeps of its labels between drawings (their texts and sizes, the gaps of their
+// lines) follows every change that moves them: after each, a set drawn before draws what a new
+// set draws, and a drawing of a small part of the page places the same labels as a whole one.
+TEST_F(ContoursTest, KeptLabelsFollowTheMappingTheDecimalsTheFontAndTheValues) {
+    // Values 0 .. 6: contours every 0.5, so that the decimals show on every other label.
+    GridMesh plain(6, 100, [](double x, double y) { return 0.05 * x + 0.01 * y; });
+    GridMesh shifted(6, 100, [](double x, double y) { return 0.05 * x + 0.01 * y + 0.5; });
+    GridMesh* mesh = &plain;
+    int decimals = 2;
+    int size = 8;
+    auto drawn = [&](Cpp_Contours& c) {
+        ASSERT_TRUE(Cpp_Contours::SetDrawingAttributes(
+            Rc(), s_FontType("Arial", size), decimals, s_ColorType(12, 7),
+            s_LineWidthType(static_cast<short>(1)), s_LineWidthType(static_cast<short>(3)),
+            "Press_Interp_1"));
+        label_areas::Clear();
+        dc.Clear();
+        ASSERT_TRUE(c.Draw(Rc(), mesh->vertices, mesh->triangles, false));
+        c.DrawLabels(Rc());
+    };
+    auto labels = [](const Cpp_Contours& c) {
+        std::string s;
+        char text[64];
+        auto add = [&](double x, double y) {
+            std::snprintf(text, sizeof text, " %.17g,%.17g", x, y);
+            s += text;
+        };
+        for (const auto& l : c.Labels()) {
+            s += l->Text();
+            add(l->X(), l->Y());
+            add(l->Angle(), 0);
+            for (const auto& p : l->Corners()) add(p.x, p.y);
+            for (const auto& p : l->GapEnds()) add(p.x, p.y);
+            s += '\n';
+        }
+        return s;
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"nothing changed", [] {}},
+        {"zoomed in", [] { FitSquare(10, 60, 10, 60); }},
+        {"moved", [] { FitSquare(30, 80, 20, 70); }},
+        {"one decimal", [&] { decimals = 1; }},
+        {"a larger font", [&] { size = 12; }},
+        {"the first font again", [&] { size = 8; }},
+        {"the values shifted", [&] { mesh = &shifted; }},
+    };
+    Cpp_Contours kept;
+    drawn(kept);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        drawn(kept);
+        const std::string keptLabels = labels(kept), keptDrawing = dc.Dump();
+        Cpp_Contours fresh;
+        drawn(fresh);
+        ASSERT_FALSE(fresh.Labels().empty());
+        EXPECT_EQ(keptLabels, labels(fresh));
+        EXPECT_EQ(keptDrawing, dc.Dump());
+        {
+            const Cpp_UncoveredStrips part({{200, 200, 224, 224}});
+            drawn(kept);
+        }
+        EXPECT_EQ(labels(kept), keptLabels);
+    }
 }
 
 TEST_F(ContoursTest, LabelRectangleNeedsTheFont) {
