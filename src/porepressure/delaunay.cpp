@@ -515,6 +515,9 @@ bool TriangulateByHullAndInsertion(Cpp_VertexList& vertices, Cpp_TriangleList& t
     std::vector<Cpp_VERTEX*> points;
     points.reserve(static_cast<std::size_t>(vertices.CountRing()));
     for (Cpp_VERTEX* v = vertices.First(); v; v = v->Next()) points.push_back(v);
+    // The triangles' places along the list are taken as they are appended: an edit at a
+    // vertex on a contour value puts triangles in list order without a walk of the whole list.
+    triangles.KeepPlacesFromEmpty();
     return BuildDelaunayTriangles(std::move(points), triangles, GetTriangulationTolerance());
 }
 

@@ -566,6 +566,12 @@ void Cpp_TriangleList::ForgetPlaces() const {
     places_.shrink_to_fit();
 }
 
+void Cpp_TriangleList::KeepPlacesFromEmpty() const {
+    if (first_) return;
+    ForgetPlaces();
+    placesKnown_ = true;
+}
+
 void Cpp_TriangleList::MakePlaces() const {
     ForgetPlaces();
     ++placeWalks_;

@@ -247,6 +247,9 @@ public:
     int PlaceWalks() const { return placeWalks_; }
     // Lets go of the places; the next SortInListOrder walks again.
     void ForgetPlaces() const;
+    // An empty list keeps its triangles' places from its first append on (a whole
+    // triangulation making the list), so that no sort in list order has to walk it.
+    void KeepPlacesFromEmpty() const;
 
 private:
     Cpp_Triangle* Append(Cpp_Triangle* t);

@@ -1011,12 +1011,8 @@ TEST_F(ContoursTest, AnEditAtAVertexOnAContourValueMeetsOnlyTheLinesOfThatValue)
         middle->SetFirstValue(3000.0);
         Cpp_Contours& c = e.set.GetContours();
         ASSERT_TRUE(c.Prepare(vertices, triangles, false));
-        // The places of the triangles along the list, made once before the edit: the lines
-        // through the vertex are put in list order without walking the list again.
-        std::vector<int> two{static_cast<int>(Cpp_Triangle::SlotNumber(triangles.First())),
-                             static_cast<int>(Cpp_Triangle::SlotNumber(triangles.First()->Next()))};
-        triangles.SortInListOrder(two);
-        ASSERT_EQ(triangles.PlaceWalks(), 1);
+        // The places of the triangles along the list, taken as the triangulation made it: the
+        // lines through the vertex are put in list order without walking the list.
         EditedTriangles edited;
         std::vector<double> gone, come;
         if (kind == 0) {
@@ -1036,7 +1032,7 @@ TEST_F(ContoursTest, AnEditAtAVertexOnAContourValueMeetsOnlyTheLinesOfThatValue)
         EXPECT_EQ(c.TraceCount(), 1);
         EXPECT_GT(c.LocalVisits(), 0);
         EXPECT_LT(c.LocalVisits(), triangles.CountTriangles() / 50);
-        EXPECT_EQ(triangles.PlaceWalks(), 1);
+        EXPECT_EQ(triangles.PlaceWalks(), 0);
         Cpp_Contours whole;
         ASSERT_TRUE(whole.Prepare(vertices, triangles, false));
         EXPECT_EQ(LineSetDifference(c, whole, 1e-6 * e.size), "");
@@ -1044,8 +1040,8 @@ TEST_F(ContoursTest, AnEditAtAVertexOnAContourValueMeetsOnlyTheLinesOfThatValue)
 }
 
 // The places kept along the triangle list through random adds, moves and deletes of points
-// order every triangle as the list does; they are made again only after the set was
-// triangulated anew.
+// order every triangle as the list does; a triangulation anew takes them as it makes the list,
+// so the list is never walked for them.
 TEST_F(ContoursTest, TrianglePlacesFollowTheListThroughLocalEdits) {
     EditedSet e(400, false, false, 21);
     Cpp_TriangleList& triangles = e.set.GetTriangleList();
@@ -1056,9 +1052,9 @@ TEST_F(ContoursTest, TrianglePlacesFollowTheListThroughLocalEdits) {
         return slots;
     };
     std::vector<int> shuffled = listed();
+    std::shuffle(shuffled.begin(), shuffled.end(), e.gen);
     triangles.SortInListOrder(shuffled);
-    int walks = triangles.PlaceWalks();
-    ASSERT_EQ(walks, 1);
+    ASSERT_EQ(shuffled, listed());
     int rebuilds = 0;
     for (int step = 0; step < 150; ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
@@ -1083,8 +1079,7 @@ TEST_F(ContoursTest, TrianglePlacesFollowTheListThroughLocalEdits) {
         std::shuffle(shuffled.begin(), shuffled.end(), e.gen);
         triangles.SortInListOrder(shuffled);
         ASSERT_EQ(shuffled, inOrder);
-        ASSERT_EQ(triangles.PlaceWalks(), walks + (edited.rebuilt ? 1 : 0));
-        walks = triangles.PlaceWalks();
+        ASSERT_EQ(triangles.PlaceWalks(), 0);
     }
     EXPECT_LT(rebuilds, 10);
 }
