@@ -315,12 +315,18 @@ std::vector<TriangleVertexPair> CollectTrianglesAroundVertex(Cpp_TriangleList& t
         fan.emplace_back(t, i);
         t = t->GetNeighbour(Cpp_Triangle::PreviousIndex(i));
     } while (t && t != begin && fan.size() <= static_cast<std::size_t>(triangles.CountTriangles()));
-    // A fan all round the vertex starts at its triangle of the lowest slot, wherever the search
-    // came in: what fills the hole of a delete does not follow where the last edit was.
+    // A fan all round the vertex starts at the triangle whose corner after the vertex lies
+    // lowest in x (then in y), wherever the search came in: what fills the hole of a delete
+    // follows neither where the last edit was nor where the triangles lie in memory.
     if (t == begin) {
+        const auto corner = [](const TriangleVertexPair& p) {
+            const Cpp_VERTEX* c =
+                p.first->Vertex(static_cast<short>(Cpp_Triangle::NextIndex(p.second)));
+            return std::pair(c->X(), c->Y());
+        };
         const auto lowest =
-            std::min_element(fan.begin(), fan.end(), [](const auto& a, const auto& b) {
-                return Cpp_Triangle::SlotNumber(a.first) < Cpp_Triangle::SlotNumber(b.first);
+            std::min_element(fan.begin(), fan.end(), [&corner](const auto& a, const auto& b) {
+                return corner(a) < corner(b);
             });
         std::rotate(fan.begin(), lowest, fan.end());
     }
