@@ -386,6 +386,7 @@ void DrawingView::RenderImage() {
         approximate_ = false;
     }
     stale_ = false;
+    pendingArea_ = {};
     // Without marks (nothing selected, no figure of a tool) the picture is shown as it is.
     imageIsPicture_ = !MarksToDraw();
     if (imageIsPicture_) return;
@@ -473,6 +474,7 @@ bool DrawingView::DrawOverlay(const platform::DeviceRect& touched,
         const QRect touchedArea = QRect(t.left, t.top, t.Width(), t.Height()) & rect();
         if (touchedArea.isEmpty() || !draw) return;
         if (stale_ || Image().size() != size()) RenderImage();
+        ShowPendingArea();
         // The figure goes on an image of its own over the picture.
         if (imageIsPicture_) {
             CopyPictureToImage();
@@ -528,7 +530,16 @@ void DrawingView::ShowPictureArea(const QRect& area) {
         update(area);
         return;
     }
-    // The marks go over the changed part of the picture as over the whole at a paint.
+    // The marks go over the changed part at the paint, as over the whole: a change is drawn in
+    // the middle of an edit, when what is selected may not be there any more.
+    pendingArea_ |= area;
+    update(area);
+}
+
+void DrawingView::ShowPendingArea() {
+    const QRect area = pendingArea_ & rect();
+    pendingArea_ = {};
+    if (area.isEmpty() || imageIsPicture_ || image_.size() != picture_.size()) return;
     {
         QPainter painter(&image_);
         painter.drawImage(area.topLeft(), picture_, area);
@@ -539,7 +550,6 @@ void DrawingView::ShowPictureArea(const QRect& area) {
         dc.SetClipRect({marks.left(), marks.top(), marks.right() + 1, marks.bottom() + 1});
         GuardedCall("DrawingView::paintEvent", [&] { marksHandler_(dc); });
     }
-    update(area);
 }
 
 void DrawingView::NoteChangeForOtherSize(const QRegion& region) {
@@ -625,6 +635,7 @@ void DrawingView::paintEvent(QPaintEvent* event) {
             return;
         }
         if (!taskRunning && (stale_ || Image().size() != size())) RenderImage();
+        if (!taskRunning) ShowPendingArea();
         painter.drawImage(event->rect(), Image(), event->rect());
     });
 }

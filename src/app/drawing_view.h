@@ -181,6 +181,9 @@ private:
     void DrawRegionOnPicture(const QRegion& region);
     // The kept picture's area shown again with the marks over it at the next paint.
     void ShowPictureArea(const QRect& area);
+    // The areas of the picture changed since the image was made, copied into it with the marks
+    // drawn over them again.
+    void ShowPendingArea();
     void LeftButtonDown(QMouseEvent* event);
     ViewInputHost* input_ = nullptr;
     // The view's own mapping between world and pixels: drawing and input use it while the view
@@ -203,6 +206,7 @@ private:
     QImage image_;
     QImage otherImage_;            // the image shown at the view's other size, its memory kept
     bool imageIsPicture_ = false;  // no marks: the kept picture is what is shown
+    QRect pendingArea_;            // of the picture, changed since the image was made
     bool stale_ = true;
     int wholePictures_ = 0;
     // The frame's size and the view's top-left corner in it at the last resize: a resize inside
