@@ -159,7 +159,9 @@ struct SymbolCache {
     bool valid = false;
     std::vector<LineSymbols> lines;
 };
-SymbolCache g_symbols;
+// The last two: a view that a bar makes shorter and taller again has two mappings in turn.
+SymbolCache g_symbolCaches[2];
+int g_newestSymbols = 0;
 constexpr int kSymbolsPerRun = 32;
 
 void Widen(SymbolRun& run, const platform::DevicePoint& p) {
@@ -183,10 +185,15 @@ const SymbolCache& SymbolsOf(const RenderContext& rc, const Cpp_ProfileLineList&
     const s_PointDrawingState& state = PointDrawingState();
     const std::uint64_t fingerprint = list.GetSweep().fingerprint;
     const Cpp_Graphics::WorldRect clipBox = rc.ClipBox();
-    SymbolCache& c = g_symbols;
-    if (c.valid && c.list == &list && c.fingerprint == fingerprint && c.mapping == rc.Mapping() &&
-        c.clipBox == clipBox && c.style == state.style && c.markerSize == state.markerSize)
-        return c;
+    const auto fits = [&](const SymbolCache& k) {
+        return k.valid && k.list == &list && k.fingerprint == fingerprint &&
+               k.mapping == rc.Mapping() && k.clipBox == clipBox && k.style == state.style &&
+               k.markerSize == state.markerSize;
+    };
+    // The other one when the newest does not fit: it fits, or it is the older, made again.
+    if (!fits(g_symbolCaches[g_newestSymbols])) g_newestSymbols = 1 - g_newestSymbols;
+    SymbolCache& c = g_symbolCaches[g_newestSymbols];
+    if (fits(c)) return c;
     c.list = &list;
     c.fingerprint = fingerprint;
     c.mapping = rc.Mapping();
