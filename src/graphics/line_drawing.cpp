@@ -267,29 +267,15 @@ void DrawPolylineNearStrips(const RenderContext& rc, const std::vector<double>& 
                 return x0 <= b.xmax && b.xmin <= x1 && y0 <= b.ymax && b.ymin <= y1;
             });
         };
-        // The runs of segments near a strip, as the points first..last, a segment more at each
-        // end; runs that meet are one.
+        // The runs of segments near a strip.
         std::vector<double> sx, sy;
-        size_t first = 0, last = 0;
-        bool open = false;
-        const auto send = [&] {
+        ForEachPickedRun(n, near, [&](std::size_t first, std::size_t last) {
             sx.assign(xs.begin() + static_cast<std::ptrdiff_t>(first),
                       xs.begin() + static_cast<std::ptrdiff_t>(last) + 1);
             sy.assign(ys.begin() + static_cast<std::ptrdiff_t>(first),
                       ys.begin() + static_cast<std::ptrdiff_t>(last) + 1);
             for (auto& run : rc.WorldPolylineToPixels(sx, sy)) runs.push_back(std::move(run));
-        };
-        for (size_t i = 0; i + 1 < n; ++i) {
-            if (!near(i)) continue;
-            const size_t from = i > 0 ? i - 1 : 0, to = std::min(i + 2, n - 1);
-            if (open && from <= last) {
-                last = to;
-                continue;
-            }
-            if (open) send();
-            first = from, last = to, open = true;
-        }
-        if (open) send();
+        });
     }
     SendRuns(dc, runs);
 }

@@ -11,6 +11,8 @@
 #include "graphics/render_context.h"
 #include "platform/device_context.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,26 @@ void DrawLine(const RenderContext& rc, const Cpp_Line& line);
 // False while the whole page is drawn.
 bool MissesEveryStrip(const RenderContext& rc, double xmin, double ymin, double xmax, double ymax,
                       int reach);
+// The runs of a polyline of n points whose segments (segment i from point i to point i + 1) are
+// picked, each given to run(first, last) as its points first..last with a segment more at each
+// end; runs that meet are one.
+template <class Pick, class Run>
+void ForEachPickedRun(std::size_t n, Pick&& pick, Run&& run) {
+    std::size_t first = 0, last = 0;
+    bool open = false;
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        if (!pick(i)) continue;
+        const std::size_t from = i > 0 ? i - 1 : 0, to = std::min(i + 2, n - 1);
+        if (open && from <= last) {
+            last = to;
+            continue;
+        }
+        if (open) run(first, last);
+        first = from, last = to, open = true;
+    }
+    if (open) run(first, last);
+}
+
 // The polyline through the points with the device context's pen, solid. While parts of the page
 // are drawn alone, only the runs of it that come within reach pixels of them are sent, each with
 // a segment more at both ends, so that every pixel near the parts is what the whole line gives.

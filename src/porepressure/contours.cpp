@@ -919,26 +919,12 @@ void DamageChangedParts(const std::vector<const Cpp_ContourControlPointList*>& w
                        (i == 0 && counts.Differs(p[0], p[0], true)) ||
                        (i + 2 == n && counts.Differs(p[n - 1], p[n - 1], true));
             };
-            // The runs of differing segments, as the points first..last with a segment more at
-            // each end; runs that meet are one.
-            std::size_t first = 0, last = 0;
-            bool open = false;
-            const auto send = [&] {
+            // The runs of differing segments, each with a segment more at each end.
+            ForEachPickedRun(n, differs, [&](std::size_t first, std::size_t last) {
                 Cpp_Extents box;
                 for (std::size_t i = first; i <= last; ++i) box.Add(p[i].x, p[i].y);
                 damage.push_back(box.Rect());
-            };
-            for (std::size_t i = 0; i + 1 < n; ++i) {
-                if (!differs(i)) continue;
-                const std::size_t from = i > 0 ? i - 1 : 0, to = std::min(i + 2, n - 1);
-                if (open && from <= last) {
-                    last = to;
-                    continue;
-                }
-                if (open) send();
-                first = from, last = to, open = true;
-            }
-            if (open) send();
+            });
         }
 }
 
