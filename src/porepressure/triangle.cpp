@@ -732,6 +732,11 @@ void Cpp_TriangleList::BuildStarts() const {
 }
 
 Cpp_Triangle* Cpp_TriangleList::StartNear(double x, double y) const {
+    // A few queries after a change (the value under the cursor after an edit) walk from a jump
+    // start; the grid of starts, which walks to every cell of it, is made for many.
+    constexpr int kQueriesForStarts = 64;
+    if (!startsValid_ && ++queriesWithoutStarts_ <= kQueriesForStarts)
+        return JumpStart(nullptr, x, y);
     if (!startsValid_) BuildStarts();
     if (starts_.empty()) return first_;
     const double cx = (x - startX0_) * startScaleX_;

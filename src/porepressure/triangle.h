@@ -223,8 +223,9 @@ public:
     // from there takes about as many steps as there are picked triangles, wherever the point.
     Cpp_Triangle* JumpStart(Cpp_Triangle* start, double x, double y) const;
     // The start triangle when it holds the point; otherwise the walk from a triangle near the
-    // point (from a grid of start triangles over the triangulation, made at the first query
-    // after a change), then for a point that the walk did not find: null when it lies outside
+    // point (a jump start for the first few queries after a change, then a grid of start
+    // triangles over the triangulation made for the many that follow), then for a point that
+    // the walk did not find: null when it lies outside
     // the convex hull of the triangulation by more than the tolerance, else one scan of all
     // triangles.
     Cpp_Triangle* FindTriangleContaining(Cpp_Triangle* start, double x, double y) const;
@@ -235,6 +236,7 @@ public:
     void InvalidateBounds() const {
         hullValid_ = false;
         startsValid_ = false;
+        queriesWithoutStarts_ = 0;
         triangulation_edits::Note();
     }
 
@@ -289,6 +291,9 @@ private:
     mutable bool hullValid_ = false;
     mutable std::vector<double> hull_;  // per hull edge: unit normal x, y and offset
     mutable bool startsValid_ = false;
+    // The queries since the last change: the grid of starts is made only for many of them (a
+    // tooltip's query after each edit walks from a jump start instead).
+    mutable int queriesWithoutStarts_ = 0;
     mutable std::vector<Cpp_Triangle*> starts_;  // row by row over the extents
     mutable int startColumns_ = 0, startRows_ = 0;
     mutable double startX0_ = 0.0, startY0_ = 0.0, startScaleX_ = 0.0, startScaleY_ = 0.0;
