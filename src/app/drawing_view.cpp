@@ -714,11 +714,7 @@ bool DrawingView::ResizePicture() {
         QPainter painter(&resized);
         painter.drawImage(kept.topLeft(), picture_, kept.translated(was.move));
     }
-    // An exact picture is kept for the bar going again.
-    if (approximate_)
-        other_.reset();
-    else
-        other_ = OtherPicture{std::move(picture_), pictureTransform_, {}};
+    KeepPictureAsOther();
     picture_ = std::move(resized);
     RenderPicture(QRegion(rect()) - QRegion(kept));
     pictureTransform_ = CurrentTransform();
@@ -729,13 +725,20 @@ bool DrawingView::ResizePicture() {
     return true;
 }
 
+void DrawingView::KeepPictureAsOther() {
+    // Only an exact picture: one waiting for its exact drawing is dropped.
+    if (approximate_)
+        other_.reset();
+    else
+        other_ = OtherPicture{std::move(picture_), pictureTransform_, {}};
+}
+
 bool DrawingView::TakeUpOtherPicture() {
     if (!other_ || other_->image.size() != size() ||
         !NearTransform(CurrentTransform(), other_->transform))
         return false;
     OtherPicture back = std::move(*other_);
-    other_.reset();
-    if (!approximate_) other_ = OtherPicture{std::move(picture_), pictureTransform_, {}};
+    KeepPictureAsOther();
     picture_ = std::move(back.image);
     TakeTransform(back.transform);
     pictureTransform_ = CurrentTransform();

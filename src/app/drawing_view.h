@@ -176,6 +176,8 @@ private:
     // taken up again with what is placed for the window placed for it and the changes since
     // drawn on it (the picture it replaces kept in its place); false when there is none.
     bool TakeUpOtherPicture();
+    // The picture in use kept as the one of the other size (the bar's resize moves it away).
+    void KeepPictureAsOther();
     // Draws the region (client pixels within the data) on the kept picture in one pass, as a
     // whole drawing draws it there.
     void DrawRegionOnPicture(const QRegion& region);

@@ -278,24 +278,21 @@ void Cpp_ProfileLineList::PlaceMaterialLabels(double vxMin, double vxMax, double
     const double floor = RegionFloor(vyMin);
     GetSweep();
     Sweep& sweep = *sweep_;
-    for (int e = 0; e < 2; ++e) {
-        const Sweep::PlacedLabels& kept = sweep.labels[e];
-        if (!kept.valid || kept.fingerprint != sweep.fingerprint || kept.floor != floor ||
-            kept.xMin != vxMin || kept.xMax != vxMax || kept.yMin != vyMin || kept.yMax != vyMax ||
-            static_cast<int>(kept.placed.size()) != Count())
-            continue;
+    const auto fits = [&](const Sweep::PlacedLabels& k) {
+        return k.valid && k.fingerprint == sweep.fingerprint && k.floor == floor &&
+               k.xMin == vxMin && k.xMax == vxMax && k.yMin == vyMin && k.yMax == vyMax &&
+               static_cast<int>(k.placed.size()) == Count();
+    };
+    Sweep::PlacedLabels& kept = sweep.labels.Pick(fits);
+    if (fits(kept)) {
         for (int li = 0; li < Count(); ++li) {
             if (kept.placed[li] == kLabelPlaced)
                 ProfileLineAt(li)->SetMaterialLabel(kept.x[li], kept.y[li]);
             else if (kept.placed[li] == kLabelCleared)
                 ProfileLineAt(li)->ClearMaterialLabel();
         }
-        sweep.newestLabels = e;
         return;
     }
-    // In place of the older placement.
-    sweep.newestLabels = 1 - sweep.newestLabels;
-    Sweep::PlacedLabels& kept = sweep.labels[sweep.newestLabels];
     kept = {};
     kept.placed.assign(Count(), kLabelKept);
     kept.x.assign(Count(), 0.0);

@@ -1,5 +1,7 @@
 #include "profile/profile_drawing.h"
 
+#include "core/last_two.h"
+
 #include "graphics/fill_patterns.h"
 #include "graphics/graphic_string.h"
 #include "graphics/graphics.h"
@@ -50,8 +52,7 @@ struct RegionCache {
     Cpp_Graphics::WorldRect clipBox;
 };
 // The last two: a view that a bar makes shorter and taller again has two floors in turn.
-RegionCache g_regionCaches[2];
-int g_newestRegions = 0;
+LastTwo<RegionCache> g_regionCaches;
 
 // Each line's points as arrays, with their extent and the midpoint of the line's longest segment
 // (the first of equal ones, where its number goes), kept while the profile stays.
@@ -160,8 +161,7 @@ struct SymbolCache {
     std::vector<LineSymbols> lines;
 };
 // The last two: a view that a bar makes shorter and taller again has two mappings in turn.
-SymbolCache g_symbolCaches[2];
-int g_newestSymbols = 0;
+LastTwo<SymbolCache> g_symbolCaches;
 constexpr int kSymbolsPerRun = 32;
 
 void Widen(SymbolRun& run, const platform::DevicePoint& p) {
@@ -190,9 +190,7 @@ const SymbolCache& SymbolsOf(const RenderContext& rc, const Cpp_ProfileLineList&
                k.mapping == rc.Mapping() && k.clipBox == clipBox && k.style == state.style &&
                k.markerSize == state.markerSize;
     };
-    // The other one when the newest does not fit: it fits, or it is the older, made again.
-    if (!fits(g_symbolCaches[g_newestSymbols])) g_newestSymbols = 1 - g_newestSymbols;
-    SymbolCache& c = g_symbolCaches[g_newestSymbols];
+    SymbolCache& c = g_symbolCaches.Pick(fits);
     if (fits(c)) return c;
     c.list = &list;
     c.fingerprint = fingerprint;
@@ -373,9 +371,7 @@ bool DrawMaterialRegions(const RenderContext& rc, const Cpp_ProfileLineList& lis
     const auto fits = [&](const RegionCache& c) {
         return c.valid && c.list == &list && c.fingerprint == sweep.fingerprint && c.floor == floor;
     };
-    // The other one when the newest does not fit: it fits, or it is the older, made again.
-    if (!fits(g_regionCaches[g_newestRegions])) g_newestRegions = 1 - g_newestRegions;
-    RegionCache& regions = g_regionCaches[g_newestRegions];
+    RegionCache& regions = g_regionCaches.Pick(fits);
     if (!fits(regions)) {
         regions.list = &list;
         regions.fingerprint = sweep.fingerprint;

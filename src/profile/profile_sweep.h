@@ -5,6 +5,7 @@
 // label placement and the generation of the slope line read it; it is rebuilt only when a point,
 // a line or a material number of the profile changes.
 
+#include "core/last_two.h"
 #include "profile/profile_line.h"
 
 #include <cstdint>
@@ -63,8 +64,7 @@ struct Cpp_ProfileLineList::Sweep {
     };
     // The last two placements: a view that a bar makes shorter and taller again shows two
     // windows in turn.
-    PlacedLabels labels[2];
-    int newestLabels = 0;
+    LastTwo<PlacedLabels> labels;
 
     int Intervals() const { return x.size() < 2 ? 0 : static_cast<int>(x.size()) - 1; }
     double Midpoint(int interval) const { return (x[interval] + x[interval + 1]) * 0.5; }
