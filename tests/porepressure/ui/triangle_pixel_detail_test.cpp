@@ -35,6 +35,25 @@ struct RandomMesh {
     }
 };
 
+// The lines (and runs) the mesh's drawing sends, each as its two ends, sorted. An edit is noted
+// after, so that the next drawing walks the mesh again, not sending what it kept.
+std::vector<std::vector<int>> SortedLinesSent(const Cpp_TriangleList& triangles,
+                                              const Cpp_VertexList* vertices) {
+    platform::RecordingDeviceContext dc(566, 566);
+    const RenderContext rc(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen);
+    Cpp_PixelDetail detail;
+    EXPECT_TRUE(Cpp_TriangleDrawing::BeginDrawing(rc, TriangulationDrawOptions()));
+    Cpp_TriangleDrawing::DrawAll(rc, triangles, vertices);
+    Cpp_TriangleDrawing::EndDrawing();
+    triangulation_edits::Note();
+    std::vector<std::vector<int>> lines;
+    for (const platform::DcRecord& r : dc.OfKind(platform::DcRecordKind::PolyPolyline))
+        for (const auto& line : r.lines)
+            lines.push_back({line[0].x, line[0].y, line[1].x, line[1].y});
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
 class TrianglePixelDetailTest : public PpDrawingFixture {
 protected:
     // The mesh drawn into a white image of the view's size.
@@ -169,23 +188,6 @@ TEST_F(TrianglePixelDetailTest, VertexTableLightsTheSamePixels) {
 // only in another order, wherever the view's edges fall among the grid's buckets, and with a mesh
 // much denser in one corner (triangles of very different sizes, some wider than a bucket).
 TEST_F(TrianglePixelDetailTest, APartOfTheMeshSendsTheLinesOfTheWalkOverEveryTriangle) {
-    // The lines sent, each as its two ends, sorted.
-    const auto sent = [](const Cpp_TriangleList& triangles, const Cpp_VertexList* vertices) {
-        platform::RecordingDeviceContext dc(566, 566);
-        const RenderContext rc(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen);
-        Cpp_PixelDetail detail;
-        EXPECT_TRUE(Cpp_TriangleDrawing::BeginDrawing(rc, TriangulationDrawOptions()));
-        Cpp_TriangleDrawing::DrawAll(rc, triangles, vertices);
-        Cpp_TriangleDrawing::EndDrawing();
-        std::vector<std::vector<int>> lines;
-        for (const platform::DcRecord& r : dc.OfKind(platform::DcRecordKind::PolyPolyline))
-            for (const auto& line : r.lines)
-                lines.push_back({line[0].x, line[0].y, line[1].x, line[1].y});
-        std::sort(lines.begin(), lines.end());
-        // (An edit after: the mesh just sent is walked again, not sent again as it was kept.)
-        triangulation_edits::Note();
-        return lines;
-    };
     std::mt19937 random(11);
     std::uniform_real_distribution<double> corner(-10.0, 90.0), size(3.0, 40.0);
     std::size_t lines = 0;
@@ -200,9 +202,9 @@ TEST_F(TrianglePixelDetailTest, APartOfTheMeshSendsTheLinesOfTheWalkOverEveryTri
             SCOPED_TRACE(view);
             const double x = corner(random), y = corner(random), w = size(random);
             FitSquare(x, x + w, y, y + w);
-            const auto walked = sent(mesh.triangles, nullptr);
+            const auto walked = SortedLinesSent(mesh.triangles, nullptr);
             lines += walked.size();
-            EXPECT_EQ(sent(mesh.triangles, &mesh.vertices), walked);
+            EXPECT_EQ(SortedLinesSent(mesh.triangles, &mesh.vertices), walked);
         }
     }
     EXPECT_GT(lines, 48u * 1000u);
@@ -304,22 +306,6 @@ TEST_F(TrianglePixelDetailTest, BothWalksLightThePixelsOfTheLinesSetOneByOneAndS
         triangulation_edits::Note();  // (walked again next time, not sent as kept)
         return image;
     };
-    // The lines and runs sent, each as its two ends, sorted.
-    const auto sent = [](const Cpp_TriangleList& triangles, const Cpp_VertexList* vertices) {
-        platform::RecordingDeviceContext dc(566, 566);
-        const RenderContext rc(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen);
-        Cpp_PixelDetail detail;
-        EXPECT_TRUE(Cpp_TriangleDrawing::BeginDrawing(rc, TriangulationDrawOptions()));
-        Cpp_TriangleDrawing::DrawAll(rc, triangles, vertices);
-        Cpp_TriangleDrawing::EndDrawing();
-        triangulation_edits::Note();
-        std::vector<std::vector<int>> lines;
-        for (const platform::DcRecord& r : dc.OfKind(platform::DcRecordKind::PolyPolyline))
-            for (const auto& line : r.lines)
-                lines.push_back({line[0].x, line[0].y, line[1].x, line[1].y});
-        std::sort(lines.begin(), lines.end());
-        return lines;
-    };
     struct Case {
         const char* what;
         double x, y, size;
@@ -347,9 +333,9 @@ TEST_F(TrianglePixelDetailTest, BothWalksLightThePixelsOfTheLinesSetOneByOneAndS
                 EXPECT_EQ(drawn(triangles, list, true), view);
             }
             SCOPED_TRACE(std::string(banded ? "banded, " : "even, ") + c.what);
-            const auto lines = sent(triangles, &vertices);
+            const auto lines = SortedLinesSent(triangles, &vertices);
             EXPECT_GT(lines.size(), 5000u);
-            EXPECT_EQ(sent(triangles, nullptr), lines);
+            EXPECT_EQ(SortedLinesSent(triangles, nullptr), lines);
         }
     }
 }
