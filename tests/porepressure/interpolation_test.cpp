@@ -77,6 +77,28 @@ protected:
         return d.ReportDuplicatePoints(listing) && d.RebuildAllBackLinks() &&
                d.TriangulateAll(listing) && d.ComputeAllBoundaries();
     }
+    // Two stage-one sets of the same `count` points at the coordinates drawn, value 1000 - y,
+    // prepared: one to be edited point by point (a in quick), one to be made again whole (b in
+    // whole).
+    template <class Coordinate>
+    bool Twins(int count, Coordinate&& coordinate, Cpp_InterpolationData& quick,
+               Cpp_InterpolationData& whole, Cpp_InterpolationDataSet*& a,
+               Cpp_InterpolationDataSet*& b) {
+        quick.SetStage(1);
+        whole.SetStage(1);
+        for (int i = 0; i < count; ++i) {
+            const double x = coordinate(), y = coordinate();
+            quick.AddPointToDataSet(1, 0, x, y, 1000.0 - y, 0, 0, a);
+            whole.AddPointToDataSet(1, 0, x, y, 1000.0 - y, 0, 0, b);
+        }
+        return Prepare(quick) && Prepare(whole);
+    }
+    // The k-th vertex of a set's list.
+    static Cpp_VERTEX* VertexAt(Cpp_InterpolationDataSet* set, std::size_t k) {
+        Cpp_VERTEX* v = set->GetVertexList().First();
+        while (k-- > 0) v = v->Next();
+        return v;
+    }
     testsupport::FakeServices fakes;
     std::FILE* listing = nullptr;
     Cpp_InterpolationData data;
@@ -526,20 +548,9 @@ TEST_F(InterpolationTest, PointsEditedOneByOneEqualTheListMadeAgainAfterEachEdit
     std::mt19937 gen(45);
     const auto coordinate = [&gen] { return 10.0 + 980.0 * (gen() / 4294967296.0); };
     Cpp_InterpolationData quick, whole;
-    quick.SetStage(1);
-    whole.SetStage(1);
     Cpp_InterpolationDataSet *a = nullptr, *b = nullptr;
-    for (int i = 0; i < 700; ++i) {
-        const double x = coordinate(), y = coordinate();
-        quick.AddPointToDataSet(1, 0, x, y, 1000.0 - y, 0, 0, a);
-        whole.AddPointToDataSet(1, 0, x, y, 1000.0 - y, 0, 0, b);
-    }
-    ASSERT_TRUE(Prepare(quick) && Prepare(whole));
-    const auto at = [](Cpp_InterpolationDataSet* set, std::size_t k) {
-        Cpp_VERTEX* v = set->GetVertexList().First();
-        while (k-- > 0) v = v->Next();
-        return v;
-    };
+    ASSERT_TRUE(Twins(700, coordinate, quick, whole, a, b));
+    const auto at = VertexAt;
     // The whole list made again after each edit, the vertices numbered again after a delete.
     const auto remade = [](Cpp_InterpolationDataSet* set) {
         set->RebuildPoints(Cpp_InterpolationData::UnitWeightOfWater());
@@ -637,20 +648,9 @@ TEST_F(InterpolationTest, APointMovedAcrossItsTrianglesLeavesWhatANewTriangulati
     std::mt19937 gen(9);
     const auto coordinate = [&gen] { return 10.0 + 980.0 * (gen() / 4294967296.0); };
     Cpp_InterpolationData quick, whole;
-    quick.SetStage(1);
-    whole.SetStage(1);
     Cpp_InterpolationDataSet *a = nullptr, *b = nullptr;
-    for (int i = 0; i < 200; ++i) {
-        const double x = coordinate(), y = coordinate();
-        quick.AddPointToDataSet(1, 0, x, y, 1000.0 - y, 0, 0, a);
-        whole.AddPointToDataSet(1, 0, x, y, 1000.0 - y, 0, 0, b);
-    }
-    ASSERT_TRUE(Prepare(quick) && Prepare(whole));
-    const auto at = [](Cpp_InterpolationDataSet* set, std::size_t k) {
-        Cpp_VERTEX* v = set->GetVertexList().First();
-        while (k-- > 0) v = v->Next();
-        return v;
-    };
+    ASSERT_TRUE(Twins(200, coordinate, quick, whole, a, b));
+    const auto at = VertexAt;
     const auto corners = [](Cpp_InterpolationDataSet* set) {
         std::set<std::vector<double>> out;
         for (const Cpp_Triangle* t = set->GetTriangleList().First(); t; t = t->Next()) {
