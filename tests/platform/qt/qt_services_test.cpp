@@ -179,6 +179,37 @@ TEST(QtStatusLine, ShowsTheMessageAndNumberedPanesInOrder) {
               bar.findChild<QLabel*>("statusPane2")->x());
 }
 
+// A message that changes with every move (the point's coordinates) repaints the message alone:
+// the bar is not laid out again, and the message keeps the room the panes leave it.
+TEST(QtStatusLine, ANewMessageLeavesTheBarsLayoutAlone) {
+    struct LayoutRequests : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::LayoutRequest) ++count;
+            return false;
+        }
+    } requests;
+    QStatusBar bar;
+    qt::QtStatusLine status(&bar);
+    status.SetText("Ready");
+    status.SetPaneText(1, "Stage 1");
+    bar.resize(600, 30);
+    bar.show();
+    QApplication::processEvents();
+    auto* message = bar.findChild<QLabel*>("statusMessage");
+    auto* pane = bar.findChild<QLabel*>("statusPane1");
+    bar.installEventFilter(&requests);
+    status.SetText("Interpolation Pt. 12 - Pressure: 1472.70, X: 753.50, Y: 371.40");
+    QApplication::processEvents();
+    EXPECT_EQ(requests.count, 0);
+    EXPECT_EQ(message->text(), "Interpolation Pt. 12 - Pressure: 1472.70, X: 753.50, Y: 371.40");
+    EXPECT_EQ(message->toolTip(), message->text());
+    const QRect shown(message->mapTo(&bar, QPoint(0, 0)), message->size());
+    EXPECT_GT(shown.width(), 300);
+    EXPECT_LE(shown.right(), pane->x());
+    EXPECT_GE(message->height(), message->fontMetrics().height());
+}
+
 TEST(QtInfoWindow, AddsLinesOnlyWhileVisibleAndTogglesExpansion) {
     qt::QtInfoWindow info;
     EXPECT_FALSE(info.Exists());
