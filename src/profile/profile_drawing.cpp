@@ -314,6 +314,66 @@ void DrawProfileLinesKept(const RenderContext& rc, const Cpp_ProfileLineList& li
     }
 }
 
+// How a region's outline lies to the rectangles of a page drawn only near them: wholly around
+// every one (the region fills them), clear of every one, or across one of them. An outline that
+// stays a pixel away from a rectangle leaves every pixel of it on one side, so the rectangle is
+// filled or not as a whole, whatever the rounding of the rasterizer.
+enum class e_RegionOverStrips { Around, Clear, Across };
+
+bool SegmentMeetsRect(const platform::DevicePoint& a, const platform::DevicePoint& b,
+                      const platform::DeviceRect& r) {
+    if (std::max(a.x, b.x) < r.left || std::min(a.x, b.x) > r.right || std::max(a.y, b.y) < r.top ||
+        std::min(a.y, b.y) > r.bottom)
+        return false;
+    // The rectangle's corners on both sides of the segment's line (or one on it): they meet.
+    const auto side = [&](long long x, long long y) {
+        const long long cross = (static_cast<long long>(b.x) - a.x) * (y - a.y) -
+                                (static_cast<long long>(b.y) - a.y) * (x - a.x);
+        return cross > 0 ? 1 : cross < 0 ? -1 : 0;
+    };
+    const int s[] = {side(r.left, r.top), side(r.right, r.top), side(r.left, r.bottom),
+                     side(r.right, r.bottom)};
+    const int low = *std::min_element(std::begin(s), std::end(s));
+    const int high = *std::max_element(std::begin(s), std::end(s));
+    return low <= 0 && high >= 0;
+}
+
+// Whether the point (x, y), away from the outline, lies in the polygon by the fill rule.
+bool InsideByRule(const std::vector<platform::DevicePoint>& polygon, double x, double y,
+                  platform::FillMode mode) {
+    int winding = 0, crossings = 0;
+    const std::size_t n = polygon.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const platform::DevicePoint& a = polygon[i];
+        const platform::DevicePoint& b = polygon[(i + 1) % n];
+        if ((a.y <= y) == (b.y <= y)) continue;
+        const double t = (y - a.y) / (static_cast<double>(b.y) - a.y);
+        if (a.x + t * (static_cast<double>(b.x) - a.x) <= x) continue;
+        ++crossings;
+        winding += b.y > a.y ? 1 : -1;
+    }
+    return mode == platform::FillMode::Winding ? winding != 0 : (crossings & 1) != 0;
+}
+
+e_RegionOverStrips RegionOverStrips(const std::vector<platform::DevicePoint>& polygon,
+                                    const std::vector<platform::DeviceRect>& strips,
+                                    platform::FillMode mode) {
+    bool around = false, clear = false;
+    for (const platform::DeviceRect& strip : strips) {
+        const platform::DeviceRect grown{strip.left - 1, strip.top - 1, strip.right + 1,
+                                         strip.bottom + 1};
+        for (std::size_t i = 0; i < polygon.size(); ++i)
+            if (SegmentMeetsRect(polygon[i], polygon[(i + 1) % polygon.size()], grown))
+                return e_RegionOverStrips::Across;
+        if (InsideByRule(polygon, strip.left + 0.5, strip.top + 0.5, mode))
+            around = true;
+        else
+            clear = true;
+    }
+    if (around && clear) return e_RegionOverStrips::Across;
+    return around ? e_RegionOverStrips::Around : e_RegionOverStrips::Clear;
+}
+
 }  // namespace
 
 void SetMaterialAppearanceLookup(MaterialAppearanceLookup lookup) {
@@ -427,6 +487,22 @@ bool DrawMaterialRegions(const RenderContext& rc, const Cpp_ProfileLineList& lis
             dc.SetTextColor(colour);
             dc.SetBkColor(0xFFFFFF);
             dc.SetBkMode(platform::BackgroundMode::Opaque);
+        }
+        // On a page drawn near a few rectangles a long outline costs the rasterizer every edge
+        // however little of it is near: a region around them all fills their rectangles, one
+        // clear of them draws nothing there.
+        const std::vector<platform::DeviceRect>& strips = UncoveredStripRects();
+        const e_RegionOverStrips over =
+            strips.empty() ? e_RegionOverStrips::Across
+                           : RegionOverStrips(pixels, strips, dc.GetPolyFillMode());
+        if (over == e_RegionOverStrips::Clear) continue;
+        if (over == e_RegionOverStrips::Around) {
+            for (const platform::DeviceRect& q : strips)
+                dc.FillPolygon({{q.left - 2, q.top - 2},
+                                {q.right + 2, q.top - 2},
+                                {q.right + 2, q.bottom + 2},
+                                {q.left - 2, q.bottom + 2}});
+            continue;
         }
         dc.FillPolygon(pixels);
     }

@@ -222,11 +222,23 @@ TEST(ConfinedLayers, TheProfileDrawsInTheRectanglesThePixelsOfTheWholePage) {
     const s_LabelFrameType& material = third.MaterialLabelFrame();
     const platform::DevicePoint between = Cpp_Graphics::WorldToPixel(40, 45);
     const platform::DevicePoint edge = Cpp_Graphics::WorldToPixel(119, 70);
+    // And wholly inside a region with a pattern and inside one filled plain, where the regions
+    // are filled without their outlines.
+    const auto lineY = [](int k, int i) {
+        return 70 - 16 * k + 5 * std::sin(i * 0.05 + k) + (i % 7) * 0.2;
+    };
+    // (Where two lines lie farthest apart, away from the numbers.)
+    const platform::DevicePoint patterned =
+        Cpp_Graphics::WorldToPixel(79, (lineY(1, 158) + lineY(2, 158)) / 2);
+    const platform::DevicePoint plain =
+        Cpp_Graphics::WorldToPixel(69, (lineY(2, 138) + lineY(3, 138)) / 2);
     const std::vector<DeviceRect> rects{
+        {patterned.x - 5, patterned.y - 3, patterned.x + 4, patterned.y + 4},
         {number.x - 3, number.y - 12, number.x + 9, number.y + 2},
         {material.left - 4, material.top - 4, material.left + 2, material.top + 2},
         {between.x - 4, between.y - 30, between.x + 4, between.y},
-        {edge.x - 6, edge.y - 10, edge.x + 2, edge.y + 10}};
+        {edge.x - 6, edge.y - 10, edge.x + 2, edge.y + 10},
+        {plain.x - 5, plain.y - 3, plain.x + 5, plain.y + 3}};
     for (size_t n = 1; n <= rects.size(); ++n) {
         const std::vector<DeviceRect> parts(rects.begin(), rects.begin() + static_cast<long>(n));
         DeviceRect bounds = parts.front();
