@@ -1235,15 +1235,11 @@ bool Cpp_Contours::RetraceNear(Cpp_TriangleList& triangles, const s_WorldRect& r
             const Cpp_ContourControlPointList& line = *made.back();
             const auto& p = line.Points();
             if (p.size() < 2 || t.LastTriangle() < 0) return;
-            const auto same = [](const Cpp_ContourControlPoint& a,
-                                 const Cpp_ContourControlPoint& b) {
-                return Bits(a.x) == Bits(b.x) && Bits(a.y) == Bits(b.y);
-            };
-            if (same(p.front(), p.back())) return;
+            if (SameBits(p.front(), p.back())) return;
             const bool reversed = std::any_of(lines_.begin(), lines_.end(), [&](const auto& old) {
                 const auto& q = old->Points();
-                return old->Value() == value && q.size() >= 2 && same(q.back(), p.front()) &&
-                       same(q.front(), p.back());
+                return old->Value() == value && q.size() >= 2 && SameBits(q.back(), p.front()) &&
+                       SameBits(q.front(), p.back());
             });
             if (!reversed) return;
             SlotSet marks;
