@@ -1,8 +1,9 @@
 // Contours over a large triangulation: tracing 20 contour values through about 100,000
 // triangles, and a repaint that finds the traced lines in the cache and only labels and draws.
 // After the delete of one point of a big set (100,000 or 1,000,000 points on a jittered grid
-// with a smooth field): the lines brought up to date near it, and, for reference, every line
-// traced again as a drawing after a whole retrace does it.
+// with a smooth field): the lines brought up to date near it (a point anywhere, or one on a
+// line's triangles), and, for reference, every line traced again as a drawing after a whole
+// retrace does it.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,7 @@
 #include "platform/recording_dc.h"
 #include "porepressure/contours.h"
 #include "porepressure/delaunay.h"
+#include "porepressure/triangle.h"
 #include "porepressure/triangulation_observer.h"
 #include "porepressure/triangulation_repair.h"
 
@@ -145,22 +147,51 @@ public:
     void AfterSwap(const Cpp_Triangle& a, const Cpp_Triangle& b) override { Add(&a), Add(&b); }
 };
 
-// Deletes the next interior point (outside the timing) and tells the contours (timed, the
-// local retrace) or traces every line again (timed, the reference).
-void DeleteAndRetrace(benchmark::State& state, bool local) {
+// Which point each step deletes, and how the lines are brought up to date after it.
+enum class Retrace {
+    Local,        // the next interior point, the lines retraced near it
+    LocalOnLine,  // the interior vertex nearest a point of a traced line, retraced near it
+    Whole,        // the next interior point, every line traced again
+};
+
+// The interior vertex nearest a point of one of the traced lines, picked at random; null when
+// no pick in many lands on an interior vertex.
+Cpp_VERTEX* VertexOnALine(BigSet& set, const Cpp_Contours& contours) {
+    const auto& lines = contours.Lines();
+    Cpp_Triangle* start = nullptr;
+    for (int attempt = 0; attempt < 1000 && !lines.empty(); ++attempt) {
+        const auto& points = lines[set.gen() % lines.size()]->Points();
+        if (points.empty()) continue;
+        const Cpp_ContourControlPoint& p = points[set.gen() % points.size()];
+        if (p.x < 100 || p.x > 900 || p.y < 100 || p.y > 900) continue;
+        if (Cpp_VERTEX* v = FindNearestVertex(p.x, p.y, set.triangles, set.vertices, start))
+            return v;
+    }
+    return nullptr;
+}
+
+// Deletes a point (outside the timing) and tells the contours (timed, the local retrace) or
+// traces every line again (timed, the reference).
+void DeleteAndRetrace(benchmark::State& state, Retrace retrace) {
     BigSet& set = BigJitteredSet(static_cast<int>(state.range(0)));
     Cpp_Contours contours;
     contours.Prepare(set.vertices, set.triangles, false);
+    const bool local = retrace != Retrace::Whole;
     std::int64_t visits = 0, damaged = 0, valuesWhole = 0;
     std::vector<double> times;  // of each retrace, for the median
     for (auto _ : state) {
         state.PauseTiming();
-        if (set.interior.empty()) {
+        Cpp_VERTEX* v = nullptr;
+        if (retrace == Retrace::LocalOnLine) {
+            v = VertexOnALine(set, contours);
+        } else if (!set.interior.empty()) {
+            v = set.interior.back();
+            set.interior.pop_back();
+        }
+        if (!v) {
             state.SkipWithError("no interior points left");
             break;
         }
-        Cpp_VERTEX* v = set.interior.back();
-        set.interior.pop_back();
         const double gone[] = {v->Value()};
         DeletedRegion region;
         DeleteVertexAndRetriangulate(set.vertices, set.triangles, v, nullptr, &region);
@@ -199,14 +230,28 @@ void DeleteAndRetrace(benchmark::State& state, bool local) {
     }
 }
 
-void BM_RetraceAfterLocalDelete(benchmark::State& state) { DeleteAndRetrace(state, true); }
+void BM_RetraceAfterLocalDelete(benchmark::State& state) {
+    DeleteAndRetrace(state, Retrace::Local);
+}
 BENCHMARK(BM_RetraceAfterLocalDelete)
     ->Arg(100000)
     ->Arg(1000000)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(200);
 
-void BM_WholeRetraceAfterDelete(benchmark::State& state) { DeleteAndRetrace(state, false); }
+// Every deleted point a vertex of a triangle a line runs through: each retrace follows a line.
+void BM_RetraceAfterLocalDeleteOnALine(benchmark::State& state) {
+    DeleteAndRetrace(state, Retrace::LocalOnLine);
+}
+BENCHMARK(BM_RetraceAfterLocalDeleteOnALine)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200);
+
+void BM_WholeRetraceAfterDelete(benchmark::State& state) {
+    DeleteAndRetrace(state, Retrace::Whole);
+}
 BENCHMARK(BM_WholeRetraceAfterDelete)
     ->Arg(100000)
     ->Arg(1000000)

@@ -236,6 +236,14 @@ public:
         keys_ = keys;
     }
     bool MetVertexNear() const { return metNear_; }
+    // A window of a line: once the walk has been through triangle `through`, it stops after
+    // leaving the first triangle whose box misses `reach` (Stopped tells that it did).
+    void Window(const s_WorldRect* reach, int through) {
+        reach_ = reach;
+        through_ = through;
+    }
+    bool Stopped() const { return stopped_; }
+    bool Passed() const { return passed_; }
     // Where the last line traced ended on an edge: its triangle and the edge's index (-1 when
     // it ended at a vertex).
     int LastTriangle() const { return lastEdge_ >= 0 ? lastTriangle_ : -1; }
@@ -315,6 +323,18 @@ private:
             if (std::fabs(F(t, k) - v_) < near_) return true;
         return false;
     }
+    bool MissesReach(int t) const {
+        double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+        for (int k = 0; k < 3; ++k) {
+            const Cpp_VERTEX* p = V(t, k);
+            if (k == 0 || p->X() < xmin) xmin = p->X();
+            if (k == 0 || p->X() > xmax) xmax = p->X();
+            if (k == 0 || p->Y() < ymin) ymin = p->Y();
+            if (k == 0 || p->Y() > ymax) ymax = p->Y();
+        }
+        return xmax < reach_->xmin || xmin > reach_->xmax || ymax < reach_->ymin ||
+               ymin > reach_->ymax;
+    }
 
     // The triangles around vertex v from triangle c: one way round, then (when the hull was
     // reached) the other way.
@@ -366,6 +386,7 @@ private:
                     metNear_ = true;
                     return;
                 }
+                if (t == through_) passed_ = true;
                 const int i = entry, nx = (i + 1) % 3, pv = (i + 2) % 3;
                 if (std::fabs(F(t, pv) - v_) < eps_) {
                     vertex = V(t, pv);
@@ -383,6 +404,10 @@ private:
                     edge = pv;
                     s = (v_ - F(t, pv)) / (F(t, i) - F(t, pv) + eps_);
                     AddOnEdge(t, pv, i, s);
+                }
+                if (reach_ && passed_ && MissesReach(t)) {
+                    stopped_ = true;
+                    return;
                 }
                 const int n = N(t, edge);
                 if (n < 0) return;
@@ -452,6 +477,10 @@ private:
     bool metNear_ = false;
     int lastTriangle_ = -1;
     int lastEdge_ = -1;
+    const s_WorldRect* reach_ = nullptr;
+    int through_ = -1;
+    bool passed_ = false;
+    bool stopped_ = false;
     std::vector<std::uint64_t>* keys_ = nullptr;
     Cpp_ContourControlPointList* line_ = nullptr;
 };
@@ -934,6 +963,137 @@ bool Crossed(const LocalMesh& mesh, int t, int k, double v) {
     return (mesh.Value(t, k) < v) != (mesh.Value(t, (k + 1) % 3) < v);
 }
 
+// The edge of t other than `entry` that a line of value v crosses; -1 when none does.
+int OtherCrossed(const LocalMesh& mesh, int t, int entry, double v) {
+    for (int k = 0; k < 3; ++k)
+        if (k != entry && Crossed(mesh, t, k, v)) return k;
+    return -1;
+}
+
+bool SameBits(const Cpp_ContourControlPoint& a, const Cpp_ContourControlPoint& b) {
+    return Bits(a.x) == Bits(b.x) && Bits(a.y) == Bits(b.y);
+}
+
+// A run of an old line traced again through an edit: its points first..last (whose ends the
+// new points share, bit for bit) give way to `points`.
+struct SplicedRun {
+    std::size_t line = 0;
+    std::size_t first = 0;
+    std::size_t last = 0;
+    std::vector<Cpp_ContourControlPoint> points;
+};
+
+// Whether segment p -> q lies within tol of a segment of the runs' points, either way round.
+bool SegmentInRuns(const Cpp_ContourControlPoint& p, const Cpp_ContourControlPoint& q,
+                   const std::vector<SplicedRun>& runs, double tol) {
+    const auto close = [tol](const Cpp_ContourControlPoint& a, const Cpp_ContourControlPoint& b) {
+        return std::fabs(a.x - b.x) <= tol && std::fabs(a.y - b.y) <= tol;
+    };
+    for (const SplicedRun& run : runs) {
+        const auto& w = run.points;
+        for (std::size_t i = 0; i + 1 < w.size(); ++i)
+            if ((close(p, w[i]) && close(q, w[i + 1])) || (close(p, w[i + 1]) && close(q, w[i])))
+                return true;
+    }
+    return false;
+}
+
+// Whether the runs of the old lines lines[lo..hi) can give way to their new points, so that the
+// lines come out as a whole trace gives them. Each old triangle a line crosses lies on one
+// line; the triangles away from `reach` did not change, so the new points of a run must hold
+// every old segment of the run that lies away from it, and no old segment kept outside the runs
+// may come again among the new points. No point of a kept part may lie in `removal` (where the
+// triangles that went were), and the runs of one line must not overlap. Sorts the runs.
+bool RunsFit(const std::vector<std::unique_ptr<Cpp_ContourControlPointList>>& lines, std::size_t lo,
+             std::size_t hi, std::vector<SplicedRun>& runs, const s_WorldRect& reach,
+             const s_WorldRect& removal, double tol) {
+    std::sort(runs.begin(), runs.end(), [](const SplicedRun& a, const SplicedRun& b) {
+        return std::pair(a.line, a.first) < std::pair(b.line, b.first);
+    });
+    Cpp_Extents near;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const SplicedRun& run = runs[r];
+        if (r > 0 && runs[r - 1].line == run.line && runs[r - 1].last >= run.first) return false;
+        for (const Cpp_ContourControlPoint& p : run.points) near.Add(p.x, p.y);
+        const auto& q = lines[run.line]->Points();
+        for (std::size_t j = run.first; j < run.last; ++j)
+            if (!RectHolds(reach, q[j].x, q[j].y) && !RectHolds(reach, q[j + 1].x, q[j + 1].y) &&
+                !SegmentInRuns(q[j], q[j + 1], runs, tol))
+                return false;
+    }
+    const s_WorldRect box = GrownRect(near.Rect(), tol);
+    std::size_t r = 0;
+    for (std::size_t i = lo; i < hi; ++i) {
+        const Cpp_ContourControlPointList& line = *lines[i];
+        const std::size_t firstRun = r;
+        while (r < runs.size() && runs[r].line == i) ++r;
+        const bool nearRemoval = RectsMeet(LineBox(line), removal);
+        if (!nearRemoval && !RectsMeet(LineBox(line), box)) continue;
+        const auto& q = line.Points();
+        std::size_t k = firstRun;
+        for (std::size_t j = 0; j < q.size(); ++j) {
+            while (k < r && runs[k].last <= j) ++k;
+            // Point j lies inside run k (its ends aside), or segment j begins one.
+            const bool inside = k < r && runs[k].first < j;
+            const bool segmentInside = k < r && runs[k].first <= j;
+            if (inside) continue;
+            if (nearRemoval && RectHolds(removal, q[j].x, q[j].y)) return false;
+            if (!segmentInside && j + 1 < q.size() &&
+                (RectHolds(box, q[j].x, q[j].y) || RectHolds(box, q[j + 1].x, q[j + 1].y)) &&
+                SegmentInRuns(q[j], q[j + 1], runs, tol))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The line of the runs spliced into `old`, which keeps the value, flags and first key; adds to
+// damage each stretch of points that differs, with a segment more at each end.
+std::unique_ptr<Cpp_ContourControlPointList> SplicedLine(const Cpp_ContourControlPointList& old,
+                                                         std::span<const SplicedRun> runs,
+                                                         std::vector<s_WorldRect>& damage) {
+    auto line =
+        std::make_unique<Cpp_ContourControlPointList>(old.Value(), old.IsMajor(), old.IsLabelled());
+    line->SetFirstKey(old.FirstKey());
+    const auto& q = old.Points();
+    std::vector<std::pair<std::size_t, std::size_t>> changed;  // in the new line's points
+    std::size_t from = 0;
+    for (const SplicedRun& run : runs) {
+        for (std::size_t j = from; j < run.first; ++j) line->AddPoint(q[j].x, q[j].y);
+        const std::size_t at = static_cast<std::size_t>(line->CountPoints());
+        const auto& w = run.points;
+        const std::size_t oldCount = run.last - run.first + 1;
+        const std::size_t both = std::min(oldCount, w.size());
+        std::size_t same = 0;  // alike at the start
+        while (same < both && SameBits(w[same], q[run.first + same])) ++same;
+        std::size_t tail = 0;  // alike at the end
+        while (same + tail < both && SameBits(w[w.size() - 1 - tail], q[run.last - tail])) ++tail;
+        if (same < oldCount || same < w.size()) {
+            // The segments from the last point alike at the start to the first alike at the
+            // end, and one more on either side.
+            const auto box = [](const std::vector<Cpp_ContourControlPoint>& p, std::size_t a,
+                                std::size_t b) {
+                Cpp_Extents e;
+                for (std::size_t i = a; i <= b && i < p.size(); ++i) e.Add(p[i].x, p[i].y);
+                return e.Rect();
+            };
+            const std::size_t lead = same >= 2 ? same - 2 : 0;
+            damage.push_back(box(q, run.first + lead, run.last - tail + 2));
+            changed.emplace_back(at + lead, at + w.size() - 1 - tail + 2);
+        }
+        for (const Cpp_ContourControlPoint& p : w) line->AddPoint(p.x, p.y);
+        from = run.last + 1;
+    }
+    for (std::size_t j = from; j < q.size(); ++j) line->AddPoint(q[j].x, q[j].y);
+    for (const auto& [a, b] : changed) {
+        Cpp_Extents e;
+        for (std::size_t i = a; i <= b && i < line->Points().size(); ++i)
+            e.Add(line->Points()[i].x, line->Points()[i].y);
+        damage.push_back(e.Rect());
+    }
+    return line;
+}
+
 }  // namespace
 
 void Cpp_Contours::RetraceAfterLocalEdit(Cpp_VertexList& vertices, Cpp_TriangleList& triangles,
@@ -1038,10 +1198,13 @@ bool Cpp_Contours::RetraceNear(Cpp_TriangleList& triangles, const s_WorldRect& r
     std::sort(spans.begin(), spans.end());
 
     std::vector<std::unique_ptr<Cpp_ContourControlPointList>> made;
+    // 1: the line goes; 2: runs of it are spliced.
     std::vector<char> goes(lines_.size(), 0);
+    std::vector<SplicedRun> spliced;
     std::vector<std::uint64_t> keys;
     SlotSet visited;
     enum class Outcome { Local, Whole, Broken };
+    const double tol = 1e-9 * scale;
     for (std::size_t at = 0; at < spans.size();) {
         const std::uint32_t index = spans[at].first;
         std::size_t end = at;
@@ -1072,15 +1235,11 @@ bool Cpp_Contours::RetraceNear(Cpp_TriangleList& triangles, const s_WorldRect& r
             const Cpp_ContourControlPointList& line = *made.back();
             const auto& p = line.Points();
             if (p.size() < 2 || t.LastTriangle() < 0) return;
-            const auto same = [](const Cpp_ContourControlPoint& a,
-                                 const Cpp_ContourControlPoint& b) {
-                return Bits(a.x) == Bits(b.x) && Bits(a.y) == Bits(b.y);
-            };
-            if (same(p.front(), p.back())) return;
+            if (SameBits(p.front(), p.back())) return;
             const bool reversed = std::any_of(lines_.begin(), lines_.end(), [&](const auto& old) {
                 const auto& q = old->Points();
-                return old->Value() == value && q.size() >= 2 && same(q.back(), p.front()) &&
-                       same(q.front(), p.back());
+                return old->Value() == value && q.size() >= 2 && SameBits(q.back(), p.front()) &&
+                       SameBits(q.front(), p.back());
             });
             if (!reversed) return;
             SlotSet marks;
@@ -1129,8 +1288,145 @@ bool Cpp_Contours::RetraceNear(Cpp_TriangleList& triangles, const s_WorldRect& r
             }
             return Outcome::Local;
         };
-        const Outcome outcome = traceNear();
-        visits += static_cast<std::int64_t>(visited.Added());
+        // The lines through the nearby triangles retraced in windows, each from the triangle
+        // past where it comes into `reach` to the one where it leaves it, and spliced into the
+        // old line that holds the window's ends bit for bit (a point on an edge is worked out in
+        // the triangle the line leaves, so only a line run the same way has them: the window
+        // is traced the other way when the first way finds none). The time follows the edit,
+        // not the length of the lines. In doubt (a line closed near the edit, a window that
+        // meets another, ends not found on one old line, lines that merge or split, ...) the
+        // lines of the value are traced whole.
+        enum class Splice { Done, Whole, Doubt };
+        struct WindowStart {
+            int triangle = -1;
+            int edge = -1;
+            std::size_t skip = 0;  // the first point, worked out in the triangle it enters
+        };
+        const auto misses = [&](int t) { return !RectsMeet(TriangleBox(t), reach); };
+        // Where a window whose last triangle is `from`, left across edge `exit`, is traced from
+        // the other way: the hull edge, or the triangle beyond (which must miss reach).
+        const auto beyond = [&](int from, int exit, WindowStart& start) {
+            const int n = mesh.Neighbour(from, exit);
+            if (n < 0) {
+                start = {from, exit, 0};
+                return Splice::Done;
+            }
+            const int entry = mesh.EntryIndex(n, from);
+            if (entry < 0) return Splice::Doubt;
+            ++visits;
+            if (onValue(n)) return Splice::Whole;
+            const int next = OtherCrossed(mesh, n, entry, v);
+            if (next < 0 || !misses(n)) return Splice::Doubt;
+            start = {n, next, 1};
+            return Splice::Done;
+        };
+        const auto traceWindow = [&](SlotSet& marks, const WindowStart& start, int through,
+                                     SplicedRun& run, int& lastTriangle, int& lastEdge) {
+            Cpp_ContourControlPointList line(v, false, false);
+            Tracer<LocalMesh, SlotSet> window(mesh, marks, v, eps_);
+            window.Local(near, nullptr);
+            window.Window(&reach, through);
+            window.Trace(line, start.triangle, start.edge);
+            if (window.MetVertexNear()) return Splice::Whole;
+            lastTriangle = window.LastTriangle(), lastEdge = window.LastEdge();
+            const bool atHull =
+                window.Passed() && lastTriangle >= 0 && mesh.Neighbour(lastTriangle, lastEdge) < 0;
+            const auto& p = line.Points();
+            if (!(window.Stopped() || atHull) || p.size() < start.skip + 2) return Splice::Doubt;
+            run.points.assign(p.begin() + static_cast<std::ptrdiff_t>(start.skip), p.end());
+            return Splice::Done;
+        };
+        // The old lines of the value: lo..hi - 1.
+        const std::size_t lo = static_cast<std::size_t>(
+            std::lower_bound(lines_.begin(), lines_.end(), v,
+                             [](const auto& line, double x) { return line->Value() < x; }) -
+            lines_.begin());
+        const std::size_t hi = static_cast<std::size_t>(
+            std::upper_bound(lines_.begin(), lines_.end(), v,
+                             [](double x, const auto& line) { return x < line->Value(); }) -
+            lines_.begin());
+        // The old line of the value with the window's ends, the first before the last.
+        const auto findRun = [&](SplicedRun& run) {
+            const Cpp_ContourControlPoint& first = run.points.front();
+            const Cpp_ContourControlPoint& last = run.points.back();
+            for (std::size_t i = lo; i < hi; ++i) {
+                if (!RectHolds(LineBox(*lines_[i]), first.x, first.y)) continue;
+                const auto& q = lines_[i]->Points();
+                std::size_t a = 0;
+                while (a < q.size() && !SameBits(q[a], first)) ++a;
+                if (a == q.size()) continue;
+                std::size_t b = a + 1;
+                while (b < q.size() && !SameBits(q[b], last)) ++b;
+                if (b == q.size()) return false;
+                run.line = i, run.first = a, run.last = b;
+                return true;
+            }
+            return false;
+        };
+        const auto spliceNear = [&]() {
+            std::vector<SplicedRun> runs;
+            for (std::size_t i = at; i < end; ++i) {
+                const int t = spans[i].second;
+                if (onValue(t)) return Splice::Whole;
+                if (visited.Test(t)) continue;
+                int e = 0;
+                while (e < 3 && !Crossed(mesh, t, e, v)) ++e;
+                if (e == 3) continue;  // the value passes the triangle by
+                // Back from t to the first triangle that misses reach.
+                WindowStart start;
+                Splice found = Splice::Doubt;
+                for (int from = t, exit = e, steps = 0; steps <= mesh.count; ++steps) {
+                    const int n = mesh.Neighbour(from, exit);
+                    if (n < 0) {
+                        found = beyond(from, exit, start);
+                        break;
+                    }
+                    const int entry = mesh.EntryIndex(n, from);
+                    if (n == t || entry < 0) break;  // closed near the edit
+                    ++visits;
+                    if (onValue(n)) return Splice::Whole;
+                    const int next = OtherCrossed(mesh, n, entry, v);
+                    if (next < 0) break;
+                    if (misses(n)) {
+                        found = beyond(n, next, start);
+                        break;
+                    }
+                    from = n, exit = next;
+                }
+                if (found != Splice::Done) return found;
+                SplicedRun run;
+                int lastTriangle = -1, lastEdge = -1;
+                found = traceWindow(visited, start, t, run, lastTriangle, lastEdge);
+                if (found != Splice::Done) return found;
+                if (!findRun(run)) {
+                    found = beyond(lastTriangle, lastEdge, start);
+                    if (found != Splice::Done) return found;
+                    SlotSet marks;
+                    found = traceWindow(marks, start, t, run, lastTriangle, lastEdge);
+                    visits += static_cast<std::int64_t>(marks.Added());
+                    if (found != Splice::Done) return found;
+                    if (!findRun(run)) return Splice::Doubt;
+                }
+                runs.push_back(std::move(run));
+            }
+            if (!RunsFit(lines_, lo, hi, runs, reach, removal, tol)) return Splice::Doubt;
+            for (SplicedRun& run : runs) {
+                goes[run.line] = 2;
+                spliced.push_back(std::move(run));
+            }
+            return Splice::Done;
+        };
+        const std::size_t addedBefore = visited.Added();
+        const Splice splice = spliceNear();
+        visits += static_cast<std::int64_t>(visited.Added() - addedBefore);
+        if (splice == Splice::Done) {
+            at = end;
+            continue;
+        }
+        visited.Clear();
+        const std::size_t addedBetween = visited.Added();
+        const Outcome outcome = splice == Splice::Whole ? Outcome::Whole : traceNear();
+        visits += static_cast<std::int64_t>(visited.Added() - addedBetween);
         if (outcome == Outcome::Broken) return false;
         if (outcome == Outcome::Whole) {
             // The lines of the value through the region traced again as a whole trace traces
@@ -1196,9 +1492,21 @@ bool Cpp_Contours::RetraceNear(Cpp_TriangleList& triangles, const s_WorldRect& r
 
     std::vector<const Cpp_ContourControlPointList*> went, came;
     for (std::size_t i = 0; i < lines_.size(); ++i)
-        if (goes[i]) went.push_back(lines_[i].get());
+        if (goes[i] == 1) went.push_back(lines_[i].get());
     for (const auto& line : made) came.push_back(line.get());
     DamageChangedParts(went, came, damage);
+    // The spliced lines, in the order of the old ones, their runs in order.
+    std::stable_sort(spliced.begin(), spliced.end(), [](const auto& a, const auto& b) {
+        return std::pair(a.line, a.first) < std::pair(b.line, b.first);
+    });
+    for (std::size_t r = 0; r < spliced.size();) {
+        std::size_t next = r;
+        while (next < spliced.size() && spliced[next].line == spliced[r].line) ++next;
+        made.push_back(SplicedLine(*lines_[spliced[r].line],
+                                   std::span<const SplicedRun>(spliced).subspan(r, next - r),
+                                   damage));
+        r = next;
+    }
     std::size_t kept = 0;
     for (std::size_t i = 0; i < lines_.size(); ++i)
         if (!goes[i]) lines_[kept++] = std::move(lines_[i]);

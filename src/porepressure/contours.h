@@ -114,13 +114,17 @@ public:
     // lines that went or came. Lines that were never traced stay so (the next drawing traces
     // them). The lines must have been current for the data before the edit.
     //
-    // The lines with a point in `region`, and those that run through a triangle meeting it, are
-    // traced again from end to end, found by a walk over the triangles near the region; the
-    // others stay. The time follows the size of the edit and the length of the lines it
-    // touches. Where such a line would meet a vertex lying on its value, every line of that
-    // value is traced again over the whole list (lines through vertices take the ways the
-    // order of a whole trace gives them). Every line is traced again (TraceCount counts it),
-    // and the extents of all the lines before and after are damaged, when the contour values
+    // The lines that run through a triangle meeting the region, found by a walk over the
+    // triangles near it, are traced again over a stretch around it (from the triangle past
+    // where a line comes near to the one where it leaves), and the stretch takes the place of
+    // the old points between its ends, so the time follows the size of the edit, not the
+    // length of the lines. Where that is in doubt (a line closed near the edit, lines that
+    // merge or split there, ends not found on one old line), the lines of the value with a
+    // point in `region`, and those through a triangle meeting it, are traced again from end to
+    // end; the others stay. Where such a line would meet a vertex lying on its value, every
+    // line of that value is traced again over the whole list (lines through vertices take the
+    // ways the order of a whole trace gives them). Every line is traced again (TraceCount counts
+    // it), and the extents of all the lines before and after are damaged, when the contour values
     // change: an end of the value range went or was passed. The next drawing takes the lines
     // as they are when no other edit of a triangulation came between; after one it traces
     // them all again.

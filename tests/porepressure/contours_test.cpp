@@ -996,6 +996,82 @@ TEST_F(ContoursTest, ALocalRetraceMeetsOnlyTheTrianglesNearTheEdit) {
     }
 }
 
+// An edit on the triangles of a line that runs across a big mesh: only a stretch of the line
+// around the edit is traced again, so the triangles met are bounded by the edit, not by the
+// length of the line (some 500 triangles here), and the line comes out as a whole trace gives
+// it, with what changed of it damaged.
+TEST_F(ContoursTest, ALineThroughAnEditIsRetracedOnlyNearIt) {
+    EditedSet e(40000, true, true, 3);
+    Cpp_VertexList& vertices = e.set.GetVertexList();
+    Cpp_TriangleList& triangles = e.set.GetTriangleList();
+    Cpp_Contours& c = e.set.GetContours();
+    ASSERT_TRUE(c.Prepare(vertices, triangles, false));
+    // On the line of 3000, which runs across the mesh: its point nearest (x, its height).
+    const auto onTheLine = [&c](double x) {
+        for (const auto& line : c.Lines()) {
+            if (line->Value() != 3000.0) continue;
+            Cpp_ContourControlPoint best = line->Points().front();
+            for (const Cpp_ContourControlPoint& p : line->Points())
+                if (std::fabs(p.x - x) < std::fabs(best.x - x)) best = p;
+            return best;
+        }
+        return Cpp_ContourControlPoint{-1, -1};
+    };
+    const struct {
+        const char* name;
+        int kind;  // 0 add, 1 move, 2 delete
+        double x;
+    } edits[] = {
+        {"an add at the left", 0, 20.3},    {"a move at the left", 1, 21.7},
+        {"a delete at the left", 2, 23.1},  {"an add in the middle", 0, 50.3},
+        {"a move in the middle", 1, 51.9},  {"a delete in the middle", 2, 47.7},
+        {"an add at the right", 0, 80.1},   {"a move at the right", 1, 78.6},
+        {"a delete at the right", 2, 82.2},
+    };
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        const Cpp_ContourControlPoint p = onTheLine(edit.x);
+        ASSERT_GT(p.x, 0);
+        EditedTriangles edited;
+        std::vector<double> gone, come;
+        if (edit.kind == 0) {
+            const double x = p.x + 0.013, y = p.y + 0.007;
+            ASSERT_TRUE(e.set.HasNoPointAt(x, y));
+            come.push_back(e.Value(x, y, true));
+            ASSERT_TRUE(e.set.AddPoint(x, y, come.back(), &edited));
+        } else {
+            Cpp_VERTEX* v = vertices.FindNearest(p.x, p.y);
+            gone.push_back(v->Value());
+            if (edit.kind == 1) {
+                come.push_back(v->Value());
+                ASSERT_TRUE(e.set.MoveVertex(
+                    v, v->X() + 0.11, v->Y() - 0.07, [] { return true; }, &edited));
+            } else {
+                e.set.DeleteVertex(v, &edited);
+            }
+        }
+        const Parts before = DrawnParts(c);
+        std::vector<s_WorldRect> damage;
+        c.RetraceAfterLocalEdit(vertices, triangles, false, edited.box.Rect(), gone, come, damage);
+        EXPECT_EQ(c.TraceCount(), 1);
+        EXPECT_GT(c.LocalVisits(), 0);
+        EXPECT_LT(c.LocalVisits(), 100);
+        Cpp_Contours whole;
+        ASSERT_TRUE(whole.Prepare(vertices, triangles, false));
+        EXPECT_EQ(LineSetDifference(c, whole, 1e-6 * e.size), "");
+        const Parts after = DrawnParts(c);
+        EXPECT_FALSE(damage.empty());
+        EXPECT_EQ(UndamagedChange(before, after, damage), "");
+        EXPECT_EQ(UndamagedChange(after, before, damage), "");
+        // Only near the edit.
+        Cpp_Extents damaged;
+        for (const s_WorldRect& r : damage) damaged.Add(r);
+        const s_WorldRect near = edited.box.Rect();
+        EXPECT_GT(damaged.Rect().xmin, near.xmin - e.size / 50);
+        EXPECT_LT(damaged.Rect().xmax, near.xmax + e.size / 50);
+    }
+}
+
 // A vertex exactly on a contour value, where the lines through it may go more ways than one:
 // the lines of that value are traced again as a whole trace traces them, but over the
 // triangles along them, not over the mesh.
