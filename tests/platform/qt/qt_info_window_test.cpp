@@ -94,7 +94,7 @@ protected:
 
 // The second page repeats the first but for one text: only that cell is announced (its own
 // column), nothing is reset, inserted or removed, and what the user expanded or collapsed
-// stays so; expand-all then expands the page as it does a page of new lines.
+// stays so.
 TEST_F(InfoWindowPages, ASamePageChangesOnlyTheCellWhoseTextChanged) {
     struct Case {
         std::vector<PageLine> page;
@@ -132,7 +132,9 @@ TEST_F(InfoWindowPages, ASamePageChangesOnlyTheCellWhoseTextChanged) {
         EXPECT_TRUE(tree->isExpanded(segment1));
         EXPECT_FALSE(tree->isExpanded(segment2));
     }
-    info.Clear();
+    // Expand-all after a page expands it, as it does a page of new lines (it does not collapse
+    // the page all expanded).
+    tree->expand(segment2);
     WritePage(info, PointPage("1.25", "3.50"));
     info.ExpandOrCollapseAll();
     EXPECT_TRUE(tree->isExpanded(segment1));
