@@ -10,7 +10,6 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <initializer_list>
 #include <unordered_map>
 #include <vector>
 
@@ -42,12 +41,12 @@ public:
     // made on demand that it shows are announced when their function is replaced.
     void SetView(QTreeView* view) {
         view_ = view;
-        const std::initializer_list<QWidget*> widgets = {view,
-                                                         view->viewport(),
-                                                         view->header(),
-                                                         view->header()->viewport(),
-                                                         view->verticalScrollBar(),
-                                                         view->horizontalScrollBar()};
+        QWidget* const widgets[] = {view,
+                                    view->viewport(),
+                                    view->header(),
+                                    view->header()->viewport(),
+                                    view->verticalScrollBar(),
+                                    view->horizontalScrollBar()};
         for (QWidget* widget : widgets) widget->installEventFilter(this);
     }
 
