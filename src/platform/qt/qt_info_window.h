@@ -1,7 +1,9 @@
 #pragma once
 // The information window: a modeless tool window with a two-column tree (label, text). The
 // tree is a view over a model of the window's own, so that the lines a parent makes on demand
-// (AddLines) are made only when the view shows them.
+// (AddLines) are made only when the view shows them. A page written after Clear with the same
+// lines as the one shown (a nudged point's new coordinates) changes only the texts that differ:
+// the view repaints just those cells and keeps what was expanded.
 
 #include "platform/info_window.h"
 
@@ -32,7 +34,8 @@ public:
                       InfoRowFunction rows) override;
     void ExpandOrCollapseAll() override;
 
-    QTreeView* Tree() const { return tree_; }
+    // The tree, the page written last complete (the old lines it left out removed).
+    QTreeView* Tree() const;
     // The number of lines made on demand so far (each row the view asked for once in a row).
     long RowsMade() const;
 
@@ -45,6 +48,7 @@ private:
     QTreeView* tree_ = nullptr;
     std::unique_ptr<InfoTreeModel> model_;
     InfoItem next_ = 1;
+    bool newPage_ = false;  // cleared since the last ExpandOrCollapseAll
 };
 
 }  // namespace platform::qt
