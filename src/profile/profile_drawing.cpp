@@ -374,6 +374,36 @@ e_RegionOverStrips RegionOverStrips(const std::vector<platform::DevicePoint>& po
     return around ? e_RegionOverStrips::Around : e_RegionOverStrips::Clear;
 }
 
+// The outline of a region for a page drawn only within `near`: a run of corners lying all on
+// one side of it (all left of it, or all right, above or below, with a margin) is cut to its
+// first and last corner. The chord lies on that side as the run did, so no pixel within `near`
+// changes side, and every edge that comes near is sent as it is; the rasterizer, which reads
+// every edge of what it fills, gets the few that matter.
+std::vector<platform::DevicePoint> OutlineNear(const std::vector<platform::DevicePoint>& outline,
+                                               const platform::DeviceRect& near) {
+    const int left = near.left - 2, right = near.right + 2;
+    const int top = near.top - 2, bottom = near.bottom + 2;
+    const auto sides = [&](const platform::DevicePoint& p) {
+        return (p.x < left ? 1 : 0) | (p.x > right ? 2 : 0) | (p.y < top ? 4 : 0) |
+               (p.y > bottom ? 8 : 0);
+    };
+    std::vector<platform::DevicePoint> kept;
+    std::size_t first = 0;
+    while (first < outline.size()) {
+        // The run from `first` on whose corners share a side.
+        int shared = sides(outline[first]);
+        std::size_t last = first;
+        while (shared != 0 && last + 1 < outline.size() && (shared & sides(outline[last + 1]))) {
+            shared &= sides(outline[last + 1]);
+            ++last;
+        }
+        kept.push_back(outline[first]);
+        if (last > first) kept.push_back(outline[last]);
+        first = last + 1;
+    }
+    return kept;
+}
+
 }  // namespace
 
 void SetMaterialAppearanceLookup(MaterialAppearanceLookup lookup) {
@@ -502,6 +532,14 @@ bool DrawMaterialRegions(const RenderContext& rc, const Cpp_ProfileLineList& lis
                                 {q.right + 2, q.top - 2},
                                 {q.right + 2, q.bottom + 2},
                                 {q.left - 2, q.bottom + 2}});
+            continue;
+        }
+        if (!strips.empty()) {
+            platform::DeviceRect near = strips.front();
+            for (const platform::DeviceRect& q : strips)
+                near = {std::min(near.left, q.left), std::min(near.top, q.top),
+                        std::max(near.right, q.right), std::max(near.bottom, q.bottom)};
+            dc.FillPolygon(OutlineNear(pixels, near));
             continue;
         }
         dc.FillPolygon(pixels);
