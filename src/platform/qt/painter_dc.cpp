@@ -482,13 +482,16 @@ void PainterDeviceContext::FillRect(const DeviceRect& rect, ColorRef color) {
 }
 
 const PainterDeviceContext::EllipseShape& PainterDeviceContext::ShapeOf(int width, int height) {
-    for (const auto& shape : shapes_)
+    // The shapes are kept for every context of the thread: a change drawn on a fresh page (a few
+    // point symbols) finds them drawn already.
+    thread_local std::vector<EllipseShape> shapes;
+    for (const auto& shape : shapes)
         if (shape.width == width && shape.height == height && shape.pen == state_.pen &&
             shape.brush == state_.brush && shape.bkMode == state_.bkMode &&
             shape.bkColor == state_.bkColor)
             return shape;
-    if (shapes_.size() >= 32) shapes_.clear();
-    EllipseShape& shape = shapes_.emplace_back();
+    if (shapes.size() >= 32) shapes.clear();
+    EllipseShape& shape = shapes.emplace_back();
     shape.width = width;
     shape.height = height;
     shape.pen = state_.pen;

@@ -138,7 +138,6 @@ private:
     QImage* image_ = nullptr;  // the image written directly, if any
     uchar* bits_ = nullptr;
     qsizetype stride_ = 0;
-    std::vector<EllipseShape> shapes_;
 };
 
 }  // namespace platform::qt

@@ -387,10 +387,18 @@ TEST(ImageDeviceContext, EllipsesAndSymbolsHaveThePixelsQPainterDraws) {
         ImageDeviceContext dc(image, 96, 96);
         PaintEllipsesAndSymbols(dc);
     }
+    // A later context (a fresh page of a repaint) finds the shapes the first one made.
+    QImage again = WhiteImage(300, 420);
+    {
+        ImageDeviceContext dc(again, 96, 96);
+        PaintEllipsesAndSymbols(dc);
+    }
     ResetPointDrawingState();
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
+        for (int x = 0; x < image.width(); ++x) {
             ASSERT_EQ(image.pixel(x, y), expected.pixel(x, y)) << "at " << x << "," << y;
+            ASSERT_EQ(again.pixel(x, y), expected.pixel(x, y)) << "again at " << x << "," << y;
+        }
 }
 
 // Point symbols of every style and size, in both background modes, at places inside, across
