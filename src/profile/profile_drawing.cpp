@@ -36,12 +36,33 @@ bool Drawable(const RenderContext& rc) {
 // The region polygons in world coordinates, kept while the profile and the floor stay; a pan or
 // zoom that keeps the floor reuses them. Each keeps its extent, and its pixels for the mapping
 // and clip box they were made for.
+// The box of a run of an outline's corners in pixels, its edges included.
+struct PixelBox {
+    int xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+};
+// Corners of an outline in a run whose box is kept.
+constexpr std::size_t kOutlineRun = 32;
+
 struct KeptRegion {
     std::vector<double> xs, ys;
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     std::vector<platform::DevicePoint> pixels;
+    std::vector<PixelBox> runs;  // of corners 0..31, 32..63, ... of the pixels
     bool pixelsMade = false;
 };
+
+std::vector<PixelBox> OutlineRuns(const std::vector<platform::DevicePoint>& outline) {
+    std::vector<PixelBox> runs;
+    for (std::size_t first = 0; first < outline.size(); first += kOutlineRun) {
+        PixelBox b{outline[first].x, outline[first].y, outline[first].x, outline[first].y};
+        for (std::size_t k = first; k < std::min(outline.size(), first + kOutlineRun); ++k) {
+            b.xmin = std::min(b.xmin, outline[k].x), b.xmax = std::max(b.xmax, outline[k].x);
+            b.ymin = std::min(b.ymin, outline[k].y), b.ymax = std::max(b.ymax, outline[k].y);
+        }
+        runs.push_back(b);
+    }
+    return runs;
+}
 struct RegionCache {
     const void* list = nullptr;
     std::uint64_t fingerprint = 0;
@@ -378,8 +399,10 @@ e_RegionOverStrips RegionOverStrips(const std::vector<platform::DevicePoint>& po
 // one side of it (all left of it, or all right, above or below, with a margin) is cut to its
 // first and last corner. The chord lies on that side as the run did, so no pixel within `near`
 // changes side, and every edge that comes near is sent as it is; the rasterizer, which reads
-// every edge of what it fills, gets the few that matter.
+// every edge of what it fills, gets the few that matter. The boxes of the outline's runs of
+// kOutlineRun corners let a run far away be passed at once.
 std::vector<platform::DevicePoint> OutlineNear(const std::vector<platform::DevicePoint>& outline,
+                                               const std::vector<PixelBox>& runs,
                                                const platform::DeviceRect& near) {
     const int left = near.left - 2, right = near.right + 2;
     const int top = near.top - 2, bottom = near.bottom + 2;
@@ -387,15 +410,30 @@ std::vector<platform::DevicePoint> OutlineNear(const std::vector<platform::Devic
         return (p.x < left ? 1 : 0) | (p.x > right ? 2 : 0) | (p.y < top ? 4 : 0) |
                (p.y > bottom ? 8 : 0);
     };
+    const auto boxSides = [&](const PixelBox& b) {
+        return (b.xmax < left ? 1 : 0) | (b.xmin > right ? 2 : 0) | (b.ymax < top ? 4 : 0) |
+               (b.ymin > bottom ? 8 : 0);
+    };
+    const std::size_t n = outline.size();
     std::vector<platform::DevicePoint> kept;
     std::size_t first = 0;
-    while (first < outline.size()) {
+    while (first < n) {
         // The run from `first` on whose corners share a side.
         int shared = sides(outline[first]);
         std::size_t last = first;
-        while (shared != 0 && last + 1 < outline.size() && (shared & sides(outline[last + 1]))) {
-            shared &= sides(outline[last + 1]);
-            ++last;
+        while (shared != 0 && last + 1 < n) {
+            const std::size_t next = last + 1;
+            if (next % kOutlineRun == 0 && next / kOutlineRun < runs.size()) {
+                if (const int whole = shared & boxSides(runs[next / kOutlineRun])) {
+                    shared = whole;
+                    last = std::min(n, next + kOutlineRun) - 1;
+                    continue;
+                }
+            }
+            const int side = shared & sides(outline[next]);
+            if (side == 0) break;
+            shared = side;
+            last = next;
         }
         kept.push_back(outline[first]);
         if (last > first) kept.push_back(outline[last]);
@@ -501,6 +539,7 @@ bool DrawMaterialRegions(const RenderContext& rc, const Cpp_ProfileLineList& lis
         if (MissesEveryStrip(rc, r.xmin, r.ymin, r.xmax, r.ymax, 1)) continue;
         if (!r.pixelsMade) {
             r.pixels = rc.WorldPolygonToPixels(r.xs, r.ys);
+            r.runs = OutlineRuns(r.pixels);
             r.pixelsMade = true;
         }
         const std::vector<platform::DevicePoint>& pixels = r.pixels;
@@ -519,27 +558,25 @@ bool DrawMaterialRegions(const RenderContext& rc, const Cpp_ProfileLineList& lis
             dc.SetBkMode(platform::BackgroundMode::Opaque);
         }
         // On a page drawn near a few rectangles a long outline costs the rasterizer every edge
-        // however little of it is near: a region around them all fills their rectangles, one
-        // clear of them draws nothing there.
+        // however little of it is near: it is cut to what comes near them, and a region around
+        // them all fills their rectangles, one clear of them draws nothing there.
         const std::vector<platform::DeviceRect>& strips = UncoveredStripRects();
-        const e_RegionOverStrips over =
-            strips.empty() ? e_RegionOverStrips::Across
-                           : RegionOverStrips(pixels, strips, dc.GetPolyFillMode());
-        if (over == e_RegionOverStrips::Clear) continue;
-        if (over == e_RegionOverStrips::Around) {
-            for (const platform::DeviceRect& q : strips)
-                dc.FillPolygon({{q.left - 2, q.top - 2},
-                                {q.right + 2, q.top - 2},
-                                {q.right + 2, q.bottom + 2},
-                                {q.left - 2, q.bottom + 2}});
-            continue;
-        }
         if (!strips.empty()) {
             platform::DeviceRect near = strips.front();
             for (const platform::DeviceRect& q : strips)
                 near = {std::min(near.left, q.left), std::min(near.top, q.top),
                         std::max(near.right, q.right), std::max(near.bottom, q.bottom)};
-            dc.FillPolygon(OutlineNear(pixels, near));
+            const std::vector<platform::DevicePoint> outline = OutlineNear(pixels, r.runs, near);
+            const e_RegionOverStrips over = RegionOverStrips(outline, strips, dc.GetPolyFillMode());
+            if (over == e_RegionOverStrips::Around) {
+                for (const platform::DeviceRect& q : strips)
+                    dc.FillPolygon({{q.left - 2, q.top - 2},
+                                    {q.right + 2, q.top - 2},
+                                    {q.right + 2, q.bottom + 2},
+                                    {q.left - 2, q.bottom + 2}});
+            } else if (over == e_RegionOverStrips::Across) {
+                dc.FillPolygon(outline);
+            }
             continue;
         }
         dc.FillPolygon(pixels);

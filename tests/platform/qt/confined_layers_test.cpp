@@ -239,8 +239,12 @@ TEST(ConfinedLayers, TheProfileDrawsInTheRectanglesThePixelsOfTheWholePage) {
         {between.x - 4, between.y - 30, between.x + 4, between.y},
         {edge.x - 6, edge.y - 10, edge.x + 2, edge.y + 10},
         {plain.x - 5, plain.y - 3, plain.x + 5, plain.y + 3}};
-    for (size_t n = 1; n <= rects.size(); ++n) {
-        const std::vector<DeviceRect> parts(rects.begin(), rects.begin() + static_cast<long>(n));
+    // Each rectangle alone (the outlines cut close to it), then the first ones together.
+    std::vector<std::vector<DeviceRect>> pages;
+    for (const DeviceRect& r : rects) pages.push_back({r});
+    for (size_t n = 2; n <= rects.size(); ++n)
+        pages.emplace_back(rects.begin(), rects.begin() + static_cast<long>(n));
+    for (const std::vector<DeviceRect>& parts : pages) {
         DeviceRect bounds = parts.front();
         for (const DeviceRect& r : parts)
             bounds = {std::min(bounds.left, r.left), std::min(bounds.top, r.top),
