@@ -603,8 +603,9 @@ void DrawingView::DrawRegionOnPicture(const QRegion& region) {
         part = QImage(size(), QImage::Format_RGB32);
     }
     {
+        const int m = platform::qt::ImageDeviceContext::kConfineMargin;
         QPainter painter(&part);
-        painter.fillRect(r, Qt::white);
+        painter.fillRect(r.adjusted(-m, -m, m, m), Qt::white);
     }
     {
         std::vector<platform::DeviceRect> strips;
@@ -612,7 +613,7 @@ void DrawingView::DrawRegionOnPicture(const QRegion& region) {
             strips.push_back({q.left(), q.top(), q.right() + 1, q.bottom() + 1});
         Cpp_UncoveredStrips near(std::move(strips));
         platform::qt::ImageDeviceContext dc(part, logicalDpiX(), logicalDpiY());
-        dc.ConfineTo({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+        dc.ConfineAround({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
         Cpp_PixelDetail detail;
         if (paintHandler_) GuardedCall("DrawingView::paintEvent", [&] { paintHandler_(dc); });
     }

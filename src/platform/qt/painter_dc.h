@@ -66,6 +66,15 @@ public:
         confined_ = true;
         dirty_ |= ChangeClip;
     }
+    // Confined for drawing the part exactly as a whole page draws it there: to the part widened
+    // by kConfineMargin. On some processors Qt's raster paths blend the antialiased pixels of a
+    // figure cut by a clip's edge a grey level apart from the same figure drawn whole; the edge
+    // is kept out of the part.
+    static constexpr int kConfineMargin = 2;
+    void ConfineAround(const DeviceRect& part) {
+        ConfineTo({part.left - kConfineMargin, part.top - kConfineMargin,
+                   part.right + kConfineMargin, part.bottom + kConfineMargin});
+    }
 
     // The Qt forms of the model's attributes.
     static QColor ToQColor(ColorRef color);

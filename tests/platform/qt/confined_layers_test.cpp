@@ -146,7 +146,7 @@ TEST(ConfinedLayers, EachFigureCrossingTheRectanglesDrawsThereThePixelsOfTheWhol
         const auto confined = [&](const DeviceRect& bounds, const std::vector<DeviceRect>& parts) {
             QImage part = BlankPage();
             platform::qt::ImageDeviceContext dc(part, 96, 96);
-            dc.ConfineTo(bounds);
+            dc.ConfineAround(bounds);
             Cpp_UncoveredStrips near(parts);
             Cpp_PixelDetail detail;
             layer.draw(
@@ -252,7 +252,7 @@ TEST(ConfinedLayers, TheProfileDrawsInTheRectanglesThePixelsOfTheWholePage) {
         QImage part = BlankPage();
         {
             platform::qt::ImageDeviceContext dc(part, 96, 96);
-            dc.ConfineTo(bounds);
+            dc.ConfineAround(bounds);
             Cpp_UncoveredStrips near(parts);
             Cpp_PixelDetail detail;
             draw(RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen));
