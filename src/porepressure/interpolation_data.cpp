@@ -343,7 +343,13 @@ bool Cpp_InterpolationDataSet::ValueAt(double x, double y, double& value, Cpp_Tr
     return true;
 }
 
-void Cpp_InterpolationDataSet::ComputeBoundary() { BuildConvexHullList(vertices_, hull_); }
+void Cpp_InterpolationDataSet::ComputeBoundary() {
+    BuildConvexHullList(vertices_, hull_);
+    // What the first edit of a point looks up is made with the rest of the set, not when the
+    // user first edits: the triangles walks jump to, and the places of the vertices.
+    triangles_.PickJumpStarts();
+    if (!PlacesCurrent()) MakePlaces();
+}
 
 bool Cpp_InterpolationDataSet::GetExtents(double& xmin, double& xmax, double& ymin,
                                           double& ymax) const {
