@@ -646,8 +646,21 @@ BENCHMARK(BM_SteadyRepaintSmallRectangle)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRepaint)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+namespace {
+
+// The offscreen platform's notices that it does without what a window system does (a size hint
+// passed on at each bar's resize) are left out: written to the terminal at every step, they
+// would be timed with it, where a window system passes the hint on without writing a line.
+void DropPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.startsWith(QLatin1String("This plugin does not support"))) return;
+    qt_message_output(type, context, text);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(DropPlatformNotices);
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -572,6 +572,9 @@ void DrawingView::NoteChangeForOtherSize(const QRegion& region) {
 }
 
 bool DrawingView::RepaintOnPicture(const std::vector<platform::DeviceRect>& rects) {
+    // A bar that appeared or went since the last paint: the picture of the new size first, the
+    // change drawn on it (and noted for the picture it leaves).
+    if (barResize_ && !ResizePicture()) pictureStale_ = true;
     if (!PictureShowsMapping() || picture_.size() != size()) return false;
     // Within the axes' frame, its lines left as they are.
     const QRect data = DataArea().adjusted(1, 1, -1, -1);
@@ -727,11 +730,10 @@ bool DrawingView::ResizePicture() {
 }
 
 void DrawingView::KeepPictureAsOther() {
-    // Only an exact picture: one waiting for its exact drawing is dropped.
-    if (approximate_)
-        other_.reset();
-    else
-        other_ = OtherPicture{std::move(picture_), pictureTransform_, {}};
+    // A picture waiting for its exact drawing is kept too: taken up again, it waits for it again.
+    // (Dropped, a bar that comes and goes before the view pauses would draw the strip it uncovers
+    // at every resize, the exact picture of that size never made.)
+    other_ = OtherPicture{std::move(picture_), pictureTransform_, {}, approximate_};
 }
 
 bool DrawingView::TakeUpOtherPicture() {
@@ -743,8 +745,11 @@ bool DrawingView::TakeUpOtherPicture() {
     picture_ = std::move(back.image);
     TakeTransform(back.transform);
     pictureTransform_ = CurrentTransform();
-    approximate_ = false;
-    exactAfterScroll_->stop();
+    approximate_ = back.approximate;
+    if (approximate_)
+        exactAfterScroll_->start();
+    else
+        exactAfterScroll_->stop();
     ++picturesTakenUp_;
     // What the drawings place for the window (the material numbers) was placed for the other
     // size since: placed for this one again, before the changes are drawn with it.

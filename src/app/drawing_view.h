@@ -176,7 +176,8 @@ private:
     // taken up again with what is placed for the window placed for it and the changes since
     // drawn on it (the picture it replaces kept in its place); false when there is none.
     bool TakeUpOtherPicture();
-    // The picture in use kept as the one of the other size (the bar's resize moves it away).
+    // The picture in use kept as the one of the other size (the bar's resize moves it away),
+    // exact or waiting for its exact drawing.
     void KeepPictureAsOther();
     // Draws the region (client pixels within the data) on the kept picture in one pass, as a
     // whole drawing draws it there.
@@ -229,6 +230,7 @@ private:
         QImage image;
         Transform transform;
         QRegion changed;
+        bool approximate = false;  // waiting for its exact drawing when it was left
     };
     std::optional<OtherPicture> other_;
     bool approximate_ = false;  // what is placed for the window waits for the exact picture

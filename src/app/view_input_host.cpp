@@ -8,6 +8,7 @@
 #include "editing/selection/selection_information.h"
 #include "graphics/graphics.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QToolTip>
@@ -52,7 +53,12 @@ bool FrameViewInput::ConstructionPointSnapOn() const {
     return TheToolBars().editingMain.IsConstructionPointSnapOn();
 }
 void FrameViewInput::EnterSelectMode() { frame_.EnterSelectMode(); }
-void FrameViewInput::HideCurrentToolBar() { frame_.HideCurrentToolBar(); }
+void FrameViewInput::HideCurrentToolBar() {
+    frame_.HideCurrentToolBar();
+    // The window is laid out now: the view has its new size before an edit that follows draws
+    // on it, the change drawn on the picture of that size only.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
 void FrameViewInput::ShowCursorPosition(double x, double y) { frame_.SetCursorPosition(x, y); }
 
 void FrameViewInput::SetLongForceText(bool shown, const std::string& text) {

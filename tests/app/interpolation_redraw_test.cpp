@@ -108,6 +108,32 @@ public:
         EXPECT_EQ(Differing(inPlace, Redrawn()), 0);
     }
 
+    // The example with material numbers and contour labels (placed for the visible window)
+    // open, contours shown, in the select mode picking pressure points.
+    void SelectOnTheExample() {
+        OpenExample("interpolated_pressures.preinput-kliven");
+        Cpp_Kliven4DataSet& data = *Cpp_Kliven4Data::CurrentDataSet();
+        data.DisplayFlags().contours[0] = true;
+        ASSERT_TRUE(data.ProfileLines().GetShowMaterialNumbers());
+        set = data.InterpolationData(1)->DataSets().front().get();
+        frame.EnterSelectMode();
+        TheToolBars().editingMain.Controls().SetIndex(CmDialogBarEditingMain::IdSelect, 7);
+        // The bar of the fixture's tool goes with the tool.
+        frame.DialogBar(BarInterpolation)->setVisible(false);
+        Settle(false);
+    }
+    // The events posted run, with or without the pause after which the view draws its exact
+    // picture, and the view painted.
+    void Settle(bool pause) {
+        QApplication::processEvents();
+        if (pause) QTest::qWait(3 * app::DrawingView::kExactAfterScrollMs);
+        view()->repaint();
+    }
+    void PressDelete() {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(view(), &press);
+    }
+
     Cpp_InterpolationDataSet* set = nullptr;
     double shift = 0.0;  // of the clicks of a second round
 };
@@ -329,18 +355,7 @@ TEST_F(InterpolationRedraw, WithContoursShownTheSelectionsDeleteAndNudgeDrawOnly
 // with material numbers and contour labels (placed for the visible window): the picture is what
 // a whole redraw draws. A whole redraw in between (the data changed) leaves nothing to take up.
 TEST_F(InterpolationRedraw, ABarThatGoesAsItCameTakesUpThePictureKeptAtThatSize) {
-    OpenExample("interpolated_pressures.preinput-kliven");
-    Cpp_Kliven4DataSet& data = *Cpp_Kliven4Data::CurrentDataSet();
-    data.DisplayFlags().contours[0] = true;
-    ASSERT_TRUE(data.ProfileLines().GetShowMaterialNumbers());
-    set = data.InterpolationData(1)->DataSets().front().get();
-    frame.EnterSelectMode();
-    TheToolBars().editingMain.Controls().SetIndex(CmDialogBarEditingMain::IdSelect, 7);
-    const auto settle = [this](bool pause) {
-        QApplication::processEvents();
-        if (pause) QTest::qWait(3 * app::DrawingView::kExactAfterScrollMs);
-        view()->repaint();
-    };
+    SelectOnTheExample();
     const struct {
         const char* name;
         bool backToShorter;  // the next click's bar checked, not the Delete's
@@ -348,13 +363,6 @@ TEST_F(InterpolationRedraw, ABarThatGoesAsItCameTakesUpThePictureKeptAtThatSize)
     } rounds[] = {{"to the taller view", false, false},
                   {"back to the shorter view", true, false},
                   {"after a whole redraw", false, true}};
-    // The bar of the fixture's tool goes with the tool.
-    frame.DialogBar(BarInterpolation)->setVisible(false);
-    settle(false);
-    const auto pressDelete = [this] {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-        QApplication::sendEvent(view(), &press);
-    };
     const double xs[] = {60, 100, 140};
     for (std::size_t r = 0; r < std::size(rounds); ++r) {
         SCOPED_TRACE(rounds[r].name);
@@ -362,18 +370,18 @@ TEST_F(InterpolationRedraw, ABarThatGoesAsItCameTakesUpThePictureKeptAtThatSize)
         const int taller = view()->height();
         const Cpp_VERTEX* v = VertexNear(xs[r], 16);
         Click(v->X(), v->Y());
-        settle(true);
+        Settle(true);
         ASSERT_EQ(GetCurrentSelection().Count(), 1);
         ASSERT_LT(view()->height(), taller);
         if (rounds[r].redrawBetween) {
             view()->Redraw();
-            settle(false);
+            Settle(false);
         }
         int taken = view()->PicturesTakenUp();
         int whole = view()->WholePictures();
         const int points = set->CountPoints();
-        pressDelete();
-        settle(!rounds[r].backToShorter);
+        PressDelete();
+        Settle(!rounds[r].backToShorter);
         EXPECT_EQ(set->CountPoints(), points - 1);
         EXPECT_EQ(view()->height(), taller);
         if (rounds[r].backToShorter) {
@@ -381,7 +389,7 @@ TEST_F(InterpolationRedraw, ABarThatGoesAsItCameTakesUpThePictureKeptAtThatSize)
             Click(w->X(), w->Y());
             taken = view()->PicturesTakenUp();
             whole = view()->WholePictures();
-            settle(true);
+            Settle(true);
             ASSERT_LT(view()->height(), taller);
         }
         EXPECT_EQ(view()->PicturesTakenUp(), taken + (rounds[r].redrawBetween ? 0 : 1));
@@ -391,10 +399,49 @@ TEST_F(InterpolationRedraw, ABarThatGoesAsItCameTakesUpThePictureKeptAtThatSize)
         const QImage shown = view()->Image().copy();
         EXPECT_EQ(Differing(shown, Redrawn()), 0);
         if (rounds[r].backToShorter) {
-            pressDelete();  // and the bar goes with the point
-            settle(false);
+            PressDelete();  // and the bar goes with the point
+            Settle(false);
         }
     }
+}
+
+// After a whole redraw there is no picture of the other size: the Delete key's resize draws the
+// strip the bar uncovered, the exact picture to follow once the view pauses. A click before then
+// brings the bar back; the picture left waiting is kept all the same, and the next Delete takes
+// it up, waiting again: a bar that comes and goes quickly does not draw its strip at every
+// resize. The deletion is drawn on the picture of the new size, and once the view pauses the
+// picture is what a whole redraw draws.
+TEST_F(InterpolationRedraw, APictureLeftBeforeItsExactDrawingIsTakenUpAndMadeExactOnThePause) {
+    SelectOnTheExample();
+    Redrawn();
+    const int taller = view()->height();
+    const auto clickNear = [this](double x, double y) {
+        const Cpp_VERTEX* v = VertexNear(x, y);
+        Click(v->X(), v->Y());
+    };
+    clickNear(60, 16);
+    Settle(true);
+    ASSERT_LT(view()->height(), taller);
+    view()->Redraw();
+    Settle(false);
+    PressDelete();
+    Settle(false);
+    ASSERT_EQ(view()->height(), taller);
+    clickNear(100, 16);  // at once, the bar back
+    Settle(false);
+    ASSERT_LT(view()->height(), taller);
+    const int taken = view()->PicturesTakenUp();
+    const int points = set->CountPoints();
+    PressDelete();
+    // The key's own handling resizes the view and draws the deletion on the picture taken up.
+    EXPECT_EQ(view()->PicturesTakenUp(), taken + 1);
+    EXPECT_EQ(set->CountPoints(), points - 1);
+    const int whole = view()->WholePictures();
+    Settle(true);
+    EXPECT_EQ(view()->height(), taller);
+    EXPECT_EQ(view()->WholePictures(), whole + 1);  // the exact picture, on the pause
+    const QImage shown = view()->Image().copy();
+    EXPECT_EQ(Differing(shown, Redrawn()), 0);
 }
 
 // Steep contour lines side by side, seen from far enough that their labels crowd and some are

@@ -56,13 +56,13 @@ int FirstKind(const Cpp_SelectionList& list) {
 }
 
 // The current list after a deletion: emptied, its highlights gone with the view's repaint, the
-// shown bar hidden, the summary and information windows cleared and the prompt of an empty
-// selection shown.
-void EndDeletion(ViewInputHost& view) {
+// shown bar hidden (unless it went before), the summary and information windows cleared and the
+// prompt of an empty selection shown.
+void EndDeletion(ViewInputHost& view, bool barHidden = false) {
     GetCurrentSelection().Clear();
     ClearSummaryWindow();
     ShowCurrentSelectionInformation();  // the deleted item is no longer described
-    view.HideCurrentToolBar();
+    if (!barHidden) view.HideCurrentToolBar();
     ShowSelectionPrompt();
 }
 
@@ -71,9 +71,12 @@ bool DeleteFromCurrent(ViewInputHost& view, Walk walk) {
     Cpp_SelectionList& list = GetCurrentSelection();
     const int kind = FirstKind(list);
     BeginEdits();
+    // The bar of the items goes before they do: the view takes the size it will have before
+    // the deletion is drawn on it.
+    view.HideCurrentToolBar();
     const bool changed = walk(list);
     const bool drawn = OneEditDrawn(list);
-    EndDeletion(view);
+    EndDeletion(view, true);
     return Report(view, kind, changed, changed, drawn);
 }
 
