@@ -963,7 +963,8 @@ bool Crossed(const LocalMesh& mesh, int t, int k, double v) {
     return (mesh.Value(t, k) < v) != (mesh.Value(t, (k + 1) % 3) < v);
 }
 
-// The edge of t other than `entry` that a line of value v crosses; -1 when none does.
+// The edge of t other than `entry` (-1: any edge) that a line of value v crosses; -1 when none
+// does.
 int OtherCrossed(const LocalMesh& mesh, int t, int entry, double v) {
     for (int k = 0; k < 3; ++k)
         if (k != entry && Crossed(mesh, t, k, v)) return k;
@@ -1257,9 +1258,9 @@ bool Cpp_Contours::RetraceNear(Cpp_TriangleList& triangles, const s_WorldRect& r
                 const int t = spans[i].second;
                 if (onValue(t)) return Outcome::Whole;
                 if (visited.Test(t)) continue;
-                int e = 0;
-                while (e < 3 && !Crossed(mesh, t, e, v)) ++e;
-                if (e == 3) continue;  // the value passes the triangle by
+                // The first edge the value crosses (none: it passes the triangle by).
+                const int e = OtherCrossed(mesh, t, -1, v);
+                if (e < 0) continue;
                 int from = t, exit = e, startTriangle = -1, startEdge = -1;
                 for (int steps = 0; steps <= mesh.count; ++steps) {
                     const int n = mesh.Neighbour(from, exit);
@@ -1369,9 +1370,9 @@ bool Cpp_Contours::RetraceNear(Cpp_TriangleList& triangles, const s_WorldRect& r
                 const int t = spans[i].second;
                 if (onValue(t)) return Splice::Whole;
                 if (visited.Test(t)) continue;
-                int e = 0;
-                while (e < 3 && !Crossed(mesh, t, e, v)) ++e;
-                if (e == 3) continue;  // the value passes the triangle by
+                // The first edge the value crosses (none: it passes the triangle by).
+                const int e = OtherCrossed(mesh, t, -1, v);
+                if (e < 0) continue;
                 // Back from t to the first triangle that misses reach.
                 WindowStart start;
                 Splice found = Splice::Doubt;
