@@ -87,4 +87,18 @@ TEST_F(InterpolationFrame, TheOptionsButtonEditsTheStepOfTheToolKind) {
     frame.close();
 }
 
+// A set of a million points numbers them in seven digits: the bar's number field shows one whole.
+TEST_F(InterpolationFrame, TheBarsNumberFieldShowsASevenDigitPointNumberWhole) {
+    app::MainFrame& frame = program.Frame();
+    frame.show();
+    frame.InitialUpdate();
+    frame.OnCommand(ID_ENTER_PRESSURE_INTERPOLATION_POINTS);
+    auto* number = frame.DialogBarWindow(app::BarInterpolation)->findChild<QLineEdit*>("c1820");
+    ASSERT_NE(number, nullptr);
+    // The text, with the frame and the field's own margins on either side.
+    EXPECT_GE(number->width(), number->fontMetrics().horizontalAdvance("1000000") + 8);
+    frame.Doc().SetModifiedFlag(false);
+    frame.close();
+}
+
 }  // namespace

@@ -4,7 +4,7 @@
 // Interpolation points
 
 std::vector<s_BarControl> CmDialogBarInterpolationTool::Layout() const {
-    return {BarLabel("No.:"),   BarEdit(IdNumber, 4),     BarLabel("X:"),
+    return {BarLabel("No.:"),   BarEdit(IdNumber, 7),     BarLabel("X:"),
             BarEdit(IdX),       BarLabel("Y:"),           BarEdit(IdY),
             BarLabel("Mat'l:"), BarEdit(IdMaterial, 4),   BarLabel("?????:", IdValueLabel),
             BarEdit(IdValue),   BarCheck(IdHead, "Head"), BarButton(IdOptions, "Options")};
