@@ -558,9 +558,7 @@ void DrawingView::NoteChangeForOtherSize(const QRegion& region) {
     const Transform& o = other_->transform;
     const Transform& p = pictureTransform_;
     const double dx = o.xOffset - p.xOffset, dy = o.yOffset - p.yOffset;
-    const bool sameScale = std::fabs(o.xScale - p.xScale) <= 1e-9 * std::fabs(p.xScale) &&
-                           std::fabs(o.yScale - p.yScale) <= 1e-9 * std::fabs(p.yScale);
-    if (!sameScale || std::fabs(dx - std::round(dx)) > 1e-6 ||
+    if (!SameScale(o, p) || std::fabs(dx - std::round(dx)) > 1e-6 ||
         std::fabs(dy - std::round(dy)) > 1e-6) {
         other_.reset();
         return;
@@ -674,13 +672,14 @@ void DrawingView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
+bool DrawingView::SameScale(const Transform& a, const Transform& b) {
+    return std::fabs(a.xScale - b.xScale) <= 1e-9 * std::fabs(b.xScale) &&
+           std::fabs(a.yScale - b.yScale) <= 1e-9 * std::fabs(b.yScale);
+}
+
 bool DrawingView::NearTransform(const Transform& a, const Transform& b) {
-    const auto near = [](double x, double y, double tolerance) {
-        return std::fabs(x - y) <= tolerance;
-    };
-    return near(a.xScale, b.xScale, 1e-9 * std::fabs(b.xScale)) &&
-           near(a.yScale, b.yScale, 1e-9 * std::fabs(b.yScale)) &&
-           near(a.xOffset, b.xOffset, 1e-6) && near(a.yOffset, b.yOffset, 1e-6);
+    return SameScale(a, b) && std::fabs(a.xOffset - b.xOffset) <= 1e-6 &&
+           std::fabs(a.yOffset - b.yOffset) <= 1e-6;
 }
 
 void DrawingView::TakeTransform(const Transform& t) {

@@ -140,6 +140,8 @@ private:
         friend bool operator==(const Transform&, const Transform&) = default;
     };
     static Transform CurrentTransform();
+    // The same scales but for the last bits of their arithmetic.
+    static bool SameScale(const Transform& a, const Transform& b);
     // The same mapping but for the last bits of its arithmetic.
     static bool NearTransform(const Transform& a, const Transform& b);
     // The view's mapping set to exactly the transform, the axes laid out on it.

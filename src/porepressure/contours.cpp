@@ -1057,6 +1057,13 @@ std::unique_ptr<Cpp_ContourControlPointList> SplicedLine(const Cpp_ContourContro
         std::make_unique<Cpp_ContourControlPointList>(old.Value(), old.IsMajor(), old.IsLabelled());
     line->SetFirstKey(old.FirstKey());
     const auto& q = old.Points();
+    // The box of points a..b (those there are) of a line's points.
+    const auto box = [](const std::vector<Cpp_ContourControlPoint>& p, std::size_t a,
+                        std::size_t b) {
+        Cpp_Extents e;
+        for (std::size_t i = a; i <= b && i < p.size(); ++i) e.Add(p[i].x, p[i].y);
+        return e.Rect();
+    };
     std::vector<std::pair<std::size_t, std::size_t>> changed;  // in the new line's points
     std::size_t from = 0;
     for (const SplicedRun& run : runs) {
@@ -1072,12 +1079,6 @@ std::unique_ptr<Cpp_ContourControlPointList> SplicedLine(const Cpp_ContourContro
         if (same < oldCount || same < w.size()) {
             // The segments from the last point alike at the start to the first alike at the
             // end, and one more on either side.
-            const auto box = [](const std::vector<Cpp_ContourControlPoint>& p, std::size_t a,
-                                std::size_t b) {
-                Cpp_Extents e;
-                for (std::size_t i = a; i <= b && i < p.size(); ++i) e.Add(p[i].x, p[i].y);
-                return e.Rect();
-            };
             const std::size_t lead = same >= 2 ? same - 2 : 0;
             damage.push_back(box(q, run.first + lead, run.last - tail + 2));
             changed.emplace_back(at + lead, at + w.size() - 1 - tail + 2);
@@ -1086,12 +1087,7 @@ std::unique_ptr<Cpp_ContourControlPointList> SplicedLine(const Cpp_ContourContro
         from = run.last + 1;
     }
     for (std::size_t j = from; j < q.size(); ++j) line->AddPoint(q[j].x, q[j].y);
-    for (const auto& [a, b] : changed) {
-        Cpp_Extents e;
-        for (std::size_t i = a; i <= b && i < line->Points().size(); ++i)
-            e.Add(line->Points()[i].x, line->Points()[i].y);
-        damage.push_back(e.Rect());
-    }
+    for (const auto& [a, b] : changed) damage.push_back(box(line->Points(), a, b));
     return line;
 }
 

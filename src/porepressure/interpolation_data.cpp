@@ -347,7 +347,7 @@ void Cpp_InterpolationDataSet::ComputeBoundary() {
     BuildConvexHullList(vertices_, hull_);
     // What the first edit of a point looks up is made with the rest of the set, not when the
     // user first edits: the triangles walks jump to, and the places of the vertices.
-    triangles_.PickJumpStarts();
+    triangles_.PickJumps();
     if (!PlacesCurrent()) MakePlaces();
 }
 

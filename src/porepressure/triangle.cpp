@@ -424,8 +424,7 @@ void Cpp_TriangleList::AppendTriangles(Cpp_TriangleList& other) {
     count_ += other.count_;
     other.first_ = other.last_ = nullptr;
     other.count_ = 0;
-    other.jumps_.clear();
-    other.jumpsPicked_ = 0;
+    other.ForgetJumps();
     other.Changed();
     Changed();
 }
@@ -531,8 +530,7 @@ void Cpp_TriangleList::DeleteAll() {
     count_ = 0;
     Emptied();
     ForgetPlaces();
-    jumps_.clear();
-    jumpsPicked_ = 0;
+    ForgetJumps();
     Changed();
 }
 

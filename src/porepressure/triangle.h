@@ -222,9 +222,9 @@ public:
     // while they stay in the list), the one whose first corner is nearest the point. A walk
     // from there takes about as many steps as there are picked triangles, wherever the point.
     Cpp_Triangle* JumpStart(Cpp_Triangle* start, double x, double y) const;
-    // Picks those triangles now (once the list is made, while nothing waits on it), so that the
+    // Picks those triangles (again) now: once the list is made, while nothing waits on it, the
     // first query after an edit does not walk the whole list for them.
-    void PickJumpStarts() const { PickJumps(); }
+    void PickJumps() const;
     // The start triangle when it holds the point; otherwise the walk from a triangle near the
     // point (a jump start for the first few queries after a change, then a grid of start
     // triangles over the triangulation made for the many that follow), then for a point that
@@ -265,7 +265,11 @@ private:
     static void Free(Cpp_Triangle* t) { delete t; }
     // Frees a triangle of the list, which is no longer one to jump to.
     void Drop(Cpp_Triangle* t);
-    void PickJumps() const;
+    // No triangle to jump to (the list went).
+    void ForgetJumps() {
+        jumps_.clear();
+        jumpsPicked_ = 0;
+    }
     void Changed() { InvalidateBounds(); }
     bool OutsideHull(double x, double y) const;
     // The walk of LocateByWalking; on leaving the triangulation (or after too many steps) it
