@@ -660,7 +660,7 @@ bool E::Error7170(double steepness) {
     return Done();
 }
 bool E::Error7180(bool low, double steepness, double limit) {
-    Check(low ? 7180 : 7190);
+    Check(low ? 7180 : 7190, 1);  // warnings: they say so and never fail the check
     Out::AddLine("Maximum steepness for shifting noncircular shear surface (= %1.2f degrees)",
                  steepness);
     if (low)

@@ -200,6 +200,24 @@ void Cpp_DataErrorOutput::CloseErrorLog() {
 
 const std::vector<std::string>& ErrorLogMessages() { return Messages().logMessages; }
 
+s_ErrorLogCounts CountErrorLogMessages() {
+    const auto startsWith = [](const std::string& message, int kind) {
+        const std::string number = Cpp_DataErrorOutput::NumberLine(0, kind);
+        const std::string words = number.substr(0, number.size() - 1);  // without the "0"
+        return message.compare(0, words.size(), words) == 0;
+    };
+    s_ErrorLogCounts counts;
+    for (const std::string& message : Messages().logMessages) {
+        if (startsWith(message, 1))
+            ++counts.warnings;
+        else if (startsWith(message, 2))
+            ++counts.notices;
+        else
+            ++counts.errors;
+    }
+    return counts;
+}
+
 const std::string& ErrorLogFailure() { return Messages().logFailure; }
 
 std::FILE* ErrorLogStream() { return Messages().log.File(); }

@@ -12,6 +12,16 @@
 
 // The messages of the last log, each its lines joined by '\n'.
 const std::vector<std::string>& ErrorLogMessages();
+
+// The messages of the last log counted by the kind their number line names ("KLIVEN WARNING
+// NUMBER 2810" is a warning); a fatal application error, or a message without a number line,
+// counts as an error.
+struct s_ErrorLogCounts {
+    int errors = 0;
+    int warnings = 0;
+    int notices = 0;
+};
+s_ErrorLogCounts CountErrorLogMessages();
 // Why the file of the last log could not be written, in the system's words; empty when it was.
 const std::string& ErrorLogFailure();
 // The open log's stream; null while it is closed.

@@ -7,6 +7,7 @@
 #include "dialogs/choice_dialogs.h"
 #include "dialogs/data_exchange.h"
 #include "dialogs/dialog_title.h"
+#include "dialogs/field_text.h"
 #include "dialogs/list_dialog_parts.h"
 
 #include <QComboBox>
@@ -57,8 +58,8 @@ CmAnalCompSearchNoncInput::CmAnalCompSearchNoncInput(const s_NoncircularSearchTy
                                "Point is moveable - direction specified", "Point is fixed"});
     angleEdit_ = MakeListEdit("shiftAngle", surface);
     QLineEdit* count = MakeListEdit("numberOfPoints", surface, true);
-    fields->addRow("X:", xEdit);
-    fields->addRow("Y:", yEdit);
+    fields->addRow("X:", FieldWithUnit(xEdit, Quantity::Length));
+    fields->addRow("Y:", FieldWithUnit(yEdit, Quantity::Length));
     fields->addRow("Shift constraint:", constraintList_);
     fields->addRow("Shift angle (degrees):", angleEdit_);
     fields->addRow("Number of points:", count);
@@ -74,8 +75,10 @@ CmAnalCompSearchNoncInput::CmAnalCompSearchNoncInput(const s_NoncircularSearchTy
     QLineEdit* initial = MakeListEdit("initialShift", shift);
     QLineEdit* final = MakeListEdit("finalShift", shift);
     QLineEdit* steepness = MakeListEdit("maximumSteepness", shift);
-    shiftForm->addRow("Initial distance for shifting points:", initial);
-    shiftForm->addRow("Final distance for shifting points:", final);
+    shiftForm->addRow("Initial distance for shifting points:",
+                      FieldWithUnit(initial, Quantity::Length));
+    shiftForm->addRow("Final distance for shifting points:",
+                      FieldWithUnit(final, Quantity::Length));
     shiftForm->addRow("Maximum steepness at toe (degrees):", steepness);
     main->addWidget(shift);
     layout->addLayout(main);
@@ -266,9 +269,9 @@ CmSimpleXYLineInput::CmSimpleXYLineInput(const s_XYLineListType& record, QWidget
     QLineEdit* xEdit = MakeListEdit("x", this);
     QLineEdit* yEdit = MakeListEdit("y", this);
     fields->addWidget(new QLabel("X:", this));
-    fields->addWidget(xEdit);
+    fields->addLayout(FieldWithUnit(xEdit, Quantity::Length));
     fields->addWidget(new QLabel("Y:", this));
-    fields->addWidget(yEdit);
+    fields->addLayout(FieldWithUnit(yEdit, Quantity::Length));
     main->addLayout(fields);
     const ListButtons buttons = AddListButtons(
         main, pointList_, this, {"Add Point", "Change Point", "Delete Point", "Delete All"},

@@ -174,6 +174,8 @@ bool DialogBarWidget::IsShown(int id) const {
 
 void DialogBarWidget::Show(int id, bool show) {
     if (QWidget* w = Control(id)) w->setVisible(show);
+    // A field's unit word comes and goes with it.
+    if (auto it = units_.find(id); it != units_.end()) it->second->setVisible(show);
 }
 
 void DialogBarWidget::Focus(int id) {

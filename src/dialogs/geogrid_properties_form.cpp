@@ -1,6 +1,7 @@
 #include "dialogs/geogrid_properties_form.h"
 
 #include "core/format_text.h"
+#include "core/unit_words.h"
 #include "core/units.h"
 
 #include <cmath>
@@ -24,6 +25,15 @@ bool SameValue(const s_UnitValueType& a, const s_UnitValueType& b) {
     return a.value == b.value && a.unitIndex == b.unitIndex;
 }
 
+// The force-per-length unit of the unit system; pounds per foot for "other" units whose pair
+// has no such unit.
+int SystemForcePerLengthUnit() {
+    int length = 0, force = 0;
+    UnitIndicesOf(GetUnitSystem(), length, force);
+    const int unit = ForcePerLengthUnitIndex(length, force);
+    return unit >= 0 ? unit : 0;
+}
+
 }  // namespace
 
 GeogridPropertiesForm::GeogridPropertiesForm(const s_GeogridPropertiesDialogData& data)
@@ -42,9 +52,11 @@ GeogridPropertiesForm::GeogridPropertiesForm(const s_GeogridPropertiesDialogData
         fields.name = "Grid Type 1";
         fields.strengthOption = Cpp_GeogridProperties::FromUltimateAndFactors;
         fields.standardGridIndex = -1;
-        fields.allowableStrength = {0.0, 0};
-        fields.ultimateStrength = {0.0, 0};
-        fields.longTermDesignStrength = {0.0, 0};
+        // A new type's strengths are forces per width in the document's unit system.
+        const int unit = SystemForcePerLengthUnit();
+        fields.allowableStrength = {0.0, unit};
+        fields.ultimateStrength = {0.0, unit};
+        fields.longTermDesignStrength = {0.0, unit};
         fields.oneFactorOfSafety = false;
         fields.factorOfSafetyStrength = 1.0;
         fields.fsCreep = 5.0;
@@ -58,7 +70,7 @@ GeogridPropertiesForm::GeogridPropertiesForm(const s_GeogridPropertiesDialogData
         fields.rho = 0.0;
         fields.alpha = 1.0;
         fields.factorOfSafetyPullout = 1.0;
-        fields.developedForceAtFace = {0.0, 0};
+        fields.developedForceAtFace = {0.0, unit};
         fields.overallFactorOfSafety = 1.0;
     }
     ApplyStrengthOption();

@@ -1,5 +1,6 @@
 #include "dialogs/individual_geogrids_dialog.h"
 
+#include "dialogs/field_text.h"
 #include "dialogs/nail_geogrid_widgets.h"
 
 #include "core/format_text.h"
@@ -43,10 +44,10 @@ IndividualGeogridsDialog::IndividualGeogridsDialog(const s_IndividualGeogridsDia
     auto* fields = new QGridLayout;
     yEdit_ = NamedEdit("y");
     fields->addWidget(new QLabel("Elevation (Y)"), 0, 0);
-    fields->addWidget(yEdit_, 0, 1);
+    fields->addLayout(FieldWithUnit(yEdit_, Quantity::Length), 0, 1);
     auto* length = NamedEdit("length");
     fields->addWidget(new QLabel("Length of Grid"), 1, 0);
-    fields->addWidget(length, 1, 1);
+    fields->addLayout(FieldWithUnit(length, Quantity::Length), 1, 1);
     auto* type = new QComboBox;
     type->setObjectName("type");
     for (const std::string& name : typeNames_) type->addItem(QString::fromStdString(name));
@@ -55,7 +56,7 @@ IndividualGeogridsDialog::IndividualGeogridsDialog(const s_IndividualGeogridsDia
     auto* xFace = NamedEdit("xFace");
     xFace->setReadOnly(true);
     fields->addWidget(new QLabel("X-Grid at Slope Face"), 3, 0);
-    fields->addWidget(xFace, 3, 1);
+    fields->addLayout(FieldWithUnit(xFace, Quantity::Length), 3, 1);
     auto* faces = new QGroupBox("Slope Face");
     auto* faceRow = new QHBoxLayout(faces);
     auto* left = new QRadioButton("Left");

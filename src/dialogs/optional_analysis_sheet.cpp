@@ -2,6 +2,8 @@
 
 #include "core/preferences.h"
 #include "core/text_formats.h"
+#include "dialogs/field_text.h"
+#include "dialogs/table_grid.h"
 #include "gridctrl/grid_ctrl_kdx.h"
 #include "gridctrl/grid_ctrl_widget.h"
 
@@ -72,7 +74,8 @@ CmSubcommandSolution::CmSubcommandSolution(s_OptionalDataType& r, QWidget* paren
     auto* opposite = NamedCheck(this, "oppositeSign", "Use \"Opposite Sign Convention\"");
     form->addRow(opposite);
     auto* minimumWeight = NamedEdit(this, "minimumWeight");
-    form->addRow("Minimum weight required to perform computations:", minimumWeight);
+    form->addRow("Minimum weight required to perform computations:",
+                 FieldWithUnit(minimumWeight, Quantity::ForcePerLength));
     auto* seismic = NamedEdit(this, "seismicCoefficient");
     form->addRow("Seismic coefficient:", seismic);
     auto* location =
@@ -368,8 +371,10 @@ CmSubcommandRestrictions::CmSubcommandRestrictions(s_OptionalDataType& r, QWidge
         row->addWidget(apply);
         row->addWidget(new QLabel(g.relative ? "Delta X-min:" : "X-min:", box));
         row->addWidget(minimum);
+        row->addWidget(new QLabel(QString::fromStdString(UnitName(Quantity::Length)), box));
         row->addWidget(new QLabel(g.relative ? "Delta X-max:" : "X-max:", box));
         row->addWidget(maximum);
+        row->addWidget(new QLabel(QString::fromStdString(UnitName(Quantity::Length)), box));
         layout->addWidget(box);
         s_RestrictionType& restriction = r.restrictions[g.restriction];
         dx_.Check(apply, restriction.set);
@@ -434,17 +439,18 @@ CmSubcommandCrackAndWater::CmSubcommandCrackAndWater(s_CrackPageType& page,
     form->addRow(variable_);
     valueLabel_ = new QLabel(texts.depth, this);
     value_ = NamedEdit(this, "value");
-    form->addRow(valueLabel_, value_);
+    form->addRow(valueLabel_, FieldWithUnit(value_, Quantity::Length));
     auto* unitWeightLabel = new QLabel("Unit weight of water in crack:", this);
     unitWeight_ = NamedEdit(this, "unitWeightOfWater");
-    form->addRow(unitWeightLabel, unitWeight_);
+    form->addRow(unitWeightLabel, FieldWithUnit(unitWeight_, Quantity::UnitWeight));
     layout->addLayout(form);
     table_ = new gridctrl::GridCtrlWidget(this, std::make_unique<gridctrl::CGridCtrlKDX>());
     table_->setObjectName("pointTable");
     table_->setMinimumHeight(180);
     layout->addWidget(table_);
     layout->addStretch();
-    if (!water) Show({unitWeightLabel, unitWeight_}, false);
+    if (!water)
+        Show({unitWeightLabel, unitWeight_, findChild<QLabel*>("unitWeightOfWaterUnit")}, false);
 
     dx_.Number(value_, page.value);
     dx_.Choice(option_, page.option);
@@ -459,11 +465,14 @@ CmSubcommandCrackAndWater::CmSubcommandCrackAndWater(s_CrackPageType& page,
         std::max(Cpp_KlivenSettings::CoordinateDecimals(), Cpp_KlivenSettings::LengthDecimals()),
         valueFormat);
     const int count = static_cast<int>(page.points.size());
-    Table().SetupTable(3, count <= 8 ? 11 : count + 1, false, {"Item", "X", "Y"}, "Point", {},
-                       {{},
-                        {gridctrl::kDoubleColumn, false, xFormat},
-                        {gridctrl::kDoubleColumn, false, valueFormat}},
-                       0, 75, -1, 5);
+    Table().SetupTable(
+        3, count <= 8 ? 11 : count + 1, false,
+        {"Item", TitleWithUnit("X", Quantity::Length), TitleWithUnit("Y", Quantity::Length)},
+        "Point", {},
+        {{},
+         {gridctrl::kDoubleColumn, false, xFormat},
+         {gridctrl::kDoubleColumn, false, valueFormat}},
+        0, 75, -1, 5);
     UpdateDepthLabels();
     SetUpVariableDepthGrid();
     LoadVariableDepthGrid();

@@ -1,6 +1,7 @@
 #include "dialogs/rescale_dialog.h"
 
 #include "dialogs/dialog_messages.h"
+#include "dialogs/field_text.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -25,7 +26,7 @@ RescaleCoordinatesDialog::RescaleCoordinatesDialog(const s_RescaleValues& values
             auto* e = new QLineEdit(box);
             e->setObjectName(QString::fromStdString(name + suffix));
             e->setEnabled(enabled);
-            form->addRow(label, e);
+            form->addRow(label, FieldWithUnit(e, Quantity::Length));
             dx_.Number(e, value);
             return e;
         };

@@ -2,6 +2,7 @@
 
 #include "analysis/analysis_computation_data.h"
 #include "core/data_error_output.h"
+#include "core/error_log.h"
 #include "core/format_text.h"
 #include "core/kliven4_messages.h"
 #include "core/message_boxes.h"
@@ -202,6 +203,24 @@ bool CheckDataCommand(Cpp_Kliven4DataSet& dataSet, void* parent) {
     Cpp_DataErrorOutput::CloseErrorLog();
     Cpp_DataErrorOutput::DisplayErrorLog(parent, false);
     return ok;
+}
+
+std::string CheckDataStatusText(bool passed) {
+    const s_ErrorLogCounts counts = CountErrorLogMessages();
+    if (passed && counts.errors + counts.warnings + counts.notices == 0)
+        return "Check Data: no errors in the data.";
+    const auto count = [](int n, const char* word) {
+        return FormatText("%d %s%s", n, word, n == 1 ? "" : "s");
+    };
+    // A failed check without an error message of its own still has errors.
+    std::vector<std::string> parts{counts.errors > 0 ? count(counts.errors, "error")
+                                   : passed          ? "no errors"
+                                                     : "errors"};
+    if (counts.warnings > 0) parts.push_back(count(counts.warnings, "warning"));
+    if (counts.notices > 0) parts.push_back(count(counts.notices, "notice"));
+    std::string text = "Check Data: " + parts[0];
+    for (size_t i = 1; i < parts.size(); ++i) text += ", " + parts[i];
+    return text + " in the data - see the data errors.";
 }
 
 bool DataSetExtents(const Cpp_Kliven4DataSet& dataSet, double& xmin, double& xmax, double& ymin,

@@ -51,6 +51,11 @@ bool CopyStage1ToStage2Properties(Cpp_Kliven4DataSet& dataSet, void* parent);
 // "Check Data": opens "Error.log", checks, closes and shows the log. The outcome is the check's
 // alone: when the log cannot be opened that is reported on its own and every check still runs.
 bool CheckDataCommand(Cpp_Kliven4DataSet& dataSet, void* parent);
+// What the status line says after "Check Data" (`passed`: its outcome), in agreement with the
+// messages the Data Errors window lists, counted by kind: "Check Data: no errors in the data."
+// without any; otherwise e.g. "Check Data: no errors, 1 warning in the data - see the data
+// errors." or "Check Data: 2 errors, 1 warning, 1 notice in the data - see the data errors.".
+std::string CheckDataStatusText(bool passed);
 
 // The extents of the items of a data set that have extents; false when none contributes.
 // Other subsystems add their items' boxes (piezometric lines, interpolation data, loads,

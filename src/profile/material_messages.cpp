@@ -88,7 +88,7 @@ bool Cpp_MaterialMessages::Message2800(long n, int s) {
 }
 
 bool Cpp_MaterialMessages::Message2810(long n) {
-    Out::BeginCheck(2810, 0);
+    Out::BeginCheck(2810, 1);  // a warning: it says so and never fails the check
     Out::AddLine("Strength option for material number %ld is not a valid option for drained ", n);
     Out::AddString("shear strengths for the first stage of multi-stage computations.");
     Out::AddString("Warning only - not fatal");

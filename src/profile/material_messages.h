@@ -4,8 +4,8 @@
 // function per message (2690 has two wordings); every one returns true. Arguments follow the
 // order of the placeholders; the input line comes last for the messages that echo it.
 //
-// Kinds are those of the catalogue; whether a message fails the check is the check's own rule
-// (2810 is an error by kind but does not fail it).
+// Kinds are those of the catalogue, but for 2810, a warning ("Warning only - not fatal") that
+// never fails the check; whether a message fails the check is the check's own rule.
 
 #include <string>
 

@@ -126,7 +126,7 @@ TEST(CommandTable, CommandsSayWhatTheyDo) {
 }
 
 // Choosing the select, construction or material tool shows the tool's own prompt from the string
-// table, never the button's name.
+// table, never the button's name; a placing tool its button's status text.
 TEST(CommandTable, ChosenToolsShowTheirPrompts) {
     testsupport::FakeServices fakes;
     std::string error;
@@ -141,6 +141,9 @@ TEST(CommandTable, ChosenToolsShowTheirPrompts) {
          "Left click to select a Profile Line for entering material properties."},
         {ID_SELECT_ITEMS, "Select item to modify, etc."},
         {ID_ENTER_PROFILE_LINES, "Left-click to enter first point on new profile line"},
+        // The placing tools say their button's status text, as pointing at the button did.
+        {ID_ENTER_GEOGRID_DATA, "Enter geogrid data"},
+        {ID_ENTER_NAIL_DATA, "Enter nail data"},
         {ID_SELECT_ITEMS, "Select item to modify, etc."},
     };
     for (const auto& c : cases) {

@@ -185,3 +185,24 @@ TEST_F(HelpPagesAndMenus, TheTableOfMenusListsEachEntryUnderItsMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+// The help tells the material tool's click as its prompt does ("Left click to select a Profile
+// Line for entering material properties."): on a profile line, whose material is the soil below.
+TEST_F(HelpPagesAndMenus, TheMaterialToolsClickIsOnAProfileLineAsItsPromptSays) {
+    const struct {
+        const char* page;
+        const char* says;
+    } cases[] = {
+        {"tools.html", "A click on a profile line opens the properties of its material, the soil "
+                       "below the line"},
+        {"workflow.html",
+         "With \"Mat\" click on a profile line (its material is the soil below it)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(PageText(ReadPage(c.page)).contains(c.says))
+            << c.page << ": " << PageText(ReadPage(c.page)).toStdString();
+}
+
+}  // namespace

@@ -185,4 +185,40 @@ TEST_F(SlipSurfaceOnProgram, LeavingTheNoncircularToolStoresTheBarsModeAndDropsA
     frame.Doc().SetModifiedFlag(false);
 }
 
+// A tool button whose tool is not switched to (its question declined, or refused) leaves the
+// tool that stays saying what it does, in place of the button's own status text that pointing at
+// the button put there.
+TEST_F(SlipSurfaceOnProgram, AButtonThatSwitchesNothingLeavesTheStayingToolsPrompt) {
+    app::MainFrame& frame = program.Frame();
+    const struct {
+        int command;
+        bool primaryData;
+        const char* pointedAt;
+        const char* box;
+    } cases[] = {
+        {ID_ENTER_NONCIRCULAR_SLIP_SURFACE, true, "Enter noncircular slip surface",
+         "Current shape of shear surfaces is circles.  Do you want to change this?"},
+        {ID_ENTER_CIRCULAR_SLIP_SURFACE, true, "Enter circular slip surface",
+         "Current shape of shear surfaces is noncircular.  Do you want to change this?"},
+        {ID_ENTER_TENSION_CRACK, false, "Enter tension crack",
+         "There are no primary Analysis/Computation data - Enter primary data first."},
+    };
+    for (const auto& c : cases) {
+        frame.EnterSelectMode();
+        Analysis().SetCircular(c.command != ID_ENTER_CIRCULAR_SLIP_SURFACE);
+        Analysis().SetMode(1);
+        Analysis().SetDataDefined(c.primaryData);
+        fakes.messageBoxes.requests.clear();
+        fakes.messageBoxes.answers.push_back(platform::BoxResult::No);
+        fakes.statusLine.SetText(c.pointedAt);
+        frame.OnCommand(c.command);
+        ASSERT_EQ(fakes.messageBoxes.requests.size(), 1u) << c.command;
+        EXPECT_EQ(fakes.messageBoxes.requests[0].text, c.box);
+        EXPECT_EQ(frame.GetEditMode(), EditModeSelect) << c.command;
+        EXPECT_EQ(fakes.statusLine.Text(), "Select item to modify, etc.") << c.command;
+        fakes.messageBoxes.answers.clear();
+    }
+    frame.Doc().SetModifiedFlag(false);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "editing/bars/line_entry_bars.h"
 #include "editing/bars/load_bars.h"
 #include "editing/bars/nail_geogrid_bars.h"
+#include "editing/bars/tool_dialog_bars.h"
 #include "support/fake_services.h"
 
 #include <QAbstractButton>
@@ -18,6 +19,9 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -243,6 +247,131 @@ TEST(DialogBarWidget, LineAndPointBarsShowTheirUnitWords) {
         EXPECT_EQ(UnitWord(window, B::IdValue), "Pa");
         ResetUnits();
     }
+}
+
+// Every field of every tool bar that holds a dimensioned value shows the unit of the current
+// unit system after it, English and SI alike; a field without a unit shows none. A field of a
+// bar missing from the table fails until it is given its unit here (or "(none)").
+TEST(DialogBarWidget, EveryDimensionedFieldOfEveryBarShowsItsUnitInBothUnitSystems) {
+    testsupport::FakeServices fakes;
+    ResetUnits();
+    struct Words {
+        const char* english;
+        const char* si;
+    };
+    const Words none{"(none)", "(none)"}, length{"ft.", "m."}, degrees{"degrees", "degrees"},
+        unitWeight{"lb/cu.ft.", "N/cu.m."}, stress{"psf", "Pa"}, perWidth{"lbs/ft", "N/m"};
+    using Cons = CmDialogBarConstructionTool;
+    using Prof = CmDialogBarProfileTool;
+    using Piez = CmDialogBarPiezometricTool;
+    using Intp = CmDialogBarInterpolationTool;
+    using Dist = CmDialogBarDistributedLoad;
+    using Line = CmDialogBarLineLoadTool;
+    using Rein = CmDialogBarReinforcementTool;
+    using Circ = CmDialogBarCircleTool;
+    using Nonc = CmDialogBarNoncircularTool;
+    using Rad = CmDialogBarRadiusTool;
+    using Crk = CmDialogBarCrackTool;
+    using Geo = CmDialogBarGeogridsTool;
+    using Nail = CmDialogBarNailsTool;
+    // (bar, field) -> its words, as the bars start (a pressure point, a line load by components).
+    const std::map<std::pair<int, int>, Words> expected = {
+        {{BarConstruction, Cons::IdX}, length},
+        {{BarConstruction, Cons::IdY}, length},
+        {{BarConstruction, Cons::IdFirst}, length},
+        {{BarConstruction, Cons::IdSecond}, length},
+        {{BarProfile, Prof::IdNumber}, none},
+        {{BarProfile, Prof::IdMaterial}, none},
+        {{BarProfile, Prof::IdDescription}, none},
+        {{BarProfile, Prof::IdX}, length},
+        {{BarProfile, Prof::IdY}, length},
+        {{BarPiezometric, Piez::IdNumber}, none},
+        {{BarPiezometric, Piez::IdUnitWeight}, unitWeight},
+        {{BarPiezometric, Piez::IdDescription}, none},
+        {{BarPiezometric, Piez::IdX}, length},
+        {{BarPiezometric, Piez::IdY}, length},
+        {{BarInterpolation, Intp::IdNumber}, none},
+        {{BarInterpolation, Intp::IdX}, length},
+        {{BarInterpolation, Intp::IdY}, length},
+        {{BarInterpolation, Intp::IdValue}, stress},
+        {{BarInterpolation, Intp::IdMaterial}, none},
+        {{BarDistributedLoad, Dist::IdX}, length},
+        {{BarDistributedLoad, Dist::IdY}, length},
+        {{BarDistributedLoad, Dist::IdNormal}, stress},
+        {{BarDistributedLoad, Dist::IdShear}, stress},
+        {{BarDistributedLoad, Dist::IdLineNumber}, none},
+        {{BarLineLoad, Line::IdX}, length},
+        {{BarLineLoad, Line::IdY}, length},
+        {{BarLineLoad, Line::IdFirst}, perWidth},
+        {{BarLineLoad, Line::IdSecond}, perWidth},
+        {{BarReinforcement, Rein::IdNumber}, none},
+        {{BarReinforcement, Rein::IdX}, length},
+        {{BarReinforcement, Rein::IdY}, length},
+        {{BarReinforcement, Rein::IdLongForce}, perWidth},
+        {{BarReinforcement, Rein::IdTransForce}, perWidth},
+        {{BarSlope, CmDialogBarSlopeTool::IdX}, length},
+        {{BarSlope, CmDialogBarSlopeTool::IdY}, length},
+        {{BarCircle, Circ::IdX}, length},
+        {{BarCircle, Circ::IdY}, length},
+        {{BarCircle, Circ::IdFirst}, length},
+        {{BarCircle, Circ::IdSecond}, length},
+        {{BarNoncircular, Nonc::IdX}, length},
+        {{BarNoncircular, Nonc::IdY}, length},
+        {{BarNoncircular, Nonc::IdAngle}, degrees},
+        {{BarRadius, Rad::IdFirst}, length},
+        {{BarRadius, Rad::IdSecond}, length},
+        {{BarCrack, Crk::IdValue}, length},
+        {{BarCrack, Crk::IdX}, length},
+        {{BarCrack, Crk::IdUnitWeight}, unitWeight},
+        {{BarGeogrids, Geo::IdY}, length},
+        {{BarGeogrids, Geo::IdLength}, length},
+        {{BarNails, Nail::IdY}, length},
+        {{BarNails, Nail::IdLength}, length},
+        {{BarNails, Nail::IdInclination}, none},  // "Inclination (degs):"
+        {{BarNails, Nail::IdSpacing}, length},
+    };
+    int fields = 0;
+    for (int system : {UnitSystemEnglish, UnitSystemSI}) {
+        SetUnitSystem(system);
+        ToolDialogBars bars;
+        for (int b = 0; b < BarCount; ++b) {
+            CmDialogBar& bar = *bars.Bar(b);
+            dialogs::DialogBarWidget window(bar, nullptr);
+            if (b == BarInterpolation) bars.interpolation.SetInterpolationKind(1, false);
+            window.show();
+            for (const s_BarControl& c : bar.Layout()) {
+                if (c.kind != e_BarControlKind::Edit) continue;
+                const auto it = expected.find({b, c.id});
+                if (it == expected.end()) {
+                    ADD_FAILURE() << "field " << c.id << " of bar " << ToolBarCaption(b)
+                                  << " has no unit in the table";
+                    continue;
+                }
+                const char* word = system == UnitSystemSI ? it->second.si : it->second.english;
+                EXPECT_EQ(UnitWord(window, c.id).toStdString(), word)
+                    << "field " << c.id << " of bar " << ToolBarCaption(b) << ", system " << system;
+                ++fields;
+            }
+        }
+    }
+    EXPECT_EQ(fields, 2 * static_cast<int>(expected.size())) << "a field of the table is gone";
+    ResetUnits();
+}
+
+// A field hidden by its bar hides its unit word too: the crack bar shows the water's unit
+// weight only for crack water.
+TEST(DialogBarWidget, AHiddenFieldTakesItsUnitWordAlong) {
+    testsupport::FakeServices fakes;
+    CmDialogBarCrackTool bar;
+    dialogs::DialogBarWidget window(bar, nullptr);
+    window.show();
+    auto* word =
+        window.findChild<QLabel*>(QString("c%1Unit").arg(CmDialogBarCrackTool::IdUnitWeight));
+    ASSERT_NE(word, nullptr);
+    bar.SetCrackOrWaterMode(true);
+    EXPECT_FALSE(word->isVisible());
+    bar.SetCrackOrWaterMode(false);
+    EXPECT_TRUE(word->isVisible());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the ultimate strength and the factors of safety, the options' effect on the factors and on F*,
 // and Add / Change of types.
 
+#include "core/units.h"
 #include "dialogs/geogrid_properties_form.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,33 @@ TEST(GeogridPropertiesForm, WithoutTypesANewTypeIsComputedFromTheUltimateStrengt
     EXPECT_TRUE(form.Strength().ultimateShown);
     EXPECT_TRUE(form.ReductionFactorsShown());
     EXPECT_FALSE(form.OneFactorShown());
+}
+
+// A new type's strengths and developed force are in the force per width of the document's unit
+// system (the index of the unit lists): never pounds per foot in a problem in metres.
+TEST(GeogridPropertiesForm, ANewTypesUnitsFollowTheUnitSystem) {
+    const struct {
+        int system;
+        int length, force;  // of "other" units
+        int unit;
+    } cases[] = {
+        {UnitSystemEnglish, 0, 0, 0},                           // lbs./ft.
+        {UnitSystemSI, 0, 0, 9},                                // N/m
+        {UnitSystemOther, LengthMeters, ForceKilonewtons, 12},  // kN/m
+        {UnitSystemOther, LengthInches, ForceKips, 3},          // kips/in.
+        {UnitSystemOther, LengthMillimeters, ForcePounds, 0},   // no such unit: lbs./ft.
+    };
+    for (const auto& c : cases) {
+        SetUnitSystem(c.system);
+        SetOtherUnits(c.length, c.force);
+        dialogs::GeogridPropertiesForm form(Primed());
+        const Cpp_GeogridProperties& f = form.fields;
+        EXPECT_EQ(f.allowableStrength.unitIndex, c.unit) << c.system << " " << c.length;
+        EXPECT_EQ(f.ultimateStrength.unitIndex, c.unit) << c.system << " " << c.length;
+        EXPECT_EQ(f.longTermDesignStrength.unitIndex, c.unit) << c.system << " " << c.length;
+        EXPECT_EQ(f.developedForceAtFace.unitIndex, c.unit) << c.system << " " << c.length;
+    }
+    ResetUnits();
 }
 
 TEST(GeogridPropertiesForm, AllowableStrengthFromUltimateAndFactors) {

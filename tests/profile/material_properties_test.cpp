@@ -171,8 +171,8 @@ TEST_F(Materials, TheCheckKeepsWarningsFromFailingIt) {
     m->GetShearStrengthRecord(2).SetStrengthOption(13);
     EXPECT_TRUE(list.Check(true, nullptr));
     EXPECT_TRUE(Listed("KLIVEN NOTICE NUMBER 2800"));
-    // 2810 is an error by kind, yet the check passes.
-    EXPECT_TRUE(Listed("KLIVEN ERROR NUMBER 2810"));
+    // 2810 is a warning, and the check passes.
+    EXPECT_TRUE(Listed("KLIVEN WARNING NUMBER 2810"));
 
     m->Stage(2).SetUnitWeightOption(0);
     EXPECT_FALSE(list.Check(true, nullptr));

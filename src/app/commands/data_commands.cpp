@@ -27,8 +27,7 @@ void CheckData(MainFrame& frame) {
     InitializeBlockWriters();
     const bool clean = CheckDataCommand(*Cpp_Kliven4Data::CurrentDataSet(), &frame);
     if (!clean) frame.Redraw();
-    platform::Services().StatusLine().SetText(clean ? "Check Data: no errors in the data."
-                                                    : "Check Data: see the data errors.");
+    platform::Services().StatusLine().SetText(CheckDataStatusText(clean));
 }
 
 void ShowSummary(MainFrame&) {

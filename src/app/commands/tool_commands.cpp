@@ -35,8 +35,8 @@ struct s_ToolSteps {
     int slipSurfaceShape = -1;
     // A step before the switch (also when the tool is active already; false stops).
     bool (*prepare)(MainFrame&) = nullptr;
-    // The placing tools: the button's name is the status once chosen, in place of the tool's
-    // prompt.
+    // The placing tools: the button's status text ("Enter geogrid data") is the status once
+    // chosen, in place of the tool's prompt.
     bool namedInStatus = false;
 };
 
@@ -57,6 +57,29 @@ const s_ToolSteps& StepsOf(int id) {
     return none;
 }
 
+// The status-line text of a button: its tip up to the line end.
+std::string ButtonStatusText(const s_ToolButton& button) {
+    const std::string tip = button.tip;
+    return tip.substr(0, tip.find('\n'));
+}
+
+// What the status line says once a tool is active: its prompt, or a placing tool's status text.
+void ShowToolStatus(int editMode, ToolContext& context) {
+    for (const s_ToolButton* button : AllToolButtons())
+        if (button->editMode == editMode && StepsOf(button->command).namedInStatus) {
+            platform::Services().StatusLine().SetText(ButtonStatusText(*button));
+            return;
+        }
+    ShowToolPrompt(context, editMode);
+}
+
+// A button whose tool was not switched to (refused, or a question declined): the tool that stays
+// says again what it is doing, in place of what the button said.
+void ShowStayingToolStatus(MainFrame& frame) {
+    ToolContext context(&frame.ViewInput());
+    ShowToolStatus(frame.GetEditMode(), context);
+}
+
 bool HasPrimaryAnalysisData() {
     return Cpp_Kliven4Data::CurrentDataSet()->AnalysisComputationData()->HasData();
 }
@@ -73,6 +96,7 @@ void ChooseTool(MainFrame& frame, const s_ToolButton& button) {
         ShowQuestionMessage(&frame, "Halt - Not Ready for This Input",
                             "There are no primary Analysis/Computation data - Enter primary data "
                             "first.");
+        ShowStayingToolStatus(frame);
         return;
     }
     const Qt::KeyboardModifiers keys = QGuiApplication::keyboardModifiers();
@@ -82,17 +106,18 @@ void ChooseTool(MainFrame& frame, const s_ToolButton& button) {
         frame.Commands().Run(frame, instead);
         return;
     }
-    if (steps.slipSurfaceShape >= 0 &&
-        !Cpp_Kliven4Data::ChangeSlipSurfaceShape(&frame, steps.slipSurfaceShape == 1))
-        return;
-    if (steps.prepare && !steps.prepare(frame)) return;
-    if (!frame.SetEditMode(button.command)) return;
-    if (steps.namedInStatus) {
-        platform::Services().StatusLine().SetText(frame.CommandText(button.command));
+    if ((steps.slipSurfaceShape >= 0 &&
+         !Cpp_Kliven4Data::ChangeSlipSurfaceShape(&frame, steps.slipSurfaceShape == 1)) ||
+        (steps.prepare && !steps.prepare(frame))) {
+        ShowStayingToolStatus(frame);
         return;
     }
+    if (!frame.SetEditMode(button.command)) return;
     ToolContext context(&frame.ViewInput());
-    if (Tool* chosen = ToolForEditMode(button.editMode)) chosen->Chosen(context, button.editMode);
+    if (steps.namedInStatus)
+        ShowToolStatus(button.editMode, context);
+    else if (Tool* chosen = ToolForEditMode(button.editMode))
+        chosen->Chosen(context, button.editMode);
 }
 
 }  // namespace

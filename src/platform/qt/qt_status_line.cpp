@@ -46,6 +46,9 @@ QtStatusLine::QtStatusLine(QStatusBar* bar) : bar_(bar) {
 }
 
 void QtStatusLine::SetText(const std::string& text) {
+    // What the program says now replaces a button's status tip still shown over the message (a
+    // question box that a button's command asked came up while the pointer was on the button).
+    if (bar_ && !bar_->currentMessage().isEmpty()) bar_->clearMessage();
     if (text == text_ && message_) return;
     text_ = text;
     if (bar_ && message_) {

@@ -210,6 +210,21 @@ TEST(QtStatusLine, ANewMessageLeavesTheBarsLayoutAlone) {
     EXPECT_GE(message->height(), message->fontMetrics().height());
 }
 
+// A button's status tip left standing over the message (the pointer was on the button when its
+// command asked a question) gives way to the next thing the program says, the same text too.
+TEST(QtStatusLine, WhatTheProgramSaysReplacesAButtonsStatusTip) {
+    QStatusBar bar;
+    qt::QtStatusLine status(&bar);
+    status.SetText("Select item to modify, etc.");
+    bar.resize(600, 30);
+    bar.show();
+    bar.showMessage("Enter noncircular slip surface");
+    status.SetText("Select item to modify, etc.");
+    EXPECT_EQ(bar.currentMessage(), "");
+    EXPECT_TRUE(bar.findChild<QLabel*>("statusMessage")->isVisible());
+    EXPECT_EQ(bar.findChild<QLabel*>("statusMessage")->text(), "Select item to modify, etc.");
+}
+
 TEST(QtInfoWindow, AddsLinesOnlyWhileVisibleAndTogglesExpansion) {
     qt::QtInfoWindow info;
     EXPECT_FALSE(info.Exists());
