@@ -1,5 +1,6 @@
 #include "dialogs/individual_geogrids_dialog.h"
 
+#include "dialogs/field_text.h"
 #include "dialogs/nail_geogrid_widgets.h"
 
 #include "core/format_text.h"
@@ -19,6 +20,10 @@
 #include <QVBoxLayout>
 
 namespace dialogs {
+
+namespace {
+const char* const kGeogridLengthField = "Length of Grid";
+}  // namespace
 
 IndividualGeogridsDialog::IndividualGeogridsDialog(const s_IndividualGeogridsDialogData& data,
                                                    QWidget* parent)
@@ -44,7 +49,7 @@ IndividualGeogridsDialog::IndividualGeogridsDialog(const s_IndividualGeogridsDia
     yEdit_ = NamedEdit("y");
     fields->addWidget(new QLabel("Elevation (Y)"), 0, 0);
     fields->addWidget(yEdit_, 0, 1);
-    auto* length = NamedEdit("length");
+    auto* length = lengthEdit_ = NamedEdit("length");
     fields->addWidget(new QLabel("Length of Grid"), 1, 0);
     fields->addWidget(length, 1, 1);
     auto* type = new QComboBox;
@@ -172,7 +177,9 @@ void IndividualGeogridsDialog::ClearFields() {
 }
 
 void IndividualGeogridsDialog::Add() {
-    if (!dx_.FromWidgets()) return;
+    if (!dx_.FromWidgets() ||
+        !ValueInRange(lengthEdit_, length_, e_ValueRange::Positive, kGeogridLengthField))
+        return;
     double x = 0.0;
     if (!FaceX(y_, x)) return;
     size_t at = 0;
@@ -204,7 +211,8 @@ void IndividualGeogridsDialog::Chosen() {
         // The edited fields go into the grid that was selected, on the face found again.
         if (!dx_.FromWidgets()) return;
         double x = 0.0;
-        if (!FaceX(y_, x)) {
+        if (!ValueInRange(lengthEdit_, length_, e_ValueRange::Positive, kGeogridLengthField) ||
+            !FaceX(y_, x)) {
             choosing_ = true;
             list->SetCurSel(selected_);
             choosing_ = false;
