@@ -100,6 +100,8 @@ CmAnalCompSearchNoncInput::CmAnalCompSearchNoncInput(const s_NoncircularSearchTy
     dx_->Number(final, finalShift_);
     dx_->Number(initial, initialShift_);
     dx_->Number(steepness, steepness_);
+    dx_->InRange(steepness, steepness_, e_ValueRange::AngleBelow90,
+                 "Maximum steepness at toe (degrees)");
     dx_->Number(angleEdit_, shiftAngle_);
     dx_->Number(xEdit, x_);
     dx_->Number(yEdit, y_);
@@ -135,6 +137,11 @@ s_NoncircularSearchType CmAnalCompSearchNoncInput::Record() const {
     record.maximumSteepness = steepness_;
     record.points = points_;
     return record;
+}
+
+void CmAnalCompSearchNoncInput::accept() {
+    if (!dx_->FromWidgets()) return;
+    QDialog::accept();
 }
 
 std::string

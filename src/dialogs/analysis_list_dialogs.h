@@ -26,6 +26,9 @@ public:
                                        QWidget* parent = nullptr);
     ~CmAnalCompSearchNoncInput() override;
     s_NoncircularSearchType Record() const;
+    // Reads the fields (the shift parameters within their ranges); a refused one keeps the
+    // window open.
+    void accept() override;
 
 private:
     std::string ConstraintText(const Cpp_NoncircularShearSurfacePoint& p) const;

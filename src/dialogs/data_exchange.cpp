@@ -99,6 +99,14 @@ void DataExchange::Radio(std::vector<QAbstractButton*> group, int& index) {
                          }});
 }
 
+void DataExchange::InRange(QLineEdit* edit, const double& value, e_ValueRange range,
+                           std::string field) {
+    bindings_.push_back({[] {},
+                         [edit, &value, range, field = std::move(field)] {
+                             return !edit->isEnabled() || ValueInRange(edit, value, range, field);
+                         }});
+}
+
 void DataExchange::Custom(std::function<void()> load, std::function<bool()> store) {
     bindings_.push_back({std::move(load), std::move(store)});
 }

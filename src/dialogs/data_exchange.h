@@ -18,6 +18,8 @@
 // Combo boxes exchange their index (-1: nothing chosen), check boxes their state, a radio group the
 // index of its checked button (-1: none).
 
+#include "core/value_ranges.h"
+
 #include <QString>
 
 #include <functional>
@@ -46,6 +48,9 @@ public:
     void Check(QAbstractButton* box, bool& value);
     void Choice(QComboBox* combo, int& index);
     void Radio(std::vector<QAbstractButton*> group, int& index);
+    // The value just bound to the edit must lie within its range: one outside it is refused
+    // naming the field (core/value_ranges.h). A disabled edit is not judged.
+    void InRange(QLineEdit* edit, const double& value, e_ValueRange range, std::string field);
     // A pair of steps of the dialog's own (a control whose index is no member's value); store
     // answers false to refuse.
     void Custom(std::function<void()> load, std::function<bool()> store);

@@ -91,6 +91,12 @@ void Refuse(QLineEdit* edit, const char* message) {
 
 void RefuseField(QLineEdit* edit, const char* message) { Refuse(edit, message); }
 
+bool ValueInRange(QLineEdit* edit, double value, e_ValueRange range, const std::string& field) {
+    const auto refusal = ValueRangeRefusal(field, value, range);
+    if (refusal) Refuse(edit, refusal->c_str());
+    return !refusal;
+}
+
 std::optional<int> ReadInteger(QLineEdit* edit) {
     auto value = ParseInteger(edit->text());
     if (!value) Refuse(edit, "Enter an integer.");

@@ -4,10 +4,12 @@
 // field keeps the focus with its text selected, and the dialog stays open.
 
 #include "core/unit_words.h"
+#include "core/value_ranges.h"
 
 #include <QString>
 
 #include <optional>
+#include <string>
 
 class QHBoxLayout;
 class QLineEdit;
@@ -34,6 +36,9 @@ std::optional<int> ReadInteger(QLineEdit* edit);
 std::optional<double> ReadNumber(QLineEdit* edit);
 // Refuses the edit's value as ReadNumber refuses a bad text, with another message.
 void RefuseField(QLineEdit* edit, const char* message);
+// True when the edit's value lies within its range; otherwise refuses it as above, naming the
+// field and the range.
+bool ValueInRange(QLineEdit* edit, double value, e_ValueRange range, const std::string& field);
 
 // The edit with the word of its unit in the current unit system after it, for a form's row;
 // the word's label is named after the edit with "Unit" appended.

@@ -1,6 +1,7 @@
 #include "dialogs/geogrid_layouts_dialog.h"
 
 #include "core/units.h"
+#include "dialogs/field_text.h"
 #include "dialogs/list_box.h"
 #include "dialogs/nail_geogrid_widgets.h"
 #include "dialogs/unit_lists.h"
@@ -209,8 +210,19 @@ std::vector<CmListBoxValue> GeogridLayoutsDialog::Row(const Cpp_GeogridLayout& l
             Whole(l.numberOfLayers)};
 }
 
+bool GeogridLayoutsDialog::LengthsInRange() const {
+    using R = e_ValueRange;
+    return ValueInRange(findChild<QLineEdit*>("lowLength"), fields_.lowLength, R::Positive,
+                        "Length of lowest grid") &&
+           ValueInRange(findChild<QLineEdit*>("highLength"), fields_.highLength, R::Positive,
+                        "Length of highest grid") &&
+           (fields_.layers < 2 ||
+            ValueInRange(findChild<QLineEdit*>("spacing"), fields_.spacing, R::Positive,
+                         "Vertical spacing (if more than layer)"));
+}
+
 void GeogridLayoutsDialog::Add() {
-    if (!dx_.FromWidgets()) return;
+    if (!dx_.FromWidgets() || !LengthsInRange()) return;
     data_.layouts.push_back(Stored());
     const int selected = list_->CurSel();
     list_->AddRowValues(Row(data_.layouts.back()));
@@ -220,7 +232,7 @@ void GeogridLayoutsDialog::Add() {
 }
 
 void GeogridLayoutsDialog::Change() {
-    if (!dx_.FromWidgets()) return;
+    if (!dx_.FromWidgets() || !LengthsInRange()) return;
     const int n = list_->CurSel();
     if (n < 0 || n >= static_cast<int>(data_.layouts.size())) return;
     const Cpp_GeogridLayout now = Stored();

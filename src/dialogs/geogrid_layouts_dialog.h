@@ -39,6 +39,8 @@ private:
     void Load(int n);
     Cpp_GeogridLayout Stored() const;
     std::vector<CmListBoxValue> Row(const Cpp_GeogridLayout& layout) const;
+    // The lengths and, with more than one layer, the spacing above 0; false after refusing one.
+    bool LengthsInRange() const;
     void Add();
     void Change();
     void Delete();

@@ -228,6 +228,8 @@ void GeogridPropertiesDialog::Exchange(const Fields& fields) {
     dx_.Number(fq_, g.fq);
     dx_.Number(alphaBeta_, g.alphaBeta);
     dx_.Number(rho_, g.rho);
+    dx_.InRange(rho_, g.rho, e_ValueRange::AngleBelow90,
+                "Soil -reinforcement interaction friction angle, rho (degrees)");
     dx_.Number(fields.alpha, g.alpha);
     dx_.Number(fields.fsPullout, g.factorOfSafetyPullout);
 }

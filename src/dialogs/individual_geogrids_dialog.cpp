@@ -21,6 +21,10 @@
 
 namespace dialogs {
 
+namespace {
+const char* const kGeogridLengthField = "Length of Grid";
+}  // namespace
+
 IndividualGeogridsDialog::IndividualGeogridsDialog(const s_IndividualGeogridsDialogData& data,
                                                    QWidget* parent)
     : CmInputDialog1(parent), typeNames_(data.typeNames), slope_(data.slope), grids_(data.grids),
@@ -45,7 +49,7 @@ IndividualGeogridsDialog::IndividualGeogridsDialog(const s_IndividualGeogridsDia
     yEdit_ = NamedEdit("y");
     fields->addWidget(new QLabel("Elevation (Y)"), 0, 0);
     fields->addLayout(FieldWithUnit(yEdit_, Quantity::Length), 0, 1);
-    auto* length = NamedEdit("length");
+    auto* length = lengthEdit_ = NamedEdit("length");
     fields->addWidget(new QLabel("Length of Grid"), 1, 0);
     fields->addLayout(FieldWithUnit(length, Quantity::Length), 1, 1);
     auto* type = new QComboBox;
@@ -173,7 +177,9 @@ void IndividualGeogridsDialog::ClearFields() {
 }
 
 void IndividualGeogridsDialog::Add() {
-    if (!dx_.FromWidgets()) return;
+    if (!dx_.FromWidgets() ||
+        !ValueInRange(lengthEdit_, length_, e_ValueRange::Positive, kGeogridLengthField))
+        return;
     double x = 0.0;
     if (!FaceX(y_, x)) return;
     size_t at = 0;
@@ -205,7 +211,8 @@ void IndividualGeogridsDialog::Chosen() {
         // The edited fields go into the grid that was selected, on the face found again.
         if (!dx_.FromWidgets()) return;
         double x = 0.0;
-        if (!FaceX(y_, x)) {
+        if (!ValueInRange(lengthEdit_, length_, e_ValueRange::Positive, kGeogridLengthField) ||
+            !FaceX(y_, x)) {
             choosing_ = true;
             list->SetCurSel(selected_);
             choosing_ = false;

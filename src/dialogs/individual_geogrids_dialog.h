@@ -50,6 +50,7 @@ private:
     double xFace_ = 0.0;
     DataExchange dx_;
     QLineEdit* yEdit_ = nullptr;
+    QLineEdit* lengthEdit_ = nullptr;
     bool choosing_ = false;
 };
 

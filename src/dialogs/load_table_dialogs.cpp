@@ -125,6 +125,10 @@ void DistributedLoadGridDialog::accept() {
         for (const gridctrl::TableRow& r : rows)
             read.points.push_back({r[0].number, r[1].number, r[2].number, r[3].number});
     }
+    if (const std::string order = LoadPointOrderError(read.points); !order.empty()) {
+        ShowErrorOnWindow(this, "Distributed Load Data Error", order);
+        return;
+    }
     table_ = read;
     QDialog::accept();
 }

@@ -378,6 +378,10 @@ void MaterialPropertiesDialog::accept() {
     if (!Pull()) return;
     if (!state_.Ok()) {
         Push();
+        if (const int i = state_.RefusedStrengthField(); i >= 0) {
+            strengthEdits_[i]->setFocus();
+            strengthEdits_[i]->selectAll();
+        }
         return;
     }
     QDialog::accept();

@@ -56,11 +56,14 @@ CmAnalCompSearchNoncGridInput::CmAnalCompSearchNoncGridInput(const s_Noncircular
         else
             form->addRow(label, e);
         dx_.Number(e, value);
+        return e;
     };
     edit("initialShift", "Initial distance for shifting points:", record_.initialShift, true);
     edit("finalShift", "Final distance for shifting points:", record_.finalShift, true);
-    edit("maximumSteepness", "Maximum steepness at toe (degrees):", record_.maximumSteepness,
-         false);
+    QLineEdit* steepness = edit(
+        "maximumSteepness", "Maximum steepness at toe (degrees):", record_.maximumSteepness, false);
+    dx_.InRange(steepness, record_.maximumSteepness, e_ValueRange::AngleBelow90,
+                "Maximum steepness at toe (degrees)");
     lower->addWidget(shift);
     auto* right = new QVBoxLayout;
     // The options of the search have no window of their own.

@@ -2,6 +2,8 @@
 
 #include "core/preferences.h"
 #include "core/text_formats.h"
+#include "core/value_ranges.h"
+#include "dialogs/dialog_messages.h"
 #include "dialogs/field_text.h"
 #include "dialogs/table_grid.h"
 #include "gridctrl/grid_ctrl_kdx.h"
@@ -528,12 +530,25 @@ void CmSubcommandCrackAndWater::LoadVariableDepthGrid() {
 
 bool CmSubcommandCrackAndWater::ReadForOk() {
     if (!dx_.FromWidgets()) return false;
+    // A depth is not negative; an elevation may be anything.
+    const bool depth = page_.option == 1;
+    const std::string field = water_ ? "Water depth" : "Crack depth";
+    if (depth && !page_.variable &&
+        !ValueInRange(value_, page_.value, e_ValueRange::NotNegative, field))
+        return false;
     // Only a table in use is read: a variable depth or elevation needs at least two points.
     if (page_.option == 0 || !page_.variable) return true;
     int lastDataRow = 0;
     if (!Table().ValidateTable(&lastDataRow)) return false;
     gridctrl::TableValues values;
     if (!Table().GetTableValues(values, 2, -1)) return false;
+    for (std::size_t i = 0; depth && i < values.size(); ++i)
+        if (const auto refusal =
+                ValueRangeRefusal(field + " of point " + std::to_string(i + 1), values[i][1].number,
+                                  e_ValueRange::NotNegative)) {
+            ShowDialogError(this, "ERROR", *refusal);
+            return false;
+        }
     page_.points.clear();
     for (const gridctrl::TableRow& row : values)
         page_.points.push_back({row[0].number, row[1].number});

@@ -69,6 +69,13 @@ QLineEdit* ToolOptionDialog::AddNumber(int id, const char* label, double& value)
     return edit;
 }
 
+QLineEdit* ToolOptionDialog::AddNumber(int id, const char* label, double& value,
+                                       e_ValueRange range) {
+    QLineEdit* edit = AddNumber(id, label, value);
+    dx_.InRange(edit, value, range, FieldNameOfLabel(label));
+    return edit;
+}
+
 QLineEdit* ToolOptionDialog::AddInteger(int id, const char* label, int& value) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(Name(id));
@@ -204,7 +211,8 @@ NoncircularToolOptionsDialog::NoncircularToolOptionsDialog(const s_NoncircularTo
     AddSnap(2007, "Snap option:", record.snap);
     AddNumber(2014, "Final distance for shifting points:", record.finalShift);
     AddNumber(2012, "Initial distance for shifting points:", record.initialShift);
-    AddNumber(2016, "Maximum steepness at toe (degrees):", record.maximumSteepness);
+    AddNumber(2016, "Maximum steepness at toe (degrees):", record.maximumSteepness,
+              e_ValueRange::AngleBelow90);
     AddNumber(2190, "Tolerance for snapping:", record.tolerance);
     Finish();
 }

@@ -29,6 +29,8 @@ public:
 protected:
     // Each control is named "c<number>".
     QLineEdit* AddNumber(int id, const char* label, double& value);
+    // A number that must lie within its range, refused naming the label's field.
+    QLineEdit* AddNumber(int id, const char* label, double& value, e_ValueRange range);
     QLineEdit* AddInteger(int id, const char* label, int& value);
     QComboBox* AddSnap(int id, const char* label, int& index);
     QCheckBox* AddCheck(int id, const char* text, bool& value);

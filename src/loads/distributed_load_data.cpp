@@ -52,6 +52,27 @@ void Cpp_DistributedLoadPoint::SetValues(double x, double y, double normal, doub
     shearStress = shear;
 }
 
+s_LoadPointOrder LoadPointOrder(const std::vector<s_DistributedLoadPoint>& points) {
+    s_LoadPointOrder order;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        if (points[i + 1].x < points[i].x && order.firstDecrease < 0)
+            order.firstDecrease = static_cast<int>(i);
+        if (points[i + 1].x > points[i].x) order.increases = true;
+    }
+    return order;
+}
+
+std::string LoadPointOrderError(const std::vector<s_DistributedLoadPoint>& points) {
+    const s_LoadPointOrder order = LoadPointOrder(points);
+    if (order.OneWay()) return {};
+    const auto i = static_cast<std::size_t>(order.firstDecrease);
+    return FormatText("Error: Distributed load points must run one way in x, left to right or "
+                      "right to left.  X decreases from point %d (X: %1.2f) to point %d (X: "
+                      "%1.2f) and increases elsewhere.",
+                      order.firstDecrease + 1, points[i].x, order.firstDecrease + 2,
+                      points[i + 1].x);
+}
+
 Cpp_DistributedLoadData::~Cpp_DistributedLoadData() { DeleteAllPoints(); }
 
 void Cpp_DistributedLoadData::InitForStage(int stage) {
@@ -266,22 +287,30 @@ bool Cpp_DistributedLoadData::Check(const Cpp_Line* slope, std::FILE* echoFile) 
     if (!first_) return true;
     if (count_ == 1) Cpp_LoadErrors::Error5430(stage_);
 
-    // Points entered right to left are turned round; any other disorder is left alone.
-    bool decreases = false, increases = false;
-    for (const Cpp_DistributedLoadPoint* p = first_; p->Next(); p = p->NextPoint()) {
-        if (p->Next()->X() < p->X()) decreases = true;
-        if (p->Next()->X() > p->X()) increases = true;
+    // Points entered right to left are turned round; points whose x turns back are reported and
+    // left as they are. The messages then name the points by their places, the numbers a save
+    // gives them.
+    const std::vector<s_DistributedLoadPoint> points = GetPoints();
+    const s_LoadPointOrder order = LoadPointOrder(points);
+    bool ok = true;
+    if (order.firstDecrease >= 0) {
+        const auto i = static_cast<std::size_t>(order.firstDecrease);
+        Cpp_LoadErrors::Error5450(order.increases ? 0 : 1, stage_, static_cast<long>(i) + 1,
+                                  points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
+        if (order.increases)
+            ok = false;
+        else
+            ReverseOrder();
     }
-    if (decreases && !increases) ReverseOrder();
+    long number = 0;
+    for (Cpp_DistributedLoadPoint* p = first_; p; p = p->NextPoint()) p->SetNumber(++number);
 
     if (!slope || !slope->HasPoints()) {
         Cpp_LoadErrors::Warning5420();
-        return true;
+        return ok;
     }
     const double tolerance = 1.0;
-    // Points and segments are named by their numbers as the file gives them, which stay with the
-    // points when the list is turned round: a segment by the lower number of its two ends.
-    bool ok = true;
+    // A segment is named by the number of its first point.
     for (const Cpp_DistributedLoadPoint* p = first_; p; p = p->NextPoint()) {
         const double x = p->X(), y = p->Y();
         bool onSlope = false;
@@ -307,7 +336,7 @@ bool Cpp_DistributedLoadData::Check(const Cpp_Line* slope, std::FILE* echoFile) 
 
     for (const Cpp_DistributedLoadPoint* p = first_; p->Next(); p = p->NextPoint()) {
         const Cpp_DistributedLoadPoint* q = p->NextPoint();
-        const long segment = std::min(p->Number(), q->Number());
+        const long segment = p->Number();
         if (p->normalStress == 0.0 && p->shearStress == 0.0 && q->normalStress == 0.0 &&
             q->shearStress == 0.0)
             continue;

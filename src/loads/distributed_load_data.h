@@ -28,6 +28,19 @@ struct s_DistributedLoadPoint {
     double shear = 0.0;
 };
 
+// How load points run in x: the first step to a smaller x (its lower index, -1 when x never
+// decreases) and whether any step goes to a greater x. Points run one way when x never
+// decreases, or never increases (entered right to left: the check turns them round).
+struct s_LoadPointOrder {
+    int firstDecrease = -1;
+    bool increases = false;
+    bool OneWay() const { return firstDecrease < 0 || !increases; }
+};
+s_LoadPointOrder LoadPointOrder(const std::vector<s_DistributedLoadPoint>& points);
+// The refusal of points that do not run one way, naming them by number (1 the first); empty when
+// they do.
+std::string LoadPointOrderError(const std::vector<s_DistributedLoadPoint>& points);
+
 class Cpp_DistributedLoadPoint : public Cpp_PointXY {
 public:
     class Exc_NotAValidSegment {};
@@ -102,7 +115,10 @@ public:
     bool WriteKLIVEN4InputDataFile(std::FILE* file) const;
     // Echo table 27 (stage 1) or 28 (stage 2) of the loads generated from piezometric line n.
     void PrintData(int lineNumber, std::FILE* echoFile) const;
-    // The data check against the slope line (may be null or without points).
+    // The data check against the slope line (may be null or without points). Points that run
+    // right to left are turned round (warning 5460); points whose x turns back are an error
+    // (5470). The points are then numbered 1 to n in their order, as a save and a reopen number
+    // them, and the messages name them so.
     bool Check(const Cpp_Line* slope, std::FILE* echoFile);
 
     bool ShowPoints() const { return showPoints; }

@@ -615,6 +615,12 @@ bool Cpp_GeogridData::GenerateGeogridReinforcement(int number, double y, double 
     const s_UnitValueType ta = set.AllowableStrength();
     const double Ta = ta.value == 0.0 ? 0.0 : ta.ForcePerLengthIn(forcePerLengthUnit);
 
+    if (!(length > 0.0)) {
+        Error(FormatText("Geogrid number %d: length = %1.3f - the length must be greater than 0.  "
+                         "Unable to generate the reinforcement lines.",
+                         number, length));
+        return false;
+    }
     int m = 0;
     if (options.incrementOption == s_GeogridGenerationOptions::NumberOfIncrements) {
         m = options.numberOfIncrements;
@@ -624,7 +630,7 @@ bool Cpp_GeogridData::GenerateGeogridReinforcement(int number, double y, double 
     } else {
         return false;
     }
-    if (m < 1 || !(length > 0.0)) {
+    if (m < 1) {
         Error(FormatText("Geogrid number %d: length = %1.3f with %d increments leaves nothing to "
                          "integrate over.  The number of increments must be at least 1.  Unable to "
                          "generate the reinforcement lines.",

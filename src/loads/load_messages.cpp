@@ -142,14 +142,17 @@ bool Cpp_LoadErrors::Error5450(int reversed, long stage, long point, double x1, 
         FormatText("Point: %1ld, X: %1.2f, Y: %1.2f", point, x1, y1),
         FormatText("Point: %1ld, X: %1.2f, Y: %1.2f", point + 1, x2, y2)};
     int number = 5450;
+    int kind = s_LoadMessage::Error;
     if (reversed == 1) {
+        // Turned round, the points are in order: the check goes on without an error.
         number = 5460;
+        kind = s_LoadMessage::Warning;
         lines.push_back("Points were successfully reversed.");
     } else if (reversed == 0) {
         number = 5470;
         lines.push_back("Points could not be reversed to achieve proper order.");
     }
-    return Check(number, s_LoadMessage::Error, std::move(lines));
+    return Check(number, kind, std::move(lines));
 }
 
 bool Cpp_LoadErrors::Error5480(long segment, int stage, long p1, double x1, double y1, long p2,

@@ -39,8 +39,8 @@ public:
     static bool Warning5420();
     static bool Error5430(int stage);
     static bool Error5440(long point, int stage, double x, double y);
-    // 5450 out of order, 5460 reversed, 5470 could not be reversed (reversed: 1 yes, 0 no,
-    // -1 not attempted).
+    // 5450 out of order, 5460 reversed (a warning), 5470 could not be reversed (reversed: 1 yes,
+    // 0 no, -1 not attempted).
     static bool Error5450(int reversed, long stage, long point, double x1, double y1, double x2,
                           double y2);
     static bool Error5480(long segment, int stage, long p1, double x1, double y1, long p2,

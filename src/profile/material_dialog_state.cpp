@@ -12,6 +12,7 @@
 #include "core/preferences.h"
 #include "core/string_table.h"
 #include "core/text_formats.h"
+#include "core/value_ranges.h"
 #include "platform/services.h"
 #include "profile/profile_line.h"
 
@@ -649,6 +650,7 @@ void MaterialDialogState::ShowMaterial(int index) {
 }
 
 bool MaterialDialogState::ValidateFields() {
+    refusedStrengthField_ = -1;
     const std::string caption = StringText(kCaptionMaterialError);
     if (!fields_.variableUnitWeight) {
         if (fields_.unitWeight < 0.0) {
@@ -668,10 +670,32 @@ bool MaterialDialogState::ValidateFields() {
     }
     if (fields_.strengthIndex < 0 && keptStrength_) return true;
     const int code = OptionFromComboIndex(fields_.strengthIndex);
+    const auto refuse = [&](const std::string& text) {
+        ShowBox(window_, caption, text, BoxButtons::Ok, BoxIcon::Stop);
+        return false;
+    };
+    // Friction angles lie in [0, 90).
+    if (code == 1) {
+        const std::string field = FieldNameOfLabel(StrengthFieldLabels(code)[1]);
+        if (const auto refusal =
+                ValueRangeRefusal(field, fields_.strength[1], e_ValueRange::AngleBelow90)) {
+            refusedStrengthField_ = 1;
+            return refuse(*refusal);
+        }
+    }
     if (code == 5 || code == 7 || code == 12) {
         if (!ValidateMaterialTable(window_, tables_[FirstStrengthTable], 2, -1)) return false;
         if (code == 12 && !ValidateMaterialTable(window_, tables_[SecondStrengthTable], 2, -1))
             return false;
+    }
+    if (code == 5) {
+        std::vector<std::vector<double>> rows;
+        if (!ReadMaterialTable(window_, tables_[FirstStrengthTable], 2, -1, rows)) return false;
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (const auto refusal =
+                    ValueRangeRefusal(Printf("Friction angle of point %d", static_cast<int>(i) + 1),
+                                      rows[i][2], e_ValueRange::AngleBelow90))
+                return refuse(*refusal);
     }
     return true;
 }

@@ -154,7 +154,10 @@ public:
     void ShowMaterial(int index);
     // Checks the fields and stores them into entry index under number; false after a message.
     bool StoreMaterial(int index, int number);
+    // A friction angle outside [0, 90) is refused naming its field (or the anisotropic table's
+    // point); RefusedStrengthField then gives the strength field refused (-1: none).
     bool ValidateFields();
+    int RefusedStrengthField() const { return refusedStrengthField_; }
     // OK: stores the shown material; false keeps the dialog open.
     bool Ok();
 
@@ -200,4 +203,5 @@ private:
     bool hasLimit_ = false;
     double limitingValue_ = 0.0;
     MaterialGraphs graphs_;
+    int refusedStrengthField_ = -1;
 };

@@ -478,6 +478,14 @@ bool Cpp_ShearStrength::WriteStrengthProperties(std::FILE* file) {
     return true;
 }
 
+bool Cpp_ShearStrength::FrictionAngleInRange(int n, double radians) {
+    using Msg = Cpp_StrengthMessages;
+    if (radians < 0.0) return !Msg::Message3570(n);
+    const double degrees = RadiansToDegrees(radians);
+    if (degrees >= 90.0) return !Msg::Message3575(n, degrees);
+    return true;
+}
+
 bool Cpp_ShearStrength::Check(int stage, int n) {
     using Msg = Cpp_StrengthMessages;
     bool errors = false;
@@ -489,10 +497,7 @@ bool Cpp_ShearStrength::Check(int stage, int n) {
             Msg::Message3560(n);
             errors = true;
         }
-        if (frictionAngle_ < 0.0) {
-            Msg::Message3570(n);
-            errors = true;
-        }
+        if (!FrictionAngleInRange(n, frictionAngle_)) errors = true;
         if (cohesion_ == 0.0 && frictionAngle_ == 0.0) Msg::Message3720(n);
         break;
     case 2:
@@ -521,6 +526,11 @@ bool Cpp_ShearStrength::Check(int stage, int n) {
             errors = true;
             break;
         }
+        for (const double angle : frictionValues_)
+            if (!FrictionAngleInRange(n, angle)) {
+                errors = true;
+                break;
+            }
         if (!OrderCurve(frictionAngles_, frictionValues_, reversed)) {
             Msg::Message3500(n, stage);
             errors = true;

@@ -128,7 +128,8 @@ public:
     // The strength lines of the material block: the option line and its value lines.
     // False, with nothing written, when a number format cannot be built.
     bool WriteStrengthProperties(std::FILE* file);
-    // The data check of one stage; messages carry the material number and the stage.
+    // The data check of one stage; messages carry the material number and the stage. A
+    // friction angle must lie in [0, 90) degrees (3570 below, 3575 at 90 or more).
     bool Check(int stage, int materialNumber);
 
     // Texts: the property rows ("Shear strength option:" and the values of the option), the
@@ -158,6 +159,8 @@ public:
     friend class Cpp_StrengthLinesReader;
 
 private:
+    // False after the message of a friction angle (radians) outside [0, 90) degrees.
+    static bool FrictionAngleInRange(int materialNumber, double radians);
     void BeginPoints();
 
     int option_ = 0;

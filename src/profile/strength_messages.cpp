@@ -276,6 +276,14 @@ bool Cpp_StrengthMessages::Message3570(long n) {
     return Done();
 }
 
+bool Cpp_StrengthMessages::Message3575(long n, double degrees) {
+    Out::BeginCheck(3575, errorKind);
+    Out::AddLine("Friction angle (= %1.2f degrees) for material number %ld is 90 degrees or more",
+                 degrees, n);
+    Out::AddString("- not allowed.");
+    return Done();
+}
+
 bool Cpp_StrengthMessages::Message3580(long n) {
     Out::BeginCheck(3580, errorKind);
     Out::AddString("Negative intercept or slope for linear Two-Stage strength envelope");

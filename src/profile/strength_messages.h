@@ -50,6 +50,8 @@ public:
     static bool Message3550(long material, int stage);
     static bool Message3560(long material);
     static bool Message3570(long material);
+    // A friction angle of 90 degrees or more (the angle in degrees).
+    static bool Message3575(long material, double degrees);
     static bool Message3580(long material);
     static bool Message3590(long material);
     static bool Message3600(long material, int stage);

@@ -257,6 +257,43 @@ TEST_F(DataTables, AnEmptiedDistributedLoadTableDeletesThePoints) {
     EXPECT_TRUE(frame.Doc().IsModified());
 }
 
+// Regression: points typed out of the order of x were kept and drawn as a load chord through the
+// air. A table whose points turn back in x is refused, naming the points, and stays open; right
+// to left is one way and taken.
+TEST_F(DataTables, DistributedLoadPointsThatTurnBackInXAreRefused) {
+    const auto before = DataSet().DistributedLoads(1)->GetPoints();
+    const auto typeXs = [&](QDialog* d, const std::array<const char*, 3>& xs) {
+        Grid(d).ClearCellTexts();
+        for (int r = 0; r < 3; ++r) {
+            Type(d, r + 1, 1, xs[static_cast<std::size_t>(r)]);
+            for (int c = 2; c <= 4; ++c) Type(d, r + 1, c, "10");
+        }
+    };
+    bool openAfterOk = false;
+    RunCommand(32786, [&](QDialog* d) {
+        typeXs(d, {"0", "20", "10"});
+        testsupport::PressButton(d, QDialogButtonBox::Ok);
+        openAfterOk = d->isVisible();
+        Cancel(d);
+    });
+    EXPECT_TRUE(openAfterOk);
+    ASSERT_EQ(fakes.messageBoxes.requests.size(), 1u);
+    EXPECT_EQ(fakes.messageBoxes.requests[0].caption, "Distributed Load Data Error");
+    EXPECT_EQ(fakes.messageBoxes.requests[0].text,
+              "Error: Distributed load points must run one way in x, left to right or right to "
+              "left.  X decreases from point 2 (X: 20.00) to point 3 (X: 10.00) and increases "
+              "elsewhere.");
+    EXPECT_EQ(DataSet().DistributedLoads(1)->GetPoints().size(), before.size());
+    EXPECT_FALSE(frame.Doc().IsModified());
+
+    RunCommand(32786, [&](QDialog* d) {
+        typeXs(d, {"20", "10", "0"});
+        Ok(d);
+    });
+    EXPECT_EQ(fakes.messageBoxes.requests.size(), 1u);
+    EXPECT_EQ(DataSet().DistributedLoads(1)->GetPoints().size(), 3u);
+}
+
 // ---- Line loads
 
 TEST_F(DataTables, LineLoadTableNumbersTheLoadsInTableOrderAndConvertsNothing) {

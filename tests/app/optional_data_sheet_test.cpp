@@ -437,6 +437,57 @@ TEST_F(OptionalDataSheetTest, AVariableCrackNeedsTwoPointsAndTheCrackBottomFollo
     EXPECT_EQ(crack.CrackPointList().Count(), 2);
 }
 
+// Regression: a crack depth of -3 was taken and drawn above the ground, caught only by the data
+// check. A negative depth of the crack or of its water, constant or at a point of a variable
+// depth, is refused naming the field, the sheet open on its page; an elevation may be negative.
+TEST_F(OptionalDataSheetTest, ANegativeDepthIsRefusedOnItsPage) {
+    struct Case {
+        const char* page;
+        int option;
+        bool variable;
+        const char* message;  // "" when taken
+    } cases[] = {
+        {"Crack", 1, false, "Crack depth must not be negative."},
+        {"Crack Water", 1, false, "Water depth must not be negative."},
+        {"Crack", 1, true, "Crack depth of point 2 must not be negative."},
+        {"Crack", 2, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.page) + " " + std::to_string(c.option));
+        fakes.messageBoxes.requests.clear();
+        Data().GetCrack().SetCrackOption(0);
+        Data().GetCrack().SetWaterOption(0);
+        Open([&](Sheet* s) {
+            QWidget* page = Page(s, c.page);
+            Choose(Combo(page, "option"), c.option);
+            if (c.variable) {
+                Tick(Check(page, "variable"));
+                auto& table = static_cast<dialogs::CmSubcommandCrackAndWater*>(page)->Table();
+                table.SetCellText(1, 1, "0");
+                table.SetCellText(1, 2, "1.5");
+                table.SetCellText(2, 1, "30");
+                table.SetCellText(2, 2, "-1");
+            } else {
+                Type(page, "value", "-3");
+            }
+            Page(s, "Solution");
+            Ok(s);
+            if (*c.message) {
+                EXPECT_TRUE(s->isVisible());
+                EXPECT_EQ(s->Tabs()->currentWidget(), page);
+                EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{c.message});
+                testsupport::PressButton(s, QDialogButtonBox::Cancel);
+            } else {
+                EXPECT_FALSE(s->isVisible());
+                EXPECT_TRUE(fakes.messageBoxes.requests.empty());
+            }
+        });
+        const Cpp_Crack& crack = Data().GetCrack();
+        EXPECT_EQ(std::string(c.page) == "Crack" ? crack.GetCrackOption() : crack.GetWaterOption(),
+                  *c.message ? 0 : c.option);
+    }
+}
+
 // Points of a variable crack fill the table: 9 points in 10 rows, 20 in 21.
 TEST_F(OptionalDataSheetTest, AVariableCrackOpensWithARowPerPoint) {
     for (int points : {9, 20}) {

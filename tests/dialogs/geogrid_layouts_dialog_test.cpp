@@ -9,6 +9,7 @@
 #include "platform/qt/modal_driver.h"
 #include "support/fake_services.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,11 +58,16 @@ protected:
     static void Click(QWidget* d, const char* name) {
         QTest::mouseClick(d->findChild<QPushButton*>(name), Qt::LeftButton);
     }
-    // Types the fields of one layout and adds it.
-    static void AddLayout(QWidget* d, int type, const char* elevation, const char* layers) {
+    // Types the fields of one layout (lengths 6 and 8, spacing 0.5 unless given) and adds it.
+    static void AddLayout(QWidget* d, int type, const char* elevation, const char* layers,
+                          const char* low = "6", const char* high = "8",
+                          const char* spacing = "0.5") {
         Combo(d, "type")->setCurrentIndex(type);
         testsupport::Retype(Edit(d, "elevation"), elevation);
         testsupport::Retype(Edit(d, "layers"), layers);
+        testsupport::Retype(Edit(d, "lowLength"), low);
+        testsupport::Retype(Edit(d, "highLength"), high);
+        testsupport::Retype(Edit(d, "spacing"), spacing);
         Click(d, "addLayout");
     }
 
@@ -93,6 +99,47 @@ TEST_F(GeogridLayoutsDialogTest, ANewSIProblemOpensInMetersAndLayoutsAreAdded) {
     EXPECT_EQ(grids.layoutFacing, 2);
 }
 
+// Regression: a geogrid length of -20 was taken and caught only at Generate, with a message that
+// blamed the number of increments. Lengths not above 0, and with more than one layer a spacing
+// not above 0, are refused naming the field; one layer needs no spacing.
+TEST_F(GeogridLayoutsDialogTest, LengthsAndSpacingNotAboveZeroAreRefused) {
+    struct Case {
+        const char* layers;
+        const char* low;
+        const char* high;
+        const char* spacing;
+        const char* message;  // "" when added
+        const char* focused;
+    } cases[] = {
+        {"3", "-20", "8", "0.5", "Length of lowest grid must be greater than 0.", "lowLength"},
+        {"3", "6", "0", "0.5", "Length of highest grid must be greater than 0.", "highLength"},
+        {"3", "6", "8", "0", "Vertical spacing (if more than layer) must be greater than 0.",
+         "spacing"},
+        {"1", "6", "8", "0", "", nullptr},
+    };
+    for (const Case& c : cases) {
+        fakes.messageBoxes.requests.clear();
+        int rows = -1;
+        QWidget* focused = nullptr;
+        QWidget* expected = nullptr;
+        Run([&](GeogridLayoutsDialog* d) {
+            AddLayout(d, 0, "2", c.layers, c.low, c.high, c.spacing);
+            rows = d->Layouts()->DataRowCount();
+            focused = QApplication::focusWidget();
+            if (c.focused) expected = Edit(d, c.focused);
+            d->reject();
+        });
+        if (*c.message) {
+            EXPECT_EQ(rows, 0) << c.message;
+            EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{c.message});
+            EXPECT_EQ(focused, expected) << c.message;
+        } else {
+            EXPECT_EQ(rows, 1);
+            EXPECT_TRUE(fakes.messageBoxes.requests.empty());
+        }
+    }
+}
+
 // Deleting the last of three selects the second; Change with nothing changed does nothing;
 // Cancel keeps the layouts and the direction.
 TEST_F(GeogridLayoutsDialogTest, DeletingTheLastSelectsThePrevious) {
@@ -100,6 +147,8 @@ TEST_F(GeogridLayoutsDialogTest, DeletingTheLastSelectsThePrevious) {
         Cpp_GeogridLayout layout;
         layout.numberOfLayers = i + 1;
         layout.lowestElevation = {i * 5.0, 0};
+        layout.lowestLength = layout.highestLength = {6.0, 0};
+        layout.verticalSpacing = {0.5, 0};
         grids.Layouts().push_back(layout);
     }
     EXPECT_FALSE(Run([](GeogridLayoutsDialog* d) {

@@ -133,6 +133,29 @@ TEST_F(GeogridPropertiesDialogTest, OptionsAndTypesFollowTheChoices) {
     EXPECT_EQ(grids.Properties()[2].name, "Grid C");
 }
 
+// A soil-reinforcement friction angle rho outside [0, 90) is refused naming the field while the
+// equation uses it; the window stays open and the type keeps its angle.
+TEST_F(GeogridPropertiesDialogTest, AFrictionAngleRhoOutsideZeroToNinetyIsRefused) {
+    Cpp_GeogridProperties a;
+    a.name = "Grid A";
+    a.interactionOption = Cpp_GeogridProperties::InteractionFromEquation;
+    a.rho = 30;
+    grids.Properties() = {a};
+    bool open = false;
+    EXPECT_FALSE(Run([&](GeogridPropertiesDialog* d) {
+        ASSERT_TRUE(Edit(d, "rho")->isEnabled());
+        Type(d, "rho", "95");
+        d->accept();
+        open = d->isVisible();
+        d->reject();
+    }));
+    EXPECT_TRUE(open);
+    EXPECT_EQ(fakes.messageBoxes.Texts(),
+              std::vector<std::string>{"Soil -reinforcement interaction friction angle, rho "
+                                       "(degrees) must be at least 0 and less than 90."});
+    EXPECT_EQ(grids.Properties()[0].rho, 30.0);
+}
+
 TEST_F(GeogridPropertiesDialogTest, CancelAndBadNumbersKeepTheTypes) {
     Cpp_GeogridProperties a;
     a.name = "Grid A";

@@ -11,6 +11,7 @@
 #include "platform/qt/modal_driver.h"
 #include "support/fake_services.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -107,6 +108,24 @@ TEST_F(IndividualGeogridsDialogTest, GridsStartAtTheFaceInOrderOfElevation) {
     EXPECT_EQ(list[2]->headY, 8.0);
     EXPECT_EQ(list[2]->endX, 4.0);  // facing right
     EXPECT_EQ(list[2]->facing, 2);
+}
+
+// Regression: a geogrid length of -20 was taken and caught only at Generate. A length not above
+// 0 is refused naming the field; nothing is added and the field keeps the focus.
+TEST_F(IndividualGeogridsDialogTest, ALengthNotAboveZeroIsRefused) {
+    EXPECT_TRUE(Run(face, [](IndividualGeogridsDialog* d) {
+        AddGrid(d, "2", "-20");
+        AddGrid(d, "3", "0");
+        EXPECT_EQ(d->List()->DataRowCount(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), Edit(d, "length"));
+        AddGrid(d, "4", "6");
+        d->accept();
+    }));
+    EXPECT_EQ(fakes.messageBoxes.Texts(),
+              (std::vector<std::string>{"Length of Grid must be greater than 0.",
+                                        "Length of Grid must be greater than 0."}));
+    ASSERT_EQ(grids.GetIndividualGeogridList().Count(), 1);
+    EXPECT_EQ(grids.GetIndividualGeogridList().Geogrids()[0]->length, 6.0);
 }
 
 TEST_F(IndividualGeogridsDialogTest, ALevelMeetingTheFaceTwiceAsksWhichX) {

@@ -9,6 +9,7 @@
 #include "platform/qt/modal_driver.h"
 #include "support/fake_services.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -272,6 +273,31 @@ TEST_F(ToolOptionWindows, OtherWindowsShowAndReturnTheirFields) {
             Ok(d);
         }));
         EXPECT_EQ(nail.snap, 1);
+    }
+}
+
+// Regression: a toe steepness of 95 degrees was taken and caught only by the data check. The
+// steepness lies in [0, 90): one outside is refused naming the field, and the window stays open.
+TEST_F(ToolOptionWindows, AToeSteepnessOutsideZeroToNinetyIsRefused) {
+    for (const char* text : {"95", "90", "-1"}) {
+        fakes.messageBoxes.requests.clear();
+        s_NoncircularToolOptions options;
+        options.maximumSteepness = 50;
+        bool open = false;
+        EXPECT_FALSE(Open([&] { return ToolOptionDialogsSlot().Get().Noncircular(options); },
+                          [&](QDialog* d) {
+                              testsupport::Retype(C<QLineEdit>(d, 2016), text);
+                              Ok(d);
+                              open = d->isVisible();
+                              EXPECT_EQ(QApplication::focusWidget(), C<QLineEdit>(d, 2016));
+                              Cancel(d);
+                          }));
+        EXPECT_TRUE(open) << text;
+        EXPECT_EQ(fakes.messageBoxes.Texts(),
+                  (std::vector<std::string>{"Maximum steepness at toe (degrees) must be at least 0 "
+                                            "and less than 90."}))
+            << text;
+        EXPECT_EQ(options.maximumSteepness, 50);
     }
 }
 

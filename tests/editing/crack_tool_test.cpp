@@ -104,6 +104,47 @@ TEST_F(CrackToolTest, EnterStoresTheConstantOfTheBarAndIgnoresItsUnitWeight) {
     EXPECT_EQ(host.dataChanges.size(), 4u);  // the document changed each time
 }
 
+// Regression: a crack depth of -3 was taken from the bar and drawn above the ground, caught only
+// by the data check. A negative depth (of the crack or of its water, constant or at a point) is
+// refused naming the field; an elevation may be negative.
+TEST_F(CrackToolTest, ANegativeDepthInTheBarIsRefused) {
+    struct Case {
+        bool crackMode;
+        int kind;
+        bool click;
+        const char* message;  // "" when taken
+    };
+    const Case cases[] = {{true, 1, false, "Crack depth must not be negative."},
+                          {false, 1, false, "Water depth must not be negative."},
+                          {true, 3, true, "Crack depth must not be negative."},
+                          {true, 2, false, ""},
+                          {true, 4, true, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind + (c.crackMode ? 0 : 10));
+        Cpp_CrackTool::CancelEntry();
+        Crack().SetCrackOption(0);
+        Crack().SetWaterOption(0);
+        Choose(c.crackMode);
+        SetBar(c.kind, "-3");
+        fakes.messageBoxes.requests.clear();
+        if (c.click)
+            Click(100, 200);
+        else
+            Enter();
+        const int option = c.crackMode ? Crack().GetCrackOption() : Crack().GetWaterOption();
+        if (*c.message) {
+            EXPECT_EQ(fakes.messageBoxes.Texts(), (std::vector<std::string>{c.message}));
+            EXPECT_EQ(fakes.messageBoxes.requests[0].caption, "ERROR");
+            EXPECT_EQ(option, 0);
+            EXPECT_FALSE(Cpp_CrackTool::IsEntering());
+        } else {
+            EXPECT_TRUE(fakes.messageBoxes.requests.empty());
+            EXPECT_TRUE(option == c.kind || Cpp_CrackTool::IsEntering());
+        }
+    }
+    Cpp_CrackTool::CancelEntry();
+}
+
 TEST_F(CrackToolTest, AClickOnAConstantKindSaysHowToEnterItAndStartsNothing) {
     struct Case {
         bool crackMode;

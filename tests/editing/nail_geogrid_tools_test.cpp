@@ -302,6 +302,37 @@ TEST_F(NailGeogridToolsTest, GeogridToolEnterAfterTheFirstClick) {
     EXPECT_EQ(TheToolBars().geogrids.LastGeogrid(), grids[0].get());
 }
 
+// Regression: a geogrid length of -20 typed in the bar was taken and caught only at Generate. A
+// length from the bar not above 0 is refused naming the field, for geogrids and nails alike; the
+// placing step stays for a length that is.
+TEST_F(NailGeogridToolsTest, ALengthNotAboveZeroFromTheBarIsRefused) {
+    SetSlope({{0, 0}, {100, 100}, {300, 100}});
+    host.editMode = EditModeGeogrids;
+    ShowToolBar(BarGeogrids, true, 1);
+    BarControls& c = TheToolBars().geogrids.Controls();
+    c.SetText(CmDialogBarGeogridsTool::IdLength, "-20");
+    c.SetIndex(CmDialogBarGeogridsTool::IdLeft, 1);
+    c.SetIndex(CmDialogBarGeogridsTool::IdRight, 0);
+    Click(38, 260);
+    Release(38, 260);
+    ASSERT_EQ(GetCursorMode(), CursorModeGeogridPlacement);
+    Enter();
+    EXPECT_EQ(fakes.messageBoxes.Texts(),
+              (std::vector<std::string>{"Geogrid length must be greater than 0."}));
+    EXPECT_EQ(GetCursorMode(), CursorModeGeogridPlacement);
+    EXPECT_TRUE(ds->Geogrids()->GetIndividualGeogridList().Geogrids().empty());
+    c.SetText(CmDialogBarGeogridsTool::IdLength, "25");
+    Enter();
+    EXPECT_EQ(ds->Geogrids()->GetIndividualGeogridList().Geogrids().size(), 1u);
+
+    host.editMode = EditModeNails;
+    ShowToolBar(BarNails, true, 1);
+    TypeNailBar("60", "0", "0", true);
+    Enter();
+    EXPECT_EQ(fakes.messageBoxes.Texts().back(), "Nail length must be greater than 0.");
+    EXPECT_EQ(Nails().Count(), 0);
+}
+
 // The tools reset (a document opened, the stage changed) during a nail placing step and during
 // a drag of a geogrid: the step is dropped with its band, nothing is added or moved, and the next
 // click starts a new placing step whose band is drawn once (not erased as an old one).

@@ -148,6 +148,34 @@ TEST_F(GeogridData, StopsWithAMessageAndKeepsTheLines) {
     EXPECT_EQ(list.Count(), 1);
 }
 
+// Regression: a geogrid length of -20 was refused at Generate with a message that blamed the
+// number of increments. A length not above 0 is named as the fault, by layouts and individual
+// grids alike.
+TEST_F(GeogridData, ALengthNotAboveZeroIsNamedAtGenerate) {
+    struct Case {
+        bool individual;
+        double length;
+        const char* message;
+    } cases[] = {
+        {false, -20,
+         "Geogrid number 1: length = -20.000 - the length must be greater than 0.  Unable to "
+         "generate the reinforcement lines."},
+        {true, 0,
+         "Geogrid number 1: length = 0.000 - the length must be greater than 0.  Unable to "
+         "generate the reinforcement lines."},
+    };
+    for (const Case& c : cases) {
+        data.Layouts().clear();
+        data.GetIndividualGeogridList().DeleteAllGeogrids();
+        if (c.individual)
+            data.GetIndividualGeogridList().AddGeogrid(5, c.length, 0, 1);
+        else
+            data.Layouts().push_back(Layout(5, 0, c.length, c.length, 1));
+        EXPECT_FALSE(Generate()) << c.length;
+        EXPECT_EQ(fakes.messageBoxes.Texts().back(), c.message);
+    }
+}
+
 // Regression: the geogrid transfer asks before deleting the user's lines.
 TEST_F(GeogridData, TransferAsksAndNoKeepsTheUsersLines) {
     list.AddNewLine(1, "mine", 0, 1)->AddPoint(0, 0, 1, 0);

@@ -115,17 +115,18 @@ TEST_F(LoadBlocks, DistributedLoadCheckAgainstTheSlope) {
     slope.AddPoint(20, 20);
     slope.AddPoint(20, 30);
     slope.AddPoint(30, 30);
-    // Right to left: reversed without a message; 0.9 above a slope segment is on it, and a point
-    // on the vertical face is on it.
+    // Right to left: reversed with warning 5460 and numbered in the new order; 0.9 above a slope
+    // segment is on it, and a point on the vertical face is on it.
     dis.AddPoint(20, 25, 0, 0);
     dis.AddPoint(15, 15.9, 0, 0);
     dis.AddPoint(12, 12, 10, 0);
     EXPECT_TRUE(dis.Check(&slope, nullptr));
-    EXPECT_TRUE(Numbers().empty());
+    EXPECT_EQ(Numbers(), (std::vector<int>{5460}));
     EXPECT_EQ(dis.GetFirstListItem()->X(), 12.0);
-    EXPECT_EQ(dis.GetFirstListItem()->Number(), 3);
+    EXPECT_EQ(dis.GetFirstListItem()->Number(), 1);
 
     // 1.0 above fails; a loaded segment across a bend of the slope does not coincide with it.
+    ClearEmittedLoadMessages();
     dis.DeleteAllPoints();
     dis.AddPoint(5, 11, 10, 0);
     dis.AddPoint(15, 15, 10, 0);
@@ -148,11 +149,64 @@ TEST_F(LoadBlocks, DistributedLoadCheckAgainstTheSlope) {
     EXPECT_EQ(Numbers(), (std::vector<int>{5430, 5430, 5420}));
 }
 
-// Regression: with the points given right to left, 5440 named a point by its place after the
-// check turned the list round and 5480 by its number in the file. Both name points (and a segment
-// by the lower number of its ends) as the file gives them, before a save and after it, when the
-// file gives them left to right.
-TEST_F(LoadBlocks, SlopeMessagesNamePointsByTheirNumbersInTheFile) {
+// Regression: points whose x turned back were kept, drawn as a chord through the air and written
+// so, and the check said nothing. Points must run one way in x: right to left they are turned
+// round (5460, a warning), otherwise the check fails with 5470 and leaves them as they are.
+TEST_F(LoadBlocks, DistributedLoadPointsMustRunOneWayInX) {
+    struct Case {
+        std::vector<double> xs;
+        bool passes;
+        std::vector<int> numbers;
+        std::vector<std::string> pointLines;  // of the order message
+        std::vector<double> checkedXs;
+    } cases[] = {
+        {{0, 10, 10, 20}, true, {}, {}, {0, 10, 10, 20}},
+        {{20, 10, 10, 0},
+         true,
+         {5460},
+         {"Point: 1, X: 20.00, Y: 0.00", "Point: 2, X: 10.00, Y: 0.00"},
+         {0, 10, 10, 20}},
+        {{0, 20, 10, 30},
+         false,
+         {5470},
+         {"Point: 2, X: 20.00, Y: 0.00", "Point: 3, X: 10.00, Y: 0.00"},
+         {0, 20, 10, 30}},
+        {{20, 10, 30},
+         false,
+         {5470},
+         {"Point: 1, X: 20.00, Y: 0.00", "Point: 2, X: 10.00, Y: 0.00"},
+         {20, 10, 30}},
+    };
+    Cpp_Line slope;
+    slope.AddPoint(-10, 0);
+    slope.AddPoint(40, 0);
+    for (const Case& c : cases) {
+        ClearEmittedLoadMessages();
+        dis.DeleteAllPoints();
+        for (double x : c.xs) dis.AddPoint(x, 0, 0, 0);
+        EXPECT_EQ(dis.Check(&slope, nullptr), c.passes) << c.xs[1];
+        EXPECT_EQ(Numbers(), c.numbers) << c.xs[1];
+        if (!c.numbers.empty()) {
+            const s_LoadMessage& m = EmittedLoadMessages()[0];
+            EXPECT_EQ(m.kind, c.passes ? s_LoadMessage::Warning : s_LoadMessage::Error);
+            EXPECT_EQ(std::vector<std::string>(m.lines.begin() + 1, m.lines.begin() + 3),
+                      c.pointLines);
+        }
+        std::vector<double> xs;
+        long number = 0;
+        for (const Cpp_DistributedLoadPoint* p = dis.GetFirstListItem(); p; p = p->NextPoint()) {
+            xs.push_back(p->X());
+            EXPECT_EQ(p->Number(), ++number);
+        }
+        EXPECT_EQ(xs, c.checkedXs);
+        EXPECT_EQ(LoadPointOrder(dis.GetPoints()).OneWay(), c.passes);
+    }
+}
+
+// Regression: with the points given right to left, the check turned them round but its messages
+// named them by their numbers in the file, which the saved file (left to right) changes. The
+// messages name the same points before a save and after it.
+TEST_F(LoadBlocks, SlopeMessagesNamePointsAsTheSavedFileNumbersThem) {
     Cpp_Line slope;
     slope.AddPoint(0, 10);
     slope.AddPoint(10, 10);
@@ -160,36 +214,29 @@ TEST_F(LoadBlocks, SlopeMessagesNamePointsByTheirNumbersInTheFile) {
     slope.AddPoint(30, 20);
     // Point 1 lies 2 above the slope, and the segment from point 2 to it does not follow it.
     ASSERT_TRUE(ReadDis("25 22 10 0   10 10 10 0   0 10 10 0\n\n"));
-    struct Expected {
-        int number;
-        std::vector<std::string> lines;
-    };
-    const auto check = [&](const std::vector<Expected>& expected) {
+    const auto check = [&](const std::vector<int>& numbers) {
         ClearEmittedLoadMessages();
         EXPECT_FALSE(dis.Check(&slope, nullptr));
+        EXPECT_EQ(Numbers(), numbers);
         const auto& messages = EmittedLoadMessages();
-        ASSERT_EQ(messages.size(), expected.size());
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            EXPECT_EQ(messages[i].number, expected[i].number);
-            EXPECT_EQ(messages[i].lines, expected[i].lines);
-        }
+        ASSERT_GE(messages.size(), 2u);
+        const auto n = messages.size();
+        EXPECT_EQ(messages[n - 2].lines,
+                  (std::vector<std::string>{
+                      "Distributed load point number 3 for stage 1 is not on the slope.",
+                      "Point coordinates are - X: 25.00, Y: 22.00"}));
+        EXPECT_EQ(
+            messages[n - 1].lines,
+            (std::vector<std::string>{
+                "Distributed load segment number 2 for stage 1 does not coincide with slope.",
+                "First point  (2) X: 10.00, Y: 10.00", "Second point (3) X: 25.00, Y: 22.00"}));
     };
-    check({{5440,
-            {"Distributed load point number 1 for stage 1 is not on the slope.",
-             "Point coordinates are - X: 25.00, Y: 22.00"}},
-           {5480,
-            {"Distributed load segment number 1 for stage 1 does not coincide with slope.",
-             "First point  (2) X: 10.00, Y: 10.00", "Second point (1) X: 25.00, Y: 22.00"}}});
+    check({5460, 5440, 5480});
 
-    // Saved, the points go left to right, and the file's numbers with them.
+    // Saved, the points go left to right: the same numbers, and no reversal.
     const std::string text = WrittenText([&](std::FILE* f) { dis.WriteKLIVEN4InputDataFile(f); });
     ASSERT_TRUE(ReadDis(text.substr(text.find('\n') + 1)));
-    check({{5440,
-            {"Distributed load point number 3 for stage 1 is not on the slope.",
-             "Point coordinates are - X: 25.00, Y: 22.00"}},
-           {5480,
-            {"Distributed load segment number 2 for stage 1 does not coincide with slope.",
-             "First point  (2) X: 10.00, Y: 10.00", "Second point (3) X: 25.00, Y: 22.00"}}});
+    check({5440, 5480});
 }
 
 TEST_F(LoadBlocks, LineLoadsByComponentsAndByResultant) {

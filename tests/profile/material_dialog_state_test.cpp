@@ -260,6 +260,51 @@ TEST_F(MaterialDialogStateTest, ALateralUnitWeightTableHoldsOneToTwentyFiveRowsS
     EXPECT_EQ(again->Table(State::UnitWeightTable).rows[0], Row({"1.000000", "100.00"}));
 }
 
+// Regression: a friction angle of 95 degrees was taken by the material window. A friction angle
+// outside [0, 90) is refused naming its field, the conventional field and the anisotropic
+// table's points alike, and the record keeps its strength.
+TEST_F(MaterialDialogStateTest, FrictionAnglesOutsideZeroToNinetyAreRefused) {
+    struct Case {
+        int code;
+        double field;            // option 1
+        const char* tableAngle;  // option 5: the second point's friction angle
+        const char* message;     // "" for none
+        int refusedField;
+    } cases[] = {
+        {1, 95, nullptr, "Friction angle (degrees) must be at least 0 and less than 90.", 1},
+        {1, 90, nullptr, "Friction angle (degrees) must be at least 0 and less than 90.", 1},
+        {1, -5, nullptr, "Friction angle (degrees) must be at least 0 and less than 90.", 1},
+        {1, 89.5, nullptr, "", -1},
+        {1, 0, nullptr, "", -1},
+        {5, 0, "95", "Friction angle of point 2 must be at least 0 and less than 90.", -1},
+        {5, 0, "-1", "Friction angle of point 2 must be at least 0 and less than 90.", -1},
+        {5, 0, "45", "", -1},
+    };
+    for (const Case& c : cases) {
+        services.messageBoxes.requests.clear();
+        auto state = Open({Entry(1)});
+        Pick(*state, c.code);
+        if (c.code == 1)
+            state->Fields().strength = {100.0, c.field, 0.0, 0.0};
+        else
+            state->Table(State::FirstStrengthTable).rows = {
+                Row({"0", "10", "30"}), Row({"45", "20", c.tableAngle}), Row({"", "", ""})};
+        const bool refused = *c.message != 0;
+        EXPECT_EQ(state->Ok(), !refused) << c.code << " " << c.field;
+        EXPECT_EQ(state->RefusedStrengthField(), c.refusedField);
+        if (!refused) {
+            EXPECT_TRUE(Boxes().empty()) << c.field;
+            continue;
+        }
+        EXPECT_EQ(Boxes(), (std::vector<std::string>{c.message}));
+        EXPECT_EQ(services.messageBoxes.requests[0].caption, "Material Property Error");
+        EXPECT_EQ(services.messageBoxes.requests[0].icon, BoxIcon::Stop);
+        const Cpp_ShearStrength& kept = state->Entries()[0].record.GetShearStrengthRecord();
+        EXPECT_EQ(kept.Option(), 1);
+        EXPECT_NEAR(kept.GetFrictionAngle(), 30.0, 1e-12);
+    }
+}
+
 TEST_F(MaterialDialogStateTest, StrengthTablesOpenWithTheirRowsAndStoreTheirPoints) {
     // Without points: anisotropic 6 empty rows, nonlinear and two-stage 5.
     struct Case {

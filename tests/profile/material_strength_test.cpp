@@ -368,6 +368,47 @@ TEST_F(Strength, CheckMessagesByOption) {
     }
 }
 
+// Regression: a friction angle of 90 degrees or more (95 from a file) passed the check without a
+// word. Friction angles lie in [0, 90): conventional and anisotropic strengths alike.
+TEST_F(Strength, FrictionAnglesOutsideZeroToNinetyAreReported) {
+    struct Case {
+        int option;
+        double angle;
+        bool passes;
+        std::string message;  // the whole text after the number line, "" for none
+    } cases[] = {
+        {1, 89.99, true, ""},
+        {1, 90, false,
+         "KLIVEN ERROR NUMBER 3575\nFriction angle (= 90.00 degrees) for material number 7 is 90 "
+         "degrees or more\n- not allowed.\n"},
+        {1, 95, false,
+         "KLIVEN ERROR NUMBER 3575\nFriction angle (= 95.00 degrees) for material number 7 is 90 "
+         "degrees or more\n- not allowed.\n"},
+        {1, -1, false, "KLIVEN ERROR NUMBER 3570\nNegative friction angle for material number 7\n"},
+        {5, 89.99, true, ""},
+        {5, 95, false,
+         "KLIVEN ERROR NUMBER 3575\nFriction angle (= 95.00 degrees) for material number 7 is 90 "
+         "degrees or more\n- not allowed.\n"},
+        {5, -1, false, "KLIVEN ERROR NUMBER 3570\nNegative friction angle for material number 7\n"},
+    };
+    for (const Case& c : cases) {
+        OutputText out;
+        Cpp_DataErrorOutput::SetErrorFile(out.get());
+        Cpp_ShearStrength s;
+        s.SetStrengthOption(c.option);
+        if (c.option == 1)
+            s.SetParameters({{100, c.angle}});
+        else
+            s.SetAnisotropicParameters({{0, 100, 30}, {45, 100, c.angle}});
+        EXPECT_EQ(s.Check(1, 7), c.passes) << c.option << " " << c.angle;
+        const std::string text = out.Text();
+        if (c.message.empty())
+            EXPECT_EQ(text, "") << c.angle;
+        else
+            EXPECT_NE(text.find(c.message), std::string::npos) << c.angle << "\n" << text;
+    }
+}
+
 TEST_F(Strength, TheMessageOf3220NamesTheMaterialInItsSecondLine) {
     Cpp_ShearStrength s;
     EXPECT_FALSE(Read("2-Stage Nonlinear\nstop here\n", s, 2));

@@ -157,6 +157,11 @@ void BarExchange::Number(int id, double& value) {
         Refuse(id, "Enter a number.");
 }
 
+void BarExchange::InRange(int id, double value, e_ValueRange range, const std::string& field) {
+    if (failed_ || !save_ || quiet_) return;
+    if (const auto refusal = ValueRangeRefusal(field, value, range)) Refuse(id, refusal->c_str());
+}
+
 void BarExchange::Integer(int id, int& value) {
     if (failed_) return;
     if (!save_) {
@@ -238,6 +243,12 @@ void CmDialogBar::SetButtonHandler(int id, std::function<void()> handler) {
 bool CmDialogBar::UpdateData(bool save) {
     BarExchange dx(Controls(), save);
     DoDataExchange(dx);
+    return !dx.Failed();
+}
+
+bool CmDialogBar::ValueInRange(int id, double value, e_ValueRange range, const std::string& field) {
+    BarExchange dx(Controls(), true);
+    dx.InRange(id, value, range, field);
     return !dx.Failed();
 }
 

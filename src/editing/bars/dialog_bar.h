@@ -22,6 +22,8 @@
 // - Setters read the controls first (so a value being typed elsewhere survives), store the
 //   values and write every field back.
 
+#include "core/value_ranges.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -122,6 +124,10 @@ public:
     bool Failed() const { return failed_; }
     void Text(int id, std::string& value);
     void Number(int id, double& value);
+    // Saving: the value just read for the control must lie within its range; one outside it is
+    // refused as a text that holds no number is, with the text naming the field and the range
+    // (core/value_ranges.h). A quiet exchange takes it as it is.
+    void InRange(int id, double value, e_ValueRange range, const std::string& field);
     void Integer(int id, int& value);
     void Check(int id, int& value);
     void Choice(int id, int& index);
@@ -194,6 +200,9 @@ public:
 
     // Focus on a field, its text selected.
     void FocusControl(int id) { Controls().Focus(id); }
+    // True when a value of the control lies within its range; otherwise it is refused as the
+    // getters refuse a text that holds no number, naming the field and the range.
+    bool ValueInRange(int id, double value, e_ValueRange range, const std::string& field);
 
 protected:
     virtual void DoDataExchange(BarExchange& dx) = 0;

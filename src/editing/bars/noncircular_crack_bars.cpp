@@ -163,6 +163,9 @@ void CmDialogBarCrackTool::DoDataExchange(BarExchange& dx) {
     dx.Radio({IdConstant, IdVariable}, variable_);
     dx.Choice(IdDepthOrElevation, depthOrElevation_);
     dx.Number(IdValue, value_);
+    if (depthOrElevation_ == 0)
+        dx.InRange(IdValue, value_, e_ValueRange::NotNegative,
+                   crackMode_ ? "Crack depth" : "Water depth");
     dx.Number(IdX, x_);
     dx.Number(IdUnitWeight, unitWeight_);
     dx.Text(IdValueLabel, valueLabel_);

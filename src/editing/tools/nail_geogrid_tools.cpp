@@ -88,6 +88,16 @@ void EndStep() {
 
 }  // namespace
 
+bool NailBarLengthInRange(const s_NailBarValues& v) {
+    return TheToolBars().nails.ValueInRange(CmDialogBarNailsTool::IdLength, v.length,
+                                            e_ValueRange::Positive, "Nail length");
+}
+
+bool GeogridBarLengthInRange(const s_GeogridBarValues& v) {
+    return TheToolBars().geogrids.ValueInRange(CmDialogBarGeogridsTool::IdLength, v.length,
+                                               e_ValueRange::Positive, "Geogrid length");
+}
+
 int NailSnapOption() { return Of(true).snap; }
 int GeogridSnapOption() { return Of(false).snap; }
 
@@ -332,6 +342,7 @@ bool FinishPlacement(Cpp_Kliven4DataSet* dataSet, const s_tagTypePointXY& click,
         ReadNailBar(bar);
         Cpp_IndividualNail nail;
         if (enter) {
+            if (!NailBarLengthInRange(bar)) return false;
             PlaceNailFromBar(Stepping().place.head, bar, nail);
             placed = true;
         } else {
@@ -343,6 +354,7 @@ bool FinishPlacement(Cpp_Kliven4DataSet* dataSet, const s_tagTypePointXY& click,
         ReadGeogridBar(bar);
         Cpp_Geogrid grid;
         if (enter) {
+            if (!GeogridBarLengthInRange(bar)) return false;
             PlaceGeogridFromBar(Stepping().place.head, bar, grid);
             placed = true;
         } else {
@@ -358,7 +370,7 @@ bool FinishPlacement(Cpp_Kliven4DataSet* dataSet, const s_tagTypePointXY& click,
 
 bool PlaceNailAtBarLevel(Cpp_Kliven4DataSet* dataSet) {
     s_NailBarValues bar;
-    if (!dataSet || !ReadNailBar(bar)) return false;
+    if (!dataSet || !ReadNailBar(bar) || !NailBarLengthInRange(bar)) return false;
     double x = 0.0;
     if (!NailFaceIntersection(dataSet->SlopeGeometry().GetSlopeLine(), bar.y, bar.leftFacing, x))
         return false;
@@ -371,7 +383,7 @@ bool PlaceNailAtBarLevel(Cpp_Kliven4DataSet* dataSet) {
 
 bool PlaceGeogridAtBarLevel(Cpp_Kliven4DataSet* dataSet) {
     s_GeogridBarValues bar;
-    if (!dataSet || !ReadGeogridBar(bar)) return false;
+    if (!dataSet || !ReadGeogridBar(bar) || !GeogridBarLengthInRange(bar)) return false;
     double x = 0.0;
     if (!GeogridFaceIntersection(dataSet->SlopeGeometry().GetSlopeLine(), bar.y, x)) return false;
     Cpp_Geogrid grid;

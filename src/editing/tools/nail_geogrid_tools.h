@@ -75,6 +75,9 @@ bool PlaceNailByClick(const s_tagTypePointXY& head, const s_tagTypePointXY& clic
                       const s_NailBarValues& bar, Cpp_IndividualNail& nail);
 bool PlaceGeogridByClick(const s_tagTypePointXY& head, const s_tagTypePointXY& click,
                          const s_GeogridBarValues& bar, Cpp_Geogrid& grid);
+// The bar's length, where a placing or an edit takes it, above 0; false after refusing it.
+bool NailBarLengthInRange(const s_NailBarValues& v);
+bool GeogridBarLengthInRange(const s_GeogridBarValues& v);
 // Enter: the item at the head (on the face) with the bar's length, inclination and facing.
 void PlaceNailFromBar(const s_tagTypePointXY& face, const s_NailBarValues& bar,
                       Cpp_IndividualNail& nail);

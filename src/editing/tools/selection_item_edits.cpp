@@ -551,7 +551,8 @@ bool GeogridApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bo
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     s_GeogridBarValues v;
     if (!IsToolBarVisible(BarGeogrids) ||
-        !bars.geogrids.GetGeogridData(v.y, v.length, v.type, v.leftFacing))
+        !bars.geogrids.GetGeogridData(v.y, v.length, v.type, v.leftFacing) ||
+        !GeogridBarLengthInRange(v))
         return true;
     if (AssignGeogridFromBar(*item.Ref1<Cpp_Geogrid>(), v, ds->SlopeGeometry()))
         modified = repaint = true;
@@ -564,7 +565,8 @@ bool NailApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool&
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     s_NailBarValues v;
     if (!IsToolBarVisible(BarNails) ||
-        !bars.nails.GetNailData(v.y, v.length, v.inclination, v.type, v.leftFacing, v.spacing))
+        !bars.nails.GetNailData(v.y, v.length, v.inclination, v.type, v.leftFacing, v.spacing) ||
+        !NailBarLengthInRange(v))
         return true;
     if (AssignNailFromBar(*item.Ref1<Cpp_IndividualNail>(), v, ds->SlopeGeometry()))
         modified = repaint = true;
