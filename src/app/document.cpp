@@ -89,6 +89,7 @@ bool SetUpNewData(Cpp_Kliven4DataSet& dataSet, WindowHandle window, bool showLog
 
 bool ReadProblemFile(WindowHandle window, const fs::path& path, bool quiet, int* dataSetsInFile) {
     bool ok = false;
+    bool cancelled = false;
     try {
         ResetTriangulationGlobals();
         ok = ReadInputDataFile(window, path, false, dataSetsInFile);
@@ -114,13 +115,14 @@ bool ReadProblemFile(WindowHandle window, const fs::path& path, bool quiet, int*
         Cpp_DataErrorOutput::CloseErrorLog();
         if (std::FILE* listing = Cpp_FileIO::OutputFile())
             std::fputs("\nOpening cancelled.\n", listing);
-        platform::Services().StatusLine().SetText("Opening cancelled.");
+        cancelled = true;
         ok = false;
     } catch (...) {
         ReportEntryPointException("ReadInputDataFile");
         ok = false;
     }
     CloseReadListing();
+    if (cancelled) platform::Services().StatusLine().SetText("Opening cancelled.");
     Cpp_Graphics::SetStartupFlag(true);
     return ok;
 }
