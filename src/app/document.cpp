@@ -22,6 +22,7 @@
 #include "model/data_sets.h"
 #include "model/derived_data.h"
 #include "model/read_input_file.h"
+#include "model/reader.h"
 #include "model/writer.h"
 #include "platform/safe_output_file.h"
 #include "platform/services.h"
@@ -86,11 +87,12 @@ bool SetUpNewData(Cpp_Kliven4DataSet& dataSet, WindowHandle window, bool showLog
     return ok;
 }
 
-bool ReadProblemFile(WindowHandle window, const fs::path& path, bool quiet) {
+bool ReadProblemFile(WindowHandle window, const fs::path& path, bool quiet, int* dataSetsInFile) {
     bool ok = false;
+    bool cancelled = false;
     try {
         ResetTriangulationGlobals();
-        ok = ReadInputDataFile(window, path, false);
+        ok = ReadInputDataFile(window, path, false, dataSetsInFile);
         if (ok) {
             // What follows the read shows its progress too, and Escape stops it as it stops
             // the read: the open fails, and the problem open before comes back.
@@ -113,14 +115,14 @@ bool ReadProblemFile(WindowHandle window, const fs::path& path, bool quiet) {
         Cpp_DataErrorOutput::CloseErrorLog();
         if (std::FILE* listing = Cpp_FileIO::OutputFile())
             std::fputs("\nOpening cancelled.\n", listing);
-        platform::Services().StatusLine().SetText("Opening cancelled.");
+        cancelled = true;
         ok = false;
     } catch (...) {
         ReportEntryPointException("ReadInputDataFile");
         ok = false;
     }
-    Cpp_DataErrorOutput::SetErrorFile(nullptr);
-    Cpp_FileIO::CloseOutputFile();
+    CloseReadListing();
+    if (cancelled) platform::Services().StatusLine().SetText("Opening cancelled.");
     Cpp_Graphics::SetStartupFlag(true);
     return ok;
 }
@@ -328,28 +330,63 @@ bool CDravonetDoc::OnOpenDocument(const fs::path& path) {
     KeepProblem(*kept);
     ClearModel();
     ClearViews();
-    const bool ok = ReadProblemFile(window, full);
+    int dataSets = 1;
+    const bool ok = ReadProblemFile(window, full, false, &dataSets);
     if (ok) {
         DropProblem(std::move(kept));
         SetInputFileNames(full, kDocumentExtension);
         Cpp_SafeOutputFile::RemoveStaleTemporaryFiles(full);
         onDisk_ = IdentityOf(full);
+        dataSetsOnDisk_ = dataSets;
         path_ = full;
         modified_ = false;
     } else {
         RestoreProblem(*kept);
     }
     Changed();
+    if (ok && dataSets > 1)
+        ShowMessageByKind("dravonet4",
+                          "The file " + full.string() + " holds " + std::to_string(dataSets) +
+                              " data sets; the first is open.  Dravonet keeps one data set, so "
+                              "saving over this file would keep only this one: Save asks first.",
+                          6);
     return ok;
 }
 
-bool CDravonetDoc::ChangedOnDisk(const fs::path& file) const {
+bool CDravonetDoc::IsDocumentFile(const fs::path& file) const {
     if (!onDisk_.known || path_.empty()) return false;
     std::error_code ec;
     const fs::path asked = fs::weakly_canonical(fs::absolute(file, ec), ec);
-    if (ec || asked != fs::weakly_canonical(path_, ec) || ec) return false;
+    return !ec && asked == fs::weakly_canonical(path_, ec) && !ec;
+}
+
+bool CDravonetDoc::ChangedOnDisk(const fs::path& file) const {
+    if (!IsDocumentFile(file)) return false;
     const FileIdentity now = IdentityOf(file);
     return now.known && now != onDisk_;
+}
+
+int CDravonetDoc::DataSetsIn(const fs::path& file) const {
+    if (IsDocumentFile(file) && IdentityOf(file) == onDisk_) return dataSetsOnDisk_;
+    std::FILE* input = Cpp_FileIO::OpenRegularFile(file);
+    if (input == nullptr) return 0;
+    const int dataSets = CountDataSets(input, false);
+    std::fclose(input);
+    return dataSets;
+}
+
+bool CDravonetDoc::MayReplaceDataSets(const fs::path& path) const {
+    if (path.empty()) return true;
+    const fs::path target = DocumentFileNameFor(path, kDocumentExtension);
+    const int dataSets = DataSetsIn(target);
+    if (dataSets <= 1) return true;
+    return AskYesNoOnMainWindowEx(
+        "dravonet4",
+        "The file " + target.string() + " holds " + std::to_string(dataSets) +
+            " data sets, and Dravonet keeps only the first: saving over it replaces them all "
+            "with the one data set open here.  Replace the file?  (No leaves it as it is; you "
+            "can then save under another name.)",
+        false);
 }
 
 bool CDravonetDoc::OnSaveDocument(const fs::path& path) {
@@ -378,6 +415,7 @@ bool CDravonetDoc::OnSaveDocument(const fs::path& path) {
     SetInputFileNames(written, kDocumentExtension);
     path_ = written;
     onDisk_ = IdentityOf(written);
+    dataSetsOnDisk_ = 1;
     modified_ = false;
     Changed();
     if (onSaved) onSaved();

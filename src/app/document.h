@@ -36,8 +36,10 @@ bool SetUpNewData(Cpp_Kliven4DataSet& dataSet, WindowHandle window, bool showLog
 // the data and closes the echo listing, so that it is complete on disk beside the file. A file
 // that cannot be opened is reported with its name and changes nothing. Quiet, the data-error
 // log is not shown and the view keeps its mapping (a problem read back as it was). True when
-// read.
-bool ReadProblemFile(WindowHandle window, const std::filesystem::path& path, bool quiet = false);
+// read; then dataSetsInFile (when given) holds the number of data sets of the file, of which the
+// first was read.
+bool ReadProblemFile(WindowHandle window, const std::filesystem::path& path, bool quiet = false,
+                     int* dataSetsInFile = nullptr);
 
 // The computation-input file that belongs to a document or data file: the name with
 // ".input-kliven" in place of the document extension (compared exactly); another extension
@@ -86,13 +88,18 @@ public:
     // Back to stage 1 and select mode, then clears the model and reads the file. After a good
     // read the path becomes the file's and the flag is cleared. A file that cannot be read as a
     // problem leaves the problem open before as it was (data, views, path and flag); the read's
-    // box has said why. True when read.
+    // box has said why. A file of several data sets opens with the first, and a box says so.
+    // True when read.
     bool OnOpenDocument(const std::filesystem::path& path);
     // Writes the document. On success the path becomes the name written and the flag is
     // cleared; on failure the user is told, the flag stays set and the previous file is kept.
     // When the target is the document's file and another program changed it since it was
     // opened or last saved here, the user is asked first; No saves nothing (false, no other box).
     bool OnSaveDocument(const std::filesystem::path& path);
+    // Before the document is saved as path: when that file holds more data sets than the one
+    // the program keeps, asks whether to replace them all with the problem open here (No by
+    // default). True to go on with the save; false leaves the file as it is.
+    bool MayReplaceDataSets(const std::filesystem::path& path) const;
 
     const std::filesystem::path& PathName() const { return path_; }
     void SetPathName(const std::filesystem::path& path);
@@ -125,12 +132,18 @@ private:
     void ReleaseModel();
     void ClearModel();
     void Changed();
+    // Whether the file is the document's own file as it was opened or last saved here.
+    bool IsDocumentFile(const std::filesystem::path& file) const;
     // Whether the file is the document's own file, and another program changed it since.
     bool ChangedOnDisk(const std::filesystem::path& file) const;
+    // The data sets the file holds: those found when it was opened or saved here while it is
+    // unchanged since, else counted now; 0 when it cannot be read.
+    int DataSetsIn(const std::filesystem::path& file) const;
     std::filesystem::path path_;
     bool modified_ = false;
-    // The document's file as it was when it was opened or last saved here.
+    // The document's file as it was when it was opened or last saved here, and its data sets.
     FileIdentity onDisk_;
+    int dataSetsOnDisk_ = 0;
     // The problem a good open put aside, until it is freed, and the context of its freeing.
     std::unique_ptr<KeptProblem> dropped_;
     std::unique_ptr<QObject> freeing_;

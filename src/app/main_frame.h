@@ -108,6 +108,9 @@ public:
     bool FileNew();
     // Asks for the file when none is given.
     bool FileOpen(const std::optional<std::filesystem::path>& path = std::nullopt);
+    // Save over a file that holds more data sets than the one kept asks first; No keeps the
+    // file and offers Save As. Save As asks the same of the file chosen; No offers the dialog
+    // again (with a path given, saves nothing).
     bool FileSave();
     bool FileSaveAs(const std::optional<std::filesystem::path>& path = std::nullopt);
     bool FileClose();

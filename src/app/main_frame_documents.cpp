@@ -115,7 +115,7 @@ bool MainFrame::FileOpen(const std::optional<fs::path>& path) {
 }
 
 bool MainFrame::FileSave() {
-    if (doc_.PathName().empty()) return FileSaveAs();
+    if (doc_.PathName().empty() || !doc_.MayReplaceDataSets(doc_.PathName())) return FileSaveAs();
     const bool ok = doc_.OnSaveDocument(doc_.PathName());
     if (ok) AddToRecentFiles(doc_.PathName());
     return ok;
@@ -123,20 +123,24 @@ bool MainFrame::FileSave() {
 
 bool MainFrame::FileSaveAs(const std::optional<fs::path>& path) {
     fs::path file;
-    if (path) {
-        file = *path;
-    } else {
-        platform::FileDialogRequest request;
-        request.title = "Save As";
-        request.filter = kDocumentFilter;
-        request.defaultExtension = "preinput-kliven";
-        if (!doc_.PathName().empty()) {
-            request.initialDirectory = doc_.PathName().parent_path();
-            request.initialFile = doc_.PathName().filename();
+    for (;;) {
+        if (path) {
+            file = *path;
+        } else {
+            platform::FileDialogRequest request;
+            request.title = "Save As";
+            request.filter = kDocumentFilter;
+            request.defaultExtension = "preinput-kliven";
+            if (!doc_.PathName().empty()) {
+                request.initialDirectory = doc_.PathName().parent_path();
+                request.initialFile = doc_.PathName().filename();
+            }
+            auto chosen = platform::Services().FileDialogs().GetSaveFileName(request);
+            if (!chosen) return false;
+            file = *chosen;
         }
-        auto chosen = platform::Services().FileDialogs().GetSaveFileName(request);
-        if (!chosen) return false;
-        file = *chosen;
+        if (doc_.MayReplaceDataSets(file)) break;
+        if (path) return false;
     }
     const bool ok = doc_.OnSaveDocument(file);
     if (ok) AddToRecentFiles(doc_.PathName());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <system_error>
 
@@ -26,6 +27,7 @@ struct FileState {
     Cpp_SafeOutputFile listing;
     fs::path listingPath;
     bool listingMoved = false;
+    std::string listingFailure;
     std::FILE* debug = nullptr;
 };
 
@@ -46,6 +48,11 @@ void ReportCannotOpen(const fs::path& path) {
         "Unable to open output file named " + path.string() +
             ".  You may not have permission to write to this directory.  Make sure your input "
             "data file is located in a directory you can write to.");
+}
+
+// Why a listing could not be opened or written.
+std::string FailureOf(const Cpp_SafeOutputFile& listing) {
+    return listing.FailureReason().empty() ? "it could not be created" : listing.FailureReason();
 }
 
 // The listing's path beside the input file (or "OUTPUT" in the current folder).
@@ -106,11 +113,13 @@ bool Cpp_FileIO::OpenOutputFile(const std::string& extension) {
     CloseOutputFile();
     s.listingMoved = false;
     const fs::path path = ListingPathFor(s.inputFile, extension);
+    s.listingPath = path;
+    s.listingFailure.clear();
     if (!s.listing.OpenScratch(path, s.inputFile)) {
+        s.listingFailure = FailureOf(s.listing);
         ReportCannotOpen(path);
         return false;
     }
-    s.listingPath = path;
     return true;
 }
 
@@ -119,10 +128,10 @@ bool Cpp_FileIO::OpenOutputFileBesideOrInDataFolder(const std::string& extension
     CloseOutputFile();
     s.listingMoved = false;
     const fs::path path = ListingPathFor(s.inputFile, extension);
-    if (s.listing.OpenScratch(path, s.inputFile)) {
-        s.listingPath = path;
-        return true;
-    }
+    s.listingPath = path;
+    s.listingFailure.clear();
+    if (s.listing.OpenScratch(path, s.inputFile)) return true;
+    const std::string failure = FailureOf(s.listing);
     std::error_code ec;
     const fs::path folder = ProgramDataFolder();
     fs::create_directories(folder, ec);
@@ -132,6 +141,7 @@ bool Cpp_FileIO::OpenOutputFileBesideOrInDataFolder(const std::string& extension
         s.listingMoved = true;
         return true;
     }
+    s.listingFailure = failure;
     ReportCannotOpen(path);
     return false;
 }
@@ -145,8 +155,12 @@ fs::path Cpp_FileIO::GetOutputFilePath() { return Files().listingPath; }
 bool Cpp_FileIO::CloseOutputFile() {
     auto& s = Files();
     if (!s.listing.IsOpen()) return true;
-    return s.listing.Commit();
+    if (s.listing.Commit()) return true;
+    s.listingFailure = FailureOf(s.listing);
+    return false;
 }
+
+std::string Cpp_FileIO::OutputFileFailure() { return Files().listingFailure; }
 
 bool Cpp_FileIO::OpenNamedOutputFile(const fs::path& folder, const std::string& name,
                                      const std::string& extension, fs::path& outPath,
@@ -192,6 +206,11 @@ std::FILE* Cpp_FileIO::OpenRegularFile(const fs::path& path, std::string* why) {
         return nullptr;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    static constexpr unsigned char kByteOrderMark[] = {0xEF, 0xBB, 0xBF};
+    unsigned char start[sizeof kByteOrderMark];
+    if (::pread(fd, start, sizeof start, 0) == static_cast<ssize_t>(sizeof start) &&
+        std::memcmp(start, kByteOrderMark, sizeof start) == 0)
+        ::lseek(fd, sizeof start, SEEK_SET);
     std::FILE* file = ::fdopen(fd, "r");
     if (file == nullptr) ::close(fd);
     return file;
@@ -336,6 +355,7 @@ void Cpp_FileIO::ResetForTests() {
     s.listing.Discard();
     s.listingPath.clear();
     s.listingMoved = false;
+    s.listingFailure.clear();
     s.inputFile.clear();
     s.computationInputFile.clear();
     s.programDirectory.clear();

@@ -46,10 +46,14 @@ public:
     // Whether the listing open now (or last) is in the data folder instead of beside the input.
     static bool OutputFileMoved();
     static std::FILE* OutputFile();
+    // The listing open now or last (when it could not be opened, the name it was to have).
     static std::string GetOutputFileName();            // name and extension
     static std::filesystem::path GetOutputFilePath();  // full path
     // Closes the listing so that it is complete on disk; false when it could not be written.
     static bool CloseOutputFile();
+    // Why the last listing could not be opened or written, in the system's words ("No space
+    // left on device"); empty while it is open or after it was written.
+    static std::string OutputFileFailure();
 
     // Opens folder/name.extension for writing (plain stream, caller closes it).
     static bool OpenNamedOutputFile(const std::filesystem::path& folder, const std::string& name,
@@ -58,7 +62,8 @@ public:
     // Opens a file for reading when it is a regular file. A folder, a device, a named pipe or a
     // socket is refused without waiting on it (a pipe would wait for a writer, a device may never
     // end): null, and why (when given) says what it is ("It is a folder, not a regular file.");
-    // a file that cannot be opened leaves why empty. Caller closes it.
+    // a file that cannot be opened leaves why empty. The file is read as text: a UTF-8
+    // byte-order mark at its start (which some editors write) is skipped. Caller closes it.
     static std::FILE* OpenRegularFile(const std::filesystem::path& path,
                                       std::string* why = nullptr);
     // Opens name (its own folder dropped, leading blanks removed) in the input file's folder for

@@ -25,9 +25,7 @@ bool ReadHeadingLine(std::FILE* file, std::string& line) {
 }
 
 std::string WithoutTrailingBlanks(const std::string& line) {
-    size_t end = line.find_last_not_of(' ');
-    if (end == std::string::npos) return line.empty() ? line : std::string(" ");
-    return line.substr(0, end + 1);
+    return line.substr(0, line.find_last_not_of(' ') + 1);
 }
 
 }  // namespace
@@ -53,8 +51,14 @@ bool Cpp_Heading::ReadInput(bool olderFormat, std::FILE* file) {
     int read = 0;
     while (ReadHeadingLine(file, line)) {
         ++read;
-        if (!olderFormat && IsBlankLine(line)) break;
-        AddLine(WithoutTrailingBlanks(line));
+        // A blank line ends the heading; in the older format it is one of the three lines but
+        // is not kept, since the heading is written in the current format, where it would end
+        // the heading and leave the lines after it to be read as command lines.
+        if (IsBlankLine(line)) {
+            if (!olderFormat) break;
+        } else {
+            AddLine(WithoutTrailingBlanks(line));
+        }
         if (olderFormat && read == 3) break;
     }
     return true;

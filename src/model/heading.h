@@ -8,7 +8,8 @@
 //     heading.WriteKLIVEN4InputDataFile(out);
 //
 // Lines read from a file keep at most 78 characters (the rest of a longer physical line is
-// dropped) with trailing blanks removed; the label keeps its trailing blanks.
+// dropped) with trailing blanks removed, and a heading never holds a blank line; the label keeps
+// its trailing blanks.
 
 #include "core/dialog_slot.h"
 
@@ -35,7 +36,8 @@ public:
     // Makes file the echo writer's file (indent 0) and writes each line after the indent.
     void PrintLines(std::FILE* file) const;
     // HEA: normal mode reads lines up to a blank line (not stored) or the end of the file; in
-    // the older format exactly three lines, blank ones included. Always true.
+    // the older format exactly three lines, of which the blank ones are not stored (written
+    // again, the heading is in the current format, where a blank line ends it). Always true.
     bool ReadInput(bool olderFormat, std::FILE* file);
     // LAB: the next line that is not a comment line; empty at the end of the file. Always true.
     bool ReadLabel(std::FILE* file);

@@ -18,6 +18,7 @@
 #include "core/read_progress.h"
 #include "model/data_sets.h"
 #include "model/exception_report.h"
+#include "model/reader.h"
 #include "model/subsystem_registration.h"
 #include "model/unit_defaults.h"
 #include "platform/services.h"
@@ -63,12 +64,6 @@ std::string FailureReason(const fs::path& listing) {
     return reason;
 }
 
-// A read the user stopped: a line in the listing and a short status message, no box.
-void ReportCancelledRead(std::FILE* listing) {
-    if (listing != nullptr) std::fputs("\nReading cancelled.\n", listing);
-    platform::Services().StatusLine().SetText("Reading cancelled.");
-}
-
 void ReportCannotOpenInput(const fs::path& path, const std::string& notRegular) {
     ShowErrorMessage("File I/O Error", "Unable to open input data file named " + path.string() +
                                            "." + (notRegular.empty() ? "" : "  " + notRegular));
@@ -81,7 +76,26 @@ void ReportMovedListing() {
         Cpp_FileIO::GetOutputFilePath().string() + ".");
 }
 
+// The listing of the read is not on disk (a full disk, a folder that took no file).
+std::string ListingNotWritten() {
+    return "The output file " + Cpp_FileIO::GetOutputFilePath().string() +
+           " could not be written (" + Cpp_FileIO::OutputFileFailure() + ").";
+}
+
 }  // namespace
+
+bool CloseReadListing(bool sayFailure) {
+    Cpp_DataErrorOutput::SetErrorFile(nullptr);
+    if (Cpp_FileIO::OutputFile() == nullptr) return Cpp_FileIO::OutputFileFailure().empty();
+    if (Cpp_FileIO::CloseOutputFile()) {
+        if (Cpp_FileIO::OutputFileMoved()) ReportMovedListing();
+        return true;
+    }
+    if (sayFailure)
+        ShowErrorMessage("File I/O Error",
+                         ListingNotWritten() + "  It does not hold the echo of this read.");
+    return false;
+}
 
 bool CheckInputDataFile(const fs::path& file) {
     std::string notRegular;
@@ -90,7 +104,8 @@ bool CheckInputDataFile(const fs::path& file) {
     return input != nullptr;
 }
 
-bool ReadInputDataFile(WindowHandle parent, const fs::path& file, bool closeListing) {
+bool ReadInputDataFile(WindowHandle parent, const fs::path& file, bool closeListing,
+                       int* dataSetsInFile) {
     std::error_code ec;
     fs::path path = fs::absolute(file, ec);
     if (ec) path = file;
@@ -134,6 +149,15 @@ bool ReadInputDataFile(WindowHandle parent, const fs::path& file, bool closeList
         ApplyUnitSystemDefaultsAfterRead(*dataSet);
         // A file without a single command line is no problem: say why.
         if (!ok && endFlag) Cpp_InputFileMessages::NoData1240(!sizeError && size == 0);
+        if (ok) {
+            const int dataSets =
+                1 + CountDataSets(input.get(), Cpp_Kliven4DataSet::IsOlderFormat());
+            if (dataSetsInFile != nullptr) *dataSetsInFile = dataSets;
+            if (dataSets > 1 && listing != nullptr)
+                std::fprintf(listing,
+                             "\nNOTE: The file holds %d data sets; only the first was read.\n",
+                             dataSets);
+        }
     } catch (const Cpp_ReadProgress::Exc_ReadCancelled&) {
         cancelled = true;
     } catch (const Exc_InputLineTooLong&) {
@@ -143,32 +167,37 @@ bool ReadInputDataFile(WindowHandle parent, const fs::path& file, bool closeList
         ReportEntryPointException("ReadInputDataFile");
         thrown = true;
     }
+    // A read the user stopped: a line in the listing and a short status message, no box.
     if (cancelled || Cpp_ReadProgress::ReadCancelled()) {
         cancelled = true;
         ok = false;
-        ReportCancelledRead(listing);
+        if (listing != nullptr) std::fputs("\nReading cancelled.\n", listing);
     }
     Cpp_Kliven4DataSet::SetCurrentStage(1);
     SetOutputFile(nullptr);
 
-    // The listing is complete on disk before any box waits for the user.
-    if (closeListing) {
-        Cpp_DataErrorOutput::SetErrorFile(nullptr);
-        Cpp_FileIO::CloseOutputFile();
-    } else if (listing != nullptr) {
+    // The listing is complete on disk before any box waits for the user; a failed read adds
+    // nothing to it, and its box says whether it could be written.
+    const bool failureBox = !ok && !thrown && !cancelled;
+    bool written = true;
+    if (closeListing || !ok)
+        written = CloseReadListing(!failureBox && !cancelled);
+    else if (listing != nullptr)
         std::fflush(listing);
-    }
-    if (Cpp_FileIO::OutputFileMoved() && !cancelled) ReportMovedListing();
-    if (!ok && !thrown && !cancelled) {
-        const std::string reason = FailureReason(Cpp_FileIO::GetOutputFilePath());
+    if (cancelled) platform::Services().StatusLine().SetText("Reading cancelled.");
+    if (failureBox) {
+        const std::string reason =
+            FailureReason(written ? Cpp_FileIO::GetOutputFilePath() : fs::path());
         // A listing in the data folder is named with its folder, so that it can be found.
         const std::string name = Cpp_FileIO::OutputFileMoved()
                                      ? Cpp_FileIO::GetOutputFilePath().string()
                                      : Cpp_FileIO::GetOutputFileName();
         ShowErrorMessage("Error",
-                         "Unable to read input data.  Check output file for details.  Output "
-                         "file is named: " +
-                             name + (reason.empty() ? std::string() : "\n" + reason));
+                         (written ? "Unable to read input data.  Check output file for details.  "
+                                    "Output file is named: " +
+                                        name
+                                  : "Unable to read input data.  " + ListingNotWritten()) +
+                             (reason.empty() ? std::string() : "\n" + reason));
     }
     return ok;
 }

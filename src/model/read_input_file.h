@@ -9,9 +9,10 @@
 // "File I/O Error" that also reports a file that cannot be opened. A read that fails without
 // throwing shows the box "Unable to read input data. ..." captioned "Error": it names the
 // listing, which is on disk by then, and says why: the first numbered message of the read (or,
-// without one, the last lines of the listing). A file without data (empty, or only comment
-// lines) is message 1240; a line longer than any line of the format is message 1230, and the
-// read stops there. While the file is read the frame's progress control follows its position;
+// without one, the last lines of the listing); a listing that could not be written (a full
+// disk) is named as such, never as the place of the details. A file without data (empty, or only
+// comment lines) is message 1240; a line longer than any line of the format is message 1230, and
+// the read stops there. While the file is read the frame's progress control follows its position;
 // a read the user stops there (Escape), or that the program's ending stops, fails with "Reading
 // cancelled." on the status line and in the listing, and no box.
 //
@@ -19,13 +20,22 @@
 //     Cpp_FileIO::CloseOutputFile();   // or keep the listing open for the derived-data messages
 //
 // With closeListing the listing is closed before returning, complete on disk.
+//
+// Only the first data set of a file is read. After a good read, dataSetsInFile (when given)
+// receives the number of data sets the file holds (model/reader.h, CountDataSets, for those
+// after the first); when more than one, the listing says that only the first was read.
 
 #include <filesystem>
 
 #include "core/message_boxes.h"
 
 bool ReadInputDataFile(WindowHandle parent, const std::filesystem::path& file,
-                       bool closeListing = true);
+                       bool closeListing = true, int* dataSetsInFile = nullptr);
+
+// Closes the echo listing of a read (one ReadInputDataFile left open), complete on disk. When it
+// is not beside the file, the status line says where it went; when it could not be written (a
+// full disk), a "File I/O Error" box says so, if sayFailure. True when the listing is on disk.
+bool CloseReadListing(bool sayFailure = true);
 
 // Whether the file opens for reading as a problem file (a regular file). When not, the "File
 // I/O Error" box of ReadInputDataFile has said so; nothing else changes.

@@ -9,6 +9,7 @@
 #include "core/echo_writer.h"
 #include "core/input_lines.h"
 #include "model/data_set.h"
+#include "model/heading.h"
 #include "registry/block_readers.h"
 
 namespace {
@@ -179,4 +180,52 @@ bool Cpp_Kliven4DataSet::SkipToNextDataSet(std::FILE* input, std::FILE* listing)
               "The end-of-file was reached in the input file while looking for another set of "
               "data.");
     return false;
+}
+
+namespace {
+
+int CountDataSetsUnechoed(std::FILE* input, bool olderFormat) {
+    int ended = 0;
+    bool open = false;  // a line of a data set not yet ended was seen
+    std::string word, line;
+    bool have = ReadNextLineCopy(input, word, line);
+    while (have) {
+        if (IsBlankLine(line)) {
+            have = ReadNextLineCopy(input, word, line);
+            continue;
+        }
+        open = true;
+        const CommandRow* row = FindRow(word, olderFormat);
+        const Row action = row != nullptr ? row->action : Row::Accept;
+        if (action == Row::Com || action == Row::No) {
+            // A data line may begin as these words do ("No pore pressure"): the line is an end
+            // only where a data set can follow it.
+            bool blank = false;
+            while ((have = ReadNextLineCopy(input, word, line)) && IsBlankLine(line)) blank = true;
+            if (!have || (!blank && FindRow(word, olderFormat) != nullptr)) {
+                ++ended;
+                open = false;
+            }
+            continue;
+        }
+        if (action == Row::Kl3 || action == Row::Kl4) olderFormat = action == Row::Kl3;
+        Cpp_Heading text;
+        if (row != nullptr && word == "HEA") text.ReadInput(olderFormat, input);
+        if (row != nullptr && word == "LAB") text.ReadLabel(input);
+        have = ReadNextLineCopy(input, word, line);
+    }
+    return ended + (open ? 1 : 0);
+}
+
+}  // namespace
+
+int CountDataSets(std::FILE* input, bool olderFormat) {
+    std::FILE* const listing = GetOutputFile();
+    SetOutputFile(nullptr);
+    int count = 1;  // a line longer than any of the format is data that cannot be read
+    try {
+        count = CountDataSetsUnechoed(input, olderFormat);
+    } catch (const Exc_InputLineTooLong&) {}
+    SetOutputFile(listing);
+    return count;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The command words of the input format, as the reader dispatcher (model/reader.cpp) tests
-// them, for the checks that hold the block readers and the writer's blocks to them.
+// them, for the checks that hold the block readers and the writer's blocks to them; and the
+// count of the data sets a file holds.
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,3 +16,12 @@ struct s_ReaderCommandWord {
 
 // Every row of the reader's table, in the order the words are tested.
 std::vector<s_ReaderCommandWord> ReaderCommandWords();
+
+// The data sets that the input holds from where it stands (the start of a file, or the line
+// after the COM or NO line that ended a data set) to its end, found without reading them: a COM
+// or NO command line ends one when the next line that is not a comment begins the next (is a
+// command line) or nothing but blank lines follows; heading and label text is passed over as
+// text, in the layout of the older-format mode when it is set (KL3 and KL4 switch it, from
+// olderFormat at the start). Any other line that is not blank belongs to a data set, so lines
+// after the last end count as one more. Nothing is echoed. 0 when no data follow.
+int CountDataSets(std::FILE* input, bool olderFormat);

@@ -26,6 +26,8 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -141,6 +143,67 @@ TEST_F(FailedOpen, ANameThatIsNotARegularFileIsRefusedBeforeItIsOpened) {
         EXPECT_EQ(frame.Doc().PathName(), example);
         EXPECT_TRUE(frame.Doc().IsModified());
         EXPECT_EQ(Written(), before);
+    }
+}
+
+// While it lives, no file of the process may grow (as on a full disk, writes fail: "File too
+// large").
+class FullDisk {
+public:
+    FullDisk() {
+        ::getrlimit(RLIMIT_FSIZE, &limit_);
+        signal_ = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = limit_;
+        none.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &limit_);
+        ::signal(SIGXFSZ, signal_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit limit_{};
+    sighandler_t signal_ = SIG_DFL;
+};
+
+// Regression: opening on a full disk wrote no listing and said nothing of it, and a failed read's
+// box sent the user to the listing that was not there. The box says that the listing could not
+// be written, and a good read says it in a box of its own.
+TEST_F(FailedOpen, AFullDiskSaysThatTheListingCouldNotBeWritten) {
+    OpenExample("layered_embankment.preinput-kliven");
+    testsupport::WriteFile(dir.Path() / "notes.txt", "Things to check on site\n");
+    fs::copy_file(testsupport::ExamplesDir() / "embankment.preinput-kliven",
+                  dir.Path() / "good.preinput-kliven");
+    const struct {
+        const char* file;
+        bool read;
+        std::string box;
+    } cases[] = {
+        {"notes.txt", false,
+         "Unable to read input data.  The output file " +
+             (dir.Path() / "notes.preoutput-kliven").string() +
+             " could not be written (File too large).\n\nKLIVEN ERROR NUMBER 1200\nUnrecognized "
+             "command word: THI\nThe following line of input data was entered:\nThings to check "
+             "on site"},
+        {"good.preinput-kliven", true,
+         "The output file " + (dir.Path() / "good.preoutput-kliven").string() +
+             " could not be written (File too large).  It does not hold the echo of this read."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        fakes.messageBoxes.requests.clear();
+        bool read = false;
+        {
+            FullDisk full;
+            read = frame.FileOpen(dir.Path() / c.file);
+        }
+        EXPECT_EQ(read, c.read);
+        EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{c.box});
+        EXPECT_FALSE(
+            fs::exists(fs::path(dir.Path() / c.file).replace_extension("preoutput-kliven")));
     }
 }
 

@@ -43,6 +43,7 @@ std::string DataImage() {
     std::string out;
     Cpp_Kliven4DataSet* ds = Cpp_Kliven4Data::CurrentDataSetOrNull();
     if (ds == nullptr) return "no data set\n";
+    for (const std::string& line : ds->Heading().Lines()) out += "heading '" + line + "'\n";
     for (int stage = 1; stage <= 2; ++stage) {
         const Cpp_InterpolationData& data = *ds->InterpolationData(stage);
         for (int r = 0; r < Cpp_InterpolationData::kRecords; ++r) {
@@ -127,9 +128,23 @@ protected:
     app::CDravonetDoc doc;
 };
 
+// The text of the computation input written from the problem open now.
+std::string ComputationInput() {
+    std::FILE* file = std::tmpfile();
+    EXPECT_NE(file, nullptr);
+    if (file == nullptr) return {};
+    EXPECT_TRUE(WriteInputFile(*Cpp_Kliven4Data::CurrentDataSet(), false, false, file));
+    std::string text = testsupport::Contents(file);
+    std::fclose(file);
+    return text;
+}
+
 // open -> save -> open -> save -> open -> save: the documents agree from the first save on, the
 // reopened data and messages agree with each other, a file that read cleanly gives the same data
-// when reopened, and a file that opened without a message reopens without one.
+// when reopened, and a file that opened without a message reopens without one. The computation
+// input written from a file that read without a message reopens with the same heading.
+// Every document fixture and example is taken as it is and in the older format (a KL3 line in
+// front: its heading is then the next three lines, the blank one among them).
 TEST_F(RoundTrip, EveryFixtureAndExampleReopensAsTheSameProblem) {
     std::vector<fs::path> documents;
     for (const fs::path& folder : {testsupport::FixturesDir(), testsupport::ExamplesDir()})
@@ -137,12 +152,21 @@ TEST_F(RoundTrip, EveryFixtureAndExampleReopensAsTheSameProblem) {
             if (entry.path().extension() == app::kDocumentExtension)
                 documents.push_back(entry.path());
     ASSERT_GE(documents.size(), 16u);
+    for (std::size_t i = 0, n = documents.size(); i < n; ++i) {
+        const fs::path older = dir.Path() / ("kl3-" + documents[i].filename().string());
+        testsupport::WriteFile(older, "KL3\n" + testsupport::ReadFile(documents[i]));
+        documents.push_back(older);
+    }
+    int olderRead = 0;
     for (const fs::path& document : documents) {
         SCOPED_TRACE(document.string());
         // Named point files are found beside the copy.
         const fs::path copy = dir.Path() / ("original-" + document.filename().string());
         fs::copy_file(document, copy, fs::copy_options::overwrite_existing);
         const Opened original = Open(copy);
+        const std::vector<std::string> heading =
+            Cpp_Kliven4Data::CurrentDataSet()->Heading().Lines();
+        const std::string input = ComputationInput();
         const std::string first = Save("first");
         const Opened reopened = Open(dir.Path() / "first.preinput-kliven");
         EXPECT_TRUE(reopened.read);
@@ -156,11 +180,19 @@ TEST_F(RoundTrip, EveryFixtureAndExampleReopensAsTheSameProblem) {
         EXPECT_EQ(again.messages, reopened.messages);
         if (original.read) {
             EXPECT_EQ(reopened.data, original.data);
+            if (document.filename().string().starts_with("kl3-")) ++olderRead;
         }
         if (original.read && original.messages.empty()) {
             EXPECT_TRUE(reopened.messages.empty());
         }
+        if (original.read && original.messages.empty()) {
+            testsupport::WriteFile(dir.Path() / "computation.input-kliven", input);
+            EXPECT_TRUE(Open(dir.Path() / "computation.input-kliven").read) << input;
+            EXPECT_EQ(Cpp_Kliven4Data::CurrentDataSet()->Heading().Lines(), heading);
+        }
     }
+    // The older format is taken by most of them (one example's first block is read as heading).
+    EXPECT_GE(olderRead, 7);
 }
 
 // The blank-separated words of a line.
@@ -476,6 +508,58 @@ TEST_F(RoundTrip, AnUnknownPointFileSourceIsRefusedAndNoEmptySecondStageIsWritte
                                         "0 = do NOT import strength values from file\n"
                                         "ENGlish units\n"))
         << saved;
+}
+
+// Regression: an older-format heading keeps its blank line among its three, and the current
+// format written at Save ends the heading there: the document failed to reopen (1200), or read
+// the next heading line as a command (SLO, 5000). The blank line is not kept.
+TEST_F(RoundTrip, AnOlderFormatHeadingWithABlankLineReopens) {
+    ASSERT_TRUE(Open(Fixture("older_format_heading.preinput-kliven")).read);
+    const std::vector<std::string> heading = {"Slope of a levee on clay",
+                                              "Slope stability in the older layout"};
+    EXPECT_EQ(Cpp_Kliven4Data::CurrentDataSet()->Heading().Lines(), heading);
+    const std::string saved = Save("saved");
+    EXPECT_TRUE(testsupport::Has(saved, "HEAding follows -\n"
+                                        "Slope of a levee on clay\n"
+                                        "Slope stability in the older layout\n"
+                                        "\n"
+                                        "PROfile line data follow -\n"))
+        << saved;
+    const Opened reopened = Open(dir.Path() / "saved.preinput-kliven");
+    ASSERT_TRUE(reopened.read);
+    EXPECT_TRUE(reopened.messages.empty());
+    EXPECT_EQ(Cpp_Kliven4Data::CurrentDataSet()->Heading().Lines(), heading);
+}
+
+// Regression: a document or computation input that begins with a UTF-8 byte-order mark (as some
+// editors save text) was refused ("Unrecognized command word"), and so was a point file that a
+// document names. Each opens with the mark as it opens without.
+TEST_F(RoundTrip, FilesWithAByteOrderMarkOpenAsWithout) {
+    fs::copy_file(testsupport::ExamplesDir() / "loaded_embankment.preinput-kliven",
+                  Fixture("example.preinput-kliven"));
+    ASSERT_TRUE(Open(Fixture("example.preinput-kliven")).read);
+    testsupport::WriteFile(Fixture("example.input-kliven"), ComputationInput());
+    const struct {
+        const char* file;
+        const char* pointFile;  // named by the file, or null
+    } cases[] = {
+        {"example.preinput-kliven", nullptr},
+        {"example.input-kliven", nullptr},
+        {"generic_file_other_kinds.preinput-kliven", "pressures_and_strengths.dat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Opened plain = Open(Fixture(c.file));
+        ASSERT_TRUE(plain.read);
+        for (const char* name : {c.file, c.pointFile})
+            if (name != nullptr)
+                testsupport::WriteFile(Fixture(name),
+                                       "\xEF\xBB\xBF" + testsupport::ReadFile(Fixture(name)));
+        const Opened marked = Open(Fixture(c.file));
+        EXPECT_TRUE(marked.read);
+        EXPECT_EQ(marked.data, plain.data);
+        EXPECT_EQ(marked.messages, plain.messages);
+    }
 }
 
 // Regression: a construction line numbered 0 came back numbered 1. It keeps its number.

@@ -4,6 +4,7 @@
 // is drawn at once; what is placed for the visible window (material numbers, contour labels)
 // follows with the exact picture once the view pauses, as after a scroll.
 
+#include "app/draw_view.h"
 #include "app/drawing_view.h"
 #include "editing/bars/tool_dialog_bars.h"
 #include "frame_on_example.h"

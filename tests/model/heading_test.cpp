@@ -20,7 +20,14 @@ TEST(Heading, ReadBothLayouts) {
         {"end of file", "Only", false, {"Only"}, ""},
         {"CRLF", "A\r\nB \r\n\r\nNEXT\r\n", false, {"A", "B"}, "NEXT"},
         {"long line", std::string(100, 'h') + "\n\n", false, {std::string(78, 'h')}, ""},
-        {"older: three lines", "A\n\n   \nNEXT\n", true, {"A", "", " "}, "NEXT"},
+        // The blank lines count among the three but are not kept: the heading is written in
+        // the current layout, where a blank line would end it.
+        {"older: three lines", "A\n\n   \nNEXT\n", true, {"A"}, "NEXT"},
+        {"older: blank first",
+         "\t\nB\nSlope of the dam\nPRO\n",
+         true,
+         {"B", "Slope of the dam"},
+         "PRO"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

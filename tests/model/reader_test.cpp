@@ -5,6 +5,7 @@
 #include "core/input_lines.h"
 #include "core/text_files.h"
 #include "model/data_sets.h"
+#include "model/reader.h"
 #include "model/subsystem_registration.h"
 #include "registry/block_readers.h"
 #include "support/fake_services.h"
@@ -182,6 +183,36 @@ TEST_F(ReaderTest, AHeadingWithAnEmptyMiddleLineReadsBackWhole) {
     EXPECT_TRUE(ok);
     EXPECT_EQ(Cpp_Kliven4Data::CurrentDataSet()->Heading().Lines(),
               (std::vector<std::string>{"First", "COMpute"}));
+}
+
+// The data sets a file holds, counted without reading them, to say that only the first is
+// read: an end (COM, NO) counts where a data set may follow it, so heading, label and data lines
+// that begin as those words do count for nothing; lines after the last end are one more.
+TEST(DataSetCount, EndsThatCanBeFollowedByADataSetAreCounted) {
+    const struct {
+        const char* name;
+        const char* text;
+        int dataSets;
+    } cases[] = {
+        {"nothing", "", 0},
+        {"comments and blank lines", "\n// a note\n  \n/* more */\n", 0},
+        {"one", "HEA\nA dam\n\nCOM\n", 1},
+        {"one and blank lines", "HEA\nA dam\n\nNO compute\n\n\n", 1},
+        {"two", "HEA\nA dam\n\nCOM\n// second\nHEA\nB dam\n\nNO compute\n", 2},
+        {"three", "COM\nNO compute\nENG\nCOM\n", 3},
+        {"data after the last end", "HEA\nA dam\n\nCOM\nPRO\n 1 1 Fill\n", 2},
+        {"heading and label lines", "HEA\nCompacted fill\nNO drains\n\nLAB\nCOMpute\nCOM\n", 1},
+        {"older heading of three lines", "KL3\nHEA\nCOMpacted\n\nNO\nKL4\nCOM\n", 1},
+        {"a material without pore pressure",
+         "MAT\n     1 Clay\n          120\n          Conventional\n          100 30\n"
+         "          No pore pressure\n\nPIE\n\nCOM\n",
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputText in(c.text);
+        EXPECT_EQ(CountDataSets(in.get(), false), c.dataSets);
+    }
 }
 
 TEST(DataSets, RadiusToolNeedsCircularAnalysisData) {

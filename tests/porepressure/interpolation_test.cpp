@@ -365,6 +365,37 @@ TEST_F(InterpolationTest, ALongPointListIsWrittenAsEachNumberFormatted) {
     }
 }
 
+// Regression: a point file that begins with a UTF-8 byte-order mark (as some editors save text)
+// was refused at its first line. The mark is skipped: each kind of point file gives with it the
+// points it gives without.
+TEST_F(InterpolationTest, APointFileWithAByteOrderMarkReadsAsWithout) {
+    const auto points = [](const Cpp_InterpolationData& d) {
+        std::string text;
+        for (const auto& set : d.DataSets()) {
+            text += FormatText("kind %d material %d:", set->Kind(), set->Material());
+            for (const auto& p : set->Points())
+                text += FormatText(" (%.17g, %.17g, %.17g)", p.X(), p.Y(), p.Value());
+            text += "\n";
+        }
+        return text;
+    };
+    testsupport::TempDir dir;
+    for (const auto& [word, name] : {std::pair<std::string, std::string>{"FILE", "points.dat"},
+                                     {"SEEP2D", "mesh.upp"},
+                                     {"SEEPW", "seepw_export.txt"}}) {
+        SCOPED_TRACE(name);
+        Cpp_InterpolationData plain, marked;
+        plain.SetStage(1);
+        marked.SetStage(1);
+        ASSERT_TRUE(Read(word + " " + Fixture(name) + "\n", plain));
+        const std::filesystem::path copy = dir.Path() / name;
+        testsupport::WriteFile(copy, "\xEF\xBB\xBF" + testsupport::ReadFile(Fixture(name)));
+        EXPECT_TRUE(Read(word + " " + copy.string() + "\n", marked));
+        EXPECT_NE(points(plain), "");
+        EXPECT_EQ(points(marked), points(plain));
+    }
+}
+
 TEST_F(InterpolationTest, KindsReadFromAFileKeepTheFileName) {
     const std::string name = Fixture("points.dat");
     ASSERT_TRUE(Read("FILE " + name + "\n"));
