@@ -415,8 +415,10 @@ bool OfferRecoveryFile(MainFrame& frame) {
         doc.SetModifiedFlag(true);
         accepted = recovery;
         doc.onSaved = ForgetAcceptedAfterSave;
-        // Another problem in its place: the recovery file stays listed for the next start.
+        // Another problem in its place: the recovery file stays listed for the next start, and
+        // another instance may offer it.
         doc.onReset = [previous = doc.onReset] {
+            Release(accepted.file);
             accepted = {};
             if (previous) previous();
         };
