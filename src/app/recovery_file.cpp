@@ -212,16 +212,16 @@ bool WriteEntry(const s_Recovery& recovery) {
     return std::fwrite(text.data(), 1, text.size(), out.File()) == text.size() && out.Commit();
 }
 
-// Lists the recovery in the data folder, else in the private folder it was written to or the
-// first one that can be had, else in the settings.
+// Lists the recovery in the data folder, else in the first of the last private folders that
+// can be had, else in the settings.
 void List(const fs::path& written, const fs::path& document) {
-    std::vector<fs::path> folders;
-    if (const fs::path data = Cpp_FileIO::ProgramDataFolder(); !data.empty())
-        folders.push_back(data / kEntryFolder);
+    const auto listIn = [&](const fs::path& folder) {
+        return WriteEntry({written, document, EntryFor(folder / kEntryFolder, written), {}});
+    };
+    if (const fs::path data = Cpp_FileIO::ProgramDataFolder(); !data.empty() && listIn(data))
+        return;
     for (const fs::path& folder : platform::LastPrivateFolders())
-        if (platform::MakePrivateFolder(folder)) folders.push_back(folder / kEntryFolder);
-    for (const fs::path& folder : folders)
-        if (WriteEntry({written, document, EntryFor(folder, written), {}})) return;
+        if (platform::MakePrivateFolder(folder) && listIn(folder)) return;
     platform::ProfileService& profile = platform::Services().Profile();
     profile.SetString(kSection, kFileKey, written.string());
     profile.SetString(kSection, kDocumentKey, document.string());
