@@ -56,6 +56,17 @@ private:
     bool hadOld_ = false;
 };
 
+// A started program: the frame shown, with stand-in boxes and dialogs.
+struct StartedProgram {
+    StartedProgram() {
+        frame.show();
+        frame.InitialUpdate();
+    }
+    app::Application program{std::vector<std::string>{"dravonet"}};
+    testsupport::FakeServices fakes;
+    app::MainFrame& frame = program.Frame();
+};
+
 // A started program (frame shown, stand-in boxes and dialogs) whose settings and data folder
 // are the test's own.
 class RecoveryTest : public ::testing::Test {
@@ -98,11 +109,9 @@ TEST_F(RecoveryTest, ANameTooLongToStandBesideGoesToTheDataFolderShortenedAndUni
     fs::create_directories(work.Path() / "b");
     const fs::path first = work.Path() / "a" / longName;
     const fs::path second = work.Path() / "b" / longName;
-    app::Application program({"dravonet"});
-    testsupport::FakeServices fakes;
-    app::MainFrame& frame = program.Frame();
-    frame.show();
-    frame.InitialUpdate();
+    StartedProgram started;
+    testsupport::FakeServices& fakes = started.fakes;
+    app::MainFrame& frame = started.frame;
 
     std::vector<fs::path> written;
     for (const fs::path& document : {first, second}) {
@@ -145,11 +154,9 @@ TEST_F(RecoveryTest, ANameTooLongToStandBesideGoesToTheDataFolderShortenedAndUni
 TEST_F(RecoveryTest, EveryRecoveryLeftIsOfferedUntilDeclinedOrSaved) {
     const fs::path slope = work.Path() / "slope.preinput-kliven";
     const fs::path dam = work.Path() / "dam.preinput-kliven";
-    app::Application program({"dravonet"});
-    testsupport::FakeServices fakes;
-    app::MainFrame& frame = program.Frame();
-    frame.show();
-    frame.InitialUpdate();
+    StartedProgram started;
+    testsupport::FakeServices& fakes = started.fakes;
+    app::MainFrame& frame = started.frame;
 
     std::vector<std::pair<fs::path, fs::path>> left;  // document, recovery file
     for (const fs::path& document : {slope, dam, slope, fs::path(), fs::path()}) {
@@ -209,11 +216,9 @@ TEST_F(RecoveryTest, EveryRecoveryLeftIsOfferedUntilDeclinedOrSaved) {
 // offered again at the next start; one whose file is gone is dropped without a question.
 TEST_F(RecoveryTest, ARecoveryOpenedButNotSavedIsOfferedAgain) {
     const fs::path slope = work.Path() / "slope.preinput-kliven";
-    app::Application program({"dravonet"});
-    testsupport::FakeServices fakes;
-    app::MainFrame& frame = program.Frame();
-    frame.show();
-    frame.InitialUpdate();
+    StartedProgram started;
+    testsupport::FakeServices& fakes = started.fakes;
+    app::MainFrame& frame = started.frame;
     MakeChangedProblem(frame, slope);
     const fs::path file = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
     MakeChangedProblem(frame, work.Path() / "gone.preinput-kliven");
@@ -244,11 +249,8 @@ TEST_F(RecoveryTest, ASigtermWhileTheQuestionIsOpenKeepsTheOffer) {
     const fs::path slope = work.Path() / "slope.preinput-kliven";
     fs::path file;
     {
-        app::Application program({"dravonet"});
-        testsupport::FakeServices fakes;
-        app::MainFrame& frame = program.Frame();
-        frame.show();
-        frame.InitialUpdate();
+        StartedProgram started;
+        app::MainFrame& frame = started.frame;
         MakeChangedProblem(frame, slope);
         file = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
         ASSERT_FALSE(file.empty());
@@ -276,11 +278,9 @@ TEST_F(RecoveryTest, ASigtermWhileTheQuestionIsOpenKeepsTheOffer) {
         EXPECT_FALSE(frame.Doc().IsModified());
     }
     platform::RunStateResets();  // a new start
-    app::Application program({"dravonet"});
-    testsupport::FakeServices fakes;
-    app::MainFrame& frame = program.Frame();
-    frame.show();
-    frame.InitialUpdate();
+    StartedProgram started;
+    testsupport::FakeServices& fakes = started.fakes;
+    app::MainFrame& frame = started.frame;
     fakes.messageBoxes.answers = {platform::BoxResult::Yes};
     ASSERT_TRUE(app::OfferRecoveryFile(frame));
     EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{Question(slope, file)});
@@ -290,11 +290,8 @@ TEST_F(RecoveryTest, ASigtermWhileTheQuestionIsOpenKeepsTheOffer) {
 // The listing of a recovery is on the disk before it is in place, as the recovery file is:
 // both are flushed, and so is the folder each is renamed in.
 TEST_F(RecoveryTest, TheListingIsFlushedToTheDiskAsTheRecoveryFileIs) {
-    app::Application program({"dravonet"});
-    testsupport::FakeServices fakes;
-    app::MainFrame& frame = program.Frame();
-    frame.show();
-    frame.InitialUpdate();
+    StartedProgram started;
+    app::MainFrame& frame = started.frame;
     MakeChangedProblem(frame, work.Path() / "slope.preinput-kliven");
     std::vector<fs::path> flushed;
     Cpp_SafeOutputFile::SetSyncFunction([&flushed](int fd) {
@@ -325,11 +322,9 @@ TEST_F(RecoveryTest, TheListingIsFlushedToTheDiskAsTheRecoveryFileIs) {
 // goes with it; the document's own listing stays.
 TEST_F(RecoveryTest, SavingTheRecoveredProblemRemovesTheListingOfItsRead) {
     const fs::path slope = work.Path() / "slope.preinput-kliven";
-    app::Application program({"dravonet"});
-    testsupport::FakeServices fakes;
-    app::MainFrame& frame = program.Frame();
-    frame.show();
-    frame.InitialUpdate();
+    StartedProgram started;
+    testsupport::FakeServices& fakes = started.fakes;
+    app::MainFrame& frame = started.frame;
     MakeChangedProblem(frame, slope);
     const fs::path file = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
     ASSERT_EQ(file, work.Path() / "slope.recovery.preinput-kliven");
@@ -352,11 +347,9 @@ TEST_F(RecoveryTest, SavingTheRecoveredProblemRemovesTheListingOfItsRead) {
 // offered by the other; once the first has ended (the lock gone) it is offered again.
 TEST_F(RecoveryTest, ARecoveryIsOfferedByOneInstanceOnly) {
     const fs::path slope = work.Path() / "slope.preinput-kliven";
-    app::Application program({"dravonet"});
-    testsupport::FakeServices fakes;
-    app::MainFrame& frame = program.Frame();
-    frame.show();
-    frame.InitialUpdate();
+    StartedProgram started;
+    testsupport::FakeServices& fakes = started.fakes;
+    app::MainFrame& frame = started.frame;
     MakeChangedProblem(frame, slope);
     const fs::path file = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
     ASSERT_FALSE(file.empty());
@@ -401,11 +394,9 @@ TEST_F(RecoveryTest, TheLastPrivatePlaceTakesTheChangesOrItIsSaidThatTheyWereLos
     ::chmod(shared.c_str(), 01777);
     for (const fs::path& folder : {runtime, userData, out}) testsupport::GiveToUser(folder);
 
-    app::Application program({"dravonet"});
-    testsupport::FakeServices fakes;
-    app::MainFrame& frame = program.Frame();
-    frame.show();
-    frame.InitialUpdate();
+    StartedProgram started;
+    testsupport::FakeServices& fakes = started.fakes;
+    app::MainFrame& frame = started.frame;
     MakeChangedProblem(frame, slope);
 
     struct Case {
