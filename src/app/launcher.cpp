@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -61,6 +62,26 @@ void Start(Run& run, const fs::path& program, const fs::path& dataFile,
         ShowErrorMessage("Cannot Start Program",
                          "The program " + program.string() + " could not be started.");
     }
+}
+
+// Where FindProgram looked for the program, in its order, for the boxes that say it was not
+// found: "Looked for kliven4 in the KLIVEN and Vistrel Directory /opt/k, beside dravonet in
+// /usr/lib/dravonet and on the PATH (/usr/bin:/bin)."
+std::string WhereLookedFor(const std::string& name) {
+    std::string stored;
+    bool locate = false;
+    Cpp_KlivenSettings::GetProgramsDirectory(stored, locate);
+    std::vector<std::string> places;
+    if (!stored.empty()) places.push_back("in the KLIVEN and Vistrel Directory " + stored);
+    if (const fs::path own = Cpp_FileIO::GetProgramDirectory(); !own.empty())
+        places.push_back("beside dravonet in " + own.string());
+    const char* path = std::getenv("PATH");
+    places.push_back(path != nullptr && *path != '\0' ? "on the PATH (" + std::string(path) + ")"
+                                                      : "on the PATH (not set)");
+    std::string text = "Looked for " + name + " ";
+    for (std::size_t i = 0; i < places.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == places.size() ? " and " : ", ") + places[i];
+    return text + ".";
 }
 
 fs::path CurrentFolder() {
@@ -164,7 +185,8 @@ bool LaunchComputationProgram(WindowHandle parent, fs::path input) {
     if (!AskYesNoOnMainWindow("KLIVEN Application Not Found",
                               "KLIVEN could not be located.\nDo you want to look for the KLIVEN "
                               "executable?\nApplication directory: " +
-                                  own + "\n"))
+                                  own + "\n" +
+                                  (program.empty() ? WhereLookedFor(kComputationProgram) : "")))
         return false;
     fs::path chosen = kComputationProgram;
     if (!FindFileDialog(parent, "Find Application", {}, chosen, 2)) return false;
@@ -205,9 +227,10 @@ bool LaunchGraphicsProgram(WindowHandle parent) {
         Start(graphics, program, dataFile, program.parent_path());
         return true;
     }
-    if (!AskYesNoOnMainWindow("Vistrel4 Application Not Found",
-                              "Vistrel4 could not be located.\nDo you want to look for the "
-                              "Vistrel4 executable?"))
+    if (!AskYesNoOnMainWindow(
+            "Vistrel4 Application Not Found",
+            "Vistrel4 could not be located.\nDo you want to look for the Vistrel4 executable?" +
+                (program.empty() ? "\n" + WhereLookedFor(kGraphicsProgram) : std::string())))
         return false;
     fs::path chosen = kGraphicsProgram;
     if (!FindFileDialog(parent, "Find Application", {}, chosen, 3)) return false;

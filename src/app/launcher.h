@@ -4,7 +4,8 @@
 // Each program has at most one run the pre-processor knows of: starting it again first ends a
 // run still going. A program is looked for in the "KLIVEN and Vistrel Directory" of the
 // preferences, then in the pre-processor's own folder, then on the PATH; when it is not found
-// (or "Locate KLIVEN and Vistrel at Runtime" is on) the user may point to it.
+// (or "Locate KLIVEN and Vistrel at Runtime" is on) the user may point to it; the box that says
+// it was not found names the program and the places looked in.
 //
 // The data file reaches the program as its one argument, whole, blanks included. The
 // pre-processor's own current folder is never the programs folder: the program runs in the

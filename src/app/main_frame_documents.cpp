@@ -40,14 +40,9 @@ std::vector<fs::path> MainFrame::RecentFiles() const {
 }
 
 void MainFrame::AddToRecentFiles(const fs::path& path) {
-    std::vector<fs::path> files = RecentFiles();
-    files.erase(std::remove(files.begin(), files.end(), path), files.end());
-    files.insert(files.begin(), path);
-    if (files.size() > kRecentFileCount) files.resize(kRecentFileCount);
-    platform::ProfileService& profile = platform::Services().Profile();
-    for (int i = 1; i <= kRecentFileCount; ++i)
-        profile.SetString(kRecentSection, "File" + std::to_string(i),
-                          i <= static_cast<int>(files.size()) ? files[i - 1].string() : "");
+    // Another instance's entries stay behind this one's when the settings are written.
+    platform::Services().Profile().AddToList(kRecentSection, "File", kRecentFileCount,
+                                             path.string());
     RefreshRecentMenu();
 }
 

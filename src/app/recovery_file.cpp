@@ -6,8 +6,10 @@
 #include "app/read_ending.h"
 #include "core/file_io.h"
 #include "core/message_boxes.h"
+#include "core/safe_output_file.h"
 #include "platform/services.h"
 #include "platform/state_reset.h"
+#include "platform/user_folders.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -18,9 +20,13 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <fcntl.h>
 #include <fstream>
+#include <map>
 #include <optional>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
@@ -51,19 +57,34 @@ std::array<struct sigaction, kSignals.size()> previousActions{};
 bool endingBySignal = false;
 
 // One recovery left by an ended run: the problem's file, its document (empty: untitled) and
-// the file that lists them (empty when the settings list it).
+// the file that lists them (empty when the settings list it); once opened, the echo listing
+// its read wrote.
 struct s_Recovery {
     fs::path file;
     fs::path document;
     fs::path entry;
+    fs::path listing;
 };
 
 // The recovery opened in this run, until its problem is saved or replaced.
 s_Recovery accepted;
 
+// The recovery files this run offered, each open with an exclusive lock on it, so that another
+// instance of the program never offers the same one; held until the run ends, or until the
+// recovered problem is saved and its file removed.
+std::map<fs::path, int> claims;
+
+void Release(const fs::path& file) {
+    if (const auto it = claims.find(file); it != claims.end()) {
+        ::close(it->second);
+        claims.erase(it);
+    }
+}
+
 void ResetRecoveryState() {
     accepted = {};
     endingBySignal = false;
+    while (!claims.empty()) Release(claims.begin()->first);
 }
 const platform::StateReset g_recoveryFileReset(platform::ResetPhase::Editing, &ResetRecoveryState);
 
@@ -125,8 +146,12 @@ std::string StemOf(const fs::path& document) {
     return name.string();
 }
 
-// The recovery name in the data folder for a name too long to stand beside the document.
-fs::path ShortenedRecoveryFileFor(const fs::path& document) {
+// The recovery name in a folder of the program's own (the data folder, or the last private
+// one) for a document whose own folder cannot take it; empty without a folder.
+fs::path ShortenedRecoveryFileFor(const fs::path& document, const fs::path& folder) {
+    if (folder.empty()) return {};
+    if (document.empty())
+        return folder / (std::string("untitled") + kRecoveryPart + kDocumentExtension);
     std::string stem = StemOf(document);
     if (stem.size() > kShortenedStem) {
         std::size_t cut = kShortenedStem;
@@ -134,9 +159,8 @@ fs::path ShortenedRecoveryFileFor(const fs::path& document) {
         while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) --cut;
         stem.resize(cut);
     }
-    return Cpp_FileIO::ProgramDataFolder() /
-           (stem + "-" + Code(document.lexically_normal().string()) + kRecoveryPart +
-            kDocumentExtension);
+    return folder / (stem + "-" + Code(document.lexically_normal().string()) + kRecoveryPart +
+                     kDocumentExtension);
 }
 
 // The name itself, or the first numbered one that holds nothing, when it holds a recovery
@@ -157,31 +181,50 @@ fs::path FreeRecoveryName(const fs::path& wanted) {
     }
 }
 
-fs::path EntryFolder() { return Cpp_FileIO::ProgramDataFolder() / "recovery"; }
+constexpr const char* kEntryFolder = "recovery";
 
-fs::path EntryFor(const fs::path& file) {
-    return EntryFolder() / (Code(file.lexically_normal().string()) + kEntryExtension);
+// The folders that may hold listings: the data folder's, then those of the last private folders
+// that are there and the user's own (never made here).
+std::vector<fs::path> EntryFolders() {
+    std::vector<fs::path> folders;
+    if (const fs::path data = Cpp_FileIO::ProgramDataFolder(); !data.empty())
+        folders.push_back(data / kEntryFolder);
+    for (const fs::path& folder : platform::LastPrivateFolders())
+        if (platform::IsPrivateFolder(folder) &&
+            std::find(folders.begin(), folders.end(), folder / kEntryFolder) == folders.end())
+            folders.push_back(folder / kEntryFolder);
+    return folders;
 }
 
-// The listing: two lines, "File=" and "Document=", written whole or not at all.
+fs::path EntryFor(const fs::path& folder, const fs::path& file) {
+    return folder / (Code(file.lexically_normal().string()) + kEntryExtension);
+}
+
+// The listing: two lines, "File=" and "Document=", written whole or not at all, and on the disk
+// before it is in place, as the recovery file is.
 bool WriteEntry(const s_Recovery& recovery) {
     std::error_code ec;
     fs::create_directories(recovery.entry.parent_path(), ec);
-    fs::path temp = recovery.entry;
-    temp += ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << "File=" << recovery.file.string() << "\nDocument=" << recovery.document.string()
-            << "\n";
-        out.close();
-        if (!out) {
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    fs::rename(temp, recovery.entry, ec);
-    if (ec) fs::remove(temp, ec);
-    return !ec;
+    Cpp_SafeOutputFile out;
+    if (!out.Open(recovery.entry)) return false;
+    const std::string text =
+        "File=" + recovery.file.string() + "\nDocument=" + recovery.document.string() + "\n";
+    return std::fwrite(text.data(), 1, text.size(), out.File()) == text.size() && out.Commit();
+}
+
+// Lists the recovery in the data folder, else in the first of the last private folders that
+// can be had, else in the settings.
+void List(const fs::path& written, const fs::path& document) {
+    const auto listIn = [&](const fs::path& folder) {
+        return WriteEntry({written, document, EntryFor(folder / kEntryFolder, written), {}});
+    };
+    if (const fs::path data = Cpp_FileIO::ProgramDataFolder(); !data.empty() && listIn(data))
+        return;
+    for (const fs::path& folder : platform::LastPrivateFolders())
+        if (platform::MakePrivateFolder(folder) && listIn(folder)) return;
+    platform::ProfileService& profile = platform::Services().Profile();
+    profile.SetString(kSection, kFileKey, written.string());
+    profile.SetString(kSection, kDocumentKey, document.string());
 }
 
 std::optional<s_Recovery> ReadEntry(const fs::path& entry) {
@@ -200,10 +243,12 @@ std::optional<s_Recovery> ReadEntry(const fs::path& entry) {
 // the one the settings hold.
 std::vector<s_Recovery> ListedRecoveries() {
     std::vector<s_Recovery> list;
-    std::error_code ec;
     std::vector<fs::path> entries;
-    for (fs::directory_iterator it(EntryFolder(), ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().extension() == kEntryExtension) entries.push_back(it->path());
+    for (const fs::path& folder : EntryFolders()) {
+        std::error_code ec;
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+            if (it->path().extension() == kEntryExtension) entries.push_back(it->path());
+    }
     for (const fs::path& entry : entries)
         if (auto recovery = ReadEntry(entry)) list.push_back(*recovery);
     std::sort(list.begin(), list.end(),
@@ -213,7 +258,7 @@ std::vector<s_Recovery> ListedRecoveries() {
         const bool listed = std::any_of(list.begin(), list.end(),
                                         [&](const s_Recovery& r) { return r.file == *file; });
         if (!listed)
-            list.push_back({*file, profile.GetString(kSection, kDocumentKey).value_or(""), {}});
+            list.push_back({*file, profile.GetString(kSection, kDocumentKey).value_or(""), {}, {}});
     }
     return list;
 }
@@ -228,12 +273,35 @@ void Unlist(const s_Recovery& recovery) {
     }
 }
 
-// The recovered problem was saved: its recovery file has served.
+// Whether this run may offer the recovery: no other instance offers it (this one takes an
+// exclusive lock on its file and keeps it) and it is still listed (another instance may have
+// declined it or saved its problem just before).
+bool Claim(const s_Recovery& recovery) {
+    if (claims.count(recovery.file) != 0) return false;  // offered in this run already
+    const int fd = ::open(recovery.file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return true;  // nothing to lock: the open will tell what is wrong
+    struct stat locked {};
+    struct stat named {};
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &locked) != 0 ||
+        ::stat(recovery.file.c_str(), &named) != 0 || locked.st_ino != named.st_ino ||
+        locked.st_dev != named.st_dev ||
+        (!recovery.entry.empty() && ::access(recovery.entry.c_str(), F_OK) != 0)) {
+        ::close(fd);
+        return false;
+    }
+    claims[recovery.file] = fd;
+    return true;
+}
+
+// The recovered problem was saved: its recovery file, and the echo listing of its read, have
+// served.
 void ForgetAcceptedAfterSave() {
     if (accepted.file.empty()) return;
     std::error_code ec;
     fs::remove(accepted.file, ec);
+    if (!accepted.listing.empty()) fs::remove(accepted.listing, ec);
     Unlist(accepted);
+    Release(accepted.file);
     Debug("The recovered problem was saved; the recovery file " + accepted.file.string() +
           " was removed.");
     accepted = {};
@@ -242,11 +310,9 @@ void ForgetAcceptedAfterSave() {
 }  // namespace
 
 fs::path RecoveryFileFor(const fs::path& document) {
-    if (document.empty())
-        return Cpp_FileIO::ProgramDataFolder() /
-               (std::string("untitled") + kRecoveryPart + kDocumentExtension);
     const std::string name = StemOf(document) + kRecoveryPart + kDocumentExtension;
-    if (name.size() > kLongestNameBeside) return ShortenedRecoveryFileFor(document);
+    if (document.empty() || name.size() > kLongestNameBeside)
+        return ShortenedRecoveryFileFor(document, Cpp_FileIO::ProgramDataFolder());
     return document.parent_path() / name;
 }
 
@@ -260,41 +326,62 @@ fs::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason) {
     const fs::path wanted = !accepted.file.empty() && accepted.document == document
                                 ? accepted.file
                                 : RecoveryFileFor(document);
-    std::error_code ec;
-    if (wanted.parent_path() == Cpp_FileIO::ProgramDataFolder())
-        fs::create_directories(wanted.parent_path(), ec);
+    // Where it may go, in turn: its place (beside the document), the data folder, the last
+    // private folders.
+    const fs::path data = Cpp_FileIO::ProgramDataFolder();
+    const std::vector<fs::path> privateFolders = platform::LastPrivateFolders();
+    std::vector<fs::path> places;
+    const auto add = [&places](const fs::path& place) {
+        if (!place.empty() && std::find(places.begin(), places.end(), place) == places.end())
+            places.push_back(place);
+    };
+    add(wanted);
+    add(ShortenedRecoveryFileFor(document, data));
+    for (const fs::path& folder : privateFolders) add(ShortenedRecoveryFileFor(document, folder));
     fs::path written;
-    // A copy of the document: no more readable than it.
-    bool ok =
-        SavePreprocessorDataFile(FreeRecoveryName(wanted), kDocumentExtension, written, document);
-    if (!ok && !document.empty() && wanted.parent_path() != Cpp_FileIO::ProgramDataFolder()) {
-        fs::create_directories(Cpp_FileIO::ProgramDataFolder(), ec);
-        ok = SavePreprocessorDataFile(FreeRecoveryName(ShortenedRecoveryFileFor(document)),
-                                      kDocumentExtension, written, document);
+    std::string tried;
+    for (const fs::path& place : places) {
+        if (!written.empty()) break;
+        const fs::path folder = place.parent_path();
+        std::error_code ec;
+        if (std::find(privateFolders.begin(), privateFolders.end(), folder) !=
+            privateFolders.end()) {
+            if (!platform::MakePrivateFolder(folder)) {
+                tried += (tried.empty() ? "" : ", ") + folder.string();
+                continue;
+            }
+        } else if (folder == data) {
+            fs::create_directories(folder, ec);
+        }
+        // A copy of the document: no more readable than it.
+        if (!SavePreprocessorDataFile(FreeRecoveryName(place), kDocumentExtension, written,
+                                      document))
+            tried += (tried.empty() ? "" : ", ") + place.string();
     }
-    if (!ok) {
-        Debug(reason + " with unsaved changes; they could not be written to a recovery file.");
+    if (written.empty()) {
+        const std::string text =
+            reason + " with unsaved changes to " +
+            (document.empty() ? std::string(kNewDocumentName) : document.string()) +
+            "; they could not be kept: no place would take a recovery file (tried " + tried + ").";
+        std::fprintf(stderr, "dravonet: %s\n", text.c_str());
+        Debug(text);
         return {};
     }
-    const s_Recovery recovery{written, document, EntryFor(written)};
-    if (!WriteEntry(recovery)) {
-        platform::ProfileService& profile = platform::Services().Profile();
-        profile.SetString(kSection, kFileKey, written.string());
-        profile.SetString(kSection, kDocumentKey, document.string());
-    }
+    List(written, document);
     Debug(reason + " with unsaved changes; the problem was written to the recovery file " +
           written.string() + ".");
     return written;
 }
 
 bool OfferRecoveryFile(MainFrame& frame) {
-    for (const s_Recovery& recovery : ListedRecoveries()) {
+    for (s_Recovery recovery : ListedRecoveries()) {
         if (recovery.file == accepted.file) continue;  // opened in this run already
         std::error_code ec;
         if (!fs::is_regular_file(recovery.file, ec)) {
             Unlist(recovery);
             continue;
         }
+        if (!Claim(recovery)) continue;  // another instance offers it
         const std::string name =
             recovery.document.empty() ? std::string(kNewDocumentName) : recovery.document.string();
         const bool open =
@@ -315,6 +402,10 @@ bool OfferRecoveryFile(MainFrame& frame) {
         if (!frame.SaveModified()) return false;
         CDravonetDoc& doc = frame.Doc();
         if (!doc.OnOpenDocument(recovery.file)) return false;
+        // The echo listing of that read, named after the recovery file, goes with it.
+        if (const fs::path listing = Cpp_FileIO::GetOutputFilePath();
+            !listing.empty() && listing.stem() == recovery.file.stem())
+            recovery.listing = listing;
         doc.SetPathName(recovery.document);
         Cpp_FileIO::SetInputFileName(recovery.document);
         if (!recovery.document.empty())
@@ -324,8 +415,10 @@ bool OfferRecoveryFile(MainFrame& frame) {
         doc.SetModifiedFlag(true);
         accepted = recovery;
         doc.onSaved = ForgetAcceptedAfterSave;
-        // Another problem in its place: the recovery file stays listed for the next start.
+        // Another problem in its place: the recovery file stays listed for the next start, and
+        // another instance may offer it.
         doc.onReset = [previous = doc.onReset] {
+            Release(accepted.file);
             accepted = {};
             if (previous) previous();
         };

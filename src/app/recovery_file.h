@@ -25,20 +25,23 @@ class MainFrame;
 std::filesystem::path RecoveryFileFor(const std::filesystem::path& document);
 
 // When the document has unsaved changes: writes the problem to its recovery file (to the data
-// folder when its own folder cannot take it; a name that holds another recovery not yet
-// offered gets a number, NAME.recovery-2.preinput-kliven), lists the file and the document in
-// a file of its own in the data folder's "recovery" folder for the next start (in the
-// settings when that folder cannot be written) and says so in the debug file. The file
-// written, or empty when nothing needed writing or writing failed (said in the debug file
-// too). Safe to call from the ending on a signal, whatever the program was doing.
+// folder when its own folder cannot take it, and when neither can, to the first of the last
+// private folders, platform/user_folders.h, that can; a name that holds another recovery not
+// yet offered gets a number, NAME.recovery-2.preinput-kliven), lists the file and the document
+// in a file of its own, flushed to the disk, in the "recovery" folder of the data folder (of
+// that private folder when the data folder cannot take it; in the settings when neither can)
+// for the next start and says so in the debug file. The file written, or empty when nothing
+// needed writing or no place took it (said on stderr and in the debug file, with the places
+// tried). Safe to call from the ending on a signal, whatever the program was doing.
 std::filesystem::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason);
 
-// At start-up: asks about each listed recovery file that is still there, in turn. No unlists
-// it and says where it stays; Yes reads it as the unsaved changes of its document (the
-// document's name, or untitled) and stops (the others are offered at the next start). The
-// recovery file and its listing are removed once that problem is saved; until then it stays
-// listed. A signal that ends the program while a question is open leaves the listing as it
-// was. True when one was opened.
+// At start-up: asks about each listed recovery file that is still there and that no other
+// instance of the program offers (each offered one is locked for the rest of the run), in turn.
+// No unlists it and says where it stays; Yes reads it as the unsaved changes of its document
+// (the document's name, or untitled) and stops (the others are offered at the next start). The
+// recovery file, the echo listing of its read and its listing are removed once that problem is
+// saved; until then it stays listed. A signal that ends the program while a question is open leaves
+// the listing as it was. True when one was opened.
 bool OfferRecoveryFile(MainFrame& frame);
 
 // True from a signal that ends the program until its SignalEnding goes: what is under way

@@ -15,6 +15,7 @@
 #include "core/text_exception.h"
 #include "platform/services.h"
 #include "platform/state_reset.h"
+#include "platform/user_folders.h"
 
 namespace fs = std::filesystem;
 
@@ -136,7 +137,7 @@ bool Cpp_FileIO::OpenOutputFileBesideOrInDataFolder(const std::string& extension
     const fs::path folder = ProgramDataFolder();
     fs::create_directories(folder, ec);
     const fs::path moved = folder / DataFolderNameFor(path);
-    if (s.listing.OpenScratch(moved, s.inputFile)) {
+    if (!folder.empty() && s.listing.OpenScratch(moved, s.inputFile)) {
         s.listingPath = moved;
         s.listingMoved = true;
         return true;
@@ -217,20 +218,18 @@ std::FILE* Cpp_FileIO::OpenRegularFile(const fs::path& path, std::string* why) {
 }
 
 fs::path Cpp_FileIO::ProgramDataFolder() {
-    fs::path folder;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0')
-        folder = xdg;
-    else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
-        folder = fs::path(home) / ".local" / "share";
-    else
-        folder = fs::temp_directory_path();
-    return folder / "dravonet";
+        return fs::path(xdg) / "dravonet";
+    if (const fs::path home = platform::HomeFolder(); !home.empty())
+        return home / ".local" / "share" / "dravonet";
+    return platform::MakeLastPrivateFolder();
 }
 
 bool Cpp_FileIO::OpenDebugFile() {
     CloseDebugFile();
     std::error_code ec;
     fs::path folder = ProgramDataFolder();
+    if (folder.empty()) return false;
     fs::create_directories(folder, ec);
     Files().debug = std::fopen((folder / "debug.out").c_str(), "w");
     return Files().debug != nullptr;

@@ -74,6 +74,9 @@ public:
     static bool OpenDebugFile();
     static void CloseDebugFile();
     static std::FILE* DebugOutputFile();
+    // The data folder: $XDG_DATA_HOME/dravonet, or .local/share/dravonet in the home folder (the
+    // password database's when HOME is unset); without a home, the first private folder of
+    // platform::LastPrivateFolders that can be had, and empty when none can.
     static std::filesystem::path ProgramDataFolder();
 
     // The folder of path becomes current; the result is that folder / stem.graphics-kliven.

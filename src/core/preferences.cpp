@@ -306,13 +306,12 @@ bool WritePreferenceDouble(int section, int key, double value, int decimals) {
     return WriteText(section, key, Format("%.*f", decimals, value));
 }
 
-bool WritePreferenceDoubleE(int section, int key, double value, int decimals) {
-    if (decimals < 0) decimals = 0;
-    return WriteText(section, key, Format("%1.*e", decimals, value));
+bool WritePreferenceNumber(int section, int key, double value) {
+    return WriteText(section, key, platform::ProfileNumberText(value));
 }
 
 bool WritePreferenceKindValue(int section, int key, int kind, double value) {
-    return WriteText(section, key, Format("%1d %1.6f", kind, value));
+    return WriteText(section, key, std::to_string(kind) + " " + platform::ProfileNumberText(value));
 }
 
 void ReadWritePreferenceInt(int section, int key, int& value, bool read) {
@@ -334,13 +333,6 @@ void ReadWritePreferenceString(int section, int key, std::string& value, bool re
         GetPreferenceString(section, key, value);
     else
         WritePreferenceString(section, key, value);
-}
-
-void ReadWritePreferenceDoubleE(int section, int key, double& value, int decimals, bool read) {
-    if (read)
-        GetPreferenceDouble(section, key, value);
-    else
-        WritePreferenceDoubleE(section, key, value, decimals);
 }
 
 int Cpp_KlivenSettings::CoordinateDecimals() {
@@ -431,7 +423,7 @@ void Cpp_KlivenSettings::ReadWritePreferences(bool read) {
         if (read)
             ReadPositive(section, key, value);
         else
-            WritePreferenceDoubleE(section, key, value, 6);
+            WritePreferenceNumber(section, key, value);
     };
     auto triple = [&](int first, s_PerUnitSystem<double>& values) {
         positive(c, first, values.english);

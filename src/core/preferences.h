@@ -82,21 +82,21 @@ bool GetPreferenceDouble(int section, int key, double& value);
 // Splits a text at blanks into at most 10 words of at most 79 characters; false for a text
 // without words.
 bool SplitValueText(const std::string& text, std::vector<std::string>& tokens);
-// The kind-and-value pair ("%1d %1.6f"): valid with at least two words and a kind of 1 to 5.
+// The kind-and-value pair ("2 1.5"): valid with at least two words and a kind of 1 to 5.
 bool GetPreferenceKindValue(int section, int key, int& kind, double& value);
 bool WritePreferenceInt(int section, int key, int value);
 bool WritePreferenceBool(int section, int key, bool value);
 bool WritePreferenceString(int section, int key, const std::string& value);
 // With that many fixed decimals.
 bool WritePreferenceDouble(int section, int key, double value, int decimals);
-// In exponential notation with that many decimals ("%1.6e" for 6).
-bool WritePreferenceDoubleE(int section, int key, double value, int decimals);
+// As the shortest text that reads back as value (platform::ProfileNumberText).
+bool WritePreferenceNumber(int section, int key, double value);
+// The kind, a blank and the value written as WritePreferenceNumber writes it.
 bool WritePreferenceKindValue(int section, int key, int kind, double value);
 // One entry point per kind: reads into, or writes, the variable.
 void ReadWritePreferenceInt(int section, int key, int& value, bool read);
 void ReadWritePreferenceBool(int section, int key, bool& value, bool read);
 void ReadWritePreferenceString(int section, int key, std::string& value, bool read);
-void ReadWritePreferenceDoubleE(int section, int key, double& value, int decimals, bool read);
 
 // A value for each unit system: index 0 English, 1 SI, 2 other.
 template <typename T>
@@ -111,7 +111,8 @@ struct s_KlivenSettingsValues {
     std::string defaultDirectory;
     bool showFullPath = true;
     bool showPathOnPrintedOutput = false;
-    std::string programsDirectory = "C:\\";
+    // Empty: the programs are looked for beside the pre-processor, then on the PATH.
+    std::string programsDirectory;
     bool locatePrograms = false;
     bool wideOutputFormat = true;
     std::string textFontName = "Courier New";

@@ -2,6 +2,7 @@
 
 #include "graphics/graphics.h"
 #include "graphics/palette.h"
+#include "platform/profile.h"
 
 #include <charconv>
 #include <cmath>
@@ -75,9 +76,7 @@ double s_KindValueType::Factor(int n, double largest) const {
 }
 
 std::string s_KindValueType::Format() const {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%1d %1.6f", kind, value);
-    return buffer;
+    return std::to_string(kind) + " " + platform::ProfileNumberText(value);
 }
 
 bool s_KindValueType::Parse(const std::string& text) {

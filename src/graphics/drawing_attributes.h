@@ -127,7 +127,8 @@ struct s_TextAttributeType {
     s_TextAttributeType() = default;
 };
 
-// A diagram scale (loads and forces): kind and value; text form "%1d %1.6f".
+// A diagram scale (loads and forces): kind and value; text form the kind, a blank and the
+// value as the settings write numbers ("2 1e-07"), so that it reads back exactly.
 struct s_KindValueType {
     int kind = 1;
     double value = 1.0;

@@ -128,11 +128,7 @@ void Cpp_GraphicGrid::ExchangeSettings(bool load) {
         if (auto v = profile.GetInt(kSection, "Grid Snap")) appSnap_ = *v != 0;
         return;
     }
-    for (int i = 0; i < 3; ++i) {
-        char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%.6f", defaults_[i].spacing);
-        profile.SetString(kSection, kSpacing[i], buffer);
-    }
+    for (int i = 0; i < 3; ++i) profile.SetDouble(kSection, kSpacing[i], defaults_[i].spacing);
     for (int i = 0; i < 3; ++i) profile.SetInt(kSection, kPoints[i], defaults_[i].pointsIncrement);
     for (int i = 0; i < 3; ++i) profile.SetInt(kSection, kLines[i], defaults_[i].linesIncrement);
     profile.SetInt(kSection, "Display Grid Points", appDisplayPoints_ ? 1 : 0);

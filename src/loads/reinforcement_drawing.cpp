@@ -30,7 +30,7 @@ constexpr int kPointSymbol = 6;
 constexpr int kLongitudinalPattern = 26;
 constexpr int kTransversePattern = 28;
 
-loads::s_ArrowScaleState& g_scale = loads::ReinforcementForceScale();
+loads::s_ArrowScaleState& g_forceScale = loads::ReinforcementForceScale();
 
 // Pick filters: points, lines, longitudinal, transverse.
 bool g_reinforcementFilters[4] = {true, true, true, true};
@@ -96,7 +96,8 @@ std::array<platform::DevicePoint, 4> DiagramQuadrilateral(const s_ReinforcementL
         nx = b.y > a.y ? -1.0 : 1.0;
     }
     // Without a scale yet (no largest force given) the band is the bare segment.
-    const bool scaled = !(f1 == 0.0 && f2 == 0.0) && g_scale.largestSet && g_scale.scaleSet;
+    const bool scaled =
+        !(f1 == 0.0 && f2 == 0.0) && g_forceScale.largestSet && g_forceScale.scaleSet;
     const double d1 = scaled ? Cpp_ReinforcementLineList::ScaleForce(f1) : 0.0;
     const double d2 = scaled ? Cpp_ReinforcementLineList::ScaleForce(f2) : 0.0;
     return {pixel(a.x, a.y), pixel(b.x, b.y), pixel(b.x + nx * d2, b.y + ny * d2),
@@ -360,26 +361,27 @@ bool Cpp_ReinforcementLineList::GetSelectionFilterC() { return g_reinforcementFi
 // ---------------------------------------------------------------------------------------------
 // Force scale
 
-void Cpp_ReinforcementLineList::SetLargestForce(double force) { g_scale.SetLargest(force); }
-double Cpp_ReinforcementLineList::LargestForce() { return g_scale.largest; }
+void Cpp_ReinforcementLineList::SetLargestForce(double force) { g_forceScale.SetLargest(force); }
+double Cpp_ReinforcementLineList::LargestForce() { return g_forceScale.largest; }
 
 bool Cpp_ReinforcementLineList::ComputeForceScale(const Cpp_Graphics::ViewMapping& mapping,
                                                   int unitSystem) {
-    g_scale.Compute(mapping, unitSystem);
+    g_forceScale.Compute(mapping, unitSystem);
     return true;
 }
 
-double Cpp_ReinforcementLineList::ScaleForce(double force) { return g_scale.Apply(force); }
+double Cpp_ReinforcementLineList::ScaleForce(double force) { return g_forceScale.Apply(force); }
 
 bool Cpp_ReinforcementLineList::NeedsLargestForce(int unitSystem) {
-    return g_scale.NeedsLargest(unitSystem);
+    return g_forceScale.NeedsLargest(unitSystem);
 }
 
-void Cpp_ReinforcementLineList::SaveForceScale() { g_scale.Save(); }
-void Cpp_ReinforcementLineList::RestoreForceScale() { g_scale.Restore(); }
+void Cpp_ReinforcementLineList::SaveForceScale() { g_forceScale.Save(); }
+void Cpp_ReinforcementLineList::RestoreForceScale() { g_forceScale.Restore(); }
 
 bool Cpp_ReinforcementLineList::ScaleDialog() {
-    return loads::EditScaleRecord(4, "Reinforcement Force Scale", g_scale.Record(GetUnitSystem()));
+    return loads::EditScaleRecord(4, "Reinforcement Force Scale",
+                                  g_forceScale.Record(GetUnitSystem()));
 }
 
 void Cpp_ReinforcementLineList::SavePreferences(const Cpp_ReinforcementLineList* list, bool read) {
@@ -404,8 +406,8 @@ void Cpp_ReinforcementLineList::SavePreferences(const Cpp_ReinforcementLineList*
                                         "Reinforcement Force SI Scale",
                                         "Reinforcement Force Other Scale"};
     for (int i = 0; i < 3; ++i) {
-        if (read) loads::ExchangeRecord(section, kOld[i], g_scale.records[i], true);
-        loads::ExchangeRecord(section, kNew[i], g_scale.records[i], read);
+        if (read) loads::ExchangeRecord(section, kOld[i], g_forceScale.records[i], true);
+        loads::ExchangeRecord(section, kNew[i], g_forceScale.records[i], read);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ini_profile.h"
 
 #include "platform/safe_output_file.h"
+#include "platform/user_folders.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -34,19 +35,17 @@ bool SameName(const std::string& a, const std::string& b) {
 IniProfile::IniProfile(std::filesystem::path file) : file_(std::move(file)) { Reload(); }
 
 std::filesystem::path IniProfile::DefaultFile() {
-    std::filesystem::path base;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
-        base = xdg;
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        base = std::filesystem::path(home) / ".config";
-    } else {
-        base = std::filesystem::temp_directory_path();
-    }
-    return base / "dravonet" / "dravonet.ini";
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "dravonet" / "dravonet.ini";
+    if (const std::filesystem::path home = HomeFolder(); !home.empty())
+        return home / ".config" / "dravonet" / "dravonet.ini";
+    const std::filesystem::path folder = MakeLastPrivateFolder();
+    return folder.empty() ? folder : folder / "dravonet.ini";
 }
 
 void IniProfile::Reload() {
     changes_.clear();
+    listAdditions_.clear();
     ReadFile();
 }
 
@@ -137,11 +136,25 @@ void IniProfile::Put(const std::string& section, const std::string& key, const s
     s->entries.insert(at, Entry{key, value, {}});
 }
 
+void IniProfile::AddToList(const std::string& section, const std::string& prefix, int length,
+                           const std::string& value) {
+    listAdditions_.push_back({section, prefix, length, value});
+    PutFirst(listAdditions_.back());
+}
+
+void IniProfile::PutFirst(const ListAddition& addition) {
+    for (const auto& [key, text] :
+         ListWithFirst(addition.section, addition.prefix, addition.length, addition.value))
+        Put(addition.section, key, text);
+}
+
 bool IniProfile::Flush() {
-    if (changes_.empty()) return true;
+    if (changes_.empty() && listAdditions_.empty()) return true;
+    if (file_.empty()) return false;  // no place of the user's own to keep it
     // What the file holds now, another instance's keys included, with this one's changes.
     ReadFile();
     for (const Change& c : changes_) Put(c.section, c.key, c.value);
+    for (const ListAddition& addition : listAdditions_) PutFirst(addition);
     std::ostringstream text;
     auto write = [&text](const Entry& e) {
         if (e.key.empty())
@@ -163,6 +176,7 @@ bool IniProfile::Flush() {
         !out.Commit())
         return false;
     changes_.clear();
+    listAdditions_.clear();
     return true;
 }
 

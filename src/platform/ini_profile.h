@@ -26,15 +26,21 @@ public:
     // they are put into what it holds now, so the keys that another instance of the program
     // wrote meanwhile stay as it wrote them. It is written safely (platform/safe_output_file.h): a
     // failed write leaves the old file whole (and the changes pending), a link stays a link and
-    // the file keeps its mode.
+    // the file keeps its mode. The values added to a list (AddToList) go in front of the list
+    // the file holds now, in the order they were added.
     // Creates the folder if needed.
     bool Flush() override;
+    // The list's values added here go, at each Flush, in front of the list the file then holds.
+    void AddToList(const std::string& section, const std::string& prefix, int length,
+                   const std::string& value) override;
 
     const std::filesystem::path& File() const { return file_; }
     // Reads the file again, dropping unsaved changes.
     void Reload();
 
-    // ~/.config/dravonet/dravonet.ini ($XDG_CONFIG_HOME when set).
+    // ~/.config/dravonet/dravonet.ini ($XDG_CONFIG_HOME when set; the home folder is the password
+    // database's when HOME is unset). Without a home, "dravonet.ini" in the first private folder
+    // of LastPrivateFolders that can be had (platform/user_folders.h); empty when none can.
     static std::filesystem::path DefaultFile();
 
 private:
@@ -52,15 +58,23 @@ private:
         std::string key;
         std::string value;
     };
+    struct ListAddition {
+        std::string section;
+        std::string prefix;
+        int length = 0;
+        std::string value;
+    };
     Section* FindSection(const std::string& name);
     const Section* FindSection(const std::string& name) const;
     void ReadFile();
     void Put(const std::string& section, const std::string& key, const std::string& value);
+    void PutFirst(const ListAddition& addition);
 
     std::filesystem::path file_;
     std::vector<Entry> preamble_;  // lines before the first section
     std::vector<Section> sections_;
-    std::vector<Change> changes_;  // in the order made, one per key
+    std::vector<Change> changes_;              // in the order made, one per key
+    std::vector<ListAddition> listAdditions_;  // in the order made
 };
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -16,11 +18,29 @@ public:
                            const std::string& value) = 0;
     // Writes pending changes to disk; false when the file could not be written.
     virtual bool Flush() = 0;
+    // Puts value first in the list kept as the keys prefix1 to prefixN of the section (N the
+    // length; "File1" .. "File6"), taking it out further down and dropping what falls past the
+    // end. A profile on disk puts the values added so in front of the list as the file holds it
+    // when written, so that the entries another instance added meanwhile stay after them.
+    virtual void AddToList(const std::string& section, const std::string& prefix, int length,
+                           const std::string& value);
 
     std::optional<int> GetInt(const std::string& section, const std::string& key) const;
     std::optional<double> GetDouble(const std::string& section, const std::string& key) const;
     void SetInt(const std::string& section, const std::string& key, int value);
+    // Written as ProfileNumberText writes it.
     void SetDouble(const std::string& section, const std::string& key, double value);
+
+protected:
+    // The keys and values of that list, as this profile holds it, with value put first.
+    std::vector<std::pair<std::string, std::string>> ListWithFirst(const std::string& section,
+                                                                   const std::string& prefix,
+                                                                   int length,
+                                                                   const std::string& value) const;
 };
+
+// The shortest text that reads back as exactly value, in the C locale whatever the user's
+// ("0.1", "1e-07", "1e+308"): every number the settings keep is written so.
+std::string ProfileNumberText(double value);
 
 }  // namespace platform

@@ -258,15 +258,39 @@ std::optional<double> ProfileService::GetDouble(const std::string& section,
     return value;
 }
 
+void ProfileService::AddToList(const std::string& section, const std::string& prefix, int length,
+                               const std::string& value) {
+    for (const auto& [key, text] : ListWithFirst(section, prefix, length, value))
+        SetString(section, key, text);
+}
+
+std::vector<std::pair<std::string, std::string>>
+ProfileService::ListWithFirst(const std::string& section, const std::string& prefix, int length,
+                              const std::string& value) const {
+    std::vector<std::string> list{value};
+    for (int i = 1; i <= length; ++i)
+        if (auto entry = GetString(section, prefix + std::to_string(i)); entry && *entry != value)
+            list.push_back(*entry);
+    std::vector<std::pair<std::string, std::string>> keys;
+    for (int i = 1; i <= length; ++i)
+        keys.emplace_back(prefix + std::to_string(i),
+                          i <= static_cast<int>(list.size()) ? list[i - 1] : std::string());
+    return keys;
+}
+
 void ProfileService::SetInt(const std::string& section, const std::string& key, int value) {
     SetString(section, key, std::to_string(value));
 }
 
 void ProfileService::SetDouble(const std::string& section, const std::string& key, double value) {
+    SetString(section, key, ProfileNumberText(value));
+}
+
+std::string ProfileNumberText(double value) {
     char buffer[64];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
     (void)ec;
-    SetString(section, key, std::string(buffer, end));
+    return std::string(buffer, end);
 }
 
 }  // namespace platform

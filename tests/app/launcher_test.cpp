@@ -96,4 +96,82 @@ TEST(Launcher, MissingFilesAndProgramsAskBeforeAnything) {
     Cpp_KlivenSettings::Reset();
 }
 
+// PATH set to the test's value for its lifetime.
+class ScopedPath {
+public:
+    explicit ScopedPath(const std::string& value) {
+        if (const char* old = std::getenv("PATH")) old_ = old;
+        setenv("PATH", value.c_str(), 1);
+    }
+    ~ScopedPath() { setenv("PATH", old_.c_str(), 1); }
+    ScopedPath(const ScopedPath&) = delete;
+    ScopedPath& operator=(const ScopedPath&) = delete;
+
+private:
+    std::string old_;
+};
+
+// With the programs directory as it starts (empty), kliven4 and vistrel4 are found beside
+// dravonet, then on the PATH; one found nowhere is asked for, and the box says, after its
+// question, which program was looked for and where.
+TEST(Launcher, ProgramsAreLookedForBesideDravonetThenOnThePathAndTheBoxSaysWhere) {
+    testsupport::FakeServices fakes;
+    testsupport::TempDir dir;
+    Cpp_KlivenSettings::Reset();
+    std::string stored = "unset";
+    bool locate = true;
+    Cpp_KlivenSettings::GetProgramsDirectory(stored, locate);
+    EXPECT_EQ(stored, "");
+    const fs::path own = dir.Path() / "own";
+    const fs::path onPath = dir.Path() / "bin";
+    const fs::path empty = dir.Path() / "empty";
+    for (const fs::path& folder : {own, onPath, empty}) fs::create_directories(folder);
+    Cpp_FileIO::SetProgramDirectory(own / "dravonet");
+    const ScopedPath path(empty.string() + ":" + onPath.string());
+    const fs::path input = dir.Path() / "slope.input-kliven";
+    testsupport::WriteFile(input, "NO compute\n");
+
+    struct Case {
+        const char* name;
+        fs::path beside;  // where the stand-ins are
+        fs::path found;   // empty: asked for
+    };
+    for (const Case& c : {Case{"beside dravonet", own, own}, Case{"on the PATH", onPath, onPath},
+                          Case{"nowhere", fs::path(), fs::path()}}) {
+        SCOPED_TRACE(c.name);
+        for (const char* name : {"kliven4", "vistrel4"})
+            fs::remove(own / name), fs::remove(onPath / name);
+        if (!c.beside.empty())
+            for (const char* name : {"kliven4", "vistrel4"}) StandIn(c.beside, name, "exit 0\n");
+        fakes.messageBoxes.requests.clear();
+        fakes.processes.starts.clear();
+        fakes.messageBoxes.answers = {platform::BoxResult::No};
+        EXPECT_EQ(app::LaunchComputationProgram(nullptr, input), !c.found.empty());
+        testsupport::WriteFile(app::GraphicsExchangeFile(), "graphics\n");
+        fakes.messageBoxes.answers = {platform::BoxResult::No};
+        EXPECT_EQ(app::LaunchGraphicsProgram(nullptr), !c.found.empty());
+        if (!c.found.empty()) {
+            ASSERT_EQ(fakes.processes.starts.size(), 2u);
+            EXPECT_EQ(fakes.processes.starts[0].program, c.found / "kliven4");
+            EXPECT_EQ(fakes.processes.starts[1].program, c.found / "vistrel4");
+            EXPECT_TRUE(fakes.messageBoxes.requests.empty());
+            continue;
+        }
+        EXPECT_TRUE(fakes.processes.starts.empty());
+        const std::string where = " beside dravonet in " + own.string() + " and on the PATH (" +
+                                  empty.string() + ":" + onPath.string() + ").";
+        EXPECT_EQ(fakes.messageBoxes.Texts(),
+                  (std::vector<std::string>{
+                      "KLIVEN could not be located.\nDo you want to look for the KLIVEN "
+                      "executable?\nApplication directory: " +
+                          own.string() + "\nLooked for kliven4" + where,
+                      "Vistrel4 could not be located.\nDo you want to look for the Vistrel4 "
+                      "executable?\nLooked for vistrel4" +
+                          where}));
+    }
+    app::ResetLaunchState();
+    Cpp_KlivenSettings::Reset();
+    Cpp_FileIO::ResetForTests();
+}
+
 }  // namespace

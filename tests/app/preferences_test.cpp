@@ -2,12 +2,18 @@
 // the display and scale settings of the loads and reinforcement included.
 
 #include "app/preferences_startup.h"
+#include "core/preference_ranges.h"
+#include "core/preferences.h"
 #include "core/units.h"
+#include "graphics/graphic_grid.h"
+#include "loads/load_drawing_support.h"
 #include "loads/reinforcement_line.h"
 #include "model/data_sets.h"
 #include "support/fake_services.h"
 
 #include <gtest/gtest.h>
+
+#include <cfloat>
 
 namespace {
 
@@ -34,6 +40,42 @@ TEST(Preferences, SavedDisplayAndScaleKeysAreReadBackAtStartUp) {
     EXPECT_EQ(GetUnitSystem(), 2);
     Cpp_ReinforcementLineList::SetDefaultDisplayFlags(true, true, true, true);
     SetUnitSystem(1);
+}
+
+// Every number "Save Preferences" writes reads back as the value it was: the load-display
+// scales, the grid spacing and the preferences' numbers, however small, large or long.
+TEST(Preferences, EveryNumberSavedReadsBackExactly) {
+    testsupport::FakeServices fakes;
+    Cpp_Kliven4Data::DeleteAllDataSets();
+    for (const double value : {4e-7, 1e-300, 1e308, 0.1 + 0.2, 1.0 / 3.0, 62.4, DBL_MAX}) {
+        SCOPED_TRACE(value);
+        s_GridSettingsType grid = Cpp_GraphicGrid::CurrentSettings();
+        grid.spacing = value;
+        grid.applyToApplication = true;
+        ASSERT_TRUE(Cpp_GraphicGrid::ApplySettings(grid));
+        loads::DistributedLoadScale().records[0].value = value;
+        loads::LineLoadScale().records[1].value = value;
+        loads::ReinforcementForceScale().records[2].value = value;
+        // The preferences keep numbers up to their largest.
+        const double preference = PreferenceValueInRange(value) ? value : 1e9 / 3.0;
+        s_KlivenSettingsValues settings = Cpp_KlivenSettings::Values();
+        settings.unitWeightOfWater.si = preference;
+        settings.forceImbalance.other = preference;
+        Cpp_KlivenSettings::SetValues(settings);
+        ASSERT_TRUE(app::SavePreferences());
+
+        // The next start.
+        Cpp_GraphicGrid::Reset();
+        loads::ResetLoadScales();
+        Cpp_KlivenSettings::SetValues({});
+        ASSERT_TRUE(app::LoadPreferences());
+        EXPECT_EQ(Cpp_GraphicGrid::UnitDefaults(1).spacing, value);
+        EXPECT_EQ(loads::DistributedLoadScale().records[0].value, value);
+        EXPECT_EQ(loads::LineLoadScale().records[1].value, value);
+        EXPECT_EQ(loads::ReinforcementForceScale().records[2].value, value);
+        EXPECT_EQ(Cpp_KlivenSettings::Values().unitWeightOfWater.si, preference);
+        EXPECT_EQ(Cpp_KlivenSettings::Values().forceImbalance.other, preference);
+    }
 }
 
 }  // namespace

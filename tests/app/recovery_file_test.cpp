@@ -5,12 +5,14 @@
 #include "app/main_frame.h"
 #include "app/recovery_file.h"
 #include "core/file_io.h"
+#include "core/safe_output_file.h"
 #include "editing/base/construction_items.h"
 #include "platform/qt/modal_driver.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/services.h"
 #include "platform/state_reset.h"
 #include "support/fake_services.h"
+#include "support/run_as_user.h"
 #include "support/test_support.h"
 
 #include <QApplication>
@@ -19,8 +21,13 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <regex>
 #include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -47,6 +54,17 @@ private:
     testsupport::TempDir dir_;
     std::string old_;
     bool hadOld_ = false;
+};
+
+// A started program: the frame shown, with stand-in boxes and dialogs.
+struct StartedProgram {
+    StartedProgram() {
+        frame.show();
+        frame.InitialUpdate();
+    }
+    app::Application program{std::vector<std::string>{"dravonet"}};
+    testsupport::FakeServices fakes;
+    app::MainFrame& frame = program.Frame();
 };
 
 // A started program (frame shown, stand-in boxes and dialogs) whose settings and data folder
@@ -91,11 +109,9 @@ TEST_F(RecoveryTest, ANameTooLongToStandBesideGoesToTheDataFolderShortenedAndUni
     fs::create_directories(work.Path() / "b");
     const fs::path first = work.Path() / "a" / longName;
     const fs::path second = work.Path() / "b" / longName;
-    app::Application program({"dravonet"});
-    testsupport::FakeServices fakes;
-    app::MainFrame& frame = program.Frame();
-    frame.show();
-    frame.InitialUpdate();
+    StartedProgram started;
+    testsupport::FakeServices& fakes = started.fakes;
+    app::MainFrame& frame = started.frame;
 
     std::vector<fs::path> written;
     for (const fs::path& document : {first, second}) {
@@ -138,11 +154,9 @@ TEST_F(RecoveryTest, ANameTooLongToStandBesideGoesToTheDataFolderShortenedAndUni
 TEST_F(RecoveryTest, EveryRecoveryLeftIsOfferedUntilDeclinedOrSaved) {
     const fs::path slope = work.Path() / "slope.preinput-kliven";
     const fs::path dam = work.Path() / "dam.preinput-kliven";
-    app::Application program({"dravonet"});
-    testsupport::FakeServices fakes;
-    app::MainFrame& frame = program.Frame();
-    frame.show();
-    frame.InitialUpdate();
+    StartedProgram started;
+    testsupport::FakeServices& fakes = started.fakes;
+    app::MainFrame& frame = started.frame;
 
     std::vector<std::pair<fs::path, fs::path>> left;  // document, recovery file
     for (const fs::path& document : {slope, dam, slope, fs::path(), fs::path()}) {
@@ -202,11 +216,9 @@ TEST_F(RecoveryTest, EveryRecoveryLeftIsOfferedUntilDeclinedOrSaved) {
 // offered again at the next start; one whose file is gone is dropped without a question.
 TEST_F(RecoveryTest, ARecoveryOpenedButNotSavedIsOfferedAgain) {
     const fs::path slope = work.Path() / "slope.preinput-kliven";
-    app::Application program({"dravonet"});
-    testsupport::FakeServices fakes;
-    app::MainFrame& frame = program.Frame();
-    frame.show();
-    frame.InitialUpdate();
+    StartedProgram started;
+    testsupport::FakeServices& fakes = started.fakes;
+    app::MainFrame& frame = started.frame;
     MakeChangedProblem(frame, slope);
     const fs::path file = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
     MakeChangedProblem(frame, work.Path() / "gone.preinput-kliven");
@@ -237,11 +249,8 @@ TEST_F(RecoveryTest, ASigtermWhileTheQuestionIsOpenKeepsTheOffer) {
     const fs::path slope = work.Path() / "slope.preinput-kliven";
     fs::path file;
     {
-        app::Application program({"dravonet"});
-        testsupport::FakeServices fakes;
-        app::MainFrame& frame = program.Frame();
-        frame.show();
-        frame.InitialUpdate();
+        StartedProgram started;
+        app::MainFrame& frame = started.frame;
         MakeChangedProblem(frame, slope);
         file = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
         ASSERT_FALSE(file.empty());
@@ -269,14 +278,198 @@ TEST_F(RecoveryTest, ASigtermWhileTheQuestionIsOpenKeepsTheOffer) {
         EXPECT_FALSE(frame.Doc().IsModified());
     }
     platform::RunStateResets();  // a new start
-    app::Application program({"dravonet"});
-    testsupport::FakeServices fakes;
-    app::MainFrame& frame = program.Frame();
-    frame.show();
-    frame.InitialUpdate();
+    StartedProgram started;
+    testsupport::FakeServices& fakes = started.fakes;
+    app::MainFrame& frame = started.frame;
     fakes.messageBoxes.answers = {platform::BoxResult::Yes};
     ASSERT_TRUE(app::OfferRecoveryFile(frame));
     EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{Question(slope, file)});
+    frame.Doc().SetModifiedFlag(false);
+}
+
+// The listing of a recovery is on the disk before it is in place, as the recovery file is:
+// both are flushed, and so is the folder each is renamed in.
+TEST_F(RecoveryTest, TheListingIsFlushedToTheDiskAsTheRecoveryFileIs) {
+    StartedProgram started;
+    app::MainFrame& frame = started.frame;
+    MakeChangedProblem(frame, work.Path() / "slope.preinput-kliven");
+    std::vector<fs::path> flushed;
+    Cpp_SafeOutputFile::SetSyncFunction([&flushed](int fd) {
+        flushed.push_back(fs::read_symlink("/proc/self/fd/" + std::to_string(fd)));
+        return ::fsync(fd);
+    });
+    const fs::path file = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+    Cpp_SafeOutputFile::SetSyncFunction(nullptr);
+    ASSERT_EQ(file, work.Path() / "slope.recovery.preinput-kliven");
+    std::vector<fs::path> entries;
+    for (const auto& entry : fs::directory_iterator(Data() / "recovery"))
+        entries.push_back(entry.path());
+    ASSERT_EQ(entries.size(), 1u);
+    const auto syncedIn = [&flushed](const fs::path& folder, const std::string& name) {
+        return std::any_of(flushed.begin(), flushed.end(), [&](const fs::path& p) {
+            return p.parent_path() == folder &&
+                   p.filename().string().find(name) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(syncedIn(work.Path(), ".slope.recovery.preinput-kliven."));
+    EXPECT_TRUE(syncedIn(Data() / "recovery", "." + entries[0].filename().string() + "."))
+        << testing::PrintToString(flushed);
+    EXPECT_NE(std::find(flushed.begin(), flushed.end(), Data() / "recovery"), flushed.end());
+    frame.Doc().SetModifiedFlag(false);
+}
+
+// Once the recovered problem is saved, the echo listing its read wrote beside the recovery file
+// goes with it; the document's own listing stays.
+TEST_F(RecoveryTest, SavingTheRecoveredProblemRemovesTheListingOfItsRead) {
+    const fs::path slope = work.Path() / "slope.preinput-kliven";
+    StartedProgram started;
+    testsupport::FakeServices& fakes = started.fakes;
+    app::MainFrame& frame = started.frame;
+    MakeChangedProblem(frame, slope);
+    const fs::path file = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+    ASSERT_EQ(file, work.Path() / "slope.recovery.preinput-kliven");
+    testsupport::WriteFile(work.Path() / "slope.preoutput-kliven", "the document's listing\n");
+
+    frame.Doc().SetModifiedFlag(false);
+    ASSERT_TRUE(frame.FileNew());
+    fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+    ASSERT_TRUE(app::OfferRecoveryFile(frame));
+    const fs::path listing = work.Path() / "slope.recovery.preoutput-kliven";
+    EXPECT_TRUE(fs::exists(listing));
+    ASSERT_TRUE(frame.FileSave());
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_FALSE(fs::exists(listing));
+    EXPECT_EQ(testsupport::ReadFile(work.Path() / "slope.preoutput-kliven"),
+              "the document's listing\n");
+}
+
+// Two instances started together: a recovery that one of them offers (its file locked) is not
+// offered by the other; once the first has ended (the lock gone) it is offered again.
+TEST_F(RecoveryTest, ARecoveryIsOfferedByOneInstanceOnly) {
+    const fs::path slope = work.Path() / "slope.preinput-kliven";
+    StartedProgram started;
+    testsupport::FakeServices& fakes = started.fakes;
+    app::MainFrame& frame = started.frame;
+    MakeChangedProblem(frame, slope);
+    const fs::path file = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+    ASSERT_FALSE(file.empty());
+    frame.Doc().SetModifiedFlag(false);
+    ASSERT_TRUE(frame.FileNew());
+
+    const int other = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);  // the other instance
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+    EXPECT_FALSE(app::OfferRecoveryFile(frame));
+    EXPECT_TRUE(fakes.messageBoxes.requests.empty());
+    ::close(other);
+
+    ASSERT_TRUE(app::OfferRecoveryFile(frame));
+    EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{Question(slope, file)});
+    // This instance holds it now: the other one, asking in turn, is refused.
+    const int again = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    EXPECT_NE(::flock(again, LOCK_EX | LOCK_NB), 0);
+    ::close(again);
+    frame.Doc().SetModifiedFlag(false);
+}
+
+// Neither the document's folder nor the data folder can take the recovery file (a read-only
+// folder, a full disk): it goes to the last private place, the runtime folder or a folder of
+// the user's own in the temporary folder, made with mode 0700, and is offered from there at
+// the next start. When no place takes it, stderr and the debug file say that the changes could
+// not be kept, and where it was tried.
+TEST_F(RecoveryTest, TheLastPrivatePlaceTakesTheChangesOrItIsSaidThatTheyWereLost) {
+    if (::geteuid() != 0) GTEST_SKIP() << "the folders of another user need root to make";
+    const fs::path readOnly = work.Path() / "read-only";
+    const fs::path slope = readOnly / "slope.preinput-kliven";
+    const fs::path runtime = work.Path() / "runtime";
+    const fs::path shared = work.Path() / "tmp";
+    const fs::path mine = shared / ("dravonet-" + std::to_string(testsupport::kUnprivilegedId));
+    const fs::path userData = work.Path() / "data";
+    const fs::path out = work.Path() / "out";
+    for (const fs::path& folder : {readOnly, runtime, shared, userData, out})
+        fs::create_directories(folder);
+    ::chmod(work.Path().c_str(), 0755);
+    ::chmod(readOnly.c_str(), 0755);
+    ::chmod(shared.c_str(), 01777);
+    for (const fs::path& folder : {runtime, userData, out}) testsupport::GiveToUser(folder);
+
+    StartedProgram started;
+    testsupport::FakeServices& fakes = started.fakes;
+    app::MainFrame& frame = started.frame;
+    MakeChangedProblem(frame, slope);
+
+    struct Case {
+        const char* name;
+        bool runtimeSet;
+        bool sharedTaken;  // another user holds the name in the temporary folder
+        fs::path folder;   // where it goes; empty: nowhere
+    };
+    for (const Case& c :
+         {Case{"runtime folder", true, false, runtime / "dravonet"},
+          Case{"temporary folder", false, false, mine}, Case{"nowhere", false, true, fs::path()}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(runtime / "dravonet");
+        fs::remove_all(mine);
+        fs::remove_all(userData / "dravonet");
+        if (c.sharedTaken) fs::create_directory(mine);
+        const auto result = testsupport::RunAsUser([&] {
+            setenv("XDG_DATA_HOME", userData.c_str(), 1);
+            setenv("TMPDIR", shared.c_str(), 1);
+            if (c.runtimeSet)
+                setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+            else
+                unsetenv("XDG_RUNTIME_DIR");
+            // The data folder takes the debug file, then no more (as on a full disk).
+            if (!Cpp_FileIO::OpenDebugFile()) return std::string("no debug file");
+            ::chmod((userData / "dravonet").c_str(), 0500);
+            const int err = ::open((out / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(err, 2);
+            const fs::path written = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+            Cpp_FileIO::CloseDebugFile();
+            std::string text = "written " + written.string() + "\n";
+            if (!written.empty()) {
+                struct stat status {};
+                ::stat(written.parent_path().c_str(), &status);
+                char mode[8];
+                std::snprintf(mode, sizeof mode, "%04o",
+                              static_cast<unsigned>(status.st_mode & 07777));
+                text += std::string("folder ") + mode +
+                        (status.st_uid == ::geteuid() ? " own\n" : "\n");
+                // Offered as at the next start.
+                fakes.messageBoxes.answers = {platform::BoxResult::No, platform::BoxResult::Ok};
+                app::OfferRecoveryFile(frame);
+                for (const std::string& asked : fakes.messageBoxes.Texts()) text += asked + "\n";
+            }
+            std::string debug = testsupport::ReadFile(userData / "dravonet" / "debug.out");
+            return text + "stderr " + testsupport::ReadFile(out / "stderr") + "debug " + debug;
+        });
+        ASSERT_TRUE(result) << "the rights of an ordinary user could not be taken";
+        const std::string text =
+            std::regex_replace(*result, std::regex("-[0-9a-f]{16}\\."), "-CODE.");
+        if (!c.folder.empty()) {
+            const fs::path file = c.folder / "slope-CODE.recovery.preinput-kliven";
+            EXPECT_EQ(text, "written " + file.string() + "\nfolder 0700 own\n" +
+                                Question(slope, file) + "\nThe unsaved changes to " +
+                                slope.string() + " stay in " + file.string() +
+                                ".  They will not be offered again.\nstderr debug " +
+                                "Ended by SIGTERM with unsaved changes; the problem was written "
+                                "to the recovery file " +
+                                file.string() + ".\n");
+            continue;
+        }
+        const std::string lost =
+            "Ended by SIGTERM with unsaved changes to " + slope.string() +
+            "; they could not be kept: no place would take a recovery file (tried " +
+            (readOnly / "slope.recovery.preinput-kliven").string() + ", " +
+            (userData / "dravonet" / "slope-CODE.recovery.preinput-kliven").string() + ", " +
+            mine.string() + ").\n";
+        EXPECT_EQ(text, "written \nstderr dravonet: " + lost + "debug " + lost);
+        struct stat status {};
+        ASSERT_EQ(::stat(mine.c_str(), &status), 0);
+        EXPECT_EQ(status.st_uid, 0u);
+        EXPECT_TRUE(fs::is_empty(mine));
+    }
     frame.Doc().SetModifiedFlag(false);
 }
 

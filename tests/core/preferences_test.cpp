@@ -101,7 +101,7 @@ TEST_F(Preferences, AFreshProfileGivesTheDefaults) {
     std::string directory;
     bool locate = true;
     Cpp_KlivenSettings::GetProgramsDirectory(directory, locate);
-    EXPECT_EQ(directory, "C:\\");
+    EXPECT_EQ(directory, "");
     EXPECT_FALSE(locate);
     EXPECT_TRUE(Cpp_KlivenSettings::ShowWarnings());
 }
@@ -110,11 +110,11 @@ TEST_F(Preferences, WrittenKeysUseTheirSectionsAndTextForms) {
     Cpp_KlivenSettings::ReadWritePreferences(false);
     auto at = [&](const char* section, const char* key) { return profile.values[{section, key}]; };
     EXPECT_EQ(at("GENERAL", "Show Full Path"), "1");
-    EXPECT_EQ(at("GENERAL", "KLIVEN and Vistrel Directory"), "C:\\");
+    EXPECT_EQ(at("GENERAL", "KLIVEN and Vistrel Directory"), "");
     EXPECT_EQ(at("GENERAL", "Text Font Name"), "Courier New");
-    EXPECT_EQ(at("CONSTANTS", "Unit Weight Water English"), "6.240000e+01");
-    EXPECT_EQ(at("CONSTANTS", "Force Imbalance SI"), "1.000000e-05");
-    EXPECT_EQ(at("CONSTANTS", "Maximum Radius"), "1.000000e+05");
+    EXPECT_EQ(at("CONSTANTS", "Unit Weight Water English"), "62.4");
+    EXPECT_EQ(at("CONSTANTS", "Force Imbalance SI"), "1e-05");
+    EXPECT_EQ(at("CONSTANTS", "Maximum Radius"), "1e+05");
     EXPECT_EQ(at("CONSTANTS", "Maximum Slices"), "500");
     EXPECT_EQ(at("DECIMALS", "Unit Weights SI"), "4");
     EXPECT_EQ(at("DECIMALS", "Unit Weights Other"), "2");
@@ -209,7 +209,7 @@ TEST_F(Preferences, StoredNumbersOutsideTheirRangesKeepTheDefaultAndAreNoted) {
     auto written = profile.values;
     EXPECT_EQ((written[{"DECIMALS", "Forces English"}]), "20");
     EXPECT_EQ((written[{"DECIMALS", "Stresses Other"}]), "0");
-    EXPECT_EQ((written[{"CONSTANTS", "Moment Imbalance SI"}]), "1.000000e+09");
+    EXPECT_EQ((written[{"CONSTANTS", "Moment Imbalance SI"}]), "1e+09");
     for (const auto& key : {std::pair<std::string, std::string>{"DECIMALS", "Forces English"},
                             {"DECIMALS", "Stresses Other"},
                             {"CONSTANTS", "Moment Imbalance SI"}})
@@ -335,7 +335,7 @@ TEST_F(Preferences, ProfileHelpersOfKindAndValueAndUnknownKeys) {
     int kind = 0;
     double value = 0;
     EXPECT_TRUE(WritePreferenceKindValue(PreferenceSectionGeneral, PreferenceKeyAngles, 2, 1.5));
-    EXPECT_EQ((profile.values[{"GENERAL", "Angles"}]), "2 1.500000");
+    EXPECT_EQ((profile.values[{"GENERAL", "Angles"}]), "2 1.5");
     EXPECT_TRUE(GetPreferenceKindValue(PreferenceSectionGeneral, PreferenceKeyAngles, kind, value));
     EXPECT_EQ(kind, 2);
     EXPECT_EQ(value, 1.5);

@@ -46,7 +46,7 @@ TEST_F(AttributesTest, DiagramScaleParseAndFactor) {
     ASSERT_TRUE(k.Parse("3 0.5"));
     EXPECT_EQ(k.kind, 3);
     EXPECT_DOUBLE_EQ(k.value, 0.5);
-    EXPECT_EQ(k.Format(), "3 0.500000");
+    EXPECT_EQ(k.Format(), "3 0.5");
     EXPECT_FALSE(k.Parse("6 0.5"));
     EXPECT_FALSE(k.Parse("2"));
     EXPECT_EQ(k.kind, 3);

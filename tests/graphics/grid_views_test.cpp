@@ -236,7 +236,7 @@ TEST_F(GridTest, ProfileSectionRoundTrip) {
     s.snap = true;
     s.applyToApplication = true;
     ASSERT_TRUE(Cpp_GraphicGrid::ApplySettings(s));  // English units by default
-    EXPECT_EQ(fakes.profile.values.at({"GRAPHICS GRID", "Grid Spacing English"}), "0.500000");
+    EXPECT_EQ(fakes.profile.values.at({"GRAPHICS GRID", "Grid Spacing English"}), "0.5");
     EXPECT_EQ(fakes.profile.values.at({"GRAPHICS GRID", "Grid Snap"}), "1");
     Cpp_GraphicGrid::Reset();
     Cpp_GraphicGrid::ExchangeSettings(true);

@@ -275,8 +275,8 @@ TEST_F(DistributedLoadDrawingTest, ScaleDialogAndProfileSettings) {
     };
     EXPECT_EQ(value("Display Shear Stress 1"), "0");
     EXPECT_EQ(value("Display Shear Stress 2"), "1");
-    EXPECT_EQ(value("Distributed Load English Scale"), "4 2.000000");
-    EXPECT_EQ(value("Distributed Load SI Scale"), "1 9800.000000");
+    EXPECT_EQ(value("Distributed Load English Scale"), "4 2");
+    EXPECT_EQ(value("Distributed Load SI Scale"), "1 9800");
     fakes.profile.values[{"DISTRIBUTED LOAD", "Display Points 2"}] = "0";
     Cpp_DistributedLoadData::ReadWriteProfileSettings(nullptr, nullptr, true);
     bool points, normal, shear;

@@ -101,7 +101,7 @@ TEST_F(LineLoadDrawingTest, PreferencesWriteFlagsAndScales) {
     Cpp_LineLoadList::SavePreferences(&list, nullptr, false);
     EXPECT_EQ((fakes.profile.values.at({"LINE LOAD", "Display Vectors 1"})), "0");
     EXPECT_EQ((fakes.profile.values.at({"LINE LOAD", "Display Vectors 2"})), "1");
-    EXPECT_EQ((fakes.profile.values.at({"LINE LOAD", "Line Load SI Scale"})), "2 3000.000000");
+    EXPECT_EQ((fakes.profile.values.at({"LINE LOAD", "Line Load SI Scale"})), "2 3000");
 }
 
 }  // namespace

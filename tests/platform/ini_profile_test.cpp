@@ -84,6 +84,42 @@ TEST(IniProfile, AWriteKeepsTheKeysAnotherInstanceWroteMeanwhile) {
     EXPECT_EQ(ReadFile(file), "[Settings]\nGrid=9\n");
 }
 
+// Two instances add to one list (the recent files): the one written last puts what it added in
+// front of what the other wrote, instead of putting back its own copy of the whole list.
+TEST(IniProfile, AListKeepsTheEntriesAnotherInstanceAddedMeanwhile) {
+    testsupport::TempDir dir;
+    const auto file = dir.Path() / "dravonet.ini";
+    WriteFile(file, "[Recent File List]\nFile1=/old1\nFile2=/old2\nFile3=/shared\n");
+    platform::IniProfile first(file);
+    platform::IniProfile second(file);
+    const auto list = [](const platform::IniProfile& profile) {
+        std::string text;
+        for (int i = 1; i <= 4; ++i)
+            text +=
+                profile.GetString("Recent File List", "File" + std::to_string(i)).value_or("-") +
+                " ";
+        return text;
+    };
+
+    first.AddToList("Recent File List", "File", 4, "/a");
+    first.AddToList("Recent File List", "File", 4, "/shared");
+    second.AddToList("Recent File List", "File", 4, "/c");
+    second.AddToList("Recent File List", "File", 4, "/d");
+    EXPECT_EQ(list(first), "/shared /a /old1 /old2 ");
+    EXPECT_EQ(list(second), "/d /c /old1 /old2 ");
+    ASSERT_TRUE(second.Flush());
+    ASSERT_TRUE(first.Flush());  // exits last
+    EXPECT_EQ(ReadFile(file), "[Recent File List]\nFile1=/shared\nFile2=/a\nFile3=/d\n"
+                              "File4=/c\n");
+    EXPECT_EQ(list(first), "/shared /a /d /c ");
+    // What was added is written once: a later write puts nothing back in front.
+    second.AddToList("Recent File List", "File", 4, "/e");
+    ASSERT_TRUE(second.Flush());
+    ASSERT_TRUE(first.Flush());
+    EXPECT_EQ(ReadFile(file), "[Recent File List]\nFile1=/e\nFile2=/shared\nFile3=/a\n"
+                              "File4=/d\n");
+}
+
 TEST(IniProfile, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
     testsupport::TempDir dir;
     const auto missing = dir.Path() / "nofile.ini";

@@ -34,18 +34,19 @@ inline void GiveToUser(const std::filesystem::path& folder) {
         give(entry.path());
 }
 
-// Runs body in a forked child: as uid and gid 65534 when this process is root, else as this
-// user. Returns what body returned (or a line that says the child failed); nothing when the
-// rights could not be dropped.
-inline std::optional<std::string> RunAsUser(const std::function<std::string()>& body) {
+// Runs body in a forked child: as uid and gid 65534 (or the id given: one without an entry in
+// the password database, say) when this process is root, else as this user. Returns what body
+// returned (or a line that says the child failed); nothing when the rights could not be dropped.
+inline std::optional<std::string> RunAsUser(const std::function<std::string()>& body,
+                                            unsigned id = kUnprivilegedId) {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) return std::nullopt;
     const pid_t pid = ::fork();
     if (pid < 0) return std::nullopt;
     if (pid == 0) {
         ::close(pipeEnds[0]);
-        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kUnprivilegedId) != 0 ||
-                                 ::setuid(kUnprivilegedId) != 0 || ::geteuid() == 0))
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(id) != 0 ||
+                                 ::setuid(id) != 0 || ::geteuid() == 0))
             ::_exit(77);
         std::string text;
         try {

@@ -1,0 +1,36 @@
+#pragma once
+// The user's own folders: the home folder, and the private folders the program makes when the
+// usual places cannot be had. A folder the program makes for itself outside the home folder is
+// the user's own and only the user may enter it (mode 0700); one that someone else owns, or a
+// link in its place, is refused, so that no other user can read what goes there or deny it.
+//
+//     const fs::path home = platform::HomeFolder();          // $HOME, or the password database's
+//     for (const fs::path& folder : platform::LastPrivateFolders())
+//         if (platform::MakePrivateFolder(folder)) { /* write there */ }
+
+#include <filesystem>
+#include <vector>
+
+namespace platform {
+
+// $HOME, or, when it is unset or empty, the home folder the password database gives the user;
+// empty when neither names one.
+std::filesystem::path HomeFolder();
+
+// The last places for what must not be lost when the home and data folders cannot take it, in
+// the order tried: "dravonet" in the runtime folder ($XDG_RUNTIME_DIR, when set to an absolute
+// path), then "dravonet-UID" (UID the user's number) in the system's temporary folder.
+std::vector<std::filesystem::path> LastPrivateFolders();
+
+// Makes folder (its parent must exist) with mode 0700, or takes the one there when it is a
+// folder of the user's own (giving it mode 0700 when it had more). False for a folder someone
+// else owns, a link or another kind of file in its place, or one that cannot be made.
+bool MakePrivateFolder(const std::filesystem::path& folder);
+
+// Whether folder is there, a folder of the user's own with mode 0700 (checked, never made).
+bool IsPrivateFolder(const std::filesystem::path& folder);
+
+// The first of LastPrivateFolders that MakePrivateFolder takes; empty when none.
+std::filesystem::path MakeLastPrivateFolder();
+
+}  // namespace platform
