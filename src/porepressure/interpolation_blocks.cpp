@@ -111,8 +111,8 @@ bool Cpp_InterpolationData::ReadInput(std::FILE* input, std::FILE* echo, bool ec
         return source == 2 ? ReadSeep2dFile(record.fileName, echo, echoFlag, parent)
                            : ReadSeepwFile(record.fileName, echo, echoFlag, parent);
     }
-    const bool ok = ReadKindSections(input, echoFlag, SectionMode::Block, std::string(), &line, 0,
-                                     nullptr);
+    const bool ok =
+        ReadKindSections(input, echoFlag, SectionMode::Block, std::string(), &line, 0, nullptr);
     if (ok) PrintSummary();
     return ok;
 }
@@ -376,7 +376,8 @@ bool Cpp_InterpolationData::ImportExternalFiles(std::FILE* echo, WindowHandle pa
                 "eb prompted for a filename.  Do you want to attempt to read the data into the "
                 "preprocessor now?";
         if (AskYesNoOnMainWindowEx(caption, text, true))
-            ok = (p.source == 1 ? readGeneric(kPressure) : ReadSourceFile(kPressure, echo, parent, 0)) &&
+            ok = (p.source == 1 ? readGeneric(kPressure)
+                                : ReadSourceFile(kPressure, echo, parent, 0)) &&
                  ok;
     }
     const struct {

@@ -416,8 +416,8 @@ private:
     bool ReadSourceFile(int record, std::FILE* echo, WindowHandle parent, int onlyKind);
     // The report of one point file: the points read, and the line that ends at badLineEnd (a
     // position of file; -1 none) or the first line left after the points' end (0 none).
-    void ReportPointFile(const std::string& fileName, long points, std::FILE* file,
-                         long badLineEnd, long lineLeft) const;
+    void ReportPointFile(const std::string& fileName, long points, std::FILE* file, long badLineEnd,
+                         long lineLeft) const;
     // skipImported: points read by the import after opening are left to their file.
     bool WritePointsOfKinds(std::FILE* file, const std::vector<int>& kinds, int coordinateDecimals,
                             bool skipImported, bool& headerWritten) const;

@@ -22,8 +22,8 @@
 #include "core/input_lines.h"
 #include "core/number_text.h"
 #include "core/output_settings.h"
-#include "platform/state_reset.h"
 #include "platform/services.h"
+#include "platform/state_reset.h"
 #include "porepressure/interpolation_data.h"
 #include "porepressure/porepressure_messages.h"
 
@@ -276,8 +276,7 @@ void Cpp_InterpolationData::BeginPointFileReports() { g_reports.clear(); }
 const std::vector<std::string>& Cpp_InterpolationData::PointFileReports() { return g_reports; }
 
 void Cpp_InterpolationData::ReportPointFile(const std::string& fileName, long points,
-                                            std::FILE* file, long badLineEnd,
-                                            long lineLeft) const {
+                                            std::FILE* file, long badLineEnd, long lineLeft) const {
     std::string text = FormatText("Stage %d: %ld interpolation point%s read from ", stage_, points,
                                   points == 1 ? "" : "s") +
                        fileName;
@@ -387,8 +386,8 @@ bool Cpp_InterpolationData::ReadExternalFile(const std::string& name, std::FILE*
     return ReadGenericFile(name, echo, echoFlag, parent, 0);
 }
 
-bool Cpp_InterpolationData::ReadGenericFile(const std::string& name, std::FILE* echo,
-                                            bool echoFlag, WindowHandle parent, int onlyKind) {
+bool Cpp_InterpolationData::ReadGenericFile(const std::string& name, std::FILE* echo, bool echoFlag,
+                                            WindowHandle parent, int onlyKind) {
     Cpp_Errors errors(echo);
     SetOutputFileOnly(echo);
     std::string used;
