@@ -97,12 +97,19 @@ bool EnterSlopeLine(MainFrame& frame) {
 bool EditDistributedLoads(MainFrame& frame) {
     const int stage = Cpp_Kliven4DataSet::CurrentStage();
     const int smallest = DataSet().PiezometricLines(stage)->SmallestNumber();
+    // Loads taken from a piezometric line are made from it at once.
+    const auto after = [stage] {
+        if (DataSet().DistributedLoads(stage)->UsesPiezometricLine())
+            GenerateWaterLoads(DataSet(), stage, nullptr);
+        RefreshLargestValues();
+    };
     if (ListStyle())
-        return RunDataTable(frame, LoadListDialogsSlot(), [&] {
-            return DataSet().DistributedLoads(stage)->EditInDialog(smallest);
-        });
-    return RunDataTable(frame, LoadTableDialogsSlot(),
-                        [&] { return DataSet().DistributedLoads(stage)->EditInTable(smallest); });
+        return RunDataTable(
+            frame, LoadListDialogsSlot(),
+            [&] { return DataSet().DistributedLoads(stage)->EditInDialog(smallest); }, after);
+    return RunDataTable(
+        frame, LoadTableDialogsSlot(),
+        [&] { return DataSet().DistributedLoads(stage)->EditInTable(smallest); }, after);
 }
 
 bool EditLineLoads(MainFrame& frame) {

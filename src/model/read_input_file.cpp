@@ -22,6 +22,7 @@
 #include "model/subsystem_registration.h"
 #include "model/unit_defaults.h"
 #include "platform/services.h"
+#include "porepressure/interpolation_data.h"
 #include "registry/block_readers.h"
 
 namespace fs = std::filesystem;
@@ -135,6 +136,8 @@ bool ReadInputDataFile(WindowHandle parent, const fs::path& file, bool closeList
     bool ok = false;
     bool thrown = false;
     Cpp_DataErrorOutput::ClearFirstMessage();
+    // The status line reports the point files of this reading only.
+    Cpp_InterpolationData::BeginPointFileReports();
     ForgetGridBlockRead();
     bool cancelled = false;
     bool endFlag = false;

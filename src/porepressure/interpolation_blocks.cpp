@@ -14,6 +14,7 @@
 
 #include "core/data_error_output.h"
 #include "core/echo_writer.h"
+#include "core/error_log.h"
 #include "core/exact_numbers.h"
 #include "core/format_text.h"
 #include "core/input_lines.h"
@@ -89,7 +90,7 @@ bool Cpp_InterpolationData::ReadInput(std::FILE* input, std::FILE* echo, bool ec
         std::FILE* named = nullptr;
         if (!OpenWithQuestion(RestAfterFirstWord(line), 2, line, parent, used, named)) return false;
         if (echoFlag) PrintText("The following data were read from file: " + used, true);
-        const bool ok = ReadKindSections(named, echoFlag, SectionMode::FileLine, used, nullptr);
+        const bool ok = ReadNamedFile(named, echoFlag, SectionMode::FileLine, used, 0);
         std::fclose(named);
         if (ok) PrintSummary();
         return ok;
@@ -103,12 +104,15 @@ bool Cpp_InterpolationData::ReadInput(std::FILE* input, std::FILE* echo, bool ec
         }
         record.source = source;
         record.fileName = RestAfterFirstWord(line);
-        // The file was read into the program, so the document reads it again.
+        // The file is read into the program now, and the document reads it again at its next
+        // opening; the import after this opening leaves it alone.
         record.importToPreprocessor = true;
+        record.readAtOpen = true;
         return source == 2 ? ReadSeep2dFile(record.fileName, echo, echoFlag, parent)
                            : ReadSeepwFile(record.fileName, echo, echoFlag, parent);
     }
-    const bool ok = ReadKindSections(input, echoFlag, SectionMode::Block, std::string(), &line);
+    const bool ok =
+        ReadKindSections(input, echoFlag, SectionMode::Block, std::string(), &line, 0, nullptr);
     if (ok) PrintSummary();
     return ok;
 }
@@ -296,20 +300,58 @@ bool Cpp_InterpolationData::CheckExternalFileSources(std::FILE* input) {
     return true;
 }
 
+bool Cpp_InterpolationData::ReadSourceFile(int record, std::FILE* echo, WindowHandle parent,
+                                           int onlyKind) {
+    const s_SourceRecord& r = sources_[record];
+    MarkAllPointsOld();
+    const bool echoFlag = echo != nullptr;
+    bool ok = false;
+    if (r.source == 2)
+        ok = ReadSeep2dFile(r.fileName, echo, echoFlag, parent);
+    else if (r.source == 3)
+        ok = ReadSeepwFile(r.fileName, echo, echoFlag, parent);
+    else
+        ok = ReadGenericFile(r.fileName, echo, echoFlag, parent, onlyKind);
+    MarkNewPointsImported();
+    return ok;
+}
+
+bool Cpp_InterpolationData::ReadKindFromChosenFile(int kind) {
+    const int record = RecordOfKind(kind);
+    const s_SourceRecord& r = sources_[record];
+    // Pressures, r-sub-u values and strengths are the kinds a point file brings in.
+    if (kind < 1 || kind > 3 || !r.importToPreprocessor || !KindFromFile(kind)) return false;
+    DeleteDataSetsOfKind(kind);
+    // Its messages are shown as those of a file's reading are.
+    Cpp_DataErrorOutput::OpenErrorLog();
+    BeginPointFileReports();
+    ReadSourceFile(record, nullptr, nullptr, kind);
+    Cpp_DataErrorOutput::CloseErrorLog();
+    if (!ErrorLogMessages().empty()) Cpp_DataErrorOutput::DisplayErrorLog(nullptr, false);
+    RebuildAllBackLinks();
+    TriangulateAll(nullptr);
+    ComputeAllBoundaries();
+    return true;
+}
+
 bool Cpp_InterpolationData::ImportExternalFiles(std::FILE* echo, WindowHandle parent) {
     const char* const caption = "Import pressure interpolation values?";
     bool ok = true;
+    // A file the INT block read in this opening is not read again: its points are here.
     std::vector<std::string> genericRead;
-    auto readGeneric = [&](const std::string& name) {
+    for (const s_SourceRecord& r : sources_)
+        if (r.readAtOpen && r.source == 1) genericRead.push_back(r.fileName);
+    auto readGeneric = [&](int record) {
         // Every kind of a generic file comes in one reading.
+        const std::string& name = sources_[record].fileName;
         if (!name.empty() &&
             std::find(genericRead.begin(), genericRead.end(), name) != genericRead.end())
             return true;
         genericRead.push_back(name);
-        return ReadExternalFile(name, echo, true, parent);
+        return ReadSourceFile(record, echo, parent, 0);
     };
     const s_SourceRecord& p = sources_[kPressure];
-    if (p.importToPreprocessor && p.source >= 1 && p.source <= 3) {
+    if (p.importToPreprocessor && p.source >= 1 && p.source <= 3 && !p.readAtOpen) {
         std::string text;
         if (p.source == 1)
             text =
@@ -333,16 +375,10 @@ bool Cpp_InterpolationData::ImportExternalFiles(std::FILE* echo, WindowHandle pa
                 "file created by GMS/SEEP2D.  The name of the file is not desiganted =- you will "
                 "eb prompted for a filename.  Do you want to attempt to read the data into the "
                 "preprocessor now?";
-        if (AskYesNoOnMainWindowEx(caption, text, true)) {
-            MarkAllPointsOld();
-            if (p.source == 1)
-                ok = readGeneric(p.fileName) && ok;
-            else if (p.source == 2)
-                ok = ReadSeep2dFile(p.fileName, echo, true, parent) && ok;
-            else
-                ok = ReadSeepwFile(p.fileName, echo, true, parent) && ok;
-            MarkNewPointsImported();
-        }
+        if (AskYesNoOnMainWindowEx(caption, text, true))
+            ok = (p.source == 1 ? readGeneric(kPressure)
+                                : ReadSourceFile(kPressure, echo, parent, 0)) &&
+                 ok;
     }
     const struct {
         int record;
@@ -351,7 +387,7 @@ bool Cpp_InterpolationData::ImportExternalFiles(std::FILE* echo, WindowHandle pa
                   {kStrength, "undrained strength"}};
     for (const auto& o : others) {
         const s_SourceRecord& r = sources_[o.record];
-        if (!r.importToPreprocessor || r.source != 1) continue;
+        if (!r.importToPreprocessor || r.source != 1 || r.readAtOpen) continue;
         if (!r.fileName.empty() &&
             std::find(genericRead.begin(), genericRead.end(), r.fileName) != genericRead.end())
             continue;
@@ -363,11 +399,8 @@ bool Cpp_InterpolationData::ImportExternalFiles(std::FILE* echo, WindowHandle pa
                 : std::string("Values for ") + o.values +
                       " interpolation are to be read from a file named " + r.fileName +
                       ".  Do you want to attempt to read the data into the preprocessor now?";
-        if (AskYesNoOnMainWindowEx(caption, text, true)) {
-            MarkAllPointsOld();
-            ok = readGeneric(r.fileName) && ok;
-            MarkNewPointsImported();
-        }
+        if (AskYesNoOnMainWindowEx(caption, text, true)) ok = readGeneric(o.record) && ok;
     }
+    for (s_SourceRecord& r : sources_) r.readAtOpen = false;
     return ok;
 }

@@ -259,6 +259,9 @@ public:
         int source = -1;
         std::string fileName;
         bool importToPreprocessor = false;
+        // The INT block read the file in this opening (not kept in any file): the import after
+        // opening does not read it a second time.
+        bool readAtOpen = false;
     };
     // Source records: pressure, r-sub-u, strength (kinds 3 and 4), c/p, unit weight.
     enum { kPressure = 0, kRSubU = 1, kStrength = 2, kCOverP = 3, kUnitWeight = 4, kRecords = 5 };
@@ -352,8 +355,20 @@ public:
     bool WriteExternalFileParameters(std::FILE* file) const;
     bool CheckExternalFileSources(std::FILE* input);
     bool ReadExternalSource(std::FILE* input, int record);
-    // After a file was read: offers to read every file whose import flag is set.
+    // After a file was read: offers to read every file whose import flag is set, but for the
+    // files the INT block read in this opening.
     bool ImportExternalFiles(std::FILE* echo, WindowHandle parent = nullptr);
+    // The file chosen for a kind in a window, to be read into the program: read now (the kind's
+    // points replaced by those of its kind in the file), as the next opening would read it, its
+    // messages shown, the stage triangulated again. False (nothing done) when the kind's record
+    // names no file to read.
+    bool ReadKindFromChosenFile(int kind);
+
+    // What the readings of point files came to since the last BeginPointFileReports (each is
+    // also put on the status line as it ends): "Stage 1: 20 interpolation points read from
+    // seep.upp; line 23 could not be read (ERROR 4800: ...)."
+    static void BeginPointFileReports();
+    static const std::vector<std::string>& PointFileReports();
 
     // The point files.
     bool ReadSeep2dFile(const std::string& name, std::FILE* echo, bool echoFlag,
@@ -384,11 +399,25 @@ private:
                           WindowHandle parent, std::string& nameUsed, std::FILE*& file);
     // The kind sections of the INT block or of a generic point file, from file.
     enum class SectionMode { Block, FileLine, Import };
-    // pending: a kind line already read from file, handled first.
+    // pending: a kind line already read from file, handled first; lineEnd (when given) follows
+    // the position after each line read.
+    // onlyKind: the kind whose sections are taken (0: every kind).
     bool ReadKindSections(std::FILE* file, bool echoFlag, SectionMode mode,
-                          const std::string& fileName, const std::string* pending);
+                          const std::string& fileName, const std::string* pending, int onlyKind,
+                          long* lineEnd);
+    // A named generic file's kind sections, with their report.
+    bool ReadNamedFile(std::FILE* file, bool echoFlag, SectionMode mode,
+                       const std::string& fileName, int onlyKind);
+    bool ReadGenericFile(const std::string& name, std::FILE* echo, bool echoFlag,
+                         WindowHandle parent, int onlyKind);
     bool ReadSeepageFile(bool seepw, const std::string& name, std::FILE* echo, bool echoFlag,
                          WindowHandle parent);
+    // The file of a source record with its reader (points marked imported).
+    bool ReadSourceFile(int record, std::FILE* echo, WindowHandle parent, int onlyKind);
+    // The report of one point file: the points read, and the line that ends at badLineEnd (a
+    // position of file; -1 none) or the first line left after the points' end (0 none).
+    void ReportPointFile(const std::string& fileName, long points, std::FILE* file, long badLineEnd,
+                         long lineLeft) const;
     // skipImported: points read by the import after opening are left to their file.
     bool WritePointsOfKinds(std::FILE* file, const std::vector<int>& kinds, int coordinateDecimals,
                             bool skipImported, bool& headerWritten) const;

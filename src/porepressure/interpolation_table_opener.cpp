@@ -70,6 +70,8 @@ bool Cpp_InterpolationData::EditPoints(int kind, bool list) {
         break;
     }
     source = chosen;
+    // A file to be read into the program is read now, as the next opening would read it.
+    if (ReadKindFromChosenFile(kind)) return true;
     for (const InterpolationPtType& p : table.points) {
         Cpp_InterpolationDataSet* receiving = nullptr;
         AddPointToDataSet(kind, p.material, p.x, p.y, p.value, 0.0, 0.0, receiving);

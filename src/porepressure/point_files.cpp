@@ -1,10 +1,15 @@
 // Interpolation points from files: GMS/SEEP2D exports ("*.upp"), SEEP/W text exports and the
 // generic point file (the kind sections of the INT block), with their echo tables.
 //
-// GMS/SEEP2D: two lines skipped, then lines of x, y, pressure, material type up to a line
-// without numbers or the end of the file. SEEP/W: two lines skipped, then lines of node number,
-// x, y, pressure up to the end of the file (every line must hold four numbers).
+// GMS/SEEP2D: two lines skipped, then lines of x, y, pressure, material type. SEEP/W: two lines
+// skipped, then lines of node number, x, y, pressure. Every point line holds four numbers; the
+// points end at a blank line or the end of the file. A generic file: the kind sections, ended by
+// a blank line where a kind line is expected or by the end of the file.
+//
+// Each reading says on the status line how many points it took from which file, and names the
+// first line it could not read and why (the reading message, shown as the read's others are).
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -13,10 +18,12 @@
 #include "core/data_error_output.h"
 #include "core/echo_writer.h"
 #include "core/file_io.h"
+#include "core/format_text.h"
 #include "core/input_lines.h"
 #include "core/number_text.h"
 #include "core/output_settings.h"
 #include "platform/services.h"
+#include "platform/state_reset.h"
 #include "porepressure/interpolation_data.h"
 #include "porepressure/porepressure_messages.h"
 
@@ -108,6 +115,61 @@ long PointLinesAhead(std::FILE* file) {
     if (std::fseek(file, start, SEEK_SET) != 0) return 0;
     return lines;
 }
+
+// The number of the line that ends at the file position `end` (the position just after it):
+// the line ends before it, and one more for a last line without its end. The file is left
+// where it was.
+long LineEndingAt(std::FILE* file, long end) {
+    if (end <= 0) return 0;
+    const long keep = std::ftell(file);
+    std::rewind(file);
+    long lines = 0;
+    bool lastEnded = false;
+    char buffer[1 << 16];
+    for (long left = end; left > 0;) {
+        const std::size_t n = std::fread(
+            buffer, 1, static_cast<std::size_t>(std::min<long>(left, sizeof buffer)), file);
+        if (n == 0) break;
+        lines += std::count(buffer, buffer + n, '\n');
+        lastEnded = buffer[n - 1] == '\n';
+        left -= static_cast<long>(n);
+    }
+    std::clearerr(file);
+    if (keep >= 0) std::fseek(file, keep, SEEK_SET);
+    return lastEnded ? lines : lines + 1;
+}
+
+// After the blank line that ends a file's points: the number of the first line after it that
+// holds more than blanks or a comment (points that were not read), or 0 when none does.
+long FirstLineLeft(std::FILE* file) {
+    const long start = std::ftell(file);
+    std::string line;
+    for (long after = 1; ReadPhysicalLine(file, line); ++after)
+        if (!IsBlankLine(line) && !IsCommentLine(line))
+            return start < 0 ? 0 : LineEndingAt(file, start) + after;
+    return 0;
+}
+
+// The reason of the reading message just given: its number, then its lines between the frame
+// line and the echo of the input line ("(ERROR 4800): Wrong number ...; 3 values ...").
+std::string LastMessageReason() {
+    const std::vector<std::string>& lines = Cpp_DataErrorOutput::Lines();
+    if (lines.size() < 3) return std::string();
+    std::string reason;
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+        if (lines[i] == "The following line of input data was entered:") break;
+        reason += (reason.empty() ? "" : "; ") + lines[i];
+    }
+    const std::string& number = lines[0];
+    const std::size_t word = number.rfind(' ');
+    return "(ERROR " + (word == std::string::npos ? number : number.substr(word + 1)) +
+           "): " + reason;
+}
+
+// The reports of the point files read since the last opening or import began, in their order.
+std::vector<std::string> g_reports;
+void ForgetReports() { g_reports.clear(); }
+const platform::StateReset g_reportsReset(platform::ResetPhase::PorePressure, &ForgetReports);
 
 struct DialogKind {
     const char* title;
@@ -209,6 +271,29 @@ bool Cpp_InterpolationData::OpenWithQuestion(const std::string& name, int dialog
     return false;
 }
 
+void Cpp_InterpolationData::BeginPointFileReports() { g_reports.clear(); }
+
+const std::vector<std::string>& Cpp_InterpolationData::PointFileReports() { return g_reports; }
+
+void Cpp_InterpolationData::ReportPointFile(const std::string& fileName, long points,
+                                            std::FILE* file, long badLineEnd, long lineLeft) const {
+    std::string text = FormatText("Stage %d: %ld interpolation point%s read from ", stage_, points,
+                                  points == 1 ? "" : "s") +
+                       fileName;
+    if (badLineEnd >= 0)
+        text += FormatText("; line %ld could not be read ", LineEndingAt(file, badLineEnd)) +
+                LastMessageReason();
+    else if (lineLeft > 0)
+        text += FormatText("; line %ld and those after it were not read: they follow the blank "
+                           "line that ends the points",
+                           lineLeft);
+    if (text.back() != '.') text += ".";
+    g_reports.push_back(text);
+    std::string shown;
+    for (const std::string& report : g_reports) shown += (shown.empty() ? "" : "  ") + report;
+    platform::Services().StatusLine().SetText(shown);
+}
+
 bool Cpp_InterpolationData::ReadSeep2dFile(const std::string& name, std::FILE* echo, bool echoFlag,
                                            WindowHandle parent) {
     return ReadSeepageFile(false, name, echo, echoFlag, parent);
@@ -244,18 +329,24 @@ bool Cpp_InterpolationData::ReadSeepageFile(bool seepw, const std::string& name,
         return false;
     }
     long running = 0;
+    long lineLeft = 0;
     Cpp_InterpolationDataSet* receiving = nullptr;
     for (;;) {
         s_InputLineType record;
         record.maxValues = 0;
         if (!ReadNumberLine(file, record)) break;
-        if (record.numValues == 0 && !seepw) break;
+        // A blank line ends the points; a line of text is no point and no end.
+        if (record.numValues == 0 && record.blankLine) {
+            lineLeft = FirstLineLeft(file);
+            break;
+        }
         if (record.numValues != 4) {
-            std::fclose(file);
             if (seepw)
                 Cpp_PorePressureMessages::Message4810(stage_, record.numValues, record.text + "\n");
             else
                 Cpp_PorePressureMessages::Message4800(stage_, record.numValues, record.text + "\n");
+            ReportPointFile(used, running, file, std::ftell(file), 0);
+            std::fclose(file);
             return false;
         }
         const auto& v = record.values;
@@ -263,8 +354,9 @@ bool Cpp_InterpolationData::ReadSeepageFile(bool seepw, const std::string& name,
         const double y = seepw ? v[2] : v[1];
         const double u = seepw ? v[3] : v[2];
         if (!IsUsableCoordinate(x) || !IsUsableCoordinate(y)) {
-            std::fclose(file);
             Cpp_PorePressureMessages::Message4700(stage_);
+            ReportPointFile(used, running, file, std::ftell(file), 0);
+            std::fclose(file);
             return false;
         }
         const int material = seepw ? 0 : TruncateToInt(v[3]);
@@ -283,6 +375,7 @@ bool Cpp_InterpolationData::ReadSeepageFile(bool seepw, const std::string& name,
         }
         NoteDecimalsSeen(CountDecimals(coordinates));
     }
+    ReportPointFile(used, running, file, -1, lineLeft);
     std::fclose(file);
     PrintSummary();
     return true;
@@ -290,6 +383,11 @@ bool Cpp_InterpolationData::ReadSeepageFile(bool seepw, const std::string& name,
 
 bool Cpp_InterpolationData::ReadExternalFile(const std::string& name, std::FILE* echo,
                                              bool echoFlag, WindowHandle parent) {
+    return ReadGenericFile(name, echo, echoFlag, parent, 0);
+}
+
+bool Cpp_InterpolationData::ReadGenericFile(const std::string& name, std::FILE* echo, bool echoFlag,
+                                            WindowHandle parent, int onlyKind) {
     Cpp_Errors errors(echo);
     SetOutputFileOnly(echo);
     std::string used;
@@ -303,23 +401,42 @@ bool Cpp_InterpolationData::ReadExternalFile(const std::string& name, std::FILE*
         PrintText(kPointPointMaterial, true);
     }
     MarkAllPointsOld();
-    const bool ok = ReadKindSections(file, echoFlag, SectionMode::Import, used, nullptr);
+    const bool ok = ReadNamedFile(file, echoFlag, SectionMode::Import, used, onlyKind);
     std::fclose(file);
     if (ok) PrintSummary();
     return ok;
 }
 
+bool Cpp_InterpolationData::ReadNamedFile(std::FILE* file, bool echoFlag, SectionMode mode,
+                                          const std::string& fileName, int onlyKind) {
+    const long before = CountAllPoints();
+    long lineEnd = -1;
+    const bool ok = ReadKindSections(file, echoFlag, mode, fileName, nullptr, onlyKind, &lineEnd);
+    ReportPointFile(fileName, CountAllPoints() - before, file, ok ? -1 : lineEnd,
+                    ok ? FirstLineLeft(file) : 0);
+    return ok;
+}
+
 bool Cpp_InterpolationData::ReadKindSections(std::FILE* file, bool echoFlag, SectionMode mode,
                                              const std::string& fileName,
-                                             const std::string* pending) {
+                                             const std::string* pending, int onlyKind,
+                                             long* lineEnd) {
+    // A named file ends cleanly at its end; the block in the input file needs its blank lines.
+    const bool named = mode != SectionMode::Block;
+    auto noteLine = [file, lineEnd] {
+        if (lineEnd) *lineEnd = std::ftell(file);
+    };
     for (;;) {
         std::string line;
         if (pending) {
             line = *pending;
             pending = nullptr;
         } else if (!ReadNextLine(file, line)) {
+            if (named) return true;
             Cpp_PorePressureMessages::Message4710(stage_);
             return false;
+        } else {
+            noteLine();
         }
         if (IsBlankLine(line)) return true;
         std::string initials, word;
@@ -360,10 +477,15 @@ bool Cpp_InterpolationData::ReadKindSections(std::FILE* file, bool echoFlag, Sec
             // name it again.
             if (mode == SectionMode::FileLine) {
                 record.fileName = fileName;
-                // Read into the program now, so the document reads it again after opening.
+                // Read into the program now, and by the document at its next opening; the
+                // import after this opening leaves it alone.
                 record.importToPreprocessor = true;
+                record.readAtOpen = true;
             }
-        } else if (echoFlag) {
+        }
+        // A kind the reading does not want is passed over.
+        const bool taken = onlyKind == 0 || kind == onlyKind;
+        if (mode == SectionMode::Import && echoFlag && taken) {
             PrintText(KindColumnHeader(kind), true);
             PrintNewLine();
         }
@@ -375,16 +497,18 @@ bool Cpp_InterpolationData::ReadKindSections(std::FILE* file, bool echoFlag, Sec
         values.maxValues = 0;
         for (;;) {
             if (!ReadNumberLine(file, values)) {
+                if (named) return true;
                 Cpp_PorePressureMessages::Message4700(stage_);
                 return false;
             }
+            noteLine();
             if (values.numValues == 0) {
                 if (values.blankLine) break;
                 Cpp_PorePressureMessages::Message4740(stage_, values.text + "\n");
                 return false;
             }
             const int n = values.numValues;
-            const int groups = n == 3 ? 1 : n / 4;
+            const int groups = !taken ? 0 : n == 3 ? 1 : n / 4;
             for (int g = 0; g < groups; ++g) {
                 const double* v = &values.values[n == 3 ? 0 : 4 * g];
                 // A coordinate whose arithmetic would overflow is refused here.

@@ -22,27 +22,47 @@ bool WithLine(const std::string& line) {
     return true;
 }
 
-// A message printed to the listing only.
-class ListingMessage {
+// An interpolation message. The reading messages (framed) go where every reading message goes:
+// the listing, "Error.log" and the reason of a failed read; the others (the duplicate points) to
+// the listing only.
+class InterpolationMessage {
 public:
-    ListingMessage(long number, int kind, bool framed) {
-        PrintErrorNumber(s_, number, kind);
-        if (framed) s_.AddString(interpolationFrame);
+    InterpolationMessage(long number, int kind, bool framed) : reading_(framed) {
+        if (reading_) {
+            Out::BeginReading(number, kind, interpolationFrame);
+        } else {
+            PrintErrorNumber(s_, number, kind);
+        }
     }
-    ListingMessage& operator<<(const std::string& line) {
-        s_.AddString(line);
+    InterpolationMessage& operator<<(const std::string& line) {
+        if (reading_)
+            Out::AddString(line);
+        else
+            s_.AddString(line);
         return *this;
     }
     bool Print() {
-        s_.Print(Out::GetErrorFile(), 1, 0);
+        if (reading_)
+            Out::Output(1, 0);
+        else
+            s_.Print(Out::GetErrorFile(), 1, 0);
         return true;
     }
+    // The echo of the line keeps the line's own end, which leaves an empty line in the listing.
     bool PrintWithLine(const std::string& line) {
-        PrintInputLine(s_, line);
-        return Print();
+        if (!reading_) {
+            PrintInputLine(s_, line);
+            return Print();
+        }
+        const bool ended = !line.empty() && line.back() == '\n';
+        Out::AddString("The following line of input data was entered:");
+        Out::AddString(ended ? line.substr(0, line.size() - 1) : line);
+        Out::Output(1, ended ? 1 : 0);
+        return true;
     }
 
 private:
+    bool reading_;
     Cpp_PrintString s_;
 };
 
@@ -221,13 +241,13 @@ bool Cpp_PorePressureMessages::Message4610(long lineNumber, int stage) {
 // Interpolation data
 
 bool Cpp_PorePressureMessages::Message4700(int stage) {
-    return (ListingMessage(4700, errorKind, true)
+    return (InterpolationMessage(4700, errorKind, true)
             << FormatText("Bad line of data for interpolation points for Stage %1d", stage))
         .Print();
 }
 
 bool Cpp_PorePressureMessages::Message4705(int kind, int stage, const std::string& line) {
-    ListingMessage m(4705, errorKind, true);
+    InterpolationMessage m(4705, errorKind, true);
     m << "Cannot enter pore water pressure interpolation data from multiple sources.";
     if (kind >= 1 && kind <= 6) m << FormatText("Error detected for stage %1d input data.", stage);
     m << "that data were to be read from an external file created by GMS/SEEP2D - If data are "
@@ -238,14 +258,14 @@ bool Cpp_PorePressureMessages::Message4705(int kind, int stage, const std::strin
 }
 
 bool Cpp_PorePressureMessages::Message4710(int stage) {
-    return (ListingMessage(4710, errorKind, true)
+    return (InterpolationMessage(4710, errorKind, true)
             << "End-of-file read while attempting to read characters"
             << FormatText("designating type of interpolation data for stage %d.", stage))
         .Print();
 }
 
 bool Cpp_PorePressureMessages::Message4720(int stage, const std::string& line) {
-    return (ListingMessage(4720, errorKind, true)
+    return (InterpolationMessage(4720, errorKind, true)
             << "Based on the following line of data in the input file attempted to"
             << FormatText("read the interpolation point data for stage %1d from an external file:",
                           stage)
@@ -255,7 +275,7 @@ bool Cpp_PorePressureMessages::Message4720(int stage, const std::string& line) {
 }
 
 bool Cpp_PorePressureMessages::Message4740(int stage, const std::string& line) {
-    return (ListingMessage(4740, errorKind, true)
+    return (InterpolationMessage(4740, errorKind, true)
             << FormatText("Non-blank termination of current type of interpolation data for "
                           "stage %1d.",
                           stage)
@@ -264,7 +284,7 @@ bool Cpp_PorePressureMessages::Message4740(int stage, const std::string& line) {
 }
 
 bool Cpp_PorePressureMessages::Message4750File(int stage, const std::string& line) {
-    return (ListingMessage(4750, errorKind, true)
+    return (InterpolationMessage(4750, errorKind, true)
             << FormatText("Other than the first line of interpolation input data for stage %d",
                           stage)
             << "indicated the name of an external file to be read - If an external"
@@ -273,7 +293,7 @@ bool Cpp_PorePressureMessages::Message4750File(int stage, const std::string& lin
 }
 
 bool Cpp_PorePressureMessages::Message4750Seep2d(int stage, const std::string& line) {
-    return (ListingMessage(4750, errorKind, true)
+    return (InterpolationMessage(4750, errorKind, true)
             << FormatText("A line of input other than the first line of interpolation input "
                           "data for stage %d indicated",
                           stage)
@@ -286,7 +306,7 @@ bool Cpp_PorePressureMessages::Message4750Seep2d(int stage, const std::string& l
 
 bool Cpp_PorePressureMessages::Message4770(int stage, const std::string& fileName,
                                            const std::string& line) {
-    return (ListingMessage(4770, errorKind, true)
+    return (InterpolationMessage(4770, errorKind, true)
             << FormatText("Unable to open external file to read interpolation data for stage %d.",
                           stage)
             << "File name:" + fileName)
@@ -294,7 +314,7 @@ bool Cpp_PorePressureMessages::Message4770(int stage, const std::string& fileNam
 }
 
 bool Cpp_PorePressureMessages::Message4780(int stage, char leading, const std::string& line) {
-    return (ListingMessage(4780, errorKind, true)
+    return (InterpolationMessage(4780, errorKind, true)
             << FormatText("Unrecognized character to designate type of interpolation data for "
                           "stage %d.",
                           stage)
@@ -304,7 +324,7 @@ bool Cpp_PorePressureMessages::Message4780(int stage, char leading, const std::s
 
 bool Cpp_PorePressureMessages::Message4790(int stage, long count, int perPoint,
                                            const std::string& line) {
-    return (ListingMessage(4790, errorKind, true)
+    return (InterpolationMessage(4790, errorKind, true)
             << FormatText("Wrong number of values on line of data for interpolation points for "
                           "stage%1d",
                           stage)
@@ -314,7 +334,7 @@ bool Cpp_PorePressureMessages::Message4790(int stage, long count, int perPoint,
 }
 
 bool Cpp_PorePressureMessages::Message4800(int stage, long count, const std::string& line) {
-    return (ListingMessage(4800, errorKind, true)
+    return (InterpolationMessage(4800, errorKind, true)
             << FormatText("Wrong number of values on line of GMS/SEEP2D pore pressure data for "
                           "stage%1d",
                           stage)
@@ -324,7 +344,7 @@ bool Cpp_PorePressureMessages::Message4800(int stage, long count, const std::str
 }
 
 bool Cpp_PorePressureMessages::Message4810(int stage, long count, const std::string& line) {
-    return (ListingMessage(4810, errorKind, true)
+    return (InterpolationMessage(4810, errorKind, true)
             << FormatText("Wrong number of values on line of SEEP/W pore pressure data for "
                           "stage%1d",
                           stage)
@@ -336,7 +356,7 @@ bool Cpp_PorePressureMessages::Message4810(int stage, long count, const std::str
 bool Cpp_PorePressureMessages::Message4860(int kind, bool deleted, int stage, long material,
                                            long firstNumber, double x1, double y1, double value1,
                                            long secondNumber, double x2, double y2, double value2) {
-    ListingMessage m(deleted ? 4850 : 4860, deleted ? warningKind : errorKind, false);
+    InterpolationMessage m(deleted ? 4850 : 4860, deleted ? warningKind : errorKind, false);
     const char* first = nullptr;
     const char* second = nullptr;
     const char* name = nullptr;

@@ -8,8 +8,10 @@
 //   the block, to the listing and "Error.log"; with the input line where they take one;
 // - check messages (4200-4250, 4500, 4870-4935): the pending block title first;
 // - 4600, 4610 and 4980: collected in the message buffers of the computations, not written;
-// - interpolation reading messages (4700-4810) and the duplicate points (4850, 4860): printed to
-//   the listing only; their input-line echo keeps the line's newline.
+// - interpolation reading messages (4700-4810): to the listing and "Error.log", as the other
+//   reading messages, so that a point file's error is shown as the read's others are; their
+//   input-line echo keeps the line's newline (an empty line follows it in the listing);
+// - the duplicate points (4850, 4860): printed to the listing only.
 // The line errors of piezometric lines (4510-4570) are raised by the shared line checks.
 
 #include <string>

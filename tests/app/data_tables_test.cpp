@@ -7,6 +7,7 @@
 #include "app/main_frame.h"
 #include "core/command_ids.h"
 #include "core/file_io.h"
+#include "core/format_text.h"
 #include "dialogs/dialog_registration.h"
 #include "dialogs/xy_line_grid_dialog.h"
 #include "graphics/line_table_dialogs.h"
@@ -199,6 +200,24 @@ TEST_F(DataTables, ComputingFromAPiezometricLineGreysTheGridAndStoresTheNumberWi
         EXPECT_FALSE(Grid(d).IsGridEnabled());
         Cancel(d);
     });
+}
+
+// Regression: loads chosen to come from a piezometric line lost their points and were drawn only
+// after the file was saved and opened again. They are made from the line when the table closes.
+TEST_F(DataTables, LoadsChosenFromAPiezometricLineAreMadeWhenTheTableCloses) {
+    // Water 5 ft deep over the slope's foot (y = 25), in stage 2.
+    Cpp_PiezometricLine* pond = DataSet().PiezometricLines(2)->CreateLine(3, 62.4, "Pond");
+    pond->AddPoint(-100, 30);
+    pond->AddPoint(300, 30);
+    RunCommand(32787, [&](QDialog* d) {
+        ClickBox(d->findChild<QCheckBox*>("fromPiezometricLine"));
+        testsupport::Retype(d->findChild<QLineEdit*>("piezometricLine"), "3");
+        Ok(d);
+    });
+    const Cpp_DistributedLoadData& loads = *DataSet().DistributedLoads(2);
+    EXPECT_TRUE(loads.UsesPiezometricLine());
+    EXPECT_GT(loads.Count(), 0);
+    EXPECT_DOUBLE_EQ(loads.GetMaxValue(), 62.4 * 5);
 }
 
 // Regression: a line number below 1 was stored and written as a block no reading accepts.
@@ -534,7 +553,8 @@ TEST_F(DataTables, AChosenImportFileIsRecordedAndOkClosesWhateverTheTableHolds) 
     Cpp_InterpolationDataSet* receiving = nullptr;
     DataSet().InterpolationData(2)->AddPointToDataSet(1, 0, 1, 2, 3, 0, 0, receiving);
     fakes.fileDialogs.openAnswers = {std::filesystem::path("/data/site/SITE.UPP")};
-    fakes.messageBoxes.answers = {platform::BoxResult::No};
+    // The file chosen to be read is not there: its reading asks for another, and No gives up.
+    fakes.messageBoxes.answers = {platform::BoxResult::No, platform::BoxResult::No};
     QString name;
     bool genericEnabled = true;
     RunCommand(32781, [&](QDialog* d) {
@@ -554,10 +574,11 @@ TEST_F(DataTables, AChosenImportFileIsRecordedAndOkClosesWhateverTheTableHolds) 
     EXPECT_EQ(fakes.fileDialogs.openRequests[0].initialFile, "import.dat");
     EXPECT_EQ(fakes.fileDialogs.openRequests[0].filter,
               "GMS/SEEP2D Export Files(*.UPP)|*.upp|Text Files(*.TXT)|*.txt|All Files(*.*)|*.*");
-    ASSERT_EQ(fakes.messageBoxes.requests.size(), 1u);
+    ASSERT_EQ(fakes.messageBoxes.requests.size(), 2u);
     EXPECT_EQ(fakes.messageBoxes.requests[0].caption, "Choose File Name Format");
     EXPECT_EQ(fakes.messageBoxes.requests[0].text, "Include full path as part of file name?");
     EXPECT_EQ(fakes.messageBoxes.requests[0].defaultButton, platform::BoxResult::No);
+    EXPECT_EQ(fakes.messageBoxes.requests[1].caption, "Interpolation Point Input Error");
     EXPECT_EQ(name, "SITE.UPP");
     const Cpp_InterpolationData& data = *DataSet().InterpolationData(2);
     EXPECT_EQ(data.CountPoints(1), 0);
@@ -565,6 +586,51 @@ TEST_F(DataTables, AChosenImportFileIsRecordedAndOkClosesWhateverTheTableHolds) 
     EXPECT_EQ(source.source, 2);
     EXPECT_EQ(source.fileName, "SITE.UPP");
     EXPECT_TRUE(source.importToPreprocessor);
+}
+
+// Regression: "Read data into preprocessor" took effect only when the document was saved and
+// opened again. The file chosen is read when the table closes: its points replace the kind's,
+// the status line says what was read, and a line it could not read is shown as a reading's
+// errors are.
+TEST_F(DataTables, AFileChosenToBeReadIntoThePreprocessorIsReadWhenTheTableCloses) {
+    struct Case {
+        std::string file;
+        int points;
+        std::string status;  // %s: the file's name
+        std::size_t errors;  // messages in the Data Errors window
+    };
+    const std::vector<Case> cases = {
+        {"x y p m\n--\n10 20 120 0\n30 18 95 0\n50 15 60 0\n", 3,
+         "Stage 2: 3 interpolation points read from %s.", 0},
+        {"x y p m\n--\n10 20 120 0\n30 18 95 0\nsecond export\n50 15 60 0\n", 2,
+         "Stage 2: 2 interpolation points read from %s; line 5 could not be read (ERROR 4800): "
+         "Wrong number of values on line of GMS/SEEP2D pore pressure data for stage2; 0 values "
+         "were entered - Each line must contain exactly 4 values.",
+         1},
+    };
+    const std::string name = (dir.Path() / "seep.upp").string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        testsupport::WriteFile(name, c.file);
+        Cpp_InterpolationDataSet* receiving = nullptr;
+        DataSet().InterpolationData(2)->AddPointToDataSet(1, 0, 1, 2, 3, 0, 0, receiving);
+        fakes.dataErrors.messages.clear();
+        RunCommand(32781, [&](QDialog* d) {
+            // Checked, whatever the window shows from the case before.
+            for (const char* box : {"importSeep2d", "readSeep2d"})
+                if (!d->findChild<QCheckBox*>(box)->isChecked())
+                    ClickBox(d->findChild<QCheckBox*>(box));
+            testsupport::Retype(d->findChild<QLineEdit*>("nameSeep2d"),
+                                QString::fromStdString(name));
+            Ok(d);
+        });
+        const Cpp_InterpolationData& data = *DataSet().InterpolationData(2);
+        EXPECT_EQ(data.CountPoints(1), c.points);
+        for (const auto& set : data.DataSets())
+            for (const Cpp_InterpolationPoint& p : set->Points()) EXPECT_TRUE(p.IsImported());
+        EXPECT_EQ(fakes.statusLine.text, FormatText(c.status.c_str(), name.c_str()));
+        EXPECT_EQ(fakes.dataErrors.messages.size(), c.errors);
+    }
 }
 
 TEST_F(DataTables, OtherKindsOfferOnlyTheGenericFile) {

@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "app/main_frame.h"
+#include "porepressure/interpolation_data.h"
 #include "support/test_support.h"
 
 #include <QAction>
@@ -181,6 +182,37 @@ TEST_F(HelpPagesAndMenus, TheTableOfMenusListsEachEntryUnderItsMenu) {
     for (QMenu* top : TopMenus()) {
         const QString title = Plain(top->title());
         EXPECT_NE(std::find(rows.begin(), rows.end(), title), rows.end()) << title.toStdString();
+    }
+}
+
+// The examples of the point-file page read as the page says: a generic file of six points, a
+// GMS/SEEP2D and a SEEP/W export of three, each to its end.
+TEST_F(HelpPagesAndMenus, ThePointFileExamplesOfTheHelpReadAsItSays) {
+    const QString html = ReadPage("pointfiles.html");
+    static const QRegularExpression pre("<pre>\n(.*?)</pre>",
+                                        QRegularExpression::DotMatchesEverythingOption);
+    std::vector<std::string> examples;
+    for (auto it = pre.globalMatch(html); it.hasNext();)
+        examples.push_back(it.next().captured(1).toStdString());
+    ASSERT_EQ(examples.size(), 3u);
+    const std::filesystem::path name = config.Path() / "example.txt";
+    Cpp_InterpolationData::BeginPointFileReports();
+    const struct {
+        bool (Cpp_InterpolationData::*read)(const std::string&, std::FILE*, bool, WindowHandle);
+        int points;
+    } readers[] = {{&Cpp_InterpolationData::ReadExternalFile, 6},
+                   {&Cpp_InterpolationData::ReadSeep2dFile, 3},
+                   {&Cpp_InterpolationData::ReadSeepwFile, 3}};
+    for (std::size_t i = 0; i < examples.size(); ++i) {
+        SCOPED_TRACE(examples[i]);
+        testsupport::WriteFile(name, examples[i]);
+        Cpp_InterpolationData data;
+        data.SetStage(1);
+        EXPECT_TRUE((data.*readers[i].read)(name.string(), nullptr, false, nullptr));
+        EXPECT_EQ(data.CountAllPoints(), readers[i].points);
+        ASSERT_EQ(Cpp_InterpolationData::PointFileReports().size(), i + 1);
+        EXPECT_EQ(Cpp_InterpolationData::PointFileReports()[i].find("could not"),
+                  std::string::npos);
     }
 }
 

@@ -453,6 +453,47 @@ TEST_F(RoundTrip, AnImportTheUserDeclinedStaysDeclined) {
     EXPECT_EQ(reopened.data, opened.data);
 }
 
+// Regression: opening a computation input whose INT block names a point file read the file, then
+// asked "Import pressure interpolation values?" about it and read it again: every point doubled,
+// warnings 4850 and an error box on the duplicates. The opening reads the file once and asks
+// nothing; the saved document names the file to be read, and its opening asks once.
+TEST_F(RoundTrip, APointFileNamedOnTheBlockIsReadOnceAnOpening) {
+    struct Case {
+        std::string line;
+        int pressures;
+        int strengths;
+    };
+    const std::vector<Case> cases = {{"SEEP2D declined_pressures.upp", 3, 0},
+                                     {"FILE pressures_and_strengths.dat", 3, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const fs::path input = dir.Path() / "named.preinput-kliven";
+        testsupport::WriteFile(input, "ENGlish units\nINTerpolation data follow -\n" + c.line +
+                                          "\nNO compute\n");
+        const Opened opened = Open(input);
+        ASSERT_TRUE(opened.read);
+        // No box: neither the question nor the duplicates' error (the problem has no slope:
+        // its data messages are not what this test is about).
+        EXPECT_TRUE(fakes.messageBoxes.requests.empty()) << testing::PrintToString(opened.messages);
+        const Cpp_InterpolationData& data =
+            *Cpp_Kliven4Data::CurrentDataSet()->InterpolationData(1);
+        EXPECT_EQ(data.CountPoints(1), c.pressures);
+        EXPECT_EQ(data.CountPoints(3), c.strengths);
+        EXPECT_EQ(fakes.statusLine.text, FormatText("Stage 1: %d interpolation points read from ",
+                                                    c.pressures + c.strengths) +
+                                             c.line.substr(c.line.find(' ') + 1) + ".");
+
+        Save("saved");
+        const Opened reopened = Open(dir.Path() / "saved.preinput-kliven");
+        ASSERT_TRUE(reopened.read);
+        ASSERT_EQ(fakes.messageBoxes.requests.size(), 1u);
+        EXPECT_EQ(fakes.messageBoxes.requests[0].caption, "Import pressure interpolation values?");
+        EXPECT_EQ(std::vector<std::string>(reopened.messages.begin() + 1, reopened.messages.end()),
+                  opened.messages);
+        EXPECT_EQ(reopened.data, opened.data);
+    }
+}
+
 // Regression: the strengths that came with a generic pressure file were saved as points and read
 // from the file again, so every reopening found and deleted three duplicates. They stay with the
 // file.

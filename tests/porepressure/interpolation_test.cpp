@@ -508,8 +508,8 @@ TEST_F(InterpolationTest, SeepageFiles) {
     const std::vector<Bad> bad = {
         {false, "h\nh\n1 2 3\n",
          "3 values were entered - Each line must contain exactly 4 values."},
-        {true, "h\nh\n1 2 3 4\n\n",
-         "0 values were entered - Each line must contain exactly 4 values."},
+        {true, "h\nh\n1 2 3 4\n1 2 3\n",
+         "3 values were entered - Each line must contain exactly 4 values."},
     };
     for (const Bad& b : bad) {
         const auto path = dir.Path() / "bad.txt";
@@ -529,6 +529,124 @@ TEST_F(InterpolationTest, SeepageFiles) {
     testsupport::WriteFile(one, "one\ntwo\n");
     EXPECT_TRUE(d.ReadSeep2dFile(one.string(), listing, false));
     EXPECT_EQ(d.CountAllPoints(), 0);
+}
+
+// Regression: point files were read only in part without a word on screen: a line of text after
+// the points of a GMS/SEEP2D file (two exports joined) ended them, a SEEP/W line of 3 numbers and
+// a generic file without its two closing blank lines gave messages that reached the listing only.
+// Every reading of a point file says on the status line how many points it took from which file
+// and names the first line it could not read and why; its message goes where the read's other
+// messages go; the end of the file or one blank line ends the points cleanly.
+TEST_F(InterpolationTest, EachPointFileSaysWhatItReadAndTheFirstLineItCouldNotRead) {
+    enum Reader { Seep2d, Seepw, Generic, NamedOnTheBlock };
+    struct Case {
+        Reader reader;
+        std::string file;
+        bool read;
+        int points;
+        std::string status;   // %s: the file's name
+        std::string message;  // the first message of the reading, empty when none
+    };
+    const std::string wrong4800 =
+        "(ERROR 4800): Wrong number of values on line of GMS/SEEP2D pore pressure data for "
+        "stage1; ";
+    const std::string wrong4810 =
+        "(ERROR 4810): Wrong number of values on line of SEEP/W pore pressure data for stage1; ";
+    const auto left = [](int line) {
+        return FormatText("; line %d and those after it were not read: they follow the blank "
+                          "line that ends the points.",
+                          line);
+    };
+    const std::vector<Case> cases = {
+        {Seep2d, "h\nh\n1 2 3 0\n2 3 4 0\n3 1 5 0", true, 3,
+         "Stage 1: 3 interpolation points read from %s.", ""},
+        {Seep2d, "h\nh\n1 2 3 0\n2 3 4 0\n3 1 5 0\n\n", true, 3,
+         "Stage 1: 3 interpolation points read from %s.", ""},
+        {Seep2d, "h\nh\n1 2 3 0\n2 3 4 0\nSecond export\nx y p m\n3 1 5 0\n", false, 2,
+         "Stage 1: 2 interpolation points read from %s; line 5 could not be read " + wrong4800 +
+             "0 values were entered - Each line must contain exactly 4 values.",
+         "KLIVEN ERROR NUMBER 4800"},
+        {Seep2d, "h\nh\n1 2 3 0\n\n// a note\n2 3 4 0\n", true, 1,
+         "Stage 1: 1 interpolation point read from %s" + left(6), ""},
+        {Seepw, "h\nh\n1,0,0,5\n2,1,0,6\n3,1,1\n4,0,1,7\n", false, 2,
+         "Stage 1: 2 interpolation points read from %s; line 5 could not be read " + wrong4810 +
+             "3 values were entered - Each line must contain exactly 4 values.",
+         "KLIVEN ERROR NUMBER 4810"},
+        {Seepw, "h\nh\n1 0 0 5\n2 1 0 6\n3 1 1 7\n\n", true, 3,
+         "Stage 1: 3 interpolation points read from %s.", ""},
+        {Generic, "Pressure values\n0 0 100\n10 0 110\n0 10 120\n", true, 3,
+         "Stage 1: 3 interpolation points read from %s.", ""},
+        {Generic, "Pressure values\n0 0 100\n10 0 110\n0 10 120\n\n", true, 3,
+         "Stage 1: 3 interpolation points read from %s.", ""},
+        {Generic, "Pressure values\n0 0 100\n\n\nStrength values\n0 0 5\n", true, 1,
+         "Stage 1: 1 interpolation point read from %s" + left(5), ""},
+        {Generic, "Pressure values\n0 0 100\n10 0 110 1 5\n0 10 120\n", false, 2,
+         "Stage 1: 2 interpolation points read from %s; line 3 could not be read (ERROR 4790): "
+         "Wrong number of values on line of data for interpolation points for stage1; 5 values "
+         "were entered - Must either be even multiples of 4 values.",
+         "KLIVEN ERROR NUMBER 4790"},
+        {NamedOnTheBlock, "Pressure values\n0 0 100\n10 0 110\n0 10 120", true, 3,
+         "Stage 1: 3 interpolation points read from %s.", ""},
+        {NamedOnTheBlock, "Strength values\n0 0 100\n10 0 110\n0 10 120\n\n\nPressure values\n",
+         true, 3, "Stage 1: 3 interpolation points read from %s" + left(7), ""},
+    };
+    testsupport::TempDir dir;
+    const std::string name = (dir.Path() / "points.txt").string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        testsupport::WriteFile(name, c.file);
+        Cpp_InterpolationData d;
+        d.SetStage(1);
+        Cpp_DataErrorOutput::ClearFirstMessage();
+        fakes.statusLine.text.clear();
+        Cpp_InterpolationData::BeginPointFileReports();
+        bool read = false;
+        switch (c.reader) {
+        case Seep2d: read = d.ReadSeep2dFile(name, listing, true); break;
+        case Seepw: read = d.ReadSeepwFile(name, listing, true); break;
+        case Generic: read = d.ReadExternalFile(name, listing, true); break;
+        case NamedOnTheBlock: read = Read("FILE " + name + "\n", d); break;
+        }
+        EXPECT_EQ(read, c.read);
+        EXPECT_EQ(d.CountAllPoints(), c.points);
+        const std::string status = FormatText(c.status.c_str(), name.c_str());
+        EXPECT_EQ(fakes.statusLine.text, status);
+        ASSERT_EQ(Cpp_InterpolationData::PointFileReports().size(), 1u);
+        EXPECT_EQ(Cpp_InterpolationData::PointFileReports()[0], status);
+        const auto& first = Cpp_DataErrorOutput::FirstMessage();
+        EXPECT_EQ(first.empty() ? std::string() : first[0], c.message);
+    }
+}
+
+// Regression: a point file named on the INT block was read by the block and then offered again
+// by the import after opening, whose Yes read it a second time: every point doubled. The file is
+// read once per opening; its record still asks for it at the next opening.
+TEST_F(InterpolationTest, AFileTheBlockReadIsNotReadAgainByTheImportAfterOpening) {
+    struct Case {
+        std::string line;
+        int pressures;
+        int strengths;
+        std::size_t questions;  // of a later import declined: one a record that names the file
+    };
+    const std::vector<Case> cases = {{"SEEP2D " + Fixture("mesh.upp"), 3, 0, 1},
+                                     {"SEEPW " + Fixture("seepw_export.txt"), 3, 0, 1},
+                                     {"FILE " + Fixture("points.dat"), 3, 3, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Cpp_InterpolationData d;
+        d.SetStage(1);
+        fakes.messageBoxes.requests.clear();
+        ASSERT_TRUE(Read(c.line + "\n", d));
+        ASSERT_TRUE(d.ImportExternalFiles(listing));
+        EXPECT_TRUE(fakes.messageBoxes.requests.empty());
+        EXPECT_EQ(d.CountPoints(1), c.pressures);
+        EXPECT_EQ(d.CountPoints(3), c.strengths);
+        EXPECT_TRUE(d.Source(Cpp_InterpolationData::kPressure).importToPreprocessor);
+        // A later import (the document's next opening) offers the file again.
+        fakes.messageBoxes.answers = {platform::BoxResult::No, platform::BoxResult::No};
+        ASSERT_TRUE(d.ImportExternalFiles(listing));
+        EXPECT_EQ(fakes.messageBoxes.requests.size(), c.questions);
+    }
 }
 
 TEST_F(InterpolationTest, MissingFileAsksThenReports) {

@@ -31,6 +31,7 @@
 #include "graphics/prompts.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
+#include "model/derived_data.h"
 #include "model/program_state.h"
 #include "porepressure/piezometric_line.h"
 #include "profile/slope_geometry.h"
@@ -695,6 +696,18 @@ bool Cpp_DistributedLoadData::DeletePoint(Cpp_DistributedLoadPoint* node) {
     return true;
 }
 
+namespace {
+
+// Loads that have just been set to come from a piezometric line are made from it at once, so
+// that they are drawn before the file is saved and opened again.
+void GenerateWaterLoadsNow(const Cpp_DistributedLoadData& loads) {
+    Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSetOrNull();
+    if (dataSet && dataSet->DistributedLoads(loads.Stage()) == &loads)
+        GenerateWaterLoads(*dataSet, loads.Stage(), nullptr);
+}
+
+}  // namespace
+
 bool Cpp_DistributedLoadData::ApplyBarToSelectedPoint(Cpp_DistributedLoadPoint*& selected,
                                                       bool switchOnly) {
     CmDialogBarDistributedLoad* bar = Bar();
@@ -715,6 +728,7 @@ bool Cpp_DistributedLoadData::ApplyBarToSelectedPoint(Cpp_DistributedLoadPoint*&
         selected = nullptr;
         usesPiezometricLine_ = true;
         piezometricLine_ = number;
+        GenerateWaterLoadsNow(*this);
         return true;
     }
     ClearPiezometricLine();
@@ -750,7 +764,9 @@ bool Cpp_DistributedLoadData::SetPiezometricLineFromBar() {
     if (bar && bar->IsUsingPiezometricLine() && bar->GetPiezometricLineNumber(number)) {
         // Already generated from this line: nothing to ask or change.
         if (usesPiezometricLine_ && piezometricLine_ == number) return true;
-        return SetPiezometricLine(number);
+        if (!SetPiezometricLine(number)) return false;
+        GenerateWaterLoadsNow(*this);
+        return true;
     }
     ClearPiezometricLine();
     return true;

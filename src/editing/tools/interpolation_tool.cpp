@@ -435,6 +435,7 @@ bool Cpp_InterpolationTool::ShowToolOptionsDialog() {
     o.values = flags.interpolationValues[ToolState().stage - 1];
     o.step = StepOf(kind, head);
     if (!ToolOptionDialogsSlot().Get().Interpolation(o)) return false;
+    const Cpp_InterpolationData::s_SourceRecord before = source;
     if (o.importFromFile) {
         source.source = kind == 1 ? o.fileType + 1 : 1;
         source.fileName = o.fileName;
@@ -443,7 +444,13 @@ bool Cpp_InterpolationTool::ShowToolOptionsDialog() {
         source.fileName.clear();
     }
     source.importToPreprocessor = o.viewOnly;
-    if (kind == 1 && (o.heads != 0) != head) {
+    // A file newly chosen to be read into the program is read now, as the next opening would.
+    // Its new data sets take the head display chosen.
+    const bool read = o.importFromFile && o.viewOnly &&
+                      (before.source != source.source || before.fileName != source.fileName ||
+                       !before.importToPreprocessor) &&
+                      data.ReadKindFromChosenFile(kind);
+    if (kind == 1 && ((o.heads != 0) != head || (read && head))) {
         set = DataSetOf(data, kind, ToolState().material);
         set->SetOptionFlag(o.heads != 0);
     }
