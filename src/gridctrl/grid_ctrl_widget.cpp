@@ -266,6 +266,11 @@ void GridCtrlWidget::keyPressEvent(QKeyEvent* e) {
 
 void GridCtrlWidget::mousePressEvent(QMouseEvent* e) {
     pointer_ = ToPoint(e->position());
+    // An editor still open refused its text as the press took the focus: the press is spent.
+    if (editor_) {
+        editor_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (e->button() == Qt::RightButton) {
         ShowMenuAt(pointer_);
         return;

@@ -17,10 +17,10 @@
 namespace {
 
 const s_ColorType kColour(27, 7);
-const s_LineWidthType kLineWidth(static_cast<short>(1));
+const s_LineWidthType kLineLoadLineWidth(static_cast<short>(1));
 constexpr double kHeadInches = 0.25;
 
-loads::s_ArrowScaleState& g_scale = loads::LineLoadScale();
+loads::s_ArrowScaleState& g_lineLoadScale = loads::LineLoadScale();
 bool g_lineLoadFilters[2] = {true, true};
 
 void ResetLineLoadPickFilters() { g_lineLoadFilters[0] = g_lineLoadFilters[1] = true; }
@@ -30,12 +30,12 @@ const platform::StateReset g_lineLoadDrawingReset(platform::ResetPhase::Loads,
 }  // namespace
 
 bool Cpp_LineLoadList::Draw(const RenderContext& rc) {
-    if (loads_.empty() || !g_scale.scaleSet) return true;
+    if (loads_.empty() || !g_lineLoadScale.scaleSet) return true;
     if (!loads::DrawsOn(rc)) return true;
-    const int w = kLineWidth.DeviceWidth(rc.Dc());
+    const int w = kLineLoadLineWidth.DeviceWidth(rc.Dc());
     Cpp_Vector::SetDrawingAttributes(rc, kHeadInches, 0, true, true, w, w, 0, kColour,
                                      stage_ == 2 ? "Line_Loads_2" : "Line_Loads_1");
-    const double s = g_scale.scale;
+    const double s = g_lineLoadScale.scale;
     for (const auto& load : loads_) {
         load->tailX = load->X() - s * load->horizontal;
         load->tailY = load->Y() - s * load->vertical;
@@ -76,22 +76,22 @@ void Cpp_LineLoadList::SetSelectionFilters(bool stage1, bool stage2) {
     g_lineLoadFilters[1] = stage2;
 }
 
-void Cpp_LineLoadList::SetLargestForce(double value) { g_scale.SetLargest(value); }
+void Cpp_LineLoadList::SetLargestForce(double value) { g_lineLoadScale.SetLargest(value); }
 
 bool Cpp_LineLoadList::ComputeForceScale(const Cpp_Graphics::ViewMapping& mapping, int unitSystem) {
-    g_scale.Compute(mapping, unitSystem);
+    g_lineLoadScale.Compute(mapping, unitSystem);
     return true;
 }
 
-double Cpp_LineLoadList::ForceScale() { return g_scale.scale; }
-bool Cpp_LineLoadList::ForceScaleSet() { return g_scale.scaleSet; }
+double Cpp_LineLoadList::ForceScale() { return g_lineLoadScale.scale; }
+bool Cpp_LineLoadList::ForceScaleSet() { return g_lineLoadScale.scaleSet; }
 
 bool Cpp_LineLoadList::ScaleDialog() {
-    return loads::EditScaleRecord(3, "Line Load Scale", g_scale.Record(GetUnitSystem()));
+    return loads::EditScaleRecord(3, "Line Load Scale", g_lineLoadScale.Record(GetUnitSystem()));
 }
 
-void Cpp_LineLoadList::SaveForceScale() { g_scale.Save(); }
-void Cpp_LineLoadList::RestoreForceScale() { g_scale.Restore(); }
+void Cpp_LineLoadList::SaveForceScale() { g_lineLoadScale.Save(); }
+void Cpp_LineLoadList::RestoreForceScale() { g_lineLoadScale.Restore(); }
 
 void Cpp_LineLoadList::SavePreferences(const Cpp_LineLoadList* stage1,
                                        const Cpp_LineLoadList* stage2, bool read) {
@@ -103,9 +103,9 @@ void Cpp_LineLoadList::SavePreferences(const Cpp_LineLoadList* stage1,
         loads::ExchangeFlag(section, "Display Vectors " + std::to_string(s), flag, read);
         if (read) SetDefaultDisplayFlag(s, flag);
     }
-    loads::ExchangeRecord(section, "Line Load English Scale", g_scale.records[0], read);
-    loads::ExchangeRecord(section, "Line Load SI Scale", g_scale.records[1], read);
-    loads::ExchangeRecord(section, "Line Load Other Scale", g_scale.records[2], read);
+    loads::ExchangeRecord(section, "Line Load English Scale", g_lineLoadScale.records[0], read);
+    loads::ExchangeRecord(section, "Line Load SI Scale", g_lineLoadScale.records[1], read);
+    loads::ExchangeRecord(section, "Line Load Other Scale", g_lineLoadScale.records[2], read);
 }
 
 std::string Cpp_LineLoadList::TooltipText(double x, double y, int option, double h, double v,

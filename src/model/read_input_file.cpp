@@ -120,6 +120,7 @@ bool ReadInputDataFile(WindowHandle parent, const fs::path& file, bool closeList
     bool ok = false;
     bool thrown = false;
     Cpp_DataErrorOutput::ClearFirstMessage();
+    Cpp_DataErrorOutput::ClearReadNotices();
     ForgetGridBlockRead();
     bool cancelled = false;
     bool endFlag = false;
