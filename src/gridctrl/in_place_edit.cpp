@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 
 namespace gridctrl {
 
@@ -182,6 +183,9 @@ bool InPlaceEdit::Refused() {
     } catch (...) {}
     if (reason.empty()) return false;
     grid_.Grid().ShowGridMessage(reason);
+    // The press that took the focus comes next, in this same turn of the event loop.
+    refusedJustNow_ = true;
+    QTimer::singleShot(0, this, [this] { refusedJustNow_ = false; });
     exitKey_ = 0;
     shift_ = false;
     setFocus(Qt::OtherFocusReason);

@@ -24,6 +24,14 @@ public:
     void SendChar(unsigned ch) override;
     bool IsTextEdit() const override { return true; }
     void Paste(const std::string& text) override;
+    // Ends the edit as the focus going to the grid does; false when the text is refused (the
+    // editor stays open).
+    bool EndUnlessRefused() {
+        End(true);
+        return ended_;
+    }
+    // Whether a refusal was shown in the event being handled now.
+    bool RefusedJustNow() const { return refusedJustNow_; }
     // The grid is going: close without reporting.
     void Abandon() { ended_ = true; }
     unsigned ExitKey() const { return exitKey_; }
@@ -52,6 +60,7 @@ private:
     bool exitsOnNavigation_;
     bool shift_ = false;
     bool ended_ = false;
+    bool refusedJustNow_ = false;
 };
 
 }  // namespace gridctrl

@@ -114,7 +114,9 @@ TEST_F(DescriptionFieldsTest, EveryDescriptionFieldTakesNoMoreThanItsBlockHolds)
         EXPECT_EQ(edit->maxLength(), static_cast<int>(kLongestDescription));
         edit->setEnabled(true);
         edit->clear();
-        QTest::keyClicks(edit, typed);
+        QTest::keyClicks(edit, typed.left(70));
+        for (const QChar c : typed.mid(70))
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
         EXPECT_EQ(edit->text(), typed.left(80));
     }
 }
