@@ -6,6 +6,7 @@
 #include "core/data_error_output.h"
 #include "core/error_log.h"
 #include "core/file_io.h"
+#include "core/message_boxes.h"
 #include "core/setup_progress.h"
 #include "core/units.h"
 #include "editing/base/construction_items.h"
@@ -60,6 +61,15 @@ bool AssignMaterials(const Cpp_Kliven4DataSet& dataSet, std::FILE* listing) {
     return dataSet.ProfileLines().AssignMaterials(query, true, listing);
 }
 
+// What the read changed of the data without failing, in one box.
+void ShowReadNotices() {
+    const std::vector<std::string>& notices = Cpp_DataErrorOutput::ReadNotices();
+    if (notices.empty()) return;
+    std::string text;
+    for (const std::string& notice : notices) text += (text.empty() ? "" : "\n\n") + notice;
+    ShowMessageByKind("Notice", text, 6);
+}
+
 }  // namespace
 
 bool SetUpNewData(Cpp_Kliven4DataSet& dataSet, WindowHandle window, bool showLog) {
@@ -104,6 +114,7 @@ bool ReadProblemFile(WindowHandle window, const fs::path& path, bool quiet, int*
                 ShowErrorMessage("Error",
                                  "Unable to setup for new data read - problem with interpolation "
                                  "data.");
+            if (!quiet) ShowReadNotices();
             if (!quiet) ZoomToExtents();
             // The contours of the first picture, traced here where they can be stopped rather
             // than in its paint.

@@ -30,6 +30,7 @@ struct MessageState {
     std::filesystem::path logPath;
     std::string logFailure;
     std::vector<std::string> firstMessage;
+    std::vector<std::string> readNotices;
 };
 
 MessageState& Messages() {
@@ -259,9 +260,20 @@ const std::vector<std::string>& Cpp_DataErrorOutput::FirstMessage() {
     return Messages().firstMessage;
 }
 
+void Cpp_DataErrorOutput::AddReadNotice(const std::string& text) {
+    Messages().readNotices.push_back(text);
+}
+
+const std::vector<std::string>& Cpp_DataErrorOutput::ReadNotices() {
+    return Messages().readNotices;
+}
+
+void Cpp_DataErrorOutput::ClearReadNotices() { Messages().readNotices.clear(); }
+
 void Cpp_DataErrorOutput::ResetForTests() {
     auto& s = Messages();
     s.firstMessage.clear();
+    s.readNotices.clear();
     s.log.Discard();
     s.logging = false;
     s.logMessages.clear();

@@ -63,6 +63,13 @@ public:
     static void ClearFirstMessage();
     static const std::vector<std::string>& FirstMessage();
 
+    // What a read changed of the data without failing (a text cut to what its block holds),
+    // told to the user in one notice when the read ends: one text each, cleared as a read
+    // starts.
+    static void AddReadNotice(const std::string& text);
+    static const std::vector<std::string>& ReadNotices();
+    static void ClearReadNotices();
+
     // "Error.log" in the current folder. The messages are kept in memory (ErrorLogMessages) even
     // when the file cannot be made; the "File I/O Error" box that says so is left out when
     // sayFailure is false, for a caller that has already told the user about the folder.

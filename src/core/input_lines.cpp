@@ -210,6 +210,11 @@ bool ParseDecimal(std::string_view text, double& value) {
     return true;
 }
 
+std::string NotANumberInCellMessage(int row, int col) {
+    return "Illegal floating point value in field (row " + std::to_string(row) + ", col " +
+           std::to_string(col) + "). " + kDecimalPointNote;
+}
+
 void SplitNumberLine(std::string_view line, std::vector<double>& values, int maxValues,
                      std::string& rest) {
     values.clear();

@@ -111,6 +111,14 @@ bool SkipLines(std::FILE* file, int n);
 std::size_t ParseDecimalPrefix(std::string_view text, double& value);
 // The whole text (blanks around it allowed) is one strict decimal number.
 bool ParseDecimal(std::string_view text, double& value);
+// What every refusal of a typed number says after its own words: a comma is no decimal
+// separator in any locale, and "80,5" is no number.
+inline constexpr const char* kDecimalPointNote = "The decimal separator is a point (1.5, not 1,5).";
+// The refusal of a table cell whose text is not a number, naming the cell by its row and column.
+std::string NotANumberInCellMessage(int row, int col);
+// The refusal of a single-line field whose text is not a number.
+inline constexpr const char* kEnterANumber =
+    "Enter a number. The decimal separator is a point (1.5, not 1,5).";
 
 // The largest magnitude of a coordinate taken from a file. Sums, differences and products of
 // such values stay finite, so the geometry built on them never meets an infinity or a NaN;

@@ -10,7 +10,7 @@
 //     ...
 //     if (!dx.FromWidgets()) return;        // on OK: the dialog stays open
 //
-// Reals show 15 significant digits; a text that is no number is refused with "Enter a number.",
+// Reals show 15 significant digits; a text that is no number is refused with kEnterANumber,
 // a text that is no integer with "Enter an integer." (caption "ERROR"; the field's page comes to
 // the front and the field keeps the focus with its text selected). Reading stops at the first
 // refused field: the members bound before it hold their new values, the refused one and those after

@@ -33,6 +33,7 @@ DialogBarWidget::DialogBarWidget(CmDialogBar& bar, QWidget* parent) : QWidget(pa
             auto* edit = new QLineEdit(this);
             const int chars = c.chars > 0 ? c.chars : 8;
             edit->setFixedWidth(edit->fontMetrics().averageCharWidth() * (chars + 2) + 8);
+            if (c.longest > 0) edit->setMaxLength(c.longest);
             w = edit;
             break;
         }

@@ -1,5 +1,6 @@
 #include "dialogs/field_text.h"
 
+#include "core/input_lines.h"
 #include "platform/message_box.h"
 #include "platform/services.h"
 
@@ -105,7 +106,7 @@ std::optional<int> ReadInteger(QLineEdit* edit) {
 
 std::optional<double> ReadNumber(QLineEdit* edit) {
     auto value = ParseNumber(edit->text());
-    if (!value) Refuse(edit, "Enter a number.");
+    if (!value) Refuse(edit, kEnterANumber);
     return value;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Number fields of the dialogs: the text a value shows and the value a text holds. A text that
-// holds no number is refused with "Enter a number." / "Enter an integer." (caption "ERROR"), the
-// field keeps the focus with its text selected, and the dialog stays open.
+// holds no number (the whole text, blanks around it aside) is refused with kEnterANumber, which
+// says that the decimal separator is a point, or "Enter an integer." (caption "ERROR"); the field
+// keeps the focus with its text selected, and the dialog stays open.
 
 #include "core/unit_words.h"
 #include "core/value_ranges.h"

@@ -1,5 +1,6 @@
 #include "dialogs/line_family_grid_dialog.h"
 
+#include "core/description_text.h"
 #include "dialogs/table_grid.h"
 #include "gridctrl/grid_ctrl_kdx.h"
 
@@ -176,6 +177,7 @@ void CmLineFamilyGridInput::BuildFields(QWidget* parent, QFormLayout* form) {
         break;
     }
     description_ = Field(parent, "description");
+    description_->setMaxLength(static_cast<int>(kLongestDescription));
     form->addRow("Description:", description_);
     lineFields_.Text(description_, f.description);
     clear_ = Box(parent, "Clear coordinates when new line", "clearCoordinates");

@@ -1,5 +1,6 @@
 #include "dialogs/line_list_dialogs.h"
 
+#include "core/description_text.h"
 #include "core/format_text.h"
 #include "core/geometry.h"
 #include "core/message_boxes.h"
@@ -241,7 +242,7 @@ QLayout* LineListDialog::LineFields(QWidget* current) {
                                             : "unitWeight",
                           current);
     descriptionEdit_ = Edit("description", current);
-    if (!profile) descriptionEdit_->setMaxLength(80);
+    descriptionEdit_->setMaxLength(static_cast<int>(kLongestDescription));
     pointsCount_ = Edit("numberOfPoints", current, true);
     lineForm->addRow("Line number:", numberEdit_);
     lineForm->addRow(T().attributeLabel, attributeEdit_);

@@ -1,5 +1,6 @@
 #include "dialogs/line_value_dialogs.h"
 
+#include "core/description_text.h"
 #include "dialogs/field_text.h"
 
 #include <QButtonGroup>
@@ -207,6 +208,7 @@ CmProfileSplitInput::CmProfileSplitInput(const s_ProfileSplitInformation& in, QW
     auto* form = new QFormLayout;
     description_ = new QLineEdit(Q(in.description), this);
     description_->setObjectName("description");
+    description_->setMaxLength(static_cast<int>(kLongestDescription));
     form->addRow("New line description:", description_);
     layout->addLayout(form);
     layout->addWidget(OkCancel(this));
@@ -256,6 +258,7 @@ CmPiezometricSplitInput::CmPiezometricSplitInput(const s_PiezometricSplitInforma
     auto* form = new QFormLayout;
     description_ = new QLineEdit(Q(in.description), this);
     description_->setObjectName("description");
+    description_->setMaxLength(static_cast<int>(kLongestDescription));
     form->addRow("New line description:", description_);
     layout->addLayout(form);
     layout->addWidget(OkCancel(this));

@@ -1,5 +1,7 @@
 #include "dialogs/load_scaling_dialog.h"
 
+#include "core/input_lines.h"
+
 #include "platform/qt/qt_text.h"
 
 #include <QButtonGroup>
@@ -86,7 +88,8 @@ LoadScalingDialog::LoadScalingDialog(const std::string& title, const LoadScaling
 void LoadScalingDialog::accept() {
     const auto factor = ParseFactor(factor_->text());
     if (!factor) {
-        error_->setText("The factor must be a number greater than zero.");
+        error_->setText(QString("The factor must be a number greater than zero. ") +
+                        kDecimalPointNote);
         error_->show();
         factor_->setFocus();
         factor_->selectAll();

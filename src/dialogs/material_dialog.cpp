@@ -1,5 +1,6 @@
 #include "dialogs/material_dialog.h"
 
+#include "core/description_text.h"
 #include "core/unit_words.h"
 
 #include "dialogs/dialog_title.h"
@@ -113,6 +114,7 @@ QLayout* MaterialPropertiesDialog::HeadFields() {
     head->addRow("Profile lines using this material:", usage_);
     description_ = new QLineEdit(this);
     description_->setObjectName("description");
+    description_->setMaxLength(static_cast<int>(kLongestDescription));
     head->addRow("Description:", description_);
     return head;
 }

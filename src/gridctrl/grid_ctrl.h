@@ -207,6 +207,13 @@ public:
     virtual std::string StoredCellText(int /*row*/, int /*col*/, const std::string& text) const {
         return text;
     }
+    // Why a text typed into the cell cannot stand there; empty when it can. An in-place editor
+    // that holds such a text when a key ends it (Escape aside) or when the grid itself takes the
+    // focus shows the reason and stays open.
+    virtual std::string RefusedCellText(int /*row*/, int /*col*/,
+                                        const std::string& /*text*/) const {
+        return {};
+    }
     virtual void EndFocusCellEdit();
     void SetCellTextAndNotify(int row, int col, const std::string& text);
     // What an in-place editor reports: the end of the edit with its text and the key that

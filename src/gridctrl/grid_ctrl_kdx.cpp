@@ -41,6 +41,9 @@ bool ScanCellInteger(const std::string& text, int& value) {
     std::size_t end = p;
     while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
     if (end == p) return false;
+    // Nothing but blanks may follow the digits.
+    for (std::size_t i = end; i < text.size(); ++i)
+        if (!std::isspace(static_cast<unsigned char>(text[i]))) return false;
     // The digits with their sign, read as a wider number and held to the range of int.
     long long magnitude = 0;
     for (std::size_t i = p; i < end; ++i) {
@@ -53,12 +56,10 @@ bool ScanCellInteger(const std::string& text, int& value) {
     return true;
 }
 
-bool ScanCellDouble(const std::string& text, double& value) {
-    const std::size_t p = SkipBlanks(text);
-    double v = 0.0;
-    if (ParseDecimalPrefix(std::string_view(text).substr(p), v) == 0) return false;
-    value = v;
-    return true;
+bool ScanCellDouble(const std::string& text, double& value) { return ParseDecimal(text, value); }
+
+std::string NotAnIntegerMessage(int row, int col) {
+    return FormatText("Illegal integer value in field (row %1d, col %1d)", row, col);
 }
 
 void SortTableRowsByFirstValue(TableValues& values, int count, int valuesPerRow) {

@@ -83,12 +83,16 @@ using TableValues = std::vector<TableRow>;
 // values the earliest stays first. The first `valuesPerRow` slots of two rows are exchanged.
 void SortTableRowsByFirstValue(TableValues& values, int count, int valuesPerRow);
 
-// Scans a cell text as the formatted input of the C library would: leading blanks skipped,
-// the longest leading number taken, anything after it ignored ("12abc" is 12, "1.5x" is 1.5).
-// Only decimals are numbers (no "inf", "nan" or hexadecimal), and an integer outside the range
-// of int is no integer.
+// Reads a cell text that is one number as a whole, blanks around it aside: "12abc", "1.5x" and
+// "80,5" are no numbers (a comma is no decimal separator in any locale). Only decimals are
+// numbers (no "inf", "nan" or hexadecimal), an integer has no point or exponent, and an integer
+// outside the range of int is no integer.
 bool ScanCellInteger(const std::string& text, int& value);
 bool ScanCellDouble(const std::string& text, double& value);
+
+// The refusal of an integer cell's text that is no integer, naming the cell (a floating-point
+// cell's is NotANumberInCellMessage).
+std::string NotAnIntegerMessage(int row, int col);
 
 class CGridCtrlKDX : public CGridCtrl {
 public:
@@ -169,6 +173,9 @@ public:
     // format, so every cell of a column shows its value the same way and shows all that the
     // table will read back. Any other text is kept for the validation to report.
     std::string StoredCellText(int row, int col, const std::string& text) const override;
+    // A floating-point or integer cell refuses a text that is not one number as a whole (a blank
+    // one is left to the validation), naming the cell.
+    std::string RefusedCellText(int row, int col, const std::string& text) const override;
 
     // Rows copied from a spreadsheet go in as rows: a table that may grow gets the rows the
     // pasted lines need (and one empty row after them) before they are pasted.

@@ -266,6 +266,11 @@ void GridCtrlWidget::keyPressEvent(QKeyEvent* e) {
 
 void GridCtrlWidget::mousePressEvent(QMouseEvent* e) {
     pointer_ = ToPoint(e->position());
+    // A text editor still open at a press refused its text as the press took the focus (the
+    // press is spent), or it had lost the focus before (to another window): then the press ends
+    // it as the focus coming to the grid would, and goes on when it ends.
+    if (auto* edit = qobject_cast<InPlaceEdit*>(editor_.data()))
+        if (edit->RefusedJustNow() || !edit->EndUnlessRefused()) return;
     if (e->button() == Qt::RightButton) {
         ShowMenuAt(pointer_);
         return;

@@ -307,13 +307,27 @@ std::string CGridCtrlKDX::StoredCellText(int row, int col, const std::string& te
     if (row < GetFixedRowCount() || d.type != kDoubleColumn || d.format.empty() ||
         text.size() > kLongestCellText)
         return text;
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return text;
-    const std::size_t last = text.find_last_not_of(" \t");
-    const std::string_view number = std::string_view(text).substr(first, last - first + 1);
     double value = 0.0;
-    if (ParseDecimalPrefix(number, value) != number.size()) return text;
+    if (!ScanCellDouble(text, value)) return text;
     return FormatDynamic(d.format, value);
+}
+
+std::string CGridCtrlKDX::RefusedCellText(int row, int col, const std::string& text) const {
+    if (row < GetFixedRowCount() || text.find_first_not_of(" \t") == std::string::npos) return {};
+    switch (Descriptor(col).type) {
+    case kDoubleColumn: {
+        if (text.size() > kLongestCellText) return "Input string is too long.";
+        double value = 0.0;
+        return ScanCellDouble(text, value) ? std::string() : NotANumberInCellMessage(row, col);
+    }
+    case kIntegerColumn: {
+        int value = 0;
+        return text.size() <= kLongestCellText && ScanCellInteger(text, value)
+                   ? std::string()
+                   : NotAnIntegerMessage(row, col);
+    }
+    default: return {};
+    }
 }
 
 bool CGridCtrlKDX::PasteTextToGrid(int row, int col, const std::string& text,
@@ -482,16 +496,14 @@ bool CGridCtrlKDX::ValidateTableData(int* lastDataRow, int minimumRows, int maxi
                 if (GetCellState(r, c) & GVIS_READONLY) break;
                 double v = 0.0;
                 if (!ScanCellDouble(text, v)) {
-                    ShowTableMessage(FormatText(
-                        "Illegal floating point value in field (row %1d, col %1d)", r, c));
+                    ShowTableMessage(NotANumberInCellMessage(r, c));
                     return false;
                 }
                 break;
             }
             case kIntegerColumn: {
                 if (text.size() > kLongestCellText) {
-                    ShowTableMessage(
-                        FormatText("Illegal integer value in field (row %1d, col %1d)", r, c));
+                    ShowTableMessage(NotAnIntegerMessage(r, c));
                     return false;
                 }
                 int v = 0;

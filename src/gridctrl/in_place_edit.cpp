@@ -5,10 +5,12 @@
 #include "platform/qt/qt_text.h"
 #include "platform/services.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 
 namespace gridctrl {
 
@@ -109,17 +111,17 @@ void InPlaceEdit::keyPressEvent(QKeyEvent* e) {
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
         exitKey_ = VK_TAB;
         shift_ = key == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
-        End();
+        End(true);
         return;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         exitKey_ = VK_RETURN;
-        End();
+        End(true);
         return;
     }
     if (const unsigned nav = NavigationKey(key); nav && (exitsOnNavigation_ || ctrl)) {
         exitKey_ = nav;
-        End();
+        End(true);
         return;
     }
     // The clipboard is the platform's service, here as in the grid.
@@ -164,17 +166,43 @@ void InPlaceEdit::Grow() {
     if (right > x() + width()) resize(right - x(), height());
 }
 
+// The focus going to the grid (a click on another cell) may be refused like a key; going
+// anywhere else (another field, a button of the dialog, another window) ends the edit, and the
+// reading of the table names a text that is no number.
 void InPlaceEdit::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    if (e->reason() != Qt::PopupFocusReason) End();
+    if (e->reason() == Qt::PopupFocusReason) return;
+    QWidget* next = QApplication::focusWidget();
+    End(next && (next == &grid_ || grid_.isAncestorOf(next)));
+}
+
+bool InPlaceEdit::Refused() {
+    std::string reason;
+    try {
+        reason = grid_.Grid().RefusedCellText(row_, col_, ToStdString(text()));
+    } catch (...) {}
+    if (reason.empty()) return false;
+    grid_.Grid().ShowGridMessage(reason);
+    // The press that took the focus comes next, in this same turn of the event loop.
+    refusedJustNow_ = true;
+    QTimer::singleShot(0, this, [this] { refusedJustNow_ = false; });
+    exitKey_ = 0;
+    shift_ = false;
+    setFocus(Qt::OtherFocusReason);
+    selectAll();
+    return true;
 }
 
 // Ends once: a second end while one is under way (the focus leaving as the grid takes it
-// back) does nothing.
-void InPlaceEdit::End() {
+// back, or as the box of a refused text takes it) does nothing.
+void InPlaceEdit::End(bool mayGoOn) {
     static bool ending = false;
     if (ending || ended_) return;
     ending = true;
+    if (mayGoOn && exitKey_ != VK_ESCAPE && Refused()) {
+        ending = false;
+        return;
+    }
     ended_ = true;
     const std::string text = ToStdString(this->text());
     grid_.EditorClosed(this);

@@ -2,9 +2,11 @@
 // The edit field a text cell opens over itself. It ends on Tab, Enter, Escape (which puts the
 // old text back), on the arrow and page keys when the edit was started by typing (or with Ctrl
 // held), and when it loses the focus; then it reports its text and the key to the grid once
-// and closes. It grows to the right as the text outgrows it. A click into it while its whole
-// text is selected, as a click on the cell opened it, keeps the text selected, so that typing
-// replaces it; a double click places the caret.
+// and closes. A text the cell refuses (a floating-point cell's "80,5") is not reported when a
+// key (Escape aside) ends the edit or the grid takes the focus: the reason is shown and the
+// editor stays open with its text selected. It grows to the right as the text outgrows it. A click
+// into it while its whole text is selected, as a click on the cell opened it, keeps the text
+// selected, so that typing replaces it; a double click places the caret.
 
 #include "gridctrl/grid_window.h"
 
@@ -22,6 +24,14 @@ public:
     void SendChar(unsigned ch) override;
     bool IsTextEdit() const override { return true; }
     void Paste(const std::string& text) override;
+    // Ends the edit as the focus going to the grid does; false when the text is refused (the
+    // editor stays open).
+    bool EndUnlessRefused() {
+        End(true);
+        return ended_;
+    }
+    // Whether a refusal was shown in the event being handled now.
+    bool RefusedJustNow() const { return refusedJustNow_; }
     // The grid is going: close without reporting.
     void Abandon() { ended_ = true; }
     unsigned ExitKey() const { return exitKey_; }
@@ -36,7 +46,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
-    void End();
+    // Ends the edit; an edit that may go on is kept open when the cell refuses its text.
+    void End(bool mayGoOn = false);
+    // Whether the cell refuses the text; then the reason is shown and the editor keeps the focus.
+    bool Refused();
     void Grow();
 
     GridCtrlWidget& grid_;
@@ -47,6 +60,7 @@ private:
     bool exitsOnNavigation_;
     bool shift_ = false;
     bool ended_ = false;
+    bool refusedJustNow_ = false;
 };
 
 }  // namespace gridctrl

@@ -138,6 +138,7 @@ bool ReadInputDataFile(WindowHandle parent, const fs::path& file, bool closeList
     Cpp_DataErrorOutput::ClearFirstMessage();
     // The status line reports the point files of this reading only.
     Cpp_InterpolationData::BeginPointFileReports();
+    Cpp_DataErrorOutput::ClearReadNotices();
     ForgetGridBlockRead();
     bool cancelled = false;
     bool endFlag = false;

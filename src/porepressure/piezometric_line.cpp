@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/data_error_output.h"
+#include "core/description_text.h"
 #include "core/echo_writer.h"
 #include "core/exact_numbers.h"
 #include "core/format_text.h"
@@ -248,7 +249,12 @@ bool Cpp_PiezometricLineList::ReadInput(std::FILE* input, std::FILE* echo, bool 
         }
         const double unitWeight =
             record.numValues >= 2 ? record.values[1] : Cpp_KlivenSettings::UnitWeightOfWater();
-        Cpp_PiezometricLine* line = CreateLine(number, unitWeight, record.rest.substr(0, 80));
+        Cpp_PiezometricLine* line =
+            CreateLine(number, unitWeight,
+                       DescriptionFromFile(record.rest, 4405,
+                                           "piezometric line number " + std::to_string(number) +
+                                               " of stage " + std::to_string(stage_),
+                                           record.text));
         line->SetEnteredInCurrentTable(true);
         if (!line->ReadInput(input, echo)) {
             ok = false;

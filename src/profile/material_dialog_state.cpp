@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "core/input_lines.h"
 #include "core/preferences.h"
 #include "core/string_table.h"
 #include "core/text_formats.h"
@@ -55,19 +56,12 @@ void TableError(void* window, const std::string& text) {
 
 bool IsBlank(const std::string& text) { return text.empty(); }
 
-// A number at the start of text after white space (what follows it is ignored); "inf", "nan"
-// and hexadecimal digits are no numbers.
+// The number a cell's whole text is (blanks around it aside); "80,5", "1.5x", "inf", "nan" and
+// hexadecimal digits are no numbers.
 std::optional<double> ScanNumber(const std::string& text) {
-    size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    const bool minus = i < text.size() && text[i] == '-';
-    if (i < text.size() && (text[i] == '+' || minus)) ++i;
-    if (i >= text.size() || !(std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.'))
-        return std::nullopt;
     double value = 0.0;
-    const auto result = std::from_chars(text.data() + i, text.data() + text.size(), value);
-    if (result.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
-    return minus ? -value : value;
+    if (!ParseDecimal(text, value)) return std::nullopt;
+    return value;
 }
 
 std::string Format(const std::string& format, double value) {
@@ -146,9 +140,7 @@ bool ValidateMaterialTable(void* window, const s_MaterialTableText& table, int m
                 return done(false);
             }
             if (!ScanNumber(text)) {
-                TableError(window,
-                           Printf("Illegal floating point value in field (row %1d, col %1d)", r + 1,
-                                  c + 1));
+                TableError(window, NotANumberInCellMessage(r + 1, c + 1));
                 return done(false);
             }
         }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/data_error_output.h"
+#include "core/description_text.h"
 #include "core/echo_writer.h"
 #include "core/exact_numbers.h"
 #include "core/format_text.h"
@@ -457,7 +458,8 @@ bool Cpp_MaterialPropertyData::ReadInput(std::FILE* input, std::FILE* echoFile, 
             }
             material->ResetStage(stage);
             material->SetEnteredInBlock(stage, true);
-            material->SetDescription(record.rest.substr(0, 80));
+            material->SetDescription(DescriptionFromFile(
+                record.rest, 2605, "material number " + std::to_string(number), record.text));
             if (!material->ReadStageData(stage, input, echoFile, echo)) return false;
             continue;
         }

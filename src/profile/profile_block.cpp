@@ -2,6 +2,7 @@
 // check of the profile lines with its echo of revised lines.
 
 #include "core/data_error_output.h"
+#include "core/description_text.h"
 #include "core/echo_writer.h"
 #include "core/exact_numbers.h"
 #include "core/file_io.h"
@@ -174,7 +175,10 @@ bool Cpp_ProfileLineList::ReadInput(void* window, std::FILE* in, std::FILE* echo
         const int material = TruncateToInt(record.values[1]);
         if (!numbers.insert(number).second)
             return (Cpp_ProfileMessages::DuplicateLineNumber2000(number), false);
-        Cpp_ProfileLine* line = CreateLine(number, material, record.rest.substr(0, 80));
+        Cpp_ProfileLine* line = CreateLine(
+            number, material,
+            DescriptionFromFile(record.rest, 2095, "profile line number " + std::to_string(number),
+                                record.text));
         line->SetEnteredInCurrentTable(true);
         if (!ReadPoints(*line, source, echo)) return false;
     }

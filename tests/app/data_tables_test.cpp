@@ -565,7 +565,7 @@ TEST_F(DataTables, AChosenImportFileIsRecordedAndOkClosesWhateverTheTableHolds) 
         QTest::mouseClick(d->findChild<QPushButton*>("browseSeep2d"), Qt::LeftButton);
         name = d->findChild<QLineEdit*>("nameSeep2d")->text();
         ClickBox(d->findChild<QCheckBox*>("readSeep2d"));
-        Type(d, 1, 1, "x1");  // refused by a table check, but the table is not read
+        Type(d, 1, 1, "x1");  // refused by the cell, but OK does not read the table
         Ok(d);
     });
     EXPECT_FALSE(genericEnabled);
@@ -575,6 +575,9 @@ TEST_F(DataTables, AChosenImportFileIsRecordedAndOkClosesWhateverTheTableHolds) 
     EXPECT_EQ(fakes.fileDialogs.openRequests[0].filter,
               "GMS/SEEP2D Export Files(*.UPP)|*.upp|Text Files(*.TXT)|*.txt|All Files(*.*)|*.*");
     ASSERT_EQ(fakes.messageBoxes.requests.size(), 2u);
+    EXPECT_EQ(fakes.messageBoxes.requests[1].text,
+              "Illegal floating point value in field (row 1, col 1). The decimal separator is a "
+              "point (1.5, not 1,5).");
     EXPECT_EQ(fakes.messageBoxes.requests[0].caption, "Choose File Name Format");
     EXPECT_EQ(fakes.messageBoxes.requests[0].text, "Include full path as part of file name?");
     EXPECT_EQ(fakes.messageBoxes.requests[0].defaultButton, platform::BoxResult::No);

@@ -255,6 +255,43 @@ TEST(Document, AProfileLineWithoutMaterialPropertiesIsReportedInTheListing) {
     Cpp_FileIO::ResetForTests();
 }
 
+// A description cut to what its block holds is told in one notice box when the open ends (two
+// cuts, two paragraphs); a read that cut nothing shows none.
+TEST(Document, AnOpenThatCutDescriptionsSaysSoInANotice) {
+    testsupport::FakeServices fakes;
+    testsupport::TempDir dir;
+    const fs::path old = fs::current_path();
+    const std::string longText(90, 'd');
+    for (const bool cut : {true, false}) {
+        fakes.messageBoxes.requests.clear();
+        const std::string description = cut ? longText : "Fill";
+        const fs::path file = dir.Path() / "d.preinput-kliven";
+        testsupport::WriteFile(file, "PROfile line data follow -\n     1     1 " + description +
+                                         "\n          0.0  10.0\n          50.0  10.0\n\n"
+                                         "     2     1 " +
+                                         description +
+                                         "\n          0.0  0.0\n          50.0  0.0\n\n\n"
+                                         "NO compute\n");
+        ASSERT_TRUE(app::ReadProblemFile(nullptr, file));
+        std::vector<std::string> notices;
+        for (const auto& r : fakes.messageBoxes.requests)
+            if (r.caption == "Notice") notices.push_back(r.text);
+        if (!cut) {
+            EXPECT_TRUE(notices.empty());
+            continue;
+        }
+        const std::string each = " has 90 characters; a description holds 80. It was cut to its "
+                                 "first 80 characters (warning 2095 in the output file).";
+        EXPECT_EQ(notices,
+                  std::vector<std::string>{"The description of profile line number 1" + each +
+                                           "\n\nThe description of profile "
+                                           "line number 2" +
+                                           each});
+    }
+    fs::current_path(old);
+    Cpp_FileIO::ResetForTests();
+}
+
 TEST(ExceptionReport, TableRowsWriteTheirLineAndTextsShowABox) {
     testsupport::FakeServices fakes;
     testsupport::TempDir dir;

@@ -1,5 +1,6 @@
 #include "app/numeric_locale.h"
 #include "platform/info_window.h"
+#include "support/comma_locale.h"
 #include "support/test_support.h"
 
 #include <clocale>
@@ -29,23 +30,9 @@ std::string Streamed(double value) {
     return out.str();
 }
 
-// Switches the C library to a comma-decimal locale: an installed one, or one made for the test
-// from the system's locale sources. False when neither can be had.
-bool UseCommaCLocale(const std::filesystem::path& scratch) {
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"})
-        if (std::setlocale(LC_ALL, name)) return true;
-    if (!std::filesystem::exists("/usr/share/i18n/locales/de_DE")) return false;
-    const std::string command =
-        "localedef -i de_DE -f UTF-8 '" + (scratch / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0 && !std::filesystem::exists(scratch / "de_DE.UTF-8"))
-        return false;
-    setenv("LOCPATH", scratch.c_str(), 1);
-    return std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-}
-
 TEST(NumericLocale, NumbersKeepTheirPointUnderACommaDecimalLocale) {
     testsupport::TempDir scratch;
-    const bool cLocale = UseCommaCLocale(scratch.Path());
+    const bool cLocale = testsupport::UseCommaCLocale(scratch.Path());
     std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
     if (cLocale) {
         ASSERT_EQ(Printf(1.5), "1,50");  // the locale really is in force

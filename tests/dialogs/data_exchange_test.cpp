@@ -138,10 +138,13 @@ TEST(DataExchange, TheFirstRefusedFieldStopsTheTransfer) {
         const char* message;
         double heightAfter;
     };
+    const char* const number = "Enter a number. The decimal separator is a point (1.5, not 1,5).";
     const Case cases[] = {
-        {"abc", "9", "Enter a number.", 12.5},
-        {"1e999", "9", "Enter a number.", 12.5},
-        {"", "9", "Enter a number.", 12.5},
+        {"abc", "9", number, 12.5},
+        {"80,5", "9", number, 12.5},
+        {"1.5x", "9", number, 12.5},
+        {"1e999", "9", number, 12.5},
+        {"", "9", number, 12.5},
         {"2", "9.5", "Enter an integer.", 2.0},
         {"2", "99999999999", "Enter an integer.", 2.0},
         {"2", "", "Enter an integer.", 2.0},

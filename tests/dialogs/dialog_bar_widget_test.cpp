@@ -49,7 +49,9 @@ TEST(DialogBarWidget, TypedValuesReachTheGetters) {
     QTest::keyClicks(x, "abc");
     EXPECT_FALSE(bar.GetPoint(px, py));
     EXPECT_EQ(px, 12.25);
-    EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{"Enter a number."});
+    EXPECT_EQ(fakes.messageBoxes.Texts(),
+              std::vector<std::string>{
+                  "Enter a number. The decimal separator is a point (1.5, not 1,5)."});
     bar.SetEntryOption(3);
     EXPECT_FALSE(x->isEnabled());
     EXPECT_TRUE(Child(window, 1793)->isEnabled());

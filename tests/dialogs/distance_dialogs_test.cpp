@@ -105,7 +105,8 @@ TEST_F(DistanceDialogsTest, HorizontalSegmentOffersNoHorizontalDistance) {
     EXPECT_FALSE(ComputeDistancePointToLine({5, 1}, {0, 0}, {10, 0}, move));
     EXPECT_FALSE(move.moves);
     ASSERT_EQ(Fakes().messageBoxes.requests.size(), 1u);
-    EXPECT_EQ(Fakes().messageBoxes.requests[0].text, "Enter a number.");
+    EXPECT_EQ(Fakes().messageBoxes.requests[0].text,
+              "Enter a number. The decimal separator is a point (1.5, not 1,5).");
 }
 
 }  // namespace

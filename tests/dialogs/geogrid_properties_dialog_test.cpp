@@ -169,7 +169,8 @@ TEST_F(GeogridPropertiesDialogTest, CancelAndBadNumbersKeepTheTypes) {
         d->reject();
     }));
     ASSERT_EQ(fakes.messageBoxes.requests.size(), 1u);
-    EXPECT_EQ(fakes.messageBoxes.requests[0].text, "Enter a number.");
+    EXPECT_EQ(fakes.messageBoxes.requests[0].text,
+              "Enter a number. The decimal separator is a point (1.5, not 1,5).");
     EXPECT_EQ(grids.Properties()[0].name, "Grid A");
 }
 

@@ -77,7 +77,9 @@ TEST_F(LineValueDialogsTest, TheLengthWindowShowsTheLengthAndTakesTheOneTyped) {
         QTest::keyClick(edit, Qt::Key_Return);
     });
     ASSERT_TRUE(Cpp_LineTool::StartChangeLength(line, line->FirstPoint(), attributes));
-    EXPECT_EQ(Fakes().messageBoxes.Texts(), std::vector<std::string>{"Enter a number."});
+    EXPECT_EQ(Fakes().messageBoxes.Texts(),
+              std::vector<std::string>{
+                  "Enter a number. The decimal separator is a point (1.5, not 1,5)."});
     EXPECT_EQ(GetCursorMode(), CursorModeChangeSegmentLength);
     ASSERT_TRUE(Cpp_LineTool::ChangeLengthClick(30, 40));
     EXPECT_DOUBLE_EQ(line->LastPoint()->X(), 60.0);

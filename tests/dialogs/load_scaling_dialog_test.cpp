@@ -24,6 +24,9 @@ TEST(QtLoadScaling, RefusesABadFactorAndAnswersTheChoice) {
         dialog->accept();
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_FALSE(dialog->ErrorLabel()->isHidden());
+        EXPECT_EQ(dialog->ErrorLabel()->text(),
+                  "The factor must be a number greater than zero. The decimal separator is a "
+                  "point (1.5, not 1,5).");
         dialog->FactorEdit()->setText("2.5");
         dialog->Options()->button(4)->click();
         dialog->accept();

@@ -179,7 +179,7 @@ TEST_F(NailLayoutSheetTest, RefusedValuesKeepThePageOpen) {
         {3, "verticalSpacing", "0", "Error - Vertical spacing not allowed"},
         {3, "inclination", "95", inclination},
         {3, "inclination", "-1", inclination},
-        {3, "length", "ten", "Enter a number."},
+        {3, "length", "ten", "Enter a number. The decimal separator is a point (1.5, not 1,5)."},
         {3, "length", "-30", "Nail lengths must be greater than 0."},
         {3, "length", "0", "Nail lengths must be greater than 0."},
         {3, "horizontalSpacing", "-2", "Horizontal spacing between nails must be greater than 0."},

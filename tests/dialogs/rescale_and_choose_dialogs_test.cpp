@@ -122,7 +122,8 @@ TEST_F(RescaleAndChooseTest, RescaleYOnlyAndRefusals) {
     EXPECT_EQ(Fakes().messageBoxes.requests[1].caption, "Error");
     EXPECT_EQ(Fakes().messageBoxes.requests[1].text,
               "Both X values and both Y values are the same; cannot re-scale.");
-    EXPECT_EQ(Fakes().messageBoxes.requests[2].text, "Enter a number.");
+    EXPECT_EQ(Fakes().messageBoxes.requests[2].text,
+              "Enter a number. The decimal separator is a point (1.5, not 1,5).");
 }
 
 // "Choose an X value" lists the values with four decimals; OK with no line chosen keeps it

@@ -170,7 +170,7 @@ TEST_F(SettingsSheetTest, ABadValueIsRefusedWithItsMessageOnItsPage) {
         {"decimals, empty", [](SettingsSheetDialog& d) { return d.DecimalsEdit("Stresses SI"); },
          "", 0, "Enter an integer."},
         {"unit weight, letters", [](SettingsSheetDialog& d) { return d.WaterEdit(1); }, "9800x", 1,
-         "Enter a number."},
+         "Enter a number. The decimal separator is a point (1.5, not 1,5)."},
         {"decimals, negative", [](SettingsSheetDialog& d) { return d.DecimalsEdit("Lengths SI"); },
          "-1", 0,
          "Default number of decimal places for lengths, SI: enter a whole number from 0 to 20."},

@@ -80,7 +80,9 @@ TEST_F(ToolOptionWindows, CrackStepAndARefusedNumber) {
                          Ok(d);
                      }));
     EXPECT_EQ(options.step, 0.25);
-    EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{"Enter a number."});
+    EXPECT_EQ(fakes.messageBoxes.Texts(),
+              std::vector<std::string>{
+                  "Enter a number. The decimal separator is a point (1.5, not 1,5)."});
     EXPECT_EQ(fakes.messageBoxes.requests[0].caption, "ERROR");
 
     EXPECT_FALSE(Open([&] { return ToolOptionDialogsSlot().Get().Crack(options); },

@@ -118,10 +118,10 @@ TEST_F(ViewUnitsDialogsTest, LargestValueShowsItsQuantityAndReturnsTheTypedValue
 // turn it round: it is refused and the dialog stays open on the field.
 TEST_F(ViewUnitsDialogsTest, ALargestValueThatIsNoNumberOrNotAboveZeroIsRefused) {
     const std::pair<const char*, const char*> cases[] = {
-        {"abc", "Enter a number."},
+        {"abc", "Enter a number. The decimal separator is a point (1.5, not 1,5)."},
         {"0", "Enter a value greater than 0."},
         {"-12", "Enter a value greater than 0."},
-        {"", "Enter a number."},
+        {"", "Enter a number. The decimal separator is a point (1.5, not 1,5)."},
     };
     for (const auto& row : cases) {
         const char* const text = row.first;

@@ -123,7 +123,8 @@ TEST_F(WindowBoundsDialogTest, CancelAndRefusedNumbersChangeNothing) {
                 EXPECT_TRUE(d->isVisible());
                 ASSERT_EQ(fakes.messageBoxes.requests.size(), 1u);
                 EXPECT_EQ(fakes.messageBoxes.requests[0].caption, "ERROR");
-                EXPECT_EQ(fakes.messageBoxes.requests[0].text, "Enter a number.");
+                EXPECT_EQ(fakes.messageBoxes.requests[0].text,
+                          "Enter a number. The decimal separator is a point (1.5, not 1,5).");
                 EXPECT_EQ(fakes.messageBoxes.requests[0].icon, platform::BoxIcon::Stop);
                 EXPECT_EQ(Edit(d, c.field)->selectedText(), c.typed);
             }

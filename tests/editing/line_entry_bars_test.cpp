@@ -140,7 +140,8 @@ TEST(LineEntryBars, AFieldWithoutANumberMakesTheGetterFail) {
     EXPECT_EQ(y, -7);
     ASSERT_EQ(fakes.messageBoxes.requests.size(), 1u);
     EXPECT_EQ(fakes.messageBoxes.requests[0].caption, "ERROR");
-    EXPECT_EQ(fakes.messageBoxes.requests[0].text, "Enter a number.");
+    EXPECT_EQ(fakes.messageBoxes.requests[0].text,
+              "Enter a number. The decimal separator is a point (1.5, not 1,5).");
     EXPECT_EQ(Memory(bars.profile).Focused(), 1789);
 
     bars.profile.Controls().SetText(1789, "2.5");

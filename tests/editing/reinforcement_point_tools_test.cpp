@@ -249,7 +249,8 @@ TEST_F(ReinforcementPointToolsTest, ABarFieldWithoutANumberChangesNothing) {
     Click(160, 150);
     ASSERT_EQ(fakes.messageBoxes.requests.size(), 1u);
     EXPECT_EQ(fakes.messageBoxes.requests[0].caption, "ERROR");
-    EXPECT_EQ(fakes.messageBoxes.requests[0].text, "Enter a number.");
+    EXPECT_EQ(fakes.messageBoxes.requests[0].text,
+              "Enter a number. The decimal separator is a point (1.5, not 1,5).");
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_FALSE(Bands(kGreen));
     GetCurrentSelection().Clear();
@@ -260,7 +261,8 @@ TEST_F(ReinforcementPointToolsTest, ABarFieldWithoutANumberChangesNothing) {
     bool redraw = false;
     EnterKey(host, redraw);
     ASSERT_EQ(fakes.messageBoxes.requests.size(), 2u);
-    EXPECT_EQ(fakes.messageBoxes.requests[1].text, "Enter a number.");
+    EXPECT_EQ(fakes.messageBoxes.requests[1].text,
+              "Enter a number. The decimal separator is a point (1.5, not 1,5).");
     EXPECT_EQ(Points(),
               (std::vector<Values>{{100, 100, 10, 2}, {200, 100, 30, 6}, {300, 150, 20, 4}}));
     EXPECT_TRUE(host.dataChanges.empty());

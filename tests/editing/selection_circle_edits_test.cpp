@@ -134,7 +134,8 @@ TEST_F(SelectionCircleEditTest, EnterWithAnUnreadableCircleBarChangesNothing) {
     EXPECT_TRUE(host.dataChanges.empty());
     ASSERT_EQ(fakes.messageBoxes.requests.size(), 1u);
     EXPECT_EQ(fakes.messageBoxes.requests[0].caption, "ERROR");
-    EXPECT_EQ(fakes.messageBoxes.requests[0].text, "Enter a number.");
+    EXPECT_EQ(fakes.messageBoxes.requests[0].text,
+              "Enter a number. The decimal separator is a point (1.5, not 1,5).");
 }
 
 // The radius rule of an individual circle takes the radius bar's values by its option; in the

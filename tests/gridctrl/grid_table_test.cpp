@@ -189,7 +189,9 @@ TEST_F(Table, DisablingClearsFocusAndSelectionAndGreysTheBackground) {
     EXPECT_EQ(grid.GetSelectedCount(), 0u);
 }
 
-TEST(CellScanning, ReadsTheLeadingNumberAndRefusesWhatIsNoNumber) {
+// A cell is a number only as a whole: a comma, a word or a second number after the digits made
+// the reading take the number before them ("80,5" was stored as 80).
+TEST(CellScanning, ReadsAWholeNumberAndRefusesATextWithAnythingAfterIt) {
     struct Case {
         const char* text;
         bool isInt;
@@ -198,10 +200,17 @@ TEST(CellScanning, ReadsTheLeadingNumberAndRefusesWhatIsNoNumber) {
         double d;
     };
     const Case cases[] = {
-        {"12abc", true, 12, true, 12.0},
-        {"1.5x", true, 1, true, 1.5},
+        {"12abc", false, 0, false, 0},
+        {"1.5x", false, 0, false, 0},
+        {"80,5", false, 0, false, 0},
+        {"1,5", false, 0, false, 0},
+        {"1.234,5", false, 0, false, 0},
+        {"12 13", false, 0, false, 0},
+        {"1.5", false, 0, true, 1.5},
         {"x1.5", false, 0, false, 0},
         {"  -7", true, -7, true, -7.0},
+        {" 80.5 ", false, 0, true, 80.5},
+        {"\t7\t", true, 7, true, 7.0},
         {"+3", true, 3, true, 3.0},
         {"", false, 0, false, 0},
         {"abc", false, 0, false, 0},
@@ -212,7 +221,8 @@ TEST(CellScanning, ReadsTheLeadingNumberAndRefusesWhatIsNoNumber) {
         {"-99999999999999999999", false, 0, true, -1e20},
         {"inf", false, 0, false, 0},
         {"nan", false, 0, false, 0},
-        {"1e400", true, 1, false, 0},
+        {"1e400", false, 0, false, 0},
+        {"2e2", false, 0, true, 200.0},
     };
     for (const Case& c : cases) {
         int i = 0;
@@ -242,6 +252,8 @@ TEST_F(Table, ReadersShowTheTooLongMessageAndOptionsMatchWholeAndCaseSensitive) 
     EXPECT_EQ(d, 0.0);
     int i = 0;
     grid.SetCellText(1, 3, "12abc");
+    EXPECT_FALSE(grid.GetItemInt(1, 3, &i));
+    grid.SetCellText(1, 3, " 12 ");
     EXPECT_TRUE(grid.GetItemInt(1, 3, &i));
     EXPECT_EQ(i, 12);
     const std::pair<const char*, int> options[] = {{"Components", 0},
@@ -268,6 +280,7 @@ TEST_F(Table, ValidationReportsTheFirstProblemWithItsWholeMessage) {
         int lastDataRow;
     };
     const std::string c0 = "Components";
+    const std::string point = " The decimal separator is a point (1.5, not 1,5).";
     const Case cases[] = {
         {"blank line then data",
          {{"1", "2", "3", c0}, {"1", "2", "3", c0}, {"", "", "", c0}, {"4", "", "", c0}},
@@ -283,15 +296,28 @@ TEST_F(Table, ValidationReportsTheFirstProblemWithItsWholeMessage) {
          false,
          -1,
          -1,
-         "Illegal floating point value in field (row 1, col 1)",
+         "Illegal floating point value in field (row 1, col 1)." + point,
          1},
-        {"double with a tail", {{"1.5x", "2", "3", c0}}, false, -1, -1, "", 1},
+        {"double with a tail",
+         {{"1.5x", "2", "3", c0}},
+         false,
+         -1,
+         -1,
+         "Illegal floating point value in field (row 1, col 1)." + point,
+         1},
+        {"decimal comma",
+         {{"1", "2", "3", c0}, {"80,5", "2", "3", c0}},
+         false,
+         -1,
+         -1,
+         "Illegal floating point value in field (row 2, col 1)." + point,
+         2},
         {"bad double later",
          {{"1", "2", "3", c0}, {"1", "2y", "3", c0}, {"1", "y", "3", c0}},
          false,
          -1,
          -1,
-         "Illegal floating point value in field (row 3, col 2)",
+         "Illegal floating point value in field (row 2, col 2)." + point,
          3},
         {"bad integer", {{"1", "2", "x", c0}}, false, -1, -1, "Illegal integer in field.", 1},
         {"integer out of range",
@@ -301,7 +327,20 @@ TEST_F(Table, ValidationReportsTheFirstProblemWithItsWholeMessage) {
          -1,
          "Illegal integer in field.",
          1},
-        {"integer with a tail", {{"1", "2", "12abc", c0}}, false, -1, -1, "", 1},
+        {"integer with a tail",
+         {{"1", "2", "12abc", c0}},
+         false,
+         -1,
+         -1,
+         "Illegal integer in field.",
+         1},
+        {"integer with a point",
+         {{"1", "2", "1.5", c0}},
+         false,
+         -1,
+         -1,
+         "Illegal integer in field.",
+         1},
         {"80 characters",
          {{std::string(80, '1'), "2", "3", c0}},
          false,
@@ -572,6 +611,38 @@ TEST_F(Table, TypedAndPastedNumbersTakeTheColumnFormatAndOtherTextsStay) {
             EXPECT_EQ(grid.GetCellText(3, c.col), c.shown) << "pasted " << c.typed;
         }
     }
+}
+
+// What an in-place editor asks before it closes: a number cell refuses every text that is not
+// one number as a whole, naming the cell; blanks are left to the validation, and headings and
+// option cells hold any text.
+TEST_F(Table, ANumberCellRefusesATypedTextThatIsNotWhollyANumber) {
+    Build(4, true);
+    const std::string point = " The decimal separator is a point (1.5, not 1,5).";
+    const struct {
+        int row;
+        int col;
+        std::string typed;
+        std::string refusal;  // empty: taken
+    } cases[] = {
+        {2, 1, "80,5", "Illegal floating point value in field (row 2, col 1)." + point},
+        {1, 2, "1,5", "Illegal floating point value in field (row 1, col 2)." + point},
+        {3, 2, "1.5x", "Illegal floating point value in field (row 3, col 2)." + point},
+        {1, 1, "x", "Illegal floating point value in field (row 1, col 1)." + point},
+        {1, 1, std::string(80, '1'), "Input string is too long."},
+        {1, 3, "12abc", "Illegal integer value in field (row 1, col 3)"},
+        {2, 3, "1.5", "Illegal integer value in field (row 2, col 3)"},
+        {1, 1, " 80.5 ", ""},
+        {1, 1, "-1e2", ""},
+        {1, 3, "12", ""},
+        {1, 1, "", ""},
+        {1, 2, "  ", ""},
+        {1, 4, "anything", ""},
+        {0, 1, "80,5", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(grid.RefusedCellText(c.row, c.col, c.typed), c.refusal)
+            << "row " << c.row << ", col " << c.col << ": " << c.typed;
 }
 
 TEST(TableSort, SelectionSortKeepsTheEarlierOfEqualValuesFirst) {

@@ -4,13 +4,18 @@
 
 #include "gridctrl/grid_ctrl_kdx.h"
 #include "gridctrl/grid_ctrl_widget.h"
+#include "support/comma_locale.h"
 #include "support/fake_services.h"
+#include "support/test_support.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -127,6 +132,121 @@ TEST_F(TableWidget, PastedRowsGrowTheTableAndAFixedTableSaysWhatWasLeftOut) {
     EXPECT_EQ(
         fakes.messageBoxes.Texts(),
         std::vector<std::string>{"6 pasted values did not fit into the table and were left out."});
+}
+
+}  // namespace
+
+namespace {
+
+using namespace gridtest;
+
+// A table in a window with one other control, typed into as a user would.
+struct TypedCell : ::testing::Test {
+    TypedCell() {
+        auto owned = std::make_unique<CGridCtrlKDX>();
+        grid = owned.get();
+        auto* layout = new QVBoxLayout(&window);
+        widget = new GridCtrlWidget(&window, std::move(owned));
+        layout->addWidget(widget);
+        other = new QPushButton("OK", &window);
+        layout->addWidget(other);
+        const std::vector<CGridColumnDescriptor> d = {
+            {}, {kDoubleColumn, false, "%.2f"}, {kDoubleColumn, false, "%.2f"}};
+        grid->SetupTable(3, 4, false, {"", "X", "Y"}, "Point", {}, d, 0, 60, -1, 0);
+        window.resize(420, 300);
+        window.show();
+        window.activateWindow();
+        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&window);
+        widget->setFocus();
+        QApplication::processEvents();
+    }
+    QPoint Center(int r, int c) const {
+        DeviceRect rect;
+        grid->GetCellRect(r, c, rect);
+        return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    }
+    QLineEdit* Editor() const { return qobject_cast<QLineEdit*>(widget->Editor()); }
+    // Opens the editor of the cell by typing the text into it.
+    void TypeInto(int r, int c, const QString& text) {
+        grid->SetFocusCell(r, c);
+        QTest::keyClicks(widget, text.left(1));
+        ASSERT_NE(Editor(), nullptr);
+        QTest::keyClicks(Editor(), text.mid(1));
+    }
+    std::vector<std::string> Boxes() const {
+        std::vector<std::string> texts;
+        for (const auto& r : fakes.messageBoxes.requests) texts.push_back(r.text);
+        return texts;
+    }
+
+    testsupport::FakeServices fakes;
+    QWidget window;
+    GridCtrlWidget* widget = nullptr;
+    QPushButton* other = nullptr;
+    CGridCtrlKDX* grid = nullptr;
+};
+
+const std::string kCommaRefused = "Illegal floating point value in field (row 2, col 1). The "
+                                  "decimal separator is a point (1.5, not 1,5).";
+
+// "80,5" typed into a number cell was stored as 80 and the cell kept showing "80,5". Whatever
+// ends the edit within the table, the text is refused with the cell named, the editor stays
+// open with the text selected and the cell keeps what it held; so under a German locale too.
+TEST_F(TypedCell, ACommaTypedIntoANumberCellIsRefusedAndTheEditorStaysOpen) {
+    testsupport::TempDir scratch;
+    for (const bool german : {false, true}) {
+        std::unique_ptr<testsupport::CommaDecimalLocale> locale;
+        if (german) locale = std::make_unique<testsupport::CommaDecimalLocale>(scratch.Path());
+        const std::function<void()> exits[] = {
+            [&] { QTest::keyClick(Editor(), Qt::Key_Return); },
+            [&] { QTest::keyClick(Editor(), Qt::Key_Tab); },
+            [&] { QTest::keyClick(Editor(), Qt::Key_Down); },
+            [&] { QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, Center(3, 2)); },
+        };
+        for (std::size_t i = 0; i < std::size(exits); ++i) {
+            SCOPED_TRACE((german ? "German, exit " : "exit ") + std::to_string(i));
+            fakes.messageBoxes.requests.clear();
+            grid->SetCellText(2, 1, "3.00");
+            TypeInto(2, 1, "80,5");
+            exits[i]();
+            EXPECT_EQ(Boxes(), std::vector<std::string>{kCommaRefused});
+            ASSERT_NE(Editor(), nullptr);
+            EXPECT_EQ(Editor()->text(), "80,5");
+            EXPECT_EQ(Editor()->selectedText(), "80,5");
+            EXPECT_TRUE(Editor()->hasFocus());
+            EXPECT_EQ(grid->GetCellText(2, 1), "3.00");
+            EXPECT_EQ(grid->GetFocusCell(), CCellID(2, 1));
+            // Mended, the number is taken.
+            QTest::keyClicks(Editor(), "80.5");
+            QTest::keyClick(Editor(), Qt::Key_Return);
+            EXPECT_EQ(widget->Editor(), nullptr);
+            EXPECT_EQ(grid->GetCellText(2, 1), "80.50");
+            EXPECT_EQ(Boxes().size(), 1u);
+        }
+    }
+}
+
+// Escape puts the old text back without a word; the focus leaving the table (for the dialog's
+// OK) closes the editor with the text in the cell, and reading the table refuses it by name.
+TEST_F(TypedCell, EscapeAndLeavingTheTableCloseTheEditorAndTheReadingNamesTheCell) {
+    grid->SetCellText(1, 1, "1.00");
+    grid->SetCellText(1, 2, "2.00");
+    grid->SetCellText(2, 2, "4.00");
+    grid->SetCellText(2, 1, "3.00");
+    TypeInto(2, 1, "80,5");
+    QTest::keyClick(Editor(), Qt::Key_Escape);
+    EXPECT_EQ(widget->Editor(), nullptr);
+    EXPECT_EQ(grid->GetCellText(2, 1), "3.00");
+    EXPECT_TRUE(Boxes().empty());
+
+    TypeInto(2, 1, "80,5");
+    other->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(widget->Editor(), nullptr);
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(grid->GetCellText(2, 1), "80,5");
+    TableValues values;
+    EXPECT_FALSE(grid->GetTableValues(values, 1, -1));
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kCommaRefused});
 }
 
 }  // namespace

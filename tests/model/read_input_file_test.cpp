@@ -18,6 +18,9 @@
 #include "model/data_sets.h"
 #include "platform/progress.h"
 #include "platform/services.h"
+#include "porepressure/piezometric_line.h"
+#include "profile/material_properties.h"
+#include "profile/profile_line.h"
 #include "registry/block_readers.h"
 #include "support/fake_services.h"
 #include "support/run_as_user.h"
@@ -257,6 +260,79 @@ TEST_F(ReadInputFileTest, AListingThatCannotStandBesideTheFileGoesToTheDataFolde
     EXPECT_EQ(*report, "slope: " + said + (data / "slope.preoutput-kliven").string() + ".\n" +
                            listing + "\nnnnnn: " + said + shortened.string() + ".\n" + listing +
                            "\n");
+}
+
+// A description longer than its block holds was cut to 80 characters as the file was read and
+// saved so without a word. Each of the three blocks that hold one says so: a numbered warning in
+// the listing and a notice for the end of the read; 80 characters (a multi-byte one counting
+// once) are kept without either.
+TEST_F(ReadInputFileTest, ADescriptionLongerThanItsBlockHoldsIsCutWithAWarningAndANotice) {
+    const std::string d95 = "Stiff clay " + std::string(84, 'c');
+    const std::string d81 = std::string(80, 'w') + "W";
+    const std::string d85 = std::string(79, 'm') + "\xc3\xa4 sand";  // a-umlaut, one character
+    const std::string d80 = std::string(79, 'e') + "\xc3\xa4";
+    fs::path file = dir_.Path() / "long.preinput-kliven";
+    testsupport::WriteFile(file, "PROfile line data follow -\n"
+                                 "     3     1 " +
+                                     d95 +
+                                     "\n0 10 50 10\n\n"
+                                     "     4     1 " +
+                                     d80 +
+                                     "\n0 0 50 0\n\n\n"
+                                     "MATerial property data follow -\n"
+                                     "     1 " +
+                                     d85 +
+                                     "\n          120\n          Very Strong\n\n"
+                                     "PIEzometric line data follow -\n"
+                                     "1 62.4 " +
+                                     d81 +
+                                     "\n0 5 50 5\n\n\n"
+                                     "NO compute\n");
+    ASSERT_TRUE(ReadInputDataFile(nullptr, file));
+    const auto* ds = Cpp_Kliven4Data::CurrentDataSet();
+    EXPECT_EQ(ds->ProfileLines().FindProfileLine(3)->Description(), d95.substr(0, 80));
+    EXPECT_EQ(ds->ProfileLines().FindProfileLine(4)->Description(), d80);
+    EXPECT_EQ(ds->MaterialData().GetMaterialList().FindMaterialConst(1)->Description(),
+              d85.substr(0, 81));
+    EXPECT_EQ(ds->PiezometricLines(1)->FindLine(1)->Description(), d81.substr(0, 80));
+
+    const struct {
+        const char* number;
+        std::string owner;
+        int length;
+        std::string kept;
+        std::string line;
+    } cuts[] = {
+        {"2095", "profile line number 3", 95, d95.substr(0, 80), "     3     1 " + d95},
+        {"2605", "material number 1", 85, d85.substr(0, 81), "     1 " + d85},
+        {"4405", "piezometric line number 1 of stage 1", 81, d81.substr(0, 80), "1 62.4 " + d81},
+    };
+    const std::string listing = testsupport::ReadFile(dir_.Path() / "long.preoutput-kliven");
+    std::vector<std::string> notices;
+    for (const auto& cut : cuts) {
+        const std::string said = "The description of " + cut.owner + " has " +
+                                 std::to_string(cut.length) +
+                                 " characters; a description holds 80.";
+        EXPECT_NE(listing.find(std::string("KLIVEN WARNING NUMBER ") + cut.number + "\n" + said +
+                               "\nOnly its first 80 characters are kept, and saving writes no "
+                               "more:\n" +
+                               cut.kept + "\nThe following line of input data was entered:\n" +
+                               cut.line + "\n"),
+                  std::string::npos)
+            << cut.number << "\n"
+            << listing;
+        notices.push_back(said + " It was cut to its first 80 characters (warning " + cut.number +
+                          " in the output file).");
+    }
+    EXPECT_EQ(Cpp_DataErrorOutput::ReadNotices(), notices);
+    EXPECT_EQ(listing.find("KLIVEN WARNING NUMBER 2095", listing.find("2095") + 1),
+              std::string::npos);  // line 4's 80 characters fit
+    EXPECT_TRUE(fakes_.messageBoxes.requests.empty());
+
+    // The next read starts without them.
+    testsupport::WriteFile(file, "NO compute\n");
+    ASSERT_TRUE(ReadInputDataFile(nullptr, file));
+    EXPECT_TRUE(Cpp_DataErrorOutput::ReadNotices().empty());
 }
 
 }  // namespace

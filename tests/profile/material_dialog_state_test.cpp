@@ -370,19 +370,25 @@ TEST_F(MaterialDialogStateTest, TwoStageEnvelopesShowSideBySideWithEqualRowCount
 }
 
 TEST_F(MaterialDialogStateTest, TableCellsAreCheckedWithTheRowAndColumnOfTheFault) {
+    const std::string point = " The decimal separator is a point (1.5, not 1,5).";
+    const std::string row2col2 = "Illegal floating point value in field (row 2, col 2)." + point;
     struct Case {
         std::vector<std::vector<std::string>> rows;
-        const char* message;  // nullptr: accepted
+        std::string message;  // empty: accepted
     } cases[] = {
         {{Row({"1", "2"}), Row({"2", ""})}, "Blank cells in row 2 of data"},
         {{Row({"1", "2"}), Row({"", ""}), Row({"3", "4"})},
          "Non-blank cells in row 3 of data follow one or more blank lines of data"},
-        {{Row({"1", "2"}), Row({"2", "x1.5"})},
-         "Illegal floating point value in field (row 2, col 2)"},
+        {{Row({"1", "2"}), Row({"2", "x1.5"})}, row2col2},
         {{Row({"inf", "2"}), Row({"2", "3"})},
-         "Illegal floating point value in field (row 1, col 1)"},
+         "Illegal floating point value in field (row 1, col 1)." + point},
+        // A number with anything after it was once read as the number before it.
+        {{Row({"1", "2"}), Row({"2", "80,5"})}, row2col2},
+        {{Row({"1", "2"}), Row({"2", "1,5"})}, row2col2},
+        {{Row({"1", "2"}), Row({"2", "1.5x"})}, row2col2},
+        {{Row({"1", "2"}), Row({"2", "12 13"})}, row2col2},
         {{Row({"1", std::string(80, '1').c_str()}), Row({"2", "3"})}, "Input string is too long."},
-        {{Row({" 1.5x", "+2"}), Row({"-.5", "3e1"})}, nullptr},
+        {{Row({" 1.5 ", "+2"}), Row({"-.5", "3e1"})}, ""},
     };
     for (const auto& c : cases) {
         services.messageBoxes.requests.clear();
@@ -390,8 +396,8 @@ TEST_F(MaterialDialogStateTest, TableCellsAreCheckedWithTheRowAndColumnOfTheFaul
         table.formats = {"%1.1f", "%1.1f"};
         table.rows = c.rows;
         std::vector<std::vector<double>> values;
-        EXPECT_EQ(ReadMaterialTable(nullptr, table, 2, -1, values), c.message == nullptr);
-        if (c.message)
+        EXPECT_EQ(ReadMaterialTable(nullptr, table, 2, -1, values), c.message.empty());
+        if (!c.message.empty())
             EXPECT_EQ(Boxes(), std::vector<std::string>{c.message});
         else
             EXPECT_EQ(values, (std::vector<std::vector<double>>{{1.5, 2.0}, {-0.5, 30.0}}));

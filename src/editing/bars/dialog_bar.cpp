@@ -1,5 +1,6 @@
 #include "editing/bars/dialog_bar.h"
 
+#include "core/input_lines.h"
 #include "platform/message_box.h"
 #include "platform/services.h"
 
@@ -154,7 +155,7 @@ void BarExchange::Number(int id, double& value) {
     if (ParseWhole(controls_.Text(id), read))
         value = read;
     else
-        Refuse(id, "Enter a number.");
+        Refuse(id, kEnterANumber);
 }
 
 void BarExchange::InRange(int id, double value, e_ValueRange range, const std::string& field) {

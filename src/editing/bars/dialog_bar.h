@@ -17,13 +17,14 @@
 //   item; 3 a selected segment or item; 4 a point being added to an item. Setting it enables
 //   the fields for that situation; a value the bar does not know is only stored.
 // - Getters read the controls into the fields first; a field that holds no number shows
-//   "Enter a number." (or "Enter an integer."), takes the focus and the getter answers false
+//   kEnterANumber (or "Enter an integer."), takes the focus and the getter answers false
 //   with its outputs untouched. Outside their entry options getters and setters answer false.
 // - Setters read the controls first (so a value being typed elsewhere survives), store the
 //   values and write every field back.
 
 #include "core/value_ranges.h"
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,6 +41,7 @@ struct s_BarControl {
     std::vector<std::string> items;  // the first entries of a list
     int group = 0;                   // radios: the id of the group's first radio
     int chars = 0;                   // edits: width in characters (0: the default)
+    int longest = 0;                 // text edits: the most characters taken (0: no limit)
 };
 
 inline s_BarControl BarLabel(const std::string& text, int id = 0) {
@@ -47,6 +49,10 @@ inline s_BarControl BarLabel(const std::string& text, int id = 0) {
 }
 inline s_BarControl BarEdit(int id, int chars = 8) {
     return {id, e_BarControlKind::Edit, {}, {}, 0, chars};
+}
+// An edit of a text that a block holds at most `longest` characters of.
+inline s_BarControl BarTextEdit(int id, int chars, std::size_t longest) {
+    return {id, e_BarControlKind::Edit, {}, {}, 0, chars, static_cast<int>(longest)};
 }
 inline s_BarControl BarCombo(int id, std::vector<std::string> items) {
     return {id, e_BarControlKind::Combo, {}, std::move(items), 0, 0};

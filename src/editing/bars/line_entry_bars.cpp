@@ -1,5 +1,6 @@
 #include "editing/bars/line_entry_bars.h"
 
+#include "core/description_text.h"
 #include "editing/base/construction_items.h"
 
 #include <cmath>
@@ -13,7 +14,7 @@ std::vector<s_BarControl> CmDialogBarProfileTool::Layout() const {
             BarLabel("Mat'l:"),
             BarEdit(IdMaterial, 4),
             BarLabel("Description:"),
-            BarEdit(IdDescription, 24),
+            BarTextEdit(IdDescription, 24, kLongestDescription),
             BarLabel("X:"),
             BarEdit(IdX),
             BarLabel("Y:"),
@@ -97,7 +98,7 @@ std::vector<s_BarControl> CmDialogBarPiezometricTool::Layout() const {
             BarLabel("Unit wt. water:"),
             BarEdit(IdUnitWeight, 6),
             BarLabel("Description:"),
-            BarEdit(IdDescription, 24),
+            BarTextEdit(IdDescription, 24, kLongestDescription),
             BarLabel("X:"),
             BarEdit(IdX),
             BarLabel("Y:"),
