@@ -156,7 +156,7 @@ void DrawLineDxf(const std::vector<double>& xs, const std::vector<double>& ys) {
     Cpp_DxfFileOutput::Group(0, "SEQEND");
 }
 
-short S(int v) { return static_cast<short>(std::clamp(v, -32768, 32767)); }
+short ClampedShort(int v) { return static_cast<short>(std::clamp(v, -32768, 32767)); }
 
 }  // namespace
 
@@ -389,8 +389,9 @@ bool DrawLineNumberLabel(const RenderContext& rc, Cpp_Line& line, int placement,
     block.AddString(text);
     auto drawAt = [&](double mx, double my) {
         const platform::DevicePoint p = rc.WorldToPixel(mx, my);
-        s_TextFrameType frame{S(p.y + offsets.top), S(p.x + offsets.left), S(p.y + offsets.bottom),
-                              S(p.x + offsets.right)};
+        s_TextFrameType frame{ClampedShort(p.y + offsets.top), ClampedShort(p.x + offsets.left),
+                              ClampedShort(p.y + offsets.bottom),
+                              ClampedShort(p.x + offsets.right)};
         s_LabelFrameType stored{frame.top, frame.left, frame.bottom, frame.right};
         line.SetLabelFrame(stored);
         block.DrawAt(rc, p.x, p.y, frame);

@@ -554,7 +554,8 @@ TEST_F(DataTables, AChosenImportFileIsRecordedAndOkClosesWhateverTheTableHolds) 
     DataSet().InterpolationData(2)->AddPointToDataSet(1, 0, 1, 2, 3, 0, 0, receiving);
     fakes.fileDialogs.openAnswers = {std::filesystem::path("/data/site/SITE.UPP")};
     // The file chosen to be read is not there: its reading asks for another, and No gives up.
-    fakes.messageBoxes.answers = {platform::BoxResult::No, platform::BoxResult::No};
+    fakes.messageBoxes.answers = {platform::BoxResult::No, platform::BoxResult::Ok,
+                                  platform::BoxResult::No};
     QString name;
     bool genericEnabled = true;
     RunCommand(32781, [&](QDialog* d) {
@@ -574,14 +575,14 @@ TEST_F(DataTables, AChosenImportFileIsRecordedAndOkClosesWhateverTheTableHolds) 
     EXPECT_EQ(fakes.fileDialogs.openRequests[0].initialFile, "import.dat");
     EXPECT_EQ(fakes.fileDialogs.openRequests[0].filter,
               "GMS/SEEP2D Export Files(*.UPP)|*.upp|Text Files(*.TXT)|*.txt|All Files(*.*)|*.*");
-    ASSERT_EQ(fakes.messageBoxes.requests.size(), 2u);
+    ASSERT_EQ(fakes.messageBoxes.requests.size(), 3u);
     EXPECT_EQ(fakes.messageBoxes.requests[1].text,
               "Illegal floating point value in field (row 1, col 1). The decimal separator is a "
               "point (1.5, not 1,5).");
     EXPECT_EQ(fakes.messageBoxes.requests[0].caption, "Choose File Name Format");
     EXPECT_EQ(fakes.messageBoxes.requests[0].text, "Include full path as part of file name?");
     EXPECT_EQ(fakes.messageBoxes.requests[0].defaultButton, platform::BoxResult::No);
-    EXPECT_EQ(fakes.messageBoxes.requests[1].caption, "Interpolation Point Input Error");
+    EXPECT_EQ(fakes.messageBoxes.requests[2].caption, "Interpolation Point Input Error");
     EXPECT_EQ(name, "SITE.UPP");
     const Cpp_InterpolationData& data = *DataSet().InterpolationData(2);
     EXPECT_EQ(data.CountPoints(1), 0);

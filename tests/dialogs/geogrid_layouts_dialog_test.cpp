@@ -125,7 +125,7 @@ TEST_F(GeogridLayoutsDialogTest, LengthsAndSpacingNotAboveZeroAreRefused) {
         Run([&](GeogridLayoutsDialog* d) {
             AddLayout(d, 0, "2", c.layers, c.low, c.high, c.spacing);
             rows = d->Layouts()->DataRowCount();
-            focused = QApplication::focusWidget();
+            focused = d->focusWidget();
             if (c.focused) expected = Edit(d, c.focused);
             d->reject();
         });

@@ -117,7 +117,7 @@ TEST_F(IndividualGeogridsDialogTest, ALengthNotAboveZeroIsRefused) {
         AddGrid(d, "2", "-20");
         AddGrid(d, "3", "0");
         EXPECT_EQ(d->List()->DataRowCount(), 0);
-        EXPECT_EQ(QApplication::focusWidget(), Edit(d, "length"));
+        EXPECT_EQ(d->focusWidget(), Edit(d, "length"));
         AddGrid(d, "4", "6");
         d->accept();
     }));

@@ -291,7 +291,7 @@ TEST_F(ToolOptionWindows, AToeSteepnessOutsideZeroToNinetyIsRefused) {
                               testsupport::Retype(C<QLineEdit>(d, 2016), text);
                               Ok(d);
                               open = d->isVisible();
-                              EXPECT_EQ(QApplication::focusWidget(), C<QLineEdit>(d, 2016));
+                              EXPECT_EQ(d->focusWidget(), C<QLineEdit>(d, 2016));
                               Cancel(d);
                           }));
         EXPECT_TRUE(open) << text;
