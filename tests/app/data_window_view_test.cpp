@@ -178,54 +178,50 @@ struct UnchangedCase {
     const char* name;
     const char* example;
     int command;
-    int style;  // the data-entry style: 0 the tables, 1 the list windows
+    int style;  // the data-entry style: 2 the tables, 1 the list windows
 };
 
 void PrintTo(const UnchangedCase& c, std::ostream* os) { *os << c.name; }
 
 const UnchangedCase kUnchangedCases[] = {
-    {"Heading", "embankment.preinput-kliven", ID_HEADING, 0},
-    {"ProfileTable", "embankment.preinput-kliven", ID_PROFILE_LINES, 0},
+    {"Heading", "embankment.preinput-kliven", ID_HEADING, 2},
+    {"ProfileTable", "embankment.preinput-kliven", ID_PROFILE_LINES, 2},
     {"ProfileList", "embankment.preinput-kliven", ID_PROFILE_LINES, 1},
-    {"MaterialsStage1", "embankment.preinput-kliven", ID_MATERIALS_STAGE1, 0},
-    {"PiezometricTableStage1", "embankment.preinput-kliven", ID_PIEZOMETRIC_LINES_STAGE1, 0},
+    {"MaterialsStage1", "embankment.preinput-kliven", ID_MATERIALS_STAGE1, 2},
+    {"PiezometricTableStage1", "embankment.preinput-kliven", ID_PIEZOMETRIC_LINES_STAGE1, 2},
     {"PiezometricListStage1", "embankment.preinput-kliven", ID_PIEZOMETRIC_LINES_STAGE1, 1},
-    {"PiezometricTableStage2", "embankment.preinput-kliven", ID_PIEZOMETRIC_LINES_STAGE2, 0},
-    {"PressureTable", "interpolated_pressures.preinput-kliven", ID_PRESSURE_VALUES_STAGE1, 0},
+    {"PiezometricTableStage2", "embankment.preinput-kliven", ID_PIEZOMETRIC_LINES_STAGE2, 2},
+    {"PressureTable", "interpolated_pressures.preinput-kliven", ID_PRESSURE_VALUES_STAGE1, 2},
     {"PressureList", "interpolated_pressures.preinput-kliven", ID_PRESSURE_VALUES_STAGE1, 1},
-    {"RSubUTable", "interpolated_pressures.preinput-kliven", ID_RSUBU_VALUES_STAGE1, 0},
-    {"StrengthTable", "interpolated_pressures.preinput-kliven", ID_STRENGTH_VALUES_STAGE2, 0},
-    {"SlopeLine", "embankment.preinput-kliven", ID_SLOPE_LINE, 0},
-    {"DistributedLoadTable", "loaded_embankment.preinput-kliven", ID_DISTRIBUTED_LOADS_STAGE1, 0},
+    {"RSubUTable", "interpolated_pressures.preinput-kliven", ID_RSUBU_VALUES_STAGE1, 2},
+    {"StrengthTable", "interpolated_pressures.preinput-kliven", ID_STRENGTH_VALUES_STAGE2, 2},
+    {"SlopeLine", "embankment.preinput-kliven", ID_SLOPE_LINE, 2},
+    {"DistributedLoadTable", "loaded_embankment.preinput-kliven", ID_DISTRIBUTED_LOADS_STAGE1, 2},
     {"DistributedLoadList", "loaded_embankment.preinput-kliven", ID_DISTRIBUTED_LOADS_STAGE1, 1},
-    {"LineLoadTable", "loaded_embankment.preinput-kliven", ID_LINE_LOADS_STAGE1, 0},
+    {"LineLoadTable", "loaded_embankment.preinput-kliven", ID_LINE_LOADS_STAGE1, 2},
     {"LineLoadList", "loaded_embankment.preinput-kliven", ID_LINE_LOADS_STAGE1, 1},
-    {"LineLoadStage2", "loaded_embankment.preinput-kliven", ID_LINE_LOADS_STAGE2, 0},
-    {"ReinforcementTable", "reinforced_embankment.preinput-kliven", ID_REINFORCEMENT, 0},
+    {"LineLoadStage2", "loaded_embankment.preinput-kliven", ID_LINE_LOADS_STAGE2, 2},
+    {"ReinforcementTable", "reinforced_embankment.preinput-kliven", ID_REINFORCEMENT, 2},
     {"ReinforcementList", "reinforced_embankment.preinput-kliven", ID_REINFORCEMENT, 1},
-    {"NailProperties", "reinforced_embankment.preinput-kliven", ID_DEFINE_NAIL_PROPERTIES, 0},
-    {"NailLayouts", "reinforced_embankment.preinput-kliven", ID_NAIL_LAYOUTS, 0},
-    {"GeogridProperties", "reinforced_embankment.preinput-kliven", ID_DEFINE_GEOGRID_PROPERTIES, 0},
-    {"GeogridLayouts", "reinforced_embankment.preinput-kliven", ID_GEOGRID_LAYOUTS, 0},
-    {"IndividualGeogrids", "reinforced_embankment.preinput-kliven", ID_INDIVIDUAL_GEOGRIDS, 0},
-    {"AnalysisCircle", "embankment.preinput-kliven", ID_ANALYSIS_COMPUTATION, 0},
+    {"NailProperties", "reinforced_embankment.preinput-kliven", ID_DEFINE_NAIL_PROPERTIES, 2},
+    {"NailLayouts", "reinforced_embankment.preinput-kliven", ID_NAIL_LAYOUTS, 2},
+    {"GeogridProperties", "reinforced_embankment.preinput-kliven", ID_DEFINE_GEOGRID_PROPERTIES, 2},
+    {"GeogridLayouts", "reinforced_embankment.preinput-kliven", ID_GEOGRID_LAYOUTS, 2},
+    {"IndividualGeogrids", "reinforced_embankment.preinput-kliven", ID_INDIVIDUAL_GEOGRIDS, 2},
+    {"AnalysisCircle", "embankment.preinput-kliven", ID_ANALYSIS_COMPUTATION, 2},
     {"AnalysisCircleSearch", "embankment_circle_search.preinput-kliven", ID_ANALYSIS_COMPUTATION,
-     0},
-    {"AnalysisFixedGrid", "embankment_fixed_grid.preinput-kliven", ID_ANALYSIS_COMPUTATION, 0},
+     2},
+    {"AnalysisFixedGrid", "embankment_fixed_grid.preinput-kliven", ID_ANALYSIS_COMPUTATION, 2},
     {"NoncircularSearchTable", "embankment_noncircular_search.preinput-kliven",
-     ID_ANALYSIS_COMPUTATION, 0},
+     ID_ANALYSIS_COMPUTATION, 2},
     {"NoncircularSearchList", "embankment_noncircular_search.preinput-kliven",
      ID_ANALYSIS_COMPUTATION, 1},
-    {"OptionalAnalysisData", "embankment.preinput-kliven", ID_OPTIONAL_ANALYSIS_DATA, 0},
-    {"OtherData", "embankment.preinput-kliven", ID_OTHER_DATA, 0},
+    {"OptionalAnalysisData", "embankment.preinput-kliven", ID_OPTIONAL_ANALYSIS_DATA, 2},
+    {"OtherData", "embankment.preinput-kliven", ID_OTHER_DATA, 2},
 };
 
 class UnchangedDataWindow : public testsupport::FrameOn<::testing::TestWithParam<UnchangedCase>> {
 protected:
-    void TearDown() override {
-        SetDataEntryStyle(0);
-        testsupport::FrameOn<::testing::TestWithParam<UnchangedCase>>::TearDown();
-    }
     // Runs the command, pressing OK in every window that comes up; the windows' names.
     std::vector<QString> OkInEveryWindow(int command) {
         std::vector<QString> windows;
