@@ -17,6 +17,7 @@ namespace app {
 bool EditAnalysisComputationData(MainFrame& frame) {
     Cpp_Kliven4DataSet& dataSet = *Cpp_Kliven4Data::CurrentDataSet();
     bool searchEntered = false;
+    const DataBeforeWindow before;
     const bool ok = RunDialogCommand(AnalysisMainDialogsSlot(), [&] {
         return dataSet.AnalysisComputationData()->EditPrimaryData(searchEntered, false);
     });
@@ -33,6 +34,7 @@ bool EditAnalysisComputationData(MainFrame& frame) {
             ResetTools(context);
         }
     }
+    if (!before.Changed()) return false;
     ShowChangedData();
     RefreshAfterDataChange(9);
     frame.Redraw();
@@ -42,9 +44,10 @@ bool EditAnalysisComputationData(MainFrame& frame) {
 
 bool EditOptionalAnalysisData(MainFrame& frame) {
     bool noData = false;
+    const DataBeforeWindow before;
     const bool ok = Cpp_Kliven4Data::CurrentDataSet()->EditOptionalAnalysisData(&frame, noData);
     if (noData) return EditAnalysisComputationData(frame);
-    if (!ok) return false;
+    if (!ok || !before.Changed()) return false;
     frame.Redraw();
     frame.Doc().SetModifiedFlag(true);
     return true;

@@ -2,10 +2,15 @@
 
 #include "app/draw_view.h"
 #include "core/data_error_output.h"
+#include "core/dialog_slot.h"
 #include "loads/distributed_load_data.h"
 #include "model/circle_end_points.h"
 #include "model/data_sets.h"
 #include "model/derived_data.h"
+#include "model/writer.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace app {
 
@@ -18,7 +23,36 @@ void RegenerateWaterLoads(Cpp_Kliven4DataSet& dataSet) {
             GenerateWaterLoads(dataSet, stage, nullptr);
 }
 
+// The document's text of the current data set; empty without one, or when it cannot be written.
+std::string DocumentText() {
+    Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSetOrNull();
+    if (!dataSet) return {};
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    std::FILE* file = open_memstream(&buffer, &size);
+    if (!file) return {};
+    const bool written = WriteInputFile(*dataSet, true, false, file);
+    std::fclose(file);
+    std::string text = written && buffer ? std::string(buffer, size) : std::string();
+    std::free(buffer);
+    return text;
+}
+
 }  // namespace
+
+DataBeforeWindow::DataBeforeWindow() : text_(DocumentText()) {}
+
+bool DataBeforeWindow::Changed() const {
+    // Data that could not be written are taken as changed: the modified mark errs on the safe
+    // side.
+    const std::string now = DocumentText();
+    return now.empty() || now != text_;
+}
+
+bool RunDataWindow(const DialogSlotBase& slot, const std::function<bool()>& run) {
+    const DataBeforeWindow before;
+    return RunDialogCommand(slot, run) && before.Changed();
+}
 
 void RefreshAfterDataChange(int kind) {
     Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSet();

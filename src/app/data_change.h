@@ -4,9 +4,36 @@
 // follow, the water loads of both stages are regenerated), kind 4 after the piezometric lines
 // (the water loads of both stages), kind 9 after the analysis data (the end points of the
 // circles against the slope). Every kind then refreshes the largest values of the arrow scales.
+//
+// A data window changes something only when its OK leaves other data than it found: the data
+// are compared as the document would save them, so an OK on unchanged data changes nothing (not
+// the view, not the modified mark).
+//
+//     if (!RunDataWindow(HeadingDialogSlot(), edit)) return;   // Cancel, or OK with no change
+//     frame.Doc().SetModifiedFlag(true);
+
+#include <functional>
+#include <string>
+
+class DialogSlotBase;
 
 namespace app {
 
 void RefreshAfterDataChange(int kind);
+
+// The current data set as the document would save it, taken when made.
+class DataBeforeWindow {
+public:
+    DataBeforeWindow();
+    // The data set now differs from what was taken.
+    bool Changed() const;
+
+private:
+    std::string text_;
+};
+
+// Runs the window of the slot over the current data set (RunDialogCommand); true when it was
+// closed with OK and changed the data.
+bool RunDataWindow(const DialogSlotBase& slot, const std::function<bool()>& run);
 
 }  // namespace app

@@ -31,7 +31,7 @@ bool ListStyle() { return DataEntryStyle() == 1; }
 
 bool RunDataTable(MainFrame& frame, const DialogSlotBase& slot, const std::function<bool()>& open,
                   const std::function<void()>& after) {
-    if (!RunDialogCommand(slot, open)) return false;
+    if (!RunDataWindow(slot, open)) return false;
     if (after) after();
     frame.Redraw();
     frame.Doc().SetModifiedFlag();

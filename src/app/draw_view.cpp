@@ -67,6 +67,14 @@ platform::DeviceRect FittedArea(const platform::DeviceRect& client, int ppiX, in
     return {l + gx, t + gy, r - gx, b - gy};
 }
 
+// The part of the world the mapping in use shows in an area of the view. The fit puts the
+// visible window into the area it fits, but an explicit window (Set Display Bounds) fills the
+// view without the fit's margin: only the pixels say what an area shows in either case.
+Cpp_Graphics::WorldRect WorldShownIn(const platform::DeviceRect& area) {
+    return {Cpp_Graphics::PixelToX(area.left), Cpp_Graphics::PixelToX(area.right),
+            Cpp_Graphics::PixelToY(area.bottom), Cpp_Graphics::PixelToY(area.top)};
+}
+
 // The client rectangle less the axis band: the area a scroll step is a tenth of.
 platform::DeviceRect InnerArea(const Cpp_Graphics::ViewWindow& window) {
     platform::DeviceRect r = window.ClientRect();
@@ -177,18 +185,26 @@ void KeepScaleAndCorner(const Cpp_Graphics::ViewWindow& window, int dx, int dy) 
     const auto area = AreaAtKeptScale(window);
     if (!area) return;
     const double s = Cpp_Graphics::XScale();
-    // The fitted area keeps its place in the view: its top-left corner now shows what the
+    // The fitted area keeps its place on the screen: its top-left corner now shows what the
     // pixel (dx, dy) away from it showed.
-    const Cpp_Graphics::WorldRect shown = Cpp_Graphics::GetVisibleWindow();
-    const double left = shown.xmin + dx / s;
-    const double top = shown.ymax - dy / s;
+    const double left = Cpp_Graphics::PixelToX(area->left + dx);
+    const double top = Cpp_Graphics::PixelToY(area->top + dy);
     Cpp_Graphics::SetWindow(left, left + area->Width() / s, top - area->Height() / s, top);
     Cpp_Graphics::InvalidateScale();
 }
 
 void KeepShownWindow() {
     if (Cpp_Graphics::ScaleIsStale() || !(Cpp_Graphics::XScale() > 0)) return;
-    const Cpp_Graphics::WorldRect shown = Cpp_Graphics::GetVisibleWindow();
+    // What the area the next fit fills shows now, so that the fit keeps the scale and the
+    // place of the drawing.
+    const Cpp_Graphics::ViewWindow* window = Cpp_Graphics::WindowPointer();
+    const platform::DeviceRect area =
+        window
+            ? FittedArea(window->ClientRect(), window->PixelsPerInchX(), window->PixelsPerInchY())
+            : platform::DeviceRect{};
+    const Cpp_Graphics::WorldRect shown = area.Width() > 0 && area.Height() > 0
+                                              ? WorldShownIn(area)
+                                              : Cpp_Graphics::GetVisibleWindow();
     Cpp_Graphics::SetWindow(shown.xmin, shown.xmax, shown.ymin, shown.ymax);
 }
 

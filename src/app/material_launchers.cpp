@@ -1,5 +1,6 @@
 #include "app/material_launchers.h"
 
+#include "app/data_change.h"
 #include "app/main_frame.h"
 #include "core/dialog_slot.h"
 #include "model/data_check.h"
@@ -22,7 +23,7 @@ bool EditMaterialProperties(MainFrame& frame) {
         pairs.emplace_back(line->GetNumber(), line->GetMaterialNumber());
     }
     // Profile lines find their materials by number, so nothing needs linking afterwards.
-    const bool ok = RunDialogCommand(MaterialGridDialogSlot(), [&] {
+    const bool ok = RunDataWindow(MaterialGridDialogSlot(), [&] {
         return dataSet.MaterialData().GetMaterialList().EditMaterials(
             pairs, Cpp_Kliven4DataSet::CurrentStage());
     });

@@ -26,7 +26,7 @@ namespace {
 // "Radius Def's" of the circle bar in the fixed-grid mode (the bar checks the mode).
 void EditRadiusDefinitionsFromBar(MainFrame& frame) {
     Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSet();
-    const bool ok = RunDialogCommand(RadiusDefinitionsDialogSlot(), [&] {
+    const bool ok = RunDataWindow(RadiusDefinitionsDialogSlot(), [&] {
         return dataSet->AnalysisComputationData()->EditRadiusDefinitions();
     });
     if (!ok) return;

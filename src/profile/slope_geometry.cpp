@@ -160,7 +160,15 @@ bool Cpp_SlopeGeometry::EnterPoints() {
     s_XYLineTable table;
     table.caption = "Enter points for slope geometry";
     slopeLine_.CopyToXYArray(table.points);
+    const std::vector<s_tagTypePointXY> shown = table.points;
     if (!SimpleXYLineGridDialogSlot().Get().Run(table)) return false;
+    // The points left as they were change nothing: a slope made from the profile lines goes on
+    // following them.
+    const auto same = [](const s_tagTypePointXY& a, const s_tagTypePointXY& b) {
+        return a.x == b.x && a.y == b.y;
+    };
+    if (std::equal(shown.begin(), shown.end(), table.points.begin(), table.points.end(), same))
+        return true;
     DeleteAll();
     for (const s_tagTypePointXY& p : table.points) slopeLine_.AddPoint(p.x, p.y);
     slopeLine_.NumberPoints();

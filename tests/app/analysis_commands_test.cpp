@@ -134,7 +134,8 @@ TEST_F(AnalysisCommandsTest, MainDialogListsTheTypesOfTheShape) {
 }
 
 // OK applies shape and type, then opens the input of the combination; only its OK marks the
-// data present and the document modified. Interactive data open with no type and keep it.
+// data present and the document modified. Interactive data open with no type and keep it: OK
+// changes nothing then.
 TEST_F(AnalysisCommandsTest, OkOpensTheInputOfTheCombination) {
     struct Case {
         const char* name;
@@ -180,7 +181,7 @@ TEST_F(AnalysisCommandsTest, OkOpensTheInputOfTheCombination) {
         EXPECT_EQ(Data().IsCircular(), c.circularAfter);
         EXPECT_EQ(Data().GetMode(), c.modeAfter);
         EXPECT_EQ(Data().HasData(), c.hasDataAfter);
-        EXPECT_EQ(frame_.Doc().IsModified(), c.inputOk);
+        EXPECT_EQ(frame_.Doc().IsModified(), c.inputOk && c.opened != nullptr);
     }
 }
 

@@ -28,25 +28,36 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace {
 
 class InterpolationValueCommands : public testsupport::FrameOnExample {
 protected:
-    // Selects the stage-1 pressure point at (0, 16).
-    void SelectPressurePoint() {
-        OpenExample("interpolated_pressures.preinput-kliven");
+    // Selects the stage-1 pressure point at (x, y) of the example, opened afresh.
+    void SelectPressurePoint(double x = 0.0, double y = 16.0) {
+        if (example.empty()) {
+            OpenExample("interpolated_pressures.preinput-kliven");
+        } else {
+            frame.Doc().SetModifiedFlag(false);
+            ASSERT_TRUE(frame.FileOpen(example));
+        }
+        set = nullptr;
+        vertex = nullptr;
         for (const auto& s : DataSet().InterpolationData(1)->DataSets())
             if (s->Kind() == 1) set = s.get();
         ASSERT_NE(set, nullptr);
         for (Cpp_VERTEX* v = set->GetVertexList().First(); v; v = v->Next())
-            if (v->X() == 0.0 && v->Y() == 16.0) vertex = v;
+            if (v->X() == x && v->Y() == y) vertex = v;
         ASSERT_NE(vertex, nullptr);
         s_SelectionReferences refs;
         refs.ref1 = set;
         refs.ref2 = vertex;
         refs.x = vertex->X();
         refs.y = vertex->Y();
+        GetCurrentSelection().Clear();
         GetCurrentSelection().AddItem(&DataSet(), 1, SEL_PRESSURE_POINT, refs);
     }
     // "Edit Values": the window's caption and label; the text typed, then OK or Cancel.
@@ -187,6 +198,81 @@ TEST_F(InterpolationValueCommands, TheBarTheStatusLineAndTheInformationShowTheNe
     for (const auto& p : set->Points())
         if (p.X() == 0.0 && p.Y() == 16.0) stored = p.Value();
     EXPECT_EQ(stored, 700.0);
+}
+
+// Enter in the select mode on a pressure point (point 23 at (100, 22), pressure 524.2) takes the
+// bar's X, Y and value, the value a total head while the set shows heads. Fields left as the bar
+// showed them change nothing: not the point, not the modified mark, not the triangulation, and
+// the point stays selected.
+TEST_F(InterpolationValueCommands, EnterStoresAHeadAsAHeadAndNothingWhenNothingChanged) {
+    const double gammaW = Cpp_InterpolationData::UnitWeightOfWater();
+    const double head = 22.0 + 524.2 / gammaW;
+    struct Case {
+        const char* name;
+        bool heads;
+        int field;  // the bar's field typed into (0: none)
+        const char* typed;
+        double x, y, pressure;
+    };
+    using Bar = CmDialogBarInterpolationTool;
+    const Case cases[] = {
+        {"heads, nothing typed", true, 0, "", 100, 22, 524.2},
+        {"pressures, nothing typed", false, 0, "", 100, 22, 524.2},
+        {"heads, a head typed", true, Bar::IdValue, "31", 100, 22, gammaW * (31 - 22)},
+        {"pressures, a pressure typed", false, Bar::IdValue, "600", 100, 22, 600},
+        {"heads, X typed", true, Bar::IdX, "101", 101, 22, 524.2},
+        {"heads, Y typed", true, Bar::IdY, "23", 100, 23, gammaW * (head - 23)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SelectPressurePoint(100, 22);
+        frame.EnterSelectMode();
+        if (c.heads) frame.OnCommand(ID_EDIT_HEADS);
+        ASSERT_EQ(set->GetOptionFlag(), c.heads);
+        GetCurrentSelection().GetNth(1)->UpdateToolBars();  // as a click on it does
+        frame.Doc().SetModifiedFlag(false);
+        CmDialogBarInterpolationTool& bar = TheToolBars().interpolation;
+        if (c.field != 0) bar.Controls().SetText(c.field, c.typed);
+        const std::uint64_t edits = triangulation_edits::Count();
+        const std::vector<Cpp_InterpolationPoint> before = set->Points();
+
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(frame.View(), &enter);
+
+        const bool changed = c.field != 0;
+        EXPECT_EQ(frame.Doc().IsModified(), changed);
+        EXPECT_EQ(triangulation_edits::Count() != edits, changed);
+        ASSERT_TRUE(GetCurrentSelection().HasOneItem());
+        EXPECT_EQ(GetCurrentSelection().GetNth(1)->Ref2<Cpp_VERTEX>(), vertex);
+        EXPECT_EQ(vertex->X(), c.x);
+        EXPECT_EQ(vertex->Y(), c.y);
+        const Cpp_InterpolationPoint* stored = nullptr;
+        for (const auto& p : set->Points())
+            if (p.X() == c.x && p.Y() == c.y) stored = &p;
+        ASSERT_NE(stored, nullptr);
+        EXPECT_NEAR(stored->Value(), c.pressure, 1e-9);
+        if (!changed) {
+            ASSERT_EQ(set->Points().size(), before.size());
+            for (std::size_t i = 0; i < before.size(); ++i)
+                EXPECT_EQ(set->Points()[i].Value(), before[i].Value()) << i;
+        }
+    }
+}
+
+// In head mode the edit menu of the point offers to go back to pressures, as the tool's menu does.
+TEST_F(InterpolationValueCommands, TheEditMenuNamesPressuresWhileTheSetShowsHeads) {
+    SelectPressurePoint();
+    const auto headsEntry = [] {
+        for (const s_MenuEntry& e : EditContextMenu(GetCurrentSelection()))
+            if (e.id == ID_EDIT_HEADS) return e.text;
+        return std::string();
+    };
+    EXPECT_EQ(headsEntry(), "Display / Edit Heads");
+    frame.OnCommand(ID_EDIT_HEADS);
+    ASSERT_TRUE(set->GetOptionFlag());
+    EXPECT_EQ(headsEntry(), "Display / Edit Pressures");
+    frame.OnCommand(ID_EDIT_HEADS);
+    EXPECT_EQ(headsEntry(), "Display / Edit Heads");
 }
 
 // The Delete key on the selected point fills the information window again, and the list of

@@ -1,5 +1,6 @@
 // The data commands under data-entry style 1: each opens its list-style dialog from the frame's
-// command, and OK without a change hands the data back as they were; style 2 opens the tables.
+// command, and OK without a change hands the data back as they were and leaves the document
+// unmodified; style 2 opens the tables.
 
 #include "app/frame_on_example.h"
 #include "app/main_frame.h"
@@ -89,7 +90,7 @@ TEST_P(ListDialogCommands, OpensTheListDialogAndOkKeepsTheData) {
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back(), (std::pair<std::string, std::string>{c.window, c.caption}));
     EXPECT_EQ(WrittenData(), before);
-    EXPECT_TRUE(frame.Doc().IsModified());
+    EXPECT_FALSE(frame.Doc().IsModified());
     EXPECT_TRUE(fakes.messageBoxes.Texts().empty());
 }
 

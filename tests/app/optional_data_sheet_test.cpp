@@ -167,7 +167,7 @@ TEST_F(OptionalDataSheetTest, SolutionPageKeepsTheLimitAndAnUnofferedProcedure) 
         EXPECT_FALSE(s->isVisible());
     });
     EXPECT_EQ(Data().GetNegativeSideForceLimit(), A::kDefaultNegativeLimit);
-    EXPECT_TRUE(frame.Doc().IsModified());
+    EXPECT_FALSE(frame.Doc().IsModified());  // the same limit: no change
 
     Data().SetProcedure(A::kLoweKarafiath);
     Open([&](Sheet* s) {

@@ -1,6 +1,7 @@
 // The nail and geogrid commands, carried out through the command table: the windows they open,
 // and what OK, Cancel and a refusal leave in the document.
 
+#include "app/data_change.h"
 #include "app/main_frame.h"
 #include "app/tool_bars.h"
 #include "dialogs/dialog_bar_widget.h"
@@ -64,12 +65,15 @@ TEST(ReinforcementCommands, WindowsMarkTheDocumentOnlyAfterOk) {
     EXPECT_TRUE(frame.Doc().IsModified());
     EXPECT_EQ(grids.NumberOfPropertySets(), 1);
 
+    // These windows answer OK as they were filled: the document is modified only when the
+    // data it saves changed (the individual geogrids come back sorted by elevation).
     frame.Doc().SetModifiedFlag(false);
     for (int id :
          {ID_GEOGRID_LAYOUTS, ID_INDIVIDUAL_GEOGRIDS, ID_NAIL_LAYOUTS, ID_DEFINE_NAIL_PROPERTIES}) {
         frame.Doc().SetModifiedFlag(false);
+        const app::DataBeforeWindow before;
         frame.OnCommand(id);
-        EXPECT_TRUE(frame.Doc().IsModified()) << id;
+        EXPECT_EQ(frame.Doc().IsModified(), before.Changed()) << id;
     }
     frame.Doc().SetModifiedFlag(false);
     frame.OnCommand(ID_INDIVIDUAL_NAILS);  // nothing behind it

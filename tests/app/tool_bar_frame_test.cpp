@@ -286,7 +286,8 @@ public:
 };
 
 // The bars' push buttons: one whose window is not registered does nothing; "Radius Def's" edits
-// the radius definitions of the fixed-grid search and marks the document changed.
+// the radius definitions of the fixed-grid search (OK without a change leaves the document
+// unmodified).
 TEST_F(BarKeysOnFrame, BarButtonsRunTheirOpenersOrDoNothingWithoutAWindow) {
     frame.ShowToolBar(app::BarLineLoad, true, 1);
     frame.Doc().SetModifiedFlag(false);
@@ -313,7 +314,7 @@ TEST_F(BarKeysOnFrame, BarButtonsRunTheirOpenersOrDoNothingWithoutAWindow) {
     frame.Doc().SetModifiedFlag(false);
     QTest::mouseClick(definitions, Qt::LeftButton);
     EXPECT_EQ(window.runs, 1);
-    EXPECT_TRUE(frame.Doc().IsModified());
+    EXPECT_FALSE(frame.Doc().IsModified());  // OK on the definitions as they were
     frame.Doc().SetModifiedFlag(false);
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/draw_view.h"
 #include "app/drawing_view.h"
+#include "core/units.h"
 #include "editing/bars/tool_dialog_bars.h"
 #include "frame_on_example.h"
 #include "graphics/graphics.h"
@@ -119,6 +120,37 @@ INSTANTIATE_TEST_SUITE_P(
         const ResizeBy by = std::get<1>(info.param);
         return name + (by == ResizeBy::BottomBar ? "_bottom_bar" : "_top_bar");
     });
+
+class ExplicitWindowResize : public ResizeOnFrame<::testing::TestWithParam<ResizeBy>> {};
+
+// After Set Display Bounds (an explicit window fills the view without the fit's margin), a bar
+// that appears or goes keeps the scale and what the drawing shows where it is on the screen: the
+// world point of every screen pixel stays, the moved corner aside.
+TEST_P(ExplicitWindowResize, KeepsTheDrawingWhereItIsOnTheScreen) {
+    Open("embankment.preinput-kliven", false);
+    ASSERT_TRUE(
+        Cpp_Graphics::SetWindowCoordinates(view()->ViewWindow(), -20, 180, 0, 60, GetUnitSystem()));
+    Redrawn();
+    for (bool first : {true, false}) {
+        SCOPED_TRACE(first ? "first change" : "change back");
+        const Cpp_Graphics::ViewMapping before = Cpp_Graphics::ViewMappingInUse();
+        const QPoint corner = view()->mapTo(&frame, QPoint(0, 0));
+        Change(GetParam(), first);
+        const QPoint move = view()->mapTo(&frame, QPoint(0, 0)) - corner;
+        const Cpp_Graphics::ViewMapping& now = Cpp_Graphics::ViewMappingInUse();
+        ASSERT_FALSE(now.stale);
+        EXPECT_NEAR(now.xScale, before.xScale, 1e-9 * before.xScale);
+        EXPECT_NEAR(now.xOffset + move.x(), before.xOffset, 1e-6);
+        EXPECT_NEAR(now.yOffset + move.y(), before.yOffset, 1e-6);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bars, ExplicitWindowResize,
+                         ::testing::Values(ResizeBy::BottomBar, ResizeBy::TopBar),
+                         [](const auto& info) {
+                             return std::string(info.param == ResizeBy::BottomBar ? "bottom_bar"
+                                                                                  : "top_bar");
+                         });
 
 using LabelledResizeOnFrame = ResizeOnFrame<::testing::Test>;
 

@@ -4,6 +4,7 @@
 
 #include "app/analysis_launchers.h"
 #include "app/commands/command_table.h"
+#include "app/data_change.h"
 #include "app/data_entry.h"
 #include "app/main_frame.h"
 #include "app/material_launchers.h"
@@ -38,7 +39,7 @@ void ShowSummary(MainFrame&) {
 }
 
 void EditOtherData(MainFrame& frame) {
-    if (RunDialogCommand(OtherDataDialogSlot(), &Cpp_Kliven4DataSet::EditGraphicsOutputFlag)) {
+    if (RunDataWindow(OtherDataDialogSlot(), &Cpp_Kliven4DataSet::EditGraphicsOutputFlag)) {
         frame.Redraw();
         frame.Doc().SetModifiedFlag(true);
     }
@@ -47,9 +48,8 @@ void EditOtherData(MainFrame& frame) {
 }  // namespace
 
 void EditHeading(MainFrame& frame) {
-    if (RunDialogCommand(HeadingDialogSlot(), [] {
-            return Cpp_Kliven4Data::CurrentDataSet()->HeadingAddress()->Edit();
-        }))
+    if (RunDataWindow(HeadingDialogSlot(),
+                      [] { return Cpp_Kliven4Data::CurrentDataSet()->HeadingAddress()->Edit(); }))
         frame.Doc().SetModifiedFlag(true);
 }
 

@@ -2,6 +2,7 @@
 // geogrids: the items of Data > "Nails and Geogrids" (app/main_menu.cpp).
 
 #include "app/commands/command_table.h"
+#include "app/data_change.h"
 #include "app/draw_view.h"
 #include "app/main_frame.h"
 #include "core/dialog_slot.h"
@@ -21,11 +22,11 @@ namespace {
 
 Cpp_Kliven4DataSet& DataSet() { return *Cpp_Kliven4Data::CurrentDataSet(); }
 
-// A window over the current data set's nails or geogrids: after OK the view redraws and the
-// document is modified.
+// A window over the current data set's nails or geogrids: after an OK that changed them the
+// view redraws and the document is modified.
 CommandTable::Handler Edit(const std::function<bool()>& open) {
     return [open](MainFrame& frame) {
-        if (!RunDialogCommand(NailGeogridDialogsSlot(), open)) return;
+        if (!RunDataWindow(NailGeogridDialogsSlot(), open)) return;
         frame.Redraw();
         frame.Doc().SetModifiedFlag();
     };

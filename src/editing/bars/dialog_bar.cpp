@@ -45,6 +45,10 @@ std::string BarNumberText(double value) {
     return buffer;
 }
 
+bool BarShowsValue(double read, double value) {
+    return BarNumberText(read) == BarNumberText(value);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Controls kept in memory
 

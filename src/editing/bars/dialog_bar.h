@@ -237,3 +237,6 @@ private:
 
 // Texts of numbers in the bars' fields: fifteen significant digits.
 std::string BarNumberText(double value);
+// Whether a number read from a field is the value the field was given, as the field shows it:
+// a value held to more digits than the field shows reads back as itself when left as it is.
+bool BarShowsValue(double read, double value);

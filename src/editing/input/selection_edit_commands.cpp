@@ -1,6 +1,8 @@
 #include "editing/input/selection_edit_commands.h"
 
+#include "core/cursor_mode.h"
 #include "core/summary_window.h"
+#include "editing/base/cursor_modes.h"
 #include "editing/base/edit_modes.h"
 #include "editing/input/selection_refresh.h"
 #include "editing/input/view_input.h"
@@ -203,9 +205,12 @@ bool ChangeValueOfSelection(ViewInputHost& view, int x, int y) {
     Cpp_SelectionList& list = GetCurrentSelection();
     const Cpp_Selection* first = list.GetNth(1);
     if (!first || !list.IsLive(first)) return false;
+    // A drag takes the highlight off while it runs and puts it back at the drop; a kind that
+    // starts none keeps it, so that the highlight stays in step with the selection.
     first->RedrawHighlighted();
     const bool done = first->ChangeValue(x, y);
     NoteSelectionDragStarted();
+    if (GetCursorMode() == CursorModeNone) first->RedrawHighlighted();
     return done;
 }
 

@@ -10,6 +10,7 @@
 #include "graphics/line.h"
 #include "loads/distributed_load_data.h"
 #include "model/data_set.h"
+#include "porepressure/interpolation_data.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -35,7 +36,6 @@ const std::map<int, const char*>& EditCommandTexts() {
         {32895, "Move (\"Drag\") Item"},
         {32926, "Edit/Compute Distance"},
         {32925, "Edit Values"},
-        {32921, "Display / Edit Heads"},
         {32997, "Compute Overburden Pressure"},
         {33000, "Compute Pore Water Pressure"},
         {32842, "Snap Vertically"},
@@ -122,6 +122,11 @@ bool In(int kind, std::initializer_list<int> kinds) {
 
 }  // namespace
 
+s_MenuEntry HeadsMenuEntry(int id, const Cpp_InterpolationDataSet* set) {
+    const bool heads = set && set->Kind() == 1 && set->GetOptionFlag();
+    return {id, heads ? "Display / Edit Pressures" : "Display / Edit Heads"};
+}
+
 bool IsLineEnd(const Cpp_Selection& item) {
     // The distributed loads, the noncircular surface and the tangent lines hold their points in
     // lists of their own.
@@ -198,7 +203,8 @@ MenuList EditContextMenu(const Cpp_SelectionList& current) {
         add({32895});
         if (one) add({32926, 32925});
         add({32842, 32843, 32844, 32847, 32848, 33068, 32988});
-        if (shape == InterpolationHeads) add({32921});
+        if (shape == InterpolationHeads)
+            menu.push_back(HeadsMenuEntry(32921, selection_edit::InterpolationSetOf(*first)));
         break;
     case Information:
         if (one) add({33011});

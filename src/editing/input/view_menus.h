@@ -10,6 +10,11 @@ MenuList ViewMenu(bool withStageEntry);
 
 class Cpp_SelectionList;
 class Cpp_Selection;
+class Cpp_InterpolationDataSet;
+
+// The entry that switches a pressure data set between pressures and total heads: "Display /
+// Edit Pressures" while the set shows heads, else "Display / Edit Heads".
+s_MenuEntry HeadsMenuEntry(int id, const Cpp_InterpolationDataSet* set);
 
 // Whether a selected point is the first or last point of its line (the point kinds of lines
 // held as a line and a point node: construction, piezometric, profile, reinforcement, slope).

@@ -3,6 +3,7 @@
 #include "editing/base/edit_modes.h"
 #include "editing/input/selection_edit_commands.h"
 #include "editing/input/tool_table.h"
+#include "editing/input/view_menus.h"
 #include "editing/tools/two_step_edits.h"
 #include "editing/tools/view_load_steps.h"
 #include "editing/tools/view_slip_surface_steps.h"
@@ -406,13 +407,10 @@ bool Cpp_InterpolationTool::ToggleShowPointValues() {
 }
 
 MenuList Cpp_InterpolationTool::PopupMenu() {
-    const Cpp_InterpolationDataSet* set = CurrentDataSet();
-    const bool heads = set && set->Kind() == 1 && set->GetOptionFlag();
-    return {
-        {ID_INTERPOLATION_REDRAW, "ReDraw"},
-        {ID_SHOW_COORDINATES, "Show Coordinates", false},
-        {ID_SHOW_POINT_VALUES, "Show Point Values", true, ShowPointValues()},
-        {ID_INTERPOLATION_EDIT_HEADS, heads ? "Display / Edit Pressures" : "Display / Edit Heads"}};
+    return {{ID_INTERPOLATION_REDRAW, "ReDraw"},
+            {ID_SHOW_COORDINATES, "Show Coordinates", false},
+            {ID_SHOW_POINT_VALUES, "Show Point Values", true, ShowPointValues()},
+            HeadsMenuEntry(ID_INTERPOLATION_EDIT_HEADS, CurrentDataSet())};
 }
 
 bool Cpp_InterpolationTool::ShowToolOptionsDialog() {
@@ -477,22 +475,30 @@ bool Cpp_InterpolationTool::WheelChangeValue(Cpp_InterpolationDataSet& set, Cpp_
     const bool head = set.Kind() == 1 && set.GetOptionFlag();
     const double step = StepOf(set.Kind(), head);
     if (!vertex || step == 0.0) return false;
-    const double change = delta < 1 ? -step : step;
+    const double value = ShownValue(set, *vertex) + (delta < 1 ? -step : step);
+    StoreShownValue(set, *vertex, value);
+    Bar().SetValue(value);
+    return true;
+}
+
+double Cpp_InterpolationTool::ShownValue(const Cpp_InterpolationDataSet& set,
+                                         const Cpp_VERTEX& vertex) {
+    const bool head = set.Kind() == 1 && set.GetOptionFlag();
+    return head ? vertex.SecondValue() : vertex.FirstValue();
+}
+
+void Cpp_InterpolationTool::StoreShownValue(Cpp_InterpolationDataSet& set, Cpp_VERTEX& vertex,
+                                            double value) {
     const double gammaW = Cpp_InterpolationData::UnitWeightOfWater();
-    if (head) {
-        const double h = vertex->SecondValue() + change;
-        vertex->SetSecondValue(h);
-        vertex->SetFirstValue(gammaW * (h - vertex->Y()));
-        Bar().SetValue(h);
+    if (set.Kind() == 1 && set.GetOptionFlag()) {
+        vertex.SetSecondValue(value);
+        vertex.SetFirstValue(gammaW * (value - vertex.Y()));
     } else {
-        const double v = vertex->FirstValue() + change;
-        vertex->SetFirstValue(v);
-        if (set.Kind() == 1) vertex->SetSecondValue(vertex->Y() + v / gammaW);
-        Bar().SetValue(v);
+        vertex.SetFirstValue(value);
+        if (set.Kind() == 1) vertex.SetSecondValue(vertex.Y() + value / gammaW);
     }
     set.PointsFollowVertices(gammaW);
     set.GetContours().DeleteAll();
-    return true;
 }
 
 bool Cpp_InterpolationTool::DeletePoint(Cpp_InterpolationDataSet& set, Cpp_VERTEX* vertex) {

@@ -48,6 +48,13 @@ public:
     static bool WheelChangeToolValue(int delta);
     // A point's value (its head in head mode) by its kind's step, down for a delta below 1.
     static bool WheelChangeValue(Cpp_InterpolationDataSet& set, Cpp_VERTEX* vertex, int delta);
+    // The value of a point as it is shown and typed: its total head when its pressure data set
+    // is in head mode, else its value.
+    static double ShownValue(const Cpp_InterpolationDataSet& set, const Cpp_VERTEX& vertex);
+    // Stores a value typed or stepped for a point: a total head in head mode (the pressure then
+    // the unit weight of water times the head less the point's elevation), else the value (a
+    // pressure's head following). The points follow the vertex; the contours go.
+    static void StoreShownValue(Cpp_InterpolationDataSet& set, Cpp_VERTEX& vertex, double value);
     // Deleting and moving a point of a data set, the triangulation repaired around it; the
     // points follow the vertices. A move that would turn a triangle over asks first (No: the
     // point stays, and nothing is drawn).

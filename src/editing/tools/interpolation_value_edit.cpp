@@ -23,22 +23,12 @@ bool EditSelectedValues(Cpp_SelectionList& list, const s_EditValuePlacement& pla
     Cpp_InterpolationDataSet* set = InterpolationSetOf(*first);
     if (!set || !InterpolationVertexHeld(*first)) return false;
     auto* vertex = first->Ref2<Cpp_VERTEX>();
-    const bool pressure = ops.headValueLabel != nullptr;
-    const bool head = pressure && set->GetOptionFlag();
-    double value = head ? vertex->SecondValue() : vertex->FirstValue();
+    const bool head = ops.headValueLabel != nullptr && set->GetOptionFlag();
+    double value = Cpp_InterpolationTool::ShownValue(*set, *vertex);
     if (!LineEditingDialogsSlot().Get().EditValue(head ? ops.headValueLabel : ops.valueLabel,
                                                   placement, value))
         return false;
-    const double gammaW = Cpp_InterpolationData::UnitWeightOfWater();
-    if (head) {
-        vertex->SetSecondValue(value);
-        vertex->SetFirstValue(gammaW * (value - vertex->Y()));
-    } else {
-        vertex->SetFirstValue(value);
-        if (pressure) vertex->SetSecondValue(vertex->Y() + value / gammaW);
-    }
-    set->PointsFollowVertices(gammaW);
-    set->GetContours().DeleteAll();
+    Cpp_InterpolationTool::StoreShownValue(*set, *vertex, value);
     // The bar, the summary and the information window show the new value: Enter in the bar
     // afterwards must not put the old one back.
     RefreshSelectedItem(*first);

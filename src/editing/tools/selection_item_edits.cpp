@@ -36,6 +36,7 @@
 #include "platform/services.h"
 #include "porepressure/interpolation_data.h"
 #include "porepressure/piezometric_line.h"
+#include "porepressure/vertex.h"
 #include "profile/crack.h"
 #include "profile/profile_line.h"
 #include "profile/slope_geometry.h"
@@ -507,19 +508,28 @@ bool SlipSurfaceApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/
     return true;
 }
 
-bool InterpolationApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
+bool InterpolationApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
                                      bool& modified) {
-    ToolDialogBars& bars = TheToolBars();
-    double value = 0;
+    // The point moves to the bar's X and Y first, then takes its value (a total head in head
+    // mode). A field left as the bar showed it is no change: Enter on an unchanged bar changes
+    // nothing, and the point stays selected.
     Cpp_InterpolationDataSet* set = InterpolationSetOf(item);
-    const int at = InterpolationPointIndex(item);
-    if (!bars.interpolation.GetValue(value) || !set || at < 0) return true;
-    set->Points()[static_cast<size_t>(at)].SetValue(value);
-    set->GetContours().DeleteAll();
-    set->RebuildVertices();
-    set->Triangulate(static_cast<short>(item.GetStage() == 2 ? 2 : 1));
-    modified = repaint = true;
-    clearSelection = true;  // the triangulation made new vertices
+    if (!set || !InterpolationVertexHeld(item)) return true;
+    auto* vertex = item.Ref2<Cpp_VERTEX>();
+    int number = 0, material = 0;
+    double x = 0, y = 0, value = 0;
+    if (!TheToolBars().interpolation.GetPointData(number, x, y, material, value)) return true;
+    if (!BarShowsValue(x, vertex->X()) || !BarShowsValue(y, vertex->Y())) {
+        // Not onto another point; No to the question about turned triangles keeps it.
+        if (!MoveInterpolationPoint(item, x, y) || vertex->X() != x || vertex->Y() != y)
+            return true;
+        modified = true;
+    }
+    if (!BarShowsValue(value, Cpp_InterpolationTool::ShownValue(*set, *vertex))) {
+        Cpp_InterpolationTool::StoreShownValue(*set, *vertex, value);
+        modified = true;
+    }
+    repaint = modified;
     return true;
 }
 
