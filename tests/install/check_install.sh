@@ -44,7 +44,8 @@ else
 fi
 
 if command -v update-mime-database >/dev/null; then
-  update-mime-database "$root/share/mime" || fail "update-mime-database refuses the types"
+  update-mime-database "$root/share/mime" 2>"$dest/mime.log" ||
+    fail "update-mime-database refuses the types: $(cat "$dest/mime.log")"
   for glob in 'application/x-preinput-kliven:\*.preinput-kliven' \
     'application/x-input-kliven:\*.input-kliven'; do
     grep -q ":$glob\$" "$root/share/mime/globs2" || fail "no glob $glob in the mime database"
