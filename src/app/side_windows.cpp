@@ -105,13 +105,13 @@ QDockWidget* MakeDock(MainFrame& frame, QWidget& window, const s_Side& side) {
     return dock;
 }
 
-void Float(QDockWidget& dock, const QRect& client) {
+void FloatSideDock(QDockWidget& dock, const QRect& client) {
     dock.setFloating(true);
     dock.setGeometry(client);
     dock.show();
 }
 
-QRect ClientOf(const QRect& frame, const QMargins& m) { return frame.marginsRemoved(m); }
+QRect ClientRectOf(const QRect& frame, const QMargins& m) { return frame.marginsRemoved(m); }
 
 // The placement the settings keep; false when there is none (or the main window's is refused).
 bool RestorePlacement(MainFrame& frame) {
@@ -135,7 +135,7 @@ bool RestorePlacement(MainFrame& frame) {
         if (words[0] == "floating") {
             // Back on a screen when the screens changed since.
             if (QGuiApplication::screenAt(rect.center())) {
-                Float(*dock, rect);
+                FloatSideDock(*dock, rect);
                 platform::qt::KeepOnScreen(*dock);
             }
             continue;
@@ -196,17 +196,17 @@ void ArrangeSideWindows(MainFrame& frame) {
         platform::qt::AvailableArea(frame), kScreenMargin, frameNeeds,
         QSize(paletteDock->widget()->minimumWidth(), palette.sizeHint().height()) + extra,
         infoElsewhere ? QSize() : infoSize + extra);
-    frame.setGeometry(ClientOf(plan.frame, m));
+    frame.setGeometry(ClientRectOf(plan.frame, m));
     if (plan.beside) {
-        Float(*paletteDock, ClientOf(plan.palette, m));
-        if (!infoElsewhere) Float(*infoDock, ClientOf(plan.info, m));
+        FloatSideDock(*paletteDock, ClientRectOf(plan.palette, m));
+        if (!infoElsewhere) FloatSideDock(*infoDock, ClientRectOf(plan.info, m));
     } else {
         // Docked: the palette as wide as its buttons, the information window a quarter of the
         // height.
         frame.resizeDocks({paletteDock}, {paletteDock->widget()->minimumWidth()}, Qt::Horizontal);
         frame.resizeDocks({infoDock}, {plan.frame.height() / 4}, Qt::Vertical);
     }
-    if (infoElsewhere) Float(*infoDock, infoPlace);
+    if (infoElsewhere) FloatSideDock(*infoDock, infoPlace);
 }
 
 void SaveSideWindowPlacement(MainFrame& frame) {
