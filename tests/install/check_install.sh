@@ -27,6 +27,8 @@ for example in "$source"/examples/*.preinput-kliven; do
   [ -f "$root/share/doc/dravonet/examples/$(basename "$example")" ] ||
     fail "the example $(basename "$example") is not installed"
 done
+extra="$(find "$root/share/doc/dravonet/examples" -type f ! -name '*.preinput-kliven')"
+[ -z "$extra" ] || fail "more than the examples' problems installed: $extra"
 for page in "$source"/src/resources/help/*; do
   [ -f "$root/share/doc/dravonet/help/$(basename "$page")" ] ||
     fail "the help page $(basename "$page") is not installed"
