@@ -51,7 +51,9 @@ const Scene& TheScene() {
             s.qpolygons.push_back(q);
         }
         for (int i = 0; i < 10000; ++i) {
-            std::string t = "P" + std::to_string(i % 997) + ".5";
+            std::string t = "P";
+            t += std::to_string(i % 997);
+            t += ".5";
             s.texts.emplace_back(QPoint(x(random), y(random)), t);
             s.qtexts.push_back(QString::fromStdString(t));
         }

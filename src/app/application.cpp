@@ -7,8 +7,10 @@
 #include "app/main_frame.h"
 #include "app/numeric_locale.h"
 #include "app/recovery_file.h"
+#include "app/side_windows.h"
 #include "core/file_io.h"
 #include "core/message_boxes.h"
+#include "core/text_formats.h"
 #include "core/units.h"
 #include "dialogs/dialog_registration.h"
 #include "editing/base/construction_items.h"
@@ -35,9 +37,15 @@
 #include "resources/string_table_resource.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStatusBar>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
+
+// The resources of the gui library hold the icon (outside any namespace: the macro declares the
+// resource's function).
+static void InitializeProgramIconResource() { Q_INIT_RESOURCE(resources); }
 
 namespace app {
 
@@ -55,6 +63,11 @@ public:
 };
 
 }  // namespace
+
+QIcon ProgramIcon() {
+    InitializeProgramIconResource();
+    return QIcon(":/dravonet.svg");
+}
 
 struct Application::Parts {
     // Every window the program shows lies wholly on the screen.
@@ -127,9 +140,17 @@ bool OpenCommandLineFile(MainFrame& frame) {
 }
 
 int RunApplication(int argc, char* argv[]) {
+    // --help, --version and an unknown option are answered before a display is needed.
+    if (const std::optional<int> answered =
+            AnswerStartOptions(std::vector<std::string>(argv, argv + argc), stdout, stderr))
+        return *answered;
     GuardedApplication application(argc, argv);
     QApplication::setApplicationName("dravonet");
     QApplication::setOrganizationName("dravonet");
+    QApplication::setApplicationVersion(QString::fromStdString(GetProgramVersionText()));
+    // The desktop entry and the icon that the install puts in the icon theme.
+    QGuiApplication::setDesktopFileName("dravonet");
+    QApplication::setWindowIcon(ProgramIcon());
     std::vector<std::string> arguments;
     for (const QString& a : QApplication::arguments()) arguments.push_back(a.toStdString());
     // A logout, `kill` or a closed terminal ends the program without a question; unsaved changes
@@ -140,6 +161,7 @@ int RunApplication(int argc, char* argv[]) {
         Application program(arguments);
         program.Frame().show();
         program.Frame().InitialUpdate();
+        ArrangeSideWindows(program.Frame());
         // Once the event loop runs, so that a box shown ends with the program: the recovery
         // file of an ended run is offered, then the file named on the command line is opened.
         QTimer::singleShot(0, &program.Frame(), [&program] {

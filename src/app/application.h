@@ -2,6 +2,8 @@
 // Start-up and shut-down of the program: the application object, the platform services, the
 // main frame and the file named on the command line.
 
+#include <QIcon>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +32,9 @@ private:
 // its title, Save writing to it, the close question naming it and a place in the recent-file
 // list. False when no file was named or it could not be read.
 bool OpenCommandLineFile(MainFrame& frame);
+
+// The program's icon (the one installed in the icon theme), on every window.
+QIcon ProgramIcon();
 
 // Creates the application object, starts up, shows the main frame and runs the event loop.
 int RunApplication(int argc, char* argv[]);

@@ -9,6 +9,7 @@
 #include "app/help_files.h"
 #include "app/palette_bar.h"
 #include "app/preferences_startup.h"
+#include "app/side_windows.h"
 #include "app/view_input_host.h"
 #include "core/cursor_mode.h"
 #include "core/dialog_slot.h"
@@ -403,9 +404,10 @@ void MainFrame::keyPressEvent(QKeyEvent* event) {
 void MainFrame::closeEvent(QCloseEvent* event) {
     bool close = true;
     GuardedCall("closing the window", [&] { close = SaveModified(); });
-    if (close)
+    if (close) {
+        SaveSideWindowPlacement(*this);
         event->accept();
-    else
+    } else
         event->ignore();
 }
 

@@ -51,7 +51,7 @@ std::string Cpp_Strings::FormatFixed(double x, int decimals, bool removeTrailing
             if (last == point) last = point - 1;  // no non-zero digit after the point
             text.erase(last + 1);
         }
-        if (text.empty() || text == "-") text = "0";
+        if (text.empty() || text == "-") return "0";
     }
     return text;
 }

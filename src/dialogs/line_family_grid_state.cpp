@@ -16,7 +16,7 @@ namespace dialogs {
 namespace {
 
 constexpr int kInitialRows = 11;  // the heading and 10 data rows
-constexpr int kAutomaticRows = 10;
+constexpr int kLineFamilyAutomaticRows = 10;
 
 // What differs by kind: texts and the string ids of the messages.
 struct s_KindTexts {
@@ -78,7 +78,7 @@ void CmLineFamilyGridState::Initialize() {
         columns.insert(columns.end(), {DoubleColumn(force), DoubleColumn(force)});
     }
     grid_.SetupTable(static_cast<int>(titles.size()), kInitialRows, false, titles, "Point", {},
-                     columns, 0, reinforcement ? 100 : 150, -1, kAutomaticRows);
+                     columns, 0, reinforcement ? 100 : 150, -1, kLineFamilyAutomaticRows);
     SelectLine(table_.lines.empty() ? -1 : 0);
 }
 

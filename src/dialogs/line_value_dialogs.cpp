@@ -17,7 +17,7 @@ namespace dialogs {
 
 namespace {
 
-QDialogButtonBox* OkCancel(QDialog* dialog) {
+QDialogButtonBox* ValueOkCancel(QDialog* dialog) {
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
@@ -31,7 +31,7 @@ QLineEdit* NumberEdit(QWidget* parent, const char* name, double value) {
     return edit;
 }
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString ValueText(const std::string& text) { return QString::fromStdString(text); }
 
 constexpr const char* kPortions[] = {"Left portion of original line is the new line.",
                                      "Right  portion of original line is the new line."};
@@ -63,7 +63,7 @@ CmEnterLength::CmEnterLength(double value, QWidget* parent) : QDialog(parent), l
     edit_ = NumberEdit(this, "length", value);
     form->addRow("New length:", edit_);
     layout->addLayout(form);
-    layout->addWidget(OkCancel(this));
+    layout->addWidget(ValueOkCancel(this));
 }
 
 void CmEnterLength::accept() {
@@ -99,7 +99,7 @@ CmEnterSlopeAngle::CmEnterSlopeAngle(int f, double v, int r, QWidget* parent)
         layout->addWidget(rules_[i]);
     }
     if (rule >= 0 && rule < 3) rules_[rule]->setChecked(true);
-    layout->addWidget(OkCancel(this));
+    layout->addWidget(ValueOkCancel(this));
     edit_->setFocus();
 }
 
@@ -124,15 +124,15 @@ CmEnterMoveDistance::CmEnterMoveDistance(const std::string& label, const std::st
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     edit_ = NumberEdit(this, "distance", value);
-    auto* labelText = new QLabel(Q(label), this);
+    auto* labelText = new QLabel(ValueText(label), this);
     labelText->setObjectName("label");
     form->addRow(labelText, edit_);
     layout->addLayout(form);
-    auto* messageText = new QLabel(Q(message), this);
+    auto* messageText = new QLabel(ValueText(message), this);
     messageText->setObjectName("message");
     messageText->setWordWrap(true);
     layout->addWidget(messageText);
-    layout->addWidget(OkCancel(this));
+    layout->addWidget(ValueOkCancel(this));
 }
 
 void CmEnterMoveDistance::accept() {
@@ -152,11 +152,11 @@ CmEditValue::CmEditValue(const std::string& label, const s_EditValuePlacement& p
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     edit_ = NumberEdit(this, "value", v);
-    auto* labelText = new QLabel(Q(label + ":"), this);
+    auto* labelText = new QLabel(ValueText(label + ":"), this);
     labelText->setObjectName("label");
     form->addRow(labelText, edit_);
     layout->addLayout(form);
-    layout->addWidget(OkCancel(this));
+    layout->addWidget(ValueOkCancel(this));
 }
 
 void CmEditValue::showEvent(QShowEvent* event) {
@@ -206,12 +206,12 @@ CmProfileSplitInput::CmProfileSplitInput(const s_ProfileSplitInformation& in, QW
     connect(group, &QButtonGroup::idClicked, this, [this](int) { UpdateControls(); });
     AddPortions(this, layout, portions_, in.leftPortionNew);
     auto* form = new QFormLayout;
-    description_ = new QLineEdit(Q(in.description), this);
+    description_ = new QLineEdit(ValueText(in.description), this);
     description_->setObjectName("description");
     description_->setMaxLength(static_cast<int>(kLongestDescription));
     form->addRow("New line description:", description_);
     layout->addLayout(form);
-    layout->addWidget(OkCancel(this));
+    layout->addWidget(ValueOkCancel(this));
     UpdateControls();
 }
 
@@ -256,12 +256,12 @@ CmPiezometricSplitInput::CmPiezometricSplitInput(const s_PiezometricSplitInforma
     layout->addWidget(number);
     AddPortions(this, layout, portions_, in.leftPortionNew);
     auto* form = new QFormLayout;
-    description_ = new QLineEdit(Q(in.description), this);
+    description_ = new QLineEdit(ValueText(in.description), this);
     description_->setObjectName("description");
     description_->setMaxLength(static_cast<int>(kLongestDescription));
     form->addRow("New line description:", description_);
     layout->addLayout(form);
-    layout->addWidget(OkCancel(this));
+    layout->addWidget(ValueOkCancel(this));
 }
 
 void CmPiezometricSplitInput::accept() {

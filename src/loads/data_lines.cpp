@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <initializer_list>
 
 #include "core/input_lines.h"
 
@@ -12,6 +13,17 @@ int s_DataLine::Int(int i) const {
     if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
     if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
     return static_cast<int>(v);
+}
+
+std::string FramedHeader(const std::string& header) {
+    const std::string rule(header.size(), '-');
+    std::string framed = "\n";
+    for (const std::string* line : {&rule, &header, &rule}) {
+        framed += *line;
+        framed += '\n';
+    }
+    framed += '\n';
+    return framed;
 }
 
 bool ReadDataLine(std::FILE* file, s_DataLine& line) {

@@ -21,6 +21,10 @@ struct s_DataLine {
 
 // The next significant line split into numbers; false at end of file (endOfFile set).
 bool ReadDataLine(std::FILE* file, s_DataLine& line);
+// The echo of an item's header: a blank line, the header between two rules of dashes as long as
+// it, and a blank line.
+std::string FramedHeader(const std::string& header);
+
 // The next significant line whole, tabs turned into blanks, without its line end; false at end
 // of file.
 bool ReadTextLine(std::FILE* file, std::string& line);

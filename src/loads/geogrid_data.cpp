@@ -181,8 +181,7 @@ void Cpp_Geogrid::SetGeometry(double x, double y, double xEnd) {
 bool Cpp_Geogrid::ReadInput(std::FILE* input, std::FILE* echoFile, int position) {
     const std::string header =
         FormatText("--------------- Geogrid No. %ld  ---------------", static_cast<long>(position));
-    echo::Write(echoFile, "\n" + std::string(header.size(), '-') + "\n" + header + "\n" +
-                              std::string(header.size(), '-') + "\n\n");
+    echo::Write(echoFile, loads::FramedHeader(header));
     loads::s_DataLine line;
     if (!loads::ReadDataLine(input, line)) {
         ShowErrorMessage("Input Error", FormatText("Not able to read 1st line of input for geogrid "

@@ -84,8 +84,7 @@ bool NailLeavesTheSoil(const Cpp_Line& slope, double x0, double y0, double x1, d
 bool Cpp_IndividualNail::ReadInput(std::FILE* input, std::FILE* echoFile, int position) {
     const std::string header =
         FormatText("--------------- Nail No. %ld  ---------------", static_cast<long>(position));
-    echo::Write(echoFile, "\n" + std::string(header.size(), '-') + "\n" + header + "\n" +
-                              std::string(header.size(), '-') + "\n\n");
+    echo::Write(echoFile, loads::FramedHeader(header));
     loads::s_DataLine line;
     if (!loads::ReadDataLine(input, line)) {
         ShowErrorMessage(

@@ -61,7 +61,10 @@ std::string FailureReason(const fs::path& listing) {
         for (std::string& line : lines) line.erase(0, line.find_first_not_of(' '));
     }
     std::string reason;
-    for (const std::string& line : lines) reason += "\n" + Printable(line);
+    for (const std::string& line : lines) {
+        reason += '\n';
+        reason += Printable(line);
+    }
     return reason;
 }
 

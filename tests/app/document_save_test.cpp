@@ -275,7 +275,8 @@ TEST(FilesFromTheDocument, AreNoMoreOpenThanTheDocument) {
                 if (::stat(made.c_str(), &st) != 0) return made.filename().string() + " missing";
                 char mode[8];
                 std::snprintf(mode, sizeof mode, "%o", st.st_mode & 0777);
-                text += (text.empty() ? "" : " ") + std::string(mode);
+                if (!text.empty()) text += ' ';
+                text += mode;
             }
             return text;
         });

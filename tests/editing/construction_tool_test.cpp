@@ -39,11 +39,21 @@ std::map<std::string, int> XorShown(const platform::RecordingDeviceContext& dc) 
     for (const platform::DcRecord& r : dc.Records()) {
         if (r.attributes.rop != platform::RasterOp::XorPen) continue;
         std::string key = platform::KindName(r.kind);
-        if (r.kind == DcRecordKind::Ellipse)
-            key += " " + std::to_string(r.rect.left) + "," + std::to_string(r.rect.top) + "," +
-                   std::to_string(r.rect.right) + "," + std::to_string(r.rect.bottom);
-        for (const platform::DevicePoint& p : r.points)
-            key += " " + std::to_string(p.x) + "," + std::to_string(p.y);
+        // Appended piece by piece: GCC 12 at -O3 warns of an overlap in "text" + to_string(...).
+        const auto add = [&key](char separator, int value) {
+            key += separator;
+            key += std::to_string(value);
+        };
+        if (r.kind == DcRecordKind::Ellipse) {
+            add(' ', r.rect.left);
+            add(',', r.rect.top);
+            add(',', r.rect.right);
+            add(',', r.rect.bottom);
+        }
+        for (const platform::DevicePoint& p : r.points) {
+            add(' ', p.x);
+            add(',', p.y);
+        }
         count[key] ^= 1;
     }
     std::erase_if(count, [](const auto& e) { return e.second == 0; });

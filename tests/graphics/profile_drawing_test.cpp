@@ -104,7 +104,13 @@ std::vector<std::string> Primitives(const platform::RecordingDeviceContext& dc) 
     std::vector<std::string> out;
     for (const auto& r : dc.Records()) {
         std::string s = std::string(platform::KindName(r.kind)) + " " + r.text;
-        for (const auto& p : r.points) s += " " + std::to_string(p.x) + "," + std::to_string(p.y);
+        // Appended piece by piece: GCC 12 at -O3 warns of an overlap in " " + to_string(...).
+        for (const auto& p : r.points) {
+            s += ' ';
+            s += std::to_string(p.x);
+            s += ',';
+            s += std::to_string(p.y);
+        }
         s += " rect " + std::to_string(r.rect.left) + "," + std::to_string(r.rect.top) + "," +
              std::to_string(r.rect.right) + "," + std::to_string(r.rect.bottom);
         s += " brush " + std::to_string(r.attributes.brush.color) + " ink " +

@@ -165,13 +165,20 @@ public:
 inline void Fill(CGridCtrl& grid, int rows, int cols, int fixedRows = 1, int fixedCols = 1) {
     grid.SetRowCount(rows);
     grid.SetColumnCount(cols);
+    // "r1c2": appended piece by piece, which GCC 12 compiles at -O3 without an overlap warning.
+    const auto cellName = [](int r, int c) {
+        std::string name = "r";
+        name += std::to_string(r);
+        name += 'c';
+        name += std::to_string(c);
+        return name;
+    };
     grid.SetFixedRowCount(fixedRows);
     grid.SetFixedColumnCount(fixedCols);
     for (int r = 0; r < rows; ++r) grid.SetRowHeight(r, 20);
     for (int c = 0; c < cols; ++c) grid.SetColumnWidth(c, 50);
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c)
-            grid.SetCellText(r, c, "r" + std::to_string(r) + "c" + std::to_string(c));
+        for (int c = 0; c < cols; ++c) grid.SetCellText(r, c, cellName(r, c));
     grid.SetModified(false);
 }
 

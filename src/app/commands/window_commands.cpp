@@ -16,6 +16,7 @@
 #include "editing/tools/interpolation_tool.h"
 #include "graphics/graphics.h"
 #include "graphics/views.h"
+#include "platform/qt/screen_placement.h"
 #include "platform/services.h"
 
 #include <QStatusBar>
@@ -61,8 +62,10 @@ void AddWindowCommands(CommandTable& table) {
               [](const MainFrame&) { return platform::Services().InfoWindow().IsVisible(); });
     table.Add(
         ID_DISPLAY_SELECTION_PALETTE,
-        [](MainFrame& f) { f.PaletteBar()->setVisible(!f.PaletteBar()->isVisible()); }, {},
-        [](const MainFrame& f) { return f.PaletteBar() && f.PaletteBar()->isVisible(); });
+        [](MainFrame& f) {
+            platform::qt::ShowWindowOrDock(*f.PaletteBar(), !f.PaletteBar()->isVisible());
+        },
+        {}, [](const MainFrame& f) { return f.PaletteBar() && f.PaletteBar()->isVisible(); });
 
     table.Add(ID_SET_DISPLAY_BOUNDS, [](MainFrame& f) {
         if (RunDialogCommand(Cpp_Graphics::WindowBoundsDialogSlot(), [&] {

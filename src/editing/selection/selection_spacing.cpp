@@ -38,10 +38,12 @@ double Cross(const s_Place& o, const s_Place& a, const s_Place& b) {
 // the places farthest out in eight directions (the margin keeps every place that rounding could
 // put on the hull). A place strictly inside a polygon of places is no corner of their hull.
 std::vector<s_Place> HullCandidates(const std::vector<s_Place>& places) {
+    // No places have no extremes (the list below would read past an empty set).
+    if (places.empty()) return places;
     // The directions at 0, 45, ..., 315 degrees: the largest x, x + y, y, y - x, then the
     // smallest x, x + y, y, y - x.
     size_t extreme[8] = {};
-    double best[8];
+    double best[8] = {};
     double largestAbs = 0;
     for (size_t i = 0; i < places.size(); ++i) {
         const s_Place& p = places[i];

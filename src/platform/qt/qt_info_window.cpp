@@ -350,6 +350,8 @@ void QtInfoWindow::Initialize(const std::string& title, std::optional<DevicePoin
         dialog_->resize(360, 420);
     }
     dialog_->setWindowTitle(ToQString(title));
+    // Docked in the main window, it stays where the dock is.
+    if (!dialog_->isWindow()) return;
     if (position) {
         dialog_->move(position->x, position->y);
     } else if (owner_) {
@@ -362,12 +364,7 @@ void QtInfoWindow::Initialize(const std::string& title, std::optional<DevicePoin
 }
 
 void QtInfoWindow::Show(bool show) {
-    if (!dialog_) return;
-    if (show) {
-        dialog_->show();
-    } else {
-        dialog_->hide();
-    }
+    if (dialog_) ShowWindowOrDock(*dialog_, show);
 }
 
 bool QtInfoWindow::IsVisible() const { return dialog_ && dialog_->isVisible(); }

@@ -1,0 +1,42 @@
+#pragma once
+// The windows beside the drawing: the "Show" palette and the information window. At start
+// neither covers the main window's tool bar or drawing: where the screen has room they float
+// beside the main window, which is narrowed to leave it; otherwise they are docked at its edges
+// (the palette on the right, the information window at the bottom), and the user can float
+// them again. Each is held in a dock widget either way; where the user left them (docked or
+// floating, and the main window's own place) is kept in the settings when the window closes
+// and taken again at the next start.
+
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace app {
+
+class MainFrame;
+
+// The places of the main window and its two side windows at start, frames included.
+struct s_SideWindowPlan {
+    bool beside = false;  // false: both docked at the main window's edges
+    QRect frame, palette, info;
+};
+
+// Where the windows go on the available area: the main window needs the width of its whole
+// tool bar (frame included), the side windows their frame sizes; `margin` is kept from the
+// area's edges. The main window fills the rest of the area's width, the palette stands at its
+// right, the information window at the palette's right, both at its top.
+s_SideWindowPlan PlanSideWindows(const QRect& area, int margin, int frameNeeds,
+                                 const QSize& palette, const QSize& info);
+
+// Puts the palette and the information window (the frame's child "informationWindow", made by
+// the frame's first update) in their docks and places them, and the main window, as planned for
+// its screen, or as the settings keep them. At start, once the frame is shown and updated.
+void ArrangeSideWindows(MainFrame& frame);
+
+// Writes where the main window and its side windows are to the settings; nothing before
+// ArrangeSideWindows.
+void SaveSideWindowPlacement(MainFrame& frame);
+
+}  // namespace app
