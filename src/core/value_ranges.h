@@ -16,6 +16,8 @@ enum class e_ValueRange {
     AngleBelow90,  // an angle from the horizontal, as a friction angle: 0 <= value < 90
     Positive,      // a length: value > 0
     NotNegative,   // a depth: value >= 0
+    AngleTo90,     // an angle down from the horizontal, as a nail's inclination: 0 <= value <= 90
+    PlaneAngle,    // the inclination of a plane, as a failure plane's: -90 <= value <= 90
 };
 
 inline bool InValueRange(double value, e_ValueRange range) {
@@ -24,6 +26,8 @@ inline bool InValueRange(double value, e_ValueRange range) {
     case e_ValueRange::AngleBelow90: return value >= 0.0 && value < 90.0;
     case e_ValueRange::Positive: return value > 0.0;
     case e_ValueRange::NotNegative: return value >= 0.0;
+    case e_ValueRange::AngleTo90: return value >= 0.0 && value <= 90.0;
+    case e_ValueRange::PlaneAngle: return value >= -90.0 && value <= 90.0;
     }
     return true;
 }
@@ -42,6 +46,8 @@ inline std::optional<std::string> ValueRangeRefusal(const std::string& field, do
     case e_ValueRange::AngleBelow90: return field + " must be at least 0 and less than 90.";
     case e_ValueRange::Positive: return field + " must be greater than 0.";
     case e_ValueRange::NotNegative: return field + " must not be negative.";
+    case e_ValueRange::AngleTo90: return field + " must be at least 0 and at most 90.";
+    case e_ValueRange::PlaneAngle: return field + " must be at least -90 and at most 90.";
     }
     return std::nullopt;
 }

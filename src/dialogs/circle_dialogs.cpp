@@ -1,5 +1,6 @@
 #include "dialogs/circle_dialogs.h"
 
+#include "dialogs/field_text.h"
 #include "dialogs/radius_group.h"
 
 #include <QCheckBox>
@@ -23,7 +24,8 @@ CircleGridInputDialog::CircleGridInputDialog(const s_CircleInputType& record, bo
     auto edit = [&](const char* name, const char* label, double& value) {
         auto* e = new QLineEdit(this);
         e->setObjectName(name);
-        form->addRow(label, e);
+        // Every field is a coordinate, a spacing or a depth: a length.
+        form->addRow(label, FieldWithUnit(e, Quantity::Length));
         dx_.Number(e, value);
         return e;
     };
@@ -38,7 +40,7 @@ CircleGridInputDialog::CircleGridInputDialog(const s_CircleInputType& record, bo
         centreLimit_->setObjectName("centreLimit");
         centreLimitElevation_ = new QLineEdit(this);
         centreLimitElevation_->setObjectName("centreLimitElevation");
-        form->addRow(centreLimit_, centreLimitElevation_);
+        form->addRow(centreLimit_, FieldWithUnit(centreLimitElevation_, Quantity::Length));
         dx_.Check(centreLimit_, record_.centreLimitOn);
         dx_.Number(centreLimitElevation_, record_.centreLimitElevation);
         auto* inverted = new QCheckBox("Inverted circles rejected - not analyzed", this);

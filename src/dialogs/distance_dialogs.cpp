@@ -1,5 +1,7 @@
 #include "dialogs/distance_dialogs.h"
 
+#include "dialogs/field_text.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -43,9 +45,9 @@ DistanceBetweenPointsDialog::DistanceBetweenPointsDialog(const s_PointsDistanceV
     total_ = DistanceEdit(this, "total");
     horizontal_ = DistanceEdit(this, "horizontal");
     vertical_ = DistanceEdit(this, "vertical");
-    form->addRow("Total distance:", total_);
-    form->addRow("Horizontal distance:", horizontal_);
-    form->addRow("Vertical distance:", vertical_);
+    form->addRow("Total distance:", FieldWithUnit(total_, Quantity::Length));
+    form->addRow("Horizontal distance:", FieldWithUnit(horizontal_, Quantity::Length));
+    form->addRow("Vertical distance:", FieldWithUnit(vertical_, Quantity::Length));
     layout->addLayout(form);
     auto* radios = new QHBoxLayout;
     first_ = new QRadioButton("Change first point", this);
@@ -113,13 +115,13 @@ DistanceBetweenPointAndLineDialog::DistanceBetweenPointAndLineDialog(
                              "Vertical line - cannot change."};
     double* members[] = {&values_.perpendicular, &values_.horizontal, &values_.vertical};
     for (int i = 0; i < 3; ++i) {
-        auto* row = new QHBoxLayout;
         auto* edit = DistanceEdit(this, names[i]);
+        QHBoxLayout* row = FieldWithUnit(edit, Quantity::Length);
         auto* note = new QLabel(missing[i], this);
         note->setObjectName(QString(names[i]) + "Missing");
-        row->addWidget(edit);
         row->addWidget(note);
         edit->setVisible(exists_[i]);
+        findChild<QLabel*>(QString(names[i]) + "Unit")->setVisible(exists_[i]);
         note->setVisible(!exists_[i]);
         form->addRow(labels[i], row);
         edits_.push_back(edit);

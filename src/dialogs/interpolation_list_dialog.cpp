@@ -5,6 +5,7 @@
 #include "core/preferences.h"
 #include "dialogs/data_exchange.h"
 #include "dialogs/dialog_title.h"
+#include "dialogs/field_text.h"
 #include "dialogs/interpolation_grid_dialog.h"
 #include "dialogs/interpolation_import_box.h"
 #include "dialogs/list_dialog_parts.h"
@@ -74,11 +75,18 @@ CmInterpolationInput::CmInterpolationInput(const s_InterpolationTable& table, QW
     QLineEdit* valueEdit = MakeListEdit("value", this);
     materialEdit_ = MakeListEdit("material", this);
     fields->addWidget(new QLabel("X:", this), 0, 0);
-    fields->addWidget(xEdit, 0, 1);
+    fields->addLayout(FieldWithUnit(xEdit, Quantity::Length), 0, 1);
     fields->addWidget(new QLabel("Y:", this), 0, 2);
-    fields->addWidget(yEdit, 0, 3);
+    fields->addLayout(FieldWithUnit(yEdit, Quantity::Length), 0, 3);
     fields->addWidget(new QLabel(QString(ValueHeading(table_.kind)) + ":", this), 0, 4);
-    fields->addWidget(valueEdit, 0, 5);
+    // Pressures and strengths are stresses, unit weights unit weights; the coefficient and the
+    // ratio have no unit.
+    if (table_.kind == 1 || table_.kind == 3 || table_.kind == 6)
+        fields->addLayout(
+            FieldWithUnit(valueEdit, table_.kind == 6 ? Quantity::UnitWeight : Quantity::Stress), 0,
+            5);
+    else
+        fields->addWidget(valueEdit, 0, 5);
     fields->addWidget(new QLabel("Material number:", this), 1, 0);
     fields->addWidget(materialEdit_, 1, 1);
     auto* useForAll = new QCheckBox("Use for all materials", this);

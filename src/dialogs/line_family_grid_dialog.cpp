@@ -1,6 +1,7 @@
 #include "dialogs/line_family_grid_dialog.h"
 
 #include "core/description_text.h"
+#include "dialogs/field_text.h"
 #include "dialogs/table_grid.h"
 #include "gridctrl/grid_ctrl_kdx.h"
 
@@ -156,7 +157,7 @@ void CmLineFamilyGridInput::BuildFields(QWidget* parent, QFormLayout* form) {
         break;
     case s_LineFamilyTable::Piezometric:
         unitWeight_ = Field(parent, "unitWeight");
-        form->addRow("Unit weight of fluid:", unitWeight_);
+        form->addRow("Unit weight of fluid:", FieldWithUnit(unitWeight_, Quantity::UnitWeight));
         lineFields_.Number(unitWeight_, f.unitWeight);
         break;
     default:

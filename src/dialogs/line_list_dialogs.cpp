@@ -9,6 +9,7 @@
 #include "dialogs/choice_dialogs.h"
 #include "dialogs/data_exchange.h"
 #include "dialogs/dialog_title.h"
+#include "dialogs/field_text.h"
 #include "dialogs/line_data_windows.h"
 #include "dialogs/line_editing_windows.h"
 #include "dialogs/list_dialog_parts.h"
@@ -245,7 +246,11 @@ QLayout* LineListDialog::LineFields(QWidget* current) {
     descriptionEdit_->setMaxLength(static_cast<int>(kLongestDescription));
     pointsCount_ = Edit("numberOfPoints", current, true);
     lineForm->addRow("Line number:", numberEdit_);
-    lineForm->addRow(T().attributeLabel, attributeEdit_);
+    // A piezometric line's unit weight of water shows its unit.
+    if (kind_ == Kind::Piezometric)
+        lineForm->addRow(T().attributeLabel, FieldWithUnit(attributeEdit_, Quantity::UnitWeight));
+    else
+        lineForm->addRow(T().attributeLabel, attributeEdit_);
     // Reinforcement lines carry no description.
     if (Reinforcement()) {
         descriptionEdit_->hide();
@@ -266,16 +271,16 @@ QLayout* LineListDialog::PointFields(QWidget* current) {
     xEdit_ = Edit("x", current);
     yEdit_ = Edit("y", current);
     pointFields->addWidget(new QLabel("X:", current));
-    pointFields->addWidget(xEdit_);
+    pointFields->addLayout(FieldWithUnit(xEdit_, Quantity::Length));
     pointFields->addWidget(new QLabel("Y:", current));
-    pointFields->addWidget(yEdit_);
+    pointFields->addLayout(FieldWithUnit(yEdit_, Quantity::Length));
     if (Reinforcement()) {
         longitudinalEdit_ = Edit("longitudinal", current);
         transverseEdit_ = Edit("transverse", current);
         pointFields->addWidget(new QLabel("Long.:", current));
-        pointFields->addWidget(longitudinalEdit_);
+        pointFields->addLayout(FieldWithUnit(longitudinalEdit_, Quantity::ForcePerLength));
         pointFields->addWidget(new QLabel("Trans.:", current));
-        pointFields->addWidget(transverseEdit_);
+        pointFields->addLayout(FieldWithUnit(transverseEdit_, Quantity::ForcePerLength));
     }
     return pointFields;
 }

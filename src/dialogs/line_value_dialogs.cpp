@@ -61,7 +61,7 @@ CmEnterLength::CmEnterLength(double value, QWidget* parent) : QDialog(parent), l
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     edit_ = NumberEdit(this, "length", value);
-    form->addRow("New length:", edit_);
+    form->addRow("New length:", FieldWithUnit(edit_, Quantity::Length));
     layout->addLayout(form);
     layout->addWidget(ValueOkCancel(this));
 }
@@ -126,7 +126,7 @@ CmEnterMoveDistance::CmEnterMoveDistance(const std::string& label, const std::st
     edit_ = NumberEdit(this, "distance", value);
     auto* labelText = new QLabel(ValueText(label), this);
     labelText->setObjectName("label");
-    form->addRow(labelText, edit_);
+    form->addRow(labelText, FieldWithUnit(edit_, Quantity::Length));
     layout->addLayout(form);
     auto* messageText = new QLabel(ValueText(message), this);
     messageText->setObjectName("message");

@@ -6,6 +6,7 @@
 #include "dialogs/choice_dialogs.h"
 #include "dialogs/data_exchange.h"
 #include "dialogs/dialog_title.h"
+#include "dialogs/field_text.h"
 #include "dialogs/line_data_windows.h"
 #include "dialogs/list_dialog_parts.h"
 #include "model/data_set.h"
@@ -24,6 +25,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace dialogs {
 
 namespace {
@@ -37,16 +40,26 @@ bool SamePoint(const s_DistributedLoadPoint& a, const s_DistributedLoadPoint& b)
 
 std::vector<double> RowOf(const s_DistributedLoadPoint& p) { return {p.x, p.y, p.normal, p.shear}; }
 
+// A labelled edit under the list; one of a dimensioned value shows its unit.
+struct EditRowField {
+    const char* label;
+    const char* name;
+    std::optional<Quantity> quantity;
+};
+
 // A row of labelled edits, one per list column, under the list.
 std::vector<QLineEdit*> AddEditRow(QBoxLayout* layout, QWidget* parent,
-                                   const std::vector<std::pair<const char*, const char*>>& fields) {
+                                   const std::vector<EditRowField>& fields) {
     auto* grid = new QGridLayout;
     std::vector<QLineEdit*> edits;
     int column = 0;
-    for (const auto& [label, name] : fields) {
-        QLineEdit* edit = MakeListEdit(name, parent);
-        grid->addWidget(new QLabel(label, parent), 0, column);
-        grid->addWidget(edit, 1, column++);
+    for (const EditRowField& field : fields) {
+        QLineEdit* edit = MakeListEdit(field.name, parent);
+        grid->addWidget(new QLabel(field.label, parent), 0, column);
+        if (field.quantity)
+            grid->addLayout(FieldWithUnit(edit, *field.quantity), 1, column++);
+        else
+            grid->addWidget(edit, 1, column++);
         edits.push_back(edit);
     }
     layout->addLayout(grid);
@@ -82,9 +95,11 @@ CmDistributedLoadInput::CmDistributedLoadInput(const s_DistributedLoadTable& tab
                          {"Normal Stress", 15, CmListBoxColumns::kFixed, stress},
                          {"Shear Stress", 15, CmListBoxColumns::kFixed, stress}},
                         FormatText("<No distributed loads for Stage %d>", stage_ == 1 ? 1 : 2));
-    pointEdits_ = AddEditRow(
-        main, this,
-        {{"X", "x"}, {"Y", "y"}, {"Normal Stress", "normal"}, {"Shear Stress", "shear"}});
+    pointEdits_ = AddEditRow(main, this,
+                             {{"X", "x", Quantity::Length},
+                              {"Y", "y", Quantity::Length},
+                              {"Normal Stress", "normal", Quantity::Stress},
+                              {"Shear Stress", "shear", Quantity::Stress}});
     const ListButtons buttons = AddListButtons(
         main, pointList_, this, {"Add Point", "Change Point", "Delete Point", "Delete All"},
         {"addPoint", "changePoint", "deletePoint", "deleteAll"});
@@ -428,12 +443,12 @@ CmLineLoadInput::CmLineLoadInput(const s_LineLoadTable& table, QWidget* parent)
                           Cpp_KlivenSettings::AngleDecimals()}},
                         FormatText("<No line loads for Stage %d>", stage_ == 1 ? 1 : 2));
     edits = AddEditRow(main, this,
-                       {{"X", "x"},
-                        {"Y", "y"},
-                        {"Horizontal Component", "horizontal"},
-                        {"Vertical Component", "vertical"},
-                        {"Magnitude", "magnitude"},
-                        {"Inclination (degrees)", "inclination"}});
+                       {{"X", "x", Quantity::Length},
+                        {"Y", "y", Quantity::Length},
+                        {"Horizontal Component", "horizontal", Quantity::ForcePerLength},
+                        {"Vertical Component", "vertical", Quantity::ForcePerLength},
+                        {"Magnitude", "magnitude", Quantity::ForcePerLength},
+                        {"Inclination (degrees)", "inclination", std::nullopt}});
     auto* form = new QFormLayout;
     forceFormList_ = new QComboBox(this);
     forceFormList_->setObjectName("forceForm");

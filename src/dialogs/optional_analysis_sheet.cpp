@@ -372,11 +372,9 @@ CmSubcommandRestrictions::CmSubcommandRestrictions(s_OptionalDataType& r, QWidge
         auto* maximum = NamedEdit(box, (name + "Maximum").c_str());
         row->addWidget(apply);
         row->addWidget(new QLabel(g.relative ? "Delta X-min:" : "X-min:", box));
-        row->addWidget(minimum);
-        row->addWidget(new QLabel(QString::fromStdString(UnitName(Quantity::Length)), box));
+        row->addLayout(FieldWithUnit(minimum, Quantity::Length));
         row->addWidget(new QLabel(g.relative ? "Delta X-max:" : "X-max:", box));
-        row->addWidget(maximum);
-        row->addWidget(new QLabel(QString::fromStdString(UnitName(Quantity::Length)), box));
+        row->addLayout(FieldWithUnit(maximum, Quantity::Length));
         layout->addWidget(box);
         s_RestrictionType& restriction = r.restrictions[g.restriction];
         dx_.Check(apply, restriction.set);

@@ -2,6 +2,8 @@
 
 #include "core/file_io.h"
 #include "core/preference_ranges.h"
+#include "core/unit_words.h"
+#include "core/units.h"
 #include "dialogs/field_text.h"
 #include "platform/qt/qt_text.h"
 
@@ -143,15 +145,22 @@ QWidget* SettingsSheetDialog::MakeValuesPage() {
     const s_PerUnitSystem<double>& w = data_.values.unitWeightOfWater;
     const std::pair<const char*, double> rows[] = {
         {"English:", w.english}, {"SI:", w.si}, {"Other:", w.other}};
+    // Each row's unit word is that of its own unit system.
+    const int systems[] = {UnitSystemEnglish, UnitSystemSI, UnitSystemOther};
+    const char* names[] = {"englishUnitWeightUnit", "siUnitWeightUnit", "otherUnitWeightUnit"};
     for (int i = 0; i < 3; ++i) {
         auto* label = new QLabel(rows[i].first, box);
         water_[i] = NumberEdit(NumberText(rows[i].second), box);
         water_[i]->setFixedWidth(140);
         label->setBuddy(water_[i]);
+        auto* word =
+            new QLabel(QString::fromStdString(UnitName(Quantity::UnitWeight, systems[i])), box);
+        word->setObjectName(names[i]);
         grid->addWidget(label, i, 0);
         grid->addWidget(water_[i], i, 1);
+        grid->addWidget(word, i, 2);
     }
-    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(3, 1);
     layout->addWidget(box);
     layout->addStretch();
     return page;

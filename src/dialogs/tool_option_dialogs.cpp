@@ -1,5 +1,7 @@
 #include "dialogs/tool_option_dialogs.h"
 
+#include "dialogs/field_text.h"
+
 #include "platform/file_dialogs.h"
 #include "platform/services.h"
 
@@ -59,12 +61,16 @@ void ToolOptionDialog::accept() {
     QDialog::accept();
 }
 
-QLineEdit* ToolOptionDialog::AddNumber(int id, const char* label, double& value) {
+QLineEdit* ToolOptionDialog::AddNumber(int id, const char* label, double& value,
+                                       std::optional<Quantity> quantity) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(Name(id));
     auto* text = new QLabel(QString::fromUtf8(label), this);
     text->setObjectName(QString("l%1").arg(id));
-    form_->addRow(text, edit);
+    if (quantity)
+        form_->addRow(text, FieldWithUnit(edit, *quantity));
+    else
+        form_->addRow(text, edit);
     dx_.Number(edit, value);
     return edit;
 }
@@ -107,7 +113,7 @@ QCheckBox* ToolOptionDialog::AddCheck(int id, const char* text, bool& value) {
 
 CrackToolOptionsDialog::CrackToolOptionsDialog(const s_CrackToolOptions& options, QWidget* parent)
     : ToolOptionDialog("crackToolOptions", "Crack Tool Options", parent), record(options) {
-    AddNumber(2238, "Delta depth or elevation per wheel click:", record.step);
+    AddNumber(2238, "Delta depth or elevation per wheel click:", record.step, Quantity::Length);
     Finish();
 }
 
@@ -116,12 +122,14 @@ CircleSearch1ToolOptionsDialog::CircleSearch1ToolOptionsDialog(
     : ToolOptionDialog("circleSearch1ToolOptions",
                        "Options for \"Floating Grid\"  Search with Circles", parent),
       record(options) {
-    AddNumber(2123, "Minimum spacing between grid points for search:", record.minimumSpacing);
+    AddNumber(2123, "Minimum spacing between grid points for search:", record.minimumSpacing,
+              Quantity::Length);
     AddCheck(2128, "Inverted circles rejected - not analyzed", record.rejectInverted);
     QCheckBox* limit = AddCheck(
         2126, "Centers of circles not allowed to pass below elevation (Y): ", record.limitCentres);
-    QLineEdit* elevation = AddNumber(2127, "", record.limitElevation);
-    AddNumber(2125, "Minimum depth (Y) allowed for circles: ", record.minimumDepth);
+    QLineEdit* elevation = AddNumber(2127, "", record.limitElevation, Quantity::Length);
+    AddNumber(2125, "Minimum depth (Y) allowed for circles: ", record.minimumDepth,
+              Quantity::Length);
     Finish();
     elevation->setEnabled(limit->isChecked());
     connect(limit, &QCheckBox::toggled, elevation, &QWidget::setEnabled);
@@ -161,8 +169,9 @@ DistributedLoadToolOptionsDialog::DistributedLoadToolOptionsDialog(
     : ToolOptionDialog("distributedLoadToolOptions", "Distributed Load Data Entry Options", parent),
       record(options) {
     AddSnap(1933, "Snap option:", record.snap);
-    QLineEdit* maximum = AddNumber(1935, "Maximum stress (for scaling):", record.maximumStress);
-    AddNumber(1988, "Change in stress per wheel click:", record.step);
+    QLineEdit* maximum =
+        AddNumber(1935, "Maximum stress (for scaling):", record.maximumStress, Quantity::Stress);
+    AddNumber(1988, "Change in stress per wheel click:", record.step, Quantity::Stress);
     Finish();
     maximum->setEnabled(record.scalingAvailable);
 }
@@ -171,9 +180,10 @@ LineLoadToolOptionsDialog::LineLoadToolOptionsDialog(const s_LineLoadToolOptions
                                                      QWidget* parent)
     : ToolOptionDialog("lineLoadToolOptions", "Line Load Data Entry Options", parent),
       record(options) {
-    QLineEdit* maximum = AddNumber(1964, "Maximum load (for scaling):", record.maximumLoad);
+    QLineEdit* maximum = AddNumber(1964, "Maximum load (for scaling):", record.maximumLoad,
+                                   Quantity::ForcePerLength);
     AddSnap(1962, "Snap option:", record.snap);
-    AddNumber(2235, "Change in force per wheel click:", record.forceStep);
+    AddNumber(2235, "Change in force per wheel click:", record.forceStep, Quantity::ForcePerLength);
     AddNumber(2237, "Change in inclination per wheel click (degrees):", record.inclinationStep);
     Finish();
     maximum->setEnabled(record.scalingAvailable);
@@ -189,8 +199,8 @@ ReinforcementToolOptionsDialog::ReinforcementToolOptionsDialog(
     form_->addRow("Force option:", force);
     dx_.Choice(force, record.forceApplication);
     AddNumber(1803, "Max. rotation (degs):", record.maximumRotation);
-    AddNumber(1807, "Max. force (for scaling):", record.maximumForce);
-    AddNumber(1809, "Change in force per wheel click:", record.step);
+    AddNumber(1807, "Max. force (for scaling):", record.maximumForce, Quantity::ForcePerLength);
+    AddNumber(1809, "Change in force per wheel click:", record.step, Quantity::ForcePerLength);
     AddSnap(1993, "Snap option:", record.snap);
     AddNumber(1811, "Tolerance for snapping:", record.tolerance);
     QRadioButton* longitudinal = Radio(this, 2006, "Longitudinal force");
@@ -209,8 +219,8 @@ NoncircularToolOptionsDialog::NoncircularToolOptionsDialog(const s_NoncircularTo
     : ToolOptionDialog("noncircularToolOptions", "Noncircular Slip Surface Data Options", parent),
       record(options) {
     AddSnap(2007, "Snap option:", record.snap);
-    AddNumber(2014, "Final distance for shifting points:", record.finalShift);
-    AddNumber(2012, "Initial distance for shifting points:", record.initialShift);
+    AddNumber(2014, "Final distance for shifting points:", record.finalShift, Quantity::Length);
+    AddNumber(2012, "Initial distance for shifting points:", record.initialShift, Quantity::Length);
     AddNumber(2016, "Maximum steepness at toe (degrees):", record.maximumSteepness,
               e_ValueRange::AngleBelow90);
     AddNumber(2190, "Tolerance for snapping:", record.tolerance);

@@ -4,10 +4,13 @@
 // shows a copy of its record and hands it back only after OK with every field read.
 
 #include "core/tool_option_dialogs.h"
+#include "core/unit_words.h"
 #include "dialogs/data_exchange.h"
 #include "editing/selection/selection_commands.h"
 
 #include <QDialog>
+
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -27,8 +30,10 @@ public:
     void accept() override;
 
 protected:
-    // Each control is named "c<number>".
-    QLineEdit* AddNumber(int id, const char* label, double& value);
+    // Each control is named "c<number>"; a dimensioned value shows the word of its unit after it
+    // (named "c<number>Unit").
+    QLineEdit* AddNumber(int id, const char* label, double& value,
+                         std::optional<Quantity> quantity = std::nullopt);
     // A number that must lie within its range, refused naming the label's field.
     QLineEdit* AddNumber(int id, const char* label, double& value, e_ValueRange range);
     QLineEdit* AddInteger(int id, const char* label, int& value);

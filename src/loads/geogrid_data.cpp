@@ -12,6 +12,7 @@
 #include "graphics/line.h"
 #include "loads/data_lines.h"
 #include "loads/geogrid_force_curve.h"
+#include "loads/load_messages.h"
 #include "loads/nail_geogrid_dialogs.h"
 #include "loads/reinforcement_line.h"
 #include "loads/reinforcement_transfer.h"
@@ -504,6 +505,24 @@ bool Cpp_GeogridData::GenerateReinforcementLines(Cpp_ReinforcementLineList& list
     if (!ok) return false;
     TransferGeneratedLines(list, lines, parent);
     return true;
+}
+
+bool Cpp_GeogridData::CheckLengths() const {
+    bool ok = true;
+    for (size_t i = 0; i < layouts_.size(); ++i) {
+        const Cpp_GeogridLayout& layout = layouts_[i];
+        const long number = static_cast<long>(i) + 1;
+        if (!(layout.lowestLength.value > 0.0))
+            ok = !Cpp_LoadErrors::Error5980(number, false, layout.lowestLength.value);
+        if (layout.numberOfLayers >= 2 && !(layout.highestLength.value > 0.0))
+            ok = !Cpp_LoadErrors::Error5980(number, true, layout.highestLength.value);
+    }
+    long grid = 0;
+    for (const auto& g : grids_.Geogrids()) {
+        ++grid;
+        if (!(g->length > 0.0)) ok = !Cpp_LoadErrors::Error5980(grid, g->headY, g->length);
+    }
+    return ok;
 }
 
 bool Cpp_GeogridData::GenerateLayoutReinforcement(

@@ -164,6 +164,10 @@ public:
 
     bool ReadInput(std::FILE* input, std::FILE* echoFile);
     bool WriteKLIVEN4InputDataFile(std::FILE* file) const;
+    // The data check: every length a generation takes (an individual geogrid's, a layout's
+    // lowest and, with more than one layer, highest) above 0, else message 5980; true when all
+    // are.
+    bool CheckLengths() const;
 
     bool GenerateReinforcementLines(Cpp_ReinforcementLineList& list,
                                     const OverburdenStressFunction& overburden,

@@ -28,6 +28,7 @@ bool CheckLoadsAndReinforcement(Cpp_LoadsData& loads, const Cpp_Line* slope, dou
         ok &= loads.reinforcement.CheckAllInterfaces(0, nullptr, stages, listing);
     else
         ok = false;
+    ok &= loads.geogrids.CheckLengths();
     Cpp_DataErrorOutput::DiscardPendingTitle();
     return ok;
 }

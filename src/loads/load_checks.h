@@ -8,9 +8,10 @@
 class Cpp_Line;
 class Cpp_LoadsData;
 
-// Distributed loads, line loads and reinforcement lines; stage 2 of the loads only when the
-// analysis is multi-stage. slope may be null or without points. tolerance is the data set's
-// length tolerance (1e-8 times the diagonal of its extents). True when no block had errors.
+// Distributed loads, line loads, reinforcement lines and the lengths of geogrids; stage 2 of the
+// loads only when the analysis is multi-stage. slope may be null or without points. tolerance is
+// the data set's length tolerance (1e-8 times the diagonal of its extents). True when no block had
+// errors.
 bool CheckLoadsAndReinforcement(Cpp_LoadsData& loads, const Cpp_Line* slope, double tolerance,
                                 bool multiStage, std::FILE* listing);
 

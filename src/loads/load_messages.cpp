@@ -365,6 +365,22 @@ bool Cpp_LoadErrors::Error5970(long line, long outside, long points, long point,
                              outside, points, point, x, y)});
 }
 
+bool Cpp_LoadErrors::Error5980(long grid, double y, double length) {
+    return Check(5980, s_LoadMessage::Error,
+                 {FormatText("Zero or negative length (= %1.2f) for individual geogrid number "
+                             "%1ld at Y: %1.2f.",
+                             length, grid, y),
+                  "The length must be greater than zero."});
+}
+
+bool Cpp_LoadErrors::Error5980(long layout, bool highest, double length) {
+    return Check(5980, s_LoadMessage::Error,
+                 {FormatText("Zero or negative length (= %1.2f) for the %s grid of geogrid layout "
+                             "number %1ld.",
+                             length, highest ? "highest" : "lowest", layout),
+                  "The length must be greater than zero."});
+}
+
 bool Cpp_LoadErrors::Error5950(bool above, long line, long segment, long material) {
     s_LoadMessage m;
     m.number = 5950;

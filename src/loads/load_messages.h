@@ -1,6 +1,7 @@
 #pragma once
 // The numbered data messages of distributed loads (5300-5480), line loads (5500-5620) and
-// reinforcement lines (5700-5970): one function per message, each returning true.
+// reinforcement lines with the geogrids that make them (5700-5980): one function per message, each
+// returning true.
 //
 // A message is built as a s_LoadMessage (number, kind, form and its lines) and handed to the
 // data-error output: forms R (the block's frame line first), L (the input line last), T (the
@@ -83,6 +84,10 @@ public:
     static bool Notice5940(long line, long point);
     // The line lies outside the soil: count of its points above the slope line, and the first.
     static bool Error5970(long line, long outside, long points, long point, double x, double y);
+    // A geogrid length not above 0: of an individual geogrid (its place in the list from 1, and
+    // its elevation), or of the lowest or highest grid of a layout (layout from 1).
+    static bool Error5980(long grid, double y, double length);
+    static bool Error5980(long layout, bool highest, double length);
     // Interface checks (listing only): above true for the interface above the line.
     static bool Error5950(bool above, long line, long segment, long material);
     static bool Error5950Reading(long line, long count, long required, const std::string& input);

@@ -666,12 +666,15 @@ bool MaterialDialogState::ValidateFields() {
         ShowBox(window_, caption, text, BoxButtons::Ok, BoxIcon::Stop);
         return false;
     };
-    // Friction angles lie in [0, 90).
-    if (code == 1) {
-        const std::string field = FieldNameOfLabel(StrengthFieldLabels(code)[1]);
+    // Friction angles, and the slopes psi of the two-stage envelopes, lie in [0, 90).
+    const std::vector<int> angleFields = code == 1    ? std::vector<int>{1}
+                                         : code == 11 ? std::vector<int>{1, 3}
+                                                      : std::vector<int>{};
+    for (const int i : angleFields) {
+        const std::string field = FieldNameOfLabel(StrengthFieldLabels(code)[i]);
         if (const auto refusal =
-                ValueRangeRefusal(field, fields_.strength[1], e_ValueRange::AngleBelow90)) {
-            refusedStrengthField_ = 1;
+                ValueRangeRefusal(field, fields_.strength[i], e_ValueRange::AngleBelow90)) {
+            refusedStrengthField_ = i;
             return refuse(*refusal);
         }
     }
@@ -683,11 +686,16 @@ bool MaterialDialogState::ValidateFields() {
     if (code == 5) {
         std::vector<std::vector<double>> rows;
         if (!ReadMaterialTable(window_, tables_[FirstStrengthTable], 2, -1, rows)) return false;
-        for (size_t i = 0; i < rows.size(); ++i)
-            if (const auto refusal =
-                    ValueRangeRefusal(Printf("Friction angle of point %d", static_cast<int>(i) + 1),
-                                      rows[i][2], e_ValueRange::AngleBelow90))
+        // A failure plane is inclined between -90 and 90 degrees.
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const int point = static_cast<int>(i) + 1;
+            if (const auto refusal = ValueRangeRefusal(Printf("Angle of point %d", point),
+                                                       rows[i][0], e_ValueRange::PlaneAngle))
                 return refuse(*refusal);
+            if (const auto refusal = ValueRangeRefusal(Printf("Friction angle of point %d", point),
+                                                       rows[i][2], e_ValueRange::AngleBelow90))
+                return refuse(*refusal);
+        }
     }
     return true;
 }

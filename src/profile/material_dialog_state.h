@@ -154,8 +154,9 @@ public:
     void ShowMaterial(int index);
     // Checks the fields and stores them into entry index under number; false after a message.
     bool StoreMaterial(int index, int number);
-    // A friction angle outside [0, 90) is refused naming its field (or the anisotropic table's
-    // point); RefusedStrengthField then gives the strength field refused (-1: none).
+    // A friction angle or a two-stage envelope's slope outside [0, 90), or a failure-plane angle
+    // outside [-90, 90], is refused naming its field (or the anisotropic table's point);
+    // RefusedStrengthField then gives the strength field refused (-1: none).
     bool ValidateFields();
     int RefusedStrengthField() const { return refusedStrengthField_; }
     // OK: stores the shown material; false keeps the dialog open.

@@ -56,11 +56,13 @@ protected:
         ToolOptionDialogsSlot().Reset();
     }
     // What the user types into the shown bar.
-    static void TypeNailBar(const char* y, const char* length, const char* inclination, bool left) {
+    static void TypeNailBar(const char* y, const char* length, const char* inclination, bool left,
+                            const char* spacing = "1.5") {
         BarControls& c = TheToolBars().nails.Controls();
         c.SetText(CmDialogBarNailsTool::IdY, y);
         c.SetText(CmDialogBarNailsTool::IdLength, length);
         c.SetText(CmDialogBarNailsTool::IdInclination, inclination);
+        c.SetText(CmDialogBarNailsTool::IdSpacing, spacing);
         c.SetIndex(CmDialogBarNailsTool::IdLeft, left ? 1 : 0);
         c.SetIndex(CmDialogBarNailsTool::IdRight, left ? 0 : 1);
     }
@@ -243,6 +245,7 @@ TEST_F(NailGeogridToolsTest, NailToolThroughTheView) {
 
     host.editMode = EditModeNails;
     ShowToolBar(BarNails, true, 1);
+    TheToolBars().nails.Controls().SetText(CmDialogBarNailsTool::IdSpacing, "1.5");
     Click(50, 250);  // (50, 50) on the face
     Release(50, 250);
     EXPECT_EQ(GetCursorMode(), CursorModeNailPlacement);
@@ -331,6 +334,56 @@ TEST_F(NailGeogridToolsTest, ALengthNotAboveZeroFromTheBarIsRefused) {
     Enter();
     EXPECT_EQ(fakes.messageBoxes.Texts().back(), "Nail length must be greater than 0.");
     EXPECT_EQ(Nails().Count(), 0);
+}
+
+// Regression: a nail's horizontal spacing and inclination typed in the bar were taken whatever
+// they were. The spacing is above 0 and the inclination, down from the horizontal, within
+// [0, 90] degrees: a value outside is refused naming the field, for a nail placed at the bar's
+// level (Enter) and for one placed by a second click (which takes only the spacing from the bar).
+TEST_F(NailGeogridToolsTest, ANailsSpacingAndInclinationOutsideTheirRangesAreRefused) {
+    struct Case {
+        const char *inclination, *spacing;
+        bool byClick;
+        const char* message;  // "" when placed
+    } cases[] = {
+        {"30", "0", false, "Horizontal nail spacing must be greater than 0."},
+        {"30", "-2", false, "Horizontal nail spacing must be greater than 0."},
+        {"95", "1.5", false, "Nail inclination (degrees) must be at least 0 and at most 90."},
+        {"-10", "1.5", false, "Nail inclination (degrees) must be at least 0 and at most 90."},
+        {"90", "1.5", false, ""},
+        {"0", "1.5", false, ""},
+        {"30", "0", true, "Horizontal nail spacing must be greater than 0."},
+        {"95", "1.5", true, ""},
+    };
+    SetSlope({{0, 0}, {100, 100}, {300, 100}});
+    host.editMode = EditModeNails;
+    ShowToolBar(BarNails, true, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.inclination) + " " + c.spacing + (c.byClick ? " click" : ""));
+        fakes.messageBoxes.requests.clear();
+        const int before = Nails().Count();
+        TypeNailBar("60", "20", c.inclination, true, c.spacing);
+        if (c.byClick) {
+            Click(38, 260);
+            Release(38, 260);
+            ASSERT_EQ(GetCursorMode(), CursorModeNailPlacement);
+            Click(70, 270);
+            Release(70, 270);
+        } else {
+            Enter();
+        }
+        if (*c.message) {
+            EXPECT_EQ(fakes.messageBoxes.Texts(), (std::vector<std::string>{c.message}));
+            EXPECT_EQ(Nails().Count(), before);
+        } else {
+            EXPECT_TRUE(fakes.messageBoxes.requests.empty());
+            EXPECT_EQ(Nails().Count(), before + 1);
+        }
+        if (GetCursorMode() == CursorModeNailPlacement) {
+            TypeNailBar("60", "20", "30", true);
+            Enter();
+        }
+    }
 }
 
 // The tools reset (a document opened, the stage changed) during a nail placing step and during

@@ -115,6 +115,52 @@ TEST_F(Listing, ReinforcementOutsideTheSoilIsAnError) {
     EXPECT_EQ(numbers, (std::vector<int>{5970}));
 }
 
+// Regression: the check did not look at geogrid lengths, so a length of -20 from a file was
+// caught only at Generate. A length a generation takes (an individual grid's, a layout's lowest
+// and, with more than one layer, its highest) not above 0 is an error of the check, under the
+// reinforcement banner; a layout of one layer has no highest grid to check.
+TEST_F(Listing, GeogridLengthsNotAboveZeroAreErrors) {
+    const auto layout = [](double lowest, double highest, int layers) {
+        Cpp_GeogridLayout l;
+        l.lowestElevation = {5, 0};
+        l.lowestLength = {lowest, 0};
+        l.highestLength = {highest, 0};
+        l.verticalSpacing = {2, 0};
+        l.numberOfLayers = layers;
+        return l;
+    };
+    loads.geogrids.Layouts() = {layout(-20, -5, 1), layout(10, 0, 3), layout(10, 12, 3)};
+    loads.geogrids.GetIndividualGeogridList().AddGeogrid(40, 10, 0, 1);
+    loads.geogrids.GetIndividualGeogridList().AddGeogrid(45.5, -20, 0, 1);
+    EXPECT_FALSE(CheckLoadsAndReinforcement(loads, nullptr, 1e-8, false, listing_));
+    const std::string text = Text();
+    EXPECT_NE(text.find("********** ERROR(S) OR WARNING(S) IN REINFORCEMENT DATA **********\n"),
+              std::string::npos)
+        << text;
+    for (const char* message :
+         {"KLIVEN ERROR NUMBER 5980\n"
+          "Zero or negative length (= -20.00) for the lowest grid of geogrid layout number 1.\n"
+          "The length must be greater than zero.\n",
+          "KLIVEN ERROR NUMBER 5980\n"
+          "Zero or negative length (= 0.00) for the highest grid of geogrid layout number 2.\n"
+          "The length must be greater than zero.\n",
+          "KLIVEN ERROR NUMBER 5980\n"
+          "Zero or negative length (= -20.00) for individual geogrid number 2 at Y: 45.50.\n"
+          "The length must be greater than zero.\n"})
+        EXPECT_NE(text.find(message), std::string::npos) << message << text;
+    std::vector<int> numbers;
+    for (const auto& m : EmittedLoadMessages()) numbers.push_back(m.number);
+    EXPECT_EQ(numbers, (std::vector<int>{5980, 5980, 5980}));
+
+    // Lengths above 0 pass.
+    ClearEmittedLoadMessages();
+    loads.geogrids.Layouts() = {layout(10, -5, 1), layout(10, 12, 3)};
+    loads.geogrids.DeleteAllGeogrids();
+    loads.geogrids.GetIndividualGeogridList().AddGeogrid(40, 0.5, 0, 1);
+    EXPECT_TRUE(CheckLoadsAndReinforcement(loads, nullptr, 1e-8, false, listing_));
+    EXPECT_TRUE(EmittedLoadMessages().empty());
+}
+
 // Regression: a data line longer than the reader's old 54-value record is read whole.
 TEST_F(Listing, LongDataLinesAreReadWhole) {
     std::string dis, lin, rei = "1\n";

@@ -260,40 +260,68 @@ TEST_F(MaterialDialogStateTest, ALateralUnitWeightTableHoldsOneToTwentyFiveRowsS
     EXPECT_EQ(again->Table(State::UnitWeightTable).rows[0], Row({"1.000000", "100.00"}));
 }
 
-// Regression: a friction angle of 95 degrees was taken by the material window. A friction angle
-// outside [0, 90) is refused naming its field, the conventional field and the anisotropic
-// table's points alike, and the record keeps its strength.
-TEST_F(MaterialDialogStateTest, FrictionAnglesOutsideZeroToNinetyAreRefused) {
+// Regression: a friction angle of 95 degrees was taken by the material window, and so were
+// slopes psi of two-stage envelopes and failure-plane angles outside their meaning. A friction
+// angle or a slope psi outside [0, 90), or a failure-plane angle outside [-90, 90], is refused
+// naming its field, the fields and the anisotropic table's points alike, and the record keeps
+// its strength.
+TEST_F(MaterialDialogStateTest, AnglesOutsideTheirRangesAreRefused) {
     struct Case {
         int code;
-        double field;            // option 1
-        const char* tableAngle;  // option 5: the second point's friction angle
-        const char* message;     // "" for none
+        std::array<double, 4> fields;  // options 1 and 11
+        const char* planeAngle;        // option 5: the second point's failure-plane angle
+        const char* frictionAngle;     // option 5: the second point's friction angle
+        const char* message;           // "" for none
         int refusedField;
     } cases[] = {
-        {1, 95, nullptr, "Friction angle (degrees) must be at least 0 and less than 90.", 1},
-        {1, 90, nullptr, "Friction angle (degrees) must be at least 0 and less than 90.", 1},
-        {1, -5, nullptr, "Friction angle (degrees) must be at least 0 and less than 90.", 1},
-        {1, 89.5, nullptr, "", -1},
-        {1, 0, nullptr, "", -1},
-        {5, 0, "95", "Friction angle of point 2 must be at least 0 and less than 90.", -1},
-        {5, 0, "-1", "Friction angle of point 2 must be at least 0 and less than 90.", -1},
-        {5, 0, "45", "", -1},
+        {1, {100, 95}, "", "", "Friction angle (degrees) must be at least 0 and less than 90.", 1},
+        {1, {100, 90}, "", "", "Friction angle (degrees) must be at least 0 and less than 90.", 1},
+        {1, {100, -5}, "", "", "Friction angle (degrees) must be at least 0 and less than 90.", 1},
+        {1, {100, 89.5}, "", "", "", -1},
+        {1, {100, 0}, "", "", "", -1},
+        {11,
+         {100, 95, 50, 20},
+         "",
+         "",
+         "Slope (\"psi\") of Kc = 1 envelope - degrees must be at least 0 and less than 90.",
+         1},
+        {11,
+         {100, 20, 50, -1},
+         "",
+         "",
+         "Slope (\"psi\") of Kc = Kf envelope - degrees must be at least 0 and less than 90.",
+         3},
+        {11,
+         {100, 20, 50, 90},
+         "",
+         "",
+         "Slope (\"psi\") of Kc = Kf envelope - degrees must be at least 0 and less than 90.",
+         3},
+        {11, {100, 0, 50, 89}, "", "", "", -1},
+        {5, {}, "45", "95", "Friction angle of point 2 must be at least 0 and less than 90.", -1},
+        {5, {}, "45", "-1", "Friction angle of point 2 must be at least 0 and less than 90.", -1},
+        {5, {}, "95", "30", "Angle of point 2 must be at least -90 and at most 90.", -1},
+        {5, {}, "-91", "30", "Angle of point 2 must be at least -90 and at most 90.", -1},
+        {5, {}, "90", "45", "", -1},
+        {5, {}, "-90", "45", "", -1},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
         services.messageBoxes.requests.clear();
-        auto state = Open({Entry(1)});
+        // The two-stage options are offered in the second stage.
+        auto state = Open({Entry(1)}, c.code == 11 ? 2 : 1);
         Pick(*state, c.code);
-        if (c.code == 1)
-            state->Fields().strength = {100.0, c.field, 0.0, 0.0};
-        else
+        if (c.code == 5)
             state->Table(State::FirstStrengthTable).rows = {
-                Row({"0", "10", "30"}), Row({"45", "20", c.tableAngle}), Row({"", "", ""})};
+                Row({"-45", "10", "30"}), Row({c.planeAngle, "20", c.frictionAngle}),
+                Row({"", "", ""})};
+        else
+            state->Fields().strength = c.fields;
         const bool refused = *c.message != 0;
-        EXPECT_EQ(state->Ok(), !refused) << c.code << " " << c.field;
+        EXPECT_EQ(state->Ok(), !refused) << c.fields[1] << " " << c.planeAngle;
         EXPECT_EQ(state->RefusedStrengthField(), c.refusedField);
         if (!refused) {
-            EXPECT_TRUE(Boxes().empty()) << c.field;
+            EXPECT_TRUE(Boxes().empty()) << c.fields[1];
             continue;
         }
         EXPECT_EQ(Boxes(), (std::vector<std::string>{c.message}));

@@ -88,9 +88,15 @@ void EndStep() {
 
 }  // namespace
 
-bool NailBarLengthInRange(const s_NailBarValues& v) {
-    return TheToolBars().nails.ValueInRange(CmDialogBarNailsTool::IdLength, v.length,
-                                            e_ValueRange::Positive, "Nail length");
+bool NailBarValuesInRange(const s_NailBarValues& v, bool shapeFromBar) {
+    using Bar = CmDialogBarNailsTool;
+    Bar& bar = TheToolBars().nails;
+    return (!shapeFromBar ||
+            (bar.ValueInRange(Bar::IdLength, v.length, e_ValueRange::Positive, "Nail length") &&
+             bar.ValueInRange(Bar::IdInclination, v.inclination, e_ValueRange::AngleTo90,
+                              "Nail inclination (degrees)"))) &&
+           bar.ValueInRange(Bar::IdSpacing, v.spacing, e_ValueRange::Positive,
+                            "Horizontal nail spacing");
 }
 
 bool GeogridBarLengthInRange(const s_GeogridBarValues& v) {
@@ -339,10 +345,10 @@ bool FinishPlacement(Cpp_Kliven4DataSet* dataSet, const s_tagTypePointXY& click,
     bool placed = false;
     if (Stepping().place.nails) {
         s_NailBarValues bar;
-        ReadNailBar(bar);
+        const bool read = ReadNailBar(bar);
+        if (read && !NailBarValuesInRange(bar, enter)) return false;
         Cpp_IndividualNail nail;
         if (enter) {
-            if (!NailBarLengthInRange(bar)) return false;
             PlaceNailFromBar(Stepping().place.head, bar, nail);
             placed = true;
         } else {
@@ -370,7 +376,7 @@ bool FinishPlacement(Cpp_Kliven4DataSet* dataSet, const s_tagTypePointXY& click,
 
 bool PlaceNailAtBarLevel(Cpp_Kliven4DataSet* dataSet) {
     s_NailBarValues bar;
-    if (!dataSet || !ReadNailBar(bar) || !NailBarLengthInRange(bar)) return false;
+    if (!dataSet || !ReadNailBar(bar) || !NailBarValuesInRange(bar, true)) return false;
     double x = 0.0;
     if (!NailFaceIntersection(dataSet->SlopeGeometry().GetSlopeLine(), bar.y, bar.leftFacing, x))
         return false;
