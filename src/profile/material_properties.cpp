@@ -45,6 +45,18 @@ void GiveDialogDefaults(Cpp_MaterialStageData& record, bool unitWeight) {
     if (record.GetPorePressureOption() == 1) record.GetPorePressureRecord().SetOption(2);
 }
 
+// What the table gives back for a material it showed with the defaults above and the user left
+// as it was: no unit weight, the conventional strength of zeros and the first pore-pressure
+// option.
+bool IsUntouchedDefault(const Cpp_MaterialStageData& record) {
+    const auto& strength = record.GetShearStrengthRecord();
+    const auto& pressure = record.GetPorePressureRecord();
+    return record.GetUnitWeightOption() != Cpp_MaterialStageData::UnitWeightLateral &&
+           record.GetConstantUnitWeight() == 0.0 && strength.Option() == 1 &&
+           strength.GetCohesion() == 0.0 && strength.GetFrictionAngle() == 0.0 &&
+           pressure.GetOption() == 2 && !pressure.GetNegativeAllowed();
+}
+
 std::string Print(const std::string& format, double value) {
     // The whole text, however wide the number; exact in the document.
     return ExactNumber(format, value);
@@ -512,7 +524,9 @@ DialogSlot<MaterialDialog>& MaterialDialogSlot() {
 bool Cpp_MaterialPropertiesList::EditMaterials(const std::vector<std::pair<int, int>>& pairs,
                                                int stage) {
     std::vector<DialogMaterialData> entries;
+    std::vector<int> withoutData;  // the materials that have no data of the stage
     for (const auto& m : materials_) {
+        if (!m->HasStageData(stage)) withoutData.push_back(m->GetNumber());
         DialogMaterialData entry;
         entry.number = m->GetNumber();
         entry.description = m->Description();
@@ -529,6 +543,11 @@ bool Cpp_MaterialPropertiesList::EditMaterials(const std::vector<std::pair<int, 
     for (const auto& entry : entries) {
         auto* m = FindOrCreate(entry.number);
         m->SetDescription(entry.description);
+        // A material without data of the stage that the user left blank stays without: an OK
+        // on an empty second-stage table stores nothing.
+        if (std::ranges::find(withoutData, entry.number) != withoutData.end() &&
+            IsUntouchedDefault(entry.record))
+            continue;
         m->SetStageData(stage, entry.record);
     }
     std::erase_if(materials_, [&entries](const auto& m) {

@@ -188,6 +188,7 @@ const UnchangedCase kUnchangedCases[] = {
     {"ProfileTable", "embankment.preinput-kliven", ID_PROFILE_LINES, 2},
     {"ProfileList", "embankment.preinput-kliven", ID_PROFILE_LINES, 1},
     {"MaterialsStage1", "embankment.preinput-kliven", ID_MATERIALS_STAGE1, 2},
+    {"MaterialsStage2", "embankment.preinput-kliven", ID_MATERIALS_STAGE2, 2},
     {"PiezometricTableStage1", "embankment.preinput-kliven", ID_PIEZOMETRIC_LINES_STAGE1, 2},
     {"PiezometricListStage1", "embankment.preinput-kliven", ID_PIEZOMETRIC_LINES_STAGE1, 1},
     {"PiezometricTableStage2", "embankment.preinput-kliven", ID_PIEZOMETRIC_LINES_STAGE2, 2},

@@ -272,6 +272,29 @@ TEST_F(MaterialDialogTest, ModifiedToolPressesAndStageTwoOpenTheirStage) {
     frame.close();
 }
 
+// The stage-2 table starts blank: OK stores only what was typed, and writes it.
+TEST_F(MaterialDialogTest, AStageTwoMaterialTypedIsStoredAndWritten) {
+    Materials().Create(3)->SetDescription("Sand");
+    Open([this] { frame.Action(ID_MATERIALS_STAGE2)->trigger(); },
+         [&](Dialog* d) {
+             EXPECT_EQ(Find<QLineEdit>(d, "strength1")->text(), "0");
+             Type(d, "strength1", "300");
+             Ok(d);
+             EXPECT_FALSE(d->isVisible());
+         });
+    EXPECT_TRUE(frame.Doc().IsModified());
+    auto* typed = Materials().FindMaterial(1);
+    ASSERT_NE(typed, nullptr);
+    EXPECT_TRUE(typed->HasStageData(2));
+    EXPECT_EQ(typed->GetShearStrengthRecord(2).GetCohesion(), 300.0);
+    EXPECT_FALSE(Materials().FindMaterial(3)->HasStageData(2));
+    OutputText out;
+    ASSERT_TRUE(Cpp_Kliven4Data::CurrentDataSet()->MaterialData().WriteInputDataFile(out.get(), 2));
+    EXPECT_EQ(out.Text().rfind("MATerial property data follow -\n     1 Clay\n", 0), 0u)
+        << out.Text();
+    EXPECT_EQ(out.Text().find(" 3 Sand"), std::string::npos) << out.Text();
+}
+
 TEST_F(MaterialDialogTest, CopyStageOneToStageTwoMarksTheDocumentOnlyWhenItCopies) {
     for (int id : {ID_COPY_STAGE1_TO_STAGE2, ID_STAGE1_TO_STAGE2_PROPERTIES}) {
         frame.Doc().SetModifiedFlag(false);

@@ -407,7 +407,8 @@ TEST_F(Materials, TheMaterialTableReplacesTheStageAndDropsRemovedMaterials) {
     ASSERT_NE(list.FindMaterial(5), nullptr);
     EXPECT_EQ(list.FindMaterial(5)->GetConstantUnitWeight(1), 140.0);
     EXPECT_EQ(list.FindMaterial(1)->Description(), "Clay");
-    EXPECT_EQ(list.FindMaterial(1)->GetStrengthOption(1), 1);
+    // Shown with the defaults and left so, a material without data of the stage gets none.
+    EXPECT_FALSE(list.FindMaterial(1)->HasStageData(1));
     EXPECT_EQ(list.FindMaterial(1)->GetConstantUnitWeight(2), 50.0);
 }
 
