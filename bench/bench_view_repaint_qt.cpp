@@ -490,6 +490,7 @@ void BM_Zoom(benchmark::State& state, Case c) {
     std::uniform_real_distribution<double> x(0.3 * kWidth, 0.7 * kWidth);
     std::uniform_real_distribution<double> y(0.3 * kHeight, 0.7 * kHeight);
     double shown = 0, exact = 0, refExact = 0, steps = 0;
+    double exactIn = 0, exactOut = 0, stepsIn = 0, stepsOut = 0;
     bool in = true;
     for (auto _ : state) {
         // From the model zoomed in once over a random point (never the same mapping twice),
@@ -508,7 +509,10 @@ void BM_Zoom(benchmark::State& state, Case c) {
         shown += step;
         t = CpuSeconds();
         RunEventLoop(40);
-        exact += CpuSeconds() - t;
+        const double drawn = CpuSeconds() - t;
+        exact += drawn;
+        (in ? exactIn : exactOut) += drawn;
+        (in ? stepsIn : stepsOut) += 1;
         state.SetIterationTime(step);
         t = CpuSeconds();
         s.reference.Draw(QRect(0, 0, kWidth, kHeight), triangles);
@@ -518,6 +522,8 @@ void BM_Zoom(benchmark::State& state, Case c) {
     }
     Counter(state, "shown_ms", shown, steps);
     Counter(state, "exact_ms", exact, steps);
+    Counter(state, "exact_in_ms", exactIn, stepsIn);
+    Counter(state, "exact_out_ms", exactOut, stepsOut);
     Counter(state, "ref_exact_ms", refExact, steps);
 }
 
@@ -627,6 +633,8 @@ public:
     void PrintTable() const {
         std::printf("\nProcessor medians, ms (view / reference)\n");
         std::printf("%-44s %18s %18s %10s\n", "case", "at once", "exact picture", "shown");
+        std::printf("(a zoom's exact picture in and out in the first column; goal with triangles "
+                    "< 33 ms at 1e5, < 60 ms at 1e6)\n");
         for (const auto& [name, c] : rows_) {
             const auto get = [&](const char* key) {
                 const auto it = c.find(key);
@@ -639,6 +647,9 @@ public:
                 std::snprintf(second, sizeof second, "%8.2f / %7.2f", get("exact_ms"),
                               get("ref_exact_ms"));
             } else if (name.rfind("Zoom/", 0) == 0) {
+                // In and out, then the reference.
+                std::snprintf(first, sizeof first, "in %.2f out %.2f", get("exact_in_ms"),
+                              get("exact_out_ms"));
                 std::snprintf(second, sizeof second, "%8.2f / %7.2f", get("exact_ms"),
                               get("ref_exact_ms"));
                 std::snprintf(third, sizeof third, "%8.2f", get("shown_ms"));
