@@ -50,6 +50,7 @@
 #include <string>
 #include <vector>
 
+#include <cpuid.h>
 #include <fcntl.h>
 #include <malloc.h>
 #include <time.h>
@@ -255,6 +256,22 @@ void UserStep(Before before, Cpp_Graphics::ViewWindow* window) {
 
 Cpp_Graphics::ViewWindow* g_imageWindow = nullptr;
 
+// Whether the upper halves of the vector registers are in use (the processor's XINUSE bits of
+// the 256- and 512-bit state), as code that used them and did not clear them leaves them; -1
+// where the processor cannot tell.
+int UpperVectorStateInUse() {
+#if defined(__x86_64__)
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    __cpuid_count(0xD, 1, a, b, c, d);
+    if (!(a & 4u)) return -1;
+    unsigned low = 0, high = 0;
+    asm volatile("xgetbv" : "=a"(low), "=d"(high) : "c"(1));
+    return (low & ((1u << 2) | (1u << 6))) != 0 ? 1 : 0;
+#else
+    return -1;
+#endif
+}
+
 void Writing(benchmark::State& state, bool document, Before before) {
     const long n = state.range(0);
     Cpp_Kliven4DataSet* dataSet = Opened(n);
@@ -264,11 +281,12 @@ void Writing(benchmark::State& state, bool document, Before before) {
     }
     const fs::path target = Folder() / (document ? "saved.preinput-kliven" : "saved.kliven");
     const fs::path copy = Folder() / "copy.txt";
-    double measured = 0, reference = 0;
+    double measured = 0, reference = 0, dirty = 0;
     std::uintmax_t bytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
         UserStep(before, g_imageWindow);
+        dirty += UpperVectorStateInUse();
         state.ResumeTiming();
         auto start = Clock::now();
         bool ok;
@@ -289,6 +307,8 @@ void Writing(benchmark::State& state, bool document, Before before) {
     }
     Ratio(state, measured, reference);
     state.counters["goal_ratio"] = 5.0;
+    // The share of the writes that found the vector registers' upper halves in use.
+    state.counters["upper_in_use"] = dirty / std::max<double>(1.0, state.iterations());
     state.counters["MB"] = static_cast<double>(bytes) / 1e6;
     state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
 }
