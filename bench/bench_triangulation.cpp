@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "medians_of_five.h"
 #include "porepressure/delaunay.h"
 #include "porepressure/interpolation_data.h"
 
@@ -181,18 +182,8 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> args(argv, argv + argc);
-    bool repetitions = false;
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0) repetitions = true;
-    static char fiveTimes[] = "--benchmark_repetitions=5";
-    static char aggregates[] = "--benchmark_report_aggregates_only=true";
-    if (!repetitions) {
-        args.push_back(fiveTimes);
-        args.push_back(aggregates);
-    }
-    int count = static_cast<int>(args.size());
-    args.push_back(nullptr);
+    std::vector<char*> args = benchargs::MediansOfFive(argc, argv);
+    int count = static_cast<int>(args.size()) - 1;
     benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

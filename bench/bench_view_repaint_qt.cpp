@@ -30,6 +30,7 @@
 #include "big_model_document.h"
 #include "core/file_io.h"
 #include "graphics/graphics.h"
+#include "medians_of_five.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
 #include "model/subsystem_registration.h"
@@ -670,18 +671,8 @@ private:
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    std::vector<char*> args(argv, argv + argc);
-    bool repetitions = false;
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0) repetitions = true;
-    static char fiveTimes[] = "--benchmark_repetitions=5";
-    static char aggregates[] = "--benchmark_report_aggregates_only=true";
-    if (!repetitions) {
-        args.push_back(fiveTimes);
-        args.push_back(aggregates);
-    }
-    int count = static_cast<int>(args.size());
-    args.push_back(nullptr);
+    std::vector<char*> args = benchargs::MediansOfFive(argc, argv);
+    int count = static_cast<int>(args.size()) - 1;
     QApplication application(count, args.data());
     RegisterSubsystems();
     RegisterCases(!std::getenv("BENCH_VIEW_NO_1E6"));
