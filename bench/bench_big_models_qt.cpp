@@ -8,6 +8,9 @@
 //                   without its echo listing
 //   SaveAs          Save As of the document / a cat-speed copy of the written file (MB/s too)
 //   CreateKliven    the computation input (without the check) / a cat-speed copy of it
+//                   Each write alone, right after a repaint of the real view and right after a
+//                   zoom of it (a wheel notch, the exact picture drawn): what the drawing leaves
+//                   in the processor must not slow the write. Goal: within 5x of the copy.
 //   CheckData       Check Data / sorting the interpolation points' coordinates
 //   PeakMemory      peak resident growth of an open per interpolation point / 24 B (x, y, value)
 //
@@ -17,6 +20,7 @@
 
 #include "app/document.h"
 #include "app/draw_view.h"
+#include "app/drawing_view.h"
 #include "big_model_document.h"
 #include "core/data_error_output.h"
 #include "core/file_io.h"
@@ -29,7 +33,10 @@
 #include "porepressure/interpolation_data.h"
 #include "porepressure/vertex.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWheelEvent>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <charconv>
@@ -38,10 +45,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include <cpuid.h>
 #include <fcntl.h>
 #include <malloc.h>
 #include <time.h>
@@ -204,7 +213,66 @@ void BM_OpenPhases(benchmark::State& state) {
     (void)total;
 }
 
-void Writing(benchmark::State& state, bool document) {
+// What the user did just before the write.
+enum class Before { kNothing, kRepaint, kZoom };
+
+// The real view widget, the problem drawn in it; made at the first write after a repaint and
+// kept. The benchmarks' image window is the view again when the write is done.
+std::unique_ptr<app::DrawingView> g_view;
+
+app::DrawingView& RealView() {
+    if (!g_view) {
+        g_view = std::make_unique<app::DrawingView>();
+        g_view->resize(1600, 1000);
+        g_view->show();
+    }
+    return *g_view;
+}
+
+void RunEventLoop(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void UserStep(Before before, Cpp_Graphics::ViewWindow* window) {
+    if (before == Before::kNothing) return;
+    app::DrawingView& view = RealView();
+    app::InitializeView(view.ViewWindow());
+    app::ZoomToExtents();
+    view.Redraw();
+    view.repaint();
+    if (before == Before::kZoom) {
+        // One wheel notch in over the middle, the exact picture drawn after it.
+        const QPointF at(800, 500);
+        QWheelEvent wheel(at, view.mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&view, &wheel);
+        view.repaint();
+        RunEventLoop(app::DrawingView::kExactAfterScrollMs + 60);
+    }
+    app::InitializeView(window);
+}
+
+Cpp_Graphics::ViewWindow* g_imageWindow = nullptr;
+
+// Whether the upper halves of the vector registers are in use (the processor's XINUSE bits of
+// the 256- and 512-bit state), as code that used them and did not clear them leaves them; -1
+// where the processor cannot tell.
+int UpperVectorStateInUse() {
+#if defined(__x86_64__)
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    __cpuid_count(0xD, 1, a, b, c, d);
+    if (!(a & 4u)) return -1;
+    unsigned low = 0, high = 0;
+    asm volatile("xgetbv" : "=a"(low), "=d"(high) : "c"(1));
+    return (low & ((1u << 2) | (1u << 6))) != 0 ? 1 : 0;
+#else
+    return -1;
+#endif
+}
+
+void Writing(benchmark::State& state, bool document, Before before) {
     const long n = state.range(0);
     Cpp_Kliven4DataSet* dataSet = Opened(n);
     if (dataSet == nullptr) {
@@ -213,9 +281,13 @@ void Writing(benchmark::State& state, bool document) {
     }
     const fs::path target = Folder() / (document ? "saved.preinput-kliven" : "saved.kliven");
     const fs::path copy = Folder() / "copy.txt";
-    double measured = 0, reference = 0;
+    double measured = 0, reference = 0, dirty = 0;
     std::uintmax_t bytes = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        UserStep(before, g_imageWindow);
+        dirty += UpperVectorStateInUse();
+        state.ResumeTiming();
         auto start = Clock::now();
         bool ok;
         if (document) {
@@ -234,12 +306,23 @@ void Writing(benchmark::State& state, bool document) {
         reference += Seconds(start);
     }
     Ratio(state, measured, reference);
+    state.counters["goal_ratio"] = 5.0;
+    // The share of the writes that found the vector registers' upper halves in use.
+    state.counters["upper_in_use"] = dirty / std::max<double>(1.0, state.iterations());
     state.counters["MB"] = static_cast<double>(bytes) / 1e6;
     state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
 }
 
-void BM_SaveAs(benchmark::State& state) { Writing(state, true); }
-void BM_CreateKlivenDataFile(benchmark::State& state) { Writing(state, false); }
+void BM_SaveAs(benchmark::State& state) { Writing(state, true, Before::kNothing); }
+void BM_SaveAsAfterRepaint(benchmark::State& state) { Writing(state, true, Before::kRepaint); }
+void BM_SaveAsAfterZoom(benchmark::State& state) { Writing(state, true, Before::kZoom); }
+void BM_CreateKlivenDataFile(benchmark::State& state) { Writing(state, false, Before::kNothing); }
+void BM_CreateKlivenDataFileAfterRepaint(benchmark::State& state) {
+    Writing(state, false, Before::kRepaint);
+}
+void BM_CreateKlivenDataFileAfterZoom(benchmark::State& state) {
+    Writing(state, false, Before::kZoom);
+}
 
 void BM_CheckData(benchmark::State& state) {
     const long n = state.range(0);
@@ -304,7 +387,13 @@ void BM_PeakMemory(benchmark::State& state) {
 BENCHMARK(BM_Open)->SIZES->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenPhases)->SIZES->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveAs)->SIZES->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAsAfterRepaint)->SIZES->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAsAfterZoom)->SIZES->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CreateKlivenDataFile)->SIZES->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateKlivenDataFileAfterRepaint)
+    ->SIZES->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateKlivenDataFileAfterZoom)->SIZES->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckData)->SIZES->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeakMemory)->SIZES->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -312,13 +401,15 @@ BENCHMARK(BM_PeakMemory)->SIZES->UseManualTime()->Iterations(1)->Unit(benchmark:
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     RegisterSubsystems();
     ImageWindow window;
+    g_imageWindow = &window;
     app::InitializeView(&window);
     SetRunTimeText("bench");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    g_view.reset();
     benchmark::Shutdown();
     ClearModel();
     Cpp_FileIO::ResetForTests();

@@ -31,6 +31,7 @@
 #include "porepressure/triangle.h"
 #include "porepressure/triangulation_drawing.h"
 #include "porepressure/triangulation_repair.h"
+#include "registry/display_selections.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,6 +43,7 @@
 #include <QThread>
 #include <benchmark/benchmark.h>
 #include <cstdint>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <random>
@@ -503,6 +505,93 @@ void BM_SelectionDrag(benchmark::State& state) {
     Picked(state, picked, steps);
 }
 
+// The first steps after an open, each after a fresh open of the document and the pause that
+// follows it (the picture drawn and the view idle): the first click on a point, then the first
+// arrow nudge of it; the first picture of the problem opened with the triangles shown (and the
+// open's own time), and the first after the triangles are switched on. Beside each, the same step
+// once more (a steady one), processor time. Goal: the first within a frame (16 ms) at 1e6.
+struct FirstAndNext {
+    double first = 0, next = 0;
+    long count = 0;
+};
+
+void Report(benchmark::State& state, const char* name, const FirstAndNext& f) {
+    const double n = f.count ? static_cast<double>(f.count) : 1.0;
+    state.counters[std::string(name) + "_first_ms"] = f.first * 1e3 / n;
+    state.counters[std::string(name) + "_next_ms"] = f.next * 1e3 / n;
+}
+
+// The processor time of the process: the machine's other work is not counted.
+double CpuNow() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+void OpenAfresh(ProgramScene& s, long n) {
+    s.points = 0;
+    ProgramWith(n);
+    UserPause();
+}
+
+// A step timed twice: as the first after the open, then once more.
+template <class Step>
+void FirstThenNext(FirstAndNext& f, Step step) {
+    for (double* slot : {&f.first, &f.next}) {
+        const double start = CpuNow();
+        step();
+        *slot += CpuNow() - start;
+        UserPause();
+    }
+    ++f.count;
+}
+
+void BM_FirstStepsAfterOpen(benchmark::State& state) {
+    const long n = state.range(0);
+    FirstAndNext click, arrow, triangles, switchedOn;
+    double openWithTriangles = 0;
+    for (auto _ : state) {
+        ProgramScene& s = Scene();
+        // The first click on a point, then the first nudge of the point selected.
+        OpenAfresh(s, n);
+        FirstThenNext(click, [&] { ClickAt(s, RandomPointPixel(s)); });
+        bool left = true;
+        FirstThenNext(arrow, [&] {
+            Press(ViewOf(s), left ? Qt::Key_Left : Qt::Key_Right);
+            left = !left;
+            Settle();
+        });
+        // The first picture of the problem opened with the triangles shown (a new problem's
+        // display as the user chose it), and the open itself.
+        const auto picture = [&] {
+            ViewOf(s).Redraw();
+            ViewOf(s).repaint();
+        };
+        Cpp_DisplaySelections::Defaults().triangles[0] = true;
+        app::MainFrame& frame = s.program->Frame();
+        frame.Doc().SetModifiedFlag(false);
+        const double start = CpuNow();
+        if (!frame.FileOpen(bigmodel::Document(n))) std::abort();
+        openWithTriangles += CpuNow() - start;
+        s.points = n;
+        FirstThenNext(triangles, picture);
+        Cpp_DisplaySelections::Defaults().triangles[0] = false;
+        // The triangles switched on after an open without them.
+        OpenAfresh(s, n);
+        s_DisplayFlagsType& flags = Cpp_Kliven4Data::CurrentDataSet()->DisplayFlags();
+        flags.triangles[0] = true;
+        FirstThenNext(switchedOn, picture);
+        flags.triangles[0] = false;
+    }
+    Report(state, "click", click);
+    Report(state, "arrow", arrow);
+    Report(state, "triangles", triangles);
+    Report(state, "triangles_switched_on", switchedOn);
+    state.counters["open_with_triangles_ms"] =
+        openWithTriangles * 1e3 / std::max(1.0, static_cast<double>(triangles.count));
+    state.counters["goal_ms"] = 16;
+}
+
 // The repaint of one small rectangle (24 x 24 pixels) around a point of the big document's
 // pressure set chosen at random, on the view's kept picture, as an edit of that point repaints
 // what it changed (contours shown, the default look); beside it the whole picture drawn again.
@@ -638,6 +727,13 @@ BENCHMARK(BM_RepaintWholePicture)
     ->ReportAggregatesOnly()
     ->Iterations(3)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FirstStepsAfterOpen)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly()
+    ->Unit(benchmark::kMillisecond);
 // The small rectangle's repaint many times over at 1e6, for a profile (as the steady steps above).
 void BM_SteadyRepaintSmallRectangle(benchmark::State& state) { BM_RepaintSmallRectangle(state); }
 BENCHMARK(BM_SteadyRepaintSmallRectangle)

@@ -1,7 +1,9 @@
 // Triangulation of interpolation points: random points and a regular grid, measured beside
 // CGAL's Delaunay_triangulation_2 on the same points (the outside reference), and value queries
-// on 20,000 points beside CGAL's point location. The closing lines print our time over CGAL's
-// for each case (run with --benchmark_repetitions=5 for medians).
+// on 20,000 points beside CGAL's point location. The closing lines print our processor time over
+// CGAL's for each case beside the goal (1.1), from the medians of 5 repetitions unless
+// --benchmark_repetitions is given: processor time, as the wall clock of a busy machine counts
+// the other work too.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "medians_of_five.h"
 #include "porepressure/delaunay.h"
 #include "porepressure/interpolation_data.h"
 
@@ -88,8 +91,9 @@ void BM_CgalGrid(benchmark::State& s) { Cgal(s, 1); }
 
 BENCHMARK(BM_OursRandom)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CgalRandom)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OursGrid)->Arg(300)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CgalGrid)->Arg(300)->Unit(benchmark::kMillisecond);
+// Grids of 100 x 100, 316 x 316 and 1000 x 1000 points.
+BENCHMARK(BM_OursGrid)->Arg(100)->Arg(316)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CgalGrid)->Arg(100)->Arg(316)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // 100,000 queries on the triangulation of 20,000 random points in a 1000 x 1000 square, half
 // inside the square and half in the frame around it (outside the hull), one after the other
@@ -159,13 +163,18 @@ void BM_CgalValueAt(benchmark::State& state) {
 BENCHMARK(BM_OursValueAt)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CgalValueAt)->Arg(20000)->Unit(benchmark::kMillisecond);
 
-// Keeps each run's time per iteration so that the ratios can be printed at the end.
+// Keeps each case's processor time per iteration (the median of the repetitions) so that the
+// ratios can be printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.iterations > 0) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const Run& r : runs) {
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (median ||
+                (r.run_type == Run::RT_Iteration && r.repetitions <= 1 && r.iterations > 0))
+                times[r.run_name.function_name + "/" + r.run_name.args] = r.GetAdjustedCPUTime();
+        }
     }
     std::map<std::string, double> times;
 };
@@ -173,16 +182,20 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> args = benchargs::MediansOfFive(argc, argv);
+    int count = static_cast<int>(args.size()) - 1;
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nOurs / CGAL Delaunay_triangulation_2:\n");
+    std::printf("\nOurs / CGAL Delaunay_triangulation_2, processor time (goal 1.10):\n");
+    std::printf("  %-28s %10s %10s %8s\n", "case", "ours ms", "CGAL ms", "ratio");
     for (const auto& [name, ours] : reporter.times) {
         if (name.rfind("BM_Ours", 0) != 0) continue;
         const std::string other = "BM_Cgal" + name.substr(7);
         auto it = reporter.times.find(other);
         if (it != reporter.times.end() && it->second > 0)
-            std::printf("  %-28s %8.2fx\n", name.substr(7).c_str(), ours / it->second);
+            std::printf("  %-28s %10.2f %10.2f %7.2fx\n", name.substr(7).c_str(), ours, it->second,
+                        ours / it->second);
     }
     benchmark::Shutdown();
     return 0;

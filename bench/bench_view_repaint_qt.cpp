@@ -30,6 +30,7 @@
 #include "big_model_document.h"
 #include "core/file_io.h"
 #include "graphics/graphics.h"
+#include "medians_of_five.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
 #include "model/subsystem_registration.h"
@@ -490,6 +491,7 @@ void BM_Zoom(benchmark::State& state, Case c) {
     std::uniform_real_distribution<double> x(0.3 * kWidth, 0.7 * kWidth);
     std::uniform_real_distribution<double> y(0.3 * kHeight, 0.7 * kHeight);
     double shown = 0, exact = 0, refExact = 0, steps = 0;
+    double exactIn = 0, exactOut = 0, stepsIn = 0, stepsOut = 0;
     bool in = true;
     for (auto _ : state) {
         // From the model zoomed in once over a random point (never the same mapping twice),
@@ -508,7 +510,10 @@ void BM_Zoom(benchmark::State& state, Case c) {
         shown += step;
         t = CpuSeconds();
         RunEventLoop(40);
-        exact += CpuSeconds() - t;
+        const double drawn = CpuSeconds() - t;
+        exact += drawn;
+        (in ? exactIn : exactOut) += drawn;
+        (in ? stepsIn : stepsOut) += 1;
         state.SetIterationTime(step);
         t = CpuSeconds();
         s.reference.Draw(QRect(0, 0, kWidth, kHeight), triangles);
@@ -518,6 +523,8 @@ void BM_Zoom(benchmark::State& state, Case c) {
     }
     Counter(state, "shown_ms", shown, steps);
     Counter(state, "exact_ms", exact, steps);
+    Counter(state, "exact_in_ms", exactIn, stepsIn);
+    Counter(state, "exact_out_ms", exactOut, stepsOut);
     Counter(state, "ref_exact_ms", refExact, steps);
 }
 
@@ -627,6 +634,8 @@ public:
     void PrintTable() const {
         std::printf("\nProcessor medians, ms (view / reference)\n");
         std::printf("%-44s %18s %18s %10s\n", "case", "at once", "exact picture", "shown");
+        std::printf("(a zoom's exact picture in and out in the first column; goal with triangles "
+                    "< 33 ms at 1e5, < 60 ms at 1e6)\n");
         for (const auto& [name, c] : rows_) {
             const auto get = [&](const char* key) {
                 const auto it = c.find(key);
@@ -639,6 +648,9 @@ public:
                 std::snprintf(second, sizeof second, "%8.2f / %7.2f", get("exact_ms"),
                               get("ref_exact_ms"));
             } else if (name.rfind("Zoom/", 0) == 0) {
+                // In and out, then the reference.
+                std::snprintf(first, sizeof first, "in %.2f out %.2f", get("exact_in_ms"),
+                              get("exact_out_ms"));
                 std::snprintf(second, sizeof second, "%8.2f / %7.2f", get("exact_ms"),
                               get("ref_exact_ms"));
                 std::snprintf(third, sizeof third, "%8.2f", get("shown_ms"));
@@ -659,18 +671,8 @@ private:
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    std::vector<char*> args(argv, argv + argc);
-    bool repetitions = false;
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0) repetitions = true;
-    static char fiveTimes[] = "--benchmark_repetitions=5";
-    static char aggregates[] = "--benchmark_report_aggregates_only=true";
-    if (!repetitions) {
-        args.push_back(fiveTimes);
-        args.push_back(aggregates);
-    }
-    int count = static_cast<int>(args.size());
-    args.push_back(nullptr);
+    std::vector<char*> args = benchargs::MediansOfFive(argc, argv);
+    int count = static_cast<int>(args.size()) - 1;
     QApplication application(count, args.data());
     RegisterSubsystems();
     RegisterCases(!std::getenv("BENCH_VIEW_NO_1E6"));

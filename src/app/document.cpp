@@ -70,6 +70,11 @@ void ShowReadNotices() {
     ShowMessageByKind("Notice", text, 6);
 }
 
+// The interpolation data of both stages.
+std::vector<Cpp_InterpolationData*> InterpolationDataOf(Cpp_Kliven4DataSet& dataSet) {
+    return {dataSet.InterpolationData(1), dataSet.InterpolationData(2)};
+}
+
 }  // namespace
 
 bool SetUpNewData(Cpp_Kliven4DataSet& dataSet, WindowHandle window, bool showLog) {
@@ -121,6 +126,8 @@ bool ReadProblemFile(WindowHandle window, const fs::path& path, bool quiet, int*
             for (int stage = 1; stage <= 2; ++stage)
                 PrepareInterpolationContours(*dataSet->InterpolationData(stage),
                                              dataSet->DisplayFlags());
+            // And what its first edit of a point and a picture of a part of the view read.
+            PrepareInterpolationGrids(InterpolationDataOf(*dataSet), dataSet->DisplayFlags());
         }
     } catch (const Cpp_SetUpProgress::Exc_SetUpCancelled&) {
         Cpp_DataErrorOutput::CloseErrorLog();
@@ -325,6 +332,12 @@ void CDravonetDoc::DropProblem(std::unique_ptr<KeptProblem> kept) {
 void CDravonetDoc::FreeDroppedProblem() {
     std::unique_ptr<KeptProblem> gone = std::move(dropped_);
     if (!gone) return;
+    // What was made for the edits and pictures of the problem shown stays current: the problem
+    // freed shares none of its triangulations.
+    std::vector<Cpp_InterpolationData*> shown;
+    if (Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSetOrNull())
+        shown = InterpolationDataOf(*dataSet);
+    const Cpp_ShownSetTablesKeeper keeper(shown);
     gone->dataSets = {};
     gone->constructionItems = {};
 }

@@ -9,6 +9,7 @@
 
 #include "app/draw_view.h"
 #include "core/units.h"
+#include "core/vector_state.h"
 #include "graphics/axes.h"
 #include "graphics/level_of_detail.h"
 #include "graphics/views.h"
@@ -626,6 +627,10 @@ void DrawingView::DrawRegionOnPicture(const QRegion& region) {
 }
 
 void DrawingView::paintEvent(QPaintEvent* event) {
+    // What the raster engine's wide vector code leaves behind must not slow what comes next.
+    struct ClearVectorState {
+        ~ClearVectorState() { ClearUpperVectorState(); }
+    } clearAfterPaint;
     GuardedCall("DrawingView::paintEvent", [&] {
         // While a long task runs (a file being read) the data are half made: the picture shown
         // last stays until the task ends.

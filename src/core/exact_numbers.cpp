@@ -1,5 +1,6 @@
 #include "core/exact_numbers.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -59,6 +60,22 @@ namespace {
 
 constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr std::uint64_t kWholePowersOfTen[] = {1,
+                                               10,
+                                               100,
+                                               1000,
+                                               10000,
+                                               100000,
+                                               1000000,
+                                               10000000,
+                                               100000000,
+                                               1000000000,
+                                               10000000000,
+                                               100000000000,
+                                               1000000000000,
+                                               10000000000000,
+                                               100000000000000,
+                                               1000000000000000};
 
 // The general way, through the format text.
 std::size_t ExactFixedSlow(char* out, int width, int decimals, double value) {
@@ -74,28 +91,45 @@ std::size_t ExactFixedInto(char* out, int width, int decimals, double value) {
     if (width < 0 || width > kExactFixedWidth || decimals < 0 || decimals > kExactFixedDecimals)
         return 0;
     if (!std::isfinite(value)) return ExactFixedSlow(out, width, decimals, value);
-    // value * 10^decimals held exactly as scaled + error (10^decimals is exact); rounded to the
-    // nearest whole number as printf rounds the exact value. Near a half, and for numbers too
-    // big for an exact whole number, the general way decides.
+    // value * 10^decimals rounded to the nearest whole number as printf rounds the exact value,
+    // in whole numbers alone: |value| is mantissa * 2^exponent, and mantissa * 10^decimals
+    // (below 2^103) is held exactly in 128 bits. An exact half, and numbers too big for an exact
+    // whole number, go the general way. No library call and no floating-point rounding: the
+    // writers of long point lists spend their time here.
     const double power = kPowersOfTen[decimals];
     const double magnitude = std::fabs(value);
-    const double scaled = magnitude * power;
-    if (!(scaled < 4e15)) return ExactFixedSlow(out, width, decimals, value);
-    const double error = std::fma(magnitude, power, -scaled);
-    double whole = std::nearbyint(scaled);
-    const double rest = (scaled - whole) + error;
-    if (std::fabs(std::fabs(rest) - 0.5) < 1e-6) return ExactFixedSlow(out, width, decimals, value);
-    // Where a unit in the last place of scaled is big, the error may carry past the half.
-    if (rest > 0.5) whole += 1.0;
-    if (rest < -0.5) whole -= 1.0;
+    if (!(magnitude * power < 4e15)) return ExactFixedSlow(out, width, decimals, value);
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const auto biased = static_cast<int>(bits >> 52);
+    std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+    int exponent = -1074;
+    if (biased != 0) {
+        mantissa |= std::uint64_t{1} << 52;
+        exponent = biased - 1075;
+    }
+    const unsigned __int128 product =
+        static_cast<unsigned __int128>(mantissa) * kWholePowersOfTen[decimals];
+    std::uint64_t whole = 0;
+    if (exponent >= 0) {
+        // A whole number below 4e15 already.
+        whole = static_cast<std::uint64_t>(product << exponent);
+    } else if (-exponent < 104) {
+        const int shift = -exponent;
+        const unsigned __int128 one = 1;
+        const unsigned __int128 rest = product & ((one << shift) - 1);
+        const unsigned __int128 half = one << (shift - 1);
+        if (rest == half) return ExactFixedSlow(out, width, decimals, value);
+        whole = static_cast<std::uint64_t>(product >> shift) + (rest > half ? 1 : 0);
+    }
+    // (Else the product is below 2^103 and so below half of 2^-exponent: it rounds to 0.)
     // In the document, the fixed text must read back as value: the reader's number is the
     // correctly rounded quotient, which one division gives.
-    if (Cpp_DocumentNumbers::Active() && whole / power != magnitude)
+    if (Cpp_DocumentNumbers::Active() && static_cast<double>(whole) / power != magnitude)
         return ExactFixedSlow(out, width, decimals, value);
     // The digits, right to left, with the point decimals places from the right.
     char digits[48];
     char* d = digits + sizeof digits;
-    auto number = static_cast<std::uint64_t>(whole);
+    std::uint64_t number = whole;
     for (int i = 0; i < decimals; ++i) {
         *--d = static_cast<char>('0' + number % 10);
         number /= 10;

@@ -14,6 +14,7 @@
 #include "core/safe_output_file.h"
 #include "core/text_formats.h"
 #include "core/units.h"
+#include "core/vector_state.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
 #include "model/subsystem_registration.h"
@@ -207,6 +208,9 @@ bool WriteInputFileTo(Cpp_Kliven4DataSet& dataSet, bool document,
                       const std::filesystem::path& target,
                       const std::function<bool(std::FILE*)>& prefix,
                       const std::filesystem::path& modeOf) {
+    // A repaint just before (a scroll, a zoom, an edit) may have left the vector registers in
+    // the state that slows every number the write formats.
+    ClearUpperVectorState();
     g_writeFailure.clear();
     Cpp_SafeOutputFile out;
     if (!out.Open(target, modeOf)) return (g_writeFailure = out.FailureReason(), false);

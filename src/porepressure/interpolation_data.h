@@ -100,6 +100,10 @@ public:
 
     int Kind() const { return kind_; }
     int Material() const { return material_; }
+    // Whether the table of where the vertices are is up to date, and, after edits of other
+    // triangulations alone (another problem's freed), that it still is.
+    bool PlacesUpToDate() const { return PlacesCurrent(); }
+    void PlacesKeptAcrossOtherEdits() const { PlacesFollowed(true); }
     Cpp_TriangleList& GetTriangleList() { return triangles_; }
     Cpp_VertexList& GetVertexList() { return vertices_; }
     Cpp_VertexList& GetHullList() { return hull_; }

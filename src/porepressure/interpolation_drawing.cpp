@@ -154,6 +154,41 @@ void PrepareInterpolationContours(Cpp_InterpolationData& data, const s_DisplayFl
     }
 }
 
+void PrepareInterpolationGrids(const std::vector<Cpp_InterpolationData*>& data,
+                               const s_DisplayFlagsType& flags) {
+    Cpp_InterpolationDataSet* most = nullptr;
+    bool triangles = false;
+    for (Cpp_InterpolationData* d : data) {
+        const int stage = StageOf(*d);
+        for (int kind = 1; kind <= 6; ++kind) {
+            if (!InterpolationKindShown(flags, kind, stage)) continue;
+            ForEachShownSet(*d, kind, flags, [&](Cpp_InterpolationDataSet& set) {
+                if (!most || set.CountPoints() > most->CountPoints()) {
+                    most = &set;
+                    triangles = flags.triangles[stage - 1];
+                }
+            });
+        }
+    }
+    if (most) MakeDrawingGrids(most->GetTriangleList(), most->GetVertexList(), triangles);
+}
+
+Cpp_ShownSetTablesKeeper::Cpp_ShownSetTablesKeeper(
+    const std::vector<Cpp_InterpolationData*>& data) {
+    for (Cpp_InterpolationData* d : data)
+        for (const auto& set : d->DataSets())
+            if (set)
+                kept_.push_back({set.get(), set->PlacesUpToDate(),
+                                 DrawingGridsCurrentFor(set->GetVertexList())});
+}
+
+Cpp_ShownSetTablesKeeper::~Cpp_ShownSetTablesKeeper() {
+    for (const Kept& k : kept_) {
+        if (k.places) k.set->PlacesKeptAcrossOtherEdits();
+        MarkDrawingGridsCurrent(k.grids);
+    }
+}
+
 void DrawInterpolationContourLabels(const RenderContext& rc, Cpp_InterpolationData& data, int kind,
                                     const s_DisplayFlagsType& flags) {
     const int stage = StageOf(data);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "graphics/drawing_attributes.h"
 #include "platform/info_window.h"
@@ -59,6 +60,30 @@ void DrawInterpolationContourLines(const RenderContext& rc, Cpp_InterpolationDat
 void PrepareInterpolationContours(Cpp_InterpolationData& data, const s_DisplayFlagsType& flags);
 void DrawInterpolationContourLabels(const RenderContext& rc, Cpp_InterpolationData& data, int kind,
                                     const s_DisplayFlagsType& flags);
+// Makes what the first picture and the first edit of a point read, as a problem is opened: the
+// grid of the points of the shown set with the most of them, and of its triangles when they are
+// shown (the places of its vertices are made with its triangulation).
+void PrepareInterpolationGrids(const std::vector<Cpp_InterpolationData*>& data,
+                               const s_DisplayFlagsType& flags);
+
+// Freeing the triangulations of a problem no longer shown edits none of the shown sets': the
+// tables made for their drawing and edits (the places of their vertices, the grids of their points
+// and triangles) that are current when this is made are marked current again when it goes.
+class Cpp_ShownSetTablesKeeper {
+public:
+    explicit Cpp_ShownSetTablesKeeper(const std::vector<Cpp_InterpolationData*>& data);
+    ~Cpp_ShownSetTablesKeeper();
+    Cpp_ShownSetTablesKeeper(const Cpp_ShownSetTablesKeeper&) = delete;
+    Cpp_ShownSetTablesKeeper& operator=(const Cpp_ShownSetTablesKeeper&) = delete;
+
+private:
+    struct Kept {
+        const Cpp_InterpolationDataSet* set;
+        bool places;
+        Cpp_CurrentDrawingGrids grids;
+    };
+    std::vector<Kept> kept_;
+};
 void DrawInterpolationValueLabels(const RenderContext& rc, Cpp_InterpolationData& data, int kind,
                                   const s_DisplayFlagsType& flags);
 

@@ -97,6 +97,8 @@ class VertexGrid {
 public:
     // The place of a vertex that left the list.
     static constexpr std::uint32_t kGone = ~0u;
+    // Past so many vertices kept apart the grid is made again.
+    static constexpr std::size_t kMostApart = 4096;
 
     void Make(const Cpp_VertexList& list) {
         *this = {};
@@ -130,6 +132,11 @@ public:
             ++start_[bucket[i] + 1];
         }
         for (std::size_t k = 1; k < start_.size(); ++k) start_[k] += start_[k - 1];
+        // With room for the vertices kept apart: the first edit after the grid is made does not
+        // copy the arrays to a larger place.
+        xs_.reserve(n + kMostApart);
+        ys_.reserve(n + kMostApart);
+        places_.reserve(n + kMostApart);
         xs_.resize(n);
         ys_.resize(n);
         places_.resize(n);
@@ -551,6 +558,29 @@ const TriangleGrid* TriangleGridOf(const Cpp_TriangleList& triangles,
     }
     return kept.made ? &kept.grid : nullptr;
 }
+
+}  // namespace
+
+void MakeDrawingGrids(const Cpp_TriangleList& triangles, const Cpp_VertexList& vertices,
+                      bool withTriangles) {
+    if (withTriangles)
+        TriangleGridOf(triangles, vertices);
+    else
+        VertexGridOf(vertices);
+}
+
+Cpp_CurrentDrawingGrids DrawingGridsCurrentFor(const Cpp_VertexList& vertices) {
+    const std::uint64_t now = triangulation_edits::Count();
+    return {g_vertexGrid.list == &vertices && g_vertexGrid.edits == now,
+            g_triangleGrid.vertices == &vertices && g_triangleGrid.edits == now};
+}
+
+void MarkDrawingGridsCurrent(const Cpp_CurrentDrawingGrids& grids) {
+    if (grids.points) g_vertexGrid.edits = triangulation_edits::Count();
+    if (grids.triangles) g_triangleGrid.edits = triangulation_edits::Count();
+}
+
+namespace {
 
 // The triangle outlines in the view's picture, at the detail a pixel shows. An edge longer than
 // a pixel is drawn once (of two triangles sharing it, the one first in memory draws it). An edge
@@ -1665,10 +1695,9 @@ void Cpp_TriangleDrawing::FollowPointEdit(const Cpp_VertexList& list, std::uint6
                                           const double* from, const double* to) {
     KeptVertexGrid& kept = g_vertexGrid;
     if (kept.list != &list || kept.edits != editsBefore) return;
-    // Past a few thousand vertices kept apart the grid is made again.
-    constexpr std::size_t kMostApart = 4096;
     std::uint32_t place = 0;
-    if ((from && !kept.grid.Remove(from[0], from[1], place)) || kept.grid.Apart() >= kMostApart) {
+    if ((from && !kept.grid.Remove(from[0], from[1], place)) ||
+        kept.grid.Apart() >= VertexGrid::kMostApart) {
         kept = {};
         return;
     }

@@ -94,6 +94,19 @@ void ReleaseVertexLabelText();
 // The symbol (when the vertex pens are set) and the value label "%1.2f" (when the label text
 // is set) of one vertex.
 void DrawVertexLabelled(const RenderContext& rc, const Cpp_VERTEX& vertex);
+// The grids of the points and the triangles last drawn that a drawing of a part of the view and
+// an edit read: made for a list, current while no triangulation is edited. Made for a set as
+// the problem is opened (the triangles' only when they are shown), so that the first picture and
+// edit find them; freeing the triangulations of another problem edits none of the set's, so the
+// grids current for it before are marked current again after it.
+void MakeDrawingGrids(const Cpp_TriangleList& triangles, const Cpp_VertexList& vertices,
+                      bool withTriangles);
+struct Cpp_CurrentDrawingGrids {
+    bool points = false;
+    bool triangles = false;
+};
+Cpp_CurrentDrawingGrids DrawingGridsCurrentFor(const Cpp_VertexList& vertices);
+void MarkDrawingGridsCurrent(const Cpp_CurrentDrawingGrids& grids);
 // The symbols of all vertices, culled to the view.
 void DrawAllVertices(const RenderContext& rc, const Cpp_VertexList& vertices);
 // The value labels of all vertices in the view (labels of points outside it are not drawn).

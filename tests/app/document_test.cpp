@@ -12,9 +12,12 @@
 #include "model/data_set.h"
 #include "model/data_sets.h"
 #include "model/subsystem_registration.h"
+#include "porepressure/interpolation_data.h"
 #include "porepressure/slot_pool.h"
 #include "porepressure/triangle.h"
+#include "porepressure/triangulation_drawing.h"
 #include "registry/block_readers.h"
+#include "registry/display_selections.h"
 #include "support/fake_services.h"
 #include "support/test_support.h"
 
@@ -156,6 +159,35 @@ TEST(Document, TheProblemPutAsideByAGoodOpenIsFreedAfterTheOpen) {
     }
     EXPECT_EQ(triangles.Live(), 0u);
     fs::current_path(old);
+    Cpp_FileIO::ResetForTests();
+}
+
+// What the first edit of a point and the first picture of a part of the view read is made by
+// the open, and stays current when the problem it replaced is freed after it: the places of the
+// vertices, the grid of the points and, with the triangles shown, the grid of the triangles.
+TEST(Document, TheFirstEditAfterAnOpenFindsWhatItReadsMade) {
+    testsupport::FakeServices fakes;
+    testsupport::TempDir dir;
+    const fs::path file = dir.Path() / "interpolated_pressures.preinput-kliven";
+    fs::copy_file(fs::path(DRAVONET_EXAMPLES_DIR) / file.filename(), file);
+    for (bool triangles : {false, true}) {
+        Cpp_DisplaySelections::Defaults().triangles[0] = triangles;
+        app::CDravonetDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(file));
+        ASSERT_TRUE(doc.OnOpenDocument(file));  // the first problem put aside
+        QCoreApplication::sendPostedEvents();   // and freed
+        EXPECT_FALSE(doc.HoldsDroppedProblem());
+        const Cpp_InterpolationData& data =
+            *Cpp_Kliven4Data::CurrentDataSet()->InterpolationData(1);
+        ASSERT_FALSE(data.DataSets().empty());
+        Cpp_InterpolationDataSet& set = *data.DataSets().front();
+        ASSERT_GT(set.CountPoints(), 3);
+        EXPECT_TRUE(set.PlacesUpToDate()) << "triangles " << triangles;
+        const Cpp_CurrentDrawingGrids grids = DrawingGridsCurrentFor(set.GetVertexList());
+        EXPECT_TRUE(grids.points) << "triangles " << triangles;
+        EXPECT_EQ(grids.triangles, triangles);
+    }
+    Cpp_DisplaySelections::Defaults().triangles[0] = false;
     Cpp_FileIO::ResetForTests();
 }
 

@@ -61,31 +61,16 @@ TEST(ExactNumbers, AnAngleInDegreesReadsBackAsTheSameRadians) {
 // The writers of long point lists format through ExactFixedInto: the same text as ExactNumber
 // for every value, in the document and in the computation input.
 TEST(ExactNumbers, TheHeapFreeFixedTextIsTheSameAsTheFormatted) {
-    std::vector<double> values = {0.0,
-                                  -0.0,
-                                  0.5,
-                                  1.5,
-                                  2.5,
-                                  -2.5,
-                                  0.125,
-                                  0.375,
-                                  1.0000005,
-                                  4.0000004,
-                                  1e-7,
-                                  -1e-9,
-                                  123456.78901234567,
-                                  998.0,
-                                  62.4 * 395.0,
-                                  500000.1234565,
-                                  4503599627370495.5,
-                                  1e15,
-                                  1e16,
-                                  1e20,
-                                  1e200,
-                                  std::numeric_limits<double>::quiet_NaN(),
-                                  HUGE_VAL,
-                                  -HUGE_VAL,
-                                  std::numeric_limits<double>::denorm_min()};
+    std::vector<double> values = {0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 0.125, 0.375, 1.0000005,
+                                  4.0000004, 1e-7, -1e-9, 123456.78901234567, 998.0, 62.4 * 395.0,
+                                  500000.1234565, 4503599627370495.5, 1e15, 1e16, 1e20, 1e200,
+                                  std::numeric_limits<double>::quiet_NaN(), HUGE_VAL, -HUGE_VAL,
+                                  std::numeric_limits<double>::denorm_min(),
+                                  // Decimal halves a double holds just below or above.
+                                  1.005, 2.675, 1.0005,
+                                  // Whole numbers of 53 bits, and numbers far below 1.
+                                  4503599627370497.0, 3999999999999.5, std::ldexp(1.0, -60),
+                                  std::ldexp(3.0, -104), 1e-30, -1e-300};
     std::mt19937_64 gen(5);
     std::uniform_real_distribution<double> uniform(-1000.0, 1000.0);
     std::uniform_int_distribution<int> exponent(-12, 18);
