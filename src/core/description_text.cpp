@@ -22,7 +22,7 @@ std::string DescriptionFromFile(const std::string& rest, long messageNumber,
     std::size_t end = 0;
     for (std::size_t characters = 0; end < rest.size(); ++end)
         if (!IsContinuationByte(rest[end]) && characters++ == kLongestDescription) break;
-    const std::string kept = rest.substr(0, end);
+    std::string kept = rest.substr(0, end);
     const std::string said = "The description of " + owner + " has " + std::to_string(length) +
                              " characters; a description holds " +
                              std::to_string(kLongestDescription) + ".";
