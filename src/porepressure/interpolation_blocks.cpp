@@ -11,6 +11,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "core/data_error_output.h"
 #include "core/echo_writer.h"
@@ -43,6 +47,28 @@ std::string RestAfterFirstWord(const std::string& line) {
 
 bool Put(std::FILE* file, const std::string& text) {
     return std::fwrite(text.data(), 1, text.size(), file) == text.size();
+}
+
+// The points whose coordinates, written with the decimals, are those of another point held
+// elsewhere: marked in a vector of the points' length (empty when there are none).
+std::vector<char> PointsMergedByDecimals(const std::vector<Cpp_InterpolationPoint>& points,
+                                         int width, int decimals) {
+    std::vector<char> merged;
+    std::unordered_map<std::string, std::size_t> first;
+    first.reserve(points.size());
+    char text[kExactFixedRoom];
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        std::string key(text, ExactFixedInto(text, width, decimals, points[i].X()));
+        key += '|';
+        key.append(text, ExactFixedInto(text, width, decimals, points[i].Y()));
+        const auto [at, added] = first.emplace(std::move(key), i);
+        if (added) continue;
+        const Cpp_InterpolationPoint& other = points[at->second];
+        if (other.X() == points[i].X() && other.Y() == points[i].Y()) continue;
+        if (merged.empty()) merged.assign(points.size(), 0);
+        merged[i] = merged[at->second] = 1;
+    }
+    return merged;
 }
 
 }  // namespace
@@ -148,12 +174,21 @@ bool Cpp_InterpolationData::WritePointsOfKinds(std::FILE* file, const std::vecto
             // that the decimals do not give back is written exactly, so that points held apart
             // are never merged on reading.
             const std::string material = SeparatedField(FormatText("%10d", set->Material()));
+            // The computation input keeps the decimals, but for points that they would merge
+            // with others: those are written exactly, and read back apart.
+            const std::vector<char> merged =
+                Cpp_DocumentNumbers::Active()
+                    ? std::vector<char>()
+                    : PointsMergedByDecimals(points, kWidth, coordinateDecimals);
             // The lines go to the file some tens of kilobytes at a time.
             constexpr std::size_t kChunk = 1 << 16;
             std::string chunk;
             chunk.reserve(kChunk + 4 * kExactFixedRoom);
-            for (const auto& p : points) {
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                const Cpp_InterpolationPoint& p = points[i];
                 if (!written(p)) continue;
+                std::optional<Cpp_DocumentNumbers> exact;
+                if (!merged.empty() && merged[i] != 0) exact.emplace();
                 chunk += "     ";
                 AppendSeparatedExactFixed(chunk, p.X(), kWidth, coordinateDecimals);
                 AppendSeparatedExactFixed(chunk, p.Y(), kWidth, coordinateDecimals);
@@ -212,20 +247,86 @@ bool Cpp_InterpolationData::WriteKLIVEN4InputDataFileWithFileNames(std::FILE* fi
             std::find(names.begin(), names.end(), r.fileName) == names.end())
             names.push_back(r.fileName);
     }
+    const s_SourceRecord& pressure = sources_[kPressure];
+    const bool seepage =
+        (pressure.source == 2 || pressure.source == 3) && !pressure.fileName.empty();
+    // A generic file brings every kind it holds: a kind it brings that came from a file (by the
+    // block, or read in after opening) is not written again as points.
+    std::vector<int> fromNamedFiles;
+    for (const std::string& name : names)
+        for (int kind : KindsInGenericFile(name)) fromNamedFiles.push_back(kind);
+    auto fromNamedFile = [&](int kind) {
+        return std::find(fromNamedFiles.begin(), fromNamedFiles.end(), kind) !=
+               fromNamedFiles.end();
+    };
+    std::vector<int> kinds;
+    for (int kind = 1; kind <= 6; ++kind)
+        if (KindWrittenAsPoints(kind) &&
+            !((KindFromFile(kind) || KindImported(kind)) && fromNamedFile(kind)))
+            kinds.push_back(kind);
+    // The reader takes each kind from one source only: when the files named would give a kind
+    // twice, or with the points written, the stage is written as the points it holds, in one
+    // block, which reads back as they are.
+    bool conflict = seepage && fromNamedFile(1);
+    for (int kind : kinds) conflict = conflict || fromNamedFile(kind) || (kind == 1 && seepage);
+    for (std::size_t i = 0; i < fromNamedFiles.size() && !conflict; ++i)
+        conflict = std::count(fromNamedFiles.begin(), fromNamedFiles.end(), fromNamedFiles[i]) > 1;
+    bool header = false;
+    if (conflict) {
+        kinds.clear();
+        for (int kind = 1; kind <= 6; ++kind)
+            if (HasDataOfKind(kind)) kinds.push_back(kind);
+        if (!WritePointsOfKinds(file, kinds, decimals, false, header)) return false;
+        return !header || Put(file, "\n");
+    }
     for (const std::string& name : names)
         if (!Put(file, "INTerpolation data follow -\nFILE " + name + "\n")) return false;
-    const s_SourceRecord& pressure = sources_[kPressure];
-    if ((pressure.source == 2 || pressure.source == 3) && !pressure.fileName.empty())
+    if (seepage)
         if (!Put(file, std::string("INTerpolation data follow -\n") +
                            (pressure.source == 2 ? "SEEP2D " : "SEEPW ") + pressure.fileName +
                            "\n"))
             return false;
-    std::vector<int> kinds;
-    for (int kind = 1; kind <= 6; ++kind)
-        if (KindWrittenAsPoints(kind)) kinds.push_back(kind);
-    bool header = false;
     if (!WritePointsOfKinds(file, kinds, decimals, false, header)) return false;
     return !header || Put(file, "\n");
+}
+
+bool Cpp_InterpolationData::KindImported(int kind) const {
+    for (const auto& set : sets_)
+        if (set->Kind() == kind)
+            for (const auto& p : set->Points())
+                if (!p.IsImported()) return false;
+    return true;
+}
+
+std::vector<int> Cpp_InterpolationData::KindsInGenericFile(const std::string& name) {
+    std::vector<int> kinds;
+    std::string used;
+    std::FILE* file = nullptr;
+    if (!OpenExternalFile(name, used, file)) return kinds;
+    // A kind line, its value lines up to a blank line, the next kind line; a blank line in
+    // place of a kind line ends the file.
+    bool kindLine = true;
+    for (std::string line; ReadNextLine(file, line);) {
+        const bool blank = IsBlankLine(line);
+        if (!kindLine) {
+            kindLine = blank;
+            continue;
+        }
+        if (blank) break;
+        kindLine = false;
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos) continue;
+        switch (std::toupper(static_cast<unsigned char>(line[first]))) {
+        case 'P': kinds.push_back(1); break;
+        case 'R': kinds.push_back(2); break;
+        case 'S': kinds.push_back(3); break;
+        case 'C': kinds.push_back(5); break;
+        case 'U': kinds.push_back(6); break;
+        default: break;
+        }
+    }
+    std::fclose(file);
+    return kinds;
 }
 
 bool Cpp_InterpolationData::WriteExternalFileParameters(std::FILE* file) const {

@@ -426,6 +426,11 @@ private:
     bool WritePointsOfKinds(std::FILE* file, const std::vector<int>& kinds, int coordinateDecimals,
                             bool skipImported, bool& headerWritten) const;
     bool KindWrittenAsPoints(int kind) const;
+    // Every point of the kind was read by the import after opening.
+    bool KindImported(int kind) const;
+    // The kinds whose sections a generic point file holds, as the computation program reads it
+    // (none when it cannot be opened).
+    static std::vector<int> KindsInGenericFile(const std::string& name);
 
     short stage_ = 0;
     std::vector<std::unique_ptr<Cpp_InterpolationDataSet>> sets_;

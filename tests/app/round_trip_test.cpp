@@ -36,6 +36,41 @@ namespace {
 
 std::string Exact(double v) { return FormatText("%.17g", v); }
 
+// The interpolation points of a stage, in a text.
+std::string PointsImage(int stage) {
+    std::string out;
+    for (const auto& set :
+         Cpp_Kliven4Data::CurrentDataSet()->InterpolationData(stage)->DataSets()) {
+        out += FormatText("stage %d kind %d material %d:", stage, set->Kind(), set->Material());
+        for (const auto& p : set->Points())
+            out += " (" + Exact(p.X()) + ", " + Exact(p.Y()) + ", " + Exact(p.Value()) + ")";
+        out += "\n";
+    }
+    return out;
+}
+
+// The data sets of the interpolation points of both stages and their counts of points (what the
+// computation input keeps of them: it writes their numbers with the decimals set).
+std::string PointCounts() {
+    std::string out;
+    for (int stage = 1; stage <= 2; ++stage)
+        for (const auto& set :
+             Cpp_Kliven4Data::CurrentDataSet()->InterpolationData(stage)->DataSets())
+            out += FormatText("stage %d kind %d material %d: %d points\n", stage, set->Kind(),
+                              set->Material(), set->CountPoints());
+    return out;
+}
+
+// Every point file the problem names was read into the program.
+bool EveryPointFileRead() {
+    for (int stage = 1; stage <= 2; ++stage)
+        for (int r = 0; r < Cpp_InterpolationData::kRecords; ++r) {
+            const auto& s = Cpp_Kliven4Data::CurrentDataSet()->InterpolationData(stage)->Source(r);
+            if (s.source >= 1 && !s.importToPreprocessor) return false;
+        }
+    return true;
+}
+
 // What the program holds of a problem, in a text: the point-file records and points of each
 // stage, the materials, the construction lines and circles. Two reads of the same problem give
 // the same text.
@@ -54,12 +89,7 @@ std::string DataImage() {
                               s.source < 0 ? 0 : s.source, s.fileName.c_str(),
                               s.importToPreprocessor ? 1 : 0);
         }
-        for (const auto& set : data.DataSets()) {
-            out += FormatText("stage %d kind %d material %d:", stage, set->Kind(), set->Material());
-            for (const auto& p : set->Points())
-                out += " (" + Exact(p.X()) + ", " + Exact(p.Y()) + ", " + Exact(p.Value()) + ")";
-            out += "\n";
-        }
+        out += PointsImage(stage);
         for (const Cpp_MaterialProperties* m : ds->MaterialData().GetMaterialList().Materials())
             out += FormatText("stage %d material %d: unit weight option %d, strength %d, pore "
                               "pressure %d, negative %d\n",
@@ -142,7 +172,9 @@ std::string ComputationInput() {
 // open -> save -> open -> save -> open -> save: the documents agree from the first save on, the
 // reopened data and messages agree with each other, a file that read cleanly gives the same data
 // when reopened, and a file that opened without a message reopens without one. The computation
-// input written from a file that read without a message reopens with the same heading.
+// input written from a file that read reopens with the same heading and no duplicate points, and
+// with the same data sets of as many points when every point file the problem names was read
+// into the program.
 // Every document fixture and example is taken as it is and in the older format (a KL3 line in
 // front: its heading is then the next three lines, the blank one among them).
 TEST_F(RoundTrip, EveryFixtureAndExampleReopensAsTheSameProblem) {
@@ -166,6 +198,8 @@ TEST_F(RoundTrip, EveryFixtureAndExampleReopensAsTheSameProblem) {
         const Opened original = Open(copy);
         const std::vector<std::string> heading =
             Cpp_Kliven4Data::CurrentDataSet()->Heading().Lines();
+        const std::string points = PointCounts();
+        const bool everyFileRead = EveryPointFileRead();
         const std::string input = ComputationInput();
         const std::string first = Save("first");
         const Opened reopened = Open(dir.Path() / "first.preinput-kliven");
@@ -185,10 +219,17 @@ TEST_F(RoundTrip, EveryFixtureAndExampleReopensAsTheSameProblem) {
         if (original.read && original.messages.empty()) {
             EXPECT_TRUE(reopened.messages.empty());
         }
-        if (original.read && original.messages.empty()) {
+        if (original.read) {
             testsupport::WriteFile(dir.Path() / "computation.input-kliven", input);
-            EXPECT_TRUE(Open(dir.Path() / "computation.input-kliven").read) << input;
+            const Opened computation = Open(dir.Path() / "computation.input-kliven");
+            EXPECT_TRUE(computation.read) << input;
             EXPECT_EQ(Cpp_Kliven4Data::CurrentDataSet()->Heading().Lines(), heading);
+            for (const std::string& message : computation.messages)
+                EXPECT_FALSE(testsupport::Has(message, "Duplicate")) << message;
+            // It holds as many points as the problem, when the problem holds all of them.
+            if (everyFileRead) {
+                EXPECT_EQ(PointCounts(), points) << input;
+            }
         }
     }
     // The older format is taken by most of them (one example's first block is read as heading).
@@ -491,6 +532,48 @@ TEST_F(RoundTrip, APointFileNamedOnTheBlockIsReadOnceAnOpening) {
         EXPECT_EQ(std::vector<std::string>(reopened.messages.begin() + 1, reopened.messages.end()),
                   opened.messages);
         EXPECT_EQ(reopened.data, opened.data);
+    }
+}
+
+// Regression: the computation input named a generic file and also wrote the kinds it brings as
+// points, or named a SEEP2D file besides a generic file that brings pressures: the reader takes a
+// kind from one source only, and the input failed to reopen (4705). And points closer together
+// than the written decimals reopened as one. Each computation input holds one source of a kind
+// and points that read back apart.
+TEST_F(RoundTrip, TheComputationInputGivesEachKindOnceAndPointsApart) {
+    const struct {
+        const char* file;
+        const char* block;  // the stage's interpolation blocks in the computation input
+    } cases[] = {
+        {"generic_file_other_kinds.preinput-kliven",
+         "INTerpolation data follow -\nFILE pressures_and_strengths.dat\nGRAphics"},
+        {"declined_pressure_import.preinput-kliven",
+         "INTerpolation data follow -\n"
+         "     Pressure values\n"
+         "            0.000000       0.000000          100.0         0\n"
+         "           10.000000       0.000000          110.0         0\n"
+         "            0.000000      10.000000          120.0         0\n"
+         "\n"
+         "     R-sub-u values-\n"},
+        {"close_interpolation_points.preinput-kliven",
+         "            4.000000       3.000000          100.0         0\n"
+         "           4.0000004       3.000000          100.0         0\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Opened opened = Open(Fixture(c.file));
+        ASSERT_TRUE(opened.read);
+        const int points =
+            Cpp_Kliven4Data::CurrentDataSet()->InterpolationData(1)->CountAllPoints();
+        const std::string input = ComputationInput();
+        EXPECT_TRUE(testsupport::Has(input, c.block)) << input;
+        testsupport::WriteFile(Fixture("computation.input-kliven"), input);
+        const Opened reopened = Open(Fixture("computation.input-kliven"));
+        EXPECT_TRUE(reopened.read) << testing::PrintToString(reopened.messages);
+        for (const std::string& message : reopened.messages)
+            EXPECT_FALSE(testsupport::Has(message, "Duplicate")) << message;
+        EXPECT_EQ(Cpp_Kliven4Data::CurrentDataSet()->InterpolationData(1)->CountAllPoints(),
+                  points);
     }
 }
 
