@@ -87,18 +87,15 @@ std::size_t ExactFixedSlow(char* out, int width, int decimals, double value) {
 
 }  // namespace
 
-std::size_t ExactFixedInto(char* out, int width, int decimals, double value) {
-    if (width < 0 || width > kExactFixedWidth || decimals < 0 || decimals > kExactFixedDecimals)
-        return 0;
-    if (!std::isfinite(value)) return ExactFixedSlow(out, width, decimals, value);
-    // value * 10^decimals rounded to the nearest whole number as printf rounds the exact value,
-    // in whole numbers alone: |value| is mantissa * 2^exponent, and mantissa * 10^decimals
-    // (below 2^103) is held exactly in 128 bits. An exact half, and numbers too big for an exact
-    // whole number, go the general way. No library call and no floating-point rounding: the
-    // writers of long point lists spend their time here.
-    const double power = kPowersOfTen[decimals];
-    const double magnitude = std::fabs(value);
-    if (!(magnitude * power < 4e15)) return ExactFixedSlow(out, width, decimals, value);
+namespace {
+
+// |value| * 10^decimals rounded to the nearest whole number as printf rounds the exact value,
+// in whole numbers alone: |value| is mantissa * 2^exponent, and mantissa * 10^decimals (below
+// 2^103) is held exactly in 128 bits. False for an exact half and for numbers too big for an
+// exact whole number (the general way decides those). No library call and no floating-point
+// rounding: the writers of long point lists spend their time here.
+bool RoundedWhole(int decimals, double magnitude, std::uint64_t& whole) {
+    if (!(magnitude * kPowersOfTen[decimals] < 4e15)) return false;
     const auto bits = std::bit_cast<std::uint64_t>(magnitude);
     const auto biased = static_cast<int>(bits >> 52);
     std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
@@ -109,7 +106,7 @@ std::size_t ExactFixedInto(char* out, int width, int decimals, double value) {
     }
     const unsigned __int128 product =
         static_cast<unsigned __int128>(mantissa) * kWholePowersOfTen[decimals];
-    std::uint64_t whole = 0;
+    whole = 0;
     if (exponent >= 0) {
         // A whole number below 4e15 already.
         whole = static_cast<std::uint64_t>(product << exponent);
@@ -118,10 +115,33 @@ std::size_t ExactFixedInto(char* out, int width, int decimals, double value) {
         const unsigned __int128 one = 1;
         const unsigned __int128 rest = product & ((one << shift) - 1);
         const unsigned __int128 half = one << (shift - 1);
-        if (rest == half) return ExactFixedSlow(out, width, decimals, value);
+        if (rest == half) return false;
         whole = static_cast<std::uint64_t>(product >> shift) + (rest > half ? 1 : 0);
     }
     // (Else the product is below 2^103 and so below half of 2^-exponent: it rounds to 0.)
+    return true;
+}
+
+}  // namespace
+
+bool ExactFixedWhole(int decimals, double value, std::int64_t& whole) {
+    if (decimals < 0 || decimals > kExactFixedDecimals || !std::isfinite(value)) return false;
+    std::uint64_t magnitude = 0;
+    if (!RoundedWhole(decimals, std::fabs(value), magnitude)) return false;
+    whole = std::signbit(value) ? -static_cast<std::int64_t>(magnitude)
+                                : static_cast<std::int64_t>(magnitude);
+    return true;
+}
+
+std::size_t ExactFixedInto(char* out, int width, int decimals, double value) {
+    if (width < 0 || width > kExactFixedWidth || decimals < 0 || decimals > kExactFixedDecimals)
+        return 0;
+    if (!std::isfinite(value)) return ExactFixedSlow(out, width, decimals, value);
+    const double power = kPowersOfTen[decimals];
+    const double magnitude = std::fabs(value);
+    std::uint64_t whole = 0;
+    if (!RoundedWhole(decimals, magnitude, whole))
+        return ExactFixedSlow(out, width, decimals, value);
     // In the document, the fixed text must read back as value: the reader's number is the
     // correctly rounded quotient, which one division gives.
     if (Cpp_DocumentNumbers::Active() && static_cast<double>(whole) / power != magnitude)

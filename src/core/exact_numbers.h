@@ -9,6 +9,7 @@
 //     out += SeparatedField(ExactNumber(format, p->X())); // "0.000000" or "1e-07"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 // While one lives, ExactNumber and ExactNumberText write the document's exact form; they nest.
@@ -37,6 +38,10 @@ inline constexpr int kExactFixedWidth = 40;
 inline constexpr int kExactFixedDecimals = 15;
 inline constexpr int kExactFixedRoom = 400;
 std::size_t ExactFixedInto(char* out, int width, int decimals, double value);
+// The whole number value * 10^decimals rounds to in that text, with value's sign (so two values
+// whose texts differ only by a minus zero's sign give the same), where the text is made without
+// the general way; false where it is not (an exact half, a number too big, not finite).
+bool ExactFixedWhole(int decimals, double value, std::int64_t& whole);
 // SeparatedField(ExactNumber("%<width>.<decimals>f", value)) appended to line: a blank before
 // the number when it fills its field. Any width and decimals; without the heap for the usual.
 void AppendSeparatedExactFixed(std::string& line, double value, int width, int decimals);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -50,23 +51,78 @@ bool Put(std::FILE* file, const std::string& text) {
 }
 
 // The points whose coordinates, written with the decimals, are those of another point held
-// elsewhere: marked in a vector of the points' length (empty when there are none).
+// elsewhere: marked in a vector of the points' length (empty when there are none). The points'
+// written coordinates are compared as the whole numbers their texts show, in one open-addressed
+// table (a million points take a few tens of milliseconds); the few whose texts are made the
+// general way are compared by their texts.
 std::vector<char> PointsMergedByDecimals(const std::vector<Cpp_InterpolationPoint>& points,
                                          int width, int decimals) {
     std::vector<char> merged;
-    std::unordered_map<std::string, std::size_t> first;
-    first.reserve(points.size());
-    char text[kExactFixedRoom];
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        std::string key(text, ExactFixedInto(text, width, decimals, points[i].X()));
-        key += '|';
-        key.append(text, ExactFixedInto(text, width, decimals, points[i].Y()));
-        const auto [at, added] = first.emplace(std::move(key), i);
-        if (added) continue;
-        const Cpp_InterpolationPoint& other = points[at->second];
-        if (other.X() == points[i].X() && other.Y() == points[i].Y()) continue;
+    auto mark = [&](std::size_t i, std::size_t j) {
+        const Cpp_InterpolationPoint& a = points[i];
+        const Cpp_InterpolationPoint& b = points[j];
+        if (a.X() == b.X() && a.Y() == b.Y()) return;
         if (merged.empty()) merged.assign(points.size(), 0);
-        merged[i] = merged[at->second] = 1;
+        merged[i] = merged[j] = 1;
+    };
+    // A slot holds the number of a point (kEmpty: none), whose written coordinates are made
+    // again for a comparison: a small table, four bytes a slot.
+    constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+    std::size_t capacity = 16;
+    while (capacity < points.size() + points.size() / 2) capacity *= 2;
+    std::vector<std::uint32_t> table;
+    std::unordered_map<std::string, std::size_t> byText;
+    char text[kExactFixedRoom];
+    // The whole number a coordinate's text shows, also where the text is made the general way
+    // (an exact half), so that equal texts always give equal numbers.
+    auto WrittenWhole = [&](double value, std::int64_t& whole) {
+        if (ExactFixedWhole(decimals, value, whole)) return true;
+        const std::size_t n = ExactFixedInto(text, width, decimals, value);
+        std::int64_t number = 0;
+        int digits = 0;
+        bool negative = false;
+        for (std::size_t k = 0; k < n; ++k) {
+            const char c = text[k];
+            if (c == ' ' || c == '.') continue;
+            if (c == '-' && digits == 0) {
+                negative = true;
+                continue;
+            }
+            if (c < '0' || c > '9' || ++digits > 18) return false;
+            number = number * 10 + (c - '0');
+        }
+        if (digits == 0) return false;
+        whole = negative ? -number : number;
+        return true;
+    };
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        std::int64_t x = 0, y = 0;
+        if (!WrittenWhole(points[i].X(), x) || !WrittenWhole(points[i].Y(), y)) {
+            std::string key(text, ExactFixedInto(text, width, decimals, points[i].X()));
+            key += '|';
+            key.append(text, ExactFixedInto(text, width, decimals, points[i].Y()));
+            const auto [at, added] = byText.emplace(std::move(key), i);
+            if (!added) mark(i, at->second);
+            continue;
+        }
+        if (table.empty()) table.assign(capacity, kEmpty);
+        std::uint64_t hash = static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ULL ^
+                             static_cast<std::uint64_t>(y) * 0xC2B2AE3D27D4EB4FULL;
+        hash ^= hash >> 29;
+        for (std::size_t at = hash & (capacity - 1);; at = (at + 1) & (capacity - 1)) {
+            const std::uint32_t other = table[at];
+            if (other == kEmpty) {
+                table[at] = static_cast<std::uint32_t>(i);
+                break;
+            }
+            std::int64_t ox = 0, oy = 0;
+            WrittenWhole(points[other].X(), ox);
+            WrittenWhole(points[other].Y(), oy);
+            if (ox == x && oy == y) {
+                mark(i, other);
+                break;
+            }
+        }
     }
     return merged;
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <random>
@@ -93,6 +94,14 @@ TEST(ExactNumbers, TheHeapFreeFixedTextIsTheSameAsTheFormatted) {
                 const std::size_t n = ExactFixedInto(buffer, shape[0], shape[1], v);
                 ASSERT_EQ(std::string(buffer, n), ExactNumber(format, v))
                     << format << " " << FormatText("%.17g", v) << " document " << document;
+                // The whole number of the text, where it is made without the general way.
+                std::int64_t whole = 0;
+                if (!document && ExactFixedWhole(shape[1], v, whole)) {
+                    std::string digits;
+                    for (char c : std::string(buffer, n))
+                        if (c != ' ' && c != '.') digits += c;
+                    ASSERT_EQ(std::stoll(digits), whole) << format << " " << v;
+                }
             }
         // Appended as a separated field, also for shapes beyond the heap-free ones.
         const int wider[][2] = {{15, 6}, {1, 2}, {20, 17}, {50, 3}};
