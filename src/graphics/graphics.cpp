@@ -1,6 +1,7 @@
 #include "graphics/graphics.h"
 
 #include "core/text_exception.h"
+#include "core/unit_words.h"
 #include "graphics/axes.h"
 #include "graphics/label_areas.h"
 #include "graphics/render_context.h"
@@ -254,11 +255,14 @@ bool Cpp_Graphics::SetDisplayBounds(ViewWindow* window, int unitSystem) {
 }
 
 bool Cpp_Graphics::GetLargestValueForScaling(int kind, double& value) {
-    const char* label = nullptr;
+    std::string label;
+    // The value's unit follows the document's unit system, as in every field.
     switch (kind) {
-    case 2: label = "Largest value for distributed load"; break;
-    case 3: label = "Largest value for line load"; break;
-    case 4: label = "Largest value for reinforcement force"; break;
+    case 2: label = WithUnit("Largest value for distributed load", Quantity::Stress); break;
+    case 3: label = WithUnit("Largest value for line load", Quantity::ForcePerLength); break;
+    case 4:
+        label = WithUnit("Largest value for reinforcement force", Quantity::ForcePerLength);
+        break;
     default: return false;
     }
     double v = value;

@@ -91,7 +91,7 @@ TEST_F(InterpolationValueCommands, EditValuesTakesAPressureOrAHead) {
 
     // Cancel leaves the point and the document alone.
     EXPECT_EQ(EditValue("1", false),
-              std::make_pair(QString("Edit Value"), QString("Pore water pressure:")));
+              std::make_pair(QString("Edit Value"), QString("Pore water pressure (psf):")));
     EXPECT_EQ(vertex->FirstValue(), 748.8);
     EXPECT_FALSE(frame.Doc().IsModified());
 
@@ -106,7 +106,7 @@ TEST_F(InterpolationValueCommands, EditValuesTakesAPressureOrAHead) {
     EXPECT_TRUE(set->GetOptionFlag());
     EXPECT_TRUE(frame.Doc().IsModified());
     QString shown;
-    EXPECT_EQ(EditValue("30", true, &shown).second, "Total hydraulic head:");
+    EXPECT_EQ(EditValue("30", true, &shown).second, "Total hydraulic head (ft.):");
     EXPECT_NEAR(shown.toDouble(), 16.0 + 500.0 / gammaW, 0.01);
     EXPECT_EQ(vertex->SecondValue(), 30.0);
     EXPECT_DOUBLE_EQ(vertex->FirstValue(), gammaW * (30.0 - 16.0));

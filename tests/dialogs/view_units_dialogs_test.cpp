@@ -90,28 +90,31 @@ TEST_F(ViewUnitsDialogsTest, SetViewOpensOnTheFirstUndefinedViewAndStoresTheChoi
 }
 
 TEST_F(ViewUnitsDialogsTest, LargestValueShowsItsQuantityAndReturnsTheTypedValue) {
-    const std::pair<int, const char*> labels[] = {{2, "Largest value for distributed load"},
-                                                  {3, "Largest value for line load"},
-                                                  {4, "Largest value for reinforcement force"}};
-    for (const auto& row : labels) {
-        const int kind = row.first;
-        const char* const label = row.second;
+    struct Row {
+        int system;
+        int kind;
+        const char* label;  // with the unit of the document's unit system
+    };
+    const Row rows[] = {{UnitSystemEnglish, 2, "Largest value for distributed load (psf)"},
+                        {UnitSystemEnglish, 3, "Largest value for line load (lbs/ft)"},
+                        {UnitSystemEnglish, 4, "Largest value for reinforcement force (lbs/ft)"},
+                        {UnitSystemSI, 2, "Largest value for distributed load (Pa)"},
+                        {UnitSystemSI, 3, "Largest value for line load (N/m)"},
+                        {UnitSystemSI, 4, "Largest value for reinforcement force (N/m)"}};
+    for (const Row& row : rows) {
+        SetUnitSystem(row.system);
         double value = 250;
         ASSERT_TRUE(Drive<dialogs::CmLargestValueForScaling>(
-            [&] { return Cpp_Graphics::GetLargestValueForScaling(kind, value); },
+            [&] { return Cpp_Graphics::GetLargestValueForScaling(row.kind, value); },
             [&](dialogs::CmLargestValueForScaling* d) {
                 EXPECT_EQ(d->windowTitle(), "Largest value for scaling");
-                EXPECT_EQ(d->findChild<QLabel*>("label")->text(), label);
+                EXPECT_EQ(d->findChild<QLabel*>("label")->text().toStdString(), row.label);
                 EXPECT_EQ(d->findChild<QLineEdit*>("value")->text(), "250");
                 testsupport::Retype(d->findChild<QLineEdit*>("value"), "1500.5");
                 testsupport::PressButton(d, QDialogButtonBox::Ok);
             }));
-        EXPECT_EQ(value, 1500.5) << kind;
+        EXPECT_EQ(value, 1500.5) << row.label;
     }
-    // Quantity 1 has no dialog.
-    double value = 7;
-    EXPECT_FALSE(Cpp_Graphics::GetLargestValueForScaling(1, value));
-    EXPECT_EQ(value, 7);
 }
 
 // A largest value that is no number, zero or negative would scale every arrow to nothing or

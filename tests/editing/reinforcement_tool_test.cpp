@@ -109,9 +109,10 @@ TEST_P(ReinforcementToolFirstUse, AsksForTheLargestForceOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     OptionsAnswers, ReinforcementToolFirstUse,
-    ::testing::Values(s_FirstUseCase{true, 400, 400, {}},
-                      s_FirstUseCase{true, 0, 0, {"Largest value for reinforcement force"}},
-                      s_FirstUseCase{false, 400, 0, {"Largest value for reinforcement force"}}));
+    ::testing::Values(
+        s_FirstUseCase{true, 400, 400, {}},
+        s_FirstUseCase{true, 0, 0, {"Largest value for reinforcement force (lbs/ft)"}},
+        s_FirstUseCase{false, 400, 0, {"Largest value for reinforcement force (lbs/ft)"}}));
 
 class ReinforcementToolTest : public ViewInputTest {
 protected:

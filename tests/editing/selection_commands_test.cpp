@@ -155,10 +155,11 @@ TEST(EditSelectedValues, TheWindowNamesTheValueOfEachInterpolationKind) {
     };
     const Case cases[] = {
         {SEL_CP_POINT, 5, false, "c/p ratio", 8, 30, 0},
-        {SEL_PRESSURE_POINT, 1, false, "Pore water pressure", 8, 30, 16 + 30 / gammaW},
-        {SEL_PRESSURE_POINT, 1, true, "Total hydraulic head", 16 + 8 / gammaW, gammaW * 14, 30},
+        {SEL_PRESSURE_POINT, 1, false, "Pore water pressure (psf)", 8, 30, 16 + 30 / gammaW},
+        {SEL_PRESSURE_POINT, 1, true, "Total hydraulic head (ft.)", 16 + 8 / gammaW, gammaW * 14,
+         30},
         {SEL_RSUBU_POINT, 2, false, "Pore pressure coefficient (r-sub-u)", 8, 30, 0},
-        {SEL_STRENGTH_POINT, 3, false, "Undrained strength", 8, 30, 0},
+        {SEL_STRENGTH_POINT, 3, false, "Undrained strength (psf)", 8, 30, 0},
     };
     for (const Case& c : cases) {
         for (const bool ok : {false, true}) {

@@ -213,7 +213,7 @@ namespace {
 class ScriptedLargest final : public Cpp_Graphics::LargestValueDialog {
 public:
     bool Run(const std::string& label, double& value) override {
-        if (label != "Largest value for line load") return false;
+        if (label.rfind("Largest value for line load (", 0) != 0) return false;
         value = 250.0;
         return true;
     }

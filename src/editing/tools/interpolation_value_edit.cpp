@@ -1,6 +1,7 @@
 #include "editing/tools/interpolation_value_edit.h"
 
 #include "core/dialog_slot.h"
+#include "core/unit_words.h"
 #include "editing/input/selection_refresh.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_edit_support.h"
@@ -9,6 +10,8 @@
 #include "editing/tools/interpolation_tool.h"
 #include "porepressure/interpolation_data.h"
 #include "porepressure/vertex.h"
+
+#include <string>
 
 using selection_edit::InterpolationSetOf;
 using selection_edit::InterpolationVertexHeld;
@@ -25,9 +28,16 @@ bool EditSelectedValues(Cpp_SelectionList& list, const s_EditValuePlacement& pla
     auto* vertex = first->Ref2<Cpp_VERTEX>();
     const bool head = ops.headValueLabel != nullptr && set->GetOptionFlag();
     double value = Cpp_InterpolationTool::ShownValue(*set, *vertex);
-    if (!LineEditingDialogsSlot().Get().EditValue(head ? ops.headValueLabel : ops.valueLabel,
-                                                  placement, value))
-        return false;
+    // The value's unit, where it has one: a head is a length, pressures and strengths are
+    // stresses, unit weights unit weights; the coefficient and the ratio have none.
+    std::string label = head ? ops.headValueLabel : ops.valueLabel;
+    if (head)
+        label = WithUnit(label, Quantity::Length);
+    else if (set->Kind() == 1 || set->Kind() == 3)
+        label = WithUnit(label, Quantity::Stress);
+    else if (set->Kind() == 6)
+        label = WithUnit(label, Quantity::UnitWeight);
+    if (!LineEditingDialogsSlot().Get().EditValue(label, placement, value)) return false;
     Cpp_InterpolationTool::StoreShownValue(*set, *vertex, value);
     // The bar, the summary and the information window show the new value: Enter in the bar
     // afterwards must not put the old one back.
