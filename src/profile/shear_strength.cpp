@@ -565,6 +565,12 @@ bool Cpp_ShearStrength::Check(int stage, int n) {
         } else if (d2_ < 0.0 || psi2_ < 0.0) {
             Msg::Message3580(n);
             errors = true;
+        } else if (RadiansToDegrees(psi1_) >= 90.0) {
+            Msg::Message3585(n, true, RadiansToDegrees(psi1_));
+            errors = true;
+        } else if (RadiansToDegrees(psi2_) >= 90.0) {
+            Msg::Message3585(n, false, RadiansToDegrees(psi2_));
+            errors = true;
         }
         break;
     case 12:

@@ -291,6 +291,15 @@ bool Cpp_StrengthMessages::Message3580(long n) {
     return Done();
 }
 
+bool Cpp_StrengthMessages::Message3585(long n, bool unity, double degrees) {
+    Out::BeginCheck(3585, errorKind);
+    Out::AddLine("Slope (= %1.2f degrees) of linear Two-Stage strength envelope", degrees);
+    Out::AddLine(unity ? "for Kc = unity (1.0) is 90 degrees or more - Material number %ld."
+                       : "for Kc = Kfailure is 90 degrees or more - Material number %ld.",
+                 n);
+    return Done();
+}
+
 bool Cpp_StrengthMessages::Message3590(long n) {
     Out::BeginCheck(3590, errorKind);
     Out::AddString("Negative intercept or slope for linear Two-Stage strength envelope");

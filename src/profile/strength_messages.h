@@ -53,6 +53,8 @@ public:
     // A friction angle of 90 degrees or more (the angle in degrees).
     static bool Message3575(long material, double degrees);
     static bool Message3580(long material);
+    // A two-stage envelope's slope of 90 degrees or more (for Kc = 1 or Kc = Kfailure).
+    static bool Message3585(long material, bool unity, double degrees);
     static bool Message3590(long material);
     static bool Message3600(long material, int stage);
     static bool Message3610(long material, int stage);

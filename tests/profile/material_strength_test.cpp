@@ -351,6 +351,20 @@ TEST_F(Strength, CheckMessagesByOption) {
         {11, {{10, 0, -5, 30}}, 2, false, "ERROR NUMBER 3580"},
         {11, {{-10, 5, 0, 0}}, 2, false, "ERROR NUMBER 3590"},
         {11, {{10, 5, 0, 0}}, 2, false, "ERROR NUMBER 3750"},
+        // A slope of 90 degrees or more from a file (the window refuses it).
+        {11,
+         {{10, 95, 5, 30}},
+         2,
+         false,
+         "KLIVEN ERROR NUMBER 3585\nSlope (= 95.00 degrees) of linear Two-Stage strength "
+         "envelope\nfor Kc = unity (1.0) is 90 degrees or more - Material number 7.\n"},
+        {11,
+         {{10, 30, 5, 90}},
+         2,
+         false,
+         "KLIVEN ERROR NUMBER 3585\nSlope (= 90.00 degrees) of linear Two-Stage strength "
+         "envelope\nfor Kc = Kfailure is 90 degrees or more - Material number 7.\n"},
+        {11, {{10, 30, 5, 89.9}}, 2, true, ""},
     };
     for (const auto& c : cases) {
         OutputText out;
