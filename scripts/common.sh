@@ -29,7 +29,7 @@ install_missing() {
 # CI), not in other builds: a configured build folder that lacks it is given it.
 warnings_as_errors() {
   grep -q '^CMAKE_COMPILE_WARNING_AS_ERROR:BOOL=ON$' "$1/CMakeCache.txt" ||
-    cmake -B "$1" -DCMAKE_COMPILE_WARNING_AS_ERROR:BOOL=ON >/dev/null
+    cmake -S "$ROOT" -B "$1" -DCMAKE_COMPILE_WARNING_AS_ERROR:BOOL=ON >/dev/null
 }
 
 # configure_and_build [--checks] [TARGET]: configures build/ once, then builds TARGET (default:
