@@ -30,7 +30,7 @@ bool EditAnalysisComputationData(MainFrame& frame) {
         if (frame.GetEditMode() == EditModeSelect) {
             frame.HideCurrentToolBar();
         } else {
-            ToolContext context(&frame.ViewInput());
+            ToolContext context = frame.Tools();
             ResetTools(context);
         }
     }

@@ -301,6 +301,8 @@ int MainFrame::ToolBarOption(int bar) const {
     return logic ? logic->GetEntryOption() : 0;
 }
 
+ToolContext MainFrame::Tools() { return ToolContext(viewInput_.get()); }
+
 int MainFrame::ShownBar() const { return ShownToolBar(); }
 
 void MainFrame::HideCurrentToolBar() { ::HideCurrentToolBar(); }
@@ -309,7 +311,7 @@ void MainFrame::HideInactiveToolBars() { ::HideInactiveToolBars(); }
 
 bool MainFrame::SetEditMode(int command) {
     const int mode = EditModeForCommand(command);
-    ToolContext context(viewInput_.get());
+    ToolContext context = Tools();
     if (!SwitchTool(context, editMode_, mode)) return false;
     for (int id : ToolCommandIds()) PressToolBarButton(id, id == command);
     editMode_ = mode;
@@ -327,7 +329,7 @@ bool MainFrame::SetStage(int stage) {
     PressToolBarButton(ID_STAGE1, stage == 1);
     PressToolBarButton(ID_STAGE2, stage == 2);
     Cpp_Kliven4DataSet::SetCurrentStage(stage);
-    ToolContext context(viewInput_.get());
+    ToolContext context = Tools();
     ResetTools(context);
     // What was selected belongs to the stage left: the selection empties, and a tool other
     // than select gives way to select mode.

@@ -24,6 +24,7 @@
 #include <vector>
 
 class QAction;
+class ToolContext;
 class QDockWidget;
 class QLabel;
 class QWheelEvent;
@@ -122,6 +123,9 @@ public:
 
     // What the view input reaches of the frame and the view (tests set its clock).
     FrameViewInput& ViewInput() { return *viewInput_; }
+    // The services the frame gives its tools: its view, the tool bars, the selection, the data
+    // sets.
+    ToolContext Tools();
 
     // Start-up steps after the frame is shown (preferences, view set-up, help files).
     void InitialUpdate();

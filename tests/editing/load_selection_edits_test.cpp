@@ -81,7 +81,7 @@ TEST_F(LineLoadSelectionTest, TheDragOfASelectedLoadMovesItOrSetsItsForceByTheTa
     const double s = Cpp_LineLoadList::ForceScale();
     Cpp_LineLoad* load = Loads().AddByComponents(1, 100, 100, 30, 40);
     Select(load, SEL_LINE_LOAD);
-    EXPECT_TRUE(ChangeValueOfSelection(host, 100, 200));
+    EXPECT_TRUE(ChangeValueOfSelection(Tools(), 100, 200));
     EXPECT_EQ(GetCursorMode(), CursorModeDragLineLoadTail);
     EXPECT_EQ(promptBar.text,
               "Drag line load tail to set new force - Press Shift key to display values "
@@ -104,7 +104,8 @@ TEST_F(LineLoadSelectionTest, TheDragOfASelectedLoadMovesItOrSetsItsForceByTheTa
     // On its arrow: the tail to (90, 120), 60 units left of the point, is a horizontal force.
     GetCurrentSelection().Clear();
     Select(load, SEL_LINE_LOAD_DRAWN);
-    EXPECT_TRUE(ChangeValueOfSelection(host, Pixel(load->tailX, true), Pixel(load->tailY, false)));
+    EXPECT_TRUE(
+        ChangeValueOfSelection(Tools(), Pixel(load->tailX, true), Pixel(load->tailY, false)));
     EXPECT_EQ(GetCursorMode(), CursorModeDragLineLoadTail);
     Move(90, 180);
     Click(90, 180);
@@ -118,7 +119,7 @@ TEST_F(LineLoadSelectionTest, TheDragOfASelectedLoadMovesItOrSetsItsForceByTheTa
     for (int kind : {SEL_LINE_LOAD, SEL_LINE_LOAD_DRAWN}) {
         GetCurrentSelection().Clear();
         Select(load, kind);
-        ChangeValueOfSelection(host, 150, 180);
+        ChangeValueOfSelection(Tools(), 150, 180);
         Move(20, 20);
         Key(ViewKeyEscape);
         EXPECT_EQ(GetCursorMode(), CursorModeNone);
@@ -172,11 +173,11 @@ TEST_F(LineLoadSelectionTest, TheWheelStepsTheForcesOfALoadPickedAtItsPoint) {
 TEST_F(LineLoadSelectionTest, EnterGivesASelectedLoadTheBarsTypedValues) {
     Cpp_LineLoad* load = Loads().AddByComponents(1, 100, 100, 30, 40);
     Select(load, SEL_LINE_LOAD);
-    EXPECT_FALSE(AssignNumberToSelection(host));
+    EXPECT_FALSE(AssignNumberToSelection(Tools()));
     EXPECT_TRUE(host.dataChanges.empty());
 
     Bar().SetFromLineLoad(Cpp_LineLoad(1, 120, 90, 2, 200, 45));
-    EXPECT_TRUE(AssignNumberToSelection(host));
+    EXPECT_TRUE(AssignNumberToSelection(Tools()));
     EXPECT_EQ(Values(*load), std::tuple(120.0, 90.0, 2, 200.0, 45.0));
     EXPECT_NEAR(load->horizontal, 200 * std::cos(std::numbers::pi / 4), 1e-9);
     EXPECT_EQ(host.dataChanges.size(), 1u);

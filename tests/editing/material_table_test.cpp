@@ -254,7 +254,7 @@ TEST_F(MaterialTableTest, TheDragStepDropsAtAClickAndEscapeLeavesTheTableWhereIt
     const DevicePoint at{before.left + 10, before.top + 10};
     Click(at.x, at.y);
     Release(at.x, at.y);
-    ASSERT_TRUE(ChangeValueOfSelection(host, at.x, at.y));  // "Move ("Drag") Item"
+    ASSERT_TRUE(ChangeValueOfSelection(Tools(), at.x, at.y));  // "Move ("Drag") Item"
     EXPECT_EQ(GetCursorMode(), CursorModeMaterialTableDrag);
     // The outline starts on the table.
     ASSERT_EQ(host.overlay.Count(DcRecordKind::Polyline), 1u);
@@ -265,7 +265,7 @@ TEST_F(MaterialTableTest, TheDragStepDropsAtAClickAndEscapeLeavesTheTableWhereIt
     EXPECT_EQ(host.overlay.Count(DcRecordKind::Polyline) % 2, 0u);
     EXPECT_FALSE(Table().IsAnchored());
 
-    ASSERT_TRUE(ChangeValueOfSelection(host, at.x, at.y));
+    ASSERT_TRUE(ChangeValueOfSelection(Tools(), at.x, at.y));
     Move(at.x - 50, at.y + 40);
     EXPECT_TRUE(Click(at.x - 50, at.y + 40));
     Release(at.x - 50, at.y + 40);

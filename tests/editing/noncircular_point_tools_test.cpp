@@ -122,7 +122,7 @@ const Shift kComputed180{180, 80, true, true, 0};
 TEST_F(NoncircularPointToolTest, ThePointToolsKeepEachPointsShiftData) {
     ThreePoints();
     Select(SEL_NONCIRCULAR_POINT, 1);
-    EXPECT_TRUE(ChangeValueOfSelection(host, 100, 250));
+    EXPECT_TRUE(ChangeValueOfSelection(Tools(), 100, 250));
     EXPECT_EQ(GetCursorMode(), CursorModeDragNoncircularPoint);
     ClickAt(110, 60);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
@@ -134,7 +134,7 @@ TEST_F(NoncircularPointToolTest, ThePointToolsKeepEachPointsShiftData) {
 
     // After the last point, fixed as the bar says; the bar was put into its point state.
     Select(SEL_NONCIRCULAR_POINT, 2);
-    EXPECT_TRUE(StartAddPointAtEnd(host));
+    EXPECT_TRUE(StartAddPointAtEnd(Tools()));
     EXPECT_EQ(GetCursorMode(), CursorModeAddPointNoncircular);
     EXPECT_EQ(Bar().GetEntryOption(), 4);
     Bar().SetPointFixity(false, false, 0);
@@ -145,7 +145,7 @@ TEST_F(NoncircularPointToolTest, ThePointToolsKeepEachPointsShiftData) {
     // Before the first, typed in the bar: the selected point moved up a place, so the
     // selection is emptied.
     Select(SEL_NONCIRCULAR_POINT, 0);
-    EXPECT_TRUE(StartAddPointAtEnd(host));
+    EXPECT_TRUE(StartAddPointAtEnd(Tools()));
     Bar().SetPointFixity(true, false, -45);
     Bar().SetPoint(5, 95);
     Key(ViewKeyEnter);
@@ -155,7 +155,7 @@ TEST_F(NoncircularPointToolTest, ThePointToolsKeepEachPointsShiftData) {
 
     // On the segment from (20, 100) to (110, 60).
     Select(SEL_SLIP_SURFACE_SEGMENT, 1);
-    EXPECT_TRUE(StartInsertPoint(host));
+    EXPECT_TRUE(StartInsertPoint(Tools()));
     EXPECT_EQ(GetCursorMode(), CursorModeInsertNoncircularPoint);
     Bar().SetPointFixity(true, true, 0);
     ClickAt(60, 80);
@@ -181,11 +181,11 @@ TEST_F(NoncircularPointToolTest, EscapeEndsEachToolAndChangesNothing) {
         int mode;
     };
     const Case cases[] = {
-        {"drag", SEL_NONCIRCULAR_POINT, 1, [&] { return ChangeValueOfSelection(host, 100, 250); },
-         CursorModeDragNoncircularPoint},
-        {"add at end", SEL_NONCIRCULAR_POINT, 2, [&] { return StartAddPointAtEnd(host); },
+        {"drag", SEL_NONCIRCULAR_POINT, 1,
+         [&] { return ChangeValueOfSelection(Tools(), 100, 250); }, CursorModeDragNoncircularPoint},
+        {"add at end", SEL_NONCIRCULAR_POINT, 2, [&] { return StartAddPointAtEnd(Tools()); },
          CursorModeAddPointNoncircular},
-        {"insert", SEL_SLIP_SURFACE_SEGMENT, 0, [&] { return StartInsertPoint(host); },
+        {"insert", SEL_SLIP_SURFACE_SEGMENT, 0, [&] { return StartInsertPoint(Tools()); },
          CursorModeInsertNoncircularPoint},
     };
     for (const Case& c : cases) {
@@ -210,7 +210,7 @@ TEST_F(NoncircularPointToolTest, EscapeEndsEachToolAndChangesNothing) {
 TEST_F(NoncircularPointToolTest, DeletingAPointJoinsItsNeighboursAndTheLastTwoGoTogether) {
     ThreePoints();
     Select(SEL_NONCIRCULAR_POINT, 1);
-    EXPECT_TRUE(DeletePointOfSelection(host));
+    EXPECT_TRUE(DeletePointOfSelection(Tools()));
     EXPECT_EQ(Stored(), (Shifts{kFixed20, kComputed180}));
     EXPECT_EQ(Numbers(), (std::vector<int>{1, 2}));
     const platform::ColorRef ink = analysis_look::SlipSurfaceLinePen().colour.RGBColor();
@@ -219,7 +219,7 @@ TEST_F(NoncircularPointToolTest, DeletingAPointJoinsItsNeighboursAndTheLastTwoGo
               ink);
 
     Select(SEL_NONCIRCULAR_POINT, 0);
-    EXPECT_TRUE(DeletePointOfSelection(host));
+    EXPECT_TRUE(DeletePointOfSelection(Tools()));
     EXPECT_FALSE(Surface().HasPoints());
     EXPECT_EQ(testsupport::LastSegmentColours(host.overlay)
                   .at(testsupport::SegmentKey(20, 200, 180, 220)),
@@ -233,13 +233,13 @@ TEST_F(NoncircularPointToolTest, TheBarsValuesMoveTheSelectedPointAndSetItsShift
     ThreePoints();
     Select(SEL_NONCIRCULAR_POINT, 2);
     Bar().SetPointData(3, 190, 85, true, false, 45);
-    EXPECT_TRUE(AssignNumberToSelection(host));
+    EXPECT_TRUE(AssignNumberToSelection(Tools()));
     EXPECT_EQ(Stored(), (Shifts{kFixed20, kGiven30, {190, 85, true, false, 45}}));
 
     Select(SEL_NONCIRCULAR_POINT, 0);
     Bar().SetPointData(3, 30, 110, true, true, 0);
     ShowToolBar(BarNoncircular, false, 0);  // not in use: not read
-    AssignNumberToSelection(host);
+    AssignNumberToSelection(Tools());
     EXPECT_EQ(Stored().front(), kFixed20);
 }
 
@@ -313,7 +313,7 @@ TEST_F(NoncircularPointToolTest, TheEditMenuOffersAddingAtTheEndsAndTheShiftCons
 
     // "Fixed" chosen: the point and the bar's fixity follow.
     Select(SEL_NONCIRCULAR_POINT, 1);
-    EXPECT_TRUE(SetSelectedPointConstraint(host, false, false));
+    EXPECT_TRUE(SetSelectedPointConstraint(Tools(), false, false));
     EXPECT_EQ(Stored()[1], (Shift{100, 50, false, false, 0}));
     double x = 0, y = 0, angle = 0;
     bool moveable = true, computed = true;
@@ -357,7 +357,7 @@ TEST_F(NoncircularPointToolTest, AddingAtTheEndIsOfferedAtTheEndsOfTheDistribute
                           "Add Point at End");
     }
     EXPECT_EQ(offered, (std::vector<bool>{true, false, true}));
-    EXPECT_TRUE(StartAddPointAtEnd(host));
+    EXPECT_TRUE(StartAddPointAtEnd(Tools()));
     EXPECT_EQ(GetCursorMode(), CursorModeAddPointDistributedLoad);
     Key(ViewKeyEscape);
     EXPECT_EQ(loads.Count(), 3);

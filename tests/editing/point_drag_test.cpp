@@ -154,7 +154,7 @@ TEST_F(PointDragTest, ADragStartedFromTheCommandDropsOnTheClick) {
     Click(50, 280);
     Release(50, 280);
     ASSERT_EQ(Selected(), std::vector<std::string>{"Profile pt. 2 (line 1)"});
-    ASSERT_TRUE(ChangeValueOfSelection(host, 50, 280));
+    ASSERT_TRUE(ChangeValueOfSelection(Tools(), 50, 280));
     EXPECT_EQ(GetCursorMode(), CursorModeDragProfilePoint);
     Move(80, 250);
     ViewLButtonUp(host, At(80, 250));  // a release without its press drops nothing

@@ -156,7 +156,7 @@ TEST_F(ReinforcementPointToolsTest, APointIsAddedAfterTheLastOrBeforeTheFirstWit
         SCOPED_TRACE(testing::Message() << "end " << c.end << (c.typed ? " typed" : ""));
         SetUp();
         Select(SEL_REINFORCEMENT_POINT, c.end);
-        ASSERT_TRUE(StartAddPointAtEnd(host));
+        ASSERT_TRUE(StartAddPointAtEnd(Tools()));
         EXPECT_EQ(GetCursorMode(), CursorModeAddPointReinforcementLine);
         EXPECT_EQ(promptBar.text,
                   "Place cursor at point being inserted and left-click or type coordinates and "
@@ -184,11 +184,11 @@ TEST_F(ReinforcementPointToolsTest, APointIsAddedAfterTheLastOrBeforeTheFirstWit
 
 TEST_F(ReinforcementPointToolsTest, AddingAtAMiddlePointStartsNothingAndEscapeAddsNothing) {
     Select(SEL_REINFORCEMENT_POINT, 2);
-    StartAddPointAtEnd(host);
+    StartAddPointAtEnd(Tools());
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     GetCurrentSelection().Clear();
     Select(SEL_REINFORCEMENT_POINT, 3);
-    StartAddPointAtEnd(host);
+    StartAddPointAtEnd(Tools());
     Move(350, 120);
     Key(ViewKeyEscape);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
@@ -202,7 +202,7 @@ TEST_F(ReinforcementPointToolsTest, AddingAtAMiddlePointStartsNothingAndEscapeAd
 
 TEST_F(ReinforcementPointToolsTest, InsertingOffersTheMeanForcesAndLinksThePointBothWays) {
     Select(SEL_REINFORCEMENT_INTERVAL, 2);
-    ASSERT_TRUE(StartInsertPoint(host));
+    ASSERT_TRUE(StartInsertPoint(Tools()));
     EXPECT_EQ(GetCursorMode(), CursorModeInsertReinforcementPoint);
     EXPECT_EQ(promptBar.text, "Place cursor at point being inserted and left-click.");
     EXPECT_EQ(BarForces(), std::pair(25.0, 5.0));
@@ -226,7 +226,7 @@ TEST_F(ReinforcementPointToolsTest, InsertingOffersTheMeanForcesAndLinksThePoint
 TEST_F(ReinforcementPointToolsTest, EscapeOrBackspaceEndsTheInsertWithoutAPoint) {
     for (int key : {ViewKeyEscape, ViewKeyBackspace}) {
         Select(SEL_REINFORCEMENT_INTERVAL, 1);
-        StartInsertPoint(host);
+        StartInsertPoint(Tools());
         Move(150, 150);
         Key(key);
         EXPECT_EQ(GetCursorMode(), CursorModeNone);
@@ -241,7 +241,7 @@ TEST_F(ReinforcementPointToolsTest, EscapeOrBackspaceEndsTheInsertWithoutAPoint)
 // values change the line.
 TEST_F(ReinforcementPointToolsTest, ABarFieldWithoutANumberChangesNothing) {
     Select(SEL_REINFORCEMENT_INTERVAL, 1);
-    StartInsertPoint(host);
+    StartInsertPoint(Tools());
     Bar().Controls().SetText(CmDialogBarReinforcementTool::IdLongForce, "abc");
     Move(150, 150);
     Move(160, 150);
@@ -273,7 +273,7 @@ TEST_F(ReinforcementPointToolsTest, ABarFieldWithoutANumberChangesNothing) {
 
 TEST_F(ReinforcementPointToolsTest, ADraggedPointKeepsItsForcesAndEscapeLeavesItWhereItWas) {
     Select(SEL_REINFORCEMENT_POINT, 2);
-    ASSERT_TRUE(ChangeValueOfSelection(host, 200, 200));
+    ASSERT_TRUE(ChangeValueOfSelection(Tools(), 200, 200));
     EXPECT_EQ(GetCursorMode(), CursorModeDragReinforcementPoint);
     EXPECT_EQ(promptBar.text, "\"Drag\" point to new location and left-click.");
     Move(220, 180);
@@ -282,7 +282,7 @@ TEST_F(ReinforcementPointToolsTest, ADraggedPointKeepsItsForcesAndEscapeLeavesIt
     EXPECT_EQ(std::get<0>(Points()[1]), 200);
     EXPECT_TRUE(host.dataChanges.empty());
 
-    ChangeValueOfSelection(host, 200, 200);
+    ChangeValueOfSelection(Tools(), 200, 200);
     Move(210, 190);
     Move(220, 180);
     EXPECT_TRUE(Bands(kGrey));
@@ -292,7 +292,7 @@ TEST_F(ReinforcementPointToolsTest, ADraggedPointKeepsItsForcesAndEscapeLeavesIt
     EXPECT_FALSE(Bands(kGrey));
     EXPECT_EQ(host.dataChanges, std::vector<int>{0});
     // Enter drops at the bar's point.
-    ChangeValueOfSelection(host, 220, 180);
+    ChangeValueOfSelection(Tools(), 220, 180);
     Bar().SetPoint(230, 90);
     bool redraw = false;
     EnterKey(host, redraw);
@@ -301,7 +301,7 @@ TEST_F(ReinforcementPointToolsTest, ADraggedPointKeepsItsForcesAndEscapeLeavesIt
 
 TEST_F(ReinforcementPointToolsTest, ARepaintDuringAStepDrawsItsBandsAgain) {
     Select(SEL_REINFORCEMENT_INTERVAL, 1);
-    StartInsertPoint(host);
+    StartInsertPoint(Tools());
     Move(150, 150);
     platform::RecordingDeviceContext dc;
     Cpp_ReinforcementLineList::DrawToolFeedbackC(dc);
@@ -337,9 +337,9 @@ TEST_F(ReinforcementPointToolsTest, AltHeldDuringARepaintSnapsTheDragAndInsertBa
             GetCurrentSelection().Clear();
             Select(step.kind, step.point);
             if (step.kind == SEL_REINFORCEMENT_INTERVAL)
-                StartInsertPoint(host);
+                StartInsertPoint(Tools());
             else
-                ChangeValueOfSelection(host, 200, 200);
+                ChangeValueOfSelection(Tools(), 200, 200);
             Move(153, 147);  // world (153, 153); on the grid (150, 150)
             fakes.keyboard.alt = alt;
             platform::RecordingDeviceContext dc;
@@ -474,7 +474,7 @@ TEST_F(ReinforcementPointToolsTest, SplittingAReinforcementIntervalEndsWithTheLi
 // the step is dropped, the line keeps its points, and a repaint draws no band of it.
 TEST_F(ReinforcementPointToolsTest, ResettingTheToolsDropsAPointStep) {
     Select(SEL_REINFORCEMENT_INTERVAL, 1);
-    StartInsertPoint(host);
+    StartInsertPoint(Tools());
     Move(150, 150);
     ASSERT_TRUE(Cpp_ReinforcementLineList::IsPointStepRunning());
     ToolContext context(&host);

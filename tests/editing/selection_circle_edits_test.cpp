@@ -346,7 +346,7 @@ TEST_F(SelectionCircleEditTest, DeletingATangentSegmentOfADefinitionKeepsItOnlyW
         d->GetTangentLine()->ChangeOption(Cpp_TangentLine::kIrregular);
         for (int i = 0; i < count; ++i) d->GetTangentLine()->AddPoint(10.0 * i, i % 2);
         Select(SEL_DEFINITION_TANGENT_SEGMENT, Definition(d, 2, 2));  // from the second point
-        EXPECT_TRUE(DeleteSegmentOfSelection(host));
+        EXPECT_TRUE(DeleteSegmentOfSelection(Tools()));
         if (count == 4) {
             ASSERT_EQ(list.GetCount(), 2);
             ASSERT_EQ(d->GetTangentLine()->NumberOfPoints(), 2);
@@ -370,7 +370,7 @@ TEST_F(SelectionCircleEditTest, ARadiusDefinitionDroppedWithEnterTakesTheRadiusB
     UseFixedGrid();  // centre (100, 100) = pixel (100, 200)
     Cpp_RadiusDefinition* d = A().GetRadiusDefinitionList().AddGivenRadius(30);
     Select(SEL_DEFINITION_RADIUS, Definition(d, 1));
-    EXPECT_TRUE(ChangeValueOfSelection(host, 100, 170));
+    EXPECT_TRUE(ChangeValueOfSelection(Tools(), 100, 170));
     EXPECT_EQ(GetCursorMode(), CursorModeChangeGivenRadius);
     EXPECT_EQ(Status(), "\"Drag\" tip of radius to new radius & left-click");
     Move(100, 150);  // 50 from the centre
@@ -382,14 +382,14 @@ TEST_F(SelectionCircleEditTest, ARadiusDefinitionDroppedWithEnterTakesTheRadiusB
     EXPECT_EQ(RadiusBarFirst(), "42.5");
     EXPECT_EQ(host.dataChanges.size(), 1u);
 
-    ChangeValueOfSelection(host, 100, 170);
+    ChangeValueOfSelection(Tools(), 100, 170);
     Move(100, 150);
     Click(100, 150);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_DOUBLE_EQ(d->GetGivenRadius(), 50);
     EXPECT_EQ(host.dataChanges.size(), 2u);
 
-    ChangeValueOfSelection(host, 100, 170);
+    ChangeValueOfSelection(Tools(), 100, 170);
     Move(100, 120);
     Key(ViewKeyEscape);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
@@ -407,14 +407,14 @@ TEST_F(SelectionCircleEditTest, FixedPointAndTangentDefinitionsDragToTheirNewPla
     tangent->GetTangentLine()->SetElevation(5);
 
     Select(SEL_DEFINITION_FIXED_POINT, Definition(point, 1));
-    ChangeValueOfSelection(host, 1, 298);
+    ChangeValueOfSelection(Tools(), 1, 298);
     EXPECT_EQ(Status(), "\"Drag\" fixed point to new location & left-click");
     Move(40, 250);
     Click(40, 250);
     ExpectAt(point->GetFixedPoint(), 40, 50);
 
     Select(SEL_DEFINITION_HORIZONTAL_TANGENT, Definition(tangent, 2));
-    ChangeValueOfSelection(host, 50, 295);
+    ChangeValueOfSelection(Tools(), 50, 295);
     EXPECT_EQ(Status(), "\"Drag\" horizontal tangent line to new location & left-click");
     TypeRadiusBar("12");
     Key(ViewKeyEnter);
@@ -430,7 +430,7 @@ TEST_F(SelectionCircleEditTest, AGridCornerDroppedWithAClickShowsItsNewPlaceInTh
     s_SelectionReferences r;
     r.number1 = 3;
     Select(SEL_GRID_CORNER, r);
-    EXPECT_TRUE(ChangeValueOfSelection(host, 120, 180));
+    EXPECT_TRUE(ChangeValueOfSelection(Tools(), 120, 180));
     EXPECT_EQ(GetCursorMode(), CursorModeMoveSearchGridCorner);
     Move(130, 160);
     Click(130, 160);
@@ -462,7 +462,7 @@ TEST_F(SelectionCircleEditTest, TheCirclesRadiusRuleDragsByItsOption) {
         A().SetRadiusOption(c.option);
         Select(c.kind, {});
 
-        ChangeValueOfSelection(host, 100, 190);
+        ChangeValueOfSelection(Tools(), 100, 190);
         EXPECT_EQ(GetCursorMode(), c.cursorMode);
         Move(130, 160);
         Key(ViewKeyEscape);
@@ -472,7 +472,7 @@ TEST_F(SelectionCircleEditTest, TheCirclesRadiusRuleDragsByItsOption) {
         EXPECT_DOUBLE_EQ(A().GetTangentLine()->GetElevation(), 5);
         EXPECT_TRUE(host.dataChanges.empty());
 
-        ChangeValueOfSelection(host, 100, 190);
+        ChangeValueOfSelection(Tools(), 100, 190);
         Move(130, 160);  // world (130, 140): 50 from the centre
         Click(130, 160);
         EXPECT_EQ(GetCursorMode(), CursorModeNone);
@@ -490,7 +490,7 @@ TEST_F(SelectionCircleEditTest, TheCirclesRadiusRuleDragsByItsOption) {
     UseFixedGrid();
     A().SetRadiusOption(0);
     Select(SEL_PRESCRIBED_RADIUS, {});
-    EXPECT_TRUE(ChangeValueOfSelection(host, 100, 190));
+    EXPECT_TRUE(ChangeValueOfSelection(Tools(), 100, 190));
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
 }
 

@@ -97,7 +97,7 @@ TEST_F(SelectionEditTest, DeleteLineSegmentOfAThreePointLineDeletesTheLineAndMar
     Cpp_ProfileLine* line = Profile(1, {{0, 0}, {5, 0}, {9, 1}});
     Profile(2, {{0, -5}, {9, -5}});
     Select(SEL_PROFILE_SEGMENT, line, 1);
-    EXPECT_TRUE(DeleteSegmentOfSelection(host));
+    EXPECT_TRUE(DeleteSegmentOfSelection(Tools()));
     ASSERT_EQ(ds->ProfileLines().Count(), 1);
     EXPECT_EQ(ds->ProfileLines().LineAt(0)->GetNumber(), 2);
     EXPECT_TRUE(GetCurrentSelection().IsEmpty());
@@ -135,7 +135,7 @@ TEST_F(SelectionEditTest, DestructiveWalksUseDistinctLiveTargetsOnly) {
     Profile(2, {{0, -5}, {9, -5}});
     Select(SEL_PROFILE_POINT, line, 1);
     Select(SEL_PROFILE_POINT, line, 3);
-    EXPECT_TRUE(DeleteEntireLineOfSelection(host));
+    EXPECT_TRUE(DeleteEntireLineOfSelection(Tools()));
     ASSERT_EQ(ds->ProfileLines().Count(), 1);
     EXPECT_EQ(ds->ProfileLines().LineAt(0)->GetNumber(), 2);
 
@@ -150,7 +150,7 @@ TEST_F(SelectionEditTest, DestructiveWalksUseDistinctLiveTargetsOnly) {
         r.ref2 = &surface.Points()[static_cast<size_t>(i)];
         SelectValues(SEL_NONCIRCULAR_POINT, r);
     }
-    EXPECT_TRUE(DeletePointOfSelection(host));
+    EXPECT_TRUE(DeletePointOfSelection(Tools()));
     EXPECT_EQ(surface.NumberOfPoints(), 0);
     // A record of the model before the change is not live any more.
     EXPECT_TRUE(GetCurrentSelection().IsEmpty());
@@ -171,7 +171,7 @@ TEST_F(SelectionEditTest, DeleteAllOfAPorePressurePointKeepsTheOtherKinds) {
     r.ref2 = pressures->GetVertexList().First();
     SelectValues(SEL_PRESSURE_POINT, r, 1);
 
-    EXPECT_TRUE(DeleteAllForSelection(host, true));
+    EXPECT_TRUE(DeleteAllForSelection(Tools(), true));
     ASSERT_EQ(data.DataSets().size(), 1u);
     EXPECT_EQ(data.DataSets()[0]->Kind(), 2);
 }
@@ -219,7 +219,7 @@ TEST_F(SelectionEditTest, DeleteAllAimedAtThePickListStillEmptiesTheCurrentList)
     Select(SEL_PROFILE_POINT, a, 1);
     GetPickList().Add(ds, 1, SEL_PIEZOMETRIC_POINT, ds->PiezometricLines(1)->LineAt(0),
                       ds->PiezometricLines(1)->LineAt(0)->FirstPoint());
-    EXPECT_TRUE(DeleteAllForSelection(host, false));
+    EXPECT_TRUE(DeleteAllForSelection(Tools(), false));
     EXPECT_TRUE(ds->PiezometricLines(1)->IsEmpty());
     EXPECT_EQ(ds->ProfileLines().Count(), 1);
     EXPECT_TRUE(GetCurrentSelection().IsEmpty());
@@ -235,7 +235,7 @@ TEST_F(SelectionEditTest, EndToEndJoinKeepsTheFirstLinesNumberMaterialAndDescrip
     Select(SEL_PROFILE_POINT, three, 2);
     Select(SEL_PROFILE_POINT, seven, 1);
     ASSERT_TRUE(GetCurrentSelection().SelectedLinesAreJoinable());
-    EXPECT_TRUE(JoinSelectedLines(host));
+    EXPECT_TRUE(JoinSelectedLines(Tools()));
     ASSERT_EQ(ds->ProfileLines().Count(), 1);
     const Cpp_ProfileLine* joined = ds->ProfileLines().ProfileLineAt(0);
     EXPECT_EQ(joined->GetNumber(), 3);
@@ -341,7 +341,7 @@ TEST_F(SelectionEditTest, JoinsThatFindNothingChangeNothing) {
     Select(SEL_PROFILE_POINT, a, 1);
     Select(SEL_PROFILE_POINT, a, 2);
     EXPECT_FALSE(GetCurrentSelection().SelectedLinesAreJoinable());
-    EXPECT_FALSE(JoinSelectedLines(host));
+    EXPECT_FALSE(JoinSelectedLines(Tools()));
     ExpectPoints(*a, {{0, 0}, {5, 0}});
     EXPECT_EQ(ds->ProfileLines().Count(), 2);
     EXPECT_TRUE(host.dataChanges.empty());
@@ -353,7 +353,7 @@ TEST_F(SelectionEditTest, JoinsThatFindNothingChangeNothing) {
 TEST_F(SelectionEditTest, SpacingHorizontallySortsTheListAndKeepsEachY) {
     Cpp_ProfileLine* line = Profile(1, {{0, 1}, {1, 2}, {1.5, 3}, {7, 4}, {10, 5}});
     for (int n : {4, 1, 5, 2, 3}) Select(SEL_PROFILE_POINT, line, n);
-    EXPECT_TRUE(SpacePointsEvenly(host, 2));
+    EXPECT_TRUE(SpacePointsEvenly(Tools(), 2));
     ExpectPoints(*line, {{0, 1}, {2.5, 2}, {5, 3}, {7.5, 4}, {10, 5}});
     for (int n = 1; n <= 5; ++n) {
         s_tagTypePointXY p;
@@ -397,7 +397,7 @@ TEST_F(SelectionEditTest, SpacingSortsLoadPointsWithoutMovingThemAndNeedsThreeIt
     GetCurrentSelection().Clear();
     Select(SEL_PROFILE_POINT, line, 2);
     Select(SEL_PROFILE_POINT, line, 1);
-    EXPECT_FALSE(SpacePointsEvenly(host, 1));
+    EXPECT_FALSE(SpacePointsEvenly(Tools(), 1));
     ExpectPoints(*line, {{0, 0}, {3, 0}});
     EXPECT_EQ(GetCurrentSelection().GetNth(1)->GetItemReferences().ref2, NthPoint(*line, 2));
 }

@@ -85,7 +85,7 @@ protected:
         switch (edit) {
         case Drop:
         case CancelledDrag:
-            ChangeValueOfSelection(host, 200, 200);
+            ChangeValueOfSelection(Tools(), 200, 200);
             Move(220, 170);
             if (edit == Drop)
                 Click(220, 170);
@@ -169,10 +169,10 @@ TEST_F(SelectionRefreshTest, EditsOfASelectedItemEmptyTheSummaryWindowAndReloadI
     SelectProfilePoint();
     window.visible = false;
     window.clears = 0;
-    ChangeValueOfSelection(host, 200, 200);
+    ChangeValueOfSelection(Tools(), 200, 200);
     Click(230, 170);
     EXPECT_EQ(window.clears, 0);
-    EXPECT_TRUE(DeletePointOfSelection(host));
+    EXPECT_TRUE(DeletePointOfSelection(Tools()));
     EXPECT_EQ(window.clears, 1);
 }
 
@@ -213,7 +213,7 @@ protected:
 TEST_F(CrackPointEditTest, DeletingACrackPointComputesTheLinesThatDependOnIt) {
     const Points bottom = Bottom(), water = Water();
     SelectCrackPoint(SEL_VARIABLE_CRACK_POINT, Crack().CrackPointList().Head()->Next());
-    EXPECT_TRUE(DeletePointOfSelection(host));
+    EXPECT_TRUE(DeletePointOfSelection(Tools()));
     EXPECT_EQ(Crack().CrackPointList().Count(), 2);
     const Points bottomAfter = Bottom(), waterAfter = Water();
     EXPECT_NE(bottomAfter, bottom);
@@ -228,7 +228,7 @@ TEST_F(CrackPointEditTest, DeletingACrackPointComputesTheLinesThatDependOnIt) {
     Crack().CrackPointList().Head()->SetXY(60, 20);
     Crack().WaterPointList().AddPoint(100, 38);
     SelectCrackPoint(SEL_VARIABLE_WATER_POINT, Crack().WaterPointList().Head()->Next()->Next());
-    EXPECT_TRUE(DeletePointOfSelection(host));
+    EXPECT_TRUE(DeletePointOfSelection(Tools()));
     EXPECT_EQ(Bottom(), bottomAfter);
     EXPECT_EQ(Water(), waterAfter);
 }
@@ -259,7 +259,7 @@ TEST_F(CrackPointEditTest, ADropThatChangesNoCrackLineDrawsNoWholeView) {
         host.invalidated = 0;
         host.dataChanges.clear();
         window.clears = 0;
-        ASSERT_TRUE(ChangeValueOfSelection(host, c.drop.first, c.drop.second));
+        ASSERT_TRUE(ChangeValueOfSelection(Tools(), c.drop.first, c.drop.second));
         ASSERT_EQ(GetCursorMode(), CursorModeDragCrackPoint);
         Move(c.drop.first, c.drop.second);
         bool redraw = false;

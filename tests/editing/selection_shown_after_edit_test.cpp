@@ -80,7 +80,7 @@ TEST_F(SelectionShownAfterEditTest, ADroppedLoadPointShowsItsNewPlaceInTheBarAnd
     GetCurrentSelection().GetNth(1)->UpdateToolBars();
     ASSERT_EQ(Bar(), (Values{200, 100, 30, 5}));
 
-    ASSERT_TRUE(ChangeValueOfSelection(host, 200, 200));
+    ASSERT_TRUE(ChangeValueOfSelection(Tools(), 200, 200));
     EXPECT_EQ(GetCursorMode(), CursorModeChangeDistributedLoadPoint);
     Move(240, 170);
     Click(240, 170);
@@ -130,7 +130,7 @@ TEST_F(SelectionShownAfterEditTest,
     };
     ASSERT_EQ(barPoint(), std::pair(std::string("100"), std::string("60")));
 
-    ASSERT_TRUE(ChangeValueOfSelection(host, 100, 240));
+    ASSERT_TRUE(ChangeValueOfSelection(Tools(), 100, 240));
     Move(110, 230);
     Click(110, 230);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
@@ -265,14 +265,14 @@ TEST_F(SelectionShownAfterEditTest, TheInformationWindowFollowsADropAndADelete) 
     ASSERT_TRUE(has(shown(), "200.0")) << shown();
     ASSERT_FALSE(has(shown(), "240.0")) << shown();
 
-    ASSERT_TRUE(ChangeValueOfSelection(host, 200, 200));
+    ASSERT_TRUE(ChangeValueOfSelection(Tools(), 200, 200));
     Move(240, 170);
     Click(240, 170);
     ASSERT_EQ(std::get<0>(Points()[1]), 240);
     EXPECT_TRUE(has(shown(), "240.0")) << shown();
     EXPECT_TRUE(has(shown(), "130.0")) << shown();
 
-    ASSERT_TRUE(DeleteSelectedPoint(host));
+    ASSERT_TRUE(DeleteSelectedPoint(Tools()));
     EXPECT_TRUE(fakes.infoWindow.lines.empty()) << shown();
 }
 

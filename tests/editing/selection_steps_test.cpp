@@ -453,20 +453,20 @@ TEST_F(SelectionStepTest, DragStartsByKind) {
     s_SelectionReferences corner;
     corner.number1 = 1;
     SelectValues(SEL_GRID_CORNER, corner);
-    EXPECT_TRUE(ChangeValueOfSelection(host, 10, 10));
+    EXPECT_TRUE(ChangeValueOfSelection(Tools(), 10, 10));
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_EQ(Status(), "");
     // The same corner in the fixed-grid mode starts the corner move; the circle's centre in the
     // individual-circle mode starts the centre move.
     ds->AnalysisComputationData()->SetMode(4);
-    EXPECT_TRUE(ChangeValueOfSelection(host, 10, 10));
+    EXPECT_TRUE(ChangeValueOfSelection(Tools(), 10, 10));
     EXPECT_EQ(GetCursorMode(), CursorModeMoveSearchGridCorner);
     Key(ViewKeyEscape);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     ds->AnalysisComputationData()->SetMode(1);
     GetCurrentSelection().Clear();
     SelectValues(SEL_CIRCLE_CENTRE, s_SelectionReferences{});
-    EXPECT_TRUE(ChangeValueOfSelection(host, 10, 10));
+    EXPECT_TRUE(ChangeValueOfSelection(Tools(), 10, 10));
     EXPECT_EQ(GetCursorMode(), CursorModeMoveCircleCentre);
     Key(ViewKeyEscape);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
@@ -477,7 +477,7 @@ TEST_F(SelectionStepTest, DragStartsByKind) {
     s_SelectionReferences g;
     g.ref1 = grid;
     SelectValues(SEL_GEOGRID_END, g);
-    EXPECT_TRUE(ChangeValueOfSelection(host, 10, 10));
+    EXPECT_TRUE(ChangeValueOfSelection(Tools(), 10, 10));
     EXPECT_EQ(GetCursorMode(), CursorModeDragGeogrid);
     SetCursorMode(CursorModeNone);
 
@@ -492,7 +492,7 @@ TEST_F(SelectionStepTest, DragStartsByKind) {
     std::vector<int> options;
     for (int bar = 0; bar < BarCount; ++bar)
         options.push_back(TheToolBars().Bar(bar)->GetEntryOption());
-    EXPECT_TRUE(StartInsertPoint(host));
+    EXPECT_TRUE(StartInsertPoint(Tools()));
     EXPECT_EQ(GetCursorMode(), CursorModeInsertSlopePoint);
     for (int bar = 0; bar < BarCount; ++bar)
         EXPECT_EQ(TheToolBars().Bar(bar)->GetEntryOption(), options[static_cast<size_t>(bar)]);
@@ -538,7 +538,7 @@ TEST_F(SelectionStepTest, EnterOnASelectedGeogridTakesTheBarsLength) {
     s_SelectionReferences g;
     g.ref1 = grid;
     SelectValues(SEL_GEOGRID_HEAD, g);
-    EXPECT_TRUE(AssignNumberToSelection(host));
+    EXPECT_TRUE(AssignNumberToSelection(Tools()));
     EXPECT_DOUBLE_EQ(grid->length, 15);
     EXPECT_EQ(grid->headX, headX);
     EXPECT_EQ(grid->headY, headY);

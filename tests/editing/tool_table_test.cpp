@@ -10,6 +10,9 @@
 #include "editing/input/line_entry_tool.h"
 #include "editing/input/tool_table.h"
 #include "editing/input/view_dispatch.h"
+#include "editing/input/view_selection.h"
+#include "editing/selection/selection.h"
+#include "editing/selection/selection_list.h"
 #include "editing/tools/profile_tool.h"
 #include "editing/view_input_fixture.h"
 #include "graphics/prompts.h"
@@ -247,6 +250,50 @@ TEST_F(ToolSwitchTest, ResettingTheToolsEndsTheirStepsAndKeepsAZoomUnderWay) {
     ResetTools(context);
     EXPECT_EQ(GetCursorMode(), CursorModeZoomWindow);
     SetCursorMode(CursorModeNone);
+}
+
+// A context made with bars, a selection and a data set of its own: the tools and their
+// operations work on those, and the program's stay as they were.
+class OwnDataSet final : public ToolDataSets {
+public:
+    Cpp_Kliven4DataSet* Current() const override { return &set; }
+    Cpp_Kliven4DataSet& Made() const override { return set; }
+    mutable Cpp_Kliven4DataSet set{7};
+};
+
+TEST_F(ViewInputTest, AToolWorksOnTheBarsSelectionAndDataSetOfItsContext) {
+    ToolDialogBars bars;
+    Cpp_SelectionList selection;
+    OwnDataSet sets;
+    Cpp_ProfileLine* line = sets.set.ProfileLines().CreateLine(1, 1, "own");
+    line->AddPoint(100, 100);
+    line->AddPoint(200, 100);
+    line->NumberPoints();
+    ToolContext context(&host, bars, selection, sets);
+
+    // The click of the select tool picks from the context's data set into its selection.
+    const s_ViewInput in = At(150, 200);
+    EXPECT_EQ(SelectAtClick(context, in.device, in.world.x, in.world.y, false), 1);
+    ASSERT_EQ(selection.Count(), 1);
+    EXPECT_EQ(selection.GetNth(1)->GetDataSet(), &sets.set);
+    EXPECT_TRUE(GetCurrentSelection().IsEmpty());
+    EXPECT_EQ(Cpp_Kliven4Data::CurrentDataSetOrNull(), nullptr);
+    // The select tool's prompt names the context's last selected item.
+    EXPECT_TRUE(ToolForEditMode(EditModeSelect)->PromptContext(context).itemPicked);
+    ToolContext program(&host);
+    EXPECT_FALSE(ToolForEditMode(EditModeSelect)->PromptContext(program).itemPicked);
+
+    // A point typed with Shift goes to the context's bar.
+    for (CmDialogBarProfileTool* bar : {&bars.profile, &TheToolBars().profile}) {
+        bar->SetEntryOption(1);
+        bar->SetLineData(2, 1, "");
+    }
+    ToolForEditMode(EditModeProfileLines)->EntryPointToBar(context, {12.5, 3.0});
+    double x = 0, y = 0;
+    ASSERT_TRUE(bars.profile.GetPoint(x, y));
+    EXPECT_EQ(std::pair(x, y), std::pair(12.5, 3.0));
+    ASSERT_TRUE(TheToolBars().profile.GetPoint(x, y));
+    EXPECT_NE(std::pair(x, y), std::pair(12.5, 3.0));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // them, answers menus with a chosen id and has a clock the test sets. Its rubber bands are
 // drawn on a recording device context.
 
+#include "editing/input/tool.h"
 #include "editing/input/view_input.h"
 #include "editing/input/view_navigation.h"
 #include "graphics/graphics.h"
@@ -107,6 +108,8 @@ protected:
         ViewKeyDown(host, key, shift, redraw);
     }
     std::string Status() { return fakes.statusLine.Text(); }
+    // The program's services for the tools, on this view.
+    ToolContext Tools() { return ToolContext(&host); }
 
     testsupport::FakeServices fakes;
     FakeViewHost host;

@@ -172,7 +172,7 @@ TEST_F(ViewSelectionTest, OverlappingItemsOfferTheCandidateMenuAndTheClickNeverD
     std::string tip;
     EXPECT_TRUE(GetToolTipText(tip));
     EXPECT_EQ(tip, "Right-click for options menu");
-    EXPECT_FALSE(ViewCommandOnSelection(1, host));  // no candidates any more
+    EXPECT_FALSE(ViewCommandOnSelection(1, Tools()));  // no candidates any more
 }
 
 TEST_F(ViewSelectionTest, TheCandidateMenuListsTwentyAndNamesTheNamelessBySelectionNumber) {
@@ -188,7 +188,7 @@ TEST_F(ViewSelectionTest, TheCandidateMenuListsTwentyAndNamesTheNamelessBySelect
     EXPECT_EQ(menu[19].id, 40020);
     EXPECT_NE(menu[2].text, "Selection 3");  // a kind with a name shows it
     host.chosen = 40020;
-    ASSERT_TRUE(ShowSelectionMenu(host, {10, 10}));
+    ASSERT_TRUE(ShowSelectionMenu(Tools(), {10, 10}));
     ASSERT_EQ(GetCurrentSelection().Count(), 1);
     EXPECT_EQ(GetCurrentSelection().GetNth(1)->GetValue(), 20);
     EXPECT_TRUE(CandidateMenu(GetPickList()).empty());

@@ -59,35 +59,32 @@ bool RunEditModeAction(int editMode) {
 }
 
 void AddSelectionEditCommands(CommandTable& table) {
-    table.Add(ID_DELETE_ALL, [](MainFrame& f) { DeleteAllForSelection(f.ViewInput(), true); });
-    table.Add(ID_DELETE_ENTIRE_LINE,
-              [](MainFrame& f) { DeleteEntireLineOfSelection(f.ViewInput()); });
-    table.Add(ID_DELETE_LINE_SEGMENT,
-              [](MainFrame& f) { DeleteSegmentOfSelection(f.ViewInput()); });
-    table.Add(ID_DELETE_POINT, [](MainFrame& f) { DeletePointOfSelection(f.ViewInput()); });
+    table.Add(ID_DELETE_ALL, [](MainFrame& f) { DeleteAllForSelection(f.Tools(), true); });
+    table.Add(ID_DELETE_ENTIRE_LINE, [](MainFrame& f) { DeleteEntireLineOfSelection(f.Tools()); });
+    table.Add(ID_DELETE_LINE_SEGMENT, [](MainFrame& f) { DeleteSegmentOfSelection(f.Tools()); });
+    table.Add(ID_DELETE_POINT, [](MainFrame& f) { DeletePointOfSelection(f.Tools()); });
     // The edit menu's "Delete Entire Item" of a nail or geogrid removes it whole, as "Delete
     // Entire Line" does; "Delete Interval or Segment" of a distributed-load segment removes the
     // segment as "Delete Line Segment" does a line's.
-    table.Add(ID_DELETE_ENTIRE_ITEM,
-              [](MainFrame& f) { DeleteEntireLineOfSelection(f.ViewInput()); });
+    table.Add(ID_DELETE_ENTIRE_ITEM, [](MainFrame& f) { DeleteEntireLineOfSelection(f.Tools()); });
     table.Add(ID_DELETE_INTERVAL_OR_SEGMENT,
-              [](MainFrame& f) { DeleteSegmentOfSelection(f.ViewInput()); });
+              [](MainFrame& f) { DeleteSegmentOfSelection(f.Tools()); });
     table.Add(ID_DELETE_TRIANGLES_OUTSIDE_MATERIAL,
-              [](MainFrame& f) { DeleteTrianglesOfSelection(f.ViewInput()); });
-    table.Add(ID_JOIN_LINES, [](MainFrame& f) { JoinSelectedLines(f.ViewInput()); });
+              [](MainFrame& f) { DeleteTrianglesOfSelection(f.Tools()); });
+    table.Add(ID_JOIN_LINES, [](MainFrame& f) { JoinSelectedLines(f.Tools()); });
     table.Add(ID_GET_INFORMATION, [](MainFrame&) { GetCurrentSelection().ShowInformation(); });
-    table.Add(ID_SPACE_ALONG_LINE, [](MainFrame& f) { SpacePointsEvenly(f.ViewInput(), 1); });
-    table.Add(ID_SPACE_HORIZONTALLY, [](MainFrame& f) { SpacePointsEvenly(f.ViewInput(), 2); });
-    table.Add(ID_SPACE_VERTICALLY, [](MainFrame& f) { SpacePointsEvenly(f.ViewInput(), 3); });
+    table.Add(ID_SPACE_ALONG_LINE, [](MainFrame& f) { SpacePointsEvenly(f.Tools(), 1); });
+    table.Add(ID_SPACE_HORIZONTALLY, [](MainFrame& f) { SpacePointsEvenly(f.Tools(), 2); });
+    table.Add(ID_SPACE_VERTICALLY, [](MainFrame& f) { SpacePointsEvenly(f.Tools(), 3); });
     for (int id :
          {ID_MOVE_ITEM, ID_CHANGE_LINE_LOAD, ID_CHANGE_RADIUS, ID_CHANGE_TANGENT_ELEVATION})
         table.Add(id, [](MainFrame& f) {
             int x = 0, y = 0;
             GetZoomAnchor(x, y);
-            ChangeValueOfSelection(f.ViewInput(), x, y);
+            ChangeValueOfSelection(f.Tools(), x, y);
         });
-    table.Add(ID_ADD_POINT_AT_END, [](MainFrame& f) { StartAddPointAtEnd(f.ViewInput()); });
-    table.Add(ID_INSERT_POINT, [](MainFrame& f) { StartInsertPoint(f.ViewInput()); });
+    table.Add(ID_ADD_POINT_AT_END, [](MainFrame& f) { StartAddPointAtEnd(f.Tools()); });
+    table.Add(ID_INSERT_POINT, [](MainFrame& f) { StartInsertPoint(f.Tools()); });
     // Move Point a Distance: the pending modes of its commands.
     for (auto [id, mode] : {std::pair{ID_MOVE_POINT_HORIZONTALLY, 1},
                             {ID_MOVE_POINT_VERTICALLY, 2},
@@ -113,12 +110,12 @@ void AddSelectionEditCommands(CommandTable& table) {
     table.Add(ID_SPLIT_LINE_WITH_NEW_POINT, [](MainFrame&) { SplitLineAtSegment(false); });
     // Set Constraint for Shifting of a noncircular search surface's point.
     table.Add(ID_CONSTRAINT_FIXED,
-              [](MainFrame& f) { SetSelectedPointConstraint(f.ViewInput(), false, false); });
+              [](MainFrame& f) { SetSelectedPointConstraint(f.Tools(), false, false); });
     table.Add(ID_CONSTRAINT_DIRECTION_COMPUTED,
-              [](MainFrame& f) { SetSelectedPointConstraint(f.ViewInput(), true, true); });
-    table.Add(ID_CONSTRAINT_SET_DIRECTION,
-              [](MainFrame& f) { SetMoveableDirection(f.ViewInput()); });
-    table.Add(ID_CONSTRAINT_PARALLEL_TO_LINE, [](MainFrame&) { SetMoveableParallelToLine(); });
+              [](MainFrame& f) { SetSelectedPointConstraint(f.Tools(), true, true); });
+    table.Add(ID_CONSTRAINT_SET_DIRECTION, [](MainFrame& f) { SetMoveableDirection(f.Tools()); });
+    table.Add(ID_CONSTRAINT_PARALLEL_TO_LINE,
+              [](MainFrame& f) { SetMoveableParallelToLine(f.Tools()); });
     // A selected interpolation point's value, and heads or pressures of its data set.
     // The status line's description of the item names its values: it is written again.
     table.Add(ID_EDIT_VALUES, [](MainFrame& f) {

@@ -76,7 +76,7 @@ void ShowToolStatus(int editMode, ToolContext& context) {
 // A button whose tool was not switched to (refused, or a question declined): the tool that stays
 // says again what it is doing, in place of what the button said.
 void ShowStayingToolStatus(MainFrame& frame) {
-    ToolContext context(&frame.ViewInput());
+    ToolContext context = frame.Tools();
     ShowToolStatus(frame.GetEditMode(), context);
 }
 
@@ -113,7 +113,7 @@ void ChooseTool(MainFrame& frame, const s_ToolButton& button) {
         return;
     }
     if (!frame.SetEditMode(button.command)) return;
-    ToolContext context(&frame.ViewInput());
+    ToolContext context = frame.Tools();
     if (steps.namedInStatus)
         ShowToolStatus(button.editMode, context);
     else if (Tool* chosen = ToolForEditMode(button.editMode))

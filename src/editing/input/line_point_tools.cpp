@@ -243,9 +243,6 @@ void PointToolBand() {
     }
 }
 
-bool BarPoint(CmDialogBarConstructionTool& bar, double& x, double& y) { return bar.GetPoint(x, y); }
-bool BarPoint(CmDialogBarProfileTool& bar, double& x, double& y) { return bar.GetPoint(x, y); }
-
 void ReleaseTool() { EndTool(); }
 
 }  // namespace
@@ -321,16 +318,6 @@ bool Cpp_LineTool::AddPointAtEnd(double x, double y) {
     ReleaseTool();
     RestoreToolPrompts();
     return true;
-}
-
-bool Cpp_LineTool::AddPointAtEndFromBar(double x, double y, bool fromBar) {
-    if (fromBar && !BarPoint(TheToolBars().construction, x, y)) return false;
-    return AddPointAtEnd(x, y);
-}
-
-bool Cpp_LineTool::AddPointAtEndFromBar2(double x, double y, bool fromBar) {
-    if (fromBar && !BarPoint(TheToolBars().profile, x, y)) return false;
-    return AddPointAtEnd(x, y);
 }
 
 void Cpp_LineTool::CancelAddPointAtEnd() {
@@ -419,16 +406,6 @@ bool Cpp_LineTool::CompleteInsertOnSegment(double x, double y, bool link) {
     return true;
 }
 
-bool Cpp_LineTool::InsertOnSegmentFromBar(double x, double y, bool link, bool fromBar) {
-    if (fromBar && !BarPoint(TheToolBars().construction, x, y)) return false;
-    return CompleteInsertOnSegment(x, y, link);
-}
-
-bool Cpp_LineTool::InsertOnSegmentFromBar2(double x, double y, bool link, bool fromBar) {
-    if (fromBar && !BarPoint(TheToolBars().profile, x, y)) return false;
-    return CompleteInsertOnSegment(x, y, link);
-}
-
 void Cpp_LineTool::EndEditRubberBand() {
     s_State& s = S();
     if (s.tool != e_Tool::Insert) return;
@@ -511,18 +488,6 @@ bool Cpp_LineTool::DropDraggedPoint(double x, double y, bool useGiven) {
     ClearPromptBar();
     ClearToolTip();
     return true;
-}
-
-bool Cpp_LineTool::DropPointFromBar(bool fromBar) {
-    double x = 0, y = 0;
-    if (fromBar && !BarPoint(TheToolBars().construction, x, y)) return false;
-    return DropDraggedPoint(x, y, fromBar);
-}
-
-bool Cpp_LineTool::DropPointFromBar2(bool fromBar) {
-    double x = 0, y = 0;
-    if (fromBar && !BarPoint(TheToolBars().profile, x, y)) return false;
-    return DropDraggedPoint(x, y, fromBar);
 }
 
 bool Cpp_LineTool::CancelDragPoint() {

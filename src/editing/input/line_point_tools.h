@@ -40,10 +40,6 @@ public:
     static bool AddPointAtEndMouseMove(int bandX, int bandY, double x, double y);
     // Links the point, draws the new segment, renumbers the line and ends the tool.
     static bool AddPointAtEnd(double x, double y);
-    // With fromBar the point typed in the construction bar (false when it holds none).
-    static bool AddPointAtEndFromBar(double x, double y, bool fromBar);
-    // With fromBar the point typed in the profile bar.
-    static bool AddPointAtEndFromBar2(double x, double y, bool fromBar);
     static void CancelAddPointAtEnd();
     static void RedrawAddPointRubberBand(platform::DeviceContext& dc);
 
@@ -55,8 +51,6 @@ public:
     // With link a new point (x, y) is linked into the segment and the line renumbered; without,
     // the caller puts its own point there. The segments through (x, y) are drawn either way.
     static bool CompleteInsertOnSegment(double x, double y, bool link);
-    static bool InsertOnSegmentFromBar(double x, double y, bool link, bool fromBar);
-    static bool InsertOnSegmentFromBar2(double x, double y, bool link, bool fromBar);
     // Escape or Backspace while inserting.
     static void EndEditRubberBand();
     static void RedrawEditRubberBand(platform::DeviceContext& dc);
@@ -68,9 +62,6 @@ public:
     static bool SetDragPosition(int mouseX, int mouseY, int bandX, int bandY, double x, double y);
     // Moves the point to (x, y) with useGiven, else to where the band is.
     static bool DropDraggedPoint(double x, double y, bool useGiven);
-    // With fromBar the construction bar's (profile bar's for ...2) point, else the band's.
-    static bool DropPointFromBar(bool fromBar);
-    static bool DropPointFromBar2(bool fromBar);
     static bool CancelDragPoint();
     static void RedrawDragRubberBand(platform::DeviceContext& dc);
 

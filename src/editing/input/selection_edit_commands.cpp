@@ -5,6 +5,7 @@
 #include "editing/base/cursor_modes.h"
 #include "editing/base/edit_modes.h"
 #include "editing/input/selection_refresh.h"
+#include "editing/input/tool.h"
 #include "editing/input/view_input.h"
 #include "editing/input/view_selection.h"
 #include "editing/selection/selection_commands.h"
@@ -60,8 +61,9 @@ int FirstKind(const Cpp_SelectionList& list) {
 // The current list after a deletion: emptied, its highlights gone with the view's repaint, the
 // shown bar hidden (unless it went before), the summary and information windows cleared and the
 // prompt of an empty selection shown.
-void EndDeletion(ViewInputHost& view, bool barHidden = false) {
-    GetCurrentSelection().Clear();
+void EndDeletion(const ToolContext& context, bool barHidden = false) {
+    ViewInputHost& view = *context.View();
+    context.Selection().Clear();
     ClearSummaryWindow();
     ShowCurrentSelectionInformation();  // the deleted item is no longer described
     if (!barHidden) view.HideCurrentToolBar();
@@ -69,8 +71,9 @@ void EndDeletion(ViewInputHost& view, bool barHidden = false) {
 }
 
 template <class Walk>
-bool DeleteFromCurrent(ViewInputHost& view, Walk walk) {
-    Cpp_SelectionList& list = GetCurrentSelection();
+bool DeleteFromCurrent(const ToolContext& context, Walk walk) {
+    ViewInputHost& view = *context.View();
+    Cpp_SelectionList& list = context.Selection();
     const int kind = FirstKind(list);
     BeginEdits();
     // The bar of the items goes before they do: the view takes the size it will have before
@@ -78,7 +81,7 @@ bool DeleteFromCurrent(ViewInputHost& view, Walk walk) {
     view.HideCurrentToolBar();
     const bool changed = walk(list);
     const bool drawn = OneEditDrawn(list);
-    EndDeletion(view, true);
+    EndDeletion(context, true);
     return Report(view, kind, changed, changed, drawn);
 }
 
@@ -94,67 +97,72 @@ int DataChangeKindOf(int kind) {
     return row ? row->dataChange : 0;
 }
 
-bool DeleteAllForSelection(ViewInputHost& view, bool currentList) {
-    Cpp_SelectionList& list = currentList ? GetCurrentSelection() : GetPickList();
+bool DeleteAllForSelection(const ToolContext& context, bool currentList) {
+    ViewInputHost& view = *context.View();
+    Cpp_SelectionList& list = currentList ? context.Selection() : GetPickList();
     const int kind = FirstKind(list);
     const bool changed = list.DeleteAll();
     list.Clear();
-    EndDeletion(view);
+    EndDeletion(context);
     return Report(view, kind, changed);
 }
 
-bool DeleteEntireLineOfSelection(ViewInputHost& view) {
-    return DeleteFromCurrent(view, [](Cpp_SelectionList& list) {
+bool DeleteEntireLineOfSelection(const ToolContext& context) {
+    return DeleteFromCurrent(context, [](Cpp_SelectionList& list) {
         bool repaint = false;
         return list.DeleteEntireLines(repaint);
     });
 }
 
-bool DeleteSegmentOfSelection(ViewInputHost& view) {
-    return DeleteFromCurrent(view, [](Cpp_SelectionList& list) { return list.DeleteSegments(); });
+bool DeleteSegmentOfSelection(const ToolContext& context) {
+    return DeleteFromCurrent(context,
+                             [](Cpp_SelectionList& list) { return list.DeleteSegments(); });
 }
 
-bool DeletePointOfSelection(ViewInputHost& view) {
-    return DeleteFromCurrent(view, [](Cpp_SelectionList& list) { return list.DeletePoints(); });
+bool DeletePointOfSelection(const ToolContext& context) {
+    return DeleteFromCurrent(context, [](Cpp_SelectionList& list) { return list.DeletePoints(); });
 }
 
-bool DeleteLineLoadOfSelection(ViewInputHost& view) {
-    return DeleteFromCurrent(view, [](Cpp_SelectionList& list) { return list.DeleteLineLoads(); });
+bool DeleteLineLoadOfSelection(const ToolContext& context) {
+    return DeleteFromCurrent(context,
+                             [](Cpp_SelectionList& list) { return list.DeleteLineLoads(); });
 }
 
-bool DeleteRadiusDefinitionOfSelection(ViewInputHost& view) {
+bool DeleteRadiusDefinitionOfSelection(const ToolContext& context) {
     return DeleteFromCurrent(
-        view, [](Cpp_SelectionList& list) { return list.DeleteRadiusDefinitions(); });
+        context, [](Cpp_SelectionList& list) { return list.DeleteRadiusDefinitions(); });
 }
 
-bool DeleteConstructionCircleOfSelection(ViewInputHost& view) {
+bool DeleteConstructionCircleOfSelection(const ToolContext& context) {
     return DeleteFromCurrent(
-        view, [](Cpp_SelectionList& list) { return list.DeleteConstructionCircles(); });
+        context, [](Cpp_SelectionList& list) { return list.DeleteConstructionCircles(); });
 }
 
-bool DeleteSelectedPoint(ViewInputHost& view) {
-    const s_SelectionKindRow* row = FindSelectionKind(FirstKind(GetCurrentSelection()));
+bool DeleteSelectedPoint(const ToolContext& context) {
+    const s_SelectionKindRow* row = FindSelectionKind(FirstKind(context.Selection()));
     switch (row ? row->deleteKey : e_DeleteKey::None) {
-    case e_DeleteKey::Segment: return DeleteSegmentOfSelection(view);
-    case e_DeleteKey::Point: return DeletePointOfSelection(view);
-    case e_DeleteKey::ConstructionCircle: return DeleteConstructionCircleOfSelection(view);
-    case e_DeleteKey::EntireLine: return DeleteEntireLineOfSelection(view);
-    case e_DeleteKey::LineLoad: return DeleteLineLoadOfSelection(view);
-    case e_DeleteKey::RadiusDefinition: return DeleteRadiusDefinitionOfSelection(view);
+    case e_DeleteKey::Segment: return DeleteSegmentOfSelection(context);
+    case e_DeleteKey::Point: return DeletePointOfSelection(context);
+    case e_DeleteKey::ConstructionCircle: return DeleteConstructionCircleOfSelection(context);
+    case e_DeleteKey::EntireLine: return DeleteEntireLineOfSelection(context);
+    case e_DeleteKey::LineLoad: return DeleteLineLoadOfSelection(context);
+    case e_DeleteKey::RadiusDefinition: return DeleteRadiusDefinitionOfSelection(context);
     case e_DeleteKey::None: break;
     }
     return false;
 }
 
-bool DeleteTrianglesOfSelection(ViewInputHost& view) {
-    Cpp_SelectionList& list = GetCurrentSelection();
+bool DeleteTrianglesOfSelection(const ToolContext& context) {
+    ViewInputHost& view = *context.View();
+    Cpp_SelectionList& list = context.Selection();
     const bool changed = DeleteTrianglesOutsideMaterial(list);
     if (list.IsEmpty()) view.HideCurrentToolBar();
     return Report(view, 0, changed, changed);
 }
 
-bool AssignNumberToSelection(ViewInputHost& view) {
-    Cpp_SelectionList& list = GetCurrentSelection();
+bool AssignNumberToSelection(const ToolContext& context) {
+    ViewInputHost& view = *context.View();
+    Cpp_SelectionList& list = context.Selection();
     if (!list.HasOneItem()) return false;
     Cpp_Selection* item = list.GetNth(1);
     if (!list.IsLive(item)) return false;
@@ -171,7 +179,8 @@ bool AssignNumberToSelection(ViewInputHost& view) {
     return Report(view, kind, modified, repaint);
 }
 
-bool NudgeKey(ViewInputHost& view, int key) {
+bool NudgeKey(const ToolContext& context, int key) {
+    ViewInputHost& view = *context.View();
     int dx = 0, dy = 0;
     switch (key) {
     case ViewKeyArrowLeft: dx = -1; break;
@@ -180,7 +189,7 @@ bool NudgeKey(ViewInputHost& view, int key) {
     case ViewKeyArrowDown: dy = -1; break;
     default: return false;
     }
-    Cpp_SelectionList& list = GetCurrentSelection();
+    Cpp_SelectionList& list = context.Selection();
     const int kind = FirstKind(list);
     bool repaint = false;
     BeginEdits();
@@ -190,8 +199,9 @@ bool NudgeKey(ViewInputHost& view, int key) {
     return true;
 }
 
-bool WheelEditSelection(ViewInputHost& view, int delta, bool control) {
-    Cpp_SelectionList& list = GetCurrentSelection();
+bool WheelEditSelection(const ToolContext& context, int delta, bool control) {
+    ViewInputHost& view = *context.View();
+    Cpp_SelectionList& list = context.Selection();
     const int kind = FirstKind(list);
     bool repaint = false;
     const bool used = list.WheelEditFirst(delta, control, repaint);
@@ -200,9 +210,8 @@ bool WheelEditSelection(ViewInputHost& view, int delta, bool control) {
     return used;
 }
 
-bool ChangeValueOfSelection(ViewInputHost& view, int x, int y) {
-    (void)view;
-    Cpp_SelectionList& list = GetCurrentSelection();
+bool ChangeValueOfSelection(const ToolContext& context, int x, int y) {
+    Cpp_SelectionList& list = context.Selection();
     const Cpp_Selection* first = list.GetNth(1);
     if (!first || !list.IsLive(first)) return false;
     // A drag takes the highlight off while it runs and puts it back at the drop; a kind that
@@ -214,28 +223,28 @@ bool ChangeValueOfSelection(ViewInputHost& view, int x, int y) {
     return done;
 }
 
-bool StartAddPointAtEnd(ViewInputHost& view) {
-    (void)view;
-    const Cpp_Selection* first = GetCurrentSelection().GetNth(1);
-    return first && GetCurrentSelection().IsLive(first) && first->StartAddPointAtEnd();
+bool StartAddPointAtEnd(const ToolContext& context) {
+    const Cpp_Selection* first = context.Selection().GetNth(1);
+    return first && context.Selection().IsLive(first) && first->StartAddPointAtEnd();
 }
 
-bool StartInsertPoint(ViewInputHost& view) {
-    (void)view;
-    const Cpp_Selection* first = GetCurrentSelection().GetNth(1);
-    return first && GetCurrentSelection().IsLive(first) && first->StartInsertPoint();
+bool StartInsertPoint(const ToolContext& context) {
+    const Cpp_Selection* first = context.Selection().GetNth(1);
+    return first && context.Selection().IsLive(first) && first->StartInsertPoint();
 }
 
-bool JoinSelectedLines(ViewInputHost& view) {
-    Cpp_SelectionList& list = GetCurrentSelection();
+bool JoinSelectedLines(const ToolContext& context) {
+    ViewInputHost& view = *context.View();
+    Cpp_SelectionList& list = context.Selection();
     const int kind = FirstKind(list);
     const bool joined = list.JoinLinesCommand();
     if (joined) view.HideCurrentToolBar();
     return Report(view, kind, joined, false);
 }
 
-bool SpacePointsEvenly(ViewInputHost& view, int mode) {
-    Cpp_SelectionList& list = GetCurrentSelection();
+bool SpacePointsEvenly(const ToolContext& context, int mode) {
+    ViewInputHost& view = *context.View();
+    Cpp_SelectionList& list = context.Selection();
     const int kind = FirstKind(list);
     const bool moved = list.SpacePointsEvenly(mode);
     return Report(view, kind, moved);

@@ -148,37 +148,39 @@ void Cpp_ShiftDirectionTool::Reset() { g_shift = s_ShiftToolState{}; }
 namespace {
 
 // The surface and point index of the first selected item when it is a noncircular point.
-Cpp_NoncircularShearSurface* SelectedPoint(int& index) {
-    const Cpp_Selection* first = GetCurrentSelection().GetNth(1);
+Cpp_NoncircularShearSurface* SelectedPoint(const Cpp_SelectionList& selection, int& index) {
+    const Cpp_Selection* first = selection.GetNth(1);
     if (!first || first->GetType() != SEL_NONCIRCULAR_POINT) return nullptr;
     return selection_edit::NoncircularOf(*first, index);
 }
 
 }  // namespace
 
-bool SetSelectedPointConstraint(ViewInputHost& view, bool moveable, bool directionComputed) {
+bool SetSelectedPointConstraint(const ToolContext& context, bool moveable, bool directionComputed) {
     int index = 0;
-    Cpp_NoncircularShearSurface* surface = SelectedPoint(index);
+    Cpp_NoncircularShearSurface* surface = SelectedPoint(context.Selection(), index);
     if (!surface) return false;
     surface->Points()[static_cast<std::size_t>(index)].SetShiftAngle(0.0, moveable,
                                                                      directionComputed);
     if (CmDialogBarNoncircularTool* bar = ActiveNoncircularBar())
         bar->SetPointFixity(moveable, directionComputed, 0.0);
-    view.DataChanged(9);
-    view.InvalidateView();
+    if (ViewInputHost* view = context.View()) {
+        view->DataChanged(9);
+        view->InvalidateView();
+    }
     return true;
 }
 
-bool SetMoveableDirection(ViewInputHost&) {
+bool SetMoveableDirection(const ToolContext& context) {
     int index = 0;
-    Cpp_NoncircularShearSurface* surface = SelectedPoint(index);
+    Cpp_NoncircularShearSurface* surface = SelectedPoint(context.Selection(), index);
     int x = 0, y = 0;
     GetZoomAnchor(x, y);
     return surface && Cpp_ShiftDirectionTool::StartDirectionTool(surface, index, x, y);
 }
 
-bool SetMoveableParallelToLine() {
+bool SetMoveableParallelToLine(const ToolContext& context) {
     int index = 0;
-    Cpp_NoncircularShearSurface* surface = SelectedPoint(index);
+    Cpp_NoncircularShearSurface* surface = SelectedPoint(context.Selection(), index);
     return surface && Cpp_ShiftDirectionTool::StartParallelToLine(surface, index);
 }

@@ -39,7 +39,7 @@ public:
 // Computed" set the point's constraint (angle 0) and report the change to the view; "Moveable -
 // Set Direction" starts the direction tool with the arrow to the last cursor pixel; "Moveable -
 // Set Parallel to Line" the parallel tool.
-class ViewInputHost;
-bool SetSelectedPointConstraint(ViewInputHost& view, bool moveable, bool directionComputed);
-bool SetMoveableDirection(ViewInputHost& view);
-bool SetMoveableParallelToLine();
+class ToolContext;
+bool SetSelectedPointConstraint(const ToolContext& context, bool moveable, bool directionComputed);
+bool SetMoveableDirection(const ToolContext& context);
+bool SetMoveableParallelToLine(const ToolContext& context);

@@ -3,7 +3,9 @@
 // inputs do while no step is under way (cursor mode 0), owns the rows of its own steps, and
 // answers the frame when it is chosen (enter, may refuse) or left (exit, may refuse), when the
 // wheel turns or Delete is pressed in its steps, when the view is painted, and which prompt and
-// dialog bar it shows. Its services come from a ToolContext, never from the frame.
+// dialog bar it shows. Its services (the bars, the selection, the data set, the view) come from
+// the ToolContext it is given, also to its operations (s_InputCall::context), never from the
+// frame or the program-wide accessors.
 //
 //     const s_ToolButton kRulerButton[] = {
 //         {ID_ENTER_RULER, EditModeRuler, 175, "Ru", "Ruler", "Measure distances\nRuler"}};
@@ -30,6 +32,7 @@
 #include <span>
 
 class Cpp_Kliven4DataSet;
+class Cpp_SelectionList;
 struct ToolDialogBars;
 namespace platform {
 class ServiceRegistry;
@@ -51,22 +54,47 @@ public:
     bool SnapMove(s_tagTypePointXY& point, bool force) const;
 };
 
-// What a tool may use: the view and frame, the current data set and stage, the mapping, the
-// snapper, the tool dialog bars and the platform services.
+// Where the tools find the data set they work on; the program's own (ProgramDataSets) reads
+// the list of data sets, a test may give a set of its own.
+class ToolDataSets {
+public:
+    virtual ~ToolDataSets() = default;
+    // The current data set, or null.
+    virtual Cpp_Kliven4DataSet* Current() const = 0;
+    // The current data set, made when there is none.
+    virtual Cpp_Kliven4DataSet& Made() const = 0;
+};
+const ToolDataSets& ProgramDataSets();
+
+// What a tool may use: the view and frame, the tool dialog bars, the current selection, the data
+// set and stage, the mapping, the snapper and the platform services. It holds the references it
+// is given; made with the view alone it holds the program's bars, selection and data sets:
+//
+//     ToolContext context(&host);                          // the program's services
+//     ToolContext context(&host, bars, selection, sets);   // services of the caller's own
 class ToolContext {
 public:
-    explicit ToolContext(ViewInputHost* view) : view_(view) {}
+    explicit ToolContext(ViewInputHost* view);
+    ToolContext(ViewInputHost* view, ToolDialogBars& bars, Cpp_SelectionList& selection,
+                const ToolDataSets& dataSets)
+        : view_(view), bars_(bars), selection_(selection), dataSets_(dataSets) {}
 
     ViewInputHost* View() const { return view_; }
-    Cpp_Kliven4DataSet* DataSet() const;  // the current data set, or null
+    ToolDialogBars& Bars() const { return bars_; }
+    Cpp_SelectionList& Selection() const { return selection_; }
+    // The current data set, or null; DataSetMade makes one when there is none.
+    Cpp_Kliven4DataSet* DataSet() const { return dataSets_.Current(); }
+    Cpp_Kliven4DataSet& DataSetMade() const { return dataSets_.Made(); }
     int Stage() const;
     const ToolMapping& Mapping() const { return mapping_; }
     const ToolSnapper& Snapper() const { return snapper_; }
-    ToolDialogBars& Bars() const;
     platform::ServiceRegistry& Services() const;
 
 private:
     ViewInputHost* view_ = nullptr;
+    ToolDialogBars& bars_;
+    Cpp_SelectionList& selection_;
+    const ToolDataSets& dataSets_;
     ToolMapping mapping_;
     ToolSnapper snapper_;
 };

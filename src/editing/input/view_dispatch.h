@@ -10,9 +10,13 @@
 #include <span>
 #include <string>
 
-// One call of an input function, as the operations of the tables see it.
+class ToolContext;
+
+// One call of an input function, as the operations of the tables see it: the view, and the
+// services of the tools (editing/input/tool.h) the input function was given.
 struct s_InputCall {
     ViewInputHost& view;
+    ToolContext& context;
     s_ViewInput in;            // device: recomputed from the snapped point
     s_PixelPoint pickDevice;   // the device point as it came (picking)
     s_tagTypePointXY raw;      // the device point in world units

@@ -43,7 +43,8 @@ s_tagTypePointXY PixelToWorld(s_PixelPoint p) {
 }
 
 s_PixelPoint WorldToDevice(const s_tagTypePointXY& w) {
-    return ToolContext(nullptr).Mapping().ToDevice(w);
+    const ToolMapping mapping{};
+    return mapping.ToDevice(w);
 }
 
 // The raw, snapped and rounded points of a press (the device point recomputed from a snap).
@@ -51,8 +52,7 @@ void ComputePressPoints(s_InputCall& call) {
     call.pickDevice = call.in.device;
     call.raw = PixelToWorld(call.in.device);
     call.snapped = call.raw;
-    const ToolContext context(&call.view);
-    const bool snapped = context.Snapper().SnapPress(call.view, call.snapped);
+    const bool snapped = call.context.Snapper().SnapPress(call.view, call.snapped);
     if (snapped) call.in.device = WorldToDevice(call.snapped);
     call.rounded =
         snapped ? call.snapped : Cpp_KlivenSettings::RoundPair(call.snapped.x, call.snapped.y);
@@ -113,17 +113,17 @@ void DragCheck(s_InputCall& call) {
     g_press.consumed = true;
     g_press.armed = false;
     // A drag of the selection when something is selected, a selection band otherwise.
-    if (!GetCurrentSelection().IsEmpty()) {
-        ChangeValueOfSelection(call.view, g_press.press.x, g_press.press.y);
+    if (!call.context.Selection().IsEmpty()) {
+        ChangeValueOfSelection(call.context, g_press.press.x, g_press.press.y);
         g_press.heldDrag = GetCursorMode();
         return;
     }
-    StartPickBand(call.in.shift, call.view, g_press.press, call.in.device);
+    StartPickBand(call.in.shift, call.context, g_press.press, call.in.device);
 }
 
-bool IsCtrlOverInterpolationPoint(const ViewInputHost& view, bool control) {
-    if (!control || view.EditMode() != EditModeSelect) return control;
-    const Cpp_Selection* first = GetCurrentSelection().GetNth(1);
+bool IsCtrlOverInterpolationPoint(const ToolContext& context, bool control) {
+    if (!control || context.View()->EditMode() != EditModeSelect) return control;
+    const Cpp_Selection* first = context.Selection().GetNth(1);
     if (!first) return true;
     // The points and nodes of an interpolation data set take the wheel themselves.
     return !SelectionKindHas(first->GetType(), selection_flags::kInterpolation) ||
@@ -136,7 +136,8 @@ bool DropHeldDrag(ViewInputHost& view, const s_ViewInput& in, int mode) {
     const s_CursorModeRow* row = FindCursorModeRow(mode);
     if (!row) return false;
     bool redraw = false;
-    s_InputCall call{view, in, {}, {}, {}, {}, row->step, redraw};
+    ToolContext context(&view);
+    s_InputCall call{view, context, in, {}, {}, {}, {}, row->step, redraw};
     ComputePressPoints(call);
     const bool moved = in.device.x != g_press.lastCursor.x || in.device.y != g_press.lastCursor.y;
     g_press.lastCursor = in.device;
@@ -159,8 +160,7 @@ const bool g_viewInputResetAdded = (AddProgramStateReset(&ResetViewInputState), 
 namespace view_input_ops {
 
 void EscapeAtModeZero(s_InputCall& call) {
-    ToolContext context(&call.view);
-    if (Tool* tool = ToolForEditMode(call.view.EditMode())) tool->EscapeAtRest(context);
+    if (Tool* tool = ToolForEditMode(call.view.EditMode())) tool->EscapeAtRest(call.context);
 }
 
 namespace {
@@ -178,21 +178,21 @@ void ShowViewMenuWithStage(s_InputCall& call) { TrackAtClick(call, ViewMenu(true
 void SelectWithMouse(s_InputCall& call) {
     // A click that selected something, or showed the candidates, never drags afterwards.
     const int found =
-        SelectAtClick(call.view, call.pickDevice, call.raw.x, call.raw.y, call.in.shift);
+        SelectAtClick(call.context, call.pickDevice, call.raw.x, call.raw.y, call.in.shift);
     if (found >= 2) g_press.armed = false;
     if (found >= 1) g_press.consumed = true;
 }
 
-void FinishBand(s_InputCall&) {
-    FinishPickBand(true, Cpp_Kliven4Data::CurrentDataSetOrNull());
+void FinishBand(s_InputCall& call) {
+    FinishPickBand(call.context, true);
     g_press.consumed = true;
 }
 void BandMove(s_InputCall& call) { RedrawPickBand(call.in.device.x, call.in.device.y); }
 void EndBand(s_InputCall&) { EndPickBand(); }
 // Enter gives the one selected item the values of its tool bar; with more or none, nothing.
 void SelectModeEnter(s_InputCall& call) {
-    if (GetCurrentSelection().HasOneItem()) {
-        call.modified = AssignNumberToSelection(call.view);
+    if (call.context.Selection().HasOneItem()) {
+        call.modified = AssignNumberToSelection(call.context);
     } else {
         call.handled = false;
     }
@@ -202,10 +202,10 @@ void SelectModeEnter(s_InputCall& call) {
 // interpolation point selected the "Long. Force" pane shows the value at the cursor.
 void SelectModeMove(s_InputCall& call) {
     if (!g_move) return;
-    const Cpp_SelectionList& current = GetCurrentSelection();
+    const Cpp_SelectionList& current = call.context.Selection();
     if (current.IsEmpty()) {
-        g_move->toolTip =
-            HoverToolTip(call.view, call.snapped.x, call.snapped.y, CoordinateText(call.rounded));
+        g_move->toolTip = HoverToolTip(call.context, call.snapped.x, call.snapped.y,
+                                       CoordinateText(call.rounded));
         return;
     }
     const Cpp_Selection* first = current.GetNth(1);
@@ -225,11 +225,11 @@ void SelectModeMove(s_InputCall& call) {
 
 // With something selected the edit commands that fit it (nothing for a kind without them).
 void SelectModeRight(s_InputCall& call) {
-    if (GetCurrentSelection().IsEmpty()) {
+    if (call.context.Selection().IsEmpty()) {
         ShowViewMenu(call);
         return;
     }
-    const MenuList menu = EditContextMenu(GetCurrentSelection());
+    const MenuList menu = EditContextMenu(call.context.Selection());
     if (!menu.empty()) TrackAtClick(call, menu);
 }
 
@@ -238,12 +238,11 @@ void RescalePointClick(s_InputCall& call) {
     Cpp_SelectionList& picks = GetPickList();
     picks.Clear();
     picks.SetAddMode(false);
-    picks.SelectItemAtPoint(Cpp_Kliven4Data::CurrentDataSetOrNull(), call.raw.x, call.raw.y, false,
-                            true, false);
+    picks.SelectItemAtPoint(call.context.DataSet(), call.raw.x, call.raw.y, false, true, false);
     if (picks.Count() >= 2) {
-        ShowSelectionMenu(call.view, call.pickDevice);
+        ShowSelectionMenu(call.context, call.pickDevice);
     } else if (const Cpp_Selection* picked = picks.GetNth(1)) {
-        if (PickedRescalePoint(call.view, *picked)) call.redraw = true;
+        if (PickedRescalePoint(call.context, *picked)) call.redraw = true;
     }
 }
 
@@ -274,7 +273,7 @@ void RenumberEscape(s_InputCall& call) {
 // material for the current stage; the document changes only when that ends with OK.
 void MaterialToolClick(s_InputCall& call) {
     g_press.armed = false;
-    Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSetOrNull();
+    Cpp_Kliven4DataSet* dataSet = call.context.DataSet();
     if (!dataSet) return;
     call.modified = EditMaterialAtPoint(*dataSet, call.raw.x, call.raw.y, PixelsToWorldLength(1));
 }
@@ -311,7 +310,8 @@ bool ViewLButtonDown(ViewInputHost& view, const s_ViewInput& in, bool& redraw) {
     g_press.armed = true;
     g_press.heldDrag = CursorModeNone;
 
-    s_InputCall call{view, in, {}, {}, {}, {}, "", redraw};
+    ToolContext context(&view);
+    s_InputCall call{view, context, in, {}, {}, {}, {}, "", redraw};
     ComputePressPoints(call);
     const int mode = GetCursorMode();
     const s_CursorModeRow* row = FindCursorModeRow(mode);
@@ -353,12 +353,13 @@ bool ViewLButtonUp(ViewInputHost& view, const s_ViewInput& in) {
 void ViewMouseMove(ViewInputHost& view, const s_ViewInput& in) {
     g_press.lastCursor = in.device;
     bool redraw = false;
-    s_InputCall call{view, in, in.device, {}, {}, {}, "", redraw};
+    ToolContext context(&view);
+    s_InputCall call{view, context, in, in.device, {}, {}, {}, "", redraw};
     call.raw = PixelToWorld(in.device);
     call.snapped = call.raw;
     // Ctrl forces the snap, except while an interpolation point is selected in select mode.
-    const bool force = IsCtrlOverInterpolationPoint(view, in.control);
-    if (ToolContext(&view).Snapper().SnapMove(call.snapped, force))
+    const bool force = IsCtrlOverInterpolationPoint(context, in.control);
+    if (context.Snapper().SnapMove(call.snapped, force))
         call.in.device = WorldToDevice(call.snapped);
     view.ShowCursorPosition(call.snapped.x, call.snapped.y);
     call.rounded = Cpp_KlivenSettings::RoundPair(call.snapped.x, call.snapped.y);
@@ -396,7 +397,7 @@ bool MouseWheelEdit(ViewInputHost& view, int delta, bool shift, bool control) {
         if (std::optional<bool> taken = owner->Wheel(context, mode, delta, shift, control))
             return *taken;
     if (!view.WheelEditingOn()) return false;
-    if (WheelEditSelection(view, delta, control)) return true;
+    if (WheelEditSelection(context, delta, control)) return true;
     if (mode != CursorModeNone) return false;
     Tool* tool = ToolForEditMode(view.EditMode());
     if (!tool) return false;
@@ -420,7 +421,8 @@ bool ViewMouseWheel(ViewInputHost& view, const s_ViewInput& in) {
 
 bool ViewRButtonDown(ViewInputHost& view, const s_ViewInput& in, bool& redraw) {
     redraw = false;
-    s_InputCall call{view, in, in.device, {}, {}, {}, "", redraw};
+    ToolContext context(&view);
+    s_InputCall call{view, context, in, in.device, {}, {}, {}, "", redraw};
     call.raw = call.snapped = call.rounded = PixelToWorld(in.device);
     const s_CursorModeRow* row = FindCursorModeRow(GetCursorMode());
     if (!row) return false;
@@ -450,7 +452,8 @@ void ViewKeyDown(ViewInputHost& view, int key, bool shift, bool& redraw) {
 
 bool EnterKey(ViewInputHost& view, bool& redraw) {
     redraw = false;
-    s_InputCall call{view, {}, {}, {}, {}, {}, "", redraw};
+    ToolContext context(&view);
+    s_InputCall call{view, context, {}, {}, {}, {}, {}, "", redraw};
     const int mode = GetCursorMode();
     const s_CursorModeRow* row = FindCursorModeRow(mode);
     if (!row || row->cells[InputEnter].kind == e_InputCell::Default) {
@@ -465,7 +468,8 @@ bool EnterKey(ViewInputHost& view, bool& redraw) {
 
 bool EscapeKey(ViewInputHost& view, bool shift, bool& redraw) {
     redraw = false;
-    s_InputCall call{view, {}, {}, {}, {}, {}, "", redraw};
+    ToolContext context(&view);
+    s_InputCall call{view, context, {}, {}, {}, {}, {}, "", redraw};
     call.in.shift = shift;
     const int mode = GetCursorMode();
     const s_CursorModeRow* row = FindCursorModeRow(mode);
@@ -478,14 +482,15 @@ bool EscapeKey(ViewInputHost& view, bool shift, bool& redraw) {
     // A step of an item ended: the bar of the last selected item, or none.
     const bool navigation = mode >= CursorModeZoomWindow && mode <= CursorModeZoomOut;
     if (mode != CursorModeNone && !navigation && view.EditMode() == EditModeSelect &&
-        GetCurrentSelection().IsEmpty())
+        context.Selection().IsEmpty())
         view.HideCurrentToolBar();
     return call.handled;
 }
 
 bool BackspaceKey(ViewInputHost& view) {
     bool redraw = false;
-    s_InputCall call{view, {}, {}, {}, {}, {}, "", redraw};
+    ToolContext context(&view);
+    s_InputCall call{view, context, {}, {}, {}, {}, {}, "", redraw};
     const s_CursorModeRow* row = FindCursorModeRow(GetCursorMode());
     if (!row) return false;
     call.what = row->step;
@@ -509,7 +514,7 @@ bool DeleteKey(ViewInputHost& view) {
 }
 
 bool ArrowKey(ViewInputHost& view, int key) {
-    NudgeKey(view, key);
+    NudgeKey(ToolContext(&view), key);
     return true;
 }
 

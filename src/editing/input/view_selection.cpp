@@ -158,15 +158,16 @@ void ShowSelectModePromptAfterStep() {
     ShowSelectionPrompt();
 }
 
-int SelectAtClick(ViewInputHost& view, s_PixelPoint click, double x, double y, bool shift) {
-    Cpp_SelectionList& current = GetCurrentSelection();
+int SelectAtClick(const ToolContext& context, s_PixelPoint click, double x, double y, bool shift) {
+    ViewInputHost& view = *context.View();
+    Cpp_SelectionList& current = context.Selection();
     Cpp_SelectionList& picks = GetPickList();
     SetPickKindFilter(picks, view.PickKindIndex(), Cpp_Kliven4DataSet::CurrentStage());
     current.SetAddMode(shift);
     if (!shift) EraseSelection(current, true);
     picks.Clear();
     picks.SetAddMode(true);
-    picks.SelectItemAtPoint(Cpp_Kliven4Data::CurrentDataSet(), x, y, false, false, false);
+    picks.SelectItemAtPoint(&context.DataSetMade(), x, y, false, false, false);
     if (picks.IsEmpty()) {
         view.HideCurrentToolBar();
         ShowSelectionPrompt();
@@ -179,7 +180,7 @@ int SelectAtClick(ViewInputHost& view, s_PixelPoint click, double x, double y, b
         // offers the choice between two or more.
         taken = FindPressedPoint(picks);
         if (!taken) {
-            ShowSelectionMenu(view, click);
+            ShowSelectionMenu(context, click);
             return found;
         }
     }
@@ -241,12 +242,14 @@ const Cpp_Selection* FindPressedPoint(const Cpp_SelectionList& picks) {
     return found;
 }
 
-std::string HoverToolTip(ViewInputHost& view, double x, double y, const std::string& coordinates) {
+std::string HoverToolTip(const ToolContext& context, double x, double y,
+                         const std::string& coordinates) {
+    ViewInputHost& view = *context.View();
     Cpp_SelectionList& picks = GetPickList();
     SetPickKindFilter(picks, view.PickKindIndex(), Cpp_Kliven4DataSet::CurrentStage());
     picks.Clear();
     picks.SetAddMode(true);
-    picks.SelectItemAtPoint(Cpp_Kliven4Data::CurrentDataSetOrNull(), x, y, false, false, false);
+    picks.SelectItemAtPoint(context.DataSet(), x, y, false, false, false);
     if (picks.IsEmpty()) return coordinates;
     std::string tip;
     if (const Cpp_Selection* moveable = FindMoveableSelection(picks)) {
@@ -263,25 +266,25 @@ std::string HoverToolTip(ViewInputHost& view, double x, double y, const std::str
     return coordinates;
 }
 
-bool ShowSelectionMenu(ViewInputHost& view, s_PixelPoint click) {
+bool ShowSelectionMenu(const ToolContext& context, s_PixelPoint click) {
+    ViewInputHost& view = *context.View();
     const MenuList menu = CandidateMenu(GetPickList());
     if (menu.empty()) return true;
     const s_PixelPoint corner = view.ScreenTopLeft();
     const int id = view.TrackMenu(menu, {corner.x + click.x + 4, corner.y + click.y + 5});
     if (id >= kFirstCandidateCommand && id < kFirstCandidateCommand + kCandidateMenuSize)
-        ViewCommandOnSelection(id - kFirstCandidateCommand + 1, view);
+        ViewCommandOnSelection(id - kFirstCandidateCommand + 1, context);
     else if (id != 0)
         view.RunCommand(id);
     return true;
 }
 
-bool PickedRescalePoint(ViewInputHost& view, const Cpp_Selection& picked) {
-    (void)view;
+bool PickedRescalePoint(const ToolContext& context, const Cpp_Selection& picked) {
     s_tagTypePointXY point;
     if (!picked.GetPointXY(point)) return false;
     if (GetCursorMode() == CursorModeRescaleFirstPoint) {
         if (!RescaleCoordinates::FirstPointClick(picked.GetDataSet(), point)) return false;
-        Cpp_SelectionList& current = GetCurrentSelection();
+        Cpp_SelectionList& current = context.Selection();
         EraseSelection(current, true);
         current.AddCopy(picked);
         if (const Cpp_Selection* last = current.GetLast()) last->RedrawHighlighted();
@@ -290,7 +293,8 @@ bool PickedRescalePoint(ViewInputHost& view, const Cpp_Selection& picked) {
     return RescaleCoordinates::SecondPointClick(point);
 }
 
-bool ViewCommandOnSelection(int n, ViewInputHost& view) {
+bool ViewCommandOnSelection(int n, const ToolContext& context) {
+    ViewInputHost& view = *context.View();
     Cpp_SelectionList& picks = GetPickList();
     const Cpp_Selection* chosen = picks.GetNth(n);
     if (!chosen) return false;
@@ -298,7 +302,7 @@ bool ViewCommandOnSelection(int n, ViewInputHost& view) {
     if (mode == CursorModeRescaleFirstPoint || mode == CursorModeRescaleSecondPoint) {
         const Cpp_Selection picked = *chosen;
         picks.Clear();
-        if (PickedRescalePoint(view, picked)) view.InvalidateView();
+        if (PickedRescalePoint(context, picked)) view.InvalidateView();
         return true;
     }
     if (mode == CursorModeShiftParallelToLine) {
@@ -307,7 +311,7 @@ bool ViewCommandOnSelection(int n, ViewInputHost& view) {
         if (Cpp_ShiftDirectionTool::SetMoveDirectionFromPickedSegment(picked)) view.DataChanged(0);
         return true;
     }
-    Cpp_SelectionList& current = GetCurrentSelection();
+    Cpp_SelectionList& current = context.Selection();
     current.AddCopy(*chosen);
     picks.Clear();
     ShowLastSelected(current);
@@ -318,8 +322,8 @@ bool ViewCommandOnSelection(int n, ViewInputHost& view) {
 // ---------------------------------------------------------------------------------------------
 // The drag selection.
 
-bool StartPickBand(bool band, ViewInputHost& view, s_PixelPoint press, s_PixelPoint cursor) {
-    (void)view;
+bool StartPickBand(bool band, const ToolContext& context, s_PixelPoint press, s_PixelPoint cursor) {
+    (void)context;
     g_band.band = band;
     g_band.press = press;
     g_band.cursor = cursor;
@@ -368,9 +372,10 @@ bool ChangePickBandWidth(bool wider) {
     return true;
 }
 
-bool FinishPickBand(bool toCurrentSelection, Cpp_Kliven4DataSet* dataSet) {
+bool FinishPickBand(const ToolContext& context, bool toCurrentSelection) {
     OutlineOnView(g_band.cursor.x, g_band.cursor.y);
-    Cpp_SelectionList& target = toCurrentSelection ? GetCurrentSelection() : GetPickList();
+    Cpp_Kliven4DataSet* dataSet = context.DataSet();
+    Cpp_SelectionList& target = toCurrentSelection ? context.Selection() : GetPickList();
     const bool result =
         g_band.band ? target.SelectInBand(dataSet, g_band.corners)
                     : target.SelectProfilePointsInBox(dataSet, g_band.press.x, g_band.press.y,

@@ -709,7 +709,7 @@ int CircleTool::Bar(int) const { return BarCircle; }
 void CircleTool::ButtonUp(ToolContext& context, int cursorMode, const s_ViewInput& in) {
     // A fixed grid dragged with the button held ends; at rest the circle tool's own release.
     if ((cursorMode == CursorModeSearchGridDrag || cursorMode == CursorModeNone) && context.View())
-        CircleButtonUp(*context.View(), in);
+        CircleButtonUp(*context.View(), context, in);
 }
 
 void CircleTool::Chosen(ToolContext& context, int) {

@@ -7,6 +7,7 @@
 #include "editing/base/construction_items.h"
 #include "editing/base/cursor_modes.h"
 #include "editing/input/line_point_tools.h"
+#include "editing/input/tool.h"
 #include "editing/input/view_dispatch.h"
 #include "editing/selection/selection_list.h"
 #include "editing/tools/piezometric_tool.h"
@@ -26,7 +27,7 @@ namespace {
 // data (DataChanged kinds 2 and 4); a changed slope counts as entered and its crack lines follow.
 void LineChanged(s_InputCall& c, const Cpp_Line* line) {
     c.modified = true;
-    Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSetOrNull();
+    Cpp_Kliven4DataSet* dataSet = c.context.DataSet();
     if (!dataSet) return;
     if (dataSet->ProfileLines().IndexOf(line) >= 0) {
         c.view.DataChanged(2);
@@ -50,7 +51,7 @@ void LineChanged(s_InputCall& c, const Cpp_Line* line) {
 // Shift during a move: the cursor point goes to the bar of the line being edited.
 void CursorToBar(s_InputCall& c, int mode) {
     if (!c.in.shift) return;
-    ToolDialogBars& bars = TheToolBars();
+    ToolDialogBars& bars = c.context.Bars();
     const double x = c.rounded.x, y = c.rounded.y;
     switch (mode) {
     case CursorModeAddPointConstructionLine:
@@ -67,40 +68,59 @@ void CursorToBar(s_InputCall& c, int mode) {
     }
 }
 
-// The addition at an end, from the click or (typed) from the bar of the line's kind.
-bool AddAtEnd(int mode, double x, double y, bool typed) {
+// The point typed in the bar of the line a step adds to, inserts into or drags a point of
+// (the construction, profile, piezometric or slope bar); false when the bar holds none.
+bool TypedPoint(ToolDialogBars& bars, int mode, double& x, double& y) {
     switch (mode) {
-    case CursorModeAddPointConstructionLine: return Cpp_LineTool::AddPointAtEndFromBar(x, y, typed);
-    case CursorModeAddPointProfileLine: return Cpp_LineTool::AddPointAtEndFromBar2(x, y, typed);
+    case CursorModeAddPointConstructionLine:
+    case CursorModeDragConstructionPoint:
+    case CursorModeInsertConstructionPoint: return bars.construction.GetPoint(x, y);
+    case CursorModeAddPointProfileLine:
+    case CursorModeDragProfilePoint:
+    case CursorModeInsertProfilePoint: return bars.profile.GetPoint(x, y);
     case CursorModeAddPointPiezometricLine:
-        return Cpp_PiezometricTool::AddPointAtEndFromToolBar(x, y, typed);
-    case CursorModeAddPointSlopeLine: {
-        if (typed && !TheToolBars().slope.GetPoint(x, y)) return false;
-        return Cpp_LineTool::AddPointAtEnd(x, y);
-    }
+    case CursorModeDragPiezometricPoint:
+    case CursorModeInsertPiezometricPoint: return bars.piezometric.GetPoint(x, y);
+    case CursorModeAddPointSlopeLine:
+    case CursorModeInsertSlopePoint: return bars.slope.GetPoint(x, y);
     default: return false;
     }
 }
 
-bool Insert(int mode, double x, double y, bool typed) {
+// The addition at an end, from the click or (typed) from the bar of the line's kind.
+bool AddAtEnd(ToolDialogBars& bars, int mode, double x, double y, bool typed) {
+    switch (mode) {
+    case CursorModeAddPointConstructionLine:
+    case CursorModeAddPointProfileLine:
+    case CursorModeAddPointPiezometricLine:
+    case CursorModeAddPointSlopeLine:
+        if (typed && !TypedPoint(bars, mode, x, y)) return false;
+        return Cpp_LineTool::AddPointAtEnd(x, y);
+    default: return false;
+    }
+}
+
+bool Insert(ToolDialogBars& bars, int mode, double x, double y, bool typed) {
     switch (mode) {
     case CursorModeInsertConstructionPoint:
-        return Cpp_LineTool::InsertOnSegmentFromBar(x, y, true, typed);
     case CursorModeInsertProfilePoint:
-        return Cpp_LineTool::InsertOnSegmentFromBar2(x, y, true, typed);
     case CursorModeInsertPiezometricPoint:
-        return Cpp_PiezometricTool::CompleteInsertFromToolBar(x, y, true, typed);
     case CursorModeInsertSlopePoint:
-        return Cpp_SlopeTool::CompleteInsertFromToolBar(x, y, true, typed);
+        if (typed && !TypedPoint(bars, mode, x, y)) return false;
+        return Cpp_LineTool::CompleteInsertOnSegment(x, y, true);
     default: return false;
     }
 }
 
-bool Drop(int mode, bool typed) {
+// The drop of a dragged point; a slope point always drops where the band is.
+bool Drop(ToolDialogBars& bars, int mode, bool typed) {
+    double x = 0, y = 0;
     switch (mode) {
-    case CursorModeDragConstructionPoint: return Cpp_LineTool::DropPointFromBar(typed);
-    case CursorModeDragProfilePoint: return Cpp_LineTool::DropPointFromBar2(typed);
-    case CursorModeDragPiezometricPoint: return Cpp_PiezometricTool::EndDragPoint(typed);
+    case CursorModeDragConstructionPoint:
+    case CursorModeDragProfilePoint:
+    case CursorModeDragPiezometricPoint:
+        if (typed && !TypedPoint(bars, mode, x, y)) return false;
+        return Cpp_LineTool::DropDraggedPoint(x, y, typed);
     case CursorModeDragSlopePoint: return Cpp_LineTool::DropDraggedPoint(0, 0, false);
     default: return false;
     }
@@ -108,21 +128,22 @@ bool Drop(int mode, bool typed) {
 
 void AddAtEndInput(s_InputCall& c, bool typed) {
     Cpp_Line* line = Cpp_LineTool::EditedLine();
-    if (AddAtEnd(GetCursorMode(), c.snapped.x, c.snapped.y, typed)) LineChanged(c, line);
+    if (AddAtEnd(c.context.Bars(), GetCursorMode(), c.snapped.x, c.snapped.y, typed))
+        LineChanged(c, line);
 }
 
 void InsertInput(s_InputCall& c, bool typed) {
     Cpp_Line* line = Cpp_LineTool::EditedLine();
     const int mode = GetCursorMode();
-    if (!Insert(mode, c.snapped.x, c.snapped.y, typed)) return;
-    GetCurrentSelection().Clear();
+    if (!Insert(c.context.Bars(), mode, c.snapped.x, c.snapped.y, typed)) return;
+    c.context.Selection().Clear();
     if (typed) c.view.HideCurrentToolBar();
     LineChanged(c, line);
 }
 
 void DropInput(s_InputCall& c, bool typed) {
     Cpp_Line* line = Cpp_LineTool::EditedLine();
-    if (!Drop(GetCursorMode(), typed)) return;
+    if (!Drop(c.context.Bars(), GetCursorMode(), typed)) return;
     c.view.SetToolTip({});
     LineChanged(c, line);
 }
@@ -215,7 +236,7 @@ void SplitInput(s_InputCall& c, bool typed) {
                        : mode == CursorModeSplitConstructionLine
                            ? GetConstructionLineList().SplitLineAtSegment(line, segment, typed)
                            : Cpp_PiezometricTool::SplitLineAtSegment(line, segment, typed);
-    if (!typed || split) GetCurrentSelection().Clear();
+    if (!typed || split) c.context.Selection().Clear();
     if (split) LineChanged(c, line);
     c.redraw = true;
 }
@@ -228,7 +249,7 @@ void SplitMove(s_InputCall& c) {
     Cpp_LineTool::SplitMouseMove(c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y, at);
     if (c.in.shift && GetCursorMode() == CursorModeSplitProfileLine) {
         const s_tagTypePointXY rounded = Cpp_KlivenSettings::RoundPair(at.x, at.y);
-        TheToolBars().profile.SetPoint(rounded.x, rounded.y);
+        c.context.Bars().profile.SetPoint(rounded.x, rounded.y);
     }
 }
 void SplitEscape(s_InputCall&) { Cpp_LineTool::CancelSplit(); }

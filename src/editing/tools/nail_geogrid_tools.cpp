@@ -64,21 +64,20 @@ bool HorizontalOnSlope(const Cpp_SlopeGeometry& slope, double y, double nearX, d
     return true;
 }
 
-void ShowNailInBar(const Cpp_IndividualNail& nail) {
-    if (IsToolBarVisible(BarNails)) TheToolBars().nails.SetFromNail(nail);
+void ShowNailInBar(ToolDialogBars& bars, const Cpp_IndividualNail& nail) {
+    if (IsToolBarVisible(BarNails)) bars.nails.SetFromNail(nail);
 }
-void ShowGeogridInBar(const Cpp_Geogrid& grid) {
-    if (IsToolBarVisible(BarGeogrids)) TheToolBars().geogrids.SetFromGeogrid(grid);
+void ShowGeogridInBar(ToolDialogBars& bars, const Cpp_Geogrid& grid) {
+    if (IsToolBarVisible(BarGeogrids)) bars.geogrids.SetFromGeogrid(grid);
 }
 
-bool ReadNailBar(s_NailBarValues& v) {
+bool ReadNailBar(ToolDialogBars& bars, s_NailBarValues& v) {
     if (!IsToolBarVisible(BarNails)) return false;
-    return TheToolBars().nails.GetNailData(v.y, v.length, v.inclination, v.type, v.leftFacing,
-                                           v.spacing);
+    return bars.nails.GetNailData(v.y, v.length, v.inclination, v.type, v.leftFacing, v.spacing);
 }
-bool ReadGeogridBar(s_GeogridBarValues& v) {
+bool ReadGeogridBar(ToolDialogBars& bars, s_GeogridBarValues& v) {
     if (!IsToolBarVisible(BarGeogrids)) return false;
-    return TheToolBars().geogrids.GetGeogridData(v.y, v.length, v.type, v.leftFacing);
+    return bars.geogrids.GetGeogridData(v.y, v.length, v.type, v.leftFacing);
 }
 
 void EndStep() {
@@ -292,18 +291,20 @@ bool AssignGeogridFromBar(Cpp_Geogrid& grid, const s_GeogridBarValues& bar,
 
 namespace {
 
-bool StartPlacement(Cpp_Kliven4DataSet* dataSet, const s_tagTypePointXY& click, bool nails) {
+bool StartPlacement(const ToolContext& context, const s_tagTypePointXY& click, bool nails) {
+    Cpp_Kliven4DataSet* dataSet = context.DataSet();
     if (!dataSet) return false;
     s_tagTypePointXY head = click;
     if (!Snap(dataSet->SlopeGeometry(), nails ? Of(true).snap : Of(false).snap, head)) return false;
-    if (nails && IsToolBarVisible(BarNails)) TheToolBars().nails.SetY(head.y);
+    if (nails && IsToolBarVisible(BarNails)) context.Bars().nails.SetY(head.y);
     Of(nails).place = {true, nails, head, head};
     SetCursorMode(nails ? CursorModeNailPlacement : CursorModeGeogridPlacement);
     return true;
 }
 
 // The new item added to its list, shown in its bar; the step ends.
-void AddNail(Cpp_Kliven4DataSet& dataSet, const Cpp_IndividualNail& placed) {
+void AddNail(const ToolContext& context, Cpp_Kliven4DataSet& dataSet,
+             const Cpp_IndividualNail& placed) {
     Cpp_IndividualNail* nail = dataSet.SoilNails()->GetIndividualNailList().AddNail(
         placed.headY, placed.length, placed.inclination, placed.horizontalSpacing, placed.nailType,
         placed.facing);
@@ -311,41 +312,43 @@ void AddNail(Cpp_Kliven4DataSet& dataSet, const Cpp_IndividualNail& placed) {
     nail->endX = placed.endX;
     nail->endY = placed.endY;
     Cpp_SelectionList::NoteModelChange();
-    ShowNailInBar(*nail);
+    ShowNailInBar(context.Bars(), *nail);
 }
 
-void AddGeogrid(Cpp_Kliven4DataSet& dataSet, const Cpp_Geogrid& placed) {
+void AddGeogrid(const ToolContext& context, Cpp_Kliven4DataSet& dataSet,
+                const Cpp_Geogrid& placed) {
     Cpp_Geogrid* grid = dataSet.Geogrids()->GetIndividualGeogridList().AddCopy(placed);
     Cpp_SelectionList::NoteModelChange();
-    ShowGeogridInBar(*grid);
+    ShowGeogridInBar(context.Bars(), *grid);
 }
 
 }  // namespace
 
-bool StartNailPlacement(Cpp_Kliven4DataSet* dataSet, const s_tagTypePointXY& click) {
-    return StartPlacement(dataSet, click, true);
+bool StartNailPlacement(const ToolContext& context, const s_tagTypePointXY& click) {
+    return StartPlacement(context, click, true);
 }
 
-bool StartGeogridPlacement(Cpp_Kliven4DataSet* dataSet, const s_tagTypePointXY& click) {
-    return StartPlacement(dataSet, click, false);
+bool StartGeogridPlacement(const ToolContext& context, const s_tagTypePointXY& click) {
+    return StartPlacement(context, click, false);
 }
 
-void PlacementMove(const s_tagTypePointXY& at) {
+void PlacementMove(const ToolContext& context, const s_tagTypePointXY& at) {
     if (!Stepping().place.active) return;
     Stepping().place.end = at;
     if (!Stepping().place.nails || !IsToolBarVisible(BarNails)) return;
     const double dx = std::fabs(at.x - Stepping().place.head.x),
                  drop = Stepping().place.head.y - at.y;
-    TheToolBars().nails.SetLengthAndInclination(std::hypot(dx, drop),
-                                                AngleInDegrees(std::atan2(drop, dx)));
+    context.Bars().nails.SetLengthAndInclination(std::hypot(dx, drop),
+                                                 AngleInDegrees(std::atan2(drop, dx)));
 }
 
-bool FinishPlacement(Cpp_Kliven4DataSet* dataSet, const s_tagTypePointXY& click, bool enter) {
+bool FinishPlacement(const ToolContext& context, const s_tagTypePointXY& click, bool enter) {
+    Cpp_Kliven4DataSet* dataSet = context.DataSet();
     if (!Stepping().place.active || !dataSet) return false;
     bool placed = false;
     if (Stepping().place.nails) {
         s_NailBarValues bar;
-        const bool read = ReadNailBar(bar);
+        const bool read = ReadNailBar(context.Bars(), bar);
         if (read && !NailBarValuesInRange(bar, enter)) return false;
         Cpp_IndividualNail nail;
         if (enter) {
@@ -354,10 +357,10 @@ bool FinishPlacement(Cpp_Kliven4DataSet* dataSet, const s_tagTypePointXY& click,
         } else {
             placed = PlaceNailByClick(Stepping().place.head, click, bar, nail);
         }
-        if (placed) AddNail(*dataSet, nail);
+        if (placed) AddNail(context, *dataSet, nail);
     } else {
         s_GeogridBarValues bar;
-        ReadGeogridBar(bar);
+        ReadGeogridBar(context.Bars(), bar);
         Cpp_Geogrid grid;
         if (enter) {
             if (!GeogridBarLengthInRange(bar)) return false;
@@ -366,7 +369,7 @@ bool FinishPlacement(Cpp_Kliven4DataSet* dataSet, const s_tagTypePointXY& click,
         } else {
             placed = PlaceGeogridByClick(Stepping().place.head, click, bar, grid);
         }
-        if (placed) AddGeogrid(*dataSet, grid);
+        if (placed) AddGeogrid(context, *dataSet, grid);
     }
     if (!placed) return false;
     Stepping().place = {};
@@ -374,27 +377,31 @@ bool FinishPlacement(Cpp_Kliven4DataSet* dataSet, const s_tagTypePointXY& click,
     return true;
 }
 
-bool PlaceNailAtBarLevel(Cpp_Kliven4DataSet* dataSet) {
+bool PlaceNailAtBarLevel(const ToolContext& context) {
+    Cpp_Kliven4DataSet* dataSet = context.DataSet();
     s_NailBarValues bar;
-    if (!dataSet || !ReadNailBar(bar) || !NailBarValuesInRange(bar, true)) return false;
+    if (!dataSet || !ReadNailBar(context.Bars(), bar) || !NailBarValuesInRange(bar, true))
+        return false;
     double x = 0.0;
     if (!NailFaceIntersection(dataSet->SlopeGeometry().GetSlopeLine(), bar.y, bar.leftFacing, x))
         return false;
     Cpp_IndividualNail nail;
     PlaceNailFromBar({x, bar.y}, bar, nail);
-    AddNail(*dataSet, nail);
-    TheToolBars().nails.FocusYEdit();
+    AddNail(context, *dataSet, nail);
+    context.Bars().nails.FocusYEdit();
     return true;
 }
 
-bool PlaceGeogridAtBarLevel(Cpp_Kliven4DataSet* dataSet) {
+bool PlaceGeogridAtBarLevel(const ToolContext& context) {
+    Cpp_Kliven4DataSet* dataSet = context.DataSet();
     s_GeogridBarValues bar;
-    if (!dataSet || !ReadGeogridBar(bar) || !GeogridBarLengthInRange(bar)) return false;
+    if (!dataSet || !ReadGeogridBar(context.Bars(), bar) || !GeogridBarLengthInRange(bar))
+        return false;
     double x = 0.0;
     if (!GeogridFaceIntersection(dataSet->SlopeGeometry().GetSlopeLine(), bar.y, x)) return false;
     Cpp_Geogrid grid;
     PlaceGeogridFromBar({x, bar.y}, bar, grid);
-    AddGeogrid(*dataSet, grid);
+    AddGeogrid(context, *dataSet, grid);
     return true;
 }
 

@@ -105,17 +105,17 @@ bool AssignNailFromBar(Cpp_IndividualNail& nail, const s_NailBarValues& bar,
 bool AssignGeogridFromBar(Cpp_Geogrid& grid, const s_GeogridBarValues& bar,
                           const Cpp_SlopeGeometry& slope);
 
-// The placing tools on the data set's slope and lists, with the bars of the program.
-bool StartNailPlacement(Cpp_Kliven4DataSet* dataSet, const s_tagTypePointXY& click);
-bool StartGeogridPlacement(Cpp_Kliven4DataSet* dataSet, const s_tagTypePointXY& click);
+// The placing tools on the slope and lists of the context's data set, with its bars.
+bool StartNailPlacement(const ToolContext& context, const s_tagTypePointXY& click);
+bool StartGeogridPlacement(const ToolContext& context, const s_tagTypePointXY& click);
 // The end of the band while the mouse moves (the nail bar shows length and inclination).
-void PlacementMove(const s_tagTypePointXY& at);
+void PlacementMove(const ToolContext& context, const s_tagTypePointXY& at);
 // The second click (enter false) or Enter (true): the item is added and shown in its bar,
 // cursor mode 0. True when an item was added.
-bool FinishPlacement(Cpp_Kliven4DataSet* dataSet, const s_tagTypePointXY& click, bool enter);
+bool FinishPlacement(const ToolContext& context, const s_tagTypePointXY& click, bool enter);
 // Enter before any click, with the bar's values. True when an item was added.
-bool PlaceNailAtBarLevel(Cpp_Kliven4DataSet* dataSet);
-bool PlaceGeogridAtBarLevel(Cpp_Kliven4DataSet* dataSet);
+bool PlaceNailAtBarLevel(const ToolContext& context);
+bool PlaceGeogridAtBarLevel(const ToolContext& context);
 void CancelPlacement();
 // The band of the step under way, head and end in world units; false when no step is.
 bool PlacementBand(s_tagTypePointXY& head, s_tagTypePointXY& end);

@@ -501,7 +501,7 @@ void BarOfLastSelected() {
 }
 void InsertInput(s_InputCall& c, bool typed) {
     if (!Cpp_NoncircularTool::InsertPointClick(c.snapped.x, c.snapped.y, typed)) return;
-    GetCurrentSelection().Clear();
+    c.context.Selection().Clear();
     if (typed) {
         c.view.HideCurrentToolBar();
         SetToolPrompt(true, c.view.EditMode(), {});

@@ -109,22 +109,6 @@ bool Cpp_PiezometricTool::StartAddPointAtEnd(Cpp_Line* line, Cpp_PointXY* endPoi
     return true;
 }
 
-bool Cpp_PiezometricTool::AddPointAtEndFromToolBar(double x, double y, bool fromBar) {
-    if (fromBar && !Bar().GetPoint(x, y)) return false;
-    return Cpp_LineTool::AddPointAtEnd(x, y);
-}
-
-bool Cpp_PiezometricTool::CompleteInsertFromToolBar(double x, double y, bool link, bool fromBar) {
-    if (fromBar && !Bar().GetPoint(x, y)) return false;
-    return Cpp_LineTool::CompleteInsertOnSegment(x, y, link);
-}
-
-bool Cpp_PiezometricTool::EndDragPoint(bool fromBar) {
-    double x = 0, y = 0;
-    if (fromBar && !Bar().GetPoint(x, y)) return false;
-    return Cpp_LineTool::DropDraggedPoint(x, y, fromBar);
-}
-
 namespace {
 
 struct s_NewPiezometricLine {
@@ -204,7 +188,7 @@ using namespace view_input_ops;
 
 // With Shift held the cursor's point goes into the bar's X and Y.
 void PiezometricShiftMove(s_InputCall& c) {
-    if (c.in.shift) TheToolBars().piezometric.SetPoint(c.rounded.x, c.rounded.y);
+    if (c.in.shift) c.context.Bars().piezometric.SetPoint(c.rounded.x, c.rounded.y);
 }
 void PiezometricEntryMove(s_InputCall& c) {
     PiezometricShiftMove(c);

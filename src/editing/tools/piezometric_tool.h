@@ -28,12 +28,6 @@ public:
     // The point tools on a line of the current stage, with the stage's attributes.
     // "Add Point at End": cursor mode 83, the bar showing only X and Y.
     static bool StartAddPointAtEnd(Cpp_Line* line, Cpp_PointXY* endPoint);
-    // The click (or with fromBar the bar's X and Y) that adds the point.
-    static bool AddPointAtEndFromToolBar(double x, double y, bool fromBar);
-    // Completes an insertion on a segment.
-    static bool CompleteInsertFromToolBar(double x, double y, bool link, bool fromBar);
-    // Drops a dragged point (at the bar's X and Y with fromBar).
-    static bool EndDragPoint(bool fromBar);
 
     // Splitting a line of the stage in two after "Information for New Piezometric Line" (Cancel:
     // nothing changes); both lines keep the split line's unit weight. At a point both keep the

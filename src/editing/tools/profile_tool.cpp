@@ -202,7 +202,7 @@ using namespace view_input_ops;
 
 // With Shift held the cursor's point goes into the bar's X and Y.
 void ProfileShiftMove(s_InputCall& c) {
-    if (c.in.shift) TheToolBars().profile.SetPoint(c.rounded.x, c.rounded.y);
+    if (c.in.shift) c.context.Bars().profile.SetPoint(c.rounded.x, c.rounded.y);
 }
 void ProfileEntryMove(s_InputCall& c) {
     ProfileShiftMove(c);
@@ -273,9 +273,9 @@ void ProfileTool::EntryPointToBar(ToolContext& context, const s_tagTypePointXY& 
 }
 
 // Enter takes the point typed in the bar.
-void ProfileTool::EntryEnter(s_InputCall&) {
+void ProfileTool::EntryEnter(s_InputCall& call) {
     double x = 0.0, y = 0.0;
-    if (TheToolBars().profile.GetPoint(x, y)) Cpp_LineEntry::AddTypedPoint(x, y);
+    if (call.context.Bars().profile.GetPoint(x, y)) Cpp_LineEntry::AddTypedPoint(x, y);
 }
 
 void ProfileTool::EntryFinish(s_InputCall& call) { ProfileFinish(call); }

@@ -119,7 +119,7 @@ void SelectTool::Reset(ToolContext&) {
 }
 
 std::optional<bool> SelectTool::Delete(ToolContext& context, int) {
-    return context.View() && DeleteSelectedPoint(*context.View());
+    return context.View() && DeleteSelectedPoint(context);
 }
 
 void SelectTool::RegisterDrawing() const {
@@ -144,18 +144,18 @@ void SelectTool::Prompt(const s_ToolPrompt& prompt) const {
 }
 
 void SelectTool::EscapeAtRest(ToolContext& context) {
-    EraseSelection(GetCurrentSelection(), true);
+    EraseSelection(context.Selection(), true);
     if (context.View()) context.View()->HideCurrentToolBar();
 }
 
-s_ToolPromptContext SelectTool::PromptContext(ToolContext&) const {
-    s_ToolPromptContext context;
-    if (const Cpp_Selection* last = GetCurrentSelection().GetLast()) {
-        context.itemPicked = true;
-        context.pickedType = last->GetType();
-        last->GetPromptText(context.pickedPrompt);
+s_ToolPromptContext SelectTool::PromptContext(ToolContext& context) const {
+    s_ToolPromptContext prompt;
+    if (const Cpp_Selection* last = context.Selection().GetLast()) {
+        prompt.itemPicked = true;
+        prompt.pickedType = last->GetType();
+        last->GetPromptText(prompt.pickedPrompt);
     }
-    return context;
+    return prompt;
 }
 
-bool SelectTool::Action(ToolContext&) { return GetCurrentSelection().HandleScaleHotKey(); }
+bool SelectTool::Action(ToolContext& context) { return context.Selection().HandleScaleHotKey(); }

@@ -65,11 +65,6 @@ bool Cpp_SlopeTool::StartAddPointAtEnd(Cpp_PointXY* endPoint) {
                                             GetSlopeDisplayAttributes());
 }
 
-bool Cpp_SlopeTool::CompleteInsertFromToolBar(double x, double y, bool link, bool fromBar) {
-    if (fromBar && !Bar().GetPoint(x, y)) return false;
-    return Cpp_LineTool::CompleteInsertOnSegment(x, y, link);
-}
-
 void Cpp_SlopeTool::SlopeChanged() {
     Cpp_Kliven4DataSet& dataSet = *Cpp_Kliven4Data::CurrentDataSet();
     dataSet.SlopeGeometry().SetEnteredFlag(true);
@@ -87,7 +82,7 @@ using namespace view_input_ops;
 
 // With Shift held the cursor's point goes into the bar's X and Y.
 void SlopeShiftMove(s_InputCall& c) {
-    if (c.in.shift) TheToolBars().slope.SetPoint(c.rounded.x, c.rounded.y);
+    if (c.in.shift) c.context.Bars().slope.SetPoint(c.rounded.x, c.rounded.y);
 }
 void SlopeEntryMove(s_InputCall& c) {
     SlopeShiftMove(c);

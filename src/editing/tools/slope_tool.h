@@ -21,8 +21,6 @@ public:
 
     // "Add Point at End" on the slope line with its display attributes (cursor mode 84).
     static bool StartAddPointAtEnd(Cpp_PointXY* endPoint);
-    // Completes an insertion on a slope segment (at the slope bar's X and Y with fromBar).
-    static bool CompleteInsertFromToolBar(double x, double y, bool link, bool fromBar);
     // After a point tool changed the slope: it counts as entered, and the crack bottom and
     // water levels that hang on it are computed again.
     static void SlopeChanged();

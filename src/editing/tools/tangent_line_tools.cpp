@@ -5,6 +5,7 @@
 #include "core/cursor_mode.h"
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/input/line_point_tools.h"
+#include "editing/input/tool.h"
 #include "editing/input/view_navigation.h"
 #include "editing/tools/working_line.h"
 #include "graphics/line.h"
@@ -91,7 +92,7 @@ void Changed(s_InputCall& c, bool done) {
     c.view.DataChanged(9);  // the circles' end points follow
 }
 void RadiusBarFollows(s_InputCall& c) {
-    if (c.in.shift) TheToolBars().radius.UpdateFromPoint(c.rounded.x, c.rounded.y, false);
+    if (c.in.shift) c.context.Bars().radius.UpdateFromPoint(c.rounded.x, c.rounded.y, false);
 }
 }  // namespace
 

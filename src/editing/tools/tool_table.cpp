@@ -5,6 +5,7 @@
 #include "editing/base/construction_items.h"
 #include "editing/input/view_navigation.h"
 #include "editing/input/view_selection.h"
+#include "editing/selection/selection_list.h"
 #include "editing/tools/circle_tool.h"
 #include "editing/tools/construction_tool.h"
 #include "editing/tools/crack_tool.h"
@@ -187,9 +188,26 @@ s_PixelPoint ToolMapping::ToDevice(const s_tagTypePointXY& world) const {
     return {Cpp_Graphics::XToPixel(world.x), Cpp_Graphics::YToPixel(world.y)};
 }
 
-Cpp_Kliven4DataSet* ToolContext::DataSet() const { return Cpp_Kliven4Data::CurrentDataSetOrNull(); }
+namespace {
+// The program's list of data sets.
+class ProgramDataSetList final : public ToolDataSets {
+public:
+    Cpp_Kliven4DataSet* Current() const override { return Cpp_Kliven4Data::CurrentDataSetOrNull(); }
+    Cpp_Kliven4DataSet& Made() const override { return *Cpp_Kliven4Data::CurrentDataSet(); }
+};
+}  // namespace
+
+const ToolDataSets& ProgramDataSets() {
+    static const ProgramDataSetList sets;
+    return sets;
+}
+
+// The program's bars, selection and data sets: the one place the tools' services are taken from
+// the program-wide accessors.
+ToolContext::ToolContext(ViewInputHost* view)
+    : ToolContext(view, TheToolBars(), GetCurrentSelection(), ProgramDataSets()) {}
+
 int ToolContext::Stage() const { return Cpp_Kliven4DataSet::CurrentStage(); }
-ToolDialogBars& ToolContext::Bars() const { return TheToolBars(); }
 platform::ServiceRegistry& ToolContext::Services() const { return platform::Services(); }
 
 bool ToolSnapper::SnapPress(const ViewInputHost& view, s_tagTypePointXY& point) const {

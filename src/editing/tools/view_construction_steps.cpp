@@ -5,6 +5,7 @@
 #include "editing/base/construction_items.h"
 #include "editing/base/display_bounds.h"
 #include "editing/input/line_entry_tool.h"
+#include "editing/input/tool.h"
 #include "editing/tools/view_tool_steps.h"
 
 namespace view_tool_steps {
@@ -19,7 +20,7 @@ void ItemAdded(s_InputCall& c) {
 }
 
 void ShiftToBar(s_InputCall& c) {
-    if (c.in.shift) TheToolBars().construction.SetPoint(c.rounded.x, c.rounded.y);
+    if (c.in.shift) c.context.Bars().construction.SetPoint(c.rounded.x, c.rounded.y);
 }
 
 }  // namespace
@@ -29,7 +30,7 @@ void ConstructionClick(s_InputCall& c) {
 }
 
 void ConstructionEnter(s_InputCall& c) {
-    const bool circle = TheToolBars().construction.IsCircleChecked();
+    const bool circle = c.context.Bars().construction.IsCircleChecked();
     if (ConstructionToolClick(0, 0, 0.0, 0.0, true) && circle) ItemAdded(c);
 }
 
@@ -45,7 +46,7 @@ void CircleEntryEnter(s_InputCall& c) {
 }
 
 void CircleEntryMove(s_InputCall& c) {
-    if (c.in.shift) TheToolBars().construction.UpdateCircleFromPoint(c.rounded.x, c.rounded.y);
+    if (c.in.shift) c.context.Bars().construction.UpdateCircleFromPoint(c.rounded.x, c.rounded.y);
     Cpp_ConstructionCircleList::RubberBandMove(c.in.device.x, c.in.device.y);
     view_input_ops::CoordinateToolTip(c);
 }

@@ -8,6 +8,7 @@
 #include "editing/base/cursor_modes.h"
 #include "editing/base/display_bounds.h"
 #include "editing/base/edit_modes.h"
+#include "editing/input/tool.h"
 #include "editing/selection/selection_list.h"
 #include "editing/tools/crack_tool.h"
 #include "editing/tools/view_tool_steps.h"
@@ -23,15 +24,18 @@ namespace view_tool_steps {
 
 namespace {
 
-Cpp_Kliven4DataSet& DataSet() { return *Cpp_Kliven4Data::CurrentDataSet(); }
-Cpp_Crack& Crack() { return DataSet().AnalysisComputationData()->GetCrack(); }
+Cpp_Kliven4DataSet& DataSet(const ToolContext& context) { return context.DataSetMade(); }
+Cpp_Crack& Crack(const ToolContext& context) {
+    return DataSet(context).AnalysisComputationData()->GetCrack();
+}
 
 bool CrackModeOfEditMode(const s_InputCall& c) { return c.view.EditMode() != EditModeCrackWater; }
 bool CrackModeOfCursorMode() { return GetCursorMode() != CursorModeCrackWaterEntry; }
 
 // The crack bottom (crack) or the water levels (water) after a change.
-bool Recompute(bool crackMode) {
-    return crackMode ? ComputeCrackBottom(DataSet(), nullptr) : ComputeCrackWaterLevels(DataSet());
+bool Recompute(const ToolContext& context, bool crackMode) {
+    Cpp_Kliven4DataSet& dataSet = DataSet(context);
+    return crackMode ? ComputeCrackBottom(dataSet, nullptr) : ComputeCrackWaterLevels(dataSet);
 }
 
 void Changed(s_InputCall& c) {
@@ -51,11 +55,11 @@ std::vector<std::pair<double, double>> PointsOf(const Cpp_Line& line) {
 // levels (a water point), computed again. Only when a line changed are the display bounds set
 // again and the whole view drawn again; the point and its segments the move drew itself.
 void Dropped(s_InputCall& c, bool crackMode) {
-    const Cpp_SlopeGeometry& geometry = DataSet().SlopeGeometry();
+    const Cpp_SlopeGeometry& geometry = DataSet(c.context).SlopeGeometry();
     const auto bottom = PointsOf(geometry.GetCrackBottomLine());
     const auto water = PointsOf(geometry.GetCrackWaterLine());
-    if (crackMode) Recompute(true);
-    Recompute(false);
+    if (crackMode) Recompute(c.context, true);
+    Recompute(c.context, false);
     const bool changed = PointsOf(geometry.GetCrackBottomLine()) != bottom ||
                          PointsOf(geometry.GetCrackWaterLine()) != water;
     c.modified = true;
@@ -68,29 +72,29 @@ void Dropped(s_InputCall& c, bool crackMode) {
 }  // namespace
 
 void CrackToolClick(s_InputCall& c) {
-    Cpp_CrackTool::OnToolInput(Crack(), c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y,
-                               CrackModeOfEditMode(c), false);
+    Cpp_CrackTool::OnToolInput(Crack(c.context), c.in.device.x, c.in.device.y, c.snapped.x,
+                               c.snapped.y, CrackModeOfEditMode(c), false);
 }
 
 void CrackToolEnter(s_InputCall& c) {
     const bool crackMode = CrackModeOfEditMode(c);
-    if (!Cpp_CrackTool::OnEnterKey(Crack(), crackMode)) return;
-    Recompute(crackMode);
+    if (!Cpp_CrackTool::OnEnterKey(Crack(c.context), crackMode)) return;
+    Recompute(c.context, crackMode);
     Changed(c);
 }
 
 void CrackToolMove(s_InputCall& c) {
-    if (c.in.shift) TheToolBars().crack.SetPoint(c.rounded.x, c.rounded.y);
+    if (c.in.shift) c.context.Bars().crack.SetPoint(c.rounded.x, c.rounded.y);
 }
 
 namespace {
 void EnterPoint(s_InputCall& c, bool typed) {
     const bool crackMode = CrackModeOfCursorMode();
     bool finished = false;
-    Cpp_CrackTool::EnterPoints(Crack(), c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y,
-                               crackMode, typed, finished);
+    Cpp_CrackTool::EnterPoints(Crack(c.context), c.in.device.x, c.in.device.y, c.snapped.x,
+                               c.snapped.y, crackMode, typed, finished);
     if (!finished) return;
-    Recompute(crackMode);
+    Recompute(c.context, crackMode);
     Changed(c);
 }
 }  // namespace
@@ -108,9 +112,9 @@ void CrackEntryEscape(s_InputCall&) { Cpp_CrackTool::CancelEntry(); }
 
 void CrackEntryFinish(s_InputCall& c) {
     const bool crackMode = CrackModeOfCursorMode();
-    if (!Cpp_CrackTool::FinishEntry(Crack(), crackMode)) return;
-    if (Recompute(crackMode)) {
-        DataSet().AnalysisComputationData()->SetDataDefined(true);
+    if (!Cpp_CrackTool::FinishEntry(Crack(c.context), crackMode)) return;
+    if (Recompute(c.context, crackMode)) {
+        DataSet(c.context).AnalysisComputationData()->SetDataDefined(true);
         UpdateDisplayBoundsFromGeometry();
     }
     Changed(c);
@@ -136,8 +140,8 @@ void CrackDragEscape(s_InputCall&) { Cpp_CrackTool::CancelDrag(); }
 void CrackInsertClick(s_InputCall& c) {
     const bool crackMode = GetCursorMode() == CursorModeInsertCrackDepthPoint;
     if (!Cpp_CrackTool::InsertPointAtCursor(c.snapped.x, c.snapped.y)) return;
-    GetCurrentSelection().ClearAndErase();
-    if (Recompute(crackMode)) UpdateDisplayBoundsFromGeometry();
+    c.context.Selection().ClearAndErase();
+    if (Recompute(c.context, crackMode)) UpdateDisplayBoundsFromGeometry();
     Changed(c);
 }
 

@@ -57,12 +57,12 @@ void ZoomOutClick(s_InputCall& c) {
 void ToModeZero(s_InputCall&) { SetCursorMode(CursorModeNone); }
 
 // The factor-of-safety text tool works on the results of the first selected item's data set.
-Cpp_Selection* FirstSelectedWithDataSet() {
-    Cpp_Selection* first = GetCurrentSelection().GetNth(1);
+Cpp_Selection* FirstSelectedWithDataSet(const s_InputCall& c) {
+    Cpp_Selection* first = c.context.Selection().GetNth(1);
     return first && first->GetDataSet() ? first : nullptr;
 }
 void ResultsToolMove(s_InputCall& c) {
-    if (Cpp_Selection* first = FirstSelectedWithDataSet()) {
+    if (Cpp_Selection* first = FirstSelectedWithDataSet(c)) {
         Cpp_ResultsDisplay& results = first->GetDataSet()->ResultsDisplay();
         DrawOnOverlay(c.view, c.view.ClientRect(), [&](platform::DeviceContext& dc) {
             results.MouseMoveTool(dc, c.in.device.x, c.in.device.y);
@@ -70,7 +70,7 @@ void ResultsToolMove(s_InputCall& c) {
     }
 }
 void ResultsToolClick(s_InputCall& c) {
-    Cpp_Selection* first = FirstSelectedWithDataSet();
+    Cpp_Selection* first = FirstSelectedWithDataSet(c);
     if (!first || first->GetType() != SEL_RESULTS_FACTOR_TEXT) return;
     Cpp_ResultsDisplay& results = first->GetDataSet()->ResultsDisplay();
     DrawOnOverlay(c.view, c.view.ClientRect(),
@@ -109,15 +109,14 @@ void ClickSelectionClick(s_InputCall& c) {
     Cpp_SelectionList& picks = GetPickList();
     picks.Clear();
     picks.SetAddMode(false);
-    picks.SelectItemAtPoint(Cpp_Kliven4Data::CurrentDataSetOrNull(), c.raw.x, c.raw.y, false, false,
-                            false);
-    Cpp_SelectionList& current = GetCurrentSelection();
+    picks.SelectItemAtPoint(c.context.DataSet(), c.raw.x, c.raw.y, false, false, false);
+    Cpp_SelectionList& current = c.context.Selection();
     if (picks.IsEmpty()) {
         current.ClearAndErase();
         return;
     }
     if (picks.Count() >= 2) {
-        ShowSelectionMenu(c.view, c.pickDevice);
+        ShowSelectionMenu(c.context, c.pickDevice);
         return;
     }
     current.AddCopy(*picks.GetNth(1));

@@ -1,5 +1,6 @@
 // The view's steps of "Edit/Compute Distance": the click that picks the second item and Escape.
 
+#include "editing/input/tool.h"
 #include "editing/input/view_dispatch.h"
 #include "editing/input/view_selection.h"
 #include "editing/selection/point_distances.h"
@@ -12,10 +13,9 @@ void DistancePick(s_InputCall& call) {
     Cpp_SelectionList& picks = GetPickList();
     picks.Clear();
     picks.SetAddMode(false);
-    picks.SelectItemAtPoint(Cpp_Kliven4Data::CurrentDataSetOrNull(), call.raw.x, call.raw.y, false,
-                            false, false);
+    picks.SelectItemAtPoint(call.context.DataSet(), call.raw.x, call.raw.y, false, false, false);
     if (picks.IsEmpty()) {
-        EraseSelection(GetCurrentSelection(), true);
+        EraseSelection(call.context.Selection(), true);
         ShowSelectionPrompt();
         return;
     }

@@ -6,6 +6,7 @@
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/base/cursor_modes.h"
 #include "editing/base/edit_modes.h"
+#include "editing/input/tool.h"
 #include "editing/input/view_dispatch.h"
 #include "editing/input/view_navigation.h"
 #include "editing/tools/nail_geogrid_tools.h"
@@ -50,41 +51,39 @@ void ShowBand(ViewInputHost& view, const s_tagTypePointXY& from, const s_tagType
     DrawBand(view, g_band.a, g_band.b);
 }
 
-Cpp_Kliven4DataSet* DataSet() { return Cpp_Kliven4Data::CurrentDataSetOrNull(); }
-
 }  // namespace
 
 void ErasePlacingBand() { g_band = {}; }
 
 namespace view_input_ops {
 
-void NailToolClick(s_InputCall& call) { StartNailPlacement(DataSet(), call.snapped); }
-void GeogridToolClick(s_InputCall& call) { StartGeogridPlacement(DataSet(), call.snapped); }
+void NailToolClick(s_InputCall& call) { StartNailPlacement(call.context, call.snapped); }
+void GeogridToolClick(s_InputCall& call) { StartGeogridPlacement(call.context, call.snapped); }
 // With Shift the nail bar's Y follows the cursor.
 void NailToolMove(s_InputCall& call) {
-    if (call.in.shift) TheToolBars().nails.SetY(call.snapped.y);
+    if (call.in.shift) call.context.Bars().nails.SetY(call.snapped.y);
 }
 void NailToolEnter(s_InputCall& call) {
-    if (PlaceNailAtBarLevel(DataSet())) call.redraw = call.modified = true;
+    if (PlaceNailAtBarLevel(call.context)) call.redraw = call.modified = true;
 }
 void GeogridToolEnter(s_InputCall& call) {
-    if (PlaceGeogridAtBarLevel(DataSet())) call.redraw = call.modified = true;
+    if (PlaceGeogridAtBarLevel(call.context)) call.redraw = call.modified = true;
 }
 
 void PlacementBandMove(s_InputCall& call) {
-    PlacementMove(call.snapped);
+    PlacementMove(call.context, call.snapped);
     s_tagTypePointXY head, end;
     if (PlacementBand(head, end)) ShowBand(call.view, head, end);
 }
 
 void PlacementClick(s_InputCall& call) {
-    if (!FinishPlacement(DataSet(), call.snapped, false)) return;
+    if (!FinishPlacement(call.context, call.snapped, false)) return;
     EraseBand(call.view);
     call.redraw = call.modified = true;
 }
 
 void PlacementEnter(s_InputCall& call) {
-    if (!FinishPlacement(DataSet(), call.snapped, true)) return;
+    if (!FinishPlacement(call.context, call.snapped, true)) return;
     EraseBand(call.view);
     call.redraw = call.modified = true;
 }
@@ -102,7 +101,7 @@ void DragBandMove(s_InputCall& call) {
 
 void DragDrop(s_InputCall& call) {
     EraseBand(call.view);
-    const bool moved = DropDrag(DataSet(), call.snapped);
+    const bool moved = DropDrag(call.context.DataSet(), call.snapped);
     call.redraw = true;
     if (moved) call.modified = true;
 }

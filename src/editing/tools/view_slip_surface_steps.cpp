@@ -10,6 +10,7 @@
 #include "editing/base/display_bounds.h"
 #include "editing/input/line_entry_tool.h"
 #include "editing/input/shift_direction_tool.h"
+#include "editing/input/tool.h"
 #include "editing/input/view_selection.h"
 #include "editing/selection/selection_list.h"
 #include "editing/tools/circle_tool.h"
@@ -26,9 +27,13 @@ namespace view_slip_surface_steps {
 
 namespace {
 
-Cpp_Kliven4DataSet& DataSet() { return *Cpp_Kliven4Data::CurrentDataSet(); }
-Cpp_AnalysisComputationData& Analysis() { return *DataSet().AnalysisComputationData(); }
-Cpp_FixedSearchGrid& Grid() { return Analysis().GetFixedSearchGrid(); }
+Cpp_Kliven4DataSet& DataSet(const ToolContext& context) { return context.DataSetMade(); }
+Cpp_AnalysisComputationData& Analysis(const ToolContext& context) {
+    return *DataSet(context).AnalysisComputationData();
+}
+Cpp_FixedSearchGrid& Grid(const ToolContext& context) {
+    return Analysis(context).GetFixedSearchGrid();
+}
 
 void Changed(s_InputCall& c) {
     c.modified = true;
@@ -38,7 +43,7 @@ void Changed(s_InputCall& c) {
 
 // A circle stored: its end points on the slope, then the document.
 void CircleStored(s_InputCall& c) {
-    UpdateCircleEndPoints(DataSet());
+    UpdateCircleEndPoints(DataSet(c.context));
     Changed(c);
 }
 
@@ -53,17 +58,17 @@ s_tagTypePointXY SnappedWorld(s_PixelPoint pixel) {
 }  // namespace
 
 void CircleClick(s_InputCall& c) {
-    if (Cpp_CircleTool::CircleToolClick(Analysis(), c.in.device.x, c.in.device.y, c.snapped.x,
-                                        c.snapped.y))
+    if (Cpp_CircleTool::CircleToolClick(Analysis(c.context), c.in.device.x, c.in.device.y,
+                                        c.snapped.x, c.snapped.y))
         view_input_ops::ConsumePress(true);
 }
 
 void CircleEnter(s_InputCall& c) {
-    if (Cpp_CircleTool::CircleToolEnter(Analysis())) CircleStored(c);
+    if (Cpp_CircleTool::CircleToolEnter(Analysis(c.context))) CircleStored(c);
 }
 
 void CircleMove(s_InputCall& c) {
-    if (c.in.shift) TheToolBars().circle.SetCenter(c.rounded.x, c.rounded.y);
+    if (c.in.shift) c.context.Bars().circle.SetCenter(c.rounded.x, c.rounded.y);
     if (c.in.control) Cpp_CircleTool::CircleToolMouseMove(c.rounded.x, c.rounded.y);
     // A press held and moved drags a grid rectangle from the press point.
     const s_PressRecord& press = GetPressRecord();
@@ -71,31 +76,32 @@ void CircleMove(s_InputCall& c) {
     if (c.view.Milliseconds() - press.time <= kDragDelayMilliseconds) return;
     if (c.in.device.x == press.press.x && c.in.device.y == press.press.y) return;
     const s_tagTypePointXY at = SnappedWorld(press.press);
-    Cpp_FixedSearchGridTool::StartEntry(Grid(), press.press.x, press.press.y, at.x, at.y, true,
-                                        false);
+    Cpp_FixedSearchGridTool::StartEntry(Grid(c.context), press.press.x, press.press.y, at.x, at.y,
+                                        true, false);
 }
 
-void CircleButtonUp(ViewInputHost& view, const s_ViewInput& in) {
+void CircleButtonUp(ViewInputHost& view, const ToolContext& context, const s_ViewInput& in) {
     const s_tagTypePointXY at = SnappedWorld(in.device);
     if (GetCursorMode() == CursorModeSearchGridDrag) {
-        if (Cpp_CircleTool::CircleToolButtonUp(Analysis(), at.x, at.y)) {
+        if (Cpp_CircleTool::CircleToolButtonUp(Analysis(context), at.x, at.y)) {
             view.DataChanged(0);
             view.InvalidateView();
         }
         return;
     }
-    Cpp_FixedSearchGridTool::StartEntry(Grid(), Cpp_Graphics::XToPixel(at.x),
+    Cpp_FixedSearchGridTool::StartEntry(Grid(context), Cpp_Graphics::XToPixel(at.x),
                                         Cpp_Graphics::YToPixel(at.y), at.x, at.y, false, false);
 }
 
 void CircleRadiusClick(s_InputCall& c) {
-    if (!Cpp_CircleTool::FinishCircleTool(Analysis(), c.snapped.x, c.snapped.y, false)) return;
+    if (!Cpp_CircleTool::FinishCircleTool(Analysis(c.context), c.snapped.x, c.snapped.y, false))
+        return;
     CircleStored(c);
     view_input_ops::ConsumePress(true);
 }
 
 void CircleRadiusEnter(s_InputCall& c) {
-    if (Cpp_CircleTool::FinishCircleTool(Analysis(), 0.0, 0.0, true)) CircleStored(c);
+    if (Cpp_CircleTool::FinishCircleTool(Analysis(c.context), 0.0, 0.0, true)) CircleStored(c);
 }
 
 void CircleRadiusMove(s_InputCall& c) {
@@ -106,21 +112,23 @@ void CircleRadiusMove(s_InputCall& c) {
 void CircleRadiusCancel(s_InputCall&) { Cpp_CircleTool::CancelCircleToolRadius(); }
 
 void CentreClick(s_InputCall& c) {
-    if (Cpp_CircleTool::CenterToolClick(Analysis(), c.snapped.x, c.snapped.y)) CircleStored(c);
+    if (Cpp_CircleTool::CenterToolClick(Analysis(c.context), c.snapped.x, c.snapped.y))
+        CircleStored(c);
 }
 
 void CentreMove(s_InputCall& c) {
-    Cpp_CircleTool::CenterToolMouseMove(Analysis(), c.in.device.x, c.in.device.y);
+    Cpp_CircleTool::CenterToolMouseMove(Analysis(c.context), c.in.device.x, c.in.device.y);
 }
 
 void CentreCancel(s_InputCall&) { Cpp_CircleTool::CancelCenterTool(); }
 
 void RadiusRuleClick(s_InputCall& c) {
-    if (Cpp_CircleTool::RadiusRuleDragClick(Analysis(), c.snapped.x, c.snapped.y)) CircleStored(c);
+    if (Cpp_CircleTool::RadiusRuleDragClick(Analysis(c.context), c.snapped.x, c.snapped.y))
+        CircleStored(c);
 }
 
 void RadiusRuleMove(s_InputCall& c) {
-    if (c.in.shift) TheToolBars().radius.UpdateFromPoint(c.snapped.x, c.snapped.y, true);
+    if (c.in.shift) c.context.Bars().radius.UpdateFromPoint(c.snapped.x, c.snapped.y, true);
     view_input_ops::SetMoveToolTip(Cpp_CircleTool::RadiusRuleDragMouseMove(
         c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y));
 }
@@ -130,8 +138,8 @@ void RadiusRuleCancel(s_InputCall&) { Cpp_CircleTool::CancelRadiusRuleDrag(); }
 namespace {
 void GridCorner(s_InputCall& c, bool fromBar) {
     const bool entering = Cpp_FixedSearchGridTool::IsEntering();
-    if (!Cpp_CircleTool::GridCornerClick(Analysis(), c.in.device.x, c.in.device.y, c.snapped.x,
-                                         c.snapped.y, fromBar))
+    if (!Cpp_CircleTool::GridCornerClick(Analysis(c.context), c.in.device.x, c.in.device.y,
+                                         c.snapped.x, c.snapped.y, fromBar))
         return;
     if (!fromBar) view_input_ops::ConsumePress(false);
     if (entering && !Cpp_FixedSearchGridTool::IsEntering()) Changed(c);
@@ -158,40 +166,40 @@ namespace {
 // shows its new values.
 void SelectedItemDropped(s_InputCall& c) {
     Changed(c);
-    Cpp_SelectionList& list = GetCurrentSelection();
+    Cpp_SelectionList& list = c.context.Selection();
     const Cpp_Selection* first = list.GetNth(1);
     if (first && list.IsLive(first)) first->UpdateToolBars();
 }
 }  // namespace
 
 void GridCornerDrop(s_InputCall& c) {
-    if (Cpp_FixedSearchGridTool::DragEnd(Grid(), false)) SelectedItemDropped(c);
+    if (Cpp_FixedSearchGridTool::DragEnd(Grid(c.context), false)) SelectedItemDropped(c);
 }
 
 void GridCornerDropFromBar(s_InputCall& c) {
-    if (Cpp_FixedSearchGridTool::DragEnd(Grid(), true)) SelectedItemDropped(c);
+    if (Cpp_FixedSearchGridTool::DragEnd(Grid(c.context), true)) SelectedItemDropped(c);
 }
 
 void GridCornerDragMove(s_InputCall& c) {
-    if (c.in.shift) TheToolBars().circle.SetCenter(c.rounded.x, c.rounded.y);
+    if (c.in.shift) c.context.Bars().circle.SetCenter(c.rounded.x, c.rounded.y);
     Cpp_FixedSearchGridTool::DragMove(c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y);
 }
 
 void GridCornerMoveCancel(s_InputCall&) { Cpp_FixedSearchGridTool::CancelTool(); }
 
 void RadiusClick(s_InputCall& c) {
-    Cpp_RadiusTool::RadiusToolClick(Analysis(), c.in.device.x, c.in.device.y, c.snapped.x,
+    Cpp_RadiusTool::RadiusToolClick(Analysis(c.context), c.in.device.x, c.in.device.y, c.snapped.x,
                                     c.snapped.y, false);
     if (GetCursorMode() == CursorModeNone) Changed(c);
 }
 
 void RadiusEnter(s_InputCall& c) {
-    Cpp_RadiusTool::RadiusToolClick(Analysis(), 0, 0, 0.0, 0.0, true);
+    Cpp_RadiusTool::RadiusToolClick(Analysis(c.context), 0, 0, 0.0, 0.0, true);
     if (GetCursorMode() == CursorModeNone) Changed(c);
 }
 
 void RadiusMove(s_InputCall& c) {
-    if (c.in.shift) TheToolBars().radius.UpdateFromPoint(c.snapped.x, c.snapped.y, true);
+    if (c.in.shift) c.context.Bars().radius.UpdateFromPoint(c.snapped.x, c.snapped.y, true);
 }
 
 namespace {
@@ -201,8 +209,8 @@ void TangentStored(s_InputCall& c) {
 }
 void TangentPoint(s_InputCall& c, bool fromBar) {
     bool stored = false;
-    Cpp_RadiusTool::RadiusToolEnterTypedPoint(Analysis(), c.in.device.x, c.in.device.y, c.rounded.x,
-                                              c.rounded.y, fromBar, stored);
+    Cpp_RadiusTool::RadiusToolEnterTypedPoint(Analysis(c.context), c.in.device.x, c.in.device.y,
+                                              c.rounded.x, c.rounded.y, fromBar, stored);
     if (stored) TangentStored(c);
 }
 }  // namespace
@@ -226,7 +234,7 @@ void TangentEscape(s_InputCall& c) {
 }
 
 void TangentFinish(s_InputCall& c) {
-    if (Cpp_RadiusTool::RadiusToolFinishTangentLine(Analysis())) TangentStored(c);
+    if (Cpp_RadiusTool::RadiusToolFinishTangentLine(Analysis(c.context))) TangentStored(c);
 }
 
 void RubberBandClick(s_InputCall& c) {
@@ -238,7 +246,7 @@ void RubberBandEnter(s_InputCall& c) {
 }
 
 void RubberBandMove(s_InputCall& c) {
-    if (c.in.shift) TheToolBars().radius.UpdateFromPoint(c.snapped.x, c.snapped.y, true);
+    if (c.in.shift) c.context.Bars().radius.UpdateFromPoint(c.snapped.x, c.snapped.y, true);
     Cpp_RubberBandCircle::MouseMove(c.pickDevice.x, c.pickDevice.y, c.in.device.x, c.in.device.y,
                                     c.snapped.x, c.snapped.y);
     view_input_ops::SetMoveToolTip(Cpp_RubberBandCircle::TooltipText(c.snapped.x, c.snapped.y));
@@ -248,15 +256,17 @@ void RubberBandCancel(s_InputCall&) { Cpp_RubberBandCircle::Cancel(); }
 
 void NoncircularClick(s_InputCall& c) {
     Cpp_NoncircularTool::StartNoncircularEntry(c.in.device.x, c.in.device.y, c.rounded.x,
-                                               c.rounded.y, false, DataSet().SlopeGeometry());
+                                               c.rounded.y, false,
+                                               DataSet(c.context).SlopeGeometry());
 }
 
-void NoncircularEnter(s_InputCall&) {
-    Cpp_NoncircularTool::StartNoncircularEntry(0, 0, 0.0, 0.0, true, DataSet().SlopeGeometry());
+void NoncircularEnter(s_InputCall& c) {
+    Cpp_NoncircularTool::StartNoncircularEntry(0, 0, 0.0, 0.0, true,
+                                               DataSet(c.context).SlopeGeometry());
 }
 
 void NoncircularMove(s_InputCall& c) {
-    if (c.in.shift) TheToolBars().noncircular.SetPoint(c.rounded.x, c.rounded.y);
+    if (c.in.shift) c.context.Bars().noncircular.SetPoint(c.rounded.x, c.rounded.y);
 }
 
 namespace {
@@ -266,9 +276,9 @@ void NoncircularStored(s_InputCall& c) {
 }
 void NoncircularPoint(s_InputCall& c, bool fromBar) {
     bool stored = false;
-    Cpp_NoncircularTool::NoncircularToolNextPoint(Analysis(), c.in.device.x, c.in.device.y,
+    Cpp_NoncircularTool::NoncircularToolNextPoint(Analysis(c.context), c.in.device.x, c.in.device.y,
                                                   c.rounded.x, c.rounded.y, fromBar,
-                                                  DataSet().SlopeGeometry(), stored);
+                                                  DataSet(c.context).SlopeGeometry(), stored);
     if (stored) NoncircularStored(c);
 }
 }  // namespace
@@ -286,7 +296,8 @@ void NoncircularPointMove(s_InputCall& c) {
 void NoncircularCancel(s_InputCall&) { Cpp_NoncircularTool::CancelNoncircularEntry(); }
 
 void NoncircularFinish(s_InputCall& c) {
-    if (Cpp_NoncircularTool::FinishNoncircularEntry(Analysis(), DataSet().SlopeGeometry()))
+    if (Cpp_NoncircularTool::FinishNoncircularEntry(Analysis(c.context),
+                                                    DataSet(c.context).SlopeGeometry()))
         NoncircularStored(c);
 }
 
@@ -304,10 +315,9 @@ void ShiftParallelPick(s_InputCall& c) {
     Cpp_SelectionList& picks = GetPickList();
     picks.Clear();
     picks.SetAddMode(false);
-    picks.SelectItemAtPoint(Cpp_Kliven4Data::CurrentDataSetOrNull(), c.raw.x, c.raw.y, true, false,
-                            true);
+    picks.SelectItemAtPoint(c.context.DataSet(), c.raw.x, c.raw.y, true, false, true);
     if (picks.Count() >= 2) {
-        ShowSelectionMenu(c.view, c.pickDevice);
+        ShowSelectionMenu(c.context, c.pickDevice);
     } else if (const Cpp_Selection* picked = picks.GetNth(1)) {
         const Cpp_Selection copy = *picked;
         picks.Clear();

@@ -14,7 +14,7 @@ void CircleEnter(s_InputCall& call);
 void CircleMove(s_InputCall& call);
 // The left button released in edit mode 14 (cursor mode 0: the grid's corner entry starts at
 // the point) or at the end of a dragged grid rectangle (39).
-void CircleButtonUp(ViewInputHost& view, const s_ViewInput& in);
+void CircleButtonUp(ViewInputHost& view, const ToolContext& context, const s_ViewInput& in);
 // The radius step (37).
 void CircleRadiusClick(s_InputCall& call);
 void CircleRadiusEnter(s_InputCall& call);
