@@ -11,6 +11,7 @@
 //     build/bench/bench_drawing_qt
 
 #include "editing/base/cursor_modes.h"
+#include "editing/input/tool.h"
 #include "editing/input/view_input.h"
 #include "editing/input/view_navigation.h"
 #include "editing/input/view_selection.h"
@@ -190,7 +191,7 @@ void BM_MoveDuringZoomWindowCrosshair(benchmark::State& state) {
 
 void BM_MoveDuringBandSelection(benchmark::State& state) {
     MoveOverPicture(state, [](ImageView& view) {
-        StartPickBand(true, view, {100, 100}, {120, 110});
+        StartPickBand(true, ToolContext(&view), {100, 100}, {120, 110});
     });
 }
 
