@@ -2,7 +2,7 @@
 // The numbers of the kinds of a picked item, defined here once for every layer: the picking of
 // the subsystems, the drawing layers and the scaling dialogs below the editing layer use them as
 // much as the selection does. The kinds' rows and operations are in
-// editing/selection/selection_kinds.cpp, one row per number here.
+// their families' files in editing/kinds/, one row per number here.
 
 enum e_SelectionKind : int {
     SEL_PROFILE_POINT_CLIPPED = 2,

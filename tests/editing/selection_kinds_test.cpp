@@ -2,6 +2,7 @@
 // answers like the others (a name, a point to move, the flags the commands read), and the
 // answers for a code that has no row.
 
+#include "editing/kinds/families.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_kinds.h"
 #include "graphics/graphics.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -291,6 +293,40 @@ TEST(SelectionKindsTest, TheScaleKeyOpensTheScalingOfTheItemsDiagrams) {
         EXPECT_EQ(recording.opened, std::vector<S>{expected->second}) << "kind " << row.kind;
     }
     Cpp_Graphics::ScalingEditorSlot().Reset();
+}
+
+// The families of editing/kinds/: each kind is listed in one family's file, under the family its
+// row names; the table gives every listed kind once, in the order of the kind numbers, with the
+// operations its family's defaults give it.
+TEST(SelectionKindsTest, EachKindIsListedOnceUnderItsFamily) {
+    const auto families = SelectionFamilies();
+    ASSERT_EQ(families.size(), static_cast<size_t>(e_SelectionFamily::MaterialTable) + 1);
+    std::map<int, int> times;
+    size_t listed = 0;
+    for (size_t f = 0; f < families.size(); ++f) {
+        const s_SelectionFamily& family = *families[f];
+        EXPECT_EQ(static_cast<size_t>(family.row.family), f);
+        for (const s_SelectionKind& kind : family.kinds) {
+            SCOPED_TRACE("kind " + std::to_string(kind.row.kind));
+            ++times[kind.row.kind];
+            ++listed;
+            EXPECT_EQ(kind.row.family, family.row.family);
+            const s_SelectionKindOps& ops = SelectionKindOps(kind.row.kind);
+            for (const s_OperationCheck& op : kOperations) {
+                if (op.has(family.defaults) || op.has(kind.ops)) {
+                    EXPECT_TRUE(op.has(ops)) << op.name;
+                }
+            }
+        }
+    }
+    const auto rows = SelectionKindRows();
+    EXPECT_EQ(rows.size(), listed);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(times[rows[i].kind], 1) << "kind " << rows[i].kind;
+        if (i > 0) {
+            EXPECT_LT(rows[i - 1].kind, rows[i].kind);
+        }
+    }
 }
 
 TEST(SelectionKindsTest, CodesWithoutARowHaveNoOperations) {

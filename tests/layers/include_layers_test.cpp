@@ -5,12 +5,13 @@
 //   <- main.cpp
 // A file may include its own layer and the layers below it. Two subsystems may use each other
 // only one way. Inside editing the rooms are ordered the same way (lowest first):
-//   base <- bars <- selection <- input <- tools
+//   base <- bars <- selection <- input <- tools <- kinds
 // base: modes, construction items and small shared helpers; bars: the dialog bars' logic;
-// selection: kinds, lists, picking and item edits; input: the view's input dispatch, navigation
-// and the tool interface; tools: the tools, their steps and the tool table (the roof). A folder the
-// table below does not place is reported too, so a new folder gets its place in the order before it
-// grows includes.
+// selection: the kind table's accessors, lists, picking and item edits; input: the view's input
+// dispatch, navigation and the tool interface; tools: the tools, their steps and the tool table;
+// kinds: the families of selected items, one file each, with their kinds' rows and operations
+// (the roof). A folder the table below does not place is reported too, so a new folder gets its
+// place in the order before it grows includes.
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ std::optional<e_Layer> LayerOf(const std::string& folder) {
 
 // The room of a folder inside editing ("editing/tools/x" is in "tools"); nothing for editing/
 // itself or a folder not in the order.
-const char* const kEditingRooms[] = {"base", "bars", "selection", "input", "tools"};
+const char* const kEditingRooms[] = {"base", "bars", "selection", "input", "tools", "kinds"};
 
 std::optional<int> EditingRoomOf(const std::string& folder) {
     if (!folder.starts_with("editing/")) return std::nullopt;
@@ -214,6 +215,9 @@ TEST(IncludeLayers, CheckerFindsEachKindOfFault) {
         {{{"editing/selection/w.cpp", 3, "editing/tools/x.h"}},
          {"editing/selection/w.cpp:3: #include \"editing/tools/x.h\"  (editing/selection includes "
           "editing/tools, a higher room)"}},
+        {{{"editing/tools/w.cpp", 3, "editing/kinds/families.h"}},
+         {"editing/tools/w.cpp:3: #include \"editing/kinds/families.h\"  (editing/tools includes "
+          "editing/kinds, a higher room)"}},
         {{{"editing/base/w.cpp", 3, "editing/input/x.h"}},
          {"editing/base/w.cpp:3: #include \"editing/input/x.h\"  (editing/base includes "
           "editing/input, a higher room)"}},
@@ -231,6 +235,7 @@ TEST(IncludeLayers, CheckerFindsEachKindOfFault) {
           {"editing/tools/n.cpp", 1, "editing/selection/o.h"},
           {"editing/input/n.cpp", 1, "editing/input/o.h"},
           {"editing/bars/n.cpp", 1, "editing/base/o.h"},
+          {"editing/kinds/n.cpp", 1, "editing/tools/o.h"},
           {"app/n.cpp", 1, "editing/tools/o.h"},
           {"p.cpp", 1, "gtest.h"},
           {"main.cpp", 1, "app/application.h"}},

@@ -164,8 +164,8 @@ public:
 
     // Editing the item (editing/tools/selection_deletes.cpp, selection_item_edits.cpp and
     // selection_line_commands.cpp). Each operation is the function of the kind's row in the
-    // kinds table (selection_kinds.cpp); a kind without that function does nothing and answers
-    // false.
+    // kinds table (its family's file in editing/kinds/); a kind without that function does
+    // nothing and answers false.
     //
     // Whether the entities the record refers to are still in the model (a line still in its
     // list and its point still in the line, a load still in its list, ...). Kinds that keep

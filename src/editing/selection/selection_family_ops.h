@@ -1,7 +1,7 @@
 #pragma once
 // The functions of the selected-item kinds' operations, grouped by family and operation. A
-// function does one thing for the kinds whose row in kKindOps (selection_kinds.cpp) names it;
-// kinds that differ in more than a detail have functions of their own (no switch over kinds).
+// function does one thing for the kinds whose row (or family's defaults) in editing/kinds/ names
+// it; kinds that differ in more than a detail have functions of their own (no switch over kinds).
 
 #include "core/point_xy.h"
 #include "editing/selection/selection_ref.h"

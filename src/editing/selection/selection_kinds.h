@@ -5,11 +5,13 @@
 // family has one row for what all its kinds share (the highlight, the clip). Cpp_Selection looks
 // its kind up here in place of switching on the kind number.
 //
-// Adding a kind: its number in core/selection_kind_ids.h, its row in kKinds and its row in
-// kKindOps (selection_kinds.cpp, in the same order) with the functions of its operations
+// The rows are written by family, one file per family in editing/kinds/ (families.h says how);
+// the selection reaches them through SelectionKindTable() alone, which merges each kind's
+// operations with its family's defaults. Adding a kind: its number in core/selection_kind_ids.h
+// and its row in its family's file, with the functions of its operations
 // (selection_family_ops.h). The kind x operation test (tests/editing/selection_kinds_test.cpp)
 // fails when the row offers an operation (in its menu, its Delete key, its flags) the kind has no
-// function for. Adding a family: an e_SelectionFamily value and its row in kFamilies.
+// function for. Adding a family: an e_SelectionFamily value and its file in editing/kinds/.
 
 #include "core/point_xy.h"
 #include "editing/selection/selection_ref.h"
@@ -17,6 +19,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 class Cpp_AnalysisComputationData;
 class Cpp_Line;
@@ -341,7 +344,23 @@ struct s_SelectionKindRow {
     // The analysis items found by the owner's search: their class and pick flag (null: always).
     e_PickClass pickClass = e_PickClass::Point;
     bool (*pickFlag)() = nullptr;
+    // The kind's own data, read by its family's functions where the kinds of a family differ
+    // only in it (null or -1: none).
+    const char* nameFormat = nullptr;  // the one-line name, with the item's number to fill in
+    const char* title = nullptr;       // the title of its information page
+    int dragPart = -1;                 // the part of its item a drag moves
 };
+
+// Every kind's row and operations, in the order of the kind numbers, and every family's row, in
+// the order of e_SelectionFamily: the families of editing/kinds/ merged once.
+struct s_SelectionKindTable {
+    std::vector<s_SelectionKindRow> rows;
+    std::vector<s_SelectionKindOps> ops;  // each kind's, its family's where it has none
+    std::vector<s_SelectionFamilyOps> families;
+};
+
+// The one way from the selection to the kinds (defined in editing/kinds/families.cpp).
+const s_SelectionKindTable& SelectionKindTable();
 
 // Every row, in the order of the kind numbers.
 std::span<const s_SelectionKindRow> SelectionKindRows();

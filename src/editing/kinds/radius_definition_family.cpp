@@ -1,0 +1,80 @@
+// The radius definition family: its row, the operations its kinds share, and its kinds' rows.
+
+#include "editing/kinds/families.h"
+
+#include "analysis/analysis_computation_data.h"
+#include "core/selection_kind_ids.h"
+#include "editing/selection/selection_family_ops.h"
+
+namespace radius_definition_family {
+
+using namespace family_rows;
+
+constexpr s_SelectionKind kKinds[] = {
+    {.row = {SEL_DEFINITION_RADIUS, F::RadiusDefinition, kKeep, M::ByFamily, P::None, At::Point,
+             V::None, D::RadiusDefinition, 9, nullptr, nullptr, Mn::RadiusDefinition, Pe::Default,
+             e_PickClass::Point, &Cpp_AnalysisComputationData::GetSelectionFilterD},
+     .ops = {.targetExists = sf::DefinitionRadiusTargetExists,
+             .changeValue = sf::RadiusDefinitionChangeValue,
+             .nudge = sf::DefinitionRadiusNudge,
+             .applyToolBarValues = sf::RadiusDefinitionApplyToolBarValues}},
+    {.row = {SEL_DEFINITION_FIXED_POINT, F::RadiusDefinition,
+             kMoveablePoint | kKeep | kMovesToLine | kMovable, M::ByFamily, P::None, At::Point,
+             V::None, D::RadiusDefinition, 9, nullptr, nullptr, Mn::RadiusPoint, Pe::Default,
+             e_PickClass::Point, &Cpp_AnalysisComputationData::GetSelectionFilterD},
+     .ops = {.targetExists = sf::DefinitionRadiusTargetExists,
+             .changeValue = sf::RadiusDefinitionChangeValue,
+             .nudge = sf::DefinitionFixedPointNudge,
+             .applyToolBarValues = sf::RadiusDefinitionApplyToolBarValues,
+             .moveByDistance = sf::DefinitionFixedPointMoveByDistance,
+             .snapToPickedItem = sf::DefinitionFixedPointSnapToPickedItem,
+             .moveToLine = sf::DefinitionFixedPointMoveToLine}},
+    {.row = {SEL_DEFINITION_HORIZONTAL_TANGENT, F::RadiusDefinition, kKeep, M::ByFamily, P::None,
+             At::Point, V::None, D::RadiusDefinition, 9, nullptr, nullptr, Mn::TangentElevation,
+             Pe::Default, e_PickClass::Point, &Cpp_AnalysisComputationData::GetSelectionFilterD},
+     .ops = {.targetExists = sf::DefinitionRadiusTargetExists,
+             .changeValue = sf::RadiusDefinitionChangeValue,
+             .nudge = sf::DefinitionHorizontalTangentNudge,
+             .applyToolBarValues = sf::RadiusDefinitionApplyToolBarValues}},
+    {.row = {SEL_DEFINITION_TANGENT_POINT, F::RadiusDefinition,
+             kMoveablePoint | kKeep | kOwnPoints | kLinePoint | kMovable | kSnaps, M::ByFamily,
+             P::RecordXY, At::Point, V::None, D::Point, 9, nullptr, nullptr, Mn::LinePointDeleteAll,
+             Pe::Default, e_PickClass::Point, &Cpp_AnalysisComputationData::GetSelectionFilterD},
+     .ops = {.targetExists = sf::DefinitionTangentPointTargetExists,
+             .deleteEntireLine = sf::RadiusDefinitionDeleteEntireLine,
+             .deletePoint = sf::TangentLineDeletePoint,
+             .moveToXY = sf::RadiusDefinitionMoveToXY,
+             .nudge = sf::LinePointNudge,
+             .applyToolBarValues = sf::RadiusDefinitionApplyToolBarValues,
+             .startAddPointAtEnd = sf::TangentLineStartAddPointAtEnd,
+             .moveByDistance = sf::DefinitionTangentPointMoveByDistance,
+             .snapToPickedItem = sf::DefinitionTangentPointSnapToPickedItem,
+             .moveToLine = sf::DefinitionTangentPointMoveToLine}},
+    {.row = {SEL_DEFINITION_TANGENT_SEGMENT, F::RadiusDefinition, kKeep | kOwnPoints | kLineSegment,
+             M::SegmentRef3, P::None, At::Point, V::None, D::RadiusDefinition, 9, nullptr, nullptr,
+             Mn::LineSegmentDeleteAll, Pe::Default, e_PickClass::Segment,
+             &Cpp_AnalysisComputationData::GetSelectionFilterC},
+     .ops = {.targetExists = sf::DefinitionTangentPointTargetExists,
+             .deleteEntireLine = sf::RadiusDefinitionDeleteEntireLine,
+             .deleteSegment = sf::RadiusDefinitionDeleteSegment}},
+};
+
+constexpr s_SelectionFamily kFamily{
+    .row = {.family = F::RadiusDefinition},
+    .defaults = {.name = sf::RadiusDefinitionName,
+                 .prompt = sf::RadiusDefinitionPrompt,
+                 .page = sf::RadiusDefinitionPage,
+                 .information = sf::AnalysisInformation,
+                 .bar = sf::RadiusDefinitionBar,
+                 .targetLine = sf::RadiusDefinitionTargetLine,
+                 .deleteAll = sf::RadiusDefinitionDeleteAll,
+                 .startInsertPoint = sf::TangentLineStartInsertPoint,
+                 .startLineDrag = sf::TangentLineStartLineDrag,
+                 .workingLine = sf::TangentLineWorkingLine,
+                 .analysisRecord = sf::RadiusDefinitionAnalysisRecord},
+    .kinds = kKinds,
+};
+
+}  // namespace radius_definition_family
+
+const s_SelectionFamily& RadiusDefinitionFamily() { return radius_definition_family::kFamily; }
