@@ -19,9 +19,12 @@
 #include "editing/selection/selection_kinds.h"
 #include "editing/tools/circle_tool.h"
 #include "editing/tools/crack_tool.h"
+#include "editing/tools/distributed_load_tool.h"
 #include "editing/tools/interpolation_tool.h"
+#include "editing/tools/line_load_tool.h"
 #include "editing/tools/nail_geogrid_tools.h"
 #include "editing/tools/radius_tool.h"
+#include "editing/tools/reinforcement_tool.h"
 #include "editing/tools/search_grid_tool.h"
 #include "graphics/graphics.h"
 #include "loads/distributed_load_data.h"
@@ -466,8 +469,8 @@ bool ReinforcementApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection
         modified = number != line->GetNumber();
         line->SetNumber(number);
     } else {
-        Cpp_ReinforcementLineList::AssignPointValues(line, PointOf<Cpp_ReinforcementPoint>(item),
-                                                     modified);
+        Cpp_ReinforcementTool::AssignPointValues(line, PointOf<Cpp_ReinforcementPoint>(item),
+                                                 modified);
         // The largest force over every data set sets the diagrams' scale again.
         Cpp_ReinforcementLineList::SetLargestForce(Cpp_Kliven4Data::MaximumReinforcementForce());
         Cpp_ReinforcementLineList::ComputeForceScale(GetUnitSystem());
@@ -539,7 +542,8 @@ bool DistributedLoadApplyToolBarValues(Cpp_Selection& item, bool& clearSelection
     // from a piezometric line has no points left to select.
     auto* node = item.Ref1<Cpp_DistributedLoadPoint>();
     if (!ActiveDistributedLoadBar()) return true;
-    if (DistributedLoadsOf(item)->ApplyBarToSelectedPoint(node, item.GetType() == SEL_LOAD_SEGMENT))
+    if (Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(*DistributedLoadsOf(item), node,
+                                                         item.GetType() == SEL_LOAD_SEGMENT))
         modified = repaint = true;
     if (!node || LoadPointIndex(item) < 0) clearSelection = true;
     return true;
@@ -550,7 +554,8 @@ bool LineLoadApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, b
     // The bar's point snapped to the slope, its option and forces; nothing when they are
     // the load's own.
     item.RedrawHighlighted();
-    if (LineLoadsOf(item)->AssignFromBar(LineLoadOf(item))) modified = repaint = true;
+    if (Cpp_LineLoadTool::AssignFromBar(*LineLoadsOf(item), LineLoadOf(item)))
+        modified = repaint = true;
     item.RedrawHighlighted();
     return true;
 }
@@ -680,23 +685,23 @@ bool InterpolationWheelEdit(const Cpp_Selection& item, int delta, bool /*control
 }
 
 bool DistributedLoadWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint) {
-    DistributedLoadsOf(item)->WheelEditSelected(item.Ref1<Cpp_DistributedLoadPoint>(), delta,
-                                                control);
+    Cpp_DistributedLoadTool::WheelEditSelected(
+        *DistributedLoadsOf(item), item.Ref1<Cpp_DistributedLoadPoint>(), delta, control);
     repaint = true;
     return true;
 }
 
 bool LineLoadWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint) {
-    repaint = LineLoadsOf(item)->WheelEditSelected(LineLoadOf(item),
-                                                   static_cast<std::int16_t>(delta), control);
+    repaint = Cpp_LineLoadTool::WheelEditSelected(*LineLoadsOf(item), LineLoadOf(item),
+                                                  static_cast<std::int16_t>(delta), control);
     return repaint;
 }
 
 bool ReinforcementWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint) {
     // Ctrl turns the transverse force.
-    if (!Cpp_ReinforcementLineList::WheelChangeSelectedForce(LineOf<Cpp_ReinforcementLine>(item),
-                                                             PointOf<Cpp_ReinforcementPoint>(item),
-                                                             delta, control))
+    if (!Cpp_ReinforcementTool::WheelChangeSelectedForce(LineOf<Cpp_ReinforcementLine>(item),
+                                                         PointOf<Cpp_ReinforcementPoint>(item),
+                                                         delta, control))
         return false;
     Cpp_ReinforcementLineList::SetLargestForce(Cpp_Kliven4Data::MaximumReinforcementForce());
     Cpp_ReinforcementLineList::ComputeForceScale(GetUnitSystem());
@@ -766,7 +771,8 @@ bool RadiusDefinitionChangeValue(const Cpp_Selection& item, int x, int y) {
 }
 
 bool LineLoadChangeValue(const Cpp_Selection& item, int x, int y) {
-    LineLoadsOf(item)->DragForceTool(LineLoadOf(item), x, y, item.GetType() == SEL_LINE_LOAD);
+    Cpp_LineLoadTool::DragForceTool(*LineLoadsOf(item), LineLoadOf(item), x, y,
+                                    item.GetType() == SEL_LINE_LOAD);
     return true;
 }
 

@@ -13,9 +13,11 @@
 #include "editing/selection/selection_family_ops.h"
 #include "editing/selection/selection_kinds.h"
 #include "editing/tools/crack_tool.h"
+#include "editing/tools/distributed_load_tool.h"
 #include "editing/tools/noncircular_tool.h"
 #include "editing/tools/piezometric_tool.h"
 #include "editing/tools/profile_tool.h"
+#include "editing/tools/reinforcement_tool.h"
 #include "editing/tools/slope_tool.h"
 #include "editing/tools/tangent_line_tools.h"
 #include "graphics/line.h"
@@ -198,7 +200,8 @@ bool SlopeLineStartAddPointAtEnd(const Cpp_Selection& item) {
 }
 
 bool DistributedLoadStartAddPointAtEnd(const Cpp_Selection& item) {
-    DistributedLoadsOf(item)->StartAddPointAtEnd(item.Ref1<Cpp_DistributedLoadPoint>());
+    Cpp_DistributedLoadTool::StartAddPointAtEnd(*DistributedLoadsOf(item),
+                                                item.Ref1<Cpp_DistributedLoadPoint>());
     return true;
 }
 
@@ -217,8 +220,8 @@ bool SlipSurfaceStartAddPointAtEnd(const Cpp_Selection& item) {
 }
 
 bool ReinforcementStartAddPointAtEnd(const Cpp_Selection& item) {
-    Cpp_ReinforcementLineList::StartAddPointAtEnd(ReinforcementLineOf(item),
-                                                  ReinforcementPointOf(item));
+    Cpp_ReinforcementTool::StartAddPointAtEnd(ReinforcementLineOf(item),
+                                              ReinforcementPointOf(item));
     return true;
 }
 
@@ -283,7 +286,8 @@ void SlopeLineStartInsertPoint(const Cpp_Selection& item) { InsertOnLineSegment(
 
 void DistributedLoadStartInsertPoint(const Cpp_Selection& item) {
     if (item.GetType() != SEL_LOAD_SEGMENT) return;
-    DistributedLoadsOf(item)->StartInsertPoint(item.Ref1<Cpp_DistributedLoadPoint>());
+    Cpp_DistributedLoadTool::StartInsertPoint(*DistributedLoadsOf(item),
+                                              item.Ref1<Cpp_DistributedLoadPoint>());
     if (ActiveDistributedLoadBar()) TheToolBars().distributedLoad.SetEntryOption(4);
 }
 
@@ -316,8 +320,7 @@ void SlipSurfaceStartInsertPoint(const Cpp_Selection& item) {
 
 void ReinforcementStartInsertPoint(const Cpp_Selection& item) {
     if (item.GetType() != SEL_REINFORCEMENT_INTERVAL) return;
-    Cpp_ReinforcementLineList::StartInsertPoint(ReinforcementLineOf(item),
-                                                ReinforcementPointOf(item));
+    Cpp_ReinforcementTool::StartInsertPoint(ReinforcementLineOf(item), ReinforcementPointOf(item));
 }
 
 // The lines held as line and point node: construction, profile, piezometric and slope lines.
@@ -328,14 +331,15 @@ bool LineItemStartLineDrag(const Cpp_Selection& item, int x, int y) {
 bool ReinforcementStartLineDrag(const Cpp_Selection& item, int x, int y) {
     if (item.GetType() != SEL_REINFORCEMENT_POINT) return false;
     if (item.TargetExists())
-        Cpp_ReinforcementLineList::StartDragPoint(ReinforcementLineOf(item),
-                                                  ReinforcementPointOf(item), x, y);
+        Cpp_ReinforcementTool::StartDragPoint(ReinforcementLineOf(item), ReinforcementPointOf(item),
+                                              x, y);
     return true;
 }
 
 bool DistributedLoadStartLineDrag(const Cpp_Selection& item, int x, int y) {
     if (item.GetType() != SEL_LOAD_POINT) return false;
-    DistributedLoadsOf(item)->StartDragPoint(x, y, item.Ref1<Cpp_DistributedLoadPoint>());
+    Cpp_DistributedLoadTool::StartDragPoint(*DistributedLoadsOf(item), x, y,
+                                            item.Ref1<Cpp_DistributedLoadPoint>());
     return true;
 }
 
