@@ -57,9 +57,10 @@ std::vector<std::pair<double, double>> JitteredGridPoints(int n) {
     std::vector<std::pair<double, double>> pts;
     pts.reserve(static_cast<std::size_t>(n));
     for (long k = 0; k < n; ++k) {
-        const double x = (static_cast<double>(k % columns) + 0.5 + jitter(gen)) * bigmodel::kWidth /
+        const long column = k % columns, row = k / columns;
+        const double x = (static_cast<double>(column) + 0.5 + jitter(gen)) * bigmodel::kWidth /
                          static_cast<double>(columns);
-        const double y = (static_cast<double>(k / columns) + 0.5 + jitter(gen)) * bigmodel::kDepth /
+        const double y = (static_cast<double>(row) + 0.5 + jitter(gen)) * bigmodel::kDepth /
                          static_cast<double>(rows);
         pts.emplace_back(written(x), written(y));
     }

@@ -685,15 +685,9 @@ TEST_F(TriangulationTest, TrianglesAreTheBruteForceOnesWhateverTheOrder) {
     }
 }
 
-// Interior points inserted one by one with the tool, or all at once, give the same triangles.
-TEST_F(TriangulationTest, PointsAddedOneByOneGiveTheSameTrianglesAsTheWholeSet) {
-    std::vector<std::pair<double, double>> pts = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
-    for (const auto& p : RandomPoints(60, 9)) pts.emplace_back(p.first / 10, p.second / 10);
-    for (int i = 0; i <= 10; i += 2) pts.emplace_back(i, 5.0);  // on one line, with ties
-    Cpp_VertexList whole, grown;
-    Cpp_TriangleList all, added;
-    Fill(whole, pts);
-    ASSERT_TRUE(TriangulatePoints(1, all, whole, false));
+// The points added to the (registered) list one by one, each inserted as the tool inserts it.
+void InsertOneByOne(const std::vector<std::pair<double, double>>& pts, Cpp_VertexList& grown,
+                    Cpp_TriangleList& added) {
     int n = 0;
     for (const auto& p : pts) {
         Cpp_VERTEX* v = grown.AddVertex(++n, p.first, p.second, 0.0);
@@ -704,6 +698,18 @@ TEST_F(TriangulationTest, PointsAddedOneByOneGiveTheSameTrianglesAsTheWholeSet) 
         else
             InsertPointOutsideHull(grown, added, v);
     }
+}
+
+// Interior points inserted one by one with the tool, or all at once, give the same triangles.
+TEST_F(TriangulationTest, PointsAddedOneByOneGiveTheSameTrianglesAsTheWholeSet) {
+    std::vector<std::pair<double, double>> pts = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    for (const auto& p : RandomPoints(60, 9)) pts.emplace_back(p.first / 10, p.second / 10);
+    for (int i = 0; i <= 10; i += 2) pts.emplace_back(i, 5.0);  // on one line, with ties
+    Cpp_VertexList whole, grown;
+    Cpp_TriangleList all, added;
+    Fill(whole, pts);
+    ASSERT_TRUE(TriangulatePoints(1, all, whole, false));
+    InsertOneByOne(pts, grown, added);
     ExpectSoundTopology(added);
     EXPECT_EQ(Triangles(added), Triangles(all));
     EXPECT_EQ(Triangles(all), ReferenceTriangles(pts));
@@ -747,16 +753,7 @@ TEST_F(TriangulationTest, BigSetsGiveTheTrianglesOfInsertingInListOrder) {
         Fill(whole, c.points);
         ASSERT_TRUE(TriangulatePoints(1, all, whole, false)) << c.name;
         ExpectSoundTopology(all);
-        int n = 0;
-        for (const auto& p : c.points) {
-            Cpp_VERTEX* v = grown.AddVertex(++n, p.first, p.second, 0.0);
-            if (n == 1) RegisterVertexList(&grown);
-            Cpp_Triangle* t = added.LocateByWalking(nullptr, p.first, p.second);
-            if (t)
-                insert_point_and_swap_edges_if_necessary(grown, added, v, t);
-            else
-                InsertPointOutsideHull(grown, added, v);
-        }
+        InsertOneByOne(c.points, grown, added);
         EXPECT_EQ(Triangles(all), Triangles(added)) << c.name;
     }
 }
