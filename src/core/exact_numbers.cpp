@@ -150,8 +150,8 @@ std::size_t FixedText(char* out, int width, int decimals, std::uint64_t whole, b
     const int guess = (std::bit_width(whole) * 1233) >> 12;
     const int digits = guess + 1 - (whole < kWholePowersOfTen[guess] ? 1 : 0);
     const int wholeDigits = digits > decimals ? digits - decimals : 1;
-    const auto length = static_cast<std::size_t>((negative ? 1 : 0) + wholeDigits +
-                                                 (decimals > 0 ? decimals + 1 : 0));
+    const int chars = (negative ? 1 : 0) + wholeDigits + (decimals > 0 ? decimals + 1 : 0);
+    const auto length = static_cast<std::size_t>(chars);
     const auto field = static_cast<std::size_t>(width);
     std::memset(out, ' ', kExactFixedWidth);
     char* d = out + (length > field ? length : field);

@@ -339,7 +339,7 @@ bool Cpp_InterpolationData::WritePointsOfKinds(std::FILE* file, const std::vecto
                 if (!written(p)) continue;
                 std::optional<Cpp_DocumentNumbers> exact;
                 if (!merged.empty() && merged[i] != 0) exact.emplace();
-                std::memcpy(at, "     ", 5);
+                std::memset(at, ' ', 5);
                 at += 5;
                 if (!number(p.X(), coordinateDecimals) || !number(p.Y(), coordinateDecimals) ||
                     !number(p.Value(), valueDecimals))
@@ -347,7 +347,7 @@ bool Cpp_InterpolationData::WritePointsOfKinds(std::FILE* file, const std::vecto
                 if (shortEnd)
                     std::memcpy(at, endPiece, sizeof endPiece);
                 else
-                    std::memcpy(at, end.data(), end.size());
+                    end.copy(at, end.size());
                 at += end.size();
                 if (static_cast<std::size_t>(at - first) >= kChunk && !flush()) return false;
             }
