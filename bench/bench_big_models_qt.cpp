@@ -7,6 +7,9 @@
 //   OpenPhases      the phases of an open, each in ms (counters), and the INT block read with and
 //                   without its echo listing
 //   SaveAs          Save As of the document / a cat-speed copy of the written file (MB/s too)
+//   Save            Save (Ctrl+S) of the document over its own file, as the program saves it
+//                   (whether the file holds other data sets, whether another program changed
+//                   it, the write) / the same copy
 //   CreateKliven    the computation input (without the check) / a cat-speed copy of it
 //                   Each write alone, right after a repaint of the real view and right after a
 //                   zoom of it (a wheel notch, the exact picture drawn): what the drawing leaves
@@ -14,9 +17,8 @@
 //   CheckData       Check Data / sorting the interpolation points' coordinates
 //   PeakMemory      peak resident growth of an open per interpolation point / 24 B (x, y, value)
 //
-// Medians of 5:
-//     build/bench/bench_big_models_qt --benchmark_repetitions=5
-//         --benchmark_report_aggregates_only=true
+// Medians of 5 repetitions unless --benchmark_repetitions is given:
+//     build/bench/bench_big_models_qt [--benchmark_filter=Save]
 
 #include "app/document.h"
 #include "app/draw_view.h"
@@ -25,6 +27,7 @@
 #include "core/data_error_output.h"
 #include "core/file_io.h"
 #include "core/text_formats.h"
+#include "medians_of_five.h"
 #include "model/data_check.h"
 #include "model/data_sets.h"
 #include "model/read_input_file.h"
@@ -272,14 +275,30 @@ int UpperVectorStateInUse() {
 #endif
 }
 
-void Writing(benchmark::State& state, bool document, Before before) {
+// The write measured: the document under a name (Save As), over its own file (Save), or the
+// computation input (Create KLIVEN Data File).
+enum class Write { kSaveAs, kSave, kComputationInput };
+
+// The document of the program, which a Save writes over its own file; made at the first Save.
+std::unique_ptr<app::CDravonetDoc> g_document;
+
+bool Save(const fs::path& target) {
+    if (!g_document) g_document = std::make_unique<app::CDravonetDoc>();
+    app::CDravonetDoc& doc = *g_document;
+    if (doc.PathName() != target && !doc.OnSaveDocument(target)) return false;
+    return doc.MayReplaceDataSets(doc.PathName()) && doc.OnSaveDocument(doc.PathName());
+}
+
+void Writing(benchmark::State& state, Write write, Before before) {
     const long n = state.range(0);
     Cpp_Kliven4DataSet* dataSet = Opened(n);
     if (dataSet == nullptr) {
         state.SkipWithError("the document was not read");
         return;
     }
-    const fs::path target = Folder() / (document ? "saved.preinput-kliven" : "saved.kliven");
+    const char* names[] = {"saved.preinput-kliven", "saved_again.preinput-kliven", "saved.kliven"};
+    const fs::path target = Folder() / names[static_cast<int>(write)];
+    if (write == Write::kSave && !Save(target)) state.SkipWithError("not saved");
     const fs::path copy = Folder() / "copy.txt";
     double measured = 0, reference = 0, dirty = 0;
     std::uintmax_t bytes = 0;
@@ -289,12 +308,14 @@ void Writing(benchmark::State& state, bool document, Before before) {
         dirty += UpperVectorStateInUse();
         state.ResumeTiming();
         auto start = Clock::now();
-        bool ok;
-        if (document) {
-            fs::path written;
+        bool ok = false;
+        fs::path written;
+        switch (write) {
+        case Write::kSaveAs:
             ok = app::SavePreprocessorDataFile(target, ".preinput-kliven", written);
-        } else {
-            ok = WriteInputFileTo(*dataSet, false, target);
+            break;
+        case Write::kSave: ok = Save(target); break;
+        case Write::kComputationInput: ok = WriteInputFileTo(*dataSet, false, target); break;
         }
         const double seconds = Seconds(start);
         if (!ok) state.SkipWithError("not written");
@@ -313,15 +334,24 @@ void Writing(benchmark::State& state, bool document, Before before) {
     state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
 }
 
-void BM_SaveAs(benchmark::State& state) { Writing(state, true, Before::kNothing); }
-void BM_SaveAsAfterRepaint(benchmark::State& state) { Writing(state, true, Before::kRepaint); }
-void BM_SaveAsAfterZoom(benchmark::State& state) { Writing(state, true, Before::kZoom); }
-void BM_CreateKlivenDataFile(benchmark::State& state) { Writing(state, false, Before::kNothing); }
+void BM_SaveAs(benchmark::State& state) { Writing(state, Write::kSaveAs, Before::kNothing); }
+void BM_SaveAsAfterRepaint(benchmark::State& state) {
+    Writing(state, Write::kSaveAs, Before::kRepaint);
+}
+void BM_SaveAsAfterZoom(benchmark::State& state) { Writing(state, Write::kSaveAs, Before::kZoom); }
+void BM_Save(benchmark::State& state) { Writing(state, Write::kSave, Before::kNothing); }
+void BM_SaveAfterRepaint(benchmark::State& state) {
+    Writing(state, Write::kSave, Before::kRepaint);
+}
+void BM_SaveAfterZoom(benchmark::State& state) { Writing(state, Write::kSave, Before::kZoom); }
+void BM_CreateKlivenDataFile(benchmark::State& state) {
+    Writing(state, Write::kComputationInput, Before::kNothing);
+}
 void BM_CreateKlivenDataFileAfterRepaint(benchmark::State& state) {
-    Writing(state, false, Before::kRepaint);
+    Writing(state, Write::kComputationInput, Before::kRepaint);
 }
 void BM_CreateKlivenDataFileAfterZoom(benchmark::State& state) {
-    Writing(state, false, Before::kZoom);
+    Writing(state, Write::kComputationInput, Before::kZoom);
 }
 
 void BM_CheckData(benchmark::State& state) {
@@ -389,6 +419,9 @@ BENCHMARK(BM_OpenPhases)->SIZES->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveAs)->SIZES->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveAsAfterRepaint)->SIZES->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveAsAfterZoom)->SIZES->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save)->SIZES->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAfterRepaint)->SIZES->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAfterZoom)->SIZES->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CreateKlivenDataFile)->SIZES->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CreateKlivenDataFileAfterRepaint)
     ->SIZES->UseManualTime()
@@ -401,15 +434,18 @@ BENCHMARK(BM_PeakMemory)->SIZES->UseManualTime()->Iterations(1)->Unit(benchmark:
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication application(argc, argv);
+    std::vector<char*> args = benchargs::MediansOfFive(argc, argv);
+    int count = static_cast<int>(args.size()) - 1;
+    QApplication application(count, args.data());
     RegisterSubsystems();
     ImageWindow window;
     g_imageWindow = &window;
     app::InitializeView(&window);
     SetRunTimeText("bench");
-    benchmark::Initialize(&argc, argv);
+    benchmark::Initialize(&count, args.data());
     benchmark::RunSpecifiedBenchmarks();
     g_view.reset();
+    g_document.reset();
     benchmark::Shutdown();
     ClearModel();
     Cpp_FileIO::ResetForTests();

@@ -133,49 +133,108 @@ bool ExactFixedWhole(int decimals, double value, std::int64_t& whole) {
     return true;
 }
 
+namespace {
+
+// "00" .. "99": the digits of a number written two at a time.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The fixed text of the magnitude `whole` / 10^decimals (whole below 10^16) with the sign,
+// right-aligned in width. Its length is known first, so the digits go straight to their places
+// right to left, over the blanks of the widest field.
+std::size_t FixedText(char* out, int width, int decimals, std::uint64_t whole, bool negative) {
+    static_assert(kExactFixedRoom >= kExactFixedWidth);
+    // The digits of whole (none for 0).
+    const int guess = (std::bit_width(whole) * 1233) >> 12;
+    const int digits = guess + 1 - (whole < kWholePowersOfTen[guess] ? 1 : 0);
+    const int wholeDigits = digits > decimals ? digits - decimals : 1;
+    const int chars = (negative ? 1 : 0) + wholeDigits + (decimals > 0 ? decimals + 1 : 0);
+    const auto length = static_cast<std::size_t>(chars);
+    const auto field = static_cast<std::size_t>(width);
+    std::memset(out, ' ', kExactFixedWidth);
+    char* d = out + (length > field ? length : field);
+    const std::size_t size = static_cast<std::size_t>(d - out);
+    // Four digits at a time where there are so many: the two pairs of a group do not wait on
+    // each other, and a number takes half as many steps of division in a row.
+    auto pair = [&](std::uint32_t two) {
+        d -= 2;
+        std::memcpy(d, kDigitPairs + 2 * two, 2);
+    };
+    auto four = [&](std::uint32_t group) {
+        pair(group % 100);
+        pair(group / 100);
+    };
+    // The last `count` digits of number, zeros in front where it has fewer.
+    std::uint64_t number = whole;
+    auto last = [&](int count) {
+        for (; count >= 4; count -= 4) {
+            four(static_cast<std::uint32_t>(number % 10000));
+            number /= 10000;
+        }
+        if (count >= 2) {
+            pair(static_cast<std::uint32_t>(number % 100));
+            number /= 100;
+            count -= 2;
+        }
+        if (count == 1) {
+            *--d = static_cast<char>('0' + number % 10);
+            number /= 10;
+        }
+    };
+    last(decimals);
+    if (decimals > 0) *--d = '.';
+    last(wholeDigits);
+    if (negative) *--d = '-';
+    return size;
+}
+
+}  // namespace
+
+bool ExactFixedReadsBack(int decimals, double value) {
+    if (decimals < 0 || decimals > kExactFixedDecimals || !std::isfinite(value)) return false;
+    const double magnitude = std::fabs(value);
+    std::uint64_t whole = 0;
+    return RoundedWhole(decimals, magnitude, whole) &&
+           static_cast<double>(whole) / kPowersOfTen[decimals] == magnitude;
+}
+
 std::size_t ExactFixedInto(char* out, int width, int decimals, double value) {
     if (width < 0 || width > kExactFixedWidth || decimals < 0 || decimals > kExactFixedDecimals)
         return 0;
     if (!std::isfinite(value)) return ExactFixedSlow(out, width, decimals, value);
-    const double power = kPowersOfTen[decimals];
     const double magnitude = std::fabs(value);
     std::uint64_t whole = 0;
     if (!RoundedWhole(decimals, magnitude, whole))
         return ExactFixedSlow(out, width, decimals, value);
     // In the document, the fixed text must read back as value: the reader's number is the
     // correctly rounded quotient, which one division gives.
-    if (Cpp_DocumentNumbers::Active() && static_cast<double>(whole) / power != magnitude)
+    if (Cpp_DocumentNumbers::Active() &&
+        static_cast<double>(whole) / kPowersOfTen[decimals] != magnitude)
         return ExactFixedSlow(out, width, decimals, value);
-    // The digits, right to left, with the point decimals places from the right.
-    char digits[48];
-    char* d = digits + sizeof digits;
-    std::uint64_t number = whole;
-    for (int i = 0; i < decimals; ++i) {
-        *--d = static_cast<char>('0' + number % 10);
-        number /= 10;
+    return FixedText(out, width, decimals, whole, std::signbit(value));
+}
+
+char* PutSeparatedExactFixed(char* at, double value, int width, int decimals) {
+    const std::size_t n = ExactFixedInto(at, width, decimals, value);
+    if (n == 0) return nullptr;
+    // A number that fills its field gets a blank before it.
+    if (at[0] != ' ') {
+        std::memmove(at + 1, at, n);
+        at[0] = ' ';
+        return at + n + 1;
     }
-    if (decimals > 0) *--d = '.';
-    do {
-        *--d = static_cast<char>('0' + number % 10);
-        number /= 10;
-    } while (number != 0);
-    if (std::signbit(value)) *--d = '-';
-    const auto length = static_cast<std::size_t>(digits + sizeof digits - d);
-    const std::size_t pad = static_cast<std::size_t>(width) > length ? width - length : 0;
-    std::memset(out, ' ', pad);
-    std::memcpy(out + pad, d, length);
-    return pad + length;
+    return at + n;
 }
 
 void AppendSeparatedExactFixed(std::string& line, double value, int width, int decimals) {
-    char text[kExactFixedRoom];
-    std::size_t n = ExactFixedInto(text, width, decimals, value);
-    if (n == 0) {
-        const std::string field = SeparatedField(
+    char text[kExactFixedRoom + 1];
+    const char* end = PutSeparatedExactFixed(text, value, width, decimals);
+    if (end == nullptr) {
+        line += SeparatedField(
             ExactNumber("%" + std::to_string(width) + "." + std::to_string(decimals) + "f", value));
-        line += field;
         return;
     }
-    if (text[0] != ' ') line += ' ';
-    line.append(text, n);
+    line.append(text, static_cast<std::size_t>(end - text));
 }

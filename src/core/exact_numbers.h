@@ -42,6 +42,13 @@ std::size_t ExactFixedInto(char* out, int width, int decimals, double value);
 // whose texts differ only by a minus zero's sign give the same), where the text is made without
 // the general way; false where it is not (an exact half, a number too big, not finite).
 bool ExactFixedWhole(int decimals, double value, std::int64_t& whole);
+// Whether the fixed text of value with decimals, made without the general way, reads back as
+// value. Two values that both do and have the same fixed text are the same number.
+bool ExactFixedReadsBack(int decimals, double value);
+// SeparatedField(ExactNumber("%<width>.<decimals>f", value)) written at `at`, which holds
+// kExactFixedRoom + 1 chars: returns the end of the text, or null for a width or decimals outside
+// those of ExactFixedInto (AppendSeparatedExactFixed writes those).
+char* PutSeparatedExactFixed(char* at, double value, int width, int decimals);
 // SeparatedField(ExactNumber("%<width>.<decimals>f", value)) appended to line: a blank before
 // the number when it fills its field. Any width and decimals; without the heap for the usual.
 void AppendSeparatedExactFixed(std::string& line, double value, int width, int decimals);

@@ -9,9 +9,11 @@
 //                                          SEEP2D mesh.upp
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -46,31 +48,38 @@ std::string RestAfterFirstWord(const std::string& line) {
     return rest;
 }
 
-bool Put(std::FILE* file, const std::string& text) {
-    return std::fwrite(text.data(), 1, text.size(), file) == text.size();
+bool Put(std::FILE* file, const char* text, std::size_t size) {
+    return std::fwrite(text, 1, size, file) == size;
 }
 
+bool Put(std::FILE* file, const std::string& text) { return Put(file, text.data(), text.size()); }
+
 // The points whose coordinates, written with the decimals, are those of another point held
-// elsewhere: marked in a vector of the points' length (empty when there are none). The points'
-// written coordinates are compared as the whole numbers their texts show, in one open-addressed
-// table (a million points take a few tens of milliseconds); the few whose texts are made the
-// general way are compared by their texts.
+// elsewhere: marked in a vector of the points' length (empty when there are none). Every point
+// of a group whose written coordinates are the same is marked when the group holds two places.
+// The points' written coordinates are compared as the whole numbers their texts show, through a
+// hash of them: the hashes are sorted out by their first bits into buckets of about a thousand,
+// and each bucket is searched in a small table that stays in the processor's cache, so that a
+// million points take a few milliseconds and no step waits on memory far away. The few whose
+// texts are made the general way are compared by their texts.
 std::vector<char> PointsMergedByDecimals(const std::vector<Cpp_InterpolationPoint>& points,
                                          int width, int decimals) {
     std::vector<char> merged;
+    // Where every point's written coordinates read back as its own, points written alike are
+    // points alike: one pass over them, in order, proves that none merge (as for points read
+    // from a file of no more decimals).
+    if (std::all_of(points.begin(), points.end(), [decimals](const Cpp_InterpolationPoint& p) {
+            return ExactFixedReadsBack(decimals, p.X()) && ExactFixedReadsBack(decimals, p.Y());
+        }))
+        return merged;
     auto mark = [&](std::size_t i, std::size_t j) {
         const Cpp_InterpolationPoint& a = points[i];
         const Cpp_InterpolationPoint& b = points[j];
-        if (a.X() == b.X() && a.Y() == b.Y()) return;
+        if (a.X() == b.X() && a.Y() == b.Y()) return false;
         if (merged.empty()) merged.assign(points.size(), 0);
         merged[i] = merged[j] = 1;
+        return true;
     };
-    // A slot holds the number of a point (kEmpty: none), whose written coordinates are made
-    // again for a comparison: a small table, four bytes a slot.
-    constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
-    std::size_t capacity = 16;
-    while (capacity < points.size() + points.size() / 2) capacity *= 2;
-    std::vector<std::uint32_t> table;
     std::unordered_map<std::string, std::size_t> byText;
     char text[kExactFixedRoom];
     // The whole number a coordinate's text shows, also where the text is made the general way
@@ -95,34 +104,96 @@ std::vector<char> PointsMergedByDecimals(const std::vector<Cpp_InterpolationPoin
         whole = negative ? -number : number;
         return true;
     };
-    for (std::size_t i = 0; i < points.size(); ++i) {
+    // The hash of a point's written coordinates (odd), or 0 for a point compared by its text.
+    auto HashOf = [&](std::size_t i) -> std::uint64_t {
         std::int64_t x = 0, y = 0;
-        if (!WrittenWhole(points[i].X(), x) || !WrittenWhole(points[i].Y(), y)) {
-            std::string key(text, ExactFixedInto(text, width, decimals, points[i].X()));
-            key += '|';
-            key.append(text, ExactFixedInto(text, width, decimals, points[i].Y()));
-            const auto [at, added] = byText.emplace(std::move(key), i);
-            if (!added) mark(i, at->second);
+        if (!WrittenWhole(points[i].X(), x) || !WrittenWhole(points[i].Y(), y)) return 0;
+        std::uint64_t h =
+            static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(y);
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDULL;
+        h ^= h >> 33;
+        h *= 0xC4CEB9FE1A85EC53ULL;
+        h ^= h >> 33;
+        return h | 1;
+    };
+    const std::size_t n = points.size();
+    const int bits = static_cast<int>(std::bit_width(n >> 10));
+    auto BucketOf = [bits](std::uint64_t h) {
+        return bits == 0 ? std::size_t{0} : static_cast<std::size_t>(h >> (64 - bits));
+    };
+    std::vector<std::uint64_t> hashes(n);
+    std::vector<std::uint32_t> starts((std::size_t{1} << bits) + 1, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint64_t h = HashOf(i);
+        hashes[i] = h;
+        if (h != 0) {
+            ++starts[BucketOf(h) + 1];
             continue;
         }
-        if (table.empty()) table.assign(capacity, kEmpty);
-        std::uint64_t hash = static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ULL ^
-                             static_cast<std::uint64_t>(y) * 0xC2B2AE3D27D4EB4FULL;
-        hash ^= hash >> 29;
-        for (std::size_t at = hash & (capacity - 1);; at = (at + 1) & (capacity - 1)) {
-            const std::uint32_t other = table[at];
-            if (other == kEmpty) {
-                table[at] = static_cast<std::uint32_t>(i);
-                break;
-            }
-            std::int64_t ox = 0, oy = 0;
-            WrittenWhole(points[other].X(), ox);
-            WrittenWhole(points[other].Y(), oy);
-            if (ox == x && oy == y) {
-                mark(i, other);
-                break;
+        std::string key(text, ExactFixedInto(text, width, decimals, points[i].X()));
+        key += '|';
+        key.append(text, ExactFixedInto(text, width, decimals, points[i].Y()));
+        const auto [at, added] = byText.emplace(std::move(key), i);
+        if (!added) mark(i, at->second);
+    }
+    for (std::size_t b = 1; b < starts.size(); ++b) starts[b] += starts[b - 1];
+    // The points by bucket, in their order within each, with their hashes beside them.
+    std::vector<std::uint32_t> order(starts.back());
+    {
+        std::vector<std::uint64_t> byBucket(starts.back());
+        std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (hashes[i] == 0) continue;
+            const std::uint32_t at = next[BucketOf(hashes[i])]++;
+            order[at] = static_cast<std::uint32_t>(i);
+            byBucket[at] = hashes[i];
+        }
+        hashes.swap(byBucket);
+    }
+    // Each bucket's points in a table of places in the bucket (0: empty); a point whose written
+    // coordinates meet an earlier one's gives the pair (earlier, later).
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> same;
+    std::vector<std::uint32_t> table;
+    for (std::size_t b = 0; b + 1 < starts.size(); ++b) {
+        const std::uint32_t from = starts[b], count = starts[b + 1] - from;
+        std::size_t capacity = 16;
+        while (capacity < 2 * static_cast<std::size_t>(count)) capacity *= 2;
+        table.assign(capacity, 0);
+        for (std::uint32_t k = 0; k < count; ++k) {
+            const std::uint32_t i = order[from + k];
+            const std::uint64_t h = hashes[from + k];
+            for (std::size_t at = (h >> 1) & (capacity - 1);; at = (at + 1) & (capacity - 1)) {
+                if (table[at] == 0) {
+                    table[at] = k + 1;
+                    break;
+                }
+                const std::uint32_t place = from + table[at] - 1;
+                if (hashes[place] != h) continue;
+                const std::uint32_t other = order[place];
+                std::int64_t x = 0, y = 0, ox = 0, oy = 0;
+                WrittenWhole(points[i].X(), x);
+                WrittenWhole(points[i].Y(), y);
+                WrittenWhole(points[other].X(), ox);
+                WrittenWhole(points[other].Y(), oy);
+                if (x == ox && y == oy) {
+                    same.emplace_back(other, i);
+                    break;
+                }
             }
         }
+    }
+    // A group of points written alike: all of them are marked when one lies elsewhere than the
+    // first.
+    std::sort(same.begin(), same.end());
+    for (std::size_t g = 0; g < same.size();) {
+        std::size_t end = g;
+        bool apart = false;
+        for (; end < same.size() && same[end].first == same[g].first; ++end)
+            apart = mark(same[end].first, same[end].second) || apart;
+        if (apart)
+            for (std::size_t k = g; k < end; ++k) merged[same[k].second] = 1;
+        g = end;
     }
     return merged;
 }
@@ -236,27 +307,51 @@ bool Cpp_InterpolationData::WritePointsOfKinds(std::FILE* file, const std::vecto
                 Cpp_DocumentNumbers::Active()
                     ? std::vector<char>()
                     : PointsMergedByDecimals(points, kWidth, coordinateDecimals);
-            // The lines go to the file some tens of kilobytes at a time.
+            // The lines go to the file some tens of kilobytes at a time, put together in place.
+            // The line's end is copied in one piece of 32 chars (of which only its own count).
+            const std::string end = material + '\n';
+            char endPiece[32] = {};
+            const bool shortEnd = end.size() <= sizeof endPiece;
+            if (shortEnd) end.copy(endPiece, end.size());
             constexpr std::size_t kChunk = 1 << 16;
-            std::string chunk;
-            chunk.reserve(kChunk + 4 * kExactFixedRoom);
+            const std::size_t lineRoom =
+                5 + 3 * (kExactFixedRoom + 1) + std::max(end.size(), sizeof endPiece);
+            std::vector<char> chunk(kChunk + lineRoom);
+            char* const first = chunk.data();
+            char* at = first;
+            auto flush = [&] {
+                const bool put = Put(file, first, static_cast<std::size_t>(at - first));
+                at = first;
+                return put;
+            };
+            auto number = [&](double value, int decimals) {
+                char* const after = PutSeparatedExactFixed(at, value, kWidth, decimals);
+                if (after != nullptr) {
+                    at = after;
+                    return true;
+                }
+                std::string text;
+                AppendSeparatedExactFixed(text, value, kWidth, decimals);
+                return flush() && Put(file, text);
+            };
             for (std::size_t i = 0; i < points.size(); ++i) {
                 const Cpp_InterpolationPoint& p = points[i];
                 if (!written(p)) continue;
                 std::optional<Cpp_DocumentNumbers> exact;
                 if (!merged.empty() && merged[i] != 0) exact.emplace();
-                chunk += "     ";
-                AppendSeparatedExactFixed(chunk, p.X(), kWidth, coordinateDecimals);
-                AppendSeparatedExactFixed(chunk, p.Y(), kWidth, coordinateDecimals);
-                AppendSeparatedExactFixed(chunk, p.Value(), kWidth, valueDecimals);
-                chunk += material;
-                chunk += '\n';
-                if (chunk.size() >= kChunk) {
-                    if (!Put(file, chunk)) return false;
-                    chunk.clear();
-                }
+                std::memset(at, ' ', 5);
+                at += 5;
+                if (!number(p.X(), coordinateDecimals) || !number(p.Y(), coordinateDecimals) ||
+                    !number(p.Value(), valueDecimals))
+                    return false;
+                if (shortEnd)
+                    std::memcpy(at, endPiece, sizeof endPiece);
+                else
+                    end.copy(at, end.size());
+                at += end.size();
+                if (static_cast<std::size_t>(at - first) >= kChunk && !flush()) return false;
             }
-            if (!Put(file, chunk)) return false;
+            if (!flush()) return false;
         }
         if (kindHeader && !Put(file, "\n")) return false;
     }

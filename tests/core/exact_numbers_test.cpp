@@ -102,6 +102,24 @@ TEST(ExactNumbers, TheHeapFreeFixedTextIsTheSameAsTheFormatted) {
                         if (c != ' ' && c != '.') digits += c;
                     ASSERT_EQ(std::stoll(digits), whole) << format << " " << v;
                 }
+                // Whether the text reads back: never claimed where it does not, and known for a
+                // number of no more decimals (of a size the decimals leave to the double).
+                double back = 0.0;
+                const bool readsBack = ExactFixedReadsBack(shape[1], v);
+                if (!document && readsBack) {
+                    ASSERT_TRUE(ParseDecimal(std::string(buffer, n), back) && back == v)
+                        << format << " " << FormatText("%.17g", v);
+                }
+                const double scale = std::pow(10.0, shape[1]);
+                if (std::fabs(v) * scale < 1e15 && std::round(v * scale) / scale == v) {
+                    ASSERT_TRUE(readsBack) << format << " " << FormatText("%.17g", v);
+                }
+                // The separated field in place: the same text, a blank before a full field.
+                char field[kExactFixedRoom + 1];
+                const char* end = PutSeparatedExactFixed(field, v, shape[0], shape[1]);
+                ASSERT_NE(end, nullptr);
+                ASSERT_EQ(std::string(static_cast<const char*>(field), end),
+                          SeparatedField(std::string(buffer, n)));
             }
         // Appended as a separated field, also for shapes beyond the heap-free ones.
         const int wider[][2] = {{15, 6}, {1, 2}, {20, 17}, {50, 3}};

@@ -365,6 +365,51 @@ TEST_F(InterpolationTest, ALongPointListIsWrittenAsEachNumberFormatted) {
     }
 }
 
+// The computation input keeps the decimals, but for points that they would merge with another
+// point held elsewhere: every point of such a group is written exactly (a copy of one of them
+// too), and they read back apart; among thousands of points that read back (one pass proves that
+// none merge) and beside a point that does not read back but merges with none. With 6 decimals.
+TEST_F(InterpolationTest, PointsTheDecimalsWouldMergeAreWrittenExactlyAmongMany) {
+    ASSERT_EQ(CurrentOutputSettings().coordinateDecimals, 6);
+    const struct {
+        double x, y;
+        const char* line;  // "" for a point of the grid
+    } odd[] = {
+        {10.0000001, 20.0, "          10.0000001      20.000000"},
+        {10.0000001, 20.0, "          10.0000001      20.000000"},
+        {10.0000004, 20.0, "          10.0000004      20.000000"},
+        {50.0, -7.0000004, "           50.000000     -7.0000004"},
+        {50.0, -7.0, "           50.000000      -7.000000"},
+        {50.1234567, 7.0, "           50.123457       7.000000"},
+    };
+    for (bool withOdd : {false, true}) {
+        SCOPED_TRACE(withOdd);
+        Cpp_InterpolationData d;
+        d.SetStage(1);
+        Cpp_InterpolationDataSet* set = nullptr;
+        for (int i = 0; i < 3000; ++i)
+            d.AddPointToDataSet(1, 0, 100.0 + (i % 60) * 0.25, 100.0 + (i / 60) * 0.5, 1.0, 0, 0,
+                                set);
+        if (withOdd)
+            for (const auto& p : odd) d.AddPointToDataSet(1, 0, p.x, p.y, 1.0, 0, 0, set);
+        const std::string written = Write(false, d);
+        EXPECT_TRUE(Has(written, "          100.250000     100.500000"));
+        EXPECT_FALSE(Has(written, "      10.000000      20.000000")) << written;
+        for (const auto& p : odd) EXPECT_EQ(Has(written, p.line), withOdd) << p.line;
+        if (!withOdd) continue;
+        // Read back: the points kept apart, the copy a copy again.
+        Cpp_InterpolationData back;
+        back.SetStage(1);
+        ASSERT_TRUE(Read(written.substr(written.find('\n') + 1), back));
+        std::set<std::pair<double, double>> places;
+        for (const auto& p : back.DataSets().front()->Points()) places.emplace(p.X(), p.Y());
+        EXPECT_EQ(places.size(), 3000u + std::size(odd) - 1);
+        EXPECT_EQ(places.count({10.0000001, 20.0}), 1u);
+        EXPECT_EQ(places.count({10.0000004, 20.0}), 1u);
+        EXPECT_EQ(places.count({50.0, -7.0000004}), 1u);
+    }
+}
+
 // Regression: a point file that begins with a UTF-8 byte-order mark (as some editors save text)
 // was refused at its first line. The mark is skipped: each kind of point file gives with it the
 // points it gives without.
