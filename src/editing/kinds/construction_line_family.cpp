@@ -205,22 +205,6 @@ bool ConstructionLineDeleteAll(const Cpp_Selection& /*item*/) {
     return true;
 }
 
-bool ConstructionLineDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
-    return LineListOf(item)->RemoveLine(LineOf(item));
-}
-
-bool ConstructionLineDeleteSegment(const Cpp_Selection& item) {
-    return LineListOf(item)->DeleteSegment(LineOf(item), PointOf(item));
-}
-
-bool ConstructionLineMoveToXY(const Cpp_Selection& item, double x, double y) {
-    return MoveLinePoint(item, x, y);
-}
-
-void ConstructionLineSetPointXY(const Cpp_Selection& item, double x, double y) {
-    if (Cpp_PointXY* point = PointOf(item)) point->Set(x, y);
-}
-
 bool ConstructionLineApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/,
                                         bool& repaint, bool& modified) {
     ToolDialogBars& bars = TheToolBars();
@@ -256,21 +240,6 @@ bool ConstructionSegmentStartDrag(const Cpp_Selection& item, int x, int y) {
     return line_items::DragSegment(item, x, y, ConstructionLineLook);
 }
 
-bool ConstructionLineMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
-    s_tagTypePointXY p = item.GetItemPosition();
-    if (!ApplyPendingMoveToPoint(p)) return false;
-    return MoveLinePoint(item, p.x, p.y);
-}
-
-std::optional<bool> ConstructionLineMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
-    MoveLinePoint(item, p.x, p.y);
-    return std::nullopt;
-}
-
-bool ConstructionLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
-    return MoveLinePoint(item, point.x, point.y);
-}
-
 void ConstructionSegmentStartSplitLine(const Cpp_Selection& item, bool splitter) {
     Cpp_LineTool::StartSplitLine(Cpp_ConstructionLineList::GetDrawAttributes(), LineOf(item),
                                  PointOf(item), splitter);
@@ -291,7 +260,7 @@ constexpr s_SelectionKind kKinds[] = {
              .page = ConstructionSegmentPage,
              .information = ConstructionSegmentInformation,
              .bar = ConstructionSegmentBar,
-             .deleteSegment = ConstructionLineDeleteSegment,
+             .deleteSegment = line_items::DeleteSegment,
              .startLineDrag = ConstructionSegmentStartDrag,
              .startSplitLine = ConstructionSegmentStartSplitLine}},
     {.row = {SEL_CONSTRUCTION_POINT, F::ConstructionLine,
@@ -306,21 +275,21 @@ constexpr s_SelectionKind kKinds[] = {
              .information = ConstructionPointInformation,
              .bar = ConstructionPointBar,
              .deletePoint = line_items::DeletePoint,
-             .moveToXY = ConstructionLineMoveToXY,
-             .setPointXY = ConstructionLineSetPointXY,
+             .moveToXY = line_items::MoveToXY,
+             .setPointXY = line_items::SetPointXY,
              .nudge = sf::LinePointNudge,
              .applyToolBarValues = ConstructionLineApplyToolBarValues,
              .startAddPointAtEnd = ConstructionLineStartAddPointAtEnd,
              .startLineDrag = ConstructionPointStartDrag,
-             .moveByDistance = ConstructionLineMoveByDistance,
-             .snapToPickedItem = ConstructionLineSnapToPickedItem,
-             .moveToLine = ConstructionLineMoveToLine}},
+             .moveByDistance = line_items::MoveByDistance,
+             .snapToPickedItem = line_items::SnapToPickedItem,
+             .moveToLine = line_items::MoveToLine}},
 };
 
 constexpr s_SelectionFamily kFamily{
     .row = {.family = F::ConstructionLine},
     .defaults = {.deleteAll = ConstructionLineDeleteAll,
-                 .deleteEntireLine = ConstructionLineDeleteEntireLine,
+                 .deleteEntireLine = line_items::DeleteEntireLine,
                  .startInsertPoint = ConstructionLineStartInsertPoint,
                  .lineLook = ConstructionLineLook},
     .kinds = kKinds,

@@ -3,6 +3,7 @@
 #include "editing/kinds/line_items.h"
 
 #include "editing/input/line_point_tools.h"
+#include "editing/input/pending_moves.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_edit_support.h"
 #include "graphics/drawing_attributes.h"
@@ -48,6 +49,37 @@ bool DeletePoint(const Cpp_Selection& item) {
     const bool done = LineListOf(item)->DeletePoint(line, PointOf(item));
     if (LineListOf(item)->IndexOf(line) >= 0) line->NumberPoints();
     return done;
+}
+
+bool DeleteSegment(const Cpp_Selection& item) {
+    return LineListOf(item)->DeleteSegment(LineOf(item), PointOf(item));
+}
+
+bool DeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
+    return LineListOf(item)->RemoveLine(LineOf(item));
+}
+
+bool MoveToXY(const Cpp_Selection& item, double x, double y) {
+    return selection_edit::MoveLinePoint(item, x, y);
+}
+
+void SetPointXY(const Cpp_Selection& item, double x, double y) {
+    if (Cpp_PointXY* point = PointOf(item)) point->Set(x, y);
+}
+
+bool MoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
+    s_tagTypePointXY p = item.GetItemPosition();
+    if (!ApplyPendingMoveToPoint(p)) return false;
+    return selection_edit::MoveLinePoint(item, p.x, p.y);
+}
+
+std::optional<bool> MoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
+    selection_edit::MoveLinePoint(item, p.x, p.y);
+    return std::nullopt;
+}
+
+bool SnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
+    return selection_edit::MoveLinePoint(item, point.x, point.y);
 }
 
 void LabelFrameHighlight(platform::DeviceContext& dc, const Cpp_Line* line,

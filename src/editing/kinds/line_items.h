@@ -7,6 +7,7 @@
 #include "editing/tools/line_numbers.h"
 #include "graphics/line.h"
 
+#include <optional>
 #include <string>
 
 class Cpp_Selection;
@@ -25,6 +26,17 @@ bool HoldSegment(const Cpp_Selection& item, int x, int y);
 bool InsertOnSegment(const Cpp_Selection& item, SelectionLineLookOp look);
 // Deletes the selected point of its line (a line left behind is numbered again).
 bool DeletePoint(const Cpp_Selection& item);
+// Deletes the selected segment, or the whole line, from its list.
+bool DeleteSegment(const Cpp_Selection& item);
+bool DeleteEntireLine(const Cpp_Selection& item, bool& repaint);
+
+// The selected point to (x, y): typed in, its node set, by the pending distance, to the point
+// on a picked line, to a picked item.
+bool MoveToXY(const Cpp_Selection& item, double x, double y);
+void SetPointXY(const Cpp_Selection& item, double x, double y);
+bool MoveByDistance(Cpp_Selection& item, bool& repaint);
+std::optional<bool> MoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
+bool SnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 
 // Label frames: small inverted squares at the stored frame's corners (screen only).
 void LabelFrameHighlight(platform::DeviceContext& dc, const Cpp_Line* line,

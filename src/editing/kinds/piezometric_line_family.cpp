@@ -185,22 +185,6 @@ bool PiezometricLineDeleteAll(const Cpp_Selection& item) {
     return false;
 }
 
-bool PiezometricLineDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
-    return LineListOf(item)->RemoveLine(LineOf(item));
-}
-
-bool PiezometricLineDeleteSegment(const Cpp_Selection& item) {
-    return LineListOf(item)->DeleteSegment(LineOf(item), PointOf(item));
-}
-
-bool PiezometricLineMoveToXY(const Cpp_Selection& item, double x, double y) {
-    return MoveLinePoint(item, x, y);
-}
-
-void PiezometricLineSetPointXY(const Cpp_Selection& item, double x, double y) {
-    if (Cpp_PointXY* point = PointOf(item)) point->Set(x, y);
-}
-
 // The line data of the bar; a point also moves to the bar's point.
 bool ApplyPiezometricBar(Cpp_Selection& item, bool movePoint, bool& repaint, bool& modified) {
     double x = 0, y = 0;
@@ -248,21 +232,6 @@ bool PiezometricPointStartDrag(const Cpp_Selection& item, int x, int y) {
     return line_items::DragPoint(item, x, y, PiezometricLineLook);
 }
 
-bool PiezometricLineMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
-    s_tagTypePointXY p = item.GetItemPosition();
-    if (!ApplyPendingMoveToPoint(p)) return false;
-    return MoveLinePoint(item, p.x, p.y);
-}
-
-std::optional<bool> PiezometricLineMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
-    MoveLinePoint(item, p.x, p.y);
-    return std::nullopt;
-}
-
-bool PiezometricLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
-    return MoveLinePoint(item, point.x, point.y);
-}
-
 void PiezometricSegmentStartSplitLine(const Cpp_Selection& item, bool splitter) {
     Cpp_LineTool::StartSplitLine(GetPiezometricDisplayAttributes(StageOf(item)), LineOf(item),
                                  PointOf(item), splitter);
@@ -285,18 +254,18 @@ constexpr s_SelectionKind kKinds[] = {
              .toolTip = PiezometricPointTip,
              .page = PiezometricPointPage,
              .bar = PiezometricPointBar,
-             .deleteEntireLine = PiezometricLineDeleteEntireLine,
+             .deleteEntireLine = line_items::DeleteEntireLine,
              .deletePoint = line_items::DeletePoint,
-             .moveToXY = PiezometricLineMoveToXY,
-             .setPointXY = PiezometricLineSetPointXY,
+             .moveToXY = line_items::MoveToXY,
+             .setPointXY = line_items::SetPointXY,
              .nudge = sf::LinePointNudge,
              .applyToolBarValues = PiezometricPointApplyToolBarValues,
              .startAddPointAtEnd = PiezometricLineStartAddPointAtEnd,
              .startLineDrag = PiezometricPointStartDrag,
              .lineLook = PiezometricLineLook,
-             .moveByDistance = PiezometricLineMoveByDistance,
-             .snapToPickedItem = PiezometricLineSnapToPickedItem,
-             .moveToLine = PiezometricLineMoveToLine}},
+             .moveByDistance = line_items::MoveByDistance,
+             .snapToPickedItem = line_items::SnapToPickedItem,
+             .moveToLine = line_items::MoveToLine}},
     {.row = {SEL_PIEZOMETRIC_SEGMENT, F::PiezometricLine,
              kSegment | kLine | kJoinable | kKeep | kStageSuffix | kLineRef | kLineSegment,
              M::SegmentRef2, P::None, At::Point, V::PiezometricLines, D::Segment, 4, nullptr,
@@ -306,8 +275,8 @@ constexpr s_SelectionKind kKinds[] = {
              .toolTip = PiezometricSegmentTip,
              .page = PiezometricSegmentPage,
              .bar = PiezometricSegmentBar,
-             .deleteEntireLine = PiezometricLineDeleteEntireLine,
-             .deleteSegment = PiezometricLineDeleteSegment,
+             .deleteEntireLine = line_items::DeleteEntireLine,
+             .deleteSegment = line_items::DeleteSegment,
              .applyToolBarValues = PiezometricSegmentApplyToolBarValues,
              .startLineDrag = line_items::HoldSegment,
              .lineLook = PiezometricLineLook,

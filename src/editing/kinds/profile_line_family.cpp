@@ -341,22 +341,6 @@ bool ProfileSegmentBar(const Cpp_Selection& item) {
     return true;
 }
 
-bool ProfileLineDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
-    return LineListOf(item)->RemoveLine(LineOf(item));
-}
-
-bool ProfileLineDeleteSegment(const Cpp_Selection& item) {
-    return LineListOf(item)->DeleteSegment(LineOf(item), PointOf(item));
-}
-
-bool ProfileLineMoveToXY(const Cpp_Selection& item, double x, double y) {
-    return MoveLinePoint(item, x, y);
-}
-
-void ProfileLineSetPointXY(const Cpp_Selection& item, double x, double y) {
-    if (Cpp_PointXY* point = PointOf(item)) point->Set(x, y);
-}
-
 // The line data of the bar; a point also moves to the bar's point.
 bool ApplyProfileBar(Cpp_Selection& item, bool movePoint, bool& repaint, bool& modified) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
@@ -408,21 +392,6 @@ bool ProfileSegmentStartDrag(const Cpp_Selection& item, int x, int y) {
     return line_items::DragSegment(item, x, y, ProfileLineLook);
 }
 
-bool ProfileLineMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
-    s_tagTypePointXY p = item.GetItemPosition();
-    if (!ApplyPendingMoveToPoint(p)) return false;
-    return MoveLinePoint(item, p.x, p.y);
-}
-
-std::optional<bool> ProfileLineMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
-    MoveLinePoint(item, p.x, p.y);
-    return std::nullopt;
-}
-
-bool ProfileLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
-    return MoveLinePoint(item, point.x, point.y);
-}
-
 void ProfileSegmentStartSplitLine(const Cpp_Selection& item, bool splitter) {
     Cpp_LineTool::StartSplitLine(Cpp_ProfileTool::GetDisplayAttributes(), LineOf(item),
                                  PointOf(item), splitter);
@@ -459,18 +428,18 @@ constexpr s_SelectionKind kKinds[] = {
              .page = ProfilePointPage,
              .information = ProfileInformation,
              .bar = ProfilePointBar,
-             .deleteEntireLine = ProfileLineDeleteEntireLine,
+             .deleteEntireLine = line_items::DeleteEntireLine,
              .deletePoint = line_items::DeletePoint,
-             .moveToXY = ProfileLineMoveToXY,
-             .setPointXY = ProfileLineSetPointXY,
+             .moveToXY = line_items::MoveToXY,
+             .setPointXY = line_items::SetPointXY,
              .nudge = sf::LinePointNudge,
              .applyToolBarValues = ProfilePointApplyToolBarValues,
              .startAddPointAtEnd = ProfileLineStartAddPointAtEnd,
              .startLineDrag = ProfilePointStartDrag,
              .lineLook = ProfileLineLook,
-             .moveByDistance = ProfileLineMoveByDistance,
-             .snapToPickedItem = ProfileLineSnapToPickedItem,
-             .moveToLine = ProfileLineMoveToLine}},
+             .moveByDistance = line_items::MoveByDistance,
+             .snapToPickedItem = line_items::SnapToPickedItem,
+             .moveToLine = line_items::MoveToLine}},
     {.row = {SEL_PROFILE_SEGMENT, F::ProfileLine,
              kSegment | kLine | kJoinable | kKeep | kLineRef | kLineSegment, M::SegmentRef2,
              P::None, At::Point, V::ProfileLines, D::Segment, 2, nullptr, nullptr,
@@ -481,8 +450,8 @@ constexpr s_SelectionKind kKinds[] = {
              .page = ProfileSegmentPage,
              .information = ProfileInformation,
              .bar = ProfileSegmentBar,
-             .deleteEntireLine = ProfileLineDeleteEntireLine,
-             .deleteSegment = ProfileLineDeleteSegment,
+             .deleteEntireLine = line_items::DeleteEntireLine,
+             .deleteSegment = line_items::DeleteSegment,
              .applyToolBarValues = ProfileSegmentApplyToolBarValues,
              .startLineDrag = ProfileSegmentStartDrag,
              .lineLook = ProfileLineLook,

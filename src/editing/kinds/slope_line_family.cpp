@@ -154,10 +154,6 @@ bool SlopeLineDeletePoint(const Cpp_Selection& item) {
     return true;
 }
 
-bool SlopeLineMoveToXY(const Cpp_Selection& item, double x, double y) {
-    return MoveLinePoint(item, x, y);
-}
-
 std::optional<bool> SlopeLineNudge(Cpp_Selection& item, double /*dx*/, double /*dy*/, bool& repaint,
                                    s_tagTypePointXY& to) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
@@ -198,21 +194,6 @@ bool SlopePointStartDrag(const Cpp_Selection& item, int x, int y) {
     return line_items::DragPoint(item, x, y, SlopeLineLook);
 }
 
-bool SlopeLineMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
-    s_tagTypePointXY p = item.GetItemPosition();
-    if (!ApplyPendingMoveToPoint(p)) return false;
-    return MoveLinePoint(item, p.x, p.y);
-}
-
-std::optional<bool> SlopeLineMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
-    MoveLinePoint(item, p.x, p.y);
-    return std::nullopt;
-}
-
-bool SlopeLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
-    return MoveLinePoint(item, point.x, point.y);
-}
-
 }  // namespace
 
 using namespace family_rows;
@@ -229,14 +210,14 @@ constexpr s_SelectionKind kKinds[] = {
              .page = SlopePointPage,
              .bar = SlopePointBar,
              .deletePoint = SlopeLineDeletePoint,
-             .moveToXY = SlopeLineMoveToXY,
+             .moveToXY = line_items::MoveToXY,
              .nudge = SlopeLineNudge,
              .applyToolBarValues = SlopeLineApplyToolBarValues,
              .startAddPointAtEnd = SlopeLineStartAddPointAtEnd,
              .startLineDrag = SlopePointStartDrag,
-             .moveByDistance = SlopeLineMoveByDistance,
-             .snapToPickedItem = SlopeLineSnapToPickedItem,
-             .moveToLine = SlopeLineMoveToLine}},
+             .moveByDistance = line_items::MoveByDistance,
+             .snapToPickedItem = line_items::SnapToPickedItem,
+             .moveToLine = line_items::MoveToLine}},
     {.row = {SEL_SLOPE_SEGMENT, F::SlopeLine,
              kSegment | kLine | kJoinable | kKeep | kLineRef | kLineSegment, M::SegmentRef2,
              P::None, At::Point, V::SlopeLine, D::Segment, 2, nullptr, nullptr, Mn::LineSegment,
