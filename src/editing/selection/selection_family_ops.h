@@ -32,18 +32,6 @@ namespace selection_family {
 void NoText(const Cpp_Selection& item, std::string& text);
 
 // The one-line names (selection.cpp).
-void ClippedProfileName(const Cpp_Selection& item, std::string& text);
-void ProfilePointName(const Cpp_Selection& item, std::string& text);
-void ProfileSegmentName(const Cpp_Selection& item, std::string& text);
-void ProfileLabelName(const Cpp_Selection& item, std::string& text);
-void MaterialLabelName(const Cpp_Selection& item, std::string& text);
-void MaterialRegionName(const Cpp_Selection& item, std::string& text);
-void PiezometricPointName(const Cpp_Selection& item, std::string& text);
-void PiezometricSegmentName(const Cpp_Selection& item, std::string& text);
-void PiezometricLabelName(const Cpp_Selection& item, std::string& text);
-void ConstructionLineName(const Cpp_Selection& item, std::string& text);
-void ConstructionCircleName(const Cpp_Selection& item, std::string& text);
-void SlopeLineName(const Cpp_Selection& item, std::string& text);
 void DistributedLoadName(const Cpp_Selection& item, std::string& text);
 void LineLoadName(const Cpp_Selection& item, std::string& text);
 void ReinforcementPointName(const Cpp_Selection& item, std::string& text);
@@ -68,18 +56,6 @@ void SliceBoundaryName(const Cpp_Selection& item, std::string& text);
 void MaterialTableName(const Cpp_Selection& item, std::string& text);
 
 // The status-line prompts (selection_prompt.cpp).
-void ClippedProfilePrompt(const Cpp_Selection& item, std::string& text);
-void ProfilePointPrompt(const Cpp_Selection& item, std::string& text);
-void ProfileSegmentPrompt(const Cpp_Selection& item, std::string& text);
-void ProfileLabelPrompt(const Cpp_Selection& item, std::string& text);
-void MaterialLabelPrompt(const Cpp_Selection& item, std::string& text);
-void MaterialRegionPrompt(const Cpp_Selection& item, std::string& text);
-void PiezometricPointPrompt(const Cpp_Selection& item, std::string& text);
-void PiezometricSegmentPrompt(const Cpp_Selection& item, std::string& text);
-void PiezometricLabelPrompt(const Cpp_Selection& item, std::string& text);
-void ConstructionLinePrompt(const Cpp_Selection& item, std::string& text);
-void ConstructionCirclePrompt(const Cpp_Selection& item, std::string& text);
-void SlopeLinePrompt(const Cpp_Selection& item, std::string& text);
 void DistributedLoadPrompt(const Cpp_Selection& item, std::string& text);
 void LineLoadPrompt(const Cpp_Selection& item, std::string& text);
 void ReinforcementPrompt(const Cpp_Selection& item, std::string& text);
@@ -102,15 +78,6 @@ void ScaleBarPrompt(const Cpp_Selection& item, std::string& text);
 void MaterialTablePrompt(const Cpp_Selection& item, std::string& text);
 
 // The tool tips (selection_tooltip.cpp).
-bool ClippedProfileTip(const Cpp_Selection& item, std::string& text);
-bool ProfilePointToolTip(const Cpp_Selection& item, std::string& text);
-bool ProfileSegmentToolTip(const Cpp_Selection& item, std::string& text);
-bool MaterialRegionToolTip(const Cpp_Selection& item, std::string& text);
-bool ProfileLabelToolTip(const Cpp_Selection& item, std::string& text);
-bool PiezometricLineTip(const Cpp_Selection& item, std::string& text);
-bool ConstructionLineTip(const Cpp_Selection& item, std::string& text);
-bool ConstructionCircleTip(const Cpp_Selection& item, std::string& text);
-bool SlopeLineTip(const Cpp_Selection& item, std::string& text);
 bool DistributedLoadTip(const Cpp_Selection& item, std::string& text);
 bool LineLoadTip(const Cpp_Selection& item, std::string& text);
 bool ReinforcementTip(const Cpp_Selection& item, std::string& text);
@@ -120,9 +87,6 @@ bool InterpolationTip(const Cpp_Selection& item, std::string& text);
 bool ResultsTip(const Cpp_Selection& item, std::string& text);
 
 // The highlights of the kinds marked ByFamily (selection_highlight.cpp).
-void ProfileLineHighlight(const Cpp_Selection& item, const RenderContext& rc);
-void PiezometricLineHighlight(const Cpp_Selection& item, const RenderContext& rc);
-void ConstructionCircleHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void DistributedLoadHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void LineLoadHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void ReinforcementHighlight(const Cpp_Selection& item, const RenderContext& rc);
@@ -133,26 +97,7 @@ void VariableCrackHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void ResultsHighlight(const Cpp_Selection& item, const RenderContext& rc);
 
 // The information pages (selection_page.cpp): false where the kind has none.
-bool ClippedProfilePage(const Cpp_Selection& item, selection_page::Page& page,
-                        Cpp_NameValueList& list);
 bool UnnamedPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
-bool ConstructionLinePage(const Cpp_Selection& item, selection_page::Page& page,
-                          Cpp_NameValueList& list);
-bool ConstructionCirclePage(const Cpp_Selection& item, selection_page::Page& page,
-                            Cpp_NameValueList& list);
-bool ProfilePointPage(const Cpp_Selection& item, selection_page::Page& page,
-                      Cpp_NameValueList& list);
-bool ProfileSegmentPage(const Cpp_Selection& item, selection_page::Page& page,
-                        Cpp_NameValueList& list);
-bool ProfileLabelPage(const Cpp_Selection& item, selection_page::Page& page,
-                      Cpp_NameValueList& list);
-bool MaterialLabelPage(const Cpp_Selection& item, selection_page::Page& page,
-                       Cpp_NameValueList& list);
-bool MaterialRegionPage(const Cpp_Selection& item, selection_page::Page& page,
-                        Cpp_NameValueList& list);
-bool PiezometricLinePage(const Cpp_Selection& item, selection_page::Page& page,
-                         Cpp_NameValueList& list);
-bool SlopeLinePage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
 bool DistributedLoadPage(const Cpp_Selection& item, selection_page::Page& page,
                          Cpp_NameValueList& list);
 bool LineLoadPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
@@ -214,24 +159,13 @@ bool InterpolationPage(const Cpp_Selection& item, selection_page::Page& page,
 
 // The information window (selection_information.cpp).
 void AnalysisInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
-void ConstructionInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
-void SlopeLineInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
 void ComputedCrackInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
 void DistributedLoadInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
 void LineLoadInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
-void ProfileLineInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
-void PiezometricLineInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
 void InterpolationInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
 void ReinforcementInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
 
 // The tool dialog bars (selection_tool_bars.cpp).
-bool ConstructionPointBar(const Cpp_Selection& item);
-bool ConstructionSegmentBar(const Cpp_Selection& item);
-bool ConstructionCircleBar(const Cpp_Selection& item);
-bool ProfileLineBar(const Cpp_Selection& item);
-bool PiezometricLineBar(const Cpp_Selection& item);
-bool SlopePointBar(const Cpp_Selection& item);
-bool SlopeSegmentBar(const Cpp_Selection& item);
 bool InterpolationPointBar(const Cpp_Selection& item);
 bool InterpolationNodeBar(const Cpp_Selection& item);
 bool LoadPointBar(const Cpp_Selection& item);
@@ -256,7 +190,6 @@ bool LineLoadTargetExists(const Cpp_Selection& item);
 bool VariableCrackTargetExists(const Cpp_Selection& item);
 bool GeogridTargetExists(const Cpp_Selection& item);
 bool NailTargetExists(const Cpp_Selection& item);
-bool ConstructionCircleTargetExists(const Cpp_Selection& item);
 bool DefinitionRadiusTargetExists(const Cpp_Selection& item);
 bool DefinitionTangentPointTargetExists(const Cpp_Selection& item);
 bool IrregularTangentTargetExists(const Cpp_Selection& item);
@@ -267,69 +200,49 @@ SelectionRef GeogridTargetLine(const Cpp_Selection& item);
 SelectionRef NailTargetLine(const Cpp_Selection& item);
 SelectionRef LineLoadTargetLine(const Cpp_Selection& item);
 SelectionRef RadiusDefinitionTargetLine(const Cpp_Selection& item);
-SelectionRef ConstructionCircleTargetLine(const Cpp_Selection& item);
 SelectionRef IrregularTangentTargetLine(const Cpp_Selection& item);
 SelectionRef SlipSurfaceTargetLine(const Cpp_Selection& item);
 
 // deleteAll (selection_deletes.cpp).
-bool ConstructionLineDeleteAll(const Cpp_Selection& item);
 bool InterpolationDeleteAll(const Cpp_Selection& item);
 bool DistributedLoadDeleteAll(const Cpp_Selection& item);
 bool LineLoadDeleteAll(const Cpp_Selection& item);
-bool PiezometricLineDeleteAll(const Cpp_Selection& item);
 bool RadiusDefinitionDeleteAll(const Cpp_Selection& item);
 bool ReinforcementDeleteAll(const Cpp_Selection& item);
 
 // deleteEntireLine (selection_deletes.cpp).
-bool ConstructionLineDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
-bool ProfileLineDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
-bool PiezometricLineDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 bool ReinforcementDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 bool GeogridDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 bool NailDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 bool RadiusDefinitionDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 bool SlipSurfaceDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
-bool SlopeLineDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 bool IrregularTangentDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 
 // deleteSegment (selection_deletes.cpp).
-bool ConstructionLineDeleteSegment(const Cpp_Selection& item);
-bool ProfileLineDeleteSegment(const Cpp_Selection& item);
-bool PiezometricLineDeleteSegment(const Cpp_Selection& item);
 bool ReinforcementDeleteSegment(const Cpp_Selection& item);
-bool SlopeLineDeleteSegment(const Cpp_Selection& item);
 bool SlipSurfaceDeleteSegment(const Cpp_Selection& item);
 bool RadiusDefinitionDeleteSegment(const Cpp_Selection& item);
 bool DistributedLoadDeleteSegment(const Cpp_Selection& item);
 bool IrregularTangentDeleteSegment(const Cpp_Selection& item);
 
 // deletePoint (selection_deletes.cpp).
-bool PolylineDeletePoint(const Cpp_Selection& item);
 bool ReinforcementDeletePoint(const Cpp_Selection& item);
 bool InterpolationDeletePoint(const Cpp_Selection& item);
 bool DistributedLoadDeletePoint(const Cpp_Selection& item);
 bool SlipSurfaceDeletePoint(const Cpp_Selection& item);
-bool SlopeLineDeletePoint(const Cpp_Selection& item);
 bool TangentLineDeletePoint(const Cpp_Selection& item);
 bool VariableCrackPointDeletePoint(const Cpp_Selection& item);
 bool VariableWaterPointDeletePoint(const Cpp_Selection& item);
 
 // moveToXY (selection_item_edits.cpp).
-bool ConstructionLineMoveToXY(const Cpp_Selection& item, double x, double y);
 bool SlipSurfaceMoveToXY(const Cpp_Selection& item, double x, double y);
-bool PiezometricLineMoveToXY(const Cpp_Selection& item, double x, double y);
-bool ProfileLineMoveToXY(const Cpp_Selection& item, double x, double y);
 bool RadiusDefinitionMoveToXY(const Cpp_Selection& item, double x, double y);
-bool SlopeLineMoveToXY(const Cpp_Selection& item, double x, double y);
 bool IrregularTangentMoveToXY(const Cpp_Selection& item, double x, double y);
 bool ReinforcementMoveToXY(const Cpp_Selection& item, double x, double y);
 bool InterpolationMoveToXY(const Cpp_Selection& item, double x, double y);
 bool VariableCrackMoveToXY(const Cpp_Selection& item, double x, double y);
 
 // setPointXY (selection_item_edits.cpp).
-void ConstructionLineSetPointXY(const Cpp_Selection& item, double x, double y);
-void PiezometricLineSetPointXY(const Cpp_Selection& item, double x, double y);
-void ProfileLineSetPointXY(const Cpp_Selection& item, double x, double y);
 void ReinforcementSetPointXY(const Cpp_Selection& item, double x, double y);
 
 // wheelEdit (selection_item_edits.cpp).
@@ -359,8 +272,6 @@ std::optional<bool> DefinitionFixedPointNudge(Cpp_Selection& item, double dx, do
                                               bool& repaint, s_tagTypePointXY& to);
 std::optional<bool> DefinitionHorizontalTangentNudge(Cpp_Selection& item, double dx, double dy,
                                                      bool& repaint, s_tagTypePointXY& to);
-std::optional<bool> SlopeLineNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
-                                   s_tagTypePointXY& to);
 std::optional<bool> InterpolationNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
                                        s_tagTypePointXY& to);
 std::optional<bool> DistributedLoadNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
@@ -379,16 +290,8 @@ std::optional<bool> SearchGridNudge(Cpp_Selection& item, double dx, double dy, b
                                     s_tagTypePointXY& to);
 
 // applyToolBarValues (selection_item_edits.cpp).
-bool ProfileLineApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
-                                   bool& modified);
-bool PiezometricLineApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
-                                       bool& modified);
 bool ReinforcementApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                                      bool& modified);
-bool ConstructionLineApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
-                                        bool& modified);
-bool SlopeLineApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
-                                 bool& modified);
 bool SlipSurfaceApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                                    bool& modified);
 bool InterpolationApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
@@ -403,8 +306,6 @@ bool NailApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& rep
                             bool& modified);
 bool VariableCrackApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                                      bool& modified);
-bool ConstructionCircleApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
-                                          bool& modified);
 bool GridCornerApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                                   bool& modified);
 bool RadiusBarApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
@@ -413,26 +314,17 @@ bool RadiusDefinitionApplyToolBarValues(Cpp_Selection& item, bool& clearSelectio
                                         bool& modified);
 
 // startAddPointAtEnd (selection_line_commands.cpp).
-bool ConstructionLineStartAddPointAtEnd(const Cpp_Selection& item);
-bool ProfileLineStartAddPointAtEnd(const Cpp_Selection& item);
-bool PiezometricLineStartAddPointAtEnd(const Cpp_Selection& item);
-bool SlopeLineStartAddPointAtEnd(const Cpp_Selection& item);
 bool DistributedLoadStartAddPointAtEnd(const Cpp_Selection& item);
 bool TangentLineStartAddPointAtEnd(const Cpp_Selection& item);
 bool SlipSurfaceStartAddPointAtEnd(const Cpp_Selection& item);
 bool ReinforcementStartAddPointAtEnd(const Cpp_Selection& item);
 
 // startInsertPoint, startLineDrag (selection_line_commands.cpp).
-void ConstructionLineStartInsertPoint(const Cpp_Selection& item);
-void ProfileLineStartInsertPoint(const Cpp_Selection& item);
-void PiezometricLineStartInsertPoint(const Cpp_Selection& item);
-void SlopeLineStartInsertPoint(const Cpp_Selection& item);
 void DistributedLoadStartInsertPoint(const Cpp_Selection& item);
 void VariableCrackStartInsertPoint(const Cpp_Selection& item);
 void TangentLineStartInsertPoint(const Cpp_Selection& item);
 void SlipSurfaceStartInsertPoint(const Cpp_Selection& item);
 void ReinforcementStartInsertPoint(const Cpp_Selection& item);
-bool LineItemStartLineDrag(const Cpp_Selection& item, int x, int y);
 bool ReinforcementStartLineDrag(const Cpp_Selection& item, int x, int y);
 bool DistributedLoadStartLineDrag(const Cpp_Selection& item, int x, int y);
 bool TangentLineStartLineDrag(const Cpp_Selection& item, int x, int y);
@@ -440,22 +332,14 @@ bool SlipSurfaceStartLineDrag(const Cpp_Selection& item, int x, int y);
 bool VariableCrackStartLineDrag(const Cpp_Selection& item, int x, int y);
 
 // lineLook, workingLine (selection_line_commands.cpp).
-bool ConstructionLineLook(const Cpp_Selection& item, int& kind, s_DrawAttributesType& attributes);
-bool ProfileLineLook(const Cpp_Selection& item, int& kind, s_DrawAttributesType& attributes);
-bool PiezometricLineLook(const Cpp_Selection& item, int& kind, s_DrawAttributesType& attributes);
-bool SlopeLineLook(const Cpp_Selection& item, int& kind, s_DrawAttributesType& attributes);
 bool SlipSurfaceWorkingLine(const Cpp_Selection& item, Cpp_Line*& line, Cpp_PointXY*& point,
                             s_DrawAttributesType& attributes);
 bool TangentLineWorkingLine(const Cpp_Selection& item, Cpp_Line*& line, Cpp_PointXY*& point,
                             s_DrawAttributesType& attributes);
 
 // moveByDistance (two_step_edits.cpp).
-bool ConstructionLineMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool SlipSurfaceMoveByDistance(Cpp_Selection& item, bool& repaint);
-bool PiezometricLineMoveByDistance(Cpp_Selection& item, bool& repaint);
-bool ProfileLineMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool ReinforcementMoveByDistance(Cpp_Selection& item, bool& repaint);
-bool SlopeLineMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool IrregularTangentMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool DefinitionTangentPointMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool DefinitionFixedPointMoveByDistance(Cpp_Selection& item, bool& repaint);
@@ -463,12 +347,8 @@ bool CircleDefinitionMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool LineLoadMoveByDistance(Cpp_Selection& item, bool& repaint);
 
 // snapToPickedItem (two_step_edits.cpp).
-bool ConstructionLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool SlipSurfaceSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
-bool PiezometricLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
-bool ProfileLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool ReinforcementSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
-bool SlopeLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool DefinitionTangentPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool DefinitionFixedPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool IrregularTangentSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
@@ -481,11 +361,7 @@ bool GridCornerSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& poi
 bool VariableCrackSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 
 // moveToLine (two_step_edits.cpp): an answer, or none for the refresh of the moved item.
-std::optional<bool> ConstructionLineMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 std::optional<bool> SlipSurfaceMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
-std::optional<bool> PiezometricLineMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
-std::optional<bool> ProfileLineMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
-std::optional<bool> SlopeLineMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 std::optional<bool> IrregularTangentMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 std::optional<bool> DefinitionTangentPointMoveToLine(Cpp_Selection& item,
                                                      const s_tagTypePointXY& p);
@@ -495,9 +371,6 @@ std::optional<bool> DistributedLoadMoveToLine(Cpp_Selection& item, const s_tagTy
 std::optional<bool> CircleDefinitionMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 
 // startSplitLine (two_step_edits.cpp).
-void ConstructionSegmentStartSplitLine(const Cpp_Selection& item, bool splitter);
-void PiezometricSegmentStartSplitLine(const Cpp_Selection& item, bool splitter);
-void ProfileSegmentStartSplitLine(const Cpp_Selection& item, bool splitter);
 void ReinforcementIntervalStartSplitLine(const Cpp_Selection& item, bool splitter);
 
 // analysisRecord (hit_test.cpp).

@@ -74,54 +74,6 @@ void Cpp_Selection::DrawHighlighted(const RenderContext& rc) const {
 
 namespace selection_family {
 
-namespace {
-
-// Label frames: small inverted squares at the stored frame's corners (screen only).
-void LabelFrameHighlight(platform::DeviceContext& dc, const Cpp_Line* line,
-                         const s_LabelFrameType& f, int style) {
-    if (!line) return;
-    DrawLabelFrame(dc, f.top, f.left, f.bottom, f.right, style);
-}
-
-}  // namespace
-
-void ProfileLineHighlight(const Cpp_Selection& item, const RenderContext& rc) {
-    platform::DeviceContext& dc = rc.Dc();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const int kind = item.GetType();
-    if (kind == SEL_MATERIAL_REGION) {
-        if (item.GetDataSet() && r.ref1)
-            FillMaterialRegion(rc, dc, item.GetDataSet()->ProfileLines(), rc.VisibleYMin(),
-                               *r.ref1.Get<const Cpp_ProfileLine>());
-        return;
-    }
-    if (kind != SEL_PROFILE_LABEL && kind != SEL_MATERIAL_LABEL) return;
-    if (!rc.OnScreen()) return;
-    const SelectionRef& labelled = kind == SEL_PROFILE_LABEL && r.ref2 ? r.ref2 : r.ref1;
-    const auto* line = labelled.Get<const Cpp_Line>();
-    if (!line) return;
-    if (kind == SEL_MATERIAL_LABEL) {
-        if (const auto* profileLine = labelled.Get<const Cpp_ProfileLine>())
-            LabelFrameHighlight(dc, line, profileLine->MaterialLabelFrame(), 1);
-        return;
-    }
-    LabelFrameHighlight(dc, line, line->LabelFrame(), 1);
-}
-
-void PiezometricLineHighlight(const Cpp_Selection& item, const RenderContext& rc) {
-    platform::DeviceContext& dc = rc.Dc();
-    if (item.GetType() != SEL_PIEZOMETRIC_LABEL) return;
-    if (!rc.OnScreen()) return;
-    const auto* line = item.Ref1<const Cpp_Line>();
-    if (!line) return;
-    LabelFrameHighlight(dc, line, line->LabelFrame(), kPiezometricLabelFrame);
-}
-
-void ConstructionCircleHighlight(const Cpp_Selection& item, const RenderContext& rc) {
-    if (const auto* circle = item.Ref2<const Cpp_ConstructionCircle>())
-        DrawPointMark(rc, circle->CentreX(), circle->CentreY());
-}
-
 // The normal (38) or shear (39) stresses of an interval.
 void DistributedLoadHighlight(const Cpp_Selection& item, const RenderContext& rc) {
     const int kind = item.GetType();

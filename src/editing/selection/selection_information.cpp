@@ -32,7 +32,7 @@
 #include <cmath>
 #include <string>
 
-namespace {
+namespace selection_info {
 
 using platform::InfoWindowService;
 using platform::kInfoRoot;
@@ -69,97 +69,9 @@ void AddSegment(InfoWindowService& info, const Cpp_PointXY* a) {
                                     Fixed(Cpp_KlivenSettings::AngleDecimals()), true);
 }
 
-}  // namespace
+}  // namespace selection_info
 
-bool AddConstructionInformation(InfoWindowService& info, const Cpp_Selection& item) {
-    const int kind = item.GetType();
-    if (kind != SEL_CONSTRUCTION_SEGMENT && kind != SEL_CONSTRUCTION_POINT &&
-        kind != SEL_CONSTRUCTION_CIRCLE)
-        return false;
-    info.Clear();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const std::string c = Fixed(Cpp_KlivenSettings::CoordinateDecimals());
-    const std::string a = Fixed(Cpp_KlivenSettings::AngleDecimals());
-    if (kind == SEL_CONSTRUCTION_CIRCLE) {
-        const auto* circle = r.ref2.Get<const Cpp_ConstructionCircle>();
-        info.AddText(kInfoRoot, "Construction circle selected");
-        if (!circle) return true;
-        info.AddItem(kInfoRoot, "X-Center: ", Value(c, circle->CentreX()));
-        info.AddItem(kInfoRoot, "Y-Center: ", Value(c, circle->CentreY()));
-        info.AddItem(kInfoRoot, "Radius: ",
-                     Value(Fixed(Cpp_KlivenSettings::LengthDecimals()), circle->GetRadius()));
-        return true;
-    }
-    const auto* line = r.ref1.Get<const Cpp_Line>();
-    const Cpp_PointXY* point = Node(r.ref2);
-    const int number = line ? line->GetNumber() : 0;
-    if (kind == SEL_CONSTRUCTION_SEGMENT) {
-        info.AddText(kInfoRoot, "Construction line segment selected");
-        info.AddItem(kInfoRoot, "Construction line number: ", FormatText("%1d", number));
-        AddSegment(info, point);
-    } else {
-        info.AddText(kInfoRoot, "Construction line point selected");
-        const Cpp_PointXY* previous = nullptr;
-        if (line && point)
-            for (const Cpp_PointXY* p = line->FirstPoint(); p && p != point; p = p->Next())
-                previous = p;
-        double left = 0, right = 0;
-        if (previous) {
-            left = previous->AngleToNext();
-            info.AddItem(kInfoRoot, "Inclination to left (degrees): ", Value(a, left));
-        }
-        if (point && point->Next()) {
-            right = point->AngleToNext();
-            info.AddItem(kInfoRoot, "Inclination to right (degrees): ", Value(a, right));
-        }
-        if (previous && point && point->Next())
-            info.AddItem(kInfoRoot, "Deviation angle at point (degrees): ", Value(a, right - left));
-        if (point) info.AddText(kInfoRoot, Coordinates(c, point->X(), point->Y(), " , "));
-        info.AddItem(kInfoRoot, "Construction line number: ", FormatText("%1d", number));
-    }
-    if (line)
-        ListPoints(info, "Construction line coordinates", line->FirstPoint(), point,
-                   kind == SEL_CONSTRUCTION_SEGMENT, " - First selected point",
-                   " - Second selected point");
-    return true;
-}
-
-bool AddProfileInformation(InfoWindowService& info, const Cpp_Selection& item) {
-    const int kind = item.GetType();
-    if (kind != SEL_PROFILE_POINT && kind != SEL_PROFILE_SEGMENT && kind != SEL_PROFILE_LABEL)
-        return false;
-    info.Clear();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const auto* line = r.ref1.Get<const Cpp_ProfileLine>();
-    if (!line) return true;
-    const Cpp_PointXY* point = Node(r.ref2);
-    const std::string c = Fixed(Cpp_KlivenSettings::CoordinateDecimals());
-    const std::string description =
-        line->HasDescription() && !line->Description().empty() ? line->Description() : "?????";
-    auto numbers = [&] {
-        info.AddItem(kInfoRoot, "Profile line number: ", FormatText("%1d", line->GetNumber()));
-        info.AddItem(kInfoRoot, "Material number: ", FormatText("%1d", line->GetMaterialNumber()));
-    };
-    if (kind == SEL_PROFILE_POINT) {
-        info.AddText(kInfoRoot, "Profile line point selected");
-        if (point) info.AddText(kInfoRoot, Coordinates(c, point->X(), point->Y(), " , "));
-        info.AddText(kInfoRoot, "Line description: " + description);
-        numbers();
-    } else if (kind == SEL_PROFILE_SEGMENT) {
-        info.AddText(kInfoRoot, "Profile line segment selected");
-        info.AddText(kInfoRoot, "Line description: " + description);
-        numbers();
-        AddSegment(info, point);
-    } else {
-        info.AddText(kInfoRoot,
-                     FormatText("Number label for profile line %1d selected", line->GetNumber()));
-        info.AddItem(kInfoRoot, "Material number: ", FormatText("%1d", line->GetMaterialNumber()));
-    }
-    ListPoints(info, "Profile line coordinates", line->FirstPoint(),
-               kind == SEL_PROFILE_LABEL ? nullptr : point, kind == SEL_PROFILE_SEGMENT,
-               " - First selected point", " - Second selected point");
-    return true;
-}
+using namespace selection_info;
 
 bool AddSlopeInformation(InfoWindowService& info, const Cpp_Selection& item) {
     const int kind = item.GetType();
@@ -270,14 +182,6 @@ void AnalysisInformation(const Cpp_Selection& item, InfoWindowService& info) {
         DescribeAnalysisSelection(info, ds->Analysis(), AnalysisHitOf(item));
 }
 
-void ConstructionInformation(const Cpp_Selection& item, InfoWindowService& info) {
-    AddConstructionInformation(info, item);
-}
-
-void SlopeLineInformation(const Cpp_Selection& item, InfoWindowService& info) {
-    AddSlopeInformation(info, item);
-}
-
 void ComputedCrackInformation(const Cpp_Selection& item, InfoWindowService& info) {
     AddSlopeInformation(info, item);
     if (Cpp_Kliven4DataSet* ds = item.GetDataSet())
@@ -294,27 +198,6 @@ void DistributedLoadInformation(const Cpp_Selection& item, InfoWindowService& in
 void LineLoadInformation(const Cpp_Selection& item, InfoWindowService& info) {
     if (Cpp_Kliven4DataSet* ds = item.GetDataSet())
         ds->LineLoads(InfoStage(item))->AddInformation(info, item.Ref1<const Cpp_LineLoad>());
-}
-
-// The material label and region (68, 72); the points, segments and number labels.
-void ProfileLineInformation(const Cpp_Selection& item, InfoWindowService& info) {
-    const int kind = item.GetType();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    if (kind == SEL_MATERIAL_LABEL || kind == SEL_MATERIAL_REGION) {
-        if (item.GetDataSet() && r.ref1)
-            AddMaterialInformation(*item.GetDataSet(), kind, *r.ref1.Get<const Cpp_ProfileLine>());
-        return;
-    }
-    AddProfileInformation(info, item);
-}
-
-void PiezometricLineInformation(const Cpp_Selection& item, InfoWindowService& info) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    if (r.ref1)
-        AddPiezometricInformation(
-            info, *r.ref1.Get<const Cpp_PiezometricLine>(), item.GetType(), Node(r.ref2),
-            InfoStage(item), ds && (ds->IsMultiStage() || ds->PiezometricLines(2)->Count() > 0));
 }
 
 // The pressure, r-sub-u and strength points and triangles that keep their references.

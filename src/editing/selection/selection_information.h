@@ -6,6 +6,8 @@
 
 #include "platform/info_window.h"
 
+#include <string>
+
 class Cpp_Selection;
 class Cpp_SelectionList;
 
@@ -19,9 +21,24 @@ void ShowCurrentSelectionInformation();
 // visible it shows the last item of the list (its live last record), or is emptied.
 void ToggleInformationWindowForSelection(Cpp_SelectionList& list);
 
-// The pages this module writes: construction items (8 segment, 9 point, 10 circle), profile
-// items (84 point, 86 segment, 88 number label), slope and computed crack items (132, 134, 20,
-// 22, 24, 26). Each empties the window first; false for another kind.
-bool AddConstructionInformation(platform::InfoWindowService& info, const Cpp_Selection& item);
-bool AddProfileInformation(platform::InfoWindowService& info, const Cpp_Selection& item);
+// The page this module writes: slope and computed crack items (132, 134, 20, 22, 24, 26). It
+// empties the window first; false for another kind.
 bool AddSlopeInformation(platform::InfoWindowService& info, const Cpp_Selection& item);
+
+// What the writers of the kinds share.
+class Cpp_PointXY;
+class SelectionRef;
+namespace selection_info {
+// The value format with the decimals given ("%1.2f" for a count out of range).
+std::string Fixed(int decimals);
+std::string Value(const std::string& format, double v);
+// "X: <x><between>Y: <y>".
+std::string Coordinates(const std::string& f, double x, double y, const char* between);
+// Every point of a line under a parent "title", the selected ones marked.
+void ListPoints(platform::InfoWindowService& info, const char* title, const Cpp_PointXY* first,
+                const Cpp_PointXY* selected, bool segment, const char* firstMark,
+                const char* secondMark);
+const Cpp_PointXY* Node(const SelectionRef& ref);
+// The length and slope of the segment from a to its next point.
+void AddSegment(platform::InfoWindowService& info, const Cpp_PointXY* a);
+}  // namespace selection_info

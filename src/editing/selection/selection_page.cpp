@@ -17,6 +17,7 @@
 #include "editing/base/construction_items.h"
 #include "editing/selection/selection_family_ops.h"
 #include "editing/selection/selection_kinds.h"
+#include "editing/selection/selection_page.h"
 #include "graphics/drawing_attributes.h"
 #include "graphics/line.h"
 #include "loads/distributed_load_data.h"
@@ -37,12 +38,6 @@
 
 namespace selection_page {
 
-constexpr double kRadiansToDegrees = 57.29577951308232;
-
-struct s_Formats {
-    std::string angle, coordinate, unitWeight, safety, force, length, stress;
-};
-
 std::string Fixed(int decimals) { return FormatText("%%1.%df", decimals); }
 
 bool MakeFormats(s_Formats& f) {
@@ -56,34 +51,6 @@ bool MakeFormats(s_Formats& f) {
     f = {Fixed(d[0]), Fixed(d[1]), Fixed(d[2]), Fixed(d[3]), Fixed(d[4]), Fixed(d[5]), Fixed(d[6])};
     return true;
 }
-
-class Page {
-public:
-    Page(Cpp_NameValueList& list, const s_Formats& f) : list_(list), f_(f) {}
-    void Title(const std::string& title) { list_.AddText("ITEM SELECTED:", title.c_str()); }
-    void Text(const std::string& name, const std::string& value) {
-        list_.AddText(name, value.c_str());
-    }
-    void Int(const std::string& name, long value) {
-        list_.AddText(name, FormatText("%1d", static_cast<int>(value)).c_str());
-    }
-    void Value(const std::string& name, const std::string& format, double value) {
-        list_.AddFormatted(name, format.c_str(), value);
-    }
-    void XY(const std::string& prefix, double x, double y, const std::string& format) {
-        Value(prefix + "X:", format, x);
-        Value(prefix + "Y:", format, y);
-    }
-    void Ends(const Cpp_PointXY& a, const Cpp_PointXY& b) {
-        XY("First point - ", a.X(), a.Y(), f_.coordinate);
-        XY("Second point - ", b.X(), b.Y(), f_.coordinate);
-    }
-    const s_Formats& F() const { return f_; }
-
-private:
-    Cpp_NameValueList& list_;
-    const s_Formats& f_;
-};
 
 std::string MaterialText(const Cpp_ProfileLine& line) {
     return line.GetMaterialNumber() < 1 ? "Not available"
@@ -152,176 +119,6 @@ int ModeOf(const Cpp_Selection& item) {
 double Degrees(double dx, double dy) { return std::atan(dy / dx) * kRadiansToDegrees; }
 
 }  // namespace
-
-bool ConstructionLinePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const auto* line = r.ref1.Get<const Cpp_Line>();
-    const Cpp_PointXY* point = Node(r.ref2);
-    if (item.GetType() == SEL_CONSTRUCTION_SEGMENT) {
-        page.Title("Construction Line Segment");
-        const Cpp_PointXY* next = point ? point->Next() : nullptr;
-        if (!line || !next) return true;
-        page.Int("Line number::", line->GetNumber());
-        page.Int("Segment number::", point->Number());
-        page.Ends(*point, *next);
-        const double dx = next->X() - point->X(), dy = next->Y() - point->Y();
-        page.Value("Length of segment:", page.F().length, std::hypot(dx, dy));
-        if (dy == 0)
-            page.Text("Slope of segment:", "Segnment is horizontal");
-        else if (dx == 0)
-            page.Text("Slope of segment:", "Segnment is vertical");
-        else {
-            page.Value("Slope (dy/dx):", "%1.3f", dy / dx);
-            page.Value("Ratio (dx/dy)::", "%1.3f", dx / dy);
-        }
-        return true;
-    }
-    page.Title("Construction Line Point");
-    if (!line || !point) return true;
-    page.Int("Line number::", line->GetNumber());
-    page.Int("Point number:", point->Number());
-    page.Int("Line number:", line->GetNumber());
-    page.XY("", point->X(), point->Y(), page.F().coordinate);
-    return true;
-}
-
-bool ConstructionCirclePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
-    page.Title("Construction Circle");
-    const auto* circle = item.Ref2<const Cpp_ConstructionCircle>();
-    if (!circle) return true;
-    page.Value("Center-X:", page.F().coordinate, circle->CentreX());
-    page.Value("Center-Y:", page.F().coordinate, circle->CentreY());
-    page.Value("Radius:", page.F().length, circle->GetRadius());
-    return true;
-}
-
-bool ProfilePointPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList& /*list*/) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const auto* profile = r.ref1.Get<const Cpp_ProfileLine>();
-    const Cpp_PointXY* point = Node(r.ref2);
-    page.Title("Profile Line Point");
-    if (!profile || !point) return true;
-    page.Int("Point number:", point->Number());
-    page.Int("Line number:", profile->GetNumber());
-    page.Text("Material number:", MaterialText(*profile));
-    page.XY("", point->X(), point->Y(), "%1.6f");
-    return true;
-}
-
-bool ProfileSegmentPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList& /*list*/) {
-    const s_Formats& f = page.F();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const auto* profile = r.ref1.Get<const Cpp_ProfileLine>();
-    const Cpp_PointXY* point = Node(r.ref2);
-    page.Title("Profile Line Segment");
-    const Cpp_PointXY* next = point ? point->Next() : nullptr;
-    if (!profile || !next) return true;
-    page.Int("Line number:", profile->GetNumber());
-    page.Text("Description:", profile->HasDescription() ? profile->Description() : "");
-    page.Text("Material number:", MaterialText(*profile));
-    page.Int("Segment number::", point->Number());
-    const double dx = next->X() - point->X(), dy = next->Y() - point->Y();
-    if (dx == 0)
-        page.Text("Slope:", "Line is vertical");
-    else if (dy == 0)
-        page.Text("Slope:", "Line is horizontal");
-    else {
-        page.Value("Slope (dy/dx:", "%1.4f", dy / dx);
-        page.Value("Ratio (dx/dy):", "%1.4f", dx / dy);
-        page.Value("Slope (degrees):", f.angle, Degrees(dx, dy));
-    }
-    page.Value("Segment length:", f.length, std::hypot(dx, dy));
-    page.Ends(*point, *next);
-    return true;
-}
-
-bool ProfileLabelPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList& /*list*/) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const auto* profile = r.ref1.Get<const Cpp_ProfileLine>();
-    page.Title("Profile Line Number (Label)");
-    if (profile) page.Int("Line number:", profile->GetNumber());
-    return true;
-}
-
-bool MaterialLabelPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList& /*list*/) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const auto* profile = r.ref1.Get<const Cpp_ProfileLine>();
-    page.Title("Profile Line Material Number (Label)");
-    if (!profile) return true;
-    page.Int("Profile line number:", profile->GetNumber());
-    page.Int("Material number:", profile->GetMaterialNumber());
-    return true;
-}
-
-bool MaterialRegionPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList& list) {
-    const Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const auto* profile = r.ref1.Get<const Cpp_ProfileLine>();
-    page.Title("Material region beneath profile line");
-    if (!profile) return true;
-    // The material the line's number names, with its stage-1 heading and properties.
-    const Cpp_MaterialProperties* material =
-        ds ? ds->MaterialData().GetMaterialList().FindMaterialConst(profile->GetMaterialNumber())
-           : nullptr;
-    if (!material) {
-        page.Text("Material number:", MaterialText(*profile));
-        page.Int("Profile line number:", profile->GetNumber());
-        return true;
-    }
-    page.Int("Material number:", profile->GetMaterialNumber());
-    page.Int("Profile line number:", profile->GetNumber());
-    material->PrintHeading(1, list);
-    return true;
-}
-
-bool PiezometricLinePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
-    const int kind = item.GetType();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const auto* water = r.ref1.Get<const Cpp_PiezometricLine>();
-    const Cpp_PointXY* point = Node(r.ref2);
-    page.Title(kind == SEL_PIEZOMETRIC_POINT     ? "Piezometric Line Point"
-               : kind == SEL_PIEZOMETRIC_SEGMENT ? "Piezometric Line Segment"
-                                                 : "Piezometric Line number (label)");
-    if (StageRowS1(item.GetDataSet())) page.Int("Data are for stage:", item.GetStage());
-    if (!water) return true;
-    if (kind == SEL_PIEZOMETRIC_POINT && point) {
-        page.Int("Point number:", point->Number());
-        page.Int("Line number:", water->GetNumber());
-        page.XY("", point->X(), point->Y(), "%1.2f");
-        page.Value("Unit weight of fluid:", "%1.2f", water->UnitWeight());
-    } else if (kind == SEL_PIEZOMETRIC_SEGMENT && point && point->Next()) {
-        page.Int("Line number:", water->GetNumber());
-        page.Int("Segment number:", point->Number());
-        page.Value("Unit weight of fluid:", page.F().unitWeight, water->UnitWeight());
-        page.Ends(*point, *point->Next());
-    } else if (kind == SEL_PIEZOMETRIC_LABEL) {
-        page.Int("Line number:", water->GetNumber());
-    }
-    return true;
-}
-
-bool SlopeLinePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
-    const Cpp_PointXY* point = Node(item.GetItemReferences().ref2);
-    if (item.GetType() == SEL_SLOPE_POINT) {
-        page.Title("Slope Geometry Point");
-        if (point) page.XY("", point->X(), point->Y(), "%1.2f");
-        return true;
-    }
-    page.Title("Slope Geometry Line Segment");
-    const Cpp_PointXY* next = point ? point->Next() : nullptr;
-    if (!next) return true;
-    const double dx = next->X() - point->X(), dy = next->Y() - point->Y();
-    if (dx == 0)
-        page.Text("Slope (inclination) of line:", "Line is vertical");
-    else if (dy == 0)
-        page.Text("Slope (inclination) of line:", "Line is horizontal");
-    else {
-        page.Value("Slope  of line - Vertical:Horizontal (dy/dx):", "%1.4f", dy / dx);
-        page.Value("Slope ratio of line - Horizontal:Vertical (dx/dy):", "%1.4f", dx / dy);
-        page.Value("Slope angle from horizontal (degrees):", page.F().angle, Degrees(dx, dy));
-    }
-    return true;
-}
 
 bool DistributedLoadPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
     const int kind = item.GetType();
@@ -738,9 +535,6 @@ bool InterpolationPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&
     page.Value(it->value, page.F().stress, vertex->Value());
     return true;
 }
-
-// Clipped profile lines have an empty page.
-bool ClippedProfilePage(const Cpp_Selection&, Page&, Cpp_NameValueList&) { return true; }
 
 // Kind 110 has an empty page; the others none.
 bool UnnamedPage(const Cpp_Selection& item, Page&, Cpp_NameValueList&) {

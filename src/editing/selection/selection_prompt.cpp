@@ -31,8 +31,19 @@ long LineNumber(const Cpp_Line* line) { return line ? line->GetNumber() : 0; }
 
 long LineNumber(const SelectionRef& line) { return LineNumber(line.Get<const Cpp_Line>()); }
 
+long NodeNumber(const SelectionRef& node) {
+    const auto* point = node.Get<const Cpp_PointXY>();
+    return point ? point->Number() : 0;
+}
+
 std::string Fixed(double value, int decimals) {
     return Cpp_Strings::FormatFixed(value, decimals, false);
+}
+
+std::string DescriptionLine(const Cpp_ListItem* item) {
+    std::string text;
+    if (item) item->DescriptionPrefix(text, 40);
+    return text;
 }
 
 bool SecondStageShown(const Cpp_Selection& item) {
@@ -53,48 +64,6 @@ using namespace selection_texts;
 
 std::string Coordinate(double value) {
     return Fixed(value, Cpp_KlivenSettings::CoordinateDecimals());
-}
-
-std::string ConstructionSegmentPrompt(const SelectionRef& line, const Cpp_PointXY& p,
-                                      const Cpp_PointXY& q) {
-    const double dx = q.X() - p.X(), dy = q.Y() - p.Y();
-    const double length = std::hypot(dx, dy);
-    const long number = LineNumber(line);
-    const long segment = p.Number();
-    if (dx == 0)
-        return FormatText("Selected Construction Line %1ld Segment %ld - Length: %1.2f, Slope: "
-                          "Vertical",
-                          number, segment, length);
-    if (dy == 0)
-        return FormatText("Selected Construction Line %1ld Segment %ld - Length: %1.2f, Slope: "
-                          "Horizontal",
-                          number, segment, length);
-    return FormatText("Selected Construction Line %1ld Segment %ld - Length: %1.2f, Slope "
-                      "(dy/dx): %1.3f, Ratio (dx/dy): %1.3f",
-                      number, segment, length, dy / dx, dx / dy);
-}
-
-std::string ProfileSegmentText(long line, const Cpp_PointXY& p, const Cpp_PointXY& q) {
-    const double dx = q.X() - p.X(), dy = q.Y() - p.Y();
-    const long segment = p.Number();
-    if (dx == 0)
-        return FormatText("Profile Line %1ld, Segment no. %1ld: Segment is vertical.", line,
-                          segment);
-    if (dy == 0)
-        return FormatText("Profile Line %1ld, Segment no. %1ld: Segment is horizontal.", line,
-                          segment);
-    return FormatText("Profile Line %1ld, Segment no. %1ld: Slope (dy/dx): %1.3f, Ratio (dx/dy): "
-                      "%1.3f, Slope (degrees): %1.2f",
-                      line, segment, dy / dx, dx / dy, std::atan(dy / dx) * kDegreesPerRadian);
-}
-
-std::string SlopeSegmentPrompt(const Cpp_PointXY& p, const Cpp_PointXY& q) {
-    const double dx = q.X() - p.X(), dy = q.Y() - p.Y();
-    if (dx == 0) return "Slope Line Segment - Segment is vertical";
-    if (dy == 0) return "Slope Line Segment - Segment is horizontal";
-    const double s = dy / dx;
-    return FormatText("Slope Line Segment - Inclination: %1.2f (degrees) - %1.2f(H):1.00(V)",
-                      std::fabs(std::atan(s) * kDegreesPerRadian), 1 / s);
 }
 
 // The interpolation kinds: the first text for any material (m = 0), the second for one.
@@ -185,11 +154,6 @@ bool Cpp_Selection::GetPromptText(std::string& text) const {
 
 namespace selection_family {
 
-namespace {
-const Cpp_PointXY* PointOf(const Cpp_Selection& item) { return item.Ref2<const Cpp_PointXY>(); }
-const Cpp_PointXY* NextOf(const Cpp_PointXY* point) { return point ? point->Next() : nullptr; }
-}  // namespace
-
 // The unit-weight items are not recognized.
 void InterpolationPrompt(const Cpp_Selection& item, std::string& text) {
     if (!InterpolationPromptText(item.GetType(), item.GetItemReferences(), text))
@@ -199,132 +163,6 @@ void InterpolationPrompt(const Cpp_Selection& item, std::string& text) {
 // The triangles have no prompt of their own.
 void InterpolationTrianglePrompt(const Cpp_Selection& item, std::string& text) {
     InterpolationPromptText(item.GetType(), item.GetItemReferences(), text);
-}
-
-void ConstructionCirclePrompt(const Cpp_Selection& item, std::string& text) {
-    if (const auto* circle = item.Ref2<const Cpp_ConstructionCircle>())
-        text = FormatText(
-            "Selected Construction Circle - X-Center: %1.2f, Y-Center: %1.2f, Radius: %1.2f",
-            circle->CentreX(), circle->CentreY(), circle->GetRadius());
-}
-
-void ConstructionLinePrompt(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const Cpp_PointXY* point = PointOf(item);
-    const Cpp_PointXY* next = NextOf(point);
-    if (item.GetType() == SEL_CONSTRUCTION_POINT) {
-        if (point)
-            text = FormatText("Selected Point %1ld on Construction Line %ld - X: %1.2f, Y: %1.2f",
-                              static_cast<long>(point->Number()), LineNumber(r.ref1), point->X(),
-                              point->Y());
-    } else if (point && next) {
-        text = ConstructionSegmentPrompt(r.ref1, *point, *next);
-    }
-}
-
-void ProfilePointPrompt(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const Cpp_PointXY* point = PointOf(item);
-    if (point)
-        text = FormatText("Selected Point %1ld on Profile Line %1ld - X: %1.2f, Y: %1.2f",
-                          static_cast<long>(point->Number()), LineNumber(r.ref1), point->X(),
-                          point->Y());
-}
-
-void ProfileSegmentPrompt(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const Cpp_PointXY* point = PointOf(item);
-    const Cpp_PointXY* next = NextOf(point);
-    if (point && next) text = ProfileSegmentText(LineNumber(r.ref1), *point, *next);
-}
-
-void ProfileLabelPrompt(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    text = FormatText("Selected Number Label for Profile Line %1ld", LineNumber(r.ref1));
-}
-
-void MaterialLabelPrompt(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    text = FormatText("Selected Material Number for Profile Line: %1ld", LineNumber(r.ref1));
-}
-
-void MaterialRegionPrompt(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const auto* line = r.ref1.Get<const Cpp_ProfileLine>();
-    if (!line) return;
-    if (line->GetMaterialNumber() > 0)
-        text = FormatText("Selected Material No.: %1ld, Beneath Profile Line: %1ld",
-                          static_cast<long>(line->GetMaterialNumber()), LineNumber(line));
-    else
-        text = FormatText(
-            "Selected Material Beneath Profile Line: %1ld - Material Number Not Available",
-            LineNumber(line));
-}
-
-void ClippedProfilePrompt(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const long line = LineNumber(r.ref1);
-    if (item.GetType() == SEL_PROFILE_POINT_CLIPPED) {
-        // A sub-line made by clipping (ref2) may hold new points (number 0).
-        const auto* clipped = r.ref3.Get<const Cpp_PointXY>();
-        if (!clipped) return;
-        if (!r.ref2)
-            text =
-                FormatText("Selected Point %1ld on Profile Line %1ld - X: %1.2f, Y: %1.2f",
-                           static_cast<long>(clipped->Number()), line, clipped->X(), clipped->Y());
-        else if (clipped->Number() == 0)
-            text = FormatText(
-                "Selected New Point Added on Clipped Profile Line %1ld - X: %1.2f, Y: %1.2f", line,
-                clipped->X(), clipped->Y());
-        else
-            text =
-                FormatText("Selected Point %1ld on Original Profile Line %1ld - X: %1.2f, Y: %1.2f",
-                           static_cast<long>(clipped->Number()), line, clipped->X(), clipped->Y());
-        return;
-    }
-    const auto* first = r.ref3.Get<const Cpp_PointXY>();
-    if (!first) return;
-    const Cpp_PointXY* second = first->Next();
-    if (!r.ref2)
-        text = FormatText("Profile Line %1ld, Segment no. %1ld.", line,
-                          static_cast<long>(first->Number()));
-    else if (first->Number() != 0 && second && second->Number() != 0)
-        text = FormatText("Selected Profile Line %1ld - Original segment number %1ld", line,
-                          static_cast<long>(first->Number()));
-    else
-        text = FormatText("Selected New Segmment on Clipped Profile Line %1ld (at least one end "
-                          "point added)",
-                          line);
-}
-
-// No piezometric line is marked as a phreatic surface.
-void PiezometricPointPrompt(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const Cpp_PointXY* point = PointOf(item);
-    if (point)
-        text = FormatText("Selected Point %1ld on Piezometric Line %1ld - X: %1.2f, Y: %1.2f",
-                          static_cast<long>(point->Number()), LineNumber(r.ref1), point->X(),
-                          point->Y());
-}
-
-void PiezometricSegmentPrompt(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    text = FormatText("Selected Piezometric Line %1ld", LineNumber(r.ref1));
-}
-
-void PiezometricLabelPrompt(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    text = FormatText("Selected Number Label for Piezometric Line %1ld", LineNumber(r.ref1));
-}
-
-void SlopeLinePrompt(const Cpp_Selection& item, std::string& text) {
-    const Cpp_PointXY* point = PointOf(item);
-    const Cpp_PointXY* next = NextOf(point);
-    if (item.GetType() == SEL_SLOPE_POINT) {
-        if (point) text = FormatText("Slope Point - X: %1.2f, Y: %1.2f", point->X(), point->Y());
-    } else if (point && next) {
-        text = SlopeSegmentPrompt(*point, *next);
-    }
 }
 
 // ref1 is the load point (the interval's first).

@@ -25,28 +25,6 @@ namespace {
 
 using namespace selection_texts;
 
-// The first 40 characters of a description; empty for none.
-std::string DescriptionLine(const Cpp_ListItem* item) {
-    std::string text;
-    if (item) item->DescriptionPrefix(text, 40);
-    return text;
-}
-
-std::string MaterialRegionTip(const Cpp_ProfileLine& line, const Cpp_Kliven4DataSet* ds,
-                              int stage) {
-    const int number = line.GetMaterialNumber();
-    if (number <= 0) return FormatText("Mat'l: ??, Prof.Line: %1d", line.GetNumber());
-    std::string text = FormatText("Mat'l: %1d, Prof.Line: %1d", number, line.GetNumber());
-    const Cpp_MaterialProperties* material =
-        ds ? ds->MaterialData().GetMaterialList().FindMaterialConst(number) : nullptr;
-    if (!material) return text + "\nMat'l properties missing";
-    if (material->HasDescription()) text += "\n" + material->Description();
-    if (ds->IsMultiStage()) text += FormatText("\nStage: %1d", stage);
-    std::string unitWeight;
-    if (material->GetUnitWeightToolTip(stage, unitWeight)) text += "\n" + unitWeight;
-    return text;
-}
-
 struct s_InterpolationTip {
     int node, point;
     const char* oneMaterial;
@@ -130,99 +108,6 @@ int TipModeOf(const Cpp_Selection& item) {
 
 bool InterpolationTip(const Cpp_Selection& item, std::string& text) {
     return InterpolationTipText(item.GetType(), item.GetItemReferences(), text);
-}
-
-bool ConstructionCircleTip(const Cpp_Selection& item, std::string& text) {
-    const auto* circle = item.Ref2<const Cpp_ConstructionCircle>();
-    if (!circle) return false;
-    text = FormatText("Const. circle\nX-center: %1.3f, Y-center: %1.3f\nRadius: %1.3f",
-                      circle->CentreX(), circle->CentreY(), circle->GetRadius());
-    return true;
-}
-
-bool ConstructionLineTip(const Cpp_Selection& item, std::string& text) {
-    const Cpp_PointXY* point = TipPointOf(item);
-    if (!point) return false;
-    const int line = static_cast<int>(LineNumber(item.GetItemReferences().ref1));
-    if (item.GetType() == SEL_CONSTRUCTION_POINT)
-        text = FormatText("Const. Line No. %1d\nPoint No. %1d\nX: %1.3f, Y: %1.3f", line,
-                          point->Number(), point->X(), point->Y());
-    else
-        text = FormatText("Const. Line No. %1d\nSegment %1d", line, point->Number());
-    return true;
-}
-
-// Clipped profile lines have no tip.
-bool ClippedProfileTip(const Cpp_Selection&, std::string&) { return true; }
-
-bool ProfilePointToolTip(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const Cpp_PointXY* point = TipPointOf(item);
-    if (!point) return false;
-    text = FormatText("Prof. Pt. No. %1d\nLine No. %1d\nX: %1.3f, Y: %1.3f", point->Number(),
-                      static_cast<int>(LineNumber(r.ref1)), point->X(), point->Y());
-    return true;
-}
-
-bool ProfileSegmentToolTip(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const Cpp_PointXY* point = TipPointOf(item);
-    const auto* line = r.ref1.Get<const Cpp_ProfileLine>();
-    if (!line || !point) return false;
-    text = FormatText("Prof. Line No. %1d\n%s\nSegment %1d\nMaterial: %1d", line->GetNumber(),
-                      DescriptionLine(line).c_str(), point->Number(), line->GetMaterialNumber());
-    return true;
-}
-
-bool MaterialRegionToolTip(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const auto* line = r.ref1.Get<const Cpp_ProfileLine>();
-    if (!line) return false;
-    text = MaterialRegionTip(*line, item.GetDataSet(), item.GetStage());
-    return true;
-}
-
-bool ProfileLabelToolTip(const Cpp_Selection& /*item*/, std::string& /*text*/) { return true; }
-
-// No piezometric line is marked as a phreatic surface.
-bool PiezometricLineTip(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const Cpp_PointXY* point = TipPointOf(item);
-    if (item.GetType() == SEL_PIEZOMETRIC_POINT) {
-        if (!point) return false;
-        text = FormatText("Piez. Pt. No. %1d\nLine No. %1d\nX: %1.3f, Y: %1.3f", point->Number(),
-                          static_cast<int>(LineNumber(r.ref1)), point->X(), point->Y());
-        return true;
-    }
-    if (item.GetType() != SEL_PIEZOMETRIC_SEGMENT) return false;
-    const auto* line = r.ref1.Get<const Cpp_PiezometricLine>();
-    if (!line || !point) return false;
-    const bool multiStage = item.GetDataSet() && item.GetDataSet()->IsMultiStage();
-    text = multiStage
-               ? FormatText("Piezometric line no. %1d\nStage %1d\nSegment %1d\nFluid "
-                            "unit weight: %1.2f",
-                            line->GetNumber(), item.GetStage(), point->Number(), line->UnitWeight())
-               : FormatText("Piezometric line no. %1d\nSegment %1d\nFluid unit weight: "
-                            "%1.2f",
-                            line->GetNumber(), point->Number(), line->UnitWeight());
-    return true;
-}
-
-bool SlopeLineTip(const Cpp_Selection& item, std::string& text) {
-    const Cpp_PointXY* point = TipPointOf(item);
-    const Cpp_PointXY* next = TipNextOf(point);
-    if (item.GetType() == SEL_SLOPE_POINT) {
-        if (!point) return false;
-        text = FormatText("Slope Pt.\nX: %1.3f, Y: %1.3f", point->X(), point->Y());
-        return true;
-    }
-    if (!point || !next) return false;
-    const double dx = next->X() - point->X(), dy = next->Y() - point->Y();
-    text = dx == 0 ? FormatText("Slope Line\nSegment %1d\nSegment is vertical", point->Number())
-                   : FormatText("Slope Line\nSegment %1d\nSlope (dy/dx):%1.3f\nSlope "
-                                "(degrees): %1.2f",
-                                point->Number(), dy / dx, std::atan(dy / dx) * kDegreesPerRadian);
-    return true;
 }
 
 // Only a load point has a tip.

@@ -239,12 +239,6 @@ bool DeleteLoadPointAt(const Cpp_Selection& item, const s_tagTypePointXY& at) {
     return true;
 }
 
-template <class List, class T>
-bool Holds(const List& items, const T* wanted) {
-    return std::any_of(items.begin(), items.end(),
-                       [wanted](const auto& p) { return p.get() == wanted; });
-}
-
 }  // namespace selection_edit
 
 using namespace selection_edit;
@@ -298,11 +292,6 @@ bool NailTargetExists(const Cpp_Selection& item) {
                        r.ref1.Get<const Cpp_IndividualNail>());
 }
 
-bool ConstructionCircleTargetExists(const Cpp_Selection& item) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    return Holds(GetConstructionCircleList().Circles(), r.ref2.Get<const Cpp_ConstructionCircle>());
-}
-
 bool DefinitionRadiusTargetExists(const Cpp_Selection& item) {
     return RadiusDefinitionOf(item) != nullptr;
 }
@@ -342,10 +331,6 @@ SelectionRef RadiusDefinitionTargetLine(const Cpp_Selection& item) {
     return item.GetItemReferences().ref2;
 }
 
-SelectionRef ConstructionCircleTargetLine(const Cpp_Selection& item) {
-    return item.GetItemReferences().ref2;
-}
-
 SelectionRef IrregularTangentTargetLine(const Cpp_Selection& item) {
     int index = 0;
     return TangentLineOf(item, index);
@@ -366,11 +351,6 @@ bool Cpp_Selection::DeleteAll() const {
 }
 
 namespace selection_family {
-
-bool ConstructionLineDeleteAll(const Cpp_Selection& /*item*/) {
-    DeleteAllConstructionLines();
-    return true;
-}
 
 bool InterpolationDeleteAll(const Cpp_Selection& item) {
     Cpp_InterpolationData* data = InterpolationOf(item);
@@ -394,14 +374,6 @@ bool DistributedLoadDeleteAll(const Cpp_Selection& item) {
 bool LineLoadDeleteAll(const Cpp_Selection& item) {
     if (Cpp_LineLoadList* loads = LineLoadsOf(item)) {
         loads->DeleteAll();
-        return true;
-    }
-    return false;
-}
-
-bool PiezometricLineDeleteAll(const Cpp_Selection& item) {
-    if (Cpp_LineList* list = LineListOf(item)) {
-        list->Clear();
         return true;
     }
     return false;
@@ -432,18 +404,6 @@ bool Cpp_Selection::DeleteEntireLine(bool& repaint) const {
 
 namespace selection_family {
 
-bool ConstructionLineDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
-    return LineListOf(item)->RemoveLine(LineOf(item));
-}
-
-bool ProfileLineDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
-    return LineListOf(item)->RemoveLine(LineOf(item));
-}
-
-bool PiezometricLineDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
-    return LineListOf(item)->RemoveLine(LineOf(item));
-}
-
 bool ReinforcementDeleteEntireLine(const Cpp_Selection& item, bool& repaint) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     repaint = true;
@@ -472,11 +432,6 @@ bool SlipSurfaceDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
     return true;
 }
 
-bool SlopeLineDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
-    LineOf(item)->DeleteAllPoints();
-    return true;
-}
-
 bool IrregularTangentDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
     int index = 0;
     Cpp_TangentLine* line = TangentLineOf(item, index);
@@ -495,31 +450,8 @@ bool Cpp_Selection::DeleteSegment() const {
 
 namespace selection_family {
 
-bool ConstructionLineDeleteSegment(const Cpp_Selection& item) {
-    return LineListOf(item)->DeleteSegment(LineOf(item), PointOf(item));
-}
-
-bool ProfileLineDeleteSegment(const Cpp_Selection& item) {
-    return LineListOf(item)->DeleteSegment(LineOf(item), PointOf(item));
-}
-
-bool PiezometricLineDeleteSegment(const Cpp_Selection& item) {
-    return LineListOf(item)->DeleteSegment(LineOf(item), PointOf(item));
-}
-
 bool ReinforcementDeleteSegment(const Cpp_Selection& item) {
     return LineListOf(item)->DeleteSegment(LineOf(item), PointOf(item));
-}
-
-bool SlopeLineDeleteSegment(const Cpp_Selection& item) {
-    // The two end points of the segment go; the slope line itself stays.
-    Cpp_Line* line = LineOf(item);
-    Cpp_PointXY* first = PointOf(item);
-    Cpp_PointXY* second = first->Next();
-    line->RemovePoint(first);
-    if (second) line->RemovePoint(second);
-    line->NumberPoints();
-    return true;
 }
 
 bool SlipSurfaceDeleteSegment(const Cpp_Selection& item) {
@@ -576,13 +508,6 @@ bool Cpp_Selection::DeletePoint() const {
 
 namespace selection_family {
 
-bool PolylineDeletePoint(const Cpp_Selection& item) {
-    Cpp_Line* line = LineOf(item);
-    const bool done = LineListOf(item)->DeletePoint(line, PointOf(item));
-    if (LineListOf(item)->IndexOf(line) >= 0) line->NumberPoints();
-    return done;
-}
-
 bool ReinforcementDeletePoint(const Cpp_Selection& item) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     return ds->ReinforcementLines()->DeletePoint(LineOf(item), PointOf(item));
@@ -601,13 +526,6 @@ bool SlipSurfaceDeletePoint(const Cpp_Selection& item) {
     // A surface of two points goes whole.
     Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index);
     return Cpp_NoncircularTool::DeletePoint(surface, index);
-}
-
-bool SlopeLineDeletePoint(const Cpp_Selection& item) {
-    Cpp_Line* line = LineOf(item);
-    line->RemovePoint(PointOf(item));
-    line->NumberPoints();
-    return true;
 }
 
 bool TangentLineDeletePoint(const Cpp_Selection& item) {

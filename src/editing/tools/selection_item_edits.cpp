@@ -22,6 +22,7 @@
 #include "editing/tools/distributed_load_tool.h"
 #include "editing/tools/interpolation_tool.h"
 #include "editing/tools/line_load_tool.h"
+#include "editing/tools/line_numbers.h"
 #include "editing/tools/nail_geogrid_tools.h"
 #include "editing/tools/radius_tool.h"
 #include "editing/tools/reinforcement_tool.h"
@@ -119,7 +120,7 @@ void SetCentre(Cpp_Kliven4DataSet& ds, double x, double y) {
 
 }  // namespace selection_edit
 
-namespace {
+namespace line_numbers {
 
 void ShowDuplicateNumber(const char* family, int number) {
     char text[160];
@@ -137,35 +138,9 @@ bool NumberTakenByOther(const Cpp_LineList& list, const Cpp_Line* line, int numb
     return found && found != line;
 }
 
-std::string DescriptionOf(const Cpp_Line& line) {
-    return line.HasDescription() ? line.Description() : std::string();
-}
+}  // namespace line_numbers
 
-// The line data typed in a profile or piezometric bar (number, the family's value, description)
-// go to the line; a number another line of the list has is refused with its message and the
-// bar shows the line's own data again (false). Nothing typed: true, nothing changed.
-template <class Value, class Bar, class Line, class Get, class Set>
-bool ApplyLineData(Bar* bar, const Cpp_LineList& list, Line* line, const char* family, Get get,
-                   Set set, bool& modified) {
-    int number = 0;
-    Value value{};
-    std::string description;
-    if (!bar || !bar->GetLineData(number, value, description)) return true;
-    // A segment gets the same check as a point: two lines never share a number.
-    if (NumberTakenByOther(list, line, number)) {
-        ShowDuplicateNumber(family, number);
-        bar->SetLineData(line->GetNumber(), get(*line), DescriptionOf(*line));
-        return false;
-    }
-    modified = modified || number != line->GetNumber() || value != get(*line) ||
-               description != DescriptionOf(*line);
-    line->SetNumber(number);
-    set(*line, value);
-    line->SetDescription(description);
-    return true;
-}
-
-}  // namespace
+using namespace line_numbers;
 
 // ---------------------------------------------------------------------------------------------
 
@@ -179,27 +154,11 @@ bool Cpp_Selection::MoveToXY(double x, double y, bool keepMarked) const {
 
 namespace selection_family {
 
-bool ConstructionLineMoveToXY(const Cpp_Selection& item, double x, double y) {
-    return MoveLinePoint(item, x, y);
-}
-
 bool SlipSurfaceMoveToXY(const Cpp_Selection& item, double x, double y) {
     return MoveLinePoint(item, x, y);
 }
 
-bool PiezometricLineMoveToXY(const Cpp_Selection& item, double x, double y) {
-    return MoveLinePoint(item, x, y);
-}
-
-bool ProfileLineMoveToXY(const Cpp_Selection& item, double x, double y) {
-    return MoveLinePoint(item, x, y);
-}
-
 bool RadiusDefinitionMoveToXY(const Cpp_Selection& item, double x, double y) {
-    return MoveLinePoint(item, x, y);
-}
-
-bool SlopeLineMoveToXY(const Cpp_Selection& item, double x, double y) {
     return MoveLinePoint(item, x, y);
 }
 
@@ -228,18 +187,6 @@ void Cpp_Selection::SetPointXY(double x, double y) const {
 }
 
 namespace selection_family {
-
-void ConstructionLineSetPointXY(const Cpp_Selection& item, double x, double y) {
-    if (Cpp_PointXY* point = PointOf(item)) point->Set(x, y);
-}
-
-void PiezometricLineSetPointXY(const Cpp_Selection& item, double x, double y) {
-    if (Cpp_PointXY* point = PointOf(item)) point->Set(x, y);
-}
-
-void ProfileLineSetPointXY(const Cpp_Selection& item, double x, double y) {
-    if (Cpp_PointXY* point = PointOf(item)) point->Set(x, y);
-}
 
 void ReinforcementSetPointXY(const Cpp_Selection& item, double x, double y) {
     if (Cpp_PointXY* point = PointOf(item)) point->Set(x, y);
@@ -309,17 +256,6 @@ std::optional<bool> DefinitionHorizontalTangentNudge(Cpp_Selection& item, double
     repaint = true;
     item.UpdateToolBars();
     return true;
-}
-
-std::optional<bool> SlopeLineNudge(Cpp_Selection& item, double /*dx*/, double /*dy*/, bool& repaint,
-                                   s_tagTypePointXY& to) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    MoveLinePoint(item, to.x, to.y);
-    ds->SlopeGeometry().SetEnteredFlag(true);
-    ComputeCrackBottom(*ds, nullptr);
-    ComputeCrackWaterLevels(*ds);
-    repaint = true;
-    return std::nullopt;
 }
 
 std::optional<bool> InterpolationNudge(Cpp_Selection& item, double /*dx*/, double /*dy*/,
@@ -419,40 +355,6 @@ void Cpp_Selection::ApplyToolBarValues(bool& clearSelection, bool& repaint, bool
 
 namespace selection_family {
 
-bool ProfileLineApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
-                                   bool& modified) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    double x = 0, y = 0;
-    CmDialogBarProfileTool* bar = ActiveProfileBar();
-    if (!ApplyLineData<int>(
-            bar, ds->ProfileLines(), LineOf<Cpp_ProfileLine>(item), "Profile",
-            [](const Cpp_ProfileLine& l) { return l.GetMaterialNumber(); },
-            [](Cpp_ProfileLine& l, int material) { l.SetMaterialNumber(material); }, modified))
-        return false;
-    if (item.GetType() == SEL_PROFILE_POINT && bar && bar->GetPoint(x, y) &&
-        item.MoveToXY(x, y, true))
-        modified = true;
-    repaint = modified;
-    return true;
-}
-
-bool PiezometricLineApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
-                                       bool& modified) {
-    double x = 0, y = 0;
-    CmDialogBarPiezometricTool* bar = ActivePiezometricBar();
-    if (!ApplyLineData<double>(
-            bar, *LineListOf(item), LineOf<Cpp_PiezometricLine>(item), "Piezometric",
-            [](const Cpp_PiezometricLine& l) { return l.UnitWeight(); },
-            [](Cpp_PiezometricLine& l, double weight) { l.SetUnitWeightOfWater(weight); },
-            modified))
-        return false;
-    if (item.GetType() == SEL_PIEZOMETRIC_POINT && bar && bar->GetPoint(x, y) &&
-        item.MoveToXY(x, y, true))
-        modified = true;
-    repaint = modified;
-    return true;
-}
-
 bool ReinforcementApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
                                      bool& modified) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
@@ -476,22 +378,6 @@ bool ReinforcementApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection
         Cpp_ReinforcementLineList::ComputeForceScale(GetUnitSystem());
     }
     repaint = modified;
-    return true;
-}
-
-bool ConstructionLineApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/,
-                                        bool& repaint, bool& modified) {
-    ToolDialogBars& bars = TheToolBars();
-    double x = 0, y = 0;
-    if (bars.construction.GetPoint(x, y) && item.MoveToXY(x, y, true)) modified = repaint = true;
-    return true;
-}
-
-bool SlopeLineApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
-                                 bool& modified) {
-    double x = 0, y = 0;
-    if (CmDialogBarSlopeTool* bar = ActiveSlopeBar())
-        if (bar->GetPoint(x, y) && item.MoveToXY(x, y, true)) modified = repaint = true;
     return true;
 }
 
@@ -596,13 +482,6 @@ bool VariableCrackApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection
     if (!bars.crack.GetPoint(x, value)) return true;
     MoveCrackPoint(item, x, value);
     modified = repaint = true;
-    return true;
-}
-
-bool ConstructionCircleApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/,
-                                          bool& repaint, bool& modified) {
-    if (DefineSelectedConstructionCircle(*item.Ref2<Cpp_ConstructionCircle>()))
-        modified = repaint = true;
     return true;
 }
 

@@ -57,30 +57,6 @@ bool WorkingLineOf(const Cpp_Selection& item, Cpp_Line*& line, Cpp_PointXY*& poi
 
 namespace selection_family {
 
-bool ConstructionLineLook(const Cpp_Selection&, int& kind, s_DrawAttributesType& attributes) {
-    kind = LINEKIND_CONSTRUCTION;
-    attributes = Cpp_ConstructionLineList::GetDrawAttributes();
-    return true;
-}
-
-bool ProfileLineLook(const Cpp_Selection&, int& kind, s_DrawAttributesType& attributes) {
-    kind = LINEKIND_PROFILE;
-    attributes = Cpp_ProfileTool::GetDisplayAttributes();
-    return true;
-}
-
-bool PiezometricLineLook(const Cpp_Selection& item, int& kind, s_DrawAttributesType& attributes) {
-    kind = LINEKIND_PIEZOMETRIC;
-    attributes = GetPiezometricDisplayAttributes(item.GetStage() == 2 ? 2 : 1);
-    return true;
-}
-
-bool SlopeLineLook(const Cpp_Selection&, int& kind, s_DrawAttributesType& attributes) {
-    kind = LINEKIND_SLOPE;
-    attributes = GetSlopeDisplayAttributes();
-    return true;
-}
-
 bool SlipSurfaceWorkingLine(const Cpp_Selection& item, Cpp_Line*& line, Cpp_PointXY*& point,
                             s_DrawAttributesType& attributes) {
     int index = 0;
@@ -171,34 +147,6 @@ bool Cpp_Selection::StartAddPointAtEnd() const {
 
 namespace selection_family {
 
-bool ConstructionLineStartAddPointAtEnd(const Cpp_Selection& item) {
-    Cpp_Line* line = LineOf(item);
-    Cpp_PointXY* point = PointOf(item);
-    Cpp_LineTool::StartAddPointAtEnd(line, point, LINEKIND_CONSTRUCTION,
-                                     Cpp_ConstructionLineList::GetDrawAttributes());
-    return true;
-}
-
-bool ProfileLineStartAddPointAtEnd(const Cpp_Selection& item) {
-    Cpp_Line* line = LineOf(item);
-    Cpp_PointXY* point = PointOf(item);
-    Cpp_ProfileTool::StartAddPointAtEnd(line, point);
-    return true;
-}
-
-bool PiezometricLineStartAddPointAtEnd(const Cpp_Selection& item) {
-    Cpp_Line* line = LineOf(item);
-    Cpp_PointXY* point = PointOf(item);
-    Cpp_PiezometricTool::StartAddPointAtEnd(line, point);
-    return true;
-}
-
-bool SlopeLineStartAddPointAtEnd(const Cpp_Selection& item) {
-    Cpp_PointXY* point = PointOf(item);
-    Cpp_SlopeTool::StartAddPointAtEnd(point);
-    return true;
-}
-
 bool DistributedLoadStartAddPointAtEnd(const Cpp_Selection& item) {
     Cpp_DistributedLoadTool::StartAddPointAtEnd(*DistributedLoadsOf(item),
                                                 item.Ref1<Cpp_DistributedLoadPoint>());
@@ -238,51 +186,7 @@ bool Cpp_Selection::StartLineDrag(int x, int y) const {
     return op && op(*this, x, y);
 }
 
-namespace {
-
-// "Insert Point" on a segment of a line held as line and point node; false for its points.
-bool InsertOnLineSegment(const Cpp_Selection& item) {
-    int kind = 0;
-    s_DrawAttributesType attributes;
-    if (!Cpp_Selection::IsSegmentKind(item.GetType()) || !LineKindOf(item, kind, attributes))
-        return false;
-    Cpp_LineTool::StartInsertPointOnSegment(LineOf(item), PointOf(item), kind, attributes);
-    return true;
-}
-
-// The drag of a point, or of a profile or construction segment, of a line held as line and
-// point node; false for the other kinds.
-bool DragLineItem(const Cpp_Selection& item, int x, int y) {
-    int kind = 0;
-    s_DrawAttributesType attributes;
-    if (!LineKindOf(item, kind, attributes)) return false;
-    const int type = item.GetType();
-    if (type == SEL_PROFILE_SEGMENT || type == SEL_CONSTRUCTION_SEGMENT)
-        Cpp_LineTool::StartDragSegment(LineOf(item), x, y, PointOf(item), attributes);
-    else if (!Cpp_Selection::IsSegmentKind(type))
-        Cpp_LineTool::StartDragPoint(LineOf(item), kind, x, y, PointOf(item), attributes);
-    return true;
-}
-
-}  // namespace
-
 namespace selection_family {
-
-void ConstructionLineStartInsertPoint(const Cpp_Selection& item) {
-    if (InsertOnLineSegment(item)) TheToolBars().construction.SetEntryOption(5);
-}
-
-void ProfileLineStartInsertPoint(const Cpp_Selection& item) {
-    if (InsertOnLineSegment(item) && ActiveProfileBar()) TheToolBars().profile.SetEntryOption(4);
-}
-
-void PiezometricLineStartInsertPoint(const Cpp_Selection& item) {
-    if (InsertOnLineSegment(item) && ActivePiezometricBar())
-        TheToolBars().piezometric.SetEntryOption(4);
-}
-
-// The slope's bar is left alone.
-void SlopeLineStartInsertPoint(const Cpp_Selection& item) { InsertOnLineSegment(item); }
 
 void DistributedLoadStartInsertPoint(const Cpp_Selection& item) {
     if (item.GetType() != SEL_LOAD_SEGMENT) return;
@@ -321,11 +225,6 @@ void SlipSurfaceStartInsertPoint(const Cpp_Selection& item) {
 void ReinforcementStartInsertPoint(const Cpp_Selection& item) {
     if (item.GetType() != SEL_REINFORCEMENT_INTERVAL) return;
     Cpp_ReinforcementTool::StartInsertPoint(ReinforcementLineOf(item), ReinforcementPointOf(item));
-}
-
-// The lines held as line and point node: construction, profile, piezometric and slope lines.
-bool LineItemStartLineDrag(const Cpp_Selection& item, int x, int y) {
-    return DragLineItem(item, x, y);
 }
 
 bool ReinforcementStartLineDrag(const Cpp_Selection& item, int x, int y) {

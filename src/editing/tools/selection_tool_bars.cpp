@@ -32,11 +32,6 @@
 
 namespace {
 
-const std::string& DescriptionOf(const Cpp_Line& line) {
-    static const std::string none;
-    return line.HasDescription() ? line.Description() : none;
-}
-
 // A selected circle centre (53) or grid corner (46): modes 1 and 3 show the bar for a selected
 // centre, mode 4 for a selected grid.
 bool UpdateCircleToolBar(const Cpp_AnalysisComputationData& a, int corner) {
@@ -126,73 +121,6 @@ bool Cpp_Selection::UpdateToolBars() const {
 }
 
 namespace selection_family {
-
-bool ConstructionPointBar(const Cpp_Selection& item) {
-    ToolDialogBars& bars = TheToolBars();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const auto* point = r.ref2.Get<const Cpp_PointXY>();
-    ShowToolBar(BarConstruction, true, 3);
-    if (point) bars.construction.SetPoint(point->X(), point->Y());
-    return true;
-}
-
-bool ConstructionSegmentBar(const Cpp_Selection& /*item*/) {
-    ToolDialogBars& bars = TheToolBars();
-    ShowToolBar(BarConstruction, true, 4);
-    bars.construction.SetPoint(0, 0);
-    return true;
-}
-
-bool ConstructionCircleBar(const Cpp_Selection& item) {
-    ToolDialogBars& bars = TheToolBars();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    ShowToolBar(BarConstruction, true, 2);
-    if (r.ref2)
-        bars.construction.SetFromConstructionCircle(*r.ref2.Get<const Cpp_ConstructionCircle>());
-    return true;
-}
-
-bool ProfileLineBar(const Cpp_Selection& item) {
-    ToolDialogBars& bars = TheToolBars();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const int kind = item.GetType();
-    const auto* point = r.ref2.Get<const Cpp_PointXY>();
-    const bool isPoint = kind == SEL_PROFILE_POINT;
-    ShowToolBar(BarProfile, true, isPoint ? 2 : 3);
-    if (const auto* profile = r.ref1.Get<const Cpp_ProfileLine>())
-        bars.profile.SetLineData(profile->GetNumber(), profile->GetMaterialNumber(),
-                                 DescriptionOf(*profile));
-    bars.profile.SetPoint(isPoint && point ? point->X() : 0, isPoint && point ? point->Y() : 0);
-    return true;
-}
-
-bool PiezometricLineBar(const Cpp_Selection& item) {
-    ToolDialogBars& bars = TheToolBars();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const int kind = item.GetType();
-    const auto* point = r.ref2.Get<const Cpp_PointXY>();
-    const bool isPoint = kind == SEL_PIEZOMETRIC_POINT;
-    ShowToolBar(BarPiezometric, true, isPoint ? 2 : 3);
-    if (const auto* water = r.ref1.Get<const Cpp_PiezometricLine>())
-        bars.piezometric.SetLineData(water->GetNumber(), water->UnitWeight(),
-                                     DescriptionOf(*water));
-    bars.piezometric.SetPoint(isPoint && point ? point->X() : 0, isPoint && point ? point->Y() : 0);
-    return true;
-}
-
-bool SlopePointBar(const Cpp_Selection& item) {
-    ToolDialogBars& bars = TheToolBars();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const auto* point = r.ref2.Get<const Cpp_PointXY>();
-    ShowToolBar(BarSlope, true, 2);
-    if (point) bars.slope.SetPoint(point->X(), point->Y());
-    return true;
-}
-
-bool SlopeSegmentBar(const Cpp_Selection& /*item*/) {
-    ShowToolBar(BarSlope, true, 3);
-    return true;
-}
 
 bool InterpolationPointBar(const Cpp_Selection& item) {
     ToolDialogBars& bars = TheToolBars();

@@ -101,37 +101,13 @@ bool Cpp_Selection::MoveByDistance(bool& repaint) {
 
 namespace selection_family {
 
-bool ConstructionLineMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
-    s_tagTypePointXY p = item.GetItemPosition();
-    if (!ApplyPendingMoveToPoint(p)) return false;
-    return MoveLinePoint(item, p.x, p.y);
-}
-
 bool SlipSurfaceMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
     s_tagTypePointXY p = item.GetItemPosition();
     if (!ApplyPendingMoveToPoint(p)) return false;
     return MoveLinePoint(item, p.x, p.y);
 }
 
-bool PiezometricLineMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
-    s_tagTypePointXY p = item.GetItemPosition();
-    if (!ApplyPendingMoveToPoint(p)) return false;
-    return MoveLinePoint(item, p.x, p.y);
-}
-
-bool ProfileLineMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
-    s_tagTypePointXY p = item.GetItemPosition();
-    if (!ApplyPendingMoveToPoint(p)) return false;
-    return MoveLinePoint(item, p.x, p.y);
-}
-
 bool ReinforcementMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
-    s_tagTypePointXY p = item.GetItemPosition();
-    if (!ApplyPendingMoveToPoint(p)) return false;
-    return MoveLinePoint(item, p.x, p.y);
-}
-
-bool SlopeLineMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
     s_tagTypePointXY p = item.GetItemPosition();
     if (!ApplyPendingMoveToPoint(p)) return false;
     return MoveLinePoint(item, p.x, p.y);
@@ -198,27 +174,7 @@ bool Cpp_Selection::MoveToLine(const Cpp_PointXY* referenceFirst) {
 
 namespace selection_family {
 
-std::optional<bool> ConstructionLineMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
-    MoveLinePoint(item, p.x, p.y);
-    return std::nullopt;
-}
-
 std::optional<bool> SlipSurfaceMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
-    MoveLinePoint(item, p.x, p.y);
-    return std::nullopt;
-}
-
-std::optional<bool> PiezometricLineMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
-    MoveLinePoint(item, p.x, p.y);
-    return std::nullopt;
-}
-
-std::optional<bool> ProfileLineMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
-    MoveLinePoint(item, p.x, p.y);
-    return std::nullopt;
-}
-
-std::optional<bool> SlopeLineMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
     MoveLinePoint(item, p.x, p.y);
     return std::nullopt;
 }
@@ -294,27 +250,11 @@ bool Cpp_Selection::SnapToPickedItem(const s_tagTypePointXY& point) {
 
 namespace selection_family {
 
-bool ConstructionLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
-    return MoveLinePoint(item, point.x, point.y);
-}
-
 bool SlipSurfaceSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
     return MoveLinePoint(item, point.x, point.y);
 }
 
-bool PiezometricLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
-    return MoveLinePoint(item, point.x, point.y);
-}
-
-bool ProfileLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
-    return MoveLinePoint(item, point.x, point.y);
-}
-
 bool ReinforcementSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
-    return MoveLinePoint(item, point.x, point.y);
-}
-
-bool SlopeLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
     return MoveLinePoint(item, point.x, point.y);
 }
 
@@ -574,26 +514,6 @@ bool SplitLineAtSegment(bool splitter) {
 }
 
 namespace selection_family {
-
-void ConstructionSegmentStartSplitLine(const Cpp_Selection& item, bool splitter) {
-    Cpp_LineTool::StartSplitLine(Cpp_ConstructionLineList::GetDrawAttributes(), LineOf(item),
-                                 PointOf(item), splitter);
-    SetCursorMode(CursorModeSplitConstructionLine);
-}
-
-void PiezometricSegmentStartSplitLine(const Cpp_Selection& item, bool splitter) {
-    Cpp_LineTool::StartSplitLine(GetPiezometricDisplayAttributes(item.GetStage() == 2 ? 2 : 1),
-                                 LineOf(item), PointOf(item), splitter);
-    SetCursorMode(CursorModeSplitPiezometricLine);
-    if (!splitter) TheToolBars().piezometric.SetEntryOption(4);
-}
-
-void ProfileSegmentStartSplitLine(const Cpp_Selection& item, bool splitter) {
-    Cpp_LineTool::StartSplitLine(Cpp_ProfileTool::GetDisplayAttributes(), LineOf(item),
-                                 PointOf(item), splitter);
-    SetCursorMode(CursorModeSplitProfileLine);
-    if (!splitter) TheToolBars().profile.SetEntryOption(4);
-}
 
 // A reinforcement line is not split: the step only waits for the click that ends it.
 void ReinforcementIntervalStartSplitLine(const Cpp_Selection& /*item*/, bool /*splitter*/) {
