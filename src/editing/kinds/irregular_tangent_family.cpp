@@ -4,11 +4,25 @@
 
 #include "analysis/analysis_computation_data.h"
 #include "core/selection_kind_ids.h"
+#include "editing/kinds/circle_items.h"
+#include "editing/selection/selection_edit_support.h"
 #include "editing/selection/selection_family_ops.h"
 
 namespace irregular_tangent_family {
 
 using namespace family_rows;
+
+namespace {
+
+// The radius bar's values for the tangent line's point.
+bool TangentPointApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
+                                    bool& modified) {
+    int index = -1;
+    selection_edit::TangentLineOf(item, index);
+    return circle_items::RadiusBarApply(item, index, repaint, modified);
+}
+
+}  // namespace
 
 constexpr s_SelectionKind kKinds[] = {
     {.row = {SEL_TANGENT_POINT, F::IrregularTangent,
@@ -16,12 +30,12 @@ constexpr s_SelectionKind kKinds[] = {
              M::PointXY, P::RecordXY, At::Point, V::None, D::Point, 9,
              "Irregular tangent line point", nullptr, Mn::LinePoint, Pe::Default,
              e_PickClass::Point, &Cpp_AnalysisComputationData::GetSelectionFilterD},
-     .ops = {.bar = sf::RadiusToolBar,
+     .ops = {.bar = circle_items::RadiusToolBar,
              .deletePoint = sf::TangentLineDeletePoint,
              .moveToXY = sf::IrregularTangentMoveToXY,
              .nudge = sf::LinePointNudge,
-             .applyToolBarValues = sf::RadiusBarApplyToolBarValues,
-             .startAddPointAtEnd = sf::TangentLineStartAddPointAtEnd,
+             .applyToolBarValues = TangentPointApplyToolBarValues,
+             .startAddPointAtEnd = circle_items::TangentLineStartAddPointAtEnd,
              .moveByDistance = sf::IrregularTangentMoveByDistance,
              .snapToPickedItem = sf::IrregularTangentSnapToPickedItem,
              .moveToLine = sf::IrregularTangentMoveToLine}},
@@ -40,9 +54,9 @@ constexpr s_SelectionFamily kFamily{
                  .targetExists = sf::IrregularTangentTargetExists,
                  .targetLine = sf::IrregularTangentTargetLine,
                  .deleteEntireLine = sf::IrregularTangentDeleteEntireLine,
-                 .startInsertPoint = sf::TangentLineStartInsertPoint,
-                 .startLineDrag = sf::TangentLineStartLineDrag,
-                 .workingLine = sf::TangentLineWorkingLine,
+                 .startInsertPoint = circle_items::TangentLineStartInsertPoint,
+                 .startLineDrag = circle_items::TangentLineStartLineDrag,
+                 .workingLine = circle_items::TangentLineWorkingLine,
                  .analysisRecord = sf::IrregularTangentAnalysisRecord},
     .kinds = kKinds,
 };

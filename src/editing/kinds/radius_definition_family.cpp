@@ -4,6 +4,7 @@
 
 #include "analysis/analysis_computation_data.h"
 #include "core/selection_kind_ids.h"
+#include "editing/kinds/circle_items.h"
 #include "editing/selection/selection_family_ops.h"
 
 namespace radius_definition_family {
@@ -46,7 +47,7 @@ constexpr s_SelectionKind kKinds[] = {
              .moveToXY = sf::RadiusDefinitionMoveToXY,
              .nudge = sf::LinePointNudge,
              .applyToolBarValues = sf::RadiusDefinitionApplyToolBarValues,
-             .startAddPointAtEnd = sf::TangentLineStartAddPointAtEnd,
+             .startAddPointAtEnd = circle_items::TangentLineStartAddPointAtEnd,
              .moveByDistance = sf::DefinitionTangentPointMoveByDistance,
              .snapToPickedItem = sf::DefinitionTangentPointSnapToPickedItem,
              .moveToLine = sf::DefinitionTangentPointMoveToLine}},
@@ -68,9 +69,9 @@ constexpr s_SelectionFamily kFamily{
                  .bar = sf::RadiusDefinitionBar,
                  .targetLine = sf::RadiusDefinitionTargetLine,
                  .deleteAll = sf::RadiusDefinitionDeleteAll,
-                 .startInsertPoint = sf::TangentLineStartInsertPoint,
-                 .startLineDrag = sf::TangentLineStartLineDrag,
-                 .workingLine = sf::TangentLineWorkingLine,
+                 .startInsertPoint = circle_items::TangentLineStartInsertPoint,
+                 .startLineDrag = circle_items::TangentLineStartLineDrag,
+                 .workingLine = circle_items::TangentLineWorkingLine,
                  .analysisRecord = sf::RadiusDefinitionAnalysisRecord},
     .kinds = kKinds,
 };

@@ -1106,18 +1106,6 @@ bool Cpp_SelectionList::SelectPointAtPoint(Cpp_Kliven4DataSet* ds, double x, dou
 
 namespace selection_family {
 
-// The initial circle's centre (53) with its radius; a grid corner (46) by its number.
-void CircleDefinitionAnalysisRecord(Cpp_AnalysisComputationData& a, const s_AnalysisHit& hit,
-                                    s_SelectionReferences& r) {
-    if (hit.kind == SEL_CIRCLE_CENTRE) {
-        double x = 0, y = 0, radius = 0;
-        if (a.GetInitialCircleValue(x, y, radius))
-            r = {nullptr, nullptr, nullptr, 0, 0, 0, x, y, radius, 0};
-    } else if (hit.kind == SEL_GRID_CORNER) {
-        r.number1 = hit.number;
-    }
-}
-
 // The surface's point at the index, for noncircular data.
 void SlipSurfaceAnalysisRecord(Cpp_AnalysisComputationData& a, const s_AnalysisHit& hit,
                                s_SelectionReferences& r) {

@@ -380,20 +380,6 @@ void GeogridName(const Cpp_Selection& item, std::string& text) {
         Format(text, texts[item.GetType() - SEL_GEOGRID_HEAD], grid->GetNumber());
 }
 
-// The kinds without a fixed name: the centre and the grid corner, named by the analysis mode.
-void CircleDefinitionName(const Cpp_Selection& item, std::string& text) {
-    const Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    const int mode = ds ? ds->Analysis().GetMode() : 0;
-    if (item.GetType() == SEL_CIRCLE_CENTRE) {
-        if (mode == 1)
-            text = "Center of individual circle";
-        else if (mode == 3)
-            text = "Center of initial trial circle";
-    } else if (item.GetType() == SEL_GRID_CORNER) {
-        if (mode == 4) text = "Grid corner point";
-    }
-}
-
 void SlipSurfaceName(const Cpp_Selection& item, std::string& text) {
     const Cpp_Kliven4DataSet* ds = item.GetDataSet();
     const int mode = ds ? ds->Analysis().GetMode() : 0;

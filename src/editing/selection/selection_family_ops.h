@@ -52,7 +52,6 @@ void LongitudinalForceName(const Cpp_Selection& item, std::string& text);
 void TransverseForceName(const Cpp_Selection& item, std::string& text);
 void NailName(const Cpp_Selection& item, std::string& text);
 void GeogridName(const Cpp_Selection& item, std::string& text);
-void CircleDefinitionName(const Cpp_Selection& item, std::string& text);
 void SlipSurfaceName(const Cpp_Selection& item, std::string& text);
 void RadiusDefinitionName(const Cpp_Selection& item, std::string& text);
 void ComputedCrackName(const Cpp_Selection& item, std::string& text);
@@ -83,12 +82,6 @@ void SlopeLinePrompt(const Cpp_Selection& item, std::string& text);
 void DistributedLoadPrompt(const Cpp_Selection& item, std::string& text);
 void LineLoadPrompt(const Cpp_Selection& item, std::string& text);
 void ReinforcementPrompt(const Cpp_Selection& item, std::string& text);
-void FixedPointPrompt(const Cpp_Selection& item, std::string& text);
-void HorizontalTangentPrompt(const Cpp_Selection& item, std::string& text);
-void PrescribedRadiusPrompt(const Cpp_Selection& item, std::string& text);
-void GridCornerPrompt(const Cpp_Selection& item, std::string& text);
-void SearchGridPrompt(const Cpp_Selection& item, std::string& text);
-void CircleCentrePrompt(const Cpp_Selection& item, std::string& text);
 void SlipSurfacePrompt(const Cpp_Selection& item, std::string& text);
 void RadiusDefinitionPrompt(const Cpp_Selection& item, std::string& text);
 void InterpolationPrompt(const Cpp_Selection& item, std::string& text);
@@ -114,7 +107,6 @@ bool SlopeLineTip(const Cpp_Selection& item, std::string& text);
 bool DistributedLoadTip(const Cpp_Selection& item, std::string& text);
 bool LineLoadTip(const Cpp_Selection& item, std::string& text);
 bool ReinforcementTip(const Cpp_Selection& item, std::string& text);
-bool CircleDefinitionTip(const Cpp_Selection& item, std::string& text);
 bool SlipSurfaceTip(const Cpp_Selection& item, std::string& text);
 bool InterpolationTip(const Cpp_Selection& item, std::string& text);
 bool ResultsTip(const Cpp_Selection& item, std::string& text);
@@ -126,7 +118,6 @@ void ConstructionCircleHighlight(const Cpp_Selection& item, const RenderContext&
 void DistributedLoadHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void LineLoadHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void ReinforcementHighlight(const Cpp_Selection& item, const RenderContext& rc);
-void CircleDefinitionHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void SlipSurfaceHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void IrregularTangentHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void VariableCrackHighlight(const Cpp_Selection& item, const RenderContext& rc);
@@ -156,15 +147,6 @@ bool SlopeLinePage(const Cpp_Selection& item, selection_page::Page& page, Cpp_Na
 bool DistributedLoadPage(const Cpp_Selection& item, selection_page::Page& page,
                          Cpp_NameValueList& list);
 bool LineLoadPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
-bool PrescribedRadiusPage(const Cpp_Selection& item, selection_page::Page& page,
-                          Cpp_NameValueList& list);
-bool FixedPointPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
-bool HorizontalTangentPage(const Cpp_Selection& item, selection_page::Page& page,
-                           Cpp_NameValueList& list);
-bool CircleCentrePage(const Cpp_Selection& item, selection_page::Page& page,
-                      Cpp_NameValueList& list);
-bool GridCornerPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
-bool SearchGridPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
 bool IrregularTangentPage(const Cpp_Selection& item, selection_page::Page& page,
                           Cpp_NameValueList& list);
 bool SlipSurfacePage(const Cpp_Selection& item, selection_page::Page& page,
@@ -244,9 +226,6 @@ bool NoncircularPointBar(const Cpp_Selection& item);
 bool SlipSurfaceSegmentBar(const Cpp_Selection& item);
 bool VariableCrackBar(const Cpp_Selection& item);
 bool RadiusDefinitionBar(const Cpp_Selection& item);
-bool RadiusToolBar(const Cpp_Selection& item);
-bool GridCornerBar(const Cpp_Selection& item);
-bool CircleCentreBar(const Cpp_Selection& item);
 
 // targetExists (selection_deletes.cpp).
 bool InterpolationPointTargetExists(const Cpp_Selection& item);
@@ -344,9 +323,6 @@ bool GeogridChangeValue(const Cpp_Selection& item, int x, int y);
 // The material property table starts its drag (material_table_drag.cpp).
 bool MaterialTableChangeValue(const Cpp_Selection& item, int x, int y);
 bool NailChangeValue(const Cpp_Selection& item, int x, int y);
-bool GridCornerChangeValue(const Cpp_Selection& item, int x, int y);
-bool CircleCentreChangeValue(const Cpp_Selection& item, int x, int y);
-bool PrescribedRadiusChangeValue(const Cpp_Selection& item, int x, int y);
 bool RadiusDefinitionChangeValue(const Cpp_Selection& item, int x, int y);
 bool LineLoadChangeValue(const Cpp_Selection& item, int x, int y);
 
@@ -369,14 +345,6 @@ std::optional<bool> LineLoadNudge(Cpp_Selection& item, double dx, double dy, boo
                                   s_tagTypePointXY& to);
 std::optional<bool> VariableCrackNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
                                        s_tagTypePointXY& to);
-std::optional<bool> FixedPointNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
-                                    s_tagTypePointXY& to);
-std::optional<bool> CircleCentreNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
-                                      s_tagTypePointXY& to);
-std::optional<bool> GridCornerNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
-                                    s_tagTypePointXY& to);
-std::optional<bool> SearchGridNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
-                                    s_tagTypePointXY& to);
 
 // applyToolBarValues (selection_item_edits.cpp).
 bool ProfileLineApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
@@ -405,10 +373,6 @@ bool VariableCrackApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, 
                                      bool& modified);
 bool ConstructionCircleApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                                           bool& modified);
-bool GridCornerApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
-                                  bool& modified);
-bool RadiusBarApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
-                                 bool& modified);
 bool RadiusDefinitionApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                                         bool& modified);
 
@@ -418,7 +382,6 @@ bool ProfileLineStartAddPointAtEnd(const Cpp_Selection& item);
 bool PiezometricLineStartAddPointAtEnd(const Cpp_Selection& item);
 bool SlopeLineStartAddPointAtEnd(const Cpp_Selection& item);
 bool DistributedLoadStartAddPointAtEnd(const Cpp_Selection& item);
-bool TangentLineStartAddPointAtEnd(const Cpp_Selection& item);
 bool SlipSurfaceStartAddPointAtEnd(const Cpp_Selection& item);
 bool ReinforcementStartAddPointAtEnd(const Cpp_Selection& item);
 
@@ -429,13 +392,11 @@ void PiezometricLineStartInsertPoint(const Cpp_Selection& item);
 void SlopeLineStartInsertPoint(const Cpp_Selection& item);
 void DistributedLoadStartInsertPoint(const Cpp_Selection& item);
 void VariableCrackStartInsertPoint(const Cpp_Selection& item);
-void TangentLineStartInsertPoint(const Cpp_Selection& item);
 void SlipSurfaceStartInsertPoint(const Cpp_Selection& item);
 void ReinforcementStartInsertPoint(const Cpp_Selection& item);
 bool LineItemStartLineDrag(const Cpp_Selection& item, int x, int y);
 bool ReinforcementStartLineDrag(const Cpp_Selection& item, int x, int y);
 bool DistributedLoadStartLineDrag(const Cpp_Selection& item, int x, int y);
-bool TangentLineStartLineDrag(const Cpp_Selection& item, int x, int y);
 bool SlipSurfaceStartLineDrag(const Cpp_Selection& item, int x, int y);
 bool VariableCrackStartLineDrag(const Cpp_Selection& item, int x, int y);
 
@@ -445,8 +406,6 @@ bool ProfileLineLook(const Cpp_Selection& item, int& kind, s_DrawAttributesType&
 bool PiezometricLineLook(const Cpp_Selection& item, int& kind, s_DrawAttributesType& attributes);
 bool SlopeLineLook(const Cpp_Selection& item, int& kind, s_DrawAttributesType& attributes);
 bool SlipSurfaceWorkingLine(const Cpp_Selection& item, Cpp_Line*& line, Cpp_PointXY*& point,
-                            s_DrawAttributesType& attributes);
-bool TangentLineWorkingLine(const Cpp_Selection& item, Cpp_Line*& line, Cpp_PointXY*& point,
                             s_DrawAttributesType& attributes);
 
 // moveByDistance (two_step_edits.cpp).
@@ -459,7 +418,6 @@ bool SlopeLineMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool IrregularTangentMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool DefinitionTangentPointMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool DefinitionFixedPointMoveByDistance(Cpp_Selection& item, bool& repaint);
-bool CircleDefinitionMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool LineLoadMoveByDistance(Cpp_Selection& item, bool& repaint);
 
 // snapToPickedItem (two_step_edits.cpp).
@@ -475,9 +433,6 @@ bool IrregularTangentSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointX
 bool InterpolationSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool DistributedLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool LineLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
-bool FixedPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
-bool CircleCentreSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
-bool GridCornerSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool VariableCrackSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 
 // moveToLine (two_step_edits.cpp): an answer, or none for the refresh of the moved item.
@@ -492,7 +447,6 @@ std::optional<bool> DefinitionTangentPointMoveToLine(Cpp_Selection& item,
 std::optional<bool> DefinitionFixedPointMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 std::optional<bool> ReinforcementMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 std::optional<bool> DistributedLoadMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
-std::optional<bool> CircleDefinitionMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 
 // startSplitLine (two_step_edits.cpp).
 void ConstructionSegmentStartSplitLine(const Cpp_Selection& item, bool splitter);
@@ -501,8 +455,6 @@ void ProfileSegmentStartSplitLine(const Cpp_Selection& item, bool splitter);
 void ReinforcementIntervalStartSplitLine(const Cpp_Selection& item, bool splitter);
 
 // analysisRecord (hit_test.cpp).
-void CircleDefinitionAnalysisRecord(Cpp_AnalysisComputationData& a, const s_AnalysisHit& hit,
-                                    s_SelectionReferences& r);
 void SlipSurfaceAnalysisRecord(Cpp_AnalysisComputationData& a, const s_AnalysisHit& hit,
                                s_SelectionReferences& r);
 void RadiusDefinitionAnalysisRecord(Cpp_AnalysisComputationData& a, const s_AnalysisHit& hit,

@@ -144,17 +144,6 @@ void ReinforcementHighlight(const Cpp_Selection& item, const RenderContext& rc) 
         p->DrawHighlighted(rc, kind == SEL_LONGITUDINAL_FORCE);
 }
 
-// The initial circle (53) and the search grid (48).
-void CircleDefinitionHighlight(const Cpp_Selection& item, const RenderContext& rc) {
-    platform::DeviceContext& dc = rc.Dc();
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    if (!ds) return;
-    if (item.GetType() == SEL_CIRCLE_CENTRE)
-        ds->Analysis().InitialCircle().DrawHighlighted(rc);
-    else if (item.GetType() == SEL_SEARCH_GRID)
-        DrawSelectedItemA(rc, ds->Analysis(), dc);
-}
-
 void SlipSurfaceHighlight(const Cpp_Selection& item, const RenderContext& rc) {
     platform::DeviceContext& dc = rc.Dc();
     const s_SelectionReferences& r = item.GetItemReferences();

@@ -17,6 +17,7 @@
 #include "editing/base/construction_items.h"
 #include "editing/selection/selection_family_ops.h"
 #include "editing/selection/selection_kinds.h"
+#include "editing/selection/selection_page.h"
 #include "graphics/drawing_attributes.h"
 #include "graphics/line.h"
 #include "loads/distributed_load_data.h"
@@ -37,12 +38,6 @@
 
 namespace selection_page {
 
-constexpr double kRadiansToDegrees = 57.29577951308232;
-
-struct s_Formats {
-    std::string angle, coordinate, unitWeight, safety, force, length, stress;
-};
-
 std::string Fixed(int decimals) { return FormatText("%%1.%df", decimals); }
 
 bool MakeFormats(s_Formats& f) {
@@ -57,34 +52,6 @@ bool MakeFormats(s_Formats& f) {
     return true;
 }
 
-class Page {
-public:
-    Page(Cpp_NameValueList& list, const s_Formats& f) : list_(list), f_(f) {}
-    void Title(const std::string& title) { list_.AddText("ITEM SELECTED:", title.c_str()); }
-    void Text(const std::string& name, const std::string& value) {
-        list_.AddText(name, value.c_str());
-    }
-    void Int(const std::string& name, long value) {
-        list_.AddText(name, FormatText("%1d", static_cast<int>(value)).c_str());
-    }
-    void Value(const std::string& name, const std::string& format, double value) {
-        list_.AddFormatted(name, format.c_str(), value);
-    }
-    void XY(const std::string& prefix, double x, double y, const std::string& format) {
-        Value(prefix + "X:", format, x);
-        Value(prefix + "Y:", format, y);
-    }
-    void Ends(const Cpp_PointXY& a, const Cpp_PointXY& b) {
-        XY("First point - ", a.X(), a.Y(), f_.coordinate);
-        XY("Second point - ", b.X(), b.Y(), f_.coordinate);
-    }
-    const s_Formats& F() const { return f_; }
-
-private:
-    Cpp_NameValueList& list_;
-    const s_Formats& f_;
-};
-
 std::string MaterialText(const Cpp_ProfileLine& line) {
     return line.GetMaterialNumber() < 1 ? "Not available"
                                         : FormatText("%1d", line.GetMaterialNumber());
@@ -94,6 +61,9 @@ std::string MaterialText(const Cpp_ProfileLine& line) {
 bool StageRowS1(const Cpp_Kliven4DataSet* ds) {
     return ds && (ds->IsMultiStage() || ds->PiezometricLines(2)->Count() > 0);
 }
+
+// The slope rows of a segment that is neither vertical nor horizontal.
+double Degrees(double dx, double dy) { return std::atan(dy / dx) * kRadiansToDegrees; }
 
 }  // namespace selection_page
 
@@ -147,9 +117,6 @@ int ModeOf(const Cpp_Selection& item) {
     const Cpp_Kliven4DataSet* ds = item.GetDataSet();
     return ds ? ds->Analysis().GetMode() : 0;
 }
-
-// The slope rows of a segment that is neither vertical nor horizontal.
-double Degrees(double dx, double dy) { return std::atan(dy / dx) * kRadiansToDegrees; }
 
 }  // namespace
 
@@ -406,86 +373,6 @@ bool ReinforcementPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&
         page.XY(prefix, p->X(), p->Y(), f.coordinate);
         page.Value(std::string(prefix) + "Longitudinal force:", f.force, p->longitudinalForce);
         page.Value(std::string(prefix) + "Transverse force:", f.force, p->transverseForce);
-    }
-    return true;
-}
-
-bool PrescribedRadiusPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
-    const s_Formats& f = page.F();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    page.Title("Tip of Constant Radius for Circles");
-    page.Value("X - radius tip:", f.coordinate, r.x);
-    page.Value("Y - radius tip:", f.coordinate, r.y);
-    return true;
-}
-
-bool FixedPointPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
-    const s_Formats& f = page.F();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    page.Title("Fixed Point for Circles");
-    page.XY("", r.x, r.y, f.coordinate);
-    return true;
-}
-
-bool HorizontalTangentPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    page.Title("Horizontal Tangent Line for Circles");
-    page.Value("Elevation, Y:", "%1.6f", r.y);
-    return true;
-}
-
-bool CircleCentrePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
-    const Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    const s_Formats& f = page.F();
-    const int mode = ModeOf(item);
-    if (mode == 1) page.Title("Center of Individually Specified Circle");
-    if (mode == 3) page.Title("Center of Initial Trial Slip Circle");
-    if (!ds) return true;
-    double x = 0, y = 0, radius = 0;
-    ds->Analysis().GetInitialCircleValue(x, y, radius);
-    page.Value("X - Center:", f.coordinate, x);
-    page.Value("Y - Center:", f.coordinate, y);
-    page.Value("Radius:", f.length, radius);
-    return true;
-}
-
-bool GridCornerPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
-    const Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    const s_Formats& f = page.F();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const int mode = ModeOf(item);
-    if (mode != 4 || !ds) return true;
-    page.Title("\"Floating\" Grid Corner Automatic Search with Circles");
-    const int corner = static_cast<int>(r.number1);
-    page.Int("Selected corner number:", corner);
-    const s_tagTypePointXY c = ds->Analysis().GetFixedSearchGrid().Corner(corner);
-    page.Value(FormatText("Corner %1d - X", corner), f.coordinate, c.x);
-    page.Value(FormatText("Corner %1d - Y", corner), f.coordinate, c.y);
-    return true;
-}
-
-bool SearchGridPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
-    const Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    const s_Formats& f = page.F();
-    const int mode = ModeOf(item);
-    if (!ds) return true;
-    const Cpp_AnalysisComputationData& a = ds->Analysis();
-    if (mode == 3) {
-        page.Title("\"Floating\" Grid for Automatic Search with Circles");
-        double x = 0, y = 0, radius = 0;
-        a.GetInitialCircleValue(x, y, radius);
-        page.Value("X - Center of grid:", f.coordinate, x);
-        page.Value("Y - Center of grid:", f.coordinate, y);
-        page.Value("Minimum spacing between grid points:", f.length, a.GetMinimumGridSpacing());
-    } else if (mode == 4) {
-        page.Title("\"Fixed\" Grid for Automatic Search with Circles");
-        const Cpp_FixedSearchGrid& grid = a.GetFixedSearchGrid();
-        for (int i = 1; i <= 4; ++i) {
-            const s_tagTypePointXY c = grid.Corner(i);
-            page.XY(FormatText("Corner %1d - ", i), c.x, c.y, f.coordinate);
-        }
-        page.Int("Number of points across:", grid.PointsAcross());
-        page.Int("Number of points up:", grid.PointsUp());
     }
     return true;
 }

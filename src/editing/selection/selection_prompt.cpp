@@ -45,15 +45,20 @@ bool SecondStageShown(const Cpp_Selection& item) {
     return ds->PiezometricLines(2)->HasLines();
 }
 
+std::string Coordinate(double value) {
+    return Fixed(value, Cpp_KlivenSettings::CoordinateDecimals());
+}
+
+int AnalysisMode(const Cpp_Selection& item) {
+    const Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    return ds ? ds->Analysis().GetMode() : 0;
+}
+
 }  // namespace selection_texts
 
 namespace {
 
 using namespace selection_texts;
-
-std::string Coordinate(double value) {
-    return Fixed(value, Cpp_KlivenSettings::CoordinateDecimals());
-}
 
 std::string ConstructionSegmentPrompt(const SelectionRef& line, const Cpp_PointXY& p,
                                       const Cpp_PointXY& q) {
@@ -390,57 +395,6 @@ void ReinforcementPrompt(const Cpp_Selection& item, std::string& text) {
                : FormatText("Reinforcement Line %1ld - Trans. Force (1st Pt.): %1.2f, Trans. "
                             "Force (2nd Pt.): %1.2f",
                             LineNumber(r.ref1), p->transverseForce, q->transverseForce);
-}
-
-// The analysis and search definitions.
-void FixedPointPrompt(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    text = FormatText("Fixed point through which circles pass - X: %1.2f, Y: %1.2f", r.x, r.y);
-}
-
-void HorizontalTangentPrompt(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    text = FormatText("Horizontal line to which circles are tangent - Y(elevation): %1.2f", r.y);
-}
-
-void PrescribedRadiusPrompt(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    text = FormatText("Tip of radius located at - X: %1.2f, Y: %1.2f", r.x, r.y);
-}
-
-namespace {
-const Cpp_AnalysisComputationData* AnalysisOf(const Cpp_Selection& item) {
-    const Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    return ds ? &ds->Analysis() : nullptr;
-}
-}  // namespace
-
-void GridCornerPrompt(const Cpp_Selection& item, std::string& text) {
-    const Cpp_AnalysisComputationData* analysis = AnalysisOf(item);
-    if (analysis && analysis->GetMode() == 4) text = "Fixed grid corner";
-}
-
-void SearchGridPrompt(const Cpp_Selection& item, std::string& text) {
-    const Cpp_AnalysisComputationData* analysis = AnalysisOf(item);
-    double cx = 0, cy = 0, radius = 0;
-    if (analysis) analysis->GetInitialCircleValue(cx, cy, radius);
-    text = FormatText("Selected Search Grid - Xc: %s, Yc: %s, Min. spacing: %s",
-                      Coordinate(cx).c_str(), Coordinate(cy).c_str(),
-                      Fixed(analysis ? analysis->GetMinimumGridSpacing() : 0.0,
-                            Cpp_KlivenSettings::LengthDecimals())
-                          .c_str());
-}
-
-void CircleCentrePrompt(const Cpp_Selection& item, std::string& text) {
-    const Cpp_AnalysisComputationData* analysis = AnalysisOf(item);
-    const int mode = analysis ? analysis->GetMode() : 0;
-    if (mode != 1 && mode != 3) return;
-    double cx = 0, cy = 0, radius = 0;
-    analysis->GetInitialCircleValue(cx, cy, radius);
-    text = FormatText(mode == 1 ? "Center of individual circle - Xc: %s, Yc: %s, Radius: %s"
-                                : "Center of initial trial circle - Xc: %s, Yc: %s, "
-                                  "Radius: %s",
-                      Coordinate(cx).c_str(), Coordinate(cy).c_str(), Coordinate(radius).c_str());
 }
 
 void SlipSurfacePrompt(const Cpp_Selection& item, std::string& text) {

@@ -265,28 +265,6 @@ bool ReinforcementTip(const Cpp_Selection& item, std::string& text) {
     return true;
 }
 
-// The grid corner and the centre; the fixed definitions have no tip.
-bool CircleDefinitionTip(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const int mode = TipModeOf(item);
-    if (item.GetType() == SEL_GRID_CORNER) {
-        if (mode == 4)
-            text = FormatText("Fixed Grid Corner  No. %1d\nX: %1.3f, Y: %1.3f", r.index, r.x, r.y);
-        return true;
-    }
-    if (item.GetType() != SEL_CIRCLE_CENTRE) return false;
-    double x = 0, y = 0, radius = 0;
-    if (item.GetDataSet()) item.GetDataSet()->Analysis().GetInitialCircleValue(x, y, radius);
-    if (mode == 1)
-        text = FormatText(
-            "Individual circle analyzed\nX-center: %1.2f\nY-center: %1.2f\nRadius: %1.2f", x, y,
-            radius);
-    else if (mode == 3)
-        text = FormatText("Center of initial grid\nX-center: %1.2f\nY-center: %1.2f\nRadius: %1.2f",
-                          x, y, radius);
-    return true;
-}
-
 bool SlipSurfaceTip(const Cpp_Selection& item, std::string& text) {
     const s_SelectionReferences& r = item.GetItemReferences();
     const Cpp_AnalysisComputationData* analysis =

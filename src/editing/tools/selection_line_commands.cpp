@@ -88,16 +88,6 @@ bool SlipSurfaceWorkingLine(const Cpp_Selection& item, Cpp_Line*& line, Cpp_Poin
     return line != nullptr;
 }
 
-// The circle's irregular tangent line and a radius definition's.
-bool TangentLineWorkingLine(const Cpp_Selection& item, Cpp_Line*& line, Cpp_PointXY*& point,
-                            s_DrawAttributesType& attributes) {
-    int index = 0;
-    Cpp_TangentLine* tangent = TangentLineOf(item, index);
-    line = Cpp_TangentLineTool::EditLine(tangent, index, point);
-    attributes = analysis_look::TangentLineDisplayAttributes();
-    return line != nullptr;
-}
-
 }  // namespace selection_family
 
 namespace {
@@ -202,13 +192,6 @@ bool DistributedLoadStartAddPointAtEnd(const Cpp_Selection& item) {
     return true;
 }
 
-bool TangentLineStartAddPointAtEnd(const Cpp_Selection& item) {
-    int index = 0;
-    if (Cpp_TangentLine* tangent = TangentLineOf(item, index))
-        Cpp_TangentLineTool::StartAddPointAtEnd(tangent, index == 0);
-    return true;
-}
-
 bool SlipSurfaceStartAddPointAtEnd(const Cpp_Selection& item) {
     int index = 0;
     if (Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index))
@@ -295,16 +278,6 @@ void VariableCrackStartInsertPoint(const Cpp_Selection& item) {
     TheToolBars().crack.SetEntryOption(4);
 }
 
-// The segments of the circle's irregular tangent line and of a radius definition's.
-void TangentLineStartInsertPoint(const Cpp_Selection& item) {
-    if (item.GetType() != SEL_TANGENT_SEGMENT && item.GetType() != SEL_DEFINITION_TANGENT_SEGMENT)
-        return;
-    int index = 0;
-    Cpp_TangentLine* tangent = TangentLineOf(item, index);
-    if (tangent && index + 1 < tangent->NumberOfPoints())
-        Cpp_TangentLineTool::StartInsertPoint(tangent, index);
-}
-
 void SlipSurfaceStartInsertPoint(const Cpp_Selection& item) {
     if (item.GetType() != SEL_SLIP_SURFACE_SEGMENT) return;
     int index = 0;
@@ -336,16 +309,6 @@ bool ReinforcementStartLineDrag(const Cpp_Selection& item, int x, int y) {
 bool DistributedLoadStartLineDrag(const Cpp_Selection& item, int x, int y) {
     if (item.GetType() != SEL_LOAD_POINT) return false;
     DistributedLoadsOf(item)->StartDragPoint(x, y, item.Ref1<Cpp_DistributedLoadPoint>());
-    return true;
-}
-
-// The points of the circle's irregular tangent line and of a radius definition's.
-bool TangentLineStartLineDrag(const Cpp_Selection& item, int x, int y) {
-    if (item.GetType() != SEL_TANGENT_POINT && item.GetType() != SEL_DEFINITION_TANGENT_POINT)
-        return false;
-    int index = 0;
-    if (Cpp_TangentLine* tangent = TangentLineOf(item, index))
-        Cpp_TangentLineTool::StartDragPoint(tangent, index, x, y);
     return true;
 }
 

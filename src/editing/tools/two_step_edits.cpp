@@ -159,20 +159,6 @@ bool DefinitionFixedPointMoveByDistance(Cpp_Selection& item, bool& repaint) {
     return true;
 }
 
-bool CircleDefinitionMoveByDistance(Cpp_Selection& item, bool& repaint) {
-    const int mode = item.GetDataSet() ? item.GetDataSet()->AnalysisMode() : 0;
-    if (mode == 1 || mode == 3) {
-        s_tagTypePointXY p{item.GetItemReferences().x, item.GetItemReferences().y};
-        if (ApplyPendingMoveToPoint(p)) {
-            SetCentre(*item.GetDataSet(), p.x, p.y);
-            item.EditItemReferences().x = p.x;
-            item.EditItemReferences().y = p.y;
-        }
-        repaint = true;
-    }
-    return true;
-}
-
 bool LineLoadMoveByDistance(Cpp_Selection& /*item*/, bool& /*repaint*/) { return true; }
 
 }  // namespace selection_family
@@ -248,13 +234,6 @@ std::optional<bool> ReinforcementMoveToLine(Cpp_Selection& item, const s_tagType
 std::optional<bool> DistributedLoadMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
     MoveLoadPoint(item, p.x, p.y);
     return std::nullopt;
-}
-
-std::optional<bool> CircleDefinitionMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
-    SetCentre(*item.GetDataSet(), p.x, p.y);
-    item.EditItemReferences().x = p.x;
-    item.EditItemReferences().y = p.y;
-    return true;
 }
 
 }  // namespace selection_family
@@ -346,33 +325,6 @@ bool DistributedLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY
 
 bool LineLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
     return MoveLineLoad(item, point.x, point.y);
-}
-
-bool FixedPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
-    Cpp_AnalysisComputationData* a =
-        item.GetDataSet() ? item.GetDataSet()->AnalysisComputationData() : nullptr;
-    a->SetThroughPoint(point.x, point.y);
-    RecomputeCircle(item.GetDataSet());
-    item.EditItemReferences().x = point.x;
-    item.EditItemReferences().y = point.y;
-    return true;
-}
-
-bool CircleCentreSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
-    SetCentre(*item.GetDataSet(), point.x, point.y);
-    item.EditItemReferences().x = point.x;
-    item.EditItemReferences().y = point.y;
-    return true;
-}
-
-bool GridCornerSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
-    Cpp_AnalysisComputationData* a =
-        item.GetDataSet() ? item.GetDataSet()->AnalysisComputationData() : nullptr;
-    a->GetFixedSearchGrid().SetCorner(static_cast<int>(item.GetItemReferences().number1), point.x,
-                                      point.y);
-    item.EditItemReferences().x = point.x;
-    item.EditItemReferences().y = point.y;
-    return true;
 }
 
 bool VariableCrackSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
