@@ -1,12 +1,24 @@
-// The irregular tangent family: its row, the operations its kinds share, and its kinds' rows.
+// The irregular tangent family: the points and segments of the irregular line to which the
+// circles are tangent. Everything a selected item of the family does: its page, highlight, bar,
+// deletes and edits, and its kinds' rows.
 
 #include "editing/kinds/families.h"
 
 #include "analysis/analysis_computation_data.h"
+#include "analysis/tangent_line.h"
+#include "core/message_boxes.h"
 #include "core/selection_kind_ids.h"
+#include "editing/input/pending_moves.h"
 #include "editing/kinds/circle_items.h"
+#include "editing/selection/selection.h"
 #include "editing/selection/selection_edit_support.h"
 #include "editing/selection/selection_family_ops.h"
+#include "editing/selection/selection_page.h"
+#include "graphics/point_symbols.h"
+#include "graphics/render_context.h"
+
+#include <algorithm>
+#include <cstddef>
 
 namespace irregular_tangent_family {
 
@@ -14,12 +26,122 @@ using namespace family_rows;
 
 namespace {
 
+using namespace selection_edit;
+using selection_page::Page;
+
+// The information pages of the point and of the segment.
+bool TangentPointPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    page.Title("Point on Irregular Tangent Line for Circles");
+    page.XY("", r.x, r.y, page.F().coordinate);
+    return true;
+}
+
+bool TangentSegmentPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    page.Title("Segment of Irregular Tangent Line for Circles");
+    const auto* tangent = r.ref1.Get<const Cpp_TangentLine>();
+    const int i = r.index;
+    if (!tangent || i < 0 || i + 1 >= tangent->NumberOfPoints()) return true;
+    const auto& p = tangent->Points();
+    page.XY("First point - ", p[i].x, p[i].y, page.F().coordinate);
+    page.XY("Second point - ", p[i + 1].x, p[i + 1].y, page.F().coordinate);
+    return true;
+}
+
+// The segment's ends (the point is marked by its row).
+void IrregularTangentHighlight(const Cpp_Selection& item, const RenderContext& rc) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    if (const auto* line = r.ref1.Get<const Cpp_TangentLine>()) {
+        const auto& points = line->Points();
+        for (int i : {r.index, r.index + 1})
+            if (i >= 0 && i < static_cast<int>(points.size()))
+                DrawPointMark(rc, points[static_cast<size_t>(i)].x,
+                              points[static_cast<size_t>(i)].y);
+    }
+}
+
 // The radius bar's values for the tangent line's point.
 bool TangentPointApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
                                     bool& modified) {
     int index = -1;
-    selection_edit::TangentLineOf(item, index);
+    TangentLineOf(item, index);
     return circle_items::RadiusBarApply(item, index, repaint, modified);
+}
+
+bool IrregularTangentTargetExists(const Cpp_Selection& item) {
+    int index = 0;
+    return TangentLineOf(item, index) != nullptr;
+}
+
+SelectionRef IrregularTangentTargetLine(const Cpp_Selection& item) {
+    int index = 0;
+    return TangentLineOf(item, index);
+}
+
+// The circle's own irregular tangent line keeps two points at least: with fewer it would be
+// saved as a line that no reader accepts. A delete that would leave fewer is refused with a box.
+bool TangentLineKeepsTwoPoints(const Cpp_TangentLine& line, std::size_t removed) {
+    if (line.GetOption() != Cpp_TangentLine::kIrregular || line.Points().size() >= removed + 2)
+        return true;
+    ShowErrorMessage("ERROR", "An irregular tangent line needs at least two points - no point "
+                              "was deleted.");
+    return false;
+}
+
+bool IrregularTangentDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
+    int index = 0;
+    Cpp_TangentLine* line = TangentLineOf(item, index);
+    if (!TangentLineKeepsTwoPoints(*line, line->Points().size())) return false;
+    line->DeleteAllPoints();
+    return true;
+}
+
+bool IrregularTangentDeleteSegment(const Cpp_Selection& item) {
+    int index = 0;
+    Cpp_TangentLine* line = TangentLineOf(item, index);
+    auto& points = line->Points();
+    const auto last = std::min(points.size(), static_cast<size_t>(index) + 2);
+    if (!TangentLineKeepsTwoPoints(*line, last - static_cast<size_t>(index))) return false;
+    points.erase(points.begin() + index, points.begin() + static_cast<long>(last));
+    return true;
+}
+
+bool IrregularTangentDeletePoint(const Cpp_Selection& item) {
+    int index = 0;
+    Cpp_TangentLine* line = TangentLineOf(item, index);
+    if (line->GetOption() != Cpp_TangentLine::kIrregular) return false;
+    if (!TangentLineKeepsTwoPoints(*line, 1)) return false;
+    line->Points().erase(line->Points().begin() + index);
+    return true;
+}
+
+bool IrregularTangentMoveToXY(const Cpp_Selection& item, double x, double y) {
+    return MoveLinePoint(item, x, y);
+}
+
+// The two-step edits of the point: a move by a distance, a snap to a picked item, "Move to Line".
+bool IrregularTangentMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
+    s_tagTypePointXY p = item.GetItemPosition();
+    if (!ApplyPendingMoveToPoint(p)) return false;
+    return MoveLinePoint(item, p.x, p.y);
+}
+
+bool IrregularTangentSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
+    MoveLinePoint(item, point.x, point.y);
+    RecomputeCircle(item.GetDataSet());
+    return true;
+}
+
+std::optional<bool> IrregularTangentMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
+    MoveLinePoint(item, p.x, p.y);
+    return std::nullopt;
+}
+
+// The analysis search's candidate refers to the circle's tangent line.
+void IrregularTangentAnalysisRecord(Cpp_AnalysisComputationData& a, const s_AnalysisHit&,
+                                    s_SelectionReferences& r) {
+    r.ref1 = a.GetTangentLine();
 }
 
 }  // namespace
@@ -30,34 +152,34 @@ constexpr s_SelectionKind kKinds[] = {
              M::PointXY, P::RecordXY, At::Point, V::None, D::Point, 9,
              "Irregular tangent line point", nullptr, Mn::LinePoint, Pe::Default,
              e_PickClass::Point, &Cpp_AnalysisComputationData::GetSelectionFilterD},
-     .ops = {.bar = circle_items::RadiusToolBar,
-             .deletePoint = sf::TangentLineDeletePoint,
-             .moveToXY = sf::IrregularTangentMoveToXY,
+     .ops = {.page = TangentPointPage,
+             .bar = circle_items::RadiusToolBar,
+             .deletePoint = IrregularTangentDeletePoint,
+             .moveToXY = IrregularTangentMoveToXY,
              .nudge = sf::LinePointNudge,
              .applyToolBarValues = TangentPointApplyToolBarValues,
              .startAddPointAtEnd = circle_items::TangentLineStartAddPointAtEnd,
-             .moveByDistance = sf::IrregularTangentMoveByDistance,
-             .snapToPickedItem = sf::IrregularTangentSnapToPickedItem,
-             .moveToLine = sf::IrregularTangentMoveToLine}},
+             .moveByDistance = IrregularTangentMoveByDistance,
+             .snapToPickedItem = IrregularTangentSnapToPickedItem,
+             .moveToLine = IrregularTangentMoveToLine}},
     {.row = {SEL_TANGENT_SEGMENT, F::IrregularTangent, kKeep | kOwnPoints | kLineSegment,
              M::ByFamily, P::None, At::Point, V::None, D::None, 9, "Irregular tangent line segment",
              nullptr, Mn::LineSegment, Pe::Default, e_PickClass::Segment,
              &Cpp_AnalysisComputationData::GetSelectionFilterD},
-     .ops = {.deleteSegment = sf::IrregularTangentDeleteSegment}},
+     .ops = {.page = TangentSegmentPage, .deleteSegment = IrregularTangentDeleteSegment}},
 };
 
 constexpr s_SelectionFamily kFamily{
-    .row = {.family = F::IrregularTangent, .highlight = sf::IrregularTangentHighlight},
+    .row = {.family = F::IrregularTangent, .highlight = IrregularTangentHighlight},
     .defaults = {.prompt = sf::NoText,
-                 .page = sf::IrregularTangentPage,
                  .information = sf::AnalysisInformation,
-                 .targetExists = sf::IrregularTangentTargetExists,
-                 .targetLine = sf::IrregularTangentTargetLine,
-                 .deleteEntireLine = sf::IrregularTangentDeleteEntireLine,
+                 .targetExists = IrregularTangentTargetExists,
+                 .targetLine = IrregularTangentTargetLine,
+                 .deleteEntireLine = IrregularTangentDeleteEntireLine,
                  .startInsertPoint = circle_items::TangentLineStartInsertPoint,
                  .startLineDrag = circle_items::TangentLineStartLineDrag,
                  .workingLine = circle_items::TangentLineWorkingLine,
-                 .analysisRecord = sf::IrregularTangentAnalysisRecord},
+                 .analysisRecord = IrregularTangentAnalysisRecord},
     .kinds = kKinds,
 };
 

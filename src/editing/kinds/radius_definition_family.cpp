@@ -3,13 +3,30 @@
 #include "editing/kinds/families.h"
 
 #include "analysis/analysis_computation_data.h"
+#include "analysis/tangent_line.h"
 #include "core/selection_kind_ids.h"
 #include "editing/kinds/circle_items.h"
+#include "editing/selection/selection_edit_support.h"
 #include "editing/selection/selection_family_ops.h"
 
 namespace radius_definition_family {
 
 using namespace family_rows;
+
+namespace {
+
+// A radius definition keeps a tangent line of two points or more: with fewer it would be saved
+// as one that no reader accepts, so the definition goes whole.
+bool DefinitionTangentPointDeletePoint(const Cpp_Selection& item) {
+    int index = 0;
+    Cpp_TangentLine* line = selection_edit::TangentLineOf(item, index);
+    if (line->GetOption() != Cpp_TangentLine::kIrregular) return false;
+    if (line->Points().size() <= 2) return item.DeleteRadiusDefinition();
+    line->Points().erase(line->Points().begin() + index);
+    return true;
+}
+
+}  // namespace
 
 constexpr s_SelectionKind kKinds[] = {
     {.row = {SEL_DEFINITION_RADIUS, F::RadiusDefinition, kKeep, M::ByFamily, P::None, At::Point,
@@ -43,7 +60,7 @@ constexpr s_SelectionKind kKinds[] = {
              Pe::Default, e_PickClass::Point, &Cpp_AnalysisComputationData::GetSelectionFilterD},
      .ops = {.targetExists = sf::DefinitionTangentPointTargetExists,
              .deleteEntireLine = sf::RadiusDefinitionDeleteEntireLine,
-             .deletePoint = sf::TangentLineDeletePoint,
+             .deletePoint = DefinitionTangentPointDeletePoint,
              .moveToXY = sf::RadiusDefinitionMoveToXY,
              .nudge = sf::LinePointNudge,
              .applyToolBarValues = sf::RadiusDefinitionApplyToolBarValues,

@@ -1124,9 +1124,4 @@ void RadiusDefinitionAnalysisRecord(Cpp_AnalysisComputationData& a, const s_Anal
     r.number3 = hit.index + 1;
 }
 
-void IrregularTangentAnalysisRecord(Cpp_AnalysisComputationData& a, const s_AnalysisHit&,
-                                    s_SelectionReferences& r) {
-    r.ref1 = a.GetTangentLine();
-}
-
 }  // namespace selection_family

@@ -119,7 +119,6 @@ void DistributedLoadHighlight(const Cpp_Selection& item, const RenderContext& rc
 void LineLoadHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void ReinforcementHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void SlipSurfaceHighlight(const Cpp_Selection& item, const RenderContext& rc);
-void IrregularTangentHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void VariableCrackHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void ResultsHighlight(const Cpp_Selection& item, const RenderContext& rc);
 
@@ -147,8 +146,6 @@ bool SlopeLinePage(const Cpp_Selection& item, selection_page::Page& page, Cpp_Na
 bool DistributedLoadPage(const Cpp_Selection& item, selection_page::Page& page,
                          Cpp_NameValueList& list);
 bool LineLoadPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
-bool IrregularTangentPage(const Cpp_Selection& item, selection_page::Page& page,
-                          Cpp_NameValueList& list);
 bool SlipSurfacePage(const Cpp_Selection& item, selection_page::Page& page,
                      Cpp_NameValueList& list);
 bool MaterialTablePage(const Cpp_Selection& item, selection_page::Page& page,
@@ -238,7 +235,6 @@ bool NailTargetExists(const Cpp_Selection& item);
 bool ConstructionCircleTargetExists(const Cpp_Selection& item);
 bool DefinitionRadiusTargetExists(const Cpp_Selection& item);
 bool DefinitionTangentPointTargetExists(const Cpp_Selection& item);
-bool IrregularTangentTargetExists(const Cpp_Selection& item);
 bool SlipSurfaceTargetExists(const Cpp_Selection& item);
 
 // targetLine (selection_deletes.cpp).
@@ -247,7 +243,6 @@ SelectionRef NailTargetLine(const Cpp_Selection& item);
 SelectionRef LineLoadTargetLine(const Cpp_Selection& item);
 SelectionRef RadiusDefinitionTargetLine(const Cpp_Selection& item);
 SelectionRef ConstructionCircleTargetLine(const Cpp_Selection& item);
-SelectionRef IrregularTangentTargetLine(const Cpp_Selection& item);
 SelectionRef SlipSurfaceTargetLine(const Cpp_Selection& item);
 
 // deleteAll (selection_deletes.cpp).
@@ -269,7 +264,6 @@ bool NailDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 bool RadiusDefinitionDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 bool SlipSurfaceDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 bool SlopeLineDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
-bool IrregularTangentDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 
 // deleteSegment (selection_deletes.cpp).
 bool ConstructionLineDeleteSegment(const Cpp_Selection& item);
@@ -280,7 +274,6 @@ bool SlopeLineDeleteSegment(const Cpp_Selection& item);
 bool SlipSurfaceDeleteSegment(const Cpp_Selection& item);
 bool RadiusDefinitionDeleteSegment(const Cpp_Selection& item);
 bool DistributedLoadDeleteSegment(const Cpp_Selection& item);
-bool IrregularTangentDeleteSegment(const Cpp_Selection& item);
 
 // deletePoint (selection_deletes.cpp).
 bool PolylineDeletePoint(const Cpp_Selection& item);
@@ -289,7 +282,6 @@ bool InterpolationDeletePoint(const Cpp_Selection& item);
 bool DistributedLoadDeletePoint(const Cpp_Selection& item);
 bool SlipSurfaceDeletePoint(const Cpp_Selection& item);
 bool SlopeLineDeletePoint(const Cpp_Selection& item);
-bool TangentLineDeletePoint(const Cpp_Selection& item);
 bool VariableCrackPointDeletePoint(const Cpp_Selection& item);
 bool VariableWaterPointDeletePoint(const Cpp_Selection& item);
 
@@ -300,7 +292,6 @@ bool PiezometricLineMoveToXY(const Cpp_Selection& item, double x, double y);
 bool ProfileLineMoveToXY(const Cpp_Selection& item, double x, double y);
 bool RadiusDefinitionMoveToXY(const Cpp_Selection& item, double x, double y);
 bool SlopeLineMoveToXY(const Cpp_Selection& item, double x, double y);
-bool IrregularTangentMoveToXY(const Cpp_Selection& item, double x, double y);
 bool ReinforcementMoveToXY(const Cpp_Selection& item, double x, double y);
 bool InterpolationMoveToXY(const Cpp_Selection& item, double x, double y);
 bool VariableCrackMoveToXY(const Cpp_Selection& item, double x, double y);
@@ -415,7 +406,6 @@ bool PiezometricLineMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool ProfileLineMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool ReinforcementMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool SlopeLineMoveByDistance(Cpp_Selection& item, bool& repaint);
-bool IrregularTangentMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool DefinitionTangentPointMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool DefinitionFixedPointMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool LineLoadMoveByDistance(Cpp_Selection& item, bool& repaint);
@@ -429,7 +419,6 @@ bool ReinforcementSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& 
 bool SlopeLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool DefinitionTangentPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool DefinitionFixedPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
-bool IrregularTangentSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool InterpolationSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool DistributedLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool LineLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
@@ -441,7 +430,6 @@ std::optional<bool> SlipSurfaceMoveToLine(Cpp_Selection& item, const s_tagTypePo
 std::optional<bool> PiezometricLineMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 std::optional<bool> ProfileLineMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 std::optional<bool> SlopeLineMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
-std::optional<bool> IrregularTangentMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 std::optional<bool> DefinitionTangentPointMoveToLine(Cpp_Selection& item,
                                                      const s_tagTypePointXY& p);
 std::optional<bool> DefinitionFixedPointMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
@@ -458,8 +446,6 @@ void ReinforcementIntervalStartSplitLine(const Cpp_Selection& item, bool splitte
 void SlipSurfaceAnalysisRecord(Cpp_AnalysisComputationData& a, const s_AnalysisHit& hit,
                                s_SelectionReferences& r);
 void RadiusDefinitionAnalysisRecord(Cpp_AnalysisComputationData& a, const s_AnalysisHit& hit,
-                                    s_SelectionReferences& r);
-void IrregularTangentAnalysisRecord(Cpp_AnalysisComputationData& a, const s_AnalysisHit& hit,
                                     s_SelectionReferences& r);
 
 // scale: the scaling dialog of the item's diagrams (selection_list_edits.cpp).

@@ -164,19 +164,6 @@ void SlipSurfaceHighlight(const Cpp_Selection& item, const RenderContext& rc) {
     }
 }
 
-// The segment (144); the point (142) is a plain mark.
-void IrregularTangentHighlight(const Cpp_Selection& item, const RenderContext& rc) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    if (item.GetType() != SEL_TANGENT_SEGMENT) return;
-    if (const auto* line = r.ref1.Get<const Cpp_TangentLine>()) {
-        const auto& points = line->Points();
-        for (int i : {r.index, r.index + 1})
-            if (i >= 0 && i < static_cast<int>(points.size()))
-                DrawPointMark(rc, points[static_cast<size_t>(i)].x,
-                              points[static_cast<size_t>(i)].y);
-    }
-}
-
 // Points (56, 58) and segments (57, 59) of the crack's bottom and water lines.
 void VariableCrackHighlight(const Cpp_Selection& item, const RenderContext& rc) {
     const auto* p = item.Ref1<const Cpp_CrackPoint>();

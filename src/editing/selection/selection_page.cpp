@@ -377,23 +377,6 @@ bool ReinforcementPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&
     return true;
 }
 
-bool IrregularTangentPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    if (item.GetType() == SEL_TANGENT_POINT) {
-        page.Title("Point on Irregular Tangent Line for Circles");
-        page.XY("", r.x, r.y, page.F().coordinate);
-        return true;
-    }
-    page.Title("Segment of Irregular Tangent Line for Circles");
-    const auto* tangent = r.ref1.Get<const Cpp_TangentLine>();
-    const int i = r.index;
-    if (!tangent || i < 0 || i + 1 >= tangent->NumberOfPoints()) return true;
-    const auto& p = tangent->Points();
-    page.XY("First point - ", p[i].x, p[i].y, page.F().coordinate);
-    page.XY("Second point - ", p[i + 1].x, p[i + 1].y, page.F().coordinate);
-    return true;
-}
-
 bool SlipSurfacePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
     const Cpp_Kliven4DataSet* ds = item.GetDataSet();
     const s_Formats& f = page.F();

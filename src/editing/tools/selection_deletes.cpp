@@ -180,7 +180,6 @@ Cpp_NoncircularShearSurface* NoncircularOf(const Cpp_Selection& item, int& index
 Cpp_TangentLine* TangentLineOf(const Cpp_Selection& item, int& index) {
     const s_SelectionKindRow* row = FindSelectionKind(item.GetType());
     if (!row) return nullptr;
-    const int kind = item.GetType();
     if (row->family == e_SelectionFamily::IrregularTangent) {
         Cpp_Kliven4DataSet* ds = item.GetDataSet();
         Cpp_TangentLine* line = ds ? ds->AnalysisComputationData()->GetTangentLine() : nullptr;
@@ -189,7 +188,8 @@ Cpp_TangentLine* TangentLineOf(const Cpp_Selection& item, int& index) {
         return index >= 0 && index < line->NumberOfPoints() ? line : nullptr;
     }
     // A radius definition's point or segment of its irregular tangent line.
-    if (kind == SEL_DEFINITION_TANGENT_POINT || kind == SEL_DEFINITION_TANGENT_SEGMENT) {
+    if (row->family == e_SelectionFamily::RadiusDefinition &&
+        (row->flags & selection_flags::kOwnPoints) != 0) {
         Cpp_RadiusDefinition* definition = RadiusDefinitionOf(item);
         if (!definition || definition->GetOption() != Cpp_RadiusDefinition::kTangentLine)
             return nullptr;
@@ -199,18 +199,6 @@ Cpp_TangentLine* TangentLineOf(const Cpp_Selection& item, int& index) {
     }
     return nullptr;
 }
-
-// The circle's own irregular tangent line keeps two points at least: with fewer it would be
-// saved as a line that no reader accepts. A delete that would leave fewer is refused with a box.
-namespace {
-bool TangentLineKeepsTwoPoints(const Cpp_TangentLine& line, std::size_t removed) {
-    if (line.GetOption() != Cpp_TangentLine::kIrregular || line.Points().size() >= removed + 2)
-        return true;
-    ShowErrorMessage("ERROR", "An irregular tangent line needs at least two points - no point "
-                              "was deleted.");
-    return false;
-}
-}  // namespace
 
 bool DeleteInterpolationPointAt(const Cpp_Selection& item, const s_tagTypePointXY& at) {
     Cpp_InterpolationDataSet* set = InterpolationSetOf(item);
@@ -311,11 +299,6 @@ bool DefinitionTangentPointTargetExists(const Cpp_Selection& item) {
     return TangentLineOf(item, index) != nullptr;
 }
 
-bool IrregularTangentTargetExists(const Cpp_Selection& item) {
-    int index = 0;
-    return TangentLineOf(item, index) != nullptr;
-}
-
 bool SlipSurfaceTargetExists(const Cpp_Selection& item) {
     int index = 0;
     return NoncircularOf(item, index) != nullptr;
@@ -343,11 +326,6 @@ SelectionRef RadiusDefinitionTargetLine(const Cpp_Selection& item) {
 
 SelectionRef ConstructionCircleTargetLine(const Cpp_Selection& item) {
     return item.GetItemReferences().ref2;
-}
-
-SelectionRef IrregularTangentTargetLine(const Cpp_Selection& item) {
-    int index = 0;
-    return TangentLineOf(item, index);
 }
 
 SelectionRef SlipSurfaceTargetLine(const Cpp_Selection& item) {
@@ -476,14 +454,6 @@ bool SlopeLineDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
     return true;
 }
 
-bool IrregularTangentDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
-    int index = 0;
-    Cpp_TangentLine* line = TangentLineOf(item, index);
-    if (!TangentLineKeepsTwoPoints(*line, line->Points().size())) return false;
-    line->DeleteAllPoints();
-    return true;
-}
-
 }  // namespace selection_family
 
 bool Cpp_Selection::DeleteSegment() const {
@@ -555,16 +525,6 @@ bool DistributedLoadDeleteSegment(const Cpp_Selection& item) {
     return true;
 }
 
-bool IrregularTangentDeleteSegment(const Cpp_Selection& item) {
-    int index = 0;
-    Cpp_TangentLine* line = TangentLineOf(item, index);
-    auto& points = line->Points();
-    const auto last = std::min(points.size(), static_cast<size_t>(index) + 2);
-    if (!TangentLineKeepsTwoPoints(*line, last - static_cast<size_t>(index))) return false;
-    points.erase(points.begin() + index, points.begin() + static_cast<long>(last));
-    return true;
-}
-
 }  // namespace selection_family
 
 bool Cpp_Selection::DeletePoint() const {
@@ -606,19 +566,6 @@ bool SlopeLineDeletePoint(const Cpp_Selection& item) {
     Cpp_Line* line = LineOf(item);
     line->RemovePoint(PointOf(item));
     line->NumberPoints();
-    return true;
-}
-
-bool TangentLineDeletePoint(const Cpp_Selection& item) {
-    int index = 0;
-    Cpp_TangentLine* line = TangentLineOf(item, index);
-    if (line->GetOption() != Cpp_TangentLine::kIrregular) return false;
-    // A radius definition keeps a tangent line of two points or more: with fewer it would
-    // be saved as one that no reader accepts, so the definition goes whole.
-    if (item.GetType() == SEL_DEFINITION_TANGENT_POINT && line->Points().size() <= 2)
-        return item.DeleteRadiusDefinition();
-    if (item.GetType() == SEL_TANGENT_POINT && !TangentLineKeepsTwoPoints(*line, 1)) return false;
-    line->Points().erase(line->Points().begin() + index);
     return true;
 }
 

@@ -200,10 +200,6 @@ bool SlopeLineMoveToXY(const Cpp_Selection& item, double x, double y) {
     return MoveLinePoint(item, x, y);
 }
 
-bool IrregularTangentMoveToXY(const Cpp_Selection& item, double x, double y) {
-    return MoveLinePoint(item, x, y);
-}
-
 bool ReinforcementMoveToXY(const Cpp_Selection& item, double x, double y) {
     MoveLinePoint(item, x, y);
     return false;

@@ -137,12 +137,6 @@ bool SlopeLineMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
     return MoveLinePoint(item, p.x, p.y);
 }
 
-bool IrregularTangentMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
-    s_tagTypePointXY p = item.GetItemPosition();
-    if (!ApplyPendingMoveToPoint(p)) return false;
-    return MoveLinePoint(item, p.x, p.y);
-}
-
 bool DefinitionTangentPointMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
     s_tagTypePointXY p = item.GetItemPosition();
     if (!ApplyPendingMoveToPoint(p)) return false;
@@ -205,11 +199,6 @@ std::optional<bool> ProfileLineMoveToLine(Cpp_Selection& item, const s_tagTypePo
 }
 
 std::optional<bool> SlopeLineMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
-    MoveLinePoint(item, p.x, p.y);
-    return std::nullopt;
-}
-
-std::optional<bool> IrregularTangentMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
     MoveLinePoint(item, p.x, p.y);
     return std::nullopt;
 }
@@ -307,12 +296,6 @@ bool DefinitionFixedPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePo
         return true;
     }
     return false;
-}
-
-bool IrregularTangentSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
-    MoveLinePoint(item, point.x, point.y);
-    RecomputeCircle(item.GetDataSet());
-    return true;
 }
 
 bool InterpolationSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
