@@ -15,7 +15,7 @@
 #include "core/selection_kind_ids.h"
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/input/pending_moves.h"
-#include "editing/kinds/circle_items.h"
+#include "editing/kinds/analysis_items.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_edit_support.h"
 #include "editing/selection/selection_family_ops.h"
@@ -278,7 +278,7 @@ bool CircleCentreApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*
 // The radius bar's values: the radius rule of the circles.
 bool RadiusBarApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
                                  bool& modified) {
-    return circle_items::RadiusBarApply(item, -1, repaint, modified);
+    return analysis_items::RadiusBarApply(item, -1, repaint, modified);
 }
 
 // The value edits that follow the cursor.
@@ -442,7 +442,7 @@ constexpr s_SelectionKind kKinds[] = {
              Pe::Default, e_PickClass::Other, &Cpp_AnalysisComputationData::GetSelectionFilterC},
      .ops = {.prompt = PrescribedRadiusPrompt,
              .page = PrescribedRadiusPage,
-             .bar = circle_items::RadiusToolBar,
+             .bar = analysis_items::RadiusToolBar,
              .changeValue = PrescribedRadiusChangeValue,
              .applyToolBarValues = RadiusBarApplyToolBarValues}},
     {.row = {SEL_FIXED_POINT, F::CircleDefinition, kMoveablePoint | kKeep | kSnaps, M::PointXY,
@@ -451,7 +451,7 @@ constexpr s_SelectionKind kKinds[] = {
              &Cpp_AnalysisComputationData::GetSelectionFilterD},
      .ops = {.prompt = FixedPointPrompt,
              .page = FixedPointPage,
-             .bar = circle_items::RadiusToolBar,
+             .bar = analysis_items::RadiusToolBar,
              .changeValue = PrescribedRadiusChangeValue,
              .nudge = FixedPointNudge,
              .applyToolBarValues = RadiusBarApplyToolBarValues,
@@ -479,7 +479,7 @@ constexpr s_SelectionKind kKinds[] = {
              Pe::Default, e_PickClass::Segment, &Cpp_AnalysisComputationData::GetSelectionFilterC},
      .ops = {.prompt = HorizontalTangentPrompt,
              .page = HorizontalTangentPage,
-             .bar = circle_items::RadiusToolBar,
+             .bar = analysis_items::RadiusToolBar,
              .changeValue = PrescribedRadiusChangeValue,
              .applyToolBarValues = RadiusBarApplyToolBarValues}},
     {.row = {SEL_CIRCLE_CENTRE, F::CircleDefinition,

@@ -8,8 +8,7 @@
 #include "analysis/tangent_line.h"
 #include "core/message_boxes.h"
 #include "core/selection_kind_ids.h"
-#include "editing/input/pending_moves.h"
-#include "editing/kinds/circle_items.h"
+#include "editing/kinds/analysis_items.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_edit_support.h"
 #include "editing/selection/selection_family_ops.h"
@@ -66,7 +65,7 @@ bool TangentPointApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*
                                     bool& modified) {
     int index = -1;
     TangentLineOf(item, index);
-    return circle_items::RadiusBarApply(item, index, repaint, modified);
+    return analysis_items::RadiusBarApply(item, index, repaint, modified);
 }
 
 bool IrregularTangentTargetExists(const Cpp_Selection& item) {
@@ -116,26 +115,11 @@ bool IrregularTangentDeletePoint(const Cpp_Selection& item) {
     return true;
 }
 
-bool IrregularTangentMoveToXY(const Cpp_Selection& item, double x, double y) {
-    return MoveLinePoint(item, x, y);
-}
-
-// The two-step edits of the point: a move by a distance, a snap to a picked item, "Move to Line".
-bool IrregularTangentMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
-    s_tagTypePointXY p = item.GetItemPosition();
-    if (!ApplyPendingMoveToPoint(p)) return false;
-    return MoveLinePoint(item, p.x, p.y);
-}
-
+// The snap of the point to a picked item: the circle follows its tangent line.
 bool IrregularTangentSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
     MoveLinePoint(item, point.x, point.y);
     RecomputeCircle(item.GetDataSet());
     return true;
-}
-
-std::optional<bool> IrregularTangentMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
-    MoveLinePoint(item, p.x, p.y);
-    return std::nullopt;
 }
 
 // The analysis search's candidate refers to the circle's tangent line.
@@ -153,15 +137,15 @@ constexpr s_SelectionKind kKinds[] = {
              "Irregular tangent line point", nullptr, Mn::LinePoint, Pe::Default,
              e_PickClass::Point, &Cpp_AnalysisComputationData::GetSelectionFilterD},
      .ops = {.page = TangentPointPage,
-             .bar = circle_items::RadiusToolBar,
+             .bar = analysis_items::RadiusToolBar,
              .deletePoint = IrregularTangentDeletePoint,
-             .moveToXY = IrregularTangentMoveToXY,
+             .moveToXY = analysis_items::OwnPointMoveToXY,
              .nudge = sf::LinePointNudge,
              .applyToolBarValues = TangentPointApplyToolBarValues,
-             .startAddPointAtEnd = circle_items::TangentLineStartAddPointAtEnd,
-             .moveByDistance = IrregularTangentMoveByDistance,
+             .startAddPointAtEnd = analysis_items::TangentLineStartAddPointAtEnd,
+             .moveByDistance = analysis_items::OwnPointMoveByDistance,
              .snapToPickedItem = IrregularTangentSnapToPickedItem,
-             .moveToLine = IrregularTangentMoveToLine}},
+             .moveToLine = analysis_items::OwnPointMoveToLine}},
     {.row = {SEL_TANGENT_SEGMENT, F::IrregularTangent, kKeep | kOwnPoints | kLineSegment,
              M::ByFamily, P::None, At::Point, V::None, D::None, 9, "Irregular tangent line segment",
              nullptr, Mn::LineSegment, Pe::Default, e_PickClass::Segment,
@@ -176,9 +160,9 @@ constexpr s_SelectionFamily kFamily{
                  .targetExists = IrregularTangentTargetExists,
                  .targetLine = IrregularTangentTargetLine,
                  .deleteEntireLine = IrregularTangentDeleteEntireLine,
-                 .startInsertPoint = circle_items::TangentLineStartInsertPoint,
-                 .startLineDrag = circle_items::TangentLineStartLineDrag,
-                 .workingLine = circle_items::TangentLineWorkingLine,
+                 .startInsertPoint = analysis_items::TangentLineStartInsertPoint,
+                 .startLineDrag = analysis_items::TangentLineStartLineDrag,
+                 .workingLine = analysis_items::TangentLineWorkingLine,
                  .analysisRecord = IrregularTangentAnalysisRecord},
     .kinds = kKinds,
 };

@@ -1116,12 +1116,4 @@ void SlipSurfaceAnalysisRecord(Cpp_AnalysisComputationData& a, const s_AnalysisH
     }
 }
 
-// The definition by its number; the tangent line's point number after it.
-void RadiusDefinitionAnalysisRecord(Cpp_AnalysisComputationData& a, const s_AnalysisHit& hit,
-                                    s_SelectionReferences& r) {
-    r.number1 = hit.number;
-    r.ref2 = a.GetRadiusDefinitionList().GetNth(hit.number);
-    r.number3 = hit.index + 1;
-}
-
 }  // namespace selection_family

@@ -404,31 +404,6 @@ void SlipSurfaceName(const Cpp_Selection& item, std::string& text) {
         Format(text, "Initial trial slip surface segment: %1d", point);
 }
 
-void RadiusDefinitionName(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    if (item.GetType() == SEL_DEFINITION_TANGENT_SEGMENT) {
-        Format(text, "Radius definition %1d - Irregular tangent line segment %1d",
-               static_cast<int>(r.number1), static_cast<int>(r.number3));
-        return;
-    }
-    const auto* definition = r.ref2.Get<const Cpp_RadiusDefinition>();
-    if (!definition) return;
-    const int number = static_cast<int>(r.number1);
-    const int tangent = definition->GetTangentLine()->GetOption();
-    switch (definition->GetOption()) {
-    case 0: Format(text, "Radius definition %1d - Prescribed radius", number); break;
-    case 1: Format(text, "Radius definition %1d - Fixed point", number); break;
-    case 2:
-        if (tangent == Cpp_TangentLine::kHorizontal)
-            Format(text, "Radius definition %1d - Horizontal tangent line", number);
-        else if (tangent == Cpp_TangentLine::kIrregular)
-            Format(text, "Radius definition %1d - Irreg. tangent pt. %1d", number,
-                   static_cast<int>(r.number3));
-        break;
-    default: break;
-    }
-}
-
 // The kinds without a fixed name: the points of the crack bottom and water surface.
 void ComputedCrackName(const Cpp_Selection& item, std::string& text) {
     const long point = NumberOfNode(item.GetItemReferences().ref1);

@@ -53,7 +53,6 @@ void TransverseForceName(const Cpp_Selection& item, std::string& text);
 void NailName(const Cpp_Selection& item, std::string& text);
 void GeogridName(const Cpp_Selection& item, std::string& text);
 void SlipSurfaceName(const Cpp_Selection& item, std::string& text);
-void RadiusDefinitionName(const Cpp_Selection& item, std::string& text);
 void ComputedCrackName(const Cpp_Selection& item, std::string& text);
 void InterpolationName(const Cpp_Selection& item, std::string& text);
 void CriticalPointName(const Cpp_Selection& item, std::string& text);
@@ -83,7 +82,6 @@ void DistributedLoadPrompt(const Cpp_Selection& item, std::string& text);
 void LineLoadPrompt(const Cpp_Selection& item, std::string& text);
 void ReinforcementPrompt(const Cpp_Selection& item, std::string& text);
 void SlipSurfacePrompt(const Cpp_Selection& item, std::string& text);
-void RadiusDefinitionPrompt(const Cpp_Selection& item, std::string& text);
 void InterpolationPrompt(const Cpp_Selection& item, std::string& text);
 void InterpolationTrianglePrompt(const Cpp_Selection& item, std::string& text);
 void CriticalCentrePrompt(const Cpp_Selection& item, std::string& text);
@@ -184,8 +182,6 @@ bool SliceBoundaryPage(const Cpp_Selection& item, selection_page::Page& page,
                        Cpp_NameValueList& list);
 bool ReinforcementPage(const Cpp_Selection& item, selection_page::Page& page,
                        Cpp_NameValueList& list);
-bool RadiusDefinitionPage(const Cpp_Selection& item, selection_page::Page& page,
-                          Cpp_NameValueList& list);
 bool VariableCrackPage(const Cpp_Selection& item, selection_page::Page& page,
                        Cpp_NameValueList& list);
 bool InterpolationPage(const Cpp_Selection& item, selection_page::Page& page,
@@ -222,7 +218,6 @@ bool ReinforcementBar(const Cpp_Selection& item);
 bool NoncircularPointBar(const Cpp_Selection& item);
 bool SlipSurfaceSegmentBar(const Cpp_Selection& item);
 bool VariableCrackBar(const Cpp_Selection& item);
-bool RadiusDefinitionBar(const Cpp_Selection& item);
 
 // targetExists (selection_deletes.cpp).
 bool InterpolationPointTargetExists(const Cpp_Selection& item);
@@ -233,15 +228,12 @@ bool VariableCrackTargetExists(const Cpp_Selection& item);
 bool GeogridTargetExists(const Cpp_Selection& item);
 bool NailTargetExists(const Cpp_Selection& item);
 bool ConstructionCircleTargetExists(const Cpp_Selection& item);
-bool DefinitionRadiusTargetExists(const Cpp_Selection& item);
-bool DefinitionTangentPointTargetExists(const Cpp_Selection& item);
 bool SlipSurfaceTargetExists(const Cpp_Selection& item);
 
 // targetLine (selection_deletes.cpp).
 SelectionRef GeogridTargetLine(const Cpp_Selection& item);
 SelectionRef NailTargetLine(const Cpp_Selection& item);
 SelectionRef LineLoadTargetLine(const Cpp_Selection& item);
-SelectionRef RadiusDefinitionTargetLine(const Cpp_Selection& item);
 SelectionRef ConstructionCircleTargetLine(const Cpp_Selection& item);
 SelectionRef SlipSurfaceTargetLine(const Cpp_Selection& item);
 
@@ -251,7 +243,6 @@ bool InterpolationDeleteAll(const Cpp_Selection& item);
 bool DistributedLoadDeleteAll(const Cpp_Selection& item);
 bool LineLoadDeleteAll(const Cpp_Selection& item);
 bool PiezometricLineDeleteAll(const Cpp_Selection& item);
-bool RadiusDefinitionDeleteAll(const Cpp_Selection& item);
 bool ReinforcementDeleteAll(const Cpp_Selection& item);
 
 // deleteEntireLine (selection_deletes.cpp).
@@ -261,7 +252,6 @@ bool PiezometricLineDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 bool ReinforcementDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 bool GeogridDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 bool NailDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
-bool RadiusDefinitionDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 bool SlipSurfaceDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 bool SlopeLineDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 
@@ -272,7 +262,6 @@ bool PiezometricLineDeleteSegment(const Cpp_Selection& item);
 bool ReinforcementDeleteSegment(const Cpp_Selection& item);
 bool SlopeLineDeleteSegment(const Cpp_Selection& item);
 bool SlipSurfaceDeleteSegment(const Cpp_Selection& item);
-bool RadiusDefinitionDeleteSegment(const Cpp_Selection& item);
 bool DistributedLoadDeleteSegment(const Cpp_Selection& item);
 
 // deletePoint (selection_deletes.cpp).
@@ -290,7 +279,6 @@ bool ConstructionLineMoveToXY(const Cpp_Selection& item, double x, double y);
 bool SlipSurfaceMoveToXY(const Cpp_Selection& item, double x, double y);
 bool PiezometricLineMoveToXY(const Cpp_Selection& item, double x, double y);
 bool ProfileLineMoveToXY(const Cpp_Selection& item, double x, double y);
-bool RadiusDefinitionMoveToXY(const Cpp_Selection& item, double x, double y);
 bool SlopeLineMoveToXY(const Cpp_Selection& item, double x, double y);
 bool ReinforcementMoveToXY(const Cpp_Selection& item, double x, double y);
 bool InterpolationMoveToXY(const Cpp_Selection& item, double x, double y);
@@ -314,18 +302,11 @@ bool GeogridChangeValue(const Cpp_Selection& item, int x, int y);
 // The material property table starts its drag (material_table_drag.cpp).
 bool MaterialTableChangeValue(const Cpp_Selection& item, int x, int y);
 bool NailChangeValue(const Cpp_Selection& item, int x, int y);
-bool RadiusDefinitionChangeValue(const Cpp_Selection& item, int x, int y);
 bool LineLoadChangeValue(const Cpp_Selection& item, int x, int y);
 
 // nudge (selection_item_edits.cpp).
 std::optional<bool> LinePointNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
                                    s_tagTypePointXY& to);
-std::optional<bool> DefinitionRadiusNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
-                                          s_tagTypePointXY& to);
-std::optional<bool> DefinitionFixedPointNudge(Cpp_Selection& item, double dx, double dy,
-                                              bool& repaint, s_tagTypePointXY& to);
-std::optional<bool> DefinitionHorizontalTangentNudge(Cpp_Selection& item, double dx, double dy,
-                                                     bool& repaint, s_tagTypePointXY& to);
 std::optional<bool> SlopeLineNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
                                    s_tagTypePointXY& to);
 std::optional<bool> InterpolationNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
@@ -364,8 +345,6 @@ bool VariableCrackApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, 
                                      bool& modified);
 bool ConstructionCircleApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                                           bool& modified);
-bool RadiusDefinitionApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
-                                        bool& modified);
 
 // startAddPointAtEnd (selection_line_commands.cpp).
 bool ConstructionLineStartAddPointAtEnd(const Cpp_Selection& item);
@@ -406,8 +385,6 @@ bool PiezometricLineMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool ProfileLineMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool ReinforcementMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool SlopeLineMoveByDistance(Cpp_Selection& item, bool& repaint);
-bool DefinitionTangentPointMoveByDistance(Cpp_Selection& item, bool& repaint);
-bool DefinitionFixedPointMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool LineLoadMoveByDistance(Cpp_Selection& item, bool& repaint);
 
 // snapToPickedItem (two_step_edits.cpp).
@@ -417,8 +394,6 @@ bool PiezometricLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY
 bool ProfileLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool ReinforcementSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool SlopeLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
-bool DefinitionTangentPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
-bool DefinitionFixedPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool InterpolationSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool DistributedLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool LineLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
@@ -430,9 +405,6 @@ std::optional<bool> SlipSurfaceMoveToLine(Cpp_Selection& item, const s_tagTypePo
 std::optional<bool> PiezometricLineMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 std::optional<bool> ProfileLineMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 std::optional<bool> SlopeLineMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
-std::optional<bool> DefinitionTangentPointMoveToLine(Cpp_Selection& item,
-                                                     const s_tagTypePointXY& p);
-std::optional<bool> DefinitionFixedPointMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 std::optional<bool> ReinforcementMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 std::optional<bool> DistributedLoadMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 
@@ -445,8 +417,6 @@ void ReinforcementIntervalStartSplitLine(const Cpp_Selection& item, bool splitte
 // analysisRecord (hit_test.cpp).
 void SlipSurfaceAnalysisRecord(Cpp_AnalysisComputationData& a, const s_AnalysisHit& hit,
                                s_SelectionReferences& r);
-void RadiusDefinitionAnalysisRecord(Cpp_AnalysisComputationData& a, const s_AnalysisHit& hit,
-                                    s_SelectionReferences& r);
 
 // scale: the scaling dialog of the item's diagrams (selection_list_edits.cpp).
 bool DistributedLoadScale();

@@ -422,55 +422,6 @@ bool SlipSurfacePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) 
     return true;
 }
 
-bool RadiusDefinitionPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
-    const int kind = item.GetType();
-    const s_Formats& f = page.F();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const auto* definition = r.ref2.Get<const Cpp_RadiusDefinition>();
-    if (!definition) return true;
-    const int number = static_cast<int>(r.number1);
-    const Cpp_TangentLine& tangent = *definition->GetTangentLine();
-    const auto title = [&](const char* text) {
-        page.Title(text);
-        page.Int("Radius definition number:", number);
-    };
-    switch (definition->GetOption()) {
-    case Cpp_RadiusDefinition::kGivenRadius:
-        title("Radius for Defining Radii for Search");
-        page.Value("Radius", f.length, definition->RadiusForCenter(0, 0));
-        return true;
-    case Cpp_RadiusDefinition::kFixedPoint: {
-        title("Fixed Point for Defining Radii for Search");
-        const s_tagTypePointXY p = definition->GetFixedPoint();
-        page.XY("", p.x, p.y, f.coordinate);
-        return true;
-    }
-    case Cpp_RadiusDefinition::kTangentLine: break;
-    default: return true;
-    }
-    if (tangent.GetOption() == Cpp_TangentLine::kHorizontal) {
-        title("Horizontal Tangent for Defining Radii for Search");
-        page.Value("Elevation, Y:", "%1.6f", tangent.GetElevation());
-        return true;
-    }
-    if (tangent.GetOption() != Cpp_TangentLine::kIrregular) return true;
-    // The tangent line's point number (1, 2, ...) of the point or of the segment's first point.
-    const auto& p = tangent.Points();
-    const int i = static_cast<int>(r.number3) - 1;
-    if (kind == SEL_DEFINITION_TANGENT_POINT) {
-        title("Point on Inclined or Irregular Tangent for Defining Radii for Search");
-        page.XY("", r.x, r.y, f.coordinate);
-    } else if (kind == SEL_DEFINITION_TANGENT_SEGMENT) {
-        title("Segment of Inclined or Irregular Tangent for Defining Radii for Search");
-        if (i < 0 || i + 1 >= static_cast<int>(p.size())) return true;
-        page.XY("First point - ", p[static_cast<size_t>(i)].x, p[static_cast<size_t>(i)].y,
-                f.coordinate);
-        page.XY("Second point - ", p[static_cast<size_t>(i) + 1].x, p[static_cast<size_t>(i) + 1].y,
-                f.coordinate);
-    }
-    return true;
-}
-
 bool MaterialTablePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
     const Cpp_Kliven4DataSet* ds = item.GetDataSet();
     const int stage = item.GetStage();

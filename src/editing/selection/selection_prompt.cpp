@@ -142,35 +142,6 @@ bool InterpolationPromptText(int kind, const s_SelectionReferences& r, std::stri
 }
 #pragma GCC diagnostic pop
 
-std::string RadiusDefinitionText(const s_SelectionReferences& r, const std::string& text) {
-    const auto* definition = r.ref2.Get<const Cpp_RadiusDefinition>();
-    if (!definition) return text;
-    const int number = static_cast<int>(r.number1);
-    switch (definition->GetOption()) {
-    case Cpp_RadiusDefinition::kGivenRadius:
-        return FormatText("Radius definition %1d - Constant radius: %1.2f", number,
-                          definition->GetGivenRadius());
-    case Cpp_RadiusDefinition::kFixedPoint: {
-        const s_tagTypePointXY p = definition->GetFixedPoint();
-        return FormatText("Radius definition %1d - Fixed point, X: %1.2f, Y: %1.2f", number, p.x,
-                          p.y);
-    }
-    case Cpp_RadiusDefinition::kTangentLine: {
-        const Cpp_TangentLine& tangent = *definition->GetTangentLine();
-        if (tangent.GetOption() == Cpp_TangentLine::kHorizontal)
-            return FormatText("Radius definition %1d - Horizontal line - Y(elevation): %1.2f",
-                              number, tangent.GetElevation());
-        const auto index = static_cast<size_t>(r.number3 - 1);
-        if (tangent.GetOption() == Cpp_TangentLine::kIrregular && r.number3 >= 1 &&
-            index < tangent.Points().size())
-            return FormatText("Radius definition %1d - Irreg. tangent pt., X: %1.2f, Y: %1.2f",
-                              number, tangent.Points()[index].x, tangent.Points()[index].y);
-        return text;
-    }
-    default: return text;
-    }
-}
-
 }  // namespace
 
 bool Cpp_Selection::GetPromptText(std::string& text) const {
@@ -423,10 +394,6 @@ void SlipSurfacePrompt(const Cpp_Selection& item, std::string& text) {
                                     : "Initial Trial Noncircular Shear Surface Line - Segment: %1d",
                           slip->Number());
     }
-}
-
-void RadiusDefinitionPrompt(const Cpp_Selection& item, std::string& text) {
-    text = RadiusDefinitionText(item.GetItemReferences(), text);
 }
 
 void MaterialTablePrompt(const Cpp_Selection& item, std::string& text) {

@@ -290,15 +290,6 @@ bool ConstructionCircleTargetExists(const Cpp_Selection& item) {
     return Holds(GetConstructionCircleList().Circles(), r.ref2.Get<const Cpp_ConstructionCircle>());
 }
 
-bool DefinitionRadiusTargetExists(const Cpp_Selection& item) {
-    return RadiusDefinitionOf(item) != nullptr;
-}
-
-bool DefinitionTangentPointTargetExists(const Cpp_Selection& item) {
-    int index = 0;
-    return TangentLineOf(item, index) != nullptr;
-}
-
 bool SlipSurfaceTargetExists(const Cpp_Selection& item) {
     int index = 0;
     return NoncircularOf(item, index) != nullptr;
@@ -319,10 +310,6 @@ SelectionRef GeogridTargetLine(const Cpp_Selection& item) { return item.GetItemR
 SelectionRef NailTargetLine(const Cpp_Selection& item) { return item.GetItemReferences().ref1; }
 
 SelectionRef LineLoadTargetLine(const Cpp_Selection& item) { return item.GetItemReferences().ref1; }
-
-SelectionRef RadiusDefinitionTargetLine(const Cpp_Selection& item) {
-    return item.GetItemReferences().ref2;
-}
 
 SelectionRef ConstructionCircleTargetLine(const Cpp_Selection& item) {
     return item.GetItemReferences().ref2;
@@ -384,13 +371,6 @@ bool PiezometricLineDeleteAll(const Cpp_Selection& item) {
     return false;
 }
 
-bool RadiusDefinitionDeleteAll(const Cpp_Selection& item) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    if (!ds) return false;
-    ds->AnalysisComputationData()->GetRadiusDefinitionList().DeleteAll();
-    return true;
-}
-
 bool ReinforcementDeleteAll(const Cpp_Selection& item) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     if (!ds) return false;
@@ -435,12 +415,6 @@ bool GeogridDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
 bool NailDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     return ds->SoilNails()->GetIndividualNailList().DeleteNail(item.Ref1<Cpp_IndividualNail>());
-}
-
-bool RadiusDefinitionDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    return ds->AnalysisComputationData()->GetRadiusDefinitionList().RemoveNth(
-        RadiusDefinitionNumber(item));
 }
 
 bool SlipSurfaceDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
@@ -498,15 +472,6 @@ bool SlipSurfaceDeleteSegment(const Cpp_Selection& item) {
     surface->RemovePoint(index);
     surface->NumberPoints();
     return true;
-}
-
-bool RadiusDefinitionDeleteSegment(const Cpp_Selection& item) {
-    int index = 0;
-    TangentLineOf(item, index);
-    return item.GetDataSet()
-        ->AnalysisComputationData()
-        ->GetRadiusDefinitionList()
-        .RemoveOrEditTangentPoint(RadiusDefinitionOf(item), index);
 }
 
 bool DistributedLoadDeleteSegment(const Cpp_Selection& item) {

@@ -192,10 +192,6 @@ bool ProfileLineMoveToXY(const Cpp_Selection& item, double x, double y) {
     return MoveLinePoint(item, x, y);
 }
 
-bool RadiusDefinitionMoveToXY(const Cpp_Selection& item, double x, double y) {
-    return MoveLinePoint(item, x, y);
-}
-
 bool SlopeLineMoveToXY(const Cpp_Selection& item, double x, double y) {
     return MoveLinePoint(item, x, y);
 }
@@ -267,41 +263,6 @@ std::optional<bool> LinePointNudge(Cpp_Selection& item, double dx, double dy, bo
     }
     MoveLinePoint(item, to.x, to.y);
     return std::nullopt;
-}
-
-std::optional<bool> DefinitionRadiusNudge(Cpp_Selection& item, double /*dx*/, double dy,
-                                          bool& repaint, s_tagTypePointXY& /*to*/) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    Cpp_AnalysisComputationData* a = ds ? ds->AnalysisComputationData() : nullptr;
-    Cpp_RadiusDefinition* definition = RadiusDefinitionOf(item);
-    const Cpp_FixedSearchGrid& grid = a->GetFixedSearchGrid();
-    if (!definition || grid.Compare()) return true;
-    definition->SetGivenRadius(definition->GetGivenRadius() - dy);
-    repaint = true;
-    item.UpdateToolBars();
-    return true;
-}
-
-std::optional<bool> DefinitionFixedPointNudge(Cpp_Selection& item, double dx, double dy,
-                                              bool& repaint, s_tagTypePointXY& to) {
-    Cpp_RadiusDefinition* definition = RadiusDefinitionOf(item);
-    if (!definition) return true;
-    const s_tagTypePointXY p = definition->GetFixedPoint();
-    to = {p.x + dx, p.y + dy};
-    definition->SetFixedPoint(to.x, to.y);
-    repaint = true;
-    return std::nullopt;
-}
-
-std::optional<bool> DefinitionHorizontalTangentNudge(Cpp_Selection& item, double /*dx*/, double dy,
-                                                     bool& repaint, s_tagTypePointXY& /*to*/) {
-    Cpp_RadiusDefinition* definition = RadiusDefinitionOf(item);
-    if (!definition) return true;
-    Cpp_TangentLine* line = definition->GetTangentLine();
-    line->SetElevation(line->GetElevation() + dy);
-    repaint = true;
-    item.UpdateToolBars();
-    return true;
 }
 
 std::optional<bool> SlopeLineNudge(Cpp_Selection& item, double /*dx*/, double /*dy*/, bool& repaint,
@@ -545,15 +506,6 @@ bool ConstructionCircleApplyToolBarValues(Cpp_Selection& item, bool& /*clearSele
     return true;
 }
 
-bool RadiusDefinitionApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/,
-                                        bool& repaint, bool& modified) {
-    int index = -1;
-    if (item.GetType() == SEL_DEFINITION_TANGENT_POINT) TangentLineOf(item, index);
-    if (Cpp_RadiusTool::AssignDefinitionFromBar(*RadiusDefinitionOf(item), index))
-        modified = repaint = true;
-    return true;
-}
-
 }  // namespace selection_family
 
 // ---------------------------------------------------------------------------------------------
@@ -635,12 +587,6 @@ bool GeogridChangeValue(const Cpp_Selection& item, int /*x*/, int /*y*/) {
 
 bool NailChangeValue(const Cpp_Selection& item, int /*x*/, int /*y*/) {
     StartNailDrag(item.Ref1<Cpp_IndividualNail>(), item.GetType() - SEL_NAIL_HEAD);
-    return true;
-}
-
-bool RadiusDefinitionChangeValue(const Cpp_Selection& item, int x, int y) {
-    const s_tagTypePointXY centre = item.GetDataSet()->AnalysisComputationData()->CurrentCenter();
-    Cpp_RubberBandCircle::StartChange(RadiusDefinitionOf(item), centre.x, centre.y, x, y);
     return true;
 }
 

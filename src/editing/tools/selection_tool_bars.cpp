@@ -257,20 +257,4 @@ bool VariableCrackBar(const Cpp_Selection& item) {
                               isPoint ? r.ref1.Get<const Cpp_CrackPoint>() : nullptr);
 }
 
-bool RadiusDefinitionBar(const Cpp_Selection& item) {
-    ToolDialogBars& bars = TheToolBars();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const int kind = item.GetType();
-    const auto* definition = r.ref2.Get<const Cpp_RadiusDefinition>();
-    if (!definition) return true;
-    ShowToolBar(BarRadius, true, 2);
-    s_tagTypePointXY at{};
-    const auto& points = definition->GetTangentLine()->Points();
-    if (r.number3 >= 1 && r.number3 <= static_cast<long>(points.size()))
-        at = points[static_cast<std::size_t>(r.number3 - 1)];
-    bars.radius.SetFromRadiusDefinition(static_cast<int>(r.number1), *definition, at,
-                                        kind == SEL_DEFINITION_TANGENT_SEGMENT);
-    return true;
-}
-
 }  // namespace selection_family

@@ -137,22 +137,6 @@ bool SlopeLineMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
     return MoveLinePoint(item, p.x, p.y);
 }
 
-bool DefinitionTangentPointMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
-    s_tagTypePointXY p = item.GetItemPosition();
-    if (!ApplyPendingMoveToPoint(p)) return false;
-    return MoveLinePoint(item, p.x, p.y);
-}
-
-bool DefinitionFixedPointMoveByDistance(Cpp_Selection& item, bool& repaint) {
-    Cpp_RadiusDefinition* definition = RadiusDefinitionOf(item);
-    if (!definition) return false;
-    s_tagTypePointXY p = definition->GetFixedPoint();
-    if (!ApplyPendingMoveToPoint(p)) return false;
-    definition->SetFixedPoint(p.x, p.y);
-    repaint = true;
-    return true;
-}
-
 bool LineLoadMoveByDistance(Cpp_Selection& /*item*/, bool& /*repaint*/) { return true; }
 
 }  // namespace selection_family
@@ -200,18 +184,6 @@ std::optional<bool> ProfileLineMoveToLine(Cpp_Selection& item, const s_tagTypePo
 
 std::optional<bool> SlopeLineMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
     MoveLinePoint(item, p.x, p.y);
-    return std::nullopt;
-}
-
-std::optional<bool> DefinitionTangentPointMoveToLine(Cpp_Selection& item,
-                                                     const s_tagTypePointXY& p) {
-    MoveLinePoint(item, p.x, p.y);
-    return std::nullopt;
-}
-
-std::optional<bool> DefinitionFixedPointMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
-    if (Cpp_RadiusDefinition* definition = RadiusDefinitionOf(item))
-        definition->SetFixedPoint(p.x, p.y);
     return std::nullopt;
 }
 
@@ -284,18 +256,6 @@ bool ReinforcementSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& 
 
 bool SlopeLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
     return MoveLinePoint(item, point.x, point.y);
-}
-
-bool DefinitionTangentPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
-    return MoveLinePoint(item, point.x, point.y);
-}
-
-bool DefinitionFixedPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
-    if (Cpp_RadiusDefinition* definition = RadiusDefinitionOf(item)) {
-        definition->SetFixedPoint(point.x, point.y);
-        return true;
-    }
-    return false;
 }
 
 bool InterpolationSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {

@@ -1,11 +1,13 @@
-// What the circle definition, radius definition and irregular tangent families share.
+// What the circle definition, radius definition, irregular tangent and slip surface families
+// share.
 
-#include "editing/kinds/circle_items.h"
+#include "editing/kinds/analysis_items.h"
 
 #include "analysis/analysis_computation_data.h"
 #include "analysis/analysis_drawing_attributes.h"
 #include "analysis/tangent_line.h"
 #include "editing/bars/tool_dialog_bars.h"
+#include "editing/input/pending_moves.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_edit_support.h"
 #include "editing/selection/selection_kinds.h"
@@ -13,7 +15,7 @@
 #include "editing/tools/tangent_line_tools.h"
 #include "model/data_set.h"
 
-namespace circle_items {
+namespace analysis_items {
 
 using namespace selection_edit;
 
@@ -99,4 +101,23 @@ bool TangentLineWorkingLine(const Cpp_Selection& item, Cpp_Line*& line, Cpp_Poin
     return line != nullptr;
 }
 
-}  // namespace circle_items
+bool OwnPointMoveToXY(const Cpp_Selection& item, double x, double y) {
+    return MoveLinePoint(item, x, y);
+}
+
+bool OwnPointMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
+    s_tagTypePointXY p = item.GetItemPosition();
+    if (!ApplyPendingMoveToPoint(p)) return false;
+    return MoveLinePoint(item, p.x, p.y);
+}
+
+bool OwnPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
+    return MoveLinePoint(item, point.x, point.y);
+}
+
+std::optional<bool> OwnPointMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
+    MoveLinePoint(item, p.x, p.y);
+    return std::nullopt;
+}
+
+}  // namespace analysis_items
