@@ -12,7 +12,6 @@
 #include "analysis/results_display.h"
 #include "analysis/slices.h"
 #include "editing/base/construction_items.h"
-#include "editing/selection/selection_family_ops.h"
 #include "editing/selection/selection_kinds.h"
 #include "graphics/line.h"
 #include "graphics/pick.h"
@@ -1103,17 +1102,3 @@ bool Cpp_SelectionList::SelectPointAtPoint(Cpp_Kliven4DataSet* ds, double x, dou
     PushFront(run.found_);
     return true;
 }
-
-namespace selection_family {
-
-// The surface's point at the index, for noncircular data.
-void SlipSurfaceAnalysisRecord(Cpp_AnalysisComputationData& a, const s_AnalysisHit& hit,
-                               s_SelectionReferences& r) {
-    auto& points = a.GetNoncircularPointList().Points();
-    if (!a.IsCircular() && hit.index >= 0 && hit.index < static_cast<int>(points.size())) {
-        r.ref1 = &a.GetNoncircularPointList();
-        r.ref2 = &points[static_cast<size_t>(hit.index)];
-    }
-}
-
-}  // namespace selection_family

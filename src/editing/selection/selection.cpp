@@ -49,11 +49,6 @@ long NumberOfNode(const SelectionRef& ref) {
     return node ? node->Number() : 0;
 }
 
-int SlipPointNumber(const SelectionRef& ref) {
-    const auto* point = ref.Get<const Cpp_NoncircularShearSurfacePoint>();
-    return point ? point->Number() : 0;
-}
-
 // The interpolation names: the point and node kinds give the point and the material, the
 // triangle kinds only the material.
 struct s_InterpolationName {
@@ -378,30 +373,6 @@ void GeogridName(const Cpp_Selection& item, std::string& text) {
                                         "Geogrid no. %1d layer"};
     if (const auto* grid = item.Ref1<const Cpp_Geogrid>())
         Format(text, texts[item.GetType() - SEL_GEOGRID_HEAD], grid->GetNumber());
-}
-
-void SlipSurfaceName(const Cpp_Selection& item, std::string& text) {
-    const Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    const int mode = ds ? ds->Analysis().GetMode() : 0;
-    const int point = SlipPointNumber(item.GetItemReferences().ref2);
-    if (item.GetType() == SEL_NONCIRCULAR_POINT) {
-        if (mode == 1)
-            Format(text, "Individual slip surface pt. %1ld", static_cast<long>(point));
-        else
-            Format(text, "Initial trial slip surface point: %1d", point);
-        return;
-    }
-    if (ds && ds->Analysis().IsCircular()) {
-        if (mode == 1)
-            text = "Individual circle's arc";
-        else if (mode == 3)
-            text = "Initial trial circle's arc";
-        return;
-    }
-    if (mode == 1)
-        Format(text, "Individual slip surface segment %1ld", static_cast<long>(point));
-    else
-        Format(text, "Initial trial slip surface segment: %1d", point);
 }
 
 // The kinds without a fixed name: the points of the crack bottom and water surface.

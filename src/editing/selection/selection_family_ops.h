@@ -52,7 +52,6 @@ void LongitudinalForceName(const Cpp_Selection& item, std::string& text);
 void TransverseForceName(const Cpp_Selection& item, std::string& text);
 void NailName(const Cpp_Selection& item, std::string& text);
 void GeogridName(const Cpp_Selection& item, std::string& text);
-void SlipSurfaceName(const Cpp_Selection& item, std::string& text);
 void ComputedCrackName(const Cpp_Selection& item, std::string& text);
 void InterpolationName(const Cpp_Selection& item, std::string& text);
 void CriticalPointName(const Cpp_Selection& item, std::string& text);
@@ -81,7 +80,6 @@ void SlopeLinePrompt(const Cpp_Selection& item, std::string& text);
 void DistributedLoadPrompt(const Cpp_Selection& item, std::string& text);
 void LineLoadPrompt(const Cpp_Selection& item, std::string& text);
 void ReinforcementPrompt(const Cpp_Selection& item, std::string& text);
-void SlipSurfacePrompt(const Cpp_Selection& item, std::string& text);
 void InterpolationPrompt(const Cpp_Selection& item, std::string& text);
 void InterpolationTrianglePrompt(const Cpp_Selection& item, std::string& text);
 void CriticalCentrePrompt(const Cpp_Selection& item, std::string& text);
@@ -105,7 +103,6 @@ bool SlopeLineTip(const Cpp_Selection& item, std::string& text);
 bool DistributedLoadTip(const Cpp_Selection& item, std::string& text);
 bool LineLoadTip(const Cpp_Selection& item, std::string& text);
 bool ReinforcementTip(const Cpp_Selection& item, std::string& text);
-bool SlipSurfaceTip(const Cpp_Selection& item, std::string& text);
 bool InterpolationTip(const Cpp_Selection& item, std::string& text);
 bool ResultsTip(const Cpp_Selection& item, std::string& text);
 
@@ -116,7 +113,6 @@ void ConstructionCircleHighlight(const Cpp_Selection& item, const RenderContext&
 void DistributedLoadHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void LineLoadHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void ReinforcementHighlight(const Cpp_Selection& item, const RenderContext& rc);
-void SlipSurfaceHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void VariableCrackHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void ResultsHighlight(const Cpp_Selection& item, const RenderContext& rc);
 
@@ -144,8 +140,6 @@ bool SlopeLinePage(const Cpp_Selection& item, selection_page::Page& page, Cpp_Na
 bool DistributedLoadPage(const Cpp_Selection& item, selection_page::Page& page,
                          Cpp_NameValueList& list);
 bool LineLoadPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
-bool SlipSurfacePage(const Cpp_Selection& item, selection_page::Page& page,
-                     Cpp_NameValueList& list);
 bool MaterialTablePage(const Cpp_Selection& item, selection_page::Page& page,
                        Cpp_NameValueList& list);
 bool CrackPointPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
@@ -215,8 +209,6 @@ bool LineLoadBar(const Cpp_Selection& item);
 bool GeogridBar(const Cpp_Selection& item);
 bool NailBar(const Cpp_Selection& item);
 bool ReinforcementBar(const Cpp_Selection& item);
-bool NoncircularPointBar(const Cpp_Selection& item);
-bool SlipSurfaceSegmentBar(const Cpp_Selection& item);
 bool VariableCrackBar(const Cpp_Selection& item);
 
 // targetExists (selection_deletes.cpp).
@@ -228,14 +220,12 @@ bool VariableCrackTargetExists(const Cpp_Selection& item);
 bool GeogridTargetExists(const Cpp_Selection& item);
 bool NailTargetExists(const Cpp_Selection& item);
 bool ConstructionCircleTargetExists(const Cpp_Selection& item);
-bool SlipSurfaceTargetExists(const Cpp_Selection& item);
 
 // targetLine (selection_deletes.cpp).
 SelectionRef GeogridTargetLine(const Cpp_Selection& item);
 SelectionRef NailTargetLine(const Cpp_Selection& item);
 SelectionRef LineLoadTargetLine(const Cpp_Selection& item);
 SelectionRef ConstructionCircleTargetLine(const Cpp_Selection& item);
-SelectionRef SlipSurfaceTargetLine(const Cpp_Selection& item);
 
 // deleteAll (selection_deletes.cpp).
 bool ConstructionLineDeleteAll(const Cpp_Selection& item);
@@ -252,7 +242,6 @@ bool PiezometricLineDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 bool ReinforcementDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 bool GeogridDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 bool NailDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
-bool SlipSurfaceDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 bool SlopeLineDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 
 // deleteSegment (selection_deletes.cpp).
@@ -261,7 +250,6 @@ bool ProfileLineDeleteSegment(const Cpp_Selection& item);
 bool PiezometricLineDeleteSegment(const Cpp_Selection& item);
 bool ReinforcementDeleteSegment(const Cpp_Selection& item);
 bool SlopeLineDeleteSegment(const Cpp_Selection& item);
-bool SlipSurfaceDeleteSegment(const Cpp_Selection& item);
 bool DistributedLoadDeleteSegment(const Cpp_Selection& item);
 
 // deletePoint (selection_deletes.cpp).
@@ -269,14 +257,12 @@ bool PolylineDeletePoint(const Cpp_Selection& item);
 bool ReinforcementDeletePoint(const Cpp_Selection& item);
 bool InterpolationDeletePoint(const Cpp_Selection& item);
 bool DistributedLoadDeletePoint(const Cpp_Selection& item);
-bool SlipSurfaceDeletePoint(const Cpp_Selection& item);
 bool SlopeLineDeletePoint(const Cpp_Selection& item);
 bool VariableCrackPointDeletePoint(const Cpp_Selection& item);
 bool VariableWaterPointDeletePoint(const Cpp_Selection& item);
 
 // moveToXY (selection_item_edits.cpp).
 bool ConstructionLineMoveToXY(const Cpp_Selection& item, double x, double y);
-bool SlipSurfaceMoveToXY(const Cpp_Selection& item, double x, double y);
 bool PiezometricLineMoveToXY(const Cpp_Selection& item, double x, double y);
 bool ProfileLineMoveToXY(const Cpp_Selection& item, double x, double y);
 bool SlopeLineMoveToXY(const Cpp_Selection& item, double x, double y);
@@ -329,8 +315,6 @@ bool ConstructionLineApplyToolBarValues(Cpp_Selection& item, bool& clearSelectio
                                         bool& modified);
 bool SlopeLineApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                                  bool& modified);
-bool SlipSurfaceApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
-                                   bool& modified);
 bool InterpolationApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                                      bool& modified);
 bool DistributedLoadApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
@@ -352,7 +336,6 @@ bool ProfileLineStartAddPointAtEnd(const Cpp_Selection& item);
 bool PiezometricLineStartAddPointAtEnd(const Cpp_Selection& item);
 bool SlopeLineStartAddPointAtEnd(const Cpp_Selection& item);
 bool DistributedLoadStartAddPointAtEnd(const Cpp_Selection& item);
-bool SlipSurfaceStartAddPointAtEnd(const Cpp_Selection& item);
 bool ReinforcementStartAddPointAtEnd(const Cpp_Selection& item);
 
 // startInsertPoint, startLineDrag (selection_line_commands.cpp).
@@ -362,12 +345,10 @@ void PiezometricLineStartInsertPoint(const Cpp_Selection& item);
 void SlopeLineStartInsertPoint(const Cpp_Selection& item);
 void DistributedLoadStartInsertPoint(const Cpp_Selection& item);
 void VariableCrackStartInsertPoint(const Cpp_Selection& item);
-void SlipSurfaceStartInsertPoint(const Cpp_Selection& item);
 void ReinforcementStartInsertPoint(const Cpp_Selection& item);
 bool LineItemStartLineDrag(const Cpp_Selection& item, int x, int y);
 bool ReinforcementStartLineDrag(const Cpp_Selection& item, int x, int y);
 bool DistributedLoadStartLineDrag(const Cpp_Selection& item, int x, int y);
-bool SlipSurfaceStartLineDrag(const Cpp_Selection& item, int x, int y);
 bool VariableCrackStartLineDrag(const Cpp_Selection& item, int x, int y);
 
 // lineLook, workingLine (selection_line_commands.cpp).
@@ -375,12 +356,9 @@ bool ConstructionLineLook(const Cpp_Selection& item, int& kind, s_DrawAttributes
 bool ProfileLineLook(const Cpp_Selection& item, int& kind, s_DrawAttributesType& attributes);
 bool PiezometricLineLook(const Cpp_Selection& item, int& kind, s_DrawAttributesType& attributes);
 bool SlopeLineLook(const Cpp_Selection& item, int& kind, s_DrawAttributesType& attributes);
-bool SlipSurfaceWorkingLine(const Cpp_Selection& item, Cpp_Line*& line, Cpp_PointXY*& point,
-                            s_DrawAttributesType& attributes);
 
 // moveByDistance (two_step_edits.cpp).
 bool ConstructionLineMoveByDistance(Cpp_Selection& item, bool& repaint);
-bool SlipSurfaceMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool PiezometricLineMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool ProfileLineMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool ReinforcementMoveByDistance(Cpp_Selection& item, bool& repaint);
@@ -389,7 +367,6 @@ bool LineLoadMoveByDistance(Cpp_Selection& item, bool& repaint);
 
 // snapToPickedItem (two_step_edits.cpp).
 bool ConstructionLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
-bool SlipSurfaceSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool PiezometricLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool ProfileLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool ReinforcementSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
@@ -401,7 +378,6 @@ bool VariableCrackSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& 
 
 // moveToLine (two_step_edits.cpp): an answer, or none for the refresh of the moved item.
 std::optional<bool> ConstructionLineMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
-std::optional<bool> SlipSurfaceMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 std::optional<bool> PiezometricLineMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 std::optional<bool> ProfileLineMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 std::optional<bool> SlopeLineMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
@@ -413,10 +389,6 @@ void ConstructionSegmentStartSplitLine(const Cpp_Selection& item, bool splitter)
 void PiezometricSegmentStartSplitLine(const Cpp_Selection& item, bool splitter);
 void ProfileSegmentStartSplitLine(const Cpp_Selection& item, bool splitter);
 void ReinforcementIntervalStartSplitLine(const Cpp_Selection& item, bool splitter);
-
-// analysisRecord (hit_test.cpp).
-void SlipSurfaceAnalysisRecord(Cpp_AnalysisComputationData& a, const s_AnalysisHit& hit,
-                               s_SelectionReferences& r);
 
 // scale: the scaling dialog of the item's diagrams (selection_list_edits.cpp).
 bool DistributedLoadScale();

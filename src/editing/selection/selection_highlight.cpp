@@ -144,26 +144,6 @@ void ReinforcementHighlight(const Cpp_Selection& item, const RenderContext& rc) 
         p->DrawHighlighted(rc, kind == SEL_LONGITUDINAL_FORCE);
 }
 
-void SlipSurfaceHighlight(const Cpp_Selection& item, const RenderContext& rc) {
-    platform::DeviceContext& dc = rc.Dc();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    if (item.GetType() == SEL_NONCIRCULAR_POINT) {
-        if (const auto* p = r.ref2.Get<const Cpp_NoncircularShearSurfacePoint>())
-            DrawPointMark(rc, p->X(), p->Y());
-        return;
-    }
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    if (ds && ds->Analysis().IsCircular())
-        DrawSelectedItemB(rc, ds->Analysis(), dc);
-    else if (const auto* list = r.ref1.Get<const Cpp_NoncircularShearSurface>()) {
-        const auto& points = list->Points();
-        for (int i : {r.index, r.index + 1})
-            if (i >= 0 && i < static_cast<int>(points.size()))
-                DrawPointMark(rc, points[static_cast<size_t>(i)].X(),
-                              points[static_cast<size_t>(i)].Y());
-    }
-}
-
 // Points (56, 58) and segments (57, 59) of the crack's bottom and water lines.
 void VariableCrackHighlight(const Cpp_Selection& item, const RenderContext& rc) {
     const auto* p = item.Ref1<const Cpp_CrackPoint>();

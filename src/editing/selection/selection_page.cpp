@@ -377,51 +377,6 @@ bool ReinforcementPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&
     return true;
 }
 
-bool SlipSurfacePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
-    const Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    const s_Formats& f = page.F();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const int mode = ModeOf(item);
-    const auto* slip = r.ref2.Get<const Cpp_NoncircularShearSurfacePoint>();
-    if (item.GetType() == SEL_NONCIRCULAR_POINT) {
-        if (mode == 1) page.Title("Point on Individual Noncircular Slip Surface");
-        if (mode == 3) page.Title("Point on Initial Trial Noncircular Slip Surface");
-        if (!slip) return true;
-        page.Int("point number:", slip->Number());
-        page.XY("", slip->X(), slip->Y(), f.coordinate);
-        return true;
-    }
-    if (ds && ds->Analysis().IsCircular()) {
-        if (mode == 1) page.Title("Individual Circular Slip Surface");
-        if (mode == 3) page.Title("Initial Trial Slip Circle");
-        double x = 0, y = 0, radius = 0;
-        ds->Analysis().GetInitialCircleValue(x, y, radius);
-        page.Value("X - Center:", f.coordinate, x);
-        page.Value("Y - Center:", f.coordinate, y);
-        page.Value("Radius:", f.coordinate, radius);
-        return true;
-    }
-    if (mode == 1) page.Title("Individual Noncircular Slip Surface");
-    if (mode == 3) page.Title("Segment of Initial Trial Noncircuklar Slip Surface");
-    // The second point follows the first in the surface's own list.
-    const auto* surface = r.ref1.Get<const Cpp_NoncircularShearSurface>();
-    if (!surface || !slip) return true;
-    const auto& points = surface->Points();
-    const auto at = static_cast<size_t>(slip - points.data());
-    if (slip < points.data() || at + 1 >= points.size()) return true;
-    const Cpp_NoncircularShearSurfacePoint& next = points[at + 1];
-    page.Int("First point - Number:", slip->Number());
-    page.XY("First point - ", slip->X(), slip->Y(), f.coordinate);
-    page.Int("Second point - Number:", slip->Number() + 1);
-    page.XY("Second point - ", next.X(), next.Y(), f.coordinate);
-    const double dx = next.X() - slip->X(), dy = next.Y() - slip->Y();
-    if (dx != 0) {
-        page.Value("Slope of segment (dy/dx):", f.angle, dy / dx);
-        page.Value("Slope of segment (degrees):", f.angle, Degrees(dx, dy));
-    }
-    return true;
-}
-
 bool MaterialTablePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
     const Cpp_Kliven4DataSet* ds = item.GetDataSet();
     const int stage = item.GetStage();

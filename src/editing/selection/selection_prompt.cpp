@@ -368,34 +368,6 @@ void ReinforcementPrompt(const Cpp_Selection& item, std::string& text) {
                             LineNumber(r.ref1), p->transverseForce, q->transverseForce);
 }
 
-void SlipSurfacePrompt(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    const Cpp_AnalysisComputationData* analysis = ds ? &ds->Analysis() : nullptr;
-    const int mode = analysis ? analysis->GetMode() : 0;
-    if (item.GetType() == SEL_NONCIRCULAR_POINT) {
-        if (const auto* slip = r.ref2.Get<const Cpp_NoncircularShearSurfacePoint>())
-            text = FormatText(mode == 1 ? "Individual Noncircular Shear Surface Point %1d - X: "
-                                          "%1.2f, Y: %1.2f"
-                                        : "Initial Trial Noncircular Shear Surface Point %1d - X: "
-                                          "%1.2f, Y: %1.2f",
-                              slip->Number(), slip->X(), slip->Y());
-        return;
-    }
-    if (analysis && analysis->IsCircular()) {
-        double cx = 0, cy = 0, radius = 0;
-        analysis->GetInitialCircleValue(cx, cy, radius);
-        text =
-            FormatText(mode == 1 ? "Individual circle's arc - Xc: %s, Yc: %s, Radius: %s"
-                                 : "Initial trial circle's arc - Xc: %s, Yc: %s, Radius: %s",
-                       Coordinate(cx).c_str(), Coordinate(cy).c_str(), Coordinate(radius).c_str());
-    } else if (const auto* slip = r.ref2.Get<const Cpp_NoncircularShearSurfacePoint>()) {
-        text = FormatText(mode == 1 ? "Individual Noncircular Shear Surface Line - Segment: %1d"
-                                    : "Initial Trial Noncircular Shear Surface Line - Segment: %1d",
-                          slip->Number());
-    }
-}
-
 void MaterialTablePrompt(const Cpp_Selection& item, std::string& text) {
     text = FormatText(item.GetType() == SEL_TABLE_LINES
                           ? "Selected Material Property Table LINES for Stage: %d"

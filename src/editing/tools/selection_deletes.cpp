@@ -290,11 +290,6 @@ bool ConstructionCircleTargetExists(const Cpp_Selection& item) {
     return Holds(GetConstructionCircleList().Circles(), r.ref2.Get<const Cpp_ConstructionCircle>());
 }
 
-bool SlipSurfaceTargetExists(const Cpp_Selection& item) {
-    int index = 0;
-    return NoncircularOf(item, index) != nullptr;
-}
-
 }  // namespace selection_family
 
 SelectionRef Cpp_Selection::TargetLine() const {
@@ -313,10 +308,6 @@ SelectionRef LineLoadTargetLine(const Cpp_Selection& item) { return item.GetItem
 
 SelectionRef ConstructionCircleTargetLine(const Cpp_Selection& item) {
     return item.GetItemReferences().ref2;
-}
-
-SelectionRef SlipSurfaceTargetLine(const Cpp_Selection& item) {
-    return item.GetItemReferences().ref1;
 }
 
 }  // namespace selection_family
@@ -417,12 +408,6 @@ bool NailDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
     return ds->SoilNails()->GetIndividualNailList().DeleteNail(item.Ref1<Cpp_IndividualNail>());
 }
 
-bool SlipSurfaceDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
-    int index = 0;
-    NoncircularOf(item, index)->DeleteAllPoints();
-    return true;
-}
-
 bool SlopeLineDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
     LineOf(item)->DeleteAllPoints();
     return true;
@@ -462,15 +447,6 @@ bool SlopeLineDeleteSegment(const Cpp_Selection& item) {
     line->RemovePoint(first);
     if (second) line->RemovePoint(second);
     line->NumberPoints();
-    return true;
-}
-
-bool SlipSurfaceDeleteSegment(const Cpp_Selection& item) {
-    int index = 0;
-    Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index);
-    if (index + 1 < surface->NumberOfPoints()) surface->RemovePoint(index + 1);
-    surface->RemovePoint(index);
-    surface->NumberPoints();
     return true;
 }
 
@@ -518,13 +494,6 @@ bool InterpolationDeletePoint(const Cpp_Selection& item) {
 
 bool DistributedLoadDeletePoint(const Cpp_Selection& item) {
     return DeleteLoadPointAt(item, item.GetItemPosition());
-}
-
-bool SlipSurfaceDeletePoint(const Cpp_Selection& item) {
-    int index = 0;
-    // A surface of two points goes whole.
-    Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index);
-    return Cpp_NoncircularTool::DeletePoint(surface, index);
 }
 
 bool SlopeLineDeletePoint(const Cpp_Selection& item) {

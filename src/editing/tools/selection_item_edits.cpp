@@ -180,10 +180,6 @@ bool ConstructionLineMoveToXY(const Cpp_Selection& item, double x, double y) {
     return MoveLinePoint(item, x, y);
 }
 
-bool SlipSurfaceMoveToXY(const Cpp_Selection& item, double x, double y) {
-    return MoveLinePoint(item, x, y);
-}
-
 bool PiezometricLineMoveToXY(const Cpp_Selection& item, double x, double y) {
     return MoveLinePoint(item, x, y);
 }
@@ -394,22 +390,6 @@ bool SlopeLineApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, 
     double x = 0, y = 0;
     if (CmDialogBarSlopeTool* bar = ActiveSlopeBar())
         if (bar->GetPoint(x, y) && item.MoveToXY(x, y, true)) modified = repaint = true;
-    return true;
-}
-
-bool SlipSurfaceApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
-                                   bool& modified) {
-    double x = 0, y = 0;
-    // The point and its shift data (fixity, angle) as the bar shows them.
-    double angle = 0;
-    bool moveable = true, computed = true;
-    int index = 0;
-    CmDialogBarNoncircularTool* bar = ActiveNoncircularBar();
-    if (!bar || !bar->GetPointData(x, y, moveable, computed, angle)) return true;
-    if (!item.MoveToXY(x, y, true)) return true;
-    if (Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index))
-        surface->Points()[static_cast<size_t>(index)].SetShiftAngle(angle, moveable, computed);
-    modified = repaint = true;
     return true;
 }
 

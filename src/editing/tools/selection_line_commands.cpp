@@ -79,15 +79,6 @@ bool SlopeLineLook(const Cpp_Selection&, int& kind, s_DrawAttributesType& attrib
     return true;
 }
 
-bool SlipSurfaceWorkingLine(const Cpp_Selection& item, Cpp_Line*& line, Cpp_PointXY*& point,
-                            s_DrawAttributesType& attributes) {
-    int index = 0;
-    Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index);
-    line = Cpp_NoncircularTool::EditLine(surface, index, point);
-    attributes = analysis_look::SlipSurfaceDisplayAttributes();
-    return line != nullptr;
-}
-
 }  // namespace selection_family
 
 namespace {
@@ -192,13 +183,6 @@ bool DistributedLoadStartAddPointAtEnd(const Cpp_Selection& item) {
     return true;
 }
 
-bool SlipSurfaceStartAddPointAtEnd(const Cpp_Selection& item) {
-    int index = 0;
-    if (Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index))
-        Cpp_NoncircularTool::StartAddPointAtEnd(surface, index == 0);
-    return true;
-}
-
 bool ReinforcementStartAddPointAtEnd(const Cpp_Selection& item) {
     Cpp_ReinforcementLineList::StartAddPointAtEnd(ReinforcementLineOf(item),
                                                   ReinforcementPointOf(item));
@@ -278,15 +262,6 @@ void VariableCrackStartInsertPoint(const Cpp_Selection& item) {
     TheToolBars().crack.SetEntryOption(4);
 }
 
-void SlipSurfaceStartInsertPoint(const Cpp_Selection& item) {
-    if (item.GetType() != SEL_SLIP_SURFACE_SEGMENT) return;
-    int index = 0;
-    Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index);
-    if (surface && index + 1 < surface->NumberOfPoints() &&
-        Cpp_NoncircularTool::StartInsertPoint(surface, index))
-        if (CmDialogBarNoncircularTool* bar = ActiveNoncircularBar()) bar->SetEntryOption(4);
-}
-
 void ReinforcementStartInsertPoint(const Cpp_Selection& item) {
     if (item.GetType() != SEL_REINFORCEMENT_INTERVAL) return;
     Cpp_ReinforcementLineList::StartInsertPoint(ReinforcementLineOf(item),
@@ -309,14 +284,6 @@ bool ReinforcementStartLineDrag(const Cpp_Selection& item, int x, int y) {
 bool DistributedLoadStartLineDrag(const Cpp_Selection& item, int x, int y) {
     if (item.GetType() != SEL_LOAD_POINT) return false;
     DistributedLoadsOf(item)->StartDragPoint(x, y, item.Ref1<Cpp_DistributedLoadPoint>());
-    return true;
-}
-
-bool SlipSurfaceStartLineDrag(const Cpp_Selection& item, int x, int y) {
-    if (item.GetType() != SEL_NONCIRCULAR_POINT) return false;
-    int index = 0;
-    if (Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index))
-        Cpp_NoncircularTool::StartDragPoint(surface, index, x, y);
     return true;
 }
 

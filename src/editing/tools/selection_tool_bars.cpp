@@ -227,24 +227,6 @@ bool ReinforcementBar(const Cpp_Selection& item) {
     return true;
 }
 
-bool NoncircularPointBar(const Cpp_Selection& item) {
-    ToolDialogBars& bars = TheToolBars();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    Cpp_AnalysisComputationData* analysis = ds ? ds->AnalysisComputationData() : nullptr;
-    ShowToolBar(BarNoncircular, true, 2);
-    const auto* p = r.ref2.Get<const Cpp_NoncircularShearSurfacePoint>();
-    if (p && analysis)
-        bars.noncircular.SetPointData(analysis->GetMode(), p->X(), p->Y(), p->IsMoveable(),
-                                      p->IsShiftDirectionComputed(), p->GetShiftAngleDegrees());
-    return true;
-}
-
-bool SlipSurfaceSegmentBar(const Cpp_Selection& /*item*/) {
-    ShowToolBar(BarNoncircular, true, 3);
-    return true;
-}
-
 bool VariableCrackBar(const Cpp_Selection& item) {
     const s_SelectionReferences& r = item.GetItemReferences();
     Cpp_Kliven4DataSet* ds = item.GetDataSet();

@@ -107,12 +107,6 @@ bool ConstructionLineMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
     return MoveLinePoint(item, p.x, p.y);
 }
 
-bool SlipSurfaceMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
-    s_tagTypePointXY p = item.GetItemPosition();
-    if (!ApplyPendingMoveToPoint(p)) return false;
-    return MoveLinePoint(item, p.x, p.y);
-}
-
 bool PiezometricLineMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
     s_tagTypePointXY p = item.GetItemPosition();
     if (!ApplyPendingMoveToPoint(p)) return false;
@@ -163,11 +157,6 @@ bool Cpp_Selection::MoveToLine(const Cpp_PointXY* referenceFirst) {
 namespace selection_family {
 
 std::optional<bool> ConstructionLineMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
-    MoveLinePoint(item, p.x, p.y);
-    return std::nullopt;
-}
-
-std::optional<bool> SlipSurfaceMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
     MoveLinePoint(item, p.x, p.y);
     return std::nullopt;
 }
@@ -235,10 +224,6 @@ bool Cpp_Selection::SnapToPickedItem(const s_tagTypePointXY& point) {
 namespace selection_family {
 
 bool ConstructionLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
-    return MoveLinePoint(item, point.x, point.y);
-}
-
-bool SlipSurfaceSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
     return MoveLinePoint(item, point.x, point.y);
 }
 
