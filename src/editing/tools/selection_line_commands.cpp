@@ -87,7 +87,7 @@ bool KeepsOwnPoints(int kind) { return SelectionKindHas(kind, selection_flags::k
 
 // The segments whose slope change redraws the whole view (the surface's shift markers follow
 // its segments).
-bool RedrawsAll(int kind) { return kind == SEL_SLIP_SURFACE_SEGMENT; }
+bool RedrawsAll(int kind) { return SelectionKindHas(kind, selection_flags::kRedrawsView); }
 
 Cpp_ReinforcementLine* ReinforcementLineOf(const Cpp_Selection& item) {
     return LineOf<Cpp_ReinforcementLine>(item);
