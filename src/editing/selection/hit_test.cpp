@@ -12,7 +12,6 @@
 #include "analysis/results_display.h"
 #include "analysis/slices.h"
 #include "editing/base/construction_items.h"
-#include "editing/selection/selection_family_ops.h"
 #include "editing/selection/selection_kinds.h"
 #include "graphics/line.h"
 #include "graphics/pick.h"
@@ -1103,42 +1102,3 @@ bool Cpp_SelectionList::SelectPointAtPoint(Cpp_Kliven4DataSet* ds, double x, dou
     PushFront(run.found_);
     return true;
 }
-
-namespace selection_family {
-
-// The initial circle's centre (53) with its radius; a grid corner (46) by its number.
-void CircleDefinitionAnalysisRecord(Cpp_AnalysisComputationData& a, const s_AnalysisHit& hit,
-                                    s_SelectionReferences& r) {
-    if (hit.kind == SEL_CIRCLE_CENTRE) {
-        double x = 0, y = 0, radius = 0;
-        if (a.GetInitialCircleValue(x, y, radius))
-            r = {nullptr, nullptr, nullptr, 0, 0, 0, x, y, radius, 0};
-    } else if (hit.kind == SEL_GRID_CORNER) {
-        r.number1 = hit.number;
-    }
-}
-
-// The surface's point at the index, for noncircular data.
-void SlipSurfaceAnalysisRecord(Cpp_AnalysisComputationData& a, const s_AnalysisHit& hit,
-                               s_SelectionReferences& r) {
-    auto& points = a.GetNoncircularPointList().Points();
-    if (!a.IsCircular() && hit.index >= 0 && hit.index < static_cast<int>(points.size())) {
-        r.ref1 = &a.GetNoncircularPointList();
-        r.ref2 = &points[static_cast<size_t>(hit.index)];
-    }
-}
-
-// The definition by its number; the tangent line's point number after it.
-void RadiusDefinitionAnalysisRecord(Cpp_AnalysisComputationData& a, const s_AnalysisHit& hit,
-                                    s_SelectionReferences& r) {
-    r.number1 = hit.number;
-    r.ref2 = a.GetRadiusDefinitionList().GetNth(hit.number);
-    r.number3 = hit.index + 1;
-}
-
-void IrregularTangentAnalysisRecord(Cpp_AnalysisComputationData& a, const s_AnalysisHit&,
-                                    s_SelectionReferences& r) {
-    r.ref1 = a.GetTangentLine();
-}
-
-}  // namespace selection_family

@@ -49,11 +49,6 @@ long NumberOfNode(const SelectionRef& ref) {
     return node ? node->Number() : 0;
 }
 
-int SlipPointNumber(const SelectionRef& ref) {
-    const auto* point = ref.Get<const Cpp_NoncircularShearSurfacePoint>();
-    return point ? point->Number() : 0;
-}
-
 // The interpolation names: the point and node kinds give the point and the material, the
 // triangle kinds only the material.
 struct s_InterpolationName {
@@ -290,69 +285,6 @@ void GeogridName(const Cpp_Selection& item, std::string& text) {
                                         "Geogrid no. %1d layer"};
     if (const auto* grid = item.Ref1<const Cpp_Geogrid>())
         Format(text, texts[item.GetType() - SEL_GEOGRID_HEAD], grid->GetNumber());
-}
-
-// The kinds without a fixed name: the centre and the grid corner, named by the analysis mode.
-void CircleDefinitionName(const Cpp_Selection& item, std::string& text) {
-    const Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    const int mode = ds ? ds->Analysis().GetMode() : 0;
-    if (item.GetType() == SEL_CIRCLE_CENTRE) {
-        if (mode == 1)
-            text = "Center of individual circle";
-        else if (mode == 3)
-            text = "Center of initial trial circle";
-    } else if (item.GetType() == SEL_GRID_CORNER) {
-        if (mode == 4) text = "Grid corner point";
-    }
-}
-
-void SlipSurfaceName(const Cpp_Selection& item, std::string& text) {
-    const Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    const int mode = ds ? ds->Analysis().GetMode() : 0;
-    const int point = SlipPointNumber(item.GetItemReferences().ref2);
-    if (item.GetType() == SEL_NONCIRCULAR_POINT) {
-        if (mode == 1)
-            Format(text, "Individual slip surface pt. %1ld", static_cast<long>(point));
-        else
-            Format(text, "Initial trial slip surface point: %1d", point);
-        return;
-    }
-    if (ds && ds->Analysis().IsCircular()) {
-        if (mode == 1)
-            text = "Individual circle's arc";
-        else if (mode == 3)
-            text = "Initial trial circle's arc";
-        return;
-    }
-    if (mode == 1)
-        Format(text, "Individual slip surface segment %1ld", static_cast<long>(point));
-    else
-        Format(text, "Initial trial slip surface segment: %1d", point);
-}
-
-void RadiusDefinitionName(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    if (item.GetType() == SEL_DEFINITION_TANGENT_SEGMENT) {
-        Format(text, "Radius definition %1d - Irregular tangent line segment %1d",
-               static_cast<int>(r.number1), static_cast<int>(r.number3));
-        return;
-    }
-    const auto* definition = r.ref2.Get<const Cpp_RadiusDefinition>();
-    if (!definition) return;
-    const int number = static_cast<int>(r.number1);
-    const int tangent = definition->GetTangentLine()->GetOption();
-    switch (definition->GetOption()) {
-    case 0: Format(text, "Radius definition %1d - Prescribed radius", number); break;
-    case 1: Format(text, "Radius definition %1d - Fixed point", number); break;
-    case 2:
-        if (tangent == Cpp_TangentLine::kHorizontal)
-            Format(text, "Radius definition %1d - Horizontal tangent line", number);
-        else if (tangent == Cpp_TangentLine::kIrregular)
-            Format(text, "Radius definition %1d - Irreg. tangent pt. %1d", number,
-                   static_cast<int>(r.number3));
-        break;
-    default: break;
-    }
 }
 
 // The kinds without a fixed name: the points of the crack bottom and water surface.

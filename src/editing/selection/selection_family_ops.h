@@ -40,9 +40,6 @@ void LongitudinalForceName(const Cpp_Selection& item, std::string& text);
 void TransverseForceName(const Cpp_Selection& item, std::string& text);
 void NailName(const Cpp_Selection& item, std::string& text);
 void GeogridName(const Cpp_Selection& item, std::string& text);
-void CircleDefinitionName(const Cpp_Selection& item, std::string& text);
-void SlipSurfaceName(const Cpp_Selection& item, std::string& text);
-void RadiusDefinitionName(const Cpp_Selection& item, std::string& text);
 void ComputedCrackName(const Cpp_Selection& item, std::string& text);
 void InterpolationName(const Cpp_Selection& item, std::string& text);
 void CriticalPointName(const Cpp_Selection& item, std::string& text);
@@ -59,14 +56,6 @@ void MaterialTableName(const Cpp_Selection& item, std::string& text);
 void DistributedLoadPrompt(const Cpp_Selection& item, std::string& text);
 void LineLoadPrompt(const Cpp_Selection& item, std::string& text);
 void ReinforcementPrompt(const Cpp_Selection& item, std::string& text);
-void FixedPointPrompt(const Cpp_Selection& item, std::string& text);
-void HorizontalTangentPrompt(const Cpp_Selection& item, std::string& text);
-void PrescribedRadiusPrompt(const Cpp_Selection& item, std::string& text);
-void GridCornerPrompt(const Cpp_Selection& item, std::string& text);
-void SearchGridPrompt(const Cpp_Selection& item, std::string& text);
-void CircleCentrePrompt(const Cpp_Selection& item, std::string& text);
-void SlipSurfacePrompt(const Cpp_Selection& item, std::string& text);
-void RadiusDefinitionPrompt(const Cpp_Selection& item, std::string& text);
 void InterpolationPrompt(const Cpp_Selection& item, std::string& text);
 void InterpolationTrianglePrompt(const Cpp_Selection& item, std::string& text);
 void CriticalCentrePrompt(const Cpp_Selection& item, std::string& text);
@@ -81,8 +70,6 @@ void MaterialTablePrompt(const Cpp_Selection& item, std::string& text);
 bool DistributedLoadTip(const Cpp_Selection& item, std::string& text);
 bool LineLoadTip(const Cpp_Selection& item, std::string& text);
 bool ReinforcementTip(const Cpp_Selection& item, std::string& text);
-bool CircleDefinitionTip(const Cpp_Selection& item, std::string& text);
-bool SlipSurfaceTip(const Cpp_Selection& item, std::string& text);
 bool InterpolationTip(const Cpp_Selection& item, std::string& text);
 bool ResultsTip(const Cpp_Selection& item, std::string& text);
 
@@ -90,9 +77,6 @@ bool ResultsTip(const Cpp_Selection& item, std::string& text);
 void DistributedLoadHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void LineLoadHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void ReinforcementHighlight(const Cpp_Selection& item, const RenderContext& rc);
-void CircleDefinitionHighlight(const Cpp_Selection& item, const RenderContext& rc);
-void SlipSurfaceHighlight(const Cpp_Selection& item, const RenderContext& rc);
-void IrregularTangentHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void VariableCrackHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void ResultsHighlight(const Cpp_Selection& item, const RenderContext& rc);
 
@@ -101,19 +85,6 @@ bool UnnamedPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_Name
 bool DistributedLoadPage(const Cpp_Selection& item, selection_page::Page& page,
                          Cpp_NameValueList& list);
 bool LineLoadPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
-bool PrescribedRadiusPage(const Cpp_Selection& item, selection_page::Page& page,
-                          Cpp_NameValueList& list);
-bool FixedPointPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
-bool HorizontalTangentPage(const Cpp_Selection& item, selection_page::Page& page,
-                           Cpp_NameValueList& list);
-bool CircleCentrePage(const Cpp_Selection& item, selection_page::Page& page,
-                      Cpp_NameValueList& list);
-bool GridCornerPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
-bool SearchGridPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
-bool IrregularTangentPage(const Cpp_Selection& item, selection_page::Page& page,
-                          Cpp_NameValueList& list);
-bool SlipSurfacePage(const Cpp_Selection& item, selection_page::Page& page,
-                     Cpp_NameValueList& list);
 bool MaterialTablePage(const Cpp_Selection& item, selection_page::Page& page,
                        Cpp_NameValueList& list);
 bool CrackPointPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
@@ -150,8 +121,6 @@ bool SliceBoundaryPage(const Cpp_Selection& item, selection_page::Page& page,
                        Cpp_NameValueList& list);
 bool ReinforcementPage(const Cpp_Selection& item, selection_page::Page& page,
                        Cpp_NameValueList& list);
-bool RadiusDefinitionPage(const Cpp_Selection& item, selection_page::Page& page,
-                          Cpp_NameValueList& list);
 bool VariableCrackPage(const Cpp_Selection& item, selection_page::Page& page,
                        Cpp_NameValueList& list);
 bool InterpolationPage(const Cpp_Selection& item, selection_page::Page& page,
@@ -174,13 +143,7 @@ bool LineLoadBar(const Cpp_Selection& item);
 bool GeogridBar(const Cpp_Selection& item);
 bool NailBar(const Cpp_Selection& item);
 bool ReinforcementBar(const Cpp_Selection& item);
-bool NoncircularPointBar(const Cpp_Selection& item);
-bool SlipSurfaceSegmentBar(const Cpp_Selection& item);
 bool VariableCrackBar(const Cpp_Selection& item);
-bool RadiusDefinitionBar(const Cpp_Selection& item);
-bool RadiusToolBar(const Cpp_Selection& item);
-bool GridCornerBar(const Cpp_Selection& item);
-bool CircleCentreBar(const Cpp_Selection& item);
 
 // targetExists (selection_deletes.cpp).
 bool InterpolationPointTargetExists(const Cpp_Selection& item);
@@ -190,54 +153,35 @@ bool LineLoadTargetExists(const Cpp_Selection& item);
 bool VariableCrackTargetExists(const Cpp_Selection& item);
 bool GeogridTargetExists(const Cpp_Selection& item);
 bool NailTargetExists(const Cpp_Selection& item);
-bool DefinitionRadiusTargetExists(const Cpp_Selection& item);
-bool DefinitionTangentPointTargetExists(const Cpp_Selection& item);
-bool IrregularTangentTargetExists(const Cpp_Selection& item);
-bool SlipSurfaceTargetExists(const Cpp_Selection& item);
 
 // targetLine (selection_deletes.cpp).
 SelectionRef GeogridTargetLine(const Cpp_Selection& item);
 SelectionRef NailTargetLine(const Cpp_Selection& item);
 SelectionRef LineLoadTargetLine(const Cpp_Selection& item);
-SelectionRef RadiusDefinitionTargetLine(const Cpp_Selection& item);
-SelectionRef IrregularTangentTargetLine(const Cpp_Selection& item);
-SelectionRef SlipSurfaceTargetLine(const Cpp_Selection& item);
 
 // deleteAll (selection_deletes.cpp).
 bool InterpolationDeleteAll(const Cpp_Selection& item);
 bool DistributedLoadDeleteAll(const Cpp_Selection& item);
 bool LineLoadDeleteAll(const Cpp_Selection& item);
-bool RadiusDefinitionDeleteAll(const Cpp_Selection& item);
 bool ReinforcementDeleteAll(const Cpp_Selection& item);
 
 // deleteEntireLine (selection_deletes.cpp).
 bool ReinforcementDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 bool GeogridDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 bool NailDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
-bool RadiusDefinitionDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
-bool SlipSurfaceDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
-bool IrregularTangentDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 
 // deleteSegment (selection_deletes.cpp).
 bool ReinforcementDeleteSegment(const Cpp_Selection& item);
-bool SlipSurfaceDeleteSegment(const Cpp_Selection& item);
-bool RadiusDefinitionDeleteSegment(const Cpp_Selection& item);
 bool DistributedLoadDeleteSegment(const Cpp_Selection& item);
-bool IrregularTangentDeleteSegment(const Cpp_Selection& item);
 
 // deletePoint (selection_deletes.cpp).
 bool ReinforcementDeletePoint(const Cpp_Selection& item);
 bool InterpolationDeletePoint(const Cpp_Selection& item);
 bool DistributedLoadDeletePoint(const Cpp_Selection& item);
-bool SlipSurfaceDeletePoint(const Cpp_Selection& item);
-bool TangentLineDeletePoint(const Cpp_Selection& item);
 bool VariableCrackPointDeletePoint(const Cpp_Selection& item);
 bool VariableWaterPointDeletePoint(const Cpp_Selection& item);
 
 // moveToXY (selection_item_edits.cpp).
-bool SlipSurfaceMoveToXY(const Cpp_Selection& item, double x, double y);
-bool RadiusDefinitionMoveToXY(const Cpp_Selection& item, double x, double y);
-bool IrregularTangentMoveToXY(const Cpp_Selection& item, double x, double y);
 bool ReinforcementMoveToXY(const Cpp_Selection& item, double x, double y);
 bool InterpolationMoveToXY(const Cpp_Selection& item, double x, double y);
 bool VariableCrackMoveToXY(const Cpp_Selection& item, double x, double y);
@@ -257,21 +201,11 @@ bool GeogridChangeValue(const Cpp_Selection& item, int x, int y);
 // The material property table starts its drag (material_table_drag.cpp).
 bool MaterialTableChangeValue(const Cpp_Selection& item, int x, int y);
 bool NailChangeValue(const Cpp_Selection& item, int x, int y);
-bool GridCornerChangeValue(const Cpp_Selection& item, int x, int y);
-bool CircleCentreChangeValue(const Cpp_Selection& item, int x, int y);
-bool PrescribedRadiusChangeValue(const Cpp_Selection& item, int x, int y);
-bool RadiusDefinitionChangeValue(const Cpp_Selection& item, int x, int y);
 bool LineLoadChangeValue(const Cpp_Selection& item, int x, int y);
 
 // nudge (selection_item_edits.cpp).
 std::optional<bool> LinePointNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
                                    s_tagTypePointXY& to);
-std::optional<bool> DefinitionRadiusNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
-                                          s_tagTypePointXY& to);
-std::optional<bool> DefinitionFixedPointNudge(Cpp_Selection& item, double dx, double dy,
-                                              bool& repaint, s_tagTypePointXY& to);
-std::optional<bool> DefinitionHorizontalTangentNudge(Cpp_Selection& item, double dx, double dy,
-                                                     bool& repaint, s_tagTypePointXY& to);
 std::optional<bool> InterpolationNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
                                        s_tagTypePointXY& to);
 std::optional<bool> DistributedLoadNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
@@ -280,20 +214,10 @@ std::optional<bool> LineLoadNudge(Cpp_Selection& item, double dx, double dy, boo
                                   s_tagTypePointXY& to);
 std::optional<bool> VariableCrackNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
                                        s_tagTypePointXY& to);
-std::optional<bool> FixedPointNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
-                                    s_tagTypePointXY& to);
-std::optional<bool> CircleCentreNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
-                                      s_tagTypePointXY& to);
-std::optional<bool> GridCornerNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
-                                    s_tagTypePointXY& to);
-std::optional<bool> SearchGridNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
-                                    s_tagTypePointXY& to);
 
 // applyToolBarValues (selection_item_edits.cpp).
 bool ReinforcementApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                                      bool& modified);
-bool SlipSurfaceApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
-                                   bool& modified);
 bool InterpolationApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                                      bool& modified);
 bool DistributedLoadApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
@@ -306,82 +230,38 @@ bool NailApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& rep
                             bool& modified);
 bool VariableCrackApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                                      bool& modified);
-bool GridCornerApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
-                                  bool& modified);
-bool RadiusBarApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
-                                 bool& modified);
-bool RadiusDefinitionApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
-                                        bool& modified);
 
 // startAddPointAtEnd (selection_line_commands.cpp).
 bool DistributedLoadStartAddPointAtEnd(const Cpp_Selection& item);
-bool TangentLineStartAddPointAtEnd(const Cpp_Selection& item);
-bool SlipSurfaceStartAddPointAtEnd(const Cpp_Selection& item);
 bool ReinforcementStartAddPointAtEnd(const Cpp_Selection& item);
 
 // startInsertPoint, startLineDrag (selection_line_commands.cpp).
 void DistributedLoadStartInsertPoint(const Cpp_Selection& item);
 void VariableCrackStartInsertPoint(const Cpp_Selection& item);
-void TangentLineStartInsertPoint(const Cpp_Selection& item);
-void SlipSurfaceStartInsertPoint(const Cpp_Selection& item);
 void ReinforcementStartInsertPoint(const Cpp_Selection& item);
 bool ReinforcementStartLineDrag(const Cpp_Selection& item, int x, int y);
 bool DistributedLoadStartLineDrag(const Cpp_Selection& item, int x, int y);
-bool TangentLineStartLineDrag(const Cpp_Selection& item, int x, int y);
-bool SlipSurfaceStartLineDrag(const Cpp_Selection& item, int x, int y);
 bool VariableCrackStartLineDrag(const Cpp_Selection& item, int x, int y);
 
 // lineLook, workingLine (selection_line_commands.cpp).
-bool SlipSurfaceWorkingLine(const Cpp_Selection& item, Cpp_Line*& line, Cpp_PointXY*& point,
-                            s_DrawAttributesType& attributes);
-bool TangentLineWorkingLine(const Cpp_Selection& item, Cpp_Line*& line, Cpp_PointXY*& point,
-                            s_DrawAttributesType& attributes);
 
 // moveByDistance (two_step_edits.cpp).
-bool SlipSurfaceMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool ReinforcementMoveByDistance(Cpp_Selection& item, bool& repaint);
-bool IrregularTangentMoveByDistance(Cpp_Selection& item, bool& repaint);
-bool DefinitionTangentPointMoveByDistance(Cpp_Selection& item, bool& repaint);
-bool DefinitionFixedPointMoveByDistance(Cpp_Selection& item, bool& repaint);
-bool CircleDefinitionMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool LineLoadMoveByDistance(Cpp_Selection& item, bool& repaint);
 
 // snapToPickedItem (two_step_edits.cpp).
-bool SlipSurfaceSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool ReinforcementSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
-bool DefinitionTangentPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
-bool DefinitionFixedPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
-bool IrregularTangentSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool InterpolationSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool DistributedLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool LineLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
-bool FixedPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
-bool CircleCentreSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
-bool GridCornerSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool VariableCrackSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 
 // moveToLine (two_step_edits.cpp): an answer, or none for the refresh of the moved item.
-std::optional<bool> SlipSurfaceMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
-std::optional<bool> IrregularTangentMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
-std::optional<bool> DefinitionTangentPointMoveToLine(Cpp_Selection& item,
-                                                     const s_tagTypePointXY& p);
-std::optional<bool> DefinitionFixedPointMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 std::optional<bool> ReinforcementMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 std::optional<bool> DistributedLoadMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
-std::optional<bool> CircleDefinitionMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 
 // startSplitLine (two_step_edits.cpp).
 void ReinforcementIntervalStartSplitLine(const Cpp_Selection& item, bool splitter);
-
-// analysisRecord (hit_test.cpp).
-void CircleDefinitionAnalysisRecord(Cpp_AnalysisComputationData& a, const s_AnalysisHit& hit,
-                                    s_SelectionReferences& r);
-void SlipSurfaceAnalysisRecord(Cpp_AnalysisComputationData& a, const s_AnalysisHit& hit,
-                               s_SelectionReferences& r);
-void RadiusDefinitionAnalysisRecord(Cpp_AnalysisComputationData& a, const s_AnalysisHit& hit,
-                                    s_SelectionReferences& r);
-void IrregularTangentAnalysisRecord(Cpp_AnalysisComputationData& a, const s_AnalysisHit& hit,
-                                    s_SelectionReferences& r);
 
 // scale: the scaling dialog of the item's diagrams (selection_list_edits.cpp).
 bool DistributedLoadScale();

@@ -96,50 +96,6 @@ void ReinforcementHighlight(const Cpp_Selection& item, const RenderContext& rc) 
         p->DrawHighlighted(rc, kind == SEL_LONGITUDINAL_FORCE);
 }
 
-// The initial circle (53) and the search grid (48).
-void CircleDefinitionHighlight(const Cpp_Selection& item, const RenderContext& rc) {
-    platform::DeviceContext& dc = rc.Dc();
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    if (!ds) return;
-    if (item.GetType() == SEL_CIRCLE_CENTRE)
-        ds->Analysis().InitialCircle().DrawHighlighted(rc);
-    else if (item.GetType() == SEL_SEARCH_GRID)
-        DrawSelectedItemA(rc, ds->Analysis(), dc);
-}
-
-void SlipSurfaceHighlight(const Cpp_Selection& item, const RenderContext& rc) {
-    platform::DeviceContext& dc = rc.Dc();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    if (item.GetType() == SEL_NONCIRCULAR_POINT) {
-        if (const auto* p = r.ref2.Get<const Cpp_NoncircularShearSurfacePoint>())
-            DrawPointMark(rc, p->X(), p->Y());
-        return;
-    }
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    if (ds && ds->Analysis().IsCircular())
-        DrawSelectedItemB(rc, ds->Analysis(), dc);
-    else if (const auto* list = r.ref1.Get<const Cpp_NoncircularShearSurface>()) {
-        const auto& points = list->Points();
-        for (int i : {r.index, r.index + 1})
-            if (i >= 0 && i < static_cast<int>(points.size()))
-                DrawPointMark(rc, points[static_cast<size_t>(i)].X(),
-                              points[static_cast<size_t>(i)].Y());
-    }
-}
-
-// The segment (144); the point (142) is a plain mark.
-void IrregularTangentHighlight(const Cpp_Selection& item, const RenderContext& rc) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    if (item.GetType() != SEL_TANGENT_SEGMENT) return;
-    if (const auto* line = r.ref1.Get<const Cpp_TangentLine>()) {
-        const auto& points = line->Points();
-        for (int i : {r.index, r.index + 1})
-            if (i >= 0 && i < static_cast<int>(points.size()))
-                DrawPointMark(rc, points[static_cast<size_t>(i)].x,
-                              points[static_cast<size_t>(i)].y);
-    }
-}
-
 // Points (56, 58) and segments (57, 59) of the crack's bottom and water lines.
 void VariableCrackHighlight(const Cpp_Selection& item, const RenderContext& rc) {
     const auto* p = item.Ref1<const Cpp_CrackPoint>();

@@ -62,6 +62,9 @@ bool StageRowS1(const Cpp_Kliven4DataSet* ds) {
     return ds && (ds->IsMultiStage() || ds->PiezometricLines(2)->Count() > 0);
 }
 
+// The slope rows of a segment that is neither vertical nor horizontal.
+double Degrees(double dx, double dy) { return std::atan(dy / dx) * kRadiansToDegrees; }
+
 }  // namespace selection_page
 
 using namespace selection_page;
@@ -114,9 +117,6 @@ int ModeOf(const Cpp_Selection& item) {
     const Cpp_Kliven4DataSet* ds = item.GetDataSet();
     return ds ? ds->Analysis().GetMode() : 0;
 }
-
-// The slope rows of a segment that is neither vertical nor horizontal.
-double Degrees(double dx, double dy) { return std::atan(dy / dx) * kRadiansToDegrees; }
 
 }  // namespace
 
@@ -203,197 +203,6 @@ bool ReinforcementPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&
         page.XY(prefix, p->X(), p->Y(), f.coordinate);
         page.Value(std::string(prefix) + "Longitudinal force:", f.force, p->longitudinalForce);
         page.Value(std::string(prefix) + "Transverse force:", f.force, p->transverseForce);
-    }
-    return true;
-}
-
-bool PrescribedRadiusPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
-    const s_Formats& f = page.F();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    page.Title("Tip of Constant Radius for Circles");
-    page.Value("X - radius tip:", f.coordinate, r.x);
-    page.Value("Y - radius tip:", f.coordinate, r.y);
-    return true;
-}
-
-bool FixedPointPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
-    const s_Formats& f = page.F();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    page.Title("Fixed Point for Circles");
-    page.XY("", r.x, r.y, f.coordinate);
-    return true;
-}
-
-bool HorizontalTangentPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    page.Title("Horizontal Tangent Line for Circles");
-    page.Value("Elevation, Y:", "%1.6f", r.y);
-    return true;
-}
-
-bool CircleCentrePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
-    const Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    const s_Formats& f = page.F();
-    const int mode = ModeOf(item);
-    if (mode == 1) page.Title("Center of Individually Specified Circle");
-    if (mode == 3) page.Title("Center of Initial Trial Slip Circle");
-    if (!ds) return true;
-    double x = 0, y = 0, radius = 0;
-    ds->Analysis().GetInitialCircleValue(x, y, radius);
-    page.Value("X - Center:", f.coordinate, x);
-    page.Value("Y - Center:", f.coordinate, y);
-    page.Value("Radius:", f.length, radius);
-    return true;
-}
-
-bool GridCornerPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
-    const Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    const s_Formats& f = page.F();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const int mode = ModeOf(item);
-    if (mode != 4 || !ds) return true;
-    page.Title("\"Floating\" Grid Corner Automatic Search with Circles");
-    const int corner = static_cast<int>(r.number1);
-    page.Int("Selected corner number:", corner);
-    const s_tagTypePointXY c = ds->Analysis().GetFixedSearchGrid().Corner(corner);
-    page.Value(FormatText("Corner %1d - X", corner), f.coordinate, c.x);
-    page.Value(FormatText("Corner %1d - Y", corner), f.coordinate, c.y);
-    return true;
-}
-
-bool SearchGridPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
-    const Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    const s_Formats& f = page.F();
-    const int mode = ModeOf(item);
-    if (!ds) return true;
-    const Cpp_AnalysisComputationData& a = ds->Analysis();
-    if (mode == 3) {
-        page.Title("\"Floating\" Grid for Automatic Search with Circles");
-        double x = 0, y = 0, radius = 0;
-        a.GetInitialCircleValue(x, y, radius);
-        page.Value("X - Center of grid:", f.coordinate, x);
-        page.Value("Y - Center of grid:", f.coordinate, y);
-        page.Value("Minimum spacing between grid points:", f.length, a.GetMinimumGridSpacing());
-    } else if (mode == 4) {
-        page.Title("\"Fixed\" Grid for Automatic Search with Circles");
-        const Cpp_FixedSearchGrid& grid = a.GetFixedSearchGrid();
-        for (int i = 1; i <= 4; ++i) {
-            const s_tagTypePointXY c = grid.Corner(i);
-            page.XY(FormatText("Corner %1d - ", i), c.x, c.y, f.coordinate);
-        }
-        page.Int("Number of points across:", grid.PointsAcross());
-        page.Int("Number of points up:", grid.PointsUp());
-    }
-    return true;
-}
-
-bool IrregularTangentPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    if (item.GetType() == SEL_TANGENT_POINT) {
-        page.Title("Point on Irregular Tangent Line for Circles");
-        page.XY("", r.x, r.y, page.F().coordinate);
-        return true;
-    }
-    page.Title("Segment of Irregular Tangent Line for Circles");
-    const auto* tangent = r.ref1.Get<const Cpp_TangentLine>();
-    const int i = r.index;
-    if (!tangent || i < 0 || i + 1 >= tangent->NumberOfPoints()) return true;
-    const auto& p = tangent->Points();
-    page.XY("First point - ", p[i].x, p[i].y, page.F().coordinate);
-    page.XY("Second point - ", p[i + 1].x, p[i + 1].y, page.F().coordinate);
-    return true;
-}
-
-bool SlipSurfacePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
-    const Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    const s_Formats& f = page.F();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const int mode = ModeOf(item);
-    const auto* slip = r.ref2.Get<const Cpp_NoncircularShearSurfacePoint>();
-    if (item.GetType() == SEL_NONCIRCULAR_POINT) {
-        if (mode == 1) page.Title("Point on Individual Noncircular Slip Surface");
-        if (mode == 3) page.Title("Point on Initial Trial Noncircular Slip Surface");
-        if (!slip) return true;
-        page.Int("point number:", slip->Number());
-        page.XY("", slip->X(), slip->Y(), f.coordinate);
-        return true;
-    }
-    if (ds && ds->Analysis().IsCircular()) {
-        if (mode == 1) page.Title("Individual Circular Slip Surface");
-        if (mode == 3) page.Title("Initial Trial Slip Circle");
-        double x = 0, y = 0, radius = 0;
-        ds->Analysis().GetInitialCircleValue(x, y, radius);
-        page.Value("X - Center:", f.coordinate, x);
-        page.Value("Y - Center:", f.coordinate, y);
-        page.Value("Radius:", f.coordinate, radius);
-        return true;
-    }
-    if (mode == 1) page.Title("Individual Noncircular Slip Surface");
-    if (mode == 3) page.Title("Segment of Initial Trial Noncircuklar Slip Surface");
-    // The second point follows the first in the surface's own list.
-    const auto* surface = r.ref1.Get<const Cpp_NoncircularShearSurface>();
-    if (!surface || !slip) return true;
-    const auto& points = surface->Points();
-    const auto at = static_cast<size_t>(slip - points.data());
-    if (slip < points.data() || at + 1 >= points.size()) return true;
-    const Cpp_NoncircularShearSurfacePoint& next = points[at + 1];
-    page.Int("First point - Number:", slip->Number());
-    page.XY("First point - ", slip->X(), slip->Y(), f.coordinate);
-    page.Int("Second point - Number:", slip->Number() + 1);
-    page.XY("Second point - ", next.X(), next.Y(), f.coordinate);
-    const double dx = next.X() - slip->X(), dy = next.Y() - slip->Y();
-    if (dx != 0) {
-        page.Value("Slope of segment (dy/dx):", f.angle, dy / dx);
-        page.Value("Slope of segment (degrees):", f.angle, Degrees(dx, dy));
-    }
-    return true;
-}
-
-bool RadiusDefinitionPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
-    const int kind = item.GetType();
-    const s_Formats& f = page.F();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const auto* definition = r.ref2.Get<const Cpp_RadiusDefinition>();
-    if (!definition) return true;
-    const int number = static_cast<int>(r.number1);
-    const Cpp_TangentLine& tangent = *definition->GetTangentLine();
-    const auto title = [&](const char* text) {
-        page.Title(text);
-        page.Int("Radius definition number:", number);
-    };
-    switch (definition->GetOption()) {
-    case Cpp_RadiusDefinition::kGivenRadius:
-        title("Radius for Defining Radii for Search");
-        page.Value("Radius", f.length, definition->RadiusForCenter(0, 0));
-        return true;
-    case Cpp_RadiusDefinition::kFixedPoint: {
-        title("Fixed Point for Defining Radii for Search");
-        const s_tagTypePointXY p = definition->GetFixedPoint();
-        page.XY("", p.x, p.y, f.coordinate);
-        return true;
-    }
-    case Cpp_RadiusDefinition::kTangentLine: break;
-    default: return true;
-    }
-    if (tangent.GetOption() == Cpp_TangentLine::kHorizontal) {
-        title("Horizontal Tangent for Defining Radii for Search");
-        page.Value("Elevation, Y:", "%1.6f", tangent.GetElevation());
-        return true;
-    }
-    if (tangent.GetOption() != Cpp_TangentLine::kIrregular) return true;
-    // The tangent line's point number (1, 2, ...) of the point or of the segment's first point.
-    const auto& p = tangent.Points();
-    const int i = static_cast<int>(r.number3) - 1;
-    if (kind == SEL_DEFINITION_TANGENT_POINT) {
-        title("Point on Inclined or Irregular Tangent for Defining Radii for Search");
-        page.XY("", r.x, r.y, f.coordinate);
-    } else if (kind == SEL_DEFINITION_TANGENT_SEGMENT) {
-        title("Segment of Inclined or Irregular Tangent for Defining Radii for Search");
-        if (i < 0 || i + 1 >= static_cast<int>(p.size())) return true;
-        page.XY("First point - ", p[static_cast<size_t>(i)].x, p[static_cast<size_t>(i)].y,
-                f.coordinate);
-        page.XY("Second point - ", p[static_cast<size_t>(i) + 1].x, p[static_cast<size_t>(i) + 1].y,
-                f.coordinate);
     }
     return true;
 }

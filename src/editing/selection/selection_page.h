@@ -55,5 +55,7 @@ bool MakeFormats(s_Formats& f);
 std::string MaterialText(const Cpp_ProfileLine& line);
 // Stage row of the loads and piezometric lines.
 bool StageRowS1(const Cpp_Kliven4DataSet* ds);
+// The slope in degrees of a segment that is neither vertical nor horizontal.
+double Degrees(double dx, double dy);
 
 }  // namespace selection_page

@@ -56,15 +56,20 @@ bool SecondStageShown(const Cpp_Selection& item) {
     return ds->PiezometricLines(2)->HasLines();
 }
 
+std::string Coordinate(double value) {
+    return Fixed(value, Cpp_KlivenSettings::CoordinateDecimals());
+}
+
+int AnalysisMode(const Cpp_Selection& item) {
+    const Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    return ds ? ds->Analysis().GetMode() : 0;
+}
+
 }  // namespace selection_texts
 
 namespace {
 
 using namespace selection_texts;
-
-std::string Coordinate(double value) {
-    return Fixed(value, Cpp_KlivenSettings::CoordinateDecimals());
-}
 
 // The interpolation kinds: the first text for any material (m = 0), the second for one.
 struct s_InterpolationPrompt {
@@ -105,35 +110,6 @@ bool InterpolationPromptText(int kind, const s_SelectionReferences& r, std::stri
     return false;
 }
 #pragma GCC diagnostic pop
-
-std::string RadiusDefinitionText(const s_SelectionReferences& r, const std::string& text) {
-    const auto* definition = r.ref2.Get<const Cpp_RadiusDefinition>();
-    if (!definition) return text;
-    const int number = static_cast<int>(r.number1);
-    switch (definition->GetOption()) {
-    case Cpp_RadiusDefinition::kGivenRadius:
-        return FormatText("Radius definition %1d - Constant radius: %1.2f", number,
-                          definition->GetGivenRadius());
-    case Cpp_RadiusDefinition::kFixedPoint: {
-        const s_tagTypePointXY p = definition->GetFixedPoint();
-        return FormatText("Radius definition %1d - Fixed point, X: %1.2f, Y: %1.2f", number, p.x,
-                          p.y);
-    }
-    case Cpp_RadiusDefinition::kTangentLine: {
-        const Cpp_TangentLine& tangent = *definition->GetTangentLine();
-        if (tangent.GetOption() == Cpp_TangentLine::kHorizontal)
-            return FormatText("Radius definition %1d - Horizontal line - Y(elevation): %1.2f",
-                              number, tangent.GetElevation());
-        const auto index = static_cast<size_t>(r.number3 - 1);
-        if (tangent.GetOption() == Cpp_TangentLine::kIrregular && r.number3 >= 1 &&
-            index < tangent.Points().size())
-            return FormatText("Radius definition %1d - Irreg. tangent pt., X: %1.2f, Y: %1.2f",
-                              number, tangent.Points()[index].x, tangent.Points()[index].y);
-        return text;
-    }
-    default: return text;
-    }
-}
 
 }  // namespace
 
@@ -228,89 +204,6 @@ void ReinforcementPrompt(const Cpp_Selection& item, std::string& text) {
                : FormatText("Reinforcement Line %1ld - Trans. Force (1st Pt.): %1.2f, Trans. "
                             "Force (2nd Pt.): %1.2f",
                             LineNumber(r.ref1), p->transverseForce, q->transverseForce);
-}
-
-// The analysis and search definitions.
-void FixedPointPrompt(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    text = FormatText("Fixed point through which circles pass - X: %1.2f, Y: %1.2f", r.x, r.y);
-}
-
-void HorizontalTangentPrompt(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    text = FormatText("Horizontal line to which circles are tangent - Y(elevation): %1.2f", r.y);
-}
-
-void PrescribedRadiusPrompt(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    text = FormatText("Tip of radius located at - X: %1.2f, Y: %1.2f", r.x, r.y);
-}
-
-namespace {
-const Cpp_AnalysisComputationData* AnalysisOf(const Cpp_Selection& item) {
-    const Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    return ds ? &ds->Analysis() : nullptr;
-}
-}  // namespace
-
-void GridCornerPrompt(const Cpp_Selection& item, std::string& text) {
-    const Cpp_AnalysisComputationData* analysis = AnalysisOf(item);
-    if (analysis && analysis->GetMode() == 4) text = "Fixed grid corner";
-}
-
-void SearchGridPrompt(const Cpp_Selection& item, std::string& text) {
-    const Cpp_AnalysisComputationData* analysis = AnalysisOf(item);
-    double cx = 0, cy = 0, radius = 0;
-    if (analysis) analysis->GetInitialCircleValue(cx, cy, radius);
-    text = FormatText("Selected Search Grid - Xc: %s, Yc: %s, Min. spacing: %s",
-                      Coordinate(cx).c_str(), Coordinate(cy).c_str(),
-                      Fixed(analysis ? analysis->GetMinimumGridSpacing() : 0.0,
-                            Cpp_KlivenSettings::LengthDecimals())
-                          .c_str());
-}
-
-void CircleCentrePrompt(const Cpp_Selection& item, std::string& text) {
-    const Cpp_AnalysisComputationData* analysis = AnalysisOf(item);
-    const int mode = analysis ? analysis->GetMode() : 0;
-    if (mode != 1 && mode != 3) return;
-    double cx = 0, cy = 0, radius = 0;
-    analysis->GetInitialCircleValue(cx, cy, radius);
-    text = FormatText(mode == 1 ? "Center of individual circle - Xc: %s, Yc: %s, Radius: %s"
-                                : "Center of initial trial circle - Xc: %s, Yc: %s, "
-                                  "Radius: %s",
-                      Coordinate(cx).c_str(), Coordinate(cy).c_str(), Coordinate(radius).c_str());
-}
-
-void SlipSurfacePrompt(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    const Cpp_AnalysisComputationData* analysis = ds ? &ds->Analysis() : nullptr;
-    const int mode = analysis ? analysis->GetMode() : 0;
-    if (item.GetType() == SEL_NONCIRCULAR_POINT) {
-        if (const auto* slip = r.ref2.Get<const Cpp_NoncircularShearSurfacePoint>())
-            text = FormatText(mode == 1 ? "Individual Noncircular Shear Surface Point %1d - X: "
-                                          "%1.2f, Y: %1.2f"
-                                        : "Initial Trial Noncircular Shear Surface Point %1d - X: "
-                                          "%1.2f, Y: %1.2f",
-                              slip->Number(), slip->X(), slip->Y());
-        return;
-    }
-    if (analysis && analysis->IsCircular()) {
-        double cx = 0, cy = 0, radius = 0;
-        analysis->GetInitialCircleValue(cx, cy, radius);
-        text =
-            FormatText(mode == 1 ? "Individual circle's arc - Xc: %s, Yc: %s, Radius: %s"
-                                 : "Initial trial circle's arc - Xc: %s, Yc: %s, Radius: %s",
-                       Coordinate(cx).c_str(), Coordinate(cy).c_str(), Coordinate(radius).c_str());
-    } else if (const auto* slip = r.ref2.Get<const Cpp_NoncircularShearSurfacePoint>()) {
-        text = FormatText(mode == 1 ? "Individual Noncircular Shear Surface Line - Segment: %1d"
-                                    : "Initial Trial Noncircular Shear Surface Line - Segment: %1d",
-                          slip->Number());
-    }
-}
-
-void RadiusDefinitionPrompt(const Cpp_Selection& item, std::string& text) {
-    text = RadiusDefinitionText(item.GetItemReferences(), text);
 }
 
 void MaterialTablePrompt(const Cpp_Selection& item, std::string& text) {

@@ -26,5 +26,9 @@ std::string DescriptionLine(const Cpp_ListItem* item);
 // The loads and piezometric lines of the item's data set name their stage: a multi-stage data
 // set, or stage-2 loads (kinds 36 to 39) or stage-2 piezometric lines (the others) exist.
 bool SecondStageShown(const Cpp_Selection& item);
+// A coordinate with the decimals of the preferences.
+std::string Coordinate(double value);
+// The analysis mode of the item's data set; 0 without one.
+int AnalysisMode(const Cpp_Selection& item);
 
 }  // namespace selection_texts

@@ -76,19 +76,6 @@ std::string ReinforcementIntervalTip(const Cpp_ReinforcementLine* line, const Cp
         std::atan(dy / dx) * kDegreesPerRadian);
 }
 
-std::string NoncircularPointTip(int mode, const Cpp_NoncircularShearSurfacePoint& p) {
-    if (mode == 1)
-        return FormatText("Noncircular slip surface\nPoint No. %1d\nX: %1.3f, Y: %1.3f", p.Number(),
-                          p.X(), p.Y());
-    if (mode != 3) return {};
-    const std::string head = FormatText("Initial trial slip surface\nPoint No. %1d\nX: %1.3f, "
-                                        "Y: %1.3f",
-                                        p.Number(), p.X(), p.Y());
-    if (!p.IsMoveable()) return head + "\nFixed";
-    if (p.IsShiftDirectionComputed()) return head + "\nMoveable - computed";
-    return head + FormatText("\nMoveable, angle: %1.2f", p.GetShiftAngleDegrees());
-}
-
 }  // namespace
 
 bool Cpp_Selection::GetToolTipText(std::string& text) const {
@@ -147,59 +134,6 @@ bool ReinforcementTip(const Cpp_Selection& item, std::string& text) {
     const Cpp_PointXY* next = TipNextOf(point);
     if (!point || !next) return false;
     text = ReinforcementIntervalTip(r.ref1.Get<const Cpp_ReinforcementLine>(), *point, *next);
-    return true;
-}
-
-// The grid corner and the centre; the fixed definitions have no tip.
-bool CircleDefinitionTip(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const int mode = TipModeOf(item);
-    if (item.GetType() == SEL_GRID_CORNER) {
-        if (mode == 4)
-            text = FormatText("Fixed Grid Corner  No. %1d\nX: %1.3f, Y: %1.3f", r.index, r.x, r.y);
-        return true;
-    }
-    if (item.GetType() != SEL_CIRCLE_CENTRE) return false;
-    double x = 0, y = 0, radius = 0;
-    if (item.GetDataSet()) item.GetDataSet()->Analysis().GetInitialCircleValue(x, y, radius);
-    if (mode == 1)
-        text = FormatText(
-            "Individual circle analyzed\nX-center: %1.2f\nY-center: %1.2f\nRadius: %1.2f", x, y,
-            radius);
-    else if (mode == 3)
-        text = FormatText("Center of initial grid\nX-center: %1.2f\nY-center: %1.2f\nRadius: %1.2f",
-                          x, y, radius);
-    return true;
-}
-
-bool SlipSurfaceTip(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const Cpp_AnalysisComputationData* analysis =
-        item.GetDataSet() ? &item.GetDataSet()->Analysis() : nullptr;
-    const int mode = TipModeOf(item);
-    if (item.GetType() == SEL_NONCIRCULAR_POINT) {
-        if (const auto* slip = r.ref2.Get<const Cpp_NoncircularShearSurfacePoint>())
-            if (std::string tip = NoncircularPointTip(mode, *slip); !tip.empty()) text = tip;
-        return true;
-    }
-    if (analysis && analysis->IsCircular()) {
-        double x = 0, y = 0, radius = 0;
-        analysis->GetInitialCircleValue(x, y, radius);
-        if (mode == 1)
-            text =
-                FormatText("Circle\nX-center: %1.3f\nY-center: %1.3f\nRadius: %1.3f", x, y, radius);
-        else if (mode == 3)
-            text =
-                FormatText("Initial trial circle\nX-center: %1.3f\nY-center: %1.3f\nRadius: %1.3f",
-                           x, y, radius);
-        return true;
-    }
-    const auto* slip = r.ref2.Get<const Cpp_NoncircularShearSurfacePoint>();
-    const int segment = slip ? slip->Number() : 0;
-    if (mode == 1)
-        text = FormatText("Noncircular slip surface\nSegment No. %1d\n", segment);
-    else if (mode == 3)
-        text = FormatText("Initial trial slip surface\nSegment No. %1d\n", segment);
     return true;
 }
 

@@ -181,7 +181,6 @@ Cpp_NoncircularShearSurface* NoncircularOf(const Cpp_Selection& item, int& index
 Cpp_TangentLine* TangentLineOf(const Cpp_Selection& item, int& index) {
     const s_SelectionKindRow* row = FindSelectionKind(item.GetType());
     if (!row) return nullptr;
-    const int kind = item.GetType();
     if (row->family == e_SelectionFamily::IrregularTangent) {
         Cpp_Kliven4DataSet* ds = item.GetDataSet();
         Cpp_TangentLine* line = ds ? ds->AnalysisComputationData()->GetTangentLine() : nullptr;
@@ -190,7 +189,8 @@ Cpp_TangentLine* TangentLineOf(const Cpp_Selection& item, int& index) {
         return index >= 0 && index < line->NumberOfPoints() ? line : nullptr;
     }
     // A radius definition's point or segment of its irregular tangent line.
-    if (kind == SEL_DEFINITION_TANGENT_POINT || kind == SEL_DEFINITION_TANGENT_SEGMENT) {
+    if (row->family == e_SelectionFamily::RadiusDefinition &&
+        (row->flags & selection_flags::kOwnPoints) != 0) {
         Cpp_RadiusDefinition* definition = RadiusDefinitionOf(item);
         if (!definition || definition->GetOption() != Cpp_RadiusDefinition::kTangentLine)
             return nullptr;
@@ -200,18 +200,6 @@ Cpp_TangentLine* TangentLineOf(const Cpp_Selection& item, int& index) {
     }
     return nullptr;
 }
-
-// The circle's own irregular tangent line keeps two points at least: with fewer it would be
-// saved as a line that no reader accepts. A delete that would leave fewer is refused with a box.
-namespace {
-bool TangentLineKeepsTwoPoints(const Cpp_TangentLine& line, std::size_t removed) {
-    if (line.GetOption() != Cpp_TangentLine::kIrregular || line.Points().size() >= removed + 2)
-        return true;
-    ShowErrorMessage("ERROR", "An irregular tangent line needs at least two points - no point "
-                              "was deleted.");
-    return false;
-}
-}  // namespace
 
 bool DeleteInterpolationPointAt(const Cpp_Selection& item, const s_tagTypePointXY& at) {
     Cpp_InterpolationDataSet* set = InterpolationSetOf(item);
@@ -292,25 +280,6 @@ bool NailTargetExists(const Cpp_Selection& item) {
                        r.ref1.Get<const Cpp_IndividualNail>());
 }
 
-bool DefinitionRadiusTargetExists(const Cpp_Selection& item) {
-    return RadiusDefinitionOf(item) != nullptr;
-}
-
-bool DefinitionTangentPointTargetExists(const Cpp_Selection& item) {
-    int index = 0;
-    return TangentLineOf(item, index) != nullptr;
-}
-
-bool IrregularTangentTargetExists(const Cpp_Selection& item) {
-    int index = 0;
-    return TangentLineOf(item, index) != nullptr;
-}
-
-bool SlipSurfaceTargetExists(const Cpp_Selection& item) {
-    int index = 0;
-    return NoncircularOf(item, index) != nullptr;
-}
-
 }  // namespace selection_family
 
 SelectionRef Cpp_Selection::TargetLine() const {
@@ -326,19 +295,6 @@ SelectionRef GeogridTargetLine(const Cpp_Selection& item) { return item.GetItemR
 SelectionRef NailTargetLine(const Cpp_Selection& item) { return item.GetItemReferences().ref1; }
 
 SelectionRef LineLoadTargetLine(const Cpp_Selection& item) { return item.GetItemReferences().ref1; }
-
-SelectionRef RadiusDefinitionTargetLine(const Cpp_Selection& item) {
-    return item.GetItemReferences().ref2;
-}
-
-SelectionRef IrregularTangentTargetLine(const Cpp_Selection& item) {
-    int index = 0;
-    return TangentLineOf(item, index);
-}
-
-SelectionRef SlipSurfaceTargetLine(const Cpp_Selection& item) {
-    return item.GetItemReferences().ref1;
-}
 
 }  // namespace selection_family
 
@@ -379,13 +335,6 @@ bool LineLoadDeleteAll(const Cpp_Selection& item) {
     return false;
 }
 
-bool RadiusDefinitionDeleteAll(const Cpp_Selection& item) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    if (!ds) return false;
-    ds->AnalysisComputationData()->GetRadiusDefinitionList().DeleteAll();
-    return true;
-}
-
 bool ReinforcementDeleteAll(const Cpp_Selection& item) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     if (!ds) return false;
@@ -420,26 +369,6 @@ bool NailDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
     return ds->SoilNails()->GetIndividualNailList().DeleteNail(item.Ref1<Cpp_IndividualNail>());
 }
 
-bool RadiusDefinitionDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    return ds->AnalysisComputationData()->GetRadiusDefinitionList().RemoveNth(
-        RadiusDefinitionNumber(item));
-}
-
-bool SlipSurfaceDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
-    int index = 0;
-    NoncircularOf(item, index)->DeleteAllPoints();
-    return true;
-}
-
-bool IrregularTangentDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
-    int index = 0;
-    Cpp_TangentLine* line = TangentLineOf(item, index);
-    if (!TangentLineKeepsTwoPoints(*line, line->Points().size())) return false;
-    line->DeleteAllPoints();
-    return true;
-}
-
 }  // namespace selection_family
 
 bool Cpp_Selection::DeleteSegment() const {
@@ -452,24 +381,6 @@ namespace selection_family {
 
 bool ReinforcementDeleteSegment(const Cpp_Selection& item) {
     return LineListOf(item)->DeleteSegment(LineOf(item), PointOf(item));
-}
-
-bool SlipSurfaceDeleteSegment(const Cpp_Selection& item) {
-    int index = 0;
-    Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index);
-    if (index + 1 < surface->NumberOfPoints()) surface->RemovePoint(index + 1);
-    surface->RemovePoint(index);
-    surface->NumberPoints();
-    return true;
-}
-
-bool RadiusDefinitionDeleteSegment(const Cpp_Selection& item) {
-    int index = 0;
-    TangentLineOf(item, index);
-    return item.GetDataSet()
-        ->AnalysisComputationData()
-        ->GetRadiusDefinitionList()
-        .RemoveOrEditTangentPoint(RadiusDefinitionOf(item), index);
 }
 
 bool DistributedLoadDeleteSegment(const Cpp_Selection& item) {
@@ -485,16 +396,6 @@ bool DistributedLoadDeleteSegment(const Cpp_Selection& item) {
     }
     Cpp_DistributedLoadTool::DeletePoint(*loads, start);
     Cpp_DistributedLoadTool::DeletePoint(*loads, end);
-    return true;
-}
-
-bool IrregularTangentDeleteSegment(const Cpp_Selection& item) {
-    int index = 0;
-    Cpp_TangentLine* line = TangentLineOf(item, index);
-    auto& points = line->Points();
-    const auto last = std::min(points.size(), static_cast<size_t>(index) + 2);
-    if (!TangentLineKeepsTwoPoints(*line, last - static_cast<size_t>(index))) return false;
-    points.erase(points.begin() + index, points.begin() + static_cast<long>(last));
     return true;
 }
 
@@ -519,26 +420,6 @@ bool InterpolationDeletePoint(const Cpp_Selection& item) {
 
 bool DistributedLoadDeletePoint(const Cpp_Selection& item) {
     return DeleteLoadPointAt(item, item.GetItemPosition());
-}
-
-bool SlipSurfaceDeletePoint(const Cpp_Selection& item) {
-    int index = 0;
-    // A surface of two points goes whole.
-    Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index);
-    return Cpp_NoncircularTool::DeletePoint(surface, index);
-}
-
-bool TangentLineDeletePoint(const Cpp_Selection& item) {
-    int index = 0;
-    Cpp_TangentLine* line = TangentLineOf(item, index);
-    if (line->GetOption() != Cpp_TangentLine::kIrregular) return false;
-    // A radius definition keeps a tangent line of two points or more: with fewer it would
-    // be saved as one that no reader accepts, so the definition goes whole.
-    if (item.GetType() == SEL_DEFINITION_TANGENT_POINT && line->Points().size() <= 2)
-        return item.DeleteRadiusDefinition();
-    if (item.GetType() == SEL_TANGENT_POINT && !TangentLineKeepsTwoPoints(*line, 1)) return false;
-    line->Points().erase(line->Points().begin() + index);
-    return true;
 }
 
 bool VariableCrackPointDeletePoint(const Cpp_Selection& item) {

@@ -154,18 +154,6 @@ bool Cpp_Selection::MoveToXY(double x, double y, bool keepMarked) const {
 
 namespace selection_family {
 
-bool SlipSurfaceMoveToXY(const Cpp_Selection& item, double x, double y) {
-    return MoveLinePoint(item, x, y);
-}
-
-bool RadiusDefinitionMoveToXY(const Cpp_Selection& item, double x, double y) {
-    return MoveLinePoint(item, x, y);
-}
-
-bool IrregularTangentMoveToXY(const Cpp_Selection& item, double x, double y) {
-    return MoveLinePoint(item, x, y);
-}
-
 bool ReinforcementMoveToXY(const Cpp_Selection& item, double x, double y) {
     MoveLinePoint(item, x, y);
     return false;
@@ -223,41 +211,6 @@ std::optional<bool> LinePointNudge(Cpp_Selection& item, double dx, double dy, bo
     return std::nullopt;
 }
 
-std::optional<bool> DefinitionRadiusNudge(Cpp_Selection& item, double /*dx*/, double dy,
-                                          bool& repaint, s_tagTypePointXY& /*to*/) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    Cpp_AnalysisComputationData* a = ds ? ds->AnalysisComputationData() : nullptr;
-    Cpp_RadiusDefinition* definition = RadiusDefinitionOf(item);
-    const Cpp_FixedSearchGrid& grid = a->GetFixedSearchGrid();
-    if (!definition || grid.Compare()) return true;
-    definition->SetGivenRadius(definition->GetGivenRadius() - dy);
-    repaint = true;
-    item.UpdateToolBars();
-    return true;
-}
-
-std::optional<bool> DefinitionFixedPointNudge(Cpp_Selection& item, double dx, double dy,
-                                              bool& repaint, s_tagTypePointXY& to) {
-    Cpp_RadiusDefinition* definition = RadiusDefinitionOf(item);
-    if (!definition) return true;
-    const s_tagTypePointXY p = definition->GetFixedPoint();
-    to = {p.x + dx, p.y + dy};
-    definition->SetFixedPoint(to.x, to.y);
-    repaint = true;
-    return std::nullopt;
-}
-
-std::optional<bool> DefinitionHorizontalTangentNudge(Cpp_Selection& item, double /*dx*/, double dy,
-                                                     bool& repaint, s_tagTypePointXY& /*to*/) {
-    Cpp_RadiusDefinition* definition = RadiusDefinitionOf(item);
-    if (!definition) return true;
-    Cpp_TangentLine* line = definition->GetTangentLine();
-    line->SetElevation(line->GetElevation() + dy);
-    repaint = true;
-    item.UpdateToolBars();
-    return true;
-}
-
 std::optional<bool> InterpolationNudge(Cpp_Selection& item, double /*dx*/, double /*dy*/,
                                        bool& /*repaint*/, s_tagTypePointXY& to) {
     if (!MoveInterpolationPoint(item, to.x, to.y)) return true;
@@ -284,58 +237,6 @@ std::optional<bool> VariableCrackNudge(Cpp_Selection& item, double /*dx*/, doubl
     ComputeCrackWaterLevels(*ds);
     repaint = true;
     return std::nullopt;
-}
-
-std::optional<bool> FixedPointNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
-                                    s_tagTypePointXY& to) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    Cpp_AnalysisComputationData* a = ds ? ds->AnalysisComputationData() : nullptr;
-    to = {item.GetItemReferences().x + dx, item.GetItemReferences().y + dy};
-    a->SetThroughPoint(to.x, to.y);
-    item.EditItemReferences().x = to.x;
-    item.EditItemReferences().y = to.y;
-    repaint = true;
-    return std::nullopt;
-}
-
-std::optional<bool> CircleCentreNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
-                                      s_tagTypePointXY& to) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    to = {item.GetItemReferences().x + dx, item.GetItemReferences().y + dy};
-    SetCentre(*ds, to.x, to.y);
-    item.EditItemReferences().x = to.x;
-    item.EditItemReferences().y = to.y;
-    repaint = true;
-    return std::nullopt;
-}
-
-std::optional<bool> GridCornerNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
-                                    s_tagTypePointXY& to) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    Cpp_AnalysisComputationData* a = ds ? ds->AnalysisComputationData() : nullptr;
-    Cpp_FixedSearchGrid& grid = a->GetFixedSearchGrid();
-    const int corner = static_cast<int>(item.GetItemReferences().number1);
-    const s_tagTypePointXY c = grid.Corner(corner);
-    to = {c.x + dx, c.y + dy};
-    grid.SetCorner(corner, to.x, to.y);
-    item.EditItemReferences().x = to.x;
-    item.EditItemReferences().y = to.y;
-    repaint = true;
-    return std::nullopt;
-}
-
-std::optional<bool> SearchGridNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
-                                    s_tagTypePointXY& /*to*/) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    Cpp_AnalysisComputationData* a = ds ? ds->AnalysisComputationData() : nullptr;
-    if (a->GetMode() != 4) return true;
-    Cpp_FixedSearchGrid& grid = a->GetFixedSearchGrid();
-    for (int i = 1; i <= 4; ++i) {
-        const s_tagTypePointXY c = grid.Corner(i);
-        grid.SetCorner(i, c.x + dx, c.y + dy);
-    }
-    repaint = true;
-    return true;
 }
 
 }  // namespace selection_family
@@ -378,22 +279,6 @@ bool ReinforcementApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection
         Cpp_ReinforcementLineList::ComputeForceScale(GetUnitSystem());
     }
     repaint = modified;
-    return true;
-}
-
-bool SlipSurfaceApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
-                                   bool& modified) {
-    double x = 0, y = 0;
-    // The point and its shift data (fixity, angle) as the bar shows them.
-    double angle = 0;
-    bool moveable = true, computed = true;
-    int index = 0;
-    CmDialogBarNoncircularTool* bar = ActiveNoncircularBar();
-    if (!bar || !bar->GetPointData(x, y, moveable, computed, angle)) return true;
-    if (!item.MoveToXY(x, y, true)) return true;
-    if (Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index))
-        surface->Points()[static_cast<size_t>(index)].SetShiftAngle(angle, moveable, computed);
-    modified = repaint = true;
     return true;
 }
 
@@ -485,48 +370,6 @@ bool VariableCrackApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection
     return true;
 }
 
-bool GridCornerApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
-                                  bool& modified) {
-    ToolDialogBars& bars = TheToolBars();
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    double x = 0, y = 0;
-    const int corner = item.GetType() == SEL_GRID_CORNER
-                           ? static_cast<int>(item.GetItemReferences().number1) - 1
-                           : 0;
-    if (!Cpp_CircleTool::SetGridCornerFromBar(*ds->AnalysisComputationData(), true, corner))
-        return true;
-    if (bars.circle.GetCenter(x, y)) {
-        item.EditItemReferences().x = x;
-        item.EditItemReferences().y = y;
-    }
-    if (item.GetType() == SEL_CIRCLE_CENTRE) RecomputeCircle(ds);
-    modified = repaint = true;
-    return true;
-}
-
-// The radius bar's values: the radius rule of the circles, or one tangent line's values (the
-// tangent line of the selected tangent point).
-bool RadiusBarApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
-                                 bool& modified) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    int index = -1;
-    if (item.GetType() == SEL_TANGENT_POINT) TangentLineOf(item, index);
-    if (!Cpp_RadiusTool::RadiusToolApplyBarValues(*ds->AnalysisComputationData(), index))
-        return true;
-    RecomputeCircle(ds);
-    modified = repaint = true;
-    return true;
-}
-
-bool RadiusDefinitionApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/,
-                                        bool& repaint, bool& modified) {
-    int index = -1;
-    if (item.GetType() == SEL_DEFINITION_TANGENT_POINT) TangentLineOf(item, index);
-    if (Cpp_RadiusTool::AssignDefinitionFromBar(*RadiusDefinitionOf(item), index))
-        modified = repaint = true;
-    return true;
-}
-
 }  // namespace selection_family
 
 // ---------------------------------------------------------------------------------------------
@@ -608,44 +451,6 @@ bool GeogridChangeValue(const Cpp_Selection& item, int /*x*/, int /*y*/) {
 
 bool NailChangeValue(const Cpp_Selection& item, int /*x*/, int /*y*/) {
     StartNailDrag(item.Ref1<Cpp_IndividualNail>(), item.GetType() - SEL_NAIL_HEAD);
-    return true;
-}
-
-bool GridCornerChangeValue(const Cpp_Selection& item, int x, int y) {
-    if (!item.GetDataSet() || item.GetDataSet()->AnalysisMode() != 4) return true;
-    Cpp_FixedSearchGridTool::MovePointTool(
-        item.GetDataSet()->AnalysisComputationData()->GetFixedSearchGrid(), x, y,
-        static_cast<int>(item.GetItemReferences().number1));
-    return true;
-}
-
-bool CircleCentreChangeValue(const Cpp_Selection& item, int x, int y) {
-    if (!item.GetDataSet() ||
-        (item.GetDataSet()->AnalysisMode() != 1 && item.GetDataSet()->AnalysisMode() != 3))
-        return true;
-    Cpp_CircleTool::StartCenterChange(*item.GetDataSet()->AnalysisComputationData(), x, y);
-    return true;
-}
-
-bool PrescribedRadiusChangeValue(const Cpp_Selection& item, int x, int y) {
-    // The circle's radius rule by its option: the radius tip, the fixed point or the
-    // horizontal tangent line follows the cursor about the circle's initial centre.
-    {
-        // Only a circle with an initial centre has a radius rule of its own to drag.
-        if (!item.GetDataSet()) return true;
-        const Cpp_AnalysisComputationData& a = *item.GetDataSet()->AnalysisComputationData();
-        const int mode = a.GetMode();
-        if (a.IsCircular() && (mode == Cpp_AnalysisComputationData::kIndividual ||
-                               mode == Cpp_AnalysisComputationData::kSearchType1 ||
-                               mode == Cpp_AnalysisComputationData::kSearch6))
-            Cpp_CircleTool::StartRadiusRuleDrag(a, x, y);
-        return true;
-    }
-}
-
-bool RadiusDefinitionChangeValue(const Cpp_Selection& item, int x, int y) {
-    const s_tagTypePointXY centre = item.GetDataSet()->AnalysisComputationData()->CurrentCenter();
-    Cpp_RubberBandCircle::StartChange(RadiusDefinitionOf(item), centre.x, centre.y, x, y);
     return true;
 }
 

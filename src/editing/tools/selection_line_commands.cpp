@@ -57,25 +57,6 @@ bool WorkingLineOf(const Cpp_Selection& item, Cpp_Line*& line, Cpp_PointXY*& poi
 
 namespace selection_family {
 
-bool SlipSurfaceWorkingLine(const Cpp_Selection& item, Cpp_Line*& line, Cpp_PointXY*& point,
-                            s_DrawAttributesType& attributes) {
-    int index = 0;
-    Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index);
-    line = Cpp_NoncircularTool::EditLine(surface, index, point);
-    attributes = analysis_look::SlipSurfaceDisplayAttributes();
-    return line != nullptr;
-}
-
-// The circle's irregular tangent line and a radius definition's.
-bool TangentLineWorkingLine(const Cpp_Selection& item, Cpp_Line*& line, Cpp_PointXY*& point,
-                            s_DrawAttributesType& attributes) {
-    int index = 0;
-    Cpp_TangentLine* tangent = TangentLineOf(item, index);
-    line = Cpp_TangentLineTool::EditLine(tangent, index, point);
-    attributes = analysis_look::TangentLineDisplayAttributes();
-    return line != nullptr;
-}
-
 }  // namespace selection_family
 
 namespace {
@@ -84,7 +65,7 @@ bool KeepsOwnPoints(int kind) { return SelectionKindHas(kind, selection_flags::k
 
 // The segments whose slope change redraws the whole view (the surface's shift markers follow
 // its segments).
-bool RedrawsAll(int kind) { return kind == SEL_SLIP_SURFACE_SEGMENT; }
+bool RedrawsAll(int kind) { return SelectionKindHas(kind, selection_flags::kRedrawsView); }
 
 Cpp_ReinforcementLine* ReinforcementLineOf(const Cpp_Selection& item) {
     return LineOf<Cpp_ReinforcementLine>(item);
@@ -153,20 +134,6 @@ bool DistributedLoadStartAddPointAtEnd(const Cpp_Selection& item) {
     return true;
 }
 
-bool TangentLineStartAddPointAtEnd(const Cpp_Selection& item) {
-    int index = 0;
-    if (Cpp_TangentLine* tangent = TangentLineOf(item, index))
-        Cpp_TangentLineTool::StartAddPointAtEnd(tangent, index == 0);
-    return true;
-}
-
-bool SlipSurfaceStartAddPointAtEnd(const Cpp_Selection& item) {
-    int index = 0;
-    if (Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index))
-        Cpp_NoncircularTool::StartAddPointAtEnd(surface, index == 0);
-    return true;
-}
-
 bool ReinforcementStartAddPointAtEnd(const Cpp_Selection& item) {
     Cpp_ReinforcementTool::StartAddPointAtEnd(ReinforcementLineOf(item),
                                               ReinforcementPointOf(item));
@@ -203,25 +170,6 @@ void VariableCrackStartInsertPoint(const Cpp_Selection& item) {
     TheToolBars().crack.SetEntryOption(4);
 }
 
-// The segments of the circle's irregular tangent line and of a radius definition's.
-void TangentLineStartInsertPoint(const Cpp_Selection& item) {
-    if (item.GetType() != SEL_TANGENT_SEGMENT && item.GetType() != SEL_DEFINITION_TANGENT_SEGMENT)
-        return;
-    int index = 0;
-    Cpp_TangentLine* tangent = TangentLineOf(item, index);
-    if (tangent && index + 1 < tangent->NumberOfPoints())
-        Cpp_TangentLineTool::StartInsertPoint(tangent, index);
-}
-
-void SlipSurfaceStartInsertPoint(const Cpp_Selection& item) {
-    if (item.GetType() != SEL_SLIP_SURFACE_SEGMENT) return;
-    int index = 0;
-    Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index);
-    if (surface && index + 1 < surface->NumberOfPoints() &&
-        Cpp_NoncircularTool::StartInsertPoint(surface, index))
-        if (CmDialogBarNoncircularTool* bar = ActiveNoncircularBar()) bar->SetEntryOption(4);
-}
-
 void ReinforcementStartInsertPoint(const Cpp_Selection& item) {
     if (item.GetType() != SEL_REINFORCEMENT_INTERVAL) return;
     Cpp_ReinforcementTool::StartInsertPoint(ReinforcementLineOf(item), ReinforcementPointOf(item));
@@ -239,24 +187,6 @@ bool DistributedLoadStartLineDrag(const Cpp_Selection& item, int x, int y) {
     if (item.GetType() != SEL_LOAD_POINT) return false;
     Cpp_DistributedLoadTool::StartDragPoint(*DistributedLoadsOf(item), x, y,
                                             item.Ref1<Cpp_DistributedLoadPoint>());
-    return true;
-}
-
-// The points of the circle's irregular tangent line and of a radius definition's.
-bool TangentLineStartLineDrag(const Cpp_Selection& item, int x, int y) {
-    if (item.GetType() != SEL_TANGENT_POINT && item.GetType() != SEL_DEFINITION_TANGENT_POINT)
-        return false;
-    int index = 0;
-    if (Cpp_TangentLine* tangent = TangentLineOf(item, index))
-        Cpp_TangentLineTool::StartDragPoint(tangent, index, x, y);
-    return true;
-}
-
-bool SlipSurfaceStartLineDrag(const Cpp_Selection& item, int x, int y) {
-    if (item.GetType() != SEL_NONCIRCULAR_POINT) return false;
-    int index = 0;
-    if (Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index))
-        Cpp_NoncircularTool::StartDragPoint(surface, index, x, y);
     return true;
 }
 

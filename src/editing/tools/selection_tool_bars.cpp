@@ -32,54 +32,6 @@
 
 namespace {
 
-// A selected circle centre (53) or grid corner (46): modes 1 and 3 show the bar for a selected
-// centre, mode 4 for a selected grid.
-bool UpdateCircleToolBar(const Cpp_AnalysisComputationData& a, int corner) {
-    int mode = 0, kind = 0;
-    bool irregular = false;
-    double x = 0, y = 0, first = 0, second = 0;
-    if (!a.IsCircular() ||
-        !Cpp_CircleTool::GetCircleToolData(a, corner, mode, x, y, kind, irregular, first, second))
-        return true;
-    const int option = mode == 1 || mode == 3 ? 2 : mode == 4 ? 3 : 0;
-    if (option == 0) return true;
-    CmDialogBarCircleTool& bar = TheToolBars().circle;
-    ShowToolBar(BarCircle, true, option);
-    bar.SetCircleData(mode, x, y, kind, irregular, first, second);
-    bar.SetEntryOption(option);
-    return true;
-}
-
-// A selected radius item of an individual circle or a floating-grid search (7, 40, 52, and the
-// irregular tangent's point 142 at (x, y)).
-bool RadiusToolUpdateBar(const Cpp_AnalysisComputationData& a, double x, double y) {
-    if (!a.IsCircular() || (a.GetMode() != 1 && a.GetMode() != 3)) return true;
-    CmDialogBarRadiusTool& bar = TheToolBars().radius;
-    ShowToolBar(BarRadius, true, 2);
-    bar.ArrangeControls();
-    const Cpp_TangentLine* tangent = a.GetTangentLine();
-    const bool irregular = tangent && tangent->GetOption() == Cpp_TangentLine::kIrregular;
-    switch (a.GetRadiusOption()) {
-    case 0:
-        bar.SetValueFields(0, false, false);
-        bar.SetRadiusData(0, false, a.GetRadius(), 0);
-        break;
-    case 1:
-        bar.SetValueFields(1, false, false);
-        bar.SetRadiusData(1, false, a.GetThroughPointX(), a.GetThroughPointY());
-        break;
-    case 2:
-        bar.SetValueFields(2, irregular, false);
-        if (irregular)
-            bar.SetRadiusData(2, true, x, y);
-        else
-            bar.SetRadiusData(2, false, tangent ? tangent->GetElevation() : 0, 0);
-        break;
-    default: break;
-    }
-    return true;
-}
-
 // A point of the tension crack (56) or of the water in it (58), or either as a whole (57, 59).
 bool UpdateCrackToolBar(const Cpp_Crack& crack, bool crackList, const Cpp_CrackPoint* point) {
     CmDialogBarCrackTool& bar = TheToolBars().crack;
@@ -203,24 +155,6 @@ bool ReinforcementBar(const Cpp_Selection& item) {
     return true;
 }
 
-bool NoncircularPointBar(const Cpp_Selection& item) {
-    ToolDialogBars& bars = TheToolBars();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    Cpp_AnalysisComputationData* analysis = ds ? ds->AnalysisComputationData() : nullptr;
-    ShowToolBar(BarNoncircular, true, 2);
-    const auto* p = r.ref2.Get<const Cpp_NoncircularShearSurfacePoint>();
-    if (p && analysis)
-        bars.noncircular.SetPointData(analysis->GetMode(), p->X(), p->Y(), p->IsMoveable(),
-                                      p->IsShiftDirectionComputed(), p->GetShiftAngleDegrees());
-    return true;
-}
-
-bool SlipSurfaceSegmentBar(const Cpp_Selection& /*item*/) {
-    ShowToolBar(BarNoncircular, true, 3);
-    return true;
-}
-
 bool VariableCrackBar(const Cpp_Selection& item) {
     const s_SelectionReferences& r = item.GetItemReferences();
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
@@ -231,42 +165,6 @@ bool VariableCrackBar(const Cpp_Selection& item) {
     const bool isPoint = kind == SEL_VARIABLE_CRACK_POINT || kind == SEL_VARIABLE_WATER_POINT;
     return UpdateCrackToolBar(analysis->GetCrack(), crackList,
                               isPoint ? r.ref1.Get<const Cpp_CrackPoint>() : nullptr);
-}
-
-bool RadiusDefinitionBar(const Cpp_Selection& item) {
-    ToolDialogBars& bars = TheToolBars();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const int kind = item.GetType();
-    const auto* definition = r.ref2.Get<const Cpp_RadiusDefinition>();
-    if (!definition) return true;
-    ShowToolBar(BarRadius, true, 2);
-    s_tagTypePointXY at{};
-    const auto& points = definition->GetTangentLine()->Points();
-    if (r.number3 >= 1 && r.number3 <= static_cast<long>(points.size()))
-        at = points[static_cast<std::size_t>(r.number3 - 1)];
-    bars.radius.SetFromRadiusDefinition(static_cast<int>(r.number1), *definition, at,
-                                        kind == SEL_DEFINITION_TANGENT_SEGMENT);
-    return true;
-}
-
-bool RadiusToolBar(const Cpp_Selection& item) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    Cpp_AnalysisComputationData* analysis = ds ? ds->AnalysisComputationData() : nullptr;
-    return analysis ? RadiusToolUpdateBar(*analysis, r.x, r.y) : true;
-}
-
-bool GridCornerBar(const Cpp_Selection& item) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    Cpp_AnalysisComputationData* analysis = ds ? ds->AnalysisComputationData() : nullptr;
-    return analysis ? UpdateCircleToolBar(*analysis, static_cast<int>(r.number1) - 1) : true;
-}
-
-bool CircleCentreBar(const Cpp_Selection& item) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    Cpp_AnalysisComputationData* analysis = ds ? ds->AnalysisComputationData() : nullptr;
-    return analysis ? UpdateCircleToolBar(*analysis, 0) : true;
 }
 
 }  // namespace selection_family

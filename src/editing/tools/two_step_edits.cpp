@@ -101,52 +101,10 @@ bool Cpp_Selection::MoveByDistance(bool& repaint) {
 
 namespace selection_family {
 
-bool SlipSurfaceMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
-    s_tagTypePointXY p = item.GetItemPosition();
-    if (!ApplyPendingMoveToPoint(p)) return false;
-    return MoveLinePoint(item, p.x, p.y);
-}
-
 bool ReinforcementMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
     s_tagTypePointXY p = item.GetItemPosition();
     if (!ApplyPendingMoveToPoint(p)) return false;
     return MoveLinePoint(item, p.x, p.y);
-}
-
-bool IrregularTangentMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
-    s_tagTypePointXY p = item.GetItemPosition();
-    if (!ApplyPendingMoveToPoint(p)) return false;
-    return MoveLinePoint(item, p.x, p.y);
-}
-
-bool DefinitionTangentPointMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
-    s_tagTypePointXY p = item.GetItemPosition();
-    if (!ApplyPendingMoveToPoint(p)) return false;
-    return MoveLinePoint(item, p.x, p.y);
-}
-
-bool DefinitionFixedPointMoveByDistance(Cpp_Selection& item, bool& repaint) {
-    Cpp_RadiusDefinition* definition = RadiusDefinitionOf(item);
-    if (!definition) return false;
-    s_tagTypePointXY p = definition->GetFixedPoint();
-    if (!ApplyPendingMoveToPoint(p)) return false;
-    definition->SetFixedPoint(p.x, p.y);
-    repaint = true;
-    return true;
-}
-
-bool CircleDefinitionMoveByDistance(Cpp_Selection& item, bool& repaint) {
-    const int mode = item.GetDataSet() ? item.GetDataSet()->AnalysisMode() : 0;
-    if (mode == 1 || mode == 3) {
-        s_tagTypePointXY p{item.GetItemReferences().x, item.GetItemReferences().y};
-        if (ApplyPendingMoveToPoint(p)) {
-            SetCentre(*item.GetDataSet(), p.x, p.y);
-            item.EditItemReferences().x = p.x;
-            item.EditItemReferences().y = p.y;
-        }
-        repaint = true;
-    }
-    return true;
 }
 
 bool LineLoadMoveByDistance(Cpp_Selection& /*item*/, bool& /*repaint*/) { return true; }
@@ -174,28 +132,6 @@ bool Cpp_Selection::MoveToLine(const Cpp_PointXY* referenceFirst) {
 
 namespace selection_family {
 
-std::optional<bool> SlipSurfaceMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
-    MoveLinePoint(item, p.x, p.y);
-    return std::nullopt;
-}
-
-std::optional<bool> IrregularTangentMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
-    MoveLinePoint(item, p.x, p.y);
-    return std::nullopt;
-}
-
-std::optional<bool> DefinitionTangentPointMoveToLine(Cpp_Selection& item,
-                                                     const s_tagTypePointXY& p) {
-    MoveLinePoint(item, p.x, p.y);
-    return std::nullopt;
-}
-
-std::optional<bool> DefinitionFixedPointMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
-    if (Cpp_RadiusDefinition* definition = RadiusDefinitionOf(item))
-        definition->SetFixedPoint(p.x, p.y);
-    return std::nullopt;
-}
-
 std::optional<bool> ReinforcementMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
     MoveLinePoint(item, p.x, p.y);
     return std::nullopt;
@@ -204,13 +140,6 @@ std::optional<bool> ReinforcementMoveToLine(Cpp_Selection& item, const s_tagType
 std::optional<bool> DistributedLoadMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
     MoveLoadPoint(item, p.x, p.y);
     return std::nullopt;
-}
-
-std::optional<bool> CircleDefinitionMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
-    SetCentre(*item.GetDataSet(), p.x, p.y);
-    item.EditItemReferences().x = p.x;
-    item.EditItemReferences().y = p.y;
-    return true;
 }
 
 }  // namespace selection_family
@@ -250,30 +179,8 @@ bool Cpp_Selection::SnapToPickedItem(const s_tagTypePointXY& point) {
 
 namespace selection_family {
 
-bool SlipSurfaceSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
-    return MoveLinePoint(item, point.x, point.y);
-}
-
 bool ReinforcementSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
     return MoveLinePoint(item, point.x, point.y);
-}
-
-bool DefinitionTangentPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
-    return MoveLinePoint(item, point.x, point.y);
-}
-
-bool DefinitionFixedPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
-    if (Cpp_RadiusDefinition* definition = RadiusDefinitionOf(item)) {
-        definition->SetFixedPoint(point.x, point.y);
-        return true;
-    }
-    return false;
-}
-
-bool IrregularTangentSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
-    MoveLinePoint(item, point.x, point.y);
-    RecomputeCircle(item.GetDataSet());
-    return true;
 }
 
 bool InterpolationSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
@@ -286,33 +193,6 @@ bool DistributedLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY
 
 bool LineLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
     return MoveLineLoad(item, point.x, point.y);
-}
-
-bool FixedPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
-    Cpp_AnalysisComputationData* a =
-        item.GetDataSet() ? item.GetDataSet()->AnalysisComputationData() : nullptr;
-    a->SetThroughPoint(point.x, point.y);
-    RecomputeCircle(item.GetDataSet());
-    item.EditItemReferences().x = point.x;
-    item.EditItemReferences().y = point.y;
-    return true;
-}
-
-bool CircleCentreSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
-    SetCentre(*item.GetDataSet(), point.x, point.y);
-    item.EditItemReferences().x = point.x;
-    item.EditItemReferences().y = point.y;
-    return true;
-}
-
-bool GridCornerSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
-    Cpp_AnalysisComputationData* a =
-        item.GetDataSet() ? item.GetDataSet()->AnalysisComputationData() : nullptr;
-    a->GetFixedSearchGrid().SetCorner(static_cast<int>(item.GetItemReferences().number1), point.x,
-                                      point.y);
-    item.EditItemReferences().x = point.x;
-    item.EditItemReferences().y = point.y;
-    return true;
 }
 
 bool VariableCrackSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
