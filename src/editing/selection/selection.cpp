@@ -443,15 +443,6 @@ void RadiusDefinitionName(const Cpp_Selection& item, std::string& text) {
     }
 }
 
-// The kinds without a fixed name: the points of the crack bottom and water surface.
-void ComputedCrackName(const Cpp_Selection& item, std::string& text) {
-    const long point = NumberOfNode(item.GetItemReferences().ref1);
-    if (item.GetType() == SEL_CRACK_POINT)
-        Format(text, "Computed crack pt. %1ld", point);
-    else if (item.GetType() == SEL_CRACK_WATER_POINT)
-        Format(text, "Computed crack water pt. %1ld", point);
-}
-
 // The kinds without a fixed name: the shear surface, the slices and their stresses.
 void CriticalPointName(const Cpp_Selection& item, std::string& text) {
     const s_SelectionReferences& r = item.GetItemReferences();

@@ -55,7 +55,6 @@ void GeogridName(const Cpp_Selection& item, std::string& text);
 void CircleDefinitionName(const Cpp_Selection& item, std::string& text);
 void SlipSurfaceName(const Cpp_Selection& item, std::string& text);
 void RadiusDefinitionName(const Cpp_Selection& item, std::string& text);
-void ComputedCrackName(const Cpp_Selection& item, std::string& text);
 void InterpolationName(const Cpp_Selection& item, std::string& text);
 void CriticalPointName(const Cpp_Selection& item, std::string& text);
 void CriticalSegmentName(const Cpp_Selection& item, std::string& text);
@@ -171,11 +170,6 @@ bool SlipSurfacePage(const Cpp_Selection& item, selection_page::Page& page,
                      Cpp_NameValueList& list);
 bool MaterialTablePage(const Cpp_Selection& item, selection_page::Page& page,
                        Cpp_NameValueList& list);
-bool CrackPointPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
-bool CrackBottomPage(const Cpp_Selection& item, selection_page::Page& page,
-                     Cpp_NameValueList& list);
-bool CrackWaterSurfacePage(const Cpp_Selection& item, selection_page::Page& page,
-                           Cpp_NameValueList& list);
 bool ContoursPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
 bool ResultsFactorTextPage(const Cpp_Selection& item, selection_page::Page& page,
                            Cpp_NameValueList& list);
@@ -216,7 +210,6 @@ bool InterpolationPage(const Cpp_Selection& item, selection_page::Page& page,
 void AnalysisInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
 void ConstructionInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
 void SlopeLineInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
-void ComputedCrackInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
 void DistributedLoadInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
 void LineLoadInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
 void ProfileLineInformation(const Cpp_Selection& item, platform::InfoWindowService& info);

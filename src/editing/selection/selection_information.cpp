@@ -278,12 +278,6 @@ void SlopeLineInformation(const Cpp_Selection& item, InfoWindowService& info) {
     AddSlopeInformation(info, item);
 }
 
-void ComputedCrackInformation(const Cpp_Selection& item, InfoWindowService& info) {
-    AddSlopeInformation(info, item);
-    if (Cpp_Kliven4DataSet* ds = item.GetDataSet())
-        ds->Analysis().GetCrack().AddInformation(info, kInfoRoot, item.GetType(), nullptr);
-}
-
 void DistributedLoadInformation(const Cpp_Selection& item, InfoWindowService& info) {
     if (Cpp_Kliven4DataSet* ds = item.GetDataSet())
         ds->DistributedLoads(InfoStage(item))
