@@ -128,7 +128,6 @@ void ReinforcementHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void CircleDefinitionHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void SlipSurfaceHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void IrregularTangentHighlight(const Cpp_Selection& item, const RenderContext& rc);
-void VariableCrackHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void ResultsHighlight(const Cpp_Selection& item, const RenderContext& rc);
 
 // The information pages (selection_page.cpp): false where the kind has none.
@@ -201,8 +200,6 @@ bool ReinforcementPage(const Cpp_Selection& item, selection_page::Page& page,
                        Cpp_NameValueList& list);
 bool RadiusDefinitionPage(const Cpp_Selection& item, selection_page::Page& page,
                           Cpp_NameValueList& list);
-bool VariableCrackPage(const Cpp_Selection& item, selection_page::Page& page,
-                       Cpp_NameValueList& list);
 bool InterpolationPage(const Cpp_Selection& item, selection_page::Page& page,
                        Cpp_NameValueList& list);
 
@@ -235,7 +232,6 @@ bool NailBar(const Cpp_Selection& item);
 bool ReinforcementBar(const Cpp_Selection& item);
 bool NoncircularPointBar(const Cpp_Selection& item);
 bool SlipSurfaceSegmentBar(const Cpp_Selection& item);
-bool VariableCrackBar(const Cpp_Selection& item);
 bool RadiusDefinitionBar(const Cpp_Selection& item);
 bool RadiusToolBar(const Cpp_Selection& item);
 bool GridCornerBar(const Cpp_Selection& item);
@@ -246,7 +242,6 @@ bool InterpolationPointTargetExists(const Cpp_Selection& item);
 bool InterpolationNodeTargetExists(const Cpp_Selection& item);
 bool DistributedLoadTargetExists(const Cpp_Selection& item);
 bool LineLoadTargetExists(const Cpp_Selection& item);
-bool VariableCrackTargetExists(const Cpp_Selection& item);
 bool GeogridTargetExists(const Cpp_Selection& item);
 bool NailTargetExists(const Cpp_Selection& item);
 bool ConstructionCircleTargetExists(const Cpp_Selection& item);
@@ -304,8 +299,6 @@ bool DistributedLoadDeletePoint(const Cpp_Selection& item);
 bool SlipSurfaceDeletePoint(const Cpp_Selection& item);
 bool SlopeLineDeletePoint(const Cpp_Selection& item);
 bool TangentLineDeletePoint(const Cpp_Selection& item);
-bool VariableCrackPointDeletePoint(const Cpp_Selection& item);
-bool VariableWaterPointDeletePoint(const Cpp_Selection& item);
 
 // moveToXY (selection_item_edits.cpp).
 bool ConstructionLineMoveToXY(const Cpp_Selection& item, double x, double y);
@@ -317,7 +310,6 @@ bool SlopeLineMoveToXY(const Cpp_Selection& item, double x, double y);
 bool IrregularTangentMoveToXY(const Cpp_Selection& item, double x, double y);
 bool ReinforcementMoveToXY(const Cpp_Selection& item, double x, double y);
 bool InterpolationMoveToXY(const Cpp_Selection& item, double x, double y);
-bool VariableCrackMoveToXY(const Cpp_Selection& item, double x, double y);
 
 // setPointXY (selection_item_edits.cpp).
 void ConstructionLineSetPointXY(const Cpp_Selection& item, double x, double y);
@@ -326,7 +318,6 @@ void ProfileLineSetPointXY(const Cpp_Selection& item, double x, double y);
 void ReinforcementSetPointXY(const Cpp_Selection& item, double x, double y);
 
 // wheelEdit (selection_item_edits.cpp).
-bool VariableCrackWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint);
 bool InterpolationWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint);
 bool DistributedLoadWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint);
 bool LineLoadWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint);
@@ -360,8 +351,6 @@ std::optional<bool> DistributedLoadNudge(Cpp_Selection& item, double dx, double 
                                          s_tagTypePointXY& to);
 std::optional<bool> LineLoadNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
                                   s_tagTypePointXY& to);
-std::optional<bool> VariableCrackNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
-                                       s_tagTypePointXY& to);
 std::optional<bool> FixedPointNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
                                     s_tagTypePointXY& to);
 std::optional<bool> CircleCentreNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
@@ -394,8 +383,6 @@ bool GeogridApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& 
                                bool& modified);
 bool NailApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                             bool& modified);
-bool VariableCrackApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
-                                     bool& modified);
 bool ConstructionCircleApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                                           bool& modified);
 bool GridCornerApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
@@ -421,7 +408,6 @@ void ProfileLineStartInsertPoint(const Cpp_Selection& item);
 void PiezometricLineStartInsertPoint(const Cpp_Selection& item);
 void SlopeLineStartInsertPoint(const Cpp_Selection& item);
 void DistributedLoadStartInsertPoint(const Cpp_Selection& item);
-void VariableCrackStartInsertPoint(const Cpp_Selection& item);
 void TangentLineStartInsertPoint(const Cpp_Selection& item);
 void SlipSurfaceStartInsertPoint(const Cpp_Selection& item);
 void ReinforcementStartInsertPoint(const Cpp_Selection& item);
@@ -430,7 +416,6 @@ bool ReinforcementStartLineDrag(const Cpp_Selection& item, int x, int y);
 bool DistributedLoadStartLineDrag(const Cpp_Selection& item, int x, int y);
 bool TangentLineStartLineDrag(const Cpp_Selection& item, int x, int y);
 bool SlipSurfaceStartLineDrag(const Cpp_Selection& item, int x, int y);
-bool VariableCrackStartLineDrag(const Cpp_Selection& item, int x, int y);
 
 // lineLook, workingLine (selection_line_commands.cpp).
 bool ConstructionLineLook(const Cpp_Selection& item, int& kind, s_DrawAttributesType& attributes);
@@ -471,7 +456,6 @@ bool LineLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point
 bool FixedPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool CircleCentreSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool GridCornerSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
-bool VariableCrackSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 
 // moveToLine (two_step_edits.cpp): an answer, or none for the refresh of the moved item.
 std::optional<bool> ConstructionLineMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);

@@ -82,6 +82,8 @@ inline constexpr unsigned kDistanceReference = 1u << 15;  // a point to move a d
 inline constexpr unsigned kStageSuffix = 1u << 6;         // name and prompt end with the stage
 inline constexpr unsigned kMoveablePoint = 1u << 16;      // a point the mouse moves: a hover tip
                                                           // and a press prefer it to the rest
+inline constexpr unsigned kCrackBottom = 1u << 17;        // a point or segment of the variable
+                                                          // crack's bottom, not of its water
 }  // namespace selection_flags
 
 // How the highlight of a kind is drawn: a mark on a referenced point node, marks on both ends of

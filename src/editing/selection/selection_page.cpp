@@ -586,30 +586,6 @@ bool MaterialTablePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&
     return true;
 }
 
-bool VariableCrackPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
-    static const char* const kTitles[] = {"Point Defining Irregular Crack Depth",
-                                          "Segment of Line Defining Irregular Crack Depth",
-                                          "Point Defining Irregular Crack Water Depth",
-                                          "Segment of Line Defining Irregular Crack Water Depth"};
-    const int kind = item.GetType();
-    page.Title(kTitles[kind - SEL_VARIABLE_CRACK_POINT]);
-    const Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    const auto* p = item.Ref1<const Cpp_CrackPoint>();
-    if (!ds || !p) return true;
-    const Cpp_Crack& crack = ds->Analysis().GetCrack();
-    const bool water = kind == SEL_VARIABLE_WATER_POINT || kind == SEL_VARIABLE_WATER_SEGMENT;
-    const int option = water ? crack.GetWaterOption() : crack.GetCrackOption();
-    const char* depth = option == 3 ? "Depth:" : option == 4 ? "Elevation (Y):" : "Y (????\?):";
-    const bool segment = kind == SEL_VARIABLE_CRACK_SEGMENT || kind == SEL_VARIABLE_WATER_SEGMENT;
-    const Cpp_CrackPoint* second = segment ? p->Next() : nullptr;
-    for (const Cpp_CrackPoint* q : {p, second}) {
-        if (!q) break;
-        page.Value("X:", page.F().coordinate, q->X());
-        page.Value(depth, page.F().coordinate, q->Value());
-    }
-    return true;
-}
-
 bool InterpolationPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
     struct s_Page {
         int kind;

@@ -132,10 +132,8 @@ Cpp_CrackPointList* CrackListOf(const Cpp_Selection& item) {
     const s_SelectionKindRow* row = FindSelectionKind(item.GetType());
     if (!ds || !row || row->family != e_SelectionFamily::VariableCrack) return nullptr;
     Cpp_Crack& crack = ds->AnalysisComputationData()->GetCrack();
-    const int kind = item.GetType();
-    return kind == SEL_VARIABLE_CRACK_POINT || kind == SEL_VARIABLE_CRACK_SEGMENT
-               ? &crack.CrackPointList()
-               : &crack.WaterPointList();
+    return row->flags & selection_flags::kCrackBottom ? &crack.CrackPointList()
+                                                      : &crack.WaterPointList();
 }
 
 Cpp_CrackPoint* CrackPointOf(const Cpp_Selection& item) {
@@ -280,8 +278,6 @@ bool InterpolationNodeTargetExists(const Cpp_Selection& item) {
 bool DistributedLoadTargetExists(const Cpp_Selection& item) { return LoadPointIndex(item) >= 0; }
 
 bool LineLoadTargetExists(const Cpp_Selection& item) { return LineLoadOf(item) != nullptr; }
-
-bool VariableCrackTargetExists(const Cpp_Selection& item) { return CrackPointOf(item) != nullptr; }
 
 bool GeogridTargetExists(const Cpp_Selection& item) {
     const s_SelectionReferences& r = item.GetItemReferences();
@@ -619,21 +615,6 @@ bool TangentLineDeletePoint(const Cpp_Selection& item) {
         return item.DeleteRadiusDefinition();
     if (item.GetType() == SEL_TANGENT_POINT && !TangentLineKeepsTwoPoints(*line, 1)) return false;
     line->Points().erase(line->Points().begin() + index);
-    return true;
-}
-
-bool VariableCrackPointDeletePoint(const Cpp_Selection& item) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    CrackListOf(item)->DeletePoint(CrackPointOf(item));
-    ComputeCrackBottom(*ds, nullptr);
-    ComputeCrackWaterLevels(*ds);
-    return true;
-}
-
-bool VariableWaterPointDeletePoint(const Cpp_Selection& item) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    CrackListOf(item)->DeletePoint(CrackPointOf(item));
-    ComputeCrackWaterLevels(*ds);
     return true;
 }
 

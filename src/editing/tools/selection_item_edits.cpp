@@ -78,7 +78,7 @@ bool MoveCrackPoint(const Cpp_Selection& item, double x, double value) {
     Cpp_CrackPoint* point = CrackPointOf(item);
     if (!point || !item.GetDataSet()) return false;
     point->SetXY(x, value);
-    if (item.GetType() == SEL_VARIABLE_CRACK_POINT)
+    if (SelectionKindHas(item.GetType(), selection_flags::kCrackBottom | selection_flags::kPoint))
         return ComputeCrackBottom(*item.GetDataSet(), nullptr);
     return ComputeCrackWaterLevels(*item.GetDataSet());
 }
@@ -213,11 +213,6 @@ bool InterpolationMoveToXY(const Cpp_Selection& item, double x, double y) {
     return MoveInterpolationPoint(item, x, y);
 }
 
-bool VariableCrackMoveToXY(const Cpp_Selection& item, double x, double y) {
-    MoveCrackPoint(item, x, y);
-    return true;
-}
-
 }  // namespace selection_family
 
 void Cpp_Selection::SetPointXY(double x, double y) const {
@@ -334,16 +329,6 @@ std::optional<bool> DistributedLoadNudge(Cpp_Selection& item, double /*dx*/, dou
 std::optional<bool> LineLoadNudge(Cpp_Selection& item, double /*dx*/, double /*dy*/,
                                   bool& /*repaint*/, s_tagTypePointXY& to) {
     MoveLineLoad(item, to.x, to.y);
-    return std::nullopt;
-}
-
-std::optional<bool> VariableCrackNudge(Cpp_Selection& item, double /*dx*/, double /*dy*/,
-                                       bool& repaint, s_tagTypePointXY& to) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    MoveCrackPoint(item, to.x, to.y);
-    ds->SlopeGeometry().SetEnteredFlag(true);
-    ComputeCrackWaterLevels(*ds);
-    repaint = true;
     return std::nullopt;
 }
 
@@ -583,17 +568,6 @@ bool NailApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool&
     return true;
 }
 
-bool VariableCrackApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
-                                     bool& modified) {
-    ToolDialogBars& bars = TheToolBars();
-    double x = 0;
-    double value = 0;
-    if (!bars.crack.GetPoint(x, value)) return true;
-    MoveCrackPoint(item, x, value);
-    modified = repaint = true;
-    return true;
-}
-
 bool ConstructionCircleApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/,
                                           bool& repaint, bool& modified) {
     if (DefineSelectedConstructionCircle(*item.Ref2<Cpp_ConstructionCircle>()))
@@ -656,18 +630,6 @@ bool Cpp_Selection::WheelEdit(int delta, bool control, bool& repaint) {
 }
 
 namespace selection_family {
-
-bool VariableCrackWheelEdit(const Cpp_Selection& item, int delta, bool /*control*/, bool& repaint) {
-    // The crack tool's wheel step: below 1 the delta subtracts it.
-    Cpp_CrackPoint* point = CrackPointOf(item);
-    const double step = Cpp_CrackTool::WheelStep();
-    const double value = point->Value() + (delta < 1 ? -step : step);
-    if (!MoveCrackPoint(item, point->X(), value)) return false;
-    UpdateDisplayBoundsFromGeometry();
-    repaint = true;
-    item.UpdateToolBars();
-    return true;
-}
 
 bool InterpolationWheelEdit(const Cpp_Selection& item, int delta, bool /*control*/, bool& repaint) {
     // The interpolation tools' step: 10 for a pressure (1 for a head in head mode).

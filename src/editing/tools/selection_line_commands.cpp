@@ -287,14 +287,6 @@ void DistributedLoadStartInsertPoint(const Cpp_Selection& item) {
     if (ActiveDistributedLoadBar()) TheToolBars().distributedLoad.SetEntryOption(4);
 }
 
-void VariableCrackStartInsertPoint(const Cpp_Selection& item) {
-    const int kind = item.GetType();
-    if (kind != SEL_VARIABLE_CRACK_SEGMENT && kind != SEL_VARIABLE_WATER_SEGMENT) return;
-    Cpp_CrackTool::StartInsertPoint(item.GetDataSet()->AnalysisComputationData()->GetCrack(),
-                                    CrackPointOf(item), kind == SEL_VARIABLE_CRACK_SEGMENT);
-    TheToolBars().crack.SetEntryOption(4);
-}
-
 // The segments of the circle's irregular tangent line and of a radius definition's.
 void TangentLineStartInsertPoint(const Cpp_Selection& item) {
     if (item.GetType() != SEL_TANGENT_SEGMENT && item.GetType() != SEL_DEFINITION_TANGENT_SEGMENT)
@@ -354,14 +346,6 @@ bool SlipSurfaceStartLineDrag(const Cpp_Selection& item, int x, int y) {
     int index = 0;
     if (Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index))
         Cpp_NoncircularTool::StartDragPoint(surface, index, x, y);
-    return true;
-}
-
-bool VariableCrackStartLineDrag(const Cpp_Selection& item, int x, int y) {
-    const int kind = item.GetType();
-    if (kind != SEL_VARIABLE_CRACK_POINT && kind != SEL_VARIABLE_WATER_POINT) return false;
-    Cpp_CrackTool::StartDragPoint(item.GetDataSet()->AnalysisComputationData()->GetCrack(),
-                                  CrackPointOf(item), kind == SEL_VARIABLE_CRACK_POINT, x, y);
     return true;
 }
 

@@ -85,25 +85,6 @@ bool RadiusToolUpdateBar(const Cpp_AnalysisComputationData& a, double x, double 
     return true;
 }
 
-// A point of the tension crack (56) or of the water in it (58), or either as a whole (57, 59).
-bool UpdateCrackToolBar(const Cpp_Crack& crack, bool crackList, const Cpp_CrackPoint* point) {
-    CmDialogBarCrackTool& bar = TheToolBars().crack;
-    const int option = crackList ? crack.GetCrackOption() : crack.GetWaterOption();
-    const bool constant = option == 1 || option == 2;
-    // The radios first: the entry option of a selected point enables the kind for a constant
-    // crack only.
-    bar.variable_ = constant ? 0 : 1;
-    bar.UpdateData(false);
-    ShowToolBar(BarCrack, true, point ? 2 : 3);
-    bar.SetCrackOrWaterMode(crackList);
-    const double value =
-        constant ? (crackList ? crack.GetCrackConstant() : crack.GetWaterConstant()) : 0.0;
-    bar.SetCrackData(crackList, option == 1 || option == 3, constant, value,
-                     crack.GetUnitWeightOfWater());
-    if (point) bar.SetXAndValue(point->X(), point->Value());
-    return true;
-}
-
 }  // namespace
 
 void InterpolationHeadChecked(bool head) {
@@ -291,18 +272,6 @@ bool NoncircularPointBar(const Cpp_Selection& item) {
 bool SlipSurfaceSegmentBar(const Cpp_Selection& /*item*/) {
     ShowToolBar(BarNoncircular, true, 3);
     return true;
-}
-
-bool VariableCrackBar(const Cpp_Selection& item) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    const int kind = item.GetType();
-    Cpp_AnalysisComputationData* analysis = ds ? ds->AnalysisComputationData() : nullptr;
-    if (!analysis) return true;
-    const bool crackList = kind == SEL_VARIABLE_CRACK_POINT || kind == SEL_VARIABLE_CRACK_SEGMENT;
-    const bool isPoint = kind == SEL_VARIABLE_CRACK_POINT || kind == SEL_VARIABLE_WATER_POINT;
-    return UpdateCrackToolBar(analysis->GetCrack(), crackList,
-                              isPoint ? r.ref1.Get<const Cpp_CrackPoint>() : nullptr);
 }
 
 bool RadiusDefinitionBar(const Cpp_Selection& item) {

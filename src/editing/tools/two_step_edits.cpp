@@ -375,11 +375,6 @@ bool GridCornerSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& poi
     return true;
 }
 
-bool VariableCrackSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
-    if (MoveCrackPoint(item, point.x, point.y)) UpdateDisplayBoundsFromGeometry();
-    return true;
-}
-
 }  // namespace selection_family
 
 // ---------------------------------------------------------------------------------------------
