@@ -443,51 +443,6 @@ void RadiusDefinitionName(const Cpp_Selection& item, std::string& text) {
     }
 }
 
-// The kinds without a fixed name: the shear surface, the slices and their stresses.
-void CriticalPointName(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    Format(text, "Critical shear surface pt. %1ld", static_cast<long>(r.index));
-}
-
-void CriticalSegmentName(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const int slice = static_cast<int>(r.number1);
-    Format(text, "Critical shear surface segment (slice): %1d", slice);
-}
-
-void ThrustLineName(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    Format(text, "Line of thrust - slice %1ld", r.number1);
-}
-
-void TotalStressName(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const int slice = static_cast<int>(r.number1);
-    Format(text, "Total stress distrib. (slice: %1d)", slice);
-}
-
-void PorePressureName(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const int slice = static_cast<int>(r.number1);
-    Format(text, "Pore pressure distrib. (slice: %1d)", slice);
-}
-
-void EffectiveStressName(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const int slice = static_cast<int>(r.number1);
-    Format(text, "Effective stress distrib. (slice: %1d)", slice);
-}
-
-void SliceName(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    Format(text, "Slice %1ld", r.number1);
-}
-
-void SliceBoundaryName(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    Format(text, "Slice boundary between slices %1ld & %1ld", r.number1, r.number1 + 1);
-}
-
 void MaterialTableName(const Cpp_Selection& item, std::string& text) {
     if (item.GetType() == SEL_TABLE_LINES)
         Format(text, "Mat'l prop. table lines (stage %d)", item.GetStage());

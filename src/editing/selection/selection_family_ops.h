@@ -56,14 +56,6 @@ void CircleDefinitionName(const Cpp_Selection& item, std::string& text);
 void SlipSurfaceName(const Cpp_Selection& item, std::string& text);
 void RadiusDefinitionName(const Cpp_Selection& item, std::string& text);
 void InterpolationName(const Cpp_Selection& item, std::string& text);
-void CriticalPointName(const Cpp_Selection& item, std::string& text);
-void CriticalSegmentName(const Cpp_Selection& item, std::string& text);
-void ThrustLineName(const Cpp_Selection& item, std::string& text);
-void TotalStressName(const Cpp_Selection& item, std::string& text);
-void PorePressureName(const Cpp_Selection& item, std::string& text);
-void EffectiveStressName(const Cpp_Selection& item, std::string& text);
-void SliceName(const Cpp_Selection& item, std::string& text);
-void SliceBoundaryName(const Cpp_Selection& item, std::string& text);
 void MaterialTableName(const Cpp_Selection& item, std::string& text);
 
 // The status-line prompts (selection_prompt.cpp).
@@ -92,12 +84,6 @@ void SlipSurfacePrompt(const Cpp_Selection& item, std::string& text);
 void RadiusDefinitionPrompt(const Cpp_Selection& item, std::string& text);
 void InterpolationPrompt(const Cpp_Selection& item, std::string& text);
 void InterpolationTrianglePrompt(const Cpp_Selection& item, std::string& text);
-void CriticalCentrePrompt(const Cpp_Selection& item, std::string& text);
-void CriticalPointPrompt(const Cpp_Selection& item, std::string& text);
-void CriticalSegmentPrompt(const Cpp_Selection& item, std::string& text);
-void SlicePrompt(const Cpp_Selection& item, std::string& text);
-void ThrustLinePrompt(const Cpp_Selection& item, std::string& text);
-void ScaleBarPrompt(const Cpp_Selection& item, std::string& text);
 void MaterialTablePrompt(const Cpp_Selection& item, std::string& text);
 
 // The tool tips (selection_tooltip.cpp).
@@ -116,7 +102,6 @@ bool ReinforcementTip(const Cpp_Selection& item, std::string& text);
 bool CircleDefinitionTip(const Cpp_Selection& item, std::string& text);
 bool SlipSurfaceTip(const Cpp_Selection& item, std::string& text);
 bool InterpolationTip(const Cpp_Selection& item, std::string& text);
-bool ResultsTip(const Cpp_Selection& item, std::string& text);
 
 // The highlights of the kinds marked ByFamily (selection_highlight.cpp).
 void ProfileLineHighlight(const Cpp_Selection& item, const RenderContext& rc);
@@ -128,7 +113,6 @@ void ReinforcementHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void CircleDefinitionHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void SlipSurfaceHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void IrregularTangentHighlight(const Cpp_Selection& item, const RenderContext& rc);
-void ResultsHighlight(const Cpp_Selection& item, const RenderContext& rc);
 
 // The information pages (selection_page.cpp): false where the kind has none.
 bool ClippedProfilePage(const Cpp_Selection& item, selection_page::Page& page,
@@ -168,33 +152,6 @@ bool IrregularTangentPage(const Cpp_Selection& item, selection_page::Page& page,
 bool SlipSurfacePage(const Cpp_Selection& item, selection_page::Page& page,
                      Cpp_NameValueList& list);
 bool MaterialTablePage(const Cpp_Selection& item, selection_page::Page& page,
-                       Cpp_NameValueList& list);
-bool ContoursPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
-bool ResultsFactorTextPage(const Cpp_Selection& item, selection_page::Page& page,
-                           Cpp_NameValueList& list);
-bool SearchTrianglesPage(const Cpp_Selection& item, selection_page::Page& page,
-                         Cpp_NameValueList& list);
-bool ScaleBarPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
-// The results items that read the analysis answers and the slices.
-bool CrackWaterForcePage(const Cpp_Selection& item, selection_page::Page& page,
-                         Cpp_NameValueList& list);
-bool EarthPressureForcePage(const Cpp_Selection& item, selection_page::Page& page,
-                            Cpp_NameValueList& list);
-bool CriticalCentrePage(const Cpp_Selection& item, selection_page::Page& page,
-                        Cpp_NameValueList& list);
-bool CriticalPointPage(const Cpp_Selection& item, selection_page::Page& page,
-                       Cpp_NameValueList& list);
-bool CriticalSegmentPage(const Cpp_Selection& item, selection_page::Page& page,
-                         Cpp_NameValueList& list);
-bool ThrustLinePage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
-bool TotalStressPage(const Cpp_Selection& item, selection_page::Page& page,
-                     Cpp_NameValueList& list);
-bool PorePressurePage(const Cpp_Selection& item, selection_page::Page& page,
-                      Cpp_NameValueList& list);
-bool EffectiveStressPage(const Cpp_Selection& item, selection_page::Page& page,
-                         Cpp_NameValueList& list);
-bool SlicePage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
-bool SliceBoundaryPage(const Cpp_Selection& item, selection_page::Page& page,
                        Cpp_NameValueList& list);
 bool ReinforcementPage(const Cpp_Selection& item, selection_page::Page& page,
                        Cpp_NameValueList& list);

@@ -188,12 +188,6 @@ void IrregularTangentHighlight(const Cpp_Selection& item, const RenderContext& r
     }
 }
 
-// The critical circle (28).
-void ResultsHighlight(const Cpp_Selection& item, const RenderContext& rc) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    if (item.GetType() == SEL_CRITICAL_CENTRE) Cpp_Circle(r.x, r.y, r.radius).DrawHighlighted(rc);
-}
-
 }  // namespace selection_family
 
 bool Cpp_Selection::RedrawHighlighted() const {

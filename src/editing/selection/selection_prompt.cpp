@@ -45,15 +45,15 @@ bool SecondStageShown(const Cpp_Selection& item) {
     return ds->PiezometricLines(2)->HasLines();
 }
 
+std::string Coordinate(double value) {
+    return Fixed(value, Cpp_KlivenSettings::CoordinateDecimals());
+}
+
 }  // namespace selection_texts
 
 namespace {
 
 using namespace selection_texts;
-
-std::string Coordinate(double value) {
-    return Fixed(value, Cpp_KlivenSettings::CoordinateDecimals());
-}
 
 std::string ConstructionSegmentPrompt(const SelectionRef& line, const Cpp_PointXY& p,
                                       const Cpp_PointXY& q) {
@@ -480,39 +480,6 @@ void MaterialTablePrompt(const Cpp_Selection& item, std::string& text) {
                           ? "Selected Material Property Table LINES for Stage: %d"
                           : "Selected Material Property Table TEXT for Stage: %d",
                       item.GetStage());
-}
-
-// The texts that read only the record. The computed stresses, side forces and crack water and
-// earth-pressure forces read the slices of a computation, which the program does not hold: the
-// text stays. The scale bar has no prompt.
-void CriticalCentrePrompt(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    text = FormatText("Critical circle center: X: %s, Y: %s, Radius: %s", Coordinate(r.x).c_str(),
-                      Coordinate(r.y).c_str(), Coordinate(r.radius).c_str());
-}
-
-void CriticalPointPrompt(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    text = FormatText("Shear Surface Point %1d - X: %1.2f, Y: %1.2f", r.index, r.x, r.y);
-}
-
-void CriticalSegmentPrompt(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    text = FormatText("Shear Surface Line - Slice: %1d", static_cast<int>(r.number1));
-}
-
-void SlicePrompt(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    text = FormatText("Selected Slice Number %1ld", r.number1);
-}
-
-void ThrustLinePrompt(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    text = FormatText("Selected line of thrust across slice number %1ld", r.number1);
-}
-
-void ScaleBarPrompt(const Cpp_Selection& /*item*/, std::string& text) {
-    text = "Unrecognized selection";
 }
 
 }  // namespace selection_family

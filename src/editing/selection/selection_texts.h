@@ -18,6 +18,8 @@ long LineNumber(const Cpp_Line* line);
 long LineNumber(const SelectionRef& line);
 // Fixed-point text with the decimals given, trailing zeros kept.
 std::string Fixed(double value, int decimals);
+// A coordinate with the decimals of the preferences.
+std::string Coordinate(double value);
 // The loads and piezometric lines of the item's data set name their stage: a multi-stage data
 // set, or stage-2 loads (kinds 36 to 39) or stage-2 piezometric lines (the others) exist.
 bool SecondStageShown(const Cpp_Selection& item);

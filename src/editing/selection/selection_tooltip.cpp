@@ -318,24 +318,4 @@ bool SlipSurfaceTip(const Cpp_Selection& item, std::string& text) {
     return true;
 }
 
-// What the record itself holds. The kinds that read the slices of a computation (18, 27, 32,
-// 66, 111, 128) have nothing to show while none is held.
-bool ResultsTip(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const int mode = TipModeOf(item);
-    if (item.GetType() == SEL_CRITICAL_CENTRE) {
-        if (mode == 1)
-            text = FormatText("Single circle\nX-Center: %1.3f\nY-Center: %1.3f\nRadius: %1.3f", r.x,
-                              r.y, r.radius);
-        else if (mode == 3)
-            text = FormatText("Critical circle\nX-Center: %1.3f\nY-Center: %1.3f\nRadius: %1.3f",
-                              r.x, r.y, r.radius);
-        return true;
-    }
-    if (item.GetType() != SEL_CRITICAL_POINT) return false;
-    text =
-        FormatText("Critical slip surface\nPoint No. %1d\nX: %1.3f\nY: %1.3f", r.index, r.x, r.y);
-    return true;
-}
-
 }  // namespace selection_family
