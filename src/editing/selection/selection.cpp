@@ -54,31 +54,6 @@ int SlipPointNumber(const SelectionRef& ref) {
     return point ? point->Number() : 0;
 }
 
-// The interpolation names: the point and node kinds give the point and the material, the
-// triangle kinds only the material.
-struct s_InterpolationName {
-    int kind;
-    bool triangle;
-    const char* format;
-};
-constexpr s_InterpolationName kInterpolationNames[] = {
-    {12, false, "C/P interpolation pt. %1d for mat'l %1d"},
-    {14, false, "C/P interpolation pt. %1d for mat'l %1d"},
-    {16, true, "C/P interpolation triangle for mat'l %1d"},
-    {90, false, "Pressure interpolation pt. %1d for mat'l %1d"},
-    {91, true, "Pressure interpolation triangle for mat'l %1d"},
-    {92, false, "Pressure interpolation pt. %1d for mat'l %1d"},
-    {106, false, "R-sub-U interpolation pt. %1d for mat'l %1d"},
-    {108, false, "R-sub-U interpolation pt. %1d for mat'l %1d"},
-    {109, true, "R-sub-U interpolation triangle for mat'l %1d"},
-    {136, false, "Strength (Su) interpolation pt. %1d for mat'l %1d"},
-    {138, false, "Strength (Su) interpolation pt. %1d for mat'l %1d"},
-    {140, true, "Strength (Su) interpolation triangle for mat'l %1d"},
-    {146, false, "Unit weight interpolation pt. %1d for mat'l %1d"},
-    {148, false, "Unit weight interpolation pt. %1d for mat'l %1d"},
-    {150, true, "Unit weight interpolation triangle for mat'l %1d"},
-};
-
 }  // namespace
 
 bool Cpp_Selection::IsPointKind(int kind) {
@@ -214,24 +189,6 @@ bool Cpp_Selection::GetName(std::string& text) const {
 namespace selection_family {
 
 void NoText(const Cpp_Selection&, std::string&) {}
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-void InterpolationName(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    for (const s_InterpolationName& row : kInterpolationNames) {
-        if (row.kind != item.GetType()) continue;
-        const auto* set = r.ref1.Get<const Cpp_InterpolationDataSet>();
-        const int material = set ? set->Material() : 0;
-        if (row.triangle)
-            Format(text, row.format, material);
-        else
-            Format(text, row.format,
-                   r.ref2 && set ? set->NumberOf(*r.ref2.Get<const Cpp_VERTEX>()) : 0, material);
-        return;
-    }
-}
-#pragma GCC diagnostic pop
 
 void ClippedProfileName(const Cpp_Selection& item, std::string& text) {
     const s_SelectionReferences& r = item.GetItemReferences();

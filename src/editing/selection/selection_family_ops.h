@@ -55,7 +55,6 @@ void GeogridName(const Cpp_Selection& item, std::string& text);
 void CircleDefinitionName(const Cpp_Selection& item, std::string& text);
 void SlipSurfaceName(const Cpp_Selection& item, std::string& text);
 void RadiusDefinitionName(const Cpp_Selection& item, std::string& text);
-void InterpolationName(const Cpp_Selection& item, std::string& text);
 void MaterialTableName(const Cpp_Selection& item, std::string& text);
 
 // The status-line prompts (selection_prompt.cpp).
@@ -82,8 +81,6 @@ void SearchGridPrompt(const Cpp_Selection& item, std::string& text);
 void CircleCentrePrompt(const Cpp_Selection& item, std::string& text);
 void SlipSurfacePrompt(const Cpp_Selection& item, std::string& text);
 void RadiusDefinitionPrompt(const Cpp_Selection& item, std::string& text);
-void InterpolationPrompt(const Cpp_Selection& item, std::string& text);
-void InterpolationTrianglePrompt(const Cpp_Selection& item, std::string& text);
 void MaterialTablePrompt(const Cpp_Selection& item, std::string& text);
 
 // The tool tips (selection_tooltip.cpp).
@@ -101,7 +98,6 @@ bool LineLoadTip(const Cpp_Selection& item, std::string& text);
 bool ReinforcementTip(const Cpp_Selection& item, std::string& text);
 bool CircleDefinitionTip(const Cpp_Selection& item, std::string& text);
 bool SlipSurfaceTip(const Cpp_Selection& item, std::string& text);
-bool InterpolationTip(const Cpp_Selection& item, std::string& text);
 
 // The highlights of the kinds marked ByFamily (selection_highlight.cpp).
 void ProfileLineHighlight(const Cpp_Selection& item, const RenderContext& rc);
@@ -157,8 +153,6 @@ bool ReinforcementPage(const Cpp_Selection& item, selection_page::Page& page,
                        Cpp_NameValueList& list);
 bool RadiusDefinitionPage(const Cpp_Selection& item, selection_page::Page& page,
                           Cpp_NameValueList& list);
-bool InterpolationPage(const Cpp_Selection& item, selection_page::Page& page,
-                       Cpp_NameValueList& list);
 
 // The information window (selection_information.cpp).
 void AnalysisInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
@@ -168,7 +162,6 @@ void DistributedLoadInformation(const Cpp_Selection& item, platform::InfoWindowS
 void LineLoadInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
 void ProfileLineInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
 void PiezometricLineInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
-void InterpolationInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
 void ReinforcementInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
 
 // The tool dialog bars (selection_tool_bars.cpp).
@@ -179,8 +172,6 @@ bool ProfileLineBar(const Cpp_Selection& item);
 bool PiezometricLineBar(const Cpp_Selection& item);
 bool SlopePointBar(const Cpp_Selection& item);
 bool SlopeSegmentBar(const Cpp_Selection& item);
-bool InterpolationPointBar(const Cpp_Selection& item);
-bool InterpolationNodeBar(const Cpp_Selection& item);
 bool LoadPointBar(const Cpp_Selection& item);
 bool LoadSegmentBar(const Cpp_Selection& item);
 bool LineLoadBar(const Cpp_Selection& item);
@@ -195,8 +186,6 @@ bool GridCornerBar(const Cpp_Selection& item);
 bool CircleCentreBar(const Cpp_Selection& item);
 
 // targetExists (selection_deletes.cpp).
-bool InterpolationPointTargetExists(const Cpp_Selection& item);
-bool InterpolationNodeTargetExists(const Cpp_Selection& item);
 bool DistributedLoadTargetExists(const Cpp_Selection& item);
 bool LineLoadTargetExists(const Cpp_Selection& item);
 bool GeogridTargetExists(const Cpp_Selection& item);
@@ -218,7 +207,6 @@ SelectionRef SlipSurfaceTargetLine(const Cpp_Selection& item);
 
 // deleteAll (selection_deletes.cpp).
 bool ConstructionLineDeleteAll(const Cpp_Selection& item);
-bool InterpolationDeleteAll(const Cpp_Selection& item);
 bool DistributedLoadDeleteAll(const Cpp_Selection& item);
 bool LineLoadDeleteAll(const Cpp_Selection& item);
 bool PiezometricLineDeleteAll(const Cpp_Selection& item);
@@ -251,7 +239,6 @@ bool IrregularTangentDeleteSegment(const Cpp_Selection& item);
 // deletePoint (selection_deletes.cpp).
 bool PolylineDeletePoint(const Cpp_Selection& item);
 bool ReinforcementDeletePoint(const Cpp_Selection& item);
-bool InterpolationDeletePoint(const Cpp_Selection& item);
 bool DistributedLoadDeletePoint(const Cpp_Selection& item);
 bool SlipSurfaceDeletePoint(const Cpp_Selection& item);
 bool SlopeLineDeletePoint(const Cpp_Selection& item);
@@ -266,7 +253,6 @@ bool RadiusDefinitionMoveToXY(const Cpp_Selection& item, double x, double y);
 bool SlopeLineMoveToXY(const Cpp_Selection& item, double x, double y);
 bool IrregularTangentMoveToXY(const Cpp_Selection& item, double x, double y);
 bool ReinforcementMoveToXY(const Cpp_Selection& item, double x, double y);
-bool InterpolationMoveToXY(const Cpp_Selection& item, double x, double y);
 
 // setPointXY (selection_item_edits.cpp).
 void ConstructionLineSetPointXY(const Cpp_Selection& item, double x, double y);
@@ -275,7 +261,6 @@ void ProfileLineSetPointXY(const Cpp_Selection& item, double x, double y);
 void ReinforcementSetPointXY(const Cpp_Selection& item, double x, double y);
 
 // wheelEdit (selection_item_edits.cpp).
-bool InterpolationWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint);
 bool DistributedLoadWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint);
 bool LineLoadWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint);
 bool ReinforcementWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint);
@@ -302,8 +287,6 @@ std::optional<bool> DefinitionHorizontalTangentNudge(Cpp_Selection& item, double
                                                      bool& repaint, s_tagTypePointXY& to);
 std::optional<bool> SlopeLineNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
                                    s_tagTypePointXY& to);
-std::optional<bool> InterpolationNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
-                                       s_tagTypePointXY& to);
 std::optional<bool> DistributedLoadNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
                                          s_tagTypePointXY& to);
 std::optional<bool> LineLoadNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
@@ -330,8 +313,6 @@ bool SlopeLineApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool
                                  bool& modified);
 bool SlipSurfaceApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                                    bool& modified);
-bool InterpolationApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
-                                     bool& modified);
 bool DistributedLoadApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                                        bool& modified);
 bool LineLoadApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
@@ -407,7 +388,6 @@ bool SlopeLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& poin
 bool DefinitionTangentPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool DefinitionFixedPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool IrregularTangentSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
-bool InterpolationSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool DistributedLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool LineLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool FixedPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);

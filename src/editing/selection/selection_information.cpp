@@ -311,15 +311,6 @@ void PiezometricLineInformation(const Cpp_Selection& item, InfoWindowService& in
             InfoStage(item), ds && (ds->IsMultiStage() || ds->PiezometricLines(2)->Count() > 0));
 }
 
-// The pressure, r-sub-u and strength points and triangles that keep their references.
-void InterpolationInformation(const Cpp_Selection& item, InfoWindowService& info) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    if (r.ref1)
-        AddInterpolationInformation(info, *r.ref1.Get<Cpp_InterpolationDataSet>(),
-                                    r.ref2.Get<const Cpp_VERTEX>(),
-                                    r.ref3.Get<const Cpp_Triangle>());
-}
-
 void ReinforcementInformation(const Cpp_Selection& item, InfoWindowService& info) {
     const s_SelectionReferences& r = item.GetItemReferences();
     if (r.ref1)

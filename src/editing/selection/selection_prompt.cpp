@@ -97,46 +97,6 @@ std::string SlopeSegmentPrompt(const Cpp_PointXY& p, const Cpp_PointXY& q) {
                       std::fabs(std::atan(s) * kDegreesPerRadian), 1 / s);
 }
 
-// The interpolation kinds: the first text for any material (m = 0), the second for one.
-struct s_InterpolationPrompt {
-    int kinds[2];
-    const char* anyMaterial;
-    const char* oneMaterial;
-};
-constexpr s_InterpolationPrompt kInterpolationPrompts[] = {
-    {{90, 92},
-     "Interpolation Pt. %1d for Any Mat'l - Pressure: %1.2f, X: %1.2f, Y: %1.2f",
-     "Interpolation Pt. %1d for Mat/'l %1d - Pressure: %1.2f, X: %1.2f, Y: %1.2f"},
-    {{106, 108},
-     "Interpolation Pt. %1d for Any Mat/'l - R-sub-U: %1.3f, X: %1.2f, Y: %1.2f",
-     "Interpolation Pt. %1d for Mat/'l %1d - R-sub-U: %1.3f, X: %1.2f, Y: %1.2f"},
-    {{136, 138},
-     "Selected Interpolation Point %1d for Any Material - Strength: %1.2f, X: %1.2f, Y: %1.2f",
-     "Selected Interpolation Point %1d for Material %1d - Strength: %1.2f, X: %1.2f, Y: %1.2f"},
-    {{12, 14},
-     "Selected Interpolation Point %1d for Any Material - C/P: %1.2f, X: %1.2f, Y: %1.2f",
-     "Selected Interpolation Point %1d for Material %1d - C/P: %1.2f, X: %1.2f, Y: %1.2f"},
-};
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-bool InterpolationPromptText(int kind, const s_SelectionReferences& r, std::string& text) {
-    for (const s_InterpolationPrompt& row : kInterpolationPrompts) {
-        if (kind != row.kinds[0] && kind != row.kinds[1]) continue;
-        const auto* set = r.ref1.Get<const Cpp_InterpolationDataSet>();
-        const auto* point = r.ref2.Get<const Cpp_VERTEX>();
-        if (!set || !point) return true;
-        const int m = set->Material();
-        text = m == 0 ? FormatText(row.anyMaterial, set->NumberOf(*point), point->Value(),
-                                   point->X(), point->Y())
-                      : FormatText(row.oneMaterial, set->NumberOf(*point), m, point->Value(),
-                                   point->X(), point->Y());
-        return true;
-    }
-    return false;
-}
-#pragma GCC diagnostic pop
-
 std::string RadiusDefinitionText(const s_SelectionReferences& r, const std::string& text) {
     const auto* definition = r.ref2.Get<const Cpp_RadiusDefinition>();
     if (!definition) return text;
@@ -189,17 +149,6 @@ namespace {
 const Cpp_PointXY* PointOf(const Cpp_Selection& item) { return item.Ref2<const Cpp_PointXY>(); }
 const Cpp_PointXY* NextOf(const Cpp_PointXY* point) { return point ? point->Next() : nullptr; }
 }  // namespace
-
-// The unit-weight items are not recognized.
-void InterpolationPrompt(const Cpp_Selection& item, std::string& text) {
-    if (!InterpolationPromptText(item.GetType(), item.GetItemReferences(), text))
-        text = "Unrecognized selection";
-}
-
-// The triangles have no prompt of their own.
-void InterpolationTrianglePrompt(const Cpp_Selection& item, std::string& text) {
-    InterpolationPromptText(item.GetType(), item.GetItemReferences(), text);
-}
 
 void ConstructionCirclePrompt(const Cpp_Selection& item, std::string& text) {
     if (const auto* circle = item.Ref2<const Cpp_ConstructionCircle>())

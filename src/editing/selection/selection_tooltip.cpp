@@ -47,44 +47,6 @@ std::string MaterialRegionTip(const Cpp_ProfileLine& line, const Cpp_Kliven4Data
     return text;
 }
 
-struct s_InterpolationTip {
-    int node, point;
-    const char* oneMaterial;
-    const char* anyMaterial;
-};
-constexpr s_InterpolationTip kInterpolationTips[] = {
-    {90, 92, "PWP Interp. Pt. No. %1d\nMaterial No. %1d\nX: %1.3f, Y: %1.3f\nU: %1.2f",
-     "PWP Interp. Pt. No. %1d\nMaterial No.: ALL\nX: %1.3f, Y: %1.3f\nU: %1.2f"},
-    {106, 108, "Ru Interp. Pt. No. %1d\nMaterial No. %1d\nX: %1.3f, Y: %1.3f\nru: %1.2f",
-     "Ru Interp. Pt. No. %1d\nMaterial No.: ALL\nX: %1.3f, Y: %1.3f\nru: %1.2f"},
-    {136, 138, "Su Interp. Pt. No. %1d\nMaterial No. %1d\nX: %1.3f, Y: %1.3f\nSu: %1.2f",
-     "Su Interp. Pt. No. %1d\nMaterial No.: ALL\nX: %1.3f, Y: %1.3f\nSu: %1.2f"},
-    {12, 14, "c/p Interp. Pt. No. %1d\nMaterial No. %1d\nX: %1.3f, Y: %1.3f\nc/p: %1.2f",
-     "c/p Interp. Pt. No. %1d\nMaterial No.: ALL\nX: %1.3f, Y: %1.3f\nc/p: %1.2f"},
-    {146, 0, "Unit wt. Interp. Pt. No. %1d\nMaterial No. %1d\nX: %1.3f, Y: %1.3f\nUnit wt.: %1.2f",
-     nullptr},
-};
-
-// The node kinds always name the material; the point kinds say "ALL" for material 0.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-bool InterpolationTipText(int kind, const s_SelectionReferences& r, std::string& text) {
-    for (const s_InterpolationTip& row : kInterpolationTips) {
-        if (kind != row.node && kind != row.point) continue;
-        const auto* set = r.ref1.Get<const Cpp_InterpolationDataSet>();
-        const auto* point = r.ref2.Get<const Cpp_VERTEX>();
-        if (!set || !point) return false;
-        const int m = set->Material();
-        text = kind == row.point && m == 0 ? FormatText(row.anyMaterial, set->NumberOf(*point),
-                                                        point->X(), point->Y(), point->Value())
-                                           : FormatText(row.oneMaterial, set->NumberOf(*point), m,
-                                                        point->X(), point->Y(), point->Value());
-        return true;
-    }
-    return false;
-}
-#pragma GCC diagnostic pop
-
 std::string ReinforcementIntervalTip(const Cpp_ReinforcementLine* line, const Cpp_PointXY& p,
                                      const Cpp_PointXY& q) {
     const double dx = q.X() - p.X(), dy = q.Y() - p.Y();
@@ -127,10 +89,6 @@ int TipModeOf(const Cpp_Selection& item) {
     return item.GetDataSet() ? item.GetDataSet()->Analysis().GetMode() : 0;
 }
 }  // namespace
-
-bool InterpolationTip(const Cpp_Selection& item, std::string& text) {
-    return InterpolationTipText(item.GetType(), item.GetItemReferences(), text);
-}
 
 bool ConstructionCircleTip(const Cpp_Selection& item, std::string& text) {
     const auto* circle = item.Ref2<const Cpp_ConstructionCircle>();

@@ -267,14 +267,6 @@ bool Cpp_Selection::TargetExists() const {
 
 namespace selection_family {
 
-bool InterpolationPointTargetExists(const Cpp_Selection& item) {
-    return InterpolationVertexHeld(item);
-}
-
-bool InterpolationNodeTargetExists(const Cpp_Selection& item) {
-    return InterpolationSetOf(item) != nullptr;
-}
-
 bool DistributedLoadTargetExists(const Cpp_Selection& item) { return LoadPointIndex(item) >= 0; }
 
 bool LineLoadTargetExists(const Cpp_Selection& item) { return LineLoadOf(item) != nullptr; }
@@ -364,17 +356,6 @@ namespace selection_family {
 
 bool ConstructionLineDeleteAll(const Cpp_Selection& /*item*/) {
     DeleteAllConstructionLines();
-    return true;
-}
-
-bool InterpolationDeleteAll(const Cpp_Selection& item) {
-    Cpp_InterpolationData* data = InterpolationOf(item);
-    if (!data) return false;
-    const int kind = item.GetType() == SEL_CP_POINT         ? 5
-                     : item.GetType() == SEL_PRESSURE_POINT ? 1
-                     : item.GetType() == SEL_RSUBU_POINT    ? 2
-                                                            : 3;
-    data->DeleteDataSetsOfKind(kind);
     return true;
 }
 
@@ -581,10 +562,6 @@ bool PolylineDeletePoint(const Cpp_Selection& item) {
 bool ReinforcementDeletePoint(const Cpp_Selection& item) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     return ds->ReinforcementLines()->DeletePoint(LineOf(item), PointOf(item));
-}
-
-bool InterpolationDeletePoint(const Cpp_Selection& item) {
-    return DeleteInterpolationPointAt(item, item.GetItemPosition());
 }
 
 bool DistributedLoadDeletePoint(const Cpp_Selection& item) {

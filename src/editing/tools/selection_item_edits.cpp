@@ -209,10 +209,6 @@ bool ReinforcementMoveToXY(const Cpp_Selection& item, double x, double y) {
     return false;
 }
 
-bool InterpolationMoveToXY(const Cpp_Selection& item, double x, double y) {
-    return MoveInterpolationPoint(item, x, y);
-}
-
 }  // namespace selection_family
 
 void Cpp_Selection::SetPointXY(double x, double y) const {
@@ -311,12 +307,6 @@ std::optional<bool> SlopeLineNudge(Cpp_Selection& item, double /*dx*/, double /*
     ComputeCrackBottom(*ds, nullptr);
     ComputeCrackWaterLevels(*ds);
     repaint = true;
-    return std::nullopt;
-}
-
-std::optional<bool> InterpolationNudge(Cpp_Selection& item, double /*dx*/, double /*dy*/,
-                                       bool& /*repaint*/, s_tagTypePointXY& to) {
-    if (!MoveInterpolationPoint(item, to.x, to.y)) return true;
     return std::nullopt;
 }
 
@@ -493,31 +483,6 @@ bool SlipSurfaceApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/
     return true;
 }
 
-bool InterpolationApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
-                                     bool& modified) {
-    // The point moves to the bar's X and Y first, then takes its value (a total head in head
-    // mode). A field left as the bar showed it is no change: Enter on an unchanged bar changes
-    // nothing, and the point stays selected.
-    Cpp_InterpolationDataSet* set = InterpolationSetOf(item);
-    if (!set || !InterpolationVertexHeld(item)) return true;
-    auto* vertex = item.Ref2<Cpp_VERTEX>();
-    int number = 0, material = 0;
-    double x = 0, y = 0, value = 0;
-    if (!TheToolBars().interpolation.GetPointData(number, x, y, material, value)) return true;
-    if (!BarShowsValue(x, vertex->X()) || !BarShowsValue(y, vertex->Y())) {
-        // Not onto another point; No to the question about turned triangles keeps it.
-        if (!MoveInterpolationPoint(item, x, y) || vertex->X() != x || vertex->Y() != y)
-            return true;
-        modified = true;
-    }
-    if (!BarShowsValue(value, Cpp_InterpolationTool::ShownValue(*set, *vertex))) {
-        Cpp_InterpolationTool::StoreShownValue(*set, *vertex, value);
-        modified = true;
-    }
-    repaint = modified;
-    return true;
-}
-
 bool DistributedLoadApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                                        bool& modified) {
     // The bar's piezometric-line choice, or (a point) its point and stresses; a load taken
@@ -630,16 +595,6 @@ bool Cpp_Selection::WheelEdit(int delta, bool control, bool& repaint) {
 }
 
 namespace selection_family {
-
-bool InterpolationWheelEdit(const Cpp_Selection& item, int delta, bool /*control*/, bool& repaint) {
-    // The interpolation tools' step: 10 for a pressure (1 for a head in head mode).
-    Cpp_InterpolationDataSet* set = InterpolationSetOf(item);
-    if (!set || !InterpolationVertexHeld(item)) return false;
-    auto* vertex = item.Ref2<Cpp_VERTEX>();
-    if (!Cpp_InterpolationTool::WheelChangeValue(*set, vertex, delta)) return false;
-    repaint = true;
-    return true;
-}
 
 bool DistributedLoadWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint) {
     DistributedLoadsOf(item)->WheelEditSelected(item.Ref1<Cpp_DistributedLoadPoint>(), delta,

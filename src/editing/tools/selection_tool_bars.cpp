@@ -91,7 +91,8 @@ void InterpolationHeadChecked(bool head) {
     CmDialogBarInterpolationTool& bar = TheToolBars().interpolation;
     if (bar.GetEntryOption() != 2 || bar.GetInterpolationKind() != 1) return;
     const Cpp_Selection* first = GetCurrentSelection().GetNth(1);
-    if (!first || first->GetType() != SEL_PRESSURE_POINT) return;
+    // The kind whose value can be a total head.
+    if (!first || !SelectionKindOps(first->GetType()).headValueLabel) return;
     auto* set = first->Ref1<Cpp_InterpolationDataSet>();
     const auto* vertex = first->Ref2<const Cpp_VERTEX>();
     if (!set || set->Kind() != 1) return;
@@ -174,25 +175,6 @@ bool SlopeSegmentBar(const Cpp_Selection& /*item*/) {
     ShowToolBar(BarSlope, true, 3);
     return true;
 }
-
-bool InterpolationPointBar(const Cpp_Selection& item) {
-    ToolDialogBars& bars = TheToolBars();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const auto* set = r.ref1.Get<const Cpp_InterpolationDataSet>();
-    const auto* vertex = r.ref2.Get<const Cpp_VERTEX>();
-    if (!set) return true;
-    // The kind first, so that the bar labels its value for it.
-    const bool head = set->Kind() == 1 && set->GetOptionFlag();
-    bars.interpolation.SetInterpolationKind(set->Kind(), head);
-    ShowToolBar(BarInterpolation, true, 2);
-    if (vertex)
-        bars.interpolation.SetPointData(set->NumberOf(*vertex), vertex->X(), vertex->Y(),
-                                        set->Material(),
-                                        head ? vertex->SecondValue() : vertex->FirstValue());
-    return true;
-}
-
-bool InterpolationNodeBar(const Cpp_Selection& /*item*/) { return false; }
 
 bool LoadPointBar(const Cpp_Selection& item) {
     ToolDialogBars& bars = TheToolBars();

@@ -336,10 +336,6 @@ bool IrregularTangentSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointX
     return true;
 }
 
-bool InterpolationSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
-    return MoveInterpolationPoint(item, point.x, point.y);
-}
-
 bool DistributedLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
     return MoveLoadPoint(item, point.x, point.y);
 }
