@@ -211,9 +211,7 @@ void SelectModeMove(s_InputCall& call) {
     const Cpp_Selection* first = current.GetNth(1);
     auto* set = first->IsInterpolationItem();
     const int kind = first->GetType();
-    if (!set || kind == SEL_CP_TRIANGLE || kind == SEL_PRESSURE_TRIANGLE ||
-        kind == SEL_RSUBU_TRIANGLE || kind == SEL_STRENGTH_TRIANGLE)
-        return;
+    if (!set || SelectionKindHas(kind, selection_flags::kTriangle)) return;
     int code = 0;
     double value = 0;
     std::string text;

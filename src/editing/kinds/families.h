@@ -44,6 +44,13 @@ using Mn = e_EditMenu;
 using Pe = e_SelectPromptEnd;
 namespace sf = selection_family;
 inline constexpr unsigned kKeep = kKeepsReferences;
+// A kind's row with the data its family's functions read: its name format and its page title.
+constexpr s_SelectionKindRow WithTexts(s_SelectionKindRow row, const char* nameFormat,
+                                       const char* title = nullptr) {
+    row.nameFormat = nameFormat;
+    row.title = title;
+    return row;
+}
 }  // namespace family_rows
 
 // Every family, in the order of e_SelectionFamily (the unrecognized kind's family included).

@@ -49,31 +49,6 @@ long NumberOfNode(const SelectionRef& ref) {
     return node ? node->Number() : 0;
 }
 
-// The interpolation names: the point and node kinds give the point and the material, the
-// triangle kinds only the material.
-struct s_InterpolationName {
-    int kind;
-    bool triangle;
-    const char* format;
-};
-constexpr s_InterpolationName kInterpolationNames[] = {
-    {12, false, "C/P interpolation pt. %1d for mat'l %1d"},
-    {14, false, "C/P interpolation pt. %1d for mat'l %1d"},
-    {16, true, "C/P interpolation triangle for mat'l %1d"},
-    {90, false, "Pressure interpolation pt. %1d for mat'l %1d"},
-    {91, true, "Pressure interpolation triangle for mat'l %1d"},
-    {92, false, "Pressure interpolation pt. %1d for mat'l %1d"},
-    {106, false, "R-sub-U interpolation pt. %1d for mat'l %1d"},
-    {108, false, "R-sub-U interpolation pt. %1d for mat'l %1d"},
-    {109, true, "R-sub-U interpolation triangle for mat'l %1d"},
-    {136, false, "Strength (Su) interpolation pt. %1d for mat'l %1d"},
-    {138, false, "Strength (Su) interpolation pt. %1d for mat'l %1d"},
-    {140, true, "Strength (Su) interpolation triangle for mat'l %1d"},
-    {146, false, "Unit weight interpolation pt. %1d for mat'l %1d"},
-    {148, false, "Unit weight interpolation pt. %1d for mat'l %1d"},
-    {150, true, "Unit weight interpolation triangle for mat'l %1d"},
-};
-
 }  // namespace
 
 bool Cpp_Selection::IsPointKind(int kind) {
@@ -210,24 +185,6 @@ namespace selection_family {
 
 void NoText(const Cpp_Selection&, std::string&) {}
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-void InterpolationName(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    for (const s_InterpolationName& row : kInterpolationNames) {
-        if (row.kind != item.GetType()) continue;
-        const auto* set = r.ref1.Get<const Cpp_InterpolationDataSet>();
-        const int material = set ? set->Material() : 0;
-        if (row.triangle)
-            Format(text, row.format, material);
-        else
-            Format(text, row.format,
-                   r.ref2 && set ? set->NumberOf(*r.ref2.Get<const Cpp_VERTEX>()) : 0, material);
-        return;
-    }
-}
-#pragma GCC diagnostic pop
-
 void DistributedLoadName(const Cpp_Selection& item, std::string& text) {
     static const char* const texts[] = {
         "Distributed load pt. %1ld", "Distributed load segment %1ld",
@@ -285,60 +242,6 @@ void GeogridName(const Cpp_Selection& item, std::string& text) {
                                         "Geogrid no. %1d layer"};
     if (const auto* grid = item.Ref1<const Cpp_Geogrid>())
         Format(text, texts[item.GetType() - SEL_GEOGRID_HEAD], grid->GetNumber());
-}
-
-// The kinds without a fixed name: the points of the crack bottom and water surface.
-void ComputedCrackName(const Cpp_Selection& item, std::string& text) {
-    const long point = NumberOfNode(item.GetItemReferences().ref1);
-    if (item.GetType() == SEL_CRACK_POINT)
-        Format(text, "Computed crack pt. %1ld", point);
-    else if (item.GetType() == SEL_CRACK_WATER_POINT)
-        Format(text, "Computed crack water pt. %1ld", point);
-}
-
-// The kinds without a fixed name: the shear surface, the slices and their stresses.
-void CriticalPointName(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    Format(text, "Critical shear surface pt. %1ld", static_cast<long>(r.index));
-}
-
-void CriticalSegmentName(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const int slice = static_cast<int>(r.number1);
-    Format(text, "Critical shear surface segment (slice): %1d", slice);
-}
-
-void ThrustLineName(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    Format(text, "Line of thrust - slice %1ld", r.number1);
-}
-
-void TotalStressName(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const int slice = static_cast<int>(r.number1);
-    Format(text, "Total stress distrib. (slice: %1d)", slice);
-}
-
-void PorePressureName(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const int slice = static_cast<int>(r.number1);
-    Format(text, "Pore pressure distrib. (slice: %1d)", slice);
-}
-
-void EffectiveStressName(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const int slice = static_cast<int>(r.number1);
-    Format(text, "Effective stress distrib. (slice: %1d)", slice);
-}
-
-void SliceName(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    Format(text, "Slice %1ld", r.number1);
-}
-
-void SliceBoundaryName(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    Format(text, "Slice boundary between slices %1ld & %1ld", r.number1, r.number1 + 1);
 }
 
 void MaterialTableName(const Cpp_Selection& item, std::string& text) {

@@ -40,45 +40,23 @@ void LongitudinalForceName(const Cpp_Selection& item, std::string& text);
 void TransverseForceName(const Cpp_Selection& item, std::string& text);
 void NailName(const Cpp_Selection& item, std::string& text);
 void GeogridName(const Cpp_Selection& item, std::string& text);
-void ComputedCrackName(const Cpp_Selection& item, std::string& text);
-void InterpolationName(const Cpp_Selection& item, std::string& text);
-void CriticalPointName(const Cpp_Selection& item, std::string& text);
-void CriticalSegmentName(const Cpp_Selection& item, std::string& text);
-void ThrustLineName(const Cpp_Selection& item, std::string& text);
-void TotalStressName(const Cpp_Selection& item, std::string& text);
-void PorePressureName(const Cpp_Selection& item, std::string& text);
-void EffectiveStressName(const Cpp_Selection& item, std::string& text);
-void SliceName(const Cpp_Selection& item, std::string& text);
-void SliceBoundaryName(const Cpp_Selection& item, std::string& text);
 void MaterialTableName(const Cpp_Selection& item, std::string& text);
 
 // The status-line prompts (selection_prompt.cpp).
 void DistributedLoadPrompt(const Cpp_Selection& item, std::string& text);
 void LineLoadPrompt(const Cpp_Selection& item, std::string& text);
 void ReinforcementPrompt(const Cpp_Selection& item, std::string& text);
-void InterpolationPrompt(const Cpp_Selection& item, std::string& text);
-void InterpolationTrianglePrompt(const Cpp_Selection& item, std::string& text);
-void CriticalCentrePrompt(const Cpp_Selection& item, std::string& text);
-void CriticalPointPrompt(const Cpp_Selection& item, std::string& text);
-void CriticalSegmentPrompt(const Cpp_Selection& item, std::string& text);
-void SlicePrompt(const Cpp_Selection& item, std::string& text);
-void ThrustLinePrompt(const Cpp_Selection& item, std::string& text);
-void ScaleBarPrompt(const Cpp_Selection& item, std::string& text);
 void MaterialTablePrompt(const Cpp_Selection& item, std::string& text);
 
 // The tool tips (selection_tooltip.cpp).
 bool DistributedLoadTip(const Cpp_Selection& item, std::string& text);
 bool LineLoadTip(const Cpp_Selection& item, std::string& text);
 bool ReinforcementTip(const Cpp_Selection& item, std::string& text);
-bool InterpolationTip(const Cpp_Selection& item, std::string& text);
-bool ResultsTip(const Cpp_Selection& item, std::string& text);
 
 // The highlights of the kinds marked ByFamily (selection_highlight.cpp).
 void DistributedLoadHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void LineLoadHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void ReinforcementHighlight(const Cpp_Selection& item, const RenderContext& rc);
-void VariableCrackHighlight(const Cpp_Selection& item, const RenderContext& rc);
-void ResultsHighlight(const Cpp_Selection& item, const RenderContext& rc);
 
 // The information pages (selection_page.cpp): false where the kind has none.
 bool UnnamedPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
@@ -87,70 +65,26 @@ bool DistributedLoadPage(const Cpp_Selection& item, selection_page::Page& page,
 bool LineLoadPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
 bool MaterialTablePage(const Cpp_Selection& item, selection_page::Page& page,
                        Cpp_NameValueList& list);
-bool CrackPointPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
-bool CrackBottomPage(const Cpp_Selection& item, selection_page::Page& page,
-                     Cpp_NameValueList& list);
-bool CrackWaterSurfacePage(const Cpp_Selection& item, selection_page::Page& page,
-                           Cpp_NameValueList& list);
-bool ContoursPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
-bool ResultsFactorTextPage(const Cpp_Selection& item, selection_page::Page& page,
-                           Cpp_NameValueList& list);
-bool SearchTrianglesPage(const Cpp_Selection& item, selection_page::Page& page,
-                         Cpp_NameValueList& list);
-bool ScaleBarPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
-// The results items that read the analysis answers and the slices.
-bool CrackWaterForcePage(const Cpp_Selection& item, selection_page::Page& page,
-                         Cpp_NameValueList& list);
-bool EarthPressureForcePage(const Cpp_Selection& item, selection_page::Page& page,
-                            Cpp_NameValueList& list);
-bool CriticalCentrePage(const Cpp_Selection& item, selection_page::Page& page,
-                        Cpp_NameValueList& list);
-bool CriticalPointPage(const Cpp_Selection& item, selection_page::Page& page,
-                       Cpp_NameValueList& list);
-bool CriticalSegmentPage(const Cpp_Selection& item, selection_page::Page& page,
-                         Cpp_NameValueList& list);
-bool ThrustLinePage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
-bool TotalStressPage(const Cpp_Selection& item, selection_page::Page& page,
-                     Cpp_NameValueList& list);
-bool PorePressurePage(const Cpp_Selection& item, selection_page::Page& page,
-                      Cpp_NameValueList& list);
-bool EffectiveStressPage(const Cpp_Selection& item, selection_page::Page& page,
-                         Cpp_NameValueList& list);
-bool SlicePage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
-bool SliceBoundaryPage(const Cpp_Selection& item, selection_page::Page& page,
-                       Cpp_NameValueList& list);
 bool ReinforcementPage(const Cpp_Selection& item, selection_page::Page& page,
-                       Cpp_NameValueList& list);
-bool VariableCrackPage(const Cpp_Selection& item, selection_page::Page& page,
-                       Cpp_NameValueList& list);
-bool InterpolationPage(const Cpp_Selection& item, selection_page::Page& page,
                        Cpp_NameValueList& list);
 
 // The information window (selection_information.cpp).
 void AnalysisInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
-void ComputedCrackInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
 void DistributedLoadInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
 void LineLoadInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
-void InterpolationInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
 void ReinforcementInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
 
 // The tool dialog bars (selection_tool_bars.cpp).
-bool InterpolationPointBar(const Cpp_Selection& item);
-bool InterpolationNodeBar(const Cpp_Selection& item);
 bool LoadPointBar(const Cpp_Selection& item);
 bool LoadSegmentBar(const Cpp_Selection& item);
 bool LineLoadBar(const Cpp_Selection& item);
 bool GeogridBar(const Cpp_Selection& item);
 bool NailBar(const Cpp_Selection& item);
 bool ReinforcementBar(const Cpp_Selection& item);
-bool VariableCrackBar(const Cpp_Selection& item);
 
 // targetExists (selection_deletes.cpp).
-bool InterpolationPointTargetExists(const Cpp_Selection& item);
-bool InterpolationNodeTargetExists(const Cpp_Selection& item);
 bool DistributedLoadTargetExists(const Cpp_Selection& item);
 bool LineLoadTargetExists(const Cpp_Selection& item);
-bool VariableCrackTargetExists(const Cpp_Selection& item);
 bool GeogridTargetExists(const Cpp_Selection& item);
 bool NailTargetExists(const Cpp_Selection& item);
 
@@ -160,7 +94,6 @@ SelectionRef NailTargetLine(const Cpp_Selection& item);
 SelectionRef LineLoadTargetLine(const Cpp_Selection& item);
 
 // deleteAll (selection_deletes.cpp).
-bool InterpolationDeleteAll(const Cpp_Selection& item);
 bool DistributedLoadDeleteAll(const Cpp_Selection& item);
 bool LineLoadDeleteAll(const Cpp_Selection& item);
 bool ReinforcementDeleteAll(const Cpp_Selection& item);
@@ -176,22 +109,15 @@ bool DistributedLoadDeleteSegment(const Cpp_Selection& item);
 
 // deletePoint (selection_deletes.cpp).
 bool ReinforcementDeletePoint(const Cpp_Selection& item);
-bool InterpolationDeletePoint(const Cpp_Selection& item);
 bool DistributedLoadDeletePoint(const Cpp_Selection& item);
-bool VariableCrackPointDeletePoint(const Cpp_Selection& item);
-bool VariableWaterPointDeletePoint(const Cpp_Selection& item);
 
 // moveToXY (selection_item_edits.cpp).
 bool ReinforcementMoveToXY(const Cpp_Selection& item, double x, double y);
-bool InterpolationMoveToXY(const Cpp_Selection& item, double x, double y);
-bool VariableCrackMoveToXY(const Cpp_Selection& item, double x, double y);
 
 // setPointXY (selection_item_edits.cpp).
 void ReinforcementSetPointXY(const Cpp_Selection& item, double x, double y);
 
 // wheelEdit (selection_item_edits.cpp).
-bool VariableCrackWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint);
-bool InterpolationWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint);
 bool DistributedLoadWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint);
 bool LineLoadWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint);
 bool ReinforcementWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint);
@@ -206,19 +132,13 @@ bool LineLoadChangeValue(const Cpp_Selection& item, int x, int y);
 // nudge (selection_item_edits.cpp).
 std::optional<bool> LinePointNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
                                    s_tagTypePointXY& to);
-std::optional<bool> InterpolationNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
-                                       s_tagTypePointXY& to);
 std::optional<bool> DistributedLoadNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
                                          s_tagTypePointXY& to);
 std::optional<bool> LineLoadNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
                                   s_tagTypePointXY& to);
-std::optional<bool> VariableCrackNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
-                                       s_tagTypePointXY& to);
 
 // applyToolBarValues (selection_item_edits.cpp).
 bool ReinforcementApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
-                                     bool& modified);
-bool InterpolationApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                                      bool& modified);
 bool DistributedLoadApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                                        bool& modified);
@@ -228,8 +148,6 @@ bool GeogridApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& 
                                bool& modified);
 bool NailApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                             bool& modified);
-bool VariableCrackApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
-                                     bool& modified);
 
 // startAddPointAtEnd (selection_line_commands.cpp).
 bool DistributedLoadStartAddPointAtEnd(const Cpp_Selection& item);
@@ -237,11 +155,9 @@ bool ReinforcementStartAddPointAtEnd(const Cpp_Selection& item);
 
 // startInsertPoint, startLineDrag (selection_line_commands.cpp).
 void DistributedLoadStartInsertPoint(const Cpp_Selection& item);
-void VariableCrackStartInsertPoint(const Cpp_Selection& item);
 void ReinforcementStartInsertPoint(const Cpp_Selection& item);
 bool ReinforcementStartLineDrag(const Cpp_Selection& item, int x, int y);
 bool DistributedLoadStartLineDrag(const Cpp_Selection& item, int x, int y);
-bool VariableCrackStartLineDrag(const Cpp_Selection& item, int x, int y);
 
 // lineLook, workingLine (selection_line_commands.cpp).
 
@@ -251,10 +167,8 @@ bool LineLoadMoveByDistance(Cpp_Selection& item, bool& repaint);
 
 // snapToPickedItem (two_step_edits.cpp).
 bool ReinforcementSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
-bool InterpolationSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool DistributedLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool LineLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
-bool VariableCrackSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 
 // moveToLine (two_step_edits.cpp): an answer, or none for the refresh of the moved item.
 std::optional<bool> ReinforcementMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);

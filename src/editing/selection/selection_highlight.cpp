@@ -96,23 +96,6 @@ void ReinforcementHighlight(const Cpp_Selection& item, const RenderContext& rc) 
         p->DrawHighlighted(rc, kind == SEL_LONGITUDINAL_FORCE);
 }
 
-// Points (56, 58) and segments (57, 59) of the crack's bottom and water lines.
-void VariableCrackHighlight(const Cpp_Selection& item, const RenderContext& rc) {
-    const auto* p = item.Ref1<const Cpp_CrackPoint>();
-    if (!p) return;
-    DrawPointMark(rc, p->X(), p->Value());
-    const bool segment = item.GetType() == SEL_VARIABLE_CRACK_SEGMENT ||
-                         item.GetType() == SEL_VARIABLE_WATER_SEGMENT;
-    if (const Cpp_CrackPoint* q = segment ? p->Next() : nullptr)
-        DrawPointMark(rc, q->X(), q->Value());
-}
-
-// The critical circle (28).
-void ResultsHighlight(const Cpp_Selection& item, const RenderContext& rc) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    if (item.GetType() == SEL_CRITICAL_CENTRE) Cpp_Circle(r.x, r.y, r.radius).DrawHighlighted(rc);
-}
-
 }  // namespace selection_family
 
 bool Cpp_Selection::RedrawHighlighted() const {

@@ -182,12 +182,6 @@ void AnalysisInformation(const Cpp_Selection& item, InfoWindowService& info) {
         DescribeAnalysisSelection(info, ds->Analysis(), AnalysisHitOf(item));
 }
 
-void ComputedCrackInformation(const Cpp_Selection& item, InfoWindowService& info) {
-    AddSlopeInformation(info, item);
-    if (Cpp_Kliven4DataSet* ds = item.GetDataSet())
-        ds->Analysis().GetCrack().AddInformation(info, kInfoRoot, item.GetType(), nullptr);
-}
-
 void DistributedLoadInformation(const Cpp_Selection& item, InfoWindowService& info) {
     if (Cpp_Kliven4DataSet* ds = item.GetDataSet())
         ds->DistributedLoads(InfoStage(item))
@@ -198,15 +192,6 @@ void DistributedLoadInformation(const Cpp_Selection& item, InfoWindowService& in
 void LineLoadInformation(const Cpp_Selection& item, InfoWindowService& info) {
     if (Cpp_Kliven4DataSet* ds = item.GetDataSet())
         ds->LineLoads(InfoStage(item))->AddInformation(info, item.Ref1<const Cpp_LineLoad>());
-}
-
-// The pressure, r-sub-u and strength points and triangles that keep their references.
-void InterpolationInformation(const Cpp_Selection& item, InfoWindowService& info) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    if (r.ref1)
-        AddInterpolationInformation(info, *r.ref1.Get<Cpp_InterpolationDataSet>(),
-                                    r.ref2.Get<const Cpp_VERTEX>(),
-                                    r.ref3.Get<const Cpp_Triangle>());
 }
 
 void ReinforcementInformation(const Cpp_Selection& item, InfoWindowService& info) {

@@ -84,6 +84,8 @@ inline constexpr unsigned kMoveablePoint = 1u << 16;      // a point the mouse m
                                                           // and a press prefer it to the rest
 inline constexpr unsigned kRedrawsView = 1u << 17;        // a slope change of the segment redraws
                                                           // the whole view
+inline constexpr unsigned kCrackBottom = 1u << 18;        // a point or segment of the variable
+                                                          // crack's bottom, not of its water
 }  // namespace selection_flags
 
 // How the highlight of a kind is drawn: a mark on a referenced point node, marks on both ends of

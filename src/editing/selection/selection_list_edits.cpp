@@ -47,8 +47,7 @@ bool Finish(bool changed) {
 }
 
 bool IsInterpolationPoint(int kind) {
-    return kind == SEL_CP_POINT || kind == SEL_PRESSURE_POINT || kind == SEL_RSUBU_POINT ||
-           kind == SEL_STRENGTH_POINT;
+    return SelectionKindHas(kind, selection_flags::kPoint | selection_flags::kInterpolation);
 }
 
 }  // namespace

@@ -71,46 +71,6 @@ namespace {
 
 using namespace selection_texts;
 
-// The interpolation kinds: the first text for any material (m = 0), the second for one.
-struct s_InterpolationPrompt {
-    int kinds[2];
-    const char* anyMaterial;
-    const char* oneMaterial;
-};
-constexpr s_InterpolationPrompt kInterpolationPrompts[] = {
-    {{90, 92},
-     "Interpolation Pt. %1d for Any Mat'l - Pressure: %1.2f, X: %1.2f, Y: %1.2f",
-     "Interpolation Pt. %1d for Mat/'l %1d - Pressure: %1.2f, X: %1.2f, Y: %1.2f"},
-    {{106, 108},
-     "Interpolation Pt. %1d for Any Mat/'l - R-sub-U: %1.3f, X: %1.2f, Y: %1.2f",
-     "Interpolation Pt. %1d for Mat/'l %1d - R-sub-U: %1.3f, X: %1.2f, Y: %1.2f"},
-    {{136, 138},
-     "Selected Interpolation Point %1d for Any Material - Strength: %1.2f, X: %1.2f, Y: %1.2f",
-     "Selected Interpolation Point %1d for Material %1d - Strength: %1.2f, X: %1.2f, Y: %1.2f"},
-    {{12, 14},
-     "Selected Interpolation Point %1d for Any Material - C/P: %1.2f, X: %1.2f, Y: %1.2f",
-     "Selected Interpolation Point %1d for Material %1d - C/P: %1.2f, X: %1.2f, Y: %1.2f"},
-};
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-bool InterpolationPromptText(int kind, const s_SelectionReferences& r, std::string& text) {
-    for (const s_InterpolationPrompt& row : kInterpolationPrompts) {
-        if (kind != row.kinds[0] && kind != row.kinds[1]) continue;
-        const auto* set = r.ref1.Get<const Cpp_InterpolationDataSet>();
-        const auto* point = r.ref2.Get<const Cpp_VERTEX>();
-        if (!set || !point) return true;
-        const int m = set->Material();
-        text = m == 0 ? FormatText(row.anyMaterial, set->NumberOf(*point), point->Value(),
-                                   point->X(), point->Y())
-                      : FormatText(row.oneMaterial, set->NumberOf(*point), m, point->Value(),
-                                   point->X(), point->Y());
-        return true;
-    }
-    return false;
-}
-#pragma GCC diagnostic pop
-
 }  // namespace
 
 bool Cpp_Selection::GetPromptText(std::string& text) const {
@@ -129,17 +89,6 @@ bool Cpp_Selection::GetPromptText(std::string& text) const {
 }
 
 namespace selection_family {
-
-// The unit-weight items are not recognized.
-void InterpolationPrompt(const Cpp_Selection& item, std::string& text) {
-    if (!InterpolationPromptText(item.GetType(), item.GetItemReferences(), text))
-        text = "Unrecognized selection";
-}
-
-// The triangles have no prompt of their own.
-void InterpolationTrianglePrompt(const Cpp_Selection& item, std::string& text) {
-    InterpolationPromptText(item.GetType(), item.GetItemReferences(), text);
-}
 
 // ref1 is the load point (the interval's first).
 void DistributedLoadPrompt(const Cpp_Selection& item, std::string& text) {
@@ -211,39 +160,6 @@ void MaterialTablePrompt(const Cpp_Selection& item, std::string& text) {
                           ? "Selected Material Property Table LINES for Stage: %d"
                           : "Selected Material Property Table TEXT for Stage: %d",
                       item.GetStage());
-}
-
-// The texts that read only the record. The computed stresses, side forces and crack water and
-// earth-pressure forces read the slices of a computation, which the program does not hold: the
-// text stays. The scale bar has no prompt.
-void CriticalCentrePrompt(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    text = FormatText("Critical circle center: X: %s, Y: %s, Radius: %s", Coordinate(r.x).c_str(),
-                      Coordinate(r.y).c_str(), Coordinate(r.radius).c_str());
-}
-
-void CriticalPointPrompt(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    text = FormatText("Shear Surface Point %1d - X: %1.2f, Y: %1.2f", r.index, r.x, r.y);
-}
-
-void CriticalSegmentPrompt(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    text = FormatText("Shear Surface Line - Slice: %1d", static_cast<int>(r.number1));
-}
-
-void SlicePrompt(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    text = FormatText("Selected Slice Number %1ld", r.number1);
-}
-
-void ThrustLinePrompt(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    text = FormatText("Selected line of thrust across slice number %1ld", r.number1);
-}
-
-void ScaleBarPrompt(const Cpp_Selection& /*item*/, std::string& text) {
-    text = "Unrecognized selection";
 }
 
 }  // namespace selection_family

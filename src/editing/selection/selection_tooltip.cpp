@@ -25,44 +25,6 @@ namespace {
 
 using namespace selection_texts;
 
-struct s_InterpolationTip {
-    int node, point;
-    const char* oneMaterial;
-    const char* anyMaterial;
-};
-constexpr s_InterpolationTip kInterpolationTips[] = {
-    {90, 92, "PWP Interp. Pt. No. %1d\nMaterial No. %1d\nX: %1.3f, Y: %1.3f\nU: %1.2f",
-     "PWP Interp. Pt. No. %1d\nMaterial No.: ALL\nX: %1.3f, Y: %1.3f\nU: %1.2f"},
-    {106, 108, "Ru Interp. Pt. No. %1d\nMaterial No. %1d\nX: %1.3f, Y: %1.3f\nru: %1.2f",
-     "Ru Interp. Pt. No. %1d\nMaterial No.: ALL\nX: %1.3f, Y: %1.3f\nru: %1.2f"},
-    {136, 138, "Su Interp. Pt. No. %1d\nMaterial No. %1d\nX: %1.3f, Y: %1.3f\nSu: %1.2f",
-     "Su Interp. Pt. No. %1d\nMaterial No.: ALL\nX: %1.3f, Y: %1.3f\nSu: %1.2f"},
-    {12, 14, "c/p Interp. Pt. No. %1d\nMaterial No. %1d\nX: %1.3f, Y: %1.3f\nc/p: %1.2f",
-     "c/p Interp. Pt. No. %1d\nMaterial No.: ALL\nX: %1.3f, Y: %1.3f\nc/p: %1.2f"},
-    {146, 0, "Unit wt. Interp. Pt. No. %1d\nMaterial No. %1d\nX: %1.3f, Y: %1.3f\nUnit wt.: %1.2f",
-     nullptr},
-};
-
-// The node kinds always name the material; the point kinds say "ALL" for material 0.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-bool InterpolationTipText(int kind, const s_SelectionReferences& r, std::string& text) {
-    for (const s_InterpolationTip& row : kInterpolationTips) {
-        if (kind != row.node && kind != row.point) continue;
-        const auto* set = r.ref1.Get<const Cpp_InterpolationDataSet>();
-        const auto* point = r.ref2.Get<const Cpp_VERTEX>();
-        if (!set || !point) return false;
-        const int m = set->Material();
-        text = kind == row.point && m == 0 ? FormatText(row.anyMaterial, set->NumberOf(*point),
-                                                        point->X(), point->Y(), point->Value())
-                                           : FormatText(row.oneMaterial, set->NumberOf(*point), m,
-                                                        point->X(), point->Y(), point->Value());
-        return true;
-    }
-    return false;
-}
-#pragma GCC diagnostic pop
-
 std::string ReinforcementIntervalTip(const Cpp_ReinforcementLine* line, const Cpp_PointXY& p,
                                      const Cpp_PointXY& q) {
     const double dx = q.X() - p.X(), dy = q.Y() - p.Y();
@@ -92,10 +54,6 @@ int TipModeOf(const Cpp_Selection& item) {
     return item.GetDataSet() ? item.GetDataSet()->Analysis().GetMode() : 0;
 }
 }  // namespace
-
-bool InterpolationTip(const Cpp_Selection& item, std::string& text) {
-    return InterpolationTipText(item.GetType(), item.GetItemReferences(), text);
-}
 
 // Only a load point has a tip.
 bool DistributedLoadTip(const Cpp_Selection& item, std::string& text) {
@@ -134,26 +92,6 @@ bool ReinforcementTip(const Cpp_Selection& item, std::string& text) {
     const Cpp_PointXY* next = TipNextOf(point);
     if (!point || !next) return false;
     text = ReinforcementIntervalTip(r.ref1.Get<const Cpp_ReinforcementLine>(), *point, *next);
-    return true;
-}
-
-// What the record itself holds. The kinds that read the slices of a computation (18, 27, 32,
-// 66, 111, 128) have nothing to show while none is held.
-bool ResultsTip(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const int mode = TipModeOf(item);
-    if (item.GetType() == SEL_CRITICAL_CENTRE) {
-        if (mode == 1)
-            text = FormatText("Single circle\nX-Center: %1.3f\nY-Center: %1.3f\nRadius: %1.3f", r.x,
-                              r.y, r.radius);
-        else if (mode == 3)
-            text = FormatText("Critical circle\nX-Center: %1.3f\nY-Center: %1.3f\nRadius: %1.3f",
-                              r.x, r.y, r.radius);
-        return true;
-    }
-    if (item.GetType() != SEL_CRITICAL_POINT) return false;
-    text =
-        FormatText("Critical slip surface\nPoint No. %1d\nX: %1.3f\nY: %1.3f", r.index, r.x, r.y);
     return true;
 }
 

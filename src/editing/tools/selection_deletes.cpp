@@ -133,10 +133,8 @@ Cpp_CrackPointList* CrackListOf(const Cpp_Selection& item) {
     const s_SelectionKindRow* row = FindSelectionKind(item.GetType());
     if (!ds || !row || row->family != e_SelectionFamily::VariableCrack) return nullptr;
     Cpp_Crack& crack = ds->AnalysisComputationData()->GetCrack();
-    const int kind = item.GetType();
-    return kind == SEL_VARIABLE_CRACK_POINT || kind == SEL_VARIABLE_CRACK_SEGMENT
-               ? &crack.CrackPointList()
-               : &crack.WaterPointList();
+    return row->flags & selection_flags::kCrackBottom ? &crack.CrackPointList()
+                                                      : &crack.WaterPointList();
 }
 
 Cpp_CrackPoint* CrackPointOf(const Cpp_Selection& item) {
@@ -252,19 +250,9 @@ bool Cpp_Selection::TargetExists() const {
 
 namespace selection_family {
 
-bool InterpolationPointTargetExists(const Cpp_Selection& item) {
-    return InterpolationVertexHeld(item);
-}
-
-bool InterpolationNodeTargetExists(const Cpp_Selection& item) {
-    return InterpolationSetOf(item) != nullptr;
-}
-
 bool DistributedLoadTargetExists(const Cpp_Selection& item) { return LoadPointIndex(item) >= 0; }
 
 bool LineLoadTargetExists(const Cpp_Selection& item) { return LineLoadOf(item) != nullptr; }
-
-bool VariableCrackTargetExists(const Cpp_Selection& item) { return CrackPointOf(item) != nullptr; }
 
 bool GeogridTargetExists(const Cpp_Selection& item) {
     const s_SelectionReferences& r = item.GetItemReferences();
@@ -307,17 +295,6 @@ bool Cpp_Selection::DeleteAll() const {
 }
 
 namespace selection_family {
-
-bool InterpolationDeleteAll(const Cpp_Selection& item) {
-    Cpp_InterpolationData* data = InterpolationOf(item);
-    if (!data) return false;
-    const int kind = item.GetType() == SEL_CP_POINT         ? 5
-                     : item.GetType() == SEL_PRESSURE_POINT ? 1
-                     : item.GetType() == SEL_RSUBU_POINT    ? 2
-                                                            : 3;
-    data->DeleteDataSetsOfKind(kind);
-    return true;
-}
 
 bool DistributedLoadDeleteAll(const Cpp_Selection& item) {
     if (Cpp_DistributedLoadData* loads = DistributedLoadsOf(item)) {
@@ -414,27 +391,8 @@ bool ReinforcementDeletePoint(const Cpp_Selection& item) {
     return ds->ReinforcementLines()->DeletePoint(LineOf(item), PointOf(item));
 }
 
-bool InterpolationDeletePoint(const Cpp_Selection& item) {
-    return DeleteInterpolationPointAt(item, item.GetItemPosition());
-}
-
 bool DistributedLoadDeletePoint(const Cpp_Selection& item) {
     return DeleteLoadPointAt(item, item.GetItemPosition());
-}
-
-bool VariableCrackPointDeletePoint(const Cpp_Selection& item) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    CrackListOf(item)->DeletePoint(CrackPointOf(item));
-    ComputeCrackBottom(*ds, nullptr);
-    ComputeCrackWaterLevels(*ds);
-    return true;
-}
-
-bool VariableWaterPointDeletePoint(const Cpp_Selection& item) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    CrackListOf(item)->DeletePoint(CrackPointOf(item));
-    ComputeCrackWaterLevels(*ds);
-    return true;
 }
 
 }  // namespace selection_family

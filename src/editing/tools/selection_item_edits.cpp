@@ -82,7 +82,7 @@ bool MoveCrackPoint(const Cpp_Selection& item, double x, double value) {
     Cpp_CrackPoint* point = CrackPointOf(item);
     if (!point || !item.GetDataSet()) return false;
     point->SetXY(x, value);
-    if (item.GetType() == SEL_VARIABLE_CRACK_POINT)
+    if (SelectionKindHas(item.GetType(), selection_flags::kCrackBottom | selection_flags::kPoint))
         return ComputeCrackBottom(*item.GetDataSet(), nullptr);
     return ComputeCrackWaterLevels(*item.GetDataSet());
 }
@@ -159,15 +159,6 @@ bool ReinforcementMoveToXY(const Cpp_Selection& item, double x, double y) {
     return false;
 }
 
-bool InterpolationMoveToXY(const Cpp_Selection& item, double x, double y) {
-    return MoveInterpolationPoint(item, x, y);
-}
-
-bool VariableCrackMoveToXY(const Cpp_Selection& item, double x, double y) {
-    MoveCrackPoint(item, x, y);
-    return true;
-}
-
 }  // namespace selection_family
 
 void Cpp_Selection::SetPointXY(double x, double y) const {
@@ -211,12 +202,6 @@ std::optional<bool> LinePointNudge(Cpp_Selection& item, double dx, double dy, bo
     return std::nullopt;
 }
 
-std::optional<bool> InterpolationNudge(Cpp_Selection& item, double /*dx*/, double /*dy*/,
-                                       bool& /*repaint*/, s_tagTypePointXY& to) {
-    if (!MoveInterpolationPoint(item, to.x, to.y)) return true;
-    return std::nullopt;
-}
-
 std::optional<bool> DistributedLoadNudge(Cpp_Selection& item, double /*dx*/, double /*dy*/,
                                          bool& /*repaint*/, s_tagTypePointXY& to) {
     MoveLoadPoint(item, to.x, to.y);
@@ -226,16 +211,6 @@ std::optional<bool> DistributedLoadNudge(Cpp_Selection& item, double /*dx*/, dou
 std::optional<bool> LineLoadNudge(Cpp_Selection& item, double /*dx*/, double /*dy*/,
                                   bool& /*repaint*/, s_tagTypePointXY& to) {
     MoveLineLoad(item, to.x, to.y);
-    return std::nullopt;
-}
-
-std::optional<bool> VariableCrackNudge(Cpp_Selection& item, double /*dx*/, double /*dy*/,
-                                       bool& repaint, s_tagTypePointXY& to) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    MoveCrackPoint(item, to.x, to.y);
-    ds->SlopeGeometry().SetEnteredFlag(true);
-    ComputeCrackWaterLevels(*ds);
-    repaint = true;
     return std::nullopt;
 }
 
@@ -277,31 +252,6 @@ bool ReinforcementApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection
         // The largest force over every data set sets the diagrams' scale again.
         Cpp_ReinforcementLineList::SetLargestForce(Cpp_Kliven4Data::MaximumReinforcementForce());
         Cpp_ReinforcementLineList::ComputeForceScale(GetUnitSystem());
-    }
-    repaint = modified;
-    return true;
-}
-
-bool InterpolationApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
-                                     bool& modified) {
-    // The point moves to the bar's X and Y first, then takes its value (a total head in head
-    // mode). A field left as the bar showed it is no change: Enter on an unchanged bar changes
-    // nothing, and the point stays selected.
-    Cpp_InterpolationDataSet* set = InterpolationSetOf(item);
-    if (!set || !InterpolationVertexHeld(item)) return true;
-    auto* vertex = item.Ref2<Cpp_VERTEX>();
-    int number = 0, material = 0;
-    double x = 0, y = 0, value = 0;
-    if (!TheToolBars().interpolation.GetPointData(number, x, y, material, value)) return true;
-    if (!BarShowsValue(x, vertex->X()) || !BarShowsValue(y, vertex->Y())) {
-        // Not onto another point; No to the question about turned triangles keeps it.
-        if (!MoveInterpolationPoint(item, x, y) || vertex->X() != x || vertex->Y() != y)
-            return true;
-        modified = true;
-    }
-    if (!BarShowsValue(value, Cpp_InterpolationTool::ShownValue(*set, *vertex))) {
-        Cpp_InterpolationTool::StoreShownValue(*set, *vertex, value);
-        modified = true;
     }
     repaint = modified;
     return true;
@@ -359,17 +309,6 @@ bool NailApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool&
     return true;
 }
 
-bool VariableCrackApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
-                                     bool& modified) {
-    ToolDialogBars& bars = TheToolBars();
-    double x = 0;
-    double value = 0;
-    if (!bars.crack.GetPoint(x, value)) return true;
-    MoveCrackPoint(item, x, value);
-    modified = repaint = true;
-    return true;
-}
-
 }  // namespace selection_family
 
 // ---------------------------------------------------------------------------------------------
@@ -383,28 +322,6 @@ bool Cpp_Selection::WheelEdit(int delta, bool control, bool& repaint) {
 }
 
 namespace selection_family {
-
-bool VariableCrackWheelEdit(const Cpp_Selection& item, int delta, bool /*control*/, bool& repaint) {
-    // The crack tool's wheel step: below 1 the delta subtracts it.
-    Cpp_CrackPoint* point = CrackPointOf(item);
-    const double step = Cpp_CrackTool::WheelStep();
-    const double value = point->Value() + (delta < 1 ? -step : step);
-    if (!MoveCrackPoint(item, point->X(), value)) return false;
-    UpdateDisplayBoundsFromGeometry();
-    repaint = true;
-    item.UpdateToolBars();
-    return true;
-}
-
-bool InterpolationWheelEdit(const Cpp_Selection& item, int delta, bool /*control*/, bool& repaint) {
-    // The interpolation tools' step: 10 for a pressure (1 for a head in head mode).
-    Cpp_InterpolationDataSet* set = InterpolationSetOf(item);
-    if (!set || !InterpolationVertexHeld(item)) return false;
-    auto* vertex = item.Ref2<Cpp_VERTEX>();
-    if (!Cpp_InterpolationTool::WheelChangeValue(*set, vertex, delta)) return false;
-    repaint = true;
-    return true;
-}
 
 bool DistributedLoadWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint) {
     Cpp_DistributedLoadTool::WheelEditSelected(

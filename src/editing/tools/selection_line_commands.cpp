@@ -162,14 +162,6 @@ void DistributedLoadStartInsertPoint(const Cpp_Selection& item) {
     if (ActiveDistributedLoadBar()) TheToolBars().distributedLoad.SetEntryOption(4);
 }
 
-void VariableCrackStartInsertPoint(const Cpp_Selection& item) {
-    const int kind = item.GetType();
-    if (kind != SEL_VARIABLE_CRACK_SEGMENT && kind != SEL_VARIABLE_WATER_SEGMENT) return;
-    Cpp_CrackTool::StartInsertPoint(item.GetDataSet()->AnalysisComputationData()->GetCrack(),
-                                    CrackPointOf(item), kind == SEL_VARIABLE_CRACK_SEGMENT);
-    TheToolBars().crack.SetEntryOption(4);
-}
-
 void ReinforcementStartInsertPoint(const Cpp_Selection& item) {
     if (item.GetType() != SEL_REINFORCEMENT_INTERVAL) return;
     Cpp_ReinforcementTool::StartInsertPoint(ReinforcementLineOf(item), ReinforcementPointOf(item));
@@ -187,14 +179,6 @@ bool DistributedLoadStartLineDrag(const Cpp_Selection& item, int x, int y) {
     if (item.GetType() != SEL_LOAD_POINT) return false;
     Cpp_DistributedLoadTool::StartDragPoint(*DistributedLoadsOf(item), x, y,
                                             item.Ref1<Cpp_DistributedLoadPoint>());
-    return true;
-}
-
-bool VariableCrackStartLineDrag(const Cpp_Selection& item, int x, int y) {
-    const int kind = item.GetType();
-    if (kind != SEL_VARIABLE_CRACK_POINT && kind != SEL_VARIABLE_WATER_POINT) return false;
-    Cpp_CrackTool::StartDragPoint(item.GetDataSet()->AnalysisComputationData()->GetCrack(),
-                                  CrackPointOf(item), kind == SEL_VARIABLE_CRACK_POINT, x, y);
     return true;
 }
 

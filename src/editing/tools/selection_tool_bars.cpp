@@ -32,32 +32,14 @@
 
 namespace {
 
-// A point of the tension crack (56) or of the water in it (58), or either as a whole (57, 59).
-bool UpdateCrackToolBar(const Cpp_Crack& crack, bool crackList, const Cpp_CrackPoint* point) {
-    CmDialogBarCrackTool& bar = TheToolBars().crack;
-    const int option = crackList ? crack.GetCrackOption() : crack.GetWaterOption();
-    const bool constant = option == 1 || option == 2;
-    // The radios first: the entry option of a selected point enables the kind for a constant
-    // crack only.
-    bar.variable_ = constant ? 0 : 1;
-    bar.UpdateData(false);
-    ShowToolBar(BarCrack, true, point ? 2 : 3);
-    bar.SetCrackOrWaterMode(crackList);
-    const double value =
-        constant ? (crackList ? crack.GetCrackConstant() : crack.GetWaterConstant()) : 0.0;
-    bar.SetCrackData(crackList, option == 1 || option == 3, constant, value,
-                     crack.GetUnitWeightOfWater());
-    if (point) bar.SetXAndValue(point->X(), point->Value());
-    return true;
-}
-
 }  // namespace
 
 void InterpolationHeadChecked(bool head) {
     CmDialogBarInterpolationTool& bar = TheToolBars().interpolation;
     if (bar.GetEntryOption() != 2 || bar.GetInterpolationKind() != 1) return;
     const Cpp_Selection* first = GetCurrentSelection().GetNth(1);
-    if (!first || first->GetType() != SEL_PRESSURE_POINT) return;
+    // The kind whose value can be a total head.
+    if (!first || !SelectionKindOps(first->GetType()).headValueLabel) return;
     auto* set = first->Ref1<Cpp_InterpolationDataSet>();
     const auto* vertex = first->Ref2<const Cpp_VERTEX>();
     if (!set || set->Kind() != 1) return;
@@ -73,25 +55,6 @@ bool Cpp_Selection::UpdateToolBars() const {
 }
 
 namespace selection_family {
-
-bool InterpolationPointBar(const Cpp_Selection& item) {
-    ToolDialogBars& bars = TheToolBars();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const auto* set = r.ref1.Get<const Cpp_InterpolationDataSet>();
-    const auto* vertex = r.ref2.Get<const Cpp_VERTEX>();
-    if (!set) return true;
-    // The kind first, so that the bar labels its value for it.
-    const bool head = set->Kind() == 1 && set->GetOptionFlag();
-    bars.interpolation.SetInterpolationKind(set->Kind(), head);
-    ShowToolBar(BarInterpolation, true, 2);
-    if (vertex)
-        bars.interpolation.SetPointData(set->NumberOf(*vertex), vertex->X(), vertex->Y(),
-                                        set->Material(),
-                                        head ? vertex->SecondValue() : vertex->FirstValue());
-    return true;
-}
-
-bool InterpolationNodeBar(const Cpp_Selection& /*item*/) { return false; }
 
 bool LoadPointBar(const Cpp_Selection& item) {
     ToolDialogBars& bars = TheToolBars();
@@ -153,18 +116,6 @@ bool ReinforcementBar(const Cpp_Selection& item) {
     else
         bars.reinforcement.SetPointData(0, 0, 0, 0);
     return true;
-}
-
-bool VariableCrackBar(const Cpp_Selection& item) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    const int kind = item.GetType();
-    Cpp_AnalysisComputationData* analysis = ds ? ds->AnalysisComputationData() : nullptr;
-    if (!analysis) return true;
-    const bool crackList = kind == SEL_VARIABLE_CRACK_POINT || kind == SEL_VARIABLE_CRACK_SEGMENT;
-    const bool isPoint = kind == SEL_VARIABLE_CRACK_POINT || kind == SEL_VARIABLE_WATER_POINT;
-    return UpdateCrackToolBar(analysis->GetCrack(), crackList,
-                              isPoint ? r.ref1.Get<const Cpp_CrackPoint>() : nullptr);
 }
 
 }  // namespace selection_family

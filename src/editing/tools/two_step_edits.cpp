@@ -183,21 +183,12 @@ bool ReinforcementSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& 
     return MoveLinePoint(item, point.x, point.y);
 }
 
-bool InterpolationSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
-    return MoveInterpolationPoint(item, point.x, point.y);
-}
-
 bool DistributedLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
     return MoveLoadPoint(item, point.x, point.y);
 }
 
 bool LineLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
     return MoveLineLoad(item, point.x, point.y);
-}
-
-bool VariableCrackSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
-    if (MoveCrackPoint(item, point.x, point.y)) UpdateDisplayBoundsFromGeometry();
-    return true;
 }
 
 }  // namespace selection_family
