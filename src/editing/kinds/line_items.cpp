@@ -9,6 +9,7 @@
 #include "graphics/drawing_attributes.h"
 #include "graphics/line.h"
 #include "graphics/line_drawing.h"
+#include "graphics/line_list.h"
 #include "platform/device_context.h"
 
 namespace line_items {

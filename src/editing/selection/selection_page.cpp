@@ -71,17 +71,6 @@ using namespace selection_page;
 
 namespace selection_family {
 
-namespace {
-
-const Cpp_PointXY* Node(const SelectionRef& ref) { return ref.Get<const Cpp_PointXY>(); }
-
-int ModeOf(const Cpp_Selection& item) {
-    const Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    return ds ? ds->Analysis().GetMode() : 0;
-}
-
-}  // namespace
-
 bool DistributedLoadPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
     const int kind = item.GetType();
     const s_Formats& f = page.F();

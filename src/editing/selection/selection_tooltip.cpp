@@ -50,9 +50,6 @@ namespace selection_family {
 namespace {
 const Cpp_PointXY* TipPointOf(const Cpp_Selection& item) { return item.Ref2<const Cpp_PointXY>(); }
 const Cpp_PointXY* TipNextOf(const Cpp_PointXY* point) { return point ? point->Next() : nullptr; }
-int TipModeOf(const Cpp_Selection& item) {
-    return item.GetDataSet() ? item.GetDataSet()->Analysis().GetMode() : 0;
-}
 }  // namespace
 
 // Only a load point has a tip.
