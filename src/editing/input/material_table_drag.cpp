@@ -3,7 +3,6 @@
 #include "core/cursor_mode.h"
 #include "editing/base/cursor_modes.h"
 #include "editing/input/view_navigation.h"
-#include "editing/selection/selection_family_ops.h"
 #include "editing/selection/selection_list.h"
 #include "graphics/prompts.h"
 #include "graphics/render_context.h"
@@ -84,15 +83,6 @@ void CancelMaterialTableDrag() {
 void RegisterMaterialTableDragDrawing() {
     RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawTableDragFeedback);
 }
-
-namespace selection_family {
-
-bool MaterialTableChangeValue(const Cpp_Selection& item, int x, int y) {
-    StartMaterialTableDrag(item, x, y);
-    return true;
-}
-
-}  // namespace selection_family
 
 namespace view_input_ops {
 

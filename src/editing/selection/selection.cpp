@@ -14,6 +14,7 @@
 #include "editing/base/construction_items.h"
 #include "editing/selection/selection_family_ops.h"
 #include "editing/selection/selection_kinds.h"
+#include "editing/selection/selection_names.h"
 #include "graphics/line.h"
 #include "loads/distributed_load_data.h"
 #include "loads/geogrid_data.h"
@@ -30,6 +31,10 @@ namespace {
 bool In(int kind, std::initializer_list<int> kinds) {
     return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
 }
+
+}  // namespace
+
+namespace selection_names {
 
 // printf into a text of at most 255 characters.
 [[gnu::format(printf, 2, 3)]] void Format(std::string& text, const char* format, ...) {
@@ -48,6 +53,12 @@ long NumberOfNode(const SelectionRef& ref) {
     const auto* node = ref.Get<const Cpp_PointXY>();
     return node ? node->Number() : 0;
 }
+
+}  // namespace selection_names
+
+namespace {
+
+using namespace selection_names;
 
 int SlipPointNumber(const SelectionRef& ref) {
     const auto* point = ref.Get<const Cpp_NoncircularShearSurfacePoint>();
@@ -495,13 +506,6 @@ void SliceName(const Cpp_Selection& item, std::string& text) {
 void SliceBoundaryName(const Cpp_Selection& item, std::string& text) {
     const s_SelectionReferences& r = item.GetItemReferences();
     Format(text, "Slice boundary between slices %1ld & %1ld", r.number1, r.number1 + 1);
-}
-
-void MaterialTableName(const Cpp_Selection& item, std::string& text) {
-    if (item.GetType() == SEL_TABLE_LINES)
-        Format(text, "Mat'l prop. table lines (stage %d)", item.GetStage());
-    else
-        Format(text, "Mat'l prop. table text (stage %d)", item.GetStage());
 }
 
 }  // namespace selection_family

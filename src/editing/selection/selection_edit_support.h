@@ -4,6 +4,8 @@
 
 #include "editing/selection/selection.h"
 
+#include <algorithm>
+
 class Cpp_CrackPoint;
 class Cpp_CrackPointList;
 class Cpp_DistributedLoadData;
@@ -77,5 +79,12 @@ bool MoveLinePoint(const Cpp_Selection& item, double x, double y);
 // circles' end points follow.
 void RecomputeCircle(Cpp_Kliven4DataSet* ds);
 void SetCentre(Cpp_Kliven4DataSet& ds, double x, double y);
+
+// The list holds the entity (a list of owning pointers).
+template <class List, class T>
+bool Holds(const List& items, const T* wanted) {
+    return std::any_of(items.begin(), items.end(),
+                       [wanted](const auto& p) { return p.get() == wanted; });
+}
 
 }  // namespace selection_edit

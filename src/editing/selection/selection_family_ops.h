@@ -65,7 +65,6 @@ void PorePressureName(const Cpp_Selection& item, std::string& text);
 void EffectiveStressName(const Cpp_Selection& item, std::string& text);
 void SliceName(const Cpp_Selection& item, std::string& text);
 void SliceBoundaryName(const Cpp_Selection& item, std::string& text);
-void MaterialTableName(const Cpp_Selection& item, std::string& text);
 
 // The status-line prompts (selection_prompt.cpp).
 void ClippedProfilePrompt(const Cpp_Selection& item, std::string& text);
@@ -99,7 +98,6 @@ void CriticalSegmentPrompt(const Cpp_Selection& item, std::string& text);
 void SlicePrompt(const Cpp_Selection& item, std::string& text);
 void ThrustLinePrompt(const Cpp_Selection& item, std::string& text);
 void ScaleBarPrompt(const Cpp_Selection& item, std::string& text);
-void MaterialTablePrompt(const Cpp_Selection& item, std::string& text);
 
 // The tool tips (selection_tooltip.cpp).
 bool ClippedProfileTip(const Cpp_Selection& item, std::string& text);
@@ -135,7 +133,6 @@ void ResultsHighlight(const Cpp_Selection& item, const RenderContext& rc);
 // The information pages (selection_page.cpp): false where the kind has none.
 bool ClippedProfilePage(const Cpp_Selection& item, selection_page::Page& page,
                         Cpp_NameValueList& list);
-bool UnnamedPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
 bool ConstructionLinePage(const Cpp_Selection& item, selection_page::Page& page,
                           Cpp_NameValueList& list);
 bool ConstructionCirclePage(const Cpp_Selection& item, selection_page::Page& page,
@@ -169,8 +166,6 @@ bool IrregularTangentPage(const Cpp_Selection& item, selection_page::Page& page,
                           Cpp_NameValueList& list);
 bool SlipSurfacePage(const Cpp_Selection& item, selection_page::Page& page,
                      Cpp_NameValueList& list);
-bool MaterialTablePage(const Cpp_Selection& item, selection_page::Page& page,
-                       Cpp_NameValueList& list);
 bool CrackPointPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
 bool CrackBottomPage(const Cpp_Selection& item, selection_page::Page& page,
                      Cpp_NameValueList& list);
@@ -341,8 +336,6 @@ bool ReinforcementWheelEdit(const Cpp_Selection& item, int delta, bool control, 
 
 // changeValue (selection_item_edits.cpp).
 bool GeogridChangeValue(const Cpp_Selection& item, int x, int y);
-// The material property table starts its drag (material_table_drag.cpp).
-bool MaterialTableChangeValue(const Cpp_Selection& item, int x, int y);
 bool NailChangeValue(const Cpp_Selection& item, int x, int y);
 bool GridCornerChangeValue(const Cpp_Selection& item, int x, int y);
 bool CircleCentreChangeValue(const Cpp_Selection& item, int x, int y);

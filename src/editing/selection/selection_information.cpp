@@ -257,11 +257,9 @@ void ShowCurrentSelectionInformation() {
         info.Clear();
 }
 
-namespace selection_family {
-
-namespace {
 int InfoStage(const Cpp_Selection& item) { return item.GetStage() == 2 ? 2 : 1; }
-}  // namespace
+
+namespace selection_family {
 
 // The circle and search definitions, the slip surface, the variable crack, the radius
 // definitions and the irregular tangent line.

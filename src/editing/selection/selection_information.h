@@ -25,3 +25,6 @@ void ToggleInformationWindowForSelection(Cpp_SelectionList& list);
 bool AddConstructionInformation(platform::InfoWindowService& info, const Cpp_Selection& item);
 bool AddProfileInformation(platform::InfoWindowService& info, const Cpp_Selection& item);
 bool AddSlopeInformation(platform::InfoWindowService& info, const Cpp_Selection& item);
+
+// The stage whose data the window shows for the item: 2 for the second stage's, else 1.
+int InfoStage(const Cpp_Selection& item);

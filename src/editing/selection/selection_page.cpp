@@ -17,6 +17,7 @@
 #include "editing/base/construction_items.h"
 #include "editing/selection/selection_family_ops.h"
 #include "editing/selection/selection_kinds.h"
+#include "editing/selection/selection_page.h"
 #include "graphics/drawing_attributes.h"
 #include "graphics/line.h"
 #include "loads/distributed_load_data.h"
@@ -39,10 +40,6 @@ namespace selection_page {
 
 constexpr double kRadiansToDegrees = 57.29577951308232;
 
-struct s_Formats {
-    std::string angle, coordinate, unitWeight, safety, force, length, stress;
-};
-
 std::string Fixed(int decimals) { return FormatText("%%1.%df", decimals); }
 
 bool MakeFormats(s_Formats& f) {
@@ -56,34 +53,6 @@ bool MakeFormats(s_Formats& f) {
     f = {Fixed(d[0]), Fixed(d[1]), Fixed(d[2]), Fixed(d[3]), Fixed(d[4]), Fixed(d[5]), Fixed(d[6])};
     return true;
 }
-
-class Page {
-public:
-    Page(Cpp_NameValueList& list, const s_Formats& f) : list_(list), f_(f) {}
-    void Title(const std::string& title) { list_.AddText("ITEM SELECTED:", title.c_str()); }
-    void Text(const std::string& name, const std::string& value) {
-        list_.AddText(name, value.c_str());
-    }
-    void Int(const std::string& name, long value) {
-        list_.AddText(name, FormatText("%1d", static_cast<int>(value)).c_str());
-    }
-    void Value(const std::string& name, const std::string& format, double value) {
-        list_.AddFormatted(name, format.c_str(), value);
-    }
-    void XY(const std::string& prefix, double x, double y, const std::string& format) {
-        Value(prefix + "X:", format, x);
-        Value(prefix + "Y:", format, y);
-    }
-    void Ends(const Cpp_PointXY& a, const Cpp_PointXY& b) {
-        XY("First point - ", a.X(), a.Y(), f_.coordinate);
-        XY("Second point - ", b.X(), b.Y(), f_.coordinate);
-    }
-    const s_Formats& F() const { return f_; }
-
-private:
-    Cpp_NameValueList& list_;
-    const s_Formats& f_;
-};
 
 std::string MaterialText(const Cpp_ProfileLine& line) {
     return line.GetMaterialNumber() < 1 ? "Not available"
@@ -601,22 +570,6 @@ bool RadiusDefinitionPage(const Cpp_Selection& item, Page& page, Cpp_NameValueLi
     return true;
 }
 
-bool MaterialTablePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
-    const Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    const int stage = item.GetStage();
-    const bool multi = ds && ds->IsMultiStage();
-    if (item.GetType() == SEL_TABLE_LINES) {
-        page.Title(multi ? FormatText("Grid Line in Material Property Table for Stage %1d", stage)
-                         : "Grid Line in Material Property Table");
-        page.Text("NOTE:", "Used to set line weight and color");
-    } else {
-        page.Title(multi ? FormatText("Table of Material Properties for Stage %1d", stage)
-                         : "Material Property Table");
-        page.Text("NOTE:", "Used to set font information");
-    }
-    return true;
-}
-
 bool CrackPointPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
     const int kind = item.GetType();
     const std::string& c = page.F().coordinate;
@@ -741,11 +694,6 @@ bool InterpolationPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&
 
 // Clipped profile lines have an empty page.
 bool ClippedProfilePage(const Cpp_Selection&, Page&, Cpp_NameValueList&) { return true; }
-
-// Kind 110 has an empty page; the others none.
-bool UnnamedPage(const Cpp_Selection& item, Page&, Cpp_NameValueList&) {
-    return item.GetType() == SEL_RESULTS_ITEM;
-}
 
 // The scale bar has no page.
 bool ContoursPage(const Cpp_Selection& /*item*/, Page& /*page*/, Cpp_NameValueList& /*list*/) {

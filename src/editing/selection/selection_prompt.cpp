@@ -475,13 +475,6 @@ void RadiusDefinitionPrompt(const Cpp_Selection& item, std::string& text) {
     text = RadiusDefinitionText(item.GetItemReferences(), text);
 }
 
-void MaterialTablePrompt(const Cpp_Selection& item, std::string& text) {
-    text = FormatText(item.GetType() == SEL_TABLE_LINES
-                          ? "Selected Material Property Table LINES for Stage: %d"
-                          : "Selected Material Property Table TEXT for Stage: %d",
-                      item.GetStage());
-}
-
 // The texts that read only the record. The computed stresses, side forces and crack water and
 // earth-pressure forces read the slices of a computation, which the program does not hold: the
 // text stays. The scale bar has no prompt.

@@ -5,6 +5,7 @@
 #include <string>
 
 class Cpp_Line;
+class Cpp_ListItem;
 class SelectionRef;
 
 class Cpp_Selection;
@@ -21,5 +22,7 @@ std::string Fixed(double value, int decimals);
 // The loads and piezometric lines of the item's data set name their stage: a multi-stage data
 // set, or stage-2 loads (kinds 36 to 39) or stage-2 piezometric lines (the others) exist.
 bool SecondStageShown(const Cpp_Selection& item);
+// The first 40 characters of a description; empty for none (selection_tooltip.cpp).
+std::string DescriptionLine(const Cpp_ListItem* item);
 
 }  // namespace selection_texts

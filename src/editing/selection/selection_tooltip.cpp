@@ -21,9 +21,7 @@
 
 #include <cmath>
 
-namespace {
-
-using namespace selection_texts;
+namespace selection_texts {
 
 // The first 40 characters of a description; empty for none.
 std::string DescriptionLine(const Cpp_ListItem* item) {
@@ -31,6 +29,12 @@ std::string DescriptionLine(const Cpp_ListItem* item) {
     if (item) item->DescriptionPrefix(text, 40);
     return text;
 }
+
+}  // namespace selection_texts
+
+namespace {
+
+using namespace selection_texts;
 
 std::string MaterialRegionTip(const Cpp_ProfileLine& line, const Cpp_Kliven4DataSet* ds,
                               int stage) {

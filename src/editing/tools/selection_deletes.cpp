@@ -238,12 +238,6 @@ bool DeleteLoadPointAt(const Cpp_Selection& item, const s_tagTypePointXY& at) {
     return true;
 }
 
-template <class List, class T>
-bool Holds(const List& items, const T* wanted) {
-    return std::any_of(items.begin(), items.end(),
-                       [wanted](const auto& p) { return p.get() == wanted; });
-}
-
 }  // namespace selection_edit
 
 using namespace selection_edit;

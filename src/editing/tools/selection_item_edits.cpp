@@ -23,6 +23,7 @@
 #include "editing/tools/nail_geogrid_tools.h"
 #include "editing/tools/radius_tool.h"
 #include "editing/tools/search_grid_tool.h"
+#include "editing/tools/selection_item_edits.h"
 #include "graphics/graphics.h"
 #include "loads/distributed_load_data.h"
 #include "loads/geogrid_data.h"
@@ -114,10 +115,6 @@ void SetCentre(Cpp_Kliven4DataSet& ds, double x, double y) {
     RecomputeCircle(&ds);
 }
 
-}  // namespace selection_edit
-
-namespace {
-
 void ShowDuplicateNumber(const char* family, int number) {
     char text[160];
     std::snprintf(text, sizeof text, "%s line number %d is already assigned to another %s line.",
@@ -133,6 +130,10 @@ bool NumberTakenByOther(const Cpp_LineList& list, const Cpp_Line* line, int numb
     const Cpp_Line* found = list.FindLine(number);
     return found && found != line;
 }
+
+}  // namespace selection_edit
+
+namespace {
 
 std::string DescriptionOf(const Cpp_Line& line) {
     return line.HasDescription() ? line.Description() : std::string();
