@@ -377,20 +377,6 @@ void TransverseForceName(const Cpp_Selection& item, std::string& text) {
     Format(text, "Trans. rein. force interval %1ld", NumberOfLine(r.ref1));
 }
 
-void NailName(const Cpp_Selection& item, std::string& text) {
-    static const char* const texts[] = {"Nail no. %1d head", "Nail no. %1d embedded end",
-                                        "Nail no. %1d bar"};
-    if (const auto* nail = item.Ref1<const Cpp_IndividualNail>())
-        Format(text, texts[item.GetType() - SEL_NAIL_HEAD], nail->GetNumber());
-}
-
-void GeogridName(const Cpp_Selection& item, std::string& text) {
-    static const char* const texts[] = {"Geogrid no. %1d head", "Geogrid no. %1d embedded end",
-                                        "Geogrid no. %1d layer"};
-    if (const auto* grid = item.Ref1<const Cpp_Geogrid>())
-        Format(text, texts[item.GetType() - SEL_GEOGRID_HEAD], grid->GetNumber());
-}
-
 // The kinds without a fixed name: the centre and the grid corner, named by the analysis mode.
 void CircleDefinitionName(const Cpp_Selection& item, std::string& text) {
     const Cpp_Kliven4DataSet* ds = item.GetDataSet();

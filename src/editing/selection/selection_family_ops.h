@@ -50,8 +50,6 @@ void ReinforcementPointName(const Cpp_Selection& item, std::string& text);
 void ReinforcementIntervalName(const Cpp_Selection& item, std::string& text);
 void LongitudinalForceName(const Cpp_Selection& item, std::string& text);
 void TransverseForceName(const Cpp_Selection& item, std::string& text);
-void NailName(const Cpp_Selection& item, std::string& text);
-void GeogridName(const Cpp_Selection& item, std::string& text);
 void CircleDefinitionName(const Cpp_Selection& item, std::string& text);
 void SlipSurfaceName(const Cpp_Selection& item, std::string& text);
 void RadiusDefinitionName(const Cpp_Selection& item, std::string& text);
@@ -232,8 +230,6 @@ bool InterpolationNodeBar(const Cpp_Selection& item);
 bool LoadPointBar(const Cpp_Selection& item);
 bool LoadSegmentBar(const Cpp_Selection& item);
 bool LineLoadBar(const Cpp_Selection& item);
-bool GeogridBar(const Cpp_Selection& item);
-bool NailBar(const Cpp_Selection& item);
 bool ReinforcementBar(const Cpp_Selection& item);
 bool NoncircularPointBar(const Cpp_Selection& item);
 bool SlipSurfaceSegmentBar(const Cpp_Selection& item);
@@ -249,8 +245,6 @@ bool InterpolationNodeTargetExists(const Cpp_Selection& item);
 bool DistributedLoadTargetExists(const Cpp_Selection& item);
 bool LineLoadTargetExists(const Cpp_Selection& item);
 bool VariableCrackTargetExists(const Cpp_Selection& item);
-bool GeogridTargetExists(const Cpp_Selection& item);
-bool NailTargetExists(const Cpp_Selection& item);
 bool ConstructionCircleTargetExists(const Cpp_Selection& item);
 bool DefinitionRadiusTargetExists(const Cpp_Selection& item);
 bool DefinitionTangentPointTargetExists(const Cpp_Selection& item);
@@ -258,8 +252,6 @@ bool IrregularTangentTargetExists(const Cpp_Selection& item);
 bool SlipSurfaceTargetExists(const Cpp_Selection& item);
 
 // targetLine (selection_deletes.cpp).
-SelectionRef GeogridTargetLine(const Cpp_Selection& item);
-SelectionRef NailTargetLine(const Cpp_Selection& item);
 SelectionRef LineLoadTargetLine(const Cpp_Selection& item);
 SelectionRef RadiusDefinitionTargetLine(const Cpp_Selection& item);
 SelectionRef ConstructionCircleTargetLine(const Cpp_Selection& item);
@@ -280,8 +272,6 @@ bool ConstructionLineDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 bool ProfileLineDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 bool PiezometricLineDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 bool ReinforcementDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
-bool GeogridDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
-bool NailDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 bool RadiusDefinitionDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 bool SlipSurfaceDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 bool SlopeLineDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
@@ -335,8 +325,6 @@ bool LineLoadWheelEdit(const Cpp_Selection& item, int delta, bool control, bool&
 bool ReinforcementWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint);
 
 // changeValue (selection_item_edits.cpp).
-bool GeogridChangeValue(const Cpp_Selection& item, int x, int y);
-bool NailChangeValue(const Cpp_Selection& item, int x, int y);
 bool GridCornerChangeValue(const Cpp_Selection& item, int x, int y);
 bool CircleCentreChangeValue(const Cpp_Selection& item, int x, int y);
 bool PrescribedRadiusChangeValue(const Cpp_Selection& item, int x, int y);
@@ -390,10 +378,6 @@ bool DistributedLoadApplyToolBarValues(Cpp_Selection& item, bool& clearSelection
                                        bool& modified);
 bool LineLoadApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                                 bool& modified);
-bool GeogridApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
-                               bool& modified);
-bool NailApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
-                            bool& modified);
 bool VariableCrackApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                                      bool& modified);
 bool ConstructionCircleApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,

@@ -277,20 +277,6 @@ bool LineLoadTargetExists(const Cpp_Selection& item) { return LineLoadOf(item) !
 
 bool VariableCrackTargetExists(const Cpp_Selection& item) { return CrackPointOf(item) != nullptr; }
 
-bool GeogridTargetExists(const Cpp_Selection& item) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    return ds && Holds(ds->Geogrids()->GetIndividualGeogridList().Geogrids(),
-                       r.ref1.Get<const Cpp_Geogrid>());
-}
-
-bool NailTargetExists(const Cpp_Selection& item) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    return ds && Holds(ds->SoilNails()->GetIndividualNailList().Nails(),
-                       r.ref1.Get<const Cpp_IndividualNail>());
-}
-
 bool ConstructionCircleTargetExists(const Cpp_Selection& item) {
     const s_SelectionReferences& r = item.GetItemReferences();
     return Holds(GetConstructionCircleList().Circles(), r.ref2.Get<const Cpp_ConstructionCircle>());
@@ -324,10 +310,6 @@ SelectionRef Cpp_Selection::TargetLine() const {
 }
 
 namespace selection_family {
-
-SelectionRef GeogridTargetLine(const Cpp_Selection& item) { return item.GetItemReferences().ref1; }
-
-SelectionRef NailTargetLine(const Cpp_Selection& item) { return item.GetItemReferences().ref1; }
 
 SelectionRef LineLoadTargetLine(const Cpp_Selection& item) { return item.GetItemReferences().ref1; }
 
@@ -441,16 +423,6 @@ bool ReinforcementDeleteEntireLine(const Cpp_Selection& item, bool& repaint) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     repaint = true;
     return ds->ReinforcementLines()->DeleteLine(LineOf(item));
-}
-
-bool GeogridDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    return ds->Geogrids()->GetIndividualGeogridList().DeleteGeogrid(item.Ref1<Cpp_Geogrid>());
-}
-
-bool NailDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    return ds->SoilNails()->GetIndividualNailList().DeleteNail(item.Ref1<Cpp_IndividualNail>());
 }
 
 bool RadiusDefinitionDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {

@@ -556,34 +556,6 @@ bool LineLoadApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, b
     return true;
 }
 
-bool GeogridApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
-                               bool& modified) {
-    ToolDialogBars& bars = TheToolBars();
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    s_GeogridBarValues v;
-    if (!IsToolBarVisible(BarGeogrids) ||
-        !bars.geogrids.GetGeogridData(v.y, v.length, v.type, v.leftFacing) ||
-        !GeogridBarLengthInRange(v))
-        return true;
-    if (AssignGeogridFromBar(*item.Ref1<Cpp_Geogrid>(), v, ds->SlopeGeometry()))
-        modified = repaint = true;
-    return true;
-}
-
-bool NailApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
-                            bool& modified) {
-    ToolDialogBars& bars = TheToolBars();
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    s_NailBarValues v;
-    if (!IsToolBarVisible(BarNails) ||
-        !bars.nails.GetNailData(v.y, v.length, v.inclination, v.type, v.leftFacing, v.spacing) ||
-        !NailBarValuesInRange(v, true))
-        return true;
-    if (AssignNailFromBar(*item.Ref1<Cpp_IndividualNail>(), v, ds->SlopeGeometry()))
-        modified = repaint = true;
-    return true;
-}
-
 bool VariableCrackApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
                                      bool& modified) {
     ToolDialogBars& bars = TheToolBars();
@@ -717,16 +689,6 @@ bool Cpp_Selection::ChangeValue(int x, int y) const {
 }
 
 namespace selection_family {
-
-bool GeogridChangeValue(const Cpp_Selection& item, int /*x*/, int /*y*/) {
-    StartGeogridDrag(item.Ref1<Cpp_Geogrid>(), item.GetType() - SEL_GEOGRID_HEAD);
-    return true;
-}
-
-bool NailChangeValue(const Cpp_Selection& item, int /*x*/, int /*y*/) {
-    StartNailDrag(item.Ref1<Cpp_IndividualNail>(), item.GetType() - SEL_NAIL_HEAD);
-    return true;
-}
 
 bool GridCornerChangeValue(const Cpp_Selection& item, int x, int y) {
     if (!item.GetDataSet() || item.GetDataSet()->AnalysisMode() != 4) return true;

@@ -243,22 +243,6 @@ bool LineLoadBar(const Cpp_Selection& item) {
     return true;
 }
 
-bool GeogridBar(const Cpp_Selection& item) {
-    ToolDialogBars& bars = TheToolBars();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    ShowToolBar(BarGeogrids, true, 2);
-    if (r.ref1) bars.geogrids.SetFromGeogrid(*r.ref1.Get<const Cpp_Geogrid>());
-    return true;
-}
-
-bool NailBar(const Cpp_Selection& item) {
-    ToolDialogBars& bars = TheToolBars();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    ShowToolBar(BarNails, true, 2);
-    if (r.ref1) bars.nails.SetFromNail(*r.ref1.Get<const Cpp_IndividualNail>());
-    return true;
-}
-
 bool ReinforcementBar(const Cpp_Selection& item) {
     ToolDialogBars& bars = TheToolBars();
     const s_SelectionReferences& r = item.GetItemReferences();
