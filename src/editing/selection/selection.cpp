@@ -340,16 +340,6 @@ void DistributedLoadName(const Cpp_Selection& item, std::string& text) {
            NumberOfNode(item.GetItemReferences().ref1));
 }
 
-void LineLoadName(const Cpp_Selection& item, std::string& text) {
-    const auto* load = item.Ref1<const Cpp_LineLoad>();
-    if (!load) return;
-    if (load->option == Cpp_LineLoad::ByComponents)
-        Format(text, "Line load (Horiz.: %1.3e), (Vert.: %1.3e)", load->horizontal, load->vertical);
-    else if (load->option == Cpp_LineLoad::ByResultant)
-        Format(text, "Line load (Resultant: %1.3f, (Inclin.: %1.2f)", load->resultant,
-               load->inclination);
-}
-
 void ReinforcementPointName(const Cpp_Selection& item, std::string& text) {
     const s_SelectionReferences& r = item.GetItemReferences();
     const auto* point = r.ref2.Get<const Cpp_ReinforcementPoint>();

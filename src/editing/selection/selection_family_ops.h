@@ -45,7 +45,6 @@ void ConstructionLineName(const Cpp_Selection& item, std::string& text);
 void ConstructionCircleName(const Cpp_Selection& item, std::string& text);
 void SlopeLineName(const Cpp_Selection& item, std::string& text);
 void DistributedLoadName(const Cpp_Selection& item, std::string& text);
-void LineLoadName(const Cpp_Selection& item, std::string& text);
 void ReinforcementPointName(const Cpp_Selection& item, std::string& text);
 void ReinforcementIntervalName(const Cpp_Selection& item, std::string& text);
 void LongitudinalForceName(const Cpp_Selection& item, std::string& text);
@@ -78,7 +77,6 @@ void ConstructionLinePrompt(const Cpp_Selection& item, std::string& text);
 void ConstructionCirclePrompt(const Cpp_Selection& item, std::string& text);
 void SlopeLinePrompt(const Cpp_Selection& item, std::string& text);
 void DistributedLoadPrompt(const Cpp_Selection& item, std::string& text);
-void LineLoadPrompt(const Cpp_Selection& item, std::string& text);
 void ReinforcementPrompt(const Cpp_Selection& item, std::string& text);
 void FixedPointPrompt(const Cpp_Selection& item, std::string& text);
 void HorizontalTangentPrompt(const Cpp_Selection& item, std::string& text);
@@ -108,7 +106,6 @@ bool ConstructionLineTip(const Cpp_Selection& item, std::string& text);
 bool ConstructionCircleTip(const Cpp_Selection& item, std::string& text);
 bool SlopeLineTip(const Cpp_Selection& item, std::string& text);
 bool DistributedLoadTip(const Cpp_Selection& item, std::string& text);
-bool LineLoadTip(const Cpp_Selection& item, std::string& text);
 bool ReinforcementTip(const Cpp_Selection& item, std::string& text);
 bool CircleDefinitionTip(const Cpp_Selection& item, std::string& text);
 bool SlipSurfaceTip(const Cpp_Selection& item, std::string& text);
@@ -120,7 +117,6 @@ void ProfileLineHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void PiezometricLineHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void ConstructionCircleHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void DistributedLoadHighlight(const Cpp_Selection& item, const RenderContext& rc);
-void LineLoadHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void ReinforcementHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void CircleDefinitionHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void SlipSurfaceHighlight(const Cpp_Selection& item, const RenderContext& rc);
@@ -150,7 +146,6 @@ bool PiezometricLinePage(const Cpp_Selection& item, selection_page::Page& page,
 bool SlopeLinePage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
 bool DistributedLoadPage(const Cpp_Selection& item, selection_page::Page& page,
                          Cpp_NameValueList& list);
-bool LineLoadPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
 bool PrescribedRadiusPage(const Cpp_Selection& item, selection_page::Page& page,
                           Cpp_NameValueList& list);
 bool FixedPointPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
@@ -211,7 +206,6 @@ void ConstructionInformation(const Cpp_Selection& item, platform::InfoWindowServ
 void SlopeLineInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
 void ComputedCrackInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
 void DistributedLoadInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
-void LineLoadInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
 void ProfileLineInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
 void PiezometricLineInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
 void InterpolationInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
@@ -229,7 +223,6 @@ bool InterpolationPointBar(const Cpp_Selection& item);
 bool InterpolationNodeBar(const Cpp_Selection& item);
 bool LoadPointBar(const Cpp_Selection& item);
 bool LoadSegmentBar(const Cpp_Selection& item);
-bool LineLoadBar(const Cpp_Selection& item);
 bool ReinforcementBar(const Cpp_Selection& item);
 bool NoncircularPointBar(const Cpp_Selection& item);
 bool SlipSurfaceSegmentBar(const Cpp_Selection& item);
@@ -243,7 +236,6 @@ bool CircleCentreBar(const Cpp_Selection& item);
 bool InterpolationPointTargetExists(const Cpp_Selection& item);
 bool InterpolationNodeTargetExists(const Cpp_Selection& item);
 bool DistributedLoadTargetExists(const Cpp_Selection& item);
-bool LineLoadTargetExists(const Cpp_Selection& item);
 bool VariableCrackTargetExists(const Cpp_Selection& item);
 bool ConstructionCircleTargetExists(const Cpp_Selection& item);
 bool DefinitionRadiusTargetExists(const Cpp_Selection& item);
@@ -252,7 +244,6 @@ bool IrregularTangentTargetExists(const Cpp_Selection& item);
 bool SlipSurfaceTargetExists(const Cpp_Selection& item);
 
 // targetLine (selection_deletes.cpp).
-SelectionRef LineLoadTargetLine(const Cpp_Selection& item);
 SelectionRef RadiusDefinitionTargetLine(const Cpp_Selection& item);
 SelectionRef ConstructionCircleTargetLine(const Cpp_Selection& item);
 SelectionRef IrregularTangentTargetLine(const Cpp_Selection& item);
@@ -262,7 +253,6 @@ SelectionRef SlipSurfaceTargetLine(const Cpp_Selection& item);
 bool ConstructionLineDeleteAll(const Cpp_Selection& item);
 bool InterpolationDeleteAll(const Cpp_Selection& item);
 bool DistributedLoadDeleteAll(const Cpp_Selection& item);
-bool LineLoadDeleteAll(const Cpp_Selection& item);
 bool PiezometricLineDeleteAll(const Cpp_Selection& item);
 bool RadiusDefinitionDeleteAll(const Cpp_Selection& item);
 bool ReinforcementDeleteAll(const Cpp_Selection& item);
@@ -321,7 +311,6 @@ void ReinforcementSetPointXY(const Cpp_Selection& item, double x, double y);
 bool VariableCrackWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint);
 bool InterpolationWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint);
 bool DistributedLoadWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint);
-bool LineLoadWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint);
 bool ReinforcementWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint);
 
 // changeValue (selection_item_edits.cpp).
@@ -329,7 +318,6 @@ bool GridCornerChangeValue(const Cpp_Selection& item, int x, int y);
 bool CircleCentreChangeValue(const Cpp_Selection& item, int x, int y);
 bool PrescribedRadiusChangeValue(const Cpp_Selection& item, int x, int y);
 bool RadiusDefinitionChangeValue(const Cpp_Selection& item, int x, int y);
-bool LineLoadChangeValue(const Cpp_Selection& item, int x, int y);
 
 // nudge (selection_item_edits.cpp).
 std::optional<bool> LinePointNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
@@ -346,8 +334,6 @@ std::optional<bool> InterpolationNudge(Cpp_Selection& item, double dx, double dy
                                        s_tagTypePointXY& to);
 std::optional<bool> DistributedLoadNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
                                          s_tagTypePointXY& to);
-std::optional<bool> LineLoadNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
-                                  s_tagTypePointXY& to);
 std::optional<bool> VariableCrackNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
                                        s_tagTypePointXY& to);
 std::optional<bool> FixedPointNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
@@ -376,8 +362,6 @@ bool InterpolationApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, 
                                      bool& modified);
 bool DistributedLoadApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                                        bool& modified);
-bool LineLoadApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
-                                bool& modified);
 bool VariableCrackApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                                      bool& modified);
 bool ConstructionCircleApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
@@ -437,7 +421,6 @@ bool IrregularTangentMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool DefinitionTangentPointMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool DefinitionFixedPointMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool CircleDefinitionMoveByDistance(Cpp_Selection& item, bool& repaint);
-bool LineLoadMoveByDistance(Cpp_Selection& item, bool& repaint);
 
 // snapToPickedItem (two_step_edits.cpp).
 bool ConstructionLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
@@ -451,7 +434,6 @@ bool DefinitionFixedPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePo
 bool IrregularTangentSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool InterpolationSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool DistributedLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
-bool LineLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool FixedPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool CircleCentreSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool GridCornerSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
@@ -489,7 +471,6 @@ void IrregularTangentAnalysisRecord(Cpp_AnalysisComputationData& a, const s_Anal
 
 // scale: the scaling dialog of the item's diagrams (selection_list_edits.cpp).
 bool DistributedLoadScale();
-bool LineLoadScale();
 bool ReinforcementForceScale();
 
 }  // namespace selection_family

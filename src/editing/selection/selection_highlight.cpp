@@ -130,12 +130,6 @@ void DistributedLoadHighlight(const Cpp_Selection& item, const RenderContext& rc
         p->DrawHighlighted(rc, kind == SEL_NORMAL_LOAD_INTERVAL);
 }
 
-// The drawn load (64); the point of application (62) is a plain mark.
-void LineLoadHighlight(const Cpp_Selection& item, const RenderContext& rc) {
-    if (item.GetType() != SEL_LINE_LOAD_DRAWN) return;
-    if (const auto* load = item.Ref1<const Cpp_LineLoad>()) load->DrawHighlighted(rc);
-}
-
 // The longitudinal (102) or transverse (104) forces of an interval.
 void ReinforcementHighlight(const Cpp_Selection& item, const RenderContext& rc) {
     const int kind = item.GetType();

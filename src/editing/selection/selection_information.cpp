@@ -289,11 +289,6 @@ void DistributedLoadInformation(const Cpp_Selection& item, InfoWindowService& in
                              ds->IsMultiStage());
 }
 
-void LineLoadInformation(const Cpp_Selection& item, InfoWindowService& info) {
-    if (Cpp_Kliven4DataSet* ds = item.GetDataSet())
-        ds->LineLoads(InfoStage(item))->AddInformation(info, item.Ref1<const Cpp_LineLoad>());
-}
-
 // The material label and region (68, 72); the points, segments and number labels.
 void ProfileLineInformation(const Cpp_Selection& item, InfoWindowService& info) {
     const int kind = item.GetType();

@@ -159,7 +159,6 @@ namespace selection_family {
 bool DistributedLoadScale() {
     return Cpp_Graphics::EditScaling(Cpp_Graphics::e_LoadScaling::DistributedLoads);
 }
-bool LineLoadScale() { return Cpp_Graphics::EditScaling(Cpp_Graphics::e_LoadScaling::LineLoads); }
 bool ReinforcementForceScale() {
     return Cpp_Graphics::EditScaling(Cpp_Graphics::e_LoadScaling::ReinforcementForces);
 }

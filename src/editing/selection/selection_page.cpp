@@ -320,28 +320,6 @@ bool DistributedLoadPage(const Cpp_Selection& item, Page& page, Cpp_NameValueLis
     return true;
 }
 
-bool LineLoadPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
-    const std::string& c = page.F().coordinate;
-    const auto* load = item.Ref1<const Cpp_LineLoad>();
-    if (!load || (load->option != 1 && load->option != 2)) return true;
-    page.Title("Line Load");
-    const bool components = load->option == 1;
-    page.Text("Method of Definition:", components ? "By horizontal and vertical components"
-                                                  : "By magnitude and inclination (direction)");
-    page.XY("", load->X(), load->Y(), c);
-    if (components) {
-        page.Value("Horizontal component:", c, load->horizontal);
-        page.Value("Vertical component:", c, load->vertical);
-    }
-    page.Value("Magnitude (resultant):", c, load->resultant);
-    page.Value("Inclination from horizontal (degrees):", c, load->inclination);
-    if (!components) {
-        page.Value("Horizontal component:", c, load->horizontal);
-        page.Value("Vertical component:", c, load->vertical);
-    }
-    return true;
-}
-
 bool ReinforcementPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
     const int kind = item.GetType();
     const s_Formats& f = page.F();

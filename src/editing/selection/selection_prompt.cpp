@@ -350,18 +350,6 @@ void DistributedLoadPrompt(const Cpp_Selection& item, std::string& text) {
                           p->shearStress, q->shearStress);
 }
 
-void LineLoadPrompt(const Cpp_Selection& item, std::string& text) {
-    const auto* load = item.Ref1<const Cpp_LineLoad>();
-    if (!load) return;
-    if (load->option == 1)
-        text = FormatText("Line Load - X: %1.2f, Y: %1.2f, F(Horiz.): %1.2f, F(Vert.): %1.2f",
-                          load->X(), load->Y(), load->horizontal, load->vertical);
-    else if (load->option == 2)
-        text = FormatText("Line Load - X: %1.2f, Y: %1.2f, Resultant: %1.2f, Inclination: "
-                          "%1.2f (degs.)",
-                          load->X(), load->Y(), load->resultant, load->inclination);
-}
-
 // ref1 the line, ref2 the point (the interval's first).
 void ReinforcementPrompt(const Cpp_Selection& item, std::string& text) {
     const s_SelectionReferences& r = item.GetItemReferences();

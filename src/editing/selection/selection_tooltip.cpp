@@ -239,18 +239,6 @@ bool DistributedLoadTip(const Cpp_Selection& item, std::string& text) {
     return true;
 }
 
-bool LineLoadTip(const Cpp_Selection& item, std::string& text) {
-    const auto* load = item.Ref1<const Cpp_LineLoad>();
-    if (!load) return false;
-    if (load->option == 1)
-        text = FormatText("Line Load\nX: %1.3f, Y: %1.3f\nHoriz: %1.3f\nVert: %1.3f", load->X(),
-                          load->Y(), load->horizontal, load->vertical);
-    else if (load->option == 2)  // the inclination is kept in degrees, shown in radians
-        text = FormatText("Line Load\nX: %1.3f, Y: %1.3f\nForce: %1.3f\nAngle: %1.3f", load->X(),
-                          load->Y(), load->resultant, load->inclination / kDegreesPerRadian);
-    return true;
-}
-
 bool ReinforcementTip(const Cpp_Selection& item, std::string& text) {
     const s_SelectionReferences& r = item.GetItemReferences();
     if (item.GetType() == SEL_REINFORCEMENT_POINT) {

@@ -273,8 +273,6 @@ bool InterpolationNodeTargetExists(const Cpp_Selection& item) {
 
 bool DistributedLoadTargetExists(const Cpp_Selection& item) { return LoadPointIndex(item) >= 0; }
 
-bool LineLoadTargetExists(const Cpp_Selection& item) { return LineLoadOf(item) != nullptr; }
-
 bool VariableCrackTargetExists(const Cpp_Selection& item) { return CrackPointOf(item) != nullptr; }
 
 bool ConstructionCircleTargetExists(const Cpp_Selection& item) {
@@ -310,8 +308,6 @@ SelectionRef Cpp_Selection::TargetLine() const {
 }
 
 namespace selection_family {
-
-SelectionRef LineLoadTargetLine(const Cpp_Selection& item) { return item.GetItemReferences().ref1; }
 
 SelectionRef RadiusDefinitionTargetLine(const Cpp_Selection& item) {
     return item.GetItemReferences().ref2;
@@ -361,14 +357,6 @@ bool InterpolationDeleteAll(const Cpp_Selection& item) {
 bool DistributedLoadDeleteAll(const Cpp_Selection& item) {
     if (Cpp_DistributedLoadData* loads = DistributedLoadsOf(item)) {
         loads->DeleteAllPoints();
-        return true;
-    }
-    return false;
-}
-
-bool LineLoadDeleteAll(const Cpp_Selection& item) {
-    if (Cpp_LineLoadList* loads = LineLoadsOf(item)) {
-        loads->DeleteAll();
         return true;
     }
     return false;

@@ -332,12 +332,6 @@ std::optional<bool> DistributedLoadNudge(Cpp_Selection& item, double /*dx*/, dou
     return std::nullopt;
 }
 
-std::optional<bool> LineLoadNudge(Cpp_Selection& item, double /*dx*/, double /*dy*/,
-                                  bool& /*repaint*/, s_tagTypePointXY& to) {
-    MoveLineLoad(item, to.x, to.y);
-    return std::nullopt;
-}
-
 std::optional<bool> VariableCrackNudge(Cpp_Selection& item, double /*dx*/, double /*dy*/,
                                        bool& repaint, s_tagTypePointXY& to) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
@@ -546,16 +540,6 @@ bool DistributedLoadApplyToolBarValues(Cpp_Selection& item, bool& clearSelection
     return true;
 }
 
-bool LineLoadApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
-                                bool& modified) {
-    // The bar's point snapped to the slope, its option and forces; nothing when they are
-    // the load's own.
-    item.RedrawHighlighted();
-    if (LineLoadsOf(item)->AssignFromBar(LineLoadOf(item))) modified = repaint = true;
-    item.RedrawHighlighted();
-    return true;
-}
-
 bool VariableCrackApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
                                      bool& modified) {
     ToolDialogBars& bars = TheToolBars();
@@ -659,12 +643,6 @@ bool DistributedLoadWheelEdit(const Cpp_Selection& item, int delta, bool control
     return true;
 }
 
-bool LineLoadWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint) {
-    repaint = LineLoadsOf(item)->WheelEditSelected(LineLoadOf(item),
-                                                   static_cast<std::int16_t>(delta), control);
-    return repaint;
-}
-
 bool ReinforcementWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint) {
     // Ctrl turns the transverse force.
     if (!Cpp_ReinforcementLineList::WheelChangeSelectedForce(LineOf<Cpp_ReinforcementLine>(item),
@@ -725,11 +703,6 @@ bool PrescribedRadiusChangeValue(const Cpp_Selection& item, int x, int y) {
 bool RadiusDefinitionChangeValue(const Cpp_Selection& item, int x, int y) {
     const s_tagTypePointXY centre = item.GetDataSet()->AnalysisComputationData()->CurrentCenter();
     Cpp_RubberBandCircle::StartChange(RadiusDefinitionOf(item), centre.x, centre.y, x, y);
-    return true;
-}
-
-bool LineLoadChangeValue(const Cpp_Selection& item, int x, int y) {
-    LineLoadsOf(item)->DragForceTool(LineLoadOf(item), x, y, item.GetType() == SEL_LINE_LOAD);
     return true;
 }
 

@@ -235,14 +235,6 @@ bool LoadSegmentBar(const Cpp_Selection& /*item*/) {
     return true;
 }
 
-bool LineLoadBar(const Cpp_Selection& item) {
-    ToolDialogBars& bars = TheToolBars();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    ShowToolBar(BarLineLoad, true, 2);
-    if (r.ref1) bars.lineLoad.SetFromLineLoad(*r.ref1.Get<const Cpp_LineLoad>());
-    return true;
-}
-
 bool ReinforcementBar(const Cpp_Selection& item) {
     ToolDialogBars& bars = TheToolBars();
     const s_SelectionReferences& r = item.GetItemReferences();

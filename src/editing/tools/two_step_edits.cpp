@@ -173,8 +173,6 @@ bool CircleDefinitionMoveByDistance(Cpp_Selection& item, bool& repaint) {
     return true;
 }
 
-bool LineLoadMoveByDistance(Cpp_Selection& /*item*/, bool& /*repaint*/) { return true; }
-
 }  // namespace selection_family
 
 bool Cpp_Selection::MoveFromReferencePoint(const s_tagTypePointXY& reference, double distance,
@@ -342,10 +340,6 @@ bool InterpolationSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& 
 
 bool DistributedLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
     return MoveLoadPoint(item, point.x, point.y);
-}
-
-bool LineLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
-    return MoveLineLoad(item, point.x, point.y);
 }
 
 bool FixedPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
