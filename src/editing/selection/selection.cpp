@@ -332,14 +332,6 @@ void SlopeLineName(const Cpp_Selection& item, std::string& text) {
         Format(text, "Slope line segment %1ld", point);
 }
 
-void DistributedLoadName(const Cpp_Selection& item, std::string& text) {
-    static const char* const texts[] = {
-        "Distributed load pt. %1ld", "Distributed load segment %1ld",
-        "Distributed normal load interval %1ld", "Distributed shear load interval %1ld"};
-    Format(text, texts[item.GetType() - SEL_LOAD_POINT],
-           NumberOfNode(item.GetItemReferences().ref1));
-}
-
 void ReinforcementPointName(const Cpp_Selection& item, std::string& text) {
     const s_SelectionReferences& r = item.GetItemReferences();
     const auto* point = r.ref2.Get<const Cpp_ReinforcementPoint>();

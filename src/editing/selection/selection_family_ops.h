@@ -44,7 +44,6 @@ void PiezometricLabelName(const Cpp_Selection& item, std::string& text);
 void ConstructionLineName(const Cpp_Selection& item, std::string& text);
 void ConstructionCircleName(const Cpp_Selection& item, std::string& text);
 void SlopeLineName(const Cpp_Selection& item, std::string& text);
-void DistributedLoadName(const Cpp_Selection& item, std::string& text);
 void ReinforcementPointName(const Cpp_Selection& item, std::string& text);
 void ReinforcementIntervalName(const Cpp_Selection& item, std::string& text);
 void LongitudinalForceName(const Cpp_Selection& item, std::string& text);
@@ -76,7 +75,6 @@ void PiezometricLabelPrompt(const Cpp_Selection& item, std::string& text);
 void ConstructionLinePrompt(const Cpp_Selection& item, std::string& text);
 void ConstructionCirclePrompt(const Cpp_Selection& item, std::string& text);
 void SlopeLinePrompt(const Cpp_Selection& item, std::string& text);
-void DistributedLoadPrompt(const Cpp_Selection& item, std::string& text);
 void ReinforcementPrompt(const Cpp_Selection& item, std::string& text);
 void FixedPointPrompt(const Cpp_Selection& item, std::string& text);
 void HorizontalTangentPrompt(const Cpp_Selection& item, std::string& text);
@@ -105,7 +103,6 @@ bool PiezometricLineTip(const Cpp_Selection& item, std::string& text);
 bool ConstructionLineTip(const Cpp_Selection& item, std::string& text);
 bool ConstructionCircleTip(const Cpp_Selection& item, std::string& text);
 bool SlopeLineTip(const Cpp_Selection& item, std::string& text);
-bool DistributedLoadTip(const Cpp_Selection& item, std::string& text);
 bool ReinforcementTip(const Cpp_Selection& item, std::string& text);
 bool CircleDefinitionTip(const Cpp_Selection& item, std::string& text);
 bool SlipSurfaceTip(const Cpp_Selection& item, std::string& text);
@@ -116,7 +113,6 @@ bool ResultsTip(const Cpp_Selection& item, std::string& text);
 void ProfileLineHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void PiezometricLineHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void ConstructionCircleHighlight(const Cpp_Selection& item, const RenderContext& rc);
-void DistributedLoadHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void ReinforcementHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void CircleDefinitionHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void SlipSurfaceHighlight(const Cpp_Selection& item, const RenderContext& rc);
@@ -144,8 +140,6 @@ bool MaterialRegionPage(const Cpp_Selection& item, selection_page::Page& page,
 bool PiezometricLinePage(const Cpp_Selection& item, selection_page::Page& page,
                          Cpp_NameValueList& list);
 bool SlopeLinePage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
-bool DistributedLoadPage(const Cpp_Selection& item, selection_page::Page& page,
-                         Cpp_NameValueList& list);
 bool PrescribedRadiusPage(const Cpp_Selection& item, selection_page::Page& page,
                           Cpp_NameValueList& list);
 bool FixedPointPage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
@@ -205,7 +199,6 @@ void AnalysisInformation(const Cpp_Selection& item, platform::InfoWindowService&
 void ConstructionInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
 void SlopeLineInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
 void ComputedCrackInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
-void DistributedLoadInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
 void ProfileLineInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
 void PiezometricLineInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
 void InterpolationInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
@@ -221,8 +214,6 @@ bool SlopePointBar(const Cpp_Selection& item);
 bool SlopeSegmentBar(const Cpp_Selection& item);
 bool InterpolationPointBar(const Cpp_Selection& item);
 bool InterpolationNodeBar(const Cpp_Selection& item);
-bool LoadPointBar(const Cpp_Selection& item);
-bool LoadSegmentBar(const Cpp_Selection& item);
 bool ReinforcementBar(const Cpp_Selection& item);
 bool NoncircularPointBar(const Cpp_Selection& item);
 bool SlipSurfaceSegmentBar(const Cpp_Selection& item);
@@ -235,7 +226,6 @@ bool CircleCentreBar(const Cpp_Selection& item);
 // targetExists (selection_deletes.cpp).
 bool InterpolationPointTargetExists(const Cpp_Selection& item);
 bool InterpolationNodeTargetExists(const Cpp_Selection& item);
-bool DistributedLoadTargetExists(const Cpp_Selection& item);
 bool VariableCrackTargetExists(const Cpp_Selection& item);
 bool ConstructionCircleTargetExists(const Cpp_Selection& item);
 bool DefinitionRadiusTargetExists(const Cpp_Selection& item);
@@ -252,7 +242,6 @@ SelectionRef SlipSurfaceTargetLine(const Cpp_Selection& item);
 // deleteAll (selection_deletes.cpp).
 bool ConstructionLineDeleteAll(const Cpp_Selection& item);
 bool InterpolationDeleteAll(const Cpp_Selection& item);
-bool DistributedLoadDeleteAll(const Cpp_Selection& item);
 bool PiezometricLineDeleteAll(const Cpp_Selection& item);
 bool RadiusDefinitionDeleteAll(const Cpp_Selection& item);
 bool ReinforcementDeleteAll(const Cpp_Selection& item);
@@ -275,14 +264,12 @@ bool ReinforcementDeleteSegment(const Cpp_Selection& item);
 bool SlopeLineDeleteSegment(const Cpp_Selection& item);
 bool SlipSurfaceDeleteSegment(const Cpp_Selection& item);
 bool RadiusDefinitionDeleteSegment(const Cpp_Selection& item);
-bool DistributedLoadDeleteSegment(const Cpp_Selection& item);
 bool IrregularTangentDeleteSegment(const Cpp_Selection& item);
 
 // deletePoint (selection_deletes.cpp).
 bool PolylineDeletePoint(const Cpp_Selection& item);
 bool ReinforcementDeletePoint(const Cpp_Selection& item);
 bool InterpolationDeletePoint(const Cpp_Selection& item);
-bool DistributedLoadDeletePoint(const Cpp_Selection& item);
 bool SlipSurfaceDeletePoint(const Cpp_Selection& item);
 bool SlopeLineDeletePoint(const Cpp_Selection& item);
 bool TangentLineDeletePoint(const Cpp_Selection& item);
@@ -310,7 +297,6 @@ void ReinforcementSetPointXY(const Cpp_Selection& item, double x, double y);
 // wheelEdit (selection_item_edits.cpp).
 bool VariableCrackWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint);
 bool InterpolationWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint);
-bool DistributedLoadWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint);
 bool ReinforcementWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint);
 
 // changeValue (selection_item_edits.cpp).
@@ -332,8 +318,6 @@ std::optional<bool> SlopeLineNudge(Cpp_Selection& item, double dx, double dy, bo
                                    s_tagTypePointXY& to);
 std::optional<bool> InterpolationNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
                                        s_tagTypePointXY& to);
-std::optional<bool> DistributedLoadNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
-                                         s_tagTypePointXY& to);
 std::optional<bool> VariableCrackNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
                                        s_tagTypePointXY& to);
 std::optional<bool> FixedPointNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
@@ -360,8 +344,6 @@ bool SlipSurfaceApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bo
                                    bool& modified);
 bool InterpolationApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                                      bool& modified);
-bool DistributedLoadApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
-                                       bool& modified);
 bool VariableCrackApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                                      bool& modified);
 bool ConstructionCircleApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
@@ -378,7 +360,6 @@ bool ConstructionLineStartAddPointAtEnd(const Cpp_Selection& item);
 bool ProfileLineStartAddPointAtEnd(const Cpp_Selection& item);
 bool PiezometricLineStartAddPointAtEnd(const Cpp_Selection& item);
 bool SlopeLineStartAddPointAtEnd(const Cpp_Selection& item);
-bool DistributedLoadStartAddPointAtEnd(const Cpp_Selection& item);
 bool TangentLineStartAddPointAtEnd(const Cpp_Selection& item);
 bool SlipSurfaceStartAddPointAtEnd(const Cpp_Selection& item);
 bool ReinforcementStartAddPointAtEnd(const Cpp_Selection& item);
@@ -388,14 +369,12 @@ void ConstructionLineStartInsertPoint(const Cpp_Selection& item);
 void ProfileLineStartInsertPoint(const Cpp_Selection& item);
 void PiezometricLineStartInsertPoint(const Cpp_Selection& item);
 void SlopeLineStartInsertPoint(const Cpp_Selection& item);
-void DistributedLoadStartInsertPoint(const Cpp_Selection& item);
 void VariableCrackStartInsertPoint(const Cpp_Selection& item);
 void TangentLineStartInsertPoint(const Cpp_Selection& item);
 void SlipSurfaceStartInsertPoint(const Cpp_Selection& item);
 void ReinforcementStartInsertPoint(const Cpp_Selection& item);
 bool LineItemStartLineDrag(const Cpp_Selection& item, int x, int y);
 bool ReinforcementStartLineDrag(const Cpp_Selection& item, int x, int y);
-bool DistributedLoadStartLineDrag(const Cpp_Selection& item, int x, int y);
 bool TangentLineStartLineDrag(const Cpp_Selection& item, int x, int y);
 bool SlipSurfaceStartLineDrag(const Cpp_Selection& item, int x, int y);
 bool VariableCrackStartLineDrag(const Cpp_Selection& item, int x, int y);
@@ -433,7 +412,6 @@ bool DefinitionTangentPointSnapToPickedItem(Cpp_Selection& item, const s_tagType
 bool DefinitionFixedPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool IrregularTangentSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool InterpolationSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
-bool DistributedLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool FixedPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool CircleCentreSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool GridCornerSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
@@ -450,7 +428,6 @@ std::optional<bool> DefinitionTangentPointMoveToLine(Cpp_Selection& item,
                                                      const s_tagTypePointXY& p);
 std::optional<bool> DefinitionFixedPointMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 std::optional<bool> ReinforcementMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
-std::optional<bool> DistributedLoadMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 std::optional<bool> CircleDefinitionMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 
 // startSplitLine (two_step_edits.cpp).
@@ -470,7 +447,6 @@ void IrregularTangentAnalysisRecord(Cpp_AnalysisComputationData& a, const s_Anal
                                     s_SelectionReferences& r);
 
 // scale: the scaling dialog of the item's diagrams (selection_list_edits.cpp).
-bool DistributedLoadScale();
 bool ReinforcementForceScale();
 
 }  // namespace selection_family

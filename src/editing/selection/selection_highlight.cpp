@@ -122,14 +122,6 @@ void ConstructionCircleHighlight(const Cpp_Selection& item, const RenderContext&
         DrawPointMark(rc, circle->CentreX(), circle->CentreY());
 }
 
-// The normal (38) or shear (39) stresses of an interval.
-void DistributedLoadHighlight(const Cpp_Selection& item, const RenderContext& rc) {
-    const int kind = item.GetType();
-    if (kind != SEL_NORMAL_LOAD_INTERVAL && kind != SEL_SHEAR_LOAD_INTERVAL) return;
-    if (const auto* p = item.Ref1<const Cpp_DistributedLoadPoint>())
-        p->DrawHighlighted(rc, kind == SEL_NORMAL_LOAD_INTERVAL);
-}
-
 // The longitudinal (102) or transverse (104) forces of an interval.
 void ReinforcementHighlight(const Cpp_Selection& item, const RenderContext& rc) {
     const int kind = item.GetType();

@@ -282,13 +282,6 @@ void ComputedCrackInformation(const Cpp_Selection& item, InfoWindowService& info
         ds->Analysis().GetCrack().AddInformation(info, kInfoRoot, item.GetType(), nullptr);
 }
 
-void DistributedLoadInformation(const Cpp_Selection& item, InfoWindowService& info) {
-    if (Cpp_Kliven4DataSet* ds = item.GetDataSet())
-        ds->DistributedLoads(InfoStage(item))
-            ->AddInformation(info, item.GetType(), item.Ref1<const Cpp_DistributedLoadPoint>(),
-                             ds->IsMultiStage());
-}
-
 // The material label and region (68, 72); the points, segments and number labels.
 void ProfileLineInformation(const Cpp_Selection& item, InfoWindowService& info) {
     const int kind = item.GetType();

@@ -156,9 +156,6 @@ bool Cpp_SelectionList::HandleScaleHotKey() const {
 
 namespace selection_family {
 
-bool DistributedLoadScale() {
-    return Cpp_Graphics::EditScaling(Cpp_Graphics::e_LoadScaling::DistributedLoads);
-}
 bool ReinforcementForceScale() {
     return Cpp_Graphics::EditScaling(Cpp_Graphics::e_LoadScaling::ReinforcementForces);
 }

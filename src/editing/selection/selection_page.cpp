@@ -292,34 +292,6 @@ bool SlopeLinePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
     return true;
 }
 
-bool DistributedLoadPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
-    const int kind = item.GetType();
-    const s_Formats& f = page.F();
-    const auto* load = item.Ref1<const Cpp_DistributedLoadPoint>();
-    page.Title(kind == SEL_LOAD_POINT     ? "Distributed Load Point"
-               : kind == SEL_LOAD_SEGMENT ? "Distributed Load Interval"
-               : kind == SEL_NORMAL_LOAD_INTERVAL
-                   ? "Distributed Load Interval - Normal Stress Distribution"
-                   : "Distributed Load Interval - Shear Stress Distribution");
-    if (StageRowS1(item.GetDataSet())) page.Int("Data are for stage:", item.GetStage());
-    if (!load) return true;
-    if (kind == SEL_LOAD_POINT) {
-        page.XY("", load->X(), load->Y(), f.coordinate);
-        page.Value("Normal stress:", f.stress, load->normalStress);
-        page.Value("Shear stress:", f.stress, load->shearStress);
-        return true;
-    }
-    const Cpp_DistributedLoadPoint* second = load->NextPoint();
-    for (const auto& [prefix, p] :
-         {std::pair{"First point - ", load}, std::pair{"Second point - ", second}}) {
-        if (!p) break;
-        page.XY(prefix, p->X(), p->Y(), f.coordinate);
-        page.Value(std::string(prefix) + "Normal stress:", f.stress, p->normalStress);
-        page.Value(std::string(prefix) + "Shear stress:", f.stress, p->shearStress);
-    }
-    return true;
-}
-
 bool ReinforcementPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
     const int kind = item.GetType();
     const s_Formats& f = page.F();

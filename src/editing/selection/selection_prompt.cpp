@@ -327,29 +327,6 @@ void SlopeLinePrompt(const Cpp_Selection& item, std::string& text) {
     }
 }
 
-// ref1 is the load point (the interval's first).
-void DistributedLoadPrompt(const Cpp_Selection& item, std::string& text) {
-    const int kind = item.GetType();
-    const auto* p = item.Ref1<const Cpp_DistributedLoadPoint>();
-    const Cpp_DistributedLoadPoint* q = p ? p->NextPoint() : nullptr;
-    if (kind == SEL_LOAD_POINT && p)
-        text =
-            FormatText("Distributed Load Point - X: %1.2f, Y: %1.2f, Normal: %1.2f, Shear: %1.2f",
-                       p->X(), p->Y(), p->normalStress, p->shearStress);
-    else if (kind == SEL_LOAD_SEGMENT && p && q)
-        text = FormatText("Distributed Load Interval - 1st Pt. X: %1.2f, Y: %1.2f;  2nd Pt. "
-                          "X: %1.2f, Y: %1.2f",
-                          p->X(), p->Y(), q->X(), q->Y());
-    else if (kind == SEL_NORMAL_LOAD_INTERVAL && p && q)
-        text = FormatText("Distributed Load Interval - 1st Pt. Normal Stress: %1.2f, 2nd Pt. "
-                          "Normal Stress: %1.2f",
-                          p->normalStress, q->normalStress);
-    else if (kind == SEL_SHEAR_LOAD_INTERVAL && p && q)
-        text = FormatText("Distributed Load Interval - 1st Pt. Shear Stress: %1.2f, 2nd Pt. "
-                          "Shear Stress: %1.2f",
-                          p->shearStress, q->shearStress);
-}
-
 // ref1 the line, ref2 the point (the interval's first).
 void ReinforcementPrompt(const Cpp_Selection& item, std::string& text) {
     const s_SelectionReferences& r = item.GetItemReferences();

@@ -229,16 +229,6 @@ bool SlopeLineTip(const Cpp_Selection& item, std::string& text) {
     return true;
 }
 
-// Only a load point has a tip.
-bool DistributedLoadTip(const Cpp_Selection& item, std::string& text) {
-    if (item.GetType() != SEL_LOAD_POINT) return false;
-    const auto* p = item.Ref1<const Cpp_DistributedLoadPoint>();
-    if (!p) return false;
-    text = FormatText("Dist. Load\nX: %1.3f, Y: %1.3f\nNormal stress: %1.3f\nShear stress: %1.3f",
-                      p->X(), p->Y(), p->normalStress, p->shearStress);
-    return true;
-}
-
 bool ReinforcementTip(const Cpp_Selection& item, std::string& text) {
     const s_SelectionReferences& r = item.GetItemReferences();
     if (item.GetType() == SEL_REINFORCEMENT_POINT) {

@@ -271,8 +271,6 @@ bool InterpolationNodeTargetExists(const Cpp_Selection& item) {
     return InterpolationSetOf(item) != nullptr;
 }
 
-bool DistributedLoadTargetExists(const Cpp_Selection& item) { return LoadPointIndex(item) >= 0; }
-
 bool VariableCrackTargetExists(const Cpp_Selection& item) { return CrackPointOf(item) != nullptr; }
 
 bool ConstructionCircleTargetExists(const Cpp_Selection& item) {
@@ -352,14 +350,6 @@ bool InterpolationDeleteAll(const Cpp_Selection& item) {
                                                             : 3;
     data->DeleteDataSetsOfKind(kind);
     return true;
-}
-
-bool DistributedLoadDeleteAll(const Cpp_Selection& item) {
-    if (Cpp_DistributedLoadData* loads = DistributedLoadsOf(item)) {
-        loads->DeleteAllPoints();
-        return true;
-    }
-    return false;
 }
 
 bool PiezometricLineDeleteAll(const Cpp_Selection& item) {
@@ -493,22 +483,6 @@ bool RadiusDefinitionDeleteSegment(const Cpp_Selection& item) {
         .RemoveOrEditTangentPoint(RadiusDefinitionOf(item), index);
 }
 
-bool DistributedLoadDeleteSegment(const Cpp_Selection& item) {
-    // As a line's segment: a load of more than three points loses the segment's two end
-    // points, a shorter one goes whole.
-    Cpp_DistributedLoadData* loads = DistributedLoadsOf(item);
-    auto* start = item.Ref1<Cpp_DistributedLoadPoint>();
-    Cpp_DistributedLoadPoint* end = start->NextPoint();
-    if (!end) return false;
-    if (loads->Count() <= 3) {
-        loads->DeleteAllPoints();
-        return true;
-    }
-    loads->DeletePoint(start);
-    loads->DeletePoint(end);
-    return true;
-}
-
 bool IrregularTangentDeleteSegment(const Cpp_Selection& item) {
     int index = 0;
     Cpp_TangentLine* line = TangentLineOf(item, index);
@@ -543,10 +517,6 @@ bool ReinforcementDeletePoint(const Cpp_Selection& item) {
 
 bool InterpolationDeletePoint(const Cpp_Selection& item) {
     return DeleteInterpolationPointAt(item, item.GetItemPosition());
-}
-
-bool DistributedLoadDeletePoint(const Cpp_Selection& item) {
-    return DeleteLoadPointAt(item, item.GetItemPosition());
 }
 
 bool SlipSurfaceDeletePoint(const Cpp_Selection& item) {

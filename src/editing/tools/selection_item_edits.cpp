@@ -326,12 +326,6 @@ std::optional<bool> InterpolationNudge(Cpp_Selection& item, double /*dx*/, doubl
     return std::nullopt;
 }
 
-std::optional<bool> DistributedLoadNudge(Cpp_Selection& item, double /*dx*/, double /*dy*/,
-                                         bool& /*repaint*/, s_tagTypePointXY& to) {
-    MoveLoadPoint(item, to.x, to.y);
-    return std::nullopt;
-}
-
 std::optional<bool> VariableCrackNudge(Cpp_Selection& item, double /*dx*/, double /*dy*/,
                                        bool& repaint, s_tagTypePointXY& to) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
@@ -528,18 +522,6 @@ bool InterpolationApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection
     return true;
 }
 
-bool DistributedLoadApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
-                                       bool& modified) {
-    // The bar's piezometric-line choice, or (a point) its point and stresses; a load taken
-    // from a piezometric line has no points left to select.
-    auto* node = item.Ref1<Cpp_DistributedLoadPoint>();
-    if (!ActiveDistributedLoadBar()) return true;
-    if (DistributedLoadsOf(item)->ApplyBarToSelectedPoint(node, item.GetType() == SEL_LOAD_SEGMENT))
-        modified = repaint = true;
-    if (!node || LoadPointIndex(item) < 0) clearSelection = true;
-    return true;
-}
-
 bool VariableCrackApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
                                      bool& modified) {
     ToolDialogBars& bars = TheToolBars();
@@ -632,13 +614,6 @@ bool InterpolationWheelEdit(const Cpp_Selection& item, int delta, bool /*control
     if (!set || !InterpolationVertexHeld(item)) return false;
     auto* vertex = item.Ref2<Cpp_VERTEX>();
     if (!Cpp_InterpolationTool::WheelChangeValue(*set, vertex, delta)) return false;
-    repaint = true;
-    return true;
-}
-
-bool DistributedLoadWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint) {
-    DistributedLoadsOf(item)->WheelEditSelected(item.Ref1<Cpp_DistributedLoadPoint>(), delta,
-                                                control);
     repaint = true;
     return true;
 }

@@ -197,11 +197,6 @@ bool SlopeLineStartAddPointAtEnd(const Cpp_Selection& item) {
     return true;
 }
 
-bool DistributedLoadStartAddPointAtEnd(const Cpp_Selection& item) {
-    DistributedLoadsOf(item)->StartAddPointAtEnd(item.Ref1<Cpp_DistributedLoadPoint>());
-    return true;
-}
-
 bool TangentLineStartAddPointAtEnd(const Cpp_Selection& item) {
     int index = 0;
     if (Cpp_TangentLine* tangent = TangentLineOf(item, index))
@@ -281,12 +276,6 @@ void PiezometricLineStartInsertPoint(const Cpp_Selection& item) {
 // The slope's bar is left alone.
 void SlopeLineStartInsertPoint(const Cpp_Selection& item) { InsertOnLineSegment(item); }
 
-void DistributedLoadStartInsertPoint(const Cpp_Selection& item) {
-    if (item.GetType() != SEL_LOAD_SEGMENT) return;
-    DistributedLoadsOf(item)->StartInsertPoint(item.Ref1<Cpp_DistributedLoadPoint>());
-    if (ActiveDistributedLoadBar()) TheToolBars().distributedLoad.SetEntryOption(4);
-}
-
 void VariableCrackStartInsertPoint(const Cpp_Selection& item) {
     const int kind = item.GetType();
     if (kind != SEL_VARIABLE_CRACK_SEGMENT && kind != SEL_VARIABLE_WATER_SEGMENT) return;
@@ -330,12 +319,6 @@ bool ReinforcementStartLineDrag(const Cpp_Selection& item, int x, int y) {
     if (item.TargetExists())
         Cpp_ReinforcementLineList::StartDragPoint(ReinforcementLineOf(item),
                                                   ReinforcementPointOf(item), x, y);
-    return true;
-}
-
-bool DistributedLoadStartLineDrag(const Cpp_Selection& item, int x, int y) {
-    if (item.GetType() != SEL_LOAD_POINT) return false;
-    DistributedLoadsOf(item)->StartDragPoint(x, y, item.Ref1<Cpp_DistributedLoadPoint>());
     return true;
 }
 

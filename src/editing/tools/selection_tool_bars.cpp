@@ -213,28 +213,6 @@ bool InterpolationPointBar(const Cpp_Selection& item) {
 
 bool InterpolationNodeBar(const Cpp_Selection& /*item*/) { return false; }
 
-bool LoadPointBar(const Cpp_Selection& item) {
-    ToolDialogBars& bars = TheToolBars();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    ShowToolBar(BarDistributedLoad, true, 2);
-    if (const auto* load = r.ref1.Get<const Cpp_DistributedLoadPoint>())
-        bars.distributedLoad.SetLoadData(load->X(), load->Y(), load->normalStress,
-                                         load->shearStress);
-    if (ds)
-        if (const Cpp_DistributedLoadData* loads = ds->DistributedLoads(item.GetStage()))
-            bars.distributedLoad.EnableForPiezometricLine(loads->UsesPiezometricLine(),
-                                                          loads->PiezometricLineNumber());
-    return true;
-}
-
-bool LoadSegmentBar(const Cpp_Selection& /*item*/) {
-    ToolDialogBars& bars = TheToolBars();
-    ShowToolBar(BarDistributedLoad, true, 3);
-    bars.distributedLoad.SetLoadData(0, 0, 0, 0);
-    return true;
-}
-
 bool ReinforcementBar(const Cpp_Selection& item) {
     ToolDialogBars& bars = TheToolBars();
     const s_SelectionReferences& r = item.GetItemReferences();

@@ -243,11 +243,6 @@ std::optional<bool> ReinforcementMoveToLine(Cpp_Selection& item, const s_tagType
     return std::nullopt;
 }
 
-std::optional<bool> DistributedLoadMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
-    MoveLoadPoint(item, p.x, p.y);
-    return std::nullopt;
-}
-
 std::optional<bool> CircleDefinitionMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
     SetCentre(*item.GetDataSet(), p.x, p.y);
     item.EditItemReferences().x = p.x;
@@ -336,10 +331,6 @@ bool IrregularTangentSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointX
 
 bool InterpolationSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
     return MoveInterpolationPoint(item, point.x, point.y);
-}
-
-bool DistributedLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
-    return MoveLoadPoint(item, point.x, point.y);
 }
 
 bool FixedPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
