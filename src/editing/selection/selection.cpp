@@ -332,33 +332,6 @@ void SlopeLineName(const Cpp_Selection& item, std::string& text) {
         Format(text, "Slope line segment %1ld", point);
 }
 
-void ReinforcementPointName(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const auto* point = r.ref2.Get<const Cpp_ReinforcementPoint>();
-    if (!point) return;
-    Format(text,
-           "Reinforce. point %1ld, Line %1ld - X: %1.2f, Y: %1.2f, F(Long): %1.2e, "
-           "F(Trans): %1.2e",
-           static_cast<long>(point->Number()), NumberOfLine(r.ref1), point->X(), point->Y(),
-           point->longitudinalForce, point->transverseForce);
-}
-
-void ReinforcementIntervalName(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    Format(text, "Reinforce. line %1ld (interval %1ld)", NumberOfLine(r.ref1),
-           NumberOfNode(r.ref2));
-}
-
-void LongitudinalForceName(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    Format(text, "Long. rein. force interval %1ld", NumberOfLine(r.ref1));
-}
-
-void TransverseForceName(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    Format(text, "Trans. rein. force interval %1ld", NumberOfLine(r.ref1));
-}
-
 // The kinds without a fixed name: the centre and the grid corner, named by the analysis mode.
 void CircleDefinitionName(const Cpp_Selection& item, std::string& text) {
     const Cpp_Kliven4DataSet* ds = item.GetDataSet();

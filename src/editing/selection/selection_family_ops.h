@@ -44,10 +44,6 @@ void PiezometricLabelName(const Cpp_Selection& item, std::string& text);
 void ConstructionLineName(const Cpp_Selection& item, std::string& text);
 void ConstructionCircleName(const Cpp_Selection& item, std::string& text);
 void SlopeLineName(const Cpp_Selection& item, std::string& text);
-void ReinforcementPointName(const Cpp_Selection& item, std::string& text);
-void ReinforcementIntervalName(const Cpp_Selection& item, std::string& text);
-void LongitudinalForceName(const Cpp_Selection& item, std::string& text);
-void TransverseForceName(const Cpp_Selection& item, std::string& text);
 void CircleDefinitionName(const Cpp_Selection& item, std::string& text);
 void SlipSurfaceName(const Cpp_Selection& item, std::string& text);
 void RadiusDefinitionName(const Cpp_Selection& item, std::string& text);
@@ -75,7 +71,6 @@ void PiezometricLabelPrompt(const Cpp_Selection& item, std::string& text);
 void ConstructionLinePrompt(const Cpp_Selection& item, std::string& text);
 void ConstructionCirclePrompt(const Cpp_Selection& item, std::string& text);
 void SlopeLinePrompt(const Cpp_Selection& item, std::string& text);
-void ReinforcementPrompt(const Cpp_Selection& item, std::string& text);
 void FixedPointPrompt(const Cpp_Selection& item, std::string& text);
 void HorizontalTangentPrompt(const Cpp_Selection& item, std::string& text);
 void PrescribedRadiusPrompt(const Cpp_Selection& item, std::string& text);
@@ -103,7 +98,6 @@ bool PiezometricLineTip(const Cpp_Selection& item, std::string& text);
 bool ConstructionLineTip(const Cpp_Selection& item, std::string& text);
 bool ConstructionCircleTip(const Cpp_Selection& item, std::string& text);
 bool SlopeLineTip(const Cpp_Selection& item, std::string& text);
-bool ReinforcementTip(const Cpp_Selection& item, std::string& text);
 bool CircleDefinitionTip(const Cpp_Selection& item, std::string& text);
 bool SlipSurfaceTip(const Cpp_Selection& item, std::string& text);
 bool InterpolationTip(const Cpp_Selection& item, std::string& text);
@@ -113,7 +107,6 @@ bool ResultsTip(const Cpp_Selection& item, std::string& text);
 void ProfileLineHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void PiezometricLineHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void ConstructionCircleHighlight(const Cpp_Selection& item, const RenderContext& rc);
-void ReinforcementHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void CircleDefinitionHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void SlipSurfaceHighlight(const Cpp_Selection& item, const RenderContext& rc);
 void IrregularTangentHighlight(const Cpp_Selection& item, const RenderContext& rc);
@@ -185,8 +178,6 @@ bool EffectiveStressPage(const Cpp_Selection& item, selection_page::Page& page,
 bool SlicePage(const Cpp_Selection& item, selection_page::Page& page, Cpp_NameValueList& list);
 bool SliceBoundaryPage(const Cpp_Selection& item, selection_page::Page& page,
                        Cpp_NameValueList& list);
-bool ReinforcementPage(const Cpp_Selection& item, selection_page::Page& page,
-                       Cpp_NameValueList& list);
 bool RadiusDefinitionPage(const Cpp_Selection& item, selection_page::Page& page,
                           Cpp_NameValueList& list);
 bool VariableCrackPage(const Cpp_Selection& item, selection_page::Page& page,
@@ -202,7 +193,6 @@ void ComputedCrackInformation(const Cpp_Selection& item, platform::InfoWindowSer
 void ProfileLineInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
 void PiezometricLineInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
 void InterpolationInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
-void ReinforcementInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
 
 // The tool dialog bars (selection_tool_bars.cpp).
 bool ConstructionPointBar(const Cpp_Selection& item);
@@ -214,7 +204,6 @@ bool SlopePointBar(const Cpp_Selection& item);
 bool SlopeSegmentBar(const Cpp_Selection& item);
 bool InterpolationPointBar(const Cpp_Selection& item);
 bool InterpolationNodeBar(const Cpp_Selection& item);
-bool ReinforcementBar(const Cpp_Selection& item);
 bool NoncircularPointBar(const Cpp_Selection& item);
 bool SlipSurfaceSegmentBar(const Cpp_Selection& item);
 bool VariableCrackBar(const Cpp_Selection& item);
@@ -244,13 +233,11 @@ bool ConstructionLineDeleteAll(const Cpp_Selection& item);
 bool InterpolationDeleteAll(const Cpp_Selection& item);
 bool PiezometricLineDeleteAll(const Cpp_Selection& item);
 bool RadiusDefinitionDeleteAll(const Cpp_Selection& item);
-bool ReinforcementDeleteAll(const Cpp_Selection& item);
 
 // deleteEntireLine (selection_deletes.cpp).
 bool ConstructionLineDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 bool ProfileLineDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 bool PiezometricLineDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
-bool ReinforcementDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 bool RadiusDefinitionDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 bool SlipSurfaceDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 bool SlopeLineDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
@@ -260,7 +247,6 @@ bool IrregularTangentDeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 bool ConstructionLineDeleteSegment(const Cpp_Selection& item);
 bool ProfileLineDeleteSegment(const Cpp_Selection& item);
 bool PiezometricLineDeleteSegment(const Cpp_Selection& item);
-bool ReinforcementDeleteSegment(const Cpp_Selection& item);
 bool SlopeLineDeleteSegment(const Cpp_Selection& item);
 bool SlipSurfaceDeleteSegment(const Cpp_Selection& item);
 bool RadiusDefinitionDeleteSegment(const Cpp_Selection& item);
@@ -268,7 +254,6 @@ bool IrregularTangentDeleteSegment(const Cpp_Selection& item);
 
 // deletePoint (selection_deletes.cpp).
 bool PolylineDeletePoint(const Cpp_Selection& item);
-bool ReinforcementDeletePoint(const Cpp_Selection& item);
 bool InterpolationDeletePoint(const Cpp_Selection& item);
 bool SlipSurfaceDeletePoint(const Cpp_Selection& item);
 bool SlopeLineDeletePoint(const Cpp_Selection& item);
@@ -284,7 +269,6 @@ bool ProfileLineMoveToXY(const Cpp_Selection& item, double x, double y);
 bool RadiusDefinitionMoveToXY(const Cpp_Selection& item, double x, double y);
 bool SlopeLineMoveToXY(const Cpp_Selection& item, double x, double y);
 bool IrregularTangentMoveToXY(const Cpp_Selection& item, double x, double y);
-bool ReinforcementMoveToXY(const Cpp_Selection& item, double x, double y);
 bool InterpolationMoveToXY(const Cpp_Selection& item, double x, double y);
 bool VariableCrackMoveToXY(const Cpp_Selection& item, double x, double y);
 
@@ -292,12 +276,10 @@ bool VariableCrackMoveToXY(const Cpp_Selection& item, double x, double y);
 void ConstructionLineSetPointXY(const Cpp_Selection& item, double x, double y);
 void PiezometricLineSetPointXY(const Cpp_Selection& item, double x, double y);
 void ProfileLineSetPointXY(const Cpp_Selection& item, double x, double y);
-void ReinforcementSetPointXY(const Cpp_Selection& item, double x, double y);
 
 // wheelEdit (selection_item_edits.cpp).
 bool VariableCrackWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint);
 bool InterpolationWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint);
-bool ReinforcementWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint);
 
 // changeValue (selection_item_edits.cpp).
 bool GridCornerChangeValue(const Cpp_Selection& item, int x, int y);
@@ -334,8 +316,6 @@ bool ProfileLineApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bo
                                    bool& modified);
 bool PiezometricLineApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                                        bool& modified);
-bool ReinforcementApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
-                                     bool& modified);
 bool ConstructionLineApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
                                         bool& modified);
 bool SlopeLineApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
@@ -362,7 +342,6 @@ bool PiezometricLineStartAddPointAtEnd(const Cpp_Selection& item);
 bool SlopeLineStartAddPointAtEnd(const Cpp_Selection& item);
 bool TangentLineStartAddPointAtEnd(const Cpp_Selection& item);
 bool SlipSurfaceStartAddPointAtEnd(const Cpp_Selection& item);
-bool ReinforcementStartAddPointAtEnd(const Cpp_Selection& item);
 
 // startInsertPoint, startLineDrag (selection_line_commands.cpp).
 void ConstructionLineStartInsertPoint(const Cpp_Selection& item);
@@ -372,9 +351,7 @@ void SlopeLineStartInsertPoint(const Cpp_Selection& item);
 void VariableCrackStartInsertPoint(const Cpp_Selection& item);
 void TangentLineStartInsertPoint(const Cpp_Selection& item);
 void SlipSurfaceStartInsertPoint(const Cpp_Selection& item);
-void ReinforcementStartInsertPoint(const Cpp_Selection& item);
 bool LineItemStartLineDrag(const Cpp_Selection& item, int x, int y);
-bool ReinforcementStartLineDrag(const Cpp_Selection& item, int x, int y);
 bool TangentLineStartLineDrag(const Cpp_Selection& item, int x, int y);
 bool SlipSurfaceStartLineDrag(const Cpp_Selection& item, int x, int y);
 bool VariableCrackStartLineDrag(const Cpp_Selection& item, int x, int y);
@@ -394,7 +371,6 @@ bool ConstructionLineMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool SlipSurfaceMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool PiezometricLineMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool ProfileLineMoveByDistance(Cpp_Selection& item, bool& repaint);
-bool ReinforcementMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool SlopeLineMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool IrregularTangentMoveByDistance(Cpp_Selection& item, bool& repaint);
 bool DefinitionTangentPointMoveByDistance(Cpp_Selection& item, bool& repaint);
@@ -406,7 +382,6 @@ bool ConstructionLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointX
 bool SlipSurfaceSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool PiezometricLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool ProfileLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
-bool ReinforcementSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool SlopeLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool DefinitionTangentPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 bool DefinitionFixedPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
@@ -427,14 +402,12 @@ std::optional<bool> IrregularTangentMoveToLine(Cpp_Selection& item, const s_tagT
 std::optional<bool> DefinitionTangentPointMoveToLine(Cpp_Selection& item,
                                                      const s_tagTypePointXY& p);
 std::optional<bool> DefinitionFixedPointMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
-std::optional<bool> ReinforcementMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 std::optional<bool> CircleDefinitionMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 
 // startSplitLine (two_step_edits.cpp).
 void ConstructionSegmentStartSplitLine(const Cpp_Selection& item, bool splitter);
 void PiezometricSegmentStartSplitLine(const Cpp_Selection& item, bool splitter);
 void ProfileSegmentStartSplitLine(const Cpp_Selection& item, bool splitter);
-void ReinforcementIntervalStartSplitLine(const Cpp_Selection& item, bool splitter);
 
 // analysisRecord (hit_test.cpp).
 void CircleDefinitionAnalysisRecord(Cpp_AnalysisComputationData& a, const s_AnalysisHit& hit,
@@ -445,8 +418,5 @@ void RadiusDefinitionAnalysisRecord(Cpp_AnalysisComputationData& a, const s_Anal
                                     s_SelectionReferences& r);
 void IrregularTangentAnalysisRecord(Cpp_AnalysisComputationData& a, const s_AnalysisHit& hit,
                                     s_SelectionReferences& r);
-
-// scale: the scaling dialog of the item's diagrams (selection_list_edits.cpp).
-bool ReinforcementForceScale();
 
 }  // namespace selection_family

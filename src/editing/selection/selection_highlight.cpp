@@ -122,14 +122,6 @@ void ConstructionCircleHighlight(const Cpp_Selection& item, const RenderContext&
         DrawPointMark(rc, circle->CentreX(), circle->CentreY());
 }
 
-// The longitudinal (102) or transverse (104) forces of an interval.
-void ReinforcementHighlight(const Cpp_Selection& item, const RenderContext& rc) {
-    const int kind = item.GetType();
-    if (kind != SEL_LONGITUDINAL_FORCE && kind != SEL_TRANSVERSE_FORCE) return;
-    if (const auto* p = item.Ref2<const Cpp_ReinforcementPoint>())
-        p->DrawHighlighted(rc, kind == SEL_LONGITUDINAL_FORCE);
-}
-
 // The initial circle (53) and the search grid (48).
 void CircleDefinitionHighlight(const Cpp_Selection& item, const RenderContext& rc) {
     platform::DeviceContext& dc = rc.Dc();

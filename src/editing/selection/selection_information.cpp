@@ -312,13 +312,6 @@ void InterpolationInformation(const Cpp_Selection& item, InfoWindowService& info
                                     r.ref3.Get<const Cpp_Triangle>());
 }
 
-void ReinforcementInformation(const Cpp_Selection& item, InfoWindowService& info) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    if (r.ref1)
-        r.ref1.Get<const Cpp_ReinforcementLine>()->AddInformation(
-            info, r.ref2.Get<const Cpp_ReinforcementPoint>(), item.GetType());
-}
-
 }  // namespace selection_family
 
 void ToggleInformationWindowForSelection(Cpp_SelectionList& list) {

@@ -292,43 +292,6 @@ bool SlopeLinePage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
     return true;
 }
 
-bool ReinforcementPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
-    const int kind = item.GetType();
-    const s_Formats& f = page.F();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const auto* line = r.ref1.Get<const Cpp_ReinforcementLine>();
-    const auto* point = r.ref2.Get<const Cpp_ReinforcementPoint>();
-    page.Title(kind == SEL_REINFORCEMENT_POINT      ? "Point on Reinforcement Line"
-               : kind == SEL_REINFORCEMENT_INTERVAL ? "Reinforcement Line Segment"
-               : kind == SEL_LONGITUDINAL_FORCE
-                   ? "Reinforcement Line Segment - Longitudinal Force Distribution"
-                   : "Reinforcement Line Segment - TRansverse Force Distribution");
-    if (!line) return true;
-    page.Int("Line number:", line->GetNumber());
-    if (kind == SEL_REINFORCEMENT_POINT && point) page.Int("Point number:", point->Number());
-    if (line->GetForceOption() == Cpp_ReinforcementLine::ForcesOnSidesAndBase)
-        page.Text("Method of force application:", "To interslice boundaries and slip surface");
-    else if (line->GetForceOption() == Cpp_ReinforcementLine::ForcesOnBaseOnly)
-        page.Text("Method of force application:", "To slip surface only");
-    page.Value("Maximum  rotation of reinforcement (degrees):", f.angle, line->GetAngle());
-    if (!point) return true;
-    if (kind == SEL_REINFORCEMENT_POINT) {
-        page.XY("", point->X(), point->Y(), f.coordinate);
-        page.Value("Longitudinal force:", f.force, point->longitudinalForce);
-        page.Value("Transverse force:", f.force, point->transverseForce);
-        return true;
-    }
-    const Cpp_ReinforcementPoint* second = point->NextPoint();
-    for (const auto& [prefix, p] :
-         {std::pair{"First point - ", point}, std::pair{"Second point - ", second}}) {
-        if (!p) break;
-        page.XY(prefix, p->X(), p->Y(), f.coordinate);
-        page.Value(std::string(prefix) + "Longitudinal force:", f.force, p->longitudinalForce);
-        page.Value(std::string(prefix) + "Transverse force:", f.force, p->transverseForce);
-    }
-    return true;
-}
-
 bool PrescribedRadiusPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
     const s_Formats& f = page.F();
     const s_SelectionReferences& r = item.GetItemReferences();

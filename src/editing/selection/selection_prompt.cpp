@@ -327,36 +327,6 @@ void SlopeLinePrompt(const Cpp_Selection& item, std::string& text) {
     }
 }
 
-// ref1 the line, ref2 the point (the interval's first).
-void ReinforcementPrompt(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const int kind = item.GetType();
-    if (kind == SEL_REINFORCEMENT_POINT) {
-        if (const auto* p = r.ref2.Get<const Cpp_ReinforcementPoint>())
-            text = FormatText("Reinforcement Point %1ld, Line %1ld - X: %1.2f, Y: %1.2f, "
-                              "F(Long): %1.2e, F(Trans): %1.2e",
-                              static_cast<long>(p->Number()), LineNumber(r.ref1), p->X(), p->Y(),
-                              p->longitudinalForce, p->transverseForce);
-        return;
-    }
-    if (kind == SEL_REINFORCEMENT_INTERVAL) {
-        if (const auto* line = r.ref1.Get<const Cpp_ReinforcementLine>())
-            text = FormatText("Reinforcement Line %1ld - Max. rotation (degs.): %1.2f, Option: %1d",
-                              LineNumber(line), line->GetAngle(), line->GetForceOption());
-        return;
-    }
-    const auto* p = r.ref2.Get<const Cpp_ReinforcementPoint>();
-    const Cpp_ReinforcementPoint* q = p ? p->NextPoint() : nullptr;
-    if (!p || !q) return;
-    text = kind == SEL_LONGITUDINAL_FORCE
-               ? FormatText("Reinforcement Line %1ld - Long. Force (1st Pt.): %1.2f, Long. "
-                            "Force (2nd Pt.): %1.2f",
-                            LineNumber(r.ref1), p->longitudinalForce, q->longitudinalForce)
-               : FormatText("Reinforcement Line %1ld - Trans. Force (1st Pt.): %1.2f, Trans. "
-                            "Force (2nd Pt.): %1.2f",
-                            LineNumber(r.ref1), p->transverseForce, q->transverseForce);
-}
-
 // The analysis and search definitions.
 void FixedPointPrompt(const Cpp_Selection& item, std::string& text) {
     const s_SelectionReferences& r = item.GetItemReferences();

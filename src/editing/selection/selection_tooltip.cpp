@@ -89,19 +89,6 @@ bool InterpolationTipText(int kind, const s_SelectionReferences& r, std::string&
 }
 #pragma GCC diagnostic pop
 
-std::string ReinforcementIntervalTip(const Cpp_ReinforcementLine* line, const Cpp_PointXY& p,
-                                     const Cpp_PointXY& q) {
-    const double dx = q.X() - p.X(), dy = q.Y() - p.Y();
-    const std::string description = DescriptionLine(line);
-    if (dx == 0)
-        return FormatText("Reinf. line no. %1d\n%s\nSegment no. %1d\nSegment is vertical",
-                          static_cast<int>(LineNumber(line)), description.c_str(), p.Number());
-    return FormatText(
-        "Reinf. line no. %1d\n%s\nSegment no. %1d\nSlope dy/dx: %1.3f\nSlope (degrees): %1.2f",
-        static_cast<int>(LineNumber(line)), description.c_str(), p.Number(), dy / dx,
-        std::atan(dy / dx) * kDegreesPerRadian);
-}
-
 std::string NoncircularPointTip(int mode, const Cpp_NoncircularShearSurfacePoint& p) {
     if (mode == 1)
         return FormatText("Noncircular slip surface\nPoint No. %1d\nX: %1.3f, Y: %1.3f", p.Number(),
@@ -226,24 +213,6 @@ bool SlopeLineTip(const Cpp_Selection& item, std::string& text) {
                    : FormatText("Slope Line\nSegment %1d\nSlope (dy/dx):%1.3f\nSlope "
                                 "(degrees): %1.2f",
                                 point->Number(), dy / dx, std::atan(dy / dx) * kDegreesPerRadian);
-    return true;
-}
-
-bool ReinforcementTip(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    if (item.GetType() == SEL_REINFORCEMENT_POINT) {
-        const auto* p = r.ref2.Get<const Cpp_ReinforcementPoint>();
-        if (!p) return false;
-        text = FormatText("Reinf. point no. %1d\nLine No. %1d\nX: %1.3f, Y: %1.3f\nLong. force: "
-                          "%1.2f\nTrans. force: %1.3f",
-                          p->Number(), static_cast<int>(LineNumber(r.ref1)), p->X(), p->Y(),
-                          p->longitudinalForce, p->transverseForce);
-        return true;
-    }
-    const Cpp_PointXY* point = TipPointOf(item);
-    const Cpp_PointXY* next = TipNextOf(point);
-    if (!point || !next) return false;
-    text = ReinforcementIntervalTip(r.ref1.Get<const Cpp_ReinforcementLine>(), *point, *next);
     return true;
 }
 

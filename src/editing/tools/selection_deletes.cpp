@@ -367,13 +367,6 @@ bool RadiusDefinitionDeleteAll(const Cpp_Selection& item) {
     return true;
 }
 
-bool ReinforcementDeleteAll(const Cpp_Selection& item) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    if (!ds) return false;
-    ds->ReinforcementLines()->DeleteAllLines();
-    return true;
-}
-
 }  // namespace selection_family
 
 bool Cpp_Selection::DeleteEntireLine(bool& repaint) const {
@@ -395,12 +388,6 @@ bool ProfileLineDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
 
 bool PiezometricLineDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
     return LineListOf(item)->RemoveLine(LineOf(item));
-}
-
-bool ReinforcementDeleteEntireLine(const Cpp_Selection& item, bool& repaint) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    repaint = true;
-    return ds->ReinforcementLines()->DeleteLine(LineOf(item));
 }
 
 bool RadiusDefinitionDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
@@ -447,10 +434,6 @@ bool ProfileLineDeleteSegment(const Cpp_Selection& item) {
 }
 
 bool PiezometricLineDeleteSegment(const Cpp_Selection& item) {
-    return LineListOf(item)->DeleteSegment(LineOf(item), PointOf(item));
-}
-
-bool ReinforcementDeleteSegment(const Cpp_Selection& item) {
     return LineListOf(item)->DeleteSegment(LineOf(item), PointOf(item));
 }
 
@@ -508,11 +491,6 @@ bool PolylineDeletePoint(const Cpp_Selection& item) {
     const bool done = LineListOf(item)->DeletePoint(line, PointOf(item));
     if (LineListOf(item)->IndexOf(line) >= 0) line->NumberPoints();
     return done;
-}
-
-bool ReinforcementDeletePoint(const Cpp_Selection& item) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    return ds->ReinforcementLines()->DeletePoint(LineOf(item), PointOf(item));
 }
 
 bool InterpolationDeletePoint(const Cpp_Selection& item) {

@@ -205,11 +205,6 @@ bool IrregularTangentMoveToXY(const Cpp_Selection& item, double x, double y) {
     return MoveLinePoint(item, x, y);
 }
 
-bool ReinforcementMoveToXY(const Cpp_Selection& item, double x, double y) {
-    MoveLinePoint(item, x, y);
-    return false;
-}
-
 bool InterpolationMoveToXY(const Cpp_Selection& item, double x, double y) {
     return MoveInterpolationPoint(item, x, y);
 }
@@ -236,10 +231,6 @@ void PiezometricLineSetPointXY(const Cpp_Selection& item, double x, double y) {
 }
 
 void ProfileLineSetPointXY(const Cpp_Selection& item, double x, double y) {
-    if (Cpp_PointXY* point = PointOf(item)) point->Set(x, y);
-}
-
-void ReinforcementSetPointXY(const Cpp_Selection& item, double x, double y) {
     if (Cpp_PointXY* point = PointOf(item)) point->Set(x, y);
 }
 
@@ -439,32 +430,6 @@ bool PiezometricLineApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelecti
     return true;
 }
 
-bool ReinforcementApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
-                                     bool& modified) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    auto* line = LineOf<Cpp_ReinforcementLine>(item);
-    CmDialogBarReinforcementTool* bar = ActiveReinforcementBar();
-    int number = 0;
-    if (!bar || !bar->GetLineNumber(number)) return true;
-    if (NumberTakenByOther(*ds->ReinforcementLines(), line, number)) {
-        ShowDuplicateNumber("Reinforcement", number);
-        bar->SetLineNumber(line->GetNumber());
-        return false;
-    }
-    if (item.GetType() == SEL_REINFORCEMENT_INTERVAL) {
-        modified = number != line->GetNumber();
-        line->SetNumber(number);
-    } else {
-        Cpp_ReinforcementLineList::AssignPointValues(line, PointOf<Cpp_ReinforcementPoint>(item),
-                                                     modified);
-        // The largest force over every data set sets the diagrams' scale again.
-        Cpp_ReinforcementLineList::SetLargestForce(Cpp_Kliven4Data::MaximumReinforcementForce());
-        Cpp_ReinforcementLineList::ComputeForceScale(GetUnitSystem());
-    }
-    repaint = modified;
-    return true;
-}
-
 bool ConstructionLineApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/,
                                         bool& repaint, bool& modified) {
     ToolDialogBars& bars = TheToolBars();
@@ -614,18 +579,6 @@ bool InterpolationWheelEdit(const Cpp_Selection& item, int delta, bool /*control
     if (!set || !InterpolationVertexHeld(item)) return false;
     auto* vertex = item.Ref2<Cpp_VERTEX>();
     if (!Cpp_InterpolationTool::WheelChangeValue(*set, vertex, delta)) return false;
-    repaint = true;
-    return true;
-}
-
-bool ReinforcementWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint) {
-    // Ctrl turns the transverse force.
-    if (!Cpp_ReinforcementLineList::WheelChangeSelectedForce(LineOf<Cpp_ReinforcementLine>(item),
-                                                             PointOf<Cpp_ReinforcementPoint>(item),
-                                                             delta, control))
-        return false;
-    Cpp_ReinforcementLineList::SetLargestForce(Cpp_Kliven4Data::MaximumReinforcementForce());
-    Cpp_ReinforcementLineList::ComputeForceScale(GetUnitSystem());
     repaint = true;
     return true;
 }

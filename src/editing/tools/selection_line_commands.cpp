@@ -108,12 +108,6 @@ bool KeepsOwnPoints(int kind) { return SelectionKindHas(kind, selection_flags::k
 // its segments).
 bool RedrawsAll(int kind) { return kind == SEL_SLIP_SURFACE_SEGMENT; }
 
-Cpp_ReinforcementLine* ReinforcementLineOf(const Cpp_Selection& item) {
-    return LineOf<Cpp_ReinforcementLine>(item);
-}
-Cpp_ReinforcementPoint* ReinforcementPointOf(const Cpp_Selection& item) {
-    return PointOf<Cpp_ReinforcementPoint>(item);
-}
 s_DrawAttributesType ReinforcementAttributes() {
     s_DrawAttributesType attributes;
     Cpp_ReinforcementLineList::GetDisplayAttributes(attributes);
@@ -211,12 +205,6 @@ bool SlipSurfaceStartAddPointAtEnd(const Cpp_Selection& item) {
     return true;
 }
 
-bool ReinforcementStartAddPointAtEnd(const Cpp_Selection& item) {
-    Cpp_ReinforcementLineList::StartAddPointAtEnd(ReinforcementLineOf(item),
-                                                  ReinforcementPointOf(item));
-    return true;
-}
-
 }  // namespace selection_family
 
 bool Cpp_Selection::StartInsertPoint() const {
@@ -303,23 +291,9 @@ void SlipSurfaceStartInsertPoint(const Cpp_Selection& item) {
         if (CmDialogBarNoncircularTool* bar = ActiveNoncircularBar()) bar->SetEntryOption(4);
 }
 
-void ReinforcementStartInsertPoint(const Cpp_Selection& item) {
-    if (item.GetType() != SEL_REINFORCEMENT_INTERVAL) return;
-    Cpp_ReinforcementLineList::StartInsertPoint(ReinforcementLineOf(item),
-                                                ReinforcementPointOf(item));
-}
-
 // The lines held as line and point node: construction, profile, piezometric and slope lines.
 bool LineItemStartLineDrag(const Cpp_Selection& item, int x, int y) {
     return DragLineItem(item, x, y);
-}
-
-bool ReinforcementStartLineDrag(const Cpp_Selection& item, int x, int y) {
-    if (item.GetType() != SEL_REINFORCEMENT_POINT) return false;
-    if (item.TargetExists())
-        Cpp_ReinforcementLineList::StartDragPoint(ReinforcementLineOf(item),
-                                                  ReinforcementPointOf(item), x, y);
-    return true;
 }
 
 // The points of the circle's irregular tangent line and of a radius definition's.

@@ -213,22 +213,6 @@ bool InterpolationPointBar(const Cpp_Selection& item) {
 
 bool InterpolationNodeBar(const Cpp_Selection& /*item*/) { return false; }
 
-bool ReinforcementBar(const Cpp_Selection& item) {
-    ToolDialogBars& bars = TheToolBars();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const int kind = item.GetType();
-    const auto* line = r.ref1.Get<const Cpp_Line>();
-    const bool isPoint = kind == SEL_REINFORCEMENT_POINT;
-    ShowToolBar(BarReinforcement, true, isPoint ? 2 : 3);
-    if (line) bars.reinforcement.SetLineNumber(line->GetNumber());
-    const auto* p = isPoint ? r.ref2.Get<const Cpp_ReinforcementPoint>() : nullptr;
-    if (p)
-        bars.reinforcement.SetPointData(p->X(), p->Y(), p->longitudinalForce, p->transverseForce);
-    else
-        bars.reinforcement.SetPointData(0, 0, 0, 0);
-    return true;
-}
-
 bool NoncircularPointBar(const Cpp_Selection& item) {
     ToolDialogBars& bars = TheToolBars();
     const s_SelectionReferences& r = item.GetItemReferences();

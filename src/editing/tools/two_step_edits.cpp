@@ -125,12 +125,6 @@ bool ProfileLineMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
     return MoveLinePoint(item, p.x, p.y);
 }
 
-bool ReinforcementMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
-    s_tagTypePointXY p = item.GetItemPosition();
-    if (!ApplyPendingMoveToPoint(p)) return false;
-    return MoveLinePoint(item, p.x, p.y);
-}
-
 bool SlopeLineMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
     s_tagTypePointXY p = item.GetItemPosition();
     if (!ApplyPendingMoveToPoint(p)) return false;
@@ -238,11 +232,6 @@ std::optional<bool> DefinitionFixedPointMoveToLine(Cpp_Selection& item, const s_
     return std::nullopt;
 }
 
-std::optional<bool> ReinforcementMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
-    MoveLinePoint(item, p.x, p.y);
-    return std::nullopt;
-}
-
 std::optional<bool> CircleDefinitionMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
     SetCentre(*item.GetDataSet(), p.x, p.y);
     item.EditItemReferences().x = p.x;
@@ -300,10 +289,6 @@ bool PiezometricLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY
 }
 
 bool ProfileLineSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
-    return MoveLinePoint(item, point.x, point.y);
-}
-
-bool ReinforcementSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
     return MoveLinePoint(item, point.x, point.y);
 }
 
@@ -578,11 +563,6 @@ void ProfileSegmentStartSplitLine(const Cpp_Selection& item, bool splitter) {
                                  PointOf(item), splitter);
     SetCursorMode(CursorModeSplitProfileLine);
     if (!splitter) TheToolBars().profile.SetEntryOption(4);
-}
-
-// A reinforcement line is not split: the step only waits for the click that ends it.
-void ReinforcementIntervalStartSplitLine(const Cpp_Selection& /*item*/, bool /*splitter*/) {
-    SetCursorMode(CursorModeSplitReinforcementLine);
 }
 
 }  // namespace selection_family
