@@ -1,6 +1,8 @@
 // Moving a selected item to a point, nudging it with the arrow keys, giving it the values typed
 // into its tool bar and turning the wheel over it.
 
+#include "editing/tools/selection_item_edits.h"
+
 #include "analysis/analysis_computation_data.h"
 #include "analysis/fixed_search_grid.h"
 #include "analysis/noncircular_shear_surface.h"
@@ -23,7 +25,6 @@
 #include "editing/tools/nail_geogrid_tools.h"
 #include "editing/tools/radius_tool.h"
 #include "editing/tools/search_grid_tool.h"
-#include "editing/tools/selection_item_edits.h"
 #include "graphics/graphics.h"
 #include "loads/distributed_load_data.h"
 #include "loads/geogrid_data.h"

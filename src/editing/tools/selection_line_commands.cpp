@@ -129,11 +129,13 @@ bool EditTargetOf(const Cpp_Selection& item, s_EditTarget& target) {
     if (!item.TargetExists()) return false;
     const int type = item.GetType();
     int kind = 0;
-    if (LineKindOf(item, kind, target.attributes) || type == SEL_REINFORCEMENT_POINT ||
-        type == SEL_REINFORCEMENT_INTERVAL) {
+    // The reinforcement's points and intervals, held as line and point node.
+    const bool reinforcement = SelectionKindHas(type, selection_flags::kLineRef) &&
+                               FindSelectionKind(type)->family == e_SelectionFamily::Reinforcement;
+    if (LineKindOf(item, kind, target.attributes) || reinforcement) {
         target.line = LineOf(item);
         target.point = PointOf(item);
-        if (type == SEL_REINFORCEMENT_POINT || type == SEL_REINFORCEMENT_INTERVAL) {
+        if (reinforcement) {
             target.attributes = ReinforcementAttributes();
             target.redrawAll = true;
         }

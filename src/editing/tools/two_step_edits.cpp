@@ -428,7 +428,8 @@ bool StartMoveToLine(bool parallel) {
     if (!first) return false;
     const int kind = first->GetType();
     if (!Has(kind, selection_flags::kMovesToLine)) return false;
-    return StartPendingMoveToLine(parallel, kind == SEL_REINFORCEMENT_POINT);
+    return StartPendingMoveToLine(parallel, FindSelectionKind(kind)->family ==
+                                                e_SelectionFamily::Reinforcement);
 }
 
 bool MoveToLineFirstClick(double x, double y) {
