@@ -1,21 +1,25 @@
-// Triangulation of interpolation points: random points and a regular grid, measured beside
+// Triangulation of interpolation points: random points, an exact grid and the jittered grid of
+// the big documents (big_model_document.h), measured beside
 // CGAL's Delaunay_triangulation_2 on the same points (the outside reference), and value queries
 // on 20,000 points beside CGAL's point location. The closing lines print our processor time over
 // CGAL's for each case beside the goal (1.1), from the medians of 5 repetitions unless
 // --benchmark_repetitions is given: processor time, as the wall clock of a busy machine counts
-// the other work too.
+// the other work too. The repetitions of all cases run in a random interleaving, so that a
+// change of the machine's load falls on ours and CGAL's alike.
 
 #include <benchmark/benchmark.h>
 
 #include <CGAL/Delaunay_triangulation_2.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "big_model_document.h"
 #include "medians_of_five.h"
 #include "porepressure/delaunay.h"
 #include "porepressure/interpolation_data.h"
@@ -41,10 +45,33 @@ std::vector<std::pair<double, double>> GridPoints(int side) {
     return pts;
 }
 
+// The n points of a big document: a jittered grid over its profile, as written to the file
+// (six decimals).
+std::vector<std::pair<double, double>> JitteredGridPoints(int n) {
+    const long columns =
+        static_cast<long>(std::ceil(std::sqrt(n * bigmodel::kWidth / bigmodel::kDepth)));
+    const long rows = (n + columns - 1) / columns;
+    std::mt19937_64 gen(17);
+    std::uniform_real_distribution<double> jitter(-0.4, 0.4);
+    auto written = [](double v) { return std::round(v * 1e6) / 1e6; };
+    std::vector<std::pair<double, double>> pts;
+    pts.reserve(static_cast<std::size_t>(n));
+    for (long k = 0; k < n; ++k) {
+        const long column = k % columns, row = k / columns;
+        const double x = (static_cast<double>(column) + 0.5 + jitter(gen)) * bigmodel::kWidth /
+                         static_cast<double>(columns);
+        const double y = (static_cast<double>(row) + 0.5 + jitter(gen)) * bigmodel::kDepth /
+                         static_cast<double>(rows);
+        pts.emplace_back(written(x), written(y));
+    }
+    return pts;
+}
+
 const std::vector<std::pair<double, double>>& Points(int kind, int n) {
     static std::map<std::pair<int, int>, std::vector<std::pair<double, double>>> cache;
     auto& p = cache[{kind, n}];
-    if (p.empty()) p = kind == 0 ? RandomPoints(n) : GridPoints(n);
+    if (p.empty())
+        p = kind == 0 ? RandomPoints(n) : (kind == 1 ? GridPoints(n) : JitteredGridPoints(n));
     return p;
 }
 
@@ -88,12 +115,24 @@ void BM_OursRandom(benchmark::State& s) { Ours(s, 0); }
 void BM_CgalRandom(benchmark::State& s) { Cgal(s, 0); }
 void BM_OursGrid(benchmark::State& s) { Ours(s, 1); }
 void BM_CgalGrid(benchmark::State& s) { Cgal(s, 1); }
+void BM_OursJitteredGrid(benchmark::State& s) { Ours(s, 2); }
+void BM_CgalJitteredGrid(benchmark::State& s) { Cgal(s, 2); }
 
 BENCHMARK(BM_OursRandom)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CgalRandom)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 // Grids of 100 x 100, 316 x 316 and 1000 x 1000 points.
 BENCHMARK(BM_OursGrid)->Arg(100)->Arg(316)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CgalGrid)->Arg(100)->Arg(316)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OursJitteredGrid)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CgalJitteredGrid)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 
 // 100,000 queries on the triangulation of 20,000 random points in a 1000 x 1000 square, half
 // inside the square and half in the frame around it (outside the hull), one after the other
@@ -183,6 +222,8 @@ public:
 
 int main(int argc, char** argv) {
     std::vector<char*> args = benchargs::MediansOfFive(argc, argv);
+    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.end() - 1, interleaving);
     int count = static_cast<int>(args.size()) - 1;
     benchmark::Initialize(&count, args.data());
     RatioReporter reporter;

@@ -25,17 +25,6 @@ TriangulationDrawOptions TriangulationLook() {
     return o;
 }
 
-void XorOutline(platform::DeviceContext& dc, const Cpp_ResultsDisplay::s_PixelRect& r) {
-    platform::ScopedDcState state(dc);
-    dc.SetPen(platform::Pen{platform::PenStyle::Solid, 1, platform::MakeRgb(0, 255, 0)});
-    dc.SetRop2(platform::RasterOp::XorPen);
-    dc.Polyline({{r.left, r.top},
-                 {r.right, r.top},
-                 {r.right, r.bottom},
-                 {r.left, r.bottom},
-                 {r.left, r.top}});
-}
-
 bool EarthPressureValid(int mode) { return mode == 4 || mode == 5; }
 
 }  // namespace
@@ -147,29 +136,9 @@ int Cpp_ResultsDisplay::DrawFTriangulations(const RenderContext& rc) const {
     return 1;
 }
 
-void Cpp_ResultsDisplay::SetTextPixelRect(const s_PixelRect& rect, int mouseX, int mouseY) {
-    textPixelRect_ = rect;
-    lastMouseX_ = mouseX;
-    lastMouseY_ = mouseY;
-}
-
-void Cpp_ResultsDisplay::MouseMoveTool(platform::DeviceContext& dc, int px, int py) {
-    XorOutline(dc, textPixelRect_);
-    const int dx = px - lastMouseX_, dy = py - lastMouseY_;
-    textPixelRect_.left += dx;
-    textPixelRect_.right += dx;
-    textPixelRect_.top += dy;
-    textPixelRect_.bottom += dy;
-    XorOutline(dc, textPixelRect_);
-    lastMouseX_ = px;
-    lastMouseY_ = py;
-}
-
-void Cpp_ResultsDisplay::LButtonDownTool(platform::DeviceContext& dc) {
-    XorOutline(dc, textPixelRect_);
-    const s_PixelRect& r = textPixelRect_;
-    textX_ = Cpp_Graphics::PixelToX(0.5 * (r.left + r.right));
-    textY_ = Cpp_Graphics::PixelToY(0.5 * (r.top + r.bottom)) - 0.5 * (boxYmax_ - boxYmin_);
+void Cpp_ResultsDisplay::PlaceText(double x, double y) {
+    textX_ = x;
+    textY_ = y - 0.5 * (boxYmax_ - boxYmin_);
     textPlaced_ = true;
 }
 

@@ -93,16 +93,8 @@ public:
     // Both triangulations in the "F_Triangulation" look; returns 1.
     int DrawFTriangulations(const RenderContext& rc) const;
 
-    // The factor-of-safety text tool on a device context of the view: the outline (a green
-    // XOR rectangle) follows the mouse, and a click erases it and places the text at its
-    // middle (world coordinates through the current mapping).
-    struct s_PixelRect {
-        int left = 0, top = 0, right = 0, bottom = 0;
-    };
-    void MouseMoveTool(platform::DeviceContext& dc, int px, int py);
-    void LButtonDownTool(platform::DeviceContext& dc);
-    void SetTextPixelRect(const s_PixelRect& rect, int mouseX, int mouseY);
-    const s_PixelRect& TextPixelRect() const { return textPixelRect_; }
+    // The factor-of-safety text placed with its middle at (x, y) (the text tool's click).
+    void PlaceText(double x, double y);
     bool TextPlaced() const { return textPlaced_; }
     double TextX() const { return textX_; }
     double TextY() const { return textY_; }
@@ -127,6 +119,4 @@ private:
     double textX_ = 0.0, textY_ = 0.0;
     double boxXmin_ = 0.0, boxXmax_ = 0.0, boxYmax_ = 0.0, boxYmin_ = 0.0;
     double referenceX_ = 0.0, referenceY_ = 0.0;
-    s_PixelRect textPixelRect_;
-    int lastMouseX_ = 0, lastMouseY_ = 0;
 };

@@ -461,7 +461,7 @@ bool Cpp_Slices::HitTestSliceItemA(s_PickType& pick, int segment, int& index) co
     return found;
 }
 
-bool Cpp_Slices::HitTestSliceItemB(s_PickType& pick, double& px, double& py, int& index) const {
+bool Cpp_Slices::HitTestSliceItemB(s_PickType& pick, double& x, double& y, int& index) const {
     bool found = false;
     const int n = count_;
     auto baseDistance = [&](int from) {  // base segment from record `from` to from + 1 (0-based)
@@ -488,8 +488,8 @@ bool Cpp_Slices::HitTestSliceItemB(s_PickType& pick, double& px, double& py, int
             pick.found = 1;
             pick.bestDistanceSquared = d;
             pick.secondaryDistanceSquared = o * o;
-            px = r.bottomLeftX;
-            py = r.bottomLeftY;
+            x = r.bottomLeftX;
+            y = r.bottomLeftY;
             index = i + 1;
             found = true;
         }

@@ -157,7 +157,7 @@ public:
     bool HitTestLineOfThrust(s_PickType& pick, int& index) const;             // kind 66
     bool HitTestSliceItemA(s_PickType& pick, int segment, int& index) const;  // 118, 120, 122
     // Kind 30: the point found and its record number (1 to n + 1).
-    bool HitTestSliceItemB(s_PickType& pick, double& px, double& py, int& index) const;
+    bool HitTestSliceItemB(s_PickType& pick, double& x, double& y, int& index) const;
     bool HitTestSliceItemC(s_PickType& pick, int& index) const;     // kind 32
     bool FindSliceAtX(double x, double y, int& index) const;        // kind 128
     bool HitTestSliceBoundary(s_PickType& pick, int& index) const;  // kind 130

@@ -10,9 +10,12 @@
 #include "core/tool_option_dialogs.h"
 #include "core/units.h"
 #include "editing/tools/crack_tool.h"
+#include "editing/tools/distributed_load_tool.h"
 #include "editing/tools/interpolation_tool.h"
+#include "editing/tools/line_load_tool.h"
 #include "editing/tools/piezometric_tool.h"
 #include "editing/tools/profile_tool.h"
+#include "editing/tools/reinforcement_tool.h"
 #include "loads/distributed_load_data.h"
 #include "loads/line_load.h"
 #include "loads/reinforcement_line.h"
@@ -67,7 +70,7 @@ void EditToolOptionsFromBar(MainFrame& frame) {
 // "Finish Line" of the reinforcement bar: the line entered so far is added; the largest force
 // over the data sets sets the scale.
 void FinishReinforcementLine(MainFrame& frame) {
-    if (Cpp_ReinforcementLineList::AddLine()) {
+    if (Cpp_ReinforcementTool::AddLine()) {
         Cpp_ReinforcementLineList::SetLargestForce(Cpp_Kliven4Data::MaximumReinforcementForce());
         Cpp_ReinforcementLineList::ComputeForceScale(GetUnitSystem());
         frame.Doc().SetModifiedFlag(true);
@@ -82,11 +85,11 @@ constexpr s_BarButtonOpener kOpeners[] = {
      &FinishLineFromBar<&Cpp_PiezometricTool::AddLine, 4>},
     {BarReinforcement, CmDialogBarReinforcementTool::IdFinish, &FinishReinforcementLine},
     {BarReinforcement, CmDialogBarReinforcementTool::IdOptions,
-     &EditToolOptionsFromBar<&Cpp_ReinforcementLineList::EditToolOptions>},
+     &EditToolOptionsFromBar<&Cpp_ReinforcementTool::EditToolOptions>},
     {BarDistributedLoad, CmDialogBarDistributedLoad::IdOptions,
-     &EditToolOptionsFromBar<&Cpp_DistributedLoadData::EditToolOptions>},
+     &EditToolOptionsFromBar<&Cpp_DistributedLoadTool::EditToolOptions>},
     {BarLineLoad, CmDialogBarLineLoadTool::IdOptions,
-     &EditToolOptionsFromBar<&Cpp_LineLoadList::EditToolOptions>},
+     &EditToolOptionsFromBar<&Cpp_LineLoadTool::EditToolOptions>},
     {BarInterpolation, CmDialogBarInterpolationTool::IdOptions, &InterpolationToolOptions},
     {BarCircle, CmDialogBarCircleTool::IdOptions, &CircleToolOptions},
     {BarCircle, CmDialogBarCircleTool::IdRadiusDefs, &EditRadiusDefinitionsFromBar},

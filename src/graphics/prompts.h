@@ -4,7 +4,6 @@
 // The status text and the tool tip remember the string-table number they came from (-1 when
 // they were given as text); numbered texts come from the string table (core/string_table.h).
 
-#include <optional>
 #include <string>
 
 // The prompt bar of the main frame (platform::Services().PromptBar()): show a text, or take
@@ -19,20 +18,6 @@ void SetStatusTextWithSuffix(bool view, int number, const std::string& text);
 void SetStatusText(bool view, const std::string& text);
 std::string GetStatusText();
 int GetStatusTextId();
-
-// What the standard prompt of a tool depends on besides the edit mode (the tool table shows it:
-// SetToolPrompt in editing/input/tool_table.h).
-struct s_ToolPromptContext {
-    // Edit mode 1: the prompt and the type code of the last item in the current selection.
-    bool itemPicked = false;
-    std::string pickedPrompt;
-    int pickedType = 0;
-    int circleToolMode = 0;        // edit mode 14
-    bool fixedGridByLine = false;  // edit mode 14, mode 4
-    int circleSearchMode = 0;      // edit mode 16
-    std::string crackPrompt;       // edit mode 17
-    std::string crackWaterPrompt;  // edit mode 18
-};
 
 // Tool tip.
 void SetToolTipFromId(int number);

@@ -123,6 +123,46 @@ void Cpp_DistributedLoadData::DeleteAllPoints() {
     count_ = 0;
 }
 
+Cpp_DistributedLoadPoint* Cpp_DistributedLoadData::LinkPoint(Cpp_DistributedLoadPoint* previous,
+                                                             const s_DistributedLoadPoint& p) {
+    auto* node = new Cpp_DistributedLoadPoint(p.x, p.y, p.normal, p.shear);
+    Cpp_DistributedLoadPoint* after = previous ? previous->NextPoint() : first_;
+    node->SetNext(after);
+    if (previous)
+        previous->SetNext(node);
+    else
+        first_ = node;
+    if (!after) last_ = node;
+    ++count_;
+    return node;
+}
+
+bool Cpp_DistributedLoadData::RemovePoint(Cpp_DistributedLoadPoint* node) {
+    Cpp_DistributedLoadPoint *previous = nullptr, *next = nullptr;
+    if (!node || !FindNeighbours(node, previous, next)) return false;
+    if (previous)
+        previous->SetNext(next);
+    else
+        first_ = next;
+    if (!next) last_ = previous;
+    --count_;
+    delete node;
+    return true;
+}
+
+bool Cpp_DistributedLoadData::FindNeighbours(const Cpp_DistributedLoadPoint* node,
+                                             Cpp_DistributedLoadPoint*& previous,
+                                             Cpp_DistributedLoadPoint*& next) const {
+    previous = next = nullptr;
+    for (Cpp_DistributedLoadPoint* p = first_; p; previous = p, p = p->NextPoint())
+        if (p == node) {
+            next = p->NextPoint();
+            return true;
+        }
+    previous = nullptr;
+    return false;
+}
+
 std::vector<s_DistributedLoadPoint> Cpp_DistributedLoadData::GetPoints() const {
     std::vector<s_DistributedLoadPoint> points;
     for (const Cpp_DistributedLoadPoint* p = first_; p; p = p->NextPoint())
@@ -164,10 +204,14 @@ bool Cpp_DistributedLoadData::SetPiezometricLine(int number) {
                        "distributed loads?",
                        count_)))
         return false;
+    UsePiezometricLine(number);
+    return true;
+}
+
+void Cpp_DistributedLoadData::UsePiezometricLine(int number) {
     DeleteAllPoints();
     piezometricLine_ = number;
     usesPiezometricLine_ = true;
-    return true;
 }
 
 void Cpp_DistributedLoadData::EchoRow(std::FILE* echoFile, long count,

@@ -450,15 +450,12 @@ std::string Cpp_DistributedLoadData::ShowValuesToolTip(double x, double y, doubl
     return text;
 }
 
-std::array<platform::DevicePoint, 4>
-Cpp_DistributedLoadData::ComputeRubberBand(const s_DistributedLoadPoint& a,
-                                           const s_DistributedLoadPoint& b) {
-    const auto pixel = [](double x, double y) {
-        return platform::DevicePoint{Cpp_Graphics::XToPixel(x), Cpp_Graphics::YToPixel(y)};
-    };
+std::array<s_tagTypePointXY, 4>
+Cpp_DistributedLoadData::DiagramOutline(const s_DistributedLoadPoint& a,
+                                        const s_DistributedLoadPoint& b) {
     s_Outer o{a.x, a.y, b.x, b.y};
     OuterLine(a, b, true, false, false, o);
-    return {pixel(a.x, a.y), pixel(b.x, b.y), pixel(o.x2, o.y2), pixel(o.x1, o.y1)};
+    return {{{a.x, a.y}, {b.x, b.y}, {o.x2, o.y2}, {o.x1, o.y1}}};
 }
 
 void Cpp_DistributedLoadData::DrawPointSymbol(const RenderContext& rc, double x, double y,

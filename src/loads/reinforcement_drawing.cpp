@@ -79,11 +79,12 @@ double Force(const Cpp_ReinforcementPoint& p, bool longitudinal) {
     return longitudinal ? p.longitudinalForce : p.transverseForce;
 }
 
-// One segment's diagram on its own, its corners through the pixel conversion given.
+// One segment's diagram on its own, its corners through the conversion given (to pixels, or
+// the world point itself).
 template <typename Pixel>
-std::array<platform::DevicePoint, 4> DiagramQuadrilateral(const s_ReinforcementLinePtType& a,
-                                                          const s_ReinforcementLinePtType& b,
-                                                          bool longitudinal, Pixel pixel) {
+auto DiagramQuadrilateral(const s_ReinforcementLinePtType& a, const s_ReinforcementLinePtType& b,
+                          bool longitudinal, Pixel pixel)
+    -> std::array<decltype(pixel(0.0, 0.0)), 4> {
     const double f1 = longitudinal ? a.longitudinalForce : a.transverseForce;
     const double f2 = longitudinal ? b.longitudinalForce : b.transverseForce;
     // The normal (-sin t, cos t) of the segment; a vertical one (-1, 0) upward, else (1, 0).
@@ -254,11 +255,11 @@ bool Cpp_ReinforcementLineList::DrawPoints(const RenderContext& rc) {
     return true;
 }
 
-std::array<platform::DevicePoint, 4> Cpp_ReinforcementLineList::ComputeDiagramQuadrilateral(
-    const s_ReinforcementLinePtType& a, const s_ReinforcementLinePtType& b, bool longitudinal) {
-    // The view's pixels: the tools' rubber bands.
+std::array<s_tagTypePointXY, 4>
+Cpp_ReinforcementLineList::DiagramCorners(const s_ReinforcementLinePtType& a,
+                                          const s_ReinforcementLinePtType& b, bool longitudinal) {
     return DiagramQuadrilateral(a, b, longitudinal, [](double x, double y) {
-        return platform::DevicePoint{Cpp_Graphics::XToPixel(x), Cpp_Graphics::YToPixel(y)};
+        return s_tagTypePointXY{x, y};
     });
 }
 

@@ -14,7 +14,6 @@
 #include "graphics/pick.h"
 #include "graphics/render_context.h"
 #include "loads/generated_reinforcement.h"
-#include "platform/device_context.h"
 #include "platform/info_window.h"
 
 class Cpp_Extents;
@@ -209,91 +208,17 @@ public:
     static bool ScaleDialog();
     static std::string TooltipText(double x, double y, double longitudinal, double transverse);
     // One segment's force diagram on its own (no averaging with the neighbouring segments), in
-    // device points: the start, the end, the end offset by its scaled force, the start offset
-    // by its. Both forces 0: the offset points are the segment's own.
-    static std::array<platform::DevicePoint, 4>
-    ComputeDiagramQuadrilateral(const s_ReinforcementLinePtType& a,
-                                const s_ReinforcementLinePtType& b, bool longitudinal);
+    // world coordinates: the start, the end, the end offset by its scaled force, the start
+    // offset by its. Both forces 0, or no scale yet: the offset points are the segment's own.
+    static std::array<s_tagTypePointXY, 4> DiagramCorners(const s_ReinforcementLinePtType& a,
+                                                          const s_ReinforcementLinePtType& b,
+                                                          bool longitudinal);
     // Draws that diagram on the context, outlined and/or filled, in the diagram colour with the
     // kind's pattern, or with erase in the background colour with a solid brush.
     static void DrawDiagramSegment(const RenderContext& rc, const s_ReinforcementLinePtType& a,
                                    const s_ReinforcementLinePtType& b, bool longitudinal,
                                    bool outline, bool fill, bool erase);
 
-    // The entry tool of the reinforcement edit mode (editing/tools/reinforcement_tool.cpp), on the
-    // registered view and the frame's reinforcement bar while it is in use.
-    //
-    // The tool chosen: the largest force asked for when the scale needs one, the bar given the
-    // first unused number.
-    static void StartEntryTool();
-    // The first point (typed: the bar's x and y), snapped to the slope; cursor mode 36.
-    static bool EnterPointsClick(double x, double y, bool typed);
-    static void ToolMouseMove(int px, int py, double x, double y);
-    // A further point; the last point again with unchanged forces finishes. True when a line
-    // was added.
-    static bool EnterPointsTool(double x, double y, bool typed);
-    // Finishes the line (at least two points, else a message and the entry goes on); a number
-    // in use is settled in the duplicate-number window first. True when a line was added.
-    static bool AddLine();
-    static void DeleteKeyInTool();
-    static void EscapeInEntryTool();
-    static void SaveToolModeForZoom();
-    static void RepaintEnteredPoints(const RenderContext& rc);
-    static bool IsEnteringPoints();
-    static const std::vector<s_ReinforcementLinePtType>& EnteredPoints();
-    // The wheel on the bar's longitudinal force (transverse with Shift): during entry (A) and
-    // with no step running (C).
-    static void WheelChangeForceA(int delta, bool transverse);
-    static void WheelChangeForceC(int delta, bool transverse);
-    // "Reinforcement Data Entry Options"; true after OK.
-    static bool EditToolOptions();
-
-    // The point steps started on a selected reinforcement item
-    // (editing/tools/reinforcement_tool.cpp).
-    //
-    // Adding a point at an end (cursor mode 85): before the first point when end is the line's
-    // first point, else after end, which must be its last. False (nothing started) otherwise.
-    static bool StartAddPointAtEnd(Cpp_ReinforcementLine* line, Cpp_ReinforcementPoint* end);
-    static void AddPointAtEndMouseMove(int px, int py, double x, double y);
-    // The click (typed: the bar's x and y) with the bar's forces (0 and 0 when it holds none);
-    // true when the point was added.
-    static bool AddPointAtEnd(double x, double y, bool typed);
-    static void CancelAddPointAtEnd();
-    static void DrawToolFeedbackA(platform::DeviceContext& dc);
-    // Inserting a point into the segment from segmentStart to its next point (cursor mode
-    // 116): the bar offers the mean of the two points' forces.
-    static bool StartInsertPoint(Cpp_ReinforcementLine* line, Cpp_ReinforcementPoint* segmentStart);
-    static void InsertToolMouseMove(int px, int py, double x, double y);
-    // The click (typed: the bar's x and y) with the bar's forces; the step ends, without a new
-    // point when the bar's fields are not all numbers. True when a point was inserted.
-    static bool InsertPointClick(double x, double y, bool typed);
-    static void CancelInsertTool();
-    static void DrawToolFeedbackC(platform::DeviceContext& dc);
-    // Dragging a point grabbed at pixel (px, py) (cursor mode 95).
-    static bool StartDragPoint(Cpp_ReinforcementLine* line, Cpp_ReinforcementPoint* point, int px,
-                               int py);
-    static void DragMove(int px, int py, double x, double y);
-    // The drop where the cursor was last (typed: at the bar's x and y); true when it moved.
-    static bool DragEnd(bool typed);
-    static void CancelDrag();
-    static void DrawToolFeedbackB(platform::DeviceContext& dc);
-    // Whether one of the three point steps runs.
-    static bool IsPointStepRunning();
-    // Moves the point and redraws it with its two diagram segments.
-    static bool MovePointAndRedraw(Cpp_ReinforcementLine* line, Cpp_ReinforcementPoint* point,
-                                   double x, double y);
-    // The bar's number, x, y and forces for a selected point; nothing when a field is not a
-    // number. The number renumbers the line (the caller has refused a number in use); equal
-    // forces move the point when x or y changed; a changed force gives the point all the
-    // bar's values. changed: the data changed; the result: a force changed (the largest force
-    // and the scale are the caller's then).
-    static bool AssignPointValues(Cpp_ReinforcementLine* line, Cpp_ReinforcementPoint* point,
-                                  bool& changed);
-    // The wheel during the insert step: the bar's force, both bands drawn again.
-    static void WheelChangeForceB(int delta, bool transverse);
-    // The wheel on a selected point: one force by the wheel step, the bar shows the new forces.
-    static bool WheelChangeSelectedForce(Cpp_ReinforcementLine* line, Cpp_ReinforcementPoint* point,
-                                         int delta, bool transverse);
     static void GetDisplayAttributes(s_DrawAttributesType& attributes);
     static void SavePreferences(const Cpp_ReinforcementLineList* list, bool read);
 

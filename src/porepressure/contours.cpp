@@ -1091,6 +1091,482 @@ std::unique_ptr<Cpp_ContourControlPointList> SplicedLine(const Cpp_ContourContro
     return line;
 }
 
+// One retrace of the lines near a local edit (the local part of RetraceAfterLocalEdit): the
+// triangles near the edit, the values they span, the lines of each value spliced or traced
+// again, and last the lines that went replaced by those that came. The old lines stay as they
+// are until ReplaceLines, so a retrace given up on leaves them untouched.
+class LocalContourRetrace {
+public:
+    using Lines = std::vector<std::unique_ptr<Cpp_ContourControlPointList>>;
+
+    // A line with a point in `removal` goes; every triangle meeting `reach` is looked at, so
+    // that the lines through it are traced again. The margins stand for the rounding of the
+    // points computed on the edges.
+    LocalContourRetrace(Cpp_TriangleList& triangles, const s_WorldRect& region, Lines& lines,
+                        double eps)
+        : triangles_(triangles), region_(region), lines_(lines), eps_(eps),
+          scale_(std::max({std::fabs(region.xmin), std::fabs(region.xmax), std::fabs(region.ymin),
+                           std::fabs(region.ymax), region.xmax - region.xmin,
+                           region.ymax - region.ymin})),
+          removal_(GrownRect(region, 1e-9 * scale_)), reach_(GrownRect(region, 2e-9 * scale_)),
+          tol_(1e-9 * scale_) {}
+
+    // The triangles near the edit: one in the region, then every triangle met from it over
+    // neighbours that meet the region. False when the walks find none in the region.
+    bool FindNearTriangles() {
+        const int seed = TriangleInRegion();
+        if (seed < 0) return false;
+        mesh_.count = triangles_.CountTriangles();
+        SlotSet near;
+        nearby_ = {seed};
+        near.Set(seed);
+        for (std::size_t i = 0; i < nearby_.size(); ++i)
+            for (int k = 0; k < 3; ++k) {
+                const int n = mesh_.Neighbour(nearby_[i], k);
+                if (n < 0 || near.Test(n) || !LocalMesh::Valid(n) ||
+                    !RectsMeet(TriangleBox(n), reach_))
+                    continue;
+                near.Set(n);
+                nearby_.push_back(n);
+            }
+        visits_ = static_cast<std::int64_t>(nearby_.size());
+        return true;
+    }
+
+    // The lines of each of the contour values (in order) that a nearby triangle spans, spliced
+    // or traced again; false where every line is to be traced again. labelled(v) tells whether
+    // the lines of value v carry a label.
+    template <class Labelled>
+    bool RetraceEachValue(const std::vector<double>& values, const Labelled& labelled) {
+        FindSpans(values);
+        for (std::size_t at = 0; at < spans_.size();) {
+            const std::uint32_t index = spans_[at].first;
+            std::size_t end = at;
+            while (end < spans_.size() && spans_[end].first == index) ++end;
+            const double v = values[index];
+            const auto [lo, hi] = OldLinesOf(v);
+            if (!RetraceValue({v, NearValue(v), labelled(v), at, end, lo, hi})) return false;
+            at = end;
+        }
+        return true;
+    }
+
+    // The lines that went give way to those that came, in the order of the values as a whole
+    // trace gives them; adds to `damage` the rectangles whose picture changed.
+    void ReplaceLines(std::vector<s_WorldRect>& damage) {
+        // Lines of values no nearby triangle spans may still have a point in the region (the
+        // lines of a value passing through a removed vertex's place only): they go too.
+        for (std::size_t i = 0; i < lines_.size(); ++i)
+            if (!goes_[i] && LineHasPointIn(*lines_[i], removal_)) goes_[i] = 1;
+
+        std::vector<const Cpp_ContourControlPointList*> went, came;
+        for (std::size_t i = 0; i < lines_.size(); ++i)
+            if (goes_[i] == 1) went.push_back(lines_[i].get());
+        for (const auto& line : made_) came.push_back(line.get());
+        DamageChangedParts(went, came, damage);
+        MakeSplicedLines(damage);
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < lines_.size(); ++i)
+            if (!goes_[i]) lines_[kept++] = std::move(lines_[i]);
+        lines_.resize(kept);
+        for (auto& line : made_) lines_.push_back(std::move(line));
+        // In the order of the values, as a whole trace gives them.
+        std::stable_sort(lines_.begin(), lines_.end(),
+                         [](const auto& a, const auto& b) { return a->Value() < b->Value(); });
+    }
+
+    // The triangles met: those near the region and those of the lines traced.
+    std::int64_t Visits() const { return visits_; }
+
+private:
+    enum class Outcome { Local, Whole, Broken };
+    enum class Splice { Done, Whole, Doubt };
+    // One value's part: the value, the nearby triangles that span it (spans_[at..end)) and its
+    // old lines (lines_[lo..hi)).
+    struct ValueSpan {
+        double v;
+        double near;  // a vertex nearer the value than this lies on it
+        bool label;
+        std::size_t at, end;
+        std::size_t lo, hi;
+    };
+    // Where a window of a line is traced from.
+    struct WindowStart {
+        int triangle = -1;
+        int edge = -1;
+        std::size_t skip = 0;  // the first point, worked out in the triangle it enters
+    };
+
+    // A triangle in the region, by walks to points spread over it. The walks start at the
+    // list's last triangle, which an edit that made triangles made (near the region), and go on
+    // from where the last one ended; -1 when none is found.
+    int TriangleInRegion() const {
+        int seed = -1;
+        Cpp_Triangle* from = triangles_.GetLastTriangle();
+        for (int i = -1; i < 16 && seed < 0; ++i) {
+            const int column = i % 4, row = i / 4;
+            const double fx = i < 0 ? 0.5 : (column + 0.5) / 4.0;
+            const double fy = i < 0 ? 0.5 : (row + 0.5) / 4.0;
+            Cpp_Triangle* t =
+                triangles_.LocateByWalking(from, region_.xmin + fx * (region_.xmax - region_.xmin),
+                                           region_.ymin + fy * (region_.ymax - region_.ymin));
+            if (t) from = t;
+            if (t && RectsMeet(TriangleBox(static_cast<int>(Cpp_Triangle::SlotNumber(t))), reach_))
+                seed = static_cast<int>(Cpp_Triangle::SlotNumber(t));
+        }
+        return seed;
+    }
+
+    // The values each nearby triangle spans, by value.
+    void FindSpans(const std::vector<double>& values) {
+        for (int t : nearby_) {
+            const double low = mesh_.Min(t) - 2 * eps_, high = mesh_.Max(t) + 2 * eps_;
+            const auto first = std::upper_bound(values.begin(), values.end(), low);
+            for (auto it = first; it != values.end() && *it < high; ++it)
+                spans_.emplace_back(static_cast<std::uint32_t>(it - values.begin()), t);
+        }
+        std::sort(spans_.begin(), spans_.end());
+    }
+
+    // Where a vertex lies on a value (or so near it that the way a line turns at the vertex is
+    // in doubt), its lines are traced as a whole trace traces them: they may meet there in more
+    // ways than one, and the trace takes the way its order over the triangles gives.
+    double NearValue(double v) const {
+        return 1.001 * eps_ + 16 * std::fabs(v) * std::numeric_limits<double>::epsilon();
+    }
+    bool OnValue(const ValueSpan& s, int t) const {
+        for (int k = 0; k < 3; ++k)
+            if (std::fabs(mesh_.Value(t, k) - s.v) < s.near) return true;
+        return false;
+    }
+    bool Misses(int t) const { return !RectsMeet(TriangleBox(t), reach_); }
+
+    // The old lines of the value: lo..hi - 1.
+    std::pair<std::size_t, std::size_t> OldLinesOf(double v) const {
+        const std::size_t lo = static_cast<std::size_t>(
+            std::lower_bound(lines_.begin(), lines_.end(), v,
+                             [](const auto& line, double x) { return line->Value() < x; }) -
+            lines_.begin());
+        const std::size_t hi = static_cast<std::size_t>(
+            std::upper_bound(lines_.begin(), lines_.end(), v,
+                             [](double x, const auto& line) { return x < line->Value(); }) -
+            lines_.begin());
+        return {lo, hi};
+    }
+
+    Cpp_ContourControlPointList& NewLine(const ValueSpan& s) {
+        made_.push_back(std::make_unique<Cpp_ContourControlPointList>(s.v, false, s.label));
+        return *made_.back();
+    }
+
+    // The lines of one value: spliced in windows where that is sure, else traced again near the
+    // edit, else traced again as a whole trace traces them; false where every line is to be
+    // traced again.
+    bool RetraceValue(const ValueSpan& s) {
+        const std::size_t madeBefore = made_.size();
+        visited_.Clear();
+        keys_.clear();
+        const std::size_t addedBefore = visited_.Added();
+        const Splice splice = SpliceNear(s);
+        visits_ += static_cast<std::int64_t>(visited_.Added() - addedBefore);
+        if (splice == Splice::Done) return true;
+        visited_.Clear();
+        const std::size_t addedBetween = visited_.Added();
+        const Outcome outcome = splice == Splice::Whole ? Outcome::Whole : TraceNear(s);
+        visits_ += static_cast<std::int64_t>(visited_.Added() - addedBetween);
+        if (outcome == Outcome::Broken) return false;
+        if (outcome == Outcome::Whole) {
+            made_.resize(madeBefore);
+            TraceWhole(s);
+        } else {
+            DropLinesTracedAgain(s);
+        }
+        return true;
+    }
+
+    // The lines through the nearby triangles, each followed back to where it starts (its end
+    // on the hull, or the triangle again), then traced from there.
+    Outcome TraceNear(const ValueSpan& s) {
+        Tracer<LocalMesh, SlotSet> tracer(mesh_, visited_, s.v, eps_);
+        tracer.Local(s.near, &keys_);
+        for (std::size_t i = s.at; i < s.end; ++i) {
+            const int t = spans_[i].second;
+            if (OnValue(s, t)) return Outcome::Whole;
+            if (visited_.Test(t)) continue;
+            // The first edge the value crosses (none: it passes the triangle by).
+            const int e = OtherCrossed(mesh_, t, -1, s.v);
+            if (e < 0) continue;
+            int from = t, exit = e, startTriangle = -1, startEdge = -1;
+            for (int steps = 0; steps <= mesh_.count; ++steps) {
+                const int n = mesh_.Neighbour(from, exit);
+                if (n < 0) {
+                    startTriangle = from, startEdge = exit;
+                    break;
+                }
+                const int entry = mesh_.EntryIndex(n, from);
+                if (entry < 0) return Outcome::Broken;
+                if (n == t) {
+                    startTriangle = t, startEdge = entry;
+                    break;
+                }
+                ++visits_;
+                if (OnValue(s, n)) return Outcome::Whole;
+                int next = -1;
+                for (int k = 0; k < 3; ++k)
+                    if (k != entry && Crossed(mesh_, n, k, s.v)) next = k;
+                if (next < 0) return Outcome::Broken;
+                from = n, exit = next;
+            }
+            if (startTriangle < 0) return Outcome::Broken;
+            tracer.Trace(NewLine(s), startTriangle, startEdge);
+            if (tracer.MetVertexNear()) return Outcome::Whole;
+            TraceTheWayItRan(s, tracer);
+        }
+        return Outcome::Local;
+    }
+
+    // An open line traced from the end the line it replaces ended at is traced again from the
+    // other end: a point on an edge is worked out in the triangle the line leaves, so only a
+    // line that runs the same way has the same points away from the edit, and only what
+    // changed is damaged.
+    void TraceTheWayItRan(const ValueSpan& s, const Tracer<LocalMesh, SlotSet>& t) {
+        const Cpp_ContourControlPointList& line = *made_.back();
+        const auto& p = line.Points();
+        if (p.size() < 2 || t.LastTriangle() < 0) return;
+        if (SameBits(p.front(), p.back())) return;
+        const bool reversed = std::any_of(lines_.begin(), lines_.end(), [&](const auto& old) {
+            const auto& q = old->Points();
+            return old->Value() == s.v && q.size() >= 2 && SameBits(q.back(), p.front()) &&
+                   SameBits(q.front(), p.back());
+        });
+        if (!reversed) return;
+        SlotSet marks;
+        Tracer<LocalMesh, SlotSet> back(mesh_, marks, s.v, eps_);
+        back.Local(s.near, &keys_);
+        auto again = std::make_unique<Cpp_ContourControlPointList>(s.v, false, s.label);
+        back.Trace(*again, t.LastTriangle(), t.LastEdge());
+        if (back.MetVertexNear() || again->CountPoints() != line.CountPoints()) return;
+        made_.back() = std::move(again);
+    }
+
+    // The lines through the nearby triangles retraced in windows, each from the triangle past
+    // where it comes into `reach` to the one where it leaves it, and spliced into the old line
+    // that holds the window's ends bit for bit (a point on an edge is worked out in the
+    // triangle the line leaves, so only a line run the same way has them: the window is traced
+    // the other way when the first way finds none). The time follows the edit, not the length
+    // of the lines. In doubt (a line closed near the edit, a window that meets another, ends
+    // not found on one old line, lines that merge or split, ...) the lines of the value are
+    // traced whole.
+    Splice SpliceNear(const ValueSpan& s) {
+        std::vector<SplicedRun> runs;
+        for (std::size_t i = s.at; i < s.end; ++i) {
+            const int t = spans_[i].second;
+            if (OnValue(s, t)) return Splice::Whole;
+            if (visited_.Test(t)) continue;
+            // The first edge the value crosses (none: it passes the triangle by).
+            const int e = OtherCrossed(mesh_, t, -1, s.v);
+            if (e < 0) continue;
+            WindowStart start;
+            Splice found = WindowBefore(s, t, e, start);
+            if (found != Splice::Done) return found;
+            SplicedRun run;
+            int lastTriangle = -1, lastEdge = -1;
+            found = TraceWindow(s, visited_, start, t, run, lastTriangle, lastEdge);
+            if (found != Splice::Done) return found;
+            if (!FindRun(s, run)) {
+                found = Beyond(s, lastTriangle, lastEdge, start);
+                if (found != Splice::Done) return found;
+                SlotSet marks;
+                found = TraceWindow(s, marks, start, t, run, lastTriangle, lastEdge);
+                visits_ += static_cast<std::int64_t>(marks.Added());
+                if (found != Splice::Done) return found;
+                if (!FindRun(s, run)) return Splice::Doubt;
+            }
+            runs.push_back(std::move(run));
+        }
+        if (!RunsFit(lines_, s.lo, s.hi, runs, reach_, removal_, tol_)) return Splice::Doubt;
+        for (SplicedRun& run : runs) {
+            goes_[run.line] = 2;
+            spliced_.push_back(std::move(run));
+        }
+        return Splice::Done;
+    }
+
+    // Where the window through triangle t, whose line leaves it across edge e, starts: back
+    // from t to the first triangle that misses reach, then beyond it.
+    Splice WindowBefore(const ValueSpan& s, int t, int e, WindowStart& start) {
+        for (int from = t, exit = e, steps = 0; steps <= mesh_.count; ++steps) {
+            const int n = mesh_.Neighbour(from, exit);
+            if (n < 0) return Beyond(s, from, exit, start);
+            const int entry = mesh_.EntryIndex(n, from);
+            if (n == t || entry < 0) break;  // closed near the edit
+            ++visits_;
+            if (OnValue(s, n)) return Splice::Whole;
+            const int next = OtherCrossed(mesh_, n, entry, s.v);
+            if (next < 0) break;
+            if (Misses(n)) return Beyond(s, n, next, start);
+            from = n, exit = next;
+        }
+        return Splice::Doubt;
+    }
+
+    // Where a window whose last triangle is `from`, left across edge `exit`, is traced from
+    // the other way: the hull edge, or the triangle beyond (which must miss reach).
+    Splice Beyond(const ValueSpan& s, int from, int exit, WindowStart& start) {
+        const int n = mesh_.Neighbour(from, exit);
+        if (n < 0) {
+            start = {from, exit, 0};
+            return Splice::Done;
+        }
+        const int entry = mesh_.EntryIndex(n, from);
+        if (entry < 0) return Splice::Doubt;
+        ++visits_;
+        if (OnValue(s, n)) return Splice::Whole;
+        const int next = OtherCrossed(mesh_, n, entry, s.v);
+        if (next < 0 || !Misses(n)) return Splice::Doubt;
+        start = {n, next, 1};
+        return Splice::Done;
+    }
+
+    // The window from `start` through triangle `through` until it leaves reach (or the hull):
+    // its points in `run`, where it ended in lastTriangle and lastEdge.
+    Splice TraceWindow(const ValueSpan& s, SlotSet& marks, const WindowStart& start, int through,
+                       SplicedRun& run, int& lastTriangle, int& lastEdge) const {
+        Cpp_ContourControlPointList line(s.v, false, false);
+        Tracer<LocalMesh, SlotSet> window(mesh_, marks, s.v, eps_);
+        window.Local(s.near, nullptr);
+        window.Window(&reach_, through);
+        window.Trace(line, start.triangle, start.edge);
+        if (window.MetVertexNear()) return Splice::Whole;
+        lastTriangle = window.LastTriangle(), lastEdge = window.LastEdge();
+        const bool atHull =
+            window.Passed() && lastTriangle >= 0 && mesh_.Neighbour(lastTriangle, lastEdge) < 0;
+        const auto& p = line.Points();
+        if (!(window.Stopped() || atHull) || p.size() < start.skip + 2) return Splice::Doubt;
+        run.points.assign(p.begin() + static_cast<std::ptrdiff_t>(start.skip), p.end());
+        return Splice::Done;
+    }
+
+    // The old line of the value with the window's ends, the first before the last.
+    bool FindRun(const ValueSpan& s, SplicedRun& run) const {
+        const Cpp_ContourControlPoint& first = run.points.front();
+        const Cpp_ContourControlPoint& last = run.points.back();
+        for (std::size_t i = s.lo; i < s.hi; ++i) {
+            if (!RectHolds(LineBox(*lines_[i]), first.x, first.y)) continue;
+            const auto& q = lines_[i]->Points();
+            std::size_t a = 0;
+            while (a < q.size() && !SameBits(q[a], first)) ++a;
+            if (a == q.size()) continue;
+            std::size_t b = a + 1;
+            while (b < q.size() && !SameBits(q[b], last)) ++b;
+            if (b == q.size()) return false;
+            run.line = i, run.first = a, run.last = b;
+            return true;
+        }
+        return false;
+    }
+
+    // The lines of the value through the region traced again as a whole trace traces them: a
+    // line moves from a triangle only to one across an edge that meets the value, so the
+    // triangles that meet it, joined over edges to those near the edit, hold every line that
+    // can have changed. Over them, in the order of the list, the two passes of a whole trace
+    // give its lines; the lines elsewhere stay as they are.
+    void TraceWhole(const ValueSpan& s) {
+        keys_.clear();
+        const std::vector<int> joined = TrianglesMeetingValue(s);
+        // In the order of the list.
+        std::vector<int> meet = joined;
+        triangles_.SortInListOrder(meet);
+        visited_.Clear();
+        Tracer<LocalMesh, SlotSet> whole(mesh_, visited_, s.v, eps_);
+        whole.Local(0.0, &keys_);
+        const std::size_t added = visited_.Added();
+        const auto newLine = [&]() -> Cpp_ContourControlPointList& { return NewLine(s); };
+        for (int t : meet) whole.OpenLineFrom(t, newLine);
+        for (int t : meet) whole.ClosedLineFrom(t, newLine);
+        visits_ += static_cast<std::int64_t>(joined.size()) +
+                   static_cast<std::int64_t>(visited_.Added() - added);
+        // The lines of the value that went: those traced again (they start on an edge or at a
+        // vertex that a line just traced meets); those with a point in the region go in
+        // ReplaceLines.
+        std::sort(keys_.begin(), keys_.end());
+        for (std::size_t i = 0; i < lines_.size(); ++i)
+            if (lines_[i]->Value() == s.v &&
+                std::binary_search(keys_.begin(), keys_.end(), lines_[i]->FirstKey()))
+                goes_[i] = 1;
+    }
+
+    // The triangles that meet the value, joined over edges to the nearby ones that meet it, in
+    // the order they are met.
+    std::vector<int> TrianglesMeetingValue(const ValueSpan& s) const {
+        const auto meets = [&](int t) {
+            return LocalMesh::Valid(t) && mesh_.Max(t) >= s.v - eps_ && mesh_.Min(t) <= s.v + eps_;
+        };
+        SlotSet joined;
+        std::vector<int> queue;
+        for (std::size_t i = s.at; i < s.end; ++i)
+            if (const int t = spans_[i].second; meets(t) && joined.Set(t)) queue.push_back(t);
+        for (std::size_t i = 0; i < queue.size(); ++i)
+            for (int k = 0; k < 3; ++k) {
+                const int n = mesh_.Neighbour(queue[i], k);
+                if (n >= 0 && !joined.Test(n) && meets(n)) {
+                    joined.Set(n);
+                    queue.push_back(n);
+                }
+            }
+        return queue;
+    }
+
+    // The lines of the value that go after a trace near the edit: those with a point in the
+    // region, and those traced again (they start on an edge that a line just traced crosses).
+    void DropLinesTracedAgain(const ValueSpan& s) {
+        std::sort(keys_.begin(), keys_.end());
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            const Cpp_ContourControlPointList& line = *lines_[i];
+            if (line.Value() != s.v) continue;
+            if (LineHasPointIn(line, removal_) ||
+                std::binary_search(keys_.begin(), keys_.end(), line.FirstKey()))
+                goes_[i] = 1;
+        }
+    }
+
+    // The spliced lines, in the order of the old ones, their runs in order, added to the lines
+    // that came.
+    void MakeSplicedLines(std::vector<s_WorldRect>& damage) {
+        std::stable_sort(spliced_.begin(), spliced_.end(), [](const auto& a, const auto& b) {
+            return std::pair(a.line, a.first) < std::pair(b.line, b.first);
+        });
+        for (std::size_t r = 0; r < spliced_.size();) {
+            std::size_t next = r;
+            while (next < spliced_.size() && spliced_[next].line == spliced_[r].line) ++next;
+            made_.push_back(SplicedLine(*lines_[spliced_[r].line],
+                                        std::span<const SplicedRun>(spliced_).subspan(r, next - r),
+                                        damage));
+            r = next;
+        }
+    }
+
+    Cpp_TriangleList& triangles_;
+    const s_WorldRect region_;
+    Lines& lines_;  // the old lines, changed only by ReplaceLines
+    const double eps_;
+    const double scale_;
+    const s_WorldRect removal_;
+    const s_WorldRect reach_;
+    const double tol_;
+    LocalMesh mesh_;
+    std::vector<int> nearby_;
+    // (index of a value, a nearby triangle that spans it), in the order of the values.
+    std::vector<std::pair<std::uint32_t, int>> spans_;
+    std::int64_t visits_ = 0;
+    Lines made_;  // the lines traced
+    // By old line, 1: the line goes; 2: runs of it are spliced.
+    std::vector<char> goes_ = std::vector<char>(lines_.size(), 0);
+    std::vector<SplicedRun> spliced_;
+    std::vector<std::uint64_t> keys_;
+    SlotSet visited_;
+};
+
 }  // namespace
 
 void Cpp_Contours::RetraceAfterLocalEdit(Cpp_VertexList& vertices, Cpp_TriangleList& triangles,
@@ -1132,388 +1608,16 @@ bool Cpp_Contours::RetraceNear(Cpp_TriangleList& triangles, const s_WorldRect& r
         if (value == range.min && --range.atMin == 0) return false;
         if (value == range.max && --range.atMax == 0) return false;
     }
-
-    // A line with a point in `removal` goes; every triangle meeting `reach` is looked at, so
-    // that the lines through it are traced again. The margins stand for the rounding of the
-    // points computed on the edges.
-    const double scale =
-        std::max({std::fabs(region.xmin), std::fabs(region.xmax), std::fabs(region.ymin),
-                  std::fabs(region.ymax), region.xmax - region.xmin, region.ymax - region.ymin});
-    const s_WorldRect removal = GrownRect(region, 1e-9 * scale);
-    const s_WorldRect reach = GrownRect(region, 2e-9 * scale);
-
-    // A triangle in the region, by walks to points spread over it, then every triangle met
-    // from it over neighbours that meet the region. The walks start at the list's last
-    // triangle, which an edit that made triangles made (near the region), and go on from
-    // where the last one ended.
-    int seed = -1;
-    Cpp_Triangle* from = triangles.GetLastTriangle();
-    for (int i = -1; i < 16 && seed < 0; ++i) {
-        const int column = i % 4, row = i / 4;
-        const double fx = i < 0 ? 0.5 : (column + 0.5) / 4.0;
-        const double fy = i < 0 ? 0.5 : (row + 0.5) / 4.0;
-        Cpp_Triangle* t =
-            triangles.LocateByWalking(from, region.xmin + fx * (region.xmax - region.xmin),
-                                      region.ymin + fy * (region.ymax - region.ymin));
-        if (t) from = t;
-        if (t && RectsMeet(TriangleBox(static_cast<int>(Cpp_Triangle::SlotNumber(t))), reach))
-            seed = static_cast<int>(Cpp_Triangle::SlotNumber(t));
-    }
-    if (seed < 0) return false;
-    LocalMesh mesh;
-    mesh.count = triangles.CountTriangles();
-    SlotSet near;
-    std::vector<int> nearby{seed};
-    near.Set(seed);
-    for (std::size_t i = 0; i < nearby.size(); ++i)
-        for (int k = 0; k < 3; ++k) {
-            const int n = mesh.Neighbour(nearby[i], k);
-            if (n < 0 || near.Test(n) || !LocalMesh::Valid(n) || !RectsMeet(TriangleBox(n), reach))
-                continue;
-            near.Set(n);
-            nearby.push_back(n);
-        }
-    std::int64_t visits = static_cast<std::int64_t>(nearby.size());
-
-    // The values each nearby triangle spans, by value.
+    LocalContourRetrace retrace(triangles, region, lines_, eps_);
+    if (!retrace.FindNearTriangles()) return false;
     std::vector<double> values;
     double lift = 0.0;
     TracedValues(values, lift);
-    // Where a vertex lies on a value (or so near it that the way a line turns at the vertex
-    // is in doubt), its lines are traced as a whole trace traces them: they may meet there in
-    // more ways than one, and the trace takes the way its order over the triangles gives.
-    const auto nearValue = [this](double v) {
-        return 1.001 * eps_ + 16 * std::fabs(v) * std::numeric_limits<double>::epsilon();
-    };
-    std::vector<std::pair<std::uint32_t, int>> spans;
-    for (int t : nearby) {
-        const double low = mesh.Min(t) - 2 * eps_, high = mesh.Max(t) + 2 * eps_;
-        const auto first = std::upper_bound(values.begin(), values.end(), low);
-        for (auto it = first; it != values.end() && *it < high; ++it)
-            spans.emplace_back(static_cast<std::uint32_t>(it - values.begin()), t);
-    }
-    std::sort(spans.begin(), spans.end());
-
-    std::vector<std::unique_ptr<Cpp_ContourControlPointList>> made;
-    // 1: the line goes; 2: runs of it are spliced.
-    std::vector<char> goes(lines_.size(), 0);
-    std::vector<SplicedRun> spliced;
-    std::vector<std::uint64_t> keys;
-    SlotSet visited;
-    enum class Outcome { Local, Whole, Broken };
-    const double tol = 1e-9 * scale;
-    for (std::size_t at = 0; at < spans.size();) {
-        const std::uint32_t index = spans[at].first;
-        std::size_t end = at;
-        while (end < spans.size() && spans[end].first == index) ++end;
-        const double v = values[index];
-        const double near = nearValue(v);
-        const bool label = LabelledValue(v, lift);
-        const auto newLine = [&]() -> Cpp_ContourControlPointList& {
-            made.push_back(std::make_unique<Cpp_ContourControlPointList>(v, false, label));
-            return *made.back();
-        };
-        const std::size_t madeBefore = made.size();
-        visited.Clear();
-        keys.clear();
-        Tracer<LocalMesh, SlotSet> tracer(mesh, visited, v, eps_);
-        tracer.Local(near, &keys);
-        const auto onValue = [&](int t) {
-            for (int k = 0; k < 3; ++k)
-                if (std::fabs(mesh.Value(t, k) - v) < near) return true;
-            return false;
-        };
-        // An open line traced from the end the line it replaces ended at is traced again from
-        // the other end: a point on an edge is worked out in the triangle the line leaves, so
-        // only a line that runs the same way has the same points away from the edit, and only
-        // what changed is damaged.
-        const auto traceTheWayItRan = [&](const LocalMesh& m, const Tracer<LocalMesh, SlotSet>& t,
-                                          double value) {
-            const Cpp_ContourControlPointList& line = *made.back();
-            const auto& p = line.Points();
-            if (p.size() < 2 || t.LastTriangle() < 0) return;
-            if (SameBits(p.front(), p.back())) return;
-            const bool reversed = std::any_of(lines_.begin(), lines_.end(), [&](const auto& old) {
-                const auto& q = old->Points();
-                return old->Value() == value && q.size() >= 2 && SameBits(q.back(), p.front()) &&
-                       SameBits(q.front(), p.back());
-            });
-            if (!reversed) return;
-            SlotSet marks;
-            Tracer<LocalMesh, SlotSet> back(m, marks, value, eps_);
-            back.Local(near, &keys);
-            auto again = std::make_unique<Cpp_ContourControlPointList>(value, false, label);
-            back.Trace(*again, t.LastTriangle(), t.LastEdge());
-            if (back.MetVertexNear() || again->CountPoints() != line.CountPoints()) return;
-            made.back() = std::move(again);
-        };
-        // The lines through the nearby triangles, each followed back to where it starts (its
-        // end on the hull, or the triangle again), then traced from there.
-        const auto traceNear = [&]() {
-            for (std::size_t i = at; i < end; ++i) {
-                const int t = spans[i].second;
-                if (onValue(t)) return Outcome::Whole;
-                if (visited.Test(t)) continue;
-                // The first edge the value crosses (none: it passes the triangle by).
-                const int e = OtherCrossed(mesh, t, -1, v);
-                if (e < 0) continue;
-                int from = t, exit = e, startTriangle = -1, startEdge = -1;
-                for (int steps = 0; steps <= mesh.count; ++steps) {
-                    const int n = mesh.Neighbour(from, exit);
-                    if (n < 0) {
-                        startTriangle = from, startEdge = exit;
-                        break;
-                    }
-                    const int entry = mesh.EntryIndex(n, from);
-                    if (entry < 0) return Outcome::Broken;
-                    if (n == t) {
-                        startTriangle = t, startEdge = entry;
-                        break;
-                    }
-                    ++visits;
-                    if (onValue(n)) return Outcome::Whole;
-                    int next = -1;
-                    for (int k = 0; k < 3; ++k)
-                        if (k != entry && Crossed(mesh, n, k, v)) next = k;
-                    if (next < 0) return Outcome::Broken;
-                    from = n, exit = next;
-                }
-                if (startTriangle < 0) return Outcome::Broken;
-                tracer.Trace(newLine(), startTriangle, startEdge);
-                if (tracer.MetVertexNear()) return Outcome::Whole;
-                traceTheWayItRan(mesh, tracer, v);
-            }
-            return Outcome::Local;
-        };
-        // The lines through the nearby triangles retraced in windows, each from the triangle
-        // past where it comes into `reach` to the one where it leaves it, and spliced into the
-        // old line that holds the window's ends bit for bit (a point on an edge is worked out in
-        // the triangle the line leaves, so only a line run the same way has them: the window
-        // is traced the other way when the first way finds none). The time follows the edit,
-        // not the length of the lines. In doubt (a line closed near the edit, a window that
-        // meets another, ends not found on one old line, lines that merge or split, ...) the
-        // lines of the value are traced whole.
-        enum class Splice { Done, Whole, Doubt };
-        struct WindowStart {
-            int triangle = -1;
-            int edge = -1;
-            std::size_t skip = 0;  // the first point, worked out in the triangle it enters
-        };
-        const auto misses = [&](int t) { return !RectsMeet(TriangleBox(t), reach); };
-        // Where a window whose last triangle is `from`, left across edge `exit`, is traced from
-        // the other way: the hull edge, or the triangle beyond (which must miss reach).
-        const auto beyond = [&](int from, int exit, WindowStart& start) {
-            const int n = mesh.Neighbour(from, exit);
-            if (n < 0) {
-                start = {from, exit, 0};
-                return Splice::Done;
-            }
-            const int entry = mesh.EntryIndex(n, from);
-            if (entry < 0) return Splice::Doubt;
-            ++visits;
-            if (onValue(n)) return Splice::Whole;
-            const int next = OtherCrossed(mesh, n, entry, v);
-            if (next < 0 || !misses(n)) return Splice::Doubt;
-            start = {n, next, 1};
-            return Splice::Done;
-        };
-        const auto traceWindow = [&](SlotSet& marks, const WindowStart& start, int through,
-                                     SplicedRun& run, int& lastTriangle, int& lastEdge) {
-            Cpp_ContourControlPointList line(v, false, false);
-            Tracer<LocalMesh, SlotSet> window(mesh, marks, v, eps_);
-            window.Local(near, nullptr);
-            window.Window(&reach, through);
-            window.Trace(line, start.triangle, start.edge);
-            if (window.MetVertexNear()) return Splice::Whole;
-            lastTriangle = window.LastTriangle(), lastEdge = window.LastEdge();
-            const bool atHull =
-                window.Passed() && lastTriangle >= 0 && mesh.Neighbour(lastTriangle, lastEdge) < 0;
-            const auto& p = line.Points();
-            if (!(window.Stopped() || atHull) || p.size() < start.skip + 2) return Splice::Doubt;
-            run.points.assign(p.begin() + static_cast<std::ptrdiff_t>(start.skip), p.end());
-            return Splice::Done;
-        };
-        // The old lines of the value: lo..hi - 1.
-        const std::size_t lo = static_cast<std::size_t>(
-            std::lower_bound(lines_.begin(), lines_.end(), v,
-                             [](const auto& line, double x) { return line->Value() < x; }) -
-            lines_.begin());
-        const std::size_t hi = static_cast<std::size_t>(
-            std::upper_bound(lines_.begin(), lines_.end(), v,
-                             [](double x, const auto& line) { return x < line->Value(); }) -
-            lines_.begin());
-        // The old line of the value with the window's ends, the first before the last.
-        const auto findRun = [&](SplicedRun& run) {
-            const Cpp_ContourControlPoint& first = run.points.front();
-            const Cpp_ContourControlPoint& last = run.points.back();
-            for (std::size_t i = lo; i < hi; ++i) {
-                if (!RectHolds(LineBox(*lines_[i]), first.x, first.y)) continue;
-                const auto& q = lines_[i]->Points();
-                std::size_t a = 0;
-                while (a < q.size() && !SameBits(q[a], first)) ++a;
-                if (a == q.size()) continue;
-                std::size_t b = a + 1;
-                while (b < q.size() && !SameBits(q[b], last)) ++b;
-                if (b == q.size()) return false;
-                run.line = i, run.first = a, run.last = b;
-                return true;
-            }
-            return false;
-        };
-        const auto spliceNear = [&]() {
-            std::vector<SplicedRun> runs;
-            for (std::size_t i = at; i < end; ++i) {
-                const int t = spans[i].second;
-                if (onValue(t)) return Splice::Whole;
-                if (visited.Test(t)) continue;
-                // The first edge the value crosses (none: it passes the triangle by).
-                const int e = OtherCrossed(mesh, t, -1, v);
-                if (e < 0) continue;
-                // Back from t to the first triangle that misses reach.
-                WindowStart start;
-                Splice found = Splice::Doubt;
-                for (int from = t, exit = e, steps = 0; steps <= mesh.count; ++steps) {
-                    const int n = mesh.Neighbour(from, exit);
-                    if (n < 0) {
-                        found = beyond(from, exit, start);
-                        break;
-                    }
-                    const int entry = mesh.EntryIndex(n, from);
-                    if (n == t || entry < 0) break;  // closed near the edit
-                    ++visits;
-                    if (onValue(n)) return Splice::Whole;
-                    const int next = OtherCrossed(mesh, n, entry, v);
-                    if (next < 0) break;
-                    if (misses(n)) {
-                        found = beyond(n, next, start);
-                        break;
-                    }
-                    from = n, exit = next;
-                }
-                if (found != Splice::Done) return found;
-                SplicedRun run;
-                int lastTriangle = -1, lastEdge = -1;
-                found = traceWindow(visited, start, t, run, lastTriangle, lastEdge);
-                if (found != Splice::Done) return found;
-                if (!findRun(run)) {
-                    found = beyond(lastTriangle, lastEdge, start);
-                    if (found != Splice::Done) return found;
-                    SlotSet marks;
-                    found = traceWindow(marks, start, t, run, lastTriangle, lastEdge);
-                    visits += static_cast<std::int64_t>(marks.Added());
-                    if (found != Splice::Done) return found;
-                    if (!findRun(run)) return Splice::Doubt;
-                }
-                runs.push_back(std::move(run));
-            }
-            if (!RunsFit(lines_, lo, hi, runs, reach, removal, tol)) return Splice::Doubt;
-            for (SplicedRun& run : runs) {
-                goes[run.line] = 2;
-                spliced.push_back(std::move(run));
-            }
-            return Splice::Done;
-        };
-        const std::size_t addedBefore = visited.Added();
-        const Splice splice = spliceNear();
-        visits += static_cast<std::int64_t>(visited.Added() - addedBefore);
-        if (splice == Splice::Done) {
-            at = end;
-            continue;
-        }
-        visited.Clear();
-        const std::size_t addedBetween = visited.Added();
-        const Outcome outcome = splice == Splice::Whole ? Outcome::Whole : traceNear();
-        visits += static_cast<std::int64_t>(visited.Added() - addedBetween);
-        if (outcome == Outcome::Broken) return false;
-        if (outcome == Outcome::Whole) {
-            // The lines of the value through the region traced again as a whole trace traces
-            // them: a line moves from a triangle only to one across an edge that meets the value,
-            // so the triangles that meet it, joined over edges to those near the edit, hold every
-            // line that can have changed. Over them, in the order of the list, the two passes
-            // of a whole trace give its lines; the lines elsewhere stay as they are.
-            made.resize(madeBefore);
-            keys.clear();
-            const auto meets = [&](int t) {
-                return LocalMesh::Valid(t) && mesh.Max(t) >= v - eps_ && mesh.Min(t) <= v + eps_;
-            };
-            SlotSet joined;
-            std::vector<int> queue;
-            for (std::size_t i = at; i < end; ++i)
-                if (const int t = spans[i].second; meets(t) && joined.Set(t)) queue.push_back(t);
-            for (std::size_t i = 0; i < queue.size(); ++i)
-                for (int k = 0; k < 3; ++k) {
-                    const int n = mesh.Neighbour(queue[i], k);
-                    if (n >= 0 && !joined.Test(n) && meets(n)) {
-                        joined.Set(n);
-                        queue.push_back(n);
-                    }
-                }
-            // In the order of the list.
-            std::vector<int> meet = queue;
-            triangles.SortInListOrder(meet);
-            visited.Clear();
-            Tracer<LocalMesh, SlotSet> whole(mesh, visited, v, eps_);
-            whole.Local(0.0, &keys);
-            const std::size_t added = visited.Added();
-            for (int t : meet) whole.OpenLineFrom(t, newLine);
-            for (int t : meet) whole.ClosedLineFrom(t, newLine);
-            visits += static_cast<std::int64_t>(queue.size()) +
-                      static_cast<std::int64_t>(visited.Added() - added);
-            // The lines of the value that went: those traced again (they start on an edge or
-            // at a vertex that a line just traced meets); those with a point in the region go
-            // below.
-            std::sort(keys.begin(), keys.end());
-            for (std::size_t i = 0; i < lines_.size(); ++i)
-                if (lines_[i]->Value() == v &&
-                    std::binary_search(keys.begin(), keys.end(), lines_[i]->FirstKey()))
-                    goes[i] = 1;
-            at = end;
-            continue;
-        }
-        // The lines of the value that go: those with a point in the region, and those traced
-        // again (they start on an edge that a line just traced crosses).
-        std::sort(keys.begin(), keys.end());
-        for (std::size_t i = 0; i < lines_.size(); ++i) {
-            const Cpp_ContourControlPointList& line = *lines_[i];
-            if (line.Value() != v) continue;
-            if (LineHasPointIn(line, removal) ||
-                std::binary_search(keys.begin(), keys.end(), line.FirstKey()))
-                goes[i] = 1;
-        }
-        at = end;
-    }
-    // Lines of values no nearby triangle spans may still have a point in the region (the lines
-    // of a value passing through a removed vertex's place only): they go too.
-    for (std::size_t i = 0; i < lines_.size(); ++i)
-        if (!goes[i] && LineHasPointIn(*lines_[i], removal)) goes[i] = 1;
-
-    std::vector<const Cpp_ContourControlPointList*> went, came;
-    for (std::size_t i = 0; i < lines_.size(); ++i)
-        if (goes[i] == 1) went.push_back(lines_[i].get());
-    for (const auto& line : made) came.push_back(line.get());
-    DamageChangedParts(went, came, damage);
-    // The spliced lines, in the order of the old ones, their runs in order.
-    std::stable_sort(spliced.begin(), spliced.end(), [](const auto& a, const auto& b) {
-        return std::pair(a.line, a.first) < std::pair(b.line, b.first);
-    });
-    for (std::size_t r = 0; r < spliced.size();) {
-        std::size_t next = r;
-        while (next < spliced.size() && spliced[next].line == spliced[r].line) ++next;
-        made.push_back(SplicedLine(*lines_[spliced[r].line],
-                                   std::span<const SplicedRun>(spliced).subspan(r, next - r),
-                                   damage));
-        r = next;
-    }
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < lines_.size(); ++i)
-        if (!goes[i]) lines_[kept++] = std::move(lines_[i]);
-    lines_.resize(kept);
-    for (auto& line : made) lines_.push_back(std::move(line));
-    // In the order of the values, as a whole trace gives them.
-    std::stable_sort(lines_.begin(), lines_.end(),
-                     [](const auto& a, const auto& b) { return a->Value() < b->Value(); });
+    const auto labelled = [&](double v) { return LabelledValue(v, lift); };
+    if (!retrace.RetraceEachValue(values, labelled)) return false;
+    retrace.ReplaceLines(damage);
     range_ = range;
-    localVisits_ = visits;
+    localVisits_ = retrace.Visits();
     return true;
 }
 
@@ -1791,6 +1895,57 @@ void DrawPiece(const RenderContext& rc, const std::vector<double>& xs,
 
 }  // namespace
 
+void Cpp_Contours::FindLabelGap(const std::vector<Cpp_ContourControlPoint>& w, size_t segment,
+                                double cx, double cy, double radius, s_LabelGap& gap) {
+    const size_t n = w.size();
+    gap = {};
+    gap.radius = radius;
+    const double r = gap.radius;
+    auto inside = [&](size_t i) { return std::hypot(w[i].x - cx, w[i].y - cy) < r; };
+    // Backward from the centre.
+    gap.before = segment;  // the last node kept before the gap
+    gap.entryX = w[0].x, gap.entryY = w[0].y;
+    {
+        size_t i = segment;
+        double qx = cx, qy = cy;  // inside end of the segment searched
+        for (;;) {
+            if (!inside(i)) {
+                const double t = CircleCrossing(w[i].x, w[i].y, qx, qy, cx, cy, r, false);
+                const double tt = t < 0 ? 1.0 : t;
+                gap.entryX = w[i].x + tt * (qx - w[i].x);
+                gap.entryY = w[i].y + tt * (qy - w[i].y);
+                gap.before = i;
+                gap.entryFound = true;
+                break;
+            }
+            if (i == 0) break;
+            qx = w[i].x, qy = w[i].y;
+            --i;
+        }
+    }
+    gap.after = segment + 1;  // the first node kept after the gap
+    gap.exitX = w[n - 1].x, gap.exitY = w[n - 1].y;
+    {
+        size_t i = segment + 1;
+        double px = cx, py = cy;
+        for (; i < n; ++i) {
+            if (!inside(i)) {
+                const double t = CircleCrossing(px, py, w[i].x, w[i].y, cx, cy, r, false);
+                const double tt = t < 0 ? 0.0 : t;
+                gap.exitX = px + tt * (w[i].x - px);
+                gap.exitY = py + tt * (w[i].y - py);
+                gap.after = i;
+                gap.exitFound = true;
+                break;
+            }
+            px = w[i].x, py = w[i].y;
+        }
+    }
+    // The label follows the chord of the gap.
+    const double gx = gap.exitX - gap.entryX, gy = gap.exitY - gap.entryY;
+    gap.chordAngle = gx == 0.0 ? 0.0 : std::atan2(gy, gx) * 180.0 / kPi;
+}
+
 void Cpp_Contours::DrawLabelledLine(const RenderContext& rc,
                                     const Cpp_ContourControlPointList& line, bool far,
                                     int textHeight) {
@@ -1849,54 +2004,7 @@ void Cpp_Contours::DrawLabelledLine(const RenderContext& rc,
     // The gap: the run of the line inside the circle of radius width / 2 around the centre,
     // kept with the line for that width.
     s_LabelGap& gap = kept.gap;
-    if (gap.radius != width / 2) {
-        gap = {};
-        gap.radius = width / 2;
-        const double r = gap.radius;
-        auto inside = [&](size_t i) { return std::hypot(w[i].x - cx, w[i].y - cy) < r; };
-        // Backward from the centre.
-        gap.before = segment;  // the last node kept before the gap
-        gap.entryX = w[0].x, gap.entryY = w[0].y;
-        {
-            size_t i = segment;
-            double qx = cx, qy = cy;  // inside end of the segment searched
-            for (;;) {
-                if (!inside(i)) {
-                    const double t = CircleCrossing(w[i].x, w[i].y, qx, qy, cx, cy, r, false);
-                    const double tt = t < 0 ? 1.0 : t;
-                    gap.entryX = w[i].x + tt * (qx - w[i].x);
-                    gap.entryY = w[i].y + tt * (qy - w[i].y);
-                    gap.before = i;
-                    gap.entryFound = true;
-                    break;
-                }
-                if (i == 0) break;
-                qx = w[i].x, qy = w[i].y;
-                --i;
-            }
-        }
-        gap.after = segment + 1;  // the first node kept after the gap
-        gap.exitX = w[n - 1].x, gap.exitY = w[n - 1].y;
-        {
-            size_t i = segment + 1;
-            double px = cx, py = cy;
-            for (; i < n; ++i) {
-                if (!inside(i)) {
-                    const double t = CircleCrossing(px, py, w[i].x, w[i].y, cx, cy, r, false);
-                    const double tt = t < 0 ? 0.0 : t;
-                    gap.exitX = px + tt * (w[i].x - px);
-                    gap.exitY = py + tt * (w[i].y - py);
-                    gap.after = i;
-                    gap.exitFound = true;
-                    break;
-                }
-                px = w[i].x, py = w[i].y;
-            }
-        }
-        // The label follows the chord of the gap.
-        const double gx = gap.exitX - gap.entryX, gy = gap.exitY - gap.entryY;
-        gap.chordAngle = gx == 0.0 ? 0.0 : std::atan2(gy, gx) * 180.0 / kPi;
-    }
+    if (gap.radius != width / 2) FindLabelGap(w, segment, cx, cy, width / 2, gap);
     const size_t before = gap.before, after = gap.after;
     const double entryX = gap.entryX, entryY = gap.entryY, exitX = gap.exitX, exitY = gap.exitY;
     const bool entryFound = gap.entryFound, exitFound = gap.exitFound;

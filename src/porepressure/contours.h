@@ -270,6 +270,11 @@ private:
         std::int64_t drawing = 0;   // the last drawing that asked for it
     };
     s_KeptLine& Kept(const Cpp_ContourControlPointList& line);
+    // The gap for a label of width 2 * radius whose centre (cx, cy) lies on segment `segment`
+    // of the points w: where the line enters and leaves the circle of that radius around the
+    // centre, the nodes kept on either side, and the angle of the chord between the two.
+    static void FindLabelGap(const std::vector<Cpp_ContourControlPoint>& w, std::size_t segment,
+                             double cx, double cy, double radius, s_LabelGap& gap);
     const std::vector<s_SegmentsBox>& SegmentsBoxes(const Cpp_ContourControlPointList& line,
                                                     s_KeptLine& kept);
     std::unordered_map<std::uint64_t, s_KeptLine> keptLines_;

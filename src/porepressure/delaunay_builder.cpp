@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -13,9 +16,6 @@
 #include "porepressure/exact_predicates.h"
 
 namespace {
-
-// The relative error bound of the rounded orientation determinant (that of exact::Orientation).
-constexpr double kOrientBound = (3.0 + 16.0 * 1.1102230246251565e-16) * 1.1102230246251565e-16;
 
 // The vertex beyond the hull: every hull edge has a "ghost" triangle with it on the outside,
 // so that a point outside the hull is inserted like one inside.
@@ -64,9 +64,58 @@ std::uint32_t HilbertKey(std::uint32_t x, std::uint32_t y) {
     return d;
 }
 
+// Memory of the big working arrays: an array of kOwnMappingFrom bytes or more is mapped by itself
+// and asked for in huge pages where the system gives them, so that filling it takes a page fault
+// every 2 MB instead of every 4 kB.
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+constexpr std::size_t kOwnMappingFrom = 4 * kHugePage;
+
+std::size_t MappedLength(std::size_t bytes) {
+    return (bytes + kHugePage - 1) / kHugePage * kHugePage;
+}
+
+void* MapBig(std::size_t bytes) {
+    const std::size_t length = MappedLength(bytes);
+    // A huge page more, so that the array can start on a huge page.
+    void* mapped = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    char* start = static_cast<char*>(mapped);
+    const std::size_t lead =
+        (kHugePage - reinterpret_cast<std::uintptr_t>(start) % kHugePage) % kHugePage;
+    if (lead > 0) munmap(start, lead);
+    if (lead < kHugePage) munmap(start + lead + length, kHugePage - lead);
+#if defined(MADV_HUGEPAGE)
+    madvise(start + lead, length, MADV_HUGEPAGE);
+#endif
+    return start + lead;
+}
+
+template <class T>
+struct BigAllocator {
+    using value_type = T;
+    BigAllocator() = default;
+    template <class U>
+    explicit BigAllocator(const BigAllocator<U>& /*other*/) {}
+    T* allocate(std::size_t n) {
+        if (n * sizeof(T) < kOwnMappingFrom) return std::allocator<T>().allocate(n);
+        return static_cast<T*>(MapBig(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) {
+        if (n * sizeof(T) < kOwnMappingFrom)
+            std::allocator<T>().deallocate(p, n);
+        else
+            munmap(p, MappedLength(n * sizeof(T)));
+    }
+    friend bool operator==(const BigAllocator& /*a*/, const BigAllocator& /*b*/) { return true; }
+};
+
+template <class T>
+using WorkArray = std::vector<T, BigAllocator<T>>;
+
 // Sorts keys by their upper 32 bits, keeping the order of equal ones (four passes of a byte),
 // with room of the same size.
-void SortByUpperHalf(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& room) {
+void SortByUpperHalf(WorkArray<std::uint64_t>& keys, WorkArray<std::uint64_t>& room) {
     room.resize(keys.size());
     for (int shift = 32; shift < 64; shift += 8) {
         std::size_t start[257] = {};
@@ -77,6 +126,58 @@ void SortByUpperHalf(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t
     }
 }
 
+// The low half of a point's key: its index in the list, and above it the round in which it is
+// inserted (OrderByRounds).
+constexpr int kIndexBits = 29;
+constexpr std::uint32_t kIndexMask = (std::uint32_t{1} << kIndexBits) - 1;
+
+// The round of a point in a biased randomised insertion, counted from the last (0): the last
+// round takes about 7 of every 8 points, the one before it 7 of every 64, and so on; the first
+// of the `rounds` takes the rest. The choice is a hash of the coordinates, so that points at one
+// place share a round, and the first of them in the list is inserted first (the one that keeps
+// its triangles).
+unsigned RoundOf(double x, double y, unsigned rounds) {
+    // +0.0 so that -0 and 0 hash alike.
+    const double cx = x + 0.0, cy = y + 0.0;
+    std::uint64_t bx = 0, by = 0;
+    std::memcpy(&bx, &cx, sizeof bx);
+    std::memcpy(&by, &cy, sizeof by);
+    std::uint64_t h = (bx * 0x9E3779B97F4A7C15u) ^ (by + 0x632BE59BD9B4E019u);
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9u;
+    h ^= h >> 29;
+    h *= 0x94D049BB133111EBu;
+    h ^= h >> 32;
+    unsigned round = 0;
+    while (round + 1 < rounds && (h & 7u) == 0) {
+        ++round;
+        h >>= 3;
+    }
+    return round;
+}
+
+// The number of rounds for n points: the first round has a few dozen points at least.
+unsigned RoundsFor(std::size_t n) {
+    if (n > kIndexMask) return 1;  // no room for the round in the key
+    unsigned rounds = 1;
+    for (; n >= 256 && rounds < 8; n /= 8) ++rounds;
+    return rounds;
+}
+
+// Puts keys sorted along the curve in the order of their rounds, keeping the curve order within
+// each: every round is inserted into the triangulation of the rounds before it, which is
+// already close to the final one, so that a point sees few triangles go (a whole set along the
+// curve keeps cutting long thin triangles at the edge of what is done).
+void OrderByRounds(WorkArray<std::uint64_t>& keys, WorkArray<std::uint64_t>& room) {
+    std::size_t start[9] = {};
+    for (const std::uint64_t k : keys) ++start[((k >> kIndexBits) & 7u) + 1];
+    if (start[1] == keys.size()) return;
+    for (int r = 0; r < 8; ++r) start[r + 1] += start[r];
+    room.resize(keys.size());
+    for (const std::uint64_t k : keys) room[start[(k >> kIndexBits) & 7u]++] = k;
+    keys.swap(room);
+}
+
 // Working arrays. Up to kKeptBelow points they are kept from one triangulation to the next, so
 // that triangulating again (after every edit) reuses memory that is already mapped. For more
 // points each goes as soon as it has served, so that the triangles made at the end do not come
@@ -84,11 +185,11 @@ void SortByUpperHalf(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t
 constexpr std::size_t kKeptBelow = std::size_t{1} << 17;
 
 struct Scratch {
-    std::vector<std::uint64_t> keys, room;  // Hilbert position << 32 | index
-    std::vector<Cpp_VERTEX*> points;
-    std::vector<double> x, y;
-    std::vector<Tri> tris;
-    std::vector<int> stack;
+    WorkArray<std::uint64_t> keys, room;  // Hilbert position << 32 | round and index
+    WorkArray<std::uint32_t> points;      // slot numbers (Cpp_VERTEX::SlotNumber), as inserted
+    WorkArray<CirclePoint> xy;
+    WorkArray<Tri> tris;
+    WorkArray<int> stack;
     bool keep = true;
 };
 
@@ -99,11 +200,11 @@ Scratch& TheScratch() {
 
 // Emptied; its memory kept or given back as the scratch says.
 template <class T>
-void Release(std::vector<T>& v, const Scratch& scratch) {
+void Release(WorkArray<T>& v, const Scratch& scratch) {
     if (scratch.keep)
         v.clear();
     else
-        std::vector<T>().swap(v);
+        WorkArray<T>().swap(v);
 }
 
 // Gives the whole pages of an array read from start to end back to the system as the reading
@@ -115,7 +216,8 @@ public:
     void PassedTo(const void* position) {
         if (!done_) return;
 #if defined(MADV_DONTNEED)
-        constexpr std::uintptr_t kPage = 4096;
+        // Whole huge pages (the array's memory may be in them; a part of one would split it).
+        constexpr std::uintptr_t kPage = kHugePage;
         // Page bounds by pointer steps, so the pointers keep their origin.
         const char* from = done_ + (kPage - Address(done_) % kPage) % kPage;
         const char* at = static_cast<const char*>(position);
@@ -137,18 +239,10 @@ private:
 class Builder {
 public:
     Builder(Scratch& scratch, double tol)
-        : tol_(tol), scratch_(scratch), p_(scratch.points), x_(scratch.x), y_(scratch.y),
-          tris_(scratch.tris), stack_(scratch.stack) {
-        x_.clear();
-        y_.clear();
+        : tol_(tol), scratch_(scratch), p_(scratch.points), xy_(scratch.xy), tris_(scratch.tris),
+          stack_(scratch.stack) {
         tris_.clear();
         stack_.clear();
-        x_.reserve(p_.size());
-        y_.reserve(p_.size());
-        for (const Cpp_VERTEX* v : p_) {
-            x_.push_back(v->X());
-            y_.push_back(v->Y());
-        }
         tris_.reserve(2 * p_.size() + 8);
     }
 
@@ -156,7 +250,7 @@ public:
         const int n = static_cast<int>(p_.size());
         int a = 0, b = -1, c = -1;
         for (int i = 1; i < n && b < 0; ++i)
-            if (x_[i] != x_[a] || y_[i] != y_[a]) b = i;
+            if (xy_[i].x != xy_[a].x || xy_[i].y != xy_[a].y) b = i;
         if (b < 0) return false;
         for (int i = b + 1; i < n && c < 0; ++i)
             if (Orient(a, b, i) != 0) c = i;
@@ -183,31 +277,34 @@ public:
     // made are kept for that.
     void Export(Cpp_TriangleList& list) {
         // The coordinates and the insertion stack are no longer needed.
-        Release(x_, scratch_);
-        Release(y_, scratch_);
+        Release(xy_, scratch_);
         Release(stack_, scratch_);
         const std::size_t count = tris_.size();
-        std::vector<std::uint32_t> made(count, 0);
+        WorkArray<std::uint32_t> made(count, 0);
         PageReleaser releaser(scratch_.keep ? nullptr : tris_.data());
         for (std::size_t i = 0; i < count; ++i) {
             const Tri& t = tris_[i];
             if (!IsGhost(t)) {
                 // Clockwise (v0, v2, v1): edge 1 is v0-v2 (across from v1), edge 2 v2-v1
                 // (across from v0), edge 3 v1-v0 (across from v2).
-                Cpp_Triangle* triangle = list.AddTriangle(p_[t.v[0]], p_[t.v[2]], p_[t.v[1]]);
-                made[i] = Cpp_Triangle::SlotNumber(triangle);
+                const std::uint32_t v[3] = {p_[t.v[0]], p_[t.v[2]], p_[t.v[1]]};
+                Cpp_Triangle* triangle = list.AddTriangleOfSlots(v[0], v[1], v[2]);
+                const std::uint32_t self = Cpp_Triangle::SlotNumber(triangle);
+                made[i] = self;
                 const int across[3] = {t.n[1], t.n[0], t.n[2]};
-                for (short edge = 1; edge <= 3; ++edge) {
-                    const int j = across[edge - 1];
+                for (int edge = 0; edge < 3; ++edge) {
+                    const int j = across[edge];
                     if (j < 0 || static_cast<std::size_t>(j) >= i) continue;
-                    Cpp_Triangle* other = Cpp_Triangle::FromSlot(made[static_cast<std::size_t>(j)]);
+                    const std::uint32_t other = made[static_cast<std::size_t>(j)];
                     if (!other) continue;  // a ghost: the edge is on the hull
-                    triangle->SetNeighbour(edge, other);
+                    triangle->SetNeighbourSlotAt(edge, other);
                     // The shared edge runs the other way in the other triangle: it starts at
                     // the vertex where this triangle's edge ends.
-                    const Cpp_VERTEX* end =
-                        triangle->Vertex(static_cast<short>(Cpp_Triangle::NextIndex(edge)));
-                    other->SetNeighbour(static_cast<short>(other->IndexOfVertex(end)), triangle);
+                    const std::uint32_t end = v[edge == 2 ? 0 : edge + 1];
+                    Cpp_Triangle* o = Cpp_Triangle::FromSlot(other);
+                    const int k =
+                        o->VertexSlotAt(0) == end ? 0 : (o->VertexSlotAt(1) == end ? 1 : 2);
+                    o->SetNeighbourSlotAt(k, self);
                 }
             }
             if ((i & 0xFFFF) == 0xFFFF) {
@@ -225,18 +322,19 @@ private:
         return t.v[0] == kGhost || t.v[1] == kGhost || t.v[2] == kGhost;
     }
 
-    CirclePoint At(int i) const { return {x_[i], y_[i]}; }
-
     // The sign of exact::Orientation: the rounded determinant where it is far enough from 0
     // (the bound of exact::Orientation's first test), else exact::Orientation itself.
     int Orient(int a, int b, int c) const {
-        const double left = (x_[a] - x_[c]) * (y_[b] - y_[c]);
-        const double right = (y_[a] - y_[c]) * (x_[b] - x_[c]);
+        const CirclePoint& pa = xy_[a];
+        const CirclePoint& pb = xy_[b];
+        const CirclePoint& pc = xy_[c];
+        const double left = (pa.x - pc.x) * (pb.y - pc.y);
+        const double right = (pa.y - pc.y) * (pb.x - pc.x);
         const double det = left - right;
-        const double bound = kOrientBound * (std::fabs(left) + std::fabs(right));
+        const double bound = exact::kOrientBound * (std::fabs(left) + std::fabs(right));
         if (det > bound) return 1;
         if (-det > bound) return -1;
-        return exact::Orientation(x_[a], y_[a], x_[b], y_[b], x_[c], y_[c]);
+        return exact::Orientation(pa.x, pa.y, pb.x, pb.y, pc.x, pc.y);
     }
 
     // The triangle whose closed region (for a ghost: the open outer side of its hull edge)
@@ -392,7 +490,11 @@ private:
         const int q = tq.v[0];
         // Every finite triangle made here turns counterclockwise (strictly: each is made of a
         // point and an edge that it sees from the left, with an exact sign).
-        if (!PointInCircleOrTie(At(to.v[0]), At(to.v[1]), At(to.v[2]), At(q), j + 1, tol_, 1))
+        const CirclePoint& t1 = xy_[to.v[0]];
+        const CirclePoint& t2 = xy_[to.v[1]];
+        const CirclePoint& t3 = xy_[to.v[2]];
+        const int far = CircleTestFarFromTie(t1, t2, t3, xy_[q], tol_, 1);
+        if (far < 0 || (far == 0 && !PointInCircleNearTie(t1, t2, t3, xy_[q], j + 1, tol_, 1)))
             return false;
         // The new diagonal must cross the old edge.
         return Orient(q, s1, o) > 0 && Orient(q, o, s2) > 0;
@@ -427,11 +529,10 @@ private:
 
     double tol_;
     const Scratch& scratch_;
-    const std::vector<Cpp_VERTEX*>& p_;
-    std::vector<double>& x_;
-    std::vector<double>& y_;
-    std::vector<Tri>& tris_;
-    std::vector<int>& stack_;
+    const WorkArray<std::uint32_t>& p_;
+    WorkArray<CirclePoint>& xy_;
+    WorkArray<Tri>& tris_;
+    WorkArray<int>& stack_;
     int last_ = 0;
 };
 
@@ -456,23 +557,32 @@ bool BuildDelaunayTriangles(std::vector<Cpp_VERTEX*> vertices, Cpp_TriangleList&
     auto& keys = scratch.keys;
     keys.clear();
     keys.reserve(vertices.size());
+    const unsigned rounds = RoundsFor(vertices.size());
+    const std::uint32_t indexMask = rounds > 1 ? kIndexMask : 0xFFFFFFFFu;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const double x = vertices[i]->X(), y = vertices[i]->Y();
         // Written so that a NaN lands at 0.
-        const double fx = std::min(
-            (vertices[i]->X() - xmin) * sx > 0.0 ? (vertices[i]->X() - xmin) * sx : 0.0, 65535.0);
-        const double fy = std::min(
-            (vertices[i]->Y() - ymin) * sy > 0.0 ? (vertices[i]->Y() - ymin) * sy : 0.0, 65535.0);
+        const double fx = std::min((x - xmin) * sx > 0.0 ? (x - xmin) * sx : 0.0, 65535.0);
+        const double fy = std::min((y - ymin) * sy > 0.0 ? (y - ymin) * sy : 0.0, 65535.0);
+        const std::uint64_t round = rounds > 1 ? rounds - 1 - RoundOf(x, y, rounds) : 0;
         keys.push_back((std::uint64_t{HilbertKey(static_cast<std::uint32_t>(fx),
                                                  static_cast<std::uint32_t>(fy))}
                         << 32) |
-                       i);
+                       (round << kIndexBits) | i);
     }
-    // In the order of the curve, and of the list where two points share a cell.
+    // In the order of the rounds, of the curve, and of the list where two points share a cell.
     SortByUpperHalf(keys, scratch.room);
+    if (rounds > 1) OrderByRounds(keys, scratch.room);
     Release(scratch.room, scratch);
     scratch.points.clear();
     scratch.points.reserve(vertices.size());
-    for (const std::uint64_t k : keys) scratch.points.push_back(vertices[k & 0xFFFFFFFFu]);
+    scratch.xy.clear();
+    scratch.xy.reserve(vertices.size());
+    for (const std::uint64_t k : keys) {
+        const Cpp_VERTEX* v = vertices[k & indexMask];
+        scratch.points.push_back(Cpp_VERTEX::SlotNumber(v));
+        scratch.xy.push_back({v->X(), v->Y()});
+    }
     Release(keys, scratch);
     std::vector<Cpp_VERTEX*>().swap(vertices);
     // The phase of an open's progress (core/setup_progress.h): the insertions, then the

@@ -1,14 +1,14 @@
 #include "porepressure/exact_predicates.h"
 
+#include <bit>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace exact {
 namespace {
-
-constexpr double kEpsilon = 1.1102230246251565e-16;  // 2^-53
-constexpr double kOrientBound = (3.0 + 16.0 * kEpsilon) * kEpsilon;
-constexpr double kInCircleBound = (10.0 + 96.0 * kEpsilon) * kEpsilon;
 
 // An expansion: doubles of increasing magnitude that do not overlap; their exact sum is the
 // value, and the sign of the largest one is its sign.
@@ -25,6 +25,51 @@ inline void TwoProduct(double a, double b, double& x, double& y) {
     x = a * b;
     y = std::fma(a, b, -x);
 }
+
+// The number of significant bits of v: 0 for 0, 53 for a number below the normal range (which
+// only the careful test takes).
+inline int SignificantBits(double v) {
+    std::uint64_t u = 0;
+    std::memcpy(&u, &v, sizeof u);
+    constexpr std::uint64_t kFraction = (std::uint64_t{1} << 52) - 1;
+    if (((u >> 52) & 0x7FF) == 0) return (u & kFraction) == 0 ? 0 : 53;
+    return 53 - std::countr_zero((u & kFraction) | (kFraction + 1));
+}
+
+// Whether x, the rounded a * b, is the product exactly. Factors of few significant bits (the
+// small differences of a grid's points) tell it without the fused multiply-add.
+inline bool ProductIsExact(double a, double b, double x) {
+    if (SignificantBits(a) + SignificantBits(b) <= 53 && std::fabs(x) >= DBL_MIN &&
+        std::fabs(x) <= DBL_MAX)
+        return true;
+    return std::fma(a, b, -x) == 0.0;
+}
+
+// Rounded operations that note whether any of them rounded.
+class ExactCheck {
+public:
+    double Diff(double a, double b) {
+        double x, y;
+        TwoSum(a, -b, x, y);
+        exact_ = exact_ && y == 0.0;
+        return x;
+    }
+    double Add(double a, double b) {
+        double x, y;
+        TwoSum(a, b, x, y);
+        exact_ = exact_ && y == 0.0;
+        return x;
+    }
+    double Mul(double a, double b) {
+        const double x = a * b;
+        exact_ = exact_ && ProductIsExact(a, b, x);
+        return x;
+    }
+    bool Exact() const { return exact_; }
+
+private:
+    bool exact_ = true;
+};
 
 Expansion Difference(double a, double b) {
     double x, y;
@@ -102,6 +147,10 @@ int Orientation(double ax, double ay, double bx, double by, double cx, double cy
         TwoSum(ay, -cy, acy, acye);
         TwoSum(bx, -cx, bcx, bcxe);
         if (acxe == 0.0 && bcye == 0.0 && acye == 0.0 && bcxe == 0.0) {
+            // Both products exact: their comparison is the sign.
+            const double pl = acx * bcy, pr = acy * bcx;
+            if (ProductIsExact(acx, bcy, pl) && ProductIsExact(acy, bcx, pr))
+                return pl > pr ? 1 : (pl < pr ? -1 : 0);
             double l, le, r, re;
             TwoProduct(acx, bcy, l, le);
             TwoProduct(acy, bcx, r, re);
@@ -128,26 +177,6 @@ int Orientation(double ax, double ay, double bx, double by, double cx, double cy
     return Sign(Sum(Product(acx, bcy), Negate(Product(acy, bcx))));
 }
 
-double InCircleApprox(double ax, double ay, double bx, double by, double cx, double cy, double dx,
-                      double dy, double& errorBound) {
-    const double adx = ax - dx, ady = ay - dy;
-    const double bdx = bx - dx, bdy = by - dy;
-    const double cdx = cx - dx, cdy = cy - dy;
-    const double bdxcdy = bdx * cdy, cdxbdy = cdx * bdy;
-    const double cdxady = cdx * ady, adxcdy = adx * cdy;
-    const double adxbdy = adx * bdy, bdxady = bdx * ady;
-    const double alift = adx * adx + ady * ady;
-    const double blift = bdx * bdx + bdy * bdy;
-    const double clift = cdx * cdx + cdy * cdy;
-    const double det =
-        alift * (bdxcdy - cdxbdy) + blift * (cdxady - adxcdy) + clift * (adxbdy - bdxady);
-    const double permanent = (std::fabs(bdxcdy) + std::fabs(cdxbdy)) * alift +
-                             (std::fabs(cdxady) + std::fabs(adxcdy)) * blift +
-                             (std::fabs(adxbdy) + std::fabs(bdxady)) * clift;
-    errorBound = kInCircleBound * permanent;
-    return det;
-}
-
 int InCircle(double ax, double ay, double bx, double by, double cx, double cy, double dx,
              double dy) {
     double bound = 0.0;
@@ -156,35 +185,18 @@ int InCircle(double ax, double ay, double bx, double by, double cx, double cy, d
     // Every operation without rounding (small coordinates of a grid, for one): the rounded
     // value is the exact one.
     {
-        bool exact = true;
-        auto diff = [&exact](double a, double b) {
-            double x, y;
-            TwoSum(a, -b, x, y);
-            exact = exact && y == 0.0;
-            return x;
-        };
-        auto mul = [&exact](double a, double b) {
-            const double x = a * b;
-            exact = exact && std::fma(a, b, -x) == 0.0;
-            return x;
-        };
-        auto add = [&exact](double a, double b) {
-            double x, y;
-            TwoSum(a, b, x, y);
-            exact = exact && y == 0.0;
-            return x;
-        };
-        const double adx = diff(ax, dx), ady = diff(ay, dy);
-        const double bdx = diff(bx, dx), bdy = diff(by, dy);
-        const double cdx = diff(cx, dx), cdy = diff(cy, dy);
-        const double alift = add(mul(adx, adx), mul(ady, ady));
-        const double blift = add(mul(bdx, bdx), mul(bdy, bdy));
-        const double clift = add(mul(cdx, cdx), mul(cdy, cdy));
-        const double bc = diff(mul(bdx, cdy), mul(cdx, bdy));
-        const double ca = diff(mul(cdx, ady), mul(adx, cdy));
-        const double ab = diff(mul(adx, bdy), mul(bdx, ady));
-        const double value = add(add(mul(alift, bc), mul(blift, ca)), mul(clift, ab));
-        if (exact) return Sign(value);
+        ExactCheck e;
+        const double adx = e.Diff(ax, dx), ady = e.Diff(ay, dy);
+        const double bdx = e.Diff(bx, dx), bdy = e.Diff(by, dy);
+        const double cdx = e.Diff(cx, dx), cdy = e.Diff(cy, dy);
+        const double alift = e.Add(e.Mul(adx, adx), e.Mul(ady, ady));
+        const double blift = e.Add(e.Mul(bdx, bdx), e.Mul(bdy, bdy));
+        const double clift = e.Add(e.Mul(cdx, cdx), e.Mul(cdy, cdy));
+        const double bc = e.Diff(e.Mul(bdx, cdy), e.Mul(cdx, bdy));
+        const double ca = e.Diff(e.Mul(cdx, ady), e.Mul(adx, cdy));
+        const double ab = e.Diff(e.Mul(adx, bdy), e.Mul(bdx, ady));
+        const double value = e.Add(e.Add(e.Mul(alift, bc), e.Mul(blift, ca)), e.Mul(clift, ab));
+        if (e.Exact()) return Sign(value);
     }
     const Expansion adx = Difference(ax, dx), ady = Difference(ay, dy);
     const Expansion bdx = Difference(bx, dx), bdy = Difference(by, dy);

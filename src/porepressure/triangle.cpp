@@ -226,23 +226,13 @@ bool PointInCircleOrTie(const CirclePoint& t1, const CirclePoint& t2, const Circ
 bool PointInCircleOrTie(const CirclePoint& t1, const CirclePoint& t2, const CirclePoint& t3,
                         const CirclePoint& p, int r, double tol, int orientation) {
     if (orientation == 0) return true;
+    const int far = CircleTestFarFromTie(t1, t2, t3, p, tol, orientation);
+    return far != 0 ? far > 0 : PointInCircleNearTie(t1, t2, t3, p, r, tol, orientation);
+}
 
-    // Far from a tie (the usual case): the rounded determinant in the given order decides. The
-    // band of IsCoCircularRectangle is at most tol * |cross of t1, t2, t3| * (x spread + y
-    // spread), and the determinant in tie order differs from this one by less than the two
-    // error bounds, so the careful path below would take the same sign.
-    {
-        double bound = 0.0;
-        const double det =
-            exact::InCircleApprox(t1.x, t1.y, t2.x, t2.y, t3.x, t3.y, p.x, p.y, bound);
-        const double spread =
-            (std::max({t1.x, t2.x, t3.x, p.x}) - std::min({t1.x, t2.x, t3.x, p.x})) +
-            (std::max({t1.y, t2.y, t3.y, p.y}) - std::min({t1.y, t2.y, t3.y, p.y}));
-        const double band = tol * std::fabs(Cross(t1, t2, t3)) * spread;
-        if (std::fabs(det) > (band * (1.0 + 1e-9) + 4.0 * bound))
-            return (det > 0.0 ? 1 : -1) * orientation > 0;
-    }
-
+bool PointInCircleNearTie(const CirclePoint& t1, const CirclePoint& t2, const CirclePoint& t3,
+                          const CirclePoint& p, int r, double tol, int orientation) {
+    if (orientation == 0) return true;
     // The four points in tie order (index 3 is p), with the parity of the permutation.
     P q[4] = {t1, t2, t3, p};
     int index[4] = {0, 1, 2, 3};
@@ -254,9 +244,20 @@ bool PointInCircleOrTie(const CirclePoint& t1, const CirclePoint& t2, const Circ
             parity = -parity;
         }
     const bool firstOnNewDiagonal = index[0] == 3 || index[0] == r - 1;
+    // The corners of a rectangle with sides parallel to the axes (a cell of a grid) lie on one
+    // circle exactly, whatever the tolerance: lower left, the two others, upper right.
+    if (q[0].x != q[3].x && q[0].y != q[3].y &&
+        ((q[1].x == q[3].x && q[1].y == q[0].y && q[2].x == q[0].x && q[2].y == q[3].y) ||
+         (q[1].x == q[0].x && q[1].y == q[3].y && q[2].x == q[3].x && q[2].y == q[0].y)))
+        return firstOnNewDiagonal;
     double bound = 0.0;
     const double det = exact::InCircleApprox(q[0].x, q[0].y, q[1].x, q[1].y, q[2].x, q[2].y, q[3].x,
                                              q[3].y, bound);
+    const int sign = std::fabs(det) > bound ? (det > 0.0 ? 1 : -1)
+                                            : exact::InCircle(q[0].x, q[0].y, q[1].x, q[1].y,
+                                                              q[2].x, q[2].y, q[3].x, q[3].y);
+    // On one circle exactly, or a rectangle within the tolerance of its circle.
+    if (sign == 0) return firstOnNewDiagonal;
     if (tol > 0.0) {
         int d1 = 0, d2 = 0;
         for (int i = 0; i < 4; ++i) {
@@ -265,10 +266,6 @@ bool PointInCircleOrTie(const CirclePoint& t1, const CirclePoint& t2, const Circ
         }
         if (IsCoCircularRectangle(q, d1, d2, det, tol)) return firstOnNewDiagonal;
     }
-    const int sign = std::fabs(det) > bound ? (det > 0.0 ? 1 : -1)
-                                            : exact::InCircle(q[0].x, q[0].y, q[1].x, q[1].y,
-                                                              q[2].x, q[2].y, q[3].x, q[3].y);
-    if (sign == 0) return firstOnNewDiagonal;
     return sign * parity * orientation > 0;
 }
 
@@ -396,6 +393,17 @@ Cpp_Triangle* Cpp_TriangleList::Append(Cpp_Triangle* t) {
 Cpp_Triangle* Cpp_TriangleList::AddTriangle(Cpp_VERTEX* v1, Cpp_VERTEX* v2, Cpp_VERTEX* v3) {
     void* slot = NewSlot();
     return Append(slot ? ::new (slot) Cpp_Triangle(v1, v2, v3) : nullptr);
+}
+
+Cpp_Triangle* Cpp_TriangleList::AddTriangleOfSlots(std::uint32_t v1, std::uint32_t v2,
+                                                   std::uint32_t v3) {
+    void* slot = NewSlot();
+    if (!slot) return Append(nullptr);
+    auto* t = ::new (slot) Cpp_Triangle();
+    t->v_[0] = v1;
+    t->v_[1] = v2;
+    t->v_[2] = v3;
+    return Append(t);
 }
 
 Cpp_Triangle* Cpp_TriangleList::AddTriangleCopy(const Cpp_Triangle* t) {

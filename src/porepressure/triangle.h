@@ -6,6 +6,8 @@
 // across edge i (null on the boundary); the vertex opposite edge i is vertex previous(i).
 // Adjacency is symmetric and triangles run clockwise (ClockwiseArea positive).
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include <new>
 #include <vector>
 
+#include "porepressure/exact_predicates.h"
 #include "porepressure/vertex.h"
 
 class Cpp_Triangle final {
@@ -97,6 +100,11 @@ public:
     // neighbour across edge k + 1 (k 0..2; 0 for none).
     std::uint32_t VertexSlotAt(int k) const { return v_[k]; }
     std::uint32_t NeighbourSlotAt(int k) const { return n_[k]; }
+    // The same for code that builds a big mesh: the neighbour across edge k + 1 by slot number.
+    void SetNeighbourSlotAt(int k, std::uint32_t slot) {
+        n_[k] = slot;
+        triangulation_edits::Note();
+    }
 
 private:
     friend class Cpp_TriangleList;
@@ -132,6 +140,26 @@ bool PointInCircleOrTie(const CirclePoint& t1, const CirclePoint& t2, const Circ
 // exact::Orientation gives them.
 bool PointInCircleOrTie(const CirclePoint& t1, const CirclePoint& t2, const CirclePoint& t3,
                         const CirclePoint& p, int r, double tol, int orientation);
+// Its two steps, for callers that test many edges. First the rounded determinant in the given
+// order, far from a tie (the usual case): 1 when p lies inside, -1 outside, 0 when it cannot tell
+// and the careful test (PointInCircleNearTie, exact signs and the tie order) decides. The band
+// of a co-circular rectangle is at most tol * |cross of t1, t2, t3| * (x spread + y spread), and
+// the determinant in tie order differs from this one by less than the two error bounds, so the
+// careful test would take the same sign.
+inline int CircleTestFarFromTie(const CirclePoint& t1, const CirclePoint& t2, const CirclePoint& t3,
+                                const CirclePoint& p, double tol, int orientation) {
+    double bound = 0.0;
+    const double det = exact::InCircleApprox(t1.x, t1.y, t2.x, t2.y, t3.x, t3.y, p.x, p.y, bound);
+    const double spread = (std::max({t1.x, t2.x, t3.x, p.x}) - std::min({t1.x, t2.x, t3.x, p.x})) +
+                          (std::max({t1.y, t2.y, t3.y, p.y}) - std::min({t1.y, t2.y, t3.y, p.y}));
+    const double cross = (t2.x - t1.x) * (t3.y - t1.y) - (t2.y - t1.y) * (t3.x - t1.x);
+    const double band = tol * std::fabs(cross) * spread;
+    if (std::fabs(det) > (band * (1.0 + 1e-9) + 4.0 * bound))
+        return (det > 0.0 ? 1 : -1) * orientation > 0 ? 1 : -1;
+    return 0;
+}
+bool PointInCircleNearTie(const CirclePoint& t1, const CirclePoint& t2, const CirclePoint& t3,
+                          const CirclePoint& p, int r, double tol, int orientation);
 
 // The same side test as Cpp_Triangle::IsOnInnerSide for explicit vertices (line a-b,
 // reference r).
@@ -194,6 +222,8 @@ public:
     Cpp_Triangle* First() const { return first_; }
     bool IsEmpty() const { return first_ == nullptr; }
     Cpp_Triangle* AddTriangle(Cpp_VERTEX* v1, Cpp_VERTEX* v2, Cpp_VERTEX* v3);
+    // The same with the vertices' slot numbers (Cpp_VERTEX::SlotNumber).
+    Cpp_Triangle* AddTriangleOfSlots(std::uint32_t v1, std::uint32_t v2, std::uint32_t v3);
     Cpp_Triangle* AddTriangleCopy(const Cpp_Triangle* t);
     Cpp_Triangle* AddTriangleWithNeighbours(Cpp_VERTEX* v1, Cpp_VERTEX* v2, Cpp_VERTEX* v3,
                                             Cpp_Triangle* n1, Cpp_Triangle* n2, Cpp_Triangle* n3);

@@ -1,6 +1,6 @@
 // The records of computed results: slices and the results display. A data set as created holds
 // none, draws none, extends nothing and picks nothing; with slices filled in (as a loader of
-// results would) the hit tests, largest values, pages and the text tool follow their rules.
+// results would) the hit tests, largest values and pages follow their rules.
 
 #include "analysis/results_display.h"
 #include "analysis/slices.h"
@@ -11,7 +11,6 @@
 #include "model/data_check.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
-#include "platform/recording_dc.h"
 #include "profile/material_properties.h"
 
 #include <gtest/gtest.h>
@@ -298,24 +297,6 @@ TEST(ResultsRecords, EarthPressureTextAndCorners) {
     EXPECT_TRUE(results.HitTestCorner(2, 40.2, 39.8, 0.5));  // the reference point
     EXPECT_FALSE(results.HitTestCorner(2, 4.5, 5, 0.5));     // strict
     EXPECT_FALSE(results.HitTestCorner(1, 4.2, 5.2, 0.5));
-}
-
-TEST(ResultsRecords, TextToolMovesItsOutlineAndPlacesTheTextAtItsMiddle) {
-    Cpp_Graphics::SetScaleState(0, 100, 0, 100, 0, 10, 1000, -10, 0, 100, 0, 100);
-    Cpp_ResultsDisplay results;
-    results.SetTextBox(0, 10, 4, 2);
-    results.SetTextPixelRect({100, 200, 160, 220}, 50, 50);
-    platform::RecordingDeviceContext dc;
-    results.MouseMoveTool(dc, 55, 47);
-    const Cpp_ResultsDisplay::s_PixelRect r = results.TextPixelRect();
-    EXPECT_EQ(std::vector<int>({r.left, r.top, r.right, r.bottom}),
-              std::vector<int>({105, 197, 165, 217}));
-    EXPECT_EQ(dc.Count(platform::DcRecordKind::Polyline), 2u);  // erased and drawn again
-    results.LButtonDownTool(dc);
-    EXPECT_EQ(dc.Count(platform::DcRecordKind::Polyline), 3u);
-    EXPECT_TRUE(results.TextPlaced());
-    EXPECT_DOUBLE_EQ(results.TextX(), Cpp_Graphics::PixelToX(135));
-    EXPECT_DOUBLE_EQ(results.TextY(), Cpp_Graphics::PixelToY(207) - 1.0);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "editing/bars/line_entry_bars.h"
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/base/edit_modes.h"
+#include "editing/tools/line_load_tool.h"
+#include "editing/tools/reinforcement_tool.h"
 #include "loads/distributed_load_data.h"
 #include "loads/line_load.h"
 #include "loads/load_drawing_support.h"
@@ -155,7 +157,7 @@ TEST_F(LoadToolsOnFrame, TheLineLoadOptionsWindowStoresOnOkOnly) {
     });
     QTest::mouseClick(options, Qt::LeftButton);
     EXPECT_EQ(scale.largest, 800.0);
-    ASSERT_TRUE(Cpp_LineLoadList::WheelEditTool(false, 120));
+    ASSERT_TRUE(Cpp_LineLoadTool::WheelEditTool(false, 120));
     double x = 0, y = 0, first = 0, second = 0;
     int form = 0;
     ASSERT_TRUE(ActiveLineLoadBar()->GetLineLoadData(x, y, first, second, form));
@@ -168,7 +170,7 @@ TEST_F(LoadToolsOnFrame, TheLineLoadOptionsWindowStoresOnOkOnly) {
     });
     QTest::mouseClick(options, Qt::LeftButton);
     EXPECT_EQ(scale.largest, 800.0);
-    ASSERT_TRUE(Cpp_LineLoadList::WheelEditTool(false, 120));
+    ASSERT_TRUE(Cpp_LineLoadTool::WheelEditTool(false, 120));
     ASSERT_TRUE(ActiveLineLoadBar()->GetLineLoadData(x, y, first, second, form));
     EXPECT_EQ(first, 100.0);
     scale = saved;
@@ -195,9 +197,9 @@ TEST_F(LoadToolsOnFrame, TheReinforcementBarsButtonsAndLeavingTheTool) {
     EXPECT_FALSE(finish->isEnabled());
     Type(Control<QLineEdit>(app::BarReinforcement, CmDialogBarReinforcementTool::IdLongForce),
          "100");
-    ASSERT_TRUE(Cpp_ReinforcementLineList::EnterPointsClick(10, 20, false));
+    ASSERT_TRUE(Cpp_ReinforcementTool::EnterPointsClick(10, 20, false));
     EXPECT_TRUE(finish->isEnabled());
-    EXPECT_FALSE(Cpp_ReinforcementLineList::EnterPointsTool(30, 20, false));
+    EXPECT_FALSE(Cpp_ReinforcementTool::EnterPointsTool(30, 20, false));
     Frame().Doc().SetModifiedFlag(false);
     QTest::mouseClick(finish, Qt::LeftButton);
     ASSERT_EQ(lines.Count(), 1);
@@ -209,7 +211,7 @@ TEST_F(LoadToolsOnFrame, TheReinforcementBarsButtonsAndLeavingTheTool) {
     EXPECT_EQ(std::tuple(points[1].x, points[1].y, points[1].longitudinalForce),
               std::tuple(30.0, 20.0, 100.0));
     EXPECT_TRUE(Frame().Doc().IsModified());
-    EXPECT_FALSE(Cpp_ReinforcementLineList::IsEnteringPoints());
+    EXPECT_FALSE(Cpp_ReinforcementTool::IsEnteringPoints());
     EXPECT_FALSE(finish->isEnabled());
     // The largest force over the data sets now sets the scale.
     EXPECT_EQ(Cpp_ReinforcementLineList::LargestForce(), 100.0);
@@ -245,11 +247,11 @@ TEST_F(LoadToolsOnFrame, TheReinforcementBarsButtonsAndLeavingTheTool) {
     EXPECT_EQ(titles, std::vector<QString>(4, "Reinforcement Data Entry Options"));
 
     // A line being entered when the tool is left is dropped; nothing is added.
-    ASSERT_TRUE(Cpp_ReinforcementLineList::EnterPointsClick(10, 40, false));
-    EXPECT_FALSE(Cpp_ReinforcementLineList::EnterPointsTool(30, 40, false));
+    ASSERT_TRUE(Cpp_ReinforcementTool::EnterPointsClick(10, 40, false));
+    EXPECT_FALSE(Cpp_ReinforcementTool::EnterPointsTool(30, 40, false));
     Frame().OnCommand(ID_SELECT_ITEMS);
     EXPECT_EQ(Frame().GetEditMode(), EditModeSelect);
-    EXPECT_FALSE(Cpp_ReinforcementLineList::IsEnteringPoints());
+    EXPECT_FALSE(Cpp_ReinforcementTool::IsEnteringPoints());
     EXPECT_EQ(lines.Count(), 1);
     EXPECT_EQ(GetCursorMode(), 0);
 }

@@ -9,6 +9,7 @@
 #include "editing/base/cursor_modes.h"
 #include "editing/base/edit_modes.h"
 #include "editing/input/tool_table.h"
+#include "editing/tools/distributed_load_tool.h"
 #include "editing/view_input_fixture.h"
 #include "graphics/graphic_grid.h"
 #include "graphics/graphics.h"
@@ -236,7 +237,7 @@ TEST_F(DistributedLoadToolTest, APointInsertedIntoTheFirstSegmentIsWrittenSecond
     Loads().AddPoint(100, 100, 10, 0);
     Loads().AddPoint(200, 100, 30, 0);
     Loads().AddPoint(300, 150, 30, 0);
-    ASSERT_TRUE(Loads().StartInsertPoint(Loads().GetFirstListItem()));
+    ASSERT_TRUE(Cpp_DistributedLoadTool::StartInsertPoint(Loads(), Loads().GetFirstListItem()));
     EXPECT_EQ(GetCursorMode(), CursorModeInsertDistributedLoadPoint);
     EXPECT_EQ(promptBar.text, "Locate new point - left-click to finish; Escape to cancel.");
     SetStresses(20, 5);
@@ -262,13 +263,13 @@ TEST_F(DistributedLoadToolTest, AltHeldKeepsTheInsertedPointOffTheSnapGridInARep
     ASSERT_TRUE(Cpp_GraphicGrid::ApplySettings(grid));
     Loads().AddPoint(100, 100, 10, 0);
     Loads().AddPoint(200, 100, 30, 0);
-    ASSERT_TRUE(Loads().StartInsertPoint(Loads().GetFirstListItem()));
+    ASSERT_TRUE(Cpp_DistributedLoadTool::StartInsertPoint(Loads(), Loads().GetFirstListItem()));
     Move(153, 203);                 // world (153, 97); on the grid (150, 100)
     Cpp_GraphicGrid::ToggleSnap();  // on for the repaint
     for (const bool alt : {false, true}) {
         fakes.keyboard.alt = alt;
         platform::RecordingDeviceContext dc;
-        Cpp_DistributedLoadData::DrawToolFeedbackC(dc);
+        Cpp_DistributedLoadTool::DrawToolFeedbackC(dc);
         const std::pair<int, int> cursor = alt ? std::pair{153, 203} : std::pair{150, 200};
         int through = 0;
         for (const auto& [outline, shown] : OutlinesShown(dc, kGreen))
@@ -282,7 +283,7 @@ TEST_F(DistributedLoadToolTest, AltHeldKeepsTheInsertedPointOffTheSnapGridInARep
 TEST_F(DistributedLoadToolTest, EscapeWhileInsertingLeavesTheSegment) {
     Loads().AddPoint(100, 100, 10, 0);
     Loads().AddPoint(200, 100, 30, 0);
-    ASSERT_TRUE(Loads().StartInsertPoint(Loads().GetFirstListItem()));
+    ASSERT_TRUE(Cpp_DistributedLoadTool::StartInsertPoint(Loads(), Loads().GetFirstListItem()));
     Move(150, 200);
     EXPECT_FALSE(host.toolTip.empty());  // the values at the cursor
     Key(ViewKeyEscape);
@@ -291,7 +292,8 @@ TEST_F(DistributedLoadToolTest, EscapeWhileInsertingLeavesTheSegment) {
     EXPECT_TRUE(OutlinesShown(host.overlay, kGreen).empty());
     EXPECT_EQ(Loads().Count(), 2);
     // The last point has no segment to insert into.
-    EXPECT_FALSE(Loads().StartInsertPoint(Loads().GetFirstListItem()->NextPoint()));
+    EXPECT_FALSE(Cpp_DistributedLoadTool::StartInsertPoint(
+        Loads(), Loads().GetFirstListItem()->NextPoint()));
 }
 
 TEST_F(DistributedLoadToolTest, APointAddedAtAnEndTakesTheBarsStressesWithoutSnapping) {
@@ -309,7 +311,7 @@ TEST_F(DistributedLoadToolTest, APointAddedAtAnEndTakesTheBarsStressesWithoutSna
     for (const Case& c : cases) {
         Cpp_DistributedLoadPoint* end = Loads().GetFirstListItem();
         while (!c.first && end->NextPoint()) end = end->NextPoint();
-        ASSERT_TRUE(Loads().StartAddPointAtEnd(end));
+        ASSERT_TRUE(Cpp_DistributedLoadTool::StartAddPointAtEnd(Loads(), end));
         EXPECT_EQ(GetCursorMode(), CursorModeAddPointDistributedLoad);
         Move(50, 180);
         EXPECT_EQ(OutlinesShown(host.overlay, kGreen).size(), 1u);
@@ -319,14 +321,15 @@ TEST_F(DistributedLoadToolTest, APointAddedAtAnEndTakesTheBarsStressesWithoutSna
         EXPECT_EQ(Points(), c.expected);
     }
     // A point inside the list is not an end.
-    EXPECT_FALSE(Loads().StartAddPointAtEnd(Loads().GetFirstListItem()->NextPoint()));
+    EXPECT_FALSE(Cpp_DistributedLoadTool::StartAddPointAtEnd(
+        Loads(), Loads().GetFirstListItem()->NextPoint()));
 }
 
 TEST_F(DistributedLoadToolTest, ADragMovesThePointWithItsStressesAndEscapeKeepsIt) {
     Loads().AddPoint(100, 100, 10, 0);
     Loads().AddPoint(200, 100, 30, 0);
     Cpp_DistributedLoadPoint* second = Loads().GetFirstListItem()->NextPoint();
-    ASSERT_TRUE(Loads().StartDragPoint(300, 200, second));
+    ASSERT_TRUE(Cpp_DistributedLoadTool::StartDragPoint(Loads(), 300, 200, second));
     EXPECT_EQ(GetCursorMode(), CursorModeChangeDistributedLoadPoint);
     Move(250, 150);
     EXPECT_EQ(OutlinesShown(host.overlay, kGrey).size(), 1u);  // no point after it
@@ -334,7 +337,7 @@ TEST_F(DistributedLoadToolTest, ADragMovesThePointWithItsStressesAndEscapeKeepsI
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_EQ(Points(), (std::vector<Values>{{100, 100, 10, 0}, {200, 100, 30, 0}}));
 
-    ASSERT_TRUE(Loads().StartDragPoint(300, 200, second));
+    ASSERT_TRUE(Cpp_DistributedLoadTool::StartDragPoint(Loads(), 300, 200, second));
     Move(250, 150);
     Click(250, 150);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
@@ -346,15 +349,16 @@ TEST_F(DistributedLoadToolTest, DeletingLeavesAtLeastOnePoint) {
     Loads().AddPoint(100, 100, 10, 0);
     Loads().AddPoint(200, 100, 30, 0);
     Loads().AddPoint(300, 100, 50, 0);
-    EXPECT_TRUE(Loads().DeletePoint(Loads().GetFirstListItem()->NextPoint()));
+    EXPECT_TRUE(
+        Cpp_DistributedLoadTool::DeletePoint(Loads(), Loads().GetFirstListItem()->NextPoint()));
     EXPECT_EQ(Points(), (std::vector<Values>{{100, 100, 10, 0}, {300, 100, 50, 0}}));
-    EXPECT_TRUE(Loads().DeletePoint(Loads().GetFirstListItem()));
+    EXPECT_TRUE(Cpp_DistributedLoadTool::DeletePoint(Loads(), Loads().GetFirstListItem()));
     EXPECT_EQ(Points(), (std::vector<Values>{{300, 100, 50, 0}}));
-    EXPECT_FALSE(Loads().DeletePoint(Loads().GetFirstListItem()));
+    EXPECT_FALSE(Cpp_DistributedLoadTool::DeletePoint(Loads(), Loads().GetFirstListItem()));
     EXPECT_EQ(Loads().Count(), 1);
     Cpp_DistributedLoadPoint stranger(1, 1, 1, 1);
     Loads().AddPoint(400, 100, 0, 0);
-    EXPECT_FALSE(Loads().DeletePoint(&stranger));
+    EXPECT_FALSE(Cpp_DistributedLoadTool::DeletePoint(Loads(), &stranger));
     EXPECT_EQ(Loads().Count(), 2);
 }
 
@@ -366,7 +370,7 @@ TEST_F(DistributedLoadToolTest, TheBarAppliedToASelectedPointChecksTheLineNumber
     Cpp_DistributedLoadPoint* selected = Loads().GetFirstListItem();
     Bar().SetPiezometricLineOption(true, 0);
     fakes.messageBoxes.answers.push_back(platform::BoxResult::Yes);
-    EXPECT_FALSE(Loads().ApplyBarToSelectedPoint(selected, false));
+    EXPECT_FALSE(Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(Loads(), selected, false));
     EXPECT_EQ(fakes.messageBoxes.Texts(),
               (std::vector<std::string>{
                   "Using piezometric line to compute distributed loads will delete all existing "
@@ -378,7 +382,7 @@ TEST_F(DistributedLoadToolTest, TheBarAppliedToASelectedPointChecksTheLineNumber
 
     Bar().SetPiezometricLineOption(true, 4);
     fakes.messageBoxes.answers.push_back(platform::BoxResult::Yes);
-    EXPECT_TRUE(Loads().ApplyBarToSelectedPoint(selected, false));
+    EXPECT_TRUE(Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(Loads(), selected, false));
     EXPECT_EQ(selected, nullptr);
     EXPECT_EQ(Loads().Count(), 0);
     EXPECT_TRUE(Loads().UsesPiezometricLine());
@@ -390,7 +394,7 @@ TEST_F(DistributedLoadToolTest, TheBarAppliedToASelectedPointReplacesItsValues) 
     Loads().AddPoint(200, 100, 30, 0);
     Cpp_DistributedLoadPoint* selected = Loads().GetFirstListItem();
     Bar().SetLoadData(120, 110, 15, 3);
-    EXPECT_TRUE(Loads().ApplyBarToSelectedPoint(selected, false));
+    EXPECT_TRUE(Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(Loads(), selected, false));
     EXPECT_EQ(Points(), (std::vector<Values>{{120, 110, 15, 3}, {200, 100, 30, 0}}));
 }
 
@@ -403,7 +407,7 @@ TEST_F(DistributedLoadToolTest, ARepaintAfterAZoomWindowRestoresTheEntry) {
     EXPECT_EQ(GetCursorMode(), CursorModeZoomWindow);
     Key(ViewKeyEscape);  // the zoom given up
     platform::RecordingDeviceContext dc;
-    Cpp_DistributedLoadData::RepaintEnteredPoints(
+    Cpp_DistributedLoadTool::RepaintEnteredPoints(
         RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen));
     EXPECT_EQ(GetCursorMode(), CursorModeDistributedLoadEntry);
     Right(200, 200);
@@ -420,18 +424,18 @@ TEST_F(DistributedLoadToolTest, ResettingTheToolsDropsAnEntryOrAPointStep) {
     const std::vector<Values> before = Points();
     Click(50, 250);
     Click(120, 250);
-    ASSERT_TRUE(Cpp_DistributedLoadData::IsEnteringPoints());
+    ASSERT_TRUE(Cpp_DistributedLoadTool::IsEnteringPoints());
     ResetTools(context);
-    EXPECT_FALSE(Cpp_DistributedLoadData::IsEnteringPoints());
+    EXPECT_FALSE(Cpp_DistributedLoadTool::IsEnteringPoints());
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_EQ(Points(), before);
 
-    ASSERT_TRUE(Loads().StartInsertPoint(Loads().GetFirstListItem()));
+    ASSERT_TRUE(Cpp_DistributedLoadTool::StartInsertPoint(Loads(), Loads().GetFirstListItem()));
     Move(150, 200);
     ResetTools(context);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     platform::RecordingDeviceContext dc;
-    Cpp_DistributedLoadData::DrawToolFeedbackC(dc);
+    Cpp_DistributedLoadTool::DrawToolFeedbackC(dc);
     EXPECT_TRUE(dc.Records().empty());
     EXPECT_EQ(Points(), before);
 }

@@ -8,6 +8,7 @@
 #include "editing/base/cursor_modes.h"
 #include "editing/base/edit_modes.h"
 #include "editing/input/tool_table.h"
+#include "editing/tools/line_load_tool.h"
 #include "editing/view_input_fixture.h"
 #include "graphics/graphics.h"
 #include "loads/line_load.h"
@@ -45,7 +46,7 @@ protected:
         Cpp_Kliven4DataSet::SetCurrentStage(1);
         ResetToolBars();
         ShowToolBar(BarLineLoad, true, 1);
-        Cpp_LineLoadList::StartEntryTool();
+        Cpp_LineLoadTool::StartEntryTool();
     }
     void TearDown() override {
         Loads().DeleteAll();
@@ -87,7 +88,7 @@ TEST_F(LineLoadToolTest, TheToolSetsALargestForceOfTenThousandWhenThereIsNone) {
     EXPECT_EQ(loads::LineLoadScale().largest, 10000.0);
     EXPECT_TRUE(Cpp_LineLoadList::ForceScaleSet());
     loads::LineLoadScale().SetLargest(250.0);
-    Cpp_LineLoadList::StartEntryTool();
+    Cpp_LineLoadTool::StartEntryTool();
     EXPECT_EQ(loads::LineLoadScale().largest, 250.0);
 }
 
@@ -195,7 +196,7 @@ TEST_F(LineLoadToolTest, DraggingTheTailOfAResultantLoadKeepsItsOption) {
     Cpp_LineLoadList::ComputeForceScale(GetUnitSystem());
     const double s = Cpp_LineLoadList::ForceScale();
     Cpp_LineLoad* load = Loads().AddByMagnitude(1, 100, 100, 50, 0);
-    ASSERT_TRUE(Loads().DragForceTool(load, 0, 0, false));
+    ASSERT_TRUE(Cpp_LineLoadTool::DragForceTool(Loads(), load, 0, 0, false));
     EXPECT_EQ(GetCursorMode(), CursorModeDragLineLoadTail);
     // The tail 30 world units left and 30 below the point: 45 degrees.
     const double d = 30.0;
@@ -214,7 +215,7 @@ TEST_F(LineLoadToolTest, DraggingTheTailOfAResultantLoadKeepsItsOption) {
     EXPECT_NEAR(inclination, 45.0, 1e-3);
 
     // Escape leaves the load as it was.
-    ASSERT_TRUE(Loads().DragForceTool(load, 0, 0, true));
+    ASSERT_TRUE(Cpp_LineLoadTool::DragForceTool(Loads(), load, 0, 0, true));
     Move(300, 100);
     Key(ViewKeyEscape);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
@@ -224,13 +225,13 @@ TEST_F(LineLoadToolTest, DraggingTheTailOfAResultantLoadKeepsItsOption) {
 TEST_F(LineLoadToolTest, ASelectedLoadTakesTheBarsValuesOrMovesWithItsOwn) {
     Cpp_LineLoad* load = Loads().AddByComponents(1, 100, 100, 10, 20);
     Bar().SetFromLineLoad(*load);
-    EXPECT_FALSE(Loads().AssignFromBar(load));  // nothing differs
+    EXPECT_FALSE(Cpp_LineLoadTool::AssignFromBar(Loads(), load));  // nothing differs
     SetBarForce(2, 300, 90);
     Bar().SetPoint(120, 110);
-    EXPECT_TRUE(Loads().AssignFromBar(load));
+    EXPECT_TRUE(Cpp_LineLoadTool::AssignFromBar(Loads(), load));
     EXPECT_EQ(std::tuple(load->X(), load->Y(), load->option, load->resultant),
               std::tuple(120.0, 110.0, 2, 300.0));
-    EXPECT_TRUE(Loads().MoveLoadTo(load, 50, 60));
+    EXPECT_TRUE(Cpp_LineLoadTool::MoveLoadTo(Loads(), load, 50, 60));
     EXPECT_EQ(std::tuple(load->X(), load->Y(), load->option, load->resultant),
               std::tuple(50.0, 60.0, 2, 300.0));
 }
@@ -242,13 +243,13 @@ TEST_F(LineLoadToolTest, ResettingTheToolsDropsADrag) {
     loads::LineLoadScale().SetLargest(100.0);
     Cpp_LineLoadList::ComputeForceScale(GetUnitSystem());
     Cpp_LineLoad* load = Loads().AddByMagnitude(1, 100, 100, 50, 0);
-    ASSERT_TRUE(Loads().DragForceTool(load, 0, 0, true));
+    ASSERT_TRUE(Cpp_LineLoadTool::DragForceTool(Loads(), load, 0, 0, true));
     Move(300, 100);
     ToolContext context(&host);
     ResetTools(context);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     platform::RecordingDeviceContext dc;
-    Cpp_LineLoadList::DrawToolFeedback(dc);
+    Cpp_LineLoadTool::DrawToolFeedback(dc);
     EXPECT_TRUE(dc.Records().empty());
     EXPECT_EQ(std::tuple(load->X(), load->Y()), std::tuple(100.0, 100.0));
 }

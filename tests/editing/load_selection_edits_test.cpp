@@ -11,6 +11,7 @@
 #include "editing/base/edit_modes.h"
 #include "editing/input/selection_edit_commands.h"
 #include "editing/selection/selection_list.h"
+#include "editing/tools/distributed_load_tool.h"
 #include "editing/view_input_fixture.h"
 #include "graphics/prompts.h"
 #include "loads/distributed_load_data.h"
@@ -207,7 +208,7 @@ protected:
         Bar().SetLoadData(7, 8, 5, 3);
     }
     void TearDown() override {
-        Cpp_DistributedLoadData::EndEntryTool();
+        Cpp_DistributedLoadTool::EndEntryTool();
         Loads().DeleteAllPoints();
         Cpp_Kliven4Data::CurrentDataSet()->PiezometricLines(1)->RemoveLineByNumber(1);
         Cpp_Kliven4Data::CurrentDataSet()->PiezometricLines(1)->RemoveLineByNumber(3);

@@ -14,6 +14,7 @@
 #include "editing/input/selection_edit_commands.h"
 #include "editing/input/tool_table.h"
 #include "editing/selection/selection_list.h"
+#include "editing/tools/reinforcement_tool.h"
 #include "editing/tools/two_step_edits.h"
 #include "editing/view_input_fixture.h"
 #include "graphics/graphic_grid.h"
@@ -304,7 +305,7 @@ TEST_F(ReinforcementPointToolsTest, ARepaintDuringAStepDrawsItsBandsAgain) {
     StartInsertPoint(Tools());
     Move(150, 150);
     platform::RecordingDeviceContext dc;
-    Cpp_ReinforcementLineList::DrawToolFeedbackC(dc);
+    Cpp_ReinforcementTool::DrawToolFeedbackC(dc);
     // Two bands, through the cursor point (150, 150).
     EXPECT_EQ(testsupport::XorSegmentsShown(dc, kGreen)
                   .count(testsupport::SegmentKey(100, 200, 150, 150)),
@@ -329,8 +330,8 @@ TEST_F(ReinforcementPointToolsTest, AltHeldDuringARepaintSnapsTheDragAndInsertBa
         platform::ColorRef pen;
     };
     const Step steps[] = {
-        {SEL_REINFORCEMENT_INTERVAL, 1, &Cpp_ReinforcementLineList::DrawToolFeedbackC, kGreen},
-        {SEL_REINFORCEMENT_POINT, 2, &Cpp_ReinforcementLineList::DrawToolFeedbackB, kGrey}};
+        {SEL_REINFORCEMENT_INTERVAL, 1, &Cpp_ReinforcementTool::DrawToolFeedbackC, kGreen},
+        {SEL_REINFORCEMENT_POINT, 2, &Cpp_ReinforcementTool::DrawToolFeedbackB, kGrey}};
     for (const Step& step : steps) {
         for (const bool alt : {false, true}) {
             SCOPED_TRACE(testing::Message() << "kind " << step.kind << ", Alt " << alt);
@@ -476,13 +477,13 @@ TEST_F(ReinforcementPointToolsTest, ResettingTheToolsDropsAPointStep) {
     Select(SEL_REINFORCEMENT_INTERVAL, 1);
     StartInsertPoint(Tools());
     Move(150, 150);
-    ASSERT_TRUE(Cpp_ReinforcementLineList::IsPointStepRunning());
+    ASSERT_TRUE(Cpp_ReinforcementTool::IsPointStepRunning());
     ToolContext context(&host);
     ResetTools(context);
-    EXPECT_FALSE(Cpp_ReinforcementLineList::IsPointStepRunning());
+    EXPECT_FALSE(Cpp_ReinforcementTool::IsPointStepRunning());
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     platform::RecordingDeviceContext dc;
-    Cpp_ReinforcementLineList::DrawToolFeedbackC(dc);
+    Cpp_ReinforcementTool::DrawToolFeedbackC(dc);
     EXPECT_TRUE(dc.Records().empty());
 }
 

@@ -10,6 +10,7 @@
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/base/cursor_modes.h"
 #include "editing/base/edit_modes.h"
+#include "editing/tools/reinforcement_tool.h"
 #include "editing/view_input_fixture.h"
 #include "graphics/graphics.h"
 #include "graphics/line_list.h"
@@ -98,11 +99,11 @@ TEST_P(ReinforcementToolFirstUse, AsksForTheLargestForceOnce) {
     const s_FirstUseCase& c = GetParam();
     options.ok = c.ok;
     options.maximumForce = c.maximumForce;
-    Cpp_ReinforcementLineList::StartEntryTool();
+    Cpp_ReinforcementTool::StartEntryTool();
     EXPECT_EQ(options.runs, 1);
     EXPECT_TRUE(largest.labels.empty());
     EXPECT_EQ(Cpp_ReinforcementLineList::LargestForce(), c.largestAfterFirst);
-    Cpp_ReinforcementLineList::StartEntryTool();
+    Cpp_ReinforcementTool::StartEntryTool();
     EXPECT_EQ(options.runs, 1);
     EXPECT_EQ(largest.labels, c.boxesOnSecondUse);
 }
@@ -123,10 +124,10 @@ protected:
         ShowToolBar(BarReinforcement, true, 1);
         DuplicateLineDialogSlot().Set(&duplicates);
         platform::Services().SetPromptBar(&promptBar);
-        Cpp_ReinforcementLineList::StartEntryTool();
+        Cpp_ReinforcementTool::StartEntryTool();
     }
     void TearDown() override {
-        if (Cpp_ReinforcementLineList::IsEnteringPoints()) Key(ViewKeyEscape);
+        if (Cpp_ReinforcementTool::IsEnteringPoints()) Key(ViewKeyEscape);
         Lines().DeleteAllLines();
         DuplicateLineDialogSlot().Reset();
         platform::Services().SetPromptBar(nullptr);
@@ -267,12 +268,12 @@ TEST_F(ReinforcementToolTest, BackspaceDeleteOrShiftEscapeTakeTheLastPointBackEs
     Click(150, 200);
     Click(200, 200);
     Key(ViewKeyBackspace);
-    EXPECT_EQ(Cpp_ReinforcementLineList::EnteredPoints().size(), 2u);
+    EXPECT_EQ(Cpp_ReinforcementTool::EnteredPoints().size(), 2u);
     Click(200, 200);
     Key(ViewKeyDelete);  // the Delete key: undo too
-    EXPECT_EQ(Cpp_ReinforcementLineList::EnteredPoints().size(), 2u);
+    EXPECT_EQ(Cpp_ReinforcementTool::EnteredPoints().size(), 2u);
     Key(ViewKeyEscape, true);  // Shift+Escape: undo too
-    EXPECT_EQ(Cpp_ReinforcementLineList::EnteredPoints().size(), 1u);
+    EXPECT_EQ(Cpp_ReinforcementTool::EnteredPoints().size(), 1u);
     Key(ViewKeyBackspace);  // the only point: the entry ends
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     Click(100, 200);
@@ -305,7 +306,7 @@ TEST_F(ReinforcementToolTest, ARepaintAfterAZoomWindowRestoresEveryEnteredPoint)
     Key(ViewKeyEscape);  // the zoom given up
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     platform::RecordingDeviceContext dc;
-    Cpp_ReinforcementLineList::RepaintEnteredPoints(
+    Cpp_ReinforcementTool::RepaintEnteredPoints(
         RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen));
     EXPECT_EQ(GetCursorMode(), CursorModeReinforcementLineEntry);
     EXPECT_FALSE(dc.Records().empty());

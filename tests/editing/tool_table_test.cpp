@@ -187,8 +187,8 @@ TEST_F(ToolPromptTest, PromptsThatDependOnTheToolsState) {
           Circle{4, true, "Left-click to enter first point on search line"},
           Circle{2, false, "Unknown mode of computations"}}) {
         s_ToolPromptContext context;
-        context.circleToolMode = c.mode;
-        context.fixedGridByLine = c.byLine;
+        context.mode = c.mode;
+        context.alternative = c.byLine;
         EXPECT_EQ(PromptOf(EditModeCircle, context), c.text) << c.mode;
     }
     const std::map<int, std::string> radius = {
@@ -198,13 +198,13 @@ TEST_F(ToolPromptTest, PromptsThatDependOnTheToolsState) {
         {0, "Unknown mode of computations"}};
     for (const auto& [mode, text] : radius) {
         s_ToolPromptContext context;
-        context.circleSearchMode = mode;
+        context.mode = mode;
         EXPECT_EQ(PromptOf(EditModeRadius, context), text) << mode;
     }
     s_ToolPromptContext crack;
-    crack.crackPrompt = "Left-click for the crack depth";
-    crack.crackWaterPrompt = "Left-click for the water depth";
+    crack.text = "Left-click for the crack depth";
     EXPECT_EQ(PromptOf(EditModeCrack, crack), "Left-click for the crack depth");
+    crack.text = "Left-click for the water depth";
     EXPECT_EQ(PromptOf(EditModeCrackWater, crack), "Left-click for the water depth");
 }
 

@@ -8,6 +8,7 @@
 #include "editing/base/edit_modes.h"
 #include "editing/input/view_dispatch.h"
 #include "editing/selection/selection_list.h"
+#include "editing/tools/results_text_tool.h"
 #include "editing/view_input_fixture.h"
 #include "model/data_set.h"
 
@@ -329,13 +330,13 @@ TEST_F(ViewInputTest, TheResultsTextToolMovesItsOutlineAndPlacesTheTextOnAClick)
     Cpp_Kliven4DataSet ds(1);
     Cpp_ResultsDisplay& results = ds.ResultsDisplay();
     results.SetTextBox(10, 30, 60, 50);
-    results.SetTextPixelRect({100, 100, 140, 120}, 100, 100);
+    Cpp_ResultsTextTool::Start({100, 100, 140, 120}, 100, 100);
     Cpp_Selection text;
     text.SetFromValues(&ds, 0, SEL_RESULTS_FACTOR_TEXT, {});
     GetCurrentSelection().AddCopy(text);
     SetCursorMode(59);
     Move(110, 95);
-    const Cpp_ResultsDisplay::s_PixelRect r = results.TextPixelRect();
+    const Cpp_ResultsTextTool::s_PixelRect r = Cpp_ResultsTextTool::Outline();
     EXPECT_EQ(std::vector<int>({r.left, r.top, r.right, r.bottom}),
               std::vector<int>({110, 95, 150, 115}));
     EXPECT_EQ(host.overlay.Count(platform::DcRecordKind::Polyline), 2u);

@@ -607,6 +607,12 @@ TEST_F(TriangulationTest, PredicatesAreExactNextToLargeCoordinates) {
     EXPECT_EQ(exact::InCircle(1e7, 0, 1e7 + 4, 0, 1e7 + 4, 4, 1e7 + 1, 1), 1);
     EXPECT_EQ(exact::InCircle(1e7 + 4, 0, 1e7, 0, 1e7 + 4, 4, 1e7 + 1, 1), -1);
     EXPECT_EQ(exact::InCircle(0, 0, 1, 0, 0, 1, 1, 1 + 1e-15), -1);
+    // Points of a grid: an isosceles trapezoid lies on one circle; a hair off it does not.
+    EXPECT_EQ(exact::InCircle(0, 0, 2.5, 0, 5, 2.5, -2.5, 2.5), 0);
+    EXPECT_EQ(exact::InCircle(0, 0, 2.5, 0, 5, 2.5, -2.5, 2.5 - 1e-13), -1);
+    EXPECT_EQ(exact::InCircle(0, 0, 2.5, 0, 5, 2.5, -2.5 + 1e-13, 2.5), 1);
+    EXPECT_EQ(exact::Orientation(0, 0, 2.5, 1.5, 5, 3), 0);
+    EXPECT_EQ(exact::Orientation(0, 0, 2.5, 1.5, 5, 3 + 1e-13), 1);
 }
 
 // Six points that made the edge swaps cycle for ever (large and small coordinates side by
@@ -679,15 +685,9 @@ TEST_F(TriangulationTest, TrianglesAreTheBruteForceOnesWhateverTheOrder) {
     }
 }
 
-// Interior points inserted one by one with the tool, or all at once, give the same triangles.
-TEST_F(TriangulationTest, PointsAddedOneByOneGiveTheSameTrianglesAsTheWholeSet) {
-    std::vector<std::pair<double, double>> pts = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
-    for (const auto& p : RandomPoints(60, 9)) pts.emplace_back(p.first / 10, p.second / 10);
-    for (int i = 0; i <= 10; i += 2) pts.emplace_back(i, 5.0);  // on one line, with ties
-    Cpp_VertexList whole, grown;
-    Cpp_TriangleList all, added;
-    Fill(whole, pts);
-    ASSERT_TRUE(TriangulatePoints(1, all, whole, false));
+// The points added to the (registered) list one by one, each inserted as the tool inserts it.
+void InsertOneByOne(const std::vector<std::pair<double, double>>& pts, Cpp_VertexList& grown,
+                    Cpp_TriangleList& added) {
     int n = 0;
     for (const auto& p : pts) {
         Cpp_VERTEX* v = grown.AddVertex(++n, p.first, p.second, 0.0);
@@ -698,9 +698,64 @@ TEST_F(TriangulationTest, PointsAddedOneByOneGiveTheSameTrianglesAsTheWholeSet) 
         else
             InsertPointOutsideHull(grown, added, v);
     }
+}
+
+// Interior points inserted one by one with the tool, or all at once, give the same triangles.
+TEST_F(TriangulationTest, PointsAddedOneByOneGiveTheSameTrianglesAsTheWholeSet) {
+    std::vector<std::pair<double, double>> pts = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    for (const auto& p : RandomPoints(60, 9)) pts.emplace_back(p.first / 10, p.second / 10);
+    for (int i = 0; i <= 10; i += 2) pts.emplace_back(i, 5.0);  // on one line, with ties
+    Cpp_VertexList whole, grown;
+    Cpp_TriangleList all, added;
+    Fill(whole, pts);
+    ASSERT_TRUE(TriangulatePoints(1, all, whole, false));
+    InsertOneByOne(pts, grown, added);
     ExpectSoundTopology(added);
     EXPECT_EQ(Triangles(added), Triangles(all));
     EXPECT_EQ(Triangles(all), ReferenceTriangles(pts));
+}
+
+// Sets big enough to be inserted in rounds (a few points all over first, then the rest along
+// the curve) give the triangles of inserting their points one by one in the order of the list:
+// where points are equal, the first of them in the list keeps its triangles, whatever round the
+// others would fall in; -0 is the same place as 0.
+TEST_F(TriangulationTest, BigSetsGiveTheTrianglesOfInsertingInListOrder) {
+    struct s_Case {
+        const char* name;
+        std::vector<std::pair<double, double>> points;
+    };
+    std::vector<s_Case> cases;
+    {
+        std::vector<std::pair<double, double>> random = RandomPoints(400, 21);
+        for (int i = 0; i < 400; i += 9) random.push_back(random[static_cast<std::size_t>(i)]);
+        cases.push_back({"random with repeated points", random});
+    }
+    {
+        std::vector<std::pair<double, double>> grid;
+        for (int i = 0; i < 24; ++i)
+            for (int j = 0; j < 16; ++j) grid.emplace_back(i * 2.5, j * 1.5);
+        for (int i = 0; i < 384; i += 37) grid.push_back(grid[static_cast<std::size_t>(i)]);
+        grid.emplace_back(-0.0, 0.0);
+        grid.emplace_back(2.5, -0.0);
+        cases.push_back({"grid with repeated points", grid});
+    }
+    {
+        std::vector<std::pair<double, double>> turned;
+        for (int i = -12; i <= 12; ++i)
+            for (int j = -12; j <= 12; ++j)
+                if (std::abs(i) + std::abs(j) <= 12) turned.emplace_back(i + j, i - j);
+        cases.push_back({"turned grid", turned});
+    }
+    for (const s_Case& c : cases) {
+        ResetTriangulationGlobals();
+        Cpp_VertexList whole, grown;
+        Cpp_TriangleList all, added;
+        Fill(whole, c.points);
+        ASSERT_TRUE(TriangulatePoints(1, all, whole, false)) << c.name;
+        ExpectSoundTopology(all);
+        InsertOneByOne(c.points, grown, added);
+        EXPECT_EQ(Triangles(all), Triangles(added)) << c.name;
+    }
 }
 
 }  // namespace

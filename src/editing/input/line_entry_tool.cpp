@@ -86,7 +86,7 @@ void RestoreEntryPrompts() {
     // computations.
     s_ToolPromptContext context;
     if (Cpp_Kliven4DataSet* set = Cpp_Kliven4Data::CurrentDataSetOrNull())
-        context.circleSearchMode = set->AnalysisComputationData()->GetMode();
+        context.mode = set->AnalysisComputationData()->GetMode();
     if (ViewInputHost* view = GetViewWindow()) SetToolPrompt(true, view->EditMode(), context);
 }
 

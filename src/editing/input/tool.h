@@ -30,6 +30,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 
 class Cpp_Kliven4DataSet;
 class Cpp_SelectionList;
@@ -103,6 +104,20 @@ private:
 // before the drag check) and the right button.
 struct s_ToolInputs {
     s_InputCell left, enter, move, right;
+};
+
+// What the standard prompt of a tool depends on besides its edit mode. The tool says what: its
+// PromptContext fills the fields in and its Prompt reads them (tests may hand them in through
+// SetToolPrompt in editing/input/tool_table.h).
+struct s_ToolPromptContext {
+    // The prompt and the type code of the last item in the current selection.
+    bool itemPicked = false;
+    std::string pickedPrompt;
+    int pickedType = 0;
+    // The state of the tool itself, in its own terms: a mode, an alternative within it, a text.
+    int mode = 0;
+    bool alternative = false;
+    std::string text;
 };
 
 // What a prompt is shown for: `view` tells whether the frame's status line shows it at once,

@@ -7,6 +7,7 @@
 //     OnView(Around(from, ToPixel(x, y)), [&](platform::DeviceContext& dc) { ... });
 
 #include "core/cursor_mode.h"
+#include "core/point_xy.h"
 #include "editing/input/view_input.h"
 #include "editing/input/view_navigation.h"
 #include "graphics/graphics.h"
@@ -36,6 +37,16 @@ inline platform::DeviceRect Around(s_PixelPoint a, s_PixelPoint b, int margin = 
 
 // The four corners of a band: segment start, segment end, outer end, outer start.
 using Corners = std::array<platform::DevicePoint, 4>;
+
+// The corners of a band given in world coordinates, as pixels of the view.
+inline Corners ToPixels(const std::array<s_tagTypePointXY, 4>& world) {
+    Corners c{};
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        const s_PixelPoint p = ToPixel(world[i].x, world[i].y);
+        c[i] = {p.x, p.y};
+    }
+    return c;
+}
 
 inline platform::DeviceRect Around(const Corners& c) {
     s_PixelPoint low{c[0].x, c[0].y}, high = low;

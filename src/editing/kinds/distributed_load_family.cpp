@@ -11,6 +11,7 @@
 #include "editing/selection/selection_information.h"
 #include "editing/selection/selection_names.h"
 #include "editing/selection/selection_page.h"
+#include "editing/tools/distributed_load_tool.h"
 #include "graphics/graphics.h"
 #include "graphics/render_context.h"
 #include "loads/distributed_load_data.h"
@@ -173,8 +174,8 @@ bool DistributedLoadDeleteSegment(const Cpp_Selection& item) {
         loads->DeleteAllPoints();
         return true;
     }
-    loads->DeletePoint(start);
-    loads->DeletePoint(end);
+    Cpp_DistributedLoadTool::DeletePoint(*loads, start);
+    Cpp_DistributedLoadTool::DeletePoint(*loads, end);
     return true;
 }
 
@@ -194,7 +195,8 @@ bool ApplyLoadBar(Cpp_Selection& item, bool segment, bool& clearSelection, bool&
                   bool& modified) {
     auto* node = item.Ref1<Cpp_DistributedLoadPoint>();
     if (!ActiveDistributedLoadBar()) return true;
-    if (DistributedLoadsOf(item)->ApplyBarToSelectedPoint(node, segment)) modified = repaint = true;
+    if (Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(*DistributedLoadsOf(item), node, segment))
+        modified = repaint = true;
     if (!node || LoadPointIndex(item) < 0) clearSelection = true;
     return true;
 }
@@ -210,26 +212,29 @@ bool LoadSegmentApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bo
 }
 
 bool DistributedLoadWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint) {
-    DistributedLoadsOf(item)->WheelEditSelected(item.Ref1<Cpp_DistributedLoadPoint>(), delta,
-                                                control);
+    Cpp_DistributedLoadTool::WheelEditSelected(
+        *DistributedLoadsOf(item), item.Ref1<Cpp_DistributedLoadPoint>(), delta, control);
     repaint = true;
     return true;
 }
 
 bool DistributedLoadStartAddPointAtEnd(const Cpp_Selection& item) {
-    DistributedLoadsOf(item)->StartAddPointAtEnd(item.Ref1<Cpp_DistributedLoadPoint>());
+    Cpp_DistributedLoadTool::StartAddPointAtEnd(*DistributedLoadsOf(item),
+                                                item.Ref1<Cpp_DistributedLoadPoint>());
     return true;
 }
 
 // A point is inserted into a segment.
 void LoadSegmentStartInsertPoint(const Cpp_Selection& item) {
-    DistributedLoadsOf(item)->StartInsertPoint(item.Ref1<Cpp_DistributedLoadPoint>());
+    Cpp_DistributedLoadTool::StartInsertPoint(*DistributedLoadsOf(item),
+                                              item.Ref1<Cpp_DistributedLoadPoint>());
     if (ActiveDistributedLoadBar()) TheToolBars().distributedLoad.SetEntryOption(4);
 }
 
 // A load point is dragged.
 bool LoadPointStartLineDrag(const Cpp_Selection& item, int x, int y) {
-    DistributedLoadsOf(item)->StartDragPoint(x, y, item.Ref1<Cpp_DistributedLoadPoint>());
+    Cpp_DistributedLoadTool::StartDragPoint(*DistributedLoadsOf(item), x, y,
+                                            item.Ref1<Cpp_DistributedLoadPoint>());
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "editing/selection/selection_names.h"
 #include "editing/selection/selection_page.h"
 #include "editing/selection/selection_texts.h"
+#include "editing/tools/line_load_tool.h"
 #include "graphics/graphics.h"
 #include "graphics/render_context.h"
 #include "loads/line_load.h"
@@ -128,25 +129,26 @@ bool LineLoadApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, b
     // The bar's point snapped to the slope, its option and forces; nothing when they are
     // the load's own.
     item.RedrawHighlighted();
-    if (LineLoadsOf(item)->AssignFromBar(LineLoadOf(item))) modified = repaint = true;
+    if (Cpp_LineLoadTool::AssignFromBar(*LineLoadsOf(item), LineLoadOf(item)))
+        modified = repaint = true;
     item.RedrawHighlighted();
     return true;
 }
 
 bool LineLoadWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint) {
-    repaint = LineLoadsOf(item)->WheelEditSelected(LineLoadOf(item),
-                                                   static_cast<std::int16_t>(delta), control);
+    repaint = Cpp_LineLoadTool::WheelEditSelected(*LineLoadsOf(item), LineLoadOf(item),
+                                                  static_cast<std::int16_t>(delta), control);
     return repaint;
 }
 
 // The drag of the load's force: from its point of application (62) or from its drawing (64).
 bool LineLoadPointChangeValue(const Cpp_Selection& item, int x, int y) {
-    LineLoadsOf(item)->DragForceTool(LineLoadOf(item), x, y, true);
+    Cpp_LineLoadTool::DragForceTool(*LineLoadsOf(item), LineLoadOf(item), x, y, true);
     return true;
 }
 
 bool LineLoadDrawnChangeValue(const Cpp_Selection& item, int x, int y) {
-    LineLoadsOf(item)->DragForceTool(LineLoadOf(item), x, y, false);
+    Cpp_LineLoadTool::DragForceTool(*LineLoadsOf(item), LineLoadOf(item), x, y, false);
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "editing/selection/selection_names.h"
 #include "editing/selection/selection_page.h"
 #include "editing/selection/selection_texts.h"
+#include "editing/tools/reinforcement_tool.h"
 #include "editing/tools/selection_item_edits.h"
 #include "graphics/graphics.h"
 #include "graphics/render_context.h"
@@ -274,8 +275,8 @@ bool ApplyLineBar(Cpp_Selection& item, bool& repaint, bool& modified, Assign ass
 bool ReinforcementPointApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/,
                                           bool& repaint, bool& modified) {
     return ApplyLineBar(item, repaint, modified, [&](Cpp_ReinforcementLine* line, int) {
-        Cpp_ReinforcementLineList::AssignPointValues(line, PointOf<Cpp_ReinforcementPoint>(item),
-                                                     modified);
+        Cpp_ReinforcementTool::AssignPointValues(line, PointOf<Cpp_ReinforcementPoint>(item),
+                                                 modified);
         // The largest force over every data set sets the diagrams' scale again.
         Cpp_ReinforcementLineList::SetLargestForce(Cpp_Kliven4Data::MaximumReinforcementForce());
         Cpp_ReinforcementLineList::ComputeForceScale(GetUnitSystem());
@@ -292,9 +293,9 @@ bool ReinforcementIntervalApplyToolBarValues(Cpp_Selection& item, bool& /*clearS
 
 bool ReinforcementWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint) {
     // Ctrl turns the transverse force.
-    if (!Cpp_ReinforcementLineList::WheelChangeSelectedForce(LineOf<Cpp_ReinforcementLine>(item),
-                                                             PointOf<Cpp_ReinforcementPoint>(item),
-                                                             delta, control))
+    if (!Cpp_ReinforcementTool::WheelChangeSelectedForce(LineOf<Cpp_ReinforcementLine>(item),
+                                                         PointOf<Cpp_ReinforcementPoint>(item),
+                                                         delta, control))
         return false;
     Cpp_ReinforcementLineList::SetLargestForce(Cpp_Kliven4Data::MaximumReinforcementForce());
     Cpp_ReinforcementLineList::ComputeForceScale(GetUnitSystem());
@@ -311,22 +312,21 @@ Cpp_ReinforcementPoint* ReinforcementPointOf(const Cpp_Selection& item) {
 }
 
 bool ReinforcementStartAddPointAtEnd(const Cpp_Selection& item) {
-    Cpp_ReinforcementLineList::StartAddPointAtEnd(ReinforcementLineOf(item),
-                                                  ReinforcementPointOf(item));
+    Cpp_ReinforcementTool::StartAddPointAtEnd(ReinforcementLineOf(item),
+                                              ReinforcementPointOf(item));
     return true;
 }
 
 void ReinforcementStartInsertPoint(const Cpp_Selection& item) {
     if (item.GetType() != SEL_REINFORCEMENT_INTERVAL) return;
-    Cpp_ReinforcementLineList::StartInsertPoint(ReinforcementLineOf(item),
-                                                ReinforcementPointOf(item));
+    Cpp_ReinforcementTool::StartInsertPoint(ReinforcementLineOf(item), ReinforcementPointOf(item));
 }
 
 bool ReinforcementStartLineDrag(const Cpp_Selection& item, int x, int y) {
     if (item.GetType() != SEL_REINFORCEMENT_POINT) return false;
     if (item.TargetExists())
-        Cpp_ReinforcementLineList::StartDragPoint(ReinforcementLineOf(item),
-                                                  ReinforcementPointOf(item), x, y);
+        Cpp_ReinforcementTool::StartDragPoint(ReinforcementLineOf(item), ReinforcementPointOf(item),
+                                              x, y);
     return true;
 }
 

@@ -479,8 +479,8 @@ void EndDrag() {
     if (!view || !set) return;
     const Cpp_AnalysisComputationData& analysis = *set->AnalysisComputationData();
     s_ToolPromptContext context;
-    context.circleToolMode = analysis.GetMode();
-    context.fixedGridByLine = analysis.GetFixedSearchGrid().IsLine();
+    context.mode = analysis.GetMode();
+    context.alternative = analysis.GetFixedSearchGrid().IsLine();
     SetToolPrompt(true, view->EditMode(), context);
 }
 }  // namespace
@@ -589,8 +589,8 @@ void Cpp_CircleTool::CancelRadiusRuleDrag() {
 
 void Cpp_CircleTool::ShowToolPrompt(const Cpp_AnalysisComputationData& analysis) {
     s_ToolPromptContext context;
-    context.circleToolMode = analysis.GetMode();
-    context.fixedGridByLine = analysis.GetFixedSearchGrid().IsLine();
+    context.mode = analysis.GetMode();
+    context.alternative = analysis.GetFixedSearchGrid().IsLine();
     SetToolPrompt(true, EditModeCircle, context);
 }
 
@@ -693,12 +693,12 @@ void CircleTool::RegisterDrawing() const { Cpp_CircleTool::RegisterDrawing(); }
 void CircleTool::Prompt(const s_ToolPrompt& prompt) const {
     const s_ToolPromptContext& c = prompt.context;
     const bool view = prompt.view;
-    switch (c.circleToolMode) {
+    switch (c.mode) {
     case 1: SetStatusText(view, "Left-click to enter center point for circle"); break;
     case 3: SetStatusText(view, "Left-click to enter center point for initial trial circle"); break;
     case 4:
-        SetStatusText(view, c.fixedGridByLine ? "Left-click to enter first point on search line"
-                                              : "Left-click to enter first corner point of grid");
+        SetStatusText(view, c.alternative ? "Left-click to enter first point on search line"
+                                          : "Left-click to enter first corner point of grid");
         break;
     default: SetStatusText(view, "Unknown mode of computations"); break;
     }

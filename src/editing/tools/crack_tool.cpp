@@ -198,7 +198,7 @@ std::string Cpp_CrackTool::GetToolPrompt(bool crackMode) {
 
 void Cpp_CrackTool::ShowToolPrompt(bool crackMode) {
     s_ToolPromptContext context;
-    (crackMode ? context.crackPrompt : context.crackWaterPrompt) = GetToolPrompt(crackMode);
+    context.text = GetToolPrompt(crackMode);
     SetToolPrompt(true, crackMode ? EditModeCrack : EditModeCrackWater, context);
 }
 
@@ -597,8 +597,7 @@ std::optional<bool> CrackTool::Wheel(ToolContext& context, int cursorMode, int d
 void CrackTool::RegisterDrawing() const { Cpp_CrackTool::RegisterDrawing(); }
 
 void CrackTool::Prompt(const s_ToolPrompt& prompt) const {
-    SetStatusText(prompt.view, prompt.editMode == EditModeCrack ? prompt.context.crackPrompt
-                                                                : prompt.context.crackWaterPrompt);
+    SetStatusText(prompt.view, prompt.context.text);
 }
 
 int CrackTool::Bar(int) const { return BarCrack; }

@@ -115,9 +115,14 @@ void Toggle(s_Band& band) {
 void Erase(s_Band& band) {
     if (band.shown) Toggle(band);
 }
+// The outline of a segment's normal-stress diagram on the view, in pixels.
+Corners RubberBand(const s_DistributedLoadPoint& a, const s_DistributedLoadPoint& b) {
+    return ToPixels(Cpp_DistributedLoadData::DiagramOutline(a, b));
+}
+
 void Show(s_Band& band, const s_DistributedLoadPoint& a, const s_DistributedLoadPoint& b) {
     Erase(band);
-    band.corners = Cpp_DistributedLoadData::ComputeRubberBand(a, b);
+    band.corners = RubberBand(a, b);
     Toggle(band);
 }
 void EraseBands() {
@@ -130,7 +135,7 @@ int Stage(const Cpp_DistributedLoadData& data) { return data.Stage(); }
 // A finished segment's normal (resultant) diagram in the load colour, or erased.
 void Segment(const Cpp_DistributedLoadData& data, const s_DistributedLoadPoint& a,
              const s_DistributedLoadPoint& b, bool colour) {
-    Corners c = Cpp_DistributedLoadData::ComputeRubberBand(a, b);
+    Corners c = RubberBand(a, b);
     OnView(Around(c), [&](const RenderContext& rc) {
         Cpp_DistributedLoadData::DrawSegmentDiagram(rc, a, b, Stage(data), true, true, colour);
     });
@@ -206,15 +211,15 @@ void DrawLoadFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
     case CursorModeZoomWindow:
     case CursorModeZoomBox:
         if (ToolState().entering && GetSavedCursorMode() == CursorModeDistributedLoadEntry)
-            Cpp_DistributedLoadData::RepaintEnteredPoints(rc);
+            Cpp_DistributedLoadTool::RepaintEnteredPoints(rc);
         break;
-    case CursorModeDistributedLoadEntry: Cpp_DistributedLoadData::RepaintEnteredPoints(rc); break;
-    case CursorModeAddPointDistributedLoad: Cpp_DistributedLoadData::DrawToolFeedbackA(dc); break;
+    case CursorModeDistributedLoadEntry: Cpp_DistributedLoadTool::RepaintEnteredPoints(rc); break;
+    case CursorModeAddPointDistributedLoad: Cpp_DistributedLoadTool::DrawToolFeedbackA(dc); break;
     case CursorModeChangeDistributedLoadPoint:
-        Cpp_DistributedLoadData::DrawToolFeedbackB(dc);
+        Cpp_DistributedLoadTool::DrawToolFeedbackB(dc);
         break;
     case CursorModeInsertDistributedLoadPoint:
-        Cpp_DistributedLoadData::DrawToolFeedbackC(dc);
+        Cpp_DistributedLoadTool::DrawToolFeedbackC(dc);
         break;
     default: break;
     }
@@ -225,12 +230,12 @@ void RepaintBands(platform::DeviceContext& dc, const s_DistributedLoadPoint* a,
                   const s_DistributedLoadPoint& at, const s_DistributedLoadPoint* b) {
     ToolState().band1.shown = ToolState().band2.shown = false;
     if (a) {
-        ToolState().band1.corners = Cpp_DistributedLoadData::ComputeRubberBand(*a, at);
+        ToolState().band1.corners = RubberBand(*a, at);
         LoadBandOn(dc, ToolState().band1.corners);
         ToolState().band1.shown = true;
     }
     if (b) {
-        ToolState().band2.corners = Cpp_DistributedLoadData::ComputeRubberBand(at, *b);
+        ToolState().band2.corners = RubberBand(at, *b);
         LoadBandOn(dc, ToolState().band2.corners);
         ToolState().band2.shown = true;
     }
@@ -250,23 +255,24 @@ void RegisterDistributedLoadToolDrawing() {
     RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawLoadFeedback);
 }
 
-bool Cpp_DistributedLoadData::EditToolOptions() {
+bool Cpp_DistributedLoadTool::EditToolOptions() {
     s_DistributedLoadToolOptions options;
     options.snap = Options().snap;
     options.step = Options().step;
     const int units = GetUnitSystem();
-    options.scalingAvailable = ScaleNeedsLargestValue(units);
-    options.maximumStress = options.scalingAvailable ? LargestValue() : 0.0;
+    options.scalingAvailable = Cpp_DistributedLoadData::ScaleNeedsLargestValue(units);
+    options.maximumStress =
+        options.scalingAvailable ? Cpp_DistributedLoadData::LargestValue() : 0.0;
     if (!ToolOptionDialogsSlot().Get().DistributedLoad(options)) return false;
     Options().snap = options.snap;
     Options().step = options.step;
     if (options.scalingAvailable && options.maximumStress > 0.0)
-        SetLargestValue(options.maximumStress);
-    ComputeLoadScale(units);
+        Cpp_DistributedLoadData::SetLargestValue(options.maximumStress);
+    Cpp_DistributedLoadData::ComputeLoadScale(units);
     return true;
 }
 
-bool Cpp_DistributedLoadData::SnapEnteredPoint(double& x, double& y, bool typed) const {
+bool Cpp_DistributedLoadTool::SnapEnteredPoint(double& x, double& y, bool typed) {
     CmDialogBarDistributedLoad* bar = Bar();
     if (!bar) return false;
     if (typed) {
@@ -281,43 +287,17 @@ bool Cpp_DistributedLoadData::SnapEnteredPoint(double& x, double& y, bool typed)
                                                 PickToleranceInWorld());
 }
 
-bool Cpp_DistributedLoadData::FindNeighbours(const Cpp_DistributedLoadPoint* node,
-                                             Cpp_DistributedLoadPoint*& previous,
-                                             Cpp_DistributedLoadPoint*& next) const {
-    previous = next = nullptr;
-    for (Cpp_DistributedLoadPoint* p = first_; p; previous = p, p = p->NextPoint())
-        if (p == node) {
-            next = p->NextPoint();
-            return true;
-        }
-    previous = nullptr;
-    return false;
-}
-
-Cpp_DistributedLoadPoint* Cpp_DistributedLoadData::LinkPoint(Cpp_DistributedLoadPoint* previous,
-                                                             const s_DistributedLoadPoint& p) {
-    auto* node = new Cpp_DistributedLoadPoint(p.x, p.y, p.normal, p.shear);
-    Cpp_DistributedLoadPoint* after = previous ? previous->NextPoint() : first_;
-    node->SetNext(after);
-    if (previous)
-        previous->SetNext(node);
-    else
-        first_ = node;
-    if (!after) last_ = node;
-    ++count_;
-    return node;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Point entry
 
-bool Cpp_DistributedLoadData::EnterPointsTool(double x, double y, bool typed) {
+bool Cpp_DistributedLoadTool::EnterPointsTool(Cpp_DistributedLoadData& loads, double x, double y,
+                                              bool typed) {
     CmDialogBarDistributedLoad* bar = Bar();
     if (!bar) return false;
     if (bar->IsUsingPiezometricLine()) {
         int number = 0;
         if (!bar->GetPiezometricLineNumber(number)) return false;
-        return SetPiezometricLine(number);
+        return loads.SetPiezometricLine(number);
     }
     if (!SnapEnteredPoint(x, y, typed)) return false;
     double normal = 0.0, shear = 0.0;
@@ -329,28 +309,30 @@ bool Cpp_DistributedLoadData::EnterPointsTool(double x, double y, bool typed) {
     // The stage keeps its piezometric line until the entry is finished: Escape leaves the
     // loads as they were.
     ToolState() = s_ToolState{};
-    ToolState().data = this;
+    ToolState().data = &loads;
     ToolState().entering = true;
     ToolState().entered = {{x, y, normal, shear}};
     ToolState().cursor = ToolState().entered.back();
     ToolState().cursorPixel = ToPixel(x, y);
-    Symbol(*this, x, y, false);
+    Symbol(loads, x, y, false);
     SetCursorMode(CursorModeDistributedLoadEntry);
     ShowPrompt("Left-click to enter distributed load points; Right-click to finish; Escape to "
                "abandon.");
     return true;
 }
 
-void Cpp_DistributedLoadData::EntryToolMouseMove(int px, int py, double x, double y) {
-    if (!ToolState().entering || ToolState().data != this) return;
+void Cpp_DistributedLoadTool::EntryToolMouseMove(Cpp_DistributedLoadData& loads, int px, int py,
+                                                 double x, double y) {
+    if (!ToolState().entering || ToolState().data != &loads) return;
     ToolState().cursorPixel = {px, py};
     ToolState().cursor = CursorWithBar(x, y);
     Show(ToolState().band1, ToolState().entered.back(), ToolState().cursor);
     ShowValues(ToolState().cursor);
 }
 
-bool Cpp_DistributedLoadData::EntryToolClick(double x, double y, bool typed) {
-    if (!ToolState().entering || ToolState().data != this) return false;
+bool Cpp_DistributedLoadTool::EntryToolClick(Cpp_DistributedLoadData& loads, double x, double y,
+                                             bool typed) {
+    if (!ToolState().entering || ToolState().data != &loads) return false;
     if (!SnapEnteredPoint(x, y, typed)) return false;
     double normal = 0.0, shear = 0.0;
     if (!BarStresses(normal, shear)) return false;
@@ -358,28 +340,28 @@ bool Cpp_DistributedLoadData::EntryToolClick(double x, double y, bool typed) {
     const s_DistributedLoadPoint p{x, y, normal, shear};
     const s_DistributedLoadPoint last = ToolState().entered.back();
     if (p.x == last.x && p.y == last.y && p.normal == last.normal && p.shear == last.shear)
-        return FinishPointEntry();
+        return FinishPointEntry(loads);
     ToolState().entered.push_back(p);
     if (!typed) Bar()->SetPoint(x, y);
-    Segment(*this, last, p, true);
-    Symbol(*this, last.x, last.y, false);
-    Symbol(*this, x, y, false);
+    Segment(loads, last, p, true);
+    Symbol(loads, last.x, last.y, false);
+    Symbol(loads, x, y, false);
     ToolState().cursor = p;
     return false;
 }
 
-bool Cpp_DistributedLoadData::FinishPointEntry() {
-    if (!ToolState().entering || ToolState().data != this) return false;
+bool Cpp_DistributedLoadTool::FinishPointEntry(Cpp_DistributedLoadData& loads) {
+    if (!ToolState().entering || ToolState().data != &loads) return false;
     if (ToolState().entered.size() < 2) {
         ShowErrorMessage("Error", "Less than two point were entered - input was ignored.");
         EndEntryTool();
         return false;
     }
     Erase(ToolState().band1);
-    DeleteAllPoints();
-    ClearPiezometricLine();
+    loads.DeleteAllPoints();
+    loads.ClearPiezometricLine();
     for (const s_DistributedLoadPoint& p : ToolState().entered)
-        AddPoint(p.x, p.y, p.normal, p.shear);
+        loads.AddPoint(p.x, p.y, p.normal, p.shear);
     ToolState().entering = false;
     SetSavedCursorMode(0);
     EndStep();
@@ -388,7 +370,7 @@ bool Cpp_DistributedLoadData::FinishPointEntry() {
     return true;
 }
 
-void Cpp_DistributedLoadData::EndEntryTool() {
+void Cpp_DistributedLoadTool::EndEntryTool() {
     if (!ToolState().entering) return;
     Erase(ToolState().band1);
     ToolState().entering = false;
@@ -398,14 +380,14 @@ void Cpp_DistributedLoadData::EndEntryTool() {
     InvalidateViewWindow();
 }
 
-void Cpp_DistributedLoadData::EraseEntryBandForZoom() {
+void Cpp_DistributedLoadTool::EraseEntryBandForZoom() {
     if (!ToolState().entering) return;
     Erase(ToolState().band1);
 }
 
-bool Cpp_DistributedLoadData::IsEnteringPoints() { return ToolState().entering; }
+bool Cpp_DistributedLoadTool::IsEnteringPoints() { return ToolState().entering; }
 
-void Cpp_DistributedLoadData::RepaintEnteredPoints(const RenderContext& rc) {
+void Cpp_DistributedLoadTool::RepaintEnteredPoints(const RenderContext& rc) {
     platform::DeviceContext& dc = rc.Dc();
     if (!ToolState().entering || !ToolState().data) return;
     if (GetCursorMode() == CursorModeNone && GetSavedCursorMode() != 0) {
@@ -415,8 +397,10 @@ void Cpp_DistributedLoadData::RepaintEnteredPoints(const RenderContext& rc) {
     const int stage = ToolState().data->Stage();
     const std::vector<s_DistributedLoadPoint>& points = ToolState().entered;
     for (std::size_t i = 1; i < points.size(); ++i)
-        DrawSegmentDiagram(rc, points[i - 1], points[i], stage, true, true, true);
-    for (const s_DistributedLoadPoint& p : points) DrawPointSymbol(rc, p.x, p.y, stage, false);
+        Cpp_DistributedLoadData::DrawSegmentDiagram(rc, points[i - 1], points[i], stage, true, true,
+                                                    true);
+    for (const s_DistributedLoadPoint& p : points)
+        Cpp_DistributedLoadData::DrawPointSymbol(rc, p.x, p.y, stage, false);
     if (GetCursorMode() != CursorModeDistributedLoadEntry) {
         ToolState().band1.shown = false;
         return;
@@ -426,7 +410,7 @@ void Cpp_DistributedLoadData::RepaintEnteredPoints(const RenderContext& rc) {
                  {at.x, at.y, ToolState().cursor.normal, ToolState().cursor.shear}, nullptr);
 }
 
-void Cpp_DistributedLoadData::WheelEditEntry(int delta, bool control) {
+void Cpp_DistributedLoadTool::WheelEditEntry(int delta, bool control) {
     if (!ToolState().entering) return;
     CmDialogBarDistributedLoad* bar = Bar();
     double value = 0.0;
@@ -438,7 +422,7 @@ void Cpp_DistributedLoadData::WheelEditEntry(int delta, bool control) {
     ShowValues(ToolState().cursor);
 }
 
-bool Cpp_DistributedLoadData::WheelEditTool(int delta, bool shear) {
+bool Cpp_DistributedLoadTool::WheelEditTool(int delta, bool shear) {
     CmDialogBarDistributedLoad* bar = Bar();
     double value = 0.0;
     if (!bar || !bar->GetStress(value, !shear)) return false;
@@ -449,15 +433,16 @@ bool Cpp_DistributedLoadData::WheelEditTool(int delta, bool shear) {
 // ---------------------------------------------------------------------------------------------
 // Adding a point at an end
 
-bool Cpp_DistributedLoadData::StartAddPointAtEnd(Cpp_DistributedLoadPoint* end) {
+bool Cpp_DistributedLoadTool::StartAddPointAtEnd(Cpp_DistributedLoadData& loads,
+                                                 Cpp_DistributedLoadPoint* end) {
     Cpp_DistributedLoadPoint *previous = nullptr, *next = nullptr;
-    if (!end || !FindNeighbours(end, previous, next)) return false;
-    if (end != first_ && next) return false;
+    if (!end || !loads.FindNeighbours(end, previous, next)) return false;
+    if (end != loads.GetFirstListItem() && next) return false;
     ToolState() = s_ToolState{};
-    ToolState().data = this;
+    ToolState().data = &loads;
     ToolState().pen = kGreenPen;
     ToolState().moving = end;
-    ToolState().addBefore = end == first_;
+    ToolState().addBefore = end == loads.GetFirstListItem();
     ToolState().cursor = Record(end);
     Marker(end);
     ShowPrompt(kLocatePrompt);
@@ -465,8 +450,9 @@ bool Cpp_DistributedLoadData::StartAddPointAtEnd(Cpp_DistributedLoadPoint* end) 
     return true;
 }
 
-void Cpp_DistributedLoadData::AddEndToolMouseMove(int px, int py, double x, double y) {
-    if (ToolState().data != this || !ToolState().moving) return;
+void Cpp_DistributedLoadTool::AddEndToolMouseMove(Cpp_DistributedLoadData& loads, int px, int py,
+                                                  double x, double y) {
+    if (ToolState().data != &loads || !ToolState().moving) return;
     ToolState().cursorPixel = {px, py};
     ToolState().cursor = CursorWithBar(x, y);
     if (ToolState().addBefore)
@@ -476,8 +462,9 @@ void Cpp_DistributedLoadData::AddEndToolMouseMove(int px, int py, double x, doub
     ShowValues(ToolState().cursor);
 }
 
-bool Cpp_DistributedLoadData::AddPointAtEnd(double x, double y, bool typed) {
-    if (ToolState().data != this || !ToolState().moving) return false;
+bool Cpp_DistributedLoadTool::AddPointAtEnd(Cpp_DistributedLoadData& loads, double x, double y,
+                                            bool typed) {
+    if (ToolState().data != &loads || !ToolState().moving) return false;
     Erase(ToolState().band1);
     s_DistributedLoadPoint p{x, y, 0.0, 0.0};
     CmDialogBarDistributedLoad* bar = Bar();
@@ -486,36 +473,35 @@ bool Cpp_DistributedLoadData::AddPointAtEnd(double x, double y, bool typed) {
     if (typed && bar && bar->GetLoadData(bx, by, p.normal, p.shear)) p.x = bx, p.y = by;
     Cpp_DistributedLoadPoint* end = ToolState().moving;
     if (ToolState().addBefore) {
-        LinkPoint(nullptr, p);
-        Segment(*this, p, Record(end), true);
+        loads.LinkPoint(nullptr, p);
+        Segment(loads, p, Record(end), true);
     } else {
-        LinkPoint(last_, p);
-        Segment(*this, Record(end), p, true);
+        loads.LinkPoint(loads.GetLastListItem(), p);
+        Segment(loads, Record(end), p, true);
     }
-    Symbol(*this, p.x, p.y, false);
+    Symbol(loads, p.x, p.y, false);
     Marker(end);
     EndStep();
     ShowToolPromptAgain();
     return true;
 }
 
-void Cpp_DistributedLoadData::CancelEntryTool() {
-    if (ToolState().data != this) return;
+void Cpp_DistributedLoadTool::CancelEntryTool(const Cpp_DistributedLoadData& loads) {
+    if (ToolState().data != &loads) return;
     Erase(ToolState().band1);
     if (GetCursorMode() == CursorModeAddPointDistributedLoad) Marker(ToolState().moving);
     EndStep();
     ShowToolPromptAgain();
 }
 
-void Cpp_DistributedLoadData::DrawToolFeedbackA(platform::DeviceContext& dc) {
+void Cpp_DistributedLoadTool::DrawToolFeedbackA(platform::DeviceContext& dc) {
     if (!ToolState().data || !ToolState().moving) return;
     const s_tagTypePointXY at = CursorWorld(true);
     const s_DistributedLoadPoint end = Record(ToolState().moving);
     const s_DistributedLoadPoint p = CursorWithBar(at.x, at.y);
     ToolState().band2.shown = false;
     ToolState().band1.shown = true;
-    ToolState().band1.corners =
-        ToolState().addBefore ? ComputeRubberBand(p, end) : ComputeRubberBand(end, p);
+    ToolState().band1.corners = ToolState().addBefore ? RubberBand(p, end) : RubberBand(end, p);
     LoadBandOn(dc, ToolState().band1.corners);
     ToolState().cursor = p;
     ShowValues(p);
@@ -524,11 +510,12 @@ void Cpp_DistributedLoadData::DrawToolFeedbackA(platform::DeviceContext& dc) {
 // ---------------------------------------------------------------------------------------------
 // Inserting a point
 
-bool Cpp_DistributedLoadData::StartInsertPoint(Cpp_DistributedLoadPoint* segmentStart) {
+bool Cpp_DistributedLoadTool::StartInsertPoint(Cpp_DistributedLoadData& loads,
+                                               Cpp_DistributedLoadPoint* segmentStart) {
     Cpp_DistributedLoadPoint *previous = nullptr, *next = nullptr;
-    if (!segmentStart || !FindNeighbours(segmentStart, previous, next) || !next) return false;
+    if (!segmentStart || !loads.FindNeighbours(segmentStart, previous, next) || !next) return false;
     ToolState() = s_ToolState{};
-    ToolState().data = this;
+    ToolState().data = &loads;
     ToolState().pen = kGreenPen;
     ToolState().previous = segmentStart;
     ToolState().next = next;
@@ -540,16 +527,18 @@ bool Cpp_DistributedLoadData::StartInsertPoint(Cpp_DistributedLoadPoint* segment
     return true;
 }
 
-void Cpp_DistributedLoadData::InsertToolMouseMove(int px, int py, double x, double y) {
-    if (ToolState().data != this || !ToolState().previous) return;
+void Cpp_DistributedLoadTool::InsertToolMouseMove(Cpp_DistributedLoadData& loads, int px, int py,
+                                                  double x, double y) {
+    if (ToolState().data != &loads || !ToolState().previous) return;
     ToolState().cursorPixel = {px, py};
     ToolState().cursor = CursorWithBar(x, y);
     ShowNeighbourBands(ToolState().cursor);
     ShowValues(ToolState().cursor);
 }
 
-bool Cpp_DistributedLoadData::InsertToolClick(double x, double y, bool typed) {
-    if (ToolState().data != this || !ToolState().previous) return false;
+bool Cpp_DistributedLoadTool::InsertToolClick(Cpp_DistributedLoadData& loads, double x, double y,
+                                              bool typed) {
+    if (ToolState().data != &loads || !ToolState().previous) return false;
     const bool snapped = SnapEnteredPoint(x, y, typed);
     double normal = 0.0, shear = 0.0;
     const bool read = snapped && BarStresses(normal, shear);
@@ -562,16 +551,17 @@ bool Cpp_DistributedLoadData::InsertToolClick(double x, double y, bool typed) {
         // The segment may have changed since the step started: link after the previous node
         // only while it still leads to the next one.
         Cpp_DistributedLoadPoint *before = nullptr, *after = nullptr;
-        if (FindNeighbours(ToolState().previous, before, after) && after == ToolState().next) {
-            Segment(*this, Record(ToolState().previous), Record(ToolState().next), false);
-            LinkPoint(ToolState().previous, p);
-            Segment(*this, Record(ToolState().previous), p, true);
-            Segment(*this, p, Record(ToolState().next), true);
-            Symbol(*this, p.x, p.y, false);
+        if (loads.FindNeighbours(ToolState().previous, before, after) &&
+            after == ToolState().next) {
+            Segment(loads, Record(ToolState().previous), Record(ToolState().next), false);
+            loads.LinkPoint(ToolState().previous, p);
+            Segment(loads, Record(ToolState().previous), p, true);
+            Segment(loads, p, Record(ToolState().next), true);
+            Symbol(loads, p.x, p.y, false);
             inserted = true;
         }
     } else {
-        Segment(*this, Record(ToolState().previous), Record(ToolState().next), true);
+        Segment(loads, Record(ToolState().previous), Record(ToolState().next), true);
     }
     EndStep();
     ClearPromptBar();
@@ -580,7 +570,7 @@ bool Cpp_DistributedLoadData::InsertToolClick(double x, double y, bool typed) {
     return inserted;
 }
 
-void Cpp_DistributedLoadData::CancelInsertTool() {
+void Cpp_DistributedLoadTool::CancelInsertTool() {
     if (!ToolState().data || !ToolState().previous) return;
     EraseBands();
     Marker(ToolState().previous);
@@ -591,7 +581,7 @@ void Cpp_DistributedLoadData::CancelInsertTool() {
     ClearToolTip();
 }
 
-void Cpp_DistributedLoadData::DrawToolFeedbackC(platform::DeviceContext& dc) {
+void Cpp_DistributedLoadTool::DrawToolFeedbackC(platform::DeviceContext& dc) {
     if (!ToolState().data || !ToolState().previous) return;
     // Alt held keeps the inserted point off the snap grid.
     const s_tagTypePointXY at = CursorWorld(!IsAltDown());
@@ -603,11 +593,12 @@ void Cpp_DistributedLoadData::DrawToolFeedbackC(platform::DeviceContext& dc) {
 // ---------------------------------------------------------------------------------------------
 // Dragging a point
 
-bool Cpp_DistributedLoadData::StartDragPoint(int px, int py, Cpp_DistributedLoadPoint* node) {
+bool Cpp_DistributedLoadTool::StartDragPoint(Cpp_DistributedLoadData& loads, int px, int py,
+                                             Cpp_DistributedLoadPoint* node) {
     Cpp_DistributedLoadPoint *previous = nullptr, *next = nullptr;
-    if (!node || !FindNeighbours(node, previous, next)) return false;
+    if (!node || !loads.FindNeighbours(node, previous, next)) return false;
     ToolState() = s_ToolState{};
-    ToolState().data = this;
+    ToolState().data = &loads;
     ToolState().moving = node;
     ToolState().previous = previous;
     ToolState().next = next;
@@ -619,8 +610,9 @@ bool Cpp_DistributedLoadData::StartDragPoint(int px, int py, Cpp_DistributedLoad
     return true;
 }
 
-void Cpp_DistributedLoadData::DragMove(int px, int py, double x, double y) {
-    if (ToolState().data != this || !ToolState().moving) return;
+void Cpp_DistributedLoadTool::DragMove(Cpp_DistributedLoadData& loads, int px, int py, double x,
+                                       double y) {
+    if (ToolState().data != &loads || !ToolState().moving) return;
     ToolState().cursorPixel = {px, py};
     s_DistributedLoadPoint p = Record(ToolState().moving);
     p.x = x, p.y = y;
@@ -628,25 +620,25 @@ void Cpp_DistributedLoadData::DragMove(int px, int py, double x, double y) {
     ShowNeighbourBands(p);
 }
 
-bool Cpp_DistributedLoadData::DragEnd() {
-    if (ToolState().data != this || !ToolState().moving) return false;
+bool Cpp_DistributedLoadTool::DragEnd(Cpp_DistributedLoadData& loads) {
+    if (ToolState().data != &loads || !ToolState().moving) return false;
     EraseBands();
     double x = ToolState().cursor.x, y = ToolState().cursor.y;
     Cpp_DistributedLoadPoint* node = ToolState().moving;
-    const bool moved = SnapEnteredPoint(x, y, false) && MovePoint(node, x, y);
+    const bool moved = SnapEnteredPoint(x, y, false) && MovePoint(loads, node, x, y);
     EndStep();
     ClearPromptBar();
     return moved;
 }
 
-void Cpp_DistributedLoadData::EraseToolPreview() {
+void Cpp_DistributedLoadTool::EraseToolPreview() {
     if (!ToolState().data) return;
     EraseBands();
     EndStep();
     ClearPromptBar();
 }
 
-void Cpp_DistributedLoadData::DrawToolFeedbackB(platform::DeviceContext& dc) {
+void Cpp_DistributedLoadTool::DrawToolFeedbackB(platform::DeviceContext& dc) {
     if (!ToolState().data || !ToolState().moving) return;
     const s_tagTypePointXY at = CursorWorld(true);
     s_DistributedLoadPoint p = Record(ToolState().moving);
@@ -660,40 +652,36 @@ void Cpp_DistributedLoadData::DrawToolFeedbackB(platform::DeviceContext& dc) {
 // ---------------------------------------------------------------------------------------------
 // Single-point edits
 
-bool Cpp_DistributedLoadData::ReplacePointAndRedraw(Cpp_DistributedLoadPoint* node, double x,
+bool Cpp_DistributedLoadTool::ReplacePointAndRedraw(Cpp_DistributedLoadData& loads,
+                                                    Cpp_DistributedLoadPoint* node, double x,
                                                     double y, double normal, double shear) {
     Cpp_DistributedLoadPoint *previous = nullptr, *next = nullptr;
-    if (!node || !FindNeighbours(node, previous, next)) return false;
-    Symbol(*this, node->X(), node->Y(), true);
-    if (previous) Segment(*this, Record(previous), Record(node), false);
-    if (next) Segment(*this, Record(node), Record(next), false);
+    if (!node || !loads.FindNeighbours(node, previous, next)) return false;
+    Symbol(loads, node->X(), node->Y(), true);
+    if (previous) Segment(loads, Record(previous), Record(node), false);
+    if (next) Segment(loads, Record(node), Record(next), false);
     node->SetValues(x, y, normal, shear);
-    if (previous) Segment(*this, Record(previous), Record(node), true);
-    if (next) Segment(*this, Record(node), Record(next), true);
-    Symbol(*this, x, y, false);
+    if (previous) Segment(loads, Record(previous), Record(node), true);
+    if (next) Segment(loads, Record(node), Record(next), true);
+    Symbol(loads, x, y, false);
     return true;
 }
 
-bool Cpp_DistributedLoadData::MovePoint(Cpp_DistributedLoadPoint* node, double x, double y) {
+bool Cpp_DistributedLoadTool::MovePoint(Cpp_DistributedLoadData& loads,
+                                        Cpp_DistributedLoadPoint* node, double x, double y) {
     if (!node) return false;
-    return ReplacePointAndRedraw(node, x, y, node->normalStress, node->shearStress);
+    return ReplacePointAndRedraw(loads, node, x, y, node->normalStress, node->shearStress);
 }
 
-bool Cpp_DistributedLoadData::DeletePoint(Cpp_DistributedLoadPoint* node) {
+bool Cpp_DistributedLoadTool::DeletePoint(Cpp_DistributedLoadData& loads,
+                                          Cpp_DistributedLoadPoint* node) {
     Cpp_DistributedLoadPoint *previous = nullptr, *next = nullptr;
-    if (count_ < 2 || !node || !FindNeighbours(node, previous, next)) return false;
-    if (previous) Segment(*this, Record(previous), Record(node), false);
-    if (next) Segment(*this, Record(node), Record(next), false);
-    Symbol(*this, node->X(), node->Y(), true);
-    if (previous && next) Segment(*this, Record(previous), Record(next), true);
-    if (previous)
-        previous->SetNext(next);
-    else
-        first_ = next;
-    if (!next) last_ = previous;
-    --count_;
-    delete node;
-    return true;
+    if (loads.Count() < 2 || !node || !loads.FindNeighbours(node, previous, next)) return false;
+    if (previous) Segment(loads, Record(previous), Record(node), false);
+    if (next) Segment(loads, Record(node), Record(next), false);
+    Symbol(loads, node->X(), node->Y(), true);
+    if (previous && next) Segment(loads, Record(previous), Record(next), true);
+    return loads.RemovePoint(node);
 }
 
 namespace {
@@ -708,12 +696,13 @@ void GenerateWaterLoadsNow(const Cpp_DistributedLoadData& loads) {
 
 }  // namespace
 
-bool Cpp_DistributedLoadData::ApplyBarToSelectedPoint(Cpp_DistributedLoadPoint*& selected,
+bool Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(Cpp_DistributedLoadData& loads,
+                                                      Cpp_DistributedLoadPoint*& selected,
                                                       bool switchOnly) {
     CmDialogBarDistributedLoad* bar = Bar();
     if (!bar) return false;
     if (bar->IsUsingPiezometricLine()) {
-        if (!usesPiezometricLine_ && count_ > 0 &&
+        if (!loads.UsesPiezometricLine() && loads.Count() > 0 &&
             !AskYesNoOnMainWindow("Notice",
                                   "Using piezometric line to compute distributed loads will "
                                   "delete all existing data for distributed load points.  Do "
@@ -723,15 +712,13 @@ bool Cpp_DistributedLoadData::ApplyBarToSelectedPoint(Cpp_DistributedLoadPoint*&
         // as it was.
         int number = 0;
         if (!bar->GetPiezometricLineNumber(number)) return false;
-        if (number < 1) return SetPiezometricLine(number);
-        DeleteAllPoints();
+        if (number < 1) return loads.SetPiezometricLine(number);
+        loads.UsePiezometricLine(number);
         selected = nullptr;
-        usesPiezometricLine_ = true;
-        piezometricLine_ = number;
-        GenerateWaterLoadsNow(*this);
+        GenerateWaterLoadsNow(loads);
         return true;
     }
-    ClearPiezometricLine();
+    loads.ClearPiezometricLine();
     if (switchOnly) return true;
     double x = 0.0, y = 0.0, normal = 0.0, shear = 0.0;
     if (!selected || !bar->GetLoadData(x, y, normal, shear)) return false;
@@ -741,34 +728,35 @@ bool Cpp_DistributedLoadData::ApplyBarToSelectedPoint(Cpp_DistributedLoadPoint*&
     if (x == selected->X() && y == selected->Y() && normal == selected->normalStress &&
         shear == selected->shearStress)
         return true;
-    return ReplacePointAndRedraw(selected, x, y, normal, shear);
+    return ReplacePointAndRedraw(loads, selected, x, y, normal, shear);
 }
 
-void Cpp_DistributedLoadData::WheelEditSelected(Cpp_DistributedLoadPoint* node, int delta,
+void Cpp_DistributedLoadTool::WheelEditSelected(Cpp_DistributedLoadData& loads,
+                                                Cpp_DistributedLoadPoint* node, int delta,
                                                 bool control) {
     Cpp_DistributedLoadPoint *previous = nullptr, *next = nullptr;
-    if (!node || !FindNeighbours(node, previous, next)) return;
+    if (!node || !loads.FindNeighbours(node, previous, next)) return;
     double& value = control ? node->shearStress : node->normalStress;
     const double changed = value + Step(delta);
     if (CmDialogBarDistributedLoad* bar = Bar()) bar->SetStress(changed, !control);
-    if (previous) Segment(*this, Record(previous), Record(node), false);
-    if (next) Segment(*this, Record(node), Record(next), false);
+    if (previous) Segment(loads, Record(previous), Record(node), false);
+    if (next) Segment(loads, Record(node), Record(next), false);
     value = changed;
-    if (previous) Segment(*this, Record(previous), Record(node), true);
-    if (next) Segment(*this, Record(node), Record(next), true);
+    if (previous) Segment(loads, Record(previous), Record(node), true);
+    if (next) Segment(loads, Record(node), Record(next), true);
 }
 
-bool Cpp_DistributedLoadData::SetPiezometricLineFromBar() {
+bool Cpp_DistributedLoadTool::SetPiezometricLineFromBar(Cpp_DistributedLoadData& loads) {
     CmDialogBarDistributedLoad* bar = Bar();
     int number = 0;
     if (bar && bar->IsUsingPiezometricLine() && bar->GetPiezometricLineNumber(number)) {
         // Already generated from this line: nothing to ask or change.
-        if (usesPiezometricLine_ && piezometricLine_ == number) return true;
-        if (!SetPiezometricLine(number)) return false;
-        GenerateWaterLoadsNow(*this);
+        if (loads.UsesPiezometricLine() && loads.PiezometricLineNumber() == number) return true;
+        if (!loads.SetPiezometricLine(number)) return false;
+        GenerateWaterLoadsNow(loads);
         return true;
     }
-    ClearPiezometricLine();
+    loads.ClearPiezometricLine();
     return true;
 }
 
@@ -873,8 +861,8 @@ bool DistributedLoadTool::Exit(ToolContext& context, int) {
     // its bar and its button.
     Cpp_Kliven4DataSet* dataSet = context.DataSet();
     Cpp_DistributedLoadData* loads = dataSet ? dataSet->DistributedLoads(context.Stage()) : nullptr;
-    Cpp_DistributedLoadData::EndEntryTool();
-    return !loads || loads->SetPiezometricLineFromBar();
+    Cpp_DistributedLoadTool::EndEntryTool();
+    return !loads || Cpp_DistributedLoadTool::SetPiezometricLineFromBar(*loads);
 }
 
 std::optional<bool> DistributedLoadTool::Wheel(ToolContext& context, int cursorMode, int delta,
@@ -889,7 +877,7 @@ std::optional<bool> DistributedLoadTool::Wheel(ToolContext& context, int cursorM
 
 bool DistributedLoadTool::PauseForZoom(ToolContext&, int cursorMode) {
     if (cursorMode != CursorModeDistributedLoadEntry) return false;
-    Cpp_DistributedLoadData::EraseEntryBandForZoom();
+    Cpp_DistributedLoadTool::EraseEntryBandForZoom();
     return true;
 }
 

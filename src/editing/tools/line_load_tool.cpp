@@ -215,9 +215,9 @@ int FirstUnusedNumber(const Cpp_LineLoadList& list) {
 void DrawLineLoadFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
     platform::DeviceContext& dc = rc.Dc();
     if (GetCursorMode() == CursorModeDragLineLoadTail)
-        Cpp_LineLoadList::DrawToolFeedback(dc);
+        Cpp_LineLoadTool::DrawToolFeedback(dc);
     else
-        Cpp_LineLoadList::RepaintToolPreview(dc);
+        Cpp_LineLoadTool::RepaintToolPreview(dc);
 }
 
 // The dragged arrow at the cursor.
@@ -278,32 +278,34 @@ void RegisterLineLoadToolDrawing() {
     RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawLineLoadFeedback);
 }
 
-void Cpp_LineLoadList::StartEntryTool() {
+void Cpp_LineLoadTool::StartEntryTool() {
     loads::s_ArrowScaleState& scale = loads::LineLoadScale();
-    if (!scale.largestSet || !(scale.largest > 0.0)) SetLargestForce(10000.0);
-    ComputeForceScale(GetUnitSystem());
+    if (!scale.largestSet || !(scale.largest > 0.0)) Cpp_LineLoadList::SetLargestForce(10000.0);
+    Cpp_LineLoadList::ComputeForceScale(GetUnitSystem());
     ToolState().preview = s_Arrow{};
     ToolState().pen = kGreenPen;
 }
 
-void Cpp_LineLoadList::ToolMouseMove(int px, int py, double x, double y) {
+void Cpp_LineLoadTool::ToolMouseMove(int px, int py, double x, double y) {
     s_LoadValues v;
     if (!ReadBar(v) || ZeroForce(v)) return;
     double h = 0, vv = 0;
     Components(v.option, v.first, v.second, h, vv);
-    const double s = ForceScale();
+    const double s = Cpp_LineLoadList::ForceScale();
     ToolState().pen = kGreenPen;
     Show(ToolState().preview, {px, py}, ToPixel(x - s * h, y - s * vv));
-    TooltipText(x, y, v.option, h, vv, std::hypot(h, vv),
-                v.option == Cpp_LineLoad::ByResultant ? v.second : Degrees(std::atan2(vv, h)));
+    Cpp_LineLoadList::TooltipText(
+        x, y, v.option, h, vv, std::hypot(h, vv),
+        v.option == Cpp_LineLoad::ByResultant ? v.second : Degrees(std::atan2(vv, h)));
 }
 
-void Cpp_LineLoadList::RepaintToolPreview(platform::DeviceContext& dc) {
+void Cpp_LineLoadTool::RepaintToolPreview(platform::DeviceContext& dc) {
     if (!ToolState().preview.shown) return;
     ArrowOn(dc, ToolState().preview);
 }
 
-bool Cpp_LineLoadList::EnterLoad(double x, double y, bool typed, bool& redraw) {
+bool Cpp_LineLoadTool::EnterLoad(Cpp_LineLoadList& loads, double x, double y, bool typed,
+                                 bool& redraw) {
     redraw = false;
     Erase(ToolState().preview);
     s_LoadValues v;
@@ -314,24 +316,24 @@ bool Cpp_LineLoadList::EnterLoad(double x, double y, bool typed, bool& redraw) {
     }
     if (typed) x = v.x, y = v.y;
     if (!SnapToSlope(x, y)) return false;
-    const int number = FirstUnusedNumber(*this);
+    const int number = FirstUnusedNumber(loads);
     Cpp_LineLoad* load = v.option == Cpp_LineLoad::ByResultant
-                             ? AddByMagnitude(number, x, y, v.first, v.second)
-                             : AddByComponents(number, x, y, v.first, v.second);
+                             ? loads.AddByMagnitude(number, x, y, v.first, v.second)
+                             : loads.AddByComponents(number, x, y, v.first, v.second);
     if (!typed) ActiveLineLoadBar()->SetPoint(x, y);
-    const bool wasSet = ForceScaleSet();
-    const double before = ForceScale();
-    SetLargestForce(GetMaxForce());
-    ComputeForceScale(GetUnitSystem());
+    const bool wasSet = Cpp_LineLoadList::ForceScaleSet();
+    const double before = Cpp_LineLoadList::ForceScale();
+    Cpp_LineLoadList::SetLargestForce(loads.GetMaxForce());
+    Cpp_LineLoadList::ComputeForceScale(GetUnitSystem());
     SetTail(*load);
-    if ((!wasSet || ForceScale() != before) && Count() > 1)
+    if ((!wasSet || Cpp_LineLoadList::ForceScale() != before) && loads.Count() > 1)
         redraw = true;
     else
-        DrawLoad(*this, *load, false);
+        DrawLoad(loads, *load, false);
     return true;
 }
 
-bool Cpp_LineLoadList::WheelEditTool(bool shift, int delta) {
+bool Cpp_LineLoadTool::WheelEditTool(bool shift, int delta) {
     CmDialogBarLineLoadTool* bar = ActiveLineLoadBar();
     s_LoadValues v;
     if (!bar || !ReadBar(v)) return false;
@@ -339,20 +341,21 @@ bool Cpp_LineLoadList::WheelEditTool(bool shift, int delta) {
     return bar->SetForces(v.first, v.second);
 }
 
-bool Cpp_LineLoadList::DragForceTool(Cpp_LineLoad* load, int px, int py, bool move) {
-    if (!load ||
-        std::none_of(loads_.begin(), loads_.end(), [&](const auto& l) { return l.get() == load; }))
+bool Cpp_LineLoadTool::DragForceTool(Cpp_LineLoadList& loads, Cpp_LineLoad* load, int px, int py,
+                                     bool move) {
+    if (!load || std::none_of(loads.Loads().begin(), loads.Loads().end(),
+                              [&](const auto& l) { return l.get() == load; }))
         return false;
     Erase(ToolState().preview);
     SetTail(*load);
-    ToolState().list = this;
+    ToolState().list = &loads;
     ToolState().load = load;
     ToolState().moving = move;
     ToolState().pen = kGreyPen;
     ToolState().point = {load->X(), load->Y()};
     ToolState().tail = {load->tailX, load->tailY};
     ToolState().cursor = {px, py};
-    if (move) DrawLoad(*this, *load, true);
+    if (move) DrawLoad(loads, *load, true);
     // The bar shows the dragged values in the load's own form.
     if (CmDialogBarLineLoadTool* bar = ActiveLineLoadBar()) bar->SetFromLineLoad(*load);
     Show(ToolState().preview, ToPixel(ToolState().point.x, ToolState().point.y),
@@ -363,28 +366,28 @@ bool Cpp_LineLoadList::DragForceTool(Cpp_LineLoad* load, int px, int py, bool mo
     return true;
 }
 
-void Cpp_LineLoadList::DragMove(int px, int py, double x, double y) {
-    if (ToolState().list != this || !ToolState().load) return;
+void Cpp_LineLoadTool::DragMove(const Cpp_LineLoadList& loads, int px, int py, double x, double y) {
+    if (ToolState().list != &loads || !ToolState().load) return;
     ToolState().cursor = {px, py};
     DragTo(x, y);
     ShowDraggedInBar();
 }
 
-bool Cpp_LineLoadList::DragEnd() {
-    if (ToolState().list != this || !ToolState().load) return false;
+bool Cpp_LineLoadTool::DragEnd(const Cpp_LineLoadList& loads) {
+    if (ToolState().list != &loads || !ToolState().load) return false;
     Erase(ToolState().preview);
     Cpp_LineLoad& load = *ToolState().load;
     s_LoadValues v = DraggedValues();
     bool changed = false;
     if (ToolState().moving) {
         if (SnapToSlope(v.x, v.y)) {
-            Redraw(*this, load, v);
+            Redraw(loads, load, v);
             changed = true;
         } else {
-            DrawLoad(*this, load, false);
+            DrawLoad(loads, load, false);
         }
     } else {
-        Redraw(*this, load, v);
+        Redraw(loads, load, v);
         changed = true;
     }
     if (CmDialogBarLineLoadTool* bar = ActiveLineLoadBar()) bar->SetFromLineLoad(load);
@@ -392,7 +395,7 @@ bool Cpp_LineLoadList::DragEnd() {
     return changed;
 }
 
-void Cpp_LineLoadList::CancelDrag() {
+void Cpp_LineLoadTool::CancelDrag() {
     if (!ToolState().load) return;
     Erase(ToolState().preview);
     if (ToolState().moving && ToolState().list)
@@ -400,7 +403,7 @@ void Cpp_LineLoadList::CancelDrag() {
     EndDrag();
 }
 
-void Cpp_LineLoadList::DrawToolFeedback(platform::DeviceContext& dc) {
+void Cpp_LineLoadTool::DrawToolFeedback(platform::DeviceContext& dc) {
     if (!ToolState().load) return;
     s_tagTypePointXY at;
     Cpp_Graphics::PixelToWorldPoint(ToolState().cursor.x, ToolState().cursor.y, at.x, at.y);
@@ -421,7 +424,7 @@ void Cpp_LineLoadList::DrawToolFeedback(platform::DeviceContext& dc) {
     ArrowOn(dc, ToolState().preview);
 }
 
-bool Cpp_LineLoadList::AssignFromBar(Cpp_LineLoad* load) {
+bool Cpp_LineLoadTool::AssignFromBar(const Cpp_LineLoadList& loads, Cpp_LineLoad* load) {
     s_LoadValues v;
     if (!load || !ReadBar(v)) return false;
     if ((v.x != load->X() || v.y != load->Y()) && !SnapToSlope(v.x, v.y)) return false;
@@ -429,29 +432,31 @@ bool Cpp_LineLoadList::AssignFromBar(Cpp_LineLoad* load) {
     if (v.x == old.x && v.y == old.y && v.option == old.option && v.first == old.first &&
         v.second == old.second)
         return false;
-    Redraw(*this, *load, v);
+    Redraw(loads, *load, v);
     return true;
 }
 
-bool Cpp_LineLoadList::MoveLoadTo(Cpp_LineLoad* load, double x, double y) {
+bool Cpp_LineLoadTool::MoveLoadTo(const Cpp_LineLoadList& loads, Cpp_LineLoad* load, double x,
+                                  double y) {
     if (!load) return false;
     s_LoadValues v = ValuesOf(*load);
     v.x = x, v.y = y;
-    Redraw(*this, *load, v);
+    Redraw(loads, *load, v);
     return true;
 }
 
-bool Cpp_LineLoadList::WheelEditSelected(Cpp_LineLoad* load, int delta, bool shift) {
+bool Cpp_LineLoadTool::WheelEditSelected(const Cpp_LineLoadList& loads, Cpp_LineLoad* load,
+                                         int delta, bool shift) {
     CmDialogBarLineLoadTool* bar = ActiveLineLoadBar();
     s_LoadValues v;
     if (!load || !bar || !ReadBar(v)) return false;
     WheelValues(v, delta, shift);
     bar->SetForces(v.first, v.second);
-    Redraw(*this, *load, v);
+    Redraw(loads, *load, v);
     return true;
 }
 
-bool Cpp_LineLoadList::EditToolOptions() {
+bool Cpp_LineLoadTool::EditToolOptions() {
     s_LineLoadToolOptions options;
     options.snap = Options().snap;
     options.forceStep = Options().forceStep;
@@ -462,10 +467,11 @@ bool Cpp_LineLoadList::EditToolOptions() {
     options.maximumLoad = options.scalingAvailable && scale.largestSet ? scale.largest : 0.0;
     if (!ToolOptionDialogsSlot().Get().LineLoad(options)) return false;
     Options().snap = options.snap;
-    if (options.scalingAvailable && options.maximumLoad > 0.0) SetLargestForce(options.maximumLoad);
+    if (options.scalingAvailable && options.maximumLoad > 0.0)
+        Cpp_LineLoadList::SetLargestForce(options.maximumLoad);
     Options().forceStep = options.forceStep;
     Options().inclinationStep = options.inclinationStep;
-    ComputeForceScale(units);
+    Cpp_LineLoadList::ComputeForceScale(units);
     return true;
 }
 
@@ -519,7 +525,7 @@ void LineLoadTool::Reset(ToolContext& context) {
 
 std::optional<bool> LineLoadTool::Wheel(ToolContext&, int cursorMode, int delta, bool shift, bool) {
     if (cursorMode != CursorModeNone) return std::nullopt;
-    Cpp_LineLoadList::WheelEditTool(shift, delta);
+    Cpp_LineLoadTool::WheelEditTool(shift, delta);
     return true;
 }
 
@@ -528,6 +534,6 @@ void LineLoadTool::RegisterDrawing() const { RegisterLineLoadToolDrawing(); }
 int LineLoadTool::Bar(int) const { return BarLineLoad; }
 
 void LineLoadTool::Chosen(ToolContext& context, int editMode) {
-    Cpp_LineLoadList::StartEntryTool();
+    Cpp_LineLoadTool::StartEntryTool();
     ShowToolPrompt(context, editMode);
 }

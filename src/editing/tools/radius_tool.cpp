@@ -98,7 +98,7 @@ void EndRubberBand() {
     // The prompt of the mode the change was started in (the select mode).
     s_ToolPromptContext context;
     if (Cpp_Kliven4DataSet* set = Cpp_Kliven4Data::CurrentDataSetOrNull())
-        context.circleSearchMode = set->AnalysisComputationData()->GetMode();
+        context.mode = set->AnalysisComputationData()->GetMode();
     if (ViewInputHost* view = GetViewWindow()) SetToolPrompt(true, view->EditMode(), context);
 }
 
@@ -458,7 +458,7 @@ void RadiusTool::RegisterDrawing() const {
 
 void RadiusTool::Prompt(const s_ToolPrompt& prompt) const {
     const bool view = prompt.view;
-    switch (prompt.context.circleSearchMode) {
+    switch (prompt.context.mode) {
     case 1: SetStatusText(view, "Enter how radius of circle defined"); break;
     case 3: SetStatusText(view, "Enter how radii defined for initial mode of search."); break;
     case 4: SetStatusText(view, "Enter a criterion for radii"); break;
@@ -477,6 +477,6 @@ s_ToolPromptContext RadiusTool::PromptContext(ToolContext& context) const {
     s_ToolPromptContext prompt;
     if (Cpp_Kliven4DataSet* dataSet = context.DataSet())
         if (const Cpp_AnalysisComputationData* analysis = dataSet->AnalysisComputationData())
-            prompt.circleSearchMode = analysis->GetMode();
+            prompt.mode = analysis->GetMode();
     return prompt;
 }

@@ -135,12 +135,12 @@ void Erase(s_Band& band) {
 }
 void Show(s_Band& band, const Point& a, const Point& b, bool longitudinal) {
     Erase(band);
-    band.corners = Cpp_ReinforcementLineList::ComputeDiagramQuadrilateral(a, b, longitudinal);
+    band.corners = ToPixels(Cpp_ReinforcementLineList::DiagramCorners(a, b, longitudinal));
     Toggle(band);
 }
 // On a fresh paint: the band drawn once, without erasing what the paint replaced.
 void Redraw(platform::DeviceContext& dc, s_Band& band, const Point& a, const Point& b) {
-    band.corners = Cpp_ReinforcementLineList::ComputeDiagramQuadrilateral(a, b, true);
+    band.corners = ToPixels(Cpp_ReinforcementLineList::DiagramCorners(a, b, true));
     ReinforcementBandOn(dc, band);
     band.shown = true;
 }
@@ -160,7 +160,7 @@ void SymbolOn(const RenderContext& rc, const Point& p, bool erase) {
 }
 // A segment's diagram in colour (outline and fill) or erased in the background colour.
 void Segment(const Point& a, const Point& b, bool erase, bool longitudinal = true) {
-    const Corners c = Cpp_ReinforcementLineList::ComputeDiagramQuadrilateral(a, b, longitudinal);
+    const Corners c = ToPixels(Cpp_ReinforcementLineList::DiagramCorners(a, b, longitudinal));
     OnView(Around(c), [&](const RenderContext& rc) {
         Cpp_ReinforcementLineList::DrawDiagramSegment(rc, a, b, longitudinal, true, true, erase);
     });
@@ -216,20 +216,16 @@ void DrawReinforcementFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
     platform::DeviceContext& dc = rc.Dc();
     const int mode = GetCursorMode();
     switch (mode) {
-    case CursorModeAddPointReinforcementLine:
-        Cpp_ReinforcementLineList::DrawToolFeedbackA(dc);
-        return;
-    case CursorModeDragReinforcementPoint: Cpp_ReinforcementLineList::DrawToolFeedbackB(dc); return;
-    case CursorModeInsertReinforcementPoint:
-        Cpp_ReinforcementLineList::DrawToolFeedbackC(dc);
-        return;
+    case CursorModeAddPointReinforcementLine: Cpp_ReinforcementTool::DrawToolFeedbackA(dc); return;
+    case CursorModeDragReinforcementPoint: Cpp_ReinforcementTool::DrawToolFeedbackB(dc); return;
+    case CursorModeInsertReinforcementPoint: Cpp_ReinforcementTool::DrawToolFeedbackC(dc); return;
     default: break;
     }
     if (ToolState().entering &&
         (mode == CursorModeReinforcementLineEntry ||
          (GetSavedCursorMode() == CursorModeReinforcementLineEntry &&
           (mode == CursorModeNone || mode == CursorModeZoomWindow || mode == CursorModeZoomBox))))
-        Cpp_ReinforcementLineList::RepaintEnteredPoints(rc);
+        Cpp_ReinforcementTool::RepaintEnteredPoints(rc);
 }
 
 // The cursor's place with the bar's forces, for the bands of moves and repaints (no message
@@ -260,12 +256,12 @@ void RegisterReinforcementToolDrawing() {
     RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawReinforcementFeedback);
 }
 
-bool Cpp_ReinforcementLineList::IsEnteringPoints() { return ToolState().entering; }
-const std::vector<s_ReinforcementLinePtType>& Cpp_ReinforcementLineList::EnteredPoints() {
+bool Cpp_ReinforcementTool::IsEnteringPoints() { return ToolState().entering; }
+const std::vector<s_ReinforcementLinePtType>& Cpp_ReinforcementTool::EnteredPoints() {
     return ToolState().points;
 }
 
-void Cpp_ReinforcementLineList::StartEntryTool() {
+void Cpp_ReinforcementTool::StartEntryTool() {
     // The options window the first time the tool is used; it asks for the largest force
     // ("Max. force (for scaling)"), so no second box asks for it then.
     const bool optionsShown = !Options().shown;
@@ -274,12 +270,13 @@ void Cpp_ReinforcementLineList::StartEntryTool() {
         EditToolOptions();
     }
     const int units = GetUnitSystem();
-    if (!optionsShown && NeedsLargestForce(units) && !(LargestForce() > 0.0)) {
+    if (!optionsShown && Cpp_ReinforcementLineList::NeedsLargestForce(units) &&
+        !(Cpp_ReinforcementLineList::LargestForce() > 0.0)) {
         double value = 1000.0;
         if (!Cpp_Graphics::GetLargestValueForScaling(4, value)) return;
-        SetLargestForce(value);
+        Cpp_ReinforcementLineList::SetLargestForce(value);
     }
-    ComputeForceScale(units);
+    Cpp_ReinforcementLineList::ComputeForceScale(units);
     Cpp_ReinforcementLineList* lines = CurrentLines();
     CmDialogBarReinforcementTool* bar = Bar();
     if (!lines || !bar) return;
@@ -287,7 +284,7 @@ void Cpp_ReinforcementLineList::StartEntryTool() {
     bar->FocusBarFirstEdit();
 }
 
-bool Cpp_ReinforcementLineList::EnterPointsClick(double x, double y, bool typed) {
+bool Cpp_ReinforcementTool::EnterPointsClick(double x, double y, bool typed) {
     CmDialogBarReinforcementTool* bar = Bar();
     if (!bar) return false;
     double bx = 0, by = 0, longitudinal = 0, transverse = 0;
@@ -314,16 +311,16 @@ bool Cpp_ReinforcementLineList::EnterPointsClick(double x, double y, bool typed)
     return true;
 }
 
-void Cpp_ReinforcementLineList::ToolMouseMove(int px, int py, double x, double y) {
+void Cpp_ReinforcementTool::ToolMouseMove(int px, int py, double x, double y) {
     if (!ToolState().entering) return;
     ToolState().cursor = {px, py};
     ToolState().cursorPoint = {x, y};
     const Point at = CursorWithBar(x, y);
     Show(ToolState().band, ToolState().points.back(), at, DisplayLongitudinal());
-    TooltipText(x, y, at.longitudinalForce, at.transverseForce);
+    Cpp_ReinforcementLineList::TooltipText(x, y, at.longitudinalForce, at.transverseForce);
 }
 
-bool Cpp_ReinforcementLineList::EnterPointsTool(double x, double y, bool typed) {
+bool Cpp_ReinforcementTool::EnterPointsTool(double x, double y, bool typed) {
     CmDialogBarReinforcementTool* bar = Bar();
     if (!ToolState().entering || !bar) return false;
     double bx = 0, by = 0, longitudinal = 0, transverse = 0;
@@ -344,7 +341,7 @@ bool Cpp_ReinforcementLineList::EnterPointsTool(double x, double y, bool typed) 
     return false;
 }
 
-bool Cpp_ReinforcementLineList::AddLine() {
+bool Cpp_ReinforcementTool::AddLine() {
     Cpp_ReinforcementLineList* lines = CurrentLines();
     if (!ToolState().entering || !lines) return false;
     if (ToolState().points.size() < 2) {
@@ -381,7 +378,7 @@ bool Cpp_ReinforcementLineList::AddLine() {
     return true;
 }
 
-void Cpp_ReinforcementLineList::DeleteKeyInTool() {
+void Cpp_ReinforcementTool::DeleteKeyInTool() {
     if (!ToolState().entering) return;
     Erase(ToolState().band);
     if (ToolState().points.size() < 2) {
@@ -401,7 +398,7 @@ void Cpp_ReinforcementLineList::DeleteKeyInTool() {
     ShowPrompt(EntryPrompt());
 }
 
-void Cpp_ReinforcementLineList::EscapeInEntryTool() {
+void Cpp_ReinforcementTool::EscapeInEntryTool() {
     if (CmDialogBarReinforcementTool* bar = Bar()) bar->EnableFinishButton(false);
     if (!ToolState().entering || GetCursorMode() != CursorModeReinforcementLineEntry) return;
     Erase(ToolState().band);
@@ -412,12 +409,12 @@ void Cpp_ReinforcementLineList::EscapeInEntryTool() {
     EndEntry();
 }
 
-void Cpp_ReinforcementLineList::SaveToolModeForZoom() {
+void Cpp_ReinforcementTool::SaveToolModeForZoom() {
     if (!ToolState().entering) return;
     Erase(ToolState().band);
 }
 
-void Cpp_ReinforcementLineList::RepaintEnteredPoints(const RenderContext& rc) {
+void Cpp_ReinforcementTool::RepaintEnteredPoints(const RenderContext& rc) {
     platform::DeviceContext& dc = rc.Dc();
     if (!ToolState().entering) return;
     if (GetCursorMode() == CursorModeNone && GetSavedCursorMode() != 0) {
@@ -426,7 +423,8 @@ void Cpp_ReinforcementLineList::RepaintEnteredPoints(const RenderContext& rc) {
     }
     const std::vector<s_ReinforcementLinePtType>& points = ToolState().points;
     for (std::size_t i = 1; i < points.size(); ++i)
-        DrawDiagramSegment(rc, points[i - 1], points[i], true, true, true, false);
+        Cpp_ReinforcementLineList::DrawDiagramSegment(rc, points[i - 1], points[i], true, true,
+                                                      true, false);
     for (const s_ReinforcementLinePtType& p : points) SymbolOn(rc, p, false);
     ToolState().band.shown = false;
     if (GetCursorMode() != CursorModeReinforcementLineEntry) return;
@@ -437,7 +435,7 @@ void Cpp_ReinforcementLineList::RepaintEnteredPoints(const RenderContext& rc) {
     Redraw(dc, ToolState().band, points.back(), {at.x, at.y, 0.0, 0.0});
 }
 
-void Cpp_ReinforcementLineList::WheelChangeForceA(int delta, bool transverse) {
+void Cpp_ReinforcementTool::WheelChangeForceA(int delta, bool transverse) {
     if (!ToolState().entering) return;
     const Point at = ChangeBarForce(delta, transverse);
     Show(ToolState().band, ToolState().points.back(),
@@ -446,15 +444,15 @@ void Cpp_ReinforcementLineList::WheelChangeForceA(int delta, bool transverse) {
          true);
 }
 
-void Cpp_ReinforcementLineList::WheelChangeForceC(int delta, bool transverse) {
+void Cpp_ReinforcementTool::WheelChangeForceC(int delta, bool transverse) {
     ChangeBarForce(delta, transverse);
 }
 
-bool Cpp_ReinforcementLineList::EditToolOptions() {
+bool Cpp_ReinforcementTool::EditToolOptions() {
     s_ReinforcementToolOptions options;
     options.forceApplication = Options().forceOption == 2 ? 1 : 0;
     options.maximumRotation = Options().maximumRotation;
-    options.maximumForce = LargestForce();
+    options.maximumForce = Cpp_ReinforcementLineList::LargestForce();
     options.step = Options().step;
     options.snap = Options().snap;
     options.tolerance = Options().tolerance;
@@ -466,8 +464,8 @@ bool Cpp_ReinforcementLineList::EditToolOptions() {
     Options().snap = options.snap;
     Options().tolerance = options.tolerance;
     Options().displayedForce = options.displayedForce;
-    SetLargestForce(options.maximumForce);
-    ComputeForceScale(GetUnitSystem());
+    Cpp_ReinforcementLineList::SetLargestForce(options.maximumForce);
+    Cpp_ReinforcementLineList::ComputeForceScale(GetUnitSystem());
     return true;
 }
 
@@ -530,10 +528,10 @@ bool Contains(const Cpp_ReinforcementLine* line, const Cpp_ReinforcementPoint* p
 
 }  // namespace
 
-bool Cpp_ReinforcementLineList::IsPointStepRunning() { return PointStep().line != nullptr; }
+bool Cpp_ReinforcementTool::IsPointStepRunning() { return PointStep().line != nullptr; }
 
-bool Cpp_ReinforcementLineList::StartAddPointAtEnd(Cpp_ReinforcementLine* line,
-                                                   Cpp_ReinforcementPoint* end) {
+bool Cpp_ReinforcementTool::StartAddPointAtEnd(Cpp_ReinforcementLine* line,
+                                               Cpp_ReinforcementPoint* end) {
     if (!Contains(line, end)) return false;
     const bool first = end == line->FirstReinforcementPoint();
     if (!first && end->NextPoint()) return false;
@@ -548,7 +546,7 @@ bool Cpp_ReinforcementLineList::StartAddPointAtEnd(Cpp_ReinforcementLine* line,
     return true;
 }
 
-void Cpp_ReinforcementLineList::AddPointAtEndMouseMove(int px, int py, double x, double y) {
+void Cpp_ReinforcementTool::AddPointAtEndMouseMove(int px, int py, double x, double y) {
     if (!Running(CursorModeAddPointReinforcementLine)) return;
     PointStep().cursorPixel = {px, py};
     PointStep().cursor = CursorWithBar(x, y);
@@ -557,10 +555,11 @@ void Cpp_ReinforcementLineList::AddPointAtEndMouseMove(int px, int py, double x,
         Show(PointStep().band1, PointStep().cursor, end, true);
     else
         Show(PointStep().band1, end, PointStep().cursor, true);
-    TooltipText(x, y, PointStep().cursor.longitudinalForce, PointStep().cursor.transverseForce);
+    Cpp_ReinforcementLineList::TooltipText(x, y, PointStep().cursor.longitudinalForce,
+                                           PointStep().cursor.transverseForce);
 }
 
-bool Cpp_ReinforcementLineList::AddPointAtEnd(double x, double y, bool typed) {
+bool Cpp_ReinforcementTool::AddPointAtEnd(double x, double y, bool typed) {
     if (!Running(CursorModeAddPointReinforcementLine)) return false;
     Erase(PointStep().band1);
     Point p{x, y, 0.0, 0.0};
@@ -588,13 +587,13 @@ bool Cpp_ReinforcementLineList::AddPointAtEnd(double x, double y, bool typed) {
     return true;
 }
 
-void Cpp_ReinforcementLineList::CancelAddPointAtEnd() {
+void Cpp_ReinforcementTool::CancelAddPointAtEnd() {
     if (!Running(CursorModeAddPointReinforcementLine)) return;
     Marker(PointStep().point);
     EndStep();
 }
 
-void Cpp_ReinforcementLineList::DrawToolFeedbackA(platform::DeviceContext& dc) {
+void Cpp_ReinforcementTool::DrawToolFeedbackA(platform::DeviceContext& dc) {
     if (!Running(CursorModeAddPointReinforcementLine)) return;
     const s_tagTypePointXY at = CursorWorld();
     const Point p = CursorWithBar(at.x, at.y);
@@ -607,8 +606,8 @@ void Cpp_ReinforcementLineList::DrawToolFeedbackA(platform::DeviceContext& dc) {
     PointStep().cursor = p;
 }
 
-bool Cpp_ReinforcementLineList::StartInsertPoint(Cpp_ReinforcementLine* line,
-                                                 Cpp_ReinforcementPoint* segmentStart) {
+bool Cpp_ReinforcementTool::StartInsertPoint(Cpp_ReinforcementLine* line,
+                                             Cpp_ReinforcementPoint* segmentStart) {
     if (!Contains(line, segmentStart) || !segmentStart->NextPoint()) return false;
     Cpp_ReinforcementPoint* next = segmentStart->NextPoint();
     StartStep(line, kGreenPen);
@@ -627,15 +626,16 @@ bool Cpp_ReinforcementLineList::StartInsertPoint(Cpp_ReinforcementLine* line,
     return true;
 }
 
-void Cpp_ReinforcementLineList::InsertToolMouseMove(int px, int py, double x, double y) {
+void Cpp_ReinforcementTool::InsertToolMouseMove(int px, int py, double x, double y) {
     if (!Running(CursorModeInsertReinforcementPoint)) return;
     PointStep().cursorPixel = {px, py};
     PointStep().cursor = CursorWithBar(x, y);
     ShowNeighbourBands(PointStep().cursor);
-    TooltipText(x, y, PointStep().cursor.longitudinalForce, PointStep().cursor.transverseForce);
+    Cpp_ReinforcementLineList::TooltipText(x, y, PointStep().cursor.longitudinalForce,
+                                           PointStep().cursor.transverseForce);
 }
 
-bool Cpp_ReinforcementLineList::InsertPointClick(double x, double y, bool typed) {
+bool Cpp_ReinforcementTool::InsertPointClick(double x, double y, bool typed) {
     if (!Running(CursorModeInsertReinforcementPoint)) return false;
     Cpp_ReinforcementLine* line = PointStep().line;
     Cpp_ReinforcementPoint *a = PointStep().before, *b = PointStep().after;
@@ -664,20 +664,20 @@ bool Cpp_ReinforcementLineList::InsertPointClick(double x, double y, bool typed)
     return inserted;
 }
 
-void Cpp_ReinforcementLineList::CancelInsertTool() {
+void Cpp_ReinforcementTool::CancelInsertTool() {
     if (!Running(CursorModeInsertReinforcementPoint)) return;
     Marker(PointStep().before);
     Marker(PointStep().after);
     EndStep();
 }
 
-void Cpp_ReinforcementLineList::DrawToolFeedbackC(platform::DeviceContext& dc) {
+void Cpp_ReinforcementTool::DrawToolFeedbackC(platform::DeviceContext& dc) {
     if (!Running(CursorModeInsertReinforcementPoint)) return;
     const s_tagTypePointXY at = CursorWorld(true);
     RepaintNeighbourBands(dc, CursorWithBar(at.x, at.y));
 }
 
-void Cpp_ReinforcementLineList::WheelChangeForceB(int delta, bool transverse) {
+void Cpp_ReinforcementTool::WheelChangeForceB(int delta, bool transverse) {
     const Point bar = ChangeBarForce(delta, transverse);
     if (!Running(CursorModeInsertReinforcementPoint)) return;
     PointStep().cursor.longitudinalForce = bar.longitudinalForce;
@@ -685,8 +685,8 @@ void Cpp_ReinforcementLineList::WheelChangeForceB(int delta, bool transverse) {
     ShowNeighbourBands(PointStep().cursor);
 }
 
-bool Cpp_ReinforcementLineList::StartDragPoint(Cpp_ReinforcementLine* line,
-                                               Cpp_ReinforcementPoint* point, int px, int py) {
+bool Cpp_ReinforcementTool::StartDragPoint(Cpp_ReinforcementLine* line,
+                                           Cpp_ReinforcementPoint* point, int px, int py) {
     if (!Contains(line, point)) return false;
     StartStep(line, kGreyPen);
     PointStep().point = point;
@@ -699,17 +699,17 @@ bool Cpp_ReinforcementLineList::StartDragPoint(Cpp_ReinforcementLine* line,
     return true;
 }
 
-void Cpp_ReinforcementLineList::DragMove(int px, int py, double x, double y) {
+void Cpp_ReinforcementTool::DragMove(int px, int py, double x, double y) {
     if (!Running(CursorModeDragReinforcementPoint)) return;
     PointStep().cursorPixel = {px, py};
     Point p = Record(PointStep().point);
     p.x = x, p.y = y;
     PointStep().cursor = p;
     ShowNeighbourBands(p);
-    TooltipText(x, y, p.longitudinalForce, p.transverseForce);
+    Cpp_ReinforcementLineList::TooltipText(x, y, p.longitudinalForce, p.transverseForce);
 }
 
-bool Cpp_ReinforcementLineList::DragEnd(bool typed) {
+bool Cpp_ReinforcementTool::DragEnd(bool typed) {
     if (!Running(CursorModeDragReinforcementPoint)) return false;
     double x = PointStep().cursor.x, y = PointStep().cursor.y;
     if (typed) {
@@ -727,12 +727,12 @@ bool Cpp_ReinforcementLineList::DragEnd(bool typed) {
     return moved;
 }
 
-void Cpp_ReinforcementLineList::CancelDrag() {
+void Cpp_ReinforcementTool::CancelDrag() {
     if (!Running(CursorModeDragReinforcementPoint)) return;
     EndStep();
 }
 
-void Cpp_ReinforcementLineList::DrawToolFeedbackB(platform::DeviceContext& dc) {
+void Cpp_ReinforcementTool::DrawToolFeedbackB(platform::DeviceContext& dc) {
     if (!Running(CursorModeDragReinforcementPoint)) return;
     const s_tagTypePointXY at = CursorWorld(true);
     Point p = Record(PointStep().point);
@@ -743,9 +743,8 @@ void Cpp_ReinforcementLineList::DrawToolFeedbackB(platform::DeviceContext& dc) {
 // ---------------------------------------------------------------------------------------------
 // Single-point edits
 
-bool Cpp_ReinforcementLineList::MovePointAndRedraw(Cpp_ReinforcementLine* line,
-                                                   Cpp_ReinforcementPoint* point, double x,
-                                                   double y) {
+bool Cpp_ReinforcementTool::MovePointAndRedraw(Cpp_ReinforcementLine* line,
+                                               Cpp_ReinforcementPoint* point, double x, double y) {
     if (!point) return false;
     Cpp_ReinforcementPoint* before = line ? line->GetPreviousPoint(point) : PointStep().before;
     Cpp_ReinforcementPoint* after = point->NextPoint();
@@ -759,8 +758,8 @@ bool Cpp_ReinforcementLineList::MovePointAndRedraw(Cpp_ReinforcementLine* line,
     return true;
 }
 
-bool Cpp_ReinforcementLineList::AssignPointValues(Cpp_ReinforcementLine* line,
-                                                  Cpp_ReinforcementPoint* point, bool& changed) {
+bool Cpp_ReinforcementTool::AssignPointValues(Cpp_ReinforcementLine* line,
+                                              Cpp_ReinforcementPoint* point, bool& changed) {
     changed = false;
     CmDialogBarReinforcementTool* bar = Bar();
     int number = 0;
@@ -786,9 +785,9 @@ bool Cpp_ReinforcementLineList::AssignPointValues(Cpp_ReinforcementLine* line,
     return true;
 }
 
-bool Cpp_ReinforcementLineList::WheelChangeSelectedForce(Cpp_ReinforcementLine* line,
-                                                         Cpp_ReinforcementPoint* point, int delta,
-                                                         bool transverse) {
+bool Cpp_ReinforcementTool::WheelChangeSelectedForce(Cpp_ReinforcementLine* line,
+                                                     Cpp_ReinforcementPoint* point, int delta,
+                                                     bool transverse) {
     if (!Contains(line, point)) return false;
     const bool longitudinal = !transverse;
     Cpp_ReinforcementPoint* before = line->GetPreviousPoint(point);
@@ -869,8 +868,8 @@ std::span<const s_CursorModeRow> ReinforcementTool::Steps() const {
 
 void ReinforcementTool::Reset(ToolContext& context) {
     // A reinforcement line being entered is dropped.
-    if (Cpp_ReinforcementLineList::IsEnteringPoints()) {
-        Cpp_ReinforcementLineList::EscapeInEntryTool();
+    if (Cpp_ReinforcementTool::IsEnteringPoints()) {
+        Cpp_ReinforcementTool::EscapeInEntryTool();
         InvalidateViewWindow();
     }
     // So is a point step on a selected line; the options stay.
@@ -884,14 +883,14 @@ void ReinforcementTool::Reset(ToolContext& context) {
 std::optional<bool> ReinforcementTool::Wheel(ToolContext& context, int cursorMode, int delta,
                                              bool shift, bool) {
     switch (cursorMode) {
-    case CursorModeNone: Cpp_ReinforcementLineList::WheelChangeForceC(delta, shift); return true;
+    case CursorModeNone: Cpp_ReinforcementTool::WheelChangeForceC(delta, shift); return true;
     case CursorModeReinforcementLineEntry:
         if (!context.View() || !context.View()->WheelEditingOn()) return std::nullopt;
-        Cpp_ReinforcementLineList::WheelChangeForceA(delta, shift);
+        Cpp_ReinforcementTool::WheelChangeForceA(delta, shift);
         return true;
     case CursorModeInsertReinforcementPoint:
         if (!context.View() || !context.View()->WheelEditingOn()) return std::nullopt;
-        Cpp_ReinforcementLineList::WheelChangeForceB(delta, shift);
+        Cpp_ReinforcementTool::WheelChangeForceB(delta, shift);
         return true;
     default: return std::nullopt;
     }
@@ -899,7 +898,7 @@ std::optional<bool> ReinforcementTool::Wheel(ToolContext& context, int cursorMod
 
 std::optional<bool> ReinforcementTool::Delete(ToolContext&, int cursorMode) {
     if (cursorMode != CursorModeReinforcementLineEntry) return std::nullopt;
-    Cpp_ReinforcementLineList::DeleteKeyInTool();
+    Cpp_ReinforcementTool::DeleteKeyInTool();
     return true;
 }
 
@@ -913,7 +912,7 @@ void ReinforcementTool::EntryEnter(s_InputCall& call) { ReinforcementFinish(call
 bool ReinforcementTool::PauseForZoom(ToolContext&, int cursorMode) {
     if (cursorMode != CursorModeReinforcementLineEntry) return false;
     Cpp_LineEntry::EraseEnterRubberBand();
-    Cpp_ReinforcementLineList::SaveToolModeForZoom();
+    Cpp_ReinforcementTool::SaveToolModeForZoom();
     return true;
 }
 
@@ -926,6 +925,6 @@ void ReinforcementTool::Prompt(const s_ToolPrompt& prompt) const {
 int ReinforcementTool::Bar(int) const { return BarReinforcement; }
 
 void ReinforcementTool::Chosen(ToolContext& context, int editMode) {
-    Cpp_ReinforcementLineList::StartEntryTool();
+    Cpp_ReinforcementTool::StartEntryTool();
     ShowToolPrompt(context, editMode);
 }

@@ -12,6 +12,7 @@
 #include "editing/selection/selection_edit_support.h"
 #include "editing/selection/selection_family_ops.h"
 #include "editing/selection/selection_kinds.h"
+#include "editing/tools/distributed_load_tool.h"
 #include "editing/tools/interpolation_tool.h"
 #include "editing/tools/noncircular_tool.h"
 #include "loads/distributed_load_data.h"

@@ -8,6 +8,7 @@
 #include "editing/input/view_selection.h"
 #include "editing/selection/selection_list.h"
 #include "editing/tools/noncircular_tool.h"
+#include "editing/tools/results_text_tool.h"
 #include "editing/tools/tangent_line_tools.h"
 #include "editing/tools/two_step_edits.h"
 #include "editing/tools/view_load_steps.h"
@@ -62,19 +63,17 @@ Cpp_Selection* FirstSelectedWithDataSet(const s_InputCall& c) {
     return first && first->GetDataSet() ? first : nullptr;
 }
 void ResultsToolMove(s_InputCall& c) {
-    if (Cpp_Selection* first = FirstSelectedWithDataSet(c)) {
-        Cpp_ResultsDisplay& results = first->GetDataSet()->ResultsDisplay();
-        DrawOnOverlay(c.view, c.view.ClientRect(), [&](platform::DeviceContext& dc) {
-            results.MouseMoveTool(dc, c.in.device.x, c.in.device.y);
-        });
-    }
+    if (!FirstSelectedWithDataSet(c)) return;
+    DrawOnOverlay(c.view, c.view.ClientRect(), [&](platform::DeviceContext& dc) {
+        Cpp_ResultsTextTool::MouseMove(dc, c.in.device.x, c.in.device.y);
+    });
 }
 void ResultsToolClick(s_InputCall& c) {
     Cpp_Selection* first = FirstSelectedWithDataSet(c);
     if (!first || first->GetType() != SEL_RESULTS_FACTOR_TEXT) return;
     Cpp_ResultsDisplay& results = first->GetDataSet()->ResultsDisplay();
     DrawOnOverlay(c.view, c.view.ClientRect(),
-                  [&](platform::DeviceContext& dc) { results.LButtonDownTool(dc); });
+                  [&](platform::DeviceContext& dc) { Cpp_ResultsTextTool::Click(dc, results); });
     ResetCursorMode();
     c.view.InvalidateView();
 }

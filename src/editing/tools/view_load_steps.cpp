@@ -8,6 +8,8 @@
 #include "editing/input/tool_table.h"
 #include "editing/selection/selection_list.h"
 #include "editing/tools/distributed_load_tool.h"
+#include "editing/tools/line_load_tool.h"
+#include "editing/tools/reinforcement_tool.h"
 #include "graphics/graphics.h"
 #include "graphics/prompts.h"
 #include "loads/distributed_load_data.h"
@@ -71,59 +73,66 @@ void DistributedLoadToolMove(s_InputCall& c) {
 // Starting the entry with "Use piez. line:" ticked switches the stage to that line at once.
 void DistributedLoadFirstClick(s_InputCall& c) {
     Cpp_DistributedLoadData* loads = StageLoads();
-    if (loads && loads->EnterPointsTool(c.snapped.x, c.snapped.y, false) &&
+    if (loads &&
+        Cpp_DistributedLoadTool::EnterPointsTool(*loads, c.snapped.x, c.snapped.y, false) &&
         GetCursorMode() != CursorModeDistributedLoadEntry)
         LoadsChanged(c, false);
 }
 void DistributedLoadFirstEnter(s_InputCall& c) {
     Cpp_DistributedLoadData* loads = StageLoads();
-    if (loads && loads->EnterPointsTool(0, 0, true) &&
+    if (loads && Cpp_DistributedLoadTool::EnterPointsTool(*loads, 0, 0, true) &&
         GetCursorMode() != CursorModeDistributedLoadEntry)
         LoadsChanged(c, false);
 }
 void DistributedLoadClick(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads())
-        if (loads->EntryToolClick(c.snapped.x, c.snapped.y, false)) LoadsChanged(c, true);
+        if (Cpp_DistributedLoadTool::EntryToolClick(*loads, c.snapped.x, c.snapped.y, false))
+            LoadsChanged(c, true);
 }
 void DistributedLoadEnter(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads())
-        if (loads->EntryToolClick(0, 0, true)) LoadsChanged(c, true);
+        if (Cpp_DistributedLoadTool::EntryToolClick(*loads, 0, 0, true)) LoadsChanged(c, true);
 }
 void DistributedLoadMove(s_InputCall& c) {
     PointToBar(c);
     WaterPressureToBar(c);
     if (Cpp_DistributedLoadData* loads = StageLoads())
-        loads->EntryToolMouseMove(c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y);
+        Cpp_DistributedLoadTool::EntryToolMouseMove(*loads, c.in.device.x, c.in.device.y,
+                                                    c.rounded.x, c.rounded.y);
     MoveToolTip(c);
 }
-void DistributedLoadEscape(s_InputCall&) { Cpp_DistributedLoadData::EndEntryTool(); }
+void DistributedLoadEscape(s_InputCall&) { Cpp_DistributedLoadTool::EndEntryTool(); }
 void DistributedLoadFinish(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads())
-        if (loads->FinishPointEntry()) LoadsChanged(c, true);
+        if (Cpp_DistributedLoadTool::FinishPointEntry(*loads)) LoadsChanged(c, true);
 }
 
 void DistributedLoadAddEndClick(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads())
-        if (loads->AddPointAtEnd(c.snapped.x, c.snapped.y, false)) LoadsChanged(c, true);
+        if (Cpp_DistributedLoadTool::AddPointAtEnd(*loads, c.snapped.x, c.snapped.y, false))
+            LoadsChanged(c, true);
 }
 void DistributedLoadAddEndEnter(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads())
-        if (loads->AddPointAtEnd(0, 0, true)) LoadsChanged(c, true);
+        if (Cpp_DistributedLoadTool::AddPointAtEnd(*loads, 0, 0, true)) LoadsChanged(c, true);
 }
 void DistributedLoadAddEndMove(s_InputCall& c) {
     PointToBar(c);
     if (Cpp_DistributedLoadData* loads = StageLoads())
-        loads->AddEndToolMouseMove(c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y);
+        Cpp_DistributedLoadTool::AddEndToolMouseMove(*loads, c.in.device.x, c.in.device.y,
+                                                     c.rounded.x, c.rounded.y);
     MoveToolTip(c);
 }
 void DistributedLoadAddEndEscape(s_InputCall&) {
-    if (Cpp_DistributedLoadData* loads = StageLoads()) loads->CancelEntryTool();
+    if (Cpp_DistributedLoadData* loads = StageLoads())
+        Cpp_DistributedLoadTool::CancelEntryTool(*loads);
 }
 
 void DistributedLoadDragDrop(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads()) {
-        loads->DragMove(c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y);
-        if (loads->DragEnd()) LoadsChanged(c, true);
+        Cpp_DistributedLoadTool::DragMove(*loads, c.in.device.x, c.in.device.y, c.snapped.x,
+                                          c.snapped.y);
+        if (Cpp_DistributedLoadTool::DragEnd(*loads)) LoadsChanged(c, true);
     }
 }
 void DistributedLoadDragEnter(s_InputCall& c) {
@@ -131,31 +140,35 @@ void DistributedLoadDragEnter(s_InputCall& c) {
         CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar();
         double x = 0, y = 0, normal = 0, shear = 0;
         if (!bar || !bar->GetLoadData(x, y, normal, shear)) return;
-        loads->DragMove(Cpp_Graphics::XToPixel(x), Cpp_Graphics::YToPixel(y), x, y);
-        if (loads->DragEnd()) LoadsChanged(c, true);
+        Cpp_DistributedLoadTool::DragMove(*loads, Cpp_Graphics::XToPixel(x),
+                                          Cpp_Graphics::YToPixel(y), x, y);
+        if (Cpp_DistributedLoadTool::DragEnd(*loads)) LoadsChanged(c, true);
     }
 }
 void DistributedLoadDragMove(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads())
-        loads->DragMove(c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y);
+        Cpp_DistributedLoadTool::DragMove(*loads, c.in.device.x, c.in.device.y, c.rounded.x,
+                                          c.rounded.y);
 }
-void DistributedLoadDragEscape(s_InputCall&) { Cpp_DistributedLoadData::EraseToolPreview(); }
+void DistributedLoadDragEscape(s_InputCall&) { Cpp_DistributedLoadTool::EraseToolPreview(); }
 
 void DistributedLoadInsertClick(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads())
-        if (loads->InsertToolClick(c.snapped.x, c.snapped.y, false)) LoadsChanged(c, true);
+        if (Cpp_DistributedLoadTool::InsertToolClick(*loads, c.snapped.x, c.snapped.y, false))
+            LoadsChanged(c, true);
 }
 void DistributedLoadInsertEnter(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads())
-        if (loads->InsertToolClick(0, 0, true)) LoadsChanged(c, true);
+        if (Cpp_DistributedLoadTool::InsertToolClick(*loads, 0, 0, true)) LoadsChanged(c, true);
 }
 void DistributedLoadInsertMove(s_InputCall& c) {
     PointToBar(c);
     if (Cpp_DistributedLoadData* loads = StageLoads())
-        loads->InsertToolMouseMove(c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y);
+        Cpp_DistributedLoadTool::InsertToolMouseMove(*loads, c.in.device.x, c.in.device.y,
+                                                     c.rounded.x, c.rounded.y);
     MoveToolTip(c);
 }
-void DistributedLoadInsertEscape(s_InputCall&) { Cpp_DistributedLoadData::CancelInsertTool(); }
+void DistributedLoadInsertEscape(s_InputCall&) { Cpp_DistributedLoadTool::CancelInsertTool(); }
 
 namespace {
 Cpp_LineLoadList* StageLineLoads() {
@@ -165,7 +178,7 @@ Cpp_LineLoadList* StageLineLoads() {
 void LineLoadAt(s_InputCall& c, double x, double y, bool typed) {
     bool redraw = false;
     if (Cpp_LineLoadList* loads = StageLineLoads();
-        loads && loads->EnterLoad(x, y, typed, redraw)) {
+        loads && Cpp_LineLoadTool::EnterLoad(*loads, x, y, typed, redraw)) {
         c.modified = true;
         c.redraw = redraw;
         UpdateDisplayBoundsFromGeometry();
@@ -177,25 +190,25 @@ void LineLoadAt(s_InputCall& c, double x, double y, bool typed) {
 void LineLoadClick(s_InputCall& c) { LineLoadAt(c, c.snapped.x, c.snapped.y, false); }
 void LineLoadEnter(s_InputCall& c) { LineLoadAt(c, 0, 0, true); }
 void LineLoadMove(s_InputCall& c) {
-    Cpp_LineLoadList::ToolMouseMove(c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y);
+    Cpp_LineLoadTool::ToolMouseMove(c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y);
     MoveToolTip(c);
 }
 void LineLoadDragDrop(s_InputCall& c) {
     if (Cpp_LineLoadList* loads = StageLineLoads()) {
-        loads->DragMove(c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y);
-        if (loads->DragEnd()) LoadsChanged(c, true);
+        Cpp_LineLoadTool::DragMove(*loads, c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y);
+        if (Cpp_LineLoadTool::DragEnd(*loads)) LoadsChanged(c, true);
     }
 }
 void LineLoadDragEnter(s_InputCall& c) {
     if (Cpp_LineLoadList* loads = StageLineLoads())
-        if (loads->DragEnd()) LoadsChanged(c, true);
+        if (Cpp_LineLoadTool::DragEnd(*loads)) LoadsChanged(c, true);
 }
 void LineLoadDragMove(s_InputCall& c) {
     if (Cpp_LineLoadList* loads = StageLineLoads())
-        loads->DragMove(c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y);
+        Cpp_LineLoadTool::DragMove(*loads, c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y);
 }
 void LineLoadDragEscape(s_InputCall& c) {
-    Cpp_LineLoadList::CancelDrag();
+    Cpp_LineLoadTool::CancelDrag();
     if (ViewInputHost* view = &c.view) SetToolPrompt(true, view->EditMode(), {});
 }
 
@@ -214,22 +227,19 @@ void ReinforcementPointToBar(const s_InputCall& c) {
 }  // namespace
 
 void ReinforcementFirstClick(s_InputCall& c) {
-    Cpp_ReinforcementLineList::EnterPointsClick(c.snapped.x, c.snapped.y, false);
+    Cpp_ReinforcementTool::EnterPointsClick(c.snapped.x, c.snapped.y, false);
 }
-void ReinforcementFirstEnter(s_InputCall&) {
-    Cpp_ReinforcementLineList::EnterPointsClick(0, 0, true);
-}
+void ReinforcementFirstEnter(s_InputCall&) { Cpp_ReinforcementTool::EnterPointsClick(0, 0, true); }
 void ReinforcementClick(s_InputCall& c) {
-    if (Cpp_ReinforcementLineList::EnterPointsTool(c.snapped.x, c.snapped.y, false))
+    if (Cpp_ReinforcementTool::EnterPointsTool(c.snapped.x, c.snapped.y, false))
         ReinforcementAdded(c);
 }
 void ReinforcementEnter(s_InputCall& c) {
-    if (Cpp_ReinforcementLineList::EnterPointsTool(0, 0, true)) ReinforcementAdded(c);
+    if (Cpp_ReinforcementTool::EnterPointsTool(0, 0, true)) ReinforcementAdded(c);
 }
 void ReinforcementMove(s_InputCall& c) {
     ReinforcementPointToBar(c);
-    Cpp_ReinforcementLineList::ToolMouseMove(c.in.device.x, c.in.device.y, c.rounded.x,
-                                             c.rounded.y);
+    Cpp_ReinforcementTool::ToolMouseMove(c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y);
     MoveToolTip(c);
 }
 void ReinforcementIdleMove(s_InputCall& c) {
@@ -238,13 +248,13 @@ void ReinforcementIdleMove(s_InputCall& c) {
 }
 void ReinforcementEscape(s_InputCall& c) {
     if (c.in.shift)
-        Cpp_ReinforcementLineList::DeleteKeyInTool();
+        Cpp_ReinforcementTool::DeleteKeyInTool();
     else
-        Cpp_ReinforcementLineList::EscapeInEntryTool();
+        Cpp_ReinforcementTool::EscapeInEntryTool();
 }
-void ReinforcementBackspace(s_InputCall&) { Cpp_ReinforcementLineList::DeleteKeyInTool(); }
+void ReinforcementBackspace(s_InputCall&) { Cpp_ReinforcementTool::DeleteKeyInTool(); }
 void ReinforcementFinish(s_InputCall& c) {
-    if (Cpp_ReinforcementLineList::AddLine()) ReinforcementAdded(c);
+    if (Cpp_ReinforcementTool::AddLine()) ReinforcementAdded(c);
 }
 
 namespace {
@@ -267,46 +277,45 @@ void ReinforcementDropped(s_InputCall& c, bool moved) {
 }  // namespace
 
 void ReinforcementAddEndClick(s_InputCall& c) {
-    ReinforcementAddedAt(c,
-                         Cpp_ReinforcementLineList::AddPointAtEnd(c.snapped.x, c.snapped.y, false));
+    ReinforcementAddedAt(c, Cpp_ReinforcementTool::AddPointAtEnd(c.snapped.x, c.snapped.y, false));
 }
 void ReinforcementAddEndEnter(s_InputCall& c) {
-    ReinforcementAddedAt(c, Cpp_ReinforcementLineList::AddPointAtEnd(0, 0, true));
+    ReinforcementAddedAt(c, Cpp_ReinforcementTool::AddPointAtEnd(0, 0, true));
 }
 void ReinforcementAddEndMove(s_InputCall& c) {
     ReinforcementPointToBar(c);
-    Cpp_ReinforcementLineList::AddPointAtEndMouseMove(c.in.device.x, c.in.device.y, c.rounded.x,
-                                                      c.rounded.y);
+    Cpp_ReinforcementTool::AddPointAtEndMouseMove(c.in.device.x, c.in.device.y, c.rounded.x,
+                                                  c.rounded.y);
     MoveToolTip(c);
 }
-void ReinforcementAddEndEscape(s_InputCall&) { Cpp_ReinforcementLineList::CancelAddPointAtEnd(); }
+void ReinforcementAddEndEscape(s_InputCall&) { Cpp_ReinforcementTool::CancelAddPointAtEnd(); }
 void ReinforcementDragDrop(s_InputCall& c) {
-    Cpp_ReinforcementLineList::DragMove(c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y);
-    ReinforcementDropped(c, Cpp_ReinforcementLineList::DragEnd(false));
+    Cpp_ReinforcementTool::DragMove(c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y);
+    ReinforcementDropped(c, Cpp_ReinforcementTool::DragEnd(false));
 }
 void ReinforcementDragEnter(s_InputCall& c) {
-    ReinforcementDropped(c, Cpp_ReinforcementLineList::DragEnd(true));
+    ReinforcementDropped(c, Cpp_ReinforcementTool::DragEnd(true));
 }
 void ReinforcementDragMove(s_InputCall& c) {
     ReinforcementPointToBar(c);
-    Cpp_ReinforcementLineList::DragMove(c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y);
+    Cpp_ReinforcementTool::DragMove(c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y);
     MoveToolTip(c);
 }
-void ReinforcementDragEscape(s_InputCall&) { Cpp_ReinforcementLineList::CancelDrag(); }
+void ReinforcementDragEscape(s_InputCall&) { Cpp_ReinforcementTool::CancelDrag(); }
 void ReinforcementInsertClick(s_InputCall& c) {
-    ReinforcementInserted(
-        c, Cpp_ReinforcementLineList::InsertPointClick(c.snapped.x, c.snapped.y, false));
+    ReinforcementInserted(c,
+                          Cpp_ReinforcementTool::InsertPointClick(c.snapped.x, c.snapped.y, false));
 }
 void ReinforcementInsertEnter(s_InputCall& c) {
-    ReinforcementInserted(c, Cpp_ReinforcementLineList::InsertPointClick(0, 0, true));
+    ReinforcementInserted(c, Cpp_ReinforcementTool::InsertPointClick(0, 0, true));
 }
 void ReinforcementInsertMove(s_InputCall& c) {
     ReinforcementPointToBar(c);
-    Cpp_ReinforcementLineList::InsertToolMouseMove(c.in.device.x, c.in.device.y, c.rounded.x,
-                                                   c.rounded.y);
+    Cpp_ReinforcementTool::InsertToolMouseMove(c.in.device.x, c.in.device.y, c.rounded.x,
+                                               c.rounded.y);
     MoveToolTip(c);
 }
-void ReinforcementInsertEscape(s_InputCall&) { Cpp_ReinforcementLineList::CancelInsertTool(); }
+void ReinforcementInsertEscape(s_InputCall&) { Cpp_ReinforcementTool::CancelInsertTool(); }
 
 // "Split Line at Segment" on a reinforcement interval splits nothing: a click or Enter ends
 // the step and empties the selection, Escape ends it.
@@ -318,10 +327,10 @@ void ReinforcementSplitEscape(s_InputCall&) { SetCursorMode(CursorModeNone); }
 
 bool DistributedLoadWheel(int cursorMode, int delta, bool shift, bool control) {
     if (cursorMode == CursorModeDistributedLoadEntry) {
-        Cpp_DistributedLoadData::WheelEditEntry(delta, control);
+        Cpp_DistributedLoadTool::WheelEditEntry(delta, control);
         return true;
     }
-    return Cpp_DistributedLoadData::WheelEditTool(delta, control && !shift);
+    return Cpp_DistributedLoadTool::WheelEditTool(delta, control && !shift);
 }
 
 }  // namespace view_load_ops
