@@ -3,7 +3,7 @@
 #include "core/cursor_mode.h"
 #include "editing/base/cursor_modes.h"
 #include "editing/input/view_navigation.h"
-#include "editing/selection/selection_family_ops.h"
+#include "editing/selection/selection_kinds.h"
 #include "editing/selection/selection_list.h"
 #include "graphics/prompts.h"
 #include "graphics/render_context.h"
@@ -49,9 +49,9 @@ void DrawTableDragFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
 }  // namespace
 
 Cpp_MaterialTableLayout* MaterialTableOf(const Cpp_Selection& item) {
-    const int kind = item.GetType();
+    const s_SelectionKindRow* row = FindSelectionKind(item.GetType());
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    if ((kind != SEL_TABLE_LINES && kind != SEL_TABLE_TEXT) || !ds) return nullptr;
+    if (!row || row->family != e_SelectionFamily::MaterialTable || !ds) return nullptr;
     if (item.GetStage() != 1 && item.GetStage() != 2) return nullptr;
     return &ds->MaterialData().TableLayout(item.GetStage());
 }
@@ -84,15 +84,6 @@ void CancelMaterialTableDrag() {
 void RegisterMaterialTableDragDrawing() {
     RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawTableDragFeedback);
 }
-
-namespace selection_family {
-
-bool MaterialTableChangeValue(const Cpp_Selection& item, int x, int y) {
-    StartMaterialTableDrag(item, x, y);
-    return true;
-}
-
-}  // namespace selection_family
 
 namespace view_input_ops {
 

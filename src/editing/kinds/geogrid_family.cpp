@@ -3,30 +3,130 @@
 #include "editing/kinds/families.h"
 
 #include "core/selection_kind_ids.h"
-#include "editing/selection/selection_family_ops.h"
+#include "editing/bars/tool_dialog_bars.h"
+#include "editing/selection/selection.h"
+#include "editing/selection/selection_edit_support.h"
+#include "editing/selection/selection_names.h"
+#include "editing/tools/nail_geogrid_tools.h"
+#include "loads/geogrid_data.h"
+#include "model/data_set.h"
 
 namespace geogrid_family {
+
+namespace {
+
+// The kind's name format, with the geogrid's number.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+void GeogridName(const Cpp_Selection& item, std::string& text) {
+    if (const auto* grid = item.Ref1<const Cpp_Geogrid>())
+        selection_names::Format(text, FindSelectionKind(item.GetType())->nameFormat,
+                                grid->GetNumber());
+}
+#pragma GCC diagnostic pop
+
+bool GeogridBar(const Cpp_Selection& item) {
+    ToolDialogBars& bars = TheToolBars();
+    const s_SelectionReferences& r = item.GetItemReferences();
+    ShowToolBar(BarGeogrids, true, 2);
+    if (r.ref1) bars.geogrids.SetFromGeogrid(*r.ref1.Get<const Cpp_Geogrid>());
+    return true;
+}
+
+bool GeogridTargetExists(const Cpp_Selection& item) {
+    const s_SelectionReferences& r = item.GetItemReferences();
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    return ds && selection_edit::Holds(ds->Geogrids()->GetIndividualGeogridList().Geogrids(),
+                                       r.ref1.Get<const Cpp_Geogrid>());
+}
+
+SelectionRef GeogridTargetLine(const Cpp_Selection& item) { return item.GetItemReferences().ref1; }
+
+bool GeogridDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    return ds->Geogrids()->GetIndividualGeogridList().DeleteGeogrid(item.Ref1<Cpp_Geogrid>());
+}
+
+bool GeogridApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
+                               bool& modified) {
+    ToolDialogBars& bars = TheToolBars();
+    Cpp_Kliven4DataSet* ds = item.GetDataSet();
+    s_GeogridBarValues v;
+    if (!IsToolBarVisible(BarGeogrids) ||
+        !bars.geogrids.GetGeogridData(v.y, v.length, v.type, v.leftFacing) ||
+        !GeogridBarLengthInRange(v))
+        return true;
+    if (AssignGeogridFromBar(*item.Ref1<Cpp_Geogrid>(), v, ds->SlopeGeometry()))
+        modified = repaint = true;
+    return true;
+}
+
+bool GeogridChangeValue(const Cpp_Selection& item, int /*x*/, int /*y*/) {
+    StartGeogridDrag(item.Ref1<Cpp_Geogrid>(), FindSelectionKind(item.GetType())->dragPart);
+    return true;
+}
+
+}  // namespace
 
 using namespace family_rows;
 
 constexpr s_SelectionKind kKinds[] = {
-    {.row = {SEL_GEOGRID_HEAD, F::Geogrid, kMoveablePoint | kKeep, M::ByFamily, P::None, At::Point,
-             V::None, D::EntireLine, 0, nullptr, nullptr, Mn::ReinforcementPoint, Pe::Default}},
-    {.row = {SEL_GEOGRID_END, F::Geogrid, kMoveablePoint | kKeep, M::ByFamily, P::None, At::Point,
-             V::None, D::EntireLine, 0, nullptr, nullptr, Mn::ReinforcementPoint, Pe::Default}},
-    {.row = {SEL_GEOGRID_LAYER, F::Geogrid, kKeep, M::ByFamily, P::None, At::Point, V::None,
-             D::EntireLine, 0, nullptr, nullptr, Mn::GeogridLine, Pe::Default}},
+    {.row = {.kind = SEL_GEOGRID_HEAD,
+             .family = F::Geogrid,
+             .flags = kMoveablePoint | kKeep,
+             .mark = M::ByFamily,
+             .point = P::None,
+             .position = At::Point,
+             .display = V::None,
+             .deleteKey = D::EntireLine,
+             .dataChange = 0,
+             .name = nullptr,
+             .prompt = nullptr,
+             .menu = Mn::ReinforcementPoint,
+             .promptEnd = Pe::Default,
+             .nameFormat = "Geogrid no. %1d head",
+             .dragPart = 0}},
+    {.row = {.kind = SEL_GEOGRID_END,
+             .family = F::Geogrid,
+             .flags = kMoveablePoint | kKeep,
+             .mark = M::ByFamily,
+             .point = P::None,
+             .position = At::Point,
+             .display = V::None,
+             .deleteKey = D::EntireLine,
+             .dataChange = 0,
+             .name = nullptr,
+             .prompt = nullptr,
+             .menu = Mn::ReinforcementPoint,
+             .promptEnd = Pe::Default,
+             .nameFormat = "Geogrid no. %1d embedded end",
+             .dragPart = 1}},
+    {.row = {.kind = SEL_GEOGRID_LAYER,
+             .family = F::Geogrid,
+             .flags = kKeep,
+             .mark = M::ByFamily,
+             .point = P::None,
+             .position = At::Point,
+             .display = V::None,
+             .deleteKey = D::EntireLine,
+             .dataChange = 0,
+             .name = nullptr,
+             .prompt = nullptr,
+             .menu = Mn::GeogridLine,
+             .promptEnd = Pe::Default,
+             .nameFormat = "Geogrid no. %1d layer",
+             .dragPart = 2}},
 };
 
 constexpr s_SelectionFamily kFamily{
     .row = {.family = F::Geogrid},
-    .defaults = {.name = sf::GeogridName,
-                 .bar = sf::GeogridBar,
-                 .targetExists = sf::GeogridTargetExists,
-                 .targetLine = sf::GeogridTargetLine,
-                 .deleteEntireLine = sf::GeogridDeleteEntireLine,
-                 .changeValue = sf::GeogridChangeValue,
-                 .applyToolBarValues = sf::GeogridApplyToolBarValues},
+    .defaults = {.name = GeogridName,
+                 .bar = GeogridBar,
+                 .targetExists = GeogridTargetExists,
+                 .targetLine = GeogridTargetLine,
+                 .deleteEntireLine = GeogridDeleteEntireLine,
+                 .changeValue = GeogridChangeValue,
+                 .applyToolBarValues = GeogridApplyToolBarValues},
     .kinds = kKinds,
 };
 

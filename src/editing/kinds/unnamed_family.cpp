@@ -7,6 +7,16 @@
 
 namespace unnamed_family {
 
+namespace {
+
+// Kinds 44 and 60 have no page.
+bool NoPage(const Cpp_Selection&, selection_page::Page&, Cpp_NameValueList&) { return false; }
+
+// Kind 110 has an empty page.
+bool EmptyPage(const Cpp_Selection&, selection_page::Page&, Cpp_NameValueList&) { return true; }
+
+}  // namespace
+
 using namespace family_rows;
 
 constexpr s_SelectionKind kKinds[] = {
@@ -15,12 +25,13 @@ constexpr s_SelectionKind kKinds[] = {
     {.row = {SEL_UNNAMED_60, F::Unnamed, 0, M::ByFamily, P::None, At::Point, V::None, D::None, 0,
              nullptr, nullptr, Mn::None, Pe::Default}},
     {.row = {SEL_RESULTS_ITEM, F::Unnamed, kKeep, M::ByFamily, P::None, At::Point, V::ResultsItem,
-             D::None, 0, nullptr, nullptr, Mn::None, Pe::Default}},
+             D::None, 0, nullptr, nullptr, Mn::None, Pe::Default},
+     .ops = {.page = EmptyPage}},
 };
 
 constexpr s_SelectionFamily kFamily{
     .row = {.family = F::Unnamed},
-    .defaults = {.name = sf::NoText, .prompt = sf::NoText, .page = sf::UnnamedPage},
+    .defaults = {.name = sf::NoText, .prompt = sf::NoText, .page = NoPage},
     .kinds = kKinds,
 };
 

@@ -14,6 +14,7 @@
 #include "editing/base/construction_items.h"
 #include "editing/selection/selection_family_ops.h"
 #include "editing/selection/selection_kinds.h"
+#include "editing/selection/selection_names.h"
 #include "graphics/line.h"
 #include "loads/distributed_load_data.h"
 #include "loads/geogrid_data.h"
@@ -30,6 +31,10 @@ namespace {
 bool In(int kind, std::initializer_list<int> kinds) {
     return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
 }
+
+}  // namespace
+
+namespace selection_names {
 
 // printf into a text of at most 255 characters.
 [[gnu::format(printf, 2, 3)]] void Format(std::string& text, const char* format, ...) {
@@ -49,7 +54,7 @@ long NumberOfNode(const SelectionRef& ref) {
     return node ? node->Number() : 0;
 }
 
-}  // namespace
+}  // namespace selection_names
 
 bool Cpp_Selection::IsPointKind(int kind) {
     return SelectionKindHas(kind, selection_flags::kPoint);
@@ -174,7 +179,7 @@ bool Cpp_Selection::GetName(std::string& text) const {
                                          : dataSet_->PiezometricLines(2)->HasLines();
         if (dataSet_->IsMultiStage() || secondStageData) {
             std::string suffix;
-            Format(suffix, " - (Stage %1d)", stage_);
+            selection_names::Format(suffix, " - (Stage %1d)", stage_);
             text += suffix;
         }
     }
@@ -184,71 +189,5 @@ bool Cpp_Selection::GetName(std::string& text) const {
 namespace selection_family {
 
 void NoText(const Cpp_Selection&, std::string&) {}
-
-void DistributedLoadName(const Cpp_Selection& item, std::string& text) {
-    static const char* const texts[] = {
-        "Distributed load pt. %1ld", "Distributed load segment %1ld",
-        "Distributed normal load interval %1ld", "Distributed shear load interval %1ld"};
-    Format(text, texts[item.GetType() - SEL_LOAD_POINT],
-           NumberOfNode(item.GetItemReferences().ref1));
-}
-
-void LineLoadName(const Cpp_Selection& item, std::string& text) {
-    const auto* load = item.Ref1<const Cpp_LineLoad>();
-    if (!load) return;
-    if (load->option == Cpp_LineLoad::ByComponents)
-        Format(text, "Line load (Horiz.: %1.3e), (Vert.: %1.3e)", load->horizontal, load->vertical);
-    else if (load->option == Cpp_LineLoad::ByResultant)
-        Format(text, "Line load (Resultant: %1.3f, (Inclin.: %1.2f)", load->resultant,
-               load->inclination);
-}
-
-void ReinforcementPointName(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const auto* point = r.ref2.Get<const Cpp_ReinforcementPoint>();
-    if (!point) return;
-    Format(text,
-           "Reinforce. point %1ld, Line %1ld - X: %1.2f, Y: %1.2f, F(Long): %1.2e, "
-           "F(Trans): %1.2e",
-           static_cast<long>(point->Number()), NumberOfLine(r.ref1), point->X(), point->Y(),
-           point->longitudinalForce, point->transverseForce);
-}
-
-void ReinforcementIntervalName(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    Format(text, "Reinforce. line %1ld (interval %1ld)", NumberOfLine(r.ref1),
-           NumberOfNode(r.ref2));
-}
-
-void LongitudinalForceName(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    Format(text, "Long. rein. force interval %1ld", NumberOfLine(r.ref1));
-}
-
-void TransverseForceName(const Cpp_Selection& item, std::string& text) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    Format(text, "Trans. rein. force interval %1ld", NumberOfLine(r.ref1));
-}
-
-void NailName(const Cpp_Selection& item, std::string& text) {
-    static const char* const texts[] = {"Nail no. %1d head", "Nail no. %1d embedded end",
-                                        "Nail no. %1d bar"};
-    if (const auto* nail = item.Ref1<const Cpp_IndividualNail>())
-        Format(text, texts[item.GetType() - SEL_NAIL_HEAD], nail->GetNumber());
-}
-
-void GeogridName(const Cpp_Selection& item, std::string& text) {
-    static const char* const texts[] = {"Geogrid no. %1d head", "Geogrid no. %1d embedded end",
-                                        "Geogrid no. %1d layer"};
-    if (const auto* grid = item.Ref1<const Cpp_Geogrid>())
-        Format(text, texts[item.GetType() - SEL_GEOGRID_HEAD], grid->GetNumber());
-}
-
-void MaterialTableName(const Cpp_Selection& item, std::string& text) {
-    if (item.GetType() == SEL_TABLE_LINES)
-        Format(text, "Mat'l prop. table lines (stage %d)", item.GetStage());
-    else
-        Format(text, "Mat'l prop. table text (stage %d)", item.GetStage());
-}
 
 }  // namespace selection_family

@@ -72,31 +72,7 @@ void Cpp_Selection::DrawHighlighted(const RenderContext& rc) const {
     }
 }
 
-namespace selection_family {
-
-// The normal (38) or shear (39) stresses of an interval.
-void DistributedLoadHighlight(const Cpp_Selection& item, const RenderContext& rc) {
-    const int kind = item.GetType();
-    if (kind != SEL_NORMAL_LOAD_INTERVAL && kind != SEL_SHEAR_LOAD_INTERVAL) return;
-    if (const auto* p = item.Ref1<const Cpp_DistributedLoadPoint>())
-        p->DrawHighlighted(rc, kind == SEL_NORMAL_LOAD_INTERVAL);
-}
-
-// The drawn load (64); the point of application (62) is a plain mark.
-void LineLoadHighlight(const Cpp_Selection& item, const RenderContext& rc) {
-    if (item.GetType() != SEL_LINE_LOAD_DRAWN) return;
-    if (const auto* load = item.Ref1<const Cpp_LineLoad>()) load->DrawHighlighted(rc);
-}
-
-// The longitudinal (102) or transverse (104) forces of an interval.
-void ReinforcementHighlight(const Cpp_Selection& item, const RenderContext& rc) {
-    const int kind = item.GetType();
-    if (kind != SEL_LONGITUDINAL_FORCE && kind != SEL_TRANSVERSE_FORCE) return;
-    if (const auto* p = item.Ref2<const Cpp_ReinforcementPoint>())
-        p->DrawHighlighted(rc, kind == SEL_LONGITUDINAL_FORCE);
-}
-
-}  // namespace selection_family
+namespace selection_family {}  // namespace selection_family
 
 bool Cpp_Selection::RedrawHighlighted() const {
     const Cpp_Graphics::ViewWindow* window = Cpp_Graphics::WindowPointer();

@@ -169,36 +169,15 @@ void ShowCurrentSelectionInformation() {
         info.Clear();
 }
 
-namespace selection_family {
-
-namespace {
 int InfoStage(const Cpp_Selection& item) { return item.GetStage() == 2 ? 2 : 1; }
-}  // namespace
+
+namespace selection_family {
 
 // The circle and search definitions, the slip surface, the variable crack, the radius
 // definitions and the irregular tangent line.
 void AnalysisInformation(const Cpp_Selection& item, InfoWindowService& info) {
     if (Cpp_Kliven4DataSet* ds = item.GetDataSet())
         DescribeAnalysisSelection(info, ds->Analysis(), AnalysisHitOf(item));
-}
-
-void DistributedLoadInformation(const Cpp_Selection& item, InfoWindowService& info) {
-    if (Cpp_Kliven4DataSet* ds = item.GetDataSet())
-        ds->DistributedLoads(InfoStage(item))
-            ->AddInformation(info, item.GetType(), item.Ref1<const Cpp_DistributedLoadPoint>(),
-                             ds->IsMultiStage());
-}
-
-void LineLoadInformation(const Cpp_Selection& item, InfoWindowService& info) {
-    if (Cpp_Kliven4DataSet* ds = item.GetDataSet())
-        ds->LineLoads(InfoStage(item))->AddInformation(info, item.Ref1<const Cpp_LineLoad>());
-}
-
-void ReinforcementInformation(const Cpp_Selection& item, InfoWindowService& info) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    if (r.ref1)
-        r.ref1.Get<const Cpp_ReinforcementLine>()->AddInformation(
-            info, r.ref2.Get<const Cpp_ReinforcementPoint>(), item.GetType());
 }
 
 }  // namespace selection_family

@@ -42,3 +42,6 @@ const Cpp_PointXY* Node(const SelectionRef& ref);
 // The length and slope of the segment from a to its next point.
 void AddSegment(platform::InfoWindowService& info, const Cpp_PointXY* a);
 }  // namespace selection_info
+
+// The stage whose data the window shows for the item: 2 for the second stage's, else 1.
+int InfoStage(const Cpp_Selection& item);

@@ -153,18 +153,6 @@ bool Cpp_SelectionList::HandleScaleHotKey() const {
     return scale && scale();
 }
 
-namespace selection_family {
-
-bool DistributedLoadScale() {
-    return Cpp_Graphics::EditScaling(Cpp_Graphics::e_LoadScaling::DistributedLoads);
-}
-bool LineLoadScale() { return Cpp_Graphics::EditScaling(Cpp_Graphics::e_LoadScaling::LineLoads); }
-bool ReinforcementForceScale() {
-    return Cpp_Graphics::EditScaling(Cpp_Graphics::e_LoadScaling::ReinforcementForces);
-}
-
-}  // namespace selection_family
-
 bool Cpp_SelectionList::WheelEditFirst(int delta, bool control, bool& repaint) {
     repaint = false;
     Cpp_Selection* first = GetNth(1);

@@ -250,24 +250,6 @@ bool Cpp_Selection::TargetExists() const {
 
 namespace selection_family {
 
-bool DistributedLoadTargetExists(const Cpp_Selection& item) { return LoadPointIndex(item) >= 0; }
-
-bool LineLoadTargetExists(const Cpp_Selection& item) { return LineLoadOf(item) != nullptr; }
-
-bool GeogridTargetExists(const Cpp_Selection& item) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    return ds && Holds(ds->Geogrids()->GetIndividualGeogridList().Geogrids(),
-                       r.ref1.Get<const Cpp_Geogrid>());
-}
-
-bool NailTargetExists(const Cpp_Selection& item) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    return ds && Holds(ds->SoilNails()->GetIndividualNailList().Nails(),
-                       r.ref1.Get<const Cpp_IndividualNail>());
-}
-
 }  // namespace selection_family
 
 SelectionRef Cpp_Selection::TargetLine() const {
@@ -277,12 +259,6 @@ SelectionRef Cpp_Selection::TargetLine() const {
 }
 
 namespace selection_family {
-
-SelectionRef GeogridTargetLine(const Cpp_Selection& item) { return item.GetItemReferences().ref1; }
-
-SelectionRef NailTargetLine(const Cpp_Selection& item) { return item.GetItemReferences().ref1; }
-
-SelectionRef LineLoadTargetLine(const Cpp_Selection& item) { return item.GetItemReferences().ref1; }
 
 }  // namespace selection_family
 
@@ -296,29 +272,6 @@ bool Cpp_Selection::DeleteAll() const {
 
 namespace selection_family {
 
-bool DistributedLoadDeleteAll(const Cpp_Selection& item) {
-    if (Cpp_DistributedLoadData* loads = DistributedLoadsOf(item)) {
-        loads->DeleteAllPoints();
-        return true;
-    }
-    return false;
-}
-
-bool LineLoadDeleteAll(const Cpp_Selection& item) {
-    if (Cpp_LineLoadList* loads = LineLoadsOf(item)) {
-        loads->DeleteAll();
-        return true;
-    }
-    return false;
-}
-
-bool ReinforcementDeleteAll(const Cpp_Selection& item) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    if (!ds) return false;
-    ds->ReinforcementLines()->DeleteAllLines();
-    return true;
-}
-
 }  // namespace selection_family
 
 bool Cpp_Selection::DeleteEntireLine(bool& repaint) const {
@@ -330,22 +283,6 @@ bool Cpp_Selection::DeleteEntireLine(bool& repaint) const {
 
 namespace selection_family {
 
-bool ReinforcementDeleteEntireLine(const Cpp_Selection& item, bool& repaint) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    repaint = true;
-    return ds->ReinforcementLines()->DeleteLine(LineOf(item));
-}
-
-bool GeogridDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    return ds->Geogrids()->GetIndividualGeogridList().DeleteGeogrid(item.Ref1<Cpp_Geogrid>());
-}
-
-bool NailDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    return ds->SoilNails()->GetIndividualNailList().DeleteNail(item.Ref1<Cpp_IndividualNail>());
-}
-
 }  // namespace selection_family
 
 bool Cpp_Selection::DeleteSegment() const {
@@ -356,26 +293,6 @@ bool Cpp_Selection::DeleteSegment() const {
 
 namespace selection_family {
 
-bool ReinforcementDeleteSegment(const Cpp_Selection& item) {
-    return LineListOf(item)->DeleteSegment(LineOf(item), PointOf(item));
-}
-
-bool DistributedLoadDeleteSegment(const Cpp_Selection& item) {
-    // As a line's segment: a load of more than three points loses the segment's two end
-    // points, a shorter one goes whole.
-    Cpp_DistributedLoadData* loads = DistributedLoadsOf(item);
-    auto* start = item.Ref1<Cpp_DistributedLoadPoint>();
-    Cpp_DistributedLoadPoint* end = start->NextPoint();
-    if (!end) return false;
-    if (loads->Count() <= 3) {
-        loads->DeleteAllPoints();
-        return true;
-    }
-    Cpp_DistributedLoadTool::DeletePoint(*loads, start);
-    Cpp_DistributedLoadTool::DeletePoint(*loads, end);
-    return true;
-}
-
 }  // namespace selection_family
 
 bool Cpp_Selection::DeletePoint() const {
@@ -385,15 +302,6 @@ bool Cpp_Selection::DeletePoint() const {
 }
 
 namespace selection_family {
-
-bool ReinforcementDeletePoint(const Cpp_Selection& item) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    return ds->ReinforcementLines()->DeletePoint(LineOf(item), PointOf(item));
-}
-
-bool DistributedLoadDeletePoint(const Cpp_Selection& item) {
-    return DeleteLoadPointAt(item, item.GetItemPosition());
-}
 
 }  // namespace selection_family
 

@@ -152,26 +152,13 @@ bool Cpp_Selection::MoveToXY(double x, double y, bool keepMarked) const {
     return false;
 }
 
-namespace selection_family {
-
-bool ReinforcementMoveToXY(const Cpp_Selection& item, double x, double y) {
-    MoveLinePoint(item, x, y);
-    return false;
-}
-
-}  // namespace selection_family
+namespace selection_family {}  // namespace selection_family
 
 void Cpp_Selection::SetPointXY(double x, double y) const {
     if (const auto op = SelectionKindOps(type_).setPointXY) return op(*this, x, y);
 }
 
-namespace selection_family {
-
-void ReinforcementSetPointXY(const Cpp_Selection& item, double x, double y) {
-    if (Cpp_PointXY* point = PointOf(item)) point->Set(x, y);
-}
-
-}  // namespace selection_family
+namespace selection_family {}  // namespace selection_family
 
 bool Cpp_Selection::Nudge(double dx, double dy, bool& repaint) {
     repaint = false;
@@ -202,18 +189,6 @@ std::optional<bool> LinePointNudge(Cpp_Selection& item, double dx, double dy, bo
     return std::nullopt;
 }
 
-std::optional<bool> DistributedLoadNudge(Cpp_Selection& item, double /*dx*/, double /*dy*/,
-                                         bool& /*repaint*/, s_tagTypePointXY& to) {
-    MoveLoadPoint(item, to.x, to.y);
-    return std::nullopt;
-}
-
-std::optional<bool> LineLoadNudge(Cpp_Selection& item, double /*dx*/, double /*dy*/,
-                                  bool& /*repaint*/, s_tagTypePointXY& to) {
-    MoveLineLoad(item, to.x, to.y);
-    return std::nullopt;
-}
-
 }  // namespace selection_family
 
 // ---------------------------------------------------------------------------------------------
@@ -229,87 +204,7 @@ void Cpp_Selection::ApplyToolBarValues(bool& clearSelection, bool& repaint, bool
     if (GetInformation(page)) UpdateSummaryWindow(*this);
 }
 
-namespace selection_family {
-
-bool ReinforcementApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
-                                     bool& modified) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    auto* line = LineOf<Cpp_ReinforcementLine>(item);
-    CmDialogBarReinforcementTool* bar = ActiveReinforcementBar();
-    int number = 0;
-    if (!bar || !bar->GetLineNumber(number)) return true;
-    if (NumberTakenByOther(*ds->ReinforcementLines(), line, number)) {
-        ShowDuplicateNumber("Reinforcement", number);
-        bar->SetLineNumber(line->GetNumber());
-        return false;
-    }
-    if (item.GetType() == SEL_REINFORCEMENT_INTERVAL) {
-        modified = number != line->GetNumber();
-        line->SetNumber(number);
-    } else {
-        Cpp_ReinforcementTool::AssignPointValues(line, PointOf<Cpp_ReinforcementPoint>(item),
-                                                 modified);
-        // The largest force over every data set sets the diagrams' scale again.
-        Cpp_ReinforcementLineList::SetLargestForce(Cpp_Kliven4Data::MaximumReinforcementForce());
-        Cpp_ReinforcementLineList::ComputeForceScale(GetUnitSystem());
-    }
-    repaint = modified;
-    return true;
-}
-
-bool DistributedLoadApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
-                                       bool& modified) {
-    // The bar's piezometric-line choice, or (a point) its point and stresses; a load taken
-    // from a piezometric line has no points left to select.
-    auto* node = item.Ref1<Cpp_DistributedLoadPoint>();
-    if (!ActiveDistributedLoadBar()) return true;
-    if (Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(*DistributedLoadsOf(item), node,
-                                                         item.GetType() == SEL_LOAD_SEGMENT))
-        modified = repaint = true;
-    if (!node || LoadPointIndex(item) < 0) clearSelection = true;
-    return true;
-}
-
-bool LineLoadApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
-                                bool& modified) {
-    // The bar's point snapped to the slope, its option and forces; nothing when they are
-    // the load's own.
-    item.RedrawHighlighted();
-    if (Cpp_LineLoadTool::AssignFromBar(*LineLoadsOf(item), LineLoadOf(item)))
-        modified = repaint = true;
-    item.RedrawHighlighted();
-    return true;
-}
-
-bool GeogridApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
-                               bool& modified) {
-    ToolDialogBars& bars = TheToolBars();
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    s_GeogridBarValues v;
-    if (!IsToolBarVisible(BarGeogrids) ||
-        !bars.geogrids.GetGeogridData(v.y, v.length, v.type, v.leftFacing) ||
-        !GeogridBarLengthInRange(v))
-        return true;
-    if (AssignGeogridFromBar(*item.Ref1<Cpp_Geogrid>(), v, ds->SlopeGeometry()))
-        modified = repaint = true;
-    return true;
-}
-
-bool NailApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
-                            bool& modified) {
-    ToolDialogBars& bars = TheToolBars();
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    s_NailBarValues v;
-    if (!IsToolBarVisible(BarNails) ||
-        !bars.nails.GetNailData(v.y, v.length, v.inclination, v.type, v.leftFacing, v.spacing) ||
-        !NailBarValuesInRange(v, true))
-        return true;
-    if (AssignNailFromBar(*item.Ref1<Cpp_IndividualNail>(), v, ds->SlopeGeometry()))
-        modified = repaint = true;
-    return true;
-}
-
-}  // namespace selection_family
+namespace selection_family {}  // namespace selection_family
 
 // ---------------------------------------------------------------------------------------------
 
@@ -321,34 +216,7 @@ bool Cpp_Selection::WheelEdit(int delta, bool control, bool& repaint) {
     return false;
 }
 
-namespace selection_family {
-
-bool DistributedLoadWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint) {
-    Cpp_DistributedLoadTool::WheelEditSelected(
-        *DistributedLoadsOf(item), item.Ref1<Cpp_DistributedLoadPoint>(), delta, control);
-    repaint = true;
-    return true;
-}
-
-bool LineLoadWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint) {
-    repaint = Cpp_LineLoadTool::WheelEditSelected(*LineLoadsOf(item), LineLoadOf(item),
-                                                  static_cast<std::int16_t>(delta), control);
-    return repaint;
-}
-
-bool ReinforcementWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint) {
-    // Ctrl turns the transverse force.
-    if (!Cpp_ReinforcementTool::WheelChangeSelectedForce(LineOf<Cpp_ReinforcementLine>(item),
-                                                         PointOf<Cpp_ReinforcementPoint>(item),
-                                                         delta, control))
-        return false;
-    Cpp_ReinforcementLineList::SetLargestForce(Cpp_Kliven4Data::MaximumReinforcementForce());
-    Cpp_ReinforcementLineList::ComputeForceScale(GetUnitSystem());
-    repaint = true;
-    return true;
-}
-
-}  // namespace selection_family
+namespace selection_family {}  // namespace selection_family
 
 // ---------------------------------------------------------------------------------------------
 
@@ -359,22 +227,4 @@ bool Cpp_Selection::ChangeValue(int x, int y) const {
     return true;
 }
 
-namespace selection_family {
-
-bool GeogridChangeValue(const Cpp_Selection& item, int /*x*/, int /*y*/) {
-    StartGeogridDrag(item.Ref1<Cpp_Geogrid>(), item.GetType() - SEL_GEOGRID_HEAD);
-    return true;
-}
-
-bool NailChangeValue(const Cpp_Selection& item, int /*x*/, int /*y*/) {
-    StartNailDrag(item.Ref1<Cpp_IndividualNail>(), item.GetType() - SEL_NAIL_HEAD);
-    return true;
-}
-
-bool LineLoadChangeValue(const Cpp_Selection& item, int x, int y) {
-    Cpp_LineLoadTool::DragForceTool(*LineLoadsOf(item), LineLoadOf(item), x, y,
-                                    item.GetType() == SEL_LINE_LOAD);
-    return true;
-}
-
-}  // namespace selection_family
+namespace selection_family {}  // namespace selection_family

@@ -67,12 +67,6 @@ bool KeepsOwnPoints(int kind) { return SelectionKindHas(kind, selection_flags::k
 // its segments).
 bool RedrawsAll(int kind) { return SelectionKindHas(kind, selection_flags::kRedrawsView); }
 
-Cpp_ReinforcementLine* ReinforcementLineOf(const Cpp_Selection& item) {
-    return LineOf<Cpp_ReinforcementLine>(item);
-}
-Cpp_ReinforcementPoint* ReinforcementPointOf(const Cpp_Selection& item) {
-    return PointOf<Cpp_ReinforcementPoint>(item);
-}
 s_DrawAttributesType ReinforcementAttributes() {
     s_DrawAttributesType attributes;
     Cpp_ReinforcementLineList::GetDisplayAttributes(attributes);
@@ -94,11 +88,13 @@ bool EditTargetOf(const Cpp_Selection& item, s_EditTarget& target) {
     if (!item.TargetExists()) return false;
     const int type = item.GetType();
     int kind = 0;
-    if (LineKindOf(item, kind, target.attributes) || type == SEL_REINFORCEMENT_POINT ||
-        type == SEL_REINFORCEMENT_INTERVAL) {
+    // The reinforcement's points and intervals, held as line and point node.
+    const bool reinforcement = SelectionKindHas(type, selection_flags::kLineRef) &&
+                               FindSelectionKind(type)->family == e_SelectionFamily::Reinforcement;
+    if (LineKindOf(item, kind, target.attributes) || reinforcement) {
         target.line = LineOf(item);
         target.point = PointOf(item);
-        if (type == SEL_REINFORCEMENT_POINT || type == SEL_REINFORCEMENT_INTERVAL) {
+        if (reinforcement) {
             target.attributes = ReinforcementAttributes();
             target.redrawAll = true;
         }
@@ -128,18 +124,6 @@ bool Cpp_Selection::StartAddPointAtEnd() const {
 
 namespace selection_family {
 
-bool DistributedLoadStartAddPointAtEnd(const Cpp_Selection& item) {
-    Cpp_DistributedLoadTool::StartAddPointAtEnd(*DistributedLoadsOf(item),
-                                                item.Ref1<Cpp_DistributedLoadPoint>());
-    return true;
-}
-
-bool ReinforcementStartAddPointAtEnd(const Cpp_Selection& item) {
-    Cpp_ReinforcementTool::StartAddPointAtEnd(ReinforcementLineOf(item),
-                                              ReinforcementPointOf(item));
-    return true;
-}
-
 }  // namespace selection_family
 
 bool Cpp_Selection::StartInsertPoint() const {
@@ -154,33 +138,6 @@ bool Cpp_Selection::StartLineDrag(int x, int y) const {
 }
 
 namespace selection_family {
-
-void DistributedLoadStartInsertPoint(const Cpp_Selection& item) {
-    if (item.GetType() != SEL_LOAD_SEGMENT) return;
-    Cpp_DistributedLoadTool::StartInsertPoint(*DistributedLoadsOf(item),
-                                              item.Ref1<Cpp_DistributedLoadPoint>());
-    if (ActiveDistributedLoadBar()) TheToolBars().distributedLoad.SetEntryOption(4);
-}
-
-void ReinforcementStartInsertPoint(const Cpp_Selection& item) {
-    if (item.GetType() != SEL_REINFORCEMENT_INTERVAL) return;
-    Cpp_ReinforcementTool::StartInsertPoint(ReinforcementLineOf(item), ReinforcementPointOf(item));
-}
-
-bool ReinforcementStartLineDrag(const Cpp_Selection& item, int x, int y) {
-    if (item.GetType() != SEL_REINFORCEMENT_POINT) return false;
-    if (item.TargetExists())
-        Cpp_ReinforcementTool::StartDragPoint(ReinforcementLineOf(item), ReinforcementPointOf(item),
-                                              x, y);
-    return true;
-}
-
-bool DistributedLoadStartLineDrag(const Cpp_Selection& item, int x, int y) {
-    if (item.GetType() != SEL_LOAD_POINT) return false;
-    Cpp_DistributedLoadTool::StartDragPoint(*DistributedLoadsOf(item), x, y,
-                                            item.Ref1<Cpp_DistributedLoadPoint>());
-    return true;
-}
 
 }  // namespace selection_family
 

@@ -101,14 +101,6 @@ bool Cpp_Selection::MoveByDistance(bool& repaint) {
 
 namespace selection_family {
 
-bool ReinforcementMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
-    s_tagTypePointXY p = item.GetItemPosition();
-    if (!ApplyPendingMoveToPoint(p)) return false;
-    return MoveLinePoint(item, p.x, p.y);
-}
-
-bool LineLoadMoveByDistance(Cpp_Selection& /*item*/, bool& /*repaint*/) { return true; }
-
 }  // namespace selection_family
 
 bool Cpp_Selection::MoveFromReferencePoint(const s_tagTypePointXY& reference, double distance,
@@ -131,16 +123,6 @@ bool Cpp_Selection::MoveToLine(const Cpp_PointXY* referenceFirst) {
 }
 
 namespace selection_family {
-
-std::optional<bool> ReinforcementMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
-    MoveLinePoint(item, p.x, p.y);
-    return std::nullopt;
-}
-
-std::optional<bool> DistributedLoadMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p) {
-    MoveLoadPoint(item, p.x, p.y);
-    return std::nullopt;
-}
 
 }  // namespace selection_family
 
@@ -178,18 +160,6 @@ bool Cpp_Selection::SnapToPickedItem(const s_tagTypePointXY& point) {
 }
 
 namespace selection_family {
-
-bool ReinforcementSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
-    return MoveLinePoint(item, point.x, point.y);
-}
-
-bool DistributedLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
-    return MoveLoadPoint(item, point.x, point.y);
-}
-
-bool LineLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
-    return MoveLineLoad(item, point.x, point.y);
-}
 
 }  // namespace selection_family
 
@@ -269,7 +239,8 @@ bool StartMoveToLine(bool parallel) {
     if (!first) return false;
     const int kind = first->GetType();
     if (!Has(kind, selection_flags::kMovesToLine)) return false;
-    return StartPendingMoveToLine(parallel, kind == SEL_REINFORCEMENT_POINT);
+    return StartPendingMoveToLine(parallel, FindSelectionKind(kind)->family ==
+                                                e_SelectionFamily::Reinforcement);
 }
 
 bool MoveToLineFirstClick(double x, double y) {
@@ -385,11 +356,6 @@ bool SplitLineAtSegment(bool splitter) {
 }
 
 namespace selection_family {
-
-// A reinforcement line is not split: the step only waits for the click that ends it.
-void ReinforcementIntervalStartSplitLine(const Cpp_Selection& /*item*/, bool /*splitter*/) {
-    SetCursorMode(CursorModeSplitReinforcementLine);
-}
 
 }  // namespace selection_family
 
