@@ -134,4 +134,89 @@ TEST_F(InformationTest, DataInformationWindowShowsTheLastSelectedItem) {
     EXPECT_TRUE(fakes.infoWindow.lines.empty());
 }
 
+// The points and segments of the slope line and of the computed crack's two lines: each kind's
+// heading, its point or ends, the crack line it lies on and the slope's points, its own marked.
+TEST_F(InformationTest, SlopeAndComputedCrackItemsGetTheirWholePage) {
+    auto& bottom = const_cast<Cpp_Line&>(ds.SlopeGeometry().GetCrackBottomLine());
+    bottom.AddPoint(2, 3);
+    bottom.AddPoint(4, 3);
+    bottom.NumberPoints();
+    auto& water = const_cast<Cpp_Line&>(ds.SlopeGeometry().GetCrackWaterLine());
+    water.AddPoint(2, 4);
+    water.AddPoint(4, 4.5);
+    water.NumberPoints();
+    Cpp_Line& slope = ds.SlopeGeometry().GetSlopeLine();
+    struct Case {
+        int kind;
+        Cpp_Line* line;
+        bool segment;
+        std::vector<std::string> page;
+    };
+    const Case cases[] = {
+        {SEL_SLOPE_POINT,
+         &slope,
+         false,
+         {"|Selected point on slope line", "|X: 10.000000, Y: 5.000000", "|Slope coordinates",
+          "  |X: 0.000000 , Y: 5.000000 ", "  |X: 10.000000 , Y: 5.000000  - Selected point"}},
+        {SEL_SLOPE_SEGMENT,
+         &slope,
+         true,
+         {"|Selected segment on slope line", "|From - X: 0.000000, Y: 5.000000",
+          "|To - X: 10.000000, Y: 5.000000",
+          "Segment|(0.000000, 5.000000) to (10.000000, 5.000000), length 10.000, slope 0.00 deg",
+          "|Slope coordinates", "  |X: 0.000000 , Y: 5.000000  - First point selected",
+          "  |X: 10.000000 , Y: 5.000000  - Second point selected"}},
+        {SEL_CRACK_POINT,
+         &bottom,
+         false,
+         {"|Selected point on computed crack bottom:", "|X: 4.000000, Y: 3.000000",
+          "|Computed crack bottom points:", "  |X: 2.000000 , Y: 3.000000 ",
+          "  |X: 4.000000 , Y: 3.000000  - Selected point", "|Slope coordinates",
+          "  |X: 0.000000 , Y: 5.000000 ", "  |X: 10.000000 , Y: 5.000000 ", "|There is no crack",
+          "|There is no water in a crack"}},
+        {SEL_CRACK_BOTTOM,
+         &bottom,
+         true,
+         {"|Selected segment of computed crack bottom", "|From - X: 2.000000, Y: 3.000000",
+          "|To - X: 4.000000, Y: 3.000000",
+          "|Computed crack bottom points:", "  |X: 2.000000 , Y: 3.000000  - First point selected",
+          "  |X: 4.000000 , Y: 3.000000  - Second point selected", "|Slope coordinates",
+          "  |X: 0.000000 , Y: 5.000000 ", "  |X: 10.000000 , Y: 5.000000 ", "|There is no crack",
+          "|There is no water in a crack"}},
+        {SEL_CRACK_WATER_POINT,
+         &water,
+         false,
+         {"|Selected point on computed water surface:", "|X: 4.000000, Y: 4.500000",
+          "|Computed crack water surface points:", "  |X: 2.000000 , Y: 4.000000 ",
+          "  |X: 4.000000 , Y: 4.500000  - Selected point", "|Slope coordinates",
+          "  |X: 0.000000 , Y: 5.000000 ", "  |X: 10.000000 , Y: 5.000000 ", "|There is no crack",
+          "|There is no water in a crack"}},
+        {SEL_CRACK_WATER_SURFACE,
+         &water,
+         true,
+         {"|Selected segment of computed water surface", "|From - X: 2.000000, Y: 4.000000",
+          "|To - X: 4.000000, Y: 4.500000", "|Computed crack water surface points:",
+          "  |X: 2.000000 , Y: 4.000000  - First point selected",
+          "  |X: 4.000000 , Y: 4.500000  - Second point selected", "|Slope coordinates",
+          "  |X: 0.000000 , Y: 5.000000 ", "  |X: 10.000000 , Y: 5.000000 ", "|There is no crack",
+          "|There is no water in a crack"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Cpp_Selection item;
+        if (c.kind == SEL_SLOPE_POINT || c.kind == SEL_SLOPE_SEGMENT) {
+            if (c.segment)
+                item.SetSegmentItem(&ds, 0, c.kind, c.line, c.line->FirstPoint());
+            else
+                item.SetPointItem(&ds, 0, c.kind, c.line, c.line->FirstPoint()->Next());
+        } else {
+            s_SelectionReferences r;
+            r.ref1 = c.segment ? c.line->FirstPoint() : c.line->FirstPoint()->Next();
+            item.SetFromValues(&ds, 0, c.kind, r);
+        }
+        ASSERT_TRUE(ShowSelectionInformation(item));
+        EXPECT_EQ(Page(fakes.infoWindow), c.page);
+    }
+}
+
 }  // namespace

@@ -18,7 +18,7 @@
 #include "editing/kinds/analysis_items.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_edit_support.h"
-#include "editing/selection/selection_family_ops.h"
+#include "editing/selection/selection_information.h"
 #include "editing/selection/selection_page.h"
 #include "editing/selection/selection_texts.h"
 #include "editing/tools/circle_tool.h"

@@ -7,6 +7,7 @@
 #include "core/point_xy.h"
 #include "core/selection_kind_ids.h"
 #include "editing/kinds/families.h"
+#include "editing/kinds/slope_items.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_information.h"
 #include "editing/selection/selection_page.h"
@@ -35,7 +36,7 @@ void Name(const Cpp_Selection& item, std::string& text) {
 #pragma GCC diagnostic pop
 
 void Information(const Cpp_Selection& item, platform::InfoWindowService& info) {
-    AddSlopeInformation(info, item);
+    slope_items::AddSlopeInformation(info, item);
     if (Cpp_Kliven4DataSet* ds = item.GetDataSet())
         ds->Analysis().GetCrack().AddInformation(info, platform::kInfoRoot, item.GetType(),
                                                  nullptr);

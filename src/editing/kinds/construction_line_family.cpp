@@ -16,10 +16,10 @@
 #include "editing/kinds/line_items.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_edit_support.h"
-#include "editing/selection/selection_family_ops.h"
 #include "editing/selection/selection_information.h"
 #include "editing/selection/selection_page.h"
 #include "editing/selection/selection_texts.h"
+#include "editing/tools/selection_item_edits.h"
 #include "graphics/line.h"
 
 #include <cmath>

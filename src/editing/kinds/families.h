@@ -13,6 +13,7 @@
 #include "editing/selection/selection_kinds.h"
 
 #include <span>
+#include <string>
 
 // One kind as its family's file lists it: what the kind is, and the operations in which it
 // differs from its family's defaults (an operation left null takes the family's).
@@ -29,7 +30,10 @@ struct s_SelectionFamily {
     std::span<const s_SelectionKind> kinds;
 };
 
-namespace selection_family {}  // namespace selection_family
+namespace selection_family {
+// Leaves the text as it is (a kind whose name or prompt is its row's fixed text).
+inline void NoText(const Cpp_Selection& /*item*/, std::string& /*text*/) {}
+}  // namespace selection_family
 
 // The short names the families' rows are written with.
 namespace family_rows {

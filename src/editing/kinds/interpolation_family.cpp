@@ -10,7 +10,6 @@
 #include "editing/kinds/families.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_edit_support.h"
-#include "editing/selection/selection_family_ops.h"
 #include "editing/selection/selection_page.h"
 #include "editing/tools/interpolation_tool.h"
 #include "model/data_set.h"

@@ -17,9 +17,10 @@
 #include "editing/kinds/analysis_items.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_edit_support.h"
-#include "editing/selection/selection_family_ops.h"
+#include "editing/selection/selection_information.h"
 #include "editing/selection/selection_page.h"
 #include "editing/tools/radius_tool.h"
+#include "editing/tools/selection_item_edits.h"
 #include "model/data_set.h"
 
 #include <cstddef>

@@ -10,7 +10,6 @@
 #include "core/selection_kind_ids.h"
 #include "editing/kinds/families.h"
 #include "editing/selection/selection.h"
-#include "editing/selection/selection_family_ops.h"
 #include "editing/selection/selection_page.h"
 #include "editing/selection/selection_texts.h"
 #include "model/data_set.h"

@@ -2,6 +2,7 @@
 // set's slope geometry (ref1), with its texts, information, bars, deletes, edits and point tools.
 
 #include "editing/kinds/families.h"
+#include "editing/kinds/slope_items.h"
 
 #include "core/format_text.h"
 #include "core/point_xy.h"
@@ -11,7 +12,6 @@
 #include "editing/kinds/line_items.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_edit_support.h"
-#include "editing/selection/selection_family_ops.h"
 #include "editing/selection/selection_information.h"
 #include "editing/selection/selection_page.h"
 #include "editing/selection/selection_texts.h"
@@ -114,7 +114,7 @@ bool SlopeSegmentPage(const Cpp_Selection& item, selection_page::Page& page, Cpp
 
 // The slope's page is shared with the computed crack's points and segments.
 void SlopeLineInformation(const Cpp_Selection& item, platform::InfoWindowService& info) {
-    AddSlopeInformation(info, item);
+    slope_items::AddSlopeInformation(info, item);
 }
 
 bool SlopePointBar(const Cpp_Selection& item) {

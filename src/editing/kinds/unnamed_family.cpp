@@ -3,7 +3,6 @@
 #include "editing/kinds/families.h"
 
 #include "core/selection_kind_ids.h"
-#include "editing/selection/selection_family_ops.h"
 
 namespace unnamed_family {
 

@@ -10,7 +10,7 @@
 #include "editing/kinds/families.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_edit_support.h"
-#include "editing/selection/selection_family_ops.h"
+#include "editing/selection/selection_information.h"
 #include "editing/selection/selection_page.h"
 #include "editing/tools/crack_tool.h"
 #include "graphics/point_symbols.h"

@@ -12,7 +12,6 @@
 #include "analysis/tangent_line.h"
 #include "core/point_xy.h"
 #include "editing/base/construction_items.h"
-#include "editing/selection/selection_family_ops.h"
 #include "editing/selection/selection_kinds.h"
 #include "editing/selection/selection_names.h"
 #include "graphics/line.h"
@@ -185,9 +184,3 @@ bool Cpp_Selection::GetName(std::string& text) const {
     }
     return true;
 }
-
-namespace selection_family {
-
-void NoText(const Cpp_Selection&, std::string&) {}
-
-}  // namespace selection_family

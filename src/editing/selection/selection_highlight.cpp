@@ -11,7 +11,6 @@
 #include "analysis/tangent_line.h"
 #include "core/point_xy.h"
 #include "editing/base/construction_items.h"
-#include "editing/selection/selection_family_ops.h"
 #include "editing/selection/selection_kinds.h"
 #include "graphics/graphics.h"
 #include "graphics/line.h"

@@ -9,7 +9,6 @@
 #include "core/preferences.h"
 #include "editing/base/construction_items.h"
 #include "editing/selection/selection.h"
-#include "editing/selection/selection_family_ops.h"
 #include "editing/selection/selection_kinds.h"
 #include "editing/selection/selection_list.h"
 #include "graphics/line.h"
@@ -72,63 +71,6 @@ void AddSegment(InfoWindowService& info, const Cpp_PointXY* a) {
 }  // namespace selection_info
 
 using namespace selection_info;
-
-bool AddSlopeInformation(InfoWindowService& info, const Cpp_Selection& item) {
-    const int kind = item.GetType();
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    if (!ds || (kind != SEL_SLOPE_POINT && kind != SEL_SLOPE_SEGMENT && kind != SEL_CRACK_BOTTOM &&
-                kind != SEL_CRACK_POINT && kind != SEL_CRACK_WATER_SURFACE &&
-                kind != SEL_CRACK_WATER_POINT))
-        return false;
-    info.Clear();
-    const s_SelectionReferences& r = item.GetItemReferences();
-    const Cpp_SlopeGeometry& slope = ds->SlopeGeometry();
-    const std::string c = Fixed(Cpp_KlivenSettings::CoordinateDecimals());
-    const Cpp_PointXY* point =
-        Node(kind == SEL_SLOPE_POINT || kind == SEL_SLOPE_SEGMENT ? r.ref2 : r.ref1);
-    auto fromTo = [&](const Cpp_PointXY* a) {
-        if (!a || !a->Next()) return;
-        info.AddText(kInfoRoot, "From - " + Coordinates(c, a->X(), a->Y(), ", "));
-        info.AddText(kInfoRoot, "To - " + Coordinates(c, a->Next()->X(), a->Next()->Y(), ", "));
-    };
-    switch (kind) {
-    case 132:
-        info.AddText(kInfoRoot, "Selected point on slope line");
-        if (point) info.AddText(kInfoRoot, Coordinates(c, point->X(), point->Y(), ", "));
-        break;
-    case 134:
-        info.AddText(kInfoRoot, "Selected segment on slope line");
-        fromTo(point);
-        AddSegment(info, point);
-        break;
-    case 22:
-    case 26:
-        info.AddText(kInfoRoot, kind == SEL_CRACK_POINT
-                                    ? "Selected point on computed crack bottom:"
-                                    : "Selected point on computed water surface:");
-        if (point) info.AddText(kInfoRoot, Coordinates(c, point->X(), point->Y(), ", "));
-        break;
-    default:
-        info.AddText(kInfoRoot, kind == SEL_CRACK_BOTTOM
-                                    ? "Selected segment of computed crack bottom"
-                                    : "Selected segment of computed water surface");
-        fromTo(point);
-        break;
-    }
-    if (kind == SEL_CRACK_BOTTOM || kind == SEL_CRACK_POINT)
-        ListPoints(info, "Computed crack bottom points:", slope.GetCrackBottomLine().FirstPoint(),
-                   point, kind == SEL_CRACK_BOTTOM, " - First point selected",
-                   " - Second point selected");
-    if (kind == SEL_CRACK_WATER_SURFACE || kind == SEL_CRACK_WATER_POINT)
-        ListPoints(info,
-                   "Computed crack water surface points:", slope.GetCrackWaterLine().FirstPoint(),
-                   point, kind == SEL_CRACK_WATER_SURFACE, " - First point selected",
-                   " - Second point selected");
-    ListPoints(info, "Slope coordinates", slope.GetSlopeLine().FirstPoint(),
-               kind == SEL_SLOPE_POINT || kind == SEL_SLOPE_SEGMENT ? point : nullptr,
-               kind == SEL_SLOPE_SEGMENT, " - First point selected", " - Second point selected");
-    return true;
-}
 
 namespace {
 

@@ -21,9 +21,11 @@ void ShowCurrentSelectionInformation();
 // visible it shows the last item of the list (its live last record), or is emptied.
 void ToggleInformationWindowForSelection(Cpp_SelectionList& list);
 
-// The page this module writes: slope and computed crack items (132, 134, 20, 22, 24, 26). It
-// empties the window first; false for another kind.
-bool AddSlopeInformation(platform::InfoWindowService& info, const Cpp_Selection& item);
+namespace selection_family {
+// The information window of an analysis item (circles, radius definitions, tangent lines, slip
+// surfaces, the variable crack): the analysis data's own entries for the item.
+void AnalysisInformation(const Cpp_Selection& item, platform::InfoWindowService& info);
+}  // namespace selection_family
 
 // What the writers of the kinds share.
 class Cpp_PointXY;

@@ -8,8 +8,8 @@
 // The rows are written by family, one file per family in editing/kinds/ (families.h says how);
 // the selection reaches them through SelectionKindTable() alone, which merges each kind's
 // operations with its family's defaults. Adding a kind: its number in core/selection_kind_ids.h
-// and its row in its family's file, with the functions of its operations
-// (selection_family_ops.h). The kind x operation test (tests/editing/selection_kinds_test.cpp)
+// and its row in its family's file, with the functions of its operations (defined in that file).
+// The kind x operation test (tests/editing/selection_kinds_test.cpp)
 // fails when the row offers an operation (in its menu, its Delete key, its flags) the kind has no
 // function for. Adding a family: an e_SelectionFamily value and its file in editing/kinds/.
 

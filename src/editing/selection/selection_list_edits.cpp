@@ -5,7 +5,6 @@
 
 #include "editing/selection/selection_commands.h"
 #include "editing/selection/selection_edit_support.h"
-#include "editing/selection/selection_family_ops.h"
 #include "editing/selection/selection_kinds.h"
 #include "editing/selection/selection_list.h"
 #include "graphics/graphics.h"

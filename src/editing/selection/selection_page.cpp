@@ -15,7 +15,6 @@
 #include "core/point_xy.h"
 #include "core/preferences.h"
 #include "editing/base/construction_items.h"
-#include "editing/selection/selection_family_ops.h"
 #include "editing/selection/selection_kinds.h"
 #include "editing/selection/selection_page.h"
 #include "graphics/drawing_attributes.h"

@@ -10,7 +10,6 @@
 #include "core/preferences.h"
 #include "core/text_formats.h"
 #include "editing/base/construction_items.h"
-#include "editing/selection/selection_family_ops.h"
 #include "editing/selection/selection_kinds.h"
 #include "editing/selection/selection_texts.h"
 #include "graphics/line.h"

@@ -1,6 +1,7 @@
 // Moving a selected item to a point, nudging it with the arrow keys, giving it the values typed
 // into its tool bar and turning the wheel over it.
 
+#include "editing/tools/selection_item_edits.h"
 #include "analysis/analysis_computation_data.h"
 #include "analysis/fixed_search_grid.h"
 #include "analysis/noncircular_shear_surface.h"
@@ -15,7 +16,6 @@
 #include "editing/base/display_bounds.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_edit_support.h"
-#include "editing/selection/selection_family_ops.h"
 #include "editing/selection/selection_kinds.h"
 #include "editing/tools/circle_tool.h"
 #include "editing/tools/crack_tool.h"

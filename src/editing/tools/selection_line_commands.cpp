@@ -10,7 +10,6 @@
 #include "editing/input/line_point_tools.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_edit_support.h"
-#include "editing/selection/selection_family_ops.h"
 #include "editing/selection/selection_kinds.h"
 #include "editing/tools/crack_tool.h"
 #include "editing/tools/distributed_load_tool.h"

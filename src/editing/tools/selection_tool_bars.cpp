@@ -3,7 +3,6 @@
 // values go in through the bar's setters.
 
 #include "editing/selection/selection.h"
-#include "editing/selection/selection_family_ops.h"
 #include "editing/selection/selection_kinds.h"
 
 #include "analysis/analysis_computation_data.h"

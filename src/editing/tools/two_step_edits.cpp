@@ -17,7 +17,6 @@
 #include "editing/input/selection_edit_commands.h"
 #include "editing/input/selection_refresh.h"
 #include "editing/selection/selection_edit_support.h"
-#include "editing/selection/selection_family_ops.h"
 #include "editing/selection/selection_kinds.h"
 #include "editing/selection/selection_list.h"
 #include "editing/tools/profile_tool.h"
