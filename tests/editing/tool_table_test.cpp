@@ -14,11 +14,13 @@
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_list.h"
 #include "editing/tools/profile_tool.h"
+#include "editing/tools/slope_tool.h"
 #include "editing/view_input_fixture.h"
 #include "graphics/prompts.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
 #include "profile/profile_line.h"
+#include "profile/slope_geometry.h"
 
 #include <map>
 #include <set>
@@ -294,6 +296,41 @@ TEST_F(ViewInputTest, AToolWorksOnTheBarsSelectionAndDataSetOfItsContext) {
     EXPECT_EQ(std::pair(x, y), std::pair(12.5, 3.0));
     ASSERT_TRUE(TheToolBars().profile.GetPoint(x, y));
     EXPECT_NE(std::pair(x, y), std::pair(12.5, 3.0));
+}
+
+TEST_F(ViewInputTest, TheEntryStepsUseTheBarsAndDataSetOfTheirContext) {
+    ToolDialogBars bars;
+    Cpp_SelectionList selection;
+    OwnDataSet sets;
+    ToolContext context(&host, bars, selection, sets);
+
+    // A slope clicked in: the context's bar shows the points, its data set takes the slope (the
+    // last point clicked again finishes); the program makes no data set of its own.
+    const s_ViewInput first = At(100, 200), second = At(300, 150);
+    bars.slope.SetEntryOption(1);
+    ASSERT_TRUE(Cpp_SlopeTool::StartLineEntry(context, first.device.x, first.device.y,
+                                              first.world.x, first.world.y, false));
+    EXPECT_FALSE(Cpp_SlopeTool::EnterPointFromTool(context, second.device.x, second.device.y,
+                                                   second.world.x, second.world.y, false));
+    double x = 0, y = 0;
+    ASSERT_TRUE(bars.slope.GetPoint(x, y));
+    EXPECT_EQ(std::pair(x, y), std::pair(second.world.x, second.world.y));
+    EXPECT_TRUE(Cpp_SlopeTool::EnterPointFromTool(context, second.device.x, second.device.y,
+                                                  second.world.x, second.world.y, false));
+    EXPECT_EQ(sets.set.SlopeGeometry().GetSlopeLine().NumberOfPoints(), 2);
+    EXPECT_EQ(Cpp_Kliven4Data::CurrentDataSetOrNull(), nullptr);
+
+    // A line entry dropped by the tool's reset turns off "Finish Line" on the context's bars.
+    Cpp_LineEntry::StartEnterPoints(first.device.x, first.device.y, first.world.x, first.world.y,
+                                    Cpp_ProfileTool::GetDisplayAttributes(),
+                                    CursorModeProfileLineEntry);
+    for (CmDialogBarProfileTool* bar : {&bars.profile, &TheToolBars().profile})
+        bar->EnableFinishButton(true);
+    ToolForEditMode(EditModeProfileLines)->Reset(context);
+    EXPECT_FALSE(Cpp_LineEntry::IsActive());
+    EXPECT_FALSE(bars.profile.IsFinishButtonEnabled());
+    EXPECT_TRUE(TheToolBars().profile.IsFinishButtonEnabled());
+    TheToolBars().profile.EnableFinishButton(false);
 }
 
 }  // namespace

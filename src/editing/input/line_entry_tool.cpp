@@ -310,11 +310,11 @@ void Cpp_LineEntry::RegisterDrawing() {
 
 void Cpp_LineEntry::Reset() { g_entry = s_EntryState{}; }
 
-void Cpp_LineEntry::Drop() {
+void Cpp_LineEntry::Drop(ToolDialogBars& bars) {
     if (!IsActive()) return;
     CancelEnterPoints();
     Reset();
-    TheToolBars().profile.EnableFinishButton(false);
-    TheToolBars().piezometric.EnableFinishButton(false);
+    bars.profile.EnableFinishButton(false);
+    bars.piezometric.EnableFinishButton(false);
     InvalidateViewWindow();
 }

@@ -30,6 +30,7 @@
 class Cpp_Line;
 class Cpp_LineList;
 class Cpp_PointXY;
+struct ToolDialogBars;
 
 // One entered point: where it was on the screen and where it is in the world.
 struct s_ComboPoint {
@@ -112,5 +113,5 @@ public:
     static void RegisterDrawing();
     static void Reset();
     // A line being entered is dropped (its band erased, the bars' "Finish Line" disabled).
-    static void Drop();
+    static void Drop(ToolDialogBars& bars);
 };

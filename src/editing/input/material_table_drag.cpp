@@ -2,6 +2,7 @@
 
 #include "core/cursor_mode.h"
 #include "editing/base/cursor_modes.h"
+#include "editing/input/tool.h"
 #include "editing/input/view_navigation.h"
 #include "editing/selection/selection_kinds.h"
 #include "editing/selection/selection_list.h"
@@ -27,9 +28,8 @@ std::uint32_t Packed(int x, int y) {
 }
 
 // The table of the first selected item while its drag is under way.
-Cpp_MaterialTableLayout* DraggedTable() {
+Cpp_MaterialTableLayout* DraggedTable(const Cpp_SelectionList& list) {
     if (!g_tableDragging || GetCursorMode() != CursorModeMaterialTableDrag) return nullptr;
-    Cpp_SelectionList& list = GetCurrentSelection();
     const Cpp_Selection* first = list.GetNth(1);
     if (!first || !list.IsLive(first)) return nullptr;
     return MaterialTableOf(*first);
@@ -43,7 +43,8 @@ void OnWholeView(ViewInputHost& view, Draw&& draw) {
 
 void DrawTableDragFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
     platform::DeviceContext& dc = rc.Dc();
-    if (const Cpp_MaterialTableLayout* table = DraggedTable()) table->DrawDragOutline(dc);
+    if (const Cpp_MaterialTableLayout* table = DraggedTable(GetCurrentSelection()))
+        table->DrawDragOutline(dc);
 }
 
 }  // namespace
@@ -69,15 +70,15 @@ bool StartMaterialTableDrag(const Cpp_Selection& item, int x, int y) {
     return true;
 }
 
-void CancelMaterialTableDrag() {
-    Cpp_MaterialTableLayout* table = DraggedTable();
+void CancelMaterialTableDrag(const ToolContext& context) {
+    Cpp_MaterialTableLayout* table = DraggedTable(context.Selection());
     const bool wasDragging = g_tableDragging;
     g_tableDragging = false;
     if (GetCursorMode() == CursorModeMaterialTableDrag) ResetCursorMode();
     // The drag's prompt over the status line goes with it.
     if (wasDragging) ClearPromptBar();
     if (!table) return;
-    if (ViewInputHost* view = GetViewWindow())
+    if (ViewInputHost* view = context.View())
         OnWholeView(*view, [&](platform::DeviceContext& dc) { table->DrawDragOutline(dc); });
 }
 
@@ -88,7 +89,7 @@ void RegisterMaterialTableDragDrawing() {
 namespace view_input_ops {
 
 void MaterialTableDragMove(s_InputCall& c) {
-    Cpp_MaterialTableLayout* table = DraggedTable();
+    Cpp_MaterialTableLayout* table = DraggedTable(c.context.Selection());
     if (!table) return;
     OnWholeView(c.view, [&](platform::DeviceContext& dc) {
         table->DragMove(dc, Packed(c.in.device.x, c.in.device.y));
@@ -96,10 +97,10 @@ void MaterialTableDragMove(s_InputCall& c) {
 }
 
 void MaterialTableDrop(s_InputCall& c) {
-    Cpp_MaterialTableLayout* table = DraggedTable();
+    Cpp_MaterialTableLayout* table = DraggedTable(c.context.Selection());
     if (!table) {
         // The selection no longer names the table: the step ends where it is.
-        CancelMaterialTableDrag();
+        CancelMaterialTableDrag(c.context);
         return;
     }
     const bool wasAnchored = table->IsAnchored();
@@ -114,6 +115,6 @@ void MaterialTableDrop(s_InputCall& c) {
     c.modified = !wasAnchored || !(table->Anchor() == before);
 }
 
-void MaterialTableDragEscape(s_InputCall&) { CancelMaterialTableDrag(); }
+void MaterialTableDragEscape(s_InputCall& c) { CancelMaterialTableDrag(c.context); }
 
 }  // namespace view_input_ops

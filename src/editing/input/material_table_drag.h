@@ -15,7 +15,7 @@ bool StartMaterialTableDrag(const Cpp_Selection& item, int x, int y);
 // The table of a material-table item, null for any other item.
 Cpp_MaterialTableLayout* MaterialTableOf(const Cpp_Selection& item);
 // The drag under way ends without moving the table (its outline erased).
-void CancelMaterialTableDrag();
+void CancelMaterialTableDrag(const ToolContext& context);
 // The outline is drawn again after a repaint of the view during the drag.
 void RegisterMaterialTableDragDrawing();
 

@@ -3,6 +3,7 @@
 #include "core/cursor_mode.h"
 #include "core/summary_window.h"
 #include "editing/base/cursor_modes.h"
+#include "editing/input/tool.h"
 #include "editing/input/view_selection.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_information.h"
@@ -53,12 +54,12 @@ void RefreshSelectedItem(const Cpp_Selection& item) {
 
 void NoteSelectionDragStarted() { g_itemDragging = GetCursorMode() != CursorModeNone; }
 
-void EndSelectionDrag(int modeBefore, bool dropped, bool selectMode) {
+void EndSelectionDrag(const ToolContext& context, int modeBefore, bool dropped, bool selectMode) {
     if (!g_itemDragging || modeBefore == CursorModeNone || GetCursorMode() != CursorModeNone)
         return;
     g_itemDragging = false;
     if (!dropped) return;
-    Cpp_SelectionList& list = GetCurrentSelection();
+    const Cpp_SelectionList& list = context.Selection();
     const Cpp_Selection* first = list.GetNth(1);
     if (!first || !list.IsLive(first) || !first->TargetExists()) return;
     if (RefreshedAfterDrop(first->GetType()))

@@ -3,9 +3,11 @@
 // it: a drop of its drag, a move onto a line, a snap, typed values.
 //
 //     if (item.MoveToLine(first)) ...;   // calls RefreshSelectedItem(item) itself
-//     const int before = GetCursorMode(); RunTheDrop(); EndSelectionDrag(before, true, select);
+//     const int before = GetCursorMode(); RunTheDrop();
+//     EndSelectionDrag(context, before, true, select);
 
 class Cpp_Selection;
+class ToolContext;
 
 // The summary window's tree emptied when the window is visible, the information window and the
 // dialog bars loaded again from the item.
@@ -17,4 +19,4 @@ void NoteSelectionDragStarted();
 // when that input ended a drag of the selection, a drop (`dropped`) refreshes the first selected
 // item for the kinds whose drop changes the item, draws it highlighted again and, in the select
 // mode, shows its prompt with its new values; Escape does none of this.
-void EndSelectionDrag(int modeBefore, bool dropped, bool selectMode);
+void EndSelectionDrag(const ToolContext& context, int modeBefore, bool dropped, bool selectMode);

@@ -144,7 +144,7 @@ bool DropHeldDrag(ViewInputHost& view, const s_ViewInput& in, int mode) {
     if (moved && row->cells[InputMove].kind == e_InputCell::Run)
         RunCell(call, row->cells[InputMove]);
     RunCell(call, row->cells[InputLeft]);
-    EndSelectionDrag(mode, true, view.EditMode() == EditModeSelect);
+    EndSelectionDrag(context, mode, true, view.EditMode() == EditModeSelect);
     if (redraw) view.InvalidateView();
     return call.modified;
 }
@@ -187,8 +187,10 @@ void FinishBand(s_InputCall& call) {
     FinishPickBand(call.context, true);
     g_press.consumed = true;
 }
-void BandMove(s_InputCall& call) { RedrawPickBand(call.in.device.x, call.in.device.y); }
-void EndBand(s_InputCall&) { EndPickBand(); }
+void BandMove(s_InputCall& call) {
+    RedrawPickBand(call.context, call.in.device.x, call.in.device.y);
+}
+void EndBand(s_InputCall& call) { EndPickBand(call.context); }
 // Enter gives the one selected item the values of its tool bar; with more or none, nothing.
 void SelectModeEnter(s_InputCall& call) {
     if (call.context.Selection().HasOneItem()) {
@@ -324,7 +326,7 @@ bool ViewLButtonDown(ViewInputHost& view, const s_ViewInput& in, bool& redraw) {
     // A box the click opened took the button's release: the view will not see it, and the
     // next mouse move must not drag the selection from this press.
     if (MessageBoxesShown() != boxes) g_press.armed = false;
-    EndSelectionDrag(mode, true, view.EditMode() == EditModeSelect);
+    EndSelectionDrag(context, mode, true, view.EditMode() == EditModeSelect);
     return call.modified;
 }
 
@@ -344,7 +346,7 @@ bool ViewLButtonUp(ViewInputHost& view, const s_ViewInput& in) {
     Tool* tool =
         mode == CursorModeNone ? ToolForEditMode(view.EditMode()) : ToolForCursorMode(mode);
     if (tool) tool->ButtonUp(context, mode, in);
-    EndSelectionDrag(mode, true, view.EditMode() == EditModeSelect);
+    EndSelectionDrag(context, mode, true, view.EditMode() == EditModeSelect);
     return false;
 }
 
@@ -385,11 +387,11 @@ void ViewMouseMove(ViewInputHost& view, const s_ViewInput& in) {
 
 bool MouseWheelEdit(ViewInputHost& view, int delta, bool shift, bool control) {
     const int mode = GetCursorMode();
+    ToolContext context(&view);
     if (mode == CursorModePickBand) {
-        ChangePickBandWidth(delta > 0);
+        ChangePickBandWidth(context, delta > 0);
         return true;
     }
-    ToolContext context(&view);
     // The step under way first, then the item selected, then the tool at rest.
     if (Tool* owner = ToolForCursorMode(mode))
         if (std::optional<bool> taken = owner->Wheel(context, mode, delta, shift, control))
@@ -460,7 +462,7 @@ bool EnterKey(ViewInputHost& view, bool& redraw) {
         call.what = row->step;
         RunCell(call, row->cells[InputEnter]);
     }
-    EndSelectionDrag(mode, true, view.EditMode() == EditModeSelect);
+    EndSelectionDrag(context, mode, true, view.EditMode() == EditModeSelect);
     return call.handled;
 }
 
@@ -476,7 +478,7 @@ bool EscapeKey(ViewInputHost& view, bool shift, bool& redraw) {
     RunCell(call, row->cells[InputEscape]);
     // The tool tip of the step does not outlive it.
     if (mode != CursorModeNone) view.SetToolTip("");
-    EndSelectionDrag(mode, false, view.EditMode() == EditModeSelect);
+    EndSelectionDrag(context, mode, false, view.EditMode() == EditModeSelect);
     // A step of an item ended: the bar of the last selected item, or none.
     const bool navigation = mode >= CursorModeZoomWindow && mode <= CursorModeZoomOut;
     if (mode != CursorModeNone && !navigation && view.EditMode() == EditModeSelect &&

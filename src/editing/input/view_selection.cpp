@@ -71,8 +71,7 @@ std::vector<platform::DevicePoint> Outline(int x, int y) {
 }
 
 // Draws (or, a second time, erases) the outline on the view.
-void OutlineOnView(int x, int y) {
-    ViewInputHost* view = GetViewWindow();
+void OutlineOnView(ViewInputHost* view, int x, int y) {
     if (!view) return;
     const std::vector<platform::DevicePoint> points = Outline(x, y);
     // An outline of one point is never drawn.
@@ -323,22 +322,21 @@ bool ViewCommandOnSelection(int n, const ToolContext& context) {
 // The drag selection.
 
 bool StartPickBand(bool band, const ToolContext& context, s_PixelPoint press, s_PixelPoint cursor) {
-    (void)context;
     g_band.band = band;
     g_band.press = press;
     g_band.cursor = cursor;
     for (platform::DevicePoint& c : g_band.corners) c = {press.x, press.y};
-    if (!band) OutlineOnView(cursor.x, cursor.y);
+    if (!band) OutlineOnView(context.View(), cursor.x, cursor.y);
     SetCursorMode(CursorModePickBand);
     SetStatusTextFromId(true, band ? 550 : 551);
     return true;
 }
 
-void RedrawPickBand(int x, int y) {
-    OutlineOnView(g_band.cursor.x, g_band.cursor.y);
+void RedrawPickBand(const ToolContext& context, int x, int y) {
+    OutlineOnView(context.View(), g_band.cursor.x, g_band.cursor.y);
     if (g_band.band) BandCorners(x, y);
     g_band.cursor = {x, y};
-    OutlineOnView(x, y);
+    OutlineOnView(context.View(), x, y);
 }
 
 void DrawPickBand(platform::DeviceContext& dc, int x, int y) {
@@ -362,18 +360,18 @@ void RegisterPickBandDrawing() {
     RegisterAfterDataDrawing(e_AfterDataStep::NavigationFigures, &DrawPickBandStep);
 }
 
-bool ChangePickBandWidth(bool wider) {
+bool ChangePickBandWidth(const ToolContext& context, bool wider) {
     if (!g_band.band) return false;
     if (wider)
         g_band.halfWidth += 3;
     else if (g_band.halfWidth > 4)
         g_band.halfWidth -= 3;
-    RedrawPickBand(g_band.cursor.x, g_band.cursor.y);
+    RedrawPickBand(context, g_band.cursor.x, g_band.cursor.y);
     return true;
 }
 
 bool FinishPickBand(const ToolContext& context, bool toCurrentSelection) {
-    OutlineOnView(g_band.cursor.x, g_band.cursor.y);
+    OutlineOnView(context.View(), g_band.cursor.x, g_band.cursor.y);
     Cpp_Kliven4DataSet* dataSet = context.DataSet();
     Cpp_SelectionList& target = toCurrentSelection ? context.Selection() : GetPickList();
     const bool result =
@@ -390,8 +388,8 @@ bool FinishPickBand(const ToolContext& context, bool toCurrentSelection) {
     return result;
 }
 
-void EndPickBand() {
-    OutlineOnView(g_band.cursor.x, g_band.cursor.y);
+void EndPickBand(const ToolContext& context) {
+    OutlineOnView(context.View(), g_band.cursor.x, g_band.cursor.y);
     SetCursorMode(CursorModeNone);
     ShowSelectionPrompt();
 }

@@ -60,18 +60,18 @@ bool ViewCommandOnSelection(int n, const ToolContext& context);
 
 // The drag selection (cursor mode 44).
 bool StartPickBand(bool band, const ToolContext& context, s_PixelPoint press, s_PixelPoint cursor);
-void RedrawPickBand(int x, int y);
+void RedrawPickBand(const ToolContext& context, int x, int y);
 // The outline once, on dc, for the cursor at (x, y) (band: its stored corners).
 void DrawPickBand(platform::DeviceContext& dc, int x, int y);
 // After a full paint during the drag (RegisterPickBandDrawing makes the painting call it).
 void RepaintPickBand(platform::DeviceContext& dc);
 void RegisterPickBandDrawing();
 // Band only: wider adds 3 pixels to the half-width, narrower takes 3 away while it is above 4.
-bool ChangePickBandWidth(bool wider);
+bool ChangePickBandWidth(const ToolContext& context, bool wider);
 // Ends the drag and selects what lies inside into the current selection (true) or the pick list.
 bool FinishPickBand(const ToolContext& context, bool toCurrentSelection);
 // Abandons the drag: the outline goes, the selection stays.
-void EndPickBand();
+void EndPickBand(const ToolContext& context);
 int PickBandHalfWidth();
 bool PickBandIsBand();
 

@@ -264,7 +264,8 @@ void Cpp_CircleTool::CircleToolMouseMove(double x, double y) {
         bar.SetRadiusValues(y, 0.0);
 }
 
-bool Cpp_CircleTool::CircleToolClick(Cpp_AnalysisComputationData& analysis, int px, int py,
+bool Cpp_CircleTool::CircleToolClick(const ToolContext& context,
+                                     Cpp_AnalysisComputationData& analysis, int px, int py,
                                      double x, double y) {
     int mode = 0, kind = 0;
     bool irregular = false;
@@ -282,7 +283,7 @@ bool Cpp_CircleTool::CircleToolClick(Cpp_AnalysisComputationData& analysis, int 
     case 2:
         if (irregular) {
             FinishCircleTool(analysis, x, y, false);
-            if (ViewInputHost* view = GetViewWindow()) view->InvalidateView();
+            if (ViewInputHost* view = context.View()) view->InvalidateView();
             return true;
         }
         SetStatusTextFromId(true, 1402);
@@ -383,11 +384,11 @@ bool Cpp_CircleTool::FinishCircleTool(Cpp_AnalysisComputationData& analysis, dou
     return true;
 }
 
-void Cpp_CircleTool::CancelCircleToolRadius() {
+void Cpp_CircleTool::CancelCircleToolRadius(const ToolContext& context) {
     CircleBand();
     RadiusStep().active = false;
     SetCursorMode(CursorModeNone);
-    if (Cpp_Kliven4DataSet* set = Cpp_Kliven4Data::CurrentDataSetOrNull())
+    if (Cpp_Kliven4DataSet* set = context.DataSet())
         ShowToolPrompt(*set->AnalysisComputationData());
     ClearPromptBar();
 }
@@ -470,18 +471,18 @@ int PixelRadiusAt(const Cpp_AnalysisComputationData& analysis, s_PixelPoint pixe
 
 // The drags start from a selected item: the prompt of the mode they were started in (the
 // select mode) comes back.
-void EndDrag() {
+void EndDrag(const ToolContext& context) {
     RadiusStep() = CircleTool::s_RadiusStep{};
     SetCursorMode(CursorModeNone);
     ClearPromptBar();
-    ViewInputHost* view = GetViewWindow();
-    Cpp_Kliven4DataSet* set = Cpp_Kliven4Data::CurrentDataSetOrNull();
+    const ViewInputHost* view = context.View();
+    Cpp_Kliven4DataSet* set = context.DataSet();
     if (!view || !set) return;
     const Cpp_AnalysisComputationData& analysis = *set->AnalysisComputationData();
-    s_ToolPromptContext context;
-    context.mode = analysis.GetMode();
-    context.alternative = analysis.GetFixedSearchGrid().IsLine();
-    SetToolPrompt(true, view->EditMode(), context);
+    s_ToolPromptContext prompt;
+    prompt.mode = analysis.GetMode();
+    prompt.alternative = analysis.GetFixedSearchGrid().IsLine();
+    SetToolPrompt(true, view->EditMode(), prompt);
 }
 }  // namespace
 
@@ -507,20 +508,21 @@ void Cpp_CircleTool::CenterToolMouseMove(const Cpp_AnalysisComputationData& anal
     CircleBand();
 }
 
-bool Cpp_CircleTool::CenterToolClick(Cpp_AnalysisComputationData& analysis, double x, double y) {
+bool Cpp_CircleTool::CenterToolClick(const ToolContext& context,
+                                     Cpp_AnalysisComputationData& analysis, double x, double y) {
     if (!RadiusStep().active || !RadiusStep().centreDrag) return false;
     CircleBand();
     if (analysis.GetMode() == Cpp_AnalysisComputationData::kIndividual)
         analysis.SetCircleCenter(x, y);
     else if (analysis.GetMode() == Cpp_AnalysisComputationData::kSearchType1)
         analysis.SetStartCenter(x, y);
-    EndDrag();
+    EndDrag(context);
     return true;
 }
 
-void Cpp_CircleTool::CancelCenterTool() {
+void Cpp_CircleTool::CancelCenterTool(const ToolContext& context) {
     CircleBand();
-    EndDrag();
+    EndDrag(context);
 }
 
 bool Cpp_CircleTool::StartRadiusRuleDrag(const Cpp_AnalysisComputationData& analysis, int px,
@@ -560,7 +562,8 @@ std::string Cpp_CircleTool::RadiusRuleDragMouseMove(int px, int py, double x, do
     }
 }
 
-bool Cpp_CircleTool::RadiusRuleDragClick(Cpp_AnalysisComputationData& analysis, double x,
+bool Cpp_CircleTool::RadiusRuleDragClick(const ToolContext& context,
+                                         Cpp_AnalysisComputationData& analysis, double x,
                                          double y) {
     if (!RadiusStep().active || RadiusStep().centreDrag) return false;
     CircleBand();
@@ -578,13 +581,13 @@ bool Cpp_CircleTool::RadiusRuleDragClick(Cpp_AnalysisComputationData& analysis, 
         break;
     default: CircleBand(); return false;
     }
-    EndDrag();
+    EndDrag(context);
     return true;
 }
 
-void Cpp_CircleTool::CancelRadiusRuleDrag() {
+void Cpp_CircleTool::CancelRadiusRuleDrag(const ToolContext& context) {
     CircleBand();
-    EndDrag();
+    EndDrag(context);
 }
 
 void Cpp_CircleTool::ShowToolPrompt(const Cpp_AnalysisComputationData& analysis) {

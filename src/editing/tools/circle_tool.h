@@ -8,8 +8,8 @@
 //
 //     Cpp_CircleTool::StartCircleTool(analysis);        // the button: options on first use
 //     Cpp_CircleTool::FillCircleToolBar(analysis);      // the bar shows the circle data
-//     Cpp_CircleTool::CircleToolClick(analysis, px, py, x, y);      // centre: cursor mode 37
-//     Cpp_CircleTool::FinishCircleTool(analysis, x2, y2, false);    // radius rule: mode 0
+//     Cpp_CircleTool::CircleToolClick(context, analysis, px, py, x, y);      // centre: cursor mode
+//     37 Cpp_CircleTool::FinishCircleTool(analysis, x2, y2, false);    // radius rule: mode 0
 //     UpdateCircleEndPoints(dataSet);                   // then the circle's end points
 //
 // Everything is drawn on the registered view (editing/input/view_navigation.h); after a full paint
@@ -60,15 +60,15 @@ public:
     // in the bar.
     static void CircleToolMouseMove(double x, double y);
     // The centre. False in the fixed-grid mode (the corners start with Enter or a drag).
-    static bool CircleToolClick(Cpp_AnalysisComputationData& analysis, int px, int py, double x,
-                                double y);
+    static bool CircleToolClick(const ToolContext& context, Cpp_AnalysisComputationData& analysis,
+                                int px, int py, double x, double y);
     // The radius step: the band follows; with Shift the bar's values too. The tool tip text is
     // returned (empty when there is none).
     static std::string CircleToolRadiusMouseMove(int px, int py, double x, double y, bool shift);
     // Stores the circle (the point clicked or, fromBar, the bar's values); cursor mode 0.
     static bool FinishCircleTool(Cpp_AnalysisComputationData& analysis, double x, double y,
                                  bool fromBar);
-    static void CancelCircleToolRadius();
+    static void CancelCircleToolRadius(const ToolContext& context);
     // Enter with no step under way: the bar's centre and radius rule are stored (true), or in
     // the fixed-grid mode the corner entry starts at the bar's point (false).
     static bool CircleToolEnter(Cpp_AnalysisComputationData& analysis);
@@ -90,14 +90,16 @@ public:
     // radius rule gives follows the cursor; a click sets the centre (modes 1 and 3).
     static bool StartCenterChange(const Cpp_AnalysisComputationData& analysis, int px, int py);
     static void CenterToolMouseMove(const Cpp_AnalysisComputationData& analysis, int px, int py);
-    static bool CenterToolClick(Cpp_AnalysisComputationData& analysis, double x, double y);
-    static void CancelCenterTool();
+    static bool CenterToolClick(const ToolContext& context, Cpp_AnalysisComputationData& analysis,
+                                double x, double y);
+    static void CancelCenterTool(const ToolContext& context);
     // Dragging the radius rule (cursor modes 104 radius tip, 105 horizontal tangent, 106 fixed
     // point); the tool tip text is returned by the move.
     static bool StartRadiusRuleDrag(const Cpp_AnalysisComputationData& analysis, int px, int py);
     static std::string RadiusRuleDragMouseMove(int px, int py, double x, double y);
-    static bool RadiusRuleDragClick(Cpp_AnalysisComputationData& analysis, double x, double y);
-    static void CancelRadiusRuleDrag();
+    static bool RadiusRuleDragClick(const ToolContext& context,
+                                    Cpp_AnalysisComputationData& analysis, double x, double y);
+    static void CancelRadiusRuleDrag(const ToolContext& context);
 
     // The tool's prompt on the status line, by the circle mode.
     static void ShowToolPrompt(const Cpp_AnalysisComputationData& analysis);

@@ -416,8 +416,8 @@ s_ToolInputs ConstructionTool::Inputs(int) const {
 
 std::span<const s_CursorModeRow> ConstructionTool::Steps() const { return kConstructionToolSteps; }
 
-void ConstructionTool::Reset(ToolContext&) {
-    Cpp_LineEntry::Drop();
+void ConstructionTool::Reset(ToolContext& context) {
+    Cpp_LineEntry::Drop(context.Bars());
     Cpp_ConstructionCircleList::CancelEntry();
 }
 

@@ -893,7 +893,6 @@ bool DistributedLoadTool::Action(ToolContext&) { return Cpp_DistributedLoadData:
 
 void DistributedLoadTool::Chosen(ToolContext& context, int editMode) {
     // The slope made when there is none and the loads' display scale made sure.
-    if (Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSet())
-        dataSet->StartDistributedLoadEntry(context.Stage());
+    context.DataSetMade().StartDistributedLoadEntry(context.Stage());
     ShowToolPrompt(context, editMode);
 }

@@ -344,7 +344,7 @@ void Cpp_InterpolationTool::ResetToolState() { ToolState() = InterpolationTool::
 bool Cpp_InterpolationTool::IsActive() { return ToolState().active; }
 int Cpp_InterpolationTool::Kind() { return ToolState().kind; }
 
-Cpp_InterpolationDataSet* Cpp_InterpolationTool::CurrentDataSet() {
+Cpp_InterpolationDataSet* Cpp_InterpolationTool::ReceivingDataSet() {
     if (!ToolState().active) return nullptr;
     return FindDataSet(*Data(), ToolState().kind, ToolState().material);
 }
@@ -410,12 +410,12 @@ MenuList Cpp_InterpolationTool::PopupMenu() {
     return {{ID_INTERPOLATION_REDRAW, "ReDraw"},
             {ID_SHOW_COORDINATES, "Show Coordinates", false},
             {ID_SHOW_POINT_VALUES, "Show Point Values", true, ShowPointValues()},
-            HeadsMenuEntry(ID_INTERPOLATION_EDIT_HEADS, CurrentDataSet())};
+            HeadsMenuEntry(ID_INTERPOLATION_EDIT_HEADS, ReceivingDataSet())};
 }
 
 bool Cpp_InterpolationTool::ShowToolOptionsDialog() {
     if (!ToolState().active) return false;
-    Cpp_InterpolationDataSet* set = CurrentDataSet();
+    Cpp_InterpolationDataSet* set = ReceivingDataSet();
     Cpp_InterpolationData& data = *Data();
     s_DisplayFlagsType& flags = Cpp_Kliven4Data::CurrentDataSet()->DisplayFlags();
     const int kind = ToolState().kind;
@@ -463,7 +463,7 @@ double Cpp_InterpolationTool::WheelStep(int kind, bool head) { return StepOf(kin
 bool Cpp_InterpolationTool::WheelChangeToolValue(int delta) {
     double value = 0.0;
     if (!Bar().GetValue(value)) return false;
-    const Cpp_InterpolationDataSet* set = CurrentDataSet();
+    const Cpp_InterpolationDataSet* set = ReceivingDataSet();
     const double step =
         StepOf(ToolState().kind, set && ToolState().kind == 1 && set->GetOptionFlag());
     Bar().SetValue(delta < 0 ? value - step : value + step);
@@ -557,7 +557,7 @@ bool Cpp_InterpolationTool::MovePoint(Cpp_InterpolationDataSet& set, Cpp_VERTEX*
 
 bool Cpp_InterpolationTool::GetToolToolTipText(double x, double y, bool shift, bool control,
                                                std::string& text) {
-    Cpp_InterpolationDataSet* set = CurrentDataSet();
+    Cpp_InterpolationDataSet* set = ReceivingDataSet();
     if (!set) return false;
     if (shift) Bar().SetPoint(x, y);
     const bool head = set->Kind() == 1 && set->GetOptionFlag();

@@ -24,7 +24,8 @@ public:
     static void ResetToolState();
     static bool IsActive();
     static int Kind();
-    static Cpp_InterpolationDataSet* CurrentDataSet();
+    // The data set the tool enters points into (its kind and material), null when none.
+    static Cpp_InterpolationDataSet* ReceivingDataSet();
 
     // A click (the point is then written to the bar) or Enter (the bar's point): the bar's
     // number, point, value and material. A point at the very place of one of the receiving

@@ -275,12 +275,12 @@ bool Cpp_NoncircularTool::FinishNoncircularEntry(Cpp_AnalysisComputationData& an
     return true;
 }
 
-void Cpp_NoncircularTool::CancelNoncircularEntry() {
+void Cpp_NoncircularTool::CancelNoncircularEntry(const ToolContext& context) {
     if (!Entry().active) return;
     EndEntry();
     Entry().points.clear();
     SetToolPrompt(true, EditModeNoncircular, {});
-    if (ViewInputHost* view = GetViewWindow()) view->InvalidateView();
+    if (ViewInputHost* view = context.View()) view->InvalidateView();
 }
 
 void Cpp_NoncircularTool::UndoLastEnteredPoint() {
@@ -493,10 +493,10 @@ void SurfaceChanged(s_InputCall& c, bool done) {
     c.view.DataChanged(9);
 }
 void CursorToBar(s_InputCall& c) {
-    if (c.in.shift) Bar().SetPoint(c.rounded.x, c.rounded.y);
+    if (c.in.shift) c.context.Bars().noncircular.SetPoint(c.rounded.x, c.rounded.y);
 }
-void BarOfLastSelected() {
-    Cpp_SelectionList& list = GetCurrentSelection();
+void BarOfLastSelected(const s_InputCall& c) {
+    Cpp_SelectionList& list = c.context.Selection();
     if (Cpp_Selection* last = list.GetNth(list.Count())) last->UpdateToolBars();
 }
 void InsertInput(s_InputCall& c, bool typed) {
@@ -512,7 +512,7 @@ void InsertInput(s_InputCall& c, bool typed) {
 
 void NoncircularAddAtEndClick(s_InputCall& c) {
     const bool done = Cpp_NoncircularTool::AddPointAtEnd(c.snapped.x, c.snapped.y, false);
-    if (done) BarOfLastSelected();
+    if (done) BarOfLastSelected(c);
     SurfaceChanged(c, done);
 }
 void NoncircularAddAtEndEnter(s_InputCall& c) {
@@ -523,20 +523,20 @@ void NoncircularAddAtEndMove(s_InputCall& c) {
     view_input_ops::AddAtEndMove(c);
 }
 // After a drop the bar shows the dragged point where it is now.
-void BarOfFirstSelected() {
-    if (Cpp_Selection* first = GetCurrentSelection().GetNth(1)) first->UpdateToolBars();
+void BarOfFirstSelected(const s_InputCall& c) {
+    if (Cpp_Selection* first = c.context.Selection().GetNth(1)) first->UpdateToolBars();
 }
 void NoncircularDrop(s_InputCall& c) {
     const bool done = Cpp_NoncircularTool::DropDraggedPoint(false);
     if (done) {
         c.view.SetToolTip({});
-        BarOfFirstSelected();
+        BarOfFirstSelected(c);
     }
     SurfaceChanged(c, done);
 }
 void NoncircularDropFromBar(s_InputCall& c) {
     const bool done = Cpp_NoncircularTool::DropDraggedPoint(true);
-    if (done) BarOfFirstSelected();
+    if (done) BarOfFirstSelected(c);
     SurfaceChanged(c, done);
 }
 void NoncircularDragMove(s_InputCall& c) {
@@ -626,7 +626,7 @@ bool NoncircularTool::Exit(ToolContext& context, int) {
     // A surface being entered is dropped; the bar's mode stays with the data.
     if (Cpp_Kliven4DataSet* dataSet = context.DataSet())
         if (Cpp_AnalysisComputationData* analysis = dataSet->AnalysisComputationData()) {
-            Cpp_NoncircularTool::CancelNoncircularEntry();
+            Cpp_NoncircularTool::CancelNoncircularEntry(context);
             Cpp_NoncircularTool::SetNoncircularToolEditMode(*analysis);
         }
     return true;

@@ -52,7 +52,7 @@ public:
     // True when the points were stored.
     static bool FinishNoncircularEntry(Cpp_AnalysisComputationData& analysis,
                                        const Cpp_SlopeGeometry& slope);
-    static void CancelNoncircularEntry();
+    static void CancelNoncircularEntry(const ToolContext& context);
 
     // Removes the last entered point and its segment (the Delete key); with one point left
     // the entry ends.

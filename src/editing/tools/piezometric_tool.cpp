@@ -249,7 +249,7 @@ s_ToolInputs PiezometricTool::Inputs(int) const {
 
 std::span<const s_CursorModeRow> PiezometricTool::Steps() const { return kPiezometricToolSteps; }
 
-void PiezometricTool::Reset(ToolContext&) { Cpp_LineEntry::Drop(); }
+void PiezometricTool::Reset(ToolContext& context) { Cpp_LineEntry::Drop(context.Bars()); }
 
 std::optional<bool> PiezometricTool::Delete(ToolContext& context, int cursorMode) {
     (void)context;

@@ -258,7 +258,7 @@ s_ToolInputs ProfileTool::Inputs(int) const {
 
 std::span<const s_CursorModeRow> ProfileTool::Steps() const { return kProfileToolSteps; }
 
-void ProfileTool::Reset(ToolContext&) { Cpp_LineEntry::Drop(); }
+void ProfileTool::Reset(ToolContext& context) { Cpp_LineEntry::Drop(context.Bars()); }
 
 std::optional<bool> ProfileTool::Delete(ToolContext& context, int cursorMode) {
     (void)context;

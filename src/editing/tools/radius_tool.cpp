@@ -90,16 +90,16 @@ void RubberBand() {
     if (Band().definition) OnRadiusView(RubberBandOn);
 }
 
-void EndRubberBand() {
+void EndRubberBand(const ToolContext& context) {
     Band().definition = nullptr;
     SetCursorMode(CursorModeNone);
     ClearPromptBar();
     ClearToolTip();
     // The prompt of the mode the change was started in (the select mode).
-    s_ToolPromptContext context;
-    if (Cpp_Kliven4DataSet* set = Cpp_Kliven4Data::CurrentDataSetOrNull())
-        context.mode = set->AnalysisComputationData()->GetMode();
-    if (ViewInputHost* view = GetViewWindow()) SetToolPrompt(true, view->EditMode(), context);
+    s_ToolPromptContext prompt;
+    if (Cpp_Kliven4DataSet* set = context.DataSet())
+        prompt.mode = set->AnalysisComputationData()->GetMode();
+    if (const ViewInputHost* view = context.View()) SetToolPrompt(true, view->EditMode(), prompt);
 }
 
 void DrawRadiusFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
@@ -114,9 +114,10 @@ const bool g_radiusToolResetAdded = (AddProgramStateReset(&Cpp_RubberBandCircle:
 // ---------------------------------------------------------------------------------------------
 // Radius tool
 
-bool Cpp_RadiusTool::RadiusToolClick(Cpp_AnalysisComputationData& analysis, int px, int py,
+bool Cpp_RadiusTool::RadiusToolClick(const ToolContext& context,
+                                     Cpp_AnalysisComputationData& analysis, int px, int py,
                                      double x, double y, bool fromBar) {
-    CmDialogBarRadiusTool& bar = Bar();
+    CmDialogBarRadiusTool& bar = context.Bars().radius;
     s_tagTypePointXY typed;
     if (!bar.GetRadiusPoint(typed)) return true;
     bool irregular = false;
@@ -158,7 +159,7 @@ bool Cpp_RadiusTool::RadiusToolClick(Cpp_AnalysisComputationData& analysis, int 
         }
         default: analysis.SetRadiusOption(-1); break;
         }
-        if (ViewInputHost* view = GetViewWindow()) view->InvalidateView();
+        if (ViewInputHost* view = context.View()) view->InvalidateView();
     } else if (mode == Cpp_AnalysisComputationData::kSearchType2) {
         Cpp_RadiusDefinitionList& list = analysis.GetRadiusDefinitionList();
         Cpp_RadiusDefinition* added = nullptr;
@@ -336,7 +337,7 @@ std::string Cpp_RubberBandCircle::TooltipText(double x, double y) {
     }
 }
 
-bool Cpp_RubberBandCircle::Click(double x, double y, bool fromToolBar) {
+bool Cpp_RubberBandCircle::Click(const ToolContext& context, double x, double y, bool fromToolBar) {
     if (!Band().definition) return false;
     Cpp_RadiusDefinition& d = *Band().definition;
     RubberBand();
@@ -345,7 +346,7 @@ bool Cpp_RubberBandCircle::Click(double x, double y, bool fromToolBar) {
     if (option > 2 || (option == 2 && tangent == Cpp_TangentLine::kUndefined)) return false;
     if (fromToolBar) {
         Cpp_RadiusDefinition copy = d;
-        if (!Bar().ApplyToRadiusDefinition(copy)) return false;
+        if (!context.Bars().radius.ApplyToRadiusDefinition(copy)) return false;
         if (option == 0) d.SetGivenRadius(copy.GetGivenRadius());
         if (option == 1) d.SetFixedPoint(copy.GetFixedPoint().x, copy.GetFixedPoint().y);
         if (option == 2 && tangent == Cpp_TangentLine::kHorizontal)
@@ -356,13 +357,13 @@ bool Cpp_RubberBandCircle::Click(double x, double y, bool fromToolBar) {
         if (option == 2 && tangent == Cpp_TangentLine::kHorizontal)
             d.GetTangentLine()->SetElevation(y);
     }
-    EndRubberBand();
+    EndRubberBand(context);
     return true;
 }
 
-void Cpp_RubberBandCircle::Cancel() {
+void Cpp_RubberBandCircle::Cancel(const ToolContext& context) {
     RubberBand();
-    EndRubberBand();
+    EndRubberBand(context);
 }
 
 bool Cpp_RubberBandCircle::Repaint(platform::DeviceContext& dc) {
@@ -441,7 +442,7 @@ s_ToolInputs RadiusTool::Inputs(int) const {
 std::span<const s_CursorModeRow> RadiusTool::Steps() const { return kRadiusToolSteps; }
 
 void RadiusTool::Reset(ToolContext& context) {
-    Cpp_LineEntry::Drop();
+    Cpp_LineEntry::Drop(context.Bars());
     // A radius definition being changed with the rubber-band circle is left as it is.
     const bool underWay = rubberBand.definition != nullptr;
     rubberBand = s_RubberBand{};

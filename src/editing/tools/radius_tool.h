@@ -8,13 +8,13 @@
 // tangent line is entered point by point (cursor mode 41) and stored only when it has two points
 // or more: nothing, not even the radius option, changes before that.
 //
-//     Cpp_RadiusTool::RadiusToolClick(analysis, px, py, x, y, false);     // mode 4: appended
+//     Cpp_RadiusTool::RadiusToolClick(context, analysis, px, py, x, y, false);  // mode 4
 //
 // The rubber-band circle changes one radius definition about a centre with a grey XOR circle
 // that follows the cursor; a click sets it.
 //
 //     Cpp_RubberBandCircle::StartChange(&definition, cx, cy, px, py);    // cursor mode 107
-//     Cpp_RubberBandCircle::Click(x, y, false);                           // mode 0
+//     Cpp_RubberBandCircle::Click(context, x, y, false);  // mode 0
 
 #include "core/point_xy.h"
 #include "editing/input/tool.h"
@@ -28,8 +28,8 @@ class Cpp_RadiusDefinition;
 class Cpp_RadiusTool {
 public:
     // A click (the point) or Enter (fromBar: the bar's values). Always true.
-    static bool RadiusToolClick(Cpp_AnalysisComputationData& analysis, int px, int py, double x,
-                                double y, bool fromBar);
+    static bool RadiusToolClick(const ToolContext& context, Cpp_AnalysisComputationData& analysis,
+                                int px, int py, double x, double y, bool fromBar);
     // The first point of an irregular tangent line: cursor mode 41.
     static bool RadiusToolStartTangentLine(int px, int py, double x, double y);
     // A further point; the last point again finishes the line. Returns whether the line was
@@ -63,8 +63,8 @@ public:
     static void MouseMove(int rawPx, int rawPy, int px, int py, double x, double y);
     // Sets the definition from the cursor point or (fromToolBar) the radius bar and ends the
     // tool; false (the tool goes on) when the bar does not read or the option takes no value.
-    static bool Click(double x, double y, bool fromToolBar);
-    static void Cancel();
+    static bool Click(const ToolContext& context, double x, double y, bool fromToolBar);
+    static void Cancel(const ToolContext& context);
     static bool Repaint(platform::DeviceContext& dc);
     static std::string TooltipText(double x, double y);
     static bool IsActive();

@@ -5,6 +5,7 @@
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/base/cursor_modes.h"
 #include "editing/base/edit_modes.h"
+#include "editing/input/tool.h"
 #include "editing/input/tool_table.h"
 #include "editing/input/view_navigation.h"
 #include "editing/tools/circle_tool.h"
@@ -105,8 +106,8 @@ void EndTool() {
     ClearPromptBar();
 }
 
-void RestoreToolPrompt() {
-    if (Cpp_Kliven4DataSet* set = Cpp_Kliven4Data::CurrentDataSetOrNull())
+void RestoreToolPrompt(const ToolContext& context) {
+    if (Cpp_Kliven4DataSet* set = context.DataSet())
         Cpp_CircleTool::ShowToolPrompt(*set->AnalysisComputationData());
 }
 
@@ -216,10 +217,10 @@ bool Cpp_FixedSearchGridTool::FinishRectangleEntry(Cpp_FixedSearchGrid& grid, do
     return true;
 }
 
-void Cpp_FixedSearchGridTool::EscapeEntry() {
+void Cpp_FixedSearchGridTool::EscapeEntry(const ToolContext& context) {
     GridBand();
     EndTool();
-    RestoreToolPrompt();
+    RestoreToolPrompt(context);
 }
 
 bool Cpp_FixedSearchGridTool::MovePointTool(const Cpp_FixedSearchGrid& grid, int px, int py,
@@ -259,10 +260,10 @@ bool Cpp_FixedSearchGridTool::DragEnd(Cpp_FixedSearchGrid& grid, bool fromToolBa
     return true;
 }
 
-void Cpp_FixedSearchGridTool::CancelTool() {
+void Cpp_FixedSearchGridTool::CancelTool(const ToolContext& context) {
     GridBand();
     EndTool();
-    RestoreToolPrompt();
+    RestoreToolPrompt(context);
 }
 
 bool Cpp_FixedSearchGridTool::IsEntering() {

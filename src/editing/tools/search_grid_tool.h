@@ -17,6 +17,7 @@
 #include "platform/device_context.h"
 
 class Cpp_FixedSearchGrid;
+class ToolContext;
 
 // A corner or rectangle entry of a fixed search grid or a corner being moved (one at a time).
 struct s_SearchGridStep {
@@ -50,7 +51,7 @@ public:
     // rectangle entry was under way.
     static bool FinishRectangleEntry(Cpp_FixedSearchGrid& grid, double x, double y);
     // Escape: the grid is unchanged.
-    static void EscapeEntry();
+    static void EscapeEntry(const ToolContext& context);
 
     // Moving corner k (1..4; end point 1 or 2 of a line), grabbed at pixel (px, py).
     static bool MovePointTool(const Cpp_FixedSearchGrid& grid, int px, int py, int corner);
@@ -58,7 +59,7 @@ public:
     // Sets the corner at the last point, or (fromToolBar) at the circle bar's point (false,
     // nothing changed, when the bar holds none).
     static bool DragEnd(Cpp_FixedSearchGrid& grid, bool fromToolBar);
-    static void CancelTool();
+    static void CancelTool(const ToolContext& context);
 
     static bool IsEntering();
     static int EnteredCorners();

@@ -109,8 +109,8 @@ s_ToolInputs SelectTool::Inputs(int) const {
 
 std::span<const s_CursorModeRow> SelectTool::Steps() const { return kSelectToolSteps; }
 
-void SelectTool::Reset(ToolContext&) {
-    CancelMaterialTableDrag();
+void SelectTool::Reset(ToolContext& context) {
+    CancelMaterialTableDrag(context);
     // A point or editing tool of a line ends.
     if (Cpp_LineTool::IsActive()) {
         Cpp_LineTool::CancelTool();

@@ -18,34 +18,30 @@
 
 #include <vector>
 
-namespace {
-
-CmDialogBarSlopeTool& Bar() { return TheToolBars().slope; }
-
-}  // namespace
-
-bool Cpp_SlopeTool::StartLineEntry(int px, int py, double x, double y, bool fromBar) {
-    if (!ChooseEntryPoint(Bar(), px, py, x, y, fromBar)) return false;
+bool Cpp_SlopeTool::StartLineEntry(const ToolContext& context, int px, int py, double x, double y,
+                                   bool fromBar) {
+    if (!ChooseEntryPoint(context.Bars().slope, px, py, x, y, fromBar)) return false;
     Cpp_LineEntry::StartEnterPoints(px, py, x, y, GetSlopeDisplayAttributes(),
                                     CursorModeSlopeLineEntry);
     return true;
 }
 
-bool Cpp_SlopeTool::EnterPointFromTool(int px, int py, double x, double y, bool fromBar) {
-    if (!ChooseEntryPoint(Bar(), px, py, x, y, fromBar)) return false;
+bool Cpp_SlopeTool::EnterPointFromTool(const ToolContext& context, int px, int py, double x,
+                                       double y, bool fromBar) {
+    if (!ChooseEntryPoint(context.Bars().slope, px, py, x, y, fromBar)) return false;
     const bool added =
         fromBar ? Cpp_LineEntry::AddTypedPoint(x, y) : Cpp_LineEntry::AddClickedPoint(px, py, x, y);
-    return added ? false : FinishEntry();
+    return added ? false : FinishEntry(context);
 }
 
-bool Cpp_SlopeTool::FinishEntry() {
+bool Cpp_SlopeTool::FinishEntry(const ToolContext& context) {
     if (!Cpp_LineEntry::IsActive()) return false;
     std::vector<s_tagTypePointXY> points;
     int count = 2;
     Cpp_LineEntry::FinishEnterPoints(points, count);
     InvalidateViewWindow();
     if (count == 0) return false;
-    Cpp_Kliven4DataSet& dataSet = *Cpp_Kliven4Data::CurrentDataSet();
+    Cpp_Kliven4DataSet& dataSet = context.DataSetMade();
     Cpp_SlopeGeometry& geometry = dataSet.SlopeGeometry();
     geometry.GetSlopeLine().SetPointsFromXYArray(points, count);
     geometry.GetSlopeLine().NumberPoints();
@@ -65,8 +61,7 @@ bool Cpp_SlopeTool::StartAddPointAtEnd(Cpp_PointXY* endPoint) {
                                             GetSlopeDisplayAttributes());
 }
 
-void Cpp_SlopeTool::SlopeChanged() {
-    Cpp_Kliven4DataSet& dataSet = *Cpp_Kliven4Data::CurrentDataSet();
+void Cpp_SlopeTool::SlopeChanged(Cpp_Kliven4DataSet& dataSet) {
     dataSet.SlopeGeometry().SetEnteredFlag(true);
     ComputeCrackBottom(dataSet, nullptr);
     ComputeCrackWaterLevels(dataSet);
@@ -89,19 +84,22 @@ void SlopeEntryMove(s_InputCall& c) {
     LineEntryPointMove(c);
 }
 void SlopeFirstPoint(s_InputCall& c) {
-    Cpp_SlopeTool::StartLineEntry(c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y, false);
+    Cpp_SlopeTool::StartLineEntry(c.context, c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y,
+                                  false);
 }
-void SlopeFirstPointFromBar(s_InputCall&) { Cpp_SlopeTool::StartLineEntry(0, 0, 0, 0, true); }
+void SlopeFirstPointFromBar(s_InputCall& c) {
+    Cpp_SlopeTool::StartLineEntry(c.context, 0, 0, 0, 0, true);
+}
 void SlopePoint(s_InputCall& c) {
-    if (Cpp_SlopeTool::EnterPointFromTool(c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y,
-                                          false))
+    if (Cpp_SlopeTool::EnterPointFromTool(c.context, c.in.device.x, c.in.device.y, c.rounded.x,
+                                          c.rounded.y, false))
         LineKindAdded(c, 2);
 }
 void SlopePointFromBar(s_InputCall& c) {
-    if (Cpp_SlopeTool::EnterPointFromTool(0, 0, 0, 0, true)) LineKindAdded(c, 2);
+    if (Cpp_SlopeTool::EnterPointFromTool(c.context, 0, 0, 0, 0, true)) LineKindAdded(c, 2);
 }
 void SlopeFinish(s_InputCall& c) {
-    if (Cpp_SlopeTool::FinishEntry()) LineKindAdded(c, 2);
+    if (Cpp_SlopeTool::FinishEntry(c.context)) LineKindAdded(c, 2);
 }
 void SlopeEscape(s_InputCall& c) {
     if (c.in.shift) {
@@ -136,7 +134,7 @@ s_ToolInputs SlopeTool::Inputs(int) const {
 
 std::span<const s_CursorModeRow> SlopeTool::Steps() const { return kSlopeToolSteps; }
 
-void SlopeTool::Reset(ToolContext&) { Cpp_LineEntry::Drop(); }
+void SlopeTool::Reset(ToolContext& context) { Cpp_LineEntry::Drop(context.Bars()); }
 
 std::optional<bool> SlopeTool::Delete(ToolContext& context, int cursorMode) {
     (void)context;

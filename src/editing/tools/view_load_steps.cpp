@@ -22,9 +22,8 @@ namespace view_load_ops {
 
 namespace {
 
-Cpp_DistributedLoadData* StageLoads() {
-    Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSet();
-    return dataSet ? dataSet->DistributedLoads(Cpp_Kliven4DataSet::CurrentStage()) : nullptr;
+Cpp_DistributedLoadData* StageLoads(const s_InputCall& c) {
+    return c.context.DataSetMade().DistributedLoads(c.context.Stage());
 }
 
 // The stage's loads changed: the document is modified and drawn again.
@@ -53,7 +52,7 @@ void PointToBar(const s_InputCall& c) {
 void WaterPressureToBar(const s_InputCall& c) {
     if (!c.in.shift || !c.in.control) return;
     CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar();
-    const Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSet();
+    const Cpp_Kliven4DataSet* dataSet = &c.context.DataSetMade();
     double x = 0, y = 0, normal = 0, shear = 0, pressure = 0;
     if (!bar || !dataSet || !bar->GetLoadData(x, y, normal, shear)) return;
     if (WaterPressureForDistributedLoad(*dataSet, c.rounded.x, c.rounded.y, pressure))
@@ -72,71 +71,71 @@ void DistributedLoadToolMove(s_InputCall& c) {
 
 // Starting the entry with "Use piez. line:" ticked switches the stage to that line at once.
 void DistributedLoadFirstClick(s_InputCall& c) {
-    Cpp_DistributedLoadData* loads = StageLoads();
+    Cpp_DistributedLoadData* loads = StageLoads(c);
     if (loads &&
         Cpp_DistributedLoadTool::EnterPointsTool(*loads, c.snapped.x, c.snapped.y, false) &&
         GetCursorMode() != CursorModeDistributedLoadEntry)
         LoadsChanged(c, false);
 }
 void DistributedLoadFirstEnter(s_InputCall& c) {
-    Cpp_DistributedLoadData* loads = StageLoads();
+    Cpp_DistributedLoadData* loads = StageLoads(c);
     if (loads && Cpp_DistributedLoadTool::EnterPointsTool(*loads, 0, 0, true) &&
         GetCursorMode() != CursorModeDistributedLoadEntry)
         LoadsChanged(c, false);
 }
 void DistributedLoadClick(s_InputCall& c) {
-    if (Cpp_DistributedLoadData* loads = StageLoads())
+    if (Cpp_DistributedLoadData* loads = StageLoads(c))
         if (Cpp_DistributedLoadTool::EntryToolClick(*loads, c.snapped.x, c.snapped.y, false))
             LoadsChanged(c, true);
 }
 void DistributedLoadEnter(s_InputCall& c) {
-    if (Cpp_DistributedLoadData* loads = StageLoads())
+    if (Cpp_DistributedLoadData* loads = StageLoads(c))
         if (Cpp_DistributedLoadTool::EntryToolClick(*loads, 0, 0, true)) LoadsChanged(c, true);
 }
 void DistributedLoadMove(s_InputCall& c) {
     PointToBar(c);
     WaterPressureToBar(c);
-    if (Cpp_DistributedLoadData* loads = StageLoads())
+    if (Cpp_DistributedLoadData* loads = StageLoads(c))
         Cpp_DistributedLoadTool::EntryToolMouseMove(*loads, c.in.device.x, c.in.device.y,
                                                     c.rounded.x, c.rounded.y);
     MoveToolTip(c);
 }
 void DistributedLoadEscape(s_InputCall&) { Cpp_DistributedLoadTool::EndEntryTool(); }
 void DistributedLoadFinish(s_InputCall& c) {
-    if (Cpp_DistributedLoadData* loads = StageLoads())
+    if (Cpp_DistributedLoadData* loads = StageLoads(c))
         if (Cpp_DistributedLoadTool::FinishPointEntry(*loads)) LoadsChanged(c, true);
 }
 
 void DistributedLoadAddEndClick(s_InputCall& c) {
-    if (Cpp_DistributedLoadData* loads = StageLoads())
+    if (Cpp_DistributedLoadData* loads = StageLoads(c))
         if (Cpp_DistributedLoadTool::AddPointAtEnd(*loads, c.snapped.x, c.snapped.y, false))
             LoadsChanged(c, true);
 }
 void DistributedLoadAddEndEnter(s_InputCall& c) {
-    if (Cpp_DistributedLoadData* loads = StageLoads())
+    if (Cpp_DistributedLoadData* loads = StageLoads(c))
         if (Cpp_DistributedLoadTool::AddPointAtEnd(*loads, 0, 0, true)) LoadsChanged(c, true);
 }
 void DistributedLoadAddEndMove(s_InputCall& c) {
     PointToBar(c);
-    if (Cpp_DistributedLoadData* loads = StageLoads())
+    if (Cpp_DistributedLoadData* loads = StageLoads(c))
         Cpp_DistributedLoadTool::AddEndToolMouseMove(*loads, c.in.device.x, c.in.device.y,
                                                      c.rounded.x, c.rounded.y);
     MoveToolTip(c);
 }
-void DistributedLoadAddEndEscape(s_InputCall&) {
-    if (Cpp_DistributedLoadData* loads = StageLoads())
+void DistributedLoadAddEndEscape(s_InputCall& c) {
+    if (Cpp_DistributedLoadData* loads = StageLoads(c))
         Cpp_DistributedLoadTool::CancelEntryTool(*loads);
 }
 
 void DistributedLoadDragDrop(s_InputCall& c) {
-    if (Cpp_DistributedLoadData* loads = StageLoads()) {
+    if (Cpp_DistributedLoadData* loads = StageLoads(c)) {
         Cpp_DistributedLoadTool::DragMove(*loads, c.in.device.x, c.in.device.y, c.snapped.x,
                                           c.snapped.y);
         if (Cpp_DistributedLoadTool::DragEnd(*loads)) LoadsChanged(c, true);
     }
 }
 void DistributedLoadDragEnter(s_InputCall& c) {
-    if (Cpp_DistributedLoadData* loads = StageLoads()) {
+    if (Cpp_DistributedLoadData* loads = StageLoads(c)) {
         CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar();
         double x = 0, y = 0, normal = 0, shear = 0;
         if (!bar || !bar->GetLoadData(x, y, normal, shear)) return;
@@ -146,24 +145,24 @@ void DistributedLoadDragEnter(s_InputCall& c) {
     }
 }
 void DistributedLoadDragMove(s_InputCall& c) {
-    if (Cpp_DistributedLoadData* loads = StageLoads())
+    if (Cpp_DistributedLoadData* loads = StageLoads(c))
         Cpp_DistributedLoadTool::DragMove(*loads, c.in.device.x, c.in.device.y, c.rounded.x,
                                           c.rounded.y);
 }
 void DistributedLoadDragEscape(s_InputCall&) { Cpp_DistributedLoadTool::EraseToolPreview(); }
 
 void DistributedLoadInsertClick(s_InputCall& c) {
-    if (Cpp_DistributedLoadData* loads = StageLoads())
+    if (Cpp_DistributedLoadData* loads = StageLoads(c))
         if (Cpp_DistributedLoadTool::InsertToolClick(*loads, c.snapped.x, c.snapped.y, false))
             LoadsChanged(c, true);
 }
 void DistributedLoadInsertEnter(s_InputCall& c) {
-    if (Cpp_DistributedLoadData* loads = StageLoads())
+    if (Cpp_DistributedLoadData* loads = StageLoads(c))
         if (Cpp_DistributedLoadTool::InsertToolClick(*loads, 0, 0, true)) LoadsChanged(c, true);
 }
 void DistributedLoadInsertMove(s_InputCall& c) {
     PointToBar(c);
-    if (Cpp_DistributedLoadData* loads = StageLoads())
+    if (Cpp_DistributedLoadData* loads = StageLoads(c))
         Cpp_DistributedLoadTool::InsertToolMouseMove(*loads, c.in.device.x, c.in.device.y,
                                                      c.rounded.x, c.rounded.y);
     MoveToolTip(c);
@@ -171,13 +170,12 @@ void DistributedLoadInsertMove(s_InputCall& c) {
 void DistributedLoadInsertEscape(s_InputCall&) { Cpp_DistributedLoadTool::CancelInsertTool(); }
 
 namespace {
-Cpp_LineLoadList* StageLineLoads() {
-    Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSet();
-    return dataSet ? dataSet->LineLoads(Cpp_Kliven4DataSet::CurrentStage()) : nullptr;
+Cpp_LineLoadList* StageLineLoads(const s_InputCall& c) {
+    return c.context.DataSetMade().LineLoads(c.context.Stage());
 }
 void LineLoadAt(s_InputCall& c, double x, double y, bool typed) {
     bool redraw = false;
-    if (Cpp_LineLoadList* loads = StageLineLoads();
+    if (Cpp_LineLoadList* loads = StageLineLoads(c);
         loads && Cpp_LineLoadTool::EnterLoad(*loads, x, y, typed, redraw)) {
         c.modified = true;
         c.redraw = redraw;
@@ -194,17 +192,17 @@ void LineLoadMove(s_InputCall& c) {
     MoveToolTip(c);
 }
 void LineLoadDragDrop(s_InputCall& c) {
-    if (Cpp_LineLoadList* loads = StageLineLoads()) {
+    if (Cpp_LineLoadList* loads = StageLineLoads(c)) {
         Cpp_LineLoadTool::DragMove(*loads, c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y);
         if (Cpp_LineLoadTool::DragEnd(*loads)) LoadsChanged(c, true);
     }
 }
 void LineLoadDragEnter(s_InputCall& c) {
-    if (Cpp_LineLoadList* loads = StageLineLoads())
+    if (Cpp_LineLoadList* loads = StageLineLoads(c))
         if (Cpp_LineLoadTool::DragEnd(*loads)) LoadsChanged(c, true);
 }
 void LineLoadDragMove(s_InputCall& c) {
-    if (Cpp_LineLoadList* loads = StageLineLoads())
+    if (Cpp_LineLoadList* loads = StageLineLoads(c))
         Cpp_LineLoadTool::DragMove(*loads, c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y);
 }
 void LineLoadDragEscape(s_InputCall& c) {
@@ -260,18 +258,18 @@ void ReinforcementFinish(s_InputCall& c) {
 namespace {
 void ReinforcementAddedAt(s_InputCall& c, bool added) {
     if (!added) return;
-    if (Cpp_Selection* last = GetCurrentSelection().GetLast()) last->UpdateToolBars();
+    if (Cpp_Selection* last = c.context.Selection().GetLast()) last->UpdateToolBars();
     ReinforcementAdded(c);
 }
 void ReinforcementInserted(s_InputCall& c, bool inserted) {
-    GetCurrentSelection().Clear();
+    c.context.Selection().Clear();
     c.view.HideCurrentToolBar();
     if (inserted) ReinforcementAdded(c);
 }
 void ReinforcementDropped(s_InputCall& c, bool moved) {
     c.view.SetToolTip({});
     if (!moved) return;
-    if (Cpp_Selection* first = GetCurrentSelection().GetNth(1)) first->UpdateToolBars();
+    if (Cpp_Selection* first = c.context.Selection().GetNth(1)) first->UpdateToolBars();
     ReinforcementAdded(c);
 }
 }  // namespace
@@ -319,9 +317,9 @@ void ReinforcementInsertEscape(s_InputCall&) { Cpp_ReinforcementTool::CancelInse
 
 // "Split Line at Segment" on a reinforcement interval splits nothing: a click or Enter ends
 // the step and empties the selection, Escape ends it.
-void ReinforcementSplitClick(s_InputCall&) {
+void ReinforcementSplitClick(s_InputCall& c) {
     SetCursorMode(CursorModeNone);
-    GetCurrentSelection().Clear();
+    c.context.Selection().Clear();
 }
 void ReinforcementSplitEscape(s_InputCall&) { SetCursorMode(CursorModeNone); }
 

@@ -58,8 +58,8 @@ s_tagTypePointXY SnappedWorld(s_PixelPoint pixel) {
 }  // namespace
 
 void CircleClick(s_InputCall& c) {
-    if (Cpp_CircleTool::CircleToolClick(Analysis(c.context), c.in.device.x, c.in.device.y,
-                                        c.snapped.x, c.snapped.y))
+    if (Cpp_CircleTool::CircleToolClick(c.context, Analysis(c.context), c.in.device.x,
+                                        c.in.device.y, c.snapped.x, c.snapped.y))
         view_input_ops::ConsumePress(true);
 }
 
@@ -109,10 +109,10 @@ void CircleRadiusMove(s_InputCall& c) {
         c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y, c.in.shift));
 }
 
-void CircleRadiusCancel(s_InputCall&) { Cpp_CircleTool::CancelCircleToolRadius(); }
+void CircleRadiusCancel(s_InputCall& c) { Cpp_CircleTool::CancelCircleToolRadius(c.context); }
 
 void CentreClick(s_InputCall& c) {
-    if (Cpp_CircleTool::CenterToolClick(Analysis(c.context), c.snapped.x, c.snapped.y))
+    if (Cpp_CircleTool::CenterToolClick(c.context, Analysis(c.context), c.snapped.x, c.snapped.y))
         CircleStored(c);
 }
 
@@ -120,10 +120,11 @@ void CentreMove(s_InputCall& c) {
     Cpp_CircleTool::CenterToolMouseMove(Analysis(c.context), c.in.device.x, c.in.device.y);
 }
 
-void CentreCancel(s_InputCall&) { Cpp_CircleTool::CancelCenterTool(); }
+void CentreCancel(s_InputCall& c) { Cpp_CircleTool::CancelCenterTool(c.context); }
 
 void RadiusRuleClick(s_InputCall& c) {
-    if (Cpp_CircleTool::RadiusRuleDragClick(Analysis(c.context), c.snapped.x, c.snapped.y))
+    if (Cpp_CircleTool::RadiusRuleDragClick(c.context, Analysis(c.context), c.snapped.x,
+                                            c.snapped.y))
         CircleStored(c);
 }
 
@@ -133,7 +134,7 @@ void RadiusRuleMove(s_InputCall& c) {
         c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y));
 }
 
-void RadiusRuleCancel(s_InputCall&) { Cpp_CircleTool::CancelRadiusRuleDrag(); }
+void RadiusRuleCancel(s_InputCall& c) { Cpp_CircleTool::CancelRadiusRuleDrag(c.context); }
 
 namespace {
 void GridCorner(s_InputCall& c, bool fromBar) {
@@ -159,7 +160,7 @@ void GridRectangleMove(s_InputCall& c) {
                                            c.in.device.y, c.snapped.x, c.snapped.y, true);
 }
 
-void GridEntryEscape(s_InputCall&) { Cpp_FixedSearchGridTool::EscapeEntry(); }
+void GridEntryEscape(s_InputCall& c) { Cpp_FixedSearchGridTool::EscapeEntry(c.context); }
 
 namespace {
 // A selected item dropped (a grid corner, a radius definition): the change, and the item's bar
@@ -185,16 +186,16 @@ void GridCornerDragMove(s_InputCall& c) {
     Cpp_FixedSearchGridTool::DragMove(c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y);
 }
 
-void GridCornerMoveCancel(s_InputCall&) { Cpp_FixedSearchGridTool::CancelTool(); }
+void GridCornerMoveCancel(s_InputCall& c) { Cpp_FixedSearchGridTool::CancelTool(c.context); }
 
 void RadiusClick(s_InputCall& c) {
-    Cpp_RadiusTool::RadiusToolClick(Analysis(c.context), c.in.device.x, c.in.device.y, c.snapped.x,
-                                    c.snapped.y, false);
+    Cpp_RadiusTool::RadiusToolClick(c.context, Analysis(c.context), c.in.device.x, c.in.device.y,
+                                    c.snapped.x, c.snapped.y, false);
     if (GetCursorMode() == CursorModeNone) Changed(c);
 }
 
 void RadiusEnter(s_InputCall& c) {
-    Cpp_RadiusTool::RadiusToolClick(Analysis(c.context), 0, 0, 0.0, 0.0, true);
+    Cpp_RadiusTool::RadiusToolClick(c.context, Analysis(c.context), 0, 0, 0.0, 0.0, true);
     if (GetCursorMode() == CursorModeNone) Changed(c);
 }
 
@@ -238,11 +239,12 @@ void TangentFinish(s_InputCall& c) {
 }
 
 void RubberBandClick(s_InputCall& c) {
-    if (Cpp_RubberBandCircle::Click(c.snapped.x, c.snapped.y, false)) SelectedItemDropped(c);
+    if (Cpp_RubberBandCircle::Click(c.context, c.snapped.x, c.snapped.y, false))
+        SelectedItemDropped(c);
 }
 
 void RubberBandEnter(s_InputCall& c) {
-    if (Cpp_RubberBandCircle::Click(0.0, 0.0, true)) SelectedItemDropped(c);
+    if (Cpp_RubberBandCircle::Click(c.context, 0.0, 0.0, true)) SelectedItemDropped(c);
 }
 
 void RubberBandMove(s_InputCall& c) {
@@ -252,7 +254,7 @@ void RubberBandMove(s_InputCall& c) {
     view_input_ops::SetMoveToolTip(Cpp_RubberBandCircle::TooltipText(c.snapped.x, c.snapped.y));
 }
 
-void RubberBandCancel(s_InputCall&) { Cpp_RubberBandCircle::Cancel(); }
+void RubberBandCancel(s_InputCall& c) { Cpp_RubberBandCircle::Cancel(c.context); }
 
 void NoncircularClick(s_InputCall& c) {
     Cpp_NoncircularTool::StartNoncircularEntry(c.in.device.x, c.in.device.y, c.rounded.x,
@@ -293,7 +295,7 @@ void NoncircularPointMove(s_InputCall& c) {
     view_input_ops::CoordinateToolTip(c);
 }
 
-void NoncircularCancel(s_InputCall&) { Cpp_NoncircularTool::CancelNoncircularEntry(); }
+void NoncircularCancel(s_InputCall& c) { Cpp_NoncircularTool::CancelNoncircularEntry(c.context); }
 
 void NoncircularFinish(s_InputCall& c) {
     if (Cpp_NoncircularTool::FinishNoncircularEntry(Analysis(c.context),
