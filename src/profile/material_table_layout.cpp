@@ -8,9 +8,6 @@ namespace {
 
 constexpr int kGridLineReach = 5;
 
-int CursorX(std::uint32_t cursor) { return static_cast<std::int16_t>(cursor >> 16); }
-int CursorY(std::uint32_t cursor) { return static_cast<std::int16_t>(cursor & 0xFFFF); }
-
 void MarkHit(s_PickType& pick) {
     pick.found = 1;
     pick.bestDistanceSquared = 0.0;
@@ -73,47 +70,7 @@ bool Cpp_MaterialTableLayout::HitTestGridLines(s_PickType& pick, s_GridLineHit& 
     return false;
 }
 
-void Cpp_MaterialTableLayout::DrawOutline(platform::DeviceContext& dc) const {
-    platform::Pen pen;
-    pen.style = platform::PenStyle::Solid;
-    pen.width = 1;
-    pen.color = platform::MakeRgb(0, 255, 0);
-    const platform::Pen oldPen = dc.SetPen(pen);
-    const platform::RasterOp oldRop = dc.SetRop2(platform::RasterOp::XorPen);
-    dc.Polyline({{outlineLeft_, outlineTop_},
-                 {outlineRight_, outlineTop_},
-                 {outlineRight_, outlineBottom_},
-                 {outlineLeft_, outlineBottom_},
-                 {outlineLeft_, outlineTop_}});
-    dc.SetRop2(oldRop);
-    dc.SetPen(oldPen);
-}
-
-void Cpp_MaterialTableLayout::BeginDrag(int cursorX, int cursorY) {
-    const platform::DevicePoint corner = Cpp_Graphics::WorldToPixel(left_, bottom_);
-    SetGrabOffset(corner.x - cursorX, corner.y - cursorY);
-    outlineLeft_ = corner.x;
-    outlineBottom_ = corner.y;
-    outlineRight_ = outlineLeft_ + Cpp_Graphics::WorldLengthToPixelsX(width_);
-    outlineTop_ = outlineBottom_ - Cpp_Graphics::WorldLengthToPixelsY(height_);
-    lastCursor_ = (static_cast<std::uint32_t>(static_cast<std::uint16_t>(cursorX)) << 16) |
-                  static_cast<std::uint16_t>(cursorY);
-}
-
-void Cpp_MaterialTableLayout::DragMove(platform::DeviceContext& dc, std::uint32_t cursor) {
-    DrawOutline(dc);
-    outlineLeft_ = grabX_ + CursorX(cursor);
-    outlineBottom_ = grabY_ + CursorY(cursor);
-    outlineRight_ = outlineLeft_ + Cpp_Graphics::WorldLengthToPixelsX(width_);
-    outlineTop_ = outlineBottom_ - Cpp_Graphics::WorldLengthToPixelsY(height_);
-    DrawOutline(dc);
-    lastCursor_ = cursor;
-}
-
-void Cpp_MaterialTableLayout::DragEnd(platform::DeviceContext& dc, std::uint32_t cursor) {
-    DrawOutline(dc);
-    double x = 0.0, y = 0.0;
-    Cpp_Graphics::PixelToWorldPoint(CursorX(cursor) + grabX_, CursorY(cursor) + grabY_, x, y);
+void Cpp_MaterialTableLayout::AnchorAt(double x, double y) {
     s_Point point;
     if (GetAnchorPoint(x, y, point)) anchor_ = point;
     anchored_ = true;

@@ -1,8 +1,8 @@
 #pragma once
 // Where the table of material properties of a stage stands in the drawing: an anchor point and
 // which point of the table it is (codes 1 to 9: right, centre, left by x; bottom, middle, top by
-// y), the table's size and rectangle, and the pixel positions of its grid lines, for picking and
-// for dragging the table to another place. The drawing of the table on the screen fills in its
+// y), the table's size and rectangle, and the pixel positions of its grid lines, for picking it
+// (the select tool drags it to another place). The drawing of the table on the screen fills in its
 // size, rectangle and grid lines; until it has been drawn the table is never hit or dragged.
 
 #include <cstdint>
@@ -42,15 +42,8 @@ public:
     bool HitTestBox(s_PickType& pick) const;
     // Within 5 pixels of a grid line and along it (5 pixels beyond its ends).
     bool HitTestGridLines(s_PickType& pick, s_GridLineHit& hit) const;
-    // A drag begins at the cursor pixel: the grab offset is the table's lower left corner less
-    // the cursor, and the outline lies on the table where it stands.
-    void BeginDrag(int cursorX, int cursorY);
-    // The outline of the drag in XOR (drawn again, it is gone).
-    void DrawDragOutline(platform::DeviceContext& dc) const { DrawOutline(dc); }
-    // The outline during a drag, in XOR on dc; the cursor x in the high 16 bits, y in the low.
-    void DragMove(platform::DeviceContext& dc, std::uint32_t cursor);
-    // Erases the outline and anchors the table where it was dropped.
-    void DragEnd(platform::DeviceContext& dc, std::uint32_t cursor);
+    // Anchors the table whose lower-left corner is (x, y) there (the anchor code's point of it).
+    void AnchorAt(double x, double y);
     // Picking by kind may choose the table (always).
     static bool GetMaterialTableSelectable() { return true; }
 
@@ -79,18 +72,10 @@ public:
     const std::vector<int>& RowLines() const { return rowLines_; }
     double Left() const { return left_; }
     double Bottom() const { return bottom_; }
-    // The pixel offset of the cursor from the table's corner when a drag begins.
-    void SetGrabOffset(int x, int y) {
-        grabX_ = static_cast<short>(x);
-        grabY_ = static_cast<short>(y);
-    }
-    platform::DeviceRect DragOutline() const {
-        return {outlineLeft_, outlineTop_, outlineRight_, outlineBottom_};
-    }
+    double Width() const { return width_; }
+    double Height() const { return height_; }
 
 private:
-    void DrawOutline(platform::DeviceContext& dc) const;
-
     bool anchored_ = false;
     int anchorCode_ = 1;
     bool shown_ = false;
@@ -103,7 +88,4 @@ private:
     double width_ = 0.0;
     double height_ = 0.0;
     double left_ = 0.0, right_ = 0.0, top_ = 0.0, bottom_ = 0.0;
-    std::uint32_t lastCursor_ = 0;
-    short grabY_ = 0, grabX_ = 0;
-    int outlineTop_ = 0, outlineLeft_ = 0, outlineBottom_ = 0, outlineRight_ = 0;
 };

@@ -35,10 +35,10 @@ public:
     int clears = 0;
 };
 
-using Points = std::vector<std::pair<double, double>>;
+using LinePoints = std::vector<std::pair<double, double>>;
 
-Points Of(const Cpp_Line& line) {
-    Points points;
+LinePoints Of(const Cpp_Line& line) {
+    LinePoints points;
     for (const Cpp_PointXY* p = line.FirstPoint(); p; p = p->Next())
         points.emplace_back(p->X(), p->Y());
     return points;
@@ -62,7 +62,8 @@ protected:
     // with its bar shown.
     Cpp_ProfileLine* SelectProfilePoint() {
         Cpp_ProfileLine* line = ds->ProfileLines().CreateLine(1, 1, "");
-        for (const auto& [x, y] : Points{{100, 100}, {200, 100}, {300, 150}}) line->AddPoint(x, y);
+        for (const auto& [x, y] : LinePoints{{100, 100}, {200, 100}, {300, 150}})
+            line->AddPoint(x, y);
         line->NumberPoints();
         Cpp_Selection s;
         s.SetPointItem(ds, 0, SEL_PROFILE_POINT, line, line->FirstPoint()->Next());
@@ -186,19 +187,19 @@ protected:
     void SetUp() override {
         SelectionRefreshTest::SetUp();
         Cpp_SlopeLine& slope = ds->SlopeGeometry().GetSlopeLine();
-        for (const auto& [x, y] : Points{{0, 0}, {50, 50}, {100, 50}}) slope.AddPoint(x, y);
+        for (const auto& [x, y] : LinePoints{{0, 0}, {50, 50}, {100, 50}}) slope.AddPoint(x, y);
         Crack().SetCrackOption(4);
         Crack().SetWaterOption(4);
-        for (const auto& [x, y] : Points{{60, 40}, {75, 30}, {90, 40}})
+        for (const auto& [x, y] : LinePoints{{60, 40}, {75, 30}, {90, 40}})
             Crack().CrackPointList().AddPoint(x, y);
-        for (const auto& [x, y] : Points{{60, 35}, {90, 35}})
+        for (const auto& [x, y] : LinePoints{{60, 35}, {90, 35}})
             Crack().WaterPointList().AddPoint(x, y);
         ASSERT_TRUE(ComputeCrackBottom(*ds, nullptr));
         ASSERT_TRUE(ComputeCrackWaterLevels(*ds));
     }
     Cpp_Crack& Crack() { return ds->AnalysisComputationData()->GetCrack(); }
-    Points Bottom() { return Of(ds->SlopeGeometry().GetCrackBottomLine()); }
-    Points Water() { return Of(ds->SlopeGeometry().GetCrackWaterLine()); }
+    LinePoints Bottom() { return Of(ds->SlopeGeometry().GetCrackBottomLine()); }
+    LinePoints Water() { return Of(ds->SlopeGeometry().GetCrackWaterLine()); }
     void SelectCrackPoint(int kind, Cpp_CrackPoint* point) {
         GetCurrentSelection().Clear();
         s_SelectionReferences r;
@@ -211,11 +212,11 @@ protected:
 // water follows the bottom where the bottom lies above it); deleting a water point computes
 // only the water levels.
 TEST_F(CrackPointEditTest, DeletingACrackPointComputesTheLinesThatDependOnIt) {
-    const Points bottom = Bottom(), water = Water();
+    const LinePoints bottom = Bottom(), water = Water();
     SelectCrackPoint(SEL_VARIABLE_CRACK_POINT, Crack().CrackPointList().Head()->Next());
     EXPECT_TRUE(DeletePointOfSelection(Tools()));
     EXPECT_EQ(Crack().CrackPointList().Count(), 2);
-    const Points bottomAfter = Bottom(), waterAfter = Water();
+    const LinePoints bottomAfter = Bottom(), waterAfter = Water();
     EXPECT_NE(bottomAfter, bottom);
     EXPECT_NE(waterAfter, water);
     ComputeCrackBottom(*ds, nullptr);
@@ -255,7 +256,7 @@ TEST_F(CrackPointEditTest, ADropThatChangesNoCrackLineDrawsNoWholeView) {
                                     ? Crack().CrackPointList().Head()->Next()
                                     : Crack().WaterPointList().Head();
         SelectCrackPoint(c.kind, point);
-        const Points bottom = Bottom(), water = Water();
+        const LinePoints bottom = Bottom(), water = Water();
         host.invalidated = 0;
         host.dataChanges.clear();
         window.clears = 0;
@@ -274,7 +275,7 @@ TEST_F(CrackPointEditTest, ADropThatChangesNoCrackLineDrawsNoWholeView) {
         EXPECT_EQ(c.kind == SEL_VARIABLE_CRACK_POINT ? Bottom() != bottom : Water() != water,
                   c.repaint);
         // The water over a moved bottom is computed as well.
-        const Points computed = Water();
+        const LinePoints computed = Water();
         ComputeCrackWaterLevels(*ds);
         EXPECT_EQ(Water(), computed);
     }

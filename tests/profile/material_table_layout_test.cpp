@@ -72,28 +72,4 @@ TEST(MaterialTableLayout, OnlyTheInsideOfTheTableAndItsGridLinesAreHit) {
     EXPECT_FALSE(layout.HitTestGridLines(miss, hit));
 }
 
-TEST(MaterialTableLayout, ADragDrawsAGreenXorOutlineAndAnchorsWhereItEnds) {
-    Layout layout;
-    layout.SetSize(Cpp_Graphics::PixelsToWorldLengthX(40), Cpp_Graphics::PixelsToWorldLengthY(20));
-    layout.SetGrabOffset(-5, 3);
-    platform::RecordingDeviceContext dc;
-    layout.DragMove(dc, (100u << 16) | 200u);
-    EXPECT_EQ(layout.DragOutline(), (platform::DeviceRect{95, 183, 135, 203}));
-    ASSERT_EQ(dc.Records().size(), 2u);  // the old outline erased, the new one drawn
-    const auto drawn = dc.Records()[1];
-    EXPECT_EQ(drawn.attributes.rop, platform::RasterOp::XorPen);
-    EXPECT_EQ(drawn.attributes.pen.color, platform::MakeRgb(0, 255, 0));
-    EXPECT_EQ(drawn.points.front(), (platform::DevicePoint{95, 183}));
-    EXPECT_EQ(dc.GetRop2(), platform::RasterOp::CopyPen);
-
-    layout.DragEnd(dc, (100u << 16) | 200u);
-    EXPECT_EQ(dc.Records().size(), 3u);
-    EXPECT_EQ(dc.Records()[2].points, drawn.points);  // erased
-    EXPECT_TRUE(layout.IsAnchored());
-    double x = 0, y = 0;
-    Cpp_Graphics::PixelToWorldPoint(95, 203, x, y);
-    EXPECT_DOUBLE_EQ(layout.Anchor().x, x + Cpp_Graphics::PixelsToWorldLengthX(40));
-    EXPECT_DOUBLE_EQ(layout.Anchor().y, y);
-}
-
 }  // namespace

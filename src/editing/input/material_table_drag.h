@@ -5,9 +5,35 @@
 // which changes the document. Escape leaves the table where it was.
 
 #include "editing/input/view_dispatch.h"
+#include "platform/device_context.h"
 
 class Cpp_Selection;
 class Cpp_MaterialTableLayout;
+
+// The drag of the material property table: a green XOR outline of the table that follows the
+// cursor, kept at the offset the cursor grabbed it by, and the table anchored where it is dropped.
+class Cpp_MaterialTableDrag {
+public:
+    // Begins at the cursor pixel: the outline lies on the table where it stands.
+    void Begin(const Cpp_MaterialTableLayout& table, int cursorX, int cursorY);
+    // The outline in XOR (drawn again, it is gone).
+    void DrawOutline(platform::DeviceContext& dc) const;
+    // The outline erased and drawn again at the cursor.
+    void Move(platform::DeviceContext& dc, const Cpp_MaterialTableLayout& table, int cursorX,
+              int cursorY);
+    // Erases the outline and anchors the table where it was dropped.
+    void End(platform::DeviceContext& dc, Cpp_MaterialTableLayout& table, int cursorX,
+             int cursorY) const;
+    // The pixel offset of the table's lower-left corner from the cursor.
+    void SetGrabOffset(int x, int y) { grabX_ = x, grabY_ = y; }
+    platform::DeviceRect Outline() const { return outline_; }
+
+private:
+    void PlaceOutline(const Cpp_MaterialTableLayout& table, int left, int bottom);
+
+    int grabX_ = 0, grabY_ = 0;
+    platform::DeviceRect outline_{};
+};
 
 // Starts the drag of the item's table from the cursor pixel; false when the item names no
 // table that is shown.
