@@ -61,8 +61,9 @@ void PrepareInterpolationContours(Cpp_InterpolationData& data, const s_DisplayFl
 void DrawInterpolationContourLabels(const RenderContext& rc, Cpp_InterpolationData& data, int kind,
                                     const s_DisplayFlagsType& flags);
 // Makes what the first picture and the first edit of a point read, as a problem is opened: the
-// grid of the points of the shown set with the most of them, and of its triangles when they are
-// shown (the places of its vertices are made with its triangulation).
+// grids of the points and of the triangles of the shown set with the most of them (the triangles'
+// whether they are shown or not, so that switching them on later finds it made; the places of its
+// vertices are made with its triangulation).
 void PrepareInterpolationGrids(const std::vector<Cpp_InterpolationData*>& data,
                                const s_DisplayFlagsType& flags);
 

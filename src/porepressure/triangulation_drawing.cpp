@@ -561,12 +561,8 @@ const TriangleGrid* TriangleGridOf(const Cpp_TriangleList& triangles,
 
 }  // namespace
 
-void MakeDrawingGrids(const Cpp_TriangleList& triangles, const Cpp_VertexList& vertices,
-                      bool withTriangles) {
-    if (withTriangles)
-        TriangleGridOf(triangles, vertices);
-    else
-        VertexGridOf(vertices);
+void MakeDrawingGrids(const Cpp_TriangleList& triangles, const Cpp_VertexList& vertices) {
+    TriangleGridOf(triangles, vertices);  // with the points' grid
 }
 
 Cpp_CurrentDrawingGrids DrawingGridsCurrentFor(const Cpp_VertexList& vertices) {
@@ -1215,189 +1211,250 @@ void SortSymbolKeys(std::vector<std::uint64_t>& keys, std::uint32_t last) {
 
 }  // namespace
 
-// Over the 150 lines the checks allow; kept whole until it is split into parts of its own.
-// NOLINTNEXTLINE(readability-function-size)
-void DrawAllVertices(const RenderContext& rc, const Cpp_VertexList& vertices) {
-    platform::DeviceContext* dc = &rc.Dc();
-    if (!dc || !g_vertices.pens) return;
-    // Dense points in the view's picture: of the symbols whose centres fall in one cell (half a
-    // symbol square) the first in the list is drawn, and covers the others. The cells are laid
-    // from the world's origin, so that a picture moved by a scroll and the strips it uncovered
-    // show the same symbols as a whole drawing. A printed page and the clipboard picture get
-    // every point. Points off the page are not sent.
-    const bool detail = DrawingAtPixelDetail();
-    const int cell = detail ? std::max(1, PointDrawingState().markerSize / 2) : 1;
-    const platform::DeviceRect page = dc->PageRect();
-    const int pad = PointDrawingState().markerSize;
-    const PixelMapping toPixel(rc);
-    // The cells are laid from the whole pixel at or left of (above) the world's origin and
-    // counted from the first one the page (widened by pad) meets: a point's place from the
-    // first cell's corner (x0, y0) is the same on any mapping moved by whole pixels.
-    const double ox = std::floor(toPixel.xOffset), oy = std::floor(toPixel.yOffset);
-    const double x0 = std::floor((page.left - pad - ox) / cell) * cell + ox;
-    const double y0 = std::floor((page.top - pad - oy) / cell) * cell + oy;
-    const double perCell = 1.0 / cell;
-    const int columns = std::max(1, static_cast<int>((page.right + pad - x0) * perCell) + 1);
-    const int rows = std::max(1, static_cast<int>((page.bottom + pad - y0) * perCell) + 1);
-    const double left = page.left - pad, right = page.right + pad;
-    const double top = page.top - pad, bottom = page.bottom + pad;
+namespace {
+
+// Dense points in the view's picture: of the symbols whose centres fall in one cell (half a
+// symbol square) the first in the list is drawn, and covers the others. The cells are laid from
+// the world's origin, so that a picture moved by a scroll and the strips it uncovered show the
+// same symbols as a whole drawing. A printed page and the clipboard picture get every point.
+// Points off the page are not sent.
+class SymbolCells {
+public:
+    SymbolCells(const RenderContext& rc, const platform::DeviceRect& page)
+        : detail_(DrawingAtPixelDetail()),
+          cell_(detail_ ? std::max(1, PointDrawingState().markerSize / 2) : 1),
+          pad_(PointDrawingState().markerSize), toPixel_(rc) {
+        // The cells are laid from the whole pixel at or left of (above) the world's origin and
+        // counted from the first one the page (widened by pad) meets: a point's place from the
+        // first cell's corner (x0, y0) is the same on any mapping moved by whole pixels.
+        const double ox = std::floor(toPixel_.xOffset), oy = std::floor(toPixel_.yOffset);
+        x0_ = std::floor((page.left - pad_ - ox) / cell_) * cell_ + ox;
+        y0_ = std::floor((page.top - pad_ - oy) / cell_) * cell_ + oy;
+        perCell_ = 1.0 / cell_;
+        columns_ = std::max(1, static_cast<int>((page.right + pad_ - x0_) * perCell_) + 1);
+        rows_ = std::max(1, static_cast<int>((page.bottom + pad_ - y0_) * perCell_) + 1);
+        left_ = page.left - pad_, right_ = page.right + pad_;
+        top_ = page.top - pad_, bottom_ = page.bottom + pad_;
+    }
+
     // The column and row of the cell of a point on the page; false off the page.
-    const auto cellOf = [&](double x, double y, int& column, int& row) {
-        const double px = toPixel.xScale * x + toPixel.xOffset;
-        const double py = toPixel.yScale * y + toPixel.yOffset;
-        if (!(px >= left && px < right + 1 && py >= top && py < bottom + 1)) return false;
-        column = std::min(static_cast<int>((px - x0) * perCell), columns - 1);
-        row = std::min(static_cast<int>((py - y0) * perCell), rows - 1);
+    bool Of(double x, double y, int& column, int& row) const {
+        const double px = toPixel_.xScale * x + toPixel_.xOffset;
+        const double py = toPixel_.yScale * y + toPixel_.yOffset;
+        if (!(px >= left_ && px < right_ + 1 && py >= top_ && py < bottom_ + 1)) return false;
+        column = std::min(static_cast<int>((px - x0_) * perCell_), columns_ - 1);
+        row = std::min(static_cast<int>((py - y0_) * perCell_), rows_ - 1);
         return true;
-    };
-    std::vector<double> xs, ys;
-    // A strip, or a page showing a small part of the points whose grid is made already (a view
-    // zoomed in, scrolled before): the vertices near it, met in the grid's order.
-    const bool gridMade =
-        g_vertexGrid.list == &vertices && g_vertexGrid.edits == triangulation_edits::Count();
-    if (detail && (DrawingUncoveredStrips() || gridMade)) {
-        const VertexGrid& grid = VertexGridOf(vertices, true);
-        const double* gx = grid.Xs();
-        const double* gy = grid.Ys();
-        // The points near what is drawn, each with its cell, and the span of cells they take:
-        // only those cells are laid out (a small rectangle's few, not the whole page's).
-        struct MetVertex {
-            std::uint32_t k;
-            int column, row;
-        };
-        std::vector<MetVertex> met;
-        int c0 = columns, c1 = -1, r0 = rows, r1 = -1;
-        // The first point of each cell (by its place in the list): where the grid keeps it. A
-        // whole page has its cells from the start; strips, once the points near them are met.
-        const std::vector<platform::DeviceRect>& strips = UncoveredStripRects();
-        std::vector<std::uint32_t> kept;
-        int spanColumns = 0;
-        if (strips.empty()) {
-            c0 = r0 = 0, c1 = columns - 1, r1 = rows - 1;
-            spanColumns = columns;
-            kept.assign(static_cast<std::size_t>(columns) * rows, ~0u);
+    }
+
+    // The number of cells a world box meets; none known (0) for a box reaching off the page.
+    int Met(const Cpp_Graphics::WorldRect& box) const {
+        const double pxa = toPixel_.xScale * box.xmin + toPixel_.xOffset;
+        const double pxb = toPixel_.xScale * box.xmax + toPixel_.xOffset;
+        const double pya = toPixel_.yScale * box.ymin + toPixel_.yOffset;
+        const double pyb = toPixel_.yScale * box.ymax + toPixel_.yOffset;
+        const double pxl = std::min(pxa, pxb) - 1e-6, pxh = std::max(pxa, pxb) + 1e-6;
+        const double pyl = std::min(pya, pyb) - 1e-6, pyh = std::max(pya, pyb) + 1e-6;
+        if (!(pxl >= left_ && pxh < right_ + 1 && pyl >= top_ && pyh < bottom_ + 1)) return 0;
+        const int ca = std::min(static_cast<int>((pxl - x0_) * perCell_), columns_ - 1);
+        const int cb = std::min(static_cast<int>((pxh - x0_) * perCell_), columns_ - 1);
+        const int ra = std::min(static_cast<int>((pyl - y0_) * perCell_), rows_ - 1);
+        const int rb = std::min(static_cast<int>((pyh - y0_) * perCell_), rows_ - 1);
+        return (cb - ca + 1) * (rb - ra + 1);
+    }
+
+    bool Detail() const { return detail_; }
+    int Pad() const { return pad_; }
+    int Columns() const { return columns_; }
+    int Rows() const { return rows_; }
+    const PixelMapping& ToPixel() const { return toPixel_; }
+
+private:
+    bool detail_;
+    int cell_, pad_;
+    PixelMapping toPixel_;
+    double x0_ = 0, y0_ = 0, perCell_ = 1;
+    int columns_ = 1, rows_ = 1;
+    double left_ = 0, right_ = 0, top_ = 0, bottom_ = 0;
+};
+
+// The symbols of a strip, or of a page showing a small part of the points whose grid is made
+// already (a view zoomed in, scrolled before): the vertices near it, met in the grid's order.
+class GridSymbols {
+public:
+    GridSymbols(const SymbolCells& cells, const VertexGrid& grid)
+        : cells_(cells), grid_(grid), gx_(grid.Xs()), gy_(grid.Ys()),
+          strips_(UncoveredStripRects()), c0_(cells.Columns()), r0_(cells.Rows()) {
+        // A whole page has its cells from the start; strips, once the points near them are met.
+        if (strips_.empty()) {
+            c0_ = r0_ = 0, c1_ = cells.Columns() - 1, r1_ = cells.Rows() - 1;
+            spanColumns_ = cells.Columns();
+            kept_.assign(static_cast<std::size_t>(cells.Columns()) * cells.Rows(), ~0u);
         }
-        const auto keep = [&](std::uint32_t k, int column, int row) {
-            std::uint32_t& first =
-                kept[static_cast<std::size_t>(row - r0) * spanColumns + (column - c0)];
-            if (first == ~0u || grid.Place(k) < grid.Place(first)) first = k;
-        };
-        const auto meet = [&](std::uint32_t k, int column, int row) {
-            if (strips.empty()) {
-                keep(k, column, row);
-                return;
-            }
-            met.push_back({k, column, row});
-            c0 = std::min(c0, column), c1 = std::max(c1, column);
-            r0 = std::min(r0, row), r1 = std::max(r1, row);
-        };
-        const auto visitPoint = [&](std::uint32_t k) {
+    }
+
+    // The symbols drawn, in the list's order.
+    void Collect(const RenderContext& rc, const platform::DeviceRect& page, std::vector<double>& xs,
+                 std::vector<double>& ys) {
+        if (!Meet(rc, page)) return;
+        Ordered(xs, ys);
+    }
+
+private:
+    // The point of a cell first in the list (by its place): where the grid keeps it.
+    void Keep(std::uint32_t k, int column, int row) {
+        std::uint32_t& first =
+            kept_[static_cast<std::size_t>(row - r0_) * spanColumns_ + (column - c0_)];
+        if (first == ~0u || grid_.Place(k) < grid_.Place(first)) first = k;
+    }
+    void Meet(std::uint32_t k, int column, int row) {
+        if (strips_.empty()) {
+            Keep(k, column, row);
+            return;
+        }
+        met_.push_back({k, column, row});
+        c0_ = std::min(c0_, column), c1_ = std::max(c1_, column);
+        r0_ = std::min(r0_, row), r1_ = std::max(r1_, row);
+    }
+    void VisitPoint(std::uint32_t k) {
+        int column = 0, row = 0;
+        if (cells_.Of(gx_[k], gy_[k], column, row)) Meet(k, column, row);
+    }
+    // A bucket's vertices come in the list's order: the first of them in a cell is the only one
+    // of the bucket that can be the cell's first. A bucket smaller than a cell meets a few
+    // cells: once each of those has its vertex the rest of the bucket is passed over.
+    void VisitBucket(std::uint32_t from, std::uint32_t end, const Cpp_Graphics::WorldRect& box) {
+        const int cells = cells_.Met(box);
+        constexpr int kTracked = 8;
+        std::array<std::pair<int, int>, kTracked> found;
+        int count = 0;
+        for (std::uint32_t k = from; k < end; ++k) {
+            if (grid_.Place(k) == VertexGrid::kGone) continue;
             int column = 0, row = 0;
-            if (cellOf(gx[k], gy[k], column, row)) meet(k, column, row);
-        };
-        // A bucket's vertices come in the list's order: the first of them in a cell is the only
-        // one of the bucket that can be the cell's first. A bucket smaller than a cell meets a
-        // few cells: once each of those has its vertex the rest of the bucket is passed over.
-        const auto visitBucket = [&](std::uint32_t from, std::uint32_t end,
-                                     const Cpp_Graphics::WorldRect& box) {
-            const double pxa = toPixel.xScale * box.xmin + toPixel.xOffset;
-            const double pxb = toPixel.xScale * box.xmax + toPixel.xOffset;
-            const double pya = toPixel.yScale * box.ymin + toPixel.yOffset;
-            const double pyb = toPixel.yScale * box.ymax + toPixel.yOffset;
-            const double pxl = std::min(pxa, pxb) - 1e-6, pxh = std::max(pxa, pxb) + 1e-6;
-            const double pyl = std::min(pya, pyb) - 1e-6, pyh = std::max(pya, pyb) + 1e-6;
-            // The cells the box meets; none known (0) for a box reaching off the page.
-            int cells = 0;
-            if (pxl >= left && pxh < right + 1 && pyl >= top && pyh < bottom + 1) {
-                const int ca = std::min(static_cast<int>((pxl - x0) * perCell), columns - 1);
-                const int cb = std::min(static_cast<int>((pxh - x0) * perCell), columns - 1);
-                const int ra = std::min(static_cast<int>((pyl - y0) * perCell), rows - 1);
-                const int rb = std::min(static_cast<int>((pyh - y0) * perCell), rows - 1);
-                cells = (cb - ca + 1) * (rb - ra + 1);
+            if (!cells_.Of(gx_[k], gy_[k], column, row)) continue;
+            if (cells == 0 || cells > kTracked) {
+                Meet(k, column, row);
+                continue;
             }
-            constexpr int kTracked = 8;
-            std::array<std::pair<int, int>, kTracked> found;
-            int count = 0;
-            for (std::uint32_t k = from; k < end; ++k) {
-                if (grid.Place(k) == VertexGrid::kGone) continue;
-                int column = 0, row = 0;
-                if (!cellOf(gx[k], gy[k], column, row)) continue;
-                if (cells == 0 || cells > kTracked) {
-                    meet(k, column, row);
-                    continue;
-                }
-                const std::pair<int, int> at{column, row};
-                if (std::find(found.begin(), found.begin() + count, at) != found.begin() + count)
-                    continue;
-                meet(k, column, row);
-                found[count++] = at;
-                if (count == cells) break;
-            }
-        };
-        // Strips drawn in one pass: the points near any of them (a point near two is met
-        // twice, and kept once).
-        if (strips.empty()) {
-            const Cpp_Graphics::WorldRect near = PageInWorld(rc, page, pad);
+            const std::pair<int, int> at{column, row};
+            if (std::find(found.begin(), found.begin() + count, at) != found.begin() + count)
+                continue;
+            Meet(k, column, row);
+            found[count++] = at;
+            if (count == cells) break;
+        }
+    }
+    // The points near what is drawn, each with its cell, and the span of cells they take: only
+    // those cells are laid out (a small rectangle's few, not the whole page's). Strips are drawn
+    // in one pass: the points near any of them (a point near two is met twice, and kept once).
+    // False when no point is near a strip.
+    bool Meet(const RenderContext& rc, const platform::DeviceRect& page) {
+        const auto point = [this](std::uint32_t k) { VisitPoint(k); };
+        if (strips_.empty()) {
+            const Cpp_Graphics::WorldRect near = PageInWorld(rc, page, cells_.Pad());
             // (Every point of the page is read: a bucket is seldom left early there.)
-            grid.Visit(near.xmin, near.ymin, near.xmax, near.ymax, visitPoint);
+            grid_.Visit(near.xmin, near.ymin, near.xmax, near.ymax, point);
+            return true;
         }
-        for (const platform::DeviceRect& r : strips) {
-            const Cpp_Graphics::WorldRect n = PageInWorld(rc, r, pad);
-            grid.VisitRuns(n.xmin, n.ymin, n.xmax, n.ymax, visitBucket, visitPoint);
+        for (const platform::DeviceRect& r : strips_) {
+            const Cpp_Graphics::WorldRect n = PageInWorld(rc, r, cells_.Pad());
+            grid_.VisitRuns(
+                n.xmin, n.ymin, n.xmax, n.ymax,
+                [this](std::uint32_t from, std::uint32_t end, const Cpp_Graphics::WorldRect& box) {
+                    VisitBucket(from, end, box);
+                },
+                point);
         }
-        if (!strips.empty()) {
-            if (met.empty()) return;
-            spanColumns = c1 - c0 + 1;
-            kept.assign(static_cast<std::size_t>(spanColumns) * (r1 - r0 + 1), ~0u);
-            for (const MetVertex& m : met) keep(m.k, m.column, m.row);
-        }
-        // Symbols overlap their neighbours: they are drawn in the list's order, as a whole
-        // drawing draws them (keys of each one's place and index).
+        if (met_.empty()) return false;
+        spanColumns_ = c1_ - c0_ + 1;
+        kept_.assign(static_cast<std::size_t>(spanColumns_) * (r1_ - r0_ + 1), ~0u);
+        for (const MetVertex& m : met_) Keep(m.k, m.column, m.row);
+        return true;
+    }
+    // A symbol that reaches none of the strips changes nothing drawn there.
+    bool ReachesStrip(std::uint32_t k, int reach) const {
+        if (strips_.empty()) return true;
+        const platform::DevicePoint p = cells_.ToPixel()(gx_[k], gy_[k]);
+        return std::any_of(strips_.begin(), strips_.end(), [&](const platform::DeviceRect& r) {
+            return p.x >= r.left - reach && p.x <= r.right + reach && p.y >= r.top - reach &&
+                   p.y <= r.bottom + reach;
+        });
+    }
+    // Symbols overlap their neighbours: they are drawn in the list's order, as a whole drawing
+    // draws them (keys of each one's place and index).
+    void Ordered(std::vector<double>& xs, std::vector<double>& ys) const {
         std::vector<std::uint64_t> order;
-        order.reserve(std::min(kept.size(), met.size()));
+        order.reserve(std::min(kept_.size(), met_.size()));
         std::uint32_t last = 0;
-        for (const std::uint32_t k : kept)
+        for (const std::uint32_t k : kept_)
             if (k != ~0u) {
-                order.push_back(std::uint64_t{grid.Place(k)} << 32 | k);
-                last = std::max(last, grid.Place(k));
+                order.push_back(std::uint64_t{grid_.Place(k)} << 32 | k);
+                last = std::max(last, grid_.Place(k));
             }
         SortSymbolKeys(order, last);
-        // A symbol that reaches none of the strips changes nothing drawn there.
         const int reach = PointDrawingState().markerSize / 2 + PointDrawingState().pen.width + 2;
-        const auto reachesStrip = [&](std::uint32_t k) {
-            if (strips.empty()) return true;
-            const platform::DevicePoint p = toPixel(gx[k], gy[k]);
-            return std::any_of(strips.begin(), strips.end(), [&](const platform::DeviceRect& r) {
-                return p.x >= r.left - reach && p.x <= r.right + reach && p.y >= r.top - reach &&
-                       p.y <= r.bottom + reach;
-            });
-        };
         xs.reserve(order.size());
         ys.reserve(order.size());
         for (const std::uint64_t key : order) {
-            const std::uint32_t k = static_cast<std::uint32_t>(key);
-            if (!reachesStrip(k)) continue;
-            xs.push_back(gx[k]);
-            ys.push_back(gy[k]);
-        }
-    } else {
-        // The first point of each cell, by its place in the list (none: ~0).
-        std::vector<std::uint32_t> first(detail ? static_cast<size_t>(columns) * rows : 0, ~0u);
-        std::uint32_t ordinal = 0;
-        for (const Cpp_VERTEX* v = vertices.First(); v; v = v->Next(), ++ordinal) {
-            int column = 0, row = 0;
-            if (!cellOf(v->X(), v->Y(), column, row)) continue;
-            if (detail) {
-                std::uint32_t& f = first[static_cast<std::size_t>(row) * columns + column];
-                if (f != ~0u) continue;
-                f = ordinal;
-            }
-            xs.push_back(v->X());
-            ys.push_back(v->Y());
+            const auto k = static_cast<std::uint32_t>(key);
+            if (!ReachesStrip(k, reach)) continue;
+            xs.push_back(gx_[k]);
+            ys.push_back(gy_[k]);
         }
     }
+
+    struct MetVertex {
+        std::uint32_t k;
+        int column, row;
+    };
+    const SymbolCells& cells_;
+    const VertexGrid& grid_;
+    const double* gx_;
+    const double* gy_;
+    const std::vector<platform::DeviceRect>& strips_;
+    std::vector<MetVertex> met_;
+    std::vector<std::uint32_t> kept_;  // the first point of each cell of the span (none: ~0)
+    int c0_, c1_ = -1, r0_, r1_ = -1;  // the span of cells
+    int spanColumns_ = 0;
+};
+
+// The symbols of the whole list: at pixel detail the first point of each cell, by its place in
+// the list.
+void ListSymbols(const SymbolCells& cells, const Cpp_VertexList& vertices, std::vector<double>& xs,
+                 std::vector<double>& ys) {
+    const bool detail = cells.Detail();
+    const int columns = cells.Columns();
+    std::vector<std::uint32_t> first(detail ? static_cast<size_t>(columns) * cells.Rows() : 0, ~0u);
+    std::uint32_t ordinal = 0;
+    for (const Cpp_VERTEX* v = vertices.First(); v; v = v->Next(), ++ordinal) {
+        int column = 0, row = 0;
+        if (!cells.Of(v->X(), v->Y(), column, row)) continue;
+        if (detail) {
+            std::uint32_t& f = first[static_cast<std::size_t>(row) * columns + column];
+            if (f != ~0u) continue;
+            f = ordinal;
+        }
+        xs.push_back(v->X());
+        ys.push_back(v->Y());
+    }
+}
+
+}  // namespace
+
+void DrawAllVertices(const RenderContext& rc, const Cpp_VertexList& vertices) {
+    platform::DeviceContext* dc = &rc.Dc();
+    if (!dc || !g_vertices.pens) return;
+    const platform::DeviceRect page = dc->PageRect();
+    const SymbolCells cells(rc, page);
+    std::vector<double> xs, ys;
+    const bool gridMade =
+        g_vertexGrid.list == &vertices && g_vertexGrid.edits == triangulation_edits::Count();
+    if (cells.Detail() && (DrawingUncoveredStrips() || gridMade))
+        GridSymbols(cells, VertexGridOf(vertices, true)).Collect(rc, page, xs, ys);
+    else
+        ListSymbols(cells, vertices, xs, ys);
     // Thinned by the cells alone: the symbols of a strip are those a whole drawing draws there.
-    if (detail)
+    if (cells.Detail())
         DrawEverySymbol(rc, xs.data(), ys.data(), static_cast<int>(xs.size()));
     else
         DrawSymbols(rc, xs.data(), ys.data(), static_cast<int>(xs.size()));

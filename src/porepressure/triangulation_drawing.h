@@ -96,11 +96,11 @@ void ReleaseVertexLabelText();
 void DrawVertexLabelled(const RenderContext& rc, const Cpp_VERTEX& vertex);
 // The grids of the points and the triangles last drawn that a drawing of a part of the view and
 // an edit read: made for a list, current while no triangulation is edited. Made for a set as
-// the problem is opened (the triangles' only when they are shown), so that the first picture and
-// edit find them; freeing the triangulations of another problem edits none of the set's, so the
-// grids current for it before are marked current again after it.
-void MakeDrawingGrids(const Cpp_TriangleList& triangles, const Cpp_VertexList& vertices,
-                      bool withTriangles);
+// the problem is opened (the triangles' whether they are shown or not), so that the first
+// picture, the first edit and the triangles switched on find them; freeing the triangulations of
+// another problem edits none of the set's, so the grids current for it before are marked current
+// again after it.
+void MakeDrawingGrids(const Cpp_TriangleList& triangles, const Cpp_VertexList& vertices);
 struct Cpp_CurrentDrawingGrids {
     bool points = false;
     bool triangles = false;

@@ -164,7 +164,8 @@ TEST(Document, TheProblemPutAsideByAGoodOpenIsFreedAfterTheOpen) {
 
 // What the first edit of a point and the first picture of a part of the view read is made by
 // the open, and stays current when the problem it replaced is freed after it: the places of the
-// vertices, the grid of the points and, with the triangles shown, the grid of the triangles.
+// vertices, the grid of the points and the grid of the triangles, shown or not (switched on
+// later, they find it made).
 TEST(Document, TheFirstEditAfterAnOpenFindsWhatItReadsMade) {
     testsupport::FakeServices fakes;
     testsupport::TempDir dir;
@@ -185,7 +186,7 @@ TEST(Document, TheFirstEditAfterAnOpenFindsWhatItReadsMade) {
         EXPECT_TRUE(set.PlacesUpToDate()) << "triangles " << triangles;
         const Cpp_CurrentDrawingGrids grids = DrawingGridsCurrentFor(set.GetVertexList());
         EXPECT_TRUE(grids.points) << "triangles " << triangles;
-        EXPECT_EQ(grids.triangles, triangles);
+        EXPECT_TRUE(grids.triangles) << "triangles " << triangles;
     }
     Cpp_DisplaySelections::Defaults().triangles[0] = false;
     Cpp_FileIO::ResetForTests();
