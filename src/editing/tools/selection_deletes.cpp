@@ -247,9 +247,7 @@ bool Cpp_Selection::TargetExists() const {
     return true;
 }
 
-namespace selection_family {
-
-}  // namespace selection_family
+namespace selection_family {}  // namespace selection_family
 
 SelectionRef Cpp_Selection::TargetLine() const {
     if (Cpp_Line* line = LineOf(*this)) return line;
@@ -257,9 +255,7 @@ SelectionRef Cpp_Selection::TargetLine() const {
     return nullptr;
 }
 
-namespace selection_family {
-
-}  // namespace selection_family
+namespace selection_family {}  // namespace selection_family
 
 // ---------------------------------------------------------------------------------------------
 // Deleting
@@ -269,9 +265,7 @@ bool Cpp_Selection::DeleteAll() const {
     return false;
 }
 
-namespace selection_family {
-
-}  // namespace selection_family
+namespace selection_family {}  // namespace selection_family
 
 bool Cpp_Selection::DeleteEntireLine(bool& repaint) const {
     repaint = false;
@@ -280,9 +274,7 @@ bool Cpp_Selection::DeleteEntireLine(bool& repaint) const {
     return false;
 }
 
-namespace selection_family {
-
-}  // namespace selection_family
+namespace selection_family {}  // namespace selection_family
 
 bool Cpp_Selection::DeleteSegment() const {
     if (!TargetExists()) return false;
@@ -290,9 +282,7 @@ bool Cpp_Selection::DeleteSegment() const {
     return false;
 }
 
-namespace selection_family {
-
-}  // namespace selection_family
+namespace selection_family {}  // namespace selection_family
 
 bool Cpp_Selection::DeletePoint() const {
     if (!TargetExists()) return false;
@@ -300,9 +290,7 @@ bool Cpp_Selection::DeletePoint() const {
     return false;
 }
 
-namespace selection_family {
-
-}  // namespace selection_family
+namespace selection_family {}  // namespace selection_family
 
 bool Cpp_Selection::DeleteLineLoad() const {
     Cpp_LineLoad* load = LineLoadOf(*this);

@@ -54,9 +54,7 @@ bool WorkingLineOf(const Cpp_Selection& item, Cpp_Line*& line, Cpp_PointXY*& poi
 
 }  // namespace
 
-namespace selection_family {
-
-}  // namespace selection_family
+namespace selection_family {}  // namespace selection_family
 
 namespace {
 
@@ -121,9 +119,7 @@ bool Cpp_Selection::StartAddPointAtEnd() const {
     return true;
 }
 
-namespace selection_family {
-
-}  // namespace selection_family
+namespace selection_family {}  // namespace selection_family
 
 bool Cpp_Selection::StartInsertPoint() const {
     if (!TargetExists()) return true;
@@ -136,9 +132,7 @@ bool Cpp_Selection::StartLineDrag(int x, int y) const {
     return op && op(*this, x, y);
 }
 
-namespace selection_family {
-
-}  // namespace selection_family
+namespace selection_family {}  // namespace selection_family
 
 bool Cpp_Selection::StartChangeSegmentLength() const {
     s_EditTarget target;

@@ -29,9 +29,7 @@
 #include "profile/crack.h"
 #include "profile/profile_line.h"
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void InterpolationHeadChecked(bool head) {
     CmDialogBarInterpolationTool& bar = TheToolBars().interpolation;
@@ -53,6 +51,4 @@ bool Cpp_Selection::UpdateToolBars() const {
     return false;
 }
 
-namespace selection_family {
-
-}  // namespace selection_family
+namespace selection_family {}  // namespace selection_family

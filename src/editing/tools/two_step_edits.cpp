@@ -98,9 +98,7 @@ bool Cpp_Selection::MoveByDistance(bool& repaint) {
     return false;
 }
 
-namespace selection_family {
-
-}  // namespace selection_family
+namespace selection_family {}  // namespace selection_family
 
 bool Cpp_Selection::MoveFromReferencePoint(const s_tagTypePointXY& reference, double distance,
                                            int mode) {
@@ -121,9 +119,7 @@ bool Cpp_Selection::MoveToLine(const Cpp_PointXY* referenceFirst) {
     return true;
 }
 
-namespace selection_family {
-
-}  // namespace selection_family
+namespace selection_family {}  // namespace selection_family
 
 bool Cpp_Selection::Snap(int direction, const s_tagTypePointXY& a, const s_tagTypePointXY& b) {
     const s_tagTypePointXY p = GetItemPosition();
@@ -158,9 +154,7 @@ bool Cpp_Selection::SnapToPickedItem(const s_tagTypePointXY& point) {
     return false;
 }
 
-namespace selection_family {
-
-}  // namespace selection_family
+namespace selection_family {}  // namespace selection_family
 
 // ---------------------------------------------------------------------------------------------
 // Move Point a Distance
@@ -354,9 +348,7 @@ bool SplitLineAtSegment(bool splitter) {
     return true;
 }
 
-namespace selection_family {
-
-}  // namespace selection_family
+namespace selection_family {}  // namespace selection_family
 
 // ---------------------------------------------------------------------------------------------
 // Snapping
