@@ -142,6 +142,26 @@ Bar* ActiveBar(Bar& bar) {
 }
 }  // namespace
 
+CmDialogBarProfileTool* ActiveProfileBar(ToolDialogBars& bars) { return ActiveBar(bars.profile); }
+CmDialogBarPiezometricTool* ActivePiezometricBar(ToolDialogBars& bars) {
+    return ActiveBar(bars.piezometric);
+}
+CmDialogBarReinforcementTool* ActiveReinforcementBar(ToolDialogBars& bars) {
+    return ActiveBar(bars.reinforcement);
+}
+CmDialogBarSlopeTool* ActiveSlopeBar(ToolDialogBars& bars) { return ActiveBar(bars.slope); }
+CmDialogBarDistributedLoad* ActiveDistributedLoadBar(ToolDialogBars& bars) {
+    return ActiveBar(bars.distributedLoad);
+}
+CmDialogBarNoncircularTool* ActiveNoncircularBar(ToolDialogBars& bars) {
+    return ActiveBar(bars.noncircular);
+}
+CmDialogBarLineLoadTool* ActiveLineLoadBar(ToolDialogBars& bars) {
+    CmDialogBarLineLoadTool& bar = bars.lineLoad;
+    const int option = bar.GetEntryOption();
+    return option == 1 || option == 2 ? &bar : nullptr;
+}
+
 CmDialogBarProfileTool* ActiveProfileBar() { return ActiveBar(TheToolBars().profile); }
 CmDialogBarPiezometricTool* ActivePiezometricBar() { return ActiveBar(TheToolBars().piezometric); }
 CmDialogBarReinforcementTool* ActiveReinforcementBar() {
