@@ -38,9 +38,9 @@ void EditRadiusDefinitionsFromBar(MainFrame& frame) {
 }
 
 // "Finish Line" of a line tool: the line entered so far is added.
-template <bool (*finish)(), int kind>
+template <bool (*finish)(const ToolContext&), int kind>
 void FinishLineFromBar(MainFrame& frame) {
-    if (finish()) {
+    if (finish(frame.Tools())) {
         frame.Doc().SetModifiedFlag(true);
         RefreshAfterDataChange(kind);
     }

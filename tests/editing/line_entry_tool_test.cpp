@@ -68,7 +68,7 @@ protected:
         ViewInputTest::SetUp();
         host.editMode = EditModeProfileLines;
         ShowToolBar(BarProfile, true, 1);
-        Cpp_ProfileTool::StartEntryTool();
+        Cpp_ProfileTool::StartEntryTool(ToolContext(&host));
         DuplicateLineDialogSlot().Set(&duplicates);
         platform::Services().SetPromptBar(&promptBar);
         FillStringTable({{1311, "Left-click to enter first point on new profile line"}});
@@ -338,7 +338,7 @@ TEST_F(ProfileToolTest, TheDataRangeTakesInTheNewLineAndTheWindowStays) {
 TEST_F(ProfileToolTest, TheBarOffersAMaterialNoLineUses) {
     AddExistingLine(1, 1);
     AddExistingLine(2, 3);
-    Cpp_ProfileTool::StartEntryTool();
+    Cpp_ProfileTool::StartEntryTool(ToolContext(&host));
     int number = 0, material = 0;
     std::string description;
     ASSERT_TRUE(Bar().GetLineData(number, material, description));
@@ -458,7 +458,7 @@ TEST_F(PiezometricToolTest, ShiftMoveCopiesTheCursorPointIntoTheBar) {
 TEST_F(PiezometricToolTest, TheBarProposesTheFirstFreeNumberAndTheLastLinesUnitWeight) {
     AddPiezometricLine(1, 62.4);
     AddPiezometricLine(3, 9.81);
-    Cpp_PiezometricTool::StartEntryTool();
+    Cpp_PiezometricTool::StartEntryTool(ToolContext(&host));
     int number = 0;
     double unitWeight = 0;
     std::string description;
@@ -482,7 +482,7 @@ TEST_F(PiezometricToolTest, TheBarProposesTheFirstFreeNumberAndTheLastLinesUnitW
 
 TEST_F(PiezometricToolTest, TheExistingLineRenumberedKeepsBothAndOnePointMakesNoLine) {
     AddPiezometricLine(1, 62.4);
-    Cpp_PiezometricTool::StartEntryTool();
+    Cpp_PiezometricTool::StartEntryTool(ToolContext(&host));
     PiezometricBar().SetLineData(1, 62.4, "new");
     duplicates.choice = 2;
     duplicates.existingAnswer = 2;

@@ -99,7 +99,8 @@ TEST_F(LinePointToolTest, AddAtTheFirstPointGoesBeforeItAndAtTheLastAfterIt) {
         Cpp_Line* line = ProfileLine();
         host.dataChanges.clear();
         Move(10, 10);  // where the cursor is when the tool starts
-        ASSERT_TRUE(Cpp_ProfileTool::StartAddPointAtEnd(line, NthPoint(*line, c.end)));
+        ASSERT_TRUE(
+            Cpp_ProfileTool::StartAddPointAtEnd(TheToolBars(), line, NthPoint(*line, c.end)));
         EXPECT_EQ(GetCursorMode(), CursorModeAddPointProfileLine);
         Move(50, 250);
         const Segment band = c.end == 1 ? S(100, 200, 50, 250) : S(300, 100, 50, 250);
@@ -148,7 +149,7 @@ TEST_F(LinePointToolTest, AddAtEndSetsTheCursorModeOfTheKindAndEscapeAddsNothing
 TEST_F(LinePointToolTest, EnterTakesTheBarsPointAndABarWithoutOneAddsNothing) {
     ShowToolBar(BarProfile, true, 1);
     Cpp_Line* line = ProfileLine();
-    Cpp_ProfileTool::StartAddPointAtEnd(line, line->LastPoint());
+    Cpp_ProfileTool::StartAddPointAtEnd(TheToolBars(), line, line->LastPoint());
     CmDialogBarProfileTool& bar = TheToolBars().profile;
     bar.Controls().SetText(CmDialogBarProfileTool::IdX, "no number");
     Enter();
@@ -166,7 +167,8 @@ TEST_F(LinePointToolTest, ShiftWhileAddingWritesTheCursorPointToTheBar) {
         Data().PiezometricLines(Cpp_Kliven4DataSet::CurrentStage())->CreateLine(2, 9.81, "w");
     line->AddPoint(0, 150);
     line->AddPoint(100, 150);
-    ASSERT_TRUE(Cpp_PiezometricTool::StartAddPointAtEnd(line, line->LastPoint()));
+    ASSERT_TRUE(Cpp_PiezometricTool::StartAddPointAtEnd(
+        TheToolBars(), Cpp_Kliven4DataSet::CurrentStage(), line, line->LastPoint()));
     EXPECT_EQ(GetCursorMode(), CursorModeAddPointPiezometricLine);
     Move(150, 120, true);
     double x = 0, y = 0;
@@ -337,7 +339,7 @@ TEST_F(LinePointToolTest, ASlopePointAddedAtTheEndWithAClickOrTheBarCountsAsEnte
     slope.AddPoint(0, 100);
     slope.AddPoint(100, 100);
     geometry.SetEnteredFlag(false);
-    ASSERT_TRUE(Cpp_SlopeTool::StartAddPointAtEnd(slope.LastPoint()));
+    ASSERT_TRUE(Cpp_SlopeTool::StartAddPointAtEnd(slope, slope.LastPoint()));
     EXPECT_EQ(GetCursorMode(), CursorModeAddPointSlopeLine);
     bool redraw = false;
     EXPECT_TRUE(ViewLButtonDown(host, At(200, 100), redraw));
@@ -345,7 +347,7 @@ TEST_F(LinePointToolTest, ASlopePointAddedAtTheEndWithAClickOrTheBarCountsAsEnte
     EXPECT_TRUE(geometry.IsEntered());
     EXPECT_TRUE(redraw);
     // From the bar, before the first point.
-    Cpp_SlopeTool::StartAddPointAtEnd(slope.FirstPoint());
+    Cpp_SlopeTool::StartAddPointAtEnd(slope, slope.FirstPoint());
     TheToolBars().slope.SetPoint(-50, 80);
     Enter();
     EXPECT_EQ(PointsOfLine(slope).front(), std::make_pair(-50.0, 80.0));
@@ -421,9 +423,9 @@ TEST_F(LinePointToolTest, DeletingASegmentRemovesBothEndsAndTheProfileToolRemove
     // A profile line of one point goes whole.
     Cpp_ProfileLine* lone = Profiles().CreateLine(2, 1, "lone");
     lone->AddPoint(50, 50);
-    EXPECT_TRUE(Cpp_ProfileTool::DeletePoint(lone, lone->FirstPoint()));
+    EXPECT_TRUE(Cpp_ProfileTool::DeletePoint(Profiles(), lone, lone->FirstPoint()));
     EXPECT_EQ(Profiles().Count(), 1);
-    EXPECT_TRUE(Cpp_ProfileTool::DeletePoint(line, line->FirstPoint()));
+    EXPECT_TRUE(Cpp_ProfileTool::DeletePoint(Profiles(), line, line->FirstPoint()));
     EXPECT_EQ(PointsOfLine(*line), (Points{{400, 200}}));
 }
 

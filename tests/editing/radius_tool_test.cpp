@@ -276,7 +276,7 @@ TEST_F(RadiusToolTest, ThePointToolsChangeTheTangentLinesPoints) {
     EXPECT_EQ(points(),
               (std::vector<std::pair<double, double>>{{20, 40}, {60, 50}, {110, 70}, {180, 50}}));
 
-    ASSERT_TRUE(Cpp_TangentLineTool::StartAddPointAtEnd(&line, false));
+    ASSERT_TRUE(Cpp_TangentLineTool::StartAddPointAtEnd(TheToolBars(), &line, false));
     EXPECT_EQ(GetCursorMode(), CursorModeAddPointTangentLine);
     SetBar(3, "200", "45");
     Key(ViewKeyEnter);

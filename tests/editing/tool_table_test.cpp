@@ -217,7 +217,7 @@ protected:
         ViewInputTest::SetUp();
         host.editMode = EditModeProfileLines;
         ShowToolBar(BarProfile, true, 1);
-        Cpp_ProfileTool::StartEntryTool();
+        Cpp_ProfileTool::StartEntryTool(ToolContext(&host));
         Click(100, 200);
         Click(150, 150);
         ASSERT_EQ(GetCursorMode(), CursorModeProfileLineEntry);

@@ -72,7 +72,7 @@ bool RadiusBarApply(Cpp_Selection& item, int index, bool& repaint, bool& modifie
 bool TangentLineStartAddPointAtEnd(const Cpp_Selection& item) {
     int index = 0;
     if (Cpp_TangentLine* tangent = TangentLineOf(item, index))
-        Cpp_TangentLineTool::StartAddPointAtEnd(tangent, index == 0);
+        Cpp_TangentLineTool::StartAddPointAtEnd(TheToolBars(), tangent, index == 0);
     return true;
 }
 

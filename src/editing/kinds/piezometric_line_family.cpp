@@ -219,7 +219,7 @@ bool PiezometricLineLook(const Cpp_Selection& item, int& kind, s_DrawAttributesT
 bool PiezometricLineStartAddPointAtEnd(const Cpp_Selection& item) {
     Cpp_Line* line = LineOf(item);
     Cpp_PointXY* point = PointOf(item);
-    Cpp_PiezometricTool::StartAddPointAtEnd(line, point);
+    Cpp_PiezometricTool::StartAddPointAtEnd(TheToolBars(), StageOf(item), line, point);
     return true;
 }
 

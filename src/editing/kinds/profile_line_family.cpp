@@ -375,7 +375,7 @@ bool ProfileLineLook(const Cpp_Selection&, int& kind, s_DrawAttributesType& attr
 bool ProfileLineStartAddPointAtEnd(const Cpp_Selection& item) {
     Cpp_Line* line = LineOf(item);
     Cpp_PointXY* point = PointOf(item);
-    Cpp_ProfileTool::StartAddPointAtEnd(line, point);
+    Cpp_ProfileTool::StartAddPointAtEnd(TheToolBars(), line, point);
     return true;
 }
 

@@ -181,7 +181,7 @@ bool SlopeLineLook(const Cpp_Selection&, int& kind, s_DrawAttributesType& attrib
 
 bool SlopeLineStartAddPointAtEnd(const Cpp_Selection& item) {
     Cpp_PointXY* point = PointOf(item);
-    Cpp_SlopeTool::StartAddPointAtEnd(point);
+    Cpp_SlopeTool::StartAddPointAtEnd(item.GetDataSet()->SlopeGeometry().GetSlopeLine(), point);
     return true;
 }
 

@@ -231,11 +231,12 @@ void SplitInput(s_InputCall& c, bool typed) {
         s_tagTypePointXY at;
         Cpp_LineTool::SplitMouseMove(c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y, at);
     }
-    const bool split = mode == CursorModeSplitProfileLine
-                           ? Cpp_ProfileTool::SplitLineAtSegment(line, segment, typed)
-                       : mode == CursorModeSplitConstructionLine
-                           ? GetConstructionLineList().SplitLineAtSegment(line, segment, typed)
-                           : Cpp_PiezometricTool::SplitLineAtSegment(line, segment, typed);
+    const bool split =
+        mode == CursorModeSplitProfileLine
+            ? Cpp_ProfileTool::SplitLineAtSegment(c.context, line, segment, typed)
+        : mode == CursorModeSplitConstructionLine
+            ? GetConstructionLineList().SplitLineAtSegment(line, segment, typed)
+            : Cpp_PiezometricTool::SplitLineAtSegment(c.context, line, segment, typed);
     if (!typed || split) c.context.Selection().Clear();
     if (split) LineChanged(c, line);
     c.redraw = true;

@@ -23,89 +23,94 @@
 
 namespace {
 
-CmDialogBarPiezometricTool& Bar() { return TheToolBars().piezometric; }
-int Stage() { return Cpp_Kliven4DataSet::CurrentStage(); }
-Cpp_PiezometricLineList& Lines() {
-    return *Cpp_Kliven4Data::CurrentDataSet()->PiezometricLines(Stage());
+CmDialogBarPiezometricTool& Bar(const ToolContext& context) { return context.Bars().piezometric; }
+// The lines of the context's stage.
+Cpp_PiezometricLineList& Lines(const ToolContext& context) {
+    return *context.DataSetMade().PiezometricLines(context.Stage());
 }
 
 // The bar for the next line of the list, with the unit weight given.
-void PrepareBar(const Cpp_PiezometricLineList& lines, double unitWeight) {
+void PrepareBar(CmDialogBarPiezometricTool& bar, const Cpp_PiezometricLineList& lines,
+                double unitWeight) {
     const int number = lines.FirstUnusedNumber();
-    Bar().SetLineData(number, unitWeight, NumberedText("Piezometric Line No. %d", number));
-    Bar().FocusBarFirstEdit();
+    bar.SetLineData(number, unitWeight, NumberedText("Piezometric Line No. %d", number));
+    bar.FocusBarFirstEdit();
 }
 
-bool ChoosePoint(int& px, int& py, double& x, double& y, bool fromBar) {
+bool ChoosePoint(CmDialogBarPiezometricTool& bar, int& px, int& py, double& x, double& y,
+                 bool fromBar) {
     if (fromBar) {
-        if (!Bar().GetPoint(x, y)) return false;
+        if (!bar.GetPoint(x, y)) return false;
         px = Cpp_Graphics::XToPixel(x);
         py = Cpp_Graphics::YToPixel(y);
-        Bar().FocusBarSecondEdit();
+        bar.FocusBarSecondEdit();
     } else {
-        Bar().SetPoint(x, y);
+        bar.SetPoint(x, y);
     }
     return true;
 }
 
 }  // namespace
 
-void Cpp_PiezometricTool::StartEntryTool() {
-    const Cpp_PiezometricLineList& lines = Lines();
+void Cpp_PiezometricTool::StartEntryTool(const ToolContext& context) {
+    const Cpp_PiezometricLineList& lines = Lines(context);
     const double unitWeight = lines.IsEmpty()
                                   ? Cpp_KlivenSettings::UnitWeightOfWater()
                                   : lines.PiezometricLineAt(lines.Count() - 1)->UnitWeight();
-    PrepareBar(lines, unitWeight);
+    PrepareBar(Bar(context), lines, unitWeight);
 }
 
-bool Cpp_PiezometricTool::StartLineEntry(int px, int py, double x, double y, bool fromBar) {
-    if (!ChoosePoint(px, py, x, y, fromBar)) return false;
-    Cpp_LineEntry::StartEnterPoints(px, py, x, y, GetPiezometricDisplayAttributes(Stage()),
+bool Cpp_PiezometricTool::StartLineEntry(const ToolContext& context, int px, int py, double x,
+                                         double y, bool fromBar) {
+    if (!ChoosePoint(Bar(context), px, py, x, y, fromBar)) return false;
+    Cpp_LineEntry::StartEnterPoints(px, py, x, y, GetPiezometricDisplayAttributes(context.Stage()),
                                     CursorModePiezometricLineEntry);
-    Bar().EnableFinishButton(true);
+    Bar(context).EnableFinishButton(true);
     return true;
 }
 
-bool Cpp_PiezometricTool::EnterPointFromTool(int px, int py, double x, double y, bool fromBar) {
-    if (!ChoosePoint(px, py, x, y, fromBar)) return false;
+bool Cpp_PiezometricTool::EnterPointFromTool(const ToolContext& context, int px, int py, double x,
+                                             double y, bool fromBar) {
+    if (!ChoosePoint(Bar(context), px, py, x, y, fromBar)) return false;
     const bool added =
         fromBar ? Cpp_LineEntry::AddTypedPoint(x, y) : Cpp_LineEntry::AddClickedPoint(px, py, x, y);
-    return added ? false : AddLine();
+    return added ? false : AddLine(context);
 }
 
-bool Cpp_PiezometricTool::AddLine() {
+bool Cpp_PiezometricTool::AddLine(const ToolContext& context) {
     if (!Cpp_LineEntry::IsActive()) return false;
     // The bar is read first: a field that holds no number keeps the entry going.
     int number = 0;
     double unitWeight = 0;
     std::string description;
-    if (!Bar().GetLineData(number, unitWeight, description)) return false;
+    if (!Bar(context).GetLineData(number, unitWeight, description)) return false;
     std::vector<s_tagTypePointXY> points;
     int count = 2;
     Cpp_LineEntry::FinishEnterPoints(points, count);
-    Bar().EnableFinishButton(false);
+    Bar(context).EnableFinishButton(false);
     InvalidateViewWindow();
     if (count == 0) return false;
-    Cpp_PiezometricLineList& lines = Lines();
+    Cpp_PiezometricLineList& lines = Lines(context);
     if (!SettleNewLineNumber(lines, LINEKIND_PIEZOMETRIC, number)) return false;
     Cpp_PiezometricLine* line = lines.CreateLine(number, unitWeight, description);
     for (const s_tagTypePointXY& p : points) line->AddPoint(p.x, p.y);
     line->NumberPoints();
-    PrepareBar(lines, unitWeight);
+    PrepareBar(Bar(context), lines, unitWeight);
     UpdateDisplayBoundsFromGeometry();
     return true;
 }
 
-void Cpp_PiezometricTool::CancelEntryTool() {
-    Bar().EnableFinishButton(false);
+void Cpp_PiezometricTool::CancelEntryTool(ToolDialogBars& bars) {
+    bars.piezometric.EnableFinishButton(false);
     Cpp_LineEntry::CancelEnterPoints();
 }
 
-bool Cpp_PiezometricTool::StartAddPointAtEnd(Cpp_Line* line, Cpp_PointXY* endPoint) {
+bool Cpp_PiezometricTool::StartAddPointAtEnd(ToolDialogBars& bars, int stage, Cpp_Line* line,
+                                             Cpp_PointXY* endPoint) {
     if (!Cpp_LineTool::StartAddPointAtEnd(line, endPoint, LINEKIND_PIEZOMETRIC,
-                                          GetPiezometricDisplayAttributes(Stage())))
+                                          GetPiezometricDisplayAttributes(stage)))
         return false;
-    Bar().SetEntryOption(4);
+    bars.piezometric.SetEntryOption(4);
     return true;
 }
 
@@ -116,8 +121,8 @@ struct s_NewPiezometricLine {
     bool leftPortionNew = false;
     std::string description;
 };
-bool AskSplitData(s_NewPiezometricLine& out) {
-    const int number = Lines().FirstUnusedNumber();
+bool AskSplitData(const Cpp_PiezometricLineList& lines, s_NewPiezometricLine& out) {
+    const int number = lines.FirstUnusedNumber();
     const std::string description = NumberedText("Piezometric line number %1d", number);
     s_PiezometricSplitInformation information;
     information.newNumber = number;
@@ -131,15 +136,16 @@ bool AskSplitData(s_NewPiezometricLine& out) {
 }
 
 // The right portion always becomes the line made; it keeps the split line's unit weight.
-void SplitAfter(Cpp_PiezometricLine& line, Cpp_PointXY* point, const s_NewPiezometricLine& chosen) {
+void SplitAfter(Cpp_PiezometricLineList& lines, Cpp_PiezometricLine& line, Cpp_PointXY* point,
+                const s_NewPiezometricLine& chosen) {
     const std::vector<s_tagTypePointXY> right = CutLineAfter(line, point);
     Cpp_PiezometricLine* made = nullptr;
     if (chosen.leftPortionNew) {
-        made = Lines().CreateLine(line.GetNumber(), line.UnitWeight(), line.Description());
+        made = lines.CreateLine(line.GetNumber(), line.UnitWeight(), line.Description());
         line.SetNumber(chosen.number);
         line.SetDescription(chosen.description);
     } else {
-        made = Lines().CreateLine(chosen.number, line.UnitWeight(), chosen.description);
+        made = lines.CreateLine(chosen.number, line.UnitWeight(), chosen.description);
     }
     for (const s_tagTypePointXY& p : right) made->AddPoint(p.x, p.y);
     line.NumberPoints();
@@ -147,34 +153,36 @@ void SplitAfter(Cpp_PiezometricLine& line, Cpp_PointXY* point, const s_NewPiezom
     InvalidateViewWindow();
 }
 
-Cpp_PiezometricLine* ListedPiezometricLine(Cpp_Line* line) {
-    return Lines().IndexOf(line) < 0 ? nullptr : static_cast<Cpp_PiezometricLine*>(line);
+Cpp_PiezometricLine* ListedPiezometricLine(const Cpp_PiezometricLineList& lines, Cpp_Line* line) {
+    return lines.IndexOf(line) < 0 ? nullptr : static_cast<Cpp_PiezometricLine*>(line);
 }
 
 }  // namespace
 
-bool Cpp_PiezometricTool::SplitLineAtPoint(Cpp_Line* line, Cpp_PointXY* point) {
-    Cpp_PiezometricLine* piezometric = ListedPiezometricLine(line);
+bool Cpp_PiezometricTool::SplitLineAtPoint(Cpp_PiezometricLineList& lines, Cpp_Line* line,
+                                           Cpp_PointXY* point) {
+    Cpp_PiezometricLine* piezometric = ListedPiezometricLine(lines, line);
     if (!piezometric || !point || !piezometric->ContainsPoint(point)) return false;
     s_NewPiezometricLine chosen;
-    if (!AskSplitData(chosen)) return false;
-    SplitAfter(*piezometric, point, chosen);
+    if (!AskSplitData(lines, chosen)) return false;
+    SplitAfter(lines, *piezometric, point, chosen);
     return true;
 }
 
-bool Cpp_PiezometricTool::SplitLineAtSegment(Cpp_Line* line, Cpp_PointXY* segmentStart,
-                                             bool fromBar) {
-    Cpp_PiezometricLine* piezometric = ListedPiezometricLine(line);
+bool Cpp_PiezometricTool::SplitLineAtSegment(const ToolContext& context, Cpp_Line* line,
+                                             Cpp_PointXY* segmentStart, bool fromBar) {
+    Cpp_PiezometricLineList& lines = Lines(context);
+    Cpp_PiezometricLine* piezometric = ListedPiezometricLine(lines, line);
     if (!piezometric || !segmentStart || !piezometric->ContainsPoint(segmentStart)) return false;
     s_tagTypePointXY at;
-    if (!CompleteSplitFromBar(Bar(), fromBar, at)) return false;
+    if (!CompleteSplitFromBar(Bar(context), fromBar, at)) return false;
     s_NewPiezometricLine chosen;
-    if (!AskSplitData(chosen)) {
+    if (!AskSplitData(lines, chosen)) {
         InvalidateViewWindow();  // the split point drawn is taken away
         return false;
     }
     Cpp_PointXY* cut = piezometric->InsertPointAfter(segmentStart, at.x, at.y);
-    SplitAfter(*piezometric, cut, chosen);
+    SplitAfter(lines, *piezometric, cut, chosen);
     return true;
 }
 
@@ -195,28 +203,28 @@ void PiezometricEntryMove(s_InputCall& c) {
     LineEntryPointMove(c);
 }
 void PiezometricFirstPoint(s_InputCall& c) {
-    Cpp_PiezometricTool::StartLineEntry(c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y,
-                                        false);
+    Cpp_PiezometricTool::StartLineEntry(c.context, c.in.device.x, c.in.device.y, c.rounded.x,
+                                        c.rounded.y, false);
 }
-void PiezometricFirstPointFromBar(s_InputCall&) {
-    Cpp_PiezometricTool::StartLineEntry(0, 0, 0, 0, true);
+void PiezometricFirstPointFromBar(s_InputCall& c) {
+    Cpp_PiezometricTool::StartLineEntry(c.context, 0, 0, 0, 0, true);
 }
 void PiezometricPoint(s_InputCall& c) {
-    if (Cpp_PiezometricTool::EnterPointFromTool(c.in.device.x, c.in.device.y, c.rounded.x,
-                                                c.rounded.y, false))
+    if (Cpp_PiezometricTool::EnterPointFromTool(c.context, c.in.device.x, c.in.device.y,
+                                                c.rounded.x, c.rounded.y, false))
         LineKindAdded(c, 4);
 }
 void PiezometricPointFromBar(s_InputCall& c) {
-    if (Cpp_PiezometricTool::EnterPointFromTool(0, 0, 0, 0, true)) LineKindAdded(c, 4);
+    if (Cpp_PiezometricTool::EnterPointFromTool(c.context, 0, 0, 0, 0, true)) LineKindAdded(c, 4);
 }
 void PiezometricFinish(s_InputCall& c) {
-    if (Cpp_PiezometricTool::AddLine()) LineKindAdded(c, 4);
+    if (Cpp_PiezometricTool::AddLine(c.context)) LineKindAdded(c, 4);
 }
 void PiezometricEscape(s_InputCall& c) {
     if (c.in.shift) {
         Cpp_LineEntry::UndoLastEnteredPoint();
     } else {
-        Cpp_PiezometricTool::CancelEntryTool();
+        Cpp_PiezometricTool::CancelEntryTool(c.context.Bars());
     }
 }
 
@@ -276,6 +284,6 @@ void PiezometricTool::Prompt(const s_ToolPrompt& prompt) const {
 int PiezometricTool::Bar(int) const { return BarPiezometric; }
 
 void PiezometricTool::Chosen(ToolContext& context, int editMode) {
-    Cpp_PiezometricTool::StartEntryTool();
+    Cpp_PiezometricTool::StartEntryTool(context);
     ShowToolPrompt(context, editMode);
 }

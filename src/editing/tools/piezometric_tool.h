@@ -4,37 +4,46 @@
 // Line" or a click on the last point again, and added with the number, unit weight and
 // description of the bar (a number in use asks "Resolve Duplicate Line").
 //
-//     Cpp_PiezometricTool::StartEntryTool();                      // bar prepared
-//     Cpp_PiezometricTool::StartLineEntry(px, py, x, y, false);   // first point, cursor mode 19
-//     Cpp_PiezometricTool::EnterPointFromTool(px, py, x, y, false);
-//     Cpp_PiezometricTool::AddLine();                             // true when a line was added
+//     Cpp_PiezometricTool::StartEntryTool(context);                     // bar prepared
+//     Cpp_PiezometricTool::StartLineEntry(context, px, py, x, y, false);  // first point, mode 19
+//     Cpp_PiezometricTool::EnterPointFromTool(context, px, py, x, y, false);
+//     Cpp_PiezometricTool::AddLine(context);  // true when a line was added
+//
+// The bar, the stage and its lines are the context's (its data set made when there is none).
 
 #include "editing/input/tool.h"
 class Cpp_Line;
 class Cpp_PointXY;
+class Cpp_PiezometricLineList;
 
 class Cpp_PiezometricTool {
 public:
     // The bar gets the next free number, the unit weight of the stage's last line (of water
     // when there is none) and "Piezometric Line No. %d".
-    static void StartEntryTool();
-    static bool StartLineEntry(int px, int py, double x, double y, bool fromBar);
+    static void StartEntryTool(const ToolContext& context);
+    static bool StartLineEntry(const ToolContext& context, int px, int py, double x, double y,
+                               bool fromBar);
     // A further point; a repeat of the last point finishes the line. True when it added a line.
-    static bool EnterPointFromTool(int px, int py, double x, double y, bool fromBar);
+    static bool EnterPointFromTool(const ToolContext& context, int px, int py, double x, double y,
+                                   bool fromBar);
     // Finishes the line; true when a line was added (one point makes none, silently).
-    static bool AddLine();
-    static void CancelEntryTool();
+    static bool AddLine(const ToolContext& context);
+    static void CancelEntryTool(ToolDialogBars& bars);
 
-    // The point tools on a line of the current stage, with the stage's attributes.
+    // The point tools on a line of a stage, with the stage's attributes.
     // "Add Point at End": cursor mode 83, the bar showing only X and Y.
-    static bool StartAddPointAtEnd(Cpp_Line* line, Cpp_PointXY* endPoint);
+    static bool StartAddPointAtEnd(ToolDialogBars& bars, int stage, Cpp_Line* line,
+                                   Cpp_PointXY* endPoint);
 
     // Splitting a line of the stage in two after "Information for New Piezometric Line" (Cancel:
     // nothing changes); both lines keep the split line's unit weight. At a point both keep the
     // point; on a segment the split tool's position (the bar's X and Y with fromBar; nothing
     // in splitter mode) ends the one and starts the other. True when the line was split.
-    static bool SplitLineAtPoint(Cpp_Line* line, Cpp_PointXY* point);
-    static bool SplitLineAtSegment(Cpp_Line* line, Cpp_PointXY* segmentStart, bool fromBar);
+    // The line is one of the list's, or of the context's stage.
+    static bool SplitLineAtPoint(Cpp_PiezometricLineList& lines, Cpp_Line* line,
+                                 Cpp_PointXY* point);
+    static bool SplitLineAtSegment(const ToolContext& context, Cpp_Line* line,
+                                   Cpp_PointXY* segmentStart, bool fromBar);
 };
 
 // The tool of edit mode EditModePiezometricLines: its point entry (cursor mode 19) and bar.

@@ -23,8 +23,10 @@
 
 namespace {
 
-CmDialogBarProfileTool& Bar() { return TheToolBars().profile; }
-Cpp_ProfileLineList& Lines() { return Cpp_Kliven4Data::CurrentDataSet()->ProfileLines(); }
+CmDialogBarProfileTool& Bar(const ToolContext& context) { return context.Bars().profile; }
+Cpp_ProfileLineList& Lines(const ToolContext& context) {
+    return context.DataSetMade().ProfileLines();
+}
 
 }  // namespace
 
@@ -35,38 +37,40 @@ s_DrawAttributesType Cpp_ProfileTool::GetDisplayAttributes() {
                                 points.style, points.colour);
 }
 
-void Cpp_ProfileTool::StartEntryTool() {
-    const Cpp_ProfileLineList& lines = Lines();
+void Cpp_ProfileTool::StartEntryTool(const ToolContext& context) {
+    const Cpp_ProfileLineList& lines = Lines(context);
     const int number = lines.FirstUnusedNumber();
-    Bar().SetLineData(number, lines.FirstUnusedMaterialNumber(),
-                      NumberedText("Profile Line No. %d", number));
-    Bar().FocusNumberEdit();
+    Bar(context).SetLineData(number, lines.FirstUnusedMaterialNumber(),
+                             NumberedText("Profile Line No. %d", number));
+    Bar(context).FocusNumberEdit();
 }
 
-bool Cpp_ProfileTool::StartLineEntry(int px, int py, double x, double y, bool fromBar) {
-    if (!ChooseEntryPoint(Bar(), px, py, x, y, fromBar)) return false;
+bool Cpp_ProfileTool::StartLineEntry(const ToolContext& context, int px, int py, double x, double y,
+                                     bool fromBar) {
+    if (!ChooseEntryPoint(Bar(context), px, py, x, y, fromBar)) return false;
     Cpp_LineEntry::StartEnterPoints(px, py, x, y, GetDisplayAttributes(),
                                     CursorModeProfileLineEntry);
-    Bar().EnableFinishButton(true);
+    Bar(context).EnableFinishButton(true);
     return true;
 }
 
-bool Cpp_ProfileTool::EnterPointFromTool(int px, int py, double x, double y, bool fromBar) {
-    if (!ChooseEntryPoint(Bar(), px, py, x, y, fromBar)) return false;
+bool Cpp_ProfileTool::EnterPointFromTool(const ToolContext& context, int px, int py, double x,
+                                         double y, bool fromBar) {
+    if (!ChooseEntryPoint(Bar(context), px, py, x, y, fromBar)) return false;
     const bool added =
         fromBar ? Cpp_LineEntry::AddTypedPoint(x, y) : Cpp_LineEntry::AddClickedPoint(px, py, x, y);
     if (added) return false;
     // The last point again: the line is finished.
-    return AddLine();
+    return AddLine(context);
 }
 
-bool Cpp_ProfileTool::AddLine() {
+bool Cpp_ProfileTool::AddLine(const ToolContext& context) {
     if (!Cpp_LineEntry::IsActive()) return false;
     // The bar is read first: a field that holds no number keeps the entry going.
     int number = 0, material = 0;
     std::string description;
-    if (!Bar().GetLineData(number, material, description)) return false;
-    Bar().EnableFinishButton(false);
+    if (!Bar(context).GetLineData(number, material, description)) return false;
+    Bar(context).EnableFinishButton(false);
     std::vector<s_tagTypePointXY> points;
     int count = 2;
     Cpp_LineEntry::FinishEnterPoints(points, count);
@@ -75,33 +79,33 @@ bool Cpp_ProfileTool::AddLine() {
         ShowErrorMessage("Profile Line Error", "Line had fewer than 2 points and was rejected.");
         return false;
     }
-    Cpp_ProfileLineList& lines = Lines();
+    Cpp_ProfileLineList& lines = Lines(context);
     if (!SettleNewLineNumber(lines, LINEKIND_PROFILE, number)) return false;
     Cpp_ProfileLine* line = lines.CreateLine(number, material, description);
     for (const s_tagTypePointXY& p : points) line->AddPoint(p.x, p.y);
     line->NumberPoints();
     const int next = lines.FirstUnusedNumber();
-    Bar().SetLineData(next, lines.FirstUnusedMaterialNumber(),
-                      NumberedText("Profile line #%1d", next));
-    Bar().FocusNumberEdit();
+    Bar(context).SetLineData(next, lines.FirstUnusedMaterialNumber(),
+                             NumberedText("Profile line #%1d", next));
+    Bar(context).FocusNumberEdit();
     UpdateDisplayBoundsFromGeometry();
     return true;
 }
 
-void Cpp_ProfileTool::CancelEntryTool() {
-    Bar().EnableFinishButton(false);
+void Cpp_ProfileTool::CancelEntryTool(ToolDialogBars& bars) {
+    bars.profile.EnableFinishButton(false);
     Cpp_LineEntry::CancelEnterPoints();
 }
 
-bool Cpp_ProfileTool::StartAddPointAtEnd(Cpp_Line* line, Cpp_PointXY* endPoint) {
+bool Cpp_ProfileTool::StartAddPointAtEnd(ToolDialogBars& bars, Cpp_Line* line,
+                                         Cpp_PointXY* endPoint) {
     if (!Cpp_LineTool::StartAddPointAtEnd(line, endPoint, LINEKIND_PROFILE, GetDisplayAttributes()))
         return false;
-    Bar().SetEntryOption(4);
+    bars.profile.SetEntryOption(4);
     return true;
 }
 
-bool Cpp_ProfileTool::DeletePoint(Cpp_Line* line, Cpp_PointXY* point) {
-    Cpp_ProfileLineList& lines = Lines();
+bool Cpp_ProfileTool::DeletePoint(Cpp_ProfileLineList& lines, Cpp_Line* line, Cpp_PointXY* point) {
     if (lines.IndexOf(line) < 0) return false;
     Cpp_LineTool::SetEditingAttributes(GetDisplayAttributes());
     if (line->NumberOfPoints() <= 1) {
@@ -120,8 +124,8 @@ struct s_NewProfileLine {
     bool leftPortionNew = false;
     std::string description;
 };
-bool AskSplitInformation(const Cpp_ProfileLine& line, s_NewProfileLine& out) {
-    const Cpp_ProfileLineList& lines = Lines();
+bool AskSplitInformation(const Cpp_ProfileLineList& lines, const Cpp_ProfileLine& line,
+                         s_NewProfileLine& out) {
     const int number = lines.FirstUnusedNumber();
     const int proposed = lines.FirstUnusedMaterialNumber();
     const std::string description = NumberedText("Profile line number %1d", number);
@@ -144,17 +148,18 @@ bool AskSplitInformation(const Cpp_ProfileLine& line, s_NewProfileLine& out) {
 }
 
 // Cuts the line after the point and makes the new line as chosen.
-void SplitAfter(Cpp_ProfileLine& line, Cpp_PointXY* point, const s_NewProfileLine& chosen) {
+void SplitAfter(Cpp_ProfileLineList& lines, Cpp_ProfileLine& line, Cpp_PointXY* point,
+                const s_NewProfileLine& chosen) {
     const std::vector<s_tagTypePointXY> right = CutLineAfter(line, point);
     Cpp_ProfileLine* made = nullptr;
     if (chosen.leftPortionNew) {
         const std::string former = line.Description();
-        made = Lines().CreateLine(line.GetNumber(), line.GetMaterialNumber(), former);
+        made = lines.CreateLine(line.GetNumber(), line.GetMaterialNumber(), former);
         line.SetNumber(chosen.number);
         line.SetMaterialNumber(chosen.material);
         line.SetDescription(chosen.description);
     } else {
-        made = Lines().CreateLine(chosen.number, chosen.material, chosen.description);
+        made = lines.CreateLine(chosen.number, chosen.material, chosen.description);
     }
     for (const s_tagTypePointXY& p : right) made->AddPoint(p.x, p.y);
     line.NumberPoints();
@@ -162,33 +167,36 @@ void SplitAfter(Cpp_ProfileLine& line, Cpp_PointXY* point, const s_NewProfileLin
     InvalidateViewWindow();
 }
 
-Cpp_ProfileLine* ListedProfileLine(Cpp_Line* line) {
-    return Lines().IndexOf(line) < 0 ? nullptr : static_cast<Cpp_ProfileLine*>(line);
+Cpp_ProfileLine* ListedProfileLine(const Cpp_ProfileLineList& lines, Cpp_Line* line) {
+    return lines.IndexOf(line) < 0 ? nullptr : static_cast<Cpp_ProfileLine*>(line);
 }
 
 }  // namespace
 
-bool Cpp_ProfileTool::SplitLineAtPoint(Cpp_Line* line, Cpp_PointXY* point) {
-    Cpp_ProfileLine* profile = ListedProfileLine(line);
+bool Cpp_ProfileTool::SplitLineAtPoint(Cpp_ProfileLineList& lines, Cpp_Line* line,
+                                       Cpp_PointXY* point) {
+    Cpp_ProfileLine* profile = ListedProfileLine(lines, line);
     if (!profile || !point || !profile->ContainsPoint(point)) return false;
     s_NewProfileLine chosen;
-    if (!AskSplitInformation(*profile, chosen)) return false;
-    SplitAfter(*profile, point, chosen);
+    if (!AskSplitInformation(lines, *profile, chosen)) return false;
+    SplitAfter(lines, *profile, point, chosen);
     return true;
 }
 
-bool Cpp_ProfileTool::SplitLineAtSegment(Cpp_Line* line, Cpp_PointXY* segmentStart, bool fromBar) {
-    Cpp_ProfileLine* profile = ListedProfileLine(line);
+bool Cpp_ProfileTool::SplitLineAtSegment(const ToolContext& context, Cpp_Line* line,
+                                         Cpp_PointXY* segmentStart, bool fromBar) {
+    Cpp_ProfileLineList& lines = Lines(context);
+    Cpp_ProfileLine* profile = ListedProfileLine(lines, line);
     if (!profile || !segmentStart || !profile->ContainsPoint(segmentStart)) return false;
     s_tagTypePointXY at;
-    if (!CompleteSplitFromBar(Bar(), fromBar, at)) return false;
+    if (!CompleteSplitFromBar(Bar(context), fromBar, at)) return false;
     s_NewProfileLine chosen;
-    if (!AskSplitInformation(*profile, chosen)) {
+    if (!AskSplitInformation(lines, *profile, chosen)) {
         InvalidateViewWindow();  // the split point drawn is taken away
         return false;
     }
     Cpp_PointXY* cut = profile->InsertPointAfter(segmentStart, at.x, at.y);
-    SplitAfter(*profile, cut, chosen);
+    SplitAfter(lines, *profile, cut, chosen);
     return true;
 }
 
@@ -209,25 +217,28 @@ void ProfileEntryMove(s_InputCall& c) {
     LineEntryPointMove(c);
 }
 void ProfileFirstPoint(s_InputCall& c) {
-    Cpp_ProfileTool::StartLineEntry(c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y, false);
+    Cpp_ProfileTool::StartLineEntry(c.context, c.in.device.x, c.in.device.y, c.rounded.x,
+                                    c.rounded.y, false);
 }
-void ProfileFirstPointFromBar(s_InputCall&) { Cpp_ProfileTool::StartLineEntry(0, 0, 0, 0, true); }
+void ProfileFirstPointFromBar(s_InputCall& c) {
+    Cpp_ProfileTool::StartLineEntry(c.context, 0, 0, 0, 0, true);
+}
 void ProfilePoint(s_InputCall& c) {
-    if (Cpp_ProfileTool::EnterPointFromTool(c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y,
-                                            false))
+    if (Cpp_ProfileTool::EnterPointFromTool(c.context, c.in.device.x, c.in.device.y, c.rounded.x,
+                                            c.rounded.y, false))
         LineKindAdded(c, 2);
 }
 void ProfilePointFromBar(s_InputCall& c) {
-    if (Cpp_ProfileTool::EnterPointFromTool(0, 0, 0, 0, true)) LineKindAdded(c, 2);
+    if (Cpp_ProfileTool::EnterPointFromTool(c.context, 0, 0, 0, 0, true)) LineKindAdded(c, 2);
 }
 void ProfileFinish(s_InputCall& c) {
-    if (Cpp_ProfileTool::AddLine()) LineKindAdded(c, 2);
+    if (Cpp_ProfileTool::AddLine(c.context)) LineKindAdded(c, 2);
 }
 void ProfileEscape(s_InputCall& c) {
     if (c.in.shift) {
         Cpp_LineEntry::UndoLastEnteredPoint();
     } else {
-        Cpp_ProfileTool::CancelEntryTool();
+        Cpp_ProfileTool::CancelEntryTool(c.context.Bars());
     }
 }
 
@@ -295,6 +306,6 @@ void ProfileTool::Prompt(const s_ToolPrompt& prompt) const {
 int ProfileTool::Bar(int) const { return BarProfile; }
 
 void ProfileTool::Chosen(ToolContext& context, int editMode) {
-    Cpp_ProfileTool::StartEntryTool();
+    Cpp_ProfileTool::StartEntryTool(context);
     ShowToolPrompt(context, editMode);
 }

@@ -4,10 +4,12 @@
 // point again, and added to the current data set with the number, material and description of
 // the bar (a number in use asks "Resolve Duplicate Line").
 //
-//     Cpp_ProfileTool::StartEntryTool();                      // the tool chosen: bar prepared
-//     Cpp_ProfileTool::StartLineEntry(px, py, x, y, false);   // first point, cursor mode 18
-//     Cpp_ProfileTool::EnterPointFromTool(px, py, x, y, false);
-//     Cpp_ProfileTool::AddLine();                             // true when a line was added
+//     Cpp_ProfileTool::StartEntryTool(context);                     // the tool chosen
+//     Cpp_ProfileTool::StartLineEntry(context, px, py, x, y, false);  // first point, mode 18
+//     Cpp_ProfileTool::EnterPointFromTool(context, px, py, x, y, false);
+//     Cpp_ProfileTool::AddLine(context);  // true when a line was added
+//
+// The bar and the lines are the context's (its data set made when there is none).
 
 #include "editing/input/tool.h"
 #include "graphics/drawing_attributes.h"
@@ -19,26 +21,31 @@ class Cpp_ProfileLineList;
 class Cpp_ProfileTool {
 public:
     // The bar gets the next free line number, an unused material and its description.
-    static void StartEntryTool();
+    static void StartEntryTool(const ToolContext& context);
     // The first point, from the cursor or (fromBar) from the bar's X and Y; false when the bar
     // holds no point.
-    static bool StartLineEntry(int px, int py, double x, double y, bool fromBar);
+    static bool StartLineEntry(const ToolContext& context, int px, int py, double x, double y,
+                               bool fromBar);
     // A further point; a repeat of the last point finishes the line. True when it added a line.
-    static bool EnterPointFromTool(int px, int py, double x, double y, bool fromBar);
+    static bool EnterPointFromTool(const ToolContext& context, int px, int py, double x, double y,
+                                   bool fromBar);
     // Finishes the line; true when a line was added.
-    static bool AddLine();
-    static void CancelEntryTool();
+    static bool AddLine(const ToolContext& context);
+    static void CancelEntryTool(ToolDialogBars& bars);
     // "Add Point at End" on a selected profile line: the point tool with the profile
     // attributes, the bar showing only X and Y (cursor mode 82).
-    static bool StartAddPointAtEnd(Cpp_Line* line, Cpp_PointXY* endPoint);
-    // Deletes the point (the whole line when it is the only one), drawn on the view.
-    static bool DeletePoint(Cpp_Line* line, Cpp_PointXY* point);
+    static bool StartAddPointAtEnd(ToolDialogBars& bars, Cpp_Line* line, Cpp_PointXY* endPoint);
+    // Deletes the point of a line of the list (the whole line when it is the only one), drawn on
+    // the view.
+    static bool DeletePoint(Cpp_ProfileLineList& lines, Cpp_Line* line, Cpp_PointXY* point);
     // Splitting a line in two, after "Information for New Profile Line" (Cancel: nothing
     // changes). At a point: both lines keep the point. On a segment: the split tool's position
     // (the bar's X and Y with fromBar; nothing in splitter mode) becomes the end of the one and
-    // the start of the other. True when the line was split.
-    static bool SplitLineAtPoint(Cpp_Line* line, Cpp_PointXY* point);
-    static bool SplitLineAtSegment(Cpp_Line* line, Cpp_PointXY* segmentStart, bool fromBar);
+    // the start of the other. True when the line was split (a line of the list, or of the
+    // context's data set).
+    static bool SplitLineAtPoint(Cpp_ProfileLineList& lines, Cpp_Line* line, Cpp_PointXY* point);
+    static bool SplitLineAtSegment(const ToolContext& context, Cpp_Line* line,
+                                   Cpp_PointXY* segmentStart, bool fromBar);
     // The profile line and point attributes for the point tools.
     static s_DrawAttributesType GetDisplayAttributes();
 };

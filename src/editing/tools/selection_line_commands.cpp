@@ -171,8 +171,9 @@ bool Cpp_Selection::StartMakeParallel(bool parallel) const {
 bool Cpp_Selection::SplitLineAtPoint() const {
     if (!TargetExists()) return true;
     if (type_ == SEL_PIEZOMETRIC_POINT)
-        Cpp_PiezometricTool::SplitLineAtPoint(LineOf(*this), PointOf(*this));
+        Cpp_PiezometricTool::SplitLineAtPoint(*dataSet_->PiezometricLines(stage_), LineOf(*this),
+                                              PointOf(*this));
     else if (type_ == SEL_PROFILE_POINT)
-        Cpp_ProfileTool::SplitLineAtPoint(LineOf(*this), PointOf(*this));
+        Cpp_ProfileTool::SplitLineAtPoint(dataSet_->ProfileLines(), LineOf(*this), PointOf(*this));
     return true;
 }

@@ -55,8 +55,7 @@ bool Cpp_SlopeTool::FinishEntry(const ToolContext& context) {
 
 void Cpp_SlopeTool::CancelEntryTool() { Cpp_LineEntry::CancelEnterPoints(); }
 
-bool Cpp_SlopeTool::StartAddPointAtEnd(Cpp_PointXY* endPoint) {
-    Cpp_SlopeLine& slope = Cpp_Kliven4Data::CurrentDataSet()->SlopeGeometry().GetSlopeLine();
+bool Cpp_SlopeTool::StartAddPointAtEnd(Cpp_SlopeLine& slope, Cpp_PointXY* endPoint) {
     return Cpp_LineTool::StartAddPointAtEnd(&slope, endPoint, LINEKIND_SLOPE,
                                             GetSlopeDisplayAttributes());
 }

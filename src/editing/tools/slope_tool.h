@@ -12,6 +12,7 @@
 
 #include "editing/input/tool.h"
 class Cpp_PointXY;
+class Cpp_SlopeLine;
 
 class Cpp_SlopeTool {
 public:
@@ -23,8 +24,8 @@ public:
     static bool FinishEntry(const ToolContext& context);
     static void CancelEntryTool();
 
-    // "Add Point at End" on the slope line with its display attributes (cursor mode 84).
-    static bool StartAddPointAtEnd(Cpp_PointXY* endPoint);
+    // "Add Point at End" on a data set's slope line with its display attributes (cursor mode 84).
+    static bool StartAddPointAtEnd(Cpp_SlopeLine& slope, Cpp_PointXY* endPoint);
     // After a point tool changed the slope: it counts as entered, and the crack bottom and
     // water levels that hang on it are computed again.
     static void SlopeChanged(Cpp_Kliven4DataSet& dataSet);

@@ -26,9 +26,9 @@ Cpp_Line* Begin(Cpp_TangentLine* owner) {
         });
 }
 
-bool BarPoint(double& x, double& y) {
+bool BarPoint(ToolDialogBars& bars, double& x, double& y) {
     s_tagTypePointXY p;
-    if (!TheToolBars().radius.GetRadiusPoint(p)) return false;
+    if (!bars.radius.GetRadiusPoint(p)) return false;
     x = p.x;
     y = p.y;
     return true;
@@ -36,17 +36,18 @@ bool BarPoint(double& x, double& y) {
 
 }  // namespace
 
-bool Cpp_TangentLineTool::StartAddPointAtEnd(Cpp_TangentLine* line, bool atFirst) {
+bool Cpp_TangentLineTool::StartAddPointAtEnd(ToolDialogBars& bars, Cpp_TangentLine* line,
+                                             bool atFirst) {
     Cpp_Line* copy = Begin(line);
     if (!copy) return false;
     Cpp_PointXY* end = atFirst ? copy->FirstPoint() : copy->LastPoint();
-    TheToolBars().radius.SetEntryOption(2);
+    bars.radius.SetEntryOption(2);
     return Cpp_LineTool::StartAddPointAtEnd(copy, end, LINEKIND_TANGENT,
                                             analysis_look::TangentLineDisplayAttributes());
 }
 
-bool Cpp_TangentLineTool::AddPointAtEnd(double x, double y, bool fromBar) {
-    if (fromBar && !BarPoint(x, y)) return false;
+bool Cpp_TangentLineTool::AddPointAtEnd(ToolDialogBars& bars, double x, double y, bool fromBar) {
+    if (fromBar && !BarPoint(bars, x, y)) return false;
     return Cpp_LineTool::AddPointAtEnd(x, y);
 }
 
@@ -58,8 +59,8 @@ bool Cpp_TangentLineTool::StartDragPoint(Cpp_TangentLine* line, int index, int p
                                         analysis_look::TangentLineDisplayAttributes());
 }
 
-bool Cpp_TangentLineTool::DropDraggedPoint(double x, double y, bool fromBar) {
-    if (fromBar && !BarPoint(x, y)) return false;
+bool Cpp_TangentLineTool::DropDraggedPoint(ToolDialogBars& bars, double x, double y, bool fromBar) {
+    if (fromBar && !BarPoint(bars, x, y)) return false;
     return Cpp_LineTool::DropDraggedPoint(x, y, true);
 }
 
@@ -71,8 +72,8 @@ bool Cpp_TangentLineTool::StartInsertPoint(Cpp_TangentLine* line, int index) {
                                                    analysis_look::TangentLineDisplayAttributes());
 }
 
-bool Cpp_TangentLineTool::InsertPointEnter(double x, double y, bool fromBar) {
-    if (fromBar && !BarPoint(x, y)) return false;
+bool Cpp_TangentLineTool::InsertPointEnter(ToolDialogBars& bars, double x, double y, bool fromBar) {
+    if (fromBar && !BarPoint(bars, x, y)) return false;
     return Cpp_LineTool::CompleteInsertOnSegment(x, y, true);
 }
 
@@ -97,23 +98,25 @@ void RadiusBarFollows(s_InputCall& c) {
 }  // namespace
 
 void TangentAddAtEndEnter(s_InputCall& c) {
-    Changed(c, Cpp_TangentLineTool::AddPointAtEnd(0.0, 0.0, true));
+    Changed(c, Cpp_TangentLineTool::AddPointAtEnd(c.context.Bars(), 0.0, 0.0, true));
 }
 void TangentDrop(s_InputCall& c) {
-    Changed(c, Cpp_TangentLineTool::DropDraggedPoint(c.snapped.x, c.snapped.y, false));
+    Changed(c, Cpp_TangentLineTool::DropDraggedPoint(c.context.Bars(), c.snapped.x, c.snapped.y,
+                                                     false));
 }
 void TangentDropFromBar(s_InputCall& c) {
-    Changed(c, Cpp_TangentLineTool::DropDraggedPoint(0.0, 0.0, true));
+    Changed(c, Cpp_TangentLineTool::DropDraggedPoint(c.context.Bars(), 0.0, 0.0, true));
 }
 void TangentDragMove(s_InputCall& c) {
     RadiusBarFollows(c);
     view_input_ops::DragPointMove(c);
 }
 void TangentInsertClick(s_InputCall& c) {
-    Changed(c, Cpp_TangentLineTool::InsertPointEnter(c.snapped.x, c.snapped.y, false));
+    Changed(c, Cpp_TangentLineTool::InsertPointEnter(c.context.Bars(), c.snapped.x, c.snapped.y,
+                                                     false));
 }
 void TangentInsertEnter(s_InputCall& c) {
-    Changed(c, Cpp_TangentLineTool::InsertPointEnter(0.0, 0.0, true));
+    Changed(c, Cpp_TangentLineTool::InsertPointEnter(c.context.Bars(), 0.0, 0.0, true));
 }
 void TangentInsertMove(s_InputCall& c) {
     RadiusBarFollows(c);
