@@ -434,7 +434,7 @@ QRect DrawingView::DataArea() const {
 
 void DrawingView::OnInterpolationDisplayMessage(bool showValues) {
     GuardedCall("DrawingView::OnInterpolationDisplayMessage", [&] {
-        RedrawInterpolationDisplay(showValues);
+        RedrawInterpolationDisplay(*Cpp_Kliven4Data::CurrentDataSet(), showValues);
         Redraw();
     });
 }

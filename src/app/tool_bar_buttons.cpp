@@ -55,8 +55,9 @@ void CrackToolOptions(MainFrame&) {
 
 // "Options" of the interpolation bar: the options of the running tool's kind.
 void InterpolationToolOptions(MainFrame& frame) {
-    if (RunDialogCommand(ToolOptionDialogsSlot(),
-                         [] { return Cpp_InterpolationTool::ShowToolOptionsDialog(); }))
+    if (RunDialogCommand(ToolOptionDialogsSlot(), [&] {
+            return Cpp_InterpolationTool::ShowToolOptionsDialog(frame.Tools().DataSetMade());
+        }))
         frame.Redraw();
 }
 

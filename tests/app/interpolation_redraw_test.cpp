@@ -152,16 +152,19 @@ TEST_F(InterpolationRedraw, AddedDeletedAndMovedPointsAreDrawnInPlaceAsAFullRedr
         {"a click below the points", [](InterpolationRedraw& t) { t.Click(55.0 + t.shift, 3.0); }},
         {"an inner point deleted",
          [](InterpolationRedraw& t) {
-             ASSERT_TRUE(Cpp_InterpolationTool::DeletePoint(*t.set, t.VertexNear(45, 46)));
+             ASSERT_TRUE(Cpp_InterpolationTool::DeletePoint(*Cpp_Kliven4Data::CurrentDataSet(),
+                                                            *t.set, t.VertexNear(45, 46)));
          }},
         {"a corner point deleted",
          [](InterpolationRedraw& t) {
-             ASSERT_TRUE(Cpp_InterpolationTool::DeletePoint(*t.set, t.VertexNear(10, 10)));
+             ASSERT_TRUE(Cpp_InterpolationTool::DeletePoint(*Cpp_Kliven4Data::CurrentDataSet(),
+                                                            *t.set, t.VertexNear(10, 10)));
          }},
         {"an inner point moved a little",
          [](InterpolationRedraw& t) {
              Cpp_VERTEX* v = t.VertexNear(60, 30);
-             ASSERT_TRUE(Cpp_InterpolationTool::MovePoint(*t.set, v, v->X() + 2.0, v->Y() - 1.5));
+             ASSERT_TRUE(Cpp_InterpolationTool::MovePoint(*Cpp_Kliven4Data::CurrentDataSet(),
+                                                          *t.set, v, v->X() + 2.0, v->Y() - 1.5));
          }},
     };
     // With the triangles shown, and with the point symbols alone.
@@ -184,16 +187,19 @@ TEST_F(InterpolationRedraw, WithContoursShownAnEditDrawsOnlyWhatChangedAsAFullRe
          [](InterpolationRedraw& t) { t.Click(104.0, 60.0 + t.shift); }},
         {"an inner point deleted",
          [](InterpolationRedraw& t) {
-             ASSERT_TRUE(Cpp_InterpolationTool::DeletePoint(*t.set, t.VertexNear(45, 46)));
+             ASSERT_TRUE(Cpp_InterpolationTool::DeletePoint(*Cpp_Kliven4Data::CurrentDataSet(),
+                                                            *t.set, t.VertexNear(45, 46)));
          }},
         {"a corner point deleted",
          [](InterpolationRedraw& t) {
-             ASSERT_TRUE(Cpp_InterpolationTool::DeletePoint(*t.set, t.VertexNear(10, 10)));
+             ASSERT_TRUE(Cpp_InterpolationTool::DeletePoint(*Cpp_Kliven4Data::CurrentDataSet(),
+                                                            *t.set, t.VertexNear(10, 10)));
          }},
         {"an inner point moved a little",
          [](InterpolationRedraw& t) {
              Cpp_VERTEX* v = t.VertexNear(60, 30);
-             ASSERT_TRUE(Cpp_InterpolationTool::MovePoint(*t.set, v, v->X() + 2.0, v->Y() - 1.5));
+             ASSERT_TRUE(Cpp_InterpolationTool::MovePoint(*Cpp_Kliven4Data::CurrentDataSet(),
+                                                          *t.set, v, v->X() + 2.0, v->Y() - 1.5));
          }},
     };
     Cpp_Kliven4Data::CurrentDataSet()->DisplayFlags().contours[0] = true;
@@ -219,7 +225,8 @@ TEST_F(InterpolationRedraw, WithContoursShownALabelMovedByAnEditIsDrawnWhereItGo
     const double lx = labels.front()->X(), ly = labels.front()->Y();
     Cpp_VERTEX* v = VertexNear(lx, ly);
     const int whole = view()->WholePictures();
-    ASSERT_TRUE(Cpp_InterpolationTool::MovePoint(*set, v, v->X() + 1.2, v->Y() + 1.0));
+    ASSERT_TRUE(Cpp_InterpolationTool::MovePoint(*Cpp_Kliven4Data::CurrentDataSet(), *set, v,
+                                                 v->X() + 1.2, v->Y() + 1.0));
     EXPECT_TRUE(Cpp_InterpolationTool::DrawnInPlace());
     const QImage inPlace = Shown();
     EXPECT_EQ(view()->WholePictures(), whole);
@@ -278,7 +285,8 @@ TEST_F(InterpolationRedraw, ADeleteAmongLongContourLinesDrawsAgainOnlyNearThePoi
     RepaintsKept kept(*window);
     Cpp_Graphics::SetWindowPointer(&kept);
     const int whole = view()->WholePictures();
-    ASSERT_TRUE(Cpp_InterpolationTool::DeletePoint(*set, VertexNear(53.1, 53.0)));
+    ASSERT_TRUE(Cpp_InterpolationTool::DeletePoint(*Cpp_Kliven4Data::CurrentDataSet(), *set,
+                                                   VertexNear(53.1, 53.0)));
     Cpp_Graphics::SetWindowPointer(window);
     EXPECT_TRUE(Cpp_InterpolationTool::DrawnInPlace());
     EXPECT_EQ(view()->WholePictures(), whole);
@@ -304,12 +312,14 @@ TEST_F(InterpolationRedraw, OnAProblemWithMaterialsAnEditDrawsOnlyWhatChangedAsA
     const s_Edit edits[] = {
         {"an inner point deleted",
          [](InterpolationRedraw& t) {
-             ASSERT_TRUE(Cpp_InterpolationTool::DeletePoint(*t.set, t.VertexNear(60, 16)));
+             ASSERT_TRUE(Cpp_InterpolationTool::DeletePoint(*Cpp_Kliven4Data::CurrentDataSet(),
+                                                            *t.set, t.VertexNear(60, 16)));
          }},
         {"a point on the profile moved",
          [](InterpolationRedraw& t) {
              Cpp_VERTEX* v = t.VertexNear(100, 28);
-             ASSERT_TRUE(Cpp_InterpolationTool::MovePoint(*t.set, v, v->X() + 3.0, v->Y() + 1.0));
+             ASSERT_TRUE(Cpp_InterpolationTool::MovePoint(*Cpp_Kliven4Data::CurrentDataSet(),
+                                                          *t.set, v, v->X() + 3.0, v->Y() + 1.0));
          }},
     };
     for (const s_Edit& edit : edits) {
@@ -476,11 +486,13 @@ TEST_F(CrowdedContourLabels, AnEditRepaintsWhatItChangedAsAWholeDrawingDrawsIt) 
         {"a point under the labels moved",
          [](InterpolationRedraw& t) {
              Cpp_VERTEX* v = t.VertexNear(45, 46);
-             ASSERT_TRUE(Cpp_InterpolationTool::MovePoint(*t.set, v, v->X() + 3.0, v->Y() + 1.0));
+             ASSERT_TRUE(Cpp_InterpolationTool::MovePoint(*Cpp_Kliven4Data::CurrentDataSet(),
+                                                          *t.set, v, v->X() + 3.0, v->Y() + 1.0));
          }},
         {"a point at the side deleted",
          [](InterpolationRedraw& t) {
-             ASSERT_TRUE(Cpp_InterpolationTool::DeletePoint(*t.set, t.VertexNear(90, 28)));
+             ASSERT_TRUE(Cpp_InterpolationTool::DeletePoint(*Cpp_Kliven4Data::CurrentDataSet(),
+                                                            *t.set, t.VertexNear(90, 28)));
          }},
         {"a point added between lines", [](InterpolationRedraw& t) { t.Click(66.0, 53.0); }},
     };
@@ -502,7 +514,8 @@ TEST_F(CrowdedContourLabels, AnEditBuildsForDrawingOnlyTheLinesNearWhatItChanged
     ASSERT_GE(wholeDrawing, 10);
     const std::int64_t before = Cpp_ContourControlPointList::WorkingListsBegun();
     Cpp_VERTEX* v = VertexNear(10, 46);
-    ASSERT_TRUE(Cpp_InterpolationTool::MovePoint(*set, v, v->X() + 1.0, v->Y() + 0.5));
+    ASSERT_TRUE(Cpp_InterpolationTool::MovePoint(*Cpp_Kliven4Data::CurrentDataSet(), *set, v,
+                                                 v->X() + 1.0, v->Y() + 0.5));
     ASSERT_TRUE(Cpp_InterpolationTool::DrawnInPlace());
     const QImage inPlace = Shown();
     const std::int64_t built = Cpp_ContourControlPointList::WorkingListsBegun() - before;

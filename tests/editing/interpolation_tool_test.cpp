@@ -26,7 +26,7 @@ protected:
         host.editMode = EditModePressurePoints;
         ShowToolBar(BarInterpolation, true, 1);
         Bar().SetInterpolationKind(1, false);
-        Cpp_InterpolationTool::StartEntryTool(1, 1);
+        Cpp_InterpolationTool::StartEntryTool(ToolContext(&host), 1, 1);
     }
     CmDialogBarInterpolationTool& Bar() { return TheToolBars().interpolation; }
     Cpp_InterpolationData& Data() {
@@ -70,7 +70,7 @@ TEST_F(InterpolationToolTest, PointsGoToTheDataSetOfTheBarsMaterial) {
 TEST_F(InterpolationToolTest, AToolOnlyOpenedAddsNoDataSetAndWritesNoBlock) {
     host.wheelEditing = true;
     for (int kind : {1, 2, 3}) {
-        Cpp_InterpolationTool::StartEntryTool(kind, 1);
+        Cpp_InterpolationTool::StartEntryTool(ToolContext(&host), kind, 1);
         Move(50, 250, true);  // Shift: the value under the cursor
         Right(50, 60);        // the tool's menu, nothing chosen
         s_ViewInput in = At(10, 10);
@@ -123,9 +123,9 @@ TEST_F(InterpolationToolTest, TheMenuShowsThePointValueSwitchAndTheHeadOrPressur
     EXPECT_EQ(host.menuAt.x, 100 + 50 + 4);
     EXPECT_EQ(host.menuAt.y, 200 + 60 + 5);
     EXPECT_EQ(host.commands, std::vector<int>{ID_SHOW_POINT_VALUES});
-    EXPECT_TRUE(Cpp_InterpolationTool::ToggleShowPointValues());
+    EXPECT_TRUE(Cpp_InterpolationTool::ToggleShowPointValues(*Cpp_Kliven4Data::CurrentDataSet()));
     Set(0)->SetOptionFlag(true);
-    const MenuList again = Cpp_InterpolationTool::PopupMenu();
+    const MenuList again = Cpp_InterpolationTool::PopupMenu(*Cpp_Kliven4Data::CurrentDataSet());
     EXPECT_TRUE(again[2].checked);
     EXPECT_EQ(again[3].text, "Display / Edit Pressures");
 }
@@ -153,12 +153,12 @@ TEST_F(InterpolationToolTest, AWheelClickStepsAPressureByTenAndAHeadByOne) {
     Click(100, 200);
     Cpp_InterpolationDataSet& set = *Set(0);
     Cpp_VERTEX* v = set.GetVertexList().First();
-    ASSERT_TRUE(Cpp_InterpolationTool::WheelChangeValue(set, v, 120));
+    ASSERT_TRUE(Cpp_InterpolationTool::WheelChangeValue(TheToolBars(), set, v, 120));
     EXPECT_EQ(v->FirstValue(), 40);
     EXPECT_EQ(set.Points()[0].Value(), 40);
     set.SetOptionFlag(true);
     const double head = v->SecondValue();
-    ASSERT_TRUE(Cpp_InterpolationTool::WheelChangeValue(set, v, -120));
+    ASSERT_TRUE(Cpp_InterpolationTool::WheelChangeValue(TheToolBars(), set, v, -120));
     EXPECT_DOUBLE_EQ(v->SecondValue(), head - 1.0);
     // The running tool: the bar's value by the step, with wheel editing on.
     host.wheelEditing = true;
@@ -179,16 +179,19 @@ TEST_F(InterpolationToolTest, DeletingAndMovingAPointKeepPointsAndVerticesTogeth
     Cpp_InterpolationDataSet& set = *Set(0);
     ASSERT_EQ(set.GetTriangleList().CountTriangles(), 4);
     Cpp_VERTEX* centre = set.GetVertexList().Last();
-    ASSERT_TRUE(Cpp_InterpolationTool::MovePoint(set, centre, 110, 90));
+    ASSERT_TRUE(
+        Cpp_InterpolationTool::MovePoint(*Cpp_Kliven4Data::CurrentDataSet(), set, centre, 110, 90));
     EXPECT_TRUE(fakes.messageBoxes.requests.empty());
-    ASSERT_TRUE(Cpp_InterpolationTool::DeletePoint(set, centre));
+    ASSERT_TRUE(
+        Cpp_InterpolationTool::DeletePoint(*Cpp_Kliven4Data::CurrentDataSet(), set, centre));
     EXPECT_EQ(set.CountPoints(), 4);
     EXPECT_EQ(set.GetTriangleList().CountTriangles(), 2);
     // Across a far edge: asked, and No keeps the point.
     Cpp_VERTEX* corner = set.GetVertexList().First();
     const double x = corner->X(), y = corner->Y();
     fakes.messageBoxes.answers.push_back(platform::BoxResult::No);
-    ASSERT_TRUE(Cpp_InterpolationTool::MovePoint(set, corner, 500, 500));
+    ASSERT_TRUE(Cpp_InterpolationTool::MovePoint(*Cpp_Kliven4Data::CurrentDataSet(), set, corner,
+                                                 500, 500));
     ASSERT_EQ(fakes.messageBoxes.requests.size(), 1u);
     EXPECT_EQ(fakes.messageBoxes.requests[0].text,
               "Triangles will become inverted.  Re-triangulate?");

@@ -80,10 +80,13 @@ void AddWindowCommands(CommandTable& table) {
     table.Add(
         ID_SHOW_POINT_VALUES,
         [](MainFrame& f) {
-            Cpp_InterpolationTool::ToggleShowPointValues();
+            Cpp_InterpolationTool::ToggleShowPointValues(f.Tools().DataSetMade());
             f.Redraw();
         },
-        {}, [](const MainFrame&) { return Cpp_InterpolationTool::ShowPointValues(); });
+        {},
+        [](const MainFrame&) {
+            return Cpp_InterpolationTool::ShowPointValues(ProgramDataSets().Made());
+        });
     table.Add(ID_SHOW_COORDINATES, DoNothing, [](const MainFrame&) { return false; });
     for (int id : {ID_ZOOM_ALL, ID_POPUP_ZOOM_ALL, ID_TOOLBAR_ZOOM_ALL}) table.Add(id, ZoomAll);
     for (int id : {ID_ZOOM_WINDOW, ID_TOOLBAR_ZOOM_IN, ID_POPUP_ZOOM_WINDOW})

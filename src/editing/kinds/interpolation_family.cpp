@@ -225,7 +225,7 @@ bool WheelEdit(const Cpp_Selection& item, int delta, bool /*control*/, bool& rep
     Cpp_InterpolationDataSet* set = selection_edit::InterpolationSetOf(item);
     if (!set || !selection_edit::InterpolationVertexHeld(item)) return false;
     auto* vertex = item.Ref2<Cpp_VERTEX>();
-    if (!Cpp_InterpolationTool::WheelChangeValue(*set, vertex, delta)) return false;
+    if (!Cpp_InterpolationTool::WheelChangeValue(TheToolBars(), *set, vertex, delta)) return false;
     repaint = true;
     return true;
 }

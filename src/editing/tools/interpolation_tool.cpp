@@ -41,8 +41,6 @@
 
 namespace {
 
-CmDialogBarInterpolationTool& Bar() { return TheToolBars().interpolation; }
-
 // The tool's state, held by the tool object of the table.
 InterpolationTool& Self() {
     return static_cast<InterpolationTool&>(*ToolForEditMode(EditModePressurePoints));
@@ -50,8 +48,9 @@ InterpolationTool& Self() {
 InterpolationTool::s_State& ToolState() { return Self().state; }
 InterpolationTool::s_WheelSteps& Steps() { return Self().steps; }
 
-Cpp_InterpolationData* Data() {
-    return Cpp_Kliven4Data::CurrentDataSet()->InterpolationData(ToolState().stage);
+// The interpolation data of the tool's stage in the data set.
+Cpp_InterpolationData* Data(Cpp_Kliven4DataSet& dataSet) {
+    return dataSet.InterpolationData(ToolState().stage);
 }
 
 // The data set of (kind, material), or null when there is none.
@@ -85,11 +84,10 @@ std::string Formatted(const char* format, double value) {
     return text;
 }
 
-// The stage whose interpolation data hold the set.
-int StageOfSet(const Cpp_InterpolationDataSet& set) {
-    Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSet();
+// The stage whose interpolation data in the data set hold the set.
+int StageOfSet(Cpp_Kliven4DataSet& dataSet, const Cpp_InterpolationDataSet& set) {
     for (int stage : {1, 2})
-        for (const auto& s : dataSet->InterpolationData(stage)->DataSets())
+        for (const auto& s : dataSet.InterpolationData(stage)->DataSets())
             if (s.get() == &set) return stage;
     return 1;
 }
@@ -100,9 +98,8 @@ bool g_drawnInPlace = false;
 // The draw options of an edit of a data set drawn in place, or none when the view must be drawn
 // again whole: with contours (traced lines with their labels) or value labels of the set's kind
 // shown. A set that is not shown is edited with every switch off.
-std::optional<TriangulationDrawOptions> InPlaceOptions(const Cpp_InterpolationDataSet& set,
-                                                       int stage) {
-    const s_DisplayFlagsType& flags = Cpp_Kliven4Data::CurrentDataSet()->DisplayFlags();
+std::optional<TriangulationDrawOptions>
+InPlaceOptions(const s_DisplayFlagsType& flags, const Cpp_InterpolationDataSet& set, int stage) {
     const int kind = set.Kind();
     TriangulationDrawOptions o = InterpolationDrawOptions(kind, stage);
     o.on = o.triangles = o.vertices = o.contours = 0;
@@ -121,10 +118,10 @@ std::optional<TriangulationDrawOptions> InPlaceOptions(const Cpp_InterpolationDa
 // when that can follow it; otherwise the edit runs alone and the view is drawn again whole.
 // `point` (when it answers a vertex) is drawn labelled at the end.
 template <class Edit>
-void EditDrawnInPlace(const Cpp_InterpolationDataSet& set, int stage, Edit edit,
-                      const std::function<const Cpp_VERTEX*()>& point = {}) {
+void EditDrawnInPlace(const s_DisplayFlagsType& flags, const Cpp_InterpolationDataSet& set,
+                      int stage, Edit edit, const std::function<const Cpp_VERTEX*()>& point = {}) {
     g_drawnInPlace = false;
-    const std::optional<TriangulationDrawOptions> options = InPlaceOptions(set, stage);
+    const std::optional<TriangulationDrawOptions> options = InPlaceOptions(flags, set, stage);
     bool ran = false, whole = false;
     if (options) {
         g_drawnInPlace = Cpp_Graphics::DrawOnPicture([&](const RenderContext& rc) {
@@ -144,8 +141,8 @@ void EditDrawnInPlace(const Cpp_InterpolationDataSet& set, int stage, Edit edit,
 // Whether the set's edits are drawn on the view's picture by drawing again the rectangles they
 // changed: the set shown with its contours (whose lines and labels reach beyond the triangles
 // changed), value labels off.
-bool RepaintedByRectangles(const Cpp_InterpolationDataSet& set, int stage) {
-    const s_DisplayFlagsType& flags = Cpp_Kliven4Data::CurrentDataSet()->DisplayFlags();
+bool RepaintedByRectangles(const s_DisplayFlagsType& flags, const Cpp_InterpolationDataSet& set,
+                           int stage) {
     const int kind = set.Kind();
     return flags.contours[stage - 1] && InterpolationKindShown(flags, kind, stage) &&
            InterpolationDataSetShown(flags, set, stage) &&
@@ -331,28 +328,29 @@ const bool g_interpolationToolResetAdded = (AddProgramStateReset(&ResetAll), tru
 
 }  // namespace
 
-void Cpp_InterpolationTool::StartEntryTool(int kind, int stage) {
+void Cpp_InterpolationTool::StartEntryTool(const ToolContext& context, int kind, int stage) {
     ToolState().active = true;
     ToolState().kind = kind;
     ToolState().stage = stage == 2 ? 2 : 1;
     ToolState().material = 0;
-    const Cpp_InterpolationDataSet* set = FindDataSet(*Data(), kind, 0);
-    Bar().SetPointData((set ? set->CountPoints() : 0) + 1, 0.0, 0.0, 0, 0.0);
+    const Cpp_InterpolationDataSet* set = FindDataSet(*Data(context.DataSetMade()), kind, 0);
+    context.Bars().interpolation.SetPointData((set ? set->CountPoints() : 0) + 1, 0.0, 0.0, 0, 0.0);
 }
 
 void Cpp_InterpolationTool::ResetToolState() { ToolState() = InterpolationTool::s_State{}; }
 bool Cpp_InterpolationTool::IsActive() { return ToolState().active; }
 int Cpp_InterpolationTool::Kind() { return ToolState().kind; }
 
-Cpp_InterpolationDataSet* Cpp_InterpolationTool::ReceivingDataSet() {
+Cpp_InterpolationDataSet* Cpp_InterpolationTool::ReceivingDataSet(Cpp_Kliven4DataSet& dataSet) {
     if (!ToolState().active) return nullptr;
-    return FindDataSet(*Data(), ToolState().kind, ToolState().material);
+    return FindDataSet(*Data(dataSet), ToolState().kind, ToolState().material);
 }
 
-bool Cpp_InterpolationTool::AddPointFromTool(double x, double y, bool typed) {
+bool Cpp_InterpolationTool::AddPointFromTool(const ToolContext& context, double x, double y,
+                                             bool typed) {
     g_drawnInPlace = false;
     if (!ToolState().active) return false;
-    CmDialogBarInterpolationTool& bar = Bar();
+    CmDialogBarInterpolationTool& bar = context.Bars().interpolation;
     int number = 0, material = 0;
     double value = 0.0, barX = 0.0, barY = 0.0;
     if (!bar.GetPointData(number, barX, barY, material, value)) return false;
@@ -363,7 +361,9 @@ bool Cpp_InterpolationTool::AddPointFromTool(double x, double y, bool typed) {
     } else {
         bar.SetPoint(x, y);
     }
-    Cpp_InterpolationData& data = *Data();
+    Cpp_Kliven4DataSet& dataSet = context.DataSetMade();
+    const s_DisplayFlagsType& flags = dataSet.DisplayFlags();
+    Cpp_InterpolationData& data = *Data(dataSet);
     Cpp_InterpolationData::s_SourceRecord& source =
         data.Source(Cpp_InterpolationData::RecordOfKind(ToolState().kind));
     if (source.source == -1) source.source = 0;
@@ -382,42 +382,39 @@ bool Cpp_InterpolationTool::AddPointFromTool(double x, double y, bool typed) {
             return v;
         });
     };
-    if (RepaintedByRectangles(*set, ToolState().stage)) {
+    if (RepaintedByRectangles(flags, *set, ToolState().stage)) {
         g_drawnInPlace = EditRepaintedInPlace(*set, ToolState().stage, edit, {}, come);
     } else {
         // The new point's symbol is drawn over its triangles at the end, as in the whole picture.
-        EditDrawnInPlace(*set, ToolState().stage, edit,
+        EditDrawnInPlace(flags, *set, ToolState().stage, edit,
                          [set]() -> const Cpp_VERTEX* { return set->GetVertexList().Last(); });
     }
     bar.SetPointData(set->CountPoints() + 1, x, y, material, value);
     return true;
 }
 
-bool Cpp_InterpolationTool::ShowPointValues() {
-    Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSet();
-    return dataSet->DisplayFlags().interpolationValues[ToolState().stage - 1];
+bool Cpp_InterpolationTool::ShowPointValues(Cpp_Kliven4DataSet& dataSet) {
+    return dataSet.DisplayFlags().interpolationValues[ToolState().stage - 1];
 }
 
-bool Cpp_InterpolationTool::ToggleShowPointValues() {
-    bool& shown = Cpp_Kliven4Data::CurrentDataSet()
-                      ->DisplayFlags()
-                      .interpolationValues[ToolState().stage - 1];
+bool Cpp_InterpolationTool::ToggleShowPointValues(Cpp_Kliven4DataSet& dataSet) {
+    bool& shown = dataSet.DisplayFlags().interpolationValues[ToolState().stage - 1];
     shown = !shown;
     return shown;
 }
 
-MenuList Cpp_InterpolationTool::PopupMenu() {
+MenuList Cpp_InterpolationTool::PopupMenu(Cpp_Kliven4DataSet& dataSet) {
     return {{ID_INTERPOLATION_REDRAW, "ReDraw"},
             {ID_SHOW_COORDINATES, "Show Coordinates", false},
-            {ID_SHOW_POINT_VALUES, "Show Point Values", true, ShowPointValues()},
-            HeadsMenuEntry(ID_INTERPOLATION_EDIT_HEADS, ReceivingDataSet())};
+            {ID_SHOW_POINT_VALUES, "Show Point Values", true, ShowPointValues(dataSet)},
+            HeadsMenuEntry(ID_INTERPOLATION_EDIT_HEADS, ReceivingDataSet(dataSet))};
 }
 
-bool Cpp_InterpolationTool::ShowToolOptionsDialog() {
+bool Cpp_InterpolationTool::ShowToolOptionsDialog(Cpp_Kliven4DataSet& dataSet) {
     if (!ToolState().active) return false;
-    Cpp_InterpolationDataSet* set = ReceivingDataSet();
-    Cpp_InterpolationData& data = *Data();
-    s_DisplayFlagsType& flags = Cpp_Kliven4Data::CurrentDataSet()->DisplayFlags();
+    Cpp_InterpolationDataSet* set = ReceivingDataSet(dataSet);
+    Cpp_InterpolationData& data = *Data(dataSet);
+    s_DisplayFlagsType& flags = dataSet.DisplayFlags();
     const int kind = ToolState().kind;
     Cpp_InterpolationData::s_SourceRecord& source =
         data.Source(Cpp_InterpolationData::RecordOfKind(kind));
@@ -460,24 +457,25 @@ bool Cpp_InterpolationTool::ShowToolOptionsDialog() {
 
 double Cpp_InterpolationTool::WheelStep(int kind, bool head) { return StepOf(kind, head); }
 
-bool Cpp_InterpolationTool::WheelChangeToolValue(int delta) {
+bool Cpp_InterpolationTool::WheelChangeToolValue(const ToolContext& context, int delta) {
+    CmDialogBarInterpolationTool& bar = context.Bars().interpolation;
     double value = 0.0;
-    if (!Bar().GetValue(value)) return false;
-    const Cpp_InterpolationDataSet* set = ReceivingDataSet();
+    if (!bar.GetValue(value)) return false;
+    const Cpp_InterpolationDataSet* set = ReceivingDataSet(context.DataSetMade());
     const double step =
         StepOf(ToolState().kind, set && ToolState().kind == 1 && set->GetOptionFlag());
-    Bar().SetValue(delta < 0 ? value - step : value + step);
+    bar.SetValue(delta < 0 ? value - step : value + step);
     return true;
 }
 
-bool Cpp_InterpolationTool::WheelChangeValue(Cpp_InterpolationDataSet& set, Cpp_VERTEX* vertex,
-                                             int delta) {
+bool Cpp_InterpolationTool::WheelChangeValue(ToolDialogBars& bars, Cpp_InterpolationDataSet& set,
+                                             Cpp_VERTEX* vertex, int delta) {
     const bool head = set.Kind() == 1 && set.GetOptionFlag();
     const double step = StepOf(set.Kind(), head);
     if (!vertex || step == 0.0) return false;
     const double value = ShownValue(set, *vertex) + (delta < 1 ? -step : step);
     StoreShownValue(set, *vertex, value);
-    Bar().SetValue(value);
+    bars.interpolation.SetValue(value);
     return true;
 }
 
@@ -501,9 +499,11 @@ void Cpp_InterpolationTool::StoreShownValue(Cpp_InterpolationDataSet& set, Cpp_V
     set.GetContours().DeleteAll();
 }
 
-bool Cpp_InterpolationTool::DeletePoint(Cpp_InterpolationDataSet& set, Cpp_VERTEX* vertex) {
+bool Cpp_InterpolationTool::DeletePoint(Cpp_Kliven4DataSet& dataSet, Cpp_InterpolationDataSet& set,
+                                        Cpp_VERTEX* vertex) {
     if (!vertex) return false;
-    const int stage = StageOfSet(set);
+    const s_DisplayFlagsType& flags = dataSet.DisplayFlags();
+    const int stage = StageOfSet(dataSet, set);
     // The points follow the vertices, numbered 1, 2, ... again.
     const auto edit = [&](TriangulationObserver* observer) {
         FollowedByThePointGrid(set.GetVertexList(), vertex, [&]() -> const Cpp_VERTEX* {
@@ -511,19 +511,19 @@ bool Cpp_InterpolationTool::DeletePoint(Cpp_InterpolationDataSet& set, Cpp_VERTE
             return nullptr;
         });
     };
-    if (RepaintedByRectangles(set, stage)) {
+    if (RepaintedByRectangles(flags, set, stage)) {
         const std::vector<double> gone{vertex->Value()};
         g_drawnInPlace = EditRepaintedInPlace(set, stage, edit, gone, {});
     } else {
-        EditDrawnInPlace(set, stage, edit);
+        EditDrawnInPlace(flags, set, stage, edit);
         set.GetContours().DeleteAll();
     }
     NoteEditDrawnInPlace(g_drawnInPlace);
     return true;
 }
 
-bool Cpp_InterpolationTool::MovePoint(Cpp_InterpolationDataSet& set, Cpp_VERTEX* vertex, double x,
-                                      double y) {
+bool Cpp_InterpolationTool::MovePoint(Cpp_Kliven4DataSet& dataSet, Cpp_InterpolationDataSet& set,
+                                      Cpp_VERTEX* vertex, double x, double y) {
     g_drawnInPlace = false;
     if (!vertex) return false;
     // A move that would turn a triangle over is asked about first, never while the view's
@@ -536,7 +536,8 @@ bool Cpp_InterpolationTool::MovePoint(Cpp_InterpolationDataSet& set, Cpp_VERTEX*
         return true;
     }
     const auto yes = [] { return true; };
-    const int stage = StageOfSet(set);
+    const s_DisplayFlagsType& flags = dataSet.DisplayFlags();
+    const int stage = StageOfSet(dataSet, set);
     bool ok = true;
     const auto edit = [&](TriangulationObserver* observer) {
         FollowedByThePointGrid(set.GetVertexList(), vertex, [&]() -> const Cpp_VERTEX* {
@@ -544,29 +545,30 @@ bool Cpp_InterpolationTool::MovePoint(Cpp_InterpolationDataSet& set, Cpp_VERTEX*
             return vertex;
         });
     };
-    if (RepaintedByRectangles(set, stage)) {
+    if (RepaintedByRectangles(flags, set, stage)) {
         const std::vector<double> value{vertex->Value()};
         g_drawnInPlace = EditRepaintedInPlace(set, stage, edit, value, value);
     } else {
-        EditDrawnInPlace(set, stage, edit);
+        EditDrawnInPlace(flags, set, stage, edit);
         set.GetContours().DeleteAll();
     }
     NoteEditDrawnInPlace(g_drawnInPlace);
     return ok;
 }
 
-bool Cpp_InterpolationTool::GetToolToolTipText(double x, double y, bool shift, bool control,
-                                               std::string& text) {
-    Cpp_InterpolationDataSet* set = ReceivingDataSet();
+bool Cpp_InterpolationTool::GetToolToolTipText(const ToolContext& context, double x, double y,
+                                               bool shift, bool control, std::string& text) {
+    Cpp_InterpolationDataSet* set = ReceivingDataSet(context.DataSetMade());
     if (!set) return false;
-    if (shift) Bar().SetPoint(x, y);
+    CmDialogBarInterpolationTool& bar = context.Bars().interpolation;
+    if (shift) bar.SetPoint(x, y);
     const bool head = set->Kind() == 1 && set->GetOptionFlag();
     double value = 0.0;
     Cpp_Triangle* start = nullptr;
     if (!set->ValueAt(x, y, value, start, head)) return false;
     if ((set->Kind() == 1 && !head) || set->Kind() == 3)
         value = Cpp_KlivenSettings::RoundStress(value);
-    if (control) Bar().SetValue(value);
+    if (control) bar.SetValue(value);
     switch (set->Kind()) {
     case 1: text = Formatted(head ? "H: %1.2f" : "U: %1.2f", value); break;
     case 2: text = Formatted("ru: %1.2f", value); break;
@@ -640,7 +642,7 @@ bool InterpolationTool::Exit(ToolContext&, int) {
 std::optional<bool> InterpolationTool::Wheel(ToolContext& context, int cursorMode, int delta, bool,
                                              bool) {
     if (cursorMode != CursorModeNone || !context.View()) return std::nullopt;
-    return Cpp_InterpolationTool::WheelChangeToolValue(delta);
+    return Cpp_InterpolationTool::WheelChangeToolValue(context, delta);
 }
 
 void InterpolationTool::Prompt(const s_ToolPrompt& prompt) const {
@@ -656,7 +658,7 @@ int InterpolationTool::Bar(int) const { return BarInterpolation; }
 
 void InterpolationTool::Chosen(ToolContext& context, int editMode) {
     // The kind of the mode on the current stage.
-    Cpp_InterpolationTool::StartEntryTool(kBarKinds[editMode - EditModePressurePoints],
+    Cpp_InterpolationTool::StartEntryTool(context, kBarKinds[editMode - EditModePressurePoints],
                                           context.Stage());
     ShowToolPrompt(context, editMode);
 }

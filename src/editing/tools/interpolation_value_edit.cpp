@@ -56,7 +56,7 @@ bool ToggleHeadsOfSelection(Cpp_SelectionList& list) {
     return true;
 }
 
-void RedrawInterpolationDisplay(bool showValues) {
-    if (Cpp_InterpolationTool::ShowPointValues() != showValues)
-        Cpp_InterpolationTool::ToggleShowPointValues();
+void RedrawInterpolationDisplay(Cpp_Kliven4DataSet& dataSet, bool showValues) {
+    if (Cpp_InterpolationTool::ShowPointValues(dataSet) != showValues)
+        Cpp_InterpolationTool::ToggleShowPointValues(dataSet);
 }

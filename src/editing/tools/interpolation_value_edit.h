@@ -7,6 +7,7 @@
 
 #include "editing/base/line_editing_dialogs.h"
 
+class Cpp_Kliven4DataSet;
 class Cpp_SelectionList;
 
 // The first item of the list, when it is a live interpolation point: its value in the window,
@@ -17,6 +18,6 @@ bool EditSelectedValues(Cpp_SelectionList& list, const s_EditValuePlacement& pla
 // heads on or off for that data set, shown in the point's bar and the information window. True
 // when it changed.
 bool ToggleHeadsOfSelection(Cpp_SelectionList& list);
-// The view's interpolation display message: the value labels of the interpolation tool's stage
-// on or off; the caller draws the view again.
-void RedrawInterpolationDisplay(bool showValues);
+// The view's interpolation display message: the data set's value labels of the interpolation
+// tool's stage on or off; the caller draws the view again.
+void RedrawInterpolationDisplay(Cpp_Kliven4DataSet& dataSet, bool showValues);

@@ -206,9 +206,10 @@ bool DeleteInterpolationPointAt(const Cpp_Selection& item, const s_tagTypePointX
     if (auto* own = item.Ref2<Cpp_VERTEX>(); own && InterpolationVertexHeld(item) &&
                                              own->X() == at.x && own->Y() == at.y &&
                                              !set->HasOtherVertexAt(at.x, at.y, own))
-        return Cpp_InterpolationTool::DeletePoint(*set, own);
+        return Cpp_InterpolationTool::DeletePoint(*item.GetDataSet(), *set, own);
     for (Cpp_VERTEX* v = set->GetVertexList().First(); v; v = v->Next())
-        if (v->X() == at.x && v->Y() == at.y) return Cpp_InterpolationTool::DeletePoint(*set, v);
+        if (v->X() == at.x && v->Y() == at.y)
+            return Cpp_InterpolationTool::DeletePoint(*item.GetDataSet(), *set, v);
     return false;
 }
 

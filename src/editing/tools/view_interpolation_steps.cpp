@@ -24,13 +24,14 @@ void PointAdded(s_InputCall& c) {
 }  // namespace
 
 void InterpolationClick(s_InputCall& c) {
-    if (!Cpp_InterpolationTool::AddPointFromTool(c.rounded.x, c.rounded.y, false)) return;
+    if (!Cpp_InterpolationTool::AddPointFromTool(c.context, c.rounded.x, c.rounded.y, false))
+        return;
     c.modified = true;
     PointAdded(c);
 }
 
 void InterpolationEnter(s_InputCall& c) {
-    if (Cpp_InterpolationTool::AddPointFromTool(0.0, 0.0, true)) {
+    if (Cpp_InterpolationTool::AddPointFromTool(c.context, 0.0, 0.0, true)) {
         const bool redraw = c.redraw;
         PointAdded(c);
         c.redraw = redraw;
@@ -41,14 +42,14 @@ void InterpolationEnter(s_InputCall& c) {
 void InterpolationMove(s_InputCall& c) {
     if (!c.in.shift && !c.in.control) return;
     std::string text;
-    if (Cpp_InterpolationTool::GetToolToolTipText(c.rounded.x, c.rounded.y, c.in.shift,
+    if (Cpp_InterpolationTool::GetToolToolTipText(c.context, c.rounded.x, c.rounded.y, c.in.shift,
                                                   c.in.control, text))
         view_input_ops::SetMoveToolTip(text);
 }
 
 void InterpolationMenu(s_InputCall& c) {
     const s_PixelPoint corner = c.view.ScreenTopLeft();
-    const int id = c.view.TrackMenu(Cpp_InterpolationTool::PopupMenu(),
+    const int id = c.view.TrackMenu(Cpp_InterpolationTool::PopupMenu(c.context.DataSetMade()),
                                     {corner.x + c.pickDevice.x + 4, corner.y + c.pickDevice.y + 5});
     if (id != 0) c.view.RunCommand(id);
 }
