@@ -13,15 +13,20 @@
 #include "editing/input/view_selection.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_list.h"
+#include "editing/tools/interpolation_tool.h"
+#include "editing/tools/piezometric_tool.h"
 #include "editing/tools/profile_tool.h"
 #include "editing/tools/slope_tool.h"
 #include "editing/view_input_fixture.h"
 #include "graphics/prompts.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
+#include "porepressure/interpolation_data.h"
+#include "porepressure/piezometric_line.h"
 #include "profile/profile_line.h"
 #include "profile/slope_geometry.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -331,6 +336,65 @@ TEST_F(ViewInputTest, TheEntryStepsUseTheBarsAndDataSetOfTheirContext) {
     EXPECT_FALSE(bars.profile.IsFinishButtonEnabled());
     EXPECT_TRUE(TheToolBars().profile.IsFinishButtonEnabled());
     TheToolBars().profile.EnableFinishButton(false);
+}
+
+// The line tools and the interpolation tool enter what is clicked into the data set of their
+// context, with the bars of the context: the program makes no data set of its own.
+TEST_F(ViewInputTest, TheLineAndInterpolationToolsEnterIntoTheDataSetOfTheirContext) {
+    const s_ViewInput first = At(100, 200), second = At(300, 150);
+    struct Case {
+        const char* tool;
+        std::function<void(const ToolContext&)> enter;
+        std::function<int(Cpp_Kliven4DataSet&)> count;
+    };
+    const Case cases[] = {
+        {"profile",
+         [&](const ToolContext& c) {
+             c.Bars().profile.SetEntryOption(1);
+             Cpp_ProfileTool::StartEntryTool(c);
+             ASSERT_TRUE(Cpp_ProfileTool::StartLineEntry(c, first.device.x, first.device.y,
+                                                         first.world.x, first.world.y, false));
+             Cpp_ProfileTool::EnterPointFromTool(c, second.device.x, second.device.y,
+                                                 second.world.x, second.world.y, false);
+             EXPECT_TRUE(Cpp_ProfileTool::AddLine(c));
+         },
+         [](Cpp_Kliven4DataSet& set) { return set.ProfileLines().Count(); }},
+        {"piezometric",
+         [&](const ToolContext& c) {
+             c.Bars().piezometric.SetEntryOption(1);
+             Cpp_PiezometricTool::StartEntryTool(c);
+             ASSERT_TRUE(Cpp_PiezometricTool::StartLineEntry(c, first.device.x, first.device.y,
+                                                             first.world.x, first.world.y, false));
+             Cpp_PiezometricTool::EnterPointFromTool(c, second.device.x, second.device.y,
+                                                     second.world.x, second.world.y, false);
+             EXPECT_TRUE(Cpp_PiezometricTool::AddLine(c));
+         },
+         [](Cpp_Kliven4DataSet& set) {
+             return set.PiezometricLines(Cpp_Kliven4DataSet::CurrentStage())->Count();
+         }},
+        {"interpolation",
+         [&](const ToolContext& c) {
+             c.Bars().interpolation.SetInterpolationKind(1, false);
+             Cpp_InterpolationTool::StartEntryTool(c, 1, 1);
+             EXPECT_TRUE(
+                 Cpp_InterpolationTool::AddPointFromTool(c, first.world.x, first.world.y, false));
+             Cpp_InterpolationTool::ResetToolState();
+         },
+         [](Cpp_Kliven4DataSet& set) {
+             int points = 0;
+             for (const auto& s : set.InterpolationData(1)->DataSets()) points += s->CountPoints();
+             return points;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        ToolDialogBars bars;
+        Cpp_SelectionList selection;
+        OwnDataSet sets;
+        c.enter(ToolContext(&host, bars, selection, sets));
+        EXPECT_EQ(c.count(sets.set), 1);
+        EXPECT_EQ(Cpp_Kliven4Data::CurrentDataSetOrNull(), nullptr);
+    }
 }
 
 }  // namespace
