@@ -15,6 +15,7 @@
 #include "core/selection_kind_ids.h"
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/input/pending_moves.h"
+#include "editing/input/view_navigation.h"
 #include "editing/kinds/analysis_items.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_edit_support.h"
@@ -253,7 +254,8 @@ bool CircleBarApply(Cpp_Selection& item, int corner, bool recompute, bool& repai
     ToolDialogBars& bars = TheToolBars();
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     double x = 0, y = 0;
-    if (!Cpp_CircleTool::SetGridCornerFromBar(*ds->AnalysisComputationData(), true, corner))
+    if (!Cpp_CircleTool::SetGridCornerFromBar(bars.circle, *ds->AnalysisComputationData(), true,
+                                              corner))
         return true;
     if (bars.circle.GetCenter(x, y)) {
         item.EditItemReferences().x = x;
@@ -285,7 +287,7 @@ bool RadiusBarApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, 
 bool GridCornerChangeValue(const Cpp_Selection& item, int x, int y) {
     if (!item.GetDataSet() || item.GetDataSet()->AnalysisMode() != 4) return true;
     Cpp_FixedSearchGridTool::MovePointTool(
-        item.GetDataSet()->AnalysisComputationData()->GetFixedSearchGrid(), x, y,
+        GetViewWindow(), item.GetDataSet()->AnalysisComputationData()->GetFixedSearchGrid(), x, y,
         static_cast<int>(item.GetItemReferences().number1));
     return true;
 }
@@ -294,7 +296,8 @@ bool CircleCentreChangeValue(const Cpp_Selection& item, int x, int y) {
     if (!item.GetDataSet() ||
         (item.GetDataSet()->AnalysisMode() != 1 && item.GetDataSet()->AnalysisMode() != 3))
         return true;
-    Cpp_CircleTool::StartCenterChange(*item.GetDataSet()->AnalysisComputationData(), x, y);
+    Cpp_CircleTool::StartCenterChange(GetViewWindow(),
+                                      *item.GetDataSet()->AnalysisComputationData(), x, y);
     return true;
 }
 
@@ -309,7 +312,7 @@ bool PrescribedRadiusChangeValue(const Cpp_Selection& item, int x, int y) {
         if (a.IsCircular() && (mode == Cpp_AnalysisComputationData::kIndividual ||
                                mode == Cpp_AnalysisComputationData::kSearchType1 ||
                                mode == Cpp_AnalysisComputationData::kSearch6))
-            Cpp_CircleTool::StartRadiusRuleDrag(a, x, y);
+            Cpp_CircleTool::StartRadiusRuleDrag(GetViewWindow(), a, x, y);
         return true;
     }
 }
