@@ -15,7 +15,6 @@
 #include "core/selection_kind_ids.h"
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/input/pending_moves.h"
-#include "editing/input/view_navigation.h"
 #include "editing/kinds/analysis_items.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_edit_support.h"
@@ -284,24 +283,23 @@ bool RadiusBarApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, 
 }
 
 // The value edits that follow the cursor.
-bool GridCornerChangeValue(const Cpp_Selection& item, int x, int y) {
+bool GridCornerChangeValue(const Cpp_Selection& item, ViewInputHost* view, int x, int y) {
     if (!item.GetDataSet() || item.GetDataSet()->AnalysisMode() != 4) return true;
     Cpp_FixedSearchGridTool::MovePointTool(
-        GetViewWindow(), item.GetDataSet()->AnalysisComputationData()->GetFixedSearchGrid(), x, y,
+        view, item.GetDataSet()->AnalysisComputationData()->GetFixedSearchGrid(), x, y,
         static_cast<int>(item.GetItemReferences().number1));
     return true;
 }
 
-bool CircleCentreChangeValue(const Cpp_Selection& item, int x, int y) {
+bool CircleCentreChangeValue(const Cpp_Selection& item, ViewInputHost* view, int x, int y) {
     if (!item.GetDataSet() ||
         (item.GetDataSet()->AnalysisMode() != 1 && item.GetDataSet()->AnalysisMode() != 3))
         return true;
-    Cpp_CircleTool::StartCenterChange(GetViewWindow(),
-                                      *item.GetDataSet()->AnalysisComputationData(), x, y);
+    Cpp_CircleTool::StartCenterChange(view, *item.GetDataSet()->AnalysisComputationData(), x, y);
     return true;
 }
 
-bool PrescribedRadiusChangeValue(const Cpp_Selection& item, int x, int y) {
+bool PrescribedRadiusChangeValue(const Cpp_Selection& item, ViewInputHost* view, int x, int y) {
     // The circle's radius rule by its option: the radius tip, the fixed point or the
     // horizontal tangent line follows the cursor about the circle's initial centre.
     {
@@ -312,7 +310,7 @@ bool PrescribedRadiusChangeValue(const Cpp_Selection& item, int x, int y) {
         if (a.IsCircular() && (mode == Cpp_AnalysisComputationData::kIndividual ||
                                mode == Cpp_AnalysisComputationData::kSearchType1 ||
                                mode == Cpp_AnalysisComputationData::kSearch6))
-            Cpp_CircleTool::StartRadiusRuleDrag(GetViewWindow(), a, x, y);
+            Cpp_CircleTool::StartRadiusRuleDrag(view, a, x, y);
         return true;
     }
 }

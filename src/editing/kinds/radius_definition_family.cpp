@@ -266,10 +266,9 @@ bool DefinitionTangentPointDeletePoint(const Cpp_Selection& item) {
 }
 
 // The value edit that follows the cursor: the definition's circle about the current centre.
-bool RadiusDefinitionChangeValue(const Cpp_Selection& item, int x, int y) {
+bool RadiusDefinitionChangeValue(const Cpp_Selection& item, ViewInputHost* view, int x, int y) {
     const s_tagTypePointXY centre = item.GetDataSet()->AnalysisComputationData()->CurrentCenter();
-    Cpp_RubberBandCircle::StartChange(GetViewWindow(), RadiusDefinitionOf(item), centre.x, centre.y,
-                                      x, y);
+    Cpp_RubberBandCircle::StartChange(view, RadiusDefinitionOf(item), centre.x, centre.y, x, y);
     return true;
 }
 
