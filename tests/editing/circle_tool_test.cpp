@@ -11,6 +11,7 @@
 #include "editing/base/cursor_modes.h"
 #include "editing/base/edit_modes.h"
 #include "editing/input/tool_table.h"
+#include "editing/selection/selection_list.h"
 #include "editing/tools/circle_tool.h"
 #include "editing/tools/search_grid_tool.h"
 #include "editing/view_input_fixture.h"
@@ -67,7 +68,7 @@ protected:
                          {1402, "Click to set elevation of horizontal tangent line"}});
         host.editMode = EditModeCircle;
         ShowToolBar(BarCircle, true, 1);
-        Cpp_CircleTool::FillCircleToolBar(Analysis());
+        Cpp_CircleTool::FillCircleToolBar(Bar(), Analysis());
     }
 
     Cpp_AnalysisComputationData& Analysis() {
@@ -141,6 +142,48 @@ TEST_F(CircleToolTest, ACentreAndARadiusRuleClickedMakeTheCircleAndTheBandIsGone
     double x = 0, y = 0;
     ASSERT_TRUE(Bar().GetCenter(x, y));  // the bar shows what was stored
     EXPECT_EQ(std::pair(x, y), std::pair(100.0, 100.0));
+}
+
+// A context with a view and bars of its own: the radius step reads that circle bar and draws its
+// band on that view, also when the corners of a fixed grid are entered; the program's bar and
+// view are left alone.
+TEST_F(CircleToolTest, TheStepsWorkOnTheViewAndCircleBarOfTheirContext) {
+    FakeViewHost view;
+    ToolDialogBars bars;
+    Cpp_SelectionList selection;
+    ToolContext context(&view, bars, selection, ProgramDataSets());
+    CmDialogBarCircleTool& own = bars.circle;
+    own.SetEntryOption(1);
+    Cpp_CircleTool::FillCircleToolBar(own, Analysis());
+    own.Controls().SetIndex(CmDialogBarCircleTool::IdMode, 0);
+    own.Controls().SetIndex(CmDialogBarCircleTool::IdRadius, 0);
+    own.Controls().SetText(CmDialogBarCircleTool::IdFirst, "25");
+    SetBar(0, 1, "0", "0", "7");  // the program's bar: a fixed point
+
+    ASSERT_TRUE(Cpp_CircleTool::CircleToolClick(context, Analysis(), 100, 200, 100.0, 100.0));
+    EXPECT_EQ(BandShown(view.overlay), (std::map<Figure, int>{{{'E', 100, 200, 100, 200}, 1},
+                                                              {{'L', 100, 200, 100, 200}, 1}}));
+    EXPECT_TRUE(host.overlay.Records().empty());
+    ASSERT_TRUE(Cpp_CircleTool::FinishCircleTool(context, Analysis(), 0.0, 0.0, true));
+    EXPECT_TRUE(BandShown(view.overlay).empty());
+    EXPECT_EQ(Analysis().GetRadiusOption(), 0);
+    EXPECT_EQ(Analysis().GetRadius(), 25.0);
+    EXPECT_EQ(Bar().Controls().Text(CmDialogBarCircleTool::IdFirst), "7");
+    EXPECT_EQ(Bar().Controls().Index(CmDialogBarCircleTool::IdRadius), 1);
+
+    // The fixed grid: Enter starts the corners at the own bar's point, drawn on the own view.
+    own.Controls().SetIndex(CmDialogBarCircleTool::IdMode, 2);
+    own.Controls().SetText(CmDialogBarCircleTool::IdX, "10");
+    own.Controls().SetText(CmDialogBarCircleTool::IdY, "20");
+    EXPECT_FALSE(Cpp_CircleTool::CircleToolEnter(context, Analysis()));
+    ASSERT_TRUE(Cpp_FixedSearchGridTool::IsEntering());
+    EXPECT_FALSE(
+        Cpp_CircleTool::GridCornerClick(context, Analysis(), 200, 20, 200.0, 280.0, false));
+    EXPECT_EQ(Cpp_FixedSearchGridTool::EnteredCorners(), 2);
+    EXPECT_FALSE(BandShown(view.overlay).empty());
+    EXPECT_TRUE(host.overlay.Records().empty());
+    Cpp_FixedSearchGridTool::EscapeEntry(context);
+    EXPECT_TRUE(BandShown(view.overlay).empty());
 }
 
 TEST_F(CircleToolTest, TheBandOfAGivenRadiusIsTheCircleAndItsRadiusLineAndTheTipFollowsTheBar) {
@@ -277,7 +320,7 @@ TEST_F(CircleToolTest, AMovedCornerIsJoinedToItsTwoNeighboursAndDroppedWhereTheC
         grid.SetCorner(3, 110, 90);
         grid.SetCorner(4, 10, 90);
         host.overlay.Clear();
-        ASSERT_TRUE(Cpp_FixedSearchGridTool::MovePointTool(grid, 300, 150, k));
+        ASSERT_TRUE(Cpp_FixedSearchGridTool::MovePointTool(&host, grid, 300, 150, k));
         EXPECT_EQ(GetCursorMode(), CursorModeMoveSearchGridCorner);
         EXPECT_EQ(promptBar.text, "Move grid corner point - click to finish move; Esc to cancel");
         Move(60, 250);  // world (60, 50)
@@ -301,7 +344,7 @@ TEST_F(CircleToolTest, AMovedCornerIsJoinedToItsTwoNeighboursAndDroppedWhereTheC
     // A line: one band from the other end point; Escape leaves the grid as it was.
     grid.SetLine(true);
     host.overlay.Clear();
-    ASSERT_TRUE(Cpp_FixedSearchGridTool::MovePointTool(grid, 300, 150, 1));
+    ASSERT_TRUE(Cpp_FixedSearchGridTool::MovePointTool(&host, grid, 300, 150, 1));
     EXPECT_EQ(promptBar.text, "Move grid end point - click to finish move; Esc to cancel");
     Move(20, 280);
     const s_tagTypePointXY other = grid.Corner(2);
@@ -321,7 +364,7 @@ TEST_F(CircleToolTest, TheCentreAndTheRadiusTipAreDraggedWithAGreyCircle) {
     Analysis().SetCircleCenter(100, 100);
     Analysis().SetRadiusOption(0);
     Analysis().SetRadius(50);
-    ASSERT_TRUE(Cpp_CircleTool::StartCenterChange(Analysis(), 100, 200));
+    ASSERT_TRUE(Cpp_CircleTool::StartCenterChange(&host, Analysis(), 100, 200));
     EXPECT_EQ(GetCursorMode(), CursorModeMoveCircleCentre);
     EXPECT_EQ(Status(), "\"Drag\" center point to new location & left-click.");
     EXPECT_EQ(BandShown(host.overlay), (std::map<Figure, int>{{{'E', 50, 150, 150, 250}, 1}}));
@@ -333,7 +376,7 @@ TEST_F(CircleToolTest, TheCentreAndTheRadiusTipAreDraggedWithAGreyCircle) {
     EXPECT_EQ(Analysis().GetCircleCenter().y, 120.0);
     EXPECT_TRUE(BandShown(host.overlay).empty());
 
-    ASSERT_TRUE(Cpp_CircleTool::StartRadiusRuleDrag(Analysis(), 120, 230));
+    ASSERT_TRUE(Cpp_CircleTool::StartRadiusRuleDrag(&host, Analysis(), 120, 230));
     EXPECT_EQ(GetCursorMode(), CursorModeDragRadiusTip);
     EXPECT_EQ(Status(), "\"Drag\" tip of radius to new radius & left-click");
     Move(120, 250);
@@ -347,7 +390,7 @@ TEST_F(CircleToolTest, TheCentreAndTheRadiusTipAreDraggedWithAGreyCircle) {
 
 TEST_F(CircleToolTest, LeavingTheToolKeepsTheBarsModeAndRadiusKindWithTheData) {
     SetBar(1, 2);
-    Cpp_CircleTool::CircleToolBarData(Analysis());
+    Cpp_CircleTool::CircleToolBarData(Bar(), Analysis());
     EXPECT_EQ(Analysis().GetMode(), 3);
     EXPECT_EQ(Analysis().GetRadiusOption(), 2);
     EXPECT_TRUE(Analysis().HasData());

@@ -209,7 +209,7 @@ TEST_F(RadiusToolTest,
     Cpp_RadiusDefinition definition(10.0);
     double cx = 0, cy = 0;
     Cpp_Graphics::PixelToWorldPoint(100, 100, cx, cy);
-    ASSERT_TRUE(Cpp_RubberBandCircle::StartChange(&definition, cx, cy, 103, 104));
+    ASSERT_TRUE(Cpp_RubberBandCircle::StartChange(&host, &definition, cx, cy, 103, 104));
     EXPECT_EQ(GetCursorMode(), CursorModeChangeGivenRadius);
     EXPECT_EQ(Status(), "\"Drag\" tip of radius to new radius & left-click");
     const std::vector<platform::DeviceRect> shown = EllipsesShown(host.overlay);
@@ -230,7 +230,7 @@ TEST_F(RadiusToolTest,
 
 TEST_F(RadiusToolTest, TheRubberBandSetsAFixedPointAndLeavesAnIrregularTangentLineAsItIs) {
     Cpp_RadiusDefinition point(5.0, 5.0);
-    Cpp_RubberBandCircle::StartChange(&point, 100, 100, 100, 200);
+    Cpp_RubberBandCircle::StartChange(&host, &point, 100, 100, 100, 200);
     Move(40, 250);
     EXPECT_EQ(host.toolTip, "X: 40.000000 , Y: 50.000000\nRadius: 78.102");
     Click(40, 250);
@@ -242,7 +242,7 @@ TEST_F(RadiusToolTest, TheRubberBandSetsAFixedPointAndLeavesAnIrregularTangentLi
     tangent.GetTangentLine()->AddPoint(0, 0);
     tangent.GetTangentLine()->AddPoint(10, 0);
     const Cpp_RadiusDefinition before = tangent;
-    Cpp_RubberBandCircle::StartChange(&tangent, 100, 100, 100, 200);
+    Cpp_RubberBandCircle::StartChange(&host, &tangent, 100, 100, 100, 200);
     Click(40, 250);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_TRUE(tangent == before);
@@ -320,7 +320,7 @@ TEST_F(RadiusToolTest, AnEndedTangentLineEntryLeavesTheRadiusToolsPrompt) {
 TEST_F(RadiusToolTest, ResettingTheToolsEndsTheRubberBandOnADefinition) {
     Cpp_RubberBandCircle::RegisterDrawing();
     auto definition = std::make_unique<Cpp_RadiusDefinition>(10.0);
-    ASSERT_TRUE(Cpp_RubberBandCircle::StartChange(definition.get(), 100, 100, 103, 104));
+    ASSERT_TRUE(Cpp_RubberBandCircle::StartChange(&host, definition.get(), 100, 100, 103, 104));
     ASSERT_TRUE(Cpp_RubberBandCircle::IsActive());
     ToolContext context(&host);
     ResetTools(context);

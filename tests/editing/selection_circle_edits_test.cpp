@@ -229,7 +229,7 @@ TEST_F(SelectionCircleEditTest, EnterGivesASelectedRadiusDefinitionTheRadiusBars
     // Outside the select and radius modes the bar hands out nothing.
     host.editMode = EditModeProfileLines;
     TypeRadiusBar("99");
-    EXPECT_FALSE(Cpp_RadiusTool::AssignDefinitionFromBar(*radius, -1));
+    EXPECT_FALSE(Cpp_RadiusTool::AssignDefinitionFromBar(&host, TheToolBars().radius, *radius, -1));
     EXPECT_DOUBLE_EQ(radius->GetGivenRadius(), 42.5);
 }
 

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+class ToolContext;
+
 namespace app {
 
 class MainFrame;
@@ -75,7 +77,7 @@ void AddReinforcementCommands(CommandTable& table);
 void AddSelectionEditCommands(CommandTable& table);
 // Command 32903: the scale action of the edit mode (select mode: the scale dialog of the first
 // selected item's kind; distributed loads: their scale dialog); true when the view must be
-// drawn again. Other modes do nothing.
-bool RunEditModeAction(int editMode);
+// drawn again. Other modes do nothing. The tool works on the services of the context.
+bool RunEditModeAction(ToolContext& context, int editMode);
 
 }  // namespace app

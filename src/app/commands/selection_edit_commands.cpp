@@ -52,8 +52,7 @@ s_EditValuePlacement EditValuePlacement(MainFrame& frame) {
 
 }  // namespace
 
-bool RunEditModeAction(int editMode) {
-    ToolContext context(GetViewWindow());
+bool RunEditModeAction(ToolContext& context, int editMode) {
     Tool* tool = ToolForEditMode(editMode);
     return tool && tool->Action(context);
 }
@@ -131,7 +130,8 @@ void AddSelectionEditCommands(CommandTable& table) {
         f.Doc().SetModifiedFlag(true);
     });
     table.Add(ID_EDIT_MODE_ACTION, [](MainFrame& f) {
-        if (RunEditModeAction(f.GetEditMode())) f.Redraw();
+        ToolContext context = f.Tools();
+        if (RunEditModeAction(context, f.GetEditMode())) f.Redraw();
     });
 }
 

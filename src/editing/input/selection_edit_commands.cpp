@@ -217,7 +217,7 @@ bool ChangeValueOfSelection(const ToolContext& context, int x, int y) {
     // A drag takes the highlight off while it runs and puts it back at the drop; a kind that
     // starts none keeps it, so that the highlight stays in step with the selection.
     first->RedrawHighlighted();
-    const bool done = first->ChangeValue(x, y);
+    const bool done = first->ChangeValue(context.View(), x, y);
     NoteSelectionDragStarted();
     if (GetCursorMode() == CursorModeNone) first->RedrawHighlighted();
     return done;

@@ -62,7 +62,8 @@ bool RadiusToolBar(const Cpp_Selection& item) {
 
 bool RadiusBarApply(Cpp_Selection& item, int index, bool& repaint, bool& modified) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    if (!Cpp_RadiusTool::RadiusToolApplyBarValues(*ds->AnalysisComputationData(), index))
+    if (!Cpp_RadiusTool::RadiusToolApplyBarValues(TheToolBars().radius,
+                                                  *ds->AnalysisComputationData(), index))
         return true;
     RecomputeCircle(ds);
     modified = repaint = true;

@@ -253,7 +253,8 @@ bool CircleBarApply(Cpp_Selection& item, int corner, bool recompute, bool& repai
     ToolDialogBars& bars = TheToolBars();
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     double x = 0, y = 0;
-    if (!Cpp_CircleTool::SetGridCornerFromBar(*ds->AnalysisComputationData(), true, corner))
+    if (!Cpp_CircleTool::SetGridCornerFromBar(bars.circle, *ds->AnalysisComputationData(), true,
+                                              corner))
         return true;
     if (bars.circle.GetCenter(x, y)) {
         item.EditItemReferences().x = x;
@@ -282,23 +283,23 @@ bool RadiusBarApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, 
 }
 
 // The value edits that follow the cursor.
-bool GridCornerChangeValue(const Cpp_Selection& item, int x, int y) {
+bool GridCornerChangeValue(const Cpp_Selection& item, ViewInputHost* view, int x, int y) {
     if (!item.GetDataSet() || item.GetDataSet()->AnalysisMode() != 4) return true;
     Cpp_FixedSearchGridTool::MovePointTool(
-        item.GetDataSet()->AnalysisComputationData()->GetFixedSearchGrid(), x, y,
+        view, item.GetDataSet()->AnalysisComputationData()->GetFixedSearchGrid(), x, y,
         static_cast<int>(item.GetItemReferences().number1));
     return true;
 }
 
-bool CircleCentreChangeValue(const Cpp_Selection& item, int x, int y) {
+bool CircleCentreChangeValue(const Cpp_Selection& item, ViewInputHost* view, int x, int y) {
     if (!item.GetDataSet() ||
         (item.GetDataSet()->AnalysisMode() != 1 && item.GetDataSet()->AnalysisMode() != 3))
         return true;
-    Cpp_CircleTool::StartCenterChange(*item.GetDataSet()->AnalysisComputationData(), x, y);
+    Cpp_CircleTool::StartCenterChange(view, *item.GetDataSet()->AnalysisComputationData(), x, y);
     return true;
 }
 
-bool PrescribedRadiusChangeValue(const Cpp_Selection& item, int x, int y) {
+bool PrescribedRadiusChangeValue(const Cpp_Selection& item, ViewInputHost* view, int x, int y) {
     // The circle's radius rule by its option: the radius tip, the fixed point or the
     // horizontal tangent line follows the cursor about the circle's initial centre.
     {
@@ -309,7 +310,7 @@ bool PrescribedRadiusChangeValue(const Cpp_Selection& item, int x, int y) {
         if (a.IsCircular() && (mode == Cpp_AnalysisComputationData::kIndividual ||
                                mode == Cpp_AnalysisComputationData::kSearchType1 ||
                                mode == Cpp_AnalysisComputationData::kSearch6))
-            Cpp_CircleTool::StartRadiusRuleDrag(a, x, y);
+            Cpp_CircleTool::StartRadiusRuleDrag(view, a, x, y);
         return true;
     }
 }

@@ -61,7 +61,7 @@ bool GeogridApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bo
     return true;
 }
 
-bool GeogridChangeValue(const Cpp_Selection& item, int /*x*/, int /*y*/) {
+bool GeogridChangeValue(const Cpp_Selection& item, ViewInputHost* /*view*/, int /*x*/, int /*y*/) {
     StartGeogridDrag(item.Ref1<Cpp_Geogrid>(), FindSelectionKind(item.GetType())->dragPart);
     return true;
 }

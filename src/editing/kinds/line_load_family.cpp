@@ -142,12 +142,12 @@ bool LineLoadWheelEdit(const Cpp_Selection& item, int delta, bool control, bool&
 }
 
 // The drag of the load's force: from its point of application (62) or from its drawing (64).
-bool LineLoadPointChangeValue(const Cpp_Selection& item, int x, int y) {
+bool LineLoadPointChangeValue(const Cpp_Selection& item, ViewInputHost* /*view*/, int x, int y) {
     Cpp_LineLoadTool::DragForceTool(*LineLoadsOf(item), LineLoadOf(item), x, y, true);
     return true;
 }
 
-bool LineLoadDrawnChangeValue(const Cpp_Selection& item, int x, int y) {
+bool LineLoadDrawnChangeValue(const Cpp_Selection& item, ViewInputHost* /*view*/, int x, int y) {
     Cpp_LineLoadTool::DragForceTool(*LineLoadsOf(item), LineLoadOf(item), x, y, false);
     return true;
 }

@@ -61,7 +61,7 @@ bool NailApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool&
     return true;
 }
 
-bool NailChangeValue(const Cpp_Selection& item, int /*x*/, int /*y*/) {
+bool NailChangeValue(const Cpp_Selection& item, ViewInputHost* /*view*/, int /*x*/, int /*y*/) {
     StartNailDrag(item.Ref1<Cpp_IndividualNail>(), FindSelectionKind(item.GetType())->dragPart);
     return true;
 }

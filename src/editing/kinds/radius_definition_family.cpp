@@ -14,6 +14,7 @@
 #include "core/selection_kind_ids.h"
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/input/pending_moves.h"
+#include "editing/input/view_navigation.h"
 #include "editing/kinds/analysis_items.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_edit_support.h"
@@ -199,7 +200,8 @@ bool DefinitionTangentSegmentBar(const Cpp_Selection& item) { return DefinitionB
 
 // The radius bar's values into the definition (index -1), or into its tangent line's point.
 bool DefinitionBarApply(Cpp_Selection& item, int index, bool& repaint, bool& modified) {
-    if (Cpp_RadiusTool::AssignDefinitionFromBar(*RadiusDefinitionOf(item), index))
+    if (Cpp_RadiusTool::AssignDefinitionFromBar(GetViewWindow(), TheToolBars().radius,
+                                                *RadiusDefinitionOf(item), index))
         modified = repaint = true;
     return true;
 }
@@ -264,9 +266,9 @@ bool DefinitionTangentPointDeletePoint(const Cpp_Selection& item) {
 }
 
 // The value edit that follows the cursor: the definition's circle about the current centre.
-bool RadiusDefinitionChangeValue(const Cpp_Selection& item, int x, int y) {
+bool RadiusDefinitionChangeValue(const Cpp_Selection& item, ViewInputHost* view, int x, int y) {
     const s_tagTypePointXY centre = item.GetDataSet()->AnalysisComputationData()->CurrentCenter();
-    Cpp_RubberBandCircle::StartChange(RadiusDefinitionOf(item), centre.x, centre.y, x, y);
+    Cpp_RubberBandCircle::StartChange(view, RadiusDefinitionOf(item), centre.x, centre.y, x, y);
     return true;
 }
 

@@ -21,6 +21,7 @@ class Cpp_Kliven4DataSet;
 class Cpp_Line;
 class Cpp_NameValueList;
 class RenderContext;
+class ViewInputHost;
 namespace platform {
 class DeviceContext;
 }
@@ -210,8 +211,9 @@ public:
     // Starts the drag of the item with the cursor at the client pixel (x, y): a line item's
     // drag (its kind's startLineDrag), else its kind's changeValue: nails and geogrids by their
     // head (part 0), end (1) or whole (2), a grid corner only in analysis mode 4, line loads,
-    // circle centres, radii, the material table. A kind with neither does nothing. True.
-    bool ChangeValue(int x, int y) const;
+    // circle centres, radii, the material table. A kind with neither does nothing. True. A band
+    // the drag starts with is drawn on the view.
+    bool ChangeValue(ViewInputHost* view, int x, int y) const;
     // The point tools of the item's line (selection_line_commands.cpp): "Add Point at End" on a
     // line point, "Insert Point" on a segment (the bar of the kind takes the entry option of a
     // point being added), and the drag of a line point or a profile or construction segment

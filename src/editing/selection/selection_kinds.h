@@ -30,6 +30,7 @@ struct s_DrawAttributesType;
 struct s_SelectionReferences;
 class Cpp_Selection;
 class RenderContext;
+class ViewInputHost;
 namespace selection_page {
 class Page;
 }
@@ -247,7 +248,8 @@ using SelectionMoveToXYOp = bool (*)(const Cpp_Selection& item, double x, double
 using SelectionSetPointXYOp = void (*)(const Cpp_Selection& item, double x, double y);
 using SelectionWheelEditOp = bool (*)(const Cpp_Selection& item, int delta, bool control,
                                       bool& repaint);
-using SelectionChangeValueOp = bool (*)(const Cpp_Selection& item, int x, int y);
+using SelectionChangeValueOp = bool (*)(const Cpp_Selection& item, ViewInputHost* view, int x,
+                                        int y);
 // The arrow-key step (Cpp_Selection::Nudge): an answer, or none when the item was moved to "to".
 using SelectionNudgeOp = std::optional<bool> (*)(Cpp_Selection& item, double dx, double dy,
                                                  bool& repaint, s_tagTypePointXY& to);

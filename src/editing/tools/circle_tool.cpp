@@ -32,8 +32,6 @@
 
 namespace {
 
-CmDialogBarCircleTool& Bar() { return TheToolBars().circle; }
-
 // The tool's state, held by the tool object of the table.
 CircleTool& Self() { return static_cast<CircleTool&>(*ToolForEditMode(EditModeCircle)); }
 CircleTool::s_RadiusStep& RadiusStep() { return Self().radiusStep; }
@@ -61,10 +59,8 @@ void CircleBandOn(platform::DeviceContext& dc) {
     DrawRadiusBand(dc, ToPixel(RadiusStep().centre.x, RadiusStep().centre.y), RadiusStep().tip,
                    RadiusStep().kind, RadiusStep().tangent == 1);
 }
-void CircleBand() {
-    if (!RadiusStep().active) return;
-    if (ViewInputHost* view = GetViewWindow())
-        DrawOnOverlay(*view, view->ClientRect(), CircleBandOn);
+void CircleBand(ViewInputHost* view) {
+    if (RadiusStep().active && view) DrawOnOverlay(*view, view->ClientRect(), CircleBandOn);
 }
 
 void EndRadiusStep(const Cpp_AnalysisComputationData& analysis) {
@@ -143,11 +139,11 @@ bool Cpp_CircleTool::StartCircleTool(Cpp_AnalysisComputationData& analysis) {
     return false;
 }
 
-bool Cpp_CircleTool::FillCircleToolBar(Cpp_AnalysisComputationData& analysis) {
-    CmDialogBarCircleTool& bar = Bar();
+bool Cpp_CircleTool::FillCircleToolBar(CmDialogBarCircleTool& bar,
+                                       Cpp_AnalysisComputationData& analysis) {
     bar.onModeChanged = [&analysis](int mode) { CircleToolModeChanged(analysis, mode); };
-    bar.onRadiusOptionChanged = [&analysis](int kind, bool irregular) {
-        CircleToolRadiusOptionChanged(analysis, kind, irregular);
+    bar.onRadiusOptionChanged = [&bar, &analysis](int kind, bool irregular) {
+        CircleToolRadiusOptionChanged(bar, analysis, kind, irregular);
     };
     int mode = 0, kind = 0;
     bool irregular = false;
@@ -240,7 +236,8 @@ void Cpp_CircleTool::CircleToolModeChanged(Cpp_AnalysisComputationData& analysis
     ShowToolPrompt(analysis);
 }
 
-void Cpp_CircleTool::CircleToolRadiusOptionChanged(Cpp_AnalysisComputationData& analysis, int kind,
+void Cpp_CircleTool::CircleToolRadiusOptionChanged(CmDialogBarCircleTool& bar,
+                                                   Cpp_AnalysisComputationData& analysis, int kind,
                                                    bool irregular) {
     analysis.SetRadiusOption(kind);
     if (kind == 2)
@@ -249,11 +246,10 @@ void Cpp_CircleTool::CircleToolRadiusOptionChanged(Cpp_AnalysisComputationData& 
     double first = 0.0, second = 0.0;
     bool isIrregular = false;
     RuleValues(analysis, first, second, isIrregular);
-    Bar().SetRadiusValues(first, second);
+    bar.SetRadiusValues(first, second);
 }
 
-void Cpp_CircleTool::CircleToolMouseMove(double x, double y) {
-    CmDialogBarCircleTool& bar = Bar();
+void Cpp_CircleTool::CircleToolMouseMove(CmDialogBarCircleTool& bar, double x, double y) {
     const int mode = bar.GetMode();
     if (mode != 1 && mode != 3) return;
     bool irregular = false;
@@ -270,19 +266,20 @@ bool Cpp_CircleTool::CircleToolClick(const ToolContext& context,
     int mode = 0, kind = 0;
     bool irregular = false;
     double bx = 0, by = 0, first = 0, second = 0;
-    if (!Bar().GetCircleData(mode, bx, by, kind, irregular, first, second)) return true;
+    if (!context.Bars().circle.GetCircleData(mode, bx, by, kind, irregular, first, second))
+        return true;
     if (mode == Cpp_AnalysisComputationData::kSearchType2) return false;
     RadiusStep().kind = kind;
     RadiusStep().tangent = kind == 2 ? (irregular ? 1 : 0) : -1;
     RadiusStep().centre = {x, y};
     RadiusStep().tip = {px, py};
     RadiusStep().active = true;
-    CircleBand();
+    CircleBand(context.View());
     switch (kind) {
     case 1: SetStatusTextFromId(true, 1401); break;
     case 2:
         if (irregular) {
-            FinishCircleTool(analysis, x, y, false);
+            FinishCircleTool(context, analysis, x, y, false);
             if (ViewInputHost* view = context.View()) view->InvalidateView();
             return true;
         }
@@ -294,14 +291,14 @@ bool Cpp_CircleTool::CircleToolClick(const ToolContext& context,
     return true;
 }
 
-std::string Cpp_CircleTool::CircleToolRadiusMouseMove(int px, int py, double x, double y,
-                                                      bool shift) {
+std::string Cpp_CircleTool::CircleToolRadiusMouseMove(const ToolContext& context, int px, int py,
+                                                      double x, double y, bool shift) {
     if (!RadiusStep().active) return {};
     const bool horizontal = RadiusStep().kind == 2 && RadiusStep().tangent == 0;
     const double r = RadiusStep().kind == 2
                          ? RadiusStep().centre.y - y
                          : std::hypot(x - RadiusStep().centre.x, y - RadiusStep().centre.y);
-    CmDialogBarCircleTool& bar = Bar();
+    CmDialogBarCircleTool& bar = context.Bars().circle;
     if (shift) {
         if (RadiusStep().kind == 0)
             bar.SetRadiusValues(r, 0.0);
@@ -310,9 +307,9 @@ std::string Cpp_CircleTool::CircleToolRadiusMouseMove(int px, int py, double x, 
         else if (horizontal)
             bar.SetRadiusValues(y, 0.0);
     }
-    CircleBand();
+    CircleBand(context.View());
     RadiusStep().tip = {px, py};
-    CircleBand();
+    CircleBand(context.View());
     double cx = 0, cy = 0;
     if (!bar.GetCenter(cx, cy)) return {};
     switch (RadiusStep().kind) {
@@ -325,19 +322,21 @@ std::string Cpp_CircleTool::CircleToolRadiusMouseMove(int px, int py, double x, 
     }
 }
 
-bool Cpp_CircleTool::FinishCircleTool(Cpp_AnalysisComputationData& analysis, double x, double y,
+bool Cpp_CircleTool::FinishCircleTool(const ToolContext& context,
+                                      Cpp_AnalysisComputationData& analysis, double x, double y,
                                       bool fromBar) {
-    CircleBand();
+    CircleBand(context.View());
+    CmDialogBarCircleTool& bar = context.Bars().circle;
     int mode = 0, kind = 0;
     bool irregular = false;
     double bx = 0, by = 0, first = 0, second = 0;
-    if (!Bar().GetCircleData(mode, bx, by, kind, irregular, first, second)) {
-        CircleBand();  // the step goes on with the bar mended
+    if (!bar.GetCircleData(mode, bx, by, kind, irregular, first, second)) {
+        CircleBand(context.View());  // the step goes on with the bar mended
         return false;
     }
     const int kindNow = RadiusStep().kind;
     if (kindNow == 2 && RadiusStep().tangent != 0 && RadiusStep().tangent != 1) {
-        CircleBand();
+        CircleBand(context.View());
         return false;
     }
     analysis.SetMode(mode);
@@ -347,7 +346,6 @@ bool Cpp_CircleTool::FinishCircleTool(Cpp_AnalysisComputationData& analysis, dou
     const s_tagTypePointXY c = RadiusStep().centre;
     analysis.SetStartCenter(c.x, c.y);
     analysis.SetCircleCenter(c.x, c.y);
-    CmDialogBarCircleTool& bar = Bar();
     switch (kindNow) {
     case 0: {
         const double r = fromBar ? first : std::hypot(x - c.x, y - c.y);
@@ -385,7 +383,7 @@ bool Cpp_CircleTool::FinishCircleTool(Cpp_AnalysisComputationData& analysis, dou
 }
 
 void Cpp_CircleTool::CancelCircleToolRadius(const ToolContext& context) {
-    CircleBand();
+    CircleBand(context.View());
     RadiusStep().active = false;
     SetCursorMode(CursorModeNone);
     if (Cpp_Kliven4DataSet* set = context.DataSet())
@@ -393,44 +391,50 @@ void Cpp_CircleTool::CancelCircleToolRadius(const ToolContext& context) {
     ClearPromptBar();
 }
 
-bool Cpp_CircleTool::CircleToolEnter(Cpp_AnalysisComputationData& analysis) {
+bool Cpp_CircleTool::CircleToolEnter(const ToolContext& context,
+                                     Cpp_AnalysisComputationData& analysis) {
     int mode = 0, kind = 0;
     bool irregular = false;
     double x = 0, y = 0, first = 0, second = 0;
-    if (!Bar().GetCircleData(mode, x, y, kind, irregular, first, second)) return false;
+    if (!context.Bars().circle.GetCircleData(mode, x, y, kind, irregular, first, second))
+        return false;
     analysis.SetMode(mode);
     analysis.SetDataDefined(true);
     switch (mode) {
     case Cpp_AnalysisComputationData::kIndividual: analysis.SetCircleCenter(x, y); break;
     case Cpp_AnalysisComputationData::kSearchType1: analysis.SetStartCenter(x, y); break;
     case Cpp_AnalysisComputationData::kSearchType2:
-        Cpp_FixedSearchGridTool::StartEntry(analysis.GetFixedSearchGrid(), 0, 0, 0, 0, false, true);
+        Cpp_FixedSearchGridTool::StartEntry(context, analysis.GetFixedSearchGrid(), 0, 0, 0, 0,
+                                            false, true);
         return false;
     default: break;
     }
     return SetRadiusRule(analysis, kind, first, second, irregular);
 }
 
-bool Cpp_CircleTool::GridCornerClick(Cpp_AnalysisComputationData& analysis, int px, int py,
+bool Cpp_CircleTool::GridCornerClick(const ToolContext& context,
+                                     Cpp_AnalysisComputationData& analysis, int px, int py,
                                      double x, double y, bool fromBar) {
-    if (!Cpp_FixedSearchGridTool::EnterCornersClick(analysis.GetFixedSearchGrid(), px, py, x, y,
-                                                    fromBar))
+    if (!Cpp_FixedSearchGridTool::EnterCornersClick(context, analysis.GetFixedSearchGrid(), px, py,
+                                                    x, y, fromBar))
         return false;
-    CircleToolBarData(analysis);
+    CircleToolBarData(context.Bars().circle, analysis);
     return true;
 }
 
-bool Cpp_CircleTool::CircleToolButtonUp(Cpp_AnalysisComputationData& analysis, double x, double y) {
-    if (Cpp_FixedSearchGridTool::FinishRectangleEntry(analysis.GetFixedSearchGrid(), x, y))
-        CircleToolBarData(analysis);
+bool Cpp_CircleTool::CircleToolButtonUp(const ToolContext& context,
+                                        Cpp_AnalysisComputationData& analysis, double x, double y) {
+    if (Cpp_FixedSearchGridTool::FinishRectangleEntry(context.View(), analysis.GetFixedSearchGrid(),
+                                                      x, y))
+        CircleToolBarData(context.Bars().circle, analysis);
     SetCursorMode(CursorModeNone);
     ClearPromptBar();
     return true;
 }
 
-bool Cpp_CircleTool::CircleToolBarData(Cpp_AnalysisComputationData& analysis) {
+bool Cpp_CircleTool::CircleToolBarData(CmDialogBarCircleTool& bar,
+                                       Cpp_AnalysisComputationData& analysis) {
     if (!analysis.IsCircular()) return false;
-    CmDialogBarCircleTool& bar = Bar();
     bool irregular = false;
     const int kind = bar.GetRadiusKind(irregular);
     analysis.SetMode(bar.GetMode());
@@ -439,12 +443,13 @@ bool Cpp_CircleTool::CircleToolBarData(Cpp_AnalysisComputationData& analysis) {
     return false;
 }
 
-bool Cpp_CircleTool::SetGridCornerFromBar(Cpp_AnalysisComputationData& analysis, bool centre,
+bool Cpp_CircleTool::SetGridCornerFromBar(CmDialogBarCircleTool& bar,
+                                          Cpp_AnalysisComputationData& analysis, bool centre,
                                           int cornerIndex) {
     int mode = 0, kind = 0;
     bool irregular = false;
     double x = 0, y = 0, first = 0, second = 0;
-    if (!Bar().GetCircleData(mode, x, y, kind, irregular, first, second)) return false;
+    if (!bar.GetCircleData(mode, x, y, kind, irregular, first, second)) return false;
     if (!centre) return SetRadiusRule(analysis, kind, first, second, irregular);
     switch (mode) {
     case Cpp_AnalysisComputationData::kIndividual: analysis.SetCircleCenter(x, y); break;
@@ -486,32 +491,34 @@ void EndDrag(const ToolContext& context) {
 }
 }  // namespace
 
-bool Cpp_CircleTool::StartCenterChange(const Cpp_AnalysisComputationData& analysis, int px,
+bool Cpp_CircleTool::StartCenterChange(ViewInputHost* view,
+                                       const Cpp_AnalysisComputationData& analysis, int px,
                                        int py) {
     RadiusStep() = CircleTool::s_RadiusStep{};
     RadiusStep().centreDrag = true;
     RadiusStep().centrePixel = {px, py};
     RadiusStep().pixelRadius = PixelRadiusAt(analysis, RadiusStep().centrePixel);
     RadiusStep().active = true;
-    CircleBand();
+    CircleBand(view);
     SetCursorMode(CursorModeMoveCircleCentre);
     SetStatusTextFromId(true, 1363);
     return true;
 }
 
-void Cpp_CircleTool::CenterToolMouseMove(const Cpp_AnalysisComputationData& analysis, int px,
+void Cpp_CircleTool::CenterToolMouseMove(ViewInputHost* view,
+                                         const Cpp_AnalysisComputationData& analysis, int px,
                                          int py) {
     if (!RadiusStep().active || !RadiusStep().centreDrag) return;
-    CircleBand();
+    CircleBand(view);
     RadiusStep().centrePixel = {px, py};
     RadiusStep().pixelRadius = PixelRadiusAt(analysis, RadiusStep().centrePixel);
-    CircleBand();
+    CircleBand(view);
 }
 
 bool Cpp_CircleTool::CenterToolClick(const ToolContext& context,
                                      Cpp_AnalysisComputationData& analysis, double x, double y) {
     if (!RadiusStep().active || !RadiusStep().centreDrag) return false;
-    CircleBand();
+    CircleBand(context.View());
     if (analysis.GetMode() == Cpp_AnalysisComputationData::kIndividual)
         analysis.SetCircleCenter(x, y);
     else if (analysis.GetMode() == Cpp_AnalysisComputationData::kSearchType1)
@@ -521,11 +528,12 @@ bool Cpp_CircleTool::CenterToolClick(const ToolContext& context,
 }
 
 void Cpp_CircleTool::CancelCenterTool(const ToolContext& context) {
-    CircleBand();
+    CircleBand(context.View());
     EndDrag(context);
 }
 
-bool Cpp_CircleTool::StartRadiusRuleDrag(const Cpp_AnalysisComputationData& analysis, int px,
+bool Cpp_CircleTool::StartRadiusRuleDrag(ViewInputHost* view,
+                                         const Cpp_AnalysisComputationData& analysis, int px,
                                          int py) {
     const int option = analysis.GetRadiusOption();
     const int tangent = analysis.GetTangentLine()->GetOption();
@@ -542,15 +550,16 @@ bool Cpp_CircleTool::StartRadiusRuleDrag(const Cpp_AnalysisComputationData& anal
     RadiusStep().active = true;
     SetCursorMode(modes[option]);
     SetStatusTextFromId(true, texts[option]);
-    CircleBand();
+    CircleBand(view);
     return true;
 }
 
-std::string Cpp_CircleTool::RadiusRuleDragMouseMove(int px, int py, double x, double y) {
+std::string Cpp_CircleTool::RadiusRuleDragMouseMove(ViewInputHost* view, int px, int py, double x,
+                                                    double y) {
     if (!RadiusStep().active || RadiusStep().centreDrag) return {};
-    CircleBand();
+    CircleBand(view);
     RadiusStep().tip = {px, py};
-    CircleBand();
+    CircleBand(view);
     const double r = std::hypot(x - RadiusStep().centre.x, y - RadiusStep().centre.y);
     switch (RadiusStep().kind) {
     case 0: return "Radius: " + Length(r);
@@ -566,7 +575,7 @@ bool Cpp_CircleTool::RadiusRuleDragClick(const ToolContext& context,
                                          Cpp_AnalysisComputationData& analysis, double x,
                                          double y) {
     if (!RadiusStep().active || RadiusStep().centreDrag) return false;
-    CircleBand();
+    CircleBand(context.View());
     const s_tagTypePointXY c = RadiusStep().centre;
     switch (analysis.GetRadiusOption()) {
     case 0: analysis.SetRadius(std::hypot(x - c.x, y - c.y)); break;
@@ -579,14 +588,14 @@ bool Cpp_CircleTool::RadiusRuleDragClick(const ToolContext& context,
         if (analysis.GetTangentLine()->GetOption() == Cpp_TangentLine::kHorizontal)
             analysis.GetTangentLine()->SetElevation(y);
         break;
-    default: CircleBand(); return false;
+    default: CircleBand(context.View()); return false;
     }
     EndDrag(context);
     return true;
 }
 
 void Cpp_CircleTool::CancelRadiusRuleDrag(const ToolContext& context) {
-    CircleBand();
+    CircleBand(context.View());
     EndDrag(context);
 }
 
@@ -687,7 +696,7 @@ bool CircleTool::Exit(ToolContext& context, int) {
     // The circle bar's mode and radius kind stay with the data.
     if (Cpp_Kliven4DataSet* dataSet = context.DataSet())
         if (Cpp_AnalysisComputationData* analysis = dataSet->AnalysisComputationData())
-            Cpp_CircleTool::CircleToolBarData(*analysis);
+            Cpp_CircleTool::CircleToolBarData(context.Bars().circle, *analysis);
     return true;
 }
 
@@ -720,6 +729,6 @@ void CircleTool::Chosen(ToolContext& context, int) {
     Cpp_Kliven4DataSet* dataSet = context.DataSet();
     Cpp_AnalysisComputationData* analysis = dataSet ? dataSet->AnalysisComputationData() : nullptr;
     if (!analysis) return;
-    Cpp_CircleTool::FillCircleToolBar(*analysis);
+    Cpp_CircleTool::FillCircleToolBar(context.Bars().circle, *analysis);
     Cpp_CircleTool::ShowToolPrompt(*analysis);
 }

@@ -7,13 +7,14 @@
 // the grid's corners (search_grid_tool.h). Each operation works on the analysis data it is given.
 //
 //     Cpp_CircleTool::StartCircleTool(analysis);        // the button: options on first use
-//     Cpp_CircleTool::FillCircleToolBar(analysis);      // the bar shows the circle data
-//     Cpp_CircleTool::CircleToolClick(context, analysis, px, py, x, y);      // centre: cursor mode
-//     37 Cpp_CircleTool::FinishCircleTool(analysis, x2, y2, false);    // radius rule: mode 0
+//     Cpp_CircleTool::FillCircleToolBar(context.Bars().circle, analysis);  // the bar shows it
+//     Cpp_CircleTool::CircleToolClick(context, analysis, px, py, x, y);  // centre: cursor mode 37
+//     Cpp_CircleTool::FinishCircleTool(context, analysis, x2, y2, false);  // radius rule: mode 0
 //     UpdateCircleEndPoints(dataSet);                   // then the circle's end points
 //
-// Everything is drawn on the registered view (editing/input/view_navigation.h); after a full paint
-// of the view the band is drawn again.
+// The bands are drawn on the view of the context (or the view) an operation is given, the bar
+// read is the circle bar of that context (or the bar it is given); after a full paint of the
+// view the band is drawn again.
 
 #include "core/cursor_mode.h"
 #include "core/point_xy.h"
@@ -24,6 +25,7 @@
 #include <string>
 
 class Cpp_AnalysisComputationData;
+class CmDialogBarCircleTool;
 
 // The grey pen of the circle, grid and radius bands.
 inline constexpr platform::ColorRef kCircleBandColor = platform::MakeRgb(200, 200, 200);
@@ -43,7 +45,8 @@ public:
     static bool StartCircleTool(Cpp_AnalysisComputationData& analysis);
     // The bar shows the circle data (corner 1 of the grid in mode 4) and reports its list
     // changes to them.
-    static bool FillCircleToolBar(Cpp_AnalysisComputationData& analysis);
+    static bool FillCircleToolBar(CmDialogBarCircleTool& bar,
+                                  Cpp_AnalysisComputationData& analysis);
     // Mode, centre (grid corner index + 1 in mode 4), radius kind and its two values; false for
     // a radius option outside 0 to 3.
     static bool GetCircleToolData(const Cpp_AnalysisComputationData& analysis, int cornerIndex,
@@ -54,49 +57,58 @@ public:
                               double second, bool irregular);
     // The bar's lists changed.
     static void CircleToolModeChanged(Cpp_AnalysisComputationData& analysis, int mode);
-    static void CircleToolRadiusOptionChanged(Cpp_AnalysisComputationData& analysis, int kind,
+    static void CircleToolRadiusOptionChanged(CmDialogBarCircleTool& bar,
+                                              Cpp_AnalysisComputationData& analysis, int kind,
                                               bool irregular);
     // Ctrl held with no step under way: a fixed point or a horizontal tangent follows the cursor
     // in the bar.
-    static void CircleToolMouseMove(double x, double y);
+    static void CircleToolMouseMove(CmDialogBarCircleTool& bar, double x, double y);
     // The centre. False in the fixed-grid mode (the corners start with Enter or a drag).
     static bool CircleToolClick(const ToolContext& context, Cpp_AnalysisComputationData& analysis,
                                 int px, int py, double x, double y);
     // The radius step: the band follows; with Shift the bar's values too. The tool tip text is
     // returned (empty when there is none).
-    static std::string CircleToolRadiusMouseMove(int px, int py, double x, double y, bool shift);
+    static std::string CircleToolRadiusMouseMove(const ToolContext& context, int px, int py,
+                                                 double x, double y, bool shift);
     // Stores the circle (the point clicked or, fromBar, the bar's values); cursor mode 0.
-    static bool FinishCircleTool(Cpp_AnalysisComputationData& analysis, double x, double y,
-                                 bool fromBar);
+    static bool FinishCircleTool(const ToolContext& context, Cpp_AnalysisComputationData& analysis,
+                                 double x, double y, bool fromBar);
     static void CancelCircleToolRadius(const ToolContext& context);
     // Enter with no step under way: the bar's centre and radius rule are stored (true), or in
     // the fixed-grid mode the corner entry starts at the bar's point (false).
-    static bool CircleToolEnter(Cpp_AnalysisComputationData& analysis);
+    static bool CircleToolEnter(const ToolContext& context, Cpp_AnalysisComputationData& analysis);
     // A corner of the grid entry; true when the grid is complete.
-    static bool GridCornerClick(Cpp_AnalysisComputationData& analysis, int px, int py, double x,
-                                double y, bool fromBar);
+    static bool GridCornerClick(const ToolContext& context, Cpp_AnalysisComputationData& analysis,
+                                int px, int py, double x, double y, bool fromBar);
     // The button released after a grid rectangle was dragged.
-    static bool CircleToolButtonUp(Cpp_AnalysisComputationData& analysis, double x, double y);
+    static bool CircleToolButtonUp(const ToolContext& context,
+                                   Cpp_AnalysisComputationData& analysis, double x, double y);
     // Leaving the tool: the bar's mode and radius kind stay with the data.
-    static bool CircleToolBarData(Cpp_AnalysisComputationData& analysis);
+    static bool CircleToolBarData(CmDialogBarCircleTool& bar,
+                                  Cpp_AnalysisComputationData& analysis);
     // A selected centre or grid corner takes the circle bar's values. centre: the bar's mode
     // and its X, Y as the centre of that mode (1 the given centre, 3 the start centre, 4 corner
     // cornerIndex + 1 of the fixed grid); otherwise the bar's radius rule. False (nothing
     // changed) when the bar is not in use or does not read, or for another mode or rule.
-    static bool SetGridCornerFromBar(Cpp_AnalysisComputationData& analysis, bool centre,
+    static bool SetGridCornerFromBar(CmDialogBarCircleTool& bar,
+                                     Cpp_AnalysisComputationData& analysis, bool centre,
                                      int cornerIndex);
 
     // Moving the centre of the trial circle (cursor mode 103): a grey circle of the radius the
     // radius rule gives follows the cursor; a click sets the centre (modes 1 and 3).
-    static bool StartCenterChange(const Cpp_AnalysisComputationData& analysis, int px, int py);
-    static void CenterToolMouseMove(const Cpp_AnalysisComputationData& analysis, int px, int py);
+    static bool StartCenterChange(ViewInputHost* view, const Cpp_AnalysisComputationData& analysis,
+                                  int px, int py);
+    static void CenterToolMouseMove(ViewInputHost* view,
+                                    const Cpp_AnalysisComputationData& analysis, int px, int py);
     static bool CenterToolClick(const ToolContext& context, Cpp_AnalysisComputationData& analysis,
                                 double x, double y);
     static void CancelCenterTool(const ToolContext& context);
     // Dragging the radius rule (cursor modes 104 radius tip, 105 horizontal tangent, 106 fixed
     // point); the tool tip text is returned by the move.
-    static bool StartRadiusRuleDrag(const Cpp_AnalysisComputationData& analysis, int px, int py);
-    static std::string RadiusRuleDragMouseMove(int px, int py, double x, double y);
+    static bool StartRadiusRuleDrag(ViewInputHost* view,
+                                    const Cpp_AnalysisComputationData& analysis, int px, int py);
+    static std::string RadiusRuleDragMouseMove(ViewInputHost* view, int px, int py, double x,
+                                               double y);
     static bool RadiusRuleDragClick(const ToolContext& context,
                                     Cpp_AnalysisComputationData& analysis, double x, double y);
     static void CancelRadiusRuleDrag(const ToolContext& context);

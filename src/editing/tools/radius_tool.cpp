@@ -35,8 +35,6 @@
 
 namespace {
 
-CmDialogBarRadiusTool& Bar() { return TheToolBars().radius; }
-
 // A bar that is not shown (entry option outside 1 to 4) is not read.
 bool InUse(const CmDialogBar& bar) {
     return bar.GetEntryOption() >= 1 && bar.GetEntryOption() <= 4;
@@ -45,16 +43,16 @@ bool InUse(const CmDialogBar& bar) {
 using view_overlay::ToPixel;
 
 template <typename Draw>
-void OnRadiusView(Draw&& draw) {
-    if (ViewInputHost* view = GetViewWindow()) DrawOnOverlay(*view, view->ClientRect(), draw);
+void OnRadiusView(ViewInputHost* view, Draw&& draw) {
+    if (view) DrawOnOverlay(*view, view->ClientRect(), draw);
 }
 
 // A new definition drawn about the current centre.
-void DrawNewDefinition(const Cpp_AnalysisComputationData& analysis,
+void DrawNewDefinition(ViewInputHost* view, const Cpp_AnalysisComputationData& analysis,
                        const Cpp_RadiusDefinition& definition) {
     const s_tagTypePointXY c = analysis.CurrentCenter();
     const bool centreDefined = !analysis.GetFixedSearchGrid().Compare();
-    OnRadiusView([&](const RenderContext& rc) {
+    OnRadiusView(view, [&](const RenderContext& rc) {
         DrawRadiusDefinition(rc, definition, c.x, c.y, centreDefined);
     });
 }
@@ -86,8 +84,8 @@ void RubberBandOn(platform::DeviceContext& dc) {
     DrawRadiusBand(dc, ToPixel(Band().centre.x, Band().centre.y), Band().cursor, option,
                    option == 2 && !Horizontal(*Band().definition));
 }
-void RubberBand() {
-    if (Band().definition) OnRadiusView(RubberBandOn);
+void RubberBand(ViewInputHost* view) {
+    if (Band().definition) OnRadiusView(view, RubberBandOn);
 }
 
 void EndRubberBand(const ToolContext& context) {
@@ -186,7 +184,7 @@ bool Cpp_RadiusTool::RadiusToolClick(const ToolContext& context,
             analysis.SetDataDefined(true);
             bar.SetRadiusData(kind, false, first, second);
             bar.RefreshCriterionList();
-            DrawNewDefinition(analysis, *added);
+            DrawNewDefinition(context.View(), analysis, *added);
         }
     }
     return true;
@@ -198,11 +196,12 @@ bool Cpp_RadiusTool::RadiusToolStartTangentLine(int px, int py, double x, double
     return true;
 }
 
-bool Cpp_RadiusTool::RadiusToolEnterTypedPoint(Cpp_AnalysisComputationData& analysis, int px,
+bool Cpp_RadiusTool::RadiusToolEnterTypedPoint(const ToolContext& context,
+                                               Cpp_AnalysisComputationData& analysis, int px,
                                                int py, double x, double y, bool fromBar,
                                                bool& stored) {
     stored = false;
-    CmDialogBarRadiusTool& bar = Bar();
+    CmDialogBarRadiusTool& bar = context.Bars().radius;
     bool added = false;
     if (fromBar) {
         s_tagTypePointXY p;
@@ -212,11 +211,12 @@ bool Cpp_RadiusTool::RadiusToolEnterTypedPoint(Cpp_AnalysisComputationData& anal
         added = Cpp_LineEntry::AddClickedPoint(px, py, x, y);
         if (added) bar.SetRadiusData(2, true, x, y);
     }
-    if (!added) stored = RadiusToolFinishTangentLine(analysis);
+    if (!added) stored = RadiusToolFinishTangentLine(context, analysis);
     return true;
 }
 
-bool Cpp_RadiusTool::RadiusToolFinishTangentLine(Cpp_AnalysisComputationData& analysis) {
+bool Cpp_RadiusTool::RadiusToolFinishTangentLine(const ToolContext& context,
+                                                 Cpp_AnalysisComputationData& analysis) {
     std::vector<s_tagTypePointXY> points;
     int count = 2;
     Cpp_LineEntry::FinishEnterPoints(points, count);
@@ -231,11 +231,11 @@ bool Cpp_RadiusTool::RadiusToolFinishTangentLine(Cpp_AnalysisComputationData& an
         analysis.SetDataDefined(true);
         Cpp_RadiusDefinition* added = analysis.GetRadiusDefinitionList().AddTangentLine();
         added->GetTangentLine()->SetIrregularPoints(points.data(), count);
-        DrawNewDefinition(analysis, *added);
+        DrawNewDefinition(context.View(), analysis, *added);
     } else {
         return false;
     }
-    CmDialogBarRadiusTool& bar = Bar();
+    CmDialogBarRadiusTool& bar = context.Bars().radius;
     bar.SetRadiusData(2, true, 0.0, 0.0);
     bar.RefreshCriterionList();
     return true;
@@ -246,12 +246,11 @@ void Cpp_RadiusTool::CancelTangentLine() {
     SetCursorMode(CursorModeNone);
 }
 
-bool Cpp_RadiusTool::GetRadiusToolValues(int& kind, bool& irregular, double& first,
+bool Cpp_RadiusTool::GetRadiusToolValues(const ViewInputHost* view, CmDialogBarRadiusTool& bar,
+                                         int& kind, bool& irregular, double& first,
                                          double& second) {
-    const ViewInputHost* view = GetViewWindow();
     if (!view || (view->EditMode() != EditModeSelect && view->EditMode() != EditModeRadius))
         return false;
-    CmDialogBarRadiusTool& bar = Bar();
     s_tagTypePointXY typed;
     if (!InUse(bar) || !bar.GetRadiusPoint(typed)) return false;
     kind = bar.GetRadiusKind(irregular);
@@ -260,10 +259,10 @@ bool Cpp_RadiusTool::GetRadiusToolValues(int& kind, bool& irregular, double& fir
     return true;
 }
 
-bool Cpp_RadiusTool::RadiusToolApplyBarValues(Cpp_AnalysisComputationData& analysis,
+bool Cpp_RadiusTool::RadiusToolApplyBarValues(CmDialogBarRadiusTool& bar,
+                                              Cpp_AnalysisComputationData& analysis,
                                               int pointIndex) {
     if (!CircleOrFloatingGrid(analysis.GetMode())) return false;
-    CmDialogBarRadiusTool& bar = Bar();
     s_tagTypePointXY typed;
     if (!InUse(bar) || !bar.GetRadiusPoint(typed)) return false;
     Cpp_TangentLine& tangent = *analysis.GetTangentLine();
@@ -282,19 +281,20 @@ bool Cpp_RadiusTool::RadiusToolApplyBarValues(Cpp_AnalysisComputationData& analy
     }
 }
 
-bool Cpp_RadiusTool::AssignDefinitionFromBar(Cpp_RadiusDefinition& definition, int pointIndex) {
+bool Cpp_RadiusTool::AssignDefinitionFromBar(const ViewInputHost* view, CmDialogBarRadiusTool& bar,
+                                             Cpp_RadiusDefinition& definition, int pointIndex) {
     int kind = 0;
     bool irregular = false;
     double first = 0.0, second = 0.0;
-    if (!GetRadiusToolValues(kind, irregular, first, second)) return false;
+    if (!GetRadiusToolValues(view, bar, kind, irregular, first, second)) return false;
     return definition.AssignFromToolBar(first, second, pointIndex);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Rubber-band circle
 
-bool Cpp_RubberBandCircle::StartChange(Cpp_RadiusDefinition* definition, double centreX,
-                                       double centreY, int px, int py) {
+bool Cpp_RubberBandCircle::StartChange(ViewInputHost* view, Cpp_RadiusDefinition* definition,
+                                       double centreX, double centreY, int px, int py) {
     if (!definition) return false;
     Band() = RadiusTool::s_RubberBand{};
     Band().definition = definition;
@@ -304,17 +304,18 @@ bool Cpp_RubberBandCircle::StartChange(Cpp_RadiusDefinition* definition, double 
     SetCursorMode(CursorModeChangeGivenRadius);
     const int option = definition->GetOption();
     SetStatusTextFromId(true, option == 0 ? 1364 : option == 1 ? 1365 : 1366);
-    RubberBand();
+    RubberBand(view);
     return true;
 }
 
-void Cpp_RubberBandCircle::MouseMove(int rawPx, int rawPy, int px, int py, double x, double y) {
+void Cpp_RubberBandCircle::MouseMove(ViewInputHost* view, int rawPx, int rawPy, int px, int py,
+                                     double x, double y) {
     if (!Band().definition) return;
-    RubberBand();
+    RubberBand(view);
     Band().raw = {rawPx, rawPy};
     Band().cursor = {px, py};
     Band().world = {x, y};
-    RubberBand();
+    RubberBand(view);
     const std::string tip = TooltipText(x, y);
     if (!tip.empty()) SetToolTipText(tip);
 }
@@ -340,7 +341,7 @@ std::string Cpp_RubberBandCircle::TooltipText(double x, double y) {
 bool Cpp_RubberBandCircle::Click(const ToolContext& context, double x, double y, bool fromToolBar) {
     if (!Band().definition) return false;
     Cpp_RadiusDefinition& d = *Band().definition;
-    RubberBand();
+    RubberBand(context.View());
     const int option = d.GetOption();
     const int tangent = d.GetTangentLine()->GetOption();
     if (option > 2 || (option == 2 && tangent == Cpp_TangentLine::kUndefined)) return false;
@@ -362,7 +363,7 @@ bool Cpp_RubberBandCircle::Click(const ToolContext& context, double x, double y,
 }
 
 void Cpp_RubberBandCircle::Cancel(const ToolContext& context) {
-    RubberBand();
+    RubberBand(context.View());
     EndRubberBand(context);
 }
 

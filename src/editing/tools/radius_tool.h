@@ -11,9 +11,11 @@
 //     Cpp_RadiusTool::RadiusToolClick(context, analysis, px, py, x, y, false);  // mode 4
 //
 // The rubber-band circle changes one radius definition about a centre with a grey XOR circle
-// that follows the cursor; a click sets it.
+// that follows the cursor; a click sets it. The figures are drawn on the view of the context (or
+// the view) an operation is given, the bar read is the radius bar of that context (or the one it
+// is given).
 //
-//     Cpp_RubberBandCircle::StartChange(&definition, cx, cy, px, py);    // cursor mode 107
+//     Cpp_RubberBandCircle::StartChange(view, &definition, cx, cy, px, py);  // cursor mode 107
 //     Cpp_RubberBandCircle::Click(context, x, y, false);  // mode 0
 
 #include "core/point_xy.h"
@@ -24,6 +26,7 @@
 
 class Cpp_AnalysisComputationData;
 class Cpp_RadiusDefinition;
+class CmDialogBarRadiusTool;
 
 class Cpp_RadiusTool {
 public:
@@ -34,33 +37,39 @@ public:
     static bool RadiusToolStartTangentLine(int px, int py, double x, double y);
     // A further point; the last point again finishes the line. Returns whether the line was
     // stored by it (stored).
-    static bool RadiusToolEnterTypedPoint(Cpp_AnalysisComputationData& analysis, int px, int py,
+    static bool RadiusToolEnterTypedPoint(const ToolContext& context,
+                                          Cpp_AnalysisComputationData& analysis, int px, int py,
                                           double x, double y, bool fromBar, bool& stored);
     // Two or more points: the circle's tangent line (modes 1, 3) or a new definition (mode 4)
     // becomes irregular with them (true). Fewer store nothing (false). Cursor mode 0 either way.
-    static bool RadiusToolFinishTangentLine(Cpp_AnalysisComputationData& analysis);
+    static bool RadiusToolFinishTangentLine(const ToolContext& context,
+                                            Cpp_AnalysisComputationData& analysis);
     // Escape during the line: nothing is stored.
     static void CancelTangentLine();
 
-    // The radius bar's kind, irregular flag and two values; false outside the select and radius
-    // modes or when the bar does not read.
-    static bool GetRadiusToolValues(int& kind, bool& irregular, double& first, double& second);
+    // The radius bar's kind, irregular flag and two values; false when the view is in neither
+    // the select nor the radius mode or the bar does not read.
+    static bool GetRadiusToolValues(const ViewInputHost* view, CmDialogBarRadiusTool& bar,
+                                    int& kind, bool& irregular, double& first, double& second);
     // A selected radius item of an individual circle or a floating-grid search (modes 1 and 3)
     // takes the radius bar's values by the circle's radius option: the given radius, the fixed
     // point, the elevation of a horizontal tangent line or the point at pointIndex of an
     // irregular one. False (nothing changed) in another mode, for another option, without such
     // a point or when the bar is not in use or does not read.
-    static bool RadiusToolApplyBarValues(Cpp_AnalysisComputationData& analysis, int pointIndex);
+    static bool RadiusToolApplyBarValues(CmDialogBarRadiusTool& bar,
+                                         Cpp_AnalysisComputationData& analysis, int pointIndex);
     // A selected radius definition takes the radius bar's values by its own option
     // (Cpp_RadiusDefinition::AssignFromToolBar); false when the bar hands out none.
-    static bool AssignDefinitionFromBar(Cpp_RadiusDefinition& definition, int pointIndex);
+    static bool AssignDefinitionFromBar(const ViewInputHost* view, CmDialogBarRadiusTool& bar,
+                                        Cpp_RadiusDefinition& definition, int pointIndex);
 };
 
 class Cpp_RubberBandCircle {
 public:
-    static bool StartChange(Cpp_RadiusDefinition* definition, double centreX, double centreY,
-                            int px, int py);
-    static void MouseMove(int rawPx, int rawPy, int px, int py, double x, double y);
+    static bool StartChange(ViewInputHost* view, Cpp_RadiusDefinition* definition, double centreX,
+                            double centreY, int px, int py);
+    static void MouseMove(ViewInputHost* view, int rawPx, int rawPy, int px, int py, double x,
+                          double y);
     // Sets the definition from the cursor point or (fromToolBar) the radius bar and ends the
     // tool; false (the tool goes on) when the bar does not read or the option takes no value.
     static bool Click(const ToolContext& context, double x, double y, bool fromToolBar);

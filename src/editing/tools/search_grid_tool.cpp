@@ -23,8 +23,6 @@
 
 namespace {
 
-CmDialogBarCircleTool& Bar() { return TheToolBars().circle; }
-
 using e_GridTool = s_SearchGridStep::e_Kind;
 
 // The step's state, held by the circle tool's object in the table.
@@ -37,8 +35,8 @@ s_PixelPoint ToPixel(const s_tagTypePointXY& p) {
 }
 
 template <typename Draw>
-void OnGridView(Draw&& draw) {
-    if (ViewInputHost* view = GetViewWindow()) DrawOnOverlay(*view, view->ClientRect(), draw);
+void OnGridView(ViewInputHost* view, Draw&& draw) {
+    if (view) DrawOnOverlay(*view, view->ClientRect(), draw);
 }
 
 void XorLine(platform::DeviceContext& dc, s_PixelPoint a, s_PixelPoint b) {
@@ -84,8 +82,8 @@ void GridBandOn(platform::DeviceContext& dc) {
     case e_GridTool::None: break;
     }
 }
-void GridBand() {
-    if (Grid().tool != e_GridTool::None) OnGridView(GridBandOn);
+void GridBand(ViewInputHost* view) {
+    if (Grid().tool != e_GridTool::None) OnGridView(view, GridBandOn);
 }
 
 // The sides entered so far, solid (palette colour 3).
@@ -121,9 +119,10 @@ const bool g_searchGridToolResetAdded =
 
 }  // namespace
 
-bool Cpp_FixedSearchGridTool::StartEntry(Cpp_FixedSearchGrid& grid, int px, int py, double x,
-                                         double y, bool rectangle, bool fromToolBar) {
-    CmDialogBarCircleTool& bar = Bar();
+bool Cpp_FixedSearchGridTool::StartEntry(const ToolContext& context, Cpp_FixedSearchGrid& grid,
+                                         int px, int py, double x, double y, bool rectangle,
+                                         bool fromToolBar) {
+    CmDialogBarCircleTool& bar = context.Bars().circle;
     int mode = 0, kind = 0;
     bool irregular = false;
     double bx = 0, by = 0, first = 0, second = 0;
@@ -147,19 +146,21 @@ bool Cpp_FixedSearchGridTool::StartEntry(Cpp_FixedSearchGrid& grid, int px, int 
     ShowPrompt(Grid().line ? "Enter opposite end point of line"
                : rectangle ? "Enter opposite corner point grid"
                            : "Enter second corner point of grid");
-    GridBand();
+    GridBand(context.View());
     return true;
 }
 
-bool Cpp_FixedSearchGridTool::EnterCornersClick(Cpp_FixedSearchGrid& grid, int px, int py, double x,
+bool Cpp_FixedSearchGridTool::EnterCornersClick(const ToolContext& context,
+                                                Cpp_FixedSearchGrid& grid, int px, int py, double x,
                                                 double y, bool fromToolBar) {
     (void)px;
     (void)py;
     if (Grid().tool != e_GridTool::Corners) return true;
-    CmDialogBarCircleTool& bar = Bar();
+    CmDialogBarCircleTool& bar = context.Bars().circle;
+    ViewInputHost* view = context.View();
     double bx = 0, by = 0;
     if (!bar.GetCenter(bx, by)) return true;
-    GridBand();
+    GridBand(view);
     s_tagTypePointXY corner{x, y};
     if (fromToolBar) {
         corner = {bx, by};
@@ -175,36 +176,37 @@ bool Cpp_FixedSearchGridTool::EnterCornersClick(Cpp_FixedSearchGrid& grid, int p
     }
     const int index = Grid().entered++;
     Grid().corners[index] = corner;
-    OnGridView([index](platform::DeviceContext& dc) { SideOn(dc, index - 1, index); });
+    OnGridView(view, [index](platform::DeviceContext& dc) { SideOn(dc, index - 1, index); });
     if (Grid().entered < 4) {
         ShowPrompt(Grid().entered == 2 ? "Enter third corner point of grid"
                                        : "Enter fourth corner point of grid");
         Grid().band = ToPixel(corner);
-        GridBand();
+        GridBand(view);
         return false;
     }
-    OnGridView([](platform::DeviceContext& dc) { SideOn(dc, 3, 0); });
+    OnGridView(view, [](platform::DeviceContext& dc) { SideOn(dc, 3, 0); });
     for (int i = 0; i < 4; ++i) grid.SetCorner(i + 1, Grid().corners[i].x, Grid().corners[i].y);
     EndTool();
     return true;
 }
 
-bool Cpp_FixedSearchGridTool::ToolMouseMove(int rawPx, int rawPy, int px, int py, double x,
-                                            double y, bool rectangle) {
+bool Cpp_FixedSearchGridTool::ToolMouseMove(ViewInputHost* view, int rawPx, int rawPy, int px,
+                                            int py, double x, double y, bool rectangle) {
     (void)rectangle;
     if (Grid().tool == e_GridTool::None) return true;
-    GridBand();
+    GridBand(view);
     Grid().band = {px, py};
     Grid().raw = {rawPx, rawPy};
     Grid().world = {x, y};
-    GridBand();
+    GridBand(view);
     SetCoordinateToolTip(x, y);
     return true;
 }
 
-bool Cpp_FixedSearchGridTool::FinishRectangleEntry(Cpp_FixedSearchGrid& grid, double x, double y) {
+bool Cpp_FixedSearchGridTool::FinishRectangleEntry(ViewInputHost* view, Cpp_FixedSearchGrid& grid,
+                                                   double x, double y) {
     if (Grid().tool != e_GridTool::Rectangle) return false;
-    GridBand();
+    GridBand(view);
     const s_tagTypePointXY first = Grid().corners[0];
     const double xMin = std::min(x, first.x), xMax = std::max(x, first.x);
     const double yMin = std::min(y, first.y), yMax = std::max(y, first.y);
@@ -218,13 +220,13 @@ bool Cpp_FixedSearchGridTool::FinishRectangleEntry(Cpp_FixedSearchGrid& grid, do
 }
 
 void Cpp_FixedSearchGridTool::EscapeEntry(const ToolContext& context) {
-    GridBand();
+    GridBand(context.View());
     EndTool();
     RestoreToolPrompt(context);
 }
 
-bool Cpp_FixedSearchGridTool::MovePointTool(const Cpp_FixedSearchGrid& grid, int px, int py,
-                                            int corner) {
+bool Cpp_FixedSearchGridTool::MovePointTool(ViewInputHost* view, const Cpp_FixedSearchGrid& grid,
+                                            int px, int py, int corner) {
     if (corner < 1 || corner > 4) return false;
     Grid() = s_SearchGridStep{};
     Grid().line = grid.IsLine();
@@ -234,34 +236,35 @@ bool Cpp_FixedSearchGridTool::MovePointTool(const Cpp_FixedSearchGrid& grid, int
     Grid().band = Grid().raw = {px, py};
     Grid().world = grid.Corner(corner);
     Grid().tool = e_GridTool::Move;
-    GridBand();
+    GridBand(view);
     ShowPrompt(Grid().line ? "Move grid end point - click to finish move; Esc to cancel"
                            : "Move grid corner point - click to finish move; Esc to cancel");
     SetCursorMode(CursorModeMoveSearchGridCorner);
     return true;
 }
 
-void Cpp_FixedSearchGridTool::DragMove(int px, int py, double x, double y) {
+void Cpp_FixedSearchGridTool::DragMove(ViewInputHost* view, int px, int py, double x, double y) {
     if (Grid().tool != e_GridTool::Move) return;
-    GridBand();
+    GridBand(view);
     Grid().band = Grid().raw = {px, py};
     Grid().world = {x, y};
-    GridBand();
+    GridBand(view);
     SetCoordinateToolTip(x, y);
 }
 
-bool Cpp_FixedSearchGridTool::DragEnd(Cpp_FixedSearchGrid& grid, bool fromToolBar) {
+bool Cpp_FixedSearchGridTool::DragEnd(const ToolContext& context, Cpp_FixedSearchGrid& grid,
+                                      bool fromToolBar) {
     if (Grid().tool != e_GridTool::Move) return false;
     s_tagTypePointXY at = Grid().world;
-    if (fromToolBar && !Bar().GetCenter(at.x, at.y)) return false;
-    GridBand();
+    if (fromToolBar && !context.Bars().circle.GetCenter(at.x, at.y)) return false;
+    GridBand(context.View());
     grid.SetCorner(Grid().corner, at.x, at.y);
     EndTool();
     return true;
 }
 
 void Cpp_FixedSearchGridTool::CancelTool(const ToolContext& context) {
-    GridBand();
+    GridBand(context.View());
     EndTool();
     RestoreToolPrompt(context);
 }

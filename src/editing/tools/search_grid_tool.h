@@ -5,12 +5,14 @@
 // the button held (39), and one corner moved (99) with a band from its two neighbours around
 // the perimeter. A grid that is a line takes two end points. One tool runs at a time.
 //
-//     Cpp_FixedSearchGridTool::StartEntry(grid, px, py, x, y, false, false);   // corner 1
-//     Cpp_FixedSearchGridTool::EnterCornersClick(grid, px, py, x, y, false);   // false: more
-//     ...                                                                      // true: stored
+//     Cpp_FixedSearchGridTool::StartEntry(context, grid, px, py, x, y, false, false);  // corner 1
+//     Cpp_FixedSearchGridTool::EnterCornersClick(context, grid, px, py, x, y, false);  // false:
+//     more
+//     ...                                                                    // true: stored
 //
-// Everything is drawn on the registered view (editing/input/view_navigation.h); after a full paint
-// of the view the tool draws its feedback again.
+// The bands are drawn on the view of the context (or the view) an operation is given and the
+// bar read is the context's circle bar; after a full paint of the view the tool draws its
+// feedback again.
 
 #include "core/cursor_mode.h"
 #include "core/point_xy.h"
@@ -18,6 +20,7 @@
 
 class Cpp_FixedSearchGrid;
 class ToolContext;
+class ViewInputHost;
 
 // A corner or rectangle entry of a fixed search grid or a corner being moved (one at a time).
 struct s_SearchGridStep {
@@ -37,28 +40,30 @@ public:
     // The first corner: the bar's X, Y (fromToolBar) or the point; nothing unless the circle
     // bar is in the fixed-grid mode. rectangle: a drag with the button held (cursor mode 39),
     // else corner by corner (38). True when an entry started.
-    static bool StartEntry(Cpp_FixedSearchGrid& grid, int px, int py, double x, double y,
-                           bool rectangle, bool fromToolBar);
+    static bool StartEntry(const ToolContext& context, Cpp_FixedSearchGrid& grid, int px, int py,
+                           double x, double y, bool rectangle, bool fromToolBar);
     // A further corner; true when the grid is complete (or nothing was done), false while
     // corners are still expected.
-    static bool EnterCornersClick(Cpp_FixedSearchGrid& grid, int px, int py, double x, double y,
-                                  bool fromToolBar);
+    static bool EnterCornersClick(const ToolContext& context, Cpp_FixedSearchGrid& grid, int px,
+                                  int py, double x, double y, bool fromToolBar);
     // The band follows the cursor; the raw pixel is remembered for a repaint after a zoom.
-    static bool ToolMouseMove(int rawPx, int rawPy, int px, int py, double x, double y,
-                              bool rectangle);
+    static bool ToolMouseMove(ViewInputHost* view, int rawPx, int rawPy, int px, int py, double x,
+                              double y, bool rectangle);
     // The button released: the rectangle from the first corner to (x, y) becomes the grid,
     // corner 1 at its lower left, counter-clockwise; counts below 1 become 7. True when a
     // rectangle entry was under way.
-    static bool FinishRectangleEntry(Cpp_FixedSearchGrid& grid, double x, double y);
+    static bool FinishRectangleEntry(ViewInputHost* view, Cpp_FixedSearchGrid& grid, double x,
+                                     double y);
     // Escape: the grid is unchanged.
     static void EscapeEntry(const ToolContext& context);
 
     // Moving corner k (1..4; end point 1 or 2 of a line), grabbed at pixel (px, py).
-    static bool MovePointTool(const Cpp_FixedSearchGrid& grid, int px, int py, int corner);
-    static void DragMove(int px, int py, double x, double y);
+    static bool MovePointTool(ViewInputHost* view, const Cpp_FixedSearchGrid& grid, int px, int py,
+                              int corner);
+    static void DragMove(ViewInputHost* view, int px, int py, double x, double y);
     // Sets the corner at the last point, or (fromToolBar) at the circle bar's point (false,
     // nothing changed, when the bar holds none).
-    static bool DragEnd(Cpp_FixedSearchGrid& grid, bool fromToolBar);
+    static bool DragEnd(const ToolContext& context, Cpp_FixedSearchGrid& grid, bool fromToolBar);
     static void CancelTool(const ToolContext& context);
 
     static bool IsEntering();

@@ -220,10 +220,10 @@ namespace selection_family {}  // namespace selection_family
 
 // ---------------------------------------------------------------------------------------------
 
-bool Cpp_Selection::ChangeValue(int x, int y) const {
+bool Cpp_Selection::ChangeValue(ViewInputHost* view, int x, int y) const {
     if (!TargetExists()) return true;
     if (StartLineDrag(x, y)) return true;
-    if (const auto op = SelectionKindOps(type_).changeValue) return op(*this, x, y);
+    if (const auto op = SelectionKindOps(type_).changeValue) return op(*this, view, x, y);
     return true;
 }
 

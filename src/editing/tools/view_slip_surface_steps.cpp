@@ -64,49 +64,52 @@ void CircleClick(s_InputCall& c) {
 }
 
 void CircleEnter(s_InputCall& c) {
-    if (Cpp_CircleTool::CircleToolEnter(Analysis(c.context))) CircleStored(c);
+    if (Cpp_CircleTool::CircleToolEnter(c.context, Analysis(c.context))) CircleStored(c);
 }
 
 void CircleMove(s_InputCall& c) {
     if (c.in.shift) c.context.Bars().circle.SetCenter(c.rounded.x, c.rounded.y);
-    if (c.in.control) Cpp_CircleTool::CircleToolMouseMove(c.rounded.x, c.rounded.y);
+    if (c.in.control)
+        Cpp_CircleTool::CircleToolMouseMove(c.context.Bars().circle, c.rounded.x, c.rounded.y);
     // A press held and moved drags a grid rectangle from the press point.
     const s_PressRecord& press = GetPressRecord();
     if (!press.buttonDown || !press.armed) return;
     if (c.view.Milliseconds() - press.time <= kDragDelayMilliseconds) return;
     if (c.in.device.x == press.press.x && c.in.device.y == press.press.y) return;
     const s_tagTypePointXY at = SnappedWorld(press.press);
-    Cpp_FixedSearchGridTool::StartEntry(Grid(c.context), press.press.x, press.press.y, at.x, at.y,
-                                        true, false);
+    Cpp_FixedSearchGridTool::StartEntry(c.context, Grid(c.context), press.press.x, press.press.y,
+                                        at.x, at.y, true, false);
 }
 
 void CircleButtonUp(ViewInputHost& view, const ToolContext& context, const s_ViewInput& in) {
     const s_tagTypePointXY at = SnappedWorld(in.device);
     if (GetCursorMode() == CursorModeSearchGridDrag) {
-        if (Cpp_CircleTool::CircleToolButtonUp(Analysis(context), at.x, at.y)) {
+        if (Cpp_CircleTool::CircleToolButtonUp(context, Analysis(context), at.x, at.y)) {
             view.DataChanged(0);
             view.InvalidateView();
         }
         return;
     }
-    Cpp_FixedSearchGridTool::StartEntry(Grid(context), Cpp_Graphics::XToPixel(at.x),
+    Cpp_FixedSearchGridTool::StartEntry(context, Grid(context), Cpp_Graphics::XToPixel(at.x),
                                         Cpp_Graphics::YToPixel(at.y), at.x, at.y, false, false);
 }
 
 void CircleRadiusClick(s_InputCall& c) {
-    if (!Cpp_CircleTool::FinishCircleTool(Analysis(c.context), c.snapped.x, c.snapped.y, false))
+    if (!Cpp_CircleTool::FinishCircleTool(c.context, Analysis(c.context), c.snapped.x, c.snapped.y,
+                                          false))
         return;
     CircleStored(c);
     view_input_ops::ConsumePress(true);
 }
 
 void CircleRadiusEnter(s_InputCall& c) {
-    if (Cpp_CircleTool::FinishCircleTool(Analysis(c.context), 0.0, 0.0, true)) CircleStored(c);
+    if (Cpp_CircleTool::FinishCircleTool(c.context, Analysis(c.context), 0.0, 0.0, true))
+        CircleStored(c);
 }
 
 void CircleRadiusMove(s_InputCall& c) {
     view_input_ops::SetMoveToolTip(Cpp_CircleTool::CircleToolRadiusMouseMove(
-        c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y, c.in.shift));
+        c.context, c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y, c.in.shift));
 }
 
 void CircleRadiusCancel(s_InputCall& c) { Cpp_CircleTool::CancelCircleToolRadius(c.context); }
@@ -117,7 +120,8 @@ void CentreClick(s_InputCall& c) {
 }
 
 void CentreMove(s_InputCall& c) {
-    Cpp_CircleTool::CenterToolMouseMove(Analysis(c.context), c.in.device.x, c.in.device.y);
+    Cpp_CircleTool::CenterToolMouseMove(c.context.View(), Analysis(c.context), c.in.device.x,
+                                        c.in.device.y);
 }
 
 void CentreCancel(s_InputCall& c) { Cpp_CircleTool::CancelCenterTool(c.context); }
@@ -131,7 +135,7 @@ void RadiusRuleClick(s_InputCall& c) {
 void RadiusRuleMove(s_InputCall& c) {
     if (c.in.shift) c.context.Bars().radius.UpdateFromPoint(c.snapped.x, c.snapped.y, true);
     view_input_ops::SetMoveToolTip(Cpp_CircleTool::RadiusRuleDragMouseMove(
-        c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y));
+        c.context.View(), c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y));
 }
 
 void RadiusRuleCancel(s_InputCall& c) { Cpp_CircleTool::CancelRadiusRuleDrag(c.context); }
@@ -139,8 +143,8 @@ void RadiusRuleCancel(s_InputCall& c) { Cpp_CircleTool::CancelRadiusRuleDrag(c.c
 namespace {
 void GridCorner(s_InputCall& c, bool fromBar) {
     const bool entering = Cpp_FixedSearchGridTool::IsEntering();
-    if (!Cpp_CircleTool::GridCornerClick(Analysis(c.context), c.in.device.x, c.in.device.y,
-                                         c.snapped.x, c.snapped.y, fromBar))
+    if (!Cpp_CircleTool::GridCornerClick(c.context, Analysis(c.context), c.in.device.x,
+                                         c.in.device.y, c.snapped.x, c.snapped.y, fromBar))
         return;
     if (!fromBar) view_input_ops::ConsumePress(false);
     if (entering && !Cpp_FixedSearchGridTool::IsEntering()) Changed(c);
@@ -151,13 +155,15 @@ void GridCornerClick(s_InputCall& c) { GridCorner(c, false); }
 void GridCornerEnter(s_InputCall& c) { GridCorner(c, true); }
 
 void GridCornerMove(s_InputCall& c) {
-    Cpp_FixedSearchGridTool::ToolMouseMove(c.pickDevice.x, c.pickDevice.y, c.in.device.x,
-                                           c.in.device.y, c.snapped.x, c.snapped.y, false);
+    Cpp_FixedSearchGridTool::ToolMouseMove(c.context.View(), c.pickDevice.x, c.pickDevice.y,
+                                           c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y,
+                                           false);
 }
 
 void GridRectangleMove(s_InputCall& c) {
-    Cpp_FixedSearchGridTool::ToolMouseMove(c.pickDevice.x, c.pickDevice.y, c.in.device.x,
-                                           c.in.device.y, c.snapped.x, c.snapped.y, true);
+    Cpp_FixedSearchGridTool::ToolMouseMove(c.context.View(), c.pickDevice.x, c.pickDevice.y,
+                                           c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y,
+                                           true);
 }
 
 void GridEntryEscape(s_InputCall& c) { Cpp_FixedSearchGridTool::EscapeEntry(c.context); }
@@ -174,16 +180,17 @@ void SelectedItemDropped(s_InputCall& c) {
 }  // namespace
 
 void GridCornerDrop(s_InputCall& c) {
-    if (Cpp_FixedSearchGridTool::DragEnd(Grid(c.context), false)) SelectedItemDropped(c);
+    if (Cpp_FixedSearchGridTool::DragEnd(c.context, Grid(c.context), false)) SelectedItemDropped(c);
 }
 
 void GridCornerDropFromBar(s_InputCall& c) {
-    if (Cpp_FixedSearchGridTool::DragEnd(Grid(c.context), true)) SelectedItemDropped(c);
+    if (Cpp_FixedSearchGridTool::DragEnd(c.context, Grid(c.context), true)) SelectedItemDropped(c);
 }
 
 void GridCornerDragMove(s_InputCall& c) {
     if (c.in.shift) c.context.Bars().circle.SetCenter(c.rounded.x, c.rounded.y);
-    Cpp_FixedSearchGridTool::DragMove(c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y);
+    Cpp_FixedSearchGridTool::DragMove(c.context.View(), c.in.device.x, c.in.device.y, c.snapped.x,
+                                      c.snapped.y);
 }
 
 void GridCornerMoveCancel(s_InputCall& c) { Cpp_FixedSearchGridTool::CancelTool(c.context); }
@@ -210,8 +217,9 @@ void TangentStored(s_InputCall& c) {
 }
 void TangentPoint(s_InputCall& c, bool fromBar) {
     bool stored = false;
-    Cpp_RadiusTool::RadiusToolEnterTypedPoint(Analysis(c.context), c.in.device.x, c.in.device.y,
-                                              c.rounded.x, c.rounded.y, fromBar, stored);
+    Cpp_RadiusTool::RadiusToolEnterTypedPoint(c.context, Analysis(c.context), c.in.device.x,
+                                              c.in.device.y, c.rounded.x, c.rounded.y, fromBar,
+                                              stored);
     if (stored) TangentStored(c);
 }
 }  // namespace
@@ -235,7 +243,8 @@ void TangentEscape(s_InputCall& c) {
 }
 
 void TangentFinish(s_InputCall& c) {
-    if (Cpp_RadiusTool::RadiusToolFinishTangentLine(Analysis(c.context))) TangentStored(c);
+    if (Cpp_RadiusTool::RadiusToolFinishTangentLine(c.context, Analysis(c.context)))
+        TangentStored(c);
 }
 
 void RubberBandClick(s_InputCall& c) {
@@ -249,8 +258,8 @@ void RubberBandEnter(s_InputCall& c) {
 
 void RubberBandMove(s_InputCall& c) {
     if (c.in.shift) c.context.Bars().radius.UpdateFromPoint(c.snapped.x, c.snapped.y, true);
-    Cpp_RubberBandCircle::MouseMove(c.pickDevice.x, c.pickDevice.y, c.in.device.x, c.in.device.y,
-                                    c.snapped.x, c.snapped.y);
+    Cpp_RubberBandCircle::MouseMove(c.context.View(), c.pickDevice.x, c.pickDevice.y, c.in.device.x,
+                                    c.in.device.y, c.snapped.x, c.snapped.y);
     view_input_ops::SetMoveToolTip(Cpp_RubberBandCircle::TooltipText(c.snapped.x, c.snapped.y));
 }
 
