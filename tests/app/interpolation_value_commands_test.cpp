@@ -156,7 +156,7 @@ TEST_F(InterpolationValueCommands, TheBarTheStatusLineAndTheInformationShowTheNe
     frame.EnterSelectMode();
     const Cpp_Selection& point = *GetCurrentSelection().GetNth(1);
     point.UpdateToolBars();  // as a click on it does
-    ShowSelectionPrompt();
+    ShowSelectionPrompt(GetCurrentSelection());
     CmDialogBarInterpolationTool& bar = TheToolBars().interpolation;
     const auto barValue = [&] {
         double value = 0;

@@ -172,7 +172,7 @@ TEST_F(SlipSurfaceOnProgram, LeavingTheNoncircularToolStoresTheBarsModeAndDropsA
     EXPECT_EQ(bar.GetMode(), 1);
     bar.Controls().SetIndex(CmDialogBarNoncircularTool::IdMode, 1);  // the search
     ASSERT_TRUE(Cpp_NoncircularTool::StartNoncircularEntry(
-        10, 10, 5, 5, false, Cpp_Kliven4Data::CurrentDataSet()->SlopeGeometry()));
+        frame.Tools(), 10, 10, 5, 5, false, Cpp_Kliven4Data::CurrentDataSet()->SlopeGeometry()));
     EXPECT_EQ(fakes.statusLine.Text(),
               "Left-click or Enter key to enter points; Backspace to undo last; Right-click to "
               "finish; Escape to cancel.");

@@ -57,7 +57,7 @@ protected:
     void Choose(bool crackMode) {
         host.editMode = crackMode ? EditModeCrack : EditModeCrackWater;
         ShowToolBar(BarCrack, true, 1);
-        Cpp_CrackTool::StartTool(Crack(), crackMode);
+        Cpp_CrackTool::StartTool(Bar(), Crack(), crackMode);
     }
     Cpp_Crack& Crack() {
         return Cpp_Kliven4Data::CurrentDataSet()->AnalysisComputationData()->GetCrack();
@@ -262,8 +262,8 @@ TEST_F(CrackToolTest, EnterStartsATypedEntryAndTheToolPromptFollowsTheKind) {
     };
     for (const auto& [kind, texts] : prompts) {
         SetBar(kind, "1");
-        EXPECT_EQ(Cpp_CrackTool::GetToolPrompt(true), texts.first);
-        EXPECT_EQ(Cpp_CrackTool::GetToolPrompt(false), texts.second);
+        EXPECT_EQ(Cpp_CrackTool::GetToolPrompt(Bar(), true), texts.first);
+        EXPECT_EQ(Cpp_CrackTool::GetToolPrompt(Bar(), false), texts.second);
     }
 }
 
@@ -354,7 +354,7 @@ TEST_F(CrackToolTest, CrackPointsAreDraggedInsertedAndSteppedByTheWheel) {
     EXPECT_EQ(Of(list), (Points{{10, 90}, {22, 75}, {26, 85}, {30, 90}}));
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
 
-    ASSERT_TRUE(Cpp_CrackTool::WheelMovePoint(Crack(), middle, true, -120));
+    ASSERT_TRUE(Cpp_CrackTool::WheelMovePoint(Bar(), Crack(), middle, true, -120));
     EXPECT_EQ(middle->Value(), 74);
     double x = 0, value = 0;
     ASSERT_TRUE(Bar().GetPoint(x, value));

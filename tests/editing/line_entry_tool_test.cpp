@@ -351,8 +351,8 @@ TEST_F(ProfileToolTest, TheBarOffersAMaterialNoLineUses) {
 class LineEntryTest : public ViewInputTest {
 protected:
     void Start(double x, double y) {
-        Cpp_LineEntry::StartEnterPoints(Cpp_Graphics::XToPixel(x), Cpp_Graphics::YToPixel(y), x, y,
-                                        s_DrawAttributesType());
+        Cpp_LineEntry::StartEnterPoints(ToolContext(&host), Cpp_Graphics::XToPixel(x),
+                                        Cpp_Graphics::YToPixel(y), x, y, s_DrawAttributesType());
     }
 };
 

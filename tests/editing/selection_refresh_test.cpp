@@ -104,7 +104,7 @@ protected:
             StartPendingMoveToLine(true, false);
             StartPickReferenceLine(target);
             EXPECT_TRUE(item.MoveToLine(reference->FirstPoint()));
-            EndPendingStep();
+            EndPendingStep(ToolContext(&host));
             break;
         }
         case Snap: EXPECT_TRUE(item.Snap(2, {0, 0}, {400, 40})); break;

@@ -150,18 +150,18 @@ TEST_F(SelectionTextsTest, KindsWithoutAPromptKeepTheTextOrSayUnrecognized) {
 }
 
 TEST_F(SelectionTextsTest, SelectModeShowsThePromptOfTheLastSelectedItem) {
-    ShowSelectionPrompt();
+    ShowSelectionPrompt(GetCurrentSelection());
     EXPECT_EQ(Status(), "Select item to modify, etc.");
     Cpp_ProfileLine* line = Profile(2, 1, {{0, 5}, {5, 5}, {10, 5}});
     GetCurrentSelection().AddCopy(Item(84, line, Nth(line, 3)));
-    ShowSelectionPrompt();
+    ShowSelectionPrompt(GetCurrentSelection());
     EXPECT_EQ(Status(),
               "Selected Point 3 on Profile Line 2 - X: 10.00, Y: 5.00 - Right-click for edit "
               "options; Press enter key to change point values.");
     // Kind 53 in a fixed-grid search has no prompt: the hint alone.
     ds->AnalysisComputationData()->SetMode(4);
     GetCurrentSelection().AddCopy(Item(53, nullptr));
-    ShowSelectionPrompt();
+    ShowSelectionPrompt(GetCurrentSelection());
     EXPECT_EQ(Status(), "Right-click for edit options");
 }
 

@@ -2,18 +2,23 @@
 // standard prompt each tool answers, and the switch and reset that end a step under way so that
 // no tool keeps working on data that are gone.
 
+#include "analysis/analysis_computation_data.h"
 #include "core/cursor_mode.h"
 #include "core/string_table.h"
 #include "editing/bars/tool_dialog_bars.h"
+#include "editing/base/construction_items.h"
 #include "editing/base/cursor_modes.h"
 #include "editing/base/edit_modes.h"
 #include "editing/input/line_entry_tool.h"
+#include "editing/input/pending_moves.h"
 #include "editing/input/tool_table.h"
 #include "editing/input/view_dispatch.h"
 #include "editing/input/view_selection.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_list.h"
+#include "editing/tools/crack_tool.h"
 #include "editing/tools/interpolation_tool.h"
+#include "editing/tools/noncircular_tool.h"
 #include "editing/tools/piezometric_tool.h"
 #include "editing/tools/profile_tool.h"
 #include "editing/tools/slope_tool.h"
@@ -326,8 +331,8 @@ TEST_F(ViewInputTest, TheEntryStepsUseTheBarsAndDataSetOfTheirContext) {
     EXPECT_EQ(Cpp_Kliven4Data::CurrentDataSetOrNull(), nullptr);
 
     // A line entry dropped by the tool's reset turns off "Finish Line" on the context's bars.
-    Cpp_LineEntry::StartEnterPoints(first.device.x, first.device.y, first.world.x, first.world.y,
-                                    Cpp_ProfileTool::GetDisplayAttributes(),
+    Cpp_LineEntry::StartEnterPoints(context, first.device.x, first.device.y, first.world.x,
+                                    first.world.y, Cpp_ProfileTool::GetDisplayAttributes(),
                                     CursorModeProfileLineEntry);
     for (CmDialogBarProfileTool* bar : {&bars.profile, &TheToolBars().profile})
         bar->EnableFinishButton(true);
@@ -336,6 +341,99 @@ TEST_F(ViewInputTest, TheEntryStepsUseTheBarsAndDataSetOfTheirContext) {
     EXPECT_FALSE(bars.profile.IsFinishButtonEnabled());
     EXPECT_TRUE(TheToolBars().profile.IsFinishButtonEnabled());
     TheToolBars().profile.EnableFinishButton(false);
+}
+
+// The prompts of select mode and of a line entry's end, and the construction, crack and
+// noncircular steps, work on the selection, bars and view of their context: the program's view,
+// selection and bars are left as they were.
+TEST_F(ViewInputTest, TheStepsAndPromptsUseTheSelectionBarsAndViewOfTheirContext) {
+    ToolDialogBars bars;
+    Cpp_SelectionList selection;
+    OwnDataSet sets;
+    FakeViewHost other;
+    ToolContext context(&other, bars, selection, sets);
+    host.editMode = EditModeProfileLines;
+    FillStringTable({{1308, "Select an item"},
+                     {1315, "Left-click to enter first point on slope"},
+                     {1322, "Left-click to enter a noncircular surface"}});
+    int& snap = Cpp_AnalysisComputationData::NoncircularToolSnapOption();
+    struct Restore {
+        int& snap;
+        const int kept;
+        ~Restore() {
+            ResetStringTable();
+            snap = kept;
+        }
+    } restore{snap, snap};
+
+    // Select mode on the context's view: the prompt names the context's selected item, also
+    // when a pending step ends there; the program's empty selection has the plain prompt.
+    other.editMode = EditModeSelect;
+    Cpp_ProfileLine* line = sets.set.ProfileLines().CreateLine(1, 1, "own");
+    line->AddPoint(100, 100);
+    line->AddPoint(200, 100);
+    line->NumberPoints();
+    const s_ViewInput at = At(150, 200);
+    ASSERT_EQ(SelectAtClick(context, at.device, at.world.x, at.world.y, false), 1);
+    const std::string picked = Status();
+    EXPECT_EQ(
+        picked,
+        "Profile Line 1, Segment no. 1: Segment is horizontal. - Right-click for edit options.");
+    ShowSelectionPrompt(GetCurrentSelection());
+    EXPECT_EQ(Status(), "Select an item");
+    EndPendingStep(context);
+    EXPECT_EQ(Status(), picked);
+
+    // A line entry ends with the prompt of the context's view.
+    other.editMode = EditModeSlopeLine;
+    Cpp_LineEntry::StartEnterPoints(context, at.device.x, at.device.y, at.world.x, at.world.y,
+                                    s_DrawAttributesType());
+    Cpp_LineEntry::CancelEnterPoints();
+    EXPECT_EQ(Status(), "Left-click to enter first point on slope");
+
+    // Circle entry by the context's construction bar, its band on the context's view.
+    other.editMode = EditModeConstruction;
+    bars.construction.Controls().SetIndex(CmDialogBarConstructionTool::IdCircle, 1);
+    TheToolBars().construction.Controls().SetIndex(CmDialogBarConstructionTool::IdCircle, 0);
+    other.overlay.Clear();
+    host.overlay.Clear();
+    ASSERT_TRUE(
+        ConstructionToolClick(context, at.device.x, at.device.y, at.world.x, at.world.y, false));
+    EXPECT_EQ(GetCursorMode(), CursorModeConstructionCircleEntry);
+    EXPECT_EQ(other.overlay.Count(platform::DcRecordKind::Ellipse), 1u);
+    Cpp_ConstructionCircleList::CancelEntry();
+    EXPECT_EQ(other.overlay.Count(platform::DcRecordKind::Ellipse), 2u);
+    EXPECT_TRUE(host.overlay.Records().empty());
+
+    // The crack's constant from the context's crack bar.
+    Cpp_Crack crack;
+    const auto constant = [](CmDialogBarCrackTool& bar, const char* value) {
+        bar.Controls().SetIndex(CmDialogBarCrackTool::IdConstant, 1);
+        bar.Controls().SetIndex(CmDialogBarCrackTool::IdVariable, 0);
+        bar.Controls().SetIndex(CmDialogBarCrackTool::IdDepthOrElevation, 0);
+        bar.Controls().SetText(CmDialogBarCrackTool::IdValue, value);
+    };
+    constant(bars.crack, "3");
+    constant(TheToolBars().crack, "9");
+    EXPECT_TRUE(Cpp_CrackTool::OnEnterKey(bars.crack, crack, true));
+    EXPECT_EQ(crack.GetCrackConstant(), 3.0);
+
+    // A noncircular surface typed into the context's bar, drawn on the context's view.
+    snap = 0;  // no snap to the slope
+    for (CmDialogBarNoncircularTool* bar : {&bars.noncircular, &TheToolBars().noncircular})
+        bar->SetEntryOption(1);
+    bars.noncircular.SetPointData(1, 20, 30, true, true, 0);
+    TheToolBars().noncircular.SetPointData(1, 50, 60, true, true, 0);
+    other.overlay.Clear();
+    ASSERT_TRUE(Cpp_NoncircularTool::StartNoncircularEntry(context, 0, 0, 0.0, 0.0, true,
+                                                           sets.set.SlopeGeometry()));
+    ASSERT_EQ(Cpp_NoncircularTool::EnteredPoints().size(), 1u);
+    const Cpp_NoncircularShearSurfacePoint& first = Cpp_NoncircularTool::EnteredPoints()[0];
+    EXPECT_EQ(std::pair(first.X(), first.Y()), std::pair(20.0, 30.0));
+    EXPECT_FALSE(other.overlay.Records().empty());
+    EXPECT_TRUE(host.overlay.Records().empty());
+    Cpp_NoncircularTool::CancelNoncircularEntry(context);
+    EXPECT_EQ(Status(), "Left-click to enter a noncircular surface");
 }
 
 // The line tools and the interpolation tool enter what is clicked into the data set of their

@@ -208,7 +208,8 @@ TEST_F(ViewNavigationTest, ZoomWindowKeepsALinePointEntryForTheRepaint) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
-        Cpp_LineEntry::StartEnterPoints(50, 250, 50, 50, s_DrawAttributesType());
+        Cpp_LineEntry::StartEnterPoints(ToolContext(&host), 50, 250, 50, 50,
+                                        s_DrawAttributesType());
         SetCursorMode(c.step);
         StartZoomWindow(60, 60);
         EXPECT_EQ(GetCursorMode(), CursorModeZoomWindow);

@@ -40,8 +40,8 @@ protected:
                 &bars.reinforcement};
     }
     void Start(double x, double y) {
-        Cpp_LineEntry::StartEnterPoints(Cpp_Graphics::XToPixel(x), Cpp_Graphics::YToPixel(y), x, y,
-                                        s_DrawAttributesType());
+        Cpp_LineEntry::StartEnterPoints(ToolContext(&host), Cpp_Graphics::XToPixel(x),
+                                        Cpp_Graphics::YToPixel(y), x, y, s_DrawAttributesType());
         ASSERT_EQ(GetCursorMode(), CursorModeLineEntry);
     }
     // An entry of two points, (50, 50) and (150, 150), in the edit mode, no data change yet.

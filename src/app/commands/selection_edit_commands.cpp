@@ -119,13 +119,13 @@ void AddSelectionEditCommands(CommandTable& table) {
     // The status line's description of the item names its values: it is written again.
     table.Add(ID_EDIT_VALUES, [](MainFrame& f) {
         if (!EditSelectedValues(GetCurrentSelection(), EditValuePlacement(f))) return;
-        if (f.GetEditMode() == EditModeSelect) ShowSelectionPrompt();
+        if (f.GetEditMode() == EditModeSelect) ShowSelectionPrompt(f.Tools().Selection());
         f.Redraw();
         f.Doc().SetModifiedFlag(true);
     });
     table.Add(ID_EDIT_HEADS, [](MainFrame& f) {
         if (!ToggleHeadsOfSelection(GetCurrentSelection())) return;
-        if (f.GetEditMode() == EditModeSelect) ShowSelectionPrompt();
+        if (f.GetEditMode() == EditModeSelect) ShowSelectionPrompt(f.Tools().Selection());
         f.Redraw();
         f.Doc().SetModifiedFlag(true);
     });

@@ -15,6 +15,9 @@
 #include "platform/device_context.h"
 
 // The construction lines: numbered polylines (a line of one point is a construction point).
+class CmDialogBarConstructionTool;
+class ToolContext;
+
 class Cpp_ConstructionLineList : public Cpp_LineList {
 public:
     bool GetShowLines() const { return showLines_; }
@@ -51,16 +54,19 @@ public:
     // Line entry with the construction tool (construction_tool.cpp). The point is the bar's
     // when typed, else the click (shown in the bar). The first point starts the entry (cursor
     // mode 17); each further point is added, and the last point again finishes the line.
-    bool StartEntry(int px, int py, double x, double y, bool typed);
-    bool EnterTypedPoint(int px, int py, double x, double y, bool typed);
+    // The bar is the construction bar of the context, whose view shows the entry.
+    bool StartEntry(const ToolContext& context, int px, int py, double x, double y, bool typed);
+    bool EnterTypedPoint(CmDialogBarConstructionTool& bar, int px, int py, double x, double y,
+                         bool typed);
     // Ends the entry: a line of the entered points (one point is enough) takes the smallest
     // free number. True when a line was added.
     bool AddLineFromPoints();
     // Completes the split tool on a segment of one of the lines: the point goes in at the split
-    // position (or, fromBar, at the construction bar's point) and the points from it on become
-    // a new line with the smallest free number. False when the tool goes on or the line is not
-    // one of these.
-    bool SplitLineAtSegment(Cpp_Line* line, Cpp_PointXY* segmentStart, bool fromBar);
+    // position (or, fromBar, at the bar's point) and the points from it on become a new line
+    // with the smallest free number. False when the tool goes on or the line is not one of
+    // these.
+    bool SplitLineAtSegment(CmDialogBarConstructionTool& bar, Cpp_Line* line,
+                            Cpp_PointXY* segmentStart, bool fromBar);
 
 private:
     bool showLines_ = true, showPoints_ = true, showFlagA_ = true, showFlagB_ = true;
@@ -194,19 +200,26 @@ bool ReadConstructionData(std::FILE* input, std::FILE* listing, bool echo);
 // Registers the CON reader and writer into the block registries (start-up, tests).
 void RegisterConstructionBlocks();
 
-// The construction tool (construction_tool.cpp). A left click or Enter with the tool idle:
-// circle entry when the bar's "Circle" box is set, else line entry.
-bool ConstructionToolClick(int px, int py, double x, double y, bool typed);
+// The construction tool (construction_tool.cpp), on the bars and view of the context. A left
+// click or Enter with the tool idle: circle entry when the bar's "Circle" box is set, else line
+// entry.
+bool ConstructionToolClick(const ToolContext& context, int px, int py, double x, double y,
+                           bool typed);
 // The right click, Enter or a repeated point of line entry: the line is added.
 bool AddConstructionLineFromToolBar();
 // Circle entry: the first click fixes the centre and shows the band (cursor mode 16) for the
 // bar's definition type 0 to 3; a typed start (Enter) adds the circle at once.
-bool ConstructionCircleTool(int px, int py, double x, double y, bool typed);
+bool ConstructionCircleTool(const ToolContext& context, int px, int py, double x, double y,
+                            bool typed);
 // The second click or Enter: the circle is added by the bar's definition type; a type outside
 // 0 to 3 at that moment makes no circle.
-bool ConstructionCircleClick(int px, int py, double x, double y, bool typed);
+bool ConstructionCircleClick(CmDialogBarConstructionTool& bar, int px, int py, double x, double y,
+                             bool typed);
 // A selected circle takes the construction bar's definition type, centre and two values.
 // False (the circle unchanged) when the bar does not read or holds no type from 0 to 3.
+bool DefineSelectedConstructionCircle(CmDialogBarConstructionTool& bar,
+                                      Cpp_ConstructionCircle& circle);
+// The same with the program's bar, for the callers that hold no bars yet.
 bool DefineSelectedConstructionCircle(Cpp_ConstructionCircle& circle);
 // The prompt of circle entry for a definition type; empty for a type outside 0 to 3.
 std::string ConstructionCirclePrompt(int type);

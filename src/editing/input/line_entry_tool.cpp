@@ -36,6 +36,9 @@ struct s_EntryState {
     s_tagTypePointXY bandWorld;
     s_PixelPoint mouse;
     int stepMode = CursorModeLineEntry;  // the cursor mode of the entry's step
+    // The view and the data sets of the step that started the entry: its end shows their prompt.
+    ViewInputHost* view = nullptr;
+    const ToolDataSets* dataSets = nullptr;
 };
 s_EntryState g_entry;
 
@@ -85,9 +88,10 @@ void RestoreEntryPrompts() {
     // The radius tool enters irregular tangent lines: its prompt depends on the mode of the
     // computations.
     s_ToolPromptContext context;
-    if (Cpp_Kliven4DataSet* set = Cpp_Kliven4Data::CurrentDataSetOrNull())
-        context.mode = set->AnalysisComputationData()->GetMode();
-    if (ViewInputHost* view = GetViewWindow()) SetToolPrompt(true, view->EditMode(), context);
+    if (g_entry.dataSets)
+        if (Cpp_Kliven4DataSet* set = g_entry.dataSets->Current())
+            context.mode = set->AnalysisComputationData()->GetMode();
+    if (ViewInputHost* view = g_entry.view) SetToolPrompt(true, view->EditMode(), context);
 }
 
 void EndEntry() {
@@ -180,10 +184,12 @@ bool Cpp_LineEntry::IsActive() { return g_entry.active; }
 int Cpp_LineEntry::EnteredCount() { return static_cast<int>(g_entry.points.size()); }
 const std::vector<s_ComboPoint>& Cpp_LineEntry::EnteredPoints() { return g_entry.points; }
 
-bool Cpp_LineEntry::StartEnterPoints(int px, int py, double x, double y,
+bool Cpp_LineEntry::StartEnterPoints(const ToolContext& context, int px, int py, double x, double y,
                                      const s_DrawAttributesType& attributes, int stepMode) {
     g_entry = s_EntryState{};
     g_entry.active = true;
+    g_entry.view = context.View();
+    g_entry.dataSets = &context.DataSets();
     g_entry.stepMode = stepMode;
     g_entry.attributes = attributes;
     g_entry.points.push_back({px, py, x, y});

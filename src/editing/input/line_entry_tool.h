@@ -30,6 +30,9 @@
 class Cpp_Line;
 class Cpp_LineList;
 class Cpp_PointXY;
+class ToolContext;
+class ToolDataSets;
+class ViewInputHost;
 struct ToolDialogBars;
 
 // One entered point: where it was on the screen and where it is in the world.
@@ -77,8 +80,9 @@ class Cpp_LineEntry {
 public:
     // The first point: entry 1, its symbol drawn, cursor mode 13, the entry prompt; then the
     // cursor mode of the kind's own entry step, when it has one. The entry and its band belong
-    // to that step (and to 13): another cursor mode pauses them.
-    static bool StartEnterPoints(int px, int py, double x, double y,
+    // to that step (and to 13): another cursor mode pauses them. When it ends, the prompt of the
+    // context's view comes back.
+    static bool StartEnterPoints(const ToolContext& context, int px, int py, double x, double y,
                                  const s_DrawAttributesType& attributes,
                                  int stepMode = CursorModeLineEntry);
     // The band follows the cursor (when the rubber-band option is on).

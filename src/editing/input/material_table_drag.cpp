@@ -100,7 +100,7 @@ Cpp_MaterialTableLayout* MaterialTableOf(const Cpp_Selection& item) {
     return &ds->MaterialData().TableLayout(item.GetStage());
 }
 
-bool StartMaterialTableDrag(const Cpp_Selection& item, int x, int y) {
+bool StartMaterialTableDrag(ViewInputHost* view, const Cpp_Selection& item, int x, int y) {
     Cpp_MaterialTableLayout* table = MaterialTableOf(item);
     if (!table || !item.GetDataSet()->MaterialData().GetShowTable(item.GetStage())) return false;
     g_tableDrag.Begin(*table, x, y);
@@ -108,8 +108,7 @@ bool StartMaterialTableDrag(const Cpp_Selection& item, int x, int y) {
     SetCursorMode(CursorModeMaterialTableDrag);
     ShowPrompt("Drag the material property table to its new place - Escape leaves it where it "
                "was.");
-    if (ViewInputHost* view = GetViewWindow())
-        OnWholeView(*view, [&](platform::DeviceContext& dc) { g_tableDrag.DrawOutline(dc); });
+    if (view) OnWholeView(*view, [&](platform::DeviceContext& dc) { g_tableDrag.DrawOutline(dc); });
     return true;
 }
 

@@ -35,9 +35,9 @@ private:
     platform::DeviceRect outline_{};
 };
 
-// Starts the drag of the item's table from the cursor pixel; false when the item names no
-// table that is shown.
-bool StartMaterialTableDrag(const Cpp_Selection& item, int x, int y);
+// Starts the drag of the item's table from the cursor pixel, its outline drawn on the view;
+// false when the item names no table that is shown.
+bool StartMaterialTableDrag(ViewInputHost* view, const Cpp_Selection& item, int x, int y);
 // The table of a material-table item, null for any other item.
 Cpp_MaterialTableLayout* MaterialTableOf(const Cpp_Selection& item);
 // The drag under way ends without moving the table (its outline erased).

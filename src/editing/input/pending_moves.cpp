@@ -140,16 +140,18 @@ bool ApplyPendingMoveToPoint(s_tagTypePointXY& point) {
     }
 }
 
-void EndPendingStep() {
+void EndPendingStep(const ToolContext& context) {
     SetCursorMode(CursorModeNone);
     ClearPromptBar();
     ClearToolTip();
-    ViewInputHost* view = GetViewWindow();
+    const ViewInputHost* view = context.View();
     if (view && view->EditMode() == EditModeSelect)
-        ShowSelectModePromptAfterStep();  // the moved item described as it now is
+        ShowSelectModePromptAfterStep(view, context.Selection());  // the moved item as it now is
     else if (view)
         SetToolPrompt(true, view->EditMode(), {});
 }
+
+void EndPendingStep() { EndPendingStep(ToolContext(GetViewWindow())); }
 
 bool StartPendingMoveToLine(bool parallel, bool reinforcement) {
     (void)reinforcement;

@@ -17,6 +17,7 @@
 #include "core/point_xy.h"
 
 class Cpp_Line;
+class ToolContext;
 
 struct s_PendingMove {
     int mode = 0;
@@ -53,5 +54,8 @@ bool StartPickReferenceLine(const Cpp_Line* target);
 // When the direction misses the line, asks whether to designate another line: OK answers false
 // and the step waits; Cancel ends the step and answers true (the point unchanged).
 bool MovePointToTargetLine(s_tagTypePointXY& point, const Cpp_PointXY* referenceFirst);
-// Ends a pending step: cursor mode 0, prompt bar and tool tip cleared, the tool prompt back.
+// Ends a pending step: cursor mode 0, prompt bar and tool tip cleared, the prompt of the
+// context's view back (in select mode the one of the context's selection).
+void EndPendingStep(const ToolContext& context);
+// The same on the program's view and selection, for the callers that hold no context yet.
 void EndPendingStep();

@@ -36,8 +36,8 @@ const bool g_drawnEditsResetAdded = (AddProgramStateReset(&BeginEdits), true);
 
 // The selected item's description in the status line carries its values: after an edit of the
 // item in the select mode it is written again, so that it shows the values the item now has.
-void ShowEditedSelectionPrompt(const ViewInputHost& view) {
-    if (view.EditMode() == EditModeSelect) ShowSelectionPrompt();
+void ShowEditedSelectionPrompt(const ViewInputHost& view, Cpp_SelectionList& list) {
+    if (view.EditMode() == EditModeSelect) ShowSelectionPrompt(list);
 }
 
 // The change is reported with the refresh kind of the first item (taken before the walk:
@@ -67,7 +67,7 @@ void EndDeletion(const ToolContext& context, bool barHidden = false) {
     ClearSummaryWindow();
     ShowCurrentSelectionInformation();  // the deleted item is no longer described
     if (!barHidden) view.HideCurrentToolBar();
-    ShowSelectionPrompt();
+    ShowSelectionPrompt(context.Selection());
 }
 
 template <class Walk>
@@ -172,9 +172,9 @@ bool AssignNumberToSelection(const ToolContext& context) {
     if (clear) {
         EraseSelection(list, true);
         view.HideCurrentToolBar();
-        ShowSelectionPrompt();
+        ShowSelectionPrompt(list);
     } else if (modified) {
-        ShowEditedSelectionPrompt(view);
+        ShowEditedSelectionPrompt(view, list);
     }
     return Report(view, kind, modified, repaint);
 }
@@ -195,7 +195,7 @@ bool NudgeKey(const ToolContext& context, int key) {
     BeginEdits();
     const bool moved = list.NudgeSelection(dx, dy, repaint);
     Report(view, kind, moved, true, OneEditDrawn(list));
-    if (moved) ShowEditedSelectionPrompt(view);
+    if (moved) ShowEditedSelectionPrompt(view, list);
     return true;
 }
 
@@ -206,7 +206,7 @@ bool WheelEditSelection(const ToolContext& context, int delta, bool control) {
     bool repaint = false;
     const bool used = list.WheelEditFirst(delta, control, repaint);
     if (repaint) Report(view, kind, true);
-    if (used) ShowEditedSelectionPrompt(view);
+    if (used) ShowEditedSelectionPrompt(view, list);
     return used;
 }
 

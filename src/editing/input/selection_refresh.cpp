@@ -68,5 +68,5 @@ void EndSelectionDrag(const ToolContext& context, int modeBefore, bool dropped, 
         ShowCurrentSelectionInformation();  // the window follows every drop
     // The drag took the highlight off when it started; the prompt names the item's new values.
     first->RedrawHighlighted();
-    if (selectMode) ShowSelectionPrompt();
+    if (selectMode) ShowSelectionPrompt(context.Selection());
 }

@@ -86,6 +86,8 @@ public:
     // The current data set, or null; DataSetMade makes one when there is none.
     Cpp_Kliven4DataSet* DataSet() const { return dataSets_.Current(); }
     Cpp_Kliven4DataSet& DataSetMade() const { return dataSets_.Made(); }
+    // Where the data set comes from, for a step that reads it again later.
+    const ToolDataSets& DataSets() const { return dataSets_; }
     int Stage() const;
     const ToolMapping& Mapping() const { return mapping_; }
     const ToolSnapper& Snapper() const { return snapper_; }

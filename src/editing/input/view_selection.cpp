@@ -103,7 +103,7 @@ void ShowLastSelected(Cpp_SelectionList& current) {
     const Cpp_Selection* last = current.GetLast();
     if (!last) return;
     last->RedrawHighlighted();
-    ShowSelectionPrompt();
+    ShowSelectionPrompt(current);
     last->UpdateToolBars();
     ShowSelectionInformation(*last);
     UpdateSummaryWindow(*last);
@@ -140,21 +140,28 @@ void SetPickKindFilter(Cpp_SelectionList& list, int index, int stage) {
     Cpp_Crack::SetWaterPickFilter(all, all);
 }
 
-void ShowSelectionPrompt() {
-    ToolContext context(GetViewWindow());
-    ShowToolPrompt(context, EditModeSelect);
+s_ToolPromptContext SelectionPromptContext(Cpp_SelectionList& list) {
+    s_ToolPromptContext prompt;
+    if (const Cpp_Selection* last = list.GetLast()) {
+        prompt.itemPicked = true;
+        prompt.pickedType = last->GetType();
+        last->GetPromptText(prompt.pickedPrompt);
+    }
+    return prompt;
 }
 
-void ShowSelectModePromptAfterStep() {
-    const ViewInputHost* view = GetViewWindow();
+void ShowSelectionPrompt(Cpp_SelectionList& list) {
+    SetToolPrompt(true, EditModeSelect, SelectionPromptContext(list));
+}
+
+void ShowSelectModePromptAfterStep(const ViewInputHost* view, Cpp_SelectionList& list) {
     if (!view || view->EditMode() != EditModeSelect) return;
-    Cpp_SelectionList& list = GetCurrentSelection();
     const Cpp_Selection* last = list.GetLast();
     if (last && (!list.IsLive(last) || !last->TargetExists())) {
         SetToolPrompt(true, EditModeSelect, {});
         return;
     }
-    ShowSelectionPrompt();
+    ShowSelectionPrompt(list);
 }
 
 int SelectAtClick(const ToolContext& context, s_PixelPoint click, double x, double y, bool shift) {
@@ -169,7 +176,7 @@ int SelectAtClick(const ToolContext& context, s_PixelPoint click, double x, doub
     picks.SelectItemAtPoint(&context.DataSetMade(), x, y, false, false, false);
     if (picks.IsEmpty()) {
         view.HideCurrentToolBar();
-        ShowSelectionPrompt();
+        ShowSelectionPrompt(current);
         ClearSummaryWindow();
         return 0;
     }
@@ -384,14 +391,14 @@ bool FinishPickBand(const ToolContext& context, bool toCurrentSelection) {
             UpdateSummaryWindow(*last);
         }
     SetCursorMode(CursorModeNone);
-    ShowSelectionPrompt();
+    ShowSelectionPrompt(context.Selection());
     return result;
 }
 
 void EndPickBand(const ToolContext& context) {
     OutlineOnView(context.View(), g_band.cursor.x, g_band.cursor.y);
     SetCursorMode(CursorModeNone);
-    ShowSelectionPrompt();
+    ShowSelectionPrompt(context.Selection());
 }
 
 int PickBandHalfWidth() { return g_band.halfWidth; }

@@ -10,6 +10,7 @@
 //
 // The selection lists themselves are editing/selection/selection_list.h.
 
+#include "editing/input/tool.h"
 #include "editing/input/view_input.h"
 
 class Cpp_Kliven4DataSet;
@@ -25,11 +26,14 @@ inline constexpr int kCandidateMenuSize = 20;
 void EraseSelection(Cpp_SelectionList& list, bool isCurrentSelection);
 // The kind filter of a pick: index 0 ("All") lets every kind be picked.
 void SetPickKindFilter(Cpp_SelectionList& list, int index, int stage);
-// The status-line prompt of select mode for the last selected item (or for none).
-void ShowSelectionPrompt();
-// After a step of the select mode ended: the prompt of the select mode for the last selected
-// item when it still exists, else the prompt of an empty selection. Other modes: nothing.
-void ShowSelectModePromptAfterStep();
+// What the prompt of select mode says: the last item of the list (or none).
+s_ToolPromptContext SelectionPromptContext(Cpp_SelectionList& list);
+// The status-line prompt of select mode for the last item of the list (or for none).
+void ShowSelectionPrompt(Cpp_SelectionList& list);
+// After a step of the select mode on the view ended: the prompt of the select mode for the last
+// item of the list when it still exists, else the prompt of an empty selection. Other modes (or
+// no view): nothing.
+void ShowSelectModePromptAfterStep(const ViewInputHost* view, Cpp_SelectionList& list);
 
 // The click of select mode at the world point (x, y); Shift adds to the selection. The number
 // of candidates the click found: 0, 1 (selected, also when one moveable point stood among

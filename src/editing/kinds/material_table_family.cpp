@@ -53,8 +53,8 @@ bool TableTextPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
 }
 
 // The material property table starts its drag.
-bool MaterialTableChangeValue(const Cpp_Selection& item, ViewInputHost* /*view*/, int x, int y) {
-    StartMaterialTableDrag(item, x, y);
+bool MaterialTableChangeValue(const Cpp_Selection& item, ViewInputHost* view, int x, int y) {
+    StartMaterialTableDrag(view, item, x, y);
     return true;
 }
 

@@ -299,7 +299,7 @@ bool SlipSurfaceDeletePoint(const Cpp_Selection& item) {
 bool SlipSurfaceStartAddPointAtEnd(const Cpp_Selection& item) {
     int index = 0;
     if (Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index))
-        Cpp_NoncircularTool::StartAddPointAtEnd(surface, index == 0);
+        Cpp_NoncircularTool::StartAddPointAtEnd(TheToolBars().noncircular, surface, index == 0);
     return true;
 }
 

@@ -34,8 +34,6 @@
 
 namespace {
 
-CmDialogBarConstructionTool& Bar() { return TheToolBars().construction; }
-
 // The look of construction items.
 const s_ColorType kColour(27, 7);
 
@@ -80,8 +78,8 @@ platform::PenStyle StyleOf(int code) {
 }
 
 template <typename Draw>
-void OnConstructionView(Draw&& draw) {
-    if (ViewInputHost* view = GetViewWindow()) DrawOnOverlay(*view, view->ClientRect(), draw);
+void OnConstructionView(ViewInputHost* view, Draw&& draw) {
+    if (view) DrawOnOverlay(*view, view->ClientRect(), draw);
 }
 
 // The tool's state, held by the tool object of the table.
@@ -130,7 +128,7 @@ void CircleBandOn(platform::DeviceContext& dc) {
     dc.SetPen(oldPen);
 }
 void CircleBand() {
-    if (CircleEntry().active) OnConstructionView(CircleBandOn);
+    if (CircleEntry().active) OnConstructionView(CircleEntry().view, CircleBandOn);
 }
 
 void EndCircleEntry() {
@@ -139,8 +137,8 @@ void EndCircleEntry() {
     ClearPromptBar();
 }
 
-void DrawNewCircle(const Cpp_ConstructionCircle& circle) {
-    OnConstructionView([&](const RenderContext& rc) { circle.Draw(rc); });
+void DrawNewCircle(ViewInputHost* view, const Cpp_ConstructionCircle& circle) {
+    OnConstructionView(view, [&](const RenderContext& rc) { circle.Draw(rc); });
 }
 
 void DrawItems(const RenderContext& rc, Cpp_Kliven4DataSet*) { DrawConstructionItems(rc); }
@@ -197,15 +195,17 @@ void Cpp_ConstructionLineList::Draw(const RenderContext& rc) {
     if (attributesSet) Cpp_GraphicString::ReleaseDrawingAttributes();
 }
 
-bool Cpp_ConstructionLineList::StartEntry(int px, int py, double x, double y, bool typed) {
-    if (!ChooseEntryPoint(Bar(), px, py, x, y, typed)) return false;
-    Cpp_LineEntry::StartEnterPoints(px, py, x, y, GetDrawAttributes(),
+bool Cpp_ConstructionLineList::StartEntry(const ToolContext& context, int px, int py, double x,
+                                          double y, bool typed) {
+    if (!ChooseEntryPoint(context.Bars().construction, px, py, x, y, typed)) return false;
+    Cpp_LineEntry::StartEnterPoints(context, px, py, x, y, GetDrawAttributes(),
                                     CursorModeConstructionLineEntry);
     return true;
 }
 
-bool Cpp_ConstructionLineList::EnterTypedPoint(int px, int py, double x, double y, bool typed) {
-    if (!ChooseEntryPoint(Bar(), px, py, x, y, typed)) return false;
+bool Cpp_ConstructionLineList::EnterTypedPoint(CmDialogBarConstructionTool& bar, int px, int py,
+                                               double x, double y, bool typed) {
+    if (!ChooseEntryPoint(bar, px, py, x, y, typed)) return false;
     const bool added =
         typed ? Cpp_LineEntry::AddTypedPoint(x, y) : Cpp_LineEntry::AddClickedPoint(px, py, x, y);
     if (added) return false;
@@ -230,12 +230,12 @@ bool Cpp_ConstructionLineList::AddLineFromPoints() {
     return true;
 }
 
-bool Cpp_ConstructionLineList::SplitLineAtSegment(Cpp_Line* line, Cpp_PointXY* segmentStart,
-                                                  bool fromBar) {
+bool Cpp_ConstructionLineList::SplitLineAtSegment(CmDialogBarConstructionTool& bar, Cpp_Line* line,
+                                                  Cpp_PointXY* segmentStart, bool fromBar) {
     if (!line || IndexOf(line) < 0 || !segmentStart || !line->ContainsPoint(segmentStart))
         return false;
     s_tagTypePointXY at;
-    if (!CompleteSplitFromBar(Bar(), fromBar, at)) return false;
+    if (!CompleteSplitFromBar(bar, fromBar, at)) return false;
     Cpp_PointXY* cut = line->InsertPointAfter(segmentStart, at.x, at.y);
     const std::vector<s_tagTypePointXY> rest = CutLineAfter(*line, cut);
     line->NumberPoints();
@@ -250,9 +250,11 @@ bool Cpp_ConstructionLineList::SplitLineAtSegment(Cpp_Line* line, Cpp_PointXY* s
 
 bool AddConstructionLineFromToolBar() { return GetConstructionLineList().AddLineFromPoints(); }
 
-bool ConstructionToolClick(int px, int py, double x, double y, bool typed) {
-    if (Bar().IsCircleChecked()) return ConstructionCircleTool(px, py, x, y, typed);
-    return GetConstructionLineList().StartEntry(px, py, x, y, typed);
+bool ConstructionToolClick(const ToolContext& context, int px, int py, double x, double y,
+                           bool typed) {
+    if (context.Bars().construction.IsCircleChecked())
+        return ConstructionCircleTool(context, px, py, x, y, typed);
+    return GetConstructionLineList().StartEntry(context, px, py, x, y, typed);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -288,15 +290,17 @@ std::string ConstructionCirclePrompt(int type) {
     }
 }
 
-bool ConstructionCircleTool(int px, int py, double x, double y, bool typed) {
-    CmDialogBarConstructionTool& bar = Bar();
+bool ConstructionCircleTool(const ToolContext& context, int px, int py, double x, double y,
+                            bool typed) {
+    CmDialogBarConstructionTool& bar = context.Bars().construction;
     // Only a circle with a radius rule can be made (and written).
     const int type = bar.GetCircleDefinition();
     if (typed) {
         double first = 0.0, second = 0.0;
         if (!ValidType(type) || !bar.GetPoint(x, y) || !bar.GetCircleValues(first, second))
             return false;
-        DrawNewCircle(*GetConstructionCircleList().NewCircle(x, y, type, first, second));
+        DrawNewCircle(context.View(),
+                      *GetConstructionCircleList().NewCircle(x, y, type, first, second));
         return true;
     }
     bar.SetPoint(x, y);
@@ -306,15 +310,16 @@ bool ConstructionCircleTool(int px, int py, double x, double y, bool typed) {
     CircleEntry().y = y;
     CircleEntry().centre = CircleEntry().cursor = {px, py};
     CircleEntry().type = type;
+    CircleEntry().view = context.View();
     CircleBand();
     SetCursorMode(CursorModeConstructionCircleEntry);
     ShowPrompt(ConstructionCirclePrompt(type));
     return true;
 }
 
-bool ConstructionCircleClick(int, int, double x, double y, bool typed) {
+bool ConstructionCircleClick(CmDialogBarConstructionTool& bar, int, int, double x, double y,
+                             bool typed) {
     if (!CircleEntry().active) return false;
-    CmDialogBarConstructionTool& bar = Bar();
     double first = 0.0, second = 0.0;
     if (typed && !bar.GetCircleValues(first, second)) return false;  // the entry goes on
     CircleBand();                                                    // erased
@@ -333,19 +338,23 @@ bool ConstructionCircleClick(int, int, double x, double y, bool typed) {
     }
     EndCircleEntry();
     if (!ValidType(type)) return false;
-    DrawNewCircle(*GetConstructionCircleList().NewCircle(CircleEntry().x, CircleEntry().y, type,
-                                                         first, second));
+    DrawNewCircle(CircleEntry().view, *GetConstructionCircleList().NewCircle(
+                                          CircleEntry().x, CircleEntry().y, type, first, second));
     return true;
 }
 
-bool DefineSelectedConstructionCircle(Cpp_ConstructionCircle& circle) {
-    CmDialogBarConstructionTool& bar = Bar();
+bool DefineSelectedConstructionCircle(CmDialogBarConstructionTool& bar,
+                                      Cpp_ConstructionCircle& circle) {
     const int type = bar.GetCircleDefinition();
     double x = 0.0, y = 0.0, first = 0.0, second = 0.0;
     if (!ValidType(type) || !bar.GetPoint(x, y) || !bar.GetCircleValues(first, second))
         return false;
     circle.Define(x, y, type, first, second);
     return true;
+}
+
+bool DefineSelectedConstructionCircle(Cpp_ConstructionCircle& circle) {
+    return DefineSelectedConstructionCircle(TheToolBars().construction, circle);
 }
 
 void Cpp_ConstructionCircleList::RubberBandMove(int px, int py) {

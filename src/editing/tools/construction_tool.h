@@ -13,6 +13,7 @@ public:
         double x = 0.0, y = 0.0;  // the centre
         s_PixelPoint centre, cursor;
         int type = -1;
+        ViewInputHost* view = nullptr;  // the band is drawn on the view the entry started on
     };
     s_CircleEntry circleEntry;
 

@@ -33,8 +33,6 @@ namespace {
 
 using namespace view_overlay;
 
-CmDialogBarCrackTool& Bar() { return TheToolBars().crack; }
-
 // The crack-bottom and water-surface look of point lists (colour, symbol style).
 const s_ColorType kBottomColour(5, 7);
 const s_ColorType kWaterColour(13, 7);
@@ -84,23 +82,22 @@ void EndEntry() {
     Entry().active = false;
     SetSavedCursorMode(0);
     SetCursorMode(CursorModeNone);
-    Cpp_CrackTool::ShowToolPrompt(Entry().crackMode);
+    if (Entry().bar) Cpp_CrackTool::ShowToolPrompt(*Entry().bar, Entry().crackMode);
     ClearPromptBar();
 }
 
 // The bar's kind: 1 constant depth, 2 constant elevation, 3 depths, 4 elevations.
-int BarKind() {
-    CmDialogBarCrackTool& bar = Bar();
+int BarKind(CmDialogBarCrackTool& bar) {
     const bool variable = bar.Controls().Index(CmDialogBarCrackTool::IdVariable) != 0;
     const bool elevation = bar.Controls().Index(CmDialogBarCrackTool::IdDepthOrElevation) == 1;
     return (variable ? 3 : 1) + (elevation ? 1 : 0);
 }
 
-bool WheelChange(int delta) {
+bool WheelChange(CmDialogBarCrackTool& bar, int delta) {
     double x = 0.0, value = 0.0;
-    if (!Bar().GetPoint(x, value)) return false;
+    if (!bar.GetPoint(x, value)) return false;
     value += delta < 1 ? -WheelStepValue() : WheelStepValue();
-    Bar().SetXAndValue(x, value);
+    bar.SetXAndValue(x, value);
     return true;
 }
 
@@ -158,11 +155,11 @@ const bool g_crackToolResetAdded = (AddProgramStateReset(&Cpp_CrackTool::Reset),
 
 }  // namespace
 
-void Cpp_CrackTool::UpdateToolBarValues(const Cpp_Crack& crack, bool crackMode) {
+void Cpp_CrackTool::UpdateToolBarValues(CmDialogBarCrackTool& bar, const Cpp_Crack& crack,
+                                        bool crackMode) {
     const int option = crackMode ? crack.GetCrackOption() : crack.GetWaterOption();
     const double constant = crackMode ? crack.GetCrackConstant() : crack.GetWaterConstant();
     const double unitWeight = crackMode ? 0.0 : crack.GetUnitWeightOfWater();
-    CmDialogBarCrackTool& bar = Bar();
     bar.SetCrackOrWaterMode(crackMode);
     switch (option) {
     case 2: bar.SetCrackData(crackMode, false, true, constant, unitWeight); break;
@@ -174,13 +171,13 @@ void Cpp_CrackTool::UpdateToolBarValues(const Cpp_Crack& crack, bool crackMode) 
     }
 }
 
-void Cpp_CrackTool::StartTool(Cpp_Crack& crack, bool crackMode) {
-    Bar().SetEntryOption(1);
-    UpdateToolBarValues(crack, crackMode);
+void Cpp_CrackTool::StartTool(CmDialogBarCrackTool& bar, Cpp_Crack& crack, bool crackMode) {
+    bar.SetEntryOption(1);
+    UpdateToolBarValues(bar, crack, crackMode);
 }
 
-std::string Cpp_CrackTool::GetToolPrompt(bool crackMode) {
-    switch (BarKind()) {
+std::string Cpp_CrackTool::GetToolPrompt(CmDialogBarCrackTool& bar, bool crackMode) {
+    switch (BarKind(bar)) {
     case 1:
         return crackMode ? "Type crack depth and press Enter key to enter depth."
                          : "Type water depth and press Enter key to enter depth.";
@@ -196,9 +193,9 @@ std::string Cpp_CrackTool::GetToolPrompt(bool crackMode) {
     }
 }
 
-void Cpp_CrackTool::ShowToolPrompt(bool crackMode) {
+void Cpp_CrackTool::ShowToolPrompt(CmDialogBarCrackTool& bar, bool crackMode) {
     s_ToolPromptContext context;
-    context.text = GetToolPrompt(crackMode);
+    context.text = GetToolPrompt(bar, crackMode);
     SetToolPrompt(true, crackMode ? EditModeCrack : EditModeCrackWater, context);
 }
 
@@ -210,10 +207,10 @@ std::string Cpp_CrackTool::EntryPrompt(bool crackMode, int kind, int count) {
            " pts. entered); Backspace = undo; Right-click = finish; Esc = cancel.";
 }
 
-bool Cpp_CrackTool::OnEnterKey(Cpp_Crack& crack, bool crackMode) {
+bool Cpp_CrackTool::OnEnterKey(CmDialogBarCrackTool& bar, Cpp_Crack& crack, bool crackMode) {
     int kind = 0;
     double x = 0.0, value = 0.0, unitWeight = 0.0;
-    if (!Bar().GetCrackData(kind, x, value, unitWeight)) return false;
+    if (!bar.GetCrackData(kind, x, value, unitWeight)) return false;
     if (kind == 1 || kind == 2) {
         if (crackMode) {
             crack.SetCrackOption(kind);
@@ -224,15 +221,15 @@ bool Cpp_CrackTool::OnEnterKey(Cpp_Crack& crack, bool crackMode) {
         }
         return true;
     }
-    OnToolInput(crack, 0, 0, 0.0, 0.0, crackMode, true);
+    OnToolInput(bar, crack, 0, 0, 0.0, 0.0, crackMode, true);
     return false;
 }
 
-bool Cpp_CrackTool::OnToolInput(Cpp_Crack&, int px, int py, double x, double y, bool crackMode,
-                                bool typed) {
+bool Cpp_CrackTool::OnToolInput(CmDialogBarCrackTool& bar, Cpp_Crack&, int px, int py, double x,
+                                double y, bool crackMode, bool typed) {
     int kind = 0;
     double barX = 0.0, barValue = 0.0, unitWeight = 0.0;
-    if (!Bar().GetCrackData(kind, barX, barValue, unitWeight)) return false;
+    if (!bar.GetCrackData(kind, barX, barValue, unitWeight)) return false;
     if (kind == 1 || kind == 2) {
         const char* text =
             crackMode ? (kind == 1 ? "Press enter key to enter crack depth."
@@ -246,6 +243,7 @@ bool Cpp_CrackTool::OnToolInput(Cpp_Crack&, int px, int py, double x, double y, 
     Entry().active = true;
     Entry().crackMode = crackMode;
     Entry().kind = kind;
+    Entry().bar = &bar;
     Cpp_CrackPoint first =
         typed ? Cpp_CrackPoint(barX, barValue) : Cpp_CrackPoint(x, kind == 4 ? y : barValue);
     Entry().points.push_back(first);
@@ -257,12 +255,12 @@ bool Cpp_CrackTool::OnToolInput(Cpp_Crack&, int px, int py, double x, double y, 
     return true;
 }
 
-bool Cpp_CrackTool::EnterPoints(Cpp_Crack& crack, int px, int py, double x, double y,
-                                bool crackMode, bool typed, bool& finished) {
+bool Cpp_CrackTool::EnterPoints(CmDialogBarCrackTool& bar, Cpp_Crack& crack, int px, int py,
+                                double x, double y, bool crackMode, bool typed, bool& finished) {
     finished = false;
     if (!Entry().active) return false;
     double barX = 0.0, barValue = 0.0;
-    if (!Bar().GetPoint(barX, barValue)) return false;
+    if (!bar.GetPoint(barX, barValue)) return false;
     const int k = Entry().kind;
     const double nx = typed ? barX : x;
     const double nv = typed ? barValue : (k == 4 ? y : barValue);
@@ -282,9 +280,9 @@ bool Cpp_CrackTool::EnterPoints(Cpp_Crack& crack, int px, int py, double x, doub
         Entry().anchor = Entry().bandEnd = to;
     }
     if (typed)
-        Bar().FocusXEdit();
+        bar.FocusXEdit();
     else
-        Bar().SetPoint(nx, nv);
+        bar.SetPoint(nx, nv);
     return true;
 }
 
@@ -354,12 +352,14 @@ void Cpp_CrackTool::DrawToolPoints(const RenderContext& rc) {
     if (mode == CursorModeCrackDepthEntry || mode == CursorModeCrackWaterEntry) CrackBandOn(dc);
 }
 
-bool Cpp_CrackTool::WheelEditToolValue(int delta) {
+bool Cpp_CrackTool::WheelEditToolValue(CmDialogBarCrackTool& bar, int delta) {
     if (!Entry().active || Entry().kind != 3) return false;
-    return WheelChange(delta);
+    return WheelChange(bar, delta);
 }
 
-bool Cpp_CrackTool::WheelMoveToolPoint(int delta) { return WheelChange(delta); }
+bool Cpp_CrackTool::WheelMoveToolPoint(CmDialogBarCrackTool& bar, int delta) {
+    return WheelChange(bar, delta);
+}
 
 bool Cpp_CrackTool::ShowToolOptionsDialog() {
     s_CrackToolOptions options{WheelStepValue()};
@@ -444,10 +444,10 @@ void Cpp_CrackTool::DragPointMouseMove(int px, int py, double x, double y) {
     EditBand();
 }
 
-bool Cpp_CrackTool::EndDragPoint(bool fromBar) {
+bool Cpp_CrackTool::EndDragPoint(CmDialogBarCrackTool& bar, bool fromBar) {
     if (!Edit().active) return false;
     double x = Edit().world.x, value = Edit().world.y;
-    if (fromBar && !Bar().GetPoint(x, value)) return false;
+    if (fromBar && !bar.GetPoint(x, value)) return false;
     EditBand();  // erased
     const bool moved = MovePoint(*Edit().crack, Edit().point, x, value, Edit().crackMode);
     EndPointEdit();
@@ -483,7 +483,7 @@ void Cpp_CrackTool::InsertMouseMove(int px, int py, double x, double y) {
     if (Edit().active) SetCoordinateToolTip(x, y);
 }
 
-bool Cpp_CrackTool::InsertPointAtCursor(double x, double y) {
+bool Cpp_CrackTool::InsertPointAtCursor(CmDialogBarCrackTool& bar, double x, double y) {
     if (!Edit().active) return false;
     EditBand();  // erased
     auto* inserted = new Cpp_CrackPoint(x, y);
@@ -492,23 +492,23 @@ bool Cpp_CrackTool::InsertPointAtCursor(double x, double y) {
     ListOf(*Edit().crack, Edit().crackMode).Renumber();
     const bool crackMode = Edit().crackMode;
     EndPointEdit();
-    ShowToolPrompt(crackMode);
+    ShowToolPrompt(bar, crackMode);
     return true;
 }
 
-void Cpp_CrackTool::CancelInsert() {
+void Cpp_CrackTool::CancelInsert(CmDialogBarCrackTool& bar) {
     if (!Edit().active) return;
     EditBand();
     const bool crackMode = Edit().crackMode;
     EndPointEdit();
-    ShowToolPrompt(crackMode);
+    ShowToolPrompt(bar, crackMode);
 }
 
-bool Cpp_CrackTool::WheelMovePoint(Cpp_Crack& crack, Cpp_CrackPoint* point, bool crackMode,
-                                   int delta) {
+bool Cpp_CrackTool::WheelMovePoint(CmDialogBarCrackTool& bar, Cpp_Crack& crack,
+                                   Cpp_CrackPoint* point, bool crackMode, int delta) {
     if (!point) return false;
     const double value = point->Value() + (delta < 1 ? -WheelStepValue() : WheelStepValue());
-    Bar().SetXAndValue(point->X(), value);
+    bar.SetXAndValue(point->X(), value);
     return MovePoint(crack, point, point->X(), value, crackMode);
 }
 
@@ -586,11 +586,12 @@ void CrackTool::Reset(ToolContext& context) {
 }
 
 std::optional<bool> CrackTool::Wheel(ToolContext& context, int cursorMode, int delta, bool, bool) {
-    if (cursorMode == CursorModeNone) return Cpp_CrackTool::WheelMoveToolPoint(delta);
+    if (cursorMode == CursorModeNone)
+        return Cpp_CrackTool::WheelMoveToolPoint(context.Bars().crack, delta);
     if (cursorMode != CursorModeCrackDepthEntry || !context.View() ||
         !context.View()->WheelEditingOn())
         return std::nullopt;
-    Cpp_CrackTool::WheelEditToolValue(delta);
+    Cpp_CrackTool::WheelEditToolValue(context.Bars().crack, delta);
     return true;
 }
 
@@ -607,6 +608,6 @@ void CrackTool::Chosen(ToolContext& context, int editMode) {
     const bool crackMode = editMode == EditModeCrack;
     if (Cpp_Kliven4DataSet* dataSet = context.DataSet())
         if (Cpp_AnalysisComputationData* analysis = dataSet->AnalysisComputationData())
-            Cpp_CrackTool::StartTool(analysis->GetCrack(), crackMode);
-    Cpp_CrackTool::ShowToolPrompt(crackMode);
+            Cpp_CrackTool::StartTool(context.Bars().crack, analysis->GetCrack(), crackMode);
+    Cpp_CrackTool::ShowToolPrompt(context.Bars().crack, crackMode);
 }

@@ -22,29 +22,31 @@
 #include <string>
 #include <vector>
 
+class CmDialogBarCrackTool;
 class Cpp_Crack;
 class Cpp_CrackPoint;
 
 class Cpp_CrackTool {
 public:
     // The bar's entry option 1, then its values from the crack.
-    static void StartTool(Cpp_Crack& crack, bool crackMode);
+    static void StartTool(CmDialogBarCrackTool& bar, Cpp_Crack& crack, bool crackMode);
     // The bar shows the crack's (or the water's) current setting.
-    static void UpdateToolBarValues(const Cpp_Crack& crack, bool crackMode);
+    static void UpdateToolBarValues(CmDialogBarCrackTool& bar, const Cpp_Crack& crack,
+                                    bool crackMode);
     // The tool's prompt by the bar's kind.
-    static std::string GetToolPrompt(bool crackMode);
+    static std::string GetToolPrompt(CmDialogBarCrackTool& bar, bool crackMode);
     // The tool's prompt on the status line.
-    static void ShowToolPrompt(bool crackMode);
+    static void ShowToolPrompt(CmDialogBarCrackTool& bar, bool crackMode);
 
     // Enter with the tool idle: a constant kind stores the bar's value (true); a point kind
     // starts an entry at the typed point (false).
-    static bool OnEnterKey(Cpp_Crack& crack, bool crackMode);
+    static bool OnEnterKey(CmDialogBarCrackTool& bar, Cpp_Crack& crack, bool crackMode);
     // Starts a point entry; a constant kind says how to enter it ("Notice") and starts nothing.
-    static bool OnToolInput(Cpp_Crack& crack, int px, int py, double x, double y, bool crackMode,
-                            bool typed);
+    static bool OnToolInput(CmDialogBarCrackTool& bar, Cpp_Crack& crack, int px, int py, double x,
+                            double y, bool crackMode, bool typed);
     // A further point; the last point again finishes the entry (finished: its result).
-    static bool EnterPoints(Cpp_Crack& crack, int px, int py, double x, double y, bool crackMode,
-                            bool typed, bool& finished);
+    static bool EnterPoints(CmDialogBarCrackTool& bar, Cpp_Crack& crack, int px, int py, double x,
+                            double y, bool crackMode, bool typed, bool& finished);
     static void EntryMouseMove(int px, int py, double x, double y);
     // Two or more points replace the list and its option becomes the entry kind (true); fewer
     // change nothing.
@@ -55,8 +57,8 @@ public:
 
     // The mouse wheel: during a depth entry the bar's value (true), with the tool idle the
     // bar's value too; a delta below 1 subtracts the step.
-    static bool WheelEditToolValue(int delta);
-    static bool WheelMoveToolPoint(int delta);
+    static bool WheelEditToolValue(CmDialogBarCrackTool& bar, int delta);
+    static bool WheelMoveToolPoint(CmDialogBarCrackTool& bar, int delta);
     // "Crack Tool Options": the wheel step; true after OK.
     static bool ShowToolOptionsDialog();
     static double WheelStep();
@@ -71,18 +73,20 @@ public:
     static bool StartDragPoint(Cpp_Crack& crack, Cpp_CrackPoint* point, bool crackMode, int px,
                                int py);
     static void DragPointMouseMove(int px, int py, double x, double y);
-    static bool EndDragPoint(bool fromBar);
+    static bool EndDragPoint(CmDialogBarCrackTool& bar, bool fromBar);
     static void CancelDrag();
     // Inserting a point on the segment that starts at a point (cursor mode 120 crack, 121
     // water): a green band over the cursor; the click links the new point in.
     static bool StartInsertPoint(Cpp_Crack& crack, Cpp_CrackPoint* segmentStart, bool crackMode);
     static void InsertMouseMove(int px, int py, double x, double y);
-    static bool InsertPointAtCursor(double x, double y);
-    static void CancelInsert();
+    // The tool's prompt comes back by the kind of the bar.
+    static bool InsertPointAtCursor(CmDialogBarCrackTool& bar, double x, double y);
+    static void CancelInsert(CmDialogBarCrackTool& bar);
     // Whether the drag or insertion under way works on the crack (true) or the water.
     static bool EditedCrackMode();
     // The wheel on a selected point: its value by the step (down for a delta below 1).
-    static bool WheelMovePoint(Cpp_Crack& crack, Cpp_CrackPoint* point, bool crackMode, int delta);
+    static bool WheelMovePoint(CmDialogBarCrackTool& bar, Cpp_Crack& crack, Cpp_CrackPoint* point,
+                               bool crackMode, int delta);
 
     static bool IsEntering();
     static int EnteredCount();
@@ -106,6 +110,8 @@ public:
         std::vector<Cpp_CrackPoint> points;
         s_PixelPoint anchor, bandEnd, mouse;
         s_tagTypePointXY world;
+        // The bar the entry started from: its prompt comes back at the end.
+        CmDialogBarCrackTool* bar = nullptr;
     };
     // A drag or an insertion: the list, the points around the band and the band's middle.
     struct s_PointEdit {

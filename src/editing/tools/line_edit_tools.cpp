@@ -11,6 +11,7 @@
 #include "editing/input/line_point_tools.h"
 #include "editing/input/view_navigation.h"
 #include "editing/input/view_selection.h"
+#include "editing/selection/selection_list.h"
 #include "graphics/graphics.h"
 #include "graphics/line.h"
 #include "graphics/prompts.h"
@@ -211,7 +212,9 @@ void EndEditTool() {
     EndTool();
     g_edit.target = nullptr;
     g_edit.targetSegment = nullptr;
-    ShowSelectModePromptAfterStep();
+    // The line tools are started by the selected items' operations, which hold no context: the
+    // prompt is the one of the program's view and selection.
+    ShowSelectModePromptAfterStep(GetViewWindow(), GetCurrentSelection());
 }
 
 // The splitter line across the drawing area at the split position, in XOR.

@@ -235,7 +235,8 @@ void SplitInput(s_InputCall& c, bool typed) {
         mode == CursorModeSplitProfileLine
             ? Cpp_ProfileTool::SplitLineAtSegment(c.context, line, segment, typed)
         : mode == CursorModeSplitConstructionLine
-            ? GetConstructionLineList().SplitLineAtSegment(line, segment, typed)
+            ? GetConstructionLineList().SplitLineAtSegment(c.context.Bars().construction, line,
+                                                           segment, typed)
             : Cpp_PiezometricTool::SplitLineAtSegment(c.context, line, segment, typed);
     if (!typed || split) c.context.Selection().Clear();
     if (split) LineChanged(c, line);

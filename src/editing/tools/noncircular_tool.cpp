@@ -35,8 +35,6 @@
 
 namespace {
 
-CmDialogBarNoncircularTool& Bar() { return TheToolBars().noncircular; }
-
 // The tool's state, held by the tool object of the table.
 NoncircularTool& Self() {
     return static_cast<NoncircularTool&>(*ToolForEditMode(EditModeNoncircular));
@@ -45,9 +43,10 @@ NoncircularTool::s_Entry& Entry() { return Self().entry; }
 
 using view_overlay::ToPixel;
 
+// Draws on the view of the entry.
 template <typename Draw>
 void OnSurfaceView(Draw&& draw) {
-    if (ViewInputHost* view = GetViewWindow()) DrawOnOverlay(*view, view->ClientRect(), draw);
+    if (ViewInputHost* view = Entry().view) DrawOnOverlay(*view, view->ClientRect(), draw);
 }
 
 void SurfaceBandOn(platform::DeviceContext& dc) {
@@ -91,7 +90,10 @@ bool MarkerShown(const std::vector<Cpp_NoncircularShearSurfacePoint>& points, st
     const bool inner = i > 0 && i + 1 < points.size();
     return inner || !points[i].IsMoveable() || !points[i].IsShiftDirectionComputed();
 }
-bool Search() { return Bar().GetMode() == Cpp_AnalysisComputationData::kSearchType1; }
+// The entry's bar is set to a search.
+bool Search() {
+    return Entry().bar && Entry().bar->GetMode() == Cpp_AnalysisComputationData::kSearchType1;
+}
 void MarkerOn(const RenderContext& rc, const std::vector<Cpp_NoncircularShearSurfacePoint>& points,
               std::size_t i, bool erase = false) {
     Cpp_NoncircularShearSurface surface;
@@ -133,7 +135,8 @@ const bool g_noncircularToolResetAdded = (AddProgramStateReset(&Cpp_NoncircularT
 
 }  // namespace
 
-void Cpp_NoncircularTool::NoncircularToolUpdateBar(Cpp_AnalysisComputationData& analysis) {
+void Cpp_NoncircularTool::NoncircularToolUpdateBar(CmDialogBarNoncircularTool& bar,
+                                                   Cpp_AnalysisComputationData& analysis) {
     auto& shown = Cpp_AnalysisComputationData::ToolFlags();
     if (!shown[2]) {
         analysis.EditNoncircularToolOptions();
@@ -142,19 +145,21 @@ void Cpp_NoncircularTool::NoncircularToolUpdateBar(Cpp_AnalysisComputationData& 
     if (analysis.GetMode() != Cpp_AnalysisComputationData::kIndividual &&
         analysis.GetMode() != Cpp_AnalysisComputationData::kSearchType1)
         analysis.SetMode(Cpp_AnalysisComputationData::kSearchType1);
-    Bar().SetPointData(analysis.GetMode(), 0.0, 0.0, true, true, 0.0);
-    Bar().FocusXEdit();
+    bar.SetPointData(analysis.GetMode(), 0.0, 0.0, true, true, 0.0);
+    bar.FocusXEdit();
 }
 
-bool Cpp_NoncircularTool::SetNoncircularToolEditMode(Cpp_AnalysisComputationData& analysis) {
+bool Cpp_NoncircularTool::SetNoncircularToolEditMode(CmDialogBarNoncircularTool& bar,
+                                                     Cpp_AnalysisComputationData& analysis) {
     if (analysis.IsCircular()) return false;
-    analysis.SetMode(Bar().GetMode());
+    analysis.SetMode(bar.GetMode());
     return true;
 }
 
-bool Cpp_NoncircularTool::StartNoncircularEntry(int px, int py, double x, double y, bool fromBar,
+bool Cpp_NoncircularTool::StartNoncircularEntry(const ToolContext& context, int px, int py,
+                                                double x, double y, bool fromBar,
                                                 const Cpp_SlopeGeometry& slope) {
-    CmDialogBarNoncircularTool& bar = Bar();
+    CmDialogBarNoncircularTool& bar = context.Bars().noncircular;
     double bx = 0, by = 0, angle = 0;
     bool moveable = true, computed = true;
     if (!bar.GetPointData(bx, by, moveable, computed, angle)) return false;
@@ -170,6 +175,8 @@ bool Cpp_NoncircularTool::StartNoncircularEntry(int px, int py, double x, double
         bar.FocusXEdit();
     }
     Entry() = NoncircularTool::s_Entry{};
+    Entry().bar = &bar;
+    Entry().view = context.View();
     Entry().points.emplace_back(1, x, y, angle, moveable, computed);
     if (!fromBar) bar.SetPoint(x, y);
     Entry().active = true;
@@ -190,7 +197,7 @@ bool Cpp_NoncircularTool::NoncircularToolNextPoint(Cpp_AnalysisComputationData& 
                                                    const Cpp_SlopeGeometry& slope, bool& stored) {
     stored = false;
     if (!Entry().active) return true;
-    CmDialogBarNoncircularTool& bar = Bar();
+    CmDialogBarNoncircularTool& bar = *Entry().bar;
     double bx = 0, by = 0, angle = 0;
     bool moveable = true, computed = true;
     if (!bar.GetPointData(bx, by, moveable, computed, angle)) return true;
@@ -327,10 +334,10 @@ namespace {
 
 Cpp_NoncircularShearSurfacePoint& NewPoint() { return Self().newPoint; }
 
-Cpp_NoncircularShearSurfacePoint NewPointFromBar() {
+Cpp_NoncircularShearSurfacePoint NewPointFromBar(CmDialogBarNoncircularTool& bar) {
     double x = 0, y = 0, angle = 0;
     bool moveable = true, computed = true;
-    if (!Bar().GetPointData(x, y, moveable, computed, angle)) {
+    if (!bar.GetPointData(x, y, moveable, computed, angle)) {
         moveable = computed = true;
         angle = 0;
     }
@@ -372,18 +379,20 @@ Cpp_Line* Begin(Cpp_NoncircularShearSurface* surface) {
 
 }  // namespace
 
-bool Cpp_NoncircularTool::StartAddPointAtEnd(Cpp_NoncircularShearSurface* surface, bool atFirst) {
+bool Cpp_NoncircularTool::StartAddPointAtEnd(CmDialogBarNoncircularTool& bar,
+                                             Cpp_NoncircularShearSurface* surface, bool atFirst) {
     Cpp_Line* copy = Begin(surface);
     if (!copy) return false;
     Cpp_PointXY* end = atFirst ? copy->FirstPoint() : copy->LastPoint();
-    Bar().SetEntryOption(4);
+    bar.SetEntryOption(4);
     return Cpp_LineTool::StartAddPointAtEnd(copy, end, LINEKIND_NONCIRCULAR,
                                             analysis_look::SlipSurfaceDisplayAttributes());
 }
 
-bool Cpp_NoncircularTool::AddPointAtEnd(double x, double y, bool fromBar) {
-    if (fromBar && !Bar().GetPoint(x, y)) return false;
-    NewPoint() = NewPointFromBar();
+bool Cpp_NoncircularTool::AddPointAtEnd(CmDialogBarNoncircularTool& bar, double x, double y,
+                                        bool fromBar) {
+    if (fromBar && !bar.GetPoint(x, y)) return false;
+    NewPoint() = NewPointFromBar(bar);
     return Cpp_LineTool::AddPointAtEnd(x, y);
 }
 
@@ -396,9 +405,9 @@ bool Cpp_NoncircularTool::StartDragPoint(Cpp_NoncircularShearSurface* surface, i
                                         analysis_look::SlipSurfaceDisplayAttributes());
 }
 
-bool Cpp_NoncircularTool::DropDraggedPoint(bool fromBar) {
+bool Cpp_NoncircularTool::DropDraggedPoint(CmDialogBarNoncircularTool& bar, bool fromBar) {
     double x = 0, y = 0;
-    if (fromBar && !Bar().GetPoint(x, y)) return false;
+    if (fromBar && !bar.GetPoint(x, y)) return false;
     return Cpp_LineTool::DropDraggedPoint(x, y, fromBar);
 }
 
@@ -410,12 +419,13 @@ bool Cpp_NoncircularTool::StartInsertPoint(Cpp_NoncircularShearSurface* surface,
                                                    analysis_look::SlipSurfaceDisplayAttributes());
 }
 
-bool Cpp_NoncircularTool::InsertPointClick(double x, double y, bool fromBar) {
+bool Cpp_NoncircularTool::InsertPointClick(CmDialogBarNoncircularTool& bar, double x, double y,
+                                           bool fromBar) {
     // The bar's shift data (and, typed, its point) are read before anything is drawn: a bar that
     // cannot be read leaves the tool running.
     double bx = 0, by = 0, angle = 0;
     bool moveable = true, computed = true;
-    if (!Bar().GetPointData(bx, by, moveable, computed, angle)) return false;
+    if (!bar.GetPointData(bx, by, moveable, computed, angle)) return false;
     if (fromBar) {
         x = bx;
         y = by;
@@ -500,7 +510,9 @@ void BarOfLastSelected(const s_InputCall& c) {
     if (Cpp_Selection* last = list.GetNth(list.Count())) last->UpdateToolBars();
 }
 void InsertInput(s_InputCall& c, bool typed) {
-    if (!Cpp_NoncircularTool::InsertPointClick(c.snapped.x, c.snapped.y, typed)) return;
+    if (!Cpp_NoncircularTool::InsertPointClick(c.context.Bars().noncircular, c.snapped.x,
+                                               c.snapped.y, typed))
+        return;
     c.context.Selection().Clear();
     if (typed) {
         c.view.HideCurrentToolBar();
@@ -511,12 +523,14 @@ void InsertInput(s_InputCall& c, bool typed) {
 }  // namespace
 
 void NoncircularAddAtEndClick(s_InputCall& c) {
-    const bool done = Cpp_NoncircularTool::AddPointAtEnd(c.snapped.x, c.snapped.y, false);
+    const bool done = Cpp_NoncircularTool::AddPointAtEnd(c.context.Bars().noncircular, c.snapped.x,
+                                                         c.snapped.y, false);
     if (done) BarOfLastSelected(c);
     SurfaceChanged(c, done);
 }
 void NoncircularAddAtEndEnter(s_InputCall& c) {
-    SurfaceChanged(c, Cpp_NoncircularTool::AddPointAtEnd(0.0, 0.0, true));
+    SurfaceChanged(
+        c, Cpp_NoncircularTool::AddPointAtEnd(c.context.Bars().noncircular, 0.0, 0.0, true));
 }
 void NoncircularAddAtEndMove(s_InputCall& c) {
     CursorToBar(c);
@@ -527,7 +541,7 @@ void BarOfFirstSelected(const s_InputCall& c) {
     if (Cpp_Selection* first = c.context.Selection().GetNth(1)) first->UpdateToolBars();
 }
 void NoncircularDrop(s_InputCall& c) {
-    const bool done = Cpp_NoncircularTool::DropDraggedPoint(false);
+    const bool done = Cpp_NoncircularTool::DropDraggedPoint(c.context.Bars().noncircular, false);
     if (done) {
         c.view.SetToolTip({});
         BarOfFirstSelected(c);
@@ -535,7 +549,7 @@ void NoncircularDrop(s_InputCall& c) {
     SurfaceChanged(c, done);
 }
 void NoncircularDropFromBar(s_InputCall& c) {
-    const bool done = Cpp_NoncircularTool::DropDraggedPoint(true);
+    const bool done = Cpp_NoncircularTool::DropDraggedPoint(c.context.Bars().noncircular, true);
     if (done) BarOfFirstSelected(c);
     SurfaceChanged(c, done);
 }
@@ -627,7 +641,7 @@ bool NoncircularTool::Exit(ToolContext& context, int) {
     if (Cpp_Kliven4DataSet* dataSet = context.DataSet())
         if (Cpp_AnalysisComputationData* analysis = dataSet->AnalysisComputationData()) {
             Cpp_NoncircularTool::CancelNoncircularEntry(context);
-            Cpp_NoncircularTool::SetNoncircularToolEditMode(*analysis);
+            Cpp_NoncircularTool::SetNoncircularToolEditMode(context.Bars().noncircular, *analysis);
         }
     return true;
 }
@@ -646,6 +660,6 @@ int NoncircularTool::Bar(int) const { return BarNoncircular; }
 void NoncircularTool::Chosen(ToolContext& context, int editMode) {
     if (Cpp_Kliven4DataSet* dataSet = context.DataSet())
         if (Cpp_AnalysisComputationData* analysis = dataSet->AnalysisComputationData())
-            Cpp_NoncircularTool::NoncircularToolUpdateBar(*analysis);
+            Cpp_NoncircularTool::NoncircularToolUpdateBar(context.Bars().noncircular, *analysis);
     ShowToolPrompt(context, editMode);
 }

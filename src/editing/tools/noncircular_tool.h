@@ -28,6 +28,7 @@
 
 #include <vector>
 
+class CmDialogBarNoncircularTool;
 class Cpp_AnalysisComputationData;
 class Cpp_Line;
 class Cpp_PointXY;
@@ -37,13 +38,16 @@ class Cpp_NoncircularTool {
 public:
     // Entering the tool: the options window the first time, a mode other than 1 or 3 becomes 3,
     // the bar gets the mode and default point data (the origin, moveable, direction computed).
-    static void NoncircularToolUpdateBar(Cpp_AnalysisComputationData& analysis);
+    static void NoncircularToolUpdateBar(CmDialogBarNoncircularTool& bar,
+                                         Cpp_AnalysisComputationData& analysis);
     // Leaving it: the analysis mode becomes the bar's (1 individual, 3 search).
-    static bool SetNoncircularToolEditMode(Cpp_AnalysisComputationData& analysis);
+    static bool SetNoncircularToolEditMode(CmDialogBarNoncircularTool& bar,
+                                           Cpp_AnalysisComputationData& analysis);
 
-    // The first point (snapped to the slope by the tool's snap option): cursor mode 40.
-    static bool StartNoncircularEntry(int px, int py, double x, double y, bool fromBar,
-                                      const Cpp_SlopeGeometry& slope);
+    // The first point (snapped to the slope by the tool's snap option): cursor mode 40. The
+    // entry reads the noncircular bar of the context and draws on its view until it ends.
+    static bool StartNoncircularEntry(const ToolContext& context, int px, int py, double x,
+                                      double y, bool fromBar, const Cpp_SlopeGeometry& slope);
     // A further point; the last point again finishes the entry (finished: its result).
     static bool NoncircularToolNextPoint(Cpp_AnalysisComputationData& analysis, int px, int py,
                                          double x, double y, bool fromBar,
@@ -60,16 +64,18 @@ public:
 
     // Point editing of a stored surface; index is the point's (the segment's first point's).
     // atFirst: before the first point, else after the last; the bar gets entry option 4.
-    static bool StartAddPointAtEnd(Cpp_NoncircularShearSurface* surface, bool atFirst);
-    // With fromBar the bar's point (false when it has none).
-    static bool AddPointAtEnd(double x, double y, bool fromBar);
+    static bool StartAddPointAtEnd(CmDialogBarNoncircularTool& bar,
+                                   Cpp_NoncircularShearSurface* surface, bool atFirst);
+    // With fromBar the bar's point (false when it has none); the new point takes the bar's
+    // shift data.
+    static bool AddPointAtEnd(CmDialogBarNoncircularTool& bar, double x, double y, bool fromBar);
     static bool StartDragPoint(Cpp_NoncircularShearSurface* surface, int index, int px, int py);
     // Where the drag shows the point, or with fromBar the bar's point (false when it has none).
-    static bool DropDraggedPoint(bool fromBar);
+    static bool DropDraggedPoint(CmDialogBarNoncircularTool& bar, bool fromBar);
     static bool StartInsertPoint(Cpp_NoncircularShearSurface* surface, int index);
     // The new point at (x, y) or with fromBar at the bar's point, with the bar's shift data;
     // false (the tool going on) when the bar cannot be read.
-    static bool InsertPointClick(double x, double y, bool fromBar);
+    static bool InsertPointClick(CmDialogBarNoncircularTool& bar, double x, double y, bool fromBar);
     // More than two points: the point goes and its neighbours are joined; two or fewer: the
     // whole surface is erased and emptied. The points are numbered again.
     static bool DeletePoint(Cpp_NoncircularShearSurface* surface, int index);
@@ -105,6 +111,9 @@ public:
         bool active = false;
         std::vector<Cpp_NoncircularShearSurfacePoint> points;
         s_PixelPoint last, cursor;
+        // The bar and view of the context the entry started in: their mode and drawing.
+        CmDialogBarNoncircularTool* bar = nullptr;
+        ViewInputHost* view = nullptr;
     };
     s_Entry entry;
     // The shift data a point new in an edited surface takes: the bar's, else moveable with a

@@ -63,7 +63,8 @@ void Cpp_PiezometricTool::StartEntryTool(const ToolContext& context) {
 bool Cpp_PiezometricTool::StartLineEntry(const ToolContext& context, int px, int py, double x,
                                          double y, bool fromBar) {
     if (!ChoosePoint(Bar(context), px, py, x, y, fromBar)) return false;
-    Cpp_LineEntry::StartEnterPoints(px, py, x, y, GetPiezometricDisplayAttributes(context.Stage()),
+    Cpp_LineEntry::StartEnterPoints(context, px, py, x, y,
+                                    GetPiezometricDisplayAttributes(context.Stage()),
                                     CursorModePiezometricLineEntry);
     Bar(context).EnableFinishButton(true);
     return true;

@@ -48,7 +48,7 @@ void Cpp_ProfileTool::StartEntryTool(const ToolContext& context) {
 bool Cpp_ProfileTool::StartLineEntry(const ToolContext& context, int px, int py, double x, double y,
                                      bool fromBar) {
     if (!ChooseEntryPoint(Bar(context), px, py, x, y, fromBar)) return false;
-    Cpp_LineEntry::StartEnterPoints(px, py, x, y, GetDisplayAttributes(),
+    Cpp_LineEntry::StartEnterPoints(context, px, py, x, y, GetDisplayAttributes(),
                                     CursorModeProfileLineEntry);
     Bar(context).EnableFinishButton(true);
     return true;

@@ -130,7 +130,7 @@ bool Cpp_RadiusTool::RadiusToolClick(const ToolContext& context,
             px = Cpp_Graphics::XToPixel(p.x);
             py = Cpp_Graphics::YToPixel(p.y);
         }
-        return RadiusToolStartTangentLine(px, py, p.x, p.y);
+        return RadiusToolStartTangentLine(context, px, py, p.x, p.y);
     }
     const int mode = analysis.GetMode();
     if (CircleOrFloatingGrid(mode)) {
@@ -190,8 +190,10 @@ bool Cpp_RadiusTool::RadiusToolClick(const ToolContext& context,
     return true;
 }
 
-bool Cpp_RadiusTool::RadiusToolStartTangentLine(int px, int py, double x, double y) {
-    Cpp_LineEntry::StartEnterPoints(px, py, x, y, analysis_look::TangentLineDisplayAttributes(),
+bool Cpp_RadiusTool::RadiusToolStartTangentLine(const ToolContext& context, int px, int py,
+                                                double x, double y) {
+    Cpp_LineEntry::StartEnterPoints(context, px, py, x, y,
+                                    analysis_look::TangentLineDisplayAttributes(),
                                     CursorModeTangentLineEntry);
     return true;
 }

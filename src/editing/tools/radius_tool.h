@@ -34,7 +34,8 @@ public:
     static bool RadiusToolClick(const ToolContext& context, Cpp_AnalysisComputationData& analysis,
                                 int px, int py, double x, double y, bool fromBar);
     // The first point of an irregular tangent line: cursor mode 41.
-    static bool RadiusToolStartTangentLine(int px, int py, double x, double y);
+    static bool RadiusToolStartTangentLine(const ToolContext& context, int px, int py, double x,
+                                           double y);
     // A further point; the last point again finishes the line. Returns whether the line was
     // stored by it (stored).
     static bool RadiusToolEnterTypedPoint(const ToolContext& context,

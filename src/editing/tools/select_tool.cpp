@@ -149,13 +149,7 @@ void SelectTool::EscapeAtRest(ToolContext& context) {
 }
 
 s_ToolPromptContext SelectTool::PromptContext(ToolContext& context) const {
-    s_ToolPromptContext prompt;
-    if (const Cpp_Selection* last = context.Selection().GetLast()) {
-        prompt.itemPicked = true;
-        prompt.pickedType = last->GetType();
-        last->GetPromptText(prompt.pickedPrompt);
-    }
-    return prompt;
+    return SelectionPromptContext(context.Selection());
 }
 
 bool SelectTool::Action(ToolContext& context) { return context.Selection().HandleScaleHotKey(); }

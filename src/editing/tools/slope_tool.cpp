@@ -21,7 +21,7 @@
 bool Cpp_SlopeTool::StartLineEntry(const ToolContext& context, int px, int py, double x, double y,
                                    bool fromBar) {
     if (!ChooseEntryPoint(context.Bars().slope, px, py, x, y, fromBar)) return false;
-    Cpp_LineEntry::StartEnterPoints(px, py, x, y, GetSlopeDisplayAttributes(),
+    Cpp_LineEntry::StartEnterPoints(context, px, py, x, y, GetSlopeDisplayAttributes(),
                                     CursorModeSlopeLineEntry);
     return true;
 }

@@ -26,23 +26,24 @@ void ShiftToBar(s_InputCall& c) {
 }  // namespace
 
 void ConstructionClick(s_InputCall& c) {
-    ConstructionToolClick(c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y, false);
+    ConstructionToolClick(c.context, c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y, false);
 }
 
 void ConstructionEnter(s_InputCall& c) {
     const bool circle = c.context.Bars().construction.IsCircleChecked();
-    if (ConstructionToolClick(0, 0, 0.0, 0.0, true) && circle) ItemAdded(c);
+    if (ConstructionToolClick(c.context, 0, 0, 0.0, 0.0, true) && circle) ItemAdded(c);
 }
 
 void ConstructionMove(s_InputCall& c) { ShiftToBar(c); }
 
 void CircleEntryClick(s_InputCall& c) {
-    if (ConstructionCircleClick(c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y, false))
+    if (ConstructionCircleClick(c.context.Bars().construction, c.in.device.x, c.in.device.y,
+                                c.snapped.x, c.snapped.y, false))
         ItemAdded(c);
 }
 
 void CircleEntryEnter(s_InputCall& c) {
-    if (ConstructionCircleClick(0, 0, 0.0, 0.0, true)) ItemAdded(c);
+    if (ConstructionCircleClick(c.context.Bars().construction, 0, 0, 0.0, 0.0, true)) ItemAdded(c);
 }
 
 void CircleEntryMove(s_InputCall& c) {
@@ -54,13 +55,15 @@ void CircleEntryMove(s_InputCall& c) {
 void CircleEntryEscape(s_InputCall&) { Cpp_ConstructionCircleList::CancelEntry(); }
 
 void LineEntryClick(s_InputCall& c) {
-    if (GetConstructionLineList().EnterTypedPoint(c.in.device.x, c.in.device.y, c.snapped.x,
-                                                  c.snapped.y, false))
+    if (GetConstructionLineList().EnterTypedPoint(c.context.Bars().construction, c.in.device.x,
+                                                  c.in.device.y, c.snapped.x, c.snapped.y, false))
         ItemAdded(c);
 }
 
 void LineEntryEnter(s_InputCall& c) {
-    if (GetConstructionLineList().EnterTypedPoint(0, 0, 0.0, 0.0, true)) ItemAdded(c);
+    if (GetConstructionLineList().EnterTypedPoint(c.context.Bars().construction, 0, 0, 0.0, 0.0,
+                                                  true))
+        ItemAdded(c);
 }
 
 void LineEntryMove(s_InputCall& c) {

@@ -72,13 +72,14 @@ void Dropped(s_InputCall& c, bool crackMode) {
 }  // namespace
 
 void CrackToolClick(s_InputCall& c) {
-    Cpp_CrackTool::OnToolInput(Crack(c.context), c.in.device.x, c.in.device.y, c.snapped.x,
-                               c.snapped.y, CrackModeOfEditMode(c), false);
+    Cpp_CrackTool::OnToolInput(c.context.Bars().crack, Crack(c.context), c.in.device.x,
+                               c.in.device.y, c.snapped.x, c.snapped.y, CrackModeOfEditMode(c),
+                               false);
 }
 
 void CrackToolEnter(s_InputCall& c) {
     const bool crackMode = CrackModeOfEditMode(c);
-    if (!Cpp_CrackTool::OnEnterKey(Crack(c.context), crackMode)) return;
+    if (!Cpp_CrackTool::OnEnterKey(c.context.Bars().crack, Crack(c.context), crackMode)) return;
     Recompute(c.context, crackMode);
     Changed(c);
 }
@@ -91,8 +92,8 @@ namespace {
 void EnterPoint(s_InputCall& c, bool typed) {
     const bool crackMode = CrackModeOfCursorMode();
     bool finished = false;
-    Cpp_CrackTool::EnterPoints(Crack(c.context), c.in.device.x, c.in.device.y, c.snapped.x,
-                               c.snapped.y, crackMode, typed, finished);
+    Cpp_CrackTool::EnterPoints(c.context.Bars().crack, Crack(c.context), c.in.device.x,
+                               c.in.device.y, c.snapped.x, c.snapped.y, crackMode, typed, finished);
     if (!finished) return;
     Recompute(c.context, crackMode);
     Changed(c);
@@ -122,12 +123,12 @@ void CrackEntryFinish(s_InputCall& c) {
 
 void CrackDragDrop(s_InputCall& c) {
     const bool crackMode = Cpp_CrackTool::EditedCrackMode();
-    if (Cpp_CrackTool::EndDragPoint(false)) Dropped(c, crackMode);
+    if (Cpp_CrackTool::EndDragPoint(c.context.Bars().crack, false)) Dropped(c, crackMode);
 }
 
 void CrackDragDropFromBar(s_InputCall& c) {
     const bool crackMode = Cpp_CrackTool::EditedCrackMode();
-    if (Cpp_CrackTool::EndDragPoint(true)) Dropped(c, crackMode);
+    if (Cpp_CrackTool::EndDragPoint(c.context.Bars().crack, true)) Dropped(c, crackMode);
 }
 
 void CrackDragMove(s_InputCall& c) {
@@ -139,7 +140,8 @@ void CrackDragEscape(s_InputCall&) { Cpp_CrackTool::CancelDrag(); }
 
 void CrackInsertClick(s_InputCall& c) {
     const bool crackMode = GetCursorMode() == CursorModeInsertCrackDepthPoint;
-    if (!Cpp_CrackTool::InsertPointAtCursor(c.snapped.x, c.snapped.y)) return;
+    if (!Cpp_CrackTool::InsertPointAtCursor(c.context.Bars().crack, c.snapped.x, c.snapped.y))
+        return;
     c.context.Selection().ClearAndErase();
     if (Recompute(c.context, crackMode)) UpdateDisplayBoundsFromGeometry();
     Changed(c);
@@ -151,6 +153,6 @@ void CrackInsertMove(s_InputCall& c) {
     view_input_ops::CoordinateToolTip(c);
 }
 
-void CrackInsertEscape(s_InputCall&) { Cpp_CrackTool::CancelInsert(); }
+void CrackInsertEscape(s_InputCall& c) { Cpp_CrackTool::CancelInsert(c.context.Bars().crack); }
 
 }  // namespace view_tool_steps

@@ -16,7 +16,7 @@ void DistancePick(s_InputCall& call) {
     picks.SelectItemAtPoint(call.context.DataSet(), call.raw.x, call.raw.y, false, false, false);
     if (picks.IsEmpty()) {
         EraseSelection(call.context.Selection(), true);
-        ShowSelectionPrompt();
+        ShowSelectionPrompt(call.context.Selection());
         return;
     }
     int chosen = 1;

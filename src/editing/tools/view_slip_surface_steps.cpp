@@ -266,13 +266,13 @@ void RubberBandMove(s_InputCall& c) {
 void RubberBandCancel(s_InputCall& c) { Cpp_RubberBandCircle::Cancel(c.context); }
 
 void NoncircularClick(s_InputCall& c) {
-    Cpp_NoncircularTool::StartNoncircularEntry(c.in.device.x, c.in.device.y, c.rounded.x,
+    Cpp_NoncircularTool::StartNoncircularEntry(c.context, c.in.device.x, c.in.device.y, c.rounded.x,
                                                c.rounded.y, false,
                                                DataSet(c.context).SlopeGeometry());
 }
 
 void NoncircularEnter(s_InputCall& c) {
-    Cpp_NoncircularTool::StartNoncircularEntry(0, 0, 0.0, 0.0, true,
+    Cpp_NoncircularTool::StartNoncircularEntry(c.context, 0, 0, 0.0, 0.0, true,
                                                DataSet(c.context).SlopeGeometry());
 }
 
