@@ -269,7 +269,7 @@ TEST_F(DistributedLoadToolTest, AltHeldKeepsTheInsertedPointOffTheSnapGridInARep
     for (const bool alt : {false, true}) {
         fakes.keyboard.alt = alt;
         platform::RecordingDeviceContext dc;
-        Cpp_DistributedLoadTool::DrawToolFeedbackC(dc);
+        Cpp_DistributedLoadTool::DrawToolFeedbackC(TheToolBars(), dc);
         const std::pair<int, int> cursor = alt ? std::pair{153, 203} : std::pair{150, 200};
         int through = 0;
         for (const auto& [outline, shown] : OutlinesShown(dc, kGreen))
@@ -370,7 +370,7 @@ TEST_F(DistributedLoadToolTest, TheBarAppliedToASelectedPointChecksTheLineNumber
     Cpp_DistributedLoadPoint* selected = Loads().GetFirstListItem();
     Bar().SetPiezometricLineOption(true, 0);
     fakes.messageBoxes.answers.push_back(platform::BoxResult::Yes);
-    EXPECT_FALSE(Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(Loads(), selected, false));
+    EXPECT_FALSE(Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(TheToolBars(), *Cpp_Kliven4Data::CurrentDataSet(), Loads(), selected, false));
     EXPECT_EQ(fakes.messageBoxes.Texts(),
               (std::vector<std::string>{
                   "Using piezometric line to compute distributed loads will delete all existing "
@@ -382,7 +382,7 @@ TEST_F(DistributedLoadToolTest, TheBarAppliedToASelectedPointChecksTheLineNumber
 
     Bar().SetPiezometricLineOption(true, 4);
     fakes.messageBoxes.answers.push_back(platform::BoxResult::Yes);
-    EXPECT_TRUE(Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(Loads(), selected, false));
+    EXPECT_TRUE(Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(TheToolBars(), *Cpp_Kliven4Data::CurrentDataSet(), Loads(), selected, false));
     EXPECT_EQ(selected, nullptr);
     EXPECT_EQ(Loads().Count(), 0);
     EXPECT_TRUE(Loads().UsesPiezometricLine());
@@ -394,7 +394,7 @@ TEST_F(DistributedLoadToolTest, TheBarAppliedToASelectedPointReplacesItsValues) 
     Loads().AddPoint(200, 100, 30, 0);
     Cpp_DistributedLoadPoint* selected = Loads().GetFirstListItem();
     Bar().SetLoadData(120, 110, 15, 3);
-    EXPECT_TRUE(Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(Loads(), selected, false));
+    EXPECT_TRUE(Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(TheToolBars(), *Cpp_Kliven4Data::CurrentDataSet(), Loads(), selected, false));
     EXPECT_EQ(Points(), (std::vector<Values>{{120, 110, 15, 3}, {200, 100, 30, 0}}));
 }
 
@@ -435,7 +435,7 @@ TEST_F(DistributedLoadToolTest, ResettingTheToolsDropsAnEntryOrAPointStep) {
     ResetTools(context);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     platform::RecordingDeviceContext dc;
-    Cpp_DistributedLoadTool::DrawToolFeedbackC(dc);
+    Cpp_DistributedLoadTool::DrawToolFeedbackC(TheToolBars(), dc);
     EXPECT_TRUE(dc.Records().empty());
     EXPECT_EQ(Points(), before);
 }

@@ -196,7 +196,7 @@ TEST_F(LineLoadToolTest, DraggingTheTailOfAResultantLoadKeepsItsOption) {
     Cpp_LineLoadList::ComputeForceScale(GetUnitSystem());
     const double s = Cpp_LineLoadList::ForceScale();
     Cpp_LineLoad* load = Loads().AddByMagnitude(1, 100, 100, 50, 0);
-    ASSERT_TRUE(Cpp_LineLoadTool::DragForceTool(Loads(), load, 0, 0, false));
+    ASSERT_TRUE(Cpp_LineLoadTool::DragForceTool(TheToolBars(), Loads(), load, 0, 0, false));
     EXPECT_EQ(GetCursorMode(), CursorModeDragLineLoadTail);
     // The tail 30 world units left and 30 below the point: 45 degrees.
     const double d = 30.0;
@@ -215,7 +215,7 @@ TEST_F(LineLoadToolTest, DraggingTheTailOfAResultantLoadKeepsItsOption) {
     EXPECT_NEAR(inclination, 45.0, 1e-3);
 
     // Escape leaves the load as it was.
-    ASSERT_TRUE(Cpp_LineLoadTool::DragForceTool(Loads(), load, 0, 0, true));
+    ASSERT_TRUE(Cpp_LineLoadTool::DragForceTool(TheToolBars(), Loads(), load, 0, 0, true));
     Move(300, 100);
     Key(ViewKeyEscape);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
@@ -225,10 +225,10 @@ TEST_F(LineLoadToolTest, DraggingTheTailOfAResultantLoadKeepsItsOption) {
 TEST_F(LineLoadToolTest, ASelectedLoadTakesTheBarsValuesOrMovesWithItsOwn) {
     Cpp_LineLoad* load = Loads().AddByComponents(1, 100, 100, 10, 20);
     Bar().SetFromLineLoad(*load);
-    EXPECT_FALSE(Cpp_LineLoadTool::AssignFromBar(Loads(), load));  // nothing differs
+    EXPECT_FALSE(Cpp_LineLoadTool::AssignFromBar(TheToolBars(), *Cpp_Kliven4Data::CurrentDataSet(), Loads(), load));  // nothing differs
     SetBarForce(2, 300, 90);
     Bar().SetPoint(120, 110);
-    EXPECT_TRUE(Cpp_LineLoadTool::AssignFromBar(Loads(), load));
+    EXPECT_TRUE(Cpp_LineLoadTool::AssignFromBar(TheToolBars(), *Cpp_Kliven4Data::CurrentDataSet(), Loads(), load));
     EXPECT_EQ(std::tuple(load->X(), load->Y(), load->option, load->resultant),
               std::tuple(120.0, 110.0, 2, 300.0));
     EXPECT_TRUE(Cpp_LineLoadTool::MoveLoadTo(Loads(), load, 50, 60));
@@ -243,7 +243,7 @@ TEST_F(LineLoadToolTest, ResettingTheToolsDropsADrag) {
     loads::LineLoadScale().SetLargest(100.0);
     Cpp_LineLoadList::ComputeForceScale(GetUnitSystem());
     Cpp_LineLoad* load = Loads().AddByMagnitude(1, 100, 100, 50, 0);
-    ASSERT_TRUE(Cpp_LineLoadTool::DragForceTool(Loads(), load, 0, 0, true));
+    ASSERT_TRUE(Cpp_LineLoadTool::DragForceTool(TheToolBars(), Loads(), load, 0, 0, true));
     Move(300, 100);
     ToolContext context(&host);
     ResetTools(context);
