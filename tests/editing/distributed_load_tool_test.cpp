@@ -9,6 +9,7 @@
 #include "editing/base/cursor_modes.h"
 #include "editing/base/edit_modes.h"
 #include "editing/input/tool_table.h"
+#include "editing/selection/selection_list.h"
 #include "editing/tools/distributed_load_tool.h"
 #include "editing/view_input_fixture.h"
 #include "graphics/graphic_grid.h"
@@ -103,6 +104,40 @@ protected:
 
     testsupport::FakePromptBar promptBar;
 };
+
+// A context with bars and a data set of its own: the entry reads the stresses of its bar, and
+// the load of its data set takes the points; the program's bar and loads stay as they were.
+class OwnDataSet final : public ToolDataSets {
+public:
+    Cpp_Kliven4DataSet* Current() const override { return &set; }
+    Cpp_Kliven4DataSet& Made() const override { return set; }
+    mutable Cpp_Kliven4DataSet set{7};
+};
+
+TEST_F(DistributedLoadToolTest, TheEntryUsesTheBarAndDataSetOfItsContext) {
+    ToolDialogBars bars;
+    Cpp_SelectionList selection;
+    OwnDataSet sets;
+    ToolContext context(&host, bars, selection, sets);
+    bars.Show(BarDistributedLoad, true, 1);
+    bars.distributedLoad.SetLoadData(0, 0, 30, 4);
+    SetStresses(50, 10);
+    Cpp_DistributedLoadData& own = *sets.set.DistributedLoads(1);
+
+    ASSERT_TRUE(Cpp_DistributedLoadTool::EnterPointsTool(context, own, 100, 100, false));
+    EXPECT_FALSE(Cpp_DistributedLoadTool::EntryToolClick(context, own, 200, 100, false));
+    double x = 0, y = 0, normal = 0, shear = 0;
+    ASSERT_TRUE(bars.distributedLoad.GetLoadData(x, y, normal, shear));
+    EXPECT_EQ(std::pair(x, y), std::pair(200.0, 100.0));
+    ASSERT_TRUE(Cpp_DistributedLoadTool::FinishPointEntry(context, own));
+    std::vector<Values> points;
+    for (const s_DistributedLoadPoint& p : own.GetPoints())
+        points.emplace_back(p.x, p.y, p.normal, p.shear);
+    EXPECT_EQ(points, (std::vector<Values>{{100, 100, 30, 4}, {200, 100, 30, 4}}));
+    EXPECT_TRUE(Points().empty());
+    ASSERT_TRUE(Bar().GetLoadData(x, y, normal, shear));
+    EXPECT_EQ(std::tuple(x, y, normal, shear), std::tuple(0.0, 0.0, 50.0, 10.0));
+}
 
 TEST_F(DistributedLoadToolTest, ClicksAndARightClickReplaceTheStagesPointsAndTheDisBlockReadsBack) {
     Loads().AddPoint(5, 5, 1, 1);

@@ -8,6 +8,7 @@
 #include "editing/base/cursor_modes.h"
 #include "editing/base/edit_modes.h"
 #include "editing/input/tool_table.h"
+#include "editing/selection/selection_list.h"
 #include "editing/tools/line_load_tool.h"
 #include "editing/view_input_fixture.h"
 #include "graphics/graphics.h"
@@ -90,6 +91,33 @@ TEST_F(LineLoadToolTest, TheToolSetsALargestForceOfTenThousandWhenThereIsNone) {
     loads::LineLoadScale().SetLargest(250.0);
     Cpp_LineLoadTool::StartEntryTool();
     EXPECT_EQ(loads::LineLoadScale().largest, 250.0);
+}
+
+// A context with bars and a data set of its own: the load takes the force of its bar and goes
+// to its data set; the program's loads stay as they were.
+class OwnDataSet final : public ToolDataSets {
+public:
+    Cpp_Kliven4DataSet* Current() const override { return &set; }
+    Cpp_Kliven4DataSet& Made() const override { return set; }
+    mutable Cpp_Kliven4DataSet set{7};
+};
+
+TEST_F(LineLoadToolTest, ALoadTakesTheBarAndDataSetOfItsContext) {
+    ToolDialogBars bars;
+    Cpp_SelectionList selection;
+    OwnDataSet sets;
+    ToolContext context(&host, bars, selection, sets);
+    bars.Show(BarLineLoad, true, 1);
+    bars.lineLoad.SetFromLineLoad(Cpp_LineLoad(1, 0, 0, 1, 40, 60));
+    SetBarForce(1, 10, 20);
+    Cpp_LineLoadList& own = *sets.set.LineLoads(1);
+    bool redraw = false;
+    ASSERT_TRUE(Cpp_LineLoadTool::EnterLoad(context, own, 100, 100, false, redraw));
+    ASSERT_EQ(own.Count(), 1);
+    const Cpp_LineLoad& load = *own.FindLoad(1);
+    EXPECT_EQ(std::tuple(load.X(), load.Y(), load.horizontal, load.vertical),
+              std::tuple(100.0, 100.0, 40.0, 60.0));
+    EXPECT_EQ(Loads().Count(), 0);
 }
 
 TEST_F(LineLoadToolTest, ALoadTakesTheFirstFreeNumberAndTheBarsForceAndIsWrittenAsLin) {
