@@ -107,13 +107,6 @@ protected:
 
 // A context with bars and a data set of its own: the entry reads the stresses of its bar, and
 // the load of its data set takes the points; the program's bar and loads stay as they were.
-class OwnDataSet final : public ToolDataSets {
-public:
-    Cpp_Kliven4DataSet* Current() const override { return &set; }
-    Cpp_Kliven4DataSet& Made() const override { return set; }
-    mutable Cpp_Kliven4DataSet set{7};
-};
-
 TEST_F(DistributedLoadToolTest, TheEntryUsesTheBarAndDataSetOfItsContext) {
     ToolDialogBars bars;
     Cpp_SelectionList selection;

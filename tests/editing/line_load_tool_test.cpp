@@ -95,13 +95,6 @@ TEST_F(LineLoadToolTest, TheToolSetsALargestForceOfTenThousandWhenThereIsNone) {
 
 // A context with bars and a data set of its own: the load takes the force of its bar and goes
 // to its data set; the program's loads stay as they were.
-class OwnDataSet final : public ToolDataSets {
-public:
-    Cpp_Kliven4DataSet* Current() const override { return &set; }
-    Cpp_Kliven4DataSet& Made() const override { return set; }
-    mutable Cpp_Kliven4DataSet set{7};
-};
-
 TEST_F(LineLoadToolTest, ALoadTakesTheBarAndDataSetOfItsContext) {
     ToolDialogBars bars;
     Cpp_SelectionList selection;
