@@ -195,7 +195,8 @@ bool ApplyLoadBar(Cpp_Selection& item, bool segment, bool& clearSelection, bool&
                   bool& modified) {
     auto* node = item.Ref1<Cpp_DistributedLoadPoint>();
     if (!ActiveDistributedLoadBar()) return true;
-    if (Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(*DistributedLoadsOf(item), node, segment))
+    if (Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(TheToolBars(), *item.GetDataSet(),
+                                                         *DistributedLoadsOf(item), node, segment))
         modified = repaint = true;
     if (!node || LoadPointIndex(item) < 0) clearSelection = true;
     return true;
@@ -213,7 +214,7 @@ bool LoadSegmentApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bo
 
 bool DistributedLoadWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint) {
     Cpp_DistributedLoadTool::WheelEditSelected(
-        *DistributedLoadsOf(item), item.Ref1<Cpp_DistributedLoadPoint>(), delta, control);
+        TheToolBars(), *DistributedLoadsOf(item), item.Ref1<Cpp_DistributedLoadPoint>(), delta, control);
     repaint = true;
     return true;
 }

@@ -54,7 +54,7 @@ bool GeogridApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bo
     s_GeogridBarValues v;
     if (!IsToolBarVisible(BarGeogrids) ||
         !bars.geogrids.GetGeogridData(v.y, v.length, v.type, v.leftFacing) ||
-        !GeogridBarLengthInRange(v))
+        !GeogridBarLengthInRange(bars.geogrids, v))
         return true;
     if (AssignGeogridFromBar(*item.Ref1<Cpp_Geogrid>(), v, ds->SlopeGeometry()))
         modified = repaint = true;

@@ -129,26 +129,28 @@ bool LineLoadApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, b
     // The bar's point snapped to the slope, its option and forces; nothing when they are
     // the load's own.
     item.RedrawHighlighted();
-    if (Cpp_LineLoadTool::AssignFromBar(*LineLoadsOf(item), LineLoadOf(item)))
+    if (Cpp_LineLoadTool::AssignFromBar(TheToolBars(), *item.GetDataSet(), *LineLoadsOf(item),
+                                        LineLoadOf(item)))
         modified = repaint = true;
     item.RedrawHighlighted();
     return true;
 }
 
 bool LineLoadWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint) {
-    repaint = Cpp_LineLoadTool::WheelEditSelected(*LineLoadsOf(item), LineLoadOf(item),
+    repaint = Cpp_LineLoadTool::WheelEditSelected(TheToolBars(), *LineLoadsOf(item), LineLoadOf(item),
                                                   static_cast<std::int16_t>(delta), control);
     return repaint;
 }
 
 // The drag of the load's force: from its point of application (62) or from its drawing (64).
 bool LineLoadPointChangeValue(const Cpp_Selection& item, ViewInputHost* /*view*/, int x, int y) {
-    Cpp_LineLoadTool::DragForceTool(*LineLoadsOf(item), LineLoadOf(item), x, y, true);
+    Cpp_LineLoadTool::DragForceTool(TheToolBars(), *LineLoadsOf(item), LineLoadOf(item), x, y, true);
     return true;
 }
 
 bool LineLoadDrawnChangeValue(const Cpp_Selection& item, ViewInputHost* /*view*/, int x, int y) {
-    Cpp_LineLoadTool::DragForceTool(*LineLoadsOf(item), LineLoadOf(item), x, y, false);
+    Cpp_LineLoadTool::DragForceTool(TheToolBars(), *LineLoadsOf(item), LineLoadOf(item), x, y,
+                                    false);
     return true;
 }
 

@@ -54,7 +54,7 @@ bool NailApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool&
     s_NailBarValues v;
     if (!IsToolBarVisible(BarNails) ||
         !bars.nails.GetNailData(v.y, v.length, v.inclination, v.type, v.leftFacing, v.spacing) ||
-        !NailBarValuesInRange(v, true))
+        !NailBarValuesInRange(bars.nails, v, true))
         return true;
     if (AssignNailFromBar(*item.Ref1<Cpp_IndividualNail>(), v, ds->SlopeGeometry()))
         modified = repaint = true;
