@@ -398,7 +398,8 @@ TEST_F(DistributedLoadToolTest, TheBarAppliedToASelectedPointChecksTheLineNumber
     Cpp_DistributedLoadPoint* selected = Loads().GetFirstListItem();
     Bar().SetPiezometricLineOption(true, 0);
     fakes.messageBoxes.answers.push_back(platform::BoxResult::Yes);
-    EXPECT_FALSE(Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(TheToolBars(), *Cpp_Kliven4Data::CurrentDataSet(), Loads(), selected, false));
+    EXPECT_FALSE(Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(
+        TheToolBars(), *Cpp_Kliven4Data::CurrentDataSet(), Loads(), selected, false));
     EXPECT_EQ(fakes.messageBoxes.Texts(),
               (std::vector<std::string>{
                   "Using piezometric line to compute distributed loads will delete all existing "
@@ -410,7 +411,8 @@ TEST_F(DistributedLoadToolTest, TheBarAppliedToASelectedPointChecksTheLineNumber
 
     Bar().SetPiezometricLineOption(true, 4);
     fakes.messageBoxes.answers.push_back(platform::BoxResult::Yes);
-    EXPECT_TRUE(Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(TheToolBars(), *Cpp_Kliven4Data::CurrentDataSet(), Loads(), selected, false));
+    EXPECT_TRUE(Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(
+        TheToolBars(), *Cpp_Kliven4Data::CurrentDataSet(), Loads(), selected, false));
     EXPECT_EQ(selected, nullptr);
     EXPECT_EQ(Loads().Count(), 0);
     EXPECT_TRUE(Loads().UsesPiezometricLine());
@@ -422,7 +424,8 @@ TEST_F(DistributedLoadToolTest, TheBarAppliedToASelectedPointReplacesItsValues) 
     Loads().AddPoint(200, 100, 30, 0);
     Cpp_DistributedLoadPoint* selected = Loads().GetFirstListItem();
     Bar().SetLoadData(120, 110, 15, 3);
-    EXPECT_TRUE(Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(TheToolBars(), *Cpp_Kliven4Data::CurrentDataSet(), Loads(), selected, false));
+    EXPECT_TRUE(Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(
+        TheToolBars(), *Cpp_Kliven4Data::CurrentDataSet(), Loads(), selected, false));
     EXPECT_EQ(Points(), (std::vector<Values>{{120, 110, 15, 3}, {200, 100, 30, 0}}));
 }
 

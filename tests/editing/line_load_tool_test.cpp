@@ -246,10 +246,12 @@ TEST_F(LineLoadToolTest, DraggingTheTailOfAResultantLoadKeepsItsOption) {
 TEST_F(LineLoadToolTest, ASelectedLoadTakesTheBarsValuesOrMovesWithItsOwn) {
     Cpp_LineLoad* load = Loads().AddByComponents(1, 100, 100, 10, 20);
     Bar().SetFromLineLoad(*load);
-    EXPECT_FALSE(Cpp_LineLoadTool::AssignFromBar(TheToolBars(), *Cpp_Kliven4Data::CurrentDataSet(), Loads(), load));  // nothing differs
+    EXPECT_FALSE(Cpp_LineLoadTool::AssignFromBar(TheToolBars(), *Cpp_Kliven4Data::CurrentDataSet(),
+                                                 Loads(), load));  // nothing differs
     SetBarForce(2, 300, 90);
     Bar().SetPoint(120, 110);
-    EXPECT_TRUE(Cpp_LineLoadTool::AssignFromBar(TheToolBars(), *Cpp_Kliven4Data::CurrentDataSet(), Loads(), load));
+    EXPECT_TRUE(Cpp_LineLoadTool::AssignFromBar(TheToolBars(), *Cpp_Kliven4Data::CurrentDataSet(),
+                                                Loads(), load));
     EXPECT_EQ(std::tuple(load->X(), load->Y(), load->option, load->resultant),
               std::tuple(120.0, 110.0, 2, 300.0));
     EXPECT_TRUE(Cpp_LineLoadTool::MoveLoadTo(Loads(), load, 50, 60));

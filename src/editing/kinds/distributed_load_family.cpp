@@ -213,8 +213,9 @@ bool LoadSegmentApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bo
 }
 
 bool DistributedLoadWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint) {
-    Cpp_DistributedLoadTool::WheelEditSelected(
-        TheToolBars(), *DistributedLoadsOf(item), item.Ref1<Cpp_DistributedLoadPoint>(), delta, control);
+    Cpp_DistributedLoadTool::WheelEditSelected(TheToolBars(), *DistributedLoadsOf(item),
+                                               item.Ref1<Cpp_DistributedLoadPoint>(), delta,
+                                               control);
     repaint = true;
     return true;
 }

@@ -137,14 +137,16 @@ bool LineLoadApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, b
 }
 
 bool LineLoadWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint) {
-    repaint = Cpp_LineLoadTool::WheelEditSelected(TheToolBars(), *LineLoadsOf(item), LineLoadOf(item),
-                                                  static_cast<std::int16_t>(delta), control);
+    repaint =
+        Cpp_LineLoadTool::WheelEditSelected(TheToolBars(), *LineLoadsOf(item), LineLoadOf(item),
+                                            static_cast<std::int16_t>(delta), control);
     return repaint;
 }
 
 // The drag of the load's force: from its point of application (62) or from its drawing (64).
 bool LineLoadPointChangeValue(const Cpp_Selection& item, ViewInputHost* /*view*/, int x, int y) {
-    Cpp_LineLoadTool::DragForceTool(TheToolBars(), *LineLoadsOf(item), LineLoadOf(item), x, y, true);
+    Cpp_LineLoadTool::DragForceTool(TheToolBars(), *LineLoadsOf(item), LineLoadOf(item), x, y,
+                                    true);
     return true;
 }
 

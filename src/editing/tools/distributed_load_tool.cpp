@@ -286,7 +286,7 @@ bool Cpp_DistributedLoadTool::SnapEnteredPoint(ToolDialogBars& bars, Cpp_Kliven4
     if (Options().snap == 0) return true;
     bool warned = false, snapped = false;
     return dataSet.SlopeGeometry().SnapToSlope(nullptr, Options().snap, x, y, warned, 0.0, snapped,
-                                                PickToleranceInWorld());
+                                               PickToleranceInWorld());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -503,8 +503,7 @@ void Cpp_DistributedLoadTool::CancelEntryTool(const ToolContext& context,
     ShowToolPromptAgain(context);
 }
 
-void Cpp_DistributedLoadTool::DrawToolFeedbackA(ToolDialogBars& bars,
-                                                platform::DeviceContext& dc) {
+void Cpp_DistributedLoadTool::DrawToolFeedbackA(ToolDialogBars& bars, platform::DeviceContext& dc) {
     if (!ToolState().data || !ToolState().moving) return;
     const s_tagTypePointXY at = CursorWorld(true);
     const s_DistributedLoadPoint end = Record(ToolState().moving);
@@ -593,8 +592,7 @@ void Cpp_DistributedLoadTool::CancelInsertTool() {
     ClearToolTip();
 }
 
-void Cpp_DistributedLoadTool::DrawToolFeedbackC(ToolDialogBars& bars,
-                                                platform::DeviceContext& dc) {
+void Cpp_DistributedLoadTool::DrawToolFeedbackC(ToolDialogBars& bars, platform::DeviceContext& dc) {
     if (!ToolState().data || !ToolState().previous) return;
     // Alt held keeps the inserted point off the snap grid.
     const s_tagTypePointXY at = CursorWorld(!IsAltDown());
@@ -638,7 +636,8 @@ bool Cpp_DistributedLoadTool::DragEnd(const ToolContext& context, Cpp_Distribute
     EraseBands();
     double x = ToolState().cursor.x, y = ToolState().cursor.y;
     Cpp_DistributedLoadPoint* node = ToolState().moving;
-    const bool moved = SnapEnteredPoint(context.Bars(), context.DataSetMade(), x, y, false) && MovePoint(loads, node, x, y);
+    const bool moved = SnapEnteredPoint(context.Bars(), context.DataSetMade(), x, y, false) &&
+                       MovePoint(loads, node, x, y);
     EndStep();
     ClearPromptBar();
     return moved;
@@ -745,7 +744,8 @@ bool Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(ToolDialogBars& bars,
     return ReplacePointAndRedraw(loads, selected, x, y, normal, shear);
 }
 
-void Cpp_DistributedLoadTool::WheelEditSelected(ToolDialogBars& bars, Cpp_DistributedLoadData& loads,
+void Cpp_DistributedLoadTool::WheelEditSelected(ToolDialogBars& bars,
+                                                Cpp_DistributedLoadData& loads,
                                                 Cpp_DistributedLoadPoint* node, int delta,
                                                 bool control) {
     Cpp_DistributedLoadPoint *previous = nullptr, *next = nullptr;

@@ -1,9 +1,10 @@
 #pragma once
 // The distributed-load tools of the current stage, on the registered view and the
-// distributed-load bar of the context's bars while it is in use: the point entry, the point steps on a selected load,
-// the single-point edits drawn at once, and what the tools keep for the run (the snap option and
-// the stress step per wheel click of "Distributed Load Data Entry Options"). They reach the
-// loads through Cpp_DistributedLoadData's own members (loads/distributed_load_data.h).
+// distributed-load bar of the context's bars while it is in use: the point entry, the point steps
+// on a selected load, the single-point edits drawn at once, and what the tools keep for the run
+// (the snap option and the stress step per wheel click of "Distributed Load Data Entry Options").
+// They reach the loads through Cpp_DistributedLoadData's own members
+// (loads/distributed_load_data.h).
 //
 //     Cpp_DistributedLoadTool::EnterPointsTool(context, loads, x, y, false);   // cursor mode 14
 //     Cpp_DistributedLoadTool::EntryToolClick(context, loads, x2, y2, false);
@@ -35,8 +36,8 @@ public:
                                 double x, double y, bool typed);
     static void EntryToolMouseMove(ToolDialogBars& bars, Cpp_DistributedLoadData& loads, int px,
                                    int py, double x, double y);
-    static bool EntryToolClick(const ToolContext& context, Cpp_DistributedLoadData& loads,
-                               double x, double y, bool typed);
+    static bool EntryToolClick(const ToolContext& context, Cpp_DistributedLoadData& loads, double x,
+                               double y, bool typed);
     static bool FinishPointEntry(const ToolContext& context, Cpp_DistributedLoadData& loads);
     static void EndEntryTool(const ToolContext& context);
     static void RepaintEnteredPoints(const RenderContext& rc);
@@ -99,9 +100,9 @@ public:
 };
 
 // The pore-water pressure at (x, y) of the piezometric line that the distributed-load bar
-// names, among the current stage's lines of the data set. A line that is not there gives the notice "Piezometric
-// line number %d does not exist for computing distributed loads." and false; a point beyond the
-// line's ends false.
+// names, among the current stage's lines of the data set. A line that is not there gives the notice
+// "Piezometric line number %d does not exist for computing distributed loads." and false; a point
+// beyond the line's ends false.
 bool WaterPressureForDistributedLoad(CmDialogBarDistributedLoad& bar,
                                      const Cpp_Kliven4DataSet& dataSet, double x, double y,
                                      double& pressure);

@@ -191,7 +191,7 @@ bool SnapToSlope(Cpp_Kliven4DataSet& dataSet, double& x, double& y) {
     if (Options().snap == 0) return true;
     bool warned = false, snapped = false;
     return dataSet.SlopeGeometry().SnapToSlope(nullptr, Options().snap, x, y, warned, 0.0, snapped,
-                                                PickToleranceInWorld());
+                                               PickToleranceInWorld());
 }
 
 // One wheel click on an option's two values.
@@ -365,8 +365,8 @@ bool Cpp_LineLoadTool::DragForceTool(ToolDialogBars& bars, Cpp_LineLoadList& loa
     return true;
 }
 
-void Cpp_LineLoadTool::DragMove(ToolDialogBars& bars, const Cpp_LineLoadList& loads, int px,
-                                int py, double x, double y) {
+void Cpp_LineLoadTool::DragMove(ToolDialogBars& bars, const Cpp_LineLoadList& loads, int px, int py,
+                                double x, double y) {
     if (ToolState().list != &loads || !ToolState().load) return;
     ToolState().cursor = {px, py};
     DragTo(x, y);

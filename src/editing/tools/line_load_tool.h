@@ -1,9 +1,10 @@
 #pragma once
 // The line-load tools of the current stage, on the registered view and the line-load bar of the
-// bars they are given while it is in use: a load placed with the mouse or the bar, the preview arrow at the cursor,
-// the drag of a load or of its tail, the bar's values or the wheel on a selected load, and what
-// the tools keep for the run (the snap option and the wheel steps of "Line Load Data Entry
-// Options"). They reach the loads through Cpp_LineLoadList's own members (loads/line_load.h).
+// bars they are given while it is in use: a load placed with the mouse or the bar, the preview
+// arrow at the cursor, the drag of a load or of its tail, the bar's values or the wheel on a
+// selected load, and what the tools keep for the run (the snap option and the wheel steps of "Line
+// Load Data Entry Options"). They reach the loads through Cpp_LineLoadList's own members
+// (loads/line_load.h).
 //
 //     Cpp_LineLoadTool::StartEntryTool();                     // the tool chosen
 //     Cpp_LineLoadTool::EnterLoad(context, loads, x, y, false, redraw);  // true: one added

@@ -98,8 +98,8 @@ bool NailBarValuesInRange(CmDialogBarNailsTool& bar, const s_NailBarValues& v, b
 }
 
 bool GeogridBarLengthInRange(CmDialogBarGeogridsTool& bar, const s_GeogridBarValues& v) {
-    return bar.ValueInRange(CmDialogBarGeogridsTool::IdLength, v.length,
-                                               e_ValueRange::Positive, "Geogrid length");
+    return bar.ValueInRange(CmDialogBarGeogridsTool::IdLength, v.length, e_ValueRange::Positive,
+                            "Geogrid length");
 }
 
 int NailSnapOption() { return Of(true).snap; }
@@ -379,7 +379,8 @@ bool FinishPlacement(const ToolContext& context, const s_tagTypePointXY& click, 
 bool PlaceNailAtBarLevel(const ToolContext& context) {
     Cpp_Kliven4DataSet* dataSet = context.DataSet();
     s_NailBarValues bar;
-    if (!dataSet || !ReadNailBar(context.Bars(), bar) || !NailBarValuesInRange(context.Bars().nails, bar, true))
+    if (!dataSet || !ReadNailBar(context.Bars(), bar) ||
+        !NailBarValuesInRange(context.Bars().nails, bar, true))
         return false;
     double x = 0.0;
     if (!NailFaceIntersection(dataSet->SlopeGeometry().GetSlopeLine(), bar.y, bar.leftFacing, x))
@@ -394,7 +395,8 @@ bool PlaceNailAtBarLevel(const ToolContext& context) {
 bool PlaceGeogridAtBarLevel(const ToolContext& context) {
     Cpp_Kliven4DataSet* dataSet = context.DataSet();
     s_GeogridBarValues bar;
-    if (!dataSet || !ReadGeogridBar(context.Bars(), bar) || !GeogridBarLengthInRange(context.Bars().geogrids, bar))
+    if (!dataSet || !ReadGeogridBar(context.Bars(), bar) ||
+        !GeogridBarLengthInRange(context.Bars().geogrids, bar))
         return false;
     double x = 0.0;
     if (!GeogridFaceIntersection(dataSet->SlopeGeometry().GetSlopeLine(), bar.y, x)) return false;

@@ -73,7 +73,8 @@ void DistributedLoadToolMove(s_InputCall& c) {
 void DistributedLoadFirstClick(s_InputCall& c) {
     Cpp_DistributedLoadData* loads = StageLoads(c);
     if (loads &&
-        Cpp_DistributedLoadTool::EnterPointsTool(c.context, *loads, c.snapped.x, c.snapped.y, false) &&
+        Cpp_DistributedLoadTool::EnterPointsTool(c.context, *loads, c.snapped.x, c.snapped.y,
+                                                 false) &&
         GetCursorMode() != CursorModeDistributedLoadEntry)
         LoadsChanged(c, false);
 }
@@ -85,19 +86,21 @@ void DistributedLoadFirstEnter(s_InputCall& c) {
 }
 void DistributedLoadClick(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        if (Cpp_DistributedLoadTool::EntryToolClick(c.context, *loads, c.snapped.x, c.snapped.y, false))
+        if (Cpp_DistributedLoadTool::EntryToolClick(c.context, *loads, c.snapped.x, c.snapped.y,
+                                                    false))
             LoadsChanged(c, true);
 }
 void DistributedLoadEnter(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        if (Cpp_DistributedLoadTool::EntryToolClick(c.context, *loads, 0, 0, true)) LoadsChanged(c, true);
+        if (Cpp_DistributedLoadTool::EntryToolClick(c.context, *loads, 0, 0, true))
+            LoadsChanged(c, true);
 }
 void DistributedLoadMove(s_InputCall& c) {
     PointToBar(c);
     WaterPressureToBar(c);
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        Cpp_DistributedLoadTool::EntryToolMouseMove(c.context.Bars(), *loads, c.in.device.x, c.in.device.y,
-                                                    c.rounded.x, c.rounded.y);
+        Cpp_DistributedLoadTool::EntryToolMouseMove(c.context.Bars(), *loads, c.in.device.x,
+                                                    c.in.device.y, c.rounded.x, c.rounded.y);
     MoveToolTip(c);
 }
 void DistributedLoadEscape(s_InputCall& c) { Cpp_DistributedLoadTool::EndEntryTool(c.context); }
@@ -108,18 +111,20 @@ void DistributedLoadFinish(s_InputCall& c) {
 
 void DistributedLoadAddEndClick(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        if (Cpp_DistributedLoadTool::AddPointAtEnd(c.context, *loads, c.snapped.x, c.snapped.y, false))
+        if (Cpp_DistributedLoadTool::AddPointAtEnd(c.context, *loads, c.snapped.x, c.snapped.y,
+                                                   false))
             LoadsChanged(c, true);
 }
 void DistributedLoadAddEndEnter(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        if (Cpp_DistributedLoadTool::AddPointAtEnd(c.context, *loads, 0, 0, true)) LoadsChanged(c, true);
+        if (Cpp_DistributedLoadTool::AddPointAtEnd(c.context, *loads, 0, 0, true))
+            LoadsChanged(c, true);
 }
 void DistributedLoadAddEndMove(s_InputCall& c) {
     PointToBar(c);
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        Cpp_DistributedLoadTool::AddEndToolMouseMove(c.context.Bars(), *loads, c.in.device.x, c.in.device.y,
-                                                     c.rounded.x, c.rounded.y);
+        Cpp_DistributedLoadTool::AddEndToolMouseMove(c.context.Bars(), *loads, c.in.device.x,
+                                                     c.in.device.y, c.rounded.x, c.rounded.y);
     MoveToolTip(c);
 }
 void DistributedLoadAddEndEscape(s_InputCall& c) {
@@ -153,18 +158,20 @@ void DistributedLoadDragEscape(s_InputCall&) { Cpp_DistributedLoadTool::EraseToo
 
 void DistributedLoadInsertClick(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        if (Cpp_DistributedLoadTool::InsertToolClick(c.context, *loads, c.snapped.x, c.snapped.y, false))
+        if (Cpp_DistributedLoadTool::InsertToolClick(c.context, *loads, c.snapped.x, c.snapped.y,
+                                                     false))
             LoadsChanged(c, true);
 }
 void DistributedLoadInsertEnter(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        if (Cpp_DistributedLoadTool::InsertToolClick(c.context, *loads, 0, 0, true)) LoadsChanged(c, true);
+        if (Cpp_DistributedLoadTool::InsertToolClick(c.context, *loads, 0, 0, true))
+            LoadsChanged(c, true);
 }
 void DistributedLoadInsertMove(s_InputCall& c) {
     PointToBar(c);
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        Cpp_DistributedLoadTool::InsertToolMouseMove(c.context.Bars(), *loads, c.in.device.x, c.in.device.y,
-                                                     c.rounded.x, c.rounded.y);
+        Cpp_DistributedLoadTool::InsertToolMouseMove(c.context.Bars(), *loads, c.in.device.x,
+                                                     c.in.device.y, c.rounded.x, c.rounded.y);
     MoveToolTip(c);
 }
 void DistributedLoadInsertEscape(s_InputCall&) { Cpp_DistributedLoadTool::CancelInsertTool(); }
@@ -188,12 +195,14 @@ void LineLoadAt(s_InputCall& c, double x, double y, bool typed) {
 void LineLoadClick(s_InputCall& c) { LineLoadAt(c, c.snapped.x, c.snapped.y, false); }
 void LineLoadEnter(s_InputCall& c) { LineLoadAt(c, 0, 0, true); }
 void LineLoadMove(s_InputCall& c) {
-    Cpp_LineLoadTool::ToolMouseMove(c.context.Bars(), c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y);
+    Cpp_LineLoadTool::ToolMouseMove(c.context.Bars(), c.in.device.x, c.in.device.y, c.rounded.x,
+                                    c.rounded.y);
     MoveToolTip(c);
 }
 void LineLoadDragDrop(s_InputCall& c) {
     if (Cpp_LineLoadList* loads = StageLineLoads(c)) {
-        Cpp_LineLoadTool::DragMove(c.context.Bars(), *loads, c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y);
+        Cpp_LineLoadTool::DragMove(c.context.Bars(), *loads, c.in.device.x, c.in.device.y,
+                                   c.snapped.x, c.snapped.y);
         if (Cpp_LineLoadTool::DragEnd(c.context, *loads)) LoadsChanged(c, true);
     }
 }
@@ -203,7 +212,8 @@ void LineLoadDragEnter(s_InputCall& c) {
 }
 void LineLoadDragMove(s_InputCall& c) {
     if (Cpp_LineLoadList* loads = StageLineLoads(c))
-        Cpp_LineLoadTool::DragMove(c.context.Bars(), *loads, c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y);
+        Cpp_LineLoadTool::DragMove(c.context.Bars(), *loads, c.in.device.x, c.in.device.y,
+                                   c.rounded.x, c.rounded.y);
 }
 void LineLoadDragEscape(s_InputCall& c) {
     Cpp_LineLoadTool::CancelDrag();
