@@ -235,8 +235,8 @@ TEST_F(DistanceToolTest, TotalDistanceEscapeAndAMiss) {
 
 // The pressures at the first selected item, in the data set the item belongs to.
 TEST_F(DistanceToolTest, PressuresAtTheFirstSelectedItem) {
-    EXPECT_FALSE(ComputeOverburdenPressureOfSelection());
-    EXPECT_FALSE(ComputePoreWaterPressureOfSelection());
+    EXPECT_FALSE(ComputeOverburdenPressureOfSelection(Tools().Selection(), Tools().DataSet()));
+    EXPECT_FALSE(ComputePoreWaterPressureOfSelection(Tools().Selection(), Tools().DataSet()));
     Cpp_Kliven4DataSet other{2};
     Cpp_ProfileLine* top = other.ProfileLines().CreateLine(1, 1, "");
     top->AddPoint(0, 20);
@@ -252,8 +252,8 @@ TEST_F(DistanceToolTest, PressuresAtTheFirstSelectedItem) {
     at.y = 15;
     inside.SetFromValues(&other, 0, SEL_CIRCLE_CENTRE, at);
     GetCurrentSelection().AddCopy(inside);
-    EXPECT_TRUE(ComputeOverburdenPressureOfSelection());
-    EXPECT_TRUE(ComputePoreWaterPressureOfSelection());
+    EXPECT_TRUE(ComputeOverburdenPressureOfSelection(Tools().Selection(), Tools().DataSet()));
+    EXPECT_TRUE(ComputePoreWaterPressureOfSelection(Tools().Selection(), Tools().DataSet()));
     ASSERT_EQ(fakes.messageBoxes.requests.size(), 2u);
     EXPECT_EQ(fakes.messageBoxes.requests[0].text,
               "Computed overburden pressure at X = 15.000000, Y = 15.000000\nOverburden "

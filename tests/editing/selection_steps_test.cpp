@@ -149,14 +149,14 @@ TEST_F(SelectionStepTest, MoveHorizontallyAskedAtOnce) {
     SelectPoint(line, line->FirstPoint());
     SelectPoint(line, line->LastPoint());
     distance.ok = false;
-    EXPECT_FALSE(StartMovePointDistance(host, 1));
+    EXPECT_FALSE(StartMovePointDistance(Tools(), 1));
     ExpectAt(line->FirstPoint()->XY(), 0, 0);
     EXPECT_EQ(GetCurrentSelection().Count(), 2);
     EXPECT_TRUE(host.dataChanges.empty());
 
     distance.ok = true;
     distance.typed = 1.5;
-    EXPECT_TRUE(StartMovePointDistance(host, 1));
+    EXPECT_TRUE(StartMovePointDistance(Tools(), 1));
     ExpectAt(line->FirstPoint()->XY(), 1.5, 0);
     ExpectAt(line->LastPoint()->XY(), 6.5, 0);
     EXPECT_EQ(host.dataChanges, std::vector<int>{2});
@@ -169,7 +169,7 @@ TEST_F(SelectionStepTest, HorizontallyFromAClickedLine) {
     Cpp_ProfileLine* wall = Profile(2, {{200, 0}, {200, 200}});
     SelectPoint(line, line->LastPoint());
     distance.typed = -10;
-    ASSERT_TRUE(StartMovePointDistance(host, 7));
+    ASSERT_TRUE(StartMovePointDistance(Tools(), 7));
     ClickAt(200, 120);
     ExpectAt(line->LastPoint()->XY(), 190, 100);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
@@ -200,7 +200,7 @@ TEST_F(SelectionStepTest, FromAClickedPointTheDistanceAlongOneAxis) {
         SelectPoint(line, line->LastPoint());
         host.dataChanges.clear();
         distance.typed = c.typed;
-        ASSERT_TRUE(StartMovePointDistance(host, c.mode));
+        ASSERT_TRUE(StartMovePointDistance(Tools(), c.mode));
         EXPECT_EQ(GetCursorMode(), CursorModeMoveDistanceFromPoint);
 
         ClickAt(120, 150);  // the load point
@@ -225,7 +225,7 @@ TEST_F(SelectionStepTest, MoveToLineMissAsksAgainOkWaitsCancelEnds) {
     Cpp_ProfileLine* target = Profile(2, {{20, 0}, {30, 0}});
     Cpp_ProfileLine* reference = Profile(3, {{0, 50}, {0, 60}});  // vertical: parallel misses
     SelectPoint(moved, moved->LastPoint());
-    ASSERT_TRUE(StartMoveToLine(true));
+    ASSERT_TRUE(StartMoveToLine(Tools(), true));
     EXPECT_EQ(GetCursorMode(), CursorModeMoveToLineTarget);
     StartPickReferenceLine(target);
     fakes.messageBoxes.answers.push_back(platform::BoxResult::Ok);
@@ -255,7 +255,7 @@ TEST_F(SelectionStepTest, MoveToLineIsRefusedForALineLoad) {
     Cpp_Selection s;
     s.SetLoadPointItem(ds, 1, SEL_LINE_LOAD, load);
     GetCurrentSelection().AddCopy(s);
-    EXPECT_FALSE(StartMoveToLine(true));
+    EXPECT_FALSE(StartMoveToLine(Tools(), true));
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
 }
 
@@ -266,7 +266,7 @@ TEST_F(SelectionStepTest, MakeParallelWithTwoSegmentsShowsTheNotice) {
         s.SetSegmentItem(ds, 0, SEL_PROFILE_SEGMENT, line, p);
         GetCurrentSelection().AddCopy(s);
     }
-    EXPECT_FALSE(MakeParallelOrPerpendicular(true));
+    EXPECT_FALSE(MakeParallelOrPerpendicular(Tools(), true));
     ASSERT_EQ(fakes.messageBoxes.requests.size(), 1u);
     EXPECT_EQ(fakes.messageBoxes.requests[0].caption, "Data Entry Notice");
     EXPECT_EQ(fakes.messageBoxes.requests[0].text,
@@ -282,7 +282,7 @@ TEST_F(SelectionStepTest, SnapVerticallyOntoAVerticalSegmentIsRefusedAndTheStepS
     Cpp_ProfileLine* line = Profile(1, {{50, 50}, {60, 60}});
     Profile(2, {{200, 0}, {200, 200}});
     SelectPoint(line, line->FirstPoint());
-    ASSERT_TRUE(StartSnapSelection(2));
+    ASSERT_TRUE(StartSnapSelection(Tools(), 2));
     ClickAt(200, 100);
     ASSERT_EQ(fakes.messageBoxes.requests.size(), 1u);
     EXPECT_EQ(fakes.messageBoxes.requests[0].caption, "Error");
@@ -302,10 +302,10 @@ TEST_F(SelectionStepTest, SnapVerticallyReachesTheSegmentsLineBeyondItsEnds) {
     Cpp_Selection s;
     s.SetLoadPointItem(ds, 1, SEL_LOAD_POINT, loads.GetFirstListItem());
     GetCurrentSelection().AddCopy(s);
-    ASSERT_TRUE(StartSnapSelection(2));
+    ASSERT_TRUE(StartSnapSelection(Tools(), 2));
     Cpp_Selection picked;
     picked.SetSegmentItem(ds, 0, SEL_PROFILE_SEGMENT, slope, slope->FirstPoint());
-    EXPECT_TRUE(SnapSelectedPointsToPickedLine(host, picked));
+    EXPECT_TRUE(SnapSelectedPointsToPickedLine(Tools(), picked));
     ExpectAt(loads.GetFirstListItem()->XY(), 300, 200);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
 }
@@ -319,10 +319,10 @@ TEST_F(SelectionStepTest, SnapHorizontallyOntoAHorizontalSegmentWarnsOncePerItem
         s.SetLoadPointItem(ds, 1, SEL_LOAD_POINT, p);
         GetCurrentSelection().AddCopy(s);
     }
-    ASSERT_TRUE(StartSnapSelection(1));
+    ASSERT_TRUE(StartSnapSelection(Tools(), 1));
     Cpp_Selection picked;
     picked.SetSegmentItem(ds, 0, SEL_PROFILE_SEGMENT, flat, flat->FirstPoint());
-    SnapSelectedPointsToPickedLine(host, picked);
+    SnapSelectedPointsToPickedLine(Tools(), picked);
     ASSERT_EQ(fakes.messageBoxes.requests.size(), 2u);
     for (const auto& r : fakes.messageBoxes.requests)
         EXPECT_EQ(r.text, "Cannot snap point horizontally to a horizontal line.");
@@ -443,7 +443,7 @@ TEST_F(SelectionStepTest, WheelOverACrackPointIsUsedOverACOverPPointItIsNot) {
     s_SelectionReferences cp;
     SelectValues(SEL_CP_POINT, cp, 1);
     bool repaint = false;
-    EXPECT_FALSE(GetCurrentSelection().WheelEditFirst(120, false, repaint));
+    EXPECT_FALSE(GetCurrentSelection().WheelEditFirst(TheToolBars(), 120, false, repaint));
     EXPECT_FALSE(repaint);
 }
 
@@ -570,7 +570,7 @@ TEST_F(SelectionStepTest, TangentLineItemsStartTheTangentLinePointTools) {
     EXPECT_TRUE(item(SEL_TANGENT_POINT, 2)->StartAddPointAtEnd());
     EXPECT_EQ(GetCursorMode(), CursorModeAddPointTangentLine);
     Key(ViewKeyEscape);
-    EXPECT_TRUE(item(SEL_TANGENT_SEGMENT, 0)->StartInsertPoint());
+    EXPECT_TRUE(item(SEL_TANGENT_SEGMENT, 0)->StartInsertPoint(TheToolBars()));
     EXPECT_EQ(GetCursorMode(), CursorModeInsertTangentPoint);
     Key(ViewKeyEscape);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
@@ -598,7 +598,7 @@ TEST_F(SelectionStepTest, LineCommandsByKind) {
     slope.AddPoint(9, 5);
     GetCurrentSelection().Clear();
     SelectPoint(&slope, slope.FirstPoint()->Next(), SEL_SLOPE_POINT);
-    EXPECT_TRUE(SplitLineAtPoint(host));
+    EXPECT_TRUE(SplitLineAtPoint(Tools()));
     EXPECT_EQ(slope.NumberOfPoints(), 3);
     EXPECT_EQ(GetCurrentSelection().Count(), 1);
     EXPECT_TRUE(host.dataChanges.empty());

@@ -82,7 +82,7 @@ TEST_F(SelectionToolBarsTest, EachKindLoadsItsBar) {
     Cpp_PointXY* wp = water->AddPoint(10, 20);
     Cpp_Selection piezometric;
     piezometric.SetPointItem(ds, 1, SEL_PIEZOMETRIC_POINT, water, wp);
-    EXPECT_TRUE(piezometric.UpdateToolBars());
+    EXPECT_TRUE(piezometric.UpdateToolBars(TheToolBars()));
     EXPECT_EQ(ShownToolBar(), BarPiezometric);
     EXPECT_EQ(bars.piezometric.GetEntryOption(), 2);
     int number = 0;
@@ -98,14 +98,14 @@ TEST_F(SelectionToolBarsTest, EachKindLoadsItsBar) {
     rein.AddPoint(5, 2, 300, 40);
     Cpp_Selection interval;
     interval.SetSegmentItem(ds, 0, SEL_REINFORCEMENT_INTERVAL, &rein, rp);
-    EXPECT_TRUE(interval.UpdateToolBars());
+    EXPECT_TRUE(interval.UpdateToolBars(TheToolBars()));
     EXPECT_EQ(ShownToolBar(), BarReinforcement);
     EXPECT_EQ(bars.reinforcement.GetEntryOption(), 3);
     EXPECT_EQ(bars.reinforcement.Controls().Text(1787), "4");
     EXPECT_EQ(bars.reinforcement.Controls().Text(1797), "0");
     Cpp_Selection reinPoint;
     reinPoint.SetPointItem(ds, 0, SEL_REINFORCEMENT_POINT, &rein, rp);
-    EXPECT_TRUE(reinPoint.UpdateToolBars());
+    EXPECT_TRUE(reinPoint.UpdateToolBars(TheToolBars()));
     double x = 0, y = 0, longitudinal = 0, transverse = 0;
     ASSERT_TRUE(bars.reinforcement.GetPointData(x, y, longitudinal, transverse));
     EXPECT_EQ((std::vector<double>{x, y, longitudinal, transverse}),
@@ -114,7 +114,7 @@ TEST_F(SelectionToolBarsTest, EachKindLoadsItsBar) {
     Cpp_LineLoad load(1, 5, 6, Cpp_LineLoad::ByComponents, 3, 4);
     Cpp_Selection lineLoad;
     lineLoad.SetLoadPointItem(ds, 1, SEL_LINE_LOAD, &load);
-    EXPECT_TRUE(lineLoad.UpdateToolBars());
+    EXPECT_TRUE(lineLoad.UpdateToolBars(TheToolBars()));
     EXPECT_EQ(ShownToolBar(), BarLineLoad);
     EXPECT_EQ(bars.lineLoad.Controls().Text(1943), "Horiz. force:");
     EXPECT_EQ(bars.lineLoad.Controls().Text(1944), "3");
@@ -127,7 +127,7 @@ TEST_F(SelectionToolBarsTest, EachKindLoadsItsBar) {
     Cpp_DistributedLoadPoint* lp = loads->AddPoint(8, 9, 100, 10);
     Cpp_Selection loadPoint;
     loadPoint.SetLoadPointItem(ds, 1, SEL_LOAD_POINT, lp);
-    EXPECT_TRUE(loadPoint.UpdateToolBars());
+    EXPECT_TRUE(loadPoint.UpdateToolBars(TheToolBars()));
     EXPECT_EQ(bars.distributedLoad.GetEntryOption(), 2);
     EXPECT_EQ(bars.distributedLoad.Controls().Text(1925), "100");
     EXPECT_EQ(bars.distributedLoad.Controls().Text(1930), "2");
@@ -143,7 +143,7 @@ TEST_F(SelectionToolBarsTest, EachKindLoadsItsBar) {
     refs.ref1 = su;
     refs.ref2 = su->GetVertexList().First();
     strength.SetFromValues(ds, 1, SEL_STRENGTH_POINT, refs);
-    EXPECT_TRUE(strength.UpdateToolBars());
+    EXPECT_TRUE(strength.UpdateToolBars(TheToolBars()));
     EXPECT_EQ(ShownToolBar(), BarInterpolation);
     EXPECT_EQ(bars.interpolation.GetInterpolationKind(), 3);
     EXPECT_EQ(bars.interpolation.Controls().Text(1821), "Undrained shear strength (Su):");
@@ -160,7 +160,7 @@ TEST_F(SelectionToolBarsTest, EachKindLoadsItsBar) {
     s_SelectionReferences slipRefs;
     slipRefs.ref2 = &slip;
     noncircular.SetFromValues(ds, 0, SEL_NONCIRCULAR_POINT, slipRefs);
-    EXPECT_TRUE(noncircular.UpdateToolBars());
+    EXPECT_TRUE(noncircular.UpdateToolBars(TheToolBars()));
     EXPECT_EQ(ShownToolBar(), BarNoncircular);
     EXPECT_EQ(bars.noncircular.Controls().Index(1892), 2);
     EXPECT_FALSE(bars.noncircular.Controls().IsEnabled(1894));
@@ -174,7 +174,7 @@ TEST_F(SelectionToolBarsTest, EachKindLoadsItsBar) {
     s_SelectionReferences crackRefs;
     crackRefs.ref1 = cp;
     crackWater.SetFromValues(ds, 0, SEL_VARIABLE_WATER_POINT, crackRefs);
-    EXPECT_TRUE(crackWater.UpdateToolBars());
+    EXPECT_TRUE(crackWater.UpdateToolBars(TheToolBars()));
     EXPECT_EQ(ShownToolBar(), BarCrack);
     EXPECT_EQ(bars.crack.GetEntryOption(), 2);
     EXPECT_EQ(bars.crack.Controls().Items(1908),
@@ -195,7 +195,7 @@ TEST_F(SelectionToolBarsTest, CircleItemsLoadTheCircleAndRadiusBars) {
     analysis.SetRadiusOption(0);
     Cpp_Selection centre;
     centre.SetFromValues(ds, 0, SEL_CIRCLE_CENTRE, {});
-    EXPECT_TRUE(centre.UpdateToolBars());
+    EXPECT_TRUE(centre.UpdateToolBars(TheToolBars()));
     CmDialogBarCircleTool& circle = TheToolBars().circle;
     EXPECT_EQ(ShownToolBar(), BarCircle);
     EXPECT_EQ(circle.GetEntryOption(), 2);
@@ -213,7 +213,7 @@ TEST_F(SelectionToolBarsTest, CircleItemsLoadTheCircleAndRadiusBars) {
     refs.x = 15;
     refs.y = 6;
     tip.SetFromValues(ds, 0, SEL_PRESCRIBED_RADIUS, refs);
-    EXPECT_TRUE(tip.UpdateToolBars());
+    EXPECT_TRUE(tip.UpdateToolBars(TheToolBars()));
     CmDialogBarRadiusTool& radius = TheToolBars().radius;
     EXPECT_EQ(ShownToolBar(), BarRadius);
     EXPECT_EQ(radius.GetEntryOption(), 2);
@@ -236,7 +236,7 @@ TEST_F(SelectionToolBarsTest, HeadSwitchesTheSelectedPressurePoint) {
     refs.ref2 = pressures->GetVertexList().First();
     point.SetFromValues(ds, 1, SEL_PRESSURE_POINT, refs);
     GetCurrentSelection().AddCopy(point);
-    ASSERT_TRUE(point.UpdateToolBars());
+    ASSERT_TRUE(point.UpdateToolBars(TheToolBars()));
     CmDialogBarInterpolationTool& bar = TheToolBars().interpolation;
     BarControls& c = bar.Controls();
     EXPECT_EQ(c.Text(1821), "Pore water pressure:");
@@ -262,11 +262,11 @@ TEST_F(SelectionToolBarsTest, NodesAndResultsKindsShowNoBar) {
     ShowToolBar(BarSlope, true, 1);
     Cpp_Selection node;
     node.SetFromValues(ds, 1, SEL_PRESSURE_NODE, {});
-    EXPECT_FALSE(node.UpdateToolBars());
+    EXPECT_FALSE(node.UpdateToolBars(TheToolBars()));
     EXPECT_EQ(ShownToolBar(), BarSlope);
     Cpp_Selection results;
     results.SetFromValues(ds, 0, SEL_RESULTS_FACTOR_TEXT, {});
-    EXPECT_FALSE(results.UpdateToolBars());
+    EXPECT_FALSE(results.UpdateToolBars(TheToolBars()));
     EXPECT_EQ(ShownToolBar(), BarNone);
     EXPECT_FALSE(IsToolBarVisible(BarSlope));
     EXPECT_TRUE(IsToolBarVisible(BarEditingMain));

@@ -268,7 +268,8 @@ void ReinforcementFinish(s_InputCall& c) {
 namespace {
 void ReinforcementAddedAt(s_InputCall& c, bool added) {
     if (!added) return;
-    if (Cpp_Selection* last = c.context.Selection().GetLast()) last->UpdateToolBars();
+    if (Cpp_Selection* last = c.context.Selection().GetLast())
+        last->UpdateToolBars(c.context.Bars());
     ReinforcementAdded(c);
 }
 void ReinforcementInserted(s_InputCall& c, bool inserted) {
@@ -279,7 +280,8 @@ void ReinforcementInserted(s_InputCall& c, bool inserted) {
 void ReinforcementDropped(s_InputCall& c, bool moved) {
     c.view.SetToolTip({});
     if (!moved) return;
-    if (Cpp_Selection* first = c.context.Selection().GetNth(1)) first->UpdateToolBars();
+    if (Cpp_Selection* first = c.context.Selection().GetNth(1))
+        first->UpdateToolBars(c.context.Bars());
     ReinforcementAdded(c);
 }
 }  // namespace

@@ -175,7 +175,7 @@ void SelectedItemDropped(s_InputCall& c) {
     Changed(c);
     Cpp_SelectionList& list = c.context.Selection();
     const Cpp_Selection* first = list.GetNth(1);
-    if (first && list.IsLive(first)) first->UpdateToolBars();
+    if (first && list.IsLive(first)) first->UpdateToolBars(c.context.Bars());
 }
 }  // namespace
 
