@@ -29,6 +29,7 @@
 #include "profile/profile_line.h"
 #include "profile/slope_geometry.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -602,6 +603,59 @@ TEST_F(SelectionStepTest, LineCommandsByKind) {
     EXPECT_EQ(slope.NumberOfPoints(), 3);
     EXPECT_EQ(GetCurrentSelection().Count(), 1);
     EXPECT_TRUE(host.dataChanges.empty());
+}
+
+// A data set of the test's own, handed to the steps through their context.
+class OwnDataSets final : public ToolDataSets {
+public:
+    Cpp_Kliven4DataSet* Current() const override { return &set; }
+    Cpp_Kliven4DataSet& Made() const override { return set; }
+    mutable Cpp_Kliven4DataSet set{7};
+};
+
+// The two-step edits pick from the context's data set, move the items of its selection and show
+// the first in its bars; the program's selection and bars are left as they were.
+TEST_F(SelectionStepTest, TheStepsWorkOnTheSelectionDataSetAndBarsOfTheirContext) {
+    ToolDialogBars bars;
+    Cpp_SelectionList selection;
+    OwnDataSets sets;
+    ToolContext context(&host, bars, selection, sets);
+    Cpp_ProfileLine* moved = sets.set.ProfileLines().CreateLine(1, 1, "");
+    moved->AddPoint(50, 50);
+    moved->AddPoint(100, 50);
+    Cpp_ProfileLine* target = sets.set.ProfileLines().CreateLine(2, 1, "");
+    target->AddPoint(150, 150);
+    target->AddPoint(250, 150);
+    Cpp_Selection point;
+    point.SetPointItem(&sets.set, 0, SEL_PROFILE_POINT, moved, moved->LastPoint());
+    selection.AddCopy(point);
+    bars.profile.SetEntryOption(2);
+    TheToolBars().profile.SetEntryOption(2);
+    TheToolBars().profile.SetPoint(1, 1);
+
+    // "Snap to Point": the picked point is the context's data set's.
+    ASSERT_TRUE(StartSnapToPoint());
+    EXPECT_TRUE(SnapToPointClick(context, 150, 150));
+    ExpectAt(moved->LastPoint()->XY(), 150, 150);
+    double x = 0, y = 0;
+    ASSERT_TRUE(bars.profile.GetPoint(x, y));
+    EXPECT_EQ(std::pair(x, y), std::pair(150.0, 150.0));
+    EXPECT_EQ(host.dataChanges.size(), 1u);
+
+    // "Split Line with New Point" on the context's selected segment: its bar takes the option.
+    selection.Clear();
+    Cpp_Selection segment;
+    segment.SetSegmentItem(&sets.set, 0, SEL_PROFILE_SEGMENT, target, target->FirstPoint());
+    selection.AddCopy(segment);
+    EXPECT_TRUE(SplitLineAtSegment(context, false));
+    EXPECT_EQ(bars.profile.GetEntryOption(), 4);
+    Key(ViewKeyEscape);
+    SetCursorMode(CursorModeNone);
+
+    EXPECT_TRUE(GetCurrentSelection().IsEmpty());
+    EXPECT_EQ(TheToolBars().profile.GetEntryOption(), 2);
+    ASSERT_TRUE(TheToolBars().profile.GetPoint(x, y));
+    EXPECT_EQ(std::pair(x, y), std::pair(1.0, 1.0));
 }
 
 }  // namespace

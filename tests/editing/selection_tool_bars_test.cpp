@@ -21,6 +21,8 @@
 #include "profile/profile_line.h"
 
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -41,6 +43,56 @@ protected:
     }
     Cpp_Kliven4DataSet* ds = nullptr;
 };
+
+// A selected item loads its values into the bars it is given, takes them back from those bars,
+// follows a nudge in them and starts an insert with their option; the program's bars keep what
+// they held.
+TEST_F(SelectionToolBarsTest, ASelectedItemWorksOnTheBarsItIsGiven) {
+    ToolDialogBars bars;
+    CmDialogBarProfileTool& program = TheToolBars().profile;
+    program.SetEntryOption(2);
+    program.SetLineData(9, 3, "program");
+    program.SetPoint(1, 1);
+    auto* line = static_cast<Cpp_ProfileLine*>(ds->ProfileLines().FindLine(1));
+    Cpp_Selection point;
+    point.SetPointItem(ds, 0, SEL_PROFILE_POINT, line, line->LastPoint());
+    const auto barPoint = [](CmDialogBarProfileTool& bar) {
+        double x = 0, y = 0;
+        bar.GetPoint(x, y);
+        return std::pair(x, y);
+    };
+    const auto barLine = [](CmDialogBarProfileTool& bar) {
+        int number = 0, material = 0;
+        std::string description;
+        bar.GetLineData(number, material, description);
+        return std::tuple(number, material, description);
+    };
+
+    bars.profile.SetEntryOption(2);
+    EXPECT_TRUE(point.UpdateToolBars(bars));
+    EXPECT_EQ(barPoint(bars.profile), std::pair(200.0, 100.0));
+    EXPECT_EQ(barLine(bars.profile), std::tuple(1, 7, std::string("upper")));
+
+    bars.profile.SetPoint(210, 120);
+    bool clear = false, repaint = false, modified = false;
+    point.ApplyToolBarValues(bars, clear, repaint, modified);
+    EXPECT_TRUE(modified);
+    EXPECT_EQ(line->LastPoint()->XY().x, 210);
+    EXPECT_EQ(line->LastPoint()->XY().y, 120);
+
+    EXPECT_TRUE(point.Nudge(bars, 5, 0, repaint));
+    EXPECT_EQ(barPoint(bars.profile), std::pair(215.0, 120.0));
+
+    Cpp_Selection segment;
+    segment.SetSegmentItem(ds, 0, SEL_PROFILE_SEGMENT, line, line->FirstPoint());
+    EXPECT_TRUE(segment.StartInsertPoint(bars));
+    EXPECT_EQ(bars.profile.GetEntryOption(), 4);
+    Key(ViewKeyEscape);
+
+    EXPECT_EQ(program.GetEntryOption(), 2);
+    EXPECT_EQ(barPoint(program), std::pair(1.0, 1.0));
+    EXPECT_EQ(barLine(program), std::tuple(9, 3, std::string("program")));
+}
 
 // A click on a segment, then on a point, of a profile line in select mode.
 TEST_F(SelectionToolBarsTest, SelectingAProfileSegmentOrPointLoadsTheProfileBar) {
