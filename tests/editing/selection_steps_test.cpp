@@ -605,20 +605,12 @@ TEST_F(SelectionStepTest, LineCommandsByKind) {
     EXPECT_TRUE(host.dataChanges.empty());
 }
 
-// A data set of the test's own, handed to the steps through their context.
-class OwnDataSets final : public ToolDataSets {
-public:
-    Cpp_Kliven4DataSet* Current() const override { return &set; }
-    Cpp_Kliven4DataSet& Made() const override { return set; }
-    mutable Cpp_Kliven4DataSet set{7};
-};
-
 // The two-step edits pick from the context's data set, move the items of its selection and show
 // the first in its bars; the program's selection and bars are left as they were.
 TEST_F(SelectionStepTest, TheStepsWorkOnTheSelectionDataSetAndBarsOfTheirContext) {
     ToolDialogBars bars;
     Cpp_SelectionList selection;
-    OwnDataSets sets;
+    OwnDataSet sets;
     ToolContext context(&host, bars, selection, sets);
     Cpp_ProfileLine* moved = sets.set.ProfileLines().CreateLine(1, 1, "");
     moved->AddPoint(50, 50);

@@ -213,9 +213,8 @@ bool LoadSegmentApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, bo
 
 bool DistributedLoadWheelEdit(const Cpp_Selection& item, ToolDialogBars& bars, int delta,
                               bool control, bool& repaint) {
-    Cpp_DistributedLoadTool::WheelEditSelected(bars, *DistributedLoadsOf(item),
-                                               item.Ref1<Cpp_DistributedLoadPoint>(), delta,
-                                               control);
+    Cpp_DistributedLoadTool::WheelEditSelected(
+        bars, *DistributedLoadsOf(item), item.Ref1<Cpp_DistributedLoadPoint>(), delta, control);
     repaint = true;
     return true;
 }

@@ -123,8 +123,8 @@ std::optional<bool> LineLoadNudge(Cpp_Selection& item, ToolDialogBars& /*bars*/,
     return std::nullopt;
 }
 
-bool LineLoadApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                bool& /*clearSelection*/, bool& repaint, bool& modified) {
+bool LineLoadApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, bool& /*clearSelection*/,
+                                bool& repaint, bool& modified) {
     // The bar's point snapped to the slope, its option and forces; nothing when they are
     // the load's own.
     item.RedrawHighlighted();
