@@ -250,7 +250,7 @@ void CDravonetDoc::ReleaseModel() {
     ResetTools(context);
     ClearSelectionLists();
     // The information window described what was selected in the data that go: it is emptied.
-    ShowCurrentSelectionInformation();
+    ShowCurrentSelectionInformation(context.Selection());
 }
 
 void CDravonetDoc::ClearModel() {

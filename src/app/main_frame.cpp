@@ -93,7 +93,7 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent), commands_(BuildComm
     viewInput_ = std::make_unique<FrameViewInput>(*this, *view_);
     view_->SetInputHost(viewInput_.get(), [this] {
         doc_.SetModifiedFlag(true);
-        ShowCurrentSelectionInformation();
+        ShowCurrentSelectionInformation(Tools().Selection());
     });
     SetViewWindow(viewInput_.get());
     RegisterToolDrawing();

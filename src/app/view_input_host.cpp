@@ -86,13 +86,13 @@ void FrameViewInput::RunCommand(int id) { frame_.OnCommand(id); }
 void FrameViewInput::DataChanged(int kind) {
     frame_.Doc().SetModifiedFlag(true);
     RefreshAfterDataChange(kind);
-    ShowCurrentSelectionInformation();
+    ShowCurrentSelectionInformation(frame_.Tools().Selection());
     view_.Redraw();
 }
 void FrameViewInput::DataChangedDrawn(int kind) {
     frame_.Doc().SetModifiedFlag(true);
     RefreshAfterDataChange(kind);
-    ShowCurrentSelectionInformation();
+    ShowCurrentSelectionInformation(frame_.Tools().Selection());
 }
 void FrameViewInput::MarksChanged() { view_.MarksChanged(); }
 void FrameViewInput::InvalidateView() { view_.Redraw(); }

@@ -155,7 +155,7 @@ TEST_F(InterpolationValueCommands, TheBarTheStatusLineAndTheInformationShowTheNe
     SelectPressurePoint();
     frame.EnterSelectMode();
     const Cpp_Selection& point = *GetCurrentSelection().GetNth(1);
-    point.UpdateToolBars();  // as a click on it does
+    point.UpdateToolBars(TheToolBars());  // as a click on it does
     ShowSelectionPrompt(GetCurrentSelection());
     CmDialogBarInterpolationTool& bar = TheToolBars().interpolation;
     const auto barValue = [&] {
@@ -229,7 +229,7 @@ TEST_F(InterpolationValueCommands, EnterStoresAHeadAsAHeadAndNothingWhenNothingC
         frame.EnterSelectMode();
         if (c.heads) frame.OnCommand(ID_EDIT_HEADS);
         ASSERT_EQ(set->GetOptionFlag(), c.heads);
-        GetCurrentSelection().GetNth(1)->UpdateToolBars();  // as a click on it does
+        GetCurrentSelection().GetNth(1)->UpdateToolBars(TheToolBars());  // as a click on it does
         frame.Doc().SetModifiedFlag(false);
         CmDialogBarInterpolationTool& bar = TheToolBars().interpolation;
         if (c.field != 0) bar.Controls().SetText(c.field, c.typed);

@@ -9,6 +9,7 @@
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_list.h"
 #include "editing/view_input_fixture.h"
+#include "graphics/line.h"
 #include "loads/line_load.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
@@ -235,8 +236,8 @@ TEST_F(DistanceToolTest, TotalDistanceEscapeAndAMiss) {
 
 // The pressures at the first selected item, in the data set the item belongs to.
 TEST_F(DistanceToolTest, PressuresAtTheFirstSelectedItem) {
-    EXPECT_FALSE(ComputeOverburdenPressureOfSelection());
-    EXPECT_FALSE(ComputePoreWaterPressureOfSelection());
+    EXPECT_FALSE(ComputeOverburdenPressureOfSelection(Tools().Selection(), Tools().DataSet()));
+    EXPECT_FALSE(ComputePoreWaterPressureOfSelection(Tools().Selection(), Tools().DataSet()));
     Cpp_Kliven4DataSet other{2};
     Cpp_ProfileLine* top = other.ProfileLines().CreateLine(1, 1, "");
     top->AddPoint(0, 20);
@@ -252,8 +253,8 @@ TEST_F(DistanceToolTest, PressuresAtTheFirstSelectedItem) {
     at.y = 15;
     inside.SetFromValues(&other, 0, SEL_CIRCLE_CENTRE, at);
     GetCurrentSelection().AddCopy(inside);
-    EXPECT_TRUE(ComputeOverburdenPressureOfSelection());
-    EXPECT_TRUE(ComputePoreWaterPressureOfSelection());
+    EXPECT_TRUE(ComputeOverburdenPressureOfSelection(Tools().Selection(), Tools().DataSet()));
+    EXPECT_TRUE(ComputePoreWaterPressureOfSelection(Tools().Selection(), Tools().DataSet()));
     ASSERT_EQ(fakes.messageBoxes.requests.size(), 2u);
     EXPECT_EQ(fakes.messageBoxes.requests[0].text,
               "Computed overburden pressure at X = 15.000000, Y = 15.000000\nOverburden "
@@ -261,6 +262,18 @@ TEST_F(DistanceToolTest, PressuresAtTheFirstSelectedItem) {
     EXPECT_EQ(fakes.messageBoxes.requests[1].text,
               "Computed pore water pressure at X = 15.000000, Y = 15.000000\nPore water "
               "pressure: 40.0");
+
+    // A construction point belongs to no data set: its pressures are those of the data set the
+    // caller gives as the current one, in a list of the caller's own.
+    Cpp_Line construction;
+    construction.AddPoint(15, 15);
+    Cpp_SelectionList own;
+    own.Add(nullptr, 0, SEL_CONSTRUCTION_POINT, &construction, construction.FirstPoint());
+    EXPECT_TRUE(ComputeOverburdenPressureOfSelection(own, &other));
+    EXPECT_TRUE(ComputePoreWaterPressureOfSelection(own, &other));
+    ASSERT_EQ(fakes.messageBoxes.requests.size(), 4u);
+    EXPECT_EQ(fakes.messageBoxes.requests[2].text, fakes.messageBoxes.requests[0].text);
+    EXPECT_EQ(fakes.messageBoxes.requests[3].text, fakes.messageBoxes.requests[1].text);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "editing/base/cursor_modes.h"
 #include "editing/base/edit_modes.h"
 #include "editing/input/tool_table.h"
+#include "editing/selection/selection_list.h"
 #include "editing/tools/distributed_load_tool.h"
 #include "editing/view_input_fixture.h"
 #include "graphics/graphic_grid.h"
@@ -103,6 +104,33 @@ protected:
 
     testsupport::FakePromptBar promptBar;
 };
+
+// A context with bars and a data set of its own: the entry reads the stresses of its bar, and
+// the load of its data set takes the points; the program's bar and loads stay as they were.
+TEST_F(DistributedLoadToolTest, TheEntryUsesTheBarAndDataSetOfItsContext) {
+    ToolDialogBars bars;
+    Cpp_SelectionList selection;
+    OwnDataSet sets;
+    ToolContext context(&host, bars, selection, sets);
+    bars.Show(BarDistributedLoad, true, 1);
+    bars.distributedLoad.SetLoadData(0, 0, 30, 4);
+    SetStresses(50, 10);
+    Cpp_DistributedLoadData& own = *sets.set.DistributedLoads(1);
+
+    ASSERT_TRUE(Cpp_DistributedLoadTool::EnterPointsTool(context, own, 100, 100, false));
+    EXPECT_FALSE(Cpp_DistributedLoadTool::EntryToolClick(context, own, 200, 100, false));
+    double x = 0, y = 0, normal = 0, shear = 0;
+    ASSERT_TRUE(bars.distributedLoad.GetLoadData(x, y, normal, shear));
+    EXPECT_EQ(std::pair(x, y), std::pair(200.0, 100.0));
+    ASSERT_TRUE(Cpp_DistributedLoadTool::FinishPointEntry(context, own));
+    std::vector<Values> points;
+    for (const s_DistributedLoadPoint& p : own.GetPoints())
+        points.emplace_back(p.x, p.y, p.normal, p.shear);
+    EXPECT_EQ(points, (std::vector<Values>{{100, 100, 30, 4}, {200, 100, 30, 4}}));
+    EXPECT_TRUE(Points().empty());
+    ASSERT_TRUE(Bar().GetLoadData(x, y, normal, shear));
+    EXPECT_EQ(std::tuple(x, y, normal, shear), std::tuple(0.0, 0.0, 50.0, 10.0));
+}
 
 TEST_F(DistributedLoadToolTest, ClicksAndARightClickReplaceTheStagesPointsAndTheDisBlockReadsBack) {
     Loads().AddPoint(5, 5, 1, 1);
@@ -269,7 +297,7 @@ TEST_F(DistributedLoadToolTest, AltHeldKeepsTheInsertedPointOffTheSnapGridInARep
     for (const bool alt : {false, true}) {
         fakes.keyboard.alt = alt;
         platform::RecordingDeviceContext dc;
-        Cpp_DistributedLoadTool::DrawToolFeedbackC(dc);
+        Cpp_DistributedLoadTool::DrawToolFeedbackC(TheToolBars(), dc);
         const std::pair<int, int> cursor = alt ? std::pair{153, 203} : std::pair{150, 200};
         int through = 0;
         for (const auto& [outline, shown] : OutlinesShown(dc, kGreen))
@@ -370,7 +398,8 @@ TEST_F(DistributedLoadToolTest, TheBarAppliedToASelectedPointChecksTheLineNumber
     Cpp_DistributedLoadPoint* selected = Loads().GetFirstListItem();
     Bar().SetPiezometricLineOption(true, 0);
     fakes.messageBoxes.answers.push_back(platform::BoxResult::Yes);
-    EXPECT_FALSE(Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(Loads(), selected, false));
+    EXPECT_FALSE(Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(
+        TheToolBars(), *Cpp_Kliven4Data::CurrentDataSet(), Loads(), selected, false));
     EXPECT_EQ(fakes.messageBoxes.Texts(),
               (std::vector<std::string>{
                   "Using piezometric line to compute distributed loads will delete all existing "
@@ -382,7 +411,8 @@ TEST_F(DistributedLoadToolTest, TheBarAppliedToASelectedPointChecksTheLineNumber
 
     Bar().SetPiezometricLineOption(true, 4);
     fakes.messageBoxes.answers.push_back(platform::BoxResult::Yes);
-    EXPECT_TRUE(Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(Loads(), selected, false));
+    EXPECT_TRUE(Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(
+        TheToolBars(), *Cpp_Kliven4Data::CurrentDataSet(), Loads(), selected, false));
     EXPECT_EQ(selected, nullptr);
     EXPECT_EQ(Loads().Count(), 0);
     EXPECT_TRUE(Loads().UsesPiezometricLine());
@@ -394,7 +424,8 @@ TEST_F(DistributedLoadToolTest, TheBarAppliedToASelectedPointReplacesItsValues) 
     Loads().AddPoint(200, 100, 30, 0);
     Cpp_DistributedLoadPoint* selected = Loads().GetFirstListItem();
     Bar().SetLoadData(120, 110, 15, 3);
-    EXPECT_TRUE(Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(Loads(), selected, false));
+    EXPECT_TRUE(Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(
+        TheToolBars(), *Cpp_Kliven4Data::CurrentDataSet(), Loads(), selected, false));
     EXPECT_EQ(Points(), (std::vector<Values>{{120, 110, 15, 3}, {200, 100, 30, 0}}));
 }
 
@@ -435,7 +466,7 @@ TEST_F(DistributedLoadToolTest, ResettingTheToolsDropsAnEntryOrAPointStep) {
     ResetTools(context);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     platform::RecordingDeviceContext dc;
-    Cpp_DistributedLoadTool::DrawToolFeedbackC(dc);
+    Cpp_DistributedLoadTool::DrawToolFeedbackC(TheToolBars(), dc);
     EXPECT_TRUE(dc.Records().empty());
     EXPECT_EQ(Points(), before);
 }

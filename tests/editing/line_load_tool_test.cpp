@@ -8,6 +8,7 @@
 #include "editing/base/cursor_modes.h"
 #include "editing/base/edit_modes.h"
 #include "editing/input/tool_table.h"
+#include "editing/selection/selection_list.h"
 #include "editing/tools/line_load_tool.h"
 #include "editing/view_input_fixture.h"
 #include "graphics/graphics.h"
@@ -90,6 +91,26 @@ TEST_F(LineLoadToolTest, TheToolSetsALargestForceOfTenThousandWhenThereIsNone) {
     loads::LineLoadScale().SetLargest(250.0);
     Cpp_LineLoadTool::StartEntryTool();
     EXPECT_EQ(loads::LineLoadScale().largest, 250.0);
+}
+
+// A context with bars and a data set of its own: the load takes the force of its bar and goes
+// to its data set; the program's loads stay as they were.
+TEST_F(LineLoadToolTest, ALoadTakesTheBarAndDataSetOfItsContext) {
+    ToolDialogBars bars;
+    Cpp_SelectionList selection;
+    OwnDataSet sets;
+    ToolContext context(&host, bars, selection, sets);
+    bars.Show(BarLineLoad, true, 1);
+    bars.lineLoad.SetFromLineLoad(Cpp_LineLoad(1, 0, 0, 1, 40, 60));
+    SetBarForce(1, 10, 20);
+    Cpp_LineLoadList& own = *sets.set.LineLoads(1);
+    bool redraw = false;
+    ASSERT_TRUE(Cpp_LineLoadTool::EnterLoad(context, own, 100, 100, false, redraw));
+    ASSERT_EQ(own.Count(), 1);
+    const Cpp_LineLoad& load = *own.FindLoad(1);
+    EXPECT_EQ(std::tuple(load.X(), load.Y(), load.horizontal, load.vertical),
+              std::tuple(100.0, 100.0, 40.0, 60.0));
+    EXPECT_EQ(Loads().Count(), 0);
 }
 
 TEST_F(LineLoadToolTest, ALoadTakesTheFirstFreeNumberAndTheBarsForceAndIsWrittenAsLin) {
@@ -196,7 +217,7 @@ TEST_F(LineLoadToolTest, DraggingTheTailOfAResultantLoadKeepsItsOption) {
     Cpp_LineLoadList::ComputeForceScale(GetUnitSystem());
     const double s = Cpp_LineLoadList::ForceScale();
     Cpp_LineLoad* load = Loads().AddByMagnitude(1, 100, 100, 50, 0);
-    ASSERT_TRUE(Cpp_LineLoadTool::DragForceTool(Loads(), load, 0, 0, false));
+    ASSERT_TRUE(Cpp_LineLoadTool::DragForceTool(TheToolBars(), Loads(), load, 0, 0, false));
     EXPECT_EQ(GetCursorMode(), CursorModeDragLineLoadTail);
     // The tail 30 world units left and 30 below the point: 45 degrees.
     const double d = 30.0;
@@ -215,7 +236,7 @@ TEST_F(LineLoadToolTest, DraggingTheTailOfAResultantLoadKeepsItsOption) {
     EXPECT_NEAR(inclination, 45.0, 1e-3);
 
     // Escape leaves the load as it was.
-    ASSERT_TRUE(Cpp_LineLoadTool::DragForceTool(Loads(), load, 0, 0, true));
+    ASSERT_TRUE(Cpp_LineLoadTool::DragForceTool(TheToolBars(), Loads(), load, 0, 0, true));
     Move(300, 100);
     Key(ViewKeyEscape);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
@@ -225,10 +246,12 @@ TEST_F(LineLoadToolTest, DraggingTheTailOfAResultantLoadKeepsItsOption) {
 TEST_F(LineLoadToolTest, ASelectedLoadTakesTheBarsValuesOrMovesWithItsOwn) {
     Cpp_LineLoad* load = Loads().AddByComponents(1, 100, 100, 10, 20);
     Bar().SetFromLineLoad(*load);
-    EXPECT_FALSE(Cpp_LineLoadTool::AssignFromBar(Loads(), load));  // nothing differs
+    EXPECT_FALSE(Cpp_LineLoadTool::AssignFromBar(TheToolBars(), *Cpp_Kliven4Data::CurrentDataSet(),
+                                                 Loads(), load));  // nothing differs
     SetBarForce(2, 300, 90);
     Bar().SetPoint(120, 110);
-    EXPECT_TRUE(Cpp_LineLoadTool::AssignFromBar(Loads(), load));
+    EXPECT_TRUE(Cpp_LineLoadTool::AssignFromBar(TheToolBars(), *Cpp_Kliven4Data::CurrentDataSet(),
+                                                Loads(), load));
     EXPECT_EQ(std::tuple(load->X(), load->Y(), load->option, load->resultant),
               std::tuple(120.0, 110.0, 2, 300.0));
     EXPECT_TRUE(Cpp_LineLoadTool::MoveLoadTo(Loads(), load, 50, 60));
@@ -243,7 +266,7 @@ TEST_F(LineLoadToolTest, ResettingTheToolsDropsADrag) {
     loads::LineLoadScale().SetLargest(100.0);
     Cpp_LineLoadList::ComputeForceScale(GetUnitSystem());
     Cpp_LineLoad* load = Loads().AddByMagnitude(1, 100, 100, 50, 0);
-    ASSERT_TRUE(Cpp_LineLoadTool::DragForceTool(Loads(), load, 0, 0, true));
+    ASSERT_TRUE(Cpp_LineLoadTool::DragForceTool(TheToolBars(), Loads(), load, 0, 0, true));
     Move(300, 100);
     ToolContext context(&host);
     ResetTools(context);

@@ -61,7 +61,7 @@ protected:
         Cpp_Selection s;
         s.SetLoadPointItem(Cpp_Kliven4Data::CurrentDataSet(), 1, kind, load);
         GetCurrentSelection().AddCopy(s);
-        GetCurrentSelection().GetLast()->UpdateToolBars();
+        GetCurrentSelection().GetLast()->UpdateToolBars(TheToolBars());
     }
     static std::tuple<double, double, int, double, double> Values(const Cpp_LineLoad& l) {
         return l.option == Cpp_LineLoad::ByResultant
@@ -165,7 +165,7 @@ TEST_F(LineLoadSelectionTest, TheWheelStepsTheForcesOfALoadPickedAtItsPoint) {
     const auto before = Values(*load);
     Select(load, SEL_LINE_LOAD_DRAWN);
     bool repaint = false;
-    EXPECT_FALSE(GetCurrentSelection().WheelEditFirst(120, false, repaint));
+    EXPECT_FALSE(GetCurrentSelection().WheelEditFirst(TheToolBars(), 120, false, repaint));
     EXPECT_EQ(Values(*load), before);
 }
 
@@ -208,7 +208,7 @@ protected:
         Bar().SetLoadData(7, 8, 5, 3);
     }
     void TearDown() override {
-        Cpp_DistributedLoadTool::EndEntryTool();
+        Cpp_DistributedLoadTool::EndEntryTool(ToolContext(&host));
         Loads().DeleteAllPoints();
         Cpp_Kliven4Data::CurrentDataSet()->PiezometricLines(1)->RemoveLineByNumber(1);
         Cpp_Kliven4Data::CurrentDataSet()->PiezometricLines(1)->RemoveLineByNumber(3);

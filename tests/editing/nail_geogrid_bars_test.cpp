@@ -53,6 +53,45 @@ TEST_F(NailGeogridBars, ModesShowTheirBarsWithTheTypesOfTheDataSet) {
               std::vector<std::string>{"Grid A"});
 }
 
+// Bars of their own show the data set they are given and keep which of them is shown; the
+// program's bars stay as they were.
+TEST_F(NailGeogridBars, BarsOfTheirOwnShowTheirDataSet) {
+    Cpp_Kliven4DataSet own(5);
+    Cpp_NailProperties nail;
+    nail.name = "Own nail";
+    own.SoilNails()->Properties().push_back(nail);
+    Cpp_GeogridProperties grid;
+    grid.name = "Own grid";
+    own.Geogrids()->Properties().push_back(grid);
+    nail.name = "Program nail";
+    DataSet().SoilNails()->Properties().push_back(nail);
+
+    ToolDialogBars bars([&own] { return &own; });
+    EXPECT_EQ(bars.DataSet(), &own);
+    EXPECT_TRUE(bars.IsVisible(BarEditingMain));
+    ASSERT_TRUE(bars.Show(BarNails, true, 1));
+    EXPECT_EQ(bars.nails.Controls().Items(CmDialogBarNailsTool::IdType),
+              std::vector<std::string>{"Own nail"});
+    EXPECT_EQ(bars.Shown(), BarNails);
+    ASSERT_TRUE(bars.Show(BarGeogrids, true, 1));
+    EXPECT_EQ(bars.geogrids.Controls().Items(CmDialogBarGeogridsTool::IdType),
+              std::vector<std::string>{"Own grid"});
+    EXPECT_FALSE(bars.IsVisible(BarNails));
+    EXPECT_EQ(ShownToolBar(), BarNone);
+    EXPECT_EQ(TheToolBars().geogrids.GetEntryOption(), 0);
+    bars.HideCurrent();
+    EXPECT_EQ(bars.Shown(), BarNone);
+    EXPECT_FALSE(bars.IsVisible(BarGeogrids));
+
+    // Bars given no data set list no types; the program's list the current data set's.
+    ToolDialogBars bare;
+    bare.Show(BarNails, true, 1);
+    EXPECT_TRUE(bare.nails.Controls().Items(CmDialogBarNailsTool::IdType).empty());
+    ShowToolBar(BarNails, true, 1);
+    EXPECT_EQ(TheToolBars().nails.Controls().Items(CmDialogBarNailsTool::IdType),
+              std::vector<std::string>{"Program nail"});
+}
+
 // A nail with facing 0 and a geogrid with facing 1 both show "Left facing"; getters and setters
 // answer only for the tool (1) and a selected item (2).
 TEST_F(NailGeogridBars, LeftFacingAndEntryOptions) {

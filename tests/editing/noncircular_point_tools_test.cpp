@@ -253,7 +253,7 @@ TEST_F(NoncircularPointToolTest, ExtendAndMakeParallelWorkOnTheSurfaceAndTheTang
     level->NumberPoints();
     ThreePoints();
     Select(SEL_NONCIRCULAR_POINT, 2);
-    EXPECT_TRUE(ExtendToLine(false));
+    EXPECT_TRUE(ExtendToLine(Tools(), false));
     EXPECT_EQ(GetCursorMode(), CursorModeExtendChooseTarget);
     ClickAt(250, 150);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
@@ -273,7 +273,7 @@ TEST_F(NoncircularPointToolTest, ExtendAndMakeParallelWorkOnTheSurfaceAndTheTang
     r.ref1 = &tangent;
     r.index = 0;
     GetCurrentSelection().AddItem(ds, 0, SEL_TANGENT_SEGMENT, r);
-    EXPECT_TRUE(MakeParallelOrPerpendicular(true));
+    EXPECT_TRUE(MakeParallelOrPerpendicular(Tools(), true));
     EXPECT_EQ(GetCursorMode(), CursorModeMakeParallelChooseLine);
     ClickAt(250, 150);
     EXPECT_EQ(GetCursorMode(), CursorModeAdjustChooseEnd);

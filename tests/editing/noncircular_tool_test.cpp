@@ -197,7 +197,7 @@ TEST_F(NoncircularToolTest, TheShiftDirectionToolsMakeThePointMoveableInTheDirec
     EXPECT_NEAR(first.GetShiftAngleDegrees(), std::atan2(30.0, 80.0) * 180.0 / M_PI, 1e-9);
     EXPECT_EQ(promptBar.text, "");
 
-    ASSERT_TRUE(Cpp_ShiftDirectionTool::StartDirectionTool(&surface, 2, 180, 220));
+    ASSERT_TRUE(Cpp_ShiftDirectionTool::StartDirectionTool(&host, &surface, 2, 180, 220));
     EXPECT_EQ(GetCursorMode(), CursorModeShiftDirection);
     EXPECT_EQ(Status(), "Use vector to set shift direction; Left-click to finish.");
     Move(170, 210);

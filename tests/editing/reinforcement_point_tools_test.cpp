@@ -100,7 +100,7 @@ protected:
         else
             s.SetPointItem(Cpp_Kliven4Data::CurrentDataSet(), 0, kind, line, Nth(n));
         GetCurrentSelection().AddCopy(s);
-        ASSERT_TRUE(GetCurrentSelection().GetNth(1)->UpdateToolBars());
+        ASSERT_TRUE(GetCurrentSelection().GetNth(1)->UpdateToolBars(TheToolBars()));
     }
     std::vector<Values> Points() const {
         std::vector<Values> values;
@@ -413,23 +413,26 @@ TEST_F(ReinforcementPointToolsTest, TheLineEditingToolsStartOnReinforcementItems
         const char* name;
         int kind;
         int point;
-        bool (*start)();
+        bool (*start)(const ToolContext& context);
         int mode;
     };
     const Case cases[] = {
-        {"length", SEL_REINFORCEMENT_INTERVAL, 1, [] { return StartChangeSegmentLength(); },
+        {"length", SEL_REINFORCEMENT_INTERVAL, 1,
+         [](const ToolContext& t) { return StartChangeSegmentLength(t); },
          CursorModeChangeSegmentLength},
-        {"slope", SEL_REINFORCEMENT_INTERVAL, 1, [] { return StartChangeSegmentSlope(); },
+        {"slope", SEL_REINFORCEMENT_INTERVAL, 1,
+         [](const ToolContext& t) { return StartChangeSegmentSlope(t); },
          CursorModeChangeSegmentSlope},
-        {"extend", SEL_REINFORCEMENT_POINT, 3, [] { return ExtendToLine(false); },
-         CursorModeExtendChooseTarget},
+        {"extend", SEL_REINFORCEMENT_POINT, 3,
+         [](const ToolContext& t) { return ExtendToLine(t, false); }, CursorModeExtendChooseTarget},
         {"parallel", SEL_REINFORCEMENT_INTERVAL, 2,
-         [] { return MakeParallelOrPerpendicular(true); }, CursorModeMakeParallelChooseLine},
+         [](const ToolContext& t) { return MakeParallelOrPerpendicular(t, true); },
+         CursorModeMakeParallelChooseLine},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Select(c.kind, c.point);
-        EXPECT_TRUE(c.start());
+        EXPECT_TRUE(c.start(Tools()));
         EXPECT_EQ(GetCursorMode(), c.mode);
         EXPECT_EQ(Status().find("not available"), std::string::npos);
         Key(ViewKeyEscape);
@@ -441,7 +444,7 @@ TEST_F(ReinforcementPointToolsTest, TheLineEditingToolsStartOnReinforcementItems
 TEST_F(ReinforcementPointToolsTest, AChangedSegmentLengthKeepsTheForcesAndRedrawsTheView) {
     Select(SEL_REINFORCEMENT_INTERVAL, 1);
     dialogs.length = 50;
-    StartChangeSegmentLength();
+    StartChangeSegmentLength(Tools());
     bool redraw = false;
     ViewLButtonDown(host, At(200, 200), redraw);  // the second end moves
     EXPECT_EQ(Points()[1], Values(150, 100, 30, 6));
@@ -455,7 +458,7 @@ TEST_F(ReinforcementPointToolsTest, SplittingAReinforcementIntervalEndsWithTheLi
     for (int way = 0; way < 3; ++way) {
         SCOPED_TRACE(way);
         Select(SEL_REINFORCEMENT_INTERVAL, 1);
-        ASSERT_TRUE(SplitLineAtSegment(false));
+        ASSERT_TRUE(SplitLineAtSegment(Tools(), false));
         EXPECT_EQ(GetCursorMode(), CursorModeSplitReinforcementLine);
         bool redraw = false;
         if (way == 0) Click(150, 200);

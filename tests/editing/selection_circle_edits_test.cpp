@@ -58,7 +58,7 @@ protected:
     // The item selected as a pick selects it: its bar shows its values.
     void Select(int kind, const s_SelectionReferences& r) {
         GetCurrentSelection().Clear();
-        GetCurrentSelection().AddItem(ds, 0, kind, r)->UpdateToolBars();
+        GetCurrentSelection().AddItem(ds, 0, kind, r)->UpdateToolBars(TheToolBars());
     }
     static s_SelectionReferences Definition(Cpp_RadiusDefinition* d, int number, int point = 0) {
         s_SelectionReferences r;

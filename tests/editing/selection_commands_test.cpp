@@ -6,6 +6,7 @@
 #include "editing/selection/selection_commands.h"
 
 #include "core/dialog_slot.h"
+#include "editing/bars/tool_dialog_bars.h"
 #include "editing/base/line_editing_dialogs.h"
 #include "editing/selection/selection_list.h"
 #include "editing/tools/interpolation_value_edit.h"
@@ -187,7 +188,7 @@ TEST(EditSelectedValues, TheWindowNamesTheValueOfEachInterpolationKind) {
             dialogs.ok = ok;
             dialogs.typed = 30;
             LineEditingDialogsSlot().Set(&dialogs);
-            EXPECT_EQ(EditSelectedValues(list, {}), ok);
+            EXPECT_EQ(EditSelectedValues(list, TheToolBars(), {}), ok);
             LineEditingDialogsSlot().Reset();
             EXPECT_EQ(dialogs.labels, std::vector<std::string>{c.label});
             EXPECT_NEAR(dialogs.shown, c.shown, 1e-9);
@@ -223,7 +224,7 @@ TEST(EditSelectedValues, AnItemWithoutAValueOpensNoWindow) {
             list.Add(&ds, 0, kind, profile, point);
         else
             list.AddItem(&ds, 1, kind, refs);
-        EXPECT_FALSE(EditSelectedValues(list, {}));
+        EXPECT_FALSE(EditSelectedValues(list, TheToolBars(), {}));
     }
     LineEditingDialogsSlot().Reset();
     EXPECT_TRUE(dialogs.labels.empty());

@@ -429,7 +429,7 @@ protected:
             Reinforcement(7, {{0, -5, 1, 0}, {5, -5, 1, 0}});
         }
         Select(kind, line, 1, kind == SEL_PIEZOMETRIC_POINT || kind == SEL_PIEZOMETRIC_SEGMENT);
-        ASSERT_TRUE(GetCurrentSelection().GetNth(1)->UpdateToolBars());
+        ASSERT_TRUE(GetCurrentSelection().GetNth(1)->UpdateToolBars(TheToolBars()));
     }
     void Type(int number) {
         ToolDialogBars& bars = TheToolBars();

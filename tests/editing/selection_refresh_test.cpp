@@ -68,7 +68,7 @@ protected:
         Cpp_Selection s;
         s.SetPointItem(ds, 0, SEL_PROFILE_POINT, line, line->FirstPoint()->Next());
         GetCurrentSelection().AddCopy(s);
-        GetCurrentSelection().GetNth(1)->UpdateToolBars();
+        GetCurrentSelection().GetNth(1)->UpdateToolBars(TheToolBars());
         return line;
     }
     enum e_Edit {
@@ -103,12 +103,13 @@ protected:
             reference->AddPoint(10, 10);
             StartPendingMoveToLine(true, false);
             StartPickReferenceLine(target);
-            EXPECT_TRUE(item.MoveToLine(reference->FirstPoint()));
-            EndPendingStep(ToolContext(&host));
+            const ToolContext context(&host);
+            EXPECT_TRUE(item.MoveToLine(context, reference->FirstPoint()));
+            EndPendingStep(context);
             break;
         }
-        case Snap: EXPECT_TRUE(item.Snap(2, {0, 0}, {400, 40})); break;
-        case RefusedSnap: EXPECT_FALSE(item.Snap(2, {150, 0}, {150, 40})); break;
+        case Snap: EXPECT_TRUE(item.Snap(TheToolBars(), 2, {0, 0}, {400, 40})); break;
+        case RefusedSnap: EXPECT_FALSE(item.Snap(TheToolBars(), 2, {150, 0}, {150, 40})); break;
         case TypedPoint:
         case TypedNumberInUse:
             if (edit == TypedNumberInUse) {

@@ -77,7 +77,7 @@ TEST_F(SelectionShownAfterEditTest, ADroppedLoadPointShowsItsNewPlaceInTheBarAnd
     Cpp_Selection s;
     s.SetLoadPointItem(ds, 1, SEL_LOAD_POINT, Loads().GetFirstListItem()->NextPoint());
     GetCurrentSelection().AddCopy(s);
-    GetCurrentSelection().GetNth(1)->UpdateToolBars();
+    GetCurrentSelection().GetNth(1)->UpdateToolBars(TheToolBars());
     ASSERT_EQ(Bar(), (Values{200, 100, 30, 5}));
 
     ASSERT_TRUE(ChangeValueOfSelection(Tools(), 200, 200));
@@ -122,7 +122,9 @@ TEST_F(SelectionShownAfterEditTest,
     r.ref2 = definition;
     r.number1 = definitions.GetCount();
     r.number3 = 2;
-    GetCurrentSelection().AddItem(ds, 0, SEL_DEFINITION_TANGENT_POINT, r)->UpdateToolBars();
+    GetCurrentSelection()
+        .AddItem(ds, 0, SEL_DEFINITION_TANGENT_POINT, r)
+        ->UpdateToolBars(TheToolBars());
     const auto barPoint = [] {
         const auto& controls = TheToolBars().radius.Controls();
         return std::pair(controls.Text(CmDialogBarRadiusTool::IdFirst),
@@ -158,7 +160,7 @@ TEST_F(SelectionShownAfterEditTest, TheStatusLineDescribesAnEditedLoadPointWithI
     Cpp_Selection s;
     s.SetLoadPointItem(ds, 1, SEL_LOAD_POINT, Loads().GetFirstListItem()->NextPoint());
     GetCurrentSelection().AddCopy(s);
-    GetCurrentSelection().GetNth(1)->UpdateToolBars();
+    GetCurrentSelection().GetNth(1)->UpdateToolBars(TheToolBars());
     const auto described = [](double x, double y, double normal, double shear) {
         char text[200];
         std::snprintf(text, sizeof text,
@@ -202,7 +204,7 @@ TEST_F(SelectionShownAfterEditTest, AfterASnapTheStatusLineDescribesThePointWher
     Cpp_Selection s;
     s.SetLoadPointItem(ds, 1, SEL_LOAD_POINT, Loads().GetFirstListItem());
     GetCurrentSelection().AddCopy(s);
-    ASSERT_TRUE(StartSnapSelection(2));
+    ASSERT_TRUE(StartSnapSelection(Tools(), 2));
     Click(150, 300 - 125);  // on the segment
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_EQ(std::get<1>(Points().front()), 200.0);
@@ -230,7 +232,7 @@ TEST_F(SelectionShownAfterEditTest, AMoveAfterABoxOpenedByAClickDragsNothing) {
     Cpp_Selection s;
     s.SetPointItem(ds, 0, SEL_PROFILE_POINT, line, line->LastPoint());
     GetCurrentSelection().AddCopy(s);
-    ASSERT_TRUE(ExtendToLine(false));
+    ASSERT_TRUE(ExtendToLine(Tools(), false));
     fakes.messageBoxes.answers.push_back(platform::BoxResult::Cancel);
     Click(30, 300 - 22);  // on the target, whose segment the extension misses
     ASSERT_EQ(fakes.messageBoxes.requests.size(), 1u);
@@ -260,7 +262,7 @@ TEST_F(SelectionShownAfterEditTest, TheInformationWindowFollowsADropAndADelete) 
     const auto has = [](const std::string& text, const std::string& part) {
         return text.find(part) != std::string::npos;
     };
-    GetCurrentSelection().GetNth(1)->UpdateToolBars();  // as a click on it does
+    GetCurrentSelection().GetNth(1)->UpdateToolBars(TheToolBars());  // as a click on it does
     ASSERT_TRUE(ShowSelectionInformation(*GetCurrentSelection().GetNth(1)));
     ASSERT_TRUE(has(shown(), "200.0")) << shown();
     ASSERT_FALSE(has(shown(), "240.0")) << shown();

@@ -29,6 +29,7 @@
 #include "profile/profile_line.h"
 #include "profile/slope_geometry.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -149,14 +150,14 @@ TEST_F(SelectionStepTest, MoveHorizontallyAskedAtOnce) {
     SelectPoint(line, line->FirstPoint());
     SelectPoint(line, line->LastPoint());
     distance.ok = false;
-    EXPECT_FALSE(StartMovePointDistance(host, 1));
+    EXPECT_FALSE(StartMovePointDistance(Tools(), 1));
     ExpectAt(line->FirstPoint()->XY(), 0, 0);
     EXPECT_EQ(GetCurrentSelection().Count(), 2);
     EXPECT_TRUE(host.dataChanges.empty());
 
     distance.ok = true;
     distance.typed = 1.5;
-    EXPECT_TRUE(StartMovePointDistance(host, 1));
+    EXPECT_TRUE(StartMovePointDistance(Tools(), 1));
     ExpectAt(line->FirstPoint()->XY(), 1.5, 0);
     ExpectAt(line->LastPoint()->XY(), 6.5, 0);
     EXPECT_EQ(host.dataChanges, std::vector<int>{2});
@@ -169,7 +170,7 @@ TEST_F(SelectionStepTest, HorizontallyFromAClickedLine) {
     Cpp_ProfileLine* wall = Profile(2, {{200, 0}, {200, 200}});
     SelectPoint(line, line->LastPoint());
     distance.typed = -10;
-    ASSERT_TRUE(StartMovePointDistance(host, 7));
+    ASSERT_TRUE(StartMovePointDistance(Tools(), 7));
     ClickAt(200, 120);
     ExpectAt(line->LastPoint()->XY(), 190, 100);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
@@ -200,7 +201,7 @@ TEST_F(SelectionStepTest, FromAClickedPointTheDistanceAlongOneAxis) {
         SelectPoint(line, line->LastPoint());
         host.dataChanges.clear();
         distance.typed = c.typed;
-        ASSERT_TRUE(StartMovePointDistance(host, c.mode));
+        ASSERT_TRUE(StartMovePointDistance(Tools(), c.mode));
         EXPECT_EQ(GetCursorMode(), CursorModeMoveDistanceFromPoint);
 
         ClickAt(120, 150);  // the load point
@@ -225,12 +226,12 @@ TEST_F(SelectionStepTest, MoveToLineMissAsksAgainOkWaitsCancelEnds) {
     Cpp_ProfileLine* target = Profile(2, {{20, 0}, {30, 0}});
     Cpp_ProfileLine* reference = Profile(3, {{0, 50}, {0, 60}});  // vertical: parallel misses
     SelectPoint(moved, moved->LastPoint());
-    ASSERT_TRUE(StartMoveToLine(true));
+    ASSERT_TRUE(StartMoveToLine(Tools(), true));
     EXPECT_EQ(GetCursorMode(), CursorModeMoveToLineTarget);
     StartPickReferenceLine(target);
     fakes.messageBoxes.answers.push_back(platform::BoxResult::Ok);
     s_tagTypePointXY p{10, 10};
-    EXPECT_FALSE(MovePointToTargetLine(p, reference->FirstPoint()));
+    EXPECT_FALSE(MovePointToTargetLine(Tools(), p, reference->FirstPoint()));
     ASSERT_EQ(fakes.messageBoxes.requests.size(), 1u);
     EXPECT_EQ(fakes.messageBoxes.requests[0].caption, "Data Entry Notice");
     EXPECT_EQ(fakes.messageBoxes.requests[0].text,
@@ -239,14 +240,14 @@ TEST_F(SelectionStepTest, MoveToLineMissAsksAgainOkWaitsCancelEnds) {
     EXPECT_EQ(GetCursorMode(), CursorModeMoveToLineReference);
 
     fakes.messageBoxes.answers.push_back(platform::BoxResult::Cancel);
-    EXPECT_TRUE(MovePointToTargetLine(p, reference->FirstPoint()));
+    EXPECT_TRUE(MovePointToTargetLine(Tools(), p, reference->FirstPoint()));
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     ExpectAt(p, 10, 10);
 
     // Parallel to a sloping reference the direction meets the target.
     Cpp_ProfileLine* sloping = Profile(4, {{0, 100}, {5, 95}});
     StartPickReferenceLine(target);
-    EXPECT_TRUE(MovePointToTargetLine(p, sloping->FirstPoint()));
+    EXPECT_TRUE(MovePointToTargetLine(Tools(), p, sloping->FirstPoint()));
     ExpectAt(p, 20, 0);
 }
 
@@ -255,7 +256,7 @@ TEST_F(SelectionStepTest, MoveToLineIsRefusedForALineLoad) {
     Cpp_Selection s;
     s.SetLoadPointItem(ds, 1, SEL_LINE_LOAD, load);
     GetCurrentSelection().AddCopy(s);
-    EXPECT_FALSE(StartMoveToLine(true));
+    EXPECT_FALSE(StartMoveToLine(Tools(), true));
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
 }
 
@@ -266,7 +267,7 @@ TEST_F(SelectionStepTest, MakeParallelWithTwoSegmentsShowsTheNotice) {
         s.SetSegmentItem(ds, 0, SEL_PROFILE_SEGMENT, line, p);
         GetCurrentSelection().AddCopy(s);
     }
-    EXPECT_FALSE(MakeParallelOrPerpendicular(true));
+    EXPECT_FALSE(MakeParallelOrPerpendicular(Tools(), true));
     ASSERT_EQ(fakes.messageBoxes.requests.size(), 1u);
     EXPECT_EQ(fakes.messageBoxes.requests[0].caption, "Data Entry Notice");
     EXPECT_EQ(fakes.messageBoxes.requests[0].text,
@@ -282,7 +283,7 @@ TEST_F(SelectionStepTest, SnapVerticallyOntoAVerticalSegmentIsRefusedAndTheStepS
     Cpp_ProfileLine* line = Profile(1, {{50, 50}, {60, 60}});
     Profile(2, {{200, 0}, {200, 200}});
     SelectPoint(line, line->FirstPoint());
-    ASSERT_TRUE(StartSnapSelection(2));
+    ASSERT_TRUE(StartSnapSelection(Tools(), 2));
     ClickAt(200, 100);
     ASSERT_EQ(fakes.messageBoxes.requests.size(), 1u);
     EXPECT_EQ(fakes.messageBoxes.requests[0].caption, "Error");
@@ -302,10 +303,10 @@ TEST_F(SelectionStepTest, SnapVerticallyReachesTheSegmentsLineBeyondItsEnds) {
     Cpp_Selection s;
     s.SetLoadPointItem(ds, 1, SEL_LOAD_POINT, loads.GetFirstListItem());
     GetCurrentSelection().AddCopy(s);
-    ASSERT_TRUE(StartSnapSelection(2));
+    ASSERT_TRUE(StartSnapSelection(Tools(), 2));
     Cpp_Selection picked;
     picked.SetSegmentItem(ds, 0, SEL_PROFILE_SEGMENT, slope, slope->FirstPoint());
-    EXPECT_TRUE(SnapSelectedPointsToPickedLine(host, picked));
+    EXPECT_TRUE(SnapSelectedPointsToPickedLine(Tools(), picked));
     ExpectAt(loads.GetFirstListItem()->XY(), 300, 200);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
 }
@@ -319,10 +320,10 @@ TEST_F(SelectionStepTest, SnapHorizontallyOntoAHorizontalSegmentWarnsOncePerItem
         s.SetLoadPointItem(ds, 1, SEL_LOAD_POINT, p);
         GetCurrentSelection().AddCopy(s);
     }
-    ASSERT_TRUE(StartSnapSelection(1));
+    ASSERT_TRUE(StartSnapSelection(Tools(), 1));
     Cpp_Selection picked;
     picked.SetSegmentItem(ds, 0, SEL_PROFILE_SEGMENT, flat, flat->FirstPoint());
-    SnapSelectedPointsToPickedLine(host, picked);
+    SnapSelectedPointsToPickedLine(Tools(), picked);
     ASSERT_EQ(fakes.messageBoxes.requests.size(), 2u);
     for (const auto& r : fakes.messageBoxes.requests)
         EXPECT_EQ(r.text, "Cannot snap point horizontally to a horizontal line.");
@@ -443,7 +444,7 @@ TEST_F(SelectionStepTest, WheelOverACrackPointIsUsedOverACOverPPointItIsNot) {
     s_SelectionReferences cp;
     SelectValues(SEL_CP_POINT, cp, 1);
     bool repaint = false;
-    EXPECT_FALSE(GetCurrentSelection().WheelEditFirst(120, false, repaint));
+    EXPECT_FALSE(GetCurrentSelection().WheelEditFirst(TheToolBars(), 120, false, repaint));
     EXPECT_FALSE(repaint);
 }
 
@@ -570,7 +571,7 @@ TEST_F(SelectionStepTest, TangentLineItemsStartTheTangentLinePointTools) {
     EXPECT_TRUE(item(SEL_TANGENT_POINT, 2)->StartAddPointAtEnd());
     EXPECT_EQ(GetCursorMode(), CursorModeAddPointTangentLine);
     Key(ViewKeyEscape);
-    EXPECT_TRUE(item(SEL_TANGENT_SEGMENT, 0)->StartInsertPoint());
+    EXPECT_TRUE(item(SEL_TANGENT_SEGMENT, 0)->StartInsertPoint(TheToolBars()));
     EXPECT_EQ(GetCursorMode(), CursorModeInsertTangentPoint);
     Key(ViewKeyEscape);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
@@ -598,10 +599,55 @@ TEST_F(SelectionStepTest, LineCommandsByKind) {
     slope.AddPoint(9, 5);
     GetCurrentSelection().Clear();
     SelectPoint(&slope, slope.FirstPoint()->Next(), SEL_SLOPE_POINT);
-    EXPECT_TRUE(SplitLineAtPoint(host));
+    EXPECT_TRUE(SplitLineAtPoint(Tools()));
     EXPECT_EQ(slope.NumberOfPoints(), 3);
     EXPECT_EQ(GetCurrentSelection().Count(), 1);
     EXPECT_TRUE(host.dataChanges.empty());
+}
+
+// The two-step edits pick from the context's data set, move the items of its selection and show
+// the first in its bars; the program's selection and bars are left as they were.
+TEST_F(SelectionStepTest, TheStepsWorkOnTheSelectionDataSetAndBarsOfTheirContext) {
+    ToolDialogBars bars;
+    Cpp_SelectionList selection;
+    OwnDataSet sets;
+    ToolContext context(&host, bars, selection, sets);
+    Cpp_ProfileLine* moved = sets.set.ProfileLines().CreateLine(1, 1, "");
+    moved->AddPoint(50, 50);
+    moved->AddPoint(100, 50);
+    Cpp_ProfileLine* target = sets.set.ProfileLines().CreateLine(2, 1, "");
+    target->AddPoint(150, 150);
+    target->AddPoint(250, 150);
+    Cpp_Selection point;
+    point.SetPointItem(&sets.set, 0, SEL_PROFILE_POINT, moved, moved->LastPoint());
+    selection.AddCopy(point);
+    bars.profile.SetEntryOption(2);
+    TheToolBars().profile.SetEntryOption(2);
+    TheToolBars().profile.SetPoint(1, 1);
+
+    // "Snap to Point": the picked point is the context's data set's.
+    ASSERT_TRUE(StartSnapToPoint());
+    EXPECT_TRUE(SnapToPointClick(context, 150, 150));
+    ExpectAt(moved->LastPoint()->XY(), 150, 150);
+    double x = 0, y = 0;
+    ASSERT_TRUE(bars.profile.GetPoint(x, y));
+    EXPECT_EQ(std::pair(x, y), std::pair(150.0, 150.0));
+    EXPECT_EQ(host.dataChanges.size(), 1u);
+
+    // "Split Line with New Point" on the context's selected segment: its bar takes the option.
+    selection.Clear();
+    Cpp_Selection segment;
+    segment.SetSegmentItem(&sets.set, 0, SEL_PROFILE_SEGMENT, target, target->FirstPoint());
+    selection.AddCopy(segment);
+    EXPECT_TRUE(SplitLineAtSegment(context, false));
+    EXPECT_EQ(bars.profile.GetEntryOption(), 4);
+    Key(ViewKeyEscape);
+    SetCursorMode(CursorModeNone);
+
+    EXPECT_TRUE(GetCurrentSelection().IsEmpty());
+    EXPECT_EQ(TheToolBars().profile.GetEntryOption(), 2);
+    ASSERT_TRUE(TheToolBars().profile.GetPoint(x, y));
+    EXPECT_EQ(std::pair(x, y), std::pair(1.0, 1.0));
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include "profile/profile_line.h"
 
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -41,6 +43,56 @@ protected:
     }
     Cpp_Kliven4DataSet* ds = nullptr;
 };
+
+// A selected item loads its values into the bars it is given, takes them back from those bars,
+// follows a nudge in them and starts an insert with their option; the program's bars keep what
+// they held.
+TEST_F(SelectionToolBarsTest, ASelectedItemWorksOnTheBarsItIsGiven) {
+    ToolDialogBars bars;
+    CmDialogBarProfileTool& program = TheToolBars().profile;
+    program.SetEntryOption(2);
+    program.SetLineData(9, 3, "program");
+    program.SetPoint(1, 1);
+    auto* line = static_cast<Cpp_ProfileLine*>(ds->ProfileLines().FindLine(1));
+    Cpp_Selection point;
+    point.SetPointItem(ds, 0, SEL_PROFILE_POINT, line, line->LastPoint());
+    const auto barPoint = [](CmDialogBarProfileTool& bar) {
+        double x = 0, y = 0;
+        bar.GetPoint(x, y);
+        return std::pair(x, y);
+    };
+    const auto barLine = [](CmDialogBarProfileTool& bar) {
+        int number = 0, material = 0;
+        std::string description;
+        bar.GetLineData(number, material, description);
+        return std::tuple(number, material, description);
+    };
+
+    bars.profile.SetEntryOption(2);
+    EXPECT_TRUE(point.UpdateToolBars(bars));
+    EXPECT_EQ(barPoint(bars.profile), std::pair(200.0, 100.0));
+    EXPECT_EQ(barLine(bars.profile), std::tuple(1, 7, std::string("upper")));
+
+    bars.profile.SetPoint(210, 120);
+    bool clear = false, repaint = false, modified = false;
+    point.ApplyToolBarValues(bars, clear, repaint, modified);
+    EXPECT_TRUE(modified);
+    EXPECT_EQ(line->LastPoint()->XY().x, 210);
+    EXPECT_EQ(line->LastPoint()->XY().y, 120);
+
+    EXPECT_TRUE(point.Nudge(bars, 5, 0, repaint));
+    EXPECT_EQ(barPoint(bars.profile), std::pair(215.0, 120.0));
+
+    Cpp_Selection segment;
+    segment.SetSegmentItem(ds, 0, SEL_PROFILE_SEGMENT, line, line->FirstPoint());
+    EXPECT_TRUE(segment.StartInsertPoint(bars));
+    EXPECT_EQ(bars.profile.GetEntryOption(), 4);
+    Key(ViewKeyEscape);
+
+    EXPECT_EQ(program.GetEntryOption(), 2);
+    EXPECT_EQ(barPoint(program), std::pair(1.0, 1.0));
+    EXPECT_EQ(barLine(program), std::tuple(9, 3, std::string("program")));
+}
 
 // A click on a segment, then on a point, of a profile line in select mode.
 TEST_F(SelectionToolBarsTest, SelectingAProfileSegmentOrPointLoadsTheProfileBar) {
@@ -82,7 +134,7 @@ TEST_F(SelectionToolBarsTest, EachKindLoadsItsBar) {
     Cpp_PointXY* wp = water->AddPoint(10, 20);
     Cpp_Selection piezometric;
     piezometric.SetPointItem(ds, 1, SEL_PIEZOMETRIC_POINT, water, wp);
-    EXPECT_TRUE(piezometric.UpdateToolBars());
+    EXPECT_TRUE(piezometric.UpdateToolBars(TheToolBars()));
     EXPECT_EQ(ShownToolBar(), BarPiezometric);
     EXPECT_EQ(bars.piezometric.GetEntryOption(), 2);
     int number = 0;
@@ -98,14 +150,14 @@ TEST_F(SelectionToolBarsTest, EachKindLoadsItsBar) {
     rein.AddPoint(5, 2, 300, 40);
     Cpp_Selection interval;
     interval.SetSegmentItem(ds, 0, SEL_REINFORCEMENT_INTERVAL, &rein, rp);
-    EXPECT_TRUE(interval.UpdateToolBars());
+    EXPECT_TRUE(interval.UpdateToolBars(TheToolBars()));
     EXPECT_EQ(ShownToolBar(), BarReinforcement);
     EXPECT_EQ(bars.reinforcement.GetEntryOption(), 3);
     EXPECT_EQ(bars.reinforcement.Controls().Text(1787), "4");
     EXPECT_EQ(bars.reinforcement.Controls().Text(1797), "0");
     Cpp_Selection reinPoint;
     reinPoint.SetPointItem(ds, 0, SEL_REINFORCEMENT_POINT, &rein, rp);
-    EXPECT_TRUE(reinPoint.UpdateToolBars());
+    EXPECT_TRUE(reinPoint.UpdateToolBars(TheToolBars()));
     double x = 0, y = 0, longitudinal = 0, transverse = 0;
     ASSERT_TRUE(bars.reinforcement.GetPointData(x, y, longitudinal, transverse));
     EXPECT_EQ((std::vector<double>{x, y, longitudinal, transverse}),
@@ -114,7 +166,7 @@ TEST_F(SelectionToolBarsTest, EachKindLoadsItsBar) {
     Cpp_LineLoad load(1, 5, 6, Cpp_LineLoad::ByComponents, 3, 4);
     Cpp_Selection lineLoad;
     lineLoad.SetLoadPointItem(ds, 1, SEL_LINE_LOAD, &load);
-    EXPECT_TRUE(lineLoad.UpdateToolBars());
+    EXPECT_TRUE(lineLoad.UpdateToolBars(TheToolBars()));
     EXPECT_EQ(ShownToolBar(), BarLineLoad);
     EXPECT_EQ(bars.lineLoad.Controls().Text(1943), "Horiz. force:");
     EXPECT_EQ(bars.lineLoad.Controls().Text(1944), "3");
@@ -127,7 +179,7 @@ TEST_F(SelectionToolBarsTest, EachKindLoadsItsBar) {
     Cpp_DistributedLoadPoint* lp = loads->AddPoint(8, 9, 100, 10);
     Cpp_Selection loadPoint;
     loadPoint.SetLoadPointItem(ds, 1, SEL_LOAD_POINT, lp);
-    EXPECT_TRUE(loadPoint.UpdateToolBars());
+    EXPECT_TRUE(loadPoint.UpdateToolBars(TheToolBars()));
     EXPECT_EQ(bars.distributedLoad.GetEntryOption(), 2);
     EXPECT_EQ(bars.distributedLoad.Controls().Text(1925), "100");
     EXPECT_EQ(bars.distributedLoad.Controls().Text(1930), "2");
@@ -143,7 +195,7 @@ TEST_F(SelectionToolBarsTest, EachKindLoadsItsBar) {
     refs.ref1 = su;
     refs.ref2 = su->GetVertexList().First();
     strength.SetFromValues(ds, 1, SEL_STRENGTH_POINT, refs);
-    EXPECT_TRUE(strength.UpdateToolBars());
+    EXPECT_TRUE(strength.UpdateToolBars(TheToolBars()));
     EXPECT_EQ(ShownToolBar(), BarInterpolation);
     EXPECT_EQ(bars.interpolation.GetInterpolationKind(), 3);
     EXPECT_EQ(bars.interpolation.Controls().Text(1821), "Undrained shear strength (Su):");
@@ -160,7 +212,7 @@ TEST_F(SelectionToolBarsTest, EachKindLoadsItsBar) {
     s_SelectionReferences slipRefs;
     slipRefs.ref2 = &slip;
     noncircular.SetFromValues(ds, 0, SEL_NONCIRCULAR_POINT, slipRefs);
-    EXPECT_TRUE(noncircular.UpdateToolBars());
+    EXPECT_TRUE(noncircular.UpdateToolBars(TheToolBars()));
     EXPECT_EQ(ShownToolBar(), BarNoncircular);
     EXPECT_EQ(bars.noncircular.Controls().Index(1892), 2);
     EXPECT_FALSE(bars.noncircular.Controls().IsEnabled(1894));
@@ -174,7 +226,7 @@ TEST_F(SelectionToolBarsTest, EachKindLoadsItsBar) {
     s_SelectionReferences crackRefs;
     crackRefs.ref1 = cp;
     crackWater.SetFromValues(ds, 0, SEL_VARIABLE_WATER_POINT, crackRefs);
-    EXPECT_TRUE(crackWater.UpdateToolBars());
+    EXPECT_TRUE(crackWater.UpdateToolBars(TheToolBars()));
     EXPECT_EQ(ShownToolBar(), BarCrack);
     EXPECT_EQ(bars.crack.GetEntryOption(), 2);
     EXPECT_EQ(bars.crack.Controls().Items(1908),
@@ -195,7 +247,7 @@ TEST_F(SelectionToolBarsTest, CircleItemsLoadTheCircleAndRadiusBars) {
     analysis.SetRadiusOption(0);
     Cpp_Selection centre;
     centre.SetFromValues(ds, 0, SEL_CIRCLE_CENTRE, {});
-    EXPECT_TRUE(centre.UpdateToolBars());
+    EXPECT_TRUE(centre.UpdateToolBars(TheToolBars()));
     CmDialogBarCircleTool& circle = TheToolBars().circle;
     EXPECT_EQ(ShownToolBar(), BarCircle);
     EXPECT_EQ(circle.GetEntryOption(), 2);
@@ -213,7 +265,7 @@ TEST_F(SelectionToolBarsTest, CircleItemsLoadTheCircleAndRadiusBars) {
     refs.x = 15;
     refs.y = 6;
     tip.SetFromValues(ds, 0, SEL_PRESCRIBED_RADIUS, refs);
-    EXPECT_TRUE(tip.UpdateToolBars());
+    EXPECT_TRUE(tip.UpdateToolBars(TheToolBars()));
     CmDialogBarRadiusTool& radius = TheToolBars().radius;
     EXPECT_EQ(ShownToolBar(), BarRadius);
     EXPECT_EQ(radius.GetEntryOption(), 2);
@@ -236,7 +288,7 @@ TEST_F(SelectionToolBarsTest, HeadSwitchesTheSelectedPressurePoint) {
     refs.ref2 = pressures->GetVertexList().First();
     point.SetFromValues(ds, 1, SEL_PRESSURE_POINT, refs);
     GetCurrentSelection().AddCopy(point);
-    ASSERT_TRUE(point.UpdateToolBars());
+    ASSERT_TRUE(point.UpdateToolBars(TheToolBars()));
     CmDialogBarInterpolationTool& bar = TheToolBars().interpolation;
     BarControls& c = bar.Controls();
     EXPECT_EQ(c.Text(1821), "Pore water pressure:");
@@ -262,11 +314,11 @@ TEST_F(SelectionToolBarsTest, NodesAndResultsKindsShowNoBar) {
     ShowToolBar(BarSlope, true, 1);
     Cpp_Selection node;
     node.SetFromValues(ds, 1, SEL_PRESSURE_NODE, {});
-    EXPECT_FALSE(node.UpdateToolBars());
+    EXPECT_FALSE(node.UpdateToolBars(TheToolBars()));
     EXPECT_EQ(ShownToolBar(), BarSlope);
     Cpp_Selection results;
     results.SetFromValues(ds, 0, SEL_RESULTS_FACTOR_TEXT, {});
-    EXPECT_FALSE(results.UpdateToolBars());
+    EXPECT_FALSE(results.UpdateToolBars(TheToolBars()));
     EXPECT_EQ(ShownToolBar(), BarNone);
     EXPECT_FALSE(IsToolBarVisible(BarSlope));
     EXPECT_TRUE(IsToolBarVisible(BarEditingMain));

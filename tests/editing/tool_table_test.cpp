@@ -266,13 +266,6 @@ TEST_F(ToolSwitchTest, ResettingTheToolsEndsTheirStepsAndKeepsAZoomUnderWay) {
 
 // A context made with bars, a selection and a data set of its own: the tools and their
 // operations work on those, and the program's stay as they were.
-class OwnDataSet final : public ToolDataSets {
-public:
-    Cpp_Kliven4DataSet* Current() const override { return &set; }
-    Cpp_Kliven4DataSet& Made() const override { return set; }
-    mutable Cpp_Kliven4DataSet set{7};
-};
-
 TEST_F(ViewInputTest, AToolWorksOnTheBarsSelectionAndDataSetOfItsContext) {
     ToolDialogBars bars;
     Cpp_SelectionList selection;

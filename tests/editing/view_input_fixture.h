@@ -9,12 +9,22 @@
 #include "graphics/graphics.h"
 #include "graphics/label_areas.h"
 #include "graphics/render_context.h"
+#include "model/data_set.h"
 #include "platform/recording_dc.h"
 #include "support/fake_services.h"
 
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
+
+// A data set of a test's own for a ToolContext (`ToolContext context(&host, bars, selection,
+// sets);`): the tools find it as the current one.
+class OwnDataSet final : public ToolDataSets {
+public:
+    Cpp_Kliven4DataSet* Current() const override { return &set; }
+    Cpp_Kliven4DataSet& Made() const override { return set; }
+    mutable Cpp_Kliven4DataSet set{7};
+};
 
 class FakeViewHost final : public ViewInputHost {
 public:

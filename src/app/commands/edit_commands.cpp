@@ -10,6 +10,7 @@
 #include "editing/base/construction_items.h"
 #include "editing/base/renumber_lines.h"
 #include "editing/base/rescale_coordinates.h"
+#include "editing/input/tool.h"
 #include "editing/selection/point_distances.h"
 #include "editing/selection/selection_commands.h"
 #include "editing/selection/selection_list.h"
@@ -71,10 +72,14 @@ void AddEditCommands(CommandTable& table) {
     });
     // Measuring from the selected point, and the pressures at it.
     table.Add(ID_COMPUTE_DISTANCE, [](MainFrame&) { StartComputeDistance(); });
-    table.Add(ID_COMPUTE_OVERBURDEN_AT_SELECTION,
-              [](MainFrame&) { ComputeOverburdenPressureOfSelection(); });
-    table.Add(ID_COMPUTE_PORE_PRESSURE_AT_SELECTION,
-              [](MainFrame&) { ComputePoreWaterPressureOfSelection(); });
+    table.Add(ID_COMPUTE_OVERBURDEN_AT_SELECTION, [](MainFrame& f) {
+        const ToolContext tools = f.Tools();
+        ComputeOverburdenPressureOfSelection(tools.Selection(), tools.DataSet());
+    });
+    table.Add(ID_COMPUTE_PORE_PRESSURE_AT_SELECTION, [](MainFrame& f) {
+        const ToolContext tools = f.Tools();
+        ComputePoreWaterPressureOfSelection(tools.Selection(), tools.DataSet());
+    });
     table.Add(ID_RENUMBER_PIEZOMETRIC_LINES, [](MainFrame&) {
         RenumberLines::Start(Cpp_Kliven4Data::CurrentDataSet(), RenumberLines::PiezometricLines);
     });

@@ -92,21 +92,24 @@ void AddSelectionEditCommands(CommandTable& table) {
                             {ID_MOVE_HORIZONTALLY_FROM_LINE, 7},
                             {ID_MOVE_VERTICALLY_FROM_LINE, 8},
                             {ID_MOVE_PERPENDICULAR_FROM_LINE, 9}})
-        table.Add(id, [mode = mode](MainFrame& f) { StartMovePointDistance(f.ViewInput(), mode); });
-    table.Add(ID_MOVE_TO_LINE_PARALLEL, [](MainFrame&) { StartMoveToLine(true); });
-    table.Add(ID_MOVE_TO_LINE_PERPENDICULAR, [](MainFrame&) { StartMoveToLine(false); });
-    table.Add(ID_SNAP_HORIZONTALLY, [](MainFrame&) { StartSnapSelection(1); });
-    table.Add(ID_SNAP_VERTICALLY, [](MainFrame&) { StartSnapSelection(2); });
+        table.Add(id, [mode = mode](MainFrame& f) { StartMovePointDistance(f.Tools(), mode); });
+    table.Add(ID_MOVE_TO_LINE_PARALLEL, [](MainFrame& f) { StartMoveToLine(f.Tools(), true); });
+    table.Add(ID_MOVE_TO_LINE_PERPENDICULAR,
+              [](MainFrame& f) { StartMoveToLine(f.Tools(), false); });
+    table.Add(ID_SNAP_HORIZONTALLY, [](MainFrame& f) { StartSnapSelection(f.Tools(), 1); });
+    table.Add(ID_SNAP_VERTICALLY, [](MainFrame& f) { StartSnapSelection(f.Tools(), 2); });
     table.Add(ID_SNAP_TO_POINT, [](MainFrame&) { StartSnapToPoint(); });
-    table.Add(ID_MAKE_PARALLEL, [](MainFrame&) { MakeParallelOrPerpendicular(true); });
-    table.Add(ID_MAKE_PERPENDICULAR, [](MainFrame&) { MakeParallelOrPerpendicular(false); });
-    table.Add(ID_EXTEND_TO_LINE, [](MainFrame&) { ExtendToLine(false); });
-    table.Add(ID_EXTEND_TO_LINE_SEGMENT, [](MainFrame&) { ExtendToLine(true); });
-    table.Add(ID_CHANGE_SEGMENT_LENGTH, [](MainFrame&) { StartChangeSegmentLength(); });
-    table.Add(ID_CHANGE_SEGMENT_SLOPE, [](MainFrame&) { StartChangeSegmentSlope(); });
-    table.Add(ID_SPLIT_LINE_AT_POINT, [](MainFrame& f) { SplitLineAtPoint(f.ViewInput()); });
-    table.Add(ID_SPLIT_LINE_AT_SEGMENT, [](MainFrame&) { SplitLineAtSegment(true); });
-    table.Add(ID_SPLIT_LINE_WITH_NEW_POINT, [](MainFrame&) { SplitLineAtSegment(false); });
+    table.Add(ID_MAKE_PARALLEL, [](MainFrame& f) { MakeParallelOrPerpendicular(f.Tools(), true); });
+    table.Add(ID_MAKE_PERPENDICULAR,
+              [](MainFrame& f) { MakeParallelOrPerpendicular(f.Tools(), false); });
+    table.Add(ID_EXTEND_TO_LINE, [](MainFrame& f) { ExtendToLine(f.Tools(), false); });
+    table.Add(ID_EXTEND_TO_LINE_SEGMENT, [](MainFrame& f) { ExtendToLine(f.Tools(), true); });
+    table.Add(ID_CHANGE_SEGMENT_LENGTH, [](MainFrame& f) { StartChangeSegmentLength(f.Tools()); });
+    table.Add(ID_CHANGE_SEGMENT_SLOPE, [](MainFrame& f) { StartChangeSegmentSlope(f.Tools()); });
+    table.Add(ID_SPLIT_LINE_AT_POINT, [](MainFrame& f) { SplitLineAtPoint(f.Tools()); });
+    table.Add(ID_SPLIT_LINE_AT_SEGMENT, [](MainFrame& f) { SplitLineAtSegment(f.Tools(), true); });
+    table.Add(ID_SPLIT_LINE_WITH_NEW_POINT,
+              [](MainFrame& f) { SplitLineAtSegment(f.Tools(), false); });
     // Set Constraint for Shifting of a noncircular search surface's point.
     table.Add(ID_CONSTRAINT_FIXED,
               [](MainFrame& f) { SetSelectedPointConstraint(f.Tools(), false, false); });
@@ -118,14 +121,16 @@ void AddSelectionEditCommands(CommandTable& table) {
     // A selected interpolation point's value, and heads or pressures of its data set.
     // The status line's description of the item names its values: it is written again.
     table.Add(ID_EDIT_VALUES, [](MainFrame& f) {
-        if (!EditSelectedValues(GetCurrentSelection(), EditValuePlacement(f))) return;
-        if (f.GetEditMode() == EditModeSelect) ShowSelectionPrompt(f.Tools().Selection());
+        const ToolContext tools = f.Tools();
+        if (!EditSelectedValues(tools.Selection(), tools.Bars(), EditValuePlacement(f))) return;
+        if (f.GetEditMode() == EditModeSelect) ShowSelectionPrompt(tools.Selection());
         f.Redraw();
         f.Doc().SetModifiedFlag(true);
     });
     table.Add(ID_EDIT_HEADS, [](MainFrame& f) {
-        if (!ToggleHeadsOfSelection(GetCurrentSelection())) return;
-        if (f.GetEditMode() == EditModeSelect) ShowSelectionPrompt(f.Tools().Selection());
+        const ToolContext tools = f.Tools();
+        if (!ToggleHeadsOfSelection(tools.Selection(), tools.Bars())) return;
+        if (f.GetEditMode() == EditModeSelect) ShowSelectionPrompt(tools.Selection());
         f.Redraw();
         f.Doc().SetModifiedFlag(true);
     });

@@ -4,22 +4,10 @@
 #include "analysis/radius_definition.h"
 #include "core/preferences.h"
 #include "model/data_set.h"
-#include "model/data_sets.h"
 
 #include <cmath>
 
 namespace {
-
-Cpp_AnalysisComputationData* Analysis() {
-    Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSetOrNull();
-    return dataSet ? dataSet->AnalysisComputationData() : nullptr;
-}
-
-// The circle mode of the current analysis data; 0 without circular data.
-int CircleMode() {
-    const Cpp_AnalysisComputationData* a = Analysis();
-    return a && a->IsCircular() ? a->GetMode() : 0;
-}
 
 // The list index of a definition: 0 constant, 1 fixed point, 2 horizontal tangent, 3
 // irregular tangent; -1 for none of these.
@@ -281,6 +269,16 @@ void CmDialogBarRadiusTool::DoDataExchange(BarExchange& dx) {
     dx.Choice(IdDefinition, definition_);
     dx.Number(IdSecond, second_);
     dx.Text(IdFirstLabel, firstLabel_);
+}
+
+Cpp_AnalysisComputationData* CmDialogBarRadiusTool::Analysis() const {
+    Cpp_Kliven4DataSet* set = dataSet ? dataSet() : nullptr;
+    return set ? set->AnalysisComputationData() : nullptr;
+}
+
+int CmDialogBarRadiusTool::CircleMode() const {
+    const Cpp_AnalysisComputationData* a = Analysis();
+    return a && a->IsCircular() ? a->GetMode() : 0;
 }
 
 void CmDialogBarRadiusTool::OnInitDialog() {

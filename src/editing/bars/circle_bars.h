@@ -10,6 +10,7 @@
 #include <functional>
 
 class Cpp_AnalysisComputationData;
+class Cpp_Kliven4DataSet;
 class Cpp_RadiusDefinition;
 
 // Mode index 0 "Individual" (circle mode 1), 1 "Search - Floating Grid" (3), 2 "Search - Fixed
@@ -108,10 +109,17 @@ public:
     double second_ = 0;
     std::string firstLabel_ = "Radius:";
 
+    // The data set whose circle data the bar shows and edits, given by its owner; without one
+    // the bar shows none.
+    std::function<Cpp_Kliven4DataSet*()> dataSet;
+
 protected:
     void DoDataExchange(BarExchange& dx) override;
 
 private:
+    // The circle data of the data set, or null; its circle mode, 0 without circular data.
+    Cpp_AnalysisComputationData* Analysis() const;
+    int CircleMode() const;
     // The criterion's kind, values and fields, from the analysis data (entry index of the list).
     void LoadCriterion(int index);
     void DeleteCriterion();

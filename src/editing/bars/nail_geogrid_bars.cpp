@@ -172,18 +172,16 @@ void CmDialogBarGeogridsTool::AddGridTypeString(const std::string& name) {
     Controls().SetIndex(IdType, index);
 }
 
-void FillNailTypes(CmDialogBarNailsTool& bar) {
+void FillNailTypes(CmDialogBarNailsTool& bar, Cpp_Kliven4DataSet* dataSet) {
     bar.ResetNailTypeCombo();
-    Cpp_Kliven4DataSet* ds = Cpp_Kliven4Data::CurrentDataSetOrNull();
-    if (!ds) return;
-    for (const Cpp_NailProperties& set : ds->SoilNails()->Properties())
+    if (!dataSet) return;
+    for (const Cpp_NailProperties& set : dataSet->SoilNails()->Properties())
         bar.AddNailTypeString(set.name);
 }
 
-void FillGeogridTypes(CmDialogBarGeogridsTool& bar) {
+void FillGeogridTypes(CmDialogBarGeogridsTool& bar, Cpp_Kliven4DataSet* dataSet) {
     bar.ResetGridTypeCombo();
-    Cpp_Kliven4DataSet* ds = Cpp_Kliven4Data::CurrentDataSetOrNull();
-    if (!ds) return;
-    for (const Cpp_GeogridProperties& set : ds->Geogrids()->Properties())
+    if (!dataSet) return;
+    for (const Cpp_GeogridProperties& set : dataSet->Geogrids()->Properties())
         bar.AddGridTypeString(set.GetName());
 }

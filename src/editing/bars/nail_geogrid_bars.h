@@ -10,6 +10,7 @@
 #include <vector>
 
 class Cpp_Geogrid;
+class Cpp_Kliven4DataSet;
 class Cpp_IndividualNail;
 
 // The options window of each tool, run by "Options" of its bar (defined with the tools, whose
@@ -96,7 +97,7 @@ private:
     const Cpp_Geogrid* lastGrid_ = nullptr;
 };
 
-// Fills the bar's type list with the names of the property sets of the current data set (none
-// without a data set).
-void FillNailTypes(CmDialogBarNailsTool& bar);
-void FillGeogridTypes(CmDialogBarGeogridsTool& bar);
+// Fills the bar's type list with the names of the property sets of the data set (none without
+// a data set).
+void FillNailTypes(CmDialogBarNailsTool& bar, Cpp_Kliven4DataSet* dataSet);
+void FillGeogridTypes(CmDialogBarGeogridsTool& bar, Cpp_Kliven4DataSet* dataSet);

@@ -1,10 +1,12 @@
 #include "editing/bars/tool_dialog_bars.h"
 
 #include "editing/base/edit_modes.h"
+#include "model/data_sets.h"
 #include "model/program_state.h"
 #include "platform/services.h"
 
 #include <memory>
+#include <utility>
 
 const char* ToolBarCaption(int bar) {
     static const char* const captions[BarCount] = {"Construction Line Data Entry",
@@ -25,10 +27,13 @@ const char* ToolBarCaption(int bar) {
     return bar >= 0 && bar < BarCount ? captions[bar] : "";
 }
 
-ToolDialogBars::ToolDialogBars() {
+ToolDialogBars::ToolDialogBars(std::function<Cpp_Kliven4DataSet*()> dataSet)
+    : dataSet_(std::move(dataSet)) {
     for (int bar = 0; bar < BarCount; ++bar)
         if (CmDialogBar* b = Bar(bar)) b->OnInitDialog();
     interpolation.onHeadChanged = &InterpolationHeadChecked;
+    radius.dataSet = dataSet_;
+    visible_[BarEditingMain] = true;
 }
 
 CmDialogBar* ToolDialogBars::Bar(int bar) {
@@ -52,87 +57,86 @@ CmDialogBar* ToolDialogBars::Bar(int bar) {
     }
 }
 
-namespace {
-
-struct BarState {
-    std::unique_ptr<ToolDialogBars> bars;
-    int shown = BarNone;
-    bool visible[BarCount] = {};
-};
-
-BarState& Bars() {
-    static BarState state;
-    static const bool registered = [] {
-        AddProgramStateReset(&ResetToolBars);
-        return true;
-    }();
-    (void)registered;
-    return state;
-}
-
-void SetVisible(int bar, bool show) {
-    BarState& s = Bars();
-    if (s.visible[bar] == show) return;
-    s.visible[bar] = show;
+void ToolDialogBars::SetVisible(int bar, bool show) {
+    if (visible_[bar] == show) return;
+    visible_[bar] = show;
     platform::Services().ToolBarWindows().ShowBarWindow(bar, show);
-    if (CmDialogBar* b = TheToolBars().Bar(bar)) b->OnShowWindow(show);
+    if (CmDialogBar* b = Bar(bar)) b->OnShowWindow(show);
 }
 
-}  // namespace
-
-ToolDialogBars& TheToolBars() {
-    BarState& s = Bars();
-    if (!s.bars) {
-        s.bars = std::make_unique<ToolDialogBars>();
-        s.visible[BarEditingMain] = true;
-    }
-    return *s.bars;
-}
-
-void ResetToolBars() {
-    BarState& s = Bars();
-    s.bars.reset();
-    s.shown = BarNone;
-    for (bool& v : s.visible) v = false;
-}
-
-bool ShowToolBar(int bar, bool show, int option) {
+bool ToolDialogBars::Show(int bar, bool show, int option) {
     if (bar < 0 || bar >= BarCount) return false;
-    BarState& s = Bars();
-    CmDialogBar* b = TheToolBars().Bar(bar);
+    CmDialogBar* b = Bar(bar);
     if (show) {
         // The type lists name the property sets of the data set shown now.
-        if (bar == BarNails) FillNailTypes(TheToolBars().nails);
-        if (bar == BarGeogrids) FillGeogridTypes(TheToolBars().geogrids);
-        if (s.shown != BarNone && s.shown != bar) SetVisible(s.shown, false);
-        if (!s.visible[bar]) SetVisible(bar, true);
+        if (bar == BarNails) FillNailTypes(nails, DataSet());
+        if (bar == BarGeogrids) FillGeogridTypes(geogrids, DataSet());
+        if (shown_ != BarNone && shown_ != bar) SetVisible(shown_, false);
+        if (!visible_[bar]) SetVisible(bar, true);
         if (b) b->SetEntryOption(option);
-        s.shown = bar;
+        shown_ = bar;
     } else {
         SetVisible(bar, false);
         if (b && bar != BarConstruction) b->SetEntryOption(0);
-        if (s.shown == bar) s.shown = BarNone;
+        if (shown_ == bar) shown_ = BarNone;
     }
     if (b) b->UpdateData(false);
     return true;
 }
 
-void HideCurrentToolBar() {
-    BarState& s = Bars();
-    if (s.shown != BarNone && s.shown != BarEditingMain) SetVisible(s.shown, false);
-    s.shown = BarNone;
+void ToolDialogBars::HideCurrent() {
+    if (shown_ != BarNone && shown_ != BarEditingMain) SetVisible(shown_, false);
+    shown_ = BarNone;
 }
 
-void HideInactiveToolBars() {
-    BarState& s = Bars();
-    if (!s.visible[BarEditingMain]) SetVisible(BarEditingMain, true);
+void ToolDialogBars::HideInactive() {
+    if (!visible_[BarEditingMain]) SetVisible(BarEditingMain, true);
     for (int bar = 0; bar < BarEditingMain; ++bar)
-        if (bar != s.shown && s.visible[bar]) SetVisible(bar, false);
+        if (bar != shown_ && visible_[bar]) SetVisible(bar, false);
 }
 
-int ShownToolBar() { return Bars().shown; }
+namespace {
 
-bool IsToolBarVisible(int bar) { return bar >= 0 && bar < BarCount && Bars().visible[bar]; }
+std::unique_ptr<ToolDialogBars>& ProgramBars() {
+    static std::unique_ptr<ToolDialogBars> bars;
+    static const bool registered = [] {
+        AddProgramStateReset(&ResetToolBars);
+        return true;
+    }();
+    (void)registered;
+    return bars;
+}
+
+}  // namespace
+
+ToolDialogBars& TheToolBars() {
+    std::unique_ptr<ToolDialogBars>& bars = ProgramBars();
+    if (!bars) bars = std::make_unique<ToolDialogBars>(&Cpp_Kliven4Data::CurrentDataSetOrNull);
+    return *bars;
+}
+
+void ResetToolBars() { ProgramBars().reset(); }
+
+bool ShowToolBar(int bar, bool show, int option) {
+    if (bar < 0 || bar >= BarCount) return false;
+    return TheToolBars().Show(bar, show, option);
+}
+
+void HideCurrentToolBar() {
+    if (ToolDialogBars* bars = ProgramBars().get()) bars->HideCurrent();
+}
+
+void HideInactiveToolBars() { TheToolBars().HideInactive(); }
+
+int ShownToolBar() {
+    const ToolDialogBars* bars = ProgramBars().get();
+    return bars ? bars->Shown() : BarNone;
+}
+
+bool IsToolBarVisible(int bar) {
+    const ToolDialogBars* bars = ProgramBars().get();
+    return bars && bars->IsVisible(bar);
+}
 
 namespace {
 template <class Bar>

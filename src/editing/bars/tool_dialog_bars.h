@@ -4,8 +4,8 @@
 // one tool bar at a time besides the edit-options bar; showing a bar gives it its entry option
 // (editing/bars/dialog_bar.h), hiding it gives it 0.
 //
-//     ShowToolBar(BarProfile, true, 3);               // a profile segment is selected
-//     if (auto* bar = ActiveProfileBar()) bar->SetLineData(2, 1, "Clay");
+//     bars.Show(BarProfile, true, 3);                  // a profile segment is selected
+//     if (auto* bar = ActiveProfileBar(bars)) bar->SetLineData(2, 1, "Clay");
 
 #include "editing/bars/circle_bars.h"
 #include "editing/bars/dialog_bar.h"
@@ -17,6 +17,8 @@
 #include "editing/bars/noncircular_crack_bars.h"
 
 #include <functional>
+
+class Cpp_Kliven4DataSet;
 
 // The tool dialog bars, in the order the frame creates them.
 enum e_ToolBar : int {
@@ -45,9 +47,24 @@ int ToolBarForMode(int mode);
 const char* ToolBarCaption(int bar);
 
 struct ToolDialogBars {
-    ToolDialogBars();
+    // `dataSet` gives the data set the bars show (the nail and geogrid type lists, the radius
+    // criteria); without it they show none.
+    explicit ToolDialogBars(std::function<Cpp_Kliven4DataSet*()> dataSet = {});
     // The bar, or null for BarNone and numbers outside the bars.
     CmDialogBar* Bar(int bar);
+    // The data set the bars show, or null.
+    Cpp_Kliven4DataSet* DataSet() const { return dataSet_ ? dataSet_() : nullptr; }
+
+    // Shows the bar with the entry option, hiding the one shown before, or hides it (option 0;
+    // the construction bar keeps its option); then writes the bar's fields to its controls.
+    // The edit-options bar is shown from the start.
+    bool Show(int bar, bool show, int option);
+    // Hides the shown bar (never the edit-options bar) and forgets it.
+    void HideCurrent();
+    // Shows the edit-options bar and hides every tool bar but the shown one.
+    void HideInactive();
+    int Shown() const { return shown_; }
+    bool IsVisible(int bar) const { return bar >= 0 && bar < BarCount && visible_[bar]; }
 
     CmDialogBarConstructionTool construction;
     CmDialogBarProfileTool profile;
@@ -64,6 +81,13 @@ struct ToolDialogBars {
     CmDialogBarGeogridsTool geogrids;
     CmDialogBarNailsTool nails;
     CmDialogBarEditingMain editingMain;
+
+private:
+    void SetVisible(int bar, bool show);
+
+    std::function<Cpp_Kliven4DataSet*()> dataSet_;
+    int shown_ = BarNone;
+    bool visible_[BarCount] = {};
 };
 
 // "Head" of the interpolation bar ticked or cleared: with a selected pore-pressure point
@@ -71,18 +95,17 @@ struct ToolDialogBars {
 // point's value in the new form; the view is drawn again.
 void InterpolationHeadChecked(bool head);
 
-// The bars of the program, at their start values with their key lists set.
+// The bars of the program, at their start values with their key lists set; they show the
+// current data set.
 ToolDialogBars& TheToolBars();
 // New bars at their start values; the shown bar forgotten. A bar's window is shown or hidden
 // through platform::Services().ToolBarWindows() (the frame's docks).
 void ResetToolBars();
 
-// Shows the bar with the entry option, hiding the one shown before, or hides it (option 0;
-// the construction bar keeps its option); then writes the bar's fields to its controls.
+// The same on the program's bars (ToolDialogBars::Show, HideCurrent, HideInactive, Shown,
+// IsVisible).
 bool ShowToolBar(int bar, bool show, int option);
-// Hides the shown bar (never the edit-options bar) and forgets it.
 void HideCurrentToolBar();
-// Shows the edit-options bar and hides every tool bar but the shown one.
 void HideInactiveToolBars();
 int ShownToolBar();
 bool IsToolBarVisible(int bar);

@@ -219,8 +219,6 @@ bool ConstructionCircleClick(CmDialogBarConstructionTool& bar, int px, int py, d
 // False (the circle unchanged) when the bar does not read or holds no type from 0 to 3.
 bool DefineSelectedConstructionCircle(CmDialogBarConstructionTool& bar,
                                       Cpp_ConstructionCircle& circle);
-// The same with the program's bar, for the callers that hold no bars yet.
-bool DefineSelectedConstructionCircle(Cpp_ConstructionCircle& circle);
 // The prompt of circle entry for a definition type; empty for a type outside 0 to 3.
 std::string ConstructionCirclePrompt(int type);
 // Construction lines, then circles (the view's painting, after the data set).

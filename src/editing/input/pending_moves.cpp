@@ -151,8 +151,6 @@ void EndPendingStep(const ToolContext& context) {
         SetToolPrompt(true, view->EditMode(), {});
 }
 
-void EndPendingStep() { EndPendingStep(ToolContext(GetViewWindow())); }
-
 bool StartPendingMoveToLine(bool parallel, bool reinforcement) {
     (void)reinforcement;
     s_PendingMove& m = PendingMove();
@@ -171,7 +169,8 @@ bool StartPickReferenceLine(const Cpp_Line* target) {
     return true;
 }
 
-bool MovePointToTargetLine(s_tagTypePointXY& point, const Cpp_PointXY* referenceFirst) {
+bool MovePointToTargetLine(const ToolContext& context, s_tagTypePointXY& point,
+                           const Cpp_PointXY* referenceFirst) {
     const s_PendingMove& m = PendingMove();
     if (!m.referenceLine || !referenceFirst || !referenceFirst->Next()) return false;
     const double a = referenceFirst->X() - referenceFirst->Next()->X();
@@ -194,13 +193,13 @@ bool MovePointToTargetLine(s_tagTypePointXY& point, const Cpp_PointXY* reference
     }
     if (found) {
         point = best;
-        EndPendingStep();
+        EndPendingStep(context);
         return true;
     }
     if (AskOkCancel(nullptr, "Data Entry Notice",
                     "Extension of the selected point does not intersect the designated line.  "
                     "Try to designate a line to intersect again?"))
         return false;
-    EndPendingStep();
+    EndPendingStep(context);
     return true;
 }

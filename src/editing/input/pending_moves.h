@@ -52,10 +52,10 @@ bool StartPickReferenceLine(const Cpp_Line* target);
 // Moves the point onto the target line along the direction of the reference segment that
 // starts at referenceFirst (parallel or perpendicular to it): the crossing nearest the point.
 // When the direction misses the line, asks whether to designate another line: OK answers false
-// and the step waits; Cancel ends the step and answers true (the point unchanged).
-bool MovePointToTargetLine(s_tagTypePointXY& point, const Cpp_PointXY* referenceFirst);
+// and the step waits; Cancel ends the step and answers true (the point unchanged). The step
+// ends on the context's view.
+bool MovePointToTargetLine(const ToolContext& context, s_tagTypePointXY& point,
+                           const Cpp_PointXY* referenceFirst);
 // Ends a pending step: cursor mode 0, prompt bar and tool tip cleared, the prompt of the
 // context's view back (in select mode the one of the context's selection).
 void EndPendingStep(const ToolContext& context);
-// The same on the program's view and selection, for the callers that hold no context yet.
-void EndPendingStep();

@@ -65,7 +65,8 @@ void EndDeletion(const ToolContext& context, bool barHidden = false) {
     ViewInputHost& view = *context.View();
     context.Selection().Clear();
     ClearSummaryWindow();
-    ShowCurrentSelectionInformation();  // the deleted item is no longer described
+    ShowCurrentSelectionInformation(
+        context.Selection());  // the deleted item is no longer described
     if (!barHidden) view.HideCurrentToolBar();
     ShowSelectionPrompt(context.Selection());
 }
@@ -168,7 +169,7 @@ bool AssignNumberToSelection(const ToolContext& context) {
     if (!list.IsLive(item)) return false;
     const int kind = item->GetType();
     bool clear = false, repaint = false, modified = false;
-    item->ApplyToolBarValues(clear, repaint, modified);
+    item->ApplyToolBarValues(context.Bars(), clear, repaint, modified);
     if (clear) {
         EraseSelection(list, true);
         view.HideCurrentToolBar();
@@ -193,7 +194,7 @@ bool NudgeKey(const ToolContext& context, int key) {
     const int kind = FirstKind(list);
     bool repaint = false;
     BeginEdits();
-    const bool moved = list.NudgeSelection(dx, dy, repaint);
+    const bool moved = list.NudgeSelection(context.Bars(), dx, dy, repaint);
     Report(view, kind, moved, true, OneEditDrawn(list));
     if (moved) ShowEditedSelectionPrompt(view, list);
     return true;
@@ -204,7 +205,7 @@ bool WheelEditSelection(const ToolContext& context, int delta, bool control) {
     Cpp_SelectionList& list = context.Selection();
     const int kind = FirstKind(list);
     bool repaint = false;
-    const bool used = list.WheelEditFirst(delta, control, repaint);
+    const bool used = list.WheelEditFirst(context.Bars(), delta, control, repaint);
     if (repaint) Report(view, kind, true);
     if (used) ShowEditedSelectionPrompt(view, list);
     return used;
@@ -230,7 +231,7 @@ bool StartAddPointAtEnd(const ToolContext& context) {
 
 bool StartInsertPoint(const ToolContext& context) {
     const Cpp_Selection* first = context.Selection().GetNth(1);
-    return first && context.Selection().IsLive(first) && first->StartInsertPoint();
+    return first && context.Selection().IsLive(first) && first->StartInsertPoint(context.Bars());
 }
 
 bool JoinSelectedLines(const ToolContext& context) {

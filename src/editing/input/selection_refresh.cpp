@@ -46,10 +46,10 @@ bool RefreshedAfterDrop(int kind) {
 
 }  // namespace
 
-void RefreshSelectedItem(const Cpp_Selection& item) {
+void RefreshSelectedItem(const Cpp_Selection& item, ToolDialogBars& bars) {
     UpdateSummaryWindow(item);
     ShowSelectionInformation(item);
-    item.UpdateToolBars();
+    item.UpdateToolBars(bars);
 }
 
 void NoteSelectionDragStarted() { g_itemDragging = GetCursorMode() != CursorModeNone; }
@@ -59,13 +59,13 @@ void EndSelectionDrag(const ToolContext& context, int modeBefore, bool dropped, 
         return;
     g_itemDragging = false;
     if (!dropped) return;
-    const Cpp_SelectionList& list = context.Selection();
+    Cpp_SelectionList& list = context.Selection();
     const Cpp_Selection* first = list.GetNth(1);
     if (!first || !list.IsLive(first) || !first->TargetExists()) return;
     if (RefreshedAfterDrop(first->GetType()))
-        RefreshSelectedItem(*first);
+        RefreshSelectedItem(*first, context.Bars());
     else
-        ShowCurrentSelectionInformation();  // the window follows every drop
+        ShowCurrentSelectionInformation(list);  // the window follows every drop
     // The drag took the highlight off when it started; the prompt names the item's new values.
     first->RedrawHighlighted();
     if (selectMode) ShowSelectionPrompt(context.Selection());

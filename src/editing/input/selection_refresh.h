@@ -2,16 +2,17 @@
 // Keeping the summary window and the dialog bars in step with a selected item after an edit of
 // it: a drop of its drag, a move onto a line, a snap, typed values.
 //
-//     if (item.MoveToLine(first)) ...;   // calls RefreshSelectedItem(item) itself
+//     if (item.MoveToLine(context, first)) ...;   // calls RefreshSelectedItem(item, bars) itself
 //     const int before = GetCursorMode(); RunTheDrop();
 //     EndSelectionDrag(context, before, true, select);
 
 class Cpp_Selection;
 class ToolContext;
+struct ToolDialogBars;
 
 // The summary window's tree emptied when the window is visible, the information window and the
 // dialog bars loaded again from the item.
-void RefreshSelectedItem(const Cpp_Selection& item);
+void RefreshSelectedItem(const Cpp_Selection& item, ToolDialogBars& bars);
 
 // The drag of the first selected item has started (its tool runs in a cursor mode of its own).
 void NoteSelectionDragStarted();

@@ -48,9 +48,9 @@ void ArrowOn(platform::DeviceContext& dc) {
                                g_shift.cursor.x, g_shift.cursor.y, dc, white, white, fill);
     dc.SetRop2(oldOp);
 }
-void Arrow() {
-    if (!g_shift.arrow) return;
-    if (ViewInputHost* view = GetViewWindow()) DrawOnOverlay(*view, view->ClientRect(), ArrowOn);
+// The arrow drawn in XOR over the view, or erased (none without a view).
+void Arrow(ViewInputHost* view) {
+    if (g_shift.arrow && view) DrawOnOverlay(*view, view->ClientRect(), ArrowOn);
 }
 
 void End() {
@@ -71,7 +71,8 @@ const bool g_shiftDirectionToolResetAdded =
 
 }  // namespace
 
-bool Cpp_ShiftDirectionTool::StartDirectionTool(Cpp_NoncircularShearSurface* surface, int index,
+bool Cpp_ShiftDirectionTool::StartDirectionTool(ViewInputHost* view,
+                                                Cpp_NoncircularShearSurface* surface, int index,
                                                 int px, int py) {
     g_shift = s_ShiftToolState{surface, index, false, {px, py}};
     if (!Point()) {
@@ -79,30 +80,30 @@ bool Cpp_ShiftDirectionTool::StartDirectionTool(Cpp_NoncircularShearSurface* sur
         return false;
     }
     g_shift.arrow = true;
-    Arrow();
+    Arrow(view);
     SetCursorMode(CursorModeShiftDirection);
     SetStatusTextFromId(true, 1403);
     return true;
 }
 
-void Cpp_ShiftDirectionTool::ShiftToolMouseMove(int px, int py) {
+void Cpp_ShiftDirectionTool::ShiftToolMouseMove(ViewInputHost* view, int px, int py) {
     if (!g_shift.arrow) return;
-    Arrow();
+    Arrow(view);
     g_shift.cursor = {px, py};
-    Arrow();
+    Arrow(view);
 }
 
-bool Cpp_ShiftDirectionTool::DirectionToolClick(double x, double y) {
+bool Cpp_ShiftDirectionTool::DirectionToolClick(ViewInputHost* view, double x, double y) {
     Cpp_NoncircularShearSurfacePoint* p = Point();
     if (!p || !g_shift.arrow) return false;
-    Arrow();
+    Arrow(view);
     p->SetShiftAngle(std::atan2(y - p->Y(), x - p->X()) * 180.0 / std::numbers::pi, true, false);
     End();
     return true;
 }
 
-void Cpp_ShiftDirectionTool::CancelDirectionTool() {
-    Arrow();
+void Cpp_ShiftDirectionTool::CancelDirectionTool(ViewInputHost* view) {
+    Arrow(view);
     End();
 }
 
@@ -162,7 +163,7 @@ bool SetSelectedPointConstraint(const ToolContext& context, bool moveable, bool 
     if (!surface) return false;
     surface->Points()[static_cast<std::size_t>(index)].SetShiftAngle(0.0, moveable,
                                                                      directionComputed);
-    if (CmDialogBarNoncircularTool* bar = ActiveNoncircularBar())
+    if (CmDialogBarNoncircularTool* bar = ActiveNoncircularBar(context.Bars()))
         bar->SetPointFixity(moveable, directionComputed, 0.0);
     if (ViewInputHost* view = context.View()) {
         view->DataChanged(9);
@@ -176,7 +177,8 @@ bool SetMoveableDirection(const ToolContext& context) {
     Cpp_NoncircularShearSurface* surface = SelectedPoint(context.Selection(), index);
     int x = 0, y = 0;
     GetZoomAnchor(x, y);
-    return surface && Cpp_ShiftDirectionTool::StartDirectionTool(surface, index, x, y);
+    return surface &&
+           Cpp_ShiftDirectionTool::StartDirectionTool(context.View(), surface, index, x, y);
 }
 
 bool SetMoveableParallelToLine(const ToolContext& context) {

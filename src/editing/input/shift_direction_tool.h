@@ -11,15 +11,18 @@
 
 class Cpp_NoncircularShearSurface;
 class Cpp_Selection;
+class ViewInputHost;
 
 class Cpp_ShiftDirectionTool {
 public:
-    // Point index (0-based) of the surface; the cursor pixel the arrow starts to.
-    static bool StartDirectionTool(Cpp_NoncircularShearSurface* surface, int index, int px, int py);
-    static void ShiftToolMouseMove(int px, int py);
+    // Point index (0-based) of the surface; the cursor pixel the arrow starts to. The arrow is
+    // drawn over the view given (none without one).
+    static bool StartDirectionTool(ViewInputHost* view, Cpp_NoncircularShearSurface* surface,
+                                   int index, int px, int py);
+    static void ShiftToolMouseMove(ViewInputHost* view, int px, int py);
     // The angle from the point to (x, y), in degrees from -180 to 180.
-    static bool DirectionToolClick(double x, double y);
-    static void CancelDirectionTool();
+    static bool DirectionToolClick(ViewInputHost* view, double x, double y);
+    static void CancelDirectionTool(ViewInputHost* view);
 
     static bool StartParallelToLine(Cpp_NoncircularShearSurface* surface, int index);
     // A line segment picked (kinds 8, 55, 80, 86, 100, 134, 144): its direction; false for

@@ -99,12 +99,12 @@ void BandCorners(int x, int y) {
 }
 
 // The item just added to the current selection: highlighted, prompted and described.
-void ShowLastSelected(Cpp_SelectionList& current) {
+void ShowLastSelected(Cpp_SelectionList& current, ToolDialogBars& bars) {
     const Cpp_Selection* last = current.GetLast();
     if (!last) return;
     last->RedrawHighlighted();
     ShowSelectionPrompt(current);
-    last->UpdateToolBars();
+    last->UpdateToolBars(bars);
     ShowSelectionInformation(*last);
     UpdateSummaryWindow(*last);
 }
@@ -192,7 +192,7 @@ int SelectAtClick(const ToolContext& context, s_PixelPoint click, double x, doub
     }
     current.AddCopy(*taken);
     picks.Clear();
-    ShowLastSelected(current);
+    ShowLastSelected(current, context.Bars());
     return 1;
 }
 
@@ -320,7 +320,7 @@ bool ViewCommandOnSelection(int n, const ToolContext& context) {
     Cpp_SelectionList& current = context.Selection();
     current.AddCopy(*chosen);
     picks.Clear();
-    ShowLastSelected(current);
+    ShowLastSelected(current, context.Bars());
     SetToolTipFromId(1367);
     return true;
 }

@@ -23,9 +23,10 @@ namespace {
 
 // A selected radius item of an individual circle or a floating-grid search (the radius tip, the
 // fixed point, the horizontal tangent, and the irregular tangent's point at (x, y)).
-bool RadiusToolUpdateBar(const Cpp_AnalysisComputationData& a, double x, double y) {
+bool RadiusToolUpdateBar(const Cpp_AnalysisComputationData& a, ToolDialogBars& bars, double x,
+                         double y) {
     if (!a.IsCircular() || (a.GetMode() != 1 && a.GetMode() != 3)) return true;
-    CmDialogBarRadiusTool& bar = TheToolBars().radius;
+    CmDialogBarRadiusTool& bar = bars.radius;
     ShowToolBar(BarRadius, true, 2);
     bar.ArrangeControls();
     const Cpp_TangentLine* tangent = a.GetTangentLine();
@@ -53,17 +54,18 @@ bool RadiusToolUpdateBar(const Cpp_AnalysisComputationData& a, double x, double 
 
 }  // namespace
 
-bool RadiusToolBar(const Cpp_Selection& item) {
+bool RadiusToolBar(const Cpp_Selection& item, ToolDialogBars& bars) {
     const s_SelectionReferences& r = item.GetItemReferences();
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     Cpp_AnalysisComputationData* analysis = ds ? ds->AnalysisComputationData() : nullptr;
-    return analysis ? RadiusToolUpdateBar(*analysis, r.x, r.y) : true;
+    return analysis ? RadiusToolUpdateBar(*analysis, bars, r.x, r.y) : true;
 }
 
-bool RadiusBarApply(Cpp_Selection& item, int index, bool& repaint, bool& modified) {
+bool RadiusBarApply(Cpp_Selection& item, ToolDialogBars& bars, int index, bool& repaint,
+                    bool& modified) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    if (!Cpp_RadiusTool::RadiusToolApplyBarValues(TheToolBars().radius,
-                                                  *ds->AnalysisComputationData(), index))
+    if (!Cpp_RadiusTool::RadiusToolApplyBarValues(bars.radius, *ds->AnalysisComputationData(),
+                                                  index))
         return true;
     RecomputeCircle(ds);
     modified = repaint = true;
@@ -77,7 +79,7 @@ bool TangentLineStartAddPointAtEnd(const Cpp_Selection& item) {
     return true;
 }
 
-void TangentLineStartInsertPoint(const Cpp_Selection& item) {
+void TangentLineStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& /*bars*/) {
     if (!SelectionKindHas(item.GetType(), selection_flags::kLineSegment)) return;
     int index = 0;
     Cpp_TangentLine* tangent = TangentLineOf(item, index);

@@ -217,7 +217,7 @@ void CircleDefinitionHighlight(const Cpp_Selection& item, const RenderContext& r
 
 // The circle bar: a selected circle centre or grid corner (its corner number in the grid, the
 // centre's 0). Modes 1 and 3 show the bar for a selected centre, mode 4 for a selected grid.
-bool UpdateCircleToolBar(const Cpp_AnalysisComputationData& a, int corner) {
+bool UpdateCircleToolBar(const Cpp_AnalysisComputationData& a, ToolDialogBars& bars, int corner) {
     int mode = 0, kind = 0;
     bool irregular = false;
     double x = 0, y = 0, first = 0, second = 0;
@@ -226,31 +226,30 @@ bool UpdateCircleToolBar(const Cpp_AnalysisComputationData& a, int corner) {
         return true;
     const int option = mode == 1 || mode == 3 ? 2 : mode == 4 ? 3 : 0;
     if (option == 0) return true;
-    CmDialogBarCircleTool& bar = TheToolBars().circle;
+    CmDialogBarCircleTool& bar = bars.circle;
     ShowToolBar(BarCircle, true, option);
     bar.SetCircleData(mode, x, y, kind, irregular, first, second);
     bar.SetEntryOption(option);
     return true;
 }
 
-bool GridCornerBar(const Cpp_Selection& item) {
+bool GridCornerBar(const Cpp_Selection& item, ToolDialogBars& bars) {
     const s_SelectionReferences& r = item.GetItemReferences();
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     Cpp_AnalysisComputationData* analysis = ds ? ds->AnalysisComputationData() : nullptr;
-    return analysis ? UpdateCircleToolBar(*analysis, static_cast<int>(r.number1) - 1) : true;
+    return analysis ? UpdateCircleToolBar(*analysis, bars, static_cast<int>(r.number1) - 1) : true;
 }
 
-bool CircleCentreBar(const Cpp_Selection& item) {
+bool CircleCentreBar(const Cpp_Selection& item, ToolDialogBars& bars) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     Cpp_AnalysisComputationData* analysis = ds ? ds->AnalysisComputationData() : nullptr;
-    return analysis ? UpdateCircleToolBar(*analysis, 0) : true;
+    return analysis ? UpdateCircleToolBar(*analysis, bars, 0) : true;
 }
 
 // The circle bar's values for the grid corner (its corner number in the grid) or for the centre
 // (corner 0, the circle recomputed after).
-bool CircleBarApply(Cpp_Selection& item, int corner, bool recompute, bool& repaint,
-                    bool& modified) {
-    ToolDialogBars& bars = TheToolBars();
+bool CircleBarApply(Cpp_Selection& item, ToolDialogBars& bars, int corner, bool recompute,
+                    bool& repaint, bool& modified) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     double x = 0, y = 0;
     if (!Cpp_CircleTool::SetGridCornerFromBar(bars.circle, *ds->AnalysisComputationData(), true,
@@ -265,21 +264,21 @@ bool CircleBarApply(Cpp_Selection& item, int corner, bool recompute, bool& repai
     return true;
 }
 
-bool GridCornerApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
-                                  bool& modified) {
-    return CircleBarApply(item, static_cast<int>(item.GetItemReferences().number1) - 1, false,
+bool GridCornerApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
+                                  bool& /*clearSelection*/, bool& repaint, bool& modified) {
+    return CircleBarApply(item, bars, static_cast<int>(item.GetItemReferences().number1) - 1, false,
                           repaint, modified);
 }
 
-bool CircleCentreApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
-                                    bool& modified) {
-    return CircleBarApply(item, 0, true, repaint, modified);
+bool CircleCentreApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
+                                    bool& /*clearSelection*/, bool& repaint, bool& modified) {
+    return CircleBarApply(item, bars, 0, true, repaint, modified);
 }
 
 // The radius bar's values: the radius rule of the circles.
-bool RadiusBarApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
-                                 bool& modified) {
-    return analysis_items::RadiusBarApply(item, -1, repaint, modified);
+bool RadiusBarApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
+                                 bool& /*clearSelection*/, bool& repaint, bool& modified) {
+    return analysis_items::RadiusBarApply(item, bars, -1, repaint, modified);
 }
 
 // The value edits that follow the cursor.
@@ -316,8 +315,8 @@ bool PrescribedRadiusChangeValue(const Cpp_Selection& item, ViewInputHost* view,
 }
 
 // The arrow-key steps.
-std::optional<bool> FixedPointNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
-                                    s_tagTypePointXY& to) {
+std::optional<bool> FixedPointNudge(Cpp_Selection& item, ToolDialogBars& /*bars*/, double dx,
+                                    double dy, bool& repaint, s_tagTypePointXY& to) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     Cpp_AnalysisComputationData* a = ds ? ds->AnalysisComputationData() : nullptr;
     to = {item.GetItemReferences().x + dx, item.GetItemReferences().y + dy};
@@ -328,8 +327,8 @@ std::optional<bool> FixedPointNudge(Cpp_Selection& item, double dx, double dy, b
     return std::nullopt;
 }
 
-std::optional<bool> CircleCentreNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
-                                      s_tagTypePointXY& to) {
+std::optional<bool> CircleCentreNudge(Cpp_Selection& item, ToolDialogBars& /*bars*/, double dx,
+                                      double dy, bool& repaint, s_tagTypePointXY& to) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     to = {item.GetItemReferences().x + dx, item.GetItemReferences().y + dy};
     SetCentre(*ds, to.x, to.y);
@@ -339,8 +338,8 @@ std::optional<bool> CircleCentreNudge(Cpp_Selection& item, double dx, double dy,
     return std::nullopt;
 }
 
-std::optional<bool> GridCornerNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
-                                    s_tagTypePointXY& to) {
+std::optional<bool> GridCornerNudge(Cpp_Selection& item, ToolDialogBars& /*bars*/, double dx,
+                                    double dy, bool& repaint, s_tagTypePointXY& to) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     Cpp_AnalysisComputationData* a = ds ? ds->AnalysisComputationData() : nullptr;
     Cpp_FixedSearchGrid& grid = a->GetFixedSearchGrid();
@@ -354,8 +353,8 @@ std::optional<bool> GridCornerNudge(Cpp_Selection& item, double dx, double dy, b
     return std::nullopt;
 }
 
-std::optional<bool> SearchGridNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
-                                    s_tagTypePointXY& /*to*/) {
+std::optional<bool> SearchGridNudge(Cpp_Selection& item, ToolDialogBars& /*bars*/, double dx,
+                                    double dy, bool& repaint, s_tagTypePointXY& /*to*/) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     Cpp_AnalysisComputationData* a = ds ? ds->AnalysisComputationData() : nullptr;
     if (a->GetMode() != 4) return true;

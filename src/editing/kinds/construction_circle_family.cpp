@@ -67,8 +67,7 @@ void ConstructionCircleHighlight(const Cpp_Selection& item, const RenderContext&
         DrawPointMark(rc, circle->CentreX(), circle->CentreY());
 }
 
-bool ConstructionCircleBar(const Cpp_Selection& item) {
-    ToolDialogBars& bars = TheToolBars();
+bool ConstructionCircleBar(const Cpp_Selection& item, ToolDialogBars& bars) {
     const s_SelectionReferences& r = item.GetItemReferences();
     ShowToolBar(BarConstruction, true, 2);
     if (r.ref2)
@@ -86,9 +85,9 @@ SelectionRef ConstructionCircleTargetLine(const Cpp_Selection& item) {
     return item.GetItemReferences().ref2;
 }
 
-bool ConstructionCircleApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/,
-                                          bool& repaint, bool& modified) {
-    if (DefineSelectedConstructionCircle(*item.Ref2<Cpp_ConstructionCircle>()))
+bool ConstructionCircleApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
+                                          bool& /*clearSelection*/, bool& repaint, bool& modified) {
+    if (DefineSelectedConstructionCircle(bars.construction, *item.Ref2<Cpp_ConstructionCircle>()))
         modified = repaint = true;
     return true;
 }

@@ -184,8 +184,7 @@ void ConstructionSegmentInformation(const Cpp_Selection& item, InfoWindowService
     ListLinePoints(info, line, point, true);
 }
 
-bool ConstructionPointBar(const Cpp_Selection& item) {
-    ToolDialogBars& bars = TheToolBars();
+bool ConstructionPointBar(const Cpp_Selection& item, ToolDialogBars& bars) {
     const s_SelectionReferences& r = item.GetItemReferences();
     const auto* point = r.ref2.Get<const Cpp_PointXY>();
     ShowToolBar(BarConstruction, true, 3);
@@ -193,8 +192,7 @@ bool ConstructionPointBar(const Cpp_Selection& item) {
     return true;
 }
 
-bool ConstructionSegmentBar(const Cpp_Selection& /*item*/) {
-    ToolDialogBars& bars = TheToolBars();
+bool ConstructionSegmentBar(const Cpp_Selection& /*item*/, ToolDialogBars& bars) {
     ShowToolBar(BarConstruction, true, 4);
     bars.construction.SetPoint(0, 0);
     return true;
@@ -205,9 +203,8 @@ bool ConstructionLineDeleteAll(const Cpp_Selection& /*item*/) {
     return true;
 }
 
-bool ConstructionLineApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/,
-                                        bool& repaint, bool& modified) {
-    ToolDialogBars& bars = TheToolBars();
+bool ConstructionLineApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
+                                        bool& /*clearSelection*/, bool& repaint, bool& modified) {
     double x = 0, y = 0;
     if (bars.construction.GetPoint(x, y) && item.MoveToXY(x, y, true)) modified = repaint = true;
     return true;
@@ -227,9 +224,9 @@ bool ConstructionLineStartAddPointAtEnd(const Cpp_Selection& item) {
     return true;
 }
 
-void ConstructionLineStartInsertPoint(const Cpp_Selection& item) {
+void ConstructionLineStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& bars) {
     if (line_items::InsertOnSegment(item, ConstructionLineLook))
-        TheToolBars().construction.SetEntryOption(5);
+        bars.construction.SetEntryOption(5);
 }
 
 bool ConstructionPointStartDrag(const Cpp_Selection& item, int x, int y) {
@@ -240,7 +237,8 @@ bool ConstructionSegmentStartDrag(const Cpp_Selection& item, int x, int y) {
     return line_items::DragSegment(item, x, y, ConstructionLineLook);
 }
 
-void ConstructionSegmentStartSplitLine(const Cpp_Selection& item, bool splitter) {
+void ConstructionSegmentStartSplitLine(const Cpp_Selection& item, ToolDialogBars& /*bars*/,
+                                       bool splitter) {
     Cpp_LineTool::StartSplitLine(Cpp_ConstructionLineList::GetDrawAttributes(), LineOf(item),
                                  PointOf(item), splitter);
     SetCursorMode(CursorModeSplitConstructionLine);

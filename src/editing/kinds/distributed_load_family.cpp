@@ -131,8 +131,7 @@ void DistributedLoadHighlight(const Cpp_Selection& item, const RenderContext& rc
         p->DrawHighlighted(rc, item.GetType() == SEL_NORMAL_LOAD_INTERVAL);
 }
 
-bool LoadPointBar(const Cpp_Selection& item) {
-    ToolDialogBars& bars = TheToolBars();
+bool LoadPointBar(const Cpp_Selection& item, ToolDialogBars& bars) {
     const s_SelectionReferences& r = item.GetItemReferences();
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     ShowToolBar(BarDistributedLoad, true, 2);
@@ -146,8 +145,7 @@ bool LoadPointBar(const Cpp_Selection& item) {
     return true;
 }
 
-bool LoadSegmentBar(const Cpp_Selection& /*item*/) {
-    ToolDialogBars& bars = TheToolBars();
+bool LoadSegmentBar(const Cpp_Selection& /*item*/, ToolDialogBars& bars) {
     ShowToolBar(BarDistributedLoad, true, 3);
     bars.distributedLoad.SetLoadData(0, 0, 0, 0);
     return true;
@@ -183,37 +181,40 @@ bool DistributedLoadDeletePoint(const Cpp_Selection& item) {
     return DeleteLoadPointAt(item, item.GetItemPosition());
 }
 
-std::optional<bool> DistributedLoadNudge(Cpp_Selection& item, double /*dx*/, double /*dy*/,
-                                         bool& /*repaint*/, s_tagTypePointXY& to) {
+std::optional<bool> DistributedLoadNudge(Cpp_Selection& item, ToolDialogBars& /*bars*/,
+                                         double /*dx*/, double /*dy*/, bool& /*repaint*/,
+                                         s_tagTypePointXY& to) {
     MoveLoadPoint(item, to.x, to.y);
     return std::nullopt;
 }
 
 // The bar's piezometric-line choice, or (a point) its point and stresses; a load taken from a
 // piezometric line has no points left to select.
-bool ApplyLoadBar(Cpp_Selection& item, bool segment, bool& clearSelection, bool& repaint,
-                  bool& modified) {
+bool ApplyLoadBar(Cpp_Selection& item, ToolDialogBars& bars, bool segment, bool& clearSelection,
+                  bool& repaint, bool& modified) {
     auto* node = item.Ref1<Cpp_DistributedLoadPoint>();
-    if (!ActiveDistributedLoadBar()) return true;
-    if (Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(*DistributedLoadsOf(item), node, segment))
+    if (!ActiveDistributedLoadBar(bars)) return true;
+    if (Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(bars, *item.GetDataSet(),
+                                                         *DistributedLoadsOf(item), node, segment))
         modified = repaint = true;
     if (!node || LoadPointIndex(item) < 0) clearSelection = true;
     return true;
 }
 
-bool LoadPointApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
-                                 bool& modified) {
-    return ApplyLoadBar(item, false, clearSelection, repaint, modified);
+bool LoadPointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, bool& clearSelection,
+                                 bool& repaint, bool& modified) {
+    return ApplyLoadBar(item, bars, false, clearSelection, repaint, modified);
 }
 
-bool LoadSegmentApplyToolBarValues(Cpp_Selection& item, bool& clearSelection, bool& repaint,
-                                   bool& modified) {
-    return ApplyLoadBar(item, true, clearSelection, repaint, modified);
+bool LoadSegmentApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, bool& clearSelection,
+                                   bool& repaint, bool& modified) {
+    return ApplyLoadBar(item, bars, true, clearSelection, repaint, modified);
 }
 
-bool DistributedLoadWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint) {
+bool DistributedLoadWheelEdit(const Cpp_Selection& item, ToolDialogBars& bars, int delta,
+                              bool control, bool& repaint) {
     Cpp_DistributedLoadTool::WheelEditSelected(
-        *DistributedLoadsOf(item), item.Ref1<Cpp_DistributedLoadPoint>(), delta, control);
+        bars, *DistributedLoadsOf(item), item.Ref1<Cpp_DistributedLoadPoint>(), delta, control);
     repaint = true;
     return true;
 }
@@ -225,10 +226,10 @@ bool DistributedLoadStartAddPointAtEnd(const Cpp_Selection& item) {
 }
 
 // A point is inserted into a segment.
-void LoadSegmentStartInsertPoint(const Cpp_Selection& item) {
+void LoadSegmentStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& bars) {
     Cpp_DistributedLoadTool::StartInsertPoint(*DistributedLoadsOf(item),
                                               item.Ref1<Cpp_DistributedLoadPoint>());
-    if (ActiveDistributedLoadBar()) TheToolBars().distributedLoad.SetEntryOption(4);
+    if (ActiveDistributedLoadBar(bars)) bars.distributedLoad.SetEntryOption(4);
 }
 
 // A load point is dragged.

@@ -25,8 +25,7 @@ void GeogridName(const Cpp_Selection& item, std::string& text) {
 }
 #pragma GCC diagnostic pop
 
-bool GeogridBar(const Cpp_Selection& item) {
-    ToolDialogBars& bars = TheToolBars();
+bool GeogridBar(const Cpp_Selection& item, ToolDialogBars& bars) {
     const s_SelectionReferences& r = item.GetItemReferences();
     ShowToolBar(BarGeogrids, true, 2);
     if (r.ref1) bars.geogrids.SetFromGeogrid(*r.ref1.Get<const Cpp_Geogrid>());
@@ -47,14 +46,13 @@ bool GeogridDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
     return ds->Geogrids()->GetIndividualGeogridList().DeleteGeogrid(item.Ref1<Cpp_Geogrid>());
 }
 
-bool GeogridApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
-                               bool& modified) {
-    ToolDialogBars& bars = TheToolBars();
+bool GeogridApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, bool& /*clearSelection*/,
+                               bool& repaint, bool& modified) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     s_GeogridBarValues v;
     if (!IsToolBarVisible(BarGeogrids) ||
         !bars.geogrids.GetGeogridData(v.y, v.length, v.type, v.leftFacing) ||
-        !GeogridBarLengthInRange(v))
+        !GeogridBarLengthInRange(bars.geogrids, v))
         return true;
     if (AssignGeogridFromBar(*item.Ref1<Cpp_Geogrid>(), v, ds->SlopeGeometry()))
         modified = repaint = true;

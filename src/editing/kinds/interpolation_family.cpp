@@ -178,8 +178,7 @@ void Information(const Cpp_Selection& item, platform::InfoWindowService& info) {
                                     r.ref3.Get<const Cpp_Triangle>());
 }
 
-bool PointBar(const Cpp_Selection& item) {
-    ToolDialogBars& bars = TheToolBars();
+bool PointBar(const Cpp_Selection& item, ToolDialogBars& bars) {
     const Cpp_InterpolationDataSet* set = SetOf(item);
     const Cpp_VERTEX* vertex = VertexOf(item);
     if (!set) return true;
@@ -194,7 +193,7 @@ bool PointBar(const Cpp_Selection& item) {
     return true;
 }
 
-bool NodeBar(const Cpp_Selection& /*item*/) { return false; }
+bool NodeBar(const Cpp_Selection& /*item*/, ToolDialogBars& /*bars*/) { return false; }
 
 bool PointTargetExists(const Cpp_Selection& item) {
     return selection_edit::InterpolationVertexHeld(item);
@@ -220,24 +219,25 @@ bool MoveToXY(const Cpp_Selection& item, double x, double y) {
     return selection_edit::MoveInterpolationPoint(item, x, y);
 }
 
-bool WheelEdit(const Cpp_Selection& item, int delta, bool /*control*/, bool& repaint) {
+bool WheelEdit(const Cpp_Selection& item, ToolDialogBars& bars, int delta, bool /*control*/,
+               bool& repaint) {
     // The interpolation tools' step: 10 for a pressure (1 for a head in head mode).
     Cpp_InterpolationDataSet* set = selection_edit::InterpolationSetOf(item);
     if (!set || !selection_edit::InterpolationVertexHeld(item)) return false;
     auto* vertex = item.Ref2<Cpp_VERTEX>();
-    if (!Cpp_InterpolationTool::WheelChangeValue(TheToolBars(), *set, vertex, delta)) return false;
+    if (!Cpp_InterpolationTool::WheelChangeValue(bars, *set, vertex, delta)) return false;
     repaint = true;
     return true;
 }
 
-std::optional<bool> Nudge(Cpp_Selection& item, double /*dx*/, double /*dy*/, bool& /*repaint*/,
-                          s_tagTypePointXY& to) {
+std::optional<bool> Nudge(Cpp_Selection& item, ToolDialogBars& /*bars*/, double /*dx*/,
+                          double /*dy*/, bool& /*repaint*/, s_tagTypePointXY& to) {
     if (!selection_edit::MoveInterpolationPoint(item, to.x, to.y)) return true;
     return std::nullopt;
 }
 
-bool ApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
-                        bool& modified) {
+bool ApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, bool& /*clearSelection*/,
+                        bool& repaint, bool& modified) {
     // The point moves to the bar's X and Y first, then takes its value (a total head in head
     // mode). A field left as the bar showed it is no change: Enter on an unchanged bar changes
     // nothing, and the point stays selected.
@@ -246,7 +246,7 @@ bool ApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& rep
     auto* vertex = item.Ref2<Cpp_VERTEX>();
     int number = 0, material = 0;
     double x = 0, y = 0, value = 0;
-    if (!TheToolBars().interpolation.GetPointData(number, x, y, material, value)) return true;
+    if (!bars.interpolation.GetPointData(number, x, y, material, value)) return true;
     if (!BarShowsValue(x, vertex->X()) || !BarShowsValue(y, vertex->Y())) {
         // Not onto another point; No to the question about turned triangles keeps it.
         if (!selection_edit::MoveInterpolationPoint(item, x, y) || vertex->X() != x ||

@@ -62,11 +62,11 @@ void IrregularTangentHighlight(const Cpp_Selection& item, const RenderContext& r
 }
 
 // The radius bar's values for the tangent line's point.
-bool TangentPointApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
-                                    bool& modified) {
+bool TangentPointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
+                                    bool& /*clearSelection*/, bool& repaint, bool& modified) {
     int index = -1;
     TangentLineOf(item, index);
-    return analysis_items::RadiusBarApply(item, index, repaint, modified);
+    return analysis_items::RadiusBarApply(item, bars, index, repaint, modified);
 }
 
 bool IrregularTangentTargetExists(const Cpp_Selection& item) {

@@ -98,8 +98,7 @@ void LineLoadHighlight(const Cpp_Selection& item, const RenderContext& rc) {
     if (const auto* load = item.Ref1<const Cpp_LineLoad>()) load->DrawHighlighted(rc);
 }
 
-bool LineLoadBar(const Cpp_Selection& item) {
-    ToolDialogBars& bars = TheToolBars();
+bool LineLoadBar(const Cpp_Selection& item, ToolDialogBars& bars) {
     const s_SelectionReferences& r = item.GetItemReferences();
     ShowToolBar(BarLineLoad, true, 2);
     if (r.ref1) bars.lineLoad.SetFromLineLoad(*r.ref1.Get<const Cpp_LineLoad>());
@@ -118,37 +117,41 @@ bool LineLoadDeleteAll(const Cpp_Selection& item) {
     return false;
 }
 
-std::optional<bool> LineLoadNudge(Cpp_Selection& item, double /*dx*/, double /*dy*/,
-                                  bool& /*repaint*/, s_tagTypePointXY& to) {
+std::optional<bool> LineLoadNudge(Cpp_Selection& item, ToolDialogBars& /*bars*/, double /*dx*/,
+                                  double /*dy*/, bool& /*repaint*/, s_tagTypePointXY& to) {
     MoveLineLoad(item, to.x, to.y);
     return std::nullopt;
 }
 
-bool LineLoadApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
-                                bool& modified) {
+bool LineLoadApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, bool& /*clearSelection*/,
+                                bool& repaint, bool& modified) {
     // The bar's point snapped to the slope, its option and forces; nothing when they are
     // the load's own.
     item.RedrawHighlighted();
-    if (Cpp_LineLoadTool::AssignFromBar(*LineLoadsOf(item), LineLoadOf(item)))
+    if (Cpp_LineLoadTool::AssignFromBar(bars, *item.GetDataSet(), *LineLoadsOf(item),
+                                        LineLoadOf(item)))
         modified = repaint = true;
     item.RedrawHighlighted();
     return true;
 }
 
-bool LineLoadWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint) {
-    repaint = Cpp_LineLoadTool::WheelEditSelected(*LineLoadsOf(item), LineLoadOf(item),
+bool LineLoadWheelEdit(const Cpp_Selection& item, ToolDialogBars& bars, int delta, bool control,
+                       bool& repaint) {
+    repaint = Cpp_LineLoadTool::WheelEditSelected(bars, *LineLoadsOf(item), LineLoadOf(item),
                                                   static_cast<std::int16_t>(delta), control);
     return repaint;
 }
 
 // The drag of the load's force: from its point of application (62) or from its drawing (64).
 bool LineLoadPointChangeValue(const Cpp_Selection& item, ViewInputHost* /*view*/, int x, int y) {
-    Cpp_LineLoadTool::DragForceTool(*LineLoadsOf(item), LineLoadOf(item), x, y, true);
+    Cpp_LineLoadTool::DragForceTool(TheToolBars(), *LineLoadsOf(item), LineLoadOf(item), x, y,
+                                    true);
     return true;
 }
 
 bool LineLoadDrawnChangeValue(const Cpp_Selection& item, ViewInputHost* /*view*/, int x, int y) {
-    Cpp_LineLoadTool::DragForceTool(*LineLoadsOf(item), LineLoadOf(item), x, y, false);
+    Cpp_LineLoadTool::DragForceTool(TheToolBars(), *LineLoadsOf(item), LineLoadOf(item), x, y,
+                                    false);
     return true;
 }
 

@@ -25,8 +25,7 @@ void NailName(const Cpp_Selection& item, std::string& text) {
 }
 #pragma GCC diagnostic pop
 
-bool NailBar(const Cpp_Selection& item) {
-    ToolDialogBars& bars = TheToolBars();
+bool NailBar(const Cpp_Selection& item, ToolDialogBars& bars) {
     const s_SelectionReferences& r = item.GetItemReferences();
     ShowToolBar(BarNails, true, 2);
     if (r.ref1) bars.nails.SetFromNail(*r.ref1.Get<const Cpp_IndividualNail>());
@@ -47,14 +46,13 @@ bool NailDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
     return ds->SoilNails()->GetIndividualNailList().DeleteNail(item.Ref1<Cpp_IndividualNail>());
 }
 
-bool NailApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
-                            bool& modified) {
-    ToolDialogBars& bars = TheToolBars();
+bool NailApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, bool& /*clearSelection*/,
+                            bool& repaint, bool& modified) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     s_NailBarValues v;
     if (!IsToolBarVisible(BarNails) ||
         !bars.nails.GetNailData(v.y, v.length, v.inclination, v.type, v.leftFacing, v.spacing) ||
-        !NailBarValuesInRange(v, true))
+        !NailBarValuesInRange(bars.nails, v, true))
         return true;
     if (AssignNailFromBar(*item.Ref1<Cpp_IndividualNail>(), v, ds->SlopeGeometry()))
         modified = repaint = true;

@@ -158,8 +158,8 @@ void PiezometricLineInformation(const Cpp_Selection& item, platform::InfoWindowS
 }
 
 // The bar with the entry option of a point (2) or of a segment (3).
-void ShowPiezometricBar(const Cpp_Selection& item, int option, const Cpp_PointXY* point) {
-    ToolDialogBars& bars = TheToolBars();
+void ShowPiezometricBar(const Cpp_Selection& item, ToolDialogBars& bars, int option,
+                        const Cpp_PointXY* point) {
     ShowToolBar(BarPiezometric, true, option);
     if (const auto* water = item.Ref1<const Cpp_PiezometricLine>())
         bars.piezometric.SetLineData(water->GetNumber(), water->UnitWeight(),
@@ -167,13 +167,13 @@ void ShowPiezometricBar(const Cpp_Selection& item, int option, const Cpp_PointXY
     bars.piezometric.SetPoint(point ? point->X() : 0, point ? point->Y() : 0);
 }
 
-bool PiezometricPointBar(const Cpp_Selection& item) {
-    ShowPiezometricBar(item, 2, SelectedPoint(item));
+bool PiezometricPointBar(const Cpp_Selection& item, ToolDialogBars& bars) {
+    ShowPiezometricBar(item, bars, 2, SelectedPoint(item));
     return true;
 }
 
-bool PiezometricSegmentBar(const Cpp_Selection& item) {
-    ShowPiezometricBar(item, 3, nullptr);
+bool PiezometricSegmentBar(const Cpp_Selection& item, ToolDialogBars& bars) {
+    ShowPiezometricBar(item, bars, 3, nullptr);
     return true;
 }
 
@@ -186,9 +186,10 @@ bool PiezometricLineDeleteAll(const Cpp_Selection& item) {
 }
 
 // The line data of the bar; a point also moves to the bar's point.
-bool ApplyPiezometricBar(Cpp_Selection& item, bool movePoint, bool& repaint, bool& modified) {
+bool ApplyPiezometricBar(Cpp_Selection& item, ToolDialogBars& bars, bool movePoint, bool& repaint,
+                         bool& modified) {
     double x = 0, y = 0;
-    CmDialogBarPiezometricTool* bar = ActivePiezometricBar();
+    CmDialogBarPiezometricTool* bar = ActivePiezometricBar(bars);
     if (!line_items::ApplyLineData<double>(
             bar, *LineListOf(item), LineOf<Cpp_PiezometricLine>(item), "Piezometric",
             [](const Cpp_PiezometricLine& l) { return l.UnitWeight(); },
@@ -200,14 +201,14 @@ bool ApplyPiezometricBar(Cpp_Selection& item, bool movePoint, bool& repaint, boo
     return true;
 }
 
-bool PiezometricPointApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/,
-                                        bool& repaint, bool& modified) {
-    return ApplyPiezometricBar(item, true, repaint, modified);
+bool PiezometricPointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
+                                        bool& /*clearSelection*/, bool& repaint, bool& modified) {
+    return ApplyPiezometricBar(item, bars, true, repaint, modified);
 }
 
-bool PiezometricSegmentApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/,
-                                          bool& repaint, bool& modified) {
-    return ApplyPiezometricBar(item, false, repaint, modified);
+bool PiezometricSegmentApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
+                                          bool& /*clearSelection*/, bool& repaint, bool& modified) {
+    return ApplyPiezometricBar(item, bars, false, repaint, modified);
 }
 
 bool PiezometricLineLook(const Cpp_Selection& item, int& kind, s_DrawAttributesType& attributes) {
@@ -223,20 +224,21 @@ bool PiezometricLineStartAddPointAtEnd(const Cpp_Selection& item) {
     return true;
 }
 
-void PiezometricLineStartInsertPoint(const Cpp_Selection& item) {
-    if (line_items::InsertOnSegment(item, PiezometricLineLook) && ActivePiezometricBar())
-        TheToolBars().piezometric.SetEntryOption(4);
+void PiezometricLineStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& bars) {
+    if (line_items::InsertOnSegment(item, PiezometricLineLook) && ActivePiezometricBar(bars))
+        bars.piezometric.SetEntryOption(4);
 }
 
 bool PiezometricPointStartDrag(const Cpp_Selection& item, int x, int y) {
     return line_items::DragPoint(item, x, y, PiezometricLineLook);
 }
 
-void PiezometricSegmentStartSplitLine(const Cpp_Selection& item, bool splitter) {
+void PiezometricSegmentStartSplitLine(const Cpp_Selection& item, ToolDialogBars& bars,
+                                      bool splitter) {
     Cpp_LineTool::StartSplitLine(GetPiezometricDisplayAttributes(StageOf(item)), LineOf(item),
                                  PointOf(item), splitter);
     SetCursorMode(CursorModeSplitPiezometricLine);
-    if (!splitter) TheToolBars().piezometric.SetEntryOption(4);
+    if (!splitter) bars.piezometric.SetEntryOption(4);
 }
 
 }  // namespace

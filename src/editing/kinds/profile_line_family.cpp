@@ -322,8 +322,8 @@ void ProfileInformation(const Cpp_Selection& item, InfoWindowService& info) {
 }
 
 // The bar with the entry option of a point (2) or of a segment (3).
-void ShowProfileBar(const Cpp_Selection& item, int option, const Cpp_PointXY* point) {
-    ToolDialogBars& bars = TheToolBars();
+void ShowProfileBar(const Cpp_Selection& item, ToolDialogBars& bars, int option,
+                    const Cpp_PointXY* point) {
     ShowToolBar(BarProfile, true, option);
     if (const auto* profile = item.Ref1<const Cpp_ProfileLine>())
         bars.profile.SetLineData(profile->GetNumber(), profile->GetMaterialNumber(),
@@ -331,21 +331,22 @@ void ShowProfileBar(const Cpp_Selection& item, int option, const Cpp_PointXY* po
     bars.profile.SetPoint(point ? point->X() : 0, point ? point->Y() : 0);
 }
 
-bool ProfilePointBar(const Cpp_Selection& item) {
-    ShowProfileBar(item, 2, SelectedPoint(item));
+bool ProfilePointBar(const Cpp_Selection& item, ToolDialogBars& bars) {
+    ShowProfileBar(item, bars, 2, SelectedPoint(item));
     return true;
 }
 
-bool ProfileSegmentBar(const Cpp_Selection& item) {
-    ShowProfileBar(item, 3, nullptr);
+bool ProfileSegmentBar(const Cpp_Selection& item, ToolDialogBars& bars) {
+    ShowProfileBar(item, bars, 3, nullptr);
     return true;
 }
 
 // The line data of the bar; a point also moves to the bar's point.
-bool ApplyProfileBar(Cpp_Selection& item, bool movePoint, bool& repaint, bool& modified) {
+bool ApplyProfileBar(Cpp_Selection& item, ToolDialogBars& bars, bool movePoint, bool& repaint,
+                     bool& modified) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     double x = 0, y = 0;
-    CmDialogBarProfileTool* bar = ActiveProfileBar();
+    CmDialogBarProfileTool* bar = ActiveProfileBar(bars);
     if (!line_items::ApplyLineData<int>(
             bar, ds->ProfileLines(), LineOf<Cpp_ProfileLine>(item), "Profile",
             [](const Cpp_ProfileLine& l) { return l.GetMaterialNumber(); },
@@ -356,14 +357,14 @@ bool ApplyProfileBar(Cpp_Selection& item, bool movePoint, bool& repaint, bool& m
     return true;
 }
 
-bool ProfilePointApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
-                                    bool& modified) {
-    return ApplyProfileBar(item, true, repaint, modified);
+bool ProfilePointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
+                                    bool& /*clearSelection*/, bool& repaint, bool& modified) {
+    return ApplyProfileBar(item, bars, true, repaint, modified);
 }
 
-bool ProfileSegmentApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
-                                      bool& modified) {
-    return ApplyProfileBar(item, false, repaint, modified);
+bool ProfileSegmentApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
+                                      bool& /*clearSelection*/, bool& repaint, bool& modified) {
+    return ApplyProfileBar(item, bars, false, repaint, modified);
 }
 
 bool ProfileLineLook(const Cpp_Selection&, int& kind, s_DrawAttributesType& attributes) {
@@ -379,9 +380,9 @@ bool ProfileLineStartAddPointAtEnd(const Cpp_Selection& item) {
     return true;
 }
 
-void ProfileLineStartInsertPoint(const Cpp_Selection& item) {
-    if (line_items::InsertOnSegment(item, ProfileLineLook) && ActiveProfileBar())
-        TheToolBars().profile.SetEntryOption(4);
+void ProfileLineStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& bars) {
+    if (line_items::InsertOnSegment(item, ProfileLineLook) && ActiveProfileBar(bars))
+        bars.profile.SetEntryOption(4);
 }
 
 bool ProfilePointStartDrag(const Cpp_Selection& item, int x, int y) {
@@ -392,11 +393,11 @@ bool ProfileSegmentStartDrag(const Cpp_Selection& item, int x, int y) {
     return line_items::DragSegment(item, x, y, ProfileLineLook);
 }
 
-void ProfileSegmentStartSplitLine(const Cpp_Selection& item, bool splitter) {
+void ProfileSegmentStartSplitLine(const Cpp_Selection& item, ToolDialogBars& bars, bool splitter) {
     Cpp_LineTool::StartSplitLine(Cpp_ProfileTool::GetDisplayAttributes(), LineOf(item),
                                  PointOf(item), splitter);
     SetCursorMode(CursorModeSplitProfileLine);
-    if (!splitter) TheToolBars().profile.SetEntryOption(4);
+    if (!splitter) bars.profile.SetEntryOption(4);
 }
 
 }  // namespace

@@ -180,8 +180,7 @@ bool DefinitionTangentSegmentPage(const Cpp_Selection& item, Page& page, Cpp_Nam
 }
 
 // The radius bar with the definition, at its tangent line's point or segment.
-bool DefinitionBar(const Cpp_Selection& item, bool segment) {
-    ToolDialogBars& bars = TheToolBars();
+bool DefinitionBar(const Cpp_Selection& item, ToolDialogBars& bars, bool segment) {
     const s_SelectionReferences& r = item.GetItemReferences();
     const auto* definition = r.ref2.Get<const Cpp_RadiusDefinition>();
     if (!definition) return true;
@@ -194,28 +193,34 @@ bool DefinitionBar(const Cpp_Selection& item, bool segment) {
     return true;
 }
 
-bool RadiusDefinitionBar(const Cpp_Selection& item) { return DefinitionBar(item, false); }
+bool RadiusDefinitionBar(const Cpp_Selection& item, ToolDialogBars& bars) {
+    return DefinitionBar(item, bars, false);
+}
 
-bool DefinitionTangentSegmentBar(const Cpp_Selection& item) { return DefinitionBar(item, true); }
+bool DefinitionTangentSegmentBar(const Cpp_Selection& item, ToolDialogBars& bars) {
+    return DefinitionBar(item, bars, true);
+}
 
 // The radius bar's values into the definition (index -1), or into its tangent line's point.
-bool DefinitionBarApply(Cpp_Selection& item, int index, bool& repaint, bool& modified) {
-    if (Cpp_RadiusTool::AssignDefinitionFromBar(GetViewWindow(), TheToolBars().radius,
+bool DefinitionBarApply(Cpp_Selection& item, ToolDialogBars& bars, int index, bool& repaint,
+                        bool& modified) {
+    if (Cpp_RadiusTool::AssignDefinitionFromBar(GetViewWindow(), bars.radius,
                                                 *RadiusDefinitionOf(item), index))
         modified = repaint = true;
     return true;
 }
 
-bool RadiusDefinitionApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/,
-                                        bool& repaint, bool& modified) {
-    return DefinitionBarApply(item, -1, repaint, modified);
+bool RadiusDefinitionApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
+                                        bool& /*clearSelection*/, bool& repaint, bool& modified) {
+    return DefinitionBarApply(item, bars, -1, repaint, modified);
 }
 
-bool DefinitionTangentPointApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/,
-                                              bool& repaint, bool& modified) {
+bool DefinitionTangentPointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
+                                              bool& /*clearSelection*/, bool& repaint,
+                                              bool& modified) {
     int index = -1;
     TangentLineOf(item, index);
-    return DefinitionBarApply(item, index, repaint, modified);
+    return DefinitionBarApply(item, bars, index, repaint, modified);
 }
 
 // The deletes.
@@ -273,8 +278,8 @@ bool RadiusDefinitionChangeValue(const Cpp_Selection& item, ViewInputHost* view,
 }
 
 // The arrow-key steps.
-std::optional<bool> DefinitionRadiusNudge(Cpp_Selection& item, double /*dx*/, double dy,
-                                          bool& repaint, s_tagTypePointXY& /*to*/) {
+std::optional<bool> DefinitionRadiusNudge(Cpp_Selection& item, ToolDialogBars& bars, double /*dx*/,
+                                          double dy, bool& repaint, s_tagTypePointXY& /*to*/) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     Cpp_AnalysisComputationData* a = ds ? ds->AnalysisComputationData() : nullptr;
     Cpp_RadiusDefinition* definition = RadiusDefinitionOf(item);
@@ -282,12 +287,13 @@ std::optional<bool> DefinitionRadiusNudge(Cpp_Selection& item, double /*dx*/, do
     if (!definition || grid.Compare()) return true;
     definition->SetGivenRadius(definition->GetGivenRadius() - dy);
     repaint = true;
-    item.UpdateToolBars();
+    item.UpdateToolBars(bars);
     return true;
 }
 
-std::optional<bool> DefinitionFixedPointNudge(Cpp_Selection& item, double dx, double dy,
-                                              bool& repaint, s_tagTypePointXY& to) {
+std::optional<bool> DefinitionFixedPointNudge(Cpp_Selection& item, ToolDialogBars& /*bars*/,
+                                              double dx, double dy, bool& repaint,
+                                              s_tagTypePointXY& to) {
     Cpp_RadiusDefinition* definition = RadiusDefinitionOf(item);
     if (!definition) return true;
     const s_tagTypePointXY p = definition->GetFixedPoint();
@@ -297,14 +303,15 @@ std::optional<bool> DefinitionFixedPointNudge(Cpp_Selection& item, double dx, do
     return std::nullopt;
 }
 
-std::optional<bool> DefinitionHorizontalTangentNudge(Cpp_Selection& item, double /*dx*/, double dy,
-                                                     bool& repaint, s_tagTypePointXY& /*to*/) {
+std::optional<bool> DefinitionHorizontalTangentNudge(Cpp_Selection& item, ToolDialogBars& bars,
+                                                     double /*dx*/, double dy, bool& repaint,
+                                                     s_tagTypePointXY& /*to*/) {
     Cpp_RadiusDefinition* definition = RadiusDefinitionOf(item);
     if (!definition) return true;
     Cpp_TangentLine* line = definition->GetTangentLine();
     line->SetElevation(line->GetElevation() + dy);
     repaint = true;
-    item.UpdateToolBars();
+    item.UpdateToolBars(bars);
     return true;
 }
 

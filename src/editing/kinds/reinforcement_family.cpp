@@ -199,16 +199,14 @@ void ReinforcementHighlight(const Cpp_Selection& item, const RenderContext& rc) 
 }
 
 // The bar shown with the entry option and the number of the item's line.
-ToolDialogBars& ShowLineInBar(const Cpp_Selection& item, int option) {
-    ToolDialogBars& bars = TheToolBars();
+void ShowLineInBar(const Cpp_Selection& item, ToolDialogBars& bars, int option) {
     const auto* line = item.GetItemReferences().ref1.Get<const Cpp_Line>();
     ShowToolBar(BarReinforcement, true, option);
     if (line) bars.reinforcement.SetLineNumber(line->GetNumber());
-    return bars;
 }
 
-bool ReinforcementPointBar(const Cpp_Selection& item) {
-    ToolDialogBars& bars = ShowLineInBar(item, 2);
+bool ReinforcementPointBar(const Cpp_Selection& item, ToolDialogBars& bars) {
+    ShowLineInBar(item, bars, 2);
     if (const auto* p = item.GetItemReferences().ref2.Get<const Cpp_ReinforcementPoint>())
         bars.reinforcement.SetPointData(p->X(), p->Y(), p->longitudinalForce, p->transverseForce);
     else
@@ -216,8 +214,9 @@ bool ReinforcementPointBar(const Cpp_Selection& item) {
     return true;
 }
 
-bool ReinforcementIntervalBar(const Cpp_Selection& item) {
-    ShowLineInBar(item, 3).reinforcement.SetPointData(0, 0, 0, 0);
+bool ReinforcementIntervalBar(const Cpp_Selection& item, ToolDialogBars& bars) {
+    ShowLineInBar(item, bars, 3);
+    bars.reinforcement.SetPointData(0, 0, 0, 0);
     return true;
 }
 
@@ -256,10 +255,11 @@ void ReinforcementSetPointXY(const Cpp_Selection& item, double x, double y) {
 // number another line has is refused with its message and the bar shows the line's own again
 // (false). Nothing typed: true, nothing changed.
 template <class Assign>
-bool ApplyLineBar(Cpp_Selection& item, bool& repaint, bool& modified, Assign assign) {
+bool ApplyLineBar(Cpp_Selection& item, ToolDialogBars& bars, bool& repaint, bool& modified,
+                  Assign assign) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     auto* line = LineOf<Cpp_ReinforcementLine>(item);
-    CmDialogBarReinforcementTool* bar = ActiveReinforcementBar();
+    CmDialogBarReinforcementTool* bar = ActiveReinforcementBar(bars);
     int number = 0;
     if (!bar || !bar->GetLineNumber(number)) return true;
     if (line_numbers::NumberTakenByOther(*ds->ReinforcementLines(), line, number)) {
@@ -272,9 +272,9 @@ bool ApplyLineBar(Cpp_Selection& item, bool& repaint, bool& modified, Assign ass
     return true;
 }
 
-bool ReinforcementPointApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/,
-                                          bool& repaint, bool& modified) {
-    return ApplyLineBar(item, repaint, modified, [&](Cpp_ReinforcementLine* line, int) {
+bool ReinforcementPointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
+                                          bool& /*clearSelection*/, bool& repaint, bool& modified) {
+    return ApplyLineBar(item, bars, repaint, modified, [&](Cpp_ReinforcementLine* line, int) {
         Cpp_ReinforcementTool::AssignPointValues(line, PointOf<Cpp_ReinforcementPoint>(item),
                                                  modified);
         // The largest force over every data set sets the diagrams' scale again.
@@ -283,15 +283,18 @@ bool ReinforcementPointApplyToolBarValues(Cpp_Selection& item, bool& /*clearSele
     });
 }
 
-bool ReinforcementIntervalApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/,
-                                             bool& repaint, bool& modified) {
-    return ApplyLineBar(item, repaint, modified, [&](Cpp_ReinforcementLine* line, int number) {
-        modified = number != line->GetNumber();
-        line->SetNumber(number);
-    });
+bool ReinforcementIntervalApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
+                                             bool& /*clearSelection*/, bool& repaint,
+                                             bool& modified) {
+    return ApplyLineBar(item, bars, repaint, modified,
+                        [&](Cpp_ReinforcementLine* line, int number) {
+                            modified = number != line->GetNumber();
+                            line->SetNumber(number);
+                        });
 }
 
-bool ReinforcementWheelEdit(const Cpp_Selection& item, int delta, bool control, bool& repaint) {
+bool ReinforcementWheelEdit(const Cpp_Selection& item, ToolDialogBars& /*bars*/, int delta,
+                            bool control, bool& repaint) {
     // Ctrl turns the transverse force.
     if (!Cpp_ReinforcementTool::WheelChangeSelectedForce(LineOf<Cpp_ReinforcementLine>(item),
                                                          PointOf<Cpp_ReinforcementPoint>(item),
@@ -317,7 +320,7 @@ bool ReinforcementStartAddPointAtEnd(const Cpp_Selection& item) {
     return true;
 }
 
-void ReinforcementStartInsertPoint(const Cpp_Selection& item) {
+void ReinforcementStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& /*bars*/) {
     if (item.GetType() != SEL_REINFORCEMENT_INTERVAL) return;
     Cpp_ReinforcementTool::StartInsertPoint(ReinforcementLineOf(item), ReinforcementPointOf(item));
 }
@@ -346,7 +349,8 @@ bool ReinforcementSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& 
 }
 
 // A reinforcement line is not split: the step only waits for the click that ends it.
-void ReinforcementIntervalStartSplitLine(const Cpp_Selection& /*item*/, bool /*splitter*/) {
+void ReinforcementIntervalStartSplitLine(const Cpp_Selection& /*item*/, ToolDialogBars& /*bars*/,
+                                         bool /*splitter*/) {
     SetCursorMode(CursorModeSplitReinforcementLine);
 }
 

@@ -228,8 +228,7 @@ void SlipSurfaceHighlight(const Cpp_Selection& item, const RenderContext& rc) {
 }
 
 // The noncircular bar: the point's values (entry option 2), or the segment (option 3).
-bool NoncircularPointBar(const Cpp_Selection& item) {
-    ToolDialogBars& bars = TheToolBars();
+bool NoncircularPointBar(const Cpp_Selection& item, ToolDialogBars& bars) {
     const s_SelectionReferences& r = item.GetItemReferences();
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     Cpp_AnalysisComputationData* analysis = ds ? ds->AnalysisComputationData() : nullptr;
@@ -241,19 +240,19 @@ bool NoncircularPointBar(const Cpp_Selection& item) {
     return true;
 }
 
-bool SlipSurfaceSegmentBar(const Cpp_Selection& /*item*/) {
+bool SlipSurfaceSegmentBar(const Cpp_Selection& /*item*/, ToolDialogBars& /*bars*/) {
     ShowToolBar(BarNoncircular, true, 3);
     return true;
 }
 
-bool SlipSurfaceApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
-                                   bool& modified) {
+bool SlipSurfaceApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
+                                   bool& /*clearSelection*/, bool& repaint, bool& modified) {
     double x = 0, y = 0;
     // The point and its shift data (fixity, angle) as the bar shows them.
     double angle = 0;
     bool moveable = true, computed = true;
     int index = 0;
-    CmDialogBarNoncircularTool* bar = ActiveNoncircularBar();
+    CmDialogBarNoncircularTool* bar = ActiveNoncircularBar(bars);
     if (!bar || !bar->GetPointData(x, y, moveable, computed, angle)) return true;
     if (!item.MoveToXY(x, y, true)) return true;
     if (Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index))
@@ -303,13 +302,13 @@ bool SlipSurfaceStartAddPointAtEnd(const Cpp_Selection& item) {
     return true;
 }
 
-void SlipSurfaceStartInsertPoint(const Cpp_Selection& item) {
+void SlipSurfaceStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& bars) {
     if (!SelectionKindHas(item.GetType(), selection_flags::kLineSegment)) return;
     int index = 0;
     Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index);
     if (surface && index + 1 < surface->NumberOfPoints() &&
         Cpp_NoncircularTool::StartInsertPoint(surface, index))
-        if (CmDialogBarNoncircularTool* bar = ActiveNoncircularBar()) bar->SetEntryOption(4);
+        if (CmDialogBarNoncircularTool* bar = ActiveNoncircularBar(bars)) bar->SetEntryOption(4);
 }
 
 bool SlipSurfaceStartLineDrag(const Cpp_Selection& item, int x, int y) {

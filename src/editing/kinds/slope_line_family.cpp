@@ -117,8 +117,7 @@ void SlopeLineInformation(const Cpp_Selection& item, platform::InfoWindowService
     slope_items::AddSlopeInformation(info, item);
 }
 
-bool SlopePointBar(const Cpp_Selection& item) {
-    ToolDialogBars& bars = TheToolBars();
+bool SlopePointBar(const Cpp_Selection& item, ToolDialogBars& bars) {
     const s_SelectionReferences& r = item.GetItemReferences();
     const auto* point = r.ref2.Get<const Cpp_PointXY>();
     ShowToolBar(BarSlope, true, 2);
@@ -126,7 +125,7 @@ bool SlopePointBar(const Cpp_Selection& item) {
     return true;
 }
 
-bool SlopeSegmentBar(const Cpp_Selection& /*item*/) {
+bool SlopeSegmentBar(const Cpp_Selection& /*item*/, ToolDialogBars& /*bars*/) {
     ShowToolBar(BarSlope, true, 3);
     return true;
 }
@@ -154,8 +153,8 @@ bool SlopeLineDeletePoint(const Cpp_Selection& item) {
     return true;
 }
 
-std::optional<bool> SlopeLineNudge(Cpp_Selection& item, double /*dx*/, double /*dy*/, bool& repaint,
-                                   s_tagTypePointXY& to) {
+std::optional<bool> SlopeLineNudge(Cpp_Selection& item, ToolDialogBars& /*bars*/, double /*dx*/,
+                                   double /*dy*/, bool& repaint, s_tagTypePointXY& to) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     MoveLinePoint(item, to.x, to.y);
     ds->SlopeGeometry().SetEnteredFlag(true);
@@ -165,10 +164,10 @@ std::optional<bool> SlopeLineNudge(Cpp_Selection& item, double /*dx*/, double /*
     return std::nullopt;
 }
 
-bool SlopeLineApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
-                                 bool& modified) {
+bool SlopeLineApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
+                                 bool& /*clearSelection*/, bool& repaint, bool& modified) {
     double x = 0, y = 0;
-    if (CmDialogBarSlopeTool* bar = ActiveSlopeBar())
+    if (CmDialogBarSlopeTool* bar = ActiveSlopeBar(bars))
         if (bar->GetPoint(x, y) && item.MoveToXY(x, y, true)) modified = repaint = true;
     return true;
 }
@@ -186,7 +185,7 @@ bool SlopeLineStartAddPointAtEnd(const Cpp_Selection& item) {
 }
 
 // The slope's bar is left alone.
-void SlopeLineStartInsertPoint(const Cpp_Selection& item) {
+void SlopeLineStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& /*bars*/) {
     line_items::InsertOnSegment(item, SlopeLineLook);
 }
 

@@ -57,7 +57,7 @@ bool InformationPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) 
 }
 
 // The crack bar for the crack's bottom or its water, with the selected point's values.
-bool Bar(const Cpp_Selection& item) {
+bool Bar(const Cpp_Selection& item, ToolDialogBars& bars) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     Cpp_AnalysisComputationData* analysis = ds ? ds->AnalysisComputationData() : nullptr;
     if (!analysis) return true;
@@ -65,7 +65,7 @@ bool Bar(const Cpp_Selection& item) {
     const Cpp_CrackPoint* point =
         IsPoint(item) ? item.GetItemReferences().ref1.Get<const Cpp_CrackPoint>() : nullptr;
     const Cpp_Crack& crack = analysis->GetCrack();
-    CmDialogBarCrackTool& bar = TheToolBars().crack;
+    CmDialogBarCrackTool& bar = bars.crack;
     const int option = crackList ? crack.GetCrackOption() : crack.GetWaterOption();
     const bool constant = option == 1 || option == 2;
     // The radios first: the entry option of a selected point enables the kind for a constant
@@ -105,7 +105,8 @@ bool MoveToXY(const Cpp_Selection& item, double x, double y) {
     return true;
 }
 
-bool WheelEdit(const Cpp_Selection& item, int delta, bool /*control*/, bool& repaint) {
+bool WheelEdit(const Cpp_Selection& item, ToolDialogBars& bars, int delta, bool /*control*/,
+               bool& repaint) {
     // The crack tool's wheel step: below 1 the delta subtracts it.
     Cpp_CrackPoint* point = CrackPointOf(item);
     const double step = Cpp_CrackTool::WheelStep();
@@ -113,12 +114,12 @@ bool WheelEdit(const Cpp_Selection& item, int delta, bool /*control*/, bool& rep
     if (!MoveCrackPoint(item, point->X(), value)) return false;
     UpdateDisplayBoundsFromGeometry();
     repaint = true;
-    item.UpdateToolBars();
+    item.UpdateToolBars(bars);
     return true;
 }
 
-std::optional<bool> Nudge(Cpp_Selection& item, double /*dx*/, double /*dy*/, bool& repaint,
-                          s_tagTypePointXY& to) {
+std::optional<bool> Nudge(Cpp_Selection& item, ToolDialogBars& /*bars*/, double /*dx*/,
+                          double /*dy*/, bool& repaint, s_tagTypePointXY& to) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     MoveCrackPoint(item, to.x, to.y);
     ds->SlopeGeometry().SetEnteredFlag(true);
@@ -127,9 +128,8 @@ std::optional<bool> Nudge(Cpp_Selection& item, double /*dx*/, double /*dy*/, boo
     return std::nullopt;
 }
 
-bool ApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& repaint,
-                        bool& modified) {
-    ToolDialogBars& bars = TheToolBars();
+bool ApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, bool& /*clearSelection*/,
+                        bool& repaint, bool& modified) {
     double x = 0;
     double value = 0;
     if (!bars.crack.GetPoint(x, value)) return true;
@@ -139,10 +139,10 @@ bool ApplyToolBarValues(Cpp_Selection& item, bool& /*clearSelection*/, bool& rep
 }
 
 // "Insert Point" on a segment.
-void StartInsertPoint(const Cpp_Selection& item) {
+void StartInsertPoint(const Cpp_Selection& item, ToolDialogBars& bars) {
     Cpp_CrackTool::StartInsertPoint(item.GetDataSet()->AnalysisComputationData()->GetCrack(),
                                     CrackPointOf(item), OfBottom(item));
-    TheToolBars().crack.SetEntryOption(4);
+    bars.crack.SetEntryOption(4);
 }
 
 // The drag of a point.

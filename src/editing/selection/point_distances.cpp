@@ -39,9 +39,11 @@ void ShowResult(const std::string& caption, const std::string& text) {
 
 std::string Number(double value, int decimals) { return FormatText("%1.*f", decimals, value); }
 
-// The data set of an item's pressures: a construction point belongs to no data set.
-const Cpp_Kliven4DataSet* PressureDataSet(const Cpp_Selection& item) {
-    if (item.GetType() == SEL_CONSTRUCTION_POINT) return Cpp_Kliven4Data::CurrentDataSetOrNull();
+// The data set of an item's pressures: a construction point belongs to no data set, its
+// pressures are those of the current one.
+const Cpp_Kliven4DataSet* PressureDataSet(const Cpp_Selection& item,
+                                          const Cpp_Kliven4DataSet* current) {
+    if (item.GetType() == SEL_CONSTRUCTION_POINT) return current;
     return item.GetDataSet();
 }
 
@@ -167,9 +169,10 @@ bool ComputePoreWaterPressureAtSelection(const Cpp_Kliven4DataSet& dataSet, doub
     return true;
 }
 
-bool ComputeDistanceToPicked(const Cpp_Selection* picked, bool* moved) {
+bool ComputeDistanceToPicked(const Cpp_SelectionList& list, const Cpp_Selection* picked,
+                             bool* moved) {
     if (moved) *moved = false;
-    const Cpp_Selection* first = GetCurrentSelection().GetNth(1);
+    const Cpp_Selection* first = list.GetNth(1);
     s_tagTypePointXY p1, p2, a, b;
     if (!first || !picked || !first->GetPointXY(p1)) {
         EndTool();
@@ -197,19 +200,21 @@ bool ComputeDistanceToPicked(const Cpp_Selection* picked, bool* moved) {
     return ok;
 }
 
-bool ComputeOverburdenPressureOfSelection() {
-    const Cpp_Selection* item = GetCurrentSelection().GetNth(1);
+bool ComputeOverburdenPressureOfSelection(const Cpp_SelectionList& list,
+                                          const Cpp_Kliven4DataSet* current) {
+    const Cpp_Selection* item = list.GetNth(1);
     if (!item) return false;
-    const Cpp_Kliven4DataSet* dataSet = PressureDataSet(*item);
+    const Cpp_Kliven4DataSet* dataSet = PressureDataSet(*item, current);
     if (!dataSet) return false;
     const s_tagTypePointXY at = item->GetItemPosition();
     return ComputeOverburdenPressureAtSelection(*dataSet, at.x, at.y);
 }
 
-bool ComputePoreWaterPressureOfSelection() {
-    const Cpp_Selection* item = GetCurrentSelection().GetNth(1);
+bool ComputePoreWaterPressureOfSelection(const Cpp_SelectionList& list,
+                                         const Cpp_Kliven4DataSet* current) {
+    const Cpp_Selection* item = list.GetNth(1);
     if (!item) return false;
-    const Cpp_Kliven4DataSet* dataSet = PressureDataSet(*item);
+    const Cpp_Kliven4DataSet* dataSet = PressureDataSet(*item, current);
     if (!dataSet) return false;
     const s_tagTypePointXY at = item->GetItemPosition();
     return ComputePoreWaterPressureAtSelection(*dataSet, at.x, at.y, item->GetStage());

@@ -21,7 +21,9 @@ class Cpp_Kliven4DataSet;
 class Cpp_Line;
 class Cpp_NameValueList;
 class RenderContext;
+class ToolContext;
 class ViewInputHost;
+struct ToolDialogBars;
 namespace platform {
 class DeviceContext;
 }
@@ -157,11 +159,11 @@ public:
     bool RedrawHighlighted() const;
     bool Erase() const { return RedrawHighlighted(); }
 
-    // Shows the tool dialog bar of the item's kind with the entry option of a selected point (2)
-    // or of a selected segment or item (3) and loads the item's values into it. Interpolation
-    // nodes answer false and leave the bars as they are; a kind without a bar hides the shown
-    // bar and answers false.
-    bool UpdateToolBars() const;
+    // Shows the tool dialog bar of the item's kind among bars with the entry option of a selected
+    // point (2) or of a selected segment or item (3) and loads the item's values into it.
+    // Interpolation nodes answer false and leave the bars as they are; a kind without a bar hides
+    // the shown bar and answers false.
+    bool UpdateToolBars(ToolDialogBars& bars) const;
 
     // Editing the item (editing/tools/selection_deletes.cpp, selection_item_edits.cpp and
     // selection_line_commands.cpp). Each operation is the function of the kind's row in the
@@ -198,16 +200,19 @@ public:
     // Moves the item's point to (x, y) after widening the data range; true when it moved
     // (a reinforcement point moves but answers false).
     bool MoveToXY(double x, double y, bool keepMarked = true) const;
-    // The arrow-key step: repaint is set where the change reaches beyond the item. False for
-    // kinds without a nudge.
-    bool Nudge(double dx, double dy, bool& repaint);
+    // The arrow-key step: repaint is set where the change reaches beyond the item, the item's
+    // bar among bars shows its new place. False for kinds without a nudge.
+    bool Nudge(ToolDialogBars& bars, double dx, double dy, bool& repaint);
     // Sets the point of kinds 9, 78, 84 and 98 (spacing); other kinds stay.
     void SetPointXY(double x, double y) const;
-    // The values typed into the item's tool bar (Enter with one item selected). clearSelection:
-    // the item is gone; repaint: the view must be drawn again; modified: the data changed.
-    void ApplyToolBarValues(bool& clearSelection, bool& repaint, bool& modified);
-    // A wheel step over the item; true when the wheel was used for it.
-    bool WheelEdit(int delta, bool control, bool& repaint);
+    // The values typed into the item's tool bar among bars (Enter with one item selected).
+    // clearSelection: the item is gone; repaint: the view must be drawn again; modified: the
+    // data changed.
+    void ApplyToolBarValues(ToolDialogBars& bars, bool& clearSelection, bool& repaint,
+                            bool& modified);
+    // A wheel step over the item (its bar among bars follows); true when the wheel was used
+    // for it.
+    bool WheelEdit(ToolDialogBars& bars, int delta, bool control, bool& repaint);
     // Starts the drag of the item with the cursor at the client pixel (x, y): a line item's
     // drag (its kind's startLineDrag), else its kind's changeValue: nails and geogrids by their
     // head (part 0), end (1) or whole (2), a grid corner only in analysis mode 4, line loads,
@@ -219,7 +224,7 @@ public:
     // point being added), and the drag of a line point or a profile or construction segment
     // (false for kinds not held as line and point node). True.
     bool StartAddPointAtEnd() const;
-    bool StartInsertPoint() const;
+    bool StartInsertPoint(ToolDialogBars& bars) const;
     bool StartLineDrag(int x, int y) const;
     // The editing tools of the item's line (selection_line_commands.cpp). Change length and
     // slope: false when the item has no target line; the tool starts for segments of lines
@@ -236,11 +241,14 @@ public:
     bool MoveByDistance(bool& repaint);
     // Horizontally (pending mode 5) or vertically (6) the distance from a reference point.
     bool MoveFromReferencePoint(const s_tagTypePointXY& reference, double distance, int mode);
-    // Onto the pending target line along the reference segment that starts at the point.
-    bool MoveToLine(const class Cpp_PointXY* referenceFirst);
+    // Onto the pending target line along the reference segment that starts at the point; the
+    // step ends on the context's view. The moves onto a line refresh the item's windows and
+    // its bar among the context's bars.
+    bool MoveToLine(const ToolContext& context, const class Cpp_PointXY* referenceFirst);
     // Onto the line of the segment a-b, horizontally (direction 1) or vertically (2); a
     // segment parallel to the direction is refused with its message. True when it moved.
-    bool Snap(int direction, const s_tagTypePointXY& a, const s_tagTypePointXY& b);
+    bool Snap(ToolDialogBars& bars, int direction, const s_tagTypePointXY& a,
+              const s_tagTypePointXY& b);
     // Onto the point.
     bool SnapToPickedItem(const s_tagTypePointXY& point);
 

@@ -100,10 +100,9 @@ bool ShowSelectionInformation(const Cpp_Selection& item) {
     return true;
 }
 
-void ShowCurrentSelectionInformation() {
+void ShowCurrentSelectionInformation(Cpp_SelectionList& list) {
     InfoWindowService& info = platform::Services().InfoWindow();
     if (!info.Exists() || !info.IsVisible()) return;
-    Cpp_SelectionList& list = GetCurrentSelection();
     const Cpp_Selection* last = list.GetLast();
     if (last && list.IsLive(last) && last->TargetExists())
         ShowSelectionInformation(*last);

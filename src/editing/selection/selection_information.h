@@ -14,8 +14,9 @@ class Cpp_SelectionList;
 // False (nothing done) when the window does not exist or is hidden.
 bool ShowSelectionInformation(const Cpp_Selection& item);
 // After any change of the data or of the selection: the window shows the last item of the
-// current selection as it is now, or is emptied when that item is gone (or nothing is selected).
-void ShowCurrentSelectionInformation();
+// list (the current selection) as it is now, or is emptied when that item is gone (or nothing
+// is selected).
+void ShowCurrentSelectionInformation(Cpp_SelectionList& list);
 
 // "Data Information Window": shows the window when hidden, hides it when shown; when it is then
 // visible it shows the last item of the list (its live last record), or is emptied.

@@ -31,6 +31,7 @@ struct s_SelectionReferences;
 class Cpp_Selection;
 class RenderContext;
 class ViewInputHost;
+struct ToolDialogBars;
 namespace selection_page {
 class Page;
 }
@@ -235,9 +236,9 @@ using SelectionPageOp = bool (*)(const Cpp_Selection& item, selection_page::Page
                                  Cpp_NameValueList& list);
 // The item's entries in the information window (emptied before).
 using SelectionInfoOp = void (*)(const Cpp_Selection& item, platform::InfoWindowService& info);
-// Shows the tool dialog bar of the item's kind and loads the item into it (Cpp_Selection::
-// UpdateToolBars).
-using SelectionBarOp = bool (*)(const Cpp_Selection& item);
+// Shows the tool dialog bar of the item's kind among bars and loads the item into it
+// (Cpp_Selection::UpdateToolBars).
+using SelectionBarOp = bool (*)(const Cpp_Selection& item, ToolDialogBars& bars);
 using SelectionTargetExistsOp = bool (*)(const Cpp_Selection& item);
 using SelectionTargetLineOp = SelectionRef (*)(const Cpp_Selection& item);
 using SelectionDeleteAllOp = bool (*)(const Cpp_Selection& item);
@@ -246,18 +247,22 @@ using SelectionDeleteSegmentOp = bool (*)(const Cpp_Selection& item);
 using SelectionDeletePointOp = bool (*)(const Cpp_Selection& item);
 using SelectionMoveToXYOp = bool (*)(const Cpp_Selection& item, double x, double y);
 using SelectionSetPointXYOp = void (*)(const Cpp_Selection& item, double x, double y);
-using SelectionWheelEditOp = bool (*)(const Cpp_Selection& item, int delta, bool control,
-                                      bool& repaint);
+// A wheel step over the item (its bar among bars follows).
+using SelectionWheelEditOp = bool (*)(const Cpp_Selection& item, ToolDialogBars& bars, int delta,
+                                      bool control, bool& repaint);
 using SelectionChangeValueOp = bool (*)(const Cpp_Selection& item, ViewInputHost* view, int x,
                                         int y);
-// The arrow-key step (Cpp_Selection::Nudge): an answer, or none when the item was moved to "to".
-using SelectionNudgeOp = std::optional<bool> (*)(Cpp_Selection& item, double dx, double dy,
-                                                 bool& repaint, s_tagTypePointXY& to);
-// The values of the item's tool bar: false when there is nothing more to do.
-using SelectionApplyToolBarValuesOp = bool (*)(Cpp_Selection& item, bool& clearSelection,
-                                               bool& repaint, bool& modified);
+// The arrow-key step (Cpp_Selection::Nudge): an answer, or none when the item was moved to "to"
+// (its bar among bars follows).
+using SelectionNudgeOp = std::optional<bool> (*)(Cpp_Selection& item, ToolDialogBars& bars,
+                                                 double dx, double dy, bool& repaint,
+                                                 s_tagTypePointXY& to);
+// The values of the item's tool bar among bars: false when there is nothing more to do.
+using SelectionApplyToolBarValuesOp = bool (*)(Cpp_Selection& item, ToolDialogBars& bars,
+                                               bool& clearSelection, bool& repaint, bool& modified);
 using SelectionStartAddPointAtEndOp = bool (*)(const Cpp_Selection& item);
-using SelectionStartInsertPointOp = void (*)(const Cpp_Selection& item);
+// The insert of a point into the item's segment (the line's bar among bars takes its option).
+using SelectionStartInsertPointOp = void (*)(const Cpp_Selection& item, ToolDialogBars& bars);
 using SelectionStartLineDragOp = bool (*)(const Cpp_Selection& item, int x, int y);
 // The line kind and display attributes of a line held as line and point node.
 using SelectionLineLookOp = bool (*)(const Cpp_Selection& item, int& kind,
@@ -274,8 +279,9 @@ using SelectionMoveToLineOp = std::optional<bool> (*)(Cpp_Selection& item,
 using SelectionAnalysisRecordOp = void (*)(Cpp_AnalysisComputationData& analysis,
                                            const s_AnalysisHit& hit, s_SelectionReferences& r);
 // Starts the split of the item's line at its segment: with the splitter line (splitter) or
-// with a new point.
-using SelectionStartSplitLineOp = void (*)(const Cpp_Selection& item, bool splitter);
+// with a new point; the line's bar among bars takes its option.
+using SelectionStartSplitLineOp = void (*)(const Cpp_Selection& item, ToolDialogBars& bars,
+                                           bool splitter);
 using SelectionScaleOp = bool (*)();
 // The inverting highlight of the item.
 using SelectionDrawOp = void (*)(const Cpp_Selection& item, const RenderContext& rc);

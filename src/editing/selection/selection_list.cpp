@@ -176,7 +176,7 @@ Cpp_SelectionList& GetCurrentSelection() { return Lists().current; }
 Cpp_SelectionList& GetPickList() { return Lists().picks; }
 
 void ClearSelectionLists() {
-    for (Cpp_SelectionList* list : {&GetCurrentSelection(), &GetPickList()}) {
+    for (Cpp_SelectionList* list : {&Lists().current, &Lists().picks}) {
         list->Clear();
         list->SetAddMode(false);
         list->SetKindFilter(false);

@@ -23,6 +23,7 @@
 
 namespace platform {
 struct DevicePoint;
+struct ToolDialogBars;
 }
 
 class Cpp_SelectionList {
@@ -102,17 +103,17 @@ public:
     bool DeleteRadiusDefinitions();
     bool DeleteConstructionCircles();
     // The arrow-key nudge of every item by the key step (dx, dy each -1, 0 or 1), in pixels or
-    // the nudge distance (selection_commands.h). repaint as for Cpp_Selection::Nudge; true
-    // when any item moved.
-    bool NudgeSelection(int dx, int dy, bool& repaint);
+    // the nudge distance (selection_commands.h), the first item's bar among bars following it.
+    // repaint as for Cpp_Selection::Nudge; true when any item moved.
+    bool NudgeSelection(ToolDialogBars& bars, int dx, int dy, bool& repaint);
     // The scale dialog of the first item's kind (distributed loads, line loads,
     // reinforcement); false when empty.
     bool HandleScaleHotKey() const;
     // "Get Information" on the first item (Cpp_Selection::ShowTriangleInformation); false when
     // empty.
     bool ShowInformation() const;
-    // The wheel over the first item; false when empty.
-    bool WheelEditFirst(int delta, bool control, bool& repaint);
+    // The wheel over the first item, its bar among bars following; false when empty.
+    bool WheelEditFirst(ToolDialogBars& bars, int delta, bool control, bool& repaint);
 
     // Joining lines (selection_join_lines.cpp). Joinable: at least two items on at least two
     // distinct lines, the first item a profile, piezometric or reinforcement point or segment,

@@ -122,7 +122,7 @@ bool Cpp_SelectionList::DeleteConstructionCircles() {
     return Finish(changed);
 }
 
-bool Cpp_SelectionList::NudgeSelection(int dx, int dy, bool& repaint) {
+bool Cpp_SelectionList::NudgeSelection(ToolDialogBars& bars, int dx, int dy, bool& repaint) {
     repaint = false;
     const s_NudgeOptions& options = NudgeOptions();
     const auto sign = [](int v) { return v < 0 ? -1.0 : v > 0 ? 1.0 : 0.0; };
@@ -139,7 +139,7 @@ bool Cpp_SelectionList::NudgeSelection(int dx, int dy, bool& repaint) {
     for (int n = 1; Cpp_Selection* s = GetNth(n); ++n) {
         if (!IsLive(s) || !s->TargetExists()) continue;
         bool itemRepaint = false;
-        moved = s->Nudge(stepX, stepY, itemRepaint) || moved;
+        moved = s->Nudge(bars, stepX, stepY, itemRepaint) || moved;
         repaint = repaint || itemRepaint;
     }
     return moved;
@@ -152,9 +152,10 @@ bool Cpp_SelectionList::HandleScaleHotKey() const {
     return scale && scale();
 }
 
-bool Cpp_SelectionList::WheelEditFirst(int delta, bool control, bool& repaint) {
+bool Cpp_SelectionList::WheelEditFirst(ToolDialogBars& bars, int delta, bool control,
+                                       bool& repaint) {
     repaint = false;
     Cpp_Selection* first = GetNth(1);
     if (!first || !IsLive(first) || !first->TargetExists()) return false;
-    return first->WheelEdit(delta, control, repaint);
+    return first->WheelEdit(bars, delta, control, repaint);
 }

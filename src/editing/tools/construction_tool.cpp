@@ -353,10 +353,6 @@ bool DefineSelectedConstructionCircle(CmDialogBarConstructionTool& bar,
     return true;
 }
 
-bool DefineSelectedConstructionCircle(Cpp_ConstructionCircle& circle) {
-    return DefineSelectedConstructionCircle(TheToolBars().construction, circle);
-}
-
 void Cpp_ConstructionCircleList::RubberBandMove(int px, int py) {
     if (!CircleEntry().active) return;
     CircleBand();

@@ -96,8 +96,6 @@ void ResetTool() {
 }
 const bool g_distributedLoadToolResetAdded = (AddProgramStateReset(&ResetTool), true);
 
-CmDialogBarDistributedLoad* Bar() { return ActiveDistributedLoadBar(); }
-
 platform::DeviceRect AroundPoint(double x, double y) {
     const s_PixelPoint p = ToPixel(x, y);
     return Around(p, p);
@@ -157,14 +155,14 @@ s_DistributedLoadPoint Record(const Cpp_DistributedLoadPoint* node) {
 }
 
 // The bar's stresses at a point; false when the bar cannot be read.
-bool BarStresses(double& normal, double& shear) {
-    CmDialogBarDistributedLoad* bar = Bar();
+bool BarStresses(ToolDialogBars& bars, double& normal, double& shear) {
+    CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar(bars);
     return bar && bar->GetStress(normal, true) && bar->GetStress(shear, false);
 }
 
-void ShowToolPromptAgain() {
+void ShowToolPromptAgain(const ToolContext& context) {
     ClearPromptBar();
-    if (ViewInputHost* view = GetViewWindow()) SetToolPrompt(true, view->EditMode(), {});
+    if (ViewInputHost* view = context.View()) SetToolPrompt(true, view->EditMode(), {});
 }
 
 void EndStep() {
@@ -173,9 +171,9 @@ void EndStep() {
     SetCursorMode(CursorModeNone);
 }
 
-s_DistributedLoadPoint CursorWithBar(double x, double y) {
+s_DistributedLoadPoint CursorWithBar(ToolDialogBars& bars, double x, double y) {
     double normal = 0.0, shear = 0.0;
-    BarStresses(normal, shear);
+    BarStresses(bars, normal, shear);
     return {x, y, normal, shear};
 }
 
@@ -204,8 +202,11 @@ void ShowNeighbourBands(const s_DistributedLoadPoint& p) {
         Erase(ToolState().band2);
 }
 
+// The painting of the program's view: its tool works on the program's bars.
 void DrawLoadFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
     platform::DeviceContext& dc = rc.Dc();
+    const ToolContext context(GetViewWindow());
+    ToolDialogBars& bars = context.Bars();
     switch (GetCursorMode()) {
     case CursorModeNone:
     case CursorModeZoomWindow:
@@ -214,12 +215,14 @@ void DrawLoadFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
             Cpp_DistributedLoadTool::RepaintEnteredPoints(rc);
         break;
     case CursorModeDistributedLoadEntry: Cpp_DistributedLoadTool::RepaintEnteredPoints(rc); break;
-    case CursorModeAddPointDistributedLoad: Cpp_DistributedLoadTool::DrawToolFeedbackA(dc); break;
+    case CursorModeAddPointDistributedLoad:
+        Cpp_DistributedLoadTool::DrawToolFeedbackA(bars, dc);
+        break;
     case CursorModeChangeDistributedLoadPoint:
         Cpp_DistributedLoadTool::DrawToolFeedbackB(dc);
         break;
     case CursorModeInsertDistributedLoadPoint:
-        Cpp_DistributedLoadTool::DrawToolFeedbackC(dc);
+        Cpp_DistributedLoadTool::DrawToolFeedbackC(bars, dc);
         break;
     default: break;
     }
@@ -272,36 +275,36 @@ bool Cpp_DistributedLoadTool::EditToolOptions() {
     return true;
 }
 
-bool Cpp_DistributedLoadTool::SnapEnteredPoint(double& x, double& y, bool typed) {
-    CmDialogBarDistributedLoad* bar = Bar();
+bool Cpp_DistributedLoadTool::SnapEnteredPoint(ToolDialogBars& bars, Cpp_Kliven4DataSet& dataSet,
+                                               double& x, double& y, bool typed) {
+    CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar(bars);
     if (!bar) return false;
     if (typed) {
         double normal = 0.0, shear = 0.0;
         if (!bar->GetLoadData(x, y, normal, shear)) return false;
     }
     if (Options().snap == 0) return true;
-    Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSet();
-    if (!dataSet) return false;
     bool warned = false, snapped = false;
-    return dataSet->SlopeGeometry().SnapToSlope(nullptr, Options().snap, x, y, warned, 0.0, snapped,
-                                                PickToleranceInWorld());
+    return dataSet.SlopeGeometry().SnapToSlope(nullptr, Options().snap, x, y, warned, 0.0, snapped,
+                                               PickToleranceInWorld());
 }
 
 // ---------------------------------------------------------------------------------------------
 // Point entry
 
-bool Cpp_DistributedLoadTool::EnterPointsTool(Cpp_DistributedLoadData& loads, double x, double y,
+bool Cpp_DistributedLoadTool::EnterPointsTool(const ToolContext& context,
+                                              Cpp_DistributedLoadData& loads, double x, double y,
                                               bool typed) {
-    CmDialogBarDistributedLoad* bar = Bar();
+    CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar(context.Bars());
     if (!bar) return false;
     if (bar->IsUsingPiezometricLine()) {
         int number = 0;
         if (!bar->GetPiezometricLineNumber(number)) return false;
         return loads.SetPiezometricLine(number);
     }
-    if (!SnapEnteredPoint(x, y, typed)) return false;
+    if (!SnapEnteredPoint(context.Bars(), context.DataSetMade(), x, y, typed)) return false;
     double normal = 0.0, shear = 0.0;
-    if (!BarStresses(normal, shear)) return false;
+    if (!BarStresses(context.Bars(), normal, shear)) return false;
     if (typed)
         bar->FocusXEdit();
     else
@@ -321,28 +324,30 @@ bool Cpp_DistributedLoadTool::EnterPointsTool(Cpp_DistributedLoadData& loads, do
     return true;
 }
 
-void Cpp_DistributedLoadTool::EntryToolMouseMove(Cpp_DistributedLoadData& loads, int px, int py,
+void Cpp_DistributedLoadTool::EntryToolMouseMove(ToolDialogBars& bars,
+                                                 Cpp_DistributedLoadData& loads, int px, int py,
                                                  double x, double y) {
     if (!ToolState().entering || ToolState().data != &loads) return;
     ToolState().cursorPixel = {px, py};
-    ToolState().cursor = CursorWithBar(x, y);
+    ToolState().cursor = CursorWithBar(bars, x, y);
     Show(ToolState().band1, ToolState().entered.back(), ToolState().cursor);
     ShowValues(ToolState().cursor);
 }
 
-bool Cpp_DistributedLoadTool::EntryToolClick(Cpp_DistributedLoadData& loads, double x, double y,
+bool Cpp_DistributedLoadTool::EntryToolClick(const ToolContext& context,
+                                             Cpp_DistributedLoadData& loads, double x, double y,
                                              bool typed) {
     if (!ToolState().entering || ToolState().data != &loads) return false;
-    if (!SnapEnteredPoint(x, y, typed)) return false;
+    if (!SnapEnteredPoint(context.Bars(), context.DataSetMade(), x, y, typed)) return false;
     double normal = 0.0, shear = 0.0;
-    if (!BarStresses(normal, shear)) return false;
+    if (!BarStresses(context.Bars(), normal, shear)) return false;
     Erase(ToolState().band1);
     const s_DistributedLoadPoint p{x, y, normal, shear};
     const s_DistributedLoadPoint last = ToolState().entered.back();
     if (p.x == last.x && p.y == last.y && p.normal == last.normal && p.shear == last.shear)
-        return FinishPointEntry(loads);
+        return FinishPointEntry(context, loads);
     ToolState().entered.push_back(p);
-    if (!typed) Bar()->SetPoint(x, y);
+    if (!typed) ActiveDistributedLoadBar(context.Bars())->SetPoint(x, y);
     Segment(loads, last, p, true);
     Symbol(loads, last.x, last.y, false);
     Symbol(loads, x, y, false);
@@ -350,11 +355,12 @@ bool Cpp_DistributedLoadTool::EntryToolClick(Cpp_DistributedLoadData& loads, dou
     return false;
 }
 
-bool Cpp_DistributedLoadTool::FinishPointEntry(Cpp_DistributedLoadData& loads) {
+bool Cpp_DistributedLoadTool::FinishPointEntry(const ToolContext& context,
+                                               Cpp_DistributedLoadData& loads) {
     if (!ToolState().entering || ToolState().data != &loads) return false;
     if (ToolState().entered.size() < 2) {
         ShowErrorMessage("Error", "Less than two point were entered - input was ignored.");
-        EndEntryTool();
+        EndEntryTool(context);
         return false;
     }
     Erase(ToolState().band1);
@@ -365,18 +371,18 @@ bool Cpp_DistributedLoadTool::FinishPointEntry(Cpp_DistributedLoadData& loads) {
     ToolState().entering = false;
     SetSavedCursorMode(0);
     EndStep();
-    ShowToolPromptAgain();
+    ShowToolPromptAgain(context);
     InvalidateViewWindow();
     return true;
 }
 
-void Cpp_DistributedLoadTool::EndEntryTool() {
+void Cpp_DistributedLoadTool::EndEntryTool(const ToolContext& context) {
     if (!ToolState().entering) return;
     Erase(ToolState().band1);
     ToolState().entering = false;
     SetSavedCursorMode(0);
     EndStep();
-    ShowToolPromptAgain();
+    ShowToolPromptAgain(context);
     InvalidateViewWindow();
 }
 
@@ -410,9 +416,9 @@ void Cpp_DistributedLoadTool::RepaintEnteredPoints(const RenderContext& rc) {
                  {at.x, at.y, ToolState().cursor.normal, ToolState().cursor.shear}, nullptr);
 }
 
-void Cpp_DistributedLoadTool::WheelEditEntry(int delta, bool control) {
+void Cpp_DistributedLoadTool::WheelEditEntry(ToolDialogBars& bars, int delta, bool control) {
     if (!ToolState().entering) return;
-    CmDialogBarDistributedLoad* bar = Bar();
+    CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar(bars);
     double value = 0.0;
     if (!bar || !bar->GetStress(value, !control)) return;
     value += Step(delta);
@@ -422,8 +428,8 @@ void Cpp_DistributedLoadTool::WheelEditEntry(int delta, bool control) {
     ShowValues(ToolState().cursor);
 }
 
-bool Cpp_DistributedLoadTool::WheelEditTool(int delta, bool shear) {
-    CmDialogBarDistributedLoad* bar = Bar();
+bool Cpp_DistributedLoadTool::WheelEditTool(ToolDialogBars& bars, int delta, bool shear) {
+    CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar(bars);
     double value = 0.0;
     if (!bar || !bar->GetStress(value, !shear)) return false;
     bar->SetStress(value + Step(delta), !shear);
@@ -450,11 +456,12 @@ bool Cpp_DistributedLoadTool::StartAddPointAtEnd(Cpp_DistributedLoadData& loads,
     return true;
 }
 
-void Cpp_DistributedLoadTool::AddEndToolMouseMove(Cpp_DistributedLoadData& loads, int px, int py,
+void Cpp_DistributedLoadTool::AddEndToolMouseMove(ToolDialogBars& bars,
+                                                  Cpp_DistributedLoadData& loads, int px, int py,
                                                   double x, double y) {
     if (ToolState().data != &loads || !ToolState().moving) return;
     ToolState().cursorPixel = {px, py};
-    ToolState().cursor = CursorWithBar(x, y);
+    ToolState().cursor = CursorWithBar(bars, x, y);
     if (ToolState().addBefore)
         Show(ToolState().band1, ToolState().cursor, Record(ToolState().moving));
     else
@@ -462,12 +469,13 @@ void Cpp_DistributedLoadTool::AddEndToolMouseMove(Cpp_DistributedLoadData& loads
     ShowValues(ToolState().cursor);
 }
 
-bool Cpp_DistributedLoadTool::AddPointAtEnd(Cpp_DistributedLoadData& loads, double x, double y,
+bool Cpp_DistributedLoadTool::AddPointAtEnd(const ToolContext& context,
+                                            Cpp_DistributedLoadData& loads, double x, double y,
                                             bool typed) {
     if (ToolState().data != &loads || !ToolState().moving) return false;
     Erase(ToolState().band1);
     s_DistributedLoadPoint p{x, y, 0.0, 0.0};
-    CmDialogBarDistributedLoad* bar = Bar();
+    CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar(context.Bars());
     double bx = 0.0, by = 0.0;
     if (!bar || !bar->GetLoadData(bx, by, p.normal, p.shear)) p.normal = p.shear = 0.0;
     if (typed && bar && bar->GetLoadData(bx, by, p.normal, p.shear)) p.x = bx, p.y = by;
@@ -482,23 +490,24 @@ bool Cpp_DistributedLoadTool::AddPointAtEnd(Cpp_DistributedLoadData& loads, doub
     Symbol(loads, p.x, p.y, false);
     Marker(end);
     EndStep();
-    ShowToolPromptAgain();
+    ShowToolPromptAgain(context);
     return true;
 }
 
-void Cpp_DistributedLoadTool::CancelEntryTool(const Cpp_DistributedLoadData& loads) {
+void Cpp_DistributedLoadTool::CancelEntryTool(const ToolContext& context,
+                                              const Cpp_DistributedLoadData& loads) {
     if (ToolState().data != &loads) return;
     Erase(ToolState().band1);
     if (GetCursorMode() == CursorModeAddPointDistributedLoad) Marker(ToolState().moving);
     EndStep();
-    ShowToolPromptAgain();
+    ShowToolPromptAgain(context);
 }
 
-void Cpp_DistributedLoadTool::DrawToolFeedbackA(platform::DeviceContext& dc) {
+void Cpp_DistributedLoadTool::DrawToolFeedbackA(ToolDialogBars& bars, platform::DeviceContext& dc) {
     if (!ToolState().data || !ToolState().moving) return;
     const s_tagTypePointXY at = CursorWorld(true);
     const s_DistributedLoadPoint end = Record(ToolState().moving);
-    const s_DistributedLoadPoint p = CursorWithBar(at.x, at.y);
+    const s_DistributedLoadPoint p = CursorWithBar(bars, at.x, at.y);
     ToolState().band2.shown = false;
     ToolState().band1.shown = true;
     ToolState().band1.corners = ToolState().addBefore ? RubberBand(p, end) : RubberBand(end, p);
@@ -527,21 +536,23 @@ bool Cpp_DistributedLoadTool::StartInsertPoint(Cpp_DistributedLoadData& loads,
     return true;
 }
 
-void Cpp_DistributedLoadTool::InsertToolMouseMove(Cpp_DistributedLoadData& loads, int px, int py,
+void Cpp_DistributedLoadTool::InsertToolMouseMove(ToolDialogBars& bars,
+                                                  Cpp_DistributedLoadData& loads, int px, int py,
                                                   double x, double y) {
     if (ToolState().data != &loads || !ToolState().previous) return;
     ToolState().cursorPixel = {px, py};
-    ToolState().cursor = CursorWithBar(x, y);
+    ToolState().cursor = CursorWithBar(bars, x, y);
     ShowNeighbourBands(ToolState().cursor);
     ShowValues(ToolState().cursor);
 }
 
-bool Cpp_DistributedLoadTool::InsertToolClick(Cpp_DistributedLoadData& loads, double x, double y,
+bool Cpp_DistributedLoadTool::InsertToolClick(const ToolContext& context,
+                                              Cpp_DistributedLoadData& loads, double x, double y,
                                               bool typed) {
     if (ToolState().data != &loads || !ToolState().previous) return false;
-    const bool snapped = SnapEnteredPoint(x, y, typed);
+    const bool snapped = SnapEnteredPoint(context.Bars(), context.DataSetMade(), x, y, typed);
     double normal = 0.0, shear = 0.0;
-    const bool read = snapped && BarStresses(normal, shear);
+    const bool read = snapped && BarStresses(context.Bars(), normal, shear);
     EraseBands();
     Marker(ToolState().previous);
     Marker(ToolState().next);
@@ -581,11 +592,11 @@ void Cpp_DistributedLoadTool::CancelInsertTool() {
     ClearToolTip();
 }
 
-void Cpp_DistributedLoadTool::DrawToolFeedbackC(platform::DeviceContext& dc) {
+void Cpp_DistributedLoadTool::DrawToolFeedbackC(ToolDialogBars& bars, platform::DeviceContext& dc) {
     if (!ToolState().data || !ToolState().previous) return;
     // Alt held keeps the inserted point off the snap grid.
     const s_tagTypePointXY at = CursorWorld(!IsAltDown());
-    const s_DistributedLoadPoint p = CursorWithBar(at.x, at.y);
+    const s_DistributedLoadPoint p = CursorWithBar(bars, at.x, at.y);
     const s_DistributedLoadPoint a = Record(ToolState().previous), b = Record(ToolState().next);
     RepaintBands(dc, &a, p, &b);
 }
@@ -620,12 +631,13 @@ void Cpp_DistributedLoadTool::DragMove(Cpp_DistributedLoadData& loads, int px, i
     ShowNeighbourBands(p);
 }
 
-bool Cpp_DistributedLoadTool::DragEnd(Cpp_DistributedLoadData& loads) {
+bool Cpp_DistributedLoadTool::DragEnd(const ToolContext& context, Cpp_DistributedLoadData& loads) {
     if (ToolState().data != &loads || !ToolState().moving) return false;
     EraseBands();
     double x = ToolState().cursor.x, y = ToolState().cursor.y;
     Cpp_DistributedLoadPoint* node = ToolState().moving;
-    const bool moved = SnapEnteredPoint(x, y, false) && MovePoint(loads, node, x, y);
+    const bool moved = SnapEnteredPoint(context.Bars(), context.DataSetMade(), x, y, false) &&
+                       MovePoint(loads, node, x, y);
     EndStep();
     ClearPromptBar();
     return moved;
@@ -686,20 +698,21 @@ bool Cpp_DistributedLoadTool::DeletePoint(Cpp_DistributedLoadData& loads,
 
 namespace {
 
-// Loads that have just been set to come from a piezometric line are made from it at once, so
-// that they are drawn before the file is saved and opened again.
-void GenerateWaterLoadsNow(const Cpp_DistributedLoadData& loads) {
-    Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSetOrNull();
+// Loads of the data set that have just been set to come from a piezometric line are made from it
+// at once, so that they are drawn before the file is saved and opened again.
+void GenerateWaterLoadsNow(Cpp_Kliven4DataSet* dataSet, const Cpp_DistributedLoadData& loads) {
     if (dataSet && dataSet->DistributedLoads(loads.Stage()) == &loads)
         GenerateWaterLoads(*dataSet, loads.Stage(), nullptr);
 }
 
 }  // namespace
 
-bool Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(Cpp_DistributedLoadData& loads,
+bool Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(ToolDialogBars& bars,
+                                                      Cpp_Kliven4DataSet& dataSet,
+                                                      Cpp_DistributedLoadData& loads,
                                                       Cpp_DistributedLoadPoint*& selected,
                                                       bool switchOnly) {
-    CmDialogBarDistributedLoad* bar = Bar();
+    CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar(bars);
     if (!bar) return false;
     if (bar->IsUsingPiezometricLine()) {
         if (!loads.UsesPiezometricLine() && loads.Count() > 0 &&
@@ -715,7 +728,7 @@ bool Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(Cpp_DistributedLoadData& l
         if (number < 1) return loads.SetPiezometricLine(number);
         loads.UsePiezometricLine(number);
         selected = nullptr;
-        GenerateWaterLoadsNow(loads);
+        GenerateWaterLoadsNow(&dataSet, loads);
         return true;
     }
     loads.ClearPiezometricLine();
@@ -723,7 +736,7 @@ bool Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(Cpp_DistributedLoadData& l
     double x = 0.0, y = 0.0, normal = 0.0, shear = 0.0;
     if (!selected || !bar->GetLoadData(x, y, normal, shear)) return false;
     if (x != selected->X() || y != selected->Y()) {
-        if (!SnapEnteredPoint(x, y, false)) return false;
+        if (!SnapEnteredPoint(bars, dataSet, x, y, false)) return false;
     }
     if (x == selected->X() && y == selected->Y() && normal == selected->normalStress &&
         shear == selected->shearStress)
@@ -731,14 +744,16 @@ bool Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(Cpp_DistributedLoadData& l
     return ReplacePointAndRedraw(loads, selected, x, y, normal, shear);
 }
 
-void Cpp_DistributedLoadTool::WheelEditSelected(Cpp_DistributedLoadData& loads,
+void Cpp_DistributedLoadTool::WheelEditSelected(ToolDialogBars& bars,
+                                                Cpp_DistributedLoadData& loads,
                                                 Cpp_DistributedLoadPoint* node, int delta,
                                                 bool control) {
     Cpp_DistributedLoadPoint *previous = nullptr, *next = nullptr;
     if (!node || !loads.FindNeighbours(node, previous, next)) return;
     double& value = control ? node->shearStress : node->normalStress;
     const double changed = value + Step(delta);
-    if (CmDialogBarDistributedLoad* bar = Bar()) bar->SetStress(changed, !control);
+    if (CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar(bars))
+        bar->SetStress(changed, !control);
     if (previous) Segment(loads, Record(previous), Record(node), false);
     if (next) Segment(loads, Record(node), Record(next), false);
     value = changed;
@@ -746,26 +761,28 @@ void Cpp_DistributedLoadTool::WheelEditSelected(Cpp_DistributedLoadData& loads,
     if (next) Segment(loads, Record(node), Record(next), true);
 }
 
-bool Cpp_DistributedLoadTool::SetPiezometricLineFromBar(Cpp_DistributedLoadData& loads) {
-    CmDialogBarDistributedLoad* bar = Bar();
+bool Cpp_DistributedLoadTool::SetPiezometricLineFromBar(ToolDialogBars& bars,
+                                                        Cpp_Kliven4DataSet& dataSet,
+                                                        Cpp_DistributedLoadData& loads) {
+    CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar(bars);
     int number = 0;
     if (bar && bar->IsUsingPiezometricLine() && bar->GetPiezometricLineNumber(number)) {
         // Already generated from this line: nothing to ask or change.
         if (loads.UsesPiezometricLine() && loads.PiezometricLineNumber() == number) return true;
         if (!loads.SetPiezometricLine(number)) return false;
-        GenerateWaterLoadsNow(loads);
+        GenerateWaterLoadsNow(&dataSet, loads);
         return true;
     }
     loads.ClearPiezometricLine();
     return true;
 }
 
-bool WaterPressureForDistributedLoad(const Cpp_Kliven4DataSet& dataSet, double x, double y,
+bool WaterPressureForDistributedLoad(CmDialogBarDistributedLoad& bar,
+                                     const Cpp_Kliven4DataSet& dataSet, double x, double y,
                                      double& pressure) {
     pressure = 0.0;
-    CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar();
     int number = 0;
-    if (!bar || !bar->GetPiezometricLineNumber(number)) return false;
+    if (!bar.GetPiezometricLineNumber(number)) return false;
     const Cpp_PiezometricLineList* lines =
         dataSet.PiezometricLines(Cpp_Kliven4DataSet::CurrentStage());
     const Cpp_PiezometricLine* line = lines ? lines->FindLine(number) : nullptr;
@@ -861,17 +878,18 @@ bool DistributedLoadTool::Exit(ToolContext& context, int) {
     // its bar and its button.
     Cpp_Kliven4DataSet* dataSet = context.DataSet();
     Cpp_DistributedLoadData* loads = dataSet ? dataSet->DistributedLoads(context.Stage()) : nullptr;
-    Cpp_DistributedLoadTool::EndEntryTool();
-    return !loads || Cpp_DistributedLoadTool::SetPiezometricLineFromBar(*loads);
+    Cpp_DistributedLoadTool::EndEntryTool(context);
+    return !loads ||
+           Cpp_DistributedLoadTool::SetPiezometricLineFromBar(context.Bars(), *dataSet, *loads);
 }
 
 std::optional<bool> DistributedLoadTool::Wheel(ToolContext& context, int cursorMode, int delta,
                                                bool shift, bool control) {
     if (cursorMode == CursorModeDistributedLoadEntry)
         return context.View() && context.View()->WheelEditingOn() &&
-               DistributedLoadWheel(cursorMode, delta, shift, control);
+               DistributedLoadWheel(context, cursorMode, delta, shift, control);
     if (cursorMode != CursorModeNone) return std::nullopt;
-    DistributedLoadWheel(cursorMode, delta, shift, control);
+    DistributedLoadWheel(context, cursorMode, delta, shift, control);
     return true;
 }
 

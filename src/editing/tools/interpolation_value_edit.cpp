@@ -16,7 +16,8 @@
 using selection_edit::InterpolationSetOf;
 using selection_edit::InterpolationVertexHeld;
 
-bool EditSelectedValues(Cpp_SelectionList& list, const s_EditValuePlacement& placement) {
+bool EditSelectedValues(Cpp_SelectionList& list, ToolDialogBars& bars,
+                        const s_EditValuePlacement& placement) {
     const Cpp_Selection* first = list.GetNth(1);
     if (!first || !list.IsLive(first)) return false;
     // The kind's row names the value; a kind with a head label holds pore pressures, with the
@@ -41,18 +42,18 @@ bool EditSelectedValues(Cpp_SelectionList& list, const s_EditValuePlacement& pla
     Cpp_InterpolationTool::StoreShownValue(*set, *vertex, value);
     // The bar, the summary and the information window show the new value: Enter in the bar
     // afterwards must not put the old one back.
-    RefreshSelectedItem(*first);
+    RefreshSelectedItem(*first, bars);
     return true;
 }
 
-bool ToggleHeadsOfSelection(Cpp_SelectionList& list) {
+bool ToggleHeadsOfSelection(Cpp_SelectionList& list, ToolDialogBars& bars) {
     const Cpp_Selection* first = list.GetNth(1);
     if (!first || !list.IsLive(first)) return false;
     Cpp_InterpolationDataSet* set = InterpolationSetOf(*first);
     if (!set || set->Kind() != 1) return false;
     set->ToggleOptionFlag();
     // The bar's value box and its label follow: heads or pressures.
-    RefreshSelectedItem(*first);
+    RefreshSelectedItem(*first, bars);
     return true;
 }
 

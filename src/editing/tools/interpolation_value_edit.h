@@ -3,21 +3,23 @@
 // value, or its total head when its data set holds heads, in the "Edit Value" window) and
 // "Display / Edit Heads" (a pressure data set shows and takes total heads, or pressures again).
 //
-//     if (EditSelectedValues(GetCurrentSelection(), placement)) redraw;
+//     if (EditSelectedValues(context.Selection(), context.Bars(), placement)) redraw;
 
 #include "editing/base/line_editing_dialogs.h"
 
 class Cpp_Kliven4DataSet;
 class Cpp_SelectionList;
+struct ToolDialogBars;
 
 // The first item of the list, when it is a live interpolation point: its value in the window,
-// stored on OK (the contours go; they are traced again), then shown in the point's bar, the
-// summary and the information window. True after OK.
-bool EditSelectedValues(Cpp_SelectionList& list, const s_EditValuePlacement& placement);
+// stored on OK (the contours go; they are traced again), then shown in the point's bar among
+// bars, the summary and the information window. True after OK.
+bool EditSelectedValues(Cpp_SelectionList& list, ToolDialogBars& bars,
+                        const s_EditValuePlacement& placement);
 // The first item of the list, when it is a live interpolation item of a pressure data set:
-// heads on or off for that data set, shown in the point's bar and the information window. True
-// when it changed.
-bool ToggleHeadsOfSelection(Cpp_SelectionList& list);
+// heads on or off for that data set, shown in the point's bar among bars and the information
+// window. True when it changed.
+bool ToggleHeadsOfSelection(Cpp_SelectionList& list, ToolDialogBars& bars);
 // The view's interpolation display message: the data set's value labels of the interpolation
 // tool's stage on or off; the caller draws the view again.
 void RedrawInterpolationDisplay(Cpp_Kliven4DataSet& dataSet, bool showValues);

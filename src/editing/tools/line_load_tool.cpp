@@ -137,8 +137,8 @@ bool ZeroForce(const s_LoadValues& v) {
 }
 
 // The bar's values; false when it is not in use or does not read.
-bool ReadBar(s_LoadValues& v) {
-    CmDialogBarLineLoadTool* bar = ActiveLineLoadBar();
+bool ReadBar(ToolDialogBars& bars, s_LoadValues& v) {
+    CmDialogBarLineLoadTool* bar = ActiveLineLoadBar(bars);
     return bar && bar->GetLineLoadData(v.x, v.y, v.first, v.second, v.option);
 }
 
@@ -186,13 +186,12 @@ s_LoadValues ValuesOf(const Cpp_LineLoad& load) {
     return v;
 }
 
-bool SnapToSlope(double& x, double& y) {
+// The point snapped to the data set's slope with the tool's snap option.
+bool SnapToSlope(Cpp_Kliven4DataSet& dataSet, double& x, double& y) {
     if (Options().snap == 0) return true;
-    Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSet();
-    if (!dataSet) return false;
     bool warned = false, snapped = false;
-    return dataSet->SlopeGeometry().SnapToSlope(nullptr, Options().snap, x, y, warned, 0.0, snapped,
-                                                PickToleranceInWorld());
+    return dataSet.SlopeGeometry().SnapToSlope(nullptr, Options().snap, x, y, warned, 0.0, snapped,
+                                               PickToleranceInWorld());
 }
 
 // One wheel click on an option's two values.
@@ -252,8 +251,8 @@ s_LoadValues DraggedValues() {
     return v;
 }
 
-void ShowDraggedInBar() {
-    CmDialogBarLineLoadTool* bar = ActiveLineLoadBar();
+void ShowDraggedInBar(ToolDialogBars& bars) {
+    CmDialogBarLineLoadTool* bar = ActiveLineLoadBar(bars);
     if (!bar) return;
     const s_LoadValues v = DraggedValues();
     if (ToolState().moving)
@@ -286,9 +285,9 @@ void Cpp_LineLoadTool::StartEntryTool() {
     ToolState().pen = kGreenPen;
 }
 
-void Cpp_LineLoadTool::ToolMouseMove(int px, int py, double x, double y) {
+void Cpp_LineLoadTool::ToolMouseMove(ToolDialogBars& bars, int px, int py, double x, double y) {
     s_LoadValues v;
-    if (!ReadBar(v) || ZeroForce(v)) return;
+    if (!ReadBar(bars, v) || ZeroForce(v)) return;
     double h = 0, vv = 0;
     Components(v.option, v.first, v.second, h, vv);
     const double s = Cpp_LineLoadList::ForceScale();
@@ -304,23 +303,23 @@ void Cpp_LineLoadTool::RepaintToolPreview(platform::DeviceContext& dc) {
     ArrowOn(dc, ToolState().preview);
 }
 
-bool Cpp_LineLoadTool::EnterLoad(Cpp_LineLoadList& loads, double x, double y, bool typed,
-                                 bool& redraw) {
+bool Cpp_LineLoadTool::EnterLoad(const ToolContext& context, Cpp_LineLoadList& loads, double x,
+                                 double y, bool typed, bool& redraw) {
     redraw = false;
     Erase(ToolState().preview);
     s_LoadValues v;
-    if (!ReadBar(v)) return false;
+    if (!ReadBar(context.Bars(), v)) return false;
     if (ZeroForce(v)) {
         ShowErrorMessage("ERROR", "Cannot enter zero-force line load.");
         return false;
     }
     if (typed) x = v.x, y = v.y;
-    if (!SnapToSlope(x, y)) return false;
+    if (!SnapToSlope(context.DataSetMade(), x, y)) return false;
     const int number = FirstUnusedNumber(loads);
     Cpp_LineLoad* load = v.option == Cpp_LineLoad::ByResultant
                              ? loads.AddByMagnitude(number, x, y, v.first, v.second)
                              : loads.AddByComponents(number, x, y, v.first, v.second);
-    if (!typed) ActiveLineLoadBar()->SetPoint(x, y);
+    if (!typed) ActiveLineLoadBar(context.Bars())->SetPoint(x, y);
     const bool wasSet = Cpp_LineLoadList::ForceScaleSet();
     const double before = Cpp_LineLoadList::ForceScale();
     Cpp_LineLoadList::SetLargestForce(loads.GetMaxForce());
@@ -333,16 +332,16 @@ bool Cpp_LineLoadTool::EnterLoad(Cpp_LineLoadList& loads, double x, double y, bo
     return true;
 }
 
-bool Cpp_LineLoadTool::WheelEditTool(bool shift, int delta) {
-    CmDialogBarLineLoadTool* bar = ActiveLineLoadBar();
+bool Cpp_LineLoadTool::WheelEditTool(ToolDialogBars& bars, bool shift, int delta) {
+    CmDialogBarLineLoadTool* bar = ActiveLineLoadBar(bars);
     s_LoadValues v;
-    if (!bar || !ReadBar(v)) return false;
+    if (!bar || !ReadBar(bars, v)) return false;
     WheelValues(v, delta, shift);
     return bar->SetForces(v.first, v.second);
 }
 
-bool Cpp_LineLoadTool::DragForceTool(Cpp_LineLoadList& loads, Cpp_LineLoad* load, int px, int py,
-                                     bool move) {
+bool Cpp_LineLoadTool::DragForceTool(ToolDialogBars& bars, Cpp_LineLoadList& loads,
+                                     Cpp_LineLoad* load, int px, int py, bool move) {
     if (!load || std::none_of(loads.Loads().begin(), loads.Loads().end(),
                               [&](const auto& l) { return l.get() == load; }))
         return false;
@@ -357,7 +356,7 @@ bool Cpp_LineLoadTool::DragForceTool(Cpp_LineLoadList& loads, Cpp_LineLoad* load
     ToolState().cursor = {px, py};
     if (move) DrawLoad(loads, *load, true);
     // The bar shows the dragged values in the load's own form.
-    if (CmDialogBarLineLoadTool* bar = ActiveLineLoadBar()) bar->SetFromLineLoad(*load);
+    if (CmDialogBarLineLoadTool* bar = ActiveLineLoadBar(bars)) bar->SetFromLineLoad(*load);
     Show(ToolState().preview, ToPixel(ToolState().point.x, ToolState().point.y),
          ToPixel(ToolState().tail.x, ToolState().tail.y));
     SetCursorMode(CursorModeDragLineLoadTail);
@@ -366,21 +365,22 @@ bool Cpp_LineLoadTool::DragForceTool(Cpp_LineLoadList& loads, Cpp_LineLoad* load
     return true;
 }
 
-void Cpp_LineLoadTool::DragMove(const Cpp_LineLoadList& loads, int px, int py, double x, double y) {
+void Cpp_LineLoadTool::DragMove(ToolDialogBars& bars, const Cpp_LineLoadList& loads, int px, int py,
+                                double x, double y) {
     if (ToolState().list != &loads || !ToolState().load) return;
     ToolState().cursor = {px, py};
     DragTo(x, y);
-    ShowDraggedInBar();
+    ShowDraggedInBar(bars);
 }
 
-bool Cpp_LineLoadTool::DragEnd(const Cpp_LineLoadList& loads) {
+bool Cpp_LineLoadTool::DragEnd(const ToolContext& context, const Cpp_LineLoadList& loads) {
     if (ToolState().list != &loads || !ToolState().load) return false;
     Erase(ToolState().preview);
     Cpp_LineLoad& load = *ToolState().load;
     s_LoadValues v = DraggedValues();
     bool changed = false;
     if (ToolState().moving) {
-        if (SnapToSlope(v.x, v.y)) {
+        if (SnapToSlope(context.DataSetMade(), v.x, v.y)) {
             Redraw(loads, load, v);
             changed = true;
         } else {
@@ -390,7 +390,8 @@ bool Cpp_LineLoadTool::DragEnd(const Cpp_LineLoadList& loads) {
         Redraw(loads, load, v);
         changed = true;
     }
-    if (CmDialogBarLineLoadTool* bar = ActiveLineLoadBar()) bar->SetFromLineLoad(load);
+    if (CmDialogBarLineLoadTool* bar = ActiveLineLoadBar(context.Bars()))
+        bar->SetFromLineLoad(load);
     EndDrag();
     return changed;
 }
@@ -424,10 +425,11 @@ void Cpp_LineLoadTool::DrawToolFeedback(platform::DeviceContext& dc) {
     ArrowOn(dc, ToolState().preview);
 }
 
-bool Cpp_LineLoadTool::AssignFromBar(const Cpp_LineLoadList& loads, Cpp_LineLoad* load) {
+bool Cpp_LineLoadTool::AssignFromBar(ToolDialogBars& bars, Cpp_Kliven4DataSet& dataSet,
+                                     const Cpp_LineLoadList& loads, Cpp_LineLoad* load) {
     s_LoadValues v;
-    if (!load || !ReadBar(v)) return false;
-    if ((v.x != load->X() || v.y != load->Y()) && !SnapToSlope(v.x, v.y)) return false;
+    if (!load || !ReadBar(bars, v)) return false;
+    if ((v.x != load->X() || v.y != load->Y()) && !SnapToSlope(dataSet, v.x, v.y)) return false;
     const s_LoadValues old = ValuesOf(*load);
     if (v.x == old.x && v.y == old.y && v.option == old.option && v.first == old.first &&
         v.second == old.second)
@@ -445,11 +447,11 @@ bool Cpp_LineLoadTool::MoveLoadTo(const Cpp_LineLoadList& loads, Cpp_LineLoad* l
     return true;
 }
 
-bool Cpp_LineLoadTool::WheelEditSelected(const Cpp_LineLoadList& loads, Cpp_LineLoad* load,
-                                         int delta, bool shift) {
-    CmDialogBarLineLoadTool* bar = ActiveLineLoadBar();
+bool Cpp_LineLoadTool::WheelEditSelected(ToolDialogBars& bars, const Cpp_LineLoadList& loads,
+                                         Cpp_LineLoad* load, int delta, bool shift) {
+    CmDialogBarLineLoadTool* bar = ActiveLineLoadBar(bars);
     s_LoadValues v;
-    if (!load || !bar || !ReadBar(v)) return false;
+    if (!load || !bar || !ReadBar(bars, v)) return false;
     WheelValues(v, delta, shift);
     bar->SetForces(v.first, v.second);
     Redraw(loads, *load, v);
@@ -523,9 +525,10 @@ void LineLoadTool::Reset(ToolContext& context) {
     if (context.View()) context.View()->InvalidateView();
 }
 
-std::optional<bool> LineLoadTool::Wheel(ToolContext&, int cursorMode, int delta, bool shift, bool) {
+std::optional<bool> LineLoadTool::Wheel(ToolContext& context, int cursorMode, int delta, bool shift,
+                                        bool) {
     if (cursorMode != CursorModeNone) return std::nullopt;
-    Cpp_LineLoadTool::WheelEditTool(shift, delta);
+    Cpp_LineLoadTool::WheelEditTool(context.Bars(), shift, delta);
     return true;
 }
 

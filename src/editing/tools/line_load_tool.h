@@ -1,17 +1,19 @@
 #pragma once
-// The line-load tools of the current stage, on the registered view and the frame's line-load bar
-// while it is in use: a load placed with the mouse or the bar, the preview arrow at the cursor,
-// the drag of a load or of its tail, the bar's values or the wheel on a selected load, and what
-// the tools keep for the run (the snap option and the wheel steps of "Line Load Data Entry
-// Options"). They reach the loads through Cpp_LineLoadList's own members (loads/line_load.h).
+// The line-load tools of the current stage, on the registered view and the line-load bar of the
+// bars they are given while it is in use: a load placed with the mouse or the bar, the preview
+// arrow at the cursor, the drag of a load or of its tail, the bar's values or the wheel on a
+// selected load, and what the tools keep for the run (the snap option and the wheel steps of "Line
+// Load Data Entry Options"). They reach the loads through Cpp_LineLoadList's own members
+// (loads/line_load.h).
 //
 //     Cpp_LineLoadTool::StartEntryTool();                     // the tool chosen
-//     Cpp_LineLoadTool::EnterLoad(loads, x, y, false, redraw);  // true: a load was added
+//     Cpp_LineLoadTool::EnterLoad(context, loads, x, y, false, redraw);  // true: one added
 
 #include "editing/input/tool.h"
 
 #include <memory>
 
+class Cpp_Kliven4DataSet;
 class Cpp_LineLoad;
 class Cpp_LineLoadList;
 namespace platform {
@@ -26,27 +28,30 @@ public:
     // The tool chosen: a largest force of 10000 when none is set, the scale computed.
     static void StartEntryTool();
     // The green preview arrow of the bar's force ending at the cursor, and the tool tip.
-    static void ToolMouseMove(int px, int py, double x, double y);
+    static void ToolMouseMove(ToolDialogBars& bars, int px, int py, double x, double y);
     static void RepaintToolPreview(platform::DeviceContext& dc);
     // A click or Enter (typed: the bar's x and y): a load of the bar's force snapped to the slope
     // with the first unused number; true when one was added. redraw: the scale changed and the
-    // whole view must be drawn again.
-    static bool EnterLoad(Cpp_LineLoadList& loads, double x, double y, bool typed, bool& redraw);
+    // whole view must be drawn again. The bar and the slope are the context's.
+    static bool EnterLoad(const ToolContext& context, Cpp_LineLoadList& loads, double x, double y,
+                          bool typed, bool& redraw);
     // The bar's force (option 1: H, Shift V; option 2: R, Shift the inclination) by a step.
-    static bool WheelEditTool(bool shift, int delta);
+    static bool WheelEditTool(ToolDialogBars& bars, bool shift, int delta);
     // A drag of a load (move) or of its tail (its force), cursor mode 91; DragEnd stores it.
-    static bool DragForceTool(Cpp_LineLoadList& loads, Cpp_LineLoad* load, int px, int py,
-                              bool move);
-    static void DragMove(const Cpp_LineLoadList& loads, int px, int py, double x, double y);
-    static bool DragEnd(const Cpp_LineLoadList& loads);
+    static bool DragForceTool(ToolDialogBars& bars, Cpp_LineLoadList& loads, Cpp_LineLoad* load,
+                              int px, int py, bool move);
+    static void DragMove(ToolDialogBars& bars, const Cpp_LineLoadList& loads, int px, int py,
+                         double x, double y);
+    static bool DragEnd(const ToolContext& context, const Cpp_LineLoadList& loads);
     static void CancelDrag();
     static void DrawToolFeedback(platform::DeviceContext& dc);
-    // The bar's values to a selected load; true when the load changed.
-    static bool AssignFromBar(const Cpp_LineLoadList& loads, Cpp_LineLoad* load);
+    // The bar's values to a selected load of the data set; true when the load changed.
+    static bool AssignFromBar(ToolDialogBars& bars, Cpp_Kliven4DataSet& dataSet,
+                              const Cpp_LineLoadList& loads, Cpp_LineLoad* load);
     // The load drawn at a new point with its own option and values.
     static bool MoveLoadTo(const Cpp_LineLoadList& loads, Cpp_LineLoad* load, double x, double y);
-    static bool WheelEditSelected(const Cpp_LineLoadList& loads, Cpp_LineLoad* load, int delta,
-                                  bool shift);
+    static bool WheelEditSelected(ToolDialogBars& bars, const Cpp_LineLoadList& loads,
+                                  Cpp_LineLoad* load, int delta, bool shift);
     // "Line Load Data Entry Options"; true after OK.
     static bool EditToolOptions();
 };

@@ -65,18 +65,18 @@ bool HorizontalOnSlope(const Cpp_SlopeGeometry& slope, double y, double nearX, d
 }
 
 void ShowNailInBar(ToolDialogBars& bars, const Cpp_IndividualNail& nail) {
-    if (IsToolBarVisible(BarNails)) bars.nails.SetFromNail(nail);
+    if (bars.IsVisible(BarNails)) bars.nails.SetFromNail(nail);
 }
 void ShowGeogridInBar(ToolDialogBars& bars, const Cpp_Geogrid& grid) {
-    if (IsToolBarVisible(BarGeogrids)) bars.geogrids.SetFromGeogrid(grid);
+    if (bars.IsVisible(BarGeogrids)) bars.geogrids.SetFromGeogrid(grid);
 }
 
 bool ReadNailBar(ToolDialogBars& bars, s_NailBarValues& v) {
-    if (!IsToolBarVisible(BarNails)) return false;
+    if (!bars.IsVisible(BarNails)) return false;
     return bars.nails.GetNailData(v.y, v.length, v.inclination, v.type, v.leftFacing, v.spacing);
 }
 bool ReadGeogridBar(ToolDialogBars& bars, s_GeogridBarValues& v) {
-    if (!IsToolBarVisible(BarGeogrids)) return false;
+    if (!bars.IsVisible(BarGeogrids)) return false;
     return bars.geogrids.GetGeogridData(v.y, v.length, v.type, v.leftFacing);
 }
 
@@ -87,9 +87,8 @@ void EndStep() {
 
 }  // namespace
 
-bool NailBarValuesInRange(const s_NailBarValues& v, bool shapeFromBar) {
+bool NailBarValuesInRange(CmDialogBarNailsTool& bar, const s_NailBarValues& v, bool shapeFromBar) {
     using Bar = CmDialogBarNailsTool;
-    Bar& bar = TheToolBars().nails;
     return (!shapeFromBar ||
             (bar.ValueInRange(Bar::IdLength, v.length, e_ValueRange::Positive, "Nail length") &&
              bar.ValueInRange(Bar::IdInclination, v.inclination, e_ValueRange::AngleTo90,
@@ -98,9 +97,9 @@ bool NailBarValuesInRange(const s_NailBarValues& v, bool shapeFromBar) {
                             "Horizontal nail spacing");
 }
 
-bool GeogridBarLengthInRange(const s_GeogridBarValues& v) {
-    return TheToolBars().geogrids.ValueInRange(CmDialogBarGeogridsTool::IdLength, v.length,
-                                               e_ValueRange::Positive, "Geogrid length");
+bool GeogridBarLengthInRange(CmDialogBarGeogridsTool& bar, const s_GeogridBarValues& v) {
+    return bar.ValueInRange(CmDialogBarGeogridsTool::IdLength, v.length, e_ValueRange::Positive,
+                            "Geogrid length");
 }
 
 int NailSnapOption() { return Of(true).snap; }
@@ -296,7 +295,7 @@ bool StartPlacement(const ToolContext& context, const s_tagTypePointXY& click, b
     if (!dataSet) return false;
     s_tagTypePointXY head = click;
     if (!Snap(dataSet->SlopeGeometry(), nails ? Of(true).snap : Of(false).snap, head)) return false;
-    if (nails && IsToolBarVisible(BarNails)) context.Bars().nails.SetY(head.y);
+    if (nails && context.Bars().IsVisible(BarNails)) context.Bars().nails.SetY(head.y);
     Of(nails).place = {true, nails, head, head};
     SetCursorMode(nails ? CursorModeNailPlacement : CursorModeGeogridPlacement);
     return true;
@@ -335,7 +334,7 @@ bool StartGeogridPlacement(const ToolContext& context, const s_tagTypePointXY& c
 void PlacementMove(const ToolContext& context, const s_tagTypePointXY& at) {
     if (!Stepping().place.active) return;
     Stepping().place.end = at;
-    if (!Stepping().place.nails || !IsToolBarVisible(BarNails)) return;
+    if (!Stepping().place.nails || !context.Bars().IsVisible(BarNails)) return;
     const double dx = std::fabs(at.x - Stepping().place.head.x),
                  drop = Stepping().place.head.y - at.y;
     context.Bars().nails.SetLengthAndInclination(std::hypot(dx, drop),
@@ -349,7 +348,7 @@ bool FinishPlacement(const ToolContext& context, const s_tagTypePointXY& click, 
     if (Stepping().place.nails) {
         s_NailBarValues bar;
         const bool read = ReadNailBar(context.Bars(), bar);
-        if (read && !NailBarValuesInRange(bar, enter)) return false;
+        if (read && !NailBarValuesInRange(context.Bars().nails, bar, enter)) return false;
         Cpp_IndividualNail nail;
         if (enter) {
             PlaceNailFromBar(Stepping().place.head, bar, nail);
@@ -363,7 +362,7 @@ bool FinishPlacement(const ToolContext& context, const s_tagTypePointXY& click, 
         ReadGeogridBar(context.Bars(), bar);
         Cpp_Geogrid grid;
         if (enter) {
-            if (!GeogridBarLengthInRange(bar)) return false;
+            if (!GeogridBarLengthInRange(context.Bars().geogrids, bar)) return false;
             PlaceGeogridFromBar(Stepping().place.head, bar, grid);
             placed = true;
         } else {
@@ -380,7 +379,8 @@ bool FinishPlacement(const ToolContext& context, const s_tagTypePointXY& click, 
 bool PlaceNailAtBarLevel(const ToolContext& context) {
     Cpp_Kliven4DataSet* dataSet = context.DataSet();
     s_NailBarValues bar;
-    if (!dataSet || !ReadNailBar(context.Bars(), bar) || !NailBarValuesInRange(bar, true))
+    if (!dataSet || !ReadNailBar(context.Bars(), bar) ||
+        !NailBarValuesInRange(context.Bars().nails, bar, true))
         return false;
     double x = 0.0;
     if (!NailFaceIntersection(dataSet->SlopeGeometry().GetSlopeLine(), bar.y, bar.leftFacing, x))
@@ -395,7 +395,8 @@ bool PlaceNailAtBarLevel(const ToolContext& context) {
 bool PlaceGeogridAtBarLevel(const ToolContext& context) {
     Cpp_Kliven4DataSet* dataSet = context.DataSet();
     s_GeogridBarValues bar;
-    if (!dataSet || !ReadGeogridBar(context.Bars(), bar) || !GeogridBarLengthInRange(bar))
+    if (!dataSet || !ReadGeogridBar(context.Bars(), bar) ||
+        !GeogridBarLengthInRange(context.Bars().geogrids, bar))
         return false;
     double x = 0.0;
     if (!GeogridFaceIntersection(dataSet->SlopeGeometry().GetSlopeLine(), bar.y, x)) return false;

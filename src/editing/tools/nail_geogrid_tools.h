@@ -22,6 +22,8 @@
 
 #include <string>
 
+class CmDialogBarGeogridsTool;
+class CmDialogBarNailsTool;
 class Cpp_Geogrid;
 class Cpp_IndividualNail;
 class Cpp_Kliven4DataSet;
@@ -75,12 +77,12 @@ bool PlaceNailByClick(const s_tagTypePointXY& head, const s_tagTypePointXY& clic
                       const s_NailBarValues& bar, Cpp_IndividualNail& nail);
 bool PlaceGeogridByClick(const s_tagTypePointXY& head, const s_tagTypePointXY& click,
                          const s_GeogridBarValues& bar, Cpp_Geogrid& grid);
-// The bar's values, where a placing or an edit takes them, within their ranges; false after
-// refusing one. A nail's horizontal spacing is above 0 and, when its shape comes from the bar
-// (not from a click), its length above 0 and its inclination within [0, 90] degrees. A
-// geogrid's length is above 0.
-bool NailBarValuesInRange(const s_NailBarValues& v, bool shapeFromBar);
-bool GeogridBarLengthInRange(const s_GeogridBarValues& v);
+// The bar's values, where a placing or an edit takes them, within their ranges (the bar says
+// which it refuses); false after refusing one. A nail's horizontal spacing is above 0 and, when its
+// shape comes from the bar (not from a click), its length above 0 and its inclination within [0,
+// 90] degrees. A geogrid's length is above 0.
+bool NailBarValuesInRange(CmDialogBarNailsTool& bar, const s_NailBarValues& v, bool shapeFromBar);
+bool GeogridBarLengthInRange(CmDialogBarGeogridsTool& bar, const s_GeogridBarValues& v);
 // Enter: the item at the head (on the face) with the bar's length, inclination and facing.
 void PlaceNailFromBar(const s_tagTypePointXY& face, const s_NailBarValues& bar,
                       Cpp_IndividualNail& nail);

@@ -507,7 +507,7 @@ void CursorToBar(s_InputCall& c) {
 }
 void BarOfLastSelected(const s_InputCall& c) {
     Cpp_SelectionList& list = c.context.Selection();
-    if (Cpp_Selection* last = list.GetNth(list.Count())) last->UpdateToolBars();
+    if (Cpp_Selection* last = list.GetNth(list.Count())) last->UpdateToolBars(c.context.Bars());
 }
 void InsertInput(s_InputCall& c, bool typed) {
     if (!Cpp_NoncircularTool::InsertPointClick(c.context.Bars().noncircular, c.snapped.x,
@@ -538,7 +538,8 @@ void NoncircularAddAtEndMove(s_InputCall& c) {
 }
 // After a drop the bar shows the dragged point where it is now.
 void BarOfFirstSelected(const s_InputCall& c) {
-    if (Cpp_Selection* first = c.context.Selection().GetNth(1)) first->UpdateToolBars();
+    if (Cpp_Selection* first = c.context.Selection().GetNth(1))
+        first->UpdateToolBars(c.context.Bars());
 }
 void NoncircularDrop(s_InputCall& c) {
     const bool done = Cpp_NoncircularTool::DropDraggedPoint(c.context.Bars().noncircular, false);

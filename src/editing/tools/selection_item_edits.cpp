@@ -160,7 +160,7 @@ void Cpp_Selection::SetPointXY(double x, double y) const {
 
 namespace selection_family {}  // namespace selection_family
 
-bool Cpp_Selection::Nudge(double dx, double dy, bool& repaint) {
+bool Cpp_Selection::Nudge(ToolDialogBars& bars, double dx, double dy, bool& repaint) {
     repaint = false;
     if (!TargetExists()) return false;
     const s_tagTypePointXY at = GetItemPosition();
@@ -168,16 +168,16 @@ bool Cpp_Selection::Nudge(double dx, double dy, bool& repaint) {
     const SelectionNudgeOp nudge = SelectionKindOps(type_).nudge;
     if (!nudge) return false;
     // A family answers at once, or leaves the item moved to "to".
-    if (const std::optional<bool> done = nudge(*this, dx, dy, repaint, to)) return *done;
+    if (const std::optional<bool> done = nudge(*this, bars, dx, dy, repaint, to)) return *done;
     Cpp_Graphics::ExtendDataRange(to.x, to.y);
-    UpdateToolBars();
+    UpdateToolBars(bars);
     return true;
 }
 
 namespace selection_family {
 
-std::optional<bool> LinePointNudge(Cpp_Selection& item, double dx, double dy, bool& /*repaint*/,
-                                   s_tagTypePointXY& to) {
+std::optional<bool> LinePointNudge(Cpp_Selection& item, ToolDialogBars& /*bars*/, double dx,
+                                   double dy, bool& /*repaint*/, s_tagTypePointXY& to) {
     int index = 0;
     if (Cpp_TangentLine* line = TangentLineOf(item, index)) {
         const s_tagTypePointXY p = line->Points()[static_cast<size_t>(index)];
@@ -193,13 +193,14 @@ std::optional<bool> LinePointNudge(Cpp_Selection& item, double dx, double dy, bo
 
 // ---------------------------------------------------------------------------------------------
 
-void Cpp_Selection::ApplyToolBarValues(bool& clearSelection, bool& repaint, bool& modified) {
+void Cpp_Selection::ApplyToolBarValues(ToolDialogBars& bars, bool& clearSelection, bool& repaint,
+                                       bool& modified) {
     clearSelection = repaint = modified = false;
     if (!TargetExists()) return;
     const SelectionApplyToolBarValuesOp apply = SelectionKindOps(type_).applyToolBarValues;
     // A family answers whether the item took the bar's values (false: nothing more to do).
-    if (!apply || !apply(*this, clearSelection, repaint, modified)) return;
-    if (modified) UpdateToolBars();
+    if (!apply || !apply(*this, bars, clearSelection, repaint, modified)) return;
+    if (modified) UpdateToolBars(bars);
     Cpp_NameValueList page;
     if (GetInformation(page)) UpdateSummaryWindow(*this);
 }
@@ -208,11 +209,11 @@ namespace selection_family {}  // namespace selection_family
 
 // ---------------------------------------------------------------------------------------------
 
-bool Cpp_Selection::WheelEdit(int delta, bool control, bool& repaint) {
+bool Cpp_Selection::WheelEdit(ToolDialogBars& bars, int delta, bool control, bool& repaint) {
     repaint = false;
     if (!TargetExists()) return false;
     if (const auto op = SelectionKindOps(type_).wheelEdit)
-        return op(*this, delta, control, repaint);
+        return op(*this, bars, delta, control, repaint);
     return false;
 }
 

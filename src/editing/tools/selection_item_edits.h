@@ -6,11 +6,12 @@
 #include <optional>
 
 class Cpp_Selection;
+struct ToolDialogBars;
 
 namespace selection_family {
 
 // Moves the item's point by (dx, dy); none when the point was moved to "to" by the move's refresh.
-std::optional<bool> LinePointNudge(Cpp_Selection& item, double dx, double dy, bool& repaint,
-                                   s_tagTypePointXY& to);
+std::optional<bool> LinePointNudge(Cpp_Selection& item, ToolDialogBars& bars, double dx, double dy,
+                                   bool& repaint, s_tagTypePointXY& to);
 
 }  // namespace selection_family

@@ -121,9 +121,9 @@ bool Cpp_Selection::StartAddPointAtEnd() const {
 
 namespace selection_family {}  // namespace selection_family
 
-bool Cpp_Selection::StartInsertPoint() const {
+bool Cpp_Selection::StartInsertPoint(ToolDialogBars& bars) const {
     if (!TargetExists()) return true;
-    if (const auto op = SelectionKindOps(type_).startInsertPoint) op(*this);
+    if (const auto op = SelectionKindOps(type_).startInsertPoint) op(*this, bars);
     return true;
 }
 

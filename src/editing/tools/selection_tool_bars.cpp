@@ -12,6 +12,7 @@
 #include "analysis/tangent_line.h"
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/base/construction_items.h"
+#include "editing/input/tool.h"
 #include "editing/input/view_input.h"
 #include "editing/input/view_navigation.h"
 #include "editing/selection/selection_list.h"
@@ -31,10 +32,12 @@
 
 namespace {}  // namespace
 
+// The bar's own callback: no caller holds a context, the program's services are taken here.
 void InterpolationHeadChecked(bool head) {
-    CmDialogBarInterpolationTool& bar = TheToolBars().interpolation;
+    const ToolContext context(GetViewWindow());
+    CmDialogBarInterpolationTool& bar = context.Bars().interpolation;
     if (bar.GetEntryOption() != 2 || bar.GetInterpolationKind() != 1) return;
-    const Cpp_Selection* first = GetCurrentSelection().GetNth(1);
+    const Cpp_Selection* first = context.Selection().GetNth(1);
     // The kind whose value can be a total head.
     if (!first || !SelectionKindOps(first->GetType()).headValueLabel) return;
     auto* set = first->Ref1<Cpp_InterpolationDataSet>();
@@ -42,11 +45,11 @@ void InterpolationHeadChecked(bool head) {
     if (!set || set->Kind() != 1) return;
     set->SetOptionFlag(head);
     if (vertex) bar.SetValue(head ? vertex->SecondValue() : vertex->FirstValue());
-    if (ViewInputHost* view = GetViewWindow()) view->InvalidateView();
+    if (ViewInputHost* view = context.View()) view->InvalidateView();
 }
 
-bool Cpp_Selection::UpdateToolBars() const {
-    if (const SelectionBarOp bar = SelectionKindOps(type_).bar) return bar(*this);
+bool Cpp_Selection::UpdateToolBars(ToolDialogBars& bars) const {
+    if (const SelectionBarOp bar = SelectionKindOps(type_).bar) return bar(*this, bars);
     HideCurrentToolBar();
     return false;
 }

@@ -16,6 +16,7 @@
 #include "editing/input/pending_moves.h"
 #include "editing/input/selection_edit_commands.h"
 #include "editing/input/selection_refresh.h"
+#include "editing/input/tool.h"
 #include "editing/selection/selection_edit_support.h"
 #include "editing/selection/selection_kinds.h"
 #include "editing/selection/selection_list.h"
@@ -53,25 +54,27 @@ bool TargetLineOf(const Cpp_Selection& item, Cpp_Line*& line, Cpp_PointXY*& poin
 }
 
 // The first candidate of a point pick at (x, y) into the emptied pick list, or null.
-const Cpp_Selection* PickAt(double x, double y, bool pointsOnly, bool segmentsOnly) {
+// The candidates come from the context's data set.
+const Cpp_Selection* PickAt(const ToolContext& context, double x, double y, bool pointsOnly,
+                            bool segmentsOnly) {
     Cpp_SelectionList& picks = GetPickList();
     picks.Clear();
     picks.SetAddMode(false);
-    picks.SelectPointAtPoint(Cpp_Kliven4Data::CurrentDataSetOrNull(), x, y, true, pointsOnly,
-                             segmentsOnly, false);
+    picks.SelectPointAtPoint(context.DataSet(), x, y, true, pointsOnly, segmentsOnly, false);
     return picks.GetNth(1);
 }
 
-const Cpp_Selection* FirstCurrent() {
-    Cpp_SelectionList& list = GetCurrentSelection();
+const Cpp_Selection* FirstCurrent(const ToolContext& context) {
+    Cpp_SelectionList& list = context.Selection();
     const Cpp_Selection* first = list.GetNth(1);
     return first && list.IsLive(first) ? first : nullptr;
 }
 
 // Every live selected item, with the kind of the first for the change report.
 template <class Each>
-bool ForEachSelected(ViewInputHost& view, Each each) {
-    Cpp_SelectionList& list = GetCurrentSelection();
+bool ForEachSelected(const ToolContext& context, Each each) {
+    ViewInputHost& view = *context.View();
+    Cpp_SelectionList& list = context.Selection();
     const Cpp_Selection* first = list.GetNth(1);
     const int kind = first ? first->GetType() : 0;
     bool moved = false;
@@ -79,7 +82,7 @@ bool ForEachSelected(ViewInputHost& view, Each each) {
         if (list.IsLive(s) && s->TargetExists()) moved = each(*s) || moved;
     if (moved) {
         view.DataChanged(DataChangeKindOf(kind));
-        if (first) first->UpdateToolBars();
+        if (first) first->UpdateToolBars(context.Bars());
     }
     view.InvalidateView();
     return moved;
@@ -108,20 +111,21 @@ bool Cpp_Selection::MoveFromReferencePoint(const s_tagTypePointXY& reference, do
     return false;
 }
 
-bool Cpp_Selection::MoveToLine(const Cpp_PointXY* referenceFirst) {
+bool Cpp_Selection::MoveToLine(const ToolContext& context, const Cpp_PointXY* referenceFirst) {
     if (IsSegmentKind(type_)) return false;
     if (!TargetExists()) return false;
     s_tagTypePointXY p = GetItemPosition();
-    MovePointToTargetLine(p, referenceFirst);
+    MovePointToTargetLine(context, p, referenceFirst);
     if (const auto op = SelectionKindOps(type_).moveToLine)
         if (const std::optional<bool> done = op(*this, p)) return *done;
-    RefreshSelectedItem(*this);
+    RefreshSelectedItem(*this, context.Bars());
     return true;
 }
 
 namespace selection_family {}  // namespace selection_family
 
-bool Cpp_Selection::Snap(int direction, const s_tagTypePointXY& a, const s_tagTypePointXY& b) {
+bool Cpp_Selection::Snap(ToolDialogBars& bars, int direction, const s_tagTypePointXY& a,
+                         const s_tagTypePointXY& b) {
     const s_tagTypePointXY p = GetItemPosition();
     s_tagTypePointXY z = p;
     if (direction == 1) {
@@ -144,7 +148,7 @@ bool Cpp_Selection::Snap(int direction, const s_tagTypePointXY& a, const s_tagTy
                                 at))
         return false;
     if (!SnapToPickedItem(at.XY())) return false;
-    RefreshSelectedItem(*this);
+    RefreshSelectedItem(*this, bars);
     return true;
 }
 
@@ -159,24 +163,24 @@ namespace selection_family {}  // namespace selection_family
 // ---------------------------------------------------------------------------------------------
 // Move Point a Distance
 
-bool StartMovePointDistance(ViewInputHost& view, int mode) {
+bool StartMovePointDistance(const ToolContext& context, int mode) {
     StartPendingMove(mode);
-    if (mode == 1 || mode == 2) return MoveSelectedPointsByDistance(view);
+    if (mode == 1 || mode == 2) return MoveSelectedPointsByDistance(context);
     return true;
 }
 
-bool MoveSelectedPointsByDistance(ViewInputHost& view) {
+bool MoveSelectedPointsByDistance(const ToolContext& context) {
     if (!PerformPendingMove()) return false;
-    ForEachSelected(view, [](Cpp_Selection& s) {
+    ForEachSelected(context, [](Cpp_Selection& s) {
         bool repaint = false;
         return s.MoveByDistance(repaint);
     });
-    EndPendingStep();
+    EndPendingStep(context);
     return true;
 }
 
-bool MoveDistanceFromPointClick(ViewInputHost& view, double x, double y) {
-    const Cpp_Selection* picked = PickAt(x, y, true, false);
+bool MoveDistanceFromPointClick(const ToolContext& context, double x, double y) {
+    const Cpp_Selection* picked = PickAt(context, x, y, true, false);
     if (!picked) return false;
     s_tagTypePointXY reference;
     if (!picked->GetPointXY(reference)) {
@@ -189,7 +193,7 @@ bool MoveDistanceFromPointClick(ViewInputHost& view, double x, double y) {
         double distance = 1.0;
         if (AskMoveDistance(mode, distance)) {
             PendingMove().distance = distance;
-            ForEachSelected(view, [&](Cpp_Selection& s) {
+            ForEachSelected(context, [&](Cpp_Selection& s) {
                 return s.MoveFromReferencePoint(reference, distance, mode);
             });
         }
@@ -199,8 +203,8 @@ bool MoveDistanceFromPointClick(ViewInputHost& view, double x, double y) {
     return true;
 }
 
-bool MoveDistanceFromLineClick(ViewInputHost& view, double x, double y) {
-    const Cpp_Selection* picked = PickAt(x, y, false, true);
+bool MoveDistanceFromLineClick(const ToolContext& context, double x, double y) {
+    const Cpp_Selection* picked = PickAt(context, x, y, false, true);
     if (!picked) return false;
     Cpp_Line* line = nullptr;
     Cpp_PointXY* point = nullptr;
@@ -210,25 +214,25 @@ bool MoveDistanceFromLineClick(ViewInputHost& view, double x, double y) {
         return false;
     }
     if (Cpp_Selection::IsSegmentKind(picked->GetType()) && SetPendingMoveReferenceLine(line, point))
-        MoveSelectedPointsByDistance(view);
+        MoveSelectedPointsByDistance(context);
     return true;
 }
 
-bool MoveDistanceModeThreeFourClick(ViewInputHost& view, double x, double y) {
-    const Cpp_Selection* picked = PickAt(x, y, false, true);
+bool MoveDistanceModeThreeFourClick(const ToolContext& context, double x, double y) {
+    const Cpp_Selection* picked = PickAt(context, x, y, false, true);
     if (!picked || !Cpp_Selection::IsSegmentKind(picked->GetType())) return false;
     Cpp_Line* line = nullptr;
     Cpp_PointXY* point = nullptr;
     if (!TargetLineOf(*picked, line, point)) return false;
-    if (SetPendingMoveTarget(picked->GetType(), 0)) MoveSelectedPointsByDistance(view);
+    if (SetPendingMoveTarget(picked->GetType(), 0)) MoveSelectedPointsByDistance(context);
     return false;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Move to Line
 
-bool StartMoveToLine(bool parallel) {
-    const Cpp_Selection* first = FirstCurrent();
+bool StartMoveToLine(const ToolContext& context, bool parallel) {
+    const Cpp_Selection* first = FirstCurrent(context);
     if (!first) return false;
     const int kind = first->GetType();
     if (!Has(kind, selection_flags::kMovesToLine)) return false;
@@ -236,9 +240,9 @@ bool StartMoveToLine(bool parallel) {
                                                 e_SelectionFamily::Reinforcement);
 }
 
-bool MoveToLineFirstClick(double x, double y) {
-    const Cpp_Selection* picked = PickAt(x, y, false, true);
-    const Cpp_Selection* first = FirstCurrent();
+bool MoveToLineFirstClick(const ToolContext& context, double x, double y) {
+    const Cpp_Selection* picked = PickAt(context, x, y, false, true);
+    const Cpp_Selection* first = FirstCurrent(context);
     Cpp_Line* line = nullptr;
     Cpp_PointXY* point = nullptr;
     if (!picked || !first || !TargetLineOf(*picked, line, point) ||
@@ -247,20 +251,20 @@ bool MoveToLineFirstClick(double x, double y) {
     return StartPickReferenceLine(line);
 }
 
-bool MoveToLineSecondClick(ViewInputHost& view, double x, double y) {
-    const Cpp_Selection* picked = PickAt(x, y, false, true);
+bool MoveToLineSecondClick(const ToolContext& context, double x, double y) {
+    const Cpp_Selection* picked = PickAt(context, x, y, false, true);
     if (!picked) return false;
     if (!Cpp_Selection::IsSegmentKind(picked->GetType())) return true;
     Cpp_Line* line = nullptr;
     Cpp_PointXY* point = nullptr;
-    Cpp_Selection* first = GetCurrentSelection().GetNth(1);
+    Cpp_Selection* first = context.Selection().GetNth(1);
     if (!TargetLineOf(*picked, line, point) || !first ||
         !Has(first->GetType(), selection_flags::kMovable))
         return false;
     const int kind = first->GetType();
-    if (first->MoveToLine(point)) {
-        view.DataChanged(DataChangeKindOf(kind));
-        view.InvalidateView();
+    if (first->MoveToLine(context, point)) {
+        context.View()->DataChanged(DataChangeKindOf(kind));
+        context.View()->InvalidateView();
     }
     return true;
 }
@@ -268,18 +272,18 @@ bool MoveToLineSecondClick(ViewInputHost& view, double x, double y) {
 // ---------------------------------------------------------------------------------------------
 // Make parallel
 
-bool MakeParallelOrPerpendicular(bool parallel) {
-    if (GetCurrentSelection().Count() > 1) {
+bool MakeParallelOrPerpendicular(const ToolContext& context, bool parallel) {
+    if (context.Selection().Count() > 1) {
         ShowNotice("Error - Cannot make multiple segments paralel at one time.  You must select "
                    "segments one at a time.");
         return false;
     }
-    const Cpp_Selection* first = FirstCurrent();
+    const Cpp_Selection* first = FirstCurrent(context);
     return first && first->StartMakeParallel(parallel);
 }
 
-bool PickParallelReferenceLine(double x, double y) {
-    const Cpp_Selection* picked = PickAt(x, y, false, true);
+bool PickParallelReferenceLine(const ToolContext& context, double x, double y) {
+    const Cpp_Selection* picked = PickAt(context, x, y, false, true);
     Cpp_Line* line = nullptr;
     Cpp_PointXY* point = nullptr;
     if (!picked || !Cpp_Selection::IsSegmentKind(picked->GetType()) ||
@@ -291,47 +295,48 @@ bool PickParallelReferenceLine(double x, double y) {
 // ---------------------------------------------------------------------------------------------
 // Extend, change length or slope, split
 
-bool ExtendToLine(bool toSegment) {
-    const Cpp_Selection* first = FirstCurrent();
+bool ExtendToLine(const ToolContext& context, bool toSegment) {
+    const Cpp_Selection* first = FirstCurrent(context);
     return first && Has(first->GetType(), selection_flags::kLinePoint) &&
            first->StartExtendToLine(toSegment);
 }
 
-bool ExtendToSelectedLineClick(ViewInputHost& view, double x, double y) {
-    const Cpp_Selection* picked = PickAt(x, y, false, true);
+bool ExtendToSelectedLineClick(const ToolContext& context, double x, double y) {
+    const Cpp_Selection* picked = PickAt(context, x, y, false, true);
     Cpp_Line* line = nullptr;
     Cpp_PointXY* point = nullptr;
     if (!picked || !TargetLineOf(*picked, line, point)) return false;
-    const Cpp_Selection* first = FirstCurrent();
+    const Cpp_Selection* first = FirstCurrent(context);
     const int kind = first ? first->GetType() : 0;
     if (Cpp_LineTool::ExtendChooseDirection(line, point)) {
-        view.DataChanged(DataChangeKindOf(kind));
-        view.InvalidateView();
+        context.View()->DataChanged(DataChangeKindOf(kind));
+        context.View()->InvalidateView();
     }
     return true;
 }
 
-bool StartChangeSegmentLength() {
-    const Cpp_Selection* first = FirstCurrent();
+bool StartChangeSegmentLength(const ToolContext& context) {
+    const Cpp_Selection* first = FirstCurrent(context);
     if (first) first->StartChangeSegmentLength();
     return true;
 }
 
-bool StartChangeSegmentSlope() {
-    const Cpp_Selection* first = FirstCurrent();
+bool StartChangeSegmentSlope(const ToolContext& context) {
+    const Cpp_Selection* first = FirstCurrent(context);
     if (first) first->StartChangeSegmentSlope();
     return true;
 }
 
-bool SplitLineAtPoint(ViewInputHost& view) {
-    const Cpp_Selection* first = FirstCurrent();
+bool SplitLineAtPoint(const ToolContext& context) {
+    ViewInputHost& view = *context.View();
+    const Cpp_Selection* first = FirstCurrent(context);
     if (!first || !In(first->GetType(), {SEL_PIEZOMETRIC_POINT, SEL_PROFILE_POINT})) return true;
     const int kind = first->GetType();
     const Cpp_Line* line = LineOf(*first);
     const int before = LineListOf(*first) ? LineListOf(*first)->Count() : 0;
     first->SplitLineAtPoint();
     if (LineListOf(*first) && LineListOf(*first)->Count() != before) {
-        GetCurrentSelection().Clear();
+        context.Selection().Clear();
         Cpp_SelectionList::NoteModelChange();
         view.HideCurrentToolBar();
         view.DataChanged(DataChangeKindOf(kind));
@@ -341,10 +346,11 @@ bool SplitLineAtPoint(ViewInputHost& view) {
     return true;
 }
 
-bool SplitLineAtSegment(bool splitter) {
-    const Cpp_Selection* first = FirstCurrent();
+bool SplitLineAtSegment(const ToolContext& context, bool splitter) {
+    const Cpp_Selection* first = FirstCurrent(context);
     if (!first || !first->TargetExists()) return true;
-    if (const auto op = SelectionKindOps(first->GetType()).startSplitLine) op(*first, splitter);
+    if (const auto op = SelectionKindOps(first->GetType()).startSplitLine)
+        op(*first, context.Bars(), splitter);
     return true;
 }
 
@@ -353,8 +359,8 @@ namespace selection_family {}  // namespace selection_family
 // ---------------------------------------------------------------------------------------------
 // Snapping
 
-bool StartSnapSelection(int direction) {
-    const Cpp_Selection* first = FirstCurrent();
+bool StartSnapSelection(const ToolContext& context, int direction) {
+    const Cpp_Selection* first = FirstCurrent(context);
     if (!first || !Has(first->GetType(), selection_flags::kSnaps)) {
         SetCursorMode(CursorModeNone);
         return false;
@@ -366,7 +372,7 @@ bool StartSnapSelection(int direction) {
     return true;
 }
 
-bool SnapSelectedPointsToPickedLine(ViewInputHost& view, const Cpp_Selection& picked) {
+bool SnapSelectedPointsToPickedLine(const ToolContext& context, const Cpp_Selection& picked) {
     Cpp_Line* line = nullptr;
     Cpp_PointXY* segment = nullptr;
     if (!Cpp_Selection::IsSegmentKind(picked.GetType()) || !TargetLineOf(picked, line, segment) ||
@@ -374,22 +380,23 @@ bool SnapSelectedPointsToPickedLine(ViewInputHost& view, const Cpp_Selection& pi
         return false;
     const s_tagTypePointXY a = segment->XY(), b = segment->Next()->XY();
     bool success = true;
-    ForEachSelected(view, [&](Cpp_Selection& s) {
-        const bool moved = s.Snap(g_snapDirection, a, b);
+    ForEachSelected(context, [&](Cpp_Selection& s) {
+        const bool moved = s.Snap(context.Bars(), g_snapDirection, a, b);
         if (Has(s.GetType(), selection_flags::kLinePoint) && s.GetType() != SEL_TANGENT_POINT)
             success = moved;
         return moved;
     });
-    if (const Cpp_Selection* first = FirstCurrent()) RefreshSelectedItem(*first);
-    if (success) EndPendingStep();
+    if (const Cpp_Selection* first = FirstCurrent(context))
+        RefreshSelectedItem(*first, context.Bars());
+    if (success) EndPendingStep(context);
     return success;
 }
 
-bool SnapClick(ViewInputHost& view, double x, double y) {
-    const Cpp_Selection* picked = PickAt(x, y, false, true);
+bool SnapClick(const ToolContext& context, double x, double y) {
+    const Cpp_Selection* picked = PickAt(context, x, y, false, true);
     if (!picked) return false;
     const Cpp_Selection copy = *picked;
-    return SnapSelectedPointsToPickedLine(view, copy);
+    return SnapSelectedPointsToPickedLine(context, copy);
 }
 
 bool StartSnapToPoint() {
@@ -399,24 +406,24 @@ bool StartSnapToPoint() {
     return true;
 }
 
-bool SnapToPointClick(ViewInputHost& view, double x, double y) {
-    const Cpp_Selection* picked = PickAt(x, y, true, false);
+bool SnapToPointClick(const ToolContext& context, double x, double y) {
+    const Cpp_Selection* picked = PickAt(context, x, y, true, false);
     s_tagTypePointXY point;
     if (!picked || !picked->GetPointXY(point)) return false;
-    ForEachSelected(view, [&](Cpp_Selection& s) {
+    ForEachSelected(context, [&](Cpp_Selection& s) {
         if (!s.SnapToPickedItem(point)) return false;
-        RefreshSelectedItem(s);
+        RefreshSelectedItem(s, context.Bars());
         return true;
     });
     SetCursorMode(CursorModeNone);
     ClearPromptBar();
-    EndPendingStep();
+    EndPendingStep(context);
     UpdateDisplayBoundsFromGeometry();
     return true;
 }
 
-bool CancelSelectionTool() {
-    EndPendingStep();
+bool CancelSelectionTool(const ToolContext& context) {
+    EndPendingStep(context);
     return true;
 }
 
@@ -426,26 +433,28 @@ bool CancelSelectionTool() {
 namespace view_edit_steps {
 
 void MoveFromPointClick(s_InputCall& call) {
-    MoveDistanceFromPointClick(call.view, call.raw.x, call.raw.y);
+    MoveDistanceFromPointClick(call.context, call.raw.x, call.raw.y);
 }
 void MoveFromLineClick(s_InputCall& call) {
-    MoveDistanceFromLineClick(call.view, call.raw.x, call.raw.y);
+    MoveDistanceFromLineClick(call.context, call.raw.x, call.raw.y);
 }
 void MoveModeThreeFourClick(s_InputCall& call) {
-    MoveDistanceModeThreeFourClick(call.view, call.raw.x, call.raw.y);
+    MoveDistanceModeThreeFourClick(call.context, call.raw.x, call.raw.y);
 }
-void MoveToLineTargetClick(s_InputCall& call) { MoveToLineFirstClick(call.raw.x, call.raw.y); }
+void MoveToLineTargetClick(s_InputCall& call) {
+    MoveToLineFirstClick(call.context, call.raw.x, call.raw.y);
+}
 void MoveToLineReferenceClick(s_InputCall& call) {
-    MoveToLineSecondClick(call.view, call.raw.x, call.raw.y);
+    MoveToLineSecondClick(call.context, call.raw.x, call.raw.y);
 }
-void SnapLineClick(s_InputCall& call) { SnapClick(call.view, call.raw.x, call.raw.y); }
-void SnapPointClick(s_InputCall& call) { SnapToPointClick(call.view, call.raw.x, call.raw.y); }
-void EndStep(s_InputCall&) { CancelSelectionTool(); }
+void SnapLineClick(s_InputCall& call) { SnapClick(call.context, call.raw.x, call.raw.y); }
+void SnapPointClick(s_InputCall& call) { SnapToPointClick(call.context, call.raw.x, call.raw.y); }
+void EndStep(s_InputCall& call) { CancelSelectionTool(call.context); }
 void ParallelReferenceClick(s_InputCall& call) {
-    PickParallelReferenceLine(call.raw.x, call.raw.y);
+    PickParallelReferenceLine(call.context, call.raw.x, call.raw.y);
 }
 void ExtendTargetClick(s_InputCall& call) {
-    if (ExtendToSelectedLineClick(call.view, call.raw.x, call.raw.y)) call.modified = true;
+    if (ExtendToSelectedLineClick(call.context, call.raw.x, call.raw.y)) call.modified = true;
 }
 
 }  // namespace view_edit_steps

@@ -38,7 +38,7 @@ void DistancePick(s_InputCall& call) {
     const Cpp_Selection picked = *candidate;
     picks.Clear();
     bool moved = false;
-    ComputeDistanceToPicked(&picked, &moved);
+    ComputeDistanceToPicked(call.context.Selection(), &picked, &moved);
     if (moved) {
         call.modified = true;
         call.redraw = true;

@@ -43,7 +43,7 @@ void MoveToolTip(s_InputCall&) {
 // Shift or Ctrl alone: the cursor point to the bar's X and Y.
 void PointToBar(const s_InputCall& c) {
     if (c.in.shift == c.in.control) return;
-    if (CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar())
+    if (CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar(c.context.Bars()))
         bar->SetPoint(c.rounded.x, c.rounded.y);
 }
 
@@ -51,11 +51,11 @@ void PointToBar(const s_InputCall& c) {
 // becomes the bar's normal stress; its point and shear stress stay.
 void WaterPressureToBar(const s_InputCall& c) {
     if (!c.in.shift || !c.in.control) return;
-    CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar();
+    CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar(c.context.Bars());
     const Cpp_Kliven4DataSet* dataSet = &c.context.DataSetMade();
     double x = 0, y = 0, normal = 0, shear = 0, pressure = 0;
     if (!bar || !dataSet || !bar->GetLoadData(x, y, normal, shear)) return;
-    if (WaterPressureForDistributedLoad(*dataSet, c.rounded.x, c.rounded.y, pressure))
+    if (WaterPressureForDistributedLoad(*bar, *dataSet, c.rounded.x, c.rounded.y, pressure))
         bar->SetLoadData(x, y, pressure, shear);
 }
 
@@ -64,7 +64,7 @@ void WaterPressureToBar(const s_InputCall& c) {
 // Shift alone puts the cursor into the bar; with Ctrl the bar takes the water pressure there.
 void DistributedLoadToolMove(s_InputCall& c) {
     if (c.in.shift && !c.in.control)
-        if (CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar())
+        if (CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar(c.context.Bars()))
             bar->SetPoint(c.rounded.x, c.rounded.y);
     WaterPressureToBar(c);
 }
@@ -73,75 +73,80 @@ void DistributedLoadToolMove(s_InputCall& c) {
 void DistributedLoadFirstClick(s_InputCall& c) {
     Cpp_DistributedLoadData* loads = StageLoads(c);
     if (loads &&
-        Cpp_DistributedLoadTool::EnterPointsTool(*loads, c.snapped.x, c.snapped.y, false) &&
+        Cpp_DistributedLoadTool::EnterPointsTool(c.context, *loads, c.snapped.x, c.snapped.y,
+                                                 false) &&
         GetCursorMode() != CursorModeDistributedLoadEntry)
         LoadsChanged(c, false);
 }
 void DistributedLoadFirstEnter(s_InputCall& c) {
     Cpp_DistributedLoadData* loads = StageLoads(c);
-    if (loads && Cpp_DistributedLoadTool::EnterPointsTool(*loads, 0, 0, true) &&
+    if (loads && Cpp_DistributedLoadTool::EnterPointsTool(c.context, *loads, 0, 0, true) &&
         GetCursorMode() != CursorModeDistributedLoadEntry)
         LoadsChanged(c, false);
 }
 void DistributedLoadClick(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        if (Cpp_DistributedLoadTool::EntryToolClick(*loads, c.snapped.x, c.snapped.y, false))
+        if (Cpp_DistributedLoadTool::EntryToolClick(c.context, *loads, c.snapped.x, c.snapped.y,
+                                                    false))
             LoadsChanged(c, true);
 }
 void DistributedLoadEnter(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        if (Cpp_DistributedLoadTool::EntryToolClick(*loads, 0, 0, true)) LoadsChanged(c, true);
+        if (Cpp_DistributedLoadTool::EntryToolClick(c.context, *loads, 0, 0, true))
+            LoadsChanged(c, true);
 }
 void DistributedLoadMove(s_InputCall& c) {
     PointToBar(c);
     WaterPressureToBar(c);
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        Cpp_DistributedLoadTool::EntryToolMouseMove(*loads, c.in.device.x, c.in.device.y,
-                                                    c.rounded.x, c.rounded.y);
+        Cpp_DistributedLoadTool::EntryToolMouseMove(c.context.Bars(), *loads, c.in.device.x,
+                                                    c.in.device.y, c.rounded.x, c.rounded.y);
     MoveToolTip(c);
 }
-void DistributedLoadEscape(s_InputCall&) { Cpp_DistributedLoadTool::EndEntryTool(); }
+void DistributedLoadEscape(s_InputCall& c) { Cpp_DistributedLoadTool::EndEntryTool(c.context); }
 void DistributedLoadFinish(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        if (Cpp_DistributedLoadTool::FinishPointEntry(*loads)) LoadsChanged(c, true);
+        if (Cpp_DistributedLoadTool::FinishPointEntry(c.context, *loads)) LoadsChanged(c, true);
 }
 
 void DistributedLoadAddEndClick(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        if (Cpp_DistributedLoadTool::AddPointAtEnd(*loads, c.snapped.x, c.snapped.y, false))
+        if (Cpp_DistributedLoadTool::AddPointAtEnd(c.context, *loads, c.snapped.x, c.snapped.y,
+                                                   false))
             LoadsChanged(c, true);
 }
 void DistributedLoadAddEndEnter(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        if (Cpp_DistributedLoadTool::AddPointAtEnd(*loads, 0, 0, true)) LoadsChanged(c, true);
+        if (Cpp_DistributedLoadTool::AddPointAtEnd(c.context, *loads, 0, 0, true))
+            LoadsChanged(c, true);
 }
 void DistributedLoadAddEndMove(s_InputCall& c) {
     PointToBar(c);
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        Cpp_DistributedLoadTool::AddEndToolMouseMove(*loads, c.in.device.x, c.in.device.y,
-                                                     c.rounded.x, c.rounded.y);
+        Cpp_DistributedLoadTool::AddEndToolMouseMove(c.context.Bars(), *loads, c.in.device.x,
+                                                     c.in.device.y, c.rounded.x, c.rounded.y);
     MoveToolTip(c);
 }
 void DistributedLoadAddEndEscape(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        Cpp_DistributedLoadTool::CancelEntryTool(*loads);
+        Cpp_DistributedLoadTool::CancelEntryTool(c.context, *loads);
 }
 
 void DistributedLoadDragDrop(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c)) {
         Cpp_DistributedLoadTool::DragMove(*loads, c.in.device.x, c.in.device.y, c.snapped.x,
                                           c.snapped.y);
-        if (Cpp_DistributedLoadTool::DragEnd(*loads)) LoadsChanged(c, true);
+        if (Cpp_DistributedLoadTool::DragEnd(c.context, *loads)) LoadsChanged(c, true);
     }
 }
 void DistributedLoadDragEnter(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c)) {
-        CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar();
+        CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar(c.context.Bars());
         double x = 0, y = 0, normal = 0, shear = 0;
         if (!bar || !bar->GetLoadData(x, y, normal, shear)) return;
         Cpp_DistributedLoadTool::DragMove(*loads, Cpp_Graphics::XToPixel(x),
                                           Cpp_Graphics::YToPixel(y), x, y);
-        if (Cpp_DistributedLoadTool::DragEnd(*loads)) LoadsChanged(c, true);
+        if (Cpp_DistributedLoadTool::DragEnd(c.context, *loads)) LoadsChanged(c, true);
     }
 }
 void DistributedLoadDragMove(s_InputCall& c) {
@@ -153,18 +158,20 @@ void DistributedLoadDragEscape(s_InputCall&) { Cpp_DistributedLoadTool::EraseToo
 
 void DistributedLoadInsertClick(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        if (Cpp_DistributedLoadTool::InsertToolClick(*loads, c.snapped.x, c.snapped.y, false))
+        if (Cpp_DistributedLoadTool::InsertToolClick(c.context, *loads, c.snapped.x, c.snapped.y,
+                                                     false))
             LoadsChanged(c, true);
 }
 void DistributedLoadInsertEnter(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        if (Cpp_DistributedLoadTool::InsertToolClick(*loads, 0, 0, true)) LoadsChanged(c, true);
+        if (Cpp_DistributedLoadTool::InsertToolClick(c.context, *loads, 0, 0, true))
+            LoadsChanged(c, true);
 }
 void DistributedLoadInsertMove(s_InputCall& c) {
     PointToBar(c);
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        Cpp_DistributedLoadTool::InsertToolMouseMove(*loads, c.in.device.x, c.in.device.y,
-                                                     c.rounded.x, c.rounded.y);
+        Cpp_DistributedLoadTool::InsertToolMouseMove(c.context.Bars(), *loads, c.in.device.x,
+                                                     c.in.device.y, c.rounded.x, c.rounded.y);
     MoveToolTip(c);
 }
 void DistributedLoadInsertEscape(s_InputCall&) { Cpp_DistributedLoadTool::CancelInsertTool(); }
@@ -176,7 +183,7 @@ Cpp_LineLoadList* StageLineLoads(const s_InputCall& c) {
 void LineLoadAt(s_InputCall& c, double x, double y, bool typed) {
     bool redraw = false;
     if (Cpp_LineLoadList* loads = StageLineLoads(c);
-        loads && Cpp_LineLoadTool::EnterLoad(*loads, x, y, typed, redraw)) {
+        loads && Cpp_LineLoadTool::EnterLoad(c.context, *loads, x, y, typed, redraw)) {
         c.modified = true;
         c.redraw = redraw;
         UpdateDisplayBoundsFromGeometry();
@@ -188,22 +195,25 @@ void LineLoadAt(s_InputCall& c, double x, double y, bool typed) {
 void LineLoadClick(s_InputCall& c) { LineLoadAt(c, c.snapped.x, c.snapped.y, false); }
 void LineLoadEnter(s_InputCall& c) { LineLoadAt(c, 0, 0, true); }
 void LineLoadMove(s_InputCall& c) {
-    Cpp_LineLoadTool::ToolMouseMove(c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y);
+    Cpp_LineLoadTool::ToolMouseMove(c.context.Bars(), c.in.device.x, c.in.device.y, c.rounded.x,
+                                    c.rounded.y);
     MoveToolTip(c);
 }
 void LineLoadDragDrop(s_InputCall& c) {
     if (Cpp_LineLoadList* loads = StageLineLoads(c)) {
-        Cpp_LineLoadTool::DragMove(*loads, c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y);
-        if (Cpp_LineLoadTool::DragEnd(*loads)) LoadsChanged(c, true);
+        Cpp_LineLoadTool::DragMove(c.context.Bars(), *loads, c.in.device.x, c.in.device.y,
+                                   c.snapped.x, c.snapped.y);
+        if (Cpp_LineLoadTool::DragEnd(c.context, *loads)) LoadsChanged(c, true);
     }
 }
 void LineLoadDragEnter(s_InputCall& c) {
     if (Cpp_LineLoadList* loads = StageLineLoads(c))
-        if (Cpp_LineLoadTool::DragEnd(*loads)) LoadsChanged(c, true);
+        if (Cpp_LineLoadTool::DragEnd(c.context, *loads)) LoadsChanged(c, true);
 }
 void LineLoadDragMove(s_InputCall& c) {
     if (Cpp_LineLoadList* loads = StageLineLoads(c))
-        Cpp_LineLoadTool::DragMove(*loads, c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y);
+        Cpp_LineLoadTool::DragMove(c.context.Bars(), *loads, c.in.device.x, c.in.device.y,
+                                   c.rounded.x, c.rounded.y);
 }
 void LineLoadDragEscape(s_InputCall& c) {
     Cpp_LineLoadTool::CancelDrag();
@@ -219,7 +229,7 @@ void ReinforcementAdded(s_InputCall& c) {
 }
 void ReinforcementPointToBar(const s_InputCall& c) {
     if (!c.in.shift) return;
-    if (CmDialogBarReinforcementTool* bar = ActiveReinforcementBar())
+    if (CmDialogBarReinforcementTool* bar = ActiveReinforcementBar(c.context.Bars()))
         bar->SetPoint(c.rounded.x, c.rounded.y);
 }
 }  // namespace
@@ -258,7 +268,8 @@ void ReinforcementFinish(s_InputCall& c) {
 namespace {
 void ReinforcementAddedAt(s_InputCall& c, bool added) {
     if (!added) return;
-    if (Cpp_Selection* last = c.context.Selection().GetLast()) last->UpdateToolBars();
+    if (Cpp_Selection* last = c.context.Selection().GetLast())
+        last->UpdateToolBars(c.context.Bars());
     ReinforcementAdded(c);
 }
 void ReinforcementInserted(s_InputCall& c, bool inserted) {
@@ -269,7 +280,8 @@ void ReinforcementInserted(s_InputCall& c, bool inserted) {
 void ReinforcementDropped(s_InputCall& c, bool moved) {
     c.view.SetToolTip({});
     if (!moved) return;
-    if (Cpp_Selection* first = c.context.Selection().GetNth(1)) first->UpdateToolBars();
+    if (Cpp_Selection* first = c.context.Selection().GetNth(1))
+        first->UpdateToolBars(c.context.Bars());
     ReinforcementAdded(c);
 }
 }  // namespace
@@ -323,12 +335,13 @@ void ReinforcementSplitClick(s_InputCall& c) {
 }
 void ReinforcementSplitEscape(s_InputCall&) { SetCursorMode(CursorModeNone); }
 
-bool DistributedLoadWheel(int cursorMode, int delta, bool shift, bool control) {
+bool DistributedLoadWheel(const ToolContext& context, int cursorMode, int delta, bool shift,
+                          bool control) {
     if (cursorMode == CursorModeDistributedLoadEntry) {
-        Cpp_DistributedLoadTool::WheelEditEntry(delta, control);
+        Cpp_DistributedLoadTool::WheelEditEntry(context.Bars(), delta, control);
         return true;
     }
-    return Cpp_DistributedLoadTool::WheelEditTool(delta, control && !shift);
+    return Cpp_DistributedLoadTool::WheelEditTool(context.Bars(), delta, control && !shift);
 }
 
 }  // namespace view_load_ops

@@ -63,6 +63,8 @@ void ReinforcementInsertEscape(s_InputCall& call);
 // "Split Line at Segment" on a reinforcement interval (135): nothing to split.
 void ReinforcementSplitClick(s_InputCall& call);
 void ReinforcementSplitEscape(s_InputCall& call);
-// The wheel of the distributed-load tool: during entry (cursor mode 14) and at cursor mode 0.
-bool DistributedLoadWheel(int cursorMode, int delta, bool shift, bool control);
+// The wheel of the distributed-load tool on the context's bar: during entry (cursor mode 14)
+// and at cursor mode 0.
+bool DistributedLoadWheel(const ToolContext& context, int cursorMode, int delta, bool shift,
+                          bool control);
 }  // namespace view_load_ops

@@ -175,7 +175,7 @@ void SelectedItemDropped(s_InputCall& c) {
     Changed(c);
     Cpp_SelectionList& list = c.context.Selection();
     const Cpp_Selection* first = list.GetNth(1);
-    if (first && list.IsLive(first)) first->UpdateToolBars();
+    if (first && list.IsLive(first)) first->UpdateToolBars(c.context.Bars());
 }
 }  // namespace
 
@@ -313,14 +313,14 @@ void NoncircularFinish(s_InputCall& c) {
 }
 
 void ShiftDirectionClick(s_InputCall& c) {
-    if (Cpp_ShiftDirectionTool::DirectionToolClick(c.snapped.x, c.snapped.y)) Changed(c);
+    if (Cpp_ShiftDirectionTool::DirectionToolClick(&c.view, c.snapped.x, c.snapped.y)) Changed(c);
 }
 
 void ShiftDirectionMove(s_InputCall& c) {
-    Cpp_ShiftDirectionTool::ShiftToolMouseMove(c.in.device.x, c.in.device.y);
+    Cpp_ShiftDirectionTool::ShiftToolMouseMove(&c.view, c.in.device.x, c.in.device.y);
 }
 
-void ShiftDirectionCancel(s_InputCall&) { Cpp_ShiftDirectionTool::CancelDirectionTool(); }
+void ShiftDirectionCancel(s_InputCall& c) { Cpp_ShiftDirectionTool::CancelDirectionTool(&c.view); }
 
 void ShiftParallelPick(s_InputCall& c) {
     Cpp_SelectionList& picks = GetPickList();
