@@ -72,10 +72,10 @@ bool RadiusBarApply(Cpp_Selection& item, ToolDialogBars& bars, int index, bool& 
     return true;
 }
 
-bool TangentLineStartAddPointAtEnd(const Cpp_Selection& item) {
+bool TangentLineStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& bars) {
     int index = 0;
     if (Cpp_TangentLine* tangent = TangentLineOf(item, index))
-        Cpp_TangentLineTool::StartAddPointAtEnd(TheToolBars(), tangent, index == 0);
+        Cpp_TangentLineTool::StartAddPointAtEnd(bars, tangent, index == 0);
     return true;
 }
 

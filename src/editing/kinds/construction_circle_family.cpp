@@ -86,7 +86,8 @@ SelectionRef ConstructionCircleTargetLine(const Cpp_Selection& item) {
 }
 
 bool ConstructionCircleApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& /*bars*/,
-                                          bool& /*clearSelection*/, bool& repaint, bool& modified) {
+                                          const ViewInputHost* /*view*/, bool& /*clearSelection*/,
+                                          bool& repaint, bool& modified) {
     if (DefineSelectedConstructionCircle(*item.Ref2<Cpp_ConstructionCircle>()))
         modified = repaint = true;
     return true;

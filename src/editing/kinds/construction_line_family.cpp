@@ -204,7 +204,8 @@ bool ConstructionLineDeleteAll(const Cpp_Selection& /*item*/) {
 }
 
 bool ConstructionLineApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                        bool& /*clearSelection*/, bool& repaint, bool& modified) {
+                                        const ViewInputHost* /*view*/, bool& /*clearSelection*/,
+                                        bool& repaint, bool& modified) {
     double x = 0, y = 0;
     if (bars.construction.GetPoint(x, y) && item.MoveToXY(x, y, true)) modified = repaint = true;
     return true;
@@ -216,7 +217,7 @@ bool ConstructionLineLook(const Cpp_Selection&, int& kind, s_DrawAttributesType&
     return true;
 }
 
-bool ConstructionLineStartAddPointAtEnd(const Cpp_Selection& item) {
+bool ConstructionLineStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& /*bars*/) {
     Cpp_Line* line = LineOf(item);
     Cpp_PointXY* point = PointOf(item);
     Cpp_LineTool::StartAddPointAtEnd(line, point, LINEKIND_CONSTRUCTION,

@@ -201,12 +201,14 @@ bool ApplyLoadBar(Cpp_Selection& item, ToolDialogBars& bars, bool segment, bool&
     return true;
 }
 
-bool LoadPointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, bool& clearSelection,
-                                 bool& repaint, bool& modified) {
+bool LoadPointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
+                                 const ViewInputHost* /*view*/, bool& clearSelection, bool& repaint,
+                                 bool& modified) {
     return ApplyLoadBar(item, bars, false, clearSelection, repaint, modified);
 }
 
-bool LoadSegmentApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, bool& clearSelection,
+bool LoadSegmentApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
+                                   const ViewInputHost* /*view*/, bool& clearSelection,
                                    bool& repaint, bool& modified) {
     return ApplyLoadBar(item, bars, true, clearSelection, repaint, modified);
 }
@@ -219,7 +221,7 @@ bool DistributedLoadWheelEdit(const Cpp_Selection& item, ToolDialogBars& bars, i
     return true;
 }
 
-bool DistributedLoadStartAddPointAtEnd(const Cpp_Selection& item) {
+bool DistributedLoadStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& /*bars*/) {
     Cpp_DistributedLoadTool::StartAddPointAtEnd(*DistributedLoadsOf(item),
                                                 item.Ref1<Cpp_DistributedLoadPoint>());
     return true;

@@ -46,7 +46,8 @@ bool GeogridDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
     return ds->Geogrids()->GetIndividualGeogridList().DeleteGeogrid(item.Ref1<Cpp_Geogrid>());
 }
 
-bool GeogridApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, bool& /*clearSelection*/,
+bool GeogridApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
+                               const ViewInputHost* /*view*/, bool& /*clearSelection*/,
                                bool& repaint, bool& modified) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     s_GeogridBarValues v;
@@ -59,7 +60,8 @@ bool GeogridApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, bool& 
     return true;
 }
 
-bool GeogridChangeValue(const Cpp_Selection& item, ViewInputHost* /*view*/, int /*x*/, int /*y*/) {
+bool GeogridChangeValue(const Cpp_Selection& item, ToolDialogBars& /*bars*/,
+                        ViewInputHost* /*view*/, int /*x*/, int /*y*/) {
     StartGeogridDrag(item.Ref1<Cpp_Geogrid>(), FindSelectionKind(item.GetType())->dragPart);
     return true;
 }

@@ -46,8 +46,9 @@ bool NailDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
     return ds->SoilNails()->GetIndividualNailList().DeleteNail(item.Ref1<Cpp_IndividualNail>());
 }
 
-bool NailApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, bool& /*clearSelection*/,
-                            bool& repaint, bool& modified) {
+bool NailApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
+                            const ViewInputHost* /*view*/, bool& /*clearSelection*/, bool& repaint,
+                            bool& modified) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     s_NailBarValues v;
     if (!IsToolBarVisible(BarNails) ||
@@ -59,7 +60,8 @@ bool NailApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, bool& /*c
     return true;
 }
 
-bool NailChangeValue(const Cpp_Selection& item, ViewInputHost* /*view*/, int /*x*/, int /*y*/) {
+bool NailChangeValue(const Cpp_Selection& item, ToolDialogBars& /*bars*/, ViewInputHost* /*view*/,
+                     int /*x*/, int /*y*/) {
     StartNailDrag(item.Ref1<Cpp_IndividualNail>(), FindSelectionKind(item.GetType())->dragPart);
     return true;
 }

@@ -202,12 +202,14 @@ bool ApplyPiezometricBar(Cpp_Selection& item, ToolDialogBars& bars, bool movePoi
 }
 
 bool PiezometricPointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                        bool& /*clearSelection*/, bool& repaint, bool& modified) {
+                                        const ViewInputHost* /*view*/, bool& /*clearSelection*/,
+                                        bool& repaint, bool& modified) {
     return ApplyPiezometricBar(item, bars, true, repaint, modified);
 }
 
 bool PiezometricSegmentApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                          bool& /*clearSelection*/, bool& repaint, bool& modified) {
+                                          const ViewInputHost* /*view*/, bool& /*clearSelection*/,
+                                          bool& repaint, bool& modified) {
     return ApplyPiezometricBar(item, bars, false, repaint, modified);
 }
 
@@ -217,10 +219,10 @@ bool PiezometricLineLook(const Cpp_Selection& item, int& kind, s_DrawAttributesT
     return true;
 }
 
-bool PiezometricLineStartAddPointAtEnd(const Cpp_Selection& item) {
+bool PiezometricLineStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& bars) {
     Cpp_Line* line = LineOf(item);
     Cpp_PointXY* point = PointOf(item);
-    Cpp_PiezometricTool::StartAddPointAtEnd(TheToolBars(), StageOf(item), line, point);
+    Cpp_PiezometricTool::StartAddPointAtEnd(bars, StageOf(item), line, point);
     return true;
 }
 

@@ -273,7 +273,8 @@ bool ApplyLineBar(Cpp_Selection& item, ToolDialogBars& bars, bool& repaint, bool
 }
 
 bool ReinforcementPointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                          bool& /*clearSelection*/, bool& repaint, bool& modified) {
+                                          const ViewInputHost* /*view*/, bool& /*clearSelection*/,
+                                          bool& repaint, bool& modified) {
     return ApplyLineBar(item, bars, repaint, modified, [&](Cpp_ReinforcementLine* line, int) {
         Cpp_ReinforcementTool::AssignPointValues(line, PointOf<Cpp_ReinforcementPoint>(item),
                                                  modified);
@@ -284,6 +285,7 @@ bool ReinforcementPointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& b
 }
 
 bool ReinforcementIntervalApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
+                                             const ViewInputHost* /*view*/,
                                              bool& /*clearSelection*/, bool& repaint,
                                              bool& modified) {
     return ApplyLineBar(item, bars, repaint, modified,
@@ -314,7 +316,7 @@ Cpp_ReinforcementPoint* ReinforcementPointOf(const Cpp_Selection& item) {
     return PointOf<Cpp_ReinforcementPoint>(item);
 }
 
-bool ReinforcementStartAddPointAtEnd(const Cpp_Selection& item) {
+bool ReinforcementStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& /*bars*/) {
     Cpp_ReinforcementTool::StartAddPointAtEnd(ReinforcementLineOf(item),
                                               ReinforcementPointOf(item));
     return true;

@@ -246,7 +246,8 @@ bool SlipSurfaceSegmentBar(const Cpp_Selection& /*item*/, ToolDialogBars& /*bars
 }
 
 bool SlipSurfaceApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                   bool& /*clearSelection*/, bool& repaint, bool& modified) {
+                                   const ViewInputHost* /*view*/, bool& /*clearSelection*/,
+                                   bool& repaint, bool& modified) {
     double x = 0, y = 0;
     // The point and its shift data (fixity, angle) as the bar shows them.
     double angle = 0;
@@ -295,7 +296,7 @@ bool SlipSurfaceDeletePoint(const Cpp_Selection& item) {
 
 // The noncircular tool on the surface: "Add Point at End" beyond the point, "Insert Point" in
 // the segment, a drag of the point, and the working copy the polyline tools run on.
-bool SlipSurfaceStartAddPointAtEnd(const Cpp_Selection& item) {
+bool SlipSurfaceStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& /*bars*/) {
     int index = 0;
     if (Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index))
         Cpp_NoncircularTool::StartAddPointAtEnd(surface, index == 0);

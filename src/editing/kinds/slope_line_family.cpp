@@ -165,7 +165,8 @@ std::optional<bool> SlopeLineNudge(Cpp_Selection& item, ToolDialogBars& /*bars*/
 }
 
 bool SlopeLineApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                 bool& /*clearSelection*/, bool& repaint, bool& modified) {
+                                 const ViewInputHost* /*view*/, bool& /*clearSelection*/,
+                                 bool& repaint, bool& modified) {
     double x = 0, y = 0;
     if (CmDialogBarSlopeTool* bar = ActiveSlopeBar(bars))
         if (bar->GetPoint(x, y) && item.MoveToXY(x, y, true)) modified = repaint = true;
@@ -178,7 +179,7 @@ bool SlopeLineLook(const Cpp_Selection&, int& kind, s_DrawAttributesType& attrib
     return true;
 }
 
-bool SlopeLineStartAddPointAtEnd(const Cpp_Selection& item) {
+bool SlopeLineStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& /*bars*/) {
     Cpp_PointXY* point = PointOf(item);
     Cpp_SlopeTool::StartAddPointAtEnd(item.GetDataSet()->SlopeGeometry().GetSlopeLine(), point);
     return true;

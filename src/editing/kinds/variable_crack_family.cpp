@@ -128,8 +128,8 @@ std::optional<bool> Nudge(Cpp_Selection& item, ToolDialogBars& /*bars*/, double 
     return std::nullopt;
 }
 
-bool ApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, bool& /*clearSelection*/,
-                        bool& repaint, bool& modified) {
+bool ApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, const ViewInputHost* /*view*/,
+                        bool& /*clearSelection*/, bool& repaint, bool& modified) {
     double x = 0;
     double value = 0;
     if (!bars.crack.GetPoint(x, value)) return true;
