@@ -227,7 +227,7 @@ bool UpdateCircleToolBar(const Cpp_AnalysisComputationData& a, ToolDialogBars& b
     const int option = mode == 1 || mode == 3 ? 2 : mode == 4 ? 3 : 0;
     if (option == 0) return true;
     CmDialogBarCircleTool& bar = bars.circle;
-    ShowToolBar(BarCircle, true, option);
+    bars.Show(BarCircle, true, option);
     bar.SetCircleData(mode, x, y, kind, irregular, first, second);
     bar.SetEntryOption(option);
     return true;

@@ -187,13 +187,13 @@ void ConstructionSegmentInformation(const Cpp_Selection& item, InfoWindowService
 bool ConstructionPointBar(const Cpp_Selection& item, ToolDialogBars& bars) {
     const s_SelectionReferences& r = item.GetItemReferences();
     const auto* point = r.ref2.Get<const Cpp_PointXY>();
-    ShowToolBar(BarConstruction, true, 3);
+    bars.Show(BarConstruction, true, 3);
     if (point) bars.construction.SetPoint(point->X(), point->Y());
     return true;
 }
 
 bool ConstructionSegmentBar(const Cpp_Selection& /*item*/, ToolDialogBars& bars) {
-    ShowToolBar(BarConstruction, true, 4);
+    bars.Show(BarConstruction, true, 4);
     bars.construction.SetPoint(0, 0);
     return true;
 }

@@ -134,7 +134,7 @@ void DistributedLoadHighlight(const Cpp_Selection& item, const RenderContext& rc
 bool LoadPointBar(const Cpp_Selection& item, ToolDialogBars& bars) {
     const s_SelectionReferences& r = item.GetItemReferences();
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    ShowToolBar(BarDistributedLoad, true, 2);
+    bars.Show(BarDistributedLoad, true, 2);
     if (const auto* load = r.ref1.Get<const Cpp_DistributedLoadPoint>())
         bars.distributedLoad.SetLoadData(load->X(), load->Y(), load->normalStress,
                                          load->shearStress);
@@ -146,7 +146,7 @@ bool LoadPointBar(const Cpp_Selection& item, ToolDialogBars& bars) {
 }
 
 bool LoadSegmentBar(const Cpp_Selection& /*item*/, ToolDialogBars& bars) {
-    ShowToolBar(BarDistributedLoad, true, 3);
+    bars.Show(BarDistributedLoad, true, 3);
     bars.distributedLoad.SetLoadData(0, 0, 0, 0);
     return true;
 }

@@ -27,7 +27,7 @@ void GeogridName(const Cpp_Selection& item, std::string& text) {
 
 bool GeogridBar(const Cpp_Selection& item, ToolDialogBars& bars) {
     const s_SelectionReferences& r = item.GetItemReferences();
-    ShowToolBar(BarGeogrids, true, 2);
+    bars.Show(BarGeogrids, true, 2);
     if (r.ref1) bars.geogrids.SetFromGeogrid(*r.ref1.Get<const Cpp_Geogrid>());
     return true;
 }
@@ -51,7 +51,7 @@ bool GeogridApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
                                bool& repaint, bool& modified) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     s_GeogridBarValues v;
-    if (!IsToolBarVisible(BarGeogrids) ||
+    if (!bars.IsVisible(BarGeogrids) ||
         !bars.geogrids.GetGeogridData(v.y, v.length, v.type, v.leftFacing) ||
         !GeogridBarLengthInRange(bars.geogrids, v))
         return true;

@@ -185,7 +185,7 @@ bool PointBar(const Cpp_Selection& item, ToolDialogBars& bars) {
     // The kind first, so that the bar labels its value for it.
     const bool head = set->Kind() == 1 && set->GetOptionFlag();
     bars.interpolation.SetInterpolationKind(set->Kind(), head);
-    ShowToolBar(BarInterpolation, true, 2);
+    bars.Show(BarInterpolation, true, 2);
     if (vertex)
         bars.interpolation.SetPointData(set->NumberOf(*vertex), vertex->X(), vertex->Y(),
                                         set->Material(),

@@ -100,7 +100,7 @@ void LineLoadHighlight(const Cpp_Selection& item, const RenderContext& rc) {
 
 bool LineLoadBar(const Cpp_Selection& item, ToolDialogBars& bars) {
     const s_SelectionReferences& r = item.GetItemReferences();
-    ShowToolBar(BarLineLoad, true, 2);
+    bars.Show(BarLineLoad, true, 2);
     if (r.ref1) bars.lineLoad.SetFromLineLoad(*r.ref1.Get<const Cpp_LineLoad>());
     return true;
 }

@@ -27,7 +27,7 @@ void NailName(const Cpp_Selection& item, std::string& text) {
 
 bool NailBar(const Cpp_Selection& item, ToolDialogBars& bars) {
     const s_SelectionReferences& r = item.GetItemReferences();
-    ShowToolBar(BarNails, true, 2);
+    bars.Show(BarNails, true, 2);
     if (r.ref1) bars.nails.SetFromNail(*r.ref1.Get<const Cpp_IndividualNail>());
     return true;
 }
@@ -51,7 +51,7 @@ bool NailApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
                             bool& modified) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     s_NailBarValues v;
-    if (!IsToolBarVisible(BarNails) ||
+    if (!bars.IsVisible(BarNails) ||
         !bars.nails.GetNailData(v.y, v.length, v.inclination, v.type, v.leftFacing, v.spacing) ||
         !NailBarValuesInRange(bars.nails, v, true))
         return true;

@@ -160,7 +160,7 @@ void PiezometricLineInformation(const Cpp_Selection& item, platform::InfoWindowS
 // The bar with the entry option of a point (2) or of a segment (3).
 void ShowPiezometricBar(const Cpp_Selection& item, ToolDialogBars& bars, int option,
                         const Cpp_PointXY* point) {
-    ShowToolBar(BarPiezometric, true, option);
+    bars.Show(BarPiezometric, true, option);
     if (const auto* water = item.Ref1<const Cpp_PiezometricLine>())
         bars.piezometric.SetLineData(water->GetNumber(), water->UnitWeight(),
                                      line_items::LineDescription(*water));

@@ -324,7 +324,7 @@ void ProfileInformation(const Cpp_Selection& item, InfoWindowService& info) {
 // The bar with the entry option of a point (2) or of a segment (3).
 void ShowProfileBar(const Cpp_Selection& item, ToolDialogBars& bars, int option,
                     const Cpp_PointXY* point) {
-    ShowToolBar(BarProfile, true, option);
+    bars.Show(BarProfile, true, option);
     if (const auto* profile = item.Ref1<const Cpp_ProfileLine>())
         bars.profile.SetLineData(profile->GetNumber(), profile->GetMaterialNumber(),
                                  line_items::LineDescription(*profile));

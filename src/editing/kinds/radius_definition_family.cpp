@@ -184,7 +184,7 @@ bool DefinitionBar(const Cpp_Selection& item, ToolDialogBars& bars, bool segment
     const s_SelectionReferences& r = item.GetItemReferences();
     const auto* definition = r.ref2.Get<const Cpp_RadiusDefinition>();
     if (!definition) return true;
-    ShowToolBar(BarRadius, true, 2);
+    bars.Show(BarRadius, true, 2);
     s_tagTypePointXY at{};
     const auto& points = definition->GetTangentLine()->Points();
     if (r.number3 >= 1 && r.number3 <= static_cast<long>(points.size()))

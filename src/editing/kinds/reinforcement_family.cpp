@@ -201,7 +201,7 @@ void ReinforcementHighlight(const Cpp_Selection& item, const RenderContext& rc) 
 // The bar shown with the entry option and the number of the item's line.
 void ShowLineInBar(const Cpp_Selection& item, ToolDialogBars& bars, int option) {
     const auto* line = item.GetItemReferences().ref1.Get<const Cpp_Line>();
-    ShowToolBar(BarReinforcement, true, option);
+    bars.Show(BarReinforcement, true, option);
     if (line) bars.reinforcement.SetLineNumber(line->GetNumber());
 }
 

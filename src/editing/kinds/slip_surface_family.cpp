@@ -232,7 +232,7 @@ bool NoncircularPointBar(const Cpp_Selection& item, ToolDialogBars& bars) {
     const s_SelectionReferences& r = item.GetItemReferences();
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     Cpp_AnalysisComputationData* analysis = ds ? ds->AnalysisComputationData() : nullptr;
-    ShowToolBar(BarNoncircular, true, 2);
+    bars.Show(BarNoncircular, true, 2);
     const auto* p = r.ref2.Get<const Cpp_NoncircularShearSurfacePoint>();
     if (p && analysis)
         bars.noncircular.SetPointData(analysis->GetMode(), p->X(), p->Y(), p->IsMoveable(),
@@ -240,8 +240,8 @@ bool NoncircularPointBar(const Cpp_Selection& item, ToolDialogBars& bars) {
     return true;
 }
 
-bool SlipSurfaceSegmentBar(const Cpp_Selection& /*item*/, ToolDialogBars& /*bars*/) {
-    ShowToolBar(BarNoncircular, true, 3);
+bool SlipSurfaceSegmentBar(const Cpp_Selection& /*item*/, ToolDialogBars& bars) {
+    bars.Show(BarNoncircular, true, 3);
     return true;
 }
 

@@ -120,13 +120,13 @@ void SlopeLineInformation(const Cpp_Selection& item, platform::InfoWindowService
 bool SlopePointBar(const Cpp_Selection& item, ToolDialogBars& bars) {
     const s_SelectionReferences& r = item.GetItemReferences();
     const auto* point = r.ref2.Get<const Cpp_PointXY>();
-    ShowToolBar(BarSlope, true, 2);
+    bars.Show(BarSlope, true, 2);
     if (point) bars.slope.SetPoint(point->X(), point->Y());
     return true;
 }
 
-bool SlopeSegmentBar(const Cpp_Selection& /*item*/, ToolDialogBars& /*bars*/) {
-    ShowToolBar(BarSlope, true, 3);
+bool SlopeSegmentBar(const Cpp_Selection& /*item*/, ToolDialogBars& bars) {
+    bars.Show(BarSlope, true, 3);
     return true;
 }
 

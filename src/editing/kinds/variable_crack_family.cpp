@@ -72,7 +72,7 @@ bool Bar(const Cpp_Selection& item, ToolDialogBars& bars) {
     // crack only.
     bar.variable_ = constant ? 0 : 1;
     bar.UpdateData(false);
-    ShowToolBar(BarCrack, true, point ? 2 : 3);
+    bars.Show(BarCrack, true, point ? 2 : 3);
     bar.SetCrackOrWaterMode(crackList);
     const double value =
         constant ? (crackList ? crack.GetCrackConstant() : crack.GetWaterConstant()) : 0.0;
