@@ -4,7 +4,8 @@
 // and drawing on a view (nothing without one).
 //
 //     using namespace view_overlay;
-//     OnView(context.View(), Around(from, ToPixel(x, y)), [&](platform::DeviceContext& dc) { ... });
+//     OnView(context.View(), Around(from, ToPixel(x, y)),
+//            [&](platform::DeviceContext& dc) { ... });
 
 #include "core/cursor_mode.h"
 #include "core/point_xy.h"

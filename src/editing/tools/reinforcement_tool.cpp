@@ -202,8 +202,8 @@ bool Snap(const ToolContext& context, double& x, double& y) {
     if (Options().snap == 0) return true;
     bool warned = false, snapped = false;
     return context.DataSetMade().SlopeGeometry().SnapToSlope(nullptr, Options().snap, x, y, warned,
-                                                Options().tolerance, snapped,
-                                                PickToleranceInWorld());
+                                                             Options().tolerance, snapped,
+                                                             PickToleranceInWorld());
 }
 
 bool Repeats(double last, double value) {
@@ -402,8 +402,8 @@ void Cpp_ReinforcementTool::DeleteKeyInTool(const ToolContext& context) {
     Segment(view, before, last, true);
     Symbol(view, last, true);
     Symbol(view, before, false);
-    Show(view, ToolState().band, before, {ToolState().cursorPoint.x, ToolState().cursorPoint.y, 0.0, 0.0},
-         true);
+    Show(view, ToolState().band, before,
+         {ToolState().cursorPoint.x, ToolState().cursorPoint.y, 0.0, 0.0}, true);
     ShowPrompt(EntryPrompt());
 }
 

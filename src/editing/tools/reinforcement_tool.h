@@ -74,8 +74,7 @@ public:
     // 116): the bar offers the mean of the two points' forces.
     static bool StartInsertPoint(ToolDialogBars& bars, ViewInputHost* view,
                                  Cpp_ReinforcementLine* line, Cpp_ReinforcementPoint* segmentStart);
-    static void InsertToolMouseMove(const ToolContext& context, int px, int py, double x,
-                                    double y);
+    static void InsertToolMouseMove(const ToolContext& context, int px, int py, double x, double y);
     // The click (typed: the bar's x and y) with the bar's forces; the step ends, without a new
     // point when the bar's fields are not all numbers. True when a point was inserted.
     static bool InsertPointClick(const ToolContext& context, double x, double y, bool typed);

@@ -249,7 +249,8 @@ void ReinforcementEnter(s_InputCall& c) {
 }
 void ReinforcementMove(s_InputCall& c) {
     ReinforcementPointToBar(c);
-    Cpp_ReinforcementTool::ToolMouseMove(c.context, c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y);
+    Cpp_ReinforcementTool::ToolMouseMove(c.context, c.in.device.x, c.in.device.y, c.rounded.x,
+                                         c.rounded.y);
     MoveToolTip(c);
 }
 void ReinforcementIdleMove(s_InputCall& c) {
@@ -289,15 +290,16 @@ void ReinforcementDropped(s_InputCall& c, bool moved) {
 }  // namespace
 
 void ReinforcementAddEndClick(s_InputCall& c) {
-    ReinforcementAddedAt(c, Cpp_ReinforcementTool::AddPointAtEnd(c.context, c.snapped.x, c.snapped.y, false));
+    ReinforcementAddedAt(
+        c, Cpp_ReinforcementTool::AddPointAtEnd(c.context, c.snapped.x, c.snapped.y, false));
 }
 void ReinforcementAddEndEnter(s_InputCall& c) {
     ReinforcementAddedAt(c, Cpp_ReinforcementTool::AddPointAtEnd(c.context, 0, 0, true));
 }
 void ReinforcementAddEndMove(s_InputCall& c) {
     ReinforcementPointToBar(c);
-    Cpp_ReinforcementTool::AddPointAtEndMouseMove(c.context, c.in.device.x, c.in.device.y, c.rounded.x,
-                                                  c.rounded.y);
+    Cpp_ReinforcementTool::AddPointAtEndMouseMove(c.context, c.in.device.x, c.in.device.y,
+                                                  c.rounded.x, c.rounded.y);
     MoveToolTip(c);
 }
 void ReinforcementAddEndEscape(s_InputCall& c) {
@@ -317,10 +319,12 @@ void ReinforcementDragMove(s_InputCall& c) {
                                     c.rounded.y);
     MoveToolTip(c);
 }
-void ReinforcementDragEscape(s_InputCall& c) { Cpp_ReinforcementTool::CancelDrag(c.context.View()); }
+void ReinforcementDragEscape(s_InputCall& c) {
+    Cpp_ReinforcementTool::CancelDrag(c.context.View());
+}
 void ReinforcementInsertClick(s_InputCall& c) {
-    ReinforcementInserted(c,
-                          Cpp_ReinforcementTool::InsertPointClick(c.context, c.snapped.x, c.snapped.y, false));
+    ReinforcementInserted(
+        c, Cpp_ReinforcementTool::InsertPointClick(c.context, c.snapped.x, c.snapped.y, false));
 }
 void ReinforcementInsertEnter(s_InputCall& c) {
     ReinforcementInserted(c, Cpp_ReinforcementTool::InsertPointClick(c.context, 0, 0, true));
