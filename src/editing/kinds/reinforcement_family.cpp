@@ -297,10 +297,9 @@ bool ReinforcementIntervalApplyToolBarValues(Cpp_Selection& item, ToolDialogBars
 bool ReinforcementWheelEdit(const Cpp_Selection& item, ToolDialogBars& bars, int delta,
                             bool control, bool& repaint) {
     // Ctrl turns the transverse force.
-    if (!Cpp_ReinforcementTool::WheelChangeSelectedForce(bars, GetViewWindow(),
-                                                         LineOf<Cpp_ReinforcementLine>(item),
-                                                         PointOf<Cpp_ReinforcementPoint>(item),
-                                                         delta, control))
+    if (!Cpp_ReinforcementTool::WheelChangeSelectedForce(
+            bars, GetViewWindow(), LineOf<Cpp_ReinforcementLine>(item),
+            PointOf<Cpp_ReinforcementPoint>(item), delta, control))
         return false;
     Cpp_ReinforcementLineList::SetLargestForce(Cpp_Kliven4Data::MaximumReinforcementForce());
     Cpp_ReinforcementLineList::ComputeForceScale(GetUnitSystem());
