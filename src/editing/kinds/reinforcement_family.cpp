@@ -10,6 +10,7 @@
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/base/cursor_modes.h"
 #include "editing/input/pending_moves.h"
+#include "editing/input/view_navigation.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_edit_support.h"
 #include "editing/selection/selection_names.h"
@@ -276,8 +277,8 @@ bool ReinforcementPointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& b
                                           const ViewInputHost* /*view*/, bool& /*clearSelection*/,
                                           bool& repaint, bool& modified) {
     return ApplyLineBar(item, bars, repaint, modified, [&](Cpp_ReinforcementLine* line, int) {
-        Cpp_ReinforcementTool::AssignPointValues(line, PointOf<Cpp_ReinforcementPoint>(item),
-                                                 modified);
+        Cpp_ReinforcementTool::AssignPointValues(bars, GetViewWindow(), line,
+                                                 PointOf<Cpp_ReinforcementPoint>(item), modified);
         // The largest force over every data set sets the diagrams' scale again.
         Cpp_ReinforcementLineList::SetLargestForce(Cpp_Kliven4Data::MaximumReinforcementForce());
         Cpp_ReinforcementLineList::ComputeForceScale(GetUnitSystem());
@@ -295,12 +296,12 @@ bool ReinforcementIntervalApplyToolBarValues(Cpp_Selection& item, ToolDialogBars
                         });
 }
 
-bool ReinforcementWheelEdit(const Cpp_Selection& item, ToolDialogBars& /*bars*/, int delta,
+bool ReinforcementWheelEdit(const Cpp_Selection& item, ToolDialogBars& bars, int delta,
                             bool control, bool& repaint) {
     // Ctrl turns the transverse force.
-    if (!Cpp_ReinforcementTool::WheelChangeSelectedForce(LineOf<Cpp_ReinforcementLine>(item),
-                                                         PointOf<Cpp_ReinforcementPoint>(item),
-                                                         delta, control))
+    if (!Cpp_ReinforcementTool::WheelChangeSelectedForce(
+            bars, GetViewWindow(), LineOf<Cpp_ReinforcementLine>(item),
+            PointOf<Cpp_ReinforcementPoint>(item), delta, control))
         return false;
     Cpp_ReinforcementLineList::SetLargestForce(Cpp_Kliven4Data::MaximumReinforcementForce());
     Cpp_ReinforcementLineList::ComputeForceScale(GetUnitSystem());
@@ -317,14 +318,15 @@ Cpp_ReinforcementPoint* ReinforcementPointOf(const Cpp_Selection& item) {
 }
 
 bool ReinforcementStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& /*bars*/) {
-    Cpp_ReinforcementTool::StartAddPointAtEnd(ReinforcementLineOf(item),
+    Cpp_ReinforcementTool::StartAddPointAtEnd(GetViewWindow(), ReinforcementLineOf(item),
                                               ReinforcementPointOf(item));
     return true;
 }
 
-void ReinforcementStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& /*bars*/) {
+void ReinforcementStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& bars) {
     if (item.GetType() != SEL_REINFORCEMENT_INTERVAL) return;
-    Cpp_ReinforcementTool::StartInsertPoint(ReinforcementLineOf(item), ReinforcementPointOf(item));
+    Cpp_ReinforcementTool::StartInsertPoint(bars, GetViewWindow(), ReinforcementLineOf(item),
+                                            ReinforcementPointOf(item));
 }
 
 bool ReinforcementStartLineDrag(const Cpp_Selection& item, int x, int y) {
