@@ -71,7 +71,7 @@ void EditToolOptionsFromBar(MainFrame& frame) {
 // "Finish Line" of the reinforcement bar: the line entered so far is added; the largest force
 // over the data sets sets the scale.
 void FinishReinforcementLine(MainFrame& frame) {
-    if (Cpp_ReinforcementTool::AddLine()) {
+    if (Cpp_ReinforcementTool::AddLine(frame.Tools())) {
         Cpp_ReinforcementLineList::SetLargestForce(Cpp_Kliven4Data::MaximumReinforcementForce());
         Cpp_ReinforcementLineList::ComputeForceScale(GetUnitSystem());
         frame.Doc().SetModifiedFlag(true);

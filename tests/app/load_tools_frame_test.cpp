@@ -197,9 +197,9 @@ TEST_F(LoadToolsOnFrame, TheReinforcementBarsButtonsAndLeavingTheTool) {
     EXPECT_FALSE(finish->isEnabled());
     Type(Control<QLineEdit>(app::BarReinforcement, CmDialogBarReinforcementTool::IdLongForce),
          "100");
-    ASSERT_TRUE(Cpp_ReinforcementTool::EnterPointsClick(10, 20, false));
+    ASSERT_TRUE(Cpp_ReinforcementTool::EnterPointsClick(Frame().Tools(), 10, 20, false));
     EXPECT_TRUE(finish->isEnabled());
-    EXPECT_FALSE(Cpp_ReinforcementTool::EnterPointsTool(30, 20, false));
+    EXPECT_FALSE(Cpp_ReinforcementTool::EnterPointsTool(Frame().Tools(), 30, 20, false));
     Frame().Doc().SetModifiedFlag(false);
     QTest::mouseClick(finish, Qt::LeftButton);
     ASSERT_EQ(lines.Count(), 1);
@@ -247,8 +247,8 @@ TEST_F(LoadToolsOnFrame, TheReinforcementBarsButtonsAndLeavingTheTool) {
     EXPECT_EQ(titles, std::vector<QString>(4, "Reinforcement Data Entry Options"));
 
     // A line being entered when the tool is left is dropped; nothing is added.
-    ASSERT_TRUE(Cpp_ReinforcementTool::EnterPointsClick(10, 40, false));
-    EXPECT_FALSE(Cpp_ReinforcementTool::EnterPointsTool(30, 40, false));
+    ASSERT_TRUE(Cpp_ReinforcementTool::EnterPointsClick(Frame().Tools(), 10, 40, false));
+    EXPECT_FALSE(Cpp_ReinforcementTool::EnterPointsTool(Frame().Tools(), 30, 40, false));
     Frame().OnCommand(ID_SELECT_ITEMS);
     EXPECT_EQ(Frame().GetEditMode(), EditModeSelect);
     EXPECT_FALSE(Cpp_ReinforcementTool::IsEnteringPoints());

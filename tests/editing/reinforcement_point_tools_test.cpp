@@ -305,7 +305,7 @@ TEST_F(ReinforcementPointToolsTest, ARepaintDuringAStepDrawsItsBandsAgain) {
     StartInsertPoint(Tools());
     Move(150, 150);
     platform::RecordingDeviceContext dc;
-    Cpp_ReinforcementTool::DrawToolFeedbackC(dc);
+    Cpp_ReinforcementTool::DrawToolFeedbackC(Tools().Bars(), dc);
     // Two bands, through the cursor point (150, 150).
     EXPECT_EQ(testsupport::XorSegmentsShown(dc, kGreen)
                   .count(testsupport::SegmentKey(100, 200, 150, 150)),
@@ -330,7 +330,11 @@ TEST_F(ReinforcementPointToolsTest, AltHeldDuringARepaintSnapsTheDragAndInsertBa
         platform::ColorRef pen;
     };
     const Step steps[] = {
-        {SEL_REINFORCEMENT_INTERVAL, 1, &Cpp_ReinforcementTool::DrawToolFeedbackC, kGreen},
+        {SEL_REINFORCEMENT_INTERVAL, 1,
+         [](platform::DeviceContext& dc) {
+             Cpp_ReinforcementTool::DrawToolFeedbackC(TheToolBars(), dc);
+         },
+         kGreen},
         {SEL_REINFORCEMENT_POINT, 2, &Cpp_ReinforcementTool::DrawToolFeedbackB, kGrey}};
     for (const Step& step : steps) {
         for (const bool alt : {false, true}) {
@@ -486,7 +490,7 @@ TEST_F(ReinforcementPointToolsTest, ResettingTheToolsDropsAPointStep) {
     EXPECT_FALSE(Cpp_ReinforcementTool::IsPointStepRunning());
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     platform::RecordingDeviceContext dc;
-    Cpp_ReinforcementTool::DrawToolFeedbackC(dc);
+    Cpp_ReinforcementTool::DrawToolFeedbackC(Tools().Bars(), dc);
     EXPECT_TRUE(dc.Records().empty());
 }
 

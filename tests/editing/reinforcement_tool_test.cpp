@@ -10,6 +10,7 @@
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/base/cursor_modes.h"
 #include "editing/base/edit_modes.h"
+#include "editing/selection/selection_list.h"
 #include "editing/tools/reinforcement_tool.h"
 #include "editing/view_input_fixture.h"
 #include "graphics/graphics.h"
@@ -99,11 +100,12 @@ TEST_P(ReinforcementToolFirstUse, AsksForTheLargestForceOnce) {
     const s_FirstUseCase& c = GetParam();
     options.ok = c.ok;
     options.maximumForce = c.maximumForce;
-    Cpp_ReinforcementTool::StartEntryTool();
+    const ToolContext context(nullptr);
+    Cpp_ReinforcementTool::StartEntryTool(context);
     EXPECT_EQ(options.runs, 1);
     EXPECT_TRUE(largest.labels.empty());
     EXPECT_EQ(Cpp_ReinforcementLineList::LargestForce(), c.largestAfterFirst);
-    Cpp_ReinforcementTool::StartEntryTool();
+    Cpp_ReinforcementTool::StartEntryTool(context);
     EXPECT_EQ(options.runs, 1);
     EXPECT_EQ(largest.labels, c.boxesOnSecondUse);
 }
@@ -124,7 +126,7 @@ protected:
         ShowToolBar(BarReinforcement, true, 1);
         DuplicateLineDialogSlot().Set(&duplicates);
         platform::Services().SetPromptBar(&promptBar);
-        Cpp_ReinforcementTool::StartEntryTool();
+        Cpp_ReinforcementTool::StartEntryTool(ToolContext(&host));
     }
     void TearDown() override {
         if (Cpp_ReinforcementTool::IsEnteringPoints()) Key(ViewKeyEscape);
@@ -172,6 +174,41 @@ protected:
     AnsweringDuplicates duplicates;
     testsupport::FakePromptBar promptBar;
 };
+
+// A context with a view, bars and a data set of its own: the entry draws on its view, takes the
+// number and forces of its bar and adds the line to its data set; the program's stay as they were.
+TEST_F(ReinforcementToolTest, ALineTakesTheViewBarAndDataSetOfItsContext) {
+    FakeViewHost view;
+    view.editMode = EditModeReinforcement;
+    ToolDialogBars bars;
+    Cpp_SelectionList selection;
+    OwnDataSet sets;
+    const ToolContext context(&view, bars, selection, sets);
+    bars.Show(BarReinforcement, true, 1);
+    AddExistingLine(1);
+    Cpp_ReinforcementTool::StartEntryTool(context);
+    int number = 0;
+    ASSERT_TRUE(bars.reinforcement.GetLineNumber(number));
+    EXPECT_EQ(number, 1);
+    SetForces(100, 5);
+    bars.reinforcement.SetPointData(10, 20, 70, 3);
+    const std::size_t drawnOnProgramsView = host.overlay.Records().size();
+
+    ASSERT_TRUE(Cpp_ReinforcementTool::EnterPointsClick(context, 10, 20, false));
+    EXPECT_TRUE(bars.reinforcement.IsFinishButtonEnabled());
+    EXPECT_FALSE(Bar().IsFinishButtonEnabled());
+    EXPECT_FALSE(Cpp_ReinforcementTool::EnterPointsTool(context, 30, 20, false));
+    ASSERT_TRUE(Cpp_ReinforcementTool::AddLine(context));
+
+    const Cpp_ReinforcementLineList& own = *sets.set.ReinforcementLines();
+    ASSERT_EQ(own.Count(), 1);
+    EXPECT_EQ(own.ReinforcementLineAt(0)->GetNumber(), 1);
+    EXPECT_EQ(PointsOf(*own.ReinforcementLineAt(0)),
+              (std::vector<Values>{{10, 20, 70, 3}, {30, 20, 70, 3}}));
+    EXPECT_EQ(Numbers(), std::vector<int>{1});
+    EXPECT_FALSE(view.overlay.Records().empty());
+    EXPECT_EQ(host.overlay.Records().size(), drawnOnProgramsView);
+}
 
 TEST_F(ReinforcementToolTest, ClicksAndARightClickMakeALineThatTheReiBlockReadsBack) {
     SetForces(100, 5);

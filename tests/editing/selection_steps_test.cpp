@@ -568,7 +568,7 @@ TEST_F(SelectionStepTest, TangentLineItemsStartTheTangentLinePointTools) {
     EXPECT_EQ(GetCursorMode(), CursorModeDragTangentPoint);
     Key(ViewKeyEscape);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
-    EXPECT_TRUE(item(SEL_TANGENT_POINT, 2)->StartAddPointAtEnd());
+    EXPECT_TRUE(item(SEL_TANGENT_POINT, 2)->StartAddPointAtEnd(TheToolBars()));
     EXPECT_EQ(GetCursorMode(), CursorModeAddPointTangentLine);
     Key(ViewKeyEscape);
     EXPECT_TRUE(item(SEL_TANGENT_SEGMENT, 0)->StartInsertPoint(TheToolBars()));

@@ -75,7 +75,7 @@ TEST_F(SelectionToolBarsTest, ASelectedItemWorksOnTheBarsItIsGiven) {
 
     bars.profile.SetPoint(210, 120);
     bool clear = false, repaint = false, modified = false;
-    point.ApplyToolBarValues(bars, clear, repaint, modified);
+    point.ApplyToolBarValues(bars, nullptr, clear, repaint, modified);
     EXPECT_TRUE(modified);
     EXPECT_EQ(line->LastPoint()->XY().x, 210);
     EXPECT_EQ(line->LastPoint()->XY().y, 120);

@@ -169,7 +169,7 @@ bool AssignNumberToSelection(const ToolContext& context) {
     if (!list.IsLive(item)) return false;
     const int kind = item->GetType();
     bool clear = false, repaint = false, modified = false;
-    item->ApplyToolBarValues(context.Bars(), clear, repaint, modified);
+    item->ApplyToolBarValues(context.Bars(), context.View(), clear, repaint, modified);
     if (clear) {
         EraseSelection(list, true);
         view.HideCurrentToolBar();
@@ -218,7 +218,7 @@ bool ChangeValueOfSelection(const ToolContext& context, int x, int y) {
     // A drag takes the highlight off while it runs and puts it back at the drop; a kind that
     // starts none keeps it, so that the highlight stays in step with the selection.
     first->RedrawHighlighted();
-    const bool done = first->ChangeValue(context.View(), x, y);
+    const bool done = first->ChangeValue(context.Bars(), context.View(), x, y);
     NoteSelectionDragStarted();
     if (GetCursorMode() == CursorModeNone) first->RedrawHighlighted();
     return done;
@@ -226,7 +226,7 @@ bool ChangeValueOfSelection(const ToolContext& context, int x, int y) {
 
 bool StartAddPointAtEnd(const ToolContext& context) {
     const Cpp_Selection* first = context.Selection().GetNth(1);
-    return first && context.Selection().IsLive(first) && first->StartAddPointAtEnd();
+    return first && context.Selection().IsLive(first) && first->StartAddPointAtEnd(context.Bars());
 }
 
 bool StartInsertPoint(const ToolContext& context) {

@@ -1,10 +1,11 @@
 #pragma once
 // What the tools share to draw their figures over the view: the pixel of a world point, the
 // rectangle a figure between two pixels (or four corners) may touch, the XOR outline of a band,
-// and drawing on the registered view (nothing when no view is registered).
+// and drawing on a view (nothing without one).
 //
 //     using namespace view_overlay;
-//     OnView(Around(from, ToPixel(x, y)), [&](platform::DeviceContext& dc) { ... });
+//     OnView(context.View(), Around(from, ToPixel(x, y)),
+//            [&](platform::DeviceContext& dc) { ... });
 
 #include "core/cursor_mode.h"
 #include "core/point_xy.h"
@@ -71,10 +72,15 @@ inline void DrawXorOutline(platform::DeviceContext& dc, const Corners& c,
     dc.SetPen(old);
 }
 
+// Draws on the view given (nothing without one), over the rectangle the figure may touch.
+template <typename Draw>
+void OnView(ViewInputHost* view, const platform::DeviceRect& touched, Draw&& draw) {
+    if (view) DrawOnOverlay(*view, touched, std::forward<Draw>(draw));
+}
+// Draws on the registered view, for the figures whose callers hold no view yet.
 template <typename Draw>
 void OnView(const platform::DeviceRect& touched, Draw&& draw) {
-    if (ViewInputHost* view = GetViewWindow())
-        DrawOnOverlay(*view, touched, std::forward<Draw>(draw));
+    OnView(GetViewWindow(), touched, std::forward<Draw>(draw));
 }
 
 }  // namespace view_overlay

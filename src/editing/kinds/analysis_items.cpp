@@ -27,7 +27,7 @@ bool RadiusToolUpdateBar(const Cpp_AnalysisComputationData& a, ToolDialogBars& b
                          double y) {
     if (!a.IsCircular() || (a.GetMode() != 1 && a.GetMode() != 3)) return true;
     CmDialogBarRadiusTool& bar = bars.radius;
-    ShowToolBar(BarRadius, true, 2);
+    bars.Show(BarRadius, true, 2);
     bar.ArrangeControls();
     const Cpp_TangentLine* tangent = a.GetTangentLine();
     const bool irregular = tangent && tangent->GetOption() == Cpp_TangentLine::kIrregular;
@@ -72,10 +72,10 @@ bool RadiusBarApply(Cpp_Selection& item, ToolDialogBars& bars, int index, bool& 
     return true;
 }
 
-bool TangentLineStartAddPointAtEnd(const Cpp_Selection& item) {
+bool TangentLineStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& bars) {
     int index = 0;
     if (Cpp_TangentLine* tangent = TangentLineOf(item, index))
-        Cpp_TangentLineTool::StartAddPointAtEnd(TheToolBars(), tangent, index == 0);
+        Cpp_TangentLineTool::StartAddPointAtEnd(bars, tangent, index == 0);
     return true;
 }
 

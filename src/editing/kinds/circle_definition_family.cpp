@@ -227,7 +227,7 @@ bool UpdateCircleToolBar(const Cpp_AnalysisComputationData& a, ToolDialogBars& b
     const int option = mode == 1 || mode == 3 ? 2 : mode == 4 ? 3 : 0;
     if (option == 0) return true;
     CmDialogBarCircleTool& bar = bars.circle;
-    ShowToolBar(BarCircle, true, option);
+    bars.Show(BarCircle, true, option);
     bar.SetCircleData(mode, x, y, kind, irregular, first, second);
     bar.SetEntryOption(option);
     return true;
@@ -265,24 +265,28 @@ bool CircleBarApply(Cpp_Selection& item, ToolDialogBars& bars, int corner, bool 
 }
 
 bool GridCornerApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                  bool& /*clearSelection*/, bool& repaint, bool& modified) {
+                                  const ViewInputHost* /*view*/, bool& /*clearSelection*/,
+                                  bool& repaint, bool& modified) {
     return CircleBarApply(item, bars, static_cast<int>(item.GetItemReferences().number1) - 1, false,
                           repaint, modified);
 }
 
 bool CircleCentreApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                    bool& /*clearSelection*/, bool& repaint, bool& modified) {
+                                    const ViewInputHost* /*view*/, bool& /*clearSelection*/,
+                                    bool& repaint, bool& modified) {
     return CircleBarApply(item, bars, 0, true, repaint, modified);
 }
 
 // The radius bar's values: the radius rule of the circles.
 bool RadiusBarApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                 bool& /*clearSelection*/, bool& repaint, bool& modified) {
+                                 const ViewInputHost* /*view*/, bool& /*clearSelection*/,
+                                 bool& repaint, bool& modified) {
     return analysis_items::RadiusBarApply(item, bars, -1, repaint, modified);
 }
 
 // The value edits that follow the cursor.
-bool GridCornerChangeValue(const Cpp_Selection& item, ViewInputHost* view, int x, int y) {
+bool GridCornerChangeValue(const Cpp_Selection& item, ToolDialogBars& /*bars*/, ViewInputHost* view,
+                           int x, int y) {
     if (!item.GetDataSet() || item.GetDataSet()->AnalysisMode() != 4) return true;
     Cpp_FixedSearchGridTool::MovePointTool(
         view, item.GetDataSet()->AnalysisComputationData()->GetFixedSearchGrid(), x, y,
@@ -290,7 +294,8 @@ bool GridCornerChangeValue(const Cpp_Selection& item, ViewInputHost* view, int x
     return true;
 }
 
-bool CircleCentreChangeValue(const Cpp_Selection& item, ViewInputHost* view, int x, int y) {
+bool CircleCentreChangeValue(const Cpp_Selection& item, ToolDialogBars& /*bars*/,
+                             ViewInputHost* view, int x, int y) {
     if (!item.GetDataSet() ||
         (item.GetDataSet()->AnalysisMode() != 1 && item.GetDataSet()->AnalysisMode() != 3))
         return true;
@@ -298,7 +303,8 @@ bool CircleCentreChangeValue(const Cpp_Selection& item, ViewInputHost* view, int
     return true;
 }
 
-bool PrescribedRadiusChangeValue(const Cpp_Selection& item, ViewInputHost* view, int x, int y) {
+bool PrescribedRadiusChangeValue(const Cpp_Selection& item, ToolDialogBars& /*bars*/,
+                                 ViewInputHost* view, int x, int y) {
     // The circle's radius rule by its option: the radius tip, the fixed point or the
     // horizontal tangent line follows the cursor about the circle's initial centre.
     {

@@ -69,7 +69,7 @@ void ConstructionCircleHighlight(const Cpp_Selection& item, const RenderContext&
 
 bool ConstructionCircleBar(const Cpp_Selection& item, ToolDialogBars& bars) {
     const s_SelectionReferences& r = item.GetItemReferences();
-    ShowToolBar(BarConstruction, true, 2);
+    bars.Show(BarConstruction, true, 2);
     if (r.ref2)
         bars.construction.SetFromConstructionCircle(*r.ref2.Get<const Cpp_ConstructionCircle>());
     return true;
@@ -86,7 +86,8 @@ SelectionRef ConstructionCircleTargetLine(const Cpp_Selection& item) {
 }
 
 bool ConstructionCircleApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                          bool& /*clearSelection*/, bool& repaint, bool& modified) {
+                                          const ViewInputHost* /*view*/, bool& /*clearSelection*/,
+                                          bool& repaint, bool& modified) {
     if (DefineSelectedConstructionCircle(bars.construction, *item.Ref2<Cpp_ConstructionCircle>()))
         modified = repaint = true;
     return true;

@@ -187,13 +187,13 @@ void ConstructionSegmentInformation(const Cpp_Selection& item, InfoWindowService
 bool ConstructionPointBar(const Cpp_Selection& item, ToolDialogBars& bars) {
     const s_SelectionReferences& r = item.GetItemReferences();
     const auto* point = r.ref2.Get<const Cpp_PointXY>();
-    ShowToolBar(BarConstruction, true, 3);
+    bars.Show(BarConstruction, true, 3);
     if (point) bars.construction.SetPoint(point->X(), point->Y());
     return true;
 }
 
 bool ConstructionSegmentBar(const Cpp_Selection& /*item*/, ToolDialogBars& bars) {
-    ShowToolBar(BarConstruction, true, 4);
+    bars.Show(BarConstruction, true, 4);
     bars.construction.SetPoint(0, 0);
     return true;
 }
@@ -204,7 +204,8 @@ bool ConstructionLineDeleteAll(const Cpp_Selection& /*item*/) {
 }
 
 bool ConstructionLineApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                        bool& /*clearSelection*/, bool& repaint, bool& modified) {
+                                        const ViewInputHost* /*view*/, bool& /*clearSelection*/,
+                                        bool& repaint, bool& modified) {
     double x = 0, y = 0;
     if (bars.construction.GetPoint(x, y) && item.MoveToXY(x, y, true)) modified = repaint = true;
     return true;
@@ -216,7 +217,7 @@ bool ConstructionLineLook(const Cpp_Selection&, int& kind, s_DrawAttributesType&
     return true;
 }
 
-bool ConstructionLineStartAddPointAtEnd(const Cpp_Selection& item) {
+bool ConstructionLineStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& /*bars*/) {
     Cpp_Line* line = LineOf(item);
     Cpp_PointXY* point = PointOf(item);
     Cpp_LineTool::StartAddPointAtEnd(line, point, LINEKIND_CONSTRUCTION,

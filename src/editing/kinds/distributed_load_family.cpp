@@ -134,7 +134,7 @@ void DistributedLoadHighlight(const Cpp_Selection& item, const RenderContext& rc
 bool LoadPointBar(const Cpp_Selection& item, ToolDialogBars& bars) {
     const s_SelectionReferences& r = item.GetItemReferences();
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    ShowToolBar(BarDistributedLoad, true, 2);
+    bars.Show(BarDistributedLoad, true, 2);
     if (const auto* load = r.ref1.Get<const Cpp_DistributedLoadPoint>())
         bars.distributedLoad.SetLoadData(load->X(), load->Y(), load->normalStress,
                                          load->shearStress);
@@ -146,7 +146,7 @@ bool LoadPointBar(const Cpp_Selection& item, ToolDialogBars& bars) {
 }
 
 bool LoadSegmentBar(const Cpp_Selection& /*item*/, ToolDialogBars& bars) {
-    ShowToolBar(BarDistributedLoad, true, 3);
+    bars.Show(BarDistributedLoad, true, 3);
     bars.distributedLoad.SetLoadData(0, 0, 0, 0);
     return true;
 }
@@ -201,12 +201,14 @@ bool ApplyLoadBar(Cpp_Selection& item, ToolDialogBars& bars, bool segment, bool&
     return true;
 }
 
-bool LoadPointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, bool& clearSelection,
-                                 bool& repaint, bool& modified) {
+bool LoadPointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
+                                 const ViewInputHost* /*view*/, bool& clearSelection, bool& repaint,
+                                 bool& modified) {
     return ApplyLoadBar(item, bars, false, clearSelection, repaint, modified);
 }
 
-bool LoadSegmentApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, bool& clearSelection,
+bool LoadSegmentApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
+                                   const ViewInputHost* /*view*/, bool& clearSelection,
                                    bool& repaint, bool& modified) {
     return ApplyLoadBar(item, bars, true, clearSelection, repaint, modified);
 }
@@ -219,7 +221,7 @@ bool DistributedLoadWheelEdit(const Cpp_Selection& item, ToolDialogBars& bars, i
     return true;
 }
 
-bool DistributedLoadStartAddPointAtEnd(const Cpp_Selection& item) {
+bool DistributedLoadStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& /*bars*/) {
     Cpp_DistributedLoadTool::StartAddPointAtEnd(*DistributedLoadsOf(item),
                                                 item.Ref1<Cpp_DistributedLoadPoint>());
     return true;

@@ -27,7 +27,7 @@ void GeogridName(const Cpp_Selection& item, std::string& text) {
 
 bool GeogridBar(const Cpp_Selection& item, ToolDialogBars& bars) {
     const s_SelectionReferences& r = item.GetItemReferences();
-    ShowToolBar(BarGeogrids, true, 2);
+    bars.Show(BarGeogrids, true, 2);
     if (r.ref1) bars.geogrids.SetFromGeogrid(*r.ref1.Get<const Cpp_Geogrid>());
     return true;
 }
@@ -46,11 +46,12 @@ bool GeogridDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
     return ds->Geogrids()->GetIndividualGeogridList().DeleteGeogrid(item.Ref1<Cpp_Geogrid>());
 }
 
-bool GeogridApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, bool& /*clearSelection*/,
+bool GeogridApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
+                               const ViewInputHost* /*view*/, bool& /*clearSelection*/,
                                bool& repaint, bool& modified) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     s_GeogridBarValues v;
-    if (!IsToolBarVisible(BarGeogrids) ||
+    if (!bars.IsVisible(BarGeogrids) ||
         !bars.geogrids.GetGeogridData(v.y, v.length, v.type, v.leftFacing) ||
         !GeogridBarLengthInRange(bars.geogrids, v))
         return true;
@@ -59,7 +60,8 @@ bool GeogridApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, bool& 
     return true;
 }
 
-bool GeogridChangeValue(const Cpp_Selection& item, ViewInputHost* /*view*/, int /*x*/, int /*y*/) {
+bool GeogridChangeValue(const Cpp_Selection& item, ToolDialogBars& /*bars*/,
+                        ViewInputHost* /*view*/, int /*x*/, int /*y*/) {
     StartGeogridDrag(item.Ref1<Cpp_Geogrid>(), FindSelectionKind(item.GetType())->dragPart);
     return true;
 }

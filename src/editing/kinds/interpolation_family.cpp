@@ -185,7 +185,7 @@ bool PointBar(const Cpp_Selection& item, ToolDialogBars& bars) {
     // The kind first, so that the bar labels its value for it.
     const bool head = set->Kind() == 1 && set->GetOptionFlag();
     bars.interpolation.SetInterpolationKind(set->Kind(), head);
-    ShowToolBar(BarInterpolation, true, 2);
+    bars.Show(BarInterpolation, true, 2);
     if (vertex)
         bars.interpolation.SetPointData(set->NumberOf(*vertex), vertex->X(), vertex->Y(),
                                         set->Material(),
@@ -236,8 +236,8 @@ std::optional<bool> Nudge(Cpp_Selection& item, ToolDialogBars& /*bars*/, double 
     return std::nullopt;
 }
 
-bool ApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, bool& /*clearSelection*/,
-                        bool& repaint, bool& modified) {
+bool ApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, const ViewInputHost* /*view*/,
+                        bool& /*clearSelection*/, bool& repaint, bool& modified) {
     // The point moves to the bar's X and Y first, then takes its value (a total head in head
     // mode). A field left as the bar showed it is no change: Enter on an unchanged bar changes
     // nothing, and the point stays selected.

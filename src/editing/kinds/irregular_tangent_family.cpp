@@ -63,7 +63,8 @@ void IrregularTangentHighlight(const Cpp_Selection& item, const RenderContext& r
 
 // The radius bar's values for the tangent line's point.
 bool TangentPointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                    bool& /*clearSelection*/, bool& repaint, bool& modified) {
+                                    const ViewInputHost* /*view*/, bool& /*clearSelection*/,
+                                    bool& repaint, bool& modified) {
     int index = -1;
     TangentLineOf(item, index);
     return analysis_items::RadiusBarApply(item, bars, index, repaint, modified);

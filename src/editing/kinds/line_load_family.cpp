@@ -100,7 +100,7 @@ void LineLoadHighlight(const Cpp_Selection& item, const RenderContext& rc) {
 
 bool LineLoadBar(const Cpp_Selection& item, ToolDialogBars& bars) {
     const s_SelectionReferences& r = item.GetItemReferences();
-    ShowToolBar(BarLineLoad, true, 2);
+    bars.Show(BarLineLoad, true, 2);
     if (r.ref1) bars.lineLoad.SetFromLineLoad(*r.ref1.Get<const Cpp_LineLoad>());
     return true;
 }
@@ -123,7 +123,8 @@ std::optional<bool> LineLoadNudge(Cpp_Selection& item, ToolDialogBars& /*bars*/,
     return std::nullopt;
 }
 
-bool LineLoadApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, bool& /*clearSelection*/,
+bool LineLoadApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
+                                const ViewInputHost* /*view*/, bool& /*clearSelection*/,
                                 bool& repaint, bool& modified) {
     // The bar's point snapped to the slope, its option and forces; nothing when they are
     // the load's own.
@@ -143,15 +144,15 @@ bool LineLoadWheelEdit(const Cpp_Selection& item, ToolDialogBars& bars, int delt
 }
 
 // The drag of the load's force: from its point of application (62) or from its drawing (64).
-bool LineLoadPointChangeValue(const Cpp_Selection& item, ViewInputHost* /*view*/, int x, int y) {
-    Cpp_LineLoadTool::DragForceTool(TheToolBars(), *LineLoadsOf(item), LineLoadOf(item), x, y,
-                                    true);
+bool LineLoadPointChangeValue(const Cpp_Selection& item, ToolDialogBars& bars,
+                              ViewInputHost* /*view*/, int x, int y) {
+    Cpp_LineLoadTool::DragForceTool(bars, *LineLoadsOf(item), LineLoadOf(item), x, y, true);
     return true;
 }
 
-bool LineLoadDrawnChangeValue(const Cpp_Selection& item, ViewInputHost* /*view*/, int x, int y) {
-    Cpp_LineLoadTool::DragForceTool(TheToolBars(), *LineLoadsOf(item), LineLoadOf(item), x, y,
-                                    false);
+bool LineLoadDrawnChangeValue(const Cpp_Selection& item, ToolDialogBars& bars,
+                              ViewInputHost* /*view*/, int x, int y) {
+    Cpp_LineLoadTool::DragForceTool(bars, *LineLoadsOf(item), LineLoadOf(item), x, y, false);
     return true;
 }
 

@@ -53,7 +53,8 @@ bool TableTextPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
 }
 
 // The material property table starts its drag.
-bool MaterialTableChangeValue(const Cpp_Selection& item, ViewInputHost* view, int x, int y) {
+bool MaterialTableChangeValue(const Cpp_Selection& item, ToolDialogBars& /*bars*/,
+                              ViewInputHost* view, int x, int y) {
     StartMaterialTableDrag(view, item, x, y);
     return true;
 }

@@ -27,7 +27,7 @@ void NailName(const Cpp_Selection& item, std::string& text) {
 
 bool NailBar(const Cpp_Selection& item, ToolDialogBars& bars) {
     const s_SelectionReferences& r = item.GetItemReferences();
-    ShowToolBar(BarNails, true, 2);
+    bars.Show(BarNails, true, 2);
     if (r.ref1) bars.nails.SetFromNail(*r.ref1.Get<const Cpp_IndividualNail>());
     return true;
 }
@@ -46,11 +46,12 @@ bool NailDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
     return ds->SoilNails()->GetIndividualNailList().DeleteNail(item.Ref1<Cpp_IndividualNail>());
 }
 
-bool NailApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, bool& /*clearSelection*/,
-                            bool& repaint, bool& modified) {
+bool NailApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
+                            const ViewInputHost* /*view*/, bool& /*clearSelection*/, bool& repaint,
+                            bool& modified) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     s_NailBarValues v;
-    if (!IsToolBarVisible(BarNails) ||
+    if (!bars.IsVisible(BarNails) ||
         !bars.nails.GetNailData(v.y, v.length, v.inclination, v.type, v.leftFacing, v.spacing) ||
         !NailBarValuesInRange(bars.nails, v, true))
         return true;
@@ -59,7 +60,8 @@ bool NailApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, bool& /*c
     return true;
 }
 
-bool NailChangeValue(const Cpp_Selection& item, ViewInputHost* /*view*/, int /*x*/, int /*y*/) {
+bool NailChangeValue(const Cpp_Selection& item, ToolDialogBars& /*bars*/, ViewInputHost* /*view*/,
+                     int /*x*/, int /*y*/) {
     StartNailDrag(item.Ref1<Cpp_IndividualNail>(), FindSelectionKind(item.GetType())->dragPart);
     return true;
 }

@@ -160,7 +160,7 @@ void PiezometricLineInformation(const Cpp_Selection& item, platform::InfoWindowS
 // The bar with the entry option of a point (2) or of a segment (3).
 void ShowPiezometricBar(const Cpp_Selection& item, ToolDialogBars& bars, int option,
                         const Cpp_PointXY* point) {
-    ShowToolBar(BarPiezometric, true, option);
+    bars.Show(BarPiezometric, true, option);
     if (const auto* water = item.Ref1<const Cpp_PiezometricLine>())
         bars.piezometric.SetLineData(water->GetNumber(), water->UnitWeight(),
                                      line_items::LineDescription(*water));
@@ -202,12 +202,14 @@ bool ApplyPiezometricBar(Cpp_Selection& item, ToolDialogBars& bars, bool movePoi
 }
 
 bool PiezometricPointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                        bool& /*clearSelection*/, bool& repaint, bool& modified) {
+                                        const ViewInputHost* /*view*/, bool& /*clearSelection*/,
+                                        bool& repaint, bool& modified) {
     return ApplyPiezometricBar(item, bars, true, repaint, modified);
 }
 
 bool PiezometricSegmentApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                          bool& /*clearSelection*/, bool& repaint, bool& modified) {
+                                          const ViewInputHost* /*view*/, bool& /*clearSelection*/,
+                                          bool& repaint, bool& modified) {
     return ApplyPiezometricBar(item, bars, false, repaint, modified);
 }
 
@@ -217,10 +219,10 @@ bool PiezometricLineLook(const Cpp_Selection& item, int& kind, s_DrawAttributesT
     return true;
 }
 
-bool PiezometricLineStartAddPointAtEnd(const Cpp_Selection& item) {
+bool PiezometricLineStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& bars) {
     Cpp_Line* line = LineOf(item);
     Cpp_PointXY* point = PointOf(item);
-    Cpp_PiezometricTool::StartAddPointAtEnd(TheToolBars(), StageOf(item), line, point);
+    Cpp_PiezometricTool::StartAddPointAtEnd(bars, StageOf(item), line, point);
     return true;
 }
 

@@ -324,7 +324,7 @@ void ProfileInformation(const Cpp_Selection& item, InfoWindowService& info) {
 // The bar with the entry option of a point (2) or of a segment (3).
 void ShowProfileBar(const Cpp_Selection& item, ToolDialogBars& bars, int option,
                     const Cpp_PointXY* point) {
-    ShowToolBar(BarProfile, true, option);
+    bars.Show(BarProfile, true, option);
     if (const auto* profile = item.Ref1<const Cpp_ProfileLine>())
         bars.profile.SetLineData(profile->GetNumber(), profile->GetMaterialNumber(),
                                  line_items::LineDescription(*profile));
@@ -358,12 +358,14 @@ bool ApplyProfileBar(Cpp_Selection& item, ToolDialogBars& bars, bool movePoint, 
 }
 
 bool ProfilePointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                    bool& /*clearSelection*/, bool& repaint, bool& modified) {
+                                    const ViewInputHost* /*view*/, bool& /*clearSelection*/,
+                                    bool& repaint, bool& modified) {
     return ApplyProfileBar(item, bars, true, repaint, modified);
 }
 
 bool ProfileSegmentApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                      bool& /*clearSelection*/, bool& repaint, bool& modified) {
+                                      const ViewInputHost* /*view*/, bool& /*clearSelection*/,
+                                      bool& repaint, bool& modified) {
     return ApplyProfileBar(item, bars, false, repaint, modified);
 }
 
@@ -373,10 +375,10 @@ bool ProfileLineLook(const Cpp_Selection&, int& kind, s_DrawAttributesType& attr
     return true;
 }
 
-bool ProfileLineStartAddPointAtEnd(const Cpp_Selection& item) {
+bool ProfileLineStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& bars) {
     Cpp_Line* line = LineOf(item);
     Cpp_PointXY* point = PointOf(item);
-    Cpp_ProfileTool::StartAddPointAtEnd(TheToolBars(), line, point);
+    Cpp_ProfileTool::StartAddPointAtEnd(bars, line, point);
     return true;
 }
 

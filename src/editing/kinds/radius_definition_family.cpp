@@ -184,7 +184,7 @@ bool DefinitionBar(const Cpp_Selection& item, ToolDialogBars& bars, bool segment
     const s_SelectionReferences& r = item.GetItemReferences();
     const auto* definition = r.ref2.Get<const Cpp_RadiusDefinition>();
     if (!definition) return true;
-    ShowToolBar(BarRadius, true, 2);
+    bars.Show(BarRadius, true, 2);
     s_tagTypePointXY at{};
     const auto& points = definition->GetTangentLine()->Points();
     if (r.number3 >= 1 && r.number3 <= static_cast<long>(points.size()))
@@ -202,25 +202,26 @@ bool DefinitionTangentSegmentBar(const Cpp_Selection& item, ToolDialogBars& bars
 }
 
 // The radius bar's values into the definition (index -1), or into its tangent line's point.
-bool DefinitionBarApply(Cpp_Selection& item, ToolDialogBars& bars, int index, bool& repaint,
-                        bool& modified) {
-    if (Cpp_RadiusTool::AssignDefinitionFromBar(GetViewWindow(), bars.radius,
-                                                *RadiusDefinitionOf(item), index))
+bool DefinitionBarApply(Cpp_Selection& item, ToolDialogBars& bars, const ViewInputHost* view,
+                        int index, bool& repaint, bool& modified) {
+    if (Cpp_RadiusTool::AssignDefinitionFromBar(view, bars.radius, *RadiusDefinitionOf(item),
+                                                index))
         modified = repaint = true;
     return true;
 }
 
 bool RadiusDefinitionApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                        bool& /*clearSelection*/, bool& repaint, bool& modified) {
-    return DefinitionBarApply(item, bars, -1, repaint, modified);
+                                        const ViewInputHost* view, bool& /*clearSelection*/,
+                                        bool& repaint, bool& modified) {
+    return DefinitionBarApply(item, bars, view, -1, repaint, modified);
 }
 
 bool DefinitionTangentPointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                              bool& /*clearSelection*/, bool& repaint,
-                                              bool& modified) {
+                                              const ViewInputHost* view, bool& /*clearSelection*/,
+                                              bool& repaint, bool& modified) {
     int index = -1;
     TangentLineOf(item, index);
-    return DefinitionBarApply(item, bars, index, repaint, modified);
+    return DefinitionBarApply(item, bars, view, index, repaint, modified);
 }
 
 // The deletes.
@@ -271,7 +272,8 @@ bool DefinitionTangentPointDeletePoint(const Cpp_Selection& item) {
 }
 
 // The value edit that follows the cursor: the definition's circle about the current centre.
-bool RadiusDefinitionChangeValue(const Cpp_Selection& item, ViewInputHost* view, int x, int y) {
+bool RadiusDefinitionChangeValue(const Cpp_Selection& item, ToolDialogBars& /*bars*/,
+                                 ViewInputHost* view, int x, int y) {
     const s_tagTypePointXY centre = item.GetDataSet()->AnalysisComputationData()->CurrentCenter();
     Cpp_RubberBandCircle::StartChange(view, RadiusDefinitionOf(item), centre.x, centre.y, x, y);
     return true;

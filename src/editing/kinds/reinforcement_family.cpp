@@ -10,6 +10,7 @@
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/base/cursor_modes.h"
 #include "editing/input/pending_moves.h"
+#include "editing/input/view_navigation.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_edit_support.h"
 #include "editing/selection/selection_names.h"
@@ -201,7 +202,7 @@ void ReinforcementHighlight(const Cpp_Selection& item, const RenderContext& rc) 
 // The bar shown with the entry option and the number of the item's line.
 void ShowLineInBar(const Cpp_Selection& item, ToolDialogBars& bars, int option) {
     const auto* line = item.GetItemReferences().ref1.Get<const Cpp_Line>();
-    ShowToolBar(BarReinforcement, true, option);
+    bars.Show(BarReinforcement, true, option);
     if (line) bars.reinforcement.SetLineNumber(line->GetNumber());
 }
 
@@ -273,10 +274,11 @@ bool ApplyLineBar(Cpp_Selection& item, ToolDialogBars& bars, bool& repaint, bool
 }
 
 bool ReinforcementPointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                          bool& /*clearSelection*/, bool& repaint, bool& modified) {
+                                          const ViewInputHost* /*view*/, bool& /*clearSelection*/,
+                                          bool& repaint, bool& modified) {
     return ApplyLineBar(item, bars, repaint, modified, [&](Cpp_ReinforcementLine* line, int) {
-        Cpp_ReinforcementTool::AssignPointValues(line, PointOf<Cpp_ReinforcementPoint>(item),
-                                                 modified);
+        Cpp_ReinforcementTool::AssignPointValues(bars, GetViewWindow(), line,
+                                                 PointOf<Cpp_ReinforcementPoint>(item), modified);
         // The largest force over every data set sets the diagrams' scale again.
         Cpp_ReinforcementLineList::SetLargestForce(Cpp_Kliven4Data::MaximumReinforcementForce());
         Cpp_ReinforcementLineList::ComputeForceScale(GetUnitSystem());
@@ -284,6 +286,7 @@ bool ReinforcementPointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& b
 }
 
 bool ReinforcementIntervalApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
+                                             const ViewInputHost* /*view*/,
                                              bool& /*clearSelection*/, bool& repaint,
                                              bool& modified) {
     return ApplyLineBar(item, bars, repaint, modified,
@@ -293,12 +296,12 @@ bool ReinforcementIntervalApplyToolBarValues(Cpp_Selection& item, ToolDialogBars
                         });
 }
 
-bool ReinforcementWheelEdit(const Cpp_Selection& item, ToolDialogBars& /*bars*/, int delta,
+bool ReinforcementWheelEdit(const Cpp_Selection& item, ToolDialogBars& bars, int delta,
                             bool control, bool& repaint) {
     // Ctrl turns the transverse force.
-    if (!Cpp_ReinforcementTool::WheelChangeSelectedForce(LineOf<Cpp_ReinforcementLine>(item),
-                                                         PointOf<Cpp_ReinforcementPoint>(item),
-                                                         delta, control))
+    if (!Cpp_ReinforcementTool::WheelChangeSelectedForce(
+            bars, GetViewWindow(), LineOf<Cpp_ReinforcementLine>(item),
+            PointOf<Cpp_ReinforcementPoint>(item), delta, control))
         return false;
     Cpp_ReinforcementLineList::SetLargestForce(Cpp_Kliven4Data::MaximumReinforcementForce());
     Cpp_ReinforcementLineList::ComputeForceScale(GetUnitSystem());
@@ -314,15 +317,16 @@ Cpp_ReinforcementPoint* ReinforcementPointOf(const Cpp_Selection& item) {
     return PointOf<Cpp_ReinforcementPoint>(item);
 }
 
-bool ReinforcementStartAddPointAtEnd(const Cpp_Selection& item) {
-    Cpp_ReinforcementTool::StartAddPointAtEnd(ReinforcementLineOf(item),
+bool ReinforcementStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& /*bars*/) {
+    Cpp_ReinforcementTool::StartAddPointAtEnd(GetViewWindow(), ReinforcementLineOf(item),
                                               ReinforcementPointOf(item));
     return true;
 }
 
-void ReinforcementStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& /*bars*/) {
+void ReinforcementStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& bars) {
     if (item.GetType() != SEL_REINFORCEMENT_INTERVAL) return;
-    Cpp_ReinforcementTool::StartInsertPoint(ReinforcementLineOf(item), ReinforcementPointOf(item));
+    Cpp_ReinforcementTool::StartInsertPoint(bars, GetViewWindow(), ReinforcementLineOf(item),
+                                            ReinforcementPointOf(item));
 }
 
 bool ReinforcementStartLineDrag(const Cpp_Selection& item, int x, int y) {

@@ -232,7 +232,7 @@ bool NoncircularPointBar(const Cpp_Selection& item, ToolDialogBars& bars) {
     const s_SelectionReferences& r = item.GetItemReferences();
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     Cpp_AnalysisComputationData* analysis = ds ? ds->AnalysisComputationData() : nullptr;
-    ShowToolBar(BarNoncircular, true, 2);
+    bars.Show(BarNoncircular, true, 2);
     const auto* p = r.ref2.Get<const Cpp_NoncircularShearSurfacePoint>();
     if (p && analysis)
         bars.noncircular.SetPointData(analysis->GetMode(), p->X(), p->Y(), p->IsMoveable(),
@@ -240,13 +240,14 @@ bool NoncircularPointBar(const Cpp_Selection& item, ToolDialogBars& bars) {
     return true;
 }
 
-bool SlipSurfaceSegmentBar(const Cpp_Selection& /*item*/, ToolDialogBars& /*bars*/) {
-    ShowToolBar(BarNoncircular, true, 3);
+bool SlipSurfaceSegmentBar(const Cpp_Selection& /*item*/, ToolDialogBars& bars) {
+    bars.Show(BarNoncircular, true, 3);
     return true;
 }
 
 bool SlipSurfaceApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                   bool& /*clearSelection*/, bool& repaint, bool& modified) {
+                                   const ViewInputHost* /*view*/, bool& /*clearSelection*/,
+                                   bool& repaint, bool& modified) {
     double x = 0, y = 0;
     // The point and its shift data (fixity, angle) as the bar shows them.
     double angle = 0;
@@ -295,10 +296,10 @@ bool SlipSurfaceDeletePoint(const Cpp_Selection& item) {
 
 // The noncircular tool on the surface: "Add Point at End" beyond the point, "Insert Point" in
 // the segment, a drag of the point, and the working copy the polyline tools run on.
-bool SlipSurfaceStartAddPointAtEnd(const Cpp_Selection& item) {
+bool SlipSurfaceStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& bars) {
     int index = 0;
     if (Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index))
-        Cpp_NoncircularTool::StartAddPointAtEnd(TheToolBars().noncircular, surface, index == 0);
+        Cpp_NoncircularTool::StartAddPointAtEnd(bars.noncircular, surface, index == 0);
     return true;
 }
 

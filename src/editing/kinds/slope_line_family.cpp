@@ -120,13 +120,13 @@ void SlopeLineInformation(const Cpp_Selection& item, platform::InfoWindowService
 bool SlopePointBar(const Cpp_Selection& item, ToolDialogBars& bars) {
     const s_SelectionReferences& r = item.GetItemReferences();
     const auto* point = r.ref2.Get<const Cpp_PointXY>();
-    ShowToolBar(BarSlope, true, 2);
+    bars.Show(BarSlope, true, 2);
     if (point) bars.slope.SetPoint(point->X(), point->Y());
     return true;
 }
 
-bool SlopeSegmentBar(const Cpp_Selection& /*item*/, ToolDialogBars& /*bars*/) {
-    ShowToolBar(BarSlope, true, 3);
+bool SlopeSegmentBar(const Cpp_Selection& /*item*/, ToolDialogBars& bars) {
+    bars.Show(BarSlope, true, 3);
     return true;
 }
 
@@ -165,7 +165,8 @@ std::optional<bool> SlopeLineNudge(Cpp_Selection& item, ToolDialogBars& /*bars*/
 }
 
 bool SlopeLineApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                 bool& /*clearSelection*/, bool& repaint, bool& modified) {
+                                 const ViewInputHost* /*view*/, bool& /*clearSelection*/,
+                                 bool& repaint, bool& modified) {
     double x = 0, y = 0;
     if (CmDialogBarSlopeTool* bar = ActiveSlopeBar(bars))
         if (bar->GetPoint(x, y) && item.MoveToXY(x, y, true)) modified = repaint = true;
@@ -178,7 +179,7 @@ bool SlopeLineLook(const Cpp_Selection&, int& kind, s_DrawAttributesType& attrib
     return true;
 }
 
-bool SlopeLineStartAddPointAtEnd(const Cpp_Selection& item) {
+bool SlopeLineStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& /*bars*/) {
     Cpp_PointXY* point = PointOf(item);
     Cpp_SlopeTool::StartAddPointAtEnd(item.GetDataSet()->SlopeGeometry().GetSlopeLine(), point);
     return true;

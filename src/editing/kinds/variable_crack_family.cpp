@@ -72,7 +72,7 @@ bool Bar(const Cpp_Selection& item, ToolDialogBars& bars) {
     // crack only.
     bar.variable_ = constant ? 0 : 1;
     bar.UpdateData(false);
-    ShowToolBar(BarCrack, true, point ? 2 : 3);
+    bars.Show(BarCrack, true, point ? 2 : 3);
     bar.SetCrackOrWaterMode(crackList);
     const double value =
         constant ? (crackList ? crack.GetCrackConstant() : crack.GetWaterConstant()) : 0.0;
@@ -128,8 +128,8 @@ std::optional<bool> Nudge(Cpp_Selection& item, ToolDialogBars& /*bars*/, double 
     return std::nullopt;
 }
 
-bool ApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, bool& /*clearSelection*/,
-                        bool& repaint, bool& modified) {
+bool ApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, const ViewInputHost* /*view*/,
+                        bool& /*clearSelection*/, bool& repaint, bool& modified) {
     double x = 0;
     double value = 0;
     if (!bars.crack.GetPoint(x, value)) return true;

@@ -250,8 +250,8 @@ using SelectionSetPointXYOp = void (*)(const Cpp_Selection& item, double x, doub
 // A wheel step over the item (its bar among bars follows).
 using SelectionWheelEditOp = bool (*)(const Cpp_Selection& item, ToolDialogBars& bars, int delta,
                                       bool control, bool& repaint);
-using SelectionChangeValueOp = bool (*)(const Cpp_Selection& item, ViewInputHost* view, int x,
-                                        int y);
+using SelectionChangeValueOp = bool (*)(const Cpp_Selection& item, ToolDialogBars& bars,
+                                        ViewInputHost* view, int x, int y);
 // The arrow-key step (Cpp_Selection::Nudge): an answer, or none when the item was moved to "to"
 // (its bar among bars follows).
 using SelectionNudgeOp = std::optional<bool> (*)(Cpp_Selection& item, ToolDialogBars& bars,
@@ -259,8 +259,9 @@ using SelectionNudgeOp = std::optional<bool> (*)(Cpp_Selection& item, ToolDialog
                                                  s_tagTypePointXY& to);
 // The values of the item's tool bar among bars: false when there is nothing more to do.
 using SelectionApplyToolBarValuesOp = bool (*)(Cpp_Selection& item, ToolDialogBars& bars,
-                                               bool& clearSelection, bool& repaint, bool& modified);
-using SelectionStartAddPointAtEndOp = bool (*)(const Cpp_Selection& item);
+                                               const ViewInputHost* view, bool& clearSelection,
+                                               bool& repaint, bool& modified);
+using SelectionStartAddPointAtEndOp = bool (*)(const Cpp_Selection& item, ToolDialogBars& bars);
 // The insert of a point into the item's segment (the line's bar among bars takes its option).
 using SelectionStartInsertPointOp = void (*)(const Cpp_Selection& item, ToolDialogBars& bars);
 using SelectionStartLineDragOp = bool (*)(const Cpp_Selection& item, int x, int y);

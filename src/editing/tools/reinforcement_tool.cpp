@@ -115,28 +115,26 @@ void ResetTool() {
 }
 const bool g_reinforcementToolResetAdded = (AddProgramStateReset(&ResetTool), true);
 
-CmDialogBarReinforcementTool* Bar() { return ActiveReinforcementBar(); }
-Cpp_ReinforcementLineList* CurrentLines() {
-    Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSet();
-    return dataSet ? dataSet->ReinforcementLines() : nullptr;
+CmDialogBarReinforcementTool* Bar(const ToolContext& context) {
+    return ActiveReinforcementBar(context.Bars());
 }
 
 // The outline of a band; one without force is the bare segment.
 void ReinforcementBandOn(platform::DeviceContext& dc, const s_Band& band) {
     DrawXorOutline(dc, band.corners, band.pen);
 }
-void Toggle(s_Band& band) {
-    OnView(Around(band.corners),
+void Toggle(ViewInputHost* view, s_Band& band) {
+    OnView(view, Around(band.corners),
            [&](platform::DeviceContext& dc) { ReinforcementBandOn(dc, band); });
     band.shown = !band.shown;
 }
-void Erase(s_Band& band) {
-    if (band.shown) Toggle(band);
+void Erase(ViewInputHost* view, s_Band& band) {
+    if (band.shown) Toggle(view, band);
 }
-void Show(s_Band& band, const Point& a, const Point& b, bool longitudinal) {
-    Erase(band);
+void Show(ViewInputHost* view, s_Band& band, const Point& a, const Point& b, bool longitudinal) {
+    Erase(view, band);
     band.corners = ToPixels(Cpp_ReinforcementLineList::DiagramCorners(a, b, longitudinal));
-    Toggle(band);
+    Toggle(view, band);
 }
 // On a fresh paint: the band drawn once, without erasing what the paint replaced.
 void Redraw(platform::DeviceContext& dc, s_Band& band, const Point& a, const Point& b) {
@@ -159,20 +157,21 @@ void SymbolOn(const RenderContext& rc, const Point& p, bool erase) {
                            a.symbolStyle);
 }
 // A segment's diagram in colour (outline and fill) or erased in the background colour.
-void Segment(const Point& a, const Point& b, bool erase, bool longitudinal = true) {
+void Segment(ViewInputHost* view, const Point& a, const Point& b, bool erase,
+             bool longitudinal = true) {
     const Corners c = ToPixels(Cpp_ReinforcementLineList::DiagramCorners(a, b, longitudinal));
-    OnView(Around(c), [&](const RenderContext& rc) {
+    OnView(view, Around(c), [&](const RenderContext& rc) {
         Cpp_ReinforcementLineList::DrawDiagramSegment(rc, a, b, longitudinal, true, true, erase);
     });
 }
-void Symbol(const Point& p, bool erase) {
+void Symbol(ViewInputHost* view, const Point& p, bool erase) {
     const s_PixelPoint at = ToPixel(p.x, p.y);
-    OnView(Around(at, at), [&](const RenderContext& rc) { SymbolOn(rc, p, erase); });
+    OnView(view, Around(at, at), [&](const RenderContext& rc) { SymbolOn(rc, p, erase); });
 }
-void Marker(const Cpp_ReinforcementPoint* p) {
+void Marker(ViewInputHost* view, const Cpp_ReinforcementPoint* p) {
     if (!p) return;
     const s_PixelPoint at = ToPixel(p->X(), p->Y());
-    OnView(SelectionMarkerBounds(at.x, at.y),
+    OnView(view, SelectionMarkerBounds(at.x, at.y),
            [&](platform::DeviceContext& dc) { DrawSelectionMarker(at.x, at.y, &dc); });
 }
 
@@ -188,37 +187,42 @@ std::string EntryPrompt() {
                         static_cast<int>(ToolState().points.size()));
 }
 
-void EndEntry() {
-    Erase(ToolState().band);
+void EndEntry(const ToolContext& context) {
+    Erase(context.View(), ToolState().band);
     ToolState().entering = false;
-    if (CmDialogBarReinforcementTool* bar = Bar()) bar->EnableFinishButton(false);
+    if (CmDialogBarReinforcementTool* bar = Bar(context)) bar->EnableFinishButton(false);
     SetSavedCursorMode(0);
     SetCursorMode(CursorModeNone);
     ClearPromptBar();
-    if (ViewInputHost* view = GetViewWindow()) SetToolPrompt(true, view->EditMode(), {});
+    if (ViewInputHost* view = context.View()) SetToolPrompt(true, view->EditMode(), {});
 }
 
-bool Snap(double& x, double& y) {
+// The context's data set is made only when snapping needs its slope.
+bool Snap(const ToolContext& context, double& x, double& y) {
     if (Options().snap == 0) return true;
-    Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSet();
-    if (!dataSet) return false;
     bool warned = false, snapped = false;
-    return dataSet->SlopeGeometry().SnapToSlope(nullptr, Options().snap, x, y, warned,
-                                                Options().tolerance, snapped,
-                                                PickToleranceInWorld());
+    return context.DataSetMade().SlopeGeometry().SnapToSlope(nullptr, Options().snap, x, y, warned,
+                                                             Options().tolerance, snapped,
+                                                             PickToleranceInWorld());
 }
 
 bool Repeats(double last, double value) {
     return value == last || std::fabs(value - last) < 1e-10 * std::fabs(last);
 }
 
+// The painting of the program's view: its tool works on the program's bars.
 void DrawReinforcementFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
     platform::DeviceContext& dc = rc.Dc();
+    const ToolContext context(GetViewWindow());
     const int mode = GetCursorMode();
     switch (mode) {
-    case CursorModeAddPointReinforcementLine: Cpp_ReinforcementTool::DrawToolFeedbackA(dc); return;
+    case CursorModeAddPointReinforcementLine:
+        Cpp_ReinforcementTool::DrawToolFeedbackA(context.Bars(), dc);
+        return;
     case CursorModeDragReinforcementPoint: Cpp_ReinforcementTool::DrawToolFeedbackB(dc); return;
-    case CursorModeInsertReinforcementPoint: Cpp_ReinforcementTool::DrawToolFeedbackC(dc); return;
+    case CursorModeInsertReinforcementPoint:
+        Cpp_ReinforcementTool::DrawToolFeedbackC(context.Bars(), dc);
+        return;
     default: break;
     }
     if (ToolState().entering &&
@@ -230,9 +234,9 @@ void DrawReinforcementFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
 
 // The cursor's place with the bar's forces, for the bands of moves and repaints (no message
 // for a field without a number there: the click reports it).
-Point CursorWithBar(double x, double y) {
+Point CursorWithBar(ToolDialogBars& bars, double x, double y) {
     Point p{x, y, 0.0, 0.0};
-    if (CmDialogBarReinforcementTool* bar = Bar())
+    if (CmDialogBarReinforcementTool* bar = ActiveReinforcementBar(bars))
         bar->PeekForces(p.longitudinalForce, p.transverseForce);
     return p;
 }
@@ -240,8 +244,8 @@ Point CursorWithBar(double x, double y) {
 double Step(int delta) { return delta >= 0 ? Options().step : -Options().step; }
 
 // The bar's force changed by one wheel step; the bar's values after it.
-Point ChangeBarForce(int delta, bool transverse) {
-    CmDialogBarReinforcementTool* bar = Bar();
+Point ChangeBarForce(ToolDialogBars& bars, int delta, bool transverse) {
+    CmDialogBarReinforcementTool* bar = ActiveReinforcementBar(bars);
     Point p{};
     if (!bar || !bar->GetPointData(p.x, p.y, p.longitudinalForce, p.transverseForce)) return p;
     (transverse ? p.transverseForce : p.longitudinalForce) += Step(delta);
@@ -261,7 +265,7 @@ const std::vector<s_ReinforcementLinePtType>& Cpp_ReinforcementTool::EnteredPoin
     return ToolState().points;
 }
 
-void Cpp_ReinforcementTool::StartEntryTool() {
+void Cpp_ReinforcementTool::StartEntryTool(const ToolContext& context) {
     // The options window the first time the tool is used; it asks for the largest force
     // ("Max. force (for scaling)"), so no second box asks for it then.
     const bool optionsShown = !Options().shown;
@@ -277,15 +281,16 @@ void Cpp_ReinforcementTool::StartEntryTool() {
         Cpp_ReinforcementLineList::SetLargestForce(value);
     }
     Cpp_ReinforcementLineList::ComputeForceScale(units);
-    Cpp_ReinforcementLineList* lines = CurrentLines();
-    CmDialogBarReinforcementTool* bar = Bar();
-    if (!lines || !bar) return;
+    Cpp_ReinforcementLineList* lines = context.DataSetMade().ReinforcementLines();
+    CmDialogBarReinforcementTool* bar = Bar(context);
+    if (!bar) return;
     bar->SetLineNumber(lines->FirstUnusedNumber());
     bar->FocusBarFirstEdit();
 }
 
-bool Cpp_ReinforcementTool::EnterPointsClick(double x, double y, bool typed) {
-    CmDialogBarReinforcementTool* bar = Bar();
+bool Cpp_ReinforcementTool::EnterPointsClick(const ToolContext& context, double x, double y,
+                                             bool typed) {
+    CmDialogBarReinforcementTool* bar = Bar(context);
     if (!bar) return false;
     double bx = 0, by = 0, longitudinal = 0, transverse = 0;
     const bool read = bar->GetPointData(bx, by, longitudinal, transverse);
@@ -293,7 +298,7 @@ bool Cpp_ReinforcementTool::EnterPointsClick(double x, double y, bool typed) {
         if (!read) return false;
         x = bx, y = by;
     }
-    if (!Snap(x, y)) return false;
+    if (!Snap(context, x, y)) return false;
     if (!read) longitudinal = transverse = 0.0;
     if (typed)
         bar->FocusBarSecondEdit();
@@ -305,56 +310,59 @@ bool Cpp_ReinforcementTool::EnterPointsClick(double x, double y, bool typed) {
     ToolState().points = {{x, y, longitudinal, transverse}};
     ToolState().cursor = ToPixel(x, y);
     ToolState().cursorPoint = {x, y};
-    Symbol(ToolState().points.back(), false);
+    Symbol(context.View(), ToolState().points.back(), false);
     SetCursorMode(CursorModeReinforcementLineEntry);
     ShowPrompt(EntryPrompt());
     return true;
 }
 
-void Cpp_ReinforcementTool::ToolMouseMove(int px, int py, double x, double y) {
+void Cpp_ReinforcementTool::ToolMouseMove(const ToolContext& context, int px, int py, double x,
+                                          double y) {
     if (!ToolState().entering) return;
     ToolState().cursor = {px, py};
     ToolState().cursorPoint = {x, y};
-    const Point at = CursorWithBar(x, y);
-    Show(ToolState().band, ToolState().points.back(), at, DisplayLongitudinal());
+    const Point at = CursorWithBar(context.Bars(), x, y);
+    Show(context.View(), ToolState().band, ToolState().points.back(), at, DisplayLongitudinal());
     Cpp_ReinforcementLineList::TooltipText(x, y, at.longitudinalForce, at.transverseForce);
 }
 
-bool Cpp_ReinforcementTool::EnterPointsTool(double x, double y, bool typed) {
-    CmDialogBarReinforcementTool* bar = Bar();
+bool Cpp_ReinforcementTool::EnterPointsTool(const ToolContext& context, double x, double y,
+                                            bool typed) {
+    CmDialogBarReinforcementTool* bar = Bar(context);
     if (!ToolState().entering || !bar) return false;
     double bx = 0, by = 0, longitudinal = 0, transverse = 0;
     if (!bar->GetPointData(bx, by, longitudinal, transverse)) return false;
-    Erase(ToolState().band);
+    ViewInputHost* view = context.View();
+    Erase(view, ToolState().band);
     if (typed) x = bx, y = by;
     const s_ReinforcementLinePtType last = ToolState().points.back();
     if (Repeats(last.x, x) && Repeats(last.y, y) && longitudinal == last.longitudinalForce &&
         transverse == last.transverseForce)
-        return AddLine();
+        return AddLine(context);
     const s_ReinforcementLinePtType p{x, y, longitudinal, transverse};
     ToolState().points.push_back(p);
-    Segment(last, p, false, DisplayLongitudinal());
-    Symbol(last, false);
-    Symbol(p, false);
+    Segment(view, last, p, false, DisplayLongitudinal());
+    Symbol(view, last, false);
+    Symbol(view, p, false);
     if (!typed) bar->SetPoint(x, y);
     ShowPrompt(EntryPrompt());
     return false;
 }
 
-bool Cpp_ReinforcementTool::AddLine() {
-    Cpp_ReinforcementLineList* lines = CurrentLines();
-    if (!ToolState().entering || !lines) return false;
+bool Cpp_ReinforcementTool::AddLine(const ToolContext& context) {
+    Cpp_ReinforcementLineList* lines = context.DataSetMade().ReinforcementLines();
+    if (!ToolState().entering) return false;
     if (ToolState().points.size() < 2) {
         ShowErrorMessage("ERROR",
                          "Not enough points for reinforcement line.  Must enter at least 2 "
                          "points.");
         return false;
     }
-    CmDialogBarReinforcementTool* bar = Bar();
+    CmDialogBarReinforcementTool* bar = Bar(context);
     std::vector<s_ReinforcementLinePtType> points = ToolState().points;
-    EndEntry();
+    EndEntry(context);
     s_ReinforcementLinePtType& end = points.back();
-    Snap(end.x, end.y);
+    Snap(context, end.x, end.y);
     int number = 0;
     if (!bar || !bar->GetLineNumber(number) || number < 1) number = lines->FirstUnusedNumber();
     // A number in use is settled before the line is made: no two lines share a number.
@@ -378,40 +386,42 @@ bool Cpp_ReinforcementTool::AddLine() {
     return true;
 }
 
-void Cpp_ReinforcementTool::DeleteKeyInTool() {
+void Cpp_ReinforcementTool::DeleteKeyInTool(const ToolContext& context) {
     if (!ToolState().entering) return;
-    Erase(ToolState().band);
+    ViewInputHost* view = context.View();
+    Erase(view, ToolState().band);
     if (ToolState().points.size() < 2) {
-        Symbol(ToolState().points.front(), true);
+        Symbol(view, ToolState().points.front(), true);
         ToolState().points.clear();
-        EndEntry();
+        EndEntry(context);
         return;
     }
     const s_ReinforcementLinePtType last = ToolState().points.back();
     ToolState().points.pop_back();
     const s_ReinforcementLinePtType& before = ToolState().points.back();
-    Segment(before, last, true);
-    Symbol(last, true);
-    Symbol(before, false);
-    Show(ToolState().band, before, {ToolState().cursorPoint.x, ToolState().cursorPoint.y, 0.0, 0.0},
-         true);
+    Segment(view, before, last, true);
+    Symbol(view, last, true);
+    Symbol(view, before, false);
+    Show(view, ToolState().band, before,
+         {ToolState().cursorPoint.x, ToolState().cursorPoint.y, 0.0, 0.0}, true);
     ShowPrompt(EntryPrompt());
 }
 
-void Cpp_ReinforcementTool::EscapeInEntryTool() {
-    if (CmDialogBarReinforcementTool* bar = Bar()) bar->EnableFinishButton(false);
+void Cpp_ReinforcementTool::EscapeInEntryTool(const ToolContext& context) {
+    if (CmDialogBarReinforcementTool* bar = Bar(context)) bar->EnableFinishButton(false);
     if (!ToolState().entering || GetCursorMode() != CursorModeReinforcementLineEntry) return;
-    Erase(ToolState().band);
+    ViewInputHost* view = context.View();
+    Erase(view, ToolState().band);
     const std::vector<s_ReinforcementLinePtType> points = ToolState().points;
-    for (std::size_t i = 1; i < points.size(); ++i) Segment(points[i - 1], points[i], true);
-    for (const s_ReinforcementLinePtType& p : points) Symbol(p, true);
+    for (std::size_t i = 1; i < points.size(); ++i) Segment(view, points[i - 1], points[i], true);
+    for (const s_ReinforcementLinePtType& p : points) Symbol(view, p, true);
     ToolState().points.clear();
-    EndEntry();
+    EndEntry(context);
 }
 
-void Cpp_ReinforcementTool::SaveToolModeForZoom() {
+void Cpp_ReinforcementTool::SaveToolModeForZoom(ViewInputHost* view) {
     if (!ToolState().entering) return;
-    Erase(ToolState().band);
+    Erase(view, ToolState().band);
 }
 
 void Cpp_ReinforcementTool::RepaintEnteredPoints(const RenderContext& rc) {
@@ -435,17 +445,18 @@ void Cpp_ReinforcementTool::RepaintEnteredPoints(const RenderContext& rc) {
     Redraw(dc, ToolState().band, points.back(), {at.x, at.y, 0.0, 0.0});
 }
 
-void Cpp_ReinforcementTool::WheelChangeForceA(int delta, bool transverse) {
+void Cpp_ReinforcementTool::WheelChangeForceA(const ToolContext& context, int delta,
+                                              bool transverse) {
     if (!ToolState().entering) return;
-    const Point at = ChangeBarForce(delta, transverse);
-    Show(ToolState().band, ToolState().points.back(),
+    const Point at = ChangeBarForce(context.Bars(), delta, transverse);
+    Show(context.View(), ToolState().band, ToolState().points.back(),
          {ToolState().cursorPoint.x, ToolState().cursorPoint.y, at.longitudinalForce,
           at.transverseForce},
          true);
 }
 
-void Cpp_ReinforcementTool::WheelChangeForceC(int delta, bool transverse) {
-    ChangeBarForce(delta, transverse);
+void Cpp_ReinforcementTool::WheelChangeForceC(ToolDialogBars& bars, int delta, bool transverse) {
+    ChangeBarForce(bars, delta, transverse);
 }
 
 bool Cpp_ReinforcementTool::EditToolOptions() {
@@ -487,15 +498,15 @@ s_tagTypePointXY CursorWorld(bool altForcesSnap = false) {
 }
 
 // The bands from the point before to p and from p to the point after (either may be absent).
-void ShowNeighbourBands(const Point& p) {
+void ShowNeighbourBands(ViewInputHost* view, const Point& p) {
     if (PointStep().before)
-        Show(PointStep().band1, Record(PointStep().before), p, true);
+        Show(view, PointStep().band1, Record(PointStep().before), p, true);
     else
-        Erase(PointStep().band1);
+        Erase(view, PointStep().band1);
     if (PointStep().after)
-        Show(PointStep().band2, p, Record(PointStep().after), true);
+        Show(view, PointStep().band2, p, Record(PointStep().after), true);
     else
-        Erase(PointStep().band2);
+        Erase(view, PointStep().band2);
 }
 void RepaintNeighbourBands(platform::DeviceContext& dc, const Point& p) {
     PointStep().band1.shown = PointStep().band2.shown = false;
@@ -510,14 +521,14 @@ void StartStep(Cpp_ReinforcementLine* line, platform::ColorRef pen) {
     PointStep().band1.pen = PointStep().band2.pen = pen;
 }
 
-void EndStep() {
-    Erase(PointStep().band1);
-    Erase(PointStep().band2);
+void EndStep(ViewInputHost* view) {
+    Erase(view, PointStep().band1);
+    Erase(view, PointStep().band2);
     PointStep() = s_PointStep{};
     SetCursorMode(CursorModeNone);
     ClearPromptBar();
     ClearToolTip();
-    if (ViewInputHost* view = GetViewWindow()) SetToolPrompt(true, view->EditMode(), {});
+    if (view) SetToolPrompt(true, view->EditMode(), {});
 }
 
 bool Running(int mode) { return PointStep().line && GetCursorMode() == mode; }
@@ -530,7 +541,7 @@ bool Contains(const Cpp_ReinforcementLine* line, const Cpp_ReinforcementPoint* p
 
 bool Cpp_ReinforcementTool::IsPointStepRunning() { return PointStep().line != nullptr; }
 
-bool Cpp_ReinforcementTool::StartAddPointAtEnd(Cpp_ReinforcementLine* line,
+bool Cpp_ReinforcementTool::StartAddPointAtEnd(ViewInputHost* view, Cpp_ReinforcementLine* line,
                                                Cpp_ReinforcementPoint* end) {
     if (!Contains(line, end)) return false;
     const bool first = end == line->FirstReinforcementPoint();
@@ -539,32 +550,35 @@ bool Cpp_ReinforcementTool::StartAddPointAtEnd(Cpp_ReinforcementLine* line,
     PointStep().point = end;
     PointStep().addBefore = first;
     PointStep().cursor = Record(end);
-    Marker(end);
+    Marker(view, end);
     SetCursorMode(CursorModeAddPointReinforcementLine);
     ShowPrompt("Place cursor at point being inserted and left-click or type coordinates and "
                "press enter key; Escape to cancel");
     return true;
 }
 
-void Cpp_ReinforcementTool::AddPointAtEndMouseMove(int px, int py, double x, double y) {
+void Cpp_ReinforcementTool::AddPointAtEndMouseMove(const ToolContext& context, int px, int py,
+                                                   double x, double y) {
     if (!Running(CursorModeAddPointReinforcementLine)) return;
     PointStep().cursorPixel = {px, py};
-    PointStep().cursor = CursorWithBar(x, y);
+    PointStep().cursor = CursorWithBar(context.Bars(), x, y);
     const Point end = Record(PointStep().point);
     if (PointStep().addBefore)
-        Show(PointStep().band1, PointStep().cursor, end, true);
+        Show(context.View(), PointStep().band1, PointStep().cursor, end, true);
     else
-        Show(PointStep().band1, end, PointStep().cursor, true);
+        Show(context.View(), PointStep().band1, end, PointStep().cursor, true);
     Cpp_ReinforcementLineList::TooltipText(x, y, PointStep().cursor.longitudinalForce,
                                            PointStep().cursor.transverseForce);
 }
 
-bool Cpp_ReinforcementTool::AddPointAtEnd(double x, double y, bool typed) {
+bool Cpp_ReinforcementTool::AddPointAtEnd(const ToolContext& context, double x, double y,
+                                          bool typed) {
     if (!Running(CursorModeAddPointReinforcementLine)) return false;
-    Erase(PointStep().band1);
+    ViewInputHost* view = context.View();
+    Erase(view, PointStep().band1);
     Point p{x, y, 0.0, 0.0};
     double bx = 0, by = 0;
-    CmDialogBarReinforcementTool* bar = Bar();
+    CmDialogBarReinforcementTool* bar = Bar(context);
     const bool read = bar && bar->GetPointData(bx, by, p.longitudinalForce, p.transverseForce);
     if (!read) p.longitudinalForce = p.transverseForce = 0.0;
     if (typed) {
@@ -573,30 +587,30 @@ bool Cpp_ReinforcementTool::AddPointAtEnd(double x, double y, bool typed) {
     }
     Cpp_ReinforcementLine* line = PointStep().line;
     Cpp_ReinforcementPoint* end = PointStep().point;
-    Marker(end);
+    Marker(view, end);
     if (PointStep().addBefore) {
         line->InsertPoint(nullptr, p.x, p.y, p.longitudinalForce, p.transverseForce);
-        Segment(p, Record(end), false);
+        Segment(view, p, Record(end), false);
     } else {
         line->InsertPoint(end, p.x, p.y, p.longitudinalForce, p.transverseForce);
-        Segment(Record(end), p, false);
+        Segment(view, Record(end), p, false);
     }
     line->NumberPoints();
-    Symbol(p, false);
-    EndStep();
+    Symbol(view, p, false);
+    EndStep(view);
     return true;
 }
 
-void Cpp_ReinforcementTool::CancelAddPointAtEnd() {
+void Cpp_ReinforcementTool::CancelAddPointAtEnd(ViewInputHost* view) {
     if (!Running(CursorModeAddPointReinforcementLine)) return;
-    Marker(PointStep().point);
-    EndStep();
+    Marker(view, PointStep().point);
+    EndStep(view);
 }
 
-void Cpp_ReinforcementTool::DrawToolFeedbackA(platform::DeviceContext& dc) {
+void Cpp_ReinforcementTool::DrawToolFeedbackA(ToolDialogBars& bars, platform::DeviceContext& dc) {
     if (!Running(CursorModeAddPointReinforcementLine)) return;
     const s_tagTypePointXY at = CursorWorld();
-    const Point p = CursorWithBar(at.x, at.y);
+    const Point p = CursorWithBar(bars, at.x, at.y);
     const Point end = Record(PointStep().point);
     PointStep().band1.shown = false;
     if (PointStep().addBefore)
@@ -606,7 +620,8 @@ void Cpp_ReinforcementTool::DrawToolFeedbackA(platform::DeviceContext& dc) {
     PointStep().cursor = p;
 }
 
-bool Cpp_ReinforcementTool::StartInsertPoint(Cpp_ReinforcementLine* line,
+bool Cpp_ReinforcementTool::StartInsertPoint(ToolDialogBars& bars, ViewInputHost* view,
+                                             Cpp_ReinforcementLine* line,
                                              Cpp_ReinforcementPoint* segmentStart) {
     if (!Contains(line, segmentStart) || !segmentStart->NextPoint()) return false;
     Cpp_ReinforcementPoint* next = segmentStart->NextPoint();
@@ -614,75 +629,79 @@ bool Cpp_ReinforcementTool::StartInsertPoint(Cpp_ReinforcementLine* line,
     PointStep().before = segmentStart;
     PointStep().after = next;
     PointStep().cursor = Record(segmentStart);
-    if (CmDialogBarReinforcementTool* bar = Bar()) {
+    if (CmDialogBarReinforcementTool* bar = ActiveReinforcementBar(bars)) {
         bar->SetEntryOption(4);
         bar->SetForces((segmentStart->longitudinalForce + next->longitudinalForce) / 2.0,
                        (segmentStart->transverseForce + next->transverseForce) / 2.0);
     }
-    Marker(segmentStart);
-    Marker(next);
+    Marker(view, segmentStart);
+    Marker(view, next);
     SetCursorMode(CursorModeInsertReinforcementPoint);
     ShowPrompt("Place cursor at point being inserted and left-click.");
     return true;
 }
 
-void Cpp_ReinforcementTool::InsertToolMouseMove(int px, int py, double x, double y) {
+void Cpp_ReinforcementTool::InsertToolMouseMove(const ToolContext& context, int px, int py,
+                                                double x, double y) {
     if (!Running(CursorModeInsertReinforcementPoint)) return;
     PointStep().cursorPixel = {px, py};
-    PointStep().cursor = CursorWithBar(x, y);
-    ShowNeighbourBands(PointStep().cursor);
+    PointStep().cursor = CursorWithBar(context.Bars(), x, y);
+    ShowNeighbourBands(context.View(), PointStep().cursor);
     Cpp_ReinforcementLineList::TooltipText(x, y, PointStep().cursor.longitudinalForce,
                                            PointStep().cursor.transverseForce);
 }
 
-bool Cpp_ReinforcementTool::InsertPointClick(double x, double y, bool typed) {
+bool Cpp_ReinforcementTool::InsertPointClick(const ToolContext& context, double x, double y,
+                                             bool typed) {
     if (!Running(CursorModeInsertReinforcementPoint)) return false;
+    ViewInputHost* view = context.View();
     Cpp_ReinforcementLine* line = PointStep().line;
     Cpp_ReinforcementPoint *a = PointStep().before, *b = PointStep().after;
-    Erase(PointStep().band1);
-    Erase(PointStep().band2);
-    Marker(a);
-    Marker(b);
+    Erase(view, PointStep().band1);
+    Erase(view, PointStep().band2);
+    Marker(view, a);
+    Marker(view, b);
     Point p{x, y, 0.0, 0.0};
     double bx = 0, by = 0;
-    CmDialogBarReinforcementTool* bar = Bar();
+    CmDialogBarReinforcementTool* bar = Bar(context);
     const bool read = bar && bar->GetPointData(bx, by, p.longitudinalForce, p.transverseForce);
     // The segment may have changed since the step started: insert only while a still leads to b.
     const bool inserted = read && Contains(line, a) && a->NextPoint() == b;
     if (inserted) {
         if (typed) p.x = bx, p.y = by;
-        Segment(Record(a), Record(b), true);
+        Segment(view, Record(a), Record(b), true);
         line->InsertPoint(a, p.x, p.y, p.longitudinalForce, p.transverseForce);
         line->NumberPoints();
-        Segment(Record(a), p, false);
-        Segment(p, Record(b), false);
-        Symbol(Record(a), false);
-        Symbol(p, false);
-        Symbol(Record(b), false);
+        Segment(view, Record(a), p, false);
+        Segment(view, p, Record(b), false);
+        Symbol(view, Record(a), false);
+        Symbol(view, p, false);
+        Symbol(view, Record(b), false);
     }
-    EndStep();
+    EndStep(view);
     return inserted;
 }
 
-void Cpp_ReinforcementTool::CancelInsertTool() {
+void Cpp_ReinforcementTool::CancelInsertTool(ViewInputHost* view) {
     if (!Running(CursorModeInsertReinforcementPoint)) return;
-    Marker(PointStep().before);
-    Marker(PointStep().after);
-    EndStep();
+    Marker(view, PointStep().before);
+    Marker(view, PointStep().after);
+    EndStep(view);
 }
 
-void Cpp_ReinforcementTool::DrawToolFeedbackC(platform::DeviceContext& dc) {
+void Cpp_ReinforcementTool::DrawToolFeedbackC(ToolDialogBars& bars, platform::DeviceContext& dc) {
     if (!Running(CursorModeInsertReinforcementPoint)) return;
     const s_tagTypePointXY at = CursorWorld(true);
-    RepaintNeighbourBands(dc, CursorWithBar(at.x, at.y));
+    RepaintNeighbourBands(dc, CursorWithBar(bars, at.x, at.y));
 }
 
-void Cpp_ReinforcementTool::WheelChangeForceB(int delta, bool transverse) {
-    const Point bar = ChangeBarForce(delta, transverse);
+void Cpp_ReinforcementTool::WheelChangeForceB(const ToolContext& context, int delta,
+                                              bool transverse) {
+    const Point bar = ChangeBarForce(context.Bars(), delta, transverse);
     if (!Running(CursorModeInsertReinforcementPoint)) return;
     PointStep().cursor.longitudinalForce = bar.longitudinalForce;
     PointStep().cursor.transverseForce = bar.transverseForce;
-    ShowNeighbourBands(PointStep().cursor);
+    ShowNeighbourBands(context.View(), PointStep().cursor);
 }
 
 bool Cpp_ReinforcementTool::StartDragPoint(Cpp_ReinforcementLine* line,
@@ -699,37 +718,38 @@ bool Cpp_ReinforcementTool::StartDragPoint(Cpp_ReinforcementLine* line,
     return true;
 }
 
-void Cpp_ReinforcementTool::DragMove(int px, int py, double x, double y) {
+void Cpp_ReinforcementTool::DragMove(ViewInputHost* view, int px, int py, double x, double y) {
     if (!Running(CursorModeDragReinforcementPoint)) return;
     PointStep().cursorPixel = {px, py};
     Point p = Record(PointStep().point);
     p.x = x, p.y = y;
     PointStep().cursor = p;
-    ShowNeighbourBands(p);
+    ShowNeighbourBands(view, p);
     Cpp_ReinforcementLineList::TooltipText(x, y, p.longitudinalForce, p.transverseForce);
 }
 
-bool Cpp_ReinforcementTool::DragEnd(bool typed) {
+bool Cpp_ReinforcementTool::DragEnd(const ToolContext& context, bool typed) {
     if (!Running(CursorModeDragReinforcementPoint)) return false;
     double x = PointStep().cursor.x, y = PointStep().cursor.y;
     if (typed) {
         double l = 0, t = 0;
-        CmDialogBarReinforcementTool* bar = Bar();
+        CmDialogBarReinforcementTool* bar = Bar(context);
         if (!bar || !bar->GetPointData(x, y, l, t)) return false;
     }
-    Erase(PointStep().band1);
-    Erase(PointStep().band2);
+    ViewInputHost* view = context.View();
+    Erase(view, PointStep().band1);
+    Erase(view, PointStep().band2);
     Cpp_ReinforcementLine* line = PointStep().line;
     Cpp_ReinforcementPoint* point = PointStep().point;
     const bool moved = (x != point->X() || y != point->Y()) && Contains(line, point) &&
-                       MovePointAndRedraw(line, point, x, y);
-    EndStep();
+                       MovePointAndRedraw(view, line, point, x, y);
+    EndStep(view);
     return moved;
 }
 
-void Cpp_ReinforcementTool::CancelDrag() {
+void Cpp_ReinforcementTool::CancelDrag(ViewInputHost* view) {
     if (!Running(CursorModeDragReinforcementPoint)) return;
-    EndStep();
+    EndStep(view);
 }
 
 void Cpp_ReinforcementTool::DrawToolFeedbackB(platform::DeviceContext& dc) {
@@ -743,25 +763,26 @@ void Cpp_ReinforcementTool::DrawToolFeedbackB(platform::DeviceContext& dc) {
 // ---------------------------------------------------------------------------------------------
 // Single-point edits
 
-bool Cpp_ReinforcementTool::MovePointAndRedraw(Cpp_ReinforcementLine* line,
+bool Cpp_ReinforcementTool::MovePointAndRedraw(ViewInputHost* view, Cpp_ReinforcementLine* line,
                                                Cpp_ReinforcementPoint* point, double x, double y) {
     if (!point) return false;
     Cpp_ReinforcementPoint* before = line ? line->GetPreviousPoint(point) : PointStep().before;
     Cpp_ReinforcementPoint* after = point->NextPoint();
-    Symbol(Record(point), true);
-    if (before) Segment(Record(before), Record(point), true);
-    if (after) Segment(Record(point), Record(after), true);
+    Symbol(view, Record(point), true);
+    if (before) Segment(view, Record(before), Record(point), true);
+    if (after) Segment(view, Record(point), Record(after), true);
     point->Set(x, y);
-    if (before) Segment(Record(before), Record(point), false);
-    if (after) Segment(Record(point), Record(after), false);
-    Symbol(Record(point), false);
+    if (before) Segment(view, Record(before), Record(point), false);
+    if (after) Segment(view, Record(point), Record(after), false);
+    Symbol(view, Record(point), false);
     return true;
 }
 
-bool Cpp_ReinforcementTool::AssignPointValues(Cpp_ReinforcementLine* line,
+bool Cpp_ReinforcementTool::AssignPointValues(ToolDialogBars& bars, ViewInputHost* view,
+                                              Cpp_ReinforcementLine* line,
                                               Cpp_ReinforcementPoint* point, bool& changed) {
     changed = false;
-    CmDialogBarReinforcementTool* bar = Bar();
+    CmDialogBarReinforcementTool* bar = ActiveReinforcementBar(bars);
     int number = 0;
     double x = 0, y = 0, longitudinal = 0, transverse = 0;
     if (!Contains(line, point) || !bar || !bar->GetLineNumber(number) ||
@@ -773,7 +794,7 @@ bool Cpp_ReinforcementTool::AssignPointValues(Cpp_ReinforcementLine* line,
     }
     if (longitudinal == point->longitudinalForce && transverse == point->transverseForce) {
         if (x != point->X() || y != point->Y()) {
-            MovePointAndRedraw(line, point, x, y);
+            MovePointAndRedraw(view, line, point, x, y);
             changed = true;
         }
         return false;
@@ -785,21 +806,22 @@ bool Cpp_ReinforcementTool::AssignPointValues(Cpp_ReinforcementLine* line,
     return true;
 }
 
-bool Cpp_ReinforcementTool::WheelChangeSelectedForce(Cpp_ReinforcementLine* line,
+bool Cpp_ReinforcementTool::WheelChangeSelectedForce(ToolDialogBars& bars, ViewInputHost* view,
+                                                     Cpp_ReinforcementLine* line,
                                                      Cpp_ReinforcementPoint* point, int delta,
                                                      bool transverse) {
     if (!Contains(line, point)) return false;
     const bool longitudinal = !transverse;
     Cpp_ReinforcementPoint* before = line->GetPreviousPoint(point);
     Cpp_ReinforcementPoint* after = point->NextPoint();
-    if (before) Segment(Record(before), Record(point), true, longitudinal);
-    if (after) Segment(Record(point), Record(after), true, longitudinal);
+    if (before) Segment(view, Record(before), Record(point), true, longitudinal);
+    if (after) Segment(view, Record(point), Record(after), true, longitudinal);
     (transverse ? point->transverseForce : point->longitudinalForce) += Step(delta);
-    if (CmDialogBarReinforcementTool* bar = Bar())
+    if (CmDialogBarReinforcementTool* bar = ActiveReinforcementBar(bars))
         bar->SetForces(point->longitudinalForce, point->transverseForce);
-    if (before) Segment(Record(before), Record(point), false, longitudinal);
-    if (after) Segment(Record(point), Record(after), false, longitudinal);
-    Symbol(Record(point), false);
+    if (before) Segment(view, Record(before), Record(point), false, longitudinal);
+    if (after) Segment(view, Record(point), Record(after), false, longitudinal);
+    Symbol(view, Record(point), false);
     return true;
 }
 
@@ -869,7 +891,7 @@ std::span<const s_CursorModeRow> ReinforcementTool::Steps() const {
 void ReinforcementTool::Reset(ToolContext& context) {
     // A reinforcement line being entered is dropped.
     if (Cpp_ReinforcementTool::IsEnteringPoints()) {
-        Cpp_ReinforcementTool::EscapeInEntryTool();
+        Cpp_ReinforcementTool::EscapeInEntryTool(context);
         InvalidateViewWindow();
     }
     // So is a point step on a selected line; the options stay.
@@ -883,22 +905,24 @@ void ReinforcementTool::Reset(ToolContext& context) {
 std::optional<bool> ReinforcementTool::Wheel(ToolContext& context, int cursorMode, int delta,
                                              bool shift, bool) {
     switch (cursorMode) {
-    case CursorModeNone: Cpp_ReinforcementTool::WheelChangeForceC(delta, shift); return true;
+    case CursorModeNone:
+        Cpp_ReinforcementTool::WheelChangeForceC(context.Bars(), delta, shift);
+        return true;
     case CursorModeReinforcementLineEntry:
         if (!context.View() || !context.View()->WheelEditingOn()) return std::nullopt;
-        Cpp_ReinforcementTool::WheelChangeForceA(delta, shift);
+        Cpp_ReinforcementTool::WheelChangeForceA(context, delta, shift);
         return true;
     case CursorModeInsertReinforcementPoint:
         if (!context.View() || !context.View()->WheelEditingOn()) return std::nullopt;
-        Cpp_ReinforcementTool::WheelChangeForceB(delta, shift);
+        Cpp_ReinforcementTool::WheelChangeForceB(context, delta, shift);
         return true;
     default: return std::nullopt;
     }
 }
 
-std::optional<bool> ReinforcementTool::Delete(ToolContext&, int cursorMode) {
+std::optional<bool> ReinforcementTool::Delete(ToolContext& context, int cursorMode) {
     if (cursorMode != CursorModeReinforcementLineEntry) return std::nullopt;
-    Cpp_ReinforcementTool::DeleteKeyInTool();
+    Cpp_ReinforcementTool::DeleteKeyInTool(context);
     return true;
 }
 
@@ -909,10 +933,10 @@ void ReinforcementTool::EntryPointToBar(ToolContext& context, const s_tagTypePoi
 // Enter makes the reinforcement line of the tool's own entry; the right button does nothing.
 void ReinforcementTool::EntryEnter(s_InputCall& call) { ReinforcementFinish(call); }
 
-bool ReinforcementTool::PauseForZoom(ToolContext&, int cursorMode) {
+bool ReinforcementTool::PauseForZoom(ToolContext& context, int cursorMode) {
     if (cursorMode != CursorModeReinforcementLineEntry) return false;
     Cpp_LineEntry::EraseEnterRubberBand();
-    Cpp_ReinforcementTool::SaveToolModeForZoom();
+    Cpp_ReinforcementTool::SaveToolModeForZoom(context.View());
     return true;
 }
 
@@ -925,6 +949,6 @@ void ReinforcementTool::Prompt(const s_ToolPrompt& prompt) const {
 int ReinforcementTool::Bar(int) const { return BarReinforcement; }
 
 void ReinforcementTool::Chosen(ToolContext& context, int editMode) {
-    Cpp_ReinforcementTool::StartEntryTool();
+    Cpp_ReinforcementTool::StartEntryTool(context);
     ShowToolPrompt(context, editMode);
 }

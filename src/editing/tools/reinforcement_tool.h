@@ -1,14 +1,14 @@
 #pragma once
-// The reinforcement-line tools, on the registered view and the frame's reinforcement bar while
-// it is in use: the entry of a new line, the point steps on a selected line, the single-point
-// edits drawn at once, and what the tools keep for the run (the options of "Reinforcement Data
-// Entry Options"). They reach the lines through Cpp_ReinforcementLineList's and
-// Cpp_ReinforcementLine's own members (loads/reinforcement_line.h).
+// The reinforcement-line tools, on the view, the reinforcement bar and the data set their caller
+// gives (a context, or the bars and the view alone): the entry of a new line, the point steps on
+// a selected line, the single-point edits drawn at once, and what the tools keep for the run (the
+// options of "Reinforcement Data Entry Options"). They reach the lines through
+// Cpp_ReinforcementLineList's and Cpp_ReinforcementLine's own members (loads/reinforcement_line.h).
 //
-//     Cpp_ReinforcementTool::StartEntryTool();                  // the tool chosen
-//     Cpp_ReinforcementTool::EnterPointsClick(x, y, false);     // first point, cursor mode 36
-//     Cpp_ReinforcementTool::EnterPointsTool(x2, y2, false);
-//     Cpp_ReinforcementTool::AddLine();                         // true when a line was added
+//     Cpp_ReinforcementTool::StartEntryTool(context);                // the tool chosen
+//     Cpp_ReinforcementTool::EnterPointsClick(context, x, y, false); // first point, cursor mode 36
+//     Cpp_ReinforcementTool::EnterPointsTool(context, x2, y2, false);
+//     Cpp_ReinforcementTool::AddLine(context);                       // true when a line was added
 
 #include "editing/input/tool.h"
 #include "loads/generated_reinforcement.h"
@@ -19,6 +19,8 @@
 class Cpp_ReinforcementLine;
 class Cpp_ReinforcementPoint;
 class RenderContext;
+class ViewInputHost;
+struct ToolDialogBars;
 namespace platform {
 class DeviceContext;
 }
@@ -29,74 +31,81 @@ void RegisterReinforcementToolDrawing();
 class Cpp_ReinforcementTool {
 public:
     // The tool chosen: the largest force asked for when the scale needs one, the bar given the
-    // first unused number.
-    static void StartEntryTool();
+    // first unused number. The bar, the data set and the view are the context's, here and in
+    // the entry's steps below.
+    static void StartEntryTool(const ToolContext& context);
     // The first point (typed: the bar's x and y), snapped to the slope; cursor mode 36.
-    static bool EnterPointsClick(double x, double y, bool typed);
-    static void ToolMouseMove(int px, int py, double x, double y);
+    static bool EnterPointsClick(const ToolContext& context, double x, double y, bool typed);
+    static void ToolMouseMove(const ToolContext& context, int px, int py, double x, double y);
     // A further point; the last point again with unchanged forces finishes. True when a line
     // was added.
-    static bool EnterPointsTool(double x, double y, bool typed);
+    static bool EnterPointsTool(const ToolContext& context, double x, double y, bool typed);
     // Finishes the line (at least two points, else a message and the entry goes on); a number
     // in use is settled in the duplicate-number window first. True when a line was added.
-    static bool AddLine();
-    static void DeleteKeyInTool();
-    static void EscapeInEntryTool();
-    static void SaveToolModeForZoom();
+    static bool AddLine(const ToolContext& context);
+    static void DeleteKeyInTool(const ToolContext& context);
+    static void EscapeInEntryTool(const ToolContext& context);
+    static void SaveToolModeForZoom(ViewInputHost* view);
     static void RepaintEnteredPoints(const RenderContext& rc);
     static bool IsEnteringPoints();
     static const std::vector<s_ReinforcementLinePtType>& EnteredPoints();
     // The wheel on the bar's longitudinal force (transverse with Shift): during entry (A) and
     // with no step running (C).
-    static void WheelChangeForceA(int delta, bool transverse);
-    static void WheelChangeForceC(int delta, bool transverse);
+    static void WheelChangeForceA(const ToolContext& context, int delta, bool transverse);
+    static void WheelChangeForceC(ToolDialogBars& bars, int delta, bool transverse);
     // "Reinforcement Data Entry Options"; true after OK.
     static bool EditToolOptions();
 
-    // The point steps started on a selected reinforcement item.
+    // The point steps started on a selected reinforcement item: their bands and markers are
+    // drawn on the view given, their forces read from the bar of the bars given.
     //
     // Adding a point at an end (cursor mode 85): before the first point when end is the line's
     // first point, else after end, which must be its last. False (nothing started) otherwise.
-    static bool StartAddPointAtEnd(Cpp_ReinforcementLine* line, Cpp_ReinforcementPoint* end);
-    static void AddPointAtEndMouseMove(int px, int py, double x, double y);
+    static bool StartAddPointAtEnd(ViewInputHost* view, Cpp_ReinforcementLine* line,
+                                   Cpp_ReinforcementPoint* end);
+    static void AddPointAtEndMouseMove(const ToolContext& context, int px, int py, double x,
+                                       double y);
     // The click (typed: the bar's x and y) with the bar's forces (0 and 0 when it holds none);
     // true when the point was added.
-    static bool AddPointAtEnd(double x, double y, bool typed);
-    static void CancelAddPointAtEnd();
-    static void DrawToolFeedbackA(platform::DeviceContext& dc);
+    static bool AddPointAtEnd(const ToolContext& context, double x, double y, bool typed);
+    static void CancelAddPointAtEnd(ViewInputHost* view);
+    static void DrawToolFeedbackA(ToolDialogBars& bars, platform::DeviceContext& dc);
     // Inserting a point into the segment from segmentStart to its next point (cursor mode
     // 116): the bar offers the mean of the two points' forces.
-    static bool StartInsertPoint(Cpp_ReinforcementLine* line, Cpp_ReinforcementPoint* segmentStart);
-    static void InsertToolMouseMove(int px, int py, double x, double y);
+    static bool StartInsertPoint(ToolDialogBars& bars, ViewInputHost* view,
+                                 Cpp_ReinforcementLine* line, Cpp_ReinforcementPoint* segmentStart);
+    static void InsertToolMouseMove(const ToolContext& context, int px, int py, double x, double y);
     // The click (typed: the bar's x and y) with the bar's forces; the step ends, without a new
     // point when the bar's fields are not all numbers. True when a point was inserted.
-    static bool InsertPointClick(double x, double y, bool typed);
-    static void CancelInsertTool();
-    static void DrawToolFeedbackC(platform::DeviceContext& dc);
+    static bool InsertPointClick(const ToolContext& context, double x, double y, bool typed);
+    static void CancelInsertTool(ViewInputHost* view);
+    static void DrawToolFeedbackC(ToolDialogBars& bars, platform::DeviceContext& dc);
     // Dragging a point grabbed at pixel (px, py) (cursor mode 95).
     static bool StartDragPoint(Cpp_ReinforcementLine* line, Cpp_ReinforcementPoint* point, int px,
                                int py);
-    static void DragMove(int px, int py, double x, double y);
+    static void DragMove(ViewInputHost* view, int px, int py, double x, double y);
     // The drop where the cursor was last (typed: at the bar's x and y); true when it moved.
-    static bool DragEnd(bool typed);
-    static void CancelDrag();
+    static bool DragEnd(const ToolContext& context, bool typed);
+    static void CancelDrag(ViewInputHost* view);
     static void DrawToolFeedbackB(platform::DeviceContext& dc);
     // Whether one of the three point steps runs.
     static bool IsPointStepRunning();
-    // Moves the point and redraws it with its two diagram segments.
-    static bool MovePointAndRedraw(Cpp_ReinforcementLine* line, Cpp_ReinforcementPoint* point,
-                                   double x, double y);
+    // Moves the point and redraws it with its two diagram segments on the view.
+    static bool MovePointAndRedraw(ViewInputHost* view, Cpp_ReinforcementLine* line,
+                                   Cpp_ReinforcementPoint* point, double x, double y);
     // The bar's number, x, y and forces for a selected point; nothing when a field is not a
     // number. The number renumbers the line (the caller has refused a number in use); equal
     // forces move the point when x or y changed; a changed force gives the point all the
     // bar's values. changed: the data changed; the result: a force changed (the largest force
     // and the scale are the caller's then).
-    static bool AssignPointValues(Cpp_ReinforcementLine* line, Cpp_ReinforcementPoint* point,
+    static bool AssignPointValues(ToolDialogBars& bars, ViewInputHost* view,
+                                  Cpp_ReinforcementLine* line, Cpp_ReinforcementPoint* point,
                                   bool& changed);
     // The wheel during the insert step: the bar's force, both bands drawn again.
-    static void WheelChangeForceB(int delta, bool transverse);
+    static void WheelChangeForceB(const ToolContext& context, int delta, bool transverse);
     // The wheel on a selected point: one force by the wheel step, the bar shows the new forces.
-    static bool WheelChangeSelectedForce(Cpp_ReinforcementLine* line, Cpp_ReinforcementPoint* point,
+    static bool WheelChangeSelectedForce(ToolDialogBars& bars, ViewInputHost* view,
+                                         Cpp_ReinforcementLine* line, Cpp_ReinforcementPoint* point,
                                          int delta, bool transverse);
 };
 

@@ -193,13 +193,13 @@ std::optional<bool> LinePointNudge(Cpp_Selection& item, ToolDialogBars& /*bars*/
 
 // ---------------------------------------------------------------------------------------------
 
-void Cpp_Selection::ApplyToolBarValues(ToolDialogBars& bars, bool& clearSelection, bool& repaint,
-                                       bool& modified) {
+void Cpp_Selection::ApplyToolBarValues(ToolDialogBars& bars, const ViewInputHost* view,
+                                       bool& clearSelection, bool& repaint, bool& modified) {
     clearSelection = repaint = modified = false;
     if (!TargetExists()) return;
     const SelectionApplyToolBarValuesOp apply = SelectionKindOps(type_).applyToolBarValues;
     // A family answers whether the item took the bar's values (false: nothing more to do).
-    if (!apply || !apply(*this, bars, clearSelection, repaint, modified)) return;
+    if (!apply || !apply(*this, bars, view, clearSelection, repaint, modified)) return;
     if (modified) UpdateToolBars(bars);
     Cpp_NameValueList page;
     if (GetInformation(page)) UpdateSummaryWindow(*this);
@@ -221,10 +221,10 @@ namespace selection_family {}  // namespace selection_family
 
 // ---------------------------------------------------------------------------------------------
 
-bool Cpp_Selection::ChangeValue(ViewInputHost* view, int x, int y) const {
+bool Cpp_Selection::ChangeValue(ToolDialogBars& bars, ViewInputHost* view, int x, int y) const {
     if (!TargetExists()) return true;
     if (StartLineDrag(x, y)) return true;
-    if (const auto op = SelectionKindOps(type_).changeValue) return op(*this, view, x, y);
+    if (const auto op = SelectionKindOps(type_).changeValue) return op(*this, bars, view, x, y);
     return true;
 }
 

@@ -113,9 +113,9 @@ bool SegmentEditTarget(const Cpp_Selection& item, s_EditTarget& target) {
 
 }  // namespace
 
-bool Cpp_Selection::StartAddPointAtEnd() const {
+bool Cpp_Selection::StartAddPointAtEnd(ToolDialogBars& bars) const {
     if (!TargetExists()) return true;
-    if (const auto op = SelectionKindOps(type_).startAddPointAtEnd) return op(*this);
+    if (const auto op = SelectionKindOps(type_).startAddPointAtEnd) return op(*this, bars);
     return true;
 }
 

@@ -121,15 +121,15 @@ bool SwitchTool(ToolContext& context, int from, int to) {
     Tool* next = ToolForEditMode(to);
     // A tool whose exit may refuse keeps its bar until it has left.
     const bool holdsBar = old && old->ExitMayRefuse();
-    if (to == from || !holdsBar) HideCurrentToolBar();
+    if (to == from || !holdsBar) context.Bars().HideCurrent();
     if (to == from) return false;
     if (old && !old->Exit(context, from)) return false;
     const int oldBar = old ? old->Bar(from) : BarNone;
-    if (oldBar != BarNone) ShowToolBar(oldBar, false, 0);
-    if (holdsBar) HideCurrentToolBar();
+    if (oldBar != BarNone) context.Bars().Show(oldBar, false, 0);
+    if (holdsBar) context.Bars().HideCurrent();
     if (next && !next->Enter(context, to)) return false;
     const int newBar = next ? next->Bar(to) : BarNone;
-    if (newBar != BarNone) ShowToolBar(newBar, true, 1);
+    if (newBar != BarNone) context.Bars().Show(newBar, true, 1);
     for (Tool* tool : AllTools()) tool->Reset(context);
     return true;
 }
