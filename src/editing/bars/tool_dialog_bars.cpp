@@ -165,4 +165,3 @@ CmDialogBarLineLoadTool* ActiveLineLoadBar(ToolDialogBars& bars) {
     const int option = bar.GetEntryOption();
     return option == 1 || option == 2 ? &bar : nullptr;
 }
-
