@@ -508,10 +508,13 @@ void BM_SelectionDrag(benchmark::State& state) {
 // The first steps after an open, each after a fresh open of the document and the pause that
 // follows it (the picture drawn and the view idle): the first click on a point, then the first
 // arrow nudge of it; the first picture of the problem opened with the triangles shown (and the
-// open's own time), and the first after the triangles are switched on. Beside each, the same step
-// once more (a steady one), processor time. Goal: the first within a frame (16 ms) at 1e6.
+// open's own time, with the picture it draws as it ends), and the first after the triangles are
+// switched on. Beside each, the same step once more (a steady one), processor time, and for the
+// pictures the walks over the mesh each made (none: the mesh walked before was sent again).
+// Goal: the first within a frame (16 ms) at 1e6.
 struct FirstAndNext {
     double first = 0, next = 0;
+    double firstWalks = 0, nextWalks = 0;  // the walks over a shown mesh (none: the one kept)
     long count = 0;
 };
 
@@ -519,6 +522,10 @@ void Report(benchmark::State& state, const char* name, const FirstAndNext& f) {
     const double n = f.count ? static_cast<double>(f.count) : 1.0;
     state.counters[std::string(name) + "_first_ms"] = f.first * 1e3 / n;
     state.counters[std::string(name) + "_next_ms"] = f.next * 1e3 / n;
+    if (f.firstWalks + f.nextWalks > 0) {
+        state.counters[std::string(name) + "_first_walks"] = f.firstWalks / n;
+        state.counters[std::string(name) + "_next_walks"] = f.nextWalks / n;
+    }
 }
 
 // The processor time of the process: the machine's other work is not counted.
@@ -537,10 +544,12 @@ void OpenAfresh(ProgramScene& s, long n) {
 // A step timed twice: as the first after the open, then once more.
 template <class Step>
 void FirstThenNext(FirstAndNext& f, Step step) {
-    for (double* slot : {&f.first, &f.next}) {
+    for (auto [slot, walked] : {std::pair{&f.first, &f.firstWalks}, {&f.next, &f.nextWalks}}) {
+        const std::uint64_t walks = TriangleMeshWalks();
         const double start = CpuNow();
         step();
         *slot += CpuNow() - start;
+        *walked += static_cast<double>(TriangleMeshWalks() - walks);
         UserPause();
     }
     ++f.count;

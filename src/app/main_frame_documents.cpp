@@ -11,6 +11,7 @@
 #include "platform/services.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace fs = std::filesystem;
@@ -106,6 +107,13 @@ bool MainFrame::FileOpen(const std::optional<fs::path>& path) {
     if (ok) AddToRecentFiles(doc_.PathName());
     palette_->RefreshFromDataSet();
     Redraw();
+    // The problem's first picture is drawn as the open ends, at the view's size once the window
+    // is laid out: what it makes (a shown mesh walked on the fitted mapping) is made with the
+    // open, and the pictures after it find it made.
+    if (ok && view_->isVisible()) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        view_->repaint();
+    }
     return ok;
 }
 

@@ -1647,6 +1647,12 @@ bool Cpp_Contours::Draw(const RenderContext& rc, Cpp_VertexList& vertices,
     return true;
 }
 
+bool Cpp_Contours::TracedForDataNow() const {
+    return traced_ && signedEdits_ == triangulation_edits::Count();
+}
+
+void Cpp_Contours::TracedAcrossOtherEdits() { signedEdits_ = triangulation_edits::Count(); }
+
 bool Cpp_Contours::Prepare(Cpp_VertexList& vertices, Cpp_TriangleList& triangles, bool useSecond) {
     int count = 0;
     for (const Cpp_VERTEX* v = vertices.First(); v && count < 3; v = v->Next()) ++count;

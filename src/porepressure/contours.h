@@ -101,6 +101,11 @@ public:
     // The tracing part of Draw alone: the lines are traced unless they are there for these
     // data already. False with fewer than 3 vertices.
     bool Prepare(Cpp_VertexList& vertices, Cpp_TriangleList& triangles, bool useSecond);
+    // Whether the lines are traced and known to be of the data as they are now (no triangulation
+    // edited since); after edits of other triangulations alone (another problem's freed), kept
+    // known to be.
+    bool TracedForDataNow() const;
+    void TracedAcrossOtherEdits();
     // The labels of the last drawing.
     void DrawLabels(const RenderContext& rc) const;
     // Straight contour segments inside one triangle (the step-by-step redraw).

@@ -174,14 +174,17 @@ Cpp_ShownSetTablesKeeper::Cpp_ShownSetTablesKeeper(
     for (Cpp_InterpolationData* d : data)
         for (const auto& set : d->DataSets())
             if (set)
-                kept_.push_back({set.get(), set->PlacesUpToDate(),
-                                 DrawingGridsCurrentFor(set->GetVertexList())});
+                kept_.push_back(
+                    {set.get(), set->PlacesUpToDate(),
+                     DrawingGridsCurrentFor(set->GetVertexList(), &set->GetTriangleList()),
+                     set->GetContours().TracedForDataNow()});
 }
 
 Cpp_ShownSetTablesKeeper::~Cpp_ShownSetTablesKeeper() {
     for (const Kept& k : kept_) {
         if (k.places) k.set->PlacesKeptAcrossOtherEdits();
         MarkDrawingGridsCurrent(k.grids);
+        if (k.contours) k.set->GetContours().TracedAcrossOtherEdits();
     }
 }
 

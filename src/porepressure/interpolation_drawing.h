@@ -69,7 +69,8 @@ void PrepareInterpolationGrids(const std::vector<Cpp_InterpolationData*>& data,
 
 // Freeing the triangulations of a problem no longer shown edits none of the shown sets': the
 // tables made for their drawing and edits (the places of their vertices, the grids of their points
-// and triangles) that are current when this is made are marked current again when it goes.
+// and triangles, the pictures of their triangles kept for the next drawing, their traced
+// contours) that are current when this is made are marked current again when it goes.
 class Cpp_ShownSetTablesKeeper {
 public:
     explicit Cpp_ShownSetTablesKeeper(const std::vector<Cpp_InterpolationData*>& data);
@@ -79,9 +80,10 @@ public:
 
 private:
     struct Kept {
-        const Cpp_InterpolationDataSet* set;
+        Cpp_InterpolationDataSet* set;
         bool places;
         Cpp_CurrentDrawingGrids grids;
+        bool contours;
     };
     std::vector<Kept> kept_;
 };

@@ -565,17 +565,6 @@ void MakeDrawingGrids(const Cpp_TriangleList& triangles, const Cpp_VertexList& v
     TriangleGridOf(triangles, vertices);  // with the points' grid
 }
 
-Cpp_CurrentDrawingGrids DrawingGridsCurrentFor(const Cpp_VertexList& vertices) {
-    const std::uint64_t now = triangulation_edits::Count();
-    return {g_vertexGrid.list == &vertices && g_vertexGrid.edits == now,
-            g_triangleGrid.vertices == &vertices && g_triangleGrid.edits == now};
-}
-
-void MarkDrawingGridsCurrent(const Cpp_CurrentDrawingGrids& grids) {
-    if (grids.points) g_vertexGrid.edits = triangulation_edits::Count();
-    if (grids.triangles) g_triangleGrid.edits = triangulation_edits::Count();
-}
-
 namespace {
 
 // The triangle outlines in the view's picture, at the detail a pixel shows. An edge longer than
@@ -622,6 +611,30 @@ void ForgetKeptMeshes() {
     g_nextKept = 0;
 }
 const platform::StateReset g_keptMeshesReset(platform::ResetPhase::PorePressure, &ForgetKeptMeshes);
+
+}  // namespace
+
+Cpp_CurrentDrawingGrids DrawingGridsCurrentFor(const Cpp_VertexList& vertices,
+                                               const Cpp_TriangleList* triangles) {
+    const std::uint64_t now = triangulation_edits::Count();
+    Cpp_CurrentDrawingGrids current{g_vertexGrid.list == &vertices && g_vertexGrid.edits == now,
+                                    g_triangleGrid.vertices == &vertices &&
+                                        g_triangleGrid.edits == now};
+    for (std::size_t k = 0; k < g_keptMeshes.size(); ++k)
+        if (triangles && g_keptMeshes[k].triangles == triangles && g_keptMeshes[k].edits == now)
+            current.meshes |= 1u << k;
+    return current;
+}
+
+void MarkDrawingGridsCurrent(const Cpp_CurrentDrawingGrids& grids) {
+    const std::uint64_t now = triangulation_edits::Count();
+    if (grids.points) g_vertexGrid.edits = now;
+    if (grids.triangles) g_triangleGrid.edits = now;
+    for (std::size_t k = 0; k < g_keptMeshes.size(); ++k)
+        if (grids.meshes >> k & 1u) g_keptMeshes[k].edits = now;
+}
+
+namespace {
 
 // A mesh of many edges: each edge may be set a pixel across from the exact line.
 constexpr std::size_t kDenseEdges = 20000;

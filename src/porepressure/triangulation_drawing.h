@@ -104,8 +104,11 @@ void MakeDrawingGrids(const Cpp_TriangleList& triangles, const Cpp_VertexList& v
 struct Cpp_CurrentDrawingGrids {
     bool points = false;
     bool triangles = false;
+    std::uint32_t meshes = 0;  // the pictures of the triangles kept, by their slots
 };
-Cpp_CurrentDrawingGrids DrawingGridsCurrentFor(const Cpp_VertexList& vertices);
+// (With the triangle list: the pictures of its triangles kept for the next drawing too.)
+Cpp_CurrentDrawingGrids DrawingGridsCurrentFor(const Cpp_VertexList& vertices,
+                                               const Cpp_TriangleList* triangles = nullptr);
 void MarkDrawingGridsCurrent(const Cpp_CurrentDrawingGrids& grids);
 // The symbols of all vertices, culled to the view.
 void DrawAllVertices(const RenderContext& rc, const Cpp_VertexList& vertices);

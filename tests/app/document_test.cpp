@@ -12,6 +12,7 @@
 #include "model/data_set.h"
 #include "model/data_sets.h"
 #include "model/subsystem_registration.h"
+#include "porepressure/contours.h"
 #include "porepressure/interpolation_data.h"
 #include "porepressure/slot_pool.h"
 #include "porepressure/triangle.h"
@@ -165,7 +166,7 @@ TEST(Document, TheProblemPutAsideByAGoodOpenIsFreedAfterTheOpen) {
 // What the first edit of a point and the first picture of a part of the view read is made by
 // the open, and stays current when the problem it replaced is freed after it: the places of the
 // vertices, the grid of the points and the grid of the triangles, shown or not (switched on
-// later, they find it made).
+// later, they find it made), and the contours traced (not compared with the data again).
 TEST(Document, TheFirstEditAfterAnOpenFindsWhatItReadsMade) {
     testsupport::FakeServices fakes;
     testsupport::TempDir dir;
@@ -187,6 +188,7 @@ TEST(Document, TheFirstEditAfterAnOpenFindsWhatItReadsMade) {
         const Cpp_CurrentDrawingGrids grids = DrawingGridsCurrentFor(set.GetVertexList());
         EXPECT_TRUE(grids.points) << "triangles " << triangles;
         EXPECT_TRUE(grids.triangles) << "triangles " << triangles;
+        EXPECT_TRUE(set.GetContours().TracedForDataNow()) << "triangles " << triangles;
     }
     Cpp_DisplaySelections::Defaults().triangles[0] = false;
     Cpp_FileIO::ResetForTests();

@@ -218,8 +218,8 @@ TEST_F(BarKeysOnFrame, EnterInTheProfileBarReachesTheViewWithTheTypedPoint) {
     s_CursorModeHooks hooks;
     hooks.restorePromptText = [&] {
         ++calls;
-        ASSERT_NE(ActiveProfileBar(), nullptr);
-        EXPECT_TRUE(ActiveProfileBar()->GetPoint(seenX, seenY));
+        ASSERT_NE(ActiveProfileBar(TheToolBars()), nullptr);
+        EXPECT_TRUE(ActiveProfileBar(TheToolBars())->GetPoint(seenX, seenY));
     };
     SetCursorModeHooks(hooks);
     QTest::keyClick(x, Qt::Key_Return);
@@ -339,7 +339,7 @@ TEST_F(BarKeysOnFrame, TheWheelEditsOnlyWithWheelEditingTicked) {
     wheel(stress);
     EXPECT_EQ(Status(), "");
     double unchanged = -1;
-    ASSERT_TRUE(ActiveDistributedLoadBar()->GetStress(unchanged, true));
+    ASSERT_TRUE(ActiveDistributedLoadBar(TheToolBars())->GetStress(unchanged, true));
     EXPECT_EQ(unchanged, 0.0);
     auto* switchBox = Control<QCheckBox>(app::BarEditingMain, 1986);
     QTest::mouseClick(switchBox, Qt::LeftButton);
@@ -347,10 +347,10 @@ TEST_F(BarKeysOnFrame, TheWheelEditsOnlyWithWheelEditingTicked) {
     wheel(stress);
     EXPECT_EQ(Status(), "");
     double normal = 0;
-    ASSERT_TRUE(ActiveDistributedLoadBar()->GetStress(normal, true));
+    ASSERT_TRUE(ActiveDistributedLoadBar(TheToolBars())->GetStress(normal, true));
     EXPECT_EQ(normal, 25.0);
     wheel(frame.View());
-    ASSERT_TRUE(ActiveDistributedLoadBar()->GetStress(normal, true));
+    ASSERT_TRUE(ActiveDistributedLoadBar(TheToolBars())->GetStress(normal, true));
     EXPECT_EQ(normal, 50.0);
 }
 

@@ -14,6 +14,7 @@
 #include "model/data_set.h"
 #include "porepressure/interpolation_data.h"
 #include "porepressure/triangulation_drawing.h"
+#include "registry/display_selections.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -322,6 +323,41 @@ TEST_F(DenseScrollOnFrame, BothArmsOfADiagonalScrollAreDrawnInOneWalkAsTheWholeD
     }
     app::ZoomToExtents();
     Redrawn();
+}
+
+}  // namespace
+
+namespace {
+
+// A problem opened over another, its triangles shown: the open draws the first picture (one
+// walk over the mesh), and the problem put aside is freed once the open has returned. Freeing it
+// edits none of the shown triangulation, so the pictures after it on the same mapping send the
+// triangles walked for the first again (no second walk over the mesh), and show the same.
+using OpenOverAnother = testsupport::FrameOn<::testing::Test>;
+TEST_F(OpenOverAnother, ThePicturesAfterTheOpenSendTheTrianglesWalkedForTheFirst) {
+    Cpp_DisplaySelections::Defaults().triangles[0] = true;
+    app::InitializeView(frame.View()->ViewWindow());
+    OpenExample("interpolated_pressures.preinput-kliven");
+    frame.resize(900, 650);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    const std::uint64_t before = TriangleMeshWalks();
+    ASSERT_TRUE(frame.FileOpen(example));  // the first problem put aside
+    Cpp_DisplaySelections::Defaults().triangles[0] = false;
+    ASSERT_TRUE(Cpp_Kliven4Data::CurrentDataSet()->DisplayFlags().triangles[0]);
+    EXPECT_EQ(TriangleMeshWalks() - before, 1u);
+    const QImage first = frame.View()->Image().copy();
+    ASSERT_TRUE(frame.Doc().HoldsDroppedProblem());
+    frame.View()->Redraw();
+    frame.View()->repaint();
+    EXPECT_EQ(TriangleMeshWalks() - before, 1u);
+    EXPECT_EQ(frame.View()->Image(), first);
+    QCoreApplication::sendPostedEvents();  // the freeing
+    ASSERT_FALSE(frame.Doc().HoldsDroppedProblem());
+    frame.View()->Redraw();
+    frame.View()->repaint();
+    EXPECT_EQ(TriangleMeshWalks() - before, 1u);
+    EXPECT_EQ(frame.View()->Image(), first);
 }
 
 }  // namespace

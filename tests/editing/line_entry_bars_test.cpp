@@ -302,13 +302,13 @@ TEST(ToolBarShowing, OneToolBarAtATime) {
     EXPECT_TRUE(IsToolBarVisible(BarEditingMain));
     ASSERT_TRUE(ShowToolBar(BarProfile, true, 1));
     EXPECT_EQ(ShownToolBar(), BarProfile);
-    EXPECT_EQ(ActiveProfileBar(), &bars.profile);
+    EXPECT_EQ(ActiveProfileBar(TheToolBars()), &bars.profile);
     ASSERT_TRUE(ShowToolBar(BarConstruction, true, 3));
     EXPECT_FALSE(IsToolBarVisible(BarProfile));
     EXPECT_EQ(bars.profile.GetEntryOption(), 1);  // hidden by another bar: option kept
     ShowToolBar(BarProfile, false, 0);
     EXPECT_EQ(bars.profile.GetEntryOption(), 0);
-    EXPECT_EQ(ActiveProfileBar(), nullptr);
+    EXPECT_EQ(ActiveProfileBar(TheToolBars()), nullptr);
     ShowToolBar(BarConstruction, false, 0);
     EXPECT_EQ(bars.construction.GetEntryOption(), 3);
     EXPECT_EQ(ShownToolBar(), BarNone);

@@ -85,7 +85,7 @@ TEST_F(SelectionToolBarsTest, ASelectedItemWorksOnTheBarsItIsGiven) {
 
     Cpp_Selection segment;
     segment.SetSegmentItem(ds, 0, SEL_PROFILE_SEGMENT, line, line->FirstPoint());
-    EXPECT_TRUE(segment.StartInsertPoint(bars));
+    EXPECT_TRUE(segment.StartInsertPoint(bars, nullptr));
     EXPECT_EQ(bars.profile.GetEntryOption(), 4);
     Key(ViewKeyEscape);
 

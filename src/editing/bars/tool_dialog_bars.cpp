@@ -165,19 +165,3 @@ CmDialogBarLineLoadTool* ActiveLineLoadBar(ToolDialogBars& bars) {
     const int option = bar.GetEntryOption();
     return option == 1 || option == 2 ? &bar : nullptr;
 }
-
-CmDialogBarProfileTool* ActiveProfileBar() { return ActiveBar(TheToolBars().profile); }
-CmDialogBarPiezometricTool* ActivePiezometricBar() { return ActiveBar(TheToolBars().piezometric); }
-CmDialogBarReinforcementTool* ActiveReinforcementBar() {
-    return ActiveBar(TheToolBars().reinforcement);
-}
-CmDialogBarSlopeTool* ActiveSlopeBar() { return ActiveBar(TheToolBars().slope); }
-CmDialogBarDistributedLoad* ActiveDistributedLoadBar() {
-    return ActiveBar(TheToolBars().distributedLoad);
-}
-CmDialogBarNoncircularTool* ActiveNoncircularBar() { return ActiveBar(TheToolBars().noncircular); }
-CmDialogBarLineLoadTool* ActiveLineLoadBar() {
-    CmDialogBarLineLoadTool& bar = TheToolBars().lineLoad;
-    const int option = bar.GetEntryOption();
-    return option == 1 || option == 2 ? &bar : nullptr;
-}

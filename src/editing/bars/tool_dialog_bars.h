@@ -112,17 +112,10 @@ bool IsToolBarVisible(int bar);
 
 // The bar while it is in use (entry option 1 to 4), else null.
 CmDialogBarProfileTool* ActiveProfileBar(ToolDialogBars& bars);
-CmDialogBarProfileTool* ActiveProfileBar();
 CmDialogBarPiezometricTool* ActivePiezometricBar(ToolDialogBars& bars);
-CmDialogBarPiezometricTool* ActivePiezometricBar();
 CmDialogBarReinforcementTool* ActiveReinforcementBar(ToolDialogBars& bars);
-CmDialogBarReinforcementTool* ActiveReinforcementBar();
 CmDialogBarSlopeTool* ActiveSlopeBar(ToolDialogBars& bars);
-CmDialogBarSlopeTool* ActiveSlopeBar();
 CmDialogBarDistributedLoad* ActiveDistributedLoadBar(ToolDialogBars& bars);
-CmDialogBarDistributedLoad* ActiveDistributedLoadBar();
 CmDialogBarNoncircularTool* ActiveNoncircularBar(ToolDialogBars& bars);
-CmDialogBarNoncircularTool* ActiveNoncircularBar();
 // The line-load bar while its entry option is 1 or 2, else null.
 CmDialogBarLineLoadTool* ActiveLineLoadBar(ToolDialogBars& bars);
-CmDialogBarLineLoadTool* ActiveLineLoadBar();

@@ -6,7 +6,7 @@
 // kinds' own tools (profile_tool.h and the like) start it, take its points at the end and make
 // the line.
 //
-//     Cpp_LineEntry::StartEnterPoints(px, py, x, y, attributes,
+//     Cpp_LineEntry::StartEnterPoints(context, px, py, x, y, attributes,
 //                                     CursorModeProfileLineEntry);  // the kind's own mode
 //     Cpp_LineEntry::AddClickedPoint(px2, py2, x2, y2);
 //     std::vector<s_tagTypePointXY> points;

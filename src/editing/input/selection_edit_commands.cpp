@@ -205,7 +205,7 @@ bool WheelEditSelection(const ToolContext& context, int delta, bool control) {
     Cpp_SelectionList& list = context.Selection();
     const int kind = FirstKind(list);
     bool repaint = false;
-    const bool used = list.WheelEditFirst(context.Bars(), delta, control, repaint);
+    const bool used = list.WheelEditFirst(context.Bars(), context.View(), delta, control, repaint);
     if (repaint) Report(view, kind, true);
     if (used) ShowEditedSelectionPrompt(view, list);
     return used;
@@ -226,12 +226,14 @@ bool ChangeValueOfSelection(const ToolContext& context, int x, int y) {
 
 bool StartAddPointAtEnd(const ToolContext& context) {
     const Cpp_Selection* first = context.Selection().GetNth(1);
-    return first && context.Selection().IsLive(first) && first->StartAddPointAtEnd(context.Bars());
+    return first && context.Selection().IsLive(first) &&
+           first->StartAddPointAtEnd(context.Bars(), context.View());
 }
 
 bool StartInsertPoint(const ToolContext& context) {
     const Cpp_Selection* first = context.Selection().GetNth(1);
-    return first && context.Selection().IsLive(first) && first->StartInsertPoint(context.Bars());
+    return first && context.Selection().IsLive(first) &&
+           first->StartInsertPoint(context.Bars(), context.View());
 }
 
 bool JoinSelectedLines(const ToolContext& context) {

@@ -72,14 +72,16 @@ bool RadiusBarApply(Cpp_Selection& item, ToolDialogBars& bars, int index, bool& 
     return true;
 }
 
-bool TangentLineStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& bars) {
+bool TangentLineStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& bars,
+                                   ViewInputHost* /*view*/) {
     int index = 0;
     if (Cpp_TangentLine* tangent = TangentLineOf(item, index))
         Cpp_TangentLineTool::StartAddPointAtEnd(bars, tangent, index == 0);
     return true;
 }
 
-void TangentLineStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& /*bars*/) {
+void TangentLineStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& /*bars*/,
+                                 ViewInputHost* /*view*/) {
     if (!SelectionKindHas(item.GetType(), selection_flags::kLineSegment)) return;
     int index = 0;
     Cpp_TangentLine* tangent = TangentLineOf(item, index);

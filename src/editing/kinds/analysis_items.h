@@ -26,8 +26,10 @@ bool RadiusBarApply(Cpp_Selection& item, ToolDialogBars& bars, int index, bool& 
 // The tangent line tools on the item's tangent line: "Add Point at End" beyond its point,
 // "Insert Point" in its segment (a point has none), a drag of its point (false for a segment),
 // and the working copy of the line the polyline tools run on.
-bool TangentLineStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& /*bars*/);
-void TangentLineStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& bars);
+bool TangentLineStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& /*bars*/,
+                                   ViewInputHost* /*view*/);
+void TangentLineStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& bars,
+                                 ViewInputHost* /*view*/);
 bool TangentLineStartLineDrag(const Cpp_Selection& item, int x, int y);
 bool TangentLineWorkingLine(const Cpp_Selection& item, Cpp_Line*& line, Cpp_PointXY*& point,
                             s_DrawAttributesType& attributes);

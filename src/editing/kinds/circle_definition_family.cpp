@@ -265,22 +265,21 @@ bool CircleBarApply(Cpp_Selection& item, ToolDialogBars& bars, int corner, bool 
 }
 
 bool GridCornerApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                  const ViewInputHost* /*view*/, bool& /*clearSelection*/,
-                                  bool& repaint, bool& modified) {
+                                  ViewInputHost* /*view*/, bool& /*clearSelection*/, bool& repaint,
+                                  bool& modified) {
     return CircleBarApply(item, bars, static_cast<int>(item.GetItemReferences().number1) - 1, false,
                           repaint, modified);
 }
 
 bool CircleCentreApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                    const ViewInputHost* /*view*/, bool& /*clearSelection*/,
+                                    ViewInputHost* /*view*/, bool& /*clearSelection*/,
                                     bool& repaint, bool& modified) {
     return CircleBarApply(item, bars, 0, true, repaint, modified);
 }
 
 // The radius bar's values: the radius rule of the circles.
-bool RadiusBarApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                 const ViewInputHost* /*view*/, bool& /*clearSelection*/,
-                                 bool& repaint, bool& modified) {
+bool RadiusBarApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, ViewInputHost* /*view*/,
+                                 bool& /*clearSelection*/, bool& repaint, bool& modified) {
     return analysis_items::RadiusBarApply(item, bars, -1, repaint, modified);
 }
 

@@ -86,7 +86,7 @@ SelectionRef ConstructionCircleTargetLine(const Cpp_Selection& item) {
 }
 
 bool ConstructionCircleApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                          const ViewInputHost* /*view*/, bool& /*clearSelection*/,
+                                          ViewInputHost* /*view*/, bool& /*clearSelection*/,
                                           bool& repaint, bool& modified) {
     if (DefineSelectedConstructionCircle(bars.construction, *item.Ref2<Cpp_ConstructionCircle>()))
         modified = repaint = true;

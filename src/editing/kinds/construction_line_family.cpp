@@ -204,7 +204,7 @@ bool ConstructionLineDeleteAll(const Cpp_Selection& /*item*/) {
 }
 
 bool ConstructionLineApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                        const ViewInputHost* /*view*/, bool& /*clearSelection*/,
+                                        ViewInputHost* /*view*/, bool& /*clearSelection*/,
                                         bool& repaint, bool& modified) {
     double x = 0, y = 0;
     if (bars.construction.GetPoint(x, y) && item.MoveToXY(x, y, true)) modified = repaint = true;
@@ -217,7 +217,8 @@ bool ConstructionLineLook(const Cpp_Selection&, int& kind, s_DrawAttributesType&
     return true;
 }
 
-bool ConstructionLineStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& /*bars*/) {
+bool ConstructionLineStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& /*bars*/,
+                                        ViewInputHost* /*view*/) {
     Cpp_Line* line = LineOf(item);
     Cpp_PointXY* point = PointOf(item);
     Cpp_LineTool::StartAddPointAtEnd(line, point, LINEKIND_CONSTRUCTION,
@@ -225,7 +226,8 @@ bool ConstructionLineStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBar
     return true;
 }
 
-void ConstructionLineStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& bars) {
+void ConstructionLineStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& bars,
+                                      ViewInputHost* /*view*/) {
     if (line_items::InsertOnSegment(item, ConstructionLineLook))
         bars.construction.SetEntryOption(5);
 }

@@ -201,34 +201,35 @@ bool ApplyLoadBar(Cpp_Selection& item, ToolDialogBars& bars, bool segment, bool&
     return true;
 }
 
-bool LoadPointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                 const ViewInputHost* /*view*/, bool& clearSelection, bool& repaint,
-                                 bool& modified) {
+bool LoadPointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, ViewInputHost* /*view*/,
+                                 bool& clearSelection, bool& repaint, bool& modified) {
     return ApplyLoadBar(item, bars, false, clearSelection, repaint, modified);
 }
 
 bool LoadSegmentApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                   const ViewInputHost* /*view*/, bool& clearSelection,
-                                   bool& repaint, bool& modified) {
+                                   ViewInputHost* /*view*/, bool& clearSelection, bool& repaint,
+                                   bool& modified) {
     return ApplyLoadBar(item, bars, true, clearSelection, repaint, modified);
 }
 
-bool DistributedLoadWheelEdit(const Cpp_Selection& item, ToolDialogBars& bars, int delta,
-                              bool control, bool& repaint) {
+bool DistributedLoadWheelEdit(const Cpp_Selection& item, ToolDialogBars& bars,
+                              ViewInputHost* /*view*/, int delta, bool control, bool& repaint) {
     Cpp_DistributedLoadTool::WheelEditSelected(
         bars, *DistributedLoadsOf(item), item.Ref1<Cpp_DistributedLoadPoint>(), delta, control);
     repaint = true;
     return true;
 }
 
-bool DistributedLoadStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& /*bars*/) {
+bool DistributedLoadStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& /*bars*/,
+                                       ViewInputHost* /*view*/) {
     Cpp_DistributedLoadTool::StartAddPointAtEnd(*DistributedLoadsOf(item),
                                                 item.Ref1<Cpp_DistributedLoadPoint>());
     return true;
 }
 
 // A point is inserted into a segment.
-void LoadSegmentStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& bars) {
+void LoadSegmentStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& bars,
+                                 ViewInputHost* /*view*/) {
     Cpp_DistributedLoadTool::StartInsertPoint(*DistributedLoadsOf(item),
                                               item.Ref1<Cpp_DistributedLoadPoint>());
     if (ActiveDistributedLoadBar(bars)) bars.distributedLoad.SetEntryOption(4);

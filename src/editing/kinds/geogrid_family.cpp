@@ -46,9 +46,8 @@ bool GeogridDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
     return ds->Geogrids()->GetIndividualGeogridList().DeleteGeogrid(item.Ref1<Cpp_Geogrid>());
 }
 
-bool GeogridApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                               const ViewInputHost* /*view*/, bool& /*clearSelection*/,
-                               bool& repaint, bool& modified) {
+bool GeogridApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, ViewInputHost* /*view*/,
+                               bool& /*clearSelection*/, bool& repaint, bool& modified) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     s_GeogridBarValues v;
     if (!bars.IsVisible(BarGeogrids) ||

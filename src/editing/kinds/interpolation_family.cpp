@@ -219,8 +219,8 @@ bool MoveToXY(const Cpp_Selection& item, double x, double y) {
     return selection_edit::MoveInterpolationPoint(item, x, y);
 }
 
-bool WheelEdit(const Cpp_Selection& item, ToolDialogBars& bars, int delta, bool /*control*/,
-               bool& repaint) {
+bool WheelEdit(const Cpp_Selection& item, ToolDialogBars& bars, ViewInputHost* /*view*/, int delta,
+               bool /*control*/, bool& repaint) {
     // The interpolation tools' step: 10 for a pressure (1 for a head in head mode).
     Cpp_InterpolationDataSet* set = selection_edit::InterpolationSetOf(item);
     if (!set || !selection_edit::InterpolationVertexHeld(item)) return false;
@@ -236,7 +236,7 @@ std::optional<bool> Nudge(Cpp_Selection& item, ToolDialogBars& /*bars*/, double 
     return std::nullopt;
 }
 
-bool ApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, const ViewInputHost* /*view*/,
+bool ApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, ViewInputHost* /*view*/,
                         bool& /*clearSelection*/, bool& repaint, bool& modified) {
     // The point moves to the bar's X and Y first, then takes its value (a total head in head
     // mode). A field left as the bar showed it is no change: Enter on an unchanged bar changes

@@ -63,7 +63,7 @@ void IrregularTangentHighlight(const Cpp_Selection& item, const RenderContext& r
 
 // The radius bar's values for the tangent line's point.
 bool TangentPointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                    const ViewInputHost* /*view*/, bool& /*clearSelection*/,
+                                    ViewInputHost* /*view*/, bool& /*clearSelection*/,
                                     bool& repaint, bool& modified) {
     int index = -1;
     TangentLineOf(item, index);

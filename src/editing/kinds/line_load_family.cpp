@@ -123,9 +123,8 @@ std::optional<bool> LineLoadNudge(Cpp_Selection& item, ToolDialogBars& /*bars*/,
     return std::nullopt;
 }
 
-bool LineLoadApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                const ViewInputHost* /*view*/, bool& /*clearSelection*/,
-                                bool& repaint, bool& modified) {
+bool LineLoadApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, ViewInputHost* /*view*/,
+                                bool& /*clearSelection*/, bool& repaint, bool& modified) {
     // The bar's point snapped to the slope, its option and forces; nothing when they are
     // the load's own.
     item.RedrawHighlighted();
@@ -136,8 +135,8 @@ bool LineLoadApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
     return true;
 }
 
-bool LineLoadWheelEdit(const Cpp_Selection& item, ToolDialogBars& bars, int delta, bool control,
-                       bool& repaint) {
+bool LineLoadWheelEdit(const Cpp_Selection& item, ToolDialogBars& bars, ViewInputHost* /*view*/,
+                       int delta, bool control, bool& repaint) {
     repaint = Cpp_LineLoadTool::WheelEditSelected(bars, *LineLoadsOf(item), LineLoadOf(item),
                                                   static_cast<std::int16_t>(delta), control);
     return repaint;

@@ -46,9 +46,8 @@ bool NailDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
     return ds->SoilNails()->GetIndividualNailList().DeleteNail(item.Ref1<Cpp_IndividualNail>());
 }
 
-bool NailApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                            const ViewInputHost* /*view*/, bool& /*clearSelection*/, bool& repaint,
-                            bool& modified) {
+bool NailApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, ViewInputHost* /*view*/,
+                            bool& /*clearSelection*/, bool& repaint, bool& modified) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     s_NailBarValues v;
     if (!bars.IsVisible(BarNails) ||

@@ -202,13 +202,13 @@ bool ApplyPiezometricBar(Cpp_Selection& item, ToolDialogBars& bars, bool movePoi
 }
 
 bool PiezometricPointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                        const ViewInputHost* /*view*/, bool& /*clearSelection*/,
+                                        ViewInputHost* /*view*/, bool& /*clearSelection*/,
                                         bool& repaint, bool& modified) {
     return ApplyPiezometricBar(item, bars, true, repaint, modified);
 }
 
 bool PiezometricSegmentApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                          const ViewInputHost* /*view*/, bool& /*clearSelection*/,
+                                          ViewInputHost* /*view*/, bool& /*clearSelection*/,
                                           bool& repaint, bool& modified) {
     return ApplyPiezometricBar(item, bars, false, repaint, modified);
 }
@@ -219,14 +219,16 @@ bool PiezometricLineLook(const Cpp_Selection& item, int& kind, s_DrawAttributesT
     return true;
 }
 
-bool PiezometricLineStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& bars) {
+bool PiezometricLineStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& bars,
+                                       ViewInputHost* /*view*/) {
     Cpp_Line* line = LineOf(item);
     Cpp_PointXY* point = PointOf(item);
     Cpp_PiezometricTool::StartAddPointAtEnd(bars, StageOf(item), line, point);
     return true;
 }
 
-void PiezometricLineStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& bars) {
+void PiezometricLineStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& bars,
+                                     ViewInputHost* /*view*/) {
     if (line_items::InsertOnSegment(item, PiezometricLineLook) && ActivePiezometricBar(bars))
         bars.piezometric.SetEntryOption(4);
 }

@@ -358,13 +358,13 @@ bool ApplyProfileBar(Cpp_Selection& item, ToolDialogBars& bars, bool movePoint, 
 }
 
 bool ProfilePointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                    const ViewInputHost* /*view*/, bool& /*clearSelection*/,
+                                    ViewInputHost* /*view*/, bool& /*clearSelection*/,
                                     bool& repaint, bool& modified) {
     return ApplyProfileBar(item, bars, true, repaint, modified);
 }
 
 bool ProfileSegmentApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                      const ViewInputHost* /*view*/, bool& /*clearSelection*/,
+                                      ViewInputHost* /*view*/, bool& /*clearSelection*/,
                                       bool& repaint, bool& modified) {
     return ApplyProfileBar(item, bars, false, repaint, modified);
 }
@@ -375,14 +375,16 @@ bool ProfileLineLook(const Cpp_Selection&, int& kind, s_DrawAttributesType& attr
     return true;
 }
 
-bool ProfileLineStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& bars) {
+bool ProfileLineStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& bars,
+                                   ViewInputHost* /*view*/) {
     Cpp_Line* line = LineOf(item);
     Cpp_PointXY* point = PointOf(item);
     Cpp_ProfileTool::StartAddPointAtEnd(bars, line, point);
     return true;
 }
 
-void ProfileLineStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& bars) {
+void ProfileLineStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& bars,
+                                 ViewInputHost* /*view*/) {
     if (line_items::InsertOnSegment(item, ProfileLineLook) && ActiveProfileBar(bars))
         bars.profile.SetEntryOption(4);
 }

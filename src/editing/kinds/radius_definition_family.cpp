@@ -202,8 +202,8 @@ bool DefinitionTangentSegmentBar(const Cpp_Selection& item, ToolDialogBars& bars
 }
 
 // The radius bar's values into the definition (index -1), or into its tangent line's point.
-bool DefinitionBarApply(Cpp_Selection& item, ToolDialogBars& bars, const ViewInputHost* view,
-                        int index, bool& repaint, bool& modified) {
+bool DefinitionBarApply(Cpp_Selection& item, ToolDialogBars& bars, ViewInputHost* view, int index,
+                        bool& repaint, bool& modified) {
     if (Cpp_RadiusTool::AssignDefinitionFromBar(view, bars.radius, *RadiusDefinitionOf(item),
                                                 index))
         modified = repaint = true;
@@ -211,13 +211,13 @@ bool DefinitionBarApply(Cpp_Selection& item, ToolDialogBars& bars, const ViewInp
 }
 
 bool RadiusDefinitionApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                        const ViewInputHost* view, bool& /*clearSelection*/,
+                                        ViewInputHost* view, bool& /*clearSelection*/,
                                         bool& repaint, bool& modified) {
     return DefinitionBarApply(item, bars, view, -1, repaint, modified);
 }
 
 bool DefinitionTangentPointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                              const ViewInputHost* view, bool& /*clearSelection*/,
+                                              ViewInputHost* view, bool& /*clearSelection*/,
                                               bool& repaint, bool& modified) {
     int index = -1;
     TangentLineOf(item, index);

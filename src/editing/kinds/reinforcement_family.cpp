@@ -274,10 +274,10 @@ bool ApplyLineBar(Cpp_Selection& item, ToolDialogBars& bars, bool& repaint, bool
 }
 
 bool ReinforcementPointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                          const ViewInputHost* /*view*/, bool& /*clearSelection*/,
+                                          ViewInputHost* view, bool& /*clearSelection*/,
                                           bool& repaint, bool& modified) {
     return ApplyLineBar(item, bars, repaint, modified, [&](Cpp_ReinforcementLine* line, int) {
-        Cpp_ReinforcementTool::AssignPointValues(bars, GetViewWindow(), line,
+        Cpp_ReinforcementTool::AssignPointValues(bars, view, line,
                                                  PointOf<Cpp_ReinforcementPoint>(item), modified);
         // The largest force over every data set sets the diagrams' scale again.
         Cpp_ReinforcementLineList::SetLargestForce(Cpp_Kliven4Data::MaximumReinforcementForce());
@@ -286,9 +286,8 @@ bool ReinforcementPointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& b
 }
 
 bool ReinforcementIntervalApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                             const ViewInputHost* /*view*/,
-                                             bool& /*clearSelection*/, bool& repaint,
-                                             bool& modified) {
+                                             ViewInputHost* /*view*/, bool& /*clearSelection*/,
+                                             bool& repaint, bool& modified) {
     return ApplyLineBar(item, bars, repaint, modified,
                         [&](Cpp_ReinforcementLine* line, int number) {
                             modified = number != line->GetNumber();
@@ -296,12 +295,12 @@ bool ReinforcementIntervalApplyToolBarValues(Cpp_Selection& item, ToolDialogBars
                         });
 }
 
-bool ReinforcementWheelEdit(const Cpp_Selection& item, ToolDialogBars& bars, int delta,
-                            bool control, bool& repaint) {
+bool ReinforcementWheelEdit(const Cpp_Selection& item, ToolDialogBars& bars, ViewInputHost* view,
+                            int delta, bool control, bool& repaint) {
     // Ctrl turns the transverse force.
     if (!Cpp_ReinforcementTool::WheelChangeSelectedForce(
-            bars, GetViewWindow(), LineOf<Cpp_ReinforcementLine>(item),
-            PointOf<Cpp_ReinforcementPoint>(item), delta, control))
+            bars, view, LineOf<Cpp_ReinforcementLine>(item), PointOf<Cpp_ReinforcementPoint>(item),
+            delta, control))
         return false;
     Cpp_ReinforcementLineList::SetLargestForce(Cpp_Kliven4Data::MaximumReinforcementForce());
     Cpp_ReinforcementLineList::ComputeForceScale(GetUnitSystem());
@@ -317,15 +316,17 @@ Cpp_ReinforcementPoint* ReinforcementPointOf(const Cpp_Selection& item) {
     return PointOf<Cpp_ReinforcementPoint>(item);
 }
 
-bool ReinforcementStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& /*bars*/) {
-    Cpp_ReinforcementTool::StartAddPointAtEnd(GetViewWindow(), ReinforcementLineOf(item),
+bool ReinforcementStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& /*bars*/,
+                                     ViewInputHost* view) {
+    Cpp_ReinforcementTool::StartAddPointAtEnd(view, ReinforcementLineOf(item),
                                               ReinforcementPointOf(item));
     return true;
 }
 
-void ReinforcementStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& bars) {
+void ReinforcementStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& bars,
+                                   ViewInputHost* view) {
     if (item.GetType() != SEL_REINFORCEMENT_INTERVAL) return;
-    Cpp_ReinforcementTool::StartInsertPoint(bars, GetViewWindow(), ReinforcementLineOf(item),
+    Cpp_ReinforcementTool::StartInsertPoint(bars, view, ReinforcementLineOf(item),
                                             ReinforcementPointOf(item));
 }
 

@@ -246,8 +246,8 @@ bool SlipSurfaceSegmentBar(const Cpp_Selection& /*item*/, ToolDialogBars& bars) 
 }
 
 bool SlipSurfaceApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                   const ViewInputHost* /*view*/, bool& /*clearSelection*/,
-                                   bool& repaint, bool& modified) {
+                                   ViewInputHost* /*view*/, bool& /*clearSelection*/, bool& repaint,
+                                   bool& modified) {
     double x = 0, y = 0;
     // The point and its shift data (fixity, angle) as the bar shows them.
     double angle = 0;
@@ -296,14 +296,16 @@ bool SlipSurfaceDeletePoint(const Cpp_Selection& item) {
 
 // The noncircular tool on the surface: "Add Point at End" beyond the point, "Insert Point" in
 // the segment, a drag of the point, and the working copy the polyline tools run on.
-bool SlipSurfaceStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& bars) {
+bool SlipSurfaceStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& bars,
+                                   ViewInputHost* /*view*/) {
     int index = 0;
     if (Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index))
         Cpp_NoncircularTool::StartAddPointAtEnd(bars.noncircular, surface, index == 0);
     return true;
 }
 
-void SlipSurfaceStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& bars) {
+void SlipSurfaceStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& bars,
+                                 ViewInputHost* /*view*/) {
     if (!SelectionKindHas(item.GetType(), selection_flags::kLineSegment)) return;
     int index = 0;
     Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index);

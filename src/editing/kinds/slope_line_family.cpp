@@ -164,9 +164,8 @@ std::optional<bool> SlopeLineNudge(Cpp_Selection& item, ToolDialogBars& /*bars*/
     return std::nullopt;
 }
 
-bool SlopeLineApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                 const ViewInputHost* /*view*/, bool& /*clearSelection*/,
-                                 bool& repaint, bool& modified) {
+bool SlopeLineApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, ViewInputHost* /*view*/,
+                                 bool& /*clearSelection*/, bool& repaint, bool& modified) {
     double x = 0, y = 0;
     if (CmDialogBarSlopeTool* bar = ActiveSlopeBar(bars))
         if (bar->GetPoint(x, y) && item.MoveToXY(x, y, true)) modified = repaint = true;
@@ -179,14 +178,16 @@ bool SlopeLineLook(const Cpp_Selection&, int& kind, s_DrawAttributesType& attrib
     return true;
 }
 
-bool SlopeLineStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& /*bars*/) {
+bool SlopeLineStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& /*bars*/,
+                                 ViewInputHost* /*view*/) {
     Cpp_PointXY* point = PointOf(item);
     Cpp_SlopeTool::StartAddPointAtEnd(item.GetDataSet()->SlopeGeometry().GetSlopeLine(), point);
     return true;
 }
 
 // The slope's bar is left alone.
-void SlopeLineStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& /*bars*/) {
+void SlopeLineStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& /*bars*/,
+                               ViewInputHost* /*view*/) {
     line_items::InsertOnSegment(item, SlopeLineLook);
 }
 

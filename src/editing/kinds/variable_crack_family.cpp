@@ -105,8 +105,8 @@ bool MoveToXY(const Cpp_Selection& item, double x, double y) {
     return true;
 }
 
-bool WheelEdit(const Cpp_Selection& item, ToolDialogBars& bars, int delta, bool /*control*/,
-               bool& repaint) {
+bool WheelEdit(const Cpp_Selection& item, ToolDialogBars& bars, ViewInputHost* /*view*/, int delta,
+               bool /*control*/, bool& repaint) {
     // The crack tool's wheel step: below 1 the delta subtracts it.
     Cpp_CrackPoint* point = CrackPointOf(item);
     const double step = Cpp_CrackTool::WheelStep();
@@ -128,7 +128,7 @@ std::optional<bool> Nudge(Cpp_Selection& item, ToolDialogBars& /*bars*/, double 
     return std::nullopt;
 }
 
-bool ApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, const ViewInputHost* /*view*/,
+bool ApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, ViewInputHost* /*view*/,
                         bool& /*clearSelection*/, bool& repaint, bool& modified) {
     double x = 0;
     double value = 0;
@@ -139,7 +139,7 @@ bool ApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, const ViewInp
 }
 
 // "Insert Point" on a segment.
-void StartInsertPoint(const Cpp_Selection& item, ToolDialogBars& bars) {
+void StartInsertPoint(const Cpp_Selection& item, ToolDialogBars& bars, ViewInputHost* /*view*/) {
     Cpp_CrackTool::StartInsertPoint(item.GetDataSet()->AnalysisComputationData()->GetCrack(),
                                     CrackPointOf(item), OfBottom(item));
     bars.crack.SetEntryOption(4);

@@ -24,6 +24,7 @@
 namespace platform {
 struct DevicePoint;
 struct ToolDialogBars;
+class ViewInputHost;
 }
 
 class Cpp_SelectionList {
@@ -113,7 +114,8 @@ public:
     // empty.
     bool ShowInformation() const;
     // The wheel over the first item, its bar among bars following; false when empty.
-    bool WheelEditFirst(ToolDialogBars& bars, int delta, bool control, bool& repaint);
+    bool WheelEditFirst(ToolDialogBars& bars, ViewInputHost* view, int delta, bool control,
+                        bool& repaint);
 
     // Joining lines (selection_join_lines.cpp). Joinable: at least two items on at least two
     // distinct lines, the first item a profile, piezometric or reinforcement point or segment,

@@ -5,10 +5,11 @@
 // click or a repeated point. Each operation takes crackMode: true for the crack, false for the
 // water in it.
 //
-//     Cpp_CrackTool::StartTool(crack, true);            // the tool chosen: bar filled
-//     Cpp_CrackTool::OnToolInput(crack, px, py, x, y, true, false);   // first click
+//     CmDialogBarCrackTool& bar = context.Bars().crack;    // the bar of the caller's context
+//     Cpp_CrackTool::StartTool(bar, crack, true);          // the tool chosen: bar filled
+//     Cpp_CrackTool::OnToolInput(bar, crack, px, py, x, y, true, false);   // first click
 //     bool finished = false;
-//     Cpp_CrackTool::EnterPoints(crack, px, py, x, y, true, false, finished);
+//     Cpp_CrackTool::EnterPoints(bar, crack, px, py, x, y, true, false, finished);
 //     Cpp_CrackTool::FinishEntry(crack, true);         // true: points stored
 //
 // After a stored change the caller recomputes the crack bottom or the crack-water levels of the

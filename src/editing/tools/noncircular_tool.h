@@ -6,7 +6,7 @@
 // the wrong order may be reversed, the first and last points are snapped to the slope line,
 // and the points replace the surface of the analysis data.
 //
-//     Cpp_NoncircularTool::StartNoncircularEntry(analysis, px, py, x, y, false, slope);
+//     Cpp_NoncircularTool::StartNoncircularEntry(context, px, py, x, y, false, slope);
 //     Cpp_NoncircularTool::NoncircularToolNextPoint(analysis, px2, py2, x2, y2, false, slope);
 //     Cpp_NoncircularTool::FinishNoncircularEntry(analysis, slope);   // true: stored
 //

@@ -193,7 +193,7 @@ std::optional<bool> LinePointNudge(Cpp_Selection& item, ToolDialogBars& /*bars*/
 
 // ---------------------------------------------------------------------------------------------
 
-void Cpp_Selection::ApplyToolBarValues(ToolDialogBars& bars, const ViewInputHost* view,
+void Cpp_Selection::ApplyToolBarValues(ToolDialogBars& bars, ViewInputHost* view,
                                        bool& clearSelection, bool& repaint, bool& modified) {
     clearSelection = repaint = modified = false;
     if (!TargetExists()) return;
@@ -209,11 +209,12 @@ namespace selection_family {}  // namespace selection_family
 
 // ---------------------------------------------------------------------------------------------
 
-bool Cpp_Selection::WheelEdit(ToolDialogBars& bars, int delta, bool control, bool& repaint) {
+bool Cpp_Selection::WheelEdit(ToolDialogBars& bars, ViewInputHost* view, int delta, bool control,
+                              bool& repaint) {
     repaint = false;
     if (!TargetExists()) return false;
     if (const auto op = SelectionKindOps(type_).wheelEdit)
-        return op(*this, bars, delta, control, repaint);
+        return op(*this, bars, view, delta, control, repaint);
     return false;
 }
 

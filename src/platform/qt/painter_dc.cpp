@@ -320,6 +320,7 @@ void PainterDeviceContext::DenseSegments(const std::vector<DevicePoint>& ends) {
     }
     ApplyStroke();
     const DeviceRect w = Writable();
+    const DeviceRect reach = Reachable();
     const QRgb ink = ToQColor(state_.pen.color).rgb();
     std::vector<DevicePoint> rest;
     const auto plot = [&](int x, int y) { reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = ink; };
@@ -329,6 +330,12 @@ void PainterDeviceContext::DenseSegments(const std::vector<DevicePoint>& ends) {
     for (std::size_t i = 0; i + 1 < ends.size(); i += 2) {
         const DevicePoint a = ends[i], b = ends[i + 1];
         if (a == b || !inside(a) || !inside(b)) {
+            // A thin line lights pixels within the box of its ends only (a pixel of margin
+            // kept): one whose box misses every pixel the painter may set (a mesh's edges in
+            // the margin beyond the page) lights none.
+            if (std::max(a.x, b.x) < reach.left - 1 || std::min(a.x, b.x) > reach.right ||
+                std::max(a.y, b.y) < reach.top - 1 || std::min(a.y, b.y) > reach.bottom)
+                continue;
             rest.push_back(a);
             rest.push_back(b);
             continue;
@@ -354,6 +361,17 @@ bool PainterDeviceContext::CanCopyFigures() const {
     // A wide pen is outlined by the stroker, whose pixels may shift with the position.
     if (state_.pen.width > 1) return false;
     return state_.brush.kind == BrushKind::Solid || state_.brush.kind == BrushKind::Hollow;
+}
+
+DeviceRect PainterDeviceContext::Reachable() const {
+    DeviceRect inside{0, 0, image_->width(), image_->height()};
+    const auto meet = [&inside](const DeviceRect& c) {
+        inside = {std::max(inside.left, c.left), std::max(inside.top, c.top),
+                  std::min(inside.right, c.right), std::min(inside.bottom, c.bottom)};
+    };
+    if (state_.clip.kind == ClipKind::Rect) meet(state_.clip.rect.Normalized());
+    if (confined_) meet(confine_);
+    return inside;
 }
 
 DeviceRect PainterDeviceContext::Writable() const {

@@ -122,6 +122,8 @@ private:
     bool CanCopyFigures() const;
     // The rectangle of the image that drawing may touch (the page within the clip rectangle).
     DeviceRect Writable() const;
+    // The rectangle of the image the painter may set pixels in (within the clip rectangles).
+    DeviceRect Reachable() const;
     const EllipseShape& ShapeOf(int width, int height);
 
     QPainter painter_;

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QPrinter>
 #include <gtest/gtest.h>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -526,6 +528,82 @@ TEST(ImageDeviceContext, DenseSegmentsStayWithinAPixelOfTheExactLines) {
                 EXPECT_TRUE(near) << line << " at " << x << "," << y;
             }
         EXPECT_EQ(inked, to - from) << line;
+    }
+}
+
+// A dense mesh's lines that reach beyond where the context sets pixels itself (the image within
+// the clip rectangle) are those QPainter draws (within the confining rectangle too), however near
+// or far past an edge they lie; lines wholly past it light nothing.
+TEST(ImageDeviceContext, DenseSegmentsPastTheEdgesDrawAsTheExactLines) {
+    const struct {
+        const char* name;
+        std::optional<DeviceRect> clip, confine;
+    } cases[] = {
+        {"the image", std::nullopt, std::nullopt},
+        {"a clip rectangle", DeviceRect{40, 30, 120, 90}, std::nullopt},
+        {"a confining rectangle", std::nullopt, DeviceRect{-20, 20, 110, 170}},
+        {"both", DeviceRect{40, 30, 120, 90}, DeviceRect{50, 20, 110, 100}},
+    };
+    const auto meet = [](DeviceRect a, const DeviceRect& b) {
+        return DeviceRect{std::max(a.left, b.left), std::max(a.top, b.top),
+                          std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+    };
+    const Pen pen{PenStyle::Solid, 1, MakeRgb(0, 0, 255)};
+    for (const auto& c : cases) {
+        const DeviceRect writable =
+            c.clip ? meet({0, 0, 200, 150}, *c.clip) : DeviceRect{0, 0, 200, 150};
+        const DeviceRect reached = c.confine ? meet(writable, *c.confine) : writable;
+        // Short lines from a few pixels inside each edge to a few pixels past it, and along it.
+        std::vector<DevicePoint> ends;
+        for (const DeviceRect& edge : {writable, reached})
+            for (int d = -3; d <= 3; ++d)
+                for (int along : {0, 2, 5}) {
+                    const int x = edge.left + 20 + along, y = edge.top + 15 + along;
+                    for (const auto& [a, b] :
+                         {std::pair{DevicePoint{edge.left + d, y},
+                                    DevicePoint{edge.left + d - 3, y + 2}},
+                          std::pair{DevicePoint{edge.right + d, y},
+                                    DevicePoint{edge.right + d - 2, y + 3}},
+                          std::pair{DevicePoint{x, edge.top + d},
+                                    DevicePoint{x + 2, edge.top + d - 3}},
+                          std::pair{DevicePoint{x, edge.bottom + d},
+                                    DevicePoint{x - 3, edge.bottom + d - 1}},
+                          std::pair{DevicePoint{edge.left + d, edge.top + d},
+                                    DevicePoint{edge.left + d - 1, edge.top + d - 1}},
+                          std::pair{DevicePoint{edge.right + d, edge.bottom + d},
+                                    DevicePoint{edge.right + d + 1, edge.bottom + d - 1}}}) {
+                        ends.push_back(a);
+                        ends.push_back(b);
+                    }
+                }
+        const auto inside = [&writable](const DevicePoint& p) {
+            return p.x >= writable.left && p.x < writable.right && p.y >= writable.top &&
+                   p.y < writable.bottom;
+        };
+        long drawn = 0;
+        for (std::size_t i = 0; i < ends.size(); i += 2) {
+            const DevicePoint a = ends[i], b = ends[i + 1];
+            if (inside(a) && inside(b)) continue;  // set by the context itself
+            const auto draw = [&](bool dense) {
+                QImage image = WhiteImage();
+                {
+                    ImageDeviceContext dc(image, 96, 96);
+                    if (c.clip) dc.SetClipRect(*c.clip);
+                    if (c.confine) dc.ConfineTo(*c.confine);
+                    dc.SetPen(pen);
+                    if (dense)
+                        dc.DenseSegments({a, b});
+                    else
+                        dc.Segments({a, b});
+                }
+                return image;
+            };
+            const QImage exact = draw(false);
+            drawn += exact != WhiteImage();
+            EXPECT_EQ(draw(true), exact)
+                << c.name << ": " << a.x << "," << a.y << " to " << b.x << "," << b.y;
+        }
+        EXPECT_GT(drawn, 0) << c.name;
     }
 }
 
