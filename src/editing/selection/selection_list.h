@@ -25,7 +25,7 @@ namespace platform {
 struct DevicePoint;
 struct ToolDialogBars;
 class ViewInputHost;
-}
+}  // namespace platform
 
 class Cpp_SelectionList {
 public:
