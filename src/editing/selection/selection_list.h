@@ -23,9 +23,9 @@
 
 namespace platform {
 struct DevicePoint;
+}  // namespace platform
 struct ToolDialogBars;
 class ViewInputHost;
-}  // namespace platform
 
 class Cpp_SelectionList {
 public:
