@@ -491,7 +491,7 @@ void BM_Zoom(benchmark::State& state, Case c) {
     std::uniform_real_distribution<double> x(0.3 * kWidth, 0.7 * kWidth);
     std::uniform_real_distribution<double> y(0.3 * kHeight, 0.7 * kHeight);
     double shown = 0, exact = 0, refExact = 0, steps = 0;
-    double exactIn = 0, exactOut = 0, stepsIn = 0, stepsOut = 0;
+    double exactIn = 0, exactOut = 0, stepsIn = 0, stepsOut = 0, refIn = 0, refOut = 0;
     bool in = true;
     for (auto _ : state) {
         // From the model zoomed in once over a random point (never the same mapping twice),
@@ -517,7 +517,9 @@ void BM_Zoom(benchmark::State& state, Case c) {
         state.SetIterationTime(step);
         t = CpuSeconds();
         s.reference.Draw(QRect(0, 0, kWidth, kHeight), triangles);
-        refExact += CpuSeconds() - t;
+        const double ref = CpuSeconds() - t;
+        refExact += ref;
+        (in ? refIn : refOut) += ref;
         ++steps;
         in = !in;
     }
@@ -525,6 +527,8 @@ void BM_Zoom(benchmark::State& state, Case c) {
     Counter(state, "exact_ms", exact, steps);
     Counter(state, "exact_in_ms", exactIn, stepsIn);
     Counter(state, "exact_out_ms", exactOut, stepsOut);
+    Counter(state, "ref_in_ms", refIn, stepsIn);
+    Counter(state, "ref_out_ms", refOut, stepsOut);
     Counter(state, "ref_exact_ms", refExact, steps);
 }
 
@@ -633,9 +637,10 @@ public:
     }
     void PrintTable() const {
         std::printf("\nProcessor medians, ms (view / reference)\n");
-        std::printf("%-44s %18s %18s %10s\n", "case", "at once", "exact picture", "shown");
-        std::printf("(a zoom's exact picture in and out in the first column; goal with triangles "
-                    "< 33 ms at 1e5, < 60 ms at 1e6)\n");
+        std::printf("%-44s %22s %22s %10s\n", "case", "at once", "exact picture", "shown");
+        std::printf("(a zoom's exact picture after a step in and after a step out, each beside "
+                    "the reference of the same pictures; goal with triangles < 33 ms at 1e5, "
+                    "< 60 ms at 1e6)\n");
         for (const auto& [name, c] : rows_) {
             const auto get = [&](const char* key) {
                 const auto it = c.find(key);
@@ -648,18 +653,18 @@ public:
                 std::snprintf(second, sizeof second, "%8.2f / %7.2f", get("exact_ms"),
                               get("ref_exact_ms"));
             } else if (name.rfind("Zoom/", 0) == 0) {
-                // In and out, then the reference.
-                std::snprintf(first, sizeof first, "in %.2f out %.2f", get("exact_in_ms"),
-                              get("exact_out_ms"));
-                std::snprintf(second, sizeof second, "%8.2f / %7.2f", get("exact_ms"),
-                              get("ref_exact_ms"));
+                // In, then out, each beside its reference.
+                std::snprintf(first, sizeof first, "in %8.2f / %7.2f", get("exact_in_ms"),
+                              get("ref_in_ms"));
+                std::snprintf(second, sizeof second, "out %8.2f / %7.2f", get("exact_out_ms"),
+                              get("ref_out_ms"));
                 std::snprintf(third, sizeof third, "%8.2f", get("shown_ms"));
             } else if (get("ref_ms") >= 0) {
                 std::snprintf(first, sizeof first, "%8.2f / %7.2f", get("view_ms"), get("ref_ms"));
             } else {
                 std::snprintf(first, sizeof first, "%8.2f", get("view_ms"));
             }
-            std::printf("%-44s %18s %18s %10s\n", name.c_str(), first, second, third);
+            std::printf("%-44s %22s %22s %10s\n", name.c_str(), first, second, third);
         }
     }
 

@@ -146,9 +146,19 @@ double PointSegmentDistanceCopy(double px, double py, const Cpp_PointXY& p1,
     return PointSegmentDistance(px, py, p1, p2);
 }
 
+// DistancePointSegment's arithmetic step for step (the same distance to the last bit), on bare
+// coordinates: no point records made and dropped, no nearest point worked out.
 double PointSegmentDistanceCoords(double px, double py, double x1, double y1, double x2,
                                   double y2) {
-    return PointSegmentDistance(px, py, Cpp_PointXY(x1, y1), Cpp_PointXY(x2, y2));
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    if (length <= 0.0) return std::hypot(x1 - px, y1 - py);
+    const double f = ((px - x1) * dx + (py - y1) * dy) / (length * length);
+    if (f >= 0.0 && f <= 1.0) return std::fabs((px - x1) * dy - (py - y1) * dx) / length;
+    const double d1 = std::hypot(x1 - px, y1 - py);
+    const double d2 = std::hypot(x2 - px, y2 - py);
+    return d1 < d2 ? d1 : d2;
 }
 
 bool LineIntersection(const Cpp_PointXY& p1, const Cpp_PointXY& p2, const Cpp_PointXY& q1,

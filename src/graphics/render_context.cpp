@@ -97,7 +97,11 @@ RenderContext::WorldPolylineToPixels(const std::vector<double>& xs,
     for (size_t i = 0; i + 1 < n; ++i) {
         double x1 = xs[i], y1 = ys[i], x2 = xs[i + 1], y2 = ys[i + 1];
         double t0 = 0, t1 = 1;
-        if (!Cpp_Graphics::ClipSegment(box, x1, y1, x2, y2, &t0, &t1)) {
+        // A segment with both ends in the box is its own clipped part (ClipSegment leaves it
+        // whole); only one reaching beyond is clipped.
+        const bool inside = x1 >= box.xmin && x1 <= box.xmax && y1 >= box.ymin && y1 <= box.ymax &&
+                            x2 >= box.xmin && x2 <= box.xmax && y2 >= box.ymin && y2 <= box.ymax;
+        if (!inside && !Cpp_Graphics::ClipSegment(box, x1, y1, x2, y2, &t0, &t1)) {
             if (current.size() >= 2) runs.push_back(std::move(current));
             current.clear();
             continue;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <vector>
 
 namespace {
@@ -149,6 +151,45 @@ TEST(Geometry, DistanceToSegmentCopiesTheNearerEnd) {
     EXPECT_FALSE(VerticalDistanceToLine(0, 0, 1, 0, 1, 5, d));
     ASSERT_TRUE(VerticalDistanceToLine(5, 1, 0, 0, 10, 10, d));
     EXPECT_DOUBLE_EQ(d, 4.0);
+}
+
+// The distance from bare coordinates is the point routine's to the last bit, in every branch
+// (a point of the segment, a foot inside it, beyond either end, values that round).
+TEST(Geometry, PointSegmentDistanceFromCoordinatesIsThePointRoutines) {
+    struct Case {
+        const char* name;
+        double px, py, x1, y1, x2, y2;
+    };
+    const Case cases[] = {
+        {"degenerate segment", 3, 4, 0, 0, 0, 0},
+        {"foot inside", 0.3, 7.1, -2.7, 1.9, 11.3, 5.7},
+        {"foot at the start", 0, 5, 0, 0, 10, 0},
+        {"foot at the end", 10, -5, 0, 0, 10, 0},
+        {"beyond the start", -3.3, 4.1, 0.1, 0.2, 10.7, 0.3},
+        {"beyond the end", 13.9, -4.4, 0.1, 0.2, 10.7, 0.3},
+        {"vertical", 1e-3, 2.5, 0, 0, 0, 1e-7},
+        {"rounding", 0.1, 0.7, 0.3, 1.0 / 3.0, 2.0 / 7.0, 1e10},
+        {"far and small", 1e8, -1e8, 1e-9, 2e-9, 3e-9, -1e-9},
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    // And many more of no particular kind, the same each run.
+    std::mt19937 gen(7);
+    std::uniform_real_distribution<double> coordinate(-50.0, 50.0);
+    for (int k = 0; k < 2000; ++k) {
+        Case c{"drawn", 0, 0, 0, 0, 0, 0};
+        for (double* v : {&c.px, &c.py, &c.x1, &c.y1, &c.x2, &c.y2}) *v = coordinate(gen);
+        all.push_back(c);
+    }
+    for (const Case& c : all) {
+        P nearest;
+        const double expected =
+            DistancePointSegment(P(c.px, c.py), P(c.x1, c.y1), P(c.x2, c.y2), nearest);
+        EXPECT_EQ(PointSegmentDistanceCoords(c.px, c.py, c.x1, c.y1, c.x2, c.y2), expected)
+            << c.name << " " << c.px << " " << c.py << " " << c.x1 << " " << c.y1 << " " << c.x2
+            << " " << c.y2;
+        EXPECT_EQ(PointSegmentDistance(c.px, c.py, P(c.x1, c.y1), P(c.x2, c.y2)), expected)
+            << c.name;
+    }
 }
 
 TEST(Geometry, CircleAndSegmentTable) {

@@ -117,6 +117,59 @@ TEST_F(MappingTest, PolylineOutsideTheViewGivesNothingAndCutsRuns) {
     EXPECT_TRUE(Rc().WorldPolylineToPixels({1e6, 2e6}, {0, 0}).empty());
 }
 
+// The polyline cut as every segment clipped to the box would make it: a segment lying in the
+// box (its ends on the box's edges too) is drawn as it is, one reaching out is clipped, one
+// wholly out ends the run.
+TEST_F(MappingTest, PolylineRunsAreThoseOfEverySegmentClipped) {
+    FitSquare(0, 10, 0, 10);
+    const RenderContext rc = Rc();
+    const Cpp_Graphics::WorldRect box = rc.ClipBox();
+    const auto clippedEverywhere = [&](const std::vector<double>& xs,
+                                       const std::vector<double>& ys) {
+        std::vector<std::vector<platform::DevicePoint>> runs;
+        std::vector<platform::DevicePoint> current;
+        const auto close = [&] {
+            if (current.size() >= 2) runs.push_back(current);
+            current.clear();
+        };
+        for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+            double x1 = xs[i], y1 = ys[i], x2 = xs[i + 1], y2 = ys[i + 1], t0 = 0, t1 = 1;
+            if (!Cpp_Graphics::ClipSegment(box, x1, y1, x2, y2, &t0, &t1)) {
+                close();
+                continue;
+            }
+            const platform::DevicePoint a = rc.WorldToPixel(x1, y1), b = rc.WorldToPixel(x2, y2);
+            if (t0 > 0.0 || current.empty()) {
+                close();
+                current.push_back(a);
+            }
+            if (!(current.back() == b) || current.size() == 1) current.push_back(b);
+            if (t1 < 1.0) close();
+        }
+        close();
+        return runs;
+    };
+    const double l = box.xmin, r = box.xmax, b = box.ymin, t = box.ymax;
+    struct Case {
+        const char* name;
+        std::vector<double> xs, ys;
+    };
+    const std::vector<Case> cases = {
+        {"inside", {1, 2.5, 7.25, 9}, {1, 8, 3.3, 9.9}},
+        {"along the box's edges", {l, r, r, l, l}, {b, b, t, t, b}},
+        {"corner to corner", {l, r, l}, {b, t, t}},
+        {"out and back", {1, 2, 1e6, 3, 4, 2 * r, 5}, {1, 2, 2, 2, 1, 5, 5}},
+        {"across the box", {l - 1, r + 1, 5}, {5, 5, t + 3}},
+        {"just beyond an edge", {5, std::nextafter(r, 1e9), 5}, {5, 6, 7}},
+        {"up through the top", {5, 5, 6}, {5, t + 3, 1}},
+        {"down through the bottom", {5, 5}, {5, b - 3}},
+        {"in from the left", {l - 3, 5}, {5, 5}},
+        {"repeated pixels", {1, 1 + 1e-9, 1 + 2e-9, 4}, {1, 1, 1, 4}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rc.WorldPolylineToPixels(c.xs, c.ys), clippedEverywhere(c.xs, c.ys)) << c.name;
+}
+
 TEST_F(MappingTest, ExplicitWindowModesFillTheClientArea) {
     FakeWindow window({0, 0, 548, 348}, 96);  // 500 x 300 inside the axis margin
     EXPECT_FALSE(Cpp_Graphics::SetWindowCoordinates(&window, 5, 5, 0, 10, 2));
