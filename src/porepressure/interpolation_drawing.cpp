@@ -157,16 +157,20 @@ void PrepareInterpolationContours(Cpp_InterpolationData& data, const s_DisplayFl
 void PrepareInterpolationGrids(const std::vector<Cpp_InterpolationData*>& data,
                                const s_DisplayFlagsType& flags) {
     Cpp_InterpolationDataSet* most = nullptr;
+    bool triangles = false;
     for (Cpp_InterpolationData* d : data) {
         const int stage = StageOf(*d);
         for (int kind = 1; kind <= 6; ++kind) {
             if (!InterpolationKindShown(flags, kind, stage)) continue;
             ForEachShownSet(*d, kind, flags, [&](Cpp_InterpolationDataSet& set) {
-                if (!most || set.CountPoints() > most->CountPoints()) most = &set;
+                if (!most || set.CountPoints() > most->CountPoints()) {
+                    most = &set;
+                    triangles = flags.triangles[stage - 1];
+                }
             });
         }
     }
-    if (most) MakeDrawingGrids(most->GetTriangleList(), most->GetVertexList());
+    if (most) MakeDrawingGrids(most->GetTriangleList(), most->GetVertexList(), triangles);
 }
 
 Cpp_ShownSetTablesKeeper::Cpp_ShownSetTablesKeeper(

@@ -561,8 +561,12 @@ const TriangleGrid* TriangleGridOf(const Cpp_TriangleList& triangles,
 
 }  // namespace
 
-void MakeDrawingGrids(const Cpp_TriangleList& triangles, const Cpp_VertexList& vertices) {
-    TriangleGridOf(triangles, vertices);  // with the points' grid
+void MakeDrawingGrids(const Cpp_TriangleList& triangles, const Cpp_VertexList& vertices,
+                      bool withTriangles) {
+    if (withTriangles)
+        TriangleGridOf(triangles, vertices);  // with the points' grid
+    else
+        VertexGridOf(vertices);
 }
 
 namespace {

@@ -96,11 +96,13 @@ void ReleaseVertexLabelText();
 void DrawVertexLabelled(const RenderContext& rc, const Cpp_VERTEX& vertex);
 // The grids of the points and the triangles last drawn that a drawing of a part of the view and
 // an edit read: made for a list, current while no triangulation is edited. Made for a set as
-// the problem is opened (the triangles' whether they are shown or not), so that the first
-// picture, the first edit and the triangles switched on find them; freeing the triangulations of
+// the problem is opened, so that the first picture and the first edit find them: the points'
+// always, the triangles' when they are shown (a hidden mesh's grid would hold about 25 bytes a
+// point for nothing; switched on, the first picture makes it). Freeing the triangulations of
 // another problem edits none of the set's, so the grids current for it before are marked current
 // again after it.
-void MakeDrawingGrids(const Cpp_TriangleList& triangles, const Cpp_VertexList& vertices);
+void MakeDrawingGrids(const Cpp_TriangleList& triangles, const Cpp_VertexList& vertices,
+                      bool withTriangles);
 struct Cpp_CurrentDrawingGrids {
     bool points = false;
     bool triangles = false;

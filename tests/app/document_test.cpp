@@ -165,8 +165,9 @@ TEST(Document, TheProblemPutAsideByAGoodOpenIsFreedAfterTheOpen) {
 
 // What the first edit of a point and the first picture of a part of the view read is made by
 // the open, and stays current when the problem it replaced is freed after it: the places of the
-// vertices, the grid of the points and the grid of the triangles, shown or not (switched on
-// later, they find it made), and the contours traced (not compared with the data again).
+// vertices, the grid of the points, the grid of the triangles when they are shown (hidden, their
+// grid is not made: it would only take memory), and the contours traced (not compared with the
+// data again).
 TEST(Document, TheFirstEditAfterAnOpenFindsWhatItReadsMade) {
     testsupport::FakeServices fakes;
     testsupport::TempDir dir;
@@ -187,7 +188,7 @@ TEST(Document, TheFirstEditAfterAnOpenFindsWhatItReadsMade) {
         EXPECT_TRUE(set.PlacesUpToDate()) << "triangles " << triangles;
         const Cpp_CurrentDrawingGrids grids = DrawingGridsCurrentFor(set.GetVertexList());
         EXPECT_TRUE(grids.points) << "triangles " << triangles;
-        EXPECT_TRUE(grids.triangles) << "triangles " << triangles;
+        EXPECT_EQ(grids.triangles, triangles);
         EXPECT_TRUE(set.GetContours().TracedForDataNow()) << "triangles " << triangles;
     }
     Cpp_DisplaySelections::Defaults().triangles[0] = false;
