@@ -137,8 +137,7 @@ double DistancePointSegment(const Cpp_PointXY& p, const Cpp_PointXY& p1, const C
 }
 
 double PointSegmentDistance(double px, double py, const Cpp_PointXY& p1, const Cpp_PointXY& p2) {
-    Cpp_PointXY nearest;
-    return DistancePointSegment(Cpp_PointXY(px, py), p1, p2, nearest);
+    return PointSegmentDistanceCoords(px, py, p1.X(), p1.Y(), p2.X(), p2.Y());
 }
 
 double PointSegmentDistanceCopy(double px, double py, const Cpp_PointXY& p1,

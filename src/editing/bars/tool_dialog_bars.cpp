@@ -117,10 +117,7 @@ ToolDialogBars& TheToolBars() {
 
 void ResetToolBars() { ProgramBars().reset(); }
 
-bool ShowToolBar(int bar, bool show, int option) {
-    if (bar < 0 || bar >= BarCount) return false;
-    return TheToolBars().Show(bar, show, option);
-}
+bool ShowToolBar(int bar, bool show, int option) { return TheToolBars().Show(bar, show, option); }
 
 void HideCurrentToolBar() {
     if (ToolDialogBars* bars = ProgramBars().get()) bars->HideCurrent();

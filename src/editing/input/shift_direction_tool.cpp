@@ -8,6 +8,7 @@
 #include "editing/input/tool_table.h"
 #include "editing/input/view_input.h"
 #include "editing/input/view_navigation.h"
+#include "editing/input/view_overlay.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_edit_support.h"
 #include "editing/selection/selection_kinds.h"
@@ -50,7 +51,7 @@ void ArrowOn(platform::DeviceContext& dc) {
 }
 // The arrow drawn in XOR over the view, or erased (none without a view).
 void Arrow(ViewInputHost* view) {
-    if (g_shift.arrow && view) DrawOnOverlay(*view, view->ClientRect(), ArrowOn);
+    if (g_shift.arrow) view_overlay::OnWholeView(view, ArrowOn);
 }
 
 void End() {

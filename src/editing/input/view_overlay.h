@@ -77,6 +77,11 @@ template <typename Draw>
 void OnView(ViewInputHost* view, const platform::DeviceRect& touched, Draw&& draw) {
     if (view) DrawOnOverlay(*view, touched, std::forward<Draw>(draw));
 }
+// Draws on the whole of the view given (nothing without one).
+template <typename Draw>
+void OnWholeView(ViewInputHost* view, Draw&& draw) {
+    if (view) DrawOnOverlay(*view, view->ClientRect(), std::forward<Draw>(draw));
+}
 // Draws on the registered view, for the figures whose callers hold no view yet.
 template <typename Draw>
 void OnView(const platform::DeviceRect& touched, Draw&& draw) {

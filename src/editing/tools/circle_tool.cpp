@@ -60,7 +60,7 @@ void CircleBandOn(platform::DeviceContext& dc) {
                    RadiusStep().kind, RadiusStep().tangent == 1);
 }
 void CircleBand(ViewInputHost* view) {
-    if (RadiusStep().active && view) DrawOnOverlay(*view, view->ClientRect(), CircleBandOn);
+    if (RadiusStep().active) view_overlay::OnWholeView(view, CircleBandOn);
 }
 
 void EndRadiusStep(const Cpp_AnalysisComputationData& analysis) {

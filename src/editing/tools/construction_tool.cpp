@@ -18,6 +18,7 @@
 #include "editing/input/line_point_tools.h"
 #include "editing/input/tool_table.h"
 #include "editing/input/view_navigation.h"
+#include "editing/input/view_overlay.h"
 #include "graphics/graphic_string.h"
 #include "graphics/graphics.h"
 #include "graphics/line.h"
@@ -77,11 +78,6 @@ platform::PenStyle StyleOf(int code) {
     }
 }
 
-template <typename Draw>
-void OnConstructionView(ViewInputHost* view, Draw&& draw) {
-    if (view) DrawOnOverlay(*view, view->ClientRect(), draw);
-}
-
 // The tool's state, held by the tool object of the table.
 ConstructionTool& Self() {
     return static_cast<ConstructionTool&>(*ToolForEditMode(EditModeConstruction));
@@ -128,7 +124,7 @@ void CircleBandOn(platform::DeviceContext& dc) {
     dc.SetPen(oldPen);
 }
 void CircleBand() {
-    if (CircleEntry().active) OnConstructionView(CircleEntry().view, CircleBandOn);
+    if (CircleEntry().active) view_overlay::OnWholeView(CircleEntry().view, CircleBandOn);
 }
 
 void EndCircleEntry() {
@@ -138,7 +134,7 @@ void EndCircleEntry() {
 }
 
 void DrawNewCircle(ViewInputHost* view, const Cpp_ConstructionCircle& circle) {
-    OnConstructionView(view, [&](const RenderContext& rc) { circle.Draw(rc); });
+    view_overlay::OnWholeView(view, [&](const RenderContext& rc) { circle.Draw(rc); });
 }
 
 void DrawItems(const RenderContext& rc, Cpp_Kliven4DataSet*) { DrawConstructionItems(rc); }

@@ -46,7 +46,7 @@ using view_overlay::ToPixel;
 // Draws on the view of the entry.
 template <typename Draw>
 void OnSurfaceView(Draw&& draw) {
-    if (ViewInputHost* view = Entry().view) DrawOnOverlay(*view, view->ClientRect(), draw);
+    view_overlay::OnWholeView(Entry().view, std::forward<Draw>(draw));
 }
 
 void SurfaceBandOn(platform::DeviceContext& dc) {

@@ -42,17 +42,12 @@ bool InUse(const CmDialogBar& bar) {
 
 using view_overlay::ToPixel;
 
-template <typename Draw>
-void OnRadiusView(ViewInputHost* view, Draw&& draw) {
-    if (view) DrawOnOverlay(*view, view->ClientRect(), draw);
-}
-
 // A new definition drawn about the current centre.
 void DrawNewDefinition(ViewInputHost* view, const Cpp_AnalysisComputationData& analysis,
                        const Cpp_RadiusDefinition& definition) {
     const s_tagTypePointXY c = analysis.CurrentCenter();
     const bool centreDefined = !analysis.GetFixedSearchGrid().Compare();
-    OnRadiusView(view, [&](const RenderContext& rc) {
+    view_overlay::OnWholeView(view, [&](const RenderContext& rc) {
         DrawRadiusDefinition(rc, definition, c.x, c.y, centreDefined);
     });
 }
@@ -85,7 +80,7 @@ void RubberBandOn(platform::DeviceContext& dc) {
                    option == 2 && !Horizontal(*Band().definition));
 }
 void RubberBand(ViewInputHost* view) {
-    if (Band().definition) OnRadiusView(view, RubberBandOn);
+    if (Band().definition) view_overlay::OnWholeView(view, RubberBandOn);
 }
 
 void EndRubberBand(const ToolContext& context) {

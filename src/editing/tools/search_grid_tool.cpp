@@ -8,6 +8,7 @@
 #include "editing/input/tool.h"
 #include "editing/input/tool_table.h"
 #include "editing/input/view_navigation.h"
+#include "editing/input/view_overlay.h"
 #include "editing/tools/circle_tool.h"
 #include "graphics/drawing_attributes.h"
 #include "graphics/graphic_grid.h"
@@ -32,11 +33,6 @@ s_SearchGridStep& Grid() {
 
 s_PixelPoint ToPixel(const s_tagTypePointXY& p) {
     return {Cpp_Graphics::XToPixel(p.x), Cpp_Graphics::YToPixel(p.y)};
-}
-
-template <typename Draw>
-void OnGridView(ViewInputHost* view, Draw&& draw) {
-    if (view) DrawOnOverlay(*view, view->ClientRect(), draw);
 }
 
 void XorLine(platform::DeviceContext& dc, s_PixelPoint a, s_PixelPoint b) {
@@ -83,7 +79,7 @@ void GridBandOn(platform::DeviceContext& dc) {
     }
 }
 void GridBand(ViewInputHost* view) {
-    if (Grid().tool != e_GridTool::None) OnGridView(view, GridBandOn);
+    if (Grid().tool != e_GridTool::None) view_overlay::OnWholeView(view, GridBandOn);
 }
 
 // The sides entered so far, solid (palette colour 3).
@@ -176,7 +172,8 @@ bool Cpp_FixedSearchGridTool::EnterCornersClick(const ToolContext& context,
     }
     const int index = Grid().entered++;
     Grid().corners[index] = corner;
-    OnGridView(view, [index](platform::DeviceContext& dc) { SideOn(dc, index - 1, index); });
+    view_overlay::OnWholeView(
+        view, [index](platform::DeviceContext& dc) { SideOn(dc, index - 1, index); });
     if (Grid().entered < 4) {
         ShowPrompt(Grid().entered == 2 ? "Enter third corner point of grid"
                                        : "Enter fourth corner point of grid");
@@ -184,7 +181,7 @@ bool Cpp_FixedSearchGridTool::EnterCornersClick(const ToolContext& context,
         GridBand(view);
         return false;
     }
-    OnGridView(view, [](platform::DeviceContext& dc) { SideOn(dc, 3, 0); });
+    view_overlay::OnWholeView(view, [](platform::DeviceContext& dc) { SideOn(dc, 3, 0); });
     for (int i = 0; i < 4; ++i) grid.SetCorner(i + 1, Grid().corners[i].x, Grid().corners[i].y);
     EndTool();
     return true;
