@@ -49,6 +49,8 @@ class FrameViewInput;
 
 // The length of the recent-file list (commands ID_FILE_MRU_FILE1 and the five after it).
 inline constexpr int kRecentFileCount = 6;
+// The property of a main tool bar button's action that holds the word drawn on its icon ("PL").
+inline constexpr const char* kButtonLabel = "buttonLabel";
 
 class MainFrame : public QMainWindow {
     Q_OBJECT

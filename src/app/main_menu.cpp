@@ -115,8 +115,10 @@ private:
         f.AddCommand(file, "Create KLIVEN Data File", ID_CREATE_KLIVEN_DATA_FILE);
         f.AddCommand(file, "Save Preferences", ID_SAVE_PREFERENCES);
         file->addSeparator();
-        f.AddCommand(file, "&Print...", ID_FILE_PRINT, nullptr, "Print the active document\nPrint")
-            ->setIcon(TextIcon("Prt"));
+        QAction* print = f.AddCommand(file, "&Print...", ID_FILE_PRINT, nullptr,
+                                      "Print the active document\nPrint");
+        print->setIcon(TextIcon("Prt"));
+        print->setProperty(kButtonLabel, "Prt");
         f.AddCommand(file, "Print Pre&view", ID_FILE_PRINT_PREVIEW);
         f.AddCommand(file, "P&rint Setup...", ID_FILE_PRINT_SETUP);
         file->addSeparator();
@@ -297,6 +299,7 @@ private:
             }
             QAction* a = f.AddCommand(nullptr, b.text, b.id, nullptr, b.tip);
             a->setIcon(TextIcon(b.icon));
+            a->setProperty(kButtonLabel, b.icon);
             f.toolBar_->addAction(a);
         }
     }

@@ -199,6 +199,13 @@ bool DialogBarWidget::eventFilter(QObject* watched, QEvent* event) {
             emit wheelToView(wheel);
         return true;
     }
+    // Ctrl+A is the frame's Analysis/Computation, also with a field of the bar focused: the
+    // field is not let take it as its select-all.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::SelectAll)) {
+        event->ignore();
+        return true;
+    }
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     e_BarKey which;

@@ -113,7 +113,6 @@ TEST(CommandTable, CommandsSayWhatTheyDo) {
         {ID_TOOLBAR_ZOOM_IN, ""},
         {ID_ENTER_PROBLEM_HEADING, ""},  // no window
         {ID_SHOW_COORDINATES, ""},       // no action, nothing said
-        {ID_ENTER_LINE_LOADS, ""},       // the line-load tool has no prompt of its own
         {ID_STAGE2, "Stage 2 input"},
     };
     for (const auto& c : cases) {
@@ -141,6 +140,8 @@ TEST(CommandTable, ChosenToolsShowTheirPrompts) {
          "Left click to select a Profile Line for entering material properties."},
         {ID_SELECT_ITEMS, "Select item to modify, etc."},
         {ID_ENTER_PROFILE_LINES, "Left-click to enter first point on new profile line"},
+        {ID_ENTER_LINE_LOADS, "Left-click to enter line load point; Enter for X and Y of the bar; "
+                              "Wheel for first force value; Shift-wheel for second."},
         // The placing tools say their button's status text, as pointing at the button did.
         {ID_ENTER_GEOGRID_DATA, "Enter geogrid data"},
         {ID_ENTER_NAIL_DATA, "Enter nail data"},

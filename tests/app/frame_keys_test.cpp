@@ -7,8 +7,12 @@
 #include "core/text_formats.h"
 #include "frame_on_example.h"
 
+#include "app/tool_bars.h"
+#include "dialogs/dialog_bar_widget.h"
+
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -39,6 +43,26 @@ TEST_F(FrameKeys, CtrlInsertAndCtrlCBothCopyTheDrawing) {
         EXPECT_EQ(fakes.clipboard.copies, before + 1);
         EXPECT_NE(fakes.clipboard.svg.find("<svg"), std::string::npos);
     }
+}
+
+// Ctrl+A opens Analysis/Computation also from a focused field of a tool's bar: the field does
+// not take it as its select-all.
+TEST_F(FrameKeys, CtrlAInABarFieldOpensAnalysisComputation) {
+    OpenExample("embankment.preinput-kliven");
+    ShowActive();
+    frame.OnCommand(ID_ENTER_PROFILE_LINES);
+    auto* field = frame.DialogBarWindow(app::BarProfile)->findChild<QLineEdit*>("c1793");
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    QString caption;
+    testsupport::WhenModal([&](QWidget* modal) {
+        caption = modal->windowTitle();
+        modal->close();
+    });
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(caption, "Main Analysis/Computation Dialog");
+    EXPECT_EQ(field->selectedText(), "");
+    frame.OnCommand(ID_SELECT_ITEMS);
 }
 
 TEST_F(FrameKeys, F1AndShiftF1OpenTheProgramHelp) {

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -183,6 +184,23 @@ TEST_F(HelpPagesAndMenus, TheTableOfMenusListsEachEntryUnderItsMenu) {
         const QString title = Plain(top->title());
         EXPECT_NE(std::find(rows.begin(), rows.end(), title), rows.end()) << title.toStdString();
     }
+}
+
+// The tool table of the help names every button of the main tool bar by the word on its icon.
+TEST_F(HelpPagesAndMenus, TheToolTableNamesEveryButtonOfTheToolBar) {
+    const QString html = ReadPage("tools.html");
+    static const QRegularExpression row("<tr><td>([^<]*)</td>");
+    QStringList named;
+    for (auto it = row.globalMatch(html); it.hasNext();)
+        for (const QString& word : it.next().captured(1).split(", ")) named << word.trimmed();
+    int buttons = 0;
+    for (QAction* a : program.Frame().MainToolBar()->actions()) {
+        const QString label = a->property(app::kButtonLabel).toString();
+        if (label.isEmpty()) continue;
+        ++buttons;
+        EXPECT_TRUE(named.contains(label)) << label.toStdString();
+    }
+    EXPECT_GE(buttons, 25);
 }
 
 // The examples of the point-file page read as the page says: a generic file of six points, a

@@ -153,7 +153,9 @@ TEST_F(ToolPromptTest, EachToolShowsItsOwnPrompt) {
     const std::map<int, std::string> prompts = {
         {EditModeConstruction, "Left-click to enter a construction line"},
         {EditModeDistributedLoads, "Left-click to enter a distributed load"},
-        {EditModeLineLoads, ""},
+        {EditModeLineLoads,
+         "Left-click to enter line load point; Enter for X and Y of the bar; Wheel for first "
+         "force value; Shift-wheel for second."},
         {EditModeMaterials, "Left-click on a profile line for its material"},
         {EditModeProfileLines, "Left-click to enter first point on new profile line"},
         {EditModePiezometricLines, "Left-click to enter first point on new piezometric line"},

@@ -182,10 +182,8 @@ TEST_F(PromptsTest, StatusTextsAndToolTips) {
     EXPECT_EQ(fakes.statusLine.Text(), "Profile line 3 - Right-click for edit options");
     SetStatusTextWithSuffix(true, 1309, "");
     EXPECT_EQ(GetStatusText(), "Right-click for edit options");
-    for (int mode : {4, 11}) {
-        SetToolPrompt(true, mode, {});
-        EXPECT_EQ(GetStatusText(), "");
-    }
+    SetToolPrompt(true, 11, {});
+    EXPECT_EQ(GetStatusText(), "");
     SetToolPrompt(true, 6, {});
     EXPECT_EQ(GetStatusText(), "Left-click to enter first point on new profile line");
     EXPECT_EQ(GetStatusTextId(), 1311);

@@ -534,6 +534,11 @@ std::optional<bool> LineLoadTool::Wheel(ToolContext& context, int cursorMode, in
 
 void LineLoadTool::RegisterDrawing() const { RegisterLineLoadToolDrawing(); }
 
+void LineLoadTool::Prompt(const s_ToolPrompt& prompt) const {
+    SetStatusText(prompt.view, "Left-click to enter line load point; Enter for X and Y of the bar; "
+                               "Wheel for first force value; Shift-wheel for second.");
+}
+
 int LineLoadTool::Bar(int) const { return BarLineLoad; }
 
 void LineLoadTool::Chosen(ToolContext& context, int editMode) {

@@ -74,4 +74,5 @@ public:
     int Bar(int editMode) const override;
     bool ShowsCoordinates() const override { return false; }
     void Chosen(ToolContext& context, int editMode) override;
+    void Prompt(const s_ToolPrompt& prompt) const override;
 };
