@@ -799,10 +799,11 @@ bool E::Notice7440(long n, bool left, bool crackBottom, const s_tagTypePointXY& 
         return "X: " + analysis_text::Exact(p.x, d) + ", Y: " + analysis_text::Exact(p.y, d);
     };
     Check(7440, 2);
-    Out::AddString(Text("%s end point (number %ld) of the noncircular shear surface is moved %s",
-                        left ? "Left" : "Right", n,
-                        crackBottom ? "to the bottom of the crack" : "onto the slope"));
-    Out::AddString("in the computation input file; the point entered is kept in the data.");
+    Out::AddString(Text("%s end point (number %ld) of the noncircular shear surface is moved",
+                        left ? "Left" : "Right", n));
+    Out::AddString(std::string(crackBottom ? "to the bottom of the crack" : "onto the slope") +
+                   " in the computation input file;");
+    Out::AddString("the point entered is kept in the data.");
     Out::AddString("Entered: " + xy(entered));
     if (leftOutFor > 0)
         Out::AddString(

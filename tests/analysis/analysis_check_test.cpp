@@ -334,9 +334,9 @@ TEST_F(AnalysisCheckTest, AMovedEndIsToldWithThePointEnteredAndThePointWritten) 
         search.GetNoncircularPointList().AddPoint(p.x, p.y, 0, true, true);
     EXPECT_TRUE(Check(search, crest)) << listing_;
     EXPECT_TRUE(Listed("\nKLIVEN NOTICE NUMBER 7440\n"
-                       "Right end point (number 4) of the noncircular shear surface is moved to "
-                       "the bottom of the crack\n"
-                       "in the computation input file; the point entered is kept in the data.\n"
+                       "Right end point (number 4) of the noncircular shear surface is moved\n"
+                       "to the bottom of the crack in the computation input file;\n"
+                       "the point entered is kept in the data.\n"
                        "Entered: X: 153.000000, Y: 135.000000\n"
                        "Written: X: 148.42857142857142, Y: 127.000000\n"))
         << listing_;
@@ -353,9 +353,9 @@ TEST_F(AnalysisCheckTest, AMovedEndIsToldWithThePointEnteredAndThePointWritten) 
     Individual(onNeighbour, {{5, 0}, {15, -2}, {30, 7}, {35, 9}});
     EXPECT_TRUE(Check(onNeighbour, Slope(true))) << listing_;
     EXPECT_TRUE(Listed("\nKLIVEN NOTICE NUMBER 7440\n"
-                       "Right end point (number 4) of the noncircular shear surface is moved to "
-                       "the bottom of the crack\n"
-                       "in the computation input file; the point entered is kept in the data.\n"
+                       "Right end point (number 4) of the noncircular shear surface is moved\n"
+                       "to the bottom of the crack in the computation input file;\n"
+                       "the point entered is kept in the data.\n"
                        "Entered: X: 35.000000, Y: 9.000000\n"
                        "Written: none - moved, it is the same as point number 3.\n"))
         << listing_;
@@ -364,8 +364,8 @@ TEST_F(AnalysisCheckTest, AMovedEndIsToldWithThePointEnteredAndThePointWritten) 
     A toe;
     Individual(toe, {{3, 2}, {12, -3}, {30, 10}});
     EXPECT_TRUE(Check(toe, Slope(false))) << listing_;
-    EXPECT_TRUE(Listed("Left end point (number 1) of the noncircular shear surface is moved onto "
-                       "the slope\n"))
+    EXPECT_TRUE(Listed("Left end point (number 1) of the noncircular shear surface is moved\n"
+                       "onto the slope in the computation input file;\n"))
         << listing_;
 }
 
