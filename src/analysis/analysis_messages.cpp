@@ -4,6 +4,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "analysis/analysis_settings.h"
+#include "analysis/number_text.h"
 #include "core/data_error_output.h"
 #include "core/kliven4_messages.h"
 
@@ -789,6 +791,26 @@ bool E::Error7420(long n, double x1, double y1, double x2, double y2) {
 }
 bool E::Warning7430(long n, double x1, double y1, double x2, double y2) {
     return OutOfOrder(7430, 1, "Points were successfully reversed.", n, x1, y1, x2, y2);
+}
+bool E::Notice7440(long n, bool left, bool crackBottom, const s_tagTypePointXY& entered,
+                   const s_tagTypePointXY& written, long leftOutFor) {
+    const int d = analysis_settings::CoordinateDecimals();
+    const auto xy = [d](const s_tagTypePointXY& p) {
+        return "X: " + analysis_text::Exact(p.x, d) + ", Y: " + analysis_text::Exact(p.y, d);
+    };
+    Check(7440, 2);
+    Out::AddString(Text("%s end point (number %ld) of the noncircular shear surface is moved",
+                        left ? "Left" : "Right", n));
+    Out::AddString(std::string(crackBottom ? "to the bottom of the crack" : "onto the slope") +
+                   " in the computation input file;");
+    Out::AddString("the point entered is kept in the data.");
+    Out::AddString("Entered: " + xy(entered));
+    if (leftOutFor > 0)
+        Out::AddString(
+            Text("Written: none - moved, it is the same as point number %ld.", leftOutFor));
+    else
+        Out::AddString("Written: " + xy(written));
+    return Done();
 }
 bool E::Error7450(bool absolute) {
     return absolute

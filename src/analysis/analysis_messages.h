@@ -141,6 +141,12 @@ public:
     // Points out of order: 7420 not reversed, 7430 reversed.
     static bool Error7420(long pointNumber, double x1, double y1, double x2, double y2);
     static bool Warning7430(long pointNumber, double x1, double y1, double x2, double y2);
+    // An end point moved for the computation input (onto the slope, or to the bottom of the
+    // crack): the point entered and the point written, coordinates as the input file writes them;
+    // leftOutFor > 0 when the moved end lies on that neighbour and is not written at all.
+    static bool Notice7440(long pointNumber, bool left, bool crackBottom,
+                           const s_tagTypePointXY& entered, const s_tagTypePointXY& written,
+                           long leftOutFor);
     static bool Error7450(bool absolute);  // 7450 / 7460
     static bool Error7470(double minimumWeight);
     static bool Error7480(bool absolute);  // 7480 / 7490

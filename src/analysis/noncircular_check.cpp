@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "analysis/analysis_messages.h"
 #include "analysis/analysis_settings.h"
@@ -141,6 +142,14 @@ bool Cpp_NoncircularShearSurface::AdjustEndPoints(const s_SlopeLinesType& lines,
     const Line& crest = hasCrack ? lines.crackBottom : lines.slope;
     bool ok = true;
     bool endAdjusted[2] = {false, false};
+    // What each end was and became, for the notices once the ends are settled.
+    struct Moved {
+        long number;
+        bool crackBottom;
+        s_tagTypePointXY entered, written;
+        long leftOutFor = 0;
+    };
+    std::vector<Moved> notices;
     for (int end = 0; end < 2; ++end) {
         const bool left = end == 0;
         const bool onSlope = left ? rises : !rises;
@@ -175,18 +184,24 @@ bool Cpp_NoncircularShearSurface::AdjustEndPoints(const s_SlopeLinesType& lines,
                                 : "Adjustment was made to put end point on the slope.",
                   true);
         endAdjusted[end] = true;
+        notices.push_back({number, atCrackBottom, e, *moved});
     }
     if (endAdjusted[0] && points_.size() > 2 && points_[0].DistanceTo(points_[1]) < tol) {
+        notices.front().leftOutFor = 2;
         points_.erase(points_.begin());
         PrintText("Left end point deleted after adjustment because it was same as adjacent point.",
                   true);
     }
     if (endAdjusted[1] && points_.size() > 2 &&
         points_.back().DistanceTo(points_[points_.size() - 2]) < tol) {
+        notices.back().leftOutFor = notices.back().number - 1;
         points_.pop_back();
         PrintText("Right end point deleted after adjustment because it was same as adjacent point.",
                   true);
     }
+    // The data keep the points entered: the computation input's differ, and the user is told.
+    for (const Moved& m : notices)
+        E::Notice7440(m.number, m.number == 1, m.crackBottom, m.entered, m.written, m.leftOutFor);
     NumberPoints();
     adjusted = endAdjusted[0] || endAdjusted[1];
     return ok;

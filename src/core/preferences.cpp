@@ -547,8 +547,9 @@ void Cpp_KlivenSettings::Reset() {
 const platform::StateReset g_preferencesReset(platform::ResetPhase::Core,
                                               &Cpp_KlivenSettings::Reset);
 
-bool ReadUnitsCommand(std::FILE* input, std::FILE* listing, int unitSystem) {
-    if (!ApplyUnitsCommand(input, listing, unitSystem)) return false;
+bool ReadUnitsCommand(std::FILE* input, std::FILE* listing, int unitSystem,
+                      const std::function<bool(const std::string&)>& isCommandLine) {
+    if (!ApplyUnitsCommand(input, listing, unitSystem, isCommandLine)) return false;
     Cpp_OutputTable::SetFileOnly(listing);
     SetOutputFile(listing);
     PrintBlankLines(1);

@@ -9,6 +9,7 @@
 // their ids in the string table (PreferenceText).
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -227,5 +228,7 @@ public:
 
 // The units block of the input format for the unit system of its command word (1 ENG, 2 SIU or
 // "SI ", 3 OTH): reads and echoes it, then writes the decimals of the new unit system to the
-// listing. True when the block was read.
-bool ReadUnitsCommand(std::FILE* input, std::FILE* listing, int unitSystem);
+// listing. True when the block was read. isCommandLine tells a command line after "OTHer units"
+// (ApplyUnitsCommand).
+bool ReadUnitsCommand(std::FILE* input, std::FILE* listing, int unitSystem,
+                      const std::function<bool(const std::string&)>& isCommandLine = {});

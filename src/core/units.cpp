@@ -1,5 +1,6 @@
 #include "core/units.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <optional>
@@ -298,6 +299,30 @@ void MessageOtherUnitsIndex(double length, double force, const std::string& line
     Cpp_DataErrorOutput::FinishWithInputLine(line);
 }
 
+// 1250 W: "OTHer units" is followed by a command line, as in a computation input, which gives
+// the unit system alone: the other units of the settings stay. The read ends with one notice.
+void MessageOtherUnitsNotGiven() {
+    s_UnitType length, force;
+    length.SetUnit(otherLengthIndex);
+    force.SetUnit(otherForceIndex);
+    Cpp_DataErrorOutput::Begin(1250, 1);
+    Cpp_DataErrorOutput::AddString(
+        "The units command OTHer units is not followed by the length and force units.");
+    Cpp_DataErrorOutput::AddLine("The other units of the settings are used: length %s (%d), "
+                                 "force %s (%d).",
+                                 length.LengthWord(), otherLengthIndex, force.ForceWord(),
+                                 otherForceIndex);
+    Cpp_DataErrorOutput::Finish();
+    const std::string notice =
+        std::string("The file does not say which other units it uses (a KLIVEN data file gives "
+                    "only \"OTHer units\"): the other units of the settings are used, length in ") +
+        length.LengthWord() + " and force in " + force.ForceWord() +
+        ".  Settings > Units changes them (warning 1250 in the output file).";
+    const auto& notices = Cpp_DataErrorOutput::ReadNotices();
+    if (std::find(notices.begin(), notices.end(), notice) == notices.end())
+        Cpp_DataErrorOutput::AddReadNotice(notice);
+}
+
 bool IsUnitIndex(double value, int count) { return value >= 0.0 && value < count; }
 
 class CancellingUnitsDialog final : public UnitsSelectionDialog {
@@ -444,30 +469,39 @@ bool WriteUnitsCommand(bool document, std::FILE* file) {
     return false;
 }
 
-bool ApplyUnitsCommand(std::FILE* input, std::FILE* echoFile, int system) {
+bool ApplyUnitsCommand(std::FILE* input, std::FILE* echoFile, int system,
+                       const std::function<bool(const std::string&)>& isCommandLine) {
     Cpp_OutputTable table(echoFile);
     Cpp_Errors errors(echoFile);
     SetOutputFile(echoFile);
     // Nothing changes before the whole command has been read: a failed line keeps every unit.
     if (system == UnitSystemOther) {
+        const long start = std::ftell(input);
         s_InputLineType record;
         record.maxValues = 2;
         if (!ReadNumberLine(input, record)) {
             MessageOtherUnitsLine(nullptr);
             return false;
         }
-        if (record.numValues < 2) {
+        // A command line in place of the units' line is read again as the next command.
+        const bool commandFollows = record.numValues == 0 && isCommandLine &&
+                                    isCommandLine(record.text) && start >= 0 &&
+                                    std::fseek(input, start, SEEK_SET) == 0;
+        if (commandFollows) {
+            MessageOtherUnitsNotGiven();
+        } else if (record.numValues < 2) {
             MessageOtherUnitsLine(&record.text);
             return false;
+        } else {
+            const double length = record.values[0];
+            const double force = record.values[1];
+            if (!IsUnitIndex(length, LengthUnitCount) || !IsUnitIndex(force, ForceUnitCount)) {
+                MessageOtherUnitsIndex(length, force, record.text);
+                return false;
+            }
+            otherLengthIndex = static_cast<int>(length);
+            otherForceIndex = static_cast<int>(force);
         }
-        const double length = record.values[0];
-        const double force = record.values[1];
-        if (!IsUnitIndex(length, LengthUnitCount) || !IsUnitIndex(force, ForceUnitCount)) {
-            MessageOtherUnitsIndex(length, force, record.text);
-            return false;
-        }
-        otherLengthIndex = static_cast<int>(length);
-        otherForceIndex = static_cast<int>(force);
     }
     unitSystem = system;
     if (echoFile) {

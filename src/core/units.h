@@ -9,6 +9,7 @@
 #include "core/dialog_slot.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 // Indices of the units of each quantity.
@@ -125,4 +126,8 @@ bool WriteUnitsCommand(bool document, std::FILE* file);
 // unit indices (a missing line, fewer than two numbers or an index outside the units offered is
 // a numbered message, fails the command and keeps the previous choices); echoes table 2
 // "UNITS INFORMATION" to the echo file. False when the command failed.
-bool ApplyUnitsCommand(std::FILE* input, std::FILE* echoFile, int system);
+// A computation input writes "OTHer units" alone: where the line after it is a command line
+// (isCommandLine, given by the reader that knows the command words), that line is left to be read
+// next, the other units of the settings stay, and warning 1250 and one read notice say so.
+bool ApplyUnitsCommand(std::FILE* input, std::FILE* echoFile, int system,
+                       const std::function<bool(const std::string&)>& isCommandLine = {});

@@ -80,6 +80,16 @@ const CommandRow* FindRow(const std::string& word, bool olderFormat) {
     return nullptr;
 }
 
+}  // namespace
+
+bool IsReaderCommandLine(const std::string& line, bool olderFormat) {
+    std::string word;
+    FirstWordPrefix(line, word);
+    return FindRow(word, olderFormat) != nullptr;
+}
+
+namespace {
+
 void WriteLine(std::FILE* listing, const char* text) {
     SetOutputFile(listing);
     PrintIndent();

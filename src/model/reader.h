@@ -17,6 +17,10 @@ struct s_ReaderCommandWord {
 // Every row of the reader's table, in the order the words are tested.
 std::vector<s_ReaderCommandWord> ReaderCommandWords();
 
+// True when the line begins with a command word of the reader's table (in the older-format mode
+// or not).
+bool IsReaderCommandLine(const std::string& line, bool olderFormat);
+
 // The data sets that the input holds from where it stands (the start of a file, or the line
 // after the COM or NO line that ended a data set) to its end, found without reading them: a COM
 // or NO command line ends one when the next line that is not a comment begins the next (is a

@@ -24,6 +24,7 @@
 #include "model/porepressure_blocks.h"
 #include "model/porepressure_drawing_layers.h"
 #include "model/profile_layers.h"
+#include "model/reader.h"
 #include "model/unit_defaults.h"
 #include "profile/material_properties.h"
 #include "profile/slope_messages.h"
@@ -52,7 +53,10 @@ bool ReadLabelBlock(s_BlockReadContext& c) {
 }
 
 bool ReadUnitsBlock(s_BlockReadContext& c) {
-    return ReadUnitsCommand(c.input, c.listing, c.unitSystem);
+    const bool olderFormat = c.olderFormat;
+    return ReadUnitsCommand(
+        c.input, c.listing, c.unitSystem,
+        [olderFormat](const std::string& line) { return IsReaderCommandLine(line, olderFormat); });
 }
 
 bool ReadMaterialsBlock(s_BlockReadContext& c) {

@@ -317,6 +317,58 @@ TEST_F(AnalysisCheckTest, EndPointsMoveOntoSlopeAndCrackBottom) {
     EXPECT_FALSE(Listed("adjusted to:"));
 }
 
+// Regression: the computation input got a search surface's end moved to the bottom of the crack
+// while the table and the document kept the point entered, and nothing said so. The move is the
+// check's, and a notice names the point, the point entered and the point written (or that it is
+// not written, where it moved onto its neighbour).
+TEST_F(AnalysisCheckTest, AMovedEndIsToldWithThePointEnteredAndThePointWritten) {
+    s_SlopeLinesType crest;  // a crest at 135 behind an 8-ft constant crack
+    crest.slope = {{60, 100}, {110, 100}, {140, 135}, {200, 135}};
+    crest.crackBottom = {{60, 92}, {110, 92}, {140, 127}, {200, 127}};
+    A search;
+    NoncircularSearch(search);
+    auto& points = search.GetNoncircularPointList().Points();
+    points.clear();
+    for (const s_tagTypePointXY& p :
+         std::vector<s_tagTypePointXY>{{80, 100}, {115, 90}, {133, 100}, {153, 135}})
+        search.GetNoncircularPointList().AddPoint(p.x, p.y, 0, true, true);
+    EXPECT_TRUE(Check(search, crest)) << listing_;
+    EXPECT_TRUE(Listed("\nKLIVEN NOTICE NUMBER 7440\n"
+                       "Right end point (number 4) of the noncircular shear surface is moved\n"
+                       "to the bottom of the crack in the computation input file;\n"
+                       "the point entered is kept in the data.\n"
+                       "Entered: X: 153.000000, Y: 135.000000\n"
+                       "Written: X: 148.42857142857142, Y: 127.000000\n"))
+        << listing_;
+    EXPECT_EQ(listing_.find("NUMBER 7440", listing_.find("NUMBER 7440") + 1), std::string::npos);
+    std::ostringstream document, input;
+    ASSERT_TRUE(search.WriteKLIVEN4InputDataFile(document, true));
+    ASSERT_TRUE(search.WriteKLIVEN4InputDataFile(input, false));
+    EXPECT_TRUE(Has(document.str(), "\n               153.000000       135.000000\n\n"))
+        << document.str();
+    EXPECT_TRUE(Has(input.str(), "\n          148.42857142857142       127.000000\n\n"))
+        << input.str();
+
+    A onNeighbour;
+    Individual(onNeighbour, {{5, 0}, {15, -2}, {30, 7}, {35, 9}});
+    EXPECT_TRUE(Check(onNeighbour, Slope(true))) << listing_;
+    EXPECT_TRUE(Listed("\nKLIVEN NOTICE NUMBER 7440\n"
+                       "Right end point (number 4) of the noncircular shear surface is moved\n"
+                       "to the bottom of the crack in the computation input file;\n"
+                       "the point entered is kept in the data.\n"
+                       "Entered: X: 35.000000, Y: 9.000000\n"
+                       "Written: none - moved, it is the same as point number 3.\n"))
+        << listing_;
+    EXPECT_EQ(onNeighbour.GetNoncircularPointList().PointsForComputation().size(), 3u);
+
+    A toe;
+    Individual(toe, {{3, 2}, {12, -3}, {30, 10}});
+    EXPECT_TRUE(Check(toe, Slope(false))) << listing_;
+    EXPECT_TRUE(Listed("Left end point (number 1) of the noncircular shear surface is moved\n"
+                       "onto the slope in the computation input file;\n"))
+        << listing_;
+}
+
 TEST_F(AnalysisCheckTest, SurfaceIsTrimmedReversedOrRefused) {
     A reversed;
     Individual(reversed, {{30, 10}, {12, -3}, {5, 0}});

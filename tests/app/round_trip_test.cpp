@@ -10,6 +10,7 @@
 #include "core/format_text.h"
 #include "core/input_lines.h"
 #include "core/text_formats.h"
+#include "core/units.h"
 #include "editing/base/construction_items.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
@@ -23,8 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -78,6 +81,9 @@ std::string DataImage() {
     std::string out;
     Cpp_Kliven4DataSet* ds = Cpp_Kliven4Data::CurrentDataSetOrNull();
     if (ds == nullptr) return "no data set\n";
+    int length = 0, force = 0;
+    GetOtherUnits(length, force);
+    out += FormatText("unit system %d, other units %d %d\n", GetUnitSystem(), length, force);
     for (const std::string& line : ds->Heading().Lines()) out += "heading '" + line + "'\n";
     for (int stage = 1; stage <= 2; ++stage) {
         const Cpp_InterpolationData& data = *ds->InterpolationData(stage);
@@ -169,14 +175,27 @@ std::string ComputationInput() {
     return text;
 }
 
+// The document with its units command made that of the unit system: English, SI, or other units
+// in meters and kilonewtons.
+std::string WithUnits(const std::string& text, int system) {
+    static const char* const commands[] = {"", "ENGlish units\n", "SI  units\n",
+                                           "OTHer units\n         4        4\n"};
+    const std::size_t at = text.find(commands[1]);
+    if (at == std::string::npos || system == UnitSystemEnglish) return text;
+    return text.substr(0, at) + commands[system] + text.substr(at + std::strlen(commands[1]));
+}
+
 // open -> save -> open -> save -> open -> save: the documents agree from the first save on, the
 // reopened data and messages agree with each other, a file that read cleanly gives the same data
 // when reopened, and a file that opened without a message reopens without one. The computation
 // input written from a file that read reopens with the same heading and no duplicate points, and
 // with the same data sets of as many points when every point file the problem names was read
 // into the program.
-// Every document fixture and example is taken as it is and in the older format (a KL3 line in
-// front: its heading is then the next three lines, the blank one among them).
+// Every document fixture and example is taken as it is (in English units), in SI units, in other
+// units (meters and kilonewtons) and in the older format (a KL3 line in front: its heading is
+// then the next three lines, the blank one among them). The computation input in other units
+// gives the unit system alone: it reopens in the other units of the settings, which are those of
+// the problem open, with one notice that says so.
 TEST_F(RoundTrip, EveryFixtureAndExampleReopensAsTheSameProblem) {
     std::vector<fs::path> documents;
     for (const fs::path& folder : {testsupport::FixturesDir(), testsupport::ExamplesDir()})
@@ -185,17 +204,31 @@ TEST_F(RoundTrip, EveryFixtureAndExampleReopensAsTheSameProblem) {
                 documents.push_back(entry.path());
     ASSERT_GE(documents.size(), 16u);
     for (std::size_t i = 0, n = documents.size(); i < n; ++i) {
+        const std::string text = testsupport::ReadFile(documents[i]);
         const fs::path older = dir.Path() / ("kl3-" + documents[i].filename().string());
-        testsupport::WriteFile(older, "KL3\n" + testsupport::ReadFile(documents[i]));
+        testsupport::WriteFile(older, "KL3\n" + text);
         documents.push_back(older);
+        for (const char* units : {"si-", "other-"}) {
+            const fs::path variant = dir.Path() / (units + documents[i].filename().string());
+            testsupport::WriteFile(variant,
+                                   WithUnits(text, *units == 's' ? UnitSystemSI : UnitSystemOther));
+            documents.push_back(variant);
+        }
     }
+    const std::string otherUnitsNotice =
+        "The file does not say which other units it uses (a KLIVEN data file gives only \"OTHer "
+        "units\"): the other units of the settings are used, length in Meters and force in "
+        "Kilonewtons.  Settings > Units changes them (warning 1250 in the output file).";
     int olderRead = 0;
+    int unitsRead[4] = {0, 0, 0, 0};
     for (const fs::path& document : documents) {
         SCOPED_TRACE(document.string());
         // Named point files are found beside the copy.
         const fs::path copy = dir.Path() / ("original-" + document.filename().string());
         fs::copy_file(document, copy, fs::copy_options::overwrite_existing);
         const Opened original = Open(copy);
+        const int system = GetUnitSystem();
+        if (original.read) ++unitsRead[system];
         const std::vector<std::string> heading =
             Cpp_Kliven4Data::CurrentDataSet()->Heading().Lines();
         const std::string points = PointCounts();
@@ -222,8 +255,13 @@ TEST_F(RoundTrip, EveryFixtureAndExampleReopensAsTheSameProblem) {
         if (original.read) {
             testsupport::WriteFile(dir.Path() / "computation.input-kliven", input);
             const Opened computation = Open(dir.Path() / "computation.input-kliven");
-            EXPECT_TRUE(computation.read) << input;
+            EXPECT_TRUE(computation.read) << input << testing::PrintToString(computation.messages);
             EXPECT_EQ(Cpp_Kliven4Data::CurrentDataSet()->Heading().Lines(), heading);
+            EXPECT_EQ(computation.data.substr(0, computation.data.find('\n')),
+                      original.data.substr(0, original.data.find('\n')));
+            const auto notice = std::find(computation.messages.begin(), computation.messages.end(),
+                                          otherUnitsNotice);
+            EXPECT_EQ(notice != computation.messages.end(), system == UnitSystemOther);
             for (const std::string& message : computation.messages)
                 EXPECT_FALSE(testsupport::Has(message, "Duplicate")) << message;
             // It holds as many points as the problem, when the problem holds all of them.
@@ -234,6 +272,9 @@ TEST_F(RoundTrip, EveryFixtureAndExampleReopensAsTheSameProblem) {
     }
     // The older format is taken by most of them (one example's first block is read as heading).
     EXPECT_GE(olderRead, 7);
+    // Each unit system is taken by as many as the English units.
+    EXPECT_EQ(unitsRead[UnitSystemSI], unitsRead[UnitSystemEnglish] - olderRead);
+    EXPECT_EQ(unitsRead[UnitSystemOther], unitsRead[UnitSystemSI]);
 }
 
 // The blank-separated words of a line.

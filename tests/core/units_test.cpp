@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "core/data_error_output.h"
 #include "core/echo_writer.h"
+#include "core/input_lines.h"
 #include "core/output_table.h"
 #include "core/preferences.h"
 #include "core/text_exception.h"
@@ -257,6 +260,9 @@ TEST_F(UnitsCommand, SIUnitsEchoTheirSentenceAndDecimals) {
     EXPECT_NE(text.find("Number of decimals for unit weights in output: 4\n"), std::string::npos);
 }
 
+// The command lines of the units tests: only the heading's.
+bool IsHeadingLine(const std::string& line) { return line.starts_with("HEA"); }
+
 // An "OTHer units" line with indices outside the units offered, too few numbers, or no line at
 // all fails the block with a numbered message and keeps the previous choices, the unit system
 // among them (it was left set to "other", so the next save wrote units the file never had).
@@ -268,6 +274,7 @@ TEST_F(UnitsCommand, BadOtherUnitsLinesAreNumberedMessages) {
                  {"  0  -1\n", "KLIVEN ERROR NUMBER 1220"},
                  {"  4.5  9e99\n", "KLIVEN ERROR NUMBER 1220"},
                  {"  4\n", "KLIVEN ERROR NUMBER 1210"},
+                 {"Units of the slope\n", "KLIVEN ERROR NUMBER 1210"},
                  {"", "KLIVEN ERROR NUMBER 1210"}};
     for (const auto& c : cases) {
         OutputText out;
@@ -275,7 +282,7 @@ TEST_F(UnitsCommand, BadOtherUnitsLinesAreNumberedMessages) {
         SetOtherUnits(LengthCentimeters, ForceNewtons);
         SetUnitSystem(UnitSystemSI);
         InputText input(c.input);
-        EXPECT_FALSE(ReadUnitsCommand(input.get(), out.get(), 3)) << c.input;
+        EXPECT_FALSE(ReadUnitsCommand(input.get(), out.get(), 3, IsHeadingLine)) << c.input;
         EXPECT_EQ(GetUnitSystem(), UnitSystemSI) << c.input;
         int length = -1, force = -1;
         GetOtherUnits(length, force);
@@ -285,6 +292,41 @@ TEST_F(UnitsCommand, BadOtherUnitsLinesAreNumberedMessages) {
         EXPECT_NE(text.find(c.number), std::string::npos) << c.input << text;
         EXPECT_NE(text.find("ERROR IN UNITS INPUT DATA"), std::string::npos) << text;
         EXPECT_EQ(text.find("Number of decimals"), std::string::npos) << text;
+    }
+}
+
+// Regression: a computation input in other units ("OTHer units" alone, then the heading) failed
+// to reopen with message 1210. The command line is left to be read next, the other units of the
+// settings stay, and the listing's warning and one read notice say which units those are.
+TEST_F(UnitsCommand, OtherUnitsFollowedByACommandKeepTheSettingsUnits) {
+    SetOtherUnits(LengthCentimeters, ForceNewtons);
+    const std::string notice =
+        "The file does not say which other units it uses (a KLIVEN data file gives only \"OTHer "
+        "units\"): the other units of the settings are used, length in Centimeters and force in "
+        "Newtons.  Settings > Units changes them (warning 1250 in the output file).";
+    for (int read = 1; read <= 2; ++read) {
+        OutputText out;
+        InputText input("// units as the computation input writes them\nHEAding follows -\n");
+        ASSERT_TRUE(ReadUnitsCommand(input.get(), out.get(), 3, IsHeadingLine));
+        EXPECT_EQ(GetUnitSystem(), UnitSystemOther);
+        int length = -1, force = -1;
+        GetOtherUnits(length, force);
+        EXPECT_EQ(length, LengthCentimeters);
+        EXPECT_EQ(force, ForceNewtons);
+        std::string word, line;
+        ASSERT_TRUE(ReadNextLineCopy(input.get(), word, line));
+        EXPECT_EQ(line, "HEAding follows -\n");
+        const std::string text = out.Text();
+        EXPECT_TRUE(text.starts_with("\nKLIVEN WARNING NUMBER 1250\n"
+                                     "The units command OTHer units is not followed by the "
+                                     "length and force units.\n"
+                                     "The other units of the settings are used: length "
+                                     "Centimeters (3), force Newtons (3).\n"))
+            << text;
+        EXPECT_NE(text.find("Other units (not English or SI) will be used.\n"), std::string::npos)
+            << text;
+        // One notice, however often the file says it.
+        EXPECT_EQ(Cpp_DataErrorOutput::ReadNotices(), std::vector<std::string>{notice}) << read;
     }
 }
 
