@@ -21,6 +21,7 @@
 #include "model/view_painting.h"
 #include "platform/ini_profile.h"
 #include "platform/posix_processes.h"
+#include "platform/qt/caret_blink.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_data_errors.h"
 #include "platform/qt/qt_file_dialogs.h"
@@ -72,6 +73,8 @@ QIcon ProgramIcon() {
 struct Application::Parts {
     // Every window the program shows lies wholly on the screen.
     platform::qt::WindowsOnScreen windowsOnScreen;
+    // The caret rests after a few seconds without input: an idle program stays idle.
+    platform::qt::CaretBlinkTimeout caretBlink;
     platform::IniProfile profile{platform::IniProfile::DefaultFile()};
     platform::PosixProcesses processes;
     platform::qt::QtMessageBoxes messageBoxes;

@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 #include <array>
 
@@ -172,41 +173,119 @@ s_SideWindowPlan PlanSideWindows(const QRect& area, int margin, int frameNeeds,
     return plan;
 }
 
+namespace {
+
+// What the first start's placement is made from: the sizes the side windows had before they
+// were docked, and where the information window stands when it is on another monitor.
+struct s_StartPlacement {
+    int toolBarWidth = 0;
+    QSize palette, info;
+    bool infoElsewhere = false;
+    QRect infoPlace;
+};
+
+// The main window and its side windows placed on the available area, their frames with the
+// margins `m` (title bar and borders) within it.
+void PlaceAtStart(MainFrame& frame, const s_StartPlacement& start, const QMargins& m) {
+    QDockWidget* paletteDock = SideDockOf(frame, kSides[0]);
+    QDockWidget* infoDock = SideDockOf(frame, kSides[1]);
+    if (!paletteDock || !infoDock) return;
+    const QSize extra(m.left() + m.right(), m.top() + m.bottom());
+    const s_SideWindowPlan plan = PlanSideWindows(
+        platform::qt::AvailableArea(frame), kScreenMargin, start.toolBarWidth + extra.width(),
+        start.palette + extra, start.infoElsewhere ? QSize() : start.info + extra);
+    frame.setGeometry(ClientRectOf(plan.frame, m));
+    if (plan.beside) {
+        FloatSideDock(*paletteDock, ClientRectOf(plan.palette, m));
+        if (!start.infoElsewhere) FloatSideDock(*infoDock, ClientRectOf(plan.info, m));
+    } else {
+        // Docked: the palette as wide as its buttons, the information window a quarter of the
+        // height.
+        paletteDock->setFloating(false);
+        if (!start.infoElsewhere) infoDock->setFloating(false);
+        frame.resizeDocks({paletteDock}, {paletteDock->widget()->minimumWidth()}, Qt::Horizontal);
+        frame.resizeDocks({infoDock}, {plan.frame.height() / 4}, Qt::Vertical);
+    }
+    if (start.infoElsewhere) FloatSideDock(*infoDock, start.infoPlace);
+}
+
+// A window system frames a shown window a moment after it is shown: until then the main window
+// has no frame margins (or not yet its own), and a placement that counted none puts its title
+// bar above the screen. The watch places the windows again with the margins once they are known
+// (on the first event of the frame or its window after which they differ from those placed
+// with); it lives until then, or a few seconds at most.
+class FrameMarginsWatch final : public QObject {
+public:
+    FrameMarginsWatch(MainFrame& frame, const s_StartPlacement& start, const QMargins& used)
+        : QObject(&frame), frame_(frame), start_(start), used_(used) {
+        setObjectName(kName);
+        frame.installEventFilter(this);
+        if (QWindow* window = frame.windowHandle()) window->installEventFilter(this);
+        QTimer::singleShot(kWatchMs, this, [this] { deleteLater(); });
+    }
+
+    static constexpr const char* kName = "frameMarginsWatch";
+
+    void MarginsKnown(const QMargins& margins) {
+        if (done_ || margins == used_) return;
+        done_ = true;
+        PlaceAtStart(frame_, start_, margins);
+        deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Expose:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate:
+            if (!done_) MarginsKnown(platform::qt::FrameMargins(frame_));
+            break;
+        default: break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static constexpr int kWatchMs = 5000;
+    MainFrame& frame_;
+    s_StartPlacement start_;
+    QMargins used_;
+    bool done_ = false;
+};
+
+}  // namespace
+
 void ArrangeSideWindows(MainFrame& frame) {
     auto* infoWindow = frame.findChild<QWidget*>("informationWindow");
     if (!frame.PaletteBar() || !infoWindow) return;
     QWidget& palette = *frame.PaletteBar();
     QWidget& info = *infoWindow;
+    s_StartPlacement start;
     // The information window placed on another monitor stays there.
     const QScreen* infoScreen = QGuiApplication::screenAt(info.frameGeometry().center());
-    const bool infoElsewhere = info.isWindow() && infoScreen && infoScreen != frame.screen();
-    const QRect infoPlace = info.geometry();
-    const QSize infoSize = info.size();
+    start.infoElsewhere = info.isWindow() && infoScreen && infoScreen != frame.screen();
+    start.infoPlace = info.geometry();
+    start.info = info.size();
     // The palette's column reaches down to the status bar, the information window lies under
     // the drawing only.
     frame.setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
     QDockWidget* paletteDock = MakeDock(frame, palette, kSides[0]);
-    QDockWidget* infoDock = MakeDock(frame, info, kSides[1]);
+    MakeDock(frame, info, kSides[1]);
     if (RestorePlacement(frame)) return;
 
+    start.toolBarWidth = frame.MainToolBar()->sizeHint().width();
+    start.palette = QSize(paletteDock->widget()->minimumWidth(), palette.sizeHint().height());
     const QMargins m = platform::qt::FrameMargins(frame);
-    const QSize extra(m.left() + m.right(), m.top() + m.bottom());
-    const int frameNeeds = frame.MainToolBar()->sizeHint().width() + extra.width();
-    const s_SideWindowPlan plan = PlanSideWindows(
-        platform::qt::AvailableArea(frame), kScreenMargin, frameNeeds,
-        QSize(paletteDock->widget()->minimumWidth(), palette.sizeHint().height()) + extra,
-        infoElsewhere ? QSize() : infoSize + extra);
-    frame.setGeometry(ClientRectOf(plan.frame, m));
-    if (plan.beside) {
-        FloatSideDock(*paletteDock, ClientRectOf(plan.palette, m));
-        if (!infoElsewhere) FloatSideDock(*infoDock, ClientRectOf(plan.info, m));
-    } else {
-        // Docked: the palette as wide as its buttons, the information window a quarter of the
-        // height.
-        frame.resizeDocks({paletteDock}, {paletteDock->widget()->minimumWidth()}, Qt::Horizontal);
-        frame.resizeDocks({infoDock}, {plan.frame.height() / 4}, Qt::Vertical);
-    }
-    if (infoElsewhere) FloatSideDock(*infoDock, infoPlace);
+    PlaceAtStart(frame, start, m);
+    if (frame.isVisible()) new FrameMarginsWatch(frame, start, m);
+}
+
+void FrameMarginsKnown(MainFrame& frame, const QMargins& margins) {
+    if (auto* watch = frame.findChild<FrameMarginsWatch*>(FrameMarginsWatch::kName,
+                                                          Qt::FindDirectChildrenOnly))
+        watch->MarginsKnown(margins);
 }
 
 void SaveSideWindowPlacement(MainFrame& frame) {

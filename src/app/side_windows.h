@@ -35,6 +35,12 @@ s_SideWindowPlan PlanSideWindows(const QRect& area, int margin, int frameNeeds,
 // its screen, or as the settings keep them. At start, once the frame is shown and updated.
 void ArrangeSideWindows(MainFrame& frame);
 
+// The frame margins (title bar and borders) that the window system reports once it has framed
+// the main window: where ArrangeSideWindows placed the windows without them, at the first start,
+// they are placed again so that their frames lie on the available area. Called by the frame's
+// own watch on its events; nothing once placed so (or when the settings kept the placement).
+void FrameMarginsKnown(MainFrame& frame, const QMargins& margins);
+
 // Writes where the main window and its side windows are to the settings; nothing before
 // ArrangeSideWindows.
 void SaveSideWindowPlacement(MainFrame& frame);

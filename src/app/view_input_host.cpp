@@ -5,6 +5,7 @@
 #include "app/drawing_view.h"
 #include "app/main_frame.h"
 #include "editing/bars/tool_dialog_bars.h"
+#include "editing/input/tool.h"
 #include "editing/selection/selection_information.h"
 #include "graphics/graphics.h"
 

@@ -34,6 +34,11 @@ DialogBarWidget::DialogBarWidget(CmDialogBar& bar, QWidget* parent) : QWidget(pa
             const int chars = c.chars > 0 ? c.chars : 8;
             edit->setFixedWidth(edit->fontMetrics().averageCharWidth() * (chars + 2) + 8);
             if (c.longest > 0) edit->setMaxLength(c.longest);
+            // The field fills its own background with the bar's colour (its frame is drawn
+            // over it as before): an opaque field is painted alone, so each blink of its caret
+            // repaints the caret, not the bar, the dock's title and the frame behind it.
+            edit->setBackgroundRole(QPalette::Window);
+            edit->setAutoFillBackground(true);
             w = edit;
             break;
         }

@@ -157,4 +157,29 @@ TEST(SideWindows, DockedOnASmallScreenAndWhereTheUserLeftThemAtTheNextStart) {
     });
 }
 
+// Regression: at the first start the main window was placed before the window manager had framed
+// it, so with no frame margins: its title bar stood 12 pixels above the screen and its frame was 9
+// pixels taller than the screen. Once the window system reports the margins, the windows are
+// placed again with them: every frame, title bar included, lies on the available area, the main
+// window's from its top margin down. Run under CTest on screens of 1400 x 900 and 1024 x 768 too.
+TEST(SideWindows, TitleBarOnTheScreenOnceTheFrameMarginsAreKnown) {
+    testsupport::TempDir config;
+    const QMargins reported(4, 30, 4, 4);
+    Started(config, [&](app::MainFrame& frame) {
+        app::FrameMarginsKnown(frame, reported);
+        QApplication::processEvents();
+        const QRect area = frame.screen()->availableGeometry();
+        const QRect framed = frame.geometry().marginsAdded(reported);
+        EXPECT_TRUE(area.contains(framed)) << framed.top() << " " << framed.height();
+        EXPECT_EQ(framed.top(), area.top() + 8);
+        for (const char* name : {"paletteDock", "informationDock"}) {
+            auto* dock = frame.findChild<QDockWidget*>(name);
+            ASSERT_NE(dock, nullptr);
+            if (dock->isFloating()) {
+                EXPECT_TRUE(area.contains(dock->geometry().marginsAdded(reported)));
+            }
+        }
+    });
+}
+
 }  // namespace

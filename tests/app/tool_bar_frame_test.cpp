@@ -25,11 +25,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyleHints>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -67,6 +70,55 @@ TEST_F(ToolBarFrame, BarsStartWithTheirValuesAndShowAtTheBottom) {
     EXPECT_FALSE(dock->isVisible());
     EXPECT_EQ(frame.ToolBarOption(app::BarProfile), 0);
     EXPECT_TRUE(frame.DialogBar(app::BarSlope)->isVisible());
+    frame.Doc().SetModifiedFlag(false);
+    frame.close();
+}
+
+// The widgets painted while it lives, and how often.
+class PaintCounter final : public QObject {
+public:
+    PaintCounter() { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++painted[watched];
+        return false;
+    }
+    // The windows behind `field` (its parents) that were painted, by class and name.
+    std::map<std::string, int> Behind(const QWidget& field) const {
+        std::map<std::string, int> behind;
+        for (const QWidget* w = field.parentWidget(); w; w = w->parentWidget())
+            if (auto it = painted.find(w); it != painted.end())
+                behind[std::string(w->metaObject()->className()) + " " +
+                       w->objectName().toStdString()] += it->second;
+        return behind;
+    }
+    std::map<const QObject*, int> painted;
+};
+
+// Regression: each blink of the caret in a bar's field painted the frame behind it, the dock
+// with its title and the bar (about 2 ms of processor time a second in an idle program). A
+// blink repaints the field alone (the caret blinks every 20 ms here).
+TEST_F(ToolBarFrame, ACaretBlinkRepaintsTheFieldAlone) {
+    app::MainFrame& frame = program.Frame();
+    frame.show();
+    frame.InitialUpdate();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    frame.OnCommand(ID_ENTER_PROFILE_LINES);
+    auto* field = frame.DialogBarWindow(app::BarProfile)->findChild<QLineEdit*>("c1785");
+    ASSERT_NE(field, nullptr);
+    QStyleHints& hints = *QGuiApplication::styleHints();
+    const int flashTime = hints.cursorFlashTime();
+    hints.setCursorFlashTime(40);
+    field->setFocus();
+    QTest::qWait(100);
+    {
+        PaintCounter counter;
+        QTest::qWait(200);
+        EXPECT_GE(counter.painted[field], 3);
+        EXPECT_EQ(counter.Behind(*field), (std::map<std::string, int>{}));
+    }
+    hints.setCursorFlashTime(flashTime);
     frame.Doc().SetModifiedFlag(false);
     frame.close();
 }
