@@ -167,6 +167,11 @@ void CmEditValue::showEvent(QShowEvent* event) {
 }
 
 void CmEditValue::accept() {
+    // The text as it was shown keeps the value whole: it shows 15 digits of it.
+    if (edit_->text() == NumberText(value)) {
+        QDialog::accept();
+        return;
+    }
     const std::optional<double> v = ReadNumber(edit_);
     if (!v) return;
     value = *v;

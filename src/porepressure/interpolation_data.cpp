@@ -130,9 +130,6 @@ bool Cpp_InterpolationDataSet::AddPoint(double x, double y, double value,
     const bool placed = PlacesCurrent();
     const std::uint64_t removals = vertices_.RemovalCount();
     const int number = CountPoints() + 1;
-    // A point list still to be made again gives the new point the value of its vertex, which
-    // in head mode is the pressure taken back from the head: the list is made first then.
-    if (pointsFollow_ && headMode_) SettlePoints();
     if (pointsFollow_)
         ++followCount_;
     else
@@ -385,14 +382,12 @@ void Cpp_InterpolationDataSet::PrintPoints(std::FILE* echo, int coordinateDecima
 
 void Cpp_InterpolationDataSet::SetOptionFlag(bool head) {
     if (head == headMode_) return;
-    // The points keep what they were made from: the vertices' values change here.
-    SettlePoints();
-    const double gammaW = Cpp_InterpolationData::UnitWeightOfWater();
-    for (Cpp_VERTEX* v = vertices_.First(); v; v = v->Next()) {
-        if (head)
+    // The heads are taken from the pressures; going back, the pressures are there already (the
+    // edits of heads kept them), and no head is turned into a pressure that was not changed.
+    if (head) {
+        const double gammaW = Cpp_InterpolationData::UnitWeightOfWater();
+        for (Cpp_VERTEX* v = vertices_.First(); v; v = v->Next())
             v->SetSecondValue(v->Y() + v->FirstValue() / gammaW);
-        else
-            v->SetFirstValue(gammaW * (v->SecondValue() - v->Y()));
     }
     headMode_ = head;
 }
@@ -415,8 +410,8 @@ void Cpp_InterpolationDataSet::RebuildVertices(std::int64_t progressDone) {
     removalsKnown_ = vertices_.RemovalCount();
 }
 
-void Cpp_InterpolationDataSet::RebuildPoints(double unitWeightOfWater) {
-    PointsFollowVertices(unitWeightOfWater);
+void Cpp_InterpolationDataSet::RebuildPoints() {
+    PointsFollowVertices();
     SettlePoints();
 }
 
@@ -430,18 +425,15 @@ void Cpp_InterpolationDataSet::SettlePoints() const {
     std::size_t below = 0;
     const std::size_t deleted = deletedNumbers_.size();
     for (Cpp_VERTEX* v = vertices_.First(); v; v = v->Next()) {
-        const double value =
-            headMode_ ? followGammaW_ * (v->SecondValue() - v->Y()) : v->FirstValue();
         while (below < deleted && deletedNumbers_[below] < v->Number()) ++below;
-        points_.emplace_back(v->Number() - static_cast<int>(below), v->X(), v->Y(), value, 0.0,
-                             0.0);
+        points_.emplace_back(v->Number() - static_cast<int>(below), v->X(), v->Y(), v->FirstValue(),
+                             0.0, 0.0);
     }
 }
 
-void Cpp_InterpolationDataSet::PointsFollowVertices(double unitWeightOfWater) {
+void Cpp_InterpolationDataSet::PointsFollowVertices() {
     if (!pointsFollow_) followCount_ = static_cast<int>(points_.size());
     pointsFollow_ = true;
-    followGammaW_ = unitWeightOfWater;
 }
 
 int Cpp_InterpolationDataSet::NumberOf(const Cpp_VERTEX& v) const {
@@ -481,9 +473,18 @@ bool Cpp_InterpolationDataSet::MoveVertex(Cpp_VERTEX* v, double x, double y,
     const std::uint64_t before = vertices_.RemovalCount();
     const bool placed = PlacesCurrent();
     if (placed) UnplaceVertex(v);
-    PointsFollowVertices(Cpp_InterpolationData::UnitWeightOfWater());
+    PointsFollowVertices();
+    const double fromY = v->Y();
     const bool ok =
         CheckForInvertedTriangles(x, y, triangles_, vertices_, v, ask, nullptr, observer);
+    // Up or down, the value that is shown stays; the other one follows.
+    if (kind_ == 1 && v->Y() != fromY) {
+        const double gammaW = Cpp_InterpolationData::UnitWeightOfWater();
+        if (headMode_)
+            v->SetFirstValue(gammaW * (v->SecondValue() - v->Y()));
+        else
+            v->SetSecondValue(v->Y() + v->FirstValue() / gammaW);
+    }
     if (placed && vertices_.RemovalCount() == before) {
         PlaceVertex(v);
         PlacesFollowed(true);
@@ -503,7 +504,7 @@ void Cpp_InterpolationDataSet::DeleteVertex(Cpp_VERTEX*& v, TriangulationObserve
     const bool placed = PlacesCurrent();
     const std::uint64_t before = vertices_.RemovalCount();
     if (placed) UnplaceVertex(v);
-    PointsFollowVertices(Cpp_InterpolationData::UnitWeightOfWater());
+    PointsFollowVertices();
     const int stored = v->Number();
     DeleteVertexAndRetriangulate(vertices_, triangles_, v, nullptr, observer);
     PlacesFollowed(placed && vertices_.RemovalCount() == before + 1);

@@ -161,6 +161,9 @@ public:
                      int cpDecimals) const;
 
     // Head mode of a pressure data set: values shown, edited and interpolated as total head.
+    // Every vertex of a pressure set holds both its pressure (first value) and its total head
+    // (second value); an edit keeps them together, and the pressure is what is stored, so a
+    // pressure is taken from a head only when that head changed (or its point moved up or down).
     bool GetOptionFlag() const { return headMode_; }
     void SetOptionFlag(bool head);
     void ToggleOptionFlag() { SetOptionFlag(!headMode_); }
@@ -170,16 +173,18 @@ public:
     // The vertex list from the points (numbers 1, 2, ...), registered for the tolerance.
     // progressDone: the points of the open's phase before this set's (core/setup_progress.h).
     void RebuildVertices(std::int64_t progressDone = 0);
-    // The point list from the vertices (pressure from head in head mode).
-    void RebuildPoints(double unitWeightOfWater);
+    // The point list from the vertices.
+    void RebuildPoints();
 
     // Edits of one point through its vertex, each in a time that does not grow with the number
     // of points: the triangulation is repaired around the vertex (triangulation_repair.h, the
     // observer following it), and the point list is made again from the vertices (as
-    // RebuildPoints with the unit weight of water of the edit) only when it is next read.
+    // RebuildPoints) only when it is next read.
     // A move: when a triangle would turn over, `ask` decides (no: nothing moves; yes: the
     // triangles are repaired around the old and the new place, CheckForInvertedTriangles), the
-    // vertex keeping its place in the list and so its number. False only when a triangulation
+    // vertex keeping its place in the list and so its number; moved up or down, a pressure
+    // vertex keeps its head in head mode (its pressure follows), else its pressure (its head
+    // follows). False only when a triangulation
     // of the whole set, where the repair does not apply, failed.
     bool MoveVertex(Cpp_VERTEX* v, double x, double y, const std::function<bool()>& ask,
                     TriangulationObserver* observer = nullptr);
@@ -187,7 +192,7 @@ public:
     // point list and the tables number them); v is null afterwards.
     void DeleteVertex(Cpp_VERTEX*& v, TriangulationObserver* observer = nullptr);
     // After the value of a vertex changed: the point list follows when next read.
-    void PointsFollowVertices(double unitWeightOfWater);
+    void PointsFollowVertices();
     // The number a vertex of this set shows (its point's number).
     int NumberOf(const Cpp_VERTEX& v) const;
     void Clear();
@@ -215,10 +220,9 @@ private:
 
     mutable std::vector<Cpp_InterpolationPoint> points_;
     // The point list is to be made again from the vertices before it is read: while so, the
-    // number of points is followCount_, and followGammaW_ the unit weight of water to use.
+    // number of points is followCount_.
     mutable bool pointsFollow_ = false;
     int followCount_ = 0;
-    double followGammaW_ = 0.0;
     // The stored numbers of the vertices deleted since the vertices were last numbered, in
     // increasing order: a vertex shows its stored number less the count of those below it.
     std::vector<int> deletedNumbers_;

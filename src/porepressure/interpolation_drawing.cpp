@@ -301,7 +301,7 @@ bool AddInterpolationInformation(platform::InfoWindowService& info, Cpp_Interpol
             if (!v) continue;
             info.AddText(platform::kInfoRoot, FormatText("Vertex %1d - X: ", k) + num(xy, v->X()) +
                                                   ", Y: " + num(xy, v->Y()) + valueWords[group] +
-                                                  num(val, v->Value()));
+                                                  num(val, v->FirstValue()));
         }
     } else if (vertex) {
         const char* const titles[4] = {
@@ -312,7 +312,7 @@ bool AddInterpolationInformation(platform::InfoWindowService& info, Cpp_Interpol
         material();
         info.AddText(platform::kInfoRoot, "X: " + num(xy, vertex->X()) +
                                               ", Y: " + num(xy, vertex->Y()) + pointWords[group] +
-                                              num(val, vertex->Value()));
+                                              num(val, vertex->FirstValue()));
     }
     // A line for each point, made when the window shows it.
     info.AddLines(platform::kInfoRoot, std::string(), "Interpolation points", set.CountPoints(),
@@ -368,7 +368,7 @@ platform::InfoRow InterpolationPointLines::operator()(int row) {
     auto num = [](const std::string& f, double value) { return platform::FormatNumber(f, value); };
     std::string line = FormatText("Pt: %1d, X: ", row + 1) + num(coordinateFormat_, v->X()) +
                        ", Y: " + num(coordinateFormat_, v->Y()) + valueWords_ +
-                       num(valueFormat_, v->Value());
+                       num(valueFormat_, v->FirstValue());
     if (v == selected_) line += " - Selected point";
     return {std::string(), std::move(line)};
 }

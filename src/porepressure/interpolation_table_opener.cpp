@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -59,6 +60,17 @@ bool Cpp_InterpolationData::EditPoints(int kind, bool list) {
     if (!(list ? InterpolationListDialogSlot() : InterpolationGridDialogSlot()).Get().Run(table))
         return false;
 
+    // The data sets shown as heads are shown as heads again, the heads taken from the pressures
+    // of the table (unchanged pressures give the heads they had).
+    std::vector<int> heads;
+    for (const auto& set : sets_)
+        if (set->Kind() == kind && set->GetOptionFlag()) heads.push_back(set->Material());
+    const auto headsAgain = [&] {
+        for (const auto& set : sets_)
+            if (set->Kind() == kind &&
+                std::find(heads.begin(), heads.end(), set->Material()) != heads.end())
+                set->SetOptionFlag(true);
+    };
     DeleteDataSetsOfKind(kind);
     s_SourceRecord chosen;
     chosen.source = 0;
@@ -71,7 +83,10 @@ bool Cpp_InterpolationData::EditPoints(int kind, bool list) {
     }
     source = chosen;
     // A file to be read into the program is read now, as the next opening would read it.
-    if (ReadKindFromChosenFile(kind)) return true;
+    if (ReadKindFromChosenFile(kind)) {
+        headsAgain();
+        return true;
+    }
     for (const InterpolationPtType& p : table.points) {
         Cpp_InterpolationDataSet* receiving = nullptr;
         AddPointToDataSet(kind, p.material, p.x, p.y, p.value, 0.0, 0.0, receiving);
@@ -79,5 +94,6 @@ bool Cpp_InterpolationData::EditPoints(int kind, bool list) {
     RebuildAllBackLinks();
     TriangulateAll(nullptr);
     ComputeAllBoundaries();
+    headsAgain();
     return true;
 }

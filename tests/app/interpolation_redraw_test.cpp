@@ -468,7 +468,7 @@ public:
     void Values(double (*f)(double, double)) {
         for (Cpp_VERTEX* v = set->GetVertexList().First(); v; v = v->Next())
             v->SetFirstValue(f(v->X(), v->Y()));
-        set->PointsFollowVertices(62.4);
+        set->PointsFollowVertices();
         Redrawn();
     }
     int LabelledLines() const {

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,8 @@ protected:
         GetCurrentSelection().Clear();
         GetCurrentSelection().AddItem(&DataSet(), 1, SEL_PRESSURE_POINT, refs);
     }
-    // "Edit Values": the window's caption and label; the text typed, then OK or Cancel.
+    // "Edit Values": the window's caption and label; the text typed (none: the text left as
+    // shown), then OK or Cancel.
     std::pair<QString, QString> EditValue(const QString& typed, bool ok, QString* shown = nullptr) {
         QString label;
         const QString caption = RunCommand(ID_EDIT_VALUES, [&](QDialog* d) {
@@ -73,13 +75,31 @@ protected:
             }
             label = text->text();
             if (shown) *shown = edit->text();
-            edit->setText(typed);
+            if (!typed.isNull()) edit->setText(typed);
             if (ok)
                 Ok(d);
             else
                 Cancel(d);
         });
         return {caption, label};
+    }
+    // Enter in the select mode after the bar's fields were typed into (field id, text).
+    void EnterInBar(const std::vector<std::pair<int, const char*>>& typed) {
+        GetCurrentSelection().GetNth(1)->UpdateToolBars(TheToolBars());  // as a click on it does
+        for (const auto& [field, text] : typed)
+            TheToolBars().interpolation.Controls().SetText(field, text);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(frame.View(), &enter);
+    }
+    // The lines of the information window that hold the text (begin with it, when atStart).
+    std::vector<std::string> InfoLinesWith(const std::string& part, bool atStart = false) const {
+        std::vector<std::string> lines;
+        std::istringstream dump(fakes.infoWindow.Dump());
+        for (std::string line; std::getline(dump, line);) {
+            const std::size_t at = line.find(part);
+            if (at == 0 || (at != std::string::npos && !atStart)) lines.push_back(line);
+        }
+        return lines;
     }
     Cpp_InterpolationDataSet* set = nullptr;
     Cpp_VERTEX* vertex = nullptr;
@@ -255,6 +275,128 @@ TEST_F(InterpolationValueCommands, EnterStoresAHeadAsAHeadAndNothingWhenNothingC
             ASSERT_EQ(set->Points().size(), before.size());
             for (std::size_t i = 0; i < before.size(); ++i)
                 EXPECT_EQ(set->Points()[i].Value(), before[i].Value()) << i;
+        }
+    }
+}
+
+// While the set shows heads, a head left as shown is no edit: OK in "Edit Values", Enter on a
+// bar that only moved the point sideways and OK in the point table leave every pressure as it
+// was read (point 23 at (100, 22) holds 524.2, whose head shows as 30.400641025641), the saved
+// document the same but for the point moved, and the heads shown.
+TEST_F(InterpolationValueCommands, AHeadLeftAsShownLeavesEveryPressureAsItWas) {
+    SelectPressurePoint(100, 22);
+    frame.EnterSelectMode();
+    frame.OnCommand(ID_EDIT_HEADS);
+    ASSERT_TRUE(frame.FileSave());
+    const std::string saved = testsupport::ReadFile(example);
+    const std::vector<Cpp_InterpolationPoint> read = set->Points();
+    const auto pressuresAsRead = [&](Cpp_InterpolationDataSet* now) {
+        ASSERT_EQ(now->Points().size(), read.size());
+        for (std::size_t i = 0; i < read.size(); ++i)
+            EXPECT_EQ(now->Points()[i].Value(), read[i].Value()) << "point " << i + 1;
+    };
+
+    QString shown;
+    EditValue(QString(), true, &shown);
+    EXPECT_EQ(shown, "30.400641025641");
+    EXPECT_EQ(vertex->FirstValue(), 524.2);
+    EXPECT_FALSE(frame.Doc().IsModified());
+    ASSERT_TRUE(frame.FileSave());
+    EXPECT_EQ(testsupport::ReadFile(example), saved);
+
+    // Moved sideways: the points are made again from the vertices.
+    EnterInBar({{CmDialogBarInterpolationTool::IdX, "101"}});
+    ASSERT_EQ(vertex->X(), 101.0);
+    EXPECT_TRUE(frame.Doc().IsModified());
+    pressuresAsRead(set);
+
+    std::vector<std::string> cells;
+    RunCommand(32780, [&](QDialog* d) {
+        for (int c = 1; c <= 3; ++c) cells.push_back(Grid(d).GetCellText(23, c));
+        Ok(d);
+    });
+    EXPECT_EQ(cells, (std::vector<std::string>{"101.000000", "22.000000", "524.2"}));
+    Cpp_InterpolationDataSet* again = DataSet().InterpolationData(1)->FindDataSet(1, 0);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->GetOptionFlag());
+    pressuresAsRead(again);
+    ASSERT_TRUE(frame.FileSave());
+    std::string expected = saved;
+    const std::string line = "100.000000      22.000000          524.2";
+    ASSERT_NE(expected.find(line), std::string::npos) << saved;
+    expected.replace(expected.find(line), line.size(), "101.000000      22.000000          524.2");
+    EXPECT_EQ(testsupport::ReadFile(example), expected);
+}
+
+// Enter on a bar that moves a point up or down while the set shows heads keeps the head shown,
+// and the pressure follows: the point list, the status line and the information window give
+// the new pressure, also when the point is selected again. Point 23 at (100, 22) holds 524.2,
+// point 22 at (100, 16) 1148.6.
+TEST_F(InterpolationValueCommands, AfterAMoveEveryDisplayGivesThePressureStored) {
+    std::string error;
+    ASSERT_TRUE(resources::LoadStringTable(error)) << error;
+    struct Unload {
+        ~Unload() { ResetStringTable(); }
+    } unload;
+    using Bar = CmDialogBarInterpolationTool;
+    struct Case {
+        double x, y;
+        std::vector<std::pair<int, const char*>> typed;
+        double toX, toY, pressure;
+        const char* status;
+        const char* point;
+        const char* line;
+    };
+    const Case cases[] = {
+        {100,
+         22,
+         {{Bar::IdX, "105"}, {Bar::IdY, "20"}, {Bar::IdValue, "31.4"}},
+         105,
+         20,
+         711.36,
+         "Interpolation Pt. 23 for Any Mat'l - Pressure: 711.36, X: 105.00, Y: 20.00 - "
+         "Right-click for edit options",
+         "  Pt: 23, X: 105.000000, Y: 20.000000, Pressure: 711.4 - Selected point",
+         "X: 105.000000, Y: 20.000000, Pressure: 711.4"},
+        {100,
+         16,
+         {{Bar::IdY, "18"}},
+         100,
+         18,
+         1023.8,
+         "Interpolation Pt. 22 for Any Mat'l - Pressure: 1023.80, X: 100.00, Y: 18.00 - "
+         "Right-click for edit options",
+         "  Pt: 22, X: 100.000000, Y: 18.000000, Pressure: 1023.8 - Selected point",
+         "X: 100.000000, Y: 18.000000, Pressure: 1023.8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.y);
+        SelectPressurePoint(c.x, c.y);
+        frame.EnterSelectMode();
+        frame.OnCommand(ID_EDIT_HEADS);
+        frame.Doc().SetModifiedFlag(false);
+        EnterInBar(c.typed);
+        ASSERT_EQ(std::make_pair(vertex->X(), vertex->Y()), std::make_pair(c.toX, c.toY));
+        EXPECT_TRUE(frame.Doc().IsModified());
+        EXPECT_NEAR(vertex->FirstValue(), c.pressure, 1e-9);
+        for (const auto& p : set->Points()) {
+            if (p.X() == c.toX && p.Y() == c.toY) {
+                EXPECT_NEAR(p.Value(), c.pressure, 1e-9);
+            }
+        }
+        for (const bool selectedAgain : {false, true}) {
+            SCOPED_TRACE(selectedAgain ? "selected again" : "after Enter");
+            if (selectedAgain) {
+                fakes.infoWindow.Clear();
+                fakes.statusLine.SetText("");
+                const Cpp_Selection& point = *GetCurrentSelection().GetNth(1);
+                point.UpdateToolBars(TheToolBars());
+                ShowSelectionPrompt(GetCurrentSelection());
+                ASSERT_TRUE(ShowSelectionInformation(point));
+            }
+            EXPECT_EQ(fakes.statusLine.Text(), c.status);
+            EXPECT_EQ(InfoLinesWith("Selected point"), std::vector<std::string>{c.point});
+            EXPECT_EQ(InfoLinesWith("X: ", true), std::vector<std::string>{c.line});
         }
     }
 }

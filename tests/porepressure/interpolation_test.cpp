@@ -292,7 +292,7 @@ TEST_F(InterpolationTest, ValueAtVerticesInsideOutsideAndAsHead) {
     EXPECT_NEAR(v, 10 + 300 / gw, 1e-9);
     set->SetOptionFlag(true);
     set->SetOptionFlag(false);
-    set->RebuildPoints(gw);
+    set->RebuildPoints();
     for (const auto& p : set->Points())
         if (p.X() == 10 && p.Y() == 10) {
             EXPECT_NEAR(p.Value(), 400.0, 1e-9);
@@ -746,9 +746,7 @@ TEST_F(InterpolationTest, PointsEditedOneByOneEqualTheListMadeAgainAfterEachEdit
     ASSERT_TRUE(Twins(700, coordinate, quick, whole, a, b));
     const auto at = VertexAt;
     // The whole list made again after each edit, the vertices numbered again after a delete.
-    const auto remade = [](Cpp_InterpolationDataSet* set) {
-        set->RebuildPoints(Cpp_InterpolationData::UnitWeightOfWater());
-    };
+    const auto remade = [](Cpp_InterpolationDataSet* set) { set->RebuildPoints(); };
     const auto triangles = [](Cpp_InterpolationDataSet* set) {
         std::vector<std::vector<double>> corners;
         for (const Cpp_Triangle* t = set->GetTriangleList().First(); t; t = t->Next()) {
@@ -800,6 +798,10 @@ TEST_F(InterpolationTest, PointsEditedOneByOneEqualTheListMadeAgainAfterEachEdit
             const double x = v->X() + 1e-3, y = v->Y() - 1e-3;
             a->MoveVertex(at(a, k), x, y, yes);
             CheckForInvertedTriangles(x, y, b->GetTriangleList(), b->GetVertexList(), v, yes);
+            // Moved down in head mode, the point keeps its head: its pressure grows.
+            if (b->GetOptionFlag())
+                v->SetFirstValue(Cpp_InterpolationData::UnitWeightOfWater() *
+                                 (v->SecondValue() - v->Y()));
             remade(b);
             break;
         }
@@ -885,7 +887,7 @@ TEST_F(InterpolationTest, APointMovedAcrossItsTrianglesLeavesWhatANewTriangulati
         b->GetVertexList().NoteMovedVertex(*w);
         b->GetTriangleList().DeleteAll();
         ASSERT_TRUE(TriangulatePoints(1, b->GetTriangleList(), b->GetVertexList(), true));
-        b->PointsFollowVertices(Cpp_InterpolationData::UnitWeightOfWater());
+        b->PointsFollowVertices();
         ++moves;
     }
     ASSERT_EQ(moves, 40);
@@ -937,7 +939,7 @@ TEST_F(InterpolationTest, PointAlreadyEnteredIsFoundAsAScanOfThePointsFindsIt) {
         set->GetVertexList().First()->SetFirstValue(77.0);
         set->GetVertexList().SelectValueComponent(true);
         set->GetVertexList().SelectValueComponent(false);
-        set->PointsFollowVertices(Cpp_InterpolationData::UnitWeightOfWater());
+        set->PointsFollowVertices();
     };
     ASSERT_TRUE(
         set->MoveVertex(moved, movedFrom.x + 0.37, movedFrom.y - 0.21, [] { return true; }));

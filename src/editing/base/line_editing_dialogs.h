@@ -60,7 +60,8 @@ public:
     // "Enter distance to move" with the label and message of the kind of move.
     virtual bool EnterMoveDistance(const std::string& label, const std::string& message,
                                    double& distance) = 0;
-    // "Edit Value": the value with its label (shown followed by ":").
+    // "Edit Value": the value with its label (shown followed by ":"). OK on the text as it was
+    // shown gives the value back as it came, to the last digit.
     virtual bool EditValue(const std::string& label, const s_EditValuePlacement& placement,
                            double& value) = 0;
     // "Information for New Profile Line" and "Information for New Piezometric Line".

@@ -102,16 +102,17 @@ void Name(const Cpp_Selection& item, std::string& text) {
         text = FormatText(row->nameFormat, vertex && set ? set->NumberOf(*vertex) : 0, material);
 }
 
-// The first text for any material (m = 0), the second for one.
+// The first text for any material (m = 0), the second for one. The texts give the value stored
+// (a pressure point's pressure, while its set shows heads too), as the tip and the pages do.
 template <const s_SetTexts& kTexts>
 void Prompt(const Cpp_Selection& item, std::string& text) {
     const Cpp_InterpolationDataSet* set = SetOf(item);
     const Cpp_VERTEX* point = VertexOf(item);
     if (!set || !point) return;
     const int m = set->Material();
-    text = m == 0 ? FormatText(kTexts.promptAny, set->NumberOf(*point), point->Value(), point->X(),
-                               point->Y())
-                  : FormatText(kTexts.promptOne, set->NumberOf(*point), m, point->Value(),
+    text = m == 0 ? FormatText(kTexts.promptAny, set->NumberOf(*point), point->FirstValue(),
+                               point->X(), point->Y())
+                  : FormatText(kTexts.promptOne, set->NumberOf(*point), m, point->FirstValue(),
                                point->X(), point->Y());
 }
 
@@ -125,12 +126,12 @@ bool Tip(const Cpp_Selection& item, std::string& text) {
     if constexpr (kOfPoint) {
         if (m == 0) {
             text = FormatText(kTexts.tipAny, set->NumberOf(*point), point->X(), point->Y(),
-                              point->Value());
+                              point->FirstValue());
             return true;
         }
     }
-    text =
-        FormatText(kTexts.tipOne, set->NumberOf(*point), m, point->X(), point->Y(), point->Value());
+    text = FormatText(kTexts.tipOne, set->NumberOf(*point), m, point->X(), point->Y(),
+                      point->FirstValue());
     return true;
 }
 #pragma GCC diagnostic pop
@@ -155,7 +156,7 @@ bool VertexPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
     if (kPage.usage) UsageRow(page, kPage.usage, material);
     if (!vertex) return true;
     page.XY("", vertex->X(), vertex->Y(), page.F().coordinate);
-    page.Value(kPage.value, page.F().stress, vertex->Value());
+    page.Value(kPage.value, page.F().stress, vertex->FirstValue());
     return true;
 }
 

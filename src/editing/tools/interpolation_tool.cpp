@@ -495,7 +495,7 @@ void Cpp_InterpolationTool::StoreShownValue(Cpp_InterpolationDataSet& set, Cpp_V
         vertex.SetFirstValue(value);
         if (set.Kind() == 1) vertex.SetSecondValue(vertex.Y() + value / gammaW);
     }
-    set.PointsFollowVertices(gammaW);
+    set.PointsFollowVertices();
     set.GetContours().DeleteAll();
 }
 

@@ -28,7 +28,8 @@ bool EditSelectedValues(Cpp_SelectionList& list, ToolDialogBars& bars,
     if (!set || !InterpolationVertexHeld(*first)) return false;
     auto* vertex = first->Ref2<Cpp_VERTEX>();
     const bool head = ops.headValueLabel != nullptr && set->GetOptionFlag();
-    double value = Cpp_InterpolationTool::ShownValue(*set, *vertex);
+    const double shown = Cpp_InterpolationTool::ShownValue(*set, *vertex);
+    double value = shown;
     // The value's unit, where it has one: a head is a length, pressures and strengths are
     // stresses, unit weights unit weights; the coefficient and the ratio have none.
     std::string label = head ? ops.headValueLabel : ops.valueLabel;
@@ -39,6 +40,8 @@ bool EditSelectedValues(Cpp_SelectionList& list, ToolDialogBars& bars,
     else if (set->Kind() == 6)
         label = WithUnit(label, Quantity::UnitWeight);
     if (!LineEditingDialogsSlot().Get().EditValue(label, placement, value)) return false;
+    // OK on the value as it was shown is no edit: a head is not turned into a pressure again.
+    if (value == shown) return false;
     Cpp_InterpolationTool::StoreShownValue(*set, *vertex, value);
     // The bar, the summary and the information window show the new value: Enter in the bar
     // afterwards must not put the old one back.

@@ -13,7 +13,7 @@ struct ToolDialogBars;
 
 // The first item of the list, when it is a live interpolation point: its value in the window,
 // stored on OK (the contours go; they are traced again), then shown in the point's bar among
-// bars, the summary and the information window. True after OK.
+// bars, the summary and the information window. True after OK with a changed value.
 bool EditSelectedValues(Cpp_SelectionList& list, ToolDialogBars& bars,
                         const s_EditValuePlacement& placement);
 // The first item of the list, when it is a live interpolation item of a pressure data set:
