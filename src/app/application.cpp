@@ -40,6 +40,7 @@
 #include <QIcon>
 #include <QStatusBar>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 
@@ -140,6 +141,9 @@ bool OpenCommandLineFile(MainFrame& frame) {
 }
 
 int RunApplication(int argc, char* argv[]) {
+    // A write past the file-size limit (ulimit -f) fails with "File too large", which every
+    // write reports, instead of ending the program with the user's changes.
+    std::signal(SIGXFSZ, SIG_IGN);
     // --help, --version and an unknown option are answered before a display is needed.
     if (const std::optional<int> answered =
             AnswerStartOptions(std::vector<std::string>(argv, argv + argc), stdout, stderr))
