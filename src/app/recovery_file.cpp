@@ -435,7 +435,8 @@ SignalEnding::SignalEnding(QObject* parent) {
     const int readEnd = signalPipe[0];
     QObject::connect(notifier_, &QSocketNotifier::activated, [readEnd] {
         char byte = 0;
-        if (::read(readEnd, &byte, 1) == 1) EndOnSignal(byte);
+        // A second signal while the first one's ending waits for an open adds nothing.
+        if (::read(readEnd, &byte, 1) == 1 && !endingBySignal) EndOnSignal(byte);
     });
     struct sigaction action {};
     action.sa_handler = OnEndingSignal;

@@ -415,6 +415,32 @@ std::pair<int, long> EndProgram(pid_t pid, int signal) {
                                           .count())};
 }
 
+// Regression: SIGTERM while the open of the file named on the command line asked "Import
+// pressure interpolation values?" left the program running for good. Each signal that ends the
+// program ends it at once while the question is up, as with no box.
+TEST(Program, EndsOnASignalWhileTheOpenAsks) {
+    ConfigHome home;
+    ConfigHome data("XDG_DATA_HOME");
+    std::filesystem::copy_file(testsupport::FixturesDir() / "roundtrip" /
+                                   "pressures_and_strengths.dat",
+                               home.Path() / "pressures_and_strengths.dat");
+    const std::filesystem::path file = home.Path() / "asks.preinput-kliven";
+    testsupport::WriteFile(file, "EXTernal file data follow -\n"
+                                 "1 = import pressures from generic file\n"
+                                 "pressures_and_strengths.dat\n"
+                                 "1 = import pressures to preprocessor\n"
+                                 "0\n0\n0\n0\n0\nENGlish units\nNO compute\n");
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(signal);
+        const pid_t pid = StartProgram(file);
+        ASSERT_GT(pid, 0);
+        EXPECT_TRUE(WaitUntilWaiting(pid, home.Path(), "asks.preoutput-kliven", 10));
+        const auto [status, milliseconds] = EndProgram(pid, signal);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_LT(milliseconds, 5000);
+    }
+}
+
 // Regression: under a file-size limit the first write past it (here the listing of the open)
 // ended the program with SIGXFSZ. The write fails as any other does, and the program goes on
 // until it is ended.
