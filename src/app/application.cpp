@@ -34,6 +34,7 @@
 #include "platform/qt/qt_status_line.h"
 #include "platform/qt/screen_placement.h"
 #include "platform/services.h"
+#include "platform/user_folders.h"
 #include "resources/string_table_resource.h"
 
 #include <QApplication>
@@ -69,6 +70,26 @@ QIcon ProgramIcon() {
     InitializeProgramIconResource();
     return QIcon(":/dravonet.svg");
 }
+
+namespace {
+
+// Says on stderr that the settings could not be written, and where: to their file, or, without
+// one, to none of the folders that could have held it.
+void ReportUnwrittenSettings(const std::filesystem::path& file) {
+    if (!file.empty()) {
+        std::fprintf(stderr, "dravonet: cannot write the settings to %s\n", file.c_str());
+        return;
+    }
+    std::string tried;
+    for (const std::filesystem::path& folder : platform::LastPrivateFolders())
+        tried += (tried.empty() ? "" : ", ") + folder.string();
+    std::fprintf(stderr,
+                 "dravonet: cannot write the settings: there is no home folder, and no folder of "
+                 "the user's own would take them (tried %s)\n",
+                 tried.empty() ? "no temporary folder" : tried.c_str());
+}
+
+}  // namespace
 
 struct Application::Parts {
     // Every window the program shows lies wholly on the screen.
@@ -127,9 +148,7 @@ Application::Application(const std::vector<std::string>& arguments) {
 Application::~Application() {
     SetMainWindowExists(false);
     dialogs::UnregisterDialogWindows();
-    if (!parts_->profile.Flush())
-        std::fprintf(stderr, "dravonet: cannot write the settings to %s\n",
-                     parts_->profile.File().c_str());
+    if (!parts_->profile.Flush()) ReportUnwrittenSettings(parts_->profile.File());
     platform::Services().Reset();
 }
 
