@@ -7,7 +7,6 @@
 #include "core/file_io.h"
 #include "core/safe_output_file.h"
 #include "editing/base/construction_items.h"
-#include "platform/ini_profile.h"
 #include "platform/qt/modal_driver.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/services.h"
@@ -524,7 +523,8 @@ TEST_F(RecoveryTest, TheLastPrivatePlaceTakesTheChangesOrItIsSaidThatTheyWereLos
 // Regression: a user with no home in the password database, whose private folder in the
 // temporary folder another user had made first, got a recovery file beside the document that
 // was never offered, and stderr said "cannot write the settings to " with no path. No place
-// keeps its listing for the next start, and stderr says so, naming the places tried.
+// keeps its listing for the next start, and stderr says so, naming the places tried, as it
+// names those of the settings.
 TEST_F(RecoveryTest, ARecoveryThatCannotBeListedIsSaidSo) {
     if (::geteuid() != 0) GTEST_SKIP() << "the folders of another user need root to make";
     constexpr unsigned kHomeless = 54321;  // no entry in the password database
@@ -546,11 +546,14 @@ TEST_F(RecoveryTest, ARecoveryThatCannotBeListedIsSaidSo) {
                  {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
                 unsetenv(variable);
             setenv("TMPDIR", shared.c_str(), 1);
-            platform::IniProfile settings(platform::IniProfile::DefaultFile());
-            platform::Services().SetProfile(&settings);
             const int err = ::open((folder / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             ::dup2(err, 2);
-            const fs::path written = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+            fs::path written;
+            {
+                // The program of that user, with its own settings, ended as by the signal.
+                app::Application program({"dravonet"});
+                written = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+            }
             return "written " + written.string() + "\nstderr " +
                    testsupport::ReadFile(folder / "stderr");
         },
@@ -563,7 +566,10 @@ TEST_F(RecoveryTest, ARecoveryThatCannotBeListedIsSaidSo) {
                            file.string() +
                            ", but the next start cannot offer it: no place would take its listing "
                            "(tried " +
-                           taken.string() + ", the settings).\n");
+                           taken.string() +
+                           ", the settings).\ndravonet: cannot write the settings: there is no "
+                           "home folder, and no folder of the user's own would take them (tried " +
+                           taken.string() + ")\n");
     frame.Doc().SetModifiedFlag(false);
 }
 
