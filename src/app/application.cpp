@@ -35,12 +35,14 @@
 #include "platform/qt/qt_status_line.h"
 #include "platform/qt/screen_placement.h"
 #include "platform/services.h"
+#include "platform/user_folders.h"
 #include "resources/string_table_resource.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QStatusBar>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 
@@ -69,6 +71,26 @@ QIcon ProgramIcon() {
     InitializeProgramIconResource();
     return QIcon(":/dravonet.svg");
 }
+
+namespace {
+
+// Says on stderr that the settings could not be written, and where: to their file, or, without
+// one, to none of the folders that could have held it.
+void ReportUnwrittenSettings(const std::filesystem::path& file) {
+    if (!file.empty()) {
+        std::fprintf(stderr, "dravonet: cannot write the settings to %s\n", file.c_str());
+        return;
+    }
+    std::string tried;
+    for (const std::filesystem::path& folder : platform::LastPrivateFolders())
+        tried += (tried.empty() ? "" : ", ") + folder.string();
+    std::fprintf(stderr,
+                 "dravonet: cannot write the settings: there is no home folder, and no folder of "
+                 "the user's own would take them (tried %s)\n",
+                 tried.empty() ? "no temporary folder" : tried.c_str());
+}
+
+}  // namespace
 
 struct Application::Parts {
     // Every window the program shows lies wholly on the screen.
@@ -129,9 +151,7 @@ Application::Application(const std::vector<std::string>& arguments) {
 Application::~Application() {
     SetMainWindowExists(false);
     dialogs::UnregisterDialogWindows();
-    if (!parts_->profile.Flush())
-        std::fprintf(stderr, "dravonet: cannot write the settings to %s\n",
-                     parts_->profile.File().c_str());
+    if (!parts_->profile.Flush()) ReportUnwrittenSettings(parts_->profile.File());
     platform::Services().Reset();
 }
 
@@ -143,6 +163,9 @@ bool OpenCommandLineFile(MainFrame& frame) {
 }
 
 int RunApplication(int argc, char* argv[]) {
+    // A write past the file-size limit (ulimit -f) fails with "File too large", which every
+    // write reports, instead of ending the program with the user's changes.
+    std::signal(SIGXFSZ, SIG_IGN);
     // --help, --version and an unknown option are answered before a display is needed.
     if (const std::optional<int> answered =
             AnswerStartOptions(std::vector<std::string>(argv, argv + argc), stdout, stderr))

@@ -3,6 +3,7 @@
 #include "analysis/analysis_computation_data.h"
 #include "app/draw_view.h"
 #include "app/exception_report.h"
+#include "app/read_ending.h"
 #include "core/data_error_output.h"
 #include "core/error_log.h"
 #include "core/file_io.h"
@@ -128,6 +129,8 @@ bool ReadProblemFile(WindowHandle window, const fs::path& path, bool quiet, int*
                                              dataSet->DisplayFlags());
             // And what its first edit of a point and a picture of a part of the view read.
             PrepareInterpolationGrids(InterpolationDataOf(*dataSet), dataSet->DisplayFlags());
+            // A stop asked while a box of the setting up was up, after its last step.
+            Cpp_SetUpProgress::StopPoint();
         }
     } catch (const Cpp_SetUpProgress::Exc_SetUpCancelled&) {
         Cpp_DataErrorOutput::CloseErrorLog();
@@ -347,6 +350,8 @@ bool CDravonetDoc::OnOpenDocument(const fs::path& path) {
     fs::path full = fs::absolute(path, ec);
     if (ec) full = path;
     if (!CheckInputDataFile(full)) return false;
+    // An ending by a signal waits for the open, its boxes included, and stops it.
+    const OpenUnderWay open;
     FreeDroppedProblem();
     auto kept = std::make_unique<KeptProblem>();
     if (onReset) onReset();

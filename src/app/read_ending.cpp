@@ -2,7 +2,6 @@
 
 #include "core/read_progress.h"
 #include "core/setup_progress.h"
-#include "platform/services.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -10,15 +9,16 @@
 
 namespace app {
 
+int OpenUnderWay::depth_ = 0;
+
 bool StopReadForEnding() {
-    // The progress control is shown for the user's read only; the read that puts the problem
-    // back runs without it.
-    const bool usersRead = platform::Services().Progress().IsActive();
-    if (!usersRead) return Cpp_ReadProgress::Reading() || Cpp_SetUpProgress::Active();
+    if (!OpenUnderWay::Active() && !Cpp_ReadProgress::Reading() && !Cpp_SetUpProgress::Active())
+        return false;
     Cpp_ReadProgress::Stop();
     Cpp_SetUpProgress::Stop();
-    // Every box or dialog up now waits inside the read: each answers as by Escape, and the read
-    // goes on to its next line, where it stops.
+    // Every box or dialog up now waits inside the open, whether the read, the setting up or
+    // what follows them showed it: each answers as by Escape, and the open goes on to its next
+    // step, where it stops.
     for (int i = 0; i < 16; ++i) {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr) break;

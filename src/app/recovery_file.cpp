@@ -42,6 +42,10 @@ namespace {
 constexpr const char* kSection = "Recovery";
 constexpr const char* kFileKey = "File";
 constexpr const char* kDocumentKey = "Document";
+// A path that holds a line end is kept under its key's escaped form, with each backslash doubled
+// and each line end written as backslash and n: "EscapedFile=", or "Escaped File" in the
+// settings.
+constexpr const char* kEscaped = "Escaped";
 constexpr const char* kEntryExtension = ".recovery-entry";
 constexpr const char* kRecoveryPart = ".recovery";
 // A name beside the document leaves this much room under the file system's 255 bytes for the
@@ -200,40 +204,111 @@ fs::path EntryFor(const fs::path& folder, const fs::path& file) {
     return folder / (Code(file.lexically_normal().string()) + kEntryExtension);
 }
 
-// The listing: two lines, "File=" and "Document=", written whole or not at all, and on the disk
-// before it is in place, as the recovery file is.
+bool HoldsLineEnd(const fs::path& path) { return path.string().find('\n') != std::string::npos; }
+
+std::string Escape(const fs::path& path) {
+    std::string text;
+    for (const char c : path.string()) {
+        if (c == '\\')
+            text += "\\\\";
+        else if (c == '\n')
+            text += "\\n";
+        else
+            text += c;
+    }
+    return text;
+}
+
+fs::path Unescape(const std::string& text) {
+    std::string path;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) {
+            ++i;
+            path += text[i] == 'n' ? '\n' : text[i];
+        } else {
+            path += text[i];
+        }
+    }
+    return path;
+}
+
+// One line of a listing: "KEY=PATH", or "EscapedKEY=..." for a path that holds a line end.
+std::string EntryLine(const std::string& key, const fs::path& path) {
+    if (HoldsLineEnd(path)) return kEscaped + key + "=" + Escape(path) + "\n";
+    return key + "=" + path.string() + "\n";
+}
+
+// The listing: two lines, the file's and the document's, written whole or not at all, and on
+// the disk before it is in place, as the recovery file is.
 bool WriteEntry(const s_Recovery& recovery) {
     std::error_code ec;
     fs::create_directories(recovery.entry.parent_path(), ec);
     Cpp_SafeOutputFile out;
     if (!out.Open(recovery.entry)) return false;
     const std::string text =
-        "File=" + recovery.file.string() + "\nDocument=" + recovery.document.string() + "\n";
+        EntryLine(kFileKey, recovery.file) + EntryLine(kDocumentKey, recovery.document);
     return std::fwrite(text.data(), 1, text.size(), out.File()) == text.size() && out.Commit();
 }
 
+// A path the settings keep under key (or its escaped form).
+std::optional<fs::path> SettingsPath(const platform::ProfileService& profile, const char* key) {
+    if (auto escaped = profile.GetString(kSection, std::string(kEscaped) + " " + key))
+        return Unescape(*escaped);
+    if (auto plain = profile.GetString(kSection, key)) return fs::path(*plain);
+    return std::nullopt;
+}
+
+void SetSettingsPath(platform::ProfileService& profile, const char* key, const fs::path& path) {
+    const std::string escapedKey = std::string(kEscaped) + " " + key;
+    const bool escaped = HoldsLineEnd(path);
+    profile.SetString(kSection, key, escaped ? "" : path.string());
+    if (escaped || profile.GetString(kSection, escapedKey))
+        profile.SetString(kSection, escapedKey, escaped ? Escape(path) : "");
+}
+
 // Lists the recovery in the data folder, else in the first of the last private folders that
-// can be had, else in the settings.
-void List(const fs::path& written, const fs::path& document) {
+// can be had, else in the settings. False when none of them kept it; tried then names them.
+bool List(const fs::path& written, const fs::path& document, std::string& tried) {
     const auto listIn = [&](const fs::path& folder) {
-        return WriteEntry({written, document, EntryFor(folder / kEntryFolder, written), {}});
+        const fs::path entry = EntryFor(folder / kEntryFolder, written);
+        if (WriteEntry({written, document, entry, {}})) return true;
+        tried += entry.parent_path().string() + ", ";
+        return false;
     };
     if (const fs::path data = Cpp_FileIO::ProgramDataFolder(); !data.empty() && listIn(data))
-        return;
-    for (const fs::path& folder : platform::LastPrivateFolders())
-        if (platform::MakePrivateFolder(folder) && listIn(folder)) return;
+        return true;
+    for (const fs::path& folder : platform::LastPrivateFolders()) {
+        if (!platform::MakePrivateFolder(folder)) {
+            tried += folder.string() + ", ";
+            continue;
+        }
+        if (listIn(folder)) return true;
+    }
     platform::ProfileService& profile = platform::Services().Profile();
-    profile.SetString(kSection, kFileKey, written.string());
-    profile.SetString(kSection, kDocumentKey, document.string());
+    SetSettingsPath(profile, kFileKey, written);
+    SetSettingsPath(profile, kDocumentKey, document);
+    if (profile.Flush()) return true;
+    tried += "the settings";
+    return false;
 }
 
 std::optional<s_Recovery> ReadEntry(const fs::path& entry) {
     std::ifstream in(entry, std::ios::binary);
     s_Recovery recovery;
     recovery.entry = entry;
+    const auto value = [](const std::string& line, const std::string& key) {
+        return line.substr(key.size() + 1);
+    };
+    const std::string escapedFile = std::string(kEscaped) + kFileKey;
+    const std::string escapedDocument = std::string(kEscaped) + kDocumentKey;
     for (std::string line; std::getline(in, line);) {
-        if (line.rfind("File=", 0) == 0) recovery.file = line.substr(5);
-        if (line.rfind("Document=", 0) == 0) recovery.document = line.substr(9);
+        if (line.rfind(std::string(kFileKey) + "=", 0) == 0) recovery.file = value(line, kFileKey);
+        if (line.rfind(std::string(kDocumentKey) + "=", 0) == 0)
+            recovery.document = value(line, kDocumentKey);
+        if (line.rfind(escapedFile + "=", 0) == 0)
+            recovery.file = Unescape(value(line, escapedFile));
+        if (line.rfind(escapedDocument + "=", 0) == 0)
+            recovery.document = Unescape(value(line, escapedDocument));
     }
     if (recovery.file.empty()) return std::nullopt;
     return recovery;
@@ -253,12 +328,12 @@ std::vector<s_Recovery> ListedRecoveries() {
         if (auto recovery = ReadEntry(entry)) list.push_back(*recovery);
     std::sort(list.begin(), list.end(),
               [](const s_Recovery& a, const s_Recovery& b) { return a.file < b.file; });
-    platform::ProfileService& profile = platform::Services().Profile();
-    if (auto file = profile.GetString(kSection, kFileKey)) {
+    const platform::ProfileService& profile = platform::Services().Profile();
+    if (auto file = SettingsPath(profile, kFileKey)) {
         const bool listed = std::any_of(list.begin(), list.end(),
                                         [&](const s_Recovery& r) { return r.file == *file; });
         if (!listed)
-            list.push_back({*file, profile.GetString(kSection, kDocumentKey).value_or(""), {}, {}});
+            list.push_back({*file, SettingsPath(profile, kDocumentKey).value_or(""), {}, {}});
     }
     return list;
 }
@@ -267,9 +342,9 @@ void Unlist(const s_Recovery& recovery) {
     std::error_code ec;
     if (!recovery.entry.empty()) fs::remove(recovery.entry, ec);
     platform::ProfileService& profile = platform::Services().Profile();
-    if (profile.GetString(kSection, kFileKey) == recovery.file.string()) {
-        profile.SetString(kSection, kFileKey, "");
-        profile.SetString(kSection, kDocumentKey, "");
+    if (SettingsPath(profile, kFileKey) == recovery.file) {
+        SetSettingsPath(profile, kFileKey, {});
+        SetSettingsPath(profile, kDocumentKey, {});
     }
 }
 
@@ -367,7 +442,17 @@ fs::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason) {
         Debug(text);
         return {};
     }
-    List(written, document);
+    std::string listTried;
+    if (!List(written, document, listTried)) {
+        const std::string text =
+            reason + " with unsaved changes; the problem was written to the recovery file " +
+            written.string() +
+            ", but the next start cannot offer it: no place would take its listing (tried " +
+            listTried + ").";
+        std::fprintf(stderr, "dravonet: %s\n", text.c_str());
+        Debug(text);
+        return written;
+    }
     Debug(reason + " with unsaved changes; the problem was written to the recovery file " +
           written.string() + ".");
     return written;
@@ -435,7 +520,8 @@ SignalEnding::SignalEnding(QObject* parent) {
     const int readEnd = signalPipe[0];
     QObject::connect(notifier_, &QSocketNotifier::activated, [readEnd] {
         char byte = 0;
-        if (::read(readEnd, &byte, 1) == 1) EndOnSignal(byte);
+        // A second signal while the first one's ending waits for an open adds nothing.
+        if (::read(readEnd, &byte, 1) == 1 && !endingBySignal) EndOnSignal(byte);
     });
     struct sigaction action {};
     action.sa_handler = OnEndingSignal;

@@ -30,9 +30,11 @@ std::filesystem::path RecoveryFileFor(const std::filesystem::path& document);
 // yet offered gets a number, NAME.recovery-2.preinput-kliven), lists the file and the document
 // in a file of its own, flushed to the disk, in the "recovery" folder of the data folder (of
 // that private folder when the data folder cannot take it; in the settings when neither can)
-// for the next start and says so in the debug file. The file written, or empty when nothing
-// needed writing or no place took it (said on stderr and in the debug file, with the places
-// tried). Safe to call from the ending on a signal, whatever the program was doing.
+// for the next start and says so in the debug file; a path that holds a line end is listed
+// escaped. The file written, or empty when nothing needed writing or no place took it (said on
+// stderr and in the debug file, with the places tried); a file written that no place would
+// list, so that the next start cannot offer it, is said there too. Safe to call from the ending
+// on a signal, whatever the program was doing.
 std::filesystem::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason);
 
 // At start-up: asks about each listed recovery file that is still there and that no other

@@ -30,6 +30,11 @@ public:
     static void Step(std::int64_t done) {
         if (active_) StepNow(done);
     }
+    // Throws when the setting up was stopped from outside (while a box was up after its last
+    // phase, say). Nothing outside a setting up.
+    static void StopPoint() {
+        if (active_ && stopped_) throw Exc_SetUpCancelled();
+    }
     // Whether an open is setting up its data.
     static bool Active() { return active_; }
     // Stops the setting up under way from outside it (the program is being ended): the next

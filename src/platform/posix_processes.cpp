@@ -41,12 +41,25 @@ int PosixProcesses::Start(const std::filesystem::path& program,
     std::vector<char*> argv;
     for (auto& a : argStrings) argv.push_back(a.data());
     argv.push_back(nullptr);
+    // The program started gets the usual action of the file-size signal, which this one
+    // ignores (an ignored signal stays ignored across exec).
+    posix_spawnattr_t attributes;
+    if (posix_spawnattr_init(&attributes) != 0) {
+        posix_spawn_file_actions_destroy(&actions);
+        return 0;
+    }
+    sigset_t usual;
+    sigemptyset(&usual);
+    sigaddset(&usual, SIGXFSZ);
+    posix_spawnattr_setsigdefault(&attributes, &usual);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t pid = 0;
     // A name without a folder is looked up on the PATH.
     const bool search = program.string().find('/') == std::string::npos;
     const int rc =
-        search ? posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ)
-               : posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+        search ? posix_spawnp(&pid, program.c_str(), &actions, &attributes, argv.data(), environ)
+               : posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) return 0;
     const int handle = next_++;

@@ -20,14 +20,17 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -338,6 +341,119 @@ bool CatchesTerminate(pid_t pid) {
         if (line.rfind("SigCgt:", 0) == 0)
             return (std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1)) & 1u;
     return false;
+}
+
+// The program built beside the tests.
+std::filesystem::path ProgramFile() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "src" /
+           "dravonet";
+}
+
+// Starts the program offscreen on file, its writes limited to fileSizeLimit bytes (none: 0).
+pid_t StartProgram(const std::filesystem::path& file, rlim_t fileSizeLimit = 0) {
+    const std::filesystem::path program = ProgramFile();
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const rlimit limit{fileSizeLimit, fileSizeLimit};
+        if (fileSizeLimit > 0 && setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+        execl(program.c_str(), program.c_str(), file.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+// The state letter of the process (R running, S waiting, ...); 0 when it is gone.
+char ProcessState(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t end = line.rfind(')');
+    return end == std::string::npos || end + 2 >= line.size() ? 0 : line[end + 2];
+}
+
+// Waits, a minute at most, until the program has its handler of SIGTERM and a file in folder
+// whose name holds part (any name when part is empty); then until it has waited for samples
+// hundredths of a second in a row, as in a box or with nothing to do. False when it ended or
+// never got there.
+bool WaitUntilWaiting(pid_t pid, const std::filesystem::path& folder, const std::string& part,
+                      int samples) {
+    const auto written = [&] {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+            if (entry.path().filename().string().find(part) != std::string::npos &&
+                entry.file_size(ec) > 0)
+                return true;
+        return part.empty();
+    };
+    int waiting = 0;
+    for (int i = 0; i < 6000 && waiting < samples; ++i) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) != 0) return false;
+        waiting = CatchesTerminate(pid) && written() && ProcessState(pid) == 'S' ? waiting + 1 : 0;
+        usleep(10000);
+    }
+    return waiting == samples;
+}
+
+// Sends the signal and waits for the program's end, 20 seconds at most (then kills it): its
+// status, and the milliseconds it took.
+std::pair<int, long> EndProgram(pid_t pid, int signal) {
+    const auto sent = std::chrono::steady_clock::now();
+    kill(pid, signal);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() - sent > std::chrono::seconds(20)) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return {-1, -1};
+        }
+        usleep(2000);
+    }
+    return {status, static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          std::chrono::steady_clock::now() - sent)
+                                          .count())};
+}
+
+// Regression: SIGTERM while the open of the file named on the command line asked "Import
+// pressure interpolation values?" left the program running for good. Each signal that ends the
+// program ends it at once while the question is up, as with no box.
+TEST(Program, EndsOnASignalWhileTheOpenAsks) {
+    ConfigHome home;
+    ConfigHome data("XDG_DATA_HOME");
+    std::filesystem::copy_file(testsupport::FixturesDir() / "roundtrip" /
+                                   "pressures_and_strengths.dat",
+                               home.Path() / "pressures_and_strengths.dat");
+    const std::filesystem::path file = home.Path() / "asks.preinput-kliven";
+    testsupport::WriteFile(file, "EXTernal file data follow -\n"
+                                 "1 = import pressures from generic file\n"
+                                 "pressures_and_strengths.dat\n"
+                                 "1 = import pressures to preprocessor\n"
+                                 "0\n0\n0\n0\n0\nENGlish units\nNO compute\n");
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(signal);
+        const pid_t pid = StartProgram(file);
+        ASSERT_GT(pid, 0);
+        EXPECT_TRUE(WaitUntilWaiting(pid, home.Path(), "asks.preoutput-kliven", 10));
+        const auto [status, milliseconds] = EndProgram(pid, signal);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_LT(milliseconds, 5000);
+    }
+}
+
+// Regression: under a file-size limit the first write past it (here the listing of the open)
+// ended the program with SIGXFSZ. The write fails as any other does, and the program goes on
+// until it is ended.
+TEST(Program, AWritePastTheFileSizeLimitDoesNotEndTheProgram) {
+    ConfigHome home;
+    ConfigHome data("XDG_DATA_HOME");
+    const std::filesystem::path file = home.Path() / "embankment.preinput-kliven";
+    std::filesystem::copy_file(testsupport::ExamplesDir() / "embankment.preinput-kliven", file);
+    const pid_t pid = StartProgram(file, 1000);
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(WaitUntilWaiting(pid, home.Path(), "", 30));
+    const int status = EndProgram(pid, SIGTERM).first;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 TEST(Program, StartsOffscreenAndEndsCleanlyWhenAskedTo) {

@@ -212,6 +212,53 @@ TEST_F(RecoveryTest, EveryRecoveryLeftIsOfferedUntilDeclinedOrSaved) {
     EXPECT_TRUE(fs::is_empty(Data() / "recovery"));
 }
 
+// Regression: the recovery of a document whose name holds a line end was written but never
+// offered (its listing, read line by line, named no file there, and was deleted). Listed in the
+// data folder or, when no folder takes the listing, in the settings, it is offered under the
+// document's whole name and opens as its unsaved changes.
+TEST_F(RecoveryTest, ADocumentNameWithALineEndIsOffered) {
+    const fs::path document = work.Path() / "two\nlines \\n.preinput-kliven";
+    const fs::path taken = work.Path() / "tmp";
+    fs::create_directory(taken);
+    testsupport::WriteFile(taken / ("dravonet-" + std::to_string(::geteuid())), "");
+    for (const bool inSettings : {false, true}) {
+        SCOPED_TRACE(inSettings ? "settings" : "data folder");
+        StartedProgram started;
+        testsupport::FakeServices& fakes = started.fakes;
+        app::MainFrame& frame = started.frame;
+        MakeChangedProblem(frame, document);
+        fs::path file;
+        if (inSettings) {  // no folder takes the listing: a file in the data folder's place
+            ScopedFolderVariable runtime("XDG_RUNTIME_DIR");
+            ScopedFolderVariable temporary("TMPDIR");
+            unsetenv("XDG_RUNTIME_DIR");
+            setenv("TMPDIR", taken.c_str(), 1);
+            setenv("XDG_DATA_HOME", (work.Path() / "source.preinput-kliven").c_str(), 1);
+            file = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+            setenv("XDG_DATA_HOME", data.Path().c_str(), 1);
+        } else {
+            file = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+        }
+        EXPECT_EQ(file, work.Path() / "two\nlines \\n.recovery.preinput-kliven");
+        EXPECT_EQ(fakes.profile.values.count({"Recovery", "Escaped File"}), inSettings ? 1u : 0u);
+
+        frame.Doc().SetModifiedFlag(false);
+        ASSERT_TRUE(frame.FileNew());
+        fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+        ASSERT_TRUE(app::OfferRecoveryFile(frame));
+        EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{Question(document, file)});
+        EXPECT_EQ(frame.Doc().PathName(), document);
+        EXPECT_TRUE(frame.Doc().IsModified());
+        EXPECT_EQ(GetConstructionLineList().Count(), 1);
+        // Saved: nothing is left to offer.
+        ASSERT_TRUE(frame.FileSaveAs(work.Path() / "saved.preinput-kliven"));
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_FALSE(app::OfferRecoveryFile(frame));
+        EXPECT_EQ(fakes.messageBoxes.requests.size(), 1u);
+        frame.Doc().SetModifiedFlag(false);
+    }
+}
+
 // A recovery opened and then dropped unsaved (another problem opened) stays listed and is
 // offered again at the next start; one whose file is gone is dropped without a question.
 TEST_F(RecoveryTest, ARecoveryOpenedButNotSavedIsOfferedAgain) {
@@ -470,6 +517,59 @@ TEST_F(RecoveryTest, TheLastPrivatePlaceTakesTheChangesOrItIsSaidThatTheyWereLos
         EXPECT_EQ(status.st_uid, 0u);
         EXPECT_TRUE(fs::is_empty(mine));
     }
+    frame.Doc().SetModifiedFlag(false);
+}
+
+// Regression: a user with no home in the password database, whose private folder in the
+// temporary folder another user had made first, got a recovery file beside the document that
+// was never offered, and stderr said "cannot write the settings to " with no path. No place
+// keeps its listing for the next start, and stderr says so, naming the places tried, as it
+// names those of the settings.
+TEST_F(RecoveryTest, ARecoveryThatCannotBeListedIsSaidSo) {
+    if (::geteuid() != 0) GTEST_SKIP() << "the folders of another user need root to make";
+    constexpr unsigned kHomeless = 54321;  // no entry in the password database
+    const fs::path folder = work.Path() / "mine";
+    const fs::path slope = folder / "slope.preinput-kliven";
+    const fs::path shared = work.Path() / "tmp";
+    const fs::path taken = shared / ("dravonet-" + std::to_string(kHomeless));
+    for (const fs::path& made : {folder, taken}) fs::create_directories(made);
+    ::chmod(work.Path().c_str(), 0755);
+    ::chmod(shared.c_str(), 01777);
+    [[maybe_unused]] const int owned = ::chown(folder.c_str(), kHomeless, kHomeless);
+
+    StartedProgram started;
+    app::MainFrame& frame = started.frame;
+    MakeChangedProblem(frame, slope);
+    const auto result = testsupport::RunAsUser(
+        [&] {
+            for (const char* variable :
+                 {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
+                unsetenv(variable);
+            setenv("TMPDIR", shared.c_str(), 1);
+            const int err = ::open((folder / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(err, 2);
+            fs::path written;
+            {
+                // The program of that user, with its own settings, ended as by the signal.
+                app::Application program({"dravonet"});
+                written = app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+            }
+            return "written " + written.string() + "\nstderr " +
+                   testsupport::ReadFile(folder / "stderr");
+        },
+        kHomeless);
+    ASSERT_TRUE(result) << "the rights of an ordinary user could not be taken";
+    const fs::path file = folder / "slope.recovery.preinput-kliven";
+    EXPECT_EQ(*result, "written " + file.string() +
+                           "\nstderr dravonet: Ended by SIGTERM with unsaved changes; the problem "
+                           "was written to the recovery file " +
+                           file.string() +
+                           ", but the next start cannot offer it: no place would take its listing "
+                           "(tried " +
+                           taken.string() +
+                           ", the settings).\ndravonet: cannot write the settings: there is no "
+                           "home folder, and no folder of the user's own would take them (tried " +
+                           taken.string() + ")\n");
     frame.Doc().SetModifiedFlag(false);
 }
 

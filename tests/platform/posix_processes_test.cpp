@@ -2,6 +2,7 @@
 #include "support/test_support.h"
 
 #include <chrono>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -27,6 +28,26 @@ TEST(PosixProcesses, StartsWithArgumentsInTheWorkingFolder) {
               "two words|" + std::filesystem::canonical(dir.Path()).string());
     processes.Release(handle);
     EXPECT_FALSE(processes.IsRunning(handle));
+}
+
+// The program ignores the file-size signal so that its own writes report "File too large"; a
+// program it starts must not inherit that: a write past the limit ends it as from a shell.
+TEST(PosixProcesses, AStartedProgramHasTheUsualFileSizeSignal) {
+    testsupport::TempDir dir;
+    platform::PosixProcesses processes;
+    struct sigaction ignore {};
+    struct sigaction previous {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGXFSZ, &ignore, &previous);
+    const int handle = processes.Start(
+        "/bin/sh", {"-c", "ulimit -f 1; head -c 65536 /dev/zero > big; echo $? > status"},
+        dir.Path());
+    sigaction(SIGXFSZ, &previous, nullptr);
+    ASSERT_GT(handle, 0);
+    ASSERT_TRUE(WaitUntilEnded(processes, handle));
+    EXPECT_EQ(testsupport::ReadFile(dir.Path() / "status"), std::to_string(128 + SIGXFSZ) + "\n");
+    processes.Release(handle);
 }
 
 TEST(PosixProcesses, RunsUntilTerminatedAndRefusesMissingPrograms) {
