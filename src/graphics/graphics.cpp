@@ -174,8 +174,13 @@ bool Cpp_Graphics::SetScaleToFit(ViewMapping& m, int unitSystem, double left, do
         Cpp_Axes::ComputeAxesLayout(rect, ppiX, ppiY, mapping->xOffset, mapping->xScale,
                                     mapping->yOffset, mapping->yScale);
     }
-    // The participants compute their scales for the mapping fitted.
-    if (RecomputeArrowScales(*mapping, unitSystem)) {
+    // The participants compute their scales for the mapping fitted (at the scale it names).
+    ViewMapping forArrows = *mapping;
+    if (mapping->arrowXScale > 0) {
+        forArrows.xScale = mapping->arrowXScale;
+        forArrows.yScale = -mapping->arrowXScale;
+    }
+    if (RecomputeArrowScales(forArrows, unitSystem)) {
         mapping->stale = false;
         return true;
     }

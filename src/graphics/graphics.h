@@ -41,6 +41,10 @@ public:
         WorldRect visible;  // the part of the world the picture shows
         double xScale = 1.0, yScale = 1.0, xOffset = 0.0, yOffset = 0.0;
         bool stale = false;  // refitted at the next drawing
+        // The pixels per world unit that the arrow and force scales are computed for: 0, this
+        // mapping's own; a printed page gives the view's, so that its diagrams have the size
+        // they have beside the drawing on the screen.
+        double arrowXScale = 0.0;
         double originX = 0.0, originY = 0.0;
         platform::DeviceRect drawingArea, pageRect, clipRect;
         friend bool operator==(const ViewMapping&, const ViewMapping&) = default;

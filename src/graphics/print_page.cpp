@@ -1,8 +1,11 @@
 #include "graphics/print_page.h"
 
+#include "graphics/axes.h"
 #include "graphics/print_header_footer.h"
 #include "graphics/render_context.h"
 #include "platform/services.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -17,21 +20,76 @@ public:
 
 }  // namespace
 
+Cpp_Graphics::WorldRect PrintedWindow() {
+    const Cpp_Graphics::ViewMapping& view = Cpp_Graphics::ViewMappingInUse();
+    const bool shown = !view.stale && view.visible.xmin < view.visible.xmax &&
+                       view.visible.ymin < view.visible.ymax;
+    return shown ? view.visible : view.world;
+}
+
+platform::PageOrientation SuitedOrientation(const Cpp_Graphics::WorldRect& window) {
+    const double width = window.xmax - window.xmin, height = window.ymax - window.ymin;
+    if (!(width > 0) && !(height > 0)) return platform::PageOrientation::Any;
+    return width > height ? platform::PageOrientation::Landscape
+                          : platform::PageOrientation::Portrait;
+}
+
+platform::DeviceRect PageAreaOfDrawing(const platform::DeviceRect& area,
+                                       const Cpp_Graphics::WorldRect& window, int ppiX, int ppiY) {
+    const double width = window.xmax - window.xmin, height = window.ymax - window.ymin;
+    if (!(width > 0) || !(height > 0) || ppiX <= 0 || ppiY <= 0) return area;
+    // What the fit keeps free around the world window: the axis band and a tenth of an inch.
+    int bandX = static_cast<int>(0.1 * ppiX), bandY = static_cast<int>(0.1 * ppiY);
+    if (Cpp_Axes::AxesShown()) {
+        bandX += static_cast<int>(Cpp_Axes::AxisMarginInches() * ppiX);
+        bandY += static_cast<int>(Cpp_Axes::AxisMarginInches() * ppiY);
+    }
+    const int innerW = area.Width() - 2 * bandX, innerH = area.Height() - 2 * bandY;
+    if (innerW <= 0 || innerH <= 0) return area;
+    const double scale = std::min(innerW / width, innerH / height);
+    // The side the scale came from keeps the whole area; the other one is cut to the window's
+    // length at that scale (a pixel over, so that the fit takes the same side again), centred.
+    platform::DeviceRect r = area;
+    if (innerW / width <= innerH / height) {
+        const int h = std::min(area.Height(), static_cast<int>(height * scale) + 1 + 2 * bandY);
+        r.top = area.top + (area.Height() - h) / 2;
+        r.bottom = r.top + h;
+    } else {
+        const int w = std::min(area.Width(), static_cast<int>(width * scale) + 1 + 2 * bandX);
+        r.left = area.left + (area.Width() - w) / 2;
+        r.right = r.left + w;
+    }
+    return r;
+}
+
 void DrawPrintedPage(platform::DeviceContext& page, const std::string& heading,
                      const std::string& fileName, const PictureDrawFunction& draw) {
-    // The page's own mapping: the view's world window, fitted to the page when it is drawn.
-    Cpp_Graphics::ViewMapping mapping = Cpp_Graphics::ViewMappingInUse();
+    // The page's own mapping: what the view shows, fitted to the page when it is drawn, with
+    // the load and force diagrams as large beside the drawing as on the screen.
+    const Cpp_Graphics::ViewMapping& view = Cpp_Graphics::ViewMappingInUse();
+    Cpp_Graphics::ViewMapping mapping = view;
+    mapping.world = PrintedWindow();
+    mapping.arrowXScale = !view.stale && view.xScale > 0 ? view.xScale : 0.0;
     mapping.stale = true;
     KeptArrowScales kept;
     Cpp_PrintHeaderFooter::ComputePrintMargins(page);
     Cpp_PrintHeaderFooter::DefaultText(RenderContext(page, mapping, Cpp_Graphics::kOutputPrinter),
                                        heading, fileName);
-    if (draw) draw(page, mapping, Cpp_PrintHeaderFooter::CopyPrintMargins());
+    // The drawing takes the part of the area between header and footer that the window fills
+    // at the page's scale: the axes and the fills end where the view's picture ends, not at
+    // the edge of the paper.
+    const platform::DeviceRect area = PageAreaOfDrawing(
+        Cpp_PrintHeaderFooter::CopyPrintMargins(), mapping.world,
+        Cpp_Graphics::PixelsPerInch(&page, true), Cpp_Graphics::PixelsPerInch(&page, false));
+    if (draw) draw(page, mapping, area);
 }
 
 bool PrintDrawing(const platform::PrintRequest& request, const std::string& heading,
                   const std::string& fileName, const PictureDrawFunction& draw) {
-    std::unique_ptr<platform::PrintJob> job = platform::Services().Printing().BeginPrint(request);
+    platform::PrintRequest asked = request;
+    if (asked.orientation == platform::PageOrientation::Any)
+        asked.orientation = SuitedOrientation(PrintedWindow());
+    std::unique_ptr<platform::PrintJob> job = platform::Services().Printing().BeginPrint(asked);
     if (!job) return false;
     bool ok = true;
     try {

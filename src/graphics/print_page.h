@@ -18,11 +18,24 @@ using PictureDrawFunction =
     std::function<void(platform::DeviceContext& dc, Cpp_Graphics::ViewMapping& mapping,
                        const platform::DeviceRect& rect)>;
 
+// The world window a printed page shows: what the view shows once it was drawn, else the world
+// window asked for.
+Cpp_Graphics::WorldRect PrintedWindow();
+// The orientation of the paper that a world window suits: landscape when it is wider than tall,
+// portrait otherwise; Any for an empty window.
+platform::PageOrientation SuitedOrientation(const Cpp_Graphics::WorldRect& window);
+// The part of a page's area (inside margins, header and footer) that the drawing of the world
+// window takes at the scale of the fit: the whole area along the side that decides the scale,
+// and along the other what the window fills, with the axis band and the fit's margin, centred.
+platform::DeviceRect PageAreaOfDrawing(const platform::DeviceRect& area,
+                                       const Cpp_Graphics::WorldRect& window, int ppiX, int ppiY);
+
 // Prints one page through the print service (the print dialog, or a PDF file when the request
 // names one): margins, header with the heading, footer with date, file name and time, frame;
 // the drawing is fitted between header and footer, on the page's own mapping (the view's world
-// window, fitted again): the view's mapping and arrow scales stay as they were. False when the
-// job could not be started or finished.
+// window, fitted again): the view's mapping and arrow scales stay as they were. A request that
+// asks no orientation asks the one the printed window suits. False when the job could not
+// be started or finished.
 bool PrintDrawing(const platform::PrintRequest& request, const std::string& heading,
                   const std::string& fileName, const PictureDrawFunction& draw);
 // One printed page on its device context: margins, header, footer and the drawing, on the page's

@@ -16,6 +16,7 @@
 #include "model/load_drawing_layers.h"
 #include "model/subsystem_registration.h"
 #include "model/view_layers.h"
+#include "profile/material_table_drawing.h"
 #include "registry/view_preparations.h"
 
 #include <algorithm>
@@ -95,6 +96,10 @@ void PaintProblemViewLayers(platform::DeviceContext& dc, Cpp_Graphics::ViewMappi
                 platform::ScopedDcState state(dc);
                 dc.SetClipRect(frame);
                 Cpp_GraphicGrid::DrawGrid(rc);
+                // The material tables lie on their opaque boxes over the grid too, so that no
+                // grid line runs through their text.
+                if (dataSet)
+                    DrawMaterialTables(rc, dataSet->MaterialData(), dataSet->IsMultiStage(), frame);
             }
         }
         if (screen && layers != e_ViewLayers::Data) {

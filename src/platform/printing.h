@@ -21,10 +21,19 @@ public:
     virtual bool End() = 0;
 };
 
+// The orientation of the paper a job asks for: Any leaves the printer's as it is.
+enum class PageOrientation { Any, Portrait, Landscape };
+
 struct PrintRequest {
     std::string documentName;
     // Set: print into this PDF file without asking. Empty: the print dialog chooses.
     std::filesystem::path pdfFile;
+    // The orientation the drawing suits; the printer takes it unless the user chose one in the
+    // printer set-up (the print dialog still offers to change it).
+    PageOrientation orientation = PageOrientation::Any;
+    // The file the print dialog offers when the user prints to a file (beside the document);
+    // empty: the dialog's own default.
+    std::filesystem::path suggestedFile{};
 };
 
 class PrintService {
@@ -32,7 +41,8 @@ public:
     virtual ~PrintService() = default;
     // Starts a job; null when the user cancelled or no printer could be opened.
     virtual std::unique_ptr<PrintJob> BeginPrint(const PrintRequest& request) = 0;
-    // The printer set-up dialog ("Print Setup"); false when cancelled.
+    // The printer set-up dialog ("Print Setup"); false when cancelled. Its orientation, once
+    // accepted, holds over what later jobs ask for.
     virtual bool PrintSetup() = 0;
 };
 

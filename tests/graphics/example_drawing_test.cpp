@@ -5,6 +5,7 @@
 #include "analysis/analysis_computation_data.h"
 #include "core/file_io.h"
 #include "graphics/axes.h"
+#include "graphics/graphic_grid.h"
 #include "graphics/graphics_fixture.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
@@ -12,6 +13,7 @@
 #include "model/subsystem_registration.h"
 #include "model/view_painting.h"
 #include "profile/crack.h"
+#include "profile/material_properties.h"
 #include "profile/profile_line.h"
 #include "profile/slope_geometry.h"
 #include "registry/block_readers.h"
@@ -143,6 +145,49 @@ TEST_F(ExampleDrawingTest, CheckMarksAreDrawnAboveTheLineNumbers) {
     ASSERT_GE(lastLabel, 0);
     ASSERT_GE(mark, 0);
     EXPECT_GT(mark, lastLabel);
+}
+
+}  // namespace
+
+namespace {
+
+// Display > Material Property Table lies on its opaque box over everything, the snap grid too:
+// no grid line or point is drawn after the box, so none runs through the table's text.
+TEST_F(ExampleDrawingTest, TheMaterialTableLiesOverTheGrid) {
+    InitializeViewDrawing();
+    s_GridSettingsType grid;
+    grid.spacing = 1;
+    grid.linesIncrement = 1;
+    ASSERT_TRUE(Cpp_GraphicGrid::ApplySettings(grid));
+    Cpp_Kliven4DataSet ds(1);
+    Cpp_ProfileLine* line = ds.ProfileLines().CreateLine(1, 1, "top");
+    line->AddPoint(0, 10);
+    line->AddPoint(10, 10);
+    ds.MaterialData().GetMaterialList().Create(1);
+    ds.DisplayFlags().materialTable[0] = true;
+    ZoomToExtents(0, 10, 0, 10);
+    PaintProblemView(dc, dc.PageRect(), &ds, Cpp_Graphics::kOutputScreen, 1);
+
+    const auto& records = dc.Records();
+    int box = -1, lastGrid = -1;
+    for (size_t i = 0; i < records.size(); ++i) {
+        const platform::DcRecord& r = records[i];
+        if (r.kind == DcRecordKind::Text && r.text == "Material Properties") {
+            // The table's box is the white rectangle filled just before its title.
+            for (size_t j = i; j-- > 0;)
+                if (records[j].kind == DcRecordKind::FillRect && records[j].color == 0xFFFFFF) {
+                    box = static_cast<int>(j);
+                    break;
+                }
+        }
+        const bool gridLines = r.kind == DcRecordKind::PolyPolyline &&
+                               r.attributes.pen.style == platform::PenStyle::Dot;
+        if (gridLines || r.kind == DcRecordKind::Points) lastGrid = static_cast<int>(i);
+    }
+    ASSERT_GE(box, 0);
+    ASSERT_GE(lastGrid, 0);
+    EXPECT_GT(box, lastGrid);
+    Cpp_GraphicGrid::Reset();
 }
 
 }  // namespace

@@ -1,22 +1,41 @@
 // The printed page: margins, header and footer texts, template parsing, and a print job.
 
+#include "core/file_io.h"
 #include "core/preferences.h"
+#include "graphics/fill_patterns.h"
 #include "graphics/graphic_grid.h"
 #include "graphics/graphics_fixture.h"
 #include "graphics/print_header_footer.h"
 #include "graphics/print_page.h"
 #include "graphics/render_context.h"
+#include "loads/generation_dialogs.h"
+#include "model/data_set.h"
+#include "model/data_sets.h"
+#include "model/read_input_file.h"
+#include "model/reinforcement_generation.h"
+#include "model/subsystem_registration.h"
 #include "model/view_painting.h"
 #include "platform/services.h"
+#include "registry/block_readers.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
+#include <filesystem>
 #include <vector>
 
 namespace {
 
 using platform::DcRecordKind;
+
+platform::PrintRequest DocRequest() {
+    platform::PrintRequest request;
+    request.documentName = "doc";
+    return request;
+}
 
 std::time_t Feb12At030709() {
     std::tm t{};
@@ -157,7 +176,7 @@ TEST_F(PrintPageTest, PrintJobDrawsOnAPrinterPageAndRestoresTheScreen) {
     const double s = Cpp_Graphics::XScale();
     platform::DeviceRect fitted;
     platform::DeviceContext* drawnOn = nullptr;
-    const bool ok = PrintDrawing({"doc", {}}, "Heading", "a.preinput-kliven",
+    const bool ok = PrintDrawing(DocRequest(), "Heading", "a.preinput-kliven",
                                  [&](platform::DeviceContext& page, Cpp_Graphics::ViewMapping& m,
                                      const platform::DeviceRect& r) {
                                      fitted = r;
@@ -172,7 +191,7 @@ TEST_F(PrintPageTest, PrintJobDrawsOnAPrinterPageAndRestoresTheScreen) {
     EXPECT_GT(fitted.top, 0);
     EXPECT_EQ(Cpp_Graphics::XScale(), s);
     fakes.printing.cancel = true;
-    EXPECT_FALSE(PrintDrawing({"doc", {}}, "", "", nullptr));
+    EXPECT_FALSE(PrintDrawing(DocRequest(), "", "", nullptr));
 }
 
 // A printed page (print and print preview) is fitted to the printer; afterwards the view shows
@@ -204,7 +223,7 @@ TEST_F(PrintPageTest, PrintingLeavesTheViewsExtentAndGrid) {
                                         const platform::DeviceRect& rect) {
         PaintProblemView(page, mapping, rect, nullptr, Cpp_Graphics::kOutputPrinter, 2);
     };
-    ASSERT_TRUE(PrintDrawing({"doc", {}}, "Heading", "/data/a.preinput-kliven", draw));
+    ASSERT_TRUE(PrintDrawing(DocRequest(), "Heading", "/data/a.preinput-kliven", draw));
     ASSERT_EQ(fakes.printing.pages.size(), 1u);
     EXPECT_FALSE(fakes.printing.pages[0]->Records().empty());
 
@@ -268,7 +287,7 @@ TEST_F(PrintPageTest, APageDrawnWhileTheViewShowsAnotherMappingLeavesTheViews) {
         RenderContext(page, mapping, Cpp_Graphics::kOutputPrinter)
             .PixelToWorldPoint(300, 200, pageX, pageY);
     };
-    ASSERT_TRUE(PrintDrawing({"doc", {}}, "Heading", "a.preinput-kliven", draw));
+    ASSERT_TRUE(PrintDrawing(DocRequest(), "Heading", "a.preinput-kliven", draw));
     // The mouse pixel converts on the view's mapping, not on the page's.
     double x = 0, y = 0;
     RenderContext(dc, view, Cpp_Graphics::kOutputScreen).PixelToWorldPoint(300, 200, x, y);
@@ -278,10 +297,135 @@ TEST_F(PrintPageTest, APageDrawnWhileTheViewShowsAnotherMappingLeavesTheViews) {
     EXPECT_EQ(Cpp_Graphics::ViewMappingInUse(), view);
     // The same page again: the view's zoom did not leak into it.
     const auto first = fakes.printing.pages[0]->Records();
-    ASSERT_TRUE(PrintDrawing({"doc", {}}, "Heading", "a.preinput-kliven", draw));
+    ASSERT_TRUE(PrintDrawing(DocRequest(), "Heading", "a.preinput-kliven", draw));
     ASSERT_EQ(fakes.printing.pages.size(), 2u);
     EXPECT_EQ(fakes.printing.pages[1]->Records().size(), first.size());
     EXPECT_EQ(Cpp_Graphics::ViewMappingInUse(), view);
+}
+
+}  // namespace
+
+namespace {
+
+// The box of what the records drew: their points, within their clip rectangles.
+platform::DeviceRect BoxOf(const std::vector<platform::DcRecord>& records) {
+    platform::DeviceRect box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    for (const auto& r : records) {
+        platform::DeviceRect own{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+        const auto add = [&own](platform::DevicePoint p) {
+            own = {std::min(own.left, p.x), std::min(own.top, p.y), std::max(own.right, p.x),
+                   std::max(own.bottom, p.y)};
+        };
+        for (const auto& p : r.points) add(p);
+        for (const auto& line : r.lines)
+            for (const auto& p : line) add(p);
+        if (r.kind == DcRecordKind::Rectangle || r.kind == DcRecordKind::FillRect ||
+            r.kind == DcRecordKind::Ellipse || r.kind == DcRecordKind::Arc) {
+            add({r.rect.Normalized().left, r.rect.Normalized().top});
+            add({r.rect.Normalized().right, r.rect.Normalized().bottom});
+        }
+        if (r.attributes.clip.kind == platform::ClipKind::Rect) {
+            const platform::DeviceRect c = r.attributes.clip.rect;
+            own = {std::max(own.left, c.left), std::max(own.top, c.top),
+                   std::min(own.right, c.right), std::min(own.bottom, c.bottom)};
+        }
+        if (own.left > own.right || own.top > own.bottom) continue;
+        box = {std::min(box.left, own.left), std::min(box.top, own.top),
+               std::max(box.right, own.right), std::max(box.bottom, own.bottom)};
+    }
+    return box;
+}
+
+// The nails' longitudinal force diagrams: their count, and how wide each is beside the length
+// of its segment (summed), which a picture keeps whatever its scale.
+struct s_ForceBands {
+    int count = 0;
+    double widthPerLength = 0;
+};
+s_ForceBands ForceBands(const platform::RecordingDeviceContext& dc) {
+    const platform::Brush hatch = Cpp_FillPatterns::CreatePatternBrush(26);
+    double width = 0, length = 0;
+    s_ForceBands bands;
+    for (const auto& r : dc.OfKind(DcRecordKind::FillPolygon)) {
+        if (!(r.attributes.brush == hatch) || r.points.size() != 4) continue;
+        ++bands.count;
+        const auto distance = [](platform::DevicePoint a, platform::DevicePoint b) {
+            return std::hypot(double(b.x - a.x), double(b.y - a.y));
+        };
+        length += distance(r.points[0], r.points[1]);
+        width += distance(r.points[0], r.points[3]);
+    }
+    if (length > 0) bands.widthPerLength = width / length;
+    return bands;
+}
+
+// A whole example printed on a portrait A4 sheet shows what the screen shows: the section,
+// wider than tall, turns the paper to landscape; the drawing fills the area between header and
+// footer across and stays centred inside it up and down, its axes and fills ending with the
+// view's picture rather than at the paper's edge; the nails' force diagrams are all there, as
+// wide beside their nails as on the screen.
+TEST_F(PrintPageTest, AnExamplePrintsWhatTheScreenShowsAndFillsThePage) {
+    testsupport::TempDir dir;
+    const auto file = dir.Path() / "reinforced_embankment.preinput-kliven";
+    std::filesystem::copy_file(testsupport::ExamplesDir() / "reinforced_embankment.preinput-kliven",
+                               file);
+    const auto previous = std::filesystem::current_path();
+    InitializeBlockReaders();
+    ASSERT_TRUE(ReadInputDataFile(nullptr, file));
+    std::filesystem::current_path(previous);
+    Cpp_Kliven4DataSet* ds = Cpp_Kliven4Data::CurrentDataSet();
+    ASSERT_TRUE(ds->SlopeGeometry().Generate(ds->ProfileLines(), false, nullptr));
+    // The nails' units as the dialog offers them; the geogrid stays.
+    struct NailUnits final : Cpp_ReinforcementGenerationDialogs {
+        NailUnits() { ReinforcementGenerationDialogsSlot().Set(this); }
+        ~NailUnits() override { ReinforcementGenerationDialogsSlot().Reset(); }
+        bool EditNailGenerationUnits(int&, int&) override { return true; }
+        bool EditGeogridGenerationOptions(s_GeogridGenerationOptions&) override { return false; }
+        bool ChooseXValue(const std::vector<double>&, int&) override { return false; }
+    } units;
+    fakes.messageBoxes.answers.push_back(platform::BoxResult::No);
+    ASSERT_TRUE(GenerateNailReinforcement(*ds, nullptr));
+
+    InitializeViewDrawing();
+    ZoomToExtents(0, 160, 10, 50);
+    dc.SetPageRect({0, 0, 1000, 600});
+    PaintProblemView(dc, {0, 0, 1000, 600}, ds, Cpp_Graphics::kOutputScreen, 1);
+    const s_ForceBands screen = ForceBands(dc);
+    ASSERT_EQ(screen.count, 5);  // the geogrid's segment and the four nails'
+
+    // A4 at 600 dpi, portrait, with offsets of a quarter inch.
+    fakes.printing.pageRect = {0, 0, 4960 - 300, 7016 - 300};
+    fakes.printing.sheetRect = {-150, -150, 4960 - 150, 7016 - 150};
+    const PictureDrawFunction draw = [ds](platform::DeviceContext& page,
+                                          Cpp_Graphics::ViewMapping& mapping,
+                                          const platform::DeviceRect& rect) {
+        PaintProblemView(page, mapping, rect, ds, Cpp_Graphics::kOutputPrinter, 1);
+    };
+    ASSERT_TRUE(PrintDrawing(DocRequest(), "Heading", file.string(), draw));
+    ASSERT_EQ(fakes.printing.pages.size(), 1u);
+    EXPECT_EQ(fakes.printing.requests.at(0).orientation, platform::PageOrientation::Landscape);
+    const platform::RecordingDeviceContext& page = *fakes.printing.pages[0];
+    EXPECT_GT(page.PhysicalPageRect().Width(), page.PhysicalPageRect().Height());
+
+    // Header, footer and frame come first; the drawing follows.
+    const auto& records = page.Records();
+    ASSERT_GT(records.size(), 5u);
+    const platform::DeviceRect area = Cpp_PrintHeaderFooter::CopyPrintMargins();
+    const platform::DeviceRect box =
+        BoxOf(std::vector<platform::DcRecord>(records.begin() + 5, records.end()));
+    EXPECT_GE(box.left, area.left);
+    EXPECT_LE(box.right, area.right);
+    EXPECT_GE(box.top, area.top);
+    EXPECT_LE(box.bottom, area.bottom);
+    EXPECT_GE(box.Width(), area.Width() * 0.98) << "the drawing fills the area across";
+    EXPECT_LE(box.Height(), area.Height() * 0.95) << "nothing drawn beyond the view's picture";
+    EXPECT_NEAR(box.top - area.top, area.bottom - box.bottom, area.Height() * 0.01);
+
+    const s_ForceBands printed = ForceBands(page);
+    EXPECT_EQ(printed.count, screen.count);
+    EXPECT_NEAR(printed.widthPerLength / screen.widthPerLength, 1.0, 0.05);
+    Cpp_Kliven4Data::DeleteAllDataSets();
+    Cpp_FileIO::ResetForTests();
 }
 
 }  // namespace

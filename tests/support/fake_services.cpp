@@ -193,8 +193,17 @@ private:
         auto dc = std::make_shared<platform::RecordingDeviceContext>();
         dc->SetPrinting(true);
         dc->SetPixelsPerInch(owner_.pixelsPerInch, owner_.pixelsPerInch);
-        dc->SetPageRect(owner_.pageRect);
-        dc->SetPhysicalPageRect(owner_.sheetRect);
+        // The sheet turns when the job asks the orientation it does not have.
+        platform::DeviceRect page = owner_.pageRect, sheet = owner_.sheetRect;
+        const auto asked = owner_.requests.back().orientation;
+        const bool wide = sheet.Width() > sheet.Height();
+        if ((asked == platform::PageOrientation::Landscape && !wide) ||
+            (asked == platform::PageOrientation::Portrait && wide)) {
+            page = {page.top, page.left, page.bottom, page.right};
+            sheet = {sheet.top, sheet.left, sheet.bottom, sheet.right};
+        }
+        dc->SetPageRect(page);
+        dc->SetPhysicalPageRect(sheet);
         owner_.pages.push_back(std::move(dc));
     }
     FakePrinting& owner_;

@@ -254,7 +254,8 @@ public:
     int jobsEnded = 0;
     std::vector<platform::PrintRequest> requests;
     std::vector<std::shared_ptr<platform::RecordingDeviceContext>> pages;
-    // Page set-up of the recording contexts: 600 dpi, a letter sheet with 0.25" offsets.
+    // Page set-up of the recording contexts: 600 dpi, a letter sheet with 0.25" offsets; turned
+    // when a request asks the other orientation.
     int pixelsPerInch = 600;
     platform::DeviceRect pageRect{0, 0, 4800, 6300};
     platform::DeviceRect sheetRect{-150, -150, 4950, 6450};

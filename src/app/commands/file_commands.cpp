@@ -19,6 +19,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include <filesystem>
+
 namespace app {
 
 namespace {
@@ -28,6 +30,12 @@ std::string HeadingLine() {
     if (!dataSet) return {};
     const std::string* line = dataSet->HeadingAddress()->FirstNonBlankLine();
     return line ? *line : std::string();
+}
+
+// A file of the document's name beside it, to print into; none for a document never saved.
+std::filesystem::path PdfBesideTheDocument(const std::filesystem::path& document) {
+    if (document.empty() || !document.has_filename()) return {};
+    return std::filesystem::absolute(document).replace_extension(".pdf");
 }
 
 void PrintView(MainFrame& frame, bool preview) {
@@ -41,11 +49,14 @@ void PrintView(MainFrame& frame, bool preview) {
     if (!preview) {
         platform::PrintRequest request;
         request.documentName = frame.Doc().Title();
+        request.suggestedFile = PdfBesideTheDocument(frame.Doc().PathName());
         PrintDrawing(request, heading, fileName, draw);
         frame.Redraw();
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
+    if (SuitedOrientation(PrintedWindow()) == platform::PageOrientation::Landscape)
+        printer.setPageOrientation(QPageLayout::Landscape);
     QPrintPreviewDialog dialog(&printer, &frame);
     dialog.setWindowTitle("Print Preview");
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &frame, [&](QPrinter* p) {

@@ -3,6 +3,7 @@
 #include "platform/qt/printer_dc.h"
 #include "platform/qt/qt_text.h"
 
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -27,6 +28,19 @@ private:
     PrinterDeviceContext dc_;
 };
 
+void ApplyOrientation(QPrinter& printer, PageOrientation orientation) {
+    if (orientation == PageOrientation::Any) return;
+    printer.setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                         : QPageLayout::Portrait);
+}
+
+// The print dialog's field of the file to print into (the dialog's own name for it).
+void OfferFile(QPrintDialog& dialog, const std::filesystem::path& file) {
+    if (file.empty()) return;
+    if (auto* field = dialog.findChild<QLineEdit*>("filename"))
+        field->setText(ToQString(file.string()));
+}
+
 }  // namespace
 
 QtPrinting::QtPrinting(QWidget* owner) : owner_(owner) {}
@@ -40,12 +54,15 @@ std::unique_ptr<PrintJob> QtPrinting::BeginPrint(const PrintRequest& request) {
         pdf->setOutputFormat(QPrinter::PdfFormat);
         pdf->setOutputFileName(ToQString(request.pdfFile.string()));
         pdf->setDocName(ToQString(request.documentName));
+        ApplyOrientation(*pdf, request.orientation);
         QPrinter& printer = *pdf;
         job = std::make_unique<QtPrintJob>(printer, std::move(pdf));
     } else {
         if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer_->setDocName(ToQString(request.documentName));
+        if (!orientationChosen_) ApplyOrientation(*printer_, request.orientation);
         QPrintDialog dialog(printer_.get(), owner_);
+        OfferFile(dialog, request.suggestedFile);
         if (dialog.exec() != QDialog::Accepted) return nullptr;
         job = std::make_unique<QtPrintJob>(*printer_, nullptr);
     }
@@ -56,7 +73,9 @@ std::unique_ptr<PrintJob> QtPrinting::BeginPrint(const PrintRequest& request) {
 bool QtPrinting::PrintSetup() {
     if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPageSetupDialog dialog(printer_.get(), owner_);
-    return dialog.exec() == QDialog::Accepted;
+    if (dialog.exec() != QDialog::Accepted) return false;
+    orientationChosen_ = true;
+    return true;
 }
 
 }  // namespace platform::qt

@@ -21,6 +21,7 @@ public:
 private:
     QPointer<QWidget> owner_;
     std::unique_ptr<QPrinter> printer_;  // keeps the user's choices between jobs
+    bool orientationChosen_ = false;     // the printer set-up was accepted
 };
 
 }  // namespace platform::qt
