@@ -7,6 +7,8 @@
 //   OpenPhases      the phases of an open, each in ms (counters), and the INT block read with and
 //                   without its echo listing
 //   SaveAs          Save As of the document / a cat-speed copy of the written file (MB/s too)
+//   SaveAsOverAFile Save As over a file that is there (a copy of the document) / the same Save
+//                   As to a new name
 //   Save            Save (Ctrl+S) of the document over its own file, as the program saves it
 //                   (whether the file holds other data sets, whether another program changed
 //                   it, the write) / the same copy
@@ -354,6 +356,39 @@ void BM_CreateKlivenDataFileAfterZoom(benchmark::State& state) {
     Writing(state, Write::kComputationInput, Before::kZoom);
 }
 
+// Save As as the program makes it (whether the file holds other data sets, whether another
+// program changed it, the write) over a file that is there and is not the document's own: a
+// copy of the document, as another problem saved before is; beside it, in the same iteration,
+// the same Save As to a new name.
+void BM_SaveAsOverAFile(benchmark::State& state) {
+    if (Opened(state.range(0)) == nullptr) {
+        state.SkipWithError("the document was not read");
+        return;
+    }
+    app::CDravonetDoc doc;
+    const fs::path there = Folder() / "there.preinput-kliven";
+    const fs::path fresh = Folder() / "fresh.preinput-kliven";
+    const auto saveAs = [&doc](const fs::path& file) {
+        return doc.MayReplaceDataSets(file) && doc.OnSaveDocument(file);
+    };
+    double measured = 0, reference = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::copy_file(Document(state.range(0)), there, fs::copy_options::overwrite_existing);
+        fs::remove(fresh);
+        state.ResumeTiming();
+        auto start = Clock::now();
+        if (!saveAs(there)) state.SkipWithError("not saved over the file");
+        const double seconds = Seconds(start);
+        state.SetIterationTime(seconds);
+        measured += seconds;
+        start = Clock::now();
+        if (!saveAs(fresh)) state.SkipWithError("not saved to a new name");
+        reference += Seconds(start);
+    }
+    Ratio(state, measured, reference);
+}
+
 void BM_CheckData(benchmark::State& state) {
     const long n = state.range(0);
     Cpp_Kliven4DataSet* dataSet = Opened(n);
@@ -419,6 +454,7 @@ BENCHMARK(BM_OpenPhases)->SIZES->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveAs)->SIZES->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveAsAfterRepaint)->SIZES->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveAsAfterZoom)->SIZES->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAsOverAFile)->SIZES->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->SIZES->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveAfterRepaint)->SIZES->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveAfterZoom)->SIZES->UseManualTime()->Unit(benchmark::kMillisecond);

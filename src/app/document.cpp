@@ -41,6 +41,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <sstream>
 #include <sys/stat.h>
 #include <system_error>
@@ -106,6 +107,7 @@ bool SetUpNewData(Cpp_Kliven4DataSet& dataSet, WindowHandle window, bool showLog
 bool ReadProblemFile(WindowHandle window, const fs::path& path, bool quiet, int* dataSetsInFile) {
     bool ok = false;
     bool cancelled = false;
+    bool outOfMemory = false;
     try {
         ResetTriangulationGlobals();
         ok = ReadInputDataFile(window, path, false, dataSetsInFile);
@@ -139,12 +141,14 @@ bool ReadProblemFile(WindowHandle window, const fs::path& path, bool quiet, int*
         cancelled = true;
         ok = false;
     } catch (...) {
-        ReportEntryPointException("ReadInputDataFile");
+        outOfMemory = HandlingOutOfMemory();
+        if (!outOfMemory) ReportEntryPointException("ReadInputDataFile");
         ok = false;
     }
     CloseReadListing();
     if (cancelled) platform::Services().StatusLine().SetText("Opening cancelled.");
     Cpp_Graphics::SetStartupFlag(true);
+    if (outOfMemory) throw std::bad_alloc();
     return ok;
 }
 
@@ -360,7 +364,13 @@ bool CDravonetDoc::OnOpenDocument(const fs::path& path) {
     ClearModel();
     ClearViews();
     int dataSets = 1;
-    const bool ok = ReadProblemFile(window, full, false, &dataSets);
+    bool ok = false;
+    bool outOfMemory = false;
+    try {
+        ok = ReadProblemFile(window, full, false, &dataSets);
+    } catch (const std::bad_alloc&) {
+        outOfMemory = true;
+    }
     if (ok) {
         DropProblem(std::move(kept));
         SetInputFileNames(full, kDocumentExtension);
@@ -370,9 +380,11 @@ bool CDravonetDoc::OnOpenDocument(const fs::path& path) {
         path_ = full;
         modified_ = false;
     } else {
+        // What the read made is freed before the problem comes back, and before the box.
         RestoreProblem(*kept);
     }
     Changed();
+    if (outOfMemory) ShowErrorMessage("Error", "Not enough memory to read " + full.string());
     if (ok && dataSets > 1)
         ShowMessageByKind("dravonet4",
                           "The file " + full.string() + " holds " + std::to_string(dataSets) +

@@ -15,6 +15,7 @@
 #include "graphics/line.h"
 #include "loads/reinforcement_line.h"
 #include "model/data_set.h"
+#include "model/data_sets.h"
 #include "platform/services.h"
 #include "porepressure/pore_pressure.h"
 #include "porepressure/triangle.h"
@@ -177,6 +178,22 @@ s_Failure Classify(const char* where) {
 const char* const kNotify = "This should never occur - notify Kordel";
 
 }  // namespace
+
+bool HandlingOutOfMemory() noexcept {
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        return true;
+    } catch (const Cpp_Kliven4Data::Exc_CannotAllocateMemory&) {
+        return true;
+    } catch (const Cpp_VertexList::Exc_MemoryAllocationFailed&) {
+        return true;
+    } catch (const Cpp_TriangleList::Exc_MemoryAllocationFailed&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
 
 std::string ReportEntryPointException(const char* where) noexcept {
     try {

@@ -16,6 +16,11 @@
 // Call only inside a catch block. Answers the text that was reported.
 std::string ReportEntryPointException(const char* where) noexcept;
 
+// Within a catch: whether the exception handled says that the memory ran out (std::bad_alloc, a
+// data set or a vertex or triangle of a list that could not be allocated). Such an entry point
+// frees what it made and says so rather than reporting the exception.
+bool HandlingOutOfMemory() noexcept;
+
 // Call only inside a catch block: a failure of one drawing layer as the table names it (the
 // box text of an int or a text, the row's text of a known class, else the catch-all's text).
 // Nothing is written or shown; the drawing reports it (registered by RegisterDrawingLayers).

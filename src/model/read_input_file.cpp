@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -138,6 +139,7 @@ bool ReadInputDataFile(WindowHandle parent, const fs::path& file, bool closeList
 
     bool ok = false;
     bool thrown = false;
+    bool outOfMemory = false;
     Cpp_DataErrorOutput::ClearFirstMessage();
     // The status line reports the point files of this reading only.
     Cpp_InterpolationData::BeginPointFileReports();
@@ -170,8 +172,10 @@ bool ReadInputDataFile(WindowHandle parent, const fs::path& file, bool closeList
     } catch (const Exc_InputLineTooLong&) {
         // Message 1230 is in the listing; the box gives it as the reason.
     } catch (...) {
-        // Reported in the listing by the entry points' table; no failure box follows.
-        ReportEntryPointException("ReadInputDataFile");
+        // Reported in the listing by the entry points' table; no failure box follows. Memory
+        // that ran out is the caller's to report, once what the read made is freed.
+        outOfMemory = HandlingOutOfMemory();
+        if (!outOfMemory) ReportEntryPointException("ReadInputDataFile");
         thrown = true;
     }
     // A read the user stopped: a line in the listing and a short status message, no box.
@@ -206,5 +210,6 @@ bool ReadInputDataFile(WindowHandle parent, const fs::path& file, bool closeList
                                   : "Unable to read input data.  " + ListingNotWritten()) +
                              (reason.empty() ? std::string() : "\n" + reason));
     }
+    if (outOfMemory) throw std::bad_alloc();
     return ok;
 }

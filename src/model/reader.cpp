@@ -3,11 +3,15 @@
 
 #include "model/reader.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/data_error_output.h"
 #include "core/echo_writer.h"
 #include "core/input_lines.h"
+#include "core/read_progress.h"
 #include "model/data_set.h"
 #include "model/heading.h"
 #include "registry/block_readers.h"
@@ -194,7 +198,88 @@ bool Cpp_Kliven4DataSet::SkipToNextDataSet(std::FILE* input, std::FILE* listing)
 
 namespace {
 
+bool IsDataStart(char c) { return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'; }
+
+// Whether a line begins as only data can: its first character after the blanks is a digit, a
+// sign or a point. No command word, comment or blank line does.
+bool StartsAsData(const std::string& line) {
+    const std::size_t first = line.find_first_not_of(' ');
+    return first != std::string::npos && IsDataStart(line[first]);
+}
+
+// Moves a file past a run of lines that begin as data (the points of a big block): all a count
+// needs of them is that they were there, and the line reader would take far longer than this
+// scan of large blocks. It stops before the first other line, and before a line longer than
+// the line reader takes (which the reader then refuses as it would). Nothing on a stream that
+// cannot be positioned.
+class DataLineSkipper {
+public:
+    // True when a line was passed.
+    bool Skip(std::FILE* input) {
+        off_t at = ::ftello(input);  // the file's offset of block_[0]
+        if (at < 0) return false;
+        // Small first: a run that ends at once costs a read from the stream's own buffer.
+        std::size_t want = 512;
+        std::size_t held = 0;
+        bool skipped = false;
+        for (;;) {
+            if (block_.size() < held + want) block_.resize(held + want);
+            const std::size_t got = std::fread(block_.data() + held, 1, want, input);
+            held += got;
+            const char* const begin = block_.data();
+            const char* const end = begin + held;
+            const char* line = begin;
+            bool stop = false;
+            for (;;) {
+                const char* p = line;
+                while (p < end && (*p == ' ' || *p == '\t')) ++p;
+                if (p == end) break;
+                if (!IsDataStart(*p)) {
+                    stop = true;
+                    break;
+                }
+                const auto* lineEnd = static_cast<const char*>(
+                    std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+                if (lineEnd == nullptr) break;
+                if (static_cast<std::size_t>(lineEnd - line) > kLongestInputLine) {
+                    stop = true;
+                    break;
+                }
+                Cpp_ReadProgress::LineRead();
+                skipped = true;
+                line = lineEnd + 1;
+            }
+            std::size_t rest = static_cast<std::size_t>(end - line);
+            if (!stop && got < want) {
+                // The last line, without a line end.
+                const char* p = line;
+                while (p < end && (*p == ' ' || *p == '\t')) ++p;
+                if (p < end && IsDataStart(*p) && rest <= kLongestInputLine) {
+                    Cpp_ReadProgress::LineRead();
+                    skipped = true;
+                    line = end;
+                    rest = 0;
+                }
+                stop = true;
+            }
+            if (!stop && rest > kLongestInputLine) stop = true;
+            at += static_cast<off_t>(line - begin);
+            if (stop) {
+                ::fseeko(input, at, SEEK_SET);
+                return skipped;
+            }
+            std::memmove(block_.data(), line, rest);
+            held = rest;
+            want = std::min<std::size_t>(want * 2, std::size_t{1} << 20);
+        }
+    }
+
+private:
+    std::vector<char> block_;
+};
+
 int CountDataSetsUnechoed(std::FILE* input, bool olderFormat) {
+    DataLineSkipper skipper;
     int ended = 0;
     bool open = false;  // a line of a data set not yet ended was seen
     std::string word, line;
@@ -222,6 +307,7 @@ int CountDataSetsUnechoed(std::FILE* input, bool olderFormat) {
         Cpp_Heading text;
         if (row != nullptr && word == "HEA") text.ReadInput(olderFormat, input);
         if (row != nullptr && word == "LAB") text.ReadLabel(input);
+        if (row == nullptr && StartsAsData(line)) skipper.Skip(input);
         have = ReadNextLineCopy(input, word, line);
     }
     return ended + (open ? 1 : 0);

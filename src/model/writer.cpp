@@ -214,8 +214,12 @@ bool WriteInputFileTo(Cpp_Kliven4DataSet& dataSet, bool document,
     g_writeFailure.clear();
     Cpp_SafeOutputFile out;
     if (!out.Open(target, modeOf)) return (g_writeFailure = out.FailureReason(), false);
-    if ((prefix && !prefix(out.File())) || !WriteInputFile(dataSet, document, false, out.File()))
-        return (g_writeFailure = "the data could not be written", false);
+    if ((prefix && !prefix(out.File())) || !WriteInputFile(dataSet, document, false, out.File())) {
+        // The system's reason where it refused the text (a full disk).
+        g_writeFailure = out.WriteFailureReason();
+        if (g_writeFailure.empty()) g_writeFailure = "the data could not be written";
+        return false;
+    }
     if (!out.Commit()) return (g_writeFailure = out.FailureReason(), false);
     return true;
 }

@@ -239,6 +239,15 @@ bool Cpp_SafeOutputFile::OpenFile(const fs::path& requested, bool durable, const
     return true;
 }
 
+std::string Cpp_SafeOutputFile::WriteFailureReason() {
+    if (file_ == nullptr || !std::ferror(file_)) return {};
+    // The stream keeps only that a write failed, not why, and the errno of that moment is gone;
+    // the text written since is still in its buffer and fails the same way.
+    errno = 0;
+    std::fflush(file_);
+    return errno ? SystemWords(errno) : std::string();
+}
+
 bool Cpp_SafeOutputFile::Commit() {
     if (file_ == nullptr) {
         if (reason_.empty()) reason_ = "the file is not open";

@@ -57,6 +57,11 @@ public:
     // Why the last Open or Commit failed, in the system's words ("Permission denied"); empty
     // after a success.
     const std::string& FailureReason() const { return reason_; }
+    // Why the text written into File() did not reach the file, in the system's words ("No space
+    // left on device": the disk filled while the stream's buffer went out), found by sending
+    // the text still held once more; empty when the stream has failed no write, or the system
+    // gives no reason. The file stays open, to be discarded.
+    std::string WriteFailureReason();
 
     // The name of the temporary file that the process pid writes for the file named name (a
     // long name is shortened and given a hash, so that the whole fits a folder entry).

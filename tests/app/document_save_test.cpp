@@ -19,10 +19,14 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <deque>
 #include <functional>
 
@@ -228,6 +232,81 @@ TEST(ComputationInput, AReadOnlyFileIsRefusedAndKept) {
                             input.string() +
                             " (Permission denied).  The previous file, if any, was kept.");
     EXPECT_EQ(testsupport::ReadFile(input), "kept\n");
+    Cpp_FileIO::ResetForTests();
+}
+
+// While it lives, no file of the process grows past 256 kB: writes beyond fail as on a
+// full disk, in the system's words "File too large".
+class FileSizeLimit {
+public:
+    FileSizeLimit() {
+        ::getrlimit(RLIMIT_FSIZE, &limit_);
+        signal_ = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = limit_;
+        small.rlim_cur = rlim_t{1} << 18;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &limit_);
+        ::signal(SIGXFSZ, signal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit limit_{};
+    sighandler_t signal_ = SIG_DFL;
+};
+
+// Regression: a disk that filled while the text of a save went out (a problem bigger than the
+// stream's buffer) was "the data could not be written". Save and Create KLIVEN Data File name
+// the system's reason, as every other failure does, and keep the previous file.
+TEST(FullDisk, ASaveNamesTheSystemsReasonAndKeepsThePreviousFile) {
+    testsupport::FakeServices fakes;
+    testsupport::TempDir dir;
+    InitializeBlockReaders();
+    const fs::path example = dir.Path() / "embankment.preinput-kliven";
+    fs::copy_file(testsupport::ExamplesDir() / "embankment.preinput-kliven", example);
+    app::CDravonetDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(example));
+    Cpp_Heading& heading = *Cpp_Kliven4Data::CurrentDataSet()->HeadingAddress();
+    for (int i = 0; i < 40000; ++i) heading.AddLine("A long note on the embankment's history");
+    const fs::path input = dir.Path() / "embankment.input-kliven";
+    testsupport::WriteFile(input, "kept\n");
+    const std::string document = testsupport::ReadFile(example);
+    const std::string kept = " (File too large).  The previous file, if any, was kept.";
+    const struct {
+        const char* name;
+        std::function<bool()> save;
+        fs::path file;
+        std::string text;
+        std::string box;
+    } cases[] = {
+        {"Save", [&] { return doc.OnSaveDocument(example); }, example, document,
+         "[File I/O Error] Unable to save the document as " + example.string() + kept},
+        {"Create KLIVEN Data File",
+         [&] {
+             fs::path path = input;
+             return WriteComputationInputFile(nullptr, path, false);
+         },
+         input, "kept\n",
+         "[File I/O Error] Unable to write the KLIVEN data file " + input.string() + kept},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fakes.messageBoxes.requests.clear();
+        bool saved = true;
+        {
+            FileSizeLimit limit;
+            saved = c.save();
+        }
+        EXPECT_FALSE(saved);
+        std::vector<std::string> boxes;
+        for (const auto& box : fakes.messageBoxes.requests)
+            boxes.push_back("[" + box.caption + "] " + box.text);
+        EXPECT_EQ(boxes, std::vector<std::string>{c.box});
+        EXPECT_TRUE(testsupport::ReadFile(c.file) == c.text);
+    }
     Cpp_FileIO::ResetForTests();
 }
 

@@ -20,10 +20,14 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include <sys/wait.h>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -338,6 +342,94 @@ TEST_F(FailedOpen, AReadMovesTheFramesProgressControl) {
     EXPECT_FALSE(progress.IsActive());
     EXPECT_FALSE(progress.Control()->isVisible());
     EXPECT_EQ(frame.Doc().PathName(), dir.Path() / "big.preinput-kliven");
+}
+
+}  // namespace
+
+namespace {
+
+// Runs the test named again in a new process of this program with the variable set; its output,
+// and a line saying so when it did not end with status 0.
+std::string RunAlone(const char* test, const char* variable) {
+    int ends[2];
+    if (::pipe(ends) != 0) return "no pipe";
+    const pid_t pid = ::fork();
+    if (pid < 0) return "no child";
+    if (pid == 0) {
+        ::dup2(ends[1], STDOUT_FILENO);
+        ::dup2(ends[1], STDERR_FILENO);
+        ::close(ends[0]);
+        ::close(ends[1]);
+        ::setenv(variable, "1", 1);
+        const std::string filter = std::string("--gtest_filter=") + test;
+        ::execl("/proc/self/exe", "test_app", filter.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(ends[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    ::close(ends[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        text += "\nthe process ended abnormally (status " + std::to_string(status) + ")";
+    return text;
+}
+
+long VirtualKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmSize:", 0) == 0) return std::stol(line.substr(7));
+    return 0;
+}
+
+// Regression: an open that ran out of memory ended the program on an uncaught std::bad_alloc, or
+// went on with a half-made problem and said only "Out of memory." on the status line. Run again
+// in a process of its own (where the memory earlier tests freed does not count) whose address
+// space ends a few megabytes above what it uses: an open of many points frees what it made,
+// says so and keeps the problem that was open; the process then ends cleanly, freeing all.
+TEST_F(FailedOpen, RunningOutOfMemoryKeepsTheProblemAndSaysSo) {
+    const char* const kChild = "DRAVONET_TEST_OUT_OF_MEMORY";
+    if (!std::getenv(kChild)) {
+        const std::string output =
+            RunAlone("FailedOpen.RunningOutOfMemoryKeepsTheProblemAndSaysSo", kChild);
+        EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+        EXPECT_EQ(output.find("abnormally"), std::string::npos) << output;
+        return;
+    }
+    OpenExample("layered_embankment.preinput-kliven");
+    frame.Doc().SetModifiedFlag(true);
+    const std::string before = Written();
+    const fs::path big = dir.Path() / "big.preinput-kliven";
+    {
+        std::ofstream out(big);
+        out << "HEAding follows -\nMany points\n\nINTerpolation data follow -\nPressure values\n";
+        char line[80];
+        for (int i = 0; i < 40000; ++i) {
+            std::snprintf(line, sizeof line, "  %12.4f%12.4f%10.1f   0\n", (i % 200) * 5.0 + 0.5,
+                          (i / 200) * 2.0 + 0.25 * (i % 3), 62.4 * (i % 50));
+            out << line;
+        }
+        out << "\n\nNO compute\n";
+    }
+    rlimit limit{};
+    ::getrlimit(RLIMIT_AS, &limit);
+    const rlimit previous = limit;
+    limit.rlim_cur = static_cast<rlim_t>(VirtualKilobytes() + 4096) * 1024;
+    ::setrlimit(RLIMIT_AS, &limit);
+    fakes.messageBoxes.requests.clear();
+    fakes.messageBoxes.answers = {platform::BoxResult::No};  // keep the changes unsaved
+    const bool opened = frame.FileOpen(big);
+    ::setrlimit(RLIMIT_AS, &previous);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(fakes.messageBoxes.Texts(),
+              (std::vector<std::string>{"Save changes to layered_embankment.preinput-kliven?",
+                                        "Not enough memory to read " + big.string()}));
+    EXPECT_EQ(frame.Doc().PathName(), example);
+    EXPECT_TRUE(frame.Doc().IsModified());
+    EXPECT_EQ(Written(), before);
 }
 
 }  // namespace

@@ -10,6 +10,11 @@
 #include "registry/block_readers.h"
 #include "support/fake_services.h"
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <vector>
+
 namespace {
 
 // A stand-in block reader: consumes lines up to a blank line, records the block, and fails on
@@ -189,9 +194,16 @@ TEST_F(ReaderTest, AHeadingWithAnEmptyMiddleLineReadsBackWhole) {
 // read: an end (COM, NO) counts where a data set may follow it, so heading, label and data lines
 // that begin as those words do count for nothing; lines after the last end are one more.
 TEST(DataSetCount, EndsThatCanBeFollowedByADataSetAreCounted) {
+    // Runs of point lines long enough to be passed in several blocks of the count's scan.
+    const auto points = [](int n, const char* end = "\n") {
+        std::string text;
+        for (int i = 0; i < n; ++i)
+            text += "     " + std::to_string(i) + ".250000      -7.250000  3.5  0" + end;
+        return text;
+    };
     const struct {
         const char* name;
-        const char* text;
+        std::string text;
         int dataSets;
     } cases[] = {
         {"nothing", "", 0},
@@ -207,12 +219,61 @@ TEST(DataSetCount, EndsThatCanBeFollowedByADataSetAreCounted) {
          "MAT\n     1 Clay\n          120\n          Conventional\n          100 30\n"
          "          No pore pressure\n\nPIE\n\nCOM\n",
          1},
+        {"a second data set after many points",
+         "INT\nPressure values\n" + points(5000) + "\nNO compute\nHEA\nB dam\n\nCOM\n", 2},
+        {"points with CRLF line ends",
+         "PRO\r\n" + points(3000, "\r\n") + "\r\nCOM\r\n\tENG\r\n+1\r\nCOM\r\n", 2},
+        {"points up to a last line without a line end", "COM\nPRO\n" + points(3000) + "  5.0 6.0",
+         2},
+        {"a point line after an end", "INT\n" + points(2000) + "NO compute\n .5 1\nNO compute\n",
+         1},
+        {"a comment and a word after points", "INT\n" + points(2000) + "// done\nCOM\nENG\nCOM\n",
+         2},
+        {"a point line longer than the reader takes",
+         "INT\n" + points(2000) + " 1" + std::string(std::size_t{2} << 20, '0') +
+             "\nCOM\nHEA\nB dam\n\nCOM\n",
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         InputText in(c.text);
         EXPECT_EQ(CountDataSets(in.get(), false), c.dataSets);
     }
+}
+
+// Regression: Save As over a file counted its data sets line by line through the line reader,
+// some hundred milliseconds for a million points, five times the save itself (thirteen times
+// the time of finding the line ends of the text here). The points are passed at about the speed
+// of finding their line ends.
+TEST(DataSetCount, PassesPointsAtTheSpeedOfFindingTheirLineEnds) {
+    std::string text = "INT\nPressure values\n";
+    for (int i = 0; i < 100000; ++i)
+        text += "     " + std::to_string(i) + ".250000      -7.250000         3.5         0\n";
+    text += "\nNO compute\n";
+    using Clock = std::chrono::steady_clock;
+    const auto fastest = [](const std::function<void()>& run) {
+        auto best = Clock::duration::max();
+        for (int i = 0; i < 3; ++i) {
+            const auto start = Clock::now();
+            run();
+            best = std::min(best, Clock::now() - start);
+        }
+        return std::chrono::duration<double>(best).count();
+    };
+    const double counting = fastest([&] {
+        InputText in(text);
+        EXPECT_EQ(CountDataSets(in.get(), false), 1);
+    });
+    std::size_t lines = 0;
+    const double lineEnds = fastest([&] {
+        InputText in(text);
+        std::vector<char> block(std::size_t{1} << 20);
+        lines = 0;
+        for (std::size_t n; (n = std::fread(block.data(), 1, block.size(), in.get())) > 0;)
+            lines += static_cast<std::size_t>(std::count(block.data(), block.data() + n, '\n'));
+    });
+    EXPECT_EQ(lines, 100004u);
+    EXPECT_LT(counting, 4 * lineEnds + 0.001) << counting << " s against " << lineEnds << " s";
 }
 
 TEST(DataSets, RadiusToolNeedsCircularAnalysisData) {

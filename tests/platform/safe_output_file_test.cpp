@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -147,6 +148,30 @@ TEST(SafeOutputFile, TheFileIsOnTheDiskBeforeTheRenameAndTheFolderAfterIt) {
         EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"slope.preinput-kliven"});
         Cpp_SafeOutputFile::SetSyncFunction(nullptr);
     }
+}
+
+// A disk that fills while the stream's buffer goes out (the temporary file made the full
+// device): the write that failed is told in the system's words, and the target stays as it was.
+TEST(SafeOutputFile, AWriteThatFailsIsToldInTheSystemsWords) {
+    testsupport::TempDir dir;
+    const fs::path target = dir.Path() / "slope.preinput-kliven";
+    WriteFile(target, "old\n");
+    Cpp_SafeOutputFile out;
+    ASSERT_TRUE(out.Open(target));
+    EXPECT_EQ(out.WriteFailureReason(), "");
+    const int full = ::open("/dev/full", O_WRONLY);
+    ASSERT_GE(full, 0);
+    ::dup2(full, ::fileno(out.File()));
+    ::close(full);
+    // Lines, as the writers write them, more than the stream's buffer holds.
+    for (int i = 0; i < 40000; ++i)
+        std::fputs("     12.500000      7.250000          3.5         0\n", out.File());
+    EXPECT_TRUE(std::ferror(out.File()));
+    errno = EINVAL;  // what the program did after the write does not change the reason
+    EXPECT_EQ(out.WriteFailureReason(), "No space left on device");
+    out.Discard();
+    EXPECT_EQ(ReadFile(target), "old\n");
+    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"slope.preinput-kliven"});
 }
 
 // A link is written through to the file it finally names, which is replaced in its own folder;
