@@ -5,8 +5,10 @@
 #include "editing/base/construction_items.h"
 #include "graphics/axes.h"
 #include "graphics/graphic_grid.h"
+#include "graphics/label_areas.h"
 #include "graphics/palette.h"
 #include "graphics/print_header_footer.h"
+#include "graphics/render_context.h"
 #include "loads/distributed_load_data.h"
 #include "loads/geogrid_data.h"
 #include "loads/line_load.h"
@@ -16,6 +18,9 @@
 #include "model/data_sets.h"
 #include "model/load_drawing_layers.h"
 #include "model/view_painting.h"
+#include "platform/qt/picture_dc.h"
+#include "registry/data_set_drawing.h"
+#include "registry/view_preparations.h"
 
 #include <algorithm>
 #include <optional>
@@ -106,11 +111,98 @@ bool ExtentsToShow(Cpp_Graphics::WorldRect& extents) {
 
 }  // namespace
 
+namespace {
+
+// The layers whose drawing reaches past the data's own points: the load diagrams and arrows,
+// the reinforcement's forces, the nails and geogrids, the analysis items and the labels beside
+// points. The material regions and the interpolation passes lie within their points (drawing a
+// million of them once more would slow every Zoom All), and the material tables are placed on
+// the screen, not in the world.
+constexpr e_DrawLayer kLayersReachingOut[] = {
+    e_DrawLayer::FirstResults,    e_DrawLayer::ProfileLines,     e_DrawLayer::PiezometricLines,
+    e_DrawLayer::Slope,           e_DrawLayer::DistributedLoads, e_DrawLayer::LineLoads,
+    e_DrawLayer::Reinforcement,   e_DrawLayer::GeogridsAndNails, e_DrawLayer::Crack,
+    e_DrawLayer::Analysis,        e_DrawLayer::ProfileLabels,    e_DrawLayer::PiezometricLabels,
+    e_DrawLayer::LoadCoordinates, e_DrawLayer::CheckMarks};
+
+// The world point of a pixel on a mapping.
+double MappedX(const Cpp_Graphics::ViewMapping& m, int px) { return (px - m.xOffset) / m.xScale; }
+double MappedY(const Cpp_Graphics::ViewMapping& m, int py) { return (py - m.yOffset) / m.yScale; }
+
+// The pixels that those layers cover on the view fitted to the window, nothing cut off, and the
+// mapping of that fit; false when nothing is drawn or the view has no room.
+bool DrawnBeside(const Cpp_Graphics::ViewWindow& view, Cpp_Kliven4DataSet& dataSet,
+                 const Cpp_Graphics::WorldRect& window, Cpp_Graphics::ViewMapping& mapping,
+                 platform::DeviceRect& drawn) {
+    const platform::DeviceRect client = view.ClientRect();
+    const int ppiX = static_cast<int>(view.PixelsPerInchX() * Cpp_Graphics::ScreenMagnification());
+    const int ppiY = static_cast<int>(view.PixelsPerInchY() * Cpp_Graphics::ScreenMagnification());
+    mapping = Cpp_Graphics::ViewMappingInUse();
+    mapping.world = window;
+    mapping.stale = true;
+    if (!Cpp_Graphics::SetScaleToFit(mapping, GetUnitSystem(), client.left, client.right,
+                                     client.bottom, client.top, ppiX, ppiY))
+        return false;
+    // What lies beyond the view is measured too: the drawing clips to a visible window as
+    // wide again on every side.
+    Cpp_Graphics::WorldRect& v = mapping.visible;
+    const double w = v.xmax - v.xmin, h = v.ymax - v.ymin;
+    v = {v.xmin - w, v.xmax + w, v.ymin - h, v.ymax + h};
+    platform::qt::BoundsDeviceContext dc(client, ppiX, ppiY);
+    {
+        const RenderContext rc(dc, mapping, Cpp_Graphics::kOutputScreen);
+        const label_areas::OneDrawing labels;
+        try {
+            RunViewPreparations(rc, dataSet);
+        } catch (...) {}
+        Cpp_DataSetDrawing::DrawLayers(rc, dataSet, kLayersReachingOut, client);
+    }
+    const std::optional<platform::DeviceRect> bounds = dc.Bounds();
+    if (!bounds) return false;
+    drawn = *bounds;
+    return true;
+}
+
+// Zoom All's window widened until what the drawing puts around the data (arrows, diagrams,
+// labels) lies in the area the fit fills. Items drawn at a length in pixels grow in the world
+// as the scale falls, so the window is measured again after each widening, a few times.
+Cpp_Graphics::WorldRect WithWhatIsDrawnAround(Cpp_Graphics::WorldRect window) {
+    const Cpp_Graphics::ViewWindow* view = Cpp_Graphics::WindowPointer();
+    Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSetOrNull();
+    if (!view || !dataSet) return window;
+    for (int pass = 0; pass < 4; ++pass) {
+        Cpp_Graphics::ViewMapping mapping;
+        platform::DeviceRect drawn;
+        if (!DrawnBeside(*view, *dataSet, window, mapping, drawn)) break;
+        // Whole while it keeps off the lines of the axes' frame, which the data are clipped to
+        // (laid out for this fit): the symbols of the outermost points lie in the fit's margin
+        // and ask for nothing. What reaches further is brought within the fitted area, as the
+        // data are.
+        const platform::DeviceRect frame =
+            Cpp_Axes::AxesShown() ? Cpp_Axes::Frame().Normalized() : view->ClientRect();
+        if (drawn.left >= frame.left + 2 && drawn.right <= frame.right - 2 &&
+            drawn.top >= frame.top + 2 && drawn.bottom <= frame.bottom - 2)
+            break;
+        window.xmin = std::min(window.xmin, MappedX(mapping, drawn.left));
+        window.xmax = std::max(window.xmax, MappedX(mapping, drawn.right));
+        window.ymin = std::min(window.ymin, MappedY(mapping, drawn.bottom));
+        window.ymax = std::max(window.ymax, MappedY(mapping, drawn.top));
+    }
+    // The scales of the arrows follow the fit of the next drawing.
+    Cpp_Graphics::InvalidateScale();
+    return window;
+}
+
+}  // namespace
+
 void ZoomToExtents() {
     RefreshLargestValues();
     Cpp_Graphics::WorldRect extents;
     if (ExtentsToShow(extents)) {
         ::ZoomToExtents(extents.xmin, extents.xmax, extents.ymin, extents.ymax);
+        const Cpp_Graphics::WorldRect shown = WithWhatIsDrawnAround(extents);
+        Cpp_Graphics::SetWindow(shown.xmin, shown.xmax, shown.ymin, shown.ymax);
+        Cpp_Graphics::InvalidateScale();
         return;
     }
     // Without data the previous extents stay; empty extents would leave nothing to show.

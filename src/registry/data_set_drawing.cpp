@@ -41,6 +41,23 @@ void Cpp_DataSetDrawing::ResetRegistry() {
     describer_ = nullptr;
 }
 
+void Cpp_DataSetDrawing::DrawLayers(const RenderContext& rc, Cpp_Kliven4DataSet& dataSet,
+                                    std::span<const e_DrawLayer> layers,
+                                    const platform::DeviceRect& rect) {
+    platform::DeviceContext* dc = &rc.Dc();
+    const s_DrawContextType context{rc, dc, rc.VisibleYMin(), false, rect};
+    const std::vector<Entry> entries = Entries();
+    label_areas::Clear();
+    for (const Entry& e : entries) {
+        if (std::find(layers.begin(), layers.end(), e.layer) == layers.end()) continue;
+        dc->Save();
+        try {
+            e.function(dataSet, context);
+        } catch (...) {}
+        dc->Restore();
+    }
+}
+
 s_DrawFailure Cpp_DataSetDrawing::DescribeFailure() noexcept {
     if (describer_) return describer_();
     try {

@@ -9,6 +9,7 @@
 #include "graphics/render_context.h"
 #include "platform/device_context.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,10 @@ public:
     // Draws every layer; never throws.
     static bool Draw(const RenderContext& rc, Cpp_Kliven4DataSet& dataSet, double lowestVisibleY,
                      bool clip, int left, int top, int right, int bottom);
+    // Draws only the given layers, unclipped, for measuring what they cover: a layer that
+    // fails is left out quietly (the picture's own drawing reports it). Never throws.
+    static void DrawLayers(const RenderContext& rc, Cpp_Kliven4DataSet& dataSet,
+                           std::span<const e_DrawLayer> layers, const platform::DeviceRect& rect);
     // The names of the layer functions that failed and were reported (tests).
     static const std::vector<std::string>& Reported() { return reported_; }
     static void ClearReported() {

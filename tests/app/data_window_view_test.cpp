@@ -161,10 +161,17 @@ TEST_P(DataWindowView, OkKeepsTheBoundsSetUnlessTheDataLieOutside) {
         EXPECT_NEAR(kept.xOffset, mapping.xOffset, 1e-6);
         EXPECT_NEAR(kept.yOffset, mapping.yOffset, 1e-6);
     } else {
-        EXPECT_NEAR(now.xmin, xmin, 1e-9);
-        EXPECT_NEAR(now.xmax, xmax, 1e-9);
-        EXPECT_NEAR(now.ymin, ymin, 1e-9);
-        EXPECT_NEAR(now.ymax, ymax, 1e-9);
+        // Fitted again as Zoom All fits: the data, and what is drawn around them.
+        EXPECT_LE(now.xmin, xmin);
+        EXPECT_GE(now.xmax, xmax);
+        EXPECT_LE(now.ymin, ymin);
+        EXPECT_GE(now.ymax, ymax);
+        app::ZoomToExtents();
+        const Cpp_Graphics::WorldRect all = Cpp_Graphics::GetWindow();
+        EXPECT_NEAR(now.xmin, all.xmin, 1e-9);
+        EXPECT_NEAR(now.xmax, all.xmax, 1e-9);
+        EXPECT_NEAR(now.ymin, all.ymin, 1e-9);
+        EXPECT_NEAR(now.ymax, all.ymax, 1e-9);
     }
 }
 

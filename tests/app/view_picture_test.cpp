@@ -6,6 +6,7 @@
 
 #include "app/draw_view.h"
 #include "app/drawing_view.h"
+#include "core/command_ids.h"
 #include "editing/input/line_point_tools.h"
 #include "editing/tools/profile_tool.h"
 #include "frame_on_example.h"
@@ -144,6 +145,32 @@ TEST_F(ViewPictureOnFrame, AnXorFigureDrawnTwiceOverTheKeptPictureErases) {
     EXPECT_EQ(view()->Image(), before);
 }
 
+// Zoom All shows every item drawn: on the example with loads, in a view of about the data's
+// shape and in one much wider than tall (where the fit is to the height), the crest load's
+// arrows and diagram and the line load's arrow keep below the top of the axes' frame, which the
+// data are clipped to: the row of pixels just inside it stays white. (Its sides hold the line
+// numbers, placed against the frame where a line starts at the edge of the data, and its bottom
+// the lowest material's fill.)
+TEST_F(ViewPictureOnFrame, ZoomAllShowsTheLoadArrowsWhole) {
+    Open("loaded_embankment.preinput-kliven");
+    for (const QSize size : {QSize(900, 650), QSize(1300, 420)}) {
+        SCOPED_TRACE(size.width());
+        frame.resize(size);
+        QApplication::processEvents();
+        frame.OnCommand(ID_ZOOM_ALL);
+        const QImage shown = Redrawn();
+        const platform::DeviceRect f = Cpp_Axes::Frame().Normalized();
+        const QRgb white = QColor(Qt::white).rgb();
+        int inked = 0, drawn = 0;
+        for (int x = f.left + 1; x <= f.right - 2; ++x) {
+            inked += shown.pixel(x, f.top + 1) != white;
+            for (int y = f.top + 1; y <= f.bottom - 2; ++y) drawn += shown.pixel(x, y) != white;
+        }
+        EXPECT_EQ(inked, 0);
+        EXPECT_GT(drawn, 1000);  // the data are drawn
+    }
+}
+
 // A wheel scroll (a notch up, down, or sideways with Shift): the moved picture with the strips it
 // uncovered shows what a full drawing shows, but for what is placed for the visible window (a
 // figure drawn only while its centre is in view, the material and contour labels, which the
@@ -235,6 +262,9 @@ protected:
         set->RebuildVertices();
         ASSERT_TRUE(set->Triangulate());
         set->ComputeBoundary();
+        // The window of the data alone (Zoom All also takes in what is drawn around them), the
+        // mapping the scrolls of these cases were chosen on.
+        Cpp_Graphics::WindowToDataExtents();
         Redrawn();
     }
 };

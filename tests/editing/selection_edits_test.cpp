@@ -516,3 +516,68 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// An arrow key on an interpolation point whose step of a pixel reaches past its neighbours (a set
+// dense at the view's scale, one unit a pixel): asked about the inverted triangles, No keeps the
+// point, and the status line says why in place of the point's prompt; Yes moves it. A point at
+// the new place keeps it too, unasked. A point kept is no change of the data.
+TEST_F(SelectionEditTest, ANudgedInterpolationPointThatStaysSaysWhyOnTheStatusLine) {
+    struct Case {
+        const char* what;
+        bool pointThere;  // another point one unit left of the selected one
+        platform::BoxResult answer;
+        std::size_t asked;
+        double x;
+        std::string status;
+    };
+    const Case cases[] = {
+        {"No to re-triangulating", false, platform::BoxResult::No, 1, 10.0,
+         "Point not moved: its triangles would become inverted (No to re-triangulating)."},
+        {"another point there", true, platform::BoxResult::Yes, 0, 10.0,
+         "Point not moved: another interpolation point is at its new place."},
+        {"Yes to re-triangulating", false, platform::BoxResult::Yes, 1, 9.0,
+         "Interpolation Pt. 7 for Any Mat'l - Pressure: 3.00, X: 9.00, Y: 10.00 - Right-click for "
+         "edit options"},
+    };
+    FillStringTable({{1309, "Right-click for edit options"}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Cpp_InterpolationData& data = *ds->InterpolationData(1);
+        data.DeleteDataSetsOfKind(1);
+        GetCurrentSelection().Clear();
+        fakes.messageBoxes.requests.clear();
+        fakes.messageBoxes.answers = {c.answer};
+        host.dataChanges.clear();
+        fakes.statusLine.text.clear();
+        // The selected point (10, 10) close to the edge from (9.5, 8) to (9.5, 12).
+        std::vector<s_tagTypePointXY> points{{0, 0},  {20, 0},  {20, 20}, {0, 20},
+                                             {0, 10}, {9.5, 8}, {10, 10}, {9.5, 12}};
+        if (c.pointThere) points.push_back({9, 10});
+        Cpp_InterpolationDataSet* set = nullptr;
+        for (const s_tagTypePointXY& p : points)
+            data.AddPointToDataSet(1, 0, p.x, p.y, 3.0, 0, 0, set);
+        data.RebuildAllBackLinks();
+        data.TriangulateAll(nullptr);
+        set = data.FindDataSet(1, 0);
+        ASSERT_NE(set, nullptr);
+        Cpp_VERTEX* selected = nullptr;
+        for (Cpp_VERTEX* v = set->GetVertexList().First(); v; v = v->Next())
+            if (v->X() == 10 && v->Y() == 10) selected = v;
+        ASSERT_NE(selected, nullptr);
+        s_SelectionReferences r;
+        r.ref1 = set;
+        r.ref2 = selected;
+        SelectValues(SEL_PRESSURE_POINT, r, 1);
+
+        Key(ViewKeyArrowLeft);
+        EXPECT_EQ(fakes.messageBoxes.requests.size(), c.asked);
+        EXPECT_EQ(selected->X(), c.x);
+        EXPECT_EQ(selected->Y(), 10.0);
+        EXPECT_EQ(Status(), c.status);
+        EXPECT_EQ(host.dataChanges.empty(), c.x == 10.0);
+    }
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "editing/view_input_fixture.h"
 #include "platform/recording_dc.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -69,6 +70,54 @@ TEST_F(ViewNavigationTest, ZoomWindowDrawsTheCrosshairThenTheBoxAndZoomsToTheBox
     EXPECT_DOUBLE_EQ(w.ymin, 50);
     EXPECT_DOUBLE_EQ(w.ymax, 250);
     EXPECT_TRUE(Cpp_Graphics::ScaleIsStale());
+}
+
+// A box dragged from the first corner zooms on the release, to the release's pixel; a release
+// that stays within a few pixels of the corner was a click, and the box waits for the second.
+TEST_F(ViewNavigationTest, ZoomWindowZoomsWhereADraggedBoxIsReleased) {
+    struct Case {
+        const char* what;
+        s_PixelPoint release;
+        bool zooms;
+    };
+    const Case cases[] = {{"dragged, released past the last move", {300, 250}, true},
+                          {"dragged, released up and left", {20, 10}, true},
+                          {"dragged only across", {100 + kZoomDragPixels, 52}, true},
+                          {"dragged back to near the corner", {102, 47}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        host.overlay.Clear();
+        host.invalidated = 0;
+        StartZoomWindow(50, 60);
+        Click(100, 50);
+        Move(200, 150);
+        Release(c.release.x, c.release.y);
+        if (c.zooms) {
+            EXPECT_EQ(GetCursorMode(), 0);
+            EXPECT_TRUE(Shown(host.overlay).empty());
+            EXPECT_EQ(host.invalidated, 1);
+            const Cpp_Graphics::WorldRect w = Cpp_Graphics::GetWindow();
+            EXPECT_DOUBLE_EQ(w.xmin, std::min(100, c.release.x));
+            EXPECT_DOUBLE_EQ(w.xmax, std::max(100, c.release.x));
+            EXPECT_DOUBLE_EQ(w.ymin, 300 - std::max(50, c.release.y));
+            EXPECT_DOUBLE_EQ(w.ymax, 300 - std::min(50, c.release.y));
+            continue;
+        }
+        EXPECT_EQ(GetCursorMode(), CursorModeZoomBox);
+        EXPECT_EQ(host.invalidated, 0);
+        // Two clicks still make the box: the second corner is the last move's.
+        Move(300, 250);
+        Click(300, 250);
+        Release(300, 250);
+        EXPECT_EQ(GetCursorMode(), 0);
+        EXPECT_TRUE(Shown(host.overlay).empty());
+        const Cpp_Graphics::WorldRect w = Cpp_Graphics::GetWindow();
+        EXPECT_DOUBLE_EQ(w.xmin, 100);
+        EXPECT_DOUBLE_EQ(w.xmax, 300);
+        EXPECT_DOUBLE_EQ(w.ymin, 50);
+        EXPECT_DOUBLE_EQ(w.ymax, 250);
+    }
 }
 
 TEST_F(ViewNavigationTest, EscapeOrRightButtonLeavesNoOutlineAndNoZoom) {

@@ -31,6 +31,7 @@
 #include "porepressure/interpolation_drawing.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -147,6 +148,12 @@ bool DropHeldDrag(ViewInputHost& view, const s_ViewInput& in, int mode) {
     EndSelectionDrag(context, mode, true, view.EditMode() == EditModeSelect);
     if (redraw) view.InvalidateView();
     return call.modified;
+}
+
+bool ReleasedAwayFromZoomCorner(const s_ViewInput& in) {
+    const s_PixelPoint corner = GetRubberBandStart();
+    return std::abs(in.device.x - corner.x) >= kZoomDragPixels ||
+           std::abs(in.device.y - corner.y) >= kZoomDragPixels;
 }
 
 // The press record and the navigation join the program-wide reset.
@@ -309,6 +316,7 @@ bool ViewLButtonDown(ViewInputHost& view, const s_ViewInput& in, bool& redraw) {
     g_press.consumed = false;
     g_press.armed = true;
     g_press.heldDrag = CursorModeNone;
+    g_press.zoomCorner = false;
 
     ToolContext context(&view);
     s_InputCall call{view, context, in, {}, {}, {}, {}, "", redraw};
@@ -326,6 +334,7 @@ bool ViewLButtonDown(ViewInputHost& view, const s_ViewInput& in, bool& redraw) {
     // A box the click opened took the button's release: the view will not see it, and the
     // next mouse move must not drag the selection from this press.
     if (MessageBoxesShown() != boxes) g_press.armed = false;
+    g_press.zoomCorner = mode == CursorModeZoomWindow && GetCursorMode() == CursorModeZoomBox;
     EndSelectionDrag(context, mode, true, view.EditMode() == EditModeSelect);
     return call.modified;
 }
@@ -333,13 +342,19 @@ bool ViewLButtonDown(ViewInputHost& view, const s_ViewInput& in, bool& redraw) {
 bool ViewLButtonUp(ViewInputHost& view, const s_ViewInput& in) {
     const bool consumed = g_press.consumed;
     const int heldDrag = g_press.heldDrag;
+    const bool zoomCorner = g_press.zoomCorner;
     g_press.buttonDown = false;
     g_press.armed = false;
     g_press.heldDrag = CursorModeNone;
+    g_press.zoomCorner = false;
     // A drag the held press started, still under way, drops where the button is released, as
     // a click drops one started from a command.
     if (heldDrag != CursorModeNone && GetCursorMode() == heldDrag)
         return DropHeldDrag(view, in, heldDrag);
+    // A zoom box dragged from its first corner zooms where the button is released, as the
+    // second click would; released at the corner, the box waits for that click.
+    if (zoomCorner && GetCursorMode() == CursorModeZoomBox && ReleasedAwayFromZoomCorner(in))
+        return DropHeldDrag(view, in, CursorModeZoomBox);
     if (consumed) return false;
     const int mode = GetCursorMode();
     ToolContext context(&view);

@@ -139,12 +139,17 @@ struct s_PressRecord {
     std::int64_t time = 0;
     // The cursor mode of the drag this press started by a held move; its release drops it.
     int heldDrag = 0;
+    // The press set the first corner of the zoom box: a release away from it sets the second.
+    bool zoomCorner = false;
 };
 const s_PressRecord& GetPressRecord();
 // The last cursor pixel (Zoom Window starts its cross-hair there).
 void GetZoomAnchor(int& x, int& y);
 // A press moved after this many milliseconds to another pixel drags.
 inline constexpr std::int64_t kDragDelayMilliseconds = 250;
+// How far (in x or in y) from the zoom box's first corner a release ends the box: nearer, the
+// press was a click and the box waits for a second one.
+inline constexpr int kZoomDragPixels = 4;
 
 // The input functions. "redraw" is cleared on entry and set when the whole view must be drawn
 // again; the functions without it invalidate the view themselves where they need to.

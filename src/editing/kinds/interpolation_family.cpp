@@ -12,6 +12,7 @@
 #include "editing/selection/selection_edit_support.h"
 #include "editing/selection/selection_page.h"
 #include "editing/tools/interpolation_tool.h"
+#include "graphics/prompts.h"
 #include "model/data_set.h"
 #include "platform/info_window.h"
 #include "porepressure/interpolation_data.h"
@@ -231,9 +232,39 @@ bool WheelEdit(const Cpp_Selection& item, ToolDialogBars& bars, ViewInputHost* /
     return true;
 }
 
+// Why an arrow key left the point where it was, on the status line.
+constexpr const char* kNudgeOntoAnotherPoint =
+    "Point not moved: another interpolation point is at its new place.";
+constexpr const char* kNudgeWouldInvert =
+    "Point not moved: its triangles would become inverted (No to re-triangulating).";
+constexpr const char* kNudgePointGone = "Point not moved: it is no longer in its data set.";
+
+// The arrow-key step. In a dense set a step of a pixel often reaches past the neighbours: the
+// user is asked about the inverted triangles, and a No keeps the point. A point that stays
+// counts as no change, and the status line says why (the item's prompt would hide it).
 std::optional<bool> Nudge(Cpp_Selection& item, ToolDialogBars& /*bars*/, double /*dx*/,
                           double /*dy*/, bool& /*repaint*/, s_tagTypePointXY& to) {
-    if (!selection_edit::MoveInterpolationPoint(item, to.x, to.y)) return true;
+    Cpp_InterpolationDataSet* set = selection_edit::InterpolationSetOf(item);
+    if (!set || !selection_edit::InterpolationVertexHeld(item)) {
+        SetStatusText(true, kNudgePointGone);
+        return false;
+    }
+    if (set->HasOtherVertexAt(to.x, to.y, item.Ref2<const Cpp_VERTEX>())) {
+        SetStatusText(true, kNudgeOntoAnotherPoint);
+        return false;
+    }
+    // What counts is where the point is after: the answer is false as well when the set had
+    // to be triangulated again and could not be (the point stands at its new place all the same).
+    selection_edit::MoveInterpolationPoint(item, to.x, to.y);
+    if (!selection_edit::InterpolationVertexHeld(item)) {
+        SetStatusText(true, kNudgePointGone);
+        return false;
+    }
+    const auto* vertex = item.Ref2<const Cpp_VERTEX>();
+    if (vertex->X() != to.x || vertex->Y() != to.y) {
+        SetStatusText(true, kNudgeWouldInvert);
+        return false;
+    }
     return std::nullopt;
 }
 

@@ -52,4 +52,17 @@ std::string PictureDeviceContext::Png() {
     return buffer.data().toStdString();
 }
 
+BoundsDeviceContext::BoundsDeviceContext(const DeviceRect& page, int ppiX, int ppiY) {
+    Begin(&picture_, page, ppiX, ppiY);
+}
+
+BoundsDeviceContext::~BoundsDeviceContext() { End(); }
+
+std::optional<DeviceRect> BoundsDeviceContext::Bounds() {
+    End();
+    const QRect r = picture_.boundingRect();
+    if (!r.isValid() || picture_.isNull()) return std::nullopt;
+    return DeviceRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+}
+
 }  // namespace platform::qt

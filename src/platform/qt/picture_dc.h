@@ -5,6 +5,7 @@
 #include "platform/qt/painter_dc.h"
 
 #include <QPicture>
+#include <optional>
 #include <string>
 
 namespace platform::qt {
@@ -24,6 +25,21 @@ private:
     int width_;
     int height_;
     int ppi_;
+};
+
+// The device context that only measures: the drawing is recorded, and Bounds gives the
+// rectangle of the pixels it reaches (lines with their pen's width, text by its font's extent),
+// wherever that lies, on the page or off it.
+class BoundsDeviceContext final : public PainterDeviceContext {
+public:
+    BoundsDeviceContext(const DeviceRect& page, int ppiX, int ppiY);
+    ~BoundsDeviceContext() override;
+
+    // Ends the drawing (further drawing is ignored); nothing when nothing was drawn.
+    std::optional<DeviceRect> Bounds();
+
+private:
+    QPicture picture_;
 };
 
 }  // namespace platform::qt
