@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <tuple>
 #include <utility>
@@ -137,7 +139,7 @@ bool Cpp_InterpolationDataSet::AddPoint(double x, double y, double value,
     // Stored above the numbers deleted since the last numbering, so that it shows `number`.
     Cpp_VERTEX* v = vertices_.AddVertexWithValue(number + static_cast<int>(deletedNumbers_.size()),
                                                  x, y, value);
-    if (kind_ == 1) v->SetSecondValue(y + value / Cpp_InterpolationData::UnitWeightOfWater());
+    if (kind_ == 1) v->SetSecondValue(Cpp_InterpolationData::HeadFromPressure(value, y));
     v->SetUseSecondValue(vertices_.UsesSecondValue());
     // A list whose vertices are all in the tolerance extents took the new one in already.
     if (vertices_.IsChanged() || !vertices_.IsRegistered()) UpdateToleranceExtents(&vertices_);
@@ -384,11 +386,9 @@ void Cpp_InterpolationDataSet::SetOptionFlag(bool head) {
     if (head == headMode_) return;
     // The heads are taken from the pressures; going back, the pressures are there already (the
     // edits of heads kept them), and no head is turned into a pressure that was not changed.
-    if (head) {
-        const double gammaW = Cpp_InterpolationData::UnitWeightOfWater();
+    if (head)
         for (Cpp_VERTEX* v = vertices_.First(); v; v = v->Next())
-            v->SetSecondValue(v->Y() + v->FirstValue() / gammaW);
-    }
+            v->SetSecondValue(Cpp_InterpolationData::HeadFromPressure(v->FirstValue(), v->Y()));
     headMode_ = head;
 }
 
@@ -479,11 +479,10 @@ bool Cpp_InterpolationDataSet::MoveVertex(Cpp_VERTEX* v, double x, double y,
         CheckForInvertedTriangles(x, y, triangles_, vertices_, v, ask, nullptr, observer);
     // Up or down, the value that is shown stays; the other one follows.
     if (kind_ == 1 && v->Y() != fromY) {
-        const double gammaW = Cpp_InterpolationData::UnitWeightOfWater();
         if (headMode_)
-            v->SetFirstValue(gammaW * (v->SecondValue() - v->Y()));
+            v->SetFirstValue(Cpp_InterpolationData::PressureFromHead(v->SecondValue(), v->Y()));
         else
-            v->SetSecondValue(v->Y() + v->FirstValue() / gammaW);
+            v->SetSecondValue(Cpp_InterpolationData::HeadFromPressure(v->FirstValue(), v->Y()));
     }
     if (placed && vertices_.RemovalCount() == before) {
         PlaceVertex(v);
@@ -742,6 +741,19 @@ bool Cpp_InterpolationData::GetExtents(double& xmin, double& xmax, double& ymin,
         if (s->GetExtents(a, b, c, d)) extents.Add(a, b, c, d);
     }
     return extents.Get(xmin, xmax, ymin, ymax);
+}
+
+double Cpp_InterpolationData::PressureFromHead(double head, double y) {
+    const double pressure = UnitWeightOfWater() * (head - y);
+    if (!std::isfinite(pressure) || pressure == 0.0) return pressure;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.12g", pressure);
+    return std::strtod(text, nullptr);
+}
+
+double Cpp_InterpolationData::HeadFromPressure(double pressure, double y) {
+    const double gammaW = UnitWeightOfWater();
+    return gammaW != 0.0 ? y + pressure / gammaW : y;
 }
 
 double Cpp_InterpolationData::UnitWeightOfWater() {

@@ -324,6 +324,12 @@ public:
     bool ComputeAllBoundaries();
     bool GetExtents(double& xmin, double& xmax, double& ymin, double& ymax) const;
     static double UnitWeightOfWater();
+    // The pressure of a head at elevation y and the head of a pressure, by the unit weight of
+    // water: gammaW (head - y) and y + pressure / gammaW. A pressure made from a head is kept to 12
+    // significant digits, so that the head 31.4 at Y 20 gives 711.36 rather than the remainder of
+    // the binary subtraction; with no unit weight of water a pressure has the head y.
+    static double PressureFromHead(double head, double y);
+    static double HeadFromPressure(double pressure, double y);
 
     s_SourceRecord& Source(int record) { return sources_[record]; }
     const s_SourceRecord& Source(int record) const { return sources_[record]; }

@@ -378,10 +378,11 @@ TEST_F(InterpolationValueCommands, AfterAMoveEveryDisplayGivesThePressureStored)
         EnterInBar(c.typed);
         ASSERT_EQ(std::make_pair(vertex->X(), vertex->Y()), std::make_pair(c.toX, c.toY));
         EXPECT_TRUE(frame.Doc().IsModified());
-        EXPECT_NEAR(vertex->FirstValue(), c.pressure, 1e-9);
+        // The pressure of the head typed, as written: 711.36, not 711.3599999999999.
+        EXPECT_EQ(vertex->FirstValue(), c.pressure);
         for (const auto& p : set->Points()) {
             if (p.X() == c.toX && p.Y() == c.toY) {
-                EXPECT_NEAR(p.Value(), c.pressure, 1e-9);
+                EXPECT_EQ(p.Value(), c.pressure);
             }
         }
         for (const bool selectedAgain : {false, true}) {

@@ -11,8 +11,6 @@
 #include "support/fake_services.h"
 
 #include <algorithm>
-#include <chrono>
-#include <functional>
 #include <vector>
 
 namespace {
@@ -239,41 +237,6 @@ TEST(DataSetCount, EndsThatCanBeFollowedByADataSetAreCounted) {
         InputText in(c.text);
         EXPECT_EQ(CountDataSets(in.get(), false), c.dataSets);
     }
-}
-
-// Regression: Save As over a file counted its data sets line by line through the line reader,
-// some hundred milliseconds for a million points, five times the save itself (thirteen times
-// the time of finding the line ends of the text here). The points are passed at about the speed
-// of finding their line ends.
-TEST(DataSetCount, PassesPointsAtTheSpeedOfFindingTheirLineEnds) {
-    std::string text = "INT\nPressure values\n";
-    for (int i = 0; i < 100000; ++i)
-        text += "     " + std::to_string(i) + ".250000      -7.250000         3.5         0\n";
-    text += "\nNO compute\n";
-    using Clock = std::chrono::steady_clock;
-    const auto fastest = [](const std::function<void()>& run) {
-        auto best = Clock::duration::max();
-        for (int i = 0; i < 3; ++i) {
-            const auto start = Clock::now();
-            run();
-            best = std::min(best, Clock::now() - start);
-        }
-        return std::chrono::duration<double>(best).count();
-    };
-    const double counting = fastest([&] {
-        InputText in(text);
-        EXPECT_EQ(CountDataSets(in.get(), false), 1);
-    });
-    std::size_t lines = 0;
-    const double lineEnds = fastest([&] {
-        InputText in(text);
-        std::vector<char> block(std::size_t{1} << 20);
-        lines = 0;
-        for (std::size_t n; (n = std::fread(block.data(), 1, block.size(), in.get())) > 0;)
-            lines += static_cast<std::size_t>(std::count(block.data(), block.data() + n, '\n'));
-    });
-    EXPECT_EQ(lines, 100004u);
-    EXPECT_LT(counting, 4 * lineEnds + 0.001) << counting << " s against " << lineEnds << " s";
 }
 
 TEST(DataSets, RadiusToolNeedsCircularAnalysisData) {

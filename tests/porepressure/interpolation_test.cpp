@@ -275,6 +275,23 @@ TEST_F(InterpolationTest, FindDataSetFallsBackToTheFirstOfTheKind) {
     EXPECT_THROW(data.SetStage(3), Cpp_InterpolationData::Exc_BadStage);
 }
 
+// The pressure of a head and the head of a pressure at one elevation: each gives the other back,
+// and a pressure made from a typed head is the number an engineer reckons, not the binary
+// remainder of the subtraction.
+TEST_F(InterpolationTest, HeadAndPressureGiveEachOtherBack) {
+    ASSERT_EQ(Cpp_InterpolationData::UnitWeightOfWater(), 62.4);
+    const struct {
+        double head, y, pressure;
+    } cases[] = {{31.4, 20, 711.36}, {30.4006410256410, 22, 524.2}, {10, 10, 0}, {5, 12.5, -468}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.head);
+        EXPECT_EQ(Cpp_InterpolationData::PressureFromHead(c.head, c.y), c.pressure);
+        const double head = Cpp_InterpolationData::HeadFromPressure(c.pressure, c.y);
+        EXPECT_NEAR(head, c.head, 1e-12);
+        EXPECT_EQ(Cpp_InterpolationData::PressureFromHead(head, c.y), c.pressure);
+    }
+}
+
 TEST_F(InterpolationTest, ValueAtVerticesInsideOutsideAndAsHead) {
     ASSERT_TRUE(Read("P\n0 0 100\n10 0 200\n0 10 300\n10 10 400\n\n\n"));
     ASSERT_TRUE(Prepare(data));
@@ -800,8 +817,7 @@ TEST_F(InterpolationTest, PointsEditedOneByOneEqualTheListMadeAgainAfterEachEdit
             CheckForInvertedTriangles(x, y, b->GetTriangleList(), b->GetVertexList(), v, yes);
             // Moved down in head mode, the point keeps its head: its pressure grows.
             if (b->GetOptionFlag())
-                v->SetFirstValue(Cpp_InterpolationData::UnitWeightOfWater() *
-                                 (v->SecondValue() - v->Y()));
+                v->SetFirstValue(Cpp_InterpolationData::PressureFromHead(v->SecondValue(), v->Y()));
             remade(b);
             break;
         }

@@ -487,13 +487,13 @@ double Cpp_InterpolationTool::ShownValue(const Cpp_InterpolationDataSet& set,
 
 void Cpp_InterpolationTool::StoreShownValue(Cpp_InterpolationDataSet& set, Cpp_VERTEX& vertex,
                                             double value) {
-    const double gammaW = Cpp_InterpolationData::UnitWeightOfWater();
     if (set.Kind() == 1 && set.GetOptionFlag()) {
         vertex.SetSecondValue(value);
-        vertex.SetFirstValue(gammaW * (value - vertex.Y()));
+        vertex.SetFirstValue(Cpp_InterpolationData::PressureFromHead(value, vertex.Y()));
     } else {
         vertex.SetFirstValue(value);
-        if (set.Kind() == 1) vertex.SetSecondValue(vertex.Y() + value / gammaW);
+        if (set.Kind() == 1)
+            vertex.SetSecondValue(Cpp_InterpolationData::HeadFromPressure(value, vertex.Y()));
     }
     set.PointsFollowVertices();
     set.GetContours().DeleteAll();
