@@ -280,6 +280,9 @@ void MainFrame::CreateDialogBars() {
             body->setMinimumHeight(8);
             dock->setWidget(body);
         }
+        // As tall as its fields, never taller: a bar that goes leaves its height to the drawing,
+        // not to the bar beside it.
+        dock->widget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         addDockWidget(Qt::TopDockWidgetArea, dock, Qt::Vertical);
         dock->setVisible(IsToolBarVisible(bar));
         bars_[static_cast<std::size_t>(bar)] = dock;

@@ -78,7 +78,8 @@ TEST_F(ToolBarFrame, BarsStartWithTheirValuesAndShowUnderTheToolBar) {
 // Regression: with the information window docked at the bottom (a screen too small to stand it
 // beside the main window), every tool's bar was docked beside it, as tall as it (about 200
 // pixels) with an empty band over its fields, and the drawing lost that height. Each bar stands
-// under the tool bar and the edit options, over the drawing, as tall as its fields. Run under
+// under the tool bar and the edit options, over the drawing, as tall as its fields; once it goes,
+// the edit options did not stretch into its place: the drawing gets its height back. Run under
 // CTest on screens of 1400 x 900 and 1024 x 768 too.
 TEST_F(ToolBarFrame, EveryToolsBarStandsUnderTheToolBarAsTallAsItsFields) {
     app::MainFrame& frame = program.Frame();
@@ -90,6 +91,7 @@ TEST_F(ToolBarFrame, EveryToolsBarStandsUnderTheToolBarAsTallAsItsFields) {
         return QRect(w.mapToGlobal(QPoint(0, 0)), w.size());
     };
     const QRect options = global(*frame.DialogBar(app::BarEditingMain));
+    const QRect view = global(*frame.View());
     EXPECT_GE(options.top(), global(*frame.MainToolBar()).bottom());
     for (int bar = 0; bar < app::BarEditingMain; ++bar) {
         SCOPED_TRACE(app::ToolBarCaption(bar));
@@ -105,7 +107,11 @@ TEST_F(ToolBarFrame, EveryToolsBarStandsUnderTheToolBarAsTallAsItsFields) {
         EXPECT_GT(place.top(), options.bottom());
         EXPECT_LE(place.bottom(), global(*frame.View()).top());
         EXPECT_EQ(place.left(), options.left());
+        // The bar that goes gives the drawing its height back; the edit options keep theirs.
         frame.ShowToolBar(bar, false, 0);
+        QApplication::processEvents();
+        EXPECT_EQ(global(*frame.DialogBar(app::BarEditingMain)), options);
+        EXPECT_EQ(global(*frame.View()), view);
     }
     frame.Doc().SetModifiedFlag(false);
     frame.close();
