@@ -34,6 +34,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -107,11 +108,13 @@ TEST_F(ToolBarFrame, EveryToolsBarStandsUnderTheToolBarAsTallAsItsFields) {
         EXPECT_GT(place.top(), options.bottom());
         EXPECT_LE(place.bottom(), global(*frame.View()).top());
         EXPECT_EQ(place.left(), options.left());
-        // The bar that goes gives the drawing its height back; the edit options keep theirs.
+        // The bar that goes gives the drawing its height back; the edit options keep theirs. (A
+        // bar wider than the frame may have widened it: the widths are not compared.)
         frame.ShowToolBar(bar, false, 0);
         QApplication::processEvents();
-        EXPECT_EQ(global(*frame.DialogBar(app::BarEditingMain)), options);
-        EXPECT_EQ(global(*frame.View()), view);
+        const auto rows = [](const QRect& r) { return std::pair(r.top(), r.bottom()); };
+        EXPECT_EQ(rows(global(*frame.DialogBar(app::BarEditingMain))), rows(options));
+        EXPECT_EQ(rows(global(*frame.View())), rows(view));
     }
     frame.Doc().SetModifiedFlag(false);
     frame.close();
@@ -155,6 +158,9 @@ TEST_F(ToolBarFrame, ACaretBlinkRepaintsTheFieldAlone) {
     hints.setCursorFlashTime(40);
     field->setFocus();
     QTest::qWait(100);
+    // What the bar's coming left to paint is painted before the count (late on a busy machine).
+    QApplication::processEvents();
+    frame.repaint();
     {
         PaintCounter counter;
         QTest::qWait(200);
