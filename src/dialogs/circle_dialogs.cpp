@@ -24,6 +24,7 @@ CircleGridInputDialog::CircleGridInputDialog(const s_CircleInputType& record, bo
     auto edit = [&](const char* name, const char* label, double& value) {
         auto* e = new QLineEdit(this);
         e->setObjectName(name);
+        SetNumberFieldWidth(e);
         // Every field is a coordinate, a spacing or a depth: a length.
         form->addRow(label, FieldWithUnit(e, Quantity::Length));
         dx_.Number(e, value);
@@ -40,6 +41,7 @@ CircleGridInputDialog::CircleGridInputDialog(const s_CircleInputType& record, bo
         centreLimit_->setObjectName("centreLimit");
         centreLimitElevation_ = new QLineEdit(this);
         centreLimitElevation_->setObjectName("centreLimitElevation");
+        SetNumberFieldWidth(centreLimitElevation_);
         form->addRow(centreLimit_, FieldWithUnit(centreLimitElevation_, Quantity::Length));
         dx_.Check(centreLimit_, record_.centreLimitOn);
         dx_.Number(centreLimitElevation_, record_.centreLimitElevation);

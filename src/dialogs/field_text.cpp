@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -108,6 +109,13 @@ std::optional<double> ReadNumber(QLineEdit* edit) {
     auto value = ParseNumber(edit->text());
     if (!value) Refuse(edit, kEnterANumber);
     return value;
+}
+
+void SetNumberFieldWidth(QLineEdit* edit) {
+    // The digits, the frame on both sides and the text's margins within it.
+    const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(kNumberFieldDigits, '0')) +
+                          2 * frame + 8);
 }
 
 QHBoxLayout* FieldWithUnit(QLineEdit* edit, Quantity quantity) {

@@ -44,5 +44,8 @@ bool ValueInRange(QLineEdit* edit, double value, e_ValueRange range, const std::
 // The edit with the word of its unit in the current unit system after it, for a form's row;
 // the word's label is named after the edit with "Unit" appended.
 QHBoxLayout* FieldWithUnit(QLineEdit* edit, Quantity quantity);
+// However narrow the window, the edit keeps room for a number of kNumberFieldDigits characters.
+constexpr int kNumberFieldDigits = 10;
+void SetNumberFieldWidth(QLineEdit* edit);
 
 }  // namespace dialogs

@@ -117,6 +117,8 @@ GridPage::GridPage(const s_FixedGridPageType& grid, QWidget* parent)
     dx_.Number(field("firstEndY", "Y", 7, 2, lineFields_), grid_.firstEnd[1]);
     dx_.Integer(field("pointsAlongLine", "Number of points along line:", 8, 0, lineFields_, false),
                 grid_.pointsAlongLine);
+    // The rows stand at their own height from the top; a taller page leaves its room below.
+    fields->setRowStretch(fields->rowCount(), 1);
     layout->addLayout(fields);
     picture_ = new GridPicture(this);
     layout->addWidget(picture_, 0, Qt::AlignTop);

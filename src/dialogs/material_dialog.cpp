@@ -22,6 +22,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace dialogs {
 
 namespace {
@@ -314,6 +317,7 @@ void MaterialPropertiesDialog::PushTable(Id id) {
             grid.SetCellText(r + 1, c + 1, table.rows[r][c]);
     grid.SetModified(false);
     grid.Refresh();
+    tables_[id]->FillWidthWithColumns();
 }
 
 void MaterialPropertiesDialog::PushList() {
@@ -361,7 +365,27 @@ void MaterialPropertiesDialog::Push() {
     unitWeight_->setEnabled(c.unitWeightEnabled);
     for (Id id : kTables) PushTable(id);
     PushList();
+    FitHeightToShownFields();
     pushing_ = false;
+}
+
+void MaterialPropertiesDialog::FitHeightToShownFields() {
+    // Which fields and tables stand in the window; the window follows a change of them.
+    std::vector<bool> shown;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             strengthEdits_[0], strengthEdits_[1], strengthEdits_[2], strengthEdits_[3], value_,
+             line_, negative_, tables_[0], tables_[1], tables_[2]})
+        shown.push_back(!w->isHidden());
+    if (shown == shownFields_) return;
+    shownFields_ = std::move(shown);
+    if (!isVisible()) return;
+    // Once the layouts have taken the change in: the window takes its content's height at its
+    // width, so a simpler option leaves no empty room where a table stood.
+    QTimer::singleShot(0, this, [this] {
+        layout()->activate();
+        resize(std::max(width(), minimumSizeHint().width()),
+               std::max(sizeHint().height(), minimumSizeHint().height()));
+    });
 }
 
 void MaterialPropertiesDialog::OnListRowChanged(int row) {

@@ -13,6 +13,7 @@
 #include <QDialog>
 
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -74,6 +75,8 @@ private:
     void PushTable(MaterialDialogState::TableId id);
     void PullTable(MaterialDialogState::TableId id);
     void PushList();
+    // After a step that shows or hides fields or tables: the window takes its content's height.
+    void FitHeightToShownFields();
     // Runs a step of the state between a pull and a push.
     template <class Step>
     void Run(Step step);
@@ -106,6 +109,7 @@ private:
     QListWidget* list_ = nullptr;
     std::array<gridctrl::GridCtrlWidget*, 3> tables_{};
     std::array<int, 3> shownSetUps_{-1, -1, -1};
+    std::vector<bool> shownFields_;
     bool pushing_ = false;
     StrengthTableOwner tableOwner_{*this};
 };

@@ -34,6 +34,9 @@ const char* Caption(PointStressDialog::Kind kind) {
     return "";
 }
 
+// The lines kept for the pore-pressure information: two sentences, the second wrapped once.
+constexpr int kInformationLines = 4;
+
 QLineEdit* StressEdit(QWidget* parent, const char* name) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
@@ -134,7 +137,12 @@ PointStressDialog::PointStressDialog(Kind kind, const Cpp_Kliven4DataSet& dataSe
         resultsLayout->addWidget(new QLabel("Pore pressure information:", results));
         information_ = addResult("information", "", std::nullopt);
         information_->setWordWrap(true);
-        information_->setMinimumHeight(2 * information_->fontMetrics().lineSpacing());
+        // Room for the information a point can give from the start (its first line whole, and
+        // the longest explanation wrapped), so that computing never moves the buttons.
+        const QFontMetrics metrics = information_->fontMetrics();
+        information_->setMinimumWidth(metrics.horizontalAdvance(
+            "Pore water pressures were computed using Profile Line 999 - Material 999."));
+        information_->setMinimumHeight(kInformationLines * metrics.lineSpacing());
     }
     layout->addWidget(results);
 
@@ -212,7 +220,7 @@ void PointStressDialog::FitToContents() {
     l->activate();
     // The wrapped information keeps the height its lines take at the width it has.
     if (information_) {
-        const int lines = 2 * information_->fontMetrics().lineSpacing();
+        const int lines = kInformationLines * information_->fontMetrics().lineSpacing();
         information_->setMinimumHeight(
             std::max(lines, information_->heightForWidth(information_->width())));
         l->activate();

@@ -18,6 +18,8 @@ namespace dialogs {
 
 namespace {
 
+constexpr int kCriteriaInView = 6;
+
 QLineEdit* Edit(QWidget* parent, const char* name) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
@@ -38,6 +40,9 @@ RadiusGroup::RadiusGroup(QWidget* parent, const Labels& labels, s_RadiusFieldsTy
         list_ = new QListWidget(this);
         list_->setObjectName("criteria");
         list_->setMinimumWidth(380);
+        // A few criteria in view; more scroll.
+        list_->setMaximumHeight(kCriteriaInView * list_->fontMetrics().lineSpacing() +
+                                2 * list_->frameWidth() + 4);
         row->addWidget(list_);
         auto* buttons = new QVBoxLayout;
         auto button = [&](const char* text, const char* name, std::function<void()>* action) {
@@ -63,6 +68,8 @@ RadiusGroup::RadiusGroup(QWidget* parent, const Labels& labels, s_RadiusFieldsTy
     }
 
     auto* form = new QFormLayout;
+    // A long label stands above its list where the window is narrow.
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     option_ = new QComboBox(this);
     option_->setObjectName("radiusOption");
     option_->addItems({"Value of radius", "Point through which circle passes", "Tangent line"});
@@ -73,7 +80,6 @@ RadiusGroup::RadiusGroup(QWidget* parent, const Labels& labels, s_RadiusFieldsTy
     auto* radiusForm = new QFormLayout(radiusBox);
     radius_ = Edit(radiusBox, "radius");
     radiusForm->addRow("Radius:", FieldWithUnit(radius_, Quantity::Length));
-    layout->addWidget(radiusBox);
 
     auto* pointBox = new QGroupBox("\"Fixed\" Point", this);
     auto* pointForm = new QFormLayout(pointBox);
@@ -81,7 +87,11 @@ RadiusGroup::RadiusGroup(QWidget* parent, const Labels& labels, s_RadiusFieldsTy
     fixedY_ = Edit(pointBox, "fixedY");
     pointForm->addRow("X:", FieldWithUnit(fixedX_, Quantity::Length));
     pointForm->addRow("Y:", FieldWithUnit(fixedY_, Quantity::Length));
-    layout->addWidget(pointBox);
+    // The radius and the point side by side, each at its own height.
+    auto* values = new QHBoxLayout;
+    values->addWidget(radiusBox, 1, Qt::AlignTop);
+    values->addWidget(pointBox, 1, Qt::AlignTop);
+    layout->addLayout(values);
 
     auto* tangentBox = new QGroupBox("Tangent Line", this);
     auto* tangentLayout = new QVBoxLayout(tangentBox);

@@ -79,6 +79,8 @@ public:
                       unsigned /*firstChar*/) {
         return false;
     }
+    // A cell whose first click opens its editor (a list of options), not only a second one.
+    virtual bool EditsOnFirstClick() const { return false; }
     virtual bool AcceptEdit(const std::string&) { return true; }
     virtual void StopEdit() {}
     virtual void EditEnded() {}

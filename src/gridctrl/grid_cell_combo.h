@@ -21,6 +21,7 @@ public:
 
     bool Edit(int row, int col, DeviceRect rect, DevicePoint point, unsigned firstChar) override;
     InPlaceEditor* GetEditWindow() const override;
+    bool EditsOnFirstClick() const override { return true; }
     bool Draw(GridPainter& painter, int row, int col, DeviceRect rect,
               bool eraseBackground) override;
     TextSize MeasureCell(const GridMeasurer* measurer) const override;

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <algorithm>
 #include <exception>
 
 namespace gridctrl {
@@ -85,6 +86,30 @@ GridCtrlWidget::~GridCtrlWidget() {
 }
 
 QSize GridCtrlWidget::sizeHint() const { return {400, 250}; }
+
+void GridCtrlWidget::FillWidthWithColumns() {
+    naturalWidths_.clear();
+    for (int c = 0; c < grid_->GetColumnCount(); ++c)
+        naturalWidths_.push_back(grid_->GetColumnWidth(c));
+    SpreadColumns();
+}
+
+void GridCtrlWidget::SpreadColumns() {
+    const int columns = grid_->GetColumnCount();
+    const int fixed = grid_->GetFixedColumnCount();
+    if (naturalWidths_.size() != static_cast<std::size_t>(columns) || columns <= fixed) return;
+    int natural = 0;
+    for (int w : naturalWidths_) natural += w;
+    const int room = std::max(0, ClientWidth() - VScrollWidth() - 1 - natural);
+    const int shared = columns - fixed;
+    for (int c = 0; c < columns; ++c) {
+        int w = naturalWidths_[static_cast<std::size_t>(c)];
+        if (c >= fixed) w += room / shared + (c == columns - 1 ? room % shared : 0);
+        grid_->SetColumnWidth(c, w);
+    }
+    grid_->ResetScrollBars();
+    grid_->Refresh();
+}
 
 void GridCtrlWidget::TakeSystemLook() {
     const QPalette pal = palette();
@@ -236,7 +261,10 @@ void GridCtrlWidget::paintEvent(QPaintEvent* e) {
 
 void GridCtrlWidget::resizeEvent(QResizeEvent* e) {
     QAbstractScrollArea::resizeEvent(e);
-    Guarded([&] { grid_->OnSize(); });
+    Guarded([&] {
+        SpreadColumns();
+        grid_->OnSize();
+    });
 }
 
 void GridCtrlWidget::keyPressEvent(QKeyEvent* e) {

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <memory>
+#include <vector>
 
 namespace gridctrl {
 
@@ -64,6 +65,10 @@ public:
 
     QSize sizeHint() const override;
 
+    // The data columns share the width the widget is given, from the widths they have now
+    // (the set-up's), keeping room for a vertical scroll bar; again at each resize.
+    void FillWidthWithColumns();
+
 protected:
     bool event(QEvent* e) override;
     bool viewportEvent(QEvent* e) override;
@@ -88,8 +93,11 @@ private:
     void ShowMenuAt(DevicePoint point);
     void OnBarValue(ScrollBar bar, int value);
 
+    void SpreadColumns();
+
     std::unique_ptr<CGridCtrl> grid_;
     QtGridMeasurer measurer_;
+    std::vector<int> naturalWidths_;  // the columns' widths before they were spread
     QPointer<QWidget> editor_;
     TitleTip* tip_ = nullptr;
     QTimer timer_;

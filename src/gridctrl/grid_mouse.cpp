@@ -181,6 +181,12 @@ void CGridCtrl::OnLButtonDown(DevicePoint point, bool ctrl, bool shift) {
             OnHeadingClick(clicked);
         } else if (clicked.col < fixedCols_) {
             OnFixedCellClick(clicked);
+        } else if (!ctrl && !shift && cell->EditsOnFirstClick() &&
+                   IsCellEditable(clicked.row, clicked.col)) {
+            // A list cell opens its list when the button comes up, at the first click.
+            mouseMode_ = MouseMode::SelectCells;
+            OnSelecting(clicked);
+            mouseMode_ = MouseMode::PrepareEdit;
         } else {
             mouseMode_ = MouseMode::SelectCells;
             OnSelecting(clicked);

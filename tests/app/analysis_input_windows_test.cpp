@@ -18,6 +18,7 @@
 #include "editing/base/edit_modes.h"
 #include "editing/selection/selection_list.h"
 #include "gridctrl/grid_ctrl_kdx.h"
+#include "gridctrl/grid_ctrl_widget.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
 #include "platform/qt/modal_driver.h"
@@ -31,11 +32,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -301,6 +304,21 @@ TEST_F(AnalysisInputWindowsTest, FloatingGridKeepsTheLimitElevationWhenOff) {
     EXPECT_EQ(Data().GetThroughPointX(), 3);
 }
 
+// However narrow the screen makes the window, each field of its left column keeps room for a
+// number of ten digits.
+TEST_F(AnalysisInputWindowsTest, FloatingGridFieldsKeepRoomForTheirNumbers) {
+    Given(true, A::kSearchType1);
+    OpenInput("floatingGridDialog", [&](QDialog* d) {
+        QApplication::processEvents();
+        for (const char* name :
+             {"centreX", "centreY", "minimumSpacing", "minimumDepth", "centreLimitElevation"}) {
+            QLineEdit* edit = Edit(d, name);
+            EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance("0000000000")) << name;
+        }
+        Press(d, QDialogButtonBox::Cancel);
+    });
+}
+
 // Line mode shows the end points and the count along the line, draws a line of 8 dots instead
 // of 7 by 7 cells, and stores both counts and corners 1 and 2 only.
 TEST_F(AnalysisInputWindowsTest, FixedGridSheetLineMode) {
@@ -337,6 +355,35 @@ TEST_F(AnalysisInputWindowsTest, FixedGridSheetLineMode) {
     EXPECT_EQ(grid.Corner(2).x, 20);
     EXPECT_EQ(grid.Corner(3).x, 30);
     EXPECT_EQ(grid.Corner(4).y, 80);
+}
+
+// The grid page's rows stand together from its top in both modes, however tall the radii page
+// makes the sheet: no gap between rows wider than the layout's spacing and a small margin.
+TEST_F(AnalysisInputWindowsTest, FixedGridSheetRowsStandTogether) {
+    Given(true, A::kSearchType2);
+    OpenInput("fixedGridSheet", [&](QDialog* d) {
+        auto* page = d->findChild<QWidget*>("gridPage");
+        auto* line = d->findChild<QCheckBox*>("line");
+        const int most = page->style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing) + 6;
+        for (const bool alongLine : {false, true}) {
+            QApplication::processEvents();
+            std::vector<QRect> fields{QRect(line->mapTo(page, QPoint()), line->size())};
+            for (QLineEdit* edit : page->findChildren<QLineEdit*>())
+                if (edit->isVisible())
+                    fields.emplace_back(edit->mapTo(page, QPoint()), edit->size());
+            std::sort(fields.begin(), fields.end(),
+                      [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+            ASSERT_GE(fields.size(), 5u);
+            for (size_t i = 1; i < fields.size(); ++i) {
+                if (fields[i].top() <= fields[i - 1].bottom()) continue;  // the same row
+                EXPECT_LE(fields[i].top() - fields[i - 1].bottom() - 1, most)
+                    << (alongLine ? "line" : "grid") << ", row at " << fields[i].top();
+            }
+            if (!alongLine)
+                QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(5, line->height() / 2));
+        }
+        Press(d, QDialogButtonBox::Cancel);
+    });
 }
 
 // The radii page lists every kind of criterion; "New" stores the fields into the current one
@@ -535,14 +582,25 @@ TEST_F(AnalysisInputWindowsTest, NoncircularSearchTable) {
         EXPECT_FALSE(table.IsCellEditable(1, 3));
         EXPECT_TRUE(table.IsCellEditable(2, 3));
         EXPECT_FALSE(d->findChild<QPushButton*>("options")->isEnabled());
-        // The first point moves in a given direction, left empty; the second becomes fixed.
+        // One click on a constraint cell opens its list, and a choice in it sets the cell.
+        auto* widget = d->findChild<gridctrl::GridCtrlWidget*>();
+        ASSERT_NE(widget, nullptr);
+        gridctrl::DeviceRect cell;
+        ASSERT_TRUE(table.GetCellRect(2, 4, cell));
+        QTest::mouseClick(widget->viewport(), Qt::LeftButton, {},
+                          QPoint(cell.left + 8, (cell.top + cell.bottom) / 2));
+        auto* list = qobject_cast<QComboBox*>(widget->Editor());
+        ASSERT_NE(list, nullptr) << cell.top << " in " << widget->viewport()->height();
+        list->setCurrentIndex(2);
+        QApplication::processEvents();
+        EXPECT_EQ(widget->Editor(), nullptr);
+        EXPECT_EQ(table.GetCellText(2, 4), "Point is fixed     ");
+        EXPECT_FALSE(table.IsCellEditable(2, 3));
+        // The first point moves in a given direction, left empty.
         table.SetCellOption(1, 4, 1);
         dialog->OnOptionChanged({1, 4}, 1);
         EXPECT_TRUE(table.IsCellEditable(1, 3));
         table.SetCellText(1, 3, "");
-        table.SetCellOption(2, 4, 2);
-        dialog->OnOptionChanged({2, 4}, 2);
-        EXPECT_FALSE(table.IsCellEditable(2, 3));
         Type(d, "maximumSteepness", "45");
         Press(d, QDialogButtonBox::Ok);
         EXPECT_FALSE(d->isVisible());

@@ -24,10 +24,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -399,6 +402,84 @@ TEST_F(MaterialDialogTest, TheStrengthGraphStandsBesideTheWindowAboveItWithUnits
         });
     }
     platform::Services().SetGraphWindow(&fakes.graphWindow);
+}
+
+// The window follows its strength option. A point table shows in the room the window gives it,
+// its columns across the table's whole width; the graph of the table stands beside the window,
+// clear of its list and buttons, where the screen has room for the narrowest graph; a simpler
+// option takes the window back to the height it opened with, no empty room under its fields.
+TEST_F(MaterialDialogTest, TheWindowFollowsItsStrengthOptionWithItsGraphBesideIt) {
+    platform::qt::QtGraphWindow graphs(&frame);
+    platform::Services().SetGraphWindow(&graphs);
+    CtrlM([&](Dialog* d) {
+        QApplication::processEvents();
+        const QSize opened = d->size();
+        auto* strength = Find<QComboBox>(d, "strengthOption");
+        auto* table = d->findChild<gridctrl::GridCtrlWidget*>("firstStrengthTable");
+        ASSERT_NE(table, nullptr);
+        for (const int option : {4, 5}) {  // anisotropic, nonlinear envelope
+            const QString name = strength->itemText(option);
+            Choose(strength, option);
+            QApplication::processEvents();
+            ASSERT_TRUE(table->isVisible()) << name.toStdString();
+            const auto& grid = table->Grid();
+            int columns = 0;
+            for (int c = 0; c < grid.GetColumnCount(); ++c) columns += grid.GetColumnWidth(c);
+            EXPECT_GE(columns, table->viewport()->width() - table->VScrollWidth() - 1);
+            EXPECT_LE(columns, table->viewport()->width());
+
+            QWidget* graph = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "graphWindow" && w->isVisible()) graph = w;
+            ASSERT_NE(graph, nullptr) << name.toStdString();
+            const QRect screen = d->screen()->availableGeometry();
+            const int narrowest = graph->minimumSizeHint().width();
+            if (d->frameGeometry().width() + 4 + narrowest <= screen.width()) {
+                EXPECT_FALSE(graph->frameGeometry().intersects(d->frameGeometry()))
+                    << name.toStdString();
+            }
+
+            Choose(strength, 0);
+            QApplication::processEvents();
+            // The strength group ends under its check box, the window under its group.
+            auto* box = Find<QCheckBox>(d, "displayGraphs");
+            QWidget* group = box->parentWidget();
+            const int margin = group->layout()->contentsMargins().bottom() + 6;
+            EXPECT_LE(group->height() - box->geometry().bottom() - 1, margin) << name.toStdString();
+            EXPECT_EQ(d->height(), opened.height()) << name.toStdString();
+        }
+    });
+    platform::Services().SetGraphWindow(&fakes.graphWindow);
+}
+
+// On a screen too narrow for the graph beside its owner at full width, the owner moves to the
+// screen's left edge and the graph takes the room right of it, narrower: it covers nothing of
+// the owner.
+TEST(StrengthGraphWindow, ANarrowScreenNarrowsTheGraphBesideItsOwner) {
+    testsupport::FakeServices fakes;
+    platform::qt::QtGraphWindow graphs;
+    QDialog owner;
+    bool reached = false;
+    testsupport::WhenModal([&](QWidget* modal) {
+        reached = modal == &owner;
+        owner.setGeometry(250, 100, 500, 300);
+        const QRect screen = owner.screen()->availableGeometry();
+        ASSERT_LT(screen.width(), 500 + 4 + 560);  // no room for the graph at its full width
+        auto window = graphs.Create();
+        window->Initialize(1, 0, "Graph", std::nullopt);
+        QApplication::processEvents();
+        QWidget* graph = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "graphWindow" && w->isVisible()) graph = w;
+        ASSERT_NE(graph, nullptr);
+        EXPECT_EQ(owner.frameGeometry().left(), screen.left());
+        EXPECT_FALSE(graph->frameGeometry().intersects(owner.frameGeometry()));
+        EXPECT_TRUE(screen.contains(graph->frameGeometry()));
+        window.reset();
+        owner.reject();
+    });
+    owner.exec();
+    EXPECT_TRUE(reached);
 }
 
 // Beside each dimensioned field stands the unit of the current unit system: in SI a unit

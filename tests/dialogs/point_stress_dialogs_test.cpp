@@ -146,6 +146,33 @@ TEST_F(PointStressDialogsTest, EffectiveStressLinesAndLogOfBothFormats) {
     EXPECT_FALSE(Frame().Doc().IsModified());
 }
 
+// Computing keeps the window as it is: its size, and "Finished" where the pointer left it,
+// whatever lines of pore-pressure information a point gives.
+TEST_F(PointStressDialogsTest, ComputeNowKeepsTheWindowsSizeAndItsButtonsInPlace) {
+    ASSERT_TRUE(CommandOpens<PointStressDialog>(ID_EFFECTIVE_VERTICAL_STRESS, [&](auto* d) {
+        QCoreApplication::processEvents();
+        auto* finished = Child<QPushButton>(d, "finished");
+        const QSize size = d->size();
+        const QPoint at = finished->mapTo(d, QPoint(0, 0));
+        const auto unchanged = [&](const char* x, const char* y) {
+            ComputeAt(d, x, y);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(d->size(), size) << x << ", " << y;
+            EXPECT_EQ(finished->mapTo(d, QPoint(0, 0)), at) << x << ", " << y;
+            ExpectNothingCutOff(d);
+        };
+        unchanged("10", "15");  // no information
+        unchanged("10", "5");   // two sentences, found by profile line
+        QTest::mouseClick(Child<QRadioButton>(d, "useMaterial"), Qt::LeftButton);
+        Retype(Child<QLineEdit>(d, "materialNumber"), "2");
+        unchanged("10", "15");  // two sentences, by material
+        EXPECT_EQ(Text(d, "information"),
+                  "Pore water pressures were computed using data for material 2.\n"
+                  "Pore water pressures are specified as constant in this material.");
+        QTest::mouseClick(finished, Qt::LeftButton);
+    }));
+}
+
 // Overburden: without a data file the log asks for its name and Cancel leaves the box clear;
 // a point is computed with the stress decimals; Escape ends the window.
 TEST_F(PointStressDialogsTest, OverburdenWithoutDocumentAsksForTheLogName) {

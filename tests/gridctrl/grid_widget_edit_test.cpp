@@ -140,6 +140,24 @@ TEST_F(Editing, AnOptionCellReportsTheChosenIndexThenEndsWithItsText) {
     EXPECT_EQ(owner->notes.at(1).index, 2);
 }
 
+// An option cell opens its list at the first click, as a combo box does, while a text cell
+// opens its editor only at a second click on the focus cell.
+TEST_F(Editing, OneClickOnAnOptionCellOpensItsList) {
+    ASSERT_TRUE(grid->SetCellType(3, 2, CellFactoryOf<CGridCellCombo>()));
+    static_cast<CGridCellCombo*>(grid->GetCell(3, 2))->SetOptions({"Linear", "Nonlinear"});
+    Click(Center(4, 3));
+    EXPECT_EQ(widget->Editor(), nullptr);
+    Click(Center(3, 2));
+    InPlaceList* list = List();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(grid->GetFocusCell(), CCellID(3, 2));
+    EXPECT_EQ(Selected(), (std::vector<CCellID>{{3, 2}}));
+    list->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_EQ(List(), nullptr);
+    EXPECT_EQ(grid->GetCellText(3, 2), "Nonlinear");
+}
+
 TEST_F(Editing, AListOfWideOptionsDropsDownAtMost200PixelsWide) {
     ASSERT_TRUE(grid->SetCellType(2, 2, CellFactoryOf<CGridCellCombo>()));
     static_cast<CGridCellCombo*>(grid->GetCell(2, 2))->SetOptions({"short", std::string(60, 'W')});

@@ -7,10 +7,13 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <utility>
 
 namespace platform::qt {
 
@@ -32,6 +35,24 @@ QString Number(double v, int decimals) {
 QColor Colour(std::uint32_t rgb) {
     return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
+
+// Calls back when the watched window changes its size or place.
+class GeometryWatch final : public QObject {
+public:
+    GeometryWatch(QWidget& watched, QObject* parent, std::function<void()> changed)
+        : QObject(parent), changed_(std::move(changed)) {
+        watched.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move) changed_();
+        return false;
+    }
+
+private:
+    std::function<void()> changed_;
+};
 
 // One graph window: a tool window holding the drawing.
 class GraphWindowObject final : public GraphWindow {
@@ -58,24 +79,47 @@ public:
         dialog_->setParent(modal, Qt::Tool);
         if (!placed_) PlaceBeside(*modal);
         if (shown) dialog_->show();
+        // The owner grows or moves as its content changes: the graph moves out of its way.
+        new GeometryWatch(*modal, dialog_, [this] {
+            QTimer::singleShot(0, dialog_, [this] { KeepClearOfOwner(); });
+        });
+    }
+    void KeepClearOfOwner() {
+        QWidget* owner = dialog_ ? dialog_->parentWidget() : nullptr;
+        if (!owner || !dialog_->isVisible() || moving_ ||
+            !dialog_->frameGeometry().intersects(owner->frameGeometry()))
+            return;
+        moving_ = true;
+        PlaceBeside(*owner);
+        moving_ = false;
     }
     // Right of the owner, else left of it, else with the owner moved to the screen's left edge;
-    // on a screen too narrow for both, at the screen's right edge, over the owner's right part
-    // and away from the tables on its left.
+    // on a screen too narrow for both, the graph is made narrower to fit the room right of the
+    // owner, so that it covers none of the owner's fields, lists and buttons. Only a screen with
+    // no room for the narrowest graph puts it at the screen's right edge, over the owner.
     void PlaceBeside(QWidget& owner) {
         QRect o = owner.frameGeometry();
-        const QSize size = dialog_->frameGeometry().size();
+        // A graph not yet shown has no frame: it will have one like its owner's.
+        const QSize ownerFrame = o.size() - owner.size();
+        QSize size = dialog_->frameGeometry().size().expandedTo(dialog_->size() + ownerFrame);
         const QRect screen = owner.screen() ? owner.screen()->availableGeometry() : QRect();
         int x = o.right() + 4;
         if (screen.isValid() && x + size.width() > screen.right() + 1) {
             if (o.left() - 4 - size.width() >= screen.left()) {
                 x = o.left() - 4 - size.width();
-            } else if (o.width() + 4 + size.width() <= screen.width()) {
+            } else {
                 owner.move(screen.left(), owner.y());
                 o = owner.frameGeometry();
                 x = o.right() + 4;
-            } else {
-                x = std::max(screen.left(), screen.right() + 1 - size.width());
+                const int room = screen.right() + 1 - x;
+                const int frame = size.width() - dialog_->width();
+                const int narrowest = dialog_->minimumSizeHint().width() + frame;
+                if (room < size.width() && room >= narrowest) {
+                    dialog_->resize(room - frame, dialog_->height());
+                    size.setWidth(room);
+                } else if (room < size.width()) {
+                    x = std::max(screen.left(), screen.right() + 1 - size.width());
+                }
             }
         }
         int y = o.top() + (o.height() - size.height()) / 2;
@@ -144,6 +188,7 @@ private:
     QPointer<QDialog> dialog_;
     QPointer<GraphWidget> widget_;
     bool placed_ = false;
+    bool moving_ = false;
 };
 
 }  // namespace
