@@ -59,7 +59,6 @@ bool Cpp_InterpolationData::EditPoints(int kind, bool list) {
     if (!(list ? InterpolationListDialogSlot() : InterpolationGridDialogSlot()).Get().Run(table))
         return false;
 
-    DeleteDataSetsOfKind(kind);
     s_SourceRecord chosen;
     chosen.source = 0;
     for (int g = 0; g < s_InterpolationTable::kGroups; ++g) {
@@ -69,9 +68,11 @@ bool Cpp_InterpolationData::EditPoints(int kind, bool list) {
         chosen.importToPreprocessor = table.read[static_cast<std::size_t>(g)];
         break;
     }
+    const s_SourceRecord before = source;
     source = chosen;
     // A file to be read into the program is read now, as the next opening would read it.
-    if (ReadKindFromChosenFile(kind)) return true;
+    if (ReadKindFromChosenFile(kind, before)) return true;
+    DeleteDataSetsOfKind(kind);
     for (const InterpolationPtType& p : table.points) {
         Cpp_InterpolationDataSet* receiving = nullptr;
         AddPointToDataSet(kind, p.material, p.x, p.y, p.value, 0.0, 0.0, receiving);
