@@ -443,7 +443,19 @@ bool CDravonetDoc::OnSaveDocument(const fs::path& path) {
             return false;
     }
     fs::path written;
-    if (!SavePreprocessorDataFile(path, kDocumentExtension, written)) {
+    bool saved = false;
+    try {
+        saved = SavePreprocessorDataFile(path, kDocumentExtension, written);
+    } catch (...) {
+        if (!HandlingOutOfMemory()) throw;
+        // The text made so far and the temporary file are gone; the file and the problem stay.
+        std::error_code ec;
+        const fs::path target = DocumentFileNameFor(path, kDocumentExtension);
+        const fs::path full = fs::absolute(target, ec);
+        ShowErrorMessage("Error", "Not enough memory to save " + (ec ? target : full).string());
+        return false;
+    }
+    if (!saved) {
         ShowErrorMessage("File I/O Error",
                          "Unable to save the document as " +
                              DocumentFileNameFor(path, kDocumentExtension).string() + " (" +

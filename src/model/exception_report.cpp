@@ -182,16 +182,10 @@ const char* const kNotify = "This should never occur - notify Kordel";
 bool HandlingOutOfMemory() noexcept {
     try {
         throw;
-    } catch (const std::bad_alloc&) {
-        return true;
     } catch (const Cpp_Kliven4Data::Exc_CannotAllocateMemory&) {
         return true;
-    } catch (const Cpp_VertexList::Exc_MemoryAllocationFailed&) {
-        return true;
-    } catch (const Cpp_TriangleList::Exc_MemoryAllocationFailed&) {
-        return true;
     } catch (...) {
-        return false;
+        return HandlingPointsOutOfMemory();
     }
 }
 

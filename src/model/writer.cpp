@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "core/data_error_output.h"
 #include "core/exact_numbers.h"
@@ -17,6 +18,7 @@
 #include "core/vector_state.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
+#include "model/exception_report.h"
 #include "model/subsystem_registration.h"
 #include "platform/services.h"
 #include "profile/material_properties.h"
@@ -224,7 +226,9 @@ bool WriteInputFileTo(Cpp_Kliven4DataSet& dataSet, bool document,
     return true;
 }
 
-bool WriteComputationInputFile(WindowHandle parent, std::filesystem::path& path, bool ask) {
+namespace {
+
+bool CheckAndWriteComputationInput(WindowHandle parent, std::filesystem::path& path, bool ask) {
     Cpp_Kliven4DataSet& dataSet = *Cpp_Kliven4Data::CurrentDataSet();
     InitializeBlockWriters();
     Cpp_DataErrorOutput::OpenErrorLog();
@@ -258,4 +262,25 @@ bool WriteComputationInputFile(WindowHandle parent, std::filesystem::path& path,
     }
     Cpp_FileIO::SetComputationInputFileName(path);
     return true;
+}
+
+}  // namespace
+
+bool WriteComputationInputFile(WindowHandle parent, std::filesystem::path& path, bool ask) {
+    try {
+        return CheckAndWriteComputationInput(parent, path, ask);
+    } catch (...) {
+        if (!HandlingOutOfMemory()) throw;
+    }
+    // What the check and the write made is freed, the temporary file removed: the previous file
+    // stays as it was.
+    Cpp_DataErrorOutput::CloseErrorLog();
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(path, ec);
+    const std::string text = "Not enough memory to write " + (ec ? path : full).string();
+    if (parent != nullptr)
+        ShowErrorOnWindow(parent, "Error", text);
+    else
+        ShowErrorMessage("Error", text);
+    return false;
 }

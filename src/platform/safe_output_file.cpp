@@ -190,6 +190,9 @@ bool Cpp_SafeOutputFile::OpenFile(const fs::path& requested, bool durable, const
         return false;
     }
     RemoveStaleTemporaryFiles(real);
+    // Made before the temporary file: a buffer the memory cannot hold leaves no file behind.
+    constexpr std::size_t kBufferSize = 1 << 20;
+    if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferSize);
 
     // The read and write bits the document lacks are never given.
     mode_t withheld = 0;
@@ -227,15 +230,14 @@ bool Cpp_SafeOutputFile::OpenFile(const fs::path& requested, bool durable, const
         ::unlink(temp.c_str());
         return false;
     }
-    constexpr std::size_t kBufferSize = 1 << 20;
-    if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferSize);
     std::setvbuf(file_, buffer_.get(), _IOFBF, kBufferSize);
+    // Discard removes the file from here on, should the memory run out below.
+    temp_ = std::move(temp);
+    tempId_ = IdOf(made);
+    durable_ = durable;
+    FilesInProgress().insert(tempId_);
     target_ = target;
     final_ = real;
-    durable_ = durable;
-    temp_ = temp;
-    tempId_ = IdOf(made);
-    FilesInProgress().insert(tempId_);
     return true;
 }
 

@@ -14,9 +14,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/data_error_output.h"
@@ -568,21 +570,46 @@ bool Cpp_InterpolationData::ReadSourceFile(int record, std::FILE* echo, WindowHa
     return ok;
 }
 
-bool Cpp_InterpolationData::ReadKindFromChosenFile(int kind) {
+bool Cpp_InterpolationData::ReadKindFromChosenFile(int kind, const s_SourceRecord& before) {
     const int record = RecordOfKind(kind);
     const s_SourceRecord& r = sources_[record];
     // Pressures, r-sub-u values and strengths are the kinds a point file brings in.
     if (kind < 1 || kind > 3 || !r.importToPreprocessor || !KindFromFile(kind)) return false;
-    DeleteDataSetsOfKind(kind);
-    // Its messages are shown as those of a file's reading are.
-    Cpp_DataErrorOutput::OpenErrorLog();
-    BeginPointFileReports();
-    ReadSourceFile(record, nullptr, nullptr, kind);
-    Cpp_DataErrorOutput::CloseErrorLog();
-    if (!ErrorLogMessages().empty()) Cpp_DataErrorOutput::DisplayErrorLog(nullptr, false);
-    RebuildAllBackLinks();
-    TriangulateAll(nullptr);
-    ComputeAllBoundaries();
+    // The kind's data sets wait aside, in their places, until the file is read.
+    std::vector<std::pair<std::size_t, std::unique_ptr<Cpp_InterpolationDataSet>>> kept;
+    kept.reserve(sets_.size());
+    for (std::size_t i = 0; i < sets_.size(); ++i)
+        if (sets_[i]->Kind() == kind) kept.emplace_back(i, nullptr);
+    for (auto& [place, set] : kept) set = std::move(sets_[place]);
+    std::erase(sets_, nullptr);
+    try {
+        // Its messages are shown as those of a file's reading are.
+        Cpp_DataErrorOutput::OpenErrorLog();
+        BeginPointFileReports();
+        ReadSourceFile(record, nullptr, nullptr, kind);
+        Cpp_DataErrorOutput::CloseErrorLog();
+        if (!ErrorLogMessages().empty()) Cpp_DataErrorOutput::DisplayErrorLog(nullptr, false);
+        // Only the kind's new data sets are triangulated: the others stay as they were.
+        bool triangulated = true;
+        for (const auto& set : sets_) {
+            if (set->Kind() != kind) continue;
+            set->RebuildVertices(0);
+            triangulated = triangulated && set->Triangulate(stage_, nullptr);
+        }
+        for (const auto& set : sets_)
+            if (set->Kind() == kind) set->ComputeBoundary();
+    } catch (...) {
+        const bool outOfMemory = HandlingPointsOutOfMemory();
+        Cpp_DataErrorOutput::CloseErrorLog();
+        // What the file brought is freed first; the kind's data sets and its record come back.
+        DeleteDataSetsOfKind(kind);
+        for (auto& [place, set] : kept)
+            sets_.insert(sets_.begin() + static_cast<std::ptrdiff_t>(place), std::move(set));
+        const std::string name = r.fileName;
+        sources_[record] = before;
+        if (!outOfMemory) throw;
+        ShowErrorMessage("Error", "Not enough memory to read " + PointFilePath(name).string());
+    }
     return true;
 }
 

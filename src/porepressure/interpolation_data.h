@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -375,8 +376,10 @@ public:
     // The file chosen for a kind in a window, to be read into the program: read now (the kind's
     // points replaced by those of its kind in the file), as the next opening would read it, its
     // messages shown, the stage triangulated again. False (nothing done) when the kind's record
-    // names no file to read.
-    bool ReadKindFromChosenFile(int kind);
+    // names no file to read. A read that runs out of memory frees what it made, puts back the
+    // kind's data sets and its record as before (the record the window changed), says "Not
+    // enough memory to read FILE" and is true; any other exception leaves them so too.
+    bool ReadKindFromChosenFile(int kind, const s_SourceRecord& before);
 
     // What the readings of point files came to since the last BeginPointFileReports (each is
     // also put on the status line as it ends): "Stage 1: 20 interpolation points read from
@@ -393,6 +396,8 @@ public:
                           WindowHandle parent = nullptr);
     // Opens a point file: a relative name in the folder of the current input file.
     static bool OpenExternalFile(const std::string& name, std::string& nameUsed, std::FILE*& file);
+    // The whole path of the point file named so (a relative name in the folder of the input file).
+    static std::filesystem::path PointFilePath(const std::string& name);
     static int CountDecimals(const std::string& line);
 
     // Display flags: the points, value labels, contours and triangles of a kind, and whether all

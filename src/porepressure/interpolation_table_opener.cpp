@@ -71,7 +71,6 @@ bool Cpp_InterpolationData::EditPoints(int kind, bool list) {
                 std::find(heads.begin(), heads.end(), set->Material()) != heads.end())
                 set->SetOptionFlag(true);
     };
-    DeleteDataSetsOfKind(kind);
     s_SourceRecord chosen;
     chosen.source = 0;
     for (int g = 0; g < s_InterpolationTable::kGroups; ++g) {
@@ -81,12 +80,14 @@ bool Cpp_InterpolationData::EditPoints(int kind, bool list) {
         chosen.importToPreprocessor = table.read[static_cast<std::size_t>(g)];
         break;
     }
+    const s_SourceRecord before = source;
     source = chosen;
     // A file to be read into the program is read now, as the next opening would read it.
-    if (ReadKindFromChosenFile(kind)) {
+    if (ReadKindFromChosenFile(kind, before)) {
         headsAgain();
         return true;
     }
+    DeleteDataSetsOfKind(kind);
     for (const InterpolationPtType& p : table.points) {
         Cpp_InterpolationDataSet* receiving = nullptr;
         AddPointToDataSet(kind, p.material, p.x, p.y, p.value, 0.0, 0.0, receiving);

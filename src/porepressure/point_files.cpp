@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <system_error>
 
 #include "core/data_error_output.h"
 #include "core/echo_writer.h"
@@ -28,6 +30,10 @@
 #include "porepressure/porepressure_messages.h"
 
 namespace {
+
+struct PointFileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
 
 const char* const kInputAssigned = "Input    Assigned";
 const char* const kPointPointMaterial =
@@ -200,13 +206,21 @@ bool Cpp_InterpolationData::OpenExternalFile(const std::string& name, std::strin
     nameUsed = n;
     file = nullptr;
     if (n.empty()) return false;
+    file = Cpp_FileIO::OpenRegularFile(PointFilePath(n));
+    return file != nullptr;
+}
+
+std::filesystem::path Cpp_InterpolationData::PointFilePath(const std::string& name) {
+    std::string n = name;
+    while (!n.empty() && (n.back() == '\n' || n.back() == '\r')) n.pop_back();
     std::filesystem::path path(n);
     if (path.is_relative()) {
         const std::filesystem::path input = Cpp_FileIO::GetInputFileName();
         if (!input.empty()) path = input.parent_path() / path;
     }
-    file = Cpp_FileIO::OpenRegularFile(path);
-    return file != nullptr;
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(path, ec);
+    return ec ? path : full;
 }
 
 int Cpp_InterpolationData::CountDecimals(const std::string& line) {
@@ -313,6 +327,8 @@ bool Cpp_InterpolationData::ReadSeepageFile(bool seepw, const std::string& name,
     if (!OpenWithQuestion(name, seepw ? 4 : 3, (seepw ? "SEEPW " : "SEEP2D ") + name, parent, used,
                           file))
         return false;
+    // Closed on every way out, a failure to allocate a point's too.
+    const std::unique_ptr<std::FILE, PointFileCloser> closing(file);
     if (echoFlag) {
         PrintText(seepw ? "The following data were read from a file created by SEEP/W"
                         : "The following data were read from a file created by GMS/SEEP2D",
@@ -324,10 +340,7 @@ bool Cpp_InterpolationData::ReadSeepageFile(bool seepw, const std::string& name,
         PrintText(KindColumnHeader(1), true);
         PrintNewLine();
     }
-    if (!SkipLines(file, 2)) {
-        std::fclose(file);
-        return false;
-    }
+    if (!SkipLines(file, 2)) return false;
     long running = 0;
     long lineLeft = 0;
     Cpp_InterpolationDataSet* receiving = nullptr;
@@ -346,7 +359,6 @@ bool Cpp_InterpolationData::ReadSeepageFile(bool seepw, const std::string& name,
             else
                 Cpp_PorePressureMessages::Message4800(stage_, record.numValues, record.text + "\n");
             ReportPointFile(used, running, file, std::ftell(file), 0);
-            std::fclose(file);
             return false;
         }
         const auto& v = record.values;
@@ -356,7 +368,6 @@ bool Cpp_InterpolationData::ReadSeepageFile(bool seepw, const std::string& name,
         if (!IsUsableCoordinate(x) || !IsUsableCoordinate(y)) {
             Cpp_PorePressureMessages::Message4700(stage_);
             ReportPointFile(used, running, file, std::ftell(file), 0);
-            std::fclose(file);
             return false;
         }
         const int material = seepw ? 0 : TruncateToInt(v[3]);
@@ -376,7 +387,6 @@ bool Cpp_InterpolationData::ReadSeepageFile(bool seepw, const std::string& name,
         NoteDecimalsSeen(CountDecimals(coordinates));
     }
     ReportPointFile(used, running, file, -1, lineLeft);
-    std::fclose(file);
     PrintSummary();
     return true;
 }
@@ -393,6 +403,8 @@ bool Cpp_InterpolationData::ReadGenericFile(const std::string& name, std::FILE* 
     std::string used;
     std::FILE* file = nullptr;
     if (!OpenWithQuestion(name, 2, "FILE " + name, parent, used, file)) return false;
+    // Closed on every way out, a failure to allocate a point's too.
+    const std::unique_ptr<std::FILE, PointFileCloser> closing(file);
     if (echoFlag) {
         PrintText("The following data were read from a separate input file.", true);
         PrintText("File name: " + used, true);
@@ -402,7 +414,6 @@ bool Cpp_InterpolationData::ReadGenericFile(const std::string& name, std::FILE* 
     }
     MarkAllPointsOld();
     const bool ok = ReadNamedFile(file, echoFlag, SectionMode::Import, used, onlyKind);
-    std::fclose(file);
     if (ok) PrintSummary();
     return ok;
 }

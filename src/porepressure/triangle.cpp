@@ -841,3 +841,17 @@ Cpp_VERTEX* FindNearestVertex(double x, double y, Cpp_TriangleList& triangles,
     }
     return vertices.FindNearest(x, y);
 }
+
+bool HandlingPointsOutOfMemory() noexcept {
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        return true;
+    } catch (const Cpp_VertexList::Exc_MemoryAllocationFailed&) {
+        return true;
+    } catch (const Cpp_TriangleList::Exc_MemoryAllocationFailed&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}

@@ -356,3 +356,8 @@ private:
 // the caller's start when it was null), else over all vertices; null for no vertices.
 Cpp_VERTEX* FindNearestVertex(double x, double y, Cpp_TriangleList& triangles,
                               Cpp_VertexList& vertices, Cpp_Triangle*& start);
+
+// Within a catch: whether the exception handled says that the memory ran out while points,
+// vertices or triangles were made (std::bad_alloc, a vertex or a triangle of a list that could not
+// be allocated).
+bool HandlingPointsOutOfMemory() noexcept;

@@ -1,9 +1,11 @@
 // Opening a file that is not a problem: the problem open before stays as it was, and the box
 // says why the file could not be read.
 
+#include "app/commands/run_commands.h"
 #include "app/document.h"
 #include "app/frame_on_example.h"
 #include "app/main_frame.h"
+#include "core/file_io.h"
 #include "core/units.h"
 #include "model/data_sets.h"
 #include "porepressure/interpolation_data.h"
@@ -430,6 +432,118 @@ TEST_F(FailedOpen, RunningOutOfMemoryKeepsTheProblemAndSaysSo) {
     EXPECT_EQ(frame.Doc().PathName(), example);
     EXPECT_TRUE(frame.Doc().IsModified());
     EXPECT_EQ(Written(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// While `run` runs, this process may map no more than `more` bytes beyond what it maps now, and
+// the memory it has freed is taken: what `run` needs comes from those bytes alone.
+void WithMemoryLeft(std::size_t more, const std::function<void()>& run) {
+    rlimit limit{};
+    ::getrlimit(RLIMIT_AS, &limit);
+    const rlimit previous = limit;
+    std::vector<void*> taken;
+    taken.reserve(1 << 20);
+    limit.rlim_cur = static_cast<rlim_t>(VirtualKilobytes()) * 1024;
+    ::setrlimit(RLIMIT_AS, &limit);
+    while (taken.size() < taken.capacity())
+        if (void* block = std::malloc(4096))
+            taken.push_back(block);
+        else
+            break;
+    // The blocks were taken from what was mapped: the size is still what it was.
+    limit.rlim_cur += more;
+    ::setrlimit(RLIMIT_AS, &limit);
+    run();
+    ::setrlimit(RLIMIT_AS, &previous);
+    for (void* block : taken) std::free(block);
+}
+
+// The temporary files of saves left in the folder.
+std::vector<std::string> TemporariesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().ends_with(".dravonet-save"))
+            names.push_back(entry.path().filename().string());
+    return names;
+}
+
+// Regression: a save, a computation input or the import of a point file that ran out of memory
+// ended the program on an uncaught std::bad_alloc (or reported "Out of memory." as an internal
+// error), and a save could leave its temporary file behind. Run in a process of its own, on a
+// problem of many points: each frees what it made, says so with the file's whole path, and
+// leaves the files on disk and the problem as they were.
+TEST_F(FailedOpen, RunningOutOfMemoryInASaveOrAnImportKeepsTheFilesAndTheProblem) {
+    const char* const kChild = "DRAVONET_TEST_OUT_OF_MEMORY";
+    if (!std::getenv(kChild)) {
+        const std::string output = RunAlone(
+            "FailedOpen.RunningOutOfMemoryInASaveOrAnImportKeepsTheFilesAndTheProblem", kChild);
+        EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+        EXPECT_EQ(output.find("abnormally"), std::string::npos) << output;
+        return;
+    }
+    // The example with 100000 measured pressures, and a SEEP/2D export of as many.
+    const std::string text = testsupport::ReadFile(testsupport::ExamplesDir() /
+                                                   "interpolated_pressures.preinput-kliven");
+    const std::size_t from = text.find("Pressure values\n") + 16;
+    std::string points, seepage = "x y p m\n--\n";
+    char line[80];
+    for (int i = 0; i < 100000; ++i) {
+        const double x = (i % 400) * 0.4, y = 10.0 + (i / 400) * 0.072;
+        std::snprintf(line, sizeof line, "%.2f %.2f %.1f", x, y, 62.4 * (28.0 - y));
+        points += std::string(line) + "\n";
+        seepage += std::string(line) + " 0\n";
+    }
+    const fs::path big = dir.Path() / "big.preinput-kliven";
+    testsupport::WriteFile(big, text.substr(0, from) + points +
+                                    text.substr(text.find("\n\n", from) + 1));
+    const fs::path seep = dir.Path() / "seep.upp";
+    testsupport::WriteFile(seep, seepage);
+    const fs::path input = dir.Path() / "big.input-kliven";
+    testsupport::WriteFile(input, "The computation input made before\n");
+    ASSERT_TRUE(frame.FileOpen(big)) << ::testing::PrintToString(fakes.messageBoxes.Texts());
+    ASSERT_EQ(DataSet().InterpolationData(1)->CountPoints(1), 100000);
+    frame.Doc().SetModifiedFlag(true);
+    Cpp_FileIO::SetComputationInputFileName(input);
+    const std::string before = Written();
+    const std::string document = testsupport::ReadFile(big);
+
+    Cpp_InterpolationData& data = *DataSet().InterpolationData(1);
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        std::string box;
+    } cases[] = {
+        {"Save", [&] { EXPECT_FALSE(frame.FileSave()); },
+         "Not enough memory to save " + big.string()},
+        {"Create KLIVEN Data File", [&] { EXPECT_FALSE(app::WriteKlivenDataFile(frame, false)); },
+         "Not enough memory to write " + input.string()},
+        {"import",
+         [&] {
+             auto& source = data.Source(Cpp_InterpolationData::kPressure);
+             const auto was = source;
+             source = {.source = 2,
+                       .fileName = "seep.upp",
+                       .importToPreprocessor = true,
+                       .readAtOpen = false};
+             EXPECT_TRUE(data.ReadKindFromChosenFile(1, was));
+         },
+         "Not enough memory to read " + seep.string()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fakes.messageBoxes.requests.clear();
+        WithMemoryLeft(std::size_t{512} << 10, c.run);
+        EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{c.box});
+        EXPECT_EQ(TemporariesIn(dir.Path()), std::vector<std::string>{});
+        EXPECT_EQ(testsupport::ReadFile(big), document);
+        EXPECT_EQ(testsupport::ReadFile(input), "The computation input made before\n");
+        EXPECT_EQ(frame.Doc().PathName(), big);
+        EXPECT_TRUE(frame.Doc().IsModified());
+        EXPECT_EQ(Written(), before);
+    }
 }
 
 }  // namespace

@@ -444,7 +444,7 @@ bool Cpp_InterpolationTool::ShowToolOptionsDialog(Cpp_Kliven4DataSet& dataSet) {
     const bool read = o.importFromFile && o.viewOnly &&
                       (before.source != source.source || before.fileName != source.fileName ||
                        !before.importToPreprocessor) &&
-                      data.ReadKindFromChosenFile(kind);
+                      data.ReadKindFromChosenFile(kind, before);
     if (kind == 1 && ((o.heads != 0) != head || (read && head))) {
         set = DataSetOf(data, kind, ToolState().material);
         set->SetOptionFlag(o.heads != 0);
