@@ -512,11 +512,9 @@ bool DrawingView::DrawOnPicture(const Cpp_Graphics::PictureDrawing& draw) {
         Cpp_PixelDetail detail;
         touched = draw(dc).Normalized();
     }
-    // The picture of the other size has the whole change drawn, where this view shows it or not.
-    const QRect all(touched.left, touched.top, touched.Width(), touched.Height());
-    NoteChangeForOtherSize(all);
-    const QRect area = all & rect();
+    const QRect area = QRect(touched.left, touched.top, touched.Width(), touched.Height()) & rect();
     if (area.isEmpty()) return true;
+    NoteChangeForOtherSize(area);
     ShowPictureArea(area);
     return true;
 }
@@ -558,38 +556,34 @@ void DrawingView::ShowPendingArea() {
 void DrawingView::NoteChangeForOtherSize(const QRegion& region) {
     if (!other_) return;
     // Both pictures have one scale; their offsets differ by how far the view's corner moved.
-    const std::optional<QPoint> move = WholePixelMove(pictureTransform_, other_->transform);
-    if (!move) {
+    const Transform& o = other_->transform;
+    const Transform& p = pictureTransform_;
+    const double dx = o.xOffset - p.xOffset, dy = o.yOffset - p.yOffset;
+    if (!SameScale(o, p) || std::fabs(dx - std::round(dx)) > 1e-6 ||
+        std::fabs(dy - std::round(dy)) > 1e-6) {
         other_.reset();
         return;
     }
-    other_->changed += region.translated(*move);
+    other_->changed +=
+        region.translated(static_cast<int>(std::round(dx)), static_cast<int>(std::round(dy)));
     // Many scattered changes: drawing the uncovered part costs less than drawing them again.
     if (other_->changed.rectCount() > 64) other_.reset();
 }
 
 bool DrawingView::RepaintOnPicture(const std::vector<platform::DeviceRect>& rects) {
-    // The rectangles are pixels of the mapping in use now. A bar that appeared or went since the
-    // last paint: the picture of the new size first, the change drawn on it (and noted for the
-    // picture it leaves). A bar over the view moved the view's corner and the mapping with it:
-    // the rectangles move by as much.
-    const Transform reckoned = CurrentTransform();
+    // A bar that appeared or went since the last paint: the picture of the new size first, the
+    // change drawn on it (and noted for the picture it leaves).
     if (barResize_ && !ResizePicture()) pictureStale_ = true;
     if (!PictureShowsMapping() || picture_.size() != size()) return false;
-    const std::optional<QPoint> shift = WholePixelMove(reckoned, pictureTransform_);
-    if (!shift) return false;
-    // Within the axes' frame, its lines left as they are. The picture of the other size has the
-    // whole change drawn, where this view shows it or not (under the bar, beyond the axes).
+    // Within the axes' frame, its lines left as they are.
     const QRect data = DataArea().adjusted(1, 1, -1, -1);
-    QRegion region, whole;
+    QRegion region;
     for (const platform::DeviceRect& r : rects) {
         const platform::DeviceRect n = r.Normalized();
-        const QRect q = QRect(n.left, n.top, n.Width(), n.Height()).translated(*shift);
-        whole += q;
-        region += q & data;
+        region += QRect(n.left, n.top, n.Width(), n.Height()) & data;
     }
-    NoteChangeForOtherSize(whole);
     if (region.isEmpty()) return true;
+    NoteChangeForOtherSize(region);
     DrawRegionOnPicture(region);
     ShowPictureArea(region.boundingRect());
     return true;
@@ -654,9 +648,8 @@ void DrawingView::paintEvent(QPaintEvent* event) {
 }
 
 // Both keep the scale. A bar that appears or goes (the frame keeps its size) keeps the drawing
-// where it is on the screen, so the point under the cursor stays there (the press held follows the
-// view's corner), and the kept picture with it (ResizePicture); a resized window keeps the point at
-// the centre and is drawn again.
+// where it is on the screen, so the point under the cursor stays there, and the kept picture with
+// it (ResizePicture); a resized window keeps the point at the centre and is drawn again.
 void DrawingView::resizeEvent(QResizeEvent* event) {
     const QSize frameSize = window()->size();
     const QPoint corner = mapTo(window(), QPoint(0, 0));
@@ -675,7 +668,6 @@ void DrawingView::resizeEvent(QResizeEvent* event) {
             Redraw();
         }
         KeepScaleAndCorner(window_, move.x(), move.y());
-        ViewCornerMoved(move.x(), move.y());
     } else {
         Redraw();
         KeepScaleAndCentre(window_);
@@ -688,14 +680,6 @@ void DrawingView::resizeEvent(QResizeEvent* event) {
 bool DrawingView::SameScale(const Transform& a, const Transform& b) {
     return std::fabs(a.xScale - b.xScale) <= 1e-9 * std::fabs(b.xScale) &&
            std::fabs(a.yScale - b.yScale) <= 1e-9 * std::fabs(b.yScale);
-}
-
-std::optional<QPoint> DrawingView::WholePixelMove(const Transform& from, const Transform& to) {
-    const double dx = to.xOffset - from.xOffset, dy = to.yOffset - from.yOffset;
-    if (!SameScale(from, to) || std::fabs(dx - std::round(dx)) > 1e-6 ||
-        std::fabs(dy - std::round(dy)) > 1e-6)
-        return std::nullopt;
-    return QPoint(static_cast<int>(std::round(dx)), static_cast<int>(std::round(dy)));
 }
 
 bool DrawingView::NearTransform(const Transform& a, const Transform& b) {
