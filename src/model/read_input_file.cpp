@@ -90,7 +90,9 @@ std::string ListingNotWritten() {
 }  // namespace
 
 bool CloseReadListing(bool sayFailure) {
+    // Neither the message under way nor the next one may still point at the listing once closed.
     Cpp_DataErrorOutput::SetErrorFile(nullptr);
+    Cpp_DataErrorOutput::Reset(nullptr);
     if (Cpp_FileIO::OutputFile() == nullptr) return Cpp_FileIO::OutputFileFailure().empty();
     if (Cpp_FileIO::CloseOutputFile()) {
         if (Cpp_FileIO::OutputFileMoved()) ReportMovedListing();

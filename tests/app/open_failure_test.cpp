@@ -380,6 +380,21 @@ std::string RunAlone(const char* test, const char* variable) {
     return text;
 }
 
+// AddressSanitizer's allocator ends the process when it runs out of memory rather than throwing,
+// and its shadow memory leaves no address-space limit to set: the memory tests are for the
+// program's own build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 long VirtualKilobytes() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
@@ -393,6 +408,7 @@ long VirtualKilobytes() {
 // space ends a few megabytes above what it uses: an open of many points frees what it made,
 // says so and keeps the problem that was open; the process then ends cleanly, freeing all.
 TEST_F(FailedOpen, RunningOutOfMemoryKeepsTheProblemAndSaysSo) {
+    if (kAddressSanitizer) GTEST_SKIP() << "out of memory under AddressSanitizer";
     const char* const kChild = "DRAVONET_TEST_OUT_OF_MEMORY";
     if (!std::getenv(kChild)) {
         const std::string output =
@@ -476,6 +492,7 @@ std::vector<std::string> TemporariesIn(const fs::path& folder) {
 // problem of many points: each frees what it made, says so with the file's whole path, and
 // leaves the files on disk and the problem as they were.
 TEST_F(FailedOpen, RunningOutOfMemoryInASaveOrAnImportKeepsTheFilesAndTheProblem) {
+    if (kAddressSanitizer) GTEST_SKIP() << "out of memory under AddressSanitizer";
     const char* const kChild = "DRAVONET_TEST_OUT_OF_MEMORY";
     if (!std::getenv(kChild)) {
         const std::string output = RunAlone(
