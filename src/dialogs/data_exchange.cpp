@@ -13,7 +13,8 @@
 namespace dialogs {
 
 void DataExchange::Number(QLineEdit* edit, double& value) {
-    bindings_.push_back({[edit, &value] { edit->setText(NumberText(value)); },
+    // The shortest exact text reads back as the value itself.
+    bindings_.push_back({[edit, &value] { edit->setText(StoredNumberText(value)); },
                          [edit, &value] {
                              auto read = ReadNumber(edit);
                              if (read) value = *read;
@@ -22,6 +23,20 @@ void DataExchange::Number(QLineEdit* edit, double& value) {
 }
 
 void DataExchange::Number(QLineEdit* edit, double& value, int decimals) {
+    auto shown = std::make_shared<QString>();
+    bindings_.push_back({[edit, &value, decimals, shown] {
+                             *shown = StoredNumberText(value, decimals);
+                             edit->setText(*shown);
+                         },
+                         [edit, &value, shown] {
+                             if (edit->text() == *shown) return true;
+                             auto read = ReadNumber(edit);
+                             if (read) value = *read;
+                             return read.has_value();
+                         }});
+}
+
+void DataExchange::Computed(QLineEdit* edit, double& value, int decimals) {
     auto shown = std::make_shared<QString>();
     bindings_.push_back({[edit, &value, decimals, shown] {
                              *shown = DecimalText(value, decimals);

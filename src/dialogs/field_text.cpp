@@ -1,5 +1,6 @@
 #include "dialogs/field_text.h"
 
+#include "core/exact_numbers.h"
 #include "core/input_lines.h"
 #include "platform/message_box.h"
 #include "platform/services.h"
@@ -27,6 +28,11 @@ QString DecimalText(double value, int decimals) {
            std::abs(text.toDouble() - value) > 0.01 * std::abs(value))
         text = QString::number(value, 'f', ++d);
     return text;
+}
+
+QString StoredNumberText(double value, int decimals) {
+    return QString::fromStdString(decimals < 0 ? ShortestNumber(value)
+                                               : ShownNumberWithDecimals(decimals, value));
 }
 
 QString NumberText(double value) {

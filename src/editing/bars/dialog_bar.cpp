@@ -1,5 +1,6 @@
 #include "editing/bars/dialog_bar.h"
 
+#include "core/exact_numbers.h"
 #include "core/input_lines.h"
 #include "platform/message_box.h"
 #include "platform/services.h"
@@ -39,11 +40,7 @@ bool Contains(const std::vector<int>& ids, int id) {
 
 }  // namespace
 
-std::string BarNumberText(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    return buffer;
-}
+std::string BarNumberText(double value) { return ShortestNumber(value); }
 
 bool BarShowsValue(double read, double value) {
     return BarNumberText(read) == BarNumberText(value);

@@ -235,7 +235,8 @@ private:
     std::map<int, std::function<void()>> buttons_;
 };
 
-// Texts of numbers in the bars' fields: fifteen significant digits.
+// Texts of numbers in the bars' fields: the shortest text that reads back as the value, so a
+// field shows all of what it holds.
 std::string BarNumberText(double value);
 // Whether a number read from a field is the value the field was given, as the field shows it:
 // a value held to more digits than the field shows reads back as itself when left as it is.
