@@ -46,6 +46,9 @@ public:
     // A value worked out from others (a unit converted, a product): shown with the decimals of
     // its unit (DecimalText); a text left as it was shown keeps the member as it was.
     void Computed(QLineEdit* edit, double& value, int decimals);
+    // A value worked out from others while `computed` answers true when the field is filled,
+    // and one entered (shown as Number shows it) otherwise.
+    void Computed(QLineEdit* edit, double& value, int decimals, std::function<bool()> computed);
     void Integer(QLineEdit* edit, int& value);
     void Text(QLineEdit* edit, std::string& value);
     void Text(QPlainTextEdit* edit, std::string& value);
