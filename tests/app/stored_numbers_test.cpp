@@ -3,14 +3,20 @@
 // exact text, and always the whole text typed. Walked over every kind of window through its real
 // widgets: the Data-menu tables on a problem read from a file, a tool bar, a dialog's fields.
 
+#include "app/draw_view.h"
+#include "app/drawing_view.h"
 #include "app/frame_on_example.h"
 #include "core/preferences.h"
 #include "dialogs/data_exchange.h"
 #include "dialogs/dialog_bar_widget.h"
 #include "editing/bars/load_bars.h"
+#include "editing/selection/selection_commands.h"
+#include "editing/selection/selection_list.h"
 #include "loads/distributed_load_data.h"
 #include "loads/line_load.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -186,6 +192,36 @@ TEST_F(StoredNumbers, EveryCellAndFieldShowsAndStoresTheWholeNumber) {
         "\n          30.000000      40.000000          12.34           0.25\n"
         "          45.000000      25.000000          12.36           0.04\n";
     EXPECT_NE(saved.find(typedLines), std::string::npos) << saved;
+}
+
+// A selected line load nudged with an arrow key: its bar shows the values it moved to as the
+// line-load table shows them, the coordinates with their 6 decimals, the forces with 2.
+TEST_F(StoredNumbers, TheLineLoadBarShowsANudgedLoadAsTheTableDoes) {
+    Cpp_LineLoad* load = DataSet().LineLoads(1)->AddByComponents(2, 10, 40, 0.5, -2000.125);
+    app::InitializeView(frame.View()->ViewWindow());
+    frame.resize(900, 650);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    frame.EnterSelectMode();
+    Cpp_Selection item;
+    item.SetLoadPointItem(&DataSet(), 1, SEL_LINE_LOAD, load);
+    GetCurrentSelection().AddCopy(item);
+    NudgeOptions() = {2, 0.125};
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(frame.View(), &press);
+    ASSERT_EQ(load->X(), 10.125);
+
+    std::vector<std::string> bar;
+    for (int id : {CmDialogBarLineLoadTool::IdX, CmDialogBarLineLoadTool::IdY,
+                   CmDialogBarLineLoadTool::IdFirst, CmDialogBarLineLoadTool::IdSecond})
+        bar.push_back(frame.findChild<QLineEdit*>(QString("c%1").arg(id))->text().toStdString());
+    std::vector<std::string> table;
+    RunCommand(32788, [&](QDialog* d) {
+        for (int col = 1; col <= 4; ++col) table.push_back(Grid(d).GetCellText(2, col));
+        Cancel(d);
+    });
+    EXPECT_EQ(bar, (std::vector<std::string>{"10.125000", "40.000000", "0.50", "-2000.125"}));
+    EXPECT_EQ(bar, table);
 }
 
 }  // namespace

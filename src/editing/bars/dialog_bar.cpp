@@ -152,6 +152,19 @@ void BarExchange::Number(int id, double& value) {
         controls_.SetText(id, BarNumberText(value));
         return;
     }
+    ReadNumber(id, value);
+}
+
+void BarExchange::Number(int id, double& value, int decimals) {
+    if (failed_) return;
+    if (!save_) {
+        controls_.SetText(id, ShownNumberWithDecimals(decimals, value));
+        return;
+    }
+    ReadNumber(id, value);
+}
+
+void BarExchange::ReadNumber(int id, double& value) {
     double read = 0;
     if (ParseWhole(controls_.Text(id), read))
         value = read;
