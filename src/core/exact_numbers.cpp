@@ -37,6 +37,37 @@ std::string ExactNumber(const std::string& format, double value) {
     return ExactNumberText(FormatDynamic(format, value), value);
 }
 
+std::string ShortestNumber(double value) {
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (ec != std::errc()) return {};
+    return std::string(buffer, end);
+}
+
+namespace {
+
+std::string ShownFixedText(std::string fixed, double value) {
+    if (!std::isfinite(value)) return fixed;
+    double back = 0.0;
+    const std::size_t first = fixed.find_first_not_of(' ');
+    if (first != std::string::npos) fixed.erase(0, first);
+    if (ParseDecimal(fixed, back) && back == value) return fixed;
+    std::string shortest = ShortestNumber(value);
+    if (!ParseDecimal(shortest, back) || back != value) return fixed;
+    return shortest;
+}
+
+}  // namespace
+
+std::string ShownNumber(const std::string& format, double value) {
+    return ShownFixedText(FormatDynamic(format, value), value);
+}
+
+std::string ShownNumberWithDecimals(int decimals, double value) {
+    const int d = decimals < 0 ? 0 : (decimals > 15 ? 15 : decimals);
+    return ShownFixedText(FormatDynamic("%1." + std::to_string(d) + "f", value), value);
+}
+
 std::string ExactDegreesText(const std::string& fixed, double radians, double (*toRadians)(double),
                              double (*toDegrees)(double)) {
     if (!Cpp_DocumentNumbers::Active() || !std::isfinite(radians)) return fixed;

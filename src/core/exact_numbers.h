@@ -30,6 +30,14 @@ public:
 std::string ExactNumberText(const std::string& fixed, double value);
 // The same for the fixed text of a format built by Cpp_Strings::MakeNumberFormat.
 std::string ExactNumber(const std::string& format, double value);
+// The text a cell or field shows of a value it holds, whenever it is shown: the fixed text of
+// the format (its decimals) when it reads back as value, else the shortest text that does, with
+// no padding ("%1.1f": 12.3 shows "12.3", 12.34 "12.34", 0.04 "0.04", 12 "12.0").
+std::string ShownNumber(const std::string& format, double value);
+// The same with the decimals given (clamped to 0..15) in place of a format.
+std::string ShownNumberWithDecimals(int decimals, double value);
+// The shortest text that reads back as value ("0.25", "1e-07", "40").
+std::string ShortestNumber(double value);
 // The same as ExactNumber with the format "%<width>.<decimals>f" (width 0..kExactFixedWidth,
 // decimals 0..kExactFixedDecimals), written into out, which holds kExactFixedRoom chars; returns
 // the length (0 for a width or decimals outside those). It needs no heap for the usual numbers: the

@@ -4,35 +4,79 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
 namespace dialogs {
 
+namespace {
+
+// The longest number a field is widened for: a longer one shows its leading digits.
+constexpr int kWidestNumberChars = 24;
+
+// The text of a number put into its field: the field is made wide enough for it (up to
+// kWidestNumberChars digits) and shows its leading digits unless the user is typing in it; what
+// was shown is kept so that a field left as it is keeps its member whole.
+void ShowNumber(QLineEdit* edit, const QString& text, QString& shown) {
+    shown = text;
+    edit->setText(text);
+    if (!edit->hasFocus()) edit->setCursorPosition(0);
+    // A digit to spare, so that a field just wide enough never looks cut.
+    const QFontMetrics metrics = edit->fontMetrics();
+    const int width =
+        FieldWidthFor(*edit, std::min(metrics.horizontalAdvance(text + '0'),
+                                      metrics.horizontalAdvance(QString(kWidestNumberChars, '0'))));
+    if (edit->minimumWidth() < width) edit->setMinimumWidth(width);
+}
+
+// Reads a number field back: a text left as it was shown keeps the member as it was.
+bool ReadShownNumber(QLineEdit* edit, double& value, const QString& shown) {
+    if (edit->text() == shown) return true;
+    auto read = ReadNumber(edit);
+    if (read) value = *read;
+    return read.has_value();
+}
+
+}  // namespace
+
 void DataExchange::Number(QLineEdit* edit, double& value) {
-    bindings_.push_back({[edit, &value] { edit->setText(NumberText(value)); },
-                         [edit, &value] {
-                             auto read = ReadNumber(edit);
-                             if (read) value = *read;
-                             return read.has_value();
-                         }});
+    // The shortest exact text reads back as the value itself: the field is always read.
+    auto shown = std::make_shared<QString>();
+    bindings_.push_back(
+        {[edit, &value, shown] { ShowNumber(edit, StoredNumberText(value), *shown); },
+         [edit, &value] {
+             auto read = ReadNumber(edit);
+             if (read) value = *read;
+             return read.has_value();
+         }});
 }
 
 void DataExchange::Number(QLineEdit* edit, double& value, int decimals) {
     auto shown = std::make_shared<QString>();
     bindings_.push_back({[edit, &value, decimals, shown] {
-                             *shown = DecimalText(value, decimals);
-                             edit->setText(*shown);
+                             ShowNumber(edit, StoredNumberText(value, decimals), *shown);
                          },
-                         [edit, &value, shown] {
-                             if (edit->text() == *shown) return true;
-                             auto read = ReadNumber(edit);
-                             if (read) value = *read;
-                             return read.has_value();
-                         }});
+                         [edit, &value, shown] { return ReadShownNumber(edit, value, *shown); }});
+}
+
+void DataExchange::Computed(QLineEdit* edit, double& value, int decimals) {
+    Computed(edit, value, decimals, [] { return true; });
+}
+
+void DataExchange::Computed(QLineEdit* edit, double& value, int decimals,
+                            std::function<bool()> computed) {
+    auto shown = std::make_shared<QString>();
+    bindings_.push_back(
+        {[edit, &value, decimals, computed = std::move(computed), shown] {
+             ShowNumber(edit, computed() ? DecimalText(value, decimals) : StoredNumberText(value),
+                        *shown);
+         },
+         [edit, &value, shown] { return ReadShownNumber(edit, value, *shown); }});
 }
 
 void DataExchange::Integer(QLineEdit* edit, int& value) {

@@ -10,7 +10,7 @@
 //     ...
 //     if (!dx.FromWidgets()) return;        // on OK: the dialog stays open
 //
-// Reals show 15 significant digits; a text that is no number is refused with kEnterANumber,
+// Reals show what they hold exactly; a text that is no number is refused with kEnterANumber,
 // a text that is no integer with "Enter an integer." (caption "ERROR"; the field's page comes to
 // the front and the field keeps the focus with its text selected). Reading stops at the first
 // refused field: the members bound before it hold their new values, the refused one and those after
@@ -38,10 +38,17 @@ class DataExchange {
 public:
     explicit DataExchange(QWidget* dialog = nullptr) : dialog_(dialog) {}
 
+    // A real shown in its shortest exact text, or with the decimals given where they show it
+    // exactly (StoredNumberText). The field's whole text is the value; a text left as it was
+    // shown keeps the member as it was.
     void Number(QLineEdit* edit, double& value);
-    // A real shown with the decimals given (DecimalText). A text left as it was shown keeps the
-    // member as it was, so the rounding of the display never changes the data.
     void Number(QLineEdit* edit, double& value, int decimals);
+    // A value worked out from others (a unit converted, a product): shown with the decimals of
+    // its unit (DecimalText); a text left as it was shown keeps the member as it was.
+    void Computed(QLineEdit* edit, double& value, int decimals);
+    // A value worked out from others while `computed` answers true when the field is filled,
+    // and one entered (shown as Number shows it) otherwise.
+    void Computed(QLineEdit* edit, double& value, int decimals, std::function<bool()> computed);
     void Integer(QLineEdit* edit, int& value);
     void Text(QLineEdit* edit, std::string& value);
     void Text(QPlainTextEdit* edit, std::string& value);

@@ -13,13 +13,60 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace dialogs {
 
 namespace {
 const char* const kIdProperty = "barControlId";
-}
+
+// The most characters a bar's list widens for.
+constexpr int kWidestBarListChars = 20;
+
+// A bar's list: as wide as its longest item, up to kWidestBarListChars characters, where the bar
+// has room (it may be narrowed as any list); a choice too long for it is elided at the end. The
+// choice's whole text is its tool tip.
+class BarComboBox final : public QComboBox {
+public:
+    explicit BarComboBox(QWidget* parent) : QComboBox(parent) {
+        setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        connect(this, &QComboBox::currentTextChanged, this,
+                [this](const QString& text) { setToolTip(text); });
+    }
+    QSize sizeHint() const override { return Narrowed(QComboBox::sizeHint()); }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QStylePainter painter(this);
+        painter.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                    QStyle::SC_ComboBoxEditField, this);
+        option.currentText =
+            fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width());
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+
+private:
+    // The items' width beyond the widest allowed is given up.
+    QSize Narrowed(QSize size) const {
+        const QFontMetrics metrics = fontMetrics();
+        int widest = 0;
+        for (int i = 0; i < count(); ++i)
+            widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
+        const int over = widest - metrics.horizontalAdvance(QString(kWidestBarListChars, 'x'));
+        if (over > 0) size.setWidth(size.width() - over);
+        return size;
+    }
+};
+
+}  // namespace
 
 DialogBarWidget::DialogBarWidget(CmDialogBar& bar, QWidget* parent) : QWidget(parent), bar_(bar) {
     auto* layout = new QHBoxLayout(this);
@@ -43,7 +90,7 @@ DialogBarWidget::DialogBarWidget(CmDialogBar& bar, QWidget* parent) : QWidget(pa
             break;
         }
         case e_BarControlKind::Combo: {
-            auto* combo = new QComboBox(this);
+            auto* combo = new BarComboBox(this);
             for (const std::string& item : c.items) combo->addItem(QString::fromStdString(item));
             combo->setCurrentIndex(-1);
             connect(combo, &QComboBox::activated, this, [this, id = c.id] { bar_.OnControl(id); });

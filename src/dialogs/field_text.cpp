@@ -1,5 +1,6 @@
 #include "dialogs/field_text.h"
 
+#include "core/exact_numbers.h"
 #include "core/input_lines.h"
 #include "platform/message_box.h"
 #include "platform/services.h"
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -28,6 +30,31 @@ QString DecimalText(double value, int decimals) {
            std::abs(text.toDouble() - value) > 0.01 * std::abs(value))
         text = QString::number(value, 'f', ++d);
     return text;
+}
+
+QString StoredNumberText(double value, int decimals) {
+    return QString::fromStdString(decimals < 0 ? ShortestNumber(value)
+                                               : ShownNumberWithDecimals(decimals, value));
+}
+
+int FieldWidthFor(const QLineEdit& edit, int textWidth) {
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.rect = edit.contentsRect();
+    option.lineWidth = edit.hasFrame()
+                           ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit)
+                           : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const QMargins text = edit.textMargins();
+    const QMargins contents = edit.contentsMargins();
+    // Two pixels of the edit's own on each side of its text, and one for the cursor.
+    const int inner =
+        textWidth + 2 * 2 + 1 + text.left() + text.right() + contents.left() + contents.right();
+    return edit.style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, edit.sizeHint().height()),
+                           &edit)
+        .width();
 }
 
 QString NumberText(double value) {

@@ -27,6 +27,12 @@ QString FormatDoubleField(double value);
 // those decimals would hide or mostly round away (a tolerance of 0.00001 with none) gets the
 // decimals it needs, at most 15.
 QString DecimalText(double value, int decimals);
+// A stored value as the fields and table cells show it: with the decimals given (none: -1)
+// where they show it exactly, else in its shortest exact text ("12.34" with 1 decimal).
+QString StoredNumberText(double value, int decimals = -1);
+// The width a line edit needs to show a text of that many pixels whole: its frame, margins and
+// cursor added as its size hint adds them.
+int FieldWidthFor(const QLineEdit& edit, int textWidth);
 
 std::optional<int> ParseInteger(const QString& text);
 std::optional<double> ParseNumber(const QString& text);

@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace dialogs {
 
 namespace {
@@ -44,7 +46,11 @@ public:
                 x = std::max(x, next);
             }
             const QRect cell(x, opt.rect.top(), opt.rect.right() - x, opt.rect.height());
-            painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, cells[i]);
+            // The last cell ends at the list's edge: one too long for it is elided there.
+            const QString shown = i + 1 == cells.size()
+                                      ? metrics.elidedText(cells[i], Qt::ElideRight, cell.width())
+                                      : cells[i];
+            painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, shown);
             x += metrics.horizontalAdvance(cells[i]);
         }
         painter->restore();
@@ -185,13 +191,27 @@ bool CmListBox::AddRowValues(const std::vector<CmListBoxValue>& values) {
 
 bool CmListBox::AddTextRow(const std::string& text) {
     Place(-1, text, false, true, false);
+    FitTextRow(item(count() - 1));
     return true;
 }
 
 bool CmListBox::ReplaceTextRow(int index, const std::string& text) {
     if (empty_ || index < 0 || index >= count()) return false;
     item(index)->setText(QString::fromStdString(text));
+    FitTextRow(item(index));
     return true;
+}
+
+void CmListBox::FitTextRow(QListWidgetItem* row) {
+    if (!row) return;
+    row->setToolTip(row->text());
+    const QFontMetrics metrics(font());
+    const int text = std::min(metrics.horizontalAdvance(row->text()),
+                              metrics.horizontalAdvance(QString(kWidestTextRowChars, 'x')));
+    // The delegate's two pixels on each side of the text, the frame and the scroll bar.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int width = text + 4 + 2 * frameWidth() + bar;
+    if (minimumWidth() < width) setMinimumWidth(width);
 }
 
 bool CmListBox::InsertRow(int index, int value) {

@@ -72,7 +72,9 @@ public:
     bool ReplaceRowWithText(int index, const std::vector<double>& values, const std::string& text);
     bool ReplaceRowValues(int index, const std::vector<CmListBoxValue>& values);
     // A row that shows its text as it is, outside the columns (a list of names); replacing one
-    // keeps the selection.
+    // keeps the selection. The list widens to show such a row whole, up to kWidestTextRowChars
+    // characters; a longer row is elided at the end, and every such row has its whole text as
+    // its tool tip.
     bool AddTextRow(const std::string& text);
     bool ReplaceTextRow(int index, const std::string& text);
     // The index of the deleted selected row, -1 when nothing was deleted; the last row going
@@ -99,7 +101,10 @@ public:
     // heading after the first; empty for a one-column list).
     std::vector<int> TabStops() const;
 
+    static constexpr int kWidestTextRowChars = 36;
+
 private:
+    void FitTextRow(QListWidgetItem* row);
     void Place(int index, const std::string& text, bool insert, bool clearEmpty, bool select);
 
     CmListBoxColumns columns_;

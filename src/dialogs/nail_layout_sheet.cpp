@@ -126,6 +126,11 @@ NailLayoutPage::NailLayoutPage(s_NailLayoutPage& page, const std::vector<std::st
     dx_.Number(length_, page_.length);
     dx_.Number(inclination_, page_.inclination);
     dx_.Radio({left_, right_}, page_.face);
+    // A page with no unit of its own shows the problem's: its values are in that unit.
+    if (page_.unit < 0 || page_.unit >= unit_->count()) {
+        int force = 0;
+        UnitIndicesOf(GetUnitSystem(), page_.unit, force);
+    }
     dx_.Choice(unit_, page_.unit);
     Show();
     ApplyRules();
@@ -156,7 +161,7 @@ QLayout* NailLayoutPage::WithUnitWord(QLineEdit* edit) {
 }
 
 void NailLayoutPage::ShowUnitWords() {
-    // The unit chosen on the page; none chosen: the coordinates' unit.
+    // The unit chosen on the page; none chosen: the problem's length unit.
     std::string word = UnitName(Quantity::Length);
     if (unit_->currentIndex() >= 0) {
         s_UnitType unit;

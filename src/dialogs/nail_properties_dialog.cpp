@@ -1,6 +1,7 @@
 #include "dialogs/nail_properties_dialog.h"
 
 #include "core/message_boxes.h"
+#include "core/preferences.h"
 #include "dialogs/field_text.h"
 #include "dialogs/list_box.h"
 #include "dialogs/nail_geogrid_widgets.h"
@@ -240,11 +241,25 @@ void NailPropertiesDialog::Exchange(const Fields& fields) {
     dx_.Choice(fields.barOption, n.capacityOption);
     dx_.Number(fields.stress, n.barYieldStress.value);
     stressChoice(fields.stressUnit, n.barYieldStress.unitIndex);
-    dx_.Number(fields.diameter, n.barDiameter.value);
+    // The bar's diameter, area and yield force are worked out from the others in the first two
+    // bar options, the resistance from the hole and the bond stress in the first pullout option:
+    // shown with the decimals of their units then, as entered otherwise.
+    const auto byOption = [&n](int option) {
+        return [&n, option] { return n.capacityOption == option; };
+    };
+    const auto byStress = [&n] {
+        return n.capacityOption == Cpp_NailProperties::ByDiameterAndYieldStress ||
+               n.capacityOption == Cpp_NailProperties::ByAreaAndYieldStress;
+    };
+    dx_.Computed(fields.diameter, n.barDiameter.value, Cpp_KlivenSettings::LengthDecimals(),
+                 byOption(Cpp_NailProperties::ByAreaAndYieldStress));
     dx_.Choice(fields.diameterUnit, n.barDiameter.unitIndex);
-    dx_.Number(fields.area, n.barArea.value);
+    // An area has no decimals of its own: those of lengths.
+    dx_.Computed(fields.area, n.barArea.value, Cpp_KlivenSettings::LengthDecimals(),
+                 byOption(Cpp_NailProperties::ByDiameterAndYieldStress));
     dx_.Choice(fields.areaUnit, n.barArea.unitIndex);
-    dx_.Number(fields.force, n.barYieldForce.value);
+    dx_.Computed(fields.force, n.barYieldForce.value, Cpp_KlivenSettings::ForceDecimals(),
+                 byStress);
     dx_.Choice(fields.forceUnit, n.barYieldForce.unitIndex);
     dx_.Number(fields.head, n.nailHeadStrength.value);
     dx_.Choice(fields.headUnit, n.nailHeadStrength.unitIndex);
@@ -253,7 +268,9 @@ void NailPropertiesDialog::Exchange(const Fields& fields) {
     dx_.Choice(fields.holeUnit, n.holeDiameter.unitIndex);
     dx_.Number(fields.bond, n.bondStress.value);
     stressChoice(fields.bondUnit, n.bondStress.unitIndex);
-    dx_.Number(resistance_, n.resistancePerLength.value);
+    dx_.Computed(
+        resistance_, n.resistancePerLength.value, Cpp_KlivenSettings::ForceDecimals(),
+        [&n] { return n.pulloutOption == Cpp_NailProperties::ByBondStressAndHoleDiameter; });
     dx_.Choice(fields.resistanceUnit, n.resistancePerLength.unitIndex);
     for (int i = 0; i < 4; ++i) dx_.Number(fields.factors[i], n.*kNailFactorRows[i].value);
     // The chosen standard bar is the one the list shows chosen.

@@ -216,7 +216,8 @@ CmSubcommandConvergence::CmSubcommandConvergence(s_OptionalDataType& r,
     dx_.Choice(forceKind, r.forceKind);
     dx_.Number(force, r.forceImbalance, Cpp_KlivenSettings::ForceDecimals());
     dx_.Number(trialF, r.trialF);
-    dx_.Number(sideForce, r.sideForceInclination, Cpp_KlivenSettings::AngleDecimals());
+    // Held in radians: the degrees are worked out.
+    dx_.Computed(sideForce, r.sideForceInclination, Cpp_KlivenSettings::AngleDecimals());
     dx_.Integer(iterations, r.iterationLimit);
     dx_.Number(moment, r.momentImbalance, Cpp_KlivenSettings::ForceDecimals());
     dx_.Choice(momentKind, r.momentKind);

@@ -1,5 +1,6 @@
 #include "dialogs/window_bounds_dialog.h"
 
+#include "core/preferences.h"
 #include "core/unit_words.h"
 #include "dialogs/field_text.h"
 
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace dialogs {
 
@@ -34,7 +37,13 @@ WindowBoundsDialog::WindowBoundsDialog(const Cpp_Graphics::WindowBoundsRecord& r
     auto* form = new QFormLayout;
     const QString unit = QString::fromStdString(UnitName(Quantity::Length));
     auto field = [&](const char* name, const char* label, double value) {
-        auto* edit = new QLineEdit(FormatDoubleField(value), this);
+        // Bounds worked out from the view: shown with the coordinates' decimals.
+        auto* edit =
+            new QLineEdit(DecimalText(value, Cpp_KlivenSettings::CoordinateDecimals()), this);
+        edit->setProperty("shown", edit->text());
+        // Wide enough for the whole text, and its leading digits in sight.
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(edit->text() + "00") + 12);
+        edit->setCursorPosition(0);
         edit->setObjectName(name);
         auto* word = new QLabel(unit, this);
         word->setObjectName(QString(name) + "Unit");
@@ -71,13 +80,18 @@ void WindowBoundsDialog::ApplyRangeRule() {
 }
 
 void WindowBoundsDialog::accept() {
-    const auto xmax = ReadNumber(xmax_);
+    // A field left as it was shown keeps the bound it was given whole.
+    const auto read = [](QLineEdit* edit, double given) -> std::optional<double> {
+        if (edit->text() == edit->property("shown").toString()) return given;
+        return ReadNumber(edit);
+    };
+    const auto xmax = read(xmax_, record_.xmax);
     if (!xmax) return;
-    const auto xmin = ReadNumber(xmin_);
+    const auto xmin = read(xmin_, record_.xmin);
     if (!xmin) return;
-    const auto ymax = ReadNumber(ymax_);
+    const auto ymax = read(ymax_, record_.ymax);
     if (!ymax) return;
-    const auto ymin = ReadNumber(ymin_);
+    const auto ymin = read(ymin_, record_.ymin);
     if (!ymin) return;
     record_ = {*xmin, *xmax, *ymin, *ymax, range_->checkedId()};
     QDialog::accept();

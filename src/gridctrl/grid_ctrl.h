@@ -305,6 +305,9 @@ private:
     using Row = std::vector<std::unique_ptr<CGridCellBase>>;
 
     void InvalidateTopLeft() const { topLeft_ = CCellID(); }
+    // A text typed or pasted that outgrows its column widens the column to it, so that nothing
+    // entered is cut off; true when it did.
+    bool WidenColumnToCell(int row, int col);
     void RepaintCell(int row, int col, bool now);
     void RepaintFixedOfColumn(int col);
     void RepaintFixedOfRow(int row);

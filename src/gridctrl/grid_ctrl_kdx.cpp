@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "core/exact_numbers.h"
 #include "core/format_text.h"
 #include "core/input_lines.h"
 
@@ -203,7 +204,7 @@ void CGridCtrlKDX::SetCellDouble(int row, int col, double value, const std::stri
     item.col = col;
     item.mask = GVIF_TEXT | GVIF_FORMAT;
     item.format = kNumberCellFormat;
-    item.text = FormatDynamic(format, value);
+    item.text = ShownNumber(format, value);
     SetCellAttributes(&item);
 }
 

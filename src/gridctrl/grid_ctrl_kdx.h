@@ -124,6 +124,8 @@ public:
 
     // ---- Cell writers
     void SetCellInt(int row, int col, int value, const std::string& format);
+    // A value shown in the format's decimals where they show it exactly, else in its shortest
+    // exact text (ShownNumber).
     void SetCellDouble(int row, int col, double value, const std::string& format);
     void SetCellOption(int row, int col, int index);
 
@@ -169,9 +171,10 @@ public:
     }
     int TableColumnCount() const { return tableColumns_; }
 
-    // A whole number typed or pasted into a floating-point column is written in the column's
-    // format, so every cell of a column shows its value the same way and shows all that the
-    // table will read back. Any other text is kept for the validation to report.
+    // A number typed or pasted into a floating-point column is its whole text, shown as the
+    // column shows a value (ShownNumber: its decimals where they show it exactly, else its
+    // shortest exact text), so a cell shows all that the table will read back and a typed value
+    // is never rounded. Any other text is kept for the validation to report.
     std::string StoredCellText(int row, int col, const std::string& text) const override;
     // A floating-point or integer cell refuses a text that is not one number as a whole (a blank
     // one is left to the validation), naming the cell.

@@ -40,12 +40,23 @@ void CGridCtrl::EndCellEdit(int row, int col, const std::string& typed) {
         if (!cell) return;
         if (accepted) {
             SetModified(true, row, col);
-            RedrawCell(row, col);
+            if (!WidenColumnToCell(row, col)) RedrawCell(row, col);
         } else {
             cell->SetText(old);
         }
     }
     cell->EditEnded();
+}
+
+bool CGridCtrl::WidenColumnToCell(int row, int col) {
+    const GridMeasurer* measurer = window_ ? window_->Measurer() : nullptr;
+    const CGridCellBase* cell = GetCell(row, col);
+    if (!measurer || !cell || GetColumnWidth(col) <= 0) return false;
+    const int width = cell->MeasureCell(measurer).cx;
+    if (width <= GetColumnWidth(col)) return false;
+    SetColumnWidth(col, width);
+    Refresh();
+    return true;
 }
 
 void CGridCtrl::EndFocusCellEdit() {
@@ -67,7 +78,7 @@ void CGridCtrl::SetCellTextAndNotify(int row, int col, const std::string& given)
     if (!cell) return;
     if (accepted) {
         SetModified(true, row, col);
-        RedrawCell(row, col);
+        if (!WidenColumnToCell(row, col)) RedrawCell(row, col);
     } else {
         cell->SetText(old);
     }

@@ -1,6 +1,7 @@
 // The typed data-entry table of CGridCtrlKDX: set-up, filling, validation and reading.
 #include "gridctrl/grid_ctrl_kdx.h"
 
+#include "core/exact_numbers.h"
 #include "core/format_text.h"
 #include "core/input_lines.h"
 
@@ -132,7 +133,7 @@ std::string CGridCtrlKDX::SourceText(std::int32_t tag, int col) const {
     const TableSlot slot = SourceValues(tag)[static_cast<std::size_t>(col - 1)];
     const CGridColumnDescriptor& d = Descriptor(col);
     switch (d.type) {
-    case kDoubleColumn: return FormatDynamic(d.format, slot.number);
+    case kDoubleColumn: return ShownNumber(d.format, slot.number);
     case kIntegerColumn: return FormatDynamicLong(d.format, slot.integer);
     case kOptionColumn:
         return slot.integer >= 0 && slot.integer < combo_.count
@@ -206,12 +207,32 @@ bool CGridCtrlKDX::PlainSourceValues(std::int32_t tag) const {
 
 namespace {
 
-// The least and the greatest of the values of a column, and the first of each option: of values
-// in a fixed format the greatest and the least are the longest texts, and an option column shows
-// each of its options. `Take(key, value)` for every value; `Keys()` then gives those found.
+// The decimals of a fixed format "%<width>.<decimals>f", or -1 for another format.
+int FixedFormatDecimals(const std::string& format) {
+    const std::size_t point = format.find('.');
+    if (format.empty() || format[0] != '%' || point == std::string::npos || format.back() != 'f' ||
+        point + 2 >= format.size())
+        return -1;
+    int decimals = 0;
+    for (std::size_t i = point + 1; i + 1 < format.size(); ++i) {
+        if (format[i] < '0' || format[i] > '9') return -1;
+        decimals = decimals * 10 + (format[i] - '0');
+        if (decimals > 15) return -1;
+    }
+    return decimals;
+}
+
+// The least and the greatest of the values of a column, the one whose exact text is the longest
+// of those that the decimals of a floating-point column (its format given) do not show exactly,
+// and the first of each option: of values in a fixed format the greatest and the least are the
+// longest texts, and an option column shows each of its options. `Take(key, value)` for every
+// value; `Keys()` then gives those found.
 class WidestValues {
 public:
-    explicit WidestValues(bool options) : options_(options) { optionKey_.fill(-1); }
+    WidestValues(bool options, const std::string& format)
+        : options_(options), format_(format), decimals_(FixedFormatDecimals(format)) {
+        optionKey_.fill(-1);
+    }
     void Take(int key, double v) {
         if (options_) {
             const int index = static_cast<int>(v);
@@ -222,22 +243,29 @@ public:
         }
         if (least_ < 0 || v < low_) least_ = key, low_ = v;
         if (greatest_ < 0 || v > high_) greatest_ = key, high_ = v;
+        if (format_.empty() || (decimals_ >= 0 && ExactFixedReadsBack(decimals_, v))) return;
+        // Shown in its shortest exact form (or a text the quick test cannot judge).
+        const std::size_t length = ShownNumber(format_, v).size();
+        if (longest_ < 0 || length > longestLength_) longest_ = key, longestLength_ = length;
     }
     template <class T>
     std::vector<T> Keys() const {
         std::vector<T> keys;
         for (int k : optionKey_)
             if (k >= 0) keys.push_back(static_cast<T>(k));
-        for (int k : {least_, greatest_})
+        for (int k : {least_, greatest_, longest_})
             if (k >= 0) keys.push_back(static_cast<T>(k));
         return keys;
     }
 
 private:
     bool options_;
+    std::string format_;
+    int decimals_;
     std::array<int, CGridComboColumn::kMaxOptions> optionKey_{};
-    int least_ = -1, greatest_ = -1;
+    int least_ = -1, greatest_ = -1, longest_ = -1;
     double low_ = 0.0, high_ = 0.0;
+    std::size_t longestLength_ = 0;
 };
 
 }  // namespace
@@ -247,7 +275,8 @@ void CGridCtrlKDX::FindWidestSourceRows() {
     std::vector<WidestValues> widest;
     std::array<bool, kMaxColumns> numbers{};
     for (int c = 1; c <= lastCol; ++c) {
-        widest.emplace_back(Descriptor(c).type == kOptionColumn);
+        widest.emplace_back(Descriptor(c).type == kOptionColumn,
+                            Descriptor(c).type == kDoubleColumn ? Descriptor(c).format : "");
         numbers[static_cast<std::size_t>(c)] = Descriptor(c).type == kDoubleColumn;
     }
     // One pass over the values, read as SourceValues gives them.
@@ -271,7 +300,8 @@ void CGridCtrlKDX::FindWidestSourceRows() {
 }
 
 std::vector<int> CGridCtrlKDX::ScanPendingRowsToMeasure(int col, int first, int last) const {
-    WidestValues widest(Descriptor(col).type == kOptionColumn);
+    WidestValues widest(Descriptor(col).type == kOptionColumn,
+                        Descriptor(col).type == kDoubleColumn ? Descriptor(col).format : "");
     for (int r = std::max(first, 1); r <= last && r < GetRowCount(); ++r) {
         const std::int32_t tag = RowTag(r);
         if (!IsRowPending(r) || tag <= kSetupRowTag || col < 1) continue;
@@ -309,7 +339,7 @@ std::string CGridCtrlKDX::StoredCellText(int row, int col, const std::string& te
         return text;
     double value = 0.0;
     if (!ScanCellDouble(text, value)) return text;
-    return FormatDynamic(d.format, value);
+    return ShownNumber(d.format, value);
 }
 
 std::string CGridCtrlKDX::RefusedCellText(int row, int col, const std::string& text) const {
@@ -577,7 +607,7 @@ bool CGridCtrlKDX::ReadTableValues(int minimumRows, int maximumRows,
                 }
                 if (tag > kSetupRowTag) {
                     const double source = SourceValue(given, c);
-                    if (GetCellText(r, c) == FormatDynamic(d.format, source)) slot.number = source;
+                    if (GetCellText(r, c) == ShownNumber(d.format, source)) slot.number = source;
                 }
                 break;
             case kIntegerColumn:

@@ -35,8 +35,8 @@ public:
     int propertySet = 0;
     // 0: the slope faces left (nails run toward +x); 1: faces right (toward -x).
     int facing = 0;
-    // Unit shown by the layout dialog only.
-    int dialogLengthUnit = 0;
+    // Unit shown by the layout dialog only; -1 none chosen (the dialog shows the problem's).
+    int dialogLengthUnit = -1;
     double horizontalSpacing = 0.0;
     bool sameAsVertical = false;
     int verticalOption = ByTopCountSpacing;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "core/exact_numbers.h"
 #include "core/input_lines.h"
 #include "core/preferences.h"
 #include "core/string_table.h"
@@ -64,9 +65,9 @@ std::optional<double> ScanNumber(const std::string& text) {
     return value;
 }
 
-std::string Format(const std::string& format, double value) {
-    return Printf(format.c_str(), value);
-}
+// A value as the table's cell shows it: its decimals where they show it exactly, else its
+// shortest exact text, so that a table left as it is gives back the values it was given.
+std::string Format(const std::string& format, double value) { return ShownNumber(format, value); }
 
 std::string FixedFormat(int decimals) {
     std::string format;

@@ -21,6 +21,7 @@
 #include "gridctrl/grid_ctrl_widget.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
+#include "platform/qt/grid_driver.h"
 #include "platform/qt/modal_driver.h"
 #include "support/fake_services.h"
 
@@ -670,6 +671,32 @@ TEST_F(AnalysisInputWindowsTest, SearchWindowsNameTheirUnitsAndShowWholeValues) 
         });
     }
     ResetUnits();
+}
+
+// Values typed into the empty noncircular table (its columns as wide as their headings) widen
+// their columns as they need, so that each shows whole.
+TEST_F(AnalysisInputWindowsTest, ValuesTypedIntoTheEmptyNoncircularTableShowWhole) {
+    Given(false, A::kSearchType1);
+    OpenInput("noncircularSearchDialog", [&](QDialog* d) {
+        gridctrl::CGridCtrlKDX& table =
+            static_cast<dialogs::CmAnalCompSearchNoncGridInput*>(d)->Table();
+        auto* widget = d->findChild<gridctrl::GridCtrlWidget*>("points");
+        const struct {
+            int row, col;
+            const char* typed;
+            const char* shown;
+        } cells[] = {{1, 1, "105", "105.000000"},
+                     {1, 2, "-1234.5", "-1234.500000"},
+                     {2, 1, "123456789.125", "123456789.125000"}};
+        for (const auto& c : cells) {
+            testsupport::TypeIntoCell(widget, c.row, c.col, c.typed);
+            const std::string text = table.GetCellText(c.row, c.col);
+            EXPECT_EQ(text, c.shown);
+            EXPECT_LT(table.GetTextExtent(c.row, c.col, text).cx, table.GetColumnWidth(c.col))
+                << text;
+        }
+        Press(d, QDialogButtonBox::Cancel);
+    });
 }
 
 // OK in the noncircular window while another tool is in use: the selection goes, the tool stays

@@ -189,9 +189,9 @@ TEST_F(OptionalDataSheetTest, SolutionPageKeepsTheLimitAndAnUnofferedProcedure) 
     EXPECT_NEAR(Data().GetCorpsSideForceInclination(), 12, 1e-12);
 }
 
-// The side-force inclination and the imbalance tolerances show the preference decimals (angle
-// and force); a tolerance the decimals would hide shows the digits it needs. A field left as
-// shown keeps the stored value exactly; a typed one is stored.
+// The side-force inclination, worked out in degrees, shows the angle decimals; the imbalance
+// tolerances show the force decimals where they show them exactly, else all of their digits. A
+// field left as shown keeps the stored value exactly; a typed one is stored.
 TEST_F(OptionalDataSheetTest, ConvergenceFieldsShowThePreferenceDecimalsAndKeepTheStoredValues) {
     const auto Imbalances = [this] {
         int forceOption = 0, momentOption = 0;
@@ -206,15 +206,15 @@ TEST_F(OptionalDataSheetTest, ConvergenceFieldsShowThePreferenceDecimalsAndKeepT
     Open([&](Sheet* s) {
         QWidget* page = Page(s, "Iterations and Convergence");
         EXPECT_EQ(Edit(page, "sideForceInclination")->text(), "17.19");
-        EXPECT_EQ(Edit(page, "forceImbalance")->text(), "0.00001");
-        EXPECT_EQ(Edit(page, "momentImbalance")->text(), "250");
+        EXPECT_EQ(Edit(page, "forceImbalance")->text(), "1e-05");
+        EXPECT_EQ(Edit(page, "momentImbalance")->text(), "250.4");
         Ok(s);
     });
     EXPECT_NEAR(Data().GetSideForceInclination(), radians, 1e-15);
     EXPECT_EQ(Imbalances(), (std::pair{1e-05, 250.4}));
     Open([&](Sheet* s) {
         QWidget* page = Page(s, "Iterations and Convergence");
-        EXPECT_EQ(Edit(page, "momentImbalance")->text(), "250");
+        EXPECT_EQ(Edit(page, "momentImbalance")->text(), "250.4");
         Type(page, "sideForceInclination", "20");
         Type(page, "forceImbalance", "0.002");
         Ok(s);

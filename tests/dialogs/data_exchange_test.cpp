@@ -82,7 +82,7 @@ TEST(DataExchange, ShowsTheMembersAndReadsThemBack) {
     r.height = 1.0 / 3.0;
     ExchangeDialog d(r);
     d.dx.ToWidgets();
-    EXPECT_EQ(d.height->text(), "0.333333333333333");
+    EXPECT_EQ(d.height->text(), "0.3333333333333333");  // all it holds
     EXPECT_EQ(d.count->text(), "7");
     EXPECT_EQ(d.name->text(), "Clay");
     EXPECT_EQ(d.notes->toPlainText(), "line 1\nline 2");

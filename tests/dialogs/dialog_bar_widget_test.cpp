@@ -11,11 +11,15 @@
 #include "support/fake_services.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -151,6 +155,36 @@ TEST(DialogBarWidget, TheNailBarKeepsTheWheel) {
     QCoreApplication::sendEvent(Child(window, 1960), &event);
     EXPECT_EQ(toView.count(), 0);
     EXPECT_EQ(edit.count(), 0);
+}
+
+// The nail bar's type list, filled once the bar is up: given room, it widens for a type of some
+// twenty characters; it elides a longer one at its end rather than widening the bar without end,
+// and has the chosen type's whole text as its tool tip.
+TEST(DialogBarWidget, TheNailTypeListShowsItsChoiceWholeOrElidedWithItsTextAsToolTip) {
+    CmDialogBarNailsTool bar;
+    dialogs::DialogBarWidget window(bar, nullptr);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QString shortName = "No. 8 bar in 6-in";
+    const QString longName = "No. 8 bar in 6-in grouted hole, 40 ft. long, galvanized";
+    bar.AddNailTypeString(shortName.toStdString());
+    bar.AddNailTypeString(longName.toStdString());
+    auto* combo = Child<QComboBox>(window, CmDialogBarNailsTool::IdType);
+    combo->setCurrentIndex(0);
+    // Docked in a window with room for it.
+    QApplication::processEvents();
+    window.resize(window.sizeHint());
+    QApplication::processEvents();
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, combo);
+    const QFontMetrics metrics = combo->fontMetrics();
+    EXPECT_GE(field.width(), metrics.horizontalAdvance(shortName));
+    EXPECT_EQ(combo->toolTip(), shortName);
+    combo->setCurrentIndex(1);
+    EXPECT_EQ(combo->toolTip(), longName);
+    EXPECT_LT(combo->width(), metrics.horizontalAdvance(longName));
 }
 
 }  // namespace

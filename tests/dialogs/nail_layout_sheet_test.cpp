@@ -1,6 +1,7 @@
 // "Layout Information for Nails" driven through its widgets, opened by the nail data's opener as
 // its command opens it.
 
+#include "core/units.h"
 #include "dialogs/choice_dialogs.h"
 #include "dialogs/nail_geogrid_windows.h"
 #include "dialogs/nail_layout_sheet.h"
@@ -234,6 +235,34 @@ TEST_F(NailLayoutSheetTest, LengthsShowTheirUnitWord) {
         // An unused slot has no unit chosen.
         EXPECT_EQ(sheet->Page(1)->findChild<QLabel*>("topYUnit")->text(), "ft.");
     }));
+}
+
+// Opened, every page shows a unit: the one chosen for its layout, else the problem's, which its
+// unit words and values are in.
+TEST_F(NailLayoutSheetTest, EveryPageOpensShowingTheUnitItsValuesAreIn) {
+    const struct {
+        int system;
+        QString unit;
+        QString word;
+    } cases[] = {{UnitSystemEnglish, "Feet", "ft."},
+                 {UnitSystemSI, "Meters", "m."},
+                 {UnitSystemOther, "Centimeters", "cm."}};
+    SetOtherUnits(LengthCentimeters, ForceNewtons);
+    nails.Layouts()[0].propertySet = 1;
+    nails.Layouts()[1].propertySet = 2;
+    nails.Layouts()[1].dialogLengthUnit = LengthInches;  // chosen before
+    for (const auto& c : cases) {
+        SetUnitSystem(c.system);
+        std::vector<QString> shown, words;
+        EXPECT_FALSE(Run([&](NailLayoutSheet* sheet) {
+            for (int i : {0, 1, 2}) {
+                shown.push_back(Combo(sheet->Page(i), "unit")->currentText());
+                words.push_back(sheet->Page(i)->findChild<QLabel*>("topYUnit")->text());
+            }
+        }));
+        EXPECT_EQ(shown, (std::vector<QString>{c.unit, "Inches", c.unit})) << c.system;
+        EXPECT_EQ(words, (std::vector<QString>{c.word, "in.", c.word})) << c.system;
+    }
 }
 
 // "Same as vertical spacing" stores a horizontal spacing of 0 with the flag; a page set back to

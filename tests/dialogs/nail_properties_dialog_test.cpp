@@ -22,6 +22,8 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -127,14 +129,15 @@ TEST_F(NailPropertiesDialogTest, ANewTypeShowsItsBarAndIsAdded) {
         EXPECT_EQ(Combo(d, "diameterUnit")->currentText(), "Inches");
         EXPECT_EQ(Combo(d, "yieldStressUnit")->currentText(), "kips/sq.in.");
         EXPECT_EQ(Combo(d, "yieldForceUnit")->currentText(), "Pounds");
-        EXPECT_EQ(Edit(d, "area")->text().left(5), "0.785");
-        EXPECT_EQ(Edit(d, "yieldForce")->text().left(7), "47123.8");
+        // Worked out: with the decimals of lengths and of forces.
+        EXPECT_EQ(Edit(d, "area")->text(), "0.785");
+        EXPECT_EQ(Edit(d, "yieldForce")->text(), "47124");
         EXPECT_EQ(d->findChild<QLabel*>("barDescription")->text(), "Bar Description: Custom");
         // No standard bars: that option is not offered.
         EXPECT_EQ(Combo(d, "barOption")->count(), 3);
         Type(d, "holeDiameter", "6");
         Type(d, "bondStress", "10");
-        EXPECT_EQ(Edit(d, "resistance")->text().left(5), "188.4");
+        EXPECT_EQ(Edit(d, "resistance")->text(), "188");
         Combo(d, "pulloutOption")->setCurrentIndex(1);
         EXPECT_FALSE(Edit(d, "bondStress")->isVisible());
         EXPECT_TRUE(Edit(d, "resistance")->isEnabled());
@@ -146,6 +149,63 @@ TEST_F(NailPropertiesDialogTest, ANewTypeShowsItsBarAndIsAdded) {
     EXPECT_EQ(nails.Properties()[0].name, "Nail Type 1");
     EXPECT_EQ(nails.Properties()[0].pulloutOption, Cpp_NailProperties::ByResistancePerLength);
     EXPECT_NEAR(nails.Properties()[0].barYieldForce.value, 47123.9, 0.1);
+    // The values worked out are kept whole, not as shown.
+    const NailPropertiesForm computed({});
+    EXPECT_EQ(nails.Properties()[0].barArea.value, computed.fields.barArea.value);
+    EXPECT_EQ(nails.Properties()[0].barYieldForce.value, computed.fields.barYieldForce.value);
+}
+
+// A value the bar or pullout option works out shows the decimals of its unit (those of lengths
+// for the diameter and the area, of forces for the force and the resistance), a small one as
+// many more as it needs; the same field holding a value entered shows all its digits.
+TEST_F(NailPropertiesDialogTest, WorkedOutValuesShowTheirUnitsDecimalsEnteredOnesEveryDigit) {
+    struct Step {
+        const char* what;
+        std::function<void(NailPropertiesDialog*)> act;
+        std::vector<QString> shown;  // diameter, area, yield force, resistance
+    };
+    const std::vector<Step> steps = {
+        {"a new type", [](NailPropertiesDialog*) {}, {"1", "0.785", "47124", "0"}},
+        {"the area in sq. ft.",
+         [](NailPropertiesDialog* d) { Combo(d, "areaUnit")->setCurrentIndex(0); },
+         {"1", "0.0055", "47124", "0"}},
+        {"by area, 0.79 sq. ins.",
+         [](NailPropertiesDialog* d) {
+             Combo(d, "barOption")->setCurrentIndex(Cpp_NailProperties::ByAreaAndYieldStress);
+             Combo(d, "areaUnit")->setCurrentIndex(1);
+             Type(d, "area", "0.79");
+         },
+         {"1.003", "0.79", "47400", "0"}},
+        {"a 6-in. hole and 10 lbs./sq.in.",
+         [](NailPropertiesDialog* d) {
+             Type(d, "holeDiameter", "6");
+             Type(d, "bondStress", "10");
+         },
+         {"1.003", "0.79", "47400", "188"}},
+        {"the resistance entered, 188.125",
+         [](NailPropertiesDialog* d) {
+             Combo(d, "pulloutOption")->setCurrentIndex(Cpp_NailProperties::ByResistancePerLength);
+             Type(d, "resistance", "188.125");
+         },
+         {"1.003", "0.79", "47400", "188.125"}},
+        {"the yield force entered, 47123.8898",
+         [](NailPropertiesDialog* d) {
+             Combo(d, "barOption")->setCurrentIndex(Cpp_NailProperties::ByYieldForce);
+             Type(d, "yieldForce", "47123.8898");
+         },
+         {"0", "0", "47123.8898", "188.125"}},
+    };
+    Run([&](NailPropertiesDialog* d) {
+        for (const Step& step : steps) {
+            step.act(d);
+            EXPECT_EQ((std::vector<QString>{Edit(d, "diameter")->text(), Edit(d, "area")->text(),
+                                            Edit(d, "yieldForce")->text(),
+                                            Edit(d, "resistance")->text()}),
+                      step.shown)
+                << step.what;
+        }
+        d->reject();
+    });
 }
 
 // OK with edits not stored in the selected type asks; Yes stores them, No closes without them.
@@ -261,6 +321,45 @@ TEST_F(NailPropertiesDialogTest, TypesAreListedByTheirDescription) {
         d->accept();
     }));
     EXPECT_EQ(nails.Properties()[0].name, "Bar 25, long");
+}
+
+// Each number field is wide enough for its text and shows it from its first digit; the type list
+// widens for a row of some thirty characters and elides a longer one at its end, and each row
+// has its whole text as its tool tip.
+TEST_F(NailPropertiesDialogTest, FieldsAndTypeRowsShowTheirWholeTexts) {
+    const std::string longName = "Bar 57 with a long description that the list cannot show whole";
+    Cpp_NailProperties type;
+    type.name = "No. 8 bar in 6-in grouted hole";
+    type.barDiameter = {1.0, LengthInches};
+    type.barYieldStress = {60.0, 3};
+    type.barArea = {0.0, 1};
+    type.barYieldForce = {0.0, ForcePounds};
+    type.nailHeadStrength = {123456.75, ForcePounds};
+    nails.Properties() = {type};
+    type.name = longName;
+    nails.Properties().push_back(type);
+    Run([&](NailPropertiesDialog* d) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+        for (const char* name : {"yieldStress", "diameter", "area", "yieldForce", "headStrength",
+                                 "holeDiameter", "bondStress", "resistance", "alphaF"}) {
+            const QLineEdit* edit = Edit(d, name);
+            const int text = edit->fontMetrics().horizontalAdvance(edit->text());
+            EXPECT_GE(edit->width(), text + 8) << name << " " << edit->text().toStdString();
+            EXPECT_EQ(edit->cursorPosition(), 0) << name;
+        }
+        EXPECT_EQ(Edit(d, "headStrength")->text(), "123456.75");
+        dialogs::CmListBox* list = d->TypeList();
+        const QFontMetrics metrics(list->font());
+        const QString rows[] = {"1 - No. 8 bar in 6-in grouted hole",
+                                QString::fromStdString("2 - " + longName)};
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(list->item(i)->text(), rows[i]);
+            EXPECT_EQ(list->item(i)->toolTip(), rows[i]);
+        }
+        EXPECT_GE(list->viewport()->width(), metrics.horizontalAdvance(rows[0]) + 4);
+        EXPECT_LT(list->viewport()->width(), metrics.horizontalAdvance(rows[1]));
+        d->reject();
+    });
 }
 
 TEST_F(NailPropertiesDialogTest, TheExampleTypesAreListedByTheirDescription) {

@@ -71,10 +71,10 @@ TEST_F(WindowBoundsDialogTest, TypedBoundsComeBackOnOk) {
     Record record{-2.5, 40, 0, 25, 0};
     ASSERT_TRUE(Run(record, [&](dialogs::WindowBoundsDialog* d) {
         EXPECT_EQ(d->windowTitle(), "Window Bounds");
-        EXPECT_EQ(Edit(d, "xmin")->text(), "-2.5");
-        EXPECT_EQ(Edit(d, "xmax")->text(), "40");
-        EXPECT_EQ(Edit(d, "ymin")->text(), "0");
-        EXPECT_EQ(Edit(d, "ymax")->text(), "25");
+        EXPECT_EQ(Edit(d, "xmin")->text(), "-2.500000");
+        EXPECT_EQ(Edit(d, "xmax")->text(), "40.000000");
+        EXPECT_EQ(Edit(d, "ymin")->text(), "0.000000");
+        EXPECT_EQ(Edit(d, "ymax")->text(), "25.000000");
         EXPECT_TRUE(d->findChild<QRadioButton*>("xRange")->isChecked());
         EXPECT_TRUE(Edit(d, "xmax")->isEnabled());
         EXPECT_FALSE(Edit(d, "ymax")->isEnabled());
@@ -94,6 +94,28 @@ TEST_F(WindowBoundsDialogTest, TypedBoundsComeBackOnOk) {
     }));
     ExpectSame(record, Record{10, 40, -5.25, 100, 1});
     EXPECT_TRUE(fakes.messageBoxes.requests.empty());
+}
+
+// Bounds worked out from the view show the coordinates' decimals, every digit in sight; a field
+// left as it is gives its bound back whole.
+TEST_F(WindowBoundsDialogTest, ComputedBoundsShowTheCoordinateDecimalsAndComeBackWhole) {
+    const Record given{-52.38095238095241, 1951.1904761904761, 0.1 + 0.2, 1e-7, 0};
+    Record record = given;
+    std::vector<QString> shown;
+    std::vector<bool> whole;
+    ASSERT_TRUE(Run(record, [&](dialogs::WindowBoundsDialog* d) {
+        for (const char* name : {"xmin", "xmax", "ymin", "ymax"}) {
+            QLineEdit* edit = Edit(d, name);
+            shown.push_back(edit->text());
+            whole.push_back(edit->cursorPosition() == 0 &&
+                            edit->width() >=
+                                edit->fontMetrics().horizontalAdvance(edit->text()) + 8);
+        }
+        Press(d, QDialogButtonBox::Ok);
+    }));
+    EXPECT_EQ(shown, (std::vector<QString>{"-52.380952", "1951.190476", "0.300000", "0.0000001"}));
+    EXPECT_EQ(whole, std::vector<bool>(4, true));
+    ExpectSame(record, given);
 }
 
 // Cancel after typing, and Cancel after a refused number in each field, leave the record as it

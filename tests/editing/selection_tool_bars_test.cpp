@@ -169,8 +169,8 @@ TEST_F(SelectionToolBarsTest, EachKindLoadsItsBar) {
     EXPECT_TRUE(lineLoad.UpdateToolBars(TheToolBars()));
     EXPECT_EQ(ShownToolBar(), BarLineLoad);
     EXPECT_EQ(bars.lineLoad.Controls().Text(1943), "Horiz. force:");
-    EXPECT_EQ(bars.lineLoad.Controls().Text(1944), "3");
-    EXPECT_EQ(bars.lineLoad.Controls().Text(1949), "4");
+    EXPECT_EQ(bars.lineLoad.Controls().Text(1944), "3.00");
+    EXPECT_EQ(bars.lineLoad.Controls().Text(1949), "4.00");
 
     // A load point of a stage whose loads come from a piezometric line.
     Cpp_DistributedLoadData* loads = ds->DistributedLoads(1);

@@ -33,7 +33,7 @@ TEST(LineLoadBar, SwitchingTheFormConvertsTheForces) {
     Cpp_LineLoad::FromTableRecord(expected);
     EXPECT_EQ(c.Text(1943), "Magnitude:");
     EXPECT_EQ(c.Text(1945), "Inclination:");
-    EXPECT_EQ(c.Text(1944), "5");
+    EXPECT_EQ(c.Text(1944), "5.00");
     EXPECT_EQ(c.Text(1949), BarNumberText(expected.inclination));
     c.SetIndex(1947, 0);
     c.SetIndex(1946, 1);
@@ -58,8 +58,8 @@ TEST(LineLoadBar, SwitchingTheFormConvertsTheForces) {
     ASSERT_TRUE(bar.SetFromLineLoad(load));
     EXPECT_EQ(c.Index(1947), 1);
     EXPECT_EQ(c.Text(1943), "Magnitude:");
-    EXPECT_EQ(c.Text(1944), "100");
-    EXPECT_EQ(c.Text(1940), "10");
+    EXPECT_EQ(c.Text(1944), "100.00");
+    EXPECT_EQ(c.Text(1940), "10.000000");
 }
 
 TEST(DistributedLoadBar, PiezometricLineChoiceAndKeys) {

@@ -3,6 +3,7 @@
 // validation with its messages, reading and sorting.
 #include "grid_test_support.h"
 
+#include "core/exact_numbers.h"
 #include "core/format_text.h"
 #include "gridctrl/grid_cell_combo.h"
 #include "gridctrl/grid_ctrl_kdx.h"
@@ -492,7 +493,7 @@ TEST_F(Table, ABigTableReadsBackEveryUnchangedRowWholeAndTheEditedRowAsTyped) {
     EXPECT_EQ(grid.GetRowCount(), n + 1);
     const int edited = n / 2;  // grid row of data row edited - 1
     EXPECT_EQ(grid.GetCellText(edited, 0), "Point: " + std::to_string(edited));
-    EXPECT_EQ(grid.GetCellText(edited, 1), FormatDynamic("%.3f", rows[edited - 1][0].number));
+    EXPECT_EQ(grid.GetCellText(edited, 1), ShownNumber("%.3f", rows[edited - 1][0].number));
     EXPECT_EQ(grid.GetCellText(edited + 1, 4), "Components");
     EXPECT_EQ(grid.GetCellText(n, 3), std::to_string(n - 1));
     EXPECT_FALSE(grid.GetModified());
@@ -575,8 +576,9 @@ TEST_F(Table, FillingFewRowsPutsTheFirstOptionBackInTheRowsAfterTheData) {
     for (int r = 3; r <= 10; ++r) EXPECT_EQ(grid.GetCellText(r, 4), "Components") << r;
 }
 
-// A typed or pasted number in a floating-point column is shown in the column's format, so a
-// cell never shows less than the table reads back; what is no whole number stays for the check.
+// A typed or pasted number in a floating-point column is shown in the column's format where that
+// shows it exactly and whole otherwise, so a cell never shows less than the table reads back;
+// what is no whole number stays for the check.
 TEST_F(Table, TypedAndPastedNumbersTakeTheColumnFormatAndOtherTextsStay) {
     Build(4);
     grid.SetTableValues(TableValues(1), 1);
@@ -593,7 +595,7 @@ TEST_F(Table, TypedAndPastedNumbersTakeTheColumnFormatAndOtherTextsStay) {
     } cases[] = {
         {1, "52", "52.000"},
         {1, " -7.25 ", "-7.250"},
-        {2, "15.0004", "15.000"},
+        {2, "15.0004", "15.0004"},
         {2, "12abc", "12abc"},
         {1, "", ""},
         {3, "7", "7"},

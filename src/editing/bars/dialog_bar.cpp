@@ -1,5 +1,6 @@
 #include "editing/bars/dialog_bar.h"
 
+#include "core/exact_numbers.h"
 #include "core/input_lines.h"
 #include "platform/message_box.h"
 #include "platform/services.h"
@@ -39,11 +40,7 @@ bool Contains(const std::vector<int>& ids, int id) {
 
 }  // namespace
 
-std::string BarNumberText(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    return buffer;
-}
+std::string BarNumberText(double value) { return ShortestNumber(value); }
 
 bool BarShowsValue(double read, double value) {
     return BarNumberText(read) == BarNumberText(value);
@@ -155,6 +152,19 @@ void BarExchange::Number(int id, double& value) {
         controls_.SetText(id, BarNumberText(value));
         return;
     }
+    ReadNumber(id, value);
+}
+
+void BarExchange::Number(int id, double& value, int decimals) {
+    if (failed_) return;
+    if (!save_) {
+        controls_.SetText(id, ShownNumberWithDecimals(decimals, value));
+        return;
+    }
+    ReadNumber(id, value);
+}
+
+void BarExchange::ReadNumber(int id, double& value) {
     double read = 0;
     if (ParseWhole(controls_.Text(id), read))
         value = read;

@@ -130,6 +130,9 @@ public:
     bool Failed() const { return failed_; }
     void Text(int id, std::string& value);
     void Number(int id, double& value);
+    // A stored value shown as the tables show it: with the decimals given where they show it
+    // exactly, else in its shortest exact text (ShownNumberWithDecimals); read as Number reads.
+    void Number(int id, double& value, int decimals);
     // Saving: the value just read for the control must lie within its range; one outside it is
     // refused as a text that holds no number is, with the text naming the field and the range
     // (core/value_ranges.h). A quiet exchange takes it as it is.
@@ -141,6 +144,7 @@ public:
     void Radio(const std::vector<int>& ids, int& index);
 
 private:
+    void ReadNumber(int id, double& value);
     void Refuse(int id, const char* message);
     BarControls& controls_;
     bool save_;
@@ -235,7 +239,8 @@ private:
     std::map<int, std::function<void()>> buttons_;
 };
 
-// Texts of numbers in the bars' fields: fifteen significant digits.
+// Texts of numbers in the bars' fields: the shortest text that reads back as the value, so a
+// field shows all of what it holds.
 std::string BarNumberText(double value);
 // Whether a number read from a field is the value the field was given, as the field shows it:
 // a value held to more digits than the field shows reads back as itself when left as it is.

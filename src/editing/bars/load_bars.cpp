@@ -1,6 +1,9 @@
 #include "editing/bars/load_bars.h"
 
+#include "core/preferences.h"
 #include "loads/line_load.h"
+
+#include <algorithm>
 
 // ---------------------------------------------------------------------------------------------
 // Distributed loads
@@ -125,10 +128,11 @@ void CmDialogBarDistributedLoad::EnableForPiezometricLine(bool use, int number) 
 // Line loads
 
 std::vector<s_BarControl> CmDialogBarLineLoadTool::Layout() const {
+    // Room for a coordinate of hundreds with its six decimals.
     return {BarLabel("X:"),
-            BarEdit(IdX),
+            BarEdit(IdX, 11),
             BarLabel("Y:"),
-            BarEdit(IdY),
+            BarEdit(IdY, 11),
             BarRadio(IdComponents, "Components", IdComponents),
             BarRadio(IdResultant, "Resultant", IdComponents),
             BarLabel("Horiz. force:", IdFirstLabel),
@@ -139,11 +143,16 @@ std::vector<s_BarControl> CmDialogBarLineLoadTool::Layout() const {
 }
 
 void CmDialogBarLineLoadTool::DoDataExchange(BarExchange& dx) {
+    // The load's values as the line-load table shows them: the coordinates with their decimals,
+    // the forces and the inclination with the greater of the forces' and the angles' decimals.
+    const int coordinates = Cpp_KlivenSettings::CoordinateDecimals();
+    const int forces =
+        std::max(Cpp_KlivenSettings::ForceDecimals(), Cpp_KlivenSettings::AngleDecimals());
     dx.Radio({IdComponents, IdResultant}, form_);
-    dx.Number(IdFirst, first_);
-    dx.Number(IdSecond, second_);
-    dx.Number(IdX, x_);
-    dx.Number(IdY, y_);
+    dx.Number(IdFirst, first_, forces);
+    dx.Number(IdSecond, second_, forces);
+    dx.Number(IdX, x_, coordinates);
+    dx.Number(IdY, y_, coordinates);
     dx.Text(IdSecondLabel, secondLabel_);
     dx.Text(IdFirstLabel, firstLabel_);
 }
