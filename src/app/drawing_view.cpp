@@ -512,9 +512,11 @@ bool DrawingView::DrawOnPicture(const Cpp_Graphics::PictureDrawing& draw) {
         Cpp_PixelDetail detail;
         touched = draw(dc).Normalized();
     }
-    const QRect area = QRect(touched.left, touched.top, touched.Width(), touched.Height()) & rect();
+    // The picture of the other size has the whole change drawn, where this view shows it or not.
+    const QRect all(touched.left, touched.top, touched.Width(), touched.Height());
+    NoteChangeForOtherSize(all);
+    const QRect area = all & rect();
     if (area.isEmpty()) return true;
-    NoteChangeForOtherSize(area);
     ShowPictureArea(area);
     return true;
 }
@@ -556,34 +558,38 @@ void DrawingView::ShowPendingArea() {
 void DrawingView::NoteChangeForOtherSize(const QRegion& region) {
     if (!other_) return;
     // Both pictures have one scale; their offsets differ by how far the view's corner moved.
-    const Transform& o = other_->transform;
-    const Transform& p = pictureTransform_;
-    const double dx = o.xOffset - p.xOffset, dy = o.yOffset - p.yOffset;
-    if (!SameScale(o, p) || std::fabs(dx - std::round(dx)) > 1e-6 ||
-        std::fabs(dy - std::round(dy)) > 1e-6) {
+    const std::optional<QPoint> move = WholePixelMove(pictureTransform_, other_->transform);
+    if (!move) {
         other_.reset();
         return;
     }
-    other_->changed +=
-        region.translated(static_cast<int>(std::round(dx)), static_cast<int>(std::round(dy)));
+    other_->changed += region.translated(*move);
     // Many scattered changes: drawing the uncovered part costs less than drawing them again.
     if (other_->changed.rectCount() > 64) other_.reset();
 }
 
 bool DrawingView::RepaintOnPicture(const std::vector<platform::DeviceRect>& rects) {
-    // A bar that appeared or went since the last paint: the picture of the new size first, the
-    // change drawn on it (and noted for the picture it leaves).
+    // The rectangles are pixels of the mapping in use now. A bar that appeared or went since the
+    // last paint: the picture of the new size first, the change drawn on it (and noted for the
+    // picture it leaves). A bar over the view moved the view's corner and the mapping with it:
+    // the rectangles move by as much.
+    const Transform reckoned = CurrentTransform();
     if (barResize_ && !ResizePicture()) pictureStale_ = true;
     if (!PictureShowsMapping() || picture_.size() != size()) return false;
-    // Within the axes' frame, its lines left as they are.
+    const std::optional<QPoint> shift = WholePixelMove(reckoned, pictureTransform_);
+    if (!shift) return false;
+    // Within the axes' frame, its lines left as they are. The picture of the other size has the
+    // whole change drawn, where this view shows it or not (under the bar, beyond the axes).
     const QRect data = DataArea().adjusted(1, 1, -1, -1);
-    QRegion region;
+    QRegion region, whole;
     for (const platform::DeviceRect& r : rects) {
         const platform::DeviceRect n = r.Normalized();
-        region += QRect(n.left, n.top, n.Width(), n.Height()) & data;
+        const QRect q = QRect(n.left, n.top, n.Width(), n.Height()).translated(*shift);
+        whole += q;
+        region += q & data;
     }
+    NoteChangeForOtherSize(whole);
     if (region.isEmpty()) return true;
-    NoteChangeForOtherSize(region);
     DrawRegionOnPicture(region);
     ShowPictureArea(region.boundingRect());
     return true;
@@ -648,8 +654,9 @@ void DrawingView::paintEvent(QPaintEvent* event) {
 }
 
 // Both keep the scale. A bar that appears or goes (the frame keeps its size) keeps the drawing
-// where it is on the screen, so the point under the cursor stays there, and the kept picture with
-// it (ResizePicture); a resized window keeps the point at the centre and is drawn again.
+// where it is on the screen, so the point under the cursor stays there (the press held follows the
+// view's corner), and the kept picture with it (ResizePicture); a resized window keeps the point at
+// the centre and is drawn again.
 void DrawingView::resizeEvent(QResizeEvent* event) {
     const QSize frameSize = window()->size();
     const QPoint corner = mapTo(window(), QPoint(0, 0));
@@ -668,6 +675,7 @@ void DrawingView::resizeEvent(QResizeEvent* event) {
             Redraw();
         }
         KeepScaleAndCorner(window_, move.x(), move.y());
+        ViewCornerMoved(move.x(), move.y());
     } else {
         Redraw();
         KeepScaleAndCentre(window_);
@@ -680,6 +688,14 @@ void DrawingView::resizeEvent(QResizeEvent* event) {
 bool DrawingView::SameScale(const Transform& a, const Transform& b) {
     return std::fabs(a.xScale - b.xScale) <= 1e-9 * std::fabs(b.xScale) &&
            std::fabs(a.yScale - b.yScale) <= 1e-9 * std::fabs(b.yScale);
+}
+
+std::optional<QPoint> DrawingView::WholePixelMove(const Transform& from, const Transform& to) {
+    const double dx = to.xOffset - from.xOffset, dy = to.yOffset - from.yOffset;
+    if (!SameScale(from, to) || std::fabs(dx - std::round(dx)) > 1e-6 ||
+        std::fabs(dy - std::round(dy)) > 1e-6)
+        return std::nullopt;
+    return QPoint(static_cast<int>(std::round(dx)), static_cast<int>(std::round(dy)));
 }
 
 bool DrawingView::NearTransform(const Transform& a, const Transform& b) {

@@ -144,6 +144,9 @@ private:
     static bool SameScale(const Transform& a, const Transform& b);
     // The same mapping but for the last bits of its arithmetic.
     static bool NearTransform(const Transform& a, const Transform& b);
+    // How far a pixel of `from` lies in `to` when both have one scale and their offsets differ
+    // by whole pixels; nothing otherwise.
+    static std::optional<QPoint> WholePixelMove(const Transform& from, const Transform& to);
     // The view's mapping set to exactly the transform, the axes laid out on it.
     void TakeTransform(const Transform& t);
     void RenderImage();

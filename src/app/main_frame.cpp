@@ -43,6 +43,8 @@
 #include <QToolBar>
 #include <QWheelEvent>
 
+#include <array>
+
 namespace app {
 
 void BuildMainMenu(MainFrame& frame);
@@ -247,7 +249,14 @@ bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainFrame::CreateDialogBars() {
-    for (int bar = 0; bar < BarCount; ++bar) {
+    // The bars stand in one column under the tool bar, each as tall as its row of fields: the
+    // edit options first, the shown tool's bar under them. The edit options are docked first so
+    // that they keep the top of the column.
+    std::array<int, BarCount> order{};
+    order[0] = BarEditingMain;
+    for (int bar = 0, k = 1; bar < BarCount; ++bar)
+        if (bar != BarEditingMain) order[static_cast<std::size_t>(k++)] = bar;
+    for (const int bar : order) {
         auto* dock = new QDockWidget(QString::fromUtf8(ToolBarCaption(bar)), this);
         dock->setObjectName(QString("dialogBar%1").arg(bar));
         dock->setAllowedAreas(Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
@@ -271,8 +280,10 @@ void MainFrame::CreateDialogBars() {
             body->setMinimumHeight(8);
             dock->setWidget(body);
         }
-        addDockWidget(bar == BarEditingMain ? Qt::TopDockWidgetArea : Qt::BottomDockWidgetArea,
-                      dock);
+        // As tall as its fields, never taller: a bar that goes leaves its height to the drawing,
+        // not to the bar beside it.
+        dock->widget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        addDockWidget(Qt::TopDockWidgetArea, dock, Qt::Vertical);
         dock->setVisible(IsToolBarVisible(bar));
         bars_[static_cast<std::size_t>(bar)] = dock;
     }

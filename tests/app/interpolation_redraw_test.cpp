@@ -358,7 +358,7 @@ TEST_F(InterpolationRedraw, WithContoursShownTheSelectionsDeleteAndNudgeDrawOnly
     }
 }
 
-// A click on a point shows the point's bar under the view, which gets shorter; the Delete key
+// A click on a point shows the point's bar over the view, which gets shorter; the Delete key
 // hides it again. The view keeps the exact picture of the size it leaves, and takes it up when it
 // gets that size back, with the edits made since drawn on it: neither that picture nor the part
 // the bar covered is drawn again, at once or once the view pauses. Each direction, on the example

@@ -5,6 +5,7 @@
 #include "app/draw_view.h"
 #include "app/drawing_view.h"
 #include "app/main_frame.h"
+#include "app/side_windows.h"
 #include "core/command_ids.h"
 #include "core/cursor_mode.h"
 #include "dialogs/dialog_bar_widget.h"
@@ -33,6 +34,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -50,7 +52,7 @@ protected:
     app::Application program{{"dravonet"}};
 };
 
-TEST_F(ToolBarFrame, BarsStartWithTheirValuesAndShowAtTheBottom) {
+TEST_F(ToolBarFrame, BarsStartWithTheirValuesAndShowUnderTheToolBar) {
     app::MainFrame& frame = program.Frame();
     frame.show();
     frame.InitialUpdate();
@@ -63,13 +65,57 @@ TEST_F(ToolBarFrame, BarsStartWithTheirValuesAndShowAtTheBottom) {
     frame.OnCommand(32829);  // profile lines
     QDockWidget* dock = frame.DialogBar(app::BarProfile);
     EXPECT_TRUE(dock->isVisible());
-    EXPECT_EQ(frame.dockWidgetArea(dock), Qt::BottomDockWidgetArea);
+    EXPECT_EQ(frame.dockWidgetArea(dock), Qt::TopDockWidgetArea);
     EXPECT_EQ(dock->windowTitle(), "Profile Line Data Entry");
     EXPECT_EQ(frame.ToolBarOption(app::BarProfile), 1);
     frame.OnCommand(32886);  // slope: the profile bar goes, option 0
     EXPECT_FALSE(dock->isVisible());
     EXPECT_EQ(frame.ToolBarOption(app::BarProfile), 0);
     EXPECT_TRUE(frame.DialogBar(app::BarSlope)->isVisible());
+    frame.Doc().SetModifiedFlag(false);
+    frame.close();
+}
+
+// Regression: with the information window docked at the bottom (a screen too small to stand it
+// beside the main window), every tool's bar was docked beside it, as tall as it (about 200
+// pixels) with an empty band over its fields, and the drawing lost that height. Each bar stands
+// under the tool bar and the edit options, over the drawing, as tall as its fields; once it goes,
+// the edit options did not stretch into its place: the drawing gets its height back. Run under
+// CTest on screens of 1400 x 900 and 1024 x 768 too.
+TEST_F(ToolBarFrame, EveryToolsBarStandsUnderTheToolBarAsTallAsItsFields) {
+    app::MainFrame& frame = program.Frame();
+    frame.show();
+    frame.InitialUpdate();
+    app::ArrangeSideWindows(frame);
+    QApplication::processEvents();
+    const auto global = [](const QWidget& w) {
+        return QRect(w.mapToGlobal(QPoint(0, 0)), w.size());
+    };
+    const QRect options = global(*frame.DialogBar(app::BarEditingMain));
+    const QRect view = global(*frame.View());
+    EXPECT_GE(options.top(), global(*frame.MainToolBar()).bottom());
+    for (int bar = 0; bar < app::BarEditingMain; ++bar) {
+        SCOPED_TRACE(app::ToolBarCaption(bar));
+        ASSERT_TRUE(frame.ShowToolBar(bar, true, 1));
+        QApplication::processEvents();
+        QDockWidget* dock = frame.DialogBar(bar);
+        const QWidget* fields = dock->widget();
+        ASSERT_TRUE(dock->isVisible());
+        EXPECT_EQ(frame.dockWidgetArea(dock), Qt::TopDockWidgetArea);
+        EXPECT_EQ(fields->height(), fields->sizeHint().height());
+        EXPECT_EQ(dock->height(), dock->sizeHint().height());
+        const QRect place = global(*dock);
+        EXPECT_GT(place.top(), options.bottom());
+        EXPECT_LE(place.bottom(), global(*frame.View()).top());
+        EXPECT_EQ(place.left(), options.left());
+        // The bar that goes gives the drawing its height back; the edit options keep theirs. (A
+        // bar wider than the frame may have widened it: the widths are not compared.)
+        frame.ShowToolBar(bar, false, 0);
+        QApplication::processEvents();
+        const auto rows = [](const QRect& r) { return std::pair(r.top(), r.bottom()); };
+        EXPECT_EQ(rows(global(*frame.DialogBar(app::BarEditingMain))), rows(options));
+        EXPECT_EQ(rows(global(*frame.View())), rows(view));
+    }
     frame.Doc().SetModifiedFlag(false);
     frame.close();
 }
@@ -112,6 +158,9 @@ TEST_F(ToolBarFrame, ACaretBlinkRepaintsTheFieldAlone) {
     hints.setCursorFlashTime(40);
     field->setFocus();
     QTest::qWait(100);
+    // What the bar's coming left to paint is painted before the count (late on a busy machine).
+    QApplication::processEvents();
+    frame.repaint();
     {
         PaintCounter counter;
         QTest::qWait(200);

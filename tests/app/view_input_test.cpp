@@ -158,41 +158,49 @@ TEST_F(ViewInputOnFrame, ControlWheelZoomsAtTheCursorAndThePlainWheelScrolls) {
 // Regression: every bar that appeared or went refitted the drawing, so the same world point
 // jumped by up to 50 pixels between two clicks, and a wheel zoom was lost. Then a bar kept the
 // centre, which still moved the drawing under the cursor by half the bar's height. The view keeps
-// its scale; a bar that appears or goes keeps the world point at the view's top left (the bottom
-// is covered or uncovered), a resized window keeps the point at the centre.
-TEST_F(ViewInputOnFrame, BarsKeepTheTopLeftAndResizingKeepsTheCentreAndTheScale) {
+// its scale; a bar that appears or goes over the view keeps the drawing where it is on the screen
+// (the view's top edge moves: the bar covers or uncovers the top of the drawing), a resized window
+// keeps the point at the centre.
+TEST_F(ViewInputOnFrame, BarsKeepTheDrawingOnTheScreenAndResizingKeepsTheCentreAndTheScale) {
     Wheel({250, 120}, 120, Qt::ControlModifier);  // a wheel zoom off the centre
     view()->repaint();
     struct Step {
         const char* what;
         std::function<void()> act;
-        bool centre;  // the point kept is the centre's, else the top left's
+        int cornerMoves;  // down (1) or up (-1) on the screen; 0 for a resized window
     } steps[] = {
-        {"the profile bar appears", [&] { frame.OnCommand(ID_ENTER_PROFILE_LINES); }, false},
-        {"the bar goes", [&] { frame.OnCommand(ID_SELECT_ITEMS); }, false},
-        {"the window is resized", [&] { frame.resize(700, 520); }, true},
+        {"the profile bar appears", [&] { frame.OnCommand(ID_ENTER_PROFILE_LINES); }, 1},
+        {"the bar goes", [&] { frame.OnCommand(ID_SELECT_ITEMS); }, -1},
+        {"the window is resized", [&] { frame.resize(700, 520); }, 0},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         const QSize size = view()->size();
-        const QPoint corner = view()->mapTo(&frame, QPoint(0, 0));
+        const QPoint corner = view()->mapToGlobal(QPoint(0, 0));
         const double scale = Cpp_Graphics::XScale();
-        const QPointF kept =
-            step.centre ? QPointF(size.width() / 2.0, size.height() / 2.0) : QPointF(0, 0);
-        const double x = Cpp_Graphics::PixelToX(kept.x());
-        const double y = Cpp_Graphics::PixelToY(kept.y());
+        // A point the view shows before and after: the centre, on the screen when a bar moves the
+        // view's edge.
+        const QPoint centre(size.width() / 2, size.height() / 2);
+        const QPoint onScreen = view()->mapToGlobal(centre);
+        const double x = Cpp_Graphics::PixelToX(centre.x());
+        const double y = Cpp_Graphics::PixelToY(centre.y());
         step.act();
         QApplication::processEvents();
         view()->repaint();
         EXPECT_NE(view()->size(), size);
         EXPECT_NEAR(Cpp_Graphics::XScale(), scale, 1e-9 * scale);
-        if (step.centre) {
-            EXPECT_NEAR(Cpp_Graphics::XToPixel(x), view()->width() / 2.0, 1.0);
-            EXPECT_NEAR(Cpp_Graphics::YToPixel(y), view()->height() / 2.0, 1.0);
+        const QPoint cornerNow = view()->mapToGlobal(QPoint(0, 0));
+        const QPointF shownAt(Cpp_Graphics::XToPixel(x), Cpp_Graphics::YToPixel(y));
+        if (step.cornerMoves == 0) {
+            EXPECT_NEAR(shownAt.x(), view()->width() / 2.0, 1.0);
+            EXPECT_NEAR(shownAt.y(), view()->height() / 2.0, 1.0);
         } else {
-            EXPECT_EQ(view()->mapTo(&frame, QPoint(0, 0)), corner);
-            EXPECT_NEAR(Cpp_Graphics::XToPixel(x), 0, 1.0);
-            EXPECT_NEAR(Cpp_Graphics::YToPixel(y), 0, 1.0);
+            EXPECT_EQ(cornerNow.x(), corner.x());
+            EXPECT_EQ((cornerNow.y() > corner.y()) - (cornerNow.y() < corner.y()),
+                      step.cornerMoves);
+            EXPECT_EQ(cornerNow.y() - corner.y(), size.height() - view()->height());
+            EXPECT_NEAR(cornerNow.x() + shownAt.x(), onScreen.x(), 1.0);
+            EXPECT_NEAR(cornerNow.y() + shownAt.y(), onScreen.y(), 1.0);
         }
     }
 }
@@ -309,8 +317,8 @@ TEST_F(ViewInputOnFrame, AnExceptionInAnyInputIsReportedAndTheProgramGoesOn) {
 
 namespace {
 
-// A press on a line selects it and its bar appears under the drawing: the drawing stays where it
-// is, so the press followed by a move drags the line by the distance moved.
+// A press on a line selects it and its bar appears over the drawing: the drawing stays where it
+// is on the screen, so the press followed by a move drags the line by the distance moved.
 class PressDragOnExample : public testsupport::FrameOnExample {
 protected:
     void SetUp() override {
@@ -324,8 +332,10 @@ protected:
         frame.View()->repaint();
         frame.ViewInput().clock = [this] { return now; };
     }
-    void Send(QEvent::Type type, QPoint at, Qt::MouseButtons held) {
-        QMouseEvent event(type, at, frame.View()->mapToGlobal(at),
+    // The cursor at a point of the screen: the view's own point is where the view now is.
+    void Send(QEvent::Type type, QPoint onScreen, Qt::MouseButtons held) {
+        const QPoint at = frame.View()->mapFromGlobal(onScreen);
+        QMouseEvent event(type, at, onScreen,
                           type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, {});
         QApplication::sendEvent(frame.View(), &event);
         QApplication::processEvents();
@@ -379,17 +389,26 @@ TEST_F(PressDragOnExample, APressThatSelectsAnItemDragsItWithTheMove) {
         QApplication::processEvents();
         now = 0;
         const auto [mx, my] = c.pressed(start);
-        const QPoint press(static_cast<int>(std::lround(Cpp_Graphics::XToPixel(mx))),
-                           static_cast<int>(std::lround(Cpp_Graphics::YToPixel(my))));
+        const QPoint press = frame.View()->mapToGlobal(
+            QPoint(static_cast<int>(std::lround(Cpp_Graphics::XToPixel(mx))),
+                   static_cast<int>(std::lround(Cpp_Graphics::YToPixel(my)))));
         const int viewHeight = frame.View()->height();
+        const int viewTop = frame.View()->mapToGlobal(QPoint(0, 0)).y();
         Send(QEvent::MouseButtonPress, press, Qt::LeftButton);
         ASSERT_EQ(menuShown, QStringList{});
         ASSERT_TRUE(GetCurrentSelection().HasOneItem());
-        EXPECT_LT(frame.View()->height(), viewHeight);  // the item's bar appeared
+        // The item's bar appeared over the view, whose top edge moved down.
+        EXPECT_EQ(frame.View()->mapToGlobal(QPoint(0, 0)).y() - viewTop,
+                  viewHeight - frame.View()->height());
+        EXPECT_LT(frame.View()->height(), viewHeight);
         // The point pressed is still under the cursor.
-        EXPECT_NEAR(Cpp_Graphics::XToPixel(mx), press.x(), 1.0);
-        EXPECT_NEAR(Cpp_Graphics::YToPixel(my), press.y(), 1.0);
+        const QPoint corner = frame.View()->mapToGlobal(QPoint(0, 0));
+        EXPECT_NEAR(corner.x() + Cpp_Graphics::XToPixel(mx), press.x(), 1.0);
+        EXPECT_NEAR(corner.y() + Cpp_Graphics::YToPixel(my), press.y(), 1.0);
         now = 1000;
+        // The cursor has not moved on the screen: no drag yet.
+        Send(QEvent::MouseMove, press, Qt::LeftButton);
+        EXPECT_EQ(GetCursorMode(), 0);
         const QPoint to = press + QPoint(0, 30);
         Send(QEvent::MouseMove, press + QPoint(0, 10), Qt::LeftButton);
         Send(QEvent::MouseMove, to, Qt::LeftButton);

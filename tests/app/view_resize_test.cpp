@@ -34,9 +34,20 @@ int DifferingOutside(const QImage& a, const QImage& b, const QRect& leftOut) {
     return n;
 }
 
-// How the view changes size: a bar at the bottom shown then hidden, or the editing bar at the
-// top hidden then shown (the corner moves). The frame's bars dock only there.
-enum class ResizeBy { BottomBar, TopBar };
+// How the view changes size: a tool's bar shown under the tool bar then hidden (the corner
+// moves down and back), the same bar docked at the bottom by the user shown then hidden, or the
+// edit options over the tool's bar hidden then shown (the corner moves up and back). The frame's
+// bars dock only at the top and the bottom.
+enum class ResizeBy { ToolBar, BottomBar, TopBar };
+
+std::string ResizeName(ResizeBy by) {
+    switch (by) {
+    case ResizeBy::ToolBar: return "tool_bar";
+    case ResizeBy::BottomBar: return "bottom_bar";
+    case ResizeBy::TopBar: return "top_bar";
+    }
+    return {};
+}
 
 template <class Base>
 class ResizeOnFrame : public testsupport::FrameOn<Base> {
@@ -66,7 +77,14 @@ protected:
     // The first change (smaller, or the corner moved up) or the second (back again).
     void Change(ResizeBy by, bool first) {
         switch (by) {
-        case ResizeBy::BottomBar: frame.DialogBar(BarInterpolation)->setVisible(first); break;
+        case ResizeBy::ToolBar: frame.DialogBar(BarInterpolation)->setVisible(first); break;
+        case ResizeBy::BottomBar: {
+            QDockWidget* bar = frame.DialogBar(BarInterpolation);
+            if (frame.dockWidgetArea(bar) != Qt::BottomDockWidgetArea)
+                frame.addDockWidget(Qt::BottomDockWidgetArea, bar);
+            bar->setVisible(first);
+            break;
+        }
         case ResizeBy::TopBar: frame.DialogBar(BarEditingMain)->setVisible(!first); break;
         }
         QApplication::processEvents();
@@ -113,12 +131,11 @@ INSTANTIATE_TEST_SUITE_P(
     Examples, ViewResizeOnFrame,
     ::testing::Combine(::testing::Values("embankment.preinput-kliven",
                                          "interpolated_pressures.preinput-kliven"),
-                       ::testing::Values(ResizeBy::BottomBar, ResizeBy::TopBar)),
+                       ::testing::Values(ResizeBy::ToolBar, ResizeBy::BottomBar, ResizeBy::TopBar)),
     [](const auto& info) {
         std::string name = std::get<0>(info.param);
         name = name.substr(0, name.find('.'));
-        const ResizeBy by = std::get<1>(info.param);
-        return name + (by == ResizeBy::BottomBar ? "_bottom_bar" : "_top_bar");
+        return name + "_" + ResizeName(std::get<1>(info.param));
     });
 
 class ExplicitWindowResize : public ResizeOnFrame<::testing::TestWithParam<ResizeBy>> {};
@@ -146,11 +163,9 @@ TEST_P(ExplicitWindowResize, KeepsTheDrawingWhereItIsOnTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bars, ExplicitWindowResize,
-                         ::testing::Values(ResizeBy::BottomBar, ResizeBy::TopBar),
-                         [](const auto& info) {
-                             return std::string(info.param == ResizeBy::BottomBar ? "bottom_bar"
-                                                                                  : "top_bar");
-                         });
+                         ::testing::Values(ResizeBy::ToolBar, ResizeBy::BottomBar,
+                                           ResizeBy::TopBar),
+                         [](const auto& info) { return ResizeName(info.param); });
 
 using LabelledResizeOnFrame = ResizeOnFrame<::testing::Test>;
 
@@ -161,7 +176,7 @@ TEST_F(LabelledResizeOnFrame, TheExactPictureFollowsOnceTheViewPauses) {
     Open("interpolated_pressures.preinput-kliven", true);
     QElapsedTimer sinceResize;
     sinceResize.start();
-    const QRect mark = MarkAndChange(ResizeBy::BottomBar, true);
+    const QRect mark = MarkAndChange(ResizeBy::ToolBar, true);
     if (sinceResize.elapsed() < app::DrawingView::kExactAfterScrollMs) {
         EXPECT_EQ(view()->Image().pixel(mark.topLeft()), kKeptMark);
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The tool dialog bars: the strips of labelled fields under the drawing in which the values of
+// The tool dialog bars: the strips of labelled fields over the drawing in which the values of
 // the item being entered or selected are shown and typed. Each bar is a plain class with its
 // fields and rules (which fields an entry option enables, what a getter or setter does); its
 // controls are reached by number through BarControls, which the window implements and which

@@ -303,6 +303,13 @@ void ConsumePress(bool disarm) {
 
 const s_PressRecord& GetPressRecord() { return g_press; }
 
+void ViewCornerMoved(int dx, int dy) {
+    for (s_PixelPoint* p : {&g_press.press, &g_press.lastCursor}) {
+        p->x -= dx;
+        p->y -= dy;
+    }
+}
+
 void GetZoomAnchor(int& x, int& y) {
     x = g_press.lastCursor.x;
     y = g_press.lastCursor.y;

@@ -145,6 +145,10 @@ struct s_PressRecord {
 const s_PressRecord& GetPressRecord();
 // The last cursor pixel (Zoom Window starts its cross-hair there).
 void GetZoomAnchor(int& x, int& y);
+// The view's top left corner moved by (dx, dy) pixels on the screen while the drawing stayed (a
+// bar appeared or went over it): the press and the last cursor point name the same points of the
+// screen, so a cursor that has not moved neither drags nor moves.
+void ViewCornerMoved(int dx, int dy);
 // A press moved after this many milliseconds to another pixel drags.
 inline constexpr std::int64_t kDragDelayMilliseconds = 250;
 // How far (in x or in y) from the zoom box's first corner a release ends the box: nearer, the
