@@ -11,6 +11,7 @@
 #include "core/units.h"
 #include "core/vector_state.h"
 #include "graphics/axes.h"
+#include "graphics/label_areas.h"
 #include "graphics/level_of_detail.h"
 #include "graphics/views.h"
 #include "model/data_sets.h"
@@ -24,6 +25,7 @@
 #include <QRegion>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -260,9 +262,11 @@ void DrawingView::RenderPicture(const QRegion& area) {
         if (strip) strips.emplace(std::move(rects));
         platform::qt::ImageDeviceContext dc(part, logicalDpiX(), logicalDpiY());
         Cpp_PixelDetail detail;
+        const std::uint64_t passes = label_areas::DrawnPasses();
         if (paintHandler_) {
             GuardedCall("DrawingView::paintEvent", [&] { paintHandler_(dc); });
         }
+        NoteLabelsDrawn(passes, strip ? r.topLeft() : QPoint(0, 0));
     }
     paintRect_ = window_.ClientRect();
     if (!strip) {
@@ -623,7 +627,9 @@ void DrawingView::DrawRegionOnPicture(const QRegion& region) {
         platform::qt::ImageDeviceContext dc(part, logicalDpiX(), logicalDpiY());
         dc.ConfineAround({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
         Cpp_PixelDetail detail;
+        const std::uint64_t passes = label_areas::DrawnPasses();
         if (paintHandler_) GuardedCall("DrawingView::paintEvent", [&] { paintHandler_(dc); });
+        NoteLabelsDrawn(passes, QPoint(0, 0));
     }
     {
         QPainter painter(&picture_);
@@ -753,7 +759,18 @@ void DrawingView::KeepPictureAsOther() {
     // A picture waiting for its exact drawing is kept too: taken up again, it waits for it again.
     // (Dropped, a bar that comes and goes before the view pauses would draw the strip it uncovers
     // at every resize, the exact picture of that size never made.)
-    other_ = OtherPicture{std::move(picture_), pictureTransform_, {}, approximate_};
+    other_ = OtherPicture{std::move(picture_), pictureTransform_, {}, approximate_,
+                          std::move(pictureLabels_)};
+    pictureLabels_.clear();
+}
+
+void DrawingView::NoteLabelsDrawn(std::uint64_t passesBefore, QPoint offset) {
+    if (label_areas::DrawnPasses() == passesBefore) return;
+    pictureLabels_.clear();
+    for (const platform::DeviceRect& a : label_areas::Drawn()) {
+        const platform::DeviceRect n = a.Normalized();
+        pictureLabels_.emplace_back(QRect(n.left, n.top, n.Width(), n.Height()).translated(offset));
+    }
 }
 
 bool DrawingView::TakeUpOtherPicture() {
@@ -763,6 +780,7 @@ bool DrawingView::TakeUpOtherPicture() {
     OtherPicture back = std::move(*other_);
     KeepPictureAsOther();
     picture_ = std::move(back.image);
+    pictureLabels_ = std::move(back.labels);
     TakeTransform(back.transform);
     pictureTransform_ = CurrentTransform();
     approximate_ = back.approximate;
@@ -778,7 +796,21 @@ bool DrawingView::TakeUpOtherPicture() {
         platform::qt::ImageDeviceContext dc(none, logicalDpiX(), logicalDpiY());
         GuardedCall("DrawingView::paintEvent", [&] { placementHandler_(dc); });
     }
-    DrawRegionOnPicture(back.changed & DataArea().adjusted(1, 1, -1, -1));
+    const QRect data = DataArea().adjusted(1, 1, -1, -1);
+    const QRegion changed = back.changed & data;
+    if (changed.isEmpty()) return true;
+    // The labels are placed for the whole window: a change may move one far from it (a label left
+    // out for one that now overlaps it, or drawn where one has gone). Where the labels of the kept
+    // picture and those the change's drawing placed differ is drawn as well.
+    const std::vector<QRect> before = pictureLabels_;
+    DrawRegionOnPicture(changed);
+    QRegion moved;
+    for (const QRect& q : before)
+        if (std::find(pictureLabels_.begin(), pictureLabels_.end(), q) == pictureLabels_.end())
+            moved += q;
+    for (const QRect& q : pictureLabels_)
+        if (std::find(before.begin(), before.end(), q) == before.end()) moved += q;
+    DrawRegionOnPicture((moved & data) - changed);
     return true;
 }
 

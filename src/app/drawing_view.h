@@ -19,6 +19,7 @@
 #include <QSize>
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -236,9 +237,16 @@ private:
         Transform transform;
         QRegion changed;
         bool approximate = false;  // waiting for its exact drawing when it was left
+        std::vector<QRect> labels;  // where its labels stand
     };
     std::optional<OtherPicture> other_;
     bool approximate_ = false;  // what is placed for the window waits for the exact picture
+    // Where the picture's labels stand (contour values, material numbers), as its last pass over
+    // the data placed them.
+    std::vector<QRect> pictureLabels_;
+    // Takes the labels of the pass over the data a drawing on the picture made (if it made one),
+    // on a mapping moved by `offset` pixels.
+    void NoteLabelsDrawn(std::uint64_t passesBefore, QPoint offset);
     int picturesTakenUp_ = 0;
 };
 

@@ -2058,7 +2058,17 @@ void Cpp_Contours::DrawLabelledLine(const RenderContext& rc,
     label.SetGapEnds({w[before].x, w[before].y}, {w[after].x, w[after].y});
     label.SetAngle(gap.chordAngle);
     label.SetLabelRectangle(rc, text.width, textHeight);
-    label_areas::Add(area(), this);
+    // Beside the label, the line is drawn in pieces on the segments the gap cuts: their pixels
+    // are not those of the line drawn whole.
+    platform::DeviceRect reach = area();
+    for (size_t k = before; k <= after && k < n; ++k) {
+        const platform::DevicePoint p = rc.WorldToPixel(w[k].x, w[k].y);
+        reach.left = std::min(reach.left, p.x - pen.width - 2);
+        reach.right = std::max(reach.right, p.x + pen.width + 2);
+        reach.top = std::min(reach.top, p.y - pen.width - 2);
+        reach.bottom = std::max(reach.bottom, p.y + pen.width + 2);
+    }
+    label_areas::Add(area(), this, reach);
 }
 
 void Cpp_Contours::DrawLabels(const RenderContext& rc) const {

@@ -111,6 +111,7 @@ bool Cpp_DataSetDrawing::Draw(const RenderContext& rc, Cpp_Kliven4DataSet& dataS
         }
         dc->Restore();
     }
+    label_areas::KeepDrawn();
     // Shown once the picture is complete.
     for (const std::string& text : boxes) {
         try {
