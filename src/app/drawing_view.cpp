@@ -759,8 +759,8 @@ void DrawingView::KeepPictureAsOther() {
     // A picture waiting for its exact drawing is kept too: taken up again, it waits for it again.
     // (Dropped, a bar that comes and goes before the view pauses would draw the strip it uncovers
     // at every resize, the exact picture of that size never made.)
-    other_ = OtherPicture{std::move(picture_), pictureTransform_, {}, approximate_,
-                          std::move(pictureLabels_)};
+    other_ = OtherPicture{
+        std::move(picture_), pictureTransform_, {}, approximate_, std::move(pictureLabels_)};
     pictureLabels_.clear();
 }
 

@@ -236,7 +236,7 @@ private:
         QImage image;
         Transform transform;
         QRegion changed;
-        bool approximate = false;  // waiting for its exact drawing when it was left
+        bool approximate = false;   // waiting for its exact drawing when it was left
         std::vector<QRect> labels;  // where its labels stand
     };
     std::optional<OtherPicture> other_;

@@ -23,8 +23,9 @@ void Add(const platform::DeviceRect& area, const void* owner, const platform::De
 void RemoveOwner(const void* owner);
 // True when area shares more than its edge with an area added since the last Clear.
 bool Overlaps(const platform::DeviceRect& area);
-// The reaches of the areas the last whole pass over the data placed (kept past its drawing's end), so that
-// a picture can tell where its labels stand: KeepDrawn at the pass's end, Drawn to read them.
+// The reaches of the areas the last whole pass over the data placed (kept past its drawing's end),
+// so that a picture can tell where its labels stand: KeepDrawn at the pass's end, Drawn to read
+// them.
 void KeepDrawn();
 const std::vector<platform::DeviceRect>& Drawn();
 // How many passes kept their areas so far: a drawing that changes it made a pass over the data.
