@@ -16,6 +16,9 @@
 //                   Each write alone, right after a repaint of the real view and right after a
 //                   zoom of it (a wheel notch, the exact picture drawn): what the drawing leaves
 //                   in the processor must not slow the write. Goal: within 5x of the copy.
+//   ZoomAll         Zoom All in the real view with the picture it shows (the window widened for
+//                   what is drawn around the data: arrows, diagrams, labels) / the same view
+//                   drawn again whole at that window
 //   CheckData       Check Data / sorting the interpolation points' coordinates
 //   PeakMemory      peak resident growth of an open per interpolation point / 24 B (x, y, value)
 //
@@ -356,6 +359,33 @@ void BM_CreateKlivenDataFileAfterZoom(benchmark::State& state) {
     Writing(state, Write::kComputationInput, Before::kZoom);
 }
 
+// Zoom All as the user gives it, the view shown: the measure of what is drawn around the data,
+// the fit and the picture; beside it, the same view drawn again whole at that window.
+void BM_ZoomAll(benchmark::State& state) {
+    if (Opened(state.range(0)) == nullptr) {
+        state.SkipWithError("the document was not read");
+        return;
+    }
+    app::DrawingView& view = RealView();
+    app::InitializeView(view.ViewWindow());
+    double measured = 0, reference = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        app::ZoomToExtents();
+        view.Redraw();
+        view.repaint();
+        const double seconds = Seconds(start);
+        state.SetIterationTime(seconds);
+        measured += seconds;
+        start = Clock::now();
+        view.Redraw();
+        view.repaint();
+        reference += Seconds(start);
+    }
+    app::InitializeView(g_imageWindow);
+    Ratio(state, measured, reference);
+}
+
 // Save As as the program makes it (whether the file holds other data sets, whether another
 // program changed it, the write) over a file that is there and is not the document's own: a
 // copy of the document, as another problem saved before is; beside it, in the same iteration,
@@ -463,6 +493,7 @@ BENCHMARK(BM_CreateKlivenDataFileAfterRepaint)
     ->SIZES->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CreateKlivenDataFileAfterZoom)->SIZES->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomAll)->SIZES->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckData)->SIZES->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeakMemory)->SIZES->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -32,9 +32,12 @@ std::function<int(int)>& SyncFunction() {
 // The temporary files this process is writing now (device and inode): a clean-up leaves them
 // alone, whatever path names them.
 using FileId = std::pair<std::uint64_t, std::uint64_t>;
+// Never destroyed: a file in progress held by an object of static storage (the message
+// listing an open left behind, say) leaves the set when that object goes at the program's end,
+// whatever the order of the two destructions.
 std::set<FileId>& FilesInProgress() {
-    static std::set<FileId> files;
-    return files;
+    static auto* files = new std::set<FileId>;  // NOLINT(cppcoreguidelines-owning-memory)
+    return *files;
 }
 
 FileId IdOf(const struct stat& st) {

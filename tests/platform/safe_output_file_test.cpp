@@ -61,6 +61,28 @@ bool Write(const fs::path& target, const char* text) {
     return out.Commit();
 }
 
+// A file still in progress when the program ends (held by an object of static storage, as the
+// listing of an open that ran out of memory is) is discarded at the end like any other, the
+// program ending cleanly: whatever the order in which the program's static objects go.
+TEST(SafeOutputFile, AFileInProgressAtTheProgramsEndIsDiscardedCleanly) {
+    testsupport::TempDir dir;
+    const fs::path target = dir.Path() / "listing.txt";
+    const pid_t child = fork();
+    if (child == 0) {
+        // Made before the first file of the process is opened, so it goes after what the
+        // opening made.
+        static Cpp_SafeOutputFile held;
+        if (!held.OpenScratch(target)) _exit(2);
+        std::fputs("half a listing\n", held.File());
+        std::exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{});
+}
+
 TEST(SafeOutputFile, TemporaryFilesOfKilledSavesAreRemovedAtTheNextSave) {
     EXPECT_EQ(Temp("slope.preinput-kliven", 4321), ".slope.preinput-kliven.4321.dravonet-save");
     EXPECT_EQ(Temp("slope.preinput-kliven", 4321, 2),
