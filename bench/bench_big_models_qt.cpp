@@ -368,6 +368,8 @@ void BM_ZoomAll(benchmark::State& state) {
     }
     app::DrawingView& view = RealView();
     app::InitializeView(view.ViewWindow());
+    RunEventLoop(50);  // the view exposed, so that a repaint paints
+    const int pictures = view.WholePictures();
     double measured = 0, reference = 0;
     for (auto _ : state) {
         auto start = Clock::now();
@@ -384,6 +386,9 @@ void BM_ZoomAll(benchmark::State& state) {
     }
     app::InitializeView(g_imageWindow);
     Ratio(state, measured, reference);
+    // Two whole pictures an iteration, or the repaints measured nothing.
+    state.counters["pictures"] =
+        benchmark::Counter(view.WholePictures() - pictures, benchmark::Counter::kAvgIterations);
 }
 
 // Save As as the program makes it (whether the file holds other data sets, whether another
