@@ -45,6 +45,11 @@ TEST(SelectionKindsTest, EveryRowIsCompleteForWhatItsFlagsPromise) {
         if (row.flags & kJoinable) {
             EXPECT_TRUE(row.flags & kLineRef);
         }
+        // A kind refreshed after its drop is one the mouse drags, and the refresh loads its bar.
+        if (row.flags & kRefreshedOnDrop) {
+            EXPECT_TRUE((row.flags & kMoveablePoint) || ops.changeValue);
+            EXPECT_NE(ops.bar, nullptr);
+        }
     }
 }
 

@@ -308,6 +308,57 @@ TEST_F(SelectionToolBarsTest, HeadSwitchesTheSelectedPressurePoint) {
     EXPECT_DOUBLE_EQ(std::stod(c.Text(1826)), 624);
 }
 
+// "Head" on bars of their own acts on their owner's selection and view: the owner's point
+// switches and its view is drawn again, while the program's bars, selection and view, showing a
+// pressure point of their own, are left as they were.
+TEST_F(SelectionToolBarsTest, HeadActsOnTheSelectionAndViewOfItsBarsOwner) {
+    const auto selectPressurePoint = [](Cpp_Kliven4DataSet* set, Cpp_SelectionList& list,
+                                        ToolDialogBars& bars, double value) {
+        Cpp_InterpolationDataSet* pressures = set->InterpolationData(1)->CreateDataSet(1, 1);
+        pressures->AppendPoint(1, 30, 40, value);
+        pressures->RebuildVertices();
+        Cpp_Selection point;
+        s_SelectionReferences refs;
+        refs.ref1 = pressures;
+        refs.ref2 = pressures->GetVertexList().First();
+        point.SetFromValues(set, 1, SEL_PRESSURE_POINT, refs);
+        list.AddCopy(point);
+        EXPECT_TRUE(point.UpdateToolBars(bars));
+        return pressures;
+    };
+    Cpp_InterpolationDataSet* program =
+        selectPressurePoint(ds, GetCurrentSelection(), TheToolBars(), 624);
+    OwnDataSet sets;
+    Cpp_SelectionList selection;
+    FakeViewHost view;
+    ToolDialogBars bars([&sets] { return &sets.set; },
+                        {[&selection] { return &selection; }, [&view] { return &view; }});
+    Cpp_InterpolationDataSet* own = selectPressurePoint(&sets.set, selection, bars, 312);
+    BarControls& c = bars.interpolation.Controls();
+
+    c.SetIndex(CmDialogBarInterpolationTool::IdHead, 1);
+    bars.interpolation.OnControl(CmDialogBarInterpolationTool::IdHead);
+    EXPECT_TRUE(own->GetOptionFlag());
+    EXPECT_EQ(c.Text(CmDialogBarInterpolationTool::IdValue),
+              BarNumberText(40 + 312 / Cpp_InterpolationData::UnitWeightOfWater()));
+    EXPECT_EQ(view.invalidated, 1);
+    EXPECT_FALSE(program->GetOptionFlag());
+    EXPECT_EQ(TheToolBars().interpolation.Controls().Text(CmDialogBarInterpolationTool::IdValue),
+              "624");
+    EXPECT_EQ(host.invalidated, 0);
+
+    // Bars serving no selection only relabel their value, here the owner's point cleared.
+    ToolDialogBars unowned;
+    ASSERT_TRUE(selection.GetNth(1)->UpdateToolBars(unowned));
+    BarControls& u = unowned.interpolation.Controls();
+    u.SetIndex(CmDialogBarInterpolationTool::IdHead, 0);
+    unowned.interpolation.OnControl(CmDialogBarInterpolationTool::IdHead);
+    EXPECT_EQ(u.Text(CmDialogBarInterpolationTool::IdValueLabel), "Pore water pressure:");
+    EXPECT_TRUE(own->GetOptionFlag());
+    EXPECT_FALSE(program->GetOptionFlag());
+    EXPECT_EQ(view.invalidated + host.invalidated, 1);
+}
+
 // A node of an interpolation triangulation answers false and leaves the shown bar; a results
 // kind hides it and answers false too.
 TEST_F(SelectionToolBarsTest, NodesAndResultsKindsShowNoBar) {

@@ -27,11 +27,11 @@ const char* ToolBarCaption(int bar) {
     return bar >= 0 && bar < BarCount ? captions[bar] : "";
 }
 
-ToolDialogBars::ToolDialogBars(std::function<Cpp_Kliven4DataSet*()> dataSet)
-    : dataSet_(std::move(dataSet)) {
+ToolDialogBars::ToolDialogBars(std::function<Cpp_Kliven4DataSet*()> dataSet, s_ToolBarsOwner owner)
+    : dataSet_(std::move(dataSet)), owner_(std::move(owner)) {
     for (int bar = 0; bar < BarCount; ++bar)
         if (CmDialogBar* b = Bar(bar)) b->OnInitDialog();
-    interpolation.onHeadChanged = &InterpolationHeadChecked;
+    interpolation.onHeadChanged = [this](bool head) { InterpolationHeadChecked(*this, head); };
     radius.dataSet = dataSet_;
     visible_[BarEditingMain] = true;
 }
@@ -111,7 +111,9 @@ std::unique_ptr<ToolDialogBars>& ProgramBars() {
 
 ToolDialogBars& TheToolBars() {
     std::unique_ptr<ToolDialogBars>& bars = ProgramBars();
-    if (!bars) bars = std::make_unique<ToolDialogBars>(&Cpp_Kliven4Data::CurrentDataSetOrNull);
+    if (!bars)
+        bars = std::make_unique<ToolDialogBars>(&Cpp_Kliven4Data::CurrentDataSetOrNull,
+                                                ProgramToolBarsOwner());
     return *bars;
 }
 

@@ -19,6 +19,8 @@
 #include <functional>
 
 class Cpp_Kliven4DataSet;
+class Cpp_SelectionList;
+class ViewInputHost;
 
 // The tool dialog bars, in the order the frame creates them.
 enum e_ToolBar : int {
@@ -46,14 +48,29 @@ int ToolBarForMode(int mode);
 // The bar's caption.
 const char* ToolBarCaption(int bar);
 
+// Whom a set of bars serves: the selection whose first item they show and the view drawn for
+// them. A box of the bars that changes the data ("Head") acts on these; either may give null.
+struct s_ToolBarsOwner {
+    std::function<Cpp_SelectionList*()> selection;
+    std::function<ViewInputHost*()> view;
+};
+
 struct ToolDialogBars {
     // `dataSet` gives the data set the bars show (the nail and geogrid type lists, the radius
-    // criteria); without it they show none.
-    explicit ToolDialogBars(std::function<Cpp_Kliven4DataSet*()> dataSet = {});
+    // criteria); without it they show none. `owner` gives the selection and view they serve;
+    // without it their boxes change no data.
+    explicit ToolDialogBars(std::function<Cpp_Kliven4DataSet*()> dataSet = {},
+                            s_ToolBarsOwner owner = {});
+    // The boxes' callbacks name the bars they were made with.
+    ToolDialogBars(const ToolDialogBars&) = delete;
+    ToolDialogBars& operator=(const ToolDialogBars&) = delete;
     // The bar, or null for BarNone and numbers outside the bars.
     CmDialogBar* Bar(int bar);
     // The data set the bars show, or null.
     Cpp_Kliven4DataSet* DataSet() const { return dataSet_ ? dataSet_() : nullptr; }
+    // The selection and the view the bars serve, or null.
+    Cpp_SelectionList* Selection() const { return owner_.selection ? owner_.selection() : nullptr; }
+    ViewInputHost* View() const { return owner_.view ? owner_.view() : nullptr; }
 
     // Shows the bar with the entry option, hiding the one shown before, or hides it (option 0;
     // the construction bar keeps its option); then writes the bar's fields to its controls.
@@ -86,14 +103,17 @@ private:
     void SetVisible(int bar, bool show);
 
     std::function<Cpp_Kliven4DataSet*()> dataSet_;
+    s_ToolBarsOwner owner_;
     int shown_ = BarNone;
     bool visible_[BarCount] = {};
 };
 
-// "Head" of the interpolation bar ticked or cleared: with a selected pore-pressure point
-// (entry option 2) its data set switches between heads and pressures and the bar shows the
-// point's value in the new form; the view is drawn again.
-void InterpolationHeadChecked(bool head);
+// "Head" of the bars' interpolation bar ticked or cleared: with a pore-pressure point first in
+// the bars' selection (entry option 2) its data set switches between heads and pressures and the
+// bar shows the point's value in the new form; the bars' view is drawn again. Defined with the
+// tools, as is the program's owner: its selection and its view window.
+void InterpolationHeadChecked(ToolDialogBars& bars, bool head);
+s_ToolBarsOwner ProgramToolBarsOwner();
 
 // The bars of the program, at their start values with their key lists set; they show the
 // current data set.

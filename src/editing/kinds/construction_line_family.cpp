@@ -266,7 +266,7 @@ constexpr s_SelectionKind kKinds[] = {
              .startSplitLine = ConstructionSegmentStartSplitLine}},
     {.row = {SEL_CONSTRUCTION_POINT, F::ConstructionLine,
              kMoveablePoint | kPoint | kLine | kJoinable | kKeep | kLineRef | kLinePoint |
-                 kMovesToLine | kMovable | kSnaps | kDistanceReference,
+                 kMovesToLine | kMovable | kSnaps | kDistanceReference | kRefreshedOnDrop,
              M::Ref2, P::NodeRef2, At::Point, V::None, D::Point, 0, nullptr, nullptr,
              Mn::LinePointDeleteAll, Pe::RightClickOrEnter},
      .ops = {.name = ConstructionPointName,

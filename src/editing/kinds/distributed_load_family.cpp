@@ -262,7 +262,8 @@ using namespace family_rows;
 constexpr s_SelectionKind kKinds[] = {
     {.row = {.kind = SEL_LOAD_POINT,
              .family = F::DistributedLoad,
-             .flags = kMoveablePoint | kKeep | kStageSuffix | kMovesToLine | kMovable | kSnaps,
+             .flags = kMoveablePoint | kKeep | kStageSuffix | kMovesToLine | kMovable | kSnaps |
+                      kRefreshedOnDrop,
              .mark = M::Ref1,
              .point = P::LoadPoint,
              .position = At::Point,

@@ -134,7 +134,8 @@ void IrregularTangentAnalysisRecord(Cpp_AnalysisComputationData& a, const s_Anal
 
 constexpr s_SelectionKind kKinds[] = {
     {.row = {SEL_TANGENT_POINT, F::IrregularTangent,
-             kMoveablePoint | kKeep | kOwnPoints | kLinePoint | kMovesToLine | kMovable | kSnaps,
+             kMoveablePoint | kKeep | kOwnPoints | kLinePoint | kMovesToLine | kMovable | kSnaps |
+                 kRefreshedOnDrop,
              M::PointXY, P::RecordXY, At::Point, V::None, D::Point, 9,
              "Irregular tangent line point", nullptr, Mn::LinePoint, Pe::Default,
              e_PickClass::Point, &Cpp_AnalysisComputationData::GetSelectionFilterD},

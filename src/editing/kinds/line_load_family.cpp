@@ -168,15 +168,16 @@ bool LineLoadScale() { return Cpp_Graphics::EditScaling(Cpp_Graphics::e_LoadScal
 using namespace family_rows;
 
 constexpr s_SelectionKind kKinds[] = {
-    {.row = {SEL_LINE_LOAD, F::LineLoad, kMoveablePoint | kSnaps, M::Ref1, P::None, At::LineLoad,
-             V::LineLoads, D::LineLoad, 0, nullptr, nullptr, Mn::LineLoadPoint, Pe::Default},
+    {.row = {SEL_LINE_LOAD, F::LineLoad, kMoveablePoint | kSnaps | kRefreshedOnDrop, M::Ref1,
+             P::None, At::LineLoad, V::LineLoads, D::LineLoad, 0, nullptr, nullptr,
+             Mn::LineLoadPoint, Pe::Default},
      .ops = {.wheelEdit = LineLoadWheelEdit,
              .changeValue = LineLoadPointChangeValue,
              .nudge = LineLoadNudge,
              .moveByDistance = LineLoadMoveByDistance,
              .snapToPickedItem = LineLoadSnapToPickedItem}},
-    {.row = {SEL_LINE_LOAD_DRAWN, F::LineLoad, 0, M::ByFamily, P::None, At::Point, V::LineLoads,
-             D::LineLoad, 0, nullptr, nullptr, Mn::LineLoad, Pe::Default},
+    {.row = {SEL_LINE_LOAD_DRAWN, F::LineLoad, kRefreshedOnDrop, M::ByFamily, P::None, At::Point,
+             V::LineLoads, D::LineLoad, 0, nullptr, nullptr, Mn::LineLoad, Pe::Default},
      .ops = {.changeValue = LineLoadDrawnChangeValue}},
 };
 

@@ -252,7 +252,8 @@ using namespace family_rows;
 constexpr s_SelectionKind kKinds[] = {
     {.row = {SEL_PIEZOMETRIC_POINT, F::PiezometricLine,
              kMoveablePoint | kPoint | kLine | kJoinable | kKeep | kStageSuffix | kLineRef |
-                 kLinePoint | kMovesToLine | kMovable | kSnaps | kDistanceReference,
+                 kLinePoint | kMovesToLine | kMovable | kSnaps | kDistanceReference |
+                 kRefreshedOnDrop,
              M::Ref2, P::NodeRef2, At::Point, V::PiezometricPoints, D::Point, 4, nullptr, nullptr,
              Mn::LinePointSplit, Pe::RightClickOrEnter},
      .ops = {.name = PiezometricPointName,

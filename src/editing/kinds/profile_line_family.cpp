@@ -424,7 +424,7 @@ constexpr s_SelectionKind kKinds[] = {
              .information = MaterialInformation}},
     {.row = {SEL_PROFILE_POINT, F::ProfileLine,
              kMoveablePoint | kPoint | kLine | kJoinable | kKeep | kLineRef | kLinePoint |
-                 kMovesToLine | kMovable | kSnaps | kDistanceReference,
+                 kMovesToLine | kMovable | kSnaps | kDistanceReference | kRefreshedOnDrop,
              M::Ref2, P::NodeRef2, At::Point, V::ProfilePoints, D::Point, 2, nullptr, nullptr,
              Mn::LinePointSplit, Pe::RightClickOrEnter},
      .ops = {.name = ProfilePointName,

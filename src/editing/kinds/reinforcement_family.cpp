@@ -371,7 +371,7 @@ constexpr s_SelectionKind kKinds[] = {
     {.row = {.kind = SEL_REINFORCEMENT_POINT,
              .family = F::Reinforcement,
              .flags = kMoveablePoint | kPoint | kJoinable | kKeep | kLineRef | kLinePoint |
-                      kMovesToLine | kMovable | kSnaps | kDistanceReference,
+                      kMovesToLine | kMovable | kSnaps | kDistanceReference | kRefreshedOnDrop,
              .mark = M::Ref2,
              .point = P::NodeRef2,
              .position = At::Point,

@@ -346,7 +346,7 @@ void SlipSurfaceAnalysisRecord(Cpp_AnalysisComputationData& a, const s_AnalysisH
 constexpr s_SelectionKind kKinds[] = {
     {.row = {SEL_NONCIRCULAR_POINT, F::SlipSurface,
              kMoveablePoint | kPoint | kKeep | kOwnPoints | kLinePoint | kMovable | kSnaps |
-                 kDistanceReference,
+                 kDistanceReference | kRefreshedOnDrop,
              M::ByFamily, P::SlipPoint, At::Point, V::SlipSurfacePoints, D::Point, 9, nullptr,
              nullptr, Mn::LinePoint, Pe::Default, e_PickClass::Point,
              &Cpp_AnalysisComputationData::GetSelectionFilterB},

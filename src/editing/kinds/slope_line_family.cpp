@@ -202,7 +202,7 @@ using namespace family_rows;
 constexpr s_SelectionKind kKinds[] = {
     {.row = {SEL_SLOPE_POINT, F::SlopeLine,
              kMoveablePoint | kPoint | kLine | kJoinable | kKeep | kLineRef | kLinePoint |
-                 kMovesToLine | kMovable | kSnaps | kDistanceReference,
+                 kMovesToLine | kMovable | kSnaps | kDistanceReference | kRefreshedOnDrop,
              M::Ref2, P::NodeRef2, At::Point, V::SlopePoints, D::Point, 2, nullptr, nullptr,
              Mn::LinePoint, Pe::Default},
      .ops = {.name = SlopePointName,

@@ -171,12 +171,12 @@ constexpr s_SelectionKindOps PointOps(SelectionDeletePointOp deletePoint, Select
 }
 
 constexpr s_SelectionKind kKinds[] = {
-    {.row =
-         WithTexts({SEL_VARIABLE_CRACK_POINT, F::VariableCrack,
-                    kMoveablePoint | kPoint | kKeep | kSnaps | kCrackBottom, M::ByFamily,
-                    P::CrackPoint, At::Point, V::None, D::Point, 0, "Variable crack bottom point",
-                    "Point defining bottom elevation of crack.", Mn::LinePoint, Pe::Default},
-                   nullptr, "Point Defining Irregular Crack Depth"),
+    {.row = WithTexts({SEL_VARIABLE_CRACK_POINT, F::VariableCrack,
+                       kMoveablePoint | kPoint | kKeep | kSnaps | kCrackBottom | kRefreshedOnDrop,
+                       M::ByFamily, P::CrackPoint, At::Point, V::None, D::Point, 0,
+                       "Variable crack bottom point", "Point defining bottom elevation of crack.",
+                       Mn::LinePoint, Pe::Default},
+                      nullptr, "Point Defining Irregular Crack Depth"),
      .ops = PointOps(BottomDeletePoint, Nudge)},
     {.row =
          WithTexts({SEL_VARIABLE_CRACK_SEGMENT, F::VariableCrack, kKeep | kCrackBottom, M::ByFamily,
@@ -184,12 +184,12 @@ constexpr s_SelectionKind kKinds[] = {
                     "Segment defining bottom elevation of crack.", Mn::LineSegment, Pe::Default},
                    nullptr, "Segment of Line Defining Irregular Crack Depth"),
      .ops = {.startInsertPoint = StartInsertPoint}},
-    {.row = WithTexts({SEL_VARIABLE_WATER_POINT, F::VariableCrack,
-                       kMoveablePoint | kPoint | kKeep | kSnaps, M::ByFamily, P::CrackPoint,
-                       At::Point, V::None, D::Point, 0, "Variable crack water surface point",
-                       "Point defining surface elevation of water in crack.", Mn::LinePoint,
-                       Pe::Default},
-                      nullptr, "Point Defining Irregular Crack Water Depth"),
+    {.row = WithTexts(
+         {SEL_VARIABLE_WATER_POINT, F::VariableCrack,
+          kMoveablePoint | kPoint | kKeep | kSnaps | kRefreshedOnDrop, M::ByFamily, P::CrackPoint,
+          At::Point, V::None, D::Point, 0, "Variable crack water surface point",
+          "Point defining surface elevation of water in crack.", Mn::LinePoint, Pe::Default},
+         nullptr, "Point Defining Irregular Crack Water Depth"),
      .ops = PointOps(WaterDeletePoint, nullptr)},
     {.row = WithTexts({SEL_VARIABLE_WATER_SEGMENT, F::VariableCrack, kKeep, M::ByFamily, P::None,
                        At::Point, V::None, D::None, 0, "Variable crack water surface segment",

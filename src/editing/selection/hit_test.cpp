@@ -31,7 +31,11 @@
 #include "profile/slope_geometry.h"
 #include "registry/display_selections.h"
 
+#include <algorithm>
 #include <functional>
+#include <span>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -147,6 +151,9 @@ constexpr s_FollowedKinds kFollowedKinds[] = {
     {SEL_SLOPE_POINT, {SEL_LOAD_POINT, SEL_LOAD_POINT}},
 };
 
+// The kind the point-oriented test takes after an item of any kind.
+constexpr int kAnyKind = -1;
+
 // One run of a hit test over the data set. The full test lists every candidate, each test
 // with a fresh pick record; the point-oriented test passes one record through all tests, so
 // that a later candidate replaces an earlier one only when nearer, and keeps the last one
@@ -175,14 +182,17 @@ public:
     }
     // The kind filter is off or the pick flag is set.
     bool Filtered(bool pickFlag) const { return !list_.GetKindFilter() || pickFlag; }
-    // The list is empty, or its first item's kind is one the kind may follow.
+    // The list is empty, or its first item's kind is one the kind may follow (kAnyKind: any).
     bool Follows(int kind) const {
-        if (empty_) return true;
+        if (empty_ || kind == kAnyKind) return true;
         for (const s_FollowedKinds& row : kFollowedKinds)
             if (row.kind == kind)
                 return restrictTo_ == row.follows[0] || restrictTo_ == row.follows[1];
         return restrictTo_ == kind;
     }
+    // A kind of last resort is taken: in the full test always, in the point-oriented test while
+    // nothing was found.
+    bool Vacant() const { return !pointOriented_ || !any_; }
     s_PickType& Fresh() {
         if (!pointOriented_) pick_.found = 0;
         return pick_;
@@ -277,24 +287,78 @@ std::vector<int> ActiveStages(const Cpp_Kliven4DataSet& ds) {
     return ds.IsMultiStage() ? std::vector<int>{1, 2} : std::vector<int>{1};
 }
 
-// Rows of the analysis items in the full test: the candidates of the owner's search, each
-// taken at its place in the order.
+// How the point-oriented test takes an analysis kind: not at all, into an empty list, after an
+// item of its own kind, or always; the slip-surface line (of noncircular data only) and the
+// search grid replace what was found whenever they are hit, the others only when nearer.
+enum class e_PointPick {
+    Never,
+    IntoEmptyList,
+    AfterItsKind,
+    Always,
+    NoncircularUnranked,
+    IntoEmptyListUnranked
+};
+
+// An analysis kind of a row of the pick table, as the point-oriented test takes it.
+struct s_AnalysisPick {
+    int kind;
+    e_PointPick point;
+};
+
+// The analysis items: the candidates of the owner's search, each taken at its place in the
+// order. The full test takes every candidate of the row's kinds; the point-oriented test the
+// first of each kind, kind by kind, as its rule says.
 class AnalysisRows {
 public:
     AnalysisRows(HitRun& run) : run_(run) {
         const Cpp_AnalysisComputationData& a = *run.ds_->AnalysisComputationData();
+        circular_ = a.IsCircular();
         hits_ = FindAnalysisCandidates(a, run.pick_.x, run.pick_.y, run.pick_.tolerance,
                                        run.pointsOnly_, run.segmentsOnly_);
     }
-    void Take(std::initializer_list<int> kinds) {
+    void Take(std::span<const s_AnalysisPick> kinds) {
+        if (run_.pointOriented_) {
+            for (const s_AnalysisPick& k : kinds)
+                if (PointAllowed(k) && run_.Filtered(AnalysisPickFlag(k.kind))) TakeFirst(k);
+            return;
+        }
         for (const s_AnalysisHit& hit : hits_)
-            for (int kind : kinds)
-                if (hit.kind == kind && run_.Allowed(AnalysisClass(kind), AnalysisPickFlag(kind)))
+            for (const s_AnalysisPick& k : kinds)
+                if (hit.kind == k.kind &&
+                    run_.Allowed(AnalysisClass(k.kind), AnalysisPickFlag(k.kind)))
                     run_.Take(AnalysisRecord(run_.ds_, hit));
     }
 
 private:
+    bool PointAllowed(const s_AnalysisPick& k) const {
+        switch (k.point) {
+        case e_PointPick::Never: return false;
+        case e_PointPick::IntoEmptyList:
+        case e_PointPick::IntoEmptyListUnranked: return run_.empty_;
+        case e_PointPick::AfterItsKind: return run_.Follows(k.kind);
+        case e_PointPick::Always: return true;
+        case e_PointPick::NoncircularUnranked: return !circular_;
+        }
+        return false;
+    }
+    // The first candidate of the kind, ranked against what was found so far unless the kind
+    // replaces it whenever hit.
+    void TakeFirst(const s_AnalysisPick& k) {
+        const bool ranked = k.point != e_PointPick::NoncircularUnranked &&
+                            k.point != e_PointPick::IntoEmptyListUnranked;
+        const double px = run_.pick_.x, py = run_.pick_.y;
+        for (const s_AnalysisHit& hit : hits_) {
+            if (hit.kind != k.kind) continue;
+            const double d =
+                (hit.point.x - px) * (hit.point.x - px) + (hit.point.y - py) * (hit.point.y - py);
+            if (!ranked || AcceptNearerCandidate(run_.pick_, d))
+                run_.Take(AnalysisRecord(run_.ds_, hit));
+            return;
+        }
+    }
+
     HitRun& run_;
+    bool circular_ = false;
     std::vector<s_AnalysisHit> hits_;
 };
 
@@ -355,21 +419,31 @@ public:
         }
     }
 
+    // Interpolation points, data set by data set, in two passes: the full test stage by stage
+    // takes each set shown and allowed by its pick flag; the point-oriented test pass by pass
+    // takes both kinds of a pass once either is shown (the first by their pick flags), after
+    // nodes of the pass alone.
     void InterpolationPoints() {
-        for (int stage : active) {
+        std::vector<std::pair<int, bool>> order;
+        for (int stage : active)
+            for (bool first : {true, false}) order.emplace_back(stage, first);
+        if (run.pointOriented_)
+            std::stable_sort(order.begin(), order.end(),
+                             [](const auto& a, const auto& b) { return a.second > b.second; });
+        for (const auto& [stage, first] : order) {
             Cpp_InterpolationData* data = ds->InterpolationData(stage);
-            if (!data) continue;
-            for (bool first : {true, false})
-                for (const auto& set : data->DataSets()) {
-                    const int kind = InterpolationPointKind(set->Kind());
-                    if (!kind || InFirstPass(set->Kind()) != first) continue;
-                    if (!InterpolationPointsShown(flags, set->Kind(), stage) ||
-                        !run.Allowed(e_Class::P,
-                                     Cpp_InterpolationData::GetPickPoints(stage, set->Kind())))
-                        continue;
-                    if (Cpp_VERTEX* v = HitTestInterpolationPoint(*set, run.Fresh()))
-                        run.TakeValues(stage, kind, PickedVertex(*set, v));
-                }
+            if (!data || (run.pointOriented_ && !PointPassOpen(stage, first))) continue;
+            for (const auto& set : data->DataSets()) {
+                const int kind = InterpolationPointKind(set->Kind());
+                if (!kind || InFirstPass(set->Kind()) != first) continue;
+                if (!run.pointOriented_ &&
+                    (!InterpolationPointsShown(flags, set->Kind(), stage) ||
+                     !run.Allowed(e_Class::P,
+                                  Cpp_InterpolationData::GetPickPoints(stage, set->Kind()))))
+                    continue;
+                if (Cpp_VERTEX* v = HitTestInterpolationPoint(*set, run.Fresh()))
+                    run.TakeValues(stage, kind, PickedVertex(*set, v));
+            }
         }
     }
 
@@ -394,30 +468,36 @@ public:
         }
     }
 
-    void LineLoadPoints() {
-        for (int stage : active) {
+    // Line loads and their drawn positions: the full test the loads of every stage and then the
+    // drawn ones, whatever the kind filter says; the point-oriented test stage by stage, both
+    // by the line loads' pick flag.
+    void LineLoads() {
+        const auto allowed = [&](int stage) {
+            return ds->LineLoads(stage)->GetDisplayFlag() &&
+                   run.Allowed(e_Class::P, Cpp_LineLoadList::GetSelectionFilter(stage),
+                               SEL_LINE_LOAD);
+        };
+        const auto load = [&](int stage) {
+            if (allowed(stage))
+                if (Cpp_LineLoad* l = NearestOf(ds->LineLoads(stage)->Loads(), run.Fresh()))
+                    TakeLineLoad(stage, SEL_LINE_LOAD, l);
+        };
+        const auto drawn = [&](int stage) {
             Cpp_LineLoadList* lineLoads = ds->LineLoads(stage);
-            if (lineLoads->GetDisplayFlag() &&
-                run.Allowed(e_Class::P, Cpp_LineLoadList::GetSelectionFilter(stage)))
-                if (Cpp_LineLoad* load = NearestOf(lineLoads->Loads(), run.Fresh())) {
-                    Cpp_Selection s;
-                    s.SetLoadPointItem(ds, stage, SEL_LINE_LOAD, load);
-                    run.Take(s);
-                }
+            if (run.pointOriented_ ? allowed(stage)
+                                   : lineLoads->GetDisplayFlag() && run.Allowed(e_Class::O, true))
+                if (Cpp_LineLoad* l = lineLoads->HitTestLoad(run.Fresh()))
+                    TakeLineLoad(stage, SEL_LINE_LOAD_DRAWN, l);
+        };
+        if (run.pointOriented_) {
+            for (int stage : active) {
+                load(stage);
+                drawn(stage);
+            }
+            return;
         }
-    }
-
-    void LineLoadsAsDrawn() {
-        for (int stage : active) {
-            Cpp_LineLoadList* lineLoads = ds->LineLoads(stage);
-            // Tested whatever the kind filter says.
-            if (lineLoads->GetDisplayFlag() && run.Allowed(e_Class::O, true))
-                if (Cpp_LineLoad* load = lineLoads->HitTestLoad(run.Fresh())) {
-                    Cpp_Selection s;
-                    s.SetLoadPointItem(ds, stage, SEL_LINE_LOAD_DRAWN, load);
-                    run.Take(s);
-                }
-        }
+        for (int stage : active) load(stage);
+        for (int stage : active) drawn(stage);
     }
 
     void ReinforcementPoints() {
@@ -430,9 +510,8 @@ public:
         }
     }
 
-    void AnalysisPoints() {
-        analysisRows.Take({SEL_CIRCLE_CENTRE, SEL_NONCIRCULAR_POINT, SEL_TANGENT_POINT});
-    }
+    // The analysis kinds of a row, found by the owner's search.
+    void Analysis(std::span<const s_AnalysisPick> kinds) { analysisRows.Take(kinds); }
 
     void VariableCrackPoints() {
         if (crack.GetShowCrack() && run.Allowed(e_Class::P, Cpp_Crack::GetCrackPointsPickable()))
@@ -454,13 +533,6 @@ public:
         if (slope.GetShowCrackWater() && crackBottom.HasPoints() && run.Allowed(e_Class::P, true))
             if (Cpp_PointXY* p = crackWater.FindNearestPoint(run.Fresh()))
                 run.TakeValues(0, SEL_CRACK_WATER_POINT, {p});
-    }
-
-    void AnalysisDefinitions() {
-        analysisRows.Take({SEL_FIXED_POINT, SEL_HORIZONTAL_TANGENT, SEL_PRESCRIBED_RADIUS,
-                           SEL_DEFINITION_RADIUS, SEL_DEFINITION_FIXED_POINT,
-                           SEL_DEFINITION_HORIZONTAL_TANGENT, SEL_DEFINITION_TANGENT_POINT,
-                           SEL_DEFINITION_TANGENT_SEGMENT, SEL_GRID_CORNER});
     }
 
     void CriticalPoints() {
@@ -575,11 +647,13 @@ public:
                 run.TakeSegment(0, SEL_CRACK_WATER_SURFACE, nullptr, p);
     }
 
-    void AnalysisSegments() { analysisRows.Take({SEL_SLIP_SURFACE_SEGMENT, SEL_TANGENT_SEGMENT}); }
-
+    // Critical-surface segments; the point-oriented test takes them by the critical points'
+    // pick flag.
     void CriticalSurfaceSegments() {
+        const bool flag = run.pointOriented_ ? Cpp_Slices::GetSelectionFilterC()
+                                             : Cpp_Slices::GetSelectionFilterG();
         if (slices.GetDisplaySwitch(2) && hasResults &&
-            run.Allowed(e_Class::S, Cpp_Slices::GetSelectionFilterG())) {
+            run.Allowed(e_Class::S, flag, SEL_CRITICAL_SEGMENT)) {
             int index = 0;
             if (slices.HitTestSliceItemC(run.Fresh(), index)) {
                 Cpp_Selection s;
@@ -703,35 +777,36 @@ public:
             run.TakeValues(0, SEL_RESULTS_ITEM, {});
     }
 
+    // The stress diagrams; the point-oriented test takes them whether or not there are results.
     void StressDiagrams() {
-        {
-            for (const s_StressDiagram& d : kStressDiagrams) {
-                int index = 0;
-                if (slices.GetDisplaySwitch(d.switchNumber) && hasResults &&
-                    run.Allowed(e_Class::O, d.flag()) &&
-                    slices.HitTestSliceItemA(run.Fresh(), d.segment, index)) {
-                    Cpp_Selection s;
-                    s.SetTypedItem(ds, d.kind, index);
-                    run.Take(s);
-                }
+        for (const s_StressDiagram& d : kStressDiagrams) {
+            int index = 0;
+            if (slices.GetDisplaySwitch(d.switchNumber) && (hasResults || run.pointOriented_) &&
+                run.Allowed(e_Class::O, d.flag(), d.kind) &&
+                slices.HitTestSliceItemA(run.Fresh(), d.segment, index)) {
+                Cpp_Selection s;
+                s.SetTypedItem(ds, d.kind, index);
+                run.Take(s);
             }
         }
     }
 
-    void Slices() {
+    // The slice under the pick, a kind of last resort.
+    void Slice() {
+        int index = 0;
+        if (run.Vacant() && slices.GetDisplaySwitch(0) && hasResults &&
+            run.Allowed(e_Class::O, Cpp_Slices::GetSelectionFilterI(), SEL_SLICE) &&
+            slices.FindSliceAtX(x, y, index))
+            TakeSlice(SEL_SLICE, index);
+    }
+
+    // Slice boundaries, crack water force, earth pressure and line of thrust.
+    void SliceItems() {
         const bool slicesShown = slices.GetDisplaySwitch(0) && hasResults;
-        auto takeSlice = [&](int kind, int index) {
-            s_SelectionReferences r;
-            r.number1 = index;
-            run.TakeValues(0, kind, r);
-        };
         int sliceIndex = 0;
-        if (slicesShown && run.Allowed(e_Class::O, Cpp_Slices::GetSelectionFilterI()) &&
-            slices.FindSliceAtX(x, y, sliceIndex))
-            takeSlice(SEL_SLICE, sliceIndex);
         if (slicesShown && run.Allowed(e_Class::O, Cpp_Slices::GetSelectionFilterF()) &&
             slices.HitTestSliceBoundary(run.Fresh(), sliceIndex))
-            takeSlice(SEL_SLICE_BOUNDARY, sliceIndex);
+            TakeSlice(SEL_SLICE_BOUNDARY, sliceIndex);
         if (slicesShown && run.Allowed(e_Class::O, Cpp_Slices::GetSelectionFilterD()) &&
             slices.HitTestCrackWaterForce(run.Fresh()))
             run.TakeValues(0, SEL_CRACK_WATER_FORCE, {});
@@ -743,187 +818,52 @@ public:
         }
         if (slicesShown && run.Allowed(e_Class::O, Cpp_Slices::GetSelectionFilterE()) &&
             slices.HitTestLineOfThrust(run.Fresh(), sliceIndex))
-            takeSlice(SEL_THRUST_LINE, sliceIndex);
+            TakeSlice(SEL_THRUST_LINE, sliceIndex);
     }
 
+    // The material region under the pick, a kind of last resort (after an item of any kind).
     void MaterialRegion() {
-        if (profile.GetShowLines() &&
-            run.Allowed(e_Class::O, Cpp_ProfileLineList::GetPickFilter(5)))
+        if (run.Vacant() && profile.GetShowLines() &&
+            run.Allowed(e_Class::O, Cpp_ProfileLineList::GetPickFilter(5), kAnyKind))
             if (Cpp_ProfileLine* line = profile.FindLineAbovePoint(x, y))
                 run.TakeValues(1, SEL_MATERIAL_REGION, {line});
     }
 
+    // The material property table of each active stage, a kind of last resort: the
+    // point-oriented test takes the first one hit.
     void MaterialTables() {
-        if (!run.Allowed(e_Class::O, Cpp_MaterialTableLayout::GetMaterialTableSelectable())) return;
-        for (int stage : active)
-            if (Cpp_Selection s; PickMaterialTable(ds, stage, run.Fresh(), s)) run.Take(s);
-    }
-
-    void SearchGrid() { analysisRows.Take({SEL_SEARCH_GRID}); }
-
-    void ConstructionPoints() { PickConstructionPoints(run); }
-    void ConstructionSegments() { PickConstructionSegments(run); }
-
-    // The pickers of the point-oriented test alone.
-
-    // Interpolation points: both kinds of a pair once either is shown, pass by pass.
-    void PointInterpolationPoints() {
-        for (bool first : {true, false})
-            for (int stage : active) {
-                Cpp_InterpolationData* data = ds->InterpolationData(stage);
-                if (!data) continue;
-                const int a = first ? 1 : 3, b = first ? 2 : 5;
-                const bool shownA = InterpolationPointsShown(flags, a, stage);
-                const bool shownB = InterpolationPointsShown(flags, b, stage);
-                const bool flagA = Cpp_InterpolationData::GetPickPoints(stage, a) ||
-                                   Cpp_InterpolationData::GetPickPoints(stage, b);
-                if (!((shownA && run.Filtered(flagA)) || shownB)) continue;
-                const int r = run.restrictTo_;
-                if (!run.empty_ && !(first ? (r == SEL_PRESSURE_NODE || r == SEL_RSUBU_NODE)
-                                           : (r == SEL_STRENGTH_NODE || r == SEL_CP_NODE)))
-                    continue;
-                for (const auto& set : data->DataSets()) {
-                    if (InFirstPass(set->Kind()) != first) continue;
-                    const int kind = InterpolationPointKind(set->Kind());
-                    if (!kind) continue;
-                    if (Cpp_VERTEX* v = HitTestInterpolationPoint(*set, run.pick_))
-                        run.TakeValues(stage, kind, PickedVertex(*set, v));
-                }
-            }
-    }
-
-    // Line loads and then their drawn positions, stage by stage, by the line loads' flag.
-    void PointLineLoads() {
-        for (int stage : active) {
-            Cpp_LineLoadList* lineLoads = ds->LineLoads(stage);
-            const bool may = lineLoads->GetDisplayFlag() &&
-                             run.Filtered(Cpp_LineLoadList::GetSelectionFilter(stage)) &&
-                             run.Follows(SEL_LINE_LOAD);
-            if (may)
-                if (Cpp_LineLoad* load = NearestOf(lineLoads->Loads(), run.pick_)) {
-                    Cpp_Selection s;
-                    s.SetLoadPointItem(ds, stage, SEL_LINE_LOAD, load);
-                    run.Take(s);
-                }
-            if (may)
-                if (Cpp_LineLoad* load = lineLoads->HitTestLoad(run.pick_)) {
-                    Cpp_Selection s;
-                    s.SetLoadPointItem(ds, stage, SEL_LINE_LOAD_DRAWN, load);
-                    run.Take(s);
-                }
-        }
-    }
-
-    // The first analysis candidate of the kind, ranked against what was found so far (a test
-    // that does not rank, the slip-surface arc and the search area, replaces it whenever it
-    // hits).
-    void PointAnalysisKind(int kind, bool ranked) {
-        const double px = run.pick_.x, py = run.pick_.y;
-        for (const s_AnalysisHit& hit : FindAnalysisCandidates(
-                 analysis, px, py, run.pick_.tolerance, run.pointsOnly_, run.segmentsOnly_)) {
-            if (hit.kind != kind) continue;
-            const double d =
-                (hit.point.x - px) * (hit.point.x - px) + (hit.point.y - py) * (hit.point.y - py);
-            if (!ranked || AcceptNearerCandidate(run.pick_, d)) run.Take(AnalysisRecord(ds, hit));
-            return;
-        }
-    }
-
-    void PointAnalysisPoints() {
-        if (run.empty_ && run.Filtered(AnalysisPickFlag(SEL_CIRCLE_CENTRE)))
-            PointAnalysisKind(SEL_CIRCLE_CENTRE, true);
-        if (run.Filtered(AnalysisPickFlag(SEL_NONCIRCULAR_POINT)))
-            PointAnalysisKind(SEL_NONCIRCULAR_POINT, true);
-        if (run.Follows(SEL_TANGENT_POINT) && run.Filtered(AnalysisPickFlag(SEL_TANGENT_POINT)))
-            PointAnalysisKind(SEL_TANGENT_POINT, true);
-    }
-
-    // The fixed point, the radius, the horizontal tangent and a grid corner, into an empty
-    // list only.
-    void PointAnalysisDefinitions() {
-        if (!run.empty_) return;
-        if (run.Filtered(AnalysisPickFlag(SEL_FIXED_POINT)))
-            PointAnalysisKind(SEL_FIXED_POINT, true);
-        if (!run.pointsOnly_ && run.Filtered(AnalysisPickFlag(SEL_PRESCRIBED_RADIUS)))
-            PointAnalysisKind(SEL_PRESCRIBED_RADIUS, true);
-        if (!run.pointsOnly_ && run.Filtered(AnalysisPickFlag(SEL_HORIZONTAL_TANGENT)))
-            PointAnalysisKind(SEL_HORIZONTAL_TANGENT, true);
-        if (run.Filtered(AnalysisPickFlag(SEL_GRID_CORNER)))
-            PointAnalysisKind(SEL_GRID_CORNER, true);
-    }
-
-    void PointTangentSegment() {
-        if (run.Follows(SEL_TANGENT_SEGMENT) && run.Filtered(AnalysisPickFlag(SEL_TANGENT_SEGMENT)))
-            PointAnalysisKind(SEL_TANGENT_SEGMENT, true);
-    }
-
-    // The slip-surface line of noncircular data, not ranked.
-    void PointSlipSurface() {
-        if (!analysis.IsCircular() && run.Filtered(AnalysisPickFlag(SEL_SLIP_SURFACE_SEGMENT)))
-            PointAnalysisKind(SEL_SLIP_SURFACE_SEGMENT, false);
-    }
-
-    // Critical-surface segments, by the critical points' pick flag.
-    void PointCriticalSegments() {
-        int index = 0;
-        if (slices.GetDisplaySwitch(2) && hasResults &&
-            run.Allowed(e_Class::S, Cpp_Slices::GetSelectionFilterC(), SEL_CRITICAL_SEGMENT) &&
-            slices.HitTestSliceItemC(run.pick_, index)) {
-            Cpp_Selection s;
-            s.SetTypedItem(ds, SEL_CRITICAL_SEGMENT, index);
-            run.Take(s);
-        }
-    }
-
-    // The stress diagrams, whether or not there are results.
-    void PointStressDiagrams() {
-        for (const s_StressDiagram& d : kStressDiagrams) {
-            int index = 0;
-            if (slices.GetDisplaySwitch(d.switchNumber) &&
-                run.Allowed(e_Class::O, d.flag(), d.kind) &&
-                slices.HitTestSliceItemA(run.pick_, d.segment, index)) {
-                Cpp_Selection s;
-                s.SetTypedItem(ds, d.kind, index);
-                run.Take(s);
-            }
-        }
-    }
-
-    // The slice under the pick, only when nothing was found.
-    void PointSlice() {
-        int index = 0;
-        if (!run.any_ && slices.GetDisplaySwitch(0) && hasResults &&
-            run.Allowed(e_Class::O, Cpp_Slices::GetSelectionFilterI(), SEL_SLICE) &&
-            slices.FindSliceAtX(x, y, index)) {
-            s_SelectionReferences r;
-            r.number1 = index;
-            run.TakeValues(0, SEL_SLICE, r);
-        }
-    }
-
-    // The material region, only when nothing was found (of whatever kind the list holds).
-    void PointMaterialRegion() {
-        if (!run.any_ && profile.GetShowLines() &&
-            run.Filtered(Cpp_ProfileLineList::GetPickFilter(5)))
-            if (Cpp_ProfileLine* region = profile.FindLineAbovePoint(x, y))
-                run.TakeValues(1, SEL_MATERIAL_REGION, {region});
-    }
-
-    // The first material property table hit, only when nothing was found.
-    void PointMaterialTables() {
-        if (run.any_ || !run.Filtered(Cpp_MaterialTableLayout::GetMaterialTableSelectable()))
+        if (!run.Allowed(e_Class::O, Cpp_MaterialTableLayout::GetMaterialTableSelectable(),
+                         kAnyKind))
             return;
         for (int stage : active)
-            if (Cpp_Selection s; PickMaterialTable(ds, stage, run.pick_, s)) {
+            if (Cpp_Selection s; run.Vacant() && PickMaterialTable(ds, stage, run.Fresh(), s))
                 run.Take(s);
-                break;
-            }
     }
 
-    // The search grid or area, into an empty list only, not ranked.
-    void PointSearchGrid() {
-        if (run.empty_ && run.Filtered(AnalysisPickFlag(SEL_SEARCH_GRID)))
-            PointAnalysisKind(SEL_SEARCH_GRID, false);
+private:
+    // Whether the point-oriented test looks at the interpolation points of the stage's pass:
+    // either kind of the pass is shown (the first by their pick flags), and the list is empty or
+    // holds nodes of the pass.
+    bool PointPassOpen(int stage, bool first) const {
+        const int a = first ? 1 : 3, b = first ? 2 : 5;
+        const bool shownA = InterpolationPointsShown(flags, a, stage);
+        const bool shownB = InterpolationPointsShown(flags, b, stage);
+        const bool flagA = Cpp_InterpolationData::GetPickPoints(stage, a) ||
+                           Cpp_InterpolationData::GetPickPoints(stage, b);
+        if (!((shownA && run.Filtered(flagA)) || shownB)) return false;
+        const int r = run.restrictTo_;
+        return run.empty_ || (first ? (r == SEL_PRESSURE_NODE || r == SEL_RSUBU_NODE)
+                                    : (r == SEL_STRENGTH_NODE || r == SEL_CP_NODE));
+    }
+    void TakeLineLoad(int stage, int kind, Cpp_LineLoad* load) {
+        Cpp_Selection s;
+        s.SetLoadPointItem(ds, stage, kind, load);
+        run.Take(s);
+    }
+    void TakeSlice(int kind, int index) {
+        s_SelectionReferences r;
+        r.number1 = index;
+        run.TakeValues(0, kind, r);
     }
 
 private:
@@ -948,100 +888,133 @@ private:
     const bool hasResults;
 };
 
-// A row of the picker table: the family's picker in the full test and in the point-oriented
-// test (the same one where the family is picked alike; none where the test leaves it out),
-// and the phase of the point-oriented test it belongs to.
-struct s_PickerRow {
-    void (HitPicker::*full)();
-    void (HitPicker::*point)();
+// The tests a row of the pick table runs in: both, or the full test alone.
+enum class e_Tests { Both, Full };
+
+// A row of the pick table: the phase of the point-oriented test it belongs to and the family's
+// picker, one of: a picker of the data set, the analysis kinds found by the owner's search, or
+// a picker that needs no data set.
+struct s_PickRow {
     e_Class phase;
+    void (HitPicker::*pick)() = nullptr;
+    std::span<const s_AnalysisPick> analysis = {};
+    void (*withoutDataSet)(HitRun&) = nullptr;
+    e_Tests tests = e_Tests::Both;
 };
 
-// The pickers in the order the candidates are listed. The full test takes the construction
-// points and segments first, before these rows, as they need no data set. The point-oriented
-// test first takes the points (P rows) unless segments only; then, when no point was found and
-// not points only, the segments (S rows) and, unless segments only, the others (O rows).
-constexpr s_PickerRow kPickers[] = {
-    // 1: construction points, over all lines.
-    {nullptr, &HitPicker::ConstructionPoints, e_Class::P},
-    // 3: profile points, line by line (kind 84; the clipped lines are never made).
-    {&HitPicker::ProfilePoints, &HitPicker::ProfilePoints, e_Class::P},
-    // 4: piezometric points of both stages.
-    {&HitPicker::PiezometricPoints, &HitPicker::PiezometricPoints, e_Class::P},
-    // 5: interpolation points, data set by data set, in two passes.
-    {&HitPicker::InterpolationPoints, &HitPicker::PointInterpolationPoints, e_Class::P},
-    // 6: slope points.
-    {&HitPicker::SlopePoints, &HitPicker::SlopePoints, e_Class::P},
-    // 7 to 9: distributed-load points, line loads, line loads at their drawn position.
-    {&HitPicker::DistributedLoadPoints, &HitPicker::DistributedLoadPoints, e_Class::P},
-    {&HitPicker::LineLoadPoints, &HitPicker::PointLineLoads, e_Class::P},
-    {&HitPicker::LineLoadsAsDrawn, nullptr, e_Class::P},
-    // 10: reinforcement points over all lines.
-    {&HitPicker::ReinforcementPoints, &HitPicker::ReinforcementPoints, e_Class::P},
-    // 11 to 13: centre, noncircular points, tangent-line points.
-    {&HitPicker::AnalysisPoints, &HitPicker::PointAnalysisPoints, e_Class::P},
-    // 14, 15: the crack's points.
-    {&HitPicker::VariableCrackPoints, nullptr, e_Class::P},
-    // 16, 17: the computed crack lines' points (no pick flags of their own).
-    {&HitPicker::CrackBottomPoints, &HitPicker::CrackBottomPoints, e_Class::P},
-    {&HitPicker::CrackWaterPoints, nullptr, e_Class::P},
-    // 18 to 21: fixed point, horizontal tangent, radius line, radius definitions, grid corner.
-    {&HitPicker::AnalysisDefinitions, &HitPicker::PointAnalysisDefinitions, e_Class::P},
-    // 22, 23: critical-surface points and the critical circle.
-    {&HitPicker::CriticalPoints, &HitPicker::CriticalPoints, e_Class::P},
-    {&HitPicker::CriticalCircle, nullptr, e_Class::P},
-    // 24, 25: geogrid and nail ends.
-    {&HitPicker::GeogridAndNailEnds, nullptr, e_Class::P},
-    // 2: construction segments, over all lines.
-    {nullptr, &HitPicker::ConstructionSegments, e_Class::S},
-    // 26: profile segments over all lines, one candidate.
-    {&HitPicker::ProfileSegments, &HitPicker::ProfileSegments, e_Class::S},
-    // 27: piezometric segments of both stages.
-    {&HitPicker::PiezometricSegments, &HitPicker::PiezometricSegments, e_Class::S},
-    // 28: slope segments.
-    {&HitPicker::SlopeSegments, &HitPicker::SlopeSegments, e_Class::S},
-    // 29: distributed-load segments.
-    {&HitPicker::DistributedLoadSegments, nullptr, e_Class::S},
-    // 30: reinforcement intervals.
-    {&HitPicker::ReinforcementIntervals, &HitPicker::ReinforcementIntervals, e_Class::S},
-    // The point-oriented test takes the tangent-line segments here (in the full test with
-    // the slip-surface line, below).
-    {nullptr, &HitPicker::PointTangentSegment, e_Class::S},
-    // 31, 32: the crack's segments.
-    {&HitPicker::VariableCrackSegments, nullptr, e_Class::S},
-    // 33, 34: the computed crack lines.
-    {&HitPicker::ComputedCrackLines, &HitPicker::ComputedCrackLines, e_Class::S},
-    // 35, 36: slip-surface line, tangent-line segments.
-    {&HitPicker::AnalysisSegments, &HitPicker::PointSlipSurface, e_Class::S},
-    // 37: critical-surface segments.
-    {&HitPicker::CriticalSurfaceSegments, &HitPicker::PointCriticalSegments, e_Class::S},
-    // 38, 39: geogrid and nail bars.
-    {&HitPicker::GeogridAndNailBars, nullptr, e_Class::S},
-    // 40: construction circles.
-    {&HitPicker::ConstructionCircles, nullptr, e_Class::O},
-    // 41: interpolation triangles, in two passes.
-    {&HitPicker::InterpolationTriangles, nullptr, e_Class::O},
-    // 42, 43: profile number labels and material labels.
-    {&HitPicker::ProfileLabels, nullptr, e_Class::O},
-    // 44: piezometric number labels.
-    {&HitPicker::PiezometricLabels, nullptr, e_Class::O},
-    // 45, 46: normal and shear load diagrams.
-    {&HitPicker::LoadDiagrams, &HitPicker::LoadDiagrams, e_Class::O},
-    // 47, 48: reinforcement force diagrams.
-    {&HitPicker::ReinforcementForces, &HitPicker::ReinforcementForces, e_Class::O},
-    // 49 to 52: the factor-of-safety text, triangles and contours, the surfaces of a search.
-    {&HitPicker::SearchResults, nullptr, e_Class::O},
-    // 53 to 55: the stress diagrams.
-    {&HitPicker::StressDiagrams, &HitPicker::PointStressDiagrams, e_Class::O},
-    // 56 to 60: slices, slice boundaries, crack water force, earth pressure, line of thrust.
-    {&HitPicker::Slices, &HitPicker::PointSlice, e_Class::O},
-    // 61: the material region under the pick.
-    {&HitPicker::MaterialRegion, &HitPicker::PointMaterialRegion, e_Class::O},
-    // 62: the material property table of each active stage.
-    {&HitPicker::MaterialTables, &HitPicker::PointMaterialTables, e_Class::O},
-    // 63: the search grid or area as a whole.
-    {&HitPicker::SearchGrid, &HitPicker::PointSearchGrid, e_Class::O},
+using Pp = e_PointPick;
+constexpr s_AnalysisPick kAnalysisPoints[] = {
+    {SEL_CIRCLE_CENTRE, Pp::IntoEmptyList},
+    {SEL_NONCIRCULAR_POINT, Pp::Always},
+    {SEL_TANGENT_POINT, Pp::AfterItsKind},
 };
+constexpr s_AnalysisPick kAnalysisDefinitions[] = {
+    {SEL_FIXED_POINT, Pp::IntoEmptyList},        {SEL_PRESCRIBED_RADIUS, Pp::IntoEmptyList},
+    {SEL_HORIZONTAL_TANGENT, Pp::IntoEmptyList}, {SEL_DEFINITION_RADIUS, Pp::Never},
+    {SEL_DEFINITION_FIXED_POINT, Pp::Never},     {SEL_DEFINITION_HORIZONTAL_TANGENT, Pp::Never},
+    {SEL_DEFINITION_TANGENT_POINT, Pp::Never},   {SEL_DEFINITION_TANGENT_SEGMENT, Pp::Never},
+    {SEL_GRID_CORNER, Pp::IntoEmptyList},
+};
+constexpr s_AnalysisPick kAnalysisSegments[] = {
+    {SEL_TANGENT_SEGMENT, Pp::AfterItsKind},
+    {SEL_SLIP_SURFACE_SEGMENT, Pp::NoncircularUnranked},
+};
+constexpr s_AnalysisPick kAnalysisSearchGrid[] = {
+    {SEL_SEARCH_GRID, Pp::IntoEmptyListUnranked},
+};
+
+// The pick table, in the order the full test lists the candidates. The point-oriented test
+// takes the rows phase by phase: first the points (P rows) unless segments only; then, when no
+// point was found and not points only, the segments (S rows) and, unless segments only, the
+// others (O rows). Without a data set the full test takes the construction rows alone.
+using H = HitPicker;
+constexpr s_PickRow kPicks[] = {
+    // 1, 2: construction points and segments, over all lines.
+    {.phase = e_Class::P, .withoutDataSet = PickConstructionPoints},
+    {.phase = e_Class::S, .withoutDataSet = PickConstructionSegments},
+    // 3: profile points, line by line (kind 84; the clipped lines are never made).
+    {e_Class::P, &H::ProfilePoints},
+    // 4: piezometric points of both stages.
+    {e_Class::P, &H::PiezometricPoints},
+    // 5: interpolation points, data set by data set, in two passes.
+    {e_Class::P, &H::InterpolationPoints},
+    // 6: slope points.
+    {e_Class::P, &H::SlopePoints},
+    // 7 to 9: distributed-load points, line loads, line loads at their drawn position.
+    {e_Class::P, &H::DistributedLoadPoints},
+    {e_Class::P, &H::LineLoads},
+    // 10: reinforcement points over all lines.
+    {e_Class::P, &H::ReinforcementPoints},
+    // 11 to 13: centre, noncircular points, tangent-line points.
+    {.phase = e_Class::P, .analysis = kAnalysisPoints},
+    // 14, 15: the crack's points.
+    {e_Class::P, &H::VariableCrackPoints, {}, nullptr, e_Tests::Full},
+    // 16, 17: the computed crack lines' points (no pick flags of their own).
+    {e_Class::P, &H::CrackBottomPoints},
+    {e_Class::P, &H::CrackWaterPoints, {}, nullptr, e_Tests::Full},
+    // 18 to 21: fixed point, horizontal tangent, radius line, radius definitions, grid corner.
+    {.phase = e_Class::P, .analysis = kAnalysisDefinitions},
+    // 22, 23: critical-surface points and the critical circle.
+    {e_Class::P, &H::CriticalPoints},
+    {e_Class::P, &H::CriticalCircle, {}, nullptr, e_Tests::Full},
+    // 24, 25: geogrid and nail ends.
+    {e_Class::P, &H::GeogridAndNailEnds, {}, nullptr, e_Tests::Full},
+    // 26: profile segments over all lines, one candidate.
+    {e_Class::S, &H::ProfileSegments},
+    // 27: piezometric segments of both stages.
+    {e_Class::S, &H::PiezometricSegments},
+    // 28: slope segments.
+    {e_Class::S, &H::SlopeSegments},
+    // 29: distributed-load segments.
+    {e_Class::S, &H::DistributedLoadSegments, {}, nullptr, e_Tests::Full},
+    // 30: reinforcement intervals.
+    {e_Class::S, &H::ReinforcementIntervals},
+    // 31, 32: the crack's segments.
+    {e_Class::S, &H::VariableCrackSegments, {}, nullptr, e_Tests::Full},
+    // 33, 34: the computed crack lines.
+    {e_Class::S, &H::ComputedCrackLines},
+    // 35, 36: slip-surface line, tangent-line segments.
+    {.phase = e_Class::S, .analysis = kAnalysisSegments},
+    // 37: critical-surface segments.
+    {e_Class::S, &H::CriticalSurfaceSegments},
+    // 38, 39: geogrid and nail bars.
+    {e_Class::S, &H::GeogridAndNailBars, {}, nullptr, e_Tests::Full},
+    // 40: construction circles.
+    {e_Class::O, &H::ConstructionCircles, {}, nullptr, e_Tests::Full},
+    // 41: interpolation triangles, in two passes.
+    {e_Class::O, &H::InterpolationTriangles, {}, nullptr, e_Tests::Full},
+    // 42, 43: profile number labels and material labels.
+    {e_Class::O, &H::ProfileLabels, {}, nullptr, e_Tests::Full},
+    // 44: piezometric number labels.
+    {e_Class::O, &H::PiezometricLabels, {}, nullptr, e_Tests::Full},
+    // 45, 46: normal and shear load diagrams.
+    {e_Class::O, &H::LoadDiagrams},
+    // 47, 48: reinforcement force diagrams.
+    {e_Class::O, &H::ReinforcementForces},
+    // 49 to 52: the factor-of-safety text, triangles and contours, the surfaces of a search.
+    {e_Class::O, &H::SearchResults, {}, nullptr, e_Tests::Full},
+    // 53 to 55: the stress diagrams.
+    {e_Class::O, &H::StressDiagrams},
+    // 56 to 60: slices, slice boundaries, crack water force, earth pressure, line of thrust.
+    {e_Class::O, &H::Slice},
+    {e_Class::O, &H::SliceItems, {}, nullptr, e_Tests::Full},
+    // 61: the material region under the pick.
+    {e_Class::O, &H::MaterialRegion},
+    // 62: the material property table of each active stage.
+    {e_Class::O, &H::MaterialTables},
+    // 63: the search grid or area as a whole.
+    {.phase = e_Class::O, .analysis = kAnalysisSearchGrid},
+};
+
+// Runs the row's picker.
+void RunPick(const s_PickRow& row, HitRun& run, HitPicker& picker) {
+    if (row.withoutDataSet)
+        row.withoutDataSet(run);
+    else if (row.pick)
+        (picker.*row.pick)();
+    else
+        picker.Analysis(row.analysis);
+}
 
 // A kind filter suspended for one test when asked, and in force again after it.
 class FilterSuspension {
@@ -1066,14 +1039,13 @@ bool Cpp_SelectionList::SelectItemAtPoint(Cpp_Kliven4DataSet* ds, double x, doub
                                           bool ignoreFilter, bool pointsOnly, bool segmentsOnly) {
     HitRun run(*this, ds, x, y, pointsOnly, segmentsOnly);
     const FilterSuspension suspension(*this, ignoreFilter);
-    // 1, 2: construction points and segments, line by line.
-    PickConstructionPoints(run);
-    PickConstructionSegments(run);
-    if (!ds) return false;
-
+    if (!ds) {
+        for (const s_PickRow& row : kPicks)
+            if (row.withoutDataSet) row.withoutDataSet(run);
+        return false;
+    }
     HitPicker picker(run, ds, x, y);
-    for (const s_PickerRow& row : kPickers)
-        if (row.full) (picker.*row.full)();
+    for (const s_PickRow& row : kPicks) RunPick(row, run, picker);
     return !IsEmpty();
 }
 
@@ -1087,16 +1059,15 @@ bool Cpp_SelectionList::SelectPointAtPoint(Cpp_Kliven4DataSet* ds, double x, dou
     HitRun run(*this, ds, x, y, pointsOnly, segmentsOnly, true);
     HitPicker picker(run, ds, x, y);
     // The segments and the others are tried when no point was found (decided once).
-    bool laterPhases = false, decided = false;
-    for (const s_PickerRow& row : kPickers) {
-        if (row.phase != e_Class::P && !decided) {
-            laterPhases = !run.any_ && !pointsOnly;
-            decided = true;
-        }
-        const bool inPhase = row.phase == e_Class::P   ? !segmentsOnly
-                             : row.phase == e_Class::S ? laterPhases
-                                                       : laterPhases && !segmentsOnly;
-        if (row.point && inPhase) (picker.*row.point)();
+    bool laterPhases = false;
+    for (const e_Class phase : {e_Class::P, e_Class::S, e_Class::O}) {
+        if (phase == e_Class::S) laterPhases = !run.any_ && !pointsOnly;
+        const bool inPhase = phase == e_Class::P   ? !segmentsOnly
+                             : phase == e_Class::S ? laterPhases
+                                                   : laterPhases && !segmentsOnly;
+        if (!inPhase) continue;
+        for (const s_PickRow& row : kPicks)
+            if (row.phase == phase && row.tests == e_Tests::Both) RunPick(row, run, picker);
     }
     if (!run.any_) return false;
     PushFront(run.found_);

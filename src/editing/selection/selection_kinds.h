@@ -88,6 +88,8 @@ inline constexpr unsigned kRedrawsView = 1u << 17;        // a slope change of t
                                                           // the whole view
 inline constexpr unsigned kCrackBottom = 1u << 18;        // a point or segment of the variable
                                                           // crack's bottom, not of its water
+inline constexpr unsigned kRefreshedOnDrop = 1u << 19;    // a drop of it ends with its refresh:
+                                                          // summary, information and bar
 }  // namespace selection_flags
 
 // How the highlight of a kind is drawn: a mark on a referenced point node, marks on both ends of

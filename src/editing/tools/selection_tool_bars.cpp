@@ -32,12 +32,15 @@
 
 namespace {}  // namespace
 
-// The bar's own callback: no caller holds a context, the program's services are taken here.
-void InterpolationHeadChecked(bool head) {
-    const ToolContext context(GetViewWindow());
-    CmDialogBarInterpolationTool& bar = context.Bars().interpolation;
+s_ToolBarsOwner ProgramToolBarsOwner() {
+    return {[]() -> Cpp_SelectionList* { return &GetCurrentSelection(); }, &GetViewWindow};
+}
+
+void InterpolationHeadChecked(ToolDialogBars& bars, bool head) {
+    CmDialogBarInterpolationTool& bar = bars.interpolation;
     if (bar.GetEntryOption() != 2 || bar.GetInterpolationKind() != 1) return;
-    const Cpp_Selection* first = context.Selection().GetNth(1);
+    const Cpp_SelectionList* list = bars.Selection();
+    const Cpp_Selection* first = list ? list->GetNth(1) : nullptr;
     // The kind whose value can be a total head.
     if (!first || !SelectionKindOps(first->GetType()).headValueLabel) return;
     auto* set = first->Ref1<Cpp_InterpolationDataSet>();
@@ -45,7 +48,7 @@ void InterpolationHeadChecked(bool head) {
     if (!set || set->Kind() != 1) return;
     set->SetOptionFlag(head);
     if (vertex) bar.SetValue(head ? vertex->SecondValue() : vertex->FirstValue());
-    if (ViewInputHost* view = context.View()) view->InvalidateView();
+    if (ViewInputHost* view = bars.View()) view->InvalidateView();
 }
 
 bool Cpp_Selection::UpdateToolBars(ToolDialogBars& bars) const {
