@@ -454,8 +454,8 @@ TEST_F(StoredNumbers, EveryCellAndFieldShowsAndStoresTheWholeNumber) {
         {"line-load bar", {"10.123456789012346"}, {"40.12345678901234567"}, {}, {}},
         {"profile bar", {"20.1234567", "40"}, {"40.12345678"}, {}, {}},
         {"interpolation bar", {"10.1234567", "20", "100.25"}, {"0.04123"}, {}, {}},
-        {"distributed-load bar", {"10.1234567", "40", "250.25", "0.04"}, {"12.34"}, {}, {}},
-        {"nail bar", {"20.1234567", "10", "15.125", "1.5"}, {"10.12345"}, {}, {}},
+        {"distributed-load bar", {"10.1234567", "40.000000", "250.25", "0.04"}, {"12.34"}, {}, {}},
+        {"nail bar", {"20.1234567", "10.000", "15.125", "1.500"}, {"10.12345"}, {}, {}},
         {"dialog fields", {"250.25", "0.30000000000000004"}, {"12.34"}, {}, {}},
     };
     ASSERT_EQ(rows.size(), expected.size());
@@ -495,6 +495,41 @@ TEST_F(StoredNumbers, TheLineLoadBarShowsANudgedLoadAsTheTableDoes) {
         Cancel(d);
     });
     EXPECT_EQ(bar, (std::vector<std::string>{"10.125000", "40.000000", "0.50", "-2000.125"}));
+    EXPECT_EQ(bar, table);
+}
+
+}  // namespace
+
+namespace {
+
+// A selected distributed-load point nudged with an arrow key: its bar shows the point it moved to
+// as the distributed-load table shows it, the coordinates with their 6 decimals, the stresses
+// with 1.
+TEST_F(StoredNumbers, TheDistributedLoadBarShowsANudgedPointAsTheTableDoes) {
+    Cpp_DistributedLoadPoint* point = DataSet().DistributedLoads(1)->GetFirstListItem();
+    app::InitializeView(frame.View()->ViewWindow());
+    frame.resize(900, 650);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    frame.EnterSelectMode();
+    Cpp_Selection item;
+    item.SetLoadPointItem(&DataSet(), 1, SEL_LOAD_POINT, point);
+    GetCurrentSelection().AddCopy(item);
+    NudgeOptions() = {2, 0.125};
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(frame.View(), &press);
+    ASSERT_EQ(point->X(), 0.125);
+
+    std::vector<std::string> bar;
+    using B = CmDialogBarDistributedLoad;
+    for (int id : {B::IdX, B::IdY, B::IdNormal, B::IdShear})
+        bar.push_back(frame.findChild<QLineEdit*>(QString("c%1").arg(id))->text().toStdString());
+    std::vector<std::string> table;
+    RunCommand(ID_DISTRIBUTED_LOADS_STAGE1, [&](QDialog* d) {
+        for (int col = 1; col <= 4; ++col) table.push_back(Grid(d).GetCellText(1, col));
+        Cancel(d);
+    });
+    EXPECT_EQ(bar, (std::vector<std::string>{"0.125000", "40.000000", "250.25", "0.04"}));
     EXPECT_EQ(bar, table);
 }
 
