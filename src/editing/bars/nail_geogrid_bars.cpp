@@ -7,13 +7,16 @@
 #include "model/data_sets.h"
 
 std::vector<s_BarControl> CmDialogBarNailsTool::Layout() const {
+    // Room for an elevation of hundreds with its six decimals; the facing, the spacing and
+    // "Options" in a second row, so that the bar fits a screen 1024 pixels wide.
     return {BarLabel("Y:"),
-            BarEdit(IdY),
+            BarEdit(IdY, 11),
             BarLabel("Length:"),
             BarEdit(IdLength),
             BarLabel("Inclination (degs):"),
             BarEdit(IdInclination),
             BarCombo(IdType, {}),
+            BarBreak(),
             BarRadio(IdLeft, "Left facing", IdLeft),
             BarRadio(IdRight, "Right facing", IdLeft),
             BarLabel("Horiz. spacing:"),
