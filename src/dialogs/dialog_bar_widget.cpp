@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -69,9 +70,23 @@ private:
 }  // namespace
 
 DialogBarWidget::DialogBarWidget(CmDialogBar& bar, QWidget* parent) : QWidget(parent), bar_(bar) {
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 2, 4, 2);
+    // The controls in rows, left to right; a row that ends before the bar's does by its stretch.
+    // The rows stand together in the middle of a bar taller than they are.
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(4, 2, 4, 2);
+    rows->setSpacing(2);
+    rows->addStretch(1);
+    auto* layout = new QHBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    rows->addLayout(layout);
     for (const s_BarControl& c : bar.Layout()) {
+        if (c.kind == e_BarControlKind::Break) {
+            layout->addStretch(1);
+            layout = new QHBoxLayout;
+            layout->setContentsMargins(0, 0, 0, 0);
+            rows->addLayout(layout);
+            continue;
+        }
         QWidget* w = nullptr;
         const QString text = QString::fromStdString(c.text);
         switch (c.kind) {
@@ -107,6 +122,7 @@ DialogBarWidget::DialogBarWidget(CmDialogBar& bar, QWidget* parent) : QWidget(pa
             break;
         }
         case e_BarControlKind::Button: w = new QPushButton(text, this); break;
+        case e_BarControlKind::Break: continue;
         }
         if (auto* button = qobject_cast<QAbstractButton*>(w))
             connect(button, &QAbstractButton::clicked, this,
@@ -126,6 +142,7 @@ DialogBarWidget::DialogBarWidget(CmDialogBar& bar, QWidget* parent) : QWidget(pa
         }
     }
     layout->addStretch(1);
+    rows->addStretch(1);
     installEventFilter(this);
     bar_.Attach(this);
     bar_.OnInitDialog();

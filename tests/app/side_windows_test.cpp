@@ -9,11 +9,15 @@
 #include "app/side_windows.h"
 #include "core/command_ids.h"
 #include "core/file_io.h"
+#include "dialogs/dialog_bar_widget.h"
+#include "editing/bars/nail_geogrid_bars.h"
+#include "editing/bars/tool_dialog_bars.h"
 #include "platform/services.h"
 #include "support/test_support.h"
 
 #include <QApplication>
 #include <QDockWidget>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 #include <QToolBar>
@@ -154,6 +158,33 @@ TEST(SideWindows, DockedOnASmallScreenAndWhereTheUserLeftThemAtTheNextStart) {
         EXPECT_TRUE(paletteDock->isFloating());
         EXPECT_EQ(paletteDock->geometry(), moved);
         EXPECT_FALSE(frame.findChild<QDockWidget*>("informationDock")->isFloating());
+    });
+}
+
+// Regression: with the nail-layout bar shown the main window grew wider than a screen of
+// 1024 x 768. Shown with a nail's values, the bar leaves the main window within 1024 pixels and on
+// the screen (run under CTest on 1024 x 768 too), each field wide enough for its value.
+TEST(SideWindows, DockedNailLayoutBarKeepsTheMainWindowOnAScreen1024Wide) {
+    testsupport::TempDir config;
+    Started(config, [&](app::MainFrame& frame) {
+        frame.OnCommand(ID_ENTER_NAIL_DATA);
+        ASSERT_TRUE(IsToolBarVisible(BarNails));
+        TheToolBars().nails.SetY(100.25);
+        TheToolBars().nails.SetLengthAndInclination(1000, -45.125);
+        QApplication::processEvents();
+        const QWidget* bar = frame.DialogBarWindow(BarNails);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(bar->isVisible());
+        EXPECT_LE(frame.minimumSizeHint().width(), 1024);
+        const QRect area = frame.screen()->availableGeometry();
+        if (area.width() >= 1024) {
+            EXPECT_TRUE(area.contains(frame.frameGeometry())) << frame.frameGeometry().width();
+        }
+        for (const QLineEdit* field : bar->findChildren<QLineEdit*>()) {
+            if (field->text().isEmpty()) continue;
+            EXPECT_GE(field->width(), field->fontMetrics().horizontalAdvance(field->text()) + 8)
+                << field->text().toStdString();
+        }
     });
 }
 

@@ -181,7 +181,7 @@ TEST_F(SelectionToolBarsTest, EachKindLoadsItsBar) {
     loadPoint.SetLoadPointItem(ds, 1, SEL_LOAD_POINT, lp);
     EXPECT_TRUE(loadPoint.UpdateToolBars(TheToolBars()));
     EXPECT_EQ(bars.distributedLoad.GetEntryOption(), 2);
-    EXPECT_EQ(bars.distributedLoad.Controls().Text(1925), "100");
+    EXPECT_EQ(bars.distributedLoad.Controls().Text(1925), "100.0");
     EXPECT_EQ(bars.distributedLoad.Controls().Text(1930), "2");
     EXPECT_TRUE(bars.distributedLoad.Controls().IsEnabled(1930));
     EXPECT_FALSE(bars.distributedLoad.Controls().IsEnabled(1921));

@@ -82,7 +82,7 @@ TEST(DistributedLoadBar, PiezometricLineChoiceAndKeys) {
     c.SetText(1921, "7");
     bar.SetPiezometricLineOption(false, 3);
     EXPECT_EQ(c.Text(1930), "0");
-    EXPECT_EQ(c.Text(1921), "0");
+    EXPECT_EQ(c.Text(1921), "0.000000");
     EXPECT_EQ(static_cast<MemoryBarControls&>(c).Focused(), 1921);
     bar.SetPiezometricLineOption(true, 3);
     EXPECT_EQ(c.Text(1930), "3");

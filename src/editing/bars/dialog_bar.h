@@ -31,7 +31,9 @@
 #include <string>
 #include <vector>
 
-enum class e_BarControlKind { Label, Edit, Combo, Check, Radio, Button };
+// Break: no control; the controls after it stand in a row below, so that a bar too long for a
+// small screen in one row does not make the main window wider than the screen.
+enum class e_BarControlKind { Label, Edit, Combo, Check, Radio, Button, Break };
 
 // One control of a bar, as the window lays it out from left to right.
 struct s_BarControl {
@@ -66,6 +68,7 @@ inline s_BarControl BarRadio(int id, const std::string& text, int group) {
 inline s_BarControl BarButton(int id, const std::string& text) {
     return {id, e_BarControlKind::Button, text, {}, 0, 0};
 }
+inline s_BarControl BarBreak() { return {0, e_BarControlKind::Break, {}, {}, 0, 0}; }
 
 // The controls of one bar by number. Index: the selected entry of a list (-1 none), 1 or 0
 // for a check box or a radio button.

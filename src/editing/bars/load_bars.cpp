@@ -9,10 +9,11 @@
 // Distributed loads
 
 std::vector<s_BarControl> CmDialogBarDistributedLoad::Layout() const {
+    // Room for a coordinate of hundreds with its six decimals.
     return {BarLabel("X:"),
-            BarEdit(IdX),
+            BarEdit(IdX, 11),
             BarLabel("Y:"),
-            BarEdit(IdY),
+            BarEdit(IdY, 11),
             BarLabel("Normal stress:"),
             BarEdit(IdNormal),
             BarLabel("Shear stress:"),
@@ -23,10 +24,13 @@ std::vector<s_BarControl> CmDialogBarDistributedLoad::Layout() const {
 }
 
 void CmDialogBarDistributedLoad::DoDataExchange(BarExchange& dx) {
-    dx.Number(IdNormal, normal_);
-    dx.Number(IdShear, shear_);
-    dx.Number(IdX, x_);
-    dx.Number(IdY, y_);
+    // The point's values as the distributed-load table shows them.
+    const int coordinates = Cpp_KlivenSettings::CoordinateDecimals();
+    const int stresses = Cpp_KlivenSettings::StressDecimals();
+    dx.Number(IdNormal, normal_, stresses);
+    dx.Number(IdShear, shear_, stresses);
+    dx.Number(IdX, x_, coordinates);
+    dx.Number(IdY, y_, coordinates);
     dx.Check(IdUseLine, useLine_);
     dx.Integer(IdLineNumber, lineNumber_);
 }

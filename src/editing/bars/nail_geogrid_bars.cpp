@@ -1,18 +1,22 @@
 #include "editing/bars/nail_geogrid_bars.h"
 
+#include "core/preferences.h"
 #include "loads/geogrid_data.h"
 #include "loads/nail_data.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
 
 std::vector<s_BarControl> CmDialogBarNailsTool::Layout() const {
+    // Room for an elevation of hundreds with its six decimals; the facing, the spacing and
+    // "Options" in a second row, so that the bar fits a screen 1024 pixels wide.
     return {BarLabel("Y:"),
-            BarEdit(IdY),
+            BarEdit(IdY, 11),
             BarLabel("Length:"),
             BarEdit(IdLength),
             BarLabel("Inclination (degs):"),
             BarEdit(IdInclination),
             BarCombo(IdType, {}),
+            BarBreak(),
             BarRadio(IdLeft, "Left facing", IdLeft),
             BarRadio(IdRight, "Right facing", IdLeft),
             BarLabel("Horiz. spacing:"),
@@ -21,12 +25,15 @@ std::vector<s_BarControl> CmDialogBarNailsTool::Layout() const {
 }
 
 void CmDialogBarNailsTool::DoDataExchange(BarExchange& dx) {
-    dx.Number(IdSpacing, spacing_);
-    dx.Number(IdInclination, inclination_);
-    dx.Number(IdLength, length_);
+    // The nail's values as its block gives them: the head's elevation with the coordinates'
+    // decimals, the length and the spacing with the lengths', the inclination with the angles'.
+    const int lengths = Cpp_KlivenSettings::LengthDecimals();
+    dx.Number(IdSpacing, spacing_, lengths);
+    dx.Number(IdInclination, inclination_, Cpp_KlivenSettings::AngleDecimals());
+    dx.Number(IdLength, length_, lengths);
     dx.Choice(IdType, type_);
     dx.Radio({IdLeft, IdRight}, facing_);
-    dx.Number(IdY, y_);
+    dx.Number(IdY, y_, Cpp_KlivenSettings::CoordinateDecimals());
 }
 
 void CmDialogBarNailsTool::OnControl(int id) {
