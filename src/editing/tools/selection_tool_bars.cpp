@@ -53,5 +53,3 @@ bool Cpp_Selection::UpdateToolBars(ToolDialogBars& bars) const {
     HideCurrentToolBar();
     return false;
 }
-
-namespace selection_family {}  // namespace selection_family
