@@ -12,6 +12,8 @@ class Cpp_Line;
 class Cpp_PointXY;
 class Cpp_Selection;
 struct s_DrawAttributesType;
+struct ToolDialogBars;
+class ViewInputHost;
 
 namespace analysis_items {
 

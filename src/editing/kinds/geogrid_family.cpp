@@ -4,9 +4,8 @@
 
 #include "core/selection_kind_ids.h"
 #include "editing/bars/tool_dialog_bars.h"
-#include "editing/selection/selection.h"
+#include "editing/kinds/placed_reinforcement_ops.h"
 #include "editing/selection/selection_edit_support.h"
-#include "editing/selection/selection_names.h"
 #include "editing/tools/nail_geogrid_tools.h"
 #include "loads/geogrid_data.h"
 #include "model/data_set.h"
@@ -15,55 +14,26 @@ namespace geogrid_family {
 
 namespace {
 
-// The kind's name format, with the geogrid's number.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-void GeogridName(const Cpp_Selection& item, std::string& text) {
-    if (const auto* grid = item.Ref1<const Cpp_Geogrid>())
-        selection_names::Format(text, FindSelectionKind(item.GetType())->nameFormat,
-                                grid->GetNumber());
-}
-#pragma GCC diagnostic pop
-
-bool GeogridBar(const Cpp_Selection& item, ToolDialogBars& bars) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    bars.Show(BarGeogrids, true, 2);
-    if (r.ref1) bars.geogrids.SetFromGeogrid(*r.ref1.Get<const Cpp_Geogrid>());
-    return true;
-}
-
-bool GeogridTargetExists(const Cpp_Selection& item) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    return ds && selection_edit::Holds(ds->Geogrids()->GetIndividualGeogridList().Geogrids(),
-                                       r.ref1.Get<const Cpp_Geogrid>());
-}
-
-SelectionRef GeogridTargetLine(const Cpp_Selection& item) { return item.GetItemReferences().ref1; }
-
-bool GeogridDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    return ds->Geogrids()->GetIndividualGeogridList().DeleteGeogrid(item.Ref1<Cpp_Geogrid>());
-}
-
-bool GeogridApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, ViewInputHost* /*view*/,
-                               bool& /*clearSelection*/, bool& repaint, bool& modified) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    s_GeogridBarValues v;
-    if (!bars.IsVisible(BarGeogrids) ||
-        !bars.geogrids.GetGeogridData(v.y, v.length, v.type, v.leftFacing) ||
-        !GeogridBarLengthInRange(bars.geogrids, v))
-        return true;
-    if (AssignGeogridFromBar(*item.Ref1<Cpp_Geogrid>(), v, ds->SlopeGeometry()))
-        modified = repaint = true;
-    return true;
-}
-
-bool GeogridChangeValue(const Cpp_Selection& item, ToolDialogBars& /*bars*/,
-                        ViewInputHost* /*view*/, int /*x*/, int /*y*/) {
-    StartGeogridDrag(item.Ref1<Cpp_Geogrid>(), FindSelectionKind(item.GetType())->dragPart);
-    return true;
-}
+// What a geogrid differs in from the other placed reinforcement (placed_reinforcement_ops.h).
+struct GeogridItem {
+    using Item = Cpp_Geogrid;
+    using Values = s_GeogridBarValues;
+    static constexpr e_ToolBar kBar = BarGeogrids;
+    static void Show(ToolDialogBars& bars, const Item& item) { bars.geogrids.SetFromGeogrid(item); }
+    static bool Held(Cpp_Kliven4DataSet& ds, const Item* item) {
+        return selection_edit::Holds(ds.Geogrids()->GetIndividualGeogridList().Geogrids(), item);
+    }
+    static bool Delete(Cpp_Kliven4DataSet& ds, Item* item) {
+        return ds.Geogrids()->GetIndividualGeogridList().DeleteGeogrid(item);
+    }
+    static bool ReadBar(ToolDialogBars& bars, Values& v) {
+        return bars.geogrids.GetGeogridData(v.y, v.length, v.type, v.leftFacing) &&
+               GeogridBarLengthInRange(bars.geogrids, v);
+    }
+    static constexpr auto Assign = &AssignGeogridFromBar;
+    static constexpr auto StartDrag = &StartGeogridDrag;
+};
+using Ops = PlacedReinforcementOps<GeogridItem>;
 
 }  // namespace
 
@@ -119,13 +89,13 @@ constexpr s_SelectionKind kKinds[] = {
 
 constexpr s_SelectionFamily kFamily{
     .row = {.family = F::Geogrid},
-    .defaults = {.name = GeogridName,
-                 .bar = GeogridBar,
-                 .targetExists = GeogridTargetExists,
-                 .targetLine = GeogridTargetLine,
-                 .deleteEntireLine = GeogridDeleteEntireLine,
-                 .changeValue = GeogridChangeValue,
-                 .applyToolBarValues = GeogridApplyToolBarValues},
+    .defaults = {.name = Ops::Name,
+                 .bar = Ops::Bar,
+                 .targetExists = Ops::TargetExists,
+                 .targetLine = Ops::TargetLine,
+                 .deleteEntireLine = Ops::DeleteEntireLine,
+                 .changeValue = Ops::ChangeValue,
+                 .applyToolBarValues = Ops::ApplyToolBarValues},
     .kinds = kKinds,
 };
 

@@ -4,9 +4,8 @@
 
 #include "core/selection_kind_ids.h"
 #include "editing/bars/tool_dialog_bars.h"
-#include "editing/selection/selection.h"
+#include "editing/kinds/placed_reinforcement_ops.h"
 #include "editing/selection/selection_edit_support.h"
-#include "editing/selection/selection_names.h"
 #include "editing/tools/nail_geogrid_tools.h"
 #include "loads/nail_data.h"
 #include "model/data_set.h"
@@ -15,55 +14,27 @@ namespace nail_family {
 
 namespace {
 
-// The kind's name format, with the nail's number.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-void NailName(const Cpp_Selection& item, std::string& text) {
-    if (const auto* nail = item.Ref1<const Cpp_IndividualNail>())
-        selection_names::Format(text, FindSelectionKind(item.GetType())->nameFormat,
-                                nail->GetNumber());
-}
-#pragma GCC diagnostic pop
-
-bool NailBar(const Cpp_Selection& item, ToolDialogBars& bars) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    bars.Show(BarNails, true, 2);
-    if (r.ref1) bars.nails.SetFromNail(*r.ref1.Get<const Cpp_IndividualNail>());
-    return true;
-}
-
-bool NailTargetExists(const Cpp_Selection& item) {
-    const s_SelectionReferences& r = item.GetItemReferences();
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    return ds && selection_edit::Holds(ds->SoilNails()->GetIndividualNailList().Nails(),
-                                       r.ref1.Get<const Cpp_IndividualNail>());
-}
-
-SelectionRef NailTargetLine(const Cpp_Selection& item) { return item.GetItemReferences().ref1; }
-
-bool NailDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    return ds->SoilNails()->GetIndividualNailList().DeleteNail(item.Ref1<Cpp_IndividualNail>());
-}
-
-bool NailApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, ViewInputHost* /*view*/,
-                            bool& /*clearSelection*/, bool& repaint, bool& modified) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    s_NailBarValues v;
-    if (!bars.IsVisible(BarNails) ||
-        !bars.nails.GetNailData(v.y, v.length, v.inclination, v.type, v.leftFacing, v.spacing) ||
-        !NailBarValuesInRange(bars.nails, v, true))
-        return true;
-    if (AssignNailFromBar(*item.Ref1<Cpp_IndividualNail>(), v, ds->SlopeGeometry()))
-        modified = repaint = true;
-    return true;
-}
-
-bool NailChangeValue(const Cpp_Selection& item, ToolDialogBars& /*bars*/, ViewInputHost* /*view*/,
-                     int /*x*/, int /*y*/) {
-    StartNailDrag(item.Ref1<Cpp_IndividualNail>(), FindSelectionKind(item.GetType())->dragPart);
-    return true;
-}
+// What a nail differs in from the other placed reinforcement (placed_reinforcement_ops.h).
+struct NailItem {
+    using Item = Cpp_IndividualNail;
+    using Values = s_NailBarValues;
+    static constexpr e_ToolBar kBar = BarNails;
+    static void Show(ToolDialogBars& bars, const Item& item) { bars.nails.SetFromNail(item); }
+    static bool Held(Cpp_Kliven4DataSet& ds, const Item* item) {
+        return selection_edit::Holds(ds.SoilNails()->GetIndividualNailList().Nails(), item);
+    }
+    static bool Delete(Cpp_Kliven4DataSet& ds, Item* item) {
+        return ds.SoilNails()->GetIndividualNailList().DeleteNail(item);
+    }
+    static bool ReadBar(ToolDialogBars& bars, Values& v) {
+        return bars.nails.GetNailData(v.y, v.length, v.inclination, v.type, v.leftFacing,
+                                      v.spacing) &&
+               NailBarValuesInRange(bars.nails, v, true);
+    }
+    static constexpr auto Assign = &AssignNailFromBar;
+    static constexpr auto StartDrag = &StartNailDrag;
+};
+using Ops = PlacedReinforcementOps<NailItem>;
 
 }  // namespace
 
@@ -119,13 +90,13 @@ constexpr s_SelectionKind kKinds[] = {
 
 constexpr s_SelectionFamily kFamily{
     .row = {.family = F::Nail},
-    .defaults = {.name = NailName,
-                 .bar = NailBar,
-                 .targetExists = NailTargetExists,
-                 .targetLine = NailTargetLine,
-                 .deleteEntireLine = NailDeleteEntireLine,
-                 .changeValue = NailChangeValue,
-                 .applyToolBarValues = NailApplyToolBarValues},
+    .defaults = {.name = Ops::Name,
+                 .bar = Ops::Bar,
+                 .targetExists = Ops::TargetExists,
+                 .targetLine = Ops::TargetLine,
+                 .deleteEntireLine = Ops::DeleteEntireLine,
+                 .changeValue = Ops::ChangeValue,
+                 .applyToolBarValues = Ops::ApplyToolBarValues},
     .kinds = kKinds,
 };
 

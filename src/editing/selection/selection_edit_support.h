@@ -46,8 +46,6 @@ Cpp_InterpolationDataSet* InterpolationSetOf(const Cpp_Selection& item);
 // The record's vertex is still one of its set's: known at once while the set's removal count is
 // the one the record kept, else looked for in the set's vertices.
 bool InterpolationVertexHeld(const Cpp_Selection& item);
-// The index of the interpolation point the record's vertex stands for (walks the points).
-int InterpolationPointIndex(const Cpp_Selection& item);
 Cpp_DistributedLoadData* DistributedLoadsOf(const Cpp_Selection& item);
 int LoadPointIndex(const Cpp_Selection& item);
 Cpp_LineLoadList* LineLoadsOf(const Cpp_Selection& item);

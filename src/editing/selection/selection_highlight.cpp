@@ -71,8 +71,6 @@ void Cpp_Selection::DrawHighlighted(const RenderContext& rc) const {
     }
 }
 
-namespace selection_family {}  // namespace selection_family
-
 bool Cpp_Selection::RedrawHighlighted() const {
     const Cpp_Graphics::ViewWindow* window = Cpp_Graphics::WindowPointer();
     if (!window) return false;

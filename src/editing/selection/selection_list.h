@@ -49,7 +49,6 @@ public:
     int Count() const { return static_cast<int>(nodes_.size()); }
     bool IsEmpty() const { return nodes_.empty(); }
     Cpp_Selection* GetLast();
-    Cpp_Selection* GetTailNode() { return GetLast(); }
     // Node n counted from 1; null for n < 1 or beyond the count.
     Cpp_Selection* GetNth(int n);
     const Cpp_Selection* GetNth(int n) const;

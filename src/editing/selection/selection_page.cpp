@@ -68,8 +68,6 @@ double Degrees(double dx, double dy) { return std::atan(dy / dx) * kRadiansToDeg
 
 using namespace selection_page;
 
-namespace selection_family {}  // namespace selection_family
-
 bool Cpp_Selection::GetInformation(Cpp_NameValueList& list) const {
     s_Formats f;
     if (!MakeFormats(f)) return false;

@@ -86,5 +86,3 @@ bool Cpp_Selection::GetPromptText(std::string& text) const {
         text += FormatText(" - (Stage %1d)", stage_);
     return true;
 }
-
-namespace selection_family {}  // namespace selection_family

@@ -87,17 +87,6 @@ bool InterpolationVertexHeld(const Cpp_Selection& item) {
     return false;
 }
 
-int InterpolationPointIndex(const Cpp_Selection& item) {
-    if (!InterpolationVertexHeld(item)) return -1;
-    Cpp_InterpolationDataSet* set = InterpolationSetOf(item);
-    const auto* vertex = item.Ref2<const Cpp_VERTEX>();
-    const auto& points = set->Points();
-    for (size_t i = 0; i < points.size(); ++i)
-        if (points[i].X() == vertex->X() && points[i].Y() == vertex->Y())
-            return static_cast<int>(i);
-    return -1;
-}
-
 Cpp_DistributedLoadData* DistributedLoadsOf(const Cpp_Selection& item) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     if (!ds || (item.GetStage() != 1 && item.GetStage() != 2)) return nullptr;
@@ -248,15 +237,11 @@ bool Cpp_Selection::TargetExists() const {
     return true;
 }
 
-namespace selection_family {}  // namespace selection_family
-
 SelectionRef Cpp_Selection::TargetLine() const {
     if (Cpp_Line* line = LineOf(*this)) return line;
     if (const auto op = SelectionKindOps(type_).targetLine) return op(*this);
     return nullptr;
 }
-
-namespace selection_family {}  // namespace selection_family
 
 // ---------------------------------------------------------------------------------------------
 // Deleting
@@ -266,8 +251,6 @@ bool Cpp_Selection::DeleteAll() const {
     return false;
 }
 
-namespace selection_family {}  // namespace selection_family
-
 bool Cpp_Selection::DeleteEntireLine(bool& repaint) const {
     repaint = false;
     if (!TargetExists()) return false;
@@ -275,23 +258,17 @@ bool Cpp_Selection::DeleteEntireLine(bool& repaint) const {
     return false;
 }
 
-namespace selection_family {}  // namespace selection_family
-
 bool Cpp_Selection::DeleteSegment() const {
     if (!TargetExists()) return false;
     if (const auto op = SelectionKindOps(type_).deleteSegment) return op(*this);
     return false;
 }
 
-namespace selection_family {}  // namespace selection_family
-
 bool Cpp_Selection::DeletePoint() const {
     if (!TargetExists()) return false;
     if (const auto op = SelectionKindOps(type_).deletePoint) return op(*this);
     return false;
 }
-
-namespace selection_family {}  // namespace selection_family
 
 bool Cpp_Selection::DeleteLineLoad() const {
     Cpp_LineLoad* load = LineLoadOf(*this);

@@ -152,13 +152,9 @@ bool Cpp_Selection::MoveToXY(double x, double y, bool keepMarked) const {
     return false;
 }
 
-namespace selection_family {}  // namespace selection_family
-
 void Cpp_Selection::SetPointXY(double x, double y) const {
     if (const auto op = SelectionKindOps(type_).setPointXY) return op(*this, x, y);
 }
-
-namespace selection_family {}  // namespace selection_family
 
 bool Cpp_Selection::Nudge(ToolDialogBars& bars, double dx, double dy, bool& repaint) {
     repaint = false;
@@ -205,8 +201,6 @@ void Cpp_Selection::ApplyToolBarValues(ToolDialogBars& bars, ViewInputHost* view
     if (GetInformation(page)) UpdateSummaryWindow(*this);
 }
 
-namespace selection_family {}  // namespace selection_family
-
 // ---------------------------------------------------------------------------------------------
 
 bool Cpp_Selection::WheelEdit(ToolDialogBars& bars, ViewInputHost* view, int delta, bool control,
@@ -218,8 +212,6 @@ bool Cpp_Selection::WheelEdit(ToolDialogBars& bars, ViewInputHost* view, int del
     return false;
 }
 
-namespace selection_family {}  // namespace selection_family
-
 // ---------------------------------------------------------------------------------------------
 
 bool Cpp_Selection::ChangeValue(ToolDialogBars& bars, ViewInputHost* view, int x, int y) const {
@@ -228,5 +220,3 @@ bool Cpp_Selection::ChangeValue(ToolDialogBars& bars, ViewInputHost* view, int x
     if (const auto op = SelectionKindOps(type_).changeValue) return op(*this, bars, view, x, y);
     return true;
 }
-
-namespace selection_family {}  // namespace selection_family

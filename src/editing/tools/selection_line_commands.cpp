@@ -54,8 +54,6 @@ bool WorkingLineOf(const Cpp_Selection& item, Cpp_Line*& line, Cpp_PointXY*& poi
 
 }  // namespace
 
-namespace selection_family {}  // namespace selection_family
-
 namespace {
 
 bool KeepsOwnPoints(int kind) { return SelectionKindHas(kind, selection_flags::kOwnPoints); }
@@ -119,8 +117,6 @@ bool Cpp_Selection::StartAddPointAtEnd(ToolDialogBars& bars, ViewInputHost* view
     return true;
 }
 
-namespace selection_family {}  // namespace selection_family
-
 bool Cpp_Selection::StartInsertPoint(ToolDialogBars& bars, ViewInputHost* view) const {
     if (!TargetExists()) return true;
     if (const auto op = SelectionKindOps(type_).startInsertPoint) op(*this, bars, view);
@@ -131,8 +127,6 @@ bool Cpp_Selection::StartLineDrag(int x, int y) const {
     const auto op = SelectionKindOps(type_).startLineDrag;
     return op && op(*this, x, y);
 }
-
-namespace selection_family {}  // namespace selection_family
 
 bool Cpp_Selection::StartChangeSegmentLength() const {
     s_EditTarget target;

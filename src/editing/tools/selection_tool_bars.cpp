@@ -56,5 +56,3 @@ bool Cpp_Selection::UpdateToolBars(ToolDialogBars& bars) const {
     HideCurrentToolBar();
     return false;
 }
-
-namespace selection_family {}  // namespace selection_family

@@ -101,8 +101,6 @@ bool Cpp_Selection::MoveByDistance(bool& repaint) {
     return false;
 }
 
-namespace selection_family {}  // namespace selection_family
-
 bool Cpp_Selection::MoveFromReferencePoint(const s_tagTypePointXY& reference, double distance,
                                            int mode) {
     const s_tagTypePointXY at = GetItemPosition();
@@ -121,8 +119,6 @@ bool Cpp_Selection::MoveToLine(const ToolContext& context, const Cpp_PointXY* re
     RefreshSelectedItem(*this, context.Bars());
     return true;
 }
-
-namespace selection_family {}  // namespace selection_family
 
 bool Cpp_Selection::Snap(ToolDialogBars& bars, int direction, const s_tagTypePointXY& a,
                          const s_tagTypePointXY& b) {
@@ -157,8 +153,6 @@ bool Cpp_Selection::SnapToPickedItem(const s_tagTypePointXY& point) {
     if (const auto op = SelectionKindOps(type_).snapToPickedItem) return op(*this, point);
     return false;
 }
-
-namespace selection_family {}  // namespace selection_family
 
 // ---------------------------------------------------------------------------------------------
 // Move Point a Distance
@@ -353,8 +347,6 @@ bool SplitLineAtSegment(const ToolContext& context, bool splitter) {
         op(*first, context.Bars(), splitter);
     return true;
 }
-
-namespace selection_family {}  // namespace selection_family
 
 // ---------------------------------------------------------------------------------------------
 // Snapping
