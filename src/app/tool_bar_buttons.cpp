@@ -67,6 +67,13 @@ template <bool (*edit)()>
 void EditToolOptionsFromBar(MainFrame& frame) {
     if (RunDialogCommand(ToolOptionDialogsSlot(), edit)) frame.Redraw();
 }
+// The same for a tool that keeps its options itself: the frame's own tool.
+template <class T, bool (T::*edit)()>
+void EditToolOptionsOfTool(MainFrame& frame) {
+    T& tool = frame.Tools().Tool<T>();
+    if (RunDialogCommand(ToolOptionDialogsSlot(), [&tool] { return (tool.*edit)(); }))
+        frame.Redraw();
+}
 
 // "Finish Line" of the reinforcement bar: the line entered so far is added; the largest force
 // over the data sets sets the scale.
@@ -90,7 +97,7 @@ constexpr s_BarButtonOpener kOpeners[] = {
     {BarDistributedLoad, CmDialogBarDistributedLoad::IdOptions,
      &EditToolOptionsFromBar<&Cpp_DistributedLoadTool::EditToolOptions>},
     {BarLineLoad, CmDialogBarLineLoadTool::IdOptions,
-     &EditToolOptionsFromBar<&Cpp_LineLoadTool::EditToolOptions>},
+     &EditToolOptionsOfTool<LineLoadTool, &LineLoadTool::EditToolOptions>},
     {BarInterpolation, CmDialogBarInterpolationTool::IdOptions, &InterpolationToolOptions},
     {BarCircle, CmDialogBarCircleTool::IdOptions, &CircleToolOptions},
     {BarCircle, CmDialogBarCircleTool::IdRadiusDefs, &EditRadiusDefinitionsFromBar},

@@ -157,7 +157,7 @@ TEST_F(LoadToolsOnFrame, TheLineLoadOptionsWindowStoresOnOkOnly) {
     });
     QTest::mouseClick(options, Qt::LeftButton);
     EXPECT_EQ(scale.largest, 800.0);
-    ASSERT_TRUE(Cpp_LineLoadTool::WheelEditTool(TheToolBars(), false, 120));
+    ASSERT_TRUE(FindTool<LineLoadTool>(AllTools()).WheelEditTool(TheToolBars(), false, 120));
     double x = 0, y = 0, first = 0, second = 0;
     int form = 0;
     ASSERT_TRUE(ActiveLineLoadBar(TheToolBars())->GetLineLoadData(x, y, first, second, form));
@@ -170,7 +170,7 @@ TEST_F(LoadToolsOnFrame, TheLineLoadOptionsWindowStoresOnOkOnly) {
     });
     QTest::mouseClick(options, Qt::LeftButton);
     EXPECT_EQ(scale.largest, 800.0);
-    ASSERT_TRUE(Cpp_LineLoadTool::WheelEditTool(TheToolBars(), false, 120));
+    ASSERT_TRUE(FindTool<LineLoadTool>(AllTools()).WheelEditTool(TheToolBars(), false, 120));
     ASSERT_TRUE(ActiveLineLoadBar(TheToolBars())->GetLineLoadData(x, y, first, second, form));
     EXPECT_EQ(first, 100.0);
     scale = saved;

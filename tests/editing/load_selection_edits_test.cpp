@@ -165,7 +165,7 @@ TEST_F(LineLoadSelectionTest, TheWheelStepsTheForcesOfALoadPickedAtItsPoint) {
     const auto before = Values(*load);
     Select(load, SEL_LINE_LOAD_DRAWN);
     bool repaint = false;
-    EXPECT_FALSE(GetCurrentSelection().WheelEditFirst(TheToolBars(), nullptr, 120, false, repaint));
+    EXPECT_FALSE(GetCurrentSelection().WheelEditFirst(ToolContext(nullptr), 120, false, repaint));
     EXPECT_EQ(Values(*load), before);
 }
 

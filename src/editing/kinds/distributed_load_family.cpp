@@ -201,38 +201,36 @@ bool ApplyLoadBar(Cpp_Selection& item, ToolDialogBars& bars, bool segment, bool&
     return true;
 }
 
-bool LoadPointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, ViewInputHost* /*view*/,
+bool LoadPointApplyToolBarValues(Cpp_Selection& item, const ToolContext& context,
                                  bool& clearSelection, bool& repaint, bool& modified) {
-    return ApplyLoadBar(item, bars, false, clearSelection, repaint, modified);
+    return ApplyLoadBar(item, context.Bars(), false, clearSelection, repaint, modified);
 }
 
-bool LoadSegmentApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                   ViewInputHost* /*view*/, bool& clearSelection, bool& repaint,
-                                   bool& modified) {
-    return ApplyLoadBar(item, bars, true, clearSelection, repaint, modified);
+bool LoadSegmentApplyToolBarValues(Cpp_Selection& item, const ToolContext& context,
+                                   bool& clearSelection, bool& repaint, bool& modified) {
+    return ApplyLoadBar(item, context.Bars(), true, clearSelection, repaint, modified);
 }
 
-bool DistributedLoadWheelEdit(const Cpp_Selection& item, ToolDialogBars& bars,
-                              ViewInputHost* /*view*/, int delta, bool control, bool& repaint) {
-    Cpp_DistributedLoadTool::WheelEditSelected(
-        bars, *DistributedLoadsOf(item), item.Ref1<Cpp_DistributedLoadPoint>(), delta, control);
+bool DistributedLoadWheelEdit(const Cpp_Selection& item, const ToolContext& context, int delta,
+                              bool control, bool& repaint) {
+    Cpp_DistributedLoadTool::WheelEditSelected(context.Bars(), *DistributedLoadsOf(item),
+                                               item.Ref1<Cpp_DistributedLoadPoint>(), delta,
+                                               control);
     repaint = true;
     return true;
 }
 
-bool DistributedLoadStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& /*bars*/,
-                                       ViewInputHost* /*view*/) {
+bool DistributedLoadStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& /*context*/) {
     Cpp_DistributedLoadTool::StartAddPointAtEnd(*DistributedLoadsOf(item),
                                                 item.Ref1<Cpp_DistributedLoadPoint>());
     return true;
 }
 
 // A point is inserted into a segment.
-void LoadSegmentStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& bars,
-                                 ViewInputHost* /*view*/) {
+void LoadSegmentStartInsertPoint(const Cpp_Selection& item, const ToolContext& context) {
     Cpp_DistributedLoadTool::StartInsertPoint(*DistributedLoadsOf(item),
                                               item.Ref1<Cpp_DistributedLoadPoint>());
-    if (ActiveDistributedLoadBar(bars)) bars.distributedLoad.SetEntryOption(4);
+    if (ActiveDistributedLoadBar(context.Bars())) context.Bars().distributedLoad.SetEntryOption(4);
 }
 
 // A load point is dragged.

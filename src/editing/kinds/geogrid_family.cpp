@@ -46,21 +46,21 @@ bool GeogridDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
     return ds->Geogrids()->GetIndividualGeogridList().DeleteGeogrid(item.Ref1<Cpp_Geogrid>());
 }
 
-bool GeogridApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, ViewInputHost* /*view*/,
+bool GeogridApplyToolBarValues(Cpp_Selection& item, const ToolContext& context,
                                bool& /*clearSelection*/, bool& repaint, bool& modified) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     s_GeogridBarValues v;
-    if (!bars.IsVisible(BarGeogrids) ||
-        !bars.geogrids.GetGeogridData(v.y, v.length, v.type, v.leftFacing) ||
-        !GeogridBarLengthInRange(bars.geogrids, v))
+    if (!context.Bars().IsVisible(BarGeogrids) ||
+        !context.Bars().geogrids.GetGeogridData(v.y, v.length, v.type, v.leftFacing) ||
+        !GeogridBarLengthInRange(context.Bars().geogrids, v))
         return true;
     if (AssignGeogridFromBar(*item.Ref1<Cpp_Geogrid>(), v, ds->SlopeGeometry()))
         modified = repaint = true;
     return true;
 }
 
-bool GeogridChangeValue(const Cpp_Selection& item, ToolDialogBars& /*bars*/,
-                        ViewInputHost* /*view*/, int /*x*/, int /*y*/) {
+bool GeogridChangeValue(const Cpp_Selection& item, const ToolContext& /*context*/, int /*x*/,
+                        int /*y*/) {
     StartGeogridDrag(item.Ref1<Cpp_Geogrid>(), FindSelectionKind(item.GetType())->dragPart);
     return true;
 }

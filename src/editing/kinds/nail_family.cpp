@@ -46,21 +46,22 @@ bool NailDeleteEntireLine(const Cpp_Selection& item, bool& /*repaint*/) {
     return ds->SoilNails()->GetIndividualNailList().DeleteNail(item.Ref1<Cpp_IndividualNail>());
 }
 
-bool NailApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, ViewInputHost* /*view*/,
+bool NailApplyToolBarValues(Cpp_Selection& item, const ToolContext& context,
                             bool& /*clearSelection*/, bool& repaint, bool& modified) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     s_NailBarValues v;
-    if (!bars.IsVisible(BarNails) ||
-        !bars.nails.GetNailData(v.y, v.length, v.inclination, v.type, v.leftFacing, v.spacing) ||
-        !NailBarValuesInRange(bars.nails, v, true))
+    if (!context.Bars().IsVisible(BarNails) ||
+        !context.Bars().nails.GetNailData(v.y, v.length, v.inclination, v.type, v.leftFacing,
+                                          v.spacing) ||
+        !NailBarValuesInRange(context.Bars().nails, v, true))
         return true;
     if (AssignNailFromBar(*item.Ref1<Cpp_IndividualNail>(), v, ds->SlopeGeometry()))
         modified = repaint = true;
     return true;
 }
 
-bool NailChangeValue(const Cpp_Selection& item, ToolDialogBars& /*bars*/, ViewInputHost* /*view*/,
-                     int /*x*/, int /*y*/) {
+bool NailChangeValue(const Cpp_Selection& item, const ToolContext& /*context*/, int /*x*/,
+                     int /*y*/) {
     StartNailDrag(item.Ref1<Cpp_IndividualNail>(), FindSelectionKind(item.GetType())->dragPart);
     return true;
 }

@@ -113,17 +113,17 @@ bool SegmentEditTarget(const Cpp_Selection& item, s_EditTarget& target) {
 
 }  // namespace
 
-bool Cpp_Selection::StartAddPointAtEnd(ToolDialogBars& bars, ViewInputHost* view) const {
+bool Cpp_Selection::StartAddPointAtEnd(const ToolContext& context) const {
     if (!TargetExists()) return true;
-    if (const auto op = SelectionKindOps(type_).startAddPointAtEnd) return op(*this, bars, view);
+    if (const auto op = SelectionKindOps(type_).startAddPointAtEnd) return op(*this, context);
     return true;
 }
 
 namespace selection_family {}  // namespace selection_family
 
-bool Cpp_Selection::StartInsertPoint(ToolDialogBars& bars, ViewInputHost* view) const {
+bool Cpp_Selection::StartInsertPoint(const ToolContext& context) const {
     if (!TargetExists()) return true;
-    if (const auto op = SelectionKindOps(type_).startInsertPoint) op(*this, bars, view);
+    if (const auto op = SelectionKindOps(type_).startInsertPoint) op(*this, context);
     return true;
 }
 

@@ -183,7 +183,7 @@ Cpp_LineLoadList* StageLineLoads(const s_InputCall& c) {
 void LineLoadAt(s_InputCall& c, double x, double y, bool typed) {
     bool redraw = false;
     if (Cpp_LineLoadList* loads = StageLineLoads(c);
-        loads && Cpp_LineLoadTool::EnterLoad(c.context, *loads, x, y, typed, redraw)) {
+        loads && c.context.Tool<LineLoadTool>().EnterLoad(c.context, *loads, x, y, typed, redraw)) {
         c.modified = true;
         c.redraw = redraw;
         UpdateDisplayBoundsFromGeometry();
@@ -195,28 +195,28 @@ void LineLoadAt(s_InputCall& c, double x, double y, bool typed) {
 void LineLoadClick(s_InputCall& c) { LineLoadAt(c, c.snapped.x, c.snapped.y, false); }
 void LineLoadEnter(s_InputCall& c) { LineLoadAt(c, 0, 0, true); }
 void LineLoadMove(s_InputCall& c) {
-    Cpp_LineLoadTool::ToolMouseMove(c.context.Bars(), c.in.device.x, c.in.device.y, c.rounded.x,
-                                    c.rounded.y);
+    c.context.Tool<LineLoadTool>().ToolMouseMove(c.context.Bars(), c.in.device.x, c.in.device.y,
+                                                 c.rounded.x, c.rounded.y);
     MoveToolTip(c);
 }
 void LineLoadDragDrop(s_InputCall& c) {
     if (Cpp_LineLoadList* loads = StageLineLoads(c)) {
-        Cpp_LineLoadTool::DragMove(c.context.Bars(), *loads, c.in.device.x, c.in.device.y,
-                                   c.snapped.x, c.snapped.y);
-        if (Cpp_LineLoadTool::DragEnd(c.context, *loads)) LoadsChanged(c, true);
+        c.context.Tool<LineLoadTool>().DragMove(c.context.Bars(), *loads, c.in.device.x,
+                                                c.in.device.y, c.snapped.x, c.snapped.y);
+        if (c.context.Tool<LineLoadTool>().DragEnd(c.context, *loads)) LoadsChanged(c, true);
     }
 }
 void LineLoadDragEnter(s_InputCall& c) {
     if (Cpp_LineLoadList* loads = StageLineLoads(c))
-        if (Cpp_LineLoadTool::DragEnd(c.context, *loads)) LoadsChanged(c, true);
+        if (c.context.Tool<LineLoadTool>().DragEnd(c.context, *loads)) LoadsChanged(c, true);
 }
 void LineLoadDragMove(s_InputCall& c) {
     if (Cpp_LineLoadList* loads = StageLineLoads(c))
-        Cpp_LineLoadTool::DragMove(c.context.Bars(), *loads, c.in.device.x, c.in.device.y,
-                                   c.rounded.x, c.rounded.y);
+        c.context.Tool<LineLoadTool>().DragMove(c.context.Bars(), *loads, c.in.device.x,
+                                                c.in.device.y, c.rounded.x, c.rounded.y);
 }
 void LineLoadDragEscape(s_InputCall& c) {
-    Cpp_LineLoadTool::CancelDrag();
+    c.context.Tool<LineLoadTool>().CancelDrag();
     if (ViewInputHost* view = &c.view) SetToolPrompt(true, view->EditMode(), {});
 }
 
