@@ -95,7 +95,7 @@ constexpr s_BarButtonOpener kOpeners[] = {
     {BarReinforcement, CmDialogBarReinforcementTool::IdOptions,
      &EditToolOptionsFromBar<&Cpp_ReinforcementTool::EditToolOptions>},
     {BarDistributedLoad, CmDialogBarDistributedLoad::IdOptions,
-     &EditToolOptionsFromBar<&Cpp_DistributedLoadTool::EditToolOptions>},
+     &EditToolOptionsOfTool<DistributedLoadTool, &DistributedLoadTool::EditToolOptions>},
     {BarLineLoad, CmDialogBarLineLoadTool::IdOptions,
      &EditToolOptionsOfTool<LineLoadTool, &LineLoadTool::EditToolOptions>},
     {BarInterpolation, CmDialogBarInterpolationTool::IdOptions, &InterpolationToolOptions},

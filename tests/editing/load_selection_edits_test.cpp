@@ -208,7 +208,7 @@ protected:
         Bar().SetLoadData(7, 8, 5, 3);
     }
     void TearDown() override {
-        Cpp_DistributedLoadTool::EndEntryTool(ToolContext(&host));
+        FindTool<DistributedLoadTool>(AllTools()).EndEntryTool(ToolContext(&host));
         Loads().DeleteAllPoints();
         Cpp_Kliven4Data::CurrentDataSet()->PiezometricLines(1)->RemoveLineByNumber(1);
         Cpp_Kliven4Data::CurrentDataSet()->PiezometricLines(1)->RemoveLineByNumber(3);

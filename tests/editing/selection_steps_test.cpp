@@ -564,7 +564,7 @@ TEST_F(SelectionStepTest, TangentLineItemsStartTheTangentLinePointTools) {
         SelectValues(kind, r);
         return GetCurrentSelection().GetNth(1);
     };
-    EXPECT_TRUE(item(SEL_TANGENT_POINT, 1)->StartLineDrag(50, 50));
+    EXPECT_TRUE(item(SEL_TANGENT_POINT, 1)->StartLineDrag(ToolContext(nullptr), 50, 50));
     EXPECT_EQ(GetCursorMode(), CursorModeDragTangentPoint);
     Key(ViewKeyEscape);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);

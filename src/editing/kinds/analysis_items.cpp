@@ -87,7 +87,8 @@ void TangentLineStartInsertPoint(const Cpp_Selection& item, const ToolContext& /
         Cpp_TangentLineTool::StartInsertPoint(tangent, index);
 }
 
-bool TangentLineStartLineDrag(const Cpp_Selection& item, int x, int y) {
+bool TangentLineStartLineDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x,
+                              int y) {
     if (!SelectionKindHas(item.GetType(), selection_flags::kLinePoint)) return false;
     int index = 0;
     if (Cpp_TangentLine* tangent = TangentLineOf(item, index))

@@ -29,7 +29,8 @@ bool RadiusBarApply(Cpp_Selection& item, ToolDialogBars& bars, int index, bool& 
 // and the working copy of the line the polyline tools run on.
 bool TangentLineStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& context);
 void TangentLineStartInsertPoint(const Cpp_Selection& item, const ToolContext& context);
-bool TangentLineStartLineDrag(const Cpp_Selection& item, int x, int y);
+bool TangentLineStartLineDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x,
+                              int y);
 bool TangentLineWorkingLine(const Cpp_Selection& item, Cpp_Line*& line, Cpp_PointXY*& point,
                             s_DrawAttributesType& attributes);
 

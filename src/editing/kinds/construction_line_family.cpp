@@ -230,11 +230,13 @@ void ConstructionLineStartInsertPoint(const Cpp_Selection& item, const ToolConte
         context.Bars().construction.SetEntryOption(5);
 }
 
-bool ConstructionPointStartDrag(const Cpp_Selection& item, int x, int y) {
+bool ConstructionPointStartDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x,
+                                int y) {
     return line_items::DragPoint(item, x, y, ConstructionLineLook);
 }
 
-bool ConstructionSegmentStartDrag(const Cpp_Selection& item, int x, int y) {
+bool ConstructionSegmentStartDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x,
+                                  int y) {
     return line_items::DragSegment(item, x, y, ConstructionLineLook);
 }
 

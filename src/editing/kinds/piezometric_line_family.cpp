@@ -230,7 +230,8 @@ void PiezometricLineStartInsertPoint(const Cpp_Selection& item, const ToolContex
         context.Bars().piezometric.SetEntryOption(4);
 }
 
-bool PiezometricPointStartDrag(const Cpp_Selection& item, int x, int y) {
+bool PiezometricPointStartDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x,
+                               int y) {
     return line_items::DragPoint(item, x, y, PiezometricLineLook);
 }
 

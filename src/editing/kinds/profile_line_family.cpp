@@ -385,11 +385,13 @@ void ProfileLineStartInsertPoint(const Cpp_Selection& item, const ToolContext& c
         context.Bars().profile.SetEntryOption(4);
 }
 
-bool ProfilePointStartDrag(const Cpp_Selection& item, int x, int y) {
+bool ProfilePointStartDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x,
+                           int y) {
     return line_items::DragPoint(item, x, y, ProfileLineLook);
 }
 
-bool ProfileSegmentStartDrag(const Cpp_Selection& item, int x, int y) {
+bool ProfileSegmentStartDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x,
+                             int y) {
     return line_items::DragSegment(item, x, y, ProfileLineLook);
 }
 

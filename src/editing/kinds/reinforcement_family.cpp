@@ -330,7 +330,8 @@ void ReinforcementStartInsertPoint(const Cpp_Selection& item, const ToolContext&
                                             ReinforcementLineOf(item), ReinforcementPointOf(item));
 }
 
-bool ReinforcementStartLineDrag(const Cpp_Selection& item, int x, int y) {
+bool ReinforcementStartLineDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x,
+                                int y) {
     if (item.GetType() != SEL_REINFORCEMENT_POINT) return false;
     if (item.TargetExists())
         Cpp_ReinforcementTool::StartDragPoint(ReinforcementLineOf(item), ReinforcementPointOf(item),

@@ -312,7 +312,8 @@ void SlipSurfaceStartInsertPoint(const Cpp_Selection& item, const ToolContext& c
             bar->SetEntryOption(4);
 }
 
-bool SlipSurfaceStartLineDrag(const Cpp_Selection& item, int x, int y) {
+bool SlipSurfaceStartLineDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x,
+                              int y) {
     if (!SelectionKindHas(item.GetType(), selection_flags::kLinePoint)) return false;
     int index = 0;
     if (Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index))

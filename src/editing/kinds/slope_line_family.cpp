@@ -189,7 +189,7 @@ void SlopeLineStartInsertPoint(const Cpp_Selection& item, const ToolContext& /*c
     line_items::InsertOnSegment(item, SlopeLineLook);
 }
 
-bool SlopePointStartDrag(const Cpp_Selection& item, int x, int y) {
+bool SlopePointStartDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x, int y) {
     return line_items::DragPoint(item, x, y, SlopeLineLook);
 }
 

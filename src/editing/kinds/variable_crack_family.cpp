@@ -146,7 +146,7 @@ void StartInsertPoint(const Cpp_Selection& item, const ToolContext& context) {
 }
 
 // The drag of a point.
-bool StartLineDrag(const Cpp_Selection& item, int x, int y) {
+bool StartLineDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x, int y) {
     Cpp_CrackTool::StartDragPoint(item.GetDataSet()->AnalysisComputationData()->GetCrack(),
                                   CrackPointOf(item), OfBottom(item), x, y);
     return true;

@@ -225,7 +225,7 @@ public:
     // (false for kinds not held as line and point node). True.
     bool StartAddPointAtEnd(const ToolContext& context) const;
     bool StartInsertPoint(const ToolContext& context) const;
-    bool StartLineDrag(int x, int y) const;
+    bool StartLineDrag(const ToolContext& context, int x, int y) const;
     // The editing tools of the item's line (selection_line_commands.cpp). Change length and
     // slope: false when the item has no target line; the tool starts for segments of lines
     // held as line and point node. Extend and make parallel: false for kinds that cannot

@@ -265,7 +265,8 @@ using SelectionStartAddPointAtEndOp = bool (*)(const Cpp_Selection& item,
                                                const ToolContext& context);
 // The insert of a point into the item's segment (the line's bar among bars takes its option).
 using SelectionStartInsertPointOp = void (*)(const Cpp_Selection& item, const ToolContext& context);
-using SelectionStartLineDragOp = bool (*)(const Cpp_Selection& item, int x, int y);
+using SelectionStartLineDragOp = bool (*)(const Cpp_Selection& item, const ToolContext& context,
+                                          int x, int y);
 // The line kind and display attributes of a line held as line and point node.
 using SelectionLineLookOp = bool (*)(const Cpp_Selection& item, int& kind,
                                      s_DrawAttributesType& attributes);

@@ -223,7 +223,7 @@ namespace selection_family {}  // namespace selection_family
 
 bool Cpp_Selection::ChangeValue(const ToolContext& context, int x, int y) const {
     if (!TargetExists()) return true;
-    if (StartLineDrag(x, y)) return true;
+    if (StartLineDrag(context, x, y)) return true;
     if (const auto op = SelectionKindOps(type_).changeValue) return op(*this, context, x, y);
     return true;
 }

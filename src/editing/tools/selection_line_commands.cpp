@@ -127,9 +127,9 @@ bool Cpp_Selection::StartInsertPoint(const ToolContext& context) const {
     return true;
 }
 
-bool Cpp_Selection::StartLineDrag(int x, int y) const {
+bool Cpp_Selection::StartLineDrag(const ToolContext& context, int x, int y) const {
     const auto op = SelectionKindOps(type_).startLineDrag;
-    return op && op(*this, x, y);
+    return op && op(*this, context, x, y);
 }
 
 namespace selection_family {}  // namespace selection_family

@@ -73,70 +73,74 @@ void DistributedLoadToolMove(s_InputCall& c) {
 void DistributedLoadFirstClick(s_InputCall& c) {
     Cpp_DistributedLoadData* loads = StageLoads(c);
     if (loads &&
-        Cpp_DistributedLoadTool::EnterPointsTool(c.context, *loads, c.snapped.x, c.snapped.y,
-                                                 false) &&
+        c.context.Tool<DistributedLoadTool>().EnterPointsTool(c.context, *loads, c.snapped.x,
+                                                              c.snapped.y, false) &&
         GetCursorMode() != CursorModeDistributedLoadEntry)
         LoadsChanged(c, false);
 }
 void DistributedLoadFirstEnter(s_InputCall& c) {
     Cpp_DistributedLoadData* loads = StageLoads(c);
-    if (loads && Cpp_DistributedLoadTool::EnterPointsTool(c.context, *loads, 0, 0, true) &&
+    if (loads &&
+        c.context.Tool<DistributedLoadTool>().EnterPointsTool(c.context, *loads, 0, 0, true) &&
         GetCursorMode() != CursorModeDistributedLoadEntry)
         LoadsChanged(c, false);
 }
 void DistributedLoadClick(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        if (Cpp_DistributedLoadTool::EntryToolClick(c.context, *loads, c.snapped.x, c.snapped.y,
-                                                    false))
+        if (c.context.Tool<DistributedLoadTool>().EntryToolClick(c.context, *loads, c.snapped.x,
+                                                                 c.snapped.y, false))
             LoadsChanged(c, true);
 }
 void DistributedLoadEnter(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        if (Cpp_DistributedLoadTool::EntryToolClick(c.context, *loads, 0, 0, true))
+        if (c.context.Tool<DistributedLoadTool>().EntryToolClick(c.context, *loads, 0, 0, true))
             LoadsChanged(c, true);
 }
 void DistributedLoadMove(s_InputCall& c) {
     PointToBar(c);
     WaterPressureToBar(c);
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        Cpp_DistributedLoadTool::EntryToolMouseMove(c.context.Bars(), *loads, c.in.device.x,
-                                                    c.in.device.y, c.rounded.x, c.rounded.y);
+        c.context.Tool<DistributedLoadTool>().EntryToolMouseMove(
+            c.context.Bars(), *loads, c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y);
     MoveToolTip(c);
 }
-void DistributedLoadEscape(s_InputCall& c) { Cpp_DistributedLoadTool::EndEntryTool(c.context); }
+void DistributedLoadEscape(s_InputCall& c) {
+    c.context.Tool<DistributedLoadTool>().EndEntryTool(c.context);
+}
 void DistributedLoadFinish(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        if (Cpp_DistributedLoadTool::FinishPointEntry(c.context, *loads)) LoadsChanged(c, true);
+        if (c.context.Tool<DistributedLoadTool>().FinishPointEntry(c.context, *loads))
+            LoadsChanged(c, true);
 }
 
 void DistributedLoadAddEndClick(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        if (Cpp_DistributedLoadTool::AddPointAtEnd(c.context, *loads, c.snapped.x, c.snapped.y,
-                                                   false))
+        if (c.context.Tool<DistributedLoadTool>().AddPointAtEnd(c.context, *loads, c.snapped.x,
+                                                                c.snapped.y, false))
             LoadsChanged(c, true);
 }
 void DistributedLoadAddEndEnter(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        if (Cpp_DistributedLoadTool::AddPointAtEnd(c.context, *loads, 0, 0, true))
+        if (c.context.Tool<DistributedLoadTool>().AddPointAtEnd(c.context, *loads, 0, 0, true))
             LoadsChanged(c, true);
 }
 void DistributedLoadAddEndMove(s_InputCall& c) {
     PointToBar(c);
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        Cpp_DistributedLoadTool::AddEndToolMouseMove(c.context.Bars(), *loads, c.in.device.x,
-                                                     c.in.device.y, c.rounded.x, c.rounded.y);
+        c.context.Tool<DistributedLoadTool>().AddEndToolMouseMove(
+            c.context.Bars(), *loads, c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y);
     MoveToolTip(c);
 }
 void DistributedLoadAddEndEscape(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        Cpp_DistributedLoadTool::CancelEntryTool(c.context, *loads);
+        c.context.Tool<DistributedLoadTool>().CancelEntryTool(c.context, *loads);
 }
 
 void DistributedLoadDragDrop(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c)) {
-        Cpp_DistributedLoadTool::DragMove(*loads, c.in.device.x, c.in.device.y, c.snapped.x,
-                                          c.snapped.y);
-        if (Cpp_DistributedLoadTool::DragEnd(c.context, *loads)) LoadsChanged(c, true);
+        c.context.Tool<DistributedLoadTool>().DragMove(*loads, c.in.device.x, c.in.device.y,
+                                                       c.snapped.x, c.snapped.y);
+        if (c.context.Tool<DistributedLoadTool>().DragEnd(c.context, *loads)) LoadsChanged(c, true);
     }
 }
 void DistributedLoadDragEnter(s_InputCall& c) {
@@ -144,37 +148,41 @@ void DistributedLoadDragEnter(s_InputCall& c) {
         CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar(c.context.Bars());
         double x = 0, y = 0, normal = 0, shear = 0;
         if (!bar || !bar->GetLoadData(x, y, normal, shear)) return;
-        Cpp_DistributedLoadTool::DragMove(*loads, Cpp_Graphics::XToPixel(x),
-                                          Cpp_Graphics::YToPixel(y), x, y);
-        if (Cpp_DistributedLoadTool::DragEnd(c.context, *loads)) LoadsChanged(c, true);
+        c.context.Tool<DistributedLoadTool>().DragMove(*loads, Cpp_Graphics::XToPixel(x),
+                                                       Cpp_Graphics::YToPixel(y), x, y);
+        if (c.context.Tool<DistributedLoadTool>().DragEnd(c.context, *loads)) LoadsChanged(c, true);
     }
 }
 void DistributedLoadDragMove(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        Cpp_DistributedLoadTool::DragMove(*loads, c.in.device.x, c.in.device.y, c.rounded.x,
-                                          c.rounded.y);
+        c.context.Tool<DistributedLoadTool>().DragMove(*loads, c.in.device.x, c.in.device.y,
+                                                       c.rounded.x, c.rounded.y);
 }
-void DistributedLoadDragEscape(s_InputCall&) { Cpp_DistributedLoadTool::EraseToolPreview(); }
+void DistributedLoadDragEscape(s_InputCall& c) {
+    c.context.Tool<DistributedLoadTool>().EraseToolPreview();
+}
 
 void DistributedLoadInsertClick(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        if (Cpp_DistributedLoadTool::InsertToolClick(c.context, *loads, c.snapped.x, c.snapped.y,
-                                                     false))
+        if (c.context.Tool<DistributedLoadTool>().InsertToolClick(c.context, *loads, c.snapped.x,
+                                                                  c.snapped.y, false))
             LoadsChanged(c, true);
 }
 void DistributedLoadInsertEnter(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        if (Cpp_DistributedLoadTool::InsertToolClick(c.context, *loads, 0, 0, true))
+        if (c.context.Tool<DistributedLoadTool>().InsertToolClick(c.context, *loads, 0, 0, true))
             LoadsChanged(c, true);
 }
 void DistributedLoadInsertMove(s_InputCall& c) {
     PointToBar(c);
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        Cpp_DistributedLoadTool::InsertToolMouseMove(c.context.Bars(), *loads, c.in.device.x,
-                                                     c.in.device.y, c.rounded.x, c.rounded.y);
+        c.context.Tool<DistributedLoadTool>().InsertToolMouseMove(
+            c.context.Bars(), *loads, c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y);
     MoveToolTip(c);
 }
-void DistributedLoadInsertEscape(s_InputCall&) { Cpp_DistributedLoadTool::CancelInsertTool(); }
+void DistributedLoadInsertEscape(s_InputCall& c) {
+    c.context.Tool<DistributedLoadTool>().CancelInsertTool();
+}
 
 namespace {
 Cpp_LineLoadList* StageLineLoads(const s_InputCall& c) {
@@ -350,10 +358,11 @@ void ReinforcementSplitEscape(s_InputCall&) { SetCursorMode(CursorModeNone); }
 bool DistributedLoadWheel(const ToolContext& context, int cursorMode, int delta, bool shift,
                           bool control) {
     if (cursorMode == CursorModeDistributedLoadEntry) {
-        Cpp_DistributedLoadTool::WheelEditEntry(context.Bars(), delta, control);
+        context.Tool<DistributedLoadTool>().WheelEditEntry(context.Bars(), delta, control);
         return true;
     }
-    return Cpp_DistributedLoadTool::WheelEditTool(context.Bars(), delta, control && !shift);
+    return context.Tool<DistributedLoadTool>().WheelEditTool(context.Bars(), delta,
+                                                             control && !shift);
 }
 
 }  // namespace view_load_ops
