@@ -78,7 +78,7 @@ void EditToolOptionsOfTool(MainFrame& frame) {
 // "Finish Line" of the reinforcement bar: the line entered so far is added; the largest force
 // over the data sets sets the scale.
 void FinishReinforcementLine(MainFrame& frame) {
-    if (Cpp_ReinforcementTool::AddLine(frame.Tools())) {
+    if (frame.Tools().Tool<ReinforcementTool>().AddLine(frame.Tools())) {
         Cpp_ReinforcementLineList::SetLargestForce(Cpp_Kliven4Data::MaximumReinforcementForce());
         Cpp_ReinforcementLineList::ComputeForceScale(GetUnitSystem());
         frame.Doc().SetModifiedFlag(true);
@@ -93,7 +93,7 @@ constexpr s_BarButtonOpener kOpeners[] = {
      &FinishLineFromBar<&Cpp_PiezometricTool::AddLine, 4>},
     {BarReinforcement, CmDialogBarReinforcementTool::IdFinish, &FinishReinforcementLine},
     {BarReinforcement, CmDialogBarReinforcementTool::IdOptions,
-     &EditToolOptionsFromBar<&Cpp_ReinforcementTool::EditToolOptions>},
+     &EditToolOptionsOfTool<ReinforcementTool, &ReinforcementTool::EditToolOptions>},
     {BarDistributedLoad, CmDialogBarDistributedLoad::IdOptions,
      &EditToolOptionsOfTool<DistributedLoadTool, &DistributedLoadTool::EditToolOptions>},
     {BarLineLoad, CmDialogBarLineLoadTool::IdOptions,

@@ -275,16 +275,16 @@ bool ApplyLineBar(Cpp_Selection& item, ToolDialogBars& bars, bool& repaint, bool
 
 bool ReinforcementPointApplyToolBarValues(Cpp_Selection& item, const ToolContext& context,
                                           bool& /*clearSelection*/, bool& repaint, bool& modified) {
-    return ApplyLineBar(
-        item, context.Bars(), repaint, modified, [&](Cpp_ReinforcementLine* line, int) {
-            Cpp_ReinforcementTool::AssignPointValues(context.Bars(), context.View(), line,
-                                                     PointOf<Cpp_ReinforcementPoint>(item),
-                                                     modified);
-            // The largest force over every data set sets the diagrams' scale again.
-            Cpp_ReinforcementLineList::SetLargestForce(
-                Cpp_Kliven4Data::MaximumReinforcementForce());
-            Cpp_ReinforcementLineList::ComputeForceScale(GetUnitSystem());
-        });
+    return ApplyLineBar(item, context.Bars(), repaint, modified,
+                        [&](Cpp_ReinforcementLine* line, int) {
+                            context.Tool<ReinforcementTool>().AssignPointValues(
+                                context.Bars(), context.View(), line,
+                                PointOf<Cpp_ReinforcementPoint>(item), modified);
+                            // The largest force over every data set sets the diagrams' scale again.
+                            Cpp_ReinforcementLineList::SetLargestForce(
+                                Cpp_Kliven4Data::MaximumReinforcementForce());
+                            Cpp_ReinforcementLineList::ComputeForceScale(GetUnitSystem());
+                        });
 }
 
 bool ReinforcementIntervalApplyToolBarValues(Cpp_Selection& item, const ToolContext& context,
@@ -300,7 +300,7 @@ bool ReinforcementIntervalApplyToolBarValues(Cpp_Selection& item, const ToolCont
 bool ReinforcementWheelEdit(const Cpp_Selection& item, const ToolContext& context, int delta,
                             bool control, bool& repaint) {
     // Ctrl turns the transverse force.
-    if (!Cpp_ReinforcementTool::WheelChangeSelectedForce(
+    if (!context.Tool<ReinforcementTool>().WheelChangeSelectedForce(
             context.Bars(), context.View(), LineOf<Cpp_ReinforcementLine>(item),
             PointOf<Cpp_ReinforcementPoint>(item), delta, control))
         return false;
@@ -319,23 +319,23 @@ Cpp_ReinforcementPoint* ReinforcementPointOf(const Cpp_Selection& item) {
 }
 
 bool ReinforcementStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& context) {
-    Cpp_ReinforcementTool::StartAddPointAtEnd(context.View(), ReinforcementLineOf(item),
-                                              ReinforcementPointOf(item));
+    context.Tool<ReinforcementTool>().StartAddPointAtEnd(context.View(), ReinforcementLineOf(item),
+                                                         ReinforcementPointOf(item));
     return true;
 }
 
 void ReinforcementStartInsertPoint(const Cpp_Selection& item, const ToolContext& context) {
     if (item.GetType() != SEL_REINFORCEMENT_INTERVAL) return;
-    Cpp_ReinforcementTool::StartInsertPoint(context.Bars(), context.View(),
-                                            ReinforcementLineOf(item), ReinforcementPointOf(item));
+    context.Tool<ReinforcementTool>().StartInsertPoint(
+        context.Bars(), context.View(), ReinforcementLineOf(item), ReinforcementPointOf(item));
 }
 
-bool ReinforcementStartLineDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x,
+bool ReinforcementStartLineDrag(const Cpp_Selection& item, const ToolContext& context, int x,
                                 int y) {
     if (item.GetType() != SEL_REINFORCEMENT_POINT) return false;
     if (item.TargetExists())
-        Cpp_ReinforcementTool::StartDragPoint(ReinforcementLineOf(item), ReinforcementPointOf(item),
-                                              x, y);
+        context.Tool<ReinforcementTool>().StartDragPoint(ReinforcementLineOf(item),
+                                                         ReinforcementPointOf(item), x, y);
     return true;
 }
 

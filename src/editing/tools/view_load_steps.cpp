@@ -243,22 +243,25 @@ void ReinforcementPointToBar(const s_InputCall& c) {
 }  // namespace
 
 void ReinforcementFirstClick(s_InputCall& c) {
-    Cpp_ReinforcementTool::EnterPointsClick(c.context, c.snapped.x, c.snapped.y, false);
+    c.context.Tool<ReinforcementTool>().EnterPointsClick(c.context, c.snapped.x, c.snapped.y,
+                                                         false);
 }
 void ReinforcementFirstEnter(s_InputCall& c) {
-    Cpp_ReinforcementTool::EnterPointsClick(c.context, 0, 0, true);
+    c.context.Tool<ReinforcementTool>().EnterPointsClick(c.context, 0, 0, true);
 }
 void ReinforcementClick(s_InputCall& c) {
-    if (Cpp_ReinforcementTool::EnterPointsTool(c.context, c.snapped.x, c.snapped.y, false))
+    if (c.context.Tool<ReinforcementTool>().EnterPointsTool(c.context, c.snapped.x, c.snapped.y,
+                                                            false))
         ReinforcementAdded(c);
 }
 void ReinforcementEnter(s_InputCall& c) {
-    if (Cpp_ReinforcementTool::EnterPointsTool(c.context, 0, 0, true)) ReinforcementAdded(c);
+    if (c.context.Tool<ReinforcementTool>().EnterPointsTool(c.context, 0, 0, true))
+        ReinforcementAdded(c);
 }
 void ReinforcementMove(s_InputCall& c) {
     ReinforcementPointToBar(c);
-    Cpp_ReinforcementTool::ToolMouseMove(c.context, c.in.device.x, c.in.device.y, c.rounded.x,
-                                         c.rounded.y);
+    c.context.Tool<ReinforcementTool>().ToolMouseMove(c.context, c.in.device.x, c.in.device.y,
+                                                      c.rounded.x, c.rounded.y);
     MoveToolTip(c);
 }
 void ReinforcementIdleMove(s_InputCall& c) {
@@ -267,13 +270,15 @@ void ReinforcementIdleMove(s_InputCall& c) {
 }
 void ReinforcementEscape(s_InputCall& c) {
     if (c.in.shift)
-        Cpp_ReinforcementTool::DeleteKeyInTool(c.context);
+        c.context.Tool<ReinforcementTool>().DeleteKeyInTool(c.context);
     else
-        Cpp_ReinforcementTool::EscapeInEntryTool(c.context);
+        c.context.Tool<ReinforcementTool>().EscapeInEntryTool(c.context);
 }
-void ReinforcementBackspace(s_InputCall& c) { Cpp_ReinforcementTool::DeleteKeyInTool(c.context); }
+void ReinforcementBackspace(s_InputCall& c) {
+    c.context.Tool<ReinforcementTool>().DeleteKeyInTool(c.context);
+}
 void ReinforcementFinish(s_InputCall& c) {
-    if (Cpp_ReinforcementTool::AddLine(c.context)) ReinforcementAdded(c);
+    if (c.context.Tool<ReinforcementTool>().AddLine(c.context)) ReinforcementAdded(c);
 }
 
 namespace {
@@ -298,53 +303,55 @@ void ReinforcementDropped(s_InputCall& c, bool moved) {
 }  // namespace
 
 void ReinforcementAddEndClick(s_InputCall& c) {
-    ReinforcementAddedAt(
-        c, Cpp_ReinforcementTool::AddPointAtEnd(c.context, c.snapped.x, c.snapped.y, false));
+    ReinforcementAddedAt(c, c.context.Tool<ReinforcementTool>().AddPointAtEnd(
+                                c.context, c.snapped.x, c.snapped.y, false));
 }
 void ReinforcementAddEndEnter(s_InputCall& c) {
-    ReinforcementAddedAt(c, Cpp_ReinforcementTool::AddPointAtEnd(c.context, 0, 0, true));
+    ReinforcementAddedAt(c,
+                         c.context.Tool<ReinforcementTool>().AddPointAtEnd(c.context, 0, 0, true));
 }
 void ReinforcementAddEndMove(s_InputCall& c) {
     ReinforcementPointToBar(c);
-    Cpp_ReinforcementTool::AddPointAtEndMouseMove(c.context, c.in.device.x, c.in.device.y,
-                                                  c.rounded.x, c.rounded.y);
+    c.context.Tool<ReinforcementTool>().AddPointAtEndMouseMove(
+        c.context, c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y);
     MoveToolTip(c);
 }
 void ReinforcementAddEndEscape(s_InputCall& c) {
-    Cpp_ReinforcementTool::CancelAddPointAtEnd(c.context.View());
+    c.context.Tool<ReinforcementTool>().CancelAddPointAtEnd(c.context.View());
 }
 void ReinforcementDragDrop(s_InputCall& c) {
-    Cpp_ReinforcementTool::DragMove(c.context.View(), c.in.device.x, c.in.device.y, c.snapped.x,
-                                    c.snapped.y);
-    ReinforcementDropped(c, Cpp_ReinforcementTool::DragEnd(c.context, false));
+    c.context.Tool<ReinforcementTool>().DragMove(c.context.View(), c.in.device.x, c.in.device.y,
+                                                 c.snapped.x, c.snapped.y);
+    ReinforcementDropped(c, c.context.Tool<ReinforcementTool>().DragEnd(c.context, false));
 }
 void ReinforcementDragEnter(s_InputCall& c) {
-    ReinforcementDropped(c, Cpp_ReinforcementTool::DragEnd(c.context, true));
+    ReinforcementDropped(c, c.context.Tool<ReinforcementTool>().DragEnd(c.context, true));
 }
 void ReinforcementDragMove(s_InputCall& c) {
     ReinforcementPointToBar(c);
-    Cpp_ReinforcementTool::DragMove(c.context.View(), c.in.device.x, c.in.device.y, c.rounded.x,
-                                    c.rounded.y);
+    c.context.Tool<ReinforcementTool>().DragMove(c.context.View(), c.in.device.x, c.in.device.y,
+                                                 c.rounded.x, c.rounded.y);
     MoveToolTip(c);
 }
 void ReinforcementDragEscape(s_InputCall& c) {
-    Cpp_ReinforcementTool::CancelDrag(c.context.View());
+    c.context.Tool<ReinforcementTool>().CancelDrag(c.context.View());
 }
 void ReinforcementInsertClick(s_InputCall& c) {
-    ReinforcementInserted(
-        c, Cpp_ReinforcementTool::InsertPointClick(c.context, c.snapped.x, c.snapped.y, false));
+    ReinforcementInserted(c, c.context.Tool<ReinforcementTool>().InsertPointClick(
+                                 c.context, c.snapped.x, c.snapped.y, false));
 }
 void ReinforcementInsertEnter(s_InputCall& c) {
-    ReinforcementInserted(c, Cpp_ReinforcementTool::InsertPointClick(c.context, 0, 0, true));
+    ReinforcementInserted(
+        c, c.context.Tool<ReinforcementTool>().InsertPointClick(c.context, 0, 0, true));
 }
 void ReinforcementInsertMove(s_InputCall& c) {
     ReinforcementPointToBar(c);
-    Cpp_ReinforcementTool::InsertToolMouseMove(c.context, c.in.device.x, c.in.device.y, c.rounded.x,
-                                               c.rounded.y);
+    c.context.Tool<ReinforcementTool>().InsertToolMouseMove(c.context, c.in.device.x, c.in.device.y,
+                                                            c.rounded.x, c.rounded.y);
     MoveToolTip(c);
 }
 void ReinforcementInsertEscape(s_InputCall& c) {
-    Cpp_ReinforcementTool::CancelInsertTool(c.context.View());
+    c.context.Tool<ReinforcementTool>().CancelInsertTool(c.context.View());
 }
 
 // "Split Line at Segment" on a reinforcement interval splits nothing: a click or Enter ends
