@@ -67,11 +67,18 @@ template <bool (*edit)()>
 void EditToolOptionsFromBar(MainFrame& frame) {
     if (RunDialogCommand(ToolOptionDialogsSlot(), edit)) frame.Redraw();
 }
+// The same for a tool that keeps its options itself: the frame's own tool.
+template <class T, bool (T::*edit)()>
+void EditToolOptionsOfTool(MainFrame& frame) {
+    T& tool = frame.Tools().Tool<T>();
+    if (RunDialogCommand(ToolOptionDialogsSlot(), [&tool] { return (tool.*edit)(); }))
+        frame.Redraw();
+}
 
 // "Finish Line" of the reinforcement bar: the line entered so far is added; the largest force
 // over the data sets sets the scale.
 void FinishReinforcementLine(MainFrame& frame) {
-    if (Cpp_ReinforcementTool::AddLine(frame.Tools())) {
+    if (frame.Tools().Tool<ReinforcementTool>().AddLine(frame.Tools())) {
         Cpp_ReinforcementLineList::SetLargestForce(Cpp_Kliven4Data::MaximumReinforcementForce());
         Cpp_ReinforcementLineList::ComputeForceScale(GetUnitSystem());
         frame.Doc().SetModifiedFlag(true);
@@ -86,11 +93,11 @@ constexpr s_BarButtonOpener kOpeners[] = {
      &FinishLineFromBar<&Cpp_PiezometricTool::AddLine, 4>},
     {BarReinforcement, CmDialogBarReinforcementTool::IdFinish, &FinishReinforcementLine},
     {BarReinforcement, CmDialogBarReinforcementTool::IdOptions,
-     &EditToolOptionsFromBar<&Cpp_ReinforcementTool::EditToolOptions>},
+     &EditToolOptionsOfTool<ReinforcementTool, &ReinforcementTool::EditToolOptions>},
     {BarDistributedLoad, CmDialogBarDistributedLoad::IdOptions,
-     &EditToolOptionsFromBar<&Cpp_DistributedLoadTool::EditToolOptions>},
+     &EditToolOptionsOfTool<DistributedLoadTool, &DistributedLoadTool::EditToolOptions>},
     {BarLineLoad, CmDialogBarLineLoadTool::IdOptions,
-     &EditToolOptionsFromBar<&Cpp_LineLoadTool::EditToolOptions>},
+     &EditToolOptionsOfTool<LineLoadTool, &LineLoadTool::EditToolOptions>},
     {BarInterpolation, CmDialogBarInterpolationTool::IdOptions, &InterpolationToolOptions},
     {BarCircle, CmDialogBarCircleTool::IdOptions, &CircleToolOptions},
     {BarCircle, CmDialogBarCircleTool::IdRadiusDefs, &EditRadiusDefinitionsFromBar},

@@ -157,7 +157,7 @@ TEST_F(LoadToolsOnFrame, TheLineLoadOptionsWindowStoresOnOkOnly) {
     });
     QTest::mouseClick(options, Qt::LeftButton);
     EXPECT_EQ(scale.largest, 800.0);
-    ASSERT_TRUE(Cpp_LineLoadTool::WheelEditTool(TheToolBars(), false, 120));
+    ASSERT_TRUE(FindTool<LineLoadTool>(AllTools()).WheelEditTool(TheToolBars(), false, 120));
     double x = 0, y = 0, first = 0, second = 0;
     int form = 0;
     ASSERT_TRUE(ActiveLineLoadBar(TheToolBars())->GetLineLoadData(x, y, first, second, form));
@@ -170,7 +170,7 @@ TEST_F(LoadToolsOnFrame, TheLineLoadOptionsWindowStoresOnOkOnly) {
     });
     QTest::mouseClick(options, Qt::LeftButton);
     EXPECT_EQ(scale.largest, 800.0);
-    ASSERT_TRUE(Cpp_LineLoadTool::WheelEditTool(TheToolBars(), false, 120));
+    ASSERT_TRUE(FindTool<LineLoadTool>(AllTools()).WheelEditTool(TheToolBars(), false, 120));
     ASSERT_TRUE(ActiveLineLoadBar(TheToolBars())->GetLineLoadData(x, y, first, second, form));
     EXPECT_EQ(first, 100.0);
     scale = saved;
@@ -197,9 +197,11 @@ TEST_F(LoadToolsOnFrame, TheReinforcementBarsButtonsAndLeavingTheTool) {
     EXPECT_FALSE(finish->isEnabled());
     Type(Control<QLineEdit>(app::BarReinforcement, CmDialogBarReinforcementTool::IdLongForce),
          "100");
-    ASSERT_TRUE(Cpp_ReinforcementTool::EnterPointsClick(Frame().Tools(), 10, 20, false));
+    ASSERT_TRUE(
+        FindTool<ReinforcementTool>(AllTools()).EnterPointsClick(Frame().Tools(), 10, 20, false));
     EXPECT_TRUE(finish->isEnabled());
-    EXPECT_FALSE(Cpp_ReinforcementTool::EnterPointsTool(Frame().Tools(), 30, 20, false));
+    EXPECT_FALSE(
+        FindTool<ReinforcementTool>(AllTools()).EnterPointsTool(Frame().Tools(), 30, 20, false));
     Frame().Doc().SetModifiedFlag(false);
     QTest::mouseClick(finish, Qt::LeftButton);
     ASSERT_EQ(lines.Count(), 1);
@@ -211,7 +213,7 @@ TEST_F(LoadToolsOnFrame, TheReinforcementBarsButtonsAndLeavingTheTool) {
     EXPECT_EQ(std::tuple(points[1].x, points[1].y, points[1].longitudinalForce),
               std::tuple(30.0, 20.0, 100.0));
     EXPECT_TRUE(Frame().Doc().IsModified());
-    EXPECT_FALSE(Cpp_ReinforcementTool::IsEnteringPoints());
+    EXPECT_FALSE(FindTool<ReinforcementTool>(AllTools()).IsEnteringPoints());
     EXPECT_FALSE(finish->isEnabled());
     // The largest force over the data sets now sets the scale.
     EXPECT_EQ(Cpp_ReinforcementLineList::LargestForce(), 100.0);
@@ -247,11 +249,13 @@ TEST_F(LoadToolsOnFrame, TheReinforcementBarsButtonsAndLeavingTheTool) {
     EXPECT_EQ(titles, std::vector<QString>(4, "Reinforcement Data Entry Options"));
 
     // A line being entered when the tool is left is dropped; nothing is added.
-    ASSERT_TRUE(Cpp_ReinforcementTool::EnterPointsClick(Frame().Tools(), 10, 40, false));
-    EXPECT_FALSE(Cpp_ReinforcementTool::EnterPointsTool(Frame().Tools(), 30, 40, false));
+    ASSERT_TRUE(
+        FindTool<ReinforcementTool>(AllTools()).EnterPointsClick(Frame().Tools(), 10, 40, false));
+    EXPECT_FALSE(
+        FindTool<ReinforcementTool>(AllTools()).EnterPointsTool(Frame().Tools(), 30, 40, false));
     Frame().OnCommand(ID_SELECT_ITEMS);
     EXPECT_EQ(Frame().GetEditMode(), EditModeSelect);
-    EXPECT_FALSE(Cpp_ReinforcementTool::IsEnteringPoints());
+    EXPECT_FALSE(FindTool<ReinforcementTool>(AllTools()).IsEnteringPoints());
     EXPECT_EQ(lines.Count(), 1);
     EXPECT_EQ(GetCursorMode(), 0);
 }

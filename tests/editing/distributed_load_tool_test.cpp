@@ -4,11 +4,13 @@
 // insert, drag) and the single-point edits.
 
 #include "core/cursor_mode.h"
+#include "core/selection_kind_ids.h"
 #include "core/string_table.h"
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/base/cursor_modes.h"
 #include "editing/base/edit_modes.h"
 #include "editing/input/tool_table.h"
+#include "editing/selection/selection.h"
 #include "editing/selection/selection_list.h"
 #include "editing/tools/distributed_load_tool.h"
 #include "editing/view_input_fixture.h"
@@ -72,6 +74,8 @@ protected:
         platform::Services().SetPromptBar(nullptr);
     }
 
+    // The program's own tool, which the view's inputs drive.
+    static DistributedLoadTool& TheTool() { return FindTool<DistributedLoadTool>(AllTools()); }
     static Cpp_DistributedLoadData& Loads() {
         return *Cpp_Kliven4Data::CurrentDataSet()->DistributedLoads(1);
     }
@@ -117,12 +121,12 @@ TEST_F(DistributedLoadToolTest, TheEntryUsesTheBarAndDataSetOfItsContext) {
     SetStresses(50, 10);
     Cpp_DistributedLoadData& own = *sets.set.DistributedLoads(1);
 
-    ASSERT_TRUE(Cpp_DistributedLoadTool::EnterPointsTool(context, own, 100, 100, false));
-    EXPECT_FALSE(Cpp_DistributedLoadTool::EntryToolClick(context, own, 200, 100, false));
+    ASSERT_TRUE(TheTool().EnterPointsTool(context, own, 100, 100, false));
+    EXPECT_FALSE(TheTool().EntryToolClick(context, own, 200, 100, false));
     double x = 0, y = 0, normal = 0, shear = 0;
     ASSERT_TRUE(bars.distributedLoad.GetLoadData(x, y, normal, shear));
     EXPECT_EQ(std::pair(x, y), std::pair(200.0, 100.0));
-    ASSERT_TRUE(Cpp_DistributedLoadTool::FinishPointEntry(context, own));
+    ASSERT_TRUE(TheTool().FinishPointEntry(context, own));
     std::vector<Values> points;
     for (const s_DistributedLoadPoint& p : own.GetPoints())
         points.emplace_back(p.x, p.y, p.normal, p.shear);
@@ -265,7 +269,7 @@ TEST_F(DistributedLoadToolTest, APointInsertedIntoTheFirstSegmentIsWrittenSecond
     Loads().AddPoint(100, 100, 10, 0);
     Loads().AddPoint(200, 100, 30, 0);
     Loads().AddPoint(300, 150, 30, 0);
-    ASSERT_TRUE(Cpp_DistributedLoadTool::StartInsertPoint(Loads(), Loads().GetFirstListItem()));
+    ASSERT_TRUE(TheTool().StartInsertPoint(Loads(), Loads().GetFirstListItem()));
     EXPECT_EQ(GetCursorMode(), CursorModeInsertDistributedLoadPoint);
     EXPECT_EQ(promptBar.text, "Locate new point - left-click to finish; Escape to cancel.");
     SetStresses(20, 5);
@@ -291,13 +295,13 @@ TEST_F(DistributedLoadToolTest, AltHeldKeepsTheInsertedPointOffTheSnapGridInARep
     ASSERT_TRUE(Cpp_GraphicGrid::ApplySettings(grid));
     Loads().AddPoint(100, 100, 10, 0);
     Loads().AddPoint(200, 100, 30, 0);
-    ASSERT_TRUE(Cpp_DistributedLoadTool::StartInsertPoint(Loads(), Loads().GetFirstListItem()));
+    ASSERT_TRUE(TheTool().StartInsertPoint(Loads(), Loads().GetFirstListItem()));
     Move(153, 203);                 // world (153, 97); on the grid (150, 100)
     Cpp_GraphicGrid::ToggleSnap();  // on for the repaint
     for (const bool alt : {false, true}) {
         fakes.keyboard.alt = alt;
         platform::RecordingDeviceContext dc;
-        Cpp_DistributedLoadTool::DrawToolFeedbackC(TheToolBars(), dc);
+        TheTool().DrawToolFeedbackC(TheToolBars(), dc);
         const std::pair<int, int> cursor = alt ? std::pair{153, 203} : std::pair{150, 200};
         int through = 0;
         for (const auto& [outline, shown] : OutlinesShown(dc, kGreen))
@@ -311,7 +315,7 @@ TEST_F(DistributedLoadToolTest, AltHeldKeepsTheInsertedPointOffTheSnapGridInARep
 TEST_F(DistributedLoadToolTest, EscapeWhileInsertingLeavesTheSegment) {
     Loads().AddPoint(100, 100, 10, 0);
     Loads().AddPoint(200, 100, 30, 0);
-    ASSERT_TRUE(Cpp_DistributedLoadTool::StartInsertPoint(Loads(), Loads().GetFirstListItem()));
+    ASSERT_TRUE(TheTool().StartInsertPoint(Loads(), Loads().GetFirstListItem()));
     Move(150, 200);
     EXPECT_FALSE(host.toolTip.empty());  // the values at the cursor
     Key(ViewKeyEscape);
@@ -320,8 +324,7 @@ TEST_F(DistributedLoadToolTest, EscapeWhileInsertingLeavesTheSegment) {
     EXPECT_TRUE(OutlinesShown(host.overlay, kGreen).empty());
     EXPECT_EQ(Loads().Count(), 2);
     // The last point has no segment to insert into.
-    EXPECT_FALSE(Cpp_DistributedLoadTool::StartInsertPoint(
-        Loads(), Loads().GetFirstListItem()->NextPoint()));
+    EXPECT_FALSE(TheTool().StartInsertPoint(Loads(), Loads().GetFirstListItem()->NextPoint()));
 }
 
 TEST_F(DistributedLoadToolTest, APointAddedAtAnEndTakesTheBarsStressesWithoutSnapping) {
@@ -339,7 +342,7 @@ TEST_F(DistributedLoadToolTest, APointAddedAtAnEndTakesTheBarsStressesWithoutSna
     for (const Case& c : cases) {
         Cpp_DistributedLoadPoint* end = Loads().GetFirstListItem();
         while (!c.first && end->NextPoint()) end = end->NextPoint();
-        ASSERT_TRUE(Cpp_DistributedLoadTool::StartAddPointAtEnd(Loads(), end));
+        ASSERT_TRUE(TheTool().StartAddPointAtEnd(Loads(), end));
         EXPECT_EQ(GetCursorMode(), CursorModeAddPointDistributedLoad);
         Move(50, 180);
         EXPECT_EQ(OutlinesShown(host.overlay, kGreen).size(), 1u);
@@ -349,15 +352,14 @@ TEST_F(DistributedLoadToolTest, APointAddedAtAnEndTakesTheBarsStressesWithoutSna
         EXPECT_EQ(Points(), c.expected);
     }
     // A point inside the list is not an end.
-    EXPECT_FALSE(Cpp_DistributedLoadTool::StartAddPointAtEnd(
-        Loads(), Loads().GetFirstListItem()->NextPoint()));
+    EXPECT_FALSE(TheTool().StartAddPointAtEnd(Loads(), Loads().GetFirstListItem()->NextPoint()));
 }
 
 TEST_F(DistributedLoadToolTest, ADragMovesThePointWithItsStressesAndEscapeKeepsIt) {
     Loads().AddPoint(100, 100, 10, 0);
     Loads().AddPoint(200, 100, 30, 0);
     Cpp_DistributedLoadPoint* second = Loads().GetFirstListItem()->NextPoint();
-    ASSERT_TRUE(Cpp_DistributedLoadTool::StartDragPoint(Loads(), 300, 200, second));
+    ASSERT_TRUE(TheTool().StartDragPoint(Loads(), 300, 200, second));
     EXPECT_EQ(GetCursorMode(), CursorModeChangeDistributedLoadPoint);
     Move(250, 150);
     EXPECT_EQ(OutlinesShown(host.overlay, kGrey).size(), 1u);  // no point after it
@@ -365,7 +367,7 @@ TEST_F(DistributedLoadToolTest, ADragMovesThePointWithItsStressesAndEscapeKeepsI
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_EQ(Points(), (std::vector<Values>{{100, 100, 10, 0}, {200, 100, 30, 0}}));
 
-    ASSERT_TRUE(Cpp_DistributedLoadTool::StartDragPoint(Loads(), 300, 200, second));
+    ASSERT_TRUE(TheTool().StartDragPoint(Loads(), 300, 200, second));
     Move(250, 150);
     Click(250, 150);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
@@ -377,16 +379,15 @@ TEST_F(DistributedLoadToolTest, DeletingLeavesAtLeastOnePoint) {
     Loads().AddPoint(100, 100, 10, 0);
     Loads().AddPoint(200, 100, 30, 0);
     Loads().AddPoint(300, 100, 50, 0);
-    EXPECT_TRUE(
-        Cpp_DistributedLoadTool::DeletePoint(Loads(), Loads().GetFirstListItem()->NextPoint()));
+    EXPECT_TRUE(DistributedLoadTool::DeletePoint(Loads(), Loads().GetFirstListItem()->NextPoint()));
     EXPECT_EQ(Points(), (std::vector<Values>{{100, 100, 10, 0}, {300, 100, 50, 0}}));
-    EXPECT_TRUE(Cpp_DistributedLoadTool::DeletePoint(Loads(), Loads().GetFirstListItem()));
+    EXPECT_TRUE(DistributedLoadTool::DeletePoint(Loads(), Loads().GetFirstListItem()));
     EXPECT_EQ(Points(), (std::vector<Values>{{300, 100, 50, 0}}));
-    EXPECT_FALSE(Cpp_DistributedLoadTool::DeletePoint(Loads(), Loads().GetFirstListItem()));
+    EXPECT_FALSE(DistributedLoadTool::DeletePoint(Loads(), Loads().GetFirstListItem()));
     EXPECT_EQ(Loads().Count(), 1);
     Cpp_DistributedLoadPoint stranger(1, 1, 1, 1);
     Loads().AddPoint(400, 100, 0, 0);
-    EXPECT_FALSE(Cpp_DistributedLoadTool::DeletePoint(Loads(), &stranger));
+    EXPECT_FALSE(DistributedLoadTool::DeletePoint(Loads(), &stranger));
     EXPECT_EQ(Loads().Count(), 2);
 }
 
@@ -398,7 +399,7 @@ TEST_F(DistributedLoadToolTest, TheBarAppliedToASelectedPointChecksTheLineNumber
     Cpp_DistributedLoadPoint* selected = Loads().GetFirstListItem();
     Bar().SetPiezometricLineOption(true, 0);
     fakes.messageBoxes.answers.push_back(platform::BoxResult::Yes);
-    EXPECT_FALSE(Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(
+    EXPECT_FALSE(TheTool().ApplyBarToSelectedPoint(
         TheToolBars(), *Cpp_Kliven4Data::CurrentDataSet(), Loads(), selected, false));
     EXPECT_EQ(fakes.messageBoxes.Texts(),
               (std::vector<std::string>{
@@ -411,8 +412,8 @@ TEST_F(DistributedLoadToolTest, TheBarAppliedToASelectedPointChecksTheLineNumber
 
     Bar().SetPiezometricLineOption(true, 4);
     fakes.messageBoxes.answers.push_back(platform::BoxResult::Yes);
-    EXPECT_TRUE(Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(
-        TheToolBars(), *Cpp_Kliven4Data::CurrentDataSet(), Loads(), selected, false));
+    EXPECT_TRUE(TheTool().ApplyBarToSelectedPoint(TheToolBars(), *Cpp_Kliven4Data::CurrentDataSet(),
+                                                  Loads(), selected, false));
     EXPECT_EQ(selected, nullptr);
     EXPECT_EQ(Loads().Count(), 0);
     EXPECT_TRUE(Loads().UsesPiezometricLine());
@@ -424,8 +425,8 @@ TEST_F(DistributedLoadToolTest, TheBarAppliedToASelectedPointReplacesItsValues) 
     Loads().AddPoint(200, 100, 30, 0);
     Cpp_DistributedLoadPoint* selected = Loads().GetFirstListItem();
     Bar().SetLoadData(120, 110, 15, 3);
-    EXPECT_TRUE(Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(
-        TheToolBars(), *Cpp_Kliven4Data::CurrentDataSet(), Loads(), selected, false));
+    EXPECT_TRUE(TheTool().ApplyBarToSelectedPoint(TheToolBars(), *Cpp_Kliven4Data::CurrentDataSet(),
+                                                  Loads(), selected, false));
     EXPECT_EQ(Points(), (std::vector<Values>{{120, 110, 15, 3}, {200, 100, 30, 0}}));
 }
 
@@ -438,7 +439,7 @@ TEST_F(DistributedLoadToolTest, ARepaintAfterAZoomWindowRestoresTheEntry) {
     EXPECT_EQ(GetCursorMode(), CursorModeZoomWindow);
     Key(ViewKeyEscape);  // the zoom given up
     platform::RecordingDeviceContext dc;
-    Cpp_DistributedLoadTool::RepaintEnteredPoints(
+    TheTool().RepaintEnteredPoints(
         RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen));
     EXPECT_EQ(GetCursorMode(), CursorModeDistributedLoadEntry);
     Right(200, 200);
@@ -455,20 +456,42 @@ TEST_F(DistributedLoadToolTest, ResettingTheToolsDropsAnEntryOrAPointStep) {
     const std::vector<Values> before = Points();
     Click(50, 250);
     Click(120, 250);
-    ASSERT_TRUE(Cpp_DistributedLoadTool::IsEnteringPoints());
+    ASSERT_TRUE(TheTool().IsEnteringPoints());
     ResetTools(context);
-    EXPECT_FALSE(Cpp_DistributedLoadTool::IsEnteringPoints());
+    EXPECT_FALSE(TheTool().IsEnteringPoints());
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_EQ(Points(), before);
 
-    ASSERT_TRUE(Cpp_DistributedLoadTool::StartInsertPoint(Loads(), Loads().GetFirstListItem()));
+    ASSERT_TRUE(TheTool().StartInsertPoint(Loads(), Loads().GetFirstListItem()));
     Move(150, 200);
     ResetTools(context);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     platform::RecordingDeviceContext dc;
-    Cpp_DistributedLoadTool::DrawToolFeedbackC(TheToolBars(), dc);
+    TheTool().DrawToolFeedbackC(TheToolBars(), dc);
     EXPECT_TRUE(dc.Records().empty());
     EXPECT_EQ(Points(), before);
+}
+
+// A tool built on a context of its own: the insert into a selected segment, started through the
+// context, is the step of that tool alone; the program's tool draws no band of it.
+TEST_F(DistributedLoadToolTest, AToolOnAContextOfItsOwnKeepsItsOwnInsert) {
+    Loads().AddPoint(100, 100, 10, 0);
+    Loads().AddPoint(200, 100, 30, 0);
+    DistributedLoadTool own;
+    Tool* tools[] = {&own};
+    const ToolContext context(&host, TheToolBars(), GetCurrentSelection(), ProgramDataSets(),
+                              tools);
+    Cpp_Selection segment;
+    segment.SetDistributedLoadItem(Cpp_Kliven4Data::CurrentDataSet(), 1, SEL_LOAD_SEGMENT,
+                                   Loads().GetFirstListItem());
+    ASSERT_TRUE(segment.StartInsertPoint(context));
+    const auto drawn = [](DistributedLoadTool& tool) {
+        platform::RecordingDeviceContext dc;
+        tool.DrawToolFeedbackC(TheToolBars(), dc);
+        return !dc.Records().empty();
+    };
+    EXPECT_TRUE(drawn(own));
+    EXPECT_FALSE(drawn(TheTool()));
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 // the wheel on the bar's forces and the LIN block written afterwards.
 
 #include "core/cursor_mode.h"
+#include "core/selection_kind_ids.h"
 #include "core/units.h"
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/base/cursor_modes.h"
 #include "editing/base/edit_modes.h"
 #include "editing/input/tool_table.h"
+#include "editing/selection/selection.h"
 #include "editing/selection/selection_list.h"
 #include "editing/tools/line_load_tool.h"
 #include "editing/view_input_fixture.h"
@@ -47,12 +49,14 @@ protected:
         Cpp_Kliven4DataSet::SetCurrentStage(1);
         ResetToolBars();
         ShowToolBar(BarLineLoad, true, 1);
-        Cpp_LineLoadTool::StartEntryTool();
+        TheTool().StartEntryTool();
     }
     void TearDown() override {
         Loads().DeleteAll();
         loads::LineLoadScale() = saved;
     }
+    // The program's own tool, which the view's inputs drive.
+    static LineLoadTool& TheTool() { return FindTool<LineLoadTool>(AllTools()); }
     static Cpp_LineLoadList& Loads() { return *Cpp_Kliven4Data::CurrentDataSet()->LineLoads(1); }
     static CmDialogBarLineLoadTool& Bar() { return TheToolBars().lineLoad; }
     // The bar's force in an option (1 components, 2 resultant and inclination).
@@ -89,7 +93,7 @@ TEST_F(LineLoadToolTest, TheToolSetsALargestForceOfTenThousandWhenThereIsNone) {
     EXPECT_EQ(loads::LineLoadScale().largest, 10000.0);
     EXPECT_TRUE(Cpp_LineLoadList::ForceScaleSet());
     loads::LineLoadScale().SetLargest(250.0);
-    Cpp_LineLoadTool::StartEntryTool();
+    TheTool().StartEntryTool();
     EXPECT_EQ(loads::LineLoadScale().largest, 250.0);
 }
 
@@ -105,7 +109,7 @@ TEST_F(LineLoadToolTest, ALoadTakesTheBarAndDataSetOfItsContext) {
     SetBarForce(1, 10, 20);
     Cpp_LineLoadList& own = *sets.set.LineLoads(1);
     bool redraw = false;
-    ASSERT_TRUE(Cpp_LineLoadTool::EnterLoad(context, own, 100, 100, false, redraw));
+    ASSERT_TRUE(TheTool().EnterLoad(context, own, 100, 100, false, redraw));
     ASSERT_EQ(own.Count(), 1);
     const Cpp_LineLoad& load = *own.FindLoad(1);
     EXPECT_EQ(std::tuple(load.X(), load.Y(), load.horizontal, load.vertical),
@@ -217,7 +221,7 @@ TEST_F(LineLoadToolTest, DraggingTheTailOfAResultantLoadKeepsItsOption) {
     Cpp_LineLoadList::ComputeForceScale(GetUnitSystem());
     const double s = Cpp_LineLoadList::ForceScale();
     Cpp_LineLoad* load = Loads().AddByMagnitude(1, 100, 100, 50, 0);
-    ASSERT_TRUE(Cpp_LineLoadTool::DragForceTool(TheToolBars(), Loads(), load, 0, 0, false));
+    ASSERT_TRUE(TheTool().DragForceTool(TheToolBars(), Loads(), load, 0, 0, false));
     EXPECT_EQ(GetCursorMode(), CursorModeDragLineLoadTail);
     // The tail 30 world units left and 30 below the point: 45 degrees.
     const double d = 30.0;
@@ -236,7 +240,7 @@ TEST_F(LineLoadToolTest, DraggingTheTailOfAResultantLoadKeepsItsOption) {
     EXPECT_NEAR(inclination, 45.0, 1e-3);
 
     // Escape leaves the load as it was.
-    ASSERT_TRUE(Cpp_LineLoadTool::DragForceTool(TheToolBars(), Loads(), load, 0, 0, true));
+    ASSERT_TRUE(TheTool().DragForceTool(TheToolBars(), Loads(), load, 0, 0, true));
     Move(300, 100);
     Key(ViewKeyEscape);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
@@ -246,15 +250,15 @@ TEST_F(LineLoadToolTest, DraggingTheTailOfAResultantLoadKeepsItsOption) {
 TEST_F(LineLoadToolTest, ASelectedLoadTakesTheBarsValuesOrMovesWithItsOwn) {
     Cpp_LineLoad* load = Loads().AddByComponents(1, 100, 100, 10, 20);
     Bar().SetFromLineLoad(*load);
-    EXPECT_FALSE(Cpp_LineLoadTool::AssignFromBar(TheToolBars(), *Cpp_Kliven4Data::CurrentDataSet(),
-                                                 Loads(), load));  // nothing differs
+    EXPECT_FALSE(TheTool().AssignFromBar(TheToolBars(), *Cpp_Kliven4Data::CurrentDataSet(), Loads(),
+                                         load));  // nothing differs
     SetBarForce(2, 300, 90);
     Bar().SetPoint(120, 110);
-    EXPECT_TRUE(Cpp_LineLoadTool::AssignFromBar(TheToolBars(), *Cpp_Kliven4Data::CurrentDataSet(),
-                                                Loads(), load));
+    EXPECT_TRUE(
+        TheTool().AssignFromBar(TheToolBars(), *Cpp_Kliven4Data::CurrentDataSet(), Loads(), load));
     EXPECT_EQ(std::tuple(load->X(), load->Y(), load->option, load->resultant),
               std::tuple(120.0, 110.0, 2, 300.0));
-    EXPECT_TRUE(Cpp_LineLoadTool::MoveLoadTo(Loads(), load, 50, 60));
+    EXPECT_TRUE(LineLoadTool::MoveLoadTo(Loads(), load, 50, 60));
     EXPECT_EQ(std::tuple(load->X(), load->Y(), load->option, load->resultant),
               std::tuple(50.0, 60.0, 2, 300.0));
 }
@@ -266,15 +270,43 @@ TEST_F(LineLoadToolTest, ResettingTheToolsDropsADrag) {
     loads::LineLoadScale().SetLargest(100.0);
     Cpp_LineLoadList::ComputeForceScale(GetUnitSystem());
     Cpp_LineLoad* load = Loads().AddByMagnitude(1, 100, 100, 50, 0);
-    ASSERT_TRUE(Cpp_LineLoadTool::DragForceTool(TheToolBars(), Loads(), load, 0, 0, true));
+    ASSERT_TRUE(TheTool().DragForceTool(TheToolBars(), Loads(), load, 0, 0, true));
     Move(300, 100);
     ToolContext context(&host);
     ResetTools(context);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     platform::RecordingDeviceContext dc;
-    Cpp_LineLoadTool::DrawToolFeedback(dc);
+    TheTool().DrawToolFeedback(dc);
     EXPECT_TRUE(dc.Records().empty());
     EXPECT_EQ(std::tuple(load->X(), load->Y()), std::tuple(100.0, 100.0));
+}
+
+// A tool built on a context of its own: the selected load's drag, started through the context,
+// is kept by that tool alone; the program's tool has no drag to draw or to end.
+TEST_F(LineLoadToolTest, AToolOnAContextOfItsOwnKeepsItsOwnDrag) {
+    loads::LineLoadScale().Record(GetUnitSystem()) = s_KindValueType{4, 100.0};
+    loads::LineLoadScale().SetLargest(100.0);
+    Cpp_LineLoadList::ComputeForceScale(GetUnitSystem());
+    Cpp_LineLoad* load = Loads().AddByComponents(1, 100, 100, 30, 40);
+    LineLoadTool own;
+    Tool* tools[] = {&own};
+    const ToolContext context(&host, TheToolBars(), GetCurrentSelection(), ProgramDataSets(),
+                              tools);
+    Cpp_Selection item;
+    item.SetLoadPointItem(Cpp_Kliven4Data::CurrentDataSet(), 1, SEL_LINE_LOAD, load);
+    ASSERT_TRUE(item.ChangeValue(context, 100, 200));
+    ASSERT_EQ(GetCursorMode(), CursorModeDragLineLoadTail);
+
+    const auto drawn = [](LineLoadTool& tool) {
+        platform::RecordingDeviceContext dc;
+        tool.DrawToolFeedback(dc);
+        return !dc.Records().empty();
+    };
+    EXPECT_TRUE(drawn(own));
+    EXPECT_FALSE(drawn(TheTool()));
+    EXPECT_FALSE(TheTool().DragEnd(context, Loads()));
+    EXPECT_TRUE(own.DragEnd(context, Loads()));
+    EXPECT_EQ(GetCursorMode(), CursorModeNone);
 }
 
 }  // namespace

@@ -165,7 +165,7 @@ TEST_F(LineLoadSelectionTest, TheWheelStepsTheForcesOfALoadPickedAtItsPoint) {
     const auto before = Values(*load);
     Select(load, SEL_LINE_LOAD_DRAWN);
     bool repaint = false;
-    EXPECT_FALSE(GetCurrentSelection().WheelEditFirst(TheToolBars(), nullptr, 120, false, repaint));
+    EXPECT_FALSE(GetCurrentSelection().WheelEditFirst(ToolContext(nullptr), 120, false, repaint));
     EXPECT_EQ(Values(*load), before);
 }
 
@@ -208,7 +208,7 @@ protected:
         Bar().SetLoadData(7, 8, 5, 3);
     }
     void TearDown() override {
-        Cpp_DistributedLoadTool::EndEntryTool(ToolContext(&host));
+        FindTool<DistributedLoadTool>(AllTools()).EndEntryTool(ToolContext(&host));
         Loads().DeleteAllPoints();
         Cpp_Kliven4Data::CurrentDataSet()->PiezometricLines(1)->RemoveLineByNumber(1);
         Cpp_Kliven4Data::CurrentDataSet()->PiezometricLines(1)->RemoveLineByNumber(3);

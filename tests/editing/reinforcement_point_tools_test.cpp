@@ -305,7 +305,7 @@ TEST_F(ReinforcementPointToolsTest, ARepaintDuringAStepDrawsItsBandsAgain) {
     StartInsertPoint(Tools());
     Move(150, 150);
     platform::RecordingDeviceContext dc;
-    Cpp_ReinforcementTool::DrawToolFeedbackC(Tools().Bars(), dc);
+    FindTool<ReinforcementTool>(AllTools()).DrawToolFeedbackC(Tools().Bars(), dc);
     // Two bands, through the cursor point (150, 150).
     EXPECT_EQ(testsupport::XorSegmentsShown(dc, kGreen)
                   .count(testsupport::SegmentKey(100, 200, 150, 150)),
@@ -332,10 +332,14 @@ TEST_F(ReinforcementPointToolsTest, AltHeldDuringARepaintSnapsTheDragAndInsertBa
     const Step steps[] = {
         {SEL_REINFORCEMENT_INTERVAL, 1,
          [](platform::DeviceContext& dc) {
-             Cpp_ReinforcementTool::DrawToolFeedbackC(TheToolBars(), dc);
+             FindTool<ReinforcementTool>(AllTools()).DrawToolFeedbackC(TheToolBars(), dc);
          },
          kGreen},
-        {SEL_REINFORCEMENT_POINT, 2, &Cpp_ReinforcementTool::DrawToolFeedbackB, kGrey}};
+        {SEL_REINFORCEMENT_POINT, 2,
+         [](platform::DeviceContext& dc) {
+             FindTool<ReinforcementTool>(AllTools()).DrawToolFeedbackB(dc);
+         },
+         kGrey}};
     for (const Step& step : steps) {
         for (const bool alt : {false, true}) {
             SCOPED_TRACE(testing::Message() << "kind " << step.kind << ", Alt " << alt);
@@ -484,13 +488,13 @@ TEST_F(ReinforcementPointToolsTest, ResettingTheToolsDropsAPointStep) {
     Select(SEL_REINFORCEMENT_INTERVAL, 1);
     StartInsertPoint(Tools());
     Move(150, 150);
-    ASSERT_TRUE(Cpp_ReinforcementTool::IsPointStepRunning());
+    ASSERT_TRUE(FindTool<ReinforcementTool>(AllTools()).IsPointStepRunning());
     ToolContext context(&host);
     ResetTools(context);
-    EXPECT_FALSE(Cpp_ReinforcementTool::IsPointStepRunning());
+    EXPECT_FALSE(FindTool<ReinforcementTool>(AllTools()).IsPointStepRunning());
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     platform::RecordingDeviceContext dc;
-    Cpp_ReinforcementTool::DrawToolFeedbackC(Tools().Bars(), dc);
+    FindTool<ReinforcementTool>(AllTools()).DrawToolFeedbackC(Tools().Bars(), dc);
     EXPECT_TRUE(dc.Records().empty());
 }
 

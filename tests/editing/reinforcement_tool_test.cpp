@@ -101,11 +101,11 @@ TEST_P(ReinforcementToolFirstUse, AsksForTheLargestForceOnce) {
     options.ok = c.ok;
     options.maximumForce = c.maximumForce;
     const ToolContext context(nullptr);
-    Cpp_ReinforcementTool::StartEntryTool(context);
+    FindTool<ReinforcementTool>(AllTools()).StartEntryTool(context);
     EXPECT_EQ(options.runs, 1);
     EXPECT_TRUE(largest.labels.empty());
     EXPECT_EQ(Cpp_ReinforcementLineList::LargestForce(), c.largestAfterFirst);
-    Cpp_ReinforcementTool::StartEntryTool(context);
+    FindTool<ReinforcementTool>(AllTools()).StartEntryTool(context);
     EXPECT_EQ(options.runs, 1);
     EXPECT_EQ(largest.labels, c.boxesOnSecondUse);
 }
@@ -126,10 +126,10 @@ protected:
         ShowToolBar(BarReinforcement, true, 1);
         DuplicateLineDialogSlot().Set(&duplicates);
         platform::Services().SetPromptBar(&promptBar);
-        Cpp_ReinforcementTool::StartEntryTool(ToolContext(&host));
+        FindTool<ReinforcementTool>(AllTools()).StartEntryTool(ToolContext(&host));
     }
     void TearDown() override {
-        if (Cpp_ReinforcementTool::IsEnteringPoints()) Key(ViewKeyEscape);
+        if (FindTool<ReinforcementTool>(AllTools()).IsEnteringPoints()) Key(ViewKeyEscape);
         Lines().DeleteAllLines();
         DuplicateLineDialogSlot().Reset();
         platform::Services().SetPromptBar(nullptr);
@@ -186,7 +186,7 @@ TEST_F(ReinforcementToolTest, ALineTakesTheViewBarAndDataSetOfItsContext) {
     const ToolContext context(&view, bars, selection, sets);
     bars.Show(BarReinforcement, true, 1);
     AddExistingLine(1);
-    Cpp_ReinforcementTool::StartEntryTool(context);
+    FindTool<ReinforcementTool>(AllTools()).StartEntryTool(context);
     int number = 0;
     ASSERT_TRUE(bars.reinforcement.GetLineNumber(number));
     EXPECT_EQ(number, 1);
@@ -194,11 +194,11 @@ TEST_F(ReinforcementToolTest, ALineTakesTheViewBarAndDataSetOfItsContext) {
     bars.reinforcement.SetPointData(10, 20, 70, 3);
     const std::size_t drawnOnProgramsView = host.overlay.Records().size();
 
-    ASSERT_TRUE(Cpp_ReinforcementTool::EnterPointsClick(context, 10, 20, false));
+    ASSERT_TRUE(FindTool<ReinforcementTool>(AllTools()).EnterPointsClick(context, 10, 20, false));
     EXPECT_TRUE(bars.reinforcement.IsFinishButtonEnabled());
     EXPECT_FALSE(Bar().IsFinishButtonEnabled());
-    EXPECT_FALSE(Cpp_ReinforcementTool::EnterPointsTool(context, 30, 20, false));
-    ASSERT_TRUE(Cpp_ReinforcementTool::AddLine(context));
+    EXPECT_FALSE(FindTool<ReinforcementTool>(AllTools()).EnterPointsTool(context, 30, 20, false));
+    ASSERT_TRUE(FindTool<ReinforcementTool>(AllTools()).AddLine(context));
 
     const Cpp_ReinforcementLineList& own = *sets.set.ReinforcementLines();
     ASSERT_EQ(own.Count(), 1);
@@ -305,12 +305,12 @@ TEST_F(ReinforcementToolTest, BackspaceDeleteOrShiftEscapeTakeTheLastPointBackEs
     Click(150, 200);
     Click(200, 200);
     Key(ViewKeyBackspace);
-    EXPECT_EQ(Cpp_ReinforcementTool::EnteredPoints().size(), 2u);
+    EXPECT_EQ(FindTool<ReinforcementTool>(AllTools()).EnteredPoints().size(), 2u);
     Click(200, 200);
     Key(ViewKeyDelete);  // the Delete key: undo too
-    EXPECT_EQ(Cpp_ReinforcementTool::EnteredPoints().size(), 2u);
+    EXPECT_EQ(FindTool<ReinforcementTool>(AllTools()).EnteredPoints().size(), 2u);
     Key(ViewKeyEscape, true);  // Shift+Escape: undo too
-    EXPECT_EQ(Cpp_ReinforcementTool::EnteredPoints().size(), 1u);
+    EXPECT_EQ(FindTool<ReinforcementTool>(AllTools()).EnteredPoints().size(), 1u);
     Key(ViewKeyBackspace);  // the only point: the entry ends
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     Click(100, 200);
@@ -343,8 +343,9 @@ TEST_F(ReinforcementToolTest, ARepaintAfterAZoomWindowRestoresEveryEnteredPoint)
     Key(ViewKeyEscape);  // the zoom given up
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     platform::RecordingDeviceContext dc;
-    Cpp_ReinforcementTool::RepaintEnteredPoints(
-        RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen));
+    FindTool<ReinforcementTool>(AllTools())
+        .RepaintEnteredPoints(
+            RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen));
     EXPECT_EQ(GetCursorMode(), CursorModeReinforcementLineEntry);
     EXPECT_FALSE(dc.Records().empty());
     Right(200, 180);

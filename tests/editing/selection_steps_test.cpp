@@ -444,7 +444,7 @@ TEST_F(SelectionStepTest, WheelOverACrackPointIsUsedOverACOverPPointItIsNot) {
     s_SelectionReferences cp;
     SelectValues(SEL_CP_POINT, cp, 1);
     bool repaint = false;
-    EXPECT_FALSE(GetCurrentSelection().WheelEditFirst(TheToolBars(), nullptr, 120, false, repaint));
+    EXPECT_FALSE(GetCurrentSelection().WheelEditFirst(ToolContext(nullptr), 120, false, repaint));
     EXPECT_FALSE(repaint);
 }
 
@@ -564,14 +564,14 @@ TEST_F(SelectionStepTest, TangentLineItemsStartTheTangentLinePointTools) {
         SelectValues(kind, r);
         return GetCurrentSelection().GetNth(1);
     };
-    EXPECT_TRUE(item(SEL_TANGENT_POINT, 1)->StartLineDrag(50, 50));
+    EXPECT_TRUE(item(SEL_TANGENT_POINT, 1)->StartLineDrag(ToolContext(nullptr), 50, 50));
     EXPECT_EQ(GetCursorMode(), CursorModeDragTangentPoint);
     Key(ViewKeyEscape);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
-    EXPECT_TRUE(item(SEL_TANGENT_POINT, 2)->StartAddPointAtEnd(TheToolBars(), nullptr));
+    EXPECT_TRUE(item(SEL_TANGENT_POINT, 2)->StartAddPointAtEnd(ToolContext(nullptr)));
     EXPECT_EQ(GetCursorMode(), CursorModeAddPointTangentLine);
     Key(ViewKeyEscape);
-    EXPECT_TRUE(item(SEL_TANGENT_SEGMENT, 0)->StartInsertPoint(TheToolBars(), nullptr));
+    EXPECT_TRUE(item(SEL_TANGENT_SEGMENT, 0)->StartInsertPoint(ToolContext(nullptr)));
     EXPECT_EQ(GetCursorMode(), CursorModeInsertTangentPoint);
     Key(ViewKeyEscape);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);

@@ -75,7 +75,8 @@ TEST_F(SelectionToolBarsTest, ASelectedItemWorksOnTheBarsItIsGiven) {
 
     bars.profile.SetPoint(210, 120);
     bool clear = false, repaint = false, modified = false;
-    point.ApplyToolBarValues(bars, nullptr, clear, repaint, modified);
+    const ToolContext context(nullptr, bars, GetCurrentSelection(), ProgramDataSets());
+    point.ApplyToolBarValues(context, clear, repaint, modified);
     EXPECT_TRUE(modified);
     EXPECT_EQ(line->LastPoint()->XY().x, 210);
     EXPECT_EQ(line->LastPoint()->XY().y, 120);
@@ -85,7 +86,7 @@ TEST_F(SelectionToolBarsTest, ASelectedItemWorksOnTheBarsItIsGiven) {
 
     Cpp_Selection segment;
     segment.SetSegmentItem(ds, 0, SEL_PROFILE_SEGMENT, line, line->FirstPoint());
-    EXPECT_TRUE(segment.StartInsertPoint(bars, nullptr));
+    EXPECT_TRUE(segment.StartInsertPoint(context));
     EXPECT_EQ(bars.profile.GetEntryOption(), 4);
     Key(ViewKeyEscape);
 

@@ -169,7 +169,7 @@ bool AssignNumberToSelection(const ToolContext& context) {
     if (!list.IsLive(item)) return false;
     const int kind = item->GetType();
     bool clear = false, repaint = false, modified = false;
-    item->ApplyToolBarValues(context.Bars(), context.View(), clear, repaint, modified);
+    item->ApplyToolBarValues(context, clear, repaint, modified);
     if (clear) {
         EraseSelection(list, true);
         view.HideCurrentToolBar();
@@ -205,7 +205,7 @@ bool WheelEditSelection(const ToolContext& context, int delta, bool control) {
     Cpp_SelectionList& list = context.Selection();
     const int kind = FirstKind(list);
     bool repaint = false;
-    const bool used = list.WheelEditFirst(context.Bars(), context.View(), delta, control, repaint);
+    const bool used = list.WheelEditFirst(context, delta, control, repaint);
     if (repaint) Report(view, kind, true);
     if (used) ShowEditedSelectionPrompt(view, list);
     return used;
@@ -218,7 +218,7 @@ bool ChangeValueOfSelection(const ToolContext& context, int x, int y) {
     // A drag takes the highlight off while it runs and puts it back at the drop; a kind that
     // starts none keeps it, so that the highlight stays in step with the selection.
     first->RedrawHighlighted();
-    const bool done = first->ChangeValue(context.Bars(), context.View(), x, y);
+    const bool done = first->ChangeValue(context, x, y);
     NoteSelectionDragStarted();
     if (GetCursorMode() == CursorModeNone) first->RedrawHighlighted();
     return done;
@@ -226,14 +226,12 @@ bool ChangeValueOfSelection(const ToolContext& context, int x, int y) {
 
 bool StartAddPointAtEnd(const ToolContext& context) {
     const Cpp_Selection* first = context.Selection().GetNth(1);
-    return first && context.Selection().IsLive(first) &&
-           first->StartAddPointAtEnd(context.Bars(), context.View());
+    return first && context.Selection().IsLive(first) && first->StartAddPointAtEnd(context);
 }
 
 bool StartInsertPoint(const ToolContext& context) {
     const Cpp_Selection* first = context.Selection().GetNth(1);
-    return first && context.Selection().IsLive(first) &&
-           first->StartInsertPoint(context.Bars(), context.View());
+    return first && context.Selection().IsLive(first) && first->StartInsertPoint(context);
 }
 
 bool JoinSelectedLines(const ToolContext& context) {

@@ -31,9 +31,11 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <typeinfo>
 
 class Cpp_Kliven4DataSet;
 class Cpp_SelectionList;
+class Tool;
 struct ToolDialogBars;
 namespace platform {
 class ServiceRegistry;
@@ -67,18 +69,29 @@ public:
 };
 const ToolDataSets& ProgramDataSets();
 
+// The program's tools, one per tool class (editing/input/tool_table.h says more).
+std::span<Tool* const> AllTools();
+
 // What a tool may use: the view and frame, the tool dialog bars, the current selection, the data
-// set and stage, the mapping, the snapper and the platform services. It holds the references it
-// is given; made with the view alone it holds the program's bars, selection and data sets:
+// set and stage, the mapping, the snapper, the platform services and the tools themselves (a
+// tool's operations find their tool's state through it). It holds the references it is given;
+// made with the view alone it holds the program's bars, selection, data sets and tools:
 //
 //     ToolContext context(&host);                          // the program's services
 //     ToolContext context(&host, bars, selection, sets);   // services of the caller's own
+//     LineLoadTool tool;                                    // a tool of the caller's own too
+//     Tool* tools[] = {&tool};
+//     ToolContext context(&host, bars, selection, sets, tools);
+//     context.Tool<LineLoadTool>().EditToolOptions();
 class ToolContext {
 public:
     explicit ToolContext(ViewInputHost* view);
     ToolContext(ViewInputHost* view, ToolDialogBars& bars, Cpp_SelectionList& selection,
                 const ToolDataSets& dataSets)
-        : view_(view), bars_(bars), selection_(selection), dataSets_(dataSets) {}
+        : ToolContext(view, bars, selection, dataSets, AllTools()) {}
+    ToolContext(ViewInputHost* view, ToolDialogBars& bars, Cpp_SelectionList& selection,
+                const ToolDataSets& dataSets, std::span<::Tool* const> tools)
+        : view_(view), bars_(bars), selection_(selection), dataSets_(dataSets), tools_(tools) {}
 
     ViewInputHost* View() const { return view_; }
     ToolDialogBars& Bars() const { return bars_; }
@@ -92,12 +105,18 @@ public:
     const ToolMapping& Mapping() const { return mapping_; }
     const ToolSnapper& Snapper() const { return snapper_; }
     platform::ServiceRegistry& Services() const;
+    // The tool of class T among the context's tools (a context without one is a fault of the
+    // program: it throws).
+    template <class T>
+    T& Tool() const;
+    std::span<::Tool* const> Tools() const { return tools_; }
 
 private:
     ViewInputHost* view_ = nullptr;
     ToolDialogBars& bars_;
     Cpp_SelectionList& selection_;
     const ToolDataSets& dataSets_;
+    std::span<::Tool* const> tools_;
     ToolMapping mapping_;
     ToolSnapper snapper_;
 };
@@ -271,6 +290,20 @@ private:
     const char* name_;
     std::span<const s_ToolButton> buttons_;
 };
+
+// The tool of class T among tools; throws when there is none.
+[[noreturn]] void ThrowMissingTool(const char* type);
+template <class T>
+T& FindTool(std::span<Tool* const> tools) {
+    for (Tool* tool : tools)
+        if (auto* found = dynamic_cast<T*>(tool)) return *found;
+    ThrowMissingTool(typeid(T).name());
+}
+
+template <class T>
+T& ToolContext::Tool() const {
+    return FindTool<T>(tools_);
+}
 
 // Cells of the rows, for the tools' tables.
 namespace tool_cells {

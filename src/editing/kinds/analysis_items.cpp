@@ -72,16 +72,14 @@ bool RadiusBarApply(Cpp_Selection& item, ToolDialogBars& bars, int index, bool& 
     return true;
 }
 
-bool TangentLineStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& bars,
-                                   ViewInputHost* /*view*/) {
+bool TangentLineStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& context) {
     int index = 0;
     if (Cpp_TangentLine* tangent = TangentLineOf(item, index))
-        Cpp_TangentLineTool::StartAddPointAtEnd(bars, tangent, index == 0);
+        Cpp_TangentLineTool::StartAddPointAtEnd(context.Bars(), tangent, index == 0);
     return true;
 }
 
-void TangentLineStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& /*bars*/,
-                                 ViewInputHost* /*view*/) {
+void TangentLineStartInsertPoint(const Cpp_Selection& item, const ToolContext& /*context*/) {
     if (!SelectionKindHas(item.GetType(), selection_flags::kLineSegment)) return;
     int index = 0;
     Cpp_TangentLine* tangent = TangentLineOf(item, index);
@@ -89,7 +87,8 @@ void TangentLineStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& /*ba
         Cpp_TangentLineTool::StartInsertPoint(tangent, index);
 }
 
-bool TangentLineStartLineDrag(const Cpp_Selection& item, int x, int y) {
+bool TangentLineStartLineDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x,
+                              int y) {
     if (!SelectionKindHas(item.GetType(), selection_flags::kLinePoint)) return false;
     int index = 0;
     if (Cpp_TangentLine* tangent = TangentLineOf(item, index))

@@ -11,6 +11,7 @@
 class Cpp_Line;
 class Cpp_PointXY;
 class Cpp_Selection;
+class ToolContext;
 struct s_DrawAttributesType;
 struct ToolDialogBars;
 class ViewInputHost;
@@ -28,11 +29,10 @@ bool RadiusBarApply(Cpp_Selection& item, ToolDialogBars& bars, int index, bool& 
 // The tangent line tools on the item's tangent line: "Add Point at End" beyond its point,
 // "Insert Point" in its segment (a point has none), a drag of its point (false for a segment),
 // and the working copy of the line the polyline tools run on.
-bool TangentLineStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& /*bars*/,
-                                   ViewInputHost* /*view*/);
-void TangentLineStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& bars,
-                                 ViewInputHost* /*view*/);
-bool TangentLineStartLineDrag(const Cpp_Selection& item, int x, int y);
+bool TangentLineStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& context);
+void TangentLineStartInsertPoint(const Cpp_Selection& item, const ToolContext& context);
+bool TangentLineStartLineDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x,
+                              int y);
 bool TangentLineWorkingLine(const Cpp_Selection& item, Cpp_Line*& line, Cpp_PointXY*& point,
                             s_DrawAttributesType& attributes);
 

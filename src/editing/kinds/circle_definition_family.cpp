@@ -264,46 +264,44 @@ bool CircleBarApply(Cpp_Selection& item, ToolDialogBars& bars, int corner, bool 
     return true;
 }
 
-bool GridCornerApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                  ViewInputHost* /*view*/, bool& /*clearSelection*/, bool& repaint,
-                                  bool& modified) {
-    return CircleBarApply(item, bars, static_cast<int>(item.GetItemReferences().number1) - 1, false,
-                          repaint, modified);
+bool GridCornerApplyToolBarValues(Cpp_Selection& item, const ToolContext& context,
+                                  bool& /*clearSelection*/, bool& repaint, bool& modified) {
+    return CircleBarApply(item, context.Bars(),
+                          static_cast<int>(item.GetItemReferences().number1) - 1, false, repaint,
+                          modified);
 }
 
-bool CircleCentreApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                    ViewInputHost* /*view*/, bool& /*clearSelection*/,
-                                    bool& repaint, bool& modified) {
-    return CircleBarApply(item, bars, 0, true, repaint, modified);
+bool CircleCentreApplyToolBarValues(Cpp_Selection& item, const ToolContext& context,
+                                    bool& /*clearSelection*/, bool& repaint, bool& modified) {
+    return CircleBarApply(item, context.Bars(), 0, true, repaint, modified);
 }
 
 // The radius bar's values: the radius rule of the circles.
-bool RadiusBarApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, ViewInputHost* /*view*/,
+bool RadiusBarApplyToolBarValues(Cpp_Selection& item, const ToolContext& context,
                                  bool& /*clearSelection*/, bool& repaint, bool& modified) {
-    return analysis_items::RadiusBarApply(item, bars, -1, repaint, modified);
+    return analysis_items::RadiusBarApply(item, context.Bars(), -1, repaint, modified);
 }
 
 // The value edits that follow the cursor.
-bool GridCornerChangeValue(const Cpp_Selection& item, ToolDialogBars& /*bars*/, ViewInputHost* view,
-                           int x, int y) {
+bool GridCornerChangeValue(const Cpp_Selection& item, const ToolContext& context, int x, int y) {
     if (!item.GetDataSet() || item.GetDataSet()->AnalysisMode() != 4) return true;
     Cpp_FixedSearchGridTool::MovePointTool(
-        view, item.GetDataSet()->AnalysisComputationData()->GetFixedSearchGrid(), x, y,
+        context.View(), item.GetDataSet()->AnalysisComputationData()->GetFixedSearchGrid(), x, y,
         static_cast<int>(item.GetItemReferences().number1));
     return true;
 }
 
-bool CircleCentreChangeValue(const Cpp_Selection& item, ToolDialogBars& /*bars*/,
-                             ViewInputHost* view, int x, int y) {
+bool CircleCentreChangeValue(const Cpp_Selection& item, const ToolContext& context, int x, int y) {
     if (!item.GetDataSet() ||
         (item.GetDataSet()->AnalysisMode() != 1 && item.GetDataSet()->AnalysisMode() != 3))
         return true;
-    Cpp_CircleTool::StartCenterChange(view, *item.GetDataSet()->AnalysisComputationData(), x, y);
+    Cpp_CircleTool::StartCenterChange(context.View(), *item.GetDataSet()->AnalysisComputationData(),
+                                      x, y);
     return true;
 }
 
-bool PrescribedRadiusChangeValue(const Cpp_Selection& item, ToolDialogBars& /*bars*/,
-                                 ViewInputHost* view, int x, int y) {
+bool PrescribedRadiusChangeValue(const Cpp_Selection& item, const ToolContext& context, int x,
+                                 int y) {
     // The circle's radius rule by its option: the radius tip, the fixed point or the
     // horizontal tangent line follows the cursor about the circle's initial centre.
     {
@@ -314,7 +312,7 @@ bool PrescribedRadiusChangeValue(const Cpp_Selection& item, ToolDialogBars& /*ba
         if (a.IsCircular() && (mode == Cpp_AnalysisComputationData::kIndividual ||
                                mode == Cpp_AnalysisComputationData::kSearchType1 ||
                                mode == Cpp_AnalysisComputationData::kSearch6))
-            Cpp_CircleTool::StartRadiusRuleDrag(view, a, x, y);
+            Cpp_CircleTool::StartRadiusRuleDrag(context.View(), a, x, y);
         return true;
     }
 }

@@ -85,10 +85,10 @@ SelectionRef ConstructionCircleTargetLine(const Cpp_Selection& item) {
     return item.GetItemReferences().ref2;
 }
 
-bool ConstructionCircleApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                          ViewInputHost* /*view*/, bool& /*clearSelection*/,
-                                          bool& repaint, bool& modified) {
-    if (DefineSelectedConstructionCircle(bars.construction, *item.Ref2<Cpp_ConstructionCircle>()))
+bool ConstructionCircleApplyToolBarValues(Cpp_Selection& item, const ToolContext& context,
+                                          bool& /*clearSelection*/, bool& repaint, bool& modified) {
+    if (DefineSelectedConstructionCircle(context.Bars().construction,
+                                         *item.Ref2<Cpp_ConstructionCircle>()))
         modified = repaint = true;
     return true;
 }

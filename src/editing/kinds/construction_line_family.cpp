@@ -203,11 +203,11 @@ bool ConstructionLineDeleteAll(const Cpp_Selection& /*item*/) {
     return true;
 }
 
-bool ConstructionLineApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                        ViewInputHost* /*view*/, bool& /*clearSelection*/,
-                                        bool& repaint, bool& modified) {
+bool ConstructionLineApplyToolBarValues(Cpp_Selection& item, const ToolContext& context,
+                                        bool& /*clearSelection*/, bool& repaint, bool& modified) {
     double x = 0, y = 0;
-    if (bars.construction.GetPoint(x, y) && item.MoveToXY(x, y, true)) modified = repaint = true;
+    if (context.Bars().construction.GetPoint(x, y) && item.MoveToXY(x, y, true))
+        modified = repaint = true;
     return true;
 }
 
@@ -217,8 +217,7 @@ bool ConstructionLineLook(const Cpp_Selection&, int& kind, s_DrawAttributesType&
     return true;
 }
 
-bool ConstructionLineStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& /*bars*/,
-                                        ViewInputHost* /*view*/) {
+bool ConstructionLineStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& /*context*/) {
     Cpp_Line* line = LineOf(item);
     Cpp_PointXY* point = PointOf(item);
     Cpp_LineTool::StartAddPointAtEnd(line, point, LINEKIND_CONSTRUCTION,
@@ -226,17 +225,18 @@ bool ConstructionLineStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBar
     return true;
 }
 
-void ConstructionLineStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& bars,
-                                      ViewInputHost* /*view*/) {
+void ConstructionLineStartInsertPoint(const Cpp_Selection& item, const ToolContext& context) {
     if (line_items::InsertOnSegment(item, ConstructionLineLook))
-        bars.construction.SetEntryOption(5);
+        context.Bars().construction.SetEntryOption(5);
 }
 
-bool ConstructionPointStartDrag(const Cpp_Selection& item, int x, int y) {
+bool ConstructionPointStartDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x,
+                                int y) {
     return line_items::DragPoint(item, x, y, ConstructionLineLook);
 }
 
-bool ConstructionSegmentStartDrag(const Cpp_Selection& item, int x, int y) {
+bool ConstructionSegmentStartDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x,
+                                  int y) {
     return line_items::DragSegment(item, x, y, ConstructionLineLook);
 }
 

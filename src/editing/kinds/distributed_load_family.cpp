@@ -172,8 +172,8 @@ bool DistributedLoadDeleteSegment(const Cpp_Selection& item) {
         loads->DeleteAllPoints();
         return true;
     }
-    Cpp_DistributedLoadTool::DeletePoint(*loads, start);
-    Cpp_DistributedLoadTool::DeletePoint(*loads, end);
+    DistributedLoadTool::DeletePoint(*loads, start);
+    DistributedLoadTool::DeletePoint(*loads, end);
     return true;
 }
 
@@ -190,55 +190,54 @@ std::optional<bool> DistributedLoadNudge(Cpp_Selection& item, ToolDialogBars& /*
 
 // The bar's piezometric-line choice, or (a point) its point and stresses; a load taken from a
 // piezometric line has no points left to select.
-bool ApplyLoadBar(Cpp_Selection& item, ToolDialogBars& bars, bool segment, bool& clearSelection,
-                  bool& repaint, bool& modified) {
+bool ApplyLoadBar(Cpp_Selection& item, const ToolContext& context, bool segment,
+                  bool& clearSelection, bool& repaint, bool& modified) {
+    ToolDialogBars& bars = context.Bars();
     auto* node = item.Ref1<Cpp_DistributedLoadPoint>();
     if (!ActiveDistributedLoadBar(bars)) return true;
-    if (Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(bars, *item.GetDataSet(),
-                                                         *DistributedLoadsOf(item), node, segment))
+    if (context.Tool<DistributedLoadTool>().ApplyBarToSelectedPoint(
+            bars, *item.GetDataSet(), *DistributedLoadsOf(item), node, segment))
         modified = repaint = true;
     if (!node || LoadPointIndex(item) < 0) clearSelection = true;
     return true;
 }
 
-bool LoadPointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, ViewInputHost* /*view*/,
+bool LoadPointApplyToolBarValues(Cpp_Selection& item, const ToolContext& context,
                                  bool& clearSelection, bool& repaint, bool& modified) {
-    return ApplyLoadBar(item, bars, false, clearSelection, repaint, modified);
+    return ApplyLoadBar(item, context, false, clearSelection, repaint, modified);
 }
 
-bool LoadSegmentApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                   ViewInputHost* /*view*/, bool& clearSelection, bool& repaint,
-                                   bool& modified) {
-    return ApplyLoadBar(item, bars, true, clearSelection, repaint, modified);
+bool LoadSegmentApplyToolBarValues(Cpp_Selection& item, const ToolContext& context,
+                                   bool& clearSelection, bool& repaint, bool& modified) {
+    return ApplyLoadBar(item, context, true, clearSelection, repaint, modified);
 }
 
-bool DistributedLoadWheelEdit(const Cpp_Selection& item, ToolDialogBars& bars,
-                              ViewInputHost* /*view*/, int delta, bool control, bool& repaint) {
-    Cpp_DistributedLoadTool::WheelEditSelected(
-        bars, *DistributedLoadsOf(item), item.Ref1<Cpp_DistributedLoadPoint>(), delta, control);
+bool DistributedLoadWheelEdit(const Cpp_Selection& item, const ToolContext& context, int delta,
+                              bool control, bool& repaint) {
+    context.Tool<DistributedLoadTool>().WheelEditSelected(context.Bars(), *DistributedLoadsOf(item),
+                                                          item.Ref1<Cpp_DistributedLoadPoint>(),
+                                                          delta, control);
     repaint = true;
     return true;
 }
 
-bool DistributedLoadStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& /*bars*/,
-                                       ViewInputHost* /*view*/) {
-    Cpp_DistributedLoadTool::StartAddPointAtEnd(*DistributedLoadsOf(item),
-                                                item.Ref1<Cpp_DistributedLoadPoint>());
+bool DistributedLoadStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& context) {
+    context.Tool<DistributedLoadTool>().StartAddPointAtEnd(*DistributedLoadsOf(item),
+                                                           item.Ref1<Cpp_DistributedLoadPoint>());
     return true;
 }
 
 // A point is inserted into a segment.
-void LoadSegmentStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& bars,
-                                 ViewInputHost* /*view*/) {
-    Cpp_DistributedLoadTool::StartInsertPoint(*DistributedLoadsOf(item),
-                                              item.Ref1<Cpp_DistributedLoadPoint>());
-    if (ActiveDistributedLoadBar(bars)) bars.distributedLoad.SetEntryOption(4);
+void LoadSegmentStartInsertPoint(const Cpp_Selection& item, const ToolContext& context) {
+    context.Tool<DistributedLoadTool>().StartInsertPoint(*DistributedLoadsOf(item),
+                                                         item.Ref1<Cpp_DistributedLoadPoint>());
+    if (ActiveDistributedLoadBar(context.Bars())) context.Bars().distributedLoad.SetEntryOption(4);
 }
 
 // A load point is dragged.
-bool LoadPointStartLineDrag(const Cpp_Selection& item, int x, int y) {
-    Cpp_DistributedLoadTool::StartDragPoint(*DistributedLoadsOf(item), x, y,
-                                            item.Ref1<Cpp_DistributedLoadPoint>());
+bool LoadPointStartLineDrag(const Cpp_Selection& item, const ToolContext& context, int x, int y) {
+    context.Tool<DistributedLoadTool>().StartDragPoint(*DistributedLoadsOf(item), x, y,
+                                                       item.Ref1<Cpp_DistributedLoadPoint>());
     return true;
 }
 

@@ -10,6 +10,7 @@
 // file. Adding a family: an e_SelectionFamily value, its file here with its function below, and
 // its place in the list of families.cpp.
 
+#include "editing/input/tool.h"
 #include "editing/selection/selection_kinds.h"
 
 #include <span>

@@ -221,13 +221,13 @@ bool MoveToXY(const Cpp_Selection& item, double x, double y) {
     return selection_edit::MoveInterpolationPoint(item, x, y);
 }
 
-bool WheelEdit(const Cpp_Selection& item, ToolDialogBars& bars, ViewInputHost* /*view*/, int delta,
-               bool /*control*/, bool& repaint) {
+bool WheelEdit(const Cpp_Selection& item, const ToolContext& context, int delta, bool /*control*/,
+               bool& repaint) {
     // The interpolation tools' step: 10 for a pressure (1 for a head in head mode).
     Cpp_InterpolationDataSet* set = selection_edit::InterpolationSetOf(item);
     if (!set || !selection_edit::InterpolationVertexHeld(item)) return false;
     auto* vertex = item.Ref2<Cpp_VERTEX>();
-    if (!Cpp_InterpolationTool::WheelChangeValue(bars, *set, vertex, delta)) return false;
+    if (!Cpp_InterpolationTool::WheelChangeValue(context.Bars(), *set, vertex, delta)) return false;
     repaint = true;
     return true;
 }
@@ -268,8 +268,8 @@ std::optional<bool> Nudge(Cpp_Selection& item, ToolDialogBars& /*bars*/, double 
     return std::nullopt;
 }
 
-bool ApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, ViewInputHost* /*view*/,
-                        bool& /*clearSelection*/, bool& repaint, bool& modified) {
+bool ApplyToolBarValues(Cpp_Selection& item, const ToolContext& context, bool& /*clearSelection*/,
+                        bool& repaint, bool& modified) {
     // The point moves to the bar's X and Y first, then takes its value (a total head in head
     // mode). A field left as the bar showed it is no change: Enter on an unchanged bar changes
     // nothing, and the point stays selected.
@@ -278,7 +278,7 @@ bool ApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, ViewInputHost
     auto* vertex = item.Ref2<Cpp_VERTEX>();
     int number = 0, material = 0;
     double x = 0, y = 0, value = 0;
-    if (!bars.interpolation.GetPointData(number, x, y, material, value)) return true;
+    if (!context.Bars().interpolation.GetPointData(number, x, y, material, value)) return true;
     if (!BarShowsValue(x, vertex->X()) || !BarShowsValue(y, vertex->Y())) {
         // Not onto another point; No to the question about turned triangles keeps it.
         if (!selection_edit::MoveInterpolationPoint(item, x, y) || vertex->X() != x ||

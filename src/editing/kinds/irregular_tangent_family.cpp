@@ -62,12 +62,11 @@ void IrregularTangentHighlight(const Cpp_Selection& item, const RenderContext& r
 }
 
 // The radius bar's values for the tangent line's point.
-bool TangentPointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                    ViewInputHost* /*view*/, bool& /*clearSelection*/,
-                                    bool& repaint, bool& modified) {
+bool TangentPointApplyToolBarValues(Cpp_Selection& item, const ToolContext& context,
+                                    bool& /*clearSelection*/, bool& repaint, bool& modified) {
     int index = -1;
     TangentLineOf(item, index);
-    return analysis_items::RadiusBarApply(item, bars, index, repaint, modified);
+    return analysis_items::RadiusBarApply(item, context.Bars(), index, repaint, modified);
 }
 
 bool IrregularTangentTargetExists(const Cpp_Selection& item) {

@@ -34,7 +34,7 @@ bool DragSegment(const Cpp_Selection& item, int x, int y, SelectionLineLookOp lo
     return true;
 }
 
-bool HoldSegment(const Cpp_Selection&, int, int) { return true; }
+bool HoldSegment(const Cpp_Selection&, const ToolContext& /*context*/, int, int) { return true; }
 
 bool InsertOnSegment(const Cpp_Selection& item, SelectionLineLookOp look) {
     if (!Cpp_Selection::IsSegmentKind(item.GetType())) return false;

@@ -11,6 +11,7 @@
 #include <string>
 
 class Cpp_Selection;
+class ToolContext;
 namespace platform {
 class DeviceContext;
 }
@@ -21,7 +22,7 @@ namespace line_items {
 bool DragPoint(const Cpp_Selection& item, int x, int y, SelectionLineLookOp look);
 bool DragSegment(const Cpp_Selection& item, int x, int y, SelectionLineLookOp look);
 // A segment of a line that does not drag as a whole: the drag is taken, nothing moves.
-bool HoldSegment(const Cpp_Selection& item, int x, int y);
+bool HoldSegment(const Cpp_Selection& item, const ToolContext& /*context*/, int x, int y);
 // "Insert Point" on the selected segment; false for a point (nothing started).
 bool InsertOnSegment(const Cpp_Selection& item, SelectionLineLookOp look);
 // Deletes the selected point of its line (a line left behind is numbered again).

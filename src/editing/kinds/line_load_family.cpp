@@ -123,35 +123,36 @@ std::optional<bool> LineLoadNudge(Cpp_Selection& item, ToolDialogBars& /*bars*/,
     return std::nullopt;
 }
 
-bool LineLoadApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, ViewInputHost* /*view*/,
+bool LineLoadApplyToolBarValues(Cpp_Selection& item, const ToolContext& context,
                                 bool& /*clearSelection*/, bool& repaint, bool& modified) {
     // The bar's point snapped to the slope, its option and forces; nothing when they are
     // the load's own.
     item.RedrawHighlighted();
-    if (Cpp_LineLoadTool::AssignFromBar(bars, *item.GetDataSet(), *LineLoadsOf(item),
-                                        LineLoadOf(item)))
+    if (context.Tool<LineLoadTool>().AssignFromBar(context.Bars(), *item.GetDataSet(),
+                                                   *LineLoadsOf(item), LineLoadOf(item)))
         modified = repaint = true;
     item.RedrawHighlighted();
     return true;
 }
 
-bool LineLoadWheelEdit(const Cpp_Selection& item, ToolDialogBars& bars, ViewInputHost* /*view*/,
-                       int delta, bool control, bool& repaint) {
-    repaint = Cpp_LineLoadTool::WheelEditSelected(bars, *LineLoadsOf(item), LineLoadOf(item),
-                                                  static_cast<std::int16_t>(delta), control);
+bool LineLoadWheelEdit(const Cpp_Selection& item, const ToolContext& context, int delta,
+                       bool control, bool& repaint) {
+    repaint = context.Tool<LineLoadTool>().WheelEditSelected(
+        context.Bars(), *LineLoadsOf(item), LineLoadOf(item), static_cast<std::int16_t>(delta),
+        control);
     return repaint;
 }
 
 // The drag of the load's force: from its point of application (62) or from its drawing (64).
-bool LineLoadPointChangeValue(const Cpp_Selection& item, ToolDialogBars& bars,
-                              ViewInputHost* /*view*/, int x, int y) {
-    Cpp_LineLoadTool::DragForceTool(bars, *LineLoadsOf(item), LineLoadOf(item), x, y, true);
+bool LineLoadPointChangeValue(const Cpp_Selection& item, const ToolContext& context, int x, int y) {
+    context.Tool<LineLoadTool>().DragForceTool(context.Bars(), *LineLoadsOf(item), LineLoadOf(item),
+                                               x, y, true);
     return true;
 }
 
-bool LineLoadDrawnChangeValue(const Cpp_Selection& item, ToolDialogBars& bars,
-                              ViewInputHost* /*view*/, int x, int y) {
-    Cpp_LineLoadTool::DragForceTool(bars, *LineLoadsOf(item), LineLoadOf(item), x, y, false);
+bool LineLoadDrawnChangeValue(const Cpp_Selection& item, const ToolContext& context, int x, int y) {
+    context.Tool<LineLoadTool>().DragForceTool(context.Bars(), *LineLoadsOf(item), LineLoadOf(item),
+                                               x, y, false);
     return true;
 }
 

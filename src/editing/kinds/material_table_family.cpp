@@ -53,9 +53,8 @@ bool TableTextPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
 }
 
 // The material property table starts its drag.
-bool MaterialTableChangeValue(const Cpp_Selection& item, ToolDialogBars& /*bars*/,
-                              ViewInputHost* view, int x, int y) {
-    StartMaterialTableDrag(view, item, x, y);
+bool MaterialTableChangeValue(const Cpp_Selection& item, const ToolContext& context, int x, int y) {
+    StartMaterialTableDrag(context.View(), item, x, y);
     return true;
 }
 

@@ -201,16 +201,14 @@ bool ApplyPiezometricBar(Cpp_Selection& item, ToolDialogBars& bars, bool movePoi
     return true;
 }
 
-bool PiezometricPointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                        ViewInputHost* /*view*/, bool& /*clearSelection*/,
-                                        bool& repaint, bool& modified) {
-    return ApplyPiezometricBar(item, bars, true, repaint, modified);
+bool PiezometricPointApplyToolBarValues(Cpp_Selection& item, const ToolContext& context,
+                                        bool& /*clearSelection*/, bool& repaint, bool& modified) {
+    return ApplyPiezometricBar(item, context.Bars(), true, repaint, modified);
 }
 
-bool PiezometricSegmentApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                          ViewInputHost* /*view*/, bool& /*clearSelection*/,
-                                          bool& repaint, bool& modified) {
-    return ApplyPiezometricBar(item, bars, false, repaint, modified);
+bool PiezometricSegmentApplyToolBarValues(Cpp_Selection& item, const ToolContext& context,
+                                          bool& /*clearSelection*/, bool& repaint, bool& modified) {
+    return ApplyPiezometricBar(item, context.Bars(), false, repaint, modified);
 }
 
 bool PiezometricLineLook(const Cpp_Selection& item, int& kind, s_DrawAttributesType& attributes) {
@@ -219,21 +217,21 @@ bool PiezometricLineLook(const Cpp_Selection& item, int& kind, s_DrawAttributesT
     return true;
 }
 
-bool PiezometricLineStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& bars,
-                                       ViewInputHost* /*view*/) {
+bool PiezometricLineStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& context) {
     Cpp_Line* line = LineOf(item);
     Cpp_PointXY* point = PointOf(item);
-    Cpp_PiezometricTool::StartAddPointAtEnd(bars, StageOf(item), line, point);
+    Cpp_PiezometricTool::StartAddPointAtEnd(context.Bars(), StageOf(item), line, point);
     return true;
 }
 
-void PiezometricLineStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& bars,
-                                     ViewInputHost* /*view*/) {
-    if (line_items::InsertOnSegment(item, PiezometricLineLook) && ActivePiezometricBar(bars))
-        bars.piezometric.SetEntryOption(4);
+void PiezometricLineStartInsertPoint(const Cpp_Selection& item, const ToolContext& context) {
+    if (line_items::InsertOnSegment(item, PiezometricLineLook) &&
+        ActivePiezometricBar(context.Bars()))
+        context.Bars().piezometric.SetEntryOption(4);
 }
 
-bool PiezometricPointStartDrag(const Cpp_Selection& item, int x, int y) {
+bool PiezometricPointStartDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x,
+                               int y) {
     return line_items::DragPoint(item, x, y, PiezometricLineLook);
 }
 

@@ -11,6 +11,7 @@
 //   StartDrag(item, part)             starts the drag of a part
 
 #include "editing/bars/tool_dialog_bars.h"
+#include "editing/input/tool.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_kinds.h"
 #include "editing/selection/selection_names.h"
@@ -52,18 +53,18 @@ struct PlacedReinforcementOps {
         return Family::Delete(*item.GetDataSet(), item.Ref1<Item>());
     }
 
-    static bool ApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                   ViewInputHost* /*view*/, bool& /*clearSelection*/, bool& repaint,
-                                   bool& modified) {
+    static bool ApplyToolBarValues(Cpp_Selection& item, const ToolContext& context,
+                                   bool& /*clearSelection*/, bool& repaint, bool& modified) {
         typename Family::Values v;
+        ToolDialogBars& bars = context.Bars();
         if (!bars.IsVisible(Family::kBar) || !Family::ReadBar(bars, v)) return true;
         if (Family::Assign(*item.Ref1<Item>(), v, item.GetDataSet()->SlopeGeometry()))
             modified = repaint = true;
         return true;
     }
 
-    static bool ChangeValue(const Cpp_Selection& item, ToolDialogBars& /*bars*/,
-                            ViewInputHost* /*view*/, int /*x*/, int /*y*/) {
+    static bool ChangeValue(const Cpp_Selection& item, const ToolContext& /*context*/, int /*x*/,
+                            int /*y*/) {
         Family::StartDrag(item.Ref1<Item>(), FindSelectionKind(item.GetType())->dragPart);
         return true;
     }

@@ -357,16 +357,14 @@ bool ApplyProfileBar(Cpp_Selection& item, ToolDialogBars& bars, bool movePoint, 
     return true;
 }
 
-bool ProfilePointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                    ViewInputHost* /*view*/, bool& /*clearSelection*/,
-                                    bool& repaint, bool& modified) {
-    return ApplyProfileBar(item, bars, true, repaint, modified);
+bool ProfilePointApplyToolBarValues(Cpp_Selection& item, const ToolContext& context,
+                                    bool& /*clearSelection*/, bool& repaint, bool& modified) {
+    return ApplyProfileBar(item, context.Bars(), true, repaint, modified);
 }
 
-bool ProfileSegmentApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                      ViewInputHost* /*view*/, bool& /*clearSelection*/,
-                                      bool& repaint, bool& modified) {
-    return ApplyProfileBar(item, bars, false, repaint, modified);
+bool ProfileSegmentApplyToolBarValues(Cpp_Selection& item, const ToolContext& context,
+                                      bool& /*clearSelection*/, bool& repaint, bool& modified) {
+    return ApplyProfileBar(item, context.Bars(), false, repaint, modified);
 }
 
 bool ProfileLineLook(const Cpp_Selection&, int& kind, s_DrawAttributesType& attributes) {
@@ -375,25 +373,25 @@ bool ProfileLineLook(const Cpp_Selection&, int& kind, s_DrawAttributesType& attr
     return true;
 }
 
-bool ProfileLineStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& bars,
-                                   ViewInputHost* /*view*/) {
+bool ProfileLineStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& context) {
     Cpp_Line* line = LineOf(item);
     Cpp_PointXY* point = PointOf(item);
-    Cpp_ProfileTool::StartAddPointAtEnd(bars, line, point);
+    Cpp_ProfileTool::StartAddPointAtEnd(context.Bars(), line, point);
     return true;
 }
 
-void ProfileLineStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& bars,
-                                 ViewInputHost* /*view*/) {
-    if (line_items::InsertOnSegment(item, ProfileLineLook) && ActiveProfileBar(bars))
-        bars.profile.SetEntryOption(4);
+void ProfileLineStartInsertPoint(const Cpp_Selection& item, const ToolContext& context) {
+    if (line_items::InsertOnSegment(item, ProfileLineLook) && ActiveProfileBar(context.Bars()))
+        context.Bars().profile.SetEntryOption(4);
 }
 
-bool ProfilePointStartDrag(const Cpp_Selection& item, int x, int y) {
+bool ProfilePointStartDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x,
+                           int y) {
     return line_items::DragPoint(item, x, y, ProfileLineLook);
 }
 
-bool ProfileSegmentStartDrag(const Cpp_Selection& item, int x, int y) {
+bool ProfileSegmentStartDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x,
+                             int y) {
     return line_items::DragSegment(item, x, y, ProfileLineLook);
 }
 

@@ -202,26 +202,25 @@ bool DefinitionTangentSegmentBar(const Cpp_Selection& item, ToolDialogBars& bars
 }
 
 // The radius bar's values into the definition (index -1), or into its tangent line's point.
-bool DefinitionBarApply(Cpp_Selection& item, ToolDialogBars& bars, ViewInputHost* view, int index,
-                        bool& repaint, bool& modified) {
-    if (Cpp_RadiusTool::AssignDefinitionFromBar(view, bars.radius, *RadiusDefinitionOf(item),
-                                                index))
+bool DefinitionBarApply(Cpp_Selection& item, const ToolContext& context, int index, bool& repaint,
+                        bool& modified) {
+    if (Cpp_RadiusTool::AssignDefinitionFromBar(context.View(), context.Bars().radius,
+                                                *RadiusDefinitionOf(item), index))
         modified = repaint = true;
     return true;
 }
 
-bool RadiusDefinitionApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                        ViewInputHost* view, bool& /*clearSelection*/,
-                                        bool& repaint, bool& modified) {
-    return DefinitionBarApply(item, bars, view, -1, repaint, modified);
+bool RadiusDefinitionApplyToolBarValues(Cpp_Selection& item, const ToolContext& context,
+                                        bool& /*clearSelection*/, bool& repaint, bool& modified) {
+    return DefinitionBarApply(item, context, -1, repaint, modified);
 }
 
-bool DefinitionTangentPointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                              ViewInputHost* view, bool& /*clearSelection*/,
-                                              bool& repaint, bool& modified) {
+bool DefinitionTangentPointApplyToolBarValues(Cpp_Selection& item, const ToolContext& context,
+                                              bool& /*clearSelection*/, bool& repaint,
+                                              bool& modified) {
     int index = -1;
     TangentLineOf(item, index);
-    return DefinitionBarApply(item, bars, view, index, repaint, modified);
+    return DefinitionBarApply(item, context, index, repaint, modified);
 }
 
 // The deletes.
@@ -272,10 +271,11 @@ bool DefinitionTangentPointDeletePoint(const Cpp_Selection& item) {
 }
 
 // The value edit that follows the cursor: the definition's circle about the current centre.
-bool RadiusDefinitionChangeValue(const Cpp_Selection& item, ToolDialogBars& /*bars*/,
-                                 ViewInputHost* view, int x, int y) {
+bool RadiusDefinitionChangeValue(const Cpp_Selection& item, const ToolContext& context, int x,
+                                 int y) {
     const s_tagTypePointXY centre = item.GetDataSet()->AnalysisComputationData()->CurrentCenter();
-    Cpp_RubberBandCircle::StartChange(view, RadiusDefinitionOf(item), centre.x, centre.y, x, y);
+    Cpp_RubberBandCircle::StartChange(context.View(), RadiusDefinitionOf(item), centre.x, centre.y,
+                                      x, y);
     return true;
 }
 

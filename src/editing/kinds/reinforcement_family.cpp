@@ -273,34 +273,36 @@ bool ApplyLineBar(Cpp_Selection& item, ToolDialogBars& bars, bool& repaint, bool
     return true;
 }
 
-bool ReinforcementPointApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                          ViewInputHost* view, bool& /*clearSelection*/,
-                                          bool& repaint, bool& modified) {
-    return ApplyLineBar(item, bars, repaint, modified, [&](Cpp_ReinforcementLine* line, int) {
-        Cpp_ReinforcementTool::AssignPointValues(bars, view, line,
-                                                 PointOf<Cpp_ReinforcementPoint>(item), modified);
-        // The largest force over every data set sets the diagrams' scale again.
-        Cpp_ReinforcementLineList::SetLargestForce(Cpp_Kliven4Data::MaximumReinforcementForce());
-        Cpp_ReinforcementLineList::ComputeForceScale(GetUnitSystem());
-    });
+bool ReinforcementPointApplyToolBarValues(Cpp_Selection& item, const ToolContext& context,
+                                          bool& /*clearSelection*/, bool& repaint, bool& modified) {
+    return ApplyLineBar(item, context.Bars(), repaint, modified,
+                        [&](Cpp_ReinforcementLine* line, int) {
+                            context.Tool<ReinforcementTool>().AssignPointValues(
+                                context.Bars(), context.View(), line,
+                                PointOf<Cpp_ReinforcementPoint>(item), modified);
+                            // The largest force over every data set sets the diagrams' scale again.
+                            Cpp_ReinforcementLineList::SetLargestForce(
+                                Cpp_Kliven4Data::MaximumReinforcementForce());
+                            Cpp_ReinforcementLineList::ComputeForceScale(GetUnitSystem());
+                        });
 }
 
-bool ReinforcementIntervalApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                             ViewInputHost* /*view*/, bool& /*clearSelection*/,
-                                             bool& repaint, bool& modified) {
-    return ApplyLineBar(item, bars, repaint, modified,
+bool ReinforcementIntervalApplyToolBarValues(Cpp_Selection& item, const ToolContext& context,
+                                             bool& /*clearSelection*/, bool& repaint,
+                                             bool& modified) {
+    return ApplyLineBar(item, context.Bars(), repaint, modified,
                         [&](Cpp_ReinforcementLine* line, int number) {
                             modified = number != line->GetNumber();
                             line->SetNumber(number);
                         });
 }
 
-bool ReinforcementWheelEdit(const Cpp_Selection& item, ToolDialogBars& bars, ViewInputHost* view,
-                            int delta, bool control, bool& repaint) {
+bool ReinforcementWheelEdit(const Cpp_Selection& item, const ToolContext& context, int delta,
+                            bool control, bool& repaint) {
     // Ctrl turns the transverse force.
-    if (!Cpp_ReinforcementTool::WheelChangeSelectedForce(
-            bars, view, LineOf<Cpp_ReinforcementLine>(item), PointOf<Cpp_ReinforcementPoint>(item),
-            delta, control))
+    if (!context.Tool<ReinforcementTool>().WheelChangeSelectedForce(
+            context.Bars(), context.View(), LineOf<Cpp_ReinforcementLine>(item),
+            PointOf<Cpp_ReinforcementPoint>(item), delta, control))
         return false;
     Cpp_ReinforcementLineList::SetLargestForce(Cpp_Kliven4Data::MaximumReinforcementForce());
     Cpp_ReinforcementLineList::ComputeForceScale(GetUnitSystem());
@@ -316,25 +318,24 @@ Cpp_ReinforcementPoint* ReinforcementPointOf(const Cpp_Selection& item) {
     return PointOf<Cpp_ReinforcementPoint>(item);
 }
 
-bool ReinforcementStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& /*bars*/,
-                                     ViewInputHost* view) {
-    Cpp_ReinforcementTool::StartAddPointAtEnd(view, ReinforcementLineOf(item),
-                                              ReinforcementPointOf(item));
+bool ReinforcementStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& context) {
+    context.Tool<ReinforcementTool>().StartAddPointAtEnd(context.View(), ReinforcementLineOf(item),
+                                                         ReinforcementPointOf(item));
     return true;
 }
 
-void ReinforcementStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& bars,
-                                   ViewInputHost* view) {
+void ReinforcementStartInsertPoint(const Cpp_Selection& item, const ToolContext& context) {
     if (item.GetType() != SEL_REINFORCEMENT_INTERVAL) return;
-    Cpp_ReinforcementTool::StartInsertPoint(bars, view, ReinforcementLineOf(item),
-                                            ReinforcementPointOf(item));
+    context.Tool<ReinforcementTool>().StartInsertPoint(
+        context.Bars(), context.View(), ReinforcementLineOf(item), ReinforcementPointOf(item));
 }
 
-bool ReinforcementStartLineDrag(const Cpp_Selection& item, int x, int y) {
+bool ReinforcementStartLineDrag(const Cpp_Selection& item, const ToolContext& context, int x,
+                                int y) {
     if (item.GetType() != SEL_REINFORCEMENT_POINT) return false;
     if (item.TargetExists())
-        Cpp_ReinforcementTool::StartDragPoint(ReinforcementLineOf(item), ReinforcementPointOf(item),
-                                              x, y);
+        context.Tool<ReinforcementTool>().StartDragPoint(ReinforcementLineOf(item),
+                                                         ReinforcementPointOf(item), x, y);
     return true;
 }
 

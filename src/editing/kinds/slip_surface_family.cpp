@@ -245,15 +245,14 @@ bool SlipSurfaceSegmentBar(const Cpp_Selection& /*item*/, ToolDialogBars& bars) 
     return true;
 }
 
-bool SlipSurfaceApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars,
-                                   ViewInputHost* /*view*/, bool& /*clearSelection*/, bool& repaint,
-                                   bool& modified) {
+bool SlipSurfaceApplyToolBarValues(Cpp_Selection& item, const ToolContext& context,
+                                   bool& /*clearSelection*/, bool& repaint, bool& modified) {
     double x = 0, y = 0;
     // The point and its shift data (fixity, angle) as the bar shows them.
     double angle = 0;
     bool moveable = true, computed = true;
     int index = 0;
-    CmDialogBarNoncircularTool* bar = ActiveNoncircularBar(bars);
+    CmDialogBarNoncircularTool* bar = ActiveNoncircularBar(context.Bars());
     if (!bar || !bar->GetPointData(x, y, moveable, computed, angle)) return true;
     if (!item.MoveToXY(x, y, true)) return true;
     if (Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index))
@@ -296,25 +295,25 @@ bool SlipSurfaceDeletePoint(const Cpp_Selection& item) {
 
 // The noncircular tool on the surface: "Add Point at End" beyond the point, "Insert Point" in
 // the segment, a drag of the point, and the working copy the polyline tools run on.
-bool SlipSurfaceStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& bars,
-                                   ViewInputHost* /*view*/) {
+bool SlipSurfaceStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& context) {
     int index = 0;
     if (Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index))
-        Cpp_NoncircularTool::StartAddPointAtEnd(bars.noncircular, surface, index == 0);
+        Cpp_NoncircularTool::StartAddPointAtEnd(context.Bars().noncircular, surface, index == 0);
     return true;
 }
 
-void SlipSurfaceStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& bars,
-                                 ViewInputHost* /*view*/) {
+void SlipSurfaceStartInsertPoint(const Cpp_Selection& item, const ToolContext& context) {
     if (!SelectionKindHas(item.GetType(), selection_flags::kLineSegment)) return;
     int index = 0;
     Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index);
     if (surface && index + 1 < surface->NumberOfPoints() &&
         Cpp_NoncircularTool::StartInsertPoint(surface, index))
-        if (CmDialogBarNoncircularTool* bar = ActiveNoncircularBar(bars)) bar->SetEntryOption(4);
+        if (CmDialogBarNoncircularTool* bar = ActiveNoncircularBar(context.Bars()))
+            bar->SetEntryOption(4);
 }
 
-bool SlipSurfaceStartLineDrag(const Cpp_Selection& item, int x, int y) {
+bool SlipSurfaceStartLineDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x,
+                              int y) {
     if (!SelectionKindHas(item.GetType(), selection_flags::kLinePoint)) return false;
     int index = 0;
     if (Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index))

@@ -164,10 +164,10 @@ std::optional<bool> SlopeLineNudge(Cpp_Selection& item, ToolDialogBars& /*bars*/
     return std::nullopt;
 }
 
-bool SlopeLineApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, ViewInputHost* /*view*/,
+bool SlopeLineApplyToolBarValues(Cpp_Selection& item, const ToolContext& context,
                                  bool& /*clearSelection*/, bool& repaint, bool& modified) {
     double x = 0, y = 0;
-    if (CmDialogBarSlopeTool* bar = ActiveSlopeBar(bars))
+    if (CmDialogBarSlopeTool* bar = ActiveSlopeBar(context.Bars()))
         if (bar->GetPoint(x, y) && item.MoveToXY(x, y, true)) modified = repaint = true;
     return true;
 }
@@ -178,20 +178,18 @@ bool SlopeLineLook(const Cpp_Selection&, int& kind, s_DrawAttributesType& attrib
     return true;
 }
 
-bool SlopeLineStartAddPointAtEnd(const Cpp_Selection& item, ToolDialogBars& /*bars*/,
-                                 ViewInputHost* /*view*/) {
+bool SlopeLineStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& /*context*/) {
     Cpp_PointXY* point = PointOf(item);
     Cpp_SlopeTool::StartAddPointAtEnd(item.GetDataSet()->SlopeGeometry().GetSlopeLine(), point);
     return true;
 }
 
 // The slope's bar is left alone.
-void SlopeLineStartInsertPoint(const Cpp_Selection& item, ToolDialogBars& /*bars*/,
-                               ViewInputHost* /*view*/) {
+void SlopeLineStartInsertPoint(const Cpp_Selection& item, const ToolContext& /*context*/) {
     line_items::InsertOnSegment(item, SlopeLineLook);
 }
 
-bool SlopePointStartDrag(const Cpp_Selection& item, int x, int y) {
+bool SlopePointStartDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x, int y) {
     return line_items::DragPoint(item, x, y, SlopeLineLook);
 }
 

@@ -105,8 +105,8 @@ bool MoveToXY(const Cpp_Selection& item, double x, double y) {
     return true;
 }
 
-bool WheelEdit(const Cpp_Selection& item, ToolDialogBars& bars, ViewInputHost* /*view*/, int delta,
-               bool /*control*/, bool& repaint) {
+bool WheelEdit(const Cpp_Selection& item, const ToolContext& context, int delta, bool /*control*/,
+               bool& repaint) {
     // The crack tool's wheel step: below 1 the delta subtracts it.
     Cpp_CrackPoint* point = CrackPointOf(item);
     const double step = Cpp_CrackTool::WheelStep();
@@ -114,7 +114,7 @@ bool WheelEdit(const Cpp_Selection& item, ToolDialogBars& bars, ViewInputHost* /
     if (!MoveCrackPoint(item, point->X(), value)) return false;
     UpdateDisplayBoundsFromGeometry();
     repaint = true;
-    item.UpdateToolBars(bars);
+    item.UpdateToolBars(context.Bars());
     return true;
 }
 
@@ -128,25 +128,25 @@ std::optional<bool> Nudge(Cpp_Selection& item, ToolDialogBars& /*bars*/, double 
     return std::nullopt;
 }
 
-bool ApplyToolBarValues(Cpp_Selection& item, ToolDialogBars& bars, ViewInputHost* /*view*/,
-                        bool& /*clearSelection*/, bool& repaint, bool& modified) {
+bool ApplyToolBarValues(Cpp_Selection& item, const ToolContext& context, bool& /*clearSelection*/,
+                        bool& repaint, bool& modified) {
     double x = 0;
     double value = 0;
-    if (!bars.crack.GetPoint(x, value)) return true;
+    if (!context.Bars().crack.GetPoint(x, value)) return true;
     MoveCrackPoint(item, x, value);
     modified = repaint = true;
     return true;
 }
 
 // "Insert Point" on a segment.
-void StartInsertPoint(const Cpp_Selection& item, ToolDialogBars& bars, ViewInputHost* /*view*/) {
+void StartInsertPoint(const Cpp_Selection& item, const ToolContext& context) {
     Cpp_CrackTool::StartInsertPoint(item.GetDataSet()->AnalysisComputationData()->GetCrack(),
                                     CrackPointOf(item), OfBottom(item));
-    bars.crack.SetEntryOption(4);
+    context.Bars().crack.SetEntryOption(4);
 }
 
 // The drag of a point.
-bool StartLineDrag(const Cpp_Selection& item, int x, int y) {
+bool StartLineDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x, int y) {
     Cpp_CrackTool::StartDragPoint(item.GetDataSet()->AnalysisComputationData()->GetCrack(),
                                   CrackPointOf(item), OfBottom(item), x, y);
     return true;

@@ -208,25 +208,24 @@ public:
     // The values typed into the item's tool bar among bars (Enter with one item selected).
     // clearSelection: the item is gone; repaint: the view must be drawn again; modified: the
     // data changed.
-    void ApplyToolBarValues(ToolDialogBars& bars, ViewInputHost* view, bool& clearSelection,
-                            bool& repaint, bool& modified);
+    void ApplyToolBarValues(const ToolContext& context, bool& clearSelection, bool& repaint,
+                            bool& modified);
     // A wheel step over the item (its bar among bars follows); true when the wheel was used
     // for it.
-    bool WheelEdit(ToolDialogBars& bars, ViewInputHost* view, int delta, bool control,
-                   bool& repaint);
+    bool WheelEdit(const ToolContext& context, int delta, bool control, bool& repaint);
     // Starts the drag of the item with the cursor at the client pixel (x, y): a line item's
     // drag (its kind's startLineDrag), else its kind's changeValue: nails and geogrids by their
     // head (part 0), end (1) or whole (2), a grid corner only in analysis mode 4, line loads,
     // circle centres, radii, the material table. A kind with neither does nothing. True. A band
     // the drag starts with is drawn on the view.
-    bool ChangeValue(ToolDialogBars& bars, ViewInputHost* view, int x, int y) const;
+    bool ChangeValue(const ToolContext& context, int x, int y) const;
     // The point tools of the item's line (selection_line_commands.cpp): "Add Point at End" on a
     // line point, "Insert Point" on a segment (the bar of the kind takes the entry option of a
     // point being added), and the drag of a line point or a profile or construction segment
     // (false for kinds not held as line and point node). True.
-    bool StartAddPointAtEnd(ToolDialogBars& bars, ViewInputHost* view) const;
-    bool StartInsertPoint(ToolDialogBars& bars, ViewInputHost* view) const;
-    bool StartLineDrag(int x, int y) const;
+    bool StartAddPointAtEnd(const ToolContext& context) const;
+    bool StartInsertPoint(const ToolContext& context) const;
+    bool StartLineDrag(const ToolContext& context, int x, int y) const;
     // The editing tools of the item's line (selection_line_commands.cpp). Change length and
     // slope: false when the item has no target line; the tool starts for segments of lines
     // held as line and point node. Extend and make parallel: false for kinds that cannot

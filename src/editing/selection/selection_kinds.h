@@ -31,6 +31,7 @@ struct s_SelectionReferences;
 class Cpp_Selection;
 class RenderContext;
 class ViewInputHost;
+class ToolContext;
 struct ToolDialogBars;
 namespace selection_page {
 class Page;
@@ -250,25 +251,24 @@ using SelectionDeletePointOp = bool (*)(const Cpp_Selection& item);
 using SelectionMoveToXYOp = bool (*)(const Cpp_Selection& item, double x, double y);
 using SelectionSetPointXYOp = void (*)(const Cpp_Selection& item, double x, double y);
 // A wheel step over the item (its bar among bars follows).
-using SelectionWheelEditOp = bool (*)(const Cpp_Selection& item, ToolDialogBars& bars,
-                                      ViewInputHost* view, int delta, bool control, bool& repaint);
-using SelectionChangeValueOp = bool (*)(const Cpp_Selection& item, ToolDialogBars& bars,
-                                        ViewInputHost* view, int x, int y);
+using SelectionWheelEditOp = bool (*)(const Cpp_Selection& item, const ToolContext& context,
+                                      int delta, bool control, bool& repaint);
+using SelectionChangeValueOp = bool (*)(const Cpp_Selection& item, const ToolContext& context,
+                                        int x, int y);
 // The arrow-key step (Cpp_Selection::Nudge): an answer, or none when the item was moved to "to"
 // (its bar among bars follows).
 using SelectionNudgeOp = std::optional<bool> (*)(Cpp_Selection& item, ToolDialogBars& bars,
                                                  double dx, double dy, bool& repaint,
                                                  s_tagTypePointXY& to);
 // The values of the item's tool bar among bars: false when there is nothing more to do.
-using SelectionApplyToolBarValuesOp = bool (*)(Cpp_Selection& item, ToolDialogBars& bars,
-                                               ViewInputHost* view, bool& clearSelection,
-                                               bool& repaint, bool& modified);
-using SelectionStartAddPointAtEndOp = bool (*)(const Cpp_Selection& item, ToolDialogBars& bars,
-                                               ViewInputHost* view);
+using SelectionApplyToolBarValuesOp = bool (*)(Cpp_Selection& item, const ToolContext& context,
+                                               bool& clearSelection, bool& repaint, bool& modified);
+using SelectionStartAddPointAtEndOp = bool (*)(const Cpp_Selection& item,
+                                               const ToolContext& context);
 // The insert of a point into the item's segment (the line's bar among bars takes its option).
-using SelectionStartInsertPointOp = void (*)(const Cpp_Selection& item, ToolDialogBars& bars,
-                                             ViewInputHost* view);
-using SelectionStartLineDragOp = bool (*)(const Cpp_Selection& item, int x, int y);
+using SelectionStartInsertPointOp = void (*)(const Cpp_Selection& item, const ToolContext& context);
+using SelectionStartLineDragOp = bool (*)(const Cpp_Selection& item, const ToolContext& context,
+                                          int x, int y);
 // The line kind and display attributes of a line held as line and point node.
 using SelectionLineLookOp = bool (*)(const Cpp_Selection& item, int& kind,
                                      s_DrawAttributesType& attributes);

@@ -24,6 +24,7 @@
 namespace platform {
 struct DevicePoint;
 }  // namespace platform
+class ToolContext;
 struct ToolDialogBars;
 class ViewInputHost;
 
@@ -113,8 +114,7 @@ public:
     // empty.
     bool ShowInformation() const;
     // The wheel over the first item, its bar among bars following; false when empty.
-    bool WheelEditFirst(ToolDialogBars& bars, ViewInputHost* view, int delta, bool control,
-                        bool& repaint);
+    bool WheelEditFirst(const ToolContext& context, int delta, bool control, bool& repaint);
 
     // Joining lines (selection_join_lines.cpp). Joinable: at least two items on at least two
     // distinct lines, the first item a profile, piezometric or reinforcement point or segment,

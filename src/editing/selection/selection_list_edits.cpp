@@ -152,10 +152,10 @@ bool Cpp_SelectionList::HandleScaleHotKey() const {
     return scale && scale();
 }
 
-bool Cpp_SelectionList::WheelEditFirst(ToolDialogBars& bars, ViewInputHost* view, int delta,
-                                       bool control, bool& repaint) {
+bool Cpp_SelectionList::WheelEditFirst(const ToolContext& context, int delta, bool control,
+                                       bool& repaint) {
     repaint = false;
     Cpp_Selection* first = GetNth(1);
     if (!first || !IsLive(first) || !first->TargetExists()) return false;
-    return first->WheelEdit(bars, view, delta, control, repaint);
+    return first->WheelEdit(context, delta, control, repaint);
 }

@@ -84,17 +84,14 @@ struct DistributedLoadTool::s_State {
 
 namespace {
 
-DistributedLoadTool& Self() {
-    return static_cast<DistributedLoadTool&>(*ToolForEditMode(EditModeDistributedLoads));
+// The program's own tool starts each test and each new program state afresh.
+void ResetProgramDistributedLoadTool() {
+    DistributedLoadTool::s_State& st = FindTool<DistributedLoadTool>(AllTools()).State();
+    st.tool = s_ToolState{};
+    st.options = s_Options{};
 }
-s_ToolState& ToolState() { return Self().state->tool; }
-s_Options& Options() { return Self().state->options; }
-
-void ResetTool() {
-    ToolState() = s_ToolState{};
-    Options() = s_Options{};
-}
-const bool g_distributedLoadToolResetAdded = (AddProgramStateReset(&ResetTool), true);
+const bool g_distributedLoadToolResetAdded =
+    (AddProgramStateReset(&ResetProgramDistributedLoadTool), true);
 
 platform::DeviceRect AroundPoint(double x, double y) {
     const s_PixelPoint p = ToPixel(x, y);
@@ -102,30 +99,31 @@ platform::DeviceRect AroundPoint(double x, double y) {
 }
 
 // A band in XOR with the tool pen.
-void LoadBandOn(platform::DeviceContext& dc, const Corners& c) {
-    DrawXorOutline(dc, c, ToolState().pen);
+void LoadBandOn(DistributedLoadTool::s_State& st, platform::DeviceContext& dc, const Corners& c) {
+    DrawXorOutline(dc, c, st.tool.pen);
 }
-void Toggle(s_Band& band) {
+void Toggle(DistributedLoadTool::s_State& st, s_Band& band) {
     OnView(Around(band.corners),
-           [&](platform::DeviceContext& dc) { LoadBandOn(dc, band.corners); });
+           [&](platform::DeviceContext& dc) { LoadBandOn(st, dc, band.corners); });
     band.shown = !band.shown;
 }
-void Erase(s_Band& band) {
-    if (band.shown) Toggle(band);
+void Erase(DistributedLoadTool::s_State& st, s_Band& band) {
+    if (band.shown) Toggle(st, band);
 }
 // The outline of a segment's normal-stress diagram on the view, in pixels.
 Corners RubberBand(const s_DistributedLoadPoint& a, const s_DistributedLoadPoint& b) {
     return ToPixels(Cpp_DistributedLoadData::DiagramOutline(a, b));
 }
 
-void Show(s_Band& band, const s_DistributedLoadPoint& a, const s_DistributedLoadPoint& b) {
-    Erase(band);
+void Show(DistributedLoadTool::s_State& st, s_Band& band, const s_DistributedLoadPoint& a,
+          const s_DistributedLoadPoint& b) {
+    Erase(st, band);
     band.corners = RubberBand(a, b);
-    Toggle(band);
+    Toggle(st, band);
 }
-void EraseBands() {
-    Erase(ToolState().band1);
-    Erase(ToolState().band2);
+void EraseBands(DistributedLoadTool::s_State& st) {
+    Erase(st, st.tool.band1);
+    Erase(st, st.tool.band2);
 }
 
 int Stage(const Cpp_DistributedLoadData& data) { return data.Stage(); }
@@ -165,9 +163,9 @@ void ShowToolPromptAgain(const ToolContext& context) {
     if (ViewInputHost* view = context.View()) SetToolPrompt(true, view->EditMode(), {});
 }
 
-void EndStep() {
-    ToolState().pen = kGreyPen;
-    ToolState().moving = ToolState().previous = ToolState().next = nullptr;
+void EndStep(DistributedLoadTool::s_State& st) {
+    st.tool.pen = kGreyPen;
+    st.tool.moving = st.tool.previous = st.tool.next = nullptr;
     SetCursorMode(CursorModeNone);
 }
 
@@ -182,24 +180,23 @@ void ShowValues(const s_DistributedLoadPoint& p) {
 }
 
 // The world point under the remembered cursor pixel, snapped to the snap grid.
-s_tagTypePointXY CursorWorld(bool snap) {
+s_tagTypePointXY CursorWorld(DistributedLoadTool::s_State& st, bool snap) {
     s_tagTypePointXY at;
-    Cpp_Graphics::PixelToWorldPoint(ToolState().cursorPixel.x, ToolState().cursorPixel.y, at.x,
-                                    at.y);
+    Cpp_Graphics::PixelToWorldPoint(st.tool.cursorPixel.x, st.tool.cursorPixel.y, at.x, at.y);
     if (snap && Cpp_GraphicGrid::SnapOn()) Cpp_GraphicGrid::SnapToGrid(at.x, at.y, true);
     return at;
 }
 
 // The bands of the point between previous and next (either may be absent) at p.
-void ShowNeighbourBands(const s_DistributedLoadPoint& p) {
-    if (ToolState().previous)
-        Show(ToolState().band1, Record(ToolState().previous), p);
+void ShowNeighbourBands(DistributedLoadTool::s_State& st, const s_DistributedLoadPoint& p) {
+    if (st.tool.previous)
+        Show(st, st.tool.band1, Record(st.tool.previous), p);
     else
-        Erase(ToolState().band1);
-    if (ToolState().next)
-        Show(ToolState().band2, p, Record(ToolState().next));
+        Erase(st, st.tool.band1);
+    if (st.tool.next)
+        Show(st, st.tool.band2, p, Record(st.tool.next));
     else
-        Erase(ToolState().band2);
+        Erase(st, st.tool.band2);
 }
 
 // The painting of the program's view: its tool works on the program's bars.
@@ -207,94 +204,95 @@ void DrawLoadFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
     platform::DeviceContext& dc = rc.Dc();
     const ToolContext context(GetViewWindow());
     ToolDialogBars& bars = context.Bars();
+    DistributedLoadTool& tool = context.Tool<DistributedLoadTool>();
     switch (GetCursorMode()) {
     case CursorModeNone:
     case CursorModeZoomWindow:
     case CursorModeZoomBox:
-        if (ToolState().entering && GetSavedCursorMode() == CursorModeDistributedLoadEntry)
-            Cpp_DistributedLoadTool::RepaintEnteredPoints(rc);
+        if (tool.IsEnteringPoints() && GetSavedCursorMode() == CursorModeDistributedLoadEntry)
+            tool.RepaintEnteredPoints(rc);
         break;
-    case CursorModeDistributedLoadEntry: Cpp_DistributedLoadTool::RepaintEnteredPoints(rc); break;
-    case CursorModeAddPointDistributedLoad:
-        Cpp_DistributedLoadTool::DrawToolFeedbackA(bars, dc);
-        break;
-    case CursorModeChangeDistributedLoadPoint:
-        Cpp_DistributedLoadTool::DrawToolFeedbackB(dc);
-        break;
-    case CursorModeInsertDistributedLoadPoint:
-        Cpp_DistributedLoadTool::DrawToolFeedbackC(bars, dc);
-        break;
+    case CursorModeDistributedLoadEntry: tool.RepaintEnteredPoints(rc); break;
+    case CursorModeAddPointDistributedLoad: tool.DrawToolFeedbackA(bars, dc); break;
+    case CursorModeChangeDistributedLoadPoint: tool.DrawToolFeedbackB(dc); break;
+    case CursorModeInsertDistributedLoadPoint: tool.DrawToolFeedbackC(bars, dc); break;
     default: break;
     }
 }
 
 // The bands drawn again on a fresh paint at the cursor, with the stresses given.
-void RepaintBands(platform::DeviceContext& dc, const s_DistributedLoadPoint* a,
-                  const s_DistributedLoadPoint& at, const s_DistributedLoadPoint* b) {
-    ToolState().band1.shown = ToolState().band2.shown = false;
+void RepaintBands(DistributedLoadTool::s_State& st, platform::DeviceContext& dc,
+                  const s_DistributedLoadPoint* a, const s_DistributedLoadPoint& at,
+                  const s_DistributedLoadPoint* b) {
+    st.tool.band1.shown = st.tool.band2.shown = false;
     if (a) {
-        ToolState().band1.corners = RubberBand(*a, at);
-        LoadBandOn(dc, ToolState().band1.corners);
-        ToolState().band1.shown = true;
+        st.tool.band1.corners = RubberBand(*a, at);
+        LoadBandOn(st, dc, st.tool.band1.corners);
+        st.tool.band1.shown = true;
     }
     if (b) {
-        ToolState().band2.corners = RubberBand(at, *b);
-        LoadBandOn(dc, ToolState().band2.corners);
-        ToolState().band2.shown = true;
+        st.tool.band2.corners = RubberBand(at, *b);
+        LoadBandOn(st, dc, st.tool.band2.corners);
+        st.tool.band2.shown = true;
     }
-    ToolState().cursor = at;
+    st.tool.cursor = at;
     ShowValues(at);
 }
 
-double Step(int delta) { return delta >= 0 ? Options().step : -Options().step; }
+double Step(DistributedLoadTool::s_State& st, int delta) {
+    return delta >= 0 ? st.options.step : -st.options.step;
+}
 
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Options and supporting operations
 
-void RegisterDistributedLoadToolDrawing() {
+void DistributedLoadTool::RegisterDrawing() const {
     UnregisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawLoadFeedback);
     RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawLoadFeedback);
 }
 
-bool Cpp_DistributedLoadTool::EditToolOptions() {
+bool DistributedLoadTool::EditToolOptions() {
+    s_State& st = *state_;
     s_DistributedLoadToolOptions options;
-    options.snap = Options().snap;
-    options.step = Options().step;
+    options.snap = st.options.snap;
+    options.step = st.options.step;
     const int units = GetUnitSystem();
     options.scalingAvailable = Cpp_DistributedLoadData::ScaleNeedsLargestValue(units);
     options.maximumStress =
         options.scalingAvailable ? Cpp_DistributedLoadData::LargestValue() : 0.0;
     if (!ToolOptionDialogsSlot().Get().DistributedLoad(options)) return false;
-    Options().snap = options.snap;
-    Options().step = options.step;
+    st.options.snap = options.snap;
+    st.options.step = options.step;
     if (options.scalingAvailable && options.maximumStress > 0.0)
         Cpp_DistributedLoadData::SetLargestValue(options.maximumStress);
     Cpp_DistributedLoadData::ComputeLoadScale(units);
     return true;
 }
 
-bool Cpp_DistributedLoadTool::SnapEnteredPoint(ToolDialogBars& bars, Cpp_Kliven4DataSet& dataSet,
-                                               double& x, double& y, bool typed) {
+bool DistributedLoadTool::SnapEnteredPoint(ToolDialogBars& bars, Cpp_Kliven4DataSet& dataSet,
+                                           double& x, double& y, bool typed) {
+    s_State& st = *state_;
     CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar(bars);
     if (!bar) return false;
     if (typed) {
         double normal = 0.0, shear = 0.0;
         if (!bar->GetLoadData(x, y, normal, shear)) return false;
     }
-    if (Options().snap == 0) return true;
+    if (st.options.snap == 0) return true;
     bool warned = false, snapped = false;
-    return dataSet.SlopeGeometry().SnapToSlope(nullptr, Options().snap, x, y, warned, 0.0, snapped,
+    return dataSet.SlopeGeometry().SnapToSlope(nullptr, st.options.snap, x, y, warned, 0.0, snapped,
                                                PickToleranceInWorld());
 }
 
 // ---------------------------------------------------------------------------------------------
 // Point entry
 
-bool Cpp_DistributedLoadTool::EnterPointsTool(const ToolContext& context,
-                                              Cpp_DistributedLoadData& loads, double x, double y,
-                                              bool typed) {
+bool DistributedLoadTool::EnterPointsTool(const ToolContext& context,
+                                          Cpp_DistributedLoadData& loads, double x, double y,
+                                          bool typed) {
+    s_State& st = *state_;
     CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar(context.Bars());
     if (!bar) return false;
     if (bar->IsUsingPiezometricLine()) {
@@ -311,12 +309,12 @@ bool Cpp_DistributedLoadTool::EnterPointsTool(const ToolContext& context,
         bar->SetPoint(x, y);
     // The stage keeps its piezometric line until the entry is finished: Escape leaves the
     // loads as they were.
-    ToolState() = s_ToolState{};
-    ToolState().data = &loads;
-    ToolState().entering = true;
-    ToolState().entered = {{x, y, normal, shear}};
-    ToolState().cursor = ToolState().entered.back();
-    ToolState().cursorPixel = ToPixel(x, y);
+    st.tool = s_ToolState{};
+    st.tool.data = &loads;
+    st.tool.entering = true;
+    st.tool.entered = {{x, y, normal, shear}};
+    st.tool.cursor = st.tool.entered.back();
+    st.tool.cursorPixel = ToPixel(x, y);
     Symbol(loads, x, y, false);
     SetCursorMode(CursorModeDistributedLoadEntry);
     ShowPrompt("Left-click to enter distributed load points; Right-click to finish; Escape to "
@@ -324,163 +322,173 @@ bool Cpp_DistributedLoadTool::EnterPointsTool(const ToolContext& context,
     return true;
 }
 
-void Cpp_DistributedLoadTool::EntryToolMouseMove(ToolDialogBars& bars,
-                                                 Cpp_DistributedLoadData& loads, int px, int py,
-                                                 double x, double y) {
-    if (!ToolState().entering || ToolState().data != &loads) return;
-    ToolState().cursorPixel = {px, py};
-    ToolState().cursor = CursorWithBar(bars, x, y);
-    Show(ToolState().band1, ToolState().entered.back(), ToolState().cursor);
-    ShowValues(ToolState().cursor);
+void DistributedLoadTool::EntryToolMouseMove(ToolDialogBars& bars, Cpp_DistributedLoadData& loads,
+                                             int px, int py, double x, double y) {
+    s_State& st = *state_;
+    if (!st.tool.entering || st.tool.data != &loads) return;
+    st.tool.cursorPixel = {px, py};
+    st.tool.cursor = CursorWithBar(bars, x, y);
+    Show(st, st.tool.band1, st.tool.entered.back(), st.tool.cursor);
+    ShowValues(st.tool.cursor);
 }
 
-bool Cpp_DistributedLoadTool::EntryToolClick(const ToolContext& context,
-                                             Cpp_DistributedLoadData& loads, double x, double y,
-                                             bool typed) {
-    if (!ToolState().entering || ToolState().data != &loads) return false;
+bool DistributedLoadTool::EntryToolClick(const ToolContext& context, Cpp_DistributedLoadData& loads,
+                                         double x, double y, bool typed) {
+    s_State& st = *state_;
+    if (!st.tool.entering || st.tool.data != &loads) return false;
     if (!SnapEnteredPoint(context.Bars(), context.DataSetMade(), x, y, typed)) return false;
     double normal = 0.0, shear = 0.0;
     if (!BarStresses(context.Bars(), normal, shear)) return false;
-    Erase(ToolState().band1);
+    Erase(st, st.tool.band1);
     const s_DistributedLoadPoint p{x, y, normal, shear};
-    const s_DistributedLoadPoint last = ToolState().entered.back();
+    const s_DistributedLoadPoint last = st.tool.entered.back();
     if (p.x == last.x && p.y == last.y && p.normal == last.normal && p.shear == last.shear)
         return FinishPointEntry(context, loads);
-    ToolState().entered.push_back(p);
+    st.tool.entered.push_back(p);
     if (!typed) ActiveDistributedLoadBar(context.Bars())->SetPoint(x, y);
     Segment(loads, last, p, true);
     Symbol(loads, last.x, last.y, false);
     Symbol(loads, x, y, false);
-    ToolState().cursor = p;
+    st.tool.cursor = p;
     return false;
 }
 
-bool Cpp_DistributedLoadTool::FinishPointEntry(const ToolContext& context,
-                                               Cpp_DistributedLoadData& loads) {
-    if (!ToolState().entering || ToolState().data != &loads) return false;
-    if (ToolState().entered.size() < 2) {
+bool DistributedLoadTool::FinishPointEntry(const ToolContext& context,
+                                           Cpp_DistributedLoadData& loads) {
+    s_State& st = *state_;
+    if (!st.tool.entering || st.tool.data != &loads) return false;
+    if (st.tool.entered.size() < 2) {
         ShowErrorMessage("Error", "Less than two point were entered - input was ignored.");
         EndEntryTool(context);
         return false;
     }
-    Erase(ToolState().band1);
+    Erase(st, st.tool.band1);
     loads.DeleteAllPoints();
     loads.ClearPiezometricLine();
-    for (const s_DistributedLoadPoint& p : ToolState().entered)
+    for (const s_DistributedLoadPoint& p : st.tool.entered)
         loads.AddPoint(p.x, p.y, p.normal, p.shear);
-    ToolState().entering = false;
+    st.tool.entering = false;
     SetSavedCursorMode(0);
-    EndStep();
+    EndStep(st);
     ShowToolPromptAgain(context);
     InvalidateViewWindow();
     return true;
 }
 
-void Cpp_DistributedLoadTool::EndEntryTool(const ToolContext& context) {
-    if (!ToolState().entering) return;
-    Erase(ToolState().band1);
-    ToolState().entering = false;
+void DistributedLoadTool::EndEntryTool(const ToolContext& context) {
+    s_State& st = *state_;
+    if (!st.tool.entering) return;
+    Erase(st, st.tool.band1);
+    st.tool.entering = false;
     SetSavedCursorMode(0);
-    EndStep();
+    EndStep(st);
     ShowToolPromptAgain(context);
     InvalidateViewWindow();
 }
 
-void Cpp_DistributedLoadTool::EraseEntryBandForZoom() {
-    if (!ToolState().entering) return;
-    Erase(ToolState().band1);
+void DistributedLoadTool::EraseEntryBandForZoom() {
+    s_State& st = *state_;
+    if (!st.tool.entering) return;
+    Erase(st, st.tool.band1);
 }
 
-bool Cpp_DistributedLoadTool::IsEnteringPoints() { return ToolState().entering; }
+bool DistributedLoadTool::IsEnteringPoints() const {
+    s_State& st = *state_;
+    return st.tool.entering;
+}
 
-void Cpp_DistributedLoadTool::RepaintEnteredPoints(const RenderContext& rc) {
+void DistributedLoadTool::RepaintEnteredPoints(const RenderContext& rc) {
+    s_State& st = *state_;
     platform::DeviceContext& dc = rc.Dc();
-    if (!ToolState().entering || !ToolState().data) return;
+    if (!st.tool.entering || !st.tool.data) return;
     if (GetCursorMode() == CursorModeNone && GetSavedCursorMode() != 0) {
         SetCursorMode(GetSavedCursorMode());
         SetSavedCursorMode(0);
     }
-    const int stage = ToolState().data->Stage();
-    const std::vector<s_DistributedLoadPoint>& points = ToolState().entered;
+    const int stage = st.tool.data->Stage();
+    const std::vector<s_DistributedLoadPoint>& points = st.tool.entered;
     for (std::size_t i = 1; i < points.size(); ++i)
         Cpp_DistributedLoadData::DrawSegmentDiagram(rc, points[i - 1], points[i], stage, true, true,
                                                     true);
     for (const s_DistributedLoadPoint& p : points)
         Cpp_DistributedLoadData::DrawPointSymbol(rc, p.x, p.y, stage, false);
     if (GetCursorMode() != CursorModeDistributedLoadEntry) {
-        ToolState().band1.shown = false;
+        st.tool.band1.shown = false;
         return;
     }
-    const s_tagTypePointXY at = CursorWorld(true);
-    RepaintBands(dc, &points.back(),
-                 {at.x, at.y, ToolState().cursor.normal, ToolState().cursor.shear}, nullptr);
+    const s_tagTypePointXY at = CursorWorld(st, true);
+    RepaintBands(st, dc, &points.back(), {at.x, at.y, st.tool.cursor.normal, st.tool.cursor.shear},
+                 nullptr);
 }
 
-void Cpp_DistributedLoadTool::WheelEditEntry(ToolDialogBars& bars, int delta, bool control) {
-    if (!ToolState().entering) return;
+void DistributedLoadTool::WheelEditEntry(ToolDialogBars& bars, int delta, bool control) {
+    s_State& st = *state_;
+    if (!st.tool.entering) return;
     CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar(bars);
     double value = 0.0;
     if (!bar || !bar->GetStress(value, !control)) return;
-    value += Step(delta);
+    value += Step(st, delta);
     bar->SetStress(value, !control);
-    (control ? ToolState().cursor.shear : ToolState().cursor.normal) = value;
-    Show(ToolState().band1, ToolState().entered.back(), ToolState().cursor);
-    ShowValues(ToolState().cursor);
+    (control ? st.tool.cursor.shear : st.tool.cursor.normal) = value;
+    Show(st, st.tool.band1, st.tool.entered.back(), st.tool.cursor);
+    ShowValues(st.tool.cursor);
 }
 
-bool Cpp_DistributedLoadTool::WheelEditTool(ToolDialogBars& bars, int delta, bool shear) {
+bool DistributedLoadTool::WheelEditTool(ToolDialogBars& bars, int delta, bool shear) {
+    s_State& st = *state_;
     CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar(bars);
     double value = 0.0;
     if (!bar || !bar->GetStress(value, !shear)) return false;
-    bar->SetStress(value + Step(delta), !shear);
+    bar->SetStress(value + Step(st, delta), !shear);
     return true;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Adding a point at an end
 
-bool Cpp_DistributedLoadTool::StartAddPointAtEnd(Cpp_DistributedLoadData& loads,
-                                                 Cpp_DistributedLoadPoint* end) {
+bool DistributedLoadTool::StartAddPointAtEnd(Cpp_DistributedLoadData& loads,
+                                             Cpp_DistributedLoadPoint* end) {
+    s_State& st = *state_;
     Cpp_DistributedLoadPoint *previous = nullptr, *next = nullptr;
     if (!end || !loads.FindNeighbours(end, previous, next)) return false;
     if (end != loads.GetFirstListItem() && next) return false;
-    ToolState() = s_ToolState{};
-    ToolState().data = &loads;
-    ToolState().pen = kGreenPen;
-    ToolState().moving = end;
-    ToolState().addBefore = end == loads.GetFirstListItem();
-    ToolState().cursor = Record(end);
+    st.tool = s_ToolState{};
+    st.tool.data = &loads;
+    st.tool.pen = kGreenPen;
+    st.tool.moving = end;
+    st.tool.addBefore = end == loads.GetFirstListItem();
+    st.tool.cursor = Record(end);
     Marker(end);
     ShowPrompt(kLocatePrompt);
     SetCursorMode(CursorModeAddPointDistributedLoad);
     return true;
 }
 
-void Cpp_DistributedLoadTool::AddEndToolMouseMove(ToolDialogBars& bars,
-                                                  Cpp_DistributedLoadData& loads, int px, int py,
-                                                  double x, double y) {
-    if (ToolState().data != &loads || !ToolState().moving) return;
-    ToolState().cursorPixel = {px, py};
-    ToolState().cursor = CursorWithBar(bars, x, y);
-    if (ToolState().addBefore)
-        Show(ToolState().band1, ToolState().cursor, Record(ToolState().moving));
+void DistributedLoadTool::AddEndToolMouseMove(ToolDialogBars& bars, Cpp_DistributedLoadData& loads,
+                                              int px, int py, double x, double y) {
+    s_State& st = *state_;
+    if (st.tool.data != &loads || !st.tool.moving) return;
+    st.tool.cursorPixel = {px, py};
+    st.tool.cursor = CursorWithBar(bars, x, y);
+    if (st.tool.addBefore)
+        Show(st, st.tool.band1, st.tool.cursor, Record(st.tool.moving));
     else
-        Show(ToolState().band1, Record(ToolState().moving), ToolState().cursor);
-    ShowValues(ToolState().cursor);
+        Show(st, st.tool.band1, Record(st.tool.moving), st.tool.cursor);
+    ShowValues(st.tool.cursor);
 }
 
-bool Cpp_DistributedLoadTool::AddPointAtEnd(const ToolContext& context,
-                                            Cpp_DistributedLoadData& loads, double x, double y,
-                                            bool typed) {
-    if (ToolState().data != &loads || !ToolState().moving) return false;
-    Erase(ToolState().band1);
+bool DistributedLoadTool::AddPointAtEnd(const ToolContext& context, Cpp_DistributedLoadData& loads,
+                                        double x, double y, bool typed) {
+    s_State& st = *state_;
+    if (st.tool.data != &loads || !st.tool.moving) return false;
+    Erase(st, st.tool.band1);
     s_DistributedLoadPoint p{x, y, 0.0, 0.0};
     CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar(context.Bars());
     double bx = 0.0, by = 0.0;
     if (!bar || !bar->GetLoadData(bx, by, p.normal, p.shear)) p.normal = p.shear = 0.0;
     if (typed && bar && bar->GetLoadData(bx, by, p.normal, p.shear)) p.x = bx, p.y = by;
-    Cpp_DistributedLoadPoint* end = ToolState().moving;
-    if (ToolState().addBefore) {
+    Cpp_DistributedLoadPoint* end = st.tool.moving;
+    if (st.tool.addBefore) {
         loads.LinkPoint(nullptr, p);
         Segment(loads, p, Record(end), true);
     } else {
@@ -489,184 +497,194 @@ bool Cpp_DistributedLoadTool::AddPointAtEnd(const ToolContext& context,
     }
     Symbol(loads, p.x, p.y, false);
     Marker(end);
-    EndStep();
+    EndStep(st);
     ShowToolPromptAgain(context);
     return true;
 }
 
-void Cpp_DistributedLoadTool::CancelEntryTool(const ToolContext& context,
-                                              const Cpp_DistributedLoadData& loads) {
-    if (ToolState().data != &loads) return;
-    Erase(ToolState().band1);
-    if (GetCursorMode() == CursorModeAddPointDistributedLoad) Marker(ToolState().moving);
-    EndStep();
+void DistributedLoadTool::CancelEntryTool(const ToolContext& context,
+                                          const Cpp_DistributedLoadData& loads) {
+    s_State& st = *state_;
+    if (st.tool.data != &loads) return;
+    Erase(st, st.tool.band1);
+    if (GetCursorMode() == CursorModeAddPointDistributedLoad) Marker(st.tool.moving);
+    EndStep(st);
     ShowToolPromptAgain(context);
 }
 
-void Cpp_DistributedLoadTool::DrawToolFeedbackA(ToolDialogBars& bars, platform::DeviceContext& dc) {
-    if (!ToolState().data || !ToolState().moving) return;
-    const s_tagTypePointXY at = CursorWorld(true);
-    const s_DistributedLoadPoint end = Record(ToolState().moving);
+void DistributedLoadTool::DrawToolFeedbackA(ToolDialogBars& bars, platform::DeviceContext& dc) {
+    s_State& st = *state_;
+    if (!st.tool.data || !st.tool.moving) return;
+    const s_tagTypePointXY at = CursorWorld(st, true);
+    const s_DistributedLoadPoint end = Record(st.tool.moving);
     const s_DistributedLoadPoint p = CursorWithBar(bars, at.x, at.y);
-    ToolState().band2.shown = false;
-    ToolState().band1.shown = true;
-    ToolState().band1.corners = ToolState().addBefore ? RubberBand(p, end) : RubberBand(end, p);
-    LoadBandOn(dc, ToolState().band1.corners);
-    ToolState().cursor = p;
+    st.tool.band2.shown = false;
+    st.tool.band1.shown = true;
+    st.tool.band1.corners = st.tool.addBefore ? RubberBand(p, end) : RubberBand(end, p);
+    LoadBandOn(st, dc, st.tool.band1.corners);
+    st.tool.cursor = p;
     ShowValues(p);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Inserting a point
 
-bool Cpp_DistributedLoadTool::StartInsertPoint(Cpp_DistributedLoadData& loads,
-                                               Cpp_DistributedLoadPoint* segmentStart) {
+bool DistributedLoadTool::StartInsertPoint(Cpp_DistributedLoadData& loads,
+                                           Cpp_DistributedLoadPoint* segmentStart) {
+    s_State& st = *state_;
     Cpp_DistributedLoadPoint *previous = nullptr, *next = nullptr;
     if (!segmentStart || !loads.FindNeighbours(segmentStart, previous, next) || !next) return false;
-    ToolState() = s_ToolState{};
-    ToolState().data = &loads;
-    ToolState().pen = kGreenPen;
-    ToolState().previous = segmentStart;
-    ToolState().next = next;
-    Marker(ToolState().previous);
-    Marker(ToolState().next);
+    st.tool = s_ToolState{};
+    st.tool.data = &loads;
+    st.tool.pen = kGreenPen;
+    st.tool.previous = segmentStart;
+    st.tool.next = next;
+    Marker(st.tool.previous);
+    Marker(st.tool.next);
     SetCursorMode(CursorModeInsertDistributedLoadPoint);
     ShowPrompt(kLocatePrompt);
     SetToolTipText("Locate new point");
     return true;
 }
 
-void Cpp_DistributedLoadTool::InsertToolMouseMove(ToolDialogBars& bars,
-                                                  Cpp_DistributedLoadData& loads, int px, int py,
-                                                  double x, double y) {
-    if (ToolState().data != &loads || !ToolState().previous) return;
-    ToolState().cursorPixel = {px, py};
-    ToolState().cursor = CursorWithBar(bars, x, y);
-    ShowNeighbourBands(ToolState().cursor);
-    ShowValues(ToolState().cursor);
+void DistributedLoadTool::InsertToolMouseMove(ToolDialogBars& bars, Cpp_DistributedLoadData& loads,
+                                              int px, int py, double x, double y) {
+    s_State& st = *state_;
+    if (st.tool.data != &loads || !st.tool.previous) return;
+    st.tool.cursorPixel = {px, py};
+    st.tool.cursor = CursorWithBar(bars, x, y);
+    ShowNeighbourBands(st, st.tool.cursor);
+    ShowValues(st.tool.cursor);
 }
 
-bool Cpp_DistributedLoadTool::InsertToolClick(const ToolContext& context,
-                                              Cpp_DistributedLoadData& loads, double x, double y,
-                                              bool typed) {
-    if (ToolState().data != &loads || !ToolState().previous) return false;
+bool DistributedLoadTool::InsertToolClick(const ToolContext& context,
+                                          Cpp_DistributedLoadData& loads, double x, double y,
+                                          bool typed) {
+    s_State& st = *state_;
+    if (st.tool.data != &loads || !st.tool.previous) return false;
     const bool snapped = SnapEnteredPoint(context.Bars(), context.DataSetMade(), x, y, typed);
     double normal = 0.0, shear = 0.0;
     const bool read = snapped && BarStresses(context.Bars(), normal, shear);
-    EraseBands();
-    Marker(ToolState().previous);
-    Marker(ToolState().next);
+    EraseBands(st);
+    Marker(st.tool.previous);
+    Marker(st.tool.next);
     bool inserted = false;
     if (read) {
         const s_DistributedLoadPoint p{x, y, normal, shear};
         // The segment may have changed since the step started: link after the previous node
         // only while it still leads to the next one.
         Cpp_DistributedLoadPoint *before = nullptr, *after = nullptr;
-        if (loads.FindNeighbours(ToolState().previous, before, after) &&
-            after == ToolState().next) {
-            Segment(loads, Record(ToolState().previous), Record(ToolState().next), false);
-            loads.LinkPoint(ToolState().previous, p);
-            Segment(loads, Record(ToolState().previous), p, true);
-            Segment(loads, p, Record(ToolState().next), true);
+        if (loads.FindNeighbours(st.tool.previous, before, after) && after == st.tool.next) {
+            Segment(loads, Record(st.tool.previous), Record(st.tool.next), false);
+            loads.LinkPoint(st.tool.previous, p);
+            Segment(loads, Record(st.tool.previous), p, true);
+            Segment(loads, p, Record(st.tool.next), true);
             Symbol(loads, p.x, p.y, false);
             inserted = true;
         }
     } else {
-        Segment(loads, Record(ToolState().previous), Record(ToolState().next), true);
+        Segment(loads, Record(st.tool.previous), Record(st.tool.next), true);
     }
-    EndStep();
+    EndStep(st);
     ClearPromptBar();
     ClearToolTip();
     InvalidateViewWindow();
     return inserted;
 }
 
-void Cpp_DistributedLoadTool::CancelInsertTool() {
-    if (!ToolState().data || !ToolState().previous) return;
-    EraseBands();
-    Marker(ToolState().previous);
-    Marker(ToolState().next);
-    Segment(*ToolState().data, Record(ToolState().previous), Record(ToolState().next), true);
-    EndStep();
+void DistributedLoadTool::CancelInsertTool() {
+    s_State& st = *state_;
+    if (!st.tool.data || !st.tool.previous) return;
+    EraseBands(st);
+    Marker(st.tool.previous);
+    Marker(st.tool.next);
+    Segment(*st.tool.data, Record(st.tool.previous), Record(st.tool.next), true);
+    EndStep(st);
     ClearPromptBar();
     ClearToolTip();
 }
 
-void Cpp_DistributedLoadTool::DrawToolFeedbackC(ToolDialogBars& bars, platform::DeviceContext& dc) {
-    if (!ToolState().data || !ToolState().previous) return;
+void DistributedLoadTool::DrawToolFeedbackC(ToolDialogBars& bars, platform::DeviceContext& dc) {
+    s_State& st = *state_;
+    if (!st.tool.data || !st.tool.previous) return;
     // Alt held keeps the inserted point off the snap grid.
-    const s_tagTypePointXY at = CursorWorld(!IsAltDown());
+    const s_tagTypePointXY at = CursorWorld(st, !IsAltDown());
     const s_DistributedLoadPoint p = CursorWithBar(bars, at.x, at.y);
-    const s_DistributedLoadPoint a = Record(ToolState().previous), b = Record(ToolState().next);
-    RepaintBands(dc, &a, p, &b);
+    const s_DistributedLoadPoint a = Record(st.tool.previous), b = Record(st.tool.next);
+    RepaintBands(st, dc, &a, p, &b);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Dragging a point
 
-bool Cpp_DistributedLoadTool::StartDragPoint(Cpp_DistributedLoadData& loads, int px, int py,
-                                             Cpp_DistributedLoadPoint* node) {
+bool DistributedLoadTool::StartDragPoint(Cpp_DistributedLoadData& loads, int px, int py,
+                                         Cpp_DistributedLoadPoint* node) {
+    s_State& st = *state_;
     Cpp_DistributedLoadPoint *previous = nullptr, *next = nullptr;
     if (!node || !loads.FindNeighbours(node, previous, next)) return false;
-    ToolState() = s_ToolState{};
-    ToolState().data = &loads;
-    ToolState().moving = node;
-    ToolState().previous = previous;
-    ToolState().next = next;
-    ToolState().cursorPixel = {px, py};
-    ToolState().cursor = Record(node);
+    st.tool = s_ToolState{};
+    st.tool.data = &loads;
+    st.tool.moving = node;
+    st.tool.previous = previous;
+    st.tool.next = next;
+    st.tool.cursorPixel = {px, py};
+    st.tool.cursor = Record(node);
     const platform::DevicePoint at{px, py};
-    ToolState().band1.corners = ToolState().band2.corners = Corners{{at, at, at, at}};
+    st.tool.band1.corners = st.tool.band2.corners = Corners{{at, at, at, at}};
     SetCursorMode(CursorModeChangeDistributedLoadPoint);
     return true;
 }
 
-void Cpp_DistributedLoadTool::DragMove(Cpp_DistributedLoadData& loads, int px, int py, double x,
-                                       double y) {
-    if (ToolState().data != &loads || !ToolState().moving) return;
-    ToolState().cursorPixel = {px, py};
-    s_DistributedLoadPoint p = Record(ToolState().moving);
+void DistributedLoadTool::DragMove(Cpp_DistributedLoadData& loads, int px, int py, double x,
+                                   double y) {
+    s_State& st = *state_;
+    if (st.tool.data != &loads || !st.tool.moving) return;
+    st.tool.cursorPixel = {px, py};
+    s_DistributedLoadPoint p = Record(st.tool.moving);
     p.x = x, p.y = y;
-    ToolState().cursor = p;
-    ShowNeighbourBands(p);
+    st.tool.cursor = p;
+    ShowNeighbourBands(st, p);
 }
 
-bool Cpp_DistributedLoadTool::DragEnd(const ToolContext& context, Cpp_DistributedLoadData& loads) {
-    if (ToolState().data != &loads || !ToolState().moving) return false;
-    EraseBands();
-    double x = ToolState().cursor.x, y = ToolState().cursor.y;
-    Cpp_DistributedLoadPoint* node = ToolState().moving;
+bool DistributedLoadTool::DragEnd(const ToolContext& context, Cpp_DistributedLoadData& loads) {
+    s_State& st = *state_;
+    if (st.tool.data != &loads || !st.tool.moving) return false;
+    EraseBands(st);
+    double x = st.tool.cursor.x, y = st.tool.cursor.y;
+    Cpp_DistributedLoadPoint* node = st.tool.moving;
     const bool moved = SnapEnteredPoint(context.Bars(), context.DataSetMade(), x, y, false) &&
                        MovePoint(loads, node, x, y);
-    EndStep();
+    EndStep(st);
     ClearPromptBar();
     return moved;
 }
 
-void Cpp_DistributedLoadTool::EraseToolPreview() {
-    if (!ToolState().data) return;
-    EraseBands();
-    EndStep();
+void DistributedLoadTool::EraseToolPreview() {
+    s_State& st = *state_;
+    if (!st.tool.data) return;
+    EraseBands(st);
+    EndStep(st);
     ClearPromptBar();
 }
 
-void Cpp_DistributedLoadTool::DrawToolFeedbackB(platform::DeviceContext& dc) {
-    if (!ToolState().data || !ToolState().moving) return;
-    const s_tagTypePointXY at = CursorWorld(true);
-    s_DistributedLoadPoint p = Record(ToolState().moving);
+void DistributedLoadTool::DrawToolFeedbackB(platform::DeviceContext& dc) {
+    s_State& st = *state_;
+    if (!st.tool.data || !st.tool.moving) return;
+    const s_tagTypePointXY at = CursorWorld(st, true);
+    s_DistributedLoadPoint p = Record(st.tool.moving);
     p.x = at.x, p.y = at.y;
     s_DistributedLoadPoint a{}, b{};
-    if (ToolState().previous) a = Record(ToolState().previous);
-    if (ToolState().next) b = Record(ToolState().next);
-    RepaintBands(dc, ToolState().previous ? &a : nullptr, p, ToolState().next ? &b : nullptr);
+    if (st.tool.previous) a = Record(st.tool.previous);
+    if (st.tool.next) b = Record(st.tool.next);
+    RepaintBands(st, dc, st.tool.previous ? &a : nullptr, p, st.tool.next ? &b : nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Single-point edits
 
-bool Cpp_DistributedLoadTool::ReplacePointAndRedraw(Cpp_DistributedLoadData& loads,
-                                                    Cpp_DistributedLoadPoint* node, double x,
-                                                    double y, double normal, double shear) {
+bool DistributedLoadTool::ReplacePointAndRedraw(Cpp_DistributedLoadData& loads,
+                                                Cpp_DistributedLoadPoint* node, double x, double y,
+                                                double normal, double shear) {
     Cpp_DistributedLoadPoint *previous = nullptr, *next = nullptr;
     if (!node || !loads.FindNeighbours(node, previous, next)) return false;
     Symbol(loads, node->X(), node->Y(), true);
@@ -679,14 +697,14 @@ bool Cpp_DistributedLoadTool::ReplacePointAndRedraw(Cpp_DistributedLoadData& loa
     return true;
 }
 
-bool Cpp_DistributedLoadTool::MovePoint(Cpp_DistributedLoadData& loads,
-                                        Cpp_DistributedLoadPoint* node, double x, double y) {
+bool DistributedLoadTool::MovePoint(Cpp_DistributedLoadData& loads, Cpp_DistributedLoadPoint* node,
+                                    double x, double y) {
     if (!node) return false;
     return ReplacePointAndRedraw(loads, node, x, y, node->normalStress, node->shearStress);
 }
 
-bool Cpp_DistributedLoadTool::DeletePoint(Cpp_DistributedLoadData& loads,
-                                          Cpp_DistributedLoadPoint* node) {
+bool DistributedLoadTool::DeletePoint(Cpp_DistributedLoadData& loads,
+                                      Cpp_DistributedLoadPoint* node) {
     Cpp_DistributedLoadPoint *previous = nullptr, *next = nullptr;
     if (loads.Count() < 2 || !node || !loads.FindNeighbours(node, previous, next)) return false;
     if (previous) Segment(loads, Record(previous), Record(node), false);
@@ -707,11 +725,10 @@ void GenerateWaterLoadsNow(Cpp_Kliven4DataSet* dataSet, const Cpp_DistributedLoa
 
 }  // namespace
 
-bool Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(ToolDialogBars& bars,
-                                                      Cpp_Kliven4DataSet& dataSet,
-                                                      Cpp_DistributedLoadData& loads,
-                                                      Cpp_DistributedLoadPoint*& selected,
-                                                      bool switchOnly) {
+bool DistributedLoadTool::ApplyBarToSelectedPoint(ToolDialogBars& bars, Cpp_Kliven4DataSet& dataSet,
+                                                  Cpp_DistributedLoadData& loads,
+                                                  Cpp_DistributedLoadPoint*& selected,
+                                                  bool switchOnly) {
     CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar(bars);
     if (!bar) return false;
     if (bar->IsUsingPiezometricLine()) {
@@ -744,14 +761,14 @@ bool Cpp_DistributedLoadTool::ApplyBarToSelectedPoint(ToolDialogBars& bars,
     return ReplacePointAndRedraw(loads, selected, x, y, normal, shear);
 }
 
-void Cpp_DistributedLoadTool::WheelEditSelected(ToolDialogBars& bars,
-                                                Cpp_DistributedLoadData& loads,
-                                                Cpp_DistributedLoadPoint* node, int delta,
-                                                bool control) {
+void DistributedLoadTool::WheelEditSelected(ToolDialogBars& bars, Cpp_DistributedLoadData& loads,
+                                            Cpp_DistributedLoadPoint* node, int delta,
+                                            bool control) {
+    s_State& st = *state_;
     Cpp_DistributedLoadPoint *previous = nullptr, *next = nullptr;
     if (!node || !loads.FindNeighbours(node, previous, next)) return;
     double& value = control ? node->shearStress : node->normalStress;
-    const double changed = value + Step(delta);
+    const double changed = value + Step(st, delta);
     if (CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar(bars))
         bar->SetStress(changed, !control);
     if (previous) Segment(loads, Record(previous), Record(node), false);
@@ -761,9 +778,9 @@ void Cpp_DistributedLoadTool::WheelEditSelected(ToolDialogBars& bars,
     if (next) Segment(loads, Record(node), Record(next), true);
 }
 
-bool Cpp_DistributedLoadTool::SetPiezometricLineFromBar(ToolDialogBars& bars,
-                                                        Cpp_Kliven4DataSet& dataSet,
-                                                        Cpp_DistributedLoadData& loads) {
+bool DistributedLoadTool::SetPiezometricLineFromBar(ToolDialogBars& bars,
+                                                    Cpp_Kliven4DataSet& dataSet,
+                                                    Cpp_DistributedLoadData& loads) {
     CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar(bars);
     int number = 0;
     if (bar && bar->IsUsingPiezometricLine() && bar->GetPiezometricLineNumber(number)) {
@@ -850,7 +867,7 @@ const s_ToolButton kDistributedLoadToolButton[] = {
 DistributedLoadTool::DistributedLoadTool()
     : Tool(EditModeDistributedLoads, EditModeDistributedLoads, "Distributed Loads",
            kDistributedLoadToolButton),
-      state(std::make_unique<s_State>()) {}
+      state_(std::make_unique<s_State>()) {}
 DistributedLoadTool::~DistributedLoadTool() = default;
 
 s_ToolInputs DistributedLoadTool::Inputs(int) const {
@@ -865,9 +882,9 @@ std::span<const s_CursorModeRow> DistributedLoadTool::Steps() const {
 void DistributedLoadTool::Reset(ToolContext& context) {
     // A load being entered and a point being moved, added or inserted are dropped; the options
     // stay.
-    const s_ToolState& step = state->tool;
+    const s_ToolState& step = state_->tool;
     const bool underWay = step.entering || step.data || step.moving || step.previous || step.next;
-    state->tool = s_ToolState{};
+    state_->tool = s_ToolState{};
     if (!underWay) return;
     ClearPromptBar();
     if (context.View()) context.View()->InvalidateView();
@@ -878,9 +895,9 @@ bool DistributedLoadTool::Exit(ToolContext& context, int) {
     // its bar and its button.
     Cpp_Kliven4DataSet* dataSet = context.DataSet();
     Cpp_DistributedLoadData* loads = dataSet ? dataSet->DistributedLoads(context.Stage()) : nullptr;
-    Cpp_DistributedLoadTool::EndEntryTool(context);
+    DistributedLoadTool::EndEntryTool(context);
     return !loads ||
-           Cpp_DistributedLoadTool::SetPiezometricLineFromBar(context.Bars(), *dataSet, *loads);
+           DistributedLoadTool::SetPiezometricLineFromBar(context.Bars(), *dataSet, *loads);
 }
 
 std::optional<bool> DistributedLoadTool::Wheel(ToolContext& context, int cursorMode, int delta,
@@ -895,11 +912,9 @@ std::optional<bool> DistributedLoadTool::Wheel(ToolContext& context, int cursorM
 
 bool DistributedLoadTool::PauseForZoom(ToolContext&, int cursorMode) {
     if (cursorMode != CursorModeDistributedLoadEntry) return false;
-    Cpp_DistributedLoadTool::EraseEntryBandForZoom();
+    DistributedLoadTool::EraseEntryBandForZoom();
     return true;
 }
-
-void DistributedLoadTool::RegisterDrawing() const { RegisterDistributedLoadToolDrawing(); }
 
 void DistributedLoadTool::Prompt(const s_ToolPrompt& prompt) const {
     SetStatusTextFromId(prompt.view, 1317);

@@ -86,38 +86,38 @@ struct LineLoadTool::s_State {
 
 namespace {
 
-LineLoadTool& Self() { return static_cast<LineLoadTool&>(*ToolForEditMode(EditModeLineLoads)); }
-s_ToolState& ToolState() { return Self().state->tool; }
-s_Options& Options() { return Self().state->options; }
-
-void ResetTool() {
-    ToolState() = s_ToolState{};
-    Options() = s_Options{};
+// The program's own tool starts each test and each new program state afresh.
+void ResetProgramLineLoadTool() {
+    LineLoadTool::s_State& state = FindTool<LineLoadTool>(AllTools()).State();
+    state.tool = s_ToolState{};
+    state.options = s_Options{};
 }
-const bool g_lineLoadToolResetAdded = (AddProgramStateReset(&ResetTool), true);
+const bool g_lineLoadToolResetAdded = (AddProgramStateReset(&ResetProgramLineLoadTool), true);
 
 double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 double Degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
 
-void ArrowOn(platform::DeviceContext& dc, const s_Arrow& a) {
-    const platform::Pen pen{platform::PenStyle::Solid, 1, ToolState().pen};
+void ArrowOn(platform::DeviceContext& dc, const s_Arrow& a, platform::ColorRef colour) {
+    const platform::Pen pen{platform::PenStyle::Solid, 1, colour};
     const platform::RasterOp old = dc.SetRop2(platform::RasterOp::XorPen);
     Cpp_Vector::DrawRubberBand(a.tail.x, a.tail.y, a.head.x, a.head.y, dc, pen, pen,
                                platform::Brush{});
     dc.SetRop2(old);
 }
-void Toggle(s_Arrow& a) {
-    OnView(AroundWide(a.head, a.tail), [&](platform::DeviceContext& dc) { ArrowOn(dc, a); });
-    a.shown = !a.shown;
+// The tool's arrow (its preview, or the dragged load) toggled in its pen.
+void Toggle(s_ToolState& t) {
+    OnView(AroundWide(t.preview.head, t.preview.tail),
+           [&](platform::DeviceContext& dc) { ArrowOn(dc, t.preview, t.pen); });
+    t.preview.shown = !t.preview.shown;
 }
-void Erase(s_Arrow& a) {
-    if (a.shown) Toggle(a);
+void Erase(s_ToolState& t) {
+    if (t.preview.shown) Toggle(t);
 }
-void Show(s_Arrow& a, s_PixelPoint head, s_PixelPoint tail) {
-    Erase(a);
-    a.head = head;
-    a.tail = tail;
-    Toggle(a);
+void Show(s_ToolState& t, s_PixelPoint head, s_PixelPoint tail) {
+    Erase(t);
+    t.preview.head = head;
+    t.preview.tail = tail;
+    Toggle(t);
 }
 
 // H and V of an option's two values.
@@ -187,22 +187,22 @@ s_LoadValues ValuesOf(const Cpp_LineLoad& load) {
 }
 
 // The point snapped to the data set's slope with the tool's snap option.
-bool SnapToSlope(Cpp_Kliven4DataSet& dataSet, double& x, double& y) {
-    if (Options().snap == 0) return true;
+bool SnapToSlope(const s_Options& options, Cpp_Kliven4DataSet& dataSet, double& x, double& y) {
+    if (options.snap == 0) return true;
     bool warned = false, snapped = false;
-    return dataSet.SlopeGeometry().SnapToSlope(nullptr, Options().snap, x, y, warned, 0.0, snapped,
+    return dataSet.SlopeGeometry().SnapToSlope(nullptr, options.snap, x, y, warned, 0.0, snapped,
                                                PickToleranceInWorld());
 }
 
 // One wheel click on an option's two values.
-void WheelValues(s_LoadValues& v, int delta, bool shift) {
+void WheelValues(const s_Options& options, s_LoadValues& v, int delta, bool shift) {
     const double sign = delta >= 0 ? 1.0 : -1.0;
     if (v.option == Cpp_LineLoad::ByResultant && shift)
-        v.second += sign * Options().inclinationStep;
+        v.second += sign * options.inclinationStep;
     else if (shift)
-        v.second += sign * Options().forceStep;
+        v.second += sign * options.forceStep;
     else
-        v.first += sign * Options().forceStep;
+        v.first += sign * options.forceStep;
 }
 
 int FirstUnusedNumber(const Cpp_LineLoadList& list) {
@@ -211,37 +211,38 @@ int FirstUnusedNumber(const Cpp_LineLoadList& list) {
     return number;
 }
 
+// The painting of the view, a callback the program registers: its own tool's arrow.
 void DrawLineLoadFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
     platform::DeviceContext& dc = rc.Dc();
+    LineLoadTool& tool = FindTool<LineLoadTool>(AllTools());
     if (GetCursorMode() == CursorModeDragLineLoadTail)
-        Cpp_LineLoadTool::DrawToolFeedback(dc);
+        tool.DrawToolFeedback(dc);
     else
-        Cpp_LineLoadTool::RepaintToolPreview(dc);
+        tool.RepaintToolPreview(dc);
 }
 
 // The dragged arrow at the cursor.
-void DragTo(double x, double y) {
-    if (ToolState().moving) {
-        const double dx = x - ToolState().point.x, dy = y - ToolState().point.y;
-        ToolState().point = {x, y};
-        ToolState().tail = {ToolState().tail.x + dx, ToolState().tail.y + dy};
+void DragTo(s_ToolState& t, double x, double y) {
+    if (t.moving) {
+        const double dx = x - t.point.x, dy = y - t.point.y;
+        t.point = {x, y};
+        t.tail = {t.tail.x + dx, t.tail.y + dy};
     } else {
-        ToolState().tail = {x, y};
+        t.tail = {x, y};
     }
-    Show(ToolState().preview, ToPixel(ToolState().point.x, ToolState().point.y),
-         ToPixel(ToolState().tail.x, ToolState().tail.y));
+    Show(t, ToPixel(t.point.x, t.point.y), ToPixel(t.tail.x, t.tail.y));
 }
 
 // The values the dragged arrow stands for.
-s_LoadValues DraggedValues() {
-    s_LoadValues v = ValuesOf(*ToolState().load);
-    if (ToolState().moving) {
-        v.x = ToolState().point.x, v.y = ToolState().point.y;
+s_LoadValues DraggedValues(const s_ToolState& t) {
+    s_LoadValues v = ValuesOf(*t.load);
+    if (t.moving) {
+        v.x = t.point.x, v.y = t.point.y;
         return v;
     }
     const double s = Cpp_LineLoadList::ForceScale();
-    const double h = s != 0.0 ? (ToolState().point.x - ToolState().tail.x) / s : 0.0;
-    const double vv = s != 0.0 ? (ToolState().point.y - ToolState().tail.y) / s : 0.0;
+    const double h = s != 0.0 ? (t.point.x - t.tail.x) / s : 0.0;
+    const double vv = s != 0.0 ? (t.point.y - t.tail.y) / s : 0.0;
     if (v.option == Cpp_LineLoad::ByResultant) {
         v.first = std::hypot(h, vv);
         v.second = Degrees(std::atan2(vv, h));
@@ -251,62 +252,67 @@ s_LoadValues DraggedValues() {
     return v;
 }
 
-void ShowDraggedInBar(ToolDialogBars& bars) {
+void ShowDraggedInBar(const s_ToolState& t, ToolDialogBars& bars) {
     CmDialogBarLineLoadTool* bar = ActiveLineLoadBar(bars);
     if (!bar) return;
-    const s_LoadValues v = DraggedValues();
-    if (ToolState().moving)
+    const s_LoadValues v = DraggedValues(t);
+    if (t.moving)
         bar->SetPoint(v.x, v.y);
     else
         bar->SetForces(v.first, v.second);
 }
 
-void EndDrag() {
-    ToolState().load = nullptr;
-    ToolState().list = nullptr;
-    ToolState().pen = kGreenPen;
-    ToolState().preview = s_Arrow{};
+void EndDrag(s_ToolState& t) {
+    t.load = nullptr;
+    t.list = nullptr;
+    t.pen = kGreenPen;
+    t.preview = s_Arrow{};
     SetCursorMode(CursorModeNone);
     ClearPromptBar();
 }
 
 }  // namespace
 
-void RegisterLineLoadToolDrawing() {
+void LineLoadTool::RegisterDrawing() const {
     UnregisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawLineLoadFeedback);
     RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawLineLoadFeedback);
 }
 
-void Cpp_LineLoadTool::StartEntryTool() {
+void LineLoadTool::StartEntryTool() {
+    s_ToolState& t = state_->tool;
     loads::s_ArrowScaleState& scale = loads::LineLoadScale();
     if (!scale.largestSet || !(scale.largest > 0.0)) Cpp_LineLoadList::SetLargestForce(10000.0);
     Cpp_LineLoadList::ComputeForceScale(GetUnitSystem());
-    ToolState().preview = s_Arrow{};
-    ToolState().pen = kGreenPen;
+    t.preview = s_Arrow{};
+    t.pen = kGreenPen;
 }
 
-void Cpp_LineLoadTool::ToolMouseMove(ToolDialogBars& bars, int px, int py, double x, double y) {
+void LineLoadTool::ToolMouseMove(ToolDialogBars& bars, int px, int py, double x, double y) {
+    s_ToolState& t = state_->tool;
     s_LoadValues v;
     if (!ReadBar(bars, v) || ZeroForce(v)) return;
     double h = 0, vv = 0;
     Components(v.option, v.first, v.second, h, vv);
     const double s = Cpp_LineLoadList::ForceScale();
-    ToolState().pen = kGreenPen;
-    Show(ToolState().preview, {px, py}, ToPixel(x - s * h, y - s * vv));
+    t.pen = kGreenPen;
+    Show(t, {px, py}, ToPixel(x - s * h, y - s * vv));
     Cpp_LineLoadList::TooltipText(
         x, y, v.option, h, vv, std::hypot(h, vv),
         v.option == Cpp_LineLoad::ByResultant ? v.second : Degrees(std::atan2(vv, h)));
 }
 
-void Cpp_LineLoadTool::RepaintToolPreview(platform::DeviceContext& dc) {
-    if (!ToolState().preview.shown) return;
-    ArrowOn(dc, ToolState().preview);
+void LineLoadTool::RepaintToolPreview(platform::DeviceContext& dc) const {
+    s_ToolState& t = state_->tool;
+    if (!t.preview.shown) return;
+    ArrowOn(dc, t.preview, t.pen);
 }
 
-bool Cpp_LineLoadTool::EnterLoad(const ToolContext& context, Cpp_LineLoadList& loads, double x,
-                                 double y, bool typed, bool& redraw) {
+bool LineLoadTool::EnterLoad(const ToolContext& context, Cpp_LineLoadList& loads, double x,
+                             double y, bool typed, bool& redraw) {
+    const s_Options& options = state_->options;
+    s_ToolState& t = state_->tool;
     redraw = false;
-    Erase(ToolState().preview);
+    Erase(t);
     s_LoadValues v;
     if (!ReadBar(context.Bars(), v)) return false;
     if (ZeroForce(v)) {
@@ -314,7 +320,7 @@ bool Cpp_LineLoadTool::EnterLoad(const ToolContext& context, Cpp_LineLoadList& l
         return false;
     }
     if (typed) x = v.x, y = v.y;
-    if (!SnapToSlope(context.DataSetMade(), x, y)) return false;
+    if (!SnapToSlope(options, context.DataSetMade(), x, y)) return false;
     const int number = FirstUnusedNumber(loads);
     Cpp_LineLoad* load = v.option == Cpp_LineLoad::ByResultant
                              ? loads.AddByMagnitude(number, x, y, v.first, v.second)
@@ -332,55 +338,59 @@ bool Cpp_LineLoadTool::EnterLoad(const ToolContext& context, Cpp_LineLoadList& l
     return true;
 }
 
-bool Cpp_LineLoadTool::WheelEditTool(ToolDialogBars& bars, bool shift, int delta) {
+bool LineLoadTool::WheelEditTool(ToolDialogBars& bars, bool shift, int delta) const {
+    const s_Options& options = state_->options;
     CmDialogBarLineLoadTool* bar = ActiveLineLoadBar(bars);
     s_LoadValues v;
     if (!bar || !ReadBar(bars, v)) return false;
-    WheelValues(v, delta, shift);
+    WheelValues(options, v, delta, shift);
     return bar->SetForces(v.first, v.second);
 }
 
-bool Cpp_LineLoadTool::DragForceTool(ToolDialogBars& bars, Cpp_LineLoadList& loads,
-                                     Cpp_LineLoad* load, int px, int py, bool move) {
+bool LineLoadTool::DragForceTool(ToolDialogBars& bars, Cpp_LineLoadList& loads, Cpp_LineLoad* load,
+                                 int px, int py, bool move) {
+    s_ToolState& t = state_->tool;
     if (!load || std::none_of(loads.Loads().begin(), loads.Loads().end(),
                               [&](const auto& l) { return l.get() == load; }))
         return false;
-    Erase(ToolState().preview);
+    Erase(t);
     SetTail(*load);
-    ToolState().list = &loads;
-    ToolState().load = load;
-    ToolState().moving = move;
-    ToolState().pen = kGreyPen;
-    ToolState().point = {load->X(), load->Y()};
-    ToolState().tail = {load->tailX, load->tailY};
-    ToolState().cursor = {px, py};
+    t.list = &loads;
+    t.load = load;
+    t.moving = move;
+    t.pen = kGreyPen;
+    t.point = {load->X(), load->Y()};
+    t.tail = {load->tailX, load->tailY};
+    t.cursor = {px, py};
     if (move) DrawLoad(loads, *load, true);
     // The bar shows the dragged values in the load's own form.
     if (CmDialogBarLineLoadTool* bar = ActiveLineLoadBar(bars)) bar->SetFromLineLoad(*load);
-    Show(ToolState().preview, ToPixel(ToolState().point.x, ToolState().point.y),
-         ToPixel(ToolState().tail.x, ToolState().tail.y));
+    Show(t, ToPixel(t.point.x, t.point.y), ToPixel(t.tail.x, t.tail.y));
     SetCursorMode(CursorModeDragLineLoadTail);
     ShowPrompt("Drag line load tail to set new force - Press Shift key to display values of "
                "force.");
     return true;
 }
 
-void Cpp_LineLoadTool::DragMove(ToolDialogBars& bars, const Cpp_LineLoadList& loads, int px, int py,
-                                double x, double y) {
-    if (ToolState().list != &loads || !ToolState().load) return;
-    ToolState().cursor = {px, py};
-    DragTo(x, y);
-    ShowDraggedInBar(bars);
+void LineLoadTool::DragMove(ToolDialogBars& bars, const Cpp_LineLoadList& loads, int px, int py,
+                            double x, double y) {
+    s_ToolState& t = state_->tool;
+    if (t.list != &loads || !t.load) return;
+    t.cursor = {px, py};
+    DragTo(t, x, y);
+    ShowDraggedInBar(t, bars);
 }
 
-bool Cpp_LineLoadTool::DragEnd(const ToolContext& context, const Cpp_LineLoadList& loads) {
-    if (ToolState().list != &loads || !ToolState().load) return false;
-    Erase(ToolState().preview);
-    Cpp_LineLoad& load = *ToolState().load;
-    s_LoadValues v = DraggedValues();
+bool LineLoadTool::DragEnd(const ToolContext& context, const Cpp_LineLoadList& loads) {
+    const s_Options& options = state_->options;
+    s_ToolState& t = state_->tool;
+    if (t.list != &loads || !t.load) return false;
+    Erase(t);
+    Cpp_LineLoad& load = *t.load;
+    s_LoadValues v = DraggedValues(t);
     bool changed = false;
-    if (ToolState().moving) {
-        if (SnapToSlope(context.DataSetMade(), v.x, v.y)) {
+    if (t.moving) {
+        if (SnapToSlope(options, context.DataSetMade(), v.x, v.y)) {
             Redraw(loads, load, v);
             changed = true;
         } else {
@@ -392,44 +402,46 @@ bool Cpp_LineLoadTool::DragEnd(const ToolContext& context, const Cpp_LineLoadLis
     }
     if (CmDialogBarLineLoadTool* bar = ActiveLineLoadBar(context.Bars()))
         bar->SetFromLineLoad(load);
-    EndDrag();
+    EndDrag(t);
     return changed;
 }
 
-void Cpp_LineLoadTool::CancelDrag() {
-    if (!ToolState().load) return;
-    Erase(ToolState().preview);
-    if (ToolState().moving && ToolState().list)
-        DrawLoad(*ToolState().list, *ToolState().load, false);
-    EndDrag();
+void LineLoadTool::CancelDrag() {
+    s_ToolState& t = state_->tool;
+    if (!t.load) return;
+    Erase(t);
+    if (t.moving && t.list) DrawLoad(*t.list, *t.load, false);
+    EndDrag(t);
 }
 
-void Cpp_LineLoadTool::DrawToolFeedback(platform::DeviceContext& dc) {
-    if (!ToolState().load) return;
+void LineLoadTool::DrawToolFeedback(platform::DeviceContext& dc) {
+    s_ToolState& t = state_->tool;
+    if (!t.load) return;
     s_tagTypePointXY at;
-    Cpp_Graphics::PixelToWorldPoint(ToolState().cursor.x, ToolState().cursor.y, at.x, at.y);
+    Cpp_Graphics::PixelToWorldPoint(t.cursor.x, t.cursor.y, at.x, at.y);
     if (Cpp_GraphicGrid::SnapOn()) Cpp_GraphicGrid::SnapToGrid(at.x, at.y, true);
-    const s_tagTypePointXY& end = ToolState().moving ? ToolState().point : ToolState().tail;
+    const s_tagTypePointXY& end = t.moving ? t.point : t.tail;
     if (at.x != end.x || at.y != end.y) {
-        if (ToolState().moving) {
-            ToolState().tail = {ToolState().tail.x + at.x - end.x,
-                                ToolState().tail.y + at.y - end.y};
-            ToolState().point = at;
+        if (t.moving) {
+            t.tail = {t.tail.x + at.x - end.x, t.tail.y + at.y - end.y};
+            t.point = at;
         } else {
-            ToolState().tail = at;
+            t.tail = at;
         }
     }
-    ToolState().preview.head = ToPixel(ToolState().point.x, ToolState().point.y);
-    ToolState().preview.tail = ToPixel(ToolState().tail.x, ToolState().tail.y);
-    ToolState().preview.shown = true;
-    ArrowOn(dc, ToolState().preview);
+    t.preview.head = ToPixel(t.point.x, t.point.y);
+    t.preview.tail = ToPixel(t.tail.x, t.tail.y);
+    t.preview.shown = true;
+    ArrowOn(dc, t.preview, t.pen);
 }
 
-bool Cpp_LineLoadTool::AssignFromBar(ToolDialogBars& bars, Cpp_Kliven4DataSet& dataSet,
-                                     const Cpp_LineLoadList& loads, Cpp_LineLoad* load) {
+bool LineLoadTool::AssignFromBar(ToolDialogBars& bars, Cpp_Kliven4DataSet& dataSet,
+                                 const Cpp_LineLoadList& loads, Cpp_LineLoad* load) const {
+    const s_Options& options = state_->options;
     s_LoadValues v;
     if (!load || !ReadBar(bars, v)) return false;
-    if ((v.x != load->X() || v.y != load->Y()) && !SnapToSlope(dataSet, v.x, v.y)) return false;
+    if ((v.x != load->X() || v.y != load->Y()) && !SnapToSlope(options, dataSet, v.x, v.y))
+        return false;
     const s_LoadValues old = ValuesOf(*load);
     if (v.x == old.x && v.y == old.y && v.option == old.option && v.first == old.first &&
         v.second == old.second)
@@ -438,8 +450,8 @@ bool Cpp_LineLoadTool::AssignFromBar(ToolDialogBars& bars, Cpp_Kliven4DataSet& d
     return true;
 }
 
-bool Cpp_LineLoadTool::MoveLoadTo(const Cpp_LineLoadList& loads, Cpp_LineLoad* load, double x,
-                                  double y) {
+bool LineLoadTool::MoveLoadTo(const Cpp_LineLoadList& loads, Cpp_LineLoad* load, double x,
+                              double y) {
     if (!load) return false;
     s_LoadValues v = ValuesOf(*load);
     v.x = x, v.y = y;
@@ -447,32 +459,34 @@ bool Cpp_LineLoadTool::MoveLoadTo(const Cpp_LineLoadList& loads, Cpp_LineLoad* l
     return true;
 }
 
-bool Cpp_LineLoadTool::WheelEditSelected(ToolDialogBars& bars, const Cpp_LineLoadList& loads,
-                                         Cpp_LineLoad* load, int delta, bool shift) {
+bool LineLoadTool::WheelEditSelected(ToolDialogBars& bars, const Cpp_LineLoadList& loads,
+                                     Cpp_LineLoad* load, int delta, bool shift) const {
+    const s_Options& options = state_->options;
     CmDialogBarLineLoadTool* bar = ActiveLineLoadBar(bars);
     s_LoadValues v;
     if (!load || !bar || !ReadBar(bars, v)) return false;
-    WheelValues(v, delta, shift);
+    WheelValues(options, v, delta, shift);
     bar->SetForces(v.first, v.second);
     Redraw(loads, *load, v);
     return true;
 }
 
-bool Cpp_LineLoadTool::EditToolOptions() {
+bool LineLoadTool::EditToolOptions() {
+    s_Options& own = state_->options;
     s_LineLoadToolOptions options;
-    options.snap = Options().snap;
-    options.forceStep = Options().forceStep;
-    options.inclinationStep = Options().inclinationStep;
+    options.snap = own.snap;
+    options.forceStep = own.forceStep;
+    options.inclinationStep = own.inclinationStep;
     loads::s_ArrowScaleState& scale = loads::LineLoadScale();
     const int units = GetUnitSystem();
     options.scalingAvailable = scale.NeedsLargest(units);
     options.maximumLoad = options.scalingAvailable && scale.largestSet ? scale.largest : 0.0;
     if (!ToolOptionDialogsSlot().Get().LineLoad(options)) return false;
-    Options().snap = options.snap;
+    own.snap = options.snap;
     if (options.scalingAvailable && options.maximumLoad > 0.0)
         Cpp_LineLoadList::SetLargestForce(options.maximumLoad);
-    Options().forceStep = options.forceStep;
-    Options().inclinationStep = options.inclinationStep;
+    own.forceStep = options.forceStep;
+    own.inclinationStep = options.inclinationStep;
     Cpp_LineLoadList::ComputeForceScale(units);
     return true;
 }
@@ -507,7 +521,7 @@ const s_ToolButton kLineLoadToolButton[] = {
 
 LineLoadTool::LineLoadTool()
     : Tool(EditModeLineLoads, EditModeLineLoads, "Line Loads", kLineLoadToolButton),
-      state(std::make_unique<s_State>()) {}
+      state_(std::make_unique<s_State>()) {}
 LineLoadTool::~LineLoadTool() = default;
 
 s_ToolInputs LineLoadTool::Inputs(int) const {
@@ -518,8 +532,8 @@ std::span<const s_CursorModeRow> LineLoadTool::Steps() const { return kLineLoadT
 
 void LineLoadTool::Reset(ToolContext& context) {
     // A load being dragged and the arrow shown at the cursor are dropped; the options stay.
-    const bool underWay = state->tool.load || state->tool.preview.shown;
-    state->tool = s_ToolState{};
+    const bool underWay = state_->tool.load || state_->tool.preview.shown;
+    state_->tool = s_ToolState{};
     if (!underWay) return;
     ClearPromptBar();
     if (context.View()) context.View()->InvalidateView();
@@ -528,11 +542,9 @@ void LineLoadTool::Reset(ToolContext& context) {
 std::optional<bool> LineLoadTool::Wheel(ToolContext& context, int cursorMode, int delta, bool shift,
                                         bool) {
     if (cursorMode != CursorModeNone) return std::nullopt;
-    Cpp_LineLoadTool::WheelEditTool(context.Bars(), shift, delta);
+    LineLoadTool::WheelEditTool(context.Bars(), shift, delta);
     return true;
 }
-
-void LineLoadTool::RegisterDrawing() const { RegisterLineLoadToolDrawing(); }
 
 void LineLoadTool::Prompt(const s_ToolPrompt& prompt) const {
     SetStatusText(prompt.view, "Left-click to enter line load point; Enter for X and Y of the bar; "
@@ -542,6 +554,6 @@ void LineLoadTool::Prompt(const s_ToolPrompt& prompt) const {
 int LineLoadTool::Bar(int) const { return BarLineLoad; }
 
 void LineLoadTool::Chosen(ToolContext& context, int editMode) {
-    Cpp_LineLoadTool::StartEntryTool();
+    LineLoadTool::StartEntryTool();
     ShowToolPrompt(context, editMode);
 }

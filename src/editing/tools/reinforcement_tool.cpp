@@ -101,21 +101,14 @@ struct ReinforcementTool::s_State {
 
 namespace {
 
-ReinforcementTool& Self() {
-    return static_cast<ReinforcementTool&>(*ToolForEditMode(EditModeReinforcement));
+// The program's own tool starts each test and each new program state afresh.
+void ResetProgramReinforcementTool() {
+    FindTool<ReinforcementTool>(AllTools()).State() = ReinforcementTool::s_State{};
 }
-s_ToolState& ToolState() { return Self().state->tool; }
-s_PointStep& PointStep() { return Self().state->step; }
-s_Options& Options() { return Self().state->options; }
+const bool g_reinforcementToolResetAdded =
+    (AddProgramStateReset(&ResetProgramReinforcementTool), true);
 
-void ResetTool() {
-    ToolState() = s_ToolState{};
-    PointStep() = s_PointStep{};
-    Options() = s_Options{};
-}
-const bool g_reinforcementToolResetAdded = (AddProgramStateReset(&ResetTool), true);
-
-CmDialogBarReinforcementTool* Bar(const ToolContext& context) {
+CmDialogBarReinforcementTool* ReinforcementBarOf(const ToolContext& context) {
     return ActiveReinforcementBar(context.Bars());
 }
 
@@ -179,18 +172,19 @@ Point Record(const Cpp_ReinforcementPoint* p) {
     return {p->X(), p->Y(), p->longitudinalForce, p->transverseForce};
 }
 
-bool DisplayLongitudinal() { return Options().displayedForce == 0; }
+bool DisplayLongitudinal(ReinforcementTool::s_State& st) { return st.options.displayedForce == 0; }
 
-std::string EntryPrompt() {
+std::string EntryPrompt(ReinforcementTool::s_State& st) {
     return NumberedText("Left-click or Enter key to enter points (%d pts. entered); Shift-Esc = "
                         "undo; Right-click = finish; Esc = cancel.",
-                        static_cast<int>(ToolState().points.size()));
+                        static_cast<int>(st.tool.points.size()));
 }
 
-void EndEntry(const ToolContext& context) {
-    Erase(context.View(), ToolState().band);
-    ToolState().entering = false;
-    if (CmDialogBarReinforcementTool* bar = Bar(context)) bar->EnableFinishButton(false);
+void EndEntry(ReinforcementTool::s_State& st, const ToolContext& context) {
+    Erase(context.View(), st.tool.band);
+    st.tool.entering = false;
+    if (CmDialogBarReinforcementTool* bar = ReinforcementBarOf(context))
+        bar->EnableFinishButton(false);
     SetSavedCursorMode(0);
     SetCursorMode(CursorModeNone);
     ClearPromptBar();
@@ -198,11 +192,11 @@ void EndEntry(const ToolContext& context) {
 }
 
 // The context's data set is made only when snapping needs its slope.
-bool Snap(const ToolContext& context, double& x, double& y) {
-    if (Options().snap == 0) return true;
+bool Snap(ReinforcementTool::s_State& st, const ToolContext& context, double& x, double& y) {
+    if (st.options.snap == 0) return true;
     bool warned = false, snapped = false;
-    return context.DataSetMade().SlopeGeometry().SnapToSlope(nullptr, Options().snap, x, y, warned,
-                                                             Options().tolerance, snapped,
+    return context.DataSetMade().SlopeGeometry().SnapToSlope(nullptr, st.options.snap, x, y, warned,
+                                                             st.options.tolerance, snapped,
                                                              PickToleranceInWorld());
 }
 
@@ -214,22 +208,19 @@ bool Repeats(double last, double value) {
 void DrawReinforcementFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
     platform::DeviceContext& dc = rc.Dc();
     const ToolContext context(GetViewWindow());
+    ReinforcementTool& tool = context.Tool<ReinforcementTool>();
     const int mode = GetCursorMode();
     switch (mode) {
-    case CursorModeAddPointReinforcementLine:
-        Cpp_ReinforcementTool::DrawToolFeedbackA(context.Bars(), dc);
-        return;
-    case CursorModeDragReinforcementPoint: Cpp_ReinforcementTool::DrawToolFeedbackB(dc); return;
-    case CursorModeInsertReinforcementPoint:
-        Cpp_ReinforcementTool::DrawToolFeedbackC(context.Bars(), dc);
-        return;
+    case CursorModeAddPointReinforcementLine: tool.DrawToolFeedbackA(context.Bars(), dc); return;
+    case CursorModeDragReinforcementPoint: tool.DrawToolFeedbackB(dc); return;
+    case CursorModeInsertReinforcementPoint: tool.DrawToolFeedbackC(context.Bars(), dc); return;
     default: break;
     }
-    if (ToolState().entering &&
+    if (tool.IsEnteringPoints() &&
         (mode == CursorModeReinforcementLineEntry ||
          (GetSavedCursorMode() == CursorModeReinforcementLineEntry &&
           (mode == CursorModeNone || mode == CursorModeZoomWindow || mode == CursorModeZoomBox))))
-        Cpp_ReinforcementTool::RepaintEnteredPoints(rc);
+        tool.RepaintEnteredPoints(rc);
 }
 
 // The cursor's place with the bar's forces, for the bands of moves and repaints (no message
@@ -241,36 +232,43 @@ Point CursorWithBar(ToolDialogBars& bars, double x, double y) {
     return p;
 }
 
-double Step(int delta) { return delta >= 0 ? Options().step : -Options().step; }
+double Step(ReinforcementTool::s_State& st, int delta) {
+    return delta >= 0 ? st.options.step : -st.options.step;
+}
 
 // The bar's force changed by one wheel step; the bar's values after it.
-Point ChangeBarForce(ToolDialogBars& bars, int delta, bool transverse) {
+Point ChangeBarForce(ReinforcementTool::s_State& st, ToolDialogBars& bars, int delta,
+                     bool transverse) {
     CmDialogBarReinforcementTool* bar = ActiveReinforcementBar(bars);
     Point p{};
     if (!bar || !bar->GetPointData(p.x, p.y, p.longitudinalForce, p.transverseForce)) return p;
-    (transverse ? p.transverseForce : p.longitudinalForce) += Step(delta);
+    (transverse ? p.transverseForce : p.longitudinalForce) += Step(st, delta);
     bar->SetForces(p.longitudinalForce, p.transverseForce);
     return p;
 }
 
 }  // namespace
 
-void RegisterReinforcementToolDrawing() {
+void ReinforcementTool::RegisterDrawing() const {
     UnregisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawReinforcementFeedback);
     RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawReinforcementFeedback);
 }
 
-bool Cpp_ReinforcementTool::IsEnteringPoints() { return ToolState().entering; }
-const std::vector<s_ReinforcementLinePtType>& Cpp_ReinforcementTool::EnteredPoints() {
-    return ToolState().points;
+bool ReinforcementTool::IsEnteringPoints() {
+    s_State& st = *state_;
+    return st.tool.entering;
+}
+const std::vector<s_ReinforcementLinePtType>& ReinforcementTool::EnteredPoints() {
+    return state_->tool.points;
 }
 
-void Cpp_ReinforcementTool::StartEntryTool(const ToolContext& context) {
+void ReinforcementTool::StartEntryTool(const ToolContext& context) {
+    s_State& st = *state_;
     // The options window the first time the tool is used; it asks for the largest force
     // ("Max. force (for scaling)"), so no second box asks for it then.
-    const bool optionsShown = !Options().shown;
+    const bool optionsShown = !st.options.shown;
     if (optionsShown) {
-        Options().shown = true;
+        st.options.shown = true;
         EditToolOptions();
     }
     const int units = GetUnitSystem();
@@ -282,15 +280,16 @@ void Cpp_ReinforcementTool::StartEntryTool(const ToolContext& context) {
     }
     Cpp_ReinforcementLineList::ComputeForceScale(units);
     Cpp_ReinforcementLineList* lines = context.DataSetMade().ReinforcementLines();
-    CmDialogBarReinforcementTool* bar = Bar(context);
+    CmDialogBarReinforcementTool* bar = ReinforcementBarOf(context);
     if (!bar) return;
     bar->SetLineNumber(lines->FirstUnusedNumber());
     bar->FocusBarFirstEdit();
 }
 
-bool Cpp_ReinforcementTool::EnterPointsClick(const ToolContext& context, double x, double y,
-                                             bool typed) {
-    CmDialogBarReinforcementTool* bar = Bar(context);
+bool ReinforcementTool::EnterPointsClick(const ToolContext& context, double x, double y,
+                                         bool typed) {
+    s_State& st = *state_;
+    CmDialogBarReinforcementTool* bar = ReinforcementBarOf(context);
     if (!bar) return false;
     double bx = 0, by = 0, longitudinal = 0, transverse = 0;
     const bool read = bar->GetPointData(bx, by, longitudinal, transverse);
@@ -298,71 +297,74 @@ bool Cpp_ReinforcementTool::EnterPointsClick(const ToolContext& context, double 
         if (!read) return false;
         x = bx, y = by;
     }
-    if (!Snap(context, x, y)) return false;
+    if (!Snap(st, context, x, y)) return false;
     if (!read) longitudinal = transverse = 0.0;
     if (typed)
         bar->FocusBarSecondEdit();
     else
         bar->SetPoint(x, y);
     bar->EnableFinishButton(true);
-    ToolState() = s_ToolState{};
-    ToolState().entering = true;
-    ToolState().points = {{x, y, longitudinal, transverse}};
-    ToolState().cursor = ToPixel(x, y);
-    ToolState().cursorPoint = {x, y};
-    Symbol(context.View(), ToolState().points.back(), false);
+    st.tool = s_ToolState{};
+    st.tool.entering = true;
+    st.tool.points = {{x, y, longitudinal, transverse}};
+    st.tool.cursor = ToPixel(x, y);
+    st.tool.cursorPoint = {x, y};
+    Symbol(context.View(), st.tool.points.back(), false);
     SetCursorMode(CursorModeReinforcementLineEntry);
-    ShowPrompt(EntryPrompt());
+    ShowPrompt(EntryPrompt(st));
     return true;
 }
 
-void Cpp_ReinforcementTool::ToolMouseMove(const ToolContext& context, int px, int py, double x,
-                                          double y) {
-    if (!ToolState().entering) return;
-    ToolState().cursor = {px, py};
-    ToolState().cursorPoint = {x, y};
+void ReinforcementTool::ToolMouseMove(const ToolContext& context, int px, int py, double x,
+                                      double y) {
+    s_State& st = *state_;
+    if (!st.tool.entering) return;
+    st.tool.cursor = {px, py};
+    st.tool.cursorPoint = {x, y};
     const Point at = CursorWithBar(context.Bars(), x, y);
-    Show(context.View(), ToolState().band, ToolState().points.back(), at, DisplayLongitudinal());
+    Show(context.View(), st.tool.band, st.tool.points.back(), at, DisplayLongitudinal(st));
     Cpp_ReinforcementLineList::TooltipText(x, y, at.longitudinalForce, at.transverseForce);
 }
 
-bool Cpp_ReinforcementTool::EnterPointsTool(const ToolContext& context, double x, double y,
-                                            bool typed) {
-    CmDialogBarReinforcementTool* bar = Bar(context);
-    if (!ToolState().entering || !bar) return false;
+bool ReinforcementTool::EnterPointsTool(const ToolContext& context, double x, double y,
+                                        bool typed) {
+    s_State& st = *state_;
+    CmDialogBarReinforcementTool* bar = ReinforcementBarOf(context);
+    if (!st.tool.entering || !bar) return false;
     double bx = 0, by = 0, longitudinal = 0, transverse = 0;
     if (!bar->GetPointData(bx, by, longitudinal, transverse)) return false;
     ViewInputHost* view = context.View();
-    Erase(view, ToolState().band);
+    Erase(view, st.tool.band);
     if (typed) x = bx, y = by;
-    const s_ReinforcementLinePtType last = ToolState().points.back();
+    const s_ReinforcementLinePtType last = st.tool.points.back();
     if (Repeats(last.x, x) && Repeats(last.y, y) && longitudinal == last.longitudinalForce &&
         transverse == last.transverseForce)
         return AddLine(context);
     const s_ReinforcementLinePtType p{x, y, longitudinal, transverse};
-    ToolState().points.push_back(p);
-    Segment(view, last, p, false, DisplayLongitudinal());
+    st.tool.points.push_back(p);
+    Segment(view, last, p, false, DisplayLongitudinal(st));
     Symbol(view, last, false);
     Symbol(view, p, false);
     if (!typed) bar->SetPoint(x, y);
-    ShowPrompt(EntryPrompt());
+    ShowPrompt(EntryPrompt(st));
     return false;
 }
 
-bool Cpp_ReinforcementTool::AddLine(const ToolContext& context) {
+bool ReinforcementTool::AddLine(const ToolContext& context) {
+    s_State& st = *state_;
     Cpp_ReinforcementLineList* lines = context.DataSetMade().ReinforcementLines();
-    if (!ToolState().entering) return false;
-    if (ToolState().points.size() < 2) {
+    if (!st.tool.entering) return false;
+    if (st.tool.points.size() < 2) {
         ShowErrorMessage("ERROR",
                          "Not enough points for reinforcement line.  Must enter at least 2 "
                          "points.");
         return false;
     }
-    CmDialogBarReinforcementTool* bar = Bar(context);
-    std::vector<s_ReinforcementLinePtType> points = ToolState().points;
-    EndEntry(context);
+    CmDialogBarReinforcementTool* bar = ReinforcementBarOf(context);
+    std::vector<s_ReinforcementLinePtType> points = st.tool.points;
+    EndEntry(st, context);
     s_ReinforcementLinePtType& end = points.back();
-    Snap(context, end.x, end.y);
+    Snap(st, context, end.x, end.y);
     int number = 0;
     if (!bar || !bar->GetLineNumber(number) || number < 1) number = lines->FirstUnusedNumber();
     // A number in use is settled before the line is made: no two lines share a number.
@@ -373,8 +375,8 @@ bool Cpp_ReinforcementTool::AddLine(const ToolContext& context) {
     Cpp_ReinforcementLine* line = lines->AddEmptyLine();
     line->SetNumber(number);
     line->SetDescription(NumberedText("Reinforcement Line No. %1d", number));
-    line->SetForceOption(Options().forceOption);
-    line->SetAngle(Options().maximumRotation);
+    line->SetForceOption(st.options.forceOption);
+    line->SetAngle(st.options.maximumRotation);
     for (const s_ReinforcementLinePtType& p : points)
         line->AddPoint(p.x, p.y, p.longitudinalForce, p.transverseForce);
     line->NumberPoints();
@@ -386,95 +388,101 @@ bool Cpp_ReinforcementTool::AddLine(const ToolContext& context) {
     return true;
 }
 
-void Cpp_ReinforcementTool::DeleteKeyInTool(const ToolContext& context) {
-    if (!ToolState().entering) return;
+void ReinforcementTool::DeleteKeyInTool(const ToolContext& context) {
+    s_State& st = *state_;
+    if (!st.tool.entering) return;
     ViewInputHost* view = context.View();
-    Erase(view, ToolState().band);
-    if (ToolState().points.size() < 2) {
-        Symbol(view, ToolState().points.front(), true);
-        ToolState().points.clear();
-        EndEntry(context);
+    Erase(view, st.tool.band);
+    if (st.tool.points.size() < 2) {
+        Symbol(view, st.tool.points.front(), true);
+        st.tool.points.clear();
+        EndEntry(st, context);
         return;
     }
-    const s_ReinforcementLinePtType last = ToolState().points.back();
-    ToolState().points.pop_back();
-    const s_ReinforcementLinePtType& before = ToolState().points.back();
+    const s_ReinforcementLinePtType last = st.tool.points.back();
+    st.tool.points.pop_back();
+    const s_ReinforcementLinePtType& before = st.tool.points.back();
     Segment(view, before, last, true);
     Symbol(view, last, true);
     Symbol(view, before, false);
-    Show(view, ToolState().band, before,
-         {ToolState().cursorPoint.x, ToolState().cursorPoint.y, 0.0, 0.0}, true);
-    ShowPrompt(EntryPrompt());
+    Show(view, st.tool.band, before, {st.tool.cursorPoint.x, st.tool.cursorPoint.y, 0.0, 0.0},
+         true);
+    ShowPrompt(EntryPrompt(st));
 }
 
-void Cpp_ReinforcementTool::EscapeInEntryTool(const ToolContext& context) {
-    if (CmDialogBarReinforcementTool* bar = Bar(context)) bar->EnableFinishButton(false);
-    if (!ToolState().entering || GetCursorMode() != CursorModeReinforcementLineEntry) return;
+void ReinforcementTool::EscapeInEntryTool(const ToolContext& context) {
+    s_State& st = *state_;
+    if (CmDialogBarReinforcementTool* bar = ReinforcementBarOf(context))
+        bar->EnableFinishButton(false);
+    if (!st.tool.entering || GetCursorMode() != CursorModeReinforcementLineEntry) return;
     ViewInputHost* view = context.View();
-    Erase(view, ToolState().band);
-    const std::vector<s_ReinforcementLinePtType> points = ToolState().points;
+    Erase(view, st.tool.band);
+    const std::vector<s_ReinforcementLinePtType> points = st.tool.points;
     for (std::size_t i = 1; i < points.size(); ++i) Segment(view, points[i - 1], points[i], true);
     for (const s_ReinforcementLinePtType& p : points) Symbol(view, p, true);
-    ToolState().points.clear();
-    EndEntry(context);
+    st.tool.points.clear();
+    EndEntry(st, context);
 }
 
-void Cpp_ReinforcementTool::SaveToolModeForZoom(ViewInputHost* view) {
-    if (!ToolState().entering) return;
-    Erase(view, ToolState().band);
+void ReinforcementTool::SaveToolModeForZoom(ViewInputHost* view) {
+    s_State& st = *state_;
+    if (!st.tool.entering) return;
+    Erase(view, st.tool.band);
 }
 
-void Cpp_ReinforcementTool::RepaintEnteredPoints(const RenderContext& rc) {
+void ReinforcementTool::RepaintEnteredPoints(const RenderContext& rc) {
+    s_State& st = *state_;
     platform::DeviceContext& dc = rc.Dc();
-    if (!ToolState().entering) return;
+    if (!st.tool.entering) return;
     if (GetCursorMode() == CursorModeNone && GetSavedCursorMode() != 0) {
         SetCursorMode(GetSavedCursorMode());
         SetSavedCursorMode(0);
     }
-    const std::vector<s_ReinforcementLinePtType>& points = ToolState().points;
+    const std::vector<s_ReinforcementLinePtType>& points = st.tool.points;
     for (std::size_t i = 1; i < points.size(); ++i)
         Cpp_ReinforcementLineList::DrawDiagramSegment(rc, points[i - 1], points[i], true, true,
                                                       true, false);
     for (const s_ReinforcementLinePtType& p : points) SymbolOn(rc, p, false);
-    ToolState().band.shown = false;
+    st.tool.band.shown = false;
     if (GetCursorMode() != CursorModeReinforcementLineEntry) return;
     s_tagTypePointXY at;
-    Cpp_Graphics::PixelToWorldPoint(ToolState().cursor.x, ToolState().cursor.y, at.x, at.y);
+    Cpp_Graphics::PixelToWorldPoint(st.tool.cursor.x, st.tool.cursor.y, at.x, at.y);
     if (Cpp_GraphicGrid::SnapOn()) Cpp_GraphicGrid::SnapToGrid(at.x, at.y, true);
-    ToolState().cursorPoint = at;
-    Redraw(dc, ToolState().band, points.back(), {at.x, at.y, 0.0, 0.0});
+    st.tool.cursorPoint = at;
+    Redraw(dc, st.tool.band, points.back(), {at.x, at.y, 0.0, 0.0});
 }
 
-void Cpp_ReinforcementTool::WheelChangeForceA(const ToolContext& context, int delta,
-                                              bool transverse) {
-    if (!ToolState().entering) return;
-    const Point at = ChangeBarForce(context.Bars(), delta, transverse);
-    Show(context.View(), ToolState().band, ToolState().points.back(),
-         {ToolState().cursorPoint.x, ToolState().cursorPoint.y, at.longitudinalForce,
-          at.transverseForce},
+void ReinforcementTool::WheelChangeForceA(const ToolContext& context, int delta, bool transverse) {
+    s_State& st = *state_;
+    if (!st.tool.entering) return;
+    const Point at = ChangeBarForce(st, context.Bars(), delta, transverse);
+    Show(context.View(), st.tool.band, st.tool.points.back(),
+         {st.tool.cursorPoint.x, st.tool.cursorPoint.y, at.longitudinalForce, at.transverseForce},
          true);
 }
 
-void Cpp_ReinforcementTool::WheelChangeForceC(ToolDialogBars& bars, int delta, bool transverse) {
-    ChangeBarForce(bars, delta, transverse);
+void ReinforcementTool::WheelChangeForceC(ToolDialogBars& bars, int delta, bool transverse) {
+    s_State& st = *state_;
+    ChangeBarForce(st, bars, delta, transverse);
 }
 
-bool Cpp_ReinforcementTool::EditToolOptions() {
+bool ReinforcementTool::EditToolOptions() {
+    s_State& st = *state_;
     s_ReinforcementToolOptions options;
-    options.forceApplication = Options().forceOption == 2 ? 1 : 0;
-    options.maximumRotation = Options().maximumRotation;
+    options.forceApplication = st.options.forceOption == 2 ? 1 : 0;
+    options.maximumRotation = st.options.maximumRotation;
     options.maximumForce = Cpp_ReinforcementLineList::LargestForce();
-    options.step = Options().step;
-    options.snap = Options().snap;
-    options.tolerance = Options().tolerance;
-    options.displayedForce = Options().displayedForce;
+    options.step = st.options.step;
+    options.snap = st.options.snap;
+    options.tolerance = st.options.tolerance;
+    options.displayedForce = st.options.displayedForce;
     if (!ToolOptionDialogsSlot().Get().Reinforcement(options)) return false;
-    Options().forceOption = options.forceApplication == 1 ? 2 : 1;
-    Options().maximumRotation = options.maximumRotation;
-    Options().step = options.step;
-    Options().snap = options.snap;
-    Options().tolerance = options.tolerance;
-    Options().displayedForce = options.displayedForce;
+    st.options.forceOption = options.forceApplication == 1 ? 2 : 1;
+    st.options.maximumRotation = options.maximumRotation;
+    st.options.step = options.step;
+    st.options.snap = options.snap;
+    st.options.tolerance = options.tolerance;
+    st.options.displayedForce = options.displayedForce;
     Cpp_ReinforcementLineList::SetLargestForce(options.maximumForce);
     Cpp_ReinforcementLineList::ComputeForceScale(GetUnitSystem());
     return true;
@@ -488,50 +496,53 @@ namespace {
 // The world point under the remembered cursor pixel, snapped to the snap grid when it is on.
 // The last cursor pixel as a world point, on the snap grid when snapping is on or, with
 // altForcesSnap (the drag and insert steps), while Alt is held.
-s_tagTypePointXY CursorWorld(bool altForcesSnap = false) {
+s_tagTypePointXY CursorWorld(ReinforcementTool::s_State& st, bool altForcesSnap = false) {
     s_tagTypePointXY at;
-    Cpp_Graphics::PixelToWorldPoint(PointStep().cursorPixel.x, PointStep().cursorPixel.y, at.x,
-                                    at.y);
+    Cpp_Graphics::PixelToWorldPoint(st.step.cursorPixel.x, st.step.cursorPixel.y, at.x, at.y);
     if (Cpp_GraphicGrid::SnapOn() || (altForcesSnap && IsAltDown()))
         Cpp_GraphicGrid::SnapToGrid(at.x, at.y, true);
     return at;
 }
 
 // The bands from the point before to p and from p to the point after (either may be absent).
-void ShowNeighbourBands(ViewInputHost* view, const Point& p) {
-    if (PointStep().before)
-        Show(view, PointStep().band1, Record(PointStep().before), p, true);
+void ShowNeighbourBands(ReinforcementTool::s_State& st, ViewInputHost* view, const Point& p) {
+    if (st.step.before)
+        Show(view, st.step.band1, Record(st.step.before), p, true);
     else
-        Erase(view, PointStep().band1);
-    if (PointStep().after)
-        Show(view, PointStep().band2, p, Record(PointStep().after), true);
+        Erase(view, st.step.band1);
+    if (st.step.after)
+        Show(view, st.step.band2, p, Record(st.step.after), true);
     else
-        Erase(view, PointStep().band2);
+        Erase(view, st.step.band2);
 }
-void RepaintNeighbourBands(platform::DeviceContext& dc, const Point& p) {
-    PointStep().band1.shown = PointStep().band2.shown = false;
-    if (PointStep().before) Redraw(dc, PointStep().band1, Record(PointStep().before), p);
-    if (PointStep().after) Redraw(dc, PointStep().band2, p, Record(PointStep().after));
-    PointStep().cursor = p;
+void RepaintNeighbourBands(ReinforcementTool::s_State& st, platform::DeviceContext& dc,
+                           const Point& p) {
+    st.step.band1.shown = st.step.band2.shown = false;
+    if (st.step.before) Redraw(dc, st.step.band1, Record(st.step.before), p);
+    if (st.step.after) Redraw(dc, st.step.band2, p, Record(st.step.after));
+    st.step.cursor = p;
 }
 
-void StartStep(Cpp_ReinforcementLine* line, platform::ColorRef pen) {
-    PointStep() = s_PointStep{};
-    PointStep().line = line;
-    PointStep().band1.pen = PointStep().band2.pen = pen;
+void StartStep(ReinforcementTool::s_State& st, Cpp_ReinforcementLine* line,
+               platform::ColorRef pen) {
+    st.step = s_PointStep{};
+    st.step.line = line;
+    st.step.band1.pen = st.step.band2.pen = pen;
 }
 
-void EndStep(ViewInputHost* view) {
-    Erase(view, PointStep().band1);
-    Erase(view, PointStep().band2);
-    PointStep() = s_PointStep{};
+void EndStep(ReinforcementTool::s_State& st, ViewInputHost* view) {
+    Erase(view, st.step.band1);
+    Erase(view, st.step.band2);
+    st.step = s_PointStep{};
     SetCursorMode(CursorModeNone);
     ClearPromptBar();
     ClearToolTip();
     if (view) SetToolPrompt(true, view->EditMode(), {});
 }
 
-bool Running(int mode) { return PointStep().line && GetCursorMode() == mode; }
+bool Running(ReinforcementTool::s_State& st, int mode) {
+    return st.step.line && GetCursorMode() == mode;
+}
 
 bool Contains(const Cpp_ReinforcementLine* line, const Cpp_ReinforcementPoint* point) {
     return line && point && line->ContainsPoint(point);
@@ -539,17 +550,21 @@ bool Contains(const Cpp_ReinforcementLine* line, const Cpp_ReinforcementPoint* p
 
 }  // namespace
 
-bool Cpp_ReinforcementTool::IsPointStepRunning() { return PointStep().line != nullptr; }
+bool ReinforcementTool::IsPointStepRunning() {
+    s_State& st = *state_;
+    return st.step.line != nullptr;
+}
 
-bool Cpp_ReinforcementTool::StartAddPointAtEnd(ViewInputHost* view, Cpp_ReinforcementLine* line,
-                                               Cpp_ReinforcementPoint* end) {
+bool ReinforcementTool::StartAddPointAtEnd(ViewInputHost* view, Cpp_ReinforcementLine* line,
+                                           Cpp_ReinforcementPoint* end) {
+    s_State& st = *state_;
     if (!Contains(line, end)) return false;
     const bool first = end == line->FirstReinforcementPoint();
     if (!first && end->NextPoint()) return false;
-    StartStep(line, kGreenPen);
-    PointStep().point = end;
-    PointStep().addBefore = first;
-    PointStep().cursor = Record(end);
+    StartStep(st, line, kGreenPen);
+    st.step.point = end;
+    st.step.addBefore = first;
+    st.step.cursor = Record(end);
     Marker(view, end);
     SetCursorMode(CursorModeAddPointReinforcementLine);
     ShowPrompt("Place cursor at point being inserted and left-click or type coordinates and "
@@ -557,38 +572,39 @@ bool Cpp_ReinforcementTool::StartAddPointAtEnd(ViewInputHost* view, Cpp_Reinforc
     return true;
 }
 
-void Cpp_ReinforcementTool::AddPointAtEndMouseMove(const ToolContext& context, int px, int py,
-                                                   double x, double y) {
-    if (!Running(CursorModeAddPointReinforcementLine)) return;
-    PointStep().cursorPixel = {px, py};
-    PointStep().cursor = CursorWithBar(context.Bars(), x, y);
-    const Point end = Record(PointStep().point);
-    if (PointStep().addBefore)
-        Show(context.View(), PointStep().band1, PointStep().cursor, end, true);
+void ReinforcementTool::AddPointAtEndMouseMove(const ToolContext& context, int px, int py, double x,
+                                               double y) {
+    s_State& st = *state_;
+    if (!Running(st, CursorModeAddPointReinforcementLine)) return;
+    st.step.cursorPixel = {px, py};
+    st.step.cursor = CursorWithBar(context.Bars(), x, y);
+    const Point end = Record(st.step.point);
+    if (st.step.addBefore)
+        Show(context.View(), st.step.band1, st.step.cursor, end, true);
     else
-        Show(context.View(), PointStep().band1, end, PointStep().cursor, true);
-    Cpp_ReinforcementLineList::TooltipText(x, y, PointStep().cursor.longitudinalForce,
-                                           PointStep().cursor.transverseForce);
+        Show(context.View(), st.step.band1, end, st.step.cursor, true);
+    Cpp_ReinforcementLineList::TooltipText(x, y, st.step.cursor.longitudinalForce,
+                                           st.step.cursor.transverseForce);
 }
 
-bool Cpp_ReinforcementTool::AddPointAtEnd(const ToolContext& context, double x, double y,
-                                          bool typed) {
-    if (!Running(CursorModeAddPointReinforcementLine)) return false;
+bool ReinforcementTool::AddPointAtEnd(const ToolContext& context, double x, double y, bool typed) {
+    s_State& st = *state_;
+    if (!Running(st, CursorModeAddPointReinforcementLine)) return false;
     ViewInputHost* view = context.View();
-    Erase(view, PointStep().band1);
+    Erase(view, st.step.band1);
     Point p{x, y, 0.0, 0.0};
     double bx = 0, by = 0;
-    CmDialogBarReinforcementTool* bar = Bar(context);
+    CmDialogBarReinforcementTool* bar = ReinforcementBarOf(context);
     const bool read = bar && bar->GetPointData(bx, by, p.longitudinalForce, p.transverseForce);
     if (!read) p.longitudinalForce = p.transverseForce = 0.0;
     if (typed) {
         if (!read) return false;  // no typed point to take: the step goes on
         p.x = bx, p.y = by;
     }
-    Cpp_ReinforcementLine* line = PointStep().line;
-    Cpp_ReinforcementPoint* end = PointStep().point;
+    Cpp_ReinforcementLine* line = st.step.line;
+    Cpp_ReinforcementPoint* end = st.step.point;
     Marker(view, end);
-    if (PointStep().addBefore) {
+    if (st.step.addBefore) {
         line->InsertPoint(nullptr, p.x, p.y, p.longitudinalForce, p.transverseForce);
         Segment(view, p, Record(end), false);
     } else {
@@ -597,38 +613,41 @@ bool Cpp_ReinforcementTool::AddPointAtEnd(const ToolContext& context, double x, 
     }
     line->NumberPoints();
     Symbol(view, p, false);
-    EndStep(view);
+    EndStep(st, view);
     return true;
 }
 
-void Cpp_ReinforcementTool::CancelAddPointAtEnd(ViewInputHost* view) {
-    if (!Running(CursorModeAddPointReinforcementLine)) return;
-    Marker(view, PointStep().point);
-    EndStep(view);
+void ReinforcementTool::CancelAddPointAtEnd(ViewInputHost* view) {
+    s_State& st = *state_;
+    if (!Running(st, CursorModeAddPointReinforcementLine)) return;
+    Marker(view, st.step.point);
+    EndStep(st, view);
 }
 
-void Cpp_ReinforcementTool::DrawToolFeedbackA(ToolDialogBars& bars, platform::DeviceContext& dc) {
-    if (!Running(CursorModeAddPointReinforcementLine)) return;
-    const s_tagTypePointXY at = CursorWorld();
+void ReinforcementTool::DrawToolFeedbackA(ToolDialogBars& bars, platform::DeviceContext& dc) {
+    s_State& st = *state_;
+    if (!Running(st, CursorModeAddPointReinforcementLine)) return;
+    const s_tagTypePointXY at = CursorWorld(st);
     const Point p = CursorWithBar(bars, at.x, at.y);
-    const Point end = Record(PointStep().point);
-    PointStep().band1.shown = false;
-    if (PointStep().addBefore)
-        Redraw(dc, PointStep().band1, p, end);
+    const Point end = Record(st.step.point);
+    st.step.band1.shown = false;
+    if (st.step.addBefore)
+        Redraw(dc, st.step.band1, p, end);
     else
-        Redraw(dc, PointStep().band1, end, p);
-    PointStep().cursor = p;
+        Redraw(dc, st.step.band1, end, p);
+    st.step.cursor = p;
 }
 
-bool Cpp_ReinforcementTool::StartInsertPoint(ToolDialogBars& bars, ViewInputHost* view,
-                                             Cpp_ReinforcementLine* line,
-                                             Cpp_ReinforcementPoint* segmentStart) {
+bool ReinforcementTool::StartInsertPoint(ToolDialogBars& bars, ViewInputHost* view,
+                                         Cpp_ReinforcementLine* line,
+                                         Cpp_ReinforcementPoint* segmentStart) {
+    s_State& st = *state_;
     if (!Contains(line, segmentStart) || !segmentStart->NextPoint()) return false;
     Cpp_ReinforcementPoint* next = segmentStart->NextPoint();
-    StartStep(line, kGreenPen);
-    PointStep().before = segmentStart;
-    PointStep().after = next;
-    PointStep().cursor = Record(segmentStart);
+    StartStep(st, line, kGreenPen);
+    st.step.before = segmentStart;
+    st.step.after = next;
+    st.step.cursor = Record(segmentStart);
     if (CmDialogBarReinforcementTool* bar = ActiveReinforcementBar(bars)) {
         bar->SetEntryOption(4);
         bar->SetForces((segmentStart->longitudinalForce + next->longitudinalForce) / 2.0,
@@ -641,29 +660,31 @@ bool Cpp_ReinforcementTool::StartInsertPoint(ToolDialogBars& bars, ViewInputHost
     return true;
 }
 
-void Cpp_ReinforcementTool::InsertToolMouseMove(const ToolContext& context, int px, int py,
-                                                double x, double y) {
-    if (!Running(CursorModeInsertReinforcementPoint)) return;
-    PointStep().cursorPixel = {px, py};
-    PointStep().cursor = CursorWithBar(context.Bars(), x, y);
-    ShowNeighbourBands(context.View(), PointStep().cursor);
-    Cpp_ReinforcementLineList::TooltipText(x, y, PointStep().cursor.longitudinalForce,
-                                           PointStep().cursor.transverseForce);
+void ReinforcementTool::InsertToolMouseMove(const ToolContext& context, int px, int py, double x,
+                                            double y) {
+    s_State& st = *state_;
+    if (!Running(st, CursorModeInsertReinforcementPoint)) return;
+    st.step.cursorPixel = {px, py};
+    st.step.cursor = CursorWithBar(context.Bars(), x, y);
+    ShowNeighbourBands(st, context.View(), st.step.cursor);
+    Cpp_ReinforcementLineList::TooltipText(x, y, st.step.cursor.longitudinalForce,
+                                           st.step.cursor.transverseForce);
 }
 
-bool Cpp_ReinforcementTool::InsertPointClick(const ToolContext& context, double x, double y,
-                                             bool typed) {
-    if (!Running(CursorModeInsertReinforcementPoint)) return false;
+bool ReinforcementTool::InsertPointClick(const ToolContext& context, double x, double y,
+                                         bool typed) {
+    s_State& st = *state_;
+    if (!Running(st, CursorModeInsertReinforcementPoint)) return false;
     ViewInputHost* view = context.View();
-    Cpp_ReinforcementLine* line = PointStep().line;
-    Cpp_ReinforcementPoint *a = PointStep().before, *b = PointStep().after;
-    Erase(view, PointStep().band1);
-    Erase(view, PointStep().band2);
+    Cpp_ReinforcementLine* line = st.step.line;
+    Cpp_ReinforcementPoint *a = st.step.before, *b = st.step.after;
+    Erase(view, st.step.band1);
+    Erase(view, st.step.band2);
     Marker(view, a);
     Marker(view, b);
     Point p{x, y, 0.0, 0.0};
     double bx = 0, by = 0;
-    CmDialogBarReinforcementTool* bar = Bar(context);
+    CmDialogBarReinforcementTool* bar = ReinforcementBarOf(context);
     const bool read = bar && bar->GetPointData(bx, by, p.longitudinalForce, p.transverseForce);
     // The segment may have changed since the step started: insert only while a still leads to b.
     const bool inserted = read && Contains(line, a) && a->NextPoint() == b;
@@ -678,95 +699,103 @@ bool Cpp_ReinforcementTool::InsertPointClick(const ToolContext& context, double 
         Symbol(view, p, false);
         Symbol(view, Record(b), false);
     }
-    EndStep(view);
+    EndStep(st, view);
     return inserted;
 }
 
-void Cpp_ReinforcementTool::CancelInsertTool(ViewInputHost* view) {
-    if (!Running(CursorModeInsertReinforcementPoint)) return;
-    Marker(view, PointStep().before);
-    Marker(view, PointStep().after);
-    EndStep(view);
+void ReinforcementTool::CancelInsertTool(ViewInputHost* view) {
+    s_State& st = *state_;
+    if (!Running(st, CursorModeInsertReinforcementPoint)) return;
+    Marker(view, st.step.before);
+    Marker(view, st.step.after);
+    EndStep(st, view);
 }
 
-void Cpp_ReinforcementTool::DrawToolFeedbackC(ToolDialogBars& bars, platform::DeviceContext& dc) {
-    if (!Running(CursorModeInsertReinforcementPoint)) return;
-    const s_tagTypePointXY at = CursorWorld(true);
-    RepaintNeighbourBands(dc, CursorWithBar(bars, at.x, at.y));
+void ReinforcementTool::DrawToolFeedbackC(ToolDialogBars& bars, platform::DeviceContext& dc) {
+    s_State& st = *state_;
+    if (!Running(st, CursorModeInsertReinforcementPoint)) return;
+    const s_tagTypePointXY at = CursorWorld(st, true);
+    RepaintNeighbourBands(st, dc, CursorWithBar(bars, at.x, at.y));
 }
 
-void Cpp_ReinforcementTool::WheelChangeForceB(const ToolContext& context, int delta,
-                                              bool transverse) {
-    const Point bar = ChangeBarForce(context.Bars(), delta, transverse);
-    if (!Running(CursorModeInsertReinforcementPoint)) return;
-    PointStep().cursor.longitudinalForce = bar.longitudinalForce;
-    PointStep().cursor.transverseForce = bar.transverseForce;
-    ShowNeighbourBands(context.View(), PointStep().cursor);
+void ReinforcementTool::WheelChangeForceB(const ToolContext& context, int delta, bool transverse) {
+    s_State& st = *state_;
+    const Point bar = ChangeBarForce(st, context.Bars(), delta, transverse);
+    if (!Running(st, CursorModeInsertReinforcementPoint)) return;
+    st.step.cursor.longitudinalForce = bar.longitudinalForce;
+    st.step.cursor.transverseForce = bar.transverseForce;
+    ShowNeighbourBands(st, context.View(), st.step.cursor);
 }
 
-bool Cpp_ReinforcementTool::StartDragPoint(Cpp_ReinforcementLine* line,
-                                           Cpp_ReinforcementPoint* point, int px, int py) {
+bool ReinforcementTool::StartDragPoint(Cpp_ReinforcementLine* line, Cpp_ReinforcementPoint* point,
+                                       int px, int py) {
+    s_State& st = *state_;
     if (!Contains(line, point)) return false;
-    StartStep(line, kGreyPen);
-    PointStep().point = point;
-    PointStep().before = line->GetPreviousPoint(point);
-    PointStep().after = point->NextPoint();
-    PointStep().cursorPixel = {px, py};
-    PointStep().cursor = Record(point);
+    StartStep(st, line, kGreyPen);
+    st.step.point = point;
+    st.step.before = line->GetPreviousPoint(point);
+    st.step.after = point->NextPoint();
+    st.step.cursorPixel = {px, py};
+    st.step.cursor = Record(point);
     SetCursorMode(CursorModeDragReinforcementPoint);
     ShowPrompt("\"Drag\" point to new location and left-click.");
     return true;
 }
 
-void Cpp_ReinforcementTool::DragMove(ViewInputHost* view, int px, int py, double x, double y) {
-    if (!Running(CursorModeDragReinforcementPoint)) return;
-    PointStep().cursorPixel = {px, py};
-    Point p = Record(PointStep().point);
+void ReinforcementTool::DragMove(ViewInputHost* view, int px, int py, double x, double y) {
+    s_State& st = *state_;
+    if (!Running(st, CursorModeDragReinforcementPoint)) return;
+    st.step.cursorPixel = {px, py};
+    Point p = Record(st.step.point);
     p.x = x, p.y = y;
-    PointStep().cursor = p;
-    ShowNeighbourBands(view, p);
+    st.step.cursor = p;
+    ShowNeighbourBands(st, view, p);
     Cpp_ReinforcementLineList::TooltipText(x, y, p.longitudinalForce, p.transverseForce);
 }
 
-bool Cpp_ReinforcementTool::DragEnd(const ToolContext& context, bool typed) {
-    if (!Running(CursorModeDragReinforcementPoint)) return false;
-    double x = PointStep().cursor.x, y = PointStep().cursor.y;
+bool ReinforcementTool::DragEnd(const ToolContext& context, bool typed) {
+    s_State& st = *state_;
+    if (!Running(st, CursorModeDragReinforcementPoint)) return false;
+    double x = st.step.cursor.x, y = st.step.cursor.y;
     if (typed) {
         double l = 0, t = 0;
-        CmDialogBarReinforcementTool* bar = Bar(context);
+        CmDialogBarReinforcementTool* bar = ReinforcementBarOf(context);
         if (!bar || !bar->GetPointData(x, y, l, t)) return false;
     }
     ViewInputHost* view = context.View();
-    Erase(view, PointStep().band1);
-    Erase(view, PointStep().band2);
-    Cpp_ReinforcementLine* line = PointStep().line;
-    Cpp_ReinforcementPoint* point = PointStep().point;
+    Erase(view, st.step.band1);
+    Erase(view, st.step.band2);
+    Cpp_ReinforcementLine* line = st.step.line;
+    Cpp_ReinforcementPoint* point = st.step.point;
     const bool moved = (x != point->X() || y != point->Y()) && Contains(line, point) &&
                        MovePointAndRedraw(view, line, point, x, y);
-    EndStep(view);
+    EndStep(st, view);
     return moved;
 }
 
-void Cpp_ReinforcementTool::CancelDrag(ViewInputHost* view) {
-    if (!Running(CursorModeDragReinforcementPoint)) return;
-    EndStep(view);
+void ReinforcementTool::CancelDrag(ViewInputHost* view) {
+    s_State& st = *state_;
+    if (!Running(st, CursorModeDragReinforcementPoint)) return;
+    EndStep(st, view);
 }
 
-void Cpp_ReinforcementTool::DrawToolFeedbackB(platform::DeviceContext& dc) {
-    if (!Running(CursorModeDragReinforcementPoint)) return;
-    const s_tagTypePointXY at = CursorWorld(true);
-    Point p = Record(PointStep().point);
+void ReinforcementTool::DrawToolFeedbackB(platform::DeviceContext& dc) {
+    s_State& st = *state_;
+    if (!Running(st, CursorModeDragReinforcementPoint)) return;
+    const s_tagTypePointXY at = CursorWorld(st, true);
+    Point p = Record(st.step.point);
     p.x = at.x, p.y = at.y;
-    RepaintNeighbourBands(dc, p);
+    RepaintNeighbourBands(st, dc, p);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Single-point edits
 
-bool Cpp_ReinforcementTool::MovePointAndRedraw(ViewInputHost* view, Cpp_ReinforcementLine* line,
-                                               Cpp_ReinforcementPoint* point, double x, double y) {
+bool ReinforcementTool::MovePointAndRedraw(ViewInputHost* view, Cpp_ReinforcementLine* line,
+                                           Cpp_ReinforcementPoint* point, double x, double y) {
+    s_State& st = *state_;
     if (!point) return false;
-    Cpp_ReinforcementPoint* before = line ? line->GetPreviousPoint(point) : PointStep().before;
+    Cpp_ReinforcementPoint* before = line ? line->GetPreviousPoint(point) : st.step.before;
     Cpp_ReinforcementPoint* after = point->NextPoint();
     Symbol(view, Record(point), true);
     if (before) Segment(view, Record(before), Record(point), true);
@@ -778,9 +807,9 @@ bool Cpp_ReinforcementTool::MovePointAndRedraw(ViewInputHost* view, Cpp_Reinforc
     return true;
 }
 
-bool Cpp_ReinforcementTool::AssignPointValues(ToolDialogBars& bars, ViewInputHost* view,
-                                              Cpp_ReinforcementLine* line,
-                                              Cpp_ReinforcementPoint* point, bool& changed) {
+bool ReinforcementTool::AssignPointValues(ToolDialogBars& bars, ViewInputHost* view,
+                                          Cpp_ReinforcementLine* line,
+                                          Cpp_ReinforcementPoint* point, bool& changed) {
     changed = false;
     CmDialogBarReinforcementTool* bar = ActiveReinforcementBar(bars);
     int number = 0;
@@ -806,17 +835,18 @@ bool Cpp_ReinforcementTool::AssignPointValues(ToolDialogBars& bars, ViewInputHos
     return true;
 }
 
-bool Cpp_ReinforcementTool::WheelChangeSelectedForce(ToolDialogBars& bars, ViewInputHost* view,
-                                                     Cpp_ReinforcementLine* line,
-                                                     Cpp_ReinforcementPoint* point, int delta,
-                                                     bool transverse) {
+bool ReinforcementTool::WheelChangeSelectedForce(ToolDialogBars& bars, ViewInputHost* view,
+                                                 Cpp_ReinforcementLine* line,
+                                                 Cpp_ReinforcementPoint* point, int delta,
+                                                 bool transverse) {
+    s_State& st = *state_;
     if (!Contains(line, point)) return false;
     const bool longitudinal = !transverse;
     Cpp_ReinforcementPoint* before = line->GetPreviousPoint(point);
     Cpp_ReinforcementPoint* after = point->NextPoint();
     if (before) Segment(view, Record(before), Record(point), true, longitudinal);
     if (after) Segment(view, Record(point), Record(after), true, longitudinal);
-    (transverse ? point->transverseForce : point->longitudinalForce) += Step(delta);
+    (transverse ? point->transverseForce : point->longitudinalForce) += Step(st, delta);
     if (CmDialogBarReinforcementTool* bar = ActiveReinforcementBar(bars))
         bar->SetForces(point->longitudinalForce, point->transverseForce);
     if (before) Segment(view, Record(before), Record(point), false, longitudinal);
@@ -876,7 +906,7 @@ const s_ToolButton kReinforcementToolButton[] = {
 
 ReinforcementTool::ReinforcementTool()
     : Tool(EditModeReinforcement, EditModeReinforcement, "Reinforcement", kReinforcementToolButton),
-      state(std::make_unique<s_State>()) {}
+      state_(std::make_unique<s_State>()) {}
 ReinforcementTool::~ReinforcementTool() = default;
 
 s_ToolInputs ReinforcementTool::Inputs(int) const {
@@ -890,13 +920,13 @@ std::span<const s_CursorModeRow> ReinforcementTool::Steps() const {
 
 void ReinforcementTool::Reset(ToolContext& context) {
     // A reinforcement line being entered is dropped.
-    if (Cpp_ReinforcementTool::IsEnteringPoints()) {
-        Cpp_ReinforcementTool::EscapeInEntryTool(context);
+    if (ReinforcementTool::IsEnteringPoints()) {
+        ReinforcementTool::EscapeInEntryTool(context);
         InvalidateViewWindow();
     }
     // So is a point step on a selected line; the options stay.
-    const bool stepping = state->step.line != nullptr;
-    state->step = s_PointStep{};
+    const bool stepping = state_->step.line != nullptr;
+    state_->step = s_PointStep{};
     if (!stepping) return;
     ClearPromptBar();
     if (context.View()) context.View()->InvalidateView();
@@ -906,15 +936,15 @@ std::optional<bool> ReinforcementTool::Wheel(ToolContext& context, int cursorMod
                                              bool shift, bool) {
     switch (cursorMode) {
     case CursorModeNone:
-        Cpp_ReinforcementTool::WheelChangeForceC(context.Bars(), delta, shift);
+        ReinforcementTool::WheelChangeForceC(context.Bars(), delta, shift);
         return true;
     case CursorModeReinforcementLineEntry:
         if (!context.View() || !context.View()->WheelEditingOn()) return std::nullopt;
-        Cpp_ReinforcementTool::WheelChangeForceA(context, delta, shift);
+        ReinforcementTool::WheelChangeForceA(context, delta, shift);
         return true;
     case CursorModeInsertReinforcementPoint:
         if (!context.View() || !context.View()->WheelEditingOn()) return std::nullopt;
-        Cpp_ReinforcementTool::WheelChangeForceB(context, delta, shift);
+        ReinforcementTool::WheelChangeForceB(context, delta, shift);
         return true;
     default: return std::nullopt;
     }
@@ -922,7 +952,7 @@ std::optional<bool> ReinforcementTool::Wheel(ToolContext& context, int cursorMod
 
 std::optional<bool> ReinforcementTool::Delete(ToolContext& context, int cursorMode) {
     if (cursorMode != CursorModeReinforcementLineEntry) return std::nullopt;
-    Cpp_ReinforcementTool::DeleteKeyInTool(context);
+    ReinforcementTool::DeleteKeyInTool(context);
     return true;
 }
 
@@ -936,11 +966,9 @@ void ReinforcementTool::EntryEnter(s_InputCall& call) { ReinforcementFinish(call
 bool ReinforcementTool::PauseForZoom(ToolContext& context, int cursorMode) {
     if (cursorMode != CursorModeReinforcementLineEntry) return false;
     Cpp_LineEntry::EraseEnterRubberBand();
-    Cpp_ReinforcementTool::SaveToolModeForZoom(context.View());
+    ReinforcementTool::SaveToolModeForZoom(context.View());
     return true;
 }
-
-void ReinforcementTool::RegisterDrawing() const { RegisterReinforcementToolDrawing(); }
 
 void ReinforcementTool::Prompt(const s_ToolPrompt& prompt) const {
     SetStatusTextFromId(prompt.view, 1320);
@@ -949,6 +977,6 @@ void ReinforcementTool::Prompt(const s_ToolPrompt& prompt) const {
 int ReinforcementTool::Bar(int) const { return BarReinforcement; }
 
 void ReinforcementTool::Chosen(ToolContext& context, int editMode) {
-    Cpp_ReinforcementTool::StartEntryTool(context);
+    ReinforcementTool::StartEntryTool(context);
     ShowToolPrompt(context, editMode);
 }

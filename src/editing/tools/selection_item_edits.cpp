@@ -189,34 +189,33 @@ std::optional<bool> LinePointNudge(Cpp_Selection& item, ToolDialogBars& /*bars*/
 
 // ---------------------------------------------------------------------------------------------
 
-void Cpp_Selection::ApplyToolBarValues(ToolDialogBars& bars, ViewInputHost* view,
-                                       bool& clearSelection, bool& repaint, bool& modified) {
+void Cpp_Selection::ApplyToolBarValues(const ToolContext& context, bool& clearSelection,
+                                       bool& repaint, bool& modified) {
     clearSelection = repaint = modified = false;
     if (!TargetExists()) return;
     const SelectionApplyToolBarValuesOp apply = SelectionKindOps(type_).applyToolBarValues;
     // A family answers whether the item took the bar's values (false: nothing more to do).
-    if (!apply || !apply(*this, bars, view, clearSelection, repaint, modified)) return;
-    if (modified) UpdateToolBars(bars);
+    if (!apply || !apply(*this, context, clearSelection, repaint, modified)) return;
+    if (modified) UpdateToolBars(context.Bars());
     Cpp_NameValueList page;
     if (GetInformation(page)) UpdateSummaryWindow(*this);
 }
 
 // ---------------------------------------------------------------------------------------------
 
-bool Cpp_Selection::WheelEdit(ToolDialogBars& bars, ViewInputHost* view, int delta, bool control,
-                              bool& repaint) {
+bool Cpp_Selection::WheelEdit(const ToolContext& context, int delta, bool control, bool& repaint) {
     repaint = false;
     if (!TargetExists()) return false;
     if (const auto op = SelectionKindOps(type_).wheelEdit)
-        return op(*this, bars, view, delta, control, repaint);
+        return op(*this, context, delta, control, repaint);
     return false;
 }
 
 // ---------------------------------------------------------------------------------------------
 
-bool Cpp_Selection::ChangeValue(ToolDialogBars& bars, ViewInputHost* view, int x, int y) const {
+bool Cpp_Selection::ChangeValue(const ToolContext& context, int x, int y) const {
     if (!TargetExists()) return true;
-    if (StartLineDrag(x, y)) return true;
-    if (const auto op = SelectionKindOps(type_).changeValue) return op(*this, bars, view, x, y);
+    if (StartLineDrag(context, x, y)) return true;
+    if (const auto op = SelectionKindOps(type_).changeValue) return op(*this, context, x, y);
     return true;
 }

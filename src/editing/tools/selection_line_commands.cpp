@@ -111,21 +111,21 @@ bool SegmentEditTarget(const Cpp_Selection& item, s_EditTarget& target) {
 
 }  // namespace
 
-bool Cpp_Selection::StartAddPointAtEnd(ToolDialogBars& bars, ViewInputHost* view) const {
+bool Cpp_Selection::StartAddPointAtEnd(const ToolContext& context) const {
     if (!TargetExists()) return true;
-    if (const auto op = SelectionKindOps(type_).startAddPointAtEnd) return op(*this, bars, view);
+    if (const auto op = SelectionKindOps(type_).startAddPointAtEnd) return op(*this, context);
     return true;
 }
 
-bool Cpp_Selection::StartInsertPoint(ToolDialogBars& bars, ViewInputHost* view) const {
+bool Cpp_Selection::StartInsertPoint(const ToolContext& context) const {
     if (!TargetExists()) return true;
-    if (const auto op = SelectionKindOps(type_).startInsertPoint) op(*this, bars, view);
+    if (const auto op = SelectionKindOps(type_).startInsertPoint) op(*this, context);
     return true;
 }
 
-bool Cpp_Selection::StartLineDrag(int x, int y) const {
+bool Cpp_Selection::StartLineDrag(const ToolContext& context, int x, int y) const {
     const auto op = SelectionKindOps(type_).startLineDrag;
-    return op && op(*this, x, y);
+    return op && op(*this, context, x, y);
 }
 
 bool Cpp_Selection::StartChangeSegmentLength() const {

@@ -28,6 +28,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -206,6 +208,10 @@ const ToolDataSets& ProgramDataSets() {
 // the program-wide accessors.
 ToolContext::ToolContext(ViewInputHost* view)
     : ToolContext(view, TheToolBars(), GetCurrentSelection(), ProgramDataSets()) {}
+
+void ThrowMissingTool(const char* type) {
+    throw std::logic_error(std::string("EXCEPTION: no tool of class ") + type + " in the context");
+}
 
 int ToolContext::Stage() const { return Cpp_Kliven4DataSet::CurrentStage(); }
 platform::ServiceRegistry& ToolContext::Services() const { return platform::Services(); }

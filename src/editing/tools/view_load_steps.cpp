@@ -73,70 +73,74 @@ void DistributedLoadToolMove(s_InputCall& c) {
 void DistributedLoadFirstClick(s_InputCall& c) {
     Cpp_DistributedLoadData* loads = StageLoads(c);
     if (loads &&
-        Cpp_DistributedLoadTool::EnterPointsTool(c.context, *loads, c.snapped.x, c.snapped.y,
-                                                 false) &&
+        c.context.Tool<DistributedLoadTool>().EnterPointsTool(c.context, *loads, c.snapped.x,
+                                                              c.snapped.y, false) &&
         GetCursorMode() != CursorModeDistributedLoadEntry)
         LoadsChanged(c, false);
 }
 void DistributedLoadFirstEnter(s_InputCall& c) {
     Cpp_DistributedLoadData* loads = StageLoads(c);
-    if (loads && Cpp_DistributedLoadTool::EnterPointsTool(c.context, *loads, 0, 0, true) &&
+    if (loads &&
+        c.context.Tool<DistributedLoadTool>().EnterPointsTool(c.context, *loads, 0, 0, true) &&
         GetCursorMode() != CursorModeDistributedLoadEntry)
         LoadsChanged(c, false);
 }
 void DistributedLoadClick(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        if (Cpp_DistributedLoadTool::EntryToolClick(c.context, *loads, c.snapped.x, c.snapped.y,
-                                                    false))
+        if (c.context.Tool<DistributedLoadTool>().EntryToolClick(c.context, *loads, c.snapped.x,
+                                                                 c.snapped.y, false))
             LoadsChanged(c, true);
 }
 void DistributedLoadEnter(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        if (Cpp_DistributedLoadTool::EntryToolClick(c.context, *loads, 0, 0, true))
+        if (c.context.Tool<DistributedLoadTool>().EntryToolClick(c.context, *loads, 0, 0, true))
             LoadsChanged(c, true);
 }
 void DistributedLoadMove(s_InputCall& c) {
     PointToBar(c);
     WaterPressureToBar(c);
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        Cpp_DistributedLoadTool::EntryToolMouseMove(c.context.Bars(), *loads, c.in.device.x,
-                                                    c.in.device.y, c.rounded.x, c.rounded.y);
+        c.context.Tool<DistributedLoadTool>().EntryToolMouseMove(
+            c.context.Bars(), *loads, c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y);
     MoveToolTip(c);
 }
-void DistributedLoadEscape(s_InputCall& c) { Cpp_DistributedLoadTool::EndEntryTool(c.context); }
+void DistributedLoadEscape(s_InputCall& c) {
+    c.context.Tool<DistributedLoadTool>().EndEntryTool(c.context);
+}
 void DistributedLoadFinish(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        if (Cpp_DistributedLoadTool::FinishPointEntry(c.context, *loads)) LoadsChanged(c, true);
+        if (c.context.Tool<DistributedLoadTool>().FinishPointEntry(c.context, *loads))
+            LoadsChanged(c, true);
 }
 
 void DistributedLoadAddEndClick(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        if (Cpp_DistributedLoadTool::AddPointAtEnd(c.context, *loads, c.snapped.x, c.snapped.y,
-                                                   false))
+        if (c.context.Tool<DistributedLoadTool>().AddPointAtEnd(c.context, *loads, c.snapped.x,
+                                                                c.snapped.y, false))
             LoadsChanged(c, true);
 }
 void DistributedLoadAddEndEnter(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        if (Cpp_DistributedLoadTool::AddPointAtEnd(c.context, *loads, 0, 0, true))
+        if (c.context.Tool<DistributedLoadTool>().AddPointAtEnd(c.context, *loads, 0, 0, true))
             LoadsChanged(c, true);
 }
 void DistributedLoadAddEndMove(s_InputCall& c) {
     PointToBar(c);
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        Cpp_DistributedLoadTool::AddEndToolMouseMove(c.context.Bars(), *loads, c.in.device.x,
-                                                     c.in.device.y, c.rounded.x, c.rounded.y);
+        c.context.Tool<DistributedLoadTool>().AddEndToolMouseMove(
+            c.context.Bars(), *loads, c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y);
     MoveToolTip(c);
 }
 void DistributedLoadAddEndEscape(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        Cpp_DistributedLoadTool::CancelEntryTool(c.context, *loads);
+        c.context.Tool<DistributedLoadTool>().CancelEntryTool(c.context, *loads);
 }
 
 void DistributedLoadDragDrop(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c)) {
-        Cpp_DistributedLoadTool::DragMove(*loads, c.in.device.x, c.in.device.y, c.snapped.x,
-                                          c.snapped.y);
-        if (Cpp_DistributedLoadTool::DragEnd(c.context, *loads)) LoadsChanged(c, true);
+        c.context.Tool<DistributedLoadTool>().DragMove(*loads, c.in.device.x, c.in.device.y,
+                                                       c.snapped.x, c.snapped.y);
+        if (c.context.Tool<DistributedLoadTool>().DragEnd(c.context, *loads)) LoadsChanged(c, true);
     }
 }
 void DistributedLoadDragEnter(s_InputCall& c) {
@@ -144,37 +148,41 @@ void DistributedLoadDragEnter(s_InputCall& c) {
         CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar(c.context.Bars());
         double x = 0, y = 0, normal = 0, shear = 0;
         if (!bar || !bar->GetLoadData(x, y, normal, shear)) return;
-        Cpp_DistributedLoadTool::DragMove(*loads, Cpp_Graphics::XToPixel(x),
-                                          Cpp_Graphics::YToPixel(y), x, y);
-        if (Cpp_DistributedLoadTool::DragEnd(c.context, *loads)) LoadsChanged(c, true);
+        c.context.Tool<DistributedLoadTool>().DragMove(*loads, Cpp_Graphics::XToPixel(x),
+                                                       Cpp_Graphics::YToPixel(y), x, y);
+        if (c.context.Tool<DistributedLoadTool>().DragEnd(c.context, *loads)) LoadsChanged(c, true);
     }
 }
 void DistributedLoadDragMove(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        Cpp_DistributedLoadTool::DragMove(*loads, c.in.device.x, c.in.device.y, c.rounded.x,
-                                          c.rounded.y);
+        c.context.Tool<DistributedLoadTool>().DragMove(*loads, c.in.device.x, c.in.device.y,
+                                                       c.rounded.x, c.rounded.y);
 }
-void DistributedLoadDragEscape(s_InputCall&) { Cpp_DistributedLoadTool::EraseToolPreview(); }
+void DistributedLoadDragEscape(s_InputCall& c) {
+    c.context.Tool<DistributedLoadTool>().EraseToolPreview();
+}
 
 void DistributedLoadInsertClick(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        if (Cpp_DistributedLoadTool::InsertToolClick(c.context, *loads, c.snapped.x, c.snapped.y,
-                                                     false))
+        if (c.context.Tool<DistributedLoadTool>().InsertToolClick(c.context, *loads, c.snapped.x,
+                                                                  c.snapped.y, false))
             LoadsChanged(c, true);
 }
 void DistributedLoadInsertEnter(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        if (Cpp_DistributedLoadTool::InsertToolClick(c.context, *loads, 0, 0, true))
+        if (c.context.Tool<DistributedLoadTool>().InsertToolClick(c.context, *loads, 0, 0, true))
             LoadsChanged(c, true);
 }
 void DistributedLoadInsertMove(s_InputCall& c) {
     PointToBar(c);
     if (Cpp_DistributedLoadData* loads = StageLoads(c))
-        Cpp_DistributedLoadTool::InsertToolMouseMove(c.context.Bars(), *loads, c.in.device.x,
-                                                     c.in.device.y, c.rounded.x, c.rounded.y);
+        c.context.Tool<DistributedLoadTool>().InsertToolMouseMove(
+            c.context.Bars(), *loads, c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y);
     MoveToolTip(c);
 }
-void DistributedLoadInsertEscape(s_InputCall&) { Cpp_DistributedLoadTool::CancelInsertTool(); }
+void DistributedLoadInsertEscape(s_InputCall& c) {
+    c.context.Tool<DistributedLoadTool>().CancelInsertTool();
+}
 
 namespace {
 Cpp_LineLoadList* StageLineLoads(const s_InputCall& c) {
@@ -183,7 +191,7 @@ Cpp_LineLoadList* StageLineLoads(const s_InputCall& c) {
 void LineLoadAt(s_InputCall& c, double x, double y, bool typed) {
     bool redraw = false;
     if (Cpp_LineLoadList* loads = StageLineLoads(c);
-        loads && Cpp_LineLoadTool::EnterLoad(c.context, *loads, x, y, typed, redraw)) {
+        loads && c.context.Tool<LineLoadTool>().EnterLoad(c.context, *loads, x, y, typed, redraw)) {
         c.modified = true;
         c.redraw = redraw;
         UpdateDisplayBoundsFromGeometry();
@@ -195,28 +203,28 @@ void LineLoadAt(s_InputCall& c, double x, double y, bool typed) {
 void LineLoadClick(s_InputCall& c) { LineLoadAt(c, c.snapped.x, c.snapped.y, false); }
 void LineLoadEnter(s_InputCall& c) { LineLoadAt(c, 0, 0, true); }
 void LineLoadMove(s_InputCall& c) {
-    Cpp_LineLoadTool::ToolMouseMove(c.context.Bars(), c.in.device.x, c.in.device.y, c.rounded.x,
-                                    c.rounded.y);
+    c.context.Tool<LineLoadTool>().ToolMouseMove(c.context.Bars(), c.in.device.x, c.in.device.y,
+                                                 c.rounded.x, c.rounded.y);
     MoveToolTip(c);
 }
 void LineLoadDragDrop(s_InputCall& c) {
     if (Cpp_LineLoadList* loads = StageLineLoads(c)) {
-        Cpp_LineLoadTool::DragMove(c.context.Bars(), *loads, c.in.device.x, c.in.device.y,
-                                   c.snapped.x, c.snapped.y);
-        if (Cpp_LineLoadTool::DragEnd(c.context, *loads)) LoadsChanged(c, true);
+        c.context.Tool<LineLoadTool>().DragMove(c.context.Bars(), *loads, c.in.device.x,
+                                                c.in.device.y, c.snapped.x, c.snapped.y);
+        if (c.context.Tool<LineLoadTool>().DragEnd(c.context, *loads)) LoadsChanged(c, true);
     }
 }
 void LineLoadDragEnter(s_InputCall& c) {
     if (Cpp_LineLoadList* loads = StageLineLoads(c))
-        if (Cpp_LineLoadTool::DragEnd(c.context, *loads)) LoadsChanged(c, true);
+        if (c.context.Tool<LineLoadTool>().DragEnd(c.context, *loads)) LoadsChanged(c, true);
 }
 void LineLoadDragMove(s_InputCall& c) {
     if (Cpp_LineLoadList* loads = StageLineLoads(c))
-        Cpp_LineLoadTool::DragMove(c.context.Bars(), *loads, c.in.device.x, c.in.device.y,
-                                   c.rounded.x, c.rounded.y);
+        c.context.Tool<LineLoadTool>().DragMove(c.context.Bars(), *loads, c.in.device.x,
+                                                c.in.device.y, c.rounded.x, c.rounded.y);
 }
 void LineLoadDragEscape(s_InputCall& c) {
-    Cpp_LineLoadTool::CancelDrag();
+    c.context.Tool<LineLoadTool>().CancelDrag();
     if (ViewInputHost* view = &c.view) SetToolPrompt(true, view->EditMode(), {});
 }
 
@@ -235,22 +243,25 @@ void ReinforcementPointToBar(const s_InputCall& c) {
 }  // namespace
 
 void ReinforcementFirstClick(s_InputCall& c) {
-    Cpp_ReinforcementTool::EnterPointsClick(c.context, c.snapped.x, c.snapped.y, false);
+    c.context.Tool<ReinforcementTool>().EnterPointsClick(c.context, c.snapped.x, c.snapped.y,
+                                                         false);
 }
 void ReinforcementFirstEnter(s_InputCall& c) {
-    Cpp_ReinforcementTool::EnterPointsClick(c.context, 0, 0, true);
+    c.context.Tool<ReinforcementTool>().EnterPointsClick(c.context, 0, 0, true);
 }
 void ReinforcementClick(s_InputCall& c) {
-    if (Cpp_ReinforcementTool::EnterPointsTool(c.context, c.snapped.x, c.snapped.y, false))
+    if (c.context.Tool<ReinforcementTool>().EnterPointsTool(c.context, c.snapped.x, c.snapped.y,
+                                                            false))
         ReinforcementAdded(c);
 }
 void ReinforcementEnter(s_InputCall& c) {
-    if (Cpp_ReinforcementTool::EnterPointsTool(c.context, 0, 0, true)) ReinforcementAdded(c);
+    if (c.context.Tool<ReinforcementTool>().EnterPointsTool(c.context, 0, 0, true))
+        ReinforcementAdded(c);
 }
 void ReinforcementMove(s_InputCall& c) {
     ReinforcementPointToBar(c);
-    Cpp_ReinforcementTool::ToolMouseMove(c.context, c.in.device.x, c.in.device.y, c.rounded.x,
-                                         c.rounded.y);
+    c.context.Tool<ReinforcementTool>().ToolMouseMove(c.context, c.in.device.x, c.in.device.y,
+                                                      c.rounded.x, c.rounded.y);
     MoveToolTip(c);
 }
 void ReinforcementIdleMove(s_InputCall& c) {
@@ -259,13 +270,15 @@ void ReinforcementIdleMove(s_InputCall& c) {
 }
 void ReinforcementEscape(s_InputCall& c) {
     if (c.in.shift)
-        Cpp_ReinforcementTool::DeleteKeyInTool(c.context);
+        c.context.Tool<ReinforcementTool>().DeleteKeyInTool(c.context);
     else
-        Cpp_ReinforcementTool::EscapeInEntryTool(c.context);
+        c.context.Tool<ReinforcementTool>().EscapeInEntryTool(c.context);
 }
-void ReinforcementBackspace(s_InputCall& c) { Cpp_ReinforcementTool::DeleteKeyInTool(c.context); }
+void ReinforcementBackspace(s_InputCall& c) {
+    c.context.Tool<ReinforcementTool>().DeleteKeyInTool(c.context);
+}
 void ReinforcementFinish(s_InputCall& c) {
-    if (Cpp_ReinforcementTool::AddLine(c.context)) ReinforcementAdded(c);
+    if (c.context.Tool<ReinforcementTool>().AddLine(c.context)) ReinforcementAdded(c);
 }
 
 namespace {
@@ -290,53 +303,55 @@ void ReinforcementDropped(s_InputCall& c, bool moved) {
 }  // namespace
 
 void ReinforcementAddEndClick(s_InputCall& c) {
-    ReinforcementAddedAt(
-        c, Cpp_ReinforcementTool::AddPointAtEnd(c.context, c.snapped.x, c.snapped.y, false));
+    ReinforcementAddedAt(c, c.context.Tool<ReinforcementTool>().AddPointAtEnd(
+                                c.context, c.snapped.x, c.snapped.y, false));
 }
 void ReinforcementAddEndEnter(s_InputCall& c) {
-    ReinforcementAddedAt(c, Cpp_ReinforcementTool::AddPointAtEnd(c.context, 0, 0, true));
+    ReinforcementAddedAt(c,
+                         c.context.Tool<ReinforcementTool>().AddPointAtEnd(c.context, 0, 0, true));
 }
 void ReinforcementAddEndMove(s_InputCall& c) {
     ReinforcementPointToBar(c);
-    Cpp_ReinforcementTool::AddPointAtEndMouseMove(c.context, c.in.device.x, c.in.device.y,
-                                                  c.rounded.x, c.rounded.y);
+    c.context.Tool<ReinforcementTool>().AddPointAtEndMouseMove(
+        c.context, c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y);
     MoveToolTip(c);
 }
 void ReinforcementAddEndEscape(s_InputCall& c) {
-    Cpp_ReinforcementTool::CancelAddPointAtEnd(c.context.View());
+    c.context.Tool<ReinforcementTool>().CancelAddPointAtEnd(c.context.View());
 }
 void ReinforcementDragDrop(s_InputCall& c) {
-    Cpp_ReinforcementTool::DragMove(c.context.View(), c.in.device.x, c.in.device.y, c.snapped.x,
-                                    c.snapped.y);
-    ReinforcementDropped(c, Cpp_ReinforcementTool::DragEnd(c.context, false));
+    c.context.Tool<ReinforcementTool>().DragMove(c.context.View(), c.in.device.x, c.in.device.y,
+                                                 c.snapped.x, c.snapped.y);
+    ReinforcementDropped(c, c.context.Tool<ReinforcementTool>().DragEnd(c.context, false));
 }
 void ReinforcementDragEnter(s_InputCall& c) {
-    ReinforcementDropped(c, Cpp_ReinforcementTool::DragEnd(c.context, true));
+    ReinforcementDropped(c, c.context.Tool<ReinforcementTool>().DragEnd(c.context, true));
 }
 void ReinforcementDragMove(s_InputCall& c) {
     ReinforcementPointToBar(c);
-    Cpp_ReinforcementTool::DragMove(c.context.View(), c.in.device.x, c.in.device.y, c.rounded.x,
-                                    c.rounded.y);
+    c.context.Tool<ReinforcementTool>().DragMove(c.context.View(), c.in.device.x, c.in.device.y,
+                                                 c.rounded.x, c.rounded.y);
     MoveToolTip(c);
 }
 void ReinforcementDragEscape(s_InputCall& c) {
-    Cpp_ReinforcementTool::CancelDrag(c.context.View());
+    c.context.Tool<ReinforcementTool>().CancelDrag(c.context.View());
 }
 void ReinforcementInsertClick(s_InputCall& c) {
-    ReinforcementInserted(
-        c, Cpp_ReinforcementTool::InsertPointClick(c.context, c.snapped.x, c.snapped.y, false));
+    ReinforcementInserted(c, c.context.Tool<ReinforcementTool>().InsertPointClick(
+                                 c.context, c.snapped.x, c.snapped.y, false));
 }
 void ReinforcementInsertEnter(s_InputCall& c) {
-    ReinforcementInserted(c, Cpp_ReinforcementTool::InsertPointClick(c.context, 0, 0, true));
+    ReinforcementInserted(
+        c, c.context.Tool<ReinforcementTool>().InsertPointClick(c.context, 0, 0, true));
 }
 void ReinforcementInsertMove(s_InputCall& c) {
     ReinforcementPointToBar(c);
-    Cpp_ReinforcementTool::InsertToolMouseMove(c.context, c.in.device.x, c.in.device.y, c.rounded.x,
-                                               c.rounded.y);
+    c.context.Tool<ReinforcementTool>().InsertToolMouseMove(c.context, c.in.device.x, c.in.device.y,
+                                                            c.rounded.x, c.rounded.y);
     MoveToolTip(c);
 }
 void ReinforcementInsertEscape(s_InputCall& c) {
-    Cpp_ReinforcementTool::CancelInsertTool(c.context.View());
+    c.context.Tool<ReinforcementTool>().CancelInsertTool(c.context.View());
 }
 
 // "Split Line at Segment" on a reinforcement interval splits nothing: a click or Enter ends
@@ -350,10 +365,11 @@ void ReinforcementSplitEscape(s_InputCall&) { SetCursorMode(CursorModeNone); }
 bool DistributedLoadWheel(const ToolContext& context, int cursorMode, int delta, bool shift,
                           bool control) {
     if (cursorMode == CursorModeDistributedLoadEntry) {
-        Cpp_DistributedLoadTool::WheelEditEntry(context.Bars(), delta, control);
+        context.Tool<DistributedLoadTool>().WheelEditEntry(context.Bars(), delta, control);
         return true;
     }
-    return Cpp_DistributedLoadTool::WheelEditTool(context.Bars(), delta, control && !shift);
+    return context.Tool<DistributedLoadTool>().WheelEditTool(context.Bars(), delta,
+                                                             control && !shift);
 }
 
 }  // namespace view_load_ops
