@@ -11,6 +11,8 @@
 class Cpp_Line;
 class Cpp_PointXY;
 class Cpp_Selection;
+class ViewInputHost;
+struct ToolDialogBars;
 struct s_DrawAttributesType;
 
 namespace analysis_items {
