@@ -6,9 +6,11 @@
 #include "analysis/noncircular_shear_surface.h"
 #include "analysis/radius_definition.h"
 #include "analysis/tangent_line.h"
+#include "core/selection_kind_ids.h"
 #include "editing/base/construction_items.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_kinds.h"
+#include "graphics/line.h"
 #include "loads/distributed_load_data.h"
 #include "loads/line_load.h"
 #include "loads/reinforcement_line.h"
@@ -202,3 +204,31 @@ bool DeleteLoadPointAt(const Cpp_Selection& item, const s_tagTypePointXY& at) {
 }
 
 }  // namespace selection_edit
+
+bool IsLineEnd(const Cpp_Selection& item) {
+    // The distributed loads, the noncircular surface and the tangent lines hold their points in
+    // lists of their own.
+    int index = 0;
+    int count = 0;
+    if (item.GetType() == SEL_NONCIRCULAR_POINT) {
+        const Cpp_NoncircularShearSurface* surface = selection_edit::NoncircularOf(item, index);
+        count = surface ? surface->NumberOfPoints() : 0;
+        return count > 0 && (index == 0 || index == count - 1);
+    }
+    if (item.GetType() == SEL_LOAD_POINT) {
+        index = selection_edit::LoadPointIndex(item);  // -1: the point is gone
+        const auto* p = item.Ref1<const Cpp_DistributedLoadPoint>();
+        return index >= 0 && (index == 0 || !p->NextPoint());
+    }
+    if (item.GetType() == SEL_TANGENT_POINT || item.GetType() == SEL_DEFINITION_TANGENT_POINT) {
+        const Cpp_TangentLine* line = selection_edit::TangentLineOf(item, index);
+        count = line ? line->NumberOfPoints() : 0;
+        return count > 0 && (index == 0 || index == count - 1);
+    }
+    // The other line points are held as line and point node.
+    if (!SelectionKindHas(item.GetType(), selection_flags::kPoint | selection_flags::kLineRef))
+        return false;
+    const auto* line = item.Ref1<const Cpp_Line>();
+    const auto* point = item.Ref2<const Cpp_PointXY>();
+    return line && point && (point == line->FirstPoint() || point == line->LastPoint());
+}

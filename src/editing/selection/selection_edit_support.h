@@ -75,3 +75,7 @@ bool Holds(const List& items, const T* wanted) {
 }
 
 }  // namespace selection_edit
+
+// Whether a selected point is the first or last point of its line (the point kinds of lines
+// held as a line and a point node: construction, piezometric, profile, reinforcement, slope).
+bool IsLineEnd(const Cpp_Selection& item);

@@ -144,36 +144,6 @@ using namespace line_numbers;
 
 // ---------------------------------------------------------------------------------------------
 
-bool Cpp_Selection::MoveToXY(double x, double y, bool keepMarked) const {
-    (void)keepMarked;  // the view draws the selection marks again with the item
-    Cpp_Graphics::ExtendDataRange(x, y);
-    if (!TargetExists()) return false;
-    if (const auto op = SelectionKindOps(type_).moveToXY) return op(*this, x, y);
-    return false;
-}
-
-namespace selection_family {}  // namespace selection_family
-
-void Cpp_Selection::SetPointXY(double x, double y) const {
-    if (const auto op = SelectionKindOps(type_).setPointXY) return op(*this, x, y);
-}
-
-namespace selection_family {}  // namespace selection_family
-
-bool Cpp_Selection::Nudge(ToolDialogBars& bars, double dx, double dy, bool& repaint) {
-    repaint = false;
-    if (!TargetExists()) return false;
-    const s_tagTypePointXY at = GetItemPosition();
-    s_tagTypePointXY to{at.x + dx, at.y + dy};
-    const SelectionNudgeOp nudge = SelectionKindOps(type_).nudge;
-    if (!nudge) return false;
-    // A family answers at once, or leaves the item moved to "to".
-    if (const std::optional<bool> done = nudge(*this, bars, dx, dy, repaint, to)) return *done;
-    Cpp_Graphics::ExtendDataRange(to.x, to.y);
-    UpdateToolBars(bars);
-    return true;
-}
-
 namespace selection_family {
 
 std::optional<bool> LinePointNudge(Cpp_Selection& item, ToolDialogBars& /*bars*/, double dx,
@@ -193,40 +163,6 @@ std::optional<bool> LinePointNudge(Cpp_Selection& item, ToolDialogBars& /*bars*/
 
 // ---------------------------------------------------------------------------------------------
 
-void Cpp_Selection::ApplyToolBarValues(ToolDialogBars& bars, ViewInputHost* view,
-                                       bool& clearSelection, bool& repaint, bool& modified) {
-    clearSelection = repaint = modified = false;
-    if (!TargetExists()) return;
-    const SelectionApplyToolBarValuesOp apply = SelectionKindOps(type_).applyToolBarValues;
-    // A family answers whether the item took the bar's values (false: nothing more to do).
-    if (!apply || !apply(*this, bars, view, clearSelection, repaint, modified)) return;
-    if (modified) UpdateToolBars(bars);
-    Cpp_NameValueList page;
-    if (GetInformation(page)) UpdateSummaryWindow(*this);
-}
-
-namespace selection_family {}  // namespace selection_family
-
 // ---------------------------------------------------------------------------------------------
 
-bool Cpp_Selection::WheelEdit(ToolDialogBars& bars, ViewInputHost* view, int delta, bool control,
-                              bool& repaint) {
-    repaint = false;
-    if (!TargetExists()) return false;
-    if (const auto op = SelectionKindOps(type_).wheelEdit)
-        return op(*this, bars, view, delta, control, repaint);
-    return false;
-}
-
-namespace selection_family {}  // namespace selection_family
-
 // ---------------------------------------------------------------------------------------------
-
-bool Cpp_Selection::ChangeValue(ToolDialogBars& bars, ViewInputHost* view, int x, int y) const {
-    if (!TargetExists()) return true;
-    if (StartLineDrag(x, y)) return true;
-    if (const auto op = SelectionKindOps(type_).changeValue) return op(*this, bars, view, x, y);
-    return true;
-}
-
-namespace selection_family {}  // namespace selection_family

@@ -113,27 +113,6 @@ bool SegmentEditTarget(const Cpp_Selection& item, s_EditTarget& target) {
 
 }  // namespace
 
-bool Cpp_Selection::StartAddPointAtEnd(ToolDialogBars& bars, ViewInputHost* view) const {
-    if (!TargetExists()) return true;
-    if (const auto op = SelectionKindOps(type_).startAddPointAtEnd) return op(*this, bars, view);
-    return true;
-}
-
-namespace selection_family {}  // namespace selection_family
-
-bool Cpp_Selection::StartInsertPoint(ToolDialogBars& bars, ViewInputHost* view) const {
-    if (!TargetExists()) return true;
-    if (const auto op = SelectionKindOps(type_).startInsertPoint) op(*this, bars, view);
-    return true;
-}
-
-bool Cpp_Selection::StartLineDrag(int x, int y) const {
-    const auto op = SelectionKindOps(type_).startLineDrag;
-    return op && op(*this, x, y);
-}
-
-namespace selection_family {}  // namespace selection_family
-
 bool Cpp_Selection::StartChangeSegmentLength() const {
     s_EditTarget target;
     if (!SegmentEditTarget(*this, target)) return false;

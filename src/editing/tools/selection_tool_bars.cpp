@@ -47,11 +47,3 @@ void InterpolationHeadChecked(bool head) {
     if (vertex) bar.SetValue(head ? vertex->SecondValue() : vertex->FirstValue());
     if (ViewInputHost* view = context.View()) view->InvalidateView();
 }
-
-bool Cpp_Selection::UpdateToolBars(ToolDialogBars& bars) const {
-    if (const SelectionBarOp bar = SelectionKindOps(type_).bar) return bar(*this, bars);
-    HideCurrentToolBar();
-    return false;
-}
-
-namespace selection_family {}  // namespace selection_family
