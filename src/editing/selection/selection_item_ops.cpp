@@ -173,3 +173,23 @@ bool Cpp_Selection::RetriangulateDataSet() const {
     set->Triangulate(static_cast<short>(stage_ == 2 ? 2 : 1));
     return true;
 }
+
+bool Cpp_Selection::MoveByDistance(bool& repaint) {
+    if (!TargetExists()) return false;
+    if (const auto op = SelectionKindOps(type_).moveByDistance) return op(*this, repaint);
+    return false;
+}
+
+bool Cpp_Selection::MoveFromReferencePoint(const s_tagTypePointXY& reference, double distance,
+                                           int mode) {
+    const s_tagTypePointXY at = GetItemPosition();
+    if (mode == 5) return MoveToXY(reference.x + distance, at.y, true);
+    if (mode == 6) return MoveToXY(at.x, reference.y + distance, true);
+    return false;
+}
+
+bool Cpp_Selection::SnapToPickedItem(const s_tagTypePointXY& point) {
+    if (!TargetExists()) return false;
+    if (const auto op = SelectionKindOps(type_).snapToPickedItem) return op(*this, point);
+    return false;
+}
