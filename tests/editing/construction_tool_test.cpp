@@ -9,6 +9,7 @@
 #include "editing/base/cursor_modes.h"
 #include "editing/base/edit_modes.h"
 #include "editing/input/line_entry_tool.h"
+#include "editing/tools/construction_tool.h"
 #include "editing/view_input_fixture.h"
 #include "graphics/graphics.h"
 #include "graphics/palette.h"

@@ -16,6 +16,7 @@
 #include "editing/input/view_selection.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_list.h"
+#include "editing/tools/construction_tool.h"
 #include "editing/tools/crack_tool.h"
 #include "editing/tools/interpolation_tool.h"
 #include "editing/tools/noncircular_tool.h"

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "editing_rooms.h"
 #include "support/test_support.h"
 
 namespace {
@@ -72,18 +73,8 @@ std::optional<e_Layer> LayerOf(const std::string& folder) {
     return it->second;
 }
 
-// The room of a folder inside editing ("editing/tools/x" is in "tools"); nothing for editing/
-// itself or a folder not in the order.
-const char* const kEditingRooms[] = {"base", "bars", "selection", "input", "tools", "kinds"};
-
-std::optional<int> EditingRoomOf(const std::string& folder) {
-    if (!folder.starts_with("editing/")) return std::nullopt;
-    const std::string rest = folder.substr(std::string("editing/").size());
-    const std::string room = rest.substr(0, rest.find('/'));
-    for (int i = 0; i < static_cast<int>(std::size(kEditingRooms)); ++i)
-        if (room == kEditingRooms[i]) return i;
-    return std::nullopt;
-}
+using layers::EditingRoomOf;
+using layers::kEditingRooms;
 
 struct Include {
     std::string file;  // the including file, relative to src/

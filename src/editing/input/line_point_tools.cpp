@@ -5,7 +5,7 @@
 #include "core/selection_marks.h"
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/base/cursor_modes.h"
-#include "editing/base/line_tool_state.h"
+#include "editing/input/line_tool_state.h"
 #include "editing/input/tool_table.h"
 #include "editing/input/view_navigation.h"
 #include "graphics/graphic_grid.h"

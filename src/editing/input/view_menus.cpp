@@ -116,43 +116,11 @@ bool NoncircularSearch(const Cpp_Selection& item) {
     return ds && ds->AnalysisMode() == Cpp_AnalysisComputationData::kSearchType1;
 }
 
-bool In(int kind, std::initializer_list<int> kinds) {
-    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
-}
-
 }  // namespace
 
 s_MenuEntry HeadsMenuEntry(int id, const Cpp_InterpolationDataSet* set) {
     const bool heads = set && set->Kind() == 1 && set->GetOptionFlag();
     return {id, heads ? "Display / Edit Pressures" : "Display / Edit Heads"};
-}
-
-bool IsLineEnd(const Cpp_Selection& item) {
-    // The distributed loads, the noncircular surface and the tangent lines hold their points in
-    // lists of their own.
-    int index = 0;
-    int count = 0;
-    if (item.GetType() == SEL_NONCIRCULAR_POINT) {
-        const Cpp_NoncircularShearSurface* surface = selection_edit::NoncircularOf(item, index);
-        count = surface ? surface->NumberOfPoints() : 0;
-        return count > 0 && (index == 0 || index == count - 1);
-    }
-    if (item.GetType() == SEL_LOAD_POINT) {
-        index = selection_edit::LoadPointIndex(item);  // -1: the point is gone
-        const auto* p = item.Ref1<const Cpp_DistributedLoadPoint>();
-        return index >= 0 && (index == 0 || !p->NextPoint());
-    }
-    if (In(item.GetType(), {SEL_TANGENT_POINT, SEL_DEFINITION_TANGENT_POINT})) {
-        const Cpp_TangentLine* line = selection_edit::TangentLineOf(item, index);
-        count = line ? line->NumberOfPoints() : 0;
-        return count > 0 && (index == 0 || index == count - 1);
-    }
-    // The other line points are held as line and point node.
-    if (!SelectionKindHas(item.GetType(), selection_flags::kPoint | selection_flags::kLineRef))
-        return false;
-    const auto* line = item.Ref1<const Cpp_Line>();
-    const auto* point = item.Ref2<const Cpp_PointXY>();
-    return line && point && (point == line->FirstPoint() || point == line->LastPoint());
 }
 
 MenuList EditContextMenu(const Cpp_SelectionList& current) {

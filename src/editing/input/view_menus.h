@@ -16,10 +16,6 @@ class Cpp_InterpolationDataSet;
 // Edit Pressures" while the set shows heads, else "Display / Edit Heads".
 s_MenuEntry HeadsMenuEntry(int id, const Cpp_InterpolationDataSet* set);
 
-// Whether a selected point is the first or last point of its line (the point kinds of lines
-// held as a line and a point node: construction, piezometric, profile, reinforcement, slope).
-bool IsLineEnd(const Cpp_Selection& item);
-
 // The edit context menu of the current selection: the edit commands that fit the kind of its
 // first item and the number of items, with the sub-menus "Move Point a Distance" and "Space
 // Points Evenly". Empty when the list is empty or the kind has no menu.

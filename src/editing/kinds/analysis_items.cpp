@@ -12,6 +12,7 @@
 #include "editing/selection/selection_edit_support.h"
 #include "editing/selection/selection_kinds.h"
 #include "editing/tools/radius_tool.h"
+#include "editing/tools/selection_item_edits.h"
 #include "editing/tools/tangent_line_tools.h"
 #include "model/data_set.h"
 

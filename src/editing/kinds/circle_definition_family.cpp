@@ -24,6 +24,7 @@
 #include "editing/tools/circle_tool.h"
 #include "editing/tools/radius_tool.h"
 #include "editing/tools/search_grid_tool.h"
+#include "editing/tools/selection_item_edits.h"
 #include "graphics/render_context.h"
 #include "model/data_set.h"
 #include "platform/device_context.h"

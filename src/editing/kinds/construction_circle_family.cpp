@@ -12,6 +12,7 @@
 #include "editing/selection/selection_edit_support.h"
 #include "editing/selection/selection_information.h"
 #include "editing/selection/selection_page.h"
+#include "editing/tools/construction_tool.h"
 #include "graphics/point_symbols.h"
 
 namespace construction_circle_family {

@@ -12,6 +12,7 @@
 #include "editing/selection/selection_names.h"
 #include "editing/selection/selection_page.h"
 #include "editing/tools/distributed_load_tool.h"
+#include "editing/tools/selection_item_edits.h"
 #include "graphics/graphics.h"
 #include "graphics/render_context.h"
 #include "loads/distributed_load_data.h"

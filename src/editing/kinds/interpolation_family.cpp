@@ -12,6 +12,7 @@
 #include "editing/selection/selection_edit_support.h"
 #include "editing/selection/selection_page.h"
 #include "editing/tools/interpolation_tool.h"
+#include "editing/tools/selection_item_edits.h"
 #include "graphics/prompts.h"
 #include "model/data_set.h"
 #include "platform/info_window.h"

@@ -6,6 +6,7 @@
 #include "editing/input/pending_moves.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_edit_support.h"
+#include "editing/tools/selection_item_edits.h"
 #include "graphics/drawing_attributes.h"
 #include "graphics/line.h"
 #include "graphics/line_drawing.h"

@@ -13,6 +13,7 @@
 #include "editing/selection/selection_page.h"
 #include "editing/selection/selection_texts.h"
 #include "editing/tools/line_load_tool.h"
+#include "editing/tools/selection_item_edits.h"
 #include "graphics/graphics.h"
 #include "graphics/render_context.h"
 #include "loads/line_load.h"

@@ -15,6 +15,7 @@
 #include "editing/selection/selection_information.h"
 #include "editing/selection/selection_page.h"
 #include "editing/selection/selection_texts.h"
+#include "editing/tools/selection_item_edits.h"
 #include "editing/tools/slope_tool.h"
 #include "graphics/line.h"
 #include "model/data_set.h"

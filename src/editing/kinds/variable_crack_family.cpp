@@ -13,6 +13,7 @@
 #include "editing/selection/selection_information.h"
 #include "editing/selection/selection_page.h"
 #include "editing/tools/crack_tool.h"
+#include "editing/tools/selection_item_edits.h"
 #include "graphics/point_symbols.h"
 #include "model/data_set.h"
 #include "model/derived_data.h"

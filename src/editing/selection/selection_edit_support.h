@@ -65,19 +65,6 @@ Cpp_TangentLine* TangentLineOf(const Cpp_Selection& item, int& index);
 bool DeleteInterpolationPointAt(const Cpp_Selection& item, const s_tagTypePointXY& at);
 bool DeleteLoadPointAt(const Cpp_Selection& item, const s_tagTypePointXY& at);
 
-// Moves of one kind's point; false when the entity refused or is gone.
-bool MoveInterpolationPoint(const Cpp_Selection& item, double x, double y);
-bool MoveLoadPoint(const Cpp_Selection& item, double x, double y);
-bool MoveLineLoad(const Cpp_Selection& item, double x, double y);
-// The crack point to (x, value); true when the crack bottom (or water levels) changed.
-bool MoveCrackPoint(const Cpp_Selection& item, double x, double value);
-// Line points held as line and point node, noncircular and tangent-line points.
-bool MoveLinePoint(const Cpp_Selection& item, double x, double y);
-// The circle centre of the analysis mode (1 the given centre, 3 the start centre); the
-// circles' end points follow.
-void RecomputeCircle(Cpp_Kliven4DataSet* ds);
-void SetCentre(Cpp_Kliven4DataSet& ds, double x, double y);
-
 // The list of owning pointers holds the entity.
 template <class List, class T>
 bool Holds(const List& items, const T* wanted) {
@@ -86,3 +73,7 @@ bool Holds(const List& items, const T* wanted) {
 }
 
 }  // namespace selection_edit
+
+// Whether a selected point is the first or last point of its line (the point kinds of lines
+// held as a line and a point node: construction, piezometric, profile, reinforcement, slope).
+bool IsLineEnd(const Cpp_Selection& item);

@@ -4,6 +4,12 @@
 #include "core/cursor_mode.h"
 #include "editing/input/tool.h"
 
+#include <string>
+
+class CmDialogBarConstructionTool;
+class Cpp_ConstructionCircle;
+class RenderContext;
+
 // The tool of edit mode 2: a construction line (cursor mode 17) or circle (16).
 class ConstructionTool final : public Tool {
 public:
@@ -28,3 +34,29 @@ public:
     void Prompt(const s_ToolPrompt& prompt) const override;
     int Bar(int editMode) const override;
 };
+
+// The tool's steps, on the bars and view of the context. A left
+// click or Enter with the tool idle: circle entry when the bar's "Circle" box is set, else line
+// entry.
+bool ConstructionToolClick(const ToolContext& context, int px, int py, double x, double y,
+                           bool typed);
+// The right click, Enter or a repeated point of line entry: the line is added.
+bool AddConstructionLineFromToolBar();
+// Circle entry: the first click fixes the centre and shows the band (cursor mode 16) for the
+// bar's definition type 0 to 3; a typed start (Enter) adds the circle at once.
+bool ConstructionCircleTool(const ToolContext& context, int px, int py, double x, double y,
+                            bool typed);
+// The second click or Enter: the circle is added by the bar's definition type; a type outside
+// 0 to 3 at that moment makes no circle.
+bool ConstructionCircleClick(CmDialogBarConstructionTool& bar, int px, int py, double x, double y,
+                             bool typed);
+// A selected circle takes the construction bar's definition type, centre and two values.
+// False (the circle unchanged) when the bar does not read or holds no type from 0 to 3.
+bool DefineSelectedConstructionCircle(CmDialogBarConstructionTool& bar,
+                                      Cpp_ConstructionCircle& circle);
+// The prompt of circle entry for a definition type; empty for a type outside 0 to 3.
+std::string ConstructionCirclePrompt(int type);
+// Construction lines, then circles (the view's painting, after the data set).
+void DrawConstructionItems(const RenderContext& rc);
+// Registers the drawing and the entry feedback with the view's painting (start-up).
+void RegisterConstructionDrawing();

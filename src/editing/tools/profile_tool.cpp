@@ -12,6 +12,7 @@
 #include "editing/input/line_entry_tool.h"
 #include "editing/input/line_point_tools.h"
 #include "editing/input/view_navigation.h"
+#include "editing/tools/view_tool_steps.h"
 #include "graphics/graphics.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"

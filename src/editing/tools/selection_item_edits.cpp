@@ -14,6 +14,7 @@
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/base/construction_items.h"
 #include "editing/base/display_bounds.h"
+#include "editing/input/tool.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_edit_support.h"
 #include "editing/selection/selection_kinds.h"
@@ -144,32 +145,6 @@ using namespace line_numbers;
 
 // ---------------------------------------------------------------------------------------------
 
-bool Cpp_Selection::MoveToXY(double x, double y, bool keepMarked) const {
-    (void)keepMarked;  // the view draws the selection marks again with the item
-    Cpp_Graphics::ExtendDataRange(x, y);
-    if (!TargetExists()) return false;
-    if (const auto op = SelectionKindOps(type_).moveToXY) return op(*this, x, y);
-    return false;
-}
-
-void Cpp_Selection::SetPointXY(double x, double y) const {
-    if (const auto op = SelectionKindOps(type_).setPointXY) return op(*this, x, y);
-}
-
-bool Cpp_Selection::Nudge(ToolDialogBars& bars, double dx, double dy, bool& repaint) {
-    repaint = false;
-    if (!TargetExists()) return false;
-    const s_tagTypePointXY at = GetItemPosition();
-    s_tagTypePointXY to{at.x + dx, at.y + dy};
-    const SelectionNudgeOp nudge = SelectionKindOps(type_).nudge;
-    if (!nudge) return false;
-    // A family answers at once, or leaves the item moved to "to".
-    if (const std::optional<bool> done = nudge(*this, bars, dx, dy, repaint, to)) return *done;
-    Cpp_Graphics::ExtendDataRange(to.x, to.y);
-    UpdateToolBars(bars);
-    return true;
-}
-
 namespace selection_family {
 
 std::optional<bool> LinePointNudge(Cpp_Selection& item, ToolDialogBars& /*bars*/, double dx,
@@ -187,8 +162,8 @@ std::optional<bool> LinePointNudge(Cpp_Selection& item, ToolDialogBars& /*bars*/
 
 }  // namespace selection_family
 
-// ---------------------------------------------------------------------------------------------
-
+// The bar's values given to the item: it reads the context's bars, so it is defined with the
+// tools.
 void Cpp_Selection::ApplyToolBarValues(const ToolContext& context, bool& clearSelection,
                                        bool& repaint, bool& modified) {
     clearSelection = repaint = modified = false;
@@ -199,23 +174,4 @@ void Cpp_Selection::ApplyToolBarValues(const ToolContext& context, bool& clearSe
     if (modified) UpdateToolBars(context.Bars());
     Cpp_NameValueList page;
     if (GetInformation(page)) UpdateSummaryWindow(*this);
-}
-
-// ---------------------------------------------------------------------------------------------
-
-bool Cpp_Selection::WheelEdit(const ToolContext& context, int delta, bool control, bool& repaint) {
-    repaint = false;
-    if (!TargetExists()) return false;
-    if (const auto op = SelectionKindOps(type_).wheelEdit)
-        return op(*this, context, delta, control, repaint);
-    return false;
-}
-
-// ---------------------------------------------------------------------------------------------
-
-bool Cpp_Selection::ChangeValue(const ToolContext& context, int x, int y) const {
-    if (!TargetExists()) return true;
-    if (StartLineDrag(context, x, y)) return true;
-    if (const auto op = SelectionKindOps(type_).changeValue) return op(*this, context, x, y);
-    return true;
 }

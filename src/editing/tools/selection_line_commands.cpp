@@ -111,23 +111,6 @@ bool SegmentEditTarget(const Cpp_Selection& item, s_EditTarget& target) {
 
 }  // namespace
 
-bool Cpp_Selection::StartAddPointAtEnd(const ToolContext& context) const {
-    if (!TargetExists()) return true;
-    if (const auto op = SelectionKindOps(type_).startAddPointAtEnd) return op(*this, context);
-    return true;
-}
-
-bool Cpp_Selection::StartInsertPoint(const ToolContext& context) const {
-    if (!TargetExists()) return true;
-    if (const auto op = SelectionKindOps(type_).startInsertPoint) op(*this, context);
-    return true;
-}
-
-bool Cpp_Selection::StartLineDrag(const ToolContext& context, int x, int y) const {
-    const auto op = SelectionKindOps(type_).startLineDrag;
-    return op && op(*this, context, x, y);
-}
-
 bool Cpp_Selection::StartChangeSegmentLength() const {
     s_EditTarget target;
     if (!SegmentEditTarget(*this, target)) return false;

@@ -50,9 +50,3 @@ void InterpolationHeadChecked(ToolDialogBars& bars, bool head) {
     if (vertex) bar.SetValue(head ? vertex->SecondValue() : vertex->FirstValue());
     if (ViewInputHost* view = bars.View()) view->InvalidateView();
 }
-
-bool Cpp_Selection::UpdateToolBars(ToolDialogBars& bars) const {
-    if (const SelectionBarOp bar = SelectionKindOps(type_).bar) return bar(*this, bars);
-    HideCurrentToolBar();
-    return false;
-}

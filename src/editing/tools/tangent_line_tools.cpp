@@ -7,6 +7,7 @@
 #include "editing/input/line_point_tools.h"
 #include "editing/input/tool.h"
 #include "editing/input/view_navigation.h"
+#include "editing/tools/view_tool_steps.h"
 #include "editing/tools/working_line.h"
 #include "graphics/line.h"
 

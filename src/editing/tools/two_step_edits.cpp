@@ -95,20 +95,6 @@ void ShowNotice(const char* text) { AskOkCancel(nullptr, "Data Entry Notice", te
 // ---------------------------------------------------------------------------------------------
 // The moves of one item
 
-bool Cpp_Selection::MoveByDistance(bool& repaint) {
-    if (!TargetExists()) return false;
-    if (const auto op = SelectionKindOps(type_).moveByDistance) return op(*this, repaint);
-    return false;
-}
-
-bool Cpp_Selection::MoveFromReferencePoint(const s_tagTypePointXY& reference, double distance,
-                                           int mode) {
-    const s_tagTypePointXY at = GetItemPosition();
-    if (mode == 5) return MoveToXY(reference.x + distance, at.y, true);
-    if (mode == 6) return MoveToXY(at.x, reference.y + distance, true);
-    return false;
-}
-
 bool Cpp_Selection::MoveToLine(const ToolContext& context, const Cpp_PointXY* referenceFirst) {
     if (IsSegmentKind(type_)) return false;
     if (!TargetExists()) return false;
@@ -146,12 +132,6 @@ bool Cpp_Selection::Snap(ToolDialogBars& bars, int direction, const s_tagTypePoi
     if (!SnapToPickedItem(at.XY())) return false;
     RefreshSelectedItem(*this, bars);
     return true;
-}
-
-bool Cpp_Selection::SnapToPickedItem(const s_tagTypePointXY& point) {
-    if (!TargetExists()) return false;
-    if (const auto op = SelectionKindOps(type_).snapToPickedItem) return op(*this, point);
-    return false;
 }
 
 // ---------------------------------------------------------------------------------------------

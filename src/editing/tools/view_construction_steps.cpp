@@ -6,6 +6,7 @@
 #include "editing/base/display_bounds.h"
 #include "editing/input/line_entry_tool.h"
 #include "editing/input/tool.h"
+#include "editing/tools/construction_tool.h"
 #include "editing/tools/view_tool_steps.h"
 
 namespace view_tool_steps {

@@ -3,7 +3,6 @@
 // coincide exactly. The joined line takes the number and properties of the first selected
 // item's line; the lines it was made of are gone and the selection is emptied.
 
-#include "editing/input/view_menus.h"
 #include "editing/selection/selection_edit_support.h"
 #include "editing/selection/selection_kinds.h"
 #include "editing/selection/selection_list.h"
