@@ -68,6 +68,36 @@ protected:
         dialogs::RegisterDialogWindows(&frame);
     }
 
+    // The item selected on the shown frame and nudged right by 0.125 with the arrow key.
+    void NudgeRight(const Cpp_Selection& item) {
+        app::InitializeView(frame.View()->ViewWindow());
+        frame.resize(900, 650);
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        frame.EnterSelectMode();
+        GetCurrentSelection().AddCopy(item);
+        NudgeOptions() = {2, 0.125};
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(frame.View(), &press);
+    }
+    // The texts of the bar's fields.
+    std::vector<std::string> BarTexts(std::initializer_list<int> ids) {
+        std::vector<std::string> texts;
+        for (int id : ids)
+            texts.push_back(
+                frame.findChild<QLineEdit*>(QString("c%1").arg(id))->text().toStdString());
+        return texts;
+    }
+    // Columns 1 to 4 of a row of the table the command opens.
+    std::vector<std::string> TableRow(int command, int row) {
+        std::vector<std::string> texts;
+        RunCommand(command, [&](QDialog* d) {
+            for (int col = 1; col <= 4; ++col) texts.push_back(Grid(d).GetCellText(row, col));
+            Cancel(d);
+        });
+        return texts;
+    }
+
     static void Replace(std::string& text, const std::string& from, const std::string& to) {
         const std::size_t at = text.find(from);
         ASSERT_NE(at, std::string::npos) << from;
@@ -472,28 +502,13 @@ TEST_F(StoredNumbers, EveryCellAndFieldShowsAndStoresTheWholeNumber) {
 // line-load table shows them, the coordinates with their 6 decimals, the forces with 2.
 TEST_F(StoredNumbers, TheLineLoadBarShowsANudgedLoadAsTheTableDoes) {
     Cpp_LineLoad* load = DataSet().LineLoads(1)->AddByComponents(2, 10, 40, 0.5, -2000.125);
-    app::InitializeView(frame.View()->ViewWindow());
-    frame.resize(900, 650);
-    frame.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
-    frame.EnterSelectMode();
     Cpp_Selection item;
     item.SetLoadPointItem(&DataSet(), 1, SEL_LINE_LOAD, load);
-    GetCurrentSelection().AddCopy(item);
-    NudgeOptions() = {2, 0.125};
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-    QApplication::sendEvent(frame.View(), &press);
+    NudgeRight(item);
     ASSERT_EQ(load->X(), 10.125);
-
-    std::vector<std::string> bar;
-    for (int id : {CmDialogBarLineLoadTool::IdX, CmDialogBarLineLoadTool::IdY,
-                   CmDialogBarLineLoadTool::IdFirst, CmDialogBarLineLoadTool::IdSecond})
-        bar.push_back(frame.findChild<QLineEdit*>(QString("c%1").arg(id))->text().toStdString());
-    std::vector<std::string> table;
-    RunCommand(32788, [&](QDialog* d) {
-        for (int col = 1; col <= 4; ++col) table.push_back(Grid(d).GetCellText(2, col));
-        Cancel(d);
-    });
+    using B = CmDialogBarLineLoadTool;
+    const std::vector<std::string> bar = BarTexts({B::IdX, B::IdY, B::IdFirst, B::IdSecond});
+    const std::vector<std::string> table = TableRow(32788, 2);
     EXPECT_EQ(bar, (std::vector<std::string>{"10.125000", "40.000000", "0.50", "-2000.125"}));
     EXPECT_EQ(bar, table);
 }
@@ -507,28 +522,13 @@ namespace {
 // with 1.
 TEST_F(StoredNumbers, TheDistributedLoadBarShowsANudgedPointAsTheTableDoes) {
     Cpp_DistributedLoadPoint* point = DataSet().DistributedLoads(1)->GetFirstListItem();
-    app::InitializeView(frame.View()->ViewWindow());
-    frame.resize(900, 650);
-    frame.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
-    frame.EnterSelectMode();
     Cpp_Selection item;
     item.SetLoadPointItem(&DataSet(), 1, SEL_LOAD_POINT, point);
-    GetCurrentSelection().AddCopy(item);
-    NudgeOptions() = {2, 0.125};
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-    QApplication::sendEvent(frame.View(), &press);
+    NudgeRight(item);
     ASSERT_EQ(point->X(), 0.125);
-
-    std::vector<std::string> bar;
     using B = CmDialogBarDistributedLoad;
-    for (int id : {B::IdX, B::IdY, B::IdNormal, B::IdShear})
-        bar.push_back(frame.findChild<QLineEdit*>(QString("c%1").arg(id))->text().toStdString());
-    std::vector<std::string> table;
-    RunCommand(ID_DISTRIBUTED_LOADS_STAGE1, [&](QDialog* d) {
-        for (int col = 1; col <= 4; ++col) table.push_back(Grid(d).GetCellText(1, col));
-        Cancel(d);
-    });
+    const std::vector<std::string> bar = BarTexts({B::IdX, B::IdY, B::IdNormal, B::IdShear});
+    const std::vector<std::string> table = TableRow(ID_DISTRIBUTED_LOADS_STAGE1, 1);
     EXPECT_EQ(bar, (std::vector<std::string>{"0.125000", "40.000000", "250.25", "0.04"}));
     EXPECT_EQ(bar, table);
 }
