@@ -411,7 +411,7 @@ TEST_F(ViewInputTest, TheStepsAndPromptsUseTheSelectionBarsAndViewOfTheirContext
     };
     constant(bars.crack, "3");
     constant(TheToolBars().crack, "9");
-    EXPECT_TRUE(Cpp_CrackTool::OnEnterKey(bars.crack, crack, true));
+    EXPECT_TRUE(FindTool<CrackTool>(AllTools()).OnEnterKey(bars.crack, crack, true));
     EXPECT_EQ(crack.GetCrackConstant(), 3.0);
 
     // A noncircular surface typed into the context's bar, drawn on the context's view.
