@@ -421,14 +421,15 @@ TEST_F(ViewInputTest, TheStepsAndPromptsUseTheSelectionBarsAndViewOfTheirContext
     bars.noncircular.SetPointData(1, 20, 30, true, true, 0);
     TheToolBars().noncircular.SetPointData(1, 50, 60, true, true, 0);
     other.overlay.Clear();
-    ASSERT_TRUE(Cpp_NoncircularTool::StartNoncircularEntry(context, 0, 0, 0.0, 0.0, true,
-                                                           sets.set.SlopeGeometry()));
-    ASSERT_EQ(Cpp_NoncircularTool::EnteredPoints().size(), 1u);
-    const Cpp_NoncircularShearSurfacePoint& first = Cpp_NoncircularTool::EnteredPoints()[0];
+    ASSERT_TRUE(context.Tool<NoncircularTool>().StartNoncircularEntry(context, 0, 0, 0.0, 0.0, true,
+                                                                      sets.set.SlopeGeometry()));
+    ASSERT_EQ(context.Tool<NoncircularTool>().EnteredPoints().size(), 1u);
+    const Cpp_NoncircularShearSurfacePoint& first =
+        context.Tool<NoncircularTool>().EnteredPoints()[0];
     EXPECT_EQ(std::pair(first.X(), first.Y()), std::pair(20.0, 30.0));
     EXPECT_FALSE(other.overlay.Records().empty());
     EXPECT_TRUE(host.overlay.Records().empty());
-    Cpp_NoncircularTool::CancelNoncircularEntry(context);
+    context.Tool<NoncircularTool>().CancelNoncircularEntry(context);
     EXPECT_EQ(Status(), "Left-click to enter a noncircular surface");
 }
 

@@ -620,8 +620,8 @@ void Cpp_CircleTool::RegisterDrawing() {
     RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawCircleFeedback);
     Cpp_FixedSearchGridTool::RegisterDrawing();
     Cpp_RubberBandCircle::RegisterDrawing();
-    Cpp_NoncircularTool::RegisterDrawing();
-    Cpp_ShiftDirectionTool::RegisterDrawing();
+    RegisterNoncircularEntryDrawing();
+    RegisterShiftDirectionDrawing();
 }
 
 void Cpp_CircleTool::Reset() { RadiusStep() = CircleTool::s_RadiusStep{}; }

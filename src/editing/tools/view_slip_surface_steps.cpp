@@ -266,14 +266,14 @@ void RubberBandMove(s_InputCall& c) {
 void RubberBandCancel(s_InputCall& c) { Cpp_RubberBandCircle::Cancel(c.context); }
 
 void NoncircularClick(s_InputCall& c) {
-    Cpp_NoncircularTool::StartNoncircularEntry(c.context, c.in.device.x, c.in.device.y, c.rounded.x,
-                                               c.rounded.y, false,
-                                               DataSet(c.context).SlopeGeometry());
+    c.context.Tool<NoncircularTool>().StartNoncircularEntry(c.context, c.in.device.x, c.in.device.y,
+                                                            c.rounded.x, c.rounded.y, false,
+                                                            DataSet(c.context).SlopeGeometry());
 }
 
 void NoncircularEnter(s_InputCall& c) {
-    Cpp_NoncircularTool::StartNoncircularEntry(c.context, 0, 0, 0.0, 0.0, true,
-                                               DataSet(c.context).SlopeGeometry());
+    c.context.Tool<NoncircularTool>().StartNoncircularEntry(c.context, 0, 0, 0.0, 0.0, true,
+                                                            DataSet(c.context).SlopeGeometry());
 }
 
 void NoncircularMove(s_InputCall& c) {
@@ -287,9 +287,9 @@ void NoncircularStored(s_InputCall& c) {
 }
 void NoncircularPoint(s_InputCall& c, bool fromBar) {
     bool stored = false;
-    Cpp_NoncircularTool::NoncircularToolNextPoint(Analysis(c.context), c.in.device.x, c.in.device.y,
-                                                  c.rounded.x, c.rounded.y, fromBar,
-                                                  DataSet(c.context).SlopeGeometry(), stored);
+    c.context.Tool<NoncircularTool>().NoncircularToolNextPoint(
+        Analysis(c.context), c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y, fromBar,
+        DataSet(c.context).SlopeGeometry(), stored);
     if (stored) NoncircularStored(c);
 }
 }  // namespace
@@ -299,28 +299,33 @@ void NoncircularPointEnter(s_InputCall& c) { NoncircularPoint(c, true); }
 
 void NoncircularPointMove(s_InputCall& c) {
     NoncircularMove(c);
-    Cpp_NoncircularTool::NoncircularEntryMouseMove(c.in.device.x, c.in.device.y, c.rounded.x,
-                                                   c.rounded.y);
+    c.context.Tool<NoncircularTool>().NoncircularEntryMouseMove(c.in.device.x, c.in.device.y,
+                                                                c.rounded.x, c.rounded.y);
     view_input_ops::CoordinateToolTip(c);
 }
 
-void NoncircularCancel(s_InputCall& c) { Cpp_NoncircularTool::CancelNoncircularEntry(c.context); }
+void NoncircularCancel(s_InputCall& c) {
+    c.context.Tool<NoncircularTool>().CancelNoncircularEntry(c.context);
+}
 
 void NoncircularFinish(s_InputCall& c) {
-    if (Cpp_NoncircularTool::FinishNoncircularEntry(Analysis(c.context),
-                                                    DataSet(c.context).SlopeGeometry()))
+    if (c.context.Tool<NoncircularTool>().FinishNoncircularEntry(
+            Analysis(c.context), DataSet(c.context).SlopeGeometry()))
         NoncircularStored(c);
 }
 
 void ShiftDirectionClick(s_InputCall& c) {
-    if (Cpp_ShiftDirectionTool::DirectionToolClick(&c.view, c.snapped.x, c.snapped.y)) Changed(c);
+    if (c.context.Tool<ShiftDirectionTool>().DirectionToolClick(&c.view, c.snapped.x, c.snapped.y))
+        Changed(c);
 }
 
 void ShiftDirectionMove(s_InputCall& c) {
-    Cpp_ShiftDirectionTool::ShiftToolMouseMove(&c.view, c.in.device.x, c.in.device.y);
+    c.context.Tool<ShiftDirectionTool>().ShiftToolMouseMove(&c.view, c.in.device.x, c.in.device.y);
 }
 
-void ShiftDirectionCancel(s_InputCall& c) { Cpp_ShiftDirectionTool::CancelDirectionTool(&c.view); }
+void ShiftDirectionCancel(s_InputCall& c) {
+    c.context.Tool<ShiftDirectionTool>().CancelDirectionTool(&c.view);
+}
 
 void ShiftParallelPick(s_InputCall& c) {
     Cpp_SelectionList& picks = GetPickList();
@@ -332,10 +337,11 @@ void ShiftParallelPick(s_InputCall& c) {
     } else if (const Cpp_Selection* picked = picks.GetNth(1)) {
         const Cpp_Selection copy = *picked;
         picks.Clear();
-        if (Cpp_ShiftDirectionTool::SetMoveDirectionFromPickedSegment(copy)) Changed(c);
+        if (c.context.Tool<ShiftDirectionTool>().SetMoveDirectionFromPickedSegment(copy))
+            Changed(c);
     }
 }
 
-void ShiftParallelCancel(s_InputCall&) { Cpp_ShiftDirectionTool::CancelShiftTool(); }
+void ShiftParallelCancel(s_InputCall& c) { c.context.Tool<ShiftDirectionTool>().CancelShiftTool(); }
 
 }  // namespace view_slip_surface_steps
