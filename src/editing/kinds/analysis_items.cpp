@@ -65,9 +65,7 @@ bool RadiusToolBar(const Cpp_Selection& item, ToolDialogBars& bars) {
 bool RadiusBarApply(Cpp_Selection& item, ToolDialogBars& bars, int index, bool& repaint,
                     bool& modified) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    if (!Cpp_RadiusTool::RadiusToolApplyBarValues(bars.radius, *ds->AnalysisComputationData(),
-                                                  index))
-        return true;
+    if (!RadiusToolApplyBarValues(bars.radius, *ds->AnalysisComputationData(), index)) return true;
     RecomputeCircle(ds);
     modified = repaint = true;
     return true;

@@ -619,7 +619,7 @@ void Cpp_CircleTool::Repaint(platform::DeviceContext& dc) {
 void Cpp_CircleTool::RegisterDrawing() {
     RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawCircleFeedback);
     Cpp_FixedSearchGridTool::RegisterDrawing();
-    Cpp_RubberBandCircle::RegisterDrawing();
+    RegisterRubberBandCircleDrawing();
     RegisterNoncircularEntryDrawing();
     RegisterShiftDirectionDrawing();
 }

@@ -196,13 +196,14 @@ void GridCornerDragMove(s_InputCall& c) {
 void GridCornerMoveCancel(s_InputCall& c) { Cpp_FixedSearchGridTool::CancelTool(c.context); }
 
 void RadiusClick(s_InputCall& c) {
-    Cpp_RadiusTool::RadiusToolClick(c.context, Analysis(c.context), c.in.device.x, c.in.device.y,
-                                    c.snapped.x, c.snapped.y, false);
+    c.context.Tool<RadiusTool>().RadiusToolClick(c.context, Analysis(c.context), c.in.device.x,
+                                                 c.in.device.y, c.snapped.x, c.snapped.y, false);
     if (GetCursorMode() == CursorModeNone) Changed(c);
 }
 
 void RadiusEnter(s_InputCall& c) {
-    Cpp_RadiusTool::RadiusToolClick(c.context, Analysis(c.context), 0, 0, 0.0, 0.0, true);
+    c.context.Tool<RadiusTool>().RadiusToolClick(c.context, Analysis(c.context), 0, 0, 0.0, 0.0,
+                                                 true);
     if (GetCursorMode() == CursorModeNone) Changed(c);
 }
 
@@ -217,9 +218,9 @@ void TangentStored(s_InputCall& c) {
 }
 void TangentPoint(s_InputCall& c, bool fromBar) {
     bool stored = false;
-    Cpp_RadiusTool::RadiusToolEnterTypedPoint(c.context, Analysis(c.context), c.in.device.x,
-                                              c.in.device.y, c.rounded.x, c.rounded.y, fromBar,
-                                              stored);
+    c.context.Tool<RadiusTool>().RadiusToolEnterTypedPoint(
+        c.context, Analysis(c.context), c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y,
+        fromBar, stored);
     if (stored) TangentStored(c);
 }
 }  // namespace
@@ -238,32 +239,35 @@ void TangentEscape(s_InputCall& c) {
         Cpp_LineEntry::UndoLastEnteredPoint();
         if (!Cpp_LineEntry::IsActive()) SetCursorMode(CursorModeNone);
     } else {
-        Cpp_RadiusTool::CancelTangentLine();
+        c.context.Tool<RadiusTool>().CancelTangentLine();
     }
 }
 
 void TangentFinish(s_InputCall& c) {
-    if (Cpp_RadiusTool::RadiusToolFinishTangentLine(c.context, Analysis(c.context)))
+    if (c.context.Tool<RadiusTool>().RadiusToolFinishTangentLine(c.context, Analysis(c.context)))
         TangentStored(c);
 }
 
 void RubberBandClick(s_InputCall& c) {
-    if (Cpp_RubberBandCircle::Click(c.context, c.snapped.x, c.snapped.y, false))
+    if (c.context.Tool<RadiusTool>().ClickRubberBand(c.context, c.snapped.x, c.snapped.y, false))
         SelectedItemDropped(c);
 }
 
 void RubberBandEnter(s_InputCall& c) {
-    if (Cpp_RubberBandCircle::Click(c.context, 0.0, 0.0, true)) SelectedItemDropped(c);
+    if (c.context.Tool<RadiusTool>().ClickRubberBand(c.context, 0.0, 0.0, true))
+        SelectedItemDropped(c);
 }
 
 void RubberBandMove(s_InputCall& c) {
     if (c.in.shift) c.context.Bars().radius.UpdateFromPoint(c.snapped.x, c.snapped.y, true);
-    Cpp_RubberBandCircle::MouseMove(c.context.View(), c.pickDevice.x, c.pickDevice.y, c.in.device.x,
-                                    c.in.device.y, c.snapped.x, c.snapped.y);
-    view_input_ops::SetMoveToolTip(Cpp_RubberBandCircle::TooltipText(c.snapped.x, c.snapped.y));
+    c.context.Tool<RadiusTool>().RubberBandMouseMove(c.context.View(), c.pickDevice.x,
+                                                     c.pickDevice.y, c.in.device.x, c.in.device.y,
+                                                     c.snapped.x, c.snapped.y);
+    view_input_ops::SetMoveToolTip(
+        c.context.Tool<RadiusTool>().RubberBandTooltipText(c.snapped.x, c.snapped.y));
 }
 
-void RubberBandCancel(s_InputCall& c) { Cpp_RubberBandCircle::Cancel(c.context); }
+void RubberBandCancel(s_InputCall& c) { c.context.Tool<RadiusTool>().CancelRubberBand(c.context); }
 
 void NoncircularClick(s_InputCall& c) {
     c.context.Tool<NoncircularTool>().StartNoncircularEntry(c.context, c.in.device.x, c.in.device.y,
