@@ -314,15 +314,15 @@ TEST_F(ViewInputTest, TheEntryStepsUseTheBarsAndDataSetOfTheirContext) {
     // last point clicked again finishes); the program makes no data set of its own.
     const s_ViewInput first = At(100, 200), second = At(300, 150);
     bars.slope.SetEntryOption(1);
-    ASSERT_TRUE(Cpp_SlopeTool::StartLineEntry(context, first.device.x, first.device.y,
-                                              first.world.x, first.world.y, false));
-    EXPECT_FALSE(Cpp_SlopeTool::EnterPointFromTool(context, second.device.x, second.device.y,
-                                                   second.world.x, second.world.y, false));
+    ASSERT_TRUE(context.Tool<SlopeTool>().StartLineEntry(context, first.device.x, first.device.y,
+                                                         first.world.x, first.world.y, false));
+    EXPECT_FALSE(context.Tool<SlopeTool>().EnterPointFromTool(
+        context, second.device.x, second.device.y, second.world.x, second.world.y, false));
     double x = 0, y = 0;
     ASSERT_TRUE(bars.slope.GetPoint(x, y));
     EXPECT_EQ(std::pair(x, y), std::pair(second.world.x, second.world.y));
-    EXPECT_TRUE(Cpp_SlopeTool::EnterPointFromTool(context, second.device.x, second.device.y,
-                                                  second.world.x, second.world.y, false));
+    EXPECT_TRUE(context.Tool<SlopeTool>().EnterPointFromTool(
+        context, second.device.x, second.device.y, second.world.x, second.world.y, false));
     EXPECT_EQ(sets.set.SlopeGeometry().GetSlopeLine().NumberOfPoints(), 2);
     EXPECT_EQ(Cpp_Kliven4Data::CurrentDataSetOrNull(), nullptr);
 
