@@ -26,7 +26,11 @@
 #include <string>
 
 class Cpp_AnalysisComputationData;
+class Cpp_Line;
+class Cpp_PointXY;
 class Cpp_RadiusDefinition;
+class Cpp_TangentLine;
+struct ToolDialogBars;
 class CmDialogBarRadiusTool;
 
 // The radius bar's kind, irregular flag and two values; false when the view is in neither the
@@ -91,6 +95,20 @@ public:
     bool RepaintRubberBand(platform::DeviceContext& dc);
     std::string RubberBandTooltipText(double x, double y) const;
     bool IsRubberBandActive() const;
+
+    // The points of an irregular tangent line (tangent_line_tools.h). atFirst: before the first
+    // point, else after the last (cursor mode 88).
+    bool StartAddPointAtEnd(ToolDialogBars& bars, Cpp_TangentLine* line, bool atFirst);
+    bool AddPointAtEnd(ToolDialogBars& bars, double x, double y, bool fromBar);
+    // Point index, 0-based (cursor mode 97).
+    bool StartDragPoint(Cpp_TangentLine* line, int index, int px, int py);
+    bool DropDraggedPoint(ToolDialogBars& bars, double x, double y, bool fromBar);
+    // The segment from point index to index + 1 (cursor mode 119).
+    bool StartInsertPoint(Cpp_TangentLine* line, int index);
+    bool InsertPointEnter(ToolDialogBars& bars, double x, double y, bool fromBar);
+    // The working copy for another polyline tool (extend, make parallel, change length or
+    // slope) and its point made from index; null for a line that is not irregular.
+    Cpp_Line* EditLine(Cpp_TangentLine* line, int index, Cpp_PointXY*& point);
 
     RadiusTool();
     s_ToolInputs Inputs(int editMode) const override;
