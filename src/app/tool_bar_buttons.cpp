@@ -48,9 +48,9 @@ void FinishLineFromBar(MainFrame& frame) {
 }
 
 // "Options" of the crack bar: the wheel step of the crack tools.
-void CrackToolOptions(MainFrame&) {
+void CrackToolOptions(MainFrame& frame) {
     RunDialogCommand(ToolOptionDialogsSlot(),
-                     [] { return Cpp_CrackTool::ShowToolOptionsDialog(); });
+                     [&] { return frame.Tools().Tool<CrackTool>().ShowToolOptionsDialog(); });
 }
 
 // "Options" of the interpolation bar: the options of the running tool's kind.

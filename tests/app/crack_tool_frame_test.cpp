@@ -136,7 +136,7 @@ TEST_F(CrackOptions, TheOptionsButtonEditsTheWheelStep) {
     QTest::mouseClick(options, Qt::LeftButton);
     EXPECT_EQ(title, "Crack Tool Options");
     EXPECT_EQ(shown.toDouble(), 1.0);
-    EXPECT_EQ(Cpp_CrackTool::WheelStep(), 0.25);
+    EXPECT_EQ(frame.Tools().Tool<CrackTool>().WheelStep(), 0.25);
 
     testsupport::WhenModal([&](QWidget* modal) {
         auto* step = modal->findChild<QLineEdit*>("c2238");
@@ -145,7 +145,7 @@ TEST_F(CrackOptions, TheOptionsButtonEditsTheWheelStep) {
         QTest::keyClick(step, Qt::Key_Escape);
     });
     QTest::mouseClick(options, Qt::LeftButton);
-    EXPECT_EQ(Cpp_CrackTool::WheelStep(), 0.25);
+    EXPECT_EQ(frame.Tools().Tool<CrackTool>().WheelStep(), 0.25);
     frame.Doc().SetModifiedFlag(false);
     frame.close();
 }

@@ -171,7 +171,7 @@ TEST_F(SlipSurfaceOnProgram, LeavingTheNoncircularToolStoresTheBarsModeAndDropsA
     CmDialogBarNoncircularTool& bar = TheToolBars().noncircular;
     EXPECT_EQ(bar.GetMode(), 1);
     bar.Controls().SetIndex(CmDialogBarNoncircularTool::IdMode, 1);  // the search
-    ASSERT_TRUE(Cpp_NoncircularTool::StartNoncircularEntry(
+    ASSERT_TRUE(frame.Tools().Tool<NoncircularTool>().StartNoncircularEntry(
         frame.Tools(), 10, 10, 5, 5, false, Cpp_Kliven4Data::CurrentDataSet()->SlopeGeometry()));
     EXPECT_EQ(fakes.statusLine.Text(),
               "Left-click or Enter key to enter points; Backspace to undo last; Right-click to "
@@ -179,7 +179,7 @@ TEST_F(SlipSurfaceOnProgram, LeavingTheNoncircularToolStoresTheBarsModeAndDropsA
     frame.EnterSelectMode();
     EXPECT_EQ(frame.GetEditMode(), EditModeSelect);
     EXPECT_EQ(Analysis().GetMode(), 3);
-    EXPECT_FALSE(Cpp_NoncircularTool::IsEntering());
+    EXPECT_FALSE(frame.Tools().Tool<NoncircularTool>().IsEntering());
     EXPECT_FALSE(Analysis().GetNoncircularPointList().HasPoints());
     EXPECT_EQ(GetCursorMode(), 0);
     frame.Doc().SetModifiedFlag(false);

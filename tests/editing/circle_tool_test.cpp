@@ -5,6 +5,7 @@
 
 #include "analysis/analysis_computation_data.h"
 #include "core/cursor_mode.h"
+#include "core/selection_kind_ids.h"
 #include "core/string_table.h"
 #include "core/tool_option_dialogs.h"
 #include "editing/bars/tool_dialog_bars.h"
@@ -68,9 +69,10 @@ protected:
                          {1402, "Click to set elevation of horizontal tangent line"}});
         host.editMode = EditModeCircle;
         ShowToolBar(BarCircle, true, 1);
-        Cpp_CircleTool::FillCircleToolBar(Bar(), Analysis());
+        FillCircleToolBar(Bar(), Analysis());
     }
 
+    static CircleTool& TheCircleTool() { return FindTool<CircleTool>(AllTools()); }
     Cpp_AnalysisComputationData& Analysis() {
         return *Cpp_Kliven4Data::CurrentDataSet()->AnalysisComputationData();
     }
@@ -154,17 +156,17 @@ TEST_F(CircleToolTest, TheStepsWorkOnTheViewAndCircleBarOfTheirContext) {
     ToolContext context(&view, bars, selection, ProgramDataSets());
     CmDialogBarCircleTool& own = bars.circle;
     own.SetEntryOption(1);
-    Cpp_CircleTool::FillCircleToolBar(own, Analysis());
+    FillCircleToolBar(own, Analysis());
     own.Controls().SetIndex(CmDialogBarCircleTool::IdMode, 0);
     own.Controls().SetIndex(CmDialogBarCircleTool::IdRadius, 0);
     own.Controls().SetText(CmDialogBarCircleTool::IdFirst, "25");
     SetBar(0, 1, "0", "0", "7");  // the program's bar: a fixed point
 
-    ASSERT_TRUE(Cpp_CircleTool::CircleToolClick(context, Analysis(), 100, 200, 100.0, 100.0));
+    ASSERT_TRUE(TheCircleTool().CircleToolClick(context, Analysis(), 100, 200, 100.0, 100.0));
     EXPECT_EQ(BandShown(view.overlay), (std::map<Figure, int>{{{'E', 100, 200, 100, 200}, 1},
                                                               {{'L', 100, 200, 100, 200}, 1}}));
     EXPECT_TRUE(host.overlay.Records().empty());
-    ASSERT_TRUE(Cpp_CircleTool::FinishCircleTool(context, Analysis(), 0.0, 0.0, true));
+    ASSERT_TRUE(TheCircleTool().FinishCircleTool(context, Analysis(), 0.0, 0.0, true));
     EXPECT_TRUE(BandShown(view.overlay).empty());
     EXPECT_EQ(Analysis().GetRadiusOption(), 0);
     EXPECT_EQ(Analysis().GetRadius(), 25.0);
@@ -175,14 +177,14 @@ TEST_F(CircleToolTest, TheStepsWorkOnTheViewAndCircleBarOfTheirContext) {
     own.Controls().SetIndex(CmDialogBarCircleTool::IdMode, 2);
     own.Controls().SetText(CmDialogBarCircleTool::IdX, "10");
     own.Controls().SetText(CmDialogBarCircleTool::IdY, "20");
-    EXPECT_FALSE(Cpp_CircleTool::CircleToolEnter(context, Analysis()));
-    ASSERT_TRUE(Cpp_FixedSearchGridTool::IsEntering());
+    EXPECT_FALSE(TheCircleTool().CircleToolEnter(context, Analysis()));
+    ASSERT_TRUE(TheCircleTool().IsEntering());
     EXPECT_FALSE(
-        Cpp_CircleTool::GridCornerClick(context, Analysis(), 200, 20, 200.0, 280.0, false));
-    EXPECT_EQ(Cpp_FixedSearchGridTool::EnteredCorners(), 2);
+        TheCircleTool().GridCornerClick(context, Analysis(), 200, 20, 200.0, 280.0, false));
+    EXPECT_EQ(TheCircleTool().EnteredCorners(), 2);
     EXPECT_FALSE(BandShown(view.overlay).empty());
     EXPECT_TRUE(host.overlay.Records().empty());
-    Cpp_FixedSearchGridTool::EscapeEntry(context);
+    TheCircleTool().EscapeEntry(context);
     EXPECT_TRUE(BandShown(view.overlay).empty());
 }
 
@@ -256,7 +258,7 @@ TEST_F(CircleToolTest, InTheFixedGridModeAPressDoesNothingAndEnterStartsTheCorne
     bool redraw = false;
     EXPECT_FALSE(ViewLButtonDown(host, At(100, 200), redraw));
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
-    EXPECT_FALSE(Cpp_FixedSearchGridTool::IsEntering());
+    EXPECT_FALSE(TheCircleTool().IsEntering());
     Key(ViewKeyEscape);  // the tool is left before the release
     host.editMode = EditModeCircle;
 
@@ -320,7 +322,7 @@ TEST_F(CircleToolTest, AMovedCornerIsJoinedToItsTwoNeighboursAndDroppedWhereTheC
         grid.SetCorner(3, 110, 90);
         grid.SetCorner(4, 10, 90);
         host.overlay.Clear();
-        ASSERT_TRUE(Cpp_FixedSearchGridTool::MovePointTool(&host, grid, 300, 150, k));
+        ASSERT_TRUE(TheCircleTool().MovePointTool(&host, grid, 300, 150, k));
         EXPECT_EQ(GetCursorMode(), CursorModeMoveSearchGridCorner);
         EXPECT_EQ(promptBar.text, "Move grid corner point - click to finish move; Esc to cancel");
         Move(60, 250);  // world (60, 50)
@@ -344,7 +346,7 @@ TEST_F(CircleToolTest, AMovedCornerIsJoinedToItsTwoNeighboursAndDroppedWhereTheC
     // A line: one band from the other end point; Escape leaves the grid as it was.
     grid.SetLine(true);
     host.overlay.Clear();
-    ASSERT_TRUE(Cpp_FixedSearchGridTool::MovePointTool(&host, grid, 300, 150, 1));
+    ASSERT_TRUE(TheCircleTool().MovePointTool(&host, grid, 300, 150, 1));
     EXPECT_EQ(promptBar.text, "Move grid end point - click to finish move; Esc to cancel");
     Move(20, 280);
     const s_tagTypePointXY other = grid.Corner(2);
@@ -364,7 +366,7 @@ TEST_F(CircleToolTest, TheCentreAndTheRadiusTipAreDraggedWithAGreyCircle) {
     Analysis().SetCircleCenter(100, 100);
     Analysis().SetRadiusOption(0);
     Analysis().SetRadius(50);
-    ASSERT_TRUE(Cpp_CircleTool::StartCenterChange(&host, Analysis(), 100, 200));
+    ASSERT_TRUE(TheCircleTool().StartCenterChange(&host, Analysis(), 100, 200));
     EXPECT_EQ(GetCursorMode(), CursorModeMoveCircleCentre);
     EXPECT_EQ(Status(), "\"Drag\" center point to new location & left-click.");
     EXPECT_EQ(BandShown(host.overlay), (std::map<Figure, int>{{{'E', 50, 150, 150, 250}, 1}}));
@@ -376,7 +378,7 @@ TEST_F(CircleToolTest, TheCentreAndTheRadiusTipAreDraggedWithAGreyCircle) {
     EXPECT_EQ(Analysis().GetCircleCenter().y, 120.0);
     EXPECT_TRUE(BandShown(host.overlay).empty());
 
-    ASSERT_TRUE(Cpp_CircleTool::StartRadiusRuleDrag(&host, Analysis(), 120, 230));
+    ASSERT_TRUE(TheCircleTool().StartRadiusRuleDrag(&host, Analysis(), 120, 230));
     EXPECT_EQ(GetCursorMode(), CursorModeDragRadiusTip);
     EXPECT_EQ(Status(), "\"Drag\" tip of radius to new radius & left-click");
     Move(120, 250);
@@ -390,7 +392,7 @@ TEST_F(CircleToolTest, TheCentreAndTheRadiusTipAreDraggedWithAGreyCircle) {
 
 TEST_F(CircleToolTest, LeavingTheToolKeepsTheBarsModeAndRadiusKindWithTheData) {
     SetBar(1, 2);
-    Cpp_CircleTool::CircleToolBarData(Bar(), Analysis());
+    CircleToolBarData(Bar(), Analysis());
     EXPECT_EQ(Analysis().GetMode(), 3);
     EXPECT_EQ(Analysis().GetRadiusOption(), 2);
     EXPECT_TRUE(Analysis().HasData());
@@ -410,8 +412,8 @@ TEST_F(CircleToolTest, StartingTheToolCompletesTheDataAndOffersTheOptionsOnce) {
     Analysis().SetMode(4);
     Analysis().SetRadiusOption(-1);
     Analysis().GetFixedSearchGrid().SetCounts(0, -2);
-    Cpp_CircleTool::StartCircleTool(Analysis());
-    Cpp_CircleTool::StartCircleTool(Analysis());
+    StartCircleTool(Analysis());
+    StartCircleTool(Analysis());
     EXPECT_EQ(options.shown, 1);
     EXPECT_EQ(Analysis().GetFixedSearchGrid().PointsAcross(), 7);
     EXPECT_EQ(Analysis().GetFixedSearchGrid().PointsUp(), 7);
@@ -424,8 +426,8 @@ TEST_F(CircleToolTest, StartingTheToolCompletesTheDataAndOffersTheOptionsOnce) {
 // corner entry of the fixed grid: the step is dropped and no longer drawn, the data keep what
 // they had, and the next click or Enter starts afresh.
 TEST_F(CircleToolTest, ResettingTheToolsDropsARadiusStepOrACornerEntry) {
-    Cpp_CircleTool::RegisterDrawing();
-    Cpp_FixedSearchGridTool::RegisterDrawing();
+    TheCircleTool().RegisterDrawing();
+    RegisterFixedSearchGridDrawing();
     const auto painted = [] {
         platform::RecordingDeviceContext dc(400, 300);
         RunAfterDataDrawings(
@@ -438,10 +440,10 @@ TEST_F(CircleToolTest, ResettingTheToolsDropsARadiusStepOrACornerEntry) {
     SetBar(0, 0);
     Click(100, 200);
     Move(130, 160);
-    ASSERT_TRUE(Cpp_CircleTool::IsActive());
+    ASSERT_TRUE(TheCircleTool().IsActive());
     ASSERT_GT(painted(), 0u);
     ResetTools(context);
-    EXPECT_FALSE(Cpp_CircleTool::IsActive());
+    EXPECT_FALSE(TheCircleTool().IsActive());
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_EQ(painted(), 0u);
     EXPECT_FALSE(Analysis().HasData());
@@ -450,16 +452,43 @@ TEST_F(CircleToolTest, ResettingTheToolsDropsARadiusStepOrACornerEntry) {
     SetBar(2, 0, "10", "20");
     Enter();
     Click(200, 280);
-    ASSERT_TRUE(Cpp_FixedSearchGridTool::IsEntering());
-    ASSERT_EQ(Cpp_FixedSearchGridTool::EnteredCorners(), 2);
+    ASSERT_TRUE(TheCircleTool().IsEntering());
+    ASSERT_EQ(TheCircleTool().EnteredCorners(), 2);
     ResetTools(context);
-    EXPECT_FALSE(Cpp_FixedSearchGridTool::IsEntering());
+    EXPECT_FALSE(TheCircleTool().IsEntering());
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_EQ(painted(), 0u);
     EXPECT_EQ(Corners(), (std::vector<std::pair<double, double>>(4, {0.0, 0.0})));
     Enter();
-    EXPECT_EQ(Cpp_FixedSearchGridTool::EnteredCorners(), 1);
+    EXPECT_EQ(TheCircleTool().EnteredCorners(), 1);
     Key(ViewKeyEscape);
+}
+
+// A circle tool built on a context of its own: a selected grid corner's move started with that
+// context is that tool's step; the program's tool has none to drop.
+TEST_F(CircleToolTest, AToolOnAContextOfItsOwnKeepsItsOwnCornerMove) {
+    Analysis().SetMode(4);
+    Cpp_FixedSearchGrid& grid = Analysis().GetFixedSearchGrid();
+    grid.SetCorner(1, 10, 10);
+    grid.SetCorner(2, 110, 10);
+    grid.SetCorner(3, 110, 90);
+    grid.SetCorner(4, 10, 90);
+    CircleTool own;
+    Tool* tools[] = {&own};
+    const ToolContext context(&host, TheToolBars(), GetCurrentSelection(), ProgramDataSets(),
+                              tools);
+    s_SelectionReferences refs;
+    refs.number1 = 3;
+    const Cpp_Selection& corner =
+        *GetCurrentSelection().AddItem(Cpp_Kliven4Data::CurrentDataSet(), 0, SEL_GRID_CORNER, refs);
+    ASSERT_TRUE(corner.ChangeValue(context, 300, 150));
+    EXPECT_EQ(GetCursorMode(), CursorModeMoveSearchGridCorner);
+    EXPECT_EQ(own.searchGrid.tool, s_SearchGridStep::e_Kind::Move);
+    EXPECT_EQ(TheCircleTool().searchGrid.tool, s_SearchGridStep::e_Kind::None);
+    EXPECT_FALSE(TheCircleTool().DragEnd(context, grid, false));
+    own.searchGrid.world = {60, 50};
+    EXPECT_TRUE(own.DragEnd(context, grid, false));
+    EXPECT_EQ(std::pair(grid.Corner(3).x, grid.Corner(3).y), std::pair(60.0, 50.0));
 }
 
 }  // namespace

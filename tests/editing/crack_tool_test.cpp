@@ -4,11 +4,14 @@
 
 #include "analysis/analysis_computation_data.h"
 #include "core/cursor_mode.h"
+#include "core/selection_kind_ids.h"
 #include "core/tool_option_dialogs.h"
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/base/cursor_modes.h"
 #include "editing/base/edit_modes.h"
 #include "editing/input/tool_table.h"
+#include "editing/selection/selection.h"
+#include "editing/selection/selection_list.h"
 #include "editing/tools/crack_tool.h"
 #include "editing/view_input_fixture.h"
 #include "graphics/prompts.h"
@@ -57,12 +60,13 @@ protected:
     void Choose(bool crackMode) {
         host.editMode = crackMode ? EditModeCrack : EditModeCrackWater;
         ShowToolBar(BarCrack, true, 1);
-        Cpp_CrackTool::StartTool(Bar(), Crack(), crackMode);
+        TheTool().StartTool(Bar(), Crack(), crackMode);
     }
     Cpp_Crack& Crack() {
         return Cpp_Kliven4Data::CurrentDataSet()->AnalysisComputationData()->GetCrack();
     }
     CmDialogBarCrackTool& Bar() { return TheToolBars().crack; }
+    static CrackTool& TheTool() { return FindTool<CrackTool>(AllTools()); }
     // kind 1 constant depth, 2 constant elevation, 3 depths, 4 elevations.
     void SetBar(int kind, const std::string& value, const std::string& x = "0") {
         Bar().Controls().SetIndex(CmDialogBarCrackTool::IdConstant, kind <= 2 ? 1 : 0);
@@ -121,7 +125,7 @@ TEST_F(CrackToolTest, ANegativeDepthInTheBarIsRefused) {
                           {true, 4, true, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind + (c.crackMode ? 0 : 10));
-        Cpp_CrackTool::CancelEntry();
+        TheTool().CancelEntry();
         Crack().SetCrackOption(0);
         Crack().SetWaterOption(0);
         Choose(c.crackMode);
@@ -136,13 +140,13 @@ TEST_F(CrackToolTest, ANegativeDepthInTheBarIsRefused) {
             EXPECT_EQ(fakes.messageBoxes.Texts(), (std::vector<std::string>{c.message}));
             EXPECT_EQ(fakes.messageBoxes.requests[0].caption, "ERROR");
             EXPECT_EQ(option, 0);
-            EXPECT_FALSE(Cpp_CrackTool::IsEntering());
+            EXPECT_FALSE(TheTool().IsEntering());
         } else {
             EXPECT_TRUE(fakes.messageBoxes.requests.empty());
-            EXPECT_TRUE(option == c.kind || Cpp_CrackTool::IsEntering());
+            EXPECT_TRUE(option == c.kind || TheTool().IsEntering());
         }
     }
-    Cpp_CrackTool::CancelEntry();
+    TheTool().CancelEntry();
 }
 
 TEST_F(CrackToolTest, AClickOnAConstantKindSaysHowToEnterItAndStartsNothing) {
@@ -164,7 +168,7 @@ TEST_F(CrackToolTest, AClickOnAConstantKindSaysHowToEnterItAndStartsNothing) {
         EXPECT_EQ(fakes.messageBoxes.requests[0].caption, "Notice");
         EXPECT_EQ(fakes.messageBoxes.requests[0].text, c.text);
         EXPECT_EQ(GetCursorMode(), CursorModeNone);
-        EXPECT_FALSE(Cpp_CrackTool::IsEntering());
+        EXPECT_FALSE(TheTool().IsEntering());
     }
     EXPECT_EQ(Crack().GetCrackOption(), 0);
     EXPECT_TRUE(host.dataChanges.empty());
@@ -179,7 +183,7 @@ TEST_F(CrackToolTest, ThreeClicksOfADepthEntryStoreThreePointsWithTheDepthOfTheB
               "undo; Right-click = finish; Esc = cancel.");
     Click(20, 150);
     Click(30, 100);
-    EXPECT_EQ(Cpp_CrackTool::EnteredCount(), 3);
+    EXPECT_EQ(TheTool().EnteredCount(), 3);
     EXPECT_TRUE(Right(30, 100));
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_EQ(Crack().GetCrackOption(), 3);
@@ -262,8 +266,8 @@ TEST_F(CrackToolTest, EnterStartsATypedEntryAndTheToolPromptFollowsTheKind) {
     };
     for (const auto& [kind, texts] : prompts) {
         SetBar(kind, "1");
-        EXPECT_EQ(Cpp_CrackTool::GetToolPrompt(Bar(), true), texts.first);
-        EXPECT_EQ(Cpp_CrackTool::GetToolPrompt(Bar(), false), texts.second);
+        EXPECT_EQ(TheTool().GetToolPrompt(Bar(), true), texts.first);
+        EXPECT_EQ(TheTool().GetToolPrompt(Bar(), false), texts.second);
     }
 }
 
@@ -295,7 +299,7 @@ TEST_F(CrackToolTest, TheWheelStepsTheBarValueByTheStepOfTheOptions) {
     ScriptedCrackOptions options;
     options.answer = 0.25;
     ToolOptionDialogsSlot().Set(&options);
-    ASSERT_TRUE(Cpp_CrackTool::ShowToolOptionsDialog());
+    ASSERT_TRUE(TheTool().ShowToolOptionsDialog());
     EXPECT_EQ(options.shown, 1.0);
     EXPECT_TRUE(wheel(-1));
     double x = 0, value = 0;
@@ -303,8 +307,8 @@ TEST_F(CrackToolTest, TheWheelStepsTheBarValueByTheStepOfTheOptions) {
     EXPECT_DOUBLE_EQ(value, 2.75);
     options.ok = false;
     options.answer = 5;
-    EXPECT_FALSE(Cpp_CrackTool::ShowToolOptionsDialog());  // Cancel keeps the step
-    EXPECT_EQ(Cpp_CrackTool::WheelStep(), 0.25);
+    EXPECT_FALSE(TheTool().ShowToolOptionsDialog());  // Cancel keeps the step
+    EXPECT_EQ(TheTool().WheelStep(), 0.25);
 }
 
 // A bottom point dragged and dropped, or dropped at the bar's values, or left by Escape; a point
@@ -315,7 +319,7 @@ TEST_F(CrackToolTest, CrackPointsAreDraggedInsertedAndSteppedByTheWheel) {
     list.AddPoint(10, 90);
     Cpp_CrackPoint* middle = list.AddPoint(20, 80);
     list.AddPoint(30, 90);
-    ASSERT_TRUE(Cpp_CrackTool::StartDragPoint(Crack(), middle, true, 20, 220));
+    ASSERT_TRUE(TheTool().StartDragPoint(Crack(), middle, true, 20, 220));
     EXPECT_EQ(GetCursorMode(), CursorModeDragCrackPoint);
     Move(25, 230);
     Click(25, 230);  // world (25, 70)
@@ -327,10 +331,10 @@ TEST_F(CrackToolTest, CrackPointsAreDraggedInsertedAndSteppedByTheWheel) {
     EXPECT_EQ(shown, 0);
     EXPECT_FALSE(host.dataChanges.empty());
 
-    ASSERT_TRUE(Cpp_CrackTool::StartDragPoint(Crack(), middle, true, 25, 230));
+    ASSERT_TRUE(TheTool().StartDragPoint(Crack(), middle, true, 25, 230));
     Move(100, 100);
     // A full paint during the drag draws the band again at the cursor.
-    Cpp_CrackTool::RegisterDrawing();
+    TheTool().RegisterDrawing();
     platform::RecordingDeviceContext painted(400, 300);
     RunAfterDataDrawings(
         e_AfterDataStep::ToolFeedback,
@@ -341,12 +345,12 @@ TEST_F(CrackToolTest, CrackPointsAreDraggedInsertedAndSteppedByTheWheel) {
     EXPECT_EQ(painted.Records()[0].attributes.rop, platform::RasterOp::XorPen);
     Key(ViewKeyEscape);
     EXPECT_EQ(Of(list), (Points{{10, 90}, {25, 70}, {30, 90}}));
-    ASSERT_TRUE(Cpp_CrackTool::StartDragPoint(Crack(), middle, true, 25, 230));
+    ASSERT_TRUE(TheTool().StartDragPoint(Crack(), middle, true, 25, 230));
     SetBar(4, "75", "22");
     Key(ViewKeyEnter);
     EXPECT_EQ(Of(list), (Points{{10, 90}, {22, 75}, {30, 90}}));
 
-    ASSERT_TRUE(Cpp_CrackTool::StartInsertPoint(Crack(), middle, true));
+    ASSERT_TRUE(TheTool().StartInsertPoint(Crack(), middle, true));
     EXPECT_EQ(GetCursorMode(), CursorModeInsertCrackDepthPoint);
     EXPECT_EQ(promptBar.text, "Place cursor at point being inserted and left-click.");
     Move(26, 215);
@@ -354,7 +358,7 @@ TEST_F(CrackToolTest, CrackPointsAreDraggedInsertedAndSteppedByTheWheel) {
     EXPECT_EQ(Of(list), (Points{{10, 90}, {22, 75}, {26, 85}, {30, 90}}));
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
 
-    ASSERT_TRUE(Cpp_CrackTool::WheelMovePoint(Bar(), Crack(), middle, true, -120));
+    ASSERT_TRUE(TheTool().WheelMovePoint(Bar(), Crack(), middle, true, -120));
     EXPECT_EQ(middle->Value(), 74);
     double x = 0, value = 0;
     ASSERT_TRUE(Bar().GetPoint(x, value));
@@ -364,7 +368,7 @@ TEST_F(CrackToolTest, CrackPointsAreDraggedInsertedAndSteppedByTheWheel) {
 // A document opened or the stage changed (the tools reset) while an entry or a drag is under way:
 // nothing of it is kept or drawn over the new data, the crack is untouched, the wheel step stays.
 TEST_F(CrackToolTest, ResettingTheToolsDropsAnEntryOrDragUnderWay) {
-    Cpp_CrackTool::RegisterDrawing();
+    TheTool().RegisterDrawing();
     const auto painted = [] {
         platform::RecordingDeviceContext dc(400, 300);
         RunAfterDataDrawings(
@@ -376,28 +380,28 @@ TEST_F(CrackToolTest, ResettingTheToolsDropsAnEntryOrDragUnderWay) {
     ScriptedCrackOptions options;
     options.answer = 0.5;
     ToolOptionDialogsSlot().Set(&options);
-    ASSERT_TRUE(Cpp_CrackTool::ShowToolOptionsDialog());
+    ASSERT_TRUE(TheTool().ShowToolOptionsDialog());
 
     Crack().SetCrackOption(1);
     SetBar(4, "0");
     Click(10, 200);
     Click(50, 180);
-    ASSERT_TRUE(Cpp_CrackTool::IsEntering());
+    ASSERT_TRUE(TheTool().IsEntering());
     ASSERT_GT(painted(), 0u);
     ToolContext context(&host);
     const int invalidated = host.invalidated;
     ResetTools(context);
-    EXPECT_FALSE(Cpp_CrackTool::IsEntering());
-    EXPECT_EQ(Cpp_CrackTool::EnteredCount(), 0);
+    EXPECT_FALSE(TheTool().IsEntering());
+    EXPECT_EQ(TheTool().EnteredCount(), 0);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_EQ(painted(), 0u);
     EXPECT_GT(host.invalidated, invalidated);
     EXPECT_EQ(Crack().GetCrackOption(), 1);
     EXPECT_TRUE(Crack().CrackPointList().IsEmpty());
-    EXPECT_EQ(Cpp_CrackTool::WheelStep(), 0.5);
+    EXPECT_EQ(TheTool().WheelStep(), 0.5);
     // A click then starts a new entry.
     Click(60, 170);
-    EXPECT_EQ(Cpp_CrackTool::EnteredCount(), 1);
+    EXPECT_EQ(TheTool().EnteredCount(), 1);
     Key(ViewKeyEscape);
 
     Crack().SetCrackOption(4);
@@ -405,13 +409,45 @@ TEST_F(CrackToolTest, ResettingTheToolsDropsAnEntryOrDragUnderWay) {
     list.AddPoint(10, 90);
     Cpp_CrackPoint* middle = list.AddPoint(20, 80);
     list.AddPoint(30, 90);
-    ASSERT_TRUE(Cpp_CrackTool::StartDragPoint(Crack(), middle, true, 20, 220));
+    ASSERT_TRUE(TheTool().StartDragPoint(Crack(), middle, true, 20, 220));
     Move(25, 230);
     ASSERT_GT(painted(), 0u);
     ResetTools(context);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_EQ(painted(), 0u);
     EXPECT_EQ(Of(list), (Points{{10, 90}, {20, 80}, {30, 90}}));
+}
+
+// A crack tool built on a context of its own: a selected point's drag and wheel take that tool's
+// band and step, and the program's own tool is left as it was.
+TEST_F(CrackToolTest, AToolOnAContextOfItsOwnKeepsItsOwnDragAndStep) {
+    Crack().SetCrackOption(4);
+    Cpp_CrackPointList& list = Crack().CrackPointList();
+    list.AddPoint(10, 90);
+    Cpp_CrackPoint* middle = list.AddPoint(20, 80);
+    list.AddPoint(30, 90);
+    CrackTool own;
+    own.wheelStep = 0.5;
+    Tool* tools[] = {&own};
+    const ToolContext context(&host, TheToolBars(), GetCurrentSelection(), ProgramDataSets(),
+                              tools);
+    s_SelectionReferences refs;
+    refs.ref1 = middle;
+    Cpp_Selection& item = *GetCurrentSelection().AddItem(Cpp_Kliven4Data::CurrentDataSet(), 0,
+                                                         SEL_VARIABLE_CRACK_POINT, refs);
+
+    bool repaint = false;
+    item.WheelEdit(context, 120, false, repaint);  // no slope: nothing computed after it
+    EXPECT_EQ(middle->Value(), 80.5);
+
+    ASSERT_TRUE(item.ChangeValue(context, 20, 220));
+    EXPECT_EQ(GetCursorMode(), CursorModeDragCrackPoint);
+    EXPECT_TRUE(own.edit.active);
+    EXPECT_FALSE(TheTool().edit.active);
+    EXPECT_EQ(TheTool().WheelStep(), 1.0);
+    EXPECT_FALSE(TheTool().EndDragPoint(Bar(), false));
+    EXPECT_TRUE(own.EndDragPoint(Bar(), false));
+    EXPECT_EQ(GetCursorMode(), CursorModeNone);
 }
 
 }  // namespace

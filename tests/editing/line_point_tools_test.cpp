@@ -339,7 +339,7 @@ TEST_F(LinePointToolTest, ASlopePointAddedAtTheEndWithAClickOrTheBarCountsAsEnte
     slope.AddPoint(0, 100);
     slope.AddPoint(100, 100);
     geometry.SetEnteredFlag(false);
-    ASSERT_TRUE(Cpp_SlopeTool::StartAddPointAtEnd(slope, slope.LastPoint()));
+    ASSERT_TRUE(FindTool<SlopeTool>(AllTools()).StartAddPointAtEnd(slope, slope.LastPoint()));
     EXPECT_EQ(GetCursorMode(), CursorModeAddPointSlopeLine);
     bool redraw = false;
     EXPECT_TRUE(ViewLButtonDown(host, At(200, 100), redraw));
@@ -347,7 +347,7 @@ TEST_F(LinePointToolTest, ASlopePointAddedAtTheEndWithAClickOrTheBarCountsAsEnte
     EXPECT_TRUE(geometry.IsEntered());
     EXPECT_TRUE(redraw);
     // From the bar, before the first point.
-    Cpp_SlopeTool::StartAddPointAtEnd(slope, slope.FirstPoint());
+    FindTool<SlopeTool>(AllTools()).StartAddPointAtEnd(slope, slope.FirstPoint());
     TheToolBars().slope.SetPoint(-50, 80);
     Enter();
     EXPECT_EQ(PointsOfLine(slope).front(), std::make_pair(-50.0, 80.0));

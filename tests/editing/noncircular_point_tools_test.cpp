@@ -415,7 +415,7 @@ TEST_F(NoncircularEntryTest, TheDeleteKeyTakesTheLastPointBack) {
     Enter(180, 80);
     Key(ViewKeyDelete);
     EXPECT_EQ(GetCursorMode(), CursorModeNoncircularEntry);
-    EXPECT_EQ(Cpp_NoncircularTool::EnteredPoints().size(), 2u);
+    EXPECT_EQ(FindTool<NoncircularTool>(AllTools()).EnteredPoints().size(), 2u);
     Right(100, 250);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_EQ(Surface().NumberOfPoints(), 2);
@@ -424,7 +424,7 @@ TEST_F(NoncircularEntryTest, TheDeleteKeyTakesTheLastPointBack) {
     Enter(50, 50);
     Key(ViewKeyDelete);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
-    EXPECT_FALSE(Cpp_NoncircularTool::IsEntering());
+    EXPECT_FALSE(FindTool<NoncircularTool>(AllTools()).IsEntering());
     EXPECT_EQ(Surface().NumberOfPoints(), 2);
     EXPECT_EQ(XorShown(), 0);
 }
@@ -455,6 +455,49 @@ TEST_F(NoncircularEntryTest, ShiftMarkersAreDrawnWhileTheSurfaceIsEntered) {
     Enter(100, 50);
     EXPECT_EQ(Triangles(20, 200), std::pair(0, 0));
     Key(ViewKeyEscape);
+}
+
+// A noncircular tool built on a context of its own: an insertion started from the selection
+// with that context takes the shift data its own click reads, and an entry it starts is its
+// own; the program's tool is left as it was.
+TEST_F(NoncircularPointToolTest, AToolOnAContextOfItsOwnKeepsItsOwnEntryAndNewPoint) {
+    ThreePoints();
+    NoncircularTool own;
+    Tool* tools[] = {&own};
+    const ToolContext context(&host, TheToolBars(), GetCurrentSelection(), ProgramDataSets(),
+                              tools);
+    NoncircularTool& program = FindTool<NoncircularTool>(AllTools());
+    Select(SEL_SLIP_SURFACE_SEGMENT, 0);
+    ASSERT_TRUE(StartInsertPoint(context));
+    Bar().SetPointFixity(false, false, 0);
+    ASSERT_TRUE(own.InsertPointClick(Bar(), 60, 80, false));
+    EXPECT_EQ(Stored(), (Shifts{kFixed20, {60, 80, false, false, 0}, kGiven30, kComputed180}));
+
+    Bar().SetEntryOption(1);
+    Bar().SetPointData(1, 20, 30, true, true, 0);
+    ASSERT_TRUE(own.StartNoncircularEntry(context, 0, 0, 0.0, 0.0, true, ds->SlopeGeometry()));
+    EXPECT_EQ(own.EnteredPoints().size(), 1u);
+    EXPECT_FALSE(program.IsEntering());
+    own.CancelNoncircularEntry(context);
+    EXPECT_FALSE(own.IsEntering());
+}
+
+// The shift direction of a selected point set by a tool on a context of its own: the parallel
+// tool started with that context is that tool's to finish, not the program's.
+TEST_F(NoncircularPointToolTest, AShiftDirectionToolOnAContextOfItsOwnKeepsItsOwnPoint) {
+    ThreePoints();
+    NoncircularTool own;
+    Tool* tools[] = {&own};
+    const ToolContext context(&host, TheToolBars(), GetCurrentSelection(), ProgramDataSets(),
+                              tools);
+    ShiftDirectionTool& program = FindTool<ShiftDirectionTool>(AllTools());
+    Select(SEL_NONCIRCULAR_POINT, 2);
+    ASSERT_TRUE(SetMoveableParallelToLine(context));
+    EXPECT_EQ(GetCursorMode(), CursorModeShiftParallelToLine);
+    EXPECT_FALSE(program.FinishMoveableSetting(30));
+    ASSERT_TRUE(own.FinishMoveableSetting(45));
+    EXPECT_EQ(Stored().back(), (Shift{180, 80, true, false, 45}));
+    EXPECT_EQ(GetCursorMode(), CursorModeNone);
 }
 
 }  // namespace

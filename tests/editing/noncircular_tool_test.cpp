@@ -186,7 +186,7 @@ TEST_F(NoncircularToolTest, TheShiftDirectionToolsMakeThePointMoveableInTheDirec
     surface.AddPoint(100, 50, 0, true, true);
     surface.AddPoint(180, 80, 0, true, true);
 
-    ASSERT_TRUE(Cpp_ShiftDirectionTool::StartParallelToLine(&surface, 0));
+    ASSERT_TRUE(FindTool<ShiftDirectionTool>(AllTools()).StartParallelToLine(&surface, 0));
     EXPECT_EQ(GetCursorMode(), CursorModeShiftParallelToLine);
     EXPECT_EQ(promptBar.text, "Choose line shift is parallel to");
     Click(140, 235);  // on the segment from (100, 50) to (180, 80)
@@ -197,7 +197,8 @@ TEST_F(NoncircularToolTest, TheShiftDirectionToolsMakeThePointMoveableInTheDirec
     EXPECT_NEAR(first.GetShiftAngleDegrees(), std::atan2(30.0, 80.0) * 180.0 / M_PI, 1e-9);
     EXPECT_EQ(promptBar.text, "");
 
-    ASSERT_TRUE(Cpp_ShiftDirectionTool::StartDirectionTool(&host, &surface, 2, 180, 220));
+    ASSERT_TRUE(
+        FindTool<ShiftDirectionTool>(AllTools()).StartDirectionTool(&host, &surface, 2, 180, 220));
     EXPECT_EQ(GetCursorMode(), CursorModeShiftDirection);
     EXPECT_EQ(Status(), "Use vector to set shift direction; Left-click to finish.");
     Move(170, 210);
@@ -237,7 +238,7 @@ TEST_F(NoncircularToolTest, AShiftDirectionFromASegmentDrawnRightToLeftIsTheOppo
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(Cpp_ShiftDirectionTool::StartParallelToLine(&surface, 0));
+        ASSERT_TRUE(FindTool<ShiftDirectionTool>(AllTools()).StartParallelToLine(&surface, 0));
         Click(c.x, c.y);
         EXPECT_EQ(GetCursorMode(), CursorModeNone);
         EXPECT_TRUE(surface.Points()[0].IsMoveable());
@@ -270,7 +271,7 @@ TEST_F(NoncircularToolTest, AFinishedEntryLeavesTheToolsPromptInTheStatusLine) {
 // The tools reset (a document opened, the stage changed) while a surface is entered: its points
 // are dropped and no longer drawn, the stored surface stays, and a click starts a new entry.
 TEST_F(NoncircularToolTest, ResettingTheToolsDropsTheEntry) {
-    Cpp_NoncircularTool::RegisterDrawing();
+    RegisterNoncircularEntryDrawing();
     const auto painted = [] {
         platform::RecordingDeviceContext dc(400, 300);
         RunAfterDataDrawings(
@@ -282,17 +283,17 @@ TEST_F(NoncircularToolTest, ResettingTheToolsDropsTheEntry) {
     Analysis().GetNoncircularPointList().AddPoint(1, 1, 0, true, true);
     Click(20, 200);
     Click(60, 220);
-    ASSERT_TRUE(Cpp_NoncircularTool::IsEntering());
+    ASSERT_TRUE(FindTool<NoncircularTool>(AllTools()).IsEntering());
     ASSERT_GT(painted(), 0u);
     ToolContext context(&host);
     ResetTools(context);
-    EXPECT_FALSE(Cpp_NoncircularTool::IsEntering());
-    EXPECT_TRUE(Cpp_NoncircularTool::EnteredPoints().empty());
+    EXPECT_FALSE(FindTool<NoncircularTool>(AllTools()).IsEntering());
+    EXPECT_TRUE(FindTool<NoncircularTool>(AllTools()).EnteredPoints().empty());
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_EQ(painted(), 0u);
     EXPECT_EQ(Stored(), (Points{{1, 1}}));
     Click(30, 200);
-    EXPECT_EQ(Cpp_NoncircularTool::EnteredPoints().size(), 1u);
+    EXPECT_EQ(FindTool<NoncircularTool>(AllTools()).EnteredPoints().size(), 1u);
     Key(ViewKeyEscape);
 }
 

@@ -67,6 +67,7 @@ protected:
         return *Cpp_Kliven4Data::CurrentDataSet()->AnalysisComputationData();
     }
     CmDialogBarRadiusTool& Bar() { return TheToolBars().radius; }
+    static RadiusTool& TheRadiusTool() { return FindTool<RadiusTool>(AllTools()); }
     // Definition index 0 constant, 1 fixed point, 2 horizontal tangent, 3 irregular tangent.
     void SetBar(int definition, const std::string& first = "0", const std::string& second = "0") {
         Bar().Controls().SetIndex(CmDialogBarRadiusTool::IdDefinition, definition);
@@ -209,7 +210,7 @@ TEST_F(RadiusToolTest,
     Cpp_RadiusDefinition definition(10.0);
     double cx = 0, cy = 0;
     Cpp_Graphics::PixelToWorldPoint(100, 100, cx, cy);
-    ASSERT_TRUE(Cpp_RubberBandCircle::StartChange(&host, &definition, cx, cy, 103, 104));
+    ASSERT_TRUE(TheRadiusTool().StartRubberBandChange(&host, &definition, cx, cy, 103, 104));
     EXPECT_EQ(GetCursorMode(), CursorModeChangeGivenRadius);
     EXPECT_EQ(Status(), "\"Drag\" tip of radius to new radius & left-click");
     const std::vector<platform::DeviceRect> shown = EllipsesShown(host.overlay);
@@ -230,7 +231,7 @@ TEST_F(RadiusToolTest,
 
 TEST_F(RadiusToolTest, TheRubberBandSetsAFixedPointAndLeavesAnIrregularTangentLineAsItIs) {
     Cpp_RadiusDefinition point(5.0, 5.0);
-    Cpp_RubberBandCircle::StartChange(&host, &point, 100, 100, 100, 200);
+    TheRadiusTool().StartRubberBandChange(&host, &point, 100, 100, 100, 200);
     Move(40, 250);
     EXPECT_EQ(host.toolTip, "X: 40.000000 , Y: 50.000000\nRadius: 78.102");
     Click(40, 250);
@@ -242,7 +243,7 @@ TEST_F(RadiusToolTest, TheRubberBandSetsAFixedPointAndLeavesAnIrregularTangentLi
     tangent.GetTangentLine()->AddPoint(0, 0);
     tangent.GetTangentLine()->AddPoint(10, 0);
     const Cpp_RadiusDefinition before = tangent;
-    Cpp_RubberBandCircle::StartChange(&host, &tangent, 100, 100, 100, 200);
+    TheRadiusTool().StartRubberBandChange(&host, &tangent, 100, 100, 100, 200);
     Click(40, 250);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_TRUE(tangent == before);
@@ -262,21 +263,21 @@ TEST_F(RadiusToolTest, ThePointToolsChangeTheTangentLinesPoints) {
         for (const s_tagTypePointXY& p : line.Points()) out.emplace_back(p.x, p.y);
         return out;
     };
-    ASSERT_TRUE(Cpp_TangentLineTool::StartDragPoint(&line, 1, 100, 240));
+    ASSERT_TRUE(TheRadiusTool().StartDragPoint(&line, 1, 100, 240));
     EXPECT_EQ(GetCursorMode(), CursorModeDragTangentPoint);
     Move(110, 230);
     Click(110, 230);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_EQ(points(), (std::vector<std::pair<double, double>>{{20, 40}, {110, 70}, {180, 50}}));
 
-    ASSERT_TRUE(Cpp_TangentLineTool::StartInsertPoint(&line, 0));
+    ASSERT_TRUE(TheRadiusTool().StartInsertPoint(&line, 0));
     EXPECT_EQ(GetCursorMode(), CursorModeInsertTangentPoint);
     Move(60, 250);
     Click(60, 250);
     EXPECT_EQ(points(),
               (std::vector<std::pair<double, double>>{{20, 40}, {60, 50}, {110, 70}, {180, 50}}));
 
-    ASSERT_TRUE(Cpp_TangentLineTool::StartAddPointAtEnd(TheToolBars(), &line, false));
+    ASSERT_TRUE(TheRadiusTool().StartAddPointAtEnd(TheToolBars(), &line, false));
     EXPECT_EQ(GetCursorMode(), CursorModeAddPointTangentLine);
     SetBar(3, "200", "45");
     Key(ViewKeyEnter);
@@ -318,14 +319,14 @@ TEST_F(RadiusToolTest, AnEndedTangentLineEntryLeavesTheRadiusToolsPrompt) {
 // A document opened (the tools reset, then the old data deleted) while the rubber band changes
 // a radius definition: the step ends and nothing draws or changes the deleted definition.
 TEST_F(RadiusToolTest, ResettingTheToolsEndsTheRubberBandOnADefinition) {
-    Cpp_RubberBandCircle::RegisterDrawing();
+    RegisterRubberBandCircleDrawing();
     auto definition = std::make_unique<Cpp_RadiusDefinition>(10.0);
-    ASSERT_TRUE(Cpp_RubberBandCircle::StartChange(&host, definition.get(), 100, 100, 103, 104));
-    ASSERT_TRUE(Cpp_RubberBandCircle::IsActive());
+    ASSERT_TRUE(TheRadiusTool().StartRubberBandChange(&host, definition.get(), 100, 100, 103, 104));
+    ASSERT_TRUE(TheRadiusTool().IsRubberBandActive());
     ToolContext context(&host);
     ResetTools(context);
     definition.reset();
-    EXPECT_FALSE(Cpp_RubberBandCircle::IsActive());
+    EXPECT_FALSE(TheRadiusTool().IsRubberBandActive());
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     platform::RecordingDeviceContext painted(400, 300);
     RunAfterDataDrawings(

@@ -229,7 +229,7 @@ TEST_F(SelectionCircleEditTest, EnterGivesASelectedRadiusDefinitionTheRadiusBars
     // Outside the select and radius modes the bar hands out nothing.
     host.editMode = EditModeProfileLines;
     TypeRadiusBar("99");
-    EXPECT_FALSE(Cpp_RadiusTool::AssignDefinitionFromBar(&host, TheToolBars().radius, *radius, -1));
+    EXPECT_FALSE(AssignDefinitionFromBar(&host, TheToolBars().radius, *radius, -1));
     EXPECT_DOUBLE_EQ(radius->GetGivenRadius(), 42.5);
 }
 
@@ -491,6 +491,27 @@ TEST_F(SelectionCircleEditTest, TheCirclesRadiusRuleDragsByItsOption) {
     A().SetRadiusOption(0);
     Select(SEL_PRESCRIBED_RADIUS, {});
     EXPECT_TRUE(ChangeValueOfSelection(Tools(), 100, 190));
+    EXPECT_EQ(GetCursorMode(), CursorModeNone);
+}
+
+// A radius tool built on a context of its own: "Change radius" started with that context runs
+// that tool's rubber-band circle; the program's tool has none to set.
+TEST_F(SelectionCircleEditTest, ARadiusToolOnAContextOfItsOwnKeepsItsOwnRubberBand) {
+    UseFixedGrid();  // centre (100, 100)
+    Cpp_RadiusDefinition* d = A().GetRadiusDefinitionList().AddGivenRadius(30);
+    Select(SEL_DEFINITION_RADIUS, Definition(d, 1));
+    RadiusTool own;
+    Tool* tools[] = {&own};
+    const ToolContext context(&host, TheToolBars(), GetCurrentSelection(), ProgramDataSets(),
+                              tools);
+    RadiusTool& program = FindTool<RadiusTool>(AllTools());
+    EXPECT_TRUE(ChangeValueOfSelection(context, 100, 170));
+    EXPECT_EQ(GetCursorMode(), CursorModeChangeGivenRadius);
+    EXPECT_TRUE(own.IsRubberBandActive());
+    EXPECT_FALSE(program.IsRubberBandActive());
+    EXPECT_FALSE(program.ClickRubberBand(context, 100, 150, false));
+    EXPECT_TRUE(own.ClickRubberBand(context, 100, 150, false));
+    EXPECT_DOUBLE_EQ(d->GetGivenRadius(), 50);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
 }
 

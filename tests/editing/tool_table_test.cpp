@@ -314,15 +314,15 @@ TEST_F(ViewInputTest, TheEntryStepsUseTheBarsAndDataSetOfTheirContext) {
     // last point clicked again finishes); the program makes no data set of its own.
     const s_ViewInput first = At(100, 200), second = At(300, 150);
     bars.slope.SetEntryOption(1);
-    ASSERT_TRUE(Cpp_SlopeTool::StartLineEntry(context, first.device.x, first.device.y,
-                                              first.world.x, first.world.y, false));
-    EXPECT_FALSE(Cpp_SlopeTool::EnterPointFromTool(context, second.device.x, second.device.y,
-                                                   second.world.x, second.world.y, false));
+    ASSERT_TRUE(context.Tool<SlopeTool>().StartLineEntry(context, first.device.x, first.device.y,
+                                                         first.world.x, first.world.y, false));
+    EXPECT_FALSE(context.Tool<SlopeTool>().EnterPointFromTool(
+        context, second.device.x, second.device.y, second.world.x, second.world.y, false));
     double x = 0, y = 0;
     ASSERT_TRUE(bars.slope.GetPoint(x, y));
     EXPECT_EQ(std::pair(x, y), std::pair(second.world.x, second.world.y));
-    EXPECT_TRUE(Cpp_SlopeTool::EnterPointFromTool(context, second.device.x, second.device.y,
-                                                  second.world.x, second.world.y, false));
+    EXPECT_TRUE(context.Tool<SlopeTool>().EnterPointFromTool(
+        context, second.device.x, second.device.y, second.world.x, second.world.y, false));
     EXPECT_EQ(sets.set.SlopeGeometry().GetSlopeLine().NumberOfPoints(), 2);
     EXPECT_EQ(Cpp_Kliven4Data::CurrentDataSetOrNull(), nullptr);
 
@@ -411,7 +411,7 @@ TEST_F(ViewInputTest, TheStepsAndPromptsUseTheSelectionBarsAndViewOfTheirContext
     };
     constant(bars.crack, "3");
     constant(TheToolBars().crack, "9");
-    EXPECT_TRUE(Cpp_CrackTool::OnEnterKey(bars.crack, crack, true));
+    EXPECT_TRUE(FindTool<CrackTool>(AllTools()).OnEnterKey(bars.crack, crack, true));
     EXPECT_EQ(crack.GetCrackConstant(), 3.0);
 
     // A noncircular surface typed into the context's bar, drawn on the context's view.
@@ -421,14 +421,15 @@ TEST_F(ViewInputTest, TheStepsAndPromptsUseTheSelectionBarsAndViewOfTheirContext
     bars.noncircular.SetPointData(1, 20, 30, true, true, 0);
     TheToolBars().noncircular.SetPointData(1, 50, 60, true, true, 0);
     other.overlay.Clear();
-    ASSERT_TRUE(Cpp_NoncircularTool::StartNoncircularEntry(context, 0, 0, 0.0, 0.0, true,
-                                                           sets.set.SlopeGeometry()));
-    ASSERT_EQ(Cpp_NoncircularTool::EnteredPoints().size(), 1u);
-    const Cpp_NoncircularShearSurfacePoint& first = Cpp_NoncircularTool::EnteredPoints()[0];
+    ASSERT_TRUE(context.Tool<NoncircularTool>().StartNoncircularEntry(context, 0, 0, 0.0, 0.0, true,
+                                                                      sets.set.SlopeGeometry()));
+    ASSERT_EQ(context.Tool<NoncircularTool>().EnteredPoints().size(), 1u);
+    const Cpp_NoncircularShearSurfacePoint& first =
+        context.Tool<NoncircularTool>().EnteredPoints()[0];
     EXPECT_EQ(std::pair(first.X(), first.Y()), std::pair(20.0, 30.0));
     EXPECT_FALSE(other.overlay.Records().empty());
     EXPECT_TRUE(host.overlay.Records().empty());
-    Cpp_NoncircularTool::CancelNoncircularEntry(context);
+    context.Tool<NoncircularTool>().CancelNoncircularEntry(context);
     EXPECT_EQ(Status(), "Left-click to enter a noncircular surface");
 }
 

@@ -23,8 +23,7 @@ Cpp_AnalysisComputationData* Analysis() {
 }  // namespace
 
 bool PrepareCircleTool(MainFrame&) {
-    if (Cpp_AnalysisComputationData* analysis = Analysis())
-        Cpp_CircleTool::StartCircleTool(*analysis);
+    if (Cpp_AnalysisComputationData* analysis = Analysis()) StartCircleTool(*analysis);
     return true;
 }
 

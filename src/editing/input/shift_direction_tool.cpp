@@ -25,93 +25,91 @@
 
 namespace {
 
-struct s_ShiftToolState {
-    Cpp_NoncircularShearSurface* surface = nullptr;
-    int index = -1;
-    bool arrow = false;  // the direction tool's arrow is shown
-    s_PixelPoint cursor;
-};
-s_ShiftToolState g_shift;
-
-Cpp_NoncircularShearSurfacePoint* Point() {
-    if (!g_shift.surface || g_shift.index < 0 || g_shift.index >= g_shift.surface->NumberOfPoints())
-        return nullptr;
-    return &g_shift.surface->Points()[g_shift.index];
+// The painting of the program's view.
+void DrawShiftFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
+    FindTool<ShiftDirectionTool>(AllTools()).RepaintArrow(rc.Dc());
 }
 
-void ArrowOn(platform::DeviceContext& dc) {
+// The program's own tool starts each test and each new program state afresh.
+void ResetProgramShiftDirectionTool() {
+    FindTool<ShiftDirectionTool>(AllTools()).shift = ShiftDirectionTool::s_ShiftState{};
+}
+const bool g_shiftDirectionToolResetAdded =
+    (AddProgramStateReset(&ResetProgramShiftDirectionTool), true);
+
+}  // namespace
+
+Cpp_NoncircularShearSurfacePoint* ShiftDirectionTool::Point() const {
+    if (!shift.surface || shift.index < 0 || shift.index >= shift.surface->NumberOfPoints())
+        return nullptr;
+    return &shift.surface->Points()[shift.index];
+}
+
+void ShiftDirectionTool::ArrowOn(platform::DeviceContext& dc) const {
     const Cpp_NoncircularShearSurfacePoint* p = Point();
     if (!p) return;
     const platform::Pen white{platform::PenStyle::Solid, 1, platform::MakeRgb(255, 255, 255)};
     const platform::Brush fill{platform::BrushKind::Solid, platform::MakeRgb(255, 255, 255)};
     const platform::RasterOp oldOp = dc.SetRop2(platform::RasterOp::XorPen);
     Cpp_Vector::DrawRubberBand(Cpp_Graphics::XToPixel(p->X()), Cpp_Graphics::YToPixel(p->Y()),
-                               g_shift.cursor.x, g_shift.cursor.y, dc, white, white, fill);
+                               shift.cursor.x, shift.cursor.y, dc, white, white, fill);
     dc.SetRop2(oldOp);
 }
+
 // The arrow drawn in XOR over the view, or erased (none without a view).
-void Arrow(ViewInputHost* view) {
-    if (g_shift.arrow) view_overlay::OnWholeView(view, ArrowOn);
+void ShiftDirectionTool::Arrow(ViewInputHost* view) const {
+    if (shift.arrow)
+        view_overlay::OnWholeView(view, [this](platform::DeviceContext& dc) { ArrowOn(dc); });
 }
 
-void End() {
-    g_shift = s_ShiftToolState{};
+void ShiftDirectionTool::End() {
+    shift = s_ShiftState{};
     SetCursorMode(CursorModeNone);
     ClearPromptBar();
     ClearToolTip();
     SetToolPrompt(true, EditModeSelect, {});
 }
 
-void DrawShiftFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
-    platform::DeviceContext& dc = rc.Dc();
-    Cpp_ShiftDirectionTool::Repaint(dc);
-}
-
-const bool g_shiftDirectionToolResetAdded =
-    (AddProgramStateReset(&Cpp_ShiftDirectionTool::Reset), true);
-
-}  // namespace
-
-bool Cpp_ShiftDirectionTool::StartDirectionTool(ViewInputHost* view,
-                                                Cpp_NoncircularShearSurface* surface, int index,
-                                                int px, int py) {
-    g_shift = s_ShiftToolState{surface, index, false, {px, py}};
+bool ShiftDirectionTool::StartDirectionTool(ViewInputHost* view,
+                                            Cpp_NoncircularShearSurface* surface, int index, int px,
+                                            int py) {
+    shift = s_ShiftState{surface, index, false, {px, py}};
     if (!Point()) {
-        g_shift = s_ShiftToolState{};
+        shift = s_ShiftState{};
         return false;
     }
-    g_shift.arrow = true;
+    shift.arrow = true;
     Arrow(view);
     SetCursorMode(CursorModeShiftDirection);
     SetStatusTextFromId(true, 1403);
     return true;
 }
 
-void Cpp_ShiftDirectionTool::ShiftToolMouseMove(ViewInputHost* view, int px, int py) {
-    if (!g_shift.arrow) return;
+void ShiftDirectionTool::ShiftToolMouseMove(ViewInputHost* view, int px, int py) {
+    if (!shift.arrow) return;
     Arrow(view);
-    g_shift.cursor = {px, py};
+    shift.cursor = {px, py};
     Arrow(view);
 }
 
-bool Cpp_ShiftDirectionTool::DirectionToolClick(ViewInputHost* view, double x, double y) {
+bool ShiftDirectionTool::DirectionToolClick(ViewInputHost* view, double x, double y) {
     Cpp_NoncircularShearSurfacePoint* p = Point();
-    if (!p || !g_shift.arrow) return false;
+    if (!p || !shift.arrow) return false;
     Arrow(view);
     p->SetShiftAngle(std::atan2(y - p->Y(), x - p->X()) * 180.0 / std::numbers::pi, true, false);
     End();
     return true;
 }
 
-void Cpp_ShiftDirectionTool::CancelDirectionTool(ViewInputHost* view) {
+void ShiftDirectionTool::CancelDirectionTool(ViewInputHost* view) {
     Arrow(view);
     End();
 }
 
-bool Cpp_ShiftDirectionTool::StartParallelToLine(Cpp_NoncircularShearSurface* surface, int index) {
-    g_shift = s_ShiftToolState{surface, index, false, {}};
+bool ShiftDirectionTool::StartParallelToLine(Cpp_NoncircularShearSurface* surface, int index) {
+    shift = s_ShiftState{surface, index, false, {}};
     if (!Point()) {
-        g_shift = s_ShiftToolState{};
+        shift = s_ShiftState{};
         return false;
     }
     SetCursorMode(CursorModeShiftParallelToLine);
@@ -120,14 +118,14 @@ bool Cpp_ShiftDirectionTool::StartParallelToLine(Cpp_NoncircularShearSurface* su
     return true;
 }
 
-bool Cpp_ShiftDirectionTool::SetMoveDirectionFromPickedSegment(const Cpp_Selection& picked) {
+bool ShiftDirectionTool::SetMoveDirectionFromPickedSegment(const Cpp_Selection& picked) {
     if (!SelectionKindHas(picked.GetType(), selection_flags::kLineSegment)) return false;
     s_tagTypePointXY a, b;
     if (!picked.GetSegmentPoints(a, b)) return false;
     return FinishMoveableSetting(std::atan2(b.y - a.y, b.x - a.x) * 180.0 / std::numbers::pi);
 }
 
-bool Cpp_ShiftDirectionTool::FinishMoveableSetting(double angleDegrees) {
+bool ShiftDirectionTool::FinishMoveableSetting(double angleDegrees) {
     Cpp_NoncircularShearSurfacePoint* p = Point();
     if (!p) return false;
     p->SetShiftAngle(angleDegrees, true, false);
@@ -135,17 +133,15 @@ bool Cpp_ShiftDirectionTool::FinishMoveableSetting(double angleDegrees) {
     return true;
 }
 
-void Cpp_ShiftDirectionTool::CancelShiftTool() { End(); }
+void ShiftDirectionTool::CancelShiftTool() { End(); }
 
-void Cpp_ShiftDirectionTool::Repaint(platform::DeviceContext& dc) {
-    if (g_shift.arrow && GetCursorMode() == CursorModeShiftDirection) ArrowOn(dc);
+void ShiftDirectionTool::RepaintArrow(platform::DeviceContext& dc) const {
+    if (shift.arrow && GetCursorMode() == CursorModeShiftDirection) ArrowOn(dc);
 }
 
-void Cpp_ShiftDirectionTool::RegisterDrawing() {
+void RegisterShiftDirectionDrawing() {
     RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawShiftFeedback);
 }
-
-void Cpp_ShiftDirectionTool::Reset() { g_shift = s_ShiftToolState{}; }
 
 namespace {
 
@@ -178,12 +174,12 @@ bool SetMoveableDirection(const ToolContext& context) {
     Cpp_NoncircularShearSurface* surface = SelectedPoint(context.Selection(), index);
     int x = 0, y = 0;
     GetZoomAnchor(x, y);
-    return surface &&
-           Cpp_ShiftDirectionTool::StartDirectionTool(context.View(), surface, index, x, y);
+    return surface && context.Tool<ShiftDirectionTool>().StartDirectionTool(context.View(), surface,
+                                                                            index, x, y);
 }
 
 bool SetMoveableParallelToLine(const ToolContext& context) {
     int index = 0;
     Cpp_NoncircularShearSurface* surface = SelectedPoint(context.Selection(), index);
-    return surface && Cpp_ShiftDirectionTool::StartParallelToLine(surface, index);
+    return surface && context.Tool<ShiftDirectionTool>().StartParallelToLine(surface, index);
 }

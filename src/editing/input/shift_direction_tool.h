@@ -3,46 +3,72 @@
 // a vector from the point to a click (cursor mode 130, a white XOR arrow following the cursor),
 // or parallel to a line picked next (131). Either makes the point moveable in that direction.
 //
-//     Cpp_ShiftDirectionTool::StartParallelToLine(&surface, 2);   // "Choose line shift ..."
-//     Cpp_ShiftDirectionTool::SetMoveDirectionFromPickedSegment(picked);   // mode 0
+//     ShiftDirectionTool& tool = context.Tool<ShiftDirectionTool>();
+//     tool.StartParallelToLine(&surface, 2);   // "Choose line shift ..."
+//     tool.SetMoveDirectionFromPickedSegment(picked);   // mode 0
 
 #include "core/cursor_mode.h"
+#include "editing/input/tool.h"
 #include "platform/device_context.h"
 
 class Cpp_NoncircularShearSurface;
+class Cpp_NoncircularShearSurfacePoint;
 class Cpp_Selection;
 class ViewInputHost;
 
-class Cpp_ShiftDirectionTool {
+// The tool that runs them; the noncircular tool is one, and a tool step finds it through its
+// context (context.Tool<ShiftDirectionTool>()).
+class ShiftDirectionTool {
 public:
+    // The point whose direction is set and, for the direction tool, the arrow's end.
+    struct s_ShiftState {
+        Cpp_NoncircularShearSurface* surface = nullptr;
+        int index = -1;
+        bool arrow = false;  // the direction tool's arrow is shown
+        s_PixelPoint cursor;
+    };
+    s_ShiftState shift;
+
+    ShiftDirectionTool() = default;
+    virtual ~ShiftDirectionTool() = default;
+    ShiftDirectionTool(const ShiftDirectionTool&) = delete;
+    ShiftDirectionTool& operator=(const ShiftDirectionTool&) = delete;
+
     // Point index (0-based) of the surface; the cursor pixel the arrow starts to. The arrow is
     // drawn over the view given (none without one).
-    static bool StartDirectionTool(ViewInputHost* view, Cpp_NoncircularShearSurface* surface,
-                                   int index, int px, int py);
-    static void ShiftToolMouseMove(ViewInputHost* view, int px, int py);
+    bool StartDirectionTool(ViewInputHost* view, Cpp_NoncircularShearSurface* surface, int index,
+                            int px, int py);
+    void ShiftToolMouseMove(ViewInputHost* view, int px, int py);
     // The angle from the point to (x, y), in degrees from -180 to 180.
-    static bool DirectionToolClick(ViewInputHost* view, double x, double y);
-    static void CancelDirectionTool(ViewInputHost* view);
+    bool DirectionToolClick(ViewInputHost* view, double x, double y);
+    void CancelDirectionTool(ViewInputHost* view);
 
-    static bool StartParallelToLine(Cpp_NoncircularShearSurface* surface, int index);
+    bool StartParallelToLine(Cpp_NoncircularShearSurface* surface, int index);
     // A line segment picked (kinds 8, 55, 80, 86, 100, 134, 144): its direction; false for
     // anything else (the tool goes on).
-    static bool SetMoveDirectionFromPickedSegment(const Cpp_Selection& picked);
+    bool SetMoveDirectionFromPickedSegment(const Cpp_Selection& picked);
     // The point becomes moveable at the angle (degrees), the direction no longer computed.
-    static bool FinishMoveableSetting(double angleDegrees);
-    static void CancelShiftTool();
+    bool FinishMoveableSetting(double angleDegrees);
+    void CancelShiftTool();
 
-    static void Repaint(platform::DeviceContext& dc);
-    static void RegisterDrawing();
-    static void Reset();
+    // After a full paint: the direction tool's arrow again.
+    void RepaintArrow(platform::DeviceContext& dc) const;
+
+private:
+    Cpp_NoncircularShearSurfacePoint* Point() const;
+    void ArrowOn(platform::DeviceContext& dc) const;
+    void Arrow(ViewInputHost* view) const;
+    void End();
 };
+
+// Registers the redraw of the program's arrow with the view's painting (start-up).
+void RegisterShiftDirectionDrawing();
 
 // The commands of "Set Constraint for Shifting" on the first selected item, a point of a
 // noncircular surface (nothing, false, for any other item). "Fixed" and "Moveable - Direction
 // Computed" set the point's constraint (angle 0) and report the change to the view; "Moveable -
 // Set Direction" starts the direction tool with the arrow to the last cursor pixel; "Moveable -
 // Set Parallel to Line" the parallel tool.
-class ToolContext;
 bool SetSelectedPointConstraint(const ToolContext& context, bool moveable, bool directionComputed);
 bool SetMoveableDirection(const ToolContext& context);
 bool SetMoveableParallelToLine(const ToolContext& context);

@@ -314,7 +314,8 @@ bool ViewCommandOnSelection(int n, const ToolContext& context) {
     if (mode == CursorModeShiftParallelToLine) {
         const Cpp_Selection picked = *chosen;
         picks.Clear();
-        if (Cpp_ShiftDirectionTool::SetMoveDirectionFromPickedSegment(picked)) view.DataChanged(0);
+        if (context.Tool<ShiftDirectionTool>().SetMoveDirectionFromPickedSegment(picked))
+            view.DataChanged(0);
         return true;
     }
     Cpp_SelectionList& current = context.Selection();

@@ -65,9 +65,7 @@ bool RadiusToolBar(const Cpp_Selection& item, ToolDialogBars& bars) {
 bool RadiusBarApply(Cpp_Selection& item, ToolDialogBars& bars, int index, bool& repaint,
                     bool& modified) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    if (!Cpp_RadiusTool::RadiusToolApplyBarValues(bars.radius, *ds->AnalysisComputationData(),
-                                                  index))
-        return true;
+    if (!RadiusToolApplyBarValues(bars.radius, *ds->AnalysisComputationData(), index)) return true;
     RecomputeCircle(ds);
     modified = repaint = true;
     return true;
@@ -76,24 +74,23 @@ bool RadiusBarApply(Cpp_Selection& item, ToolDialogBars& bars, int index, bool& 
 bool TangentLineStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& context) {
     int index = 0;
     if (Cpp_TangentLine* tangent = TangentLineOf(item, index))
-        Cpp_TangentLineTool::StartAddPointAtEnd(context.Bars(), tangent, index == 0);
+        context.Tool<RadiusTool>().StartAddPointAtEnd(context.Bars(), tangent, index == 0);
     return true;
 }
 
-void TangentLineStartInsertPoint(const Cpp_Selection& item, const ToolContext& /*context*/) {
+void TangentLineStartInsertPoint(const Cpp_Selection& item, const ToolContext& context) {
     if (!SelectionKindHas(item.GetType(), selection_flags::kLineSegment)) return;
     int index = 0;
     Cpp_TangentLine* tangent = TangentLineOf(item, index);
     if (tangent && index + 1 < tangent->NumberOfPoints())
-        Cpp_TangentLineTool::StartInsertPoint(tangent, index);
+        context.Tool<RadiusTool>().StartInsertPoint(tangent, index);
 }
 
-bool TangentLineStartLineDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x,
-                              int y) {
+bool TangentLineStartLineDrag(const Cpp_Selection& item, const ToolContext& context, int x, int y) {
     if (!SelectionKindHas(item.GetType(), selection_flags::kLinePoint)) return false;
     int index = 0;
     if (Cpp_TangentLine* tangent = TangentLineOf(item, index))
-        Cpp_TangentLineTool::StartDragPoint(tangent, index, x, y);
+        context.Tool<RadiusTool>().StartDragPoint(tangent, index, x, y);
     return true;
 }
 
@@ -101,7 +98,8 @@ bool TangentLineWorkingLine(const Cpp_Selection& item, Cpp_Line*& line, Cpp_Poin
                             s_DrawAttributesType& attributes) {
     int index = 0;
     Cpp_TangentLine* tangent = TangentLineOf(item, index);
-    line = Cpp_TangentLineTool::EditLine(tangent, index, point);
+    // The selection's line commands run on the program's tools.
+    line = FindTool<RadiusTool>(AllTools()).EditLine(tangent, index, point);
     attributes = analysis_look::TangentLineDisplayAttributes();
     return line != nullptr;
 }

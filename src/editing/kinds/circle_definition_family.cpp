@@ -223,7 +223,7 @@ bool UpdateCircleToolBar(const Cpp_AnalysisComputationData& a, ToolDialogBars& b
     bool irregular = false;
     double x = 0, y = 0, first = 0, second = 0;
     if (!a.IsCircular() ||
-        !Cpp_CircleTool::GetCircleToolData(a, corner, mode, x, y, kind, irregular, first, second))
+        !GetCircleToolData(a, corner, mode, x, y, kind, irregular, first, second))
         return true;
     const int option = mode == 1 || mode == 3 ? 2 : mode == 4 ? 3 : 0;
     if (option == 0) return true;
@@ -253,8 +253,7 @@ bool CircleBarApply(Cpp_Selection& item, ToolDialogBars& bars, int corner, bool 
                     bool& repaint, bool& modified) {
     Cpp_Kliven4DataSet* ds = item.GetDataSet();
     double x = 0, y = 0;
-    if (!Cpp_CircleTool::SetGridCornerFromBar(bars.circle, *ds->AnalysisComputationData(), true,
-                                              corner))
+    if (!SetGridCornerFromBar(bars.circle, *ds->AnalysisComputationData(), true, corner))
         return true;
     if (bars.circle.GetCenter(x, y)) {
         item.EditItemReferences().x = x;
@@ -286,7 +285,7 @@ bool RadiusBarApplyToolBarValues(Cpp_Selection& item, const ToolContext& context
 // The value edits that follow the cursor.
 bool GridCornerChangeValue(const Cpp_Selection& item, const ToolContext& context, int x, int y) {
     if (!item.GetDataSet() || item.GetDataSet()->AnalysisMode() != 4) return true;
-    Cpp_FixedSearchGridTool::MovePointTool(
+    context.Tool<FixedSearchGridTool>().MovePointTool(
         context.View(), item.GetDataSet()->AnalysisComputationData()->GetFixedSearchGrid(), x, y,
         static_cast<int>(item.GetItemReferences().number1));
     return true;
@@ -296,8 +295,8 @@ bool CircleCentreChangeValue(const Cpp_Selection& item, const ToolContext& conte
     if (!item.GetDataSet() ||
         (item.GetDataSet()->AnalysisMode() != 1 && item.GetDataSet()->AnalysisMode() != 3))
         return true;
-    Cpp_CircleTool::StartCenterChange(context.View(), *item.GetDataSet()->AnalysisComputationData(),
-                                      x, y);
+    context.Tool<CircleTool>().StartCenterChange(
+        context.View(), *item.GetDataSet()->AnalysisComputationData(), x, y);
     return true;
 }
 
@@ -313,7 +312,7 @@ bool PrescribedRadiusChangeValue(const Cpp_Selection& item, const ToolContext& c
         if (a.IsCircular() && (mode == Cpp_AnalysisComputationData::kIndividual ||
                                mode == Cpp_AnalysisComputationData::kSearchType1 ||
                                mode == Cpp_AnalysisComputationData::kSearch6))
-            Cpp_CircleTool::StartRadiusRuleDrag(context.View(), a, x, y);
+            context.Tool<CircleTool>().StartRadiusRuleDrag(context.View(), a, x, y);
         return true;
     }
 }

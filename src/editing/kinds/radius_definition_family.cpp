@@ -204,8 +204,8 @@ bool DefinitionTangentSegmentBar(const Cpp_Selection& item, ToolDialogBars& bars
 // The radius bar's values into the definition (index -1), or into its tangent line's point.
 bool DefinitionBarApply(Cpp_Selection& item, const ToolContext& context, int index, bool& repaint,
                         bool& modified) {
-    if (Cpp_RadiusTool::AssignDefinitionFromBar(context.View(), context.Bars().radius,
-                                                *RadiusDefinitionOf(item), index))
+    if (AssignDefinitionFromBar(context.View(), context.Bars().radius, *RadiusDefinitionOf(item),
+                                index))
         modified = repaint = true;
     return true;
 }
@@ -274,8 +274,8 @@ bool DefinitionTangentPointDeletePoint(const Cpp_Selection& item) {
 bool RadiusDefinitionChangeValue(const Cpp_Selection& item, const ToolContext& context, int x,
                                  int y) {
     const s_tagTypePointXY centre = item.GetDataSet()->AnalysisComputationData()->CurrentCenter();
-    Cpp_RubberBandCircle::StartChange(context.View(), RadiusDefinitionOf(item), centre.x, centre.y,
-                                      x, y);
+    context.Tool<RadiusTool>().StartRubberBandChange(context.View(), RadiusDefinitionOf(item),
+                                                     centre.x, centre.y, x, y);
     return true;
 }
 

@@ -290,7 +290,7 @@ bool SlipSurfaceDeletePoint(const Cpp_Selection& item) {
     int index = 0;
     // A surface of two points goes whole.
     Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index);
-    return Cpp_NoncircularTool::DeletePoint(surface, index);
+    return DeleteNoncircularPoint(surface, index);
 }
 
 // The noncircular tool on the surface: "Add Point at End" beyond the point, "Insert Point" in
@@ -298,7 +298,8 @@ bool SlipSurfaceDeletePoint(const Cpp_Selection& item) {
 bool SlipSurfaceStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& context) {
     int index = 0;
     if (Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index))
-        Cpp_NoncircularTool::StartAddPointAtEnd(context.Bars().noncircular, surface, index == 0);
+        context.Tool<NoncircularTool>().StartAddPointAtEnd(context.Bars().noncircular, surface,
+                                                           index == 0);
     return true;
 }
 
@@ -307,17 +308,16 @@ void SlipSurfaceStartInsertPoint(const Cpp_Selection& item, const ToolContext& c
     int index = 0;
     Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index);
     if (surface && index + 1 < surface->NumberOfPoints() &&
-        Cpp_NoncircularTool::StartInsertPoint(surface, index))
+        context.Tool<NoncircularTool>().StartInsertPoint(surface, index))
         if (CmDialogBarNoncircularTool* bar = ActiveNoncircularBar(context.Bars()))
             bar->SetEntryOption(4);
 }
 
-bool SlipSurfaceStartLineDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x,
-                              int y) {
+bool SlipSurfaceStartLineDrag(const Cpp_Selection& item, const ToolContext& context, int x, int y) {
     if (!SelectionKindHas(item.GetType(), selection_flags::kLinePoint)) return false;
     int index = 0;
     if (Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index))
-        Cpp_NoncircularTool::StartDragPoint(surface, index, x, y);
+        context.Tool<NoncircularTool>().StartDragPoint(surface, index, x, y);
     return true;
 }
 
@@ -325,7 +325,8 @@ bool SlipSurfaceWorkingLine(const Cpp_Selection& item, Cpp_Line*& line, Cpp_Poin
                             s_DrawAttributesType& attributes) {
     int index = 0;
     Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index);
-    line = Cpp_NoncircularTool::EditLine(surface, index, point);
+    // The selection's line commands run on the program's tools.
+    line = FindTool<NoncircularTool>(AllTools()).EditLine(surface, index, point);
     attributes = analysis_look::SlipSurfaceDisplayAttributes();
     return line != nullptr;
 }

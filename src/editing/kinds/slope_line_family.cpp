@@ -179,9 +179,10 @@ bool SlopeLineLook(const Cpp_Selection&, int& kind, s_DrawAttributesType& attrib
     return true;
 }
 
-bool SlopeLineStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& /*context*/) {
+bool SlopeLineStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& context) {
     Cpp_PointXY* point = PointOf(item);
-    Cpp_SlopeTool::StartAddPointAtEnd(item.GetDataSet()->SlopeGeometry().GetSlopeLine(), point);
+    context.Tool<SlopeTool>().StartAddPointAtEnd(item.GetDataSet()->SlopeGeometry().GetSlopeLine(),
+                                                 point);
     return true;
 }
 

@@ -110,7 +110,7 @@ bool WheelEdit(const Cpp_Selection& item, const ToolContext& context, int delta,
                bool& repaint) {
     // The crack tool's wheel step: below 1 the delta subtracts it.
     Cpp_CrackPoint* point = CrackPointOf(item);
-    const double step = Cpp_CrackTool::WheelStep();
+    const double step = context.Tool<CrackTool>().WheelStep();
     const double value = point->Value() + (delta < 1 ? -step : step);
     if (!MoveCrackPoint(item, point->X(), value)) return false;
     UpdateDisplayBoundsFromGeometry();
@@ -141,15 +141,17 @@ bool ApplyToolBarValues(Cpp_Selection& item, const ToolContext& context, bool& /
 
 // "Insert Point" on a segment.
 void StartInsertPoint(const Cpp_Selection& item, const ToolContext& context) {
-    Cpp_CrackTool::StartInsertPoint(item.GetDataSet()->AnalysisComputationData()->GetCrack(),
-                                    CrackPointOf(item), OfBottom(item));
+    context.Tool<CrackTool>().StartInsertPoint(
+        item.GetDataSet()->AnalysisComputationData()->GetCrack(), CrackPointOf(item),
+        OfBottom(item));
     context.Bars().crack.SetEntryOption(4);
 }
 
 // The drag of a point.
-bool StartLineDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x, int y) {
-    Cpp_CrackTool::StartDragPoint(item.GetDataSet()->AnalysisComputationData()->GetCrack(),
-                                  CrackPointOf(item), OfBottom(item), x, y);
+bool StartLineDrag(const Cpp_Selection& item, const ToolContext& context, int x, int y) {
+    context.Tool<CrackTool>().StartDragPoint(
+        item.GetDataSet()->AnalysisComputationData()->GetCrack(), CrackPointOf(item),
+        OfBottom(item), x, y);
     return true;
 }
 

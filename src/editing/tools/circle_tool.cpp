@@ -32,15 +32,11 @@
 
 namespace {
 
-// The tool's state, held by the tool object of the table.
-CircleTool& Self() { return static_cast<CircleTool&>(*ToolForEditMode(EditModeCircle)); }
-CircleTool::s_RadiusStep& RadiusStep() { return Self().radiusStep; }
-
 using view_overlay::ToPixel;
 
-void CentreCircleOn(platform::DeviceContext& dc) {
-    const int r = std::abs(RadiusStep().pixelRadius);
-    const s_PixelPoint c = RadiusStep().centrePixel;
+void CentreCircleOn(CircleTool& tool, platform::DeviceContext& dc) {
+    const int r = std::abs(tool.radiusStep.pixelRadius);
+    const s_PixelPoint c = tool.radiusStep.centrePixel;
     const platform::Pen oldPen =
         dc.SetPen(platform::Pen{platform::PenStyle::Solid, 1, kCircleBandColor});
     const platform::Brush oldBrush = dc.SetBrush(platform::Brush{platform::BrushKind::Hollow});
@@ -51,22 +47,24 @@ void CentreCircleOn(platform::DeviceContext& dc) {
     dc.SetPen(oldPen);
 }
 
-void CircleBandOn(platform::DeviceContext& dc) {
-    if (RadiusStep().centreDrag) {
-        CentreCircleOn(dc);
+void CircleBandOn(CircleTool& tool, platform::DeviceContext& dc) {
+    if (tool.radiusStep.centreDrag) {
+        CentreCircleOn(tool, dc);
         return;
     }
-    DrawRadiusBand(dc, ToPixel(RadiusStep().centre.x, RadiusStep().centre.y), RadiusStep().tip,
-                   RadiusStep().kind, RadiusStep().tangent == 1);
+    DrawRadiusBand(dc, ToPixel(tool.radiusStep.centre.x, tool.radiusStep.centre.y),
+                   tool.radiusStep.tip, tool.radiusStep.kind, tool.radiusStep.tangent == 1);
 }
-void CircleBand(ViewInputHost* view) {
-    if (RadiusStep().active) view_overlay::OnWholeView(view, CircleBandOn);
+void CircleBand(CircleTool& tool, ViewInputHost* view) {
+    if (tool.radiusStep.active)
+        view_overlay::OnWholeView(view,
+                                  [&](platform::DeviceContext& dc) { CircleBandOn(tool, dc); });
 }
 
-void EndRadiusStep(const Cpp_AnalysisComputationData& analysis) {
-    RadiusStep().active = false;
+void EndRadiusStep(CircleTool& tool, const Cpp_AnalysisComputationData& analysis) {
+    tool.radiusStep.active = false;
     SetCursorMode(CursorModeNone);
-    Cpp_CircleTool::ShowToolPrompt(analysis);
+    ShowCircleToolPrompt(analysis);
     ClearPromptBar();
 }
 
@@ -81,12 +79,14 @@ std::string Formatted(double value, int decimals) {
 std::string Coordinate(double v) { return Formatted(v, Cpp_KlivenSettings::CoordinateDecimals()); }
 std::string Length(double v) { return Formatted(v, Cpp_KlivenSettings::LengthDecimals()); }
 
+// The painting of the program's view.
 void DrawCircleFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
-    platform::DeviceContext& dc = rc.Dc();
-    Cpp_CircleTool::Repaint(dc);
+    FindTool<CircleTool>(AllTools()).Repaint(rc.Dc());
 }
 
-const bool g_circleToolResetAdded = (AddProgramStateReset(&Cpp_CircleTool::Reset), true);
+// The program's own tool starts each test and each new program state afresh.
+void ResetProgramCircleTool() { FindTool<CircleTool>(AllTools()).radiusStep = {}; }
+const bool g_circleToolResetAdded = (AddProgramStateReset(&ResetProgramCircleTool), true);
 
 }  // namespace
 
@@ -119,7 +119,7 @@ void DrawRadiusBand(platform::DeviceContext& dc, s_PixelPoint centre, s_PixelPoi
     dc.SetPen(oldPen);
 }
 
-bool Cpp_CircleTool::StartCircleTool(Cpp_AnalysisComputationData& analysis) {
+bool StartCircleTool(Cpp_AnalysisComputationData& analysis) {
     analysis.GetFixedSearchGrid().SetDefaultCounts();
     if (analysis.GetRadiusOption() == -1) analysis.SetRadiusOption(0);
     Cpp_TangentLine& tangent = *analysis.GetTangentLine();
@@ -139,8 +139,7 @@ bool Cpp_CircleTool::StartCircleTool(Cpp_AnalysisComputationData& analysis) {
     return false;
 }
 
-bool Cpp_CircleTool::FillCircleToolBar(CmDialogBarCircleTool& bar,
-                                       Cpp_AnalysisComputationData& analysis) {
+bool FillCircleToolBar(CmDialogBarCircleTool& bar, Cpp_AnalysisComputationData& analysis) {
     bar.onModeChanged = [&analysis](int mode) { CircleToolModeChanged(analysis, mode); };
     bar.onRadiusOptionChanged = [&bar, &analysis](int kind, bool irregular) {
         CircleToolRadiusOptionChanged(bar, analysis, kind, irregular);
@@ -178,9 +177,9 @@ bool RuleValues(const Cpp_AnalysisComputationData& analysis, double& first, doub
 }
 }  // namespace
 
-bool Cpp_CircleTool::GetCircleToolData(const Cpp_AnalysisComputationData& analysis, int cornerIndex,
-                                       int& mode, double& x, double& y, int& kind, bool& irregular,
-                                       double& first, double& second) {
+bool GetCircleToolData(const Cpp_AnalysisComputationData& analysis, int cornerIndex, int& mode,
+                       double& x, double& y, int& kind, bool& irregular, double& first,
+                       double& second) {
     mode = analysis.GetMode();
     s_tagTypePointXY centre;
     switch (mode) {
@@ -205,8 +204,8 @@ void SetTangentOption(Cpp_TangentLine& tangent, int option) {
 }
 }  // namespace
 
-bool Cpp_CircleTool::SetRadiusRule(Cpp_AnalysisComputationData& analysis, int kind, double first,
-                                   double second, bool irregular) {
+bool SetRadiusRule(Cpp_AnalysisComputationData& analysis, int kind, double first, double second,
+                   bool irregular) {
     switch (kind) {
     case 0:
         analysis.SetRadiusOption(kind);
@@ -228,17 +227,17 @@ bool Cpp_CircleTool::SetRadiusRule(Cpp_AnalysisComputationData& analysis, int ki
     }
 }
 
-void Cpp_CircleTool::CircleToolModeChanged(Cpp_AnalysisComputationData& analysis, int mode) {
+void CircleToolModeChanged(Cpp_AnalysisComputationData& analysis, int mode) {
     analysis.SetMode(mode);
     analysis.SetDataDefined(true);
     if (mode == Cpp_AnalysisComputationData::kSearchType2)
         analysis.GetFixedSearchGrid().SetDefaultCounts();
-    ShowToolPrompt(analysis);
+    ShowCircleToolPrompt(analysis);
 }
 
-void Cpp_CircleTool::CircleToolRadiusOptionChanged(CmDialogBarCircleTool& bar,
-                                                   Cpp_AnalysisComputationData& analysis, int kind,
-                                                   bool irregular) {
+void CircleToolRadiusOptionChanged(CmDialogBarCircleTool& bar,
+                                   Cpp_AnalysisComputationData& analysis, int kind,
+                                   bool irregular) {
     analysis.SetRadiusOption(kind);
     if (kind == 2)
         SetTangentOption(*analysis.GetTangentLine(),
@@ -249,7 +248,7 @@ void Cpp_CircleTool::CircleToolRadiusOptionChanged(CmDialogBarCircleTool& bar,
     bar.SetRadiusValues(first, second);
 }
 
-void Cpp_CircleTool::CircleToolMouseMove(CmDialogBarCircleTool& bar, double x, double y) {
+void CircleToolMouseMove(CmDialogBarCircleTool& bar, double x, double y) {
     const int mode = bar.GetMode();
     if (mode != 1 && mode != 3) return;
     bool irregular = false;
@@ -260,21 +259,20 @@ void Cpp_CircleTool::CircleToolMouseMove(CmDialogBarCircleTool& bar, double x, d
         bar.SetRadiusValues(y, 0.0);
 }
 
-bool Cpp_CircleTool::CircleToolClick(const ToolContext& context,
-                                     Cpp_AnalysisComputationData& analysis, int px, int py,
-                                     double x, double y) {
+bool CircleTool::CircleToolClick(const ToolContext& context, Cpp_AnalysisComputationData& analysis,
+                                 int px, int py, double x, double y) {
     int mode = 0, kind = 0;
     bool irregular = false;
     double bx = 0, by = 0, first = 0, second = 0;
     if (!context.Bars().circle.GetCircleData(mode, bx, by, kind, irregular, first, second))
         return true;
     if (mode == Cpp_AnalysisComputationData::kSearchType2) return false;
-    RadiusStep().kind = kind;
-    RadiusStep().tangent = kind == 2 ? (irregular ? 1 : 0) : -1;
-    RadiusStep().centre = {x, y};
-    RadiusStep().tip = {px, py};
-    RadiusStep().active = true;
-    CircleBand(context.View());
+    radiusStep.kind = kind;
+    radiusStep.tangent = kind == 2 ? (irregular ? 1 : 0) : -1;
+    radiusStep.centre = {x, y};
+    radiusStep.tip = {px, py};
+    radiusStep.active = true;
+    CircleBand(*this, context.View());
     switch (kind) {
     case 1: SetStatusTextFromId(true, 1401); break;
     case 2:
@@ -291,28 +289,28 @@ bool Cpp_CircleTool::CircleToolClick(const ToolContext& context,
     return true;
 }
 
-std::string Cpp_CircleTool::CircleToolRadiusMouseMove(const ToolContext& context, int px, int py,
-                                                      double x, double y, bool shift) {
-    if (!RadiusStep().active) return {};
-    const bool horizontal = RadiusStep().kind == 2 && RadiusStep().tangent == 0;
-    const double r = RadiusStep().kind == 2
-                         ? RadiusStep().centre.y - y
-                         : std::hypot(x - RadiusStep().centre.x, y - RadiusStep().centre.y);
+std::string CircleTool::CircleToolRadiusMouseMove(const ToolContext& context, int px, int py,
+                                                  double x, double y, bool shift) {
+    if (!radiusStep.active) return {};
+    const bool horizontal = radiusStep.kind == 2 && radiusStep.tangent == 0;
+    const double r = radiusStep.kind == 2
+                         ? radiusStep.centre.y - y
+                         : std::hypot(x - radiusStep.centre.x, y - radiusStep.centre.y);
     CmDialogBarCircleTool& bar = context.Bars().circle;
     if (shift) {
-        if (RadiusStep().kind == 0)
+        if (radiusStep.kind == 0)
             bar.SetRadiusValues(r, 0.0);
-        else if (RadiusStep().kind == 1)
+        else if (radiusStep.kind == 1)
             bar.SetRadiusValues(x, y);
         else if (horizontal)
             bar.SetRadiusValues(y, 0.0);
     }
-    CircleBand(context.View());
-    RadiusStep().tip = {px, py};
-    CircleBand(context.View());
+    CircleBand(*this, context.View());
+    radiusStep.tip = {px, py};
+    CircleBand(*this, context.View());
     double cx = 0, cy = 0;
     if (!bar.GetCenter(cx, cy)) return {};
-    switch (RadiusStep().kind) {
+    switch (radiusStep.kind) {
     case 0: return "Radius: " + Length(r);
     case 1: return "X: " + Coordinate(x) + ", Y: " + Coordinate(y) + "\nRadius: " + Length(r);
     case 2:
@@ -322,28 +320,27 @@ std::string Cpp_CircleTool::CircleToolRadiusMouseMove(const ToolContext& context
     }
 }
 
-bool Cpp_CircleTool::FinishCircleTool(const ToolContext& context,
-                                      Cpp_AnalysisComputationData& analysis, double x, double y,
-                                      bool fromBar) {
-    CircleBand(context.View());
+bool CircleTool::FinishCircleTool(const ToolContext& context, Cpp_AnalysisComputationData& analysis,
+                                  double x, double y, bool fromBar) {
+    CircleBand(*this, context.View());
     CmDialogBarCircleTool& bar = context.Bars().circle;
     int mode = 0, kind = 0;
     bool irregular = false;
     double bx = 0, by = 0, first = 0, second = 0;
     if (!bar.GetCircleData(mode, bx, by, kind, irregular, first, second)) {
-        CircleBand(context.View());  // the step goes on with the bar mended
+        CircleBand(*this, context.View());  // the step goes on with the bar mended
         return false;
     }
-    const int kindNow = RadiusStep().kind;
-    if (kindNow == 2 && RadiusStep().tangent != 0 && RadiusStep().tangent != 1) {
-        CircleBand(context.View());
+    const int kindNow = radiusStep.kind;
+    if (kindNow == 2 && radiusStep.tangent != 0 && radiusStep.tangent != 1) {
+        CircleBand(*this, context.View());
         return false;
     }
     analysis.SetMode(mode);
     analysis.SetRadiusOption(kindNow);
     Cpp_TangentLine& tangent = *analysis.GetTangentLine();
-    SetTangentOption(tangent, RadiusStep().tangent);
-    const s_tagTypePointXY c = RadiusStep().centre;
+    SetTangentOption(tangent, radiusStep.tangent);
+    const s_tagTypePointXY c = radiusStep.centre;
     analysis.SetStartCenter(c.x, c.y);
     analysis.SetCircleCenter(c.x, c.y);
     switch (kindNow) {
@@ -363,7 +360,7 @@ bool Cpp_CircleTool::FinishCircleTool(const ToolContext& context,
     }
     default:
         analysis.SetRadius(0.0);
-        if (RadiusStep().tangent == 0) {
+        if (radiusStep.tangent == 0) {
             const double elevation = fromBar ? first : y;
             tangent.SetElevation(elevation);
             bar.SetCircleData(mode, c.x, c.y, 2, false, elevation, 0.0);
@@ -378,21 +375,21 @@ bool Cpp_CircleTool::FinishCircleTool(const ToolContext& context,
         break;
     }
     analysis.SetDataDefined(true);
-    EndRadiusStep(analysis);
+    EndRadiusStep(*this, analysis);
     return true;
 }
 
-void Cpp_CircleTool::CancelCircleToolRadius(const ToolContext& context) {
-    CircleBand(context.View());
-    RadiusStep().active = false;
+void CircleTool::CancelCircleToolRadius(const ToolContext& context) {
+    CircleBand(*this, context.View());
+    radiusStep.active = false;
     SetCursorMode(CursorModeNone);
     if (Cpp_Kliven4DataSet* set = context.DataSet())
-        ShowToolPrompt(*set->AnalysisComputationData());
+        ShowCircleToolPrompt(*set->AnalysisComputationData());
     ClearPromptBar();
 }
 
-bool Cpp_CircleTool::CircleToolEnter(const ToolContext& context,
-                                     Cpp_AnalysisComputationData& analysis) {
+bool CircleTool::CircleToolEnter(const ToolContext& context,
+                                 Cpp_AnalysisComputationData& analysis) {
     int mode = 0, kind = 0;
     bool irregular = false;
     double x = 0, y = 0, first = 0, second = 0;
@@ -404,36 +401,31 @@ bool Cpp_CircleTool::CircleToolEnter(const ToolContext& context,
     case Cpp_AnalysisComputationData::kIndividual: analysis.SetCircleCenter(x, y); break;
     case Cpp_AnalysisComputationData::kSearchType1: analysis.SetStartCenter(x, y); break;
     case Cpp_AnalysisComputationData::kSearchType2:
-        Cpp_FixedSearchGridTool::StartEntry(context, analysis.GetFixedSearchGrid(), 0, 0, 0, 0,
-                                            false, true);
+        StartEntry(context, analysis.GetFixedSearchGrid(), 0, 0, 0, 0, false, true);
         return false;
     default: break;
     }
     return SetRadiusRule(analysis, kind, first, second, irregular);
 }
 
-bool Cpp_CircleTool::GridCornerClick(const ToolContext& context,
-                                     Cpp_AnalysisComputationData& analysis, int px, int py,
-                                     double x, double y, bool fromBar) {
-    if (!Cpp_FixedSearchGridTool::EnterCornersClick(context, analysis.GetFixedSearchGrid(), px, py,
-                                                    x, y, fromBar))
+bool CircleTool::GridCornerClick(const ToolContext& context, Cpp_AnalysisComputationData& analysis,
+                                 int px, int py, double x, double y, bool fromBar) {
+    if (!EnterCornersClick(context, analysis.GetFixedSearchGrid(), px, py, x, y, fromBar))
         return false;
     CircleToolBarData(context.Bars().circle, analysis);
     return true;
 }
 
-bool Cpp_CircleTool::CircleToolButtonUp(const ToolContext& context,
-                                        Cpp_AnalysisComputationData& analysis, double x, double y) {
-    if (Cpp_FixedSearchGridTool::FinishRectangleEntry(context.View(), analysis.GetFixedSearchGrid(),
-                                                      x, y))
+bool CircleTool::CircleToolButtonUp(const ToolContext& context,
+                                    Cpp_AnalysisComputationData& analysis, double x, double y) {
+    if (FinishRectangleEntry(context.View(), analysis.GetFixedSearchGrid(), x, y))
         CircleToolBarData(context.Bars().circle, analysis);
     SetCursorMode(CursorModeNone);
     ClearPromptBar();
     return true;
 }
 
-bool Cpp_CircleTool::CircleToolBarData(CmDialogBarCircleTool& bar,
-                                       Cpp_AnalysisComputationData& analysis) {
+bool CircleToolBarData(CmDialogBarCircleTool& bar, Cpp_AnalysisComputationData& analysis) {
     if (!analysis.IsCircular()) return false;
     bool irregular = false;
     const int kind = bar.GetRadiusKind(irregular);
@@ -443,9 +435,8 @@ bool Cpp_CircleTool::CircleToolBarData(CmDialogBarCircleTool& bar,
     return false;
 }
 
-bool Cpp_CircleTool::SetGridCornerFromBar(CmDialogBarCircleTool& bar,
-                                          Cpp_AnalysisComputationData& analysis, bool centre,
-                                          int cornerIndex) {
+bool SetGridCornerFromBar(CmDialogBarCircleTool& bar, Cpp_AnalysisComputationData& analysis,
+                          bool centre, int cornerIndex) {
     int mode = 0, kind = 0;
     bool irregular = false;
     double x = 0, y = 0, first = 0, second = 0;
@@ -476,8 +467,8 @@ int PixelRadiusAt(const Cpp_AnalysisComputationData& analysis, s_PixelPoint pixe
 
 // The drags start from a selected item: the prompt of the mode they were started in (the
 // select mode) comes back.
-void EndDrag(const ToolContext& context) {
-    RadiusStep() = CircleTool::s_RadiusStep{};
+void EndDrag(CircleTool& tool, const ToolContext& context) {
+    tool.radiusStep = CircleTool::s_RadiusStep{};
     SetCursorMode(CursorModeNone);
     ClearPromptBar();
     const ViewInputHost* view = context.View();
@@ -491,50 +482,47 @@ void EndDrag(const ToolContext& context) {
 }
 }  // namespace
 
-bool Cpp_CircleTool::StartCenterChange(ViewInputHost* view,
-                                       const Cpp_AnalysisComputationData& analysis, int px,
-                                       int py) {
-    RadiusStep() = CircleTool::s_RadiusStep{};
-    RadiusStep().centreDrag = true;
-    RadiusStep().centrePixel = {px, py};
-    RadiusStep().pixelRadius = PixelRadiusAt(analysis, RadiusStep().centrePixel);
-    RadiusStep().active = true;
-    CircleBand(view);
+bool CircleTool::StartCenterChange(ViewInputHost* view, const Cpp_AnalysisComputationData& analysis,
+                                   int px, int py) {
+    radiusStep = CircleTool::s_RadiusStep{};
+    radiusStep.centreDrag = true;
+    radiusStep.centrePixel = {px, py};
+    radiusStep.pixelRadius = PixelRadiusAt(analysis, radiusStep.centrePixel);
+    radiusStep.active = true;
+    CircleBand(*this, view);
     SetCursorMode(CursorModeMoveCircleCentre);
     SetStatusTextFromId(true, 1363);
     return true;
 }
 
-void Cpp_CircleTool::CenterToolMouseMove(ViewInputHost* view,
-                                         const Cpp_AnalysisComputationData& analysis, int px,
-                                         int py) {
-    if (!RadiusStep().active || !RadiusStep().centreDrag) return;
-    CircleBand(view);
-    RadiusStep().centrePixel = {px, py};
-    RadiusStep().pixelRadius = PixelRadiusAt(analysis, RadiusStep().centrePixel);
-    CircleBand(view);
+void CircleTool::CenterToolMouseMove(ViewInputHost* view,
+                                     const Cpp_AnalysisComputationData& analysis, int px, int py) {
+    if (!radiusStep.active || !radiusStep.centreDrag) return;
+    CircleBand(*this, view);
+    radiusStep.centrePixel = {px, py};
+    radiusStep.pixelRadius = PixelRadiusAt(analysis, radiusStep.centrePixel);
+    CircleBand(*this, view);
 }
 
-bool Cpp_CircleTool::CenterToolClick(const ToolContext& context,
-                                     Cpp_AnalysisComputationData& analysis, double x, double y) {
-    if (!RadiusStep().active || !RadiusStep().centreDrag) return false;
-    CircleBand(context.View());
+bool CircleTool::CenterToolClick(const ToolContext& context, Cpp_AnalysisComputationData& analysis,
+                                 double x, double y) {
+    if (!radiusStep.active || !radiusStep.centreDrag) return false;
+    CircleBand(*this, context.View());
     if (analysis.GetMode() == Cpp_AnalysisComputationData::kIndividual)
         analysis.SetCircleCenter(x, y);
     else if (analysis.GetMode() == Cpp_AnalysisComputationData::kSearchType1)
         analysis.SetStartCenter(x, y);
-    EndDrag(context);
+    EndDrag(*this, context);
     return true;
 }
 
-void Cpp_CircleTool::CancelCenterTool(const ToolContext& context) {
-    CircleBand(context.View());
-    EndDrag(context);
+void CircleTool::CancelCenterTool(const ToolContext& context) {
+    CircleBand(*this, context.View());
+    EndDrag(*this, context);
 }
 
-bool Cpp_CircleTool::StartRadiusRuleDrag(ViewInputHost* view,
-                                         const Cpp_AnalysisComputationData& analysis, int px,
-                                         int py) {
+bool CircleTool::StartRadiusRuleDrag(ViewInputHost* view,
+                                     const Cpp_AnalysisComputationData& analysis, int px, int py) {
     const int option = analysis.GetRadiusOption();
     const int tangent = analysis.GetTangentLine()->GetOption();
     static constexpr int modes[] = {CursorModeDragRadiusTip, CursorModeDragFixedPoint,
@@ -542,41 +530,40 @@ bool Cpp_CircleTool::StartRadiusRuleDrag(ViewInputHost* view,
     static constexpr int texts[] = {1364, 1365, 1366};
     if (option < 0 || option > 2 || (option == 2 && tangent != Cpp_TangentLine::kHorizontal))
         return false;
-    RadiusStep() = CircleTool::s_RadiusStep{};
-    RadiusStep().kind = option;
-    RadiusStep().tangent = tangent;
-    RadiusStep().centre = analysis.InitialCenter();
-    RadiusStep().tip = {px, py};
-    RadiusStep().active = true;
+    radiusStep = CircleTool::s_RadiusStep{};
+    radiusStep.kind = option;
+    radiusStep.tangent = tangent;
+    radiusStep.centre = analysis.InitialCenter();
+    radiusStep.tip = {px, py};
+    radiusStep.active = true;
     SetCursorMode(modes[option]);
     SetStatusTextFromId(true, texts[option]);
-    CircleBand(view);
+    CircleBand(*this, view);
     return true;
 }
 
-std::string Cpp_CircleTool::RadiusRuleDragMouseMove(ViewInputHost* view, int px, int py, double x,
-                                                    double y) {
-    if (!RadiusStep().active || RadiusStep().centreDrag) return {};
-    CircleBand(view);
-    RadiusStep().tip = {px, py};
-    CircleBand(view);
-    const double r = std::hypot(x - RadiusStep().centre.x, y - RadiusStep().centre.y);
-    switch (RadiusStep().kind) {
+std::string CircleTool::RadiusRuleDragMouseMove(ViewInputHost* view, int px, int py, double x,
+                                                double y) {
+    if (!radiusStep.active || radiusStep.centreDrag) return {};
+    CircleBand(*this, view);
+    radiusStep.tip = {px, py};
+    CircleBand(*this, view);
+    const double r = std::hypot(x - radiusStep.centre.x, y - radiusStep.centre.y);
+    switch (radiusStep.kind) {
     case 0: return "Radius: " + Length(r);
     case 1: return "X: " + Coordinate(x) + " , Y: " + Coordinate(y) + "\nRadius: " + Length(r);
     case 2:
         return "Y-tangent: " + Coordinate(y) +
-               "\nRadius: " + Coordinate(std::fabs(RadiusStep().centre.y - y));
+               "\nRadius: " + Coordinate(std::fabs(radiusStep.centre.y - y));
     default: return {};
     }
 }
 
-bool Cpp_CircleTool::RadiusRuleDragClick(const ToolContext& context,
-                                         Cpp_AnalysisComputationData& analysis, double x,
-                                         double y) {
-    if (!RadiusStep().active || RadiusStep().centreDrag) return false;
-    CircleBand(context.View());
-    const s_tagTypePointXY c = RadiusStep().centre;
+bool CircleTool::RadiusRuleDragClick(const ToolContext& context,
+                                     Cpp_AnalysisComputationData& analysis, double x, double y) {
+    if (!radiusStep.active || radiusStep.centreDrag) return false;
+    CircleBand(*this, context.View());
+    const s_tagTypePointXY c = radiusStep.centre;
     switch (analysis.GetRadiusOption()) {
     case 0: analysis.SetRadius(std::hypot(x - c.x, y - c.y)); break;
     case 1:
@@ -588,43 +575,41 @@ bool Cpp_CircleTool::RadiusRuleDragClick(const ToolContext& context,
         if (analysis.GetTangentLine()->GetOption() == Cpp_TangentLine::kHorizontal)
             analysis.GetTangentLine()->SetElevation(y);
         break;
-    default: CircleBand(context.View()); return false;
+    default: CircleBand(*this, context.View()); return false;
     }
-    EndDrag(context);
+    EndDrag(*this, context);
     return true;
 }
 
-void Cpp_CircleTool::CancelRadiusRuleDrag(const ToolContext& context) {
-    CircleBand(context.View());
-    EndDrag(context);
+void CircleTool::CancelRadiusRuleDrag(const ToolContext& context) {
+    CircleBand(*this, context.View());
+    EndDrag(*this, context);
 }
 
-void Cpp_CircleTool::ShowToolPrompt(const Cpp_AnalysisComputationData& analysis) {
+void ShowCircleToolPrompt(const Cpp_AnalysisComputationData& analysis) {
     s_ToolPromptContext context;
     context.mode = analysis.GetMode();
     context.alternative = analysis.GetFixedSearchGrid().IsLine();
     SetToolPrompt(true, EditModeCircle, context);
 }
 
-bool Cpp_CircleTool::IsActive() { return RadiusStep().active; }
+bool CircleTool::IsActive() const { return radiusStep.active; }
 
-void Cpp_CircleTool::Repaint(platform::DeviceContext& dc) {
+void CircleTool::Repaint(platform::DeviceContext& dc) {
     const int mode = GetCursorMode();
-    if (RadiusStep().active &&
+    if (radiusStep.active &&
         (mode == CursorModeCircleRadius || mode == CursorModeMoveCircleCentre ||
          (mode >= CursorModeDragRadiusTip && mode <= CursorModeDragFixedPoint)))
-        CircleBandOn(dc);
+        CircleBandOn(*this, dc);
 }
 
-void Cpp_CircleTool::RegisterDrawing() {
+void CircleTool::RegisterDrawing() const {
     RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawCircleFeedback);
-    Cpp_FixedSearchGridTool::RegisterDrawing();
-    Cpp_RubberBandCircle::RegisterDrawing();
-    Cpp_NoncircularTool::RegisterDrawing();
-    Cpp_ShiftDirectionTool::RegisterDrawing();
+    RegisterFixedSearchGridDrawing();
+    RegisterRubberBandCircleDrawing();
+    RegisterNoncircularEntryDrawing();
+    RegisterShiftDirectionDrawing();
 }
-
-void Cpp_CircleTool::Reset() { RadiusStep() = CircleTool::s_RadiusStep{}; }
 
 // ---------------------------------------------------------------------------------------------
 // The tool object.
@@ -696,11 +681,9 @@ bool CircleTool::Exit(ToolContext& context, int) {
     // The circle bar's mode and radius kind stay with the data.
     if (Cpp_Kliven4DataSet* dataSet = context.DataSet())
         if (Cpp_AnalysisComputationData* analysis = dataSet->AnalysisComputationData())
-            Cpp_CircleTool::CircleToolBarData(context.Bars().circle, *analysis);
+            CircleToolBarData(context.Bars().circle, *analysis);
     return true;
 }
-
-void CircleTool::RegisterDrawing() const { Cpp_CircleTool::RegisterDrawing(); }
 
 void CircleTool::Prompt(const s_ToolPrompt& prompt) const {
     const s_ToolPromptContext& c = prompt.context;
@@ -729,6 +712,6 @@ void CircleTool::Chosen(ToolContext& context, int) {
     Cpp_Kliven4DataSet* dataSet = context.DataSet();
     Cpp_AnalysisComputationData* analysis = dataSet ? dataSet->AnalysisComputationData() : nullptr;
     if (!analysis) return;
-    Cpp_CircleTool::FillCircleToolBar(context.Bars().circle, *analysis);
-    Cpp_CircleTool::ShowToolPrompt(*analysis);
+    FillCircleToolBar(context.Bars().circle, *analysis);
+    ShowCircleToolPrompt(*analysis);
 }

@@ -40,30 +40,27 @@ constexpr int kBottomSymbol = 9, kWaterSymbol = 15;
 const s_MarkerSizeType kSymbolSize(static_cast<short>(7));
 const s_LineWidthType kLineWidth(static_cast<short>(1));
 
-// The tool's state, held by the tool object of the table.
-CrackTool& Self() { return static_cast<CrackTool&>(*ToolForEditMode(EditModeCrack)); }
-CrackTool::s_Entry& Entry() { return Self().entry; }
-CrackTool::s_PointEdit& Edit() { return Self().edit; }
-double& WheelStepValue() { return Self().wheelStep; }
-
 Cpp_CrackPointList& ListOf(Cpp_Crack& crack, bool crackMode) {
     return crackMode ? crack.CrackPointList() : crack.WaterPointList();
 }
 
-const s_ColorType& LineColour() { return Entry().crackMode ? kBottomColour : kWaterColour; }
+const s_ColorType& LineColour(const CrackTool& tool) {
+    return tool.entry.crackMode ? kBottomColour : kWaterColour;
+}
 
 // The band from the anchor to its end, in XOR (drawn twice it is gone); elevation entries only.
-void CrackBandOn(platform::DeviceContext& dc) {
-    DrawXorBand(dc, {Entry().anchor, Entry().bandEnd});
+void CrackBandOn(CrackTool& tool, platform::DeviceContext& dc) {
+    DrawXorBand(dc, {tool.entry.anchor, tool.entry.bandEnd});
 }
-void CrackBand() {
-    if (Entry().active && Entry().kind == 4)
-        OnView(Around(Entry().anchor, Entry().bandEnd), CrackBandOn);
+void CrackBand(CrackTool& tool) {
+    if (tool.entry.active && tool.entry.kind == 4)
+        OnView(Around(tool.entry.anchor, tool.entry.bandEnd),
+               [&](platform::DeviceContext& dc) { CrackBandOn(tool, dc); });
 }
 
-void SegmentOn(platform::DeviceContext& dc, s_PixelPoint a, s_PixelPoint b) {
+void SegmentOn(CrackTool& tool, platform::DeviceContext& dc, s_PixelPoint a, s_PixelPoint b) {
     const platform::Pen old = dc.SetPen(platform::Pen{
-        platform::PenStyle::Solid, kLineWidth.DeviceWidth(dc), LineColour().RGBColor()});
+        platform::PenStyle::Solid, kLineWidth.DeviceWidth(dc), LineColour(tool).RGBColor()});
     dc.MoveTo(a.x, a.y);
     dc.LineTo(b.x, b.y);
     dc.SetPen(old);
@@ -73,16 +70,15 @@ bool Repeats(double last, double value) {
     return value == last || std::fabs(last - value) < std::fabs(last) * 1e-10;
 }
 
-void ShowEntryPrompt() {
-    ShowPrompt(
-        Cpp_CrackTool::EntryPrompt(Entry().crackMode, Entry().kind, Cpp_CrackTool::EnteredCount()));
+void ShowEntryPrompt(CrackTool& tool) {
+    ShowPrompt(tool.EntryPrompt(tool.entry.crackMode, tool.entry.kind, tool.EnteredCount()));
 }
 
-void EndEntry() {
-    Entry().active = false;
+void EndEntry(CrackTool& tool) {
+    tool.entry.active = false;
     SetSavedCursorMode(0);
     SetCursorMode(CursorModeNone);
-    if (Entry().bar) Cpp_CrackTool::ShowToolPrompt(*Entry().bar, Entry().crackMode);
+    if (tool.entry.bar) tool.ShowToolPrompt(*tool.entry.bar, tool.entry.crackMode);
     ClearPromptBar();
 }
 
@@ -93,19 +89,21 @@ int BarKind(CmDialogBarCrackTool& bar) {
     return (variable ? 3 : 1) + (elevation ? 1 : 0);
 }
 
-bool WheelChange(CmDialogBarCrackTool& bar, int delta) {
+bool WheelChange(CrackTool& tool, CmDialogBarCrackTool& bar, int delta) {
     double x = 0.0, value = 0.0;
     if (!bar.GetPoint(x, value)) return false;
-    value += delta < 1 ? -WheelStepValue() : WheelStepValue();
+    value += delta < 1 ? -tool.wheelStep : tool.wheelStep;
     bar.SetXAndValue(x, value);
     return true;
 }
 
-void DrawEditBand(platform::DeviceContext& dc);
+void DrawEditBand(CrackTool& tool, platform::DeviceContext& dc);
+// The painting of the program's view.
 void DrawCrackFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
+    CrackTool& tool = FindTool<CrackTool>(AllTools());
     platform::DeviceContext& dc = rc.Dc();
-    Cpp_CrackTool::DrawToolPoints(rc);
-    DrawEditBand(dc);
+    tool.DrawToolPoints(rc);
+    DrawEditBand(tool, dc);
 }
 
 s_PixelPoint PixelOf(const Cpp_CrackPoint* p) {
@@ -115,48 +113,57 @@ s_PixelPoint PixelOf(const Cpp_CrackPoint* p) {
 // The band of a drag or insertion over its middle, in XOR.
 // The band of a drag or insertion: a drag runs from the point before the dragged one, an
 // insertion from the segment's start, over the cursor to the next point.
-std::vector<s_PixelPoint> EditBandPoints() {
+std::vector<s_PixelPoint> EditBandPoints(CrackTool& tool) {
     std::vector<s_PixelPoint> points;
-    const Cpp_CrackPoint* first = Edit().drag ? Edit().before : Edit().point;
-    const Cpp_CrackPoint* last = Edit().point->Next();
+    const Cpp_CrackPoint* first = tool.edit.drag ? tool.edit.before : tool.edit.point;
+    const Cpp_CrackPoint* last = tool.edit.point->Next();
     if (first) points.push_back(PixelOf(first));
-    points.push_back(Edit().band);
+    points.push_back(tool.edit.band);
     if (last) points.push_back(PixelOf(last));
     return points;
 }
 
-void EditBand() {
-    if (!Edit().active) return;
-    const std::vector<s_PixelPoint> points = EditBandPoints();
+void EditBand(CrackTool& tool) {
+    if (!tool.edit.active) return;
+    const std::vector<s_PixelPoint> points = EditBandPoints(tool);
     if (points.size() < 2) return;
     if (ViewInputHost* view = GetViewWindow())
-        DrawOnOverlay(*view, view->ClientRect(),
-                      [&](platform::DeviceContext& dc) { DrawXorBand(dc, points, Edit().colour); });
+        DrawOnOverlay(*view, view->ClientRect(), [&](platform::DeviceContext& dc) {
+            DrawXorBand(dc, points, tool.edit.colour);
+        });
 }
 
 // After a full paint: the band of a drag or insertion again where the cursor was, its pixel
 // following the new scale.
-void DrawEditBand(platform::DeviceContext& dc) {
-    if (!Edit().active) return;
-    Edit().band = {Cpp_Graphics::XToPixel(Edit().world.x), Cpp_Graphics::YToPixel(Edit().world.y)};
-    const std::vector<s_PixelPoint> points = EditBandPoints();
-    if (points.size() >= 2) DrawXorBand(dc, points, Edit().colour);
+void DrawEditBand(CrackTool& tool, platform::DeviceContext& dc) {
+    if (!tool.edit.active) return;
+    tool.edit.band = {Cpp_Graphics::XToPixel(tool.edit.world.x),
+                      Cpp_Graphics::YToPixel(tool.edit.world.y)};
+    const std::vector<s_PixelPoint> points = EditBandPoints(tool);
+    if (points.size() >= 2) DrawXorBand(dc, points, tool.edit.colour);
 }
 
 // The step ends; what it changed is drawn by its caller (a full paint only when a crack line
 // changed).
-void EndPointEdit() {
-    Edit().active = false;
+void EndPointEdit(CrackTool& tool) {
+    tool.edit.active = false;
     SetCursorMode(CursorModeNone);
     ClearPromptBar();
 }
 
-const bool g_crackToolResetAdded = (AddProgramStateReset(&Cpp_CrackTool::Reset), true);
+// The program's own tool starts each test and each new program state afresh.
+void ResetProgramCrackTool() {
+    CrackTool& tool = FindTool<CrackTool>(AllTools());
+    tool.entry = CrackTool::s_Entry{};
+    tool.edit = CrackTool::s_PointEdit{};
+    tool.wheelStep = 1.0;
+}
+const bool g_crackToolResetAdded = (AddProgramStateReset(&ResetProgramCrackTool), true);
 
 }  // namespace
 
-void Cpp_CrackTool::UpdateToolBarValues(CmDialogBarCrackTool& bar, const Cpp_Crack& crack,
-                                        bool crackMode) {
+void CrackTool::UpdateToolBarValues(CmDialogBarCrackTool& bar, const Cpp_Crack& crack,
+                                    bool crackMode) {
     const int option = crackMode ? crack.GetCrackOption() : crack.GetWaterOption();
     const double constant = crackMode ? crack.GetCrackConstant() : crack.GetWaterConstant();
     const double unitWeight = crackMode ? 0.0 : crack.GetUnitWeightOfWater();
@@ -171,12 +178,12 @@ void Cpp_CrackTool::UpdateToolBarValues(CmDialogBarCrackTool& bar, const Cpp_Cra
     }
 }
 
-void Cpp_CrackTool::StartTool(CmDialogBarCrackTool& bar, Cpp_Crack& crack, bool crackMode) {
+void CrackTool::StartTool(CmDialogBarCrackTool& bar, Cpp_Crack& crack, bool crackMode) {
     bar.SetEntryOption(1);
     UpdateToolBarValues(bar, crack, crackMode);
 }
 
-std::string Cpp_CrackTool::GetToolPrompt(CmDialogBarCrackTool& bar, bool crackMode) {
+std::string CrackTool::GetToolPrompt(CmDialogBarCrackTool& bar, bool crackMode) {
     switch (BarKind(bar)) {
     case 1:
         return crackMode ? "Type crack depth and press Enter key to enter depth."
@@ -193,13 +200,13 @@ std::string Cpp_CrackTool::GetToolPrompt(CmDialogBarCrackTool& bar, bool crackMo
     }
 }
 
-void Cpp_CrackTool::ShowToolPrompt(CmDialogBarCrackTool& bar, bool crackMode) {
+void CrackTool::ShowToolPrompt(CmDialogBarCrackTool& bar, bool crackMode) {
     s_ToolPromptContext context;
     context.text = GetToolPrompt(bar, crackMode);
     SetToolPrompt(true, crackMode ? EditModeCrack : EditModeCrackWater, context);
 }
 
-std::string Cpp_CrackTool::EntryPrompt(bool crackMode, int kind, int count) {
+std::string CrackTool::EntryPrompt(bool crackMode, int kind, int count) const {
     const char* what = crackMode ? (kind == 4 ? "crack bottom" : "crack depth")
                                  : (kind == 4 ? "water surface" : "water depth");
     return "Left-click or Enter key to enter " + std::string(what) + " points (" +
@@ -207,7 +214,7 @@ std::string Cpp_CrackTool::EntryPrompt(bool crackMode, int kind, int count) {
            " pts. entered); Backspace = undo; Right-click = finish; Esc = cancel.";
 }
 
-bool Cpp_CrackTool::OnEnterKey(CmDialogBarCrackTool& bar, Cpp_Crack& crack, bool crackMode) {
+bool CrackTool::OnEnterKey(CmDialogBarCrackTool& bar, Cpp_Crack& crack, bool crackMode) {
     int kind = 0;
     double x = 0.0, value = 0.0, unitWeight = 0.0;
     if (!bar.GetCrackData(kind, x, value, unitWeight)) return false;
@@ -225,8 +232,8 @@ bool Cpp_CrackTool::OnEnterKey(CmDialogBarCrackTool& bar, Cpp_Crack& crack, bool
     return false;
 }
 
-bool Cpp_CrackTool::OnToolInput(CmDialogBarCrackTool& bar, Cpp_Crack&, int px, int py, double x,
-                                double y, bool crackMode, bool typed) {
+bool CrackTool::OnToolInput(CmDialogBarCrackTool& bar, Cpp_Crack&, int px, int py, double x,
+                            double y, bool crackMode, bool typed) {
     int kind = 0;
     double barX = 0.0, barValue = 0.0, unitWeight = 0.0;
     if (!bar.GetCrackData(kind, barX, barValue, unitWeight)) return false;
@@ -239,45 +246,46 @@ bool Cpp_CrackTool::OnToolInput(CmDialogBarCrackTool& bar, Cpp_Crack&, int px, i
         ShowQuestionMessage(nullptr, "Notice", text);
         return false;
     }
-    Entry() = CrackTool::s_Entry{};
-    Entry().active = true;
-    Entry().crackMode = crackMode;
-    Entry().kind = kind;
-    Entry().bar = &bar;
+    entry = CrackTool::s_Entry{};
+    entry.active = true;
+    entry.crackMode = crackMode;
+    entry.kind = kind;
+    entry.bar = &bar;
     Cpp_CrackPoint first =
         typed ? Cpp_CrackPoint(barX, barValue) : Cpp_CrackPoint(x, kind == 4 ? y : barValue);
-    Entry().points.push_back(first);
-    ShowEntryPrompt();
+    entry.points.push_back(first);
+    ShowEntryPrompt(*this);
     SetCursorMode(crackMode ? CursorModeCrackDepthEntry : CursorModeCrackWaterEntry);
     const s_PixelPoint pixel = typed ? ToPixel(barX, barValue) : s_PixelPoint{px, py};
-    Entry().anchor = Entry().bandEnd = Entry().mouse = pixel;
-    Entry().world = {first.X(), first.Value()};
+    entry.anchor = entry.bandEnd = entry.mouse = pixel;
+    entry.world = {first.X(), first.Value()};
     return true;
 }
 
-bool Cpp_CrackTool::EnterPoints(CmDialogBarCrackTool& bar, Cpp_Crack& crack, int px, int py,
-                                double x, double y, bool crackMode, bool typed, bool& finished) {
+bool CrackTool::EnterPoints(CmDialogBarCrackTool& bar, Cpp_Crack& crack, int px, int py, double x,
+                            double y, bool crackMode, bool typed, bool& finished) {
     finished = false;
-    if (!Entry().active) return false;
+    if (!entry.active) return false;
     double barX = 0.0, barValue = 0.0;
     if (!bar.GetPoint(barX, barValue)) return false;
-    const int k = Entry().kind;
+    const int k = entry.kind;
     const double nx = typed ? barX : x;
     const double nv = typed ? barValue : (k == 4 ? y : barValue);
     // A copy: the list grows below.
-    const Cpp_CrackPoint last = Entry().points.back();
+    const Cpp_CrackPoint last = entry.points.back();
     if (Repeats(last.X(), nx) && Repeats(last.Value(), nv)) {
         finished = FinishEntry(crack, crackMode);
         return true;
     }
-    Entry().points.emplace_back(nx, nv);
-    ShowEntryPrompt();
+    entry.points.emplace_back(nx, nv);
+    ShowEntryPrompt(*this);
     if (k == 4) {
-        CrackBand();  // erased
+        CrackBand(*this);  // erased
         const s_PixelPoint from = ToPixel(last.X(), last.Value());
         const s_PixelPoint to = typed ? ToPixel(nx, nv) : s_PixelPoint{px, py};
-        OnView(Around(from, to), [&](platform::DeviceContext& dc) { SegmentOn(dc, from, to); });
-        Entry().anchor = Entry().bandEnd = to;
+        OnView(Around(from, to),
+               [&](platform::DeviceContext& dc) { SegmentOn(*this, dc, from, to); });
+        entry.anchor = entry.bandEnd = to;
     }
     if (typed)
         bar.FocusXEdit();
@@ -286,85 +294,86 @@ bool Cpp_CrackTool::EnterPoints(CmDialogBarCrackTool& bar, Cpp_Crack& crack, int
     return true;
 }
 
-void Cpp_CrackTool::EntryMouseMove(int px, int py, double x, double y) {
-    if (!Entry().active || Entry().kind != 4) return;
-    CrackBand();
-    Entry().bandEnd = {px, py};
-    CrackBand();
+void CrackTool::EntryMouseMove(int px, int py, double x, double y) {
+    if (!entry.active || entry.kind != 4) return;
+    CrackBand(*this);
+    entry.bandEnd = {px, py};
+    CrackBand(*this);
     SetCoordinateToolTip(x, y);
-    Entry().mouse = {px, py};
-    Entry().world = {x, y};
+    entry.mouse = {px, py};
+    entry.world = {x, y};
 }
 
-bool Cpp_CrackTool::FinishEntry(Cpp_Crack& crack, bool crackMode) {
-    if (!Entry().active) return false;
-    CrackBand();  // erased
+bool CrackTool::FinishEntry(Cpp_Crack& crack, bool crackMode) {
+    if (!entry.active) return false;
+    CrackBand(*this);  // erased
     bool stored = false;
-    if (Entry().points.size() > 1) {
+    if (entry.points.size() > 1) {
         Cpp_CrackPointList& list = crackMode ? crack.CrackPointList() : crack.WaterPointList();
         list.Clear();
         if (crackMode)
-            crack.SetCrackOption(Entry().kind);
+            crack.SetCrackOption(entry.kind);
         else
-            crack.SetWaterOption(Entry().kind);
-        for (const Cpp_CrackPoint& p : Entry().points) list.AddPoint(p.X(), p.Value());
+            crack.SetWaterOption(entry.kind);
+        for (const Cpp_CrackPoint& p : entry.points) list.AddPoint(p.X(), p.Value());
         list.Renumber();
         stored = true;
     }
-    EndEntry();
+    EndEntry(*this);
     InvalidateViewWindow();
     return stored;
 }
 
-void Cpp_CrackTool::CancelEntry() {
-    if (!Entry().active) return;
-    CrackBand();  // erased
-    EndEntry();
+void CrackTool::CancelEntry() {
+    if (!entry.active) return;
+    CrackBand(*this);  // erased
+    EndEntry(*this);
     // The segments drawn during the entry go with the next paint.
     InvalidateViewWindow();
 }
 
-void Cpp_CrackTool::DrawToolPoints(const RenderContext& rc) {
+void CrackTool::DrawToolPoints(const RenderContext& rc) {
     platform::DeviceContext& dc = rc.Dc();
-    if (!Entry().active) return;
+    if (!entry.active) return;
     if (GetCursorMode() == CursorModeNone && GetSavedCursorMode() != 0) {
         SetCursorMode(GetSavedCursorMode());
         SetSavedCursorMode(0);
     }
-    if (Entry().kind != 4) return;
-    const std::vector<Cpp_CrackPoint>& points = Entry().points;
+    if (entry.kind != 4) return;
+    const std::vector<Cpp_CrackPoint>& points = entry.points;
     for (std::size_t i = 1; i < points.size(); ++i)
-        SegmentOn(dc, ToPixel(points[i - 1].X(), points[i - 1].Value()),
+        SegmentOn(*this, dc, ToPixel(points[i - 1].X(), points[i - 1].Value()),
                   ToPixel(points[i].X(), points[i].Value()));
     for (const Cpp_CrackPoint& p : points)
-        DrawWithAttributes(rc, p.X(), p.Value(), kLineWidth, LineColour(), kSymbolSize,
-                           Entry().crackMode ? kBottomSymbol : kWaterSymbol);
+        DrawWithAttributes(rc, p.X(), p.Value(), kLineWidth, LineColour(*this), kSymbolSize,
+                           entry.crackMode ? kBottomSymbol : kWaterSymbol);
     // The band again, from the last point to the cursor at the new scale.
     s_tagTypePointXY at;
-    Cpp_Graphics::PixelToWorldPoint(Entry().mouse.x, Entry().mouse.y, at.x, at.y);
+    Cpp_Graphics::PixelToWorldPoint(entry.mouse.x, entry.mouse.y, at.x, at.y);
     if (Cpp_GraphicGrid::SnapOn()) Cpp_GraphicGrid::SnapToGrid(at.x, at.y, false);
-    Entry().anchor = ToPixel(points.back().X(), points.back().Value());
-    if (at.x != Entry().world.x || at.y != Entry().world.y) {
-        Entry().bandEnd = ToPixel(at.x, at.y);
-        Entry().world = at;
+    entry.anchor = ToPixel(points.back().X(), points.back().Value());
+    if (at.x != entry.world.x || at.y != entry.world.y) {
+        entry.bandEnd = ToPixel(at.x, at.y);
+        entry.world = at;
     }
     const int mode = GetCursorMode();
-    if (mode == CursorModeCrackDepthEntry || mode == CursorModeCrackWaterEntry) CrackBandOn(dc);
+    if (mode == CursorModeCrackDepthEntry || mode == CursorModeCrackWaterEntry)
+        CrackBandOn(*this, dc);
 }
 
-bool Cpp_CrackTool::WheelEditToolValue(CmDialogBarCrackTool& bar, int delta) {
-    if (!Entry().active || Entry().kind != 3) return false;
-    return WheelChange(bar, delta);
+bool CrackTool::WheelEditToolValue(CmDialogBarCrackTool& bar, int delta) {
+    if (!entry.active || entry.kind != 3) return false;
+    return WheelChange(*this, bar, delta);
 }
 
-bool Cpp_CrackTool::WheelMoveToolPoint(CmDialogBarCrackTool& bar, int delta) {
-    return WheelChange(bar, delta);
+bool CrackTool::WheelMoveToolPoint(CmDialogBarCrackTool& bar, int delta) {
+    return WheelChange(*this, bar, delta);
 }
 
-bool Cpp_CrackTool::ShowToolOptionsDialog() {
-    s_CrackToolOptions options{WheelStepValue()};
+bool CrackTool::ShowToolOptionsDialog() {
+    s_CrackToolOptions options{wheelStep};
     if (!ToolOptionDialogsSlot().Get().Crack(options)) return false;
-    WheelStepValue() = options.step;
+    wheelStep = options.step;
     return true;
 }
 
@@ -404,8 +413,8 @@ void DrawAroundPoint(const Cpp_Crack& crack, bool crackMode, const Cpp_CrackPoin
 
 }  // namespace
 
-bool Cpp_CrackTool::MovePoint(Cpp_Crack& crack, Cpp_CrackPoint* point, double x, double value,
-                              bool crackMode) {
+bool CrackTool::MovePoint(Cpp_Crack& crack, Cpp_CrackPoint* point, double x, double value,
+                          bool crackMode) {
     Cpp_CrackPoint* before = nullptr;
     Cpp_CrackPoint* p = ListOf(crack, crackMode).Head();
     for (; p && p != point; p = p->Next()) before = p;
@@ -416,116 +425,109 @@ bool Cpp_CrackTool::MovePoint(Cpp_Crack& crack, Cpp_CrackPoint* point, double x,
     return true;
 }
 
-bool Cpp_CrackTool::StartDragPoint(Cpp_Crack& crack, Cpp_CrackPoint* point, bool crackMode, int px,
-                                   int py) {
+bool CrackTool::StartDragPoint(Cpp_Crack& crack, Cpp_CrackPoint* point, bool crackMode, int px,
+                               int py) {
     Cpp_CrackPoint* before = nullptr;
     Cpp_CrackPoint* p = ListOf(crack, crackMode).Head();
     for (; p && p != point; p = p->Next()) before = p;
     if (!p) return false;
-    Edit() = CrackTool::s_PointEdit{true,
-                                    &crack,
-                                    crackMode,
-                                    point,
-                                    before,
-                                    {px, py},
-                                    {point->X(), point->Value()},
-                                    platform::MakeRgb(160, 160, 160),
-                                    true};
+    edit = CrackTool::s_PointEdit{true,
+                                  &crack,
+                                  crackMode,
+                                  point,
+                                  before,
+                                  {px, py},
+                                  {point->X(), point->Value()},
+                                  platform::MakeRgb(160, 160, 160),
+                                  true};
     SetCursorMode(CursorModeDragCrackPoint);
-    EditBand();
+    EditBand(*this);
     return true;
 }
 
-void Cpp_CrackTool::DragPointMouseMove(int px, int py, double x, double y) {
-    if (!Edit().active) return;
-    EditBand();
-    Edit().band = {px, py};
-    Edit().world = {x, y};
-    EditBand();
+void CrackTool::DragPointMouseMove(int px, int py, double x, double y) {
+    if (!edit.active) return;
+    EditBand(*this);
+    edit.band = {px, py};
+    edit.world = {x, y};
+    EditBand(*this);
 }
 
-bool Cpp_CrackTool::EndDragPoint(CmDialogBarCrackTool& bar, bool fromBar) {
-    if (!Edit().active) return false;
-    double x = Edit().world.x, value = Edit().world.y;
+bool CrackTool::EndDragPoint(CmDialogBarCrackTool& bar, bool fromBar) {
+    if (!edit.active) return false;
+    double x = edit.world.x, value = edit.world.y;
     if (fromBar && !bar.GetPoint(x, value)) return false;
-    EditBand();  // erased
-    const bool moved = MovePoint(*Edit().crack, Edit().point, x, value, Edit().crackMode);
-    EndPointEdit();
+    EditBand(*this);  // erased
+    const bool moved = MovePoint(*edit.crack, edit.point, x, value, edit.crackMode);
+    EndPointEdit(*this);
     return moved;
 }
 
-void Cpp_CrackTool::CancelDrag() {
-    if (!Edit().active) return;
-    EditBand();
-    EndPointEdit();
+void CrackTool::CancelDrag() {
+    if (!edit.active) return;
+    EditBand(*this);
+    EndPointEdit(*this);
 }
 
-bool Cpp_CrackTool::StartInsertPoint(Cpp_Crack& crack, Cpp_CrackPoint* segmentStart,
-                                     bool crackMode) {
+bool CrackTool::StartInsertPoint(Cpp_Crack& crack, Cpp_CrackPoint* segmentStart, bool crackMode) {
     if (!segmentStart || !segmentStart->Next()) return false;
-    Edit() = CrackTool::s_PointEdit{true,
-                                    &crack,
-                                    crackMode,
-                                    segmentStart,
-                                    nullptr,
-                                    PixelOf(segmentStart),
-                                    {segmentStart->X(), segmentStart->Value()},
-                                    kEntryBandColor,
-                                    false};
+    edit = CrackTool::s_PointEdit{true,
+                                  &crack,
+                                  crackMode,
+                                  segmentStart,
+                                  nullptr,
+                                  PixelOf(segmentStart),
+                                  {segmentStart->X(), segmentStart->Value()},
+                                  kEntryBandColor,
+                                  false};
     SetCursorMode(crackMode ? CursorModeInsertCrackDepthPoint : CursorModeInsertCrackWaterPoint);
     ShowPrompt("Place cursor at point being inserted and left-click.");
-    EditBand();
+    EditBand(*this);
     return true;
 }
 
-void Cpp_CrackTool::InsertMouseMove(int px, int py, double x, double y) {
+void CrackTool::InsertMouseMove(int px, int py, double x, double y) {
     DragPointMouseMove(px, py, x, y);
-    if (Edit().active) SetCoordinateToolTip(x, y);
+    if (edit.active) SetCoordinateToolTip(x, y);
 }
 
-bool Cpp_CrackTool::InsertPointAtCursor(CmDialogBarCrackTool& bar, double x, double y) {
-    if (!Edit().active) return false;
-    EditBand();  // erased
+bool CrackTool::InsertPointAtCursor(CmDialogBarCrackTool& bar, double x, double y) {
+    if (!edit.active) return false;
+    EditBand(*this);  // erased
     auto* inserted = new Cpp_CrackPoint(x, y);
-    inserted->SetNext(Edit().point->Next());
-    Edit().point->SetNext(inserted);
-    ListOf(*Edit().crack, Edit().crackMode).Renumber();
-    const bool crackMode = Edit().crackMode;
-    EndPointEdit();
+    inserted->SetNext(edit.point->Next());
+    edit.point->SetNext(inserted);
+    ListOf(*edit.crack, edit.crackMode).Renumber();
+    const bool crackMode = edit.crackMode;
+    EndPointEdit(*this);
     ShowToolPrompt(bar, crackMode);
     return true;
 }
 
-void Cpp_CrackTool::CancelInsert(CmDialogBarCrackTool& bar) {
-    if (!Edit().active) return;
-    EditBand();
-    const bool crackMode = Edit().crackMode;
-    EndPointEdit();
+void CrackTool::CancelInsert(CmDialogBarCrackTool& bar) {
+    if (!edit.active) return;
+    EditBand(*this);
+    const bool crackMode = edit.crackMode;
+    EndPointEdit(*this);
     ShowToolPrompt(bar, crackMode);
 }
 
-bool Cpp_CrackTool::WheelMovePoint(CmDialogBarCrackTool& bar, Cpp_Crack& crack,
-                                   Cpp_CrackPoint* point, bool crackMode, int delta) {
+bool CrackTool::WheelMovePoint(CmDialogBarCrackTool& bar, Cpp_Crack& crack, Cpp_CrackPoint* point,
+                               bool crackMode, int delta) {
     if (!point) return false;
-    const double value = point->Value() + (delta < 1 ? -WheelStepValue() : WheelStepValue());
+    const double value = point->Value() + (delta < 1 ? -wheelStep : wheelStep);
     bar.SetXAndValue(point->X(), value);
     return MovePoint(crack, point, point->X(), value, crackMode);
 }
 
-bool Cpp_CrackTool::EditedCrackMode() { return Edit().crackMode; }
+bool CrackTool::EditedCrackMode() const { return edit.crackMode; }
 
-double Cpp_CrackTool::WheelStep() { return WheelStepValue(); }
-bool Cpp_CrackTool::IsEntering() { return Entry().active; }
-int Cpp_CrackTool::EnteredCount() { return static_cast<int>(Entry().points.size()); }
+double CrackTool::WheelStep() const { return wheelStep; }
+bool CrackTool::IsEntering() const { return entry.active; }
+int CrackTool::EnteredCount() const { return static_cast<int>(entry.points.size()); }
 
-void Cpp_CrackTool::RegisterDrawing() {
+void CrackTool::RegisterDrawing() const {
     RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawCrackFeedback);
-}
-
-void Cpp_CrackTool::Reset() {
-    Entry() = CrackTool::s_Entry{};
-    Edit() = CrackTool::s_PointEdit{};
-    WheelStepValue() = 1.0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -586,16 +588,13 @@ void CrackTool::Reset(ToolContext& context) {
 }
 
 std::optional<bool> CrackTool::Wheel(ToolContext& context, int cursorMode, int delta, bool, bool) {
-    if (cursorMode == CursorModeNone)
-        return Cpp_CrackTool::WheelMoveToolPoint(context.Bars().crack, delta);
+    if (cursorMode == CursorModeNone) return WheelMoveToolPoint(context.Bars().crack, delta);
     if (cursorMode != CursorModeCrackDepthEntry || !context.View() ||
         !context.View()->WheelEditingOn())
         return std::nullopt;
-    Cpp_CrackTool::WheelEditToolValue(context.Bars().crack, delta);
+    WheelEditToolValue(context.Bars().crack, delta);
     return true;
 }
-
-void CrackTool::RegisterDrawing() const { Cpp_CrackTool::RegisterDrawing(); }
 
 void CrackTool::Prompt(const s_ToolPrompt& prompt) const {
     SetStatusText(prompt.view, prompt.context.text);
@@ -608,6 +607,6 @@ void CrackTool::Chosen(ToolContext& context, int editMode) {
     const bool crackMode = editMode == EditModeCrack;
     if (Cpp_Kliven4DataSet* dataSet = context.DataSet())
         if (Cpp_AnalysisComputationData* analysis = dataSet->AnalysisComputationData())
-            Cpp_CrackTool::StartTool(context.Bars().crack, analysis->GetCrack(), crackMode);
-    Cpp_CrackTool::ShowToolPrompt(context.Bars().crack, crackMode);
+            StartTool(context.Bars().crack, analysis->GetCrack(), crackMode);
+    ShowToolPrompt(context.Bars().crack, crackMode);
 }

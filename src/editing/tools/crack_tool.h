@@ -5,12 +5,13 @@
 // click or a repeated point. Each operation takes crackMode: true for the crack, false for the
 // water in it.
 //
+//     CrackTool& tool = context.Tool<CrackTool>();          // the context's tool
 //     CmDialogBarCrackTool& bar = context.Bars().crack;    // the bar of the caller's context
-//     Cpp_CrackTool::StartTool(bar, crack, true);          // the tool chosen: bar filled
-//     Cpp_CrackTool::OnToolInput(bar, crack, px, py, x, y, true, false);   // first click
+//     tool.StartTool(bar, crack, true);                    // the tool chosen: bar filled
+//     tool.OnToolInput(bar, crack, px, py, x, y, true, false);   // first click
 //     bool finished = false;
-//     Cpp_CrackTool::EnterPoints(bar, crack, px, py, x, y, true, false, finished);
-//     Cpp_CrackTool::FinishEntry(crack, true);         // true: points stored
+//     tool.EnterPoints(bar, crack, px, py, x, y, true, false, finished);
+//     tool.FinishEntry(crack, true);                       // true: points stored
 //
 // After a stored change the caller recomputes the crack bottom or the crack-water levels of the
 // data set.
@@ -26,78 +27,6 @@
 class CmDialogBarCrackTool;
 class Cpp_Crack;
 class Cpp_CrackPoint;
-
-class Cpp_CrackTool {
-public:
-    // The bar's entry option 1, then its values from the crack.
-    static void StartTool(CmDialogBarCrackTool& bar, Cpp_Crack& crack, bool crackMode);
-    // The bar shows the crack's (or the water's) current setting.
-    static void UpdateToolBarValues(CmDialogBarCrackTool& bar, const Cpp_Crack& crack,
-                                    bool crackMode);
-    // The tool's prompt by the bar's kind.
-    static std::string GetToolPrompt(CmDialogBarCrackTool& bar, bool crackMode);
-    // The tool's prompt on the status line.
-    static void ShowToolPrompt(CmDialogBarCrackTool& bar, bool crackMode);
-
-    // Enter with the tool idle: a constant kind stores the bar's value (true); a point kind
-    // starts an entry at the typed point (false).
-    static bool OnEnterKey(CmDialogBarCrackTool& bar, Cpp_Crack& crack, bool crackMode);
-    // Starts a point entry; a constant kind says how to enter it ("Notice") and starts nothing.
-    static bool OnToolInput(CmDialogBarCrackTool& bar, Cpp_Crack& crack, int px, int py, double x,
-                            double y, bool crackMode, bool typed);
-    // A further point; the last point again finishes the entry (finished: its result).
-    static bool EnterPoints(CmDialogBarCrackTool& bar, Cpp_Crack& crack, int px, int py, double x,
-                            double y, bool crackMode, bool typed, bool& finished);
-    static void EntryMouseMove(int px, int py, double x, double y);
-    // Two or more points replace the list and its option becomes the entry kind (true); fewer
-    // change nothing.
-    static bool FinishEntry(Cpp_Crack& crack, bool crackMode);
-    static void CancelEntry();
-    // After a full paint of the view: the entry at the current scale.
-    static void DrawToolPoints(const RenderContext& rc);
-
-    // The mouse wheel: during a depth entry the bar's value (true), with the tool idle the
-    // bar's value too; a delta below 1 subtracts the step.
-    static bool WheelEditToolValue(CmDialogBarCrackTool& bar, int delta);
-    static bool WheelMoveToolPoint(CmDialogBarCrackTool& bar, int delta);
-    // "Crack Tool Options": the wheel step; true after OK.
-    static bool ShowToolOptionsDialog();
-    static double WheelStep();
-
-    // The points of a crack or water profile (elevations by points), as the selection edits
-    // them. MovePoint: false when the point is not in the list.
-    static bool MovePoint(Cpp_Crack& crack, Cpp_CrackPoint* point, double x, double value,
-                          bool crackMode);
-    // Dragging a point (cursor mode 98): a grey band from the point before over the cursor to
-    // the point after; the drop moves the point to the cursor or (fromBar) to the bar's X and
-    // value; Escape leaves it.
-    static bool StartDragPoint(Cpp_Crack& crack, Cpp_CrackPoint* point, bool crackMode, int px,
-                               int py);
-    static void DragPointMouseMove(int px, int py, double x, double y);
-    static bool EndDragPoint(CmDialogBarCrackTool& bar, bool fromBar);
-    static void CancelDrag();
-    // Inserting a point on the segment that starts at a point (cursor mode 120 crack, 121
-    // water): a green band over the cursor; the click links the new point in.
-    static bool StartInsertPoint(Cpp_Crack& crack, Cpp_CrackPoint* segmentStart, bool crackMode);
-    static void InsertMouseMove(int px, int py, double x, double y);
-    // The tool's prompt comes back by the kind of the bar.
-    static bool InsertPointAtCursor(CmDialogBarCrackTool& bar, double x, double y);
-    static void CancelInsert(CmDialogBarCrackTool& bar);
-    // Whether the drag or insertion under way works on the crack (true) or the water.
-    static bool EditedCrackMode();
-    // The wheel on a selected point: its value by the step (down for a delta below 1).
-    static bool WheelMovePoint(CmDialogBarCrackTool& bar, Cpp_Crack& crack, Cpp_CrackPoint* point,
-                               bool crackMode, int delta);
-
-    static bool IsEntering();
-    static int EnteredCount();
-    // The entry prompt with the count, by the crack mode and entry kind.
-    static std::string EntryPrompt(bool crackMode, int kind, int count);
-
-    // Registers the entry redraw with the view's painting (start-up).
-    static void RegisterDrawing();
-    static void Reset();
-};
 
 // The tool of edit modes 17 (the crack) and 18 (the water in it): points entered (cursor
 // modes 42, 43), dragged (98) and inserted (120, 121).
@@ -129,6 +58,68 @@ public:
     s_Entry entry;
     s_PointEdit edit;
     double wheelStep = 1.0;  // of the wheel and of "Crack Tool Options"
+
+    // The bar's entry option 1, then its values from the crack.
+    void StartTool(CmDialogBarCrackTool& bar, Cpp_Crack& crack, bool crackMode);
+    // The bar shows the crack's (or the water's) current setting.
+    void UpdateToolBarValues(CmDialogBarCrackTool& bar, const Cpp_Crack& crack, bool crackMode);
+    // The tool's prompt by the bar's kind.
+    std::string GetToolPrompt(CmDialogBarCrackTool& bar, bool crackMode);
+    // The tool's prompt on the status line.
+    void ShowToolPrompt(CmDialogBarCrackTool& bar, bool crackMode);
+
+    // Enter with the tool idle: a constant kind stores the bar's value (true); a point kind
+    // starts an entry at the typed point (false).
+    bool OnEnterKey(CmDialogBarCrackTool& bar, Cpp_Crack& crack, bool crackMode);
+    // Starts a point entry; a constant kind says how to enter it ("Notice") and starts nothing.
+    bool OnToolInput(CmDialogBarCrackTool& bar, Cpp_Crack& crack, int px, int py, double x,
+                     double y, bool crackMode, bool typed);
+    // A further point; the last point again finishes the entry (finished: its result).
+    bool EnterPoints(CmDialogBarCrackTool& bar, Cpp_Crack& crack, int px, int py, double x,
+                     double y, bool crackMode, bool typed, bool& finished);
+    void EntryMouseMove(int px, int py, double x, double y);
+    // Two or more points replace the list and its option becomes the entry kind (true); fewer
+    // change nothing.
+    bool FinishEntry(Cpp_Crack& crack, bool crackMode);
+    void CancelEntry();
+    // After a full paint of the view: the entry at the current scale.
+    void DrawToolPoints(const RenderContext& rc);
+
+    // The mouse wheel: during a depth entry the bar's value (true), with the tool idle the
+    // bar's value too; a delta below 1 subtracts the step.
+    bool WheelEditToolValue(CmDialogBarCrackTool& bar, int delta);
+    bool WheelMoveToolPoint(CmDialogBarCrackTool& bar, int delta);
+    // "Crack Tool Options": the wheel step; true after OK.
+    bool ShowToolOptionsDialog();
+    double WheelStep() const;
+
+    // The points of a crack or water profile (elevations by points), as the selection edits
+    // them. MovePoint: false when the point is not in the list.
+    bool MovePoint(Cpp_Crack& crack, Cpp_CrackPoint* point, double x, double value, bool crackMode);
+    // Dragging a point (cursor mode 98): a grey band from the point before over the cursor to
+    // the point after; the drop moves the point to the cursor or (fromBar) to the bar's X and
+    // value; Escape leaves it.
+    bool StartDragPoint(Cpp_Crack& crack, Cpp_CrackPoint* point, bool crackMode, int px, int py);
+    void DragPointMouseMove(int px, int py, double x, double y);
+    bool EndDragPoint(CmDialogBarCrackTool& bar, bool fromBar);
+    void CancelDrag();
+    // Inserting a point on the segment that starts at a point (cursor mode 120 crack, 121
+    // water): a green band over the cursor; the click links the new point in.
+    bool StartInsertPoint(Cpp_Crack& crack, Cpp_CrackPoint* segmentStart, bool crackMode);
+    void InsertMouseMove(int px, int py, double x, double y);
+    // The tool's prompt comes back by the kind of the bar.
+    bool InsertPointAtCursor(CmDialogBarCrackTool& bar, double x, double y);
+    void CancelInsert(CmDialogBarCrackTool& bar);
+    // Whether the drag or insertion under way works on the crack (true) or the water.
+    bool EditedCrackMode() const;
+    // The wheel on a selected point: its value by the step (down for a delta below 1).
+    bool WheelMovePoint(CmDialogBarCrackTool& bar, Cpp_Crack& crack, Cpp_CrackPoint* point,
+                        bool crackMode, int delta);
+
+    bool IsEntering() const;
+    int EnteredCount() const;
+    // The entry prompt with the count, by the crack mode and entry kind.
+    std::string EntryPrompt(bool crackMode, int kind, int count) const;
 
     CrackTool();
     void Reset(ToolContext& context) override;

@@ -34,7 +34,7 @@ void LineChanged(s_InputCall& c, const Cpp_Line* line) {
     } else if (dataSet->PiezometricLines(Cpp_Kliven4DataSet::CurrentStage())->IndexOf(line) >= 0) {
         c.view.DataChanged(4);
     } else if (line == &dataSet->SlopeGeometry().GetSlopeLine()) {
-        Cpp_SlopeTool::SlopeChanged(*dataSet);
+        SlopeChanged(*dataSet);
         c.view.DataChanged(0);
         c.redraw = true;
     } else if (Cpp_WorkingLine::Holds(line)) {

@@ -35,22 +35,16 @@
 
 namespace {
 
-// The tool's state, held by the tool object of the table.
-NoncircularTool& Self() {
-    return static_cast<NoncircularTool&>(*ToolForEditMode(EditModeNoncircular));
-}
-NoncircularTool::s_Entry& Entry() { return Self().entry; }
-
 using view_overlay::ToPixel;
 
 // Draws on the view of the entry.
 template <typename Draw>
-void OnSurfaceView(Draw&& draw) {
-    view_overlay::OnWholeView(Entry().view, std::forward<Draw>(draw));
+void OnSurfaceView(NoncircularTool& tool, Draw&& draw) {
+    view_overlay::OnWholeView(tool.entry.view, std::forward<Draw>(draw));
 }
 
-void SurfaceBandOn(platform::DeviceContext& dc) {
-    const s_PixelPoint a = Entry().last, b = Entry().cursor;
+void SurfaceBandOn(NoncircularTool& tool, platform::DeviceContext& dc) {
+    const s_PixelPoint a = tool.entry.last, b = tool.entry.cursor;
     if (a.x == b.x && a.y == b.y) return;
     const platform::Pen old =
         dc.SetPen(platform::Pen{platform::PenStyle::Solid, 1, kEntryBandColor});
@@ -60,8 +54,9 @@ void SurfaceBandOn(platform::DeviceContext& dc) {
     dc.SetRop2(oldOp);
     dc.SetPen(old);
 }
-void SurfaceBand() {
-    if (Entry().active) OnSurfaceView(SurfaceBandOn);
+void SurfaceBand(NoncircularTool& tool) {
+    if (tool.entry.active)
+        OnSurfaceView(tool, [&](platform::DeviceContext& dc) { SurfaceBandOn(tool, dc); });
 }
 
 // A segment with the slip-surface line (erase: in the background colour).
@@ -91,8 +86,8 @@ bool MarkerShown(const std::vector<Cpp_NoncircularShearSurfacePoint>& points, st
     return inner || !points[i].IsMoveable() || !points[i].IsShiftDirectionComputed();
 }
 // The entry's bar is set to a search.
-bool Search() {
-    return Entry().bar && Entry().bar->GetMode() == Cpp_AnalysisComputationData::kSearchType1;
+bool Search(NoncircularTool& tool) {
+    return tool.entry.bar && tool.entry.bar->GetMode() == Cpp_AnalysisComputationData::kSearchType1;
 }
 void MarkerOn(const RenderContext& rc, const std::vector<Cpp_NoncircularShearSurfacePoint>& points,
               std::size_t i, bool erase = false) {
@@ -120,23 +115,30 @@ bool LeftToRight(const std::vector<Cpp_NoncircularShearSurfacePoint>& points) {
     return true;
 }
 
-void EndEntry() {
-    SurfaceBand();
-    Entry().active = false;
+void EndEntry(NoncircularTool& tool) {
+    SurfaceBand(tool);
+    tool.entry.active = false;
     SetCursorMode(CursorModeNone);
     ClearPromptBar();
 }
 
+// The painting of the program's view.
 void DrawSurfaceFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
-    Cpp_NoncircularTool::Repaint(rc);
+    FindTool<NoncircularTool>(AllTools()).Repaint(rc);
 }
 
-const bool g_noncircularToolResetAdded = (AddProgramStateReset(&Cpp_NoncircularTool::Reset), true);
+// The program's own tool starts each test and each new program state afresh.
+void ResetProgramNoncircularTool() {
+    NoncircularTool& tool = FindTool<NoncircularTool>(AllTools());
+    tool.entry = NoncircularTool::s_Entry{};
+    tool.newPoint = Cpp_NoncircularShearSurfacePoint{};
+}
+const bool g_noncircularToolResetAdded = (AddProgramStateReset(&ResetProgramNoncircularTool), true);
 
 }  // namespace
 
-void Cpp_NoncircularTool::NoncircularToolUpdateBar(CmDialogBarNoncircularTool& bar,
-                                                   Cpp_AnalysisComputationData& analysis) {
+void NoncircularTool::NoncircularToolUpdateBar(CmDialogBarNoncircularTool& bar,
+                                               Cpp_AnalysisComputationData& analysis) {
     auto& shown = Cpp_AnalysisComputationData::ToolFlags();
     if (!shown[2]) {
         analysis.EditNoncircularToolOptions();
@@ -149,16 +151,16 @@ void Cpp_NoncircularTool::NoncircularToolUpdateBar(CmDialogBarNoncircularTool& b
     bar.FocusXEdit();
 }
 
-bool Cpp_NoncircularTool::SetNoncircularToolEditMode(CmDialogBarNoncircularTool& bar,
-                                                     Cpp_AnalysisComputationData& analysis) {
+bool NoncircularTool::SetNoncircularToolEditMode(CmDialogBarNoncircularTool& bar,
+                                                 Cpp_AnalysisComputationData& analysis) {
     if (analysis.IsCircular()) return false;
     analysis.SetMode(bar.GetMode());
     return true;
 }
 
-bool Cpp_NoncircularTool::StartNoncircularEntry(const ToolContext& context, int px, int py,
-                                                double x, double y, bool fromBar,
-                                                const Cpp_SlopeGeometry& slope) {
+bool NoncircularTool::StartNoncircularEntry(const ToolContext& context, int px, int py, double x,
+                                            double y, bool fromBar,
+                                            const Cpp_SlopeGeometry& slope) {
     CmDialogBarNoncircularTool& bar = context.Bars().noncircular;
     double bx = 0, by = 0, angle = 0;
     bool moveable = true, computed = true;
@@ -174,17 +176,17 @@ bool Cpp_NoncircularTool::StartNoncircularEntry(const ToolContext& context, int 
         py = Cpp_Graphics::YToPixel(y);
         bar.FocusXEdit();
     }
-    Entry() = NoncircularTool::s_Entry{};
-    Entry().bar = &bar;
-    Entry().view = context.View();
-    Entry().points.emplace_back(1, x, y, angle, moveable, computed);
+    entry = NoncircularTool::s_Entry{};
+    entry.bar = &bar;
+    entry.view = context.View();
+    entry.points.emplace_back(1, x, y, angle, moveable, computed);
     if (!fromBar) bar.SetPoint(x, y);
-    Entry().active = true;
-    Entry().last = Entry().cursor = {px, py};
-    const bool marker = Search() && MarkerShown(Entry().points, 0);
-    OnSurfaceView([marker](const RenderContext& rc) {
-        SymbolOn(rc, Entry().points.back());
-        if (marker) MarkerOn(rc, Entry().points, 0);
+    entry.active = true;
+    entry.last = entry.cursor = {px, py};
+    const bool marker = Search(*this) && MarkerShown(entry.points, 0);
+    OnSurfaceView(*this, [this, marker](const RenderContext& rc) {
+        SymbolOn(rc, entry.points.back());
+        if (marker) MarkerOn(rc, entry.points, 0);
     });
     SetStatusTextFromId(true, 1356);
     ShowPromptResource(1356);
@@ -192,12 +194,12 @@ bool Cpp_NoncircularTool::StartNoncircularEntry(const ToolContext& context, int 
     return true;
 }
 
-bool Cpp_NoncircularTool::NoncircularToolNextPoint(Cpp_AnalysisComputationData& analysis, int px,
-                                                   int py, double x, double y, bool fromBar,
-                                                   const Cpp_SlopeGeometry& slope, bool& stored) {
+bool NoncircularTool::NoncircularToolNextPoint(Cpp_AnalysisComputationData& analysis, int px,
+                                               int py, double x, double y, bool fromBar,
+                                               const Cpp_SlopeGeometry& slope, bool& stored) {
     stored = false;
-    if (!Entry().active) return true;
-    CmDialogBarNoncircularTool& bar = *Entry().bar;
+    if (!entry.active) return true;
+    CmDialogBarNoncircularTool& bar = *entry.bar;
     double bx = 0, by = 0, angle = 0;
     bool moveable = true, computed = true;
     if (!bar.GetPointData(bx, by, moveable, computed, angle)) return true;
@@ -208,20 +210,20 @@ bool Cpp_NoncircularTool::NoncircularToolNextPoint(Cpp_AnalysisComputationData& 
         py = Cpp_Graphics::YToPixel(y);
         bar.FocusXEdit();
     }
-    const Cpp_NoncircularShearSurfacePoint& last = Entry().points.back();
+    const Cpp_NoncircularShearSurfacePoint& last = entry.points.back();
     if (Repeats(last.X(), x) && Repeats(last.Y(), y)) {
         stored = FinishNoncircularEntry(analysis, slope);
         return true;
     }
-    Entry().points.emplace_back(static_cast<int>(Entry().points.size()) + 1, x, y, angle, moveable,
-                                computed);
+    entry.points.emplace_back(static_cast<int>(entry.points.size()) + 1, x, y, angle, moveable,
+                              computed);
     if (!fromBar) bar.SetPoint(x, y);
-    SurfaceBand();
-    const s_PixelPoint from = Entry().last, to{px, py};
-    const std::vector<Cpp_NoncircularShearSurfacePoint>& points = Entry().points;
+    SurfaceBand(*this);
+    const s_PixelPoint from = entry.last, to{px, py};
+    const std::vector<Cpp_NoncircularShearSurfacePoint>& points = entry.points;
     const std::size_t added = points.size() - 1;
-    const bool search = Search();
-    OnSurfaceView([&](const RenderContext& rc) {
+    const bool search = Search(*this);
+    OnSurfaceView(*this, [&](const RenderContext& rc) {
         platform::DeviceContext& dc = rc.Dc();
         SegmentOn(dc, from, to);
         SymbolOn(rc, points.back());
@@ -231,27 +233,27 @@ bool Cpp_NoncircularTool::NoncircularToolNextPoint(Cpp_AnalysisComputationData& 
             MarkerOn(rc, points, added - 1);
         if (MarkerShown(points, added)) MarkerOn(rc, points, added);
     });
-    Entry().last = Entry().cursor = to;
+    entry.last = entry.cursor = to;
     return true;
 }
 
-void Cpp_NoncircularTool::NoncircularEntryMouseMove(int px, int py, double x, double y) {
-    if (!Entry().active) return;
-    SurfaceBand();
-    Entry().cursor = {px, py};
-    SurfaceBand();
+void NoncircularTool::NoncircularEntryMouseMove(int px, int py, double x, double y) {
+    if (!entry.active) return;
+    SurfaceBand(*this);
+    entry.cursor = {px, py};
+    SurfaceBand(*this);
     SetCoordinateToolTip(x, y);
 }
 
-bool Cpp_NoncircularTool::FinishNoncircularEntry(Cpp_AnalysisComputationData& analysis,
-                                                 const Cpp_SlopeGeometry& slope) {
-    if (!Entry().active) return false;
-    EndEntry();
+bool NoncircularTool::FinishNoncircularEntry(Cpp_AnalysisComputationData& analysis,
+                                             const Cpp_SlopeGeometry& slope) {
+    if (!entry.active) return false;
+    EndEntry(*this);
     // The entry's own prompt went to the status line too: the tool's prompt replaces it, stored
     // or not, as after Escape.
     SetToolPrompt(true, EditModeNoncircular, {});
-    std::vector<Cpp_NoncircularShearSurfacePoint> points = std::move(Entry().points);
-    Entry().points.clear();
+    std::vector<Cpp_NoncircularShearSurfacePoint> points = std::move(entry.points);
+    entry.points.clear();
     if (points.size() < 2) {
         ShowErrorMessage("ERROR", "Not enough points to define noncircular slip surface.");
         return false;
@@ -282,25 +284,25 @@ bool Cpp_NoncircularTool::FinishNoncircularEntry(Cpp_AnalysisComputationData& an
     return true;
 }
 
-void Cpp_NoncircularTool::CancelNoncircularEntry(const ToolContext& context) {
-    if (!Entry().active) return;
-    EndEntry();
-    Entry().points.clear();
+void NoncircularTool::CancelNoncircularEntry(const ToolContext& context) {
+    if (!entry.active) return;
+    EndEntry(*this);
+    entry.points.clear();
     SetToolPrompt(true, EditModeNoncircular, {});
     if (ViewInputHost* view = context.View()) view->InvalidateView();
 }
 
-void Cpp_NoncircularTool::UndoLastEnteredPoint() {
-    if (!Entry().active || Entry().points.empty()) return;
-    SurfaceBand();  // erased
-    std::vector<Cpp_NoncircularShearSurfacePoint>& points = Entry().points;
-    const bool search = Search();
+void NoncircularTool::UndoLastEnteredPoint() {
+    if (!entry.active || entry.points.empty()) return;
+    SurfaceBand(*this);  // erased
+    std::vector<Cpp_NoncircularShearSurfacePoint>& points = entry.points;
+    const bool search = Search(*this);
     if (points.size() < 2) {
-        OnSurfaceView([&](const RenderContext& rc) {
+        OnSurfaceView(*this, [&](const RenderContext& rc) {
             if (search && MarkerShown(points, 0)) MarkerOn(rc, points, 0, true);
             SymbolOn(rc, points[0], true);
         });
-        EndEntry();
+        EndEntry(*this);
         points.clear();
         SetToolPrompt(true, EditModeNoncircular, {});
         return;
@@ -308,7 +310,7 @@ void Cpp_NoncircularTool::UndoLastEnteredPoint() {
     const std::size_t last = points.size() - 1;
     const s_PixelPoint from = ToPixel(points[last - 1].X(), points[last - 1].Y());
     const s_PixelPoint to = ToPixel(points[last].X(), points[last].Y());
-    OnSurfaceView([&](const RenderContext& rc) {
+    OnSurfaceView(*this, [&](const RenderContext& rc) {
         platform::DeviceContext& dc = rc.Dc();
         if (search) {
             if (MarkerShown(points, last)) MarkerOn(rc, points, last, true);
@@ -323,16 +325,14 @@ void Cpp_NoncircularTool::UndoLastEnteredPoint() {
         points.pop_back();
         SymbolOn(rc, points.back());
     });
-    Entry().last = from;
-    SurfaceBand();
+    entry.last = from;
+    SurfaceBand(*this);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Point editing of a stored surface.
 
 namespace {
-
-Cpp_NoncircularShearSurfacePoint& NewPoint() { return Self().newPoint; }
 
 Cpp_NoncircularShearSurfacePoint NewPointFromBar(CmDialogBarNoncircularTool& bar) {
     double x = 0, y = 0, angle = 0;
@@ -354,11 +354,11 @@ std::vector<s_tagTypePointXY> XYOf(const Cpp_NoncircularShearSurface& surface) {
 // goes back with the shift data of the point it was made from (a new one with the tool's new
 // point's), the points numbered again, and the view drawn again for the markers. The selection
 // holds points by their place in the surface: when points moved up, it is emptied.
-Cpp_Line* Begin(Cpp_NoncircularShearSurface* surface) {
+Cpp_Line* Begin(NoncircularTool& tool, Cpp_NoncircularShearSurface* surface) {
     if (!surface || !surface->HasPoints()) return nullptr;
-    NewPoint() = Cpp_NoncircularShearSurfacePoint{};
+    tool.newPoint = Cpp_NoncircularShearSurfacePoint{};
     return Cpp_WorkingLine::Begin(
-        XYOf(*surface), [surface](const std::vector<s_WorkingPoint>& edited) {
+        XYOf(*surface), [surface, &tool](const std::vector<s_WorkingPoint>& edited) {
             const std::vector<Cpp_NoncircularShearSurfacePoint> old = surface->Points();
             std::vector<Cpp_NoncircularShearSurfacePoint>& points = surface->Points();
             points.clear();
@@ -366,7 +366,7 @@ Cpp_Line* Begin(Cpp_NoncircularShearSurface* surface) {
             for (const s_WorkingPoint& e : edited) {
                 const bool known = e.from >= 0 && e.from < static_cast<int>(old.size());
                 Cpp_NoncircularShearSurfacePoint p =
-                    known ? old[static_cast<std::size_t>(e.from)] : NewPoint();
+                    known ? old[static_cast<std::size_t>(e.from)] : tool.newPoint;
                 moved = moved || (known && e.from != static_cast<int>(points.size()));
                 p.SetXY(e.x, e.y);
                 points.push_back(p);
@@ -379,9 +379,9 @@ Cpp_Line* Begin(Cpp_NoncircularShearSurface* surface) {
 
 }  // namespace
 
-bool Cpp_NoncircularTool::StartAddPointAtEnd(CmDialogBarNoncircularTool& bar,
-                                             Cpp_NoncircularShearSurface* surface, bool atFirst) {
-    Cpp_Line* copy = Begin(surface);
+bool NoncircularTool::StartAddPointAtEnd(CmDialogBarNoncircularTool& bar,
+                                         Cpp_NoncircularShearSurface* surface, bool atFirst) {
+    Cpp_Line* copy = Begin(*this, surface);
     if (!copy) return false;
     Cpp_PointXY* end = atFirst ? copy->FirstPoint() : copy->LastPoint();
     bar.SetEntryOption(4);
@@ -389,38 +389,38 @@ bool Cpp_NoncircularTool::StartAddPointAtEnd(CmDialogBarNoncircularTool& bar,
                                             analysis_look::SlipSurfaceDisplayAttributes());
 }
 
-bool Cpp_NoncircularTool::AddPointAtEnd(CmDialogBarNoncircularTool& bar, double x, double y,
-                                        bool fromBar) {
+bool NoncircularTool::AddPointAtEnd(CmDialogBarNoncircularTool& bar, double x, double y,
+                                    bool fromBar) {
     if (fromBar && !bar.GetPoint(x, y)) return false;
-    NewPoint() = NewPointFromBar(bar);
+    newPoint = NewPointFromBar(bar);
     return Cpp_LineTool::AddPointAtEnd(x, y);
 }
 
-bool Cpp_NoncircularTool::StartDragPoint(Cpp_NoncircularShearSurface* surface, int index, int px,
-                                         int py) {
-    Cpp_Line* copy = Begin(surface);
+bool NoncircularTool::StartDragPoint(Cpp_NoncircularShearSurface* surface, int index, int px,
+                                     int py) {
+    Cpp_Line* copy = Begin(*this, surface);
     if (!copy || !Cpp_WorkingLine::PointAt(index)) return false;
     return Cpp_LineTool::StartDragPoint(copy, LINEKIND_NONCIRCULAR, px, py,
                                         Cpp_WorkingLine::PointAt(index),
                                         analysis_look::SlipSurfaceDisplayAttributes());
 }
 
-bool Cpp_NoncircularTool::DropDraggedPoint(CmDialogBarNoncircularTool& bar, bool fromBar) {
+bool NoncircularTool::DropDraggedPoint(CmDialogBarNoncircularTool& bar, bool fromBar) {
     double x = 0, y = 0;
     if (fromBar && !bar.GetPoint(x, y)) return false;
     return Cpp_LineTool::DropDraggedPoint(x, y, fromBar);
 }
 
-bool Cpp_NoncircularTool::StartInsertPoint(Cpp_NoncircularShearSurface* surface, int index) {
-    Cpp_Line* copy = Begin(surface);
+bool NoncircularTool::StartInsertPoint(Cpp_NoncircularShearSurface* surface, int index) {
+    Cpp_Line* copy = Begin(*this, surface);
     if (!copy || !Cpp_WorkingLine::PointAt(index + 1)) return false;
     return Cpp_LineTool::StartInsertPointOnSegment(copy, Cpp_WorkingLine::PointAt(index),
                                                    LINEKIND_NONCIRCULAR,
                                                    analysis_look::SlipSurfaceDisplayAttributes());
 }
 
-bool Cpp_NoncircularTool::InsertPointClick(CmDialogBarNoncircularTool& bar, double x, double y,
-                                           bool fromBar) {
+bool NoncircularTool::InsertPointClick(CmDialogBarNoncircularTool& bar, double x, double y,
+                                       bool fromBar) {
     // The bar's shift data (and, typed, its point) are read before anything is drawn: a bar that
     // cannot be read leaves the tool running.
     double bx = 0, by = 0, angle = 0;
@@ -430,11 +430,11 @@ bool Cpp_NoncircularTool::InsertPointClick(CmDialogBarNoncircularTool& bar, doub
         x = bx;
         y = by;
     }
-    NewPoint() = Cpp_NoncircularShearSurfacePoint(0, x, y, angle, moveable, computed);
+    newPoint = Cpp_NoncircularShearSurfacePoint(0, x, y, angle, moveable, computed);
     return Cpp_LineTool::CompleteInsertOnSegment(x, y, true);
 }
 
-bool Cpp_NoncircularTool::DeletePoint(Cpp_NoncircularShearSurface* surface, int index) {
+bool DeleteNoncircularPoint(Cpp_NoncircularShearSurface* surface, int index) {
     if (!surface || index < 0 || index >= surface->NumberOfPoints()) return false;
     Cpp_LineTool::SetEditingAttributes(analysis_look::SlipSurfaceDisplayAttributes());
     Cpp_Line drawn;
@@ -453,44 +453,39 @@ bool Cpp_NoncircularTool::DeletePoint(Cpp_NoncircularShearSurface* surface, int 
     return done;
 }
 
-Cpp_Line* Cpp_NoncircularTool::EditLine(Cpp_NoncircularShearSurface* surface, int index,
-                                        Cpp_PointXY*& point) {
-    Cpp_Line* copy = Begin(surface);
+Cpp_Line* NoncircularTool::EditLine(Cpp_NoncircularShearSurface* surface, int index,
+                                    Cpp_PointXY*& point) {
+    Cpp_Line* copy = Begin(*this, surface);
     point = copy ? Cpp_WorkingLine::PointAt(index) : nullptr;
     return point ? copy : nullptr;
 }
 
-bool Cpp_NoncircularTool::IsEntering() { return Entry().active; }
+bool NoncircularTool::IsEntering() { return entry.active; }
 
-const std::vector<Cpp_NoncircularShearSurfacePoint>& Cpp_NoncircularTool::EnteredPoints() {
-    return Entry().points;
+const std::vector<Cpp_NoncircularShearSurfacePoint>& NoncircularTool::EnteredPoints() {
+    return entry.points;
 }
 
-void Cpp_NoncircularTool::Repaint(const RenderContext& rc) {
+void NoncircularTool::Repaint(const RenderContext& rc) {
     platform::DeviceContext& dc = rc.Dc();
-    if (!Entry().active || Entry().points.empty()) return;
-    s_PixelPoint previous = ToPixel(rc, Entry().points[0].X(), Entry().points[0].Y());
-    SymbolOn(rc, Entry().points[0]);
-    for (std::size_t i = 1; i < Entry().points.size(); ++i) {
-        const s_PixelPoint p = ToPixel(rc, Entry().points[i].X(), Entry().points[i].Y());
+    if (!entry.active || entry.points.empty()) return;
+    s_PixelPoint previous = ToPixel(rc, entry.points[0].X(), entry.points[0].Y());
+    SymbolOn(rc, entry.points[0]);
+    for (std::size_t i = 1; i < entry.points.size(); ++i) {
+        const s_PixelPoint p = ToPixel(rc, entry.points[i].X(), entry.points[i].Y());
         SegmentOn(dc, previous, p);
-        SymbolOn(rc, Entry().points[i]);
+        SymbolOn(rc, entry.points[i]);
         previous = p;
     }
-    if (Search())
-        for (std::size_t i = 0; i < Entry().points.size(); ++i)
-            if (MarkerShown(Entry().points, i)) MarkerOn(rc, Entry().points, i);
-    Entry().last = previous;
-    SurfaceBandOn(dc);
+    if (Search(*this))
+        for (std::size_t i = 0; i < entry.points.size(); ++i)
+            if (MarkerShown(entry.points, i)) MarkerOn(rc, entry.points, i);
+    entry.last = previous;
+    SurfaceBandOn(*this, dc);
 }
 
-void Cpp_NoncircularTool::RegisterDrawing() {
+void RegisterNoncircularEntryDrawing() {
     RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawSurfaceFeedback);
-}
-
-void Cpp_NoncircularTool::Reset() {
-    Entry() = NoncircularTool::s_Entry{};
-    NewPoint() = Cpp_NoncircularShearSurfacePoint{};
 }
 
 namespace view_slip_surface_steps {
@@ -510,8 +505,8 @@ void BarOfLastSelected(const s_InputCall& c) {
     if (Cpp_Selection* last = list.GetNth(list.Count())) last->UpdateToolBars(c.context.Bars());
 }
 void InsertInput(s_InputCall& c, bool typed) {
-    if (!Cpp_NoncircularTool::InsertPointClick(c.context.Bars().noncircular, c.snapped.x,
-                                               c.snapped.y, typed))
+    if (!c.context.Tool<NoncircularTool>().InsertPointClick(c.context.Bars().noncircular,
+                                                            c.snapped.x, c.snapped.y, typed))
         return;
     c.context.Selection().Clear();
     if (typed) {
@@ -523,14 +518,14 @@ void InsertInput(s_InputCall& c, bool typed) {
 }  // namespace
 
 void NoncircularAddAtEndClick(s_InputCall& c) {
-    const bool done = Cpp_NoncircularTool::AddPointAtEnd(c.context.Bars().noncircular, c.snapped.x,
-                                                         c.snapped.y, false);
+    const bool done = c.context.Tool<NoncircularTool>().AddPointAtEnd(
+        c.context.Bars().noncircular, c.snapped.x, c.snapped.y, false);
     if (done) BarOfLastSelected(c);
     SurfaceChanged(c, done);
 }
 void NoncircularAddAtEndEnter(s_InputCall& c) {
-    SurfaceChanged(
-        c, Cpp_NoncircularTool::AddPointAtEnd(c.context.Bars().noncircular, 0.0, 0.0, true));
+    SurfaceChanged(c, c.context.Tool<NoncircularTool>().AddPointAtEnd(c.context.Bars().noncircular,
+                                                                      0.0, 0.0, true));
 }
 void NoncircularAddAtEndMove(s_InputCall& c) {
     CursorToBar(c);
@@ -542,7 +537,8 @@ void BarOfFirstSelected(const s_InputCall& c) {
         first->UpdateToolBars(c.context.Bars());
 }
 void NoncircularDrop(s_InputCall& c) {
-    const bool done = Cpp_NoncircularTool::DropDraggedPoint(c.context.Bars().noncircular, false);
+    const bool done =
+        c.context.Tool<NoncircularTool>().DropDraggedPoint(c.context.Bars().noncircular, false);
     if (done) {
         c.view.SetToolTip({});
         BarOfFirstSelected(c);
@@ -550,7 +546,8 @@ void NoncircularDrop(s_InputCall& c) {
     SurfaceChanged(c, done);
 }
 void NoncircularDropFromBar(s_InputCall& c) {
-    const bool done = Cpp_NoncircularTool::DropDraggedPoint(c.context.Bars().noncircular, true);
+    const bool done =
+        c.context.Tool<NoncircularTool>().DropDraggedPoint(c.context.Bars().noncircular, true);
     if (done) BarOfFirstSelected(c);
     SurfaceChanged(c, done);
 }
@@ -641,14 +638,14 @@ bool NoncircularTool::Exit(ToolContext& context, int) {
     // A surface being entered is dropped; the bar's mode stays with the data.
     if (Cpp_Kliven4DataSet* dataSet = context.DataSet())
         if (Cpp_AnalysisComputationData* analysis = dataSet->AnalysisComputationData()) {
-            Cpp_NoncircularTool::CancelNoncircularEntry(context);
-            Cpp_NoncircularTool::SetNoncircularToolEditMode(context.Bars().noncircular, *analysis);
+            CancelNoncircularEntry(context);
+            SetNoncircularToolEditMode(context.Bars().noncircular, *analysis);
         }
     return true;
 }
 
 std::optional<bool> NoncircularTool::Delete(ToolContext&, int cursorMode) {
-    if (cursorMode == CursorModeNoncircularEntry) Cpp_NoncircularTool::UndoLastEnteredPoint();
+    if (cursorMode == CursorModeNoncircularEntry) UndoLastEnteredPoint();
     return std::nullopt;
 }
 
@@ -661,6 +658,6 @@ int NoncircularTool::Bar(int) const { return BarNoncircular; }
 void NoncircularTool::Chosen(ToolContext& context, int editMode) {
     if (Cpp_Kliven4DataSet* dataSet = context.DataSet())
         if (Cpp_AnalysisComputationData* analysis = dataSet->AnalysisComputationData())
-            Cpp_NoncircularTool::NoncircularToolUpdateBar(context.Bars().noncircular, *analysis);
+            NoncircularToolUpdateBar(context.Bars().noncircular, *analysis);
     ShowToolPrompt(context, editMode);
 }

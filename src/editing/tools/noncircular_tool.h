@@ -6,9 +6,10 @@
 // the wrong order may be reversed, the first and last points are snapped to the slope line,
 // and the points replace the surface of the analysis data.
 //
-//     Cpp_NoncircularTool::StartNoncircularEntry(context, px, py, x, y, false, slope);
-//     Cpp_NoncircularTool::NoncircularToolNextPoint(analysis, px2, py2, x2, y2, false, slope);
-//     Cpp_NoncircularTool::FinishNoncircularEntry(analysis, slope);   // true: stored
+//     NoncircularTool& tool = context.Tool<NoncircularTool>();
+//     tool.StartNoncircularEntry(context, px, py, x, y, false, slope);
+//     tool.NoncircularToolNextPoint(analysis, px2, py2, x2, y2, false, slope, stored);
+//     tool.FinishNoncircularEntry(analysis, slope);   // true: stored
 //
 // Everything is drawn on the registered view; after a full paint the entry is drawn again.
 //
@@ -17,10 +18,11 @@
 // a segment (118), and the line commands (extend, make parallel, change length or slope). Every
 // point keeps its shift data; a new point takes the noncircular bar's.
 //
-//     Cpp_NoncircularTool::StartDragPoint(&surface, 1, px, py);   // cursor mode 96
-//     Cpp_NoncircularTool::DropDraggedPoint(false);               // the surface changed
+//     tool.StartDragPoint(&surface, 1, px, py);   // cursor mode 96
+//     tool.DropDraggedPoint(bar, false);          // the surface changed
 
 #include "analysis/noncircular_shear_surface.h"
+#include "editing/input/shift_direction_tool.h"
 #include "editing/input/tool.h"
 #include "editing/input/view_dispatch.h"
 #include "graphics/render_context.h"
@@ -34,60 +36,13 @@ class Cpp_Line;
 class Cpp_PointXY;
 class Cpp_SlopeGeometry;
 
-class Cpp_NoncircularTool {
-public:
-    // Entering the tool: the options window the first time, a mode other than 1 or 3 becomes 3,
-    // the bar gets the mode and default point data (the origin, moveable, direction computed).
-    static void NoncircularToolUpdateBar(CmDialogBarNoncircularTool& bar,
-                                         Cpp_AnalysisComputationData& analysis);
-    // Leaving it: the analysis mode becomes the bar's (1 individual, 3 search).
-    static bool SetNoncircularToolEditMode(CmDialogBarNoncircularTool& bar,
-                                           Cpp_AnalysisComputationData& analysis);
+// A point of a stored surface deleted: more than two points, the point goes and its neighbours
+// are joined; two or fewer, the whole surface is erased and emptied. The points are numbered
+// again.
+bool DeleteNoncircularPoint(Cpp_NoncircularShearSurface* surface, int index);
 
-    // The first point (snapped to the slope by the tool's snap option): cursor mode 40. The
-    // entry reads the noncircular bar of the context and draws on its view until it ends.
-    static bool StartNoncircularEntry(const ToolContext& context, int px, int py, double x,
-                                      double y, bool fromBar, const Cpp_SlopeGeometry& slope);
-    // A further point; the last point again finishes the entry (finished: its result).
-    static bool NoncircularToolNextPoint(Cpp_AnalysisComputationData& analysis, int px, int py,
-                                         double x, double y, bool fromBar,
-                                         const Cpp_SlopeGeometry& slope, bool& stored);
-    static void NoncircularEntryMouseMove(int px, int py, double x, double y);
-    // True when the points were stored.
-    static bool FinishNoncircularEntry(Cpp_AnalysisComputationData& analysis,
-                                       const Cpp_SlopeGeometry& slope);
-    static void CancelNoncircularEntry(const ToolContext& context);
-
-    // Removes the last entered point and its segment (the Delete key); with one point left
-    // the entry ends.
-    static void UndoLastEnteredPoint();
-
-    // Point editing of a stored surface; index is the point's (the segment's first point's).
-    // atFirst: before the first point, else after the last; the bar gets entry option 4.
-    static bool StartAddPointAtEnd(CmDialogBarNoncircularTool& bar,
-                                   Cpp_NoncircularShearSurface* surface, bool atFirst);
-    // With fromBar the bar's point (false when it has none); the new point takes the bar's
-    // shift data.
-    static bool AddPointAtEnd(CmDialogBarNoncircularTool& bar, double x, double y, bool fromBar);
-    static bool StartDragPoint(Cpp_NoncircularShearSurface* surface, int index, int px, int py);
-    // Where the drag shows the point, or with fromBar the bar's point (false when it has none).
-    static bool DropDraggedPoint(CmDialogBarNoncircularTool& bar, bool fromBar);
-    static bool StartInsertPoint(Cpp_NoncircularShearSurface* surface, int index);
-    // The new point at (x, y) or with fromBar at the bar's point, with the bar's shift data;
-    // false (the tool going on) when the bar cannot be read.
-    static bool InsertPointClick(CmDialogBarNoncircularTool& bar, double x, double y, bool fromBar);
-    // More than two points: the point goes and its neighbours are joined; two or fewer: the
-    // whole surface is erased and emptied. The points are numbered again.
-    static bool DeletePoint(Cpp_NoncircularShearSurface* surface, int index);
-    // The working copy for another polyline tool and its point made from index.
-    static Cpp_Line* EditLine(Cpp_NoncircularShearSurface* surface, int index, Cpp_PointXY*& point);
-
-    static bool IsEntering();
-    static const std::vector<Cpp_NoncircularShearSurfacePoint>& EnteredPoints();
-    static void Repaint(const RenderContext& rc);
-    static void RegisterDrawing();
-    static void Reset();
-};
+// Registers the redraw of the program's entry with the view's painting (start-up).
+void RegisterNoncircularEntryDrawing();
 
 namespace view_slip_surface_steps {
 // The rows of cursor modes 87, 96 and 118.
@@ -103,8 +58,9 @@ void NoncircularInsertMove(s_InputCall& call);
 }  // namespace view_slip_surface_steps
 
 // The tool of edit mode 15: a noncircular surface entered point by point (cursor mode 40),
-// the point tools of a selected surface and the shift direction of its points.
-class NoncircularTool final : public Tool {
+// the point tools of a selected surface and the shift direction of its points (cursor modes 130
+// and 131).
+class NoncircularTool final : public Tool, public ShiftDirectionTool {
 public:
     // A surface entered point by point (cursor mode 40).
     struct s_Entry {
@@ -119,6 +75,53 @@ public:
     // The shift data a point new in an edited surface takes: the bar's, else moveable with a
     // computed direction.
     Cpp_NoncircularShearSurfacePoint newPoint;
+
+    // Entering the tool: the options window the first time, a mode other than 1 or 3 becomes 3,
+    // the bar gets the mode and default point data (the origin, moveable, direction computed).
+    void NoncircularToolUpdateBar(CmDialogBarNoncircularTool& bar,
+                                  Cpp_AnalysisComputationData& analysis);
+    // Leaving it: the analysis mode becomes the bar's (1 individual, 3 search).
+    bool SetNoncircularToolEditMode(CmDialogBarNoncircularTool& bar,
+                                    Cpp_AnalysisComputationData& analysis);
+
+    // The first point (snapped to the slope by the tool's snap option): cursor mode 40. The
+    // entry reads the noncircular bar of the context and draws on its view until it ends.
+    bool StartNoncircularEntry(const ToolContext& context, int px, int py, double x, double y,
+                               bool fromBar, const Cpp_SlopeGeometry& slope);
+    // A further point; the last point again finishes the entry (finished: its result).
+    bool NoncircularToolNextPoint(Cpp_AnalysisComputationData& analysis, int px, int py, double x,
+                                  double y, bool fromBar, const Cpp_SlopeGeometry& slope,
+                                  bool& stored);
+    void NoncircularEntryMouseMove(int px, int py, double x, double y);
+    // True when the points were stored.
+    bool FinishNoncircularEntry(Cpp_AnalysisComputationData& analysis,
+                                const Cpp_SlopeGeometry& slope);
+    void CancelNoncircularEntry(const ToolContext& context);
+
+    // Removes the last entered point and its segment (the Delete key); with one point left
+    // the entry ends.
+    void UndoLastEnteredPoint();
+
+    // Point editing of a stored surface; index is the point's (the segment's first point's).
+    // atFirst: before the first point, else after the last; the bar gets entry option 4.
+    bool StartAddPointAtEnd(CmDialogBarNoncircularTool& bar, Cpp_NoncircularShearSurface* surface,
+                            bool atFirst);
+    // With fromBar the bar's point (false when it has none); the new point takes the bar's
+    // shift data.
+    bool AddPointAtEnd(CmDialogBarNoncircularTool& bar, double x, double y, bool fromBar);
+    bool StartDragPoint(Cpp_NoncircularShearSurface* surface, int index, int px, int py);
+    // Where the drag shows the point, or with fromBar the bar's point (false when it has none).
+    bool DropDraggedPoint(CmDialogBarNoncircularTool& bar, bool fromBar);
+    bool StartInsertPoint(Cpp_NoncircularShearSurface* surface, int index);
+    // The new point at (x, y) or with fromBar at the bar's point, with the bar's shift data;
+    // false (the tool going on) when the bar cannot be read.
+    bool InsertPointClick(CmDialogBarNoncircularTool& bar, double x, double y, bool fromBar);
+    // The working copy for another polyline tool and its point made from index.
+    Cpp_Line* EditLine(Cpp_NoncircularShearSurface* surface, int index, Cpp_PointXY*& point);
+
+    bool IsEntering();
+    const std::vector<Cpp_NoncircularShearSurfacePoint>& EnteredPoints();
+    void Repaint(const RenderContext& rc);
 
     NoncircularTool();
     void Reset(ToolContext& context) override;

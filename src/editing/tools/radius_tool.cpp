@@ -65,26 +65,24 @@ std::string Formatted(double value, int decimals) {
     return text;
 }
 
-// The tool's state, held by the tool object of the table.
-RadiusTool& Self() { return static_cast<RadiusTool&>(*ToolForEditMode(EditModeRadius)); }
-RadiusTool::s_RubberBand& Band() { return Self().rubberBand; }
-
 bool Horizontal(const Cpp_RadiusDefinition& d) {
     return d.GetTangentLine()->GetOption() == Cpp_TangentLine::kHorizontal;
 }
 
-void RubberBandOn(platform::DeviceContext& dc) {
-    if (!Band().definition) return;
-    const int option = Band().definition->GetOption();
-    DrawRadiusBand(dc, ToPixel(Band().centre.x, Band().centre.y), Band().cursor, option,
-                   option == 2 && !Horizontal(*Band().definition));
+void RubberBandOn(const RadiusTool::s_RubberBand& band, platform::DeviceContext& dc) {
+    if (!band.definition) return;
+    const int option = band.definition->GetOption();
+    DrawRadiusBand(dc, ToPixel(band.centre.x, band.centre.y), band.cursor, option,
+                   option == 2 && !Horizontal(*band.definition));
 }
-void RubberBand(ViewInputHost* view) {
-    if (Band().definition) view_overlay::OnWholeView(view, RubberBandOn);
+void RubberBand(const RadiusTool::s_RubberBand& band, ViewInputHost* view) {
+    if (band.definition)
+        view_overlay::OnWholeView(view,
+                                  [&](platform::DeviceContext& dc) { RubberBandOn(band, dc); });
 }
 
-void EndRubberBand(const ToolContext& context) {
-    Band().definition = nullptr;
+void EndRubberBand(RadiusTool::s_RubberBand& band, const ToolContext& context) {
+    band.definition = nullptr;
     SetCursorMode(CursorModeNone);
     ClearPromptBar();
     ClearToolTip();
@@ -95,21 +93,22 @@ void EndRubberBand(const ToolContext& context) {
     if (const ViewInputHost* view = context.View()) SetToolPrompt(true, view->EditMode(), prompt);
 }
 
+// The painting of the program's view.
 void DrawRadiusFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
-    platform::DeviceContext& dc = rc.Dc();
-    Cpp_RubberBandCircle::Repaint(dc);
+    FindTool<RadiusTool>(AllTools()).RepaintRubberBand(rc.Dc());
 }
 
-const bool g_radiusToolResetAdded = (AddProgramStateReset(&Cpp_RubberBandCircle::Reset), true);
+// The program's own tool starts each test and each new program state afresh.
+void ResetProgramRadiusTool() { FindTool<RadiusTool>(AllTools()).rubberBand = {}; }
+const bool g_radiusToolResetAdded = (AddProgramStateReset(&ResetProgramRadiusTool), true);
 
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Radius tool
 
-bool Cpp_RadiusTool::RadiusToolClick(const ToolContext& context,
-                                     Cpp_AnalysisComputationData& analysis, int px, int py,
-                                     double x, double y, bool fromBar) {
+bool RadiusTool::RadiusToolClick(const ToolContext& context, Cpp_AnalysisComputationData& analysis,
+                                 int px, int py, double x, double y, bool fromBar) {
     CmDialogBarRadiusTool& bar = context.Bars().radius;
     s_tagTypePointXY typed;
     if (!bar.GetRadiusPoint(typed)) return true;
@@ -185,18 +184,17 @@ bool Cpp_RadiusTool::RadiusToolClick(const ToolContext& context,
     return true;
 }
 
-bool Cpp_RadiusTool::RadiusToolStartTangentLine(const ToolContext& context, int px, int py,
-                                                double x, double y) {
+bool RadiusTool::RadiusToolStartTangentLine(const ToolContext& context, int px, int py, double x,
+                                            double y) {
     Cpp_LineEntry::StartEnterPoints(context, px, py, x, y,
                                     analysis_look::TangentLineDisplayAttributes(),
                                     CursorModeTangentLineEntry);
     return true;
 }
 
-bool Cpp_RadiusTool::RadiusToolEnterTypedPoint(const ToolContext& context,
-                                               Cpp_AnalysisComputationData& analysis, int px,
-                                               int py, double x, double y, bool fromBar,
-                                               bool& stored) {
+bool RadiusTool::RadiusToolEnterTypedPoint(const ToolContext& context,
+                                           Cpp_AnalysisComputationData& analysis, int px, int py,
+                                           double x, double y, bool fromBar, bool& stored) {
     stored = false;
     CmDialogBarRadiusTool& bar = context.Bars().radius;
     bool added = false;
@@ -212,8 +210,8 @@ bool Cpp_RadiusTool::RadiusToolEnterTypedPoint(const ToolContext& context,
     return true;
 }
 
-bool Cpp_RadiusTool::RadiusToolFinishTangentLine(const ToolContext& context,
-                                                 Cpp_AnalysisComputationData& analysis) {
+bool RadiusTool::RadiusToolFinishTangentLine(const ToolContext& context,
+                                             Cpp_AnalysisComputationData& analysis) {
     std::vector<s_tagTypePointXY> points;
     int count = 2;
     Cpp_LineEntry::FinishEnterPoints(points, count);
@@ -238,14 +236,13 @@ bool Cpp_RadiusTool::RadiusToolFinishTangentLine(const ToolContext& context,
     return true;
 }
 
-void Cpp_RadiusTool::CancelTangentLine() {
+void RadiusTool::CancelTangentLine() {
     Cpp_LineEntry::CancelEnterPoints();
     SetCursorMode(CursorModeNone);
 }
 
-bool Cpp_RadiusTool::GetRadiusToolValues(const ViewInputHost* view, CmDialogBarRadiusTool& bar,
-                                         int& kind, bool& irregular, double& first,
-                                         double& second) {
+bool GetRadiusToolValues(const ViewInputHost* view, CmDialogBarRadiusTool& bar, int& kind,
+                         bool& irregular, double& first, double& second) {
     if (!view || (view->EditMode() != EditModeSelect && view->EditMode() != EditModeRadius))
         return false;
     s_tagTypePointXY typed;
@@ -256,9 +253,8 @@ bool Cpp_RadiusTool::GetRadiusToolValues(const ViewInputHost* view, CmDialogBarR
     return true;
 }
 
-bool Cpp_RadiusTool::RadiusToolApplyBarValues(CmDialogBarRadiusTool& bar,
-                                              Cpp_AnalysisComputationData& analysis,
-                                              int pointIndex) {
+bool RadiusToolApplyBarValues(CmDialogBarRadiusTool& bar, Cpp_AnalysisComputationData& analysis,
+                              int pointIndex) {
     if (!CircleOrFloatingGrid(analysis.GetMode())) return false;
     s_tagTypePointXY typed;
     if (!InUse(bar) || !bar.GetRadiusPoint(typed)) return false;
@@ -278,8 +274,8 @@ bool Cpp_RadiusTool::RadiusToolApplyBarValues(CmDialogBarRadiusTool& bar,
     }
 }
 
-bool Cpp_RadiusTool::AssignDefinitionFromBar(const ViewInputHost* view, CmDialogBarRadiusTool& bar,
-                                             Cpp_RadiusDefinition& definition, int pointIndex) {
+bool AssignDefinitionFromBar(const ViewInputHost* view, CmDialogBarRadiusTool& bar,
+                             Cpp_RadiusDefinition& definition, int pointIndex) {
     int kind = 0;
     bool irregular = false;
     double first = 0.0, second = 0.0;
@@ -290,55 +286,56 @@ bool Cpp_RadiusTool::AssignDefinitionFromBar(const ViewInputHost* view, CmDialog
 // ---------------------------------------------------------------------------------------------
 // Rubber-band circle
 
-bool Cpp_RubberBandCircle::StartChange(ViewInputHost* view, Cpp_RadiusDefinition* definition,
+bool RadiusTool::StartRubberBandChange(ViewInputHost* view, Cpp_RadiusDefinition* definition,
                                        double centreX, double centreY, int px, int py) {
     if (!definition) return false;
-    Band() = RadiusTool::s_RubberBand{};
-    Band().definition = definition;
-    Band().centre = {centreX, centreY};
-    Band().cursor = Band().raw = {px, py};
-    Cpp_Graphics::PixelToWorldPoint(px, py, Band().world.x, Band().world.y);
+    rubberBand = s_RubberBand{};
+    rubberBand.definition = definition;
+    rubberBand.centre = {centreX, centreY};
+    rubberBand.cursor = rubberBand.raw = {px, py};
+    Cpp_Graphics::PixelToWorldPoint(px, py, rubberBand.world.x, rubberBand.world.y);
     SetCursorMode(CursorModeChangeGivenRadius);
     const int option = definition->GetOption();
     SetStatusTextFromId(true, option == 0 ? 1364 : option == 1 ? 1365 : 1366);
-    RubberBand(view);
+    RubberBand(rubberBand, view);
     return true;
 }
 
-void Cpp_RubberBandCircle::MouseMove(ViewInputHost* view, int rawPx, int rawPy, int px, int py,
+void RadiusTool::RubberBandMouseMove(ViewInputHost* view, int rawPx, int rawPy, int px, int py,
                                      double x, double y) {
-    if (!Band().definition) return;
-    RubberBand(view);
-    Band().raw = {rawPx, rawPy};
-    Band().cursor = {px, py};
-    Band().world = {x, y};
-    RubberBand(view);
-    const std::string tip = TooltipText(x, y);
+    if (!rubberBand.definition) return;
+    RubberBand(rubberBand, view);
+    rubberBand.raw = {rawPx, rawPy};
+    rubberBand.cursor = {px, py};
+    rubberBand.world = {x, y};
+    RubberBand(rubberBand, view);
+    const std::string tip = RubberBandTooltipText(x, y);
     if (!tip.empty()) SetToolTipText(tip);
 }
 
-std::string Cpp_RubberBandCircle::TooltipText(double x, double y) {
-    if (!Band().definition) return {};
+std::string RadiusTool::RubberBandTooltipText(double x, double y) const {
+    if (!rubberBand.definition) return {};
     const std::string cx = Formatted(x, Cpp_KlivenSettings::CoordinateDecimals());
     const std::string cy = Formatted(y, Cpp_KlivenSettings::CoordinateDecimals());
-    const std::string r = Formatted(std::hypot(x - Band().centre.x, y - Band().centre.y),
+    const std::string r = Formatted(std::hypot(x - rubberBand.centre.x, y - rubberBand.centre.y),
                                     Cpp_KlivenSettings::LengthDecimals());
     if (cx.empty() || r.empty()) return {};
-    switch (Band().definition->GetOption()) {
+    switch (rubberBand.definition->GetOption()) {
     case 0: return "Radius: " + r;
     case 1: return "X: " + cx + " , Y: " + cy + "\nRadius: " + r;
     case 2:
-        if (!Horizontal(*Band().definition)) return {};
+        if (!Horizontal(*rubberBand.definition)) return {};
         return "Y-tangent: " + cy + "\nRadius: " +
-               Formatted(std::fabs(Band().centre.y - y), Cpp_KlivenSettings::CoordinateDecimals());
+               Formatted(std::fabs(rubberBand.centre.y - y),
+                         Cpp_KlivenSettings::CoordinateDecimals());
     default: return {};
     }
 }
 
-bool Cpp_RubberBandCircle::Click(const ToolContext& context, double x, double y, bool fromToolBar) {
-    if (!Band().definition) return false;
-    Cpp_RadiusDefinition& d = *Band().definition;
-    RubberBand(context.View());
+bool RadiusTool::ClickRubberBand(const ToolContext& context, double x, double y, bool fromToolBar) {
+    if (!rubberBand.definition) return false;
+    Cpp_RadiusDefinition& d = *rubberBand.definition;
+    RubberBand(rubberBand, context.View());
     const int option = d.GetOption();
     const int tangent = d.GetTangentLine()->GetOption();
     if (option > 2 || (option == 2 && tangent == Cpp_TangentLine::kUndefined)) return false;
@@ -350,42 +347,41 @@ bool Cpp_RubberBandCircle::Click(const ToolContext& context, double x, double y,
         if (option == 2 && tangent == Cpp_TangentLine::kHorizontal)
             d.GetTangentLine()->SetElevation(copy.GetTangentLine()->GetElevation());
     } else {
-        if (option == 0) d.SetGivenRadius(std::hypot(Band().centre.y - y, Band().centre.x - x));
+        if (option == 0)
+            d.SetGivenRadius(std::hypot(rubberBand.centre.y - y, rubberBand.centre.x - x));
         if (option == 1) d.SetFixedPoint(x, y);
         if (option == 2 && tangent == Cpp_TangentLine::kHorizontal)
             d.GetTangentLine()->SetElevation(y);
     }
-    EndRubberBand(context);
+    EndRubberBand(rubberBand, context);
     return true;
 }
 
-void Cpp_RubberBandCircle::Cancel(const ToolContext& context) {
-    RubberBand(context.View());
-    EndRubberBand(context);
+void RadiusTool::CancelRubberBand(const ToolContext& context) {
+    RubberBand(rubberBand, context.View());
+    EndRubberBand(rubberBand, context);
 }
 
-bool Cpp_RubberBandCircle::Repaint(platform::DeviceContext& dc) {
-    if (!Band().definition || GetCursorMode() != CursorModeChangeGivenRadius) return true;
+bool RadiusTool::RepaintRubberBand(platform::DeviceContext& dc) {
+    if (!rubberBand.definition || GetCursorMode() != CursorModeChangeGivenRadius) return true;
     s_tagTypePointXY at;
-    Cpp_Graphics::PixelToWorldPoint(Band().raw.x, Band().raw.y, at.x, at.y);
+    Cpp_Graphics::PixelToWorldPoint(rubberBand.raw.x, rubberBand.raw.y, at.x, at.y);
     if (Cpp_GraphicGrid::SnapOn()) Cpp_GraphicGrid::SnapToGrid(at.x, at.y, true);
-    if (at.x != Band().world.x || at.y != Band().world.y) {
-        Band().world = at;
-        Band().cursor = ToPixel(at.x, at.y);
-        const std::string tip = TooltipText(at.x, at.y);
+    if (at.x != rubberBand.world.x || at.y != rubberBand.world.y) {
+        rubberBand.world = at;
+        rubberBand.cursor = ToPixel(at.x, at.y);
+        const std::string tip = RubberBandTooltipText(at.x, at.y);
         if (!tip.empty()) SetToolTipText(tip);
     }
-    RubberBandOn(dc);
+    RubberBandOn(rubberBand, dc);
     return true;
 }
 
-bool Cpp_RubberBandCircle::IsActive() { return Band().definition != nullptr; }
+bool RadiusTool::IsRubberBandActive() const { return rubberBand.definition != nullptr; }
 
-void Cpp_RubberBandCircle::RegisterDrawing() {
+void RegisterRubberBandCircleDrawing() {
     RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawRadiusFeedback);
 }
-
-void Cpp_RubberBandCircle::Reset() { Band() = RadiusTool::s_RubberBand{}; }
 
 // ---------------------------------------------------------------------------------------------
 // The tool object.
@@ -452,7 +448,7 @@ void RadiusTool::Reset(ToolContext& context) {
 
 void RadiusTool::RegisterDrawing() const {
     Cpp_LineEntry::RegisterDrawing();
-    Cpp_RubberBandCircle::RegisterDrawing();
+    RegisterRubberBandCircleDrawing();
 }
 
 void RadiusTool::Prompt(const s_ToolPrompt& prompt) const {

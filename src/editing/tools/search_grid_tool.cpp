@@ -26,11 +26,6 @@ namespace {
 
 using e_GridTool = s_SearchGridStep::e_Kind;
 
-// The step's state, held by the circle tool's object in the table.
-s_SearchGridStep& Grid() {
-    return static_cast<CircleTool&>(*ToolForEditMode(EditModeCircle)).searchGrid;
-}
-
 s_PixelPoint ToPixel(const s_tagTypePointXY& p) {
     return {Cpp_Graphics::XToPixel(p.x), Cpp_Graphics::YToPixel(p.y)};
 }
@@ -46,22 +41,24 @@ void XorLine(platform::DeviceContext& dc, s_PixelPoint a, s_PixelPoint b) {
 }
 
 // The corners before and after corner k around the perimeter; a line's other end point for both.
-void Neighbours(int k, s_tagTypePointXY& previous, s_tagTypePointXY& next) {
-    if (Grid().line) {
-        previous = next = Grid().corners[k == 1 ? 1 : 0];
+void Neighbours(FixedSearchGridTool& tool, int k, s_tagTypePointXY& previous,
+                s_tagTypePointXY& next) {
+    if (tool.searchGrid.line) {
+        previous = next = tool.searchGrid.corners[k == 1 ? 1 : 0];
         return;
     }
-    previous = Grid().corners[(k + 2) % 4];
-    next = Grid().corners[k % 4];
+    previous = tool.searchGrid.corners[(k + 2) % 4];
+    next = tool.searchGrid.corners[k % 4];
 }
 
-void GridBandOn(platform::DeviceContext& dc) {
-    switch (Grid().tool) {
+void GridBandOn(FixedSearchGridTool& tool, platform::DeviceContext& dc) {
+    switch (tool.searchGrid.tool) {
     case e_GridTool::Corners:
-        XorLine(dc, ToPixel(Grid().corners[Grid().entered - 1]), Grid().band);
+        XorLine(dc, ToPixel(tool.searchGrid.corners[tool.searchGrid.entered - 1]),
+                tool.searchGrid.band);
         break;
     case e_GridTool::Rectangle: {
-        const s_PixelPoint a = ToPixel(Grid().corners[0]), b = Grid().band;
+        const s_PixelPoint a = ToPixel(tool.searchGrid.corners[0]), b = tool.searchGrid.band;
         XorLine(dc, a, {b.x, a.y});
         XorLine(dc, {b.x, a.y}, b);
         XorLine(dc, b, {a.x, b.y});
@@ -70,93 +67,96 @@ void GridBandOn(platform::DeviceContext& dc) {
     }
     case e_GridTool::Move: {
         s_tagTypePointXY previous, next;
-        Neighbours(Grid().corner, previous, next);
-        XorLine(dc, ToPixel(previous), Grid().band);
-        if (!Grid().line) XorLine(dc, Grid().band, ToPixel(next));
+        Neighbours(tool, tool.searchGrid.corner, previous, next);
+        XorLine(dc, ToPixel(previous), tool.searchGrid.band);
+        if (!tool.searchGrid.line) XorLine(dc, tool.searchGrid.band, ToPixel(next));
         break;
     }
     case e_GridTool::None: break;
     }
 }
-void GridBand(ViewInputHost* view) {
-    if (Grid().tool != e_GridTool::None) view_overlay::OnWholeView(view, GridBandOn);
+void GridBand(FixedSearchGridTool& tool, ViewInputHost* view) {
+    if (tool.searchGrid.tool != e_GridTool::None)
+        view_overlay::OnWholeView(view, [&](platform::DeviceContext& dc) { GridBandOn(tool, dc); });
 }
 
 // The sides entered so far, solid (palette colour 3).
-void SideOn(platform::DeviceContext& dc, int from, int to) {
+void SideOn(FixedSearchGridTool& tool, platform::DeviceContext& dc, int from, int to) {
     const platform::Pen oldPen =
         dc.SetPen(platform::Pen{platform::PenStyle::Solid, 1, s_ColorType(3, 3).RGBColor()});
     const platform::RasterOp oldOp = dc.SetRop2(platform::RasterOp::CopyPen);
-    const s_PixelPoint a = ToPixel(Grid().corners[from]), b = ToPixel(Grid().corners[to]);
+    const s_PixelPoint a = ToPixel(tool.searchGrid.corners[from]),
+                       b = ToPixel(tool.searchGrid.corners[to]);
     dc.MoveTo(a.x, a.y);
     dc.LineTo(b.x, b.y);
     dc.SetRop2(oldOp);
     dc.SetPen(oldPen);
 }
 
-void EndTool() {
-    Grid().tool = e_GridTool::None;
+void EndTool(FixedSearchGridTool& tool) {
+    tool.searchGrid.tool = e_GridTool::None;
     SetCursorMode(CursorModeNone);
     ClearPromptBar();
 }
 
 void RestoreToolPrompt(const ToolContext& context) {
     if (Cpp_Kliven4DataSet* set = context.DataSet())
-        Cpp_CircleTool::ShowToolPrompt(*set->AnalysisComputationData());
+        ShowCircleToolPrompt(*set->AnalysisComputationData());
 }
 
+// The painting of the program's view.
 void DrawGridFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
-    platform::DeviceContext& dc = rc.Dc();
-    Cpp_FixedSearchGridTool::Repaint(dc);
+    FindTool<FixedSearchGridTool>(AllTools()).RepaintSearchGrid(rc.Dc());
 }
 
-const bool g_searchGridToolResetAdded =
-    (AddProgramStateReset(&Cpp_FixedSearchGridTool::Reset), true);
+// The program's own tool starts each test and each new program state afresh.
+void ResetProgramSearchGridTool() {
+    FindTool<FixedSearchGridTool>(AllTools()).searchGrid = s_SearchGridStep{};
+}
+const bool g_searchGridToolResetAdded = (AddProgramStateReset(&ResetProgramSearchGridTool), true);
 
 }  // namespace
 
-bool Cpp_FixedSearchGridTool::StartEntry(const ToolContext& context, Cpp_FixedSearchGrid& grid,
-                                         int px, int py, double x, double y, bool rectangle,
-                                         bool fromToolBar) {
+bool FixedSearchGridTool::StartEntry(const ToolContext& context, Cpp_FixedSearchGrid& grid, int px,
+                                     int py, double x, double y, bool rectangle, bool fromToolBar) {
     CmDialogBarCircleTool& bar = context.Bars().circle;
     int mode = 0, kind = 0;
     bool irregular = false;
     double bx = 0, by = 0, first = 0, second = 0;
     if (!bar.GetCircleData(mode, bx, by, kind, irregular, first, second) || mode != 4) return false;
-    Grid() = s_SearchGridStep{};
-    Grid().line = grid.IsLine();
+    searchGrid = s_SearchGridStep{};
+    searchGrid.line = grid.IsLine();
     if (fromToolBar) {
         rectangle = false;
-        Grid().corners[0] = {bx, by};
-        Grid().band = ToPixel(Grid().corners[0]);
+        searchGrid.corners[0] = {bx, by};
+        searchGrid.band = ToPixel(searchGrid.corners[0]);
         bar.FocusXEdit();
     } else {
-        Grid().corners[0] = {x, y};
-        Grid().band = {px, py};
+        searchGrid.corners[0] = {x, y};
+        searchGrid.band = {px, py};
     }
-    Grid().raw = Grid().band;
-    Grid().world = Grid().corners[0];
-    Grid().entered = 1;
-    Grid().tool = rectangle ? e_GridTool::Rectangle : e_GridTool::Corners;
+    searchGrid.raw = searchGrid.band;
+    searchGrid.world = searchGrid.corners[0];
+    searchGrid.entered = 1;
+    searchGrid.tool = rectangle ? e_GridTool::Rectangle : e_GridTool::Corners;
     SetCursorMode(rectangle ? CursorModeSearchGridDrag : CursorModeSearchGridCorners);
-    ShowPrompt(Grid().line ? "Enter opposite end point of line"
-               : rectangle ? "Enter opposite corner point grid"
-                           : "Enter second corner point of grid");
-    GridBand(context.View());
+    ShowPrompt(searchGrid.line ? "Enter opposite end point of line"
+               : rectangle     ? "Enter opposite corner point grid"
+                               : "Enter second corner point of grid");
+    GridBand(*this, context.View());
     return true;
 }
 
-bool Cpp_FixedSearchGridTool::EnterCornersClick(const ToolContext& context,
-                                                Cpp_FixedSearchGrid& grid, int px, int py, double x,
-                                                double y, bool fromToolBar) {
+bool FixedSearchGridTool::EnterCornersClick(const ToolContext& context, Cpp_FixedSearchGrid& grid,
+                                            int px, int py, double x, double y, bool fromToolBar) {
     (void)px;
     (void)py;
-    if (Grid().tool != e_GridTool::Corners) return true;
+    if (searchGrid.tool != e_GridTool::Corners) return true;
     CmDialogBarCircleTool& bar = context.Bars().circle;
     ViewInputHost* view = context.View();
     double bx = 0, by = 0;
     if (!bar.GetCenter(bx, by)) return true;
-    GridBand(view);
+    GridBand(*this, view);
     s_tagTypePointXY corner{x, y};
     if (fromToolBar) {
         corner = {bx, by};
@@ -164,47 +164,49 @@ bool Cpp_FixedSearchGridTool::EnterCornersClick(const ToolContext& context,
     } else {
         bar.SetCenter(x, y);
     }
-    if (Grid().line) {
-        grid.SetCorner(1, Grid().corners[0].x, Grid().corners[0].y);
+    if (searchGrid.line) {
+        grid.SetCorner(1, searchGrid.corners[0].x, searchGrid.corners[0].y);
         grid.SetCorner(2, corner.x, corner.y);
-        EndTool();
+        EndTool(*this);
         return true;
     }
-    const int index = Grid().entered++;
-    Grid().corners[index] = corner;
+    const int index = searchGrid.entered++;
+    searchGrid.corners[index] = corner;
     view_overlay::OnWholeView(
-        view, [index](platform::DeviceContext& dc) { SideOn(dc, index - 1, index); });
-    if (Grid().entered < 4) {
-        ShowPrompt(Grid().entered == 2 ? "Enter third corner point of grid"
-                                       : "Enter fourth corner point of grid");
-        Grid().band = ToPixel(corner);
-        GridBand(view);
+        view, [this, index](platform::DeviceContext& dc) { SideOn(*this, dc, index - 1, index); });
+    if (searchGrid.entered < 4) {
+        ShowPrompt(searchGrid.entered == 2 ? "Enter third corner point of grid"
+                                           : "Enter fourth corner point of grid");
+        searchGrid.band = ToPixel(corner);
+        GridBand(*this, view);
         return false;
     }
-    view_overlay::OnWholeView(view, [](platform::DeviceContext& dc) { SideOn(dc, 3, 0); });
-    for (int i = 0; i < 4; ++i) grid.SetCorner(i + 1, Grid().corners[i].x, Grid().corners[i].y);
-    EndTool();
+    view_overlay::OnWholeView(view,
+                              [this](platform::DeviceContext& dc) { SideOn(*this, dc, 3, 0); });
+    for (int i = 0; i < 4; ++i)
+        grid.SetCorner(i + 1, searchGrid.corners[i].x, searchGrid.corners[i].y);
+    EndTool(*this);
     return true;
 }
 
-bool Cpp_FixedSearchGridTool::ToolMouseMove(ViewInputHost* view, int rawPx, int rawPy, int px,
-                                            int py, double x, double y, bool rectangle) {
+bool FixedSearchGridTool::ToolMouseMove(ViewInputHost* view, int rawPx, int rawPy, int px, int py,
+                                        double x, double y, bool rectangle) {
     (void)rectangle;
-    if (Grid().tool == e_GridTool::None) return true;
-    GridBand(view);
-    Grid().band = {px, py};
-    Grid().raw = {rawPx, rawPy};
-    Grid().world = {x, y};
-    GridBand(view);
+    if (searchGrid.tool == e_GridTool::None) return true;
+    GridBand(*this, view);
+    searchGrid.band = {px, py};
+    searchGrid.raw = {rawPx, rawPy};
+    searchGrid.world = {x, y};
+    GridBand(*this, view);
     SetCoordinateToolTip(x, y);
     return true;
 }
 
-bool Cpp_FixedSearchGridTool::FinishRectangleEntry(ViewInputHost* view, Cpp_FixedSearchGrid& grid,
-                                                   double x, double y) {
-    if (Grid().tool != e_GridTool::Rectangle) return false;
-    GridBand(view);
-    const s_tagTypePointXY first = Grid().corners[0];
+bool FixedSearchGridTool::FinishRectangleEntry(ViewInputHost* view, Cpp_FixedSearchGrid& grid,
+                                               double x, double y) {
+    if (searchGrid.tool != e_GridTool::Rectangle) return false;
+    GridBand(*this, view);
+    const s_tagTypePointXY first = searchGrid.corners[0];
     const double xMin = std::min(x, first.x), xMax = std::max(x, first.x);
     const double yMin = std::min(y, first.y), yMax = std::max(y, first.y);
     grid.SetCorner(1, xMin, yMin);
@@ -212,83 +214,81 @@ bool Cpp_FixedSearchGridTool::FinishRectangleEntry(ViewInputHost* view, Cpp_Fixe
     grid.SetCorner(3, xMax, yMax);
     grid.SetCorner(4, xMin, yMax);
     grid.SetDefaultCounts();
-    EndTool();
+    EndTool(*this);
     return true;
 }
 
-void Cpp_FixedSearchGridTool::EscapeEntry(const ToolContext& context) {
-    GridBand(context.View());
-    EndTool();
+void FixedSearchGridTool::EscapeEntry(const ToolContext& context) {
+    GridBand(*this, context.View());
+    EndTool(*this);
     RestoreToolPrompt(context);
 }
 
-bool Cpp_FixedSearchGridTool::MovePointTool(ViewInputHost* view, const Cpp_FixedSearchGrid& grid,
-                                            int px, int py, int corner) {
+bool FixedSearchGridTool::MovePointTool(ViewInputHost* view, const Cpp_FixedSearchGrid& grid,
+                                        int px, int py, int corner) {
     if (corner < 1 || corner > 4) return false;
-    Grid() = s_SearchGridStep{};
-    Grid().line = grid.IsLine();
-    if (Grid().line && corner > 2) return false;
-    for (int i = 0; i < 4; ++i) Grid().corners[i] = grid.Corner(i + 1);
-    Grid().corner = corner;
-    Grid().band = Grid().raw = {px, py};
-    Grid().world = grid.Corner(corner);
-    Grid().tool = e_GridTool::Move;
-    GridBand(view);
-    ShowPrompt(Grid().line ? "Move grid end point - click to finish move; Esc to cancel"
-                           : "Move grid corner point - click to finish move; Esc to cancel");
+    searchGrid = s_SearchGridStep{};
+    searchGrid.line = grid.IsLine();
+    if (searchGrid.line && corner > 2) return false;
+    for (int i = 0; i < 4; ++i) searchGrid.corners[i] = grid.Corner(i + 1);
+    searchGrid.corner = corner;
+    searchGrid.band = searchGrid.raw = {px, py};
+    searchGrid.world = grid.Corner(corner);
+    searchGrid.tool = e_GridTool::Move;
+    GridBand(*this, view);
+    ShowPrompt(searchGrid.line ? "Move grid end point - click to finish move; Esc to cancel"
+                               : "Move grid corner point - click to finish move; Esc to cancel");
     SetCursorMode(CursorModeMoveSearchGridCorner);
     return true;
 }
 
-void Cpp_FixedSearchGridTool::DragMove(ViewInputHost* view, int px, int py, double x, double y) {
-    if (Grid().tool != e_GridTool::Move) return;
-    GridBand(view);
-    Grid().band = Grid().raw = {px, py};
-    Grid().world = {x, y};
-    GridBand(view);
+void FixedSearchGridTool::DragMove(ViewInputHost* view, int px, int py, double x, double y) {
+    if (searchGrid.tool != e_GridTool::Move) return;
+    GridBand(*this, view);
+    searchGrid.band = searchGrid.raw = {px, py};
+    searchGrid.world = {x, y};
+    GridBand(*this, view);
     SetCoordinateToolTip(x, y);
 }
 
-bool Cpp_FixedSearchGridTool::DragEnd(const ToolContext& context, Cpp_FixedSearchGrid& grid,
-                                      bool fromToolBar) {
-    if (Grid().tool != e_GridTool::Move) return false;
-    s_tagTypePointXY at = Grid().world;
+bool FixedSearchGridTool::DragEnd(const ToolContext& context, Cpp_FixedSearchGrid& grid,
+                                  bool fromToolBar) {
+    if (searchGrid.tool != e_GridTool::Move) return false;
+    s_tagTypePointXY at = searchGrid.world;
     if (fromToolBar && !context.Bars().circle.GetCenter(at.x, at.y)) return false;
-    GridBand(context.View());
-    grid.SetCorner(Grid().corner, at.x, at.y);
-    EndTool();
+    GridBand(*this, context.View());
+    grid.SetCorner(searchGrid.corner, at.x, at.y);
+    EndTool(*this);
     return true;
 }
 
-void Cpp_FixedSearchGridTool::CancelTool(const ToolContext& context) {
-    GridBand(context.View());
-    EndTool();
+void FixedSearchGridTool::CancelTool(const ToolContext& context) {
+    GridBand(*this, context.View());
+    EndTool(*this);
     RestoreToolPrompt(context);
 }
 
-bool Cpp_FixedSearchGridTool::IsEntering() {
-    return Grid().tool == e_GridTool::Corners || Grid().tool == e_GridTool::Rectangle;
+bool FixedSearchGridTool::IsEntering() const {
+    return searchGrid.tool == e_GridTool::Corners || searchGrid.tool == e_GridTool::Rectangle;
 }
 
-int Cpp_FixedSearchGridTool::EnteredCorners() { return Grid().entered; }
+int FixedSearchGridTool::EnteredCorners() const { return searchGrid.entered; }
 
-void Cpp_FixedSearchGridTool::Repaint(platform::DeviceContext& dc) {
-    if (Grid().tool == e_GridTool::None) return;
-    if (Grid().tool == e_GridTool::Corners)
-        for (int i = 1; i < Grid().entered; ++i) SideOn(dc, i - 1, i);
+void FixedSearchGridTool::RepaintSearchGrid(platform::DeviceContext& dc) {
+    if (searchGrid.tool == e_GridTool::None) return;
+    if (searchGrid.tool == e_GridTool::Corners)
+        for (int i = 1; i < searchGrid.entered; ++i) SideOn(*this, dc, i - 1, i);
     // After a zoom the band's end follows the last mouse pixel at the new scale.
     s_tagTypePointXY at;
-    Cpp_Graphics::PixelToWorldPoint(Grid().raw.x, Grid().raw.y, at.x, at.y);
+    Cpp_Graphics::PixelToWorldPoint(searchGrid.raw.x, searchGrid.raw.y, at.x, at.y);
     if (Cpp_GraphicGrid::SnapOn()) Cpp_GraphicGrid::SnapToGrid(at.x, at.y, true);
-    if (at.x != Grid().world.x || at.y != Grid().world.y) {
-        Grid().world = at;
-        Grid().band = ToPixel(at);
+    if (at.x != searchGrid.world.x || at.y != searchGrid.world.y) {
+        searchGrid.world = at;
+        searchGrid.band = ToPixel(at);
     }
-    GridBandOn(dc);
+    GridBandOn(*this, dc);
 }
 
-void Cpp_FixedSearchGridTool::RegisterDrawing() {
+void RegisterFixedSearchGridDrawing() {
     RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawGridFeedback);
 }
-
-void Cpp_FixedSearchGridTool::Reset() { Grid() = s_SearchGridStep{}; }

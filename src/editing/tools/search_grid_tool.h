@@ -5,9 +5,9 @@
 // the button held (39), and one corner moved (99) with a band from its two neighbours around
 // the perimeter. A grid that is a line takes two end points. One tool runs at a time.
 //
-//     Cpp_FixedSearchGridTool::StartEntry(context, grid, px, py, x, y, false, false);  // corner 1
-//     Cpp_FixedSearchGridTool::EnterCornersClick(context, grid, px, py, x, y, false);  // false:
-//     more
+//     FixedSearchGridTool& tool = context.Tool<FixedSearchGridTool>();
+//     tool.StartEntry(context, grid, px, py, x, y, false, false);  // corner 1
+//     tool.EnterCornersClick(context, grid, px, py, x, y, false);  // false: more
 //     ...                                                                    // true: stored
 //
 // The bands are drawn on the view of the context (or the view) an operation is given and the
@@ -35,42 +35,51 @@ struct s_SearchGridStep {
     s_tagTypePointXY world;
 };
 
-class Cpp_FixedSearchGridTool {
+// The corner entry and move of a fixed search grid; the circle tool is one, and a tool step finds
+// it through its context (context.Tool<FixedSearchGridTool>()).
+class FixedSearchGridTool {
 public:
+    s_SearchGridStep searchGrid;
+
     // The first corner: the bar's X, Y (fromToolBar) or the point; nothing unless the circle
     // bar is in the fixed-grid mode. rectangle: a drag with the button held (cursor mode 39),
     // else corner by corner (38). True when an entry started.
-    static bool StartEntry(const ToolContext& context, Cpp_FixedSearchGrid& grid, int px, int py,
-                           double x, double y, bool rectangle, bool fromToolBar);
+    bool StartEntry(const ToolContext& context, Cpp_FixedSearchGrid& grid, int px, int py, double x,
+                    double y, bool rectangle, bool fromToolBar);
     // A further corner; true when the grid is complete (or nothing was done), false while
     // corners are still expected.
-    static bool EnterCornersClick(const ToolContext& context, Cpp_FixedSearchGrid& grid, int px,
-                                  int py, double x, double y, bool fromToolBar);
+    bool EnterCornersClick(const ToolContext& context, Cpp_FixedSearchGrid& grid, int px, int py,
+                           double x, double y, bool fromToolBar);
     // The band follows the cursor; the raw pixel is remembered for a repaint after a zoom.
-    static bool ToolMouseMove(ViewInputHost* view, int rawPx, int rawPy, int px, int py, double x,
-                              double y, bool rectangle);
+    bool ToolMouseMove(ViewInputHost* view, int rawPx, int rawPy, int px, int py, double x,
+                       double y, bool rectangle);
     // The button released: the rectangle from the first corner to (x, y) becomes the grid,
     // corner 1 at its lower left, counter-clockwise; counts below 1 become 7. True when a
     // rectangle entry was under way.
-    static bool FinishRectangleEntry(ViewInputHost* view, Cpp_FixedSearchGrid& grid, double x,
-                                     double y);
+    bool FinishRectangleEntry(ViewInputHost* view, Cpp_FixedSearchGrid& grid, double x, double y);
     // Escape: the grid is unchanged.
-    static void EscapeEntry(const ToolContext& context);
+    void EscapeEntry(const ToolContext& context);
 
     // Moving corner k (1..4; end point 1 or 2 of a line), grabbed at pixel (px, py).
-    static bool MovePointTool(ViewInputHost* view, const Cpp_FixedSearchGrid& grid, int px, int py,
-                              int corner);
-    static void DragMove(ViewInputHost* view, int px, int py, double x, double y);
+    bool MovePointTool(ViewInputHost* view, const Cpp_FixedSearchGrid& grid, int px, int py,
+                       int corner);
+    void DragMove(ViewInputHost* view, int px, int py, double x, double y);
     // Sets the corner at the last point, or (fromToolBar) at the circle bar's point (false,
     // nothing changed, when the bar holds none).
-    static bool DragEnd(const ToolContext& context, Cpp_FixedSearchGrid& grid, bool fromToolBar);
-    static void CancelTool(const ToolContext& context);
+    bool DragEnd(const ToolContext& context, Cpp_FixedSearchGrid& grid, bool fromToolBar);
+    void CancelTool(const ToolContext& context);
 
-    static bool IsEntering();
-    static int EnteredCorners();
+    bool IsEntering() const;
+    int EnteredCorners() const;
 
     // After a full paint of the view: the sides entered and the band again.
-    static void Repaint(platform::DeviceContext& dc);
-    static void RegisterDrawing();
-    static void Reset();
+    void RepaintSearchGrid(platform::DeviceContext& dc);
+
+    FixedSearchGridTool() = default;
+    virtual ~FixedSearchGridTool() = default;
+    FixedSearchGridTool(const FixedSearchGridTool&) = delete;
+    FixedSearchGridTool& operator=(const FixedSearchGridTool&) = delete;
 };
+
+// Registers the redraw of the program's grid entry with the view's painting (start-up).
+void RegisterFixedSearchGridDrawing();

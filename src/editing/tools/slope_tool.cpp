@@ -19,23 +19,23 @@
 
 #include <vector>
 
-bool Cpp_SlopeTool::StartLineEntry(const ToolContext& context, int px, int py, double x, double y,
-                                   bool fromBar) {
+bool SlopeTool::StartLineEntry(const ToolContext& context, int px, int py, double x, double y,
+                               bool fromBar) {
     if (!ChooseEntryPoint(context.Bars().slope, px, py, x, y, fromBar)) return false;
     Cpp_LineEntry::StartEnterPoints(context, px, py, x, y, GetSlopeDisplayAttributes(),
                                     CursorModeSlopeLineEntry);
     return true;
 }
 
-bool Cpp_SlopeTool::EnterPointFromTool(const ToolContext& context, int px, int py, double x,
-                                       double y, bool fromBar) {
+bool SlopeTool::EnterPointFromTool(const ToolContext& context, int px, int py, double x, double y,
+                                   bool fromBar) {
     if (!ChooseEntryPoint(context.Bars().slope, px, py, x, y, fromBar)) return false;
     const bool added =
         fromBar ? Cpp_LineEntry::AddTypedPoint(x, y) : Cpp_LineEntry::AddClickedPoint(px, py, x, y);
     return added ? false : FinishEntry(context);
 }
 
-bool Cpp_SlopeTool::FinishEntry(const ToolContext& context) {
+bool SlopeTool::FinishEntry(const ToolContext& context) {
     if (!Cpp_LineEntry::IsActive()) return false;
     std::vector<s_tagTypePointXY> points;
     int count = 2;
@@ -54,14 +54,14 @@ bool Cpp_SlopeTool::FinishEntry(const ToolContext& context) {
     return true;
 }
 
-void Cpp_SlopeTool::CancelEntryTool() { Cpp_LineEntry::CancelEnterPoints(); }
+void SlopeTool::CancelEntryTool() { Cpp_LineEntry::CancelEnterPoints(); }
 
-bool Cpp_SlopeTool::StartAddPointAtEnd(Cpp_SlopeLine& slope, Cpp_PointXY* endPoint) {
+bool SlopeTool::StartAddPointAtEnd(Cpp_SlopeLine& slope, Cpp_PointXY* endPoint) {
     return Cpp_LineTool::StartAddPointAtEnd(&slope, endPoint, LINEKIND_SLOPE,
                                             GetSlopeDisplayAttributes());
 }
 
-void Cpp_SlopeTool::SlopeChanged(Cpp_Kliven4DataSet& dataSet) {
+void SlopeChanged(Cpp_Kliven4DataSet& dataSet) {
     dataSet.SlopeGeometry().SetEnteredFlag(true);
     ComputeCrackBottom(dataSet, nullptr);
     ComputeCrackWaterLevels(dataSet);
@@ -84,28 +84,29 @@ void SlopeEntryMove(s_InputCall& c) {
     LineEntryPointMove(c);
 }
 void SlopeFirstPoint(s_InputCall& c) {
-    Cpp_SlopeTool::StartLineEntry(c.context, c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y,
-                                  false);
+    c.context.Tool<SlopeTool>().StartLineEntry(c.context, c.in.device.x, c.in.device.y, c.rounded.x,
+                                               c.rounded.y, false);
 }
 void SlopeFirstPointFromBar(s_InputCall& c) {
-    Cpp_SlopeTool::StartLineEntry(c.context, 0, 0, 0, 0, true);
+    c.context.Tool<SlopeTool>().StartLineEntry(c.context, 0, 0, 0, 0, true);
 }
 void SlopePoint(s_InputCall& c) {
-    if (Cpp_SlopeTool::EnterPointFromTool(c.context, c.in.device.x, c.in.device.y, c.rounded.x,
-                                          c.rounded.y, false))
+    if (c.context.Tool<SlopeTool>().EnterPointFromTool(c.context, c.in.device.x, c.in.device.y,
+                                                       c.rounded.x, c.rounded.y, false))
         LineKindAdded(c, 2);
 }
 void SlopePointFromBar(s_InputCall& c) {
-    if (Cpp_SlopeTool::EnterPointFromTool(c.context, 0, 0, 0, 0, true)) LineKindAdded(c, 2);
+    if (c.context.Tool<SlopeTool>().EnterPointFromTool(c.context, 0, 0, 0, 0, true))
+        LineKindAdded(c, 2);
 }
 void SlopeFinish(s_InputCall& c) {
-    if (Cpp_SlopeTool::FinishEntry(c.context)) LineKindAdded(c, 2);
+    if (c.context.Tool<SlopeTool>().FinishEntry(c.context)) LineKindAdded(c, 2);
 }
 void SlopeEscape(s_InputCall& c) {
     if (c.in.shift) {
         Cpp_LineEntry::UndoLastEnteredPoint();
     } else {
-        Cpp_SlopeTool::CancelEntryTool();
+        c.context.Tool<SlopeTool>().CancelEntryTool();
     }
 }
 

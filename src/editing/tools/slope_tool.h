@@ -4,9 +4,10 @@
 // replace the slope line, which then counts as entered, and the crack lines follow it; one
 // point leaves the slope as it was.
 //
-//     Cpp_SlopeTool::StartLineEntry(context, px, py, x, y, false);  // first point, mode 23
-//     Cpp_SlopeTool::EnterPointFromTool(context, px, py, x, y, false);
-//     Cpp_SlopeTool::FinishEntry(context);  // true when the slope was replaced
+//     SlopeTool& tool = context.Tool<SlopeTool>();
+//     tool.StartLineEntry(context, px, py, x, y, false);  // first point, mode 23
+//     tool.EnterPointFromTool(context, px, py, x, y, false);
+//     tool.FinishEntry(context);  // true when the slope was replaced
 //
 // The bar and the data set are the context's.
 
@@ -14,26 +15,23 @@
 class Cpp_PointXY;
 class Cpp_SlopeLine;
 
-class Cpp_SlopeTool {
-public:
-    static bool StartLineEntry(const ToolContext& context, int px, int py, double x, double y,
-                               bool fromBar);
-    // A further point; a repeat of the last point finishes. True when the slope was replaced.
-    static bool EnterPointFromTool(const ToolContext& context, int px, int py, double x, double y,
-                                   bool fromBar);
-    static bool FinishEntry(const ToolContext& context);
-    static void CancelEntryTool();
-
-    // "Add Point at End" on a data set's slope line with its display attributes (cursor mode 84).
-    static bool StartAddPointAtEnd(Cpp_SlopeLine& slope, Cpp_PointXY* endPoint);
-    // After a point tool changed the slope: it counts as entered, and the crack bottom and
-    // water levels that hang on it are computed again.
-    static void SlopeChanged(Cpp_Kliven4DataSet& dataSet);
-};
+// After a point tool changed the slope: it counts as entered, and the crack bottom and water
+// levels that hang on it are computed again.
+void SlopeChanged(Cpp_Kliven4DataSet& dataSet);
 
 // The tool of edit mode EditModeSlopeLine: its point entry (cursor mode 23) and bar.
 class SlopeTool final : public Tool {
 public:
+    bool StartLineEntry(const ToolContext& context, int px, int py, double x, double y,
+                        bool fromBar);
+    // A further point; a repeat of the last point finishes. True when the slope was replaced.
+    bool EnterPointFromTool(const ToolContext& context, int px, int py, double x, double y,
+                            bool fromBar);
+    bool FinishEntry(const ToolContext& context);
+    void CancelEntryTool();
+    // "Add Point at End" on a data set's slope line with its display attributes (cursor mode 84).
+    bool StartAddPointAtEnd(Cpp_SlopeLine& slope, Cpp_PointXY* endPoint);
+
     SlopeTool();
     s_ToolInputs Inputs(int editMode) const override;
     std::span<const s_CursorModeRow> Steps() const override;

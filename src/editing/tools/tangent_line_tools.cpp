@@ -1,4 +1,5 @@
 #include "editing/tools/tangent_line_tools.h"
+#include "editing/tools/radius_tool.h"
 
 #include "analysis/analysis_drawing_attributes.h"
 #include "analysis/tangent_line.h"
@@ -37,8 +38,7 @@ bool BarPoint(ToolDialogBars& bars, double& x, double& y) {
 
 }  // namespace
 
-bool Cpp_TangentLineTool::StartAddPointAtEnd(ToolDialogBars& bars, Cpp_TangentLine* line,
-                                             bool atFirst) {
+bool RadiusTool::StartAddPointAtEnd(ToolDialogBars& bars, Cpp_TangentLine* line, bool atFirst) {
     Cpp_Line* copy = Begin(line);
     if (!copy) return false;
     Cpp_PointXY* end = atFirst ? copy->FirstPoint() : copy->LastPoint();
@@ -47,12 +47,12 @@ bool Cpp_TangentLineTool::StartAddPointAtEnd(ToolDialogBars& bars, Cpp_TangentLi
                                             analysis_look::TangentLineDisplayAttributes());
 }
 
-bool Cpp_TangentLineTool::AddPointAtEnd(ToolDialogBars& bars, double x, double y, bool fromBar) {
+bool RadiusTool::AddPointAtEnd(ToolDialogBars& bars, double x, double y, bool fromBar) {
     if (fromBar && !BarPoint(bars, x, y)) return false;
     return Cpp_LineTool::AddPointAtEnd(x, y);
 }
 
-bool Cpp_TangentLineTool::StartDragPoint(Cpp_TangentLine* line, int index, int px, int py) {
+bool RadiusTool::StartDragPoint(Cpp_TangentLine* line, int index, int px, int py) {
     Cpp_Line* copy = Begin(line);
     if (!copy || !Cpp_WorkingLine::PointAt(index)) return false;
     return Cpp_LineTool::StartDragPoint(copy, LINEKIND_TANGENT, px, py,
@@ -60,12 +60,12 @@ bool Cpp_TangentLineTool::StartDragPoint(Cpp_TangentLine* line, int index, int p
                                         analysis_look::TangentLineDisplayAttributes());
 }
 
-bool Cpp_TangentLineTool::DropDraggedPoint(ToolDialogBars& bars, double x, double y, bool fromBar) {
+bool RadiusTool::DropDraggedPoint(ToolDialogBars& bars, double x, double y, bool fromBar) {
     if (fromBar && !BarPoint(bars, x, y)) return false;
     return Cpp_LineTool::DropDraggedPoint(x, y, true);
 }
 
-bool Cpp_TangentLineTool::StartInsertPoint(Cpp_TangentLine* line, int index) {
+bool RadiusTool::StartInsertPoint(Cpp_TangentLine* line, int index) {
     Cpp_Line* copy = Begin(line);
     if (!copy || !Cpp_WorkingLine::PointAt(index + 1)) return false;
     return Cpp_LineTool::StartInsertPointOnSegment(copy, Cpp_WorkingLine::PointAt(index),
@@ -73,12 +73,12 @@ bool Cpp_TangentLineTool::StartInsertPoint(Cpp_TangentLine* line, int index) {
                                                    analysis_look::TangentLineDisplayAttributes());
 }
 
-bool Cpp_TangentLineTool::InsertPointEnter(ToolDialogBars& bars, double x, double y, bool fromBar) {
+bool RadiusTool::InsertPointEnter(ToolDialogBars& bars, double x, double y, bool fromBar) {
     if (fromBar && !BarPoint(bars, x, y)) return false;
     return Cpp_LineTool::CompleteInsertOnSegment(x, y, true);
 }
 
-Cpp_Line* Cpp_TangentLineTool::EditLine(Cpp_TangentLine* line, int index, Cpp_PointXY*& point) {
+Cpp_Line* RadiusTool::EditLine(Cpp_TangentLine* line, int index, Cpp_PointXY*& point) {
     Cpp_Line* copy = Begin(line);
     point = copy ? Cpp_WorkingLine::PointAt(index) : nullptr;
     return point ? copy : nullptr;
@@ -99,25 +99,25 @@ void RadiusBarFollows(s_InputCall& c) {
 }  // namespace
 
 void TangentAddAtEndEnter(s_InputCall& c) {
-    Changed(c, Cpp_TangentLineTool::AddPointAtEnd(c.context.Bars(), 0.0, 0.0, true));
+    Changed(c, c.context.Tool<RadiusTool>().AddPointAtEnd(c.context.Bars(), 0.0, 0.0, true));
 }
 void TangentDrop(s_InputCall& c) {
-    Changed(c, Cpp_TangentLineTool::DropDraggedPoint(c.context.Bars(), c.snapped.x, c.snapped.y,
-                                                     false));
+    Changed(c, c.context.Tool<RadiusTool>().DropDraggedPoint(c.context.Bars(), c.snapped.x,
+                                                             c.snapped.y, false));
 }
 void TangentDropFromBar(s_InputCall& c) {
-    Changed(c, Cpp_TangentLineTool::DropDraggedPoint(c.context.Bars(), 0.0, 0.0, true));
+    Changed(c, c.context.Tool<RadiusTool>().DropDraggedPoint(c.context.Bars(), 0.0, 0.0, true));
 }
 void TangentDragMove(s_InputCall& c) {
     RadiusBarFollows(c);
     view_input_ops::DragPointMove(c);
 }
 void TangentInsertClick(s_InputCall& c) {
-    Changed(c, Cpp_TangentLineTool::InsertPointEnter(c.context.Bars(), c.snapped.x, c.snapped.y,
-                                                     false));
+    Changed(c, c.context.Tool<RadiusTool>().InsertPointEnter(c.context.Bars(), c.snapped.x,
+                                                             c.snapped.y, false));
 }
 void TangentInsertEnter(s_InputCall& c) {
-    Changed(c, Cpp_TangentLineTool::InsertPointEnter(c.context.Bars(), 0.0, 0.0, true));
+    Changed(c, c.context.Tool<RadiusTool>().InsertPointEnter(c.context.Bars(), 0.0, 0.0, true));
 }
 void TangentInsertMove(s_InputCall& c) {
     RadiusBarFollows(c);

@@ -72,14 +72,16 @@ void Dropped(s_InputCall& c, bool crackMode) {
 }  // namespace
 
 void CrackToolClick(s_InputCall& c) {
-    Cpp_CrackTool::OnToolInput(c.context.Bars().crack, Crack(c.context), c.in.device.x,
-                               c.in.device.y, c.snapped.x, c.snapped.y, CrackModeOfEditMode(c),
-                               false);
+    c.context.Tool<CrackTool>().OnToolInput(c.context.Bars().crack, Crack(c.context), c.in.device.x,
+                                            c.in.device.y, c.snapped.x, c.snapped.y,
+                                            CrackModeOfEditMode(c), false);
 }
 
 void CrackToolEnter(s_InputCall& c) {
     const bool crackMode = CrackModeOfEditMode(c);
-    if (!Cpp_CrackTool::OnEnterKey(c.context.Bars().crack, Crack(c.context), crackMode)) return;
+    if (!c.context.Tool<CrackTool>().OnEnterKey(c.context.Bars().crack, Crack(c.context),
+                                                crackMode))
+        return;
     Recompute(c.context, crackMode);
     Changed(c);
 }
@@ -92,8 +94,9 @@ namespace {
 void EnterPoint(s_InputCall& c, bool typed) {
     const bool crackMode = CrackModeOfCursorMode();
     bool finished = false;
-    Cpp_CrackTool::EnterPoints(c.context.Bars().crack, Crack(c.context), c.in.device.x,
-                               c.in.device.y, c.snapped.x, c.snapped.y, crackMode, typed, finished);
+    c.context.Tool<CrackTool>().EnterPoints(c.context.Bars().crack, Crack(c.context), c.in.device.x,
+                                            c.in.device.y, c.snapped.x, c.snapped.y, crackMode,
+                                            typed, finished);
     if (!finished) return;
     Recompute(c.context, crackMode);
     Changed(c);
@@ -105,15 +108,16 @@ void CrackEntryEnter(s_InputCall& c) { EnterPoint(c, true); }
 
 void CrackEntryMove(s_InputCall& c) {
     CrackToolMove(c);
-    Cpp_CrackTool::EntryMouseMove(c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y);
+    c.context.Tool<CrackTool>().EntryMouseMove(c.in.device.x, c.in.device.y, c.snapped.x,
+                                               c.snapped.y);
     view_input_ops::CoordinateToolTip(c);
 }
 
-void CrackEntryEscape(s_InputCall&) { Cpp_CrackTool::CancelEntry(); }
+void CrackEntryEscape(s_InputCall& c) { c.context.Tool<CrackTool>().CancelEntry(); }
 
 void CrackEntryFinish(s_InputCall& c) {
     const bool crackMode = CrackModeOfCursorMode();
-    if (!Cpp_CrackTool::FinishEntry(Crack(c.context), crackMode)) return;
+    if (!c.context.Tool<CrackTool>().FinishEntry(Crack(c.context), crackMode)) return;
     if (Recompute(c.context, crackMode)) {
         DataSet(c.context).AnalysisComputationData()->SetDataDefined(true);
         UpdateDisplayBoundsFromGeometry();
@@ -122,25 +126,29 @@ void CrackEntryFinish(s_InputCall& c) {
 }
 
 void CrackDragDrop(s_InputCall& c) {
-    const bool crackMode = Cpp_CrackTool::EditedCrackMode();
-    if (Cpp_CrackTool::EndDragPoint(c.context.Bars().crack, false)) Dropped(c, crackMode);
+    const bool crackMode = c.context.Tool<CrackTool>().EditedCrackMode();
+    if (c.context.Tool<CrackTool>().EndDragPoint(c.context.Bars().crack, false))
+        Dropped(c, crackMode);
 }
 
 void CrackDragDropFromBar(s_InputCall& c) {
-    const bool crackMode = Cpp_CrackTool::EditedCrackMode();
-    if (Cpp_CrackTool::EndDragPoint(c.context.Bars().crack, true)) Dropped(c, crackMode);
+    const bool crackMode = c.context.Tool<CrackTool>().EditedCrackMode();
+    if (c.context.Tool<CrackTool>().EndDragPoint(c.context.Bars().crack, true))
+        Dropped(c, crackMode);
 }
 
 void CrackDragMove(s_InputCall& c) {
     CrackToolMove(c);
-    Cpp_CrackTool::DragPointMouseMove(c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y);
+    c.context.Tool<CrackTool>().DragPointMouseMove(c.in.device.x, c.in.device.y, c.snapped.x,
+                                                   c.snapped.y);
 }
 
-void CrackDragEscape(s_InputCall&) { Cpp_CrackTool::CancelDrag(); }
+void CrackDragEscape(s_InputCall& c) { c.context.Tool<CrackTool>().CancelDrag(); }
 
 void CrackInsertClick(s_InputCall& c) {
     const bool crackMode = GetCursorMode() == CursorModeInsertCrackDepthPoint;
-    if (!Cpp_CrackTool::InsertPointAtCursor(c.context.Bars().crack, c.snapped.x, c.snapped.y))
+    if (!c.context.Tool<CrackTool>().InsertPointAtCursor(c.context.Bars().crack, c.snapped.x,
+                                                         c.snapped.y))
         return;
     c.context.Selection().ClearAndErase();
     if (Recompute(c.context, crackMode)) UpdateDisplayBoundsFromGeometry();
@@ -149,10 +157,13 @@ void CrackInsertClick(s_InputCall& c) {
 
 void CrackInsertMove(s_InputCall& c) {
     CrackToolMove(c);
-    Cpp_CrackTool::InsertMouseMove(c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y);
+    c.context.Tool<CrackTool>().InsertMouseMove(c.in.device.x, c.in.device.y, c.snapped.x,
+                                                c.snapped.y);
     view_input_ops::CoordinateToolTip(c);
 }
 
-void CrackInsertEscape(s_InputCall& c) { Cpp_CrackTool::CancelInsert(c.context.Bars().crack); }
+void CrackInsertEscape(s_InputCall& c) {
+    c.context.Tool<CrackTool>().CancelInsert(c.context.Bars().crack);
+}
 
 }  // namespace view_tool_steps

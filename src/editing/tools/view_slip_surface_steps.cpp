@@ -58,96 +58,104 @@ s_tagTypePointXY SnappedWorld(s_PixelPoint pixel) {
 }  // namespace
 
 void CircleClick(s_InputCall& c) {
-    if (Cpp_CircleTool::CircleToolClick(c.context, Analysis(c.context), c.in.device.x,
-                                        c.in.device.y, c.snapped.x, c.snapped.y))
+    if (c.context.Tool<CircleTool>().CircleToolClick(c.context, Analysis(c.context), c.in.device.x,
+                                                     c.in.device.y, c.snapped.x, c.snapped.y))
         view_input_ops::ConsumePress(true);
 }
 
 void CircleEnter(s_InputCall& c) {
-    if (Cpp_CircleTool::CircleToolEnter(c.context, Analysis(c.context))) CircleStored(c);
+    if (c.context.Tool<CircleTool>().CircleToolEnter(c.context, Analysis(c.context)))
+        CircleStored(c);
 }
 
 void CircleMove(s_InputCall& c) {
     if (c.in.shift) c.context.Bars().circle.SetCenter(c.rounded.x, c.rounded.y);
-    if (c.in.control)
-        Cpp_CircleTool::CircleToolMouseMove(c.context.Bars().circle, c.rounded.x, c.rounded.y);
+    if (c.in.control) CircleToolMouseMove(c.context.Bars().circle, c.rounded.x, c.rounded.y);
     // A press held and moved drags a grid rectangle from the press point.
     const s_PressRecord& press = GetPressRecord();
     if (!press.buttonDown || !press.armed) return;
     if (c.view.Milliseconds() - press.time <= kDragDelayMilliseconds) return;
     if (c.in.device.x == press.press.x && c.in.device.y == press.press.y) return;
     const s_tagTypePointXY at = SnappedWorld(press.press);
-    Cpp_FixedSearchGridTool::StartEntry(c.context, Grid(c.context), press.press.x, press.press.y,
-                                        at.x, at.y, true, false);
+    c.context.Tool<FixedSearchGridTool>().StartEntry(c.context, Grid(c.context), press.press.x,
+                                                     press.press.y, at.x, at.y, true, false);
 }
 
 void CircleButtonUp(ViewInputHost& view, const ToolContext& context, const s_ViewInput& in) {
     const s_tagTypePointXY at = SnappedWorld(in.device);
     if (GetCursorMode() == CursorModeSearchGridDrag) {
-        if (Cpp_CircleTool::CircleToolButtonUp(context, Analysis(context), at.x, at.y)) {
+        if (context.Tool<CircleTool>().CircleToolButtonUp(context, Analysis(context), at.x, at.y)) {
             view.DataChanged(0);
             view.InvalidateView();
         }
         return;
     }
-    Cpp_FixedSearchGridTool::StartEntry(context, Grid(context), Cpp_Graphics::XToPixel(at.x),
-                                        Cpp_Graphics::YToPixel(at.y), at.x, at.y, false, false);
+    context.Tool<FixedSearchGridTool>().StartEntry(
+        context, Grid(context), Cpp_Graphics::XToPixel(at.x), Cpp_Graphics::YToPixel(at.y), at.x,
+        at.y, false, false);
 }
 
 void CircleRadiusClick(s_InputCall& c) {
-    if (!Cpp_CircleTool::FinishCircleTool(c.context, Analysis(c.context), c.snapped.x, c.snapped.y,
-                                          false))
+    if (!c.context.Tool<CircleTool>().FinishCircleTool(c.context, Analysis(c.context), c.snapped.x,
+                                                       c.snapped.y, false))
         return;
     CircleStored(c);
     view_input_ops::ConsumePress(true);
 }
 
 void CircleRadiusEnter(s_InputCall& c) {
-    if (Cpp_CircleTool::FinishCircleTool(c.context, Analysis(c.context), 0.0, 0.0, true))
+    if (c.context.Tool<CircleTool>().FinishCircleTool(c.context, Analysis(c.context), 0.0, 0.0,
+                                                      true))
         CircleStored(c);
 }
 
 void CircleRadiusMove(s_InputCall& c) {
-    view_input_ops::SetMoveToolTip(Cpp_CircleTool::CircleToolRadiusMouseMove(
+    view_input_ops::SetMoveToolTip(c.context.Tool<CircleTool>().CircleToolRadiusMouseMove(
         c.context, c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y, c.in.shift));
 }
 
-void CircleRadiusCancel(s_InputCall& c) { Cpp_CircleTool::CancelCircleToolRadius(c.context); }
+void CircleRadiusCancel(s_InputCall& c) {
+    c.context.Tool<CircleTool>().CancelCircleToolRadius(c.context);
+}
 
 void CentreClick(s_InputCall& c) {
-    if (Cpp_CircleTool::CenterToolClick(c.context, Analysis(c.context), c.snapped.x, c.snapped.y))
+    if (c.context.Tool<CircleTool>().CenterToolClick(c.context, Analysis(c.context), c.snapped.x,
+                                                     c.snapped.y))
         CircleStored(c);
 }
 
 void CentreMove(s_InputCall& c) {
-    Cpp_CircleTool::CenterToolMouseMove(c.context.View(), Analysis(c.context), c.in.device.x,
-                                        c.in.device.y);
+    c.context.Tool<CircleTool>().CenterToolMouseMove(c.context.View(), Analysis(c.context),
+                                                     c.in.device.x, c.in.device.y);
 }
 
-void CentreCancel(s_InputCall& c) { Cpp_CircleTool::CancelCenterTool(c.context); }
+void CentreCancel(s_InputCall& c) { c.context.Tool<CircleTool>().CancelCenterTool(c.context); }
 
 void RadiusRuleClick(s_InputCall& c) {
-    if (Cpp_CircleTool::RadiusRuleDragClick(c.context, Analysis(c.context), c.snapped.x,
-                                            c.snapped.y))
+    if (c.context.Tool<CircleTool>().RadiusRuleDragClick(c.context, Analysis(c.context),
+                                                         c.snapped.x, c.snapped.y))
         CircleStored(c);
 }
 
 void RadiusRuleMove(s_InputCall& c) {
     if (c.in.shift) c.context.Bars().radius.UpdateFromPoint(c.snapped.x, c.snapped.y, true);
-    view_input_ops::SetMoveToolTip(Cpp_CircleTool::RadiusRuleDragMouseMove(
+    view_input_ops::SetMoveToolTip(c.context.Tool<CircleTool>().RadiusRuleDragMouseMove(
         c.context.View(), c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y));
 }
 
-void RadiusRuleCancel(s_InputCall& c) { Cpp_CircleTool::CancelRadiusRuleDrag(c.context); }
+void RadiusRuleCancel(s_InputCall& c) {
+    c.context.Tool<CircleTool>().CancelRadiusRuleDrag(c.context);
+}
 
 namespace {
 void GridCorner(s_InputCall& c, bool fromBar) {
-    const bool entering = Cpp_FixedSearchGridTool::IsEntering();
-    if (!Cpp_CircleTool::GridCornerClick(c.context, Analysis(c.context), c.in.device.x,
-                                         c.in.device.y, c.snapped.x, c.snapped.y, fromBar))
+    const bool entering = c.context.Tool<FixedSearchGridTool>().IsEntering();
+    if (!c.context.Tool<CircleTool>().GridCornerClick(c.context, Analysis(c.context), c.in.device.x,
+                                                      c.in.device.y, c.snapped.x, c.snapped.y,
+                                                      fromBar))
         return;
     if (!fromBar) view_input_ops::ConsumePress(false);
-    if (entering && !Cpp_FixedSearchGridTool::IsEntering()) Changed(c);
+    if (entering && !c.context.Tool<FixedSearchGridTool>().IsEntering()) Changed(c);
 }
 }  // namespace
 
@@ -155,18 +163,20 @@ void GridCornerClick(s_InputCall& c) { GridCorner(c, false); }
 void GridCornerEnter(s_InputCall& c) { GridCorner(c, true); }
 
 void GridCornerMove(s_InputCall& c) {
-    Cpp_FixedSearchGridTool::ToolMouseMove(c.context.View(), c.pickDevice.x, c.pickDevice.y,
-                                           c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y,
-                                           false);
+    c.context.Tool<FixedSearchGridTool>().ToolMouseMove(
+        c.context.View(), c.pickDevice.x, c.pickDevice.y, c.in.device.x, c.in.device.y, c.snapped.x,
+        c.snapped.y, false);
 }
 
 void GridRectangleMove(s_InputCall& c) {
-    Cpp_FixedSearchGridTool::ToolMouseMove(c.context.View(), c.pickDevice.x, c.pickDevice.y,
-                                           c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y,
-                                           true);
+    c.context.Tool<FixedSearchGridTool>().ToolMouseMove(
+        c.context.View(), c.pickDevice.x, c.pickDevice.y, c.in.device.x, c.in.device.y, c.snapped.x,
+        c.snapped.y, true);
 }
 
-void GridEntryEscape(s_InputCall& c) { Cpp_FixedSearchGridTool::EscapeEntry(c.context); }
+void GridEntryEscape(s_InputCall& c) {
+    c.context.Tool<FixedSearchGridTool>().EscapeEntry(c.context);
+}
 
 namespace {
 // A selected item dropped (a grid corner, a radius definition): the change, and the item's bar
@@ -180,29 +190,34 @@ void SelectedItemDropped(s_InputCall& c) {
 }  // namespace
 
 void GridCornerDrop(s_InputCall& c) {
-    if (Cpp_FixedSearchGridTool::DragEnd(c.context, Grid(c.context), false)) SelectedItemDropped(c);
+    if (c.context.Tool<FixedSearchGridTool>().DragEnd(c.context, Grid(c.context), false))
+        SelectedItemDropped(c);
 }
 
 void GridCornerDropFromBar(s_InputCall& c) {
-    if (Cpp_FixedSearchGridTool::DragEnd(c.context, Grid(c.context), true)) SelectedItemDropped(c);
+    if (c.context.Tool<FixedSearchGridTool>().DragEnd(c.context, Grid(c.context), true))
+        SelectedItemDropped(c);
 }
 
 void GridCornerDragMove(s_InputCall& c) {
     if (c.in.shift) c.context.Bars().circle.SetCenter(c.rounded.x, c.rounded.y);
-    Cpp_FixedSearchGridTool::DragMove(c.context.View(), c.in.device.x, c.in.device.y, c.snapped.x,
-                                      c.snapped.y);
+    c.context.Tool<FixedSearchGridTool>().DragMove(c.context.View(), c.in.device.x, c.in.device.y,
+                                                   c.snapped.x, c.snapped.y);
 }
 
-void GridCornerMoveCancel(s_InputCall& c) { Cpp_FixedSearchGridTool::CancelTool(c.context); }
+void GridCornerMoveCancel(s_InputCall& c) {
+    c.context.Tool<FixedSearchGridTool>().CancelTool(c.context);
+}
 
 void RadiusClick(s_InputCall& c) {
-    Cpp_RadiusTool::RadiusToolClick(c.context, Analysis(c.context), c.in.device.x, c.in.device.y,
-                                    c.snapped.x, c.snapped.y, false);
+    c.context.Tool<RadiusTool>().RadiusToolClick(c.context, Analysis(c.context), c.in.device.x,
+                                                 c.in.device.y, c.snapped.x, c.snapped.y, false);
     if (GetCursorMode() == CursorModeNone) Changed(c);
 }
 
 void RadiusEnter(s_InputCall& c) {
-    Cpp_RadiusTool::RadiusToolClick(c.context, Analysis(c.context), 0, 0, 0.0, 0.0, true);
+    c.context.Tool<RadiusTool>().RadiusToolClick(c.context, Analysis(c.context), 0, 0, 0.0, 0.0,
+                                                 true);
     if (GetCursorMode() == CursorModeNone) Changed(c);
 }
 
@@ -217,9 +232,9 @@ void TangentStored(s_InputCall& c) {
 }
 void TangentPoint(s_InputCall& c, bool fromBar) {
     bool stored = false;
-    Cpp_RadiusTool::RadiusToolEnterTypedPoint(c.context, Analysis(c.context), c.in.device.x,
-                                              c.in.device.y, c.rounded.x, c.rounded.y, fromBar,
-                                              stored);
+    c.context.Tool<RadiusTool>().RadiusToolEnterTypedPoint(
+        c.context, Analysis(c.context), c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y,
+        fromBar, stored);
     if (stored) TangentStored(c);
 }
 }  // namespace
@@ -238,42 +253,45 @@ void TangentEscape(s_InputCall& c) {
         Cpp_LineEntry::UndoLastEnteredPoint();
         if (!Cpp_LineEntry::IsActive()) SetCursorMode(CursorModeNone);
     } else {
-        Cpp_RadiusTool::CancelTangentLine();
+        c.context.Tool<RadiusTool>().CancelTangentLine();
     }
 }
 
 void TangentFinish(s_InputCall& c) {
-    if (Cpp_RadiusTool::RadiusToolFinishTangentLine(c.context, Analysis(c.context)))
+    if (c.context.Tool<RadiusTool>().RadiusToolFinishTangentLine(c.context, Analysis(c.context)))
         TangentStored(c);
 }
 
 void RubberBandClick(s_InputCall& c) {
-    if (Cpp_RubberBandCircle::Click(c.context, c.snapped.x, c.snapped.y, false))
+    if (c.context.Tool<RadiusTool>().ClickRubberBand(c.context, c.snapped.x, c.snapped.y, false))
         SelectedItemDropped(c);
 }
 
 void RubberBandEnter(s_InputCall& c) {
-    if (Cpp_RubberBandCircle::Click(c.context, 0.0, 0.0, true)) SelectedItemDropped(c);
+    if (c.context.Tool<RadiusTool>().ClickRubberBand(c.context, 0.0, 0.0, true))
+        SelectedItemDropped(c);
 }
 
 void RubberBandMove(s_InputCall& c) {
     if (c.in.shift) c.context.Bars().radius.UpdateFromPoint(c.snapped.x, c.snapped.y, true);
-    Cpp_RubberBandCircle::MouseMove(c.context.View(), c.pickDevice.x, c.pickDevice.y, c.in.device.x,
-                                    c.in.device.y, c.snapped.x, c.snapped.y);
-    view_input_ops::SetMoveToolTip(Cpp_RubberBandCircle::TooltipText(c.snapped.x, c.snapped.y));
+    c.context.Tool<RadiusTool>().RubberBandMouseMove(c.context.View(), c.pickDevice.x,
+                                                     c.pickDevice.y, c.in.device.x, c.in.device.y,
+                                                     c.snapped.x, c.snapped.y);
+    view_input_ops::SetMoveToolTip(
+        c.context.Tool<RadiusTool>().RubberBandTooltipText(c.snapped.x, c.snapped.y));
 }
 
-void RubberBandCancel(s_InputCall& c) { Cpp_RubberBandCircle::Cancel(c.context); }
+void RubberBandCancel(s_InputCall& c) { c.context.Tool<RadiusTool>().CancelRubberBand(c.context); }
 
 void NoncircularClick(s_InputCall& c) {
-    Cpp_NoncircularTool::StartNoncircularEntry(c.context, c.in.device.x, c.in.device.y, c.rounded.x,
-                                               c.rounded.y, false,
-                                               DataSet(c.context).SlopeGeometry());
+    c.context.Tool<NoncircularTool>().StartNoncircularEntry(c.context, c.in.device.x, c.in.device.y,
+                                                            c.rounded.x, c.rounded.y, false,
+                                                            DataSet(c.context).SlopeGeometry());
 }
 
 void NoncircularEnter(s_InputCall& c) {
-    Cpp_NoncircularTool::StartNoncircularEntry(c.context, 0, 0, 0.0, 0.0, true,
-                                               DataSet(c.context).SlopeGeometry());
+    c.context.Tool<NoncircularTool>().StartNoncircularEntry(c.context, 0, 0, 0.0, 0.0, true,
+                                                            DataSet(c.context).SlopeGeometry());
 }
 
 void NoncircularMove(s_InputCall& c) {
@@ -287,9 +305,9 @@ void NoncircularStored(s_InputCall& c) {
 }
 void NoncircularPoint(s_InputCall& c, bool fromBar) {
     bool stored = false;
-    Cpp_NoncircularTool::NoncircularToolNextPoint(Analysis(c.context), c.in.device.x, c.in.device.y,
-                                                  c.rounded.x, c.rounded.y, fromBar,
-                                                  DataSet(c.context).SlopeGeometry(), stored);
+    c.context.Tool<NoncircularTool>().NoncircularToolNextPoint(
+        Analysis(c.context), c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y, fromBar,
+        DataSet(c.context).SlopeGeometry(), stored);
     if (stored) NoncircularStored(c);
 }
 }  // namespace
@@ -299,28 +317,33 @@ void NoncircularPointEnter(s_InputCall& c) { NoncircularPoint(c, true); }
 
 void NoncircularPointMove(s_InputCall& c) {
     NoncircularMove(c);
-    Cpp_NoncircularTool::NoncircularEntryMouseMove(c.in.device.x, c.in.device.y, c.rounded.x,
-                                                   c.rounded.y);
+    c.context.Tool<NoncircularTool>().NoncircularEntryMouseMove(c.in.device.x, c.in.device.y,
+                                                                c.rounded.x, c.rounded.y);
     view_input_ops::CoordinateToolTip(c);
 }
 
-void NoncircularCancel(s_InputCall& c) { Cpp_NoncircularTool::CancelNoncircularEntry(c.context); }
+void NoncircularCancel(s_InputCall& c) {
+    c.context.Tool<NoncircularTool>().CancelNoncircularEntry(c.context);
+}
 
 void NoncircularFinish(s_InputCall& c) {
-    if (Cpp_NoncircularTool::FinishNoncircularEntry(Analysis(c.context),
-                                                    DataSet(c.context).SlopeGeometry()))
+    if (c.context.Tool<NoncircularTool>().FinishNoncircularEntry(
+            Analysis(c.context), DataSet(c.context).SlopeGeometry()))
         NoncircularStored(c);
 }
 
 void ShiftDirectionClick(s_InputCall& c) {
-    if (Cpp_ShiftDirectionTool::DirectionToolClick(&c.view, c.snapped.x, c.snapped.y)) Changed(c);
+    if (c.context.Tool<ShiftDirectionTool>().DirectionToolClick(&c.view, c.snapped.x, c.snapped.y))
+        Changed(c);
 }
 
 void ShiftDirectionMove(s_InputCall& c) {
-    Cpp_ShiftDirectionTool::ShiftToolMouseMove(&c.view, c.in.device.x, c.in.device.y);
+    c.context.Tool<ShiftDirectionTool>().ShiftToolMouseMove(&c.view, c.in.device.x, c.in.device.y);
 }
 
-void ShiftDirectionCancel(s_InputCall& c) { Cpp_ShiftDirectionTool::CancelDirectionTool(&c.view); }
+void ShiftDirectionCancel(s_InputCall& c) {
+    c.context.Tool<ShiftDirectionTool>().CancelDirectionTool(&c.view);
+}
 
 void ShiftParallelPick(s_InputCall& c) {
     Cpp_SelectionList& picks = GetPickList();
@@ -332,10 +355,11 @@ void ShiftParallelPick(s_InputCall& c) {
     } else if (const Cpp_Selection* picked = picks.GetNth(1)) {
         const Cpp_Selection copy = *picked;
         picks.Clear();
-        if (Cpp_ShiftDirectionTool::SetMoveDirectionFromPickedSegment(copy)) Changed(c);
+        if (c.context.Tool<ShiftDirectionTool>().SetMoveDirectionFromPickedSegment(copy))
+            Changed(c);
     }
 }
 
-void ShiftParallelCancel(s_InputCall&) { Cpp_ShiftDirectionTool::CancelShiftTool(); }
+void ShiftParallelCancel(s_InputCall& c) { c.context.Tool<ShiftDirectionTool>().CancelShiftTool(); }
 
 }  // namespace view_slip_surface_steps
