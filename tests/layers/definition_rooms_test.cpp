@@ -330,13 +330,6 @@ const char* const kStillUpward[] = {
     "base <- tools: Cpp_ConstructionLineList::StartEntry",
     "selection <- kinds: SelectionKindTable",
     "selection <- tools: Cpp_Selection::ApplyToolBarValues",
-    "selection <- tools: Cpp_Selection::MoveToLine",
-    "selection <- tools: Cpp_Selection::Snap",
-    "selection <- tools: Cpp_Selection::SplitLineAtPoint",
-    "selection <- tools: Cpp_Selection::StartChangeSegmentLength",
-    "selection <- tools: Cpp_Selection::StartChangeSegmentSlope",
-    "selection <- tools: Cpp_Selection::StartExtendToLine",
-    "selection <- tools: Cpp_Selection::StartMakeParallel",
     "selection <- tools: selection_edit::DeleteInterpolationPointAt",
 };
 
