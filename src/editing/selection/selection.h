@@ -205,11 +205,8 @@ public:
     bool Nudge(ToolDialogBars& bars, double dx, double dy, bool& repaint);
     // Sets the point of kinds 9, 78, 84 and 98 (spacing); other kinds stay.
     void SetPointXY(double x, double y) const;
-    // The values typed into the item's tool bar among bars (Enter with one item selected).
-    // clearSelection: the item is gone; repaint: the view must be drawn again; modified: the
-    // data changed.
-    void ApplyToolBarValues(const ToolContext& context, bool& clearSelection, bool& repaint,
-                            bool& modified);
+    // The values typed into its bar are given to the item by the view's input, which holds the
+    // bars (ApplyToolBarValues, editing/input/selection_edit_commands.h).
     // A wheel step over the item (its bar among bars follows); true when the wheel was used
     // for it.
     bool WheelEdit(const ToolContext& context, int delta, bool control, bool& repaint);
