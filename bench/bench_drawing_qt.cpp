@@ -15,6 +15,7 @@
 #include "editing/input/view_input.h"
 #include "editing/input/view_navigation.h"
 #include "editing/input/view_selection.h"
+#include "editing/tools/tool_registration.h"
 #include "graphics/axes.h"
 #include "graphics/graphics.h"
 #include "graphics/line_styles.h"
@@ -223,6 +224,7 @@ BENCHMARK(BM_PaintRecording)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    RegisterTools();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

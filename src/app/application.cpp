@@ -15,6 +15,7 @@
 #include "dialogs/dialog_registration.h"
 #include "editing/base/construction_items.h"
 #include "editing/selection/selection_list.h"
+#include "editing/tools/tool_registration.h"
 #include "graphics/ui/clipboard_picture.h"
 #include "model/data_sets.h"
 #include "model/subsystem_registration.h"
@@ -122,6 +123,7 @@ Application::Application(const std::vector<std::string>& arguments) {
     std::string stringTableError;
     if (!resources::LoadStringTable(stringTableError))
         std::fprintf(stderr, "dravonet: the string table: %s\n", stringTableError.c_str());
+    RegisterTools();  // before the frame, whose tool bar and commands come from the tools
     parts_ = std::make_unique<Parts>();
     Parts& p = *parts_;
     p.messageBoxes.SetMainWindow(p.frame.get());

@@ -5,6 +5,7 @@
 
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/base/edit_modes.h"
+#include "editing/input/tool_table.h"
 
 namespace app {
 

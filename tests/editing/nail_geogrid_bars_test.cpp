@@ -3,6 +3,7 @@
 
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/base/edit_modes.h"
+#include "editing/input/tool_table.h"
 #include "loads/geogrid_data.h"
 #include "loads/nail_data.h"
 #include "model/data_set.h"

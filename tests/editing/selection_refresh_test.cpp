@@ -12,6 +12,7 @@
 #include "editing/input/pending_moves.h"
 #include "editing/input/selection_edit_commands.h"
 #include "editing/selection/selection_list.h"
+#include "editing/tools/selected_item_edits.h"
 #include "editing/view_input_fixture.h"
 #include "loads/line_load.h"
 #include "model/data_set.h"
@@ -104,12 +105,16 @@ protected:
             StartPendingMoveToLine(true, false);
             StartPickReferenceLine(target);
             const ToolContext context(&host);
-            EXPECT_TRUE(item.MoveToLine(context, reference->FirstPoint()));
+            EXPECT_TRUE(selected_item::MoveToLine(item, context, reference->FirstPoint()));
             EndPendingStep(context);
             break;
         }
-        case Snap: EXPECT_TRUE(item.Snap(TheToolBars(), 2, {0, 0}, {400, 40})); break;
-        case RefusedSnap: EXPECT_FALSE(item.Snap(TheToolBars(), 2, {150, 0}, {150, 40})); break;
+        case Snap:
+            EXPECT_TRUE(selected_item::Snap(item, TheToolBars(), 2, {0, 0}, {400, 40}));
+            break;
+        case RefusedSnap:
+            EXPECT_FALSE(selected_item::Snap(item, TheToolBars(), 2, {150, 0}, {150, 40}));
+            break;
         case TypedPoint:
         case TypedNumberInUse:
             if (edit == TypedNumberInUse) {

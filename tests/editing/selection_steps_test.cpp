@@ -16,6 +16,7 @@
 #include "editing/selection/selection_commands.h"
 #include "editing/selection/selection_list.h"
 #include "editing/tools/nail_geogrid_tools.h"
+#include "editing/tools/selected_item_edits.h"
 #include "editing/tools/two_step_edits.h"
 #include "editing/view_input_fixture.h"
 #include "loads/distributed_load_data.h"
@@ -584,13 +585,13 @@ TEST_F(SelectionStepTest, LineCommandsByKind) {
     Cpp_ProfileLine* line = Profile(1, {{0, 0}, {5, 0}, {9, 4}});
     Cpp_Selection point;
     point.SetPointItem(ds, 0, SEL_PROFILE_POINT, line, line->FirstPoint()->Next());
-    EXPECT_TRUE(point.StartChangeSegmentLength());
+    EXPECT_TRUE(selected_item::StartChangeSegmentLength(point));
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_TRUE(distance.labels.empty());
 
     Cpp_Selection segment;
     segment.SetSegmentItem(ds, 0, SEL_PROFILE_SEGMENT, line, line->FirstPoint());
-    EXPECT_FALSE(segment.StartExtendToLine(false));
+    EXPECT_FALSE(selected_item::StartExtendToLine(segment, false));
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
 
     Cpp_SlopeLine& slope = ds->SlopeGeometry().GetSlopeLine();

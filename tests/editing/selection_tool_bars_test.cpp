@@ -6,6 +6,7 @@
 #include "analysis/noncircular_shear_surface.h"
 #include "core/string_table.h"
 #include "editing/bars/tool_dialog_bars.h"
+#include "editing/input/selection_edit_commands.h"
 #include "editing/input/view_selection.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_list.h"
@@ -76,7 +77,7 @@ TEST_F(SelectionToolBarsTest, ASelectedItemWorksOnTheBarsItIsGiven) {
     bars.profile.SetPoint(210, 120);
     bool clear = false, repaint = false, modified = false;
     const ToolContext context(nullptr, bars, GetCurrentSelection(), ProgramDataSets());
-    point.ApplyToolBarValues(context, clear, repaint, modified);
+    ApplyToolBarValues(point, context, clear, repaint, modified);
     EXPECT_TRUE(modified);
     EXPECT_EQ(line->LastPoint()->XY().x, 210);
     EXPECT_EQ(line->LastPoint()->XY().y, 120);

@@ -1,4 +1,5 @@
 // main() of the test programs that need Qt: one application object per program.
+#include "editing/tools/tool_registration.h"
 #include "platform/qt/modal_driver.h"
 #include "support/test_support.h"
 
@@ -37,6 +38,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     ::testing::InitGoogleTest(&argc, argv);
+    RegisterTools();
     testsupport::InstallStateReset();
     ::testing::UnitTest::GetInstance()->listeners().Append(new EndOfTestCheck);
     return RUN_ALL_TESTS();

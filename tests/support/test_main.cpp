@@ -1,10 +1,12 @@
 // main() of the test programs without Qt.
+#include "editing/tools/tool_registration.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[]) {
     ::testing::InitGoogleTest(&argc, argv);
+    RegisterTools();
     testsupport::InstallStateReset();
     return RUN_ALL_TESTS();
 }

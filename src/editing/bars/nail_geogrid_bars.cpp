@@ -1,6 +1,7 @@
 #include "editing/bars/nail_geogrid_bars.h"
 
 #include "core/preferences.h"
+#include "editing/bars/tool_dialog_bars.h"
 #include "loads/geogrid_data.h"
 #include "loads/nail_data.h"
 #include "model/data_set.h"
@@ -43,7 +44,7 @@ void CmDialogBarNailsTool::OnControl(int id) {
         return;
     }
     if (id == IdOptions) {
-        EditNailToolOptions();
+        if (ToolBarHooks().editNailOptions) ToolBarHooks().editNailOptions();
         return;
     }
     CmDialogBar::OnControl(id);
@@ -51,7 +52,7 @@ void CmDialogBarNailsTool::OnControl(int id) {
 
 void CmDialogBarGeogridsTool::OnControl(int id) {
     if (id == IdOptions) {
-        EditGeogridToolOptions();
+        if (ToolBarHooks().editGeogridOptions) ToolBarHooks().editGeogridOptions();
         return;
     }
     CmDialogBar::OnControl(id);

@@ -13,11 +13,6 @@ class Cpp_Geogrid;
 class Cpp_Kliven4DataSet;
 class Cpp_IndividualNail;
 
-// The options window of each tool, run by "Options" of its bar (defined with the tools, whose
-// snap options they edit). True after OK.
-bool EditNailToolOptions();
-bool EditGeogridToolOptions();
-
 class CmDialogBarNailsTool final : public CmDialogBar {
 public:
     enum : int {
@@ -31,7 +26,8 @@ public:
         IdOptions = 1957
     };
     std::vector<s_BarControl> Layout() const override;
-    // "Options" runs the tool's options; a type chosen for a selected nail is read at once.
+    // "Options" runs the tool's options (ToolBarHooks); a type chosen for a selected nail is read
+    // at once.
     void OnControl(int id) override;
     // Enter anywhere in the bar completes the tool's step; nothing else is passed on.
     s_BarKeyRoute RouteKey(int control, e_BarKey key, bool shift) const override;
@@ -75,7 +71,7 @@ public:
     };
     std::vector<s_BarControl> Layout() const override;
     void OnInitDialog() override;
-    // "Options" runs the tool's options.
+    // "Options" runs the tool's options (ToolBarHooks).
     void OnControl(int id) override;
 
     bool GetGeogridData(double& y, double& length, int& type, bool& leftFacing);

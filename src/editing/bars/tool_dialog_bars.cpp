@@ -27,11 +27,26 @@ const char* ToolBarCaption(int bar) {
     return bar >= 0 && bar < BarCount ? captions[bar] : "";
 }
 
+namespace {
+
+s_ToolBarHooks& Hooks() {
+    static s_ToolBarHooks hooks;
+    return hooks;
+}
+
+}  // namespace
+
+void SetToolBarHooks(const s_ToolBarHooks& hooks) { Hooks() = hooks; }
+const s_ToolBarHooks& ToolBarHooks() { return Hooks(); }
+
 ToolDialogBars::ToolDialogBars(std::function<Cpp_Kliven4DataSet*()> dataSet, s_ToolBarsOwner owner)
     : dataSet_(std::move(dataSet)), owner_(std::move(owner)) {
     for (int bar = 0; bar < BarCount; ++bar)
         if (CmDialogBar* b = Bar(bar)) b->OnInitDialog();
-    interpolation.onHeadChanged = [this](bool head) { InterpolationHeadChecked(*this, head); };
+    interpolation.onHeadChanged = [this](bool head) {
+        if (ToolBarHooks().interpolationHeadChecked)
+            ToolBarHooks().interpolationHeadChecked(*this, head);
+    };
     radius.dataSet = dataSet_;
     visible_[BarEditingMain] = true;
 }
@@ -112,8 +127,9 @@ std::unique_ptr<ToolDialogBars>& ProgramBars() {
 ToolDialogBars& TheToolBars() {
     std::unique_ptr<ToolDialogBars>& bars = ProgramBars();
     if (!bars)
-        bars = std::make_unique<ToolDialogBars>(&Cpp_Kliven4Data::CurrentDataSetOrNull,
-                                                ProgramToolBarsOwner());
+        bars = std::make_unique<ToolDialogBars>(
+            &Cpp_Kliven4Data::CurrentDataSetOrNull,
+            ToolBarHooks().programOwner ? ToolBarHooks().programOwner() : s_ToolBarsOwner{});
     return *bars;
 }
 

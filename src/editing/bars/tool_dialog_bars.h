@@ -43,8 +43,6 @@ enum e_ToolBar : int {
     BarNone = -1
 };
 
-// The bar shown in an edit mode; BarNone when the mode has none.
-int ToolBarForMode(int mode);
 // The bar's caption.
 const char* ToolBarCaption(int bar);
 
@@ -108,12 +106,20 @@ private:
     bool visible_[BarCount] = {};
 };
 
-// "Head" of the bars' interpolation bar ticked or cleared: with a pore-pressure point first in
-// the bars' selection (entry option 2) its data set switches between heads and pressures and the
-// bar shows the point's value in the new form; the bars' view is drawn again. Defined with the
-// tools, as is the program's owner: its selection and its view window.
-void InterpolationHeadChecked(ToolDialogBars& bars, bool head);
-s_ToolBarsOwner ProgramToolBarsOwner();
+// What the bars run of the rooms above them, given once at the program's start by the tools
+// (RegisterTools, editing/tools/tool_registration.h). Left empty, the program's bars have no
+// owner and "Head" and "Options" do nothing.
+struct s_ToolBarHooks {
+    // The program's owner of its bars: its selection and its view window.
+    s_ToolBarsOwner (*programOwner)() = nullptr;
+    // "Head" of the bars' interpolation bar ticked or cleared (onHeadChanged of every bars).
+    void (*interpolationHeadChecked)(ToolDialogBars& bars, bool head) = nullptr;
+    // The options window of the nail and of the geogrid tool, run by "Options" of its bar.
+    bool (*editNailOptions)() = nullptr;
+    bool (*editGeogridOptions)() = nullptr;
+};
+void SetToolBarHooks(const s_ToolBarHooks& hooks);
+const s_ToolBarHooks& ToolBarHooks();
 
 // The bars of the program, at their start values with their key lists set; they show the
 // current data set.

@@ -8,10 +8,12 @@
 #include "editing/input/tool.h"
 #include "editing/input/view_input.h"
 #include "editing/input/view_selection.h"
+#include "editing/selection/selection.h"
 #include "editing/selection/selection_commands.h"
 #include "editing/selection/selection_information.h"
 #include "editing/selection/selection_kinds.h"
 #include "editing/selection/selection_list.h"
+#include "graphics/drawing_attributes.h"
 #include "model/program_state.h"
 
 #include <algorithm>
@@ -161,6 +163,18 @@ bool DeleteTrianglesOfSelection(const ToolContext& context) {
     return Report(view, 0, changed, changed);
 }
 
+void ApplyToolBarValues(Cpp_Selection& item, const ToolContext& context, bool& clearSelection,
+                        bool& repaint, bool& modified) {
+    clearSelection = repaint = modified = false;
+    if (!item.TargetExists()) return;
+    const SelectionApplyToolBarValuesOp apply = SelectionKindOps(item.GetType()).applyToolBarValues;
+    // A family answers whether the item took the bar's values (false: nothing more to do).
+    if (!apply || !apply(item, context, clearSelection, repaint, modified)) return;
+    if (modified) item.UpdateToolBars(context.Bars());
+    Cpp_NameValueList page;
+    if (item.GetInformation(page)) UpdateSummaryWindow(item);
+}
+
 bool AssignNumberToSelection(const ToolContext& context) {
     ViewInputHost& view = *context.View();
     Cpp_SelectionList& list = context.Selection();
@@ -169,7 +183,7 @@ bool AssignNumberToSelection(const ToolContext& context) {
     if (!list.IsLive(item)) return false;
     const int kind = item->GetType();
     bool clear = false, repaint = false, modified = false;
-    item->ApplyToolBarValues(context, clear, repaint, modified);
+    ApplyToolBarValues(*item, context, clear, repaint, modified);
     if (clear) {
         EraseSelection(list, true);
         view.HideCurrentToolBar();

@@ -11,6 +11,7 @@
 // A walk over the selection acts on the distinct items still in the model; afterwards the
 // selection is emptied (its records refer to what was removed).
 
+class Cpp_Selection;
 class ToolContext;
 
 // A tool's edit of the data drawn on the view's kept picture where it changed (true), or left to
@@ -39,6 +40,11 @@ bool DeleteTrianglesOfSelection(const ToolContext& context);
 
 // Enter in select mode with exactly one item selected: the item takes its bar's values.
 bool AssignNumberToSelection(const ToolContext& context);
+// The values typed into the item's bar among the context's bars given to the item (its kind's
+// applyToolBarValues), then its bar and the summary window brought up to date. clearSelection:
+// the item is gone; repaint: the view must be drawn again; modified: the data changed.
+void ApplyToolBarValues(Cpp_Selection& item, const ToolContext& context, bool& clearSelection,
+                        bool& repaint, bool& modified);
 // The arrow keys (view keys 37 to 40) nudge every selected item; true for an arrow key.
 bool NudgeKey(const ToolContext& context, int key);
 // The wheel over the first selected item; true when the wheel was used for it.

@@ -2,7 +2,7 @@
 // Keeping the summary window and the dialog bars in step with a selected item after an edit of
 // it: a drop of its drag, a move onto a line, a snap, typed values.
 //
-//     if (item.MoveToLine(context, first)) ...;   // calls RefreshSelectedItem(item, bars) itself
+//     if (selected_item::MoveToLine(item, context, first)) ...;   // refreshes the item itself
 //     const int before = GetCursorMode(); RunTheDrop();
 //     EndSelectionDrag(context, before, true, select);
 

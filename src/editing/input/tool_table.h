@@ -7,10 +7,25 @@
 //     ToolContext context(&view);
 //     if (!SwitchTool(context, EditModeSelect, EditModeProfileLines)) return;  // refused
 //     ResetTools(context);                                                     // File Open
+//
+// The table is input's own; the tools fill it once, before it is first asked: RegisterTools
+// (editing/tools/tool_registration.h) at the program's start and in every test program's main.
 
 #include "editing/input/tool.h"
+#include "editing/input/view_dispatch.h"
 
+#include <memory>
 #include <span>
+
+// What fills the table: one maker per tool, in the order of their edit modes, and the view's own
+// steps (zoom, pan, the generic line entry, ...), whose operations live beside the tools' steps.
+// Given once; a later source is ignored.
+using ToolMaker = std::unique_ptr<Tool> (*)();
+struct s_ToolTableSource {
+    std::span<const ToolMaker> tools;
+    std::span<const s_CursorModeRow> viewSteps;
+};
+void SetToolTableSource(const s_ToolTableSource& source);
 
 // The tool of an edit mode; null for a mode no tool serves (0, or past the last).
 Tool* ToolForEditMode(int editMode);
@@ -31,6 +46,9 @@ bool SwitchTool(ToolContext& context, int from, int to);
 // Every tool's step under way ended and the cursor mode of a tool's step back to 0 (a document
 // opened or made new, the stage changed): nothing of the old data is kept by a tool.
 void ResetTools(ToolContext& context);
+
+// The bar shown in an edit mode; BarNone when the mode has none.
+int ToolBarForMode(int mode);
 
 // What the tools draw over the data, added to the painting once (in the table's order).
 void RegisterToolDrawing();

@@ -205,11 +205,8 @@ public:
     bool Nudge(ToolDialogBars& bars, double dx, double dy, bool& repaint);
     // Sets the point of kinds 9, 78, 84 and 98 (spacing); other kinds stay.
     void SetPointXY(double x, double y) const;
-    // The values typed into the item's tool bar among bars (Enter with one item selected).
-    // clearSelection: the item is gone; repaint: the view must be drawn again; modified: the
-    // data changed.
-    void ApplyToolBarValues(const ToolContext& context, bool& clearSelection, bool& repaint,
-                            bool& modified);
+    // The values typed into its bar are given to the item by the view's input, which holds the
+    // bars (ApplyToolBarValues, editing/input/selection_edit_commands.h).
     // A wheel step over the item (its bar among bars follows); true when the wheel was used
     // for it.
     bool WheelEdit(const ToolContext& context, int delta, bool control, bool& repaint);
@@ -226,29 +223,14 @@ public:
     bool StartAddPointAtEnd(const ToolContext& context) const;
     bool StartInsertPoint(const ToolContext& context) const;
     bool StartLineDrag(const ToolContext& context, int x, int y) const;
-    // The editing tools of the item's line (selection_line_commands.cpp). Change length and
-    // slope: false when the item has no target line; the tool starts for segments of lines
-    // held as line and point node. Extend and make parallel: false for kinds that cannot
-    // start them. Split at point: profile and piezometric points; always true.
-    bool StartChangeSegmentLength() const;
-    bool StartChangeSegmentSlope() const;
-    bool StartExtendToLine(bool toSegment) const;
-    bool StartMakeParallel(bool parallel) const;
-    bool SplitLineAtPoint() const;
+    // The editing tools of the item's line and its moves onto a picked line are the tools'
+    // (selected_item, editing/tools/selected_item_edits.h).
 
     // The moves of the two-step commands (two_step_edits.cpp). By the pending move of "Move
     // Point a Distance"; repaint where the change reaches beyond the item.
     bool MoveByDistance(bool& repaint);
     // Horizontally (pending mode 5) or vertically (6) the distance from a reference point.
     bool MoveFromReferencePoint(const s_tagTypePointXY& reference, double distance, int mode);
-    // Onto the pending target line along the reference segment that starts at the point; the
-    // step ends on the context's view. The moves onto a line refresh the item's windows and
-    // its bar among the context's bars.
-    bool MoveToLine(const ToolContext& context, const class Cpp_PointXY* referenceFirst);
-    // Onto the line of the segment a-b, horizontally (direction 1) or vertically (2); a
-    // segment parallel to the direction is refused with its message. True when it moved.
-    bool Snap(ToolDialogBars& bars, int direction, const s_tagTypePointXY& a,
-              const s_tagTypePointXY& b);
     // Onto the point.
     bool SnapToPickedItem(const s_tagTypePointXY& point);
 

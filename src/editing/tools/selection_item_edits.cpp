@@ -161,17 +161,3 @@ std::optional<bool> LinePointNudge(Cpp_Selection& item, ToolDialogBars& /*bars*/
 }
 
 }  // namespace selection_family
-
-// The bar's values given to the item: it reads the context's bars, so it is defined with the
-// tools.
-void Cpp_Selection::ApplyToolBarValues(const ToolContext& context, bool& clearSelection,
-                                       bool& repaint, bool& modified) {
-    clearSelection = repaint = modified = false;
-    if (!TargetExists()) return;
-    const SelectionApplyToolBarValuesOp apply = SelectionKindOps(type_).applyToolBarValues;
-    // A family answers whether the item took the bar's values (false: nothing more to do).
-    if (!apply || !apply(*this, context, clearSelection, repaint, modified)) return;
-    if (modified) UpdateToolBars(context.Bars());
-    Cpp_NameValueList page;
-    if (GetInformation(page)) UpdateSummaryWindow(*this);
-}

@@ -3,6 +3,8 @@
 // commands that start an editing tool (change length or slope, extend, make parallel). The tool
 // then runs through the view's input by its cursor mode.
 
+#include "editing/tools/selected_item_edits.h"
+
 #include "analysis/analysis_drawing_attributes.h"
 #include "core/dialog_slot.h"
 #include "editing/bars/tool_dialog_bars.h"
@@ -111,46 +113,51 @@ bool SegmentEditTarget(const Cpp_Selection& item, s_EditTarget& target) {
 
 }  // namespace
 
-bool Cpp_Selection::StartChangeSegmentLength() const {
+namespace selected_item {
+
+bool StartChangeSegmentLength(const Cpp_Selection& item) {
     s_EditTarget target;
-    if (!SegmentEditTarget(*this, target)) return false;
+    if (!SegmentEditTarget(item, target)) return false;
     if (target.line) Cpp_LineTool::StartChangeLength(target.line, target.point, target.attributes);
     return true;
 }
 
-bool Cpp_Selection::StartChangeSegmentSlope() const {
+bool StartChangeSegmentSlope(const Cpp_Selection& item) {
     s_EditTarget target;
-    if (!SegmentEditTarget(*this, target)) return false;
+    if (!SegmentEditTarget(item, target)) return false;
     if (target.line)
         Cpp_LineTool::StartChangeSlope(target.line, target.point, target.attributes,
                                        target.redrawAll);
     return true;
 }
 
-bool Cpp_Selection::StartExtendToLine(bool toSegment) const {
-    if (!SelectionKindHas(type_, selection_flags::kLinePoint)) return false;
+bool StartExtendToLine(const Cpp_Selection& item, bool toSegment) {
+    if (!SelectionKindHas(item.GetType(), selection_flags::kLinePoint)) return false;
     // A gone surface or tangent point ends the command quietly.
     s_EditTarget target;
-    if (!EditTargetOf(*this, target)) return KeepsOwnPoints(type_);
+    if (!EditTargetOf(item, target)) return KeepsOwnPoints(item.GetType());
     Cpp_LineTool::StartExtendToLine(toSegment, target.line, target.point, target.attributes);
     return true;
 }
 
-bool Cpp_Selection::StartMakeParallel(bool parallel) const {
-    if (!SelectionKindHas(type_, selection_flags::kLineSegment)) return false;
+bool StartMakeParallel(const Cpp_Selection& item, bool parallel) {
+    if (!SelectionKindHas(item.GetType(), selection_flags::kLineSegment)) return false;
     s_EditTarget target;
-    if (!EditTargetOf(*this, target)) return KeepsOwnPoints(type_);
+    if (!EditTargetOf(item, target)) return KeepsOwnPoints(item.GetType());
     Cpp_LineTool::StartMakeParallel(parallel, target.line, target.point, target.attributes,
                                     target.redrawAll);
     return true;
 }
 
-bool Cpp_Selection::SplitLineAtPoint() const {
-    if (!TargetExists()) return true;
-    if (type_ == SEL_PIEZOMETRIC_POINT)
-        Cpp_PiezometricTool::SplitLineAtPoint(*dataSet_->PiezometricLines(stage_), LineOf(*this),
-                                              PointOf(*this));
-    else if (type_ == SEL_PROFILE_POINT)
-        Cpp_ProfileTool::SplitLineAtPoint(dataSet_->ProfileLines(), LineOf(*this), PointOf(*this));
+bool SplitLineAtPoint(const Cpp_Selection& item) {
+    if (!item.TargetExists()) return true;
+    Cpp_Kliven4DataSet* dataSet = item.GetDataSet();
+    if (item.GetType() == SEL_PIEZOMETRIC_POINT)
+        Cpp_PiezometricTool::SplitLineAtPoint(*dataSet->PiezometricLines(item.GetStage()),
+                                              LineOf(item), PointOf(item));
+    else if (item.GetType() == SEL_PROFILE_POINT)
+        Cpp_ProfileTool::SplitLineAtPoint(dataSet->ProfileLines(), LineOf(item), PointOf(item));
     return true;
 }
+
+}  // namespace selected_item

@@ -4,6 +4,7 @@
 
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_kinds.h"
+#include "editing/tools/tool_registration.h"
 
 #include "analysis/analysis_computation_data.h"
 #include "analysis/fixed_search_grid.h"

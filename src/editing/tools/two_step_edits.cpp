@@ -21,6 +21,7 @@
 #include "editing/selection/selection_kinds.h"
 #include "editing/selection/selection_list.h"
 #include "editing/tools/profile_tool.h"
+#include "editing/tools/selected_item_edits.h"
 #include "graphics/line.h"
 #include "graphics/prompts.h"
 #include "model/data_set.h"
@@ -95,20 +96,23 @@ void ShowNotice(const char* text) { AskOkCancel(nullptr, "Data Entry Notice", te
 // ---------------------------------------------------------------------------------------------
 // The moves of one item
 
-bool Cpp_Selection::MoveToLine(const ToolContext& context, const Cpp_PointXY* referenceFirst) {
-    if (IsSegmentKind(type_)) return false;
-    if (!TargetExists()) return false;
-    s_tagTypePointXY p = GetItemPosition();
+namespace selected_item {
+
+bool MoveToLine(Cpp_Selection& item, const ToolContext& context,
+                const Cpp_PointXY* referenceFirst) {
+    if (Cpp_Selection::IsSegmentKind(item.GetType())) return false;
+    if (!item.TargetExists()) return false;
+    s_tagTypePointXY p = item.GetItemPosition();
     MovePointToTargetLine(context, p, referenceFirst);
-    if (const auto op = SelectionKindOps(type_).moveToLine)
-        if (const std::optional<bool> done = op(*this, p)) return *done;
-    RefreshSelectedItem(*this, context.Bars());
+    if (const auto op = SelectionKindOps(item.GetType()).moveToLine)
+        if (const std::optional<bool> done = op(item, p)) return *done;
+    RefreshSelectedItem(item, context.Bars());
     return true;
 }
 
-bool Cpp_Selection::Snap(ToolDialogBars& bars, int direction, const s_tagTypePointXY& a,
-                         const s_tagTypePointXY& b) {
-    const s_tagTypePointXY p = GetItemPosition();
+bool Snap(Cpp_Selection& item, ToolDialogBars& bars, int direction, const s_tagTypePointXY& a,
+          const s_tagTypePointXY& b) {
+    const s_tagTypePointXY p = item.GetItemPosition();
     s_tagTypePointXY z = p;
     if (direction == 1) {
         if (a.y == b.y) {
@@ -129,10 +133,12 @@ bool Cpp_Selection::Snap(ToolDialogBars& bars, int direction, const s_tagTypePoi
     if (!LinesIntersectionPoint(Cpp_PointXY(p), Cpp_PointXY(z), Cpp_PointXY(a), Cpp_PointXY(b), 0.0,
                                 at))
         return false;
-    if (!SnapToPickedItem(at.XY())) return false;
-    RefreshSelectedItem(*this, bars);
+    if (!item.SnapToPickedItem(at.XY())) return false;
+    RefreshSelectedItem(item, bars);
     return true;
 }
+
+}  // namespace selected_item
 
 // ---------------------------------------------------------------------------------------------
 // Move Point a Distance
@@ -236,7 +242,7 @@ bool MoveToLineSecondClick(const ToolContext& context, double x, double y) {
         !Has(first->GetType(), selection_flags::kMovable))
         return false;
     const int kind = first->GetType();
-    if (first->MoveToLine(context, point)) {
+    if (selected_item::MoveToLine(*first, context, point)) {
         context.View()->DataChanged(DataChangeKindOf(kind));
         context.View()->InvalidateView();
     }
@@ -253,7 +259,7 @@ bool MakeParallelOrPerpendicular(const ToolContext& context, bool parallel) {
         return false;
     }
     const Cpp_Selection* first = FirstCurrent(context);
-    return first && first->StartMakeParallel(parallel);
+    return first && selected_item::StartMakeParallel(*first, parallel);
 }
 
 bool PickParallelReferenceLine(const ToolContext& context, double x, double y) {
@@ -272,7 +278,7 @@ bool PickParallelReferenceLine(const ToolContext& context, double x, double y) {
 bool ExtendToLine(const ToolContext& context, bool toSegment) {
     const Cpp_Selection* first = FirstCurrent(context);
     return first && Has(first->GetType(), selection_flags::kLinePoint) &&
-           first->StartExtendToLine(toSegment);
+           selected_item::StartExtendToLine(*first, toSegment);
 }
 
 bool ExtendToSelectedLineClick(const ToolContext& context, double x, double y) {
@@ -291,13 +297,13 @@ bool ExtendToSelectedLineClick(const ToolContext& context, double x, double y) {
 
 bool StartChangeSegmentLength(const ToolContext& context) {
     const Cpp_Selection* first = FirstCurrent(context);
-    if (first) first->StartChangeSegmentLength();
+    if (first) selected_item::StartChangeSegmentLength(*first);
     return true;
 }
 
 bool StartChangeSegmentSlope(const ToolContext& context) {
     const Cpp_Selection* first = FirstCurrent(context);
-    if (first) first->StartChangeSegmentSlope();
+    if (first) selected_item::StartChangeSegmentSlope(*first);
     return true;
 }
 
@@ -308,7 +314,7 @@ bool SplitLineAtPoint(const ToolContext& context) {
     const int kind = first->GetType();
     const Cpp_Line* line = LineOf(*first);
     const int before = LineListOf(*first) ? LineListOf(*first)->Count() : 0;
-    first->SplitLineAtPoint();
+    selected_item::SplitLineAtPoint(*first);
     if (LineListOf(*first) && LineListOf(*first)->Count() != before) {
         context.Selection().Clear();
         Cpp_SelectionList::NoteModelChange();
@@ -353,7 +359,7 @@ bool SnapSelectedPointsToPickedLine(const ToolContext& context, const Cpp_Select
     const s_tagTypePointXY a = segment->XY(), b = segment->Next()->XY();
     bool success = true;
     ForEachSelected(context, [&](Cpp_Selection& s) {
-        const bool moved = s.Snap(context.Bars(), g_snapDirection, a, b);
+        const bool moved = selected_item::Snap(s, context.Bars(), g_snapDirection, a, b);
         if (Has(s.GetType(), selection_flags::kLinePoint) && s.GetType() != SEL_TANGENT_POINT)
             success = moved;
         return moved;

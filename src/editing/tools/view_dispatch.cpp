@@ -1,3 +1,5 @@
+#include "editing/tools/tool_registration.h"
+
 #include "editing/input/view_dispatch.h"
 
 #include "editing/input/tool_table.h"
@@ -17,9 +19,6 @@
 #include "graphics/graphics.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
-
-#include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -162,55 +161,7 @@ const s_CursorModeRow kCursorModes[] = {
 
 }  // namespace
 
-namespace {
-
-// The view's rows and every tool's steps, in the order of their cursor modes; built once.
-const std::vector<s_CursorModeRow>& CursorModeRows() {
-    static const std::vector<s_CursorModeRow> rows = [] {
-        std::vector<s_CursorModeRow> all(std::begin(kCursorModes), std::end(kCursorModes));
-        for (const Tool* tool : AllTools())
-            all.insert(all.end(), tool->Steps().begin(), tool->Steps().end());
-        std::sort(all.begin(), all.end(), [](const s_CursorModeRow& a, const s_CursorModeRow& b) {
-            return a.firstMode < b.firstMode;
-        });
-        return all;
-    }();
-    return rows;
-}
-
-// One row per edit mode, from the tool of the mode.
-const std::vector<s_EditModeRow>& EditModeRows() {
-    static const std::vector<s_EditModeRow> rows = [] {
-        std::vector<s_EditModeRow> all;
-        for (const Tool* tool : AllTools())
-            for (int mode = tool->FirstMode(); mode <= tool->LastMode(); ++mode) {
-                const s_ToolInputs in = tool->Inputs(mode);
-                all.push_back({mode, mode, tool->Name(), in.left, in.enter, in.move, in.right});
-            }
-        return all;
-    }();
-    return rows;
-}
-
-}  // namespace
-
-std::span<const s_CursorModeRow> CursorModeTable() { return CursorModeRows(); }
-
-const s_CursorModeRow* FindCursorModeRow(int mode) {
-    const auto& rows = CursorModeRows();
-    const auto it = std::find_if(rows.begin(), rows.end(), [mode](const s_CursorModeRow& row) {
-        return row.firstMode <= mode && mode <= row.lastMode;
-    });
-    return it == rows.end() ? nullptr : &*it;
-}
-
-const s_EditModeRow* FindEditModeRow(int mode) {
-    const auto& rows = EditModeRows();
-    const auto it = std::find_if(rows.begin(), rows.end(), [mode](const s_EditModeRow& row) {
-        return row.firstMode <= mode && mode <= row.lastMode;
-    });
-    return it == rows.end() ? nullptr : &*it;
-}
+std::span<const s_CursorModeRow> ViewOwnSteps() { return kCursorModes; }
 
 namespace view_input_ops {
 
