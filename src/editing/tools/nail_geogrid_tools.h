@@ -49,7 +49,7 @@ struct s_GeogridBarValues {
 };
 
 // The snap options of the two tools (indexes of kSnapOptionTexts), 3 at start; "Options" of
-// each bar edits its own (EditNailToolOptions, nail_geogrid_bars.h).
+// each bar edits its own (EditNailToolOptions, tool_registration.h, through the bar's hook).
 int NailSnapOption();
 int GeogridSnapOption();
 
