@@ -3,6 +3,7 @@
 
 #include "loads/distributed_load_data.h"
 
+#include "core/exact_numbers.h"
 #include "core/format_text.h"
 #include "core/geometry.h"
 #include "core/preferences.h"
@@ -444,8 +445,8 @@ std::string Cpp_DistributedLoadData::ShowValuesToolTip(double x, double y, doubl
     const std::string s = loads::FixedFormat(Cpp_KlivenSettings::StressDecimals(), "%1.0f");
     std::string text =
         loads::FillTemplate("X: %s  Y: %s\nNormal: %s\nShear: %s",
-                            {loads::FormatValue(c, x), loads::FormatValue(c, y),
-                             loads::FormatValue(s, normal), loads::FormatValue(s, shear)});
+                            {ShownNumber(c, x), ShownNumber(c, y),
+                             ShownNumber(s, normal), ShownNumber(s, shear)});
     SetToolTipText(text);
     return text;
 }
@@ -475,8 +476,8 @@ bool Cpp_DistributedLoadData::AddInformation(platform::InfoWindowService& info, 
     info.Clear();
     const std::string c = loads::FixedFormat(Cpp_KlivenSettings::CoordinateDecimals(), "%1.2f");
     const std::string s = loads::FixedFormat(Cpp_KlivenSettings::StressDecimals(), "%1.2f");
-    auto X = [&](double v) { return loads::FormatValue(c, v); };
-    auto S = [&](double v) { return loads::FormatValue(s, v); };
+    auto X = [&](double v) { return ShownNumber(c, v); };
+    auto S = [&](double v) { return ShownNumber(s, v); };
     auto stageText = [&](const char* plain, const char* staged) {
         return multiStage ? FormatText(staged, stage_) : std::string(plain);
     };

@@ -3,6 +3,7 @@
 
 #include "loads/line_load.h"
 
+#include "core/exact_numbers.h"
 #include "core/preferences.h"
 #include "core/units.h"
 #include "graphics/graphics.h"
@@ -116,12 +117,12 @@ std::string Cpp_LineLoadList::TooltipText(double x, double y, int option, double
     std::string text;
     if (option == Cpp_LineLoad::ByResultant)
         text = loads::FillTemplate("X: %s  Y: %s\nForce: %s\nInclin: %s",
-                                   {loads::FormatValue(c, x), loads::FormatValue(c, y),
-                                    loads::FormatValue(f, r), loads::FormatValue(a, inclination)});
+                                   {ShownNumber(c, x), ShownNumber(c, y),
+                                    ShownNumber(f, r), ShownNumber(a, inclination)});
     else
         text = loads::FillTemplate("X: %s  Y: %s\nHoriz: %s\nVert: %s",
-                                   {loads::FormatValue(c, x), loads::FormatValue(c, y),
-                                    loads::FormatValue(f, h), loads::FormatValue(f, v)});
+                                   {ShownNumber(c, x), ShownNumber(c, y),
+                                    ShownNumber(f, h), ShownNumber(f, v)});
     SetToolTipText(text);
     return text;
 }
@@ -133,9 +134,9 @@ bool Cpp_LineLoadList::AddInformation(platform::InfoWindowService& info,
     const std::string c = loads::FixedFormat(Cpp_KlivenSettings::CoordinateDecimals(), "%1.2f");
     const std::string f = loads::FixedFormat(Cpp_KlivenSettings::ForceDecimals(), "%1.0f");
     const std::string a = loads::FixedFormat(Cpp_KlivenSettings::AngleDecimals(), "%1.2f");
-    auto C = [&](double v) { return loads::FormatValue(c, v); };
-    auto F = [&](double v) { return loads::FormatValue(f, v); };
-    auto A = [&](double v) { return loads::FormatValue(a, v); };
+    auto C = [&](double v) { return ShownNumber(c, v); };
+    auto F = [&](double v) { return ShownNumber(f, v); };
+    auto A = [&](double v) { return ShownNumber(a, v); };
     const platform::InfoItem root = platform::kInfoRoot;
     info.AddText(root, "Line load");
     info.AddText(root, loads::FillTemplate("X: %s, Y: %s", {C(selected->X()), C(selected->Y())}));

@@ -226,7 +226,7 @@ TEST_F(DistributedLoadDrawingTest, LabelsAreTwoLinesAtEachPoint) {
 
 TEST_F(DistributedLoadDrawingTest, ToolTipAndInformationPageTexts) {
     EXPECT_EQ(Cpp_DistributedLoadData::ShowValuesToolTip(1.5, 2, 100, -3.25),
-              "X: 1.500000  Y: 2.000000\nNormal: 100.0\nShear: -3.2");
+              "X: 1.500000  Y: 2.000000\nNormal: 100.0\nShear: -3.25");
     std::string shown;
     ASSERT_TRUE(GetToolTipText(shown));
     EXPECT_EQ(shown.substr(0, 5), "X: 1.");

@@ -77,12 +77,16 @@ TEST_F(LineLoadDrawingTest, ScaleOptionsAndTheDialog) {
     EXPECT_NEAR(Cpp_LineLoadList::ForceScale() * 1500.0, 72.0 / 50.0, 1e-12);
 }
 
+// A stored value shows with its decimals where they show it exactly, whole where they would
+// round it (a vertical force of -50.5 with forces shown without decimals).
 TEST_F(LineLoadDrawingTest, ToolTipAndInformationPage) {
     EXPECT_EQ(Cpp_LineLoadList::TooltipText(1, 2, 1, 100, -50, 0, 0),
               "X: 1.000000  Y: 2.000000\nHoriz: 100.0\nVert: -50.0");
+    EXPECT_EQ(Cpp_LineLoadList::TooltipText(1.125, 2, 1, 100, -50.25, 0, 0),
+              "X: 1.125000  Y: 2.000000\nHoriz: 100.0\nVert: -50.25");
     EXPECT_EQ(Cpp_LineLoadList::TooltipText(1, 2, 2, 0, 0, 300, 45),
               "X: 1.000000  Y: 2.000000\nForce: 300.0\nInclin: 45.00");
-    list.AddByComponents(1, 1, 2, 100, -50);
+    list.AddByComponents(1, 1, 2, 100, -50.5);
     list.AddByMagnitude(2, 3, 4, 300, 45);
     ASSERT_TRUE(list.AddInformation(fakes.infoWindow, list.Loads()[1].get()));
     EXPECT_EQ(fakes.infoWindow.Dump(),
@@ -92,7 +96,7 @@ TEST_F(LineLoadDrawingTest, ToolTipAndInformationPage) {
               "Resultant:  300\n"
               "Inclination from horizontal:  45.00\n"
               "All line loads:\n"
-              "  X: 1.000000, Y: 2.000000, Horiz. force: 100, Vert. force: -50 \n"
+              "  X: 1.000000, Y: 2.000000, Horiz. force: 100, Vert. force: -50.5 \n"
               "  X: 3.000000, Y: 4.000000, Magnitude: 300, Inclination: 45.00  - Selected load\n");
 }
 
