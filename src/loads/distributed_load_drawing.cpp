@@ -443,10 +443,9 @@ std::string Cpp_DistributedLoadData::ShowValuesToolTip(double x, double y, doubl
                                                        double shear) {
     const std::string c = loads::FixedFormat(Cpp_KlivenSettings::CoordinateDecimals(), "%1.2f");
     const std::string s = loads::FixedFormat(Cpp_KlivenSettings::StressDecimals(), "%1.0f");
-    std::string text =
-        loads::FillTemplate("X: %s  Y: %s\nNormal: %s\nShear: %s",
-                            {ShownNumber(c, x), ShownNumber(c, y),
-                             ShownNumber(s, normal), ShownNumber(s, shear)});
+    std::string text = loads::FillTemplate(
+        "X: %s  Y: %s\nNormal: %s\nShear: %s",
+        {ShownNumber(c, x), ShownNumber(c, y), ShownNumber(s, normal), ShownNumber(s, shear)});
     SetToolTipText(text);
     return text;
 }

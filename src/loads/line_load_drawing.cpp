@@ -116,13 +116,13 @@ std::string Cpp_LineLoadList::TooltipText(double x, double y, int option, double
     const std::string a = loads::FixedFormat(Cpp_KlivenSettings::AngleDecimals(), "%1.2f");
     std::string text;
     if (option == Cpp_LineLoad::ByResultant)
-        text = loads::FillTemplate("X: %s  Y: %s\nForce: %s\nInclin: %s",
-                                   {ShownNumber(c, x), ShownNumber(c, y),
-                                    ShownNumber(f, r), ShownNumber(a, inclination)});
+        text = loads::FillTemplate(
+            "X: %s  Y: %s\nForce: %s\nInclin: %s",
+            {ShownNumber(c, x), ShownNumber(c, y), ShownNumber(f, r), ShownNumber(a, inclination)});
     else
-        text = loads::FillTemplate("X: %s  Y: %s\nHoriz: %s\nVert: %s",
-                                   {ShownNumber(c, x), ShownNumber(c, y),
-                                    ShownNumber(f, h), ShownNumber(f, v)});
+        text = loads::FillTemplate(
+            "X: %s  Y: %s\nHoriz: %s\nVert: %s",
+            {ShownNumber(c, x), ShownNumber(c, y), ShownNumber(f, h), ShownNumber(f, v)});
     SetToolTipText(text);
     return text;
 }
