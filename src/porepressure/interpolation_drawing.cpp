@@ -1,5 +1,6 @@
 #include "porepressure/interpolation_drawing.h"
 
+#include "core/exact_numbers.h"
 #include "core/format_text.h"
 #include "core/point_xy.h"
 #include "core/preferences.h"
@@ -278,7 +279,7 @@ bool AddInterpolationInformation(platform::InfoWindowService& info, Cpp_Interpol
     info.Clear();
     const std::string xy = FixedFormatOf(Cpp_KlivenSettings::CoordinateDecimals());
     const std::string val = FixedFormatOf(Cpp_KlivenSettings::StressDecimals());
-    auto num = [](const std::string& f, double v) { return platform::FormatNumber(f, v); };
+    auto num = [](const std::string& f, double v) { return ShownNumber(f, v); };
     const int group = TextGroup(set.Kind());
     const char* const valueWords[4] = {"", ", Pressure: ", ", R-sub-u: ", ", Strength: "};
     const char* const pointWords[4] = {"", ", Pressure: ", ", Ru: ", ", Strength: "};
@@ -365,7 +366,7 @@ platform::InfoRow InterpolationPointLines::operator()(int row) {
     if (!v) return {};
     cursor_ = v;
     cursorRow_ = row;
-    auto num = [](const std::string& f, double value) { return platform::FormatNumber(f, value); };
+    auto num = [](const std::string& f, double value) { return ShownNumber(f, value); };
     std::string line = FormatText("Pt: %1d, X: ", row + 1) + num(coordinateFormat_, v->X()) +
                        ", Y: " + num(coordinateFormat_, v->Y()) + valueWords_ +
                        num(valueFormat_, v->FirstValue());

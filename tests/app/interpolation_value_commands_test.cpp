@@ -330,8 +330,8 @@ TEST_F(InterpolationValueCommands, AHeadLeftAsShownLeavesEveryPressureAsItWas) {
 
 // Enter on a bar that moves a point up or down while the set shows heads keeps the head shown,
 // and the pressure follows: the point list, the status line and the information window give
-// the new pressure, also when the point is selected again. Point 23 at (100, 22) holds 524.2,
-// point 22 at (100, 16) 1148.6.
+// the new pressure, also when the point is selected again, whole where the information window's
+// decimals would round it. Point 23 at (100, 22) holds 524.2, point 22 at (100, 16) 1148.6.
 TEST_F(InterpolationValueCommands, AfterAMoveEveryDisplayGivesThePressureStored) {
     std::string error;
     ASSERT_TRUE(resources::LoadStringTable(error)) << error;
@@ -356,8 +356,8 @@ TEST_F(InterpolationValueCommands, AfterAMoveEveryDisplayGivesThePressureStored)
          711.36,
          "Interpolation Pt. 23 for Any Mat'l - Pressure: 711.36, X: 105.00, Y: 20.00 - "
          "Right-click for edit options",
-         "  Pt: 23, X: 105.000000, Y: 20.000000, Pressure: 711.4 - Selected point",
-         "X: 105.000000, Y: 20.000000, Pressure: 711.4"},
+         "  Pt: 23, X: 105.000000, Y: 20.000000, Pressure: 711.36 - Selected point",
+         "X: 105.000000, Y: 20.000000, Pressure: 711.36"},
         {100,
          16,
          {{Bar::IdY, "18"}},

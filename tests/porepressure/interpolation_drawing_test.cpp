@@ -392,9 +392,9 @@ TEST_F(InterpolationPointListTest, ALargeSetIsListedWithoutMakingItsLines) {
     EXPECT_EQ(info.rowsMade, 0);
     EXPECT_EQ(info.lines.size(), 4u);  // the title, the material, the point, the list
     EXPECT_EQ(info.MadeOnDemand(List()), kPoints);
-    EXPECT_EQ(Line(kPoints - 1), "Pt: 200000, X: 499.000000, Y: 399.000000, Ru: 0.2");
-    EXPECT_EQ(Line(150007), "Pt: 150008, X: 7.000000, Y: 300.000000, Ru: 0.2 - Selected point");
-    EXPECT_EQ(Line(150008), "Pt: 150009, X: 8.000000, Y: 300.000000, Ru: 0.2");
+    EXPECT_EQ(Line(kPoints - 1), "Pt: 200000, X: 499.000000, Y: 399.000000, Ru: 0.25");
+    EXPECT_EQ(Line(150007), "Pt: 150008, X: 7.000000, Y: 300.000000, Ru: 0.25 - Selected point");
+    EXPECT_EQ(Line(150008), "Pt: 150009, X: 8.000000, Y: 300.000000, Ru: 0.25");
     EXPECT_EQ(info.rowsMade, 3);
 }
 
