@@ -45,6 +45,7 @@ void FillMenu(QMenu& qmenu, const MenuList& menu) {
 FrameViewInput::FrameViewInput(MainFrame& frame, DrawingView& view) : frame_(frame), view_(view) {}
 
 int FrameViewInput::EditMode() const { return frame_.GetEditMode(); }
+const Cpp_Graphics::ViewMapping& FrameViewInput::Mapping() const { return view_.Mapping(); }
 
 int FrameViewInput::PickKindIndex() const { return TheToolBars().editingMain.GetComboSelection(); }
 

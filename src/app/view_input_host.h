@@ -17,6 +17,8 @@ public:
     FrameViewInput(MainFrame& frame, DrawingView& view);
 
     int EditMode() const override;
+    // The drawing view's own mapping.
+    const Cpp_Graphics::ViewMapping& Mapping() const override;
     void EnterSelectMode() override;
     void HideCurrentToolBar() override;
     // The edit-options bar's "Select:" filter and its two switches.

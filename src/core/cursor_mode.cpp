@@ -3,58 +3,58 @@
 
 #include <utility>
 
-namespace {
-int g_mode = 0;
-int g_saved = 0;
-s_PixelPoint g_start, g_end;
-s_CursorModeHooks& Hooks() {
-    static s_CursorModeHooks hooks;
-    return hooks;
-}
-}  // namespace
-
-int GetCursorMode() { return g_mode; }
-
-void SetCursorMode(int mode) {
-    auto& h = Hooks();
-    if ((g_mode == 6 || g_mode == 7) && mode == 0) h.setArrowCursor();
-    g_mode = mode;
+void CursorModeState::Set(int mode) {
+    if ((mode_ == 6 || mode_ == 7) && mode == 0) hooks_.setArrowCursor();
+    mode_ = mode;
     switch (mode) {
-    case 0: h.restorePromptText(); break;
+    case 0: hooks_.restorePromptText(); break;
     case 2:
     case 3:
     case 6:
     case 7: {
         const int id = mode == 2 ? 510 : mode == 3 ? 511 : mode == 6 ? 512 : 513;
-        h.loadPromptText(id, mode != 3);
+        hooks_.loadPromptText(id, mode != 3);
         break;
     }
     default: break;
     }
 }
 
-void ResetCursorMode() {
-    Hooks().restorePromptText();
-    g_mode = 0;
+void CursorModeState::Reset() {
+    hooks_.restorePromptText();
+    mode_ = 0;
 }
 
-int GetSavedCursorMode() { return g_saved; }
-void SetSavedCursorMode(int mode) { g_saved = mode; }
-s_PixelPoint GetRubberBandStart() { return g_start; }
-void SetRubberBandStart(int x, int y) { g_start = {x, y}; }
-s_PixelPoint GetRubberBandEnd() { return g_end; }
-void SetRubberBandEnd(int x, int y) { g_end = {x, y}; }
-void SetCursorModeHooks(s_CursorModeHooks hooks) {
+void CursorModeState::SetHooks(s_CursorModeHooks hooks) {
     const s_CursorModeHooks none;
     if (!hooks.loadPromptText) hooks.loadPromptText = none.loadPromptText;
     if (!hooks.restorePromptText) hooks.restorePromptText = none.restorePromptText;
     if (!hooks.setArrowCursor) hooks.setArrowCursor = none.setArrowCursor;
-    Hooks() = std::move(hooks);
+    hooks_ = std::move(hooks);
 }
 
-void ResetCursorModeState() {
-    g_mode = g_saved = 0;
-    g_start = g_end = {};
-    Hooks() = {};
+void CursorModeState::Clear() {
+    mode_ = saved_ = 0;
+    start_ = end_ = {};
+    hooks_ = {};
 }
+
+CursorModeState& ProgramCursorModes() {
+    static CursorModeState modes;
+    return modes;
+}
+
+int GetCursorMode() { return ProgramCursorModes().Mode(); }
+void SetCursorMode(int mode) { ProgramCursorModes().Set(mode); }
+void ResetCursorMode() { ProgramCursorModes().Reset(); }
+int GetSavedCursorMode() { return ProgramCursorModes().Saved(); }
+void SetSavedCursorMode(int mode) { ProgramCursorModes().SetSaved(mode); }
+s_PixelPoint GetRubberBandStart() { return ProgramCursorModes().BandStart(); }
+void SetRubberBandStart(int x, int y) { ProgramCursorModes().SetBandStart(x, y); }
+s_PixelPoint GetRubberBandEnd() { return ProgramCursorModes().BandEnd(); }
+void SetRubberBandEnd(int x, int y) { ProgramCursorModes().SetBandEnd(x, y); }
+void SetCursorModeHooks(s_CursorModeHooks hooks) {
+    ProgramCursorModes().SetHooks(std::move(hooks));
+}
+void ResetCursorModeState() { ProgramCursorModes().Clear(); }
 const platform::StateReset g_cursorModeReset(platform::ResetPhase::Core, &ResetCursorModeState);

@@ -29,6 +29,12 @@ public:
     bool Printing() const { return outputMode_ == Cpp_Graphics::kOutputPrinter; }
     bool OnScreen() const { return outputMode_ == Cpp_Graphics::kOutputScreen; }
 
+    // The conversions of a mapping without a device context (the view's input, which draws
+    // nothing with it: Dc() must not be called on it).
+    static RenderContext Conversions(const ViewMapping& mapping) {
+        return RenderContext(nullptr, mapping, Cpp_Graphics::kOutputScreen);
+    }
+
     // The same drawing on another device context (a kept picture, an overlay), same mapping.
     RenderContext WithDc(platform::DeviceContext& dc) const {
         return RenderContext(dc, *mapping_, outputMode_);

@@ -304,6 +304,46 @@ TEST_F(ViewInputTest, AToolWorksOnTheBarsSelectionAndDataSetOfItsContext) {
     EXPECT_NE(std::pair(x, y), std::pair(12.5, 3.0));
 }
 
+// The context converts with the mapping of its view, keeps the cursor mode it is given and
+// reads the stage of its data sets; a copy converts with the same mapping.
+TEST_F(ViewInputTest, TheContextConvertsWithItsViewsMappingAndUsesItsOwnCursorModeAndStage) {
+    Cpp_Graphics::ViewMapping own = Cpp_Graphics::ViewMappingInUse();
+    own.xScale *= 2;
+    own.yScale *= 2;
+    own.xOffset += 30;
+    host.mapping = &own;
+    ToolDialogBars bars;
+    Cpp_SelectionList selection;
+    OwnDataSet sets;
+    sets.stage = 2;
+    CursorModeState modes;
+    ToolContext context(&host, bars, selection, sets);
+    context.UseCursor(modes);
+
+    const s_tagTypePointXY world{50, 40};
+    const RenderContext expected = RenderContext::Conversions(own);
+    for (const ToolContext& c : {context, ToolContext(context)}) {
+        const s_PixelPoint device = c.Mapping().ToDevice(world);
+        EXPECT_EQ(device.x, expected.XToPixel(50));
+        EXPECT_EQ(device.y, expected.YToPixel(40));
+        EXPECT_NE(device.x, Cpp_Graphics::XToPixel(50));
+        const s_tagTypePointXY back = c.Mapping().ToWorld(device);
+        EXPECT_NEAR(back.x, 50, 1.0);
+        EXPECT_NEAR(back.y, 40, 1.0);
+        EXPECT_EQ(c.Mapping().WorldLengthToPixelsX(10), 2 * Cpp_Graphics::WorldLengthToPixelsX(10));
+    }
+
+    context.SetCursorMode(CursorModeZoomWindow);
+    EXPECT_EQ(modes.Mode(), CursorModeZoomWindow);
+    EXPECT_EQ(GetCursorMode(), CursorModeNone);
+    EXPECT_EQ(ToolContext(context).CursorMode(), CursorModeZoomWindow);
+
+    ASSERT_EQ(Cpp_Kliven4DataSet::CurrentStage(), 1);
+    EXPECT_EQ(context.Stage(), 2);
+    EXPECT_EQ(ToolContext(&host).Stage(), 1);
+    host.mapping = nullptr;
+}
+
 TEST_F(ViewInputTest, TheEntryStepsUseTheBarsAndDataSetOfTheirContext) {
     ToolDialogBars bars;
     Cpp_SelectionList selection;

@@ -23,12 +23,18 @@ class OwnDataSet final : public ToolDataSets {
 public:
     Cpp_Kliven4DataSet* Current() const override { return &set; }
     Cpp_Kliven4DataSet& Made() const override { return set; }
+    // 0: the program's stage.
+    int Stage() const override { return stage != 0 ? stage : ToolDataSets::Stage(); }
     mutable Cpp_Kliven4DataSet set{7};
+    int stage = 0;
 };
 
 class FakeViewHost final : public ViewInputHost {
 public:
     int EditMode() const override { return editMode; }
+    const Cpp_Graphics::ViewMapping& Mapping() const override {
+        return mapping != nullptr ? *mapping : ViewInputHost::Mapping();
+    }
     void EnterSelectMode() override {
         ++selectModeEntered;
         editMode = 1;
@@ -68,6 +74,8 @@ public:
     std::int64_t Milliseconds() const override { return now; }
 
     int editMode = 1;
+    // A mapping of the view's own; null: the graphics' screen mapping.
+    const Cpp_Graphics::ViewMapping* mapping = nullptr;
     bool wheelEditing = false;
     bool constructionSnap = false;
     int selectModeEntered = 0, barsHidden = 0, invalidated = 0, updated = 0;

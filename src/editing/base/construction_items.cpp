@@ -377,10 +377,14 @@ Cpp_ConstructionCircleList& GetConstructionCircleList() { return CircleList(); }
 double GetConstructionSnapTolerance() { return Cpp_Graphics::PixelsToWorldLengthX(5); }
 
 bool SnapToConstructionPoint(double& x, double& y) {
+    return SnapToConstructionPoint(x, y, GetConstructionSnapTolerance());
+}
+
+bool SnapToConstructionPoint(double& x, double& y, double tolerance) {
     s_PickType pick;
     pick.x = x;
     pick.y = y;
-    pick.tolerance = GetConstructionSnapTolerance();
+    pick.tolerance = tolerance;
     Cpp_Line* line = nullptr;
     const Cpp_PointXY* p = LineList().FindNearestLinePoint(pick, line);
     if (!p) return false;

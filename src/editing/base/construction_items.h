@@ -190,6 +190,8 @@ double GetConstructionSnapTolerance();
 // A construction point within the snap tolerance of (x, y) (the nearest): x and y become its
 // coordinates (true); otherwise they stay (false).
 bool SnapToConstructionPoint(double& x, double& y);
+// The same within `tolerance` world units.
+bool SnapToConstructionPoint(double& x, double& y, double tolerance);
 
 // The CON block of the document. Writing: nothing when both lists are empty. Reading (after
 // the command line): the count line, the line part, the circle part; a block with errors is

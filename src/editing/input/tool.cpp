@@ -35,13 +35,15 @@ void ThrowMissingTool(const char* type) {
 
 s_tagTypePointXY ToolMapping::ToWorld(s_PixelPoint device) const {
     s_tagTypePointXY w;
-    Cpp_Graphics::PixelToWorldPoint(device.x, device.y, w.x, w.y);
+    Conversions().PixelToWorldPoint(device.x, device.y, w.x, w.y);
     return w;
 }
 
 s_PixelPoint ToolMapping::ToDevice(const s_tagTypePointXY& world) const {
-    return {Cpp_Graphics::XToPixel(world.x), Cpp_Graphics::YToPixel(world.y)};
+    return {XToPixel(world.x), YToPixel(world.y)};
 }
+
+int ToolDataSets::Stage() const { return Cpp_Kliven4DataSet::CurrentStage(); }
 
 namespace {
 // The program's list of data sets.
@@ -62,11 +64,22 @@ const ToolDataSets& ProgramDataSets() {
 ToolContext::ToolContext(ViewInputHost* view)
     : ToolContext(view, TheToolBars(), GetCurrentSelection(), ProgramDataSets()) {}
 
-int ToolContext::Stage() const { return Cpp_Kliven4DataSet::CurrentStage(); }
-platform::ServiceRegistry& ToolContext::Services() const { return platform::Services(); }
+ToolContext::ToolContext(ViewInputHost* view, ToolDialogBars& bars, Cpp_SelectionList& selection,
+                         const ToolDataSets& dataSets, std::span<::Tool* const> tools)
+    : view_(view), bars_(bars), selection_(selection), dataSets_(dataSets), tools_(tools),
+      mapping_(view ? view->Mapping() : Cpp_Graphics::ViewMappingInUse()), snapper_(mapping_),
+      cursor_(&ProgramCursorModes()), services_(&platform::Services()) {}
+
+// The snapper refers to the copy's own mapping.
+ToolContext::ToolContext(const ToolContext& other)
+    : view_(other.view_), bars_(other.bars_), selection_(other.selection_),
+      dataSets_(other.dataSets_), tools_(other.tools_), mapping_(other.mapping_),
+      snapper_(mapping_), cursor_(other.cursor_), services_(other.services_) {}
 
 bool ToolSnapper::SnapPress(const ViewInputHost& view, s_tagTypePointXY& point) const {
-    if (view.ConstructionPointSnapOn() && SnapToConstructionPoint(point.x, point.y)) return true;
+    if (view.ConstructionPointSnapOn() &&
+        SnapToConstructionPoint(point.x, point.y, mapping_->PixelsToWorldLengthX(5)))
+        return true;
     return Cpp_GraphicGrid::SnapOn() && Cpp_GraphicGrid::SnapToGrid(point.x, point.y, false);
 }
 

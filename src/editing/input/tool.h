@@ -41,20 +41,41 @@ namespace platform {
 class ServiceRegistry;
 }
 
-// The world-to-pixel mapping of the view as the tools use it.
+// The world-to-pixel mapping of the view as the tools use it: the view's own mapping, read as it
+// is at the time of each conversion (the view refits it while it lives).
 class ToolMapping {
 public:
+    explicit ToolMapping(const Cpp_Graphics::ViewMapping& mapping) : mapping_(&mapping) {}
+
     s_tagTypePointXY ToWorld(s_PixelPoint device) const;
     s_PixelPoint ToDevice(const s_tagTypePointXY& world) const;
+    int XToPixel(double x) const { return Conversions().XToPixel(x); }
+    int YToPixel(double y) const { return Conversions().YToPixel(y); }
+    double PixelToX(double px) const { return Conversions().PixelToX(px); }
+    double PixelToY(double py) const { return Conversions().PixelToY(py); }
+    double PixelsToWorldLength(double d) const { return Conversions().PixelsToWorldLength(d); }
+    double PixelsToWorldLengthX(double n) const { return Conversions().PixelsToWorldLengthX(n); }
+    double PixelsToWorldLengthY(double n) const { return Conversions().PixelsToWorldLengthY(n); }
+    int WorldLengthToPixelsX(double d) const { return Conversions().WorldLengthToPixelsX(d); }
+    int WorldLengthToPixelsY(double d) const { return Conversions().WorldLengthToPixelsY(d); }
+    const Cpp_Graphics::ViewMapping& View() const { return *mapping_; }
+    RenderContext Conversions() const { return RenderContext::Conversions(*mapping_); }
+
+private:
+    const Cpp_Graphics::ViewMapping* mapping_;
 };
 
-// Snaps a point of a press: a construction point within 5 pixels when the view's construction
-// snap is on, else the grid when its snap is on. True when the point moved.
+// Snaps a point of a press: a construction point within 5 pixels of the view's mapping when the
+// view's construction snap is on, else the grid when its snap is on. True when the point moved.
 class ToolSnapper {
 public:
+    explicit ToolSnapper(const ToolMapping& mapping) : mapping_(&mapping) {}
     bool SnapPress(const ViewInputHost& view, s_tagTypePointXY& point) const;
     // The grid alone (a mouse move; `force` snaps although the grid snap is off).
     bool SnapMove(s_tagTypePointXY& point, bool force) const;
+
+private:
+    const ToolMapping* mapping_;
 };
 
 // Where the tools find the data set they work on; the program's own (ProgramDataSets) reads
@@ -66,6 +87,8 @@ public:
     virtual Cpp_Kliven4DataSet* Current() const = 0;
     // The current data set, made when there is none.
     virtual Cpp_Kliven4DataSet& Made() const = 0;
+    // The stage the tools edit (1 or 2); the program's reads the stage current in the program.
+    virtual int Stage() const;
 };
 const ToolDataSets& ProgramDataSets();
 
@@ -73,16 +96,22 @@ const ToolDataSets& ProgramDataSets();
 std::span<Tool* const> AllTools();
 
 // What a tool may use: the view and frame, the tool dialog bars, the current selection, the data
-// set and stage, the mapping, the snapper, the platform services and the tools themselves (a
-// tool's operations find their tool's state through it). It holds the references it is given;
-// made with the view alone it holds the program's bars, selection, data sets and tools:
+// set and stage, the view's mapping and cursor mode, the snapper, the platform services and the
+// tools themselves (a tool's operations find their tool's state through it). It holds the
+// references it is given; made with the view alone it holds the program's bars, selection, data
+// sets, cursor mode, services and tools:
 //
 //     ToolContext context(&host);                          // the program's services
 //     ToolContext context(&host, bars, selection, sets);   // services of the caller's own
 //     LineLoadTool tool;                                    // a tool of the caller's own too
 //     Tool* tools[] = {&tool};
 //     ToolContext context(&host, bars, selection, sets, tools);
+//     CursorModeState modes;                                // and a cursor mode of its own
+//     context.UseCursor(modes);
 //     context.Tool<LineLoadTool>().EditToolOptions();
+//
+// The mapping is the view's (ViewInputHost::Mapping), the graphics' screen mapping without a
+// view.
 class ToolContext {
 public:
     explicit ToolContext(ViewInputHost* view);
@@ -90,8 +119,9 @@ public:
                 const ToolDataSets& dataSets)
         : ToolContext(view, bars, selection, dataSets, AllTools()) {}
     ToolContext(ViewInputHost* view, ToolDialogBars& bars, Cpp_SelectionList& selection,
-                const ToolDataSets& dataSets, std::span<::Tool* const> tools)
-        : view_(view), bars_(bars), selection_(selection), dataSets_(dataSets), tools_(tools) {}
+                const ToolDataSets& dataSets, std::span<::Tool* const> tools);
+    ToolContext(const ToolContext& other);
+    ToolContext& operator=(const ToolContext&) = delete;
 
     ViewInputHost* View() const { return view_; }
     ToolDialogBars& Bars() const { return bars_; }
@@ -101,15 +131,29 @@ public:
     Cpp_Kliven4DataSet& DataSetMade() const { return dataSets_.Made(); }
     // Where the data set comes from, for a step that reads it again later.
     const ToolDataSets& DataSets() const { return dataSets_; }
-    int Stage() const;
+    int Stage() const { return dataSets_.Stage(); }
     const ToolMapping& Mapping() const { return mapping_; }
     const ToolSnapper& Snapper() const { return snapper_; }
-    platform::ServiceRegistry& Services() const;
+    platform::ServiceRegistry& Services() const { return *services_; }
+    // The cursor mode of the view's input: the step of a running tool (core/cursor_mode.h).
+    CursorModeState& Cursor() const { return *cursor_; }
+    int CursorMode() const { return cursor_->Mode(); }
+    void SetCursorMode(int mode) const { cursor_->Set(mode); }
     // The tool of class T among the context's tools (a context without one is a fault of the
     // program: it throws).
     template <class T>
     T& Tool() const;
     std::span<::Tool* const> Tools() const { return tools_; }
+
+    // Services of the caller's own in place of the program's.
+    ToolContext& UseCursor(CursorModeState& cursor) {
+        cursor_ = &cursor;
+        return *this;
+    }
+    ToolContext& UseServices(platform::ServiceRegistry& services) {
+        services_ = &services;
+        return *this;
+    }
 
 private:
     ViewInputHost* view_ = nullptr;
@@ -119,6 +163,8 @@ private:
     std::span<::Tool* const> tools_;
     ToolMapping mapping_;
     ToolSnapper snapper_;
+    CursorModeState* cursor_;
+    platform::ServiceRegistry* services_;
 };
 
 // The inputs at cursor mode 0: the left button, Enter, the move (after the coordinate tool tip,

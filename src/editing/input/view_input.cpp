@@ -38,23 +38,13 @@ namespace {
 
 s_PressRecord g_press;
 
-s_tagTypePointXY PixelToWorld(s_PixelPoint p) {
-    const ToolMapping mapping{};
-    return mapping.ToWorld(p);
-}
-
-s_PixelPoint WorldToDevice(const s_tagTypePointXY& w) {
-    const ToolMapping mapping{};
-    return mapping.ToDevice(w);
-}
-
 // The raw, snapped and rounded points of a press (the device point recomputed from a snap).
 void ComputePressPoints(s_InputCall& call) {
     call.pickDevice = call.in.device;
-    call.raw = PixelToWorld(call.in.device);
+    call.raw = call.context.Mapping().ToWorld(call.in.device);
     call.snapped = call.raw;
     const bool snapped = call.context.Snapper().SnapPress(call.view, call.snapped);
-    if (snapped) call.in.device = WorldToDevice(call.snapped);
+    if (snapped) call.in.device = call.context.Mapping().ToDevice(call.snapped);
     call.rounded =
         snapped ? call.snapped : Cpp_KlivenSettings::RoundPair(call.snapped.x, call.snapped.y);
 }
@@ -377,12 +367,12 @@ void ViewMouseMove(ViewInputHost& view, const s_ViewInput& in) {
     bool redraw = false;
     ToolContext context(&view);
     s_InputCall call{view, context, in, in.device, {}, {}, {}, "", redraw};
-    call.raw = PixelToWorld(in.device);
+    call.raw = context.Mapping().ToWorld(in.device);
     call.snapped = call.raw;
     // Ctrl forces the snap, except while an interpolation point is selected in select mode.
     const bool force = IsCtrlOverInterpolationPoint(context, in.control);
     if (context.Snapper().SnapMove(call.snapped, force))
-        call.in.device = WorldToDevice(call.snapped);
+        call.in.device = call.context.Mapping().ToDevice(call.snapped);
     view.ShowCursorPosition(call.snapped.x, call.snapped.y);
     call.rounded = Cpp_KlivenSettings::RoundPair(call.snapped.x, call.snapped.y);
 
@@ -445,7 +435,7 @@ bool ViewRButtonDown(ViewInputHost& view, const s_ViewInput& in, bool& redraw) {
     redraw = false;
     ToolContext context(&view);
     s_InputCall call{view, context, in, in.device, {}, {}, {}, "", redraw};
-    call.raw = call.snapped = call.rounded = PixelToWorld(in.device);
+    call.raw = call.snapped = call.rounded = context.Mapping().ToWorld(in.device);
     const s_CursorModeRow* row = FindCursorModeRow(GetCursorMode());
     if (!row) return false;
     if (row->cells[InputRight].kind == e_InputCell::Default) {

@@ -76,6 +76,11 @@ public:
 
     // The frame.
     virtual int EditMode() const = 0;
+    // The mapping between the view's pixels and world coordinates; by default the one the
+    // graphics use for the screen.
+    virtual const Cpp_Graphics::ViewMapping& Mapping() const {
+        return Cpp_Graphics::ViewMappingInUse();
+    }
     virtual void EnterSelectMode() = 0;
     virtual void HideCurrentToolBar() = 0;
     // The editing options bar: the "Select:" kind index, "Wheel Editing:", "Const. Pt. Snap:".
