@@ -15,6 +15,7 @@
 #include "editing/input/view_input.h"
 #include "editing/input/view_navigation.h"
 #include "editing/input/view_selection.h"
+#include "editing/kinds/families.h"
 #include "editing/tools/tool_registration.h"
 #include "graphics/axes.h"
 #include "graphics/graphics.h"
@@ -225,6 +226,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     RegisterTools();
+    RegisterSelectionKinds();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -16,6 +16,7 @@
 #include "core/command_ids.h"
 #include "editing/bars/edit_options_bar.h"
 #include "editing/bars/tool_dialog_bars.h"
+#include "editing/kinds/families.h"
 #include "editing/selection/selection_list.h"
 #include "graphics/graphics.h"
 #include "graphics/level_of_detail.h"
@@ -767,6 +768,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(DropPlatformNotices);
     QApplication application(argc, argv);
+    RegisterSelectionKinds();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

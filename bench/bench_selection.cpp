@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/data_error_output.h"
+#include "editing/kinds/families.h"
 #include "editing/selection/selection_list.h"
 #include "graphics/graphics.h"
 #include "loads/reinforcement_line.h"
@@ -21,6 +22,9 @@
 #include "profile/slope_geometry.h"
 
 namespace {
+
+// The kinds table the selection reads, given before any benchmark runs.
+const bool kKindsRegistered = (RegisterSelectionKinds(), true);
 
 struct Problem {
     Cpp_Kliven4DataSet ds{1};

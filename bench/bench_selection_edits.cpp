@@ -11,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "editing/kinds/families.h"
 #include "editing/selection/selection_list.h"
 #include "model/data_check.h"
 #include "model/data_set.h"
@@ -18,6 +19,9 @@
 #include "profile/profile_line.h"
 
 namespace {
+
+// The kinds table the selection reads, given before any benchmark runs.
+const bool kKindsRegistered = (RegisterSelectionKinds(), true);
 
 constexpr int kPoints = 5000;
 

@@ -14,6 +14,7 @@
 #include "core/units.h"
 #include "dialogs/dialog_registration.h"
 #include "editing/base/construction_items.h"
+#include "editing/kinds/families.h"
 #include "editing/selection/selection_list.h"
 #include "editing/tools/tool_registration.h"
 #include "graphics/ui/clipboard_picture.h"
@@ -124,6 +125,7 @@ Application::Application(const std::vector<std::string>& arguments) {
     if (!resources::LoadStringTable(stringTableError))
         std::fprintf(stderr, "dravonet: the string table: %s\n", stringTableError.c_str());
     RegisterTools();  // before the frame, whose tool bar and commands come from the tools
+    RegisterSelectionKinds();
     parts_ = std::make_unique<Parts>();
     Parts& p = *parts_;
     p.messageBoxes.SetMainWindow(p.frame.get());

@@ -6,10 +6,12 @@
 #include "analysis/noncircular_shear_surface.h"
 #include "core/string_table.h"
 #include "editing/bars/tool_dialog_bars.h"
+#include "editing/base/construction_items.h"
 #include "editing/input/selection_edit_commands.h"
 #include "editing/input/view_selection.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_list.h"
+#include "editing/tools/two_step_edits.h"
 #include "editing/view_input_fixture.h"
 #include "loads/distributed_load_data.h"
 #include "loads/line_load.h"
@@ -24,6 +26,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -94,6 +97,57 @@ TEST_F(SelectionToolBarsTest, ASelectedItemWorksOnTheBarsItIsGiven) {
     EXPECT_EQ(program.GetEntryOption(), 2);
     EXPECT_EQ(barPoint(program), std::pair(1.0, 1.0));
     EXPECT_EQ(barLine(program), std::tuple(9, 3, std::string("program")));
+}
+
+// "Insert Point" on a segment of a numbered line gives its bar the insert option while the bar
+// enters points (the construction bar whatever it was doing); "Split Line with New Point" gives
+// the profile and piezometric bars that option and leaves the construction bar's.
+TEST_F(SelectionToolBarsTest, InsertAndSplitOnANumberedLineSetItsBarsEntryOption) {
+    const auto twoPoints = [](Cpp_Line* line) {
+        line->AddPoint(0, 0);
+        line->AddPoint(50, 0);
+        line->NumberPoints();
+        return line;
+    };
+    struct Case {
+        int kind, bar, stage;
+        Cpp_Line* line;
+        std::vector<int> options;  // after Insert Point from options 0 and 1, Split Line from 1
+    };
+    const Case cases[] = {
+        {SEL_PROFILE_SEGMENT, BarProfile, 0, ds->ProfileLines().FindLine(1), {0, 4, 4}},
+        {SEL_PIEZOMETRIC_SEGMENT,
+         BarPiezometric,
+         1,
+         twoPoints(ds->PiezometricLines(1)->CreateLine(1, 9.81, "")),
+         {0, 4, 4}},
+        {SEL_CONSTRUCTION_SEGMENT,
+         BarConstruction,
+         0,
+         twoPoints(GetConstructionLineList().NewLine()),
+         {5, 5, 1}},
+    };
+    for (const Case& c : cases) {
+        ToolDialogBars bars;
+        Cpp_SelectionList selection;
+        const ToolContext context(nullptr, bars, selection, ProgramDataSets());
+        Cpp_Selection segment;
+        segment.SetSegmentItem(ds, c.stage, c.kind, c.line, c.line->FirstPoint());
+        std::vector<int> options;
+        for (const int from : {0, 1}) {
+            bars.Bar(c.bar)->SetEntryOption(from);
+            EXPECT_TRUE(segment.StartInsertPoint(context)) << c.kind;
+            options.push_back(bars.Bar(c.bar)->GetEntryOption());
+            Key(ViewKeyEscape);
+        }
+        selection.AddCopy(segment);
+        bars.Bar(c.bar)->SetEntryOption(1);
+        EXPECT_TRUE(SplitLineAtSegment(context, false)) << c.kind;
+        options.push_back(bars.Bar(c.bar)->GetEntryOption());
+        Key(ViewKeyEscape);
+        SetCursorMode(CursorModeNone);
+        EXPECT_EQ(options, c.options) << c.kind;
+    }
 }
 
 // A click on a segment, then on a point, of a profile line in select mode.

@@ -437,7 +437,7 @@ TEST_F(ViewInputTest, TheStepsAndPromptsUseTheSelectionBarsAndViewOfTheirContext
         ConstructionToolClick(context, at.device.x, at.device.y, at.world.x, at.world.y, false));
     EXPECT_EQ(GetCursorMode(), CursorModeConstructionCircleEntry);
     EXPECT_EQ(other.overlay.Count(platform::DcRecordKind::Ellipse), 1u);
-    Cpp_ConstructionCircleList::CancelEntry();
+    CancelConstructionCircleEntry();
     EXPECT_EQ(other.overlay.Count(platform::DcRecordKind::Ellipse), 2u);
     EXPECT_TRUE(host.overlay.Records().empty());
 

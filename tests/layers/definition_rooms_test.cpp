@@ -318,17 +318,6 @@ std::vector<s_SourceFile> EditingSources() {
 
 // Definitions still above their declaration, while they move to their rooms; none may join.
 const char* const kStillUpward[] = {
-    "base <- tools: Cpp_ConstructionCircle::Draw",
-    "base <- tools: Cpp_ConstructionCircleList::CancelEntry",
-    "base <- tools: Cpp_ConstructionCircleList::Draw",
-    "base <- tools: Cpp_ConstructionCircleList::RubberBandMove",
-    "base <- tools: Cpp_ConstructionLineList::AddLineFromPoints",
-    "base <- tools: Cpp_ConstructionLineList::Draw",
-    "base <- tools: Cpp_ConstructionLineList::EnterTypedPoint",
-    "base <- tools: Cpp_ConstructionLineList::GetDrawAttributes",
-    "base <- tools: Cpp_ConstructionLineList::SplitLineAtSegment",
-    "base <- tools: Cpp_ConstructionLineList::StartEntry",
-    "selection <- kinds: SelectionKindTable",
     "selection <- tools: selection_edit::DeleteInterpolationPointAt",
 };
 

@@ -1,4 +1,5 @@
 // main() of the test programs that need Qt: one application object per program.
+#include "editing/kinds/families.h"
 #include "editing/tools/tool_registration.h"
 #include "platform/qt/modal_driver.h"
 #include "support/test_support.h"
@@ -39,6 +40,7 @@ int main(int argc, char* argv[]) {
     std::setlocale(LC_NUMERIC, "C");
     ::testing::InitGoogleTest(&argc, argv);
     RegisterTools();
+    RegisterSelectionKinds();
     testsupport::InstallStateReset();
     ::testing::UnitTest::GetInstance()->listeners().Append(new EndOfTestCheck);
     return RUN_ALL_TESTS();

@@ -1,4 +1,5 @@
 // main() of the test programs without Qt.
+#include "editing/kinds/families.h"
 #include "editing/tools/tool_registration.h"
 #include "support/test_support.h"
 
@@ -7,6 +8,7 @@
 int main(int argc, char* argv[]) {
     ::testing::InitGoogleTest(&argc, argv);
     RegisterTools();
+    RegisterSelectionKinds();
     testsupport::InstallStateReset();
     return RUN_ALL_TESTS();
 }

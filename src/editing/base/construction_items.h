@@ -15,9 +15,6 @@
 #include "platform/device_context.h"
 
 // The construction lines: numbered polylines (a line of one point is a construction point).
-class CmDialogBarConstructionTool;
-class ToolContext;
-
 class Cpp_ConstructionLineList : public Cpp_LineList {
 public:
     bool GetShowLines() const { return showLines_; }
@@ -50,23 +47,6 @@ public:
     static s_DrawAttributesType GetDrawAttributes();
     // The lines, their points, and the numbers of one-point lines, as shown.
     void Draw(const RenderContext& rc);
-
-    // Line entry with the construction tool (construction_tool.cpp). The point is the bar's
-    // when typed, else the click (shown in the bar). The first point starts the entry (cursor
-    // mode 17); each further point is added, and the last point again finishes the line.
-    // The bar is the construction bar of the context, whose view shows the entry.
-    bool StartEntry(const ToolContext& context, int px, int py, double x, double y, bool typed);
-    bool EnterTypedPoint(CmDialogBarConstructionTool& bar, int px, int py, double x, double y,
-                         bool typed);
-    // Ends the entry: a line of the entered points (one point is enough) takes the smallest
-    // free number. True when a line was added.
-    bool AddLineFromPoints();
-    // Completes the split tool on a segment of one of the lines: the point goes in at the split
-    // position (or, fromBar, at the bar's point) and the points from it on become a new line
-    // with the smallest free number. False when the tool goes on or the line is not one of
-    // these.
-    bool SplitLineAtSegment(CmDialogBarConstructionTool& bar, Cpp_Line* line,
-                            Cpp_PointXY* segmentStart, bool fromBar);
 
 private:
     bool showLines_ = true, showPoints_ = true, showFlagA_ = true, showFlagB_ = true;
@@ -153,9 +133,6 @@ public:
 
     // Every circle, when circles are shown.
     void Draw(const RenderContext& rc) const;
-    // Circle entry (construction_tool.cpp): the band follows the cursor; Escape drops it.
-    static void RubberBandMove(int px, int py);
-    static void CancelEntry();
 
     // The circles that can be written (types 0 to 3).
     int WritableCount() const;

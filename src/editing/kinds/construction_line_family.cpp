@@ -3,7 +3,6 @@
 
 #include "editing/kinds/families.h"
 
-#include "core/cursor_mode.h"
 #include "core/format_text.h"
 #include "core/point_xy.h"
 #include "core/preferences.h"
@@ -14,6 +13,7 @@
 #include "editing/input/line_point_tools.h"
 #include "editing/input/pending_moves.h"
 #include "editing/kinds/line_items.h"
+#include "editing/kinds/numbered_line_ops.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_edit_support.h"
 #include "editing/selection/selection_information.h"
@@ -30,7 +30,6 @@ namespace {
 
 using platform::InfoWindowService;
 using platform::kInfoRoot;
-using selection_edit::LineListOf;
 using selection_edit::LineOf;
 using selection_edit::MoveLinePoint;
 using selection_edit::PointOf;
@@ -211,11 +210,21 @@ bool ConstructionLineApplyToolBarValues(Cpp_Selection& item, const ToolContext& 
     return true;
 }
 
-bool ConstructionLineLook(const Cpp_Selection&, int& kind, s_DrawAttributesType& attributes) {
-    kind = LINEKIND_CONSTRUCTION;
-    attributes = Cpp_ConstructionLineList::GetDrawAttributes();
-    return true;
-}
+// What the construction line's point tools differ in (numbered_line_ops.h): Insert Point sets
+// the construction bar's entry option in any state, Split Line leaves it.
+struct ConstructionLines {
+    static constexpr int kLineKind = LINEKIND_CONSTRUCTION;
+    static constexpr int kSplitMode = CursorModeSplitConstructionLine;
+    static constexpr int kEntryOption = 5;
+    static s_DrawAttributesType Attributes(const Cpp_Selection& /*item*/) {
+        return Cpp_ConstructionLineList::GetDrawAttributes();
+    }
+    static CmDialogBarConstructionTool* ActiveBar(ToolDialogBars& bars) {
+        return &bars.construction;
+    }
+    static CmDialogBarConstructionTool* SplitBar(ToolDialogBars& /*bars*/) { return nullptr; }
+};
+using Ops = NumberedLineOps<ConstructionLines>;
 
 bool ConstructionLineStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& /*context*/) {
     Cpp_Line* line = LineOf(item);
@@ -223,28 +232,6 @@ bool ConstructionLineStartAddPointAtEnd(const Cpp_Selection& item, const ToolCon
     Cpp_LineTool::StartAddPointAtEnd(line, point, LINEKIND_CONSTRUCTION,
                                      Cpp_ConstructionLineList::GetDrawAttributes());
     return true;
-}
-
-void ConstructionLineStartInsertPoint(const Cpp_Selection& item, const ToolContext& context) {
-    if (line_items::InsertOnSegment(item, ConstructionLineLook))
-        context.Bars().construction.SetEntryOption(5);
-}
-
-bool ConstructionPointStartDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x,
-                                int y) {
-    return line_items::DragPoint(item, x, y, ConstructionLineLook);
-}
-
-bool ConstructionSegmentStartDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x,
-                                  int y) {
-    return line_items::DragSegment(item, x, y, ConstructionLineLook);
-}
-
-void ConstructionSegmentStartSplitLine(const Cpp_Selection& item, ToolDialogBars& /*bars*/,
-                                       bool splitter) {
-    Cpp_LineTool::StartSplitLine(Cpp_ConstructionLineList::GetDrawAttributes(), LineOf(item),
-                                 PointOf(item), splitter);
-    SetCursorMode(CursorModeSplitConstructionLine);
 }
 
 }  // namespace
@@ -262,8 +249,8 @@ constexpr s_SelectionKind kKinds[] = {
              .information = ConstructionSegmentInformation,
              .bar = ConstructionSegmentBar,
              .deleteSegment = line_items::DeleteSegment,
-             .startLineDrag = ConstructionSegmentStartDrag,
-             .startSplitLine = ConstructionSegmentStartSplitLine}},
+             .startLineDrag = Ops::SegmentStartDrag,
+             .startSplitLine = Ops::SegmentStartSplitLine}},
     {.row = {SEL_CONSTRUCTION_POINT, F::ConstructionLine,
              kMoveablePoint | kPoint | kLine | kJoinable | kKeep | kLineRef | kLinePoint |
                  kMovesToLine | kMovable | kSnaps | kDistanceReference | kRefreshedOnDrop,
@@ -281,7 +268,7 @@ constexpr s_SelectionKind kKinds[] = {
              .nudge = sf::LinePointNudge,
              .applyToolBarValues = ConstructionLineApplyToolBarValues,
              .startAddPointAtEnd = ConstructionLineStartAddPointAtEnd,
-             .startLineDrag = ConstructionPointStartDrag,
+             .startLineDrag = Ops::PointStartDrag,
              .moveByDistance = line_items::MoveByDistance,
              .snapToPickedItem = line_items::SnapToPickedItem,
              .moveToLine = line_items::MoveToLine}},
@@ -291,8 +278,8 @@ constexpr s_SelectionFamily kFamily{
     .row = {.family = F::ConstructionLine},
     .defaults = {.deleteAll = ConstructionLineDeleteAll,
                  .deleteEntireLine = line_items::DeleteEntireLine,
-                 .startInsertPoint = ConstructionLineStartInsertPoint,
-                 .lineLook = ConstructionLineLook},
+                 .startInsertPoint = Ops::StartInsertPoint,
+                 .lineLook = Ops::Look},
     .kinds = kKinds,
 };
 

@@ -111,7 +111,7 @@ std::span<const s_SelectionFamily* const> SelectionFamilies() {
     return families;
 }
 
-const s_SelectionKindTable& SelectionKindTable() {
+void RegisterSelectionKinds() {
     static const s_SelectionKindTable table = BuildTable();
-    return table;
+    SetSelectionKindTable(table);
 }

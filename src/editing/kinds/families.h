@@ -4,7 +4,8 @@
 // the highlight, the clip), its default operations (the functions its kinds share) and its
 // kinds' rows, each with the operations in which that kind differs from the family's defaults.
 // families.cpp lists the families and merges them, once, into the table the selection reads
-// (SelectionKindTable, editing/selection/selection_kinds.h).
+// (SelectionKindTable, editing/selection/selection_kinds.h), which RegisterSelectionKinds gives
+// the selection.
 //
 // Adding a kind to a family: its number in core/selection_kind_ids.h and its row in the family's
 // file. Adding a family: an e_SelectionFamily value, its file here with its function below, and
@@ -60,6 +61,10 @@ constexpr s_SelectionKindRow WithTexts(s_SelectionKindRow row, const char* nameF
 
 // Every family, in the order of e_SelectionFamily (the unrecognized kind's family included).
 std::span<const s_SelectionFamily* const> SelectionFamilies();
+
+// Merges the families into the kinds table and gives it to the selection (start-up, tests,
+// benchmarks; again is harmless). Before it, the selection has no kinds to read.
+void RegisterSelectionKinds();
 
 // The families, one function each, defined in the family's file.
 const s_SelectionFamily& UnnamedFamily();

@@ -4,15 +4,14 @@
 
 #include "editing/kinds/families.h"
 
-#include "core/cursor_mode.h"
 #include "core/format_text.h"
 #include "core/point_xy.h"
 #include "core/selection_kind_ids.h"
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/base/cursor_modes.h"
-#include "editing/input/line_point_tools.h"
 #include "editing/input/pending_moves.h"
 #include "editing/kinds/line_items.h"
+#include "editing/kinds/numbered_line_ops.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_edit_support.h"
 #include "editing/selection/selection_page.h"
@@ -157,26 +156,6 @@ void PiezometricLineInformation(const Cpp_Selection& item, platform::InfoWindowS
             StageOf(item), ds && (ds->IsMultiStage() || ds->PiezometricLines(2)->Count() > 0));
 }
 
-// The bar with the entry option of a point (2) or of a segment (3).
-void ShowPiezometricBar(const Cpp_Selection& item, ToolDialogBars& bars, int option,
-                        const Cpp_PointXY* point) {
-    bars.Show(BarPiezometric, true, option);
-    if (const auto* water = item.Ref1<const Cpp_PiezometricLine>())
-        bars.piezometric.SetLineData(water->GetNumber(), water->UnitWeight(),
-                                     line_items::LineDescription(*water));
-    bars.piezometric.SetPoint(point ? point->X() : 0, point ? point->Y() : 0);
-}
-
-bool PiezometricPointBar(const Cpp_Selection& item, ToolDialogBars& bars) {
-    ShowPiezometricBar(item, bars, 2, SelectedPoint(item));
-    return true;
-}
-
-bool PiezometricSegmentBar(const Cpp_Selection& item, ToolDialogBars& bars) {
-    ShowPiezometricBar(item, bars, 3, nullptr);
-    return true;
-}
-
 bool PiezometricLineDeleteAll(const Cpp_Selection& item) {
     if (Cpp_LineList* list = LineListOf(item)) {
         list->Clear();
@@ -185,62 +164,36 @@ bool PiezometricLineDeleteAll(const Cpp_Selection& item) {
     return false;
 }
 
-// The line data of the bar; a point also moves to the bar's point.
-bool ApplyPiezometricBar(Cpp_Selection& item, ToolDialogBars& bars, bool movePoint, bool& repaint,
-                         bool& modified) {
-    double x = 0, y = 0;
-    CmDialogBarPiezometricTool* bar = ActivePiezometricBar(bars);
-    if (!line_items::ApplyLineData<double>(
-            bar, *LineListOf(item), LineOf<Cpp_PiezometricLine>(item), "Piezometric",
-            [](const Cpp_PiezometricLine& l) { return l.UnitWeight(); },
-            [](Cpp_PiezometricLine& l, double weight) { l.SetUnitWeightOfWater(weight); },
-            modified))
-        return false;
-    if (movePoint && bar && bar->GetPoint(x, y) && item.MoveToXY(x, y, true)) modified = true;
-    repaint = modified;
-    return true;
-}
-
-bool PiezometricPointApplyToolBarValues(Cpp_Selection& item, const ToolContext& context,
-                                        bool& /*clearSelection*/, bool& repaint, bool& modified) {
-    return ApplyPiezometricBar(item, context.Bars(), true, repaint, modified);
-}
-
-bool PiezometricSegmentApplyToolBarValues(Cpp_Selection& item, const ToolContext& context,
-                                          bool& /*clearSelection*/, bool& repaint, bool& modified) {
-    return ApplyPiezometricBar(item, context.Bars(), false, repaint, modified);
-}
-
-bool PiezometricLineLook(const Cpp_Selection& item, int& kind, s_DrawAttributesType& attributes) {
-    kind = LINEKIND_PIEZOMETRIC;
-    attributes = GetPiezometricDisplayAttributes(StageOf(item));
-    return true;
-}
+// What the piezometric line's point tools and bar differ in (numbered_line_ops.h); the look is
+// that of the item's stage.
+struct PiezometricLines {
+    using Line = Cpp_PiezometricLine;
+    using Value = double;
+    static constexpr int kLineKind = LINEKIND_PIEZOMETRIC;
+    static constexpr int kSplitMode = CursorModeSplitPiezometricLine;
+    static constexpr int kEntryOption = 4;
+    static constexpr e_ToolBar kBar = BarPiezometric;
+    static constexpr const char* kName = "Piezometric";
+    static s_DrawAttributesType Attributes(const Cpp_Selection& item) {
+        return GetPiezometricDisplayAttributes(StageOf(item));
+    }
+    static CmDialogBarPiezometricTool& Bar(ToolDialogBars& bars) { return bars.piezometric; }
+    static CmDialogBarPiezometricTool* ActiveBar(ToolDialogBars& bars) {
+        return ActivePiezometricBar(bars);
+    }
+    static CmDialogBarPiezometricTool* SplitBar(ToolDialogBars& bars) { return &bars.piezometric; }
+    static double ValueOf(const Cpp_PiezometricLine& line) { return line.UnitWeight(); }
+    static void SetValue(Cpp_PiezometricLine& line, double weight) {
+        line.SetUnitWeightOfWater(weight);
+    }
+};
+using Ops = NumberedLineOps<PiezometricLines>;
 
 bool PiezometricLineStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& context) {
     Cpp_Line* line = LineOf(item);
     Cpp_PointXY* point = PointOf(item);
     Cpp_PiezometricTool::StartAddPointAtEnd(context.Bars(), StageOf(item), line, point);
     return true;
-}
-
-void PiezometricLineStartInsertPoint(const Cpp_Selection& item, const ToolContext& context) {
-    if (line_items::InsertOnSegment(item, PiezometricLineLook) &&
-        ActivePiezometricBar(context.Bars()))
-        context.Bars().piezometric.SetEntryOption(4);
-}
-
-bool PiezometricPointStartDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x,
-                               int y) {
-    return line_items::DragPoint(item, x, y, PiezometricLineLook);
-}
-
-void PiezometricSegmentStartSplitLine(const Cpp_Selection& item, ToolDialogBars& bars,
-                                      bool splitter) {
-    Cpp_LineTool::StartSplitLine(GetPiezometricDisplayAttributes(StageOf(item)), LineOf(item),
-                                 PointOf(item), splitter);
-    SetCursorMode(CursorModeSplitPiezometricLine);
-    if (!splitter) bars.piezometric.SetEntryOption(4);
 }
 
 }  // namespace
@@ -258,16 +211,16 @@ constexpr s_SelectionKind kKinds[] = {
              .prompt = PiezometricPointPrompt,
              .toolTip = PiezometricPointTip,
              .page = PiezometricPointPage,
-             .bar = PiezometricPointBar,
+             .bar = Ops::PointBar,
              .deleteEntireLine = line_items::DeleteEntireLine,
              .deletePoint = line_items::DeletePoint,
              .moveToXY = line_items::MoveToXY,
              .setPointXY = line_items::SetPointXY,
              .nudge = sf::LinePointNudge,
-             .applyToolBarValues = PiezometricPointApplyToolBarValues,
+             .applyToolBarValues = Ops::PointApplyToolBarValues,
              .startAddPointAtEnd = PiezometricLineStartAddPointAtEnd,
-             .startLineDrag = PiezometricPointStartDrag,
-             .lineLook = PiezometricLineLook,
+             .startLineDrag = Ops::PointStartDrag,
+             .lineLook = Ops::Look,
              .moveByDistance = line_items::MoveByDistance,
              .snapToPickedItem = line_items::SnapToPickedItem,
              .moveToLine = line_items::MoveToLine}},
@@ -279,13 +232,13 @@ constexpr s_SelectionKind kKinds[] = {
              .prompt = PiezometricSegmentPrompt,
              .toolTip = PiezometricSegmentTip,
              .page = PiezometricSegmentPage,
-             .bar = PiezometricSegmentBar,
+             .bar = Ops::SegmentBar,
              .deleteEntireLine = line_items::DeleteEntireLine,
              .deleteSegment = line_items::DeleteSegment,
-             .applyToolBarValues = PiezometricSegmentApplyToolBarValues,
+             .applyToolBarValues = Ops::SegmentApplyToolBarValues,
              .startLineDrag = line_items::HoldSegment,
-             .lineLook = PiezometricLineLook,
-             .startSplitLine = PiezometricSegmentStartSplitLine}},
+             .lineLook = Ops::Look,
+             .startSplitLine = Ops::SegmentStartSplitLine}},
     {.row = {SEL_PIEZOMETRIC_LABEL, F::PiezometricLine, kKeep | kStageSuffix, M::ByFamily, P::None,
              At::Point, V::PiezometricNumbers, D::None, 4, nullptr, nullptr, Mn::None, Pe::Default},
      .ops = {.name = PiezometricLabelName,
@@ -297,7 +250,7 @@ constexpr s_SelectionFamily kFamily{
     .row = {.family = F::PiezometricLine, .highlight = PiezometricLabelHighlight},
     .defaults = {.information = PiezometricLineInformation,
                  .deleteAll = PiezometricLineDeleteAll,
-                 .startInsertPoint = PiezometricLineStartInsertPoint},
+                 .startInsertPoint = Ops::StartInsertPoint},
     .kinds = kKinds,
 };
 

@@ -4,16 +4,15 @@
 
 #include "editing/kinds/families.h"
 
-#include "core/cursor_mode.h"
 #include "core/format_text.h"
 #include "core/point_xy.h"
 #include "core/preferences.h"
 #include "core/selection_kind_ids.h"
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/base/cursor_modes.h"
-#include "editing/input/line_point_tools.h"
 #include "editing/input/pending_moves.h"
 #include "editing/kinds/line_items.h"
+#include "editing/kinds/numbered_line_ops.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_edit_support.h"
 #include "editing/selection/selection_information.h"
@@ -38,7 +37,6 @@ namespace {
 
 using platform::InfoWindowService;
 using platform::kInfoRoot;
-using selection_edit::LineListOf;
 using selection_edit::LineOf;
 using selection_edit::MoveLinePoint;
 using selection_edit::PointOf;
@@ -321,85 +319,33 @@ void ProfileInformation(const Cpp_Selection& item, InfoWindowService& info) {
                " - First selected point", " - Second selected point");
 }
 
-// The bar with the entry option of a point (2) or of a segment (3).
-void ShowProfileBar(const Cpp_Selection& item, ToolDialogBars& bars, int option,
-                    const Cpp_PointXY* point) {
-    bars.Show(BarProfile, true, option);
-    if (const auto* profile = item.Ref1<const Cpp_ProfileLine>())
-        bars.profile.SetLineData(profile->GetNumber(), profile->GetMaterialNumber(),
-                                 line_items::LineDescription(*profile));
-    bars.profile.SetPoint(point ? point->X() : 0, point ? point->Y() : 0);
-}
-
-bool ProfilePointBar(const Cpp_Selection& item, ToolDialogBars& bars) {
-    ShowProfileBar(item, bars, 2, SelectedPoint(item));
-    return true;
-}
-
-bool ProfileSegmentBar(const Cpp_Selection& item, ToolDialogBars& bars) {
-    ShowProfileBar(item, bars, 3, nullptr);
-    return true;
-}
-
-// The line data of the bar; a point also moves to the bar's point.
-bool ApplyProfileBar(Cpp_Selection& item, ToolDialogBars& bars, bool movePoint, bool& repaint,
-                     bool& modified) {
-    Cpp_Kliven4DataSet* ds = item.GetDataSet();
-    double x = 0, y = 0;
-    CmDialogBarProfileTool* bar = ActiveProfileBar(bars);
-    if (!line_items::ApplyLineData<int>(
-            bar, ds->ProfileLines(), LineOf<Cpp_ProfileLine>(item), "Profile",
-            [](const Cpp_ProfileLine& l) { return l.GetMaterialNumber(); },
-            [](Cpp_ProfileLine& l, int material) { l.SetMaterialNumber(material); }, modified))
-        return false;
-    if (movePoint && bar && bar->GetPoint(x, y) && item.MoveToXY(x, y, true)) modified = true;
-    repaint = modified;
-    return true;
-}
-
-bool ProfilePointApplyToolBarValues(Cpp_Selection& item, const ToolContext& context,
-                                    bool& /*clearSelection*/, bool& repaint, bool& modified) {
-    return ApplyProfileBar(item, context.Bars(), true, repaint, modified);
-}
-
-bool ProfileSegmentApplyToolBarValues(Cpp_Selection& item, const ToolContext& context,
-                                      bool& /*clearSelection*/, bool& repaint, bool& modified) {
-    return ApplyProfileBar(item, context.Bars(), false, repaint, modified);
-}
-
-bool ProfileLineLook(const Cpp_Selection&, int& kind, s_DrawAttributesType& attributes) {
-    kind = LINEKIND_PROFILE;
-    attributes = Cpp_ProfileTool::GetDisplayAttributes();
-    return true;
-}
+// What the profile line's point tools and bar differ in (numbered_line_ops.h).
+struct ProfileLines {
+    using Line = Cpp_ProfileLine;
+    using Value = int;
+    static constexpr int kLineKind = LINEKIND_PROFILE;
+    static constexpr int kSplitMode = CursorModeSplitProfileLine;
+    static constexpr int kEntryOption = 4;
+    static constexpr e_ToolBar kBar = BarProfile;
+    static constexpr const char* kName = "Profile";
+    static s_DrawAttributesType Attributes(const Cpp_Selection& /*item*/) {
+        return Cpp_ProfileTool::GetDisplayAttributes();
+    }
+    static CmDialogBarProfileTool& Bar(ToolDialogBars& bars) { return bars.profile; }
+    static CmDialogBarProfileTool* ActiveBar(ToolDialogBars& bars) {
+        return ActiveProfileBar(bars);
+    }
+    static CmDialogBarProfileTool* SplitBar(ToolDialogBars& bars) { return &bars.profile; }
+    static int ValueOf(const Cpp_ProfileLine& line) { return line.GetMaterialNumber(); }
+    static void SetValue(Cpp_ProfileLine& line, int material) { line.SetMaterialNumber(material); }
+};
+using Ops = NumberedLineOps<ProfileLines>;
 
 bool ProfileLineStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& context) {
     Cpp_Line* line = LineOf(item);
     Cpp_PointXY* point = PointOf(item);
     Cpp_ProfileTool::StartAddPointAtEnd(context.Bars(), line, point);
     return true;
-}
-
-void ProfileLineStartInsertPoint(const Cpp_Selection& item, const ToolContext& context) {
-    if (line_items::InsertOnSegment(item, ProfileLineLook) && ActiveProfileBar(context.Bars()))
-        context.Bars().profile.SetEntryOption(4);
-}
-
-bool ProfilePointStartDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x,
-                           int y) {
-    return line_items::DragPoint(item, x, y, ProfileLineLook);
-}
-
-bool ProfileSegmentStartDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x,
-                             int y) {
-    return line_items::DragSegment(item, x, y, ProfileLineLook);
-}
-
-void ProfileSegmentStartSplitLine(const Cpp_Selection& item, ToolDialogBars& bars, bool splitter) {
-    Cpp_LineTool::StartSplitLine(Cpp_ProfileTool::GetDisplayAttributes(), LineOf(item),
-                                 PointOf(item), splitter);
-    SetCursorMode(CursorModeSplitProfileLine);
-    if (!splitter) bars.profile.SetEntryOption(4);
 }
 
 }  // namespace
@@ -430,16 +376,16 @@ constexpr s_SelectionKind kKinds[] = {
              .toolTip = ProfilePointToolTip,
              .page = ProfilePointPage,
              .information = ProfileInformation,
-             .bar = ProfilePointBar,
+             .bar = Ops::PointBar,
              .deleteEntireLine = line_items::DeleteEntireLine,
              .deletePoint = line_items::DeletePoint,
              .moveToXY = line_items::MoveToXY,
              .setPointXY = line_items::SetPointXY,
              .nudge = sf::LinePointNudge,
-             .applyToolBarValues = ProfilePointApplyToolBarValues,
+             .applyToolBarValues = Ops::PointApplyToolBarValues,
              .startAddPointAtEnd = ProfileLineStartAddPointAtEnd,
-             .startLineDrag = ProfilePointStartDrag,
-             .lineLook = ProfileLineLook,
+             .startLineDrag = Ops::PointStartDrag,
+             .lineLook = Ops::Look,
              .moveByDistance = line_items::MoveByDistance,
              .snapToPickedItem = line_items::SnapToPickedItem,
              .moveToLine = line_items::MoveToLine}},
@@ -452,13 +398,13 @@ constexpr s_SelectionKind kKinds[] = {
              .toolTip = ProfileSegmentToolTip,
              .page = ProfileSegmentPage,
              .information = ProfileInformation,
-             .bar = ProfileSegmentBar,
+             .bar = Ops::SegmentBar,
              .deleteEntireLine = line_items::DeleteEntireLine,
              .deleteSegment = line_items::DeleteSegment,
-             .applyToolBarValues = ProfileSegmentApplyToolBarValues,
-             .startLineDrag = ProfileSegmentStartDrag,
-             .lineLook = ProfileLineLook,
-             .startSplitLine = ProfileSegmentStartSplitLine}},
+             .applyToolBarValues = Ops::SegmentApplyToolBarValues,
+             .startLineDrag = Ops::SegmentStartDrag,
+             .lineLook = Ops::Look,
+             .startSplitLine = Ops::SegmentStartSplitLine}},
     {.row = {SEL_PROFILE_LABEL, F::ProfileLine, kKeep, M::ByFamily, P::None, At::Point,
              V::ProfileNumbers, D::None, 2, nullptr, nullptr, Mn::None, Pe::Default},
      .ops = {.name = ProfileLabelName,
@@ -470,7 +416,7 @@ constexpr s_SelectionKind kKinds[] = {
 
 constexpr s_SelectionFamily kFamily{
     .row = {.family = F::ProfileLine, .highlight = ProfileLineHighlight},
-    .defaults = {.startInsertPoint = ProfileLineStartInsertPoint},
+    .defaults = {.startInsertPoint = Ops::StartInsertPoint},
     .kinds = kKinds,
 };
 

@@ -1,6 +1,28 @@
 #include "editing/selection/selection_kinds.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const s_SelectionKindTable*& GivenTable() {
+    static const s_SelectionKindTable* table = nullptr;
+    return table;
+}
+
+}  // namespace
+
+const s_SelectionKindTable& SelectionKindTable() {
+    const s_SelectionKindTable* table = GivenTable();
+    if (!table) {
+        std::fprintf(stderr, "dravonet: the kinds table was asked before RegisterSelectionKinds\n");
+        std::abort();
+    }
+    return *table;
+}
+
+void SetSelectionKindTable(const s_SelectionKindTable& table) { GivenTable() = &table; }
 
 std::span<const s_SelectionKindRow> SelectionKindRows() { return SelectionKindTable().rows; }
 

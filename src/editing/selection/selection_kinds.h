@@ -6,12 +6,13 @@
 // its kind up here in place of switching on the kind number.
 //
 // The rows are written by family, one file per family in editing/kinds/ (families.h says how);
-// the selection reaches them through SelectionKindTable() alone, which merges each kind's
-// operations with its family's defaults. Adding a kind: its number in core/selection_kind_ids.h
-// and its row in its family's file, with the functions of its operations (defined in that file).
-// The kind x operation test (tests/editing/selection_kinds_test.cpp)
-// fails when the row offers an operation (in its menu, its Delete key, its flags) the kind has no
-// function for. Adding a family: an e_SelectionFamily value and its file in editing/kinds/.
+// the selection reaches them through SelectionKindTable() alone, the table in which the kinds'
+// registration merges each kind's operations with its family's defaults. Adding a kind: its number
+// in core/selection_kind_ids.h and its row in its family's file, with the functions of its
+// operations (defined in that file). The kind x operation test
+// (tests/editing/selection_kinds_test.cpp) fails when the row offers an operation (in its menu, its
+// Delete key, its flags) the kind has no function for. Adding a family: an e_SelectionFamily value
+// and its file in editing/kinds/.
 
 #include "core/point_xy.h"
 #include "editing/selection/selection_ref.h"
@@ -376,8 +377,12 @@ struct s_SelectionKindTable {
     std::vector<s_SelectionFamilyOps> families;
 };
 
-// The one way from the selection to the kinds (defined in editing/kinds/families.cpp).
+// The one way from the selection to the kinds. The selection holds the table; the kinds give it
+// once, before it is first read: RegisterSelectionKinds (editing/kinds/families.h), which the
+// program, every test program's main and a benchmark that picks or edits items call. Read
+// before that, it ends the program with a message.
 const s_SelectionKindTable& SelectionKindTable();
+void SetSelectionKindTable(const s_SelectionKindTable& table);
 
 // Every row, in the order of the kind numbers.
 std::span<const s_SelectionKindRow> SelectionKindRows();

@@ -35,49 +35,6 @@
 
 namespace {
 
-// The look of construction items.
-const s_ColorType kColour(27, 7);
-
-s_LinePenType LinePen() {
-    s_LinePenType pen;
-    pen.width = s_LineWidthType(static_cast<short>(1));
-    pen.style = 0;
-    pen.colour = kColour;
-    pen.layerName = "Construction_Lines";
-    return pen;
-}
-
-s_SymbolAttributesType PointAttributes() {
-    s_SymbolAttributesType a;
-    a.markerSize = s_MarkerSizeType(static_cast<short>(5));
-    a.penWidth = s_LineWidthType(static_cast<short>(1));
-    a.style = 3;
-    a.colour = kColour;
-    a.layerName = "Construction_Points";
-    return a;
-}
-
-const s_FontType& NumberFont() {
-    static const s_FontType font("Arial", 8, 400);
-    return font;
-}
-
-// The circles: 1-point solid line, centre symbol 16 of 11 points.
-const s_LineWidthType kCircleWidth(static_cast<short>(1));
-const s_MarkerSizeType kCentreSize(static_cast<short>(11));
-constexpr int kCentreSymbol = 16;
-
-// The pen of a line-style code: -2 dash, -3 dot, -4 dash-dot, -5 dash-dot-dot, else solid.
-platform::PenStyle StyleOf(int code) {
-    switch (code) {
-    case -2: return platform::PenStyle::Dash;
-    case -3: return platform::PenStyle::Dot;
-    case -4: return platform::PenStyle::DashDot;
-    case -5: return platform::PenStyle::DashDotDot;
-    default: return platform::PenStyle::Solid;
-    }
-}
-
 // The tool's state, held by the tool object of the table.
 ConstructionTool& Self() {
     return static_cast<ConstructionTool&>(*ToolForEditMode(EditModeConstruction));
@@ -157,50 +114,21 @@ const bool g_constructionToolResetAdded = (AddProgramStateReset(&ResetToolState)
 // ---------------------------------------------------------------------------------------------
 // Lines.
 
-s_DrawAttributesType Cpp_ConstructionLineList::GetDrawAttributes() {
-    const s_LinePenType pen = LinePen();
-    const s_SymbolAttributesType points = PointAttributes();
-    return s_DrawAttributesType(pen.width, pen.colour, points.penWidth, points.markerSize,
-                                points.style, points.colour);
-}
+namespace {
 
-void Cpp_ConstructionLineList::Draw(const RenderContext& rc) {
-    if (IsEmpty()) return;
-    if (showLines_) {
-        CreateLinePen(rc, LinePen());
-        for (const auto& line : Lines()) DrawLine(rc, *line);
-        DeletePenObject();
-    }
-    if (showPoints_) {
-        SetupPointPensOnBackground(rc, PointAttributes());
-        for (const auto& line : Lines()) DrawLinePoints(rc, *line);
-        DeletePointPens();
-    }
-    // A construction point (a line of one point) shows its line's number beside it.
-    bool attributesSet = false;
-    for (const auto& line : Lines()) {
-        Cpp_PointXY* point = line->FirstPoint();
-        if (!point || point->Next()) continue;
-        if (!attributesSet)
-            attributesSet = Cpp_GraphicString::SetDrawingAttributes(rc, NumberFont(), 3, 0, 1, 0,
-                                                                    false, s_ColorType(1, 7),
-                                                                    "Construction Point Number");
-        point->SetNumber(line->GetNumber());
-        DrawNumberLabel(rc, point->X(), point->Y(), line->GetNumber(), false);
-    }
-    if (attributesSet) Cpp_GraphicString::ReleaseDrawingAttributes();
-}
-
-bool Cpp_ConstructionLineList::StartEntry(const ToolContext& context, int px, int py, double x,
-                                          double y, bool typed) {
+// The first point of a line (cursor mode 17), the bar's when typed, else the click.
+bool StartLineEntry(const ToolContext& context, int px, int py, double x, double y, bool typed) {
     if (!ChooseEntryPoint(context.Bars().construction, px, py, x, y, typed)) return false;
-    Cpp_LineEntry::StartEnterPoints(context, px, py, x, y, GetDrawAttributes(),
+    Cpp_LineEntry::StartEnterPoints(context, px, py, x, y,
+                                    Cpp_ConstructionLineList::GetDrawAttributes(),
                                     CursorModeConstructionLineEntry);
     return true;
 }
 
-bool Cpp_ConstructionLineList::EnterTypedPoint(CmDialogBarConstructionTool& bar, int px, int py,
-                                               double x, double y, bool typed) {
+}  // namespace
+
+bool EnterConstructionLinePoint(CmDialogBarConstructionTool& bar, int px, int py, double x,
+                                double y, bool typed) {
     if (!ChooseEntryPoint(bar, px, py, x, y, typed)) return false;
     const bool added =
         typed ? Cpp_LineEntry::AddTypedPoint(x, y) : Cpp_LineEntry::AddClickedPoint(px, py, x, y);
@@ -211,32 +139,34 @@ bool Cpp_ConstructionLineList::EnterTypedPoint(CmDialogBarConstructionTool& bar,
     return made;
 }
 
-bool Cpp_ConstructionLineList::AddLineFromPoints() {
+bool AddConstructionLineFromToolBar() {
     if (!Cpp_LineEntry::IsActive()) return false;
     std::vector<s_tagTypePointXY> points;
     int count = 1;
     Cpp_LineEntry::FinishEnterPoints(points, count);
     InvalidateViewWindow();
     if (count == 0) return false;
-    const int number = FirstUnusedNumber();
-    Cpp_Line* line = NewLine();
+    Cpp_ConstructionLineList& lines = GetConstructionLineList();
+    const int number = lines.FirstUnusedNumber();
+    Cpp_Line* line = lines.NewLine();
     line->SetNumber(number);
     for (const s_tagTypePointXY& p : points) line->AddPoint(p.x, p.y);
     line->NumberPoints();
     return true;
 }
 
-bool Cpp_ConstructionLineList::SplitLineAtSegment(CmDialogBarConstructionTool& bar, Cpp_Line* line,
-                                                  Cpp_PointXY* segmentStart, bool fromBar) {
-    if (!line || IndexOf(line) < 0 || !segmentStart || !line->ContainsPoint(segmentStart))
+bool SplitConstructionLineAtSegment(CmDialogBarConstructionTool& bar, Cpp_Line* line,
+                                    Cpp_PointXY* segmentStart, bool fromBar) {
+    Cpp_ConstructionLineList& lines = GetConstructionLineList();
+    if (!line || lines.IndexOf(line) < 0 || !segmentStart || !line->ContainsPoint(segmentStart))
         return false;
     s_tagTypePointXY at;
     if (!CompleteSplitFromBar(bar, fromBar, at)) return false;
     Cpp_PointXY* cut = line->InsertPointAfter(segmentStart, at.x, at.y);
     const std::vector<s_tagTypePointXY> rest = CutLineAfter(*line, cut);
     line->NumberPoints();
-    const int number = FirstUnusedNumber();
-    Cpp_Line* added = NewLine();
+    const int number = lines.FirstUnusedNumber();
+    Cpp_Line* added = lines.NewLine();
     added->SetNumber(number);
     for (const s_tagTypePointXY& p : rest) added->AddPoint(p.x, p.y);
     added->NumberPoints();
@@ -244,35 +174,15 @@ bool Cpp_ConstructionLineList::SplitLineAtSegment(CmDialogBarConstructionTool& b
     return true;
 }
 
-bool AddConstructionLineFromToolBar() { return GetConstructionLineList().AddLineFromPoints(); }
-
 bool ConstructionToolClick(const ToolContext& context, int px, int py, double x, double y,
                            bool typed) {
     if (context.Bars().construction.IsCircleChecked())
         return ConstructionCircleTool(context, px, py, x, y, typed);
-    return GetConstructionLineList().StartEntry(context, px, py, x, y, typed);
+    return StartLineEntry(context, px, py, x, y, typed);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Circles.
-
-void Cpp_ConstructionCircle::Draw(const RenderContext& rc) const {
-    platform::DeviceContext& dc = rc.Dc();
-    const int r = rc.WorldLengthToPixelsX(radius_);
-    const int cx = rc.XToPixel(x_), cy = rc.YToPixel(y_);
-    const platform::Pen oldPen =
-        dc.SetPen(platform::Pen{StyleOf(0), kCircleWidth.DeviceWidth(dc), kColour.RGBColor()});
-    const platform::Brush oldBrush = dc.SetBrush(platform::Brush{platform::BrushKind::Hollow});
-    dc.Ellipse(cx - r, cy - r, cx + r, cy + r);
-    dc.SetBrush(oldBrush);
-    dc.SetPen(oldPen);
-    DrawWithAttributes(rc, x_, y_, kCircleWidth, kColour, kCentreSize, kCentreSymbol);
-}
-
-void Cpp_ConstructionCircleList::Draw(const RenderContext& rc) const {
-    if (!showCircles_) return;
-    for (const auto& circle : circles_) circle->Draw(rc);
-}
 
 std::string ConstructionCirclePrompt(int type) {
     switch (type) {
@@ -349,14 +259,14 @@ bool DefineSelectedConstructionCircle(CmDialogBarConstructionTool& bar,
     return true;
 }
 
-void Cpp_ConstructionCircleList::RubberBandMove(int px, int py) {
+void MoveConstructionCircleBand(int px, int py) {
     if (!CircleEntry().active) return;
     CircleBand();
     CircleEntry().cursor = {px, py};
     CircleBand();
 }
 
-void Cpp_ConstructionCircleList::CancelEntry() {
+void CancelConstructionCircleEntry() {
     if (!CircleEntry().active) return;
     CircleBand();  // erased
     EndCircleEntry();
@@ -419,7 +329,7 @@ std::span<const s_CursorModeRow> ConstructionTool::Steps() const { return kConst
 
 void ConstructionTool::Reset(ToolContext& context) {
     Cpp_LineEntry::Drop(context.Bars());
-    Cpp_ConstructionCircleList::CancelEntry();
+    CancelConstructionCircleEntry();
 }
 
 void ConstructionTool::RegisterDrawing() const {

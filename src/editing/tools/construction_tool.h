@@ -8,6 +8,8 @@
 
 class CmDialogBarConstructionTool;
 class Cpp_ConstructionCircle;
+class Cpp_Line;
+class Cpp_PointXY;
 class RenderContext;
 
 // The tool of edit mode 2: a construction line (cursor mode 17) or circle (16).
@@ -40,8 +42,18 @@ public:
 // entry.
 bool ConstructionToolClick(const ToolContext& context, int px, int py, double x, double y,
                            bool typed);
-// The right click, Enter or a repeated point of line entry: the line is added.
+// A further point of line entry (cursor mode 17): the bar's when typed, else the click (shown in
+// the bar). The last point again finishes the line; true when a line was added.
+bool EnterConstructionLinePoint(CmDialogBarConstructionTool& bar, int px, int py, double x,
+                                double y, bool typed);
+// The right click, Enter or a repeated point of line entry: a line of the entered points (one
+// point is enough) takes the smallest free number. True when a line was added.
 bool AddConstructionLineFromToolBar();
+// Completes the split tool on a segment of a construction line: the point goes in at the split
+// position (or, fromBar, at the bar's point) and the points from it on become a new line with
+// the smallest free number. False when the tool goes on or the line is not a construction line.
+bool SplitConstructionLineAtSegment(CmDialogBarConstructionTool& bar, Cpp_Line* line,
+                                    Cpp_PointXY* segmentStart, bool fromBar);
 // Circle entry: the first click fixes the centre and shows the band (cursor mode 16) for the
 // bar's definition type 0 to 3; a typed start (Enter) adds the circle at once.
 bool ConstructionCircleTool(const ToolContext& context, int px, int py, double x, double y,
@@ -50,6 +62,9 @@ bool ConstructionCircleTool(const ToolContext& context, int px, int py, double x
 // 0 to 3 at that moment makes no circle.
 bool ConstructionCircleClick(CmDialogBarConstructionTool& bar, int px, int py, double x, double y,
                              bool typed);
+// The band of circle entry follows the cursor; Escape drops the entry.
+void MoveConstructionCircleBand(int px, int py);
+void CancelConstructionCircleEntry();
 // A selected circle takes the construction bar's definition type, centre and two values.
 // False (the circle unchanged) when the bar does not read or holds no type from 0 to 3.
 bool DefineSelectedConstructionCircle(CmDialogBarConstructionTool& bar,

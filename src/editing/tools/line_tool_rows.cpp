@@ -4,12 +4,12 @@
 #include "core/cursor_mode.h"
 #include "core/preferences.h"
 #include "editing/bars/tool_dialog_bars.h"
-#include "editing/base/construction_items.h"
 #include "editing/base/cursor_modes.h"
 #include "editing/input/line_point_tools.h"
 #include "editing/input/tool.h"
 #include "editing/input/view_dispatch.h"
 #include "editing/selection/selection_list.h"
+#include "editing/tools/construction_tool.h"
 #include "editing/tools/piezometric_tool.h"
 #include "editing/tools/profile_tool.h"
 #include "editing/tools/slope_tool.h"
@@ -235,8 +235,7 @@ void SplitInput(s_InputCall& c, bool typed) {
         mode == CursorModeSplitProfileLine
             ? Cpp_ProfileTool::SplitLineAtSegment(c.context, line, segment, typed)
         : mode == CursorModeSplitConstructionLine
-            ? GetConstructionLineList().SplitLineAtSegment(c.context.Bars().construction, line,
-                                                           segment, typed)
+            ? SplitConstructionLineAtSegment(c.context.Bars().construction, line, segment, typed)
             : Cpp_PiezometricTool::SplitLineAtSegment(c.context, line, segment, typed);
     if (!typed || split) c.context.Selection().Clear();
     if (split) LineChanged(c, line);

@@ -49,21 +49,20 @@ void CircleEntryEnter(s_InputCall& c) {
 
 void CircleEntryMove(s_InputCall& c) {
     if (c.in.shift) c.context.Bars().construction.UpdateCircleFromPoint(c.rounded.x, c.rounded.y);
-    Cpp_ConstructionCircleList::RubberBandMove(c.in.device.x, c.in.device.y);
+    MoveConstructionCircleBand(c.in.device.x, c.in.device.y);
     view_input_ops::CoordinateToolTip(c);
 }
 
-void CircleEntryEscape(s_InputCall&) { Cpp_ConstructionCircleList::CancelEntry(); }
+void CircleEntryEscape(s_InputCall&) { CancelConstructionCircleEntry(); }
 
 void LineEntryClick(s_InputCall& c) {
-    if (GetConstructionLineList().EnterTypedPoint(c.context.Bars().construction, c.in.device.x,
-                                                  c.in.device.y, c.snapped.x, c.snapped.y, false))
+    if (EnterConstructionLinePoint(c.context.Bars().construction, c.in.device.x, c.in.device.y,
+                                   c.snapped.x, c.snapped.y, false))
         ItemAdded(c);
 }
 
 void LineEntryEnter(s_InputCall& c) {
-    if (GetConstructionLineList().EnterTypedPoint(c.context.Bars().construction, 0, 0, 0.0, 0.0,
-                                                  true))
+    if (EnterConstructionLinePoint(c.context.Bars().construction, 0, 0, 0.0, 0.0, true))
         ItemAdded(c);
 }
 
