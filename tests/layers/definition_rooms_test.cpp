@@ -329,7 +329,6 @@ const char* const kStillUpward[] = {
     "base <- tools: Cpp_ConstructionLineList::SplitLineAtSegment",
     "base <- tools: Cpp_ConstructionLineList::StartEntry",
     "selection <- kinds: SelectionKindTable",
-    "selection <- tools: selection_edit::DeleteInterpolationPointAt",
 };
 
 TEST(DefinitionRooms, NoFunctionIsDefinedOnlyAboveItsDeclaration) {
