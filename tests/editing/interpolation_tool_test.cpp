@@ -12,6 +12,8 @@
 #include "editing/tools/interpolation_tool.h"
 #include "editing/tools/interpolation_value_edit.h"
 #include "editing/view_input_fixture.h"
+#include "graphics/graphics.h"
+#include "graphics/render_context.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
 #include "porepressure/interpolation_data.h"
@@ -257,6 +259,49 @@ TEST_F(InterpolationToolTest, AToolOnAContextOfItsOwnKeepsItsOwnStateAndStep) {
     RedrawInterpolationDisplay(context, true);
     EXPECT_TRUE(sets.set.DisplayFlags().interpolationValues[1]);
     EXPECT_FALSE(sets.set.DisplayFlags().interpolationValues[0]);
+}
+
+// The rectangles a window that keeps its picture is asked to draw again.
+class KeptPicture final : public Cpp_Graphics::ViewWindow {
+public:
+    platform::DeviceRect ClientRect() const override { return {0, 0, 800, 600}; }
+    int PixelsPerInchX() const override { return 96; }
+    int PixelsPerInchY() const override { return 96; }
+    bool RepaintOnPicture(const std::vector<platform::DeviceRect>& rects) override {
+        kept.insert(kept.end(), rects.begin(), rects.end());
+        return true;
+    }
+    bool Holds(platform::DevicePoint p) const {
+        for (const platform::DeviceRect& r : kept)
+            if (r.left <= p.x && p.x < r.right && r.top <= p.y && p.y < r.bottom) return true;
+        return false;
+    }
+    std::vector<platform::DeviceRect> kept;
+};
+
+// With contours shown a point added draws again the rectangles of what changed, in the pixels
+// of the mapping of the context's view.
+TEST_F(InterpolationToolTest, APointAddedIsDrawnAgainInThePixelsOfTheContextsView) {
+    for (auto [px, py] : {std::pair{0, 300}, {200, 300}, {0, 100}, {200, 100}}) Click(px, py);
+    s_DisplayFlagsType& flags = Cpp_Kliven4Data::CurrentDataSet()->DisplayFlags();
+    flags.contours[0] = true;
+    flags.pressurePoints[0] = true;
+    flags.interpolationValues[0] = false;
+    Cpp_Graphics::ViewMapping own = Cpp_Graphics::ViewMappingInUse();
+    own.xScale *= 2;
+    own.yScale *= 2;
+    own.xOffset += 300;
+    host.mapping = &own;
+    KeptPicture window;
+    Cpp_Graphics::ViewWindow* shown = Cpp_Graphics::WindowPointer();
+    Cpp_Graphics::SetWindowPointer(&window);
+    const bool added = TheTool().AddPointFromTool(ToolContext(&host), 120, 130, false);
+    Cpp_Graphics::SetWindowPointer(shown);
+    host.mapping = nullptr;
+    ASSERT_TRUE(added);
+    EXPECT_TRUE(TheTool().DrawnInPlace());
+    EXPECT_TRUE(window.Holds(RenderContext::Conversions(own).WorldToPixel(120, 130)));
+    EXPECT_FALSE(window.Holds(Cpp_Graphics::WorldToPixel(120, 130)));
 }
 
 }  // namespace

@@ -207,9 +207,9 @@ private:
 };
 
 // The client pixels of a world rectangle on the view's mapping, widened by pad pixels.
-platform::DeviceRect PixelsOf(const s_WorldRect& r, int pad) {
-    const platform::DevicePoint a = Cpp_Graphics::WorldToPixel(r.xmin, r.ymax);
-    const platform::DevicePoint b = Cpp_Graphics::WorldToPixel(r.xmax, r.ymin);
+platform::DeviceRect PixelsOf(const RenderContext& view, const s_WorldRect& r, int pad) {
+    const platform::DevicePoint a = view.WorldToPixel(r.xmin, r.ymax);
+    const platform::DevicePoint b = view.WorldToPixel(r.xmax, r.ymin);
     return {std::min(a.x, b.x) - pad, std::min(a.y, b.y) - pad, std::max(a.x, b.x) + pad + 1,
             std::max(a.y, b.y) + pad + 1};
 }
@@ -224,13 +224,13 @@ struct s_LabelPlace {
     friend bool operator==(const s_LabelPlace&, const s_LabelPlace&) = default;
 };
 
-std::vector<s_LabelPlace> LabelPlaces(const Cpp_Contours& contours) {
+std::vector<s_LabelPlace> LabelPlaces(const RenderContext& view, const Cpp_Contours& contours) {
     std::vector<s_LabelPlace> places;
     for (const auto& label : contours.Labels()) {
         const auto& corners = label->Corners();
         std::array<platform::DevicePoint, 4> p;
         for (std::size_t i = 0; i < p.size(); ++i)
-            p[i] = Cpp_Graphics::WorldToPixel(corners[i].x, corners[i].y);
+            p[i] = view.WorldToPixel(corners[i].x, corners[i].y);
         const auto [left, right] = std::minmax({p[0].x, p[1].x, p[2].x, p[3].x});
         const auto [top, bottom] = std::minmax({p[0].y, p[1].y, p[2].y, p[3].y});
         const double diagonal = std::max(std::hypot(p[0].x - p[2].x, p[0].y - p[2].y),
@@ -239,7 +239,7 @@ std::vector<s_LabelPlace> LabelPlaces(const Cpp_Contours& contours) {
         const int cx = (left + right) / 2, cy = (top + bottom) / 2;
         platform::DeviceRect area{cx - half, cy - half, cx + half + 1, cy + half + 1};
         for (const s_tagTypePointXY& e : label->GapEnds()) {
-            const platform::DevicePoint q = Cpp_Graphics::WorldToPixel(e.x, e.y);
+            const platform::DevicePoint q = view.WorldToPixel(e.x, e.y);
             area.left = std::min(area.left, q.x - 4), area.right = std::max(area.right, q.x + 5);
             area.top = std::min(area.top, q.y - 4), area.bottom = std::max(area.bottom, q.y + 5);
         }
@@ -263,14 +263,16 @@ int SymbolPad(int kind, int stage, const Cpp_Graphics::ViewWindow& window) {
 // the contours follow it there, and the view draws again only what changed (the triangles that
 // went or came, the contour lines that changed, the labels that moved, came or went), each
 // rectangle as a whole drawing draws it. `gone` and `come` are the values of the points that
-// left and joined the set. False when the view must draw its picture again whole.
+// left and joined the set; `view` converts on the view's mapping. False when the view must draw
+// its picture again whole.
 template <class Edit>
-bool EditRepaintedInPlace(Cpp_InterpolationDataSet& set, int stage, Edit edit,
-                          const std::vector<double>& gone, const std::vector<double>& come) {
+bool EditRepaintedInPlace(const RenderContext& view, Cpp_InterpolationDataSet& set, int stage,
+                          Edit edit, const std::vector<double>& gone,
+                          const std::vector<double>& come) {
     Cpp_Contours& contours = set.GetContours();
     Cpp_Graphics::ViewWindow* window = Cpp_Graphics::WindowPointer();
     const std::vector<s_LabelPlace> before =
-        window ? LabelPlaces(contours) : std::vector<s_LabelPlace>{};
+        window ? LabelPlaces(view, contours) : std::vector<s_LabelPlace>{};
     ChangedTriangles changed;
     edit(&changed);
     if (changed.WasRebuilt()) {
@@ -287,17 +289,23 @@ bool EditRepaintedInPlace(Cpp_InterpolationDataSet& set, int stage, Edit edit,
     if (!window) return false;
     const int pad = SymbolPad(set.Kind(), stage, *window);
     std::vector<platform::DeviceRect> rects;
-    for (const s_WorldRect& r : damage) rects.push_back(PixelsOf(r, pad));
+    for (const s_WorldRect& r : damage) rects.push_back(PixelsOf(view, r, pad));
     if (!window->RepaintOnPicture(rects)) return false;
     // The labels are laid out again in the drawing: those that moved, came or went are drawn
     // again where they were and where they are (the layout is the same for any rectangles).
-    const std::vector<s_LabelPlace> after = LabelPlaces(contours);
+    const std::vector<s_LabelPlace> after = LabelPlaces(view, contours);
     rects.clear();
     for (const s_LabelPlace& p : before)
         if (std::find(after.begin(), after.end(), p) == after.end()) rects.push_back(p.area);
     for (const s_LabelPlace& p : after)
         if (std::find(before.begin(), before.end(), p) == before.end()) rects.push_back(p.area);
     return rects.empty() || window->RepaintOnPicture(rects);
+}
+
+// The conversions of the program's view, on which the selection's deletes and moves draw (they
+// are given no context).
+RenderContext ProgramViewConversions() {
+    return RenderContext::Conversions(Cpp_Graphics::ViewMappingInUse());
 }
 
 // Runs one point's edit of the set with the view's grid of the set's points following it:
@@ -381,7 +389,8 @@ bool InterpolationTool::AddPointFromTool(const ToolContext& context, double x, d
         });
     };
     if (RepaintedByRectangles(flags, *set, state.stage)) {
-        drawnInPlace = EditRepaintedInPlace(*set, state.stage, edit, {}, come);
+        drawnInPlace = EditRepaintedInPlace(context.Mapping().Conversions(), *set, state.stage,
+                                            edit, {}, come);
     } else {
         // The new point's symbol is drawn over its triangles at the end, as in the whole picture.
         drawnInPlace =
@@ -515,7 +524,7 @@ bool InterpolationTool::DeletePoint(Cpp_Kliven4DataSet& dataSet, Cpp_Interpolati
     };
     if (RepaintedByRectangles(flags, set, stage)) {
         const std::vector<double> gone{vertex->Value()};
-        drawn = EditRepaintedInPlace(set, stage, edit, gone, {});
+        drawn = EditRepaintedInPlace(ProgramViewConversions(), set, stage, edit, gone, {});
     } else {
         drawn = EditDrawnInPlace(flags, set, stage, edit);
         set.GetContours().DeleteAll();
@@ -550,7 +559,7 @@ bool InterpolationTool::MovePoint(Cpp_Kliven4DataSet& dataSet, Cpp_Interpolation
     };
     if (RepaintedByRectangles(flags, set, stage)) {
         const std::vector<double> value{vertex->Value()};
-        drawn = EditRepaintedInPlace(set, stage, edit, value, value);
+        drawn = EditRepaintedInPlace(ProgramViewConversions(), set, stage, edit, value, value);
     } else {
         drawn = EditDrawnInPlace(flags, set, stage, edit);
         set.GetContours().DeleteAll();
