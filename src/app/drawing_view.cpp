@@ -1,5 +1,6 @@
 #include "app/drawing_view.h"
 
+#include "editing/input/tool.h"
 #include "editing/tools/interpolation_value_edit.h"
 
 #include "app/guarded_call.h"
@@ -438,7 +439,7 @@ QRect DrawingView::DataArea() const {
 
 void DrawingView::OnInterpolationDisplayMessage(bool showValues) {
     GuardedCall("DrawingView::OnInterpolationDisplayMessage", [&] {
-        RedrawInterpolationDisplay(*Cpp_Kliven4Data::CurrentDataSet(), showValues);
+        RedrawInterpolationDisplay(ToolContext(input_), showValues);
         Redraw();
     });
 }

@@ -56,7 +56,8 @@ void CrackToolOptions(MainFrame& frame) {
 // "Options" of the interpolation bar: the options of the running tool's kind.
 void InterpolationToolOptions(MainFrame& frame) {
     if (RunDialogCommand(ToolOptionDialogsSlot(), [&] {
-            return Cpp_InterpolationTool::ShowToolOptionsDialog(frame.Tools().DataSetMade());
+            const ToolContext tools = frame.Tools();
+            return tools.Tool<InterpolationTool>().ShowToolOptionsDialog(tools.DataSetMade());
         }))
         frame.Redraw();
 }

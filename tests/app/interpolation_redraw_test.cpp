@@ -73,6 +73,16 @@ public:
                               Qt::NoModifier);
             QApplication::sendEvent(view(), &event);
         }
+        drawn = frame.Tools().Tool<InterpolationTool>().DrawnInPlace();
+    }
+    // A point deleted or moved as a selected point is; `drawn` says whether it was drawn in
+    // place.
+    bool Delete(Cpp_VERTEX* v) {
+        return InterpolationTool::DeletePoint(*Cpp_Kliven4Data::CurrentDataSet(), *set, v, &drawn);
+    }
+    bool Move(Cpp_VERTEX* v, double x, double y) {
+        return InterpolationTool::MovePoint(*Cpp_Kliven4Data::CurrentDataSet(), *set, v, x, y,
+                                            &drawn);
     }
     Cpp_VERTEX* VertexNear(double x, double y) {
         Cpp_VERTEX* best = nullptr;
@@ -98,8 +108,9 @@ public:
         Redrawn();
         const QImage before = Shown();
         const int whole = view()->WholePictures();
+        drawn = false;
         edit(*this);
-        EXPECT_TRUE(Cpp_InterpolationTool::DrawnInPlace());
+        EXPECT_TRUE(drawn);
         const QImage inPlace = Shown();
         if (onlyWhatChanged) {
             EXPECT_EQ(view()->WholePictures(), whole);
@@ -136,6 +147,7 @@ public:
 
     Cpp_InterpolationDataSet* set = nullptr;
     double shift = 0.0;  // of the clicks of a second round
+    bool drawn = false;  // the last edit's drawing in place
 };
 
 struct s_Edit {
@@ -151,20 +163,13 @@ TEST_F(InterpolationRedraw, AddedDeletedAndMovedPointsAreDrawnInPlaceAsAFullRedr
          [](InterpolationRedraw& t) { t.Click(104.0, 60.0 + t.shift); }},
         {"a click below the points", [](InterpolationRedraw& t) { t.Click(55.0 + t.shift, 3.0); }},
         {"an inner point deleted",
-         [](InterpolationRedraw& t) {
-             ASSERT_TRUE(Cpp_InterpolationTool::DeletePoint(*Cpp_Kliven4Data::CurrentDataSet(),
-                                                            *t.set, t.VertexNear(45, 46)));
-         }},
+         [](InterpolationRedraw& t) { ASSERT_TRUE(t.Delete(t.VertexNear(45, 46))); }},
         {"a corner point deleted",
-         [](InterpolationRedraw& t) {
-             ASSERT_TRUE(Cpp_InterpolationTool::DeletePoint(*Cpp_Kliven4Data::CurrentDataSet(),
-                                                            *t.set, t.VertexNear(10, 10)));
-         }},
+         [](InterpolationRedraw& t) { ASSERT_TRUE(t.Delete(t.VertexNear(10, 10))); }},
         {"an inner point moved a little",
          [](InterpolationRedraw& t) {
              Cpp_VERTEX* v = t.VertexNear(60, 30);
-             ASSERT_TRUE(Cpp_InterpolationTool::MovePoint(*Cpp_Kliven4Data::CurrentDataSet(),
-                                                          *t.set, v, v->X() + 2.0, v->Y() - 1.5));
+             ASSERT_TRUE(t.Move(v, v->X() + 2.0, v->Y() - 1.5));
          }},
     };
     // With the triangles shown, and with the point symbols alone.
@@ -186,20 +191,13 @@ TEST_F(InterpolationRedraw, WithContoursShownAnEditDrawsOnlyWhatChangedAsAFullRe
         {"a click outside the points",
          [](InterpolationRedraw& t) { t.Click(104.0, 60.0 + t.shift); }},
         {"an inner point deleted",
-         [](InterpolationRedraw& t) {
-             ASSERT_TRUE(Cpp_InterpolationTool::DeletePoint(*Cpp_Kliven4Data::CurrentDataSet(),
-                                                            *t.set, t.VertexNear(45, 46)));
-         }},
+         [](InterpolationRedraw& t) { ASSERT_TRUE(t.Delete(t.VertexNear(45, 46))); }},
         {"a corner point deleted",
-         [](InterpolationRedraw& t) {
-             ASSERT_TRUE(Cpp_InterpolationTool::DeletePoint(*Cpp_Kliven4Data::CurrentDataSet(),
-                                                            *t.set, t.VertexNear(10, 10)));
-         }},
+         [](InterpolationRedraw& t) { ASSERT_TRUE(t.Delete(t.VertexNear(10, 10))); }},
         {"an inner point moved a little",
          [](InterpolationRedraw& t) {
              Cpp_VERTEX* v = t.VertexNear(60, 30);
-             ASSERT_TRUE(Cpp_InterpolationTool::MovePoint(*Cpp_Kliven4Data::CurrentDataSet(),
-                                                          *t.set, v, v->X() + 2.0, v->Y() - 1.5));
+             ASSERT_TRUE(t.Move(v, v->X() + 2.0, v->Y() - 1.5));
          }},
     };
     Cpp_Kliven4Data::CurrentDataSet()->DisplayFlags().contours[0] = true;
@@ -225,9 +223,8 @@ TEST_F(InterpolationRedraw, WithContoursShownALabelMovedByAnEditIsDrawnWhereItGo
     const double lx = labels.front()->X(), ly = labels.front()->Y();
     Cpp_VERTEX* v = VertexNear(lx, ly);
     const int whole = view()->WholePictures();
-    ASSERT_TRUE(Cpp_InterpolationTool::MovePoint(*Cpp_Kliven4Data::CurrentDataSet(), *set, v,
-                                                 v->X() + 1.2, v->Y() + 1.0));
-    EXPECT_TRUE(Cpp_InterpolationTool::DrawnInPlace());
+    ASSERT_TRUE(Move(v, v->X() + 1.2, v->Y() + 1.0));
+    EXPECT_TRUE(drawn);
     const QImage inPlace = Shown();
     EXPECT_EQ(view()->WholePictures(), whole);
     ASSERT_FALSE(labels.empty());
@@ -285,10 +282,9 @@ TEST_F(InterpolationRedraw, ADeleteAmongLongContourLinesDrawsAgainOnlyNearThePoi
     RepaintsKept kept(*window);
     Cpp_Graphics::SetWindowPointer(&kept);
     const int whole = view()->WholePictures();
-    ASSERT_TRUE(Cpp_InterpolationTool::DeletePoint(*Cpp_Kliven4Data::CurrentDataSet(), *set,
-                                                   VertexNear(53.1, 53.0)));
+    ASSERT_TRUE(Delete(VertexNear(53.1, 53.0)));
     Cpp_Graphics::SetWindowPointer(window);
-    EXPECT_TRUE(Cpp_InterpolationTool::DrawnInPlace());
+    EXPECT_TRUE(drawn);
     EXPECT_EQ(view()->WholePictures(), whole);
     const QImage inPlace = Shown();
     EXPECT_NE(inPlace, before);
@@ -311,15 +307,11 @@ TEST_F(InterpolationRedraw, OnAProblemWithMaterialsAnEditDrawsOnlyWhatChangedAsA
     ASSERT_GT(set->GetTriangleList().CountTriangles(), 0);
     const s_Edit edits[] = {
         {"an inner point deleted",
-         [](InterpolationRedraw& t) {
-             ASSERT_TRUE(Cpp_InterpolationTool::DeletePoint(*Cpp_Kliven4Data::CurrentDataSet(),
-                                                            *t.set, t.VertexNear(60, 16)));
-         }},
+         [](InterpolationRedraw& t) { ASSERT_TRUE(t.Delete(t.VertexNear(60, 16))); }},
         {"a point on the profile moved",
          [](InterpolationRedraw& t) {
              Cpp_VERTEX* v = t.VertexNear(100, 28);
-             ASSERT_TRUE(Cpp_InterpolationTool::MovePoint(*Cpp_Kliven4Data::CurrentDataSet(),
-                                                          *t.set, v, v->X() + 3.0, v->Y() + 1.0));
+             ASSERT_TRUE(t.Move(v, v->X() + 3.0, v->Y() + 1.0));
          }},
     };
     for (const s_Edit& edit : edits) {
@@ -486,14 +478,10 @@ TEST_F(CrowdedContourLabels, AnEditRepaintsWhatItChangedAsAWholeDrawingDrawsIt) 
         {"a point under the labels moved",
          [](InterpolationRedraw& t) {
              Cpp_VERTEX* v = t.VertexNear(45, 46);
-             ASSERT_TRUE(Cpp_InterpolationTool::MovePoint(*Cpp_Kliven4Data::CurrentDataSet(),
-                                                          *t.set, v, v->X() + 3.0, v->Y() + 1.0));
+             ASSERT_TRUE(t.Move(v, v->X() + 3.0, v->Y() + 1.0));
          }},
         {"a point at the side deleted",
-         [](InterpolationRedraw& t) {
-             ASSERT_TRUE(Cpp_InterpolationTool::DeletePoint(*Cpp_Kliven4Data::CurrentDataSet(),
-                                                            *t.set, t.VertexNear(90, 28)));
-         }},
+         [](InterpolationRedraw& t) { ASSERT_TRUE(t.Delete(t.VertexNear(90, 28))); }},
         {"a point added between lines", [](InterpolationRedraw& t) { t.Click(66.0, 53.0); }},
     };
     for (const s_Edit& edit : edits) {
@@ -514,9 +502,8 @@ TEST_F(CrowdedContourLabels, AnEditBuildsForDrawingOnlyTheLinesNearWhatItChanged
     ASSERT_GE(wholeDrawing, 10);
     const std::int64_t before = Cpp_ContourControlPointList::WorkingListsBegun();
     Cpp_VERTEX* v = VertexNear(10, 46);
-    ASSERT_TRUE(Cpp_InterpolationTool::MovePoint(*Cpp_Kliven4Data::CurrentDataSet(), *set, v,
-                                                 v->X() + 1.0, v->Y() + 0.5));
-    ASSERT_TRUE(Cpp_InterpolationTool::DrawnInPlace());
+    ASSERT_TRUE(Move(v, v->X() + 1.0, v->Y() + 0.5));
+    ASSERT_TRUE(drawn);
     const QImage inPlace = Shown();
     const std::int64_t built = Cpp_ContourControlPointList::WorkingListsBegun() - before;
     EXPECT_LE(built, 4) << "of " << wholeDrawing << " lines";

@@ -40,12 +40,12 @@ TEST_F(InterpolationFrame, ButtonsStartTheToolOfTheirKindAndShowPointValuesSwitc
                             {ID_ENTER_RSUBU_INTERPOLATION_POINTS, 2},
                             {ID_ENTER_STRENGTH_INTERPOLATION_POINTS, 3}}) {
         frame.OnCommand(id);
-        EXPECT_TRUE(Cpp_InterpolationTool::IsActive());
-        EXPECT_EQ(Cpp_InterpolationTool::Kind(), kind);
+        EXPECT_TRUE(frame.Tools().Tool<InterpolationTool>().IsActive());
+        EXPECT_EQ(frame.Tools().Tool<InterpolationTool>().Kind(), kind);
         EXPECT_EQ(TheToolBars().interpolation.GetInterpolationKind(), kind);
     }
     frame.OnCommand(ID_ENTER_PROFILE_LINES);
-    EXPECT_FALSE(Cpp_InterpolationTool::IsActive());
+    EXPECT_FALSE(frame.Tools().Tool<InterpolationTool>().IsActive());
 
     frame.OnCommand(ID_ENTER_PRESSURE_INTERPOLATION_POINTS);
     const bool& shown = Cpp_Kliven4Data::CurrentDataSet()->DisplayFlags().interpolationValues[0];
@@ -81,8 +81,8 @@ TEST_F(InterpolationFrame, TheOptionsButtonEditsTheStepOfTheToolKind) {
     QTest::mouseClick(options, Qt::LeftButton);
     EXPECT_EQ(title, "Interpolation Data Entry Options");
     EXPECT_EQ(shown.toDouble(), 10.0);
-    EXPECT_EQ(Cpp_InterpolationTool::WheelStep(1, false), 25.0);
-    EXPECT_EQ(Cpp_InterpolationTool::WheelStep(1, true), 1.0);
+    EXPECT_EQ(frame.Tools().Tool<InterpolationTool>().WheelStep(1, false), 25.0);
+    EXPECT_EQ(frame.Tools().Tool<InterpolationTool>().WheelStep(1, true), 1.0);
     frame.Doc().SetModifiedFlag(false);
     frame.close();
 }

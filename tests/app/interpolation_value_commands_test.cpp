@@ -442,7 +442,9 @@ TEST_F(InterpolationValueCommands, TheDisplayMessageShowsAndHidesTheValueLabels)
     OpenExample("interpolated_pressures.preinput-kliven");
     for (bool show : {true, true, false}) {
         frame.View()->OnInterpolationDisplayMessage(show);
-        EXPECT_EQ(Cpp_InterpolationTool::ShowPointValues(*Cpp_Kliven4Data::CurrentDataSet()), show);
+        EXPECT_EQ(frame.Tools().Tool<InterpolationTool>().ShowPointValues(
+                      *Cpp_Kliven4Data::CurrentDataSet()),
+                  show);
     }
 }
 

@@ -4,14 +4,20 @@
 
 #include "core/command_ids.h"
 #include "core/cursor_mode.h"
+#include "core/selection_kind_ids.h"
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/base/edit_modes.h"
+#include "editing/selection/selection.h"
 #include "editing/selection/selection_list.h"
 #include "editing/tools/interpolation_tool.h"
+#include "editing/tools/interpolation_value_edit.h"
 #include "editing/view_input_fixture.h"
+#include "graphics/graphics.h"
+#include "graphics/render_context.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
 #include "porepressure/interpolation_data.h"
+#include "porepressure/vertex.h"
 
 #include <cstdio>
 #include <string>
@@ -26,8 +32,10 @@ protected:
         host.editMode = EditModePressurePoints;
         ShowToolBar(BarInterpolation, true, 1);
         Bar().SetInterpolationKind(1, false);
-        Cpp_InterpolationTool::StartEntryTool(ToolContext(&host), 1, 1);
+        const ToolContext context(&host);
+        context.Tool<InterpolationTool>().StartEntryTool(context, 1, 1);
     }
+    static InterpolationTool& TheTool() { return FindTool<InterpolationTool>(AllTools()); }
     CmDialogBarInterpolationTool& Bar() { return TheToolBars().interpolation; }
     Cpp_InterpolationData& Data() {
         return *Cpp_Kliven4Data::CurrentDataSet()->InterpolationData(1);
@@ -70,7 +78,7 @@ TEST_F(InterpolationToolTest, PointsGoToTheDataSetOfTheBarsMaterial) {
 TEST_F(InterpolationToolTest, AToolOnlyOpenedAddsNoDataSetAndWritesNoBlock) {
     host.wheelEditing = true;
     for (int kind : {1, 2, 3}) {
-        Cpp_InterpolationTool::StartEntryTool(ToolContext(&host), kind, 1);
+        TheTool().StartEntryTool(ToolContext(&host), kind, 1);
         Move(50, 250, true);  // Shift: the value under the cursor
         Right(50, 60);        // the tool's menu, nothing chosen
         s_ViewInput in = At(10, 10);
@@ -123,9 +131,9 @@ TEST_F(InterpolationToolTest, TheMenuShowsThePointValueSwitchAndTheHeadOrPressur
     EXPECT_EQ(host.menuAt.x, 100 + 50 + 4);
     EXPECT_EQ(host.menuAt.y, 200 + 60 + 5);
     EXPECT_EQ(host.commands, std::vector<int>{ID_SHOW_POINT_VALUES});
-    EXPECT_TRUE(Cpp_InterpolationTool::ToggleShowPointValues(*Cpp_Kliven4Data::CurrentDataSet()));
+    EXPECT_TRUE(TheTool().ToggleShowPointValues(*Cpp_Kliven4Data::CurrentDataSet()));
     Set(0)->SetOptionFlag(true);
-    const MenuList again = Cpp_InterpolationTool::PopupMenu(*Cpp_Kliven4Data::CurrentDataSet());
+    const MenuList again = TheTool().PopupMenu(*Cpp_Kliven4Data::CurrentDataSet());
     EXPECT_TRUE(again[2].checked);
     EXPECT_EQ(again[3].text, "Display / Edit Pressures");
 }
@@ -153,12 +161,12 @@ TEST_F(InterpolationToolTest, AWheelClickStepsAPressureByTenAndAHeadByOne) {
     Click(100, 200);
     Cpp_InterpolationDataSet& set = *Set(0);
     Cpp_VERTEX* v = set.GetVertexList().First();
-    ASSERT_TRUE(Cpp_InterpolationTool::WheelChangeValue(TheToolBars(), set, v, 120));
+    ASSERT_TRUE(TheTool().WheelChangeValue(TheToolBars(), set, v, 120));
     EXPECT_EQ(v->FirstValue(), 40);
     EXPECT_EQ(set.Points()[0].Value(), 40);
     set.SetOptionFlag(true);
     const double head = v->SecondValue();
-    ASSERT_TRUE(Cpp_InterpolationTool::WheelChangeValue(TheToolBars(), set, v, -120));
+    ASSERT_TRUE(TheTool().WheelChangeValue(TheToolBars(), set, v, -120));
     EXPECT_DOUBLE_EQ(v->SecondValue(), head - 1.0);
     // The running tool: the bar's value by the step, with wheel editing on.
     host.wheelEditing = true;
@@ -180,18 +188,17 @@ TEST_F(InterpolationToolTest, DeletingAndMovingAPointKeepPointsAndVerticesTogeth
     ASSERT_EQ(set.GetTriangleList().CountTriangles(), 4);
     Cpp_VERTEX* centre = set.GetVertexList().Last();
     ASSERT_TRUE(
-        Cpp_InterpolationTool::MovePoint(*Cpp_Kliven4Data::CurrentDataSet(), set, centre, 110, 90));
+        InterpolationTool::MovePoint(*Cpp_Kliven4Data::CurrentDataSet(), set, centre, 110, 90));
     EXPECT_TRUE(fakes.messageBoxes.requests.empty());
-    ASSERT_TRUE(
-        Cpp_InterpolationTool::DeletePoint(*Cpp_Kliven4Data::CurrentDataSet(), set, centre));
+    ASSERT_TRUE(InterpolationTool::DeletePoint(*Cpp_Kliven4Data::CurrentDataSet(), set, centre));
     EXPECT_EQ(set.CountPoints(), 4);
     EXPECT_EQ(set.GetTriangleList().CountTriangles(), 2);
     // Across a far edge: asked, and No keeps the point.
     Cpp_VERTEX* corner = set.GetVertexList().First();
     const double x = corner->X(), y = corner->Y();
     fakes.messageBoxes.answers.push_back(platform::BoxResult::No);
-    ASSERT_TRUE(Cpp_InterpolationTool::MovePoint(*Cpp_Kliven4Data::CurrentDataSet(), set, corner,
-                                                 500, 500));
+    ASSERT_TRUE(
+        InterpolationTool::MovePoint(*Cpp_Kliven4Data::CurrentDataSet(), set, corner, 500, 500));
     ASSERT_EQ(fakes.messageBoxes.requests.size(), 1u);
     EXPECT_EQ(fakes.messageBoxes.requests[0].text,
               "Triangles will become inverted.  Re-triangulate?");
@@ -211,6 +218,90 @@ TEST_F(InterpolationToolTest, TheWheelOnASelectedPointStepsItsValue) {
     in.wheelSteps = 1;
     EXPECT_TRUE(ViewMouseWheel(host, in));
     EXPECT_EQ(Set(0)->Points()[0].Value(), 40);
+}
+
+// A tool built on a context of its own (bars, selection, data set on stage 2, tools, cursor
+// mode): its points go to that data set, a selected point's wheel takes its step, the display
+// message switches the labels of its stage, and the program's tool and data are left as they
+// were.
+TEST_F(InterpolationToolTest, AToolOnAContextOfItsOwnKeepsItsOwnStateAndStep) {
+    InterpolationTool own;
+    own.steps.pressure = 5.0;
+    Tool* tools[] = {&own};
+    ToolDialogBars bars;
+    Cpp_SelectionList selection;
+    OwnDataSet sets;
+    sets.stage = 2;
+    CursorModeState modes;
+    ToolContext context(&host, bars, selection, sets, tools);
+    context.UseCursor(modes);
+    TheTool().ResetToolState();
+
+    own.StartEntryTool(context, 1, context.Stage());
+    bars.interpolation.Controls().SetText(CmDialogBarInterpolationTool::IdValue, "30");
+    ASSERT_TRUE(own.AddPointFromTool(context, 100, 100, false));
+    const auto& added = sets.set.InterpolationData(2)->DataSets();
+    ASSERT_EQ(added.size(), 1u);
+    Cpp_InterpolationDataSet& set = *added[0];
+    EXPECT_TRUE(sets.set.InterpolationData(1)->DataSets().empty());
+    EXPECT_TRUE(Data().DataSets().empty());
+    EXPECT_FALSE(TheTool().IsActive());
+
+    s_SelectionReferences refs;
+    refs.ref1 = &set;
+    refs.ref2 = set.GetVertexList().First();
+    Cpp_Selection& item = *selection.AddItem(&sets.set, 2, SEL_PRESSURE_POINT, refs);
+    bool repaint = false;
+    ASSERT_TRUE(item.WheelEdit(context, 120, false, repaint));
+    EXPECT_EQ(set.Points()[0].Value(), 35);
+    EXPECT_EQ(TheTool().WheelStep(1, false), 10.0);
+
+    RedrawInterpolationDisplay(context, true);
+    EXPECT_TRUE(sets.set.DisplayFlags().interpolationValues[1]);
+    EXPECT_FALSE(sets.set.DisplayFlags().interpolationValues[0]);
+}
+
+// The rectangles a window that keeps its picture is asked to draw again.
+class KeptPicture final : public Cpp_Graphics::ViewWindow {
+public:
+    platform::DeviceRect ClientRect() const override { return {0, 0, 800, 600}; }
+    int PixelsPerInchX() const override { return 96; }
+    int PixelsPerInchY() const override { return 96; }
+    bool RepaintOnPicture(const std::vector<platform::DeviceRect>& rects) override {
+        kept.insert(kept.end(), rects.begin(), rects.end());
+        return true;
+    }
+    bool Holds(platform::DevicePoint p) const {
+        for (const platform::DeviceRect& r : kept)
+            if (r.left <= p.x && p.x < r.right && r.top <= p.y && p.y < r.bottom) return true;
+        return false;
+    }
+    std::vector<platform::DeviceRect> kept;
+};
+
+// With contours shown a point added draws again the rectangles of what changed, in the pixels
+// of the mapping of the context's view.
+TEST_F(InterpolationToolTest, APointAddedIsDrawnAgainInThePixelsOfTheContextsView) {
+    for (auto [px, py] : {std::pair{0, 300}, {200, 300}, {0, 100}, {200, 100}}) Click(px, py);
+    s_DisplayFlagsType& flags = Cpp_Kliven4Data::CurrentDataSet()->DisplayFlags();
+    flags.contours[0] = true;
+    flags.pressurePoints[0] = true;
+    flags.interpolationValues[0] = false;
+    Cpp_Graphics::ViewMapping own = Cpp_Graphics::ViewMappingInUse();
+    own.xScale *= 2;
+    own.yScale *= 2;
+    own.xOffset += 300;
+    host.mapping = &own;
+    KeptPicture window;
+    Cpp_Graphics::ViewWindow* shown = Cpp_Graphics::WindowPointer();
+    Cpp_Graphics::SetWindowPointer(&window);
+    const bool added = TheTool().AddPointFromTool(ToolContext(&host), 120, 130, false);
+    Cpp_Graphics::SetWindowPointer(shown);
+    host.mapping = nullptr;
+    ASSERT_TRUE(added);
+    EXPECT_TRUE(TheTool().DrawnInPlace());
+    EXPECT_TRUE(window.Holds(RenderContext::Conversions(own).WorldToPixel(120, 130)));
+    EXPECT_FALSE(window.Holds(Cpp_Graphics::WorldToPixel(120, 130)));
 }
 
 }  // namespace

@@ -157,6 +157,10 @@ const s_OperationCheck kOperations[] = {
      Any},
     {OP(deletePoint), [](const s_SelectionKindRow& r) { return r.deleteKey == Dk::Point; },
      [](const s_SelectionKindRow& r) { return r.deleteKey == Dk::Point; }},
+    // A walk's deletion finds an interpolation point again by its place.
+    {OP(deletePointAt),
+     [](const s_SelectionKindRow& r) { return Flag(r, kPoint) && Flag(r, kInterpolation); },
+     [](const s_SelectionKindRow& r) { return Flag(r, kPoint) && Flag(r, kInterpolation); }},
     {OP(moveToXY),
      [](const s_SelectionKindRow& r) {
          return Flag(r, kLinePoint) || MenuIn(r, {Mn::InterpolationPoint, Mn::InterpolationHeads});

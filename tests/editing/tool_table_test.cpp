@@ -510,10 +510,10 @@ TEST_F(ViewInputTest, TheLineAndInterpolationToolsEnterIntoTheDataSetOfTheirCont
         {"interpolation",
          [&](const ToolContext& c) {
              c.Bars().interpolation.SetInterpolationKind(1, false);
-             Cpp_InterpolationTool::StartEntryTool(c, 1, 1);
-             EXPECT_TRUE(
-                 Cpp_InterpolationTool::AddPointFromTool(c, first.world.x, first.world.y, false));
-             Cpp_InterpolationTool::ResetToolState();
+             InterpolationTool& tool = c.Tool<InterpolationTool>();
+             tool.StartEntryTool(c, 1, 1);
+             EXPECT_TRUE(tool.AddPointFromTool(c, first.world.x, first.world.y, false));
+             tool.ResetToolState();
          },
          [](Cpp_Kliven4DataSet& set) {
              int points = 0;

@@ -316,26 +316,17 @@ std::vector<s_SourceFile> EditingSources() {
     return files;
 }
 
-// Definitions still above their declaration, while they move to their rooms; none may join.
-const char* const kStillUpward[] = {
-    "selection <- tools: selection_edit::DeleteInterpolationPointAt",
-};
-
+// Every function of editing is defined in the room that declares it or below: calls follow the
+// includes, and no lower room reaches code above it but through what it owns (a hook, a table).
 TEST(DefinitionRooms, NoFunctionIsDefinedOnlyAboveItsDeclaration) {
     const std::vector<s_SourceFile> files = EditingSources();
     ASSERT_GT(files.size(), 100u) << "no sources found below src/editing";
     std::map<std::string, int> perPair;
     std::string listed;
-    std::set<std::string> still(std::begin(kStillUpward), std::end(kStillUpward));
     for (const std::string& finding : UpwardDefinitions(files)) {
         ++perPair[finding.substr(0, finding.find(':'))];
-        if (still.erase(finding.substr(0, finding.find(" (declared"))) == 0)
-            listed += finding + "\n";
+        listed += finding + "\n";
     }
-    std::string moved;
-    for (const std::string& name : still) moved += name + "\n";
-    EXPECT_TRUE(moved.empty()) << "No longer above their declaration (take them off the list):\n"
-                               << moved;
     std::string counts;
     for (const auto& [pair, count] : perPair) counts += pair + ": " + std::to_string(count) + "\n";
     EXPECT_TRUE(listed.empty()) << "Functions defined only in a room above their declaration:\n"

@@ -80,12 +80,15 @@ void AddWindowCommands(CommandTable& table) {
     table.Add(
         ID_SHOW_POINT_VALUES,
         [](MainFrame& f) {
-            Cpp_InterpolationTool::ToggleShowPointValues(f.Tools().DataSetMade());
+            const ToolContext tools = f.Tools();
+            tools.Tool<InterpolationTool>().ToggleShowPointValues(tools.DataSetMade());
             f.Redraw();
         },
         {},
         [](const MainFrame&) {
-            return Cpp_InterpolationTool::ShowPointValues(ProgramDataSets().Made());
+            // The program's tool: the state asked of a frame that is only read.
+            return FindTool<InterpolationTool>(AllTools())
+                .ShowPointValues(ProgramDataSets().Made());
         });
     table.Add(ID_SHOW_COORDINATES, DoNothing, [](const MainFrame&) { return false; });
     for (int id : {ID_ZOOM_ALL, ID_POPUP_ZOOM_ALL, ID_TOOLBAR_ZOOM_ALL}) table.Add(id, ZoomAll);

@@ -62,7 +62,7 @@ void TakeDefaults(s_SelectionKindOps& ops, const s_SelectionKindOps& defaults) {
 
 using O = s_SelectionKindOps;
 // A kind number and one pointer per operation: each operation has its place in Merged below.
-static_assert(sizeof(O) == alignof(O) + 31 * sizeof(void*), "every operation is merged");
+static_assert(sizeof(O) == alignof(O) + 32 * sizeof(void*), "every operation is merged");
 
 s_SelectionKindOps Merged(int kind, const s_SelectionKindOps& own,
                           const s_SelectionKindOps& defaults) {
@@ -74,7 +74,8 @@ s_SelectionKindOps Merged(int kind, const s_SelectionKindOps& own,
                  &O::changeValue, &O::nudge, &O::applyToolBarValues, &O::startAddPointAtEnd,
                  &O::startInsertPoint, &O::startLineDrag, &O::lineLook, &O::workingLine,
                  &O::moveByDistance, &O::snapToPickedItem, &O::moveToLine, &O::analysisRecord,
-                 &O::startSplitLine, &O::valueLabel, &O::headValueLabel, &O::scale>(ops, defaults);
+                 &O::startSplitLine, &O::valueLabel, &O::headValueLabel, &O::scale,
+                 &O::deletePointAt>(ops, defaults);
     return ops;
 }
 

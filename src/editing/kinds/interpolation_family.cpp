@@ -218,6 +218,10 @@ bool DeletePoint(const Cpp_Selection& item) {
     return selection_edit::DeleteInterpolationPointAt(item, item.GetItemPosition());
 }
 
+bool DeletePointAt(const Cpp_Selection& item, const s_tagTypePointXY& at) {
+    return selection_edit::DeleteInterpolationPointAt(item, at);
+}
+
 bool MoveToXY(const Cpp_Selection& item, double x, double y) {
     return selection_edit::MoveInterpolationPoint(item, x, y);
 }
@@ -228,7 +232,8 @@ bool WheelEdit(const Cpp_Selection& item, const ToolContext& context, int delta,
     Cpp_InterpolationDataSet* set = selection_edit::InterpolationSetOf(item);
     if (!set || !selection_edit::InterpolationVertexHeld(item)) return false;
     auto* vertex = item.Ref2<Cpp_VERTEX>();
-    if (!Cpp_InterpolationTool::WheelChangeValue(context.Bars(), *set, vertex, delta)) return false;
+    if (!context.Tool<InterpolationTool>().WheelChangeValue(context.Bars(), *set, vertex, delta))
+        return false;
     repaint = true;
     return true;
 }
@@ -287,8 +292,8 @@ bool ApplyToolBarValues(Cpp_Selection& item, const ToolContext& context, bool& /
             return true;
         modified = true;
     }
-    if (!BarShowsValue(value, Cpp_InterpolationTool::ShownValue(*set, *vertex))) {
-        Cpp_InterpolationTool::StoreShownValue(*set, *vertex, value);
+    if (!BarShowsValue(value, InterpolationTool::ShownValue(*set, *vertex))) {
+        InterpolationTool::StoreShownValue(*set, *vertex, value);
         modified = true;
     }
     repaint = modified;
@@ -321,6 +326,7 @@ constexpr s_SelectionKindOps PointOps(SelectionPageOp page, const char* valueLab
             .targetExists = PointTargetExists,
             .deleteAll = DeleteAll<kTexts>,
             .deletePoint = DeletePoint,
+            .deletePointAt = DeletePointAt,
             .moveToXY = MoveToXY,
             .wheelEdit = WheelEdit,
             .nudge = Nudge,

@@ -60,9 +60,7 @@ Cpp_NoncircularShearSurface* NoncircularOf(const Cpp_Selection& item, int& index
 // index of the record's point.
 Cpp_TangentLine* TangentLineOf(const Cpp_Selection& item, int& index);
 
-// Deletes the point at `at` of the item's interpolation data set (triangulated again) or of
-// its stage's distributed loads; false when no point is there.
-bool DeleteInterpolationPointAt(const Cpp_Selection& item, const s_tagTypePointXY& at);
+// Deletes the point at `at` of its stage's distributed loads; false when no point is there.
 bool DeleteLoadPointAt(const Cpp_Selection& item, const s_tagTypePointXY& at);
 
 // The list of owning pointers holds the entity.

@@ -249,6 +249,9 @@ using SelectionDeleteAllOp = bool (*)(const Cpp_Selection& item);
 using SelectionDeleteEntireLineOp = bool (*)(const Cpp_Selection& item, bool& repaint);
 using SelectionDeleteSegmentOp = bool (*)(const Cpp_Selection& item);
 using SelectionDeletePointOp = bool (*)(const Cpp_Selection& item);
+// The point of the item's set at a place taken before a walk's first deletion (a deletion
+// rebuilds the set's points); false when no point is there.
+using SelectionDeletePointAtOp = bool (*)(const Cpp_Selection& item, const s_tagTypePointXY& at);
 using SelectionMoveToXYOp = bool (*)(const Cpp_Selection& item, double x, double y);
 using SelectionSetPointXYOp = void (*)(const Cpp_Selection& item, double x, double y);
 // A wheel step over the item (its bar among bars follows).
@@ -319,6 +322,7 @@ struct s_SelectionKindOps {
     SelectionDeleteEntireLineOp deleteEntireLine = nullptr;
     SelectionDeleteSegmentOp deleteSegment = nullptr;
     SelectionDeletePointOp deletePoint = nullptr;
+    SelectionDeletePointAtOp deletePointAt = nullptr;
     SelectionMoveToXYOp moveToXY = nullptr;
     SelectionSetPointXYOp setPointXY = nullptr;
     SelectionWheelEditOp wheelEdit = nullptr;

@@ -91,7 +91,8 @@ bool Cpp_SelectionList::DeletePoints() {
     for (const s_Target& t : targets) {
         const int kind = t.item.GetType();
         if (IsInterpolationPoint(kind)) {
-            changed = selection_edit::DeleteInterpolationPointAt(t.item, t.at) || changed;
+            const SelectionDeletePointAtOp deleteAt = SelectionKindOps(kind).deletePointAt;
+            changed = (deleteAt && deleteAt(t.item, t.at)) || changed;
         } else if (kind == SEL_LOAD_POINT) {
             changed = selection_edit::DeleteLoadPointAt(t.item, t.at) || changed;
         } else if (t.item.TargetExists()) {

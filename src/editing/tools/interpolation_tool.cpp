@@ -41,16 +41,9 @@
 
 namespace {
 
-// The tool's state, held by the tool object of the table.
-InterpolationTool& Self() {
-    return static_cast<InterpolationTool&>(*ToolForEditMode(EditModePressurePoints));
-}
-InterpolationTool::s_State& ToolState() { return Self().state; }
-InterpolationTool::s_WheelSteps& Steps() { return Self().steps; }
-
 // The interpolation data of the tool's stage in the data set.
-Cpp_InterpolationData* Data(Cpp_Kliven4DataSet& dataSet) {
-    return dataSet.InterpolationData(ToolState().stage);
+Cpp_InterpolationData* Data(Cpp_Kliven4DataSet& dataSet, const InterpolationTool::s_State& state) {
+    return dataSet.InterpolationData(state.stage);
 }
 
 // The data set of (kind, material), or null when there is none.
@@ -67,15 +60,21 @@ Cpp_InterpolationDataSet* DataSetOf(Cpp_InterpolationData& data, int kind, int m
     return data.CreateDataSet(kind, material);
 }
 
-double& StepOf(int kind, bool head) {
-    static double none = 0.0;
+// The step of a kind among the steps (the head step for pressures in head mode), null for
+// kinds without one.
+template <class Steps>
+auto StepOf(Steps& steps, int kind, bool head) -> decltype(&steps.pressure) {
     switch (kind) {
-    case 1: return head ? Steps().head : Steps().pressure;
-    case 2: return Steps().rSubU;
-    case 3: return Steps().strength;
-    case 5: return Steps().cOverP;
-    default: none = 0.0; return none;
+    case 1: return head ? &steps.head : &steps.pressure;
+    case 2: return &steps.rSubU;
+    case 3: return &steps.strength;
+    case 5: return &steps.cOverP;
+    default: return nullptr;
     }
+}
+double StepValue(const InterpolationTool::s_WheelSteps& steps, int kind, bool head) {
+    const double* step = StepOf(steps, kind, head);
+    return step ? *step : 0.0;
 }
 
 std::string Formatted(const char* format, double value) {
@@ -91,9 +90,6 @@ int StageOfSet(Cpp_Kliven4DataSet& dataSet, const Cpp_InterpolationDataSet& set)
             if (s.get() == &set) return stage;
     return 1;
 }
-
-// Whether the last point edit was drawn on the view's picture in place.
-bool g_drawnInPlace = false;
 
 // The draw options of an edit of a data set drawn in place, or none when the view must be drawn
 // again whole: with contours (traced lines with their labels) or value labels of the set's kind
@@ -116,15 +112,16 @@ InPlaceOptions(const s_DisplayFlagsType& flags, const Cpp_InterpolationDataSet& 
 
 // Runs an edit of the set's triangulation, with the step-by-step redraw on the view's picture
 // when that can follow it; otherwise the edit runs alone and the view is drawn again whole.
-// `point` (when it answers a vertex) is drawn labelled at the end.
+// `point` (when it answers a vertex) is drawn labelled at the end. True when it was drawn in
+// place.
 template <class Edit>
-void EditDrawnInPlace(const s_DisplayFlagsType& flags, const Cpp_InterpolationDataSet& set,
+bool EditDrawnInPlace(const s_DisplayFlagsType& flags, const Cpp_InterpolationDataSet& set,
                       int stage, Edit edit, const std::function<const Cpp_VERTEX*()>& point = {}) {
-    g_drawnInPlace = false;
+    bool drawn = false;
     const std::optional<TriangulationDrawOptions> options = InPlaceOptions(flags, set, stage);
     bool ran = false, whole = false;
     if (options) {
-        g_drawnInPlace = Cpp_Graphics::DrawOnPicture([&](const RenderContext& rc) {
+        drawn = Cpp_Graphics::DrawOnPicture([&](const RenderContext& rc) {
             Cpp_TriangulationRedrawer redraw(rc, *options);
             ran = true;
             edit(options->on ? &redraw : nullptr);
@@ -135,7 +132,7 @@ void EditDrawnInPlace(const s_DisplayFlagsType& flags, const Cpp_InterpolationDa
         });
     }
     if (!ran) edit(nullptr);
-    if (whole) g_drawnInPlace = false;
+    return drawn && !whole;
 }
 
 // Whether the set's edits are drawn on the view's picture by drawing again the rectangles they
@@ -210,9 +207,9 @@ private:
 };
 
 // The client pixels of a world rectangle on the view's mapping, widened by pad pixels.
-platform::DeviceRect PixelsOf(const s_WorldRect& r, int pad) {
-    const platform::DevicePoint a = Cpp_Graphics::WorldToPixel(r.xmin, r.ymax);
-    const platform::DevicePoint b = Cpp_Graphics::WorldToPixel(r.xmax, r.ymin);
+platform::DeviceRect PixelsOf(const RenderContext& view, const s_WorldRect& r, int pad) {
+    const platform::DevicePoint a = view.WorldToPixel(r.xmin, r.ymax);
+    const platform::DevicePoint b = view.WorldToPixel(r.xmax, r.ymin);
     return {std::min(a.x, b.x) - pad, std::min(a.y, b.y) - pad, std::max(a.x, b.x) + pad + 1,
             std::max(a.y, b.y) + pad + 1};
 }
@@ -227,13 +224,13 @@ struct s_LabelPlace {
     friend bool operator==(const s_LabelPlace&, const s_LabelPlace&) = default;
 };
 
-std::vector<s_LabelPlace> LabelPlaces(const Cpp_Contours& contours) {
+std::vector<s_LabelPlace> LabelPlaces(const RenderContext& view, const Cpp_Contours& contours) {
     std::vector<s_LabelPlace> places;
     for (const auto& label : contours.Labels()) {
         const auto& corners = label->Corners();
         std::array<platform::DevicePoint, 4> p;
         for (std::size_t i = 0; i < p.size(); ++i)
-            p[i] = Cpp_Graphics::WorldToPixel(corners[i].x, corners[i].y);
+            p[i] = view.WorldToPixel(corners[i].x, corners[i].y);
         const auto [left, right] = std::minmax({p[0].x, p[1].x, p[2].x, p[3].x});
         const auto [top, bottom] = std::minmax({p[0].y, p[1].y, p[2].y, p[3].y});
         const double diagonal = std::max(std::hypot(p[0].x - p[2].x, p[0].y - p[2].y),
@@ -242,7 +239,7 @@ std::vector<s_LabelPlace> LabelPlaces(const Cpp_Contours& contours) {
         const int cx = (left + right) / 2, cy = (top + bottom) / 2;
         platform::DeviceRect area{cx - half, cy - half, cx + half + 1, cy + half + 1};
         for (const s_tagTypePointXY& e : label->GapEnds()) {
-            const platform::DevicePoint q = Cpp_Graphics::WorldToPixel(e.x, e.y);
+            const platform::DevicePoint q = view.WorldToPixel(e.x, e.y);
             area.left = std::min(area.left, q.x - 4), area.right = std::max(area.right, q.x + 5);
             area.top = std::min(area.top, q.y - 4), area.bottom = std::max(area.bottom, q.y + 5);
         }
@@ -266,14 +263,16 @@ int SymbolPad(int kind, int stage, const Cpp_Graphics::ViewWindow& window) {
 // the contours follow it there, and the view draws again only what changed (the triangles that
 // went or came, the contour lines that changed, the labels that moved, came or went), each
 // rectangle as a whole drawing draws it. `gone` and `come` are the values of the points that
-// left and joined the set. False when the view must draw its picture again whole.
+// left and joined the set; `view` converts on the view's mapping. False when the view must draw
+// its picture again whole.
 template <class Edit>
-bool EditRepaintedInPlace(Cpp_InterpolationDataSet& set, int stage, Edit edit,
-                          const std::vector<double>& gone, const std::vector<double>& come) {
+bool EditRepaintedInPlace(const RenderContext& view, Cpp_InterpolationDataSet& set, int stage,
+                          Edit edit, const std::vector<double>& gone,
+                          const std::vector<double>& come) {
     Cpp_Contours& contours = set.GetContours();
     Cpp_Graphics::ViewWindow* window = Cpp_Graphics::WindowPointer();
     const std::vector<s_LabelPlace> before =
-        window ? LabelPlaces(contours) : std::vector<s_LabelPlace>{};
+        window ? LabelPlaces(view, contours) : std::vector<s_LabelPlace>{};
     ChangedTriangles changed;
     edit(&changed);
     if (changed.WasRebuilt()) {
@@ -290,17 +289,23 @@ bool EditRepaintedInPlace(Cpp_InterpolationDataSet& set, int stage, Edit edit,
     if (!window) return false;
     const int pad = SymbolPad(set.Kind(), stage, *window);
     std::vector<platform::DeviceRect> rects;
-    for (const s_WorldRect& r : damage) rects.push_back(PixelsOf(r, pad));
+    for (const s_WorldRect& r : damage) rects.push_back(PixelsOf(view, r, pad));
     if (!window->RepaintOnPicture(rects)) return false;
     // The labels are laid out again in the drawing: those that moved, came or went are drawn
     // again where they were and where they are (the layout is the same for any rectangles).
-    const std::vector<s_LabelPlace> after = LabelPlaces(contours);
+    const std::vector<s_LabelPlace> after = LabelPlaces(view, contours);
     rects.clear();
     for (const s_LabelPlace& p : before)
         if (std::find(after.begin(), after.end(), p) == after.end()) rects.push_back(p.area);
     for (const s_LabelPlace& p : after)
         if (std::find(before.begin(), before.end(), p) == before.end()) rects.push_back(p.area);
     return rects.empty() || window->RepaintOnPicture(rects);
+}
+
+// The conversions of the program's view, on which the selection's deletes and moves draw (they
+// are given no context).
+RenderContext ProgramViewConversions() {
+    return RenderContext::Conversions(Cpp_Graphics::ViewMappingInUse());
 }
 
 // Runs one point's edit of the set with the view's grid of the set's points following it:
@@ -319,37 +324,38 @@ void FollowedByThePointGrid(Cpp_VertexList& list, const Cpp_VERTEX* point, Edit 
                                          after ? to : nullptr);
 }
 
-void ResetAll() {
-    g_drawnInPlace = false;
-    ToolState() = InterpolationTool::s_State{};
-    Steps() = InterpolationTool::s_WheelSteps{};
+// The program's own tool starts each test and each new program state afresh.
+void ResetProgramInterpolationTool() {
+    InterpolationTool& tool = FindTool<InterpolationTool>(AllTools());
+    tool.drawnInPlace = false;
+    tool.state = InterpolationTool::s_State{};
+    tool.steps = InterpolationTool::s_WheelSteps{};
 }
-const bool g_interpolationToolResetAdded = (AddProgramStateReset(&ResetAll), true);
+const bool g_interpolationToolResetAdded =
+    (AddProgramStateReset(&ResetProgramInterpolationTool), true);
 
 }  // namespace
 
-void Cpp_InterpolationTool::StartEntryTool(const ToolContext& context, int kind, int stage) {
-    ToolState().active = true;
-    ToolState().kind = kind;
-    ToolState().stage = stage == 2 ? 2 : 1;
-    ToolState().material = 0;
-    const Cpp_InterpolationDataSet* set = FindDataSet(*Data(context.DataSetMade()), kind, 0);
+void InterpolationTool::StartEntryTool(const ToolContext& context, int kind, int stage) {
+    state.active = true;
+    state.kind = kind;
+    state.stage = stage == 2 ? 2 : 1;
+    state.material = 0;
+    const Cpp_InterpolationDataSet* set = FindDataSet(*Data(context.DataSetMade(), state), kind, 0);
     context.Bars().interpolation.SetPointData((set ? set->CountPoints() : 0) + 1, 0.0, 0.0, 0, 0.0);
 }
 
-void Cpp_InterpolationTool::ResetToolState() { ToolState() = InterpolationTool::s_State{}; }
-bool Cpp_InterpolationTool::IsActive() { return ToolState().active; }
-int Cpp_InterpolationTool::Kind() { return ToolState().kind; }
+void InterpolationTool::ResetToolState() { state = s_State{}; }
 
-Cpp_InterpolationDataSet* Cpp_InterpolationTool::ReceivingDataSet(Cpp_Kliven4DataSet& dataSet) {
-    if (!ToolState().active) return nullptr;
-    return FindDataSet(*Data(dataSet), ToolState().kind, ToolState().material);
+Cpp_InterpolationDataSet* InterpolationTool::ReceivingDataSet(Cpp_Kliven4DataSet& dataSet) const {
+    if (!state.active) return nullptr;
+    return FindDataSet(*Data(dataSet, state), state.kind, state.material);
 }
 
-bool Cpp_InterpolationTool::AddPointFromTool(const ToolContext& context, double x, double y,
-                                             bool typed) {
-    g_drawnInPlace = false;
-    if (!ToolState().active) return false;
+bool InterpolationTool::AddPointFromTool(const ToolContext& context, double x, double y,
+                                         bool typed) {
+    drawnInPlace = false;
+    if (!state.active) return false;
     CmDialogBarInterpolationTool& bar = context.Bars().interpolation;
     int number = 0, material = 0;
     double value = 0.0, barX = 0.0, barY = 0.0;
@@ -363,12 +369,12 @@ bool Cpp_InterpolationTool::AddPointFromTool(const ToolContext& context, double 
     }
     Cpp_Kliven4DataSet& dataSet = context.DataSetMade();
     const s_DisplayFlagsType& flags = dataSet.DisplayFlags();
-    Cpp_InterpolationData& data = *Data(dataSet);
+    Cpp_InterpolationData& data = *Data(dataSet, state);
     Cpp_InterpolationData::s_SourceRecord& source =
-        data.Source(Cpp_InterpolationData::RecordOfKind(ToolState().kind));
+        data.Source(Cpp_InterpolationData::RecordOfKind(state.kind));
     if (source.source == -1) source.source = 0;
-    ToolState().material = material;
-    Cpp_InterpolationDataSet* set = DataSetOf(data, ToolState().kind, material);
+    state.material = material;
+    Cpp_InterpolationDataSet* set = DataSetOf(data, state.kind, material);
     if (!set->HasNoPointAt(x, y)) {
         ShowQuestionMessage(nullptr, "Notice", "This point has already been entered");
         return false;
@@ -382,40 +388,42 @@ bool Cpp_InterpolationTool::AddPointFromTool(const ToolContext& context, double 
             return v;
         });
     };
-    if (RepaintedByRectangles(flags, *set, ToolState().stage)) {
-        g_drawnInPlace = EditRepaintedInPlace(*set, ToolState().stage, edit, {}, come);
+    if (RepaintedByRectangles(flags, *set, state.stage)) {
+        drawnInPlace = EditRepaintedInPlace(context.Mapping().Conversions(), *set, state.stage,
+                                            edit, {}, come);
     } else {
         // The new point's symbol is drawn over its triangles at the end, as in the whole picture.
-        EditDrawnInPlace(flags, *set, ToolState().stage, edit,
-                         [set]() -> const Cpp_VERTEX* { return set->GetVertexList().Last(); });
+        drawnInPlace =
+            EditDrawnInPlace(flags, *set, state.stage, edit,
+                             [set]() -> const Cpp_VERTEX* { return set->GetVertexList().Last(); });
     }
     bar.SetPointData(set->CountPoints() + 1, x, y, material, value);
     return true;
 }
 
-bool Cpp_InterpolationTool::ShowPointValues(Cpp_Kliven4DataSet& dataSet) {
-    return dataSet.DisplayFlags().interpolationValues[ToolState().stage - 1];
+bool InterpolationTool::ShowPointValues(Cpp_Kliven4DataSet& dataSet) const {
+    return dataSet.DisplayFlags().interpolationValues[state.stage - 1];
 }
 
-bool Cpp_InterpolationTool::ToggleShowPointValues(Cpp_Kliven4DataSet& dataSet) {
-    bool& shown = dataSet.DisplayFlags().interpolationValues[ToolState().stage - 1];
+bool InterpolationTool::ToggleShowPointValues(Cpp_Kliven4DataSet& dataSet) const {
+    bool& shown = dataSet.DisplayFlags().interpolationValues[state.stage - 1];
     shown = !shown;
     return shown;
 }
 
-MenuList Cpp_InterpolationTool::PopupMenu(Cpp_Kliven4DataSet& dataSet) {
+MenuList InterpolationTool::PopupMenu(Cpp_Kliven4DataSet& dataSet) const {
     return {{ID_INTERPOLATION_REDRAW, "ReDraw"},
             {ID_SHOW_COORDINATES, "Show Coordinates", false},
             {ID_SHOW_POINT_VALUES, "Show Point Values", true, ShowPointValues(dataSet)},
             HeadsMenuEntry(ID_INTERPOLATION_EDIT_HEADS, ReceivingDataSet(dataSet))};
 }
 
-bool Cpp_InterpolationTool::ShowToolOptionsDialog(Cpp_Kliven4DataSet& dataSet) {
-    if (!ToolState().active) return false;
+bool InterpolationTool::ShowToolOptionsDialog(Cpp_Kliven4DataSet& dataSet) {
+    if (!state.active) return false;
     Cpp_InterpolationDataSet* set = ReceivingDataSet(dataSet);
-    Cpp_InterpolationData& data = *Data(dataSet);
+    Cpp_InterpolationData& data = *Data(dataSet, state);
     s_DisplayFlagsType& flags = dataSet.DisplayFlags();
-    const int kind = ToolState().kind;
+    const int kind = state.kind;
     Cpp_InterpolationData::s_SourceRecord& source =
         data.Source(Cpp_InterpolationData::RecordOfKind(kind));
     const bool head = kind == 1 && set && set->GetOptionFlag();
@@ -426,9 +434,9 @@ bool Cpp_InterpolationTool::ShowToolOptionsDialog(Cpp_Kliven4DataSet& dataSet) {
     o.fileName = source.fileName;
     o.viewOnly = source.importToPreprocessor;  // "Import to preprocessor"
     o.heads = head ? 1 : 0;
-    o.contours = flags.contours[ToolState().stage - 1];
-    o.values = flags.interpolationValues[ToolState().stage - 1];
-    o.step = StepOf(kind, head);
+    o.contours = flags.contours[state.stage - 1];
+    o.values = flags.interpolationValues[state.stage - 1];
+    o.step = StepValue(steps, kind, head);
     if (!ToolOptionDialogsSlot().Get().Interpolation(o)) return false;
     const Cpp_InterpolationData::s_SourceRecord before = source;
     if (o.importFromFile) {
@@ -446,32 +454,34 @@ bool Cpp_InterpolationTool::ShowToolOptionsDialog(Cpp_Kliven4DataSet& dataSet) {
                        !before.importToPreprocessor) &&
                       data.ReadKindFromChosenFile(kind, before);
     if (kind == 1 && ((o.heads != 0) != head || (read && head))) {
-        set = DataSetOf(data, kind, ToolState().material);
+        set = DataSetOf(data, kind, state.material);
         set->SetOptionFlag(o.heads != 0);
     }
-    flags.contours[ToolState().stage - 1] = o.contours;
-    flags.interpolationValues[ToolState().stage - 1] = o.values;
-    StepOf(kind, kind == 1 && o.heads != 0) = o.step;
+    flags.contours[state.stage - 1] = o.contours;
+    flags.interpolationValues[state.stage - 1] = o.values;
+    if (double* step = StepOf(steps, kind, kind == 1 && o.heads != 0)) *step = o.step;
     return true;
 }
 
-double Cpp_InterpolationTool::WheelStep(int kind, bool head) { return StepOf(kind, head); }
+double InterpolationTool::WheelStep(int kind, bool head) const {
+    return StepValue(steps, kind, head);
+}
 
-bool Cpp_InterpolationTool::WheelChangeToolValue(const ToolContext& context, int delta) {
+bool InterpolationTool::WheelChangeToolValue(const ToolContext& context, int delta) const {
     CmDialogBarInterpolationTool& bar = context.Bars().interpolation;
     double value = 0.0;
     if (!bar.GetValue(value)) return false;
     const Cpp_InterpolationDataSet* set = ReceivingDataSet(context.DataSetMade());
     const double step =
-        StepOf(ToolState().kind, set && ToolState().kind == 1 && set->GetOptionFlag());
+        StepValue(steps, state.kind, set && state.kind == 1 && set->GetOptionFlag());
     bar.SetValue(delta < 0 ? value - step : value + step);
     return true;
 }
 
-bool Cpp_InterpolationTool::WheelChangeValue(ToolDialogBars& bars, Cpp_InterpolationDataSet& set,
-                                             Cpp_VERTEX* vertex, int delta) {
+bool InterpolationTool::WheelChangeValue(ToolDialogBars& bars, Cpp_InterpolationDataSet& set,
+                                         Cpp_VERTEX* vertex, int delta) const {
     const bool head = set.Kind() == 1 && set.GetOptionFlag();
-    const double step = StepOf(set.Kind(), head);
+    const double step = StepValue(steps, set.Kind(), head);
     if (!vertex || step == 0.0) return false;
     const double value = ShownValue(set, *vertex) + (delta < 1 ? -step : step);
     StoreShownValue(set, *vertex, value);
@@ -479,14 +489,14 @@ bool Cpp_InterpolationTool::WheelChangeValue(ToolDialogBars& bars, Cpp_Interpola
     return true;
 }
 
-double Cpp_InterpolationTool::ShownValue(const Cpp_InterpolationDataSet& set,
-                                         const Cpp_VERTEX& vertex) {
+double InterpolationTool::ShownValue(const Cpp_InterpolationDataSet& set,
+                                     const Cpp_VERTEX& vertex) {
     const bool head = set.Kind() == 1 && set.GetOptionFlag();
     return head ? vertex.SecondValue() : vertex.FirstValue();
 }
 
-void Cpp_InterpolationTool::StoreShownValue(Cpp_InterpolationDataSet& set, Cpp_VERTEX& vertex,
-                                            double value) {
+void InterpolationTool::StoreShownValue(Cpp_InterpolationDataSet& set, Cpp_VERTEX& vertex,
+                                        double value) {
     if (set.Kind() == 1 && set.GetOptionFlag()) {
         vertex.SetSecondValue(value);
         vertex.SetFirstValue(Cpp_InterpolationData::PressureFromHead(value, vertex.Y()));
@@ -499,9 +509,10 @@ void Cpp_InterpolationTool::StoreShownValue(Cpp_InterpolationDataSet& set, Cpp_V
     set.GetContours().DeleteAll();
 }
 
-bool Cpp_InterpolationTool::DeletePoint(Cpp_Kliven4DataSet& dataSet, Cpp_InterpolationDataSet& set,
-                                        Cpp_VERTEX* vertex) {
+bool InterpolationTool::DeletePoint(Cpp_Kliven4DataSet& dataSet, Cpp_InterpolationDataSet& set,
+                                    Cpp_VERTEX* vertex, bool* drawnInPlace) {
     if (!vertex) return false;
+    bool drawn = false;
     const s_DisplayFlagsType& flags = dataSet.DisplayFlags();
     const int stage = StageOfSet(dataSet, set);
     // The points follow the vertices, numbered 1, 2, ... again.
@@ -513,32 +524,33 @@ bool Cpp_InterpolationTool::DeletePoint(Cpp_Kliven4DataSet& dataSet, Cpp_Interpo
     };
     if (RepaintedByRectangles(flags, set, stage)) {
         const std::vector<double> gone{vertex->Value()};
-        g_drawnInPlace = EditRepaintedInPlace(set, stage, edit, gone, {});
+        drawn = EditRepaintedInPlace(ProgramViewConversions(), set, stage, edit, gone, {});
     } else {
-        EditDrawnInPlace(flags, set, stage, edit);
+        drawn = EditDrawnInPlace(flags, set, stage, edit);
         set.GetContours().DeleteAll();
     }
-    NoteEditDrawnInPlace(g_drawnInPlace);
+    if (drawnInPlace) *drawnInPlace = drawn;
+    NoteEditDrawnInPlace(drawn);
     return true;
 }
 
-bool Cpp_InterpolationTool::MovePoint(Cpp_Kliven4DataSet& dataSet, Cpp_InterpolationDataSet& set,
-                                      Cpp_VERTEX* vertex, double x, double y) {
-    g_drawnInPlace = false;
+bool InterpolationTool::MovePoint(Cpp_Kliven4DataSet& dataSet, Cpp_InterpolationDataSet& set,
+                                  Cpp_VERTEX* vertex, double x, double y, bool* drawnInPlace) {
+    if (drawnInPlace) *drawnInPlace = false;
     if (!vertex) return false;
     // A move that would turn a triangle over is asked about first, never while the view's
     // picture is being drawn on; on No nothing moves, and the picture stands as it is. On Yes
     // the triangulation is repaired (or made anew, when the picture is drawn again whole).
     if (WouldInvert(CollectTrianglesAroundVertex(set.GetTriangleList(), vertex), x, y) &&
         !AskYesNo(nullptr, "Notice", kInvertedTrianglesQuestion)) {
-        g_drawnInPlace = true;
+        if (drawnInPlace) *drawnInPlace = true;
         NoteEditDrawnInPlace(true);
         return true;
     }
     const auto yes = [] { return true; };
     const s_DisplayFlagsType& flags = dataSet.DisplayFlags();
     const int stage = StageOfSet(dataSet, set);
-    bool ok = true;
+    bool ok = true, drawn = false;
     const auto edit = [&](TriangulationObserver* observer) {
         FollowedByThePointGrid(set.GetVertexList(), vertex, [&]() -> const Cpp_VERTEX* {
             ok = set.MoveVertex(vertex, x, y, yes, observer);
@@ -547,17 +559,18 @@ bool Cpp_InterpolationTool::MovePoint(Cpp_Kliven4DataSet& dataSet, Cpp_Interpola
     };
     if (RepaintedByRectangles(flags, set, stage)) {
         const std::vector<double> value{vertex->Value()};
-        g_drawnInPlace = EditRepaintedInPlace(set, stage, edit, value, value);
+        drawn = EditRepaintedInPlace(ProgramViewConversions(), set, stage, edit, value, value);
     } else {
-        EditDrawnInPlace(flags, set, stage, edit);
+        drawn = EditDrawnInPlace(flags, set, stage, edit);
         set.GetContours().DeleteAll();
     }
-    NoteEditDrawnInPlace(g_drawnInPlace);
+    if (drawnInPlace) *drawnInPlace = drawn;
+    NoteEditDrawnInPlace(drawn);
     return ok;
 }
 
-bool Cpp_InterpolationTool::GetToolToolTipText(const ToolContext& context, double x, double y,
-                                               bool shift, bool control, std::string& text) {
+bool InterpolationTool::GetToolToolTipText(const ToolContext& context, double x, double y,
+                                           bool shift, bool control, std::string& text) const {
     Cpp_InterpolationDataSet* set = ReceivingDataSet(context.DataSetMade());
     if (!set) return false;
     CmDialogBarInterpolationTool& bar = context.Bars().interpolation;
@@ -578,10 +591,6 @@ bool Cpp_InterpolationTool::GetToolToolTipText(const ToolContext& context, doubl
     }
     return true;
 }
-
-bool Cpp_InterpolationTool::DrawnInPlace() { return g_drawnInPlace; }
-
-void Cpp_InterpolationTool::Reset() { ResetAll(); }
 
 // ---------------------------------------------------------------------------------------------
 // The tool object.
@@ -635,14 +644,14 @@ bool InterpolationTool::Enter(ToolContext& context, int editMode) {
 
 bool InterpolationTool::Exit(ToolContext&, int) {
     // The tool starts afresh next time.
-    Cpp_InterpolationTool::ResetToolState();
+    ResetToolState();
     return true;
 }
 
 std::optional<bool> InterpolationTool::Wheel(ToolContext& context, int cursorMode, int delta, bool,
                                              bool) {
     if (cursorMode != CursorModeNone || !context.View()) return std::nullopt;
-    return Cpp_InterpolationTool::WheelChangeToolValue(context, delta);
+    return WheelChangeToolValue(context, delta);
 }
 
 void InterpolationTool::Prompt(const s_ToolPrompt& prompt) const {
@@ -658,7 +667,6 @@ int InterpolationTool::Bar(int) const { return BarInterpolation; }
 
 void InterpolationTool::Chosen(ToolContext& context, int editMode) {
     // The kind of the mode on the current stage.
-    Cpp_InterpolationTool::StartEntryTool(context, kBarKinds[editMode - EditModePressurePoints],
-                                          context.Stage());
+    StartEntryTool(context, kBarKinds[editMode - EditModePressurePoints], context.Stage());
     ShowToolPrompt(context, editMode);
 }

@@ -28,7 +28,7 @@ bool EditSelectedValues(Cpp_SelectionList& list, ToolDialogBars& bars,
     if (!set || !InterpolationVertexHeld(*first)) return false;
     auto* vertex = first->Ref2<Cpp_VERTEX>();
     const bool head = ops.headValueLabel != nullptr && set->GetOptionFlag();
-    const double shown = Cpp_InterpolationTool::ShownValue(*set, *vertex);
+    const double shown = InterpolationTool::ShownValue(*set, *vertex);
     double value = shown;
     // The value's unit, where it has one: a head is a length, pressures and strengths are
     // stresses, unit weights unit weights; the coefficient and the ratio have none.
@@ -42,7 +42,7 @@ bool EditSelectedValues(Cpp_SelectionList& list, ToolDialogBars& bars,
     if (!LineEditingDialogsSlot().Get().EditValue(label, placement, value)) return false;
     // OK on the value as it was shown is no edit: a head is not turned into a pressure again.
     if (value == shown) return false;
-    Cpp_InterpolationTool::StoreShownValue(*set, *vertex, value);
+    InterpolationTool::StoreShownValue(*set, *vertex, value);
     // The bar, the summary and the information window show the new value: Enter in the bar
     // afterwards must not put the old one back.
     RefreshSelectedItem(*first, bars);
@@ -60,7 +60,8 @@ bool ToggleHeadsOfSelection(Cpp_SelectionList& list, ToolDialogBars& bars) {
     return true;
 }
 
-void RedrawInterpolationDisplay(Cpp_Kliven4DataSet& dataSet, bool showValues) {
-    if (Cpp_InterpolationTool::ShowPointValues(dataSet) != showValues)
-        Cpp_InterpolationTool::ToggleShowPointValues(dataSet);
+void RedrawInterpolationDisplay(const ToolContext& context, bool showValues) {
+    const InterpolationTool& tool = context.Tool<InterpolationTool>();
+    Cpp_Kliven4DataSet& dataSet = context.DataSetMade();
+    if (tool.ShowPointValues(dataSet) != showValues) tool.ToggleShowPointValues(dataSet);
 }

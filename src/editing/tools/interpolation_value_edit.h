@@ -7,8 +7,8 @@
 
 #include "editing/base/line_editing_dialogs.h"
 
-class Cpp_Kliven4DataSet;
 class Cpp_SelectionList;
+class ToolContext;
 struct ToolDialogBars;
 
 // The first item of the list, when it is a live interpolation point: its value in the window,
@@ -20,6 +20,6 @@ bool EditSelectedValues(Cpp_SelectionList& list, ToolDialogBars& bars,
 // heads on or off for that data set, shown in the point's bar among bars and the information
 // window. True when it changed.
 bool ToggleHeadsOfSelection(Cpp_SelectionList& list, ToolDialogBars& bars);
-// The view's interpolation display message: the data set's value labels of the interpolation
-// tool's stage on or off; the caller draws the view again.
-void RedrawInterpolationDisplay(Cpp_Kliven4DataSet& dataSet, bool showValues);
+// The view's interpolation display message: the context's data set's value labels of the stage
+// of its interpolation tool on or off; the caller draws the view again.
+void RedrawInterpolationDisplay(const ToolContext& context, bool showValues);

@@ -13,6 +13,7 @@
 #include "editing/tools/distributed_load_tool.h"
 #include "editing/tools/interpolation_tool.h"
 #include "editing/tools/noncircular_tool.h"
+#include "editing/tools/selection_item_edits.h"
 #include "loads/distributed_load_data.h"
 #include "loads/geogrid_data.h"
 #include "loads/line_load.h"
@@ -40,10 +41,10 @@ bool DeleteInterpolationPointAt(const Cpp_Selection& item, const s_tagTypePointX
     if (auto* own = item.Ref2<Cpp_VERTEX>(); own && InterpolationVertexHeld(item) &&
                                              own->X() == at.x && own->Y() == at.y &&
                                              !set->HasOtherVertexAt(at.x, at.y, own))
-        return Cpp_InterpolationTool::DeletePoint(*item.GetDataSet(), *set, own);
+        return InterpolationTool::DeletePoint(*item.GetDataSet(), *set, own);
     for (Cpp_VERTEX* v = set->GetVertexList().First(); v; v = v->Next())
         if (v->X() == at.x && v->Y() == at.y)
-            return Cpp_InterpolationTool::DeletePoint(*item.GetDataSet(), *set, v);
+            return InterpolationTool::DeletePoint(*item.GetDataSet(), *set, v);
     return false;
 }
 

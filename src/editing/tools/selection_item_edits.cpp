@@ -60,7 +60,7 @@ bool MoveInterpolationPoint(const Cpp_Selection& item, double x, double y) {
     auto* vertex = item.Ref2<Cpp_VERTEX>();
     if (set->HasOtherVertexAt(x, y, vertex)) return false;
     // The vertex keeps its triangles, unless one turns over (the user is asked then).
-    return Cpp_InterpolationTool::MovePoint(*item.GetDataSet(), *set, vertex, x, y);
+    return InterpolationTool::MovePoint(*item.GetDataSet(), *set, vertex, x, y);
 }
 
 bool MoveLoadPoint(const Cpp_Selection& item, double x, double y) {

@@ -20,6 +20,9 @@ std::optional<bool> LinePointNudge(Cpp_Selection& item, ToolDialogBars& bars, do
 
 namespace selection_edit {
 
+// Deletes the point at `at` of the item's interpolation data set, the triangulation repaired
+// around it; false when no point is there.
+bool DeleteInterpolationPointAt(const Cpp_Selection& item, const s_tagTypePointXY& at);
 // Moves of one kind's point; false when the entity refused or is gone.
 bool MoveInterpolationPoint(const Cpp_Selection& item, double x, double y);
 bool MoveLoadPoint(const Cpp_Selection& item, double x, double y);

@@ -12,7 +12,7 @@ namespace {
 // A point added: the document changed; the view is drawn again whole unless the insertion drew
 // its changed triangles on the view's picture already.
 void PointAdded(s_InputCall& c) {
-    if (Cpp_InterpolationTool::DrawnInPlace()) {
+    if (c.context.Tool<InterpolationTool>().DrawnInPlace()) {
         c.view.DataChangedDrawn(0);
         return;
     }
@@ -24,14 +24,15 @@ void PointAdded(s_InputCall& c) {
 }  // namespace
 
 void InterpolationClick(s_InputCall& c) {
-    if (!Cpp_InterpolationTool::AddPointFromTool(c.context, c.rounded.x, c.rounded.y, false))
+    if (!c.context.Tool<InterpolationTool>().AddPointFromTool(c.context, c.rounded.x, c.rounded.y,
+                                                              false))
         return;
     c.modified = true;
     PointAdded(c);
 }
 
 void InterpolationEnter(s_InputCall& c) {
-    if (Cpp_InterpolationTool::AddPointFromTool(c.context, 0.0, 0.0, true)) {
+    if (c.context.Tool<InterpolationTool>().AddPointFromTool(c.context, 0.0, 0.0, true)) {
         const bool redraw = c.redraw;
         PointAdded(c);
         c.redraw = redraw;
@@ -42,15 +43,16 @@ void InterpolationEnter(s_InputCall& c) {
 void InterpolationMove(s_InputCall& c) {
     if (!c.in.shift && !c.in.control) return;
     std::string text;
-    if (Cpp_InterpolationTool::GetToolToolTipText(c.context, c.rounded.x, c.rounded.y, c.in.shift,
-                                                  c.in.control, text))
+    if (c.context.Tool<InterpolationTool>().GetToolToolTipText(c.context, c.rounded.x, c.rounded.y,
+                                                               c.in.shift, c.in.control, text))
         view_input_ops::SetMoveToolTip(text);
 }
 
 void InterpolationMenu(s_InputCall& c) {
     const s_PixelPoint corner = c.view.ScreenTopLeft();
-    const int id = c.view.TrackMenu(Cpp_InterpolationTool::PopupMenu(c.context.DataSetMade()),
-                                    {corner.x + c.pickDevice.x + 4, corner.y + c.pickDevice.y + 5});
+    const MenuList menu = c.context.Tool<InterpolationTool>().PopupMenu(c.context.DataSetMade());
+    const int id =
+        c.view.TrackMenu(menu, {corner.x + c.pickDevice.x + 4, corner.y + c.pickDevice.y + 5});
     if (id != 0) c.view.RunCommand(id);
 }
 
