@@ -132,6 +132,7 @@ void ResetProgramNoncircularTool() {
     NoncircularTool& tool = FindTool<NoncircularTool>(AllTools());
     tool.entry = NoncircularTool::s_Entry{};
     tool.newPoint = Cpp_NoncircularShearSurfacePoint{};
+    tool.workingLine.Reset();
 }
 const bool g_noncircularToolResetAdded = (AddProgramStateReset(&ResetProgramNoncircularTool), true);
 
@@ -357,7 +358,7 @@ std::vector<s_tagTypePointXY> XYOf(const Cpp_NoncircularShearSurface& surface) {
 Cpp_Line* Begin(NoncircularTool& tool, Cpp_NoncircularShearSurface* surface) {
     if (!surface || !surface->HasPoints()) return nullptr;
     tool.newPoint = Cpp_NoncircularShearSurfacePoint{};
-    return Cpp_WorkingLine::Begin(
+    return tool.workingLine.Begin(
         XYOf(*surface), [surface, &tool](const std::vector<s_WorkingPoint>& edited) {
             const std::vector<Cpp_NoncircularShearSurfacePoint> old = surface->Points();
             std::vector<Cpp_NoncircularShearSurfacePoint>& points = surface->Points();
@@ -399,9 +400,9 @@ bool NoncircularTool::AddPointAtEnd(CmDialogBarNoncircularTool& bar, double x, d
 bool NoncircularTool::StartDragPoint(Cpp_NoncircularShearSurface* surface, int index, int px,
                                      int py) {
     Cpp_Line* copy = Begin(*this, surface);
-    if (!copy || !Cpp_WorkingLine::PointAt(index)) return false;
+    if (!copy || !workingLine.PointAt(index)) return false;
     return Cpp_LineTool::StartDragPoint(copy, LINEKIND_NONCIRCULAR, px, py,
-                                        Cpp_WorkingLine::PointAt(index),
+                                        workingLine.PointAt(index),
                                         analysis_look::SlipSurfaceDisplayAttributes());
 }
 
@@ -413,8 +414,8 @@ bool NoncircularTool::DropDraggedPoint(CmDialogBarNoncircularTool& bar, bool fro
 
 bool NoncircularTool::StartInsertPoint(Cpp_NoncircularShearSurface* surface, int index) {
     Cpp_Line* copy = Begin(*this, surface);
-    if (!copy || !Cpp_WorkingLine::PointAt(index + 1)) return false;
-    return Cpp_LineTool::StartInsertPointOnSegment(copy, Cpp_WorkingLine::PointAt(index),
+    if (!copy || !workingLine.PointAt(index + 1)) return false;
+    return Cpp_LineTool::StartInsertPointOnSegment(copy, workingLine.PointAt(index),
                                                    LINEKIND_NONCIRCULAR,
                                                    analysis_look::SlipSurfaceDisplayAttributes());
 }
@@ -456,7 +457,7 @@ bool DeleteNoncircularPoint(Cpp_NoncircularShearSurface* surface, int index) {
 Cpp_Line* NoncircularTool::EditLine(Cpp_NoncircularShearSurface* surface, int index,
                                     Cpp_PointXY*& point) {
     Cpp_Line* copy = Begin(*this, surface);
-    point = copy ? Cpp_WorkingLine::PointAt(index) : nullptr;
+    point = copy ? workingLine.PointAt(index) : nullptr;
     return point ? copy : nullptr;
 }
 

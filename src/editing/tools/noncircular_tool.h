@@ -25,6 +25,7 @@
 #include "editing/input/shift_direction_tool.h"
 #include "editing/input/tool.h"
 #include "editing/input/view_dispatch.h"
+#include "editing/tools/working_line.h"
 #include "graphics/render_context.h"
 #include "platform/device_context.h"
 
@@ -75,6 +76,8 @@ public:
     // The shift data a point new in an edited surface takes: the bar's, else moveable with a
     // computed direction.
     Cpp_NoncircularShearSurfacePoint newPoint;
+    // The copy of a stored surface's points that the polyline tools edit.
+    WorkingLine workingLine;
 
     // Entering the tool: the options window the first time, a mode other than 1 or 3 becomes 3,
     // the bar gets the mode and default point data (the origin, moveable, direction computed).

@@ -99,7 +99,11 @@ void DrawRadiusFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
 }
 
 // The program's own tool starts each test and each new program state afresh.
-void ResetProgramRadiusTool() { FindTool<RadiusTool>(AllTools()).rubberBand = {}; }
+void ResetProgramRadiusTool() {
+    RadiusTool& tool = FindTool<RadiusTool>(AllTools());
+    tool.rubberBand = {};
+    tool.workingLine.Reset();
+}
 const bool g_radiusToolResetAdded = (AddProgramStateReset(&ResetProgramRadiusTool), true);
 
 }  // namespace

@@ -21,6 +21,7 @@
 
 #include "core/point_xy.h"
 #include "editing/input/tool.h"
+#include "editing/tools/working_line.h"
 #include "platform/device_context.h"
 
 #include <string>
@@ -64,6 +65,8 @@ public:
         s_tagTypePointXY world;
     };
     s_RubberBand rubberBand;
+    // The copy of an irregular tangent line's points that the polyline tools edit.
+    WorkingLine workingLine;
 
     // A click (the point) or Enter (fromBar: the bar's values). Always true.
     bool RadiusToolClick(const ToolContext& context, Cpp_AnalysisComputationData& analysis, int px,

@@ -3,9 +3,11 @@
 // edit commands and the point tools of their lines.
 
 #include "editing/input/tool.h"
+#include "editing/tools/results_text_tool.h"
 
-// The tool of edit mode 1 and the steps of the edit commands on selected items.
-class SelectTool final : public Tool {
+// The tool of edit mode 1 and the steps of the edit commands on selected items; the
+// factor-of-safety text, a selected item, is placed with its ResultsTextTool.
+class SelectTool final : public Tool, public ResultsTextTool {
 public:
     SelectTool();
     s_ToolInputs Inputs(int editMode) const override;
