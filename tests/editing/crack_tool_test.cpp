@@ -125,7 +125,7 @@ TEST_F(CrackToolTest, ANegativeDepthInTheBarIsRefused) {
                           {true, 4, true, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind + (c.crackMode ? 0 : 10));
-        TheTool().CancelEntry();
+        TheTool().CancelEntry(Tools());
         Crack().SetCrackOption(0);
         Crack().SetWaterOption(0);
         Choose(c.crackMode);
@@ -146,7 +146,7 @@ TEST_F(CrackToolTest, ANegativeDepthInTheBarIsRefused) {
             EXPECT_TRUE(option == c.kind || TheTool().IsEntering());
         }
     }
-    TheTool().CancelEntry();
+    TheTool().CancelEntry(Tools());
 }
 
 TEST_F(CrackToolTest, AClickOnAConstantKindSaysHowToEnterItAndStartsNothing) {
@@ -445,8 +445,8 @@ TEST_F(CrackToolTest, AToolOnAContextOfItsOwnKeepsItsOwnDragAndStep) {
     EXPECT_TRUE(own.edit.active);
     EXPECT_FALSE(TheTool().edit.active);
     EXPECT_EQ(TheTool().WheelStep(), 1.0);
-    EXPECT_FALSE(TheTool().EndDragPoint(Bar(), false));
-    EXPECT_TRUE(own.EndDragPoint(Bar(), false));
+    EXPECT_FALSE(TheTool().EndDragPoint(context, false));
+    EXPECT_TRUE(own.EndDragPoint(context, false));
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
 }
 

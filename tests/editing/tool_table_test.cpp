@@ -451,7 +451,7 @@ TEST_F(ViewInputTest, TheStepsAndPromptsUseTheSelectionBarsAndViewOfTheirContext
     };
     constant(bars.crack, "3");
     constant(TheToolBars().crack, "9");
-    EXPECT_TRUE(FindTool<CrackTool>(AllTools()).OnEnterKey(bars.crack, crack, true));
+    EXPECT_TRUE(FindTool<CrackTool>(AllTools()).OnEnterKey(context, crack, true));
     EXPECT_EQ(crack.GetCrackConstant(), 3.0);
 
     // A noncircular surface typed into the context's bar, drawn on the context's view.

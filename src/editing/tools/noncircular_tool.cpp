@@ -115,10 +115,10 @@ bool LeftToRight(const std::vector<Cpp_NoncircularShearSurfacePoint>& points) {
     return true;
 }
 
-void EndEntry(NoncircularTool& tool) {
+void EndEntry(NoncircularTool& tool, const ToolContext& context) {
     SurfaceBand(tool);
     tool.entry.active = false;
-    SetCursorMode(CursorModeNone);
+    context.SetCursorMode(CursorModeNone);
     ClearPromptBar();
 }
 
@@ -173,8 +173,8 @@ bool NoncircularTool::StartNoncircularEntry(const ToolContext& context, int px, 
     bool snapped = false;
     if (!SnapPoint(slope, x, y, snapped)) return false;
     if (fromBar || snapped) {
-        px = Cpp_Graphics::XToPixel(x);
-        py = Cpp_Graphics::YToPixel(y);
+        px = context.Mapping().XToPixel(x);
+        py = context.Mapping().YToPixel(y);
         bar.FocusXEdit();
     }
     entry = NoncircularTool::s_Entry{};
@@ -191,11 +191,12 @@ bool NoncircularTool::StartNoncircularEntry(const ToolContext& context, int px, 
     });
     SetStatusTextFromId(true, 1356);
     ShowPromptResource(1356);
-    SetCursorMode(CursorModeNoncircularEntry);
+    context.SetCursorMode(CursorModeNoncircularEntry);
     return true;
 }
 
-bool NoncircularTool::NoncircularToolNextPoint(Cpp_AnalysisComputationData& analysis, int px,
+bool NoncircularTool::NoncircularToolNextPoint(const ToolContext& context,
+                                               Cpp_AnalysisComputationData& analysis, int px,
                                                int py, double x, double y, bool fromBar,
                                                const Cpp_SlopeGeometry& slope, bool& stored) {
     stored = false;
@@ -207,13 +208,13 @@ bool NoncircularTool::NoncircularToolNextPoint(Cpp_AnalysisComputationData& anal
     if (fromBar) {
         x = bx;
         y = by;
-        px = Cpp_Graphics::XToPixel(x);
-        py = Cpp_Graphics::YToPixel(y);
+        px = context.Mapping().XToPixel(x);
+        py = context.Mapping().YToPixel(y);
         bar.FocusXEdit();
     }
     const Cpp_NoncircularShearSurfacePoint& last = entry.points.back();
     if (Repeats(last.X(), x) && Repeats(last.Y(), y)) {
-        stored = FinishNoncircularEntry(analysis, slope);
+        stored = FinishNoncircularEntry(context, analysis, slope);
         return true;
     }
     entry.points.emplace_back(static_cast<int>(entry.points.size()) + 1, x, y, angle, moveable,
@@ -246,10 +247,11 @@ void NoncircularTool::NoncircularEntryMouseMove(int px, int py, double x, double
     SetCoordinateToolTip(x, y);
 }
 
-bool NoncircularTool::FinishNoncircularEntry(Cpp_AnalysisComputationData& analysis,
+bool NoncircularTool::FinishNoncircularEntry(const ToolContext& context,
+                                             Cpp_AnalysisComputationData& analysis,
                                              const Cpp_SlopeGeometry& slope) {
     if (!entry.active) return false;
-    EndEntry(*this);
+    EndEntry(*this, context);
     // The entry's own prompt went to the status line too: the tool's prompt replaces it, stored
     // or not, as after Escape.
     SetToolPrompt(true, EditModeNoncircular, {});
@@ -287,13 +289,13 @@ bool NoncircularTool::FinishNoncircularEntry(Cpp_AnalysisComputationData& analys
 
 void NoncircularTool::CancelNoncircularEntry(const ToolContext& context) {
     if (!entry.active) return;
-    EndEntry(*this);
+    EndEntry(*this, context);
     entry.points.clear();
     SetToolPrompt(true, EditModeNoncircular, {});
     if (ViewInputHost* view = context.View()) view->InvalidateView();
 }
 
-void NoncircularTool::UndoLastEnteredPoint() {
+void NoncircularTool::UndoLastEnteredPoint(const ToolContext& context) {
     if (!entry.active || entry.points.empty()) return;
     SurfaceBand(*this);  // erased
     std::vector<Cpp_NoncircularShearSurfacePoint>& points = entry.points;
@@ -303,7 +305,7 @@ void NoncircularTool::UndoLastEnteredPoint() {
             if (search && MarkerShown(points, 0)) MarkerOn(rc, points, 0, true);
             SymbolOn(rc, points[0], true);
         });
-        EndEntry(*this);
+        EndEntry(*this, context);
         points.clear();
         SetToolPrompt(true, EditModeNoncircular, {});
         return;
@@ -645,8 +647,8 @@ bool NoncircularTool::Exit(ToolContext& context, int) {
     return true;
 }
 
-std::optional<bool> NoncircularTool::Delete(ToolContext&, int cursorMode) {
-    if (cursorMode == CursorModeNoncircularEntry) UndoLastEnteredPoint();
+std::optional<bool> NoncircularTool::Delete(ToolContext& context, int cursorMode) {
+    if (cursorMode == CursorModeNoncircularEntry) UndoLastEnteredPoint(context);
     return std::nullopt;
 }
 

@@ -8,8 +8,8 @@
 //
 //     NoncircularTool& tool = context.Tool<NoncircularTool>();
 //     tool.StartNoncircularEntry(context, px, py, x, y, false, slope);
-//     tool.NoncircularToolNextPoint(analysis, px2, py2, x2, y2, false, slope, stored);
-//     tool.FinishNoncircularEntry(analysis, slope);   // true: stored
+//     tool.NoncircularToolNextPoint(context, analysis, px2, py2, x2, y2, false, slope, stored);
+//     tool.FinishNoncircularEntry(context, analysis, slope);   // true: stored
 //
 // Everything is drawn on the registered view; after a full paint the entry is drawn again.
 //
@@ -92,18 +92,18 @@ public:
     bool StartNoncircularEntry(const ToolContext& context, int px, int py, double x, double y,
                                bool fromBar, const Cpp_SlopeGeometry& slope);
     // A further point; the last point again finishes the entry (finished: its result).
-    bool NoncircularToolNextPoint(Cpp_AnalysisComputationData& analysis, int px, int py, double x,
-                                  double y, bool fromBar, const Cpp_SlopeGeometry& slope,
-                                  bool& stored);
+    bool NoncircularToolNextPoint(const ToolContext& context, Cpp_AnalysisComputationData& analysis,
+                                  int px, int py, double x, double y, bool fromBar,
+                                  const Cpp_SlopeGeometry& slope, bool& stored);
     void NoncircularEntryMouseMove(int px, int py, double x, double y);
     // True when the points were stored.
-    bool FinishNoncircularEntry(Cpp_AnalysisComputationData& analysis,
+    bool FinishNoncircularEntry(const ToolContext& context, Cpp_AnalysisComputationData& analysis,
                                 const Cpp_SlopeGeometry& slope);
     void CancelNoncircularEntry(const ToolContext& context);
 
     // Removes the last entered point and its segment (the Delete key); with one point left
     // the entry ends.
-    void UndoLastEnteredPoint();
+    void UndoLastEnteredPoint(const ToolContext& context);
 
     // Point editing of a stored surface; index is the point's (the segment's first point's).
     // atFirst: before the first point, else after the last; the bar gets entry option 4.

@@ -83,7 +83,7 @@ public:
     bool RadiusToolFinishTangentLine(const ToolContext& context,
                                      Cpp_AnalysisComputationData& analysis);
     // Escape during the line: nothing is stored.
-    void CancelTangentLine();
+    void CancelTangentLine(const ToolContext& context);
 
     // The rubber-band circle (cursor mode 107) of a definition about a centre.
     bool StartRubberBandChange(ViewInputHost* view, Cpp_RadiusDefinition* definition,
@@ -95,7 +95,7 @@ public:
     bool ClickRubberBand(const ToolContext& context, double x, double y, bool fromToolBar);
     void CancelRubberBand(const ToolContext& context);
     // After a full paint: the circle again at the cursor.
-    bool RepaintRubberBand(platform::DeviceContext& dc);
+    bool RepaintRubberBand(const RenderContext& rc, const CursorModeState& modes);
     std::string RubberBandTooltipText(double x, double y) const;
     bool IsRubberBandActive() const;
 
