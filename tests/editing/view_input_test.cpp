@@ -368,10 +368,11 @@ TEST_F(ViewInputTest, TheResultsTextToolOnAContextOfItsOwnKeepsItsOwnOutline) {
     context.UseCursor(modes);
     Cpp_ResultsDisplay& results = sets.set.ResultsDisplay();
     results.SetTextBox(10, 30, 60, 50);
-    Cpp_Selection text;
-    text.SetFromValues(&sets.set, 0, SEL_RESULTS_FACTOR_TEXT, {});
-    selection.AddCopy(text);
-    own.Start({100, 100, 140, 120}, 100, 100);
+    Cpp_Selection item;
+    item.SetFromValues(&sets.set, 0, SEL_RESULTS_FACTOR_TEXT, {});
+    selection.AddCopy(item);
+    ResultsTextTool& text = own;
+    text.Start({100, 100, 140, 120}, 100, 100);
     modes.Set(59);
 
     const auto run = [&](int column, int x, int y) {
@@ -381,7 +382,7 @@ TEST_F(ViewInputTest, TheResultsTextToolOnAContextOfItsOwnKeepsItsOwnOutline) {
     };
     run(InputMove, 110, 95);
     run(InputLeft, 110, 95);
-    const ResultsTextTool::s_PixelRect r = own.Outline();
+    const ResultsTextTool::s_PixelRect r = text.Outline();
     EXPECT_EQ(std::vector<int>({r.left, r.top, r.right, r.bottom}),
               std::vector<int>({110, 95, 150, 115}));
     EXPECT_TRUE(results.TextPlaced());
