@@ -2,10 +2,10 @@
 // picked points (cursor modes 10 and 11, also through the candidate menu), renumbering lines by
 // clicking (160, Escape ends it).
 
+#include "editing/bars/tool_dialog_bars.h"
 #include "editing/base/cursor_modes.h"
 #include "editing/base/renumber_lines.h"
 #include "editing/base/rescale_coordinates.h"
-#include "editing/bars/tool_dialog_bars.h"
 #include "editing/input/view_dispatch.h"
 #include "editing/selection/selection_list.h"
 #include "editing/tools/select_tool.h"
@@ -117,8 +117,8 @@ TEST_F(ViewToolRowsTest, TheStepsOnAContextOfItsOwnKeepTheirOwnClicksAndMode) {
     EXPECT_EQ(modes.Mode(), CursorModeRenumberLines);
     bool redraw = false;
     const s_ViewInput line2 = At(150, 75);
-    s_InputCall call{host, context, line2, {150, 75}, line2.world, line2.world, line2.world, "",
-                     redraw};
+    s_InputCall call{host,        context,     line2, {150, 75}, line2.world,
+                     line2.world, line2.world, "",    redraw};
     FindCursorModeRow(CursorModeRenumberLines)->cells[InputLeft].run(call);
     EXPECT_EQ(renumber.ClickedCount(), 1);
     EXPECT_EQ(Renumbering().ClickedCount(), 0);

@@ -5,10 +5,10 @@
 #include "core/geometry.h"
 #include "core/message_boxes.h"
 #include "editing/base/cursor_modes.h"
-#include "graphics/render_context.h"
 #include "graphics/line_list.h"
 #include "graphics/palette.h"
 #include "graphics/prompts.h"
+#include "graphics/render_context.h"
 #include "model/data_set.h"
 #include "porepressure/piezometric_line.h"
 
@@ -112,8 +112,8 @@ bool RenumberLines::OnClick(CursorModeState& modes, const RenderContext& convers
     }
     if (std::any_of(entries_.begin(), entries_.end(),
                     [line](const s_Entry& e) { return e.line == line; })) {
-        ShowErrorMessage("ERROR", FormatText("This %s has already been selected - try again.",
-                                             KindName(kind_)));
+        ShowErrorMessage(
+            "ERROR", FormatText("This %s has already been selected - try again.", KindName(kind_)));
         return false;
     }
     entries_.push_back({conversions.XToPixel(at.x), conversions.YToPixel(at.y), at.x, at.y, line});

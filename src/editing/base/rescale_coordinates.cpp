@@ -89,7 +89,7 @@ bool CoordinateRescaling::Start(CursorModeState& modes) {
 }
 
 bool CoordinateRescaling::FirstPointClick(CursorModeState& modes, Cpp_Kliven4DataSet* dataSet,
-                                         const s_tagTypePointXY& point) {
+                                          const s_tagTypePointXY& point) {
     if (!dataSet) return false;
     dataSet_ = dataSet;
     first_ = point;
@@ -108,8 +108,9 @@ bool CoordinateRescaling::SecondPointClick(CursorModeState& modes, const s_tagTy
     return done;
 }
 
-bool CoordinateRescaling::StartWithPoints(Cpp_Kliven4DataSet* dataSet, const s_tagTypePointXY& first,
-                                         const s_tagTypePointXY& second) {
+bool CoordinateRescaling::StartWithPoints(Cpp_Kliven4DataSet* dataSet,
+                                          const s_tagTypePointXY& first,
+                                          const s_tagTypePointXY& second) {
     if (!dataSet) return false;
     dataSet_ = dataSet;
     first_ = first;
@@ -145,8 +146,7 @@ bool CoordinateRescaling::Apply() {
         return false;
     }
     double a = 1.0, b = 0.0, c = 1.0, d = 0.0;
-    if (!RescaleCoefficients(values, a, b, c, d) ||
-        !::RescaleCoordinates(*dataSet_, a, b, c, d))
+    if (!RescaleCoefficients(values, a, b, c, d) || !::RescaleCoordinates(*dataSet_, a, b, c, d))
         return false;
     TransformConstructionItems(a, b, c, d);
     double xmin, xmax, ymin, ymax;

@@ -313,8 +313,7 @@ bool ConstructionCircleTool(const ToolContext& context, int px, int py, double x
     return true;
 }
 
-bool ConstructionCircleClick(const ToolContext& context, int, int, double x, double y,
-                             bool typed) {
+bool ConstructionCircleClick(const ToolContext& context, int, int, double x, double y, bool typed) {
     CmDialogBarConstructionTool& bar = context.Bars().construction;
     s_CircleEntry& entry = context.Tool<ConstructionTool>().circleEntry;
     if (!entry.active) return false;

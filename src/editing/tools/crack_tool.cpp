@@ -448,8 +448,7 @@ bool CrackTool::StartDragPoint(Cpp_Crack& crack, Cpp_CrackPoint* point, bool cra
     return true;
 }
 
-void CrackTool::DragPointMouseMove(const ToolContext& context, int px, int py, double x,
-                                   double y) {
+void CrackTool::DragPointMouseMove(const ToolContext& context, int px, int py, double x, double y) {
     if (!edit.active) return;
     EditBand(*this, context.View());
     edit.band = {px, py};

@@ -183,8 +183,7 @@ bool FixedSearchGridTool::EnterCornersClick(const ToolContext& context, Cpp_Fixe
         GridBand(*this, view);
         return false;
     }
-    view_overlay::OnWholeView(view,
-                              [this](const RenderContext& rc) { SideOn(*this, rc, 3, 0); });
+    view_overlay::OnWholeView(view, [this](const RenderContext& rc) { SideOn(*this, rc, 3, 0); });
     for (int i = 0; i < 4; ++i)
         grid.SetCorner(i + 1, searchGrid.corners[i].x, searchGrid.corners[i].y);
     EndTool(*this, context.Cursor());

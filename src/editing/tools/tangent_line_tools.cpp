@@ -19,13 +19,12 @@ namespace {
 // The working copy of the tangent line's points; each completed step writes them back.
 Cpp_Line* Begin(WorkingLine& working, Cpp_TangentLine* owner) {
     if (!owner || owner->GetOption() != Cpp_TangentLine::kIrregular) return nullptr;
-    return working.Begin(
-        owner->Points(), [owner](const std::vector<s_WorkingPoint>& edited) {
-            std::vector<s_tagTypePointXY> points;
-            for (const s_WorkingPoint& p : edited) points.push_back({p.x, p.y});
-            owner->SetIrregularPoints(points.data(), static_cast<int>(points.size()));
-            InvalidateViewWindow();
-        });
+    return working.Begin(owner->Points(), [owner](const std::vector<s_WorkingPoint>& edited) {
+        std::vector<s_tagTypePointXY> points;
+        for (const s_WorkingPoint& p : edited) points.push_back({p.x, p.y});
+        owner->SetIrregularPoints(points.data(), static_cast<int>(points.size()));
+        InvalidateViewWindow();
+    });
 }
 
 bool BarPoint(ToolDialogBars& bars, double& x, double& y) {
@@ -55,8 +54,7 @@ bool RadiusTool::AddPointAtEnd(ToolDialogBars& bars, double x, double y, bool fr
 bool RadiusTool::StartDragPoint(Cpp_TangentLine* line, int index, int px, int py) {
     Cpp_Line* copy = Begin(workingLine, line);
     if (!copy || !workingLine.PointAt(index)) return false;
-    return Cpp_LineTool::StartDragPoint(copy, LINEKIND_TANGENT, px, py,
-                                        workingLine.PointAt(index),
+    return Cpp_LineTool::StartDragPoint(copy, LINEKIND_TANGENT, px, py, workingLine.PointAt(index),
                                         analysis_look::TangentLineDisplayAttributes());
 }
 

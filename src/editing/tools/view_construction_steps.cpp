@@ -53,7 +53,9 @@ void CircleEntryMove(s_InputCall& c) {
     view_input_ops::CoordinateToolTip(c);
 }
 
-void CircleEntryEscape(s_InputCall& c) { c.context.Tool<ConstructionTool>().CancelCircleEntry(c.context); }
+void CircleEntryEscape(s_InputCall& c) {
+    c.context.Tool<ConstructionTool>().CancelCircleEntry(c.context);
+}
 
 void LineEntryClick(s_InputCall& c) {
     if (GetConstructionLineList().EnterTypedPoint(c.context.Bars().construction, c.in.device.x,

@@ -81,9 +81,7 @@ void CrackToolClick(s_InputCall& c) {
 
 void CrackToolEnter(s_InputCall& c) {
     const bool crackMode = CrackModeOfEditMode(c);
-    if (!c.context.Tool<CrackTool>().OnEnterKey(c.context, Crack(c.context),
-                                                crackMode))
-        return;
+    if (!c.context.Tool<CrackTool>().OnEnterKey(c.context, Crack(c.context), crackMode)) return;
     Recompute(c.context, crackMode);
     Changed(c);
 }
@@ -129,28 +127,25 @@ void CrackEntryFinish(s_InputCall& c) {
 
 void CrackDragDrop(s_InputCall& c) {
     const bool crackMode = c.context.Tool<CrackTool>().EditedCrackMode();
-    if (c.context.Tool<CrackTool>().EndDragPoint(c.context, false))
-        Dropped(c, crackMode);
+    if (c.context.Tool<CrackTool>().EndDragPoint(c.context, false)) Dropped(c, crackMode);
 }
 
 void CrackDragDropFromBar(s_InputCall& c) {
     const bool crackMode = c.context.Tool<CrackTool>().EditedCrackMode();
-    if (c.context.Tool<CrackTool>().EndDragPoint(c.context, true))
-        Dropped(c, crackMode);
+    if (c.context.Tool<CrackTool>().EndDragPoint(c.context, true)) Dropped(c, crackMode);
 }
 
 void CrackDragMove(s_InputCall& c) {
     CrackToolMove(c);
-    c.context.Tool<CrackTool>().DragPointMouseMove(c.context, c.in.device.x, c.in.device.y, c.snapped.x,
-                                                   c.snapped.y);
+    c.context.Tool<CrackTool>().DragPointMouseMove(c.context, c.in.device.x, c.in.device.y,
+                                                   c.snapped.x, c.snapped.y);
 }
 
 void CrackDragEscape(s_InputCall& c) { c.context.Tool<CrackTool>().CancelDrag(c.context); }
 
 void CrackInsertClick(s_InputCall& c) {
     const bool crackMode = c.context.CursorMode() == CursorModeInsertCrackDepthPoint;
-    if (!c.context.Tool<CrackTool>().InsertPointAtCursor(c.context, c.snapped.x,
-                                                         c.snapped.y))
+    if (!c.context.Tool<CrackTool>().InsertPointAtCursor(c.context, c.snapped.x, c.snapped.y))
         return;
     c.context.Selection().ClearAndErase();
     if (Recompute(c.context, crackMode)) UpdateDisplayBoundsFromGeometry();
@@ -159,13 +154,11 @@ void CrackInsertClick(s_InputCall& c) {
 
 void CrackInsertMove(s_InputCall& c) {
     CrackToolMove(c);
-    c.context.Tool<CrackTool>().InsertMouseMove(c.context, c.in.device.x, c.in.device.y, c.snapped.x,
-                                                c.snapped.y);
+    c.context.Tool<CrackTool>().InsertMouseMove(c.context, c.in.device.x, c.in.device.y,
+                                                c.snapped.x, c.snapped.y);
     view_input_ops::CoordinateToolTip(c);
 }
 
-void CrackInsertEscape(s_InputCall& c) {
-    c.context.Tool<CrackTool>().CancelInsert(c.context);
-}
+void CrackInsertEscape(s_InputCall& c) { c.context.Tool<CrackTool>().CancelInsert(c.context); }
 
 }  // namespace view_tool_steps

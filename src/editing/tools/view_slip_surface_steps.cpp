@@ -305,8 +305,8 @@ void NoncircularStored(s_InputCall& c) {
 void NoncircularPoint(s_InputCall& c, bool fromBar) {
     bool stored = false;
     c.context.Tool<NoncircularTool>().NoncircularToolNextPoint(
-        c.context, Analysis(c.context), c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y, fromBar,
-        DataSet(c.context).SlopeGeometry(), stored);
+        c.context, Analysis(c.context), c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y,
+        fromBar, DataSet(c.context).SlopeGeometry(), stored);
     if (stored) NoncircularStored(c);
 }
 }  // namespace

@@ -14,8 +14,8 @@ std::vector<s_WorkingPoint> WorkingLine::EditedPoints() const {
     std::vector<s_WorkingPoint> out;
     for (const Cpp_PointXY* p = line_->FirstPoint(); p; p = p->Next()) {
         const auto at = std::find(made_.begin(), made_.end(), p);
-        out.push_back({p->X(), p->Y(),
-                       at == made_.end() ? -1 : static_cast<int>(at - made_.begin())});
+        out.push_back(
+            {p->X(), p->Y(), at == made_.end() ? -1 : static_cast<int>(at - made_.begin())});
     }
     return out;
 }
