@@ -297,7 +297,9 @@ bool RadiusTool::StartRubberBandChange(ViewInputHost* view, Cpp_RadiusDefinition
     rubberBand.definition = definition;
     rubberBand.centre = {centreX, centreY};
     rubberBand.cursor = rubberBand.raw = {px, py};
-    Cpp_Graphics::PixelToWorldPoint(px, py, rubberBand.world.x, rubberBand.world.y);
+    // On the mapping of the view the change runs on.
+    rubberBand.world =
+        ToolMapping(view ? view->Mapping() : Cpp_Graphics::ViewMappingInUse()).ToWorld({px, py});
     SetCursorMode(CursorModeChangeGivenRadius);
     const int option = definition->GetOption();
     SetStatusTextFromId(true, option == 0 ? 1364 : option == 1 ? 1365 : 1366);
