@@ -450,4 +450,27 @@ TEST_F(CrackToolTest, AToolOnAContextOfItsOwnKeepsItsOwnDragAndStep) {
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
 }
 
+// An entry on a context of its own runs in that context's cursor mode, its band starting at
+// the pixel of that context's view; the program's tool and mode stay idle.
+TEST_F(CrackToolTest, AnEntryOnAContextOfItsOwnRunsInItsOwnModeAndMapping) {
+    Cpp_Graphics::ViewMapping mapping = Cpp_Graphics::ViewMappingInUse();
+    mapping.xOffset += 30;
+    host.mapping = &mapping;
+    CrackTool own;
+    Tool* tools[] = {&own};
+    CursorModeState modes;
+    ToolContext context(&host, TheToolBars(), GetCurrentSelection(), ProgramDataSets(), tools);
+    context.UseCursor(modes);
+    SetBar(4, "90", "10");  // elevations, the typed point (10, 90)
+    ASSERT_TRUE(own.OnToolInput(context, Crack(), 0, 0, 0.0, 0.0, true, true));
+    EXPECT_EQ(modes.Mode(), CursorModeCrackDepthEntry);
+    EXPECT_EQ(GetCursorMode(), CursorModeNone);
+    EXPECT_EQ(own.entry.anchor.x, context.Mapping().XToPixel(10));
+    EXPECT_NE(own.entry.anchor.x, Cpp_Graphics::XToPixel(10));
+    own.CancelEntry(context);
+    EXPECT_EQ(modes.Mode(), CursorModeNone);
+    EXPECT_FALSE(TheTool().IsEntering());
+    host.mapping = nullptr;
+}
+
 }  // namespace
