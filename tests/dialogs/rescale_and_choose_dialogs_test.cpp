@@ -10,6 +10,9 @@
 #include "editing/base/cursor_modes.h"
 #include "editing/base/renumber_lines.h"
 #include "editing/base/rescale_coordinates.h"
+#include "editing/input/tool.h"
+#include "graphics/graphics.h"
+#include "graphics/render_context.h"
 #include "loads/geogrid_data.h"
 #include "model/data_sets.h"
 
@@ -50,8 +53,9 @@ protected:
             reached = true;
             action(d);
         });
-        RescaleCoordinates::FirstPointClick(ds, first);
-        const bool done = RescaleCoordinates::SecondPointClick(second);
+        CoordinateRescaling& rescale = FindTool<CoordinateRescaling>(AllTools());
+        rescale.FirstPointClick(ProgramCursorModes(), ds, first);
+        const bool done = rescale.SecondPointClick(ProgramCursorModes(), second);
         EXPECT_TRUE(reached);
         return done;
     }
@@ -158,20 +162,23 @@ TEST_F(RescaleAndChooseTest, ChooseAnXValue) {
 
 // The renumber commands start the tool on their kind.
 TEST_F(RescaleAndChooseTest, RenumberCommands) {
+    RenumberLines& renumber = FindTool<RenumberLines>(AllTools());
     Frame().OnCommand(ID_RENUMBER_PIEZOMETRIC_LINES);
-    EXPECT_TRUE(RenumberLines::IsActive());
+    EXPECT_TRUE(renumber.IsActive());
     EXPECT_EQ(GetCursorMode(), CursorModeRenumberLines);
-    RenumberLines::End();
+    renumber.End(ProgramCursorModes());
     EXPECT_EQ(GetCursorMode(), 0);
     EXPECT_EQ(Fakes().statusLine.text, "");
     Frame().OnCommand(ID_RENUMBER_PROFILE_LINES);
-    EXPECT_TRUE(RenumberLines::IsActive());
+    EXPECT_TRUE(renumber.IsActive());
     EXPECT_EQ(GetCursorMode(), CursorModeRenumberLines);
-    EXPECT_TRUE(RenumberLines::OnClick({5, 2.5}, 0.1, nullptr));
+    EXPECT_TRUE(renumber.OnClick(ProgramCursorModes(),
+                                 RenderContext::Conversions(Cpp_Graphics::ViewMappingInUse()),
+                                 {5, 2.5}, 0.1, nullptr));
     EXPECT_EQ(GetCursorMode(), 0);
     Frame().OnCommand(ID_RENUMBER_REINFORCEMENT_LINES);
-    EXPECT_TRUE(RenumberLines::IsActive());
-    RenumberLines::End();
+    EXPECT_TRUE(renumber.IsActive());
+    renumber.End(ProgramCursorModes());
     EXPECT_EQ(Fakes().statusLine.text, "");
 }
 

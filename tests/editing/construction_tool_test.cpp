@@ -9,6 +9,7 @@
 #include "editing/base/cursor_modes.h"
 #include "editing/base/edit_modes.h"
 #include "editing/input/line_entry_tool.h"
+#include "editing/selection/selection_list.h"
 #include "editing/tools/construction_tool.h"
 #include "editing/view_input_fixture.h"
 #include "graphics/graphics.h"
@@ -316,6 +317,36 @@ TEST_F(ConstructionToolTest, EnteredItemsAreWrittenToTheDocument) {
               "                    100.000000          100.000000    2                50.000000\n"
               "\n");
     std::fclose(f);
+}
+
+// A construction tool of the test's own keeps its circle entry: the band, the entry and the
+// cursor mode are those of its context, the program's tool and mode stay idle.
+TEST_F(ConstructionToolTest, AToolOnAContextOfItsOwnKeepsItsOwnCircleEntry) {
+    ConstructionTool own;
+    Tool* tools[] = {&own};
+    ToolDialogBars bars;
+    Cpp_SelectionList selection;
+    OwnDataSet sets;
+    CursorModeState modes;
+    ToolContext context(&host, bars, selection, sets, tools);
+    context.UseCursor(modes);
+    bars.construction.Controls().SetIndex(CmDialogBarConstructionTool::IdCircle, 1);
+    bars.construction.Controls().SetIndex(CmDialogBarConstructionTool::IdDefinition, 0);
+    const ConstructionTool& program = FindTool<ConstructionTool>(AllTools());
+
+    ASSERT_TRUE(ConstructionToolClick(context, 100, 200, 100, 100, false));
+    EXPECT_TRUE(own.circleEntry.active);
+    EXPECT_FALSE(program.circleEntry.active);
+    EXPECT_EQ(modes.Mode(), CursorModeConstructionCircleEntry);
+    EXPECT_EQ(GetCursorMode(), CursorModeNone);
+    own.MoveCircleBand(130, 160);
+    EXPECT_EQ(XorShown(host.overlay).size(), 2u);  // the circle and its radius
+    ASSERT_TRUE(ConstructionCircleClick(context, 130, 160, 130, 140, false));
+    EXPECT_TRUE(XorShown(host.overlay).empty());
+    EXPECT_FALSE(own.circleEntry.active);
+    EXPECT_EQ(modes.Mode(), CursorModeNone);
+    ASSERT_EQ(Circles().GetCount(), 1);
+    EXPECT_DOUBLE_EQ(Circles().Circles().front()->GetRadius(), 50.0);
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ TEST_F(CrackToolTest, ANegativeDepthInTheBarIsRefused) {
                           {true, 4, true, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind + (c.crackMode ? 0 : 10));
-        TheTool().CancelEntry();
+        TheTool().CancelEntry(Tools());
         Crack().SetCrackOption(0);
         Crack().SetWaterOption(0);
         Choose(c.crackMode);
@@ -146,7 +146,7 @@ TEST_F(CrackToolTest, ANegativeDepthInTheBarIsRefused) {
             EXPECT_TRUE(option == c.kind || TheTool().IsEntering());
         }
     }
-    TheTool().CancelEntry();
+    TheTool().CancelEntry(Tools());
 }
 
 TEST_F(CrackToolTest, AClickOnAConstantKindSaysHowToEnterItAndStartsNothing) {
@@ -445,9 +445,32 @@ TEST_F(CrackToolTest, AToolOnAContextOfItsOwnKeepsItsOwnDragAndStep) {
     EXPECT_TRUE(own.edit.active);
     EXPECT_FALSE(TheTool().edit.active);
     EXPECT_EQ(TheTool().WheelStep(), 1.0);
-    EXPECT_FALSE(TheTool().EndDragPoint(Bar(), false));
-    EXPECT_TRUE(own.EndDragPoint(Bar(), false));
+    EXPECT_FALSE(TheTool().EndDragPoint(context, false));
+    EXPECT_TRUE(own.EndDragPoint(context, false));
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
+}
+
+// An entry on a context of its own runs in that context's cursor mode, its band starting at
+// the pixel of that context's view; the program's tool and mode stay idle.
+TEST_F(CrackToolTest, AnEntryOnAContextOfItsOwnRunsInItsOwnModeAndMapping) {
+    Cpp_Graphics::ViewMapping mapping = Cpp_Graphics::ViewMappingInUse();
+    mapping.xOffset += 30;
+    host.mapping = &mapping;
+    CrackTool own;
+    Tool* tools[] = {&own};
+    CursorModeState modes;
+    ToolContext context(&host, TheToolBars(), GetCurrentSelection(), ProgramDataSets(), tools);
+    context.UseCursor(modes);
+    SetBar(4, "90", "10");  // elevations, the typed point (10, 90)
+    ASSERT_TRUE(own.OnToolInput(context, Crack(), 0, 0, 0.0, 0.0, true, true));
+    EXPECT_EQ(modes.Mode(), CursorModeCrackDepthEntry);
+    EXPECT_EQ(GetCursorMode(), CursorModeNone);
+    EXPECT_EQ(own.entry.anchor.x, context.Mapping().XToPixel(10));
+    EXPECT_NE(own.entry.anchor.x, Cpp_Graphics::XToPixel(10));
+    own.CancelEntry(context);
+    EXPECT_EQ(modes.Mode(), CursorModeNone);
+    EXPECT_FALSE(TheTool().IsEntering());
+    host.mapping = nullptr;
 }
 
 }  // namespace

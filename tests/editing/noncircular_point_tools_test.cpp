@@ -13,6 +13,7 @@
 #include "editing/base/cursor_modes.h"
 #include "editing/base/edit_modes.h"
 #include "editing/drawn_figures.h"
+#include "editing/input/line_point_tools.h"
 #include "editing/input/selection_edit_commands.h"
 #include "editing/input/shift_direction_tool.h"
 #include "editing/input/view_menus.h"
@@ -498,6 +499,27 @@ TEST_F(NoncircularPointToolTest, AShiftDirectionToolOnAContextOfItsOwnKeepsItsOw
     ASSERT_TRUE(own.FinishMoveableSetting(45));
     EXPECT_EQ(Stored().back(), (Shift{180, 80, true, false, 45}));
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
+}
+
+// The working copy that a tool on a context of its own edits is that tool's: the line steps of
+// its context find it, the program's tool holds none.
+TEST_F(NoncircularPointToolTest, AToolOnAContextOfItsOwnKeepsItsOwnWorkingCopy) {
+    ThreePoints();
+    NoncircularTool own;
+    Tool* tools[] = {&own};
+    const ToolContext context(&host, TheToolBars(), GetCurrentSelection(), ProgramDataSets(),
+                              tools);
+    const NoncircularTool& program = FindTool<NoncircularTool>(AllTools());
+    Select(SEL_SLIP_SURFACE_SEGMENT, 0);
+    ASSERT_TRUE(StartInsertPoint(context));
+    const Cpp_Line* copy = Cpp_LineTool::EditedLine();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(own.workingLine.Holds(copy));
+    EXPECT_FALSE(program.workingLine.Holds(copy));
+    EXPECT_TRUE(HoldsWorkingLine(context, copy));
+    EXPECT_FALSE(HoldsWorkingLine(Tools(), copy));
+    ASSERT_TRUE(own.InsertPointClick(Bar(), 60, 80, false));
+    EXPECT_EQ(Stored().size(), 4u);  // written back through the own copy
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include "core/cursor_mode.h"
 #include "editing/base/cursor_modes.h"
+#include "graphics/graphics.h"
 #include "graphics/palette.h"
 #include "graphics/prompts.h"
+#include "graphics/render_context.h"
 #include "model/data_sets.h"
 #include "platform/recording_dc.h"
 #include "porepressure/piezometric_line.h"
@@ -36,7 +38,7 @@ protected:
     }
     std::vector<int> Numbers() const { return {NumberAt(30), NumberAt(20), NumberAt(10)}; }
     bool Click(double x, double y, platform::DeviceContext* dc = nullptr) {
-        return RenumberLines::OnClick({x, y}, 0.5, dc);
+        return renumber.OnClick(Modes(), Conversions(), {x, y}, 0.5, dc);
     }
     std::vector<std::string> Messages() const {
         std::vector<std::string> texts;
@@ -45,15 +47,23 @@ protected:
         return texts;
     }
 
+    // The program's cursor modes and stage, which the assertions read.
+    static CursorModeState& Modes() { return ProgramCursorModes(); }
+    static int Stage() { return Cpp_Kliven4DataSet::CurrentStage(); }
+    static RenderContext Conversions() {
+        return RenderContext::Conversions(Cpp_Graphics::ViewMappingInUse());
+    }
+
     testsupport::FakeServices fakes;
     testsupport::FakePromptBar promptBar;
     Cpp_Kliven4DataSet* ds = nullptr;
+    RenumberLines renumber;
 };
 
 // Three lines clicked in reverse order get 1, 2, 3 in click order, and only after the third
 // click; a miss and a repeat are refused with their messages and change nothing.
 TEST_F(RenumberLinesTest, ClickOrderGivesTheNumbersAfterTheLastClick) {
-    EXPECT_FALSE(RenumberLines::Start(ds, RenumberLines::ProfileLines));
+    EXPECT_FALSE(renumber.Start(Modes(), ds, RenumberLines::ProfileLines, Stage()));
     EXPECT_EQ(GetCursorMode(), CursorModeRenumberLines);
     EXPECT_EQ(promptBar.text,
               "Click on Profile Lines in the order they are to be numbered - click on line 1 now.");
@@ -69,7 +79,7 @@ TEST_F(RenumberLinesTest, ClickOrderGivesTheNumbersAfterTheLastClick) {
     EXPECT_EQ(Numbers(), (std::vector<int>{3, 2, 1}));
     EXPECT_EQ(GetCursorMode(), 0);
     EXPECT_EQ(promptBar.text, "");
-    EXPECT_FALSE(RenumberLines::IsActive());
+    EXPECT_FALSE(renumber.IsActive());
     EXPECT_EQ(Messages(), (std::vector<std::string>{
                               "ERROR: You did not select a Profile Line - try again.",
                               "ERROR: This Profile Line has already been selected - try again."}));
@@ -79,17 +89,17 @@ TEST_F(RenumberLinesTest, ClickOrderGivesTheNumbersAfterTheLastClick) {
 // Escape after two of three clicks leaves every number; reinforcement lines name themselves in
 // the messages.
 TEST_F(RenumberLinesTest, EscapeChangesNothingAndReinforcementLinesSayTheirName) {
-    RenumberLines::Start(ds, RenumberLines::ProfileLines);
+    renumber.Start(Modes(), ds, RenumberLines::ProfileLines, Stage());
     Click(0, 10);
     Click(0, 20);
-    EXPECT_EQ(RenumberLines::ClickedCount(), 2);
-    RenumberLines::End();
+    EXPECT_EQ(renumber.ClickedCount(), 2);
+    renumber.End(Modes());
     EXPECT_EQ(GetCursorMode(), 0);
     EXPECT_FALSE(Click(0, 30));
     EXPECT_EQ(Numbers(), (std::vector<int>{1, 2, 3}));
 
     ds->ReinforcementLines()->AddNewLine(7, "", 0.0, 1)->AddPoint(0, 0, 10, 0);
-    RenumberLines::Start(ds, RenumberLines::ReinforcementLines);
+    renumber.Start(Modes(), ds, RenumberLines::ReinforcementLines, Stage());
     EXPECT_EQ(promptBar.text,
               "Click on Reinforcement Lines in the order they are to be numbered - click on line "
               "1 now.");
@@ -98,8 +108,8 @@ TEST_F(RenumberLinesTest, EscapeChangesNothingAndReinforcementLinesSayTheirName)
     EXPECT_EQ(ds->ReinforcementLines()->Lines().front()->GetNumber(), 1);
     EXPECT_EQ(Messages(), std::vector<std::string>{
                               "ERROR: You did not select a Reinforcement Line - try again."});
-    EXPECT_FALSE(RenumberLines::Start(ds, 4));  // no such kind: not started
-    EXPECT_FALSE(RenumberLines::IsActive());
+    EXPECT_FALSE(renumber.Start(Modes(), ds, 4, Stage()));  // no such kind: not started
+    EXPECT_FALSE(renumber.IsActive());
 }
 
 // Piezometric lines: those of the stage current at the start are renumbered in click order,
@@ -116,7 +126,7 @@ TEST_F(RenumberLinesTest, PiezometricLinesOfTheCurrentStageTakeTheClickOrder) {
         line->AddPoint(40, 50.0 + 10.0 * n);
     }
     Cpp_Kliven4DataSet::SetCurrentStage(2);
-    EXPECT_FALSE(RenumberLines::Start(ds, RenumberLines::PiezometricLines));
+    EXPECT_FALSE(renumber.Start(Modes(), ds, RenumberLines::PiezometricLines, Stage()));
     Cpp_Kliven4DataSet::SetCurrentStage(1);  // the tool keeps the stage it started in
     EXPECT_EQ(GetCursorMode(), CursorModeRenumberLines);
     EXPECT_EQ(promptBar.text,
@@ -145,9 +155,9 @@ TEST_F(RenumberLinesTest, PiezometricLinesOfTheCurrentStageTakeTheClickOrder) {
 // The disc: centred on the pixel point, big enough for three digits, in the kind's colour, with
 // the number centred in bold 10-point Arial.
 TEST_F(RenumberLinesTest, DiscIsCentredWithItsNumber) {
-    RenumberLines::Start(ds, RenumberLines::ProfileLines);
+    renumber.Start(Modes(), ds, RenumberLines::ProfileLines, Stage());
     platform::RecordingDeviceContext dc;
-    RenumberLines::DrawNumbers(dc, 100, 50, 12);
+    renumber.DrawNumbers(dc, 100, 50, 12);
     ASSERT_EQ(dc.Count(platform::DcRecordKind::Ellipse), 1u);
     const platform::DcRecord disc = dc.OfKind(platform::DcRecordKind::Ellipse)[0];
     EXPECT_EQ(disc.rect.left + disc.rect.right, 200);

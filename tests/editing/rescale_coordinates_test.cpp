@@ -79,6 +79,7 @@ protected:
     testsupport::FakePromptBar promptBar;
     ScriptedRescaleDialog dialog;
     Cpp_Kliven4DataSet* ds = nullptr;
+    CoordinateRescaling rescale;
 };
 
 // (0, 0) and (10, 5) picked and given (100, 200) and (120, 210): every coordinate of the data
@@ -86,11 +87,11 @@ protected:
 // profile and piezometric lines used to follow.
 TEST_F(RescaleTest, TwoPicksMapEveryCoordinate) {
     const std::vector<s_tagTypePointXY> before = Coordinates();
-    EXPECT_TRUE(RescaleCoordinates::Start());
+    EXPECT_TRUE(rescale.Start(ProgramCursorModes()));
     EXPECT_EQ(GetCursorMode(), CursorModeRescaleFirstPoint);
-    EXPECT_TRUE(RescaleCoordinates::FirstPointClick(ds, {0, 0}));
+    EXPECT_TRUE(rescale.FirstPointClick(ProgramCursorModes(), ds, {0, 0}));
     EXPECT_EQ(GetCursorMode(), CursorModeRescaleSecondPoint);
-    EXPECT_TRUE(RescaleCoordinates::SecondPointClick({10, 5}));
+    EXPECT_TRUE(rescale.SecondPointClick(ProgramCursorModes(), {10, 5}));
     EXPECT_EQ(GetCursorMode(), 0);
     ASSERT_FALSE(promptBar.calls.empty());
     EXPECT_EQ(promptBar.calls.back(), "Hide");
@@ -115,11 +116,11 @@ TEST_F(RescaleTest, TwoPicksMapEveryCoordinate) {
 TEST_F(RescaleTest, QuestionsAndCancelLeaveOrRestrictTheChange) {
     const std::vector<s_tagTypePointXY> before = Coordinates();
     fakes.messageBoxes.answers = {platform::BoxResult::Cancel};
-    EXPECT_FALSE(RescaleCoordinates::StartWithPoints(ds, {4, 0}, {4, 5}));
+    EXPECT_FALSE(rescale.StartWithPoints(ds, {4, 0}, {4, 5}));
     EXPECT_TRUE(dialog.seen.empty());
-    EXPECT_FALSE(RescaleCoordinates::StartWithPoints(ds, {4, 1}, {4, 1}));
+    EXPECT_FALSE(rescale.StartWithPoints(ds, {4, 1}, {4, 1}));
     dialog.answer = false;
-    EXPECT_FALSE(RescaleCoordinates::StartWithPoints(ds, {0, 0}, {10, 5}));
+    EXPECT_FALSE(rescale.StartWithPoints(ds, {0, 0}, {10, 5}));
     ASSERT_EQ(fakes.messageBoxes.requests.size(), 3u);
     EXPECT_EQ(fakes.messageBoxes.requests[0].caption, "Notice");
     EXPECT_EQ(fakes.messageBoxes.requests[0].text,
@@ -137,7 +138,7 @@ TEST_F(RescaleTest, QuestionsAndCancelLeaveOrRestrictTheChange) {
     dialog.answer = true;
     dialog.new1 = {4, 10};
     dialog.new2 = {4, 20};
-    EXPECT_TRUE(RescaleCoordinates::StartWithPoints(ds, {4, 0}, {4, 5}));
+    EXPECT_TRUE(rescale.StartWithPoints(ds, {4, 0}, {4, 5}));
     EXPECT_FALSE(dialog.seen.back().rescaleX);
     const std::vector<s_tagTypePointXY> yOnly = Coordinates();
     for (size_t i = 0; i < before.size(); ++i) {
@@ -147,7 +148,7 @@ TEST_F(RescaleTest, QuestionsAndCancelLeaveOrRestrictTheChange) {
     fakes.messageBoxes.requests.clear();
     dialog.new1 = {0, 0};
     dialog.new2 = {1, 0};
-    EXPECT_TRUE(RescaleCoordinates::StartWithPoints(ds, {0, 3}, {5, 3}));
+    EXPECT_TRUE(rescale.StartWithPoints(ds, {0, 3}, {5, 3}));
     EXPECT_TRUE(dialog.seen.back().rescaleX);
     EXPECT_FALSE(dialog.seen.back().rescaleY);
     ASSERT_EQ(fakes.messageBoxes.requests.size(), 1u);

@@ -437,7 +437,7 @@ TEST_F(ViewInputTest, TheStepsAndPromptsUseTheSelectionBarsAndViewOfTheirContext
         ConstructionToolClick(context, at.device.x, at.device.y, at.world.x, at.world.y, false));
     EXPECT_EQ(GetCursorMode(), CursorModeConstructionCircleEntry);
     EXPECT_EQ(other.overlay.Count(platform::DcRecordKind::Ellipse), 1u);
-    CancelConstructionCircleEntry();
+    context.Tool<ConstructionTool>().CancelCircleEntry(context);
     EXPECT_EQ(other.overlay.Count(platform::DcRecordKind::Ellipse), 2u);
     EXPECT_TRUE(host.overlay.Records().empty());
 
@@ -451,7 +451,7 @@ TEST_F(ViewInputTest, TheStepsAndPromptsUseTheSelectionBarsAndViewOfTheirContext
     };
     constant(bars.crack, "3");
     constant(TheToolBars().crack, "9");
-    EXPECT_TRUE(FindTool<CrackTool>(AllTools()).OnEnterKey(bars.crack, crack, true));
+    EXPECT_TRUE(FindTool<CrackTool>(AllTools()).OnEnterKey(context, crack, true));
     EXPECT_EQ(crack.GetCrackConstant(), 3.0);
 
     // A noncircular surface typed into the context's bar, drawn on the context's view.

@@ -9,6 +9,7 @@
 #include "editing/input/view_dispatch.h"
 #include "editing/selection/selection_list.h"
 #include "editing/tools/results_text_tool.h"
+#include "editing/tools/select_tool.h"
 #include "editing/view_input_fixture.h"
 #include "model/data_set.h"
 
@@ -330,13 +331,14 @@ TEST_F(ViewInputTest, TheResultsTextToolMovesItsOutlineAndPlacesTheTextOnAClick)
     Cpp_Kliven4DataSet ds(1);
     Cpp_ResultsDisplay& results = ds.ResultsDisplay();
     results.SetTextBox(10, 30, 60, 50);
-    Cpp_ResultsTextTool::Start({100, 100, 140, 120}, 100, 100);
+    ResultsTextTool& tool = FindTool<ResultsTextTool>(AllTools());
+    tool.Start({100, 100, 140, 120}, 100, 100);
     Cpp_Selection text;
     text.SetFromValues(&ds, 0, SEL_RESULTS_FACTOR_TEXT, {});
     GetCurrentSelection().AddCopy(text);
     SetCursorMode(59);
     Move(110, 95);
-    const Cpp_ResultsTextTool::s_PixelRect r = Cpp_ResultsTextTool::Outline();
+    const ResultsTextTool::s_PixelRect r = tool.Outline();
     EXPECT_EQ(std::vector<int>({r.left, r.top, r.right, r.bottom}),
               std::vector<int>({110, 95, 150, 115}));
     EXPECT_EQ(host.overlay.Count(platform::DcRecordKind::Polyline), 2u);
@@ -347,4 +349,48 @@ TEST_F(ViewInputTest, TheResultsTextToolMovesItsOutlineAndPlacesTheTextOnAClick)
     EXPECT_EQ(GetCursorMode(), 0);
     EXPECT_GT(host.invalidated, 0);
     GetCurrentSelection().Clear();
+}
+
+// A select tool of the test's own places the text through its own context: its outline, its
+// selection, its view's mapping and its cursor mode; the program's tool and mode stay as they
+// were.
+TEST_F(ViewInputTest, TheResultsTextToolOnAContextOfItsOwnKeepsItsOwnOutline) {
+    Cpp_Graphics::ViewMapping mapping = Cpp_Graphics::ViewMappingInUse();
+    mapping.xOffset += 30;
+    host.mapping = &mapping;
+    SelectTool own;
+    Tool* tools[] = {&own};
+    ToolDialogBars bars;
+    Cpp_SelectionList selection;
+    OwnDataSet sets;
+    CursorModeState modes;
+    ToolContext context(&host, bars, selection, sets, tools);
+    context.UseCursor(modes);
+    Cpp_ResultsDisplay& results = sets.set.ResultsDisplay();
+    results.SetTextBox(10, 30, 60, 50);
+    Cpp_Selection item;
+    item.SetFromValues(&sets.set, 0, SEL_RESULTS_FACTOR_TEXT, {});
+    selection.AddCopy(item);
+    ResultsTextTool& text = own;
+    text.Start({100, 100, 140, 120}, 100, 100);
+    modes.Set(59);
+
+    const auto run = [&](int column, int x, int y) {
+        bool redraw = false;
+        s_InputCall call{host, context, At(x, y), {x, y}, {}, {}, {}, "", redraw};
+        FindCursorModeRow(59)->cells[column].run(call);
+    };
+    run(InputMove, 110, 95);
+    run(InputLeft, 110, 95);
+    const ResultsTextTool::s_PixelRect r = text.Outline();
+    EXPECT_EQ(std::vector<int>({r.left, r.top, r.right, r.bottom}),
+              std::vector<int>({110, 95, 150, 115}));
+    EXPECT_TRUE(results.TextPlaced());
+    EXPECT_EQ(results.TextX(), 130.0 - 30.0);  // the middle of the outline on the own mapping
+    EXPECT_EQ(modes.Mode(), 0);
+    EXPECT_EQ(GetCursorMode(), 0);
+    const ResultsTextTool::s_PixelRect program = FindTool<ResultsTextTool>(AllTools()).Outline();
+    EXPECT_EQ(std::vector<int>({program.left, program.top, program.right, program.bottom}),
+              std::vector<int>({0, 0, 0, 0}));
+    host.mapping = nullptr;
 }

@@ -2,10 +2,13 @@
 // picked points (cursor modes 10 and 11, also through the candidate menu), renumbering lines by
 // clicking (160, Escape ends it).
 
+#include "editing/bars/tool_dialog_bars.h"
 #include "editing/base/cursor_modes.h"
 #include "editing/base/renumber_lines.h"
 #include "editing/base/rescale_coordinates.h"
+#include "editing/input/view_dispatch.h"
 #include "editing/selection/selection_list.h"
+#include "editing/tools/select_tool.h"
 #include "editing/view_input_fixture.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
@@ -43,17 +46,19 @@ protected:
     }
     void TearDown() override {
         RescaleDialogSlot().Reset();
-        RenumberLines::Reset();
+        Renumbering().ResetRenumbering();
         SetCursorMode(0);
     }
     Cpp_Line* Line(int index) { return ds->ProfileLines().Lines()[index].get(); }
+    // The program's, which the view's input drives.
+    static RenumberLines& Renumbering() { return FindTool<RenumberLines>(AllTools()); }
 
     ScriptedRescale dialog;
     Cpp_Kliven4DataSet* ds = nullptr;
 };
 
 TEST_F(ViewToolRowsTest, RescalingTakesTheTwoPickedPoints) {
-    RescaleCoordinates::Start();
+    FindTool<CoordinateRescaling>(AllTools()).Start(ProgramCursorModes());
     ASSERT_EQ(GetCursorMode(), CursorModeRescaleFirstPoint);
     Click(150, 150);  // nothing there: the tool waits
     EXPECT_EQ(GetCursorMode(), CursorModeRescaleFirstPoint);
@@ -73,7 +78,7 @@ TEST_F(ViewToolRowsTest, RescalingTakesTheTwoPickedPoints) {
 }
 
 TEST_F(ViewToolRowsTest, RenumberingNumbersTheLinesInClickOrderAndEscapeKeepsThem) {
-    RenumberLines::Start(ds, RenumberLines::ProfileLines);
+    Renumbering().Start(ProgramCursorModes(), ds, RenumberLines::ProfileLines, 1);
     Click(150, 75);  // line 2 first
     Release(150, 75);
     EXPECT_EQ(GetCursorMode(), CursorModeRenumberLines);
@@ -86,7 +91,7 @@ TEST_F(ViewToolRowsTest, RenumberingNumbersTheLinesInClickOrderAndEscapeKeepsThe
     EXPECT_EQ(Line(0)->GetNumber(), 2);
     EXPECT_EQ(Line(1)->GetNumber(), 1);
 
-    RenumberLines::Start(ds, RenumberLines::ProfileLines);
+    Renumbering().Start(ProgramCursorModes(), ds, RenumberLines::ProfileLines, 1);
     Click(150, 175);
     bool redraw = false;
     const int barsHidden = host.barsHidden;
@@ -95,6 +100,37 @@ TEST_F(ViewToolRowsTest, RenumberingNumbersTheLinesInClickOrderAndEscapeKeepsThe
     EXPECT_EQ(host.barsHidden, barsHidden + 1);  // nothing selected: no item bar stays
     EXPECT_EQ(GetCursorMode(), 0);
     EXPECT_EQ(Line(0)->GetNumber(), 2);  // nothing changed
+}
+
+// A select tool of the test's own renumbers and rescales through its own context: its clicks,
+// its points and its cursor mode; the program's tool and mode stay idle.
+TEST_F(ViewToolRowsTest, TheStepsOnAContextOfItsOwnKeepTheirOwnClicksAndMode) {
+    SelectTool own;
+    Tool* tools[] = {&own};
+    ToolDialogBars bars;
+    Cpp_SelectionList selection;
+    CursorModeState modes;
+    ToolContext context(&host, bars, selection, ProgramDataSets(), tools);
+    context.UseCursor(modes);
+    RenumberLines& renumber = own;
+    renumber.Start(modes, ds, RenumberLines::ProfileLines, 1);
+    EXPECT_EQ(modes.Mode(), CursorModeRenumberLines);
+    bool redraw = false;
+    const s_ViewInput line2 = At(150, 75);
+    s_InputCall call{host,        context,     line2, {150, 75}, line2.world,
+                     line2.world, line2.world, "",    redraw};
+    FindCursorModeRow(CursorModeRenumberLines)->cells[InputLeft].run(call);
+    EXPECT_EQ(renumber.ClickedCount(), 1);
+    EXPECT_EQ(Renumbering().ClickedCount(), 0);
+    EXPECT_FALSE(Renumbering().IsActive());
+    FindCursorModeRow(CursorModeRenumberLines)->cells[InputEscape].run(call);
+    EXPECT_FALSE(renumber.IsActive());
+    EXPECT_EQ(modes.Mode(), 0);
+
+    CoordinateRescaling& rescale = own;
+    EXPECT_TRUE(rescale.Start(modes));
+    EXPECT_EQ(modes.Mode(), CursorModeRescaleFirstPoint);
+    EXPECT_EQ(GetCursorMode(), 0);
 }
 
 }  // namespace

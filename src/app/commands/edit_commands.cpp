@@ -46,6 +46,13 @@ void ForgetSelections() {
     Cpp_SelectionList::NoteModelChange();
 }
 
+// Renumbering the kind's lines of the current data set by clicks on the view (the
+// piezometric lines of the current stage).
+void StartRenumbering(MainFrame& frame, int kind) {
+    const ToolContext tools = frame.Tools();
+    tools.Tool<RenumberLines>().Start(tools.Cursor(), tools.DataSet(), kind, tools.Stage());
+}
+
 }  // namespace
 
 void AddEditCommands(CommandTable& table) {
@@ -63,13 +70,14 @@ void AddEditCommands(CommandTable& table) {
     table.Add(ID_RETRIANGULATE, [](MainFrame& f) {
         if (RetriangulateSelection(GetCurrentSelection())) f.Redraw();
     });
-    table.Add(ID_RESCALE_COORDINATES, [](MainFrame&) { RescaleCoordinates::Start(); });
-    table.Add(ID_RENUMBER_PROFILE_LINES, [](MainFrame&) {
-        RenumberLines::Start(Cpp_Kliven4Data::CurrentDataSet(), RenumberLines::ProfileLines);
+    table.Add(ID_RESCALE_COORDINATES, [](MainFrame& f) {
+        const ToolContext tools = f.Tools();
+        tools.Tool<CoordinateRescaling>().Start(tools.Cursor());
     });
-    table.Add(ID_RENUMBER_REINFORCEMENT_LINES, [](MainFrame&) {
-        RenumberLines::Start(Cpp_Kliven4Data::CurrentDataSet(), RenumberLines::ReinforcementLines);
-    });
+    table.Add(ID_RENUMBER_PROFILE_LINES,
+              [](MainFrame& f) { StartRenumbering(f, RenumberLines::ProfileLines); });
+    table.Add(ID_RENUMBER_REINFORCEMENT_LINES,
+              [](MainFrame& f) { StartRenumbering(f, RenumberLines::ReinforcementLines); });
     // Measuring from the selected point, and the pressures at it.
     table.Add(ID_COMPUTE_DISTANCE, [](MainFrame&) { StartComputeDistance(); });
     table.Add(ID_COMPUTE_OVERBURDEN_AT_SELECTION, [](MainFrame& f) {
@@ -80,9 +88,8 @@ void AddEditCommands(CommandTable& table) {
         const ToolContext tools = f.Tools();
         ComputePoreWaterPressureOfSelection(tools.Selection(), tools.DataSet());
     });
-    table.Add(ID_RENUMBER_PIEZOMETRIC_LINES, [](MainFrame&) {
-        RenumberLines::Start(Cpp_Kliven4Data::CurrentDataSet(), RenumberLines::PiezometricLines);
-    });
+    table.Add(ID_RENUMBER_PIEZOMETRIC_LINES,
+              [](MainFrame& f) { StartRenumbering(f, RenumberLines::PiezometricLines); });
 }
 
 }  // namespace app

@@ -5,12 +5,11 @@
 #include "core/geometry.h"
 #include "core/message_boxes.h"
 #include "editing/base/cursor_modes.h"
-#include "graphics/graphics.h"
 #include "graphics/line_list.h"
 #include "graphics/palette.h"
 #include "graphics/prompts.h"
+#include "graphics/render_context.h"
 #include "model/data_set.h"
-#include "model/program_state.h"
 #include "porepressure/piezometric_line.h"
 
 #include <algorithm>
@@ -19,38 +18,6 @@
 #include <vector>
 
 namespace {
-
-struct Entry {
-    int px = 0, py = 0;
-    double x = 0.0, y = 0.0;
-    Cpp_Line* line = nullptr;
-};
-
-struct RenumberState {
-    Cpp_Kliven4DataSet* dataSet = nullptr;
-    int kind = 0;
-    int stage = 1;  // current at the start (piezometric lines)
-    std::vector<Entry> entries;
-    int total = 0;
-    int discColour = 9;
-};
-
-RenumberState& Renumbering() {
-    static RenumberState state;
-    static const bool resetAdded = (AddProgramStateReset(&RenumberLines::Reset), true);
-    (void)resetAdded;
-    return state;
-}
-
-Cpp_LineList* KindList(RenumberState& s) {
-    if (!s.dataSet) return nullptr;
-    switch (s.kind) {
-    case RenumberLines::ProfileLines: return &s.dataSet->ProfileLines();
-    case RenumberLines::PiezometricLines: return s.dataSet->PiezometricLines(s.stage);
-    case RenumberLines::ReinforcementLines: return s.dataSet->ReinforcementLines();
-    default: return nullptr;
-    }
-}
 
 const char* KindName(int kind) {
     switch (kind) {
@@ -67,12 +34,6 @@ int DiscColour(int kind) {
     case RenumberLines::PiezometricLines: return 13;
     default: return 15;
     }
-}
-
-void Prompt(const RenumberState& s, int number) {
-    ShowPrompt(FormatText("Click on %ss in the order they are to be numbered - click on line %1d "
-                          "now.",
-                          KindName(s.kind), number));
 }
 
 // The line owning the nearest point within the tolerance (hit receives that point), else the
@@ -105,56 +66,71 @@ Cpp_Line* FindLine(const Cpp_LineList& list, const s_tagTypePointXY& at, double 
 
 }  // namespace
 
-bool RenumberLines::Start(Cpp_Kliven4DataSet* dataSet, int kind) {
-    RenumberState& s = Renumbering();
-    s = RenumberState{};
+Cpp_LineList* RenumberLines::KindList() const {
+    if (!dataSet_) return nullptr;
+    switch (kind_) {
+    case ProfileLines: return &dataSet_->ProfileLines();
+    case PiezometricLines: return dataSet_->PiezometricLines(stage_);
+    case ReinforcementLines: return dataSet_->ReinforcementLines();
+    default: return nullptr;
+    }
+}
+
+void RenumberLines::Prompt(int number) const {
+    ShowPrompt(FormatText("Click on %ss in the order they are to be numbered - click on line %1d "
+                          "now.",
+                          KindName(kind_), number));
+}
+
+bool RenumberLines::Start(CursorModeState& modes, Cpp_Kliven4DataSet* dataSet, int kind,
+                          int stage) {
+    ResetRenumbering();
     if (!dataSet ||
         (kind != ProfileLines && kind != PiezometricLines && kind != ReinforcementLines))
         return false;
-    s.dataSet = dataSet;
-    s.kind = kind;
-    s.stage = Cpp_Kliven4DataSet::CurrentStage();
-    s.discColour = DiscColour(kind);
-    s.total = KindList(s)->Count();
-    Prompt(s, 1);
-    SetCursorMode(CursorModeRenumberLines);
+    dataSet_ = dataSet;
+    kind_ = kind;
+    stage_ = stage;
+    discColour_ = DiscColour(kind);
+    total_ = KindList()->Count();
+    Prompt(1);
+    modes.Set(CursorModeRenumberLines);
     return false;
 }
 
-bool RenumberLines::OnClick(const s_tagTypePointXY& world, double tolerance,
+bool RenumberLines::OnClick(CursorModeState& modes, const RenderContext& conversions,
+                            const s_tagTypePointXY& world, double tolerance,
                             platform::DeviceContext* dc) {
-    RenumberState& s = Renumbering();
-    Cpp_LineList* list = KindList(s);
+    Cpp_LineList* list = KindList();
     if (!list) return false;
     s_tagTypePointXY at = world;
     Cpp_Line* line = FindLine(*list, world, tolerance, at);
     if (!line) {
         ShowErrorMessage("ERROR",
-                         FormatText("You did not select a %s - try again.", KindName(s.kind)));
+                         FormatText("You did not select a %s - try again.", KindName(kind_)));
         return false;
     }
-    if (std::any_of(s.entries.begin(), s.entries.end(),
-                    [line](const Entry& e) { return e.line == line; })) {
-        ShowErrorMessage("ERROR", FormatText("This %s has already been selected - try again.",
-                                             KindName(s.kind)));
+    if (std::any_of(entries_.begin(), entries_.end(),
+                    [line](const s_Entry& e) { return e.line == line; })) {
+        ShowErrorMessage(
+            "ERROR", FormatText("This %s has already been selected - try again.", KindName(kind_)));
         return false;
     }
-    s.entries.push_back(
-        {Cpp_Graphics::XToPixel(at.x), Cpp_Graphics::YToPixel(at.y), at.x, at.y, line});
-    const int clicked = static_cast<int>(s.entries.size());
-    if (dc) DrawNumbers(*dc, s.entries.back().px, s.entries.back().py, clicked);
-    if (clicked < s.total) {
-        Prompt(s, clicked + 1);
+    entries_.push_back({conversions.XToPixel(at.x), conversions.YToPixel(at.y), at.x, at.y, line});
+    const int clicked = static_cast<int>(entries_.size());
+    if (dc) DrawNumbers(*dc, entries_.back().px, entries_.back().py, clicked);
+    if (clicked < total_) {
+        Prompt(clicked + 1);
         return false;
     }
-    for (int i = 0; i < clicked; ++i) s.entries[i].line->SetNumber(i + 1);
-    s = RenumberState{};
+    for (int i = 0; i < clicked; ++i) entries_[i].line->SetNumber(i + 1);
+    ResetRenumbering();
     ClearPromptBar();
-    SetCursorMode(0);
+    modes.Set(0);
     return true;
 }
 
-void RenumberLines::DrawNumbers(platform::DeviceContext& dc, int px, int py, int number) {
+void RenumberLines::DrawNumbers(platform::DeviceContext& dc, int px, int py, int number) const {
     platform::Font font;
     font.face = "Arial";
     font.height = dc.PixelsPerInchY() * 10 / 72;
@@ -163,7 +139,7 @@ void RenumberLines::DrawNumbers(platform::DeviceContext& dc, int px, int py, int
     const platform::TextSize box = dc.GetTextExtent("890");
     const int r =
         static_cast<int>(std::sqrt(double(box.cx) * box.cx + double(box.cy) * box.cy) / 2.0) + 3;
-    const platform::ColorRef colour = Cpp_WindowsPalette::Color(Renumbering().discColour);
+    const platform::ColorRef colour = Cpp_WindowsPalette::Color(discColour_);
     const platform::Pen oldPen = dc.SetPen({platform::PenStyle::Solid, 1, colour});
     platform::Brush brush;
     brush.color = colour;
@@ -183,14 +159,21 @@ void RenumberLines::DrawNumbers(platform::DeviceContext& dc, int px, int py, int
     dc.SetFont(oldFont);
 }
 
-void RenumberLines::End() {
-    Renumbering() = RenumberState{};
+void RenumberLines::End(CursorModeState& modes) {
+    ResetRenumbering();
     ClearPromptBar();
-    SetCursorMode(0);
+    modes.Set(0);
 }
 
-bool RenumberLines::IsActive() { return Renumbering().dataSet != nullptr; }
+bool RenumberLines::IsActive() const { return dataSet_ != nullptr; }
 
-int RenumberLines::ClickedCount() { return static_cast<int>(Renumbering().entries.size()); }
+int RenumberLines::ClickedCount() const { return static_cast<int>(entries_.size()); }
 
-void RenumberLines::Reset() { Renumbering() = RenumberState{}; }
+void RenumberLines::ResetRenumbering() {
+    dataSet_ = nullptr;
+    kind_ = 0;
+    stage_ = 1;
+    entries_.clear();
+    total_ = 0;
+    discColour_ = 9;
+}

@@ -8,25 +8,11 @@
 #include "graphics/prompts.h"
 #include "model/data_sets.h"
 #include "model/derived_data.h"
-#include "model/program_state.h"
 
 #include <cmath>
 #include <memory>
 
 namespace {
-
-struct RescaleState {
-    Cpp_Kliven4DataSet* dataSet = nullptr;
-    s_tagTypePointXY first;
-    s_tagTypePointXY second;
-};
-
-RescaleState& Rescaling() {
-    static RescaleState state;
-    static const bool resetAdded = (AddProgramStateReset(&RescaleCoordinates::Reset), true);
-    (void)resetAdded;
-    return state;
-}
 
 class CancelledRescaleDialog final : public Cpp_RescaleDialog {
 public:
@@ -95,54 +81,54 @@ DialogSlot<Cpp_RescaleDialog>& RescaleDialogSlot() {
     return slot;
 }
 
-bool RescaleCoordinates::Start() {
-    SetCursorMode(CursorModeRescaleFirstPoint);
+bool CoordinateRescaling::Start(CursorModeState& modes) {
+    modes.Set(CursorModeRescaleFirstPoint);
     ShowPromptResource(1302);
     SetToolTipText("Select first point for rescaling");
     return true;
 }
 
-bool RescaleCoordinates::FirstPointClick(Cpp_Kliven4DataSet* dataSet,
-                                         const s_tagTypePointXY& point) {
+bool CoordinateRescaling::FirstPointClick(CursorModeState& modes, Cpp_Kliven4DataSet* dataSet,
+                                          const s_tagTypePointXY& point) {
     if (!dataSet) return false;
-    Rescaling().dataSet = dataSet;
-    Rescaling().first = point;
-    SetCursorMode(CursorModeRescaleSecondPoint);
+    dataSet_ = dataSet;
+    first_ = point;
+    modes.Set(CursorModeRescaleSecondPoint);
     ShowPromptResource(1303);
     SetToolTipText("Set second point for rescaling");
     return true;
 }
 
-bool RescaleCoordinates::SecondPointClick(const s_tagTypePointXY& point) {
-    Rescaling().second = point;
+bool CoordinateRescaling::SecondPointClick(CursorModeState& modes, const s_tagTypePointXY& point) {
+    second_ = point;
     const bool done = Apply();
-    SetCursorMode(0);
+    modes.Set(0);
     ClearPromptBar();
     ClearToolTip();
     return done;
 }
 
-bool RescaleCoordinates::StartWithPoints(Cpp_Kliven4DataSet* dataSet, const s_tagTypePointXY& first,
-                                         const s_tagTypePointXY& second) {
+bool CoordinateRescaling::StartWithPoints(Cpp_Kliven4DataSet* dataSet,
+                                          const s_tagTypePointXY& first,
+                                          const s_tagTypePointXY& second) {
     if (!dataSet) return false;
-    Rescaling().dataSet = dataSet;
-    Rescaling().first = first;
-    Rescaling().second = second;
+    dataSet_ = dataSet;
+    first_ = first;
+    second_ = second;
     return Apply();
 }
 
-bool RescaleCoordinates::Apply() {
-    RescaleState& state = Rescaling();
-    if (!state.dataSet) return false;
-    s_RescaleValues values{state.first, state.second, state.first, state.second, true, true};
-    if (state.first.x == state.second.x) {
+bool CoordinateRescaling::Apply() {
+    if (!dataSet_) return false;
+    s_RescaleValues values{first_, second_, first_, second_, true, true};
+    if (first_.x == second_.x) {
         if (!AskOkCancel(nullptr, "Notice",
                          "Cannot rescale X-coordinates when both points selected have the same "
                          "X; Rescale Y-coordinates only?"))
             return false;
         values.rescaleX = false;
     }
-    if (state.first.y == state.second.y) {
+    if (first_.y == second_.y) {
         if (!values.rescaleX) {
             ShowErrorMessage("Error",
                              "Cannot rescale coordinates when both points have the same X,Y "
@@ -156,12 +142,11 @@ bool RescaleCoordinates::Apply() {
         values.rescaleY = false;
     }
     if (!RescaleDialogSlot().Get().Run(values)) {
-        state.dataSet = nullptr;
+        dataSet_ = nullptr;
         return false;
     }
     double a = 1.0, b = 0.0, c = 1.0, d = 0.0;
-    if (!RescaleCoefficients(values, a, b, c, d) ||
-        !::RescaleCoordinates(*state.dataSet, a, b, c, d))
+    if (!RescaleCoefficients(values, a, b, c, d) || !::RescaleCoordinates(*dataSet_, a, b, c, d))
         return false;
     TransformConstructionItems(a, b, c, d);
     double xmin, xmax, ymin, ymax;
@@ -174,4 +159,7 @@ bool RescaleCoordinates::Apply() {
     return true;
 }
 
-void RescaleCoordinates::Reset() { Rescaling() = RescaleState{}; }
+void CoordinateRescaling::ResetRescaling() {
+    dataSet_ = nullptr;
+    first_ = second_ = s_tagTypePointXY{};
+}

@@ -3,13 +3,16 @@
 // they must have; every coordinate of the data set is mapped by x' = a x + b, y' = c y + d,
 // the two maps that carry the old points onto the new ones.
 //
-//     RescaleCoordinates::Start();                          // cursor mode 10
-//     RescaleCoordinates::FirstPointClick(dataSet, p1);     // cursor mode 11
-//     if (RescaleCoordinates::SecondPointClick(p2)) redraw; // questions, dialog, rescale
+//     CoordinateRescaling& rescale = context.Tool<CoordinateRescaling>();
+//     rescale.Start(context.Cursor());                           // cursor mode 10
+//     rescale.FirstPointClick(context.Cursor(), dataSet, p1);    // cursor mode 11
+//     if (rescale.SecondPointClick(context.Cursor(), p2)) redraw; // questions, dialog, rescale
 //
 // The picks reach these functions as world points of point items (the view's input rows of
-// cursor modes 10 and 11 pick the item and pass its point).
+// cursor modes 10 and 11 pick the item and pass its point). The program's object is the select
+// tool's; the steps set the cursor modes they are given.
 
+#include "core/cursor_mode.h"
 #include "core/dialog_slot.h"
 #include "core/point_xy.h"
 
@@ -41,20 +44,26 @@ public:
 // The registered window; the stand-in cancels.
 DialogSlot<Cpp_RescaleDialog>& RescaleDialogSlot();
 
-class RescaleCoordinates {
+class CoordinateRescaling {
 public:
     // Without points already chosen: cursor mode 10 and the first prompt. True.
-    static bool Start();
+    bool Start(CursorModeState& modes);
     // The first point: remembered with its data set; cursor mode 11 and the second prompt.
-    static bool FirstPointClick(Cpp_Kliven4DataSet* dataSet, const s_tagTypePointXY& point);
+    bool FirstPointClick(CursorModeState& modes, Cpp_Kliven4DataSet* dataSet,
+                         const s_tagTypePointXY& point);
     // The second point: Apply, then cursor mode 0 and the prompts cleared; Apply's result.
-    static bool SecondPointClick(const s_tagTypePointXY& point);
+    bool SecondPointClick(CursorModeState& modes, const s_tagTypePointXY& point);
     // Both points given at once (two point items already selected).
-    static bool StartWithPoints(Cpp_Kliven4DataSet* dataSet, const s_tagTypePointXY& first,
-                                const s_tagTypePointXY& second);
+    bool StartWithPoints(Cpp_Kliven4DataSet* dataSet, const s_tagTypePointXY& first,
+                         const s_tagTypePointXY& second);
     // The questions, the dialog and the rescaling of the remembered data set, its construction
     // items and the drawing's data range; true when the data were rescaled.
-    static bool Apply();
-    // Program-wide state back to idle.
-    static void Reset();
+    bool Apply();
+    // No points and no data set.
+    void ResetRescaling();
+
+private:
+    Cpp_Kliven4DataSet* dataSet_ = nullptr;
+    s_tagTypePointXY first_;
+    s_tagTypePointXY second_;
 };

@@ -246,23 +246,25 @@ void RescalePointClick(s_InputCall& call) {
 void RenumberClick(s_InputCall& call) {
     g_press.armed = false;
     g_press.consumed = true;
-    const int before = RenumberLines::ClickedCount();
-    if (RenumberLines::OnClick(call.raw, PickToleranceInWorld(), nullptr)) {
+    RenumberLines& renumber = call.context.Tool<RenumberLines>();
+    const int before = renumber.ClickedCount();
+    if (renumber.OnClick(call.context.Cursor(), call.context.Mapping().Conversions(), call.raw,
+                         PickToleranceInWorld(), nullptr)) {
         call.view.InvalidateView();
         return;
     }
     // The number of the line just clicked, in a disc at the click.
-    const int clicked = RenumberLines::ClickedCount();
+    const int clicked = renumber.ClickedCount();
     if (clicked == before) return;
     const s_PixelPoint at = call.pickDevice;
     DrawOnOverlay(call.view, call.view.ClientRect(), [&](platform::DeviceContext& dc) {
         dc.SetRop2(platform::RasterOp::CopyPen);
-        RenumberLines::DrawNumbers(dc, at.x, at.y, clicked);
+        renumber.DrawNumbers(dc, at.x, at.y, clicked);
     });
 }
 
 void RenumberEscape(s_InputCall& call) {
-    RenumberLines::End();
+    call.context.Tool<RenumberLines>().End(call.context.Cursor());
     call.redraw = true;
 }
 

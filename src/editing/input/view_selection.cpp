@@ -288,15 +288,16 @@ bool ShowSelectionMenu(const ToolContext& context, s_PixelPoint click) {
 bool PickedRescalePoint(const ToolContext& context, const Cpp_Selection& picked) {
     s_tagTypePointXY point;
     if (!picked.GetPointXY(point)) return false;
-    if (GetCursorMode() == CursorModeRescaleFirstPoint) {
-        if (!RescaleCoordinates::FirstPointClick(picked.GetDataSet(), point)) return false;
+    CoordinateRescaling& rescale = context.Tool<CoordinateRescaling>();
+    if (context.CursorMode() == CursorModeRescaleFirstPoint) {
+        if (!rescale.FirstPointClick(context.Cursor(), picked.GetDataSet(), point)) return false;
         Cpp_SelectionList& current = context.Selection();
         EraseSelection(current, true);
         current.AddCopy(picked);
         if (const Cpp_Selection* last = current.GetLast()) last->RedrawHighlighted();
         return false;
     }
-    return RescaleCoordinates::SecondPointClick(point);
+    return rescale.SecondPointClick(context.Cursor(), point);
 }
 
 bool ViewCommandOnSelection(int n, const ToolContext& context) {

@@ -47,23 +47,24 @@ void CentreCircleOn(CircleTool& tool, platform::DeviceContext& dc) {
     dc.SetPen(oldPen);
 }
 
-void CircleBandOn(CircleTool& tool, platform::DeviceContext& dc) {
+void CircleBandOn(CircleTool& tool, const RenderContext& rc) {
+    platform::DeviceContext& dc = rc.Dc();
     if (tool.radiusStep.centreDrag) {
         CentreCircleOn(tool, dc);
         return;
     }
-    DrawRadiusBand(dc, ToPixel(tool.radiusStep.centre.x, tool.radiusStep.centre.y),
+    DrawRadiusBand(dc, ToPixel(rc, tool.radiusStep.centre.x, tool.radiusStep.centre.y),
                    tool.radiusStep.tip, tool.radiusStep.kind, tool.radiusStep.tangent == 1);
 }
 void CircleBand(CircleTool& tool, ViewInputHost* view) {
     if (tool.radiusStep.active)
-        view_overlay::OnWholeView(view,
-                                  [&](platform::DeviceContext& dc) { CircleBandOn(tool, dc); });
+        view_overlay::OnWholeView(view, [&](const RenderContext& rc) { CircleBandOn(tool, rc); });
 }
 
-void EndRadiusStep(CircleTool& tool, const Cpp_AnalysisComputationData& analysis) {
+void EndRadiusStep(CircleTool& tool, const ToolContext& context,
+                   const Cpp_AnalysisComputationData& analysis) {
     tool.radiusStep.active = false;
-    SetCursorMode(CursorModeNone);
+    context.SetCursorMode(CursorModeNone);
     ShowCircleToolPrompt(analysis);
     ClearPromptBar();
 }
@@ -79,9 +80,9 @@ std::string Formatted(double value, int decimals) {
 std::string Coordinate(double v) { return Formatted(v, Cpp_KlivenSettings::CoordinateDecimals()); }
 std::string Length(double v) { return Formatted(v, Cpp_KlivenSettings::LengthDecimals()); }
 
-// The painting of the program's view.
+// The painting of the program's view, in the program's cursor mode.
 void DrawCircleFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
-    FindTool<CircleTool>(AllTools()).Repaint(rc.Dc());
+    FindTool<CircleTool>(AllTools()).Repaint(rc, ProgramCursorModes());
 }
 
 // The program's own tool starts each test and each new program state afresh.
@@ -285,7 +286,7 @@ bool CircleTool::CircleToolClick(const ToolContext& context, Cpp_AnalysisComputa
         break;
     default: SetStatusTextFromId(true, 1400); break;
     }
-    SetCursorMode(CursorModeCircleRadius);
+    context.SetCursorMode(CursorModeCircleRadius);
     return true;
 }
 
@@ -375,14 +376,14 @@ bool CircleTool::FinishCircleTool(const ToolContext& context, Cpp_AnalysisComput
         break;
     }
     analysis.SetDataDefined(true);
-    EndRadiusStep(*this, analysis);
+    EndRadiusStep(*this, context, analysis);
     return true;
 }
 
 void CircleTool::CancelCircleToolRadius(const ToolContext& context) {
     CircleBand(*this, context.View());
     radiusStep.active = false;
-    SetCursorMode(CursorModeNone);
+    context.SetCursorMode(CursorModeNone);
     if (Cpp_Kliven4DataSet* set = context.DataSet())
         ShowCircleToolPrompt(*set->AnalysisComputationData());
     ClearPromptBar();
@@ -418,9 +419,9 @@ bool CircleTool::GridCornerClick(const ToolContext& context, Cpp_AnalysisComputa
 
 bool CircleTool::CircleToolButtonUp(const ToolContext& context,
                                     Cpp_AnalysisComputationData& analysis, double x, double y) {
-    if (FinishRectangleEntry(context.View(), analysis.GetFixedSearchGrid(), x, y))
+    if (FinishRectangleEntry(context, analysis.GetFixedSearchGrid(), x, y))
         CircleToolBarData(context.Bars().circle, analysis);
-    SetCursorMode(CursorModeNone);
+    context.SetCursorMode(CursorModeNone);
     ClearPromptBar();
     return true;
 }
@@ -456,20 +457,25 @@ bool SetGridCornerFromBar(CmDialogBarCircleTool& bar, Cpp_AnalysisComputationDat
 }
 
 namespace {
+// The mapping of the view a drag runs on.
+ToolMapping MappingOf(const ViewInputHost* view) {
+    return ToolMapping(view ? view->Mapping() : Cpp_Graphics::ViewMappingInUse());
+}
+
 // The radius in pixels of the circle the radius rule gives about a centre pixel.
-int PixelRadiusAt(const Cpp_AnalysisComputationData& analysis, s_PixelPoint pixel) {
-    s_tagTypePointXY centre;
-    Cpp_Graphics::PixelToWorldPoint(pixel.x, pixel.y, centre.x, centre.y);
+int PixelRadiusAt(const ToolMapping& mapping, const Cpp_AnalysisComputationData& analysis,
+                  s_PixelPoint pixel) {
+    const s_tagTypePointXY centre = mapping.ToWorld(pixel);
     double radius = 0.0;
     if (!analysis.RadiusForCenter(centre, radius)) return 0;
-    return Cpp_Graphics::WorldLengthToPixelsY(radius);
+    return mapping.WorldLengthToPixelsY(radius);
 }
 
 // The drags start from a selected item: the prompt of the mode they were started in (the
 // select mode) comes back.
 void EndDrag(CircleTool& tool, const ToolContext& context) {
     tool.radiusStep = CircleTool::s_RadiusStep{};
-    SetCursorMode(CursorModeNone);
+    context.SetCursorMode(CursorModeNone);
     ClearPromptBar();
     const ViewInputHost* view = context.View();
     Cpp_Kliven4DataSet* set = context.DataSet();
@@ -487,7 +493,7 @@ bool CircleTool::StartCenterChange(ViewInputHost* view, const Cpp_AnalysisComput
     radiusStep = CircleTool::s_RadiusStep{};
     radiusStep.centreDrag = true;
     radiusStep.centrePixel = {px, py};
-    radiusStep.pixelRadius = PixelRadiusAt(analysis, radiusStep.centrePixel);
+    radiusStep.pixelRadius = PixelRadiusAt(MappingOf(view), analysis, radiusStep.centrePixel);
     radiusStep.active = true;
     CircleBand(*this, view);
     SetCursorMode(CursorModeMoveCircleCentre);
@@ -500,7 +506,7 @@ void CircleTool::CenterToolMouseMove(ViewInputHost* view,
     if (!radiusStep.active || !radiusStep.centreDrag) return;
     CircleBand(*this, view);
     radiusStep.centrePixel = {px, py};
-    radiusStep.pixelRadius = PixelRadiusAt(analysis, radiusStep.centrePixel);
+    radiusStep.pixelRadius = PixelRadiusAt(MappingOf(view), analysis, radiusStep.centrePixel);
     CircleBand(*this, view);
 }
 
@@ -595,12 +601,12 @@ void ShowCircleToolPrompt(const Cpp_AnalysisComputationData& analysis) {
 
 bool CircleTool::IsActive() const { return radiusStep.active; }
 
-void CircleTool::Repaint(platform::DeviceContext& dc) {
-    const int mode = GetCursorMode();
+void CircleTool::Repaint(const RenderContext& rc, const CursorModeState& modes) {
+    const int mode = modes.Mode();
     if (radiusStep.active &&
         (mode == CursorModeCircleRadius || mode == CursorModeMoveCircleCentre ||
          (mode >= CursorModeDragRadiusTip && mode <= CursorModeDragFixedPoint)))
-        CircleBandOn(*this, dc);
+        CircleBandOn(*this, rc);
 }
 
 void CircleTool::RegisterDrawing() const {

@@ -133,7 +133,7 @@ public:
     // Whether the radius step is under way.
     bool IsActive() const;
     // After a full paint of the view: the band again.
-    void Repaint(platform::DeviceContext& dc);
+    void Repaint(const RenderContext& rc, const CursorModeState& modes);
 
     CircleTool();
     void Reset(ToolContext& context) override;

@@ -35,20 +35,16 @@
 
 namespace {
 
-// The tool's state, held by the tool object of the table.
-ConstructionTool& Self() {
-    return static_cast<ConstructionTool&>(*ToolForEditMode(EditModeConstruction));
-}
-ConstructionTool::s_CircleEntry& CircleEntry() { return Self().circleEntry; }
+using s_CircleEntry = ConstructionTool::s_CircleEntry;
 
 bool ValidType(int type) { return type >= CircleGivenRadius && type <= CircleTangentVertical; }
 
 // The band in XOR: drawn twice it is gone.
-void CircleBandOn(platform::DeviceContext& dc) {
-    const int cx = CircleEntry().centre.x, cy = CircleEntry().centre.y;
-    const int qx = CircleEntry().cursor.x, qy = CircleEntry().cursor.y;
+void CircleBandOn(const s_CircleEntry& entry, platform::DeviceContext& dc) {
+    const int cx = entry.centre.x, cy = entry.centre.y;
+    const int qx = entry.cursor.x, qy = entry.cursor.y;
     int r = 0;
-    switch (CircleEntry().type) {
+    switch (entry.type) {
     case CircleTangentHorizontal: r = cy - qy; break;
     case CircleTangentVertical: r = cx - qx; break;
     default: r = static_cast<int>(std::hypot(qx - cx, qy - cy)); break;
@@ -60,7 +56,7 @@ void CircleBandOn(platform::DeviceContext& dc) {
     const platform::RasterOp oldOp = dc.SetRop2(platform::RasterOp::XorPen);
     dc.Ellipse(cx - r, cy - r, cx + r, cy + r);
     const platform::DeviceRect page = dc.PageRect();
-    switch (CircleEntry().type) {
+    switch (entry.type) {
     case CircleGivenRadius:
         dc.MoveTo(cx, cy);
         dc.LineTo(qx, qy);
@@ -80,13 +76,15 @@ void CircleBandOn(platform::DeviceContext& dc) {
     dc.SetBrush(oldBrush);
     dc.SetPen(oldPen);
 }
-void CircleBand() {
-    if (CircleEntry().active) view_overlay::OnWholeView(CircleEntry().view, CircleBandOn);
+void CircleBand(const s_CircleEntry& entry) {
+    if (entry.active)
+        view_overlay::OnWholeView(entry.view,
+                                  [&](platform::DeviceContext& dc) { CircleBandOn(entry, dc); });
 }
 
-void EndCircleEntry() {
-    CircleEntry().active = false;
-    SetCursorMode(CursorModeNone);
+void EndCircleEntry(s_CircleEntry& entry, const ToolContext& context) {
+    entry.active = false;
+    context.SetCursorMode(CursorModeNone);
     ClearPromptBar();
 }
 
@@ -95,15 +93,16 @@ void DrawNewCircle(ViewInputHost* view, const Cpp_ConstructionCircle& circle) {
 }
 
 void DrawItems(const RenderContext& rc, Cpp_Kliven4DataSet*) { DrawConstructionItems(rc); }
+// The painting of the program's view.
 void DrawCircleFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
-    platform::DeviceContext& dc = rc.Dc();
-    if (CircleEntry().active && GetCursorMode() == CursorModeConstructionCircleEntry)
-        CircleBandOn(dc);
+    const s_CircleEntry& entry = FindTool<ConstructionTool>(AllTools()).circleEntry;
+    if (entry.active && ProgramCursorModes().Mode() == CursorModeConstructionCircleEntry)
+        CircleBandOn(entry, rc.Dc());
 }
 
-// Program start: no circle entry, everything shown and selectable.
+// Program start: no circle entry of the program's tool, everything shown and selectable.
 void ResetToolState() {
-    CircleEntry() = ConstructionTool::s_CircleEntry{};
+    FindTool<ConstructionTool>(AllTools()).circleEntry = s_CircleEntry{};
     GetConstructionLineList().ResetFlags();
     GetConstructionCircleList().ResetFlags();
 }
@@ -211,28 +210,30 @@ bool ConstructionCircleTool(const ToolContext& context, int px, int py, double x
     }
     bar.SetPoint(x, y);
     if (!ValidType(type)) return false;
-    CircleEntry().active = true;
-    CircleEntry().x = x;
-    CircleEntry().y = y;
-    CircleEntry().centre = CircleEntry().cursor = {px, py};
-    CircleEntry().type = type;
-    CircleEntry().view = context.View();
-    CircleBand();
-    SetCursorMode(CursorModeConstructionCircleEntry);
+    s_CircleEntry& entry = context.Tool<ConstructionTool>().circleEntry;
+    entry.active = true;
+    entry.x = x;
+    entry.y = y;
+    entry.centre = entry.cursor = {px, py};
+    entry.type = type;
+    entry.view = context.View();
+    CircleBand(entry);
+    context.SetCursorMode(CursorModeConstructionCircleEntry);
     ShowPrompt(ConstructionCirclePrompt(type));
     return true;
 }
 
-bool ConstructionCircleClick(CmDialogBarConstructionTool& bar, int, int, double x, double y,
-                             bool typed) {
-    if (!CircleEntry().active) return false;
+bool ConstructionCircleClick(const ToolContext& context, int, int, double x, double y, bool typed) {
+    CmDialogBarConstructionTool& bar = context.Bars().construction;
+    s_CircleEntry& entry = context.Tool<ConstructionTool>().circleEntry;
+    if (!entry.active) return false;
     double first = 0.0, second = 0.0;
     if (typed && !bar.GetCircleValues(first, second)) return false;  // the entry goes on
-    CircleBand();                                                    // erased
+    CircleBand(entry);                                               // erased
     const int type = bar.GetCircleDefinition();
     if (!typed) {
         switch (type) {
-        case CircleGivenRadius: first = std::hypot(x - CircleEntry().x, y - CircleEntry().y); break;
+        case CircleGivenRadius: first = std::hypot(x - entry.x, y - entry.y); break;
         case CircleThroughPoint:
             first = x;
             second = y;
@@ -242,10 +243,10 @@ bool ConstructionCircleClick(CmDialogBarConstructionTool& bar, int, int, double 
         default: break;
         }
     }
-    EndCircleEntry();
+    EndCircleEntry(entry, context);
     if (!ValidType(type)) return false;
-    DrawNewCircle(CircleEntry().view, *GetConstructionCircleList().NewCircle(
-                                          CircleEntry().x, CircleEntry().y, type, first, second));
+    DrawNewCircle(entry.view,
+                  *GetConstructionCircleList().NewCircle(entry.x, entry.y, type, first, second));
     return true;
 }
 
@@ -259,17 +260,17 @@ bool DefineSelectedConstructionCircle(CmDialogBarConstructionTool& bar,
     return true;
 }
 
-void MoveConstructionCircleBand(int px, int py) {
-    if (!CircleEntry().active) return;
-    CircleBand();
-    CircleEntry().cursor = {px, py};
-    CircleBand();
+void ConstructionTool::MoveCircleBand(int px, int py) {
+    if (!circleEntry.active) return;
+    CircleBand(circleEntry);
+    circleEntry.cursor = {px, py};
+    CircleBand(circleEntry);
 }
 
-void CancelConstructionCircleEntry() {
-    if (!CircleEntry().active) return;
-    CircleBand();  // erased
-    EndCircleEntry();
+void ConstructionTool::CancelCircleEntry(const ToolContext& context) {
+    if (!circleEntry.active) return;
+    CircleBand(circleEntry);  // erased
+    EndCircleEntry(circleEntry, context);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -329,7 +330,7 @@ std::span<const s_CursorModeRow> ConstructionTool::Steps() const { return kConst
 
 void ConstructionTool::Reset(ToolContext& context) {
     Cpp_LineEntry::Drop(context.Bars());
-    CancelConstructionCircleEntry();
+    CancelCircleEntry(context);
 }
 
 void ConstructionTool::RegisterDrawing() const {

@@ -24,6 +24,10 @@ public:
         ViewInputHost* view = nullptr;  // the band is drawn on the view the entry started on
     };
     s_CircleEntry circleEntry;
+    // The circle entry's band follows the cursor pixel.
+    void MoveCircleBand(int px, int py);
+    // The circle entry ends without a circle, its band erased; cursor mode 0.
+    void CancelCircleEntry(const ToolContext& context);
 
     ConstructionTool();
     s_ToolInputs Inputs(int editMode) const override;
@@ -60,11 +64,8 @@ bool ConstructionCircleTool(const ToolContext& context, int px, int py, double x
                             bool typed);
 // The second click or Enter: the circle is added by the bar's definition type; a type outside
 // 0 to 3 at that moment makes no circle.
-bool ConstructionCircleClick(CmDialogBarConstructionTool& bar, int px, int py, double x, double y,
+bool ConstructionCircleClick(const ToolContext& context, int px, int py, double x, double y,
                              bool typed);
-// The band of circle entry follows the cursor; Escape drops the entry.
-void MoveConstructionCircleBand(int px, int py);
-void CancelConstructionCircleEntry();
 // A selected circle takes the construction bar's definition type, centre and two values.
 // False (the circle unchanged) when the bar does not read or holds no type from 0 to 3.
 bool DefineSelectedConstructionCircle(CmDialogBarConstructionTool& bar,

@@ -74,10 +74,10 @@ void ShowEntryPrompt(CrackTool& tool) {
     ShowPrompt(tool.EntryPrompt(tool.entry.crackMode, tool.entry.kind, tool.EnteredCount()));
 }
 
-void EndEntry(CrackTool& tool) {
+void EndEntry(CrackTool& tool, const ToolContext& context) {
     tool.entry.active = false;
-    SetSavedCursorMode(0);
-    SetCursorMode(CursorModeNone);
+    context.Cursor().SetSaved(0);
+    context.SetCursorMode(CursorModeNone);
     if (tool.entry.bar) tool.ShowToolPrompt(*tool.entry.bar, tool.entry.crackMode);
     ClearPromptBar();
 }
@@ -97,57 +97,55 @@ bool WheelChange(CrackTool& tool, CmDialogBarCrackTool& bar, int delta) {
     return true;
 }
 
-void DrawEditBand(CrackTool& tool, platform::DeviceContext& dc);
-// The painting of the program's view.
+void DrawEditBand(CrackTool& tool, const RenderContext& rc);
+// The painting of the program's view, in the program's cursor mode.
 void DrawCrackFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
     CrackTool& tool = FindTool<CrackTool>(AllTools());
-    platform::DeviceContext& dc = rc.Dc();
-    tool.DrawToolPoints(rc);
-    DrawEditBand(tool, dc);
+    tool.DrawToolPoints(rc, ProgramCursorModes());
+    DrawEditBand(tool, rc);
 }
 
-s_PixelPoint PixelOf(const Cpp_CrackPoint* p) {
-    return {Cpp_Graphics::XToPixel(p->X()), Cpp_Graphics::YToPixel(p->Value())};
+s_PixelPoint PixelOf(const RenderContext& rc, const Cpp_CrackPoint* p) {
+    return {rc.XToPixel(p->X()), rc.YToPixel(p->Value())};
 }
 
 // The band of a drag or insertion over its middle, in XOR.
 // The band of a drag or insertion: a drag runs from the point before the dragged one, an
 // insertion from the segment's start, over the cursor to the next point.
-std::vector<s_PixelPoint> EditBandPoints(CrackTool& tool) {
+std::vector<s_PixelPoint> EditBandPoints(CrackTool& tool, const RenderContext& rc) {
     std::vector<s_PixelPoint> points;
     const Cpp_CrackPoint* first = tool.edit.drag ? tool.edit.before : tool.edit.point;
     const Cpp_CrackPoint* last = tool.edit.point->Next();
-    if (first) points.push_back(PixelOf(first));
+    if (first) points.push_back(PixelOf(rc, first));
     points.push_back(tool.edit.band);
-    if (last) points.push_back(PixelOf(last));
+    if (last) points.push_back(PixelOf(rc, last));
     return points;
 }
 
-void EditBand(CrackTool& tool) {
-    if (!tool.edit.active) return;
-    const std::vector<s_PixelPoint> points = EditBandPoints(tool);
-    if (points.size() < 2) return;
-    if (ViewInputHost* view = GetViewWindow())
-        DrawOnOverlay(*view, view->ClientRect(), [&](platform::DeviceContext& dc) {
-            DrawXorBand(dc, points, tool.edit.colour);
-        });
+// On the view of the step (a selected point's drag or insertion starts without one: the
+// program's).
+void EditBand(CrackTool& tool, ViewInputHost* view) {
+    if (!tool.edit.active || !view) return;
+    DrawOnOverlay(*view, view->ClientRect(), [&](const RenderContext& rc) {
+        const std::vector<s_PixelPoint> points = EditBandPoints(tool, rc);
+        if (points.size() >= 2) DrawXorBand(rc.Dc(), points, tool.edit.colour);
+    });
 }
 
 // After a full paint: the band of a drag or insertion again where the cursor was, its pixel
 // following the new scale.
-void DrawEditBand(CrackTool& tool, platform::DeviceContext& dc) {
+void DrawEditBand(CrackTool& tool, const RenderContext& rc) {
     if (!tool.edit.active) return;
-    tool.edit.band = {Cpp_Graphics::XToPixel(tool.edit.world.x),
-                      Cpp_Graphics::YToPixel(tool.edit.world.y)};
-    const std::vector<s_PixelPoint> points = EditBandPoints(tool);
-    if (points.size() >= 2) DrawXorBand(dc, points, tool.edit.colour);
+    tool.edit.band = {rc.XToPixel(tool.edit.world.x), rc.YToPixel(tool.edit.world.y)};
+    const std::vector<s_PixelPoint> points = EditBandPoints(tool, rc);
+    if (points.size() >= 2) DrawXorBand(rc.Dc(), points, tool.edit.colour);
 }
 
 // The step ends; what it changed is drawn by its caller (a full paint only when a crack line
 // changed).
-void EndPointEdit(CrackTool& tool) {
+void EndPointEdit(CrackTool& tool, const ToolContext& context) {
     tool.edit.active = false;
-    SetCursorMode(CursorModeNone);
+    context.SetCursorMode(CursorModeNone);
     ClearPromptBar();
 }
 
@@ -214,7 +212,8 @@ std::string CrackTool::EntryPrompt(bool crackMode, int kind, int count) const {
            " pts. entered); Backspace = undo; Right-click = finish; Esc = cancel.";
 }
 
-bool CrackTool::OnEnterKey(CmDialogBarCrackTool& bar, Cpp_Crack& crack, bool crackMode) {
+bool CrackTool::OnEnterKey(const ToolContext& context, Cpp_Crack& crack, bool crackMode) {
+    CmDialogBarCrackTool& bar = context.Bars().crack;
     int kind = 0;
     double x = 0.0, value = 0.0, unitWeight = 0.0;
     if (!bar.GetCrackData(kind, x, value, unitWeight)) return false;
@@ -228,12 +227,13 @@ bool CrackTool::OnEnterKey(CmDialogBarCrackTool& bar, Cpp_Crack& crack, bool cra
         }
         return true;
     }
-    OnToolInput(bar, crack, 0, 0, 0.0, 0.0, crackMode, true);
+    OnToolInput(context, crack, 0, 0, 0.0, 0.0, crackMode, true);
     return false;
 }
 
-bool CrackTool::OnToolInput(CmDialogBarCrackTool& bar, Cpp_Crack&, int px, int py, double x,
+bool CrackTool::OnToolInput(const ToolContext& context, Cpp_Crack&, int px, int py, double x,
                             double y, bool crackMode, bool typed) {
+    CmDialogBarCrackTool& bar = context.Bars().crack;
     int kind = 0;
     double barX = 0.0, barValue = 0.0, unitWeight = 0.0;
     if (!bar.GetCrackData(kind, barX, barValue, unitWeight)) return false;
@@ -255,15 +255,17 @@ bool CrackTool::OnToolInput(CmDialogBarCrackTool& bar, Cpp_Crack&, int px, int p
         typed ? Cpp_CrackPoint(barX, barValue) : Cpp_CrackPoint(x, kind == 4 ? y : barValue);
     entry.points.push_back(first);
     ShowEntryPrompt(*this);
-    SetCursorMode(crackMode ? CursorModeCrackDepthEntry : CursorModeCrackWaterEntry);
-    const s_PixelPoint pixel = typed ? ToPixel(barX, barValue) : s_PixelPoint{px, py};
+    context.SetCursorMode(crackMode ? CursorModeCrackDepthEntry : CursorModeCrackWaterEntry);
+    const s_PixelPoint pixel =
+        typed ? context.Mapping().ToDevice({barX, barValue}) : s_PixelPoint{px, py};
     entry.anchor = entry.bandEnd = entry.mouse = pixel;
     entry.world = {first.X(), first.Value()};
     return true;
 }
 
-bool CrackTool::EnterPoints(CmDialogBarCrackTool& bar, Cpp_Crack& crack, int px, int py, double x,
+bool CrackTool::EnterPoints(const ToolContext& context, Cpp_Crack& crack, int px, int py, double x,
                             double y, bool crackMode, bool typed, bool& finished) {
+    CmDialogBarCrackTool& bar = context.Bars().crack;
     finished = false;
     if (!entry.active) return false;
     double barX = 0.0, barValue = 0.0;
@@ -274,15 +276,15 @@ bool CrackTool::EnterPoints(CmDialogBarCrackTool& bar, Cpp_Crack& crack, int px,
     // A copy: the list grows below.
     const Cpp_CrackPoint last = entry.points.back();
     if (Repeats(last.X(), nx) && Repeats(last.Value(), nv)) {
-        finished = FinishEntry(crack, crackMode);
+        finished = FinishEntry(context, crack, crackMode);
         return true;
     }
     entry.points.emplace_back(nx, nv);
     ShowEntryPrompt(*this);
     if (k == 4) {
         CrackBand(*this);  // erased
-        const s_PixelPoint from = ToPixel(last.X(), last.Value());
-        const s_PixelPoint to = typed ? ToPixel(nx, nv) : s_PixelPoint{px, py};
+        const s_PixelPoint from = context.Mapping().ToDevice({last.X(), last.Value()});
+        const s_PixelPoint to = typed ? context.Mapping().ToDevice({nx, nv}) : s_PixelPoint{px, py};
         OnView(Around(from, to),
                [&](platform::DeviceContext& dc) { SegmentOn(*this, dc, from, to); });
         entry.anchor = entry.bandEnd = to;
@@ -304,7 +306,7 @@ void CrackTool::EntryMouseMove(int px, int py, double x, double y) {
     entry.world = {x, y};
 }
 
-bool CrackTool::FinishEntry(Cpp_Crack& crack, bool crackMode) {
+bool CrackTool::FinishEntry(const ToolContext& context, Cpp_Crack& crack, bool crackMode) {
     if (!entry.active) return false;
     CrackBand(*this);  // erased
     bool stored = false;
@@ -319,44 +321,44 @@ bool CrackTool::FinishEntry(Cpp_Crack& crack, bool crackMode) {
         list.Renumber();
         stored = true;
     }
-    EndEntry(*this);
+    EndEntry(*this, context);
     InvalidateViewWindow();
     return stored;
 }
 
-void CrackTool::CancelEntry() {
+void CrackTool::CancelEntry(const ToolContext& context) {
     if (!entry.active) return;
     CrackBand(*this);  // erased
-    EndEntry(*this);
+    EndEntry(*this, context);
     // The segments drawn during the entry go with the next paint.
     InvalidateViewWindow();
 }
 
-void CrackTool::DrawToolPoints(const RenderContext& rc) {
+void CrackTool::DrawToolPoints(const RenderContext& rc, CursorModeState& modes) {
     platform::DeviceContext& dc = rc.Dc();
     if (!entry.active) return;
-    if (GetCursorMode() == CursorModeNone && GetSavedCursorMode() != 0) {
-        SetCursorMode(GetSavedCursorMode());
-        SetSavedCursorMode(0);
+    if (modes.Mode() == CursorModeNone && modes.Saved() != 0) {
+        modes.Set(modes.Saved());
+        modes.SetSaved(0);
     }
     if (entry.kind != 4) return;
     const std::vector<Cpp_CrackPoint>& points = entry.points;
     for (std::size_t i = 1; i < points.size(); ++i)
-        SegmentOn(*this, dc, ToPixel(points[i - 1].X(), points[i - 1].Value()),
-                  ToPixel(points[i].X(), points[i].Value()));
+        SegmentOn(*this, dc, ToPixel(rc, points[i - 1].X(), points[i - 1].Value()),
+                  ToPixel(rc, points[i].X(), points[i].Value()));
     for (const Cpp_CrackPoint& p : points)
         DrawWithAttributes(rc, p.X(), p.Value(), kLineWidth, LineColour(*this), kSymbolSize,
                            entry.crackMode ? kBottomSymbol : kWaterSymbol);
     // The band again, from the last point to the cursor at the new scale.
     s_tagTypePointXY at;
-    Cpp_Graphics::PixelToWorldPoint(entry.mouse.x, entry.mouse.y, at.x, at.y);
+    rc.PixelToWorldPoint(entry.mouse.x, entry.mouse.y, at.x, at.y);
     if (Cpp_GraphicGrid::SnapOn()) Cpp_GraphicGrid::SnapToGrid(at.x, at.y, false);
-    entry.anchor = ToPixel(points.back().X(), points.back().Value());
+    entry.anchor = ToPixel(rc, points.back().X(), points.back().Value());
     if (at.x != entry.world.x || at.y != entry.world.y) {
-        entry.bandEnd = ToPixel(at.x, at.y);
+        entry.bandEnd = ToPixel(rc, at.x, at.y);
         entry.world = at;
     }
-    const int mode = GetCursorMode();
+    const int mode = modes.Mode();
     if (mode == CursorModeCrackDepthEntry || mode == CursorModeCrackWaterEntry)
         CrackBandOn(*this, dc);
 }
@@ -386,8 +388,9 @@ void DrawAroundPoint(const Cpp_Crack& crack, bool crackMode, const Cpp_CrackPoin
                      const Cpp_CrackPoint* point, bool erase) {
     if ((crackMode ? crack.GetCrackOption() : crack.GetWaterOption()) != 4) return;
     const Cpp_CrackPoint* after = point->Next();
-    const s_PixelPoint at = PixelOf(point);
-    const s_PixelPoint from = before ? PixelOf(before) : at, to = after ? PixelOf(after) : at;
+    const s_PixelPoint at = ToPixel(point->X(), point->Value());
+    const s_PixelPoint from = before ? ToPixel(before->X(), before->Value()) : at;
+    const s_PixelPoint to = after ? ToPixel(after->X(), after->Value()) : at;
     const platform::DeviceRect touched{
         std::min({from.x, at.x, to.x}) - 24, std::min({from.y, at.y, to.y}) - 24,
         std::max({from.x, at.x, to.x}) + 25, std::max({from.y, at.y, to.y}) + 25};
@@ -441,32 +444,32 @@ bool CrackTool::StartDragPoint(Cpp_Crack& crack, Cpp_CrackPoint* point, bool cra
                                   platform::MakeRgb(160, 160, 160),
                                   true};
     SetCursorMode(CursorModeDragCrackPoint);
-    EditBand(*this);
+    EditBand(*this, GetViewWindow());
     return true;
 }
 
-void CrackTool::DragPointMouseMove(int px, int py, double x, double y) {
+void CrackTool::DragPointMouseMove(const ToolContext& context, int px, int py, double x, double y) {
     if (!edit.active) return;
-    EditBand(*this);
+    EditBand(*this, context.View());
     edit.band = {px, py};
     edit.world = {x, y};
-    EditBand(*this);
+    EditBand(*this, context.View());
 }
 
-bool CrackTool::EndDragPoint(CmDialogBarCrackTool& bar, bool fromBar) {
+bool CrackTool::EndDragPoint(const ToolContext& context, bool fromBar) {
     if (!edit.active) return false;
     double x = edit.world.x, value = edit.world.y;
-    if (fromBar && !bar.GetPoint(x, value)) return false;
-    EditBand(*this);  // erased
+    if (fromBar && !context.Bars().crack.GetPoint(x, value)) return false;
+    EditBand(*this, context.View());  // erased
     const bool moved = MovePoint(*edit.crack, edit.point, x, value, edit.crackMode);
-    EndPointEdit(*this);
+    EndPointEdit(*this, context);
     return moved;
 }
 
-void CrackTool::CancelDrag() {
+void CrackTool::CancelDrag(const ToolContext& context) {
     if (!edit.active) return;
-    EditBand(*this);
-    EndPointEdit(*this);
+    EditBand(*this, context.View());
+    EndPointEdit(*this, context);
 }
 
 bool CrackTool::StartInsertPoint(Cpp_Crack& crack, Cpp_CrackPoint* segmentStart, bool crackMode) {
@@ -476,40 +479,40 @@ bool CrackTool::StartInsertPoint(Cpp_Crack& crack, Cpp_CrackPoint* segmentStart,
                                   crackMode,
                                   segmentStart,
                                   nullptr,
-                                  PixelOf(segmentStart),
+                                  ToPixel(segmentStart->X(), segmentStart->Value()),
                                   {segmentStart->X(), segmentStart->Value()},
                                   kEntryBandColor,
                                   false};
     SetCursorMode(crackMode ? CursorModeInsertCrackDepthPoint : CursorModeInsertCrackWaterPoint);
     ShowPrompt("Place cursor at point being inserted and left-click.");
-    EditBand(*this);
+    EditBand(*this, GetViewWindow());
     return true;
 }
 
-void CrackTool::InsertMouseMove(int px, int py, double x, double y) {
-    DragPointMouseMove(px, py, x, y);
+void CrackTool::InsertMouseMove(const ToolContext& context, int px, int py, double x, double y) {
+    DragPointMouseMove(context, px, py, x, y);
     if (edit.active) SetCoordinateToolTip(x, y);
 }
 
-bool CrackTool::InsertPointAtCursor(CmDialogBarCrackTool& bar, double x, double y) {
+bool CrackTool::InsertPointAtCursor(const ToolContext& context, double x, double y) {
     if (!edit.active) return false;
-    EditBand(*this);  // erased
+    EditBand(*this, context.View());  // erased
     auto* inserted = new Cpp_CrackPoint(x, y);
     inserted->SetNext(edit.point->Next());
     edit.point->SetNext(inserted);
     ListOf(*edit.crack, edit.crackMode).Renumber();
     const bool crackMode = edit.crackMode;
-    EndPointEdit(*this);
-    ShowToolPrompt(bar, crackMode);
+    EndPointEdit(*this, context);
+    ShowToolPrompt(context.Bars().crack, crackMode);
     return true;
 }
 
-void CrackTool::CancelInsert(CmDialogBarCrackTool& bar) {
+void CrackTool::CancelInsert(const ToolContext& context) {
     if (!edit.active) return;
-    EditBand(*this);
+    EditBand(*this, context.View());
     const bool crackMode = edit.crackMode;
-    EndPointEdit(*this);
-    ShowToolPrompt(bar, crackMode);
+    EndPointEdit(*this, context);
+    ShowToolPrompt(context.Bars().crack, crackMode);
 }
 
 bool CrackTool::WheelMovePoint(CmDialogBarCrackTool& bar, Cpp_Crack& crack, Cpp_CrackPoint* point,

@@ -70,20 +70,21 @@ public:
 
     // Enter with the tool idle: a constant kind stores the bar's value (true); a point kind
     // starts an entry at the typed point (false).
-    bool OnEnterKey(CmDialogBarCrackTool& bar, Cpp_Crack& crack, bool crackMode);
+    bool OnEnterKey(const ToolContext& context, Cpp_Crack& crack, bool crackMode);
     // Starts a point entry; a constant kind says how to enter it ("Notice") and starts nothing.
-    bool OnToolInput(CmDialogBarCrackTool& bar, Cpp_Crack& crack, int px, int py, double x,
+    bool OnToolInput(const ToolContext& context, Cpp_Crack& crack, int px, int py, double x,
                      double y, bool crackMode, bool typed);
     // A further point; the last point again finishes the entry (finished: its result).
-    bool EnterPoints(CmDialogBarCrackTool& bar, Cpp_Crack& crack, int px, int py, double x,
+    bool EnterPoints(const ToolContext& context, Cpp_Crack& crack, int px, int py, double x,
                      double y, bool crackMode, bool typed, bool& finished);
     void EntryMouseMove(int px, int py, double x, double y);
     // Two or more points replace the list and its option becomes the entry kind (true); fewer
     // change nothing.
-    bool FinishEntry(Cpp_Crack& crack, bool crackMode);
-    void CancelEntry();
-    // After a full paint of the view: the entry at the current scale.
-    void DrawToolPoints(const RenderContext& rc);
+    bool FinishEntry(const ToolContext& context, Cpp_Crack& crack, bool crackMode);
+    void CancelEntry(const ToolContext& context);
+    // After a full paint of the view: the entry at the current scale (a step paused for a zoom
+    // taken back in the view's cursor mode).
+    void DrawToolPoints(const RenderContext& rc, CursorModeState& modes);
 
     // The mouse wheel: during a depth entry the bar's value (true), with the tool idle the
     // bar's value too; a delta below 1 subtracts the step.
@@ -100,16 +101,16 @@ public:
     // the point after; the drop moves the point to the cursor or (fromBar) to the bar's X and
     // value; Escape leaves it.
     bool StartDragPoint(Cpp_Crack& crack, Cpp_CrackPoint* point, bool crackMode, int px, int py);
-    void DragPointMouseMove(int px, int py, double x, double y);
-    bool EndDragPoint(CmDialogBarCrackTool& bar, bool fromBar);
-    void CancelDrag();
+    void DragPointMouseMove(const ToolContext& context, int px, int py, double x, double y);
+    bool EndDragPoint(const ToolContext& context, bool fromBar);
+    void CancelDrag(const ToolContext& context);
     // Inserting a point on the segment that starts at a point (cursor mode 120 crack, 121
     // water): a green band over the cursor; the click links the new point in.
     bool StartInsertPoint(Cpp_Crack& crack, Cpp_CrackPoint* segmentStart, bool crackMode);
-    void InsertMouseMove(int px, int py, double x, double y);
-    // The tool's prompt comes back by the kind of the bar.
-    bool InsertPointAtCursor(CmDialogBarCrackTool& bar, double x, double y);
-    void CancelInsert(CmDialogBarCrackTool& bar);
+    void InsertMouseMove(const ToolContext& context, int px, int py, double x, double y);
+    // The tool's prompt comes back by the kind of the context's bar.
+    bool InsertPointAtCursor(const ToolContext& context, double x, double y);
+    void CancelInsert(const ToolContext& context);
     // Whether the drag or insertion under way works on the crack (true) or the water.
     bool EditedCrackMode() const;
     // The wheel on a selected point: its value by the step (down for a delta below 1).

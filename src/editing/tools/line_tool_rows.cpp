@@ -37,7 +37,7 @@ void LineChanged(s_InputCall& c, const Cpp_Line* line) {
         SlopeChanged(*dataSet);
         c.view.DataChanged(0);
         c.redraw = true;
-    } else if (Cpp_WorkingLine::Holds(line)) {
+    } else if (HoldsWorkingLine(c.context, line)) {
         c.view.DataChanged(9);  // the slip surface or a tangent line
     } else if (dataSet->ReinforcementLines()->IndexOf(line) >= 0) {
         // The force diagrams follow the moved points: drawn again whole.

@@ -115,10 +115,10 @@ bool LeftToRight(const std::vector<Cpp_NoncircularShearSurfacePoint>& points) {
     return true;
 }
 
-void EndEntry(NoncircularTool& tool) {
+void EndEntry(NoncircularTool& tool, const ToolContext& context) {
     SurfaceBand(tool);
     tool.entry.active = false;
-    SetCursorMode(CursorModeNone);
+    context.SetCursorMode(CursorModeNone);
     ClearPromptBar();
 }
 
@@ -132,6 +132,7 @@ void ResetProgramNoncircularTool() {
     NoncircularTool& tool = FindTool<NoncircularTool>(AllTools());
     tool.entry = NoncircularTool::s_Entry{};
     tool.newPoint = Cpp_NoncircularShearSurfacePoint{};
+    tool.workingLine.Reset();
 }
 const bool g_noncircularToolResetAdded = (AddProgramStateReset(&ResetProgramNoncircularTool), true);
 
@@ -172,8 +173,8 @@ bool NoncircularTool::StartNoncircularEntry(const ToolContext& context, int px, 
     bool snapped = false;
     if (!SnapPoint(slope, x, y, snapped)) return false;
     if (fromBar || snapped) {
-        px = Cpp_Graphics::XToPixel(x);
-        py = Cpp_Graphics::YToPixel(y);
+        px = context.Mapping().XToPixel(x);
+        py = context.Mapping().YToPixel(y);
         bar.FocusXEdit();
     }
     entry = NoncircularTool::s_Entry{};
@@ -190,11 +191,12 @@ bool NoncircularTool::StartNoncircularEntry(const ToolContext& context, int px, 
     });
     SetStatusTextFromId(true, 1356);
     ShowPromptResource(1356);
-    SetCursorMode(CursorModeNoncircularEntry);
+    context.SetCursorMode(CursorModeNoncircularEntry);
     return true;
 }
 
-bool NoncircularTool::NoncircularToolNextPoint(Cpp_AnalysisComputationData& analysis, int px,
+bool NoncircularTool::NoncircularToolNextPoint(const ToolContext& context,
+                                               Cpp_AnalysisComputationData& analysis, int px,
                                                int py, double x, double y, bool fromBar,
                                                const Cpp_SlopeGeometry& slope, bool& stored) {
     stored = false;
@@ -206,13 +208,13 @@ bool NoncircularTool::NoncircularToolNextPoint(Cpp_AnalysisComputationData& anal
     if (fromBar) {
         x = bx;
         y = by;
-        px = Cpp_Graphics::XToPixel(x);
-        py = Cpp_Graphics::YToPixel(y);
+        px = context.Mapping().XToPixel(x);
+        py = context.Mapping().YToPixel(y);
         bar.FocusXEdit();
     }
     const Cpp_NoncircularShearSurfacePoint& last = entry.points.back();
     if (Repeats(last.X(), x) && Repeats(last.Y(), y)) {
-        stored = FinishNoncircularEntry(analysis, slope);
+        stored = FinishNoncircularEntry(context, analysis, slope);
         return true;
     }
     entry.points.emplace_back(static_cast<int>(entry.points.size()) + 1, x, y, angle, moveable,
@@ -245,10 +247,11 @@ void NoncircularTool::NoncircularEntryMouseMove(int px, int py, double x, double
     SetCoordinateToolTip(x, y);
 }
 
-bool NoncircularTool::FinishNoncircularEntry(Cpp_AnalysisComputationData& analysis,
+bool NoncircularTool::FinishNoncircularEntry(const ToolContext& context,
+                                             Cpp_AnalysisComputationData& analysis,
                                              const Cpp_SlopeGeometry& slope) {
     if (!entry.active) return false;
-    EndEntry(*this);
+    EndEntry(*this, context);
     // The entry's own prompt went to the status line too: the tool's prompt replaces it, stored
     // or not, as after Escape.
     SetToolPrompt(true, EditModeNoncircular, {});
@@ -286,13 +289,13 @@ bool NoncircularTool::FinishNoncircularEntry(Cpp_AnalysisComputationData& analys
 
 void NoncircularTool::CancelNoncircularEntry(const ToolContext& context) {
     if (!entry.active) return;
-    EndEntry(*this);
+    EndEntry(*this, context);
     entry.points.clear();
     SetToolPrompt(true, EditModeNoncircular, {});
     if (ViewInputHost* view = context.View()) view->InvalidateView();
 }
 
-void NoncircularTool::UndoLastEnteredPoint() {
+void NoncircularTool::UndoLastEnteredPoint(const ToolContext& context) {
     if (!entry.active || entry.points.empty()) return;
     SurfaceBand(*this);  // erased
     std::vector<Cpp_NoncircularShearSurfacePoint>& points = entry.points;
@@ -302,7 +305,7 @@ void NoncircularTool::UndoLastEnteredPoint() {
             if (search && MarkerShown(points, 0)) MarkerOn(rc, points, 0, true);
             SymbolOn(rc, points[0], true);
         });
-        EndEntry(*this);
+        EndEntry(*this, context);
         points.clear();
         SetToolPrompt(true, EditModeNoncircular, {});
         return;
@@ -357,7 +360,7 @@ std::vector<s_tagTypePointXY> XYOf(const Cpp_NoncircularShearSurface& surface) {
 Cpp_Line* Begin(NoncircularTool& tool, Cpp_NoncircularShearSurface* surface) {
     if (!surface || !surface->HasPoints()) return nullptr;
     tool.newPoint = Cpp_NoncircularShearSurfacePoint{};
-    return Cpp_WorkingLine::Begin(
+    return tool.workingLine.Begin(
         XYOf(*surface), [surface, &tool](const std::vector<s_WorkingPoint>& edited) {
             const std::vector<Cpp_NoncircularShearSurfacePoint> old = surface->Points();
             std::vector<Cpp_NoncircularShearSurfacePoint>& points = surface->Points();
@@ -399,9 +402,9 @@ bool NoncircularTool::AddPointAtEnd(CmDialogBarNoncircularTool& bar, double x, d
 bool NoncircularTool::StartDragPoint(Cpp_NoncircularShearSurface* surface, int index, int px,
                                      int py) {
     Cpp_Line* copy = Begin(*this, surface);
-    if (!copy || !Cpp_WorkingLine::PointAt(index)) return false;
+    if (!copy || !workingLine.PointAt(index)) return false;
     return Cpp_LineTool::StartDragPoint(copy, LINEKIND_NONCIRCULAR, px, py,
-                                        Cpp_WorkingLine::PointAt(index),
+                                        workingLine.PointAt(index),
                                         analysis_look::SlipSurfaceDisplayAttributes());
 }
 
@@ -413,8 +416,8 @@ bool NoncircularTool::DropDraggedPoint(CmDialogBarNoncircularTool& bar, bool fro
 
 bool NoncircularTool::StartInsertPoint(Cpp_NoncircularShearSurface* surface, int index) {
     Cpp_Line* copy = Begin(*this, surface);
-    if (!copy || !Cpp_WorkingLine::PointAt(index + 1)) return false;
-    return Cpp_LineTool::StartInsertPointOnSegment(copy, Cpp_WorkingLine::PointAt(index),
+    if (!copy || !workingLine.PointAt(index + 1)) return false;
+    return Cpp_LineTool::StartInsertPointOnSegment(copy, workingLine.PointAt(index),
                                                    LINEKIND_NONCIRCULAR,
                                                    analysis_look::SlipSurfaceDisplayAttributes());
 }
@@ -456,7 +459,7 @@ bool DeleteNoncircularPoint(Cpp_NoncircularShearSurface* surface, int index) {
 Cpp_Line* NoncircularTool::EditLine(Cpp_NoncircularShearSurface* surface, int index,
                                     Cpp_PointXY*& point) {
     Cpp_Line* copy = Begin(*this, surface);
-    point = copy ? Cpp_WorkingLine::PointAt(index) : nullptr;
+    point = copy ? workingLine.PointAt(index) : nullptr;
     return point ? copy : nullptr;
 }
 
@@ -644,8 +647,8 @@ bool NoncircularTool::Exit(ToolContext& context, int) {
     return true;
 }
 
-std::optional<bool> NoncircularTool::Delete(ToolContext&, int cursorMode) {
-    if (cursorMode == CursorModeNoncircularEntry) UndoLastEnteredPoint();
+std::optional<bool> NoncircularTool::Delete(ToolContext& context, int cursorMode) {
+    if (cursorMode == CursorModeNoncircularEntry) UndoLastEnteredPoint(context);
     return std::nullopt;
 }
 

@@ -8,8 +8,8 @@
 //
 //     NoncircularTool& tool = context.Tool<NoncircularTool>();
 //     tool.StartNoncircularEntry(context, px, py, x, y, false, slope);
-//     tool.NoncircularToolNextPoint(analysis, px2, py2, x2, y2, false, slope, stored);
-//     tool.FinishNoncircularEntry(analysis, slope);   // true: stored
+//     tool.NoncircularToolNextPoint(context, analysis, px2, py2, x2, y2, false, slope, stored);
+//     tool.FinishNoncircularEntry(context, analysis, slope);   // true: stored
 //
 // Everything is drawn on the registered view; after a full paint the entry is drawn again.
 //
@@ -25,6 +25,7 @@
 #include "editing/input/shift_direction_tool.h"
 #include "editing/input/tool.h"
 #include "editing/input/view_dispatch.h"
+#include "editing/tools/working_line.h"
 #include "graphics/render_context.h"
 #include "platform/device_context.h"
 
@@ -75,6 +76,8 @@ public:
     // The shift data a point new in an edited surface takes: the bar's, else moveable with a
     // computed direction.
     Cpp_NoncircularShearSurfacePoint newPoint;
+    // The copy of a stored surface's points that the polyline tools edit.
+    WorkingLine workingLine;
 
     // Entering the tool: the options window the first time, a mode other than 1 or 3 becomes 3,
     // the bar gets the mode and default point data (the origin, moveable, direction computed).
@@ -89,18 +92,18 @@ public:
     bool StartNoncircularEntry(const ToolContext& context, int px, int py, double x, double y,
                                bool fromBar, const Cpp_SlopeGeometry& slope);
     // A further point; the last point again finishes the entry (finished: its result).
-    bool NoncircularToolNextPoint(Cpp_AnalysisComputationData& analysis, int px, int py, double x,
-                                  double y, bool fromBar, const Cpp_SlopeGeometry& slope,
-                                  bool& stored);
+    bool NoncircularToolNextPoint(const ToolContext& context, Cpp_AnalysisComputationData& analysis,
+                                  int px, int py, double x, double y, bool fromBar,
+                                  const Cpp_SlopeGeometry& slope, bool& stored);
     void NoncircularEntryMouseMove(int px, int py, double x, double y);
     // True when the points were stored.
-    bool FinishNoncircularEntry(Cpp_AnalysisComputationData& analysis,
+    bool FinishNoncircularEntry(const ToolContext& context, Cpp_AnalysisComputationData& analysis,
                                 const Cpp_SlopeGeometry& slope);
     void CancelNoncircularEntry(const ToolContext& context);
 
     // Removes the last entered point and its segment (the Delete key); with one point left
     // the entry ends.
-    void UndoLastEnteredPoint();
+    void UndoLastEnteredPoint(const ToolContext& context);
 
     // Point editing of a stored surface; index is the point's (the segment's first point's).
     // atFirst: before the first point, else after the last; the bar gets entry option 4.

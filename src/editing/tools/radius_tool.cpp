@@ -83,7 +83,7 @@ void RubberBand(const RadiusTool::s_RubberBand& band, ViewInputHost* view) {
 
 void EndRubberBand(RadiusTool::s_RubberBand& band, const ToolContext& context) {
     band.definition = nullptr;
-    SetCursorMode(CursorModeNone);
+    context.SetCursorMode(CursorModeNone);
     ClearPromptBar();
     ClearToolTip();
     // The prompt of the mode the change was started in (the select mode).
@@ -95,11 +95,15 @@ void EndRubberBand(RadiusTool::s_RubberBand& band, const ToolContext& context) {
 
 // The painting of the program's view.
 void DrawRadiusFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
-    FindTool<RadiusTool>(AllTools()).RepaintRubberBand(rc.Dc());
+    FindTool<RadiusTool>(AllTools()).RepaintRubberBand(rc, ProgramCursorModes());
 }
 
 // The program's own tool starts each test and each new program state afresh.
-void ResetProgramRadiusTool() { FindTool<RadiusTool>(AllTools()).rubberBand = {}; }
+void ResetProgramRadiusTool() {
+    RadiusTool& tool = FindTool<RadiusTool>(AllTools());
+    tool.rubberBand = {};
+    tool.workingLine.Reset();
+}
 const bool g_radiusToolResetAdded = (AddProgramStateReset(&ResetProgramRadiusTool), true);
 
 }  // namespace
@@ -121,8 +125,8 @@ bool RadiusTool::RadiusToolClick(const ToolContext& context, Cpp_AnalysisComputa
     // An irregular line waits for its points; nothing changes before it is stored.
     if (kind == 2 && irregular) {
         if (fromBar) {
-            px = Cpp_Graphics::XToPixel(p.x);
-            py = Cpp_Graphics::YToPixel(p.y);
+            px = context.Mapping().XToPixel(p.x);
+            py = context.Mapping().YToPixel(p.y);
         }
         return RadiusToolStartTangentLine(context, px, py, p.x, p.y);
     }
@@ -215,7 +219,7 @@ bool RadiusTool::RadiusToolFinishTangentLine(const ToolContext& context,
     std::vector<s_tagTypePointXY> points;
     int count = 2;
     Cpp_LineEntry::FinishEnterPoints(points, count);
-    SetCursorMode(CursorModeNone);
+    context.SetCursorMode(CursorModeNone);
     if (count < 2) return false;
     const int mode = analysis.GetMode();
     if (CircleOrFloatingGrid(mode)) {
@@ -236,9 +240,9 @@ bool RadiusTool::RadiusToolFinishTangentLine(const ToolContext& context,
     return true;
 }
 
-void RadiusTool::CancelTangentLine() {
+void RadiusTool::CancelTangentLine(const ToolContext& context) {
     Cpp_LineEntry::CancelEnterPoints();
-    SetCursorMode(CursorModeNone);
+    context.SetCursorMode(CursorModeNone);
 }
 
 bool GetRadiusToolValues(const ViewInputHost* view, CmDialogBarRadiusTool& bar, int& kind,
@@ -293,7 +297,9 @@ bool RadiusTool::StartRubberBandChange(ViewInputHost* view, Cpp_RadiusDefinition
     rubberBand.definition = definition;
     rubberBand.centre = {centreX, centreY};
     rubberBand.cursor = rubberBand.raw = {px, py};
-    Cpp_Graphics::PixelToWorldPoint(px, py, rubberBand.world.x, rubberBand.world.y);
+    // On the mapping of the view the change runs on.
+    rubberBand.world =
+        ToolMapping(view ? view->Mapping() : Cpp_Graphics::ViewMappingInUse()).ToWorld({px, py});
     SetCursorMode(CursorModeChangeGivenRadius);
     const int option = definition->GetOption();
     SetStatusTextFromId(true, option == 0 ? 1364 : option == 1 ? 1365 : 1366);
@@ -362,18 +368,18 @@ void RadiusTool::CancelRubberBand(const ToolContext& context) {
     EndRubberBand(rubberBand, context);
 }
 
-bool RadiusTool::RepaintRubberBand(platform::DeviceContext& dc) {
-    if (!rubberBand.definition || GetCursorMode() != CursorModeChangeGivenRadius) return true;
+bool RadiusTool::RepaintRubberBand(const RenderContext& rc, const CursorModeState& modes) {
+    if (!rubberBand.definition || modes.Mode() != CursorModeChangeGivenRadius) return true;
     s_tagTypePointXY at;
-    Cpp_Graphics::PixelToWorldPoint(rubberBand.raw.x, rubberBand.raw.y, at.x, at.y);
+    rc.PixelToWorldPoint(rubberBand.raw.x, rubberBand.raw.y, at.x, at.y);
     if (Cpp_GraphicGrid::SnapOn()) Cpp_GraphicGrid::SnapToGrid(at.x, at.y, true);
     if (at.x != rubberBand.world.x || at.y != rubberBand.world.y) {
         rubberBand.world = at;
-        rubberBand.cursor = ToPixel(at.x, at.y);
+        rubberBand.cursor = ToPixel(rc, at.x, at.y);
         const std::string tip = RubberBandTooltipText(at.x, at.y);
         if (!tip.empty()) SetToolTipText(tip);
     }
-    RubberBandOn(rubberBand, dc);
+    RubberBandOn(rubberBand, rc.Dc());
     return true;
 }
 

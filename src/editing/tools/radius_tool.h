@@ -21,6 +21,7 @@
 
 #include "core/point_xy.h"
 #include "editing/input/tool.h"
+#include "editing/tools/working_line.h"
 #include "platform/device_context.h"
 
 #include <string>
@@ -64,6 +65,8 @@ public:
         s_tagTypePointXY world;
     };
     s_RubberBand rubberBand;
+    // The copy of an irregular tangent line's points that the polyline tools edit.
+    WorkingLine workingLine;
 
     // A click (the point) or Enter (fromBar: the bar's values). Always true.
     bool RadiusToolClick(const ToolContext& context, Cpp_AnalysisComputationData& analysis, int px,
@@ -80,7 +83,7 @@ public:
     bool RadiusToolFinishTangentLine(const ToolContext& context,
                                      Cpp_AnalysisComputationData& analysis);
     // Escape during the line: nothing is stored.
-    void CancelTangentLine();
+    void CancelTangentLine(const ToolContext& context);
 
     // The rubber-band circle (cursor mode 107) of a definition about a centre.
     bool StartRubberBandChange(ViewInputHost* view, Cpp_RadiusDefinition* definition,
@@ -92,7 +95,7 @@ public:
     bool ClickRubberBand(const ToolContext& context, double x, double y, bool fromToolBar);
     void CancelRubberBand(const ToolContext& context);
     // After a full paint: the circle again at the cursor.
-    bool RepaintRubberBand(platform::DeviceContext& dc);
+    bool RepaintRubberBand(const RenderContext& rc, const CursorModeState& modes);
     std::string RubberBandTooltipText(double x, double y) const;
     bool IsRubberBandActive() const;
 

@@ -26,8 +26,8 @@ namespace {
 
 using e_GridTool = s_SearchGridStep::e_Kind;
 
-s_PixelPoint ToPixel(const s_tagTypePointXY& p) {
-    return {Cpp_Graphics::XToPixel(p.x), Cpp_Graphics::YToPixel(p.y)};
+s_PixelPoint ToPixel(const RenderContext& rc, const s_tagTypePointXY& p) {
+    return {rc.XToPixel(p.x), rc.YToPixel(p.y)};
 }
 
 void XorLine(platform::DeviceContext& dc, s_PixelPoint a, s_PixelPoint b) {
@@ -51,14 +51,15 @@ void Neighbours(FixedSearchGridTool& tool, int k, s_tagTypePointXY& previous,
     next = tool.searchGrid.corners[k % 4];
 }
 
-void GridBandOn(FixedSearchGridTool& tool, platform::DeviceContext& dc) {
+void GridBandOn(FixedSearchGridTool& tool, const RenderContext& rc) {
+    platform::DeviceContext& dc = rc.Dc();
     switch (tool.searchGrid.tool) {
     case e_GridTool::Corners:
-        XorLine(dc, ToPixel(tool.searchGrid.corners[tool.searchGrid.entered - 1]),
+        XorLine(dc, ToPixel(rc, tool.searchGrid.corners[tool.searchGrid.entered - 1]),
                 tool.searchGrid.band);
         break;
     case e_GridTool::Rectangle: {
-        const s_PixelPoint a = ToPixel(tool.searchGrid.corners[0]), b = tool.searchGrid.band;
+        const s_PixelPoint a = ToPixel(rc, tool.searchGrid.corners[0]), b = tool.searchGrid.band;
         XorLine(dc, a, {b.x, a.y});
         XorLine(dc, {b.x, a.y}, b);
         XorLine(dc, b, {a.x, b.y});
@@ -68,8 +69,8 @@ void GridBandOn(FixedSearchGridTool& tool, platform::DeviceContext& dc) {
     case e_GridTool::Move: {
         s_tagTypePointXY previous, next;
         Neighbours(tool, tool.searchGrid.corner, previous, next);
-        XorLine(dc, ToPixel(previous), tool.searchGrid.band);
-        if (!tool.searchGrid.line) XorLine(dc, tool.searchGrid.band, ToPixel(next));
+        XorLine(dc, ToPixel(rc, previous), tool.searchGrid.band);
+        if (!tool.searchGrid.line) XorLine(dc, tool.searchGrid.band, ToPixel(rc, next));
         break;
     }
     case e_GridTool::None: break;
@@ -77,25 +78,26 @@ void GridBandOn(FixedSearchGridTool& tool, platform::DeviceContext& dc) {
 }
 void GridBand(FixedSearchGridTool& tool, ViewInputHost* view) {
     if (tool.searchGrid.tool != e_GridTool::None)
-        view_overlay::OnWholeView(view, [&](platform::DeviceContext& dc) { GridBandOn(tool, dc); });
+        view_overlay::OnWholeView(view, [&](const RenderContext& rc) { GridBandOn(tool, rc); });
 }
 
 // The sides entered so far, solid (palette colour 3).
-void SideOn(FixedSearchGridTool& tool, platform::DeviceContext& dc, int from, int to) {
+void SideOn(FixedSearchGridTool& tool, const RenderContext& rc, int from, int to) {
+    platform::DeviceContext& dc = rc.Dc();
     const platform::Pen oldPen =
         dc.SetPen(platform::Pen{platform::PenStyle::Solid, 1, s_ColorType(3, 3).RGBColor()});
     const platform::RasterOp oldOp = dc.SetRop2(platform::RasterOp::CopyPen);
-    const s_PixelPoint a = ToPixel(tool.searchGrid.corners[from]),
-                       b = ToPixel(tool.searchGrid.corners[to]);
+    const s_PixelPoint a = ToPixel(rc, tool.searchGrid.corners[from]),
+                       b = ToPixel(rc, tool.searchGrid.corners[to]);
     dc.MoveTo(a.x, a.y);
     dc.LineTo(b.x, b.y);
     dc.SetRop2(oldOp);
     dc.SetPen(oldPen);
 }
 
-void EndTool(FixedSearchGridTool& tool) {
+void EndTool(FixedSearchGridTool& tool, CursorModeState& modes) {
     tool.searchGrid.tool = e_GridTool::None;
-    SetCursorMode(CursorModeNone);
+    modes.Set(CursorModeNone);
     ClearPromptBar();
 }
 
@@ -106,7 +108,7 @@ void RestoreToolPrompt(const ToolContext& context) {
 
 // The painting of the program's view.
 void DrawGridFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
-    FindTool<FixedSearchGridTool>(AllTools()).RepaintSearchGrid(rc.Dc());
+    FindTool<FixedSearchGridTool>(AllTools()).RepaintSearchGrid(rc);
 }
 
 // The program's own tool starts each test and each new program state afresh.
@@ -129,7 +131,7 @@ bool FixedSearchGridTool::StartEntry(const ToolContext& context, Cpp_FixedSearch
     if (fromToolBar) {
         rectangle = false;
         searchGrid.corners[0] = {bx, by};
-        searchGrid.band = ToPixel(searchGrid.corners[0]);
+        searchGrid.band = ToPixel(context.Mapping().Conversions(), searchGrid.corners[0]);
         bar.FocusXEdit();
     } else {
         searchGrid.corners[0] = {x, y};
@@ -139,7 +141,7 @@ bool FixedSearchGridTool::StartEntry(const ToolContext& context, Cpp_FixedSearch
     searchGrid.world = searchGrid.corners[0];
     searchGrid.entered = 1;
     searchGrid.tool = rectangle ? e_GridTool::Rectangle : e_GridTool::Corners;
-    SetCursorMode(rectangle ? CursorModeSearchGridDrag : CursorModeSearchGridCorners);
+    context.SetCursorMode(rectangle ? CursorModeSearchGridDrag : CursorModeSearchGridCorners);
     ShowPrompt(searchGrid.line ? "Enter opposite end point of line"
                : rectangle     ? "Enter opposite corner point grid"
                                : "Enter second corner point of grid");
@@ -167,25 +169,24 @@ bool FixedSearchGridTool::EnterCornersClick(const ToolContext& context, Cpp_Fixe
     if (searchGrid.line) {
         grid.SetCorner(1, searchGrid.corners[0].x, searchGrid.corners[0].y);
         grid.SetCorner(2, corner.x, corner.y);
-        EndTool(*this);
+        EndTool(*this, context.Cursor());
         return true;
     }
     const int index = searchGrid.entered++;
     searchGrid.corners[index] = corner;
     view_overlay::OnWholeView(
-        view, [this, index](platform::DeviceContext& dc) { SideOn(*this, dc, index - 1, index); });
+        view, [this, index](const RenderContext& rc) { SideOn(*this, rc, index - 1, index); });
     if (searchGrid.entered < 4) {
         ShowPrompt(searchGrid.entered == 2 ? "Enter third corner point of grid"
                                            : "Enter fourth corner point of grid");
-        searchGrid.band = ToPixel(corner);
+        searchGrid.band = ToPixel(context.Mapping().Conversions(), corner);
         GridBand(*this, view);
         return false;
     }
-    view_overlay::OnWholeView(view,
-                              [this](platform::DeviceContext& dc) { SideOn(*this, dc, 3, 0); });
+    view_overlay::OnWholeView(view, [this](const RenderContext& rc) { SideOn(*this, rc, 3, 0); });
     for (int i = 0; i < 4; ++i)
         grid.SetCorner(i + 1, searchGrid.corners[i].x, searchGrid.corners[i].y);
-    EndTool(*this);
+    EndTool(*this, context.Cursor());
     return true;
 }
 
@@ -202,10 +203,10 @@ bool FixedSearchGridTool::ToolMouseMove(ViewInputHost* view, int rawPx, int rawP
     return true;
 }
 
-bool FixedSearchGridTool::FinishRectangleEntry(ViewInputHost* view, Cpp_FixedSearchGrid& grid,
-                                               double x, double y) {
+bool FixedSearchGridTool::FinishRectangleEntry(const ToolContext& context,
+                                               Cpp_FixedSearchGrid& grid, double x, double y) {
     if (searchGrid.tool != e_GridTool::Rectangle) return false;
-    GridBand(*this, view);
+    GridBand(*this, context.View());
     const s_tagTypePointXY first = searchGrid.corners[0];
     const double xMin = std::min(x, first.x), xMax = std::max(x, first.x);
     const double yMin = std::min(y, first.y), yMax = std::max(y, first.y);
@@ -214,13 +215,13 @@ bool FixedSearchGridTool::FinishRectangleEntry(ViewInputHost* view, Cpp_FixedSea
     grid.SetCorner(3, xMax, yMax);
     grid.SetCorner(4, xMin, yMax);
     grid.SetDefaultCounts();
-    EndTool(*this);
+    EndTool(*this, context.Cursor());
     return true;
 }
 
 void FixedSearchGridTool::EscapeEntry(const ToolContext& context) {
     GridBand(*this, context.View());
-    EndTool(*this);
+    EndTool(*this, context.Cursor());
     RestoreToolPrompt(context);
 }
 
@@ -258,13 +259,13 @@ bool FixedSearchGridTool::DragEnd(const ToolContext& context, Cpp_FixedSearchGri
     if (fromToolBar && !context.Bars().circle.GetCenter(at.x, at.y)) return false;
     GridBand(*this, context.View());
     grid.SetCorner(searchGrid.corner, at.x, at.y);
-    EndTool(*this);
+    EndTool(*this, context.Cursor());
     return true;
 }
 
 void FixedSearchGridTool::CancelTool(const ToolContext& context) {
     GridBand(*this, context.View());
-    EndTool(*this);
+    EndTool(*this, context.Cursor());
     RestoreToolPrompt(context);
 }
 
@@ -274,19 +275,19 @@ bool FixedSearchGridTool::IsEntering() const {
 
 int FixedSearchGridTool::EnteredCorners() const { return searchGrid.entered; }
 
-void FixedSearchGridTool::RepaintSearchGrid(platform::DeviceContext& dc) {
+void FixedSearchGridTool::RepaintSearchGrid(const RenderContext& rc) {
     if (searchGrid.tool == e_GridTool::None) return;
     if (searchGrid.tool == e_GridTool::Corners)
-        for (int i = 1; i < searchGrid.entered; ++i) SideOn(*this, dc, i - 1, i);
+        for (int i = 1; i < searchGrid.entered; ++i) SideOn(*this, rc, i - 1, i);
     // After a zoom the band's end follows the last mouse pixel at the new scale.
     s_tagTypePointXY at;
-    Cpp_Graphics::PixelToWorldPoint(searchGrid.raw.x, searchGrid.raw.y, at.x, at.y);
+    rc.PixelToWorldPoint(searchGrid.raw.x, searchGrid.raw.y, at.x, at.y);
     if (Cpp_GraphicGrid::SnapOn()) Cpp_GraphicGrid::SnapToGrid(at.x, at.y, true);
     if (at.x != searchGrid.world.x || at.y != searchGrid.world.y) {
         searchGrid.world = at;
-        searchGrid.band = ToPixel(at);
+        searchGrid.band = ToPixel(rc, at);
     }
-    GridBandOn(*this, dc);
+    GridBandOn(*this, rc);
 }
 
 void RegisterFixedSearchGridDrawing() {

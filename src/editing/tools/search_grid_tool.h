@@ -19,6 +19,7 @@
 #include "platform/device_context.h"
 
 class Cpp_FixedSearchGrid;
+class RenderContext;
 class ToolContext;
 class ViewInputHost;
 
@@ -56,7 +57,8 @@ public:
     // The button released: the rectangle from the first corner to (x, y) becomes the grid,
     // corner 1 at its lower left, counter-clockwise; counts below 1 become 7. True when a
     // rectangle entry was under way.
-    bool FinishRectangleEntry(ViewInputHost* view, Cpp_FixedSearchGrid& grid, double x, double y);
+    bool FinishRectangleEntry(const ToolContext& context, Cpp_FixedSearchGrid& grid, double x,
+                              double y);
     // Escape: the grid is unchanged.
     void EscapeEntry(const ToolContext& context);
 
@@ -73,7 +75,7 @@ public:
     int EnteredCorners() const;
 
     // After a full paint of the view: the sides entered and the band again.
-    void RepaintSearchGrid(platform::DeviceContext& dc);
+    void RepaintSearchGrid(const RenderContext& rc);
 
     FixedSearchGridTool() = default;
     virtual ~FixedSearchGridTool() = default;

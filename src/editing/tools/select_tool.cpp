@@ -14,6 +14,7 @@
 #include "editing/tools/view_slip_surface_steps.h"
 #include "editing/tools/view_tool_steps.h"
 #include "graphics/prompts.h"
+#include "model/program_state.h"
 
 // ---------------------------------------------------------------------------------------------
 // The tool object.
@@ -92,6 +93,14 @@ const s_CursorModeRow kSelectToolSteps[] = {
     {139, 139, "Change segment length", {R(ChangeLengthClick), D, D, H, H, H}},
     {140, 140, "Change segment slope", {R(ChangeSlopeClick), D, D, R(ChangeSlopeEscape), H, H}},
 };
+
+// The program's own tool starts each test and each new program state afresh.
+void ResetProgramSelectTool() {
+    SelectTool& tool = FindTool<SelectTool>(AllTools());
+    tool.ResetRescaling();
+    tool.ResetRenumbering();
+}
+const bool g_selectToolResetAdded = (AddProgramStateReset(&ResetProgramSelectTool), true);
 
 }  // namespace
 

@@ -2,10 +2,19 @@
 // The select tool: items picked with the mouse or a band, edited through their bars, the
 // edit commands and the point tools of their lines.
 
+#include "editing/base/renumber_lines.h"
+#include "editing/base/rescale_coordinates.h"
 #include "editing/input/tool.h"
+#include "editing/tools/results_text_tool.h"
 
-// The tool of edit mode 1 and the steps of the edit commands on selected items.
-class SelectTool final : public Tool {
+// The tool of edit mode 1 and the steps of the edit commands on selected items; the
+// factor-of-safety text, a selected item, is placed with its ResultsTextTool. It also holds the
+// view's own steps on picked points and lines of any mode: "Rescale coordinates" and the
+// renumbering of lines by clicks.
+class SelectTool final : public Tool,
+                         public ResultsTextTool,
+                         public CoordinateRescaling,
+                         public RenumberLines {
 public:
     SelectTool();
     s_ToolInputs Inputs(int editMode) const override;

@@ -17,15 +17,14 @@
 namespace {
 
 // The working copy of the tangent line's points; each completed step writes them back.
-Cpp_Line* Begin(Cpp_TangentLine* owner) {
+Cpp_Line* Begin(WorkingLine& working, Cpp_TangentLine* owner) {
     if (!owner || owner->GetOption() != Cpp_TangentLine::kIrregular) return nullptr;
-    return Cpp_WorkingLine::Begin(
-        owner->Points(), [owner](const std::vector<s_WorkingPoint>& edited) {
-            std::vector<s_tagTypePointXY> points;
-            for (const s_WorkingPoint& p : edited) points.push_back({p.x, p.y});
-            owner->SetIrregularPoints(points.data(), static_cast<int>(points.size()));
-            InvalidateViewWindow();
-        });
+    return working.Begin(owner->Points(), [owner](const std::vector<s_WorkingPoint>& edited) {
+        std::vector<s_tagTypePointXY> points;
+        for (const s_WorkingPoint& p : edited) points.push_back({p.x, p.y});
+        owner->SetIrregularPoints(points.data(), static_cast<int>(points.size()));
+        InvalidateViewWindow();
+    });
 }
 
 bool BarPoint(ToolDialogBars& bars, double& x, double& y) {
@@ -39,7 +38,7 @@ bool BarPoint(ToolDialogBars& bars, double& x, double& y) {
 }  // namespace
 
 bool RadiusTool::StartAddPointAtEnd(ToolDialogBars& bars, Cpp_TangentLine* line, bool atFirst) {
-    Cpp_Line* copy = Begin(line);
+    Cpp_Line* copy = Begin(workingLine, line);
     if (!copy) return false;
     Cpp_PointXY* end = atFirst ? copy->FirstPoint() : copy->LastPoint();
     bars.radius.SetEntryOption(2);
@@ -53,10 +52,9 @@ bool RadiusTool::AddPointAtEnd(ToolDialogBars& bars, double x, double y, bool fr
 }
 
 bool RadiusTool::StartDragPoint(Cpp_TangentLine* line, int index, int px, int py) {
-    Cpp_Line* copy = Begin(line);
-    if (!copy || !Cpp_WorkingLine::PointAt(index)) return false;
-    return Cpp_LineTool::StartDragPoint(copy, LINEKIND_TANGENT, px, py,
-                                        Cpp_WorkingLine::PointAt(index),
+    Cpp_Line* copy = Begin(workingLine, line);
+    if (!copy || !workingLine.PointAt(index)) return false;
+    return Cpp_LineTool::StartDragPoint(copy, LINEKIND_TANGENT, px, py, workingLine.PointAt(index),
                                         analysis_look::TangentLineDisplayAttributes());
 }
 
@@ -66,9 +64,9 @@ bool RadiusTool::DropDraggedPoint(ToolDialogBars& bars, double x, double y, bool
 }
 
 bool RadiusTool::StartInsertPoint(Cpp_TangentLine* line, int index) {
-    Cpp_Line* copy = Begin(line);
-    if (!copy || !Cpp_WorkingLine::PointAt(index + 1)) return false;
-    return Cpp_LineTool::StartInsertPointOnSegment(copy, Cpp_WorkingLine::PointAt(index),
+    Cpp_Line* copy = Begin(workingLine, line);
+    if (!copy || !workingLine.PointAt(index + 1)) return false;
+    return Cpp_LineTool::StartInsertPointOnSegment(copy, workingLine.PointAt(index),
                                                    LINEKIND_TANGENT,
                                                    analysis_look::TangentLineDisplayAttributes());
 }
@@ -79,8 +77,8 @@ bool RadiusTool::InsertPointEnter(ToolDialogBars& bars, double x, double y, bool
 }
 
 Cpp_Line* RadiusTool::EditLine(Cpp_TangentLine* line, int index, Cpp_PointXY*& point) {
-    Cpp_Line* copy = Begin(line);
-    point = copy ? Cpp_WorkingLine::PointAt(index) : nullptr;
+    Cpp_Line* copy = Begin(workingLine, line);
+    point = copy ? workingLine.PointAt(index) : nullptr;
     return point ? copy : nullptr;
 }
 

@@ -38,22 +38,24 @@ void ConstructionEnter(s_InputCall& c) {
 void ConstructionMove(s_InputCall& c) { ShiftToBar(c); }
 
 void CircleEntryClick(s_InputCall& c) {
-    if (ConstructionCircleClick(c.context.Bars().construction, c.in.device.x, c.in.device.y,
-                                c.snapped.x, c.snapped.y, false))
+    if (ConstructionCircleClick(c.context, c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y,
+                                false))
         ItemAdded(c);
 }
 
 void CircleEntryEnter(s_InputCall& c) {
-    if (ConstructionCircleClick(c.context.Bars().construction, 0, 0, 0.0, 0.0, true)) ItemAdded(c);
+    if (ConstructionCircleClick(c.context, 0, 0, 0.0, 0.0, true)) ItemAdded(c);
 }
 
 void CircleEntryMove(s_InputCall& c) {
     if (c.in.shift) c.context.Bars().construction.UpdateCircleFromPoint(c.rounded.x, c.rounded.y);
-    MoveConstructionCircleBand(c.in.device.x, c.in.device.y);
+    c.context.Tool<ConstructionTool>().MoveCircleBand(c.in.device.x, c.in.device.y);
     view_input_ops::CoordinateToolTip(c);
 }
 
-void CircleEntryEscape(s_InputCall&) { CancelConstructionCircleEntry(); }
+void CircleEntryEscape(s_InputCall& c) {
+    c.context.Tool<ConstructionTool>().CancelCircleEntry(c.context);
+}
 
 void LineEntryClick(s_InputCall& c) {
     if (EnterConstructionLinePoint(c.context.Bars().construction, c.in.device.x, c.in.device.y,

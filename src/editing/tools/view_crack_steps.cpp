@@ -30,7 +30,9 @@ Cpp_Crack& Crack(const ToolContext& context) {
 }
 
 bool CrackModeOfEditMode(const s_InputCall& c) { return c.view.EditMode() != EditModeCrackWater; }
-bool CrackModeOfCursorMode() { return GetCursorMode() != CursorModeCrackWaterEntry; }
+bool CrackModeOfCursorMode(const s_InputCall& c) {
+    return c.context.CursorMode() != CursorModeCrackWaterEntry;
+}
 
 // The crack bottom (crack) or the water levels (water) after a change.
 bool Recompute(const ToolContext& context, bool crackMode) {
@@ -72,16 +74,14 @@ void Dropped(s_InputCall& c, bool crackMode) {
 }  // namespace
 
 void CrackToolClick(s_InputCall& c) {
-    c.context.Tool<CrackTool>().OnToolInput(c.context.Bars().crack, Crack(c.context), c.in.device.x,
+    c.context.Tool<CrackTool>().OnToolInput(c.context, Crack(c.context), c.in.device.x,
                                             c.in.device.y, c.snapped.x, c.snapped.y,
                                             CrackModeOfEditMode(c), false);
 }
 
 void CrackToolEnter(s_InputCall& c) {
     const bool crackMode = CrackModeOfEditMode(c);
-    if (!c.context.Tool<CrackTool>().OnEnterKey(c.context.Bars().crack, Crack(c.context),
-                                                crackMode))
-        return;
+    if (!c.context.Tool<CrackTool>().OnEnterKey(c.context, Crack(c.context), crackMode)) return;
     Recompute(c.context, crackMode);
     Changed(c);
 }
@@ -92,9 +92,9 @@ void CrackToolMove(s_InputCall& c) {
 
 namespace {
 void EnterPoint(s_InputCall& c, bool typed) {
-    const bool crackMode = CrackModeOfCursorMode();
+    const bool crackMode = CrackModeOfCursorMode(c);
     bool finished = false;
-    c.context.Tool<CrackTool>().EnterPoints(c.context.Bars().crack, Crack(c.context), c.in.device.x,
+    c.context.Tool<CrackTool>().EnterPoints(c.context, Crack(c.context), c.in.device.x,
                                             c.in.device.y, c.snapped.x, c.snapped.y, crackMode,
                                             typed, finished);
     if (!finished) return;
@@ -113,11 +113,11 @@ void CrackEntryMove(s_InputCall& c) {
     view_input_ops::CoordinateToolTip(c);
 }
 
-void CrackEntryEscape(s_InputCall& c) { c.context.Tool<CrackTool>().CancelEntry(); }
+void CrackEntryEscape(s_InputCall& c) { c.context.Tool<CrackTool>().CancelEntry(c.context); }
 
 void CrackEntryFinish(s_InputCall& c) {
-    const bool crackMode = CrackModeOfCursorMode();
-    if (!c.context.Tool<CrackTool>().FinishEntry(Crack(c.context), crackMode)) return;
+    const bool crackMode = CrackModeOfCursorMode(c);
+    if (!c.context.Tool<CrackTool>().FinishEntry(c.context, Crack(c.context), crackMode)) return;
     if (Recompute(c.context, crackMode)) {
         DataSet(c.context).AnalysisComputationData()->SetDataDefined(true);
         UpdateDisplayBoundsFromGeometry();
@@ -127,28 +127,25 @@ void CrackEntryFinish(s_InputCall& c) {
 
 void CrackDragDrop(s_InputCall& c) {
     const bool crackMode = c.context.Tool<CrackTool>().EditedCrackMode();
-    if (c.context.Tool<CrackTool>().EndDragPoint(c.context.Bars().crack, false))
-        Dropped(c, crackMode);
+    if (c.context.Tool<CrackTool>().EndDragPoint(c.context, false)) Dropped(c, crackMode);
 }
 
 void CrackDragDropFromBar(s_InputCall& c) {
     const bool crackMode = c.context.Tool<CrackTool>().EditedCrackMode();
-    if (c.context.Tool<CrackTool>().EndDragPoint(c.context.Bars().crack, true))
-        Dropped(c, crackMode);
+    if (c.context.Tool<CrackTool>().EndDragPoint(c.context, true)) Dropped(c, crackMode);
 }
 
 void CrackDragMove(s_InputCall& c) {
     CrackToolMove(c);
-    c.context.Tool<CrackTool>().DragPointMouseMove(c.in.device.x, c.in.device.y, c.snapped.x,
-                                                   c.snapped.y);
+    c.context.Tool<CrackTool>().DragPointMouseMove(c.context, c.in.device.x, c.in.device.y,
+                                                   c.snapped.x, c.snapped.y);
 }
 
-void CrackDragEscape(s_InputCall& c) { c.context.Tool<CrackTool>().CancelDrag(); }
+void CrackDragEscape(s_InputCall& c) { c.context.Tool<CrackTool>().CancelDrag(c.context); }
 
 void CrackInsertClick(s_InputCall& c) {
-    const bool crackMode = GetCursorMode() == CursorModeInsertCrackDepthPoint;
-    if (!c.context.Tool<CrackTool>().InsertPointAtCursor(c.context.Bars().crack, c.snapped.x,
-                                                         c.snapped.y))
+    const bool crackMode = c.context.CursorMode() == CursorModeInsertCrackDepthPoint;
+    if (!c.context.Tool<CrackTool>().InsertPointAtCursor(c.context, c.snapped.x, c.snapped.y))
         return;
     c.context.Selection().ClearAndErase();
     if (Recompute(c.context, crackMode)) UpdateDisplayBoundsFromGeometry();
@@ -157,13 +154,11 @@ void CrackInsertClick(s_InputCall& c) {
 
 void CrackInsertMove(s_InputCall& c) {
     CrackToolMove(c);
-    c.context.Tool<CrackTool>().InsertMouseMove(c.in.device.x, c.in.device.y, c.snapped.x,
-                                                c.snapped.y);
+    c.context.Tool<CrackTool>().InsertMouseMove(c.context, c.in.device.x, c.in.device.y,
+                                                c.snapped.x, c.snapped.y);
     view_input_ops::CoordinateToolTip(c);
 }
 
-void CrackInsertEscape(s_InputCall& c) {
-    c.context.Tool<CrackTool>().CancelInsert(c.context.Bars().crack);
-}
+void CrackInsertEscape(s_InputCall& c) { c.context.Tool<CrackTool>().CancelInsert(c.context); }
 
 }  // namespace view_tool_steps

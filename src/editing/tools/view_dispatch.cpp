@@ -64,16 +64,17 @@ Cpp_Selection* FirstSelectedWithDataSet(const s_InputCall& c) {
 void ResultsToolMove(s_InputCall& c) {
     if (!FirstSelectedWithDataSet(c)) return;
     DrawOnOverlay(c.view, c.view.ClientRect(), [&](platform::DeviceContext& dc) {
-        Cpp_ResultsTextTool::MouseMove(dc, c.in.device.x, c.in.device.y);
+        c.context.Tool<ResultsTextTool>().MouseMove(dc, c.in.device.x, c.in.device.y);
     });
 }
 void ResultsToolClick(s_InputCall& c) {
     Cpp_Selection* first = FirstSelectedWithDataSet(c);
     if (!first || first->GetType() != SEL_RESULTS_FACTOR_TEXT) return;
     Cpp_ResultsDisplay& results = first->GetDataSet()->ResultsDisplay();
-    DrawOnOverlay(c.view, c.view.ClientRect(),
-                  [&](platform::DeviceContext& dc) { Cpp_ResultsTextTool::Click(dc, results); });
-    ResetCursorMode();
+    DrawOnOverlay(c.view, c.view.ClientRect(), [&](platform::DeviceContext& dc) {
+        c.context.Tool<ResultsTextTool>().Click(dc, c.context.Mapping(), results);
+    });
+    c.context.Cursor().Reset();
     c.view.InvalidateView();
 }
 // Generic line point entry (cursor mode 13): every tool that starts the entry sets its own mode

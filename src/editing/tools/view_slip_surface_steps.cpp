@@ -48,9 +48,8 @@ void CircleStored(s_InputCall& c) {
 }
 
 // The world point of a pixel, snapped to the grid when snapping is on.
-s_tagTypePointXY SnappedWorld(s_PixelPoint pixel) {
-    s_tagTypePointXY p;
-    Cpp_Graphics::PixelToWorldPoint(pixel.x, pixel.y, p.x, p.y);
+s_tagTypePointXY SnappedWorld(const ToolContext& context, s_PixelPoint pixel) {
+    s_tagTypePointXY p = context.Mapping().ToWorld(pixel);
     if (Cpp_GraphicGrid::SnapOn()) Cpp_GraphicGrid::SnapToGrid(p.x, p.y, false);
     return p;
 }
@@ -76,14 +75,14 @@ void CircleMove(s_InputCall& c) {
     if (!press.buttonDown || !press.armed) return;
     if (c.view.Milliseconds() - press.time <= kDragDelayMilliseconds) return;
     if (c.in.device.x == press.press.x && c.in.device.y == press.press.y) return;
-    const s_tagTypePointXY at = SnappedWorld(press.press);
+    const s_tagTypePointXY at = SnappedWorld(c.context, press.press);
     c.context.Tool<FixedSearchGridTool>().StartEntry(c.context, Grid(c.context), press.press.x,
                                                      press.press.y, at.x, at.y, true, false);
 }
 
 void CircleButtonUp(ViewInputHost& view, const ToolContext& context, const s_ViewInput& in) {
-    const s_tagTypePointXY at = SnappedWorld(in.device);
-    if (GetCursorMode() == CursorModeSearchGridDrag) {
+    const s_tagTypePointXY at = SnappedWorld(context, in.device);
+    if (context.CursorMode() == CursorModeSearchGridDrag) {
         if (context.Tool<CircleTool>().CircleToolButtonUp(context, Analysis(context), at.x, at.y)) {
             view.DataChanged(0);
             view.InvalidateView();
@@ -91,8 +90,8 @@ void CircleButtonUp(ViewInputHost& view, const ToolContext& context, const s_Vie
         return;
     }
     context.Tool<FixedSearchGridTool>().StartEntry(
-        context, Grid(context), Cpp_Graphics::XToPixel(at.x), Cpp_Graphics::YToPixel(at.y), at.x,
-        at.y, false, false);
+        context, Grid(context), context.Mapping().XToPixel(at.x), context.Mapping().YToPixel(at.y),
+        at.x, at.y, false, false);
 }
 
 void CircleRadiusClick(s_InputCall& c) {
@@ -212,13 +211,13 @@ void GridCornerMoveCancel(s_InputCall& c) {
 void RadiusClick(s_InputCall& c) {
     c.context.Tool<RadiusTool>().RadiusToolClick(c.context, Analysis(c.context), c.in.device.x,
                                                  c.in.device.y, c.snapped.x, c.snapped.y, false);
-    if (GetCursorMode() == CursorModeNone) Changed(c);
+    if (c.context.CursorMode() == CursorModeNone) Changed(c);
 }
 
 void RadiusEnter(s_InputCall& c) {
     c.context.Tool<RadiusTool>().RadiusToolClick(c.context, Analysis(c.context), 0, 0, 0.0, 0.0,
                                                  true);
-    if (GetCursorMode() == CursorModeNone) Changed(c);
+    if (c.context.CursorMode() == CursorModeNone) Changed(c);
 }
 
 void RadiusMove(s_InputCall& c) {
@@ -251,9 +250,9 @@ void TangentPointMove(s_InputCall& c) {
 void TangentEscape(s_InputCall& c) {
     if (c.in.shift) {
         Cpp_LineEntry::UndoLastEnteredPoint();
-        if (!Cpp_LineEntry::IsActive()) SetCursorMode(CursorModeNone);
+        if (!Cpp_LineEntry::IsActive()) c.context.SetCursorMode(CursorModeNone);
     } else {
-        c.context.Tool<RadiusTool>().CancelTangentLine();
+        c.context.Tool<RadiusTool>().CancelTangentLine(c.context);
     }
 }
 
@@ -306,8 +305,8 @@ void NoncircularStored(s_InputCall& c) {
 void NoncircularPoint(s_InputCall& c, bool fromBar) {
     bool stored = false;
     c.context.Tool<NoncircularTool>().NoncircularToolNextPoint(
-        Analysis(c.context), c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y, fromBar,
-        DataSet(c.context).SlopeGeometry(), stored);
+        c.context, Analysis(c.context), c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y,
+        fromBar, DataSet(c.context).SlopeGeometry(), stored);
     if (stored) NoncircularStored(c);
 }
 }  // namespace
@@ -328,7 +327,7 @@ void NoncircularCancel(s_InputCall& c) {
 
 void NoncircularFinish(s_InputCall& c) {
     if (c.context.Tool<NoncircularTool>().FinishNoncircularEntry(
-            Analysis(c.context), DataSet(c.context).SlopeGeometry()))
+            c.context, Analysis(c.context), DataSet(c.context).SlopeGeometry()))
         NoncircularStored(c);
 }
 

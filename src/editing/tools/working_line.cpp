@@ -1,68 +1,68 @@
 #include "editing/tools/working_line.h"
 
 #include "editing/input/line_point_tools.h"
+#include "editing/tools/noncircular_tool.h"
+#include "editing/tools/radius_tool.h"
 #include "graphics/line.h"
-#include "model/program_state.h"
 
 #include <algorithm>
-#include <memory>
 
-namespace {
+WorkingLine::WorkingLine() = default;
+WorkingLine::~WorkingLine() = default;
 
-struct s_WorkingState {
-    std::unique_ptr<Cpp_Line> line;
-    std::vector<Cpp_PointXY*> made;  // the copy's nodes by the owner's point index
-    std::vector<s_tagTypePointXY> original;
-};
-s_WorkingState g_working;
-
-std::vector<s_WorkingPoint> EditedPoints() {
+std::vector<s_WorkingPoint> WorkingLine::EditedPoints() const {
     std::vector<s_WorkingPoint> out;
-    for (const Cpp_PointXY* p = g_working.line->FirstPoint(); p; p = p->Next()) {
-        const auto at = std::find(g_working.made.begin(), g_working.made.end(), p);
+    for (const Cpp_PointXY* p = line_->FirstPoint(); p; p = p->Next()) {
+        const auto at = std::find(made_.begin(), made_.end(), p);
         out.push_back(
-            {p->X(), p->Y(),
-             at == g_working.made.end() ? -1 : static_cast<int>(at - g_working.made.begin())});
+            {p->X(), p->Y(), at == made_.end() ? -1 : static_cast<int>(at - made_.begin())});
     }
     return out;
 }
 
-bool Unchanged(const std::vector<s_WorkingPoint>& points) {
-    if (points.size() != g_working.original.size()) return false;
+bool WorkingLine::Unchanged(const std::vector<s_WorkingPoint>& points) const {
+    if (points.size() != original_.size()) return false;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const s_WorkingPoint& p = points[i];
-        if (p.from != static_cast<int>(i) || p.x != g_working.original[i].x ||
-            p.y != g_working.original[i].y)
+        if (p.from != static_cast<int>(i) || p.x != original_[i].x || p.y != original_[i].y)
             return false;
     }
     return true;
 }
 
-const bool g_workingLineResetAdded = (AddProgramStateReset(&Cpp_WorkingLine::Reset), true);
-
-}  // namespace
-
-Cpp_Line* Cpp_WorkingLine::Begin(const std::vector<s_tagTypePointXY>& points, WriteBack writeBack) {
-    if (g_working.line && Cpp_LineTool::EditedLine() == g_working.line.get())
-        Cpp_LineTool::CancelTool();
-    g_working = s_WorkingState{};
-    g_working.line = std::make_unique<Cpp_Line>();
-    g_working.original = points;
-    for (const s_tagTypePointXY& p : points)
-        g_working.made.push_back(g_working.line->AddPoint(p.x, p.y));
-    g_working.line->NumberPoints();
-    Cpp_LineTool::WhenToolEnds(g_working.line.get(), [writeBack = std::move(writeBack)] {
+Cpp_Line* WorkingLine::Begin(const std::vector<s_tagTypePointXY>& points, WriteBack writeBack) {
+    if (line_ && Cpp_LineTool::EditedLine() == line_.get()) Cpp_LineTool::CancelTool();
+    Reset();
+    line_ = std::make_unique<Cpp_Line>();
+    original_ = points;
+    for (const s_tagTypePointXY& p : points) made_.push_back(line_->AddPoint(p.x, p.y));
+    line_->NumberPoints();
+    Cpp_LineTool::WhenToolEnds(line_.get(), [this, writeBack = std::move(writeBack)] {
         const std::vector<s_WorkingPoint> edited = EditedPoints();
         if (!Unchanged(edited) && writeBack) writeBack(edited);
     });
-    return g_working.line.get();
+    return line_.get();
 }
 
-Cpp_PointXY* Cpp_WorkingLine::PointAt(int index) {
-    if (index < 0 || index >= static_cast<int>(g_working.made.size())) return nullptr;
-    return g_working.made[static_cast<std::size_t>(index)];
+Cpp_PointXY* WorkingLine::PointAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(made_.size())) return nullptr;
+    return made_[static_cast<std::size_t>(index)];
 }
 
-bool Cpp_WorkingLine::Holds(const Cpp_Line* line) { return line && line == g_working.line.get(); }
+bool WorkingLine::Holds(const Cpp_Line* line) const { return line && line == line_.get(); }
 
-void Cpp_WorkingLine::Reset() { g_working = s_WorkingState{}; }
+void WorkingLine::Reset() {
+    line_.reset();
+    made_.clear();
+    original_.clear();
+}
+
+bool HoldsWorkingLine(const ToolContext& context, const Cpp_Line* line) {
+    for (const Tool* tool : context.Tools()) {
+        if (const auto* noncircular = dynamic_cast<const NoncircularTool*>(tool))
+            if (noncircular->workingLine.Holds(line)) return true;
+        if (const auto* radius = dynamic_cast<const RadiusTool*>(tool))
+            if (radius->workingLine.Holds(line)) return true;
+    }
+    return false;
+}

@@ -5,20 +5,22 @@
 // the index of the owner's point it was made from, so that the owner keeps what else it holds
 // per point (-1 marks a point the tool added).
 //
-//     Cpp_Line* line = Cpp_WorkingLine::Begin(points, [&](const auto& edited) { ... });
-//     Cpp_LineTool::StartDragPoint(line, kind, px, py, Cpp_WorkingLine::PointAt(2), look);
+//     Cpp_Line* line = tool.workingLine.Begin(points, [&](const auto& edited) { ... });
+//     Cpp_LineTool::StartDragPoint(line, kind, px, py, tool.workingLine.PointAt(2), look);
 //     ...                                  // the drop: the write-back gets the moved points
 //
-// One copy exists at a time; it lives until the next Begin (a tool still running on the old
-// copy is cancelled first) or the program-state reset.
+// The noncircular and radius tools each hold one; a copy lives until its holder's next Begin
+// (a tool still running on the old copy is cancelled first) or the program-state reset.
 
 #include "core/point_xy.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class Cpp_Line;
 class Cpp_PointXY;
+class ToolContext;
 
 struct s_WorkingPoint {
     double x = 0.0;
@@ -26,16 +28,33 @@ struct s_WorkingPoint {
     int from = -1;  // index of the owner's point it was made from; -1: added by the tool
 };
 
-class Cpp_WorkingLine {
+class WorkingLine {
 public:
     using WriteBack = std::function<void(const std::vector<s_WorkingPoint>&)>;
 
+    WorkingLine();
+    ~WorkingLine();
+    WorkingLine(const WorkingLine&) = delete;
+    WorkingLine& operator=(const WorkingLine&) = delete;
+
     // The copy of the points; writeBack runs when the next tool on it ends, unless the points
     // came out as they went in.
-    static Cpp_Line* Begin(const std::vector<s_tagTypePointXY>& points, WriteBack writeBack);
+    Cpp_Line* Begin(const std::vector<s_tagTypePointXY>& points, WriteBack writeBack);
     // The copy's point made from the owner's point index (null when there is none).
-    static Cpp_PointXY* PointAt(int index);
+    Cpp_PointXY* PointAt(int index) const;
     // Whether line is the copy (the owners are all analysis data: a change is theirs).
-    static bool Holds(const Cpp_Line* line);
-    static void Reset();
+    bool Holds(const Cpp_Line* line) const;
+    // No copy.
+    void Reset();
+
+private:
+    std::vector<s_WorkingPoint> EditedPoints() const;
+    bool Unchanged(const std::vector<s_WorkingPoint>& points) const;
+
+    std::unique_ptr<Cpp_Line> line_;
+    std::vector<Cpp_PointXY*> made_;  // the copy's nodes by the owner's point index
+    std::vector<s_tagTypePointXY> original_;
 };
+
+// Whether line is the working copy of the context's noncircular or radius tool.
+bool HoldsWorkingLine(const ToolContext& context, const Cpp_Line* line);
