@@ -399,10 +399,10 @@ TEST_F(NailGeogridToolsTest, ResettingTheToolsDropsAPlacingStepOrADrag) {
     Move(80, 260);
     ASSERT_EQ(GetCursorMode(), CursorModeNailPlacement);
     s_tagTypePointXY head, end;
-    ASSERT_TRUE(PlacementBand(head, end));
+    ASSERT_TRUE(PlacementBand(context, head, end));
     ResetTools(context);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
-    EXPECT_FALSE(PlacementBand(head, end));
+    EXPECT_FALSE(PlacementBand(context, head, end));
     EXPECT_EQ(Nails().Count(), 0);
 
     Click(50, 250);
@@ -416,12 +416,12 @@ TEST_F(NailGeogridToolsTest, ResettingTheToolsDropsAPlacingStepOrADrag) {
     grid.headX = 40;
     grid.headY = 40;
     grid.endX = 60;
-    ASSERT_TRUE(StartGeogridDrag(&grid, 2));
+    ASSERT_TRUE(StartGeogridDrag(context, &grid, 2));
     Move(120, 200);
-    ASSERT_TRUE(DragBand(head, end));
+    ASSERT_TRUE(DragBand(context, head, end));
     ResetTools(context);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
-    EXPECT_FALSE(DragBand(head, end));
+    EXPECT_FALSE(DragBand(context, head, end));
     EXPECT_EQ(grid.headX, 40);
     EXPECT_EQ(grid.endX, 60);
 }

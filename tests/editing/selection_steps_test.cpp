@@ -627,7 +627,7 @@ TEST_F(SelectionStepTest, TheStepsWorkOnTheSelectionDataSetAndBarsOfTheirContext
     TheToolBars().profile.SetPoint(1, 1);
 
     // "Snap to Point": the picked point is the context's data set's.
-    ASSERT_TRUE(StartSnapToPoint());
+    ASSERT_TRUE(StartSnapToPoint(context));
     EXPECT_TRUE(SnapToPointClick(context, 150, 150));
     ExpectAt(moved->LastPoint()->XY(), 150, 150);
     double x = 0, y = 0;

@@ -14,6 +14,7 @@
 #include "editing/input/selection_refresh.h"
 #include "editing/input/tool_table.h"
 #include "editing/input/view_dispatch.h"
+#include "editing/input/view_input_state.h"
 #include "editing/input/view_menus.h"
 #include "editing/input/view_navigation.h"
 #include "editing/input/view_selection.h"
@@ -536,4 +537,9 @@ void ResetViewInputState() {
     g_press = s_PressRecord{};
     ResetViewNavigationState();
     ResetViewSelectionState();
+}
+
+ViewInputState& ProgramViewInputState() {
+    static ViewInputState state;
+    return state;
 }

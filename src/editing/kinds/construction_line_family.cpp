@@ -240,11 +240,11 @@ bool ConstructionSegmentStartDrag(const Cpp_Selection& item, const ToolContext& 
     return line_items::DragSegment(item, x, y, ConstructionLineLook);
 }
 
-void ConstructionSegmentStartSplitLine(const Cpp_Selection& item, ToolDialogBars& /*bars*/,
+void ConstructionSegmentStartSplitLine(const Cpp_Selection& item, const ToolContext& context,
                                        bool splitter) {
     Cpp_LineTool::StartSplitLine(Cpp_ConstructionLineList::GetDrawAttributes(), LineOf(item),
                                  PointOf(item), splitter);
-    SetCursorMode(CursorModeSplitConstructionLine);
+    context.SetCursorMode(CursorModeSplitConstructionLine);
 }
 
 }  // namespace

@@ -235,12 +235,12 @@ bool PiezometricPointStartDrag(const Cpp_Selection& item, const ToolContext& /*c
     return line_items::DragPoint(item, x, y, PiezometricLineLook);
 }
 
-void PiezometricSegmentStartSplitLine(const Cpp_Selection& item, ToolDialogBars& bars,
+void PiezometricSegmentStartSplitLine(const Cpp_Selection& item, const ToolContext& context,
                                       bool splitter) {
     Cpp_LineTool::StartSplitLine(GetPiezometricDisplayAttributes(StageOf(item)), LineOf(item),
                                  PointOf(item), splitter);
-    SetCursorMode(CursorModeSplitPiezometricLine);
-    if (!splitter) bars.piezometric.SetEntryOption(4);
+    context.SetCursorMode(CursorModeSplitPiezometricLine);
+    if (!splitter) context.Bars().piezometric.SetEntryOption(4);
 }
 
 }  // namespace

@@ -395,11 +395,12 @@ bool ProfileSegmentStartDrag(const Cpp_Selection& item, const ToolContext& /*con
     return line_items::DragSegment(item, x, y, ProfileLineLook);
 }
 
-void ProfileSegmentStartSplitLine(const Cpp_Selection& item, ToolDialogBars& bars, bool splitter) {
+void ProfileSegmentStartSplitLine(const Cpp_Selection& item, const ToolContext& context,
+                                  bool splitter) {
     Cpp_LineTool::StartSplitLine(Cpp_ProfileTool::GetDisplayAttributes(), LineOf(item),
                                  PointOf(item), splitter);
-    SetCursorMode(CursorModeSplitProfileLine);
-    if (!splitter) bars.profile.SetEntryOption(4);
+    context.SetCursorMode(CursorModeSplitProfileLine);
+    if (!splitter) context.Bars().profile.SetEntryOption(4);
 }
 
 }  // namespace

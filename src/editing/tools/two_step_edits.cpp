@@ -177,7 +177,7 @@ bool MoveDistanceFromPointClick(const ToolContext& context, double x, double y) 
                 return s.MoveFromReferencePoint(reference, distance, mode);
             });
         }
-        SetCursorMode(CursorModeNone);
+        context.SetCursorMode(CursorModeNone);
         ClearPromptBar();
     }
     return true;
@@ -330,7 +330,7 @@ bool SplitLineAtSegment(const ToolContext& context, bool splitter) {
     const Cpp_Selection* first = FirstCurrent(context);
     if (!first || !first->TargetExists()) return true;
     if (const auto op = SelectionKindOps(first->GetType()).startSplitLine)
-        op(*first, context.Bars(), splitter);
+        op(*first, context, splitter);
     return true;
 }
 
@@ -340,13 +340,13 @@ bool SplitLineAtSegment(const ToolContext& context, bool splitter) {
 bool StartSnapSelection(const ToolContext& context, int direction) {
     const Cpp_Selection* first = FirstCurrent(context);
     if (!first || !Has(first->GetType(), selection_flags::kSnaps)) {
-        SetCursorMode(CursorModeNone);
+        context.SetCursorMode(CursorModeNone);
         return false;
     }
     g_snapDirection = direction;
     ShowPromptResource(1350);
     SetToolTipFromId(1350);
-    SetCursorMode(CursorModeSnapHorizontalOrVertical);
+    context.SetCursorMode(CursorModeSnapHorizontalOrVertical);
     return true;
 }
 
@@ -377,10 +377,10 @@ bool SnapClick(const ToolContext& context, double x, double y) {
     return SnapSelectedPointsToPickedLine(context, copy);
 }
 
-bool StartSnapToPoint() {
+bool StartSnapToPoint(const ToolContext& context) {
     ShowPromptResource(1351);
     SetToolTipFromId(1351);
-    SetCursorMode(CursorModeSnapToPoint);
+    context.SetCursorMode(CursorModeSnapToPoint);
     return true;
 }
 
@@ -393,7 +393,7 @@ bool SnapToPointClick(const ToolContext& context, double x, double y) {
         RefreshSelectedItem(s, context.Bars());
         return true;
     });
-    SetCursorMode(CursorModeNone);
+    context.SetCursorMode(CursorModeNone);
     ClearPromptBar();
     EndPendingStep(context);
     UpdateDisplayBoundsFromGeometry();

@@ -54,7 +54,7 @@ void ZoomOutClick(s_InputCall& c) {
     Cpp_Graphics::ZoomOutAt(c.raw.x, c.raw.y);
     InvalidateViewWindow();
 }
-void ToModeZero(s_InputCall&) { SetCursorMode(CursorModeNone); }
+void ToModeZero(s_InputCall& c) { c.context.SetCursorMode(CursorModeNone); }
 
 // The factor-of-safety text tool works on the results of the first selected item's data set.
 Cpp_Selection* FirstSelectedWithDataSet(const s_InputCall& c) {
@@ -73,7 +73,7 @@ void ResultsToolClick(s_InputCall& c) {
     Cpp_ResultsDisplay& results = first->GetDataSet()->ResultsDisplay();
     DrawOnOverlay(c.view, c.view.ClientRect(),
                   [&](platform::DeviceContext& dc) { Cpp_ResultsTextTool::Click(dc, results); });
-    ResetCursorMode();
+    c.context.Cursor().Reset();
     c.view.InvalidateView();
 }
 // Generic line point entry (cursor mode 13): every tool that starts the entry sets its own mode
@@ -84,21 +84,19 @@ void GenericEntryClick(s_InputCall& c) {
 }
 void GenericEntryMove(s_InputCall& c) {
     if (c.in.shift)
-        if (Tool* tool = ToolForEditMode(c.view.EditMode())) {
-            ToolContext context(&c.view);
-            tool->EntryPointToBar(context, c.rounded);
-        }
+        if (Tool* tool = ToolForEditMode(c.context.Tools(), c.view.EditMode()))
+            tool->EntryPointToBar(c.context, c.rounded);
     LineEntryPointMove(c);
 }
 void GenericEntryEnter(s_InputCall& c) {
-    if (Tool* tool = ToolForEditMode(c.view.EditMode())) {
+    if (Tool* tool = ToolForEditMode(c.context.Tools(), c.view.EditMode())) {
         tool->EntryEnter(c);
     } else {
         c.handled = false;
     }
 }
 void GenericEntryFinish(s_InputCall& c) {
-    if (Tool* tool = ToolForEditMode(c.view.EditMode())) tool->EntryFinish(c);
+    if (Tool* tool = ToolForEditMode(c.context.Tools(), c.view.EditMode())) tool->EntryFinish(c);
 }
 
 // A click that selects the one item under the cursor in place of the selection: nothing there
