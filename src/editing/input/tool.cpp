@@ -69,8 +69,9 @@ ToolContext::ToolContext(ViewInputHost* view, ToolDialogBars& bars, Cpp_Selectio
                          const ToolDataSets& dataSets, std::span<::Tool* const> tools)
     : view_(view), bars_(bars), selection_(selection), dataSets_(dataSets), tools_(tools),
       mapping_(view ? view->Mapping() : Cpp_Graphics::ViewMappingInUse()), snapper_(mapping_),
-      cursor_(&ProgramCursorModes()), services_(&platform::Services()),
-      input_(&ProgramViewInputState()) {}
+      cursor_(view ? &view->CursorModes() : &ProgramCursorModes()),
+      services_(&platform::Services()),
+      input_(view ? &view->InputState() : &ProgramViewInputState()) {}
 
 // The snapper refers to the copy's own mapping.
 ToolContext::ToolContext(const ToolContext& other)

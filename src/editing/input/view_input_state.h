@@ -6,7 +6,7 @@
 //
 //     struct s_PressRecord { ... };                        // in the file that keeps it
 //     s_PressRecord& press = context.InputState().Part<s_PressRecord>();
-//     context.InputState().Reset<s_PressRecord>();         // the part as new
+//     context.InputState().Reset<s_PressRecord>();         // the part as new, in place
 //
 // The view's input keeps one state (ProgramViewInputState); a test may give its context a state
 // of its own (ToolContext::UseInputState) and drive the input without touching the program's.
@@ -24,9 +24,11 @@ public:
         if (!slot) slot = std::make_shared<T>();
         return *static_cast<T*>(slot.get());
     }
+    // The part as new; references to it stay valid (an input under way may hold one).
     template <class T>
     void Reset() {
-        parts_.erase(std::type_index(typeid(T)));
+        const auto it = parts_.find(std::type_index(typeid(T)));
+        if (it != parts_.end()) *static_cast<T*>(it->second.get()) = T{};
     }
 
 private:
