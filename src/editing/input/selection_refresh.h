@@ -3,7 +3,7 @@
 // it: a drop of its drag, a move onto a line, a snap, typed values.
 //
 //     if (selected_item::MoveToLine(item, context, first)) ...;   // refreshes the item itself
-//     const int before = GetCursorMode(); RunTheDrop();
+//     const int before = context.CursorMode(); RunTheDrop();
 //     EndSelectionDrag(context, before, true, select);
 
 class Cpp_Selection;

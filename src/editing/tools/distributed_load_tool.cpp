@@ -614,7 +614,8 @@ void DistributedLoadTool::DrawToolFeedbackC(const ToolContext& context,
     s_State& st = *state_;
     if (!st.tool.data || !st.tool.previous) return;
     // Alt held keeps the inserted point off the snap grid.
-    const s_tagTypePointXY at = CursorWorld(st, context.Mapping().Conversions(), !IsAltDown());
+    const s_tagTypePointXY at =
+        CursorWorld(st, context.Mapping().Conversions(), !IsAltDown(context));
     const s_DistributedLoadPoint p = CursorWithBar(context.Bars(), at.x, at.y);
     const s_DistributedLoadPoint a = Record(st.tool.previous), b = Record(st.tool.next);
     RepaintBands(st, dc, &a, p, &b);

@@ -497,12 +497,12 @@ namespace {
 // The world point under the remembered cursor pixel, snapped to the snap grid when it is on.
 // The last cursor pixel as a world point, on the snap grid when snapping is on or, with
 // altForcesSnap (the drag and insert steps), while Alt is held.
-s_tagTypePointXY CursorWorld(ReinforcementTool::s_State& st, const ToolMapping& mapping,
+s_tagTypePointXY CursorWorld(ReinforcementTool::s_State& st, const ToolContext& context,
                              bool altForcesSnap = false) {
     s_tagTypePointXY at;
-    mapping.Conversions().PixelToWorldPoint(st.step.cursorPixel.x, st.step.cursorPixel.y, at.x,
-                                            at.y);
-    if (Cpp_GraphicGrid::SnapOn() || (altForcesSnap && IsAltDown()))
+    context.Mapping().Conversions().PixelToWorldPoint(st.step.cursorPixel.x, st.step.cursorPixel.y,
+                                                      at.x, at.y);
+    if (Cpp_GraphicGrid::SnapOn() || (altForcesSnap && IsAltDown(context)))
         Cpp_GraphicGrid::SnapToGrid(at.x, at.y, true);
     return at;
 }
@@ -631,7 +631,7 @@ void ReinforcementTool::CancelAddPointAtEnd(const ToolContext& context) {
 void ReinforcementTool::DrawToolFeedbackA(const ToolContext& context, platform::DeviceContext& dc) {
     s_State& st = *state_;
     if (!Running(st, context, CursorModeAddPointReinforcementLine)) return;
-    const s_tagTypePointXY at = CursorWorld(st, context.Mapping());
+    const s_tagTypePointXY at = CursorWorld(st, context);
     const Point p = CursorWithBar(context.Bars(), at.x, at.y);
     const Point end = Record(st.step.point);
     st.step.band1.shown = false;
@@ -717,7 +717,7 @@ void ReinforcementTool::CancelInsertTool(const ToolContext& context) {
 void ReinforcementTool::DrawToolFeedbackC(const ToolContext& context, platform::DeviceContext& dc) {
     s_State& st = *state_;
     if (!Running(st, context, CursorModeInsertReinforcementPoint)) return;
-    const s_tagTypePointXY at = CursorWorld(st, context.Mapping(), true);
+    const s_tagTypePointXY at = CursorWorld(st, context, true);
     RepaintNeighbourBands(st, dc, CursorWithBar(context.Bars(), at.x, at.y));
 }
 
@@ -785,7 +785,7 @@ void ReinforcementTool::CancelDrag(const ToolContext& context) {
 void ReinforcementTool::DrawToolFeedbackB(const ToolContext& context, platform::DeviceContext& dc) {
     s_State& st = *state_;
     if (!Running(st, context, CursorModeDragReinforcementPoint)) return;
-    const s_tagTypePointXY at = CursorWorld(st, context.Mapping(), true);
+    const s_tagTypePointXY at = CursorWorld(st, context, true);
     Point p = Record(st.step.point);
     p.x = at.x, p.y = at.y;
     RepaintNeighbourBands(st, dc, p);
