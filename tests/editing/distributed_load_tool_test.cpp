@@ -269,7 +269,7 @@ TEST_F(DistributedLoadToolTest, APointInsertedIntoTheFirstSegmentIsWrittenSecond
     Loads().AddPoint(100, 100, 10, 0);
     Loads().AddPoint(200, 100, 30, 0);
     Loads().AddPoint(300, 150, 30, 0);
-    ASSERT_TRUE(TheTool().StartInsertPoint(Loads(), Loads().GetFirstListItem()));
+    ASSERT_TRUE(TheTool().StartInsertPoint(Tools(), Loads(), Loads().GetFirstListItem()));
     EXPECT_EQ(GetCursorMode(), CursorModeInsertDistributedLoadPoint);
     EXPECT_EQ(promptBar.text, "Locate new point - left-click to finish; Escape to cancel.");
     SetStresses(20, 5);
@@ -295,13 +295,13 @@ TEST_F(DistributedLoadToolTest, AltHeldKeepsTheInsertedPointOffTheSnapGridInARep
     ASSERT_TRUE(Cpp_GraphicGrid::ApplySettings(grid));
     Loads().AddPoint(100, 100, 10, 0);
     Loads().AddPoint(200, 100, 30, 0);
-    ASSERT_TRUE(TheTool().StartInsertPoint(Loads(), Loads().GetFirstListItem()));
+    ASSERT_TRUE(TheTool().StartInsertPoint(Tools(), Loads(), Loads().GetFirstListItem()));
     Move(153, 203);                 // world (153, 97); on the grid (150, 100)
     Cpp_GraphicGrid::ToggleSnap();  // on for the repaint
     for (const bool alt : {false, true}) {
         fakes.keyboard.alt = alt;
         platform::RecordingDeviceContext dc;
-        TheTool().DrawToolFeedbackC(TheToolBars(), dc);
+        TheTool().DrawToolFeedbackC(Tools(), dc);
         const std::pair<int, int> cursor = alt ? std::pair{153, 203} : std::pair{150, 200};
         int through = 0;
         for (const auto& [outline, shown] : OutlinesShown(dc, kGreen))
@@ -315,7 +315,7 @@ TEST_F(DistributedLoadToolTest, AltHeldKeepsTheInsertedPointOffTheSnapGridInARep
 TEST_F(DistributedLoadToolTest, EscapeWhileInsertingLeavesTheSegment) {
     Loads().AddPoint(100, 100, 10, 0);
     Loads().AddPoint(200, 100, 30, 0);
-    ASSERT_TRUE(TheTool().StartInsertPoint(Loads(), Loads().GetFirstListItem()));
+    ASSERT_TRUE(TheTool().StartInsertPoint(Tools(), Loads(), Loads().GetFirstListItem()));
     Move(150, 200);
     EXPECT_FALSE(host.toolTip.empty());  // the values at the cursor
     Key(ViewKeyEscape);
@@ -324,7 +324,8 @@ TEST_F(DistributedLoadToolTest, EscapeWhileInsertingLeavesTheSegment) {
     EXPECT_TRUE(OutlinesShown(host.overlay, kGreen).empty());
     EXPECT_EQ(Loads().Count(), 2);
     // The last point has no segment to insert into.
-    EXPECT_FALSE(TheTool().StartInsertPoint(Loads(), Loads().GetFirstListItem()->NextPoint()));
+    EXPECT_FALSE(
+        TheTool().StartInsertPoint(Tools(), Loads(), Loads().GetFirstListItem()->NextPoint()));
 }
 
 TEST_F(DistributedLoadToolTest, APointAddedAtAnEndTakesTheBarsStressesWithoutSnapping) {
@@ -342,7 +343,7 @@ TEST_F(DistributedLoadToolTest, APointAddedAtAnEndTakesTheBarsStressesWithoutSna
     for (const Case& c : cases) {
         Cpp_DistributedLoadPoint* end = Loads().GetFirstListItem();
         while (!c.first && end->NextPoint()) end = end->NextPoint();
-        ASSERT_TRUE(TheTool().StartAddPointAtEnd(Loads(), end));
+        ASSERT_TRUE(TheTool().StartAddPointAtEnd(Tools(), Loads(), end));
         EXPECT_EQ(GetCursorMode(), CursorModeAddPointDistributedLoad);
         Move(50, 180);
         EXPECT_EQ(OutlinesShown(host.overlay, kGreen).size(), 1u);
@@ -352,14 +353,15 @@ TEST_F(DistributedLoadToolTest, APointAddedAtAnEndTakesTheBarsStressesWithoutSna
         EXPECT_EQ(Points(), c.expected);
     }
     // A point inside the list is not an end.
-    EXPECT_FALSE(TheTool().StartAddPointAtEnd(Loads(), Loads().GetFirstListItem()->NextPoint()));
+    EXPECT_FALSE(
+        TheTool().StartAddPointAtEnd(Tools(), Loads(), Loads().GetFirstListItem()->NextPoint()));
 }
 
 TEST_F(DistributedLoadToolTest, ADragMovesThePointWithItsStressesAndEscapeKeepsIt) {
     Loads().AddPoint(100, 100, 10, 0);
     Loads().AddPoint(200, 100, 30, 0);
     Cpp_DistributedLoadPoint* second = Loads().GetFirstListItem()->NextPoint();
-    ASSERT_TRUE(TheTool().StartDragPoint(Loads(), 300, 200, second));
+    ASSERT_TRUE(TheTool().StartDragPoint(Tools(), Loads(), 300, 200, second));
     EXPECT_EQ(GetCursorMode(), CursorModeChangeDistributedLoadPoint);
     Move(250, 150);
     EXPECT_EQ(OutlinesShown(host.overlay, kGrey).size(), 1u);  // no point after it
@@ -367,7 +369,7 @@ TEST_F(DistributedLoadToolTest, ADragMovesThePointWithItsStressesAndEscapeKeepsI
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_EQ(Points(), (std::vector<Values>{{100, 100, 10, 0}, {200, 100, 30, 0}}));
 
-    ASSERT_TRUE(TheTool().StartDragPoint(Loads(), 300, 200, second));
+    ASSERT_TRUE(TheTool().StartDragPoint(Tools(), Loads(), 300, 200, second));
     Move(250, 150);
     Click(250, 150);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
@@ -440,7 +442,7 @@ TEST_F(DistributedLoadToolTest, ARepaintAfterAZoomWindowRestoresTheEntry) {
     Key(ViewKeyEscape);  // the zoom given up
     platform::RecordingDeviceContext dc;
     TheTool().RepaintEnteredPoints(
-        RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen));
+        Tools(), RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen));
     EXPECT_EQ(GetCursorMode(), CursorModeDistributedLoadEntry);
     Right(200, 200);
     EXPECT_EQ(Points(), (std::vector<Values>{{100, 100, 50, 0}, {150, 100, 50, 0}}));
@@ -462,12 +464,12 @@ TEST_F(DistributedLoadToolTest, ResettingTheToolsDropsAnEntryOrAPointStep) {
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_EQ(Points(), before);
 
-    ASSERT_TRUE(TheTool().StartInsertPoint(Loads(), Loads().GetFirstListItem()));
+    ASSERT_TRUE(TheTool().StartInsertPoint(Tools(), Loads(), Loads().GetFirstListItem()));
     Move(150, 200);
     ResetTools(context);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     platform::RecordingDeviceContext dc;
-    TheTool().DrawToolFeedbackC(TheToolBars(), dc);
+    TheTool().DrawToolFeedbackC(Tools(), dc);
     EXPECT_TRUE(dc.Records().empty());
     EXPECT_EQ(Points(), before);
 }
@@ -485,9 +487,9 @@ TEST_F(DistributedLoadToolTest, AToolOnAContextOfItsOwnKeepsItsOwnInsert) {
     segment.SetDistributedLoadItem(Cpp_Kliven4Data::CurrentDataSet(), 1, SEL_LOAD_SEGMENT,
                                    Loads().GetFirstListItem());
     ASSERT_TRUE(segment.StartInsertPoint(context));
-    const auto drawn = [](DistributedLoadTool& tool) {
+    const auto drawn = [&](DistributedLoadTool& tool) {
         platform::RecordingDeviceContext dc;
-        tool.DrawToolFeedbackC(TheToolBars(), dc);
+        tool.DrawToolFeedbackC(context, dc);
         return !dc.Records().empty();
     };
     EXPECT_TRUE(drawn(own));

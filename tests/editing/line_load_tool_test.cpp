@@ -221,7 +221,7 @@ TEST_F(LineLoadToolTest, DraggingTheTailOfAResultantLoadKeepsItsOption) {
     Cpp_LineLoadList::ComputeForceScale(GetUnitSystem());
     const double s = Cpp_LineLoadList::ForceScale();
     Cpp_LineLoad* load = Loads().AddByMagnitude(1, 100, 100, 50, 0);
-    ASSERT_TRUE(TheTool().DragForceTool(TheToolBars(), Loads(), load, 0, 0, false));
+    ASSERT_TRUE(TheTool().DragForceTool(ToolContext(&host), Loads(), load, 0, 0, false));
     EXPECT_EQ(GetCursorMode(), CursorModeDragLineLoadTail);
     // The tail 30 world units left and 30 below the point: 45 degrees.
     const double d = 30.0;
@@ -240,7 +240,7 @@ TEST_F(LineLoadToolTest, DraggingTheTailOfAResultantLoadKeepsItsOption) {
     EXPECT_NEAR(inclination, 45.0, 1e-3);
 
     // Escape leaves the load as it was.
-    ASSERT_TRUE(TheTool().DragForceTool(TheToolBars(), Loads(), load, 0, 0, true));
+    ASSERT_TRUE(TheTool().DragForceTool(ToolContext(&host), Loads(), load, 0, 0, true));
     Move(300, 100);
     Key(ViewKeyEscape);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
@@ -270,13 +270,13 @@ TEST_F(LineLoadToolTest, ResettingTheToolsDropsADrag) {
     loads::LineLoadScale().SetLargest(100.0);
     Cpp_LineLoadList::ComputeForceScale(GetUnitSystem());
     Cpp_LineLoad* load = Loads().AddByMagnitude(1, 100, 100, 50, 0);
-    ASSERT_TRUE(TheTool().DragForceTool(TheToolBars(), Loads(), load, 0, 0, true));
+    ASSERT_TRUE(TheTool().DragForceTool(ToolContext(&host), Loads(), load, 0, 0, true));
     Move(300, 100);
     ToolContext context(&host);
     ResetTools(context);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     platform::RecordingDeviceContext dc;
-    TheTool().DrawToolFeedback(dc);
+    TheTool().DrawToolFeedback(context, dc);
     EXPECT_TRUE(dc.Records().empty());
     EXPECT_EQ(std::tuple(load->X(), load->Y()), std::tuple(100.0, 100.0));
 }
@@ -297,9 +297,9 @@ TEST_F(LineLoadToolTest, AToolOnAContextOfItsOwnKeepsItsOwnDrag) {
     ASSERT_TRUE(item.ChangeValue(context, 100, 200));
     ASSERT_EQ(GetCursorMode(), CursorModeDragLineLoadTail);
 
-    const auto drawn = [](LineLoadTool& tool) {
+    const auto drawn = [&](LineLoadTool& tool) {
         platform::RecordingDeviceContext dc;
-        tool.DrawToolFeedback(dc);
+        tool.DrawToolFeedback(context, dc);
         return !dc.Records().empty();
     };
     EXPECT_TRUE(drawn(own));

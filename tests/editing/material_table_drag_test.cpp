@@ -3,6 +3,7 @@
 #include "editing/input/material_table_drag.h"
 
 #include "graphics/graphics.h"
+#include "graphics/render_context.h"
 #include "platform/recording_dc.h"
 #include "profile/material_table_layout.h"
 
@@ -16,7 +17,8 @@ TEST(MaterialTableDrag, ADragDrawsAGreenXorOutlineAndAnchorsWhereItEnds) {
     layout.SetSize(Cpp_Graphics::PixelsToWorldLengthX(40), Cpp_Graphics::PixelsToWorldLengthY(20));
     drag.SetGrabOffset(-5, 3);
     platform::RecordingDeviceContext dc;
-    drag.Move(dc, layout, 100, 200);
+    const RenderContext screen = RenderContext::Conversions(Cpp_Graphics::ViewMappingInUse());
+    drag.Move(screen, dc, layout, 100, 200);
     EXPECT_EQ(drag.Outline(), (platform::DeviceRect{95, 183, 135, 203}));
     ASSERT_EQ(dc.Records().size(), 2u);  // the old outline erased, the new one drawn
     const auto drawn = dc.Records()[1];
@@ -25,7 +27,7 @@ TEST(MaterialTableDrag, ADragDrawsAGreenXorOutlineAndAnchorsWhereItEnds) {
     EXPECT_EQ(drawn.points.front(), (platform::DevicePoint{95, 183}));
     EXPECT_EQ(dc.GetRop2(), platform::RasterOp::CopyPen);
 
-    drag.End(dc, layout, 100, 200);
+    drag.End(screen, dc, layout, 100, 200);
     EXPECT_EQ(dc.Records().size(), 3u);
     EXPECT_EQ(dc.Records()[2].points, drawn.points);  // erased
     EXPECT_TRUE(layout.IsAnchored());

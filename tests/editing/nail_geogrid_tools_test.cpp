@@ -399,10 +399,10 @@ TEST_F(NailGeogridToolsTest, ResettingTheToolsDropsAPlacingStepOrADrag) {
     Move(80, 260);
     ASSERT_EQ(GetCursorMode(), CursorModeNailPlacement);
     s_tagTypePointXY head, end;
-    ASSERT_TRUE(PlacementBand(head, end));
+    ASSERT_TRUE(PlacementBand(context, head, end));
     ResetTools(context);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
-    EXPECT_FALSE(PlacementBand(head, end));
+    EXPECT_FALSE(PlacementBand(context, head, end));
     EXPECT_EQ(Nails().Count(), 0);
 
     Click(50, 250);
@@ -416,14 +416,38 @@ TEST_F(NailGeogridToolsTest, ResettingTheToolsDropsAPlacingStepOrADrag) {
     grid.headX = 40;
     grid.headY = 40;
     grid.endX = 60;
-    ASSERT_TRUE(StartGeogridDrag(&grid, 2));
+    ASSERT_TRUE(StartGeogridDrag(context, &grid, 2));
     Move(120, 200);
-    ASSERT_TRUE(DragBand(head, end));
+    ASSERT_TRUE(DragBand(context, head, end));
     ResetTools(context);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
-    EXPECT_FALSE(DragBand(head, end));
+    EXPECT_FALSE(DragBand(context, head, end));
     EXPECT_EQ(grid.headX, 40);
     EXPECT_EQ(grid.endX, 60);
+}
+
+// Tools built on a context of their own: the placing step and the drag started through that
+// context are those of its own tools; the program's tools have none under way.
+TEST_F(NailGeogridToolsTest, ToolsOnAContextOfTheirOwnKeepTheirOwnSteps) {
+    SetSlope({{0, 0}, {100, 100}, {300, 100}});
+    NailTool nails;
+    GeogridTool grids;
+    Tool* tools[] = {&nails, &grids};
+    const ToolContext context(&host, TheToolBars(), GetCurrentSelection(), ProgramDataSets(),
+                              tools);
+    s_tagTypePointXY head, end;
+    ASSERT_TRUE(StartNailPlacement(context, {50, 50}));
+    EXPECT_TRUE(nails.place.active);
+    EXPECT_TRUE(PlacementBand(context, head, end));
+    EXPECT_FALSE(PlacementBand(Tools(), head, end));
+
+    Cpp_Geogrid grid;
+    grid.headX = 40;
+    grid.headY = 40;
+    grid.endX = 60;
+    ASSERT_TRUE(StartGeogridDrag(context, &grid, 2));
+    EXPECT_EQ(grids.drag.grid, &grid);
+    EXPECT_FALSE(DragBand(Tools(), head, end));
 }
 
 }  // namespace

@@ -305,7 +305,7 @@ TEST_F(ReinforcementPointToolsTest, ARepaintDuringAStepDrawsItsBandsAgain) {
     StartInsertPoint(Tools());
     Move(150, 150);
     platform::RecordingDeviceContext dc;
-    FindTool<ReinforcementTool>(AllTools()).DrawToolFeedbackC(Tools().Bars(), dc);
+    FindTool<ReinforcementTool>(AllTools()).DrawToolFeedbackC(Tools(), dc);
     // Two bands, through the cursor point (150, 150).
     EXPECT_EQ(testsupport::XorSegmentsShown(dc, kGreen)
                   .count(testsupport::SegmentKey(100, 200, 150, 150)),
@@ -326,18 +326,18 @@ TEST_F(ReinforcementPointToolsTest, AltHeldDuringARepaintSnapsTheDragAndInsertBa
 
     struct Step {
         int kind, point;
-        void (*repaint)(platform::DeviceContext&);
+        void (*repaint)(const ToolContext&, platform::DeviceContext&);
         platform::ColorRef pen;
     };
     const Step steps[] = {
         {SEL_REINFORCEMENT_INTERVAL, 1,
-         [](platform::DeviceContext& dc) {
-             FindTool<ReinforcementTool>(AllTools()).DrawToolFeedbackC(TheToolBars(), dc);
+         [](const ToolContext& context, platform::DeviceContext& dc) {
+             FindTool<ReinforcementTool>(AllTools()).DrawToolFeedbackC(context, dc);
          },
          kGreen},
         {SEL_REINFORCEMENT_POINT, 2,
-         [](platform::DeviceContext& dc) {
-             FindTool<ReinforcementTool>(AllTools()).DrawToolFeedbackB(dc);
+         [](const ToolContext& context, platform::DeviceContext& dc) {
+             FindTool<ReinforcementTool>(AllTools()).DrawToolFeedbackB(context, dc);
          },
          kGrey}};
     for (const Step& step : steps) {
@@ -352,7 +352,7 @@ TEST_F(ReinforcementPointToolsTest, AltHeldDuringARepaintSnapsTheDragAndInsertBa
             Move(153, 147);  // world (153, 153); on the grid (150, 150)
             fakes.keyboard.alt = alt;
             platform::RecordingDeviceContext dc;
-            step.repaint(dc);
+            step.repaint(Tools(), dc);
             const int at = alt ? 150 : 153, atY = alt ? 150 : 147;
             EXPECT_EQ(testsupport::XorSegmentsShown(dc, step.pen)
                           .count(testsupport::SegmentKey(100, 200, at, atY)),
@@ -494,7 +494,7 @@ TEST_F(ReinforcementPointToolsTest, ResettingTheToolsDropsAPointStep) {
     EXPECT_FALSE(FindTool<ReinforcementTool>(AllTools()).IsPointStepRunning());
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     platform::RecordingDeviceContext dc;
-    FindTool<ReinforcementTool>(AllTools()).DrawToolFeedbackC(Tools().Bars(), dc);
+    FindTool<ReinforcementTool>(AllTools()).DrawToolFeedbackC(Tools(), dc);
     EXPECT_TRUE(dc.Records().empty());
 }
 

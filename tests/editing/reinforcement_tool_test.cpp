@@ -344,8 +344,8 @@ TEST_F(ReinforcementToolTest, ARepaintAfterAZoomWindowRestoresEveryEnteredPoint)
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     platform::RecordingDeviceContext dc;
     FindTool<ReinforcementTool>(AllTools())
-        .RepaintEnteredPoints(
-            RenderContext(dc, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen));
+        .RepaintEnteredPoints(Tools(), RenderContext(dc, Cpp_Graphics::ViewMappingInUse(),
+                                                     Cpp_Graphics::kOutputScreen));
     EXPECT_EQ(GetCursorMode(), CursorModeReinforcementLineEntry);
     EXPECT_FALSE(dc.Records().empty());
     Right(200, 180);

@@ -263,24 +263,25 @@ TEST_F(PickFixture, PointOrientedTestInAddModeTakesWhatMayFollowTheFirstItem) {
 TEST_F(PickFixture, BoxAndBandSelectTheSamePointsWhateverTheCornerOrder) {
     // World (9, 9) to (11, 11) is pixels (90, 910) to (110, 890).
     const std::vector<int> expected{84, 84, 98};
+    const RenderContext screen = RenderContext::Conversions(Cpp_Graphics::ViewMappingInUse());
     for (auto [x1, y1, x2, y2] : {std::array{90, 910, 110, 890}, std::array{110, 890, 90, 910},
                                   std::array{90, 890, 110, 910}}) {
         list.Clear();
-        ASSERT_TRUE(list.SelectProfilePointsInBox(&ds, x1, y1, x2, y2));
+        ASSERT_TRUE(list.SelectProfilePointsInBox(screen, &ds, x1, y1, x2, y2));
         EXPECT_EQ(Kinds(list), expected);
     }
     const platform::DevicePoint square[4] = {{90, 910}, {110, 910}, {110, 890}, {90, 890}};
     const platform::DevicePoint turned[4] = {{110, 890}, {110, 910}, {90, 910}, {90, 890}};
     for (const auto* band : {square, turned}) {
         list.Clear();
-        ASSERT_TRUE(list.SelectInBand(&ds, band));
+        ASSERT_TRUE(list.SelectInBand(screen, &ds, band));
         EXPECT_EQ(Kinds(list), expected);
         EXPECT_EQ(Names(list)[2],
                   "Reinforce. point 1, Line 3 - X: 10.00, Y: 10.00, F(Long): 1.00e+00, "
                   "F(Trans): 1.00e+00");
     }
-    EXPECT_FALSE(list.SelectInBand(nullptr, square));
-    EXPECT_FALSE(list.SelectProfilePointsInBox(nullptr, 0, 0, 1, 1));
+    EXPECT_FALSE(list.SelectInBand(screen, nullptr, square));
+    EXPECT_FALSE(list.SelectProfilePointsInBox(screen, nullptr, 0, 0, 1, 1));
 }
 
 TEST(SelectionList, NodesCountsAndLiveness) {

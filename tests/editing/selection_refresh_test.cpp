@@ -102,9 +102,9 @@ protected:
             Cpp_ProfileLine* reference = ds->ProfileLines().CreateLine(3, 1, "");
             reference->AddPoint(10, 0);
             reference->AddPoint(10, 10);
-            StartPendingMoveToLine(true, false);
-            StartPickReferenceLine(target);
             const ToolContext context(&host);
+            StartPendingMoveToLine(context, true, false);
+            StartPickReferenceLine(context, target);
             EXPECT_TRUE(selected_item::MoveToLine(item, context, reference->FirstPoint()));
             EndPendingStep(context);
             break;

@@ -104,7 +104,7 @@ TEST_F(SelectionStepTest, PerpendicularFromAHorizontalLineTakesTheSignedDistance
     Profile(1, {{0, 1}, {10, 1}});
     const Cpp_Line* reference = ds->ProfileLines().LineAt(0);
     for (const auto& [typed, y] : {std::pair{2.0, 3.0}, {-2.0, -1.0}}) {
-        StartPendingMove(9);
+        StartPendingMove(Tools(), 9);
         SetPendingMoveReferenceLine(reference, reference->FirstPoint());
         distance.typed = typed;
         ASSERT_TRUE(PerformPendingMove());
@@ -116,7 +116,7 @@ TEST_F(SelectionStepTest, PerpendicularFromAHorizontalLineTakesTheSignedDistance
 
     // A vertical reference at x = 5: distance 1 puts any point at x = 6, its own height.
     Cpp_ProfileLine* vertical = Profile(2, {{5, 0}, {5, 10}});
-    StartPendingMove(9);
+    StartPendingMove(Tools(), 9);
     SetPendingMoveReferenceLine(vertical, vertical->FirstPoint());
     distance.typed = 1;
     PerformPendingMove();
@@ -127,7 +127,7 @@ TEST_F(SelectionStepTest, PerpendicularFromAHorizontalLineTakesTheSignedDistance
 
 TEST_F(SelectionStepTest, HorizontallyFromALineThatMissesThePointsHeightMovesNothing) {
     Cpp_ProfileLine* reference = Profile(1, {{0, 0}, {4, 4}});
-    StartPendingMove(7);
+    StartPendingMove(Tools(), 7);
     EXPECT_EQ(GetCursorMode(), CursorModeMoveDistanceFromLine);
     EXPECT_TRUE(SetPendingMoveReferenceLine(reference, reference->FirstPoint()));
     distance.typed = 2;
@@ -139,7 +139,7 @@ TEST_F(SelectionStepTest, HorizontallyFromALineThatMissesThePointsHeightMovesNot
     EXPECT_TRUE(ApplyPendingMoveToPoint(q));
     ExpectAt(q, 5, 3);
     // Only modes 7 to 9 take a reference line, only mode 9 a target.
-    StartPendingMove(5);
+    StartPendingMove(Tools(), 5);
     EXPECT_FALSE(SetPendingMoveReferenceLine(reference, reference->FirstPoint()));
     EXPECT_FALSE(SetPendingMoveTarget(1, 2));
 }
@@ -229,7 +229,7 @@ TEST_F(SelectionStepTest, MoveToLineMissAsksAgainOkWaitsCancelEnds) {
     SelectPoint(moved, moved->LastPoint());
     ASSERT_TRUE(StartMoveToLine(Tools(), true));
     EXPECT_EQ(GetCursorMode(), CursorModeMoveToLineTarget);
-    StartPickReferenceLine(target);
+    StartPickReferenceLine(Tools(), target);
     fakes.messageBoxes.answers.push_back(platform::BoxResult::Ok);
     s_tagTypePointXY p{10, 10};
     EXPECT_FALSE(MovePointToTargetLine(Tools(), p, reference->FirstPoint()));
@@ -247,7 +247,7 @@ TEST_F(SelectionStepTest, MoveToLineMissAsksAgainOkWaitsCancelEnds) {
 
     // Parallel to a sloping reference the direction meets the target.
     Cpp_ProfileLine* sloping = Profile(4, {{0, 100}, {5, 95}});
-    StartPickReferenceLine(target);
+    StartPickReferenceLine(Tools(), target);
     EXPECT_TRUE(MovePointToTargetLine(Tools(), p, sloping->FirstPoint()));
     ExpectAt(p, 20, 0);
 }
@@ -627,7 +627,7 @@ TEST_F(SelectionStepTest, TheStepsWorkOnTheSelectionDataSetAndBarsOfTheirContext
     TheToolBars().profile.SetPoint(1, 1);
 
     // "Snap to Point": the picked point is the context's data set's.
-    ASSERT_TRUE(StartSnapToPoint());
+    ASSERT_TRUE(StartSnapToPoint(context));
     EXPECT_TRUE(SnapToPointClick(context, 150, 150));
     ExpectAt(moved->LastPoint()->XY(), 150, 150);
     double x = 0, y = 0;

@@ -35,6 +35,12 @@ public:
     const Cpp_Graphics::ViewMapping& Mapping() const override {
         return mapping != nullptr ? *mapping : ViewInputHost::Mapping();
     }
+    CursorModeState& CursorModes() const override {
+        return cursorModes != nullptr ? *cursorModes : ViewInputHost::CursorModes();
+    }
+    ViewInputState& InputState() const override {
+        return inputState != nullptr ? *inputState : ViewInputHost::InputState();
+    }
     void EnterSelectMode() override {
         ++selectModeEntered;
         editMode = 1;
@@ -76,6 +82,9 @@ public:
     int editMode = 1;
     // A mapping of the view's own; null: the graphics' screen mapping.
     const Cpp_Graphics::ViewMapping* mapping = nullptr;
+    // A cursor mode and an input state of the view's own; null: the program's.
+    CursorModeState* cursorModes = nullptr;
+    ViewInputState* inputState = nullptr;
     bool wheelEditing = false;
     bool constructionSnap = false;
     int selectModeEntered = 0, barsHidden = 0, invalidated = 0, updated = 0;

@@ -228,6 +228,33 @@ TEST_F(ViewSelectionTest, ADraggedBoxSelectsThePointsInsideAndEscapeAbandonsIt) 
     EXPECT_TRUE(GetPressRecord().consumed);
 }
 
+// A view whose input keeps a cursor mode and a state of its own: the press and the box dragged
+// on it are its own, the program's cursor mode and press stay as they were; the box selects as
+// on the program's.
+TEST_F(ViewSelectionTest, AViewWithAnInputOfItsOwnKeepsItsOwnPressAndBox) {
+    CursorModeState modes;
+    ViewInputState input;
+    host.cursorModes = &modes;
+    host.inputState = &input;
+    const ToolContext own(&host);
+    const s_PressRecord& program = ProgramViewInputState().Part<s_PressRecord>();
+    Click(50, 250);
+    EXPECT_TRUE(GetPressRecord(own).buttonDown);
+    EXPECT_FALSE(program.buttonDown);
+    host.now += 300;
+    Move(150, 150);
+    Release(150, 150);
+    EXPECT_EQ(modes.Mode(), CursorModePickBand);
+    EXPECT_EQ(ProgramCursorModes().Mode(), CursorModeNone);
+    EXPECT_FALSE(PickBandIsBand(own));
+    Move(160, 140);
+    Click(170, 130);
+    EXPECT_EQ(modes.Mode(), CursorModeNone);
+    EXPECT_EQ(Selected(), std::vector<std::string>{"Profile pt. 1 (line 1)"});
+    EXPECT_TRUE(GetPressRecord(own).consumed);
+    EXPECT_FALSE(program.consumed);
+}
+
 TEST_F(ViewSelectionTest, TheWheelNarrowsTheBandEightFiveTwoTwoAndLeavesABoxAlone) {
     Click(20, 280);
     host.now += 300;

@@ -98,7 +98,7 @@ void AddSelectionEditCommands(CommandTable& table) {
               [](MainFrame& f) { StartMoveToLine(f.Tools(), false); });
     table.Add(ID_SNAP_HORIZONTALLY, [](MainFrame& f) { StartSnapSelection(f.Tools(), 1); });
     table.Add(ID_SNAP_VERTICALLY, [](MainFrame& f) { StartSnapSelection(f.Tools(), 2); });
-    table.Add(ID_SNAP_TO_POINT, [](MainFrame&) { StartSnapToPoint(); });
+    table.Add(ID_SNAP_TO_POINT, [](MainFrame& f) { StartSnapToPoint(f.Tools()); });
     table.Add(ID_MAKE_PARALLEL, [](MainFrame& f) { MakeParallelOrPerpendicular(f.Tools(), true); });
     table.Add(ID_MAKE_PERPENDICULAR,
               [](MainFrame& f) { MakeParallelOrPerpendicular(f.Tools(), false); });

@@ -3,6 +3,7 @@
 #include "core/cursor_mode.h"
 #include "editing/base/cursor_modes.h"
 #include "editing/input/tool.h"
+#include "editing/input/view_input_state.h"
 #include "editing/input/view_navigation.h"
 #include "editing/selection/selection_kinds.h"
 #include "editing/selection/selection_list.h"
@@ -17,18 +18,23 @@
 
 namespace {
 
-bool g_tableDragging = false;
-Cpp_MaterialTableDrag g_tableDrag;
+// The drag of the view's input: whether one is under way, and its outline.
+struct s_TableDrag {
+    bool dragging = false;
+    Cpp_MaterialTableDrag drag;
+};
+s_TableDrag& TableDrag(const ToolContext& context) {
+    return context.InputState().Part<s_TableDrag>();
+}
 
-const bool g_materialTableDragResetAdded = (AddProgramStateReset([] {
-                                                g_tableDragging = false;
-                                                g_tableDrag = {};
-                                            }),
-                                            true);
+const bool g_materialTableDragResetAdded =
+    (AddProgramStateReset([] { ProgramViewInputState().Reset<s_TableDrag>(); }), true);
 
-// The table of the first selected item while its drag is under way.
-Cpp_MaterialTableLayout* DraggedTable(const Cpp_SelectionList& list) {
-    if (!g_tableDragging || GetCursorMode() != CursorModeMaterialTableDrag) return nullptr;
+// The table of the context's first selected item while its drag is under way.
+Cpp_MaterialTableLayout* DraggedTable(const ToolContext& context) {
+    if (!TableDrag(context).dragging || context.CursorMode() != CursorModeMaterialTableDrag)
+        return nullptr;
+    const Cpp_SelectionList& list = context.Selection();
     const Cpp_Selection* first = list.GetNth(1);
     if (!first || !list.IsLive(first)) return nullptr;
     return MaterialTableOf(*first);
@@ -40,25 +46,29 @@ void OnWholeView(ViewInputHost& view, Draw&& draw) {
     DrawOnOverlay(view, view.ClientRect(), std::forward<Draw>(draw));
 }
 
+// The painting of the program's view.
 void DrawTableDragFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
     platform::DeviceContext& dc = rc.Dc();
-    if (DraggedTable(GetCurrentSelection())) g_tableDrag.DrawOutline(dc);
+    const ToolContext context(GetViewWindow());
+    if (DraggedTable(context)) TableDrag(context).drag.DrawOutline(dc);
 }
 
 }  // namespace
 
-void Cpp_MaterialTableDrag::Begin(const Cpp_MaterialTableLayout& table, int cursorX, int cursorY) {
-    const platform::DevicePoint corner = Cpp_Graphics::WorldToPixel(table.Left(), table.Bottom());
+void Cpp_MaterialTableDrag::Begin(const RenderContext& conversions,
+                                  const Cpp_MaterialTableLayout& table, int cursorX, int cursorY) {
+    const platform::DevicePoint corner = conversions.WorldToPixel(table.Left(), table.Bottom());
     SetGrabOffset(corner.x - cursorX, corner.y - cursorY);
-    PlaceOutline(table, corner.x, corner.y);
+    PlaceOutline(conversions, table, corner.x, corner.y);
 }
 
-void Cpp_MaterialTableDrag::PlaceOutline(const Cpp_MaterialTableLayout& table, int left,
+void Cpp_MaterialTableDrag::PlaceOutline(const RenderContext& conversions,
+                                         const Cpp_MaterialTableLayout& table, int left,
                                          int bottom) {
     outline_.left = left;
     outline_.bottom = bottom;
-    outline_.right = left + Cpp_Graphics::WorldLengthToPixelsX(table.Width());
-    outline_.top = bottom - Cpp_Graphics::WorldLengthToPixelsY(table.Height());
+    outline_.right = left + conversions.WorldLengthToPixelsX(table.Width());
+    outline_.top = bottom - conversions.WorldLengthToPixelsY(table.Height());
 }
 
 void Cpp_MaterialTableDrag::DrawOutline(platform::DeviceContext& dc) const {
@@ -77,18 +87,18 @@ void Cpp_MaterialTableDrag::DrawOutline(platform::DeviceContext& dc) const {
     dc.SetPen(oldPen);
 }
 
-void Cpp_MaterialTableDrag::Move(platform::DeviceContext& dc, const Cpp_MaterialTableLayout& table,
-                                 int cursorX, int cursorY) {
+void Cpp_MaterialTableDrag::Move(const RenderContext& conversions, platform::DeviceContext& dc,
+                                 const Cpp_MaterialTableLayout& table, int cursorX, int cursorY) {
     DrawOutline(dc);
-    PlaceOutline(table, grabX_ + cursorX, grabY_ + cursorY);
+    PlaceOutline(conversions, table, grabX_ + cursorX, grabY_ + cursorY);
     DrawOutline(dc);
 }
 
-void Cpp_MaterialTableDrag::End(platform::DeviceContext& dc, Cpp_MaterialTableLayout& table,
-                                int cursorX, int cursorY) const {
+void Cpp_MaterialTableDrag::End(const RenderContext& conversions, platform::DeviceContext& dc,
+                                Cpp_MaterialTableLayout& table, int cursorX, int cursorY) const {
     DrawOutline(dc);
     double x = 0.0, y = 0.0;
-    Cpp_Graphics::PixelToWorldPoint(cursorX + grabX_, cursorY + grabY_, x, y);
+    conversions.PixelToWorldPoint(cursorX + grabX_, cursorY + grabY_, x, y);
     table.AnchorAt(x, y);
 }
 
@@ -100,28 +110,31 @@ Cpp_MaterialTableLayout* MaterialTableOf(const Cpp_Selection& item) {
     return &ds->MaterialData().TableLayout(item.GetStage());
 }
 
-bool StartMaterialTableDrag(ViewInputHost* view, const Cpp_Selection& item, int x, int y) {
+bool StartMaterialTableDrag(const ToolContext& context, const Cpp_Selection& item, int x, int y) {
     Cpp_MaterialTableLayout* table = MaterialTableOf(item);
     if (!table || !item.GetDataSet()->MaterialData().GetShowTable(item.GetStage())) return false;
-    g_tableDrag.Begin(*table, x, y);
-    g_tableDragging = true;
-    SetCursorMode(CursorModeMaterialTableDrag);
+    s_TableDrag& tableDrag = TableDrag(context);
+    tableDrag.drag.Begin(context.Mapping().Conversions(), *table, x, y);
+    tableDrag.dragging = true;
+    context.SetCursorMode(CursorModeMaterialTableDrag);
     ShowPrompt("Drag the material property table to its new place - Escape leaves it where it "
                "was.");
-    if (view) OnWholeView(*view, [&](platform::DeviceContext& dc) { g_tableDrag.DrawOutline(dc); });
+    if (ViewInputHost* view = context.View())
+        OnWholeView(*view, [&](platform::DeviceContext& dc) { tableDrag.drag.DrawOutline(dc); });
     return true;
 }
 
 void CancelMaterialTableDrag(const ToolContext& context) {
-    const bool dragged = DraggedTable(context.Selection()) != nullptr;
-    const bool wasDragging = g_tableDragging;
-    g_tableDragging = false;
-    if (GetCursorMode() == CursorModeMaterialTableDrag) ResetCursorMode();
+    const bool dragged = DraggedTable(context) != nullptr;
+    s_TableDrag& tableDrag = TableDrag(context);
+    const bool wasDragging = tableDrag.dragging;
+    tableDrag.dragging = false;
+    if (context.CursorMode() == CursorModeMaterialTableDrag) context.Cursor().Reset();
     // The drag's prompt over the status line goes with it.
     if (wasDragging) ClearPromptBar();
     if (!dragged) return;
     if (ViewInputHost* view = context.View())
-        OnWholeView(*view, [&](platform::DeviceContext& dc) { g_tableDrag.DrawOutline(dc); });
+        OnWholeView(*view, [&](platform::DeviceContext& dc) { tableDrag.drag.DrawOutline(dc); });
 }
 
 void RegisterMaterialTableDragDrawing() {
@@ -131,15 +144,16 @@ void RegisterMaterialTableDragDrawing() {
 namespace view_input_ops {
 
 void MaterialTableDragMove(s_InputCall& c) {
-    Cpp_MaterialTableLayout* table = DraggedTable(c.context.Selection());
+    Cpp_MaterialTableLayout* table = DraggedTable(c.context);
     if (!table) return;
     OnWholeView(c.view, [&](platform::DeviceContext& dc) {
-        g_tableDrag.Move(dc, *table, c.in.device.x, c.in.device.y);
+        TableDrag(c.context).drag.Move(c.context.Mapping().Conversions(), dc, *table, c.in.device.x,
+                                       c.in.device.y);
     });
 }
 
 void MaterialTableDrop(s_InputCall& c) {
-    Cpp_MaterialTableLayout* table = DraggedTable(c.context.Selection());
+    Cpp_MaterialTableLayout* table = DraggedTable(c.context);
     if (!table) {
         // The selection no longer names the table: the step ends where it is.
         CancelMaterialTableDrag(c.context);
@@ -147,11 +161,13 @@ void MaterialTableDrop(s_InputCall& c) {
     }
     const bool wasAnchored = table->IsAnchored();
     const Cpp_MaterialTableLayout::s_Point before = table->Anchor();
+    s_TableDrag& tableDrag = TableDrag(c.context);
     OnWholeView(c.view, [&](platform::DeviceContext& dc) {
-        g_tableDrag.End(dc, *table, c.in.device.x, c.in.device.y);
+        tableDrag.drag.End(c.context.Mapping().Conversions(), dc, *table, c.in.device.x,
+                           c.in.device.y);
     });
-    g_tableDragging = false;
-    ResetCursorMode();
+    tableDrag.dragging = false;
+    c.context.Cursor().Reset();
     ClearPromptBar();
     c.view.InvalidateView();
     c.modified = !wasAnchored || !(table->Anchor() == before);

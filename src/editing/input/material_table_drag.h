@@ -9,27 +9,31 @@
 
 class Cpp_Selection;
 class Cpp_MaterialTableLayout;
+class RenderContext;
 
 // The drag of the material property table: a green XOR outline of the table that follows the
 // cursor, kept at the offset the cursor grabbed it by, and the table anchored where it is dropped.
 class Cpp_MaterialTableDrag {
 public:
     // Begins at the cursor pixel: the outline lies on the table where it stands.
-    void Begin(const Cpp_MaterialTableLayout& table, int cursorX, int cursorY);
+    // Pixels are those of the conversions given (the view's mapping).
+    void Begin(const RenderContext& conversions, const Cpp_MaterialTableLayout& table, int cursorX,
+               int cursorY);
     // The outline in XOR (drawn again, it is gone).
     void DrawOutline(platform::DeviceContext& dc) const;
     // The outline erased and drawn again at the cursor.
-    void Move(platform::DeviceContext& dc, const Cpp_MaterialTableLayout& table, int cursorX,
-              int cursorY);
+    void Move(const RenderContext& conversions, platform::DeviceContext& dc,
+              const Cpp_MaterialTableLayout& table, int cursorX, int cursorY);
     // Erases the outline and anchors the table where it was dropped.
-    void End(platform::DeviceContext& dc, Cpp_MaterialTableLayout& table, int cursorX,
-             int cursorY) const;
+    void End(const RenderContext& conversions, platform::DeviceContext& dc,
+             Cpp_MaterialTableLayout& table, int cursorX, int cursorY) const;
     // The pixel offset of the table's lower-left corner from the cursor.
     void SetGrabOffset(int x, int y) { grabX_ = x, grabY_ = y; }
     platform::DeviceRect Outline() const { return outline_; }
 
 private:
-    void PlaceOutline(const Cpp_MaterialTableLayout& table, int left, int bottom);
+    void PlaceOutline(const RenderContext& conversions, const Cpp_MaterialTableLayout& table,
+                      int left, int bottom);
 
     int grabX_ = 0, grabY_ = 0;
     platform::DeviceRect outline_{};
@@ -37,7 +41,7 @@ private:
 
 // Starts the drag of the item's table from the cursor pixel, its outline drawn on the view;
 // false when the item names no table that is shown.
-bool StartMaterialTableDrag(ViewInputHost* view, const Cpp_Selection& item, int x, int y);
+bool StartMaterialTableDrag(const ToolContext& context, const Cpp_Selection& item, int x, int y);
 // The table of a material-table item, null for any other item.
 Cpp_MaterialTableLayout* MaterialTableOf(const Cpp_Selection& item);
 // The drag under way ends without moving the table (its outline erased).

@@ -38,29 +38,29 @@ s_PendingMove& PendingMove() {
 
 bool AskMoveDistance(int mode, double& distance) { return RunMoveDistanceDialog(mode, distance); }
 
-bool StartPendingMove(int mode) {
+bool StartPendingMove(const ToolContext& context, int mode) {
     s_PendingMove& m = PendingMove();
     m.mode = mode;
     m.referenceLine = nullptr;
     m.referencePoint = nullptr;
     switch (mode) {
     case 3:
-        SetCursorMode(CursorModeMoveDistanceStraight);
+        context.SetCursorMode(CursorModeMoveDistanceStraight);
         ShowPromptResource(1338);
         break;
     case 4:
-        SetCursorMode(CursorModeMoveDistanceStraight);
+        context.SetCursorMode(CursorModeMoveDistanceStraight);
         ShowPromptResource(1339);
         break;
     case 5:
     case 6:
-        SetCursorMode(CursorModeMoveDistanceFromPoint);
+        context.SetCursorMode(CursorModeMoveDistanceFromPoint);
         PromptWithTip(1343);
         break;
     case 7:
     case 8:
     case 9:
-        SetCursorMode(CursorModeMoveDistanceFromLine);
+        context.SetCursorMode(CursorModeMoveDistanceFromLine);
         PromptWithTip(1337);
         break;
     default: break;
@@ -141,7 +141,7 @@ bool ApplyPendingMoveToPoint(s_tagTypePointXY& point) {
 }
 
 void EndPendingStep(const ToolContext& context) {
-    SetCursorMode(CursorModeNone);
+    context.SetCursorMode(CursorModeNone);
     ClearPromptBar();
     ClearToolTip();
     const ViewInputHost* view = context.View();
@@ -151,20 +151,20 @@ void EndPendingStep(const ToolContext& context) {
         SetToolPrompt(true, view->EditMode(), {});
 }
 
-bool StartPendingMoveToLine(bool parallel, bool reinforcement) {
+bool StartPendingMoveToLine(const ToolContext& context, bool parallel, bool reinforcement) {
     (void)reinforcement;
     s_PendingMove& m = PendingMove();
     m.parallel = parallel;
     m.referenceLine = nullptr;
     PromptWithTip(1333);
-    SetCursorMode(CursorModeMoveToLineTarget);
+    context.SetCursorMode(CursorModeMoveToLineTarget);
     return true;
 }
 
-bool StartPickReferenceLine(const Cpp_Line* target) {
+bool StartPickReferenceLine(const ToolContext& context, const Cpp_Line* target) {
     s_PendingMove& m = PendingMove();
     m.referenceLine = target;
-    SetCursorMode(CursorModeMoveToLineReference);
+    context.SetCursorMode(CursorModeMoveToLineReference);
     PromptWithTip(m.parallel ? 1334 : 1335);
     return true;
 }

@@ -5,7 +5,7 @@
 // step); the click on the reference item completes it; the state lasts from the command until
 // the step ends, and the next command overwrites it.
 //
-//     StartPendingMove(1);                       // "Horizontally"
+//     StartPendingMove(context, 1);              // "Horizontally"
 //     if (PerformPendingMove()) ...              // the distance asked; false on Cancel
 //     s_tagTypePointXY p{3, 7};
 //     ApplyPendingMoveToPoint(p);                // p moved by the pending mode
@@ -34,8 +34,9 @@ s_PendingMove& PendingMove();
 // the mode, preset 1.0; the typed distance and true on OK.
 bool AskMoveDistance(int mode, double& distance);
 
-// The mode with no reference line; modes 3 to 9 set the cursor mode and prompt of their step.
-bool StartPendingMove(int mode);
+// The mode with no reference line; modes 3 to 9 set the context's cursor mode and the prompt of
+// their step.
+bool StartPendingMove(const ToolContext& context, int mode);
 // The picked reference line and the first point of its segment; true for modes 7 to 9.
 bool SetPendingMoveReferenceLine(const Cpp_Line* line, const Cpp_PointXY* point);
 // Only mode 9 takes a target (nothing reads it).
@@ -47,8 +48,8 @@ bool ApplyPendingMoveToPoint(s_tagTypePointXY& point);
 
 // "Move to Line": the first step waits for the target line (cursor mode 128), the second for
 // the reference segment that gives the direction (129).
-bool StartPendingMoveToLine(bool parallel, bool reinforcement);
-bool StartPickReferenceLine(const Cpp_Line* target);
+bool StartPendingMoveToLine(const ToolContext& context, bool parallel, bool reinforcement);
+bool StartPickReferenceLine(const ToolContext& context, const Cpp_Line* target);
 // Moves the point onto the target line along the direction of the reference segment that
 // starts at referenceFirst (parallel or perpendicular to it): the crossing nearest the point.
 // When the direction misses the line, asks whether to designate another line: OK answers false

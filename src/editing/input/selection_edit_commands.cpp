@@ -7,6 +7,8 @@
 #include "editing/input/selection_refresh.h"
 #include "editing/input/tool.h"
 #include "editing/input/view_input.h"
+#include "editing/input/view_input_state.h"
+#include "editing/input/view_navigation.h"
 #include "editing/input/view_selection.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_commands.h"
@@ -25,16 +27,21 @@ struct s_DrawnEdits {
     int noted = 0;
     bool allDrawn = true;
 };
-s_DrawnEdits g_drawnEdits;
-
-void BeginEdits() { g_drawnEdits = {}; }
-
-// The one edit of a command on one selected item was drawn in place.
-bool OneEditDrawn(const Cpp_SelectionList& list) {
-    return list.Count() == 1 && g_drawnEdits.noted == 1 && g_drawnEdits.allDrawn;
+// The edits of the view input's command under way.
+s_DrawnEdits& DrawnEdits(const ToolContext& context) {
+    return context.InputState().Part<s_DrawnEdits>();
 }
 
-const bool g_drawnEditsResetAdded = (AddProgramStateReset(&BeginEdits), true);
+void BeginEdits(const ToolContext& context) { DrawnEdits(context) = {}; }
+
+// The one edit of a command on one selected item was drawn in place.
+bool OneEditDrawn(const ToolContext& context) {
+    const s_DrawnEdits& edits = DrawnEdits(context);
+    return context.Selection().Count() == 1 && edits.noted == 1 && edits.allDrawn;
+}
+
+const bool g_drawnEditsResetAdded =
+    (AddProgramStateReset([] { ProgramViewInputState().Reset<s_DrawnEdits>(); }), true);
 
 // The selected item's description in the status line carries its values: after an edit of the
 // item in the select mode it is written again, so that it shows the values the item now has.
@@ -78,22 +85,24 @@ bool DeleteFromCurrent(const ToolContext& context, Walk walk) {
     ViewInputHost& view = *context.View();
     Cpp_SelectionList& list = context.Selection();
     const int kind = FirstKind(list);
-    BeginEdits();
+    BeginEdits(context);
     // The bar of the items goes before they do: the view takes the size it will have before
     // the deletion is drawn on it.
     view.HideCurrentToolBar();
     const bool changed = walk(list);
-    const bool drawn = OneEditDrawn(list);
+    const bool drawn = OneEditDrawn(context);
     EndDeletion(context, true);
     return Report(view, kind, changed, changed, drawn);
 }
 
 }  // namespace
 
-void NoteEditDrawnInPlace(bool drawn) {
-    ++g_drawnEdits.noted;
-    g_drawnEdits.allDrawn = g_drawnEdits.allDrawn && drawn;
+void NoteEditDrawnInPlace(const ToolContext& context, bool drawn) {
+    s_DrawnEdits& edits = DrawnEdits(context);
+    ++edits.noted;
+    edits.allDrawn = edits.allDrawn && drawn;
 }
+void NoteEditDrawnInPlace(bool drawn) { NoteEditDrawnInPlace(ToolContext(GetViewWindow()), drawn); }
 
 int DataChangeKindOf(int kind) {
     const s_SelectionKindRow* row = FindSelectionKind(kind);
@@ -207,9 +216,10 @@ bool NudgeKey(const ToolContext& context, int key) {
     Cpp_SelectionList& list = context.Selection();
     const int kind = FirstKind(list);
     bool repaint = false;
-    BeginEdits();
-    const bool moved = list.NudgeSelection(context.Bars(), dx, dy, repaint);
-    Report(view, kind, moved, true, OneEditDrawn(list));
+    BeginEdits(context);
+    const bool moved =
+        list.NudgeSelection(context.Bars(), context.Mapping().Conversions(), dx, dy, repaint);
+    Report(view, kind, moved, true, OneEditDrawn(context));
     if (moved) ShowEditedSelectionPrompt(view, list);
     return true;
 }
@@ -233,8 +243,8 @@ bool ChangeValueOfSelection(const ToolContext& context, int x, int y) {
     // starts none keeps it, so that the highlight stays in step with the selection.
     first->RedrawHighlighted();
     const bool done = first->ChangeValue(context, x, y);
-    NoteSelectionDragStarted();
-    if (GetCursorMode() == CursorModeNone) first->RedrawHighlighted();
+    NoteSelectionDragStarted(context);
+    if (context.CursorMode() == CursorModeNone) first->RedrawHighlighted();
     return done;
 }
 

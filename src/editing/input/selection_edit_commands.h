@@ -17,6 +17,8 @@ class ToolContext;
 // A tool's edit of the data drawn on the view's kept picture where it changed (true), or left to
 // a whole drawing of the picture (false): a command whose one edit was drawn keeps the picture
 // and draws only the marks again.
+// Without a context, the registered view's command.
+void NoteEditDrawnInPlace(const ToolContext& context, bool drawn);
 void NoteEditDrawnInPlace(bool drawn);
 
 // "Delete All": every item of the kinds of the list's items (current list or pick list); the

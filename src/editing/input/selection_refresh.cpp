@@ -4,6 +4,7 @@
 #include "core/summary_window.h"
 #include "editing/base/cursor_modes.h"
 #include "editing/input/tool.h"
+#include "editing/input/view_input_state.h"
 #include "editing/input/view_selection.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_information.h"
@@ -13,10 +14,16 @@
 
 namespace {
 
-bool g_itemDragging = false;
+// Whether a drag of the first selected item is under way, in the view input's state.
+struct s_ItemDrag {
+    bool dragging = false;
+};
+bool& ItemDragging(const ToolContext& context) {
+    return context.InputState().Part<s_ItemDrag>().dragging;
+}
 
 const bool g_selectionRefreshResetAdded =
-    (AddProgramStateReset([] { g_itemDragging = false; }), true);
+    (AddProgramStateReset([] { ProgramViewInputState().Reset<s_ItemDrag>(); }), true);
 
 }  // namespace
 
@@ -26,12 +33,14 @@ void RefreshSelectedItem(const Cpp_Selection& item, ToolDialogBars& bars) {
     item.UpdateToolBars(bars);
 }
 
-void NoteSelectionDragStarted() { g_itemDragging = GetCursorMode() != CursorModeNone; }
+void NoteSelectionDragStarted(const ToolContext& context) {
+    ItemDragging(context) = context.CursorMode() != CursorModeNone;
+}
 
 void EndSelectionDrag(const ToolContext& context, int modeBefore, bool dropped, bool selectMode) {
-    if (!g_itemDragging || modeBefore == CursorModeNone || GetCursorMode() != CursorModeNone)
-        return;
-    g_itemDragging = false;
+    bool& dragging = ItemDragging(context);
+    if (!dragging || modeBefore == CursorModeNone || context.CursorMode() != CursorModeNone) return;
+    dragging = false;
     if (!dropped) return;
     Cpp_SelectionList& list = context.Selection();
     const Cpp_Selection* first = list.GetNth(1);

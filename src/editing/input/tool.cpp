@@ -6,6 +6,7 @@
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/base/construction_items.h"
 #include "editing/input/view_dispatch.h"
+#include "editing/input/view_input_state.h"
 #include "editing/selection/selection_list.h"
 #include "graphics/graphic_grid.h"
 #include "graphics/graphics.h"
@@ -68,13 +69,16 @@ ToolContext::ToolContext(ViewInputHost* view, ToolDialogBars& bars, Cpp_Selectio
                          const ToolDataSets& dataSets, std::span<::Tool* const> tools)
     : view_(view), bars_(bars), selection_(selection), dataSets_(dataSets), tools_(tools),
       mapping_(view ? view->Mapping() : Cpp_Graphics::ViewMappingInUse()), snapper_(mapping_),
-      cursor_(&ProgramCursorModes()), services_(&platform::Services()) {}
+      cursor_(view ? &view->CursorModes() : &ProgramCursorModes()),
+      services_(&platform::Services()),
+      input_(view ? &view->InputState() : &ProgramViewInputState()) {}
 
 // The snapper refers to the copy's own mapping.
 ToolContext::ToolContext(const ToolContext& other)
     : view_(other.view_), bars_(other.bars_), selection_(other.selection_),
       dataSets_(other.dataSets_), tools_(other.tools_), mapping_(other.mapping_),
-      snapper_(mapping_), cursor_(other.cursor_), services_(other.services_) {}
+      snapper_(mapping_), cursor_(other.cursor_), services_(other.services_), input_(other.input_) {
+}
 
 bool ToolSnapper::SnapPress(const ViewInputHost& view, s_tagTypePointXY& point) const {
     if (view.ConstructionPointSnapOn() &&

@@ -36,6 +36,7 @@
 class Cpp_Kliven4DataSet;
 class Cpp_SelectionList;
 class Tool;
+class ViewInputState;
 struct ToolDialogBars;
 namespace platform {
 class ServiceRegistry;
@@ -108,6 +109,8 @@ std::span<Tool* const> AllTools();
 //     ToolContext context(&host, bars, selection, sets, tools);
 //     CursorModeState modes;                                // and a cursor mode of its own
 //     context.UseCursor(modes);
+//     ViewInputState input;                                 // and the view input's state
+//     context.UseInputState(input);
 //     context.Tool<LineLoadTool>().EditToolOptions();
 //
 // The mapping is the view's (ViewInputHost::Mapping), the graphics' screen mapping without a
@@ -139,6 +142,8 @@ public:
     CursorModeState& Cursor() const { return *cursor_; }
     int CursorMode() const { return cursor_->Mode(); }
     void SetCursorMode(int mode) const { cursor_->Set(mode); }
+    // What the view's input keeps between inputs (editing/input/view_input_state.h).
+    ViewInputState& InputState() const { return *input_; }
     // The tool of class T among the context's tools (a context without one is a fault of the
     // program: it throws).
     template <class T>
@@ -154,6 +159,10 @@ public:
         services_ = &services;
         return *this;
     }
+    ToolContext& UseInputState(ViewInputState& input) {
+        input_ = &input;
+        return *this;
+    }
 
 private:
     ViewInputHost* view_ = nullptr;
@@ -165,6 +174,7 @@ private:
     ToolSnapper snapper_;
     CursorModeState* cursor_;
     platform::ServiceRegistry* services_;
+    ViewInputState* input_;
 };
 
 // The inputs at cursor mode 0: the left button, Enter, the move (after the coordinate tool tip,

@@ -81,18 +81,20 @@ void SetToolTableSource(const s_ToolTableSource& source) {
 
 std::span<Tool* const> AllTools() { return Table().tools; }
 
-Tool* ToolForEditMode(int editMode) {
-    for (Tool* tool : AllTools())
+Tool* ToolForEditMode(std::span<Tool* const> tools, int editMode) {
+    for (Tool* tool : tools)
         if (tool->Serves(editMode)) return tool;
     return nullptr;
 }
+Tool* ToolForEditMode(int editMode) { return ToolForEditMode(AllTools(), editMode); }
 
-Tool* ToolForCursorMode(int cursorMode) {
-    for (Tool* tool : AllTools())
+Tool* ToolForCursorMode(std::span<Tool* const> tools, int cursorMode) {
+    for (Tool* tool : tools)
         for (const s_CursorModeRow& row : tool->Steps())
             if (row.firstMode <= cursorMode && cursorMode <= row.lastMode) return tool;
     return nullptr;
 }
+Tool* ToolForCursorMode(int cursorMode) { return ToolForCursorMode(AllTools(), cursorMode); }
 
 const s_ToolButton* ToolButtonForCommand(int command) {
     for (const Tool* tool : AllTools())
@@ -112,8 +114,8 @@ std::span<const s_ToolButton* const> AllToolButtons() {
 }
 
 bool SwitchTool(ToolContext& context, int from, int to) {
-    Tool* old = ToolForEditMode(from);
-    Tool* next = ToolForEditMode(to);
+    Tool* old = ToolForEditMode(context.Tools(), from);
+    Tool* next = ToolForEditMode(context.Tools(), to);
     // A tool whose exit may refuse keeps its bar until it has left.
     const bool holdsBar = old && old->ExitMayRefuse();
     if (to == from || !holdsBar) context.Bars().HideCurrent();
@@ -125,13 +127,13 @@ bool SwitchTool(ToolContext& context, int from, int to) {
     if (next && !next->Enter(context, to)) return false;
     const int newBar = next ? next->Bar(to) : BarNone;
     if (newBar != BarNone) context.Bars().Show(newBar, true, 1);
-    for (Tool* tool : AllTools()) tool->Reset(context);
+    for (Tool* tool : context.Tools()) tool->Reset(context);
     return true;
 }
 
 void ResetTools(ToolContext& context) {
-    for (Tool* tool : AllTools()) tool->Reset(context);
-    if (ToolForCursorMode(GetCursorMode())) ResetCursorMode();
+    for (Tool* tool : context.Tools()) tool->Reset(context);
+    if (ToolForCursorMode(context.Tools(), context.CursorMode())) context.Cursor().Reset();
 }
 
 void RegisterToolDrawing() {
@@ -149,7 +151,7 @@ void SetToolPrompt(bool view, int editMode, const s_ToolPromptContext& context) 
 }
 
 void ShowToolPrompt(ToolContext& context, int editMode) {
-    const Tool* tool = ToolForEditMode(editMode);
+    const Tool* tool = ToolForEditMode(context.Tools(), editMode);
     SetToolPrompt(true, editMode, tool ? tool->PromptContext(context) : s_ToolPromptContext{});
 }
 

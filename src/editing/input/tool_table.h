@@ -27,9 +27,12 @@ struct s_ToolTableSource {
 };
 void SetToolTableSource(const s_ToolTableSource& source);
 
-// The tool of an edit mode; null for a mode no tool serves (0, or past the last).
+// The tool of an edit mode; null for a mode no tool serves (0, or past the last). Among the
+// tools given (a context's), or the program's.
+Tool* ToolForEditMode(std::span<Tool* const> tools, int editMode);
 Tool* ToolForEditMode(int editMode);
 // The tool that owns the step of a cursor mode; null for the view's own steps.
+Tool* ToolForCursorMode(std::span<Tool* const> tools, int cursorMode);
 Tool* ToolForCursorMode(int cursorMode);
 // Every tool, in the order of their edit modes.
 std::span<Tool* const> AllTools();

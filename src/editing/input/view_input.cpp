@@ -14,6 +14,7 @@
 #include "editing/input/selection_refresh.h"
 #include "editing/input/tool_table.h"
 #include "editing/input/view_dispatch.h"
+#include "editing/input/view_input_state.h"
 #include "editing/input/view_menus.h"
 #include "editing/input/view_navigation.h"
 #include "editing/input/view_selection.h"
@@ -36,7 +37,10 @@
 
 namespace {
 
-s_PressRecord g_press;
+// The press of the left button as the context's input keeps it.
+s_PressRecord& Press(const ToolContext& context) {
+    return context.InputState().Part<s_PressRecord>();
+}
 
 // The raw, snapped and rounded points of a press (the device point recomputed from a snap).
 void ComputePressPoints(s_InputCall& call) {
@@ -95,21 +99,28 @@ struct s_MoveOutputs {
     std::string longForceText;
     std::string toolTip;
 };
-s_MoveOutputs* g_move = nullptr;
+// The outputs of the move under way; none between moves.
+struct s_MoveUnderWay {
+    s_MoveOutputs* outputs = nullptr;
+};
+s_MoveOutputs* MoveOutputs(const ToolContext& context) {
+    return context.InputState().Part<s_MoveUnderWay>().outputs;
+}
 
 void DragCheck(s_InputCall& call) {
-    if (!g_press.armed) return;
-    if (call.view.Milliseconds() - g_press.time <= kDragDelayMilliseconds) return;
-    if (call.in.device.x == g_press.press.x && call.in.device.y == g_press.press.y) return;
-    g_press.consumed = true;
-    g_press.armed = false;
+    s_PressRecord& press = Press(call.context);
+    if (!press.armed) return;
+    if (call.view.Milliseconds() - press.time <= kDragDelayMilliseconds) return;
+    if (call.in.device.x == press.press.x && call.in.device.y == press.press.y) return;
+    press.consumed = true;
+    press.armed = false;
     // A drag of the selection when something is selected, a selection band otherwise.
     if (!call.context.Selection().IsEmpty()) {
-        ChangeValueOfSelection(call.context, g_press.press.x, g_press.press.y);
-        g_press.heldDrag = GetCursorMode();
+        ChangeValueOfSelection(call.context, press.press.x, press.press.y);
+        press.heldDrag = call.context.CursorMode();
         return;
     }
-    StartPickBand(call.in.shift, call.context, g_press.press, call.in.device);
+    StartPickBand(call.in.shift, call.context, press.press, call.in.device);
 }
 
 bool IsCtrlOverInterpolationPoint(const ToolContext& context, bool control) {
@@ -123,15 +134,16 @@ bool IsCtrlOverInterpolationPoint(const ToolContext& context, bool control) {
 
 // The release of a press that started a drag: the drag follows to the release point (when the
 // last move was elsewhere) and drops there, as the click of its step does.
-bool DropHeldDrag(ViewInputHost& view, const s_ViewInput& in, int mode) {
+bool DropHeldDrag(ToolContext& context, const s_ViewInput& in, int mode) {
     const s_CursorModeRow* row = FindCursorModeRow(mode);
     if (!row) return false;
     bool redraw = false;
-    ToolContext context(&view);
+    ViewInputHost& view = *context.View();
+    s_PressRecord& press = Press(context);
     s_InputCall call{view, context, in, {}, {}, {}, {}, row->step, redraw};
     ComputePressPoints(call);
-    const bool moved = in.device.x != g_press.lastCursor.x || in.device.y != g_press.lastCursor.y;
-    g_press.lastCursor = in.device;
+    const bool moved = in.device.x != press.lastCursor.x || in.device.y != press.lastCursor.y;
+    press.lastCursor = in.device;
     if (moved && row->cells[InputMove].kind == e_InputCell::Run)
         RunCell(call, row->cells[InputMove]);
     RunCell(call, row->cells[InputLeft]);
@@ -140,8 +152,8 @@ bool DropHeldDrag(ViewInputHost& view, const s_ViewInput& in, int mode) {
     return call.modified;
 }
 
-bool ReleasedAwayFromZoomCorner(const s_ViewInput& in) {
-    const s_PixelPoint corner = GetRubberBandStart();
+bool ReleasedAwayFromZoomCorner(const ToolContext& context, const s_ViewInput& in) {
+    const s_PixelPoint corner = context.Cursor().BandStart();
     return std::abs(in.device.x - corner.x) >= kZoomDragPixels ||
            std::abs(in.device.y - corner.y) >= kZoomDragPixels;
 }
@@ -157,7 +169,8 @@ const bool g_viewInputResetAdded = (AddProgramStateReset(&ResetViewInputState), 
 namespace view_input_ops {
 
 void EscapeAtModeZero(s_InputCall& call) {
-    if (Tool* tool = ToolForEditMode(call.view.EditMode())) tool->EscapeAtRest(call.context);
+    if (Tool* tool = ToolForEditMode(call.context.Tools(), call.view.EditMode()))
+        tool->EscapeAtRest(call.context);
 }
 
 namespace {
@@ -176,13 +189,13 @@ void SelectWithMouse(s_InputCall& call) {
     // A click that selected something, or showed the candidates, never drags afterwards.
     const int found =
         SelectAtClick(call.context, call.pickDevice, call.raw.x, call.raw.y, call.in.shift);
-    if (found >= 2) g_press.armed = false;
-    if (found >= 1) g_press.consumed = true;
+    if (found >= 2) Press(call.context).armed = false;
+    if (found >= 1) Press(call.context).consumed = true;
 }
 
 void FinishBand(s_InputCall& call) {
     FinishPickBand(call.context, true);
-    g_press.consumed = true;
+    Press(call.context).consumed = true;
 }
 void BandMove(s_InputCall& call) {
     RedrawPickBand(call.context, call.in.device.x, call.in.device.y);
@@ -200,11 +213,12 @@ void SelectModeEnter(s_InputCall& call) {
 // With nothing selected the tool tip describes the item under the cursor; with an
 // interpolation point selected the "Long. Force" pane shows the value at the cursor.
 void SelectModeMove(s_InputCall& call) {
-    if (!g_move) return;
+    s_MoveOutputs* move = MoveOutputs(call.context);
+    if (!move) return;
     const Cpp_SelectionList& current = call.context.Selection();
     if (current.IsEmpty()) {
-        g_move->toolTip = HoverToolTip(call.context, call.snapped.x, call.snapped.y,
-                                       CoordinateText(call.rounded));
+        move->toolTip = HoverToolTip(call.context, call.snapped.x, call.snapped.y,
+                                     CoordinateText(call.rounded));
         return;
     }
     const Cpp_Selection* first = current.GetNth(1);
@@ -215,8 +229,8 @@ void SelectModeMove(s_InputCall& call) {
     double value = 0;
     std::string text;
     if (GetInterpolationToolTipText(*set, call.rounded.x, call.rounded.y, text, code, value)) {
-        g_move->longForce = true;
-        g_move->longForceText = text;
+        move->longForce = true;
+        move->longForceText = text;
     }
 }
 
@@ -231,7 +245,7 @@ void SelectModeRight(s_InputCall& call) {
 }
 
 void RescalePointClick(s_InputCall& call) {
-    g_press.armed = false;
+    Press(call.context).armed = false;
     Cpp_SelectionList& picks = GetPickList();
     picks.Clear();
     picks.SetAddMode(false);
@@ -244,8 +258,8 @@ void RescalePointClick(s_InputCall& call) {
 }
 
 void RenumberClick(s_InputCall& call) {
-    g_press.armed = false;
-    g_press.consumed = true;
+    Press(call.context).armed = false;
+    Press(call.context).consumed = true;
     RenumberLines& renumber = call.context.Tool<RenumberLines>();
     const int before = renumber.ClickedCount();
     if (renumber.OnClick(call.context.Cursor(), call.context.Mapping().Conversions(), call.raw,
@@ -271,56 +285,66 @@ void RenumberEscape(s_InputCall& call) {
 // The material tool: the material of the profile line at the point, in the dialog of one
 // material for the current stage; the document changes only when that ends with OK.
 void MaterialToolClick(s_InputCall& call) {
-    g_press.armed = false;
+    Press(call.context).armed = false;
     Cpp_Kliven4DataSet* dataSet = call.context.DataSet();
     if (!dataSet) return;
     call.modified = EditMaterialAtPoint(*dataSet, call.raw.x, call.raw.y, PixelsToWorldLength(1));
 }
 
 void CoordinateToolTip(s_InputCall& call) {
-    if (g_move) g_move->toolTip = CoordinateText(call.rounded);
+    if (s_MoveOutputs* move = MoveOutputs(call.context))
+        move->toolTip = CoordinateText(call.rounded);
 }
-void SetMoveToolTip(const std::string& text) {
-    if (g_move) g_move->toolTip = text;
+void SetMoveToolTip(const ToolContext& context, const std::string& text) {
+    if (s_MoveOutputs* move = MoveOutputs(context)) move->toolTip = text;
 }
-void ConsumePress(bool disarm) {
-    g_press.consumed = true;
-    if (disarm) g_press.armed = false;
+void SetMoveToolTip(const std::string& text) { SetMoveToolTip(ToolContext(GetViewWindow()), text); }
+void ConsumePress(const ToolContext& context, bool disarm) {
+    s_PressRecord& press = Press(context);
+    press.consumed = true;
+    if (disarm) press.armed = false;
 }
+void ConsumePress(bool disarm) { ConsumePress(ToolContext(GetViewWindow()), disarm); }
 
 }  // namespace view_input_ops
 
 // ---------------------------------------------------------------------------------------------
 // The input functions.
 
-const s_PressRecord& GetPressRecord() { return g_press; }
+const s_PressRecord& GetPressRecord(const ToolContext& context) { return Press(context); }
+const s_PressRecord& GetPressRecord() { return GetPressRecord(ToolContext(GetViewWindow())); }
 
-void ViewCornerMoved(int dx, int dy) {
-    for (s_PixelPoint* p : {&g_press.press, &g_press.lastCursor}) {
+void ViewCornerMoved(const ToolContext& context, int dx, int dy) {
+    s_PressRecord& press = Press(context);
+    for (s_PixelPoint* p : {&press.press, &press.lastCursor}) {
         p->x -= dx;
         p->y -= dy;
     }
 }
+void ViewCornerMoved(int dx, int dy) { ViewCornerMoved(ToolContext(GetViewWindow()), dx, dy); }
 
-void GetZoomAnchor(int& x, int& y) {
-    x = g_press.lastCursor.x;
-    y = g_press.lastCursor.y;
+void GetZoomAnchor(const ToolContext& context, int& x, int& y) {
+    const s_PressRecord& press = Press(context);
+    x = press.lastCursor.x;
+    y = press.lastCursor.y;
 }
+void GetZoomAnchor(int& x, int& y) { GetZoomAnchor(ToolContext(GetViewWindow()), x, y); }
 
 bool ViewLButtonDown(ViewInputHost& view, const s_ViewInput& in, bool& redraw) {
     redraw = false;
-    g_press.time = view.Milliseconds();
-    g_press.press = g_press.lastCursor = in.device;
-    g_press.buttonDown = true;
-    g_press.consumed = false;
-    g_press.armed = true;
-    g_press.heldDrag = CursorModeNone;
-    g_press.zoomCorner = false;
-
     ToolContext context(&view);
+    s_PressRecord& press = Press(context);
+    press.time = view.Milliseconds();
+    press.press = press.lastCursor = in.device;
+    press.buttonDown = true;
+    press.consumed = false;
+    press.armed = true;
+    press.heldDrag = CursorModeNone;
+    press.zoomCorner = false;
+
     s_InputCall call{view, context, in, {}, {}, {}, {}, "", redraw};
     ComputePressPoints(call);
-    const int mode = GetCursorMode();
+    const int mode = context.CursorMode();
     const s_CursorModeRow* row = FindCursorModeRow(mode);
     if (!row) return false;
     const int boxes = MessageBoxesShown();
@@ -332,42 +356,44 @@ bool ViewLButtonDown(ViewInputHost& view, const s_ViewInput& in, bool& redraw) {
     }
     // A box the click opened took the button's release: the view will not see it, and the
     // next mouse move must not drag the selection from this press.
-    if (MessageBoxesShown() != boxes) g_press.armed = false;
-    g_press.zoomCorner = mode == CursorModeZoomWindow && GetCursorMode() == CursorModeZoomBox;
+    if (MessageBoxesShown() != boxes) press.armed = false;
+    press.zoomCorner = mode == CursorModeZoomWindow && context.CursorMode() == CursorModeZoomBox;
     EndSelectionDrag(context, mode, true, view.EditMode() == EditModeSelect);
     return call.modified;
 }
 
 bool ViewLButtonUp(ViewInputHost& view, const s_ViewInput& in) {
-    const bool consumed = g_press.consumed;
-    const int heldDrag = g_press.heldDrag;
-    const bool zoomCorner = g_press.zoomCorner;
-    g_press.buttonDown = false;
-    g_press.armed = false;
-    g_press.heldDrag = CursorModeNone;
-    g_press.zoomCorner = false;
+    ToolContext context(&view);
+    s_PressRecord& press = Press(context);
+    const bool consumed = press.consumed;
+    const int heldDrag = press.heldDrag;
+    const bool zoomCorner = press.zoomCorner;
+    press.buttonDown = false;
+    press.armed = false;
+    press.heldDrag = CursorModeNone;
+    press.zoomCorner = false;
     // A drag the held press started, still under way, drops where the button is released, as
     // a click drops one started from a command.
-    if (heldDrag != CursorModeNone && GetCursorMode() == heldDrag)
-        return DropHeldDrag(view, in, heldDrag);
+    if (heldDrag != CursorModeNone && context.CursorMode() == heldDrag)
+        return DropHeldDrag(context, in, heldDrag);
     // A zoom box dragged from its first corner zooms where the button is released, as the
     // second click would; released at the corner, the box waits for that click.
-    if (zoomCorner && GetCursorMode() == CursorModeZoomBox && ReleasedAwayFromZoomCorner(in))
-        return DropHeldDrag(view, in, CursorModeZoomBox);
+    if (zoomCorner && context.CursorMode() == CursorModeZoomBox &&
+        ReleasedAwayFromZoomCorner(context, in))
+        return DropHeldDrag(context, in, CursorModeZoomBox);
     if (consumed) return false;
-    const int mode = GetCursorMode();
-    ToolContext context(&view);
-    Tool* tool =
-        mode == CursorModeNone ? ToolForEditMode(view.EditMode()) : ToolForCursorMode(mode);
+    const int mode = context.CursorMode();
+    Tool* tool = mode == CursorModeNone ? ToolForEditMode(context.Tools(), view.EditMode())
+                                        : ToolForCursorMode(context.Tools(), mode);
     if (tool) tool->ButtonUp(context, mode, in);
     EndSelectionDrag(context, mode, true, view.EditMode() == EditModeSelect);
     return false;
 }
 
 void ViewMouseMove(ViewInputHost& view, const s_ViewInput& in) {
-    g_press.lastCursor = in.device;
-    bool redraw = false;
     ToolContext context(&view);
+    Press(context).lastCursor = in.device;
+    bool redraw = false;
     s_InputCall call{view, context, in, in.device, {}, {}, {}, "", redraw};
     call.raw = context.Mapping().ToWorld(in.device);
     call.snapped = call.raw;
@@ -379,18 +405,20 @@ void ViewMouseMove(ViewInputHost& view, const s_ViewInput& in) {
     call.rounded = Cpp_KlivenSettings::RoundPair(call.snapped.x, call.snapped.y);
 
     s_MoveOutputs outputs;
-    g_move = &outputs;
+    s_MoveUnderWay& underWay = context.InputState().Part<s_MoveUnderWay>();
+    underWay.outputs = &outputs;
     struct Restore {
-        ~Restore() { g_move = nullptr; }
-    } restore;
+        s_MoveUnderWay& underWay;
+        ~Restore() { underWay.outputs = nullptr; }
+    } restore{underWay};
 
-    const int mode = GetCursorMode();
+    const int mode = context.CursorMode();
     const s_CursorModeRow* row = FindCursorModeRow(mode);
     if (row && row->cells[InputMove].kind != e_InputCell::Default) {
         call.what = row->step;
         RunCell(call, row->cells[InputMove]);
     } else {
-        const Tool* tool = ToolForEditMode(view.EditMode());
+        const Tool* tool = ToolForEditMode(context.Tools(), view.EditMode());
         if (tool && tool->ShowsCoordinates()) outputs.toolTip = CoordinateText(call.rounded);
         RunEditModeCell(call, &s_EditModeRow::move);
         if (!tool || tool->DragsFromRest()) DragCheck(call);
@@ -400,20 +428,20 @@ void ViewMouseMove(ViewInputHost& view, const s_ViewInput& in) {
 }
 
 bool MouseWheelEdit(ViewInputHost& view, int delta, bool shift, bool control) {
-    const int mode = GetCursorMode();
     ToolContext context(&view);
+    const int mode = context.CursorMode();
     if (mode == CursorModePickBand) {
         ChangePickBandWidth(context, delta > 0);
         return true;
     }
     // The step under way first, then the item selected, then the tool at rest.
-    if (Tool* owner = ToolForCursorMode(mode))
+    if (Tool* owner = ToolForCursorMode(context.Tools(), mode))
         if (std::optional<bool> taken = owner->Wheel(context, mode, delta, shift, control))
             return *taken;
     if (!view.WheelEditingOn()) return false;
     if (WheelEditSelection(context, delta, control)) return true;
     if (mode != CursorModeNone) return false;
-    Tool* tool = ToolForEditMode(view.EditMode());
+    Tool* tool = ToolForEditMode(context.Tools(), view.EditMode());
     if (!tool) return false;
     return tool->Wheel(context, mode, delta, shift, control).value_or(false);
 }
@@ -438,7 +466,7 @@ bool ViewRButtonDown(ViewInputHost& view, const s_ViewInput& in, bool& redraw) {
     ToolContext context(&view);
     s_InputCall call{view, context, in, in.device, {}, {}, {}, "", redraw};
     call.raw = call.snapped = call.rounded = context.Mapping().ToWorld(in.device);
-    const s_CursorModeRow* row = FindCursorModeRow(GetCursorMode());
+    const s_CursorModeRow* row = FindCursorModeRow(context.CursorMode());
     if (!row) return false;
     if (row->cells[InputRight].kind == e_InputCell::Default) {
         RunEditModeCell(call, &s_EditModeRow::right);
@@ -468,7 +496,7 @@ bool EnterKey(ViewInputHost& view, bool& redraw) {
     redraw = false;
     ToolContext context(&view);
     s_InputCall call{view, context, {}, {}, {}, {}, {}, "", redraw};
-    const int mode = GetCursorMode();
+    const int mode = context.CursorMode();
     const s_CursorModeRow* row = FindCursorModeRow(mode);
     if (!row || row->cells[InputEnter].kind == e_InputCell::Default) {
         RunEditModeCell(call, &s_EditModeRow::enter);
@@ -485,7 +513,7 @@ bool EscapeKey(ViewInputHost& view, bool shift, bool& redraw) {
     ToolContext context(&view);
     s_InputCall call{view, context, {}, {}, {}, {}, {}, "", redraw};
     call.in.shift = shift;
-    const int mode = GetCursorMode();
+    const int mode = context.CursorMode();
     const s_CursorModeRow* row = FindCursorModeRow(mode);
     if (!row) return false;
     call.what = row->step;
@@ -505,7 +533,7 @@ bool BackspaceKey(ViewInputHost& view) {
     bool redraw = false;
     ToolContext context(&view);
     s_InputCall call{view, context, {}, {}, {}, {}, {}, "", redraw};
-    const s_CursorModeRow* row = FindCursorModeRow(GetCursorMode());
+    const s_CursorModeRow* row = FindCursorModeRow(context.CursorMode());
     if (!row) return false;
     call.what = row->step;
     RunCell(call, row->cells[InputBackspace]);
@@ -513,16 +541,16 @@ bool BackspaceKey(ViewInputHost& view) {
 }
 
 bool DeleteKey(ViewInputHost& view) {
-    const int mode = GetCursorMode();
-    if (mode >= CursorModeZoomWindow && mode <= CursorModeZoomOut) return true;
     ToolContext context(&view);
+    const int mode = context.CursorMode();
+    if (mode >= CursorModeZoomWindow && mode <= CursorModeZoomOut) return true;
     // The step under way, then the tool of the edit mode (the selection's Delete).
-    Tool* owner = ToolForCursorMode(mode);
+    Tool* owner = ToolForCursorMode(context.Tools(), mode);
     if (owner)
         if (std::optional<bool> taken = owner->Delete(context, mode)) return *taken;
     // The generic line entry takes the last entered point back, as Shift+Escape does.
     if (mode == CursorModeLineEntry) Cpp_LineEntry::UndoLastEnteredPoint();
-    Tool* tool = ToolForEditMode(view.EditMode());
+    Tool* tool = ToolForEditMode(context.Tools(), view.EditMode());
     if (!tool || tool == owner) return false;
     return tool->Delete(context, mode).value_or(false);
 }
@@ -532,10 +560,16 @@ bool ArrowKey(ViewInputHost& view, int key) {
     return true;
 }
 
+bool IsAltDown(const ToolContext& context) { return context.Services().Keyboard().AltDown(); }
 bool IsAltDown() { return platform::Services().Keyboard().AltDown(); }
 
 void ResetViewInputState() {
-    g_press = s_PressRecord{};
+    ProgramViewInputState().Reset<s_PressRecord>();
     ResetViewNavigationState();
     ResetViewSelectionState();
+}
+
+ViewInputState& ProgramViewInputState() {
+    static ViewInputState state;
+    return state;
 }

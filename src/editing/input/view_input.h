@@ -18,6 +18,7 @@
 
 #include "core/cursor_mode.h"
 #include "core/point_xy.h"
+#include "editing/input/view_input_state.h"
 #include "graphics/render_context.h"
 #include "platform/device_context.h"
 
@@ -34,6 +35,8 @@ enum e_MouseButton : unsigned {
     MouseButtonRight = 2,
     MouseButtonMiddle = 4,
 };
+
+class ToolContext;
 
 struct s_ViewInput {
     s_PixelPoint device;                 // pixels from the view's top left corner
@@ -81,6 +84,10 @@ public:
     virtual const Cpp_Graphics::ViewMapping& Mapping() const {
         return Cpp_Graphics::ViewMappingInUse();
     }
+    // The cursor mode and what the input keeps between inputs (the press, the bands, a drag);
+    // by default the program's. A context made with the view takes them (ToolContext).
+    virtual CursorModeState& CursorModes() const { return ProgramCursorModes(); }
+    virtual ViewInputState& InputState() const { return ProgramViewInputState(); }
     virtual void EnterSelectMode() = 0;
     virtual void HideCurrentToolBar() = 0;
     // The editing options bar: the "Select:" kind index, "Wheel Editing:", "Const. Pt. Snap:".
@@ -147,12 +154,16 @@ struct s_PressRecord {
     // The press set the first corner of the zoom box: a release away from it sets the second.
     bool zoomCorner = false;
 };
+// The press of the context's input; without a context, that of the registered view.
+const s_PressRecord& GetPressRecord(const ToolContext& context);
 const s_PressRecord& GetPressRecord();
 // The last cursor pixel (Zoom Window starts its cross-hair there).
+void GetZoomAnchor(const ToolContext& context, int& x, int& y);
 void GetZoomAnchor(int& x, int& y);
 // The view's top left corner moved by (dx, dy) pixels on the screen while the drawing stayed (a
 // bar appeared or went over it): the press and the last cursor point name the same points of the
 // screen, so a cursor that has not moved neither drags nor moves.
+void ViewCornerMoved(const ToolContext& context, int dx, int dy);
 void ViewCornerMoved(int dx, int dy);
 // A press moved after this many milliseconds to another pixel drags.
 inline constexpr std::int64_t kDragDelayMilliseconds = 250;
@@ -182,6 +193,7 @@ bool MouseWheelEdit(ViewInputHost& view, int delta, bool shift, bool control);
 
 // Whether Alt is held now (for steps that run without an input record, such as the drawing of a
 // tool's band when the view is painted again).
+bool IsAltDown(const ToolContext& context);
 bool IsAltDown();
 
 // The press record and the points back to their start (part of the program-wide reset).

@@ -5,6 +5,7 @@
 #include "editing/input/line_entry_tool.h"
 #include "editing/input/line_point_tools.h"
 #include "editing/input/tool_table.h"
+#include "editing/input/view_input_state.h"
 #include "graphics/graphics.h"
 #include "graphics/render_context.h"
 #include "registry/view_preparations.h"
@@ -13,9 +14,18 @@
 
 namespace {
 
+// The view the program registered (SetViewWindow).
 ViewInputHost* g_view = nullptr;
-std::string g_cursorText;
-std::string g_savedCursorText;
+
+// The context of the registered view: its cursor mode, its mapping and what its input keeps.
+ToolContext ViewContext() { return ToolContext(g_view); }
+
+// The prompt texts of the navigation steps, kept by the program's view input.
+struct s_CursorTexts {
+    std::string text;
+    std::string saved;
+};
+s_CursorTexts& CursorTexts() { return ProgramViewInputState().Part<s_CursorTexts>(); }
 
 // One XOR stroke on the view, the device's pen and raster operation restored after it.
 template <typename Draw>
@@ -76,9 +86,9 @@ void PanLine(s_PixelPoint a, s_PixelPoint b) {
     DrawOnOverlay(*g_view, BoxAround(a, b), [&](platform::DeviceContext& dc) { LineOn(dc, a, b); });
 }
 
-void SetBand(int x, int y) {
-    SetRubberBandStart(x, y);
-    SetRubberBandEnd(x, y);
+void SetBand(CursorModeState& modes, int x, int y) {
+    modes.SetBandStart(x, y);
+    modes.SetBandEnd(x, y);
 }
 
 }  // namespace
@@ -91,51 +101,57 @@ void InvalidateViewWindow() {
 }
 
 bool StartZoomWindow(int x, int y) {
-    const int mode = GetCursorMode();
+    const ToolContext context = ViewContext();
+    CursorModeState& modes = context.Cursor();
+    const int mode = modes.Mode();
     // The point-entry steps (the view's generic one, or those of the tools that say so) take
     // their step back when they redraw after the zoom.
     bool paused = false;
     if (mode == CursorModeLineEntry) {
         Cpp_LineEntry::EraseEnterRubberBand();
         paused = true;
-    } else if (Tool* owner = ToolForCursorMode(mode)) {
-        ToolContext context(g_view);
-        paused = owner->PauseForZoom(context, mode);
+    } else if (Tool* owner = ToolForCursorMode(context.Tools(), mode)) {
+        ToolContext ownerContext(context);
+        paused = owner->PauseForZoom(ownerContext, mode);
     }
-    SetSavedCursorMode(paused ? mode : 0);
+    modes.SetSaved(paused ? mode : 0);
     // So do the point and editing tools of a line.
     if (!paused && mode != CursorModeNone && Cpp_LineTool::IsActive())
         Cpp_LineTool::EraseBandBeforeZoom();
     // Drawn before the mode changes: a view drawn again first must not show it already.
-    SetBand(x, y);
+    SetBand(modes, x, y);
     Crosshair({x, y});
-    SetCursorMode(CursorModeZoomWindow);
+    modes.Set(CursorModeZoomWindow);
     return true;
 }
 
 void MoveCrosshair(int x, int y) {
-    Crosshair(GetRubberBandEnd());
+    CursorModeState& modes = ViewContext().Cursor();
+    Crosshair(modes.BandEnd());
     Crosshair({x, y});
-    SetBand(x, y);
+    SetBand(modes, x, y);
 }
 
 void StartZoomBox(int x, int y) {
-    Crosshair(GetRubberBandEnd());
-    SetBand(x, y);
-    SetCursorMode(CursorModeZoomBox);
+    CursorModeState& modes = ViewContext().Cursor();
+    Crosshair(modes.BandEnd());
+    SetBand(modes, x, y);
+    modes.Set(CursorModeZoomBox);
 }
 
 void DrawZoomBoxMove(int x, int y) {
-    const s_PixelPoint start = GetRubberBandStart();
-    Box(start, GetRubberBandEnd());
-    SetRubberBandEnd(x, y);
+    CursorModeState& modes = ViewContext().Cursor();
+    const s_PixelPoint start = modes.BandStart();
+    Box(start, modes.BandEnd());
+    modes.SetBandEnd(x, y);
     Box(start, {x, y});
 }
 
 void FinishZoomBox() {
-    const s_PixelPoint start = GetRubberBandStart(), end = GetRubberBandEnd();
+    CursorModeState& modes = ViewContext().Cursor();
+    const s_PixelPoint start = modes.BandStart(), end = modes.BandEnd();
     Box(start, end);
-    SetCursorMode(CursorModeNone);
+    modes.Set(CursorModeNone);
     ZoomToPixelBox(start.x, start.y, end.x, end.y);
 }
 
@@ -150,52 +166,59 @@ bool ZoomToPixelBox(int x1, int y1, int x2, int y2) {
 }
 
 bool EraseRubberBand(int kind) {
+    CursorModeState& modes = ViewContext().Cursor();
     if (kind == 1) {
-        Crosshair(GetRubberBandEnd());
+        Crosshair(modes.BandEnd());
     } else {
-        Box(GetRubberBandStart(), GetRubberBandEnd());
+        Box(modes.BandStart(), modes.BandEnd());
     }
-    SetCursorMode(CursorModeNone);
+    modes.Set(CursorModeNone);
     // A point entry under way takes its step back when the view is drawn again.
-    if (GetSavedCursorMode() != 0) InvalidateViewWindow();
+    if (modes.Saved() != 0) InvalidateViewWindow();
     return true;
 }
 
 void StartPan(int x, int y) {
+    CursorModeState& modes = ViewContext().Cursor();
     // The cross-hair stays, at the anchor: the moves erase it where they find it.
-    Crosshair(GetRubberBandEnd());
+    Crosshair(modes.BandEnd());
     Crosshair({x, y});
-    SetBand(x, y);
-    SetCursorMode(CursorModePanEnd);
+    SetBand(modes, x, y);
+    modes.Set(CursorModePanEnd);
 }
 
 void DrawPanLineMove(int x, int y) {
-    const s_PixelPoint start = GetRubberBandStart(), end = GetRubberBandEnd();
+    CursorModeState& modes = ViewContext().Cursor();
+    const s_PixelPoint start = modes.BandStart(), end = modes.BandEnd();
     Crosshair(end);
     Crosshair({x, y});
     PanLine(start, end);
-    SetRubberBandEnd(x, y);
+    modes.SetBandEnd(x, y);
     PanLine(start, {x, y});
 }
 
 void FinishPan() {
-    const s_PixelPoint start = GetRubberBandStart(), end = GetRubberBandEnd();
+    CursorModeState& modes = ViewContext().Cursor();
+    const s_PixelPoint start = modes.BandStart(), end = modes.BandEnd();
     Crosshair(end);
     PanLine(start, end);
-    SetCursorMode(CursorModeNone);
+    modes.Set(CursorModeNone);
     PanByPixels(start.x, start.y, end.x, end.y);
 }
 
 void PanByPixels(int x1, int y1, int x2, int y2) {
-    Cpp_Graphics::PanWindow(Cpp_Graphics::PixelToX(x1), Cpp_Graphics::PixelToY(y1),
-                            Cpp_Graphics::PixelToX(x2), Cpp_Graphics::PixelToY(y2));
+    const ToolContext context = ViewContext();
+    const ToolMapping& mapping = context.Mapping();
+    Cpp_Graphics::PanWindow(mapping.PixelToX(x1), mapping.PixelToY(y1), mapping.PixelToX(x2),
+                            mapping.PixelToY(y2));
     InvalidateViewWindow();
 }
 
 void EraseRubberBandOnRightClick(int kind) {
-    Crosshair(GetRubberBandEnd());
-    if (kind == 2) PanLine(GetRubberBandStart(), GetRubberBandEnd());
-    SetCursorMode(CursorModeNone);
+    CursorModeState& modes = ViewContext().Cursor();
+    Crosshair(modes.BandEnd());
+    if (kind == 2) PanLine(modes.BandStart(), modes.BandEnd());
+    modes.Set(CursorModeNone);
 }
 
 namespace {
@@ -210,8 +233,9 @@ void RegisterNavigationDrawing() {
 }
 
 void RepaintNavigation(platform::DeviceContext& dc) {
-    const s_PixelPoint start = GetRubberBandStart(), end = GetRubberBandEnd();
-    switch (GetCursorMode()) {
+    const CursorModeState& modes = ViewContext().Cursor();
+    const s_PixelPoint start = modes.BandStart(), end = modes.BandEnd();
+    switch (modes.Mode()) {
     case CursorModeZoomWindow:
     case CursorModePanStart:
         if (g_view) CrosshairOn(dc, end, g_view->ClientRect());
@@ -231,12 +255,13 @@ void RepaintNavigation(platform::DeviceContext& dc) {
 void LoadCursorText(int stringId, bool save) {
     std::optional<std::string> text = LoadStringText(stringId);
     if (!text) return;
-    if (save) g_savedCursorText = g_cursorText;
-    g_cursorText = std::move(*text);
+    s_CursorTexts& texts = CursorTexts();
+    if (save) texts.saved = texts.text;
+    texts.text = std::move(*text);
 }
 
-void RestoreCursorText() { g_cursorText = g_savedCursorText; }
-const std::string& GetCursorText() { return g_cursorText; }
+void RestoreCursorText() { CursorTexts().text = CursorTexts().saved; }
+const std::string& GetCursorText() { return CursorTexts().text; }
 
 s_CursorModeHooks NavigationCursorModeHooks() {
     s_CursorModeHooks hooks;
@@ -247,6 +272,5 @@ s_CursorModeHooks NavigationCursorModeHooks() {
 
 void ResetViewNavigationState() {
     g_view = nullptr;
-    g_cursorText.clear();
-    g_savedCursorText.clear();
+    ProgramViewInputState().Reset<s_CursorTexts>();
 }

@@ -10,6 +10,7 @@
 #include "editing/base/rescale_coordinates.h"
 #include "editing/input/shift_direction_tool.h"
 #include "editing/input/tool_table.h"
+#include "editing/input/view_input_state.h"
 #include "editing/input/view_navigation.h"
 #include "editing/selection/selection_information.h"
 #include "editing/selection/selection_kinds.h"
@@ -44,9 +45,10 @@ struct s_PickBand {
     platform::DevicePoint corners[4];
     int halfWidth = 8;  // kept from one band to the next
 };
-s_PickBand g_band;
+// The band of the context's view input.
+s_PickBand& Band(const ToolContext& context) { return context.InputState().Part<s_PickBand>(); }
 
-void ResetBand() { g_band = s_PickBand{}; }
+void ResetBand() { ProgramViewInputState().Reset<s_PickBand>(); }
 const bool g_viewSelectionResetAdded = (AddProgramStateReset(&ResetBand), true);
 
 platform::DeviceRect Bounds(const std::vector<platform::DevicePoint>& points) {
@@ -61,41 +63,53 @@ platform::DeviceRect Bounds(const std::vector<platform::DevicePoint>& points) {
 }
 
 // The outline's points, closed.
-std::vector<platform::DevicePoint> Outline(int x, int y) {
-    if (g_band.band) {
-        const platform::DevicePoint* c = g_band.corners;
+std::vector<platform::DevicePoint> Outline(const s_PickBand& band, int x, int y) {
+    if (band.band) {
+        const platform::DevicePoint* c = band.corners;
         return {c[3], c[0], c[1], c[2], c[3]};
     }
-    const s_PixelPoint p = g_band.press;
+    const s_PixelPoint p = band.press;
     return {{p.x, p.y}, {x, p.y}, {x, y}, {p.x, y}, {p.x, p.y}};
 }
 
+// The outline in the band's grey XOR pen.
+void DrawOutline(platform::DeviceContext& dc, const s_PickBand& band, int x, int y) {
+    const platform::Pen old =
+        dc.SetPen(platform::Pen{platform::PenStyle::Solid, 1, kNavigationPenColor});
+    const platform::RasterOp oldOp = dc.SetRop2(platform::RasterOp::XorPen);
+    dc.Polyline(Outline(band, x, y));
+    dc.SetRop2(oldOp);
+    dc.SetPen(old);
+}
+
 // Draws (or, a second time, erases) the outline on the view.
-void OutlineOnView(ViewInputHost* view, int x, int y) {
+void OutlineOnView(const ToolContext& context, int x, int y) {
+    ViewInputHost* view = context.View();
     if (!view) return;
-    const std::vector<platform::DevicePoint> points = Outline(x, y);
+    const s_PickBand& band = Band(context);
+    const std::vector<platform::DevicePoint> points = Outline(band, x, y);
     // An outline of one point is never drawn.
     if (std::all_of(points.begin(), points.end(),
                     [&](const platform::DevicePoint& p) { return p == points[0]; }))
         return;
     DrawOnOverlay(*view, Bounds(points),
-                  [&](platform::DeviceContext& dc) { DrawPickBand(dc, x, y); });
+                  [&](platform::DeviceContext& dc) { DrawOutline(dc, band, x, y); });
 }
 
-void BandCorners(int x, int y) {
-    const s_PixelPoint p = g_band.press;
+void BandCorners(s_PickBand& band, int x, int y) {
+    const s_PixelPoint p = band.press;
     const double dx = x - p.x, dy = y - p.y;
     const double length = std::sqrt(dx * dx + dy * dy);
     if (length == 0) {
-        for (platform::DevicePoint& c : g_band.corners) c = {x, y};
+        for (platform::DevicePoint& c : band.corners) c = {x, y};
         return;
     }
-    const int m = static_cast<int>(dy * (1 / length) * g_band.halfWidth);
-    const int o = static_cast<int>(dx * (1 / length) * g_band.halfWidth);
-    g_band.corners[0] = {p.x - m, p.y + o};
-    g_band.corners[1] = {p.x + m, p.y - o};
-    g_band.corners[2] = {x + m, y - o};
-    g_band.corners[3] = {x - m, y + o};
+    const int m = static_cast<int>(dy * (1 / length) * band.halfWidth);
+    const int o = static_cast<int>(dx * (1 / length) * band.halfWidth);
+    band.corners[0] = {p.x - m, p.y + o};
+    band.corners[1] = {p.x + m, p.y - o};
+    band.corners[2] = {x + m, y - o};
+    band.corners[3] = {x - m, y + o};
 }
 
 // The item just added to the current selection: highlighted, prompted and described.
@@ -109,7 +123,10 @@ void ShowLastSelected(Cpp_SelectionList& current, ToolDialogBars& bars) {
     UpdateSummaryWindow(*last);
 }
 
-void DrawPickBandStep(const RenderContext& rc, Cpp_Kliven4DataSet*) { RepaintPickBand(rc.Dc()); }
+// The painting of the program's view.
+void DrawPickBandStep(const RenderContext& rc, Cpp_Kliven4DataSet*) {
+    RepaintPickBand(ToolContext(GetViewWindow()), rc.Dc());
+}
 
 }  // namespace
 
@@ -168,7 +185,7 @@ int SelectAtClick(const ToolContext& context, s_PixelPoint click, double x, doub
     ViewInputHost& view = *context.View();
     Cpp_SelectionList& current = context.Selection();
     Cpp_SelectionList& picks = GetPickList();
-    SetPickKindFilter(picks, view.PickKindIndex(), Cpp_Kliven4DataSet::CurrentStage());
+    SetPickKindFilter(picks, view.PickKindIndex(), context.Stage());
     current.SetAddMode(shift);
     if (!shift) EraseSelection(current, true);
     picks.Clear();
@@ -252,7 +269,7 @@ std::string HoverToolTip(const ToolContext& context, double x, double y,
                          const std::string& coordinates) {
     ViewInputHost& view = *context.View();
     Cpp_SelectionList& picks = GetPickList();
-    SetPickKindFilter(picks, view.PickKindIndex(), Cpp_Kliven4DataSet::CurrentStage());
+    SetPickKindFilter(picks, view.PickKindIndex(), context.Stage());
     picks.Clear();
     picks.SetAddMode(true);
     picks.SelectItemAtPoint(context.DataSet(), x, y, false, false, false);
@@ -305,7 +322,7 @@ bool ViewCommandOnSelection(int n, const ToolContext& context) {
     Cpp_SelectionList& picks = GetPickList();
     const Cpp_Selection* chosen = picks.GetNth(n);
     if (!chosen) return false;
-    const int mode = GetCursorMode();
+    const int mode = context.CursorMode();
     if (mode == CursorModeRescaleFirstPoint || mode == CursorModeRescaleSecondPoint) {
         const Cpp_Selection picked = *chosen;
         picks.Clear();
@@ -331,38 +348,42 @@ bool ViewCommandOnSelection(int n, const ToolContext& context) {
 // The drag selection.
 
 bool StartPickBand(bool band, const ToolContext& context, s_PixelPoint press, s_PixelPoint cursor) {
-    g_band.band = band;
-    g_band.press = press;
-    g_band.cursor = cursor;
-    for (platform::DevicePoint& c : g_band.corners) c = {press.x, press.y};
-    if (!band) OutlineOnView(context.View(), cursor.x, cursor.y);
-    SetCursorMode(CursorModePickBand);
+    s_PickBand& pick = Band(context);
+    pick.band = band;
+    pick.press = press;
+    pick.cursor = cursor;
+    for (platform::DevicePoint& c : pick.corners) c = {press.x, press.y};
+    if (!band) OutlineOnView(context, cursor.x, cursor.y);
+    context.SetCursorMode(CursorModePickBand);
     SetStatusTextFromId(true, band ? 550 : 551);
     return true;
 }
 
 void RedrawPickBand(const ToolContext& context, int x, int y) {
-    OutlineOnView(context.View(), g_band.cursor.x, g_band.cursor.y);
-    if (g_band.band) BandCorners(x, y);
-    g_band.cursor = {x, y};
-    OutlineOnView(context.View(), x, y);
+    s_PickBand& band = Band(context);
+    OutlineOnView(context, band.cursor.x, band.cursor.y);
+    if (band.band) BandCorners(band, x, y);
+    band.cursor = {x, y};
+    OutlineOnView(context, x, y);
 }
 
+void DrawPickBand(const ToolContext& context, platform::DeviceContext& dc, int x, int y) {
+    DrawOutline(dc, Band(context), x, y);
+}
 void DrawPickBand(platform::DeviceContext& dc, int x, int y) {
-    const platform::Pen old =
-        dc.SetPen(platform::Pen{platform::PenStyle::Solid, 1, kNavigationPenColor});
-    const platform::RasterOp oldOp = dc.SetRop2(platform::RasterOp::XorPen);
-    dc.Polyline(Outline(x, y));
-    dc.SetRop2(oldOp);
-    dc.SetPen(old);
+    DrawPickBand(ToolContext(GetViewWindow()), dc, x, y);
 }
 
-void RepaintPickBand(platform::DeviceContext& dc) {
-    if (GetCursorMode() != CursorModePickBand) return;
-    const std::vector<platform::DevicePoint> points = Outline(g_band.cursor.x, g_band.cursor.y);
+void RepaintPickBand(const ToolContext& context, platform::DeviceContext& dc) {
+    if (context.CursorMode() != CursorModePickBand) return;
+    const s_PickBand& band = Band(context);
+    const std::vector<platform::DevicePoint> points = Outline(band, band.cursor.x, band.cursor.y);
     if (std::any_of(points.begin(), points.end(),
                     [&](const platform::DevicePoint& p) { return !(p == points[0]); }))
-        DrawPickBand(dc, g_band.cursor.x, g_band.cursor.y);
+        DrawOutline(dc, band, band.cursor.x, band.cursor.y);
+}
+void RepaintPickBand(platform::DeviceContext& dc) {
+    RepaintPickBand(ToolContext(GetViewWindow()), dc);
 }
 
 void RegisterPickBandDrawing() {
@@ -370,39 +391,45 @@ void RegisterPickBandDrawing() {
 }
 
 bool ChangePickBandWidth(const ToolContext& context, bool wider) {
-    if (!g_band.band) return false;
+    s_PickBand& band = Band(context);
+    if (!band.band) return false;
     if (wider)
-        g_band.halfWidth += 3;
-    else if (g_band.halfWidth > 4)
-        g_band.halfWidth -= 3;
-    RedrawPickBand(context, g_band.cursor.x, g_band.cursor.y);
+        band.halfWidth += 3;
+    else if (band.halfWidth > 4)
+        band.halfWidth -= 3;
+    RedrawPickBand(context, band.cursor.x, band.cursor.y);
     return true;
 }
 
 bool FinishPickBand(const ToolContext& context, bool toCurrentSelection) {
-    OutlineOnView(context.View(), g_band.cursor.x, g_band.cursor.y);
+    const s_PickBand& band = Band(context);
+    OutlineOnView(context, band.cursor.x, band.cursor.y);
     Cpp_Kliven4DataSet* dataSet = context.DataSet();
     Cpp_SelectionList& target = toCurrentSelection ? context.Selection() : GetPickList();
     const bool result =
-        g_band.band ? target.SelectInBand(dataSet, g_band.corners)
-                    : target.SelectProfilePointsInBox(dataSet, g_band.press.x, g_band.press.y,
-                                                      g_band.cursor.x, g_band.cursor.y);
+        band.band ? target.SelectInBand(context.Mapping().Conversions(), dataSet, band.corners)
+                  : target.SelectProfilePointsInBox(context.Mapping().Conversions(), dataSet,
+                                                    band.press.x, band.press.y, band.cursor.x,
+                                                    band.cursor.y);
     if (toCurrentSelection)
         if (const Cpp_Selection* last = target.GetLast()) {
             ShowSelectionInformation(*last);
             UpdateSummaryWindow(*last);
         }
-    SetCursorMode(CursorModeNone);
+    context.SetCursorMode(CursorModeNone);
     ShowSelectionPrompt(context.Selection());
     return result;
 }
 
 void EndPickBand(const ToolContext& context) {
-    OutlineOnView(context.View(), g_band.cursor.x, g_band.cursor.y);
-    SetCursorMode(CursorModeNone);
+    const s_PickBand& band = Band(context);
+    OutlineOnView(context, band.cursor.x, band.cursor.y);
+    context.SetCursorMode(CursorModeNone);
     ShowSelectionPrompt(context.Selection());
 }
 
-int PickBandHalfWidth() { return g_band.halfWidth; }
-bool PickBandIsBand() { return g_band.band; }
+int PickBandHalfWidth(const ToolContext& context) { return Band(context).halfWidth; }
+bool PickBandIsBand(const ToolContext& context) { return Band(context).band; }
+int PickBandHalfWidth() { return PickBandHalfWidth(ToolContext(GetViewWindow())); }
+bool PickBandIsBand() { return PickBandIsBand(ToolContext(GetViewWindow())); }
 void ResetViewSelectionState() { ResetBand(); }

@@ -66,8 +66,10 @@ bool ViewCommandOnSelection(int n, const ToolContext& context);
 bool StartPickBand(bool band, const ToolContext& context, s_PixelPoint press, s_PixelPoint cursor);
 void RedrawPickBand(const ToolContext& context, int x, int y);
 // The outline once, on dc, for the cursor at (x, y) (band: its stored corners).
+void DrawPickBand(const ToolContext& context, platform::DeviceContext& dc, int x, int y);
 void DrawPickBand(platform::DeviceContext& dc, int x, int y);
 // After a full paint during the drag (RegisterPickBandDrawing makes the painting call it).
+void RepaintPickBand(const ToolContext& context, platform::DeviceContext& dc);
 void RepaintPickBand(platform::DeviceContext& dc);
 void RegisterPickBandDrawing();
 // Band only: wider adds 3 pixels to the half-width, narrower takes 3 away while it is above 4.
@@ -76,6 +78,9 @@ bool ChangePickBandWidth(const ToolContext& context, bool wider);
 bool FinishPickBand(const ToolContext& context, bool toCurrentSelection);
 // Abandons the drag: the outline goes, the selection stays.
 void EndPickBand(const ToolContext& context);
+// Of the context's input; without a context, of the registered view's.
+int PickBandHalfWidth(const ToolContext& context);
+bool PickBandIsBand(const ToolContext& context);
 int PickBandHalfWidth();
 bool PickBandIsBand();
 

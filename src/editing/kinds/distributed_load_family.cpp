@@ -223,21 +223,21 @@ bool DistributedLoadWheelEdit(const Cpp_Selection& item, const ToolContext& cont
 }
 
 bool DistributedLoadStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& context) {
-    context.Tool<DistributedLoadTool>().StartAddPointAtEnd(*DistributedLoadsOf(item),
+    context.Tool<DistributedLoadTool>().StartAddPointAtEnd(context, *DistributedLoadsOf(item),
                                                            item.Ref1<Cpp_DistributedLoadPoint>());
     return true;
 }
 
 // A point is inserted into a segment.
 void LoadSegmentStartInsertPoint(const Cpp_Selection& item, const ToolContext& context) {
-    context.Tool<DistributedLoadTool>().StartInsertPoint(*DistributedLoadsOf(item),
+    context.Tool<DistributedLoadTool>().StartInsertPoint(context, *DistributedLoadsOf(item),
                                                          item.Ref1<Cpp_DistributedLoadPoint>());
     if (ActiveDistributedLoadBar(context.Bars())) context.Bars().distributedLoad.SetEntryOption(4);
 }
 
 // A load point is dragged.
 bool LoadPointStartLineDrag(const Cpp_Selection& item, const ToolContext& context, int x, int y) {
-    context.Tool<DistributedLoadTool>().StartDragPoint(*DistributedLoadsOf(item), x, y,
+    context.Tool<DistributedLoadTool>().StartDragPoint(context, *DistributedLoadsOf(item), x, y,
                                                        item.Ref1<Cpp_DistributedLoadPoint>());
     return true;
 }

@@ -146,14 +146,14 @@ bool LineLoadWheelEdit(const Cpp_Selection& item, const ToolContext& context, in
 
 // The drag of the load's force: from its point of application (62) or from its drawing (64).
 bool LineLoadPointChangeValue(const Cpp_Selection& item, const ToolContext& context, int x, int y) {
-    context.Tool<LineLoadTool>().DragForceTool(context.Bars(), *LineLoadsOf(item), LineLoadOf(item),
-                                               x, y, true);
+    context.Tool<LineLoadTool>().DragForceTool(context, *LineLoadsOf(item), LineLoadOf(item), x, y,
+                                               true);
     return true;
 }
 
 bool LineLoadDrawnChangeValue(const Cpp_Selection& item, const ToolContext& context, int x, int y) {
-    context.Tool<LineLoadTool>().DragForceTool(context.Bars(), *LineLoadsOf(item), LineLoadOf(item),
-                                               x, y, false);
+    context.Tool<LineLoadTool>().DragForceTool(context, *LineLoadsOf(item), LineLoadOf(item), x, y,
+                                               false);
     return true;
 }
 

@@ -54,7 +54,7 @@ bool TableTextPage(const Cpp_Selection& item, Page& page, Cpp_NameValueList&) {
 
 // The material property table starts its drag.
 bool MaterialTableChangeValue(const Cpp_Selection& item, const ToolContext& context, int x, int y) {
-    StartMaterialTableDrag(context.View(), item, x, y);
+    StartMaterialTableDrag(context, item, x, y);
     return true;
 }
 

@@ -50,13 +50,13 @@ struct NumberedLineOps {
     }
 
     // The splitter (a second tool) leaves the bar's entry option as it is.
-    static void SegmentStartSplitLine(const Cpp_Selection& item, ToolDialogBars& bars,
+    static void SegmentStartSplitLine(const Cpp_Selection& item, const ToolContext& context,
                                       bool splitter) {
         Cpp_LineTool::StartSplitLine(Family::Attributes(item), selection_edit::LineOf(item),
                                      selection_edit::PointOf(item), splitter);
-        SetCursorMode(Family::kSplitMode);
+        context.SetCursorMode(Family::kSplitMode);
         if (splitter) return;
-        if (auto* bar = Family::SplitBar(bars)) bar->SetEntryOption(Family::kEntryOption);
+        if (auto* bar = Family::SplitBar(context.Bars())) bar->SetEntryOption(Family::kEntryOption);
     }
 
     // The line bar with the entry option of a point (2) or of a segment (3).

@@ -8,7 +8,7 @@
 //   Held(ds, item), Delete(ds, item)  whether the data set's list holds it; takes it out
 //   ReadBar(bars, values)             the bar's values, false when one is out of range
 //   Assign(item, values, slope)       sets the item from them, true when it changed
-//   StartDrag(item, part)             starts the drag of a part
+//   StartDrag(context, item, part)    starts the drag of a part
 
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/input/tool.h"
@@ -63,9 +63,9 @@ struct PlacedReinforcementOps {
         return true;
     }
 
-    static bool ChangeValue(const Cpp_Selection& item, const ToolContext& /*context*/, int /*x*/,
+    static bool ChangeValue(const Cpp_Selection& item, const ToolContext& context, int /*x*/,
                             int /*y*/) {
-        Family::StartDrag(item.Ref1<Item>(), FindSelectionKind(item.GetType())->dragPart);
+        Family::StartDrag(context, item.Ref1<Item>(), FindSelectionKind(item.GetType())->dragPart);
         return true;
     }
 };

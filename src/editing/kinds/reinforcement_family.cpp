@@ -319,22 +319,22 @@ Cpp_ReinforcementPoint* ReinforcementPointOf(const Cpp_Selection& item) {
 }
 
 bool ReinforcementStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& context) {
-    context.Tool<ReinforcementTool>().StartAddPointAtEnd(context.View(), ReinforcementLineOf(item),
+    context.Tool<ReinforcementTool>().StartAddPointAtEnd(context, ReinforcementLineOf(item),
                                                          ReinforcementPointOf(item));
     return true;
 }
 
 void ReinforcementStartInsertPoint(const Cpp_Selection& item, const ToolContext& context) {
     if (item.GetType() != SEL_REINFORCEMENT_INTERVAL) return;
-    context.Tool<ReinforcementTool>().StartInsertPoint(
-        context.Bars(), context.View(), ReinforcementLineOf(item), ReinforcementPointOf(item));
+    context.Tool<ReinforcementTool>().StartInsertPoint(context, ReinforcementLineOf(item),
+                                                       ReinforcementPointOf(item));
 }
 
 bool ReinforcementStartLineDrag(const Cpp_Selection& item, const ToolContext& context, int x,
                                 int y) {
     if (item.GetType() != SEL_REINFORCEMENT_POINT) return false;
     if (item.TargetExists())
-        context.Tool<ReinforcementTool>().StartDragPoint(ReinforcementLineOf(item),
+        context.Tool<ReinforcementTool>().StartDragPoint(context, ReinforcementLineOf(item),
                                                          ReinforcementPointOf(item), x, y);
     return true;
 }
@@ -355,9 +355,9 @@ bool ReinforcementSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& 
 }
 
 // A reinforcement line is not split: the step only waits for the click that ends it.
-void ReinforcementIntervalStartSplitLine(const Cpp_Selection& /*item*/, ToolDialogBars& /*bars*/,
+void ReinforcementIntervalStartSplitLine(const Cpp_Selection& /*item*/, const ToolContext& context,
                                          bool /*splitter*/) {
-    SetCursorMode(CursorModeSplitReinforcementLine);
+    context.SetCursorMode(CursorModeSplitReinforcementLine);
 }
 
 bool ReinforcementForceScale() {

@@ -124,13 +124,13 @@ void Cpp_SelectionList::AddInsidePoints(Cpp_Kliven4DataSet* dataSet,
     }
 }
 
-bool Cpp_SelectionList::SelectInBand(Cpp_Kliven4DataSet* dataSet,
+bool Cpp_SelectionList::SelectInBand(const RenderContext& conversions, Cpp_Kliven4DataSet* dataSet,
                                      const platform::DevicePoint corners[4]) {
     if (!dataSet) return false;
     std::vector<Cpp_PointXY> ring;
     for (int i = 0; i <= 4; ++i) {
         double x = 0, y = 0;
-        Cpp_Graphics::PixelToWorldPoint(corners[i % 4].x, corners[i % 4].y, x, y);
+        conversions.PixelToWorldPoint(corners[i % 4].x, corners[i % 4].y, x, y);
         ring.emplace_back(x, y);
     }
     AddInsidePoints(dataSet, [&ring](double x, double y) {
@@ -139,14 +139,15 @@ bool Cpp_SelectionList::SelectInBand(Cpp_Kliven4DataSet* dataSet,
     return true;
 }
 
-bool Cpp_SelectionList::SelectProfilePointsInBox(Cpp_Kliven4DataSet* dataSet, int x1, int y1,
+bool Cpp_SelectionList::SelectProfilePointsInBox(const RenderContext& conversions,
+                                                 Cpp_Kliven4DataSet* dataSet, int x1, int y1,
                                                  int x2, int y2) {
     if (!dataSet) return false;
     s_Box box;
-    box.xmin = Cpp_Graphics::PixelToX(std::min(x1, x2));
-    box.xmax = Cpp_Graphics::PixelToX(std::max(x1, x2));
-    box.ymax = Cpp_Graphics::PixelToY(std::min(y1, y2));
-    box.ymin = Cpp_Graphics::PixelToY(std::max(y1, y2));
+    box.xmin = conversions.PixelToX(std::min(x1, x2));
+    box.xmax = conversions.PixelToX(std::max(x1, x2));
+    box.ymax = conversions.PixelToY(std::min(y1, y2));
+    box.ymin = conversions.PixelToY(std::max(y1, y2));
     AddInsidePoints(dataSet, [&box](double x, double y) {
         return box.xmin <= x && x <= box.xmax && box.ymin <= y && y <= box.ymax;
     });

@@ -25,6 +25,7 @@ namespace platform {
 struct DevicePoint;
 }  // namespace platform
 class ToolContext;
+class RenderContext;
 struct ToolDialogBars;
 class ViewInputHost;
 
@@ -87,9 +88,12 @@ public:
                             bool pointsOnly, bool segmentsOnly, bool skip);
     // Profile points (84), then reinforcement points (98), inside the band's quadrilateral
     // (four pixel corners) or the box between two pixel corners (either order), each
-    // highlighted as it is added. False without a data set.
-    bool SelectInBand(Cpp_Kliven4DataSet* dataSet, const platform::DevicePoint corners[4]);
-    bool SelectProfilePointsInBox(Cpp_Kliven4DataSet* dataSet, int x1, int y1, int x2, int y2);
+    // highlighted as it is added, the pixels those of the conversions given. False without a
+    // data set.
+    bool SelectInBand(const RenderContext& conversions, Cpp_Kliven4DataSet* dataSet,
+                      const platform::DevicePoint corners[4]);
+    bool SelectProfilePointsInBox(const RenderContext& conversions, Cpp_Kliven4DataSet* dataSet,
+                                  int x1, int y1, int x2, int y2);
 
     // Destructive walks (selection_list_edits.cpp). Each walks the distinct live targets of
     // the list: a record taken before the model last changed, or whose entity an earlier
@@ -104,9 +108,11 @@ public:
     bool DeleteRadiusDefinitions();
     bool DeleteConstructionCircles();
     // The arrow-key nudge of every item by the key step (dx, dy each -1, 0 or 1), in pixels or
-    // the nudge distance (selection_commands.h), the first item's bar among bars following it.
-    // repaint as for Cpp_Selection::Nudge; true when any item moved.
-    bool NudgeSelection(ToolDialogBars& bars, int dx, int dy, bool& repaint);
+    // the nudge distance (selection_commands.h), pixels those of the conversions given (the
+    // view's mapping), the first item's bar among bars following it. repaint as for
+    // Cpp_Selection::Nudge; true when any item moved.
+    bool NudgeSelection(ToolDialogBars& bars, const RenderContext& conversions, int dx, int dy,
+                        bool& repaint);
     // The scale dialog of the first item's kind (distributed loads, line loads,
     // reinforcement); false when empty.
     bool HandleScaleHotKey() const;

@@ -8,6 +8,7 @@
 #include "editing/selection/selection_kinds.h"
 #include "editing/selection/selection_list.h"
 #include "graphics/graphics.h"
+#include "graphics/render_context.h"
 #include "loads/distributed_load_data.h"
 #include "porepressure/interpolation_data.h"
 
@@ -123,15 +124,16 @@ bool Cpp_SelectionList::DeleteConstructionCircles() {
     return Finish(changed);
 }
 
-bool Cpp_SelectionList::NudgeSelection(ToolDialogBars& bars, int dx, int dy, bool& repaint) {
+bool Cpp_SelectionList::NudgeSelection(ToolDialogBars& bars, const RenderContext& conversions,
+                                       int dx, int dy, bool& repaint) {
     repaint = false;
     const s_NudgeOptions& options = NudgeOptions();
     const auto sign = [](int v) { return v < 0 ? -1.0 : v > 0 ? 1.0 : 0.0; };
     double stepX = 0, stepY = 0;
     if (options.mode == 1) {
         // A length: the y scale is negative (pixel rows grow downwards), Up must still go up.
-        stepX = sign(dx) * std::fabs(Cpp_Graphics::PixelsToWorldLengthX(std::abs(dx)));
-        stepY = sign(dy) * std::fabs(Cpp_Graphics::PixelsToWorldLengthY(std::abs(dy)));
+        stepX = sign(dx) * std::fabs(conversions.PixelsToWorldLengthX(std::abs(dx)));
+        stepY = sign(dy) * std::fabs(conversions.PixelsToWorldLengthY(std::abs(dy)));
     } else if (options.mode == 2) {
         stepX = sign(dx) * options.distance;
         stepY = sign(dy) * options.distance;

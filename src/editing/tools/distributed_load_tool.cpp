@@ -163,10 +163,10 @@ void ShowToolPromptAgain(const ToolContext& context) {
     if (ViewInputHost* view = context.View()) SetToolPrompt(true, view->EditMode(), {});
 }
 
-void EndStep(DistributedLoadTool::s_State& st) {
+void EndStep(DistributedLoadTool::s_State& st, const ToolContext& context) {
     st.tool.pen = kGreyPen;
     st.tool.moving = st.tool.previous = st.tool.next = nullptr;
-    SetCursorMode(CursorModeNone);
+    context.SetCursorMode(CursorModeNone);
 }
 
 s_DistributedLoadPoint CursorWithBar(ToolDialogBars& bars, double x, double y) {
@@ -180,9 +180,10 @@ void ShowValues(const s_DistributedLoadPoint& p) {
 }
 
 // The world point under the remembered cursor pixel, snapped to the snap grid.
-s_tagTypePointXY CursorWorld(DistributedLoadTool::s_State& st, bool snap) {
+s_tagTypePointXY CursorWorld(DistributedLoadTool::s_State& st, const RenderContext& conversions,
+                             bool snap) {
     s_tagTypePointXY at;
-    Cpp_Graphics::PixelToWorldPoint(st.tool.cursorPixel.x, st.tool.cursorPixel.y, at.x, at.y);
+    conversions.PixelToWorldPoint(st.tool.cursorPixel.x, st.tool.cursorPixel.y, at.x, at.y);
     if (snap && Cpp_GraphicGrid::SnapOn()) Cpp_GraphicGrid::SnapToGrid(at.x, at.y, true);
     return at;
 }
@@ -203,19 +204,18 @@ void ShowNeighbourBands(DistributedLoadTool::s_State& st, const s_DistributedLoa
 void DrawLoadFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
     platform::DeviceContext& dc = rc.Dc();
     const ToolContext context(GetViewWindow());
-    ToolDialogBars& bars = context.Bars();
     DistributedLoadTool& tool = context.Tool<DistributedLoadTool>();
-    switch (GetCursorMode()) {
+    switch (context.CursorMode()) {
     case CursorModeNone:
     case CursorModeZoomWindow:
     case CursorModeZoomBox:
-        if (tool.IsEnteringPoints() && GetSavedCursorMode() == CursorModeDistributedLoadEntry)
-            tool.RepaintEnteredPoints(rc);
+        if (tool.IsEnteringPoints() && context.Cursor().Saved() == CursorModeDistributedLoadEntry)
+            tool.RepaintEnteredPoints(context, rc);
         break;
-    case CursorModeDistributedLoadEntry: tool.RepaintEnteredPoints(rc); break;
-    case CursorModeAddPointDistributedLoad: tool.DrawToolFeedbackA(bars, dc); break;
-    case CursorModeChangeDistributedLoadPoint: tool.DrawToolFeedbackB(dc); break;
-    case CursorModeInsertDistributedLoadPoint: tool.DrawToolFeedbackC(bars, dc); break;
+    case CursorModeDistributedLoadEntry: tool.RepaintEnteredPoints(context, rc); break;
+    case CursorModeAddPointDistributedLoad: tool.DrawToolFeedbackA(context, dc); break;
+    case CursorModeChangeDistributedLoadPoint: tool.DrawToolFeedbackB(context, dc); break;
+    case CursorModeInsertDistributedLoadPoint: tool.DrawToolFeedbackC(context, dc); break;
     default: break;
     }
 }
@@ -316,7 +316,7 @@ bool DistributedLoadTool::EnterPointsTool(const ToolContext& context,
     st.tool.cursor = st.tool.entered.back();
     st.tool.cursorPixel = ToPixel(x, y);
     Symbol(loads, x, y, false);
-    SetCursorMode(CursorModeDistributedLoadEntry);
+    context.SetCursorMode(CursorModeDistributedLoadEntry);
     ShowPrompt("Left-click to enter distributed load points; Right-click to finish; Escape to "
                "abandon.");
     return true;
@@ -368,8 +368,8 @@ bool DistributedLoadTool::FinishPointEntry(const ToolContext& context,
     for (const s_DistributedLoadPoint& p : st.tool.entered)
         loads.AddPoint(p.x, p.y, p.normal, p.shear);
     st.tool.entering = false;
-    SetSavedCursorMode(0);
-    EndStep(st);
+    context.Cursor().SetSaved(0);
+    EndStep(st, context);
     ShowToolPromptAgain(context);
     InvalidateViewWindow();
     return true;
@@ -380,8 +380,8 @@ void DistributedLoadTool::EndEntryTool(const ToolContext& context) {
     if (!st.tool.entering) return;
     Erase(st, st.tool.band1);
     st.tool.entering = false;
-    SetSavedCursorMode(0);
-    EndStep(st);
+    context.Cursor().SetSaved(0);
+    EndStep(st, context);
     ShowToolPromptAgain(context);
     InvalidateViewWindow();
 }
@@ -397,13 +397,15 @@ bool DistributedLoadTool::IsEnteringPoints() const {
     return st.tool.entering;
 }
 
-void DistributedLoadTool::RepaintEnteredPoints(const RenderContext& rc) {
+void DistributedLoadTool::RepaintEnteredPoints(const ToolContext& context,
+                                               const RenderContext& rc) {
     s_State& st = *state_;
     platform::DeviceContext& dc = rc.Dc();
     if (!st.tool.entering || !st.tool.data) return;
-    if (GetCursorMode() == CursorModeNone && GetSavedCursorMode() != 0) {
-        SetCursorMode(GetSavedCursorMode());
-        SetSavedCursorMode(0);
+    CursorModeState& modes = context.Cursor();
+    if (modes.Mode() == CursorModeNone && modes.Saved() != 0) {
+        modes.Set(modes.Saved());
+        modes.SetSaved(0);
     }
     const int stage = st.tool.data->Stage();
     const std::vector<s_DistributedLoadPoint>& points = st.tool.entered;
@@ -412,11 +414,11 @@ void DistributedLoadTool::RepaintEnteredPoints(const RenderContext& rc) {
                                                     true);
     for (const s_DistributedLoadPoint& p : points)
         Cpp_DistributedLoadData::DrawPointSymbol(rc, p.x, p.y, stage, false);
-    if (GetCursorMode() != CursorModeDistributedLoadEntry) {
+    if (modes.Mode() != CursorModeDistributedLoadEntry) {
         st.tool.band1.shown = false;
         return;
     }
-    const s_tagTypePointXY at = CursorWorld(st, true);
+    const s_tagTypePointXY at = CursorWorld(st, rc, true);
     RepaintBands(st, dc, &points.back(), {at.x, at.y, st.tool.cursor.normal, st.tool.cursor.shear},
                  nullptr);
 }
@@ -446,7 +448,8 @@ bool DistributedLoadTool::WheelEditTool(ToolDialogBars& bars, int delta, bool sh
 // ---------------------------------------------------------------------------------------------
 // Adding a point at an end
 
-bool DistributedLoadTool::StartAddPointAtEnd(Cpp_DistributedLoadData& loads,
+bool DistributedLoadTool::StartAddPointAtEnd(const ToolContext& context,
+                                             Cpp_DistributedLoadData& loads,
                                              Cpp_DistributedLoadPoint* end) {
     s_State& st = *state_;
     Cpp_DistributedLoadPoint *previous = nullptr, *next = nullptr;
@@ -460,7 +463,7 @@ bool DistributedLoadTool::StartAddPointAtEnd(Cpp_DistributedLoadData& loads,
     st.tool.cursor = Record(end);
     Marker(end);
     ShowPrompt(kLocatePrompt);
-    SetCursorMode(CursorModeAddPointDistributedLoad);
+    context.SetCursorMode(CursorModeAddPointDistributedLoad);
     return true;
 }
 
@@ -497,7 +500,7 @@ bool DistributedLoadTool::AddPointAtEnd(const ToolContext& context, Cpp_Distribu
     }
     Symbol(loads, p.x, p.y, false);
     Marker(end);
-    EndStep(st);
+    EndStep(st, context);
     ShowToolPromptAgain(context);
     return true;
 }
@@ -507,17 +510,18 @@ void DistributedLoadTool::CancelEntryTool(const ToolContext& context,
     s_State& st = *state_;
     if (st.tool.data != &loads) return;
     Erase(st, st.tool.band1);
-    if (GetCursorMode() == CursorModeAddPointDistributedLoad) Marker(st.tool.moving);
-    EndStep(st);
+    if (context.CursorMode() == CursorModeAddPointDistributedLoad) Marker(st.tool.moving);
+    EndStep(st, context);
     ShowToolPromptAgain(context);
 }
 
-void DistributedLoadTool::DrawToolFeedbackA(ToolDialogBars& bars, platform::DeviceContext& dc) {
+void DistributedLoadTool::DrawToolFeedbackA(const ToolContext& context,
+                                            platform::DeviceContext& dc) {
     s_State& st = *state_;
     if (!st.tool.data || !st.tool.moving) return;
-    const s_tagTypePointXY at = CursorWorld(st, true);
+    const s_tagTypePointXY at = CursorWorld(st, context.Mapping().Conversions(), true);
     const s_DistributedLoadPoint end = Record(st.tool.moving);
-    const s_DistributedLoadPoint p = CursorWithBar(bars, at.x, at.y);
+    const s_DistributedLoadPoint p = CursorWithBar(context.Bars(), at.x, at.y);
     st.tool.band2.shown = false;
     st.tool.band1.shown = true;
     st.tool.band1.corners = st.tool.addBefore ? RubberBand(p, end) : RubberBand(end, p);
@@ -529,7 +533,8 @@ void DistributedLoadTool::DrawToolFeedbackA(ToolDialogBars& bars, platform::Devi
 // ---------------------------------------------------------------------------------------------
 // Inserting a point
 
-bool DistributedLoadTool::StartInsertPoint(Cpp_DistributedLoadData& loads,
+bool DistributedLoadTool::StartInsertPoint(const ToolContext& context,
+                                           Cpp_DistributedLoadData& loads,
                                            Cpp_DistributedLoadPoint* segmentStart) {
     s_State& st = *state_;
     Cpp_DistributedLoadPoint *previous = nullptr, *next = nullptr;
@@ -541,7 +546,7 @@ bool DistributedLoadTool::StartInsertPoint(Cpp_DistributedLoadData& loads,
     st.tool.next = next;
     Marker(st.tool.previous);
     Marker(st.tool.next);
-    SetCursorMode(CursorModeInsertDistributedLoadPoint);
+    context.SetCursorMode(CursorModeInsertDistributedLoadPoint);
     ShowPrompt(kLocatePrompt);
     SetToolTipText("Locate new point");
     return true;
@@ -585,31 +590,33 @@ bool DistributedLoadTool::InsertToolClick(const ToolContext& context,
     } else {
         Segment(loads, Record(st.tool.previous), Record(st.tool.next), true);
     }
-    EndStep(st);
+    EndStep(st, context);
     ClearPromptBar();
     ClearToolTip();
     InvalidateViewWindow();
     return inserted;
 }
 
-void DistributedLoadTool::CancelInsertTool() {
+void DistributedLoadTool::CancelInsertTool(const ToolContext& context) {
     s_State& st = *state_;
     if (!st.tool.data || !st.tool.previous) return;
     EraseBands(st);
     Marker(st.tool.previous);
     Marker(st.tool.next);
     Segment(*st.tool.data, Record(st.tool.previous), Record(st.tool.next), true);
-    EndStep(st);
+    EndStep(st, context);
     ClearPromptBar();
     ClearToolTip();
 }
 
-void DistributedLoadTool::DrawToolFeedbackC(ToolDialogBars& bars, platform::DeviceContext& dc) {
+void DistributedLoadTool::DrawToolFeedbackC(const ToolContext& context,
+                                            platform::DeviceContext& dc) {
     s_State& st = *state_;
     if (!st.tool.data || !st.tool.previous) return;
     // Alt held keeps the inserted point off the snap grid.
-    const s_tagTypePointXY at = CursorWorld(st, !IsAltDown());
-    const s_DistributedLoadPoint p = CursorWithBar(bars, at.x, at.y);
+    const s_tagTypePointXY at =
+        CursorWorld(st, context.Mapping().Conversions(), !IsAltDown(context));
+    const s_DistributedLoadPoint p = CursorWithBar(context.Bars(), at.x, at.y);
     const s_DistributedLoadPoint a = Record(st.tool.previous), b = Record(st.tool.next);
     RepaintBands(st, dc, &a, p, &b);
 }
@@ -617,8 +624,8 @@ void DistributedLoadTool::DrawToolFeedbackC(ToolDialogBars& bars, platform::Devi
 // ---------------------------------------------------------------------------------------------
 // Dragging a point
 
-bool DistributedLoadTool::StartDragPoint(Cpp_DistributedLoadData& loads, int px, int py,
-                                         Cpp_DistributedLoadPoint* node) {
+bool DistributedLoadTool::StartDragPoint(const ToolContext& context, Cpp_DistributedLoadData& loads,
+                                         int px, int py, Cpp_DistributedLoadPoint* node) {
     s_State& st = *state_;
     Cpp_DistributedLoadPoint *previous = nullptr, *next = nullptr;
     if (!node || !loads.FindNeighbours(node, previous, next)) return false;
@@ -631,7 +638,7 @@ bool DistributedLoadTool::StartDragPoint(Cpp_DistributedLoadData& loads, int px,
     st.tool.cursor = Record(node);
     const platform::DevicePoint at{px, py};
     st.tool.band1.corners = st.tool.band2.corners = Corners{{at, at, at, at}};
-    SetCursorMode(CursorModeChangeDistributedLoadPoint);
+    context.SetCursorMode(CursorModeChangeDistributedLoadPoint);
     return true;
 }
 
@@ -654,23 +661,24 @@ bool DistributedLoadTool::DragEnd(const ToolContext& context, Cpp_DistributedLoa
     Cpp_DistributedLoadPoint* node = st.tool.moving;
     const bool moved = SnapEnteredPoint(context.Bars(), context.DataSetMade(), x, y, false) &&
                        MovePoint(loads, node, x, y);
-    EndStep(st);
+    EndStep(st, context);
     ClearPromptBar();
     return moved;
 }
 
-void DistributedLoadTool::EraseToolPreview() {
+void DistributedLoadTool::EraseToolPreview(const ToolContext& context) {
     s_State& st = *state_;
     if (!st.tool.data) return;
     EraseBands(st);
-    EndStep(st);
+    EndStep(st, context);
     ClearPromptBar();
 }
 
-void DistributedLoadTool::DrawToolFeedbackB(platform::DeviceContext& dc) {
+void DistributedLoadTool::DrawToolFeedbackB(const ToolContext& context,
+                                            platform::DeviceContext& dc) {
     s_State& st = *state_;
     if (!st.tool.data || !st.tool.moving) return;
-    const s_tagTypePointXY at = CursorWorld(st, true);
+    const s_tagTypePointXY at = CursorWorld(st, context.Mapping().Conversions(), true);
     s_DistributedLoadPoint p = Record(st.tool.moving);
     p.x = at.x, p.y = at.y;
     s_DistributedLoadPoint a{}, b{};
@@ -795,13 +803,12 @@ bool DistributedLoadTool::SetPiezometricLineFromBar(ToolDialogBars& bars,
 }
 
 bool WaterPressureForDistributedLoad(CmDialogBarDistributedLoad& bar,
-                                     const Cpp_Kliven4DataSet& dataSet, double x, double y,
-                                     double& pressure) {
+                                     const Cpp_Kliven4DataSet& dataSet, int stage, double x,
+                                     double y, double& pressure) {
     pressure = 0.0;
     int number = 0;
     if (!bar.GetPiezometricLineNumber(number)) return false;
-    const Cpp_PiezometricLineList* lines =
-        dataSet.PiezometricLines(Cpp_Kliven4DataSet::CurrentStage());
+    const Cpp_PiezometricLineList* lines = dataSet.PiezometricLines(stage);
     const Cpp_PiezometricLine* line = lines ? lines->FindLine(number) : nullptr;
     if (!line) {
         ShowMessageByKind("Notice",

@@ -25,12 +25,12 @@ class DeviceContext;
 }
 
 // The pore-water pressure at (x, y) of the piezometric line that the distributed-load bar
-// names, among the current stage's lines of the data set. A line that is not there gives the notice
+// names, among the lines of the data set's stage. A line that is not there gives the notice
 // "Piezometric line number %d does not exist for computing distributed loads." and false; a point
 // beyond the line's ends false.
 bool WaterPressureForDistributedLoad(CmDialogBarDistributedLoad& bar,
-                                     const Cpp_Kliven4DataSet& dataSet, double x, double y,
-                                     double& pressure);
+                                     const Cpp_Kliven4DataSet& dataSet, int stage, double x,
+                                     double y, double& pressure);
 
 // The tool of edit mode 3: a distributed load entered point by point (cursor mode 14) and
 // the point tools of a selected load.
@@ -51,7 +51,7 @@ public:
                         double y, bool typed);
     bool FinishPointEntry(const ToolContext& context, Cpp_DistributedLoadData& loads);
     void EndEntryTool(const ToolContext& context);
-    void RepaintEnteredPoints(const RenderContext& rc);
+    void RepaintEnteredPoints(const ToolContext& context, const RenderContext& rc);
     void EraseEntryBandForZoom();
     bool IsEnteringPoints() const;
     // The wheel during entry changes the bar's normal stress (shear with control) and the band.
@@ -60,28 +60,30 @@ public:
     bool WheelEditTool(ToolDialogBars& bars, int delta, bool shear);
     // A point before the first or after the last point (cursor mode 86; the end must be the
     // first point or have no successor, else false).
-    bool StartAddPointAtEnd(Cpp_DistributedLoadData& loads, Cpp_DistributedLoadPoint* end);
+    bool StartAddPointAtEnd(const ToolContext& context, Cpp_DistributedLoadData& loads,
+                            Cpp_DistributedLoadPoint* end);
     void AddEndToolMouseMove(ToolDialogBars& bars, Cpp_DistributedLoadData& loads, int px, int py,
                              double x, double y);
     bool AddPointAtEnd(const ToolContext& context, Cpp_DistributedLoadData& loads, double x,
                        double y, bool typed);
     void CancelEntryTool(const ToolContext& context, const Cpp_DistributedLoadData& loads);
-    void DrawToolFeedbackA(ToolDialogBars& bars, platform::DeviceContext& dc);
+    void DrawToolFeedbackA(const ToolContext& context, platform::DeviceContext& dc);
     // A point inserted into the segment from segmentStart to its successor (cursor mode 113).
-    bool StartInsertPoint(Cpp_DistributedLoadData& loads, Cpp_DistributedLoadPoint* segmentStart);
+    bool StartInsertPoint(const ToolContext& context, Cpp_DistributedLoadData& loads,
+                          Cpp_DistributedLoadPoint* segmentStart);
     void InsertToolMouseMove(ToolDialogBars& bars, Cpp_DistributedLoadData& loads, int px, int py,
                              double x, double y);
     bool InsertToolClick(const ToolContext& context, Cpp_DistributedLoadData& loads, double x,
                          double y, bool typed);
-    void CancelInsertTool();
-    void DrawToolFeedbackC(ToolDialogBars& bars, platform::DeviceContext& dc);
+    void CancelInsertTool(const ToolContext& context);
+    void DrawToolFeedbackC(const ToolContext& context, platform::DeviceContext& dc);
     // A point dragged (cursor mode 90): the release snaps it and moves it there.
-    bool StartDragPoint(Cpp_DistributedLoadData& loads, int px, int py,
+    bool StartDragPoint(const ToolContext& context, Cpp_DistributedLoadData& loads, int px, int py,
                         Cpp_DistributedLoadPoint* node);
     void DragMove(Cpp_DistributedLoadData& loads, int px, int py, double x, double y);
     bool DragEnd(const ToolContext& context, Cpp_DistributedLoadData& loads);
-    void EraseToolPreview();
-    void DrawToolFeedbackB(platform::DeviceContext& dc);
+    void EraseToolPreview(const ToolContext& context);
+    void DrawToolFeedbackB(const ToolContext& context, platform::DeviceContext& dc);
     // Single-point edits, drawn at once; false (nothing changed) for a node not in the list.
     static bool ReplacePointAndRedraw(Cpp_DistributedLoadData& loads,
                                       Cpp_DistributedLoadPoint* node, double x, double y,

@@ -214,9 +214,10 @@ int FirstUnusedNumber(const Cpp_LineLoadList& list) {
 // The painting of the view, a callback the program registers: its own tool's arrow.
 void DrawLineLoadFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
     platform::DeviceContext& dc = rc.Dc();
-    LineLoadTool& tool = FindTool<LineLoadTool>(AllTools());
-    if (GetCursorMode() == CursorModeDragLineLoadTail)
-        tool.DrawToolFeedback(dc);
+    const ToolContext context(GetViewWindow());
+    LineLoadTool& tool = context.Tool<LineLoadTool>();
+    if (context.CursorMode() == CursorModeDragLineLoadTail)
+        tool.DrawToolFeedback(context, dc);
     else
         tool.RepaintToolPreview(dc);
 }
@@ -262,12 +263,12 @@ void ShowDraggedInBar(const s_ToolState& t, ToolDialogBars& bars) {
         bar->SetForces(v.first, v.second);
 }
 
-void EndDrag(s_ToolState& t) {
+void EndDrag(s_ToolState& t, const ToolContext& context) {
     t.load = nullptr;
     t.list = nullptr;
     t.pen = kGreenPen;
     t.preview = s_Arrow{};
-    SetCursorMode(CursorModeNone);
+    context.SetCursorMode(CursorModeNone);
     ClearPromptBar();
 }
 
@@ -347,8 +348,8 @@ bool LineLoadTool::WheelEditTool(ToolDialogBars& bars, bool shift, int delta) co
     return bar->SetForces(v.first, v.second);
 }
 
-bool LineLoadTool::DragForceTool(ToolDialogBars& bars, Cpp_LineLoadList& loads, Cpp_LineLoad* load,
-                                 int px, int py, bool move) {
+bool LineLoadTool::DragForceTool(const ToolContext& context, Cpp_LineLoadList& loads,
+                                 Cpp_LineLoad* load, int px, int py, bool move) {
     s_ToolState& t = state_->tool;
     if (!load || std::none_of(loads.Loads().begin(), loads.Loads().end(),
                               [&](const auto& l) { return l.get() == load; }))
@@ -364,9 +365,10 @@ bool LineLoadTool::DragForceTool(ToolDialogBars& bars, Cpp_LineLoadList& loads, 
     t.cursor = {px, py};
     if (move) DrawLoad(loads, *load, true);
     // The bar shows the dragged values in the load's own form.
-    if (CmDialogBarLineLoadTool* bar = ActiveLineLoadBar(bars)) bar->SetFromLineLoad(*load);
+    if (CmDialogBarLineLoadTool* bar = ActiveLineLoadBar(context.Bars()))
+        bar->SetFromLineLoad(*load);
     Show(t, ToPixel(t.point.x, t.point.y), ToPixel(t.tail.x, t.tail.y));
-    SetCursorMode(CursorModeDragLineLoadTail);
+    context.SetCursorMode(CursorModeDragLineLoadTail);
     ShowPrompt("Drag line load tail to set new force - Press Shift key to display values of "
                "force.");
     return true;
@@ -402,23 +404,23 @@ bool LineLoadTool::DragEnd(const ToolContext& context, const Cpp_LineLoadList& l
     }
     if (CmDialogBarLineLoadTool* bar = ActiveLineLoadBar(context.Bars()))
         bar->SetFromLineLoad(load);
-    EndDrag(t);
+    EndDrag(t, context);
     return changed;
 }
 
-void LineLoadTool::CancelDrag() {
+void LineLoadTool::CancelDrag(const ToolContext& context) {
     s_ToolState& t = state_->tool;
     if (!t.load) return;
     Erase(t);
     if (t.moving && t.list) DrawLoad(*t.list, *t.load, false);
-    EndDrag(t);
+    EndDrag(t, context);
 }
 
-void LineLoadTool::DrawToolFeedback(platform::DeviceContext& dc) {
+void LineLoadTool::DrawToolFeedback(const ToolContext& context, platform::DeviceContext& dc) {
     s_ToolState& t = state_->tool;
     if (!t.load) return;
     s_tagTypePointXY at;
-    Cpp_Graphics::PixelToWorldPoint(t.cursor.x, t.cursor.y, at.x, at.y);
+    context.Mapping().Conversions().PixelToWorldPoint(t.cursor.x, t.cursor.y, at.x, at.y);
     if (Cpp_GraphicGrid::SnapOn()) Cpp_GraphicGrid::SnapToGrid(at.x, at.y, true);
     const s_tagTypePointXY& end = t.moving ? t.point : t.tail;
     if (at.x != end.x || at.y != end.y) {

@@ -41,13 +41,13 @@ public:
     // The bar's force (option 1: H, Shift V; option 2: R, Shift the inclination) by a step.
     bool WheelEditTool(ToolDialogBars& bars, bool shift, int delta) const;
     // A drag of a load (move) or of its tail (its force), cursor mode 91; DragEnd stores it.
-    bool DragForceTool(ToolDialogBars& bars, Cpp_LineLoadList& loads, Cpp_LineLoad* load, int px,
-                       int py, bool move);
+    bool DragForceTool(const ToolContext& context, Cpp_LineLoadList& loads, Cpp_LineLoad* load,
+                       int px, int py, bool move);
     void DragMove(ToolDialogBars& bars, const Cpp_LineLoadList& loads, int px, int py, double x,
                   double y);
     bool DragEnd(const ToolContext& context, const Cpp_LineLoadList& loads);
-    void CancelDrag();
-    void DrawToolFeedback(platform::DeviceContext& dc);
+    void CancelDrag(const ToolContext& context);
+    void DrawToolFeedback(const ToolContext& context, platform::DeviceContext& dc);
     // The bar's values to a selected load of the data set; true when the load changed.
     bool AssignFromBar(ToolDialogBars& bars, Cpp_Kliven4DataSet& dataSet,
                        const Cpp_LineLoadList& loads, Cpp_LineLoad* load) const;

@@ -28,14 +28,17 @@
 
 namespace {
 
-// The nail tool (true) or the geogrid tool, holders of their snap option and their step.
-PlacingTool& Of(bool nails) {
-    return static_cast<PlacingTool&>(*ToolForEditMode(nails ? EditModeNails : EditModeGeogrids));
+// The nail tool (true) or the geogrid tool among tools, holders of their snap option and their
+// step.
+PlacingTool& Of(std::span<Tool* const> tools, bool nails) {
+    if (nails) return FindTool<NailTool>(tools);
+    return FindTool<GeogridTool>(tools);
 }
-// The tool whose placing step or drag is under way (one at a time).
-PlacingTool& Stepping() {
-    PlacingTool& nails = Of(true);
-    return nails.place.active || nails.drag.nail ? nails : Of(false);
+PlacingTool& Of(const ToolContext& context, bool nails) { return Of(context.Tools(), nails); }
+// The context's tool whose placing step or drag is under way (one at a time).
+PlacingTool& Stepping(const ToolContext& context) {
+    PlacingTool& nails = Of(context, true);
+    return nails.place.active || nails.drag.nail ? nails : Of(context, false);
 }
 
 const bool g_nailGeogridToolsResetAdded = (AddProgramStateReset(&ResetNailGeogridTools), true);
@@ -80,9 +83,9 @@ bool ReadGeogridBar(ToolDialogBars& bars, s_GeogridBarValues& v) {
     return bars.geogrids.GetGeogridData(v.y, v.length, v.type, v.leftFacing);
 }
 
-void EndStep() {
+void EndStep(const ToolContext& context) {
     ClearPromptBar();
-    SetCursorMode(CursorModeNone);
+    context.SetCursorMode(CursorModeNone);
 }
 
 }  // namespace
@@ -102,20 +105,20 @@ bool GeogridBarLengthInRange(CmDialogBarGeogridsTool& bar, const s_GeogridBarVal
                             "Geogrid length");
 }
 
-int NailSnapOption() { return Of(true).snap; }
-int GeogridSnapOption() { return Of(false).snap; }
+int NailSnapOption() { return Of(AllTools(), true).snap; }
+int GeogridSnapOption() { return Of(AllTools(), false).snap; }
 
 bool EditNailToolOptions() {
-    s_NailToolOptions options{Of(true).snap};
+    s_NailToolOptions options{Of(AllTools(), true).snap};
     if (!ToolOptionDialogsSlot().Get().Nail(options)) return false;
-    Of(true).snap = options.snap;
+    Of(AllTools(), true).snap = options.snap;
     return true;
 }
 
 bool EditGeogridToolOptions() {
-    s_NailToolOptions options{Of(false).snap};
+    s_NailToolOptions options{Of(AllTools(), false).snap};
     if (!ToolOptionDialogsSlot().Get().Geogrid(options)) return false;
-    Of(false).snap = options.snap;
+    Of(AllTools(), false).snap = options.snap;
     return true;
 }
 
@@ -294,10 +297,12 @@ bool StartPlacement(const ToolContext& context, const s_tagTypePointXY& click, b
     Cpp_Kliven4DataSet* dataSet = context.DataSet();
     if (!dataSet) return false;
     s_tagTypePointXY head = click;
-    if (!Snap(dataSet->SlopeGeometry(), nails ? Of(true).snap : Of(false).snap, head)) return false;
+    if (!Snap(dataSet->SlopeGeometry(), nails ? Of(context, true).snap : Of(context, false).snap,
+              head))
+        return false;
     if (nails && context.Bars().IsVisible(BarNails)) context.Bars().nails.SetY(head.y);
-    Of(nails).place = {true, nails, head, head};
-    SetCursorMode(nails ? CursorModeNailPlacement : CursorModeGeogridPlacement);
+    Of(context, nails).place = {true, nails, head, head};
+    context.SetCursorMode(nails ? CursorModeNailPlacement : CursorModeGeogridPlacement);
     return true;
 }
 
@@ -332,29 +337,29 @@ bool StartGeogridPlacement(const ToolContext& context, const s_tagTypePointXY& c
 }
 
 void PlacementMove(const ToolContext& context, const s_tagTypePointXY& at) {
-    if (!Stepping().place.active) return;
-    Stepping().place.end = at;
-    if (!Stepping().place.nails || !context.Bars().IsVisible(BarNails)) return;
-    const double dx = std::fabs(at.x - Stepping().place.head.x),
-                 drop = Stepping().place.head.y - at.y;
+    if (!Stepping(context).place.active) return;
+    Stepping(context).place.end = at;
+    if (!Stepping(context).place.nails || !context.Bars().IsVisible(BarNails)) return;
+    const double dx = std::fabs(at.x - Stepping(context).place.head.x),
+                 drop = Stepping(context).place.head.y - at.y;
     context.Bars().nails.SetLengthAndInclination(std::hypot(dx, drop),
                                                  AngleInDegrees(std::atan2(drop, dx)));
 }
 
 bool FinishPlacement(const ToolContext& context, const s_tagTypePointXY& click, bool enter) {
     Cpp_Kliven4DataSet* dataSet = context.DataSet();
-    if (!Stepping().place.active || !dataSet) return false;
+    if (!Stepping(context).place.active || !dataSet) return false;
     bool placed = false;
-    if (Stepping().place.nails) {
+    if (Stepping(context).place.nails) {
         s_NailBarValues bar;
         const bool read = ReadNailBar(context.Bars(), bar);
         if (read && !NailBarValuesInRange(context.Bars().nails, bar, enter)) return false;
         Cpp_IndividualNail nail;
         if (enter) {
-            PlaceNailFromBar(Stepping().place.head, bar, nail);
+            PlaceNailFromBar(Stepping(context).place.head, bar, nail);
             placed = true;
         } else {
-            placed = PlaceNailByClick(Stepping().place.head, click, bar, nail);
+            placed = PlaceNailByClick(Stepping(context).place.head, click, bar, nail);
         }
         if (placed) AddNail(context, *dataSet, nail);
     } else {
@@ -363,16 +368,16 @@ bool FinishPlacement(const ToolContext& context, const s_tagTypePointXY& click, 
         Cpp_Geogrid grid;
         if (enter) {
             if (!GeogridBarLengthInRange(context.Bars().geogrids, bar)) return false;
-            PlaceGeogridFromBar(Stepping().place.head, bar, grid);
+            PlaceGeogridFromBar(Stepping(context).place.head, bar, grid);
             placed = true;
         } else {
-            placed = PlaceGeogridByClick(Stepping().place.head, click, bar, grid);
+            placed = PlaceGeogridByClick(Stepping(context).place.head, click, bar, grid);
         }
         if (placed) AddGeogrid(context, *dataSet, grid);
     }
     if (!placed) return false;
-    Stepping().place = {};
-    EndStep();
+    Stepping(context).place = {};
+    EndStep(context);
     return true;
 }
 
@@ -406,74 +411,79 @@ bool PlaceGeogridAtBarLevel(const ToolContext& context) {
     return true;
 }
 
-void CancelPlacement() {
-    Stepping().place = {};
-    EndStep();
+void CancelPlacement(const ToolContext& context) {
+    Stepping(context).place = {};
+    EndStep(context);
 }
 
-bool PlacementBand(s_tagTypePointXY& head, s_tagTypePointXY& end) {
-    if (!Stepping().place.active) return false;
-    head = Stepping().place.head;
-    end = Stepping().place.end;
+bool PlacementBand(const ToolContext& context, s_tagTypePointXY& head, s_tagTypePointXY& end) {
+    if (!Stepping(context).place.active) return false;
+    head = Stepping(context).place.head;
+    end = Stepping(context).place.end;
     return true;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Drags.
 
-bool StartNailDrag(Cpp_IndividualNail* nail, int mode) {
+bool StartNailDrag(const ToolContext& context, Cpp_IndividualNail* nail, int mode) {
     if (!nail || mode < 0 || mode > 2) return false;
-    Of(true).drag = {nail, nullptr, mode, {nail->headX, nail->headY}, {nail->endX, nail->endY}};
-    SetCursorMode(CursorModeDragNail);
+    Of(context, true).drag = {
+        nail, nullptr, mode, {nail->headX, nail->headY}, {nail->endX, nail->endY}};
+    context.SetCursorMode(CursorModeDragNail);
     ShowPrompt("Drag nail to new location");
     return true;
 }
 
-bool StartGeogridDrag(Cpp_Geogrid* grid, int mode) {
+bool StartGeogridDrag(const ToolContext& context, Cpp_Geogrid* grid, int mode) {
     if (!grid || mode < 0 || mode > 2) return false;
-    Of(false).drag = {nullptr, grid, mode, {grid->headX, grid->headY}, {grid->endX, grid->headY}};
-    SetCursorMode(CursorModeDragGeogrid);
+    Of(context, false).drag = {
+        nullptr, grid, mode, {grid->headX, grid->headY}, {grid->endX, grid->headY}};
+    context.SetCursorMode(CursorModeDragGeogrid);
     ShowPrompt("Drag geogrid to new location");
     return true;
 }
 
-void DragMove(const s_tagTypePointXY& at) {
-    if (!Stepping().drag.nail && !Stepping().drag.grid) return;
-    const double ox = Stepping().drag.end.x - Stepping().drag.start.x,
-                 oy = Stepping().drag.end.y - Stepping().drag.start.y;
-    if (Stepping().drag.mode == 0) {
-        Stepping().drag.start = at;
-    } else if (Stepping().drag.mode == 1) {
-        Stepping().drag.end = at;
+void DragMove(const ToolContext& context, const s_tagTypePointXY& at) {
+    if (!Stepping(context).drag.nail && !Stepping(context).drag.grid) return;
+    const double ox = Stepping(context).drag.end.x - Stepping(context).drag.start.x,
+                 oy = Stepping(context).drag.end.y - Stepping(context).drag.start.y;
+    if (Stepping(context).drag.mode == 0) {
+        Stepping(context).drag.start = at;
+    } else if (Stepping(context).drag.mode == 1) {
+        Stepping(context).drag.end = at;
     } else {
-        Stepping().drag.start = {at.x - ox / 2, at.y - oy / 2};
-        Stepping().drag.end = {at.x + ox / 2, at.y + oy / 2};
+        Stepping(context).drag.start = {at.x - ox / 2, at.y - oy / 2};
+        Stepping(context).drag.end = {at.x + ox / 2, at.y + oy / 2};
     }
 }
 
-bool DragBand(s_tagTypePointXY& head, s_tagTypePointXY& end) {
-    if (!Stepping().drag.nail && !Stepping().drag.grid) return false;
-    head = Stepping().drag.start;
-    end = Stepping().drag.end;
+bool DragBand(const ToolContext& context, s_tagTypePointXY& head, s_tagTypePointXY& end) {
+    if (!Stepping(context).drag.nail && !Stepping(context).drag.grid) return false;
+    head = Stepping(context).drag.start;
+    end = Stepping(context).drag.end;
     return true;
 }
 
-bool DropDrag(Cpp_Kliven4DataSet* dataSet, const s_tagTypePointXY& click) {
-    PlacingTool& tool = Stepping();
+bool DropDrag(const ToolContext& context, const s_tagTypePointXY& click) {
+    Cpp_Kliven4DataSet* dataSet = context.DataSet();
+    PlacingTool& tool = Stepping(context);
     const PlacingTool::s_Drag drag = tool.drag;
     tool.drag = {};
-    EndStep();
+    EndStep(context);
     if (!dataSet) return false;
     if (drag.nail)
-        return DropNail(*drag.nail, drag.mode, click, dataSet->SlopeGeometry(), Of(true).snap);
+        return DropNail(*drag.nail, drag.mode, click, dataSet->SlopeGeometry(),
+                        Of(context, true).snap);
     if (drag.grid)
-        return DropGeogrid(*drag.grid, drag.mode, click, dataSet->SlopeGeometry(), Of(false).snap);
+        return DropGeogrid(*drag.grid, drag.mode, click, dataSet->SlopeGeometry(),
+                           Of(context, false).snap);
     return false;
 }
 
 void ResetNailGeogridTools() {
     for (const bool nails : {true, false}) {
-        PlacingTool& tool = Of(nails);
+        PlacingTool& tool = Of(AllTools(), nails);
         tool.snap = PlacingTool::kStartSnap;
         tool.place = {};
         tool.drag = {};
@@ -509,7 +519,7 @@ void PlacingTool::Reset(ToolContext& context) {
     place = {};
     drag = {};
     if (!underWay) return;
-    ErasePlacingBand();
+    ErasePlacingBand(context);
     ClearPromptBar();
     if (context.View()) context.View()->InvalidateView();
 }

@@ -118,23 +118,24 @@ bool FinishPlacement(const ToolContext& context, const s_tagTypePointXY& click, 
 // Enter before any click, with the bar's values. True when an item was added.
 bool PlaceNailAtBarLevel(const ToolContext& context);
 bool PlaceGeogridAtBarLevel(const ToolContext& context);
-void CancelPlacement();
+void CancelPlacement(const ToolContext& context);
 // The band of the step under way, head and end in world units; false when no step is.
-bool PlacementBand(s_tagTypePointXY& head, s_tagTypePointXY& end);
+bool PlacementBand(const ToolContext& context, s_tagTypePointXY& head, s_tagTypePointXY& end);
 
-// Drags of a picked nail or geogrid (cursor modes 109 and 108).
-bool StartNailDrag(Cpp_IndividualNail* nail, int mode);
-bool StartGeogridDrag(Cpp_Geogrid* grid, int mode);
-void DragMove(const s_tagTypePointXY& at);
+// Drags of a picked nail or geogrid (cursor modes 109 and 108), by the context's tools.
+bool StartNailDrag(const ToolContext& context, Cpp_IndividualNail* nail, int mode);
+bool StartGeogridDrag(const ToolContext& context, Cpp_Geogrid* grid, int mode);
+void DragMove(const ToolContext& context, const s_tagTypePointXY& at);
 // The band of the drag under way (the item's line as it would be dropped); false when none is.
-bool DragBand(s_tagTypePointXY& head, s_tagTypePointXY& end);
-// The drop; true when the item moved. Cursor mode 0 whatever the outcome.
-bool DropDrag(Cpp_Kliven4DataSet* dataSet, const s_tagTypePointXY& click);
+bool DragBand(const ToolContext& context, s_tagTypePointXY& head, s_tagTypePointXY& end);
+// The drop on the context's data set; true when the item moved. Cursor mode 0 whatever the
+// outcome.
+bool DropDrag(const ToolContext& context, const s_tagTypePointXY& click);
 
 void ResetNailGeogridTools();
 
-// The placing band of the view forgotten (the view is drawn again).
-void ErasePlacingBand();
+// The placing band of the context's view forgotten (the view is drawn again).
+void ErasePlacingBand(const ToolContext& context);
 
 // What the nail and geogrid tools each hold: the slope snap option of their options window and
 // their placing step or drag under way (one at a time over both tools).

@@ -185,8 +185,8 @@ void EndEntry(ReinforcementTool::s_State& st, const ToolContext& context) {
     st.tool.entering = false;
     if (CmDialogBarReinforcementTool* bar = ReinforcementBarOf(context))
         bar->EnableFinishButton(false);
-    SetSavedCursorMode(0);
-    SetCursorMode(CursorModeNone);
+    context.Cursor().SetSaved(0);
+    context.SetCursorMode(CursorModeNone);
     ClearPromptBar();
     if (ViewInputHost* view = context.View()) SetToolPrompt(true, view->EditMode(), {});
 }
@@ -209,18 +209,18 @@ void DrawReinforcementFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
     platform::DeviceContext& dc = rc.Dc();
     const ToolContext context(GetViewWindow());
     ReinforcementTool& tool = context.Tool<ReinforcementTool>();
-    const int mode = GetCursorMode();
+    const int mode = context.CursorMode();
     switch (mode) {
-    case CursorModeAddPointReinforcementLine: tool.DrawToolFeedbackA(context.Bars(), dc); return;
-    case CursorModeDragReinforcementPoint: tool.DrawToolFeedbackB(dc); return;
-    case CursorModeInsertReinforcementPoint: tool.DrawToolFeedbackC(context.Bars(), dc); return;
+    case CursorModeAddPointReinforcementLine: tool.DrawToolFeedbackA(context, dc); return;
+    case CursorModeDragReinforcementPoint: tool.DrawToolFeedbackB(context, dc); return;
+    case CursorModeInsertReinforcementPoint: tool.DrawToolFeedbackC(context, dc); return;
     default: break;
     }
     if (tool.IsEnteringPoints() &&
         (mode == CursorModeReinforcementLineEntry ||
-         (GetSavedCursorMode() == CursorModeReinforcementLineEntry &&
+         (context.Cursor().Saved() == CursorModeReinforcementLineEntry &&
           (mode == CursorModeNone || mode == CursorModeZoomWindow || mode == CursorModeZoomBox))))
-        tool.RepaintEnteredPoints(rc);
+        tool.RepaintEnteredPoints(context, rc);
 }
 
 // The cursor's place with the bar's forces, for the bands of moves and repaints (no message
@@ -310,7 +310,7 @@ bool ReinforcementTool::EnterPointsClick(const ToolContext& context, double x, d
     st.tool.cursor = ToPixel(x, y);
     st.tool.cursorPoint = {x, y};
     Symbol(context.View(), st.tool.points.back(), false);
-    SetCursorMode(CursorModeReinforcementLineEntry);
+    context.SetCursorMode(CursorModeReinforcementLineEntry);
     ShowPrompt(EntryPrompt(st));
     return true;
 }
@@ -414,7 +414,7 @@ void ReinforcementTool::EscapeInEntryTool(const ToolContext& context) {
     s_State& st = *state_;
     if (CmDialogBarReinforcementTool* bar = ReinforcementBarOf(context))
         bar->EnableFinishButton(false);
-    if (!st.tool.entering || GetCursorMode() != CursorModeReinforcementLineEntry) return;
+    if (!st.tool.entering || context.CursorMode() != CursorModeReinforcementLineEntry) return;
     ViewInputHost* view = context.View();
     Erase(view, st.tool.band);
     const std::vector<s_ReinforcementLinePtType> points = st.tool.points;
@@ -430,13 +430,14 @@ void ReinforcementTool::SaveToolModeForZoom(ViewInputHost* view) {
     Erase(view, st.tool.band);
 }
 
-void ReinforcementTool::RepaintEnteredPoints(const RenderContext& rc) {
+void ReinforcementTool::RepaintEnteredPoints(const ToolContext& context, const RenderContext& rc) {
     s_State& st = *state_;
     platform::DeviceContext& dc = rc.Dc();
     if (!st.tool.entering) return;
-    if (GetCursorMode() == CursorModeNone && GetSavedCursorMode() != 0) {
-        SetCursorMode(GetSavedCursorMode());
-        SetSavedCursorMode(0);
+    CursorModeState& modes = context.Cursor();
+    if (modes.Mode() == CursorModeNone && modes.Saved() != 0) {
+        modes.Set(modes.Saved());
+        modes.SetSaved(0);
     }
     const std::vector<s_ReinforcementLinePtType>& points = st.tool.points;
     for (std::size_t i = 1; i < points.size(); ++i)
@@ -444,9 +445,9 @@ void ReinforcementTool::RepaintEnteredPoints(const RenderContext& rc) {
                                                       true, false);
     for (const s_ReinforcementLinePtType& p : points) SymbolOn(rc, p, false);
     st.tool.band.shown = false;
-    if (GetCursorMode() != CursorModeReinforcementLineEntry) return;
+    if (modes.Mode() != CursorModeReinforcementLineEntry) return;
     s_tagTypePointXY at;
-    Cpp_Graphics::PixelToWorldPoint(st.tool.cursor.x, st.tool.cursor.y, at.x, at.y);
+    rc.PixelToWorldPoint(st.tool.cursor.x, st.tool.cursor.y, at.x, at.y);
     if (Cpp_GraphicGrid::SnapOn()) Cpp_GraphicGrid::SnapToGrid(at.x, at.y, true);
     st.tool.cursorPoint = at;
     Redraw(dc, st.tool.band, points.back(), {at.x, at.y, 0.0, 0.0});
@@ -496,10 +497,12 @@ namespace {
 // The world point under the remembered cursor pixel, snapped to the snap grid when it is on.
 // The last cursor pixel as a world point, on the snap grid when snapping is on or, with
 // altForcesSnap (the drag and insert steps), while Alt is held.
-s_tagTypePointXY CursorWorld(ReinforcementTool::s_State& st, bool altForcesSnap = false) {
+s_tagTypePointXY CursorWorld(ReinforcementTool::s_State& st, const ToolContext& context,
+                             bool altForcesSnap = false) {
     s_tagTypePointXY at;
-    Cpp_Graphics::PixelToWorldPoint(st.step.cursorPixel.x, st.step.cursorPixel.y, at.x, at.y);
-    if (Cpp_GraphicGrid::SnapOn() || (altForcesSnap && IsAltDown()))
+    context.Mapping().Conversions().PixelToWorldPoint(st.step.cursorPixel.x, st.step.cursorPixel.y,
+                                                      at.x, at.y);
+    if (Cpp_GraphicGrid::SnapOn() || (altForcesSnap && IsAltDown(context)))
         Cpp_GraphicGrid::SnapToGrid(at.x, at.y, true);
     return at;
 }
@@ -530,18 +533,19 @@ void StartStep(ReinforcementTool::s_State& st, Cpp_ReinforcementLine* line,
     st.step.band1.pen = st.step.band2.pen = pen;
 }
 
-void EndStep(ReinforcementTool::s_State& st, ViewInputHost* view) {
+void EndStep(ReinforcementTool::s_State& st, const ToolContext& context) {
+    ViewInputHost* view = context.View();
     Erase(view, st.step.band1);
     Erase(view, st.step.band2);
     st.step = s_PointStep{};
-    SetCursorMode(CursorModeNone);
+    context.SetCursorMode(CursorModeNone);
     ClearPromptBar();
     ClearToolTip();
     if (view) SetToolPrompt(true, view->EditMode(), {});
 }
 
-bool Running(ReinforcementTool::s_State& st, int mode) {
-    return st.step.line && GetCursorMode() == mode;
+bool Running(ReinforcementTool::s_State& st, const ToolContext& context, int mode) {
+    return st.step.line && context.CursorMode() == mode;
 }
 
 bool Contains(const Cpp_ReinforcementLine* line, const Cpp_ReinforcementPoint* point) {
@@ -555,7 +559,7 @@ bool ReinforcementTool::IsPointStepRunning() {
     return st.step.line != nullptr;
 }
 
-bool ReinforcementTool::StartAddPointAtEnd(ViewInputHost* view, Cpp_ReinforcementLine* line,
+bool ReinforcementTool::StartAddPointAtEnd(const ToolContext& context, Cpp_ReinforcementLine* line,
                                            Cpp_ReinforcementPoint* end) {
     s_State& st = *state_;
     if (!Contains(line, end)) return false;
@@ -565,8 +569,8 @@ bool ReinforcementTool::StartAddPointAtEnd(ViewInputHost* view, Cpp_Reinforcemen
     st.step.point = end;
     st.step.addBefore = first;
     st.step.cursor = Record(end);
-    Marker(view, end);
-    SetCursorMode(CursorModeAddPointReinforcementLine);
+    Marker(context.View(), end);
+    context.SetCursorMode(CursorModeAddPointReinforcementLine);
     ShowPrompt("Place cursor at point being inserted and left-click or type coordinates and "
                "press enter key; Escape to cancel");
     return true;
@@ -575,7 +579,7 @@ bool ReinforcementTool::StartAddPointAtEnd(ViewInputHost* view, Cpp_Reinforcemen
 void ReinforcementTool::AddPointAtEndMouseMove(const ToolContext& context, int px, int py, double x,
                                                double y) {
     s_State& st = *state_;
-    if (!Running(st, CursorModeAddPointReinforcementLine)) return;
+    if (!Running(st, context, CursorModeAddPointReinforcementLine)) return;
     st.step.cursorPixel = {px, py};
     st.step.cursor = CursorWithBar(context.Bars(), x, y);
     const Point end = Record(st.step.point);
@@ -589,7 +593,7 @@ void ReinforcementTool::AddPointAtEndMouseMove(const ToolContext& context, int p
 
 bool ReinforcementTool::AddPointAtEnd(const ToolContext& context, double x, double y, bool typed) {
     s_State& st = *state_;
-    if (!Running(st, CursorModeAddPointReinforcementLine)) return false;
+    if (!Running(st, context, CursorModeAddPointReinforcementLine)) return false;
     ViewInputHost* view = context.View();
     Erase(view, st.step.band1);
     Point p{x, y, 0.0, 0.0};
@@ -613,22 +617,22 @@ bool ReinforcementTool::AddPointAtEnd(const ToolContext& context, double x, doub
     }
     line->NumberPoints();
     Symbol(view, p, false);
-    EndStep(st, view);
+    EndStep(st, context);
     return true;
 }
 
-void ReinforcementTool::CancelAddPointAtEnd(ViewInputHost* view) {
+void ReinforcementTool::CancelAddPointAtEnd(const ToolContext& context) {
     s_State& st = *state_;
-    if (!Running(st, CursorModeAddPointReinforcementLine)) return;
-    Marker(view, st.step.point);
-    EndStep(st, view);
+    if (!Running(st, context, CursorModeAddPointReinforcementLine)) return;
+    Marker(context.View(), st.step.point);
+    EndStep(st, context);
 }
 
-void ReinforcementTool::DrawToolFeedbackA(ToolDialogBars& bars, platform::DeviceContext& dc) {
+void ReinforcementTool::DrawToolFeedbackA(const ToolContext& context, platform::DeviceContext& dc) {
     s_State& st = *state_;
-    if (!Running(st, CursorModeAddPointReinforcementLine)) return;
-    const s_tagTypePointXY at = CursorWorld(st);
-    const Point p = CursorWithBar(bars, at.x, at.y);
+    if (!Running(st, context, CursorModeAddPointReinforcementLine)) return;
+    const s_tagTypePointXY at = CursorWorld(st, context);
+    const Point p = CursorWithBar(context.Bars(), at.x, at.y);
     const Point end = Record(st.step.point);
     st.step.band1.shown = false;
     if (st.step.addBefore)
@@ -638,8 +642,7 @@ void ReinforcementTool::DrawToolFeedbackA(ToolDialogBars& bars, platform::Device
     st.step.cursor = p;
 }
 
-bool ReinforcementTool::StartInsertPoint(ToolDialogBars& bars, ViewInputHost* view,
-                                         Cpp_ReinforcementLine* line,
+bool ReinforcementTool::StartInsertPoint(const ToolContext& context, Cpp_ReinforcementLine* line,
                                          Cpp_ReinforcementPoint* segmentStart) {
     s_State& st = *state_;
     if (!Contains(line, segmentStart) || !segmentStart->NextPoint()) return false;
@@ -648,14 +651,14 @@ bool ReinforcementTool::StartInsertPoint(ToolDialogBars& bars, ViewInputHost* vi
     st.step.before = segmentStart;
     st.step.after = next;
     st.step.cursor = Record(segmentStart);
-    if (CmDialogBarReinforcementTool* bar = ActiveReinforcementBar(bars)) {
+    if (CmDialogBarReinforcementTool* bar = ActiveReinforcementBar(context.Bars())) {
         bar->SetEntryOption(4);
         bar->SetForces((segmentStart->longitudinalForce + next->longitudinalForce) / 2.0,
                        (segmentStart->transverseForce + next->transverseForce) / 2.0);
     }
-    Marker(view, segmentStart);
-    Marker(view, next);
-    SetCursorMode(CursorModeInsertReinforcementPoint);
+    Marker(context.View(), segmentStart);
+    Marker(context.View(), next);
+    context.SetCursorMode(CursorModeInsertReinforcementPoint);
     ShowPrompt("Place cursor at point being inserted and left-click.");
     return true;
 }
@@ -663,7 +666,7 @@ bool ReinforcementTool::StartInsertPoint(ToolDialogBars& bars, ViewInputHost* vi
 void ReinforcementTool::InsertToolMouseMove(const ToolContext& context, int px, int py, double x,
                                             double y) {
     s_State& st = *state_;
-    if (!Running(st, CursorModeInsertReinforcementPoint)) return;
+    if (!Running(st, context, CursorModeInsertReinforcementPoint)) return;
     st.step.cursorPixel = {px, py};
     st.step.cursor = CursorWithBar(context.Bars(), x, y);
     ShowNeighbourBands(st, context.View(), st.step.cursor);
@@ -674,7 +677,7 @@ void ReinforcementTool::InsertToolMouseMove(const ToolContext& context, int px, 
 bool ReinforcementTool::InsertPointClick(const ToolContext& context, double x, double y,
                                          bool typed) {
     s_State& st = *state_;
-    if (!Running(st, CursorModeInsertReinforcementPoint)) return false;
+    if (!Running(st, context, CursorModeInsertReinforcementPoint)) return false;
     ViewInputHost* view = context.View();
     Cpp_ReinforcementLine* line = st.step.line;
     Cpp_ReinforcementPoint *a = st.step.before, *b = st.step.after;
@@ -699,36 +702,36 @@ bool ReinforcementTool::InsertPointClick(const ToolContext& context, double x, d
         Symbol(view, p, false);
         Symbol(view, Record(b), false);
     }
-    EndStep(st, view);
+    EndStep(st, context);
     return inserted;
 }
 
-void ReinforcementTool::CancelInsertTool(ViewInputHost* view) {
+void ReinforcementTool::CancelInsertTool(const ToolContext& context) {
     s_State& st = *state_;
-    if (!Running(st, CursorModeInsertReinforcementPoint)) return;
-    Marker(view, st.step.before);
-    Marker(view, st.step.after);
-    EndStep(st, view);
+    if (!Running(st, context, CursorModeInsertReinforcementPoint)) return;
+    Marker(context.View(), st.step.before);
+    Marker(context.View(), st.step.after);
+    EndStep(st, context);
 }
 
-void ReinforcementTool::DrawToolFeedbackC(ToolDialogBars& bars, platform::DeviceContext& dc) {
+void ReinforcementTool::DrawToolFeedbackC(const ToolContext& context, platform::DeviceContext& dc) {
     s_State& st = *state_;
-    if (!Running(st, CursorModeInsertReinforcementPoint)) return;
-    const s_tagTypePointXY at = CursorWorld(st, true);
-    RepaintNeighbourBands(st, dc, CursorWithBar(bars, at.x, at.y));
+    if (!Running(st, context, CursorModeInsertReinforcementPoint)) return;
+    const s_tagTypePointXY at = CursorWorld(st, context, true);
+    RepaintNeighbourBands(st, dc, CursorWithBar(context.Bars(), at.x, at.y));
 }
 
 void ReinforcementTool::WheelChangeForceB(const ToolContext& context, int delta, bool transverse) {
     s_State& st = *state_;
     const Point bar = ChangeBarForce(st, context.Bars(), delta, transverse);
-    if (!Running(st, CursorModeInsertReinforcementPoint)) return;
+    if (!Running(st, context, CursorModeInsertReinforcementPoint)) return;
     st.step.cursor.longitudinalForce = bar.longitudinalForce;
     st.step.cursor.transverseForce = bar.transverseForce;
     ShowNeighbourBands(st, context.View(), st.step.cursor);
 }
 
-bool ReinforcementTool::StartDragPoint(Cpp_ReinforcementLine* line, Cpp_ReinforcementPoint* point,
-                                       int px, int py) {
+bool ReinforcementTool::StartDragPoint(const ToolContext& context, Cpp_ReinforcementLine* line,
+                                       Cpp_ReinforcementPoint* point, int px, int py) {
     s_State& st = *state_;
     if (!Contains(line, point)) return false;
     StartStep(st, line, kGreyPen);
@@ -737,25 +740,25 @@ bool ReinforcementTool::StartDragPoint(Cpp_ReinforcementLine* line, Cpp_Reinforc
     st.step.after = point->NextPoint();
     st.step.cursorPixel = {px, py};
     st.step.cursor = Record(point);
-    SetCursorMode(CursorModeDragReinforcementPoint);
+    context.SetCursorMode(CursorModeDragReinforcementPoint);
     ShowPrompt("\"Drag\" point to new location and left-click.");
     return true;
 }
 
-void ReinforcementTool::DragMove(ViewInputHost* view, int px, int py, double x, double y) {
+void ReinforcementTool::DragMove(const ToolContext& context, int px, int py, double x, double y) {
     s_State& st = *state_;
-    if (!Running(st, CursorModeDragReinforcementPoint)) return;
+    if (!Running(st, context, CursorModeDragReinforcementPoint)) return;
     st.step.cursorPixel = {px, py};
     Point p = Record(st.step.point);
     p.x = x, p.y = y;
     st.step.cursor = p;
-    ShowNeighbourBands(st, view, p);
+    ShowNeighbourBands(st, context.View(), p);
     Cpp_ReinforcementLineList::TooltipText(x, y, p.longitudinalForce, p.transverseForce);
 }
 
 bool ReinforcementTool::DragEnd(const ToolContext& context, bool typed) {
     s_State& st = *state_;
-    if (!Running(st, CursorModeDragReinforcementPoint)) return false;
+    if (!Running(st, context, CursorModeDragReinforcementPoint)) return false;
     double x = st.step.cursor.x, y = st.step.cursor.y;
     if (typed) {
         double l = 0, t = 0;
@@ -769,20 +772,20 @@ bool ReinforcementTool::DragEnd(const ToolContext& context, bool typed) {
     Cpp_ReinforcementPoint* point = st.step.point;
     const bool moved = (x != point->X() || y != point->Y()) && Contains(line, point) &&
                        MovePointAndRedraw(view, line, point, x, y);
-    EndStep(st, view);
+    EndStep(st, context);
     return moved;
 }
 
-void ReinforcementTool::CancelDrag(ViewInputHost* view) {
+void ReinforcementTool::CancelDrag(const ToolContext& context) {
     s_State& st = *state_;
-    if (!Running(st, CursorModeDragReinforcementPoint)) return;
-    EndStep(st, view);
+    if (!Running(st, context, CursorModeDragReinforcementPoint)) return;
+    EndStep(st, context);
 }
 
-void ReinforcementTool::DrawToolFeedbackB(platform::DeviceContext& dc) {
+void ReinforcementTool::DrawToolFeedbackB(const ToolContext& context, platform::DeviceContext& dc) {
     s_State& st = *state_;
-    if (!Running(st, CursorModeDragReinforcementPoint)) return;
-    const s_tagTypePointXY at = CursorWorld(st, true);
+    if (!Running(st, context, CursorModeDragReinforcementPoint)) return;
+    const s_tagTypePointXY at = CursorWorld(st, context, true);
     Point p = Record(st.step.point);
     p.x = at.x, p.y = at.y;
     RepaintNeighbourBands(st, dc, p);

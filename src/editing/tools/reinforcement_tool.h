@@ -46,7 +46,7 @@ public:
     void DeleteKeyInTool(const ToolContext& context);
     void EscapeInEntryTool(const ToolContext& context);
     void SaveToolModeForZoom(ViewInputHost* view);
-    void RepaintEnteredPoints(const RenderContext& rc);
+    void RepaintEnteredPoints(const ToolContext& context, const RenderContext& rc);
     bool IsEnteringPoints();
     const std::vector<s_ReinforcementLinePtType>& EnteredPoints();
     // The wheel on the bar's longitudinal force (transverse with Shift): during entry (A) and
@@ -57,35 +57,36 @@ public:
     bool EditToolOptions();
 
     // The point steps started on a selected reinforcement item: their bands and markers are
-    // drawn on the view given, their forces read from the bar of the bars given.
+    // drawn on the context's view, their forces read from its bar, their step its cursor mode.
     //
     // Adding a point at an end (cursor mode 85): before the first point when end is the line's
     // first point, else after end, which must be its last. False (nothing started) otherwise.
-    bool StartAddPointAtEnd(ViewInputHost* view, Cpp_ReinforcementLine* line,
+    bool StartAddPointAtEnd(const ToolContext& context, Cpp_ReinforcementLine* line,
                             Cpp_ReinforcementPoint* end);
     void AddPointAtEndMouseMove(const ToolContext& context, int px, int py, double x, double y);
     // The click (typed: the bar's x and y) with the bar's forces (0 and 0 when it holds none);
     // true when the point was added.
     bool AddPointAtEnd(const ToolContext& context, double x, double y, bool typed);
-    void CancelAddPointAtEnd(ViewInputHost* view);
-    void DrawToolFeedbackA(ToolDialogBars& bars, platform::DeviceContext& dc);
+    void CancelAddPointAtEnd(const ToolContext& context);
+    void DrawToolFeedbackA(const ToolContext& context, platform::DeviceContext& dc);
     // Inserting a point into the segment from segmentStart to its next point (cursor mode
     // 116): the bar offers the mean of the two points' forces.
-    bool StartInsertPoint(ToolDialogBars& bars, ViewInputHost* view, Cpp_ReinforcementLine* line,
+    bool StartInsertPoint(const ToolContext& context, Cpp_ReinforcementLine* line,
                           Cpp_ReinforcementPoint* segmentStart);
     void InsertToolMouseMove(const ToolContext& context, int px, int py, double x, double y);
     // The click (typed: the bar's x and y) with the bar's forces; the step ends, without a new
     // point when the bar's fields are not all numbers. True when a point was inserted.
     bool InsertPointClick(const ToolContext& context, double x, double y, bool typed);
-    void CancelInsertTool(ViewInputHost* view);
-    void DrawToolFeedbackC(ToolDialogBars& bars, platform::DeviceContext& dc);
+    void CancelInsertTool(const ToolContext& context);
+    void DrawToolFeedbackC(const ToolContext& context, platform::DeviceContext& dc);
     // Dragging a point grabbed at pixel (px, py) (cursor mode 95).
-    bool StartDragPoint(Cpp_ReinforcementLine* line, Cpp_ReinforcementPoint* point, int px, int py);
-    void DragMove(ViewInputHost* view, int px, int py, double x, double y);
+    bool StartDragPoint(const ToolContext& context, Cpp_ReinforcementLine* line,
+                        Cpp_ReinforcementPoint* point, int px, int py);
+    void DragMove(const ToolContext& context, int px, int py, double x, double y);
     // The drop where the cursor was last (typed: at the bar's x and y); true when it moved.
     bool DragEnd(const ToolContext& context, bool typed);
-    void CancelDrag(ViewInputHost* view);
-    void DrawToolFeedbackB(platform::DeviceContext& dc);
+    void CancelDrag(const ToolContext& context);
+    void DrawToolFeedbackB(const ToolContext& context, platform::DeviceContext& dc);
     // Whether one of the three point steps runs.
     bool IsPointStepRunning();
     // Moves the point and redraws it with its two diagram segments on the view.

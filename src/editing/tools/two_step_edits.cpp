@@ -1,6 +1,7 @@
 #include "editing/tools/two_step_edits.h"
 
 #include "editing/input/view_dispatch.h"
+#include "editing/input/view_input_state.h"
 
 #include "analysis/analysis_computation_data.h"
 #include "analysis/radius_definition.h"
@@ -45,7 +46,14 @@ bool In(int kind, std::initializer_list<int> kinds) {
 
 bool Has(int kind, unsigned flag) { return SelectionKindHas(kind, flag); }
 
-int g_snapDirection = 1;
+// The direction of the snap under way (1 horizontally, 2 vertically), in the view input's
+// state.
+struct s_SnapStep {
+    int direction = 1;
+};
+int& SnapDirection(const ToolContext& context) {
+    return context.InputState().Part<s_SnapStep>().direction;
+}
 
 // The line and the point (segment start) of a line item; false for other kinds.
 bool TargetLineOf(const Cpp_Selection& item, Cpp_Line*& line, Cpp_PointXY*& point) {
@@ -144,7 +152,7 @@ bool Snap(Cpp_Selection& item, ToolDialogBars& bars, int direction, const s_tagT
 // Move Point a Distance
 
 bool StartMovePointDistance(const ToolContext& context, int mode) {
-    StartPendingMove(mode);
+    StartPendingMove(context, mode);
     if (mode == 1 || mode == 2) return MoveSelectedPointsByDistance(context);
     return true;
 }
@@ -177,7 +185,7 @@ bool MoveDistanceFromPointClick(const ToolContext& context, double x, double y) 
                 return s.MoveFromReferencePoint(reference, distance, mode);
             });
         }
-        SetCursorMode(CursorModeNone);
+        context.SetCursorMode(CursorModeNone);
         ClearPromptBar();
     }
     return true;
@@ -216,8 +224,8 @@ bool StartMoveToLine(const ToolContext& context, bool parallel) {
     if (!first) return false;
     const int kind = first->GetType();
     if (!Has(kind, selection_flags::kMovesToLine)) return false;
-    return StartPendingMoveToLine(parallel, FindSelectionKind(kind)->family ==
-                                                e_SelectionFamily::Reinforcement);
+    return StartPendingMoveToLine(
+        context, parallel, FindSelectionKind(kind)->family == e_SelectionFamily::Reinforcement);
 }
 
 bool MoveToLineFirstClick(const ToolContext& context, double x, double y) {
@@ -228,7 +236,7 @@ bool MoveToLineFirstClick(const ToolContext& context, double x, double y) {
     if (!picked || !first || !TargetLineOf(*picked, line, point) ||
         !Has(first->GetType(), selection_flags::kMovable))
         return false;
-    return StartPickReferenceLine(line);
+    return StartPickReferenceLine(context, line);
 }
 
 bool MoveToLineSecondClick(const ToolContext& context, double x, double y) {
@@ -330,7 +338,7 @@ bool SplitLineAtSegment(const ToolContext& context, bool splitter) {
     const Cpp_Selection* first = FirstCurrent(context);
     if (!first || !first->TargetExists()) return true;
     if (const auto op = SelectionKindOps(first->GetType()).startSplitLine)
-        op(*first, context.Bars(), splitter);
+        op(*first, context, splitter);
     return true;
 }
 
@@ -340,13 +348,13 @@ bool SplitLineAtSegment(const ToolContext& context, bool splitter) {
 bool StartSnapSelection(const ToolContext& context, int direction) {
     const Cpp_Selection* first = FirstCurrent(context);
     if (!first || !Has(first->GetType(), selection_flags::kSnaps)) {
-        SetCursorMode(CursorModeNone);
+        context.SetCursorMode(CursorModeNone);
         return false;
     }
-    g_snapDirection = direction;
+    SnapDirection(context) = direction;
     ShowPromptResource(1350);
     SetToolTipFromId(1350);
-    SetCursorMode(CursorModeSnapHorizontalOrVertical);
+    context.SetCursorMode(CursorModeSnapHorizontalOrVertical);
     return true;
 }
 
@@ -359,7 +367,7 @@ bool SnapSelectedPointsToPickedLine(const ToolContext& context, const Cpp_Select
     const s_tagTypePointXY a = segment->XY(), b = segment->Next()->XY();
     bool success = true;
     ForEachSelected(context, [&](Cpp_Selection& s) {
-        const bool moved = selected_item::Snap(s, context.Bars(), g_snapDirection, a, b);
+        const bool moved = selected_item::Snap(s, context.Bars(), SnapDirection(context), a, b);
         if (Has(s.GetType(), selection_flags::kLinePoint) && s.GetType() != SEL_TANGENT_POINT)
             success = moved;
         return moved;
@@ -377,10 +385,10 @@ bool SnapClick(const ToolContext& context, double x, double y) {
     return SnapSelectedPointsToPickedLine(context, copy);
 }
 
-bool StartSnapToPoint() {
+bool StartSnapToPoint(const ToolContext& context) {
     ShowPromptResource(1351);
     SetToolTipFromId(1351);
-    SetCursorMode(CursorModeSnapToPoint);
+    context.SetCursorMode(CursorModeSnapToPoint);
     return true;
 }
 
@@ -393,7 +401,7 @@ bool SnapToPointClick(const ToolContext& context, double x, double y) {
         RefreshSelectedItem(s, context.Bars());
         return true;
     });
-    SetCursorMode(CursorModeNone);
+    context.SetCursorMode(CursorModeNone);
     ClearPromptBar();
     EndPendingStep(context);
     UpdateDisplayBoundsFromGeometry();

@@ -65,7 +65,7 @@ bool StartSnapSelection(const ToolContext& context, int direction);
 bool SnapSelectedPointsToPickedLine(const ToolContext& context, const Cpp_Selection& picked);
 bool SnapClick(const ToolContext& context, double x, double y);
 // "Snap to Point" (cursor mode 137): every selected item onto the picked point.
-bool StartSnapToPoint();
+bool StartSnapToPoint(const ToolContext& context);
 bool SnapToPointClick(const ToolContext& context, double x, double y);
 // Escape in the steps above.
 bool CancelSelectionTool(const ToolContext& context);

@@ -54,7 +54,7 @@ void ZoomOutClick(s_InputCall& c) {
     Cpp_Graphics::ZoomOutAt(c.raw.x, c.raw.y);
     InvalidateViewWindow();
 }
-void ToModeZero(s_InputCall&) { SetCursorMode(CursorModeNone); }
+void ToModeZero(s_InputCall& c) { c.context.SetCursorMode(CursorModeNone); }
 
 // The factor-of-safety text tool works on the results of the first selected item's data set.
 Cpp_Selection* FirstSelectedWithDataSet(const s_InputCall& c) {
@@ -85,21 +85,19 @@ void GenericEntryClick(s_InputCall& c) {
 }
 void GenericEntryMove(s_InputCall& c) {
     if (c.in.shift)
-        if (Tool* tool = ToolForEditMode(c.view.EditMode())) {
-            ToolContext context(&c.view);
-            tool->EntryPointToBar(context, c.rounded);
-        }
+        if (Tool* tool = ToolForEditMode(c.context.Tools(), c.view.EditMode()))
+            tool->EntryPointToBar(c.context, c.rounded);
     LineEntryPointMove(c);
 }
 void GenericEntryEnter(s_InputCall& c) {
-    if (Tool* tool = ToolForEditMode(c.view.EditMode())) {
+    if (Tool* tool = ToolForEditMode(c.context.Tools(), c.view.EditMode())) {
         tool->EntryEnter(c);
     } else {
         c.handled = false;
     }
 }
 void GenericEntryFinish(s_InputCall& c) {
-    if (Tool* tool = ToolForEditMode(c.view.EditMode())) tool->EntryFinish(c);
+    if (Tool* tool = ToolForEditMode(c.context.Tools(), c.view.EditMode())) tool->EntryFinish(c);
 }
 
 // A click that selects the one item under the cursor in place of the selection: nothing there

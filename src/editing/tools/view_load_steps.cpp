@@ -55,7 +55,8 @@ void WaterPressureToBar(const s_InputCall& c) {
     const Cpp_Kliven4DataSet* dataSet = &c.context.DataSetMade();
     double x = 0, y = 0, normal = 0, shear = 0, pressure = 0;
     if (!bar || !dataSet || !bar->GetLoadData(x, y, normal, shear)) return;
-    if (WaterPressureForDistributedLoad(*bar, *dataSet, c.rounded.x, c.rounded.y, pressure))
+    if (WaterPressureForDistributedLoad(*bar, *dataSet, c.context.Stage(), c.rounded.x, c.rounded.y,
+                                        pressure))
         bar->SetLoadData(x, y, pressure, shear);
 }
 
@@ -75,14 +76,14 @@ void DistributedLoadFirstClick(s_InputCall& c) {
     if (loads &&
         c.context.Tool<DistributedLoadTool>().EnterPointsTool(c.context, *loads, c.snapped.x,
                                                               c.snapped.y, false) &&
-        GetCursorMode() != CursorModeDistributedLoadEntry)
+        c.context.CursorMode() != CursorModeDistributedLoadEntry)
         LoadsChanged(c, false);
 }
 void DistributedLoadFirstEnter(s_InputCall& c) {
     Cpp_DistributedLoadData* loads = StageLoads(c);
     if (loads &&
         c.context.Tool<DistributedLoadTool>().EnterPointsTool(c.context, *loads, 0, 0, true) &&
-        GetCursorMode() != CursorModeDistributedLoadEntry)
+        c.context.CursorMode() != CursorModeDistributedLoadEntry)
         LoadsChanged(c, false);
 }
 void DistributedLoadClick(s_InputCall& c) {
@@ -148,8 +149,8 @@ void DistributedLoadDragEnter(s_InputCall& c) {
         CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar(c.context.Bars());
         double x = 0, y = 0, normal = 0, shear = 0;
         if (!bar || !bar->GetLoadData(x, y, normal, shear)) return;
-        c.context.Tool<DistributedLoadTool>().DragMove(*loads, Cpp_Graphics::XToPixel(x),
-                                                       Cpp_Graphics::YToPixel(y), x, y);
+        c.context.Tool<DistributedLoadTool>().DragMove(*loads, c.context.Mapping().XToPixel(x),
+                                                       c.context.Mapping().YToPixel(y), x, y);
         if (c.context.Tool<DistributedLoadTool>().DragEnd(c.context, *loads)) LoadsChanged(c, true);
     }
 }
@@ -159,7 +160,7 @@ void DistributedLoadDragMove(s_InputCall& c) {
                                                        c.rounded.x, c.rounded.y);
 }
 void DistributedLoadDragEscape(s_InputCall& c) {
-    c.context.Tool<DistributedLoadTool>().EraseToolPreview();
+    c.context.Tool<DistributedLoadTool>().EraseToolPreview(c.context);
 }
 
 void DistributedLoadInsertClick(s_InputCall& c) {
@@ -181,7 +182,7 @@ void DistributedLoadInsertMove(s_InputCall& c) {
     MoveToolTip(c);
 }
 void DistributedLoadInsertEscape(s_InputCall& c) {
-    c.context.Tool<DistributedLoadTool>().CancelInsertTool();
+    c.context.Tool<DistributedLoadTool>().CancelInsertTool(c.context);
 }
 
 namespace {
@@ -224,7 +225,7 @@ void LineLoadDragMove(s_InputCall& c) {
                                                 c.in.device.y, c.rounded.x, c.rounded.y);
 }
 void LineLoadDragEscape(s_InputCall& c) {
-    c.context.Tool<LineLoadTool>().CancelDrag();
+    c.context.Tool<LineLoadTool>().CancelDrag(c.context);
     if (ViewInputHost* view = &c.view) SetToolPrompt(true, view->EditMode(), {});
 }
 
@@ -317,10 +318,10 @@ void ReinforcementAddEndMove(s_InputCall& c) {
     MoveToolTip(c);
 }
 void ReinforcementAddEndEscape(s_InputCall& c) {
-    c.context.Tool<ReinforcementTool>().CancelAddPointAtEnd(c.context.View());
+    c.context.Tool<ReinforcementTool>().CancelAddPointAtEnd(c.context);
 }
 void ReinforcementDragDrop(s_InputCall& c) {
-    c.context.Tool<ReinforcementTool>().DragMove(c.context.View(), c.in.device.x, c.in.device.y,
+    c.context.Tool<ReinforcementTool>().DragMove(c.context, c.in.device.x, c.in.device.y,
                                                  c.snapped.x, c.snapped.y);
     ReinforcementDropped(c, c.context.Tool<ReinforcementTool>().DragEnd(c.context, false));
 }
@@ -329,12 +330,12 @@ void ReinforcementDragEnter(s_InputCall& c) {
 }
 void ReinforcementDragMove(s_InputCall& c) {
     ReinforcementPointToBar(c);
-    c.context.Tool<ReinforcementTool>().DragMove(c.context.View(), c.in.device.x, c.in.device.y,
+    c.context.Tool<ReinforcementTool>().DragMove(c.context, c.in.device.x, c.in.device.y,
                                                  c.rounded.x, c.rounded.y);
     MoveToolTip(c);
 }
 void ReinforcementDragEscape(s_InputCall& c) {
-    c.context.Tool<ReinforcementTool>().CancelDrag(c.context.View());
+    c.context.Tool<ReinforcementTool>().CancelDrag(c.context);
 }
 void ReinforcementInsertClick(s_InputCall& c) {
     ReinforcementInserted(c, c.context.Tool<ReinforcementTool>().InsertPointClick(
@@ -351,16 +352,16 @@ void ReinforcementInsertMove(s_InputCall& c) {
     MoveToolTip(c);
 }
 void ReinforcementInsertEscape(s_InputCall& c) {
-    c.context.Tool<ReinforcementTool>().CancelInsertTool(c.context.View());
+    c.context.Tool<ReinforcementTool>().CancelInsertTool(c.context);
 }
 
 // "Split Line at Segment" on a reinforcement interval splits nothing: a click or Enter ends
 // the step and empties the selection, Escape ends it.
 void ReinforcementSplitClick(s_InputCall& c) {
-    SetCursorMode(CursorModeNone);
+    c.context.SetCursorMode(CursorModeNone);
     c.context.Selection().Clear();
 }
-void ReinforcementSplitEscape(s_InputCall&) { SetCursorMode(CursorModeNone); }
+void ReinforcementSplitEscape(s_InputCall& c) { c.context.SetCursorMode(CursorModeNone); }
 
 bool DistributedLoadWheel(const ToolContext& context, int cursorMode, int delta, bool shift,
                           bool control) {

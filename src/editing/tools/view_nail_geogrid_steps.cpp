@@ -8,6 +8,7 @@
 #include "editing/base/edit_modes.h"
 #include "editing/input/tool.h"
 #include "editing/input/view_dispatch.h"
+#include "editing/input/view_input_state.h"
 #include "editing/input/view_navigation.h"
 #include "editing/tools/nail_geogrid_tools.h"
 #include "graphics/graphics.h"
@@ -17,12 +18,11 @@
 
 namespace {
 
-// The band drawn now, in pixels; none when drawn is false.
-struct s_Band {
+// The band drawn now, in pixels; none when drawn is false. A part of the view input's state.
+struct s_PlacingBand {
     bool drawn = false;
     platform::DevicePoint a, b;
 };
-s_Band g_band;
 
 void DrawBand(ViewInputHost& view, platform::DevicePoint a, platform::DevicePoint b) {
     const platform::DeviceRect touched{std::min(a.x, b.x) - 1, std::min(a.y, b.y) - 1,
@@ -38,22 +38,24 @@ void DrawBand(ViewInputHost& view, platform::DevicePoint a, platform::DevicePoin
     });
 }
 
-void EraseBand(ViewInputHost& view) {
-    if (g_band.drawn) DrawBand(view, g_band.a, g_band.b);
-    g_band = {};
+void EraseBand(s_InputCall& call) {
+    s_PlacingBand& band = call.context.InputState().Part<s_PlacingBand>();
+    if (band.drawn) DrawBand(call.view, band.a, band.b);
+    band = {};
 }
 
 // The band of the placing step or the drag as it stands now.
-void ShowBand(ViewInputHost& view, const s_tagTypePointXY& from, const s_tagTypePointXY& to) {
-    EraseBand(view);
-    g_band = {true, Cpp_Graphics::WorldToPixel(from.x, from.y),
-              Cpp_Graphics::WorldToPixel(to.x, to.y)};
-    DrawBand(view, g_band.a, g_band.b);
+void ShowBand(s_InputCall& call, const s_tagTypePointXY& from, const s_tagTypePointXY& to) {
+    EraseBand(call);
+    const RenderContext mapping = call.context.Mapping().Conversions();
+    s_PlacingBand& band = call.context.InputState().Part<s_PlacingBand>();
+    band = {true, mapping.WorldToPixel(from.x, from.y), mapping.WorldToPixel(to.x, to.y)};
+    DrawBand(call.view, band.a, band.b);
 }
 
 }  // namespace
 
-void ErasePlacingBand() { g_band = {}; }
+void ErasePlacingBand(const ToolContext& context) { context.InputState().Reset<s_PlacingBand>(); }
 
 namespace view_input_ops {
 
@@ -73,35 +75,35 @@ void GeogridToolEnter(s_InputCall& call) {
 void PlacementBandMove(s_InputCall& call) {
     PlacementMove(call.context, call.snapped);
     s_tagTypePointXY head, end;
-    if (PlacementBand(head, end)) ShowBand(call.view, head, end);
+    if (PlacementBand(call.context, head, end)) ShowBand(call, head, end);
 }
 
 void PlacementClick(s_InputCall& call) {
     if (!FinishPlacement(call.context, call.snapped, false)) return;
-    EraseBand(call.view);
+    EraseBand(call);
     call.redraw = call.modified = true;
 }
 
 void PlacementEnter(s_InputCall& call) {
     if (!FinishPlacement(call.context, call.snapped, true)) return;
-    EraseBand(call.view);
+    EraseBand(call);
     call.redraw = call.modified = true;
 }
 
 void PlacementEscape(s_InputCall& call) {
-    EraseBand(call.view);
-    CancelPlacement();
+    EraseBand(call);
+    CancelPlacement(call.context);
 }
 
 void DragBandMove(s_InputCall& call) {
-    DragMove(call.snapped);
+    DragMove(call.context, call.snapped);
     s_tagTypePointXY head, end;
-    if (DragBand(head, end)) ShowBand(call.view, head, end);
+    if (DragBand(call.context, head, end)) ShowBand(call, head, end);
 }
 
 void DragDrop(s_InputCall& call) {
-    EraseBand(call.view);
-    const bool moved = DropDrag(call.context.DataSet(), call.snapped);
+    EraseBand(call);
+    const bool moved = DropDrag(call.context, call.snapped);
     call.redraw = true;
     if (moved) call.modified = true;
 }
