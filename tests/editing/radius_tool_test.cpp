@@ -56,7 +56,7 @@ protected:
         ViewInputTest::SetUp();
         FillStringTable({{1364, "\"Drag\" tip of radius to new radius & left-click"},
                          {1365, "\"Drag\" fixed point to new location & left-click"}});
-        Cpp_LineEntry::RegisterDrawing();
+        RegisterLineEntryDrawing();
         host.editMode = EditModeRadius;
         ShowToolBar(BarRadius, true, 1);
         Analysis().SetMode(1);

@@ -234,7 +234,7 @@ protected:
         Click(100, 200);
         Click(150, 150);
         ASSERT_EQ(GetCursorMode(), CursorModeProfileLineEntry);
-        ASSERT_TRUE(Cpp_LineEntry::IsActive());
+        ASSERT_TRUE(EntryActive());
     }
     int ProfileLineCount() { return Cpp_Kliven4Data::CurrentDataSet()->ProfileLines().Count(); }
 };
@@ -242,7 +242,7 @@ protected:
 TEST_F(ToolSwitchTest, ChoosingAnotherToolDropsTheLineAndShowsTheNewBar) {
     ToolContext context(&host);
     ASSERT_TRUE(SwitchTool(context, EditModeProfileLines, EditModeConstruction));
-    EXPECT_FALSE(Cpp_LineEntry::IsActive());
+    EXPECT_FALSE(EntryActive());
     EXPECT_FALSE(TheToolBars().profile.IsFinishButtonEnabled());
     EXPECT_EQ(ShownToolBar(), BarConstruction);
     EXPECT_EQ(ProfileLineCount(), 0);
@@ -254,12 +254,12 @@ TEST_F(ToolSwitchTest, ChoosingAnotherToolDropsTheLineAndShowsTheNewBar) {
 TEST_F(ToolSwitchTest, ResettingTheToolsEndsTheirStepsAndKeepsAZoomUnderWay) {
     ToolContext context(&host);
     ResetTools(context);
-    EXPECT_FALSE(Cpp_LineEntry::IsActive());
+    EXPECT_FALSE(EntryActive());
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_EQ(ProfileLineCount(), 0);
     // A click now starts a new line instead of adding to the old one.
     Click(200, 100);
-    EXPECT_EQ(Cpp_LineEntry::EnteredCount(), 1);
+    EXPECT_EQ(EnteredCount(), 1);
 
     SetCursorMode(CursorModeZoomWindow);
     ResetTools(context);
@@ -367,13 +367,13 @@ TEST_F(ViewInputTest, TheEntryStepsUseTheBarsAndDataSetOfTheirContext) {
     EXPECT_EQ(Cpp_Kliven4Data::CurrentDataSetOrNull(), nullptr);
 
     // A line entry dropped by the tool's reset turns off "Finish Line" on the context's bars.
-    Cpp_LineEntry::StartEnterPoints(context, first.device.x, first.device.y, first.world.x,
+    ProfileEntry().StartEnterPoints(context, first.device.x, first.device.y, first.world.x,
                                     first.world.y, Cpp_ProfileTool::GetDisplayAttributes(),
                                     CursorModeProfileLineEntry);
     for (CmDialogBarProfileTool* bar : {&bars.profile, &TheToolBars().profile})
         bar->EnableFinishButton(true);
     ToolForEditMode(EditModeProfileLines)->Reset(context);
-    EXPECT_FALSE(Cpp_LineEntry::IsActive());
+    EXPECT_FALSE(EntryActive());
     EXPECT_FALSE(bars.profile.IsFinishButtonEnabled());
     EXPECT_TRUE(TheToolBars().profile.IsFinishButtonEnabled());
     TheToolBars().profile.EnableFinishButton(false);
@@ -422,9 +422,9 @@ TEST_F(ViewInputTest, TheStepsAndPromptsUseTheSelectionBarsAndViewOfTheirContext
 
     // A line entry ends with the prompt of the context's view.
     other.editMode = EditModeSlopeLine;
-    Cpp_LineEntry::StartEnterPoints(context, at.device.x, at.device.y, at.world.x, at.world.y,
+    ProfileEntry().StartEnterPoints(context, at.device.x, at.device.y, at.world.x, at.world.y,
                                     s_DrawAttributesType());
-    Cpp_LineEntry::CancelEnterPoints();
+    ProfileEntry().CancelEnterPoints();
     EXPECT_EQ(Status(), "Left-click to enter first point on slope");
 
     // Circle entry by the context's construction bar, its band on the context's view.

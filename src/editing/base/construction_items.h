@@ -16,6 +16,7 @@
 
 // The construction lines: numbered polylines (a line of one point is a construction point).
 class CmDialogBarConstructionTool;
+class LineEntry;
 class ToolContext;
 
 class Cpp_ConstructionLineList : public Cpp_LineList {
@@ -56,11 +57,11 @@ public:
     // mode 17); each further point is added, and the last point again finishes the line.
     // The bar is the construction bar of the context, whose view shows the entry.
     bool StartEntry(const ToolContext& context, int px, int py, double x, double y, bool typed);
-    bool EnterTypedPoint(CmDialogBarConstructionTool& bar, int px, int py, double x, double y,
+    bool EnterTypedPoint(const ToolContext& context, int px, int py, double x, double y,
                          bool typed);
     // Ends the entry: a line of the entered points (one point is enough) takes the smallest
     // free number. True when a line was added.
-    bool AddLineFromPoints();
+    bool AddLineFromPoints(LineEntry& entry);
     // Completes the split tool on a segment of one of the lines: the point goes in at the split
     // position (or, fromBar, at the bar's point) and the points from it on become a new line
     // with the smallest free number. False when the tool goes on or the line is not one of

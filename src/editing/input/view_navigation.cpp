@@ -96,7 +96,8 @@ bool StartZoomWindow(int x, int y) {
     // their step back when they redraw after the zoom.
     bool paused = false;
     if (mode == CursorModeLineEntry) {
-        Cpp_LineEntry::EraseEnterRubberBand();
+        ToolContext context(g_view);
+        if (LineEntry* entry = RunningLineEntry(context)) entry->EraseEnterRubberBand();
         paused = true;
     } else if (Tool* owner = ToolForCursorMode(mode)) {
         ToolContext context(g_view);

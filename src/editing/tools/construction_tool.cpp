@@ -193,29 +193,31 @@ void Cpp_ConstructionLineList::Draw(const RenderContext& rc) {
 
 bool Cpp_ConstructionLineList::StartEntry(const ToolContext& context, int px, int py, double x,
                                           double y, bool typed) {
-    if (!ChooseEntryPoint(context.Bars().construction, px, py, x, y, typed)) return false;
-    Cpp_LineEntry::StartEnterPoints(context, px, py, x, y, GetDrawAttributes(),
-                                    CursorModeConstructionLineEntry);
+    if (!ChooseEntryPoint(context.Mapping(), context.Bars().construction, px, py, x, y, typed))
+        return false;
+    context.Tool<ConstructionTool>().StartEnterPoints(context, px, py, x, y, GetDrawAttributes(),
+                                                      CursorModeConstructionLineEntry);
     return true;
 }
 
-bool Cpp_ConstructionLineList::EnterTypedPoint(CmDialogBarConstructionTool& bar, int px, int py,
-                                               double x, double y, bool typed) {
-    if (!ChooseEntryPoint(bar, px, py, x, y, typed)) return false;
-    const bool added =
-        typed ? Cpp_LineEntry::AddTypedPoint(x, y) : Cpp_LineEntry::AddClickedPoint(px, py, x, y);
+bool Cpp_ConstructionLineList::EnterTypedPoint(const ToolContext& context, int px, int py, double x,
+                                               double y, bool typed) {
+    if (!ChooseEntryPoint(context.Mapping(), context.Bars().construction, px, py, x, y, typed))
+        return false;
+    LineEntry& entry = context.Tool<ConstructionTool>();
+    const bool added = typed ? entry.AddTypedPoint(x, y) : entry.AddClickedPoint(px, py, x, y);
     if (added) return false;
     // The last point again: the line is finished.
-    const bool made = AddConstructionLineFromToolBar();
+    const bool made = AddConstructionLineFromToolBar(context);
     UpdateDisplayBoundsFromGeometry();
     return made;
 }
 
-bool Cpp_ConstructionLineList::AddLineFromPoints() {
-    if (!Cpp_LineEntry::IsActive()) return false;
+bool Cpp_ConstructionLineList::AddLineFromPoints(LineEntry& entry) {
+    if (!entry.IsActive()) return false;
     std::vector<s_tagTypePointXY> points;
     int count = 1;
-    Cpp_LineEntry::FinishEnterPoints(points, count);
+    entry.FinishEnterPoints(points, count);
     InvalidateViewWindow();
     if (count == 0) return false;
     const int number = FirstUnusedNumber();
@@ -244,7 +246,9 @@ bool Cpp_ConstructionLineList::SplitLineAtSegment(CmDialogBarConstructionTool& b
     return true;
 }
 
-bool AddConstructionLineFromToolBar() { return GetConstructionLineList().AddLineFromPoints(); }
+bool AddConstructionLineFromToolBar(const ToolContext& context) {
+    return GetConstructionLineList().AddLineFromPoints(context.Tool<ConstructionTool>());
+}
 
 bool ConstructionToolClick(const ToolContext& context, int px, int py, double x, double y,
                            bool typed) {
@@ -418,12 +422,12 @@ s_ToolInputs ConstructionTool::Inputs(int) const {
 std::span<const s_CursorModeRow> ConstructionTool::Steps() const { return kConstructionToolSteps; }
 
 void ConstructionTool::Reset(ToolContext& context) {
-    Cpp_LineEntry::Drop(context.Bars());
+    DropEntry(context.Bars());
     Cpp_ConstructionCircleList::CancelEntry();
 }
 
 void ConstructionTool::RegisterDrawing() const {
-    Cpp_LineEntry::RegisterDrawing();
+    RegisterLineEntryDrawing();
     RegisterConstructionDrawing();
 }
 
@@ -435,7 +439,7 @@ void ConstructionTool::EntryPointToBar(ToolContext& context, const s_tagTypePoin
 void ConstructionTool::EntryEnter(s_InputCall& call) { EntryFinish(call); }
 
 void ConstructionTool::EntryFinish(s_InputCall& call) {
-    if (AddConstructionLineFromToolBar()) {
+    if (GetConstructionLineList().AddLineFromPoints(*this)) {
         call.modified = true;
         call.view.DataChanged(0);
     }

@@ -2,6 +2,7 @@
 // The construction tool: construction lines and circles entered with the mouse or the bar.
 
 #include "core/cursor_mode.h"
+#include "editing/input/line_entry_tool.h"
 #include "editing/input/tool.h"
 
 #include <string>
@@ -10,8 +11,9 @@ class CmDialogBarConstructionTool;
 class Cpp_ConstructionCircle;
 class RenderContext;
 
-// The tool of edit mode 2: a construction line (cursor mode 17) or circle (16).
-class ConstructionTool final : public Tool {
+// The tool of edit mode 2: a construction line (cursor mode 17, its own line entry) or circle
+// (16).
+class ConstructionTool final : public Tool, public LineEntry {
 public:
     // Circle entry, one at a time.
     struct s_CircleEntry {
@@ -41,7 +43,7 @@ public:
 bool ConstructionToolClick(const ToolContext& context, int px, int py, double x, double y,
                            bool typed);
 // The right click, Enter or a repeated point of line entry: the line is added.
-bool AddConstructionLineFromToolBar();
+bool AddConstructionLineFromToolBar(const ToolContext& context);
 // Circle entry: the first click fixes the centre and shows the band (cursor mode 16) for the
 // bar's definition type 0 to 3; a typed start (Enter) adds the circle at once.
 bool ConstructionCircleTool(const ToolContext& context, int px, int py, double x, double y,

@@ -29,6 +29,7 @@ CmDialogBarPiezometricTool& Bar(const ToolContext& context) { return context.Bar
 Cpp_PiezometricLineList& Lines(const ToolContext& context) {
     return *context.DataSetMade().PiezometricLines(context.Stage());
 }
+LineEntry& Entry(const ToolContext& context) { return context.Tool<PiezometricTool>(); }
 
 // The bar for the next line of the list, with the unit weight given.
 void PrepareBar(CmDialogBarPiezometricTool& bar, const Cpp_PiezometricLineList& lines,
@@ -38,12 +39,12 @@ void PrepareBar(CmDialogBarPiezometricTool& bar, const Cpp_PiezometricLineList& 
     bar.FocusBarFirstEdit();
 }
 
-bool ChoosePoint(CmDialogBarPiezometricTool& bar, int& px, int& py, double& x, double& y,
-                 bool fromBar) {
+bool ChoosePoint(const ToolMapping& mapping, CmDialogBarPiezometricTool& bar, int& px, int& py,
+                 double& x, double& y, bool fromBar) {
     if (fromBar) {
         if (!bar.GetPoint(x, y)) return false;
-        px = Cpp_Graphics::XToPixel(x);
-        py = Cpp_Graphics::YToPixel(y);
+        px = mapping.XToPixel(x);
+        py = mapping.YToPixel(y);
         bar.FocusBarSecondEdit();
     } else {
         bar.SetPoint(x, y);
@@ -63,8 +64,8 @@ void Cpp_PiezometricTool::StartEntryTool(const ToolContext& context) {
 
 bool Cpp_PiezometricTool::StartLineEntry(const ToolContext& context, int px, int py, double x,
                                          double y, bool fromBar) {
-    if (!ChoosePoint(Bar(context), px, py, x, y, fromBar)) return false;
-    Cpp_LineEntry::StartEnterPoints(context, px, py, x, y,
+    if (!ChoosePoint(context.Mapping(), Bar(context), px, py, x, y, fromBar)) return false;
+    Entry(context).StartEnterPoints(context, px, py, x, y,
                                     GetPiezometricDisplayAttributes(context.Stage()),
                                     CursorModePiezometricLineEntry);
     Bar(context).EnableFinishButton(true);
@@ -73,14 +74,14 @@ bool Cpp_PiezometricTool::StartLineEntry(const ToolContext& context, int px, int
 
 bool Cpp_PiezometricTool::EnterPointFromTool(const ToolContext& context, int px, int py, double x,
                                              double y, bool fromBar) {
-    if (!ChoosePoint(Bar(context), px, py, x, y, fromBar)) return false;
-    const bool added =
-        fromBar ? Cpp_LineEntry::AddTypedPoint(x, y) : Cpp_LineEntry::AddClickedPoint(px, py, x, y);
+    if (!ChoosePoint(context.Mapping(), Bar(context), px, py, x, y, fromBar)) return false;
+    LineEntry& entry = Entry(context);
+    const bool added = fromBar ? entry.AddTypedPoint(x, y) : entry.AddClickedPoint(px, py, x, y);
     return added ? false : AddLine(context);
 }
 
 bool Cpp_PiezometricTool::AddLine(const ToolContext& context) {
-    if (!Cpp_LineEntry::IsActive()) return false;
+    if (!Entry(context).IsActive()) return false;
     // The bar is read first: a field that holds no number keeps the entry going.
     int number = 0;
     double unitWeight = 0;
@@ -88,7 +89,7 @@ bool Cpp_PiezometricTool::AddLine(const ToolContext& context) {
     if (!Bar(context).GetLineData(number, unitWeight, description)) return false;
     std::vector<s_tagTypePointXY> points;
     int count = 2;
-    Cpp_LineEntry::FinishEnterPoints(points, count);
+    Entry(context).FinishEnterPoints(points, count);
     Bar(context).EnableFinishButton(false);
     InvalidateViewWindow();
     if (count == 0) return false;
@@ -102,9 +103,9 @@ bool Cpp_PiezometricTool::AddLine(const ToolContext& context) {
     return true;
 }
 
-void Cpp_PiezometricTool::CancelEntryTool(ToolDialogBars& bars) {
-    bars.piezometric.EnableFinishButton(false);
-    Cpp_LineEntry::CancelEnterPoints();
+void Cpp_PiezometricTool::CancelEntryTool(const ToolContext& context) {
+    Bar(context).EnableFinishButton(false);
+    Entry(context).CancelEnterPoints();
 }
 
 bool Cpp_PiezometricTool::StartAddPointAtEnd(ToolDialogBars& bars, int stage, Cpp_Line* line,
@@ -224,9 +225,9 @@ void PiezometricFinish(s_InputCall& c) {
 }
 void PiezometricEscape(s_InputCall& c) {
     if (c.in.shift) {
-        Cpp_LineEntry::UndoLastEnteredPoint();
+        Entry(c.context).UndoLastEnteredPoint();
     } else {
-        Cpp_PiezometricTool::CancelEntryTool(c.context.Bars());
+        Cpp_PiezometricTool::CancelEntryTool(c.context);
     }
 }
 
@@ -259,13 +260,13 @@ s_ToolInputs PiezometricTool::Inputs(int) const {
 
 std::span<const s_CursorModeRow> PiezometricTool::Steps() const { return kPiezometricToolSteps; }
 
-void PiezometricTool::Reset(ToolContext& context) { Cpp_LineEntry::Drop(context.Bars()); }
+void PiezometricTool::Reset(ToolContext& context) { DropEntry(context.Bars()); }
 
 std::optional<bool> PiezometricTool::Delete(ToolContext& context, int cursorMode) {
     (void)context;
     (void)cursorMode;
     // Takes the last entered point back, as Shift+Escape does.
-    Cpp_LineEntry::UndoLastEnteredPoint();
+    UndoLastEnteredPoint();
     return std::nullopt;
 }
 
@@ -273,11 +274,11 @@ void PiezometricTool::EntryFinish(s_InputCall& call) { PiezometricFinish(call); 
 
 bool PiezometricTool::PauseForZoom(ToolContext&, int cursorMode) {
     if (cursorMode != CursorModePiezometricLineEntry) return false;
-    Cpp_LineEntry::EraseEnterRubberBand();
+    EraseEnterRubberBand();
     return true;
 }
 
-void PiezometricTool::RegisterDrawing() const { Cpp_LineEntry::RegisterDrawing(); }
+void PiezometricTool::RegisterDrawing() const { RegisterLineEntryDrawing(); }
 
 void PiezometricTool::Prompt(const s_ToolPrompt& prompt) const {
     SetStatusTextFromId(prompt.view, 1314);

@@ -11,6 +11,7 @@
 //
 // The bar, the stage and its lines are the context's (its data set made when there is none).
 
+#include "editing/input/line_entry_tool.h"
 #include "editing/input/tool.h"
 class Cpp_Line;
 class Cpp_PointXY;
@@ -28,7 +29,7 @@ public:
                                    bool fromBar);
     // Finishes the line; true when a line was added (one point makes none, silently).
     static bool AddLine(const ToolContext& context);
-    static void CancelEntryTool(ToolDialogBars& bars);
+    static void CancelEntryTool(const ToolContext& context);
 
     // The point tools on a line of a stage, with the stage's attributes.
     // "Add Point at End": cursor mode 83, the bar showing only X and Y.
@@ -46,8 +47,8 @@ public:
                                    Cpp_PointXY* segmentStart, bool fromBar);
 };
 
-// The tool of edit mode EditModePiezometricLines: its point entry (cursor mode 19) and bar.
-class PiezometricTool final : public Tool {
+// The tool of edit mode EditModePiezometricLines: its line entry (cursor mode 19) and bar.
+class PiezometricTool final : public Tool, public LineEntry {
 public:
     PiezometricTool();
     s_ToolInputs Inputs(int editMode) const override;

@@ -28,6 +28,7 @@ CmDialogBarProfileTool& Bar(const ToolContext& context) { return context.Bars().
 Cpp_ProfileLineList& Lines(const ToolContext& context) {
     return context.DataSetMade().ProfileLines();
 }
+LineEntry& Entry(const ToolContext& context) { return context.Tool<ProfileTool>(); }
 
 }  // namespace
 
@@ -48,8 +49,8 @@ void Cpp_ProfileTool::StartEntryTool(const ToolContext& context) {
 
 bool Cpp_ProfileTool::StartLineEntry(const ToolContext& context, int px, int py, double x, double y,
                                      bool fromBar) {
-    if (!ChooseEntryPoint(Bar(context), px, py, x, y, fromBar)) return false;
-    Cpp_LineEntry::StartEnterPoints(context, px, py, x, y, GetDisplayAttributes(),
+    if (!ChooseEntryPoint(context.Mapping(), Bar(context), px, py, x, y, fromBar)) return false;
+    Entry(context).StartEnterPoints(context, px, py, x, y, GetDisplayAttributes(),
                                     CursorModeProfileLineEntry);
     Bar(context).EnableFinishButton(true);
     return true;
@@ -57,16 +58,16 @@ bool Cpp_ProfileTool::StartLineEntry(const ToolContext& context, int px, int py,
 
 bool Cpp_ProfileTool::EnterPointFromTool(const ToolContext& context, int px, int py, double x,
                                          double y, bool fromBar) {
-    if (!ChooseEntryPoint(Bar(context), px, py, x, y, fromBar)) return false;
-    const bool added =
-        fromBar ? Cpp_LineEntry::AddTypedPoint(x, y) : Cpp_LineEntry::AddClickedPoint(px, py, x, y);
+    if (!ChooseEntryPoint(context.Mapping(), Bar(context), px, py, x, y, fromBar)) return false;
+    LineEntry& entry = Entry(context);
+    const bool added = fromBar ? entry.AddTypedPoint(x, y) : entry.AddClickedPoint(px, py, x, y);
     if (added) return false;
     // The last point again: the line is finished.
     return AddLine(context);
 }
 
 bool Cpp_ProfileTool::AddLine(const ToolContext& context) {
-    if (!Cpp_LineEntry::IsActive()) return false;
+    if (!Entry(context).IsActive()) return false;
     // The bar is read first: a field that holds no number keeps the entry going.
     int number = 0, material = 0;
     std::string description;
@@ -74,7 +75,7 @@ bool Cpp_ProfileTool::AddLine(const ToolContext& context) {
     Bar(context).EnableFinishButton(false);
     std::vector<s_tagTypePointXY> points;
     int count = 2;
-    Cpp_LineEntry::FinishEnterPoints(points, count);
+    Entry(context).FinishEnterPoints(points, count);
     InvalidateViewWindow();
     if (count == 0) {
         ShowErrorMessage("Profile Line Error", "Line had fewer than 2 points and was rejected.");
@@ -93,9 +94,9 @@ bool Cpp_ProfileTool::AddLine(const ToolContext& context) {
     return true;
 }
 
-void Cpp_ProfileTool::CancelEntryTool(ToolDialogBars& bars) {
-    bars.profile.EnableFinishButton(false);
-    Cpp_LineEntry::CancelEnterPoints();
+void Cpp_ProfileTool::CancelEntryTool(const ToolContext& context) {
+    Bar(context).EnableFinishButton(false);
+    Entry(context).CancelEnterPoints();
 }
 
 bool Cpp_ProfileTool::StartAddPointAtEnd(ToolDialogBars& bars, Cpp_Line* line,
@@ -237,9 +238,9 @@ void ProfileFinish(s_InputCall& c) {
 }
 void ProfileEscape(s_InputCall& c) {
     if (c.in.shift) {
-        Cpp_LineEntry::UndoLastEnteredPoint();
+        Entry(c.context).UndoLastEnteredPoint();
     } else {
-        Cpp_ProfileTool::CancelEntryTool(c.context.Bars());
+        Cpp_ProfileTool::CancelEntryTool(c.context);
     }
 }
 
@@ -270,13 +271,13 @@ s_ToolInputs ProfileTool::Inputs(int) const {
 
 std::span<const s_CursorModeRow> ProfileTool::Steps() const { return kProfileToolSteps; }
 
-void ProfileTool::Reset(ToolContext& context) { Cpp_LineEntry::Drop(context.Bars()); }
+void ProfileTool::Reset(ToolContext& context) { DropEntry(context.Bars()); }
 
 std::optional<bool> ProfileTool::Delete(ToolContext& context, int cursorMode) {
     (void)context;
     (void)cursorMode;
     // Takes the last entered point back, as Shift+Escape does.
-    Cpp_LineEntry::UndoLastEnteredPoint();
+    UndoLastEnteredPoint();
     return std::nullopt;
 }
 
@@ -287,18 +288,18 @@ void ProfileTool::EntryPointToBar(ToolContext& context, const s_tagTypePointXY& 
 // Enter takes the point typed in the bar.
 void ProfileTool::EntryEnter(s_InputCall& call) {
     double x = 0.0, y = 0.0;
-    if (call.context.Bars().profile.GetPoint(x, y)) Cpp_LineEntry::AddTypedPoint(x, y);
+    if (call.context.Bars().profile.GetPoint(x, y)) AddTypedPoint(x, y);
 }
 
 void ProfileTool::EntryFinish(s_InputCall& call) { ProfileFinish(call); }
 
 bool ProfileTool::PauseForZoom(ToolContext&, int cursorMode) {
     if (cursorMode != CursorModeProfileLineEntry) return false;
-    Cpp_LineEntry::EraseEnterRubberBand();
+    EraseEnterRubberBand();
     return true;
 }
 
-void ProfileTool::RegisterDrawing() const { Cpp_LineEntry::RegisterDrawing(); }
+void ProfileTool::RegisterDrawing() const { RegisterLineEntryDrawing(); }
 
 void ProfileTool::Prompt(const s_ToolPrompt& prompt) const {
     SetStatusTextFromId(prompt.view, 1311);

@@ -11,6 +11,7 @@
 //
 // The bar and the lines are the context's (its data set made when there is none).
 
+#include "editing/input/line_entry_tool.h"
 #include "editing/input/tool.h"
 #include "graphics/drawing_attributes.h"
 
@@ -31,7 +32,7 @@ public:
                                    bool fromBar);
     // Finishes the line; true when a line was added.
     static bool AddLine(const ToolContext& context);
-    static void CancelEntryTool(ToolDialogBars& bars);
+    static void CancelEntryTool(const ToolContext& context);
     // "Add Point at End" on a selected profile line: the point tool with the profile
     // attributes, the bar showing only X and Y (cursor mode 82).
     static bool StartAddPointAtEnd(ToolDialogBars& bars, Cpp_Line* line, Cpp_PointXY* endPoint);
@@ -50,8 +51,8 @@ public:
     static s_DrawAttributesType GetDisplayAttributes();
 };
 
-// The tool of edit mode EditModeProfileLines: its point entry (cursor mode 18) and bar.
-class ProfileTool final : public Tool {
+// The tool of edit mode EditModeProfileLines: its line entry (cursor mode 18) and bar.
+class ProfileTool final : public Tool, public LineEntry {
 public:
     ProfileTool();
     s_ToolInputs Inputs(int editMode) const override;

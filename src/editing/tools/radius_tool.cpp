@@ -186,9 +186,8 @@ bool RadiusTool::RadiusToolClick(const ToolContext& context, Cpp_AnalysisComputa
 
 bool RadiusTool::RadiusToolStartTangentLine(const ToolContext& context, int px, int py, double x,
                                             double y) {
-    Cpp_LineEntry::StartEnterPoints(context, px, py, x, y,
-                                    analysis_look::TangentLineDisplayAttributes(),
-                                    CursorModeTangentLineEntry);
+    StartEnterPoints(context, px, py, x, y, analysis_look::TangentLineDisplayAttributes(),
+                     CursorModeTangentLineEntry);
     return true;
 }
 
@@ -201,9 +200,9 @@ bool RadiusTool::RadiusToolEnterTypedPoint(const ToolContext& context,
     if (fromBar) {
         s_tagTypePointXY p;
         if (!bar.GetRadiusPoint(p)) return true;
-        added = Cpp_LineEntry::AddTypedPoint(p.x, p.y);
+        added = AddTypedPoint(p.x, p.y);
     } else {
-        added = Cpp_LineEntry::AddClickedPoint(px, py, x, y);
+        added = AddClickedPoint(px, py, x, y);
         if (added) bar.SetRadiusData(2, true, x, y);
     }
     if (!added) stored = RadiusToolFinishTangentLine(context, analysis);
@@ -214,7 +213,7 @@ bool RadiusTool::RadiusToolFinishTangentLine(const ToolContext& context,
                                              Cpp_AnalysisComputationData& analysis) {
     std::vector<s_tagTypePointXY> points;
     int count = 2;
-    Cpp_LineEntry::FinishEnterPoints(points, count);
+    FinishEnterPoints(points, count);
     SetCursorMode(CursorModeNone);
     if (count < 2) return false;
     const int mode = analysis.GetMode();
@@ -237,7 +236,7 @@ bool RadiusTool::RadiusToolFinishTangentLine(const ToolContext& context,
 }
 
 void RadiusTool::CancelTangentLine() {
-    Cpp_LineEntry::CancelEnterPoints();
+    CancelEnterPoints();
     SetCursorMode(CursorModeNone);
 }
 
@@ -436,7 +435,7 @@ s_ToolInputs RadiusTool::Inputs(int) const {
 std::span<const s_CursorModeRow> RadiusTool::Steps() const { return kRadiusToolSteps; }
 
 void RadiusTool::Reset(ToolContext& context) {
-    Cpp_LineEntry::Drop(context.Bars());
+    DropEntry(context.Bars());
     // A radius definition being changed with the rubber-band circle is left as it is.
     const bool underWay = rubberBand.definition != nullptr;
     rubberBand = s_RubberBand{};
@@ -447,7 +446,7 @@ void RadiusTool::Reset(ToolContext& context) {
 }
 
 void RadiusTool::RegisterDrawing() const {
-    Cpp_LineEntry::RegisterDrawing();
+    RegisterLineEntryDrawing();
     RegisterRubberBandCircleDrawing();
 }
 

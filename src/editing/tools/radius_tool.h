@@ -20,6 +20,7 @@
 //     tool.ClickRubberBand(context, x, y, false);  // mode 0
 
 #include "core/point_xy.h"
+#include "editing/input/line_entry_tool.h"
 #include "editing/input/tool.h"
 #include "platform/device_context.h"
 
@@ -54,7 +55,7 @@ void RegisterRubberBandCircleDrawing();
 
 // The tool of edit mode 16: radius definitions, their tangent lines (cursor mode 41) and
 // the rubber band of a given radius (107).
-class RadiusTool final : public Tool {
+class RadiusTool final : public Tool, public LineEntry {
 public:
     // The rubber-band circle, one at a time.
     struct s_RubberBand {

@@ -965,7 +965,7 @@ void ReinforcementTool::EntryEnter(s_InputCall& call) { ReinforcementFinish(call
 
 bool ReinforcementTool::PauseForZoom(ToolContext& context, int cursorMode) {
     if (cursorMode != CursorModeReinforcementLineEntry) return false;
-    Cpp_LineEntry::EraseEnterRubberBand();
+    if (LineEntry* entry = RunningLineEntry(context)) entry->EraseEnterRubberBand();
     ReinforcementTool::SaveToolModeForZoom(context.View());
     return true;
 }

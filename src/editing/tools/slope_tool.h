@@ -11,6 +11,7 @@
 //
 // The bar and the data set are the context's.
 
+#include "editing/input/line_entry_tool.h"
 #include "editing/input/tool.h"
 class Cpp_PointXY;
 class Cpp_SlopeLine;
@@ -20,7 +21,7 @@ class Cpp_SlopeLine;
 void SlopeChanged(Cpp_Kliven4DataSet& dataSet);
 
 // The tool of edit mode EditModeSlopeLine: its point entry (cursor mode 23) and bar.
-class SlopeTool final : public Tool {
+class SlopeTool final : public Tool, public LineEntry {
 public:
     bool StartLineEntry(const ToolContext& context, int px, int py, double x, double y,
                         bool fromBar);
