@@ -133,6 +133,10 @@ protected:
     // The line entry under way among the program's tools (null when none runs), its points and
     // their number (0 when none runs).
     LineEntry* RunningEntry() { return RunningLineEntry(Tools()); }
+    // The line tool of the program's profile tool, for the tests of the point and editing tools
+    // on any line, and whether a line tool's step runs.
+    static LineTool& ProfileLineTool() { return FindTool<ProfileTool>(AllTools()); }
+    bool LineToolRuns() { return RunningLineTool(Tools()) != nullptr; }
     // The entry of the program's profile tool, for the tests of the entry itself.
     static LineEntry& ProfileEntry() { return FindTool<ProfileTool>(AllTools()); }
     bool EntryActive() { return RunningEntry() != nullptr; }

@@ -17,6 +17,7 @@
 // The construction lines: numbered polylines (a line of one point is a construction point).
 class CmDialogBarConstructionTool;
 class LineEntry;
+class LineTool;
 class ToolContext;
 
 class Cpp_ConstructionLineList : public Cpp_LineList {
@@ -66,7 +67,7 @@ public:
     // position (or, fromBar, at the bar's point) and the points from it on become a new line
     // with the smallest free number. False when the tool goes on or the line is not one of
     // these.
-    bool SplitLineAtSegment(CmDialogBarConstructionTool& bar, Cpp_Line* line,
+    bool SplitLineAtSegment(LineTool& tool, CmDialogBarConstructionTool& bar, Cpp_Line* line,
                             Cpp_PointXY* segmentStart, bool fromBar);
 
 private:

@@ -105,8 +105,9 @@ bool StartZoomWindow(int x, int y) {
     }
     SetSavedCursorMode(paused ? mode : 0);
     // So do the point and editing tools of a line.
-    if (!paused && mode != CursorModeNone && Cpp_LineTool::IsActive())
-        Cpp_LineTool::EraseBandBeforeZoom();
+    if (!paused && mode != CursorModeNone)
+        if (LineTool* running = RunningLineTool(ToolContext(g_view)))
+            running->EraseBandBeforeZoom();
     // Drawn before the mode changes: a view drawn again first must not show it already.
     SetBand(x, y);
     Crosshair({x, y});

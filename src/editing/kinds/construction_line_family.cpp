@@ -217,34 +217,36 @@ bool ConstructionLineLook(const Cpp_Selection&, int& kind, s_DrawAttributesType&
     return true;
 }
 
-bool ConstructionLineStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& /*context*/) {
+bool ConstructionLineStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& context) {
     Cpp_Line* line = LineOf(item);
     Cpp_PointXY* point = PointOf(item);
-    Cpp_LineTool::StartAddPointAtEnd(line, point, LINEKIND_CONSTRUCTION,
-                                     Cpp_ConstructionLineList::GetDrawAttributes());
+    LineToolOf(context, LINEKIND_CONSTRUCTION)
+        .StartAddPointAtEnd(context, line, point, LINEKIND_CONSTRUCTION,
+                            Cpp_ConstructionLineList::GetDrawAttributes());
     return true;
 }
 
 void ConstructionLineStartInsertPoint(const Cpp_Selection& item, const ToolContext& context) {
-    if (line_items::InsertOnSegment(item, ConstructionLineLook))
+    if (line_items::InsertOnSegment(item, context, ConstructionLineLook))
         context.Bars().construction.SetEntryOption(5);
 }
 
-bool ConstructionPointStartDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x,
+bool ConstructionPointStartDrag(const Cpp_Selection& item, const ToolContext& context, int x,
                                 int y) {
-    return line_items::DragPoint(item, x, y, ConstructionLineLook);
+    return line_items::DragPoint(item, context, x, y, ConstructionLineLook);
 }
 
-bool ConstructionSegmentStartDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x,
+bool ConstructionSegmentStartDrag(const Cpp_Selection& item, const ToolContext& context, int x,
                                   int y) {
-    return line_items::DragSegment(item, x, y, ConstructionLineLook);
+    return line_items::DragSegment(item, context, x, y, ConstructionLineLook);
 }
 
-void ConstructionSegmentStartSplitLine(const Cpp_Selection& item, ToolDialogBars& /*bars*/,
+void ConstructionSegmentStartSplitLine(const Cpp_Selection& item, const ToolContext& context,
                                        bool splitter) {
-    Cpp_LineTool::StartSplitLine(Cpp_ConstructionLineList::GetDrawAttributes(), LineOf(item),
-                                 PointOf(item), splitter);
-    SetCursorMode(CursorModeSplitConstructionLine);
+    LineToolOf(context, LINEKIND_CONSTRUCTION)
+        .StartSplitLine(context, Cpp_ConstructionLineList::GetDrawAttributes(), LineOf(item),
+                        PointOf(item), splitter);
+    context.SetCursorMode(CursorModeSplitConstructionLine);
 }
 
 }  // namespace

@@ -220,27 +220,28 @@ bool PiezometricLineLook(const Cpp_Selection& item, int& kind, s_DrawAttributesT
 bool PiezometricLineStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& context) {
     Cpp_Line* line = LineOf(item);
     Cpp_PointXY* point = PointOf(item);
-    Cpp_PiezometricTool::StartAddPointAtEnd(context.Bars(), StageOf(item), line, point);
+    Cpp_PiezometricTool::StartAddPointAtEnd(context, StageOf(item), line, point);
     return true;
 }
 
 void PiezometricLineStartInsertPoint(const Cpp_Selection& item, const ToolContext& context) {
-    if (line_items::InsertOnSegment(item, PiezometricLineLook) &&
+    if (line_items::InsertOnSegment(item, context, PiezometricLineLook) &&
         ActivePiezometricBar(context.Bars()))
         context.Bars().piezometric.SetEntryOption(4);
 }
 
-bool PiezometricPointStartDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x,
+bool PiezometricPointStartDrag(const Cpp_Selection& item, const ToolContext& context, int x,
                                int y) {
-    return line_items::DragPoint(item, x, y, PiezometricLineLook);
+    return line_items::DragPoint(item, context, x, y, PiezometricLineLook);
 }
 
-void PiezometricSegmentStartSplitLine(const Cpp_Selection& item, ToolDialogBars& bars,
+void PiezometricSegmentStartSplitLine(const Cpp_Selection& item, const ToolContext& context,
                                       bool splitter) {
-    Cpp_LineTool::StartSplitLine(GetPiezometricDisplayAttributes(StageOf(item)), LineOf(item),
-                                 PointOf(item), splitter);
-    SetCursorMode(CursorModeSplitPiezometricLine);
-    if (!splitter) bars.piezometric.SetEntryOption(4);
+    LineToolOf(context, LINEKIND_PIEZOMETRIC)
+        .StartSplitLine(context, GetPiezometricDisplayAttributes(StageOf(item)), LineOf(item),
+                        PointOf(item), splitter);
+    context.SetCursorMode(CursorModeSplitPiezometricLine);
+    if (!splitter) context.Bars().piezometric.SetEntryOption(4);
 }
 
 }  // namespace

@@ -376,30 +376,31 @@ bool ProfileLineLook(const Cpp_Selection&, int& kind, s_DrawAttributesType& attr
 bool ProfileLineStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& context) {
     Cpp_Line* line = LineOf(item);
     Cpp_PointXY* point = PointOf(item);
-    Cpp_ProfileTool::StartAddPointAtEnd(context.Bars(), line, point);
+    Cpp_ProfileTool::StartAddPointAtEnd(context, line, point);
     return true;
 }
 
 void ProfileLineStartInsertPoint(const Cpp_Selection& item, const ToolContext& context) {
-    if (line_items::InsertOnSegment(item, ProfileLineLook) && ActiveProfileBar(context.Bars()))
+    if (line_items::InsertOnSegment(item, context, ProfileLineLook) &&
+        ActiveProfileBar(context.Bars()))
         context.Bars().profile.SetEntryOption(4);
 }
 
-bool ProfilePointStartDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x,
-                           int y) {
-    return line_items::DragPoint(item, x, y, ProfileLineLook);
+bool ProfilePointStartDrag(const Cpp_Selection& item, const ToolContext& context, int x, int y) {
+    return line_items::DragPoint(item, context, x, y, ProfileLineLook);
 }
 
-bool ProfileSegmentStartDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x,
-                             int y) {
-    return line_items::DragSegment(item, x, y, ProfileLineLook);
+bool ProfileSegmentStartDrag(const Cpp_Selection& item, const ToolContext& context, int x, int y) {
+    return line_items::DragSegment(item, context, x, y, ProfileLineLook);
 }
 
-void ProfileSegmentStartSplitLine(const Cpp_Selection& item, ToolDialogBars& bars, bool splitter) {
-    Cpp_LineTool::StartSplitLine(Cpp_ProfileTool::GetDisplayAttributes(), LineOf(item),
-                                 PointOf(item), splitter);
-    SetCursorMode(CursorModeSplitProfileLine);
-    if (!splitter) bars.profile.SetEntryOption(4);
+void ProfileSegmentStartSplitLine(const Cpp_Selection& item, const ToolContext& context,
+                                  bool splitter) {
+    LineToolOf(context, LINEKIND_PROFILE)
+        .StartSplitLine(context, Cpp_ProfileTool::GetDisplayAttributes(), LineOf(item),
+                        PointOf(item), splitter);
+    context.SetCursorMode(CursorModeSplitProfileLine);
+    if (!splitter) context.Bars().profile.SetEntryOption(4);
 }
 
 }  // namespace

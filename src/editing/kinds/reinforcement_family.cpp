@@ -355,9 +355,9 @@ bool ReinforcementSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& 
 }
 
 // A reinforcement line is not split: the step only waits for the click that ends it.
-void ReinforcementIntervalStartSplitLine(const Cpp_Selection& /*item*/, ToolDialogBars& /*bars*/,
+void ReinforcementIntervalStartSplitLine(const Cpp_Selection& /*item*/, const ToolContext& context,
                                          bool /*splitter*/) {
-    SetCursorMode(CursorModeSplitReinforcementLine);
+    context.SetCursorMode(CursorModeSplitReinforcementLine);
 }
 
 bool ReinforcementForceScale() {

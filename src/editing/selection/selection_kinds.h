@@ -284,8 +284,8 @@ using SelectionMoveToLineOp = std::optional<bool> (*)(Cpp_Selection& item,
 using SelectionAnalysisRecordOp = void (*)(Cpp_AnalysisComputationData& analysis,
                                            const s_AnalysisHit& hit, s_SelectionReferences& r);
 // Starts the split of the item's line at its segment: with the splitter line (splitter) or
-// with a new point; the line's bar among bars takes its option.
-using SelectionStartSplitLineOp = void (*)(const Cpp_Selection& item, ToolDialogBars& bars,
+// with a new point; the line's bar among the context's bars takes its option.
+using SelectionStartSplitLineOp = void (*)(const Cpp_Selection& item, const ToolContext& context,
                                            bool splitter);
 using SelectionScaleOp = bool (*)();
 // The inverting highlight of the item.

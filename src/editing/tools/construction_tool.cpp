@@ -228,12 +228,13 @@ bool Cpp_ConstructionLineList::AddLineFromPoints(LineEntry& entry) {
     return true;
 }
 
-bool Cpp_ConstructionLineList::SplitLineAtSegment(CmDialogBarConstructionTool& bar, Cpp_Line* line,
-                                                  Cpp_PointXY* segmentStart, bool fromBar) {
+bool Cpp_ConstructionLineList::SplitLineAtSegment(LineTool& tool, CmDialogBarConstructionTool& bar,
+                                                  Cpp_Line* line, Cpp_PointXY* segmentStart,
+                                                  bool fromBar) {
     if (!line || IndexOf(line) < 0 || !segmentStart || !line->ContainsPoint(segmentStart))
         return false;
     s_tagTypePointXY at;
-    if (!CompleteSplitFromBar(bar, fromBar, at)) return false;
+    if (!CompleteSplitFromBar(tool, bar, fromBar, at)) return false;
     Cpp_PointXY* cut = line->InsertPointAfter(segmentStart, at.x, at.y);
     const std::vector<s_tagTypePointXY> rest = CutLineAfter(*line, cut);
     line->NumberPoints();
@@ -413,7 +414,8 @@ const s_ToolButton kConstructionToolButton[] = {
 
 ConstructionTool::ConstructionTool()
     : Tool(EditModeConstruction, EditModeConstruction, "Construction Lines",
-           kConstructionToolButton) {}
+           kConstructionToolButton),
+      LineTool(LINEKIND_CONSTRUCTION) {}
 
 s_ToolInputs ConstructionTool::Inputs(int) const {
     return {R(ConstructionClick), R(ConstructionEnter), R(ConstructionMove), R(ShowViewMenu)};

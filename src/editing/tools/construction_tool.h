@@ -3,6 +3,7 @@
 
 #include "core/cursor_mode.h"
 #include "editing/input/line_entry_tool.h"
+#include "editing/input/line_point_tools.h"
 #include "editing/input/tool.h"
 
 #include <string>
@@ -13,7 +14,7 @@ class RenderContext;
 
 // The tool of edit mode 2: a construction line (cursor mode 17, its own line entry) or circle
 // (16).
-class ConstructionTool final : public Tool, public LineEntry {
+class ConstructionTool final : public Tool, public LineEntry, public LineTool {
 public:
     // Circle entry, one at a time.
     struct s_CircleEntry {

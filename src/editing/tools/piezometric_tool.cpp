@@ -108,12 +108,12 @@ void Cpp_PiezometricTool::CancelEntryTool(const ToolContext& context) {
     Entry(context).CancelEnterPoints();
 }
 
-bool Cpp_PiezometricTool::StartAddPointAtEnd(ToolDialogBars& bars, int stage, Cpp_Line* line,
+bool Cpp_PiezometricTool::StartAddPointAtEnd(const ToolContext& context, int stage, Cpp_Line* line,
                                              Cpp_PointXY* endPoint) {
-    if (!Cpp_LineTool::StartAddPointAtEnd(line, endPoint, LINEKIND_PIEZOMETRIC,
-                                          GetPiezometricDisplayAttributes(stage)))
+    if (!context.Tool<PiezometricTool>().StartAddPointAtEnd(
+            context, line, endPoint, LINEKIND_PIEZOMETRIC, GetPiezometricDisplayAttributes(stage)))
         return false;
-    bars.piezometric.SetEntryOption(4);
+    Bar(context).SetEntryOption(4);
     return true;
 }
 
@@ -178,7 +178,8 @@ bool Cpp_PiezometricTool::SplitLineAtSegment(const ToolContext& context, Cpp_Lin
     Cpp_PiezometricLine* piezometric = ListedPiezometricLine(lines, line);
     if (!piezometric || !segmentStart || !piezometric->ContainsPoint(segmentStart)) return false;
     s_tagTypePointXY at;
-    if (!CompleteSplitFromBar(Bar(context), fromBar, at)) return false;
+    if (!CompleteSplitFromBar(context.Tool<PiezometricTool>(), Bar(context), fromBar, at))
+        return false;
     s_NewPiezometricLine chosen;
     if (!AskSplitData(lines, chosen)) {
         InvalidateViewWindow();  // the split point drawn is taken away
@@ -251,7 +252,8 @@ const s_ToolButton kPiezometricToolButton[] = {
 
 PiezometricTool::PiezometricTool()
     : Tool(EditModePiezometricLines, EditModePiezometricLines, "Piezometric Lines",
-           kPiezometricToolButton) {}
+           kPiezometricToolButton),
+      LineTool(LINEKIND_PIEZOMETRIC) {}
 
 s_ToolInputs PiezometricTool::Inputs(int) const {
     return {R(PiezometricFirstPoint), R(PiezometricFirstPointFromBar), R(PiezometricShiftMove),

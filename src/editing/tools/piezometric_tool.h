@@ -12,6 +12,7 @@
 // The bar, the stage and its lines are the context's (its data set made when there is none).
 
 #include "editing/input/line_entry_tool.h"
+#include "editing/input/line_point_tools.h"
 #include "editing/input/tool.h"
 class Cpp_Line;
 class Cpp_PointXY;
@@ -33,7 +34,7 @@ public:
 
     // The point tools on a line of a stage, with the stage's attributes.
     // "Add Point at End": cursor mode 83, the bar showing only X and Y.
-    static bool StartAddPointAtEnd(ToolDialogBars& bars, int stage, Cpp_Line* line,
+    static bool StartAddPointAtEnd(const ToolContext& context, int stage, Cpp_Line* line,
                                    Cpp_PointXY* endPoint);
 
     // Splitting a line of the stage in two after "Information for New Piezometric Line" (Cancel:
@@ -47,8 +48,9 @@ public:
                                    Cpp_PointXY* segmentStart, bool fromBar);
 };
 
-// The tool of edit mode EditModePiezometricLines: its line entry (cursor mode 19) and bar.
-class PiezometricTool final : public Tool, public LineEntry {
+// The tool of edit mode EditModePiezometricLines: its line entry (cursor mode 19), the point
+// tools of its lines and its bar.
+class PiezometricTool final : public Tool, public LineEntry, public LineTool {
 public:
     PiezometricTool();
     s_ToolInputs Inputs(int editMode) const override;

@@ -99,22 +99,23 @@ void Cpp_ProfileTool::CancelEntryTool(const ToolContext& context) {
     Entry(context).CancelEnterPoints();
 }
 
-bool Cpp_ProfileTool::StartAddPointAtEnd(ToolDialogBars& bars, Cpp_Line* line,
+bool Cpp_ProfileTool::StartAddPointAtEnd(const ToolContext& context, Cpp_Line* line,
                                          Cpp_PointXY* endPoint) {
-    if (!Cpp_LineTool::StartAddPointAtEnd(line, endPoint, LINEKIND_PROFILE, GetDisplayAttributes()))
+    if (!context.Tool<ProfileTool>().StartAddPointAtEnd(context, line, endPoint, LINEKIND_PROFILE,
+                                                        GetDisplayAttributes()))
         return false;
-    bars.profile.SetEntryOption(4);
+    Bar(context).SetEntryOption(4);
     return true;
 }
 
-bool Cpp_ProfileTool::DeletePoint(Cpp_ProfileLineList& lines, Cpp_Line* line, Cpp_PointXY* point) {
+bool Cpp_ProfileTool::DeletePoint(ViewInputHost* view, Cpp_ProfileLineList& lines, Cpp_Line* line,
+                                  Cpp_PointXY* point) {
     if (lines.IndexOf(line) < 0) return false;
-    Cpp_LineTool::SetEditingAttributes(GetDisplayAttributes());
     if (line->NumberOfPoints() <= 1) {
-        Cpp_LineTool::EraseInWindow(line);
+        LineTool::EraseInWindow(view, GetDisplayAttributes(), line);
         return lines.RemoveLine(line);
     }
-    return Cpp_LineTool::DeletePoint(line, point);
+    return LineTool::DeletePoint(view, GetDisplayAttributes(), line, point);
 }
 
 namespace {
@@ -191,7 +192,7 @@ bool Cpp_ProfileTool::SplitLineAtSegment(const ToolContext& context, Cpp_Line* l
     Cpp_ProfileLine* profile = ListedProfileLine(lines, line);
     if (!profile || !segmentStart || !profile->ContainsPoint(segmentStart)) return false;
     s_tagTypePointXY at;
-    if (!CompleteSplitFromBar(Bar(context), fromBar, at)) return false;
+    if (!CompleteSplitFromBar(context.Tool<ProfileTool>(), Bar(context), fromBar, at)) return false;
     s_NewProfileLine chosen;
     if (!AskSplitInformation(lines, *profile, chosen)) {
         InvalidateViewWindow();  // the split point drawn is taken away
@@ -262,7 +263,8 @@ const s_ToolButton kProfileToolButton[] = {
 };
 
 ProfileTool::ProfileTool()
-    : Tool(EditModeProfileLines, EditModeProfileLines, "Profile Lines", kProfileToolButton) {}
+    : Tool(EditModeProfileLines, EditModeProfileLines, "Profile Lines", kProfileToolButton),
+      LineTool(LINEKIND_PROFILE) {}
 
 s_ToolInputs ProfileTool::Inputs(int) const {
     return {R(ProfileFirstPoint), R(ProfileFirstPointFromBar), R(ProfileShiftMove),

@@ -12,6 +12,7 @@
 // The bar and the lines are the context's (its data set made when there is none).
 
 #include "editing/input/line_entry_tool.h"
+#include "editing/input/line_point_tools.h"
 #include "editing/input/tool.h"
 #include "graphics/drawing_attributes.h"
 
@@ -35,10 +36,12 @@ public:
     static void CancelEntryTool(const ToolContext& context);
     // "Add Point at End" on a selected profile line: the point tool with the profile
     // attributes, the bar showing only X and Y (cursor mode 82).
-    static bool StartAddPointAtEnd(ToolDialogBars& bars, Cpp_Line* line, Cpp_PointXY* endPoint);
+    static bool StartAddPointAtEnd(const ToolContext& context, Cpp_Line* line,
+                                   Cpp_PointXY* endPoint);
     // Deletes the point of a line of the list (the whole line when it is the only one), drawn on
-    // the view.
-    static bool DeletePoint(Cpp_ProfileLineList& lines, Cpp_Line* line, Cpp_PointXY* point);
+    // the view given (none without one).
+    static bool DeletePoint(ViewInputHost* view, Cpp_ProfileLineList& lines, Cpp_Line* line,
+                            Cpp_PointXY* point);
     // Splitting a line in two, after "Information for New Profile Line" (Cancel: nothing
     // changes). At a point: both lines keep the point. On a segment: the split tool's position
     // (the bar's X and Y with fromBar; nothing in splitter mode) becomes the end of the one and
@@ -51,8 +54,9 @@ public:
     static s_DrawAttributesType GetDisplayAttributes();
 };
 
-// The tool of edit mode EditModeProfileLines: its line entry (cursor mode 18) and bar.
-class ProfileTool final : public Tool, public LineEntry {
+// The tool of edit mode EditModeProfileLines: its line entry (cursor mode 18), the point tools
+// of its lines and its bar.
+class ProfileTool final : public Tool, public LineEntry, public LineTool {
 public:
     ProfileTool();
     s_ToolInputs Inputs(int editMode) const override;

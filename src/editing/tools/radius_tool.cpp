@@ -426,7 +426,9 @@ const s_ToolButton kRadiusToolButton[] = {
      "Enter radius information\nRadius information"},
 };
 
-RadiusTool::RadiusTool() : Tool(EditModeRadius, EditModeRadius, "Radius", kRadiusToolButton) {}
+RadiusTool::RadiusTool()
+    : Tool(EditModeRadius, EditModeRadius, "Radius", kRadiusToolButton),
+      LineTool(LINEKIND_TANGENT) {}
 
 s_ToolInputs RadiusTool::Inputs(int) const {
     return {R(RadiusClick), R(RadiusEnter), R(RadiusMove), R(ShowViewMenu)};

@@ -906,7 +906,7 @@ const s_ToolButton kReinforcementToolButton[] = {
 
 ReinforcementTool::ReinforcementTool()
     : Tool(EditModeReinforcement, EditModeReinforcement, "Reinforcement", kReinforcementToolButton),
-      state_(std::make_unique<s_State>()) {}
+      LineTool(LINEKIND_REINFORCEMENT), state_(std::make_unique<s_State>()) {}
 ReinforcementTool::~ReinforcementTool() = default;
 
 s_ToolInputs ReinforcementTool::Inputs(int) const {

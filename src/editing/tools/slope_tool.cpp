@@ -56,9 +56,10 @@ bool SlopeTool::FinishEntry(const ToolContext& context) {
 
 void SlopeTool::CancelEntryTool() { CancelEnterPoints(); }
 
-bool SlopeTool::StartAddPointAtEnd(Cpp_SlopeLine& slope, Cpp_PointXY* endPoint) {
-    return Cpp_LineTool::StartAddPointAtEnd(&slope, endPoint, LINEKIND_SLOPE,
-                                            GetSlopeDisplayAttributes());
+bool SlopeTool::StartAddPointAtEnd(const ToolContext& context, Cpp_SlopeLine& slope,
+                                   Cpp_PointXY* endPoint) {
+    return LineTool::StartAddPointAtEnd(context, &slope, endPoint, LINEKIND_SLOPE,
+                                        GetSlopeDisplayAttributes());
 }
 
 void SlopeChanged(Cpp_Kliven4DataSet& dataSet) {
@@ -127,7 +128,8 @@ const s_ToolButton kSlopeToolButton[] = {
 };
 
 SlopeTool::SlopeTool()
-    : Tool(EditModeSlopeLine, EditModeSlopeLine, "Slope Line", kSlopeToolButton) {}
+    : Tool(EditModeSlopeLine, EditModeSlopeLine, "Slope Line", kSlopeToolButton),
+      LineTool(LINEKIND_SLOPE) {}
 
 s_ToolInputs SlopeTool::Inputs(int) const {
     return {R(SlopeFirstPoint), R(SlopeFirstPointFromBar), R(SlopeShiftMove), R(ShowViewMenu)};

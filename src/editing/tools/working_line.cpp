@@ -42,16 +42,16 @@ const bool g_workingLineResetAdded = (AddProgramStateReset(&Cpp_WorkingLine::Res
 
 }  // namespace
 
-Cpp_Line* Cpp_WorkingLine::Begin(const std::vector<s_tagTypePointXY>& points, WriteBack writeBack) {
-    if (g_working.line && Cpp_LineTool::EditedLine() == g_working.line.get())
-        Cpp_LineTool::CancelTool();
+Cpp_Line* Cpp_WorkingLine::Begin(LineTool& tool, const std::vector<s_tagTypePointXY>& points,
+                                 WriteBack writeBack) {
+    if (g_working.line && tool.EditedLine() == g_working.line.get()) tool.CancelTool();
     g_working = s_WorkingState{};
     g_working.line = std::make_unique<Cpp_Line>();
     g_working.original = points;
     for (const s_tagTypePointXY& p : points)
         g_working.made.push_back(g_working.line->AddPoint(p.x, p.y));
     g_working.line->NumberPoints();
-    Cpp_LineTool::WhenToolEnds(g_working.line.get(), [writeBack = std::move(writeBack)] {
+    tool.WhenToolEnds(g_working.line.get(), [writeBack = std::move(writeBack)] {
         const std::vector<s_WorkingPoint> edited = EditedPoints();
         if (!Unchanged(edited) && writeBack) writeBack(edited);
     });

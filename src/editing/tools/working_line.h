@@ -5,12 +5,12 @@
 // the index of the owner's point it was made from, so that the owner keeps what else it holds
 // per point (-1 marks a point the tool added).
 //
-//     Cpp_Line* line = Cpp_WorkingLine::Begin(points, [&](const auto& edited) { ... });
-//     Cpp_LineTool::StartDragPoint(line, kind, px, py, Cpp_WorkingLine::PointAt(2), look);
+//     Cpp_Line* line = Cpp_WorkingLine::Begin(tool, points, [&](const auto& edited) { ... });
+//     tool.StartDragPoint(context, line, kind, px, py, Cpp_WorkingLine::PointAt(2), look);
 //     ...                                  // the drop: the write-back gets the moved points
 //
-// One copy exists at a time; it lives until the next Begin (a tool still running on the old
-// copy is cancelled first) or the program-state reset.
+// One copy exists at a time; it lives until the next Begin (the line tool's step still running on
+// the old copy is cancelled first) or the program-state reset.
 
 #include "core/point_xy.h"
 
@@ -18,6 +18,7 @@
 #include <vector>
 
 class Cpp_Line;
+class LineTool;
 class Cpp_PointXY;
 
 struct s_WorkingPoint {
@@ -30,9 +31,10 @@ class Cpp_WorkingLine {
 public:
     using WriteBack = std::function<void(const std::vector<s_WorkingPoint>&)>;
 
-    // The copy of the points; writeBack runs when the next tool on it ends, unless the points
-    // came out as they went in.
-    static Cpp_Line* Begin(const std::vector<s_tagTypePointXY>& points, WriteBack writeBack);
+    // The copy of the points for the line tool; writeBack runs when the tool's next step on it
+    // ends, unless the points came out as they went in.
+    static Cpp_Line* Begin(LineTool& tool, const std::vector<s_tagTypePointXY>& points,
+                           WriteBack writeBack);
     // The copy's point made from the owner's point index (null when there is none).
     static Cpp_PointXY* PointAt(int index);
     // Whether line is the copy (the owners are all analysis data: a change is theirs).
