@@ -104,7 +104,7 @@ TEST_F(ViewPictureOnFrame, ADroppedProfilePointIsDrawnWithEverythingThatDependsO
     const QPoint to = from + QPoint(25, -40);
     ASSERT_TRUE(FindTool<ProfileTool>(AllTools())
                     .StartDragPoint(ToolContext(GetViewWindow()), line, LINEKIND_PROFILE, from.x(),
-                                    from.y(), point, Cpp_ProfileTool::GetDisplayAttributes()));
+                                    from.y(), point, ProfileTool::GetDisplayAttributes()));
     Mouse(QEvent::MouseMove, to);
     Mouse(QEvent::MouseButtonPress, to, Qt::LeftButton);
     Mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton);

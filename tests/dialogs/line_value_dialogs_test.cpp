@@ -70,7 +70,7 @@ protected:
 
 TEST_F(LineValueDialogsTest, TheLengthWindowShowsTheLengthAndTakesTheOneTyped) {
     Cpp_ProfileLine* line = Segment(1, 1);
-    const s_DrawAttributesType attributes = Cpp_ProfileTool::GetDisplayAttributes();
+    const s_DrawAttributesType attributes = ProfileTool::GetDisplayAttributes();
     Drive<dialogs::CmEnterLength>([](dialogs::CmEnterLength* d) {
         EXPECT_EQ(d->windowTitle(), "Enter length of line");
         QLineEdit* edit = Child<QLineEdit>(d, "length");
@@ -118,7 +118,7 @@ TEST_F(LineValueDialogsTest, TheSlopeWindowOffersTheFormatsAndRulesAndMovesThePo
         PressButton(d, QDialogButtonBox::Ok);
     });
     ProfileLines().StartChangeSlope(ToolContext(GetViewWindow()), line, line->FirstPoint(),
-                                    Cpp_ProfileTool::GetDisplayAttributes(), false);
+                                    ProfileTool::GetDisplayAttributes(), false);
     ASSERT_TRUE(ProfileLines().ChangeSlopeClick(30, 40));
     EXPECT_DOUBLE_EQ(line->LastPoint()->X(), 50.0);
     EXPECT_DOUBLE_EQ(line->LastPoint()->Y(), 0.0);
@@ -195,7 +195,7 @@ TEST_F(LineValueDialogsTest,
         Retype(description, "");
         PressButton(d, QDialogButtonBox::Ok);
     });
-    ASSERT_TRUE(Cpp_ProfileTool::SplitLineAtPoint(Profiles(), three, three->FirstPoint()));
+    ASSERT_TRUE(ProfileTool::SplitLineAtPoint(Profiles(), three, three->FirstPoint()));
     EXPECT_EQ(Fakes().messageBoxes.Texts(),
               std::vector<std::string>{
                   "Illegal material number - Material numbers must be greater than zero."});
@@ -226,14 +226,14 @@ TEST_F(LineValueDialogsTest, ThePiezometricSplitWindowShowsTheNewNumberAndCancel
                   "Left portion of original line is the new line.");
         QTest::keyClick(d, Qt::Key_Escape);
     });
-    EXPECT_FALSE(Cpp_PiezometricTool::SplitLineAtPoint(lines, line, line->FirstPoint()->Next()));
+    EXPECT_FALSE(PiezometricTool::SplitLineAtPoint(lines, line, line->FirstPoint()->Next()));
     EXPECT_EQ(lines.Count(), 1);
     EXPECT_EQ(line->NumberOfPoints(), 3);
     Drive<dialogs::CmPiezometricSplitInput>([](dialogs::CmPiezometricSplitInput* d) {
         Retype(Child<QLineEdit>(d, "description"), "east");
         QTest::keyClick(Child<QLineEdit>(d, "description"), Qt::Key_Return);
     });
-    ASSERT_TRUE(Cpp_PiezometricTool::SplitLineAtPoint(lines, line, line->FirstPoint()->Next()));
+    ASSERT_TRUE(PiezometricTool::SplitLineAtPoint(lines, line, line->FirstPoint()->Next()));
     ASSERT_EQ(lines.Count(), 2);
     EXPECT_EQ(lines.FindLine(2)->Description(), "east");
     EXPECT_EQ(lines.FindLine(2)->NumberOfPoints(), 2);

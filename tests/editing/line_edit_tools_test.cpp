@@ -103,7 +103,7 @@ protected:
     }
 
     ScriptedDialogs dialogs;
-    s_DrawAttributesType attributes = Cpp_ProfileTool::GetDisplayAttributes();
+    s_DrawAttributesType attributes = ProfileTool::GetDisplayAttributes();
     int lines = 0;
 };
 

@@ -69,7 +69,7 @@ protected:
         ViewInputTest::SetUp();
         host.editMode = EditModeProfileLines;
         ShowToolBar(BarProfile, true, 1);
-        Cpp_ProfileTool::StartEntryTool(ToolContext(&host));
+        ToolContext(&host).Tool<ProfileTool>().StartEntryTool(ToolContext(&host));
         DuplicateLineDialogSlot().Set(&duplicates);
         platform::Services().SetPromptBar(&promptBar);
         FillStringTable({{1311, "Left-click to enter first point on new profile line"}});
@@ -339,7 +339,7 @@ TEST_F(ProfileToolTest, TheDataRangeTakesInTheNewLineAndTheWindowStays) {
 TEST_F(ProfileToolTest, TheBarOffersAMaterialNoLineUses) {
     AddExistingLine(1, 1);
     AddExistingLine(2, 3);
-    Cpp_ProfileTool::StartEntryTool(ToolContext(&host));
+    ToolContext(&host).Tool<ProfileTool>().StartEntryTool(ToolContext(&host));
     int number = 0, material = 0;
     std::string description;
     ASSERT_TRUE(Bar().GetLineData(number, material, description));
@@ -366,7 +366,7 @@ TEST_F(ProfileToolTest, AToolOnAContextOfItsOwnEntersItsOwnLine) {
     context.UseCursor(modes);
     bars.profile.SetEntryOption(1);
     ASSERT_TRUE(bars.profile.SetPoint(10, 20));
-    ASSERT_TRUE(Cpp_ProfileTool::StartLineEntry(context, 0, 0, 0, 0, true));
+    ASSERT_TRUE(context.Tool<ProfileTool>().StartLineEntry(context, 0, 0, 0, 0, true));
     ASSERT_TRUE(own.IsActive());
     EXPECT_EQ(own.EnteredPoints()[0].px, RenderContext::Conversions(doubled).XToPixel(10));
     EXPECT_EQ(modes.Mode(), CursorModeProfileLineEntry);
@@ -375,7 +375,7 @@ TEST_F(ProfileToolTest, AToolOnAContextOfItsOwnEntersItsOwnLine) {
 
     ASSERT_TRUE(own.AddTypedPoint(30, 20));
     bars.profile.SetLineData(5, 1, "own");
-    ASSERT_TRUE(Cpp_ProfileTool::AddLine(context));
+    ASSERT_TRUE(context.Tool<ProfileTool>().AddLine(context));
     EXPECT_FALSE(own.IsActive());
     EXPECT_EQ(modes.Mode(), CursorModeNone);
     EXPECT_EQ(sets.set.ProfileLines().Count(), 1);
@@ -494,7 +494,7 @@ TEST_F(PiezometricToolTest, ShiftMoveCopiesTheCursorPointIntoTheBar) {
 TEST_F(PiezometricToolTest, TheBarProposesTheFirstFreeNumberAndTheLastLinesUnitWeight) {
     AddPiezometricLine(1, 62.4);
     AddPiezometricLine(3, 9.81);
-    Cpp_PiezometricTool::StartEntryTool(ToolContext(&host));
+    ToolContext(&host).Tool<PiezometricTool>().StartEntryTool(ToolContext(&host));
     int number = 0;
     double unitWeight = 0;
     std::string description;
@@ -518,7 +518,7 @@ TEST_F(PiezometricToolTest, TheBarProposesTheFirstFreeNumberAndTheLastLinesUnitW
 
 TEST_F(PiezometricToolTest, TheExistingLineRenumberedKeepsBothAndOnePointMakesNoLine) {
     AddPiezometricLine(1, 62.4);
-    Cpp_PiezometricTool::StartEntryTool(ToolContext(&host));
+    ToolContext(&host).Tool<PiezometricTool>().StartEntryTool(ToolContext(&host));
     PiezometricBar().SetLineData(1, 62.4, "new");
     duplicates.choice = 2;
     duplicates.existingAnswer = 2;

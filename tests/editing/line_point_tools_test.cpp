@@ -78,7 +78,7 @@ protected:
     void Escape() { Key(ViewKeyEscape); }
     void Enter() { Key(ViewKeyEnter); }
 
-    s_DrawAttributesType attributes = Cpp_ProfileTool::GetDisplayAttributes();
+    s_DrawAttributesType attributes = ProfileTool::GetDisplayAttributes();
     platform::ColorRef background = 0;
 };
 
@@ -100,7 +100,8 @@ TEST_F(LinePointToolTest, AddAtTheFirstPointGoesBeforeItAndAtTheLastAfterIt) {
         Cpp_Line* line = ProfileLine();
         host.dataChanges.clear();
         Move(10, 10);  // where the cursor is when the tool starts
-        ASSERT_TRUE(Cpp_ProfileTool::StartAddPointAtEnd(Tools(), line, NthPoint(*line, c.end)));
+        ASSERT_TRUE(
+            Tools().Tool<ProfileTool>().StartAddPointAtEnd(Tools(), line, NthPoint(*line, c.end)));
         EXPECT_EQ(GetCursorMode(), CursorModeAddPointProfileLine);
         Move(50, 250);
         const Segment band = c.end == 1 ? S(100, 200, 50, 250) : S(300, 100, 50, 250);
@@ -152,7 +153,7 @@ TEST_F(LinePointToolTest, AddAtEndSetsTheCursorModeOfTheKindAndEscapeAddsNothing
 TEST_F(LinePointToolTest, EnterTakesTheBarsPointAndABarWithoutOneAddsNothing) {
     ShowToolBar(BarProfile, true, 1);
     Cpp_Line* line = ProfileLine();
-    Cpp_ProfileTool::StartAddPointAtEnd(Tools(), line, line->LastPoint());
+    Tools().Tool<ProfileTool>().StartAddPointAtEnd(Tools(), line, line->LastPoint());
     CmDialogBarProfileTool& bar = TheToolBars().profile;
     bar.Controls().SetText(CmDialogBarProfileTool::IdX, "no number");
     Enter();
@@ -170,8 +171,8 @@ TEST_F(LinePointToolTest, ShiftWhileAddingWritesTheCursorPointToTheBar) {
         Data().PiezometricLines(Cpp_Kliven4DataSet::CurrentStage())->CreateLine(2, 9.81, "w");
     line->AddPoint(0, 150);
     line->AddPoint(100, 150);
-    ASSERT_TRUE(Cpp_PiezometricTool::StartAddPointAtEnd(Tools(), Cpp_Kliven4DataSet::CurrentStage(),
-                                                        line, line->LastPoint()));
+    ASSERT_TRUE(Tools().Tool<PiezometricTool>().StartAddPointAtEnd(
+        Tools(), Cpp_Kliven4DataSet::CurrentStage(), line, line->LastPoint()));
     EXPECT_EQ(GetCursorMode(), CursorModeAddPointPiezometricLine);
     Move(150, 120, true);
     double x = 0, y = 0;
@@ -465,9 +466,9 @@ TEST_F(LinePointToolTest, DeletingASegmentRemovesBothEndsAndTheProfileToolRemove
     // A profile line of one point goes whole.
     Cpp_ProfileLine* lone = Profiles().CreateLine(2, 1, "lone");
     lone->AddPoint(50, 50);
-    EXPECT_TRUE(Cpp_ProfileTool::DeletePoint(&host, Profiles(), lone, lone->FirstPoint()));
+    EXPECT_TRUE(ProfileTool::DeletePoint(&host, Profiles(), lone, lone->FirstPoint()));
     EXPECT_EQ(Profiles().Count(), 1);
-    EXPECT_TRUE(Cpp_ProfileTool::DeletePoint(&host, Profiles(), line, line->FirstPoint()));
+    EXPECT_TRUE(ProfileTool::DeletePoint(&host, Profiles(), line, line->FirstPoint()));
     EXPECT_EQ(PointsOfLine(*line), (Points{{400, 200}}));
 }
 

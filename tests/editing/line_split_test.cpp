@@ -133,7 +133,7 @@ TEST_F(LineSplitTest, AProfileLineSplitAtAPointGetsTheChosenMaterialAndPortion) 
         three->AddPoint(10, 0);
         three->AddPoint(20, 0);
         dialogs.profileAnswer = c.answer;
-        EXPECT_EQ(Cpp_ProfileTool::SplitLineAtPoint(Profiles(), three, three->FirstPoint()->Next()),
+        EXPECT_EQ(ProfileTool::SplitLineAtPoint(Profiles(), three, three->FirstPoint()->Next()),
                   c.answer.has_value());
         // The window was offered material 5, the next free number's description, the right
         // portion and a new material.
@@ -185,7 +185,7 @@ TEST_F(LineSplitTest, APiezometricLineSplitKeepsItsUnitWeightInBothParts) {
         answer.description = c.description;
         dialogs.piezometricAnswer = answer;
         ASSERT_TRUE(
-            Cpp_PiezometricTool::SplitLineAtPoint(Piezometric(), line, line->FirstPoint()->Next()));
+            PiezometricTool::SplitLineAtPoint(Piezometric(), line, line->FirstPoint()->Next()));
         EXPECT_EQ(dialogs.piezometricShown.newNumber, 2);
         EXPECT_EQ(dialogs.piezometricShown.description, "Piezometric line number 2");
         ASSERT_EQ(Piezometric().Count(), 2);
@@ -207,10 +207,10 @@ TEST_F(LineSplitTest, APiezometricLineSplitKeepsItsUnitWeightInBothParts) {
     line->AddPoint(0, 0);
     line->AddPoint(10, 0);
     dialogs.piezometricAnswer.reset();
-    EXPECT_FALSE(Cpp_PiezometricTool::SplitLineAtPoint(Piezometric(), line, line->LastPoint()));
+    EXPECT_FALSE(PiezometricTool::SplitLineAtPoint(Piezometric(), line, line->LastPoint()));
     EXPECT_EQ(Piezometric().Count(), 1);
     dialogs.piezometricAnswer = s_PiezometricSplitInformation{};
-    ASSERT_TRUE(Cpp_PiezometricTool::SplitLineAtPoint(Piezometric(), line, line->LastPoint()));
+    ASSERT_TRUE(PiezometricTool::SplitLineAtPoint(Piezometric(), line, line->LastPoint()));
     EXPECT_EQ(SplitPointsOf(*Piezometric().FindLine(2)), (Points{{10, 0}}));
 }
 
@@ -233,9 +233,8 @@ TEST_F(LineSplitTest, OnASegmentTheClickOrTheSplitterPlacesTheNewEndsAndCancelKe
         line->AddPoint(200, 100);
         line->AddPoint(300, 150);
         dialogs.profileAnswer = ProfileAnswer(1, 0, false, "two");
-        ASSERT_TRUE(ProfileLineTool().StartSplitLine(Tools(),
-                                                     Cpp_ProfileTool::GetDisplayAttributes(), line,
-                                                     line->FirstPoint(), c.splitter));
+        ASSERT_TRUE(ProfileLineTool().StartSplitLine(Tools(), ProfileTool::GetDisplayAttributes(),
+                                                     line, line->FirstPoint(), c.splitter));
         SetCursorMode(CursorModeSplitProfileLine);
         Move(c.clickX, c.clickY);
         EXPECT_TRUE(Click(c.clickX, c.clickY));
@@ -251,14 +250,14 @@ TEST_F(LineSplitTest, OnASegmentTheClickOrTheSplitterPlacesTheNewEndsAndCancelKe
     Cpp_ProfileLine* line = Profiles().CreateLine(1, 1, "one");
     line->AddPoint(100, 100);
     line->AddPoint(200, 100);
-    ProfileLineTool().StartSplitLine(Tools(), Cpp_ProfileTool::GetDisplayAttributes(), line,
+    ProfileLineTool().StartSplitLine(Tools(), ProfileTool::GetDisplayAttributes(), line,
                                      line->FirstPoint(), false);
     SetCursorMode(CursorModeSplitProfileLine);
     Move(150, 200);
     Key(ViewKeyEscape);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     dialogs.profileAnswer.reset();
-    ProfileLineTool().StartSplitLine(Tools(), Cpp_ProfileTool::GetDisplayAttributes(), line,
+    ProfileLineTool().StartSplitLine(Tools(), ProfileTool::GetDisplayAttributes(), line,
                                      line->FirstPoint(), false);
     SetCursorMode(CursorModeSplitProfileLine);
     Click(150, 200);
@@ -306,14 +305,14 @@ TEST_F(LineSplitTest, EnterTakesTheBarsPointExceptWithTheSplitter) {
     line->AddPoint(200, 100);
     dialogs.profileAnswer = ProfileAnswer(1, 0, false, "two");
     TheToolBars().profile.SetPoint(130, 100);
-    ProfileLineTool().StartSplitLine(Tools(), Cpp_ProfileTool::GetDisplayAttributes(), line,
+    ProfileLineTool().StartSplitLine(Tools(), ProfileTool::GetDisplayAttributes(), line,
                                      line->FirstPoint(), true);
     SetCursorMode(CursorModeSplitProfileLine);
     Key(ViewKeyEnter);
     EXPECT_EQ(Profiles().Count(), 1);  // nothing with the splitter
     EXPECT_EQ(GetCursorMode(), CursorModeSplitProfileLine);
     Key(ViewKeyEscape);
-    ProfileLineTool().StartSplitLine(Tools(), Cpp_ProfileTool::GetDisplayAttributes(), line,
+    ProfileLineTool().StartSplitLine(Tools(), ProfileTool::GetDisplayAttributes(), line,
                                      line->FirstPoint(), false);
     SetCursorMode(CursorModeSplitProfileLine);
     Key(ViewKeyEnter);

@@ -230,7 +230,7 @@ protected:
         ViewInputTest::SetUp();
         host.editMode = EditModeProfileLines;
         ShowToolBar(BarProfile, true, 1);
-        Cpp_ProfileTool::StartEntryTool(ToolContext(&host));
+        ToolContext(&host).Tool<ProfileTool>().StartEntryTool(ToolContext(&host));
         Click(100, 200);
         Click(150, 150);
         ASSERT_EQ(GetCursorMode(), CursorModeProfileLineEntry);
@@ -368,7 +368,7 @@ TEST_F(ViewInputTest, TheEntryStepsUseTheBarsAndDataSetOfTheirContext) {
 
     // A line entry dropped by the tool's reset turns off "Finish Line" on the context's bars.
     ProfileEntry().StartEnterPoints(context, first.device.x, first.device.y, first.world.x,
-                                    first.world.y, Cpp_ProfileTool::GetDisplayAttributes(),
+                                    first.world.y, ProfileTool::GetDisplayAttributes(),
                                     CursorModeProfileLineEntry);
     for (CmDialogBarProfileTool* bar : {&bars.profile, &TheToolBars().profile})
         bar->EnableFinishButton(true);
@@ -486,23 +486,23 @@ TEST_F(ViewInputTest, TheLineAndInterpolationToolsEnterIntoTheDataSetOfTheirCont
         {"profile",
          [&](const ToolContext& c) {
              c.Bars().profile.SetEntryOption(1);
-             Cpp_ProfileTool::StartEntryTool(c);
-             ASSERT_TRUE(Cpp_ProfileTool::StartLineEntry(c, first.device.x, first.device.y,
-                                                         first.world.x, first.world.y, false));
-             Cpp_ProfileTool::EnterPointFromTool(c, second.device.x, second.device.y,
-                                                 second.world.x, second.world.y, false);
-             EXPECT_TRUE(Cpp_ProfileTool::AddLine(c));
+             c.Tool<ProfileTool>().StartEntryTool(c);
+             ASSERT_TRUE(c.Tool<ProfileTool>().StartLineEntry(c, first.device.x, first.device.y,
+                                                              first.world.x, first.world.y, false));
+             c.Tool<ProfileTool>().EnterPointFromTool(c, second.device.x, second.device.y,
+                                                      second.world.x, second.world.y, false);
+             EXPECT_TRUE(c.Tool<ProfileTool>().AddLine(c));
          },
          [](Cpp_Kliven4DataSet& set) { return set.ProfileLines().Count(); }},
         {"piezometric",
          [&](const ToolContext& c) {
              c.Bars().piezometric.SetEntryOption(1);
-             Cpp_PiezometricTool::StartEntryTool(c);
-             ASSERT_TRUE(Cpp_PiezometricTool::StartLineEntry(c, first.device.x, first.device.y,
-                                                             first.world.x, first.world.y, false));
-             Cpp_PiezometricTool::EnterPointFromTool(c, second.device.x, second.device.y,
-                                                     second.world.x, second.world.y, false);
-             EXPECT_TRUE(Cpp_PiezometricTool::AddLine(c));
+             c.Tool<PiezometricTool>().StartEntryTool(c);
+             ASSERT_TRUE(c.Tool<PiezometricTool>().StartLineEntry(
+                 c, first.device.x, first.device.y, first.world.x, first.world.y, false));
+             c.Tool<PiezometricTool>().EnterPointFromTool(c, second.device.x, second.device.y,
+                                                          second.world.x, second.world.y, false);
+             EXPECT_TRUE(c.Tool<PiezometricTool>().AddLine(c));
          },
          [](Cpp_Kliven4DataSet& set) {
              return set.PiezometricLines(Cpp_Kliven4DataSet::CurrentStage())->Count();

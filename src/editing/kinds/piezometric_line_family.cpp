@@ -220,7 +220,7 @@ bool PiezometricLineLook(const Cpp_Selection& item, int& kind, s_DrawAttributesT
 bool PiezometricLineStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& context) {
     Cpp_Line* line = LineOf(item);
     Cpp_PointXY* point = PointOf(item);
-    Cpp_PiezometricTool::StartAddPointAtEnd(context, StageOf(item), line, point);
+    context.Tool<PiezometricTool>().StartAddPointAtEnd(context, StageOf(item), line, point);
     return true;
 }
 

@@ -369,14 +369,14 @@ bool ProfileSegmentApplyToolBarValues(Cpp_Selection& item, const ToolContext& co
 
 bool ProfileLineLook(const Cpp_Selection&, int& kind, s_DrawAttributesType& attributes) {
     kind = LINEKIND_PROFILE;
-    attributes = Cpp_ProfileTool::GetDisplayAttributes();
+    attributes = ProfileTool::GetDisplayAttributes();
     return true;
 }
 
 bool ProfileLineStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& context) {
     Cpp_Line* line = LineOf(item);
     Cpp_PointXY* point = PointOf(item);
-    Cpp_ProfileTool::StartAddPointAtEnd(context, line, point);
+    context.Tool<ProfileTool>().StartAddPointAtEnd(context, line, point);
     return true;
 }
 
@@ -397,8 +397,8 @@ bool ProfileSegmentStartDrag(const Cpp_Selection& item, const ToolContext& conte
 void ProfileSegmentStartSplitLine(const Cpp_Selection& item, const ToolContext& context,
                                   bool splitter) {
     LineToolOf(context, LINEKIND_PROFILE)
-        .StartSplitLine(context, Cpp_ProfileTool::GetDisplayAttributes(), LineOf(item),
-                        PointOf(item), splitter);
+        .StartSplitLine(context, ProfileTool::GetDisplayAttributes(), LineOf(item), PointOf(item),
+                        splitter);
     context.SetCursorMode(CursorModeSplitProfileLine);
     if (!splitter) context.Bars().profile.SetEntryOption(4);
 }

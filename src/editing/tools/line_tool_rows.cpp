@@ -264,11 +264,11 @@ void SplitInput(s_InputCall& c, bool typed) {
     const bool split =
         !tool ? false
         : mode == CursorModeSplitProfileLine
-            ? Cpp_ProfileTool::SplitLineAtSegment(c.context, line, segment, typed)
+            ? c.context.Tool<ProfileTool>().SplitLineAtSegment(c.context, line, segment, typed)
         : mode == CursorModeSplitConstructionLine
             ? GetConstructionLineList().SplitLineAtSegment(*tool, c.context.Bars().construction,
                                                            line, segment, typed)
-            : Cpp_PiezometricTool::SplitLineAtSegment(c.context, line, segment, typed);
+            : c.context.Tool<PiezometricTool>().SplitLineAtSegment(c.context, line, segment, typed);
     if (!typed || split) c.context.Selection().Clear();
     if (split) LineChanged(c, line);
     c.redraw = true;

@@ -24,12 +24,13 @@
 
 namespace {
 
-CmDialogBarPiezometricTool& Bar(const ToolContext& context) { return context.Bars().piezometric; }
+CmDialogBarPiezometricTool& PiezometricBar(const ToolContext& context) {
+    return context.Bars().piezometric;
+}
 // The lines of the context's stage.
 Cpp_PiezometricLineList& Lines(const ToolContext& context) {
     return *context.DataSetMade().PiezometricLines(context.Stage());
 }
-LineEntry& Entry(const ToolContext& context) { return context.Tool<PiezometricTool>(); }
 
 // The bar for the next line of the list, with the unit weight given.
 void PrepareBar(CmDialogBarPiezometricTool& bar, const Cpp_PiezometricLineList& lines,
@@ -54,66 +55,67 @@ bool ChoosePoint(const ToolMapping& mapping, CmDialogBarPiezometricTool& bar, in
 
 }  // namespace
 
-void Cpp_PiezometricTool::StartEntryTool(const ToolContext& context) {
+void PiezometricTool::StartEntryTool(const ToolContext& context) {
     const Cpp_PiezometricLineList& lines = Lines(context);
     const double unitWeight = lines.IsEmpty()
                                   ? Cpp_KlivenSettings::UnitWeightOfWater()
                                   : lines.PiezometricLineAt(lines.Count() - 1)->UnitWeight();
-    PrepareBar(Bar(context), lines, unitWeight);
+    PrepareBar(PiezometricBar(context), lines, unitWeight);
 }
 
-bool Cpp_PiezometricTool::StartLineEntry(const ToolContext& context, int px, int py, double x,
-                                         double y, bool fromBar) {
-    if (!ChoosePoint(context.Mapping(), Bar(context), px, py, x, y, fromBar)) return false;
-    Entry(context).StartEnterPoints(context, px, py, x, y,
-                                    GetPiezometricDisplayAttributes(context.Stage()),
-                                    CursorModePiezometricLineEntry);
-    Bar(context).EnableFinishButton(true);
+bool PiezometricTool::StartLineEntry(const ToolContext& context, int px, int py, double x, double y,
+                                     bool fromBar) {
+    if (!ChoosePoint(context.Mapping(), PiezometricBar(context), px, py, x, y, fromBar))
+        return false;
+    StartEnterPoints(context, px, py, x, y, GetPiezometricDisplayAttributes(context.Stage()),
+                     CursorModePiezometricLineEntry);
+    PiezometricBar(context).EnableFinishButton(true);
     return true;
 }
 
-bool Cpp_PiezometricTool::EnterPointFromTool(const ToolContext& context, int px, int py, double x,
-                                             double y, bool fromBar) {
-    if (!ChoosePoint(context.Mapping(), Bar(context), px, py, x, y, fromBar)) return false;
-    LineEntry& entry = Entry(context);
+bool PiezometricTool::EnterPointFromTool(const ToolContext& context, int px, int py, double x,
+                                         double y, bool fromBar) {
+    if (!ChoosePoint(context.Mapping(), PiezometricBar(context), px, py, x, y, fromBar))
+        return false;
+    LineEntry& entry = *this;
     const bool added = fromBar ? entry.AddTypedPoint(x, y) : entry.AddClickedPoint(px, py, x, y);
     return added ? false : AddLine(context);
 }
 
-bool Cpp_PiezometricTool::AddLine(const ToolContext& context) {
-    if (!Entry(context).IsActive()) return false;
+bool PiezometricTool::AddLine(const ToolContext& context) {
+    if (!IsActive()) return false;
     // The bar is read first: a field that holds no number keeps the entry going.
     int number = 0;
     double unitWeight = 0;
     std::string description;
-    if (!Bar(context).GetLineData(number, unitWeight, description)) return false;
+    if (!PiezometricBar(context).GetLineData(number, unitWeight, description)) return false;
     std::vector<s_tagTypePointXY> points;
     int count = 2;
-    Entry(context).FinishEnterPoints(points, count);
-    Bar(context).EnableFinishButton(false);
-    InvalidateViewWindow();
+    FinishEnterPoints(points, count);
+    PiezometricBar(context).EnableFinishButton(false);
+    if (context.View()) context.View()->InvalidateView();
     if (count == 0) return false;
     Cpp_PiezometricLineList& lines = Lines(context);
     if (!SettleNewLineNumber(lines, LINEKIND_PIEZOMETRIC, number)) return false;
     Cpp_PiezometricLine* line = lines.CreateLine(number, unitWeight, description);
     for (const s_tagTypePointXY& p : points) line->AddPoint(p.x, p.y);
     line->NumberPoints();
-    PrepareBar(Bar(context), lines, unitWeight);
+    PrepareBar(PiezometricBar(context), lines, unitWeight);
     UpdateDisplayBoundsFromGeometry();
     return true;
 }
 
-void Cpp_PiezometricTool::CancelEntryTool(const ToolContext& context) {
-    Bar(context).EnableFinishButton(false);
-    Entry(context).CancelEnterPoints();
+void PiezometricTool::CancelEntryTool(const ToolContext& context) {
+    PiezometricBar(context).EnableFinishButton(false);
+    CancelEnterPoints();
 }
 
-bool Cpp_PiezometricTool::StartAddPointAtEnd(const ToolContext& context, int stage, Cpp_Line* line,
-                                             Cpp_PointXY* endPoint) {
-    if (!context.Tool<PiezometricTool>().StartAddPointAtEnd(
-            context, line, endPoint, LINEKIND_PIEZOMETRIC, GetPiezometricDisplayAttributes(stage)))
+bool PiezometricTool::StartAddPointAtEnd(const ToolContext& context, int stage, Cpp_Line* line,
+                                         Cpp_PointXY* endPoint) {
+    if (!LineTool::StartAddPointAtEnd(context, line, endPoint, LINEKIND_PIEZOMETRIC,
+                                      GetPiezometricDisplayAttributes(stage)))
         return false;
-    Bar(context).SetEntryOption(4);
+    PiezometricBar(context).SetEntryOption(4);
     return true;
 }
 
@@ -162,8 +164,8 @@ Cpp_PiezometricLine* ListedPiezometricLine(const Cpp_PiezometricLineList& lines,
 
 }  // namespace
 
-bool Cpp_PiezometricTool::SplitLineAtPoint(Cpp_PiezometricLineList& lines, Cpp_Line* line,
-                                           Cpp_PointXY* point) {
+bool PiezometricTool::SplitLineAtPoint(Cpp_PiezometricLineList& lines, Cpp_Line* line,
+                                       Cpp_PointXY* point) {
     Cpp_PiezometricLine* piezometric = ListedPiezometricLine(lines, line);
     if (!piezometric || !point || !piezometric->ContainsPoint(point)) return false;
     s_NewPiezometricLine chosen;
@@ -172,17 +174,17 @@ bool Cpp_PiezometricTool::SplitLineAtPoint(Cpp_PiezometricLineList& lines, Cpp_L
     return true;
 }
 
-bool Cpp_PiezometricTool::SplitLineAtSegment(const ToolContext& context, Cpp_Line* line,
-                                             Cpp_PointXY* segmentStart, bool fromBar) {
+bool PiezometricTool::SplitLineAtSegment(const ToolContext& context, Cpp_Line* line,
+                                         Cpp_PointXY* segmentStart, bool fromBar) {
     Cpp_PiezometricLineList& lines = Lines(context);
     Cpp_PiezometricLine* piezometric = ListedPiezometricLine(lines, line);
     if (!piezometric || !segmentStart || !piezometric->ContainsPoint(segmentStart)) return false;
     s_tagTypePointXY at;
-    if (!CompleteSplitFromBar(context.Tool<PiezometricTool>(), Bar(context), fromBar, at))
-        return false;
+    if (!CompleteSplitFromBar(*this, PiezometricBar(context), fromBar, at)) return false;
     s_NewPiezometricLine chosen;
     if (!AskSplitData(lines, chosen)) {
-        InvalidateViewWindow();  // the split point drawn is taken away
+        // The split point drawn is taken away.
+        if (context.View()) context.View()->InvalidateView();
         return false;
     }
     Cpp_PointXY* cut = piezometric->InsertPointAfter(segmentStart, at.x, at.y);
@@ -207,28 +209,29 @@ void PiezometricEntryMove(s_InputCall& c) {
     LineEntryPointMove(c);
 }
 void PiezometricFirstPoint(s_InputCall& c) {
-    Cpp_PiezometricTool::StartLineEntry(c.context, c.in.device.x, c.in.device.y, c.rounded.x,
-                                        c.rounded.y, false);
+    c.context.Tool<PiezometricTool>().StartLineEntry(c.context, c.in.device.x, c.in.device.y,
+                                                     c.rounded.x, c.rounded.y, false);
 }
 void PiezometricFirstPointFromBar(s_InputCall& c) {
-    Cpp_PiezometricTool::StartLineEntry(c.context, 0, 0, 0, 0, true);
+    c.context.Tool<PiezometricTool>().StartLineEntry(c.context, 0, 0, 0, 0, true);
 }
 void PiezometricPoint(s_InputCall& c) {
-    if (Cpp_PiezometricTool::EnterPointFromTool(c.context, c.in.device.x, c.in.device.y,
-                                                c.rounded.x, c.rounded.y, false))
+    if (c.context.Tool<PiezometricTool>().EnterPointFromTool(
+            c.context, c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y, false))
         LineKindAdded(c, 4);
 }
 void PiezometricPointFromBar(s_InputCall& c) {
-    if (Cpp_PiezometricTool::EnterPointFromTool(c.context, 0, 0, 0, 0, true)) LineKindAdded(c, 4);
+    if (c.context.Tool<PiezometricTool>().EnterPointFromTool(c.context, 0, 0, 0, 0, true))
+        LineKindAdded(c, 4);
 }
 void PiezometricFinish(s_InputCall& c) {
-    if (Cpp_PiezometricTool::AddLine(c.context)) LineKindAdded(c, 4);
+    if (c.context.Tool<PiezometricTool>().AddLine(c.context)) LineKindAdded(c, 4);
 }
 void PiezometricEscape(s_InputCall& c) {
     if (c.in.shift) {
-        Entry(c.context).UndoLastEnteredPoint();
+        c.context.Tool<PiezometricTool>().UndoLastEnteredPoint();
     } else {
-        Cpp_PiezometricTool::CancelEntryTool(c.context);
+        c.context.Tool<PiezometricTool>().CancelEntryTool(c.context);
     }
 }
 
@@ -289,6 +292,6 @@ void PiezometricTool::Prompt(const s_ToolPrompt& prompt) const {
 int PiezometricTool::Bar(int) const { return BarPiezometric; }
 
 void PiezometricTool::Chosen(ToolContext& context, int editMode) {
-    Cpp_PiezometricTool::StartEntryTool(context);
+    StartEntryTool(context);
     ShowToolPrompt(context, editMode);
 }

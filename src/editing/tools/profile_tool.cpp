@@ -24,59 +24,59 @@
 
 namespace {
 
-CmDialogBarProfileTool& Bar(const ToolContext& context) { return context.Bars().profile; }
+CmDialogBarProfileTool& ProfileBar(const ToolContext& context) { return context.Bars().profile; }
 Cpp_ProfileLineList& Lines(const ToolContext& context) {
     return context.DataSetMade().ProfileLines();
 }
-LineEntry& Entry(const ToolContext& context) { return context.Tool<ProfileTool>(); }
 
 }  // namespace
 
-s_DrawAttributesType Cpp_ProfileTool::GetDisplayAttributes() {
+s_DrawAttributesType ProfileTool::GetDisplayAttributes() {
     const s_LinePenType& pen = ProfileLinePen();
     const s_SymbolAttributesType points = ProfilePointAttributes();
     return s_DrawAttributesType(pen.width, pen.colour, points.penWidth, points.markerSize,
                                 points.style, points.colour);
 }
 
-void Cpp_ProfileTool::StartEntryTool(const ToolContext& context) {
+void ProfileTool::StartEntryTool(const ToolContext& context) {
     const Cpp_ProfileLineList& lines = Lines(context);
     const int number = lines.FirstUnusedNumber();
-    Bar(context).SetLineData(number, lines.FirstUnusedMaterialNumber(),
-                             NumberedText("Profile Line No. %d", number));
-    Bar(context).FocusNumberEdit();
+    ProfileBar(context).SetLineData(number, lines.FirstUnusedMaterialNumber(),
+                                    NumberedText("Profile Line No. %d", number));
+    ProfileBar(context).FocusNumberEdit();
 }
 
-bool Cpp_ProfileTool::StartLineEntry(const ToolContext& context, int px, int py, double x, double y,
-                                     bool fromBar) {
-    if (!ChooseEntryPoint(context.Mapping(), Bar(context), px, py, x, y, fromBar)) return false;
-    Entry(context).StartEnterPoints(context, px, py, x, y, GetDisplayAttributes(),
-                                    CursorModeProfileLineEntry);
-    Bar(context).EnableFinishButton(true);
+bool ProfileTool::StartLineEntry(const ToolContext& context, int px, int py, double x, double y,
+                                 bool fromBar) {
+    if (!ChooseEntryPoint(context.Mapping(), ProfileBar(context), px, py, x, y, fromBar))
+        return false;
+    StartEnterPoints(context, px, py, x, y, GetDisplayAttributes(), CursorModeProfileLineEntry);
+    ProfileBar(context).EnableFinishButton(true);
     return true;
 }
 
-bool Cpp_ProfileTool::EnterPointFromTool(const ToolContext& context, int px, int py, double x,
-                                         double y, bool fromBar) {
-    if (!ChooseEntryPoint(context.Mapping(), Bar(context), px, py, x, y, fromBar)) return false;
-    LineEntry& entry = Entry(context);
+bool ProfileTool::EnterPointFromTool(const ToolContext& context, int px, int py, double x, double y,
+                                     bool fromBar) {
+    if (!ChooseEntryPoint(context.Mapping(), ProfileBar(context), px, py, x, y, fromBar))
+        return false;
+    LineEntry& entry = *this;
     const bool added = fromBar ? entry.AddTypedPoint(x, y) : entry.AddClickedPoint(px, py, x, y);
     if (added) return false;
     // The last point again: the line is finished.
     return AddLine(context);
 }
 
-bool Cpp_ProfileTool::AddLine(const ToolContext& context) {
-    if (!Entry(context).IsActive()) return false;
+bool ProfileTool::AddLine(const ToolContext& context) {
+    if (!IsActive()) return false;
     // The bar is read first: a field that holds no number keeps the entry going.
     int number = 0, material = 0;
     std::string description;
-    if (!Bar(context).GetLineData(number, material, description)) return false;
-    Bar(context).EnableFinishButton(false);
+    if (!ProfileBar(context).GetLineData(number, material, description)) return false;
+    ProfileBar(context).EnableFinishButton(false);
     std::vector<s_tagTypePointXY> points;
     int count = 2;
-    Entry(context).FinishEnterPoints(points, count);
-    InvalidateViewWindow();
+    FinishEnterPoints(points, count);
+    if (context.View()) context.View()->InvalidateView();
     if (count == 0) {
         ShowErrorMessage("Profile Line Error", "Line had fewer than 2 points and was rejected.");
         return false;
@@ -87,29 +87,29 @@ bool Cpp_ProfileTool::AddLine(const ToolContext& context) {
     for (const s_tagTypePointXY& p : points) line->AddPoint(p.x, p.y);
     line->NumberPoints();
     const int next = lines.FirstUnusedNumber();
-    Bar(context).SetLineData(next, lines.FirstUnusedMaterialNumber(),
-                             NumberedText("Profile line #%1d", next));
-    Bar(context).FocusNumberEdit();
+    ProfileBar(context).SetLineData(next, lines.FirstUnusedMaterialNumber(),
+                                    NumberedText("Profile line #%1d", next));
+    ProfileBar(context).FocusNumberEdit();
     UpdateDisplayBoundsFromGeometry();
     return true;
 }
 
-void Cpp_ProfileTool::CancelEntryTool(const ToolContext& context) {
-    Bar(context).EnableFinishButton(false);
-    Entry(context).CancelEnterPoints();
+void ProfileTool::CancelEntryTool(const ToolContext& context) {
+    ProfileBar(context).EnableFinishButton(false);
+    CancelEnterPoints();
 }
 
-bool Cpp_ProfileTool::StartAddPointAtEnd(const ToolContext& context, Cpp_Line* line,
-                                         Cpp_PointXY* endPoint) {
-    if (!context.Tool<ProfileTool>().StartAddPointAtEnd(context, line, endPoint, LINEKIND_PROFILE,
-                                                        GetDisplayAttributes()))
+bool ProfileTool::StartAddPointAtEnd(const ToolContext& context, Cpp_Line* line,
+                                     Cpp_PointXY* endPoint) {
+    if (!LineTool::StartAddPointAtEnd(context, line, endPoint, LINEKIND_PROFILE,
+                                      GetDisplayAttributes()))
         return false;
-    Bar(context).SetEntryOption(4);
+    ProfileBar(context).SetEntryOption(4);
     return true;
 }
 
-bool Cpp_ProfileTool::DeletePoint(ViewInputHost* view, Cpp_ProfileLineList& lines, Cpp_Line* line,
-                                  Cpp_PointXY* point) {
+bool ProfileTool::DeletePoint(ViewInputHost* view, Cpp_ProfileLineList& lines, Cpp_Line* line,
+                              Cpp_PointXY* point) {
     if (lines.IndexOf(line) < 0) return false;
     if (line->NumberOfPoints() <= 1) {
         LineTool::EraseInWindow(view, GetDisplayAttributes(), line);
@@ -176,8 +176,7 @@ Cpp_ProfileLine* ListedProfileLine(const Cpp_ProfileLineList& lines, Cpp_Line* l
 
 }  // namespace
 
-bool Cpp_ProfileTool::SplitLineAtPoint(Cpp_ProfileLineList& lines, Cpp_Line* line,
-                                       Cpp_PointXY* point) {
+bool ProfileTool::SplitLineAtPoint(Cpp_ProfileLineList& lines, Cpp_Line* line, Cpp_PointXY* point) {
     Cpp_ProfileLine* profile = ListedProfileLine(lines, line);
     if (!profile || !point || !profile->ContainsPoint(point)) return false;
     s_NewProfileLine chosen;
@@ -186,16 +185,17 @@ bool Cpp_ProfileTool::SplitLineAtPoint(Cpp_ProfileLineList& lines, Cpp_Line* lin
     return true;
 }
 
-bool Cpp_ProfileTool::SplitLineAtSegment(const ToolContext& context, Cpp_Line* line,
-                                         Cpp_PointXY* segmentStart, bool fromBar) {
+bool ProfileTool::SplitLineAtSegment(const ToolContext& context, Cpp_Line* line,
+                                     Cpp_PointXY* segmentStart, bool fromBar) {
     Cpp_ProfileLineList& lines = Lines(context);
     Cpp_ProfileLine* profile = ListedProfileLine(lines, line);
     if (!profile || !segmentStart || !profile->ContainsPoint(segmentStart)) return false;
     s_tagTypePointXY at;
-    if (!CompleteSplitFromBar(context.Tool<ProfileTool>(), Bar(context), fromBar, at)) return false;
+    if (!CompleteSplitFromBar(*this, ProfileBar(context), fromBar, at)) return false;
     s_NewProfileLine chosen;
     if (!AskSplitInformation(lines, *profile, chosen)) {
-        InvalidateViewWindow();  // the split point drawn is taken away
+        // The split point drawn is taken away.
+        if (context.View()) context.View()->InvalidateView();
         return false;
     }
     Cpp_PointXY* cut = profile->InsertPointAfter(segmentStart, at.x, at.y);
@@ -220,28 +220,29 @@ void ProfileEntryMove(s_InputCall& c) {
     LineEntryPointMove(c);
 }
 void ProfileFirstPoint(s_InputCall& c) {
-    Cpp_ProfileTool::StartLineEntry(c.context, c.in.device.x, c.in.device.y, c.rounded.x,
-                                    c.rounded.y, false);
+    c.context.Tool<ProfileTool>().StartLineEntry(c.context, c.in.device.x, c.in.device.y,
+                                                 c.rounded.x, c.rounded.y, false);
 }
 void ProfileFirstPointFromBar(s_InputCall& c) {
-    Cpp_ProfileTool::StartLineEntry(c.context, 0, 0, 0, 0, true);
+    c.context.Tool<ProfileTool>().StartLineEntry(c.context, 0, 0, 0, 0, true);
 }
 void ProfilePoint(s_InputCall& c) {
-    if (Cpp_ProfileTool::EnterPointFromTool(c.context, c.in.device.x, c.in.device.y, c.rounded.x,
-                                            c.rounded.y, false))
+    if (c.context.Tool<ProfileTool>().EnterPointFromTool(c.context, c.in.device.x, c.in.device.y,
+                                                         c.rounded.x, c.rounded.y, false))
         LineKindAdded(c, 2);
 }
 void ProfilePointFromBar(s_InputCall& c) {
-    if (Cpp_ProfileTool::EnterPointFromTool(c.context, 0, 0, 0, 0, true)) LineKindAdded(c, 2);
+    if (c.context.Tool<ProfileTool>().EnterPointFromTool(c.context, 0, 0, 0, 0, true))
+        LineKindAdded(c, 2);
 }
 void ProfileFinish(s_InputCall& c) {
-    if (Cpp_ProfileTool::AddLine(c.context)) LineKindAdded(c, 2);
+    if (c.context.Tool<ProfileTool>().AddLine(c.context)) LineKindAdded(c, 2);
 }
 void ProfileEscape(s_InputCall& c) {
     if (c.in.shift) {
-        Entry(c.context).UndoLastEnteredPoint();
+        c.context.Tool<ProfileTool>().UndoLastEnteredPoint();
     } else {
-        Cpp_ProfileTool::CancelEntryTool(c.context);
+        c.context.Tool<ProfileTool>().CancelEntryTool(c.context);
     }
 }
 
@@ -310,6 +311,6 @@ void ProfileTool::Prompt(const s_ToolPrompt& prompt) const {
 int ProfileTool::Bar(int) const { return BarProfile; }
 
 void ProfileTool::Chosen(ToolContext& context, int editMode) {
-    Cpp_ProfileTool::StartEntryTool(context);
+    StartEntryTool(context);
     ShowToolPrompt(context, editMode);
 }

@@ -165,10 +165,10 @@ bool SplitLineAtPoint(const Cpp_Selection& item) {
     if (!item.TargetExists()) return true;
     Cpp_Kliven4DataSet* dataSet = item.GetDataSet();
     if (item.GetType() == SEL_PIEZOMETRIC_POINT)
-        Cpp_PiezometricTool::SplitLineAtPoint(*dataSet->PiezometricLines(item.GetStage()),
-                                              LineOf(item), PointOf(item));
+        PiezometricTool::SplitLineAtPoint(*dataSet->PiezometricLines(item.GetStage()), LineOf(item),
+                                          PointOf(item));
     else if (item.GetType() == SEL_PROFILE_POINT)
-        Cpp_ProfileTool::SplitLineAtPoint(dataSet->ProfileLines(), LineOf(item), PointOf(item));
+        ProfileTool::SplitLineAtPoint(dataSet->ProfileLines(), LineOf(item), PointOf(item));
     return true;
 }
 
