@@ -195,7 +195,8 @@ TEST_F(LineValueDialogsTest,
         Retype(description, "");
         PressButton(d, QDialogButtonBox::Ok);
     });
-    ASSERT_TRUE(ProfileTool::SplitLineAtPoint(Profiles(), three, three->FirstPoint()));
+    ASSERT_TRUE(
+        ProfileTool::SplitLineAtPoint(GetViewWindow(), Profiles(), three, three->FirstPoint()));
     EXPECT_EQ(Fakes().messageBoxes.Texts(),
               std::vector<std::string>{
                   "Illegal material number - Material numbers must be greater than zero."});
@@ -226,14 +227,16 @@ TEST_F(LineValueDialogsTest, ThePiezometricSplitWindowShowsTheNewNumberAndCancel
                   "Left portion of original line is the new line.");
         QTest::keyClick(d, Qt::Key_Escape);
     });
-    EXPECT_FALSE(PiezometricTool::SplitLineAtPoint(lines, line, line->FirstPoint()->Next()));
+    EXPECT_FALSE(PiezometricTool::SplitLineAtPoint(GetViewWindow(), lines, line,
+                                                   line->FirstPoint()->Next()));
     EXPECT_EQ(lines.Count(), 1);
     EXPECT_EQ(line->NumberOfPoints(), 3);
     Drive<dialogs::CmPiezometricSplitInput>([](dialogs::CmPiezometricSplitInput* d) {
         Retype(Child<QLineEdit>(d, "description"), "east");
         QTest::keyClick(Child<QLineEdit>(d, "description"), Qt::Key_Return);
     });
-    ASSERT_TRUE(PiezometricTool::SplitLineAtPoint(lines, line, line->FirstPoint()->Next()));
+    ASSERT_TRUE(PiezometricTool::SplitLineAtPoint(GetViewWindow(), lines, line,
+                                                  line->FirstPoint()->Next()));
     ASSERT_EQ(lines.Count(), 2);
     EXPECT_EQ(lines.FindLine(2)->Description(), "east");
     EXPECT_EQ(lines.FindLine(2)->NumberOfPoints(), 2);

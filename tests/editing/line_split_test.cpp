@@ -133,8 +133,9 @@ TEST_F(LineSplitTest, AProfileLineSplitAtAPointGetsTheChosenMaterialAndPortion) 
         three->AddPoint(10, 0);
         three->AddPoint(20, 0);
         dialogs.profileAnswer = c.answer;
-        EXPECT_EQ(ProfileTool::SplitLineAtPoint(Profiles(), three, three->FirstPoint()->Next()),
-                  c.answer.has_value());
+        EXPECT_EQ(
+            ProfileTool::SplitLineAtPoint(&host, Profiles(), three, three->FirstPoint()->Next()),
+            c.answer.has_value());
         // The window was offered material 5, the next free number's description, the right
         // portion and a new material.
         EXPECT_EQ(dialogs.profileShown.splitLineMaterial, 3);
@@ -184,8 +185,8 @@ TEST_F(LineSplitTest, APiezometricLineSplitKeepsItsUnitWeightInBothParts) {
         answer.leftPortionNew = c.left;
         answer.description = c.description;
         dialogs.piezometricAnswer = answer;
-        ASSERT_TRUE(
-            PiezometricTool::SplitLineAtPoint(Piezometric(), line, line->FirstPoint()->Next()));
+        ASSERT_TRUE(PiezometricTool::SplitLineAtPoint(&host, Piezometric(), line,
+                                                      line->FirstPoint()->Next()));
         EXPECT_EQ(dialogs.piezometricShown.newNumber, 2);
         EXPECT_EQ(dialogs.piezometricShown.description, "Piezometric line number 2");
         ASSERT_EQ(Piezometric().Count(), 2);
@@ -207,10 +208,10 @@ TEST_F(LineSplitTest, APiezometricLineSplitKeepsItsUnitWeightInBothParts) {
     line->AddPoint(0, 0);
     line->AddPoint(10, 0);
     dialogs.piezometricAnswer.reset();
-    EXPECT_FALSE(PiezometricTool::SplitLineAtPoint(Piezometric(), line, line->LastPoint()));
+    EXPECT_FALSE(PiezometricTool::SplitLineAtPoint(&host, Piezometric(), line, line->LastPoint()));
     EXPECT_EQ(Piezometric().Count(), 1);
     dialogs.piezometricAnswer = s_PiezometricSplitInformation{};
-    ASSERT_TRUE(PiezometricTool::SplitLineAtPoint(Piezometric(), line, line->LastPoint()));
+    ASSERT_TRUE(PiezometricTool::SplitLineAtPoint(&host, Piezometric(), line, line->LastPoint()));
     EXPECT_EQ(SplitPointsOf(*Piezometric().FindLine(2)), (Points{{10, 0}}));
 }
 

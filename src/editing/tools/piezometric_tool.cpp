@@ -141,8 +141,8 @@ bool AskSplitData(const Cpp_PiezometricLineList& lines, s_NewPiezometricLine& ou
 }
 
 // The right portion always becomes the line made; it keeps the split line's unit weight.
-void SplitAfter(Cpp_PiezometricLineList& lines, Cpp_PiezometricLine& line, Cpp_PointXY* point,
-                const s_NewPiezometricLine& chosen) {
+void SplitAfter(ViewInputHost* view, Cpp_PiezometricLineList& lines, Cpp_PiezometricLine& line,
+                Cpp_PointXY* point, const s_NewPiezometricLine& chosen) {
     const std::vector<s_tagTypePointXY> right = CutLineAfter(line, point);
     Cpp_PiezometricLine* made = nullptr;
     if (chosen.leftPortionNew) {
@@ -155,7 +155,7 @@ void SplitAfter(Cpp_PiezometricLineList& lines, Cpp_PiezometricLine& line, Cpp_P
     for (const s_tagTypePointXY& p : right) made->AddPoint(p.x, p.y);
     line.NumberPoints();
     made->NumberPoints();
-    InvalidateViewWindow();
+    if (view) view->InvalidateView();
 }
 
 Cpp_PiezometricLine* ListedPiezometricLine(const Cpp_PiezometricLineList& lines, Cpp_Line* line) {
@@ -164,13 +164,13 @@ Cpp_PiezometricLine* ListedPiezometricLine(const Cpp_PiezometricLineList& lines,
 
 }  // namespace
 
-bool PiezometricTool::SplitLineAtPoint(Cpp_PiezometricLineList& lines, Cpp_Line* line,
-                                       Cpp_PointXY* point) {
+bool PiezometricTool::SplitLineAtPoint(ViewInputHost* view, Cpp_PiezometricLineList& lines,
+                                       Cpp_Line* line, Cpp_PointXY* point) {
     Cpp_PiezometricLine* piezometric = ListedPiezometricLine(lines, line);
     if (!piezometric || !point || !piezometric->ContainsPoint(point)) return false;
     s_NewPiezometricLine chosen;
     if (!AskSplitData(lines, chosen)) return false;
-    SplitAfter(lines, *piezometric, point, chosen);
+    SplitAfter(view, lines, *piezometric, point, chosen);
     return true;
 }
 
@@ -188,7 +188,7 @@ bool PiezometricTool::SplitLineAtSegment(const ToolContext& context, Cpp_Line* l
         return false;
     }
     Cpp_PointXY* cut = piezometric->InsertPointAfter(segmentStart, at.x, at.y);
-    SplitAfter(lines, *piezometric, cut, chosen);
+    SplitAfter(context.View(), lines, *piezometric, cut, chosen);
     return true;
 }
 

@@ -46,8 +46,8 @@ public:
     // point; on a segment the split tool's position (the bar's X and Y with fromBar; nothing
     // in splitter mode) ends the one and starts the other. True when the line was split.
     // The line is one of the list's, or of the context's stage.
-    static bool SplitLineAtPoint(Cpp_PiezometricLineList& lines, Cpp_Line* line,
-                                 Cpp_PointXY* point);
+    static bool SplitLineAtPoint(ViewInputHost* view, Cpp_PiezometricLineList& lines,
+                                 Cpp_Line* line, Cpp_PointXY* point);
     bool SplitLineAtSegment(const ToolContext& context, Cpp_Line* line, Cpp_PointXY* segmentStart,
                             bool fromBar);
 

@@ -151,8 +151,8 @@ bool AskSplitInformation(const Cpp_ProfileLineList& lines, const Cpp_ProfileLine
 }
 
 // Cuts the line after the point and makes the new line as chosen.
-void SplitAfter(Cpp_ProfileLineList& lines, Cpp_ProfileLine& line, Cpp_PointXY* point,
-                const s_NewProfileLine& chosen) {
+void SplitAfter(ViewInputHost* view, Cpp_ProfileLineList& lines, Cpp_ProfileLine& line,
+                Cpp_PointXY* point, const s_NewProfileLine& chosen) {
     const std::vector<s_tagTypePointXY> right = CutLineAfter(line, point);
     Cpp_ProfileLine* made = nullptr;
     if (chosen.leftPortionNew) {
@@ -167,7 +167,7 @@ void SplitAfter(Cpp_ProfileLineList& lines, Cpp_ProfileLine& line, Cpp_PointXY* 
     for (const s_tagTypePointXY& p : right) made->AddPoint(p.x, p.y);
     line.NumberPoints();
     made->NumberPoints();
-    InvalidateViewWindow();
+    if (view) view->InvalidateView();
 }
 
 Cpp_ProfileLine* ListedProfileLine(const Cpp_ProfileLineList& lines, Cpp_Line* line) {
@@ -176,12 +176,13 @@ Cpp_ProfileLine* ListedProfileLine(const Cpp_ProfileLineList& lines, Cpp_Line* l
 
 }  // namespace
 
-bool ProfileTool::SplitLineAtPoint(Cpp_ProfileLineList& lines, Cpp_Line* line, Cpp_PointXY* point) {
+bool ProfileTool::SplitLineAtPoint(ViewInputHost* view, Cpp_ProfileLineList& lines, Cpp_Line* line,
+                                   Cpp_PointXY* point) {
     Cpp_ProfileLine* profile = ListedProfileLine(lines, line);
     if (!profile || !point || !profile->ContainsPoint(point)) return false;
     s_NewProfileLine chosen;
     if (!AskSplitInformation(lines, *profile, chosen)) return false;
-    SplitAfter(lines, *profile, point, chosen);
+    SplitAfter(view, lines, *profile, point, chosen);
     return true;
 }
 
@@ -199,7 +200,7 @@ bool ProfileTool::SplitLineAtSegment(const ToolContext& context, Cpp_Line* line,
         return false;
     }
     Cpp_PointXY* cut = profile->InsertPointAfter(segmentStart, at.x, at.y);
-    SplitAfter(lines, *profile, cut, chosen);
+    SplitAfter(context.View(), lines, *profile, cut, chosen);
     return true;
 }
 

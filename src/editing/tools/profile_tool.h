@@ -47,9 +47,10 @@ public:
     // Splitting a line in two, after "Information for New Profile Line" (Cancel: nothing
     // changes). At a point: both lines keep the point. On a segment: the split tool's position
     // (the bar's X and Y with fromBar; nothing in splitter mode) becomes the end of the one and
-    // the start of the other. True when the line was split (a line of the list, or of the
-    // context's data set).
-    static bool SplitLineAtPoint(Cpp_ProfileLineList& lines, Cpp_Line* line, Cpp_PointXY* point);
+    // the start of the other. The view given (the context's on a segment) is drawn again. True when
+    // the line was split (a line of the list, or of the context's data set).
+    static bool SplitLineAtPoint(ViewInputHost* view, Cpp_ProfileLineList& lines, Cpp_Line* line,
+                                 Cpp_PointXY* point);
     bool SplitLineAtSegment(const ToolContext& context, Cpp_Line* line, Cpp_PointXY* segmentStart,
                             bool fromBar);
     // The profile line and point attributes for the point tools.

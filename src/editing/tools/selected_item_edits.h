@@ -21,7 +21,7 @@ bool StartChangeSegmentLength(const Cpp_Selection& item, const ToolContext& cont
 bool StartChangeSegmentSlope(const Cpp_Selection& item, const ToolContext& context);
 bool StartExtendToLine(const Cpp_Selection& item, const ToolContext& context, bool toSegment);
 bool StartMakeParallel(const Cpp_Selection& item, const ToolContext& context, bool parallel);
-bool SplitLineAtPoint(const Cpp_Selection& item);
+bool SplitLineAtPoint(const Cpp_Selection& item, const ToolContext& context);
 
 // Onto the pending target line along the reference segment that starts at the point; the step
 // ends on the context's view. The moves onto a line refresh the item's windows and its bar

@@ -161,14 +161,16 @@ bool StartMakeParallel(const Cpp_Selection& item, const ToolContext& context, bo
     return true;
 }
 
-bool SplitLineAtPoint(const Cpp_Selection& item) {
+bool SplitLineAtPoint(const Cpp_Selection& item, const ToolContext& context) {
     if (!item.TargetExists()) return true;
     Cpp_Kliven4DataSet* dataSet = item.GetDataSet();
     if (item.GetType() == SEL_PIEZOMETRIC_POINT)
-        PiezometricTool::SplitLineAtPoint(*dataSet->PiezometricLines(item.GetStage()), LineOf(item),
+        PiezometricTool::SplitLineAtPoint(context.View(),
+                                          *dataSet->PiezometricLines(item.GetStage()), LineOf(item),
                                           PointOf(item));
     else if (item.GetType() == SEL_PROFILE_POINT)
-        ProfileTool::SplitLineAtPoint(dataSet->ProfileLines(), LineOf(item), PointOf(item));
+        ProfileTool::SplitLineAtPoint(context.View(), dataSet->ProfileLines(), LineOf(item),
+                                      PointOf(item));
     return true;
 }
 

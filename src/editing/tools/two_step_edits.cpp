@@ -316,7 +316,7 @@ bool SplitLineAtPoint(const ToolContext& context) {
     const int kind = first->GetType();
     const Cpp_Line* line = LineOf(*first);
     const int before = LineListOf(*first) ? LineListOf(*first)->Count() : 0;
-    selected_item::SplitLineAtPoint(*first);
+    selected_item::SplitLineAtPoint(*first, context);
     if (LineListOf(*first) && LineListOf(*first)->Count() != before) {
         context.Selection().Clear();
         Cpp_SelectionList::NoteModelChange();
