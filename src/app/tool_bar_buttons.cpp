@@ -38,9 +38,10 @@ void EditRadiusDefinitionsFromBar(MainFrame& frame) {
 }
 
 // "Finish Line" of a line tool: the line entered so far is added.
-template <bool (*finish)(const ToolContext&), int kind>
+template <class LineKindTool, int kind>
 void FinishLineFromBar(MainFrame& frame) {
-    if (finish(frame.Tools())) {
+    const ToolContext context = frame.Tools();
+    if (context.Tool<LineKindTool>().AddLine(context)) {
         frame.Doc().SetModifiedFlag(true);
         RefreshAfterDataChange(kind);
     }
@@ -88,10 +89,8 @@ void FinishReinforcementLine(MainFrame& frame) {
 }
 
 constexpr s_BarButtonOpener kOpeners[] = {
-    {BarProfile, CmDialogBarProfileTool::IdFinish,
-     &FinishLineFromBar<&Cpp_ProfileTool::AddLine, 2>},
-    {BarPiezometric, CmDialogBarPiezometricTool::IdFinish,
-     &FinishLineFromBar<&Cpp_PiezometricTool::AddLine, 4>},
+    {BarProfile, CmDialogBarProfileTool::IdFinish, &FinishLineFromBar<ProfileTool, 2>},
+    {BarPiezometric, CmDialogBarPiezometricTool::IdFinish, &FinishLineFromBar<PiezometricTool, 4>},
     {BarReinforcement, CmDialogBarReinforcementTool::IdFinish, &FinishReinforcementLine},
     {BarReinforcement, CmDialogBarReinforcementTool::IdOptions,
      &EditToolOptionsOfTool<ReinforcementTool, &ReinforcementTool::EditToolOptions>},

@@ -8,8 +8,10 @@
 #include "editing/base/cursor_modes.h"
 #include "editing/base/edit_modes.h"
 #include "editing/input/line_entry_tool.h"
+#include "editing/input/tool_table.h"
 #include "editing/input/view_input.h"
 #include "editing/selection/selection_list.h"
+#include "editing/tools/profile_tool.h"
 #include "frame_on_example.h"
 #include "graphics/graphics.h"
 #include "model/data_set.h"
@@ -53,6 +55,7 @@ TEST_F(StageSwitch, AStageButtonEmptiesTheSelectionAndEndsInSelectMode) {
 TEST_F(StageSwitch, AStageButtonOrOpeningADocumentEndsALineHalfEntered) {
     OpenExample("embankment.preinput-kliven");
     frame.show();
+    const LineEntry& entry = FindTool<ProfileTool>(AllTools());
     const auto enterTwoPoints = [&] {
         frame.OnCommand(ID_ENTER_PROFILE_LINES);
         for (const QPoint at : {QPoint(100, 200), QPoint(150, 150)}) {
@@ -62,24 +65,24 @@ TEST_F(StageSwitch, AStageButtonOrOpeningADocumentEndsALineHalfEntered) {
             bool redraw = false;
             ViewLButtonDown(frame.ViewInput(), in, redraw);
         }
-        ASSERT_TRUE(Cpp_LineEntry::IsActive());
-        ASSERT_EQ(Cpp_LineEntry::EnteredCount(), 2);
+        ASSERT_TRUE(entry.IsActive());
+        ASSERT_EQ(entry.EnteredCount(), 2);
     };
     const int lines = DataSet().ProfileLines().Count();
 
     enterTwoPoints();
     QTest::mouseClick(frame.MainToolBar()->widgetForAction(frame.Action(ID_STAGE2)),
                       Qt::LeftButton);
-    EXPECT_FALSE(Cpp_LineEntry::IsActive());
-    EXPECT_EQ(Cpp_LineEntry::EnteredCount(), 0);
+    EXPECT_FALSE(entry.IsActive());
+    EXPECT_EQ(entry.EnteredCount(), 0);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_EQ(frame.GetEditMode(), EditModeSelect);
     EXPECT_EQ(DataSet().ProfileLines().Count(), lines);
 
     enterTwoPoints();
     ASSERT_TRUE(frame.FileOpen(example));
-    EXPECT_FALSE(Cpp_LineEntry::IsActive());
-    EXPECT_EQ(Cpp_LineEntry::EnteredCount(), 0);
+    EXPECT_FALSE(entry.IsActive());
+    EXPECT_EQ(entry.EnteredCount(), 0);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_EQ(frame.GetEditMode(), EditModeSelect);
     EXPECT_EQ(DataSet().ProfileLines().Count(), lines);

@@ -8,6 +8,8 @@
 #include "app/drawing_view.h"
 #include "core/command_ids.h"
 #include "editing/input/line_point_tools.h"
+#include "editing/input/tool_table.h"
+#include "editing/input/view_navigation.h"
 #include "editing/tools/profile_tool.h"
 #include "frame_on_example.h"
 #include "graphics/axes.h"
@@ -100,8 +102,9 @@ TEST_F(ViewPictureOnFrame, ADroppedProfilePointIsDrawnWithEverythingThatDependsO
     const double x = point->X(), y = point->Y();
     const QPoint from(Cpp_Graphics::XToPixel(point->X()), Cpp_Graphics::YToPixel(point->Y()));
     const QPoint to = from + QPoint(25, -40);
-    ASSERT_TRUE(Cpp_LineTool::StartDragPoint(line, LINEKIND_PROFILE, from.x(), from.y(), point,
-                                             Cpp_ProfileTool::GetDisplayAttributes()));
+    ASSERT_TRUE(FindTool<ProfileTool>(AllTools())
+                    .StartDragPoint(ToolContext(GetViewWindow()), line, LINEKIND_PROFILE, from.x(),
+                                    from.y(), point, ProfileTool::GetDisplayAttributes()));
     Mouse(QEvent::MouseMove, to);
     Mouse(QEvent::MouseButtonPress, to, Qt::LeftButton);
     Mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton);

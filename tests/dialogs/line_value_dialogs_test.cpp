@@ -9,6 +9,8 @@
 #include "editing/base/cursor_modes.h"
 #include "editing/base/line_editing_dialogs.h"
 #include "editing/input/line_point_tools.h"
+#include "editing/input/tool_table.h"
+#include "editing/input/view_navigation.h"
 #include "editing/tools/piezometric_tool.h"
 #include "editing/tools/profile_tool.h"
 #include "model/data_set.h"
@@ -25,6 +27,9 @@
 #include <functional>
 
 namespace {
+
+// The point and editing tools of the program's profile tool.
+LineTool& ProfileLines() { return FindTool<ProfileTool>(AllTools()); }
 
 using testsupport::PressButton;
 using testsupport::Retype;
@@ -65,7 +70,7 @@ protected:
 
 TEST_F(LineValueDialogsTest, TheLengthWindowShowsTheLengthAndTakesTheOneTyped) {
     Cpp_ProfileLine* line = Segment(1, 1);
-    const s_DrawAttributesType attributes = Cpp_ProfileTool::GetDisplayAttributes();
+    const s_DrawAttributesType attributes = ProfileTool::GetDisplayAttributes();
     Drive<dialogs::CmEnterLength>([](dialogs::CmEnterLength* d) {
         EXPECT_EQ(d->windowTitle(), "Enter length of line");
         QLineEdit* edit = Child<QLineEdit>(d, "length");
@@ -76,19 +81,21 @@ TEST_F(LineValueDialogsTest, TheLengthWindowShowsTheLengthAndTakesTheOneTyped) {
         Retype(edit, "100");
         QTest::keyClick(edit, Qt::Key_Return);
     });
-    ASSERT_TRUE(Cpp_LineTool::StartChangeLength(line, line->FirstPoint(), attributes));
+    ASSERT_TRUE(ProfileLines().StartChangeLength(ToolContext(GetViewWindow()), line,
+                                                 line->FirstPoint(), attributes));
     EXPECT_EQ(Fakes().messageBoxes.Texts(),
               std::vector<std::string>{
                   "Enter a number. The decimal separator is a point (1.5, not 1,5)."});
     EXPECT_EQ(GetCursorMode(), CursorModeChangeSegmentLength);
-    ASSERT_TRUE(Cpp_LineTool::ChangeLengthClick(30, 40));
+    ASSERT_TRUE(ProfileLines().ChangeLengthClick(30, 40));
     EXPECT_DOUBLE_EQ(line->LastPoint()->X(), 60.0);
     EXPECT_DOUBLE_EQ(line->LastPoint()->Y(), 80.0);
 
     // Escape cancels: no tool starts.
     Drive<dialogs::CmEnterLength>(
         [](dialogs::CmEnterLength* d) { QTest::keyClick(d, Qt::Key_Escape); });
-    EXPECT_FALSE(Cpp_LineTool::StartChangeLength(line, line->FirstPoint(), attributes));
+    EXPECT_FALSE(ProfileLines().StartChangeLength(ToolContext(GetViewWindow()), line,
+                                                  line->FirstPoint(), attributes));
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
 }
 
@@ -110,9 +117,9 @@ TEST_F(LineValueDialogsTest, TheSlopeWindowOffersTheFormatsAndRulesAndMovesThePo
         Retype(Child<QLineEdit>(d, "value"), "0");
         PressButton(d, QDialogButtonBox::Ok);
     });
-    Cpp_LineTool::StartChangeSlope(line, line->FirstPoint(),
-                                   Cpp_ProfileTool::GetDisplayAttributes(), false);
-    ASSERT_TRUE(Cpp_LineTool::ChangeSlopeClick(30, 40));
+    ProfileLines().StartChangeSlope(ToolContext(GetViewWindow()), line, line->FirstPoint(),
+                                    ProfileTool::GetDisplayAttributes(), false);
+    ASSERT_TRUE(ProfileLines().ChangeSlopeClick(30, 40));
     EXPECT_DOUBLE_EQ(line->LastPoint()->X(), 50.0);
     EXPECT_DOUBLE_EQ(line->LastPoint()->Y(), 0.0);
 }
@@ -188,7 +195,8 @@ TEST_F(LineValueDialogsTest,
         Retype(description, "");
         PressButton(d, QDialogButtonBox::Ok);
     });
-    ASSERT_TRUE(Cpp_ProfileTool::SplitLineAtPoint(Profiles(), three, three->FirstPoint()));
+    ASSERT_TRUE(
+        ProfileTool::SplitLineAtPoint(GetViewWindow(), Profiles(), three, three->FirstPoint()));
     EXPECT_EQ(Fakes().messageBoxes.Texts(),
               std::vector<std::string>{
                   "Illegal material number - Material numbers must be greater than zero."});
@@ -219,14 +227,16 @@ TEST_F(LineValueDialogsTest, ThePiezometricSplitWindowShowsTheNewNumberAndCancel
                   "Left portion of original line is the new line.");
         QTest::keyClick(d, Qt::Key_Escape);
     });
-    EXPECT_FALSE(Cpp_PiezometricTool::SplitLineAtPoint(lines, line, line->FirstPoint()->Next()));
+    EXPECT_FALSE(PiezometricTool::SplitLineAtPoint(GetViewWindow(), lines, line,
+                                                   line->FirstPoint()->Next()));
     EXPECT_EQ(lines.Count(), 1);
     EXPECT_EQ(line->NumberOfPoints(), 3);
     Drive<dialogs::CmPiezometricSplitInput>([](dialogs::CmPiezometricSplitInput* d) {
         Retype(Child<QLineEdit>(d, "description"), "east");
         QTest::keyClick(Child<QLineEdit>(d, "description"), Qt::Key_Return);
     });
-    ASSERT_TRUE(Cpp_PiezometricTool::SplitLineAtPoint(lines, line, line->FirstPoint()->Next()));
+    ASSERT_TRUE(PiezometricTool::SplitLineAtPoint(GetViewWindow(), lines, line,
+                                                  line->FirstPoint()->Next()));
     ASSERT_EQ(lines.Count(), 2);
     EXPECT_EQ(lines.FindLine(2)->Description(), "east");
     EXPECT_EQ(lines.FindLine(2)->NumberOfPoints(), 2);

@@ -156,17 +156,19 @@ TEST_F(ProfileToolWindows, APointAddedAtTheEndOnTheViewModifiesTheDocumentAndAno
     DrawLine();
     Frame().Doc().SetModifiedFlag(false);
     Cpp_Line* line = Lines().LineAt(0);
-    ASSERT_TRUE(Cpp_ProfileTool::StartAddPointAtEnd(TheToolBars(), line, line->LastPoint()));
+    ASSERT_TRUE(Frame().Tools().Tool<ProfileTool>().StartAddPointAtEnd(Frame().Tools(), line,
+                                                                       line->LastPoint()));
     EXPECT_EQ(GetCursorMode(), CursorModeAddPointProfileLine);
     Click({600, 350});
     EXPECT_EQ(line->NumberOfPoints(), 4);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_TRUE(Frame().Doc().IsModified());
 
-    ASSERT_TRUE(Cpp_ProfileTool::StartAddPointAtEnd(TheToolBars(), line, line->FirstPoint()));
+    ASSERT_TRUE(Frame().Tools().Tool<ProfileTool>().StartAddPointAtEnd(Frame().Tools(), line,
+                                                                       line->FirstPoint()));
     Mouse(QEvent::MouseMove, {50, 300}, Qt::NoButton);
     Frame().OnCommand(ID_SELECT_ITEMS);
-    EXPECT_FALSE(Cpp_LineTool::IsActive());
+    EXPECT_EQ(RunningLineTool(Frame().Tools()), nullptr);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     Click({50, 300});
     EXPECT_EQ(line->NumberOfPoints(), 4);

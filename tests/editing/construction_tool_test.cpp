@@ -90,7 +90,7 @@ TEST_F(ConstructionToolTest, ClickingTheLastPointAgainFinishesTheLineWithTheSmal
     Lines().LineAt(0)->AddPoint(0, 0);
     Click(100, 200);  // world (100, 100)
     EXPECT_EQ(GetCursorMode(), CursorModeConstructionLineEntry);
-    EXPECT_EQ(promptBar.text, Cpp_LineEntry::EntryPrompt(1));
+    EXPECT_EQ(promptBar.text, LineEntry::EntryPrompt(1));
     double x = 0, y = 0;
     ASSERT_TRUE(Bar().GetPoint(x, y));  // the click is shown in the bar
     EXPECT_EQ(std::pair(x, y), std::pair(100.0, 100.0));
@@ -122,7 +122,7 @@ TEST_F(ConstructionToolTest, ARightClickAfterOnePointMakesAConstructionPoint) {
     Click(10, 290);
     Click(20, 290);
     Escape(true);
-    EXPECT_EQ(Cpp_LineEntry::EnteredCount(), 1);
+    EXPECT_EQ(EnteredCount(), 1);
     Escape();
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_EQ(Lines().Count(), 1);
@@ -143,7 +143,7 @@ TEST_F(ConstructionToolTest, EnterTakesThePointsTypedInTheBar) {
     Bar().Controls().SetText(CmDialogBarConstructionTool::IdX, "1e");
     Enter();
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
-    EXPECT_FALSE(Cpp_LineEntry::IsActive());
+    EXPECT_FALSE(EntryActive());
 }
 
 // Centre clicked at pixel (100, 200) = world (100, 100), the second click at pixel (130, 160)

@@ -103,7 +103,7 @@ protected:
     }
 
     ScriptedDialogs dialogs;
-    s_DrawAttributesType attributes = Cpp_ProfileTool::GetDisplayAttributes();
+    s_DrawAttributesType attributes = ProfileTool::GetDisplayAttributes();
     int lines = 0;
 };
 
@@ -122,10 +122,11 @@ TEST_F(LineEditToolTest, ChangeLengthMovesTheEndNearerTheClickAlongTheSegment) {
     for (const Case& c : cases) {
         Cpp_Line* line = Line({{0, 0}, {3, 4}});
         dialogs.length = 10;
-        ASSERT_TRUE(Cpp_LineTool::StartChangeLength(line, line->FirstPoint(), attributes));
+        ASSERT_TRUE(
+            ProfileLineTool().StartChangeLength(Tools(), line, line->FirstPoint(), attributes));
         EXPECT_EQ(dialogs.shownLength, 5.0);  // the length now
         EXPECT_EQ(GetCursorMode(), CursorModeChangeSegmentLength);
-        EXPECT_TRUE(Cpp_LineTool::ChangeLengthClick(c.click.first, c.click.second));
+        EXPECT_TRUE(ProfileLineTool().ChangeLengthClick(c.click.first, c.click.second));
         const Points points = PointsOf(*line);
         ExpectNear(points[0], c.expected[0]);
         ExpectNear(points[1], c.expected[1]);
@@ -136,7 +137,7 @@ TEST_F(LineEditToolTest, ChangeLengthMovesTheEndNearerTheClickAlongTheSegment) {
 TEST_F(LineEditToolTest, TheViewsClickInTheLengthStepMovesTheEndAndModifiesTheDocument) {
     Cpp_Line* line = Line({{0, 0}, {30, 40}});
     dialogs.length = 100;
-    Cpp_LineTool::StartChangeLength(line, line->FirstPoint(), attributes);
+    ProfileLineTool().StartChangeLength(Tools(), line, line->FirstPoint(), attributes);
     EXPECT_TRUE(ClickAt(30, 40));
     ExpectNear(PointsOf(*line)[1], {60, 80});
     EXPECT_EQ(host.dataChanges, std::vector<int>{2});
@@ -145,13 +146,14 @@ TEST_F(LineEditToolTest, TheViewsClickInTheLengthStepMovesTheEndAndModifiesTheDo
 TEST_F(LineEditToolTest, ChangeLengthCancelledStartsNothing) {
     Cpp_Line* line = Line({{0, 0}, {30, 40}});
     dialogs.lengthOk = false;
-    EXPECT_FALSE(Cpp_LineTool::StartChangeLength(line, line->FirstPoint(), attributes));
+    EXPECT_FALSE(
+        ProfileLineTool().StartChangeLength(Tools(), line, line->FirstPoint(), attributes));
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
-    EXPECT_FALSE(Cpp_LineTool::ChangeLengthClick(30, 40));
+    EXPECT_FALSE(ProfileLineTool().ChangeLengthClick(30, 40));
     EXPECT_EQ(PointsOf(*line), (Points{{0, 0}, {30, 40}}));
     // The last point starts no segment.
     dialogs.lengthOk = true;
-    EXPECT_FALSE(Cpp_LineTool::StartChangeLength(line, line->LastPoint(), attributes));
+    EXPECT_FALSE(ProfileLineTool().StartChangeLength(Tools(), line, line->LastPoint(), attributes));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -182,9 +184,10 @@ TEST_F(LineEditToolTest, ChangeSlopeByFormatAndRule) {
         SCOPED_TRACE(c.what);
         Cpp_Line* line = Line(c.segment);
         dialogs.slopes = {{true, c.format, c.value, c.rule}};
-        ASSERT_TRUE(Cpp_LineTool::StartChangeSlope(line, line->FirstPoint(), attributes, false));
+        ASSERT_TRUE(ProfileLineTool().StartChangeSlope(Tools(), line, line->FirstPoint(),
+                                                       attributes, false));
         EXPECT_EQ(GetCursorMode(), CursorModeChangeSegmentSlope);
-        EXPECT_TRUE(Cpp_LineTool::ChangeSlopeClick(c.segment[1].first, c.segment[1].second));
+        EXPECT_TRUE(ProfileLineTool().ChangeSlopeClick(c.segment[1].first, c.segment[1].second));
         ExpectNear(PointsOf(*line)[1], c.expected);
         ExpectNear(PointsOf(*line)[0], c.segment[0]);
         EXPECT_EQ(GetCursorMode(), CursorModeNone);
@@ -195,7 +198,7 @@ TEST_F(LineEditToolTest, ASlopeThatCannotBeMadeKeepsTheToolAndTheChoicesComeBack
     Cpp_Line* line = Line({{0, 0}, {30, 40}});
     // x only with a ratio dy/dx of 0 cannot be made: the point stays and the next click asks.
     dialogs.slopes = {{true, 2, 0.0, 1}, {true, 2, 2.0, 1}};
-    Cpp_LineTool::StartChangeSlope(line, line->FirstPoint(), attributes, false);
+    ProfileLineTool().StartChangeSlope(Tools(), line, line->FirstPoint(), attributes, false);
     ClickAt(30, 40);
     EXPECT_EQ(PointsOf(*line), (Points{{0, 0}, {30, 40}}));
     EXPECT_EQ(GetCursorMode(), CursorModeChangeSegmentSlope);
@@ -212,10 +215,10 @@ TEST_F(LineEditToolTest, ASlopeThatCannotBeMadeKeepsTheToolAndTheChoicesComeBack
 
     // Cancel ends the tool; Escape too.
     dialogs.slopes.clear();
-    Cpp_LineTool::StartChangeSlope(line, line->FirstPoint(), attributes, false);
-    EXPECT_FALSE(Cpp_LineTool::ChangeSlopeClick(20, 40));
+    ProfileLineTool().StartChangeSlope(Tools(), line, line->FirstPoint(), attributes, false);
+    EXPECT_FALSE(ProfileLineTool().ChangeSlopeClick(20, 40));
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
-    Cpp_LineTool::StartChangeSlope(line, line->FirstPoint(), attributes, false);
+    ProfileLineTool().StartChangeSlope(Tools(), line, line->FirstPoint(), attributes, false);
     Key(ViewKeyEscape);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
 }
@@ -237,18 +240,18 @@ TEST_F(LineEditToolTest, AnEndPointExtendsToTheNearestCrossingOfATargetLineOrSeg
     };
     for (const Case& c : cases) {
         Cpp_Line* line = Line({{0, 0}, {10, 0}});
-        ASSERT_TRUE(
-            Cpp_LineTool::StartExtendToLine(c.toSegment, line, line->LastPoint(), attributes));
+        ASSERT_TRUE(ProfileLineTool().StartExtendToLine(Tools(), c.toSegment, line,
+                                                        line->LastPoint(), attributes));
         EXPECT_EQ(GetCursorMode(), CursorModeExtendChooseTarget);
-        EXPECT_TRUE(Cpp_LineTool::ExtendChooseDirection(target, c.segment));
+        EXPECT_TRUE(ProfileLineTool().ExtendChooseDirection(target, c.segment));
         ExpectNear(PointsOf(*line)[1], c.expected);
         EXPECT_EQ(GetCursorMode(), CursorModeNone);
     }
     // A segment's infinite line is met beyond the segment's ends.
     Cpp_Line* short_target = Line({{30, 20}, {30, 25}});
     Cpp_Line* line = Line({{0, 0}, {10, 0}});
-    Cpp_LineTool::StartExtendToLine(true, line, line->LastPoint(), attributes);
-    Cpp_LineTool::ExtendChooseDirection(short_target, short_target->FirstPoint());
+    ProfileLineTool().StartExtendToLine(Tools(), true, line, line->LastPoint(), attributes);
+    ProfileLineTool().ExtendChooseDirection(short_target, short_target->FirstPoint());
     ExpectNear(PointsOf(*line)[1], {30, 0});
 }
 
@@ -260,15 +263,15 @@ TEST_F(LineEditToolTest, AMissedTargetAsksAgainOrEndsAndAMiddlePointAsksForTheDi
     Cpp_Line* line = Line({{0, 0}, {10, 0}});
     // OK: the tool waits for another target.
     fakes.messageBoxes.answers.push_back(platform::BoxResult::Ok);
-    Cpp_LineTool::StartExtendToLine(false, line, line->LastPoint(), attributes);
-    Cpp_LineTool::ExtendChooseDirection(target, target->FirstPoint());
+    ProfileLineTool().StartExtendToLine(Tools(), false, line, line->LastPoint(), attributes);
+    ProfileLineTool().ExtendChooseDirection(target, target->FirstPoint());
     ASSERT_EQ(fakes.messageBoxes.requests.size(), 1u);
     EXPECT_EQ(fakes.messageBoxes.requests[0].caption, "Data Entry Notice");
     EXPECT_EQ(fakes.messageBoxes.requests[0].text, question);
     EXPECT_EQ(GetCursorMode(), CursorModeExtendChooseTarget);
     // Cancel: the tool ends, the point stays.
     fakes.messageBoxes.answers.push_back(platform::BoxResult::Cancel);
-    Cpp_LineTool::ExtendChooseDirection(target, target->FirstPoint());
+    ProfileLineTool().ExtendChooseDirection(target, target->FirstPoint());
     EXPECT_EQ(fakes.messageBoxes.requests.size(), 2u);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_EQ(PointsOf(*line), (Points{{0, 0}, {10, 0}}));
@@ -277,8 +280,8 @@ TEST_F(LineEditToolTest, AMissedTargetAsksAgainOrEndsAndAMiddlePointAsksForTheDi
     Cpp_Line* wall = Line({{50, -100}, {50, 200}});
     Cpp_Line* bent = Line({{0, 0}, {10, 0}, {10, 10}});
     Cpp_PointXY* middle = bent->FirstPoint()->Next();
-    Cpp_LineTool::StartExtendToLine(false, bent, middle, attributes);
-    EXPECT_FALSE(Cpp_LineTool::ExtendChooseDirection(wall, wall->FirstPoint()));
+    ProfileLineTool().StartExtendToLine(Tools(), false, bent, middle, attributes);
+    EXPECT_FALSE(ProfileLineTool().ExtendChooseDirection(wall, wall->FirstPoint()));
     EXPECT_EQ(GetCursorMode(), CursorModeExtendChooseDirection);
     EXPECT_TRUE(ClickAt(5, 1));  // on the first segment: along it, to the right
     ExpectNear(PointsOf(*bent)[1], {50, 0});
@@ -310,10 +313,10 @@ TEST_F(LineEditToolTest, ParallelAndPerpendicularKeepTheLengthAndTurnTheSegment)
         SCOPED_TRACE(c.what);
         Cpp_Line* target = Line(c.target);
         Cpp_Line* line = Line({{0, 0}, {10, 0}});
-        ASSERT_TRUE(Cpp_LineTool::StartMakeParallel(c.parallel, line, line->FirstPoint(),
-                                                    attributes, false));
+        ASSERT_TRUE(ProfileLineTool().StartMakeParallel(Tools(), c.parallel, line,
+                                                        line->FirstPoint(), attributes, false));
         EXPECT_EQ(GetCursorMode(), CursorModeMakeParallelChooseLine);
-        ASSERT_TRUE(Cpp_LineTool::StartAdjustEnd(target, target->FirstPoint()));
+        ASSERT_TRUE(ProfileLineTool().StartAdjustEnd(target, target->FirstPoint()));
         EXPECT_EQ(GetCursorMode(), CursorModeAdjustChooseEnd);
         EXPECT_TRUE(ClickAt(9, 0));
         ExpectNear(PointsOf(*line)[0], {0, 0});
@@ -329,19 +332,19 @@ TEST_F(LineEditToolTest, SnapMovesThePointOntoTheTargetsLineEvenBeyondItsEnds) {
     Cpp_Line* vertical = Line({{100, 20}, {100, 30}});
     Cpp_Line* horizontal = Line({{20, 100}, {30, 100}});
     Cpp_Line* line = Line({{0, 5}, {10, 5}});
-    ASSERT_TRUE(Cpp_LineTool::SnapPointHorizontalOrVertical(1, attributes, line, line->LastPoint(),
-                                                            vertical->FirstPoint()));
+    ASSERT_TRUE(ProfileLineTool().SnapPointHorizontalOrVertical(
+        Tools(), 1, attributes, line, line->LastPoint(), vertical->FirstPoint()));
     EXPECT_EQ(PointsOf(*line), (Points{{0, 5}, {100, 5}}));
-    ASSERT_TRUE(Cpp_LineTool::SnapPointHorizontalOrVertical(2, attributes, line, line->LastPoint(),
-                                                            horizontal->FirstPoint()));
+    ASSERT_TRUE(ProfileLineTool().SnapPointHorizontalOrVertical(
+        Tools(), 2, attributes, line, line->LastPoint(), horizontal->FirstPoint()));
     EXPECT_EQ(PointsOf(*line), (Points{{0, 5}, {100, 100}}));
     EXPECT_TRUE(fakes.messageBoxes.requests.empty());
 
     // A target along the direction is refused and nothing moves.
-    EXPECT_FALSE(Cpp_LineTool::SnapPointHorizontalOrVertical(1, attributes, line, line->LastPoint(),
-                                                             horizontal->FirstPoint()));
-    EXPECT_FALSE(Cpp_LineTool::SnapPointHorizontalOrVertical(2, attributes, line, line->LastPoint(),
-                                                             vertical->FirstPoint()));
+    EXPECT_FALSE(ProfileLineTool().SnapPointHorizontalOrVertical(
+        Tools(), 1, attributes, line, line->LastPoint(), horizontal->FirstPoint()));
+    EXPECT_FALSE(ProfileLineTool().SnapPointHorizontalOrVertical(
+        Tools(), 2, attributes, line, line->LastPoint(), vertical->FirstPoint()));
     ASSERT_EQ(fakes.messageBoxes.requests.size(), 2u);
     EXPECT_EQ(fakes.messageBoxes.requests[0].caption, "Error");
     EXPECT_EQ(fakes.messageBoxes.requests[0].text,
@@ -355,20 +358,22 @@ TEST_F(LineEditToolTest, MovesByDistanceToAPositionAndToCoordinates) {
     Cpp_Line* line = Line({{0, 0}, {10, 0}, {20, 0}});
     Cpp_PointXY* middle = line->FirstPoint()->Next();
     // A pending move that cannot be made changes nothing.
-    EXPECT_FALSE(Cpp_LineTool::MovePointByDistance(line, middle, attributes,
-                                                   [](Cpp_PointXY&) { return false; }));
+    EXPECT_FALSE(ProfileLineTool().MovePointByDistance(Tools(), line, middle, attributes,
+                                                       [](Cpp_PointXY&) { return false; }));
     EXPECT_EQ(PointsOf(*line)[1], std::make_pair(10.0, 0.0));
-    EXPECT_TRUE(Cpp_LineTool::MovePointByDistance(line, middle, attributes, [](Cpp_PointXY& p) {
-        p.SetY(p.Y() + 3);
-        return true;
-    }));
+    EXPECT_TRUE(ProfileLineTool().MovePointByDistance(Tools(), line, middle, attributes,
+                                                      [](Cpp_PointXY& p) {
+                                                          p.SetY(p.Y() + 3);
+                                                          return true;
+                                                      }));
     EXPECT_EQ(PointsOf(*line)[1], std::make_pair(10.0, 3.0));
-    EXPECT_TRUE(Cpp_LineTool::MovePointToSnapPosition(line, middle, {12, 4}, attributes));
+    EXPECT_TRUE(
+        ProfileLineTool().MovePointToSnapPosition(Tools(), line, middle, {12, 4}, attributes));
     EXPECT_EQ(PointsOf(*line)[1], std::make_pair(12.0, 4.0));
-    EXPECT_TRUE(Cpp_LineTool::MovePointTo(line, 11, 5, middle, true, attributes));
+    EXPECT_TRUE(ProfileLineTool().MovePointTo(Tools(), line, 11, 5, middle, true, attributes));
     EXPECT_EQ(PointsOf(*line), (Points{{0, 0}, {11, 5}, {20, 0}}));
     Cpp_PointXY stranger(1, 1);
-    EXPECT_FALSE(Cpp_LineTool::MovePointTo(line, 11, 5, &stranger, true, attributes));
+    EXPECT_FALSE(ProfileLineTool().MovePointTo(Tools(), line, 11, 5, &stranger, true, attributes));
 }
 
 TEST_F(LineEditToolTest, TheMoveDistanceWindowOpensWithOneAndTheTextsOfTheKind) {

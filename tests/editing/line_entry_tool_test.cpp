@@ -11,6 +11,7 @@
 #include "editing/base/edit_modes.h"
 #include "editing/drawn_figures.h"
 #include "editing/input/line_entry_tool.h"
+#include "editing/selection/selection_list.h"
 #include "editing/tools/piezometric_tool.h"
 #include "editing/tools/profile_tool.h"
 #include "editing/tools/slope_tool.h"
@@ -68,7 +69,7 @@ protected:
         ViewInputTest::SetUp();
         host.editMode = EditModeProfileLines;
         ShowToolBar(BarProfile, true, 1);
-        Cpp_ProfileTool::StartEntryTool(ToolContext(&host));
+        ToolContext(&host).Tool<ProfileTool>().StartEntryTool(ToolContext(&host));
         DuplicateLineDialogSlot().Set(&duplicates);
         platform::Services().SetPromptBar(&promptBar);
         FillStringTable({{1311, "Left-click to enter first point on new profile line"}});
@@ -107,7 +108,7 @@ TEST_F(ProfileToolTest, ClicksAndARightClickMakeALineThatIsWrittenAndReadBack) {
     Move(220, 180);
     Click(220, 180);
     Move(260, 100);
-    EXPECT_EQ(Cpp_LineEntry::EnteredCount(), 3);
+    EXPECT_EQ(EnteredCount(), 3);
     // The band runs from the last point only; the entered segments are drawn in the profile
     // colour.
     EXPECT_EQ(BandShown(host.overlay), (std::map<Segment, int>{{{220, 180, 260, 100}, 1}}));
@@ -171,7 +172,7 @@ TEST_F(ProfileToolTest, ShiftEscapeTakesPointsBackAndAfterTheFirstEndsTheEntry) 
     Move(260, 100);
     Escape(true);
     EXPECT_EQ(GetCursorMode(), CursorModeProfileLineEntry);
-    EXPECT_EQ(Cpp_LineEntry::EnteredCount(), 2);
+    EXPECT_EQ(EnteredCount(), 2);
     // The band starts again at the second point, towards the cursor.
     EXPECT_EQ(BandShown(host.overlay), (std::map<Segment, int>{{{150, 150, 260, 100}, 1}}));
     const platform::ColorRef background = host.overlay.GetBkColor();
@@ -179,7 +180,7 @@ TEST_F(ProfileToolTest, ShiftEscapeTakesPointsBackAndAfterTheFirstEndsTheEntry) 
     Escape(true);
     Escape(true);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
-    EXPECT_FALSE(Cpp_LineEntry::IsActive());
+    EXPECT_FALSE(EntryActive());
     EXPECT_TRUE(BandShown(host.overlay).empty());
     EXPECT_EQ(Lines().Count(), 0);
 }
@@ -191,10 +192,10 @@ TEST_F(ProfileToolTest, TheDeleteKeyTakesTheLastPointBack) {
     Click(220, 180);
     Key(ViewKeyDelete);
     EXPECT_EQ(GetCursorMode(), CursorModeProfileLineEntry);
-    EXPECT_EQ(Cpp_LineEntry::EnteredCount(), 2);
+    EXPECT_EQ(EnteredCount(), 2);
     Key(ViewKeyDelete);
     Key(ViewKeyDelete);
-    EXPECT_FALSE(Cpp_LineEntry::IsActive());
+    EXPECT_FALSE(EntryActive());
     EXPECT_EQ(Lines().Count(), 0);
 }
 
@@ -217,9 +218,9 @@ TEST_F(ProfileToolTest, ShiftMoveCopiesTheCursorPointIntoTheBar) {
     EXPECT_EQ(std::make_pair(x, y), std::make_pair(130.0, 130.0));
     EXPECT_EQ(GetCursorMode(), CursorModeProfileLineEntry);
     Enter();
-    ASSERT_EQ(Cpp_LineEntry::EnteredCount(), 2);
-    EXPECT_EQ(Cpp_LineEntry::EnteredPoints()[1].x, 130.0);
-    EXPECT_EQ(Cpp_LineEntry::EnteredPoints()[1].y, 130.0);
+    ASSERT_EQ(EnteredCount(), 2);
+    EXPECT_EQ(EnteredPoints()[1].x, 130.0);
+    EXPECT_EQ(EnteredPoints()[1].y, 130.0);
 }
 
 TEST_F(ProfileToolTest, EscapeErasesEverythingEnteredAndAddsNothing) {
@@ -263,12 +264,12 @@ TEST_F(ProfileToolTest, EnterTakesTheBarsPointAndABarFieldWithoutANumberKeepsThe
     EXPECT_EQ(GetCursorMode(), CursorModeProfileLineEntry);
     Bar().SetPoint(30, 20);
     Enter();
-    EXPECT_EQ(Cpp_LineEntry::EnteredCount(), 2);
+    EXPECT_EQ(EnteredCount(), 2);
     // A line number that is no number: the entry goes on and nothing is lost.
     Bar().Controls().SetText(CmDialogBarProfileTool::IdNumber, "x");
     Right(0, 0);
     EXPECT_EQ(GetCursorMode(), CursorModeProfileLineEntry);
-    EXPECT_EQ(Cpp_LineEntry::EnteredCount(), 2);
+    EXPECT_EQ(EnteredCount(), 2);
     EXPECT_EQ(Lines().Count(), 0);
     Bar().Controls().SetText(CmDialogBarProfileTool::IdNumber, "7");
     Right(0, 0);
@@ -338,7 +339,7 @@ TEST_F(ProfileToolTest, TheDataRangeTakesInTheNewLineAndTheWindowStays) {
 TEST_F(ProfileToolTest, TheBarOffersAMaterialNoLineUses) {
     AddExistingLine(1, 1);
     AddExistingLine(2, 3);
-    Cpp_ProfileTool::StartEntryTool(ToolContext(&host));
+    ToolContext(&host).Tool<ProfileTool>().StartEntryTool(ToolContext(&host));
     int number = 0, material = 0;
     std::string description;
     ASSERT_TRUE(Bar().GetLineData(number, material, description));
@@ -347,11 +348,46 @@ TEST_F(ProfileToolTest, TheBarOffersAMaterialNoLineUses) {
     EXPECT_EQ(description, "Profile Line No. 3");
 }
 
+// A profile tool on a context of its own: its line entry is its own, a typed point takes its
+// pixel from the context's mapping, its step is the context's cursor mode and the line goes to
+// the context's data set; the program's tool, cursor mode and lines are left alone.
+TEST_F(ProfileToolTest, AToolOnAContextOfItsOwnEntersItsOwnLine) {
+    Cpp_Graphics::ViewMapping doubled = Cpp_Graphics::ViewMappingInUse();
+    doubled.xScale *= 2;
+    doubled.yScale *= 2;
+    host.mapping = &doubled;
+    ProfileTool own;
+    Tool* tools[] = {&own};
+    ToolDialogBars bars;
+    Cpp_SelectionList selection;
+    OwnDataSet sets;
+    CursorModeState modes;
+    ToolContext context(&host, bars, selection, sets, tools);
+    context.UseCursor(modes);
+    bars.profile.SetEntryOption(1);
+    ASSERT_TRUE(bars.profile.SetPoint(10, 20));
+    ASSERT_TRUE(context.Tool<ProfileTool>().StartLineEntry(context, 0, 0, 0, 0, true));
+    ASSERT_TRUE(own.IsActive());
+    EXPECT_EQ(own.EnteredPoints()[0].px, RenderContext::Conversions(doubled).XToPixel(10));
+    EXPECT_EQ(modes.Mode(), CursorModeProfileLineEntry);
+    EXPECT_EQ(GetCursorMode(), CursorModeNone);
+    EXPECT_FALSE(ProfileEntry().IsActive());
+
+    ASSERT_TRUE(own.AddTypedPoint(30, 20));
+    bars.profile.SetLineData(5, 1, "own");
+    ASSERT_TRUE(context.Tool<ProfileTool>().AddLine(context));
+    EXPECT_FALSE(own.IsActive());
+    EXPECT_EQ(modes.Mode(), CursorModeNone);
+    EXPECT_EQ(sets.set.ProfileLines().Count(), 1);
+    EXPECT_EQ(Lines().Count(), 0);
+    host.mapping = nullptr;
+}
+
 // The entry tool itself.
 class LineEntryTest : public ViewInputTest {
 protected:
     void Start(double x, double y) {
-        Cpp_LineEntry::StartEnterPoints(ToolContext(&host), Cpp_Graphics::XToPixel(x),
+        ProfileEntry().StartEnterPoints(ToolContext(&host), Cpp_Graphics::XToPixel(x),
                                         Cpp_Graphics::YToPixel(y), x, y, s_DrawAttributesType());
     }
 };
@@ -365,14 +401,14 @@ TEST_F(LineEntryTest, AClickRepeatingTheLastPointWithinARelativeTenToTheMinusTen
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dx);
         Start(1.0, 1.0);
-        EXPECT_EQ(Cpp_LineEntry::AddClickedPoint(1, 299, 1.0 + c.dx, 1.0), c.added);
-        EXPECT_EQ(Cpp_LineEntry::EnteredCount(), c.added ? 2 : 1);
-        Cpp_LineEntry::CancelEnterPoints();
+        EXPECT_EQ(ProfileEntry().AddClickedPoint(1, 299, 1.0 + c.dx, 1.0), c.added);
+        EXPECT_EQ(EnteredCount(), c.added ? 2 : 1);
+        ProfileEntry().CancelEnterPoints();
     }
     // A typed point is refused only when it is the same.
     Start(1.0, 1.0);
-    EXPECT_TRUE(Cpp_LineEntry::AddTypedPoint(1.0 + 1e-12, 1.0));
-    EXPECT_FALSE(Cpp_LineEntry::AddTypedPoint(1.0 + 1e-12, 1.0));
+    EXPECT_TRUE(ProfileEntry().AddTypedPoint(1.0 + 1e-12, 1.0));
+    EXPECT_FALSE(ProfileEntry().AddTypedPoint(1.0 + 1e-12, 1.0));
 }
 
 TEST_F(LineEntryTest, FinishingGivesThePointsOnlyWhenThereAreEnough) {
@@ -383,14 +419,14 @@ TEST_F(LineEntryTest, FinishingGivesThePointsOnlyWhenThereAreEnough) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.minimum << " " << c.entered);
         Start(0, 0);
-        for (int i = 1; i < c.entered; ++i) Cpp_LineEntry::AddTypedPoint(10.0 * i, 0);
+        for (int i = 1; i < c.entered; ++i) ProfileEntry().AddTypedPoint(10.0 * i, 0);
         std::vector<s_tagTypePointXY> points;
         int count = c.minimum;
-        Cpp_LineEntry::FinishEnterPoints(points, count);
+        ProfileEntry().FinishEnterPoints(points, count);
         EXPECT_EQ(count, c.copied);
         EXPECT_EQ(static_cast<int>(points.size()), c.copied);
         EXPECT_EQ(GetCursorMode(), CursorModeNone);
-        EXPECT_FALSE(Cpp_LineEntry::IsActive());
+        EXPECT_FALSE(EntryActive());
     }
 }
 
@@ -408,7 +444,7 @@ TEST_F(LineEntryTest, ARepaintAfterAZoomDrawsTheEntryAtTheNewScaleAndTheBandFrom
     Cpp_Graphics::SetScaleState(0, 200, 0, 150, 0, 2, 300, -2, 0, 200, 0, 150);
     SetCursorMode(CursorModeNone);
     platform::RecordingDeviceContext paint;
-    Cpp_LineEntry::RedrawEnteredPoints(
+    ProfileEntry().RedrawEnteredPoints(
         RenderContext(paint, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen));
     EXPECT_EQ(GetCursorMode(), CursorModeProfileLineEntry);
     const auto segments = LastSegmentColours(paint);
@@ -458,7 +494,7 @@ TEST_F(PiezometricToolTest, ShiftMoveCopiesTheCursorPointIntoTheBar) {
 TEST_F(PiezometricToolTest, TheBarProposesTheFirstFreeNumberAndTheLastLinesUnitWeight) {
     AddPiezometricLine(1, 62.4);
     AddPiezometricLine(3, 9.81);
-    Cpp_PiezometricTool::StartEntryTool(ToolContext(&host));
+    ToolContext(&host).Tool<PiezometricTool>().StartEntryTool(ToolContext(&host));
     int number = 0;
     double unitWeight = 0;
     std::string description;
@@ -482,7 +518,7 @@ TEST_F(PiezometricToolTest, TheBarProposesTheFirstFreeNumberAndTheLastLinesUnitW
 
 TEST_F(PiezometricToolTest, TheExistingLineRenumberedKeepsBothAndOnePointMakesNoLine) {
     AddPiezometricLine(1, 62.4);
-    Cpp_PiezometricTool::StartEntryTool(ToolContext(&host));
+    ToolContext(&host).Tool<PiezometricTool>().StartEntryTool(ToolContext(&host));
     PiezometricBar().SetLineData(1, 62.4, "new");
     duplicates.choice = 2;
     duplicates.existingAnswer = 2;

@@ -9,6 +9,7 @@
 #include "editing/base/edit_modes.h"
 #include "editing/drawn_figures.h"
 #include "editing/input/line_point_tools.h"
+#include "editing/selection/selection_list.h"
 #include "editing/tools/piezometric_tool.h"
 #include "editing/tools/profile_tool.h"
 #include "editing/tools/slope_tool.h"
@@ -77,7 +78,7 @@ protected:
     void Escape() { Key(ViewKeyEscape); }
     void Enter() { Key(ViewKeyEnter); }
 
-    s_DrawAttributesType attributes = Cpp_ProfileTool::GetDisplayAttributes();
+    s_DrawAttributesType attributes = ProfileTool::GetDisplayAttributes();
     platform::ColorRef background = 0;
 };
 
@@ -100,7 +101,7 @@ TEST_F(LinePointToolTest, AddAtTheFirstPointGoesBeforeItAndAtTheLastAfterIt) {
         host.dataChanges.clear();
         Move(10, 10);  // where the cursor is when the tool starts
         ASSERT_TRUE(
-            Cpp_ProfileTool::StartAddPointAtEnd(TheToolBars(), line, NthPoint(*line, c.end)));
+            Tools().Tool<ProfileTool>().StartAddPointAtEnd(Tools(), line, NthPoint(*line, c.end)));
         EXPECT_EQ(GetCursorMode(), CursorModeAddPointProfileLine);
         Move(50, 250);
         const Segment band = c.end == 1 ? S(100, 200, 50, 250) : S(300, 100, 50, 250);
@@ -128,14 +129,16 @@ TEST_F(LinePointToolTest, AddAtEndSetsTheCursorModeOfTheKindAndEscapeAddsNothing
     Cpp_Line* line = ProfileLine();
     for (const auto& [kind, mode] : cases) {
         SCOPED_TRACE(kind);
-        ASSERT_TRUE(Cpp_LineTool::StartAddPointAtEnd(line, line->LastPoint(), kind, attributes));
+        ASSERT_TRUE(ProfileLineTool().StartAddPointAtEnd(Tools(), line, line->LastPoint(), kind,
+                                                         attributes));
         EXPECT_EQ(GetCursorMode(), mode);
         EXPECT_EQ(fakes.statusLine.Text(), "Left-click to add new point at end of line.");
-        Cpp_LineTool::CancelAddPointAtEnd();
+        ProfileLineTool().CancelAddPointAtEnd();
         EXPECT_EQ(GetCursorMode(), CursorModeNone);
-        EXPECT_FALSE(Cpp_LineTool::IsActive());
+        EXPECT_FALSE(LineToolRuns());
     }
-    Cpp_LineTool::StartAddPointAtEnd(line, line->LastPoint(), LINEKIND_PROFILE, attributes);
+    ProfileLineTool().StartAddPointAtEnd(Tools(), line, line->LastPoint(), LINEKIND_PROFILE,
+                                         attributes);
     Move(40, 40);
     Escape();
     EXPECT_EQ(line->NumberOfPoints(), 3);
@@ -143,13 +146,14 @@ TEST_F(LinePointToolTest, AddAtEndSetsTheCursorModeOfTheKindAndEscapeAddsNothing
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     // A point not in the line starts nothing.
     Cpp_PointXY stranger(1, 1);
-    EXPECT_FALSE(Cpp_LineTool::StartAddPointAtEnd(line, &stranger, LINEKIND_PROFILE, attributes));
+    EXPECT_FALSE(ProfileLineTool().StartAddPointAtEnd(Tools(), line, &stranger, LINEKIND_PROFILE,
+                                                      attributes));
 }
 
 TEST_F(LinePointToolTest, EnterTakesTheBarsPointAndABarWithoutOneAddsNothing) {
     ShowToolBar(BarProfile, true, 1);
     Cpp_Line* line = ProfileLine();
-    Cpp_ProfileTool::StartAddPointAtEnd(TheToolBars(), line, line->LastPoint());
+    Tools().Tool<ProfileTool>().StartAddPointAtEnd(Tools(), line, line->LastPoint());
     CmDialogBarProfileTool& bar = TheToolBars().profile;
     bar.Controls().SetText(CmDialogBarProfileTool::IdX, "no number");
     Enter();
@@ -167,8 +171,8 @@ TEST_F(LinePointToolTest, ShiftWhileAddingWritesTheCursorPointToTheBar) {
         Data().PiezometricLines(Cpp_Kliven4DataSet::CurrentStage())->CreateLine(2, 9.81, "w");
     line->AddPoint(0, 150);
     line->AddPoint(100, 150);
-    ASSERT_TRUE(Cpp_PiezometricTool::StartAddPointAtEnd(
-        TheToolBars(), Cpp_Kliven4DataSet::CurrentStage(), line, line->LastPoint()));
+    ASSERT_TRUE(Tools().Tool<PiezometricTool>().StartAddPointAtEnd(
+        Tools(), Cpp_Kliven4DataSet::CurrentStage(), line, line->LastPoint()));
     EXPECT_EQ(GetCursorMode(), CursorModeAddPointPiezometricLine);
     Move(150, 120, true);
     double x = 0, y = 0;
@@ -181,8 +185,9 @@ TEST_F(LinePointToolTest, ShiftWhileAddingWritesTheCursorPointToTheBar) {
 
 TEST_F(LinePointToolTest, TheBandComesBackAfterARepaint) {
     Cpp_Line* line = ProfileLine();
-    Cpp_LineTool::RegisterDrawing();
-    Cpp_LineTool::StartAddPointAtEnd(line, line->LastPoint(), LINEKIND_PROFILE, attributes);
+    RegisterLineToolDrawing();
+    ProfileLineTool().StartAddPointAtEnd(Tools(), line, line->LastPoint(), LINEKIND_PROFILE,
+                                         attributes);
     Move(350, 50);
     platform::RecordingDeviceContext repainted;
     RunAfterDataDrawings(
@@ -190,13 +195,14 @@ TEST_F(LinePointToolTest, TheBandComesBackAfterARepaint) {
         RenderContext(repainted, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen),
         &Data());
     EXPECT_EQ(XorShown(repainted, kGreenPen), (std::map<Segment, int>{{S(300, 100, 350, 50), 1}}));
-    Cpp_LineTool::CancelAddPointAtEnd();
+    ProfileLineTool().CancelAddPointAtEnd();
 }
 
 TEST_F(LinePointToolTest, AZoomWindowTakesTheBandAwayAndThePaintAfterItBringsTheStepBack) {
     Cpp_Line* line = ProfileLine();
-    Cpp_LineTool::RegisterDrawing();
-    Cpp_LineTool::StartAddPointAtEnd(line, line->LastPoint(), LINEKIND_PROFILE, attributes);
+    RegisterLineToolDrawing();
+    ProfileLineTool().StartAddPointAtEnd(Tools(), line, line->LastPoint(), LINEKIND_PROFILE,
+                                         attributes);
     Move(350, 50);
     StartZoomWindow(350, 50);
     EXPECT_TRUE(XorShown(host.overlay, kGreenPen).empty());
@@ -219,8 +225,8 @@ TEST_F(LinePointToolTest, AZoomWindowTakesTheBandAwayAndThePaintAfterItBringsThe
 
 TEST_F(LinePointToolTest, InsertLinksThePointInTheSegmentAndTheFirstMoveErasesNothing) {
     Cpp_Line* line = ProfileLine();
-    ASSERT_TRUE(Cpp_LineTool::StartInsertPointOnSegment(line, line->FirstPoint(), LINEKIND_PROFILE,
-                                                        attributes));
+    ASSERT_TRUE(ProfileLineTool().StartInsertPointOnSegment(Tools(), line, line->FirstPoint(),
+                                                            LINEKIND_PROFILE, attributes));
     EXPECT_EQ(GetCursorMode(), CursorModeInsertProfilePoint);
     const std::size_t before = host.overlay.Records().size();
     Move(150, 220);
@@ -244,21 +250,22 @@ TEST_F(LinePointToolTest, InsertLinksThePointInTheSegmentAndTheFirstMoveErasesNo
 
 TEST_F(LinePointToolTest, InsertRefusesReinforcementLinesAndEscapeLeavesTheLine) {
     Cpp_Line* line = ProfileLine();
-    EXPECT_FALSE(Cpp_LineTool::StartInsertPointOnSegment(line, line->FirstPoint(),
-                                                         LINEKIND_REINFORCEMENT, attributes));
-    EXPECT_FALSE(Cpp_LineTool::IsActive());
+    EXPECT_FALSE(ProfileLineTool().StartInsertPointOnSegment(Tools(), line, line->FirstPoint(),
+                                                             LINEKIND_REINFORCEMENT, attributes));
+    EXPECT_FALSE(LineToolRuns());
     // The last point starts no segment.
-    EXPECT_FALSE(Cpp_LineTool::StartInsertPointOnSegment(line, line->LastPoint(), LINEKIND_PROFILE,
-                                                         attributes));
+    EXPECT_FALSE(ProfileLineTool().StartInsertPointOnSegment(Tools(), line, line->LastPoint(),
+                                                             LINEKIND_PROFILE, attributes));
     const std::pair<int, int> modes[] = {{1, 112}, {2, 114}, {3, 115},
                                          {4, 117}, {6, 118}, {7, 119}};
     for (const auto& [kind, mode] : modes) {
-        ASSERT_TRUE(
-            Cpp_LineTool::StartInsertPointOnSegment(line, line->FirstPoint(), kind, attributes));
+        ASSERT_TRUE(ProfileLineTool().StartInsertPointOnSegment(Tools(), line, line->FirstPoint(),
+                                                                kind, attributes));
         EXPECT_EQ(GetCursorMode(), mode) << kind;
-        Cpp_LineTool::EndEditRubberBand();
+        ProfileLineTool().EndEditRubberBand();
     }
-    Cpp_LineTool::StartInsertPointOnSegment(line, line->FirstPoint(), LINEKIND_PROFILE, attributes);
+    ProfileLineTool().StartInsertPointOnSegment(Tools(), line, line->FirstPoint(), LINEKIND_PROFILE,
+                                                attributes);
     Move(150, 220);
     Escape();
     EXPECT_EQ(line->NumberOfPoints(), 3);
@@ -272,7 +279,8 @@ TEST_F(LinePointToolTest, InsertRefusesReinforcementLinesAndEscapeLeavesTheLine)
 TEST_F(LinePointToolTest, ADraggedPointDropsWhereTheBandIsAndEscapeKeepsIt) {
     Cpp_Line* line = ProfileLine();
     Cpp_PointXY* middle = NthPoint(*line, 2);
-    ASSERT_TRUE(Cpp_LineTool::StartDragPoint(line, LINEKIND_PROFILE, 200, 200, middle, attributes));
+    ASSERT_TRUE(ProfileLineTool().StartDragPoint(Tools(), line, LINEKIND_PROFILE, 200, 200, middle,
+                                                 attributes));
     EXPECT_EQ(GetCursorMode(), CursorModeDragProfilePoint);
     Move(220, 150);
     EXPECT_EQ(XorShown(host.overlay, kGrey),
@@ -281,12 +289,45 @@ TEST_F(LinePointToolTest, ADraggedPointDropsWhereTheBandIsAndEscapeKeepsIt) {
     EXPECT_EQ(PointsOfLine(*line), (Points{{100, 100}, {200, 100}, {300, 200}}));
     EXPECT_TRUE(XorShown(host.overlay, kGrey).empty());
 
-    Cpp_LineTool::StartDragPoint(line, LINEKIND_PROFILE, 200, 200, middle, attributes);
+    ProfileLineTool().StartDragPoint(Tools(), line, LINEKIND_PROFILE, 200, 200, middle, attributes);
     Move(220, 150);
     EXPECT_TRUE(Click(220, 150));
     EXPECT_EQ(PointsOfLine(*line), (Points{{100, 100}, {220, 150}, {300, 200}}));
     EXPECT_TRUE(XorShown(host.overlay, kGrey).empty());
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
+}
+
+// A profile tool on a context of its own: a point dragged with that context is that tool's
+// step, in the context's cursor mode, and drops where the context's mapping puts the grab pixel;
+// the program's tool and cursor mode are left as they were.
+TEST_F(LinePointToolTest, AToolOnAContextOfItsOwnDragsWithItsOwnStep) {
+    Cpp_Graphics::ViewMapping doubled = Cpp_Graphics::ViewMappingInUse();
+    doubled.xScale *= 2;
+    doubled.yScale *= 2;
+    host.mapping = &doubled;
+    Cpp_Line* line = ProfileLine();
+    Cpp_PointXY* middle = NthPoint(*line, 2);
+    ProfileTool own;
+    Tool* tools[] = {&own};
+    ToolDialogBars bars;
+    Cpp_SelectionList selection;
+    OwnDataSet sets;
+    CursorModeState modes;
+    ToolContext context(&host, bars, selection, sets, tools);
+    context.UseCursor(modes);
+
+    ASSERT_TRUE(own.StartDragPoint(context, line, LINEKIND_PROFILE, 200, 200, middle, attributes));
+    EXPECT_EQ(RunningLineTool(context), &own);
+    EXPECT_EQ(modes.Mode(), CursorModeDragProfilePoint);
+    EXPECT_EQ(GetCursorMode(), CursorModeNone);
+    EXPECT_FALSE(LineToolRuns());
+    ASSERT_TRUE(own.DropDraggedPoint(0, 0, false));
+    s_tagTypePointXY grab;
+    RenderContext::Conversions(doubled).PixelToWorldPoint(200, 200, grab.x, grab.y);
+    EXPECT_EQ(PointsOfLine(*line), (Points{{100, 100}, {grab.x, grab.y}, {300, 200}}));
+    EXPECT_EQ(modes.Mode(), CursorModeNone);
+    EXPECT_FALSE(own.StepRuns());
+    host.mapping = nullptr;
 }
 
 TEST_F(LinePointToolTest, DragPromptsByKindAndUnknownKindsAreRefused) {
@@ -303,14 +344,16 @@ TEST_F(LinePointToolTest, DragPromptsByKindAndUnknownKindsAreRefused) {
     testsupport::FakePromptBar promptBar;
     platform::Services().SetPromptBar(&promptBar);
     for (const auto& [kind, text] : cases) {
-        ASSERT_TRUE(
-            Cpp_LineTool::StartDragPoint(line, kind, 100, 200, line->FirstPoint(), attributes));
+        ASSERT_TRUE(ProfileLineTool().StartDragPoint(Tools(), line, kind, 100, 200,
+                                                     line->FirstPoint(), attributes));
         EXPECT_EQ(promptBar.text, text);
         EXPECT_EQ(GetCursorMode(), kind == 1 ? 89 : 90 + kind) << kind;
-        Cpp_LineTool::CancelDragPoint();
+        ProfileLineTool().CancelDragPoint();
     }
-    EXPECT_FALSE(Cpp_LineTool::StartDragPoint(line, 8, 100, 200, line->FirstPoint(), attributes));
-    EXPECT_FALSE(Cpp_LineTool::StartDragPoint(line, 0, 100, 200, line->FirstPoint(), attributes));
+    EXPECT_FALSE(ProfileLineTool().StartDragPoint(Tools(), line, 8, 100, 200, line->FirstPoint(),
+                                                  attributes));
+    EXPECT_FALSE(ProfileLineTool().StartDragPoint(Tools(), line, 0, 100, 200, line->FirstPoint(),
+                                                  attributes));
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     platform::Services().SetPromptBar(nullptr);
 }
@@ -322,8 +365,8 @@ TEST_F(LinePointToolTest, ADraggedSlopePointMarksTheSlopeEntered) {
     slope.AddPoint(100, 100);
     slope.AddPoint(200, 200);
     geometry.SetEnteredFlag(false);
-    Cpp_LineTool::StartDragPoint(&slope, LINEKIND_SLOPE, 100, 200, NthPoint(slope, 2),
-                                 GetSlopeDisplayAttributes());
+    ProfileLineTool().StartDragPoint(Tools(), &slope, LINEKIND_SLOPE, 100, 200, NthPoint(slope, 2),
+                                     GetSlopeDisplayAttributes());
     Move(120, 180);
     bool redraw = false;
     EXPECT_TRUE(ViewLButtonDown(host, At(120, 180), redraw));
@@ -339,7 +382,8 @@ TEST_F(LinePointToolTest, ASlopePointAddedAtTheEndWithAClickOrTheBarCountsAsEnte
     slope.AddPoint(0, 100);
     slope.AddPoint(100, 100);
     geometry.SetEnteredFlag(false);
-    ASSERT_TRUE(FindTool<SlopeTool>(AllTools()).StartAddPointAtEnd(slope, slope.LastPoint()));
+    ASSERT_TRUE(
+        FindTool<SlopeTool>(AllTools()).StartAddPointAtEnd(Tools(), slope, slope.LastPoint()));
     EXPECT_EQ(GetCursorMode(), CursorModeAddPointSlopeLine);
     bool redraw = false;
     EXPECT_TRUE(ViewLButtonDown(host, At(200, 100), redraw));
@@ -347,7 +391,7 @@ TEST_F(LinePointToolTest, ASlopePointAddedAtTheEndWithAClickOrTheBarCountsAsEnte
     EXPECT_TRUE(geometry.IsEntered());
     EXPECT_TRUE(redraw);
     // From the bar, before the first point.
-    FindTool<SlopeTool>(AllTools()).StartAddPointAtEnd(slope, slope.FirstPoint());
+    FindTool<SlopeTool>(AllTools()).StartAddPointAtEnd(Tools(), slope, slope.FirstPoint());
     TheToolBars().slope.SetPoint(-50, 80);
     Enter();
     EXPECT_EQ(PointsOfLine(slope).front(), std::make_pair(-50.0, 80.0));
@@ -360,8 +404,8 @@ TEST_F(LinePointToolTest, APiezometricPointDroppedWithEnterTakesTheBarsPoint) {
         Data().PiezometricLines(Cpp_Kliven4DataSet::CurrentStage())->CreateLine(1, 9.81, "w");
     line->AddPoint(0, 150);
     line->AddPoint(100, 150);
-    Cpp_LineTool::StartDragPoint(line, LINEKIND_PIEZOMETRIC, 100, 150, line->LastPoint(),
-                                 attributes);
+    ProfileLineTool().StartDragPoint(Tools(), line, LINEKIND_PIEZOMETRIC, 100, 150,
+                                     line->LastPoint(), attributes);
     EXPECT_EQ(GetCursorMode(), CursorModeDragPiezometricPoint);
     Move(120, 140);
     TheToolBars().piezometric.SetPoint(90, 170);
@@ -375,7 +419,8 @@ TEST_F(LinePointToolTest, ADraggedSegmentPassesThroughTheGrabPointAndMovesWithTh
     Cpp_Line* line = ProfileLine();
     // Grabbed 10 pixels above the middle of the first segment: both ends follow the grab
     // point, which the segment then passes through.
-    ASSERT_TRUE(Cpp_LineTool::StartDragSegment(line, 150, 190, line->FirstPoint(), attributes));
+    ASSERT_TRUE(ProfileLineTool().StartDragSegment(Tools(), line, 150, 190, line->FirstPoint(),
+                                                   attributes));
     EXPECT_EQ(GetCursorMode(), CursorModeDragSegment);
     Move(170, 170);
     EXPECT_EQ(XorShown(host.overlay, kGrey),
@@ -384,7 +429,7 @@ TEST_F(LinePointToolTest, ADraggedSegmentPassesThroughTheGrabPointAndMovesWithTh
     EXPECT_EQ(PointsOfLine(*line), (Points{{100, 100}, {200, 100}, {300, 200}}));
     EXPECT_TRUE(XorShown(host.overlay, kGrey).empty());
 
-    Cpp_LineTool::StartDragSegment(line, 150, 190, line->FirstPoint(), attributes);
+    ProfileLineTool().StartDragSegment(Tools(), line, 150, 190, line->FirstPoint(), attributes);
     Move(170, 170);
     EXPECT_TRUE(Click(170, 170));
     EXPECT_EQ(PointsOfLine(*line), (Points{{120, 130}, {220, 130}, {300, 200}}));
@@ -397,8 +442,7 @@ TEST_F(LinePointToolTest, ADraggedSegmentPassesThroughTheGrabPointAndMovesWithTh
 
 TEST_F(LinePointToolTest, DeletingTheMiddlePointDrawsTheJoiningSegmentAndKeepsTheNumbers) {
     Cpp_Line* line = ProfileLine();
-    Cpp_LineTool::SetEditingAttributes(attributes);
-    ASSERT_TRUE(Cpp_LineTool::DeletePoint(line, NthPoint(*line, 2)));
+    ASSERT_TRUE(LineTool::DeletePoint(&host, attributes, line, NthPoint(*line, 2)));
     EXPECT_EQ(PointsOfLine(*line), (Points{{100, 100}, {300, 200}}));
     EXPECT_EQ(NumbersOfLine(*line), (std::vector<int>{1, 3}));
     const auto colours = LastSegmentColours(host.overlay);
@@ -406,33 +450,31 @@ TEST_F(LinePointToolTest, DeletingTheMiddlePointDrawsTheJoiningSegmentAndKeepsTh
     EXPECT_EQ(colours.at(S(200, 200, 300, 100)), background);
     EXPECT_EQ(colours.at(S(100, 200, 300, 100)), attributes.lineColour.RGBColor());
     Cpp_PointXY stranger(1, 1);
-    EXPECT_FALSE(Cpp_LineTool::DeletePoint(line, &stranger));
+    EXPECT_FALSE(LineTool::DeletePoint(&host, attributes, line, &stranger));
 }
 
 TEST_F(LinePointToolTest, DeletingASegmentRemovesBothEndsAndTheProfileToolRemovesALoneLine) {
     Cpp_Line* line = ProfileLine();
     line->AddPoint(400, 200);
-    Cpp_LineTool::SetEditingAttributes(attributes);
-    ASSERT_TRUE(Cpp_LineTool::DeleteSegment(line, NthPoint(*line, 2)));
+    ASSERT_TRUE(LineTool::DeleteSegment(&host, attributes, line, NthPoint(*line, 2)));
     EXPECT_EQ(PointsOfLine(*line), (Points{{100, 100}, {400, 200}}));
     EXPECT_EQ(LastSegmentColours(host.overlay).at(S(100, 200, 400, 100)),
               attributes.lineColour.RGBColor());
     // The last point of a segment starts none.
-    EXPECT_FALSE(Cpp_LineTool::DeleteSegment(line, line->LastPoint()));
+    EXPECT_FALSE(LineTool::DeleteSegment(&host, attributes, line, line->LastPoint()));
 
     // A profile line of one point goes whole.
     Cpp_ProfileLine* lone = Profiles().CreateLine(2, 1, "lone");
     lone->AddPoint(50, 50);
-    EXPECT_TRUE(Cpp_ProfileTool::DeletePoint(Profiles(), lone, lone->FirstPoint()));
+    EXPECT_TRUE(ProfileTool::DeletePoint(&host, Profiles(), lone, lone->FirstPoint()));
     EXPECT_EQ(Profiles().Count(), 1);
-    EXPECT_TRUE(Cpp_ProfileTool::DeletePoint(Profiles(), line, line->FirstPoint()));
+    EXPECT_TRUE(ProfileTool::DeletePoint(&host, Profiles(), line, line->FirstPoint()));
     EXPECT_EQ(PointsOfLine(*line), (Points{{400, 200}}));
 }
 
 TEST_F(LinePointToolTest, EraseInWindowDrawsTheLineInTheBackgroundAndFreesIt) {
     Cpp_Line* line = ProfileLine();
-    Cpp_LineTool::SetEditingAttributes(attributes);
-    ASSERT_TRUE(Cpp_LineTool::EraseInWindow(line));
+    ASSERT_TRUE(LineTool::EraseInWindow(&host, attributes, line));
     EXPECT_FALSE(line->HasPoints());
     const auto colours = LastSegmentColours(host.overlay);
     EXPECT_EQ(colours.at(S(100, 200, 200, 200)), background);

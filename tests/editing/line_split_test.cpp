@@ -133,8 +133,9 @@ TEST_F(LineSplitTest, AProfileLineSplitAtAPointGetsTheChosenMaterialAndPortion) 
         three->AddPoint(10, 0);
         three->AddPoint(20, 0);
         dialogs.profileAnswer = c.answer;
-        EXPECT_EQ(Cpp_ProfileTool::SplitLineAtPoint(Profiles(), three, three->FirstPoint()->Next()),
-                  c.answer.has_value());
+        EXPECT_EQ(
+            ProfileTool::SplitLineAtPoint(&host, Profiles(), three, three->FirstPoint()->Next()),
+            c.answer.has_value());
         // The window was offered material 5, the next free number's description, the right
         // portion and a new material.
         EXPECT_EQ(dialogs.profileShown.splitLineMaterial, 3);
@@ -184,8 +185,8 @@ TEST_F(LineSplitTest, APiezometricLineSplitKeepsItsUnitWeightInBothParts) {
         answer.leftPortionNew = c.left;
         answer.description = c.description;
         dialogs.piezometricAnswer = answer;
-        ASSERT_TRUE(
-            Cpp_PiezometricTool::SplitLineAtPoint(Piezometric(), line, line->FirstPoint()->Next()));
+        ASSERT_TRUE(PiezometricTool::SplitLineAtPoint(&host, Piezometric(), line,
+                                                      line->FirstPoint()->Next()));
         EXPECT_EQ(dialogs.piezometricShown.newNumber, 2);
         EXPECT_EQ(dialogs.piezometricShown.description, "Piezometric line number 2");
         ASSERT_EQ(Piezometric().Count(), 2);
@@ -207,10 +208,10 @@ TEST_F(LineSplitTest, APiezometricLineSplitKeepsItsUnitWeightInBothParts) {
     line->AddPoint(0, 0);
     line->AddPoint(10, 0);
     dialogs.piezometricAnswer.reset();
-    EXPECT_FALSE(Cpp_PiezometricTool::SplitLineAtPoint(Piezometric(), line, line->LastPoint()));
+    EXPECT_FALSE(PiezometricTool::SplitLineAtPoint(&host, Piezometric(), line, line->LastPoint()));
     EXPECT_EQ(Piezometric().Count(), 1);
     dialogs.piezometricAnswer = s_PiezometricSplitInformation{};
-    ASSERT_TRUE(Cpp_PiezometricTool::SplitLineAtPoint(Piezometric(), line, line->LastPoint()));
+    ASSERT_TRUE(PiezometricTool::SplitLineAtPoint(&host, Piezometric(), line, line->LastPoint()));
     EXPECT_EQ(SplitPointsOf(*Piezometric().FindLine(2)), (Points{{10, 0}}));
 }
 
@@ -233,8 +234,8 @@ TEST_F(LineSplitTest, OnASegmentTheClickOrTheSplitterPlacesTheNewEndsAndCancelKe
         line->AddPoint(200, 100);
         line->AddPoint(300, 150);
         dialogs.profileAnswer = ProfileAnswer(1, 0, false, "two");
-        ASSERT_TRUE(Cpp_LineTool::StartSplitLine(Cpp_ProfileTool::GetDisplayAttributes(), line,
-                                                 line->FirstPoint(), c.splitter));
+        ASSERT_TRUE(ProfileLineTool().StartSplitLine(Tools(), ProfileTool::GetDisplayAttributes(),
+                                                     line, line->FirstPoint(), c.splitter));
         SetCursorMode(CursorModeSplitProfileLine);
         Move(c.clickX, c.clickY);
         EXPECT_TRUE(Click(c.clickX, c.clickY));
@@ -250,20 +251,20 @@ TEST_F(LineSplitTest, OnASegmentTheClickOrTheSplitterPlacesTheNewEndsAndCancelKe
     Cpp_ProfileLine* line = Profiles().CreateLine(1, 1, "one");
     line->AddPoint(100, 100);
     line->AddPoint(200, 100);
-    Cpp_LineTool::StartSplitLine(Cpp_ProfileTool::GetDisplayAttributes(), line, line->FirstPoint(),
-                                 false);
+    ProfileLineTool().StartSplitLine(Tools(), ProfileTool::GetDisplayAttributes(), line,
+                                     line->FirstPoint(), false);
     SetCursorMode(CursorModeSplitProfileLine);
     Move(150, 200);
     Key(ViewKeyEscape);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     dialogs.profileAnswer.reset();
-    Cpp_LineTool::StartSplitLine(Cpp_ProfileTool::GetDisplayAttributes(), line, line->FirstPoint(),
-                                 false);
+    ProfileLineTool().StartSplitLine(Tools(), ProfileTool::GetDisplayAttributes(), line,
+                                     line->FirstPoint(), false);
     SetCursorMode(CursorModeSplitProfileLine);
     Click(150, 200);
     EXPECT_EQ(Profiles().Count(), 1);
     EXPECT_EQ(SplitPointsOf(*line), (Points{{100, 100}, {200, 100}}));
-    EXPECT_FALSE(Cpp_LineTool::IsActive());
+    EXPECT_FALSE(LineToolRuns());
 }
 
 // A construction line split on a segment: the points from the split position on become a new
@@ -277,8 +278,8 @@ TEST_F(LineSplitTest, AConstructionLineSplitOnASegmentBecomesTwoLines) {
     line->AddPoint(200, 100);
     line->AddPoint(300, 150);
     line->NumberPoints();
-    ASSERT_TRUE(Cpp_LineTool::StartSplitLine(Cpp_ConstructionLineList::GetDrawAttributes(), line,
-                                             line->FirstPoint(), false));
+    ASSERT_TRUE(ProfileLineTool().StartSplitLine(
+        Tools(), Cpp_ConstructionLineList::GetDrawAttributes(), line, line->FirstPoint(), false));
     SetCursorMode(CursorModeSplitConstructionLine);
     Move(140, 190);
     EXPECT_TRUE(Click(140, 190));
@@ -288,8 +289,8 @@ TEST_F(LineSplitTest, AConstructionLineSplitOnASegmentBecomesTwoLines) {
     ASSERT_EQ(lines.LineAt(1)->GetNumber(), 2);
     EXPECT_EQ(SplitPointsOf(*lines.LineAt(1)), (Points{{140, 110}, {200, 100}, {300, 150}}));
 
-    Cpp_LineTool::StartSplitLine(Cpp_ConstructionLineList::GetDrawAttributes(), line,
-                                 line->FirstPoint(), false);
+    ProfileLineTool().StartSplitLine(Tools(), Cpp_ConstructionLineList::GetDrawAttributes(), line,
+                                     line->FirstPoint(), false);
     SetCursorMode(CursorModeSplitConstructionLine);
     Move(120, 200);
     Key(ViewKeyEscape);
@@ -305,15 +306,15 @@ TEST_F(LineSplitTest, EnterTakesTheBarsPointExceptWithTheSplitter) {
     line->AddPoint(200, 100);
     dialogs.profileAnswer = ProfileAnswer(1, 0, false, "two");
     TheToolBars().profile.SetPoint(130, 100);
-    Cpp_LineTool::StartSplitLine(Cpp_ProfileTool::GetDisplayAttributes(), line, line->FirstPoint(),
-                                 true);
+    ProfileLineTool().StartSplitLine(Tools(), ProfileTool::GetDisplayAttributes(), line,
+                                     line->FirstPoint(), true);
     SetCursorMode(CursorModeSplitProfileLine);
     Key(ViewKeyEnter);
     EXPECT_EQ(Profiles().Count(), 1);  // nothing with the splitter
     EXPECT_EQ(GetCursorMode(), CursorModeSplitProfileLine);
     Key(ViewKeyEscape);
-    Cpp_LineTool::StartSplitLine(Cpp_ProfileTool::GetDisplayAttributes(), line, line->FirstPoint(),
-                                 false);
+    ProfileLineTool().StartSplitLine(Tools(), ProfileTool::GetDisplayAttributes(), line,
+                                     line->FirstPoint(), false);
     SetCursorMode(CursorModeSplitProfileLine);
     Key(ViewKeyEnter);
     ASSERT_EQ(Profiles().Count(), 2);

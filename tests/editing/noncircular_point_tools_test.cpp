@@ -512,7 +512,7 @@ TEST_F(NoncircularPointToolTest, AToolOnAContextOfItsOwnKeepsItsOwnWorkingCopy) 
     const NoncircularTool& program = FindTool<NoncircularTool>(AllTools());
     Select(SEL_SLIP_SURFACE_SEGMENT, 0);
     ASSERT_TRUE(StartInsertPoint(context));
-    const Cpp_Line* copy = Cpp_LineTool::EditedLine();
+    const Cpp_Line* copy = own.EditedLine();
     ASSERT_NE(copy, nullptr);
     EXPECT_TRUE(own.workingLine.Holds(copy));
     EXPECT_FALSE(program.workingLine.Holds(copy));

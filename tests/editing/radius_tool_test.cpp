@@ -56,7 +56,7 @@ protected:
         ViewInputTest::SetUp();
         FillStringTable({{1364, "\"Drag\" tip of radius to new radius & left-click"},
                          {1365, "\"Drag\" fixed point to new location & left-click"}});
-        Cpp_LineEntry::RegisterDrawing();
+        RegisterLineEntryDrawing();
         host.editMode = EditModeRadius;
         ShowToolBar(BarRadius, true, 1);
         Analysis().SetMode(1);
@@ -263,21 +263,21 @@ TEST_F(RadiusToolTest, ThePointToolsChangeTheTangentLinesPoints) {
         for (const s_tagTypePointXY& p : line.Points()) out.emplace_back(p.x, p.y);
         return out;
     };
-    ASSERT_TRUE(TheRadiusTool().StartDragPoint(&line, 1, 100, 240));
+    ASSERT_TRUE(TheRadiusTool().StartDragPoint(Tools(), &line, 1, 100, 240));
     EXPECT_EQ(GetCursorMode(), CursorModeDragTangentPoint);
     Move(110, 230);
     Click(110, 230);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_EQ(points(), (std::vector<std::pair<double, double>>{{20, 40}, {110, 70}, {180, 50}}));
 
-    ASSERT_TRUE(TheRadiusTool().StartInsertPoint(&line, 0));
+    ASSERT_TRUE(TheRadiusTool().StartInsertPoint(Tools(), &line, 0));
     EXPECT_EQ(GetCursorMode(), CursorModeInsertTangentPoint);
     Move(60, 250);
     Click(60, 250);
     EXPECT_EQ(points(),
               (std::vector<std::pair<double, double>>{{20, 40}, {60, 50}, {110, 70}, {180, 50}}));
 
-    ASSERT_TRUE(TheRadiusTool().StartAddPointAtEnd(TheToolBars(), &line, false));
+    ASSERT_TRUE(TheRadiusTool().StartAddPointAtEnd(Tools(), &line, false));
     EXPECT_EQ(GetCursorMode(), CursorModeAddPointTangentLine);
     SetBar(3, "200", "45");
     Key(ViewKeyEnter);

@@ -230,11 +230,11 @@ protected:
         ViewInputTest::SetUp();
         host.editMode = EditModeProfileLines;
         ShowToolBar(BarProfile, true, 1);
-        Cpp_ProfileTool::StartEntryTool(ToolContext(&host));
+        ToolContext(&host).Tool<ProfileTool>().StartEntryTool(ToolContext(&host));
         Click(100, 200);
         Click(150, 150);
         ASSERT_EQ(GetCursorMode(), CursorModeProfileLineEntry);
-        ASSERT_TRUE(Cpp_LineEntry::IsActive());
+        ASSERT_TRUE(EntryActive());
     }
     int ProfileLineCount() { return Cpp_Kliven4Data::CurrentDataSet()->ProfileLines().Count(); }
 };
@@ -242,7 +242,7 @@ protected:
 TEST_F(ToolSwitchTest, ChoosingAnotherToolDropsTheLineAndShowsTheNewBar) {
     ToolContext context(&host);
     ASSERT_TRUE(SwitchTool(context, EditModeProfileLines, EditModeConstruction));
-    EXPECT_FALSE(Cpp_LineEntry::IsActive());
+    EXPECT_FALSE(EntryActive());
     EXPECT_FALSE(TheToolBars().profile.IsFinishButtonEnabled());
     EXPECT_EQ(ShownToolBar(), BarConstruction);
     EXPECT_EQ(ProfileLineCount(), 0);
@@ -254,12 +254,12 @@ TEST_F(ToolSwitchTest, ChoosingAnotherToolDropsTheLineAndShowsTheNewBar) {
 TEST_F(ToolSwitchTest, ResettingTheToolsEndsTheirStepsAndKeepsAZoomUnderWay) {
     ToolContext context(&host);
     ResetTools(context);
-    EXPECT_FALSE(Cpp_LineEntry::IsActive());
+    EXPECT_FALSE(EntryActive());
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_EQ(ProfileLineCount(), 0);
     // A click now starts a new line instead of adding to the old one.
     Click(200, 100);
-    EXPECT_EQ(Cpp_LineEntry::EnteredCount(), 1);
+    EXPECT_EQ(EnteredCount(), 1);
 
     SetCursorMode(CursorModeZoomWindow);
     ResetTools(context);
@@ -367,13 +367,13 @@ TEST_F(ViewInputTest, TheEntryStepsUseTheBarsAndDataSetOfTheirContext) {
     EXPECT_EQ(Cpp_Kliven4Data::CurrentDataSetOrNull(), nullptr);
 
     // A line entry dropped by the tool's reset turns off "Finish Line" on the context's bars.
-    Cpp_LineEntry::StartEnterPoints(context, first.device.x, first.device.y, first.world.x,
-                                    first.world.y, Cpp_ProfileTool::GetDisplayAttributes(),
+    ProfileEntry().StartEnterPoints(context, first.device.x, first.device.y, first.world.x,
+                                    first.world.y, ProfileTool::GetDisplayAttributes(),
                                     CursorModeProfileLineEntry);
     for (CmDialogBarProfileTool* bar : {&bars.profile, &TheToolBars().profile})
         bar->EnableFinishButton(true);
     ToolForEditMode(EditModeProfileLines)->Reset(context);
-    EXPECT_FALSE(Cpp_LineEntry::IsActive());
+    EXPECT_FALSE(EntryActive());
     EXPECT_FALSE(bars.profile.IsFinishButtonEnabled());
     EXPECT_TRUE(TheToolBars().profile.IsFinishButtonEnabled());
     TheToolBars().profile.EnableFinishButton(false);
@@ -422,9 +422,9 @@ TEST_F(ViewInputTest, TheStepsAndPromptsUseTheSelectionBarsAndViewOfTheirContext
 
     // A line entry ends with the prompt of the context's view.
     other.editMode = EditModeSlopeLine;
-    Cpp_LineEntry::StartEnterPoints(context, at.device.x, at.device.y, at.world.x, at.world.y,
+    ProfileEntry().StartEnterPoints(context, at.device.x, at.device.y, at.world.x, at.world.y,
                                     s_DrawAttributesType());
-    Cpp_LineEntry::CancelEnterPoints();
+    ProfileEntry().CancelEnterPoints();
     EXPECT_EQ(Status(), "Left-click to enter first point on slope");
 
     // Circle entry by the context's construction bar, its band on the context's view.
@@ -486,23 +486,23 @@ TEST_F(ViewInputTest, TheLineAndInterpolationToolsEnterIntoTheDataSetOfTheirCont
         {"profile",
          [&](const ToolContext& c) {
              c.Bars().profile.SetEntryOption(1);
-             Cpp_ProfileTool::StartEntryTool(c);
-             ASSERT_TRUE(Cpp_ProfileTool::StartLineEntry(c, first.device.x, first.device.y,
-                                                         first.world.x, first.world.y, false));
-             Cpp_ProfileTool::EnterPointFromTool(c, second.device.x, second.device.y,
-                                                 second.world.x, second.world.y, false);
-             EXPECT_TRUE(Cpp_ProfileTool::AddLine(c));
+             c.Tool<ProfileTool>().StartEntryTool(c);
+             ASSERT_TRUE(c.Tool<ProfileTool>().StartLineEntry(c, first.device.x, first.device.y,
+                                                              first.world.x, first.world.y, false));
+             c.Tool<ProfileTool>().EnterPointFromTool(c, second.device.x, second.device.y,
+                                                      second.world.x, second.world.y, false);
+             EXPECT_TRUE(c.Tool<ProfileTool>().AddLine(c));
          },
          [](Cpp_Kliven4DataSet& set) { return set.ProfileLines().Count(); }},
         {"piezometric",
          [&](const ToolContext& c) {
              c.Bars().piezometric.SetEntryOption(1);
-             Cpp_PiezometricTool::StartEntryTool(c);
-             ASSERT_TRUE(Cpp_PiezometricTool::StartLineEntry(c, first.device.x, first.device.y,
-                                                             first.world.x, first.world.y, false));
-             Cpp_PiezometricTool::EnterPointFromTool(c, second.device.x, second.device.y,
-                                                     second.world.x, second.world.y, false);
-             EXPECT_TRUE(Cpp_PiezometricTool::AddLine(c));
+             c.Tool<PiezometricTool>().StartEntryTool(c);
+             ASSERT_TRUE(c.Tool<PiezometricTool>().StartLineEntry(
+                 c, first.device.x, first.device.y, first.world.x, first.world.y, false));
+             c.Tool<PiezometricTool>().EnterPointFromTool(c, second.device.x, second.device.y,
+                                                          second.world.x, second.world.y, false);
+             EXPECT_TRUE(c.Tool<PiezometricTool>().AddLine(c));
          },
          [](Cpp_Kliven4DataSet& set) {
              return set.PiezometricLines(Cpp_Kliven4DataSet::CurrentStage())->Count();

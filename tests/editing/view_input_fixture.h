@@ -3,9 +3,11 @@
 // them, answers menus with a chosen id and has a clock the test sets. Its rubber bands are
 // drawn on a recording device context.
 
+#include "editing/input/line_entry_tool.h"
 #include "editing/input/tool.h"
 #include "editing/input/view_input.h"
 #include "editing/input/view_navigation.h"
+#include "editing/tools/profile_tool.h"
 #include "graphics/graphics.h"
 #include "graphics/label_areas.h"
 #include "graphics/render_context.h"
@@ -137,6 +139,18 @@ protected:
     std::string Status() { return fakes.statusLine.Text(); }
     // The program's services for the tools, on this view.
     ToolContext Tools() { return ToolContext(&host); }
+    // The line entry under way among the program's tools (null when none runs), its points and
+    // their number (0 when none runs).
+    LineEntry* RunningEntry() { return RunningLineEntry(Tools()); }
+    // The line tool of the program's profile tool, for the tests of the point and editing tools
+    // on any line, and whether a line tool's step runs.
+    static LineTool& ProfileLineTool() { return FindTool<ProfileTool>(AllTools()); }
+    bool LineToolRuns() { return RunningLineTool(Tools()) != nullptr; }
+    // The entry of the program's profile tool, for the tests of the entry itself.
+    static LineEntry& ProfileEntry() { return FindTool<ProfileTool>(AllTools()); }
+    bool EntryActive() { return RunningEntry() != nullptr; }
+    int EnteredCount() { return EntryActive() ? RunningEntry()->EnteredCount() : 0; }
+    const std::vector<s_ComboPoint>& EnteredPoints() { return RunningEntry()->EnteredPoints(); }
 
     testsupport::FakeServices fakes;
     FakeViewHost host;

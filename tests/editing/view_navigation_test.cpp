@@ -257,7 +257,7 @@ TEST_F(ViewNavigationTest, ZoomWindowKeepsALinePointEntryForTheRepaint) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
-        Cpp_LineEntry::StartEnterPoints(ToolContext(&host), 50, 250, 50, 50,
+        ProfileEntry().StartEnterPoints(ToolContext(&host), 50, 250, 50, 50,
                                         s_DrawAttributesType());
         SetCursorMode(c.step);
         StartZoomWindow(60, 60);
@@ -265,10 +265,10 @@ TEST_F(ViewNavigationTest, ZoomWindowKeepsALinePointEntryForTheRepaint) {
         EXPECT_EQ(GetSavedCursorMode(), c.kept ? c.step : 0);
         SetCursorMode(CursorModeNone);
         platform::RecordingDeviceContext paint;
-        Cpp_LineEntry::RedrawEnteredPoints(
+        ProfileEntry().RedrawEnteredPoints(
             RenderContext(paint, Cpp_Graphics::ViewMappingInUse(), Cpp_Graphics::kOutputScreen));
         EXPECT_EQ(GetCursorMode(), c.kept ? c.step : CursorModeNone);
-        Cpp_LineEntry::Reset();
+        ProfileEntry().ClearEntry();
         SetCursorMode(CursorModeNone);
     }
 }

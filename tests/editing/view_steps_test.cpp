@@ -7,6 +7,7 @@
 #include "editing/base/cursor_modes.h"
 #include "editing/base/edit_modes.h"
 #include "editing/input/line_entry_tool.h"
+#include "editing/input/tool_table.h"
 #include "editing/selection/selection_list.h"
 #include "editing/view_input_fixture.h"
 #include "graphics/line_list.h"
@@ -40,8 +41,11 @@ protected:
                 &bars.reinforcement};
     }
     void Start(double x, double y) {
-        Cpp_LineEntry::StartEnterPoints(ToolContext(&host), Cpp_Graphics::XToPixel(x),
-                                        Cpp_Graphics::YToPixel(y), x, y, s_DrawAttributesType());
+        // The entry of the tool of the edit mode; the profile tool's for a tool without one.
+        auto* own = dynamic_cast<LineEntry*>(ToolForEditMode(host.editMode));
+        (own ? *own : ProfileEntry())
+            .StartEnterPoints(ToolContext(&host), Cpp_Graphics::XToPixel(x),
+                              Cpp_Graphics::YToPixel(y), x, y, s_DrawAttributesType());
         ASSERT_EQ(GetCursorMode(), CursorModeLineEntry);
     }
     // An entry of two points, (50, 50) and (150, 150), in the edit mode, no data change yet.
@@ -64,16 +68,16 @@ TEST_F(GenericLineEntryTest, ClicksAddPointsShiftEscapeTakesOneBackAndEscapeCanc
     Start(50, 50);
     Click(100, 200);
     Release(100, 200);
-    ASSERT_EQ(Cpp_LineEntry::EnteredCount(), 2);
-    EXPECT_DOUBLE_EQ(Cpp_LineEntry::EnteredPoints()[1].x, 100);
-    EXPECT_DOUBLE_EQ(Cpp_LineEntry::EnteredPoints()[1].y, 100);
+    ASSERT_EQ(EnteredCount(), 2);
+    EXPECT_DOUBLE_EQ(EnteredPoints()[1].x, 100);
+    EXPECT_DOUBLE_EQ(EnteredPoints()[1].y, 100);
     Click(100, 200);  // the same point again is refused
     Release(100, 200);
-    EXPECT_EQ(Cpp_LineEntry::EnteredCount(), 2);
+    EXPECT_EQ(EnteredCount(), 2);
     Escape(true);
-    EXPECT_EQ(Cpp_LineEntry::EnteredCount(), 1);
+    EXPECT_EQ(EnteredCount(), 1);
     Escape(false);
-    EXPECT_FALSE(Cpp_LineEntry::IsActive());
+    EXPECT_FALSE(EntryActive());
     EXPECT_EQ(DataSet().ProfileLines().Count(), 0);
     // The entry's prompt goes with it (what comes back is the prompt held before the entry).
     EXPECT_EQ(Status().find("pts. entered"), std::string::npos) << Status();
@@ -100,7 +104,7 @@ TEST_F(GenericLineEntryTest, TheRightClickMakesTheLineOfTheEditMode) {
         EnterTwoPoints(c.editMode);
         Right(150, 150);
         EXPECT_EQ(c.lines(), c.modified ? 1 : 0);
-        EXPECT_EQ(Cpp_LineEntry::IsActive(), !c.modified);
+        EXPECT_EQ(EntryActive(), !c.modified);
         EXPECT_EQ(host.dataChanges.empty(), !c.modified);
         Escape(false);
     }
@@ -113,9 +117,9 @@ TEST_F(GenericLineEntryTest, EnterInTheProfileModeTakesTheBarsPoint) {
     ASSERT_TRUE(TheToolBars().profile.SetPoint(120, 80));
     bool redraw = false;
     EnterKey(host, redraw);
-    ASSERT_EQ(Cpp_LineEntry::EnteredCount(), 2);
-    EXPECT_DOUBLE_EQ(Cpp_LineEntry::EnteredPoints()[1].x, 120);
-    EXPECT_DOUBLE_EQ(Cpp_LineEntry::EnteredPoints()[1].y, 80);
+    ASSERT_EQ(EnteredCount(), 2);
+    EXPECT_DOUBLE_EQ(EnteredPoints()[1].x, 120);
+    EXPECT_DOUBLE_EQ(EnteredPoints()[1].y, 80);
     // With Shift the cursor point goes to the profile bar as the band follows.
     Move(200, 100, true);
     double x = 0, y = 0;
@@ -150,9 +154,9 @@ TEST_F(GenericLineEntryTest, EnterDoesWhatTheToolOfTheEditModeSays) {
         bool redraw = false;
         EXPECT_EQ(EnterKey(host, redraw), c.handled);
         EXPECT_EQ(c.items(), c.ends ? 1 : 0);
-        EXPECT_EQ(Cpp_LineEntry::IsActive(), !c.ends);
+        EXPECT_EQ(EntryActive(), !c.ends);
         EXPECT_EQ(host.dataChanges.empty(), !c.ends);
-        EXPECT_EQ(Cpp_LineEntry::EnteredCount(), c.ends ? 0 : 2);
+        EXPECT_EQ(EnteredCount(), c.ends ? 0 : 2);
         Escape(false);
     }
 }

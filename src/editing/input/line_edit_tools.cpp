@@ -25,29 +25,6 @@ using namespace line_tool;
 
 namespace {
 
-// What the editing tools keep besides the shared state; format and rule last from one use to
-// the next.
-struct s_EditState {
-    double length = 0.0;
-    int slopeFormat = 1;
-    int slopeRule = 0;
-    double slopeAngle = 0.0;
-    double slopeRatio = 0.0;
-    Cpp_Line* target = nullptr;
-    Cpp_PointXY* targetSegment = nullptr;
-    bool parallel = false;
-    bool targetIsSegment = false;
-    bool redrawAll = false;
-    bool splitter = false;
-    double directionX = 0.0, directionY = 0.0;
-    double normalX = 0.0, normalY = 0.0;
-    s_tagTypePointXY splitAt;
-    s_PixelPoint splitPixel;
-};
-s_EditState g_edit;
-
-s_State& S() { return State(); }
-
 double EndDistance(double x1, double y1, double x2, double y2) {
     return std::hypot(x2 - x1, y2 - y1);
 }
@@ -57,66 +34,69 @@ bool FirstEndNearer(const Cpp_PointXY* p1, const Cpp_PointXY* p2, double x, doub
     return EndDistance(x, y, p1->X(), p1->Y()) <= EndDistance(x, y, p2->X(), p2->Y());
 }
 
+}  // namespace
+
 // Moves the point on the view: its symbol and its segments to the neighbours erased, the point
 // set, segments and symbol drawn again; with marker its selection marker is taken off first and
 // put back after.
-void MoveDrawn(Cpp_Line* line, Cpp_PointXY* before, Cpp_PointXY* point, Cpp_PointXY* after,
-               double x, double y, bool marker) {
-    const s_PixelPoint from = PixelOf(point), to = PixelOf(x, y);
-    const s_PixelPoint b = before ? PixelOf(before) : from, a = after ? PixelOf(after) : from;
-    OnView({from, to, b, a}, [&](const RenderContext& rc) {
-        if (marker) ToggleMarker(rc, point);
+void LineTool::MoveDrawn(Cpp_Line* line, Cpp_PointXY* before, Cpp_PointXY* point,
+                         Cpp_PointXY* after, double x, double y, bool marker) {
+    const s_PixelPoint from = EditPixel(point), to = EditPixel(x, y);
+    const s_PixelPoint b = before ? EditPixel(before) : from, a = after ? EditPixel(after) : from;
+    DrawEdit({from, to, b, a}, [&](const RenderContext& rc) {
+        if (marker) ToggleEditMarker(rc, point);
         DrawEditSymbol(rc, point->X(), point->Y(), true);
-        DrawSegments(rc.Dc(), {before, point, after}, true);
+        DrawEditSegments(rc.Dc(), {before, point, after}, true);
     });
     point->SetX(x);
     point->SetY(y);
     if (line) line->ClearSlopeCache();
-    OnView({from, to, b, a}, [&](const RenderContext& rc) {
-        DrawSegments(rc.Dc(), {before, point, after});
+    DrawEdit({from, to, b, a}, [&](const RenderContext& rc) {
+        DrawEditSegments(rc.Dc(), {before, point, after});
         if (before) DrawEditSymbol(rc, before->X(), before->Y());
         if (after) DrawEditSymbol(rc, after->X(), after->Y());
         DrawEditSymbol(rc, point->X(), point->Y());
-        if (marker) ToggleMarker(rc, point);
+        if (marker) ToggleEditMarker(rc, point);
     });
 }
 
 // The moving end of the edited segment and its neighbours on the line.
-struct s_SegmentEnd {
+struct LineTool::s_SegmentEnd {
     Cpp_PointXY* moving = nullptr;
     Cpp_PointXY* fixed = nullptr;
     Cpp_PointXY* before = nullptr;  // neighbours of the moving end
     Cpp_PointXY* after = nullptr;
     bool first = false;  // the moving end is the segment's first point
 };
-s_SegmentEnd ChooseEnd(double x, double y) {
+LineTool::s_SegmentEnd LineTool::ChooseEnd(double x, double y) {
     s_SegmentEnd end;
-    Cpp_PointXY* p1 = S().point;
+    Cpp_PointXY* p1 = state_.point;
     Cpp_PointXY* p2 = p1->Next();
     end.first = FirstEndNearer(p1, p2, x, y);
     if (end.first) {
         end.moving = p1;
         end.fixed = p2;
-        end.before = S().before;
+        end.before = state_.before;
         end.after = p2;
     } else {
         end.moving = p2;
         end.fixed = p1;
         end.before = p1;
-        end.after = S().after;
+        end.after = state_.after;
     }
     return end;
 }
 
 // Stores the edited segment: false when the point starts none.
-bool TakeSegment(Cpp_Line* line, Cpp_PointXY* segmentStart, const s_DrawAttributesType& attributes,
-                 e_Tool tool) {
+bool LineTool::TakeSegment(const ToolContext& context, Cpp_Line* line, Cpp_PointXY* segmentStart,
+                           const s_DrawAttributesType& attributes, e_Tool tool) {
     if (!line || !segmentStart) return false;
     Cpp_PointXY* before = nullptr;
     Cpp_PointXY* after = nullptr;
     if (!FindNeighboursOfSegment(*line, segmentStart, before, after)) return false;
-    s_State& s = S();
+    s_State& s = state_;
     s = s_State{};
+    BeginStep(context);
     s.attributes = attributes;
     s.line = line;
     s.point = segmentStart;
@@ -125,6 +105,8 @@ bool TakeSegment(Cpp_Line* line, Cpp_PointXY* segmentStart, const s_DrawAttribut
     s.tool = tool;
     return true;
 }
+
+namespace {
 
 void Prompt(const char* text) {
     ShowPrompt(text);
@@ -208,72 +190,72 @@ bool SlopePosition(int format, int rule, double value, const Cpp_PointXY& fixed,
     return false;
 }
 
-void EndEditTool() {
-    EndTool();
-    g_edit.target = nullptr;
-    g_edit.targetSegment = nullptr;
-    // The line tools are started by the selected items' operations, which hold no context: the
-    // prompt is the one of the program's view and selection.
-    ShowSelectModePromptAfterStep(GetViewWindow(), GetCurrentSelection());
+}  // namespace
+
+void LineTool::EndEditTool() {
+    ViewInputHost* view = state_.view;
+    Cpp_SelectionList* selection = state_.selection;
+    EndLineTool();
+    edit_.target = nullptr;
+    edit_.targetSegment = nullptr;
+    // The prompt of the view and selection of the context that started the tool.
+    if (selection) ShowSelectModePromptAfterStep(view, *selection);
 }
 
 // The splitter line across the drawing area at the split position, in XOR.
-void SplitterOn(platform::DeviceContext& dc) {
+void LineTool::SplitterOn(platform::DeviceContext& dc) const {
     const platform::DeviceRect r =
-        GetViewWindow() ? GetViewWindow()->ClientRect() : platform::DeviceRect{0, 0, 0, 0};
+        state_.view ? state_.view->ClientRect() : platform::DeviceRect{0, 0, 0, 0};
     const double diagonal = std::hypot(r.right - r.left, r.bottom - r.top);
-    const s_PixelPoint p = g_edit.splitPixel;
-    const s_PixelPoint a{static_cast<int>(std::lround(p.x - g_edit.normalX * diagonal)),
-                         static_cast<int>(std::lround(p.y + g_edit.normalY * diagonal))};
-    const s_PixelPoint b{static_cast<int>(std::lround(p.x + g_edit.normalX * diagonal)),
-                         static_cast<int>(std::lround(p.y - g_edit.normalY * diagonal))};
-    XorSegment(dc, a, b);
+    const s_PixelPoint p = edit_.splitPixel;
+    const s_PixelPoint a{static_cast<int>(std::lround(p.x - edit_.normalX * diagonal)),
+                         static_cast<int>(std::lround(p.y + edit_.normalY * diagonal))};
+    const s_PixelPoint b{static_cast<int>(std::lround(p.x + edit_.normalX * diagonal)),
+                         static_cast<int>(std::lround(p.y - edit_.normalY * diagonal))};
+    XorEditSegment(dc, a, b);
 }
 
 // The band or splitter line of the split tool (XOR: drawn again it is gone).
-void SplitFigureOn(platform::DeviceContext& dc) {
-    if (g_edit.splitter) {
+void LineTool::SplitFigureOn(platform::DeviceContext& dc) const {
+    if (edit_.splitter) {
         SplitterOn(dc);
     } else {
-        XorRubberBand(dc, S().before, S().bandEnd, S().after);
+        XorEditBand(dc, state_.before, state_.bandEnd, state_.after);
     }
 }
-void SplitFigure() {
-    OnWholeView([](const RenderContext& rc) { SplitFigureOn(rc.Dc()); });
+void LineTool::SplitFigure() const {
+    DrawEditWhole([this](const RenderContext& rc) { SplitFigureOn(rc.Dc()); });
 }
-
-const bool g_lineEditToolsResetAdded = (AddProgramStateReset([] { g_edit = s_EditState{}; }), true);
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Change length.
 
-bool Cpp_LineTool::StartChangeLength(Cpp_Line* line, Cpp_PointXY* segmentStart,
-                                     const s_DrawAttributesType& attributes) {
-    if (!TakeSegment(line, segmentStart, attributes, e_Tool::ChangeLength)) return false;
+bool LineTool::StartChangeLength(const ToolContext& context, Cpp_Line* line,
+                                 Cpp_PointXY* segmentStart,
+                                 const s_DrawAttributesType& attributes) {
+    if (!TakeSegment(context, line, segmentStart, attributes, e_Tool::ChangeLength)) return false;
     const Cpp_PointXY* p2 = segmentStart->Next();
     double length = EndDistance(segmentStart->X(), segmentStart->Y(), p2->X(), p2->Y());
     if (!LineEditingDialogsSlot().Get().EnterLength(length)) {
         EndEditTool();
         return false;
     }
-    g_edit.length = length;
+    edit_.length = length;
     Prompt("Choose end point to move.");
-    SetCursorMode(CursorModeChangeSegmentLength);
+    SetStepMode(CursorModeChangeSegmentLength);
     return true;
 }
 
-bool Cpp_LineTool::ChangeLengthClick(double x, double y) {
-    if (S().tool != e_Tool::ChangeLength) return false;
+bool LineTool::ChangeLengthClick(double x, double y) {
+    if (state_.tool != e_Tool::ChangeLength) return false;
     const s_SegmentEnd end = ChooseEnd(x, y);
-    const Cpp_PointXY* p1 = S().point;
+    const Cpp_PointXY* p1 = state_.point;
     const Cpp_PointXY* p2 = p1->Next();
     const double angle = std::atan2(p2->Y() - p1->Y(), p2->X() - p1->X());
-    const double L = g_edit.length;
+    const double L = edit_.length;
     const double nx = end.first ? p2->X() - L * std::cos(angle) : p1->X() + L * std::cos(angle);
     const double ny = end.first ? p2->Y() - L * std::sin(angle) : p1->Y() + L * std::sin(angle);
-    MoveDrawn(S().line, end.before, end.moving, end.after, nx, ny, false);
+    MoveDrawn(state_.line, end.before, end.moving, end.after, nx, ny, false);
     EndEditTool();
     ClearPromptBar();
     return true;
@@ -282,23 +264,24 @@ bool Cpp_LineTool::ChangeLengthClick(double x, double y) {
 // ---------------------------------------------------------------------------------------------
 // Change slope.
 
-bool Cpp_LineTool::StartChangeSlope(Cpp_Line* line, Cpp_PointXY* segmentStart,
-                                    const s_DrawAttributesType& attributes, bool redrawAll) {
-    if (!TakeSegment(line, segmentStart, attributes, e_Tool::ChangeSlope)) return false;
-    g_edit.redrawAll = redrawAll;
+bool LineTool::StartChangeSlope(const ToolContext& context, Cpp_Line* line,
+                                Cpp_PointXY* segmentStart, const s_DrawAttributesType& attributes,
+                                bool redrawAll) {
+    if (!TakeSegment(context, line, segmentStart, attributes, e_Tool::ChangeSlope)) return false;
+    edit_.redrawAll = redrawAll;
     Prompt("Choose end point to move.");
-    SetCursorMode(CursorModeChangeSegmentSlope);
+    SetStepMode(CursorModeChangeSegmentSlope);
     return true;
 }
 
-bool Cpp_LineTool::ChangeSlopeClick(double x, double y) {
-    if (S().tool != e_Tool::ChangeSlope) return false;
-    S().line->ClearSlopeCache();
+bool LineTool::ChangeSlopeClick(double x, double y) {
+    if (state_.tool != e_Tool::ChangeSlope) return false;
+    state_.line->ClearSlopeCache();
     const s_SegmentEnd end = ChooseEnd(x, y);
     const double dx = end.moving->X() - end.fixed->X();
     const double dy = end.moving->Y() - end.fixed->Y();
-    int format = g_edit.slopeFormat;
-    int rule = g_edit.slopeRule;
+    int format = edit_.slopeFormat;
+    int rule = edit_.slopeRule;
     double value = 0.0;
     switch (format) {
     case 0: value = std::atan2(dy, dx) * 180.0 / std::numbers::pi; break;
@@ -310,30 +293,30 @@ bool Cpp_LineTool::ChangeSlopeClick(double x, double y) {
         ClearPrompts();
         return false;
     }
-    g_edit.slopeFormat = format;
-    g_edit.slopeRule = rule;
+    edit_.slopeFormat = format;
+    edit_.slopeRule = rule;
     if (format == 0) {
-        g_edit.slopeAngle = value * std::numbers::pi / 180.0;
+        edit_.slopeAngle = value * std::numbers::pi / 180.0;
     } else {
-        g_edit.slopeRatio = value;
+        edit_.slopeRatio = value;
     }
     double nx = 0, ny = 0;
     if (!SlopePosition(format, rule, value, *end.fixed, dx, dy, std::hypot(dx, dy), nx, ny))
         return false;  // the tool waits: the next click asks again
-    if (g_edit.redrawAll) {
+    if (edit_.redrawAll) {
         end.moving->SetX(nx);
         end.moving->SetY(ny);
-        S().line->ClearSlopeCache();
-        InvalidateViewWindow();
+        state_.line->ClearSlopeCache();
+        if (state_.view) state_.view->InvalidateView();
     } else {
-        MoveDrawn(S().line, end.before, end.moving, end.after, nx, ny, false);
+        MoveDrawn(state_.line, end.before, end.moving, end.after, nx, ny, false);
     }
     EndEditTool();
     ClearPrompts();
     return true;
 }
 
-void Cpp_LineTool::CancelEditTool() {
+void LineTool::CancelEditTool() {
     EndEditTool();
     ClearPromptBar();
 }
@@ -341,63 +324,64 @@ void Cpp_LineTool::CancelEditTool() {
 // ---------------------------------------------------------------------------------------------
 // Extend.
 
-bool Cpp_LineTool::StartExtendToLine(bool targetIsSegment, Cpp_Line* line, Cpp_PointXY* point,
-                                     const s_DrawAttributesType& attributes) {
+bool LineTool::StartExtendToLine(const ToolContext& context, bool targetIsSegment, Cpp_Line* line,
+                                 Cpp_PointXY* point, const s_DrawAttributesType& attributes) {
     if (!line || !point) return false;
     Cpp_PointXY* before = nullptr;
     Cpp_PointXY* after = nullptr;
     if (!FindNeighboursOfPoint(*line, point, before, after)) return false;
-    s_State& s = S();
+    s_State& s = state_;
     s = s_State{};
+    BeginStep(context);
     s.attributes = attributes;
     s.line = line;
     s.point = point;
     s.before = before;
     s.after = after;
     s.tool = e_Tool::Extend;
-    g_edit.targetIsSegment = targetIsSegment;
-    g_edit.target = nullptr;
-    g_edit.targetSegment = nullptr;
+    edit_.targetIsSegment = targetIsSegment;
+    edit_.target = nullptr;
+    edit_.targetSegment = nullptr;
     Prompt("Choose line to extend to");
-    SetCursorMode(CursorModeExtendChooseTarget);
+    SetStepMode(CursorModeExtendChooseTarget);
     return true;
 }
 
-bool Cpp_LineTool::ExtendChooseDirection(Cpp_Line* target, Cpp_PointXY* targetSegmentStart) {
-    if (S().tool != e_Tool::Extend) return false;
-    g_edit.target = target;
-    g_edit.targetSegment = targetSegmentStart;
-    Cpp_PointXY* before = S().before;
-    Cpp_PointXY* after = S().after;
+bool LineTool::ExtendChooseDirection(Cpp_Line* target, Cpp_PointXY* targetSegmentStart) {
+    if (state_.tool != e_Tool::Extend) return false;
+    edit_.target = target;
+    edit_.targetSegment = targetSegmentStart;
+    Cpp_PointXY* before = state_.before;
+    Cpp_PointXY* after = state_.after;
     if (before && after) {
-        SetCursorMode(CursorModeExtendChooseDirection);
+        SetStepMode(CursorModeExtendChooseDirection);
         ShowPrompt("Choose which segment (left or right) defines direction of movement.");
         SetToolTipText("Choose segment defining movement direction.");
         return false;
     }
     if (!before && !after) return false;  // a point alone has no direction
-    ExtendToLine(S().point, before ? before : after);
+    ExtendToLine(state_.point, before ? before : after);
     return true;
 }
 
-bool Cpp_LineTool::ExtendToLineClick(double x, double y) {
-    if (S().tool != e_Tool::Extend) return false;
+bool LineTool::ExtendToLineClick(double x, double y) {
+    if (state_.tool != e_Tool::Extend) return false;
     // The segment of the edited line nearest the click, at any distance.
     const Cpp_PointXY* nearest = nullptr;
     double best = std::numeric_limits<double>::infinity();
-    for (const Cpp_PointXY* p = S().line->FirstPoint(); p && p->Next(); p = p->Next()) {
+    for (const Cpp_PointXY* p = state_.line->FirstPoint(); p && p->Next(); p = p->Next()) {
         const double d = PointSegmentDistance(x, y, *p, *p->Next());
         if (d < best) {
             best = d;
             nearest = p;
         }
     }
-    Cpp_PointXY* point = S().point;
+    Cpp_PointXY* point = state_.point;
     Cpp_PointXY* direction = nullptr;
     if (nearest == point) {
         direction = point->Next();
     } else if (nearest && nearest->Next() == point) {
-        direction = S().before;
+        direction = state_.before;
     } else {
         return false;  // the tool waits for one of the point's segments
     }
@@ -405,18 +389,18 @@ bool Cpp_LineTool::ExtendToLineClick(double x, double y) {
     return true;
 }
 
-bool Cpp_LineTool::ExtendToLine(Cpp_PointXY* point, Cpp_PointXY* directionPoint) {
+bool LineTool::ExtendToLine(Cpp_PointXY* point, Cpp_PointXY* directionPoint) {
     ClearPromptBar();
     if (!point || !directionPoint) return false;
     bool found = false;
     Cpp_PointXY at;
-    if (g_edit.targetIsSegment) {
-        const Cpp_PointXY* t1 = g_edit.targetSegment;
+    if (edit_.targetIsSegment) {
+        const Cpp_PointXY* t1 = edit_.targetSegment;
         if (t1 && t1->Next())
             found = LinesIntersectionPoint(*directionPoint, *point, *t1, *t1->Next(), 0.0, at);
-    } else if (g_edit.target) {
+    } else if (edit_.target) {
         double best = std::numeric_limits<double>::infinity();
-        for (const Cpp_PointXY* q = g_edit.target->FirstPoint(); q && q->Next(); q = q->Next()) {
+        for (const Cpp_PointXY* q = edit_.target->FirstPoint(); q && q->Next(); q = q->Next()) {
             Cpp_PointXY crossing;
             if (!LineCrossesSegment(*directionPoint, *point, *q, *q->Next(), 0.0, crossing))
                 continue;
@@ -429,7 +413,7 @@ bool Cpp_LineTool::ExtendToLine(Cpp_PointXY* point, Cpp_PointXY* directionPoint)
         }
     }
     if (found) {
-        RedrawAfterEdit(S().line, S().before, point, S().after, {at.X(), at.Y()});
+        RedrawAfterEdit(state_.line, state_.before, point, state_.after, {at.X(), at.Y()});
         EndEditTool();
         return true;
     }
@@ -440,11 +424,11 @@ bool Cpp_LineTool::ExtendToLine(Cpp_PointXY* point, Cpp_PointXY* directionPoint)
         return true;
     }
     // Another target is designated as the first was.
-    SetCursorMode(CursorModeExtendChooseTarget);
+    SetStepMode(CursorModeExtendChooseTarget);
     return false;
 }
 
-void Cpp_LineTool::EndExtendTool() {
+void LineTool::EndExtendTool() {
     EndEditTool();
     ClearPromptBar();
 }
@@ -452,36 +436,37 @@ void Cpp_LineTool::EndExtendTool() {
 // ---------------------------------------------------------------------------------------------
 // Parallel or perpendicular.
 
-bool Cpp_LineTool::StartMakeParallel(bool parallel, Cpp_Line* line, Cpp_PointXY* segmentStart,
-                                     const s_DrawAttributesType& attributes, bool redrawAll) {
-    if (!TakeSegment(line, segmentStart, attributes, e_Tool::Parallel)) return false;
-    g_edit.parallel = parallel;
-    g_edit.redrawAll = redrawAll;
+bool LineTool::StartMakeParallel(const ToolContext& context, bool parallel, Cpp_Line* line,
+                                 Cpp_PointXY* segmentStart, const s_DrawAttributesType& attributes,
+                                 bool redrawAll) {
+    if (!TakeSegment(context, line, segmentStart, attributes, e_Tool::Parallel)) return false;
+    edit_.parallel = parallel;
+    edit_.redrawAll = redrawAll;
     Prompt(parallel ? "Choose line to be parallel to" : "Choose line to be perpendicular to");
-    SetCursorMode(CursorModeMakeParallelChooseLine);
+    SetStepMode(CursorModeMakeParallelChooseLine);
     return true;
 }
 
-bool Cpp_LineTool::StartAdjustEnd(Cpp_Line* target, Cpp_PointXY* targetSegmentStart) {
-    if (S().tool != e_Tool::Parallel || !targetSegmentStart || !targetSegmentStart->Next())
+bool LineTool::StartAdjustEnd(Cpp_Line* target, Cpp_PointXY* targetSegmentStart) {
+    if (state_.tool != e_Tool::Parallel || !targetSegmentStart || !targetSegmentStart->Next())
         return false;
-    g_edit.target = target;
-    g_edit.targetSegment = targetSegmentStart;
-    SetCursorMode(CursorModeAdjustChooseEnd);
+    edit_.target = target;
+    edit_.targetSegment = targetSegmentStart;
+    SetStepMode(CursorModeAdjustChooseEnd);
     Prompt("Choose end to adjust");
     return true;
 }
 
-bool Cpp_LineTool::AdjustEndClick(double x, double y) {
-    if (S().tool != e_Tool::Parallel || !g_edit.targetSegment) return false;
+bool LineTool::AdjustEndClick(double x, double y) {
+    if (state_.tool != e_Tool::Parallel || !edit_.targetSegment) return false;
     const s_SegmentEnd end = ChooseEnd(x, y);
     const double xF = end.fixed->X(), yF = end.fixed->Y();
     const double dx = end.moving->X() - xF, dy = end.moving->Y() - yF;
     const double L = std::hypot(dx, dy);
-    const Cpp_PointXY* t1 = g_edit.targetSegment;
+    const Cpp_PointXY* t1 = edit_.targetSegment;
     const Cpp_PointXY* t2 = t1->Next();
     double nx = xF, ny = yF;
-    if (g_edit.parallel) {
+    if (edit_.parallel) {
         if (t1->X() != t2->X()) {
             const double m = (t2->Y() - t1->Y()) / (t2->X() - t1->X());
             const double k = std::sqrt(m * m + 1.0);
@@ -502,16 +487,18 @@ bool Cpp_LineTool::AdjustEndClick(double x, double y) {
         }
     }
     // Both ends' markers off while the segment changes, then on again.
-    OnView({PixelOf(end.fixed)}, [&](const RenderContext& rc) { ToggleMarker(rc, end.fixed); });
-    MoveDrawn(S().line, end.before, end.moving, end.after, nx, ny, true);
-    OnView({PixelOf(end.fixed)}, [&](const RenderContext& rc) { ToggleMarker(rc, end.fixed); });
+    DrawEdit({EditPixel(end.fixed)},
+             [&](const RenderContext& rc) { ToggleEditMarker(rc, end.fixed); });
+    MoveDrawn(state_.line, end.before, end.moving, end.after, nx, ny, true);
+    DrawEdit({EditPixel(end.fixed)},
+             [&](const RenderContext& rc) { ToggleEditMarker(rc, end.fixed); });
     EndEditTool();
     ClearPrompts();
-    if (g_edit.redrawAll) InvalidateViewWindow();
+    if (edit_.redrawAll && state_.view) state_.view->InvalidateView();
     return true;
 }
 
-void Cpp_LineTool::ClearEditPrompt() {
+void LineTool::ClearEditPrompt() {
     ClearPrompts();
     EndEditTool();
 }
@@ -519,12 +506,13 @@ void Cpp_LineTool::ClearEditPrompt() {
 // ---------------------------------------------------------------------------------------------
 // Split.
 
-bool Cpp_LineTool::StartSplitLine(const s_DrawAttributesType& attributes, Cpp_Line* line,
-                                  Cpp_PointXY* segmentStart, bool splitter) {
+bool LineTool::StartSplitLine(const ToolContext& context, const s_DrawAttributesType& attributes,
+                              Cpp_Line* line, Cpp_PointXY* segmentStart, bool splitter) {
     if (!line || !segmentStart || !line->ContainsPoint(segmentStart) || !segmentStart->Next())
         return false;
-    s_State& s = S();
+    s_State& s = state_;
     s = s_State{};
+    BeginStep(context);
     s.attributes = attributes;
     s.pen = kGreyBand;
     s.line = line;
@@ -532,20 +520,20 @@ bool Cpp_LineTool::StartSplitLine(const s_DrawAttributesType& attributes, Cpp_Li
     s.after = segmentStart->Next();
     s.tool = e_Tool::Split;
     s.bandNotDrawn = true;
-    g_edit.splitter = splitter;
+    edit_.splitter = splitter;
     const double x1 = s.before->X(), y1 = s.before->Y(), x2 = s.after->X(), y2 = s.after->Y();
-    g_edit.splitAt = {x1, y1};
-    g_edit.splitPixel = PixelOf(x1, y1);
+    edit_.splitAt = {x1, y1};
+    edit_.splitPixel = EditPixel(x1, y1);
     if (splitter) {
-        g_edit.directionX = y2 - y1;
-        g_edit.directionY = x1 - x2;
+        edit_.directionX = y2 - y1;
+        edit_.directionY = x1 - x2;
         const double length = std::hypot(x2 - x1, y2 - y1);
-        g_edit.normalX = g_edit.directionX / length;
-        g_edit.normalY = g_edit.directionY / length;
+        edit_.normalX = edit_.directionX / length;
+        edit_.normalY = edit_.directionY / length;
     }
-    OnView({PixelOf(s.before), PixelOf(s.after)}, [&](const RenderContext& rc) {
-        ToggleMarker(rc, s.before);
-        ToggleMarker(rc, s.after);
+    DrawEdit({EditPixel(s.before), EditPixel(s.after)}, [&](const RenderContext& rc) {
+        ToggleEditMarker(rc, s.before);
+        ToggleEditMarker(rc, s.after);
     });
     if (splitter) {
         ShowPrompt("Use \"splitter\" line to set where segment is to be split.");
@@ -556,11 +544,11 @@ bool Cpp_LineTool::StartSplitLine(const s_DrawAttributesType& attributes, Cpp_Li
     return true;
 }
 
-bool Cpp_LineTool::SplitMouseMove(int bandX, int bandY, double x, double y,
-                                  s_tagTypePointXY& position) {
-    s_State& s = S();
+bool LineTool::SplitMouseMove(int bandX, int bandY, double x, double y,
+                              s_tagTypePointXY& position) {
+    s_State& s = state_;
     if (s.tool != e_Tool::Split) return false;
-    if (!g_edit.splitter) {
+    if (!edit_.splitter) {
         if (s.bandNotDrawn) {
             s.bandNotDrawn = false;
         } else {
@@ -568,12 +556,12 @@ bool Cpp_LineTool::SplitMouseMove(int bandX, int bandY, double x, double y,
         }
         s.bandEnd = {bandX, bandY};
         SplitFigure();
-        g_edit.splitAt = {x, y};
-        g_edit.splitPixel = {bandX, bandY};
+        edit_.splitAt = {x, y};
+        edit_.splitPixel = {bandX, bandY};
         SetCoordinateToolTip(x, y);
     } else {
         const Cpp_PointXY cursor(x, y);
-        const Cpp_PointXY along(x + g_edit.directionX, y + g_edit.directionY);
+        const Cpp_PointXY along(x + edit_.directionX, y + edit_.directionY);
         Cpp_PointXY crossing;
         if (LineCrossesSegment(cursor, along, *s.before, *s.after, 0.0, crossing)) {
             if (s.bandNotDrawn) {
@@ -581,60 +569,57 @@ bool Cpp_LineTool::SplitMouseMove(int bandX, int bandY, double x, double y,
             } else {
                 SplitFigure();
             }
-            g_edit.splitAt = {crossing.X(), crossing.Y()};
-            g_edit.splitPixel = PixelOf(crossing.X(), crossing.Y());
+            edit_.splitAt = {crossing.X(), crossing.Y()};
+            edit_.splitPixel = EditPixel(crossing.X(), crossing.Y());
             SplitFigure();
             SetCoordinateToolTip(crossing.X(), crossing.Y());
         }
     }
-    position = g_edit.splitAt;
+    position = edit_.splitAt;
     return true;
 }
 
-bool Cpp_LineTool::CompleteSplit(s_tagTypePointXY& position, bool useGiven) {
-    s_State& s = S();
+bool LineTool::CompleteSplit(s_tagTypePointXY& position, bool useGiven) {
+    s_State& s = state_;
     if (s.tool != e_Tool::Split) return false;
-    if (g_edit.splitter || !useGiven) position = g_edit.splitAt;
+    if (edit_.splitter || !useGiven) position = edit_.splitAt;
     if (!s.bandNotDrawn) SplitFigure();  // removed
     Cpp_PointXY* before = s.before;
     Cpp_PointXY* after = s.after;
-    const s_PixelPoint at = PixelOf(position.x, position.y);
-    OnView({PixelOf(before), PixelOf(after), at}, [&](const RenderContext& rc) {
-        if (!g_edit.splitter) {
-            DrawSegments(rc.Dc(), {before, after}, true);
-            DrawSegmentWithPen(rc.Dc(), PixelOf(before), at);
-            DrawSegmentWithPen(rc.Dc(), at, PixelOf(after));
+    const s_PixelPoint at = EditPixel(position.x, position.y);
+    DrawEdit({EditPixel(before), EditPixel(after), at}, [&](const RenderContext& rc) {
+        if (!edit_.splitter) {
+            DrawEditSegments(rc.Dc(), {before, after}, true);
+            DrawEditSegment(rc.Dc(), EditPixel(before), at);
+            DrawEditSegment(rc.Dc(), at, EditPixel(after));
         }
         DrawEditSymbol(rc, position.x, position.y);
     });
     EndEditTool();
-    RestoreToolPrompts();
+    RestoreLineToolPrompts();
     return true;
 }
 
-void Cpp_LineTool::CancelSplit() {
-    s_State& s = S();
+void LineTool::CancelSplit() {
+    s_State& s = state_;
     if (s.tool != e_Tool::Split) return;
     if (!s.bandNotDrawn) SplitFigure();  // removed
     EndEditTool();
-    RestoreToolPrompts();
+    RestoreLineToolPrompts();
 }
 
-bool Cpp_LineTool::RedrawSplitRubberBand(platform::DeviceContext& dc) {
-    if (S().tool != e_Tool::Split || S().bandNotDrawn) return true;
+bool LineTool::RedrawSplitRubberBand(platform::DeviceContext& dc) const {
+    if (state_.tool != e_Tool::Split || state_.bandNotDrawn) return true;
     SplitFigureOn(dc);
     return true;
 }
 
-bool Cpp_LineTool::SplitterLineMode() { return g_edit.splitter; }
-
 // ---------------------------------------------------------------------------------------------
 // Point moves.
 
-bool Cpp_LineTool::SnapPointHorizontalOrVertical(int direction,
-                                                 const s_DrawAttributesType& attributes,
-                                                 Cpp_Line* line, Cpp_PointXY* point,
-                                                 Cpp_PointXY* targetSegmentStart) {
+bool LineTool::SnapPointHorizontalOrVertical(const ToolContext& context, int direction,
+                                             const s_DrawAttributesType& attributes, Cpp_Line* line,
+                                             Cpp_PointXY* point, Cpp_PointXY* targetSegmentStart) {
     if (!line || !point || !targetSegmentStart || !targetSegmentStart->Next()) return false;
     const Cpp_PointXY& t1 = *targetSegmentStart;
     const Cpp_PointXY& t2 = *targetSegmentStart->Next();
@@ -654,54 +639,59 @@ bool Cpp_LineTool::SnapPointHorizontalOrVertical(int direction,
     }
     Cpp_PointXY at;
     if (!LinesIntersectionPoint(*point, along, t1, t2, 0.0, at)) return false;
-    S().attributes = attributes;
+    BeginStep(context);
+    state_.attributes = attributes;
     Cpp_PointXY* before = nullptr;
     Cpp_PointXY* after = nullptr;
     if (!FindNeighboursOfPoint(*line, point, before, after)) return false;
     RedrawAfterEdit(line, before, point, after, {at.X(), at.Y()});
     EndEditTool();
-    RestoreToolPrompts();
+    RestoreLineToolPrompts();
     return true;
 }
 
-bool Cpp_LineTool::MovePointToSnapPosition(Cpp_Line* line, Cpp_PointXY* point,
-                                           const s_tagTypePointXY& position,
-                                           const s_DrawAttributesType& attributes) {
+bool LineTool::MovePointToSnapPosition(const ToolContext& context, Cpp_Line* line,
+                                       Cpp_PointXY* point, const s_tagTypePointXY& position,
+                                       const s_DrawAttributesType& attributes) {
     Cpp_PointXY* before = nullptr;
     Cpp_PointXY* after = nullptr;
     if (!line || !FindNeighboursOfPoint(*line, point, before, after)) return false;
-    S().attributes = attributes;
+    BeginStep(context);
+    state_.attributes = attributes;
     RedrawAfterEdit(line, before, point, after, position);
     EndEditTool();
     return true;
 }
 
-bool Cpp_LineTool::MovePointByDistance(Cpp_Line* line, Cpp_PointXY* point,
-                                       const s_DrawAttributesType& attributes,
-                                       const std::function<bool(Cpp_PointXY&)>& applyPendingMove) {
+bool LineTool::MovePointByDistance(const ToolContext& context, Cpp_Line* line, Cpp_PointXY* point,
+                                   const s_DrawAttributesType& attributes,
+                                   const std::function<bool(Cpp_PointXY&)>& applyPendingMove) {
     Cpp_PointXY* before = nullptr;
     Cpp_PointXY* after = nullptr;
     if (!line || !FindNeighboursOfPoint(*line, point, before, after)) return false;
     Cpp_PointXY moved(*point);
     if (!applyPendingMove || !applyPendingMove(moved)) return false;
-    S().attributes = attributes;
+    BeginStep(context);
+    state_.attributes = attributes;
     MoveDrawn(line, before, point, after, moved.X(), moved.Y(), true);
     return true;
 }
 
-bool Cpp_LineTool::MovePointTo(Cpp_Line* line, double x, double y, Cpp_PointXY* point,
-                               bool toggleMarker, const s_DrawAttributesType& attributes) {
+bool LineTool::MovePointTo(const ToolContext& context, Cpp_Line* line, double x, double y,
+                           Cpp_PointXY* point, bool toggleMarker,
+                           const s_DrawAttributesType& attributes) {
     Cpp_PointXY* before = nullptr;
     Cpp_PointXY* after = nullptr;
     if (!line || !FindNeighboursOfPoint(*line, point, before, after)) return false;
-    S().attributes = attributes;
+    BeginStep(context);
+    state_.attributes = attributes;
     line->ClearSlopeCache();
     MoveDrawn(line, before, point, after, x, y, toggleMarker);
     return true;
 }
 
-void Cpp_LineTool::RedrawAfterEdit(Cpp_Line* line, Cpp_PointXY* before, Cpp_PointXY* point,
-                                   Cpp_PointXY* after, const s_tagTypePointXY& position) {
+void LineTool::RedrawAfterEdit(Cpp_Line* line, Cpp_PointXY* before, Cpp_PointXY* point,
+                               Cpp_PointXY* after, const s_tagTypePointXY& position) {
     if (!point) return;
     MoveDrawn(line, before, point, after, position.x, position.y, true);
 }

@@ -27,102 +27,108 @@ namespace {
 
 using namespace view_overlay;
 
-struct s_EntryState {
-    bool active = false;
-    s_DrawAttributesType attributes;
-    std::vector<s_ComboPoint> points;
-    s_PixelPoint lastPixel;  // start of the band
-    s_PixelPoint bandEnd;    // moving end of the band
-    s_tagTypePointXY bandWorld;
-    s_PixelPoint mouse;
-    int stepMode = CursorModeLineEntry;  // the cursor mode of the entry's step
-    // The view and the data sets of the step that started the entry: its end shows their prompt.
-    ViewInputHost* view = nullptr;
-    const ToolDataSets* dataSets = nullptr;
-};
-s_EntryState g_entry;
-
-// The band from the last entered point to its end, in XOR: drawn twice it is gone. A band of
-// no length is not drawn.
-void EntryBandOn(platform::DeviceContext& dc) {
-    DrawXorBand(dc, {g_entry.lastPixel, g_entry.bandEnd});
-}
-void EntryBand() {
-    if (!g_entry.active || !RubberBandLinesOption()) return;
-    OnView(Around(g_entry.lastPixel, g_entry.bandEnd), EntryBandOn);
-}
-
 // A committed segment with the editing pen, or in the background colour to erase it.
-void SegmentOn(platform::DeviceContext& dc, s_PixelPoint a, s_PixelPoint b, bool erase) {
-    const int width = g_entry.attributes.lineWidth.DeviceWidth(dc);
-    const platform::ColorRef colour =
-        erase ? dc.GetBkColor() : g_entry.attributes.lineColour.RGBColor();
+void SegmentOn(platform::DeviceContext& dc, const s_DrawAttributesType& attributes, s_PixelPoint a,
+               s_PixelPoint b, bool erase) {
+    const int width = attributes.lineWidth.DeviceWidth(dc);
+    const platform::ColorRef colour = erase ? dc.GetBkColor() : attributes.lineColour.RGBColor();
     const platform::Pen old = dc.SetPen(platform::Pen{platform::PenStyle::Solid, width, colour});
     dc.MoveTo(a.x, a.y);
     dc.LineTo(b.x, b.y);
     dc.SetPen(old);
 }
-void Segment(s_PixelPoint a, s_PixelPoint b, bool erase) {
-    OnView(Around(a, b), [&](const RenderContext& rc) { SegmentOn(rc.Dc(), a, b, erase); });
-}
 
-void SymbolOn(const RenderContext& rc, double x, double y, bool erase) {
-    const s_DrawAttributesType& a = g_entry.attributes;
+void SymbolOn(const RenderContext& rc, const s_DrawAttributesType& a, double x, double y,
+              bool erase) {
     if (erase) {
         EraseSymbol(rc, x, y, a.pointPenWidth, a.markerSize, a.symbolStyle);
     } else {
         DrawWithAttributes(rc, x, y, a.pointPenWidth, a.pointColour, a.markerSize, a.symbolStyle);
     }
 }
-void Symbol(double x, double y, bool erase) {
-    const s_PixelPoint p = ToPixel(x, y);
-    OnView(Around(p, p), [&](const RenderContext& rc) { SymbolOn(rc, x, y, erase); });
-}
-
-void ShowEntryPrompt() { ShowPrompt(Cpp_LineEntry::EntryPrompt(Cpp_LineEntry::EnteredCount())); }
-
-// The tool's standard prompt back on the status line, the prompt bar and tool tip cleared.
-void RestoreEntryPrompts() {
-    ClearPromptBar();
-    ClearToolTip();
-    // The radius tool enters irregular tangent lines: its prompt depends on the mode of the
-    // computations.
-    s_ToolPromptContext context;
-    if (g_entry.dataSets)
-        if (Cpp_Kliven4DataSet* set = g_entry.dataSets->Current())
-            context.mode = set->AnalysisComputationData()->GetMode();
-    if (ViewInputHost* view = g_entry.view) SetToolPrompt(true, view->EditMode(), context);
-}
-
-void EndEntry() {
-    g_entry.active = false;
-    g_entry.points.clear();
-    SetSavedCursorMode(0);
-    SetCursorMode(CursorModeNone);
-}
 
 bool Repeats(double last, double value) {
     return value == last || std::fabs(value - last) < 1e-10 * std::fabs(last);
 }
 
-void AppendPoint(s_PixelPoint pixel, double x, double y) {
-    EntryBand();  // erased
-    const s_ComboPoint& last = g_entry.points.back();
-    Segment(ToPixel(last.x, last.y), pixel, false);
-    Symbol(x, y, false);
-    g_entry.points.push_back({pixel.x, pixel.y, x, y});
-    g_entry.lastPixel = g_entry.bandEnd = pixel;
-    g_entry.bandWorld = {x, y};
-    ShowEntryPrompt();
-}
-
+// The entries of the program's tools, drawn again after a full paint.
 void DrawEntryFigures(const RenderContext& rc, Cpp_Kliven4DataSet*) {
-    if (g_entry.active) Cpp_LineEntry::RedrawEnteredPoints(rc);
+    for (Tool* tool : AllTools())
+        if (auto* entry = dynamic_cast<LineEntry*>(tool); entry && entry->IsActive())
+            entry->RedrawEnteredPoints(rc);
 }
 
-const bool g_lineEntryToolResetAdded = (AddProgramStateReset(&Cpp_LineEntry::Reset), true);
+void ClearProgramEntries() {
+    for (Tool* tool : AllTools())
+        if (auto* entry = dynamic_cast<LineEntry*>(tool)) entry->ClearEntry();
+}
+
+const bool g_lineEntryToolResetAdded = (AddProgramStateReset(&ClearProgramEntries), true);
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Drawing the entry on the view of its start.
+
+s_PixelPoint LineEntry::EntryPixel(double x, double y) const {
+    if (!entry_.mapping) return {};
+    return ToolMapping(*entry_.mapping).ToDevice({x, y});
+}
+
+// The band from the last entered point to its end, in XOR: drawn twice it is gone. A band of
+// no length is not drawn.
+void LineEntry::DrawEntryBand() const {
+    if (!entry_.active || !RubberBandLinesOption()) return;
+    OnView(entry_.view, Around(entry_.lastPixel, entry_.bandEnd), [&](platform::DeviceContext& dc) {
+        DrawXorBand(dc, {entry_.lastPixel, entry_.bandEnd});
+    });
+}
+
+void LineEntry::DrawEntrySegment(s_PixelPoint a, s_PixelPoint b, bool erase) const {
+    OnView(entry_.view, Around(a, b),
+           [&](const RenderContext& rc) { SegmentOn(rc.Dc(), entry_.attributes, a, b, erase); });
+}
+
+void LineEntry::DrawEntrySymbol(double x, double y, bool erase) const {
+    const s_PixelPoint p = EntryPixel(x, y);
+    OnView(entry_.view, Around(p, p),
+           [&](const RenderContext& rc) { SymbolOn(rc, entry_.attributes, x, y, erase); });
+}
+
+void LineEntry::ShowEntryPrompt() const { ShowPrompt(EntryPrompt(EnteredCount())); }
+
+// The tool's standard prompt back on the status line, the prompt bar and tool tip cleared.
+void LineEntry::RestoreEntryPrompts() const {
+    ClearPromptBar();
+    ClearToolTip();
+    // The radius tool enters irregular tangent lines: its prompt depends on the mode of the
+    // computations.
+    s_ToolPromptContext context;
+    if (entry_.dataSets)
+        if (Cpp_Kliven4DataSet* set = entry_.dataSets->Current())
+            context.mode = set->AnalysisComputationData()->GetMode();
+    if (ViewInputHost* view = entry_.view) SetToolPrompt(true, view->EditMode(), context);
+}
+
+void LineEntry::EndEntry() {
+    entry_.active = false;
+    entry_.points.clear();
+    if (CursorModeState* cursor = entry_.cursor) {
+        cursor->SetSaved(0);
+        cursor->Set(CursorModeNone);
+    }
+}
+
+void LineEntry::AppendEntryPoint(s_PixelPoint pixel, double x, double y) {
+    DrawEntryBand();  // erased
+    const s_ComboPoint& last = entry_.points.back();
+    DrawEntrySegment(EntryPixel(last.x, last.y), pixel, false);
+    DrawEntrySymbol(x, y, false);
+    entry_.points.push_back({pixel.x, pixel.y, x, y});
+    entry_.lastPixel = entry_.bandEnd = pixel;
+    entry_.bandWorld = {x, y};
+    ShowEntryPrompt();
+}
 
 void DrawXorBand(platform::DeviceContext& dc, const std::vector<s_PixelPoint>& points,
                  platform::ColorRef colour) {
@@ -170,157 +176,164 @@ std::vector<s_tagTypePointXY> CutLineAfter(Cpp_Line& line, Cpp_PointXY* point) {
     return right;
 }
 
-std::string Cpp_LineEntry::EntryPrompt(int count) {
+std::string LineEntry::EntryPrompt(int count) {
     return NumberedText("Left-click or Enter key to enter line points (%d pts. entered); "
                         "Shift-Esc = undo; Right-click = finish; Esc = cancel.",
                         count);
 }
 
-bool Cpp_LineEntry::IsEntryMode(int mode) {
-    return mode == CursorModeLineEntry || mode == g_entry.stepMode;
+bool LineEntry::IsEntryMode(int mode) const {
+    return mode == CursorModeLineEntry || mode == entry_.stepMode;
 }
 
-bool Cpp_LineEntry::IsActive() { return g_entry.active; }
-int Cpp_LineEntry::EnteredCount() { return static_cast<int>(g_entry.points.size()); }
-const std::vector<s_ComboPoint>& Cpp_LineEntry::EnteredPoints() { return g_entry.points; }
-
-bool Cpp_LineEntry::StartEnterPoints(const ToolContext& context, int px, int py, double x, double y,
-                                     const s_DrawAttributesType& attributes, int stepMode) {
-    g_entry = s_EntryState{};
-    g_entry.active = true;
-    g_entry.view = context.View();
-    g_entry.dataSets = &context.DataSets();
-    g_entry.stepMode = stepMode;
-    g_entry.attributes = attributes;
-    g_entry.points.push_back({px, py, x, y});
-    g_entry.lastPixel = g_entry.bandEnd = g_entry.mouse = {px, py};
-    g_entry.bandWorld = {x, y};
-    Symbol(x, y, false);
-    SetCursorMode(CursorModeLineEntry);
+bool LineEntry::StartEnterPoints(const ToolContext& context, int px, int py, double x, double y,
+                                 const s_DrawAttributesType& attributes, int stepMode) {
+    entry_ = s_EntryState{};
+    entry_.active = true;
+    entry_.view = context.View();
+    entry_.dataSets = &context.DataSets();
+    entry_.mapping = &context.Mapping().View();
+    entry_.cursor = &context.Cursor();
+    entry_.stepMode = stepMode;
+    entry_.attributes = attributes;
+    entry_.points.push_back({px, py, x, y});
+    entry_.lastPixel = entry_.bandEnd = entry_.mouse = {px, py};
+    entry_.bandWorld = {x, y};
+    DrawEntrySymbol(x, y, false);
+    context.SetCursorMode(CursorModeLineEntry);
     ShowEntryPrompt();
-    if (stepMode != CursorModeLineEntry) SetCursorMode(stepMode);
+    if (stepMode != CursorModeLineEntry) context.SetCursorMode(stepMode);
     return true;
 }
 
-void Cpp_LineEntry::EnterPointsMouseMove(int mouseX, int mouseY, int bandX, int bandY, double x,
-                                         double y) {
-    if (!g_entry.active) return;
-    EntryBand();
-    g_entry.bandEnd = {bandX, bandY};
-    EntryBand();
+void LineEntry::EnterPointsMouseMove(int mouseX, int mouseY, int bandX, int bandY, double x,
+                                     double y) {
+    if (!entry_.active) return;
+    DrawEntryBand();
+    entry_.bandEnd = {bandX, bandY};
+    DrawEntryBand();
     SetCoordinateToolTip(x, y);
-    g_entry.mouse = {mouseX, mouseY};
-    g_entry.bandWorld = {x, y};
+    entry_.mouse = {mouseX, mouseY};
+    entry_.bandWorld = {x, y};
 }
 
-bool Cpp_LineEntry::AddClickedPoint(int px, int py, double x, double y) {
-    if (!g_entry.active) return false;
-    const s_ComboPoint& last = g_entry.points.back();
+bool LineEntry::AddClickedPoint(int px, int py, double x, double y) {
+    if (!entry_.active) return false;
+    const s_ComboPoint& last = entry_.points.back();
     if (Repeats(last.x, x) && Repeats(last.y, y)) return false;
-    AppendPoint({px, py}, x, y);
+    AppendEntryPoint({px, py}, x, y);
     return true;
 }
 
-bool Cpp_LineEntry::AddTypedPoint(double x, double y) {
-    if (!g_entry.active) return false;
-    const s_ComboPoint& last = g_entry.points.back();
+bool LineEntry::AddTypedPoint(double x, double y) {
+    if (!entry_.active) return false;
+    const s_ComboPoint& last = entry_.points.back();
     if (last.x == x && last.y == y) return false;
-    AppendPoint(ToPixel(x, y), x, y);
+    AppendEntryPoint(EntryPixel(x, y), x, y);
     return true;
 }
 
-void Cpp_LineEntry::UndoLastEnteredPoint() {
-    if (!g_entry.active) return;
-    EntryBand();  // erased
-    if (g_entry.points.size() < 2) {
-        const s_ComboPoint only = g_entry.points.front();
-        Symbol(only.x, only.y, true);
+void LineEntry::UndoLastEnteredPoint() {
+    if (!entry_.active) return;
+    DrawEntryBand();  // erased
+    if (entry_.points.size() < 2) {
+        const s_ComboPoint only = entry_.points.front();
+        DrawEntrySymbol(only.x, only.y, true);
         EndEntry();
         RestoreEntryPrompts();
         return;
     }
-    const s_ComboPoint last = g_entry.points.back();
-    g_entry.points.pop_back();
-    const s_ComboPoint& before = g_entry.points.back();
-    Segment(ToPixel(before.x, before.y), ToPixel(last.x, last.y), true);
-    Symbol(last.x, last.y, true);
+    const s_ComboPoint last = entry_.points.back();
+    entry_.points.pop_back();
+    const s_ComboPoint& before = entry_.points.back();
+    DrawEntrySegment(EntryPixel(before.x, before.y), EntryPixel(last.x, last.y), true);
+    DrawEntrySymbol(last.x, last.y, true);
     // The point before lost a part of its symbol under the erased segment.
-    Symbol(before.x, before.y, false);
-    g_entry.lastPixel = ToPixel(before.x, before.y);
-    EntryBand();
+    DrawEntrySymbol(before.x, before.y, false);
+    entry_.lastPixel = EntryPixel(before.x, before.y);
+    DrawEntryBand();
     ShowEntryPrompt();
 }
 
-void Cpp_LineEntry::FinishEnterPoints(std::vector<s_tagTypePointXY>& points, int& count) {
+void LineEntry::FinishEnterPoints(std::vector<s_tagTypePointXY>& points, int& count) {
     const int minimum = count < 1 ? 2 : count;
     count = 0;
-    if (!g_entry.active) return;
-    EntryBand();  // erased
+    if (!entry_.active) return;
+    DrawEntryBand();  // erased
     if (EnteredCount() >= minimum) {
         points.clear();
-        for (const s_ComboPoint& p : g_entry.points) points.push_back({p.x, p.y});
+        for (const s_ComboPoint& p : entry_.points) points.push_back({p.x, p.y});
         count = EnteredCount();
     }
     EndEntry();
     RestoreEntryPrompts();
 }
 
-void Cpp_LineEntry::CancelEnterPoints() {
-    if (!g_entry.active || !IsEntryMode(GetCursorMode())) return;
-    EntryBand();  // erased
-    const std::vector<s_ComboPoint> points = g_entry.points;
+void LineEntry::CancelEnterPoints() {
+    if (!entry_.active || !entry_.cursor || !IsEntryMode(entry_.cursor->Mode())) return;
+    DrawEntryBand();  // erased
+    const std::vector<s_ComboPoint> points = entry_.points;
     for (std::size_t i = 1; i < points.size(); ++i)
-        Segment(ToPixel(points[i - 1].x, points[i - 1].y), ToPixel(points[i].x, points[i].y), true);
-    for (const s_ComboPoint& p : points) Symbol(p.x, p.y, true);
+        DrawEntrySegment(EntryPixel(points[i - 1].x, points[i - 1].y),
+                         EntryPixel(points[i].x, points[i].y), true);
+    for (const s_ComboPoint& p : points) DrawEntrySymbol(p.x, p.y, true);
     EndEntry();
     RestoreEntryPrompts();
 }
 
-void Cpp_LineEntry::EraseEnterRubberBand() {
-    if (!g_entry.active) return;
-    SetSavedCursorMode(GetCursorMode());
-    EntryBand();
+void LineEntry::EraseEnterRubberBand() {
+    if (!entry_.active) return;
+    entry_.cursor->SetSaved(entry_.cursor->Mode());
+    DrawEntryBand();
 }
 
-void Cpp_LineEntry::RedrawEnteredPoints(const RenderContext& rc) {
-    if (!g_entry.active) return;
-    if (GetCursorMode() == CursorModeNone && GetSavedCursorMode() != 0) {
-        SetCursorMode(GetSavedCursorMode());
-        SetSavedCursorMode(0);
+void LineEntry::RedrawEnteredPoints(const RenderContext& rc) {
+    if (!entry_.active) return;
+    CursorModeState& cursor = *entry_.cursor;
+    if (cursor.Mode() == CursorModeNone && cursor.Saved() != 0) {
+        cursor.Set(cursor.Saved());
+        cursor.SetSaved(0);
     }
-    for (s_ComboPoint& p : g_entry.points) {
-        const s_PixelPoint pixel = ToPixel(rc, p.x, p.y);
+    for (s_ComboPoint& p : entry_.points) {
+        const s_PixelPoint pixel = view_overlay::ToPixel(rc, p.x, p.y);
         p.px = pixel.x;
         p.py = pixel.y;
     }
-    const std::vector<s_ComboPoint>& points = g_entry.points;
+    const std::vector<s_ComboPoint>& points = entry_.points;
     for (std::size_t i = 1; i < points.size(); ++i)
-        SegmentOn(rc.Dc(), {points[i - 1].px, points[i - 1].py}, {points[i].px, points[i].py},
-                  false);
-    for (const s_ComboPoint& p : points) SymbolOn(rc, p.x, p.y, false);
-    g_entry.lastPixel = {points.back().px, points.back().py};
+        SegmentOn(rc.Dc(), entry_.attributes, {points[i - 1].px, points[i - 1].py},
+                  {points[i].px, points[i].py}, false);
+    for (const s_ComboPoint& p : points) SymbolOn(rc, entry_.attributes, p.x, p.y, false);
+    entry_.lastPixel = {points.back().px, points.back().py};
     // The band goes again to the cursor, wherever the new scale puts its point.
     s_tagTypePointXY at;
-    Cpp_Graphics::PixelToWorldPoint(g_entry.mouse.x, g_entry.mouse.y, at.x, at.y);
-    if (Cpp_GraphicGrid::SnapOn()) Cpp_GraphicGrid::SnapToGrid(at.x, at.y, true);
-    if (at.x != g_entry.bandWorld.x || at.y != g_entry.bandWorld.y) {
-        g_entry.bandEnd = ToPixel(at.x, at.y);
-        g_entry.bandWorld = at;
+    rc.PixelToWorldPoint(entry_.mouse.x, entry_.mouse.y, at.x, at.y);
+    const ToolMapping mapping(rc.Mapping());
+    ToolSnapper(mapping).SnapMove(at, false);
+    if (at.x != entry_.bandWorld.x || at.y != entry_.bandWorld.y) {
+        entry_.bandEnd = view_overlay::ToPixel(rc, at.x, at.y);
+        entry_.bandWorld = at;
     }
-    if (RubberBandLinesOption() && IsEntryMode(GetCursorMode())) EntryBandOn(rc.Dc());
+    if (RubberBandLinesOption() && IsEntryMode(cursor.Mode()))
+        DrawXorBand(rc.Dc(), {entry_.lastPixel, entry_.bandEnd});
 }
 
-void Cpp_LineEntry::RegisterDrawing() {
-    RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawEntryFigures);
-}
-
-void Cpp_LineEntry::Reset() { g_entry = s_EntryState{}; }
-
-void Cpp_LineEntry::Drop(ToolDialogBars& bars) {
+void LineEntry::DropEntry(ToolDialogBars& bars) {
     if (!IsActive()) return;
+    ViewInputHost* view = entry_.view;
     CancelEnterPoints();
-    Reset();
+    ClearEntry();
     bars.profile.EnableFinishButton(false);
     bars.piezometric.EnableFinishButton(false);
-    InvalidateViewWindow();
+    if (view) view->InvalidateView();
+}
+
+LineEntry* RunningLineEntry(const ToolContext& context) {
+    for (Tool* tool : context.Tools())
+        if (auto* entry = dynamic_cast<LineEntry*>(tool); entry && entry->IsActive()) return entry;
+    return nullptr;
+}
+
+void RegisterLineEntryDrawing() {
+    RegisterAfterDataDrawing(e_AfterDataStep::ToolFeedback, &DrawEntryFigures);
 }

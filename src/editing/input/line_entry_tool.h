@@ -6,19 +6,21 @@
 // kinds' own tools (profile_tool.h and the like) start it, take its points at the end and make
 // the line.
 //
-//     Cpp_LineEntry::StartEnterPoints(context, px, py, x, y, attributes,
-//                                     CursorModeProfileLineEntry);  // the kind's own mode
-//     Cpp_LineEntry::AddClickedPoint(px2, py2, x2, y2);
+//     LineEntry& entry = context.Tool<ProfileTool>();                // the tool's own entry
+//     entry.StartEnterPoints(context, px, py, x, y, attributes,
+//                            CursorModeProfileLineEntry);            // the kind's own mode
+//     entry.AddClickedPoint(px2, py2, x2, y2);
 //     std::vector<s_tagTypePointXY> points;
-//     int count = 2;                                              // the minimum
-//     Cpp_LineEntry::FinishEnterPoints(points, count);            // 0: too few, nothing copied
+//     int count = 2;                                                 // the minimum
+//     entry.FinishEnterPoints(points, count);                        // 0: too few, nothing copied
 //
-// Everything is drawn on the registered view (editing/input/view_navigation.h); after a full paint
-// of the view, RedrawEnteredPoints draws the entry again at the view's new scale.
+// Everything is drawn on the view of the context that started the entry; after a full paint of
+// the view, RedrawEnteredPoints draws the entry again at the view's new scale.
 
 #include "core/cursor_mode.h"
 #include "core/point_xy.h"
 #include "editing/base/cursor_modes.h"
+#include "editing/input/tool.h"
 #include "graphics/drawing_attributes.h"
 #include "graphics/graphics.h"
 #include "graphics/render_context.h"
@@ -30,9 +32,6 @@
 class Cpp_Line;
 class Cpp_LineList;
 class Cpp_PointXY;
-class ToolContext;
-class ToolDataSets;
-class ViewInputHost;
 struct ToolDialogBars;
 
 // One entered point: where it was on the screen and where it is in the world.
@@ -64,11 +63,12 @@ std::vector<s_tagTypePointXY> CutLineAfter(Cpp_Line& line, Cpp_PointXY* point);
 // the bar's X field), or the cursor's, which is written to the bar. False when the bar's fields
 // do not read.
 template <class Bar>
-bool ChooseEntryPoint(Bar& bar, int& px, int& py, double& x, double& y, bool fromBar) {
+bool ChooseEntryPoint(const ToolMapping& mapping, Bar& bar, int& px, int& py, double& x, double& y,
+                      bool fromBar) {
     if (fromBar) {
         if (!bar.GetPoint(x, y)) return false;
-        px = Cpp_Graphics::XToPixel(x);
-        py = Cpp_Graphics::YToPixel(y);
+        px = mapping.XToPixel(x);
+        py = mapping.YToPixel(y);
         bar.FocusXEdit();
     } else {
         bar.SetPoint(x, y);
@@ -76,46 +76,89 @@ bool ChooseEntryPoint(Bar& bar, int& px, int& py, double& x, double& y, bool fro
     return true;
 }
 
-class Cpp_LineEntry {
+// The entry of a tool that enters lines: the tool inherits it (the profile, piezometric, slope,
+// construction and radius tools do), its steps reach it through their context
+// (context.Tool<ProfileTool>()), and the view's generic entry step finds the one under way
+// (RunningLineEntry). An entry keeps the view, data sets, mapping and cursor mode of the context
+// that started it for the rest of its run.
+class LineEntry {
 public:
+    LineEntry() = default;
+    virtual ~LineEntry() = default;
+    LineEntry(const LineEntry&) = delete;
+    LineEntry& operator=(const LineEntry&) = delete;
+
     // The first point: entry 1, its symbol drawn, cursor mode 13, the entry prompt; then the
     // cursor mode of the kind's own entry step, when it has one. The entry and its band belong
     // to that step (and to 13): another cursor mode pauses them. When it ends, the prompt of the
     // context's view comes back.
-    static bool StartEnterPoints(const ToolContext& context, int px, int py, double x, double y,
-                                 const s_DrawAttributesType& attributes,
-                                 int stepMode = CursorModeLineEntry);
+    bool StartEnterPoints(const ToolContext& context, int px, int py, double x, double y,
+                          const s_DrawAttributesType& attributes,
+                          int stepMode = CursorModeLineEntry);
     // The band follows the cursor (when the rubber-band option is on).
-    static void EnterPointsMouseMove(int mouseX, int mouseY, int bandX, int bandY, double x,
-                                     double y);
+    void EnterPointsMouseMove(int mouseX, int mouseY, int bandX, int bandY, double x, double y);
     // A click: false (nothing drawn) when the point repeats the last one within a relative
     // 1e-10; else the segment and symbol are drawn and the point appended.
-    static bool AddClickedPoint(int px, int py, double x, double y);
+    bool AddClickedPoint(int px, int py, double x, double y);
     // A point typed in a bar: false when it equals the last one exactly.
-    static bool AddTypedPoint(double x, double y);
+    bool AddTypedPoint(double x, double y);
     // Shift+Escape: the last point taken back; with one point left the entry ends.
-    static void UndoLastEnteredPoint();
+    void UndoLastEnteredPoint();
     // The right click: the band erased, the tool ended. count: in the minimum number of points
     // (below 1 means 2), out the number copied (0 when there were fewer).
-    static void FinishEnterPoints(std::vector<s_tagTypePointXY>& points, int& count);
+    void FinishEnterPoints(std::vector<s_tagTypePointXY>& points, int& count);
     // Escape in the entry modes: everything drawn erased, the tool ended.
-    static void CancelEnterPoints();
+    void CancelEnterPoints();
     // Before Zoom Window starts: the band erased (the mode is remembered by the zoom).
-    static void EraseEnterRubberBand();
-    // After a full paint of the view: the entry drawn again at the current scale.
-    static void RedrawEnteredPoints(const RenderContext& rc);
+    void EraseEnterRubberBand();
+    // After a full paint of the view: the entry drawn again at the scale of the painting.
+    void RedrawEnteredPoints(const RenderContext& rc);
 
-    static bool IsActive();
-    static int EnteredCount();
-    static const std::vector<s_ComboPoint>& EnteredPoints();
+    bool IsActive() const { return entry_.active; }
+    int EnteredCount() const { return static_cast<int>(entry_.points.size()); }
+    const std::vector<s_ComboPoint>& EnteredPoints() const { return entry_.points; }
     // The entry prompt with the count.
     static std::string EntryPrompt(int count);
     // Whether a cursor mode is a step of the entry under way: 13 or the step it was started with.
-    static bool IsEntryMode(int cursorMode);
+    bool IsEntryMode(int cursorMode) const;
 
-    // Registers RedrawEnteredPoints with the view's painting (once).
-    static void RegisterDrawing();
-    static void Reset();
+    // Nothing entered, nothing drawn (the program-wide reset).
+    void ClearEntry() { entry_ = s_EntryState{}; }
     // A line being entered is dropped (its band erased, the bars' "Finish Line" disabled).
-    static void Drop(ToolDialogBars& bars);
+    void DropEntry(ToolDialogBars& bars);
+
+private:
+    struct s_EntryState {
+        bool active = false;
+        s_DrawAttributesType attributes;
+        std::vector<s_ComboPoint> points;
+        s_PixelPoint lastPixel;  // start of the band
+        s_PixelPoint bandEnd;    // moving end of the band
+        s_tagTypePointXY bandWorld;
+        s_PixelPoint mouse;
+        int stepMode = CursorModeLineEntry;  // the cursor mode of the entry's step
+        // What the step that started the entry was given: its view (the figures are drawn on it,
+        // its prompt comes back at the end), data sets, mapping and cursor mode.
+        ViewInputHost* view = nullptr;
+        const ToolDataSets* dataSets = nullptr;
+        const Cpp_Graphics::ViewMapping* mapping = nullptr;
+        CursorModeState* cursor = nullptr;
+    };
+
+    s_PixelPoint EntryPixel(double x, double y) const;
+    void DrawEntryBand() const;
+    void DrawEntrySegment(s_PixelPoint a, s_PixelPoint b, bool erase) const;
+    void DrawEntrySymbol(double x, double y, bool erase) const;
+    void ShowEntryPrompt() const;
+    void RestoreEntryPrompts() const;
+    void EndEntry();
+    void AppendEntryPoint(s_PixelPoint pixel, double x, double y);
+
+    s_EntryState entry_;
 };
+
+// The entry under way among the context's tools, or null.
+LineEntry* RunningLineEntry(const ToolContext& context);
+
+// Adds the redraw of the program's tools' entries to the view's painting (once).
+void RegisterLineEntryDrawing();

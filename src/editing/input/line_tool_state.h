@@ -1,7 +1,8 @@
 #pragma once
-// The state the polyline point tools (line_point_tools.cpp) and editing tools
-// (line_edit_tools.cpp) share, and their drawing steps on the view. Internal to those files.
+// The state of a line tool (line_point_tools.h): what its point tools (line_point_tools.cpp) and
+// editing tools (line_edit_tools.cpp) share, and the geometry they both use.
 
+#include "core/cursor_mode.h"
 #include "core/point_xy.h"
 #include "graphics/drawing_attributes.h"
 #include "graphics/render_context.h"
@@ -11,6 +12,8 @@
 #include <initializer_list>
 
 class Cpp_Line;
+class Cpp_SelectionList;
+class ViewInputHost;
 
 namespace line_tool {
 
@@ -47,34 +50,42 @@ struct s_State {
     s_PixelPoint mouse;
     // Segment drag: offsets from the grab pixel to both ends, and the ends now.
     s_PixelPoint offset1, offset2, end1, end2;
+    // What the step was given by its context: the view it draws on and whose prompt comes back,
+    // the view's mapping, the cursor mode and the selection whose prompt ends an editing tool.
+    ViewInputHost* view = nullptr;
+    const Cpp_Graphics::ViewMapping* mapping = nullptr;
+    CursorModeState* cursor = nullptr;
+    Cpp_SelectionList* selection = nullptr;
 };
-s_State& State();
 
-s_PixelPoint PixelOf(const Cpp_PointXY* p);
-s_PixelPoint PixelOf(double x, double y);
+// What the editing tools keep besides the shared state; format and rule last from one use to
+// the next.
+struct s_EditState {
+    double length = 0.0;
+    int slopeFormat = 1;
+    int slopeRule = 0;
+    double slopeAngle = 0.0;
+    double slopeRatio = 0.0;
+    Cpp_Line* target = nullptr;
+    Cpp_PointXY* targetSegment = nullptr;
+    bool parallel = false;
+    bool targetIsSegment = false;
+    bool redrawAll = false;
+    bool splitter = false;
+    double directionX = 0.0, directionY = 0.0;
+    double normalX = 0.0, normalY = 0.0;
+    s_tagTypePointXY splitAt;
+    s_PixelPoint splitPixel;
+};
 
-// Draws on the view (nothing when no view is registered); touched are the pixels the figure
-// lies near.
-// The drawing gets a context of the overlay on the view's mapping.
-void OnView(std::initializer_list<s_PixelPoint> touched,
-            const std::function<void(const RenderContext&)>& draw);
-void OnWholeView(const std::function<void(const RenderContext&)>& draw);
+// What runs once when the next tool on the line ends.
+struct s_EndHook {
+    const Cpp_Line* line = nullptr;
+    std::function<void()> run;
+};
 
-// XOR lines with the tool pen: p1 to the pixel and the pixel to p2 (each only when the point
-// exists); twice at the same place it is gone.
-void XorRubberBand(platform::DeviceContext& dc, const Cpp_PointXY* p1, s_PixelPoint pixel,
-                   const Cpp_PointXY* p2);
-void XorSegmentRubberBand(platform::DeviceContext& dc, const Cpp_PointXY* p1, s_PixelPoint a,
-                          s_PixelPoint b, const Cpp_PointXY* p2);
-void XorSegment(platform::DeviceContext& dc, s_PixelPoint a, s_PixelPoint b);
-// Solid lines with the editing pen (or, erasing, in the background colour) between the
-// consecutive given pixels that exist.
-void DrawSegmentWithPen(platform::DeviceContext& dc, s_PixelPoint a, s_PixelPoint b,
-                        bool erase = false);
-void DrawSegments(platform::DeviceContext& dc, std::initializer_list<const Cpp_PointXY*> points,
-                  bool erase = false);
-void DrawEditSymbol(const RenderContext& rc, double x, double y, bool erase = false);
-void ToggleMarker(const RenderContext& rc, const Cpp_PointXY* p);
+// The selection marker of a point, in XOR (drawn again it is gone).
+void ToggleEditMarker(const RenderContext& rc, const Cpp_PointXY* p);
 
 // The neighbours of a point (false when it is not in the line), and those of a segment: the
 // point before its start and the one after its end.
@@ -82,9 +93,5 @@ bool FindNeighboursOfPoint(const Cpp_Line& line, const Cpp_PointXY* point, Cpp_P
                            Cpp_PointXY*& after);
 bool FindNeighboursOfSegment(const Cpp_Line& line, const Cpp_PointXY* start, Cpp_PointXY*& before,
                              Cpp_PointXY*& after);
-
-// Cursor mode 0, the prompt bar and tool tip cleared, the tool's standard prompt back.
-void EndTool();
-void RestoreToolPrompts();
 
 }  // namespace line_tool

@@ -549,7 +549,8 @@ bool DeleteKey(ViewInputHost& view) {
     if (owner)
         if (std::optional<bool> taken = owner->Delete(context, mode)) return *taken;
     // The generic line entry takes the last entered point back, as Shift+Escape does.
-    if (mode == CursorModeLineEntry) Cpp_LineEntry::UndoLastEnteredPoint();
+    if (mode == CursorModeLineEntry)
+        if (LineEntry* entry = RunningLineEntry(context)) entry->UndoLastEnteredPoint();
     Tool* tool = ToolForEditMode(context.Tools(), view.EditMode());
     if (!tool || tool == owner) return false;
     return tool->Delete(context, mode).value_or(false);

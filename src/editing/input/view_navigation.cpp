@@ -108,7 +108,8 @@ bool StartZoomWindow(int x, int y) {
     // their step back when they redraw after the zoom.
     bool paused = false;
     if (mode == CursorModeLineEntry) {
-        Cpp_LineEntry::EraseEnterRubberBand();
+        ToolContext context(g_view);
+        if (LineEntry* entry = RunningLineEntry(context)) entry->EraseEnterRubberBand();
         paused = true;
     } else if (Tool* owner = ToolForCursorMode(context.Tools(), mode)) {
         ToolContext ownerContext(context);
@@ -116,8 +117,9 @@ bool StartZoomWindow(int x, int y) {
     }
     modes.SetSaved(paused ? mode : 0);
     // So do the point and editing tools of a line.
-    if (!paused && mode != CursorModeNone && Cpp_LineTool::IsActive())
-        Cpp_LineTool::EraseBandBeforeZoom();
+    if (!paused && mode != CursorModeNone)
+        if (LineTool* running = RunningLineTool(ToolContext(g_view)))
+            running->EraseBandBeforeZoom();
     // Drawn before the mode changes: a view drawn again first must not show it already.
     SetBand(modes, x, y);
     Crosshair({x, y});

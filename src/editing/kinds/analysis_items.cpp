@@ -74,7 +74,7 @@ bool RadiusBarApply(Cpp_Selection& item, ToolDialogBars& bars, int index, bool& 
 bool TangentLineStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& context) {
     int index = 0;
     if (Cpp_TangentLine* tangent = TangentLineOf(item, index))
-        context.Tool<RadiusTool>().StartAddPointAtEnd(context.Bars(), tangent, index == 0);
+        context.Tool<RadiusTool>().StartAddPointAtEnd(context, tangent, index == 0);
     return true;
 }
 
@@ -83,14 +83,14 @@ void TangentLineStartInsertPoint(const Cpp_Selection& item, const ToolContext& c
     int index = 0;
     Cpp_TangentLine* tangent = TangentLineOf(item, index);
     if (tangent && index + 1 < tangent->NumberOfPoints())
-        context.Tool<RadiusTool>().StartInsertPoint(tangent, index);
+        context.Tool<RadiusTool>().StartInsertPoint(context, tangent, index);
 }
 
 bool TangentLineStartLineDrag(const Cpp_Selection& item, const ToolContext& context, int x, int y) {
     if (!SelectionKindHas(item.GetType(), selection_flags::kLinePoint)) return false;
     int index = 0;
     if (Cpp_TangentLine* tangent = TangentLineOf(item, index))
-        context.Tool<RadiusTool>().StartDragPoint(tangent, index, x, y);
+        context.Tool<RadiusTool>().StartDragPoint(context, tangent, index, x, y);
     return true;
 }
 

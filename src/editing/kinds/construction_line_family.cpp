@@ -226,11 +226,12 @@ struct ConstructionLines {
 };
 using Ops = NumberedLineOps<ConstructionLines>;
 
-bool ConstructionLineStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& /*context*/) {
+bool ConstructionLineStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& context) {
     Cpp_Line* line = LineOf(item);
     Cpp_PointXY* point = PointOf(item);
-    Cpp_LineTool::StartAddPointAtEnd(line, point, LINEKIND_CONSTRUCTION,
-                                     Cpp_ConstructionLineList::GetDrawAttributes());
+    LineToolOf(context, LINEKIND_CONSTRUCTION)
+        .StartAddPointAtEnd(context, line, point, LINEKIND_CONSTRUCTION,
+                            Cpp_ConstructionLineList::GetDrawAttributes());
     return true;
 }
 

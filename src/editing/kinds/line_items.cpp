@@ -19,30 +19,36 @@ using selection_edit::LineListOf;
 using selection_edit::LineOf;
 using selection_edit::PointOf;
 
-bool DragPoint(const Cpp_Selection& item, int x, int y, SelectionLineLookOp look) {
+bool DragPoint(const Cpp_Selection& item, const ToolContext& context, int x, int y,
+               SelectionLineLookOp look) {
     int kind = 0;
     s_DrawAttributesType attributes;
     look(item, kind, attributes);
-    Cpp_LineTool::StartDragPoint(LineOf(item), kind, x, y, PointOf(item), attributes);
+    LineToolOf(context, kind)
+        .StartDragPoint(context, LineOf(item), kind, x, y, PointOf(item), attributes);
     return true;
 }
 
-bool DragSegment(const Cpp_Selection& item, int x, int y, SelectionLineLookOp look) {
+bool DragSegment(const Cpp_Selection& item, const ToolContext& context, int x, int y,
+                 SelectionLineLookOp look) {
     int kind = 0;
     s_DrawAttributesType attributes;
     look(item, kind, attributes);
-    Cpp_LineTool::StartDragSegment(LineOf(item), x, y, PointOf(item), attributes);
+    LineToolOf(context, kind)
+        .StartDragSegment(context, LineOf(item), x, y, PointOf(item), attributes);
     return true;
 }
 
 bool HoldSegment(const Cpp_Selection&, const ToolContext& /*context*/, int, int) { return true; }
 
-bool InsertOnSegment(const Cpp_Selection& item, SelectionLineLookOp look) {
+bool InsertOnSegment(const Cpp_Selection& item, const ToolContext& context,
+                     SelectionLineLookOp look) {
     if (!Cpp_Selection::IsSegmentKind(item.GetType())) return false;
     int kind = 0;
     s_DrawAttributesType attributes;
     look(item, kind, attributes);
-    Cpp_LineTool::StartInsertPointOnSegment(LineOf(item), PointOf(item), kind, attributes);
+    LineToolOf(context, kind)
+        .StartInsertPointOnSegment(context, LineOf(item), PointOf(item), kind, attributes);
     return true;
 }
 

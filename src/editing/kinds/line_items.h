@@ -19,12 +19,15 @@ class DeviceContext;
 namespace line_items {
 
 // The drag of the selected point, or of the selected segment, with the line.
-bool DragPoint(const Cpp_Selection& item, int x, int y, SelectionLineLookOp look);
-bool DragSegment(const Cpp_Selection& item, int x, int y, SelectionLineLookOp look);
+bool DragPoint(const Cpp_Selection& item, const ToolContext& context, int x, int y,
+               SelectionLineLookOp look);
+bool DragSegment(const Cpp_Selection& item, const ToolContext& context, int x, int y,
+                 SelectionLineLookOp look);
 // A segment of a line that does not drag as a whole: the drag is taken, nothing moves.
 bool HoldSegment(const Cpp_Selection& item, const ToolContext& /*context*/, int x, int y);
 // "Insert Point" on the selected segment; false for a point (nothing started).
-bool InsertOnSegment(const Cpp_Selection& item, SelectionLineLookOp look);
+bool InsertOnSegment(const Cpp_Selection& item, const ToolContext& context,
+                     SelectionLineLookOp look);
 // Deletes the selected point of its line (a line left behind is numbered again).
 bool DeletePoint(const Cpp_Selection& item);
 // Deletes the selected segment, or the whole line, from its list.

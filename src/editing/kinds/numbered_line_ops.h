@@ -33,18 +33,18 @@ struct NumberedLineOps {
         return true;
     }
 
-    static bool PointStartDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x,
+    static bool PointStartDrag(const Cpp_Selection& item, const ToolContext& context, int x,
                                int y) {
-        return line_items::DragPoint(item, x, y, Look);
+        return line_items::DragPoint(item, context, x, y, Look);
     }
 
-    static bool SegmentStartDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x,
+    static bool SegmentStartDrag(const Cpp_Selection& item, const ToolContext& context, int x,
                                  int y) {
-        return line_items::DragSegment(item, x, y, Look);
+        return line_items::DragSegment(item, context, x, y, Look);
     }
 
     static void StartInsertPoint(const Cpp_Selection& item, const ToolContext& context) {
-        if (!line_items::InsertOnSegment(item, Look)) return;
+        if (!line_items::InsertOnSegment(item, context, Look)) return;
         if (auto* bar = Family::ActiveBar(context.Bars()))
             bar->SetEntryOption(Family::kEntryOption);
     }
@@ -52,8 +52,9 @@ struct NumberedLineOps {
     // The splitter (a second tool) leaves the bar's entry option as it is.
     static void SegmentStartSplitLine(const Cpp_Selection& item, const ToolContext& context,
                                       bool splitter) {
-        Cpp_LineTool::StartSplitLine(Family::Attributes(item), selection_edit::LineOf(item),
-                                     selection_edit::PointOf(item), splitter);
+        LineToolOf(context, Family::kLineKind)
+            .StartSplitLine(context, Family::Attributes(item), selection_edit::LineOf(item),
+                            selection_edit::PointOf(item), splitter);
         context.SetCursorMode(Family::kSplitMode);
         if (splitter) return;
         if (auto* bar = Family::SplitBar(context.Bars())) bar->SetEntryOption(Family::kEntryOption);

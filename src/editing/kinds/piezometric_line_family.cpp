@@ -192,7 +192,7 @@ using Ops = NumberedLineOps<PiezometricLines>;
 bool PiezometricLineStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& context) {
     Cpp_Line* line = LineOf(item);
     Cpp_PointXY* point = PointOf(item);
-    Cpp_PiezometricTool::StartAddPointAtEnd(context.Bars(), StageOf(item), line, point);
+    context.Tool<PiezometricTool>().StartAddPointAtEnd(context, StageOf(item), line, point);
     return true;
 }
 

@@ -329,7 +329,7 @@ struct ProfileLines {
     static constexpr e_ToolBar kBar = BarProfile;
     static constexpr const char* kName = "Profile";
     static s_DrawAttributesType Attributes(const Cpp_Selection& /*item*/) {
-        return Cpp_ProfileTool::GetDisplayAttributes();
+        return ProfileTool::GetDisplayAttributes();
     }
     static CmDialogBarProfileTool& Bar(ToolDialogBars& bars) { return bars.profile; }
     static CmDialogBarProfileTool* ActiveBar(ToolDialogBars& bars) {
@@ -344,7 +344,7 @@ using Ops = NumberedLineOps<ProfileLines>;
 bool ProfileLineStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& context) {
     Cpp_Line* line = LineOf(item);
     Cpp_PointXY* point = PointOf(item);
-    Cpp_ProfileTool::StartAddPointAtEnd(context.Bars(), line, point);
+    context.Tool<ProfileTool>().StartAddPointAtEnd(context, line, point);
     return true;
 }
 

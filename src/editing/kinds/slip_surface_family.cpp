@@ -3,6 +3,7 @@
 // Everything a selected item of the family does: its texts, page, highlight, bar, deletes and
 // edits, and its kinds' rows.
 
+#include "editing/input/view_navigation.h"
 #include "editing/kinds/families.h"
 
 #include "analysis/analysis_computation_data.h"
@@ -290,7 +291,8 @@ bool SlipSurfaceDeletePoint(const Cpp_Selection& item) {
     int index = 0;
     // A surface of two points goes whole.
     Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index);
-    return DeleteNoncircularPoint(surface, index);
+    // The delete operations hold no context: drawn on the program's view.
+    return DeleteNoncircularPoint(GetViewWindow(), surface, index);
 }
 
 // The noncircular tool on the surface: "Add Point at End" beyond the point, "Insert Point" in
@@ -298,8 +300,7 @@ bool SlipSurfaceDeletePoint(const Cpp_Selection& item) {
 bool SlipSurfaceStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& context) {
     int index = 0;
     if (Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index))
-        context.Tool<NoncircularTool>().StartAddPointAtEnd(context.Bars().noncircular, surface,
-                                                           index == 0);
+        context.Tool<NoncircularTool>().StartAddPointAtEnd(context, surface, index == 0);
     return true;
 }
 
@@ -308,7 +309,7 @@ void SlipSurfaceStartInsertPoint(const Cpp_Selection& item, const ToolContext& c
     int index = 0;
     Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index);
     if (surface && index + 1 < surface->NumberOfPoints() &&
-        context.Tool<NoncircularTool>().StartInsertPoint(surface, index))
+        context.Tool<NoncircularTool>().StartInsertPoint(context, surface, index))
         if (CmDialogBarNoncircularTool* bar = ActiveNoncircularBar(context.Bars()))
             bar->SetEntryOption(4);
 }
@@ -317,7 +318,7 @@ bool SlipSurfaceStartLineDrag(const Cpp_Selection& item, const ToolContext& cont
     if (!SelectionKindHas(item.GetType(), selection_flags::kLinePoint)) return false;
     int index = 0;
     if (Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index))
-        context.Tool<NoncircularTool>().StartDragPoint(surface, index, x, y);
+        context.Tool<NoncircularTool>().StartDragPoint(context, surface, index, x, y);
     return true;
 }
 

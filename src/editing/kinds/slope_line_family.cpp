@@ -181,18 +181,18 @@ bool SlopeLineLook(const Cpp_Selection&, int& kind, s_DrawAttributesType& attrib
 
 bool SlopeLineStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& context) {
     Cpp_PointXY* point = PointOf(item);
-    context.Tool<SlopeTool>().StartAddPointAtEnd(item.GetDataSet()->SlopeGeometry().GetSlopeLine(),
-                                                 point);
+    context.Tool<SlopeTool>().StartAddPointAtEnd(
+        context, item.GetDataSet()->SlopeGeometry().GetSlopeLine(), point);
     return true;
 }
 
 // The slope's bar is left alone.
-void SlopeLineStartInsertPoint(const Cpp_Selection& item, const ToolContext& /*context*/) {
-    line_items::InsertOnSegment(item, SlopeLineLook);
+void SlopeLineStartInsertPoint(const Cpp_Selection& item, const ToolContext& context) {
+    line_items::InsertOnSegment(item, context, SlopeLineLook);
 }
 
-bool SlopePointStartDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x, int y) {
-    return line_items::DragPoint(item, x, y, SlopeLineLook);
+bool SlopePointStartDrag(const Cpp_Selection& item, const ToolContext& context, int x, int y) {
+    return line_items::DragPoint(item, context, x, y, SlopeLineLook);
 }
 
 }  // namespace

@@ -117,32 +117,21 @@ namespace {
 
 // The first point of a line (cursor mode 17), the bar's when typed, else the click.
 bool StartLineEntry(const ToolContext& context, int px, int py, double x, double y, bool typed) {
-    if (!ChooseEntryPoint(context.Bars().construction, px, py, x, y, typed)) return false;
-    Cpp_LineEntry::StartEnterPoints(context, px, py, x, y,
-                                    Cpp_ConstructionLineList::GetDrawAttributes(),
-                                    CursorModeConstructionLineEntry);
+    if (!ChooseEntryPoint(context.Mapping(), context.Bars().construction, px, py, x, y, typed))
+        return false;
+    context.Tool<ConstructionTool>().StartEnterPoints(context, px, py, x, y,
+                                                      Cpp_ConstructionLineList::GetDrawAttributes(),
+                                                      CursorModeConstructionLineEntry);
     return true;
 }
 
-}  // namespace
-
-bool EnterConstructionLinePoint(CmDialogBarConstructionTool& bar, int px, int py, double x,
-                                double y, bool typed) {
-    if (!ChooseEntryPoint(bar, px, py, x, y, typed)) return false;
-    const bool added =
-        typed ? Cpp_LineEntry::AddTypedPoint(x, y) : Cpp_LineEntry::AddClickedPoint(px, py, x, y);
-    if (added) return false;
-    // The last point again: the line is finished.
-    const bool made = AddConstructionLineFromToolBar();
-    UpdateDisplayBoundsFromGeometry();
-    return made;
-}
-
-bool AddConstructionLineFromToolBar() {
-    if (!Cpp_LineEntry::IsActive()) return false;
+// Ends the entry: a line of the entered points (one point is enough) takes the smallest free
+// number. True when a line was added.
+bool AddLineFromPoints(LineEntry& entry) {
+    if (!entry.IsActive()) return false;
     std::vector<s_tagTypePointXY> points;
     int count = 1;
-    Cpp_LineEntry::FinishEnterPoints(points, count);
+    entry.FinishEnterPoints(points, count);
     InvalidateViewWindow();
     if (count == 0) return false;
     Cpp_ConstructionLineList& lines = GetConstructionLineList();
@@ -154,13 +143,32 @@ bool AddConstructionLineFromToolBar() {
     return true;
 }
 
-bool SplitConstructionLineAtSegment(CmDialogBarConstructionTool& bar, Cpp_Line* line,
-                                    Cpp_PointXY* segmentStart, bool fromBar) {
+}  // namespace
+
+bool EnterConstructionLinePoint(const ToolContext& context, int px, int py, double x, double y,
+                                bool typed) {
+    if (!ChooseEntryPoint(context.Mapping(), context.Bars().construction, px, py, x, y, typed))
+        return false;
+    LineEntry& entry = context.Tool<ConstructionTool>();
+    const bool added = typed ? entry.AddTypedPoint(x, y) : entry.AddClickedPoint(px, py, x, y);
+    if (added) return false;
+    // The last point again: the line is finished.
+    const bool made = AddConstructionLineFromToolBar(context);
+    UpdateDisplayBoundsFromGeometry();
+    return made;
+}
+
+bool AddConstructionLineFromToolBar(const ToolContext& context) {
+    return AddLineFromPoints(context.Tool<ConstructionTool>());
+}
+
+bool SplitConstructionLineAtSegment(LineTool& tool, CmDialogBarConstructionTool& bar,
+                                    Cpp_Line* line, Cpp_PointXY* segmentStart, bool fromBar) {
     Cpp_ConstructionLineList& lines = GetConstructionLineList();
     if (!line || lines.IndexOf(line) < 0 || !segmentStart || !line->ContainsPoint(segmentStart))
         return false;
     s_tagTypePointXY at;
-    if (!CompleteSplitFromBar(bar, fromBar, at)) return false;
+    if (!CompleteSplitFromBar(tool, bar, fromBar, at)) return false;
     Cpp_PointXY* cut = line->InsertPointAfter(segmentStart, at.x, at.y);
     const std::vector<s_tagTypePointXY> rest = CutLineAfter(*line, cut);
     line->NumberPoints();
@@ -320,7 +328,8 @@ const s_ToolButton kConstructionToolButton[] = {
 
 ConstructionTool::ConstructionTool()
     : Tool(EditModeConstruction, EditModeConstruction, "Construction Lines",
-           kConstructionToolButton) {}
+           kConstructionToolButton),
+      LineTool(LINEKIND_CONSTRUCTION) {}
 
 s_ToolInputs ConstructionTool::Inputs(int) const {
     return {R(ConstructionClick), R(ConstructionEnter), R(ConstructionMove), R(ShowViewMenu)};
@@ -329,12 +338,12 @@ s_ToolInputs ConstructionTool::Inputs(int) const {
 std::span<const s_CursorModeRow> ConstructionTool::Steps() const { return kConstructionToolSteps; }
 
 void ConstructionTool::Reset(ToolContext& context) {
-    Cpp_LineEntry::Drop(context.Bars());
+    DropEntry(context.Bars());
     CancelCircleEntry(context);
 }
 
 void ConstructionTool::RegisterDrawing() const {
-    Cpp_LineEntry::RegisterDrawing();
+    RegisterLineEntryDrawing();
     RegisterConstructionDrawing();
 }
 
@@ -346,7 +355,7 @@ void ConstructionTool::EntryPointToBar(ToolContext& context, const s_tagTypePoin
 void ConstructionTool::EntryEnter(s_InputCall& call) { EntryFinish(call); }
 
 void ConstructionTool::EntryFinish(s_InputCall& call) {
-    if (AddConstructionLineFromToolBar()) {
+    if (AddLineFromPoints(*this)) {
         call.modified = true;
         call.view.DataChanged(0);
     }

@@ -2,6 +2,8 @@
 // The construction tool: construction lines and circles entered with the mouse or the bar.
 
 #include "core/cursor_mode.h"
+#include "editing/input/line_entry_tool.h"
+#include "editing/input/line_point_tools.h"
 #include "editing/input/tool.h"
 
 #include <string>
@@ -12,8 +14,9 @@ class Cpp_Line;
 class Cpp_PointXY;
 class RenderContext;
 
-// The tool of edit mode 2: a construction line (cursor mode 17) or circle (16).
-class ConstructionTool final : public Tool {
+// The tool of edit mode 2: a construction line (cursor mode 17, its own line entry) or circle
+// (16).
+class ConstructionTool final : public Tool, public LineEntry, public LineTool {
 public:
     // Circle entry, one at a time.
     struct s_CircleEntry {
@@ -46,18 +49,19 @@ public:
 // entry.
 bool ConstructionToolClick(const ToolContext& context, int px, int py, double x, double y,
                            bool typed);
-// A further point of line entry (cursor mode 17): the bar's when typed, else the click (shown in
-// the bar). The last point again finishes the line; true when a line was added.
-bool EnterConstructionLinePoint(CmDialogBarConstructionTool& bar, int px, int py, double x,
-                                double y, bool typed);
+// A further point of line entry (cursor mode 17): the context's construction bar's point when
+// typed, else the click (shown in the bar). The last point again finishes the line; true when a
+// line was added.
+bool EnterConstructionLinePoint(const ToolContext& context, int px, int py, double x, double y,
+                                bool typed);
 // The right click, Enter or a repeated point of line entry: a line of the entered points (one
 // point is enough) takes the smallest free number. True when a line was added.
-bool AddConstructionLineFromToolBar();
+bool AddConstructionLineFromToolBar(const ToolContext& context);
 // Completes the split tool on a segment of a construction line: the point goes in at the split
 // position (or, fromBar, at the bar's point) and the points from it on become a new line with
 // the smallest free number. False when the tool goes on or the line is not a construction line.
-bool SplitConstructionLineAtSegment(CmDialogBarConstructionTool& bar, Cpp_Line* line,
-                                    Cpp_PointXY* segmentStart, bool fromBar);
+bool SplitConstructionLineAtSegment(LineTool& tool, CmDialogBarConstructionTool& bar,
+                                    Cpp_Line* line, Cpp_PointXY* segmentStart, bool fromBar);
 // Circle entry: the first click fixes the centre and shows the band (cursor mode 16) for the
 // bar's definition type 0 to 3; a typed start (Enter) adds the circle at once.
 bool ConstructionCircleTool(const ToolContext& context, int px, int py, double x, double y,

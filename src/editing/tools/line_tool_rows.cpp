@@ -31,7 +31,7 @@ void LineChanged(s_InputCall& c, const Cpp_Line* line) {
     if (!dataSet) return;
     if (dataSet->ProfileLines().IndexOf(line) >= 0) {
         c.view.DataChanged(2);
-    } else if (dataSet->PiezometricLines(Cpp_Kliven4DataSet::CurrentStage())->IndexOf(line) >= 0) {
+    } else if (dataSet->PiezometricLines(c.context.Stage())->IndexOf(line) >= 0) {
         c.view.DataChanged(4);
     } else if (line == &dataSet->SlopeGeometry().GetSlopeLine()) {
         SlopeChanged(*dataSet);
@@ -88,62 +88,68 @@ bool TypedPoint(ToolDialogBars& bars, int mode, double& x, double& y) {
 }
 
 // The addition at an end, from the click or (typed) from the bar of the line's kind.
-bool AddAtEnd(ToolDialogBars& bars, int mode, double x, double y, bool typed) {
+bool AddAtEnd(LineTool& tool, ToolDialogBars& bars, int mode, double x, double y, bool typed) {
     switch (mode) {
     case CursorModeAddPointConstructionLine:
     case CursorModeAddPointProfileLine:
     case CursorModeAddPointPiezometricLine:
     case CursorModeAddPointSlopeLine:
         if (typed && !TypedPoint(bars, mode, x, y)) return false;
-        return Cpp_LineTool::AddPointAtEnd(x, y);
+        return tool.AddPointAtEnd(x, y);
     default: return false;
     }
 }
 
-bool Insert(ToolDialogBars& bars, int mode, double x, double y, bool typed) {
+bool Insert(LineTool& tool, ToolDialogBars& bars, int mode, double x, double y, bool typed) {
     switch (mode) {
     case CursorModeInsertConstructionPoint:
     case CursorModeInsertProfilePoint:
     case CursorModeInsertPiezometricPoint:
     case CursorModeInsertSlopePoint:
         if (typed && !TypedPoint(bars, mode, x, y)) return false;
-        return Cpp_LineTool::CompleteInsertOnSegment(x, y, true);
+        return tool.CompleteInsertOnSegment(x, y, true);
     default: return false;
     }
 }
 
 // The drop of a dragged point; a slope point always drops where the band is.
-bool Drop(ToolDialogBars& bars, int mode, bool typed) {
+bool Drop(LineTool& tool, ToolDialogBars& bars, int mode, bool typed) {
     double x = 0, y = 0;
     switch (mode) {
     case CursorModeDragConstructionPoint:
     case CursorModeDragProfilePoint:
     case CursorModeDragPiezometricPoint:
         if (typed && !TypedPoint(bars, mode, x, y)) return false;
-        return Cpp_LineTool::DropDraggedPoint(x, y, typed);
-    case CursorModeDragSlopePoint: return Cpp_LineTool::DropDraggedPoint(0, 0, false);
+        return tool.DropDraggedPoint(x, y, typed);
+    case CursorModeDragSlopePoint: return tool.DropDraggedPoint(0, 0, false);
     default: return false;
     }
 }
 
 void AddAtEndInput(s_InputCall& c, bool typed) {
-    Cpp_Line* line = Cpp_LineTool::EditedLine();
-    if (AddAtEnd(c.context.Bars(), GetCursorMode(), c.snapped.x, c.snapped.y, typed))
+    LineTool* tool = RunningLineTool(c.context);
+    if (!tool) return;
+    Cpp_Line* line = tool->EditedLine();
+    if (AddAtEnd(*tool, c.context.Bars(), c.context.CursorMode(), c.snapped.x, c.snapped.y, typed))
         LineChanged(c, line);
 }
 
 void InsertInput(s_InputCall& c, bool typed) {
-    Cpp_Line* line = Cpp_LineTool::EditedLine();
-    const int mode = GetCursorMode();
-    if (!Insert(c.context.Bars(), mode, c.snapped.x, c.snapped.y, typed)) return;
+    LineTool* tool = RunningLineTool(c.context);
+    if (!tool) return;
+    Cpp_Line* line = tool->EditedLine();
+    const int mode = c.context.CursorMode();
+    if (!Insert(*tool, c.context.Bars(), mode, c.snapped.x, c.snapped.y, typed)) return;
     c.context.Selection().Clear();
     if (typed) c.view.HideCurrentToolBar();
     LineChanged(c, line);
 }
 
 void DropInput(s_InputCall& c, bool typed) {
-    Cpp_Line* line = Cpp_LineTool::EditedLine();
-    if (!Drop(c.context.Bars(), GetCursorMode(), typed)) return;
+    LineTool* tool = RunningLineTool(c.context);
+    if (!tool) return;
+    Cpp_Line* line = tool->EditedLine();
+    if (!Drop(*tool, c.context.Bars(), c.context.CursorMode(), typed)) return;
     c.view.SetToolTip({});
     LineChanged(c, line);
 }
@@ -155,88 +161,114 @@ namespace view_input_ops {
 void AddAtEndClick(s_InputCall& c) { AddAtEndInput(c, false); }
 void AddAtEndEnter(s_InputCall& c) { AddAtEndInput(c, true); }
 void AddAtEndMove(s_InputCall& c) {
-    CursorToBar(c, GetCursorMode());
-    Cpp_LineTool::AddPointAtEndMouseMove(c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y);
+    CursorToBar(c, c.context.CursorMode());
+    if (LineTool* tool = RunningLineTool(c.context))
+        tool->AddPointAtEndMouseMove(c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y);
     CoordinateToolTip(c);
 }
-void AddAtEndCancel(s_InputCall&) { Cpp_LineTool::CancelAddPointAtEnd(); }
+void AddAtEndCancel(s_InputCall& c) {
+    if (LineTool* tool = RunningLineTool(c.context)) tool->CancelAddPointAtEnd();
+}
 
 void InsertClick(s_InputCall& c) { InsertInput(c, false); }
 void InsertEnter(s_InputCall& c) { InsertInput(c, true); }
 void InsertMove(s_InputCall& c) {
-    CursorToBar(c, GetCursorMode());
-    Cpp_LineTool::InsertMouseMove(c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y);
+    CursorToBar(c, c.context.CursorMode());
+    if (LineTool* tool = RunningLineTool(c.context))
+        tool->InsertMouseMove(c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y);
     CoordinateToolTip(c);
 }
-void InsertCancel(s_InputCall&) { Cpp_LineTool::EndEditRubberBand(); }
+void InsertCancel(s_InputCall& c) {
+    if (LineTool* tool = RunningLineTool(c.context)) tool->EndEditRubberBand();
+}
 
 void DragPointDrop(s_InputCall& c) { DropInput(c, false); }
 void DragPointEnter(s_InputCall& c) { DropInput(c, true); }
 void DragPointMove(s_InputCall& c) {
-    CursorToBar(c, GetCursorMode());
-    Cpp_LineTool::SetDragPosition(c.pickDevice.x, c.pickDevice.y, c.in.device.x, c.in.device.y,
-                                  c.snapped.x, c.snapped.y);
+    CursorToBar(c, c.context.CursorMode());
+    if (LineTool* tool = RunningLineTool(c.context))
+        tool->SetDragPosition(c.pickDevice.x, c.pickDevice.y, c.in.device.x, c.in.device.y,
+                              c.snapped.x, c.snapped.y);
     CoordinateToolTip(c);
 }
-void DragPointCancel(s_InputCall&) { Cpp_LineTool::CancelDragPoint(); }
+void DragPointCancel(s_InputCall& c) {
+    if (LineTool* tool = RunningLineTool(c.context)) tool->CancelDragPoint();
+}
 
 void DragSegmentDrop(s_InputCall& c) {
-    Cpp_Line* line = Cpp_LineTool::EditedLine();
-    if (Cpp_LineTool::DropDraggedSegment()) LineChanged(c, line);
+    LineTool* tool = RunningLineTool(c.context);
+    if (!tool) return;
+    Cpp_Line* line = tool->EditedLine();
+    if (tool->DropDraggedSegment()) LineChanged(c, line);
 }
 void DragSegmentMove(s_InputCall& c) {
-    Cpp_LineTool::DragSegmentMouseMove(c.in.device.x, c.in.device.y);
+    if (LineTool* tool = RunningLineTool(c.context))
+        tool->DragSegmentMouseMove(c.in.device.x, c.in.device.y);
 }
-void DragSegmentCancel(s_InputCall&) { Cpp_LineTool::CancelDragSegment(); }
+void DragSegmentCancel(s_InputCall& c) {
+    if (LineTool* tool = RunningLineTool(c.context)) tool->CancelDragSegment();
+}
 
 namespace {
 // A click of an editing tool: the document changes when the tool did its work.
 template <typename Click>
 void EditClick(s_InputCall& c, Click&& click) {
-    Cpp_Line* line = Cpp_LineTool::EditedLine();
-    if (click() && line && Cpp_LineTool::EditedLine() == nullptr) LineChanged(c, line);
+    LineTool* tool = RunningLineTool(c.context);
+    if (!tool) return;
+    Cpp_Line* line = tool->EditedLine();
+    if (click(*tool) && line && tool->EditedLine() == nullptr) LineChanged(c, line);
 }
 }  // namespace
 
 void ChangeLengthClick(s_InputCall& c) {
-    EditClick(c, [&] { return Cpp_LineTool::ChangeLengthClick(c.raw.x, c.raw.y); });
+    EditClick(c, [&](LineTool& tool) { return tool.ChangeLengthClick(c.raw.x, c.raw.y); });
 }
 void ChangeSlopeClick(s_InputCall& c) {
-    EditClick(c, [&] { return Cpp_LineTool::ChangeSlopeClick(c.raw.x, c.raw.y); });
+    EditClick(c, [&](LineTool& tool) { return tool.ChangeSlopeClick(c.raw.x, c.raw.y); });
 }
-void ChangeSlopeEscape(s_InputCall&) { Cpp_LineTool::CancelEditTool(); }
+void ChangeSlopeEscape(s_InputCall& c) {
+    if (LineTool* tool = RunningLineTool(c.context)) tool->CancelEditTool();
+}
 void ExtendDirectionClick(s_InputCall& c) {
-    Cpp_Line* line = Cpp_LineTool::EditedLine();
-    const Cpp_PointXY* point = Cpp_LineTool::EditedPoint();
+    LineTool* tool = RunningLineTool(c.context);
+    if (!tool) return;
+    Cpp_Line* line = tool->EditedLine();
+    const Cpp_PointXY* point = tool->EditedPoint();
     if (!line || !point) return;
     const s_tagTypePointXY was = point->XY();
     // The extension may also end without a move (its question cancelled).
-    if (Cpp_LineTool::ExtendToLineClick(c.raw.x, c.raw.y) &&
-        (point->X() != was.x || point->Y() != was.y))
+    if (tool->ExtendToLineClick(c.raw.x, c.raw.y) && (point->X() != was.x || point->Y() != was.y))
         LineChanged(c, line);
 }
-void ExtendEscape(s_InputCall&) { Cpp_LineTool::EndExtendTool(); }
-void AdjustEndClick(s_InputCall& c) {
-    EditClick(c, [&] { return Cpp_LineTool::AdjustEndClick(c.raw.x, c.raw.y); });
+void ExtendEscape(s_InputCall& c) {
+    if (LineTool* tool = RunningLineTool(c.context)) tool->EndExtendTool();
 }
-void ParallelEscape(s_InputCall&) { Cpp_LineTool::ClearEditPrompt(); }
+void AdjustEndClick(s_InputCall& c) {
+    EditClick(c, [&](LineTool& tool) { return tool.AdjustEndClick(c.raw.x, c.raw.y); });
+}
+void ParallelEscape(s_InputCall& c) {
+    if (LineTool* tool = RunningLineTool(c.context)) tool->ClearEditPrompt();
+}
 
 namespace {
 void SplitInput(s_InputCall& c, bool typed) {
-    Cpp_Line* line = Cpp_LineTool::EditedLine();
-    Cpp_PointXY* segment = Cpp_LineTool::EditedSegmentStart();
-    const int mode = GetCursorMode();
-    if (!typed) {
+    LineTool* tool = RunningLineTool(c.context);
+    Cpp_Line* line = tool ? tool->EditedLine() : nullptr;
+    Cpp_PointXY* segment = tool ? tool->EditedSegmentStart() : nullptr;
+    const int mode = c.context.CursorMode();
+    if (!typed && tool) {
         // The split goes where the click is, as a move there would show it.
         s_tagTypePointXY at;
-        Cpp_LineTool::SplitMouseMove(c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y, at);
+        tool->SplitMouseMove(c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y, at);
     }
     const bool split =
-        mode == CursorModeSplitProfileLine
-            ? Cpp_ProfileTool::SplitLineAtSegment(c.context, line, segment, typed)
+        !tool ? false
+        : mode == CursorModeSplitProfileLine
+            ? c.context.Tool<ProfileTool>().SplitLineAtSegment(c.context, line, segment, typed)
         : mode == CursorModeSplitConstructionLine
-            ? SplitConstructionLineAtSegment(c.context.Bars().construction, line, segment, typed)
-            : Cpp_PiezometricTool::SplitLineAtSegment(c.context, line, segment, typed);
+            ? SplitConstructionLineAtSegment(*tool, c.context.Bars().construction, line, segment,
+                                             typed)
+            : c.context.Tool<PiezometricTool>().SplitLineAtSegment(c.context, line, segment, typed);
     if (!typed || split) c.context.Selection().Clear();
     if (split) LineChanged(c, line);
     c.redraw = true;
@@ -246,13 +278,17 @@ void SplitInput(s_InputCall& c, bool typed) {
 void SplitClick(s_InputCall& c) { SplitInput(c, false); }
 void SplitEnter(s_InputCall& c) { SplitInput(c, true); }
 void SplitMove(s_InputCall& c) {
+    LineTool* tool = RunningLineTool(c.context);
+    if (!tool) return;
     s_tagTypePointXY at;
-    Cpp_LineTool::SplitMouseMove(c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y, at);
-    if (c.in.shift && GetCursorMode() == CursorModeSplitProfileLine) {
+    tool->SplitMouseMove(c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y, at);
+    if (c.in.shift && c.context.CursorMode() == CursorModeSplitProfileLine) {
         const s_tagTypePointXY rounded = Cpp_KlivenSettings::RoundPair(at.x, at.y);
         c.context.Bars().profile.SetPoint(rounded.x, rounded.y);
     }
 }
-void SplitEscape(s_InputCall&) { Cpp_LineTool::CancelSplit(); }
+void SplitEscape(s_InputCall& c) {
+    if (LineTool* tool = RunningLineTool(c.context)) tool->CancelSplit();
+}
 
 }  // namespace view_input_ops

@@ -361,7 +361,7 @@ Cpp_Line* Begin(NoncircularTool& tool, Cpp_NoncircularShearSurface* surface) {
     if (!surface || !surface->HasPoints()) return nullptr;
     tool.newPoint = Cpp_NoncircularShearSurfacePoint{};
     return tool.workingLine.Begin(
-        XYOf(*surface), [surface, &tool](const std::vector<s_WorkingPoint>& edited) {
+        tool, XYOf(*surface), [surface, &tool](const std::vector<s_WorkingPoint>& edited) {
             const std::vector<Cpp_NoncircularShearSurfacePoint> old = surface->Points();
             std::vector<Cpp_NoncircularShearSurfacePoint>& points = surface->Points();
             points.clear();
@@ -382,44 +382,46 @@ Cpp_Line* Begin(NoncircularTool& tool, Cpp_NoncircularShearSurface* surface) {
 
 }  // namespace
 
-bool NoncircularTool::StartAddPointAtEnd(CmDialogBarNoncircularTool& bar,
+bool NoncircularTool::StartAddPointAtEnd(const ToolContext& context,
                                          Cpp_NoncircularShearSurface* surface, bool atFirst) {
     Cpp_Line* copy = Begin(*this, surface);
     if (!copy) return false;
     Cpp_PointXY* end = atFirst ? copy->FirstPoint() : copy->LastPoint();
-    bar.SetEntryOption(4);
-    return Cpp_LineTool::StartAddPointAtEnd(copy, end, LINEKIND_NONCIRCULAR,
-                                            analysis_look::SlipSurfaceDisplayAttributes());
+    context.Bars().noncircular.SetEntryOption(4);
+    return LineTool::StartAddPointAtEnd(context, copy, end, LINEKIND_NONCIRCULAR,
+                                        analysis_look::SlipSurfaceDisplayAttributes());
 }
 
 bool NoncircularTool::AddPointAtEnd(CmDialogBarNoncircularTool& bar, double x, double y,
                                     bool fromBar) {
     if (fromBar && !bar.GetPoint(x, y)) return false;
     newPoint = NewPointFromBar(bar);
-    return Cpp_LineTool::AddPointAtEnd(x, y);
+    return LineTool::AddPointAtEnd(x, y);
 }
 
-bool NoncircularTool::StartDragPoint(Cpp_NoncircularShearSurface* surface, int index, int px,
+bool NoncircularTool::StartDragPoint(const ToolContext& context,
+                                     Cpp_NoncircularShearSurface* surface, int index, int px,
                                      int py) {
     Cpp_Line* copy = Begin(*this, surface);
     if (!copy || !workingLine.PointAt(index)) return false;
-    return Cpp_LineTool::StartDragPoint(copy, LINEKIND_NONCIRCULAR, px, py,
-                                        workingLine.PointAt(index),
-                                        analysis_look::SlipSurfaceDisplayAttributes());
+    return LineTool::StartDragPoint(context, copy, LINEKIND_NONCIRCULAR, px, py,
+                                    workingLine.PointAt(index),
+                                    analysis_look::SlipSurfaceDisplayAttributes());
 }
 
 bool NoncircularTool::DropDraggedPoint(CmDialogBarNoncircularTool& bar, bool fromBar) {
     double x = 0, y = 0;
     if (fromBar && !bar.GetPoint(x, y)) return false;
-    return Cpp_LineTool::DropDraggedPoint(x, y, fromBar);
+    return LineTool::DropDraggedPoint(x, y, fromBar);
 }
 
-bool NoncircularTool::StartInsertPoint(Cpp_NoncircularShearSurface* surface, int index) {
+bool NoncircularTool::StartInsertPoint(const ToolContext& context,
+                                       Cpp_NoncircularShearSurface* surface, int index) {
     Cpp_Line* copy = Begin(*this, surface);
     if (!copy || !workingLine.PointAt(index + 1)) return false;
-    return Cpp_LineTool::StartInsertPointOnSegment(copy, workingLine.PointAt(index),
-                                                   LINEKIND_NONCIRCULAR,
-                                                   analysis_look::SlipSurfaceDisplayAttributes());
+    return LineTool::StartInsertPointOnSegment(context, copy, workingLine.PointAt(index),
+                                               LINEKIND_NONCIRCULAR,
+                                               analysis_look::SlipSurfaceDisplayAttributes());
 }
 
 bool NoncircularTool::InsertPointClick(CmDialogBarNoncircularTool& bar, double x, double y,
@@ -434,22 +436,22 @@ bool NoncircularTool::InsertPointClick(CmDialogBarNoncircularTool& bar, double x
         y = by;
     }
     newPoint = Cpp_NoncircularShearSurfacePoint(0, x, y, angle, moveable, computed);
-    return Cpp_LineTool::CompleteInsertOnSegment(x, y, true);
+    return LineTool::CompleteInsertOnSegment(x, y, true);
 }
 
-bool DeleteNoncircularPoint(Cpp_NoncircularShearSurface* surface, int index) {
+bool DeleteNoncircularPoint(ViewInputHost* view, Cpp_NoncircularShearSurface* surface, int index) {
     if (!surface || index < 0 || index >= surface->NumberOfPoints()) return false;
-    Cpp_LineTool::SetEditingAttributes(analysis_look::SlipSurfaceDisplayAttributes());
+    const s_DrawAttributesType look = analysis_look::SlipSurfaceDisplayAttributes();
     Cpp_Line drawn;
     std::vector<Cpp_PointXY*> nodes;
     for (const Cpp_NoncircularShearSurfacePoint& p : surface->Points())
         nodes.push_back(drawn.AddPoint(p.X(), p.Y()));
     bool done = false;
     if (surface->NumberOfPoints() > 2) {
-        done = Cpp_LineTool::DeletePoint(&drawn, nodes[static_cast<std::size_t>(index)]);
+        done = LineTool::DeletePoint(view, look, &drawn, nodes[static_cast<std::size_t>(index)]);
         if (done) surface->RemovePoint(index);
     } else {
-        done = Cpp_LineTool::EraseInWindow(&drawn);
+        done = LineTool::EraseInWindow(view, look, &drawn);
         surface->DeleteAllPoints();
     }
     surface->NumberPoints();
@@ -619,8 +621,8 @@ const s_ToolButton kNoncircularToolButton[] = {
 };
 
 NoncircularTool::NoncircularTool()
-    : Tool(EditModeNoncircular, EditModeNoncircular, "Noncircular Surface",
-           kNoncircularToolButton) {}
+    : Tool(EditModeNoncircular, EditModeNoncircular, "Noncircular Surface", kNoncircularToolButton),
+      LineTool(LINEKIND_NONCIRCULAR) {}
 
 s_ToolInputs NoncircularTool::Inputs(int) const {
     return {R(NoncircularClick), R(NoncircularEnter), R(NoncircularMove), R(ShowViewMenu)};

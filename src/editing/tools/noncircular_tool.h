@@ -18,10 +18,11 @@
 // a segment (118), and the line commands (extend, make parallel, change length or slope). Every
 // point keeps its shift data; a new point takes the noncircular bar's.
 //
-//     tool.StartDragPoint(&surface, 1, px, py);   // cursor mode 96
+//     tool.StartDragPoint(context, &surface, 1, px, py);   // cursor mode 96
 //     tool.DropDraggedPoint(bar, false);          // the surface changed
 
 #include "analysis/noncircular_shear_surface.h"
+#include "editing/input/line_point_tools.h"
 #include "editing/input/shift_direction_tool.h"
 #include "editing/input/tool.h"
 #include "editing/input/view_dispatch.h"
@@ -40,7 +41,7 @@ class Cpp_SlopeGeometry;
 // A point of a stored surface deleted: more than two points, the point goes and its neighbours
 // are joined; two or fewer, the whole surface is erased and emptied. The points are numbered
 // again.
-bool DeleteNoncircularPoint(Cpp_NoncircularShearSurface* surface, int index);
+bool DeleteNoncircularPoint(ViewInputHost* view, Cpp_NoncircularShearSurface* surface, int index);
 
 // Registers the redraw of the program's entry with the view's painting (start-up).
 void RegisterNoncircularEntryDrawing();
@@ -61,7 +62,7 @@ void NoncircularInsertMove(s_InputCall& call);
 // The tool of edit mode 15: a noncircular surface entered point by point (cursor mode 40),
 // the point tools of a selected surface and the shift direction of its points (cursor modes 130
 // and 131).
-class NoncircularTool final : public Tool, public ShiftDirectionTool {
+class NoncircularTool final : public Tool, public ShiftDirectionTool, public LineTool {
 public:
     // A surface entered point by point (cursor mode 40).
     struct s_Entry {
@@ -107,15 +108,17 @@ public:
 
     // Point editing of a stored surface; index is the point's (the segment's first point's).
     // atFirst: before the first point, else after the last; the bar gets entry option 4.
-    bool StartAddPointAtEnd(CmDialogBarNoncircularTool& bar, Cpp_NoncircularShearSurface* surface,
+    bool StartAddPointAtEnd(const ToolContext& context, Cpp_NoncircularShearSurface* surface,
                             bool atFirst);
     // With fromBar the bar's point (false when it has none); the new point takes the bar's
     // shift data.
     bool AddPointAtEnd(CmDialogBarNoncircularTool& bar, double x, double y, bool fromBar);
-    bool StartDragPoint(Cpp_NoncircularShearSurface* surface, int index, int px, int py);
+    bool StartDragPoint(const ToolContext& context, Cpp_NoncircularShearSurface* surface, int index,
+                        int px, int py);
     // Where the drag shows the point, or with fromBar the bar's point (false when it has none).
     bool DropDraggedPoint(CmDialogBarNoncircularTool& bar, bool fromBar);
-    bool StartInsertPoint(Cpp_NoncircularShearSurface* surface, int index);
+    bool StartInsertPoint(const ToolContext& context, Cpp_NoncircularShearSurface* surface,
+                          int index);
     // The new point at (x, y) or with fromBar at the bar's point, with the bar's shift data;
     // false (the tool going on) when the bar cannot be read.
     bool InsertPointClick(CmDialogBarNoncircularTool& bar, double x, double y, bool fromBar);

@@ -24,7 +24,9 @@
 
 namespace {
 
-CmDialogBarPiezometricTool& Bar(const ToolContext& context) { return context.Bars().piezometric; }
+CmDialogBarPiezometricTool& PiezometricBar(const ToolContext& context) {
+    return context.Bars().piezometric;
+}
 // The lines of the context's stage.
 Cpp_PiezometricLineList& Lines(const ToolContext& context) {
     return *context.DataSetMade().PiezometricLines(context.Stage());
@@ -38,12 +40,12 @@ void PrepareBar(CmDialogBarPiezometricTool& bar, const Cpp_PiezometricLineList& 
     bar.FocusBarFirstEdit();
 }
 
-bool ChoosePoint(CmDialogBarPiezometricTool& bar, int& px, int& py, double& x, double& y,
-                 bool fromBar) {
+bool ChoosePoint(const ToolMapping& mapping, CmDialogBarPiezometricTool& bar, int& px, int& py,
+                 double& x, double& y, bool fromBar) {
     if (fromBar) {
         if (!bar.GetPoint(x, y)) return false;
-        px = Cpp_Graphics::XToPixel(x);
-        py = Cpp_Graphics::YToPixel(y);
+        px = mapping.XToPixel(x);
+        py = mapping.YToPixel(y);
         bar.FocusBarSecondEdit();
     } else {
         bar.SetPoint(x, y);
@@ -53,66 +55,67 @@ bool ChoosePoint(CmDialogBarPiezometricTool& bar, int& px, int& py, double& x, d
 
 }  // namespace
 
-void Cpp_PiezometricTool::StartEntryTool(const ToolContext& context) {
+void PiezometricTool::StartEntryTool(const ToolContext& context) {
     const Cpp_PiezometricLineList& lines = Lines(context);
     const double unitWeight = lines.IsEmpty()
                                   ? Cpp_KlivenSettings::UnitWeightOfWater()
                                   : lines.PiezometricLineAt(lines.Count() - 1)->UnitWeight();
-    PrepareBar(Bar(context), lines, unitWeight);
+    PrepareBar(PiezometricBar(context), lines, unitWeight);
 }
 
-bool Cpp_PiezometricTool::StartLineEntry(const ToolContext& context, int px, int py, double x,
-                                         double y, bool fromBar) {
-    if (!ChoosePoint(Bar(context), px, py, x, y, fromBar)) return false;
-    Cpp_LineEntry::StartEnterPoints(context, px, py, x, y,
-                                    GetPiezometricDisplayAttributes(context.Stage()),
-                                    CursorModePiezometricLineEntry);
-    Bar(context).EnableFinishButton(true);
+bool PiezometricTool::StartLineEntry(const ToolContext& context, int px, int py, double x, double y,
+                                     bool fromBar) {
+    if (!ChoosePoint(context.Mapping(), PiezometricBar(context), px, py, x, y, fromBar))
+        return false;
+    StartEnterPoints(context, px, py, x, y, GetPiezometricDisplayAttributes(context.Stage()),
+                     CursorModePiezometricLineEntry);
+    PiezometricBar(context).EnableFinishButton(true);
     return true;
 }
 
-bool Cpp_PiezometricTool::EnterPointFromTool(const ToolContext& context, int px, int py, double x,
-                                             double y, bool fromBar) {
-    if (!ChoosePoint(Bar(context), px, py, x, y, fromBar)) return false;
-    const bool added =
-        fromBar ? Cpp_LineEntry::AddTypedPoint(x, y) : Cpp_LineEntry::AddClickedPoint(px, py, x, y);
+bool PiezometricTool::EnterPointFromTool(const ToolContext& context, int px, int py, double x,
+                                         double y, bool fromBar) {
+    if (!ChoosePoint(context.Mapping(), PiezometricBar(context), px, py, x, y, fromBar))
+        return false;
+    LineEntry& entry = *this;
+    const bool added = fromBar ? entry.AddTypedPoint(x, y) : entry.AddClickedPoint(px, py, x, y);
     return added ? false : AddLine(context);
 }
 
-bool Cpp_PiezometricTool::AddLine(const ToolContext& context) {
-    if (!Cpp_LineEntry::IsActive()) return false;
+bool PiezometricTool::AddLine(const ToolContext& context) {
+    if (!IsActive()) return false;
     // The bar is read first: a field that holds no number keeps the entry going.
     int number = 0;
     double unitWeight = 0;
     std::string description;
-    if (!Bar(context).GetLineData(number, unitWeight, description)) return false;
+    if (!PiezometricBar(context).GetLineData(number, unitWeight, description)) return false;
     std::vector<s_tagTypePointXY> points;
     int count = 2;
-    Cpp_LineEntry::FinishEnterPoints(points, count);
-    Bar(context).EnableFinishButton(false);
-    InvalidateViewWindow();
+    FinishEnterPoints(points, count);
+    PiezometricBar(context).EnableFinishButton(false);
+    if (context.View()) context.View()->InvalidateView();
     if (count == 0) return false;
     Cpp_PiezometricLineList& lines = Lines(context);
     if (!SettleNewLineNumber(lines, LINEKIND_PIEZOMETRIC, number)) return false;
     Cpp_PiezometricLine* line = lines.CreateLine(number, unitWeight, description);
     for (const s_tagTypePointXY& p : points) line->AddPoint(p.x, p.y);
     line->NumberPoints();
-    PrepareBar(Bar(context), lines, unitWeight);
+    PrepareBar(PiezometricBar(context), lines, unitWeight);
     UpdateDisplayBoundsFromGeometry();
     return true;
 }
 
-void Cpp_PiezometricTool::CancelEntryTool(ToolDialogBars& bars) {
-    bars.piezometric.EnableFinishButton(false);
-    Cpp_LineEntry::CancelEnterPoints();
+void PiezometricTool::CancelEntryTool(const ToolContext& context) {
+    PiezometricBar(context).EnableFinishButton(false);
+    CancelEnterPoints();
 }
 
-bool Cpp_PiezometricTool::StartAddPointAtEnd(ToolDialogBars& bars, int stage, Cpp_Line* line,
-                                             Cpp_PointXY* endPoint) {
-    if (!Cpp_LineTool::StartAddPointAtEnd(line, endPoint, LINEKIND_PIEZOMETRIC,
-                                          GetPiezometricDisplayAttributes(stage)))
+bool PiezometricTool::StartAddPointAtEnd(const ToolContext& context, int stage, Cpp_Line* line,
+                                         Cpp_PointXY* endPoint) {
+    if (!LineTool::StartAddPointAtEnd(context, line, endPoint, LINEKIND_PIEZOMETRIC,
+                                      GetPiezometricDisplayAttributes(stage)))
         return false;
-    bars.piezometric.SetEntryOption(4);
+    PiezometricBar(context).SetEntryOption(4);
     return true;
 }
 
@@ -138,8 +141,8 @@ bool AskSplitData(const Cpp_PiezometricLineList& lines, s_NewPiezometricLine& ou
 }
 
 // The right portion always becomes the line made; it keeps the split line's unit weight.
-void SplitAfter(Cpp_PiezometricLineList& lines, Cpp_PiezometricLine& line, Cpp_PointXY* point,
-                const s_NewPiezometricLine& chosen) {
+void SplitAfter(ViewInputHost* view, Cpp_PiezometricLineList& lines, Cpp_PiezometricLine& line,
+                Cpp_PointXY* point, const s_NewPiezometricLine& chosen) {
     const std::vector<s_tagTypePointXY> right = CutLineAfter(line, point);
     Cpp_PiezometricLine* made = nullptr;
     if (chosen.leftPortionNew) {
@@ -152,7 +155,7 @@ void SplitAfter(Cpp_PiezometricLineList& lines, Cpp_PiezometricLine& line, Cpp_P
     for (const s_tagTypePointXY& p : right) made->AddPoint(p.x, p.y);
     line.NumberPoints();
     made->NumberPoints();
-    InvalidateViewWindow();
+    if (view) view->InvalidateView();
 }
 
 Cpp_PiezometricLine* ListedPiezometricLine(const Cpp_PiezometricLineList& lines, Cpp_Line* line) {
@@ -161,30 +164,31 @@ Cpp_PiezometricLine* ListedPiezometricLine(const Cpp_PiezometricLineList& lines,
 
 }  // namespace
 
-bool Cpp_PiezometricTool::SplitLineAtPoint(Cpp_PiezometricLineList& lines, Cpp_Line* line,
-                                           Cpp_PointXY* point) {
+bool PiezometricTool::SplitLineAtPoint(ViewInputHost* view, Cpp_PiezometricLineList& lines,
+                                       Cpp_Line* line, Cpp_PointXY* point) {
     Cpp_PiezometricLine* piezometric = ListedPiezometricLine(lines, line);
     if (!piezometric || !point || !piezometric->ContainsPoint(point)) return false;
     s_NewPiezometricLine chosen;
     if (!AskSplitData(lines, chosen)) return false;
-    SplitAfter(lines, *piezometric, point, chosen);
+    SplitAfter(view, lines, *piezometric, point, chosen);
     return true;
 }
 
-bool Cpp_PiezometricTool::SplitLineAtSegment(const ToolContext& context, Cpp_Line* line,
-                                             Cpp_PointXY* segmentStart, bool fromBar) {
+bool PiezometricTool::SplitLineAtSegment(const ToolContext& context, Cpp_Line* line,
+                                         Cpp_PointXY* segmentStart, bool fromBar) {
     Cpp_PiezometricLineList& lines = Lines(context);
     Cpp_PiezometricLine* piezometric = ListedPiezometricLine(lines, line);
     if (!piezometric || !segmentStart || !piezometric->ContainsPoint(segmentStart)) return false;
     s_tagTypePointXY at;
-    if (!CompleteSplitFromBar(Bar(context), fromBar, at)) return false;
+    if (!CompleteSplitFromBar(*this, PiezometricBar(context), fromBar, at)) return false;
     s_NewPiezometricLine chosen;
     if (!AskSplitData(lines, chosen)) {
-        InvalidateViewWindow();  // the split point drawn is taken away
+        // The split point drawn is taken away.
+        if (context.View()) context.View()->InvalidateView();
         return false;
     }
     Cpp_PointXY* cut = piezometric->InsertPointAfter(segmentStart, at.x, at.y);
-    SplitAfter(lines, *piezometric, cut, chosen);
+    SplitAfter(context.View(), lines, *piezometric, cut, chosen);
     return true;
 }
 
@@ -205,28 +209,29 @@ void PiezometricEntryMove(s_InputCall& c) {
     LineEntryPointMove(c);
 }
 void PiezometricFirstPoint(s_InputCall& c) {
-    Cpp_PiezometricTool::StartLineEntry(c.context, c.in.device.x, c.in.device.y, c.rounded.x,
-                                        c.rounded.y, false);
+    c.context.Tool<PiezometricTool>().StartLineEntry(c.context, c.in.device.x, c.in.device.y,
+                                                     c.rounded.x, c.rounded.y, false);
 }
 void PiezometricFirstPointFromBar(s_InputCall& c) {
-    Cpp_PiezometricTool::StartLineEntry(c.context, 0, 0, 0, 0, true);
+    c.context.Tool<PiezometricTool>().StartLineEntry(c.context, 0, 0, 0, 0, true);
 }
 void PiezometricPoint(s_InputCall& c) {
-    if (Cpp_PiezometricTool::EnterPointFromTool(c.context, c.in.device.x, c.in.device.y,
-                                                c.rounded.x, c.rounded.y, false))
+    if (c.context.Tool<PiezometricTool>().EnterPointFromTool(
+            c.context, c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y, false))
         LineKindAdded(c, 4);
 }
 void PiezometricPointFromBar(s_InputCall& c) {
-    if (Cpp_PiezometricTool::EnterPointFromTool(c.context, 0, 0, 0, 0, true)) LineKindAdded(c, 4);
+    if (c.context.Tool<PiezometricTool>().EnterPointFromTool(c.context, 0, 0, 0, 0, true))
+        LineKindAdded(c, 4);
 }
 void PiezometricFinish(s_InputCall& c) {
-    if (Cpp_PiezometricTool::AddLine(c.context)) LineKindAdded(c, 4);
+    if (c.context.Tool<PiezometricTool>().AddLine(c.context)) LineKindAdded(c, 4);
 }
 void PiezometricEscape(s_InputCall& c) {
     if (c.in.shift) {
-        Cpp_LineEntry::UndoLastEnteredPoint();
+        c.context.Tool<PiezometricTool>().UndoLastEnteredPoint();
     } else {
-        Cpp_PiezometricTool::CancelEntryTool(c.context.Bars());
+        c.context.Tool<PiezometricTool>().CancelEntryTool(c.context);
     }
 }
 
@@ -250,7 +255,8 @@ const s_ToolButton kPiezometricToolButton[] = {
 
 PiezometricTool::PiezometricTool()
     : Tool(EditModePiezometricLines, EditModePiezometricLines, "Piezometric Lines",
-           kPiezometricToolButton) {}
+           kPiezometricToolButton),
+      LineTool(LINEKIND_PIEZOMETRIC) {}
 
 s_ToolInputs PiezometricTool::Inputs(int) const {
     return {R(PiezometricFirstPoint), R(PiezometricFirstPointFromBar), R(PiezometricShiftMove),
@@ -259,13 +265,13 @@ s_ToolInputs PiezometricTool::Inputs(int) const {
 
 std::span<const s_CursorModeRow> PiezometricTool::Steps() const { return kPiezometricToolSteps; }
 
-void PiezometricTool::Reset(ToolContext& context) { Cpp_LineEntry::Drop(context.Bars()); }
+void PiezometricTool::Reset(ToolContext& context) { DropEntry(context.Bars()); }
 
 std::optional<bool> PiezometricTool::Delete(ToolContext& context, int cursorMode) {
     (void)context;
     (void)cursorMode;
     // Takes the last entered point back, as Shift+Escape does.
-    Cpp_LineEntry::UndoLastEnteredPoint();
+    UndoLastEnteredPoint();
     return std::nullopt;
 }
 
@@ -273,11 +279,11 @@ void PiezometricTool::EntryFinish(s_InputCall& call) { PiezometricFinish(call); 
 
 bool PiezometricTool::PauseForZoom(ToolContext&, int cursorMode) {
     if (cursorMode != CursorModePiezometricLineEntry) return false;
-    Cpp_LineEntry::EraseEnterRubberBand();
+    EraseEnterRubberBand();
     return true;
 }
 
-void PiezometricTool::RegisterDrawing() const { Cpp_LineEntry::RegisterDrawing(); }
+void PiezometricTool::RegisterDrawing() const { RegisterLineEntryDrawing(); }
 
 void PiezometricTool::Prompt(const s_ToolPrompt& prompt) const {
     SetStatusTextFromId(prompt.view, 1314);
@@ -286,6 +292,6 @@ void PiezometricTool::Prompt(const s_ToolPrompt& prompt) const {
 int PiezometricTool::Bar(int) const { return BarPiezometric; }
 
 void PiezometricTool::Chosen(ToolContext& context, int editMode) {
-    Cpp_PiezometricTool::StartEntryTool(context);
+    StartEntryTool(context);
     ShowToolPrompt(context, editMode);
 }

@@ -24,58 +24,59 @@
 
 namespace {
 
-CmDialogBarProfileTool& Bar(const ToolContext& context) { return context.Bars().profile; }
+CmDialogBarProfileTool& ProfileBar(const ToolContext& context) { return context.Bars().profile; }
 Cpp_ProfileLineList& Lines(const ToolContext& context) {
     return context.DataSetMade().ProfileLines();
 }
 
 }  // namespace
 
-s_DrawAttributesType Cpp_ProfileTool::GetDisplayAttributes() {
+s_DrawAttributesType ProfileTool::GetDisplayAttributes() {
     const s_LinePenType& pen = ProfileLinePen();
     const s_SymbolAttributesType points = ProfilePointAttributes();
     return s_DrawAttributesType(pen.width, pen.colour, points.penWidth, points.markerSize,
                                 points.style, points.colour);
 }
 
-void Cpp_ProfileTool::StartEntryTool(const ToolContext& context) {
+void ProfileTool::StartEntryTool(const ToolContext& context) {
     const Cpp_ProfileLineList& lines = Lines(context);
     const int number = lines.FirstUnusedNumber();
-    Bar(context).SetLineData(number, lines.FirstUnusedMaterialNumber(),
-                             NumberedText("Profile Line No. %d", number));
-    Bar(context).FocusNumberEdit();
+    ProfileBar(context).SetLineData(number, lines.FirstUnusedMaterialNumber(),
+                                    NumberedText("Profile Line No. %d", number));
+    ProfileBar(context).FocusNumberEdit();
 }
 
-bool Cpp_ProfileTool::StartLineEntry(const ToolContext& context, int px, int py, double x, double y,
-                                     bool fromBar) {
-    if (!ChooseEntryPoint(Bar(context), px, py, x, y, fromBar)) return false;
-    Cpp_LineEntry::StartEnterPoints(context, px, py, x, y, GetDisplayAttributes(),
-                                    CursorModeProfileLineEntry);
-    Bar(context).EnableFinishButton(true);
+bool ProfileTool::StartLineEntry(const ToolContext& context, int px, int py, double x, double y,
+                                 bool fromBar) {
+    if (!ChooseEntryPoint(context.Mapping(), ProfileBar(context), px, py, x, y, fromBar))
+        return false;
+    StartEnterPoints(context, px, py, x, y, GetDisplayAttributes(), CursorModeProfileLineEntry);
+    ProfileBar(context).EnableFinishButton(true);
     return true;
 }
 
-bool Cpp_ProfileTool::EnterPointFromTool(const ToolContext& context, int px, int py, double x,
-                                         double y, bool fromBar) {
-    if (!ChooseEntryPoint(Bar(context), px, py, x, y, fromBar)) return false;
-    const bool added =
-        fromBar ? Cpp_LineEntry::AddTypedPoint(x, y) : Cpp_LineEntry::AddClickedPoint(px, py, x, y);
+bool ProfileTool::EnterPointFromTool(const ToolContext& context, int px, int py, double x, double y,
+                                     bool fromBar) {
+    if (!ChooseEntryPoint(context.Mapping(), ProfileBar(context), px, py, x, y, fromBar))
+        return false;
+    LineEntry& entry = *this;
+    const bool added = fromBar ? entry.AddTypedPoint(x, y) : entry.AddClickedPoint(px, py, x, y);
     if (added) return false;
     // The last point again: the line is finished.
     return AddLine(context);
 }
 
-bool Cpp_ProfileTool::AddLine(const ToolContext& context) {
-    if (!Cpp_LineEntry::IsActive()) return false;
+bool ProfileTool::AddLine(const ToolContext& context) {
+    if (!IsActive()) return false;
     // The bar is read first: a field that holds no number keeps the entry going.
     int number = 0, material = 0;
     std::string description;
-    if (!Bar(context).GetLineData(number, material, description)) return false;
-    Bar(context).EnableFinishButton(false);
+    if (!ProfileBar(context).GetLineData(number, material, description)) return false;
+    ProfileBar(context).EnableFinishButton(false);
     std::vector<s_tagTypePointXY> points;
     int count = 2;
-    Cpp_LineEntry::FinishEnterPoints(points, count);
-    InvalidateViewWindow();
+    FinishEnterPoints(points, count);
+    if (context.View()) context.View()->InvalidateView();
     if (count == 0) {
         ShowErrorMessage("Profile Line Error", "Line had fewer than 2 points and was rejected.");
         return false;
@@ -86,34 +87,35 @@ bool Cpp_ProfileTool::AddLine(const ToolContext& context) {
     for (const s_tagTypePointXY& p : points) line->AddPoint(p.x, p.y);
     line->NumberPoints();
     const int next = lines.FirstUnusedNumber();
-    Bar(context).SetLineData(next, lines.FirstUnusedMaterialNumber(),
-                             NumberedText("Profile line #%1d", next));
-    Bar(context).FocusNumberEdit();
+    ProfileBar(context).SetLineData(next, lines.FirstUnusedMaterialNumber(),
+                                    NumberedText("Profile line #%1d", next));
+    ProfileBar(context).FocusNumberEdit();
     UpdateDisplayBoundsFromGeometry();
     return true;
 }
 
-void Cpp_ProfileTool::CancelEntryTool(ToolDialogBars& bars) {
-    bars.profile.EnableFinishButton(false);
-    Cpp_LineEntry::CancelEnterPoints();
+void ProfileTool::CancelEntryTool(const ToolContext& context) {
+    ProfileBar(context).EnableFinishButton(false);
+    CancelEnterPoints();
 }
 
-bool Cpp_ProfileTool::StartAddPointAtEnd(ToolDialogBars& bars, Cpp_Line* line,
-                                         Cpp_PointXY* endPoint) {
-    if (!Cpp_LineTool::StartAddPointAtEnd(line, endPoint, LINEKIND_PROFILE, GetDisplayAttributes()))
+bool ProfileTool::StartAddPointAtEnd(const ToolContext& context, Cpp_Line* line,
+                                     Cpp_PointXY* endPoint) {
+    if (!LineTool::StartAddPointAtEnd(context, line, endPoint, LINEKIND_PROFILE,
+                                      GetDisplayAttributes()))
         return false;
-    bars.profile.SetEntryOption(4);
+    ProfileBar(context).SetEntryOption(4);
     return true;
 }
 
-bool Cpp_ProfileTool::DeletePoint(Cpp_ProfileLineList& lines, Cpp_Line* line, Cpp_PointXY* point) {
+bool ProfileTool::DeletePoint(ViewInputHost* view, Cpp_ProfileLineList& lines, Cpp_Line* line,
+                              Cpp_PointXY* point) {
     if (lines.IndexOf(line) < 0) return false;
-    Cpp_LineTool::SetEditingAttributes(GetDisplayAttributes());
     if (line->NumberOfPoints() <= 1) {
-        Cpp_LineTool::EraseInWindow(line);
+        LineTool::EraseInWindow(view, GetDisplayAttributes(), line);
         return lines.RemoveLine(line);
     }
-    return Cpp_LineTool::DeletePoint(line, point);
+    return LineTool::DeletePoint(view, GetDisplayAttributes(), line, point);
 }
 
 namespace {
@@ -149,8 +151,8 @@ bool AskSplitInformation(const Cpp_ProfileLineList& lines, const Cpp_ProfileLine
 }
 
 // Cuts the line after the point and makes the new line as chosen.
-void SplitAfter(Cpp_ProfileLineList& lines, Cpp_ProfileLine& line, Cpp_PointXY* point,
-                const s_NewProfileLine& chosen) {
+void SplitAfter(ViewInputHost* view, Cpp_ProfileLineList& lines, Cpp_ProfileLine& line,
+                Cpp_PointXY* point, const s_NewProfileLine& chosen) {
     const std::vector<s_tagTypePointXY> right = CutLineAfter(line, point);
     Cpp_ProfileLine* made = nullptr;
     if (chosen.leftPortionNew) {
@@ -165,7 +167,7 @@ void SplitAfter(Cpp_ProfileLineList& lines, Cpp_ProfileLine& line, Cpp_PointXY* 
     for (const s_tagTypePointXY& p : right) made->AddPoint(p.x, p.y);
     line.NumberPoints();
     made->NumberPoints();
-    InvalidateViewWindow();
+    if (view) view->InvalidateView();
 }
 
 Cpp_ProfileLine* ListedProfileLine(const Cpp_ProfileLineList& lines, Cpp_Line* line) {
@@ -174,30 +176,31 @@ Cpp_ProfileLine* ListedProfileLine(const Cpp_ProfileLineList& lines, Cpp_Line* l
 
 }  // namespace
 
-bool Cpp_ProfileTool::SplitLineAtPoint(Cpp_ProfileLineList& lines, Cpp_Line* line,
-                                       Cpp_PointXY* point) {
+bool ProfileTool::SplitLineAtPoint(ViewInputHost* view, Cpp_ProfileLineList& lines, Cpp_Line* line,
+                                   Cpp_PointXY* point) {
     Cpp_ProfileLine* profile = ListedProfileLine(lines, line);
     if (!profile || !point || !profile->ContainsPoint(point)) return false;
     s_NewProfileLine chosen;
     if (!AskSplitInformation(lines, *profile, chosen)) return false;
-    SplitAfter(lines, *profile, point, chosen);
+    SplitAfter(view, lines, *profile, point, chosen);
     return true;
 }
 
-bool Cpp_ProfileTool::SplitLineAtSegment(const ToolContext& context, Cpp_Line* line,
-                                         Cpp_PointXY* segmentStart, bool fromBar) {
+bool ProfileTool::SplitLineAtSegment(const ToolContext& context, Cpp_Line* line,
+                                     Cpp_PointXY* segmentStart, bool fromBar) {
     Cpp_ProfileLineList& lines = Lines(context);
     Cpp_ProfileLine* profile = ListedProfileLine(lines, line);
     if (!profile || !segmentStart || !profile->ContainsPoint(segmentStart)) return false;
     s_tagTypePointXY at;
-    if (!CompleteSplitFromBar(Bar(context), fromBar, at)) return false;
+    if (!CompleteSplitFromBar(*this, ProfileBar(context), fromBar, at)) return false;
     s_NewProfileLine chosen;
     if (!AskSplitInformation(lines, *profile, chosen)) {
-        InvalidateViewWindow();  // the split point drawn is taken away
+        // The split point drawn is taken away.
+        if (context.View()) context.View()->InvalidateView();
         return false;
     }
     Cpp_PointXY* cut = profile->InsertPointAfter(segmentStart, at.x, at.y);
-    SplitAfter(lines, *profile, cut, chosen);
+    SplitAfter(context.View(), lines, *profile, cut, chosen);
     return true;
 }
 
@@ -218,28 +221,29 @@ void ProfileEntryMove(s_InputCall& c) {
     LineEntryPointMove(c);
 }
 void ProfileFirstPoint(s_InputCall& c) {
-    Cpp_ProfileTool::StartLineEntry(c.context, c.in.device.x, c.in.device.y, c.rounded.x,
-                                    c.rounded.y, false);
+    c.context.Tool<ProfileTool>().StartLineEntry(c.context, c.in.device.x, c.in.device.y,
+                                                 c.rounded.x, c.rounded.y, false);
 }
 void ProfileFirstPointFromBar(s_InputCall& c) {
-    Cpp_ProfileTool::StartLineEntry(c.context, 0, 0, 0, 0, true);
+    c.context.Tool<ProfileTool>().StartLineEntry(c.context, 0, 0, 0, 0, true);
 }
 void ProfilePoint(s_InputCall& c) {
-    if (Cpp_ProfileTool::EnterPointFromTool(c.context, c.in.device.x, c.in.device.y, c.rounded.x,
-                                            c.rounded.y, false))
+    if (c.context.Tool<ProfileTool>().EnterPointFromTool(c.context, c.in.device.x, c.in.device.y,
+                                                         c.rounded.x, c.rounded.y, false))
         LineKindAdded(c, 2);
 }
 void ProfilePointFromBar(s_InputCall& c) {
-    if (Cpp_ProfileTool::EnterPointFromTool(c.context, 0, 0, 0, 0, true)) LineKindAdded(c, 2);
+    if (c.context.Tool<ProfileTool>().EnterPointFromTool(c.context, 0, 0, 0, 0, true))
+        LineKindAdded(c, 2);
 }
 void ProfileFinish(s_InputCall& c) {
-    if (Cpp_ProfileTool::AddLine(c.context)) LineKindAdded(c, 2);
+    if (c.context.Tool<ProfileTool>().AddLine(c.context)) LineKindAdded(c, 2);
 }
 void ProfileEscape(s_InputCall& c) {
     if (c.in.shift) {
-        Cpp_LineEntry::UndoLastEnteredPoint();
+        c.context.Tool<ProfileTool>().UndoLastEnteredPoint();
     } else {
-        Cpp_ProfileTool::CancelEntryTool(c.context.Bars());
+        c.context.Tool<ProfileTool>().CancelEntryTool(c.context);
     }
 }
 
@@ -261,7 +265,8 @@ const s_ToolButton kProfileToolButton[] = {
 };
 
 ProfileTool::ProfileTool()
-    : Tool(EditModeProfileLines, EditModeProfileLines, "Profile Lines", kProfileToolButton) {}
+    : Tool(EditModeProfileLines, EditModeProfileLines, "Profile Lines", kProfileToolButton),
+      LineTool(LINEKIND_PROFILE) {}
 
 s_ToolInputs ProfileTool::Inputs(int) const {
     return {R(ProfileFirstPoint), R(ProfileFirstPointFromBar), R(ProfileShiftMove),
@@ -270,13 +275,13 @@ s_ToolInputs ProfileTool::Inputs(int) const {
 
 std::span<const s_CursorModeRow> ProfileTool::Steps() const { return kProfileToolSteps; }
 
-void ProfileTool::Reset(ToolContext& context) { Cpp_LineEntry::Drop(context.Bars()); }
+void ProfileTool::Reset(ToolContext& context) { DropEntry(context.Bars()); }
 
 std::optional<bool> ProfileTool::Delete(ToolContext& context, int cursorMode) {
     (void)context;
     (void)cursorMode;
     // Takes the last entered point back, as Shift+Escape does.
-    Cpp_LineEntry::UndoLastEnteredPoint();
+    UndoLastEnteredPoint();
     return std::nullopt;
 }
 
@@ -287,18 +292,18 @@ void ProfileTool::EntryPointToBar(ToolContext& context, const s_tagTypePointXY& 
 // Enter takes the point typed in the bar.
 void ProfileTool::EntryEnter(s_InputCall& call) {
     double x = 0.0, y = 0.0;
-    if (call.context.Bars().profile.GetPoint(x, y)) Cpp_LineEntry::AddTypedPoint(x, y);
+    if (call.context.Bars().profile.GetPoint(x, y)) AddTypedPoint(x, y);
 }
 
 void ProfileTool::EntryFinish(s_InputCall& call) { ProfileFinish(call); }
 
 bool ProfileTool::PauseForZoom(ToolContext&, int cursorMode) {
     if (cursorMode != CursorModeProfileLineEntry) return false;
-    Cpp_LineEntry::EraseEnterRubberBand();
+    EraseEnterRubberBand();
     return true;
 }
 
-void ProfileTool::RegisterDrawing() const { Cpp_LineEntry::RegisterDrawing(); }
+void ProfileTool::RegisterDrawing() const { RegisterLineEntryDrawing(); }
 
 void ProfileTool::Prompt(const s_ToolPrompt& prompt) const {
     SetStatusTextFromId(prompt.view, 1311);
@@ -307,6 +312,6 @@ void ProfileTool::Prompt(const s_ToolPrompt& prompt) const {
 int ProfileTool::Bar(int) const { return BarProfile; }
 
 void ProfileTool::Chosen(ToolContext& context, int editMode) {
-    Cpp_ProfileTool::StartEntryTool(context);
+    StartEntryTool(context);
     ShowToolPrompt(context, editMode);
 }

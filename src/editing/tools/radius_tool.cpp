@@ -190,9 +190,8 @@ bool RadiusTool::RadiusToolClick(const ToolContext& context, Cpp_AnalysisComputa
 
 bool RadiusTool::RadiusToolStartTangentLine(const ToolContext& context, int px, int py, double x,
                                             double y) {
-    Cpp_LineEntry::StartEnterPoints(context, px, py, x, y,
-                                    analysis_look::TangentLineDisplayAttributes(),
-                                    CursorModeTangentLineEntry);
+    StartEnterPoints(context, px, py, x, y, analysis_look::TangentLineDisplayAttributes(),
+                     CursorModeTangentLineEntry);
     return true;
 }
 
@@ -205,9 +204,9 @@ bool RadiusTool::RadiusToolEnterTypedPoint(const ToolContext& context,
     if (fromBar) {
         s_tagTypePointXY p;
         if (!bar.GetRadiusPoint(p)) return true;
-        added = Cpp_LineEntry::AddTypedPoint(p.x, p.y);
+        added = AddTypedPoint(p.x, p.y);
     } else {
-        added = Cpp_LineEntry::AddClickedPoint(px, py, x, y);
+        added = AddClickedPoint(px, py, x, y);
         if (added) bar.SetRadiusData(2, true, x, y);
     }
     if (!added) stored = RadiusToolFinishTangentLine(context, analysis);
@@ -218,7 +217,7 @@ bool RadiusTool::RadiusToolFinishTangentLine(const ToolContext& context,
                                              Cpp_AnalysisComputationData& analysis) {
     std::vector<s_tagTypePointXY> points;
     int count = 2;
-    Cpp_LineEntry::FinishEnterPoints(points, count);
+    FinishEnterPoints(points, count);
     context.SetCursorMode(CursorModeNone);
     if (count < 2) return false;
     const int mode = analysis.GetMode();
@@ -241,7 +240,7 @@ bool RadiusTool::RadiusToolFinishTangentLine(const ToolContext& context,
 }
 
 void RadiusTool::CancelTangentLine(const ToolContext& context) {
-    Cpp_LineEntry::CancelEnterPoints();
+    CancelEnterPoints();
     context.SetCursorMode(CursorModeNone);
 }
 
@@ -433,7 +432,9 @@ const s_ToolButton kRadiusToolButton[] = {
      "Enter radius information\nRadius information"},
 };
 
-RadiusTool::RadiusTool() : Tool(EditModeRadius, EditModeRadius, "Radius", kRadiusToolButton) {}
+RadiusTool::RadiusTool()
+    : Tool(EditModeRadius, EditModeRadius, "Radius", kRadiusToolButton),
+      LineTool(LINEKIND_TANGENT) {}
 
 s_ToolInputs RadiusTool::Inputs(int) const {
     return {R(RadiusClick), R(RadiusEnter), R(RadiusMove), R(ShowViewMenu)};
@@ -442,7 +443,7 @@ s_ToolInputs RadiusTool::Inputs(int) const {
 std::span<const s_CursorModeRow> RadiusTool::Steps() const { return kRadiusToolSteps; }
 
 void RadiusTool::Reset(ToolContext& context) {
-    Cpp_LineEntry::Drop(context.Bars());
+    DropEntry(context.Bars());
     // A radius definition being changed with the rubber-band circle is left as it is.
     const bool underWay = rubberBand.definition != nullptr;
     rubberBand = s_RubberBand{};
@@ -453,7 +454,7 @@ void RadiusTool::Reset(ToolContext& context) {
 }
 
 void RadiusTool::RegisterDrawing() const {
-    Cpp_LineEntry::RegisterDrawing();
+    RegisterLineEntryDrawing();
     RegisterRubberBandCircleDrawing();
 }
 

@@ -20,6 +20,8 @@
 //     tool.ClickRubberBand(context, x, y, false);  // mode 0
 
 #include "core/point_xy.h"
+#include "editing/input/line_entry_tool.h"
+#include "editing/input/line_point_tools.h"
 #include "editing/input/tool.h"
 #include "editing/tools/working_line.h"
 #include "platform/device_context.h"
@@ -55,7 +57,7 @@ void RegisterRubberBandCircleDrawing();
 
 // The tool of edit mode 16: radius definitions, their tangent lines (cursor mode 41) and
 // the rubber band of a given radius (107).
-class RadiusTool final : public Tool {
+class RadiusTool final : public Tool, public LineEntry, public LineTool {
 public:
     // The rubber-band circle, one at a time.
     struct s_RubberBand {
@@ -101,13 +103,14 @@ public:
 
     // The points of an irregular tangent line (tangent_line_tools.h). atFirst: before the first
     // point, else after the last (cursor mode 88).
-    bool StartAddPointAtEnd(ToolDialogBars& bars, Cpp_TangentLine* line, bool atFirst);
+    bool StartAddPointAtEnd(const ToolContext& context, Cpp_TangentLine* line, bool atFirst);
     bool AddPointAtEnd(ToolDialogBars& bars, double x, double y, bool fromBar);
     // Point index, 0-based (cursor mode 97).
-    bool StartDragPoint(Cpp_TangentLine* line, int index, int px, int py);
+    bool StartDragPoint(const ToolContext& context, Cpp_TangentLine* line, int index, int px,
+                        int py);
     bool DropDraggedPoint(ToolDialogBars& bars, double x, double y, bool fromBar);
     // The segment from point index to index + 1 (cursor mode 119).
-    bool StartInsertPoint(Cpp_TangentLine* line, int index);
+    bool StartInsertPoint(const ToolContext& context, Cpp_TangentLine* line, int index);
     bool InsertPointEnter(ToolDialogBars& bars, double x, double y, bool fromBar);
     // The working copy for another polyline tool (extend, make parallel, change length or
     // slope) and its point made from index; null for a line that is not irregular.

@@ -909,7 +909,7 @@ const s_ToolButton kReinforcementToolButton[] = {
 
 ReinforcementTool::ReinforcementTool()
     : Tool(EditModeReinforcement, EditModeReinforcement, "Reinforcement", kReinforcementToolButton),
-      state_(std::make_unique<s_State>()) {}
+      LineTool(LINEKIND_REINFORCEMENT), state_(std::make_unique<s_State>()) {}
 ReinforcementTool::~ReinforcementTool() = default;
 
 s_ToolInputs ReinforcementTool::Inputs(int) const {
@@ -968,7 +968,7 @@ void ReinforcementTool::EntryEnter(s_InputCall& call) { ReinforcementFinish(call
 
 bool ReinforcementTool::PauseForZoom(ToolContext& context, int cursorMode) {
     if (cursorMode != CursorModeReinforcementLineEntry) return false;
-    Cpp_LineEntry::EraseEnterRubberBand();
+    if (LineEntry* entry = RunningLineEntry(context)) entry->EraseEnterRubberBand();
     ReinforcementTool::SaveToolModeForZoom(context.View());
     return true;
 }

@@ -11,6 +11,7 @@
 //     tool.EnterPointsTool(context, x2, y2, false);
 //     tool.AddLine(context);                       // true when a line was added
 
+#include "editing/input/line_point_tools.h"
 #include "editing/input/tool.h"
 #include "loads/generated_reinforcement.h"
 
@@ -28,7 +29,7 @@ class DeviceContext;
 
 // The tool of edit mode 13: a reinforcement line entered point by point (cursor mode 36)
 // and the point tools of a selected line.
-class ReinforcementTool final : public Tool {
+class ReinforcementTool final : public Tool, public LineTool {
 public:
     // The tool chosen: the largest force asked for when the scale needs one, the bar given the
     // first unused number. The bar, the data set and the view are the context's, here and in

@@ -121,10 +121,7 @@ std::span<const s_CursorModeRow> SelectTool::Steps() const { return kSelectToolS
 void SelectTool::Reset(ToolContext& context) {
     CancelMaterialTableDrag(context);
     // A point or editing tool of a line ends.
-    if (Cpp_LineTool::IsActive()) {
-        Cpp_LineTool::CancelTool();
-        InvalidateViewWindow();
-    }
+    if (CancelLineTools(context) && context.View()) context.View()->InvalidateView();
 }
 
 std::optional<bool> SelectTool::Delete(ToolContext& context, int) {
@@ -132,7 +129,7 @@ std::optional<bool> SelectTool::Delete(ToolContext& context, int) {
 }
 
 void SelectTool::RegisterDrawing() const {
-    Cpp_LineTool::RegisterDrawing();
+    RegisterLineToolDrawing();
     RegisterMaterialTableDragDrawing();
 }
 

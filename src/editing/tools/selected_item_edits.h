@@ -3,7 +3,7 @@
 // (two_step_edits.h): they run the tools of its line, so they live with the tools.
 //
 //     if (Cpp_Selection* first = context.Selection().GetNth(1))
-//         selected_item::StartChangeSegmentLength(*first);   // the length tool on its segment
+//         selected_item::StartChangeSegmentLength(*first, context);   // the length tool
 
 #include "core/point_xy.h"
 
@@ -17,11 +17,11 @@ namespace selected_item {
 // target line; the tool starts for segments of lines held as line and point node. Extend and
 // make parallel: false for kinds that cannot start them. Split at point: profile and
 // piezometric points; always true.
-bool StartChangeSegmentLength(const Cpp_Selection& item);
-bool StartChangeSegmentSlope(const Cpp_Selection& item);
-bool StartExtendToLine(const Cpp_Selection& item, bool toSegment);
-bool StartMakeParallel(const Cpp_Selection& item, bool parallel);
-bool SplitLineAtPoint(const Cpp_Selection& item);
+bool StartChangeSegmentLength(const Cpp_Selection& item, const ToolContext& context);
+bool StartChangeSegmentSlope(const Cpp_Selection& item, const ToolContext& context);
+bool StartExtendToLine(const Cpp_Selection& item, const ToolContext& context, bool toSegment);
+bool StartMakeParallel(const Cpp_Selection& item, const ToolContext& context, bool parallel);
+bool SplitLineAtPoint(const Cpp_Selection& item, const ToolContext& context);
 
 // Onto the pending target line along the reference segment that starts at the point; the step
 // ends on the context's view. The moves onto a line refresh the item's windows and its bar

@@ -75,6 +75,7 @@ s_DrawAttributesType ReinforcementAttributes() {
 // display attributes and whether a change redraws the whole view (the reinforcement diagrams
 // and the surface's shift markers follow their lines). False for other kinds and a gone item.
 struct s_EditTarget {
+    int kind = 0;  // e_LineKind: whose line tool edits it
     Cpp_Line* line = nullptr;
     Cpp_PointXY* point = nullptr;
     s_DrawAttributesType attributes;
@@ -89,15 +90,21 @@ bool EditTargetOf(const Cpp_Selection& item, s_EditTarget& target) {
     const bool reinforcement = SelectionKindHas(type, selection_flags::kLineRef) &&
                                FindSelectionKind(type)->family == e_SelectionFamily::Reinforcement;
     if (LineKindOf(item, kind, target.attributes) || reinforcement) {
+        target.kind = kind;
         target.line = LineOf(item);
         target.point = PointOf(item);
         if (reinforcement) {
+            target.kind = LINEKIND_REINFORCEMENT;
             target.attributes = ReinforcementAttributes();
             target.redrawAll = true;
         }
         return true;
     }
     target.redrawAll = RedrawsAll(type);
+    // The working copies are the noncircular tool's and the radius tool's.
+    target.kind = FindSelectionKind(type)->family == e_SelectionFamily::SlipSurface
+                      ? LINEKIND_NONCIRCULAR
+                      : LINEKIND_TANGENT;
     return WorkingLineOf(item, target.line, target.point, target.attributes);
 }
 
@@ -115,48 +122,55 @@ bool SegmentEditTarget(const Cpp_Selection& item, s_EditTarget& target) {
 
 namespace selected_item {
 
-bool StartChangeSegmentLength(const Cpp_Selection& item) {
-    s_EditTarget target;
-    if (!SegmentEditTarget(item, target)) return false;
-    if (target.line) Cpp_LineTool::StartChangeLength(target.line, target.point, target.attributes);
-    return true;
-}
-
-bool StartChangeSegmentSlope(const Cpp_Selection& item) {
+bool StartChangeSegmentLength(const Cpp_Selection& item, const ToolContext& context) {
     s_EditTarget target;
     if (!SegmentEditTarget(item, target)) return false;
     if (target.line)
-        Cpp_LineTool::StartChangeSlope(target.line, target.point, target.attributes,
-                                       target.redrawAll);
+        LineToolOf(context, target.kind)
+            .StartChangeLength(context, target.line, target.point, target.attributes);
     return true;
 }
 
-bool StartExtendToLine(const Cpp_Selection& item, bool toSegment) {
+bool StartChangeSegmentSlope(const Cpp_Selection& item, const ToolContext& context) {
+    s_EditTarget target;
+    if (!SegmentEditTarget(item, target)) return false;
+    if (target.line)
+        LineToolOf(context, target.kind)
+            .StartChangeSlope(context, target.line, target.point, target.attributes,
+                              target.redrawAll);
+    return true;
+}
+
+bool StartExtendToLine(const Cpp_Selection& item, const ToolContext& context, bool toSegment) {
     if (!SelectionKindHas(item.GetType(), selection_flags::kLinePoint)) return false;
     // A gone surface or tangent point ends the command quietly.
     s_EditTarget target;
     if (!EditTargetOf(item, target)) return KeepsOwnPoints(item.GetType());
-    Cpp_LineTool::StartExtendToLine(toSegment, target.line, target.point, target.attributes);
+    LineToolOf(context, target.kind)
+        .StartExtendToLine(context, toSegment, target.line, target.point, target.attributes);
     return true;
 }
 
-bool StartMakeParallel(const Cpp_Selection& item, bool parallel) {
+bool StartMakeParallel(const Cpp_Selection& item, const ToolContext& context, bool parallel) {
     if (!SelectionKindHas(item.GetType(), selection_flags::kLineSegment)) return false;
     s_EditTarget target;
     if (!EditTargetOf(item, target)) return KeepsOwnPoints(item.GetType());
-    Cpp_LineTool::StartMakeParallel(parallel, target.line, target.point, target.attributes,
-                                    target.redrawAll);
+    LineToolOf(context, target.kind)
+        .StartMakeParallel(context, parallel, target.line, target.point, target.attributes,
+                           target.redrawAll);
     return true;
 }
 
-bool SplitLineAtPoint(const Cpp_Selection& item) {
+bool SplitLineAtPoint(const Cpp_Selection& item, const ToolContext& context) {
     if (!item.TargetExists()) return true;
     Cpp_Kliven4DataSet* dataSet = item.GetDataSet();
     if (item.GetType() == SEL_PIEZOMETRIC_POINT)
-        Cpp_PiezometricTool::SplitLineAtPoint(*dataSet->PiezometricLines(item.GetStage()),
-                                              LineOf(item), PointOf(item));
+        PiezometricTool::SplitLineAtPoint(context.View(),
+                                          *dataSet->PiezometricLines(item.GetStage()), LineOf(item),
+                                          PointOf(item));
     else if (item.GetType() == SEL_PROFILE_POINT)
-        Cpp_ProfileTool::SplitLineAtPoint(dataSet->ProfileLines(), LineOf(item), PointOf(item));
+        ProfileTool::SplitLineAtPoint(context.View(), dataSet->ProfileLines(), LineOf(item),
+                                      PointOf(item));
     return true;
 }
 

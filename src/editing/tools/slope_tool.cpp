@@ -21,25 +21,25 @@
 
 bool SlopeTool::StartLineEntry(const ToolContext& context, int px, int py, double x, double y,
                                bool fromBar) {
-    if (!ChooseEntryPoint(context.Bars().slope, px, py, x, y, fromBar)) return false;
-    Cpp_LineEntry::StartEnterPoints(context, px, py, x, y, GetSlopeDisplayAttributes(),
-                                    CursorModeSlopeLineEntry);
+    if (!ChooseEntryPoint(context.Mapping(), context.Bars().slope, px, py, x, y, fromBar))
+        return false;
+    StartEnterPoints(context, px, py, x, y, GetSlopeDisplayAttributes(), CursorModeSlopeLineEntry);
     return true;
 }
 
 bool SlopeTool::EnterPointFromTool(const ToolContext& context, int px, int py, double x, double y,
                                    bool fromBar) {
-    if (!ChooseEntryPoint(context.Bars().slope, px, py, x, y, fromBar)) return false;
-    const bool added =
-        fromBar ? Cpp_LineEntry::AddTypedPoint(x, y) : Cpp_LineEntry::AddClickedPoint(px, py, x, y);
+    if (!ChooseEntryPoint(context.Mapping(), context.Bars().slope, px, py, x, y, fromBar))
+        return false;
+    const bool added = fromBar ? AddTypedPoint(x, y) : AddClickedPoint(px, py, x, y);
     return added ? false : FinishEntry(context);
 }
 
 bool SlopeTool::FinishEntry(const ToolContext& context) {
-    if (!Cpp_LineEntry::IsActive()) return false;
+    if (!IsActive()) return false;
     std::vector<s_tagTypePointXY> points;
     int count = 2;
-    Cpp_LineEntry::FinishEnterPoints(points, count);
+    FinishEnterPoints(points, count);
     InvalidateViewWindow();
     if (count == 0) return false;
     Cpp_Kliven4DataSet& dataSet = context.DataSetMade();
@@ -54,11 +54,12 @@ bool SlopeTool::FinishEntry(const ToolContext& context) {
     return true;
 }
 
-void SlopeTool::CancelEntryTool() { Cpp_LineEntry::CancelEnterPoints(); }
+void SlopeTool::CancelEntryTool() { CancelEnterPoints(); }
 
-bool SlopeTool::StartAddPointAtEnd(Cpp_SlopeLine& slope, Cpp_PointXY* endPoint) {
-    return Cpp_LineTool::StartAddPointAtEnd(&slope, endPoint, LINEKIND_SLOPE,
-                                            GetSlopeDisplayAttributes());
+bool SlopeTool::StartAddPointAtEnd(const ToolContext& context, Cpp_SlopeLine& slope,
+                                   Cpp_PointXY* endPoint) {
+    return LineTool::StartAddPointAtEnd(context, &slope, endPoint, LINEKIND_SLOPE,
+                                        GetSlopeDisplayAttributes());
 }
 
 void SlopeChanged(Cpp_Kliven4DataSet& dataSet) {
@@ -104,7 +105,7 @@ void SlopeFinish(s_InputCall& c) {
 }
 void SlopeEscape(s_InputCall& c) {
     if (c.in.shift) {
-        Cpp_LineEntry::UndoLastEnteredPoint();
+        c.context.Tool<SlopeTool>().UndoLastEnteredPoint();
     } else {
         c.context.Tool<SlopeTool>().CancelEntryTool();
     }
@@ -127,7 +128,8 @@ const s_ToolButton kSlopeToolButton[] = {
 };
 
 SlopeTool::SlopeTool()
-    : Tool(EditModeSlopeLine, EditModeSlopeLine, "Slope Line", kSlopeToolButton) {}
+    : Tool(EditModeSlopeLine, EditModeSlopeLine, "Slope Line", kSlopeToolButton),
+      LineTool(LINEKIND_SLOPE) {}
 
 s_ToolInputs SlopeTool::Inputs(int) const {
     return {R(SlopeFirstPoint), R(SlopeFirstPointFromBar), R(SlopeShiftMove), R(ShowViewMenu)};
@@ -135,7 +137,7 @@ s_ToolInputs SlopeTool::Inputs(int) const {
 
 std::span<const s_CursorModeRow> SlopeTool::Steps() const { return kSlopeToolSteps; }
 
-void SlopeTool::Reset(ToolContext& context) { Cpp_LineEntry::Drop(context.Bars()); }
+void SlopeTool::Reset(ToolContext& context) { DropEntry(context.Bars()); }
 
 std::optional<bool> SlopeTool::Delete(ToolContext& context, int cursorMode) {
     (void)context;
@@ -149,11 +151,11 @@ void SlopeTool::EntryFinish(s_InputCall& call) { SlopeFinish(call); }
 
 bool SlopeTool::PauseForZoom(ToolContext&, int cursorMode) {
     if (cursorMode != CursorModeSlopeLineEntry) return false;
-    Cpp_LineEntry::EraseEnterRubberBand();
+    EraseEnterRubberBand();
     return true;
 }
 
-void SlopeTool::RegisterDrawing() const { Cpp_LineEntry::RegisterDrawing(); }
+void SlopeTool::RegisterDrawing() const { RegisterLineEntryDrawing(); }
 
 void SlopeTool::Prompt(const s_ToolPrompt& prompt) const { SetStatusTextFromId(prompt.view, 1315); }
 

@@ -11,6 +11,8 @@
 //
 // The bar and the data set are the context's.
 
+#include "editing/input/line_entry_tool.h"
+#include "editing/input/line_point_tools.h"
 #include "editing/input/tool.h"
 class Cpp_PointXY;
 class Cpp_SlopeLine;
@@ -20,7 +22,7 @@ class Cpp_SlopeLine;
 void SlopeChanged(Cpp_Kliven4DataSet& dataSet);
 
 // The tool of edit mode EditModeSlopeLine: its point entry (cursor mode 23) and bar.
-class SlopeTool final : public Tool {
+class SlopeTool final : public Tool, public LineEntry, public LineTool {
 public:
     bool StartLineEntry(const ToolContext& context, int px, int py, double x, double y,
                         bool fromBar);
@@ -30,7 +32,8 @@ public:
     bool FinishEntry(const ToolContext& context);
     void CancelEntryTool();
     // "Add Point at End" on a data set's slope line with its display attributes (cursor mode 84).
-    bool StartAddPointAtEnd(Cpp_SlopeLine& slope, Cpp_PointXY* endPoint);
+    bool StartAddPointAtEnd(const ToolContext& context, Cpp_SlopeLine& slope,
+                            Cpp_PointXY* endPoint);
 
     SlopeTool();
     s_ToolInputs Inputs(int editMode) const override;

@@ -267,7 +267,7 @@ bool MakeParallelOrPerpendicular(const ToolContext& context, bool parallel) {
         return false;
     }
     const Cpp_Selection* first = FirstCurrent(context);
-    return first && selected_item::StartMakeParallel(*first, parallel);
+    return first && selected_item::StartMakeParallel(*first, context, parallel);
 }
 
 bool PickParallelReferenceLine(const ToolContext& context, double x, double y) {
@@ -277,7 +277,8 @@ bool PickParallelReferenceLine(const ToolContext& context, double x, double y) {
     if (!picked || !Cpp_Selection::IsSegmentKind(picked->GetType()) ||
         !TargetLineOf(*picked, line, point))
         return false;
-    return Cpp_LineTool::StartAdjustEnd(line, point);
+    LineTool* running = RunningLineTool(context);
+    return running && running->StartAdjustEnd(line, point);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -286,7 +287,7 @@ bool PickParallelReferenceLine(const ToolContext& context, double x, double y) {
 bool ExtendToLine(const ToolContext& context, bool toSegment) {
     const Cpp_Selection* first = FirstCurrent(context);
     return first && Has(first->GetType(), selection_flags::kLinePoint) &&
-           selected_item::StartExtendToLine(*first, toSegment);
+           selected_item::StartExtendToLine(*first, context, toSegment);
 }
 
 bool ExtendToSelectedLineClick(const ToolContext& context, double x, double y) {
@@ -296,7 +297,8 @@ bool ExtendToSelectedLineClick(const ToolContext& context, double x, double y) {
     if (!picked || !TargetLineOf(*picked, line, point)) return false;
     const Cpp_Selection* first = FirstCurrent(context);
     const int kind = first ? first->GetType() : 0;
-    if (Cpp_LineTool::ExtendChooseDirection(line, point)) {
+    LineTool* running = RunningLineTool(context);
+    if (running && running->ExtendChooseDirection(line, point)) {
         context.View()->DataChanged(DataChangeKindOf(kind));
         context.View()->InvalidateView();
     }
@@ -305,13 +307,13 @@ bool ExtendToSelectedLineClick(const ToolContext& context, double x, double y) {
 
 bool StartChangeSegmentLength(const ToolContext& context) {
     const Cpp_Selection* first = FirstCurrent(context);
-    if (first) selected_item::StartChangeSegmentLength(*first);
+    if (first) selected_item::StartChangeSegmentLength(*first, context);
     return true;
 }
 
 bool StartChangeSegmentSlope(const ToolContext& context) {
     const Cpp_Selection* first = FirstCurrent(context);
-    if (first) selected_item::StartChangeSegmentSlope(*first);
+    if (first) selected_item::StartChangeSegmentSlope(*first, context);
     return true;
 }
 
@@ -322,7 +324,7 @@ bool SplitLineAtPoint(const ToolContext& context) {
     const int kind = first->GetType();
     const Cpp_Line* line = LineOf(*first);
     const int before = LineListOf(*first) ? LineListOf(*first)->Count() : 0;
-    selected_item::SplitLineAtPoint(*first);
+    selected_item::SplitLineAtPoint(*first, context);
     if (LineListOf(*first) && LineListOf(*first)->Count() != before) {
         context.Selection().Clear();
         Cpp_SelectionList::NoteModelChange();

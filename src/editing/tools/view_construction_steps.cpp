@@ -58,32 +58,33 @@ void CircleEntryEscape(s_InputCall& c) {
 }
 
 void LineEntryClick(s_InputCall& c) {
-    if (EnterConstructionLinePoint(c.context.Bars().construction, c.in.device.x, c.in.device.y,
-                                   c.snapped.x, c.snapped.y, false))
+    if (EnterConstructionLinePoint(c.context, c.in.device.x, c.in.device.y, c.snapped.x,
+                                   c.snapped.y, false))
         ItemAdded(c);
 }
 
 void LineEntryEnter(s_InputCall& c) {
-    if (EnterConstructionLinePoint(c.context.Bars().construction, 0, 0, 0.0, 0.0, true))
-        ItemAdded(c);
+    if (EnterConstructionLinePoint(c.context, 0, 0, 0.0, 0.0, true)) ItemAdded(c);
 }
 
 void LineEntryMove(s_InputCall& c) {
     ShiftToBar(c);
-    Cpp_LineEntry::EnterPointsMouseMove(c.pickDevice.x, c.pickDevice.y, c.in.device.x,
-                                        c.in.device.y, c.snapped.x, c.snapped.y);
+    c.context.Tool<ConstructionTool>().EnterPointsMouseMove(
+        c.pickDevice.x, c.pickDevice.y, c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y);
     view_input_ops::CoordinateToolTip(c);
 }
 
 void LineEntryEscape(s_InputCall& c) {
+    LineEntry* entry = RunningLineEntry(c.context);
+    if (!entry) return;
     if (c.in.shift)
-        Cpp_LineEntry::UndoLastEnteredPoint();
+        entry->UndoLastEnteredPoint();
     else
-        Cpp_LineEntry::CancelEnterPoints();
+        entry->CancelEnterPoints();
 }
 
 void LineEntryFinish(s_InputCall& c) {
-    if (!AddConstructionLineFromToolBar()) return;
+    if (!AddConstructionLineFromToolBar(c.context)) return;
     UpdateDisplayBoundsFromGeometry();
     ItemAdded(c);
 }

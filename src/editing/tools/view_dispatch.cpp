@@ -81,7 +81,8 @@ void ResultsToolClick(s_InputCall& c) {
 // at once, so these serve only an entry left in this mode; the tool of the edit mode says what
 // Shift, Enter and the right button do.
 void GenericEntryClick(s_InputCall& c) {
-    Cpp_LineEntry::AddClickedPoint(c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y);
+    if (LineEntry* entry = RunningLineEntry(c.context))
+        entry->AddClickedPoint(c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y);
 }
 void GenericEntryMove(s_InputCall& c) {
     if (c.in.shift)
@@ -171,8 +172,9 @@ void LineKindAdded(s_InputCall& c, int kind) {
 }
 
 void LineEntryPointMove(s_InputCall& c) {
-    Cpp_LineEntry::EnterPointsMouseMove(c.pickDevice.x, c.pickDevice.y, c.in.device.x,
-                                        c.in.device.y, c.rounded.x, c.rounded.y);
+    if (LineEntry* entry = RunningLineEntry(c.context))
+        entry->EnterPointsMouseMove(c.pickDevice.x, c.pickDevice.y, c.in.device.x, c.in.device.y,
+                                    c.rounded.x, c.rounded.y);
     CoordinateToolTip(c);
 }
 

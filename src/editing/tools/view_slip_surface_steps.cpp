@@ -242,15 +242,16 @@ void TangentPointClick(s_InputCall& c) { TangentPoint(c, false); }
 void TangentPointEnter(s_InputCall& c) { TangentPoint(c, true); }
 
 void TangentPointMove(s_InputCall& c) {
-    Cpp_LineEntry::EnterPointsMouseMove(c.pickDevice.x, c.pickDevice.y, c.in.device.x,
-                                        c.in.device.y, c.rounded.x, c.rounded.y);
+    c.context.Tool<RadiusTool>().EnterPointsMouseMove(c.pickDevice.x, c.pickDevice.y, c.in.device.x,
+                                                      c.in.device.y, c.rounded.x, c.rounded.y);
     view_input_ops::CoordinateToolTip(c);
 }
 
 void TangentEscape(s_InputCall& c) {
     if (c.in.shift) {
-        Cpp_LineEntry::UndoLastEnteredPoint();
-        if (!Cpp_LineEntry::IsActive()) c.context.SetCursorMode(CursorModeNone);
+        RadiusTool& tool = c.context.Tool<RadiusTool>();
+        tool.UndoLastEnteredPoint();
+        if (!tool.IsActive()) c.context.SetCursorMode(CursorModeNone);
     } else {
         c.context.Tool<RadiusTool>().CancelTangentLine(c.context);
     }

@@ -30,14 +30,15 @@ bool WorkingLine::Unchanged(const std::vector<s_WorkingPoint>& points) const {
     return true;
 }
 
-Cpp_Line* WorkingLine::Begin(const std::vector<s_tagTypePointXY>& points, WriteBack writeBack) {
-    if (line_ && Cpp_LineTool::EditedLine() == line_.get()) Cpp_LineTool::CancelTool();
+Cpp_Line* WorkingLine::Begin(LineTool& tool, const std::vector<s_tagTypePointXY>& points,
+                             WriteBack writeBack) {
+    if (line_ && tool.EditedLine() == line_.get()) tool.CancelTool();
     Reset();
     line_ = std::make_unique<Cpp_Line>();
     original_ = points;
     for (const s_tagTypePointXY& p : points) made_.push_back(line_->AddPoint(p.x, p.y));
     line_->NumberPoints();
-    Cpp_LineTool::WhenToolEnds(line_.get(), [this, writeBack = std::move(writeBack)] {
+    tool.WhenToolEnds(line_.get(), [this, writeBack = std::move(writeBack)] {
         const std::vector<s_WorkingPoint> edited = EditedPoints();
         if (!Unchanged(edited) && writeBack) writeBack(edited);
     });

@@ -5,12 +5,13 @@
 // the index of the owner's point it was made from, so that the owner keeps what else it holds
 // per point (-1 marks a point the tool added).
 //
-//     Cpp_Line* line = tool.workingLine.Begin(points, [&](const auto& edited) { ... });
-//     Cpp_LineTool::StartDragPoint(line, kind, px, py, tool.workingLine.PointAt(2), look);
+//     Cpp_Line* line = tool.workingLine.Begin(tool, points, [&](const auto& edited) { ... });
+//     tool.StartDragPoint(context, line, kind, px, py, tool.workingLine.PointAt(2), look);
 //     ...                                  // the drop: the write-back gets the moved points
 //
 // The noncircular and radius tools each hold one; a copy lives until its holder's next Begin
-// (a tool still running on the old copy is cancelled first) or the program-state reset.
+// (the line tool's step still running on the old copy is cancelled first) or the program-state
+// reset.
 
 #include "core/point_xy.h"
 
@@ -19,6 +20,7 @@
 #include <vector>
 
 class Cpp_Line;
+class LineTool;
 class Cpp_PointXY;
 class ToolContext;
 
@@ -37,9 +39,10 @@ public:
     WorkingLine(const WorkingLine&) = delete;
     WorkingLine& operator=(const WorkingLine&) = delete;
 
-    // The copy of the points; writeBack runs when the next tool on it ends, unless the points
-    // came out as they went in.
-    Cpp_Line* Begin(const std::vector<s_tagTypePointXY>& points, WriteBack writeBack);
+    // The copy of the points for the line tool; writeBack runs when the tool's next step on it
+    // ends, unless the points came out as they went in.
+    Cpp_Line* Begin(LineTool& tool, const std::vector<s_tagTypePointXY>& points,
+                    WriteBack writeBack);
     // The copy's point made from the owner's point index (null when there is none).
     Cpp_PointXY* PointAt(int index) const;
     // Whether line is the copy (the owners are all analysis data: a change is theirs).
