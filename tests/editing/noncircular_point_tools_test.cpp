@@ -501,6 +501,21 @@ TEST_F(NoncircularPointToolTest, AShiftDirectionToolOnAContextOfItsOwnKeepsItsOw
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
 }
 
+// The direction step runs in the cursor mode of the context that started it and ends there.
+TEST_F(NoncircularPointToolTest, AShiftDirectionStepRunsInTheCursorModeOfItsContext) {
+    ThreePoints();
+    CursorModeState modes;
+    ToolContext context(&host);
+    context.UseCursor(modes);
+    Select(SEL_NONCIRCULAR_POINT, 2);
+    ASSERT_TRUE(SetMoveableDirection(context));
+    EXPECT_EQ(modes.Mode(), CursorModeShiftDirection);
+    EXPECT_EQ(GetCursorMode(), CursorModeNone);
+    ASSERT_TRUE(context.Tool<ShiftDirectionTool>().DirectionToolClick(180, 0));
+    EXPECT_EQ(Stored().back(), (Shift{180, 80, true, false, -90}));
+    EXPECT_EQ(modes.Mode(), CursorModeNone);
+}
+
 // The working copy that a tool on a context of its own edits is that tool's: the line steps of
 // its context find it, the program's tool holds none.
 TEST_F(NoncircularPointToolTest, AToolOnAContextOfItsOwnKeepsItsOwnWorkingCopy) {

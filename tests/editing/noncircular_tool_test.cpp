@@ -186,7 +186,8 @@ TEST_F(NoncircularToolTest, TheShiftDirectionToolsMakeThePointMoveableInTheDirec
     surface.AddPoint(100, 50, 0, true, true);
     surface.AddPoint(180, 80, 0, true, true);
 
-    ASSERT_TRUE(FindTool<ShiftDirectionTool>(AllTools()).StartParallelToLine(&surface, 0));
+    ASSERT_TRUE(FindTool<ShiftDirectionTool>(AllTools())
+                    .StartParallelToLine(ToolContext(&host), &surface, 0));
     EXPECT_EQ(GetCursorMode(), CursorModeShiftParallelToLine);
     EXPECT_EQ(promptBar.text, "Choose line shift is parallel to");
     Click(140, 235);  // on the segment from (100, 50) to (180, 80)
@@ -197,8 +198,8 @@ TEST_F(NoncircularToolTest, TheShiftDirectionToolsMakeThePointMoveableInTheDirec
     EXPECT_NEAR(first.GetShiftAngleDegrees(), std::atan2(30.0, 80.0) * 180.0 / M_PI, 1e-9);
     EXPECT_EQ(promptBar.text, "");
 
-    ASSERT_TRUE(
-        FindTool<ShiftDirectionTool>(AllTools()).StartDirectionTool(&host, &surface, 2, 180, 220));
+    ASSERT_TRUE(FindTool<ShiftDirectionTool>(AllTools())
+                    .StartDirectionTool(ToolContext(&host), &surface, 2, 180, 220));
     EXPECT_EQ(GetCursorMode(), CursorModeShiftDirection);
     EXPECT_EQ(Status(), "Use vector to set shift direction; Left-click to finish.");
     Move(170, 210);
@@ -238,7 +239,8 @@ TEST_F(NoncircularToolTest, AShiftDirectionFromASegmentDrawnRightToLeftIsTheOppo
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(FindTool<ShiftDirectionTool>(AllTools()).StartParallelToLine(&surface, 0));
+        ASSERT_TRUE(FindTool<ShiftDirectionTool>(AllTools())
+                        .StartParallelToLine(ToolContext(&host), &surface, 0));
         Click(c.x, c.y);
         EXPECT_EQ(GetCursorMode(), CursorModeNone);
         EXPECT_TRUE(surface.Points()[0].IsMoveable());

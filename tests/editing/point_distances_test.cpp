@@ -43,6 +43,29 @@ protected:
     ScriptedDistanceDialogs dialogs;
 };
 
+// The tool runs in the cursor mode it is given (a view's own), each way it ends included.
+TEST_F(PointDistancesTest, TheToolRunsInTheCursorModeItIsGiven) {
+    CursorModeState modes;
+    s_DistanceMove move;
+    dialogs.answer = false;
+    const std::function<bool()> ends[] = {
+        [&] { return CancelDistanceTool(modes); },
+        [&] {
+            return ComputeDistanceFromSelection({1, 2}, {4, 6}, move, modes);
+        },
+        [&] {
+            return ComputeDistancePointToLine({5, 1}, {0, 0}, {10, 0}, move, modes);
+        },
+    };
+    for (const auto& end : ends) {
+        EXPECT_TRUE(StartComputeDistance(modes));
+        EXPECT_EQ(modes.Mode(), CursorModeComputeDistance);
+        EXPECT_EQ(GetCursorMode(), CursorModeNone);
+        end();
+        EXPECT_EQ(modes.Mode(), CursorModeNone);
+    }
+}
+
 // What the dialog shows for two points, and which point moves where for each choice.
 TEST_F(PointDistancesTest, TwoPoints) {
     EXPECT_TRUE(StartComputeDistance());

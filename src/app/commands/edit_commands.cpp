@@ -79,7 +79,8 @@ void AddEditCommands(CommandTable& table) {
     table.Add(ID_RENUMBER_REINFORCEMENT_LINES,
               [](MainFrame& f) { StartRenumbering(f, RenumberLines::ReinforcementLines); });
     // Measuring from the selected point, and the pressures at it.
-    table.Add(ID_COMPUTE_DISTANCE, [](MainFrame&) { StartComputeDistance(); });
+    table.Add(ID_COMPUTE_DISTANCE,
+              [](MainFrame& frame) { StartComputeDistance(frame.Tools().Cursor()); });
     table.Add(ID_COMPUTE_OVERBURDEN_AT_SELECTION, [](MainFrame& f) {
         const ToolContext tools = f.Tools();
         ComputeOverburdenPressureOfSelection(tools.Selection(), tools.DataSet());

@@ -51,68 +51,78 @@ void ShiftDirectionTool::ArrowOn(platform::DeviceContext& dc) const {
     const platform::Pen white{platform::PenStyle::Solid, 1, platform::MakeRgb(255, 255, 255)};
     const platform::Brush fill{platform::BrushKind::Solid, platform::MakeRgb(255, 255, 255)};
     const platform::RasterOp oldOp = dc.SetRop2(platform::RasterOp::XorPen);
-    Cpp_Vector::DrawRubberBand(Cpp_Graphics::XToPixel(p->X()), Cpp_Graphics::YToPixel(p->Y()),
-                               shift.cursor.x, shift.cursor.y, dc, white, white, fill);
+    const RenderContext view = RenderContext::Conversions(*shift.mapping);
+    Cpp_Vector::DrawRubberBand(view.XToPixel(p->X()), view.YToPixel(p->Y()), shift.cursor.x,
+                               shift.cursor.y, dc, white, white, fill);
     dc.SetRop2(oldOp);
 }
 
 // The arrow drawn in XOR over the view, or erased (none without a view).
-void ShiftDirectionTool::Arrow(ViewInputHost* view) const {
+void ShiftDirectionTool::Arrow() const {
     if (shift.arrow)
-        view_overlay::OnWholeView(view, [this](platform::DeviceContext& dc) { ArrowOn(dc); });
+        view_overlay::OnWholeView(shift.view, [this](platform::DeviceContext& dc) { ArrowOn(dc); });
+}
+
+void ShiftDirectionTool::BeginStep(const ToolContext& context, Cpp_NoncircularShearSurface* surface,
+                                   int index, s_PixelPoint cursor) {
+    shift = s_ShiftState{surface,          index,          false,
+                         cursor,           context.View(), &context.Mapping().View(),
+                         &context.Cursor()};
 }
 
 void ShiftDirectionTool::End() {
+    CursorModeState* const modes = shift.modes;
     shift = s_ShiftState{};
-    SetCursorMode(CursorModeNone);
+    if (modes) modes->Set(CursorModeNone);
     ClearPromptBar();
     ClearToolTip();
     SetToolPrompt(true, EditModeSelect, {});
 }
 
-bool ShiftDirectionTool::StartDirectionTool(ViewInputHost* view,
+bool ShiftDirectionTool::StartDirectionTool(const ToolContext& context,
                                             Cpp_NoncircularShearSurface* surface, int index, int px,
                                             int py) {
-    shift = s_ShiftState{surface, index, false, {px, py}};
+    BeginStep(context, surface, index, {px, py});
     if (!Point()) {
         shift = s_ShiftState{};
         return false;
     }
     shift.arrow = true;
-    Arrow(view);
-    SetCursorMode(CursorModeShiftDirection);
+    Arrow();
+    context.SetCursorMode(CursorModeShiftDirection);
     SetStatusTextFromId(true, 1403);
     return true;
 }
 
-void ShiftDirectionTool::ShiftToolMouseMove(ViewInputHost* view, int px, int py) {
+void ShiftDirectionTool::ShiftToolMouseMove(int px, int py) {
     if (!shift.arrow) return;
-    Arrow(view);
+    Arrow();
     shift.cursor = {px, py};
-    Arrow(view);
+    Arrow();
 }
 
-bool ShiftDirectionTool::DirectionToolClick(ViewInputHost* view, double x, double y) {
+bool ShiftDirectionTool::DirectionToolClick(double x, double y) {
     Cpp_NoncircularShearSurfacePoint* p = Point();
     if (!p || !shift.arrow) return false;
-    Arrow(view);
+    Arrow();
     p->SetShiftAngle(std::atan2(y - p->Y(), x - p->X()) * 180.0 / std::numbers::pi, true, false);
     End();
     return true;
 }
 
-void ShiftDirectionTool::CancelDirectionTool(ViewInputHost* view) {
-    Arrow(view);
+void ShiftDirectionTool::CancelDirectionTool() {
+    Arrow();
     End();
 }
 
-bool ShiftDirectionTool::StartParallelToLine(Cpp_NoncircularShearSurface* surface, int index) {
-    shift = s_ShiftState{surface, index, false, {}};
+bool ShiftDirectionTool::StartParallelToLine(const ToolContext& context,
+                                             Cpp_NoncircularShearSurface* surface, int index) {
+    BeginStep(context, surface, index, {});
     if (!Point()) {
         shift = s_ShiftState{};
         return false;
     }
-    SetCursorMode(CursorModeShiftParallelToLine);
+    context.SetCursorMode(CursorModeShiftParallelToLine);
     ShowPromptResource(1405);
     SetToolTipFromId(1405);
     return true;
@@ -136,7 +146,7 @@ bool ShiftDirectionTool::FinishMoveableSetting(double angleDegrees) {
 void ShiftDirectionTool::CancelShiftTool() { End(); }
 
 void ShiftDirectionTool::RepaintArrow(platform::DeviceContext& dc) const {
-    if (shift.arrow && GetCursorMode() == CursorModeShiftDirection) ArrowOn(dc);
+    if (shift.arrow && shift.modes && shift.modes->Mode() == CursorModeShiftDirection) ArrowOn(dc);
 }
 
 void RegisterShiftDirectionDrawing() {
@@ -173,13 +183,14 @@ bool SetMoveableDirection(const ToolContext& context) {
     int index = 0;
     Cpp_NoncircularShearSurface* surface = SelectedPoint(context.Selection(), index);
     int x = 0, y = 0;
-    GetZoomAnchor(x, y);
-    return surface && context.Tool<ShiftDirectionTool>().StartDirectionTool(context.View(), surface,
-                                                                            index, x, y);
+    GetZoomAnchor(context, x, y);
+    return surface &&
+           context.Tool<ShiftDirectionTool>().StartDirectionTool(context, surface, index, x, y);
 }
 
 bool SetMoveableParallelToLine(const ToolContext& context) {
     int index = 0;
     Cpp_NoncircularShearSurface* surface = SelectedPoint(context.Selection(), index);
-    return surface && context.Tool<ShiftDirectionTool>().StartParallelToLine(surface, index);
+    return surface &&
+           context.Tool<ShiftDirectionTool>().StartParallelToLine(context, surface, index);
 }

@@ -4,7 +4,7 @@
 // or parallel to a line picked next (131). Either makes the point moveable in that direction.
 //
 //     ShiftDirectionTool& tool = context.Tool<ShiftDirectionTool>();
-//     tool.StartParallelToLine(&surface, 2);   // "Choose line shift ..."
+//     tool.StartParallelToLine(context, &surface, 2);   // "Choose line shift ..."
 //     tool.SetMoveDirectionFromPickedSegment(picked);   // mode 0
 
 #include "core/cursor_mode.h"
@@ -20,12 +20,16 @@ class ViewInputHost;
 // context (context.Tool<ShiftDirectionTool>()).
 class ShiftDirectionTool {
 public:
-    // The point whose direction is set and, for the direction tool, the arrow's end.
+    // The point whose direction is set and, for the direction tool, the arrow's end; the view,
+    // mapping and cursor mode of the context that started the step, which its end returns to 0.
     struct s_ShiftState {
         Cpp_NoncircularShearSurface* surface = nullptr;
         int index = -1;
         bool arrow = false;  // the direction tool's arrow is shown
         s_PixelPoint cursor;
+        ViewInputHost* view = nullptr;
+        const Cpp_Graphics::ViewMapping* mapping = nullptr;
+        CursorModeState* modes = nullptr;
     };
     s_ShiftState shift;
 
@@ -35,15 +39,16 @@ public:
     ShiftDirectionTool& operator=(const ShiftDirectionTool&) = delete;
 
     // Point index (0-based) of the surface; the cursor pixel the arrow starts to. The arrow is
-    // drawn over the view given (none without one).
-    bool StartDirectionTool(ViewInputHost* view, Cpp_NoncircularShearSurface* surface, int index,
-                            int px, int py);
-    void ShiftToolMouseMove(ViewInputHost* view, int px, int py);
+    // drawn over the context's view (none without one).
+    bool StartDirectionTool(const ToolContext& context, Cpp_NoncircularShearSurface* surface,
+                            int index, int px, int py);
+    void ShiftToolMouseMove(int px, int py);
     // The angle from the point to (x, y), in degrees from -180 to 180.
-    bool DirectionToolClick(ViewInputHost* view, double x, double y);
-    void CancelDirectionTool(ViewInputHost* view);
+    bool DirectionToolClick(double x, double y);
+    void CancelDirectionTool();
 
-    bool StartParallelToLine(Cpp_NoncircularShearSurface* surface, int index);
+    bool StartParallelToLine(const ToolContext& context, Cpp_NoncircularShearSurface* surface,
+                             int index);
     // A line segment picked (kinds 8, 55, 80, 86, 100, 134, 144): its direction; false for
     // anything else (the tool goes on).
     bool SetMoveDirectionFromPickedSegment(const Cpp_Selection& picked);
@@ -57,7 +62,10 @@ public:
 private:
     Cpp_NoncircularShearSurfacePoint* Point() const;
     void ArrowOn(platform::DeviceContext& dc) const;
-    void Arrow(ViewInputHost* view) const;
+    void Arrow() const;
+    // The step's state from the context that starts it.
+    void BeginStep(const ToolContext& context, Cpp_NoncircularShearSurface* surface, int index,
+                   s_PixelPoint cursor);
     void End();
 };
 

@@ -23,10 +23,10 @@ public:
     bool RunPointAndLine(s_PointLineDistanceValues&) override { return false; }
 };
 
-void EndTool() {
+void EndTool(CursorModeState& modes) {
     ClearPromptBar();
     ClearToolTip();
-    SetCursorMode(0);
+    modes.Set(0);
 }
 
 void ShowResult(const std::string& caption, const std::string& text) {
@@ -55,26 +55,26 @@ DialogSlot<Cpp_DistanceDialogs>& DistanceDialogsSlot() {
     return slot;
 }
 
-bool StartComputeDistance() {
+bool StartComputeDistance(CursorModeState& modes) {
     ShowPromptResource(1305);
     SetToolTipFromId(1306);
-    SetCursorMode(CursorModeComputeDistance);
+    modes.Set(CursorModeComputeDistance);
     return true;
 }
 
-bool CancelDistanceTool() {
-    EndTool();
+bool CancelDistanceTool(CursorModeState& modes) {
+    EndTool(modes);
     return true;
 }
 
 bool ComputeDistanceFromSelection(const s_tagTypePointXY& p1, const s_tagTypePointXY& p2,
-                                  s_DistanceMove& move) {
+                                  s_DistanceMove& move, CursorModeState& modes) {
     move = {};
     const double dx = p2.x - p1.x, dy = p2.y - p1.y;
     const double d = std::sqrt(dx * dx + dy * dy);
     s_PointsDistanceValues values{d, dx, dy, 0, 0};
     const bool ok = DistanceDialogsSlot().Get().RunBetweenPoints(values);
-    EndTool();
+    EndTool(modes);
     if (!ok) return false;
     double ndx = dx, ndy = dy;
     if (values.option == 1) {
@@ -97,7 +97,8 @@ bool ComputeDistanceFromSelection(const s_tagTypePointXY& p1, const s_tagTypePoi
 }
 
 bool ComputeDistancePointToLine(const s_tagTypePointXY& p, const s_tagTypePointXY& a,
-                                const s_tagTypePointXY& b, s_DistanceMove& move) {
+                                const s_tagTypePointXY& b, s_DistanceMove& move,
+                                CursorModeState& modes) {
     move = {};
     s_PointLineDistanceValues v;
     const double ex = b.x - a.x, ey = b.y - a.y;
@@ -121,7 +122,7 @@ bool ComputeDistancePointToLine(const s_tagTypePointXY& p, const s_tagTypePointX
     }
     const s_PointLineDistanceValues shown = v;
     const bool ok = DistanceDialogsSlot().Get().RunPointAndLine(v);
-    EndTool();
+    EndTool(modes);
     if (!ok) return false;
     s_tagTypePointXY to = p;
     if (v.option == 1 && shown.perpendicularExists && v.perpendicular != shown.perpendicular) {
@@ -170,12 +171,12 @@ bool ComputePoreWaterPressureAtSelection(const Cpp_Kliven4DataSet& dataSet, doub
 }
 
 bool ComputeDistanceToPicked(const Cpp_SelectionList& list, const Cpp_Selection* picked,
-                             bool* moved) {
+                             bool* moved, CursorModeState& modes) {
     if (moved) *moved = false;
     const Cpp_Selection* first = list.GetNth(1);
     s_tagTypePointXY p1, p2, a, b;
     if (!first || !picked || !first->GetPointXY(p1)) {
-        EndTool();
+        EndTool(modes);
         return false;
     }
     // The picked item is copied: the dialog may run while the lists change.
@@ -183,15 +184,15 @@ bool ComputeDistanceToPicked(const Cpp_SelectionList& list, const Cpp_Selection*
     const Cpp_Selection from = *first;
     s_DistanceMove move;
     if (second.GetPointXY(p2)) {
-        if (!ComputeDistanceFromSelection(p1, p2, move)) return false;
+        if (!ComputeDistanceFromSelection(p1, p2, move, modes)) return false;
     } else if (second.GetSegmentPoints(a, b)) {
-        if (!ComputeDistancePointToLine(p1, a, b, move)) return false;
+        if (!ComputeDistancePointToLine(p1, a, b, move, modes)) return false;
         if (!move.moves) return true;
         const bool ok = from.MoveToXY(move.to.x, move.to.y, false);
         if (moved) *moved = ok;
         return ok;
     } else {
-        EndTool();
+        EndTool(modes);
         return false;
     }
     if (!move.moves) return true;

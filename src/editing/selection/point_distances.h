@@ -8,6 +8,7 @@
 // candidate menu, the view's command handlers) takes the points from the selection items and
 // moves the item the result names.
 
+#include "core/cursor_mode.h"
 #include "core/dialog_slot.h"
 #include "core/point_xy.h"
 
@@ -56,17 +57,20 @@ struct s_DistanceMove {
     s_tagTypePointXY to;
 };
 
+// The tool runs in the cursor mode `modes` (the view's, by default the program's).
 // "Edit/Compute Distance": prompt 1305, tool tip 1306, cursor mode 80. True.
-bool StartComputeDistance();
+bool StartComputeDistance(CursorModeState& modes = ProgramCursorModes());
 // Escape in cursor mode 80: the prompt cleared, cursor mode 0. True.
-bool CancelDistanceTool();
+bool CancelDistanceTool(CursorModeState& modes = ProgramCursorModes());
 // The dialog on two points; true when it was confirmed and any move is possible (an old total
 // of 0 cannot be scaled). Ends the tool (cursor mode 0) whatever the outcome.
 bool ComputeDistanceFromSelection(const s_tagTypePointXY& first, const s_tagTypePointXY& second,
-                                  s_DistanceMove& move);
+                                  s_DistanceMove& move,
+                                  CursorModeState& modes = ProgramCursorModes());
 // The dialog on a point and the segment a-b; true when confirmed. Only the point can move.
 bool ComputeDistancePointToLine(const s_tagTypePointXY& point, const s_tagTypePointXY& a,
-                                const s_tagTypePointXY& b, s_DistanceMove& move);
+                                const s_tagTypePointXY& b, s_DistanceMove& move,
+                                CursorModeState& modes = ProgramCursorModes());
 
 // The pressure at the point in a message box; false (after the computation's own error box)
 // when it cannot be computed. The pore pressure uses the stage when it is 1 or 2, else the
@@ -82,7 +86,7 @@ bool ComputePoreWaterPressureAtSelection(const Cpp_Kliven4DataSet& dataSet, doub
 // cancelled or the move failed. Ends the tool whatever the outcome. moved (when given) tells
 // whether an item was moved.
 bool ComputeDistanceToPicked(const Cpp_SelectionList& list, const Cpp_Selection* picked,
-                             bool* moved = nullptr);
+                             bool* moved = nullptr, CursorModeState& modes = ProgramCursorModes());
 // The pressures at the first item of the list (the current selection): a construction point in
 // the current data set (current, may be null), any other item in its own; false without an item
 // or data set.

@@ -38,13 +38,13 @@ void DistancePick(s_InputCall& call) {
     const Cpp_Selection picked = *candidate;
     picks.Clear();
     bool moved = false;
-    ComputeDistanceToPicked(call.context.Selection(), &picked, &moved);
+    ComputeDistanceToPicked(call.context.Selection(), &picked, &moved, call.context.Cursor());
     if (moved) {
         call.modified = true;
         call.redraw = true;
     }
 }
 
-void DistanceEscape(s_InputCall&) { CancelDistanceTool(); }
+void DistanceEscape(s_InputCall& c) { CancelDistanceTool(c.context.Cursor()); }
 
 }  // namespace view_input_ops

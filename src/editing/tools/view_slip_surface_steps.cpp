@@ -333,16 +333,16 @@ void NoncircularFinish(s_InputCall& c) {
 }
 
 void ShiftDirectionClick(s_InputCall& c) {
-    if (c.context.Tool<ShiftDirectionTool>().DirectionToolClick(&c.view, c.snapped.x, c.snapped.y))
+    if (c.context.Tool<ShiftDirectionTool>().DirectionToolClick(c.snapped.x, c.snapped.y))
         Changed(c);
 }
 
 void ShiftDirectionMove(s_InputCall& c) {
-    c.context.Tool<ShiftDirectionTool>().ShiftToolMouseMove(&c.view, c.in.device.x, c.in.device.y);
+    c.context.Tool<ShiftDirectionTool>().ShiftToolMouseMove(c.in.device.x, c.in.device.y);
 }
 
 void ShiftDirectionCancel(s_InputCall& c) {
-    c.context.Tool<ShiftDirectionTool>().CancelDirectionTool(&c.view);
+    c.context.Tool<ShiftDirectionTool>().CancelDirectionTool();
 }
 
 void ShiftParallelPick(s_InputCall& c) {
