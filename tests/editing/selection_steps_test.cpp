@@ -585,13 +585,13 @@ TEST_F(SelectionStepTest, LineCommandsByKind) {
     Cpp_ProfileLine* line = Profile(1, {{0, 0}, {5, 0}, {9, 4}});
     Cpp_Selection point;
     point.SetPointItem(ds, 0, SEL_PROFILE_POINT, line, line->FirstPoint()->Next());
-    EXPECT_TRUE(selected_item::StartChangeSegmentLength(point));
+    EXPECT_TRUE(selected_item::StartChangeSegmentLength(point, Tools()));
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_TRUE(distance.labels.empty());
 
     Cpp_Selection segment;
     segment.SetSegmentItem(ds, 0, SEL_PROFILE_SEGMENT, line, line->FirstPoint());
-    EXPECT_FALSE(selected_item::StartExtendToLine(segment, false));
+    EXPECT_FALSE(selected_item::StartExtendToLine(segment, Tools(), false));
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
 
     Cpp_SlopeLine& slope = ds->SlopeGeometry().GetSlopeLine();

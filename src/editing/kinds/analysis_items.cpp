@@ -74,7 +74,7 @@ bool RadiusBarApply(Cpp_Selection& item, ToolDialogBars& bars, int index, bool& 
 bool TangentLineStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& context) {
     int index = 0;
     if (Cpp_TangentLine* tangent = TangentLineOf(item, index))
-        context.Tool<RadiusTool>().StartAddPointAtEnd(context.Bars(), tangent, index == 0);
+        context.Tool<RadiusTool>().StartAddPointAtEnd(context, tangent, index == 0);
     return true;
 }
 
@@ -83,23 +83,22 @@ void TangentLineStartInsertPoint(const Cpp_Selection& item, const ToolContext& c
     int index = 0;
     Cpp_TangentLine* tangent = TangentLineOf(item, index);
     if (tangent && index + 1 < tangent->NumberOfPoints())
-        context.Tool<RadiusTool>().StartInsertPoint(tangent, index);
+        context.Tool<RadiusTool>().StartInsertPoint(context, tangent, index);
 }
 
 bool TangentLineStartLineDrag(const Cpp_Selection& item, const ToolContext& context, int x, int y) {
     if (!SelectionKindHas(item.GetType(), selection_flags::kLinePoint)) return false;
     int index = 0;
     if (Cpp_TangentLine* tangent = TangentLineOf(item, index))
-        context.Tool<RadiusTool>().StartDragPoint(tangent, index, x, y);
+        context.Tool<RadiusTool>().StartDragPoint(context, tangent, index, x, y);
     return true;
 }
 
-bool TangentLineWorkingLine(const Cpp_Selection& item, Cpp_Line*& line, Cpp_PointXY*& point,
-                            s_DrawAttributesType& attributes) {
+bool TangentLineWorkingLine(const Cpp_Selection& item, const ToolContext& context, Cpp_Line*& line,
+                            Cpp_PointXY*& point, s_DrawAttributesType& attributes) {
     int index = 0;
     Cpp_TangentLine* tangent = TangentLineOf(item, index);
-    // The selection's line commands run on the program's tools.
-    line = FindTool<RadiusTool>(AllTools()).EditLine(tangent, index, point);
+    line = context.Tool<RadiusTool>().EditLine(context, tangent, index, point);
     attributes = analysis_look::TangentLineDisplayAttributes();
     return line != nullptr;
 }

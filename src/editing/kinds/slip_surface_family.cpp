@@ -298,8 +298,7 @@ bool SlipSurfaceDeletePoint(const Cpp_Selection& item) {
 bool SlipSurfaceStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext& context) {
     int index = 0;
     if (Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index))
-        context.Tool<NoncircularTool>().StartAddPointAtEnd(context.Bars().noncircular, surface,
-                                                           index == 0);
+        context.Tool<NoncircularTool>().StartAddPointAtEnd(context, surface, index == 0);
     return true;
 }
 
@@ -308,7 +307,7 @@ void SlipSurfaceStartInsertPoint(const Cpp_Selection& item, const ToolContext& c
     int index = 0;
     Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index);
     if (surface && index + 1 < surface->NumberOfPoints() &&
-        context.Tool<NoncircularTool>().StartInsertPoint(surface, index))
+        context.Tool<NoncircularTool>().StartInsertPoint(context, surface, index))
         if (CmDialogBarNoncircularTool* bar = ActiveNoncircularBar(context.Bars()))
             bar->SetEntryOption(4);
 }
@@ -317,16 +316,15 @@ bool SlipSurfaceStartLineDrag(const Cpp_Selection& item, const ToolContext& cont
     if (!SelectionKindHas(item.GetType(), selection_flags::kLinePoint)) return false;
     int index = 0;
     if (Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index))
-        context.Tool<NoncircularTool>().StartDragPoint(surface, index, x, y);
+        context.Tool<NoncircularTool>().StartDragPoint(context, surface, index, x, y);
     return true;
 }
 
-bool SlipSurfaceWorkingLine(const Cpp_Selection& item, Cpp_Line*& line, Cpp_PointXY*& point,
-                            s_DrawAttributesType& attributes) {
+bool SlipSurfaceWorkingLine(const Cpp_Selection& item, const ToolContext& context, Cpp_Line*& line,
+                            Cpp_PointXY*& point, s_DrawAttributesType& attributes) {
     int index = 0;
     Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index);
-    // The selection's line commands run on the program's tools.
-    line = FindTool<NoncircularTool>(AllTools()).EditLine(surface, index, point);
+    line = context.Tool<NoncircularTool>().EditLine(context, surface, index, point);
     attributes = analysis_look::SlipSurfaceDisplayAttributes();
     return line != nullptr;
 }

@@ -3,7 +3,7 @@
 // (two_step_edits.h): they run the tools of its line, so they live with the tools.
 //
 //     if (Cpp_Selection* first = context.Selection().GetNth(1))
-//         selected_item::StartChangeSegmentLength(*first);   // the length tool on its segment
+//         selected_item::StartChangeSegmentLength(*first, context);   // the length tool
 
 #include "core/point_xy.h"
 
@@ -13,14 +13,14 @@ struct ToolDialogBars;
 
 namespace selected_item {
 
-// The editing tools of the item's line. Change length and slope: false when the item has no
-// target line; the tool starts for segments of lines held as line and point node. Extend and
-// make parallel: false for kinds that cannot start them. Split at point: profile and
-// piezometric points; always true.
-bool StartChangeSegmentLength(const Cpp_Selection& item);
-bool StartChangeSegmentSlope(const Cpp_Selection& item);
-bool StartExtendToLine(const Cpp_Selection& item, bool toSegment);
-bool StartMakeParallel(const Cpp_Selection& item, bool parallel);
+// The editing tools of the item's line (a slip surface or tangent line: on the working copy of the
+// context's tool). Change length and slope: false when the item has no target line; the tool
+// starts for segments of lines held as line and point node. Extend and make parallel: false for
+// kinds that cannot start them. Split at point: profile and piezometric points; always true.
+bool StartChangeSegmentLength(const Cpp_Selection& item, const ToolContext& context);
+bool StartChangeSegmentSlope(const Cpp_Selection& item, const ToolContext& context);
+bool StartExtendToLine(const Cpp_Selection& item, const ToolContext& context, bool toSegment);
+bool StartMakeParallel(const Cpp_Selection& item, const ToolContext& context, bool parallel);
 bool SplitLineAtPoint(const Cpp_Selection& item);
 
 // Onto the pending target line along the reference segment that starts at the point; the step

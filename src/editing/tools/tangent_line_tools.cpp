@@ -16,14 +16,16 @@
 
 namespace {
 
-// The working copy of the tangent line's points; each completed step writes them back.
-Cpp_Line* Begin(WorkingLine& working, Cpp_TangentLine* owner) {
+// The working copy of the tangent line's points; each completed step writes them back and
+// draws the view of the context that started it again.
+Cpp_Line* Begin(WorkingLine& working, const ToolContext& context, Cpp_TangentLine* owner) {
     if (!owner || owner->GetOption() != Cpp_TangentLine::kIrregular) return nullptr;
-    return working.Begin(owner->Points(), [owner](const std::vector<s_WorkingPoint>& edited) {
+    ViewInputHost* view = context.View();
+    return working.Begin(owner->Points(), [owner, view](const std::vector<s_WorkingPoint>& edited) {
         std::vector<s_tagTypePointXY> points;
         for (const s_WorkingPoint& p : edited) points.push_back({p.x, p.y});
         owner->SetIrregularPoints(points.data(), static_cast<int>(points.size()));
-        InvalidateViewWindow();
+        if (view) view->InvalidateView();
     });
 }
 
@@ -37,11 +39,12 @@ bool BarPoint(ToolDialogBars& bars, double& x, double& y) {
 
 }  // namespace
 
-bool RadiusTool::StartAddPointAtEnd(ToolDialogBars& bars, Cpp_TangentLine* line, bool atFirst) {
-    Cpp_Line* copy = Begin(workingLine, line);
+bool RadiusTool::StartAddPointAtEnd(const ToolContext& context, Cpp_TangentLine* line,
+                                    bool atFirst) {
+    Cpp_Line* copy = Begin(workingLine, context, line);
     if (!copy) return false;
     Cpp_PointXY* end = atFirst ? copy->FirstPoint() : copy->LastPoint();
-    bars.radius.SetEntryOption(2);
+    context.Bars().radius.SetEntryOption(2);
     return Cpp_LineTool::StartAddPointAtEnd(copy, end, LINEKIND_TANGENT,
                                             analysis_look::TangentLineDisplayAttributes());
 }
@@ -51,8 +54,9 @@ bool RadiusTool::AddPointAtEnd(ToolDialogBars& bars, double x, double y, bool fr
     return Cpp_LineTool::AddPointAtEnd(x, y);
 }
 
-bool RadiusTool::StartDragPoint(Cpp_TangentLine* line, int index, int px, int py) {
-    Cpp_Line* copy = Begin(workingLine, line);
+bool RadiusTool::StartDragPoint(const ToolContext& context, Cpp_TangentLine* line, int index,
+                                int px, int py) {
+    Cpp_Line* copy = Begin(workingLine, context, line);
     if (!copy || !workingLine.PointAt(index)) return false;
     return Cpp_LineTool::StartDragPoint(copy, LINEKIND_TANGENT, px, py, workingLine.PointAt(index),
                                         analysis_look::TangentLineDisplayAttributes());
@@ -63,8 +67,8 @@ bool RadiusTool::DropDraggedPoint(ToolDialogBars& bars, double x, double y, bool
     return Cpp_LineTool::DropDraggedPoint(x, y, true);
 }
 
-bool RadiusTool::StartInsertPoint(Cpp_TangentLine* line, int index) {
-    Cpp_Line* copy = Begin(workingLine, line);
+bool RadiusTool::StartInsertPoint(const ToolContext& context, Cpp_TangentLine* line, int index) {
+    Cpp_Line* copy = Begin(workingLine, context, line);
     if (!copy || !workingLine.PointAt(index + 1)) return false;
     return Cpp_LineTool::StartInsertPointOnSegment(copy, workingLine.PointAt(index),
                                                    LINEKIND_TANGENT,
@@ -76,8 +80,9 @@ bool RadiusTool::InsertPointEnter(ToolDialogBars& bars, double x, double y, bool
     return Cpp_LineTool::CompleteInsertOnSegment(x, y, true);
 }
 
-Cpp_Line* RadiusTool::EditLine(Cpp_TangentLine* line, int index, Cpp_PointXY*& point) {
-    Cpp_Line* copy = Begin(workingLine, line);
+Cpp_Line* RadiusTool::EditLine(const ToolContext& context, Cpp_TangentLine* line, int index,
+                               Cpp_PointXY*& point) {
+    Cpp_Line* copy = Begin(workingLine, context, line);
     point = copy ? workingLine.PointAt(index) : nullptr;
     return point ? copy : nullptr;
 }

@@ -259,7 +259,7 @@ bool MakeParallelOrPerpendicular(const ToolContext& context, bool parallel) {
         return false;
     }
     const Cpp_Selection* first = FirstCurrent(context);
-    return first && selected_item::StartMakeParallel(*first, parallel);
+    return first && selected_item::StartMakeParallel(*first, context, parallel);
 }
 
 bool PickParallelReferenceLine(const ToolContext& context, double x, double y) {
@@ -278,7 +278,7 @@ bool PickParallelReferenceLine(const ToolContext& context, double x, double y) {
 bool ExtendToLine(const ToolContext& context, bool toSegment) {
     const Cpp_Selection* first = FirstCurrent(context);
     return first && Has(first->GetType(), selection_flags::kLinePoint) &&
-           selected_item::StartExtendToLine(*first, toSegment);
+           selected_item::StartExtendToLine(*first, context, toSegment);
 }
 
 bool ExtendToSelectedLineClick(const ToolContext& context, double x, double y) {
@@ -297,13 +297,13 @@ bool ExtendToSelectedLineClick(const ToolContext& context, double x, double y) {
 
 bool StartChangeSegmentLength(const ToolContext& context) {
     const Cpp_Selection* first = FirstCurrent(context);
-    if (first) selected_item::StartChangeSegmentLength(*first);
+    if (first) selected_item::StartChangeSegmentLength(*first, context);
     return true;
 }
 
 bool StartChangeSegmentSlope(const ToolContext& context) {
     const Cpp_Selection* first = FirstCurrent(context);
-    if (first) selected_item::StartChangeSegmentSlope(*first);
+    if (first) selected_item::StartChangeSegmentSlope(*first, context);
     return true;
 }
 
