@@ -322,7 +322,7 @@ TEST_F(CircleToolTest, AMovedCornerIsJoinedToItsTwoNeighboursAndDroppedWhereTheC
         grid.SetCorner(3, 110, 90);
         grid.SetCorner(4, 10, 90);
         host.overlay.Clear();
-        ASSERT_TRUE(TheCircleTool().MovePointTool(&host, grid, 300, 150, k));
+        ASSERT_TRUE(TheCircleTool().MovePointTool(Tools(), grid, 300, 150, k));
         EXPECT_EQ(GetCursorMode(), CursorModeMoveSearchGridCorner);
         EXPECT_EQ(promptBar.text, "Move grid corner point - click to finish move; Esc to cancel");
         Move(60, 250);  // world (60, 50)
@@ -346,7 +346,7 @@ TEST_F(CircleToolTest, AMovedCornerIsJoinedToItsTwoNeighboursAndDroppedWhereTheC
     // A line: one band from the other end point; Escape leaves the grid as it was.
     grid.SetLine(true);
     host.overlay.Clear();
-    ASSERT_TRUE(TheCircleTool().MovePointTool(&host, grid, 300, 150, 1));
+    ASSERT_TRUE(TheCircleTool().MovePointTool(Tools(), grid, 300, 150, 1));
     EXPECT_EQ(promptBar.text, "Move grid end point - click to finish move; Esc to cancel");
     Move(20, 280);
     const s_tagTypePointXY other = grid.Corner(2);
@@ -366,7 +366,7 @@ TEST_F(CircleToolTest, TheCentreAndTheRadiusTipAreDraggedWithAGreyCircle) {
     Analysis().SetCircleCenter(100, 100);
     Analysis().SetRadiusOption(0);
     Analysis().SetRadius(50);
-    ASSERT_TRUE(TheCircleTool().StartCenterChange(&host, Analysis(), 100, 200));
+    ASSERT_TRUE(TheCircleTool().StartCenterChange(Tools(), Analysis(), 100, 200));
     EXPECT_EQ(GetCursorMode(), CursorModeMoveCircleCentre);
     EXPECT_EQ(Status(), "\"Drag\" center point to new location & left-click.");
     EXPECT_EQ(BandShown(host.overlay), (std::map<Figure, int>{{{'E', 50, 150, 150, 250}, 1}}));
@@ -378,7 +378,7 @@ TEST_F(CircleToolTest, TheCentreAndTheRadiusTipAreDraggedWithAGreyCircle) {
     EXPECT_EQ(Analysis().GetCircleCenter().y, 120.0);
     EXPECT_TRUE(BandShown(host.overlay).empty());
 
-    ASSERT_TRUE(TheCircleTool().StartRadiusRuleDrag(&host, Analysis(), 120, 230));
+    ASSERT_TRUE(TheCircleTool().StartRadiusRuleDrag(Tools(), Analysis(), 120, 230));
     EXPECT_EQ(GetCursorMode(), CursorModeDragRadiusTip);
     EXPECT_EQ(Status(), "\"Drag\" tip of radius to new radius & left-click");
     Move(120, 250);

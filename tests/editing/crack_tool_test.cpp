@@ -319,7 +319,7 @@ TEST_F(CrackToolTest, CrackPointsAreDraggedInsertedAndSteppedByTheWheel) {
     list.AddPoint(10, 90);
     Cpp_CrackPoint* middle = list.AddPoint(20, 80);
     list.AddPoint(30, 90);
-    ASSERT_TRUE(TheTool().StartDragPoint(Crack(), middle, true, 20, 220));
+    ASSERT_TRUE(TheTool().StartDragPoint(Tools(), Crack(), middle, true, 20, 220));
     EXPECT_EQ(GetCursorMode(), CursorModeDragCrackPoint);
     Move(25, 230);
     Click(25, 230);  // world (25, 70)
@@ -331,7 +331,7 @@ TEST_F(CrackToolTest, CrackPointsAreDraggedInsertedAndSteppedByTheWheel) {
     EXPECT_EQ(shown, 0);
     EXPECT_FALSE(host.dataChanges.empty());
 
-    ASSERT_TRUE(TheTool().StartDragPoint(Crack(), middle, true, 25, 230));
+    ASSERT_TRUE(TheTool().StartDragPoint(Tools(), Crack(), middle, true, 25, 230));
     Move(100, 100);
     // A full paint during the drag draws the band again at the cursor.
     TheTool().RegisterDrawing();
@@ -345,12 +345,12 @@ TEST_F(CrackToolTest, CrackPointsAreDraggedInsertedAndSteppedByTheWheel) {
     EXPECT_EQ(painted.Records()[0].attributes.rop, platform::RasterOp::XorPen);
     Key(ViewKeyEscape);
     EXPECT_EQ(Of(list), (Points{{10, 90}, {25, 70}, {30, 90}}));
-    ASSERT_TRUE(TheTool().StartDragPoint(Crack(), middle, true, 25, 230));
+    ASSERT_TRUE(TheTool().StartDragPoint(Tools(), Crack(), middle, true, 25, 230));
     SetBar(4, "75", "22");
     Key(ViewKeyEnter);
     EXPECT_EQ(Of(list), (Points{{10, 90}, {22, 75}, {30, 90}}));
 
-    ASSERT_TRUE(TheTool().StartInsertPoint(Crack(), middle, true));
+    ASSERT_TRUE(TheTool().StartInsertPoint(Tools(), Crack(), middle, true));
     EXPECT_EQ(GetCursorMode(), CursorModeInsertCrackDepthPoint);
     EXPECT_EQ(promptBar.text, "Place cursor at point being inserted and left-click.");
     Move(26, 215);
@@ -358,7 +358,7 @@ TEST_F(CrackToolTest, CrackPointsAreDraggedInsertedAndSteppedByTheWheel) {
     EXPECT_EQ(Of(list), (Points{{10, 90}, {22, 75}, {26, 85}, {30, 90}}));
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
 
-    ASSERT_TRUE(TheTool().WheelMovePoint(Bar(), Crack(), middle, true, -120));
+    ASSERT_TRUE(TheTool().WheelMovePoint(Tools(), Crack(), middle, true, -120));
     EXPECT_EQ(middle->Value(), 74);
     double x = 0, value = 0;
     ASSERT_TRUE(Bar().GetPoint(x, value));
@@ -409,7 +409,7 @@ TEST_F(CrackToolTest, ResettingTheToolsDropsAnEntryOrDragUnderWay) {
     list.AddPoint(10, 90);
     Cpp_CrackPoint* middle = list.AddPoint(20, 80);
     list.AddPoint(30, 90);
-    ASSERT_TRUE(TheTool().StartDragPoint(Crack(), middle, true, 20, 220));
+    ASSERT_TRUE(TheTool().StartDragPoint(Tools(), Crack(), middle, true, 20, 220));
     Move(25, 230);
     ASSERT_GT(painted(), 0u);
     ResetTools(context);
@@ -451,7 +451,8 @@ TEST_F(CrackToolTest, AToolOnAContextOfItsOwnKeepsItsOwnDragAndStep) {
 }
 
 // An entry on a context of its own runs in that context's cursor mode, its band starting at
-// the pixel of that context's view; the program's tool and mode stay idle.
+// the pixel of that context's view; the program's tool and mode stay idle. So do a selected
+// point's drag and a selected segment's insertion, drawn on the context's view alone.
 TEST_F(CrackToolTest, AnEntryOnAContextOfItsOwnRunsInItsOwnModeAndMapping) {
     Cpp_Graphics::ViewMapping mapping = Cpp_Graphics::ViewMappingInUse();
     mapping.xOffset += 30;
@@ -470,6 +471,33 @@ TEST_F(CrackToolTest, AnEntryOnAContextOfItsOwnRunsInItsOwnModeAndMapping) {
     own.CancelEntry(context);
     EXPECT_EQ(modes.Mode(), CursorModeNone);
     EXPECT_FALSE(TheTool().IsEntering());
+
+    Crack().SetCrackOption(4);
+    Cpp_CrackPoint* first = Crack().CrackPointList().AddPoint(10, 90);
+    Crack().CrackPointList().AddPoint(20, 80);
+    FakeViewHost view;
+    view.mapping = &mapping;
+    ToolContext onView(&view, TheToolBars(), GetCurrentSelection(), ProgramDataSets(), tools);
+    onView.UseCursor(modes);
+    const auto selected = [&](int kind) {
+        s_SelectionReferences refs;
+        refs.ref1 = first;
+        return GetCurrentSelection().AddItem(Cpp_Kliven4Data::CurrentDataSet(), 0, kind, refs);
+    };
+    const std::size_t drawn = host.overlay.Records().size();
+    ASSERT_TRUE(selected(SEL_VARIABLE_CRACK_POINT)->ChangeValue(onView, 40, 50));
+    EXPECT_EQ(modes.Mode(), CursorModeDragCrackPoint);
+    EXPECT_FALSE(view.overlay.Records().empty());
+    own.CancelDrag(onView);
+    selected(SEL_VARIABLE_CRACK_SEGMENT)->StartInsertPoint(onView);
+    EXPECT_EQ(modes.Mode(), CursorModeInsertCrackDepthPoint);
+    EXPECT_EQ(own.edit.band.x, onView.Mapping().XToPixel(10));
+    EXPECT_NE(own.edit.band.x, Cpp_Graphics::XToPixel(10));
+    own.CancelInsert(onView);
+    EXPECT_EQ(modes.Mode(), CursorModeNone);
+    EXPECT_EQ(GetCursorMode(), CursorModeNone);
+    EXPECT_EQ(host.overlay.Records().size(), drawn);
+    EXPECT_FALSE(TheTool().edit.active);
     host.mapping = nullptr;
 }
 

@@ -537,4 +537,25 @@ TEST_F(NoncircularPointToolTest, AToolOnAContextOfItsOwnKeepsItsOwnWorkingCopy) 
     EXPECT_EQ(Stored().size(), 4u);  // written back through the own copy
 }
 
+// A point inserted through a tool started on a context of its own: the write-back empties that
+// context's selection (the points after it moved up) and draws its view again, not the
+// program's.
+TEST_F(NoncircularPointToolTest, AWriteBackEmptiesTheSelectionAndDrawsTheViewOfItsContext) {
+    ThreePoints();
+    GetCurrentSelection().AddItem(ds, 0, SEL_CIRCLE_CENTRE, {});
+    Cpp_SelectionList selection;
+    s_SelectionReferences r;
+    r.ref1 = &Surface();
+    r.ref2 = &Surface().Points()[0];
+    selection.AddItem(ds, 0, SEL_SLIP_SURFACE_SEGMENT, r);
+    FakeViewHost view;
+    const ToolContext context(&view, TheToolBars(), selection, ProgramDataSets());
+    ASSERT_TRUE(StartInsertPoint(context));
+    ASSERT_TRUE(context.Tool<NoncircularTool>().InsertPointClick(Bar(), 60, 80, false));
+    EXPECT_EQ(Stored().size(), 4u);
+    EXPECT_EQ(selection.Count(), 0);
+    EXPECT_EQ(GetCurrentSelection().Count(), 1);
+    EXPECT_EQ(view.invalidated, 1);
+}
+
 }  // namespace

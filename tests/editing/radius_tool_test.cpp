@@ -210,7 +210,7 @@ TEST_F(RadiusToolTest,
     Cpp_RadiusDefinition definition(10.0);
     double cx = 0, cy = 0;
     Cpp_Graphics::PixelToWorldPoint(100, 100, cx, cy);
-    ASSERT_TRUE(TheRadiusTool().StartRubberBandChange(&host, &definition, cx, cy, 103, 104));
+    ASSERT_TRUE(TheRadiusTool().StartRubberBandChange(Tools(), &definition, cx, cy, 103, 104));
     EXPECT_EQ(GetCursorMode(), CursorModeChangeGivenRadius);
     EXPECT_EQ(Status(), "\"Drag\" tip of radius to new radius & left-click");
     const std::vector<platform::DeviceRect> shown = EllipsesShown(host.overlay);
@@ -231,7 +231,7 @@ TEST_F(RadiusToolTest,
 
 TEST_F(RadiusToolTest, TheRubberBandSetsAFixedPointAndLeavesAnIrregularTangentLineAsItIs) {
     Cpp_RadiusDefinition point(5.0, 5.0);
-    TheRadiusTool().StartRubberBandChange(&host, &point, 100, 100, 100, 200);
+    TheRadiusTool().StartRubberBandChange(Tools(), &point, 100, 100, 100, 200);
     Move(40, 250);
     EXPECT_EQ(host.toolTip, "X: 40.000000 , Y: 50.000000\nRadius: 78.102");
     Click(40, 250);
@@ -243,7 +243,7 @@ TEST_F(RadiusToolTest, TheRubberBandSetsAFixedPointAndLeavesAnIrregularTangentLi
     tangent.GetTangentLine()->AddPoint(0, 0);
     tangent.GetTangentLine()->AddPoint(10, 0);
     const Cpp_RadiusDefinition before = tangent;
-    TheRadiusTool().StartRubberBandChange(&host, &tangent, 100, 100, 100, 200);
+    TheRadiusTool().StartRubberBandChange(Tools(), &tangent, 100, 100, 100, 200);
     Click(40, 250);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_TRUE(tangent == before);
@@ -321,7 +321,8 @@ TEST_F(RadiusToolTest, AnEndedTangentLineEntryLeavesTheRadiusToolsPrompt) {
 TEST_F(RadiusToolTest, ResettingTheToolsEndsTheRubberBandOnADefinition) {
     RegisterRubberBandCircleDrawing();
     auto definition = std::make_unique<Cpp_RadiusDefinition>(10.0);
-    ASSERT_TRUE(TheRadiusTool().StartRubberBandChange(&host, definition.get(), 100, 100, 103, 104));
+    ASSERT_TRUE(
+        TheRadiusTool().StartRubberBandChange(Tools(), definition.get(), 100, 100, 103, 104));
     ASSERT_TRUE(TheRadiusTool().IsRubberBandActive());
     ToolContext context(&host);
     ResetTools(context);

@@ -15,6 +15,7 @@
 #include "editing/base/edit_modes.h"
 #include "editing/input/selection_edit_commands.h"
 #include "editing/selection/selection_list.h"
+#include "editing/tools/circle_tool.h"
 #include "editing/tools/radius_tool.h"
 #include "editing/view_input_fixture.h"
 #include "model/data_set.h"
@@ -513,6 +514,45 @@ TEST_F(SelectionCircleEditTest, ARadiusToolOnAContextOfItsOwnKeepsItsOwnRubberBa
     EXPECT_TRUE(own.ClickRubberBand(context, 100, 150, false));
     EXPECT_DOUBLE_EQ(d->GetGivenRadius(), 50);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
+}
+
+// The drags of a selected centre, radius rule, grid corner and radius definition started on a
+// context of their own run in that context's cursor mode and draw their band on its view alone.
+TEST_F(SelectionCircleEditTest, TheDragsOfCircleItemsOnAContextOfTheirOwnRunInItsModeAndView) {
+    A().SetCircleCenter(100, 100);
+    A().SetRadiusOption(0);
+    A().SetRadius(20);
+    Cpp_RadiusDefinition* d = A().GetRadiusDefinitionList().AddGivenRadius(30);
+    s_SelectionReferences corner;
+    corner.number1 = 3;
+    struct Case {
+        int mode, kind;
+        s_SelectionReferences refs;
+        int cursorMode;
+    };
+    const Case cases[] = {
+        {1, SEL_CIRCLE_CENTRE, {}, CursorModeMoveCircleCentre},
+        {1, SEL_PRESCRIBED_RADIUS, {}, CursorModeDragRadiusTip},
+        {4, SEL_GRID_CORNER, corner, CursorModeMoveSearchGridCorner},
+        {4, SEL_DEFINITION_RADIUS, Definition(d, 1), CursorModeChangeGivenRadius}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        if (c.mode == 4) UseFixedGrid();
+        A().SetMode(c.mode);
+        CircleTool circle;
+        RadiusTool radius;
+        Tool* tools[] = {&circle, &radius};
+        FakeViewHost view;
+        CursorModeState modes;
+        ToolContext context(&view, TheToolBars(), GetCurrentSelection(), ProgramDataSets(), tools);
+        context.UseCursor(modes);
+        Select(c.kind, c.refs);
+        ASSERT_TRUE(GetCurrentSelection().GetNth(1)->ChangeValue(context, 100, 190));
+        EXPECT_EQ(modes.Mode(), c.cursorMode);
+        EXPECT_EQ(GetCursorMode(), CursorModeNone);
+        EXPECT_FALSE(view.overlay.Records().empty());
+        EXPECT_TRUE(host.overlay.Records().empty());
+    }
 }
 
 }  // namespace

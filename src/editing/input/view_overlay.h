@@ -4,11 +4,12 @@
 // and drawing on a view (nothing without one).
 //
 //     using namespace view_overlay;
-//     OnView(context.View(), Around(from, ToPixel(x, y)),
+//     OnView(context.View(), Around(from, ToPixel(context.Mapping(), x, y)),
 //            [&](platform::DeviceContext& dc) { ... });
 
 #include "core/cursor_mode.h"
 #include "core/point_xy.h"
+#include "editing/input/tool.h"
 #include "editing/input/view_input.h"
 #include "editing/input/view_navigation.h"
 #include "graphics/graphics.h"
@@ -21,9 +22,14 @@
 
 namespace view_overlay {
 
-// The pixel of a world point on the view's mapping (input, figures started between paints).
+// The pixel of a world point on the registered view's mapping, for callers that hold no context.
 inline s_PixelPoint ToPixel(double x, double y) {
     return {Cpp_Graphics::XToPixel(x), Cpp_Graphics::YToPixel(y)};
+}
+// The pixel of a world point on the mapping of a context's view (input, figures started between
+// paints).
+inline s_PixelPoint ToPixel(const ToolMapping& mapping, double x, double y) {
+    return mapping.ToDevice({x, y});
 }
 // The pixel of a world point on the mapping of a drawing in progress.
 inline s_PixelPoint ToPixel(const RenderContext& rc, double x, double y) {
@@ -39,7 +45,7 @@ inline platform::DeviceRect Around(s_PixelPoint a, s_PixelPoint b, int margin = 
 // The four corners of a band: segment start, segment end, outer end, outer start.
 using Corners = std::array<platform::DevicePoint, 4>;
 
-// The corners of a band given in world coordinates, as pixels of the view.
+// The corners of a band given in world coordinates, as pixels of the registered view.
 inline Corners ToPixels(const std::array<s_tagTypePointXY, 4>& world) {
     Corners c{};
     for (std::size_t i = 0; i < c.size(); ++i) {
@@ -82,7 +88,8 @@ template <typename Draw>
 void OnWholeView(ViewInputHost* view, Draw&& draw) {
     if (view) DrawOnOverlay(*view, view->ClientRect(), std::forward<Draw>(draw));
 }
-// Draws on the registered view, for the figures whose callers hold no view yet.
+// Draws on the registered view, for the figures whose callers hold no view yet (the tools of
+// editing draw on the view of their context).
 template <typename Draw>
 void OnView(const platform::DeviceRect& touched, Draw&& draw) {
     OnView(GetViewWindow(), touched, std::forward<Draw>(draw));

@@ -94,12 +94,11 @@ bool TangentLineStartLineDrag(const Cpp_Selection& item, const ToolContext& cont
     return true;
 }
 
-bool TangentLineWorkingLine(const Cpp_Selection& item, Cpp_Line*& line, Cpp_PointXY*& point,
-                            s_DrawAttributesType& attributes) {
+bool TangentLineWorkingLine(const Cpp_Selection& item, const ToolContext& context, Cpp_Line*& line,
+                            Cpp_PointXY*& point, s_DrawAttributesType& attributes) {
     int index = 0;
     Cpp_TangentLine* tangent = TangentLineOf(item, index);
-    // The selection's line commands run on the program's tools.
-    line = FindTool<RadiusTool>(AllTools()).EditLine(tangent, index, point);
+    line = context.Tool<RadiusTool>().EditLine(context, tangent, index, point);
     attributes = analysis_look::TangentLineDisplayAttributes();
     return line != nullptr;
 }

@@ -33,8 +33,8 @@ bool TangentLineStartAddPointAtEnd(const Cpp_Selection& item, const ToolContext&
 void TangentLineStartInsertPoint(const Cpp_Selection& item, const ToolContext& context);
 bool TangentLineStartLineDrag(const Cpp_Selection& item, const ToolContext& /*context*/, int x,
                               int y);
-bool TangentLineWorkingLine(const Cpp_Selection& item, Cpp_Line*& line, Cpp_PointXY*& point,
-                            s_DrawAttributesType& attributes);
+bool TangentLineWorkingLine(const Cpp_Selection& item, const ToolContext& context, Cpp_Line*& line,
+                            Cpp_PointXY*& point, s_DrawAttributesType& attributes);
 
 // The point of a line that keeps its points in a list of its own (a tangent line's, the slip
 // surface's), moved to (x, y), by the pending distance, onto a picked item, onto a line.

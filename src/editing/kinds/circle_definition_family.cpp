@@ -286,7 +286,7 @@ bool RadiusBarApplyToolBarValues(Cpp_Selection& item, const ToolContext& context
 bool GridCornerChangeValue(const Cpp_Selection& item, const ToolContext& context, int x, int y) {
     if (!item.GetDataSet() || item.GetDataSet()->AnalysisMode() != 4) return true;
     context.Tool<FixedSearchGridTool>().MovePointTool(
-        context.View(), item.GetDataSet()->AnalysisComputationData()->GetFixedSearchGrid(), x, y,
+        context, item.GetDataSet()->AnalysisComputationData()->GetFixedSearchGrid(), x, y,
         static_cast<int>(item.GetItemReferences().number1));
     return true;
 }
@@ -296,7 +296,7 @@ bool CircleCentreChangeValue(const Cpp_Selection& item, const ToolContext& conte
         (item.GetDataSet()->AnalysisMode() != 1 && item.GetDataSet()->AnalysisMode() != 3))
         return true;
     context.Tool<CircleTool>().StartCenterChange(
-        context.View(), *item.GetDataSet()->AnalysisComputationData(), x, y);
+        context, *item.GetDataSet()->AnalysisComputationData(), x, y);
     return true;
 }
 
@@ -312,7 +312,7 @@ bool PrescribedRadiusChangeValue(const Cpp_Selection& item, const ToolContext& c
         if (a.IsCircular() && (mode == Cpp_AnalysisComputationData::kIndividual ||
                                mode == Cpp_AnalysisComputationData::kSearchType1 ||
                                mode == Cpp_AnalysisComputationData::kSearch6))
-            context.Tool<CircleTool>().StartRadiusRuleDrag(context.View(), a, x, y);
+            context.Tool<CircleTool>().StartRadiusRuleDrag(context, a, x, y);
         return true;
     }
 }

@@ -274,8 +274,8 @@ bool DefinitionTangentPointDeletePoint(const Cpp_Selection& item) {
 bool RadiusDefinitionChangeValue(const Cpp_Selection& item, const ToolContext& context, int x,
                                  int y) {
     const s_tagTypePointXY centre = item.GetDataSet()->AnalysisComputationData()->CurrentCenter();
-    context.Tool<RadiusTool>().StartRubberBandChange(context.View(), RadiusDefinitionOf(item),
-                                                     centre.x, centre.y, x, y);
+    context.Tool<RadiusTool>().StartRubberBandChange(context, RadiusDefinitionOf(item), centre.x,
+                                                     centre.y, x, y);
     return true;
 }
 

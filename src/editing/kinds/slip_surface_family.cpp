@@ -322,12 +322,11 @@ bool SlipSurfaceStartLineDrag(const Cpp_Selection& item, const ToolContext& cont
     return true;
 }
 
-bool SlipSurfaceWorkingLine(const Cpp_Selection& item, Cpp_Line*& line, Cpp_PointXY*& point,
-                            s_DrawAttributesType& attributes) {
+bool SlipSurfaceWorkingLine(const Cpp_Selection& item, const ToolContext& context, Cpp_Line*& line,
+                            Cpp_PointXY*& point, s_DrawAttributesType& attributes) {
     int index = 0;
     Cpp_NoncircularShearSurface* surface = NoncircularOf(item, index);
-    // The selection's line commands run on the program's tools.
-    line = FindTool<NoncircularTool>(AllTools()).EditLine(surface, index, point);
+    line = context.Tool<NoncircularTool>().EditLine(context, surface, index, point);
     attributes = analysis_look::SlipSurfaceDisplayAttributes();
     return line != nullptr;
 }

@@ -142,7 +142,7 @@ bool ApplyToolBarValues(Cpp_Selection& item, const ToolContext& context, bool& /
 // "Insert Point" on a segment.
 void StartInsertPoint(const Cpp_Selection& item, const ToolContext& context) {
     context.Tool<CrackTool>().StartInsertPoint(
-        item.GetDataSet()->AnalysisComputationData()->GetCrack(), CrackPointOf(item),
+        context, item.GetDataSet()->AnalysisComputationData()->GetCrack(), CrackPointOf(item),
         OfBottom(item));
     context.Bars().crack.SetEntryOption(4);
 }
@@ -150,7 +150,7 @@ void StartInsertPoint(const Cpp_Selection& item, const ToolContext& context) {
 // The drag of a point.
 bool StartLineDrag(const Cpp_Selection& item, const ToolContext& context, int x, int y) {
     context.Tool<CrackTool>().StartDragPoint(
-        item.GetDataSet()->AnalysisComputationData()->GetCrack(), CrackPointOf(item),
+        context, item.GetDataSet()->AnalysisComputationData()->GetCrack(), CrackPointOf(item),
         OfBottom(item), x, y);
     return true;
 }

@@ -276,9 +276,10 @@ using SelectionStartLineDragOp = bool (*)(const Cpp_Selection& item, const ToolC
 // The line kind and display attributes of a line held as line and point node.
 using SelectionLineLookOp = bool (*)(const Cpp_Selection& item, int& kind,
                                      s_DrawAttributesType& attributes);
-// The working copy of a line that keeps its points in a list of its own.
-using SelectionWorkingLineOp = bool (*)(const Cpp_Selection& item, Cpp_Line*& line,
-                                        Cpp_PointXY*& point, s_DrawAttributesType& attributes);
+// The working copy of a line that keeps its points in a list of its own, the context's tool's.
+using SelectionWorkingLineOp = bool (*)(const Cpp_Selection& item, const ToolContext& context,
+                                        Cpp_Line*& line, Cpp_PointXY*& point,
+                                        s_DrawAttributesType& attributes);
 using SelectionMoveByDistanceOp = bool (*)(Cpp_Selection& item, bool& repaint);
 using SelectionSnapToPickedItemOp = bool (*)(Cpp_Selection& item, const s_tagTypePointXY& point);
 // "Move to Line" of the item's point to p: an answer, or none when the moved item is refreshed.

@@ -457,11 +457,6 @@ bool SetGridCornerFromBar(CmDialogBarCircleTool& bar, Cpp_AnalysisComputationDat
 }
 
 namespace {
-// The mapping of the view a drag runs on.
-ToolMapping MappingOf(const ViewInputHost* view) {
-    return ToolMapping(view ? view->Mapping() : Cpp_Graphics::ViewMappingInUse());
-}
-
 // The radius in pixels of the circle the radius rule gives about a centre pixel.
 int PixelRadiusAt(const ToolMapping& mapping, const Cpp_AnalysisComputationData& analysis,
                   s_PixelPoint pixel) {
@@ -488,26 +483,26 @@ void EndDrag(CircleTool& tool, const ToolContext& context) {
 }
 }  // namespace
 
-bool CircleTool::StartCenterChange(ViewInputHost* view, const Cpp_AnalysisComputationData& analysis,
-                                   int px, int py) {
+bool CircleTool::StartCenterChange(const ToolContext& context,
+                                   const Cpp_AnalysisComputationData& analysis, int px, int py) {
     radiusStep = CircleTool::s_RadiusStep{};
     radiusStep.centreDrag = true;
     radiusStep.centrePixel = {px, py};
-    radiusStep.pixelRadius = PixelRadiusAt(MappingOf(view), analysis, radiusStep.centrePixel);
+    radiusStep.pixelRadius = PixelRadiusAt(context.Mapping(), analysis, radiusStep.centrePixel);
     radiusStep.active = true;
-    CircleBand(*this, view);
-    SetCursorMode(CursorModeMoveCircleCentre);
+    CircleBand(*this, context.View());
+    context.SetCursorMode(CursorModeMoveCircleCentre);
     SetStatusTextFromId(true, 1363);
     return true;
 }
 
-void CircleTool::CenterToolMouseMove(ViewInputHost* view,
+void CircleTool::CenterToolMouseMove(const ToolContext& context,
                                      const Cpp_AnalysisComputationData& analysis, int px, int py) {
     if (!radiusStep.active || !radiusStep.centreDrag) return;
-    CircleBand(*this, view);
+    CircleBand(*this, context.View());
     radiusStep.centrePixel = {px, py};
-    radiusStep.pixelRadius = PixelRadiusAt(MappingOf(view), analysis, radiusStep.centrePixel);
-    CircleBand(*this, view);
+    radiusStep.pixelRadius = PixelRadiusAt(context.Mapping(), analysis, radiusStep.centrePixel);
+    CircleBand(*this, context.View());
 }
 
 bool CircleTool::CenterToolClick(const ToolContext& context, Cpp_AnalysisComputationData& analysis,
@@ -527,7 +522,7 @@ void CircleTool::CancelCenterTool(const ToolContext& context) {
     EndDrag(*this, context);
 }
 
-bool CircleTool::StartRadiusRuleDrag(ViewInputHost* view,
+bool CircleTool::StartRadiusRuleDrag(const ToolContext& context,
                                      const Cpp_AnalysisComputationData& analysis, int px, int py) {
     const int option = analysis.GetRadiusOption();
     const int tangent = analysis.GetTangentLine()->GetOption();
@@ -542,9 +537,9 @@ bool CircleTool::StartRadiusRuleDrag(ViewInputHost* view,
     radiusStep.centre = analysis.InitialCenter();
     radiusStep.tip = {px, py};
     radiusStep.active = true;
-    SetCursorMode(modes[option]);
+    context.SetCursorMode(modes[option]);
     SetStatusTextFromId(true, texts[option]);
-    CircleBand(*this, view);
+    CircleBand(*this, context.View());
     return true;
 }
 

@@ -113,19 +113,20 @@ public:
     bool CircleToolButtonUp(const ToolContext& context, Cpp_AnalysisComputationData& analysis,
                             double x, double y);
 
-    // Moving the centre of the trial circle (cursor mode 103): a grey circle of the radius the
-    // radius rule gives follows the cursor; a click sets the centre (modes 1 and 3).
-    bool StartCenterChange(ViewInputHost* view, const Cpp_AnalysisComputationData& analysis, int px,
-                           int py);
-    void CenterToolMouseMove(ViewInputHost* view, const Cpp_AnalysisComputationData& analysis,
-                             int px, int py);
+    // Moving the centre of the trial circle (cursor mode 103, the context's): a grey circle of
+    // the radius the radius rule gives follows the cursor on the context's view and mapping; a
+    // click sets the centre (modes 1 and 3).
+    bool StartCenterChange(const ToolContext& context, const Cpp_AnalysisComputationData& analysis,
+                           int px, int py);
+    void CenterToolMouseMove(const ToolContext& context,
+                             const Cpp_AnalysisComputationData& analysis, int px, int py);
     bool CenterToolClick(const ToolContext& context, Cpp_AnalysisComputationData& analysis,
                          double x, double y);
     void CancelCenterTool(const ToolContext& context);
     // Dragging the radius rule (cursor modes 104 radius tip, 105 horizontal tangent, 106 fixed
-    // point); the tool tip text is returned by the move.
-    bool StartRadiusRuleDrag(ViewInputHost* view, const Cpp_AnalysisComputationData& analysis,
-                             int px, int py);
+    // point; the context's) on the context's view; the tool tip text is returned by the move.
+    bool StartRadiusRuleDrag(const ToolContext& context,
+                             const Cpp_AnalysisComputationData& analysis, int px, int py);
     std::string RadiusRuleDragMouseMove(ViewInputHost* view, int px, int py, double x, double y);
     bool RadiusRuleDragClick(const ToolContext& context, Cpp_AnalysisComputationData& analysis,
                              double x, double y);

@@ -52,9 +52,10 @@ const s_ColorType& LineColour(const CrackTool& tool) {
 void CrackBandOn(CrackTool& tool, platform::DeviceContext& dc) {
     DrawXorBand(dc, {tool.entry.anchor, tool.entry.bandEnd});
 }
+// On the view the entry started on.
 void CrackBand(CrackTool& tool) {
     if (tool.entry.active && tool.entry.kind == 4)
-        OnView(Around(tool.entry.anchor, tool.entry.bandEnd),
+        OnView(tool.entry.view, Around(tool.entry.anchor, tool.entry.bandEnd),
                [&](platform::DeviceContext& dc) { CrackBandOn(tool, dc); });
 }
 
@@ -122,8 +123,7 @@ std::vector<s_PixelPoint> EditBandPoints(CrackTool& tool, const RenderContext& r
     return points;
 }
 
-// On the view of the step (a selected point's drag or insertion starts without one: the
-// program's).
+// On the view of the step.
 void EditBand(CrackTool& tool, ViewInputHost* view) {
     if (!tool.edit.active || !view) return;
     DrawOnOverlay(*view, view->ClientRect(), [&](const RenderContext& rc) {
@@ -251,6 +251,7 @@ bool CrackTool::OnToolInput(const ToolContext& context, Cpp_Crack&, int px, int 
     entry.crackMode = crackMode;
     entry.kind = kind;
     entry.bar = &bar;
+    entry.view = context.View();
     Cpp_CrackPoint first =
         typed ? Cpp_CrackPoint(barX, barValue) : Cpp_CrackPoint(x, kind == 4 ? y : barValue);
     entry.points.push_back(first);
@@ -285,7 +286,7 @@ bool CrackTool::EnterPoints(const ToolContext& context, Cpp_Crack& crack, int px
         CrackBand(*this);  // erased
         const s_PixelPoint from = context.Mapping().ToDevice({last.X(), last.Value()});
         const s_PixelPoint to = typed ? context.Mapping().ToDevice({nx, nv}) : s_PixelPoint{px, py};
-        OnView(Around(from, to),
+        OnView(entry.view, Around(from, to),
                [&](platform::DeviceContext& dc) { SegmentOn(*this, dc, from, to); });
         entry.anchor = entry.bandEnd = to;
     }
@@ -322,7 +323,7 @@ bool CrackTool::FinishEntry(const ToolContext& context, Cpp_Crack& crack, bool c
         stored = true;
     }
     EndEntry(*this, context);
-    InvalidateViewWindow();
+    if (ViewInputHost* view = context.View()) view->InvalidateView();
     return stored;
 }
 
@@ -331,7 +332,7 @@ void CrackTool::CancelEntry(const ToolContext& context) {
     CrackBand(*this);  // erased
     EndEntry(*this, context);
     // The segments drawn during the entry go with the next paint.
-    InvalidateViewWindow();
+    if (ViewInputHost* view = context.View()) view->InvalidateView();
 }
 
 void CrackTool::DrawToolPoints(const RenderContext& rc, CursorModeState& modes) {
@@ -381,22 +382,23 @@ bool CrackTool::ShowToolOptionsDialog() {
 
 namespace {
 
-// The point's two segments and its symbol on the view, in the list's colour or (erase) in the
-// background colour; the neighbours' symbols are drawn again with them. Only a list of
+// The point's two segments and its symbol on the context's view, in the list's colour or (erase)
+// in the background colour; the neighbours' symbols are drawn again with them. Only a list of
 // elevations is drawn at all.
-void DrawAroundPoint(const Cpp_Crack& crack, bool crackMode, const Cpp_CrackPoint* before,
-                     const Cpp_CrackPoint* point, bool erase) {
+void DrawAroundPoint(const ToolContext& context, const Cpp_Crack& crack, bool crackMode,
+                     const Cpp_CrackPoint* before, const Cpp_CrackPoint* point, bool erase) {
     if ((crackMode ? crack.GetCrackOption() : crack.GetWaterOption()) != 4) return;
     const Cpp_CrackPoint* after = point->Next();
-    const s_PixelPoint at = ToPixel(point->X(), point->Value());
-    const s_PixelPoint from = before ? ToPixel(before->X(), before->Value()) : at;
-    const s_PixelPoint to = after ? ToPixel(after->X(), after->Value()) : at;
+    const ToolMapping& mapping = context.Mapping();
+    const s_PixelPoint at = ToPixel(mapping, point->X(), point->Value());
+    const s_PixelPoint from = before ? ToPixel(mapping, before->X(), before->Value()) : at;
+    const s_PixelPoint to = after ? ToPixel(mapping, after->X(), after->Value()) : at;
     const platform::DeviceRect touched{
         std::min({from.x, at.x, to.x}) - 24, std::min({from.y, at.y, to.y}) - 24,
         std::max({from.x, at.x, to.x}) + 25, std::max({from.y, at.y, to.y}) + 25};
     const s_ColorType& colour = crackMode ? kBottomColour : kWaterColour;
     const int symbol = crackMode ? kBottomSymbol : kWaterSymbol;
-    OnView(touched, [&](const RenderContext& rc) {
+    OnView(context.View(), touched, [&](const RenderContext& rc) {
         const platform::Pen old =
             rc.Dc().SetPen(platform::Pen{platform::PenStyle::Solid, kLineWidth.DeviceWidth(rc.Dc()),
                                          erase ? rc.Dc().GetBkColor() : colour.RGBColor()});
@@ -416,20 +418,20 @@ void DrawAroundPoint(const Cpp_Crack& crack, bool crackMode, const Cpp_CrackPoin
 
 }  // namespace
 
-bool CrackTool::MovePoint(Cpp_Crack& crack, Cpp_CrackPoint* point, double x, double value,
-                          bool crackMode) {
+bool CrackTool::MovePoint(const ToolContext& context, Cpp_Crack& crack, Cpp_CrackPoint* point,
+                          double x, double value, bool crackMode) {
     Cpp_CrackPoint* before = nullptr;
     Cpp_CrackPoint* p = ListOf(crack, crackMode).Head();
     for (; p && p != point; p = p->Next()) before = p;
     if (!p) return false;
-    DrawAroundPoint(crack, crackMode, before, p, true);
+    DrawAroundPoint(context, crack, crackMode, before, p, true);
     p->SetXY(x, value);
-    DrawAroundPoint(crack, crackMode, before, p, false);
+    DrawAroundPoint(context, crack, crackMode, before, p, false);
     return true;
 }
 
-bool CrackTool::StartDragPoint(Cpp_Crack& crack, Cpp_CrackPoint* point, bool crackMode, int px,
-                               int py) {
+bool CrackTool::StartDragPoint(const ToolContext& context, Cpp_Crack& crack, Cpp_CrackPoint* point,
+                               bool crackMode, int px, int py) {
     Cpp_CrackPoint* before = nullptr;
     Cpp_CrackPoint* p = ListOf(crack, crackMode).Head();
     for (; p && p != point; p = p->Next()) before = p;
@@ -443,8 +445,8 @@ bool CrackTool::StartDragPoint(Cpp_Crack& crack, Cpp_CrackPoint* point, bool cra
                                   {point->X(), point->Value()},
                                   platform::MakeRgb(160, 160, 160),
                                   true};
-    SetCursorMode(CursorModeDragCrackPoint);
-    EditBand(*this, GetViewWindow());
+    context.SetCursorMode(CursorModeDragCrackPoint);
+    EditBand(*this, context.View());
     return true;
 }
 
@@ -461,7 +463,7 @@ bool CrackTool::EndDragPoint(const ToolContext& context, bool fromBar) {
     double x = edit.world.x, value = edit.world.y;
     if (fromBar && !context.Bars().crack.GetPoint(x, value)) return false;
     EditBand(*this, context.View());  // erased
-    const bool moved = MovePoint(*edit.crack, edit.point, x, value, edit.crackMode);
+    const bool moved = MovePoint(context, *edit.crack, edit.point, x, value, edit.crackMode);
     EndPointEdit(*this, context);
     return moved;
 }
@@ -472,20 +474,23 @@ void CrackTool::CancelDrag(const ToolContext& context) {
     EndPointEdit(*this, context);
 }
 
-bool CrackTool::StartInsertPoint(Cpp_Crack& crack, Cpp_CrackPoint* segmentStart, bool crackMode) {
+bool CrackTool::StartInsertPoint(const ToolContext& context, Cpp_Crack& crack,
+                                 Cpp_CrackPoint* segmentStart, bool crackMode) {
     if (!segmentStart || !segmentStart->Next()) return false;
+    const s_PixelPoint start = ToPixel(context.Mapping(), segmentStart->X(), segmentStart->Value());
     edit = CrackTool::s_PointEdit{true,
                                   &crack,
                                   crackMode,
                                   segmentStart,
                                   nullptr,
-                                  ToPixel(segmentStart->X(), segmentStart->Value()),
+                                  start,
                                   {segmentStart->X(), segmentStart->Value()},
                                   kEntryBandColor,
                                   false};
-    SetCursorMode(crackMode ? CursorModeInsertCrackDepthPoint : CursorModeInsertCrackWaterPoint);
+    context.SetCursorMode(crackMode ? CursorModeInsertCrackDepthPoint
+                                    : CursorModeInsertCrackWaterPoint);
     ShowPrompt("Place cursor at point being inserted and left-click.");
-    EditBand(*this, GetViewWindow());
+    EditBand(*this, context.View());
     return true;
 }
 
@@ -515,12 +520,12 @@ void CrackTool::CancelInsert(const ToolContext& context) {
     ShowToolPrompt(context.Bars().crack, crackMode);
 }
 
-bool CrackTool::WheelMovePoint(CmDialogBarCrackTool& bar, Cpp_Crack& crack, Cpp_CrackPoint* point,
+bool CrackTool::WheelMovePoint(const ToolContext& context, Cpp_Crack& crack, Cpp_CrackPoint* point,
                                bool crackMode, int delta) {
     if (!point) return false;
     const double value = point->Value() + (delta < 1 ? -wheelStep : wheelStep);
-    bar.SetXAndValue(point->X(), value);
-    return MovePoint(crack, point, point->X(), value, crackMode);
+    context.Bars().crack.SetXAndValue(point->X(), value);
+    return MovePoint(context, crack, point, point->X(), value, crackMode);
 }
 
 bool CrackTool::EditedCrackMode() const { return edit.crackMode; }

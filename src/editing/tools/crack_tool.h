@@ -40,8 +40,10 @@ public:
         std::vector<Cpp_CrackPoint> points;
         s_PixelPoint anchor, bandEnd, mouse;
         s_tagTypePointXY world;
-        // The bar the entry started from: its prompt comes back at the end.
+        // The bar and view the entry started from: its prompt comes back at the end, its band
+        // is drawn on that view.
         CmDialogBarCrackTool* bar = nullptr;
+        ViewInputHost* view = nullptr;
     };
     // A drag or an insertion: the list, the points around the band and the band's middle.
     struct s_PointEdit {
@@ -95,26 +97,31 @@ public:
     double WheelStep() const;
 
     // The points of a crack or water profile (elevations by points), as the selection edits
-    // them. MovePoint: false when the point is not in the list.
-    bool MovePoint(Cpp_Crack& crack, Cpp_CrackPoint* point, double x, double value, bool crackMode);
-    // Dragging a point (cursor mode 98): a grey band from the point before over the cursor to
-    // the point after; the drop moves the point to the cursor or (fromBar) to the bar's X and
-    // value; Escape leaves it.
-    bool StartDragPoint(Cpp_Crack& crack, Cpp_CrackPoint* point, bool crackMode, int px, int py);
+    // them, drawn again on the context's view. MovePoint: false when the point is not in the
+    // list.
+    bool MovePoint(const ToolContext& context, Cpp_Crack& crack, Cpp_CrackPoint* point, double x,
+                   double value, bool crackMode);
+    // Dragging a point (cursor mode 98) in the context's cursor mode and on its view: a grey
+    // band from the point before over the cursor to the point after; the drop moves the point to
+    // the cursor or (fromBar) to the bar's X and value; Escape leaves it.
+    bool StartDragPoint(const ToolContext& context, Cpp_Crack& crack, Cpp_CrackPoint* point,
+                        bool crackMode, int px, int py);
     void DragPointMouseMove(const ToolContext& context, int px, int py, double x, double y);
     bool EndDragPoint(const ToolContext& context, bool fromBar);
     void CancelDrag(const ToolContext& context);
     // Inserting a point on the segment that starts at a point (cursor mode 120 crack, 121
-    // water): a green band over the cursor; the click links the new point in.
-    bool StartInsertPoint(Cpp_Crack& crack, Cpp_CrackPoint* segmentStart, bool crackMode);
+    // water; the context's): a green band over the cursor; the click links the new point in.
+    bool StartInsertPoint(const ToolContext& context, Cpp_Crack& crack,
+                          Cpp_CrackPoint* segmentStart, bool crackMode);
     void InsertMouseMove(const ToolContext& context, int px, int py, double x, double y);
     // The tool's prompt comes back by the kind of the context's bar.
     bool InsertPointAtCursor(const ToolContext& context, double x, double y);
     void CancelInsert(const ToolContext& context);
     // Whether the drag or insertion under way works on the crack (true) or the water.
     bool EditedCrackMode() const;
-    // The wheel on a selected point: its value by the step (down for a delta below 1).
-    bool WheelMovePoint(CmDialogBarCrackTool& bar, Cpp_Crack& crack, Cpp_CrackPoint* point,
+    // The wheel on a selected point: its value by the step (down for a delta below 1), shown in
+    // the context's crack bar.
+    bool WheelMovePoint(const ToolContext& context, Cpp_Crack& crack, Cpp_CrackPoint* point,
                         bool crackMode, int delta);
 
     bool IsEntering() const;

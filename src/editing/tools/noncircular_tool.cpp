@@ -311,8 +311,9 @@ void NoncircularTool::UndoLastEnteredPoint(const ToolContext& context) {
         return;
     }
     const std::size_t last = points.size() - 1;
-    const s_PixelPoint from = ToPixel(points[last - 1].X(), points[last - 1].Y());
-    const s_PixelPoint to = ToPixel(points[last].X(), points[last].Y());
+    const ToolMapping& mapping = context.Mapping();
+    const s_PixelPoint from = ToPixel(mapping, points[last - 1].X(), points[last - 1].Y());
+    const s_PixelPoint to = ToPixel(mapping, points[last].X(), points[last].Y());
     OnSurfaceView(*this, [&](const RenderContext& rc) {
         platform::DeviceContext& dc = rc.Dc();
         if (search) {
@@ -355,13 +356,18 @@ std::vector<s_tagTypePointXY> XYOf(const Cpp_NoncircularShearSurface& surface) {
 
 // The working copy of the surface's points: when a tool on it ends with a change, each point
 // goes back with the shift data of the point it was made from (a new one with the tool's new
-// point's), the points numbered again, and the view drawn again for the markers. The selection
-// holds points by their place in the surface: when points moved up, it is emptied.
-Cpp_Line* Begin(NoncircularTool& tool, Cpp_NoncircularShearSurface* surface) {
+// point's), the points numbered again, and the view of the context that started the tool drawn
+// again for the markers. That context's selection holds points by their place in the surface:
+// when points moved up, it is emptied.
+Cpp_Line* Begin(NoncircularTool& tool, const ToolContext& context,
+                Cpp_NoncircularShearSurface* surface) {
     if (!surface || !surface->HasPoints()) return nullptr;
     tool.newPoint = Cpp_NoncircularShearSurfacePoint{};
+    Cpp_SelectionList* selection = &context.Selection();
+    ViewInputHost* view = context.View();
     return tool.workingLine.Begin(
-        tool, XYOf(*surface), [surface, &tool](const std::vector<s_WorkingPoint>& edited) {
+        tool, XYOf(*surface),
+        [surface, &tool, selection, view](const std::vector<s_WorkingPoint>& edited) {
             const std::vector<Cpp_NoncircularShearSurfacePoint> old = surface->Points();
             std::vector<Cpp_NoncircularShearSurfacePoint>& points = surface->Points();
             points.clear();
@@ -375,8 +381,8 @@ Cpp_Line* Begin(NoncircularTool& tool, Cpp_NoncircularShearSurface* surface) {
                 points.push_back(p);
             }
             surface->NumberPoints();
-            if (moved) GetCurrentSelection().Clear();
-            if (ViewInputHost* view = GetViewWindow()) view->InvalidateView();
+            if (moved) selection->Clear();
+            if (view) view->InvalidateView();
         });
 }
 
@@ -384,7 +390,7 @@ Cpp_Line* Begin(NoncircularTool& tool, Cpp_NoncircularShearSurface* surface) {
 
 bool NoncircularTool::StartAddPointAtEnd(const ToolContext& context,
                                          Cpp_NoncircularShearSurface* surface, bool atFirst) {
-    Cpp_Line* copy = Begin(*this, surface);
+    Cpp_Line* copy = Begin(*this, context, surface);
     if (!copy) return false;
     Cpp_PointXY* end = atFirst ? copy->FirstPoint() : copy->LastPoint();
     context.Bars().noncircular.SetEntryOption(4);
@@ -402,7 +408,7 @@ bool NoncircularTool::AddPointAtEnd(CmDialogBarNoncircularTool& bar, double x, d
 bool NoncircularTool::StartDragPoint(const ToolContext& context,
                                      Cpp_NoncircularShearSurface* surface, int index, int px,
                                      int py) {
-    Cpp_Line* copy = Begin(*this, surface);
+    Cpp_Line* copy = Begin(*this, context, surface);
     if (!copy || !workingLine.PointAt(index)) return false;
     return LineTool::StartDragPoint(context, copy, LINEKIND_NONCIRCULAR, px, py,
                                     workingLine.PointAt(index),
@@ -417,7 +423,7 @@ bool NoncircularTool::DropDraggedPoint(CmDialogBarNoncircularTool& bar, bool fro
 
 bool NoncircularTool::StartInsertPoint(const ToolContext& context,
                                        Cpp_NoncircularShearSurface* surface, int index) {
-    Cpp_Line* copy = Begin(*this, surface);
+    Cpp_Line* copy = Begin(*this, context, surface);
     if (!copy || !workingLine.PointAt(index + 1)) return false;
     return LineTool::StartInsertPointOnSegment(context, copy, workingLine.PointAt(index),
                                                LINEKIND_NONCIRCULAR,
@@ -458,9 +464,10 @@ bool DeleteNoncircularPoint(ViewInputHost* view, Cpp_NoncircularShearSurface* su
     return done;
 }
 
-Cpp_Line* NoncircularTool::EditLine(Cpp_NoncircularShearSurface* surface, int index,
+Cpp_Line* NoncircularTool::EditLine(const ToolContext& context,
+                                    Cpp_NoncircularShearSurface* surface, int index,
                                     Cpp_PointXY*& point) {
-    Cpp_Line* copy = Begin(*this, surface);
+    Cpp_Line* copy = Begin(*this, context, surface);
     point = copy ? workingLine.PointAt(index) : nullptr;
     return point ? copy : nullptr;
 }

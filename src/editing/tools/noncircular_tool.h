@@ -11,12 +11,15 @@
 //     tool.NoncircularToolNextPoint(context, analysis, px2, py2, x2, y2, false, slope, stored);
 //     tool.FinishNoncircularEntry(context, analysis, slope);   // true: stored
 //
-// Everything is drawn on the registered view; after a full paint the entry is drawn again.
+// The entry is drawn on the view of the context it started in; after a full paint it is drawn
+// again.
 //
 // The points of the stored surface are edited by the polyline point tools on a working copy
 // (working_line.h): add a point at an end (cursor mode 87), drag a point (96), insert a point on
 // a segment (118), and the line commands (extend, make parallel, change length or slope). Every
-// point keeps its shift data; a new point takes the noncircular bar's.
+// point keeps its shift data; a new point takes the noncircular bar's. A change written back
+// empties the selection of the context that started the tool when points moved up, and draws
+// its view again.
 //
 //     tool.StartDragPoint(context, &surface, 1, px, py);   // cursor mode 96
 //     tool.DropDraggedPoint(bar, false);          // the surface changed
@@ -106,8 +109,9 @@ public:
     // the entry ends.
     void UndoLastEnteredPoint(const ToolContext& context);
 
-    // Point editing of a stored surface; index is the point's (the segment's first point's).
-    // atFirst: before the first point, else after the last; the bar gets entry option 4.
+    // Point editing of a stored surface, started from the context; index is the point's (the
+    // segment's first point's). atFirst: before the first point, else after the last; the
+    // context's bar gets entry option 4.
     bool StartAddPointAtEnd(const ToolContext& context, Cpp_NoncircularShearSurface* surface,
                             bool atFirst);
     // With fromBar the bar's point (false when it has none); the new point takes the bar's
@@ -123,7 +127,8 @@ public:
     // false (the tool going on) when the bar cannot be read.
     bool InsertPointClick(CmDialogBarNoncircularTool& bar, double x, double y, bool fromBar);
     // The working copy for another polyline tool and its point made from index.
-    Cpp_Line* EditLine(Cpp_NoncircularShearSurface* surface, int index, Cpp_PointXY*& point);
+    Cpp_Line* EditLine(const ToolContext& context, Cpp_NoncircularShearSurface* surface, int index,
+                       Cpp_PointXY*& point);
 
     bool IsEntering();
     const std::vector<Cpp_NoncircularShearSurfacePoint>& EnteredPoints();

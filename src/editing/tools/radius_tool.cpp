@@ -69,16 +69,16 @@ bool Horizontal(const Cpp_RadiusDefinition& d) {
     return d.GetTangentLine()->GetOption() == Cpp_TangentLine::kHorizontal;
 }
 
-void RubberBandOn(const RadiusTool::s_RubberBand& band, platform::DeviceContext& dc) {
+// The circle about the centre's pixel on the drawing's mapping.
+void RubberBandOn(const RadiusTool::s_RubberBand& band, const RenderContext& rc) {
     if (!band.definition) return;
     const int option = band.definition->GetOption();
-    DrawRadiusBand(dc, ToPixel(band.centre.x, band.centre.y), band.cursor, option,
+    DrawRadiusBand(rc.Dc(), ToPixel(rc, band.centre.x, band.centre.y), band.cursor, option,
                    option == 2 && !Horizontal(*band.definition));
 }
 void RubberBand(const RadiusTool::s_RubberBand& band, ViewInputHost* view) {
     if (band.definition)
-        view_overlay::OnWholeView(view,
-                                  [&](platform::DeviceContext& dc) { RubberBandOn(band, dc); });
+        view_overlay::OnWholeView(view, [&](const RenderContext& rc) { RubberBandOn(band, rc); });
 }
 
 void EndRubberBand(RadiusTool::s_RubberBand& band, const ToolContext& context) {
@@ -289,7 +289,7 @@ bool AssignDefinitionFromBar(const ViewInputHost* view, CmDialogBarRadiusTool& b
 // ---------------------------------------------------------------------------------------------
 // Rubber-band circle
 
-bool RadiusTool::StartRubberBandChange(ViewInputHost* view, Cpp_RadiusDefinition* definition,
+bool RadiusTool::StartRubberBandChange(const ToolContext& context, Cpp_RadiusDefinition* definition,
                                        double centreX, double centreY, int px, int py) {
     if (!definition) return false;
     rubberBand = s_RubberBand{};
@@ -297,12 +297,11 @@ bool RadiusTool::StartRubberBandChange(ViewInputHost* view, Cpp_RadiusDefinition
     rubberBand.centre = {centreX, centreY};
     rubberBand.cursor = rubberBand.raw = {px, py};
     // On the mapping of the view the change runs on.
-    rubberBand.world =
-        ToolMapping(view ? view->Mapping() : Cpp_Graphics::ViewMappingInUse()).ToWorld({px, py});
-    SetCursorMode(CursorModeChangeGivenRadius);
+    rubberBand.world = context.Mapping().ToWorld({px, py});
+    context.SetCursorMode(CursorModeChangeGivenRadius);
     const int option = definition->GetOption();
     SetStatusTextFromId(true, option == 0 ? 1364 : option == 1 ? 1365 : 1366);
-    RubberBand(rubberBand, view);
+    RubberBand(rubberBand, context.View());
     return true;
 }
 
@@ -378,7 +377,7 @@ bool RadiusTool::RepaintRubberBand(const RenderContext& rc, const CursorModeStat
         const std::string tip = RubberBandTooltipText(at.x, at.y);
         if (!tip.empty()) SetToolTipText(tip);
     }
-    RubberBandOn(rubberBand, rc.Dc());
+    RubberBandOn(rubberBand, rc);
     return true;
 }
 

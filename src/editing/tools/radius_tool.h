@@ -16,7 +16,7 @@
 // the view) an operation is given, the bar read is the radius bar of that context (or the one it
 // is given).
 //
-//     tool.StartRubberBandChange(view, &definition, cx, cy, px, py);  // cursor mode 107
+//     tool.StartRubberBandChange(context, &definition, cx, cy, px, py);  // cursor mode 107
 //     tool.ClickRubberBand(context, x, y, false);  // mode 0
 
 #include "core/point_xy.h"
@@ -87,8 +87,9 @@ public:
     // Escape during the line: nothing is stored.
     void CancelTangentLine(const ToolContext& context);
 
-    // The rubber-band circle (cursor mode 107) of a definition about a centre.
-    bool StartRubberBandChange(ViewInputHost* view, Cpp_RadiusDefinition* definition,
+    // The rubber-band circle (cursor mode 107, the context's) of a definition about a centre,
+    // on the context's view and mapping.
+    bool StartRubberBandChange(const ToolContext& context, Cpp_RadiusDefinition* definition,
                                double centreX, double centreY, int px, int py);
     void RubberBandMouseMove(ViewInputHost* view, int rawPx, int rawPy, int px, int py, double x,
                              double y);
@@ -101,7 +102,8 @@ public:
     std::string RubberBandTooltipText(double x, double y) const;
     bool IsRubberBandActive() const;
 
-    // The points of an irregular tangent line (tangent_line_tools.h). atFirst: before the first
+    // The points of an irregular tangent line (tangent_line_tools.h), started from the context
+    // (its radius bar; the line changed is drawn again on its view). atFirst: before the first
     // point, else after the last (cursor mode 88).
     bool StartAddPointAtEnd(const ToolContext& context, Cpp_TangentLine* line, bool atFirst);
     bool AddPointAtEnd(ToolDialogBars& bars, double x, double y, bool fromBar);
@@ -114,7 +116,8 @@ public:
     bool InsertPointEnter(ToolDialogBars& bars, double x, double y, bool fromBar);
     // The working copy for another polyline tool (extend, make parallel, change length or
     // slope) and its point made from index; null for a line that is not irregular.
-    Cpp_Line* EditLine(Cpp_TangentLine* line, int index, Cpp_PointXY*& point);
+    Cpp_Line* EditLine(const ToolContext& context, Cpp_TangentLine* line, int index,
+                       Cpp_PointXY*& point);
 
     RadiusTool();
     s_ToolInputs Inputs(int editMode) const override;

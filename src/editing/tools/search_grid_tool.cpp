@@ -225,7 +225,7 @@ void FixedSearchGridTool::EscapeEntry(const ToolContext& context) {
     RestoreToolPrompt(context);
 }
 
-bool FixedSearchGridTool::MovePointTool(ViewInputHost* view, const Cpp_FixedSearchGrid& grid,
+bool FixedSearchGridTool::MovePointTool(const ToolContext& context, const Cpp_FixedSearchGrid& grid,
                                         int px, int py, int corner) {
     if (corner < 1 || corner > 4) return false;
     searchGrid = s_SearchGridStep{};
@@ -236,10 +236,10 @@ bool FixedSearchGridTool::MovePointTool(ViewInputHost* view, const Cpp_FixedSear
     searchGrid.band = searchGrid.raw = {px, py};
     searchGrid.world = grid.Corner(corner);
     searchGrid.tool = e_GridTool::Move;
-    GridBand(*this, view);
+    GridBand(*this, context.View());
     ShowPrompt(searchGrid.line ? "Move grid end point - click to finish move; Esc to cancel"
                                : "Move grid corner point - click to finish move; Esc to cancel");
-    SetCursorMode(CursorModeMoveSearchGridCorner);
+    context.SetCursorMode(CursorModeMoveSearchGridCorner);
     return true;
 }
 

@@ -62,8 +62,9 @@ public:
     // Escape: the grid is unchanged.
     void EscapeEntry(const ToolContext& context);
 
-    // Moving corner k (1..4; end point 1 or 2 of a line), grabbed at pixel (px, py).
-    bool MovePointTool(ViewInputHost* view, const Cpp_FixedSearchGrid& grid, int px, int py,
+    // Moving corner k (1..4; end point 1 or 2 of a line), grabbed at pixel (px, py), in the
+    // context's cursor mode (99) and on its view.
+    bool MovePointTool(const ToolContext& context, const Cpp_FixedSearchGrid& grid, int px, int py,
                        int corner);
     void DragMove(ViewInputHost* view, int px, int py, double x, double y);
     // Sets the corner at the last point, or (fromToolBar) at the circle bar's point (false,

@@ -13,10 +13,10 @@ struct ToolDialogBars;
 
 namespace selected_item {
 
-// The editing tools of the item's line. Change length and slope: false when the item has no
-// target line; the tool starts for segments of lines held as line and point node. Extend and
-// make parallel: false for kinds that cannot start them. Split at point: profile and
-// piezometric points; always true.
+// The editing tools of the item's line (a slip surface or tangent line: on the working copy of the
+// context's tool). Change length and slope: false when the item has no target line; the tool
+// starts for segments of lines held as line and point node. Extend and make parallel: false for
+// kinds that cannot start them. Split at point: profile and piezometric points; always true.
 bool StartChangeSegmentLength(const Cpp_Selection& item, const ToolContext& context);
 bool StartChangeSegmentSlope(const Cpp_Selection& item, const ToolContext& context);
 bool StartExtendToLine(const Cpp_Selection& item, const ToolContext& context, bool toSegment);

@@ -44,14 +44,15 @@ bool LineKindOf(const Cpp_Selection& item, int& kind, s_DrawAttributesType& attr
 }
 
 // The noncircular surface and tangent lines keep their points in lists of their own: their
-// polyline tools run on a working copy (working_line.h), made here, with the copy's point made
-// from the item's point. False for the other kinds and for an item that is gone.
-bool WorkingLineOf(const Cpp_Selection& item, Cpp_Line*& line, Cpp_PointXY*& point,
-                   s_DrawAttributesType& attributes) {
+// polyline tools run on a working copy (working_line.h) of the context's tool, made here, with
+// the copy's point made from the item's point. False for the other kinds and for an item that is
+// gone.
+bool WorkingLineOf(const Cpp_Selection& item, const ToolContext& context, Cpp_Line*& line,
+                   Cpp_PointXY*& point, s_DrawAttributesType& attributes) {
     line = nullptr;
     if (!SelectionKindHas(item.GetType(), selection_flags::kOwnPoints)) return false;
     const auto working = SelectionKindOps(item.GetType()).workingLine;
-    return working && working(item, line, point, attributes);
+    return working && working(item, context, line, point, attributes);
 }
 
 }  // namespace
@@ -81,7 +82,7 @@ struct s_EditTarget {
     s_DrawAttributesType attributes;
     bool redrawAll = false;
 };
-bool EditTargetOf(const Cpp_Selection& item, s_EditTarget& target) {
+bool EditTargetOf(const Cpp_Selection& item, const ToolContext& context, s_EditTarget& target) {
     target = s_EditTarget{};
     if (!item.TargetExists()) return false;
     const int type = item.GetType();
@@ -105,16 +106,17 @@ bool EditTargetOf(const Cpp_Selection& item, s_EditTarget& target) {
     target.kind = FindSelectionKind(type)->family == e_SelectionFamily::SlipSurface
                       ? LINEKIND_NONCIRCULAR
                       : LINEKIND_TANGENT;
-    return WorkingLineOf(item, target.line, target.point, target.attributes);
+    return WorkingLineOf(item, context, target.line, target.point, target.attributes);
 }
 
 // A segment edit of the item: false when it is no line item or is gone; else true, with the
 // target when the item is a segment.
-bool SegmentEditTarget(const Cpp_Selection& item, s_EditTarget& target) {
+bool SegmentEditTarget(const Cpp_Selection& item, const ToolContext& context,
+                       s_EditTarget& target) {
     target = s_EditTarget{};
     if (!KeepsOwnPoints(item.GetType()) && !LineOf(item)) return false;
     if (!item.TargetExists()) return false;
-    if (Cpp_Selection::IsSegmentKind(item.GetType())) EditTargetOf(item, target);
+    if (Cpp_Selection::IsSegmentKind(item.GetType())) EditTargetOf(item, context, target);
     return true;
 }
 
@@ -124,7 +126,7 @@ namespace selected_item {
 
 bool StartChangeSegmentLength(const Cpp_Selection& item, const ToolContext& context) {
     s_EditTarget target;
-    if (!SegmentEditTarget(item, target)) return false;
+    if (!SegmentEditTarget(item, context, target)) return false;
     if (target.line)
         LineToolOf(context, target.kind)
             .StartChangeLength(context, target.line, target.point, target.attributes);
@@ -133,7 +135,7 @@ bool StartChangeSegmentLength(const Cpp_Selection& item, const ToolContext& cont
 
 bool StartChangeSegmentSlope(const Cpp_Selection& item, const ToolContext& context) {
     s_EditTarget target;
-    if (!SegmentEditTarget(item, target)) return false;
+    if (!SegmentEditTarget(item, context, target)) return false;
     if (target.line)
         LineToolOf(context, target.kind)
             .StartChangeSlope(context, target.line, target.point, target.attributes,
@@ -145,7 +147,7 @@ bool StartExtendToLine(const Cpp_Selection& item, const ToolContext& context, bo
     if (!SelectionKindHas(item.GetType(), selection_flags::kLinePoint)) return false;
     // A gone surface or tangent point ends the command quietly.
     s_EditTarget target;
-    if (!EditTargetOf(item, target)) return KeepsOwnPoints(item.GetType());
+    if (!EditTargetOf(item, context, target)) return KeepsOwnPoints(item.GetType());
     LineToolOf(context, target.kind)
         .StartExtendToLine(context, toSegment, target.line, target.point, target.attributes);
     return true;
@@ -154,7 +156,7 @@ bool StartExtendToLine(const Cpp_Selection& item, const ToolContext& context, bo
 bool StartMakeParallel(const Cpp_Selection& item, const ToolContext& context, bool parallel) {
     if (!SelectionKindHas(item.GetType(), selection_flags::kLineSegment)) return false;
     s_EditTarget target;
-    if (!EditTargetOf(item, target)) return KeepsOwnPoints(item.GetType());
+    if (!EditTargetOf(item, context, target)) return KeepsOwnPoints(item.GetType());
     LineToolOf(context, target.kind)
         .StartMakeParallel(context, parallel, target.line, target.point, target.attributes,
                            target.redrawAll);

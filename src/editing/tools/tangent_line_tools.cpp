@@ -16,15 +16,17 @@
 
 namespace {
 
-// The working copy of the tangent line's points; each completed step writes them back.
-Cpp_Line* Begin(RadiusTool& tool, Cpp_TangentLine* owner) {
+// The working copy of the tangent line's points; each completed step writes them back and
+// draws the view of the context that started it again.
+Cpp_Line* Begin(RadiusTool& tool, const ToolContext& context, Cpp_TangentLine* owner) {
     if (!owner || owner->GetOption() != Cpp_TangentLine::kIrregular) return nullptr;
+    ViewInputHost* view = context.View();
     return tool.workingLine.Begin(
-        tool, owner->Points(), [owner](const std::vector<s_WorkingPoint>& edited) {
+        tool, owner->Points(), [owner, view](const std::vector<s_WorkingPoint>& edited) {
             std::vector<s_tagTypePointXY> points;
             for (const s_WorkingPoint& p : edited) points.push_back({p.x, p.y});
             owner->SetIrregularPoints(points.data(), static_cast<int>(points.size()));
-            InvalidateViewWindow();
+            if (view) view->InvalidateView();
         });
 }
 
@@ -40,7 +42,7 @@ bool BarPoint(ToolDialogBars& bars, double& x, double& y) {
 
 bool RadiusTool::StartAddPointAtEnd(const ToolContext& context, Cpp_TangentLine* line,
                                     bool atFirst) {
-    Cpp_Line* copy = Begin(*this, line);
+    Cpp_Line* copy = Begin(*this, context, line);
     if (!copy) return false;
     Cpp_PointXY* end = atFirst ? copy->FirstPoint() : copy->LastPoint();
     context.Bars().radius.SetEntryOption(2);
@@ -55,7 +57,7 @@ bool RadiusTool::AddPointAtEnd(ToolDialogBars& bars, double x, double y, bool fr
 
 bool RadiusTool::StartDragPoint(const ToolContext& context, Cpp_TangentLine* line, int index,
                                 int px, int py) {
-    Cpp_Line* copy = Begin(*this, line);
+    Cpp_Line* copy = Begin(*this, context, line);
     if (!copy || !workingLine.PointAt(index)) return false;
     return LineTool::StartDragPoint(context, copy, LINEKIND_TANGENT, px, py,
                                     workingLine.PointAt(index),
@@ -68,7 +70,7 @@ bool RadiusTool::DropDraggedPoint(ToolDialogBars& bars, double x, double y, bool
 }
 
 bool RadiusTool::StartInsertPoint(const ToolContext& context, Cpp_TangentLine* line, int index) {
-    Cpp_Line* copy = Begin(*this, line);
+    Cpp_Line* copy = Begin(*this, context, line);
     if (!copy || !workingLine.PointAt(index + 1)) return false;
     return LineTool::StartInsertPointOnSegment(context, copy, workingLine.PointAt(index),
                                                LINEKIND_TANGENT,
@@ -80,8 +82,9 @@ bool RadiusTool::InsertPointEnter(ToolDialogBars& bars, double x, double y, bool
     return LineTool::CompleteInsertOnSegment(x, y, true);
 }
 
-Cpp_Line* RadiusTool::EditLine(Cpp_TangentLine* line, int index, Cpp_PointXY*& point) {
-    Cpp_Line* copy = Begin(*this, line);
+Cpp_Line* RadiusTool::EditLine(const ToolContext& context, Cpp_TangentLine* line, int index,
+                               Cpp_PointXY*& point) {
+    Cpp_Line* copy = Begin(*this, context, line);
     point = copy ? workingLine.PointAt(index) : nullptr;
     return point ? copy : nullptr;
 }

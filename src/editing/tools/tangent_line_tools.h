@@ -1,11 +1,12 @@
 #pragma once
 // The point tools of an irregular tangent line (add a point at an end, drag a point, insert a
 // point on a segment), run by the polyline point tools (line_point_tools.h) on a working copy of
-// the tangent line's points (working_line.h); each completed step writes the points back. Typed
-// values come from the radius bar of the bars given.
+// the tangent line's points (working_line.h); each completed step writes the points back and
+// draws the view of the context that started it again. Typed values come from the radius bar of
+// the bars given.
 //
 //     RadiusTool& tool = context.Tool<RadiusTool>();        // the radius tool runs them
-//     tool.StartDragPoint(&tangent, 1, px, py);             // cursor mode 97
+//     tool.StartDragPoint(context, &tangent, 1, px, py);    // cursor mode 97
 //     tool.DropDraggedPoint(bars, x, y, false);             // the tangent line changed
 
 #include "editing/input/view_dispatch.h"

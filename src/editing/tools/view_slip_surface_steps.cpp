@@ -124,8 +124,8 @@ void CentreClick(s_InputCall& c) {
 }
 
 void CentreMove(s_InputCall& c) {
-    c.context.Tool<CircleTool>().CenterToolMouseMove(c.context.View(), Analysis(c.context),
-                                                     c.in.device.x, c.in.device.y);
+    c.context.Tool<CircleTool>().CenterToolMouseMove(c.context, Analysis(c.context), c.in.device.x,
+                                                     c.in.device.y);
 }
 
 void CentreCancel(s_InputCall& c) { c.context.Tool<CircleTool>().CancelCenterTool(c.context); }
