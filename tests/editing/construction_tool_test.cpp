@@ -324,12 +324,9 @@ TEST_F(ConstructionToolTest, EnteredItemsAreWrittenToTheDocument) {
 TEST_F(ConstructionToolTest, AToolOnAContextOfItsOwnKeepsItsOwnCircleEntry) {
     ConstructionTool own;
     Tool* tools[] = {&own};
-    ToolDialogBars bars;
-    Cpp_SelectionList selection;
-    OwnDataSet sets;
-    CursorModeState modes;
-    ToolContext context(&host, bars, selection, sets, tools);
-    context.UseCursor(modes);
+    s_OwnServices services;
+    auto& [bars, selection, sets, modes] = services;
+    ToolContext context = services.Context(host, tools);
     bars.construction.Controls().SetIndex(CmDialogBarConstructionTool::IdCircle, 1);
     bars.construction.Controls().SetIndex(CmDialogBarConstructionTool::IdDefinition, 0);
     const ConstructionTool& program = FindTool<ConstructionTool>(AllTools());

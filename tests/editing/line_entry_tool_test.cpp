@@ -358,12 +358,9 @@ TEST_F(ProfileToolTest, AToolOnAContextOfItsOwnEntersItsOwnLine) {
     host.mapping = &doubled;
     ProfileTool own;
     Tool* tools[] = {&own};
-    ToolDialogBars bars;
-    Cpp_SelectionList selection;
-    OwnDataSet sets;
-    CursorModeState modes;
-    ToolContext context(&host, bars, selection, sets, tools);
-    context.UseCursor(modes);
+    s_OwnServices services;
+    auto& [bars, selection, sets, modes] = services;
+    ToolContext context = services.Context(host, tools);
     bars.profile.SetEntryOption(1);
     ASSERT_TRUE(bars.profile.SetPoint(10, 20));
     ASSERT_TRUE(context.Tool<ProfileTool>().StartLineEntry(context, 0, 0, 0, 0, true));

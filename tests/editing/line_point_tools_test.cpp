@@ -309,12 +309,9 @@ TEST_F(LinePointToolTest, AToolOnAContextOfItsOwnDragsWithItsOwnStep) {
     Cpp_PointXY* middle = NthPoint(*line, 2);
     ProfileTool own;
     Tool* tools[] = {&own};
-    ToolDialogBars bars;
-    Cpp_SelectionList selection;
-    OwnDataSet sets;
-    CursorModeState modes;
-    ToolContext context(&host, bars, selection, sets, tools);
-    context.UseCursor(modes);
+    s_OwnServices services;
+    auto& [bars, selection, sets, modes] = services;
+    ToolContext context = services.Context(host, tools);
 
     ASSERT_TRUE(own.StartDragPoint(context, line, LINEKIND_PROFILE, 200, 200, middle, attributes));
     EXPECT_EQ(RunningLineTool(context), &own);

@@ -3,10 +3,13 @@
 // them, answers menus with a chosen id and has a clock the test sets. Its rubber bands are
 // drawn on a recording device context.
 
+#include "core/cursor_mode.h"
+#include "editing/bars/tool_dialog_bars.h"
 #include "editing/input/line_entry_tool.h"
 #include "editing/input/tool.h"
 #include "editing/input/view_input.h"
 #include "editing/input/view_navigation.h"
+#include "editing/selection/selection_list.h"
 #include "editing/tools/profile_tool.h"
 #include "graphics/graphics.h"
 #include "graphics/label_areas.h"
@@ -16,6 +19,7 @@
 #include "support/fake_services.h"
 
 #include <gtest/gtest.h>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -29,6 +33,24 @@ public:
     int Stage() const override { return stage != 0 ? stage : ToolDataSets::Stage(); }
     mutable Cpp_Kliven4DataSet set{7};
     int stage = 0;
+};
+
+// Services of a test's own for a context: bars, a selection, a data set and a cursor mode.
+//
+//     s_OwnServices services;
+//     auto& [bars, selection, sets, modes] = services;
+//     ToolContext context = services.Context(host, tools);
+struct s_OwnServices {
+    ToolDialogBars bars;
+    Cpp_SelectionList selection;
+    OwnDataSet sets;
+    CursorModeState modes;
+    // A context on the view with these services and the tools given.
+    ToolContext Context(ViewInputHost& view, std::span<Tool* const> tools) {
+        ToolContext context(&view, bars, selection, sets, tools);
+        context.UseCursor(modes);
+        return context;
+    }
 };
 
 class FakeViewHost final : public ViewInputHost {

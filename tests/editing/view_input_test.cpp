@@ -360,12 +360,9 @@ TEST_F(ViewInputTest, TheResultsTextToolOnAContextOfItsOwnKeepsItsOwnOutline) {
     host.mapping = &mapping;
     SelectTool own;
     Tool* tools[] = {&own};
-    ToolDialogBars bars;
-    Cpp_SelectionList selection;
-    OwnDataSet sets;
-    CursorModeState modes;
-    ToolContext context(&host, bars, selection, sets, tools);
-    context.UseCursor(modes);
+    s_OwnServices services;
+    auto& [bars, selection, sets, modes] = services;
+    ToolContext context = services.Context(host, tools);
     Cpp_ResultsDisplay& results = sets.set.ResultsDisplay();
     results.SetTextBox(10, 30, 60, 50);
     Cpp_Selection item;
