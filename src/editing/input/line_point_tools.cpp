@@ -295,7 +295,7 @@ bool LineTool::StartAddPointAtEnd(const ToolContext& context, Cpp_Line* line, Cp
     s.tool = e_Tool::AddAtEnd;
     // The band starts at the cursor where it is now.
     int cx = 0, cy = 0;
-    GetZoomAnchor(cx, cy);
+    GetZoomAnchor(context, cx, cy);
     s.bandEnd = s.mouse = {cx, cy};
     s.bandWorld = EditWorld(cx, cy);
     const s_PixelPoint end = EditPixel(endPoint);

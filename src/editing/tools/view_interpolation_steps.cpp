@@ -45,7 +45,7 @@ void InterpolationMove(s_InputCall& c) {
     std::string text;
     if (c.context.Tool<InterpolationTool>().GetToolToolTipText(c.context, c.rounded.x, c.rounded.y,
                                                                c.in.shift, c.in.control, text))
-        view_input_ops::SetMoveToolTip(text);
+        view_input_ops::SetMoveToolTip(c.context, text);
 }
 
 void InterpolationMenu(s_InputCall& c) {

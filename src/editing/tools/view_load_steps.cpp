@@ -35,9 +35,9 @@ void LoadsChanged(s_InputCall& c, bool bounds) {
 }
 
 // The tool tip a tool left in the prompts goes to the view's tool tip of this move.
-void MoveToolTip(s_InputCall&) {
+void MoveToolTip(s_InputCall& c) {
     std::string text;
-    if (GetToolTipText(text)) view_input_ops::SetMoveToolTip(text);
+    if (GetToolTipText(text)) view_input_ops::SetMoveToolTip(c.context, text);
 }
 
 // Shift or Ctrl alone: the cursor point to the bar's X and Y.

@@ -59,7 +59,7 @@ s_tagTypePointXY SnappedWorld(const ToolContext& context, s_PixelPoint pixel) {
 void CircleClick(s_InputCall& c) {
     if (c.context.Tool<CircleTool>().CircleToolClick(c.context, Analysis(c.context), c.in.device.x,
                                                      c.in.device.y, c.snapped.x, c.snapped.y))
-        view_input_ops::ConsumePress(true);
+        view_input_ops::ConsumePress(c.context, true);
 }
 
 void CircleEnter(s_InputCall& c) {
@@ -71,7 +71,7 @@ void CircleMove(s_InputCall& c) {
     if (c.in.shift) c.context.Bars().circle.SetCenter(c.rounded.x, c.rounded.y);
     if (c.in.control) CircleToolMouseMove(c.context.Bars().circle, c.rounded.x, c.rounded.y);
     // A press held and moved drags a grid rectangle from the press point.
-    const s_PressRecord& press = GetPressRecord();
+    const s_PressRecord& press = GetPressRecord(c.context);
     if (!press.buttonDown || !press.armed) return;
     if (c.view.Milliseconds() - press.time <= kDragDelayMilliseconds) return;
     if (c.in.device.x == press.press.x && c.in.device.y == press.press.y) return;
@@ -99,7 +99,7 @@ void CircleRadiusClick(s_InputCall& c) {
                                                        c.snapped.y, false))
         return;
     CircleStored(c);
-    view_input_ops::ConsumePress(true);
+    view_input_ops::ConsumePress(c.context, true);
 }
 
 void CircleRadiusEnter(s_InputCall& c) {
@@ -109,8 +109,10 @@ void CircleRadiusEnter(s_InputCall& c) {
 }
 
 void CircleRadiusMove(s_InputCall& c) {
-    view_input_ops::SetMoveToolTip(c.context.Tool<CircleTool>().CircleToolRadiusMouseMove(
-        c.context, c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y, c.in.shift));
+    view_input_ops::SetMoveToolTip(
+        c.context,
+        c.context.Tool<CircleTool>().CircleToolRadiusMouseMove(
+            c.context, c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y, c.in.shift));
 }
 
 void CircleRadiusCancel(s_InputCall& c) {
@@ -138,8 +140,9 @@ void RadiusRuleClick(s_InputCall& c) {
 
 void RadiusRuleMove(s_InputCall& c) {
     if (c.in.shift) c.context.Bars().radius.UpdateFromPoint(c.snapped.x, c.snapped.y, true);
-    view_input_ops::SetMoveToolTip(c.context.Tool<CircleTool>().RadiusRuleDragMouseMove(
-        c.context.View(), c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y));
+    view_input_ops::SetMoveToolTip(
+        c.context, c.context.Tool<CircleTool>().RadiusRuleDragMouseMove(
+                       c.context.View(), c.in.device.x, c.in.device.y, c.snapped.x, c.snapped.y));
 }
 
 void RadiusRuleCancel(s_InputCall& c) {
@@ -153,7 +156,7 @@ void GridCorner(s_InputCall& c, bool fromBar) {
                                                       c.in.device.y, c.snapped.x, c.snapped.y,
                                                       fromBar))
         return;
-    if (!fromBar) view_input_ops::ConsumePress(false);
+    if (!fromBar) view_input_ops::ConsumePress(c.context, false);
     if (entering && !c.context.Tool<FixedSearchGridTool>().IsEntering()) Changed(c);
 }
 }  // namespace
@@ -278,7 +281,7 @@ void RubberBandMove(s_InputCall& c) {
                                                      c.pickDevice.y, c.in.device.x, c.in.device.y,
                                                      c.snapped.x, c.snapped.y);
     view_input_ops::SetMoveToolTip(
-        c.context.Tool<RadiusTool>().RubberBandTooltipText(c.snapped.x, c.snapped.y));
+        c.context, c.context.Tool<RadiusTool>().RubberBandTooltipText(c.snapped.x, c.snapped.y));
 }
 
 void RubberBandCancel(s_InputCall& c) { c.context.Tool<RadiusTool>().CancelRubberBand(c.context); }
