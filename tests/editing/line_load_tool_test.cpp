@@ -14,11 +14,13 @@
 #include "editing/tools/line_load_tool.h"
 #include "editing/view_input_fixture.h"
 #include "graphics/graphics.h"
+#include "graphics/render_context.h"
 #include "loads/line_load.h"
 #include "loads/load_drawing_support.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -290,12 +292,26 @@ TEST_F(LineLoadToolTest, AToolOnAContextOfItsOwnKeepsItsOwnDrag) {
     Cpp_LineLoad* load = Loads().AddByComponents(1, 100, 100, 30, 40);
     LineLoadTool own;
     Tool* tools[] = {&own};
-    const ToolContext context(&host, TheToolBars(), GetCurrentSelection(), ProgramDataSets(),
+    Cpp_Graphics::ViewMapping mapping = Cpp_Graphics::ViewMappingInUse();
+    mapping.xScale *= 2;
+    mapping.xOffset += 30;
+    FakeViewHost view;
+    view.mapping = &mapping;
+    const ToolContext context(&view, TheToolBars(), GetCurrentSelection(), ProgramDataSets(),
                               tools);
     Cpp_Selection item;
     item.SetLoadPointItem(Cpp_Kliven4Data::CurrentDataSet(), 1, SEL_LINE_LOAD, load);
+    const std::size_t onProgramView = host.overlay.Records().size();
     ASSERT_TRUE(item.ChangeValue(context, 100, 200));
     ASSERT_EQ(GetCursorMode(), CursorModeDragLineLoadTail);
+    // The dragged arrow is drawn on the context's view, at the pixels of its mapping.
+    const RenderContext placed = RenderContext::Conversions(mapping);
+    const platform::DevicePoint head{placed.XToPixel(100), placed.YToPixel(100)};
+    EXPECT_EQ(host.overlay.Records().size(), onProgramView);
+    EXPECT_TRUE(std::ranges::any_of(view.overlay.Records(), [&](const platform::DcRecord& r) {
+        return r.attributes.rop == platform::RasterOp::XorPen &&
+               std::ranges::find(r.points, head) != r.points.end();
+    }));
 
     const auto drawn = [&](LineLoadTool& tool) {
         platform::RecordingDeviceContext dc;

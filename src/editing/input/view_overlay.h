@@ -1,11 +1,14 @@
 #pragma once
 // What the tools share to draw their figures over the view: the pixel of a world point, the
 // rectangle a figure between two pixels (or four corners) may touch, the XOR outline of a band,
-// and drawing on a view (nothing without one).
+// and drawing on a view (nothing without one). Every conversion goes through a mapping given:
+// a context's, a drawing's or the one a step kept with its view (Canvas).
 //
 //     using namespace view_overlay;
 //     OnView(context.View(), Around(from, ToPixel(context.Mapping(), x, y)),
 //            [&](platform::DeviceContext& dc) { ... });
+//     step.canvas = Canvas::Of(context);   // when the step starts
+//     step.canvas.On(Around(step.canvas.ToPixel(x, y), to), [&](const RenderContext& rc) { ... });
 
 #include "core/cursor_mode.h"
 #include "core/point_xy.h"
@@ -22,10 +25,6 @@
 
 namespace view_overlay {
 
-// The pixel of a world point on the registered view's mapping, for callers that hold no context.
-inline s_PixelPoint ToPixel(double x, double y) {
-    return {Cpp_Graphics::XToPixel(x), Cpp_Graphics::YToPixel(y)};
-}
 // The pixel of a world point on the mapping of a context's view (input, figures started between
 // paints).
 inline s_PixelPoint ToPixel(const ToolMapping& mapping, double x, double y) {
@@ -45,11 +44,11 @@ inline platform::DeviceRect Around(s_PixelPoint a, s_PixelPoint b, int margin = 
 // The four corners of a band: segment start, segment end, outer end, outer start.
 using Corners = std::array<platform::DevicePoint, 4>;
 
-// The corners of a band given in world coordinates, as pixels of the registered view.
-inline Corners ToPixels(const std::array<s_tagTypePointXY, 4>& world) {
+// The corners of a band given in world coordinates, as pixels of a mapping.
+inline Corners ToPixels(const RenderContext& rc, const std::array<s_tagTypePointXY, 4>& world) {
     Corners c{};
     for (std::size_t i = 0; i < c.size(); ++i) {
-        const s_PixelPoint p = ToPixel(world[i].x, world[i].y);
+        const s_PixelPoint p = ToPixel(rc, world[i].x, world[i].y);
         c[i] = {p.x, p.y};
     }
     return c;
@@ -88,11 +87,30 @@ template <typename Draw>
 void OnWholeView(ViewInputHost* view, Draw&& draw) {
     if (view) DrawOnOverlay(*view, view->ClientRect(), std::forward<Draw>(draw));
 }
-// Draws on the registered view, for the figures whose callers hold no view yet (the tools of
-// editing draw on the view of their context).
-template <typename Draw>
-void OnView(const platform::DeviceRect& touched, Draw&& draw) {
-    OnView(GetViewWindow(), touched, std::forward<Draw>(draw));
-}
+
+// The view a step draws its figures on and the mapping that places them there, kept from the
+// context that started the step (or the view a call is given). Without a view nothing is drawn.
+struct Canvas {
+    ViewInputHost* view = nullptr;
+    const Cpp_Graphics::ViewMapping* mapping = nullptr;
+
+    static Canvas Of(const ToolContext& context) {
+        return {context.View(), &context.Mapping().View()};
+    }
+    static Canvas Of(ViewInputHost* view) { return {view, view ? &view->Mapping() : nullptr}; }
+    // The pixel of a world point on the mapping (the origin without one).
+    s_PixelPoint ToPixel(double x, double y) const {
+        return mapping ? view_overlay::ToPixel(RenderContext::Conversions(*mapping), x, y)
+                       : s_PixelPoint{};
+    }
+    Corners ToPixels(const std::array<s_tagTypePointXY, 4>& world) const {
+        return mapping ? view_overlay::ToPixels(RenderContext::Conversions(*mapping), world)
+                       : Corners{};
+    }
+    template <typename Draw>
+    void On(const platform::DeviceRect& touched, Draw&& draw) const {
+        OnView(view, touched, std::forward<Draw>(draw));
+    }
+};
 
 }  // namespace view_overlay

@@ -197,7 +197,7 @@ bool ApplyLoadBar(Cpp_Selection& item, const ToolContext& context, bool segment,
     auto* node = item.Ref1<Cpp_DistributedLoadPoint>();
     if (!ActiveDistributedLoadBar(bars)) return true;
     if (context.Tool<DistributedLoadTool>().ApplyBarToSelectedPoint(
-            bars, *item.GetDataSet(), *DistributedLoadsOf(item), node, segment))
+            bars, *item.GetDataSet(), *DistributedLoadsOf(item), node, segment, context.View()))
         modified = repaint = true;
     if (!node || LoadPointIndex(item) < 0) clearSelection = true;
     return true;
@@ -215,9 +215,8 @@ bool LoadSegmentApplyToolBarValues(Cpp_Selection& item, const ToolContext& conte
 
 bool DistributedLoadWheelEdit(const Cpp_Selection& item, const ToolContext& context, int delta,
                               bool control, bool& repaint) {
-    context.Tool<DistributedLoadTool>().WheelEditSelected(context.Bars(), *DistributedLoadsOf(item),
-                                                          item.Ref1<Cpp_DistributedLoadPoint>(),
-                                                          delta, control);
+    context.Tool<DistributedLoadTool>().WheelEditSelected(
+        context, *DistributedLoadsOf(item), item.Ref1<Cpp_DistributedLoadPoint>(), delta, control);
     repaint = true;
     return true;
 }

@@ -130,7 +130,8 @@ bool LineLoadApplyToolBarValues(Cpp_Selection& item, const ToolContext& context,
     // the load's own.
     item.RedrawHighlighted();
     if (context.Tool<LineLoadTool>().AssignFromBar(context.Bars(), *item.GetDataSet(),
-                                                   *LineLoadsOf(item), LineLoadOf(item)))
+                                                   *LineLoadsOf(item), LineLoadOf(item),
+                                                   context.View()))
         modified = repaint = true;
     item.RedrawHighlighted();
     return true;
@@ -139,8 +140,7 @@ bool LineLoadApplyToolBarValues(Cpp_Selection& item, const ToolContext& context,
 bool LineLoadWheelEdit(const Cpp_Selection& item, const ToolContext& context, int delta,
                        bool control, bool& repaint) {
     repaint = context.Tool<LineLoadTool>().WheelEditSelected(
-        context.Bars(), *LineLoadsOf(item), LineLoadOf(item), static_cast<std::int16_t>(delta),
-        control);
+        context, *LineLoadsOf(item), LineLoadOf(item), static_cast<std::int16_t>(delta), control);
     return repaint;
 }
 

@@ -68,6 +68,7 @@ struct s_ToolState {
     s_Band band1, band2;
     s_DistributedLoadPoint cursor;  // the point and stresses last shown at the cursor
     s_PixelPoint cursorPixel;
+    Canvas canvas;  // the view and mapping of the context that started the step
 };
 
 struct s_Options {
@@ -93,8 +94,11 @@ void ResetProgramDistributedLoadTool() {
 const bool g_distributedLoadToolResetAdded =
     (AddProgramStateReset(&ResetProgramDistributedLoadTool), true);
 
-platform::DeviceRect AroundPoint(double x, double y) {
-    const s_PixelPoint p = ToPixel(x, y);
+// The view of the callers that hold no context (the selection's edits): the registered one.
+ViewInputHost* RegisteredView() { return GetViewWindow(); }
+
+platform::DeviceRect AroundPoint(const Canvas& canvas, double x, double y) {
+    const s_PixelPoint p = canvas.ToPixel(x, y);
     return Around(p, p);
 }
 
@@ -103,22 +107,23 @@ void LoadBandOn(DistributedLoadTool::s_State& st, platform::DeviceContext& dc, c
     DrawXorOutline(dc, c, st.tool.pen);
 }
 void Toggle(DistributedLoadTool::s_State& st, s_Band& band) {
-    OnView(Around(band.corners),
-           [&](platform::DeviceContext& dc) { LoadBandOn(st, dc, band.corners); });
+    st.tool.canvas.On(Around(band.corners),
+                      [&](platform::DeviceContext& dc) { LoadBandOn(st, dc, band.corners); });
     band.shown = !band.shown;
 }
 void Erase(DistributedLoadTool::s_State& st, s_Band& band) {
     if (band.shown) Toggle(st, band);
 }
 // The outline of a segment's normal-stress diagram on the view, in pixels.
-Corners RubberBand(const s_DistributedLoadPoint& a, const s_DistributedLoadPoint& b) {
-    return ToPixels(Cpp_DistributedLoadData::DiagramOutline(a, b));
+Corners RubberBand(const Canvas& canvas, const s_DistributedLoadPoint& a,
+                   const s_DistributedLoadPoint& b) {
+    return canvas.ToPixels(Cpp_DistributedLoadData::DiagramOutline(a, b));
 }
 
 void Show(DistributedLoadTool::s_State& st, s_Band& band, const s_DistributedLoadPoint& a,
           const s_DistributedLoadPoint& b) {
     Erase(st, band);
-    band.corners = RubberBand(a, b);
+    band.corners = RubberBand(st.tool.canvas, a, b);
     Toggle(st, band);
 }
 void EraseBands(DistributedLoadTool::s_State& st) {
@@ -129,23 +134,24 @@ void EraseBands(DistributedLoadTool::s_State& st) {
 int Stage(const Cpp_DistributedLoadData& data) { return data.Stage(); }
 
 // A finished segment's normal (resultant) diagram in the load colour, or erased.
-void Segment(const Cpp_DistributedLoadData& data, const s_DistributedLoadPoint& a,
-             const s_DistributedLoadPoint& b, bool colour) {
-    Corners c = RubberBand(a, b);
-    OnView(Around(c), [&](const RenderContext& rc) {
+void Segment(const Canvas& canvas, const Cpp_DistributedLoadData& data,
+             const s_DistributedLoadPoint& a, const s_DistributedLoadPoint& b, bool colour) {
+    Corners c = RubberBand(canvas, a, b);
+    canvas.On(Around(c), [&](const RenderContext& rc) {
         Cpp_DistributedLoadData::DrawSegmentDiagram(rc, a, b, Stage(data), true, true, colour);
     });
 }
-void Symbol(const Cpp_DistributedLoadData& data, double x, double y, bool erase) {
-    OnView(AroundPoint(x, y), [&](const RenderContext& rc) {
+void Symbol(const Canvas& canvas, const Cpp_DistributedLoadData& data, double x, double y,
+            bool erase) {
+    canvas.On(AroundPoint(canvas, x, y), [&](const RenderContext& rc) {
         Cpp_DistributedLoadData::DrawPointSymbol(rc, x, y, Stage(data), erase);
     });
 }
-void Marker(const Cpp_DistributedLoadPoint* node) {
+void Marker(const Canvas& canvas, const Cpp_DistributedLoadPoint* node) {
     if (!node) return;
-    const s_PixelPoint p = ToPixel(node->X(), node->Y());
-    OnView(SelectionMarkerBounds(p.x, p.y),
-           [&](platform::DeviceContext& dc) { DrawSelectionMarker(p.x, p.y, &dc); });
+    const s_PixelPoint p = canvas.ToPixel(node->X(), node->Y());
+    canvas.On(SelectionMarkerBounds(p.x, p.y),
+              [&](platform::DeviceContext& dc) { DrawSelectionMarker(p.x, p.y, &dc); });
 }
 
 s_DistributedLoadPoint Record(const Cpp_DistributedLoadPoint* node) {
@@ -221,17 +227,17 @@ void DrawLoadFeedback(const RenderContext& rc, Cpp_Kliven4DataSet*) {
 }
 
 // The bands drawn again on a fresh paint at the cursor, with the stresses given.
-void RepaintBands(DistributedLoadTool::s_State& st, platform::DeviceContext& dc,
-                  const s_DistributedLoadPoint* a, const s_DistributedLoadPoint& at,
-                  const s_DistributedLoadPoint* b) {
+void RepaintBands(DistributedLoadTool::s_State& st, const Canvas& canvas,
+                  platform::DeviceContext& dc, const s_DistributedLoadPoint* a,
+                  const s_DistributedLoadPoint& at, const s_DistributedLoadPoint* b) {
     st.tool.band1.shown = st.tool.band2.shown = false;
     if (a) {
-        st.tool.band1.corners = RubberBand(*a, at);
+        st.tool.band1.corners = RubberBand(canvas, *a, at);
         LoadBandOn(st, dc, st.tool.band1.corners);
         st.tool.band1.shown = true;
     }
     if (b) {
-        st.tool.band2.corners = RubberBand(at, *b);
+        st.tool.band2.corners = RubberBand(canvas, at, *b);
         LoadBandOn(st, dc, st.tool.band2.corners);
         st.tool.band2.shown = true;
     }
@@ -314,8 +320,9 @@ bool DistributedLoadTool::EnterPointsTool(const ToolContext& context,
     st.tool.entering = true;
     st.tool.entered = {{x, y, normal, shear}};
     st.tool.cursor = st.tool.entered.back();
-    st.tool.cursorPixel = ToPixel(x, y);
-    Symbol(loads, x, y, false);
+    st.tool.canvas = Canvas::Of(context);
+    st.tool.cursorPixel = ToPixel(context.Mapping(), x, y);
+    Symbol(st.tool.canvas, loads, x, y, false);
     context.SetCursorMode(CursorModeDistributedLoadEntry);
     ShowPrompt("Left-click to enter distributed load points; Right-click to finish; Escape to "
                "abandon.");
@@ -346,9 +353,9 @@ bool DistributedLoadTool::EntryToolClick(const ToolContext& context, Cpp_Distrib
         return FinishPointEntry(context, loads);
     st.tool.entered.push_back(p);
     if (!typed) ActiveDistributedLoadBar(context.Bars())->SetPoint(x, y);
-    Segment(loads, last, p, true);
-    Symbol(loads, last.x, last.y, false);
-    Symbol(loads, x, y, false);
+    Segment(st.tool.canvas, loads, last, p, true);
+    Symbol(st.tool.canvas, loads, last.x, last.y, false);
+    Symbol(st.tool.canvas, loads, x, y, false);
     st.tool.cursor = p;
     return false;
 }
@@ -419,8 +426,8 @@ void DistributedLoadTool::RepaintEnteredPoints(const ToolContext& context,
         return;
     }
     const s_tagTypePointXY at = CursorWorld(st, rc, true);
-    RepaintBands(st, dc, &points.back(), {at.x, at.y, st.tool.cursor.normal, st.tool.cursor.shear},
-                 nullptr);
+    RepaintBands(st, Canvas::Of(context), dc, &points.back(),
+                 {at.x, at.y, st.tool.cursor.normal, st.tool.cursor.shear}, nullptr);
 }
 
 void DistributedLoadTool::WheelEditEntry(ToolDialogBars& bars, int delta, bool control) {
@@ -461,7 +468,8 @@ bool DistributedLoadTool::StartAddPointAtEnd(const ToolContext& context,
     st.tool.moving = end;
     st.tool.addBefore = end == loads.GetFirstListItem();
     st.tool.cursor = Record(end);
-    Marker(end);
+    st.tool.canvas = Canvas::Of(context);
+    Marker(st.tool.canvas, end);
     ShowPrompt(kLocatePrompt);
     context.SetCursorMode(CursorModeAddPointDistributedLoad);
     return true;
@@ -493,13 +501,13 @@ bool DistributedLoadTool::AddPointAtEnd(const ToolContext& context, Cpp_Distribu
     Cpp_DistributedLoadPoint* end = st.tool.moving;
     if (st.tool.addBefore) {
         loads.LinkPoint(nullptr, p);
-        Segment(loads, p, Record(end), true);
+        Segment(st.tool.canvas, loads, p, Record(end), true);
     } else {
         loads.LinkPoint(loads.GetLastListItem(), p);
-        Segment(loads, Record(end), p, true);
+        Segment(st.tool.canvas, loads, Record(end), p, true);
     }
-    Symbol(loads, p.x, p.y, false);
-    Marker(end);
+    Symbol(st.tool.canvas, loads, p.x, p.y, false);
+    Marker(st.tool.canvas, end);
     EndStep(st, context);
     ShowToolPromptAgain(context);
     return true;
@@ -510,7 +518,8 @@ void DistributedLoadTool::CancelEntryTool(const ToolContext& context,
     s_State& st = *state_;
     if (st.tool.data != &loads) return;
     Erase(st, st.tool.band1);
-    if (context.CursorMode() == CursorModeAddPointDistributedLoad) Marker(st.tool.moving);
+    if (context.CursorMode() == CursorModeAddPointDistributedLoad)
+        Marker(st.tool.canvas, st.tool.moving);
     EndStep(st, context);
     ShowToolPromptAgain(context);
 }
@@ -524,7 +533,9 @@ void DistributedLoadTool::DrawToolFeedbackA(const ToolContext& context,
     const s_DistributedLoadPoint p = CursorWithBar(context.Bars(), at.x, at.y);
     st.tool.band2.shown = false;
     st.tool.band1.shown = true;
-    st.tool.band1.corners = st.tool.addBefore ? RubberBand(p, end) : RubberBand(end, p);
+    const Canvas canvas = Canvas::Of(context);
+    st.tool.band1.corners =
+        st.tool.addBefore ? RubberBand(canvas, p, end) : RubberBand(canvas, end, p);
     LoadBandOn(st, dc, st.tool.band1.corners);
     st.tool.cursor = p;
     ShowValues(p);
@@ -544,8 +555,9 @@ bool DistributedLoadTool::StartInsertPoint(const ToolContext& context,
     st.tool.pen = kGreenPen;
     st.tool.previous = segmentStart;
     st.tool.next = next;
-    Marker(st.tool.previous);
-    Marker(st.tool.next);
+    st.tool.canvas = Canvas::Of(context);
+    Marker(st.tool.canvas, st.tool.previous);
+    Marker(st.tool.canvas, st.tool.next);
     context.SetCursorMode(CursorModeInsertDistributedLoadPoint);
     ShowPrompt(kLocatePrompt);
     SetToolTipText("Locate new point");
@@ -571,8 +583,8 @@ bool DistributedLoadTool::InsertToolClick(const ToolContext& context,
     double normal = 0.0, shear = 0.0;
     const bool read = snapped && BarStresses(context.Bars(), normal, shear);
     EraseBands(st);
-    Marker(st.tool.previous);
-    Marker(st.tool.next);
+    Marker(st.tool.canvas, st.tool.previous);
+    Marker(st.tool.canvas, st.tool.next);
     bool inserted = false;
     if (read) {
         const s_DistributedLoadPoint p{x, y, normal, shear};
@@ -580,15 +592,15 @@ bool DistributedLoadTool::InsertToolClick(const ToolContext& context,
         // only while it still leads to the next one.
         Cpp_DistributedLoadPoint *before = nullptr, *after = nullptr;
         if (loads.FindNeighbours(st.tool.previous, before, after) && after == st.tool.next) {
-            Segment(loads, Record(st.tool.previous), Record(st.tool.next), false);
+            Segment(st.tool.canvas, loads, Record(st.tool.previous), Record(st.tool.next), false);
             loads.LinkPoint(st.tool.previous, p);
-            Segment(loads, Record(st.tool.previous), p, true);
-            Segment(loads, p, Record(st.tool.next), true);
-            Symbol(loads, p.x, p.y, false);
+            Segment(st.tool.canvas, loads, Record(st.tool.previous), p, true);
+            Segment(st.tool.canvas, loads, p, Record(st.tool.next), true);
+            Symbol(st.tool.canvas, loads, p.x, p.y, false);
             inserted = true;
         }
     } else {
-        Segment(loads, Record(st.tool.previous), Record(st.tool.next), true);
+        Segment(st.tool.canvas, loads, Record(st.tool.previous), Record(st.tool.next), true);
     }
     EndStep(st, context);
     ClearPromptBar();
@@ -601,9 +613,9 @@ void DistributedLoadTool::CancelInsertTool(const ToolContext& context) {
     s_State& st = *state_;
     if (!st.tool.data || !st.tool.previous) return;
     EraseBands(st);
-    Marker(st.tool.previous);
-    Marker(st.tool.next);
-    Segment(*st.tool.data, Record(st.tool.previous), Record(st.tool.next), true);
+    Marker(st.tool.canvas, st.tool.previous);
+    Marker(st.tool.canvas, st.tool.next);
+    Segment(st.tool.canvas, *st.tool.data, Record(st.tool.previous), Record(st.tool.next), true);
     EndStep(st, context);
     ClearPromptBar();
     ClearToolTip();
@@ -618,7 +630,7 @@ void DistributedLoadTool::DrawToolFeedbackC(const ToolContext& context,
         CursorWorld(st, context.Mapping().Conversions(), !IsAltDown(context));
     const s_DistributedLoadPoint p = CursorWithBar(context.Bars(), at.x, at.y);
     const s_DistributedLoadPoint a = Record(st.tool.previous), b = Record(st.tool.next);
-    RepaintBands(st, dc, &a, p, &b);
+    RepaintBands(st, Canvas::Of(context), dc, &a, p, &b);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -636,6 +648,7 @@ bool DistributedLoadTool::StartDragPoint(const ToolContext& context, Cpp_Distrib
     st.tool.next = next;
     st.tool.cursorPixel = {px, py};
     st.tool.cursor = Record(node);
+    st.tool.canvas = Canvas::Of(context);
     const platform::DevicePoint at{px, py};
     st.tool.band1.corners = st.tool.band2.corners = Corners{{at, at, at, at}};
     context.SetCursorMode(CursorModeChangeDistributedLoadPoint);
@@ -660,7 +673,7 @@ bool DistributedLoadTool::DragEnd(const ToolContext& context, Cpp_DistributedLoa
     double x = st.tool.cursor.x, y = st.tool.cursor.y;
     Cpp_DistributedLoadPoint* node = st.tool.moving;
     const bool moved = SnapEnteredPoint(context.Bars(), context.DataSetMade(), x, y, false) &&
-                       MovePoint(loads, node, x, y);
+                       MovePoint(loads, node, x, y, st.tool.canvas.view);
     EndStep(st, context);
     ClearPromptBar();
     return moved;
@@ -684,7 +697,8 @@ void DistributedLoadTool::DrawToolFeedbackB(const ToolContext& context,
     s_DistributedLoadPoint a{}, b{};
     if (st.tool.previous) a = Record(st.tool.previous);
     if (st.tool.next) b = Record(st.tool.next);
-    RepaintBands(st, dc, st.tool.previous ? &a : nullptr, p, st.tool.next ? &b : nullptr);
+    RepaintBands(st, Canvas::Of(context), dc, st.tool.previous ? &a : nullptr, p,
+                 st.tool.next ? &b : nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -693,32 +707,50 @@ void DistributedLoadTool::DrawToolFeedbackB(const ToolContext& context,
 bool DistributedLoadTool::ReplacePointAndRedraw(Cpp_DistributedLoadData& loads,
                                                 Cpp_DistributedLoadPoint* node, double x, double y,
                                                 double normal, double shear) {
+    return ReplacePointAndRedraw(loads, node, x, y, normal, shear, RegisteredView());
+}
+
+bool DistributedLoadTool::ReplacePointAndRedraw(Cpp_DistributedLoadData& loads,
+                                                Cpp_DistributedLoadPoint* node, double x, double y,
+                                                double normal, double shear, ViewInputHost* view) {
+    const Canvas canvas = Canvas::Of(view);
     Cpp_DistributedLoadPoint *previous = nullptr, *next = nullptr;
     if (!node || !loads.FindNeighbours(node, previous, next)) return false;
-    Symbol(loads, node->X(), node->Y(), true);
-    if (previous) Segment(loads, Record(previous), Record(node), false);
-    if (next) Segment(loads, Record(node), Record(next), false);
+    Symbol(canvas, loads, node->X(), node->Y(), true);
+    if (previous) Segment(canvas, loads, Record(previous), Record(node), false);
+    if (next) Segment(canvas, loads, Record(node), Record(next), false);
     node->SetValues(x, y, normal, shear);
-    if (previous) Segment(loads, Record(previous), Record(node), true);
-    if (next) Segment(loads, Record(node), Record(next), true);
-    Symbol(loads, x, y, false);
+    if (previous) Segment(canvas, loads, Record(previous), Record(node), true);
+    if (next) Segment(canvas, loads, Record(node), Record(next), true);
+    Symbol(canvas, loads, x, y, false);
     return true;
 }
 
 bool DistributedLoadTool::MovePoint(Cpp_DistributedLoadData& loads, Cpp_DistributedLoadPoint* node,
                                     double x, double y) {
+    return MovePoint(loads, node, x, y, RegisteredView());
+}
+
+bool DistributedLoadTool::MovePoint(Cpp_DistributedLoadData& loads, Cpp_DistributedLoadPoint* node,
+                                    double x, double y, ViewInputHost* view) {
     if (!node) return false;
-    return ReplacePointAndRedraw(loads, node, x, y, node->normalStress, node->shearStress);
+    return ReplacePointAndRedraw(loads, node, x, y, node->normalStress, node->shearStress, view);
 }
 
 bool DistributedLoadTool::DeletePoint(Cpp_DistributedLoadData& loads,
                                       Cpp_DistributedLoadPoint* node) {
+    return DeletePoint(loads, node, RegisteredView());
+}
+
+bool DistributedLoadTool::DeletePoint(Cpp_DistributedLoadData& loads,
+                                      Cpp_DistributedLoadPoint* node, ViewInputHost* view) {
+    const Canvas canvas = Canvas::Of(view);
     Cpp_DistributedLoadPoint *previous = nullptr, *next = nullptr;
     if (loads.Count() < 2 || !node || !loads.FindNeighbours(node, previous, next)) return false;
-    if (previous) Segment(loads, Record(previous), Record(node), false);
-    if (next) Segment(loads, Record(node), Record(next), false);
-    Symbol(loads, node->X(), node->Y(), true);
-    if (previous && next) Segment(loads, Record(previous), Record(next), true);
+    if (previous) Segment(canvas, loads, Record(previous), Record(node), false);
+    if (next) Segment(canvas, loads, Record(node), Record(next), false);
+    Symbol(canvas, loads, node->X(), node->Y(), true);
+    if (previous && next) Segment(canvas, loads, Record(previous), Record(next), true);
     return loads.RemovePoint(node);
 }
 
@@ -737,6 +769,13 @@ bool DistributedLoadTool::ApplyBarToSelectedPoint(ToolDialogBars& bars, Cpp_Kliv
                                                   Cpp_DistributedLoadData& loads,
                                                   Cpp_DistributedLoadPoint*& selected,
                                                   bool switchOnly) {
+    return ApplyBarToSelectedPoint(bars, dataSet, loads, selected, switchOnly, RegisteredView());
+}
+
+bool DistributedLoadTool::ApplyBarToSelectedPoint(ToolDialogBars& bars, Cpp_Kliven4DataSet& dataSet,
+                                                  Cpp_DistributedLoadData& loads,
+                                                  Cpp_DistributedLoadPoint*& selected,
+                                                  bool switchOnly, ViewInputHost* view) {
     CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar(bars);
     if (!bar) return false;
     if (bar->IsUsingPiezometricLine()) {
@@ -766,24 +805,26 @@ bool DistributedLoadTool::ApplyBarToSelectedPoint(ToolDialogBars& bars, Cpp_Kliv
     if (x == selected->X() && y == selected->Y() && normal == selected->normalStress &&
         shear == selected->shearStress)
         return true;
-    return ReplacePointAndRedraw(loads, selected, x, y, normal, shear);
+    return ReplacePointAndRedraw(loads, selected, x, y, normal, shear, view);
 }
 
-void DistributedLoadTool::WheelEditSelected(ToolDialogBars& bars, Cpp_DistributedLoadData& loads,
+void DistributedLoadTool::WheelEditSelected(const ToolContext& context,
+                                            Cpp_DistributedLoadData& loads,
                                             Cpp_DistributedLoadPoint* node, int delta,
                                             bool control) {
     s_State& st = *state_;
+    const Canvas canvas = Canvas::Of(context);
     Cpp_DistributedLoadPoint *previous = nullptr, *next = nullptr;
     if (!node || !loads.FindNeighbours(node, previous, next)) return;
     double& value = control ? node->shearStress : node->normalStress;
     const double changed = value + Step(st, delta);
-    if (CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar(bars))
+    if (CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar(context.Bars()))
         bar->SetStress(changed, !control);
-    if (previous) Segment(loads, Record(previous), Record(node), false);
-    if (next) Segment(loads, Record(node), Record(next), false);
+    if (previous) Segment(canvas, loads, Record(previous), Record(node), false);
+    if (next) Segment(canvas, loads, Record(node), Record(next), false);
     value = changed;
-    if (previous) Segment(loads, Record(previous), Record(node), true);
-    if (next) Segment(loads, Record(node), Record(next), true);
+    if (previous) Segment(canvas, loads, Record(previous), Record(node), true);
+    if (next) Segment(canvas, loads, Record(node), Record(next), true);
 }
 
 bool DistributedLoadTool::SetPiezometricLineFromBar(ToolDialogBars& bars,

@@ -1,6 +1,6 @@
 #pragma once
-// The distributed-load tool of the current stage, on the registered view and the
-// distributed-load bar of the context's bars while it is in use: the point entry, the point steps
+// The distributed-load tool of the current stage, on the view and the distributed-load bar of the
+// context that starts each step while it is in use: the point entry, the point steps
 // on a selected load, the single-point edits drawn at once, and what the tool keeps for the run
 // (the snap option and the stress step per wheel click of "Distributed Load Data Entry Options").
 // It reaches the loads through Cpp_DistributedLoadData's own members
@@ -84,21 +84,36 @@ public:
     bool DragEnd(const ToolContext& context, Cpp_DistributedLoadData& loads);
     void EraseToolPreview(const ToolContext& context);
     void DrawToolFeedbackB(const ToolContext& context, platform::DeviceContext& dc);
-    // Single-point edits, drawn at once; false (nothing changed) for a node not in the list.
+    // Single-point edits, drawn at once on the view given (nothing without one; with none given
+    // the registered view, for the selection's edits, which hold no context); false (nothing
+    // changed) for a node not in the list.
     static bool ReplacePointAndRedraw(Cpp_DistributedLoadData& loads,
                                       Cpp_DistributedLoadPoint* node, double x, double y,
                                       double normal, double shear);
+    static bool ReplacePointAndRedraw(Cpp_DistributedLoadData& loads,
+                                      Cpp_DistributedLoadPoint* node, double x, double y,
+                                      double normal, double shear, ViewInputHost* view);
     static bool MovePoint(Cpp_DistributedLoadData& loads, Cpp_DistributedLoadPoint* node, double x,
                           double y);
+    static bool MovePoint(Cpp_DistributedLoadData& loads, Cpp_DistributedLoadPoint* node, double x,
+                          double y, ViewInputHost* view);
     // False with fewer than two points.
     static bool DeletePoint(Cpp_DistributedLoadData& loads, Cpp_DistributedLoadPoint* node);
+    static bool DeletePoint(Cpp_DistributedLoadData& loads, Cpp_DistributedLoadPoint* node,
+                            ViewInputHost* view);
     // Enter with a selected point (or, switchOnly, a segment): the bar's piezometric-line
     // choice, else its point and stresses. A refused line number changes nothing.
-    // The loads are the data set's.
+    // The loads are the data set's; the point is drawn again on the view given (the registered
+    // one without).
     bool ApplyBarToSelectedPoint(ToolDialogBars& bars, Cpp_Kliven4DataSet& dataSet,
                                  Cpp_DistributedLoadData& loads,
                                  Cpp_DistributedLoadPoint*& selected, bool switchOnly);
-    void WheelEditSelected(ToolDialogBars& bars, Cpp_DistributedLoadData& loads,
+    bool ApplyBarToSelectedPoint(ToolDialogBars& bars, Cpp_Kliven4DataSet& dataSet,
+                                 Cpp_DistributedLoadData& loads,
+                                 Cpp_DistributedLoadPoint*& selected, bool switchOnly,
+                                 ViewInputHost* view);
+    // The wheel on a selected point: the context's bar and the segments on its view.
+    void WheelEditSelected(const ToolContext& context, Cpp_DistributedLoadData& loads,
                            Cpp_DistributedLoadPoint* node, int delta, bool control);
     // Leaving the tool: the bar's piezometric-line choice taken over; false keeps the tool.
     static bool SetPiezometricLineFromBar(ToolDialogBars& bars, Cpp_Kliven4DataSet& dataSet,

@@ -69,6 +69,7 @@ struct s_ToolState {
     bool moving = false;           // the load moved, else its force set by the tail
     s_tagTypePointXY point, tail;  // of the dragged arrow
     s_PixelPoint cursor;
+    Canvas canvas;  // the view and mapping the arrow is drawn on: those of its step's context
 };
 
 struct s_Options {
@@ -106,8 +107,8 @@ void ArrowOn(platform::DeviceContext& dc, const s_Arrow& a, platform::ColorRef c
 }
 // The tool's arrow (its preview, or the dragged load) toggled in its pen.
 void Toggle(s_ToolState& t) {
-    OnView(AroundWide(t.preview.head, t.preview.tail),
-           [&](platform::DeviceContext& dc) { ArrowOn(dc, t.preview, t.pen); });
+    t.canvas.On(AroundWide(t.preview.head, t.preview.tail),
+                [&](platform::DeviceContext& dc) { ArrowOn(dc, t.preview, t.pen); });
     t.preview.shown = !t.preview.shown;
 }
 void Erase(s_ToolState& t) {
@@ -143,10 +144,11 @@ bool ReadBar(ToolDialogBars& bars, s_LoadValues& v) {
 }
 
 // A load drawn in the stage colour, or erased in the background colour.
-void DrawLoad(const Cpp_LineLoadList& list, const Cpp_LineLoad& load, bool erase) {
-    const s_PixelPoint head = ToPixel(load.X(), load.Y());
-    const s_PixelPoint tail = ToPixel(load.tailX, load.tailY);
-    OnView(AroundWide(head, tail), [&](const RenderContext& rc) {
+void DrawLoad(const Canvas& canvas, const Cpp_LineLoadList& list, const Cpp_LineLoad& load,
+              bool erase) {
+    const s_PixelPoint head = canvas.ToPixel(load.X(), load.Y());
+    const s_PixelPoint tail = canvas.ToPixel(load.tailX, load.tailY);
+    canvas.On(AroundWide(head, tail), [&](const RenderContext& rc) {
         const int w = std::max(1, s_LineWidthType(static_cast<short>(1)).DeviceWidth(rc.Dc()));
         const s_ColorType colour = erase ? s_ColorType::FromRGB(rc.Dc().GetBkColor()) : kLoadColour;
         Cpp_Vector::SetDrawingAttributes(rc, kHeadInches, 0, true, true, w, w, 0, colour,
@@ -163,8 +165,9 @@ void SetTail(Cpp_LineLoad& load) {
 }
 
 // The load drawn again with new values.
-void Redraw(const Cpp_LineLoadList& list, Cpp_LineLoad& load, const s_LoadValues& v) {
-    DrawLoad(list, load, true);
+void Redraw(const Canvas& canvas, const Cpp_LineLoadList& list, Cpp_LineLoad& load,
+            const s_LoadValues& v) {
+    DrawLoad(canvas, list, load, true);
     load.Set(v.x, v.y);
     load.option = v.option;
     if (v.option == Cpp_LineLoad::ByResultant) {
@@ -176,8 +179,11 @@ void Redraw(const Cpp_LineLoadList& list, Cpp_LineLoad& load, const s_LoadValues
     }
     load.UpdateDerivedValues();
     SetTail(load);
-    DrawLoad(list, load, false);
+    DrawLoad(canvas, list, load, false);
 }
+
+// The view of the callers that hold no context (the selection's edits): the registered one.
+ViewInputHost* RegisteredView() { return GetViewWindow(); }
 
 s_LoadValues ValuesOf(const Cpp_LineLoad& load) {
     s_LoadValues v{load.X(), load.Y(), load.option, load.horizontal, load.vertical};
@@ -231,7 +237,7 @@ void DragTo(s_ToolState& t, double x, double y) {
     } else {
         t.tail = {x, y};
     }
-    Show(t, ToPixel(t.point.x, t.point.y), ToPixel(t.tail.x, t.tail.y));
+    Show(t, t.canvas.ToPixel(t.point.x, t.point.y), t.canvas.ToPixel(t.tail.x, t.tail.y));
 }
 
 // The values the dragged arrow stands for.
@@ -288,15 +294,17 @@ void LineLoadTool::StartEntryTool() {
     t.pen = kGreenPen;
 }
 
-void LineLoadTool::ToolMouseMove(ToolDialogBars& bars, int px, int py, double x, double y) {
+void LineLoadTool::ToolMouseMove(const ToolContext& context, int px, int py, double x, double y) {
     s_ToolState& t = state_->tool;
     s_LoadValues v;
-    if (!ReadBar(bars, v) || ZeroForce(v)) return;
+    if (!ReadBar(context.Bars(), v) || ZeroForce(v)) return;
     double h = 0, vv = 0;
     Components(v.option, v.first, v.second, h, vv);
     const double s = Cpp_LineLoadList::ForceScale();
     t.pen = kGreenPen;
-    Show(t, {px, py}, ToPixel(x - s * h, y - s * vv));
+    Erase(t);
+    t.canvas = Canvas::Of(context);
+    Show(t, {px, py}, t.canvas.ToPixel(x - s * h, y - s * vv));
     Cpp_LineLoadList::TooltipText(
         x, y, v.option, h, vv, std::hypot(h, vv),
         v.option == Cpp_LineLoad::ByResultant ? v.second : Degrees(std::atan2(vv, h)));
@@ -335,7 +343,7 @@ bool LineLoadTool::EnterLoad(const ToolContext& context, Cpp_LineLoadList& loads
     if ((!wasSet || Cpp_LineLoadList::ForceScale() != before) && loads.Count() > 1)
         redraw = true;
     else
-        DrawLoad(loads, *load, false);
+        DrawLoad(Canvas::Of(context), loads, *load, false);
     return true;
 }
 
@@ -356,6 +364,7 @@ bool LineLoadTool::DragForceTool(const ToolContext& context, Cpp_LineLoadList& l
         return false;
     Erase(t);
     SetTail(*load);
+    t.canvas = Canvas::Of(context);
     t.list = &loads;
     t.load = load;
     t.moving = move;
@@ -363,11 +372,11 @@ bool LineLoadTool::DragForceTool(const ToolContext& context, Cpp_LineLoadList& l
     t.point = {load->X(), load->Y()};
     t.tail = {load->tailX, load->tailY};
     t.cursor = {px, py};
-    if (move) DrawLoad(loads, *load, true);
+    if (move) DrawLoad(t.canvas, loads, *load, true);
     // The bar shows the dragged values in the load's own form.
     if (CmDialogBarLineLoadTool* bar = ActiveLineLoadBar(context.Bars()))
         bar->SetFromLineLoad(*load);
-    Show(t, ToPixel(t.point.x, t.point.y), ToPixel(t.tail.x, t.tail.y));
+    Show(t, t.canvas.ToPixel(t.point.x, t.point.y), t.canvas.ToPixel(t.tail.x, t.tail.y));
     context.SetCursorMode(CursorModeDragLineLoadTail);
     ShowPrompt("Drag line load tail to set new force - Press Shift key to display values of "
                "force.");
@@ -393,13 +402,13 @@ bool LineLoadTool::DragEnd(const ToolContext& context, const Cpp_LineLoadList& l
     bool changed = false;
     if (t.moving) {
         if (SnapToSlope(options, context.DataSetMade(), v.x, v.y)) {
-            Redraw(loads, load, v);
+            Redraw(t.canvas, loads, load, v);
             changed = true;
         } else {
-            DrawLoad(loads, load, false);
+            DrawLoad(t.canvas, loads, load, false);
         }
     } else {
-        Redraw(loads, load, v);
+        Redraw(t.canvas, loads, load, v);
         changed = true;
     }
     if (CmDialogBarLineLoadTool* bar = ActiveLineLoadBar(context.Bars()))
@@ -412,7 +421,7 @@ void LineLoadTool::CancelDrag(const ToolContext& context) {
     s_ToolState& t = state_->tool;
     if (!t.load) return;
     Erase(t);
-    if (t.moving && t.list) DrawLoad(*t.list, *t.load, false);
+    if (t.moving && t.list) DrawLoad(t.canvas, *t.list, *t.load, false);
     EndDrag(t, context);
 }
 
@@ -431,14 +440,20 @@ void LineLoadTool::DrawToolFeedback(const ToolContext& context, platform::Device
             t.tail = at;
         }
     }
-    t.preview.head = ToPixel(t.point.x, t.point.y);
-    t.preview.tail = ToPixel(t.tail.x, t.tail.y);
+    t.preview.head = ToPixel(context.Mapping(), t.point.x, t.point.y);
+    t.preview.tail = ToPixel(context.Mapping(), t.tail.x, t.tail.y);
     t.preview.shown = true;
     ArrowOn(dc, t.preview, t.pen);
 }
 
 bool LineLoadTool::AssignFromBar(ToolDialogBars& bars, Cpp_Kliven4DataSet& dataSet,
                                  const Cpp_LineLoadList& loads, Cpp_LineLoad* load) const {
+    return AssignFromBar(bars, dataSet, loads, load, RegisteredView());
+}
+
+bool LineLoadTool::AssignFromBar(ToolDialogBars& bars, Cpp_Kliven4DataSet& dataSet,
+                                 const Cpp_LineLoadList& loads, Cpp_LineLoad* load,
+                                 ViewInputHost* view) const {
     const s_Options& options = state_->options;
     s_LoadValues v;
     if (!load || !ReadBar(bars, v)) return false;
@@ -448,7 +463,7 @@ bool LineLoadTool::AssignFromBar(ToolDialogBars& bars, Cpp_Kliven4DataSet& dataS
     if (v.x == old.x && v.y == old.y && v.option == old.option && v.first == old.first &&
         v.second == old.second)
         return false;
-    Redraw(loads, *load, v);
+    Redraw(Canvas::Of(view), loads, *load, v);
     return true;
 }
 
@@ -457,19 +472,20 @@ bool LineLoadTool::MoveLoadTo(const Cpp_LineLoadList& loads, Cpp_LineLoad* load,
     if (!load) return false;
     s_LoadValues v = ValuesOf(*load);
     v.x = x, v.y = y;
-    Redraw(loads, *load, v);
+    Redraw(Canvas::Of(RegisteredView()), loads, *load, v);
     return true;
 }
 
-bool LineLoadTool::WheelEditSelected(ToolDialogBars& bars, const Cpp_LineLoadList& loads,
+bool LineLoadTool::WheelEditSelected(const ToolContext& context, const Cpp_LineLoadList& loads,
                                      Cpp_LineLoad* load, int delta, bool shift) const {
+    ToolDialogBars& bars = context.Bars();
     const s_Options& options = state_->options;
     CmDialogBarLineLoadTool* bar = ActiveLineLoadBar(bars);
     s_LoadValues v;
     if (!load || !bar || !ReadBar(bars, v)) return false;
     WheelValues(options, v, delta, shift);
     bar->SetForces(v.first, v.second);
-    Redraw(loads, *load, v);
+    Redraw(Canvas::Of(context), loads, *load, v);
     return true;
 }
 

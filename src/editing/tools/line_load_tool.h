@@ -1,6 +1,6 @@
 #pragma once
-// The line-load tool of the current stage, on the registered view and the line-load bar of the
-// bars it is given while it is in use: a load placed with the mouse or the bar, the preview
+// The line-load tool of the current stage, on the view and the line-load bar of the context that
+// starts each step while it is in use: a load placed with the mouse or the bar, the preview
 // arrow at the cursor, the drag of a load or of its tail, the bar's values or the wheel on a
 // selected load, and what the tool keeps for the run (the snap option and the wheel steps of "Line
 // Load Data Entry Options"). It reaches the loads through Cpp_LineLoadList's own members
@@ -30,8 +30,9 @@ public:
 
     // The tool chosen: a largest force of 10000 when none is set, the scale computed.
     void StartEntryTool();
-    // The green preview arrow of the bar's force ending at the cursor, and the tool tip.
-    void ToolMouseMove(ToolDialogBars& bars, int px, int py, double x, double y);
+    // The green preview arrow of the context's bar's force ending at the cursor, on the
+    // context's view, and the tool tip.
+    void ToolMouseMove(const ToolContext& context, int px, int py, double x, double y);
     void RepaintToolPreview(platform::DeviceContext& dc) const;
     // A click or Enter (typed: the bar's x and y): a load of the bar's force snapped to the slope
     // with the first unused number; true when one was added. redraw: the scale changed and the
@@ -48,13 +49,18 @@ public:
     bool DragEnd(const ToolContext& context, const Cpp_LineLoadList& loads);
     void CancelDrag(const ToolContext& context);
     void DrawToolFeedback(const ToolContext& context, platform::DeviceContext& dc);
-    // The bar's values to a selected load of the data set; true when the load changed.
+    // The bar's values to a selected load of the data set, drawn again on the view given (the
+    // registered one without); true when the load changed.
     bool AssignFromBar(ToolDialogBars& bars, Cpp_Kliven4DataSet& dataSet,
                        const Cpp_LineLoadList& loads, Cpp_LineLoad* load) const;
-    // The load drawn at a new point with its own option and values.
+    bool AssignFromBar(ToolDialogBars& bars, Cpp_Kliven4DataSet& dataSet,
+                       const Cpp_LineLoadList& loads, Cpp_LineLoad* load,
+                       ViewInputHost* view) const;
+    // The load drawn at a new point with its own option and values, on the registered view.
     static bool MoveLoadTo(const Cpp_LineLoadList& loads, Cpp_LineLoad* load, double x, double y);
-    bool WheelEditSelected(ToolDialogBars& bars, const Cpp_LineLoadList& loads, Cpp_LineLoad* load,
-                           int delta, bool shift) const;
+    // The wheel on a selected load: the context's bar and the load on its view.
+    bool WheelEditSelected(const ToolContext& context, const Cpp_LineLoadList& loads,
+                           Cpp_LineLoad* load, int delta, bool shift) const;
     // "Line Load Data Entry Options"; true after OK.
     bool EditToolOptions();
 

@@ -126,12 +126,14 @@ void Erase(ViewInputHost* view, s_Band& band) {
 }
 void Show(ViewInputHost* view, s_Band& band, const Point& a, const Point& b, bool longitudinal) {
     Erase(view, band);
-    band.corners = ToPixels(Cpp_ReinforcementLineList::DiagramCorners(a, b, longitudinal));
+    band.corners =
+        Canvas::Of(view).ToPixels(Cpp_ReinforcementLineList::DiagramCorners(a, b, longitudinal));
     Toggle(view, band);
 }
 // On a fresh paint: the band drawn once, without erasing what the paint replaced.
-void Redraw(platform::DeviceContext& dc, s_Band& band, const Point& a, const Point& b) {
-    band.corners = ToPixels(Cpp_ReinforcementLineList::DiagramCorners(a, b, true));
+void Redraw(const RenderContext& conversions, platform::DeviceContext& dc, s_Band& band,
+            const Point& a, const Point& b) {
+    band.corners = ToPixels(conversions, Cpp_ReinforcementLineList::DiagramCorners(a, b, true));
     ReinforcementBandOn(dc, band);
     band.shown = true;
 }
@@ -152,18 +154,19 @@ void SymbolOn(const RenderContext& rc, const Point& p, bool erase) {
 // A segment's diagram in colour (outline and fill) or erased in the background colour.
 void Segment(ViewInputHost* view, const Point& a, const Point& b, bool erase,
              bool longitudinal = true) {
-    const Corners c = ToPixels(Cpp_ReinforcementLineList::DiagramCorners(a, b, longitudinal));
+    const Corners c =
+        Canvas::Of(view).ToPixels(Cpp_ReinforcementLineList::DiagramCorners(a, b, longitudinal));
     OnView(view, Around(c), [&](const RenderContext& rc) {
         Cpp_ReinforcementLineList::DrawDiagramSegment(rc, a, b, longitudinal, true, true, erase);
     });
 }
 void Symbol(ViewInputHost* view, const Point& p, bool erase) {
-    const s_PixelPoint at = ToPixel(p.x, p.y);
+    const s_PixelPoint at = Canvas::Of(view).ToPixel(p.x, p.y);
     OnView(view, Around(at, at), [&](const RenderContext& rc) { SymbolOn(rc, p, erase); });
 }
 void Marker(ViewInputHost* view, const Cpp_ReinforcementPoint* p) {
     if (!p) return;
-    const s_PixelPoint at = ToPixel(p->X(), p->Y());
+    const s_PixelPoint at = Canvas::Of(view).ToPixel(p->X(), p->Y());
     OnView(view, SelectionMarkerBounds(at.x, at.y),
            [&](platform::DeviceContext& dc) { DrawSelectionMarker(at.x, at.y, &dc); });
 }
@@ -307,7 +310,7 @@ bool ReinforcementTool::EnterPointsClick(const ToolContext& context, double x, d
     st.tool = s_ToolState{};
     st.tool.entering = true;
     st.tool.points = {{x, y, longitudinal, transverse}};
-    st.tool.cursor = ToPixel(x, y);
+    st.tool.cursor = ToPixel(context.Mapping(), x, y);
     st.tool.cursorPoint = {x, y};
     Symbol(context.View(), st.tool.points.back(), false);
     context.SetCursorMode(CursorModeReinforcementLineEntry);
@@ -450,7 +453,7 @@ void ReinforcementTool::RepaintEnteredPoints(const ToolContext& context, const R
     rc.PixelToWorldPoint(st.tool.cursor.x, st.tool.cursor.y, at.x, at.y);
     if (Cpp_GraphicGrid::SnapOn()) Cpp_GraphicGrid::SnapToGrid(at.x, at.y, true);
     st.tool.cursorPoint = at;
-    Redraw(dc, st.tool.band, points.back(), {at.x, at.y, 0.0, 0.0});
+    Redraw(rc, dc, st.tool.band, points.back(), {at.x, at.y, 0.0, 0.0});
 }
 
 void ReinforcementTool::WheelChangeForceA(const ToolContext& context, int delta, bool transverse) {
@@ -518,11 +521,11 @@ void ShowNeighbourBands(ReinforcementTool::s_State& st, ViewInputHost* view, con
     else
         Erase(view, st.step.band2);
 }
-void RepaintNeighbourBands(ReinforcementTool::s_State& st, platform::DeviceContext& dc,
-                           const Point& p) {
+void RepaintNeighbourBands(ReinforcementTool::s_State& st, const RenderContext& conversions,
+                           platform::DeviceContext& dc, const Point& p) {
     st.step.band1.shown = st.step.band2.shown = false;
-    if (st.step.before) Redraw(dc, st.step.band1, Record(st.step.before), p);
-    if (st.step.after) Redraw(dc, st.step.band2, p, Record(st.step.after));
+    if (st.step.before) Redraw(conversions, dc, st.step.band1, Record(st.step.before), p);
+    if (st.step.after) Redraw(conversions, dc, st.step.band2, p, Record(st.step.after));
     st.step.cursor = p;
 }
 
@@ -636,9 +639,9 @@ void ReinforcementTool::DrawToolFeedbackA(const ToolContext& context, platform::
     const Point end = Record(st.step.point);
     st.step.band1.shown = false;
     if (st.step.addBefore)
-        Redraw(dc, st.step.band1, p, end);
+        Redraw(context.Mapping().Conversions(), dc, st.step.band1, p, end);
     else
-        Redraw(dc, st.step.band1, end, p);
+        Redraw(context.Mapping().Conversions(), dc, st.step.band1, end, p);
     st.step.cursor = p;
 }
 
@@ -718,7 +721,8 @@ void ReinforcementTool::DrawToolFeedbackC(const ToolContext& context, platform::
     s_State& st = *state_;
     if (!Running(st, context, CursorModeInsertReinforcementPoint)) return;
     const s_tagTypePointXY at = CursorWorld(st, context, true);
-    RepaintNeighbourBands(st, dc, CursorWithBar(context.Bars(), at.x, at.y));
+    RepaintNeighbourBands(st, context.Mapping().Conversions(), dc,
+                          CursorWithBar(context.Bars(), at.x, at.y));
 }
 
 void ReinforcementTool::WheelChangeForceB(const ToolContext& context, int delta, bool transverse) {
@@ -788,7 +792,7 @@ void ReinforcementTool::DrawToolFeedbackB(const ToolContext& context, platform::
     const s_tagTypePointXY at = CursorWorld(st, context, true);
     Point p = Record(st.step.point);
     p.x = at.x, p.y = at.y;
-    RepaintNeighbourBands(st, dc, p);
+    RepaintNeighbourBands(st, context.Mapping().Conversions(), dc, p);
 }
 
 // ---------------------------------------------------------------------------------------------

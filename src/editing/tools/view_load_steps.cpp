@@ -204,7 +204,7 @@ void LineLoadAt(s_InputCall& c, double x, double y, bool typed) {
 void LineLoadClick(s_InputCall& c) { LineLoadAt(c, c.snapped.x, c.snapped.y, false); }
 void LineLoadEnter(s_InputCall& c) { LineLoadAt(c, 0, 0, true); }
 void LineLoadMove(s_InputCall& c) {
-    c.context.Tool<LineLoadTool>().ToolMouseMove(c.context.Bars(), c.in.device.x, c.in.device.y,
+    c.context.Tool<LineLoadTool>().ToolMouseMove(c.context, c.in.device.x, c.in.device.y,
                                                  c.rounded.x, c.rounded.y);
     MoveToolTip(c);
 }
