@@ -97,8 +97,6 @@ void MaterialToolClick(s_InputCall& call);
 void CoordinateToolTip(s_InputCall& call);
 // The tool tip a mouse move leaves on the view.
 void SetMoveToolTip(const ToolContext& context, const std::string& text);
-void SetMoveToolTip(const std::string& text);
 // The press does nothing on release (consume) and no longer starts a drag (disarm).
 void ConsumePress(const ToolContext& context, bool disarm);
-void ConsumePress(bool disarm);
 }  // namespace view_input_ops

@@ -298,13 +298,11 @@ void CoordinateToolTip(s_InputCall& call) {
 void SetMoveToolTip(const ToolContext& context, const std::string& text) {
     if (s_MoveOutputs* move = MoveOutputs(context)) move->toolTip = text;
 }
-void SetMoveToolTip(const std::string& text) { SetMoveToolTip(ToolContext(GetViewWindow()), text); }
 void ConsumePress(const ToolContext& context, bool disarm) {
     s_PressRecord& press = Press(context);
     press.consumed = true;
     if (disarm) press.armed = false;
 }
-void ConsumePress(bool disarm) { ConsumePress(ToolContext(GetViewWindow()), disarm); }
 
 }  // namespace view_input_ops
 
