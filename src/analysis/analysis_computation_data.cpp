@@ -336,7 +336,7 @@ void Cpp_AnalysisComputationData::SetCorpsSideForceInclination(double degrees) {
 }
 
 double Cpp_AnalysisComputationData::GetCorpsSideForceInclination() const {
-    return analysis_text::RadiansToDegrees(corpsInclination_);
+    return analysis_text::ShownDegrees(corpsInclination_);
 }
 
 void Cpp_AnalysisComputationData::GetImbalance(int& forceOption, double& force, int& momentOption,
@@ -428,7 +428,7 @@ void Cpp_AnalysisComputationData::SetSaveCount(int n) {
 }
 
 double Cpp_AnalysisComputationData::GetSubtendedAngleDegrees() const {
-    return analysis_text::RadiansToDegrees(subtendedAngle_);
+    return analysis_text::ShownDegrees(subtendedAngle_);
 }
 
 void Cpp_AnalysisComputationData::SetSliceSubdivision(double angleDegrees, double arcLength) {

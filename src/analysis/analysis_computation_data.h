@@ -223,6 +223,7 @@ public:
     double GetSideForceValue() const { return specifiedF_; }
     void SetSideForceValue(double f) { specifiedF_ = f; }
     void SetCorpsSideForceInclination(double degrees);
+    // Degrees that read back as the radians held (analysis_text::ShownDegrees).
     double GetCorpsSideForceInclination() const;
     double GetTrialFactorOfSafety() const { return trialF_; }
     void SetTrialFactorOfSafety(double f) { trialF_ = f; }
@@ -304,6 +305,7 @@ public:
     double GetMaximumArcLength() const { return maximumArcLength_; }
     // Radians.
     double GetSubtendedAngle() const { return subtendedAngle_; }
+    // Degrees that read back as the radians held (analysis_text::ShownDegrees).
     double GetSubtendedAngleDegrees() const;
     void SetSliceSubdivision(double angleDegrees, double arcLength);
     int GetIncrements() const { return increments_; }

@@ -582,7 +582,8 @@ struct AnalysisOptionalFields::Sheet {
     using T = s_OptionalDataType;
     using C = s_OptionalSheetChanges;
 
-    static double Deg(double radians) { return analysis_text::RadiansToDegrees(radians); }
+    // The degrees that read back as the radians held (3, not 3.0000000000000004).
+    static double Deg(double radians) { return analysis_text::ShownDegrees(radians); }
     static double Rad(double degrees) { return analysis_text::DegreesToRadians(degrees); }
     // An angle shown in degrees and kept keeps its radians exactly: degrees and back need not
     // give the same radians, and the file would then get a value it did not have.

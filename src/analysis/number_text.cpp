@@ -70,15 +70,16 @@ double RadiansToDegrees(double radians) { return radians * (180.0 / std::numbers
 
 std::string ExactDegrees(double radians, int width, int minDecimals) {
     const double degrees = RadiansToDegrees(radians);
-    int d = minDecimals < 0 ? 0 : minDecimals;
-    for (; d < 20; ++d) {
-        std::string text = Fixed(degrees, width, d);
-        if (!std::isfinite(radians) ||
-            DegreesToRadians(std::strtod(text.c_str(), nullptr)) == radians)
-            return text;
-    }
+    if (!std::isfinite(radians)) return Fixed(degrees, width, minDecimals);
+    const int d =
+        DegreesDecimalsReadingBack(radians, minDecimals, &DegreesToRadians, &RadiansToDegrees);
+    if (d >= 0) return Fixed(degrees, width, d);
     return ExactDegreesText(Fixed(degrees, width, 20), radians, &DegreesToRadians,
                             &RadiansToDegrees);
+}
+
+double ShownDegrees(double radians) {
+    return ::ShownDegrees(radians, &DegreesToRadians, &RadiansToDegrees);
 }
 
 int DecimalsForSmallValue(double value, int decimals, int maxDecimals) {

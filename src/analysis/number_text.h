@@ -30,6 +30,9 @@ double RadiansToDegrees(double radians);
 // Degrees of the angle with at least minDecimals, raised until they read back as the same
 // radians; the field is right-aligned in width.
 std::string ExactDegrees(double radians, int width, int minDecimals);
+// The degrees a field or page shows of the angle: the number of the fewest decimals that read
+// back as the same radians (3 for the radians of 3 degrees, not 3.0000000000000004).
+double ShownDegrees(double radians);
 
 // Decimals that show a small value: ceil(-log10(|fraction|)) when that is above the given
 // decimals (at most maxDecimals), else the given decimals.

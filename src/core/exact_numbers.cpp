@@ -68,23 +68,62 @@ std::string ShownNumberWithDecimals(int decimals, double value) {
     return ShownFixedText(FormatDynamic("%1." + std::to_string(d) + "f", value), value);
 }
 
-std::string ExactDegreesText(const std::string& fixed, double radians, double (*toRadians)(double),
-                             double (*toDegrees)(double)) {
-    if (!Cpp_DocumentNumbers::Active() || !std::isfinite(radians)) return fixed;
-    const auto DegreesToRadians = toRadians ? toRadians : &::DegreesToRadians;
-    const auto RadiansToDegrees = toDegrees ? toDegrees : &::RadiansToDegrees;
-    double back = 0.0;
-    if (ParseDecimal(fixed, back) && DegreesToRadians(back) == radians) return fixed;
-    // The conversion may round: the nearest degrees whose radians are the ones held.
-    const double degrees = RadiansToDegrees(radians);
+namespace {
+
+using Conversion = double (*)(double);
+
+// The nearest degrees whose radians are the ones held (the conversion may round); the plain
+// conversion where none lies within a few steps of it.
+double NearestDegreesReadingBack(double radians, Conversion toRadians, Conversion toDegrees) {
+    const double degrees = toDegrees(radians);
     double up = degrees, down = degrees;
     for (int step = 0; step < 8; ++step) {
-        if (DegreesToRadians(up) == radians) return ExactNumberText(fixed, up);
-        if (DegreesToRadians(down) == radians) return ExactNumberText(fixed, down);
+        if (toRadians(up) == radians) return up;
+        if (toRadians(down) == radians) return down;
         up = std::nextafter(up, HUGE_VAL);
         down = std::nextafter(down, -HUGE_VAL);
     }
-    return ExactNumberText(fixed, degrees);
+    return degrees;
+}
+
+Conversion ToRadians(Conversion given) { return given ? given : &::DegreesToRadians; }
+Conversion ToDegrees(Conversion given) { return given ? given : &::RadiansToDegrees; }
+
+std::string DegreesFixed(double degrees, int decimals) {
+    return FormatDynamic("%1." + std::to_string(decimals) + "f", degrees);
+}
+
+}  // namespace
+
+std::string ExactDegreesText(const std::string& fixed, double radians, Conversion toRadians,
+                             Conversion toDegrees) {
+    if (!Cpp_DocumentNumbers::Active() || !std::isfinite(radians)) return fixed;
+    toRadians = ToRadians(toRadians);
+    double back = 0.0;
+    if (ParseDecimal(fixed, back) && toRadians(back) == radians) return fixed;
+    return ExactNumberText(fixed,
+                           NearestDegreesReadingBack(radians, toRadians, ToDegrees(toDegrees)));
+}
+
+int DegreesDecimalsReadingBack(double radians, int minDecimals, Conversion toRadians,
+                               Conversion toDegrees) {
+    toRadians = ToRadians(toRadians);
+    const double degrees = ToDegrees(toDegrees)(radians);
+    for (int d = minDecimals < 0 ? 0 : minDecimals; d < 20; ++d) {
+        double back = 0.0;
+        if (ParseDecimal(DegreesFixed(degrees, d), back) && toRadians(back) == radians) return d;
+    }
+    return -1;
+}
+
+double ShownDegrees(double radians, Conversion toRadians, Conversion toDegrees) {
+    toRadians = ToRadians(toRadians);
+    toDegrees = ToDegrees(toDegrees);
+    if (!std::isfinite(radians)) return toDegrees(radians);
+    const int d = DegreesDecimalsReadingBack(radians, 0, toRadians, toDegrees);
+    double shown = 0.0;
+    if (d >= 0 && ParseDecimal(DegreesFixed(toDegrees(radians), d), shown)) return shown;
+    return NearestDegreesReadingBack(radians, toRadians, toDegrees);
 }
 
 namespace {

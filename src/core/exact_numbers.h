@@ -66,3 +66,14 @@ void AppendSeparatedExactFixed(std::string& line, double value, int width, int d
 std::string ExactDegreesText(const std::string& fixed, double radians,
                              double (*toRadians)(double) = nullptr,
                              double (*toDegrees)(double) = nullptr);
+// The fewest decimals (minDecimals up to 19) with which the fixed text of the degrees of an angle
+// held in radians converts back (toRadians) to those radians; -1 where none does.
+int DegreesDecimalsReadingBack(double radians, int minDecimals,
+                               double (*toRadians)(double) = nullptr,
+                               double (*toDegrees)(double) = nullptr);
+// The degrees a field, cell or page shows of an angle held in radians: the number of that
+// fixed text, so 30 and not 29.999999999999996 for the radians of 30 degrees; where no such text
+// converts back, the nearest degrees that do (else the plain conversion). Shown and stored again,
+// they give the same radians.
+double ShownDegrees(double radians, double (*toRadians)(double) = nullptr,
+                    double (*toDegrees)(double) = nullptr);

@@ -188,7 +188,7 @@ void Cpp_ShearStrength::AddAnisotropicInterpolationPoint(double angle, double fa
 
 double Cpp_ShearStrength::GetCohesion() const { return option_ == 1 ? cohesion_ : 0.0; }
 double Cpp_ShearStrength::GetFrictionAngle() const {
-    return option_ == 1 ? RadiansToDegrees(frictionAngle_) : 0.0;
+    return option_ == 1 ? ShownDegrees(frictionAngle_) : 0.0;
 }
 double Cpp_ShearStrength::GetStrengthAtProfileLine() const {
     return option_ == 2 ? strength_ : 0.0;
@@ -210,11 +210,9 @@ void Cpp_ShearStrength::GetCOverPParameters(double& cOverP, double& cZero, doubl
     maximum = ok ? maximum_ : 0.0;
 }
 
-double Cpp_ShearStrength::GetPhiZero() const {
-    return option_ == 6 ? RadiansToDegrees(phiZero_) : 0.0;
-}
+double Cpp_ShearStrength::GetPhiZero() const { return option_ == 6 ? ShownDegrees(phiZero_) : 0.0; }
 double Cpp_ShearStrength::GetDeltaPhi() const {
-    return option_ == 6 ? RadiansToDegrees(deltaPhi_) : 0.0;
+    return option_ == 6 ? ShownDegrees(deltaPhi_) : 0.0;
 }
 
 void Cpp_ShearStrength::GetInterpolationLimits(double& minimum, double& maximum) const {
@@ -226,18 +224,18 @@ void Cpp_ShearStrength::GetTwoStageLinearParameters(double& d1, double& psi1, do
                                                     double& psi2) const {
     const bool ok = option_ == 11;
     d1 = ok ? d1_ : 0.0;
-    psi1 = ok ? RadiansToDegrees(psi1_) : 0.0;
+    psi1 = ok ? ShownDegrees(psi1_) : 0.0;
     d2 = ok ? d2_ : 0.0;
-    psi2 = ok ? RadiansToDegrees(psi2_) : 0.0;
+    psi2 = ok ? ShownDegrees(psi2_) : 0.0;
 }
 
 std::vector<s_AnisotropicPtType> Cpp_ShearStrength::GetAnisotropicParameters() const {
     std::vector<s_AnisotropicPtType> points;
     for (size_t i = 0; i < cohesionValues_.size(); ++i) {
         s_AnisotropicPtType p;
-        p.angle = RadiansToDegrees(cohesionAngles_[i]);
+        p.angle = ShownDegrees(cohesionAngles_[i]);
         p.cohesion = cohesionValues_[i];
-        p.frictionAngle = i < frictionValues_.size() ? RadiansToDegrees(frictionValues_[i]) : 0.0;
+        p.frictionAngle = i < frictionValues_.size() ? ShownDegrees(frictionValues_[i]) : 0.0;
         points.push_back(p);
     }
     return points;

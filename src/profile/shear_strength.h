@@ -95,7 +95,8 @@ public:
     // option" for another option than 15.
     void AddAnisotropicInterpolationPoint(double angleDegrees, double factor);
 
-    // Scalar getters: 0 for another option. Angles in degrees.
+    // Scalar getters: 0 for another option. Angles in degrees: those that read back as the
+    // radians held (ShownDegrees), so 30 and not 29.999999999999996.
     double GetCohesion() const;
     double GetFrictionAngle() const;
     double GetStrengthAtProfileLine() const;
@@ -109,7 +110,7 @@ public:
     void GetTwoStageLinearParameters(double& d1, double& psi1Degrees, double& d2,
                                      double& psi2Degrees) const;
 
-    // Table getters: the points as they are (angles in degrees).
+    // Table getters: the points as they are (angles in degrees, as the scalar getters give them).
     std::vector<s_AnisotropicPtType> GetAnisotropicParameters() const;
     int CohesionPointCount() const { return static_cast<int>(cohesionValues_.size()); }
     int FrictionPointCount() const { return static_cast<int>(frictionValues_.size()); }

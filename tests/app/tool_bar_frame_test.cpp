@@ -28,6 +28,7 @@
 #include <QStatusBar>
 #include <QStyleHints>
 #include <QTest>
+#include <QToolBar>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 

@@ -59,6 +59,16 @@ TEST(ExactNumbers, AnAngleInDegreesReadsBackAsTheSameRadians) {
     EXPECT_EQ(ExactDegreesText("     30.00", DegreesToRadians(30.0)), "     30.00");
 }
 
+// An angle held in radians shows the degrees typed or read, not the noise of the conversion back
+// (30 degrees convert back to 29.999999999999996); the degrees shown of any radians convert to
+// those radians, also where no fixed text of 19 decimals does.
+TEST(ExactNumbers, AnAngleShownInDegreesIsTheNumberTypedAndGivesItsRadians) {
+    for (double degrees : {30.0, 15.0, 60.0, -30.0, 0.0, 32.123456789012, 1e-9})
+        EXPECT_EQ(ShownDegrees(DegreesToRadians(degrees)), degrees) << degrees;
+    for (double radians : {0.3, 1.0, -2.5, 1e-25})
+        EXPECT_EQ(DegreesToRadians(ShownDegrees(radians)), radians) << radians;
+}
+
 // The writers of long point lists format through ExactFixedInto: the same text as ExactNumber
 // for every value, in the document and in the computation input.
 TEST(ExactNumbers, TheHeapFreeFixedTextIsTheSameAsTheFormatted) {
