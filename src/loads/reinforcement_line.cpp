@@ -206,6 +206,18 @@ bool Cpp_ReinforcementLine::WriteInputData(std::FILE* file) const {
     return true;
 }
 
+s_ReinforcementLinePtType Cpp_ReinforcementLine::AsWritten(const s_ReinforcementLinePtType& point) {
+    const auto rounded = [](double value, int decimals) {
+        const double r = RoundThroughText(value, decimals);
+        return r == 0.0 ? 0.0 : r;  // no minus zero
+    };
+    const int coordinateDecimals = CoordinateWriteDecimals();
+    const int forceDecimals = Cpp_KlivenSettings::ForceDecimals();
+    return {rounded(point.x, coordinateDecimals), rounded(point.y, coordinateDecimals),
+            rounded(point.longitudinalForce, forceDecimals),
+            rounded(point.transverseForce, forceDecimals)};
+}
+
 bool Cpp_ReinforcementLine::ReadInput(std::FILE* input, bool echo) {
     std::FILE* echoFile = echo ? Cpp_DataErrorOutput::GetErrorFile() : nullptr;
     const int cd = Cpp_KlivenSettings::CoordinateDecimals();

@@ -95,6 +95,11 @@ public:
 
     // The header line, the point lines and the blank line that ends them.
     bool WriteInputData(std::FILE* file) const;
+    // A computed point as its point line writes it to the computation input: x and y rounded to
+    // the decimals written for coordinates, the forces to those of forces (27 and 12.9, not
+    // 27.00000000000003 and 12.899999999999999), so a table, the document and the computation
+    // input hold one number.
+    static s_ReinforcementLinePtType AsWritten(const s_ReinforcementLinePtType& point);
     // The point lines of the line up to the blank line; echo rows when echo is on.
     bool ReadInput(std::FILE* input, bool echo);
 
@@ -160,8 +165,9 @@ public:
     // The lowest point elevation; false without points.
     bool GetLowestY(double& y) const;
 
-    // Moves generated lines in. With renumber set, each line takes the next number after the
-    // highest one of the list, so no existing line is replaced.
+    // Moves generated lines in, their points as written (Cpp_ReinforcementLine::AsWritten). With
+    // renumber set, each line takes the next number after the highest one of the list, so no
+    // existing line is replaced.
     void AddGeneratedLines(const std::vector<s_GeneratedReinforcementLine>& lines, bool renumber);
 
     bool ReadInput(std::FILE* input, std::FILE* echoFile, bool echo);

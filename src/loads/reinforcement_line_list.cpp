@@ -135,8 +135,10 @@ void Cpp_ReinforcementLineList::AddGeneratedLines(
         const int number = renumber ? ++next : g.number;
         Cpp_ReinforcementLine* line = AddNewLine(number, g.description.c_str(), g.angle, g.option);
         Cpp_PointXY* last = nullptr;
-        for (const s_ReinforcementLinePtType& p : g.points)
+        for (const s_ReinforcementLinePtType& computed : g.points) {
+            const s_ReinforcementLinePtType p = Cpp_ReinforcementLine::AsWritten(computed);
             last = line->AddPointAfter(last, p.x, p.y, p.longitudinalForce, p.transverseForce);
+        }
     }
 }
 

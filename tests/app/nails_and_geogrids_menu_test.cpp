@@ -9,12 +9,17 @@
 #include "loads/loads_data.h"
 #include "loads/loads_test_support.h"
 #include "model/data_set.h"
+#include "model/writer.h"
 
 #include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
+
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -101,6 +106,64 @@ TEST_F(NailsAndGeogridsMenu, TheGenerationsMakeTheReinforcementLines) {
     ASSERT_EQ(lines.Count(), 4);
     EXPECT_EQ(lines.FindLine(1)->Description(), "Goegrid number 1");
     EXPECT_TRUE(frame.Doc().IsModified());
+}
+
+// The REI block of a file's text, from its command line to the blank line that ends it.
+std::string ReinforcementBlock(const std::string& text) {
+    const std::size_t start = text.find("REInforcement");
+    if (start == std::string::npos) return {};
+    const std::size_t end = text.find("\n\n\n", start);
+    return text.substr(start, end == std::string::npos ? end : end + 3 - start);
+}
+
+// The numbers of the point lines of the block's first line.
+std::vector<std::vector<double>> FirstLinePoints(const std::string& block) {
+    std::istringstream in(block);
+    std::string line;
+    std::getline(in, line);  // the command
+    std::getline(in, line);  // the first line's header
+    std::vector<std::vector<double>> points;
+    while (std::getline(in, line) && !line.empty()) {
+        std::vector<double> values;
+        for (const QString& word : QString::fromStdString(line).split(' ', Qt::SkipEmptyParts))
+            values.push_back(word.toDouble());
+        points.push_back(values);
+    }
+    return points;
+}
+
+// The lines a generation makes hold the numbers the computation input writes of them
+// (coordinates with at least 9 decimals, forces with the force decimals): the Reinforcement
+// table shows those numbers, and the saved document writes what the computation input writes
+// (27.000000000, not 27.00000000000003).
+TEST_F(NailsAndGeogridsMenu, GeneratedLinesHoldTheNumbersTheComputationInputWrites) {
+    OpenExample("reinforced_embankment.preinput-kliven");
+    ScriptedGenerationDialogs dialogs;
+    dialogs.geogridOptions.stopIfNotDeveloped = false;
+    for (const char* item :
+         {"Generate Reinforcement for Nails", "Generate Reinforcement for Geogrids"}) {
+        SCOPED_TRACE(item);
+        fakes.messageBoxes.answers.push_back(platform::BoxResult::Yes);  // replace the lines
+        Item(item)->trigger();
+        ASSERT_TRUE(frame.FileSave());
+        const std::filesystem::path input = dir.Path() / "computation.input-kliven";
+        ASSERT_TRUE(WriteInputFileTo(DataSet(), false, input));
+        const std::string written = ReinforcementBlock(testsupport::ReadFile(input));
+        EXPECT_EQ(ReinforcementBlock(testsupport::ReadFile(example)), written);
+        std::vector<std::vector<double>> shown;
+        RunCommand(ID_REINFORCEMENT, [&](QDialog* d) {
+            const auto& grid = Grid(d);
+            for (int r = 1; r < grid.GetRowCount() && !grid.GetCellText(r, 1).empty(); ++r) {
+                std::vector<double> values;
+                for (int c = 1; c <= 4; ++c)
+                    values.push_back(QString::fromStdString(grid.GetCellText(r, c)).toDouble());
+                shown.push_back(values);
+            }
+            Cancel(d);
+        });
+        EXPECT_GE(shown.size(), 2u);
+        EXPECT_EQ(shown, FirstLinePoints(written));
+    }
 }
 
 // The placing tools: from the menu and from their tool-bar buttons, now shown.
