@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "app/main_frame.h"
+#include "gridctrl/grid_ctrl_kdx.h"
 #include "porepressure/interpolation_data.h"
 #include "support/test_support.h"
 
@@ -253,6 +254,34 @@ TEST_F(HelpPagesAndMenus, TheMaterialToolsClickIsOnAProfileLineAsItsPromptSays) 
     for (const auto& c : cases)
         EXPECT_TRUE(PageText(ReadPage(c.page)).contains(c.says))
             << c.page << ": " << PageText(ReadPage(c.page)).toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The help's examples of a table's numbers ("12.3 shows as 12.30 with 2 decimals") are what a
+// cell of a column with those decimals shows of the value stored and of the value typed.
+TEST_F(HelpPagesAndMenus, TheHelpShowsTheNumbersOfATableAsItsCellsDo) {
+    using namespace gridctrl;
+    const QString text = PageText(ReadPage("windows.html"));
+    static const QRegularExpression example(
+        "(\\d+\\.\\d+) shows as ([\\d.]+\\d) with (\\d+) decimals");
+    int examples = 0;
+    for (auto it = example.globalMatch(text); it.hasNext(); ++examples) {
+        const QRegularExpressionMatch m = it.next();
+        const std::string value = m.captured(1).toStdString(), shown = m.captured(2).toStdString();
+        const std::string format = "%." + m.captured(3).toStdString() + "f";
+        CGridCtrlKDX grid;
+        grid.SetupTable(2, 1, true, {"", "X"}, "Point", {}, {{}, {kDoubleColumn, false, format}}, 0,
+                        60, -1, 0);
+        TableValues row(1);
+        row[0][0].number = m.captured(1).toDouble();
+        ASSERT_TRUE(grid.SetTableValues(row, 1));
+        EXPECT_EQ(grid.GetCellText(1, 1), shown) << value << " stored";
+        EXPECT_EQ(grid.StoredCellText(1, 1, value), shown) << value << " typed";
+    }
+    EXPECT_GE(examples, 2);
 }
 
 }  // namespace
