@@ -13,6 +13,7 @@
 #include "editing/kinds/families.h"
 #include "editing/selection/selection_list.h"
 #include "graphics/graphics.h"
+#include "graphics/render_context.h"
 #include "loads/reinforcement_line.h"
 #include "model/data_set.h"
 #include "porepressure/interpolation_data.h"
@@ -71,10 +72,11 @@ Problem& TheProblem() {
 void Full(benchmark::State& state) {
     Problem& p = TheProblem();
     const double x = state.range(0) ? 250.3 : 750.3, y = state.range(0) ? 251.7 : 900.1;
+    const RenderContext view = RenderContext::Conversions(Cpp_Graphics::ViewMappingInUse());
     Cpp_SelectionList list;
     for (auto _ : state) {
         list.Clear();
-        list.SelectItemAtPoint(&p.ds, x, y, false, false, false);
+        list.SelectItemAtPoint(view, &p.ds, x, y, false, false, false);
         benchmark::DoNotOptimize(list.Count());
     }
 }
@@ -83,9 +85,10 @@ BENCHMARK(Full)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 void PointOriented(benchmark::State& state) {
     Problem& p = TheProblem();
     const double x = state.range(0) ? 250.3 : 750.3, y = state.range(0) ? 251.7 : 900.1;
+    const RenderContext view = RenderContext::Conversions(Cpp_Graphics::ViewMappingInUse());
     Cpp_SelectionList list;
     for (auto _ : state) {
-        list.SelectPointAtPoint(&p.ds, x, y, true, false, false, false);
+        list.SelectPointAtPoint(view, &p.ds, x, y, true, false, false, false);
         benchmark::DoNotOptimize(list.Count());
     }
 }

@@ -172,25 +172,26 @@ TEST_F(NailGeogridToolsTest, LevelsMeetingTheFaceSeveralTimes) {
 TEST_F(NailGeogridToolsTest, DropsOfADrag) {
     SetSlope({{0, 0}, {10, 10}, {30, 10}});
     const Cpp_SlopeGeometry& slope = ds->SlopeGeometry();
+    const double tolerance = Tools().Mapping().PickTolerance();
     Cpp_IndividualNail nail;
     SetNailFromHead(nail, 5, 5, 10, 0, 0);
-    ASSERT_TRUE(DropNail(nail, 1, {12, 1}, slope, 3));
+    ASSERT_TRUE(DropNail(nail, 1, {12, 1}, slope, 3, tolerance));
     EXPECT_EQ(nail.endX, 12);
     EXPECT_EQ(nail.endY, 1);
     EXPECT_EQ(nail.length, 10);
     EXPECT_EQ(nail.inclination, 0);
     // The head dropped at (3, 5) snaps horizontally to (5, 5).
-    ASSERT_TRUE(DropNail(nail, 0, {3, 5}, slope, 1));
+    ASSERT_TRUE(DropNail(nail, 0, {3, 5}, slope, 1, tolerance));
     EXPECT_DOUBLE_EQ(nail.headX, 5);
 
     Cpp_Geogrid grid;
     SetGeogridFromHead(grid, 5, 5, 10, 1);
-    ASSERT_TRUE(DropGeogrid(grid, 1, {20, 9}, slope, 3));
+    ASSERT_TRUE(DropGeogrid(grid, 1, {20, 9}, slope, 3, tolerance));
     EXPECT_EQ(grid.endX, 20);
     EXPECT_EQ(grid.headY, 5);
     EXPECT_EQ(grid.length, 15);
     // The whole grid with its midpoint at (14, 7): the head at (6.5, 7) snaps to (7, 7).
-    ASSERT_TRUE(DropGeogrid(grid, 2, {14, 7}, slope, 1));
+    ASSERT_TRUE(DropGeogrid(grid, 2, {14, 7}, slope, 1, tolerance));
     EXPECT_DOUBLE_EQ(grid.headX, 7);
     EXPECT_DOUBLE_EQ(grid.headY, 7);
     EXPECT_DOUBLE_EQ(grid.endX, 22);

@@ -40,6 +40,11 @@ void TenPixelsPerUnit() {
     Cpp_Graphics::SetScaleState(0, 100, 0, 100, 0, 10, 1000, -10, 0, 100, 0, 100);
 }
 
+// The conversions of the mapping the test set up, whose pick tolerance the hit tests take.
+RenderContext HitTestConversions() {
+    return RenderContext::Conversions(Cpp_Graphics::ViewMappingInUse());
+}
+
 std::vector<std::string> Names(const Cpp_SelectionList& list) {
     std::vector<std::string> names;
     for (int n = 1; const Cpp_Selection* s = list.GetNth(n); ++n) {
@@ -150,14 +155,14 @@ TEST_F(PickFixture, FullHitTestListsCandidatesInTheFixedOrder) {
             list.SetKindFilter(true);
         }
         const bool result =
-            list.SelectItemAtPoint(c.setup == NoDataSet ? nullptr : &ds, 10, 10, false,
-                                   c.setup == PointsOnly, c.setup == SegmentsOnly);
+            list.SelectItemAtPoint(HitTestConversions(), c.setup == NoDataSet ? nullptr : &ds, 10,
+                                   10, false, c.setup == PointsOnly, c.setup == SegmentsOnly);
         EXPECT_EQ(result, c.setup != NoDataSet);
         EXPECT_EQ(Kinds(list), c.kinds);
         if (c.setup == FilterProfilePoints) {
             // Suspended for one test only, then in force again.
             list.Clear();
-            list.SelectItemAtPoint(&ds, 10, 10, true, true, false);
+            list.SelectItemAtPoint(HitTestConversions(), &ds, 10, 10, true, true, false);
             EXPECT_EQ(Kinds(list), (std::vector<int>{9, 84, 84, 78, 78, 92, 132, 36, 62, 98}));
             EXPECT_TRUE(list.GetKindFilter());
             list.SetKindFilter(false);
@@ -168,7 +173,7 @@ TEST_F(PickFixture, FullHitTestListsCandidatesInTheFixedOrder) {
 TEST_F(PickFixture, SharedEndPointGivesAPointPerLineAndOneSegment) {
     DeleteAllConstructionLines();
     ds.SlopeGeometry().GetSlopeLine().DeleteAllPoints();
-    list.SelectItemAtPoint(&ds, 10, 10, false, false, false);
+    list.SelectItemAtPoint(HitTestConversions(), &ds, 10, 10, false, false, false);
     const auto names = Names(list);
     ASSERT_GE(names.size(), 3u);
     EXPECT_EQ(names[0], "Profile pt. 2 (line 1)");
@@ -204,21 +209,25 @@ TEST_F(PickFixture, PointOrientedTestKeepsTheBestPointElseASegment) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
         list.AddCopy(Cpp_Selection());  // emptied first without add mode
-        const bool found = list.SelectPointAtPoint(&ds, c.x, c.y, true, c.pointsOnly, false, false);
+        const bool found = list.SelectPointAtPoint(HitTestConversions(), &ds, c.x, c.y, true,
+                                                   c.pointsOnly, false, false);
         EXPECT_EQ(found, c.kind != 0);
         EXPECT_EQ(Kinds(list), c.kind ? std::vector<int>{c.kind} : std::vector<int>{});
     }
-    EXPECT_FALSE(list.SelectPointAtPoint(nullptr, 10, 10, true, false, false, false));
-    EXPECT_FALSE(list.SelectPointAtPoint(&ds, 10, 10, true, false, false, true));  // skipped
+    EXPECT_FALSE(
+        list.SelectPointAtPoint(HitTestConversions(), nullptr, 10, 10, true, false, false, false));
+    EXPECT_FALSE(list.SelectPointAtPoint(HitTestConversions(), &ds, 10, 10, true, false, false,
+                                         true));  // skipped
 
     // In add mode only the first node's kind is tested; the new node goes to the head.
     list.Clear();
-    list.SelectItemAtPoint(&ds, 10, 10, true, false, false);
+    list.SelectItemAtPoint(HitTestConversions(), &ds, 10, 10, true, false, false);
     const Cpp_Selection profilePoint = *list.GetNth(3);
     list.Clear();
     list.AddCopy(profilePoint);
     list.SetAddMode(true);
-    ASSERT_TRUE(list.SelectPointAtPoint(&ds, 9.9, 10.2, true, false, false, false));
+    ASSERT_TRUE(
+        list.SelectPointAtPoint(HitTestConversions(), &ds, 9.9, 10.2, true, false, false, false));
     EXPECT_EQ(Kinds(list), (std::vector<int>{84, 84}));
 }
 
@@ -249,8 +258,8 @@ TEST_F(PickFixture, PointOrientedTestInAddModeTakesWhatMayFollowTheFirstItem) {
         Cpp_Selection first;
         first.SetFromValues(&ds, 0, c.first, {});
         if (c.first) list.AddCopy(first);
-        const bool found =
-            list.SelectPointAtPoint(&ds, c.x, c.y, true, c.pointsOnly, c.segmentsOnly, false);
+        const bool found = list.SelectPointAtPoint(HitTestConversions(), &ds, c.x, c.y, true,
+                                                   c.pointsOnly, c.segmentsOnly, false);
         EXPECT_EQ(found, c.kind != 0);
         std::vector<int> expected;
         if (c.kind) expected.push_back(c.kind);
@@ -422,17 +431,17 @@ TEST_F(ResultsPickFixture, ResultsItemsAreListedInTheirPlacesOnlyWithResults) {
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << (has ? "" : " no results"));
             list.Clear();
-            list.SelectItemAtPoint(&ds, c.x, c.y, false, c.pointsOnly, false);
+            list.SelectItemAtPoint(HitTestConversions(), &ds, c.x, c.y, false, c.pointsOnly, false);
             EXPECT_EQ(Kinds(list), has ? c.kinds : c.withoutResults);
         }
     }
     ds.ResultsDisplay().SetHasResults(true);
     list.Clear();
-    list.SelectItemAtPoint(&ds, 10, 5, false, false, false);
+    list.SelectItemAtPoint(HitTestConversions(), &ds, 10, 5, false, false, false);
     EXPECT_EQ(Names(list), (std::vector<std::string>{"Total stress distrib. (slice: 1)",
                                                      "Slice boundary between slices 1 & 2"}));
     list.Clear();
-    list.SelectItemAtPoint(&ds, 60, 60, false, false, false);
+    list.SelectItemAtPoint(HitTestConversions(), &ds, 60, 60, false, false, false);
     ASSERT_EQ(list.Count(), 1);
     EXPECT_EQ(list.GetNth(1)->GetStage(), 1);  // the analysis data's number of stages
 }
@@ -445,14 +454,16 @@ TEST_F(ResultsPickFixture, PointOrientedTestRanksResultsItemsLikeTheOthers) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
         list.Clear();
-        EXPECT_EQ(list.SelectPointAtPoint(&ds, c.x, c.y, true, false, false, false), c.kind != 0);
+        EXPECT_EQ(
+            list.SelectPointAtPoint(HitTestConversions(), &ds, c.x, c.y, true, false, false, false),
+            c.kind != 0);
         EXPECT_EQ(Kinds(list), c.kind ? std::vector<int>{c.kind} : std::vector<int>{});
     }
 }
 
 TEST_F(ResultsPickFixture, ClearDisplayAndPagesOfResultsItems) {
-    list.SelectItemAtPoint(&ds, 5, 3, false, false, false);    // 128, 66
-    list.SelectItemAtPoint(&ds, 50, 50, false, false, false);  // 28
+    list.SelectItemAtPoint(HitTestConversions(), &ds, 5, 3, false, false, false);    // 128, 66
+    list.SelectItemAtPoint(HitTestConversions(), &ds, 50, 50, false, false, false);  // 28
     ASSERT_EQ(Kinds(list), (std::vector<int>{128, 66, 28}));
 
     Cpp_NameValueList page;
@@ -471,7 +482,7 @@ TEST_F(ResultsPickFixture, ClearDisplayAndPagesOfResultsItems) {
     EXPECT_TRUE(ds.Slices().GetDisplaySwitch(5));
     EXPECT_TRUE(ds.ResultsDisplay().GetDisplaySwitch(0));
     list.Clear();
-    list.SelectItemAtPoint(&ds, 5, 3, false, false, false);
+    list.SelectItemAtPoint(HitTestConversions(), &ds, 5, 3, false, false, false);
     EXPECT_TRUE(list.IsEmpty());
 
     // Boundary pages: the ends of the surface and the force by procedure.
@@ -491,7 +502,7 @@ TEST_F(ResultsPickFixture, ClearDisplayAndPagesOfResultsItems) {
         SCOPED_TRACE(b.title);
         ds.AnalysisComputationData()->SetProcedure(b.procedure);
         list.Clear();
-        list.SelectItemAtPoint(&ds, b.x, 8, false, false, false);
+        list.SelectItemAtPoint(HitTestConversions(), &ds, b.x, 8, false, false, false);
         ASSERT_EQ(Kinds(list), std::vector<int>{130});
         ASSERT_TRUE(list.GetNth(1)->GetInformation(page));
         ASSERT_EQ(page.Count(), 2);
@@ -528,7 +539,7 @@ TEST(LabelPicking, TheNearerLabelWinsAndOnEqualDistancesTheLaterLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
         Cpp_SelectionList list;
-        list.SelectItemAtPoint(&ds, c.x, 5, false, false, false);
+        list.SelectItemAtPoint(HitTestConversions(), &ds, c.x, 5, false, false, false);
         ASSERT_EQ(Kinds(list), (std::vector<int>{88, 68, 82, 72}));
         EXPECT_EQ(list.GetNth(1)->GetItemReferences().ref1, c.numberLabel);
         EXPECT_EQ(list.GetNth(2)->GetItemReferences().ref1, lower);  // equally near: later
@@ -538,8 +549,8 @@ TEST(LabelPicking, TheNearerLabelWinsAndOnEqualDistancesTheLaterLine) {
     }
     // Labels are no points or segments.
     Cpp_SelectionList list;
-    EXPECT_FALSE(list.SelectItemAtPoint(&ds, 5.05, 5, false, true, false));
-    EXPECT_FALSE(list.SelectItemAtPoint(&ds, 5.05, 5, false, false, true));
+    EXPECT_FALSE(list.SelectItemAtPoint(HitTestConversions(), &ds, 5.05, 5, false, true, false));
+    EXPECT_FALSE(list.SelectItemAtPoint(HitTestConversions(), &ds, 5.05, 5, false, false, true));
 }
 
 }  // namespace

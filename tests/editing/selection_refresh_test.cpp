@@ -103,8 +103,9 @@ protected:
             reference->AddPoint(10, 0);
             reference->AddPoint(10, 10);
             const ToolContext context(&host);
-            StartPendingMoveToLine(context, true, false);
-            StartPickReferenceLine(context, target);
+            PendingMoves& moves = context.Tool<PendingMoves>();
+            moves.StartPendingMoveToLine(context, true, false);
+            moves.StartPickReferenceLine(context, target);
             EXPECT_TRUE(selected_item::MoveToLine(item, context, reference->FirstPoint()));
             EndPendingStep(context);
             break;

@@ -73,6 +73,8 @@ protected:
         LineEditingDialogsSlot().Set(&distance);
     }
     void TearDown() override { LineEditingDialogsSlot().Reset(); }
+    // The move under way of the program's tools, which the view's steps run.
+    static PendingMoves& Moves() { return FindTool<PendingMoves>(AllTools()); }
     Cpp_ProfileLine* Profile(int number, const std::vector<s_tagTypePointXY>& points) {
         Cpp_ProfileLine* line = ds->ProfileLines().CreateLine(number, 1, "");
         for (const auto& p : points) line->AddPoint(p.x, p.y);
@@ -104,44 +106,44 @@ TEST_F(SelectionStepTest, PerpendicularFromAHorizontalLineTakesTheSignedDistance
     Profile(1, {{0, 1}, {10, 1}});
     const Cpp_Line* reference = ds->ProfileLines().LineAt(0);
     for (const auto& [typed, y] : {std::pair{2.0, 3.0}, {-2.0, -1.0}}) {
-        StartPendingMove(Tools(), 9);
-        SetPendingMoveReferenceLine(reference, reference->FirstPoint());
+        Moves().StartPendingMove(Tools(), 9);
+        Moves().SetPendingMoveReferenceLine(reference, reference->FirstPoint());
         distance.typed = typed;
-        ASSERT_TRUE(PerformPendingMove());
+        ASSERT_TRUE(Moves().PerformPendingMove());
         s_tagTypePointXY p{3, 7};
-        EXPECT_TRUE(ApplyPendingMoveToPoint(p));
+        EXPECT_TRUE(ApplyPendingMoveToPoint(Moves().PendingMove(), p));
         ExpectAt(p, 3, y);
     }
     EXPECT_EQ(distance.labels.back(), "Perpendicular distance from line:");
 
     // A vertical reference at x = 5: distance 1 puts any point at x = 6, its own height.
     Cpp_ProfileLine* vertical = Profile(2, {{5, 0}, {5, 10}});
-    StartPendingMove(Tools(), 9);
-    SetPendingMoveReferenceLine(vertical, vertical->FirstPoint());
+    Moves().StartPendingMove(Tools(), 9);
+    Moves().SetPendingMoveReferenceLine(vertical, vertical->FirstPoint());
     distance.typed = 1;
-    PerformPendingMove();
+    Moves().PerformPendingMove();
     s_tagTypePointXY p{-4, 3};
-    EXPECT_TRUE(ApplyPendingMoveToPoint(p));
+    EXPECT_TRUE(ApplyPendingMoveToPoint(Moves().PendingMove(), p));
     ExpectAt(p, 6, 3);
 }
 
 TEST_F(SelectionStepTest, HorizontallyFromALineThatMissesThePointsHeightMovesNothing) {
     Cpp_ProfileLine* reference = Profile(1, {{0, 0}, {4, 4}});
-    StartPendingMove(Tools(), 7);
+    Moves().StartPendingMove(Tools(), 7);
     EXPECT_EQ(GetCursorMode(), CursorModeMoveDistanceFromLine);
-    EXPECT_TRUE(SetPendingMoveReferenceLine(reference, reference->FirstPoint()));
+    EXPECT_TRUE(Moves().SetPendingMoveReferenceLine(reference, reference->FirstPoint()));
     distance.typed = 2;
-    PerformPendingMove();
+    Moves().PerformPendingMove();
     s_tagTypePointXY p{9, 8};
-    EXPECT_FALSE(ApplyPendingMoveToPoint(p));
+    EXPECT_FALSE(ApplyPendingMoveToPoint(Moves().PendingMove(), p));
     ExpectAt(p, 9, 8);
     s_tagTypePointXY q{9, 3};
-    EXPECT_TRUE(ApplyPendingMoveToPoint(q));
+    EXPECT_TRUE(ApplyPendingMoveToPoint(Moves().PendingMove(), q));
     ExpectAt(q, 5, 3);
     // Only modes 7 to 9 take a reference line, only mode 9 a target.
-    StartPendingMove(Tools(), 5);
-    EXPECT_FALSE(SetPendingMoveReferenceLine(reference, reference->FirstPoint()));
-    EXPECT_FALSE(SetPendingMoveTarget(1, 2));
+    Moves().StartPendingMove(Tools(), 5);
+    EXPECT_FALSE(Moves().SetPendingMoveReferenceLine(reference, reference->FirstPoint()));
+    EXPECT_FALSE(Moves().SetPendingMoveTarget(1, 2));
 }
 
 // "Horizontally" with the dialog cancelled leaves the points and the selection; OK moves every
@@ -229,10 +231,10 @@ TEST_F(SelectionStepTest, MoveToLineMissAsksAgainOkWaitsCancelEnds) {
     SelectPoint(moved, moved->LastPoint());
     ASSERT_TRUE(StartMoveToLine(Tools(), true));
     EXPECT_EQ(GetCursorMode(), CursorModeMoveToLineTarget);
-    StartPickReferenceLine(Tools(), target);
+    Moves().StartPickReferenceLine(Tools(), target);
     fakes.messageBoxes.answers.push_back(platform::BoxResult::Ok);
     s_tagTypePointXY p{10, 10};
-    EXPECT_FALSE(MovePointToTargetLine(Tools(), p, reference->FirstPoint()));
+    EXPECT_FALSE(Moves().MovePointToTargetLine(Tools(), p, reference->FirstPoint()));
     ASSERT_EQ(fakes.messageBoxes.requests.size(), 1u);
     EXPECT_EQ(fakes.messageBoxes.requests[0].caption, "Data Entry Notice");
     EXPECT_EQ(fakes.messageBoxes.requests[0].text,
@@ -241,14 +243,14 @@ TEST_F(SelectionStepTest, MoveToLineMissAsksAgainOkWaitsCancelEnds) {
     EXPECT_EQ(GetCursorMode(), CursorModeMoveToLineReference);
 
     fakes.messageBoxes.answers.push_back(platform::BoxResult::Cancel);
-    EXPECT_TRUE(MovePointToTargetLine(Tools(), p, reference->FirstPoint()));
+    EXPECT_TRUE(Moves().MovePointToTargetLine(Tools(), p, reference->FirstPoint()));
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     ExpectAt(p, 10, 10);
 
     // Parallel to a sloping reference the direction meets the target.
     Cpp_ProfileLine* sloping = Profile(4, {{0, 100}, {5, 95}});
-    StartPickReferenceLine(Tools(), target);
-    EXPECT_TRUE(MovePointToTargetLine(Tools(), p, sloping->FirstPoint()));
+    Moves().StartPickReferenceLine(Tools(), target);
+    EXPECT_TRUE(Moves().MovePointToTargetLine(Tools(), p, sloping->FirstPoint()));
     ExpectAt(p, 20, 0);
 }
 

@@ -1,19 +1,30 @@
 // The view input: each input dispatched by cursor mode and edit mode, the tables walked row by
 // row, the drag rule on an injected clock, the wheel, the keys and the view menu.
 
+#include "analysis/analysis_computation_data.h"
 #include "core/command_ids.h"
 #include "core/dialog_slot.h"
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/base/cursor_modes.h"
 #include "editing/base/edit_modes.h"
+#include "editing/input/tool_table.h"
 #include "editing/input/view_dispatch.h"
 #include "editing/selection/selection_list.h"
+#include "editing/tools/crack_tool.h"
+#include "editing/tools/distributed_load_tool.h"
+#include "editing/tools/noncircular_tool.h"
+#include "editing/tools/reinforcement_tool.h"
 #include "editing/tools/results_text_tool.h"
 #include "editing/tools/select_tool.h"
 #include "editing/view_input_fixture.h"
+#include "loads/distributed_load_data.h"
 #include "model/data_set.h"
+#include "model/data_sets.h"
+#include "profile/crack.h"
 
+#include <functional>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -113,6 +124,96 @@ TEST_F(ViewInputTest, ClicksAndEnterAtModeZeroGoToTheToolOfTheEditMode) {
         EXPECT_FALSE(redraw);
         EXPECT_EQ(Status(), c.enter) << c.editMode;
         EXPECT_EQ(GetCursorMode(), 0);
+    }
+}
+
+// Every tool that enters points one by one: after three clicks Backspace, and Shift+Escape,
+// take back the last point only, and the next click goes on with the same entry.
+TEST_F(ViewInputTest, BackspaceAndShiftEscapeTakeBackOnlyTheLastPointOfEveryPointEntry) {
+    Cpp_Kliven4DataSet& ds = *Cpp_Kliven4Data::CurrentDataSet();
+    Cpp_AnalysisComputationData& analysis = *ds.AnalysisComputationData();
+    const auto xs = [](const auto& points, auto x) {
+        std::vector<int> out;
+        for (const auto& p : points) out.push_back(static_cast<int>(x(p)));
+        return out;
+    };
+    const auto lineEntry = [&] {
+        LineEntry* entry = RunningEntry();
+        return entry ? xs(entry->EnteredPoints(), [](const s_ComboPoint& p) { return p.x; })
+                     : std::vector<int>{};
+    };
+    struct Case {
+        int editMode, bar, entryMode;
+        std::function<void()> setUp;
+        std::function<std::vector<int>()> entered;  // the x of each point of the entry
+    };
+    const Case cases[] = {
+        {EditModeProfileLines, BarProfile, CursorModeProfileLineEntry, [] {}, lineEntry},
+        {EditModePiezometricLines, BarPiezometric, CursorModePiezometricLineEntry, [] {},
+         lineEntry},
+        {EditModeSlopeLine, BarSlope, CursorModeSlopeLineEntry, [] {}, lineEntry},
+        {EditModeConstruction, BarConstruction, CursorModeConstructionLineEntry, [] {}, lineEntry},
+        {EditModeReinforcement, BarReinforcement, CursorModeReinforcementLineEntry,
+         [&] { FindTool<ReinforcementTool>(AllTools()).StartEntryTool(Tools()); },
+         [&] {
+             return xs(FindTool<ReinforcementTool>(AllTools()).EnteredPoints(),
+                       [](const s_ReinforcementLinePtType& p) { return p.x; });
+         }},
+        {EditModeNoncircular, BarNoncircular, CursorModeNoncircularEntry,
+         [&] {
+             analysis.SetMode(3);
+             TheToolBars().noncircular.SetPointData(3, 0, 0, true, true, 0);
+         },
+         [&] {
+             return xs(FindTool<NoncircularTool>(AllTools()).EnteredPoints(),
+                       [](const Cpp_NoncircularShearSurfacePoint& p) { return p.X(); });
+         }},
+        {EditModeRadius, BarRadius, CursorModeTangentLineEntry,
+         [&] {
+             analysis.SetMode(1);
+             TheToolBars().radius.Controls().SetIndex(CmDialogBarRadiusTool::IdDefinition, 3);
+         },
+         lineEntry},
+        {EditModeCrack, BarCrack, CursorModeCrackDepthEntry,
+         [&] {
+             CmDialogBarCrackTool& bar = TheToolBars().crack;
+             FindTool<CrackTool>(AllTools()).StartTool(bar, analysis.GetCrack(), true);
+             bar.Controls().SetIndex(CmDialogBarCrackTool::IdConstant, 0);  // elevations
+             bar.Controls().SetIndex(CmDialogBarCrackTool::IdVariable, 1);
+             bar.Controls().SetIndex(CmDialogBarCrackTool::IdDepthOrElevation, 1);
+             bar.Controls().SetText(CmDialogBarCrackTool::IdValue, "0");
+             bar.Controls().SetText(CmDialogBarCrackTool::IdX, "0");
+         },
+         [&] {
+             return xs(FindTool<CrackTool>(AllTools()).entry.points,
+                       [](const Cpp_CrackPoint& p) { return p.X(); });
+         }},
+        {EditModeDistributedLoads, BarDistributedLoad, CursorModeDistributedLoadEntry, [] {},
+         [&] {
+             return xs(FindTool<DistributedLoadTool>(AllTools()).EnteredPoints(),
+                       [](const s_DistributedLoadPoint& p) { return p.x; });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.editMode);
+        host.editMode = c.editMode;
+        ResetToolBars();
+        ShowToolBar(c.bar, true, 1);
+        c.setUp();
+        for (int x : {50, 100, 150}) Click(x, 150);
+        ASSERT_EQ(c.entered(), (std::vector<int>{50, 100, 150}));
+        Key(ViewKeyBackspace);
+        EXPECT_EQ(c.entered(), (std::vector<int>{50, 100}));
+        EXPECT_EQ(GetCursorMode(), c.entryMode);
+        Click(200, 150);
+        EXPECT_EQ(c.entered(), (std::vector<int>{50, 100, 200}));
+        Key(ViewKeyEscape, true);
+        EXPECT_EQ(c.entered(), (std::vector<int>{50, 100}));
+        EXPECT_EQ(GetCursorMode(), c.entryMode);
+        Click(250, 150);
+        EXPECT_EQ(c.entered(), (std::vector<int>{50, 100, 250}));
+        Key(ViewKeyEscape);
+        EXPECT_EQ(GetCursorMode(), CursorModeNone);
     }
 }
 

@@ -2,6 +2,7 @@
 // picked points (cursor modes 10 and 11, also through the candidate menu), renumbering lines by
 // clicking (160, Escape ends it).
 
+#include "core/string_table.h"
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/base/cursor_modes.h"
 #include "editing/base/renumber_lines.h"
@@ -13,6 +14,7 @@
 #include "model/data_set.h"
 #include "model/data_sets.h"
 #include "profile/profile_line.h"
+#include "support/fake_services.h"
 
 #include <string>
 #include <vector>
@@ -75,6 +77,34 @@ TEST_F(ViewToolRowsTest, RescalingTakesTheTwoPickedPoints) {
     EXPECT_EQ(dialog.seen[0].old2.y, 250);
     EXPECT_EQ(Line(0)->FirstPoint()->X(), 200);  // every coordinate doubled
     EXPECT_EQ(Status().find("not available"), std::string::npos);
+}
+
+// Escape in either step ends the rescaling: its prompt and tool tip go, the select mode's prompt
+// comes back, and the next click selects without rescaling.
+TEST_F(ViewToolRowsTest, EscapeEndsTheRescalingAndTakesItsPromptAway) {
+    testsupport::FakePromptBar promptBar;
+    platform::Services().SetPromptBar(&promptBar);
+    FillStringTable({{1302, "Choose first point to be used for rescaling."},
+                     {1303, "Choose second point to be used for rescaling."},
+                     {1308, "Select item to modify, etc."}});
+    for (const bool firstPicked : {false, true}) {
+        SCOPED_TRACE(firstPicked);
+        GetCurrentSelection().Clear();
+        FindTool<CoordinateRescaling>(AllTools()).Start(ProgramCursorModes());
+        if (firstPicked) Click(100, 200);  // point 1 of line 1
+        ASSERT_EQ(promptBar.text, firstPicked ? "Choose second point to be used for rescaling."
+                                              : "Choose first point to be used for rescaling.");
+        Key(ViewKeyEscape);
+        EXPECT_EQ(GetCursorMode(), CursorModeNone);
+        EXPECT_EQ(promptBar.text, "");
+        EXPECT_EQ(host.toolTip, "");
+        if (!firstPicked) {
+            EXPECT_EQ(Status(), "Select item to modify, etc.");
+        }
+        Click(200, 50);  // point 2 of line 2
+        EXPECT_EQ(GetCursorMode(), CursorModeNone);
+        EXPECT_TRUE(dialog.seen.empty());
+    }
 }
 
 TEST_F(ViewToolRowsTest, RenumberingNumbersTheLinesInClickOrderAndEscapeKeepsThem) {

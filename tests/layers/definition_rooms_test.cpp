@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -302,6 +303,29 @@ std::vector<std::string> UpwardDefinitions(const std::vector<s_SourceFile>& file
     return out;
 }
 
+// Every use of a static conversion of Cpp_Graphics (which reads the registered view's mapping)
+// above the base room, one line each: "editing/selection/x.cpp:12: Cpp_Graphics::PixelToX".
+// Input and selection code converts through the mapping of the context or view at hand.
+std::vector<std::string> StaticConversions(const std::vector<s_SourceFile>& files) {
+    static const std::regex conversion(
+        R"(Cpp_Graphics\s*::\s*(XToPixel|YToPixel|WorldToPixel\w*|PixelToX|PixelToY|)"
+        R"(PixelToWorldPoint|PixelsToWorldLength\w*|WorldLengthToPixels\w*)\b)");
+    std::vector<std::string> out;
+    for (const s_SourceFile& file : files) {
+        const auto room = EditingRoomOf(file.path.substr(0, file.path.rfind('/')));
+        if (!room || *room == 0) continue;
+        std::istringstream lines(Stripped(file.text));
+        std::string line;
+        for (int number = 1; std::getline(lines, line); ++number) {
+            if (line.find("Cpp_Graphics") == std::string::npos) continue;
+            for (std::sregex_iterator m(line.begin(), line.end(), conversion), end; m != end; ++m)
+                out.push_back(file.path + ":" + std::to_string(number) +
+                              ": Cpp_Graphics::" + (*m)[1].str());
+        }
+    }
+    return out;
+}
+
 std::vector<s_SourceFile> EditingSources() {
     const auto src = (testsupport::ExamplesDir() / ".." / "src").lexically_normal();
     std::vector<s_SourceFile> files;
@@ -331,6 +355,29 @@ TEST(DefinitionRooms, NoFunctionIsDefinedOnlyAboveItsDeclaration) {
     for (const auto& [pair, count] : perPair) counts += pair + ": " + std::to_string(count) + "\n";
     EXPECT_TRUE(listed.empty()) << "Functions defined only in a room above their declaration:\n"
                                 << counts << listed;
+}
+
+// A pick tolerance or a pixel length above the base room comes from the context's mapping (or
+// the view's), never from the registered view's through the static conversions.
+TEST(DefinitionRooms, NoRoomAboveBaseConvertsThroughTheRegisteredView) {
+    const std::vector<s_SourceFile> files = EditingSources();
+    ASSERT_GT(files.size(), 100u) << "no sources found below src/editing";
+    std::string listed;
+    for (const std::string& finding : StaticConversions(files)) listed += finding + "\n";
+    EXPECT_TRUE(listed.empty()) << "Static conversions of Cpp_Graphics above editing/base:\n"
+                                << listed;
+    // The checker: a call found where it stands, none in base, a comment or a string.
+    const std::vector<s_SourceFile> cases = {
+        {"editing/selection/a.cpp",
+         "double Tolerance() {\n    return Cpp_Graphics::PixelsToWorldLength(5);\n}\n"},
+        {"editing/base/b.cpp", "double Snap() { return Cpp_Graphics::PixelsToWorldLengthX(5); }\n"},
+        {"editing/tools/c.cpp",
+         "// Cpp_Graphics::XToPixel(x)\nconst char* t = \"Cpp_Graphics::PixelToY\";\n"
+         "int Px(const RenderContext& rc) { return rc.XToPixel(1.0); }\n"},
+    };
+    EXPECT_EQ(
+        StaticConversions(cases),
+        (std::vector<std::string>{"editing/selection/a.cpp:2: Cpp_Graphics::PixelsToWorldLength"}));
 }
 
 // The reader itself: what it takes for a declaration or a definition, and what it leaves out.

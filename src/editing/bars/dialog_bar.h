@@ -176,7 +176,6 @@ public:
     // The controls in use: the window's once attached (null: back to memory).
     void Attach(BarControls* controls) { window_ = controls; }
     BarControls& Controls();
-    bool HasWindow() const { return window_ != nullptr; }
 
     // Once the controls exist: the key lists, then the fields written to the controls.
     virtual void OnInitDialog();
@@ -186,7 +185,6 @@ public:
     // What a push button ("Options", "Finish Line", ...) does; without a handler it does
     // nothing.
     void SetButtonHandler(int id, std::function<void()> handler);
-    bool HasButtonHandler(int id) const { return buttons_.count(id) != 0; }
     // The bar was shown or hidden.
     virtual void OnShowWindow(bool /*shown*/) {}
     // save: controls to fields (false when a field holds no number); else fields to controls.
@@ -199,9 +197,6 @@ public:
     // are (at most 20 each), and the "Finish Line" button (-1 none).
     void SetKeyControls(const std::vector<int>& enter, const std::vector<int>& escape,
                         int finishButton);
-    const std::vector<int>& EnterControls() const { return enter_; }
-    const std::vector<int>& EscapeControls() const { return escape_; }
-    int FinishButton() const { return finishButton_; }
     void EnableFinishButton(bool enable);
     bool IsFinishButtonEnabled() const { return finishEnabled_; }
     // A key pressed in the control (0 for one without a number).

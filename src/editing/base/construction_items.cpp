@@ -271,7 +271,7 @@ std::string Field(double value, int decimals) {
 }  // namespace
 
 void Cpp_ConstructionLineList::ResetFlags() {
-    showLines_ = showPoints_ = showFlagA_ = showFlagB_ = true;
+    showLines_ = showPoints_ = true;
     selectLines_ = selectPoints_ = true;
 }
 

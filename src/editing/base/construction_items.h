@@ -21,15 +21,6 @@ public:
     void SetShowLines(bool on) { showLines_ = on; }
     bool GetShowPoints() const { return showPoints_; }
     void SetShowPoints(bool on) { showPoints_ = on; }
-    // Kept for the display-selections sheet only.
-    void GetShowFlags(bool& a, bool& b) const {
-        a = showFlagA_;
-        b = showFlagB_;
-    }
-    void SetShowFlags(bool a, bool b) {
-        showFlagA_ = a;
-        showFlagB_ = b;
-    }
     bool GetSelectLines() const { return selectLines_; }
     bool GetSelectPoints() const { return selectPoints_; }
     void SetSelectable(bool lines, bool points) {
@@ -49,7 +40,7 @@ public:
     void Draw(const RenderContext& rc);
 
 private:
-    bool showLines_ = true, showPoints_ = true, showFlagA_ = true, showFlagB_ = true;
+    bool showLines_ = true, showPoints_ = true;
     bool selectLines_ = true, selectPoints_ = true;
 };
 
@@ -121,11 +112,9 @@ public:
 
     bool GetShowCircles() const { return showCircles_; }
     void SetShowCircles(bool on) { showCircles_ = on; }
-    bool GetShowCentres() const { return showCentres_; }
-    void SetShowCentres(bool on) { showCentres_ = on; }
     bool GetSelectable() const { return selectable_; }
     void SetSelectable(bool on) { selectable_ = on; }
-    void ResetFlags() { showCircles_ = showCentres_ = selectable_ = true; }
+    void ResetFlags() { showCircles_ = selectable_ = true; }
 
     // The last circle that improved the pick (a later one only when strictly nearer), with its
     // circumference flag; null when none.
@@ -142,7 +131,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<Cpp_ConstructionCircle>> circles_;
-    bool showCircles_ = true, showCentres_ = true, selectable_ = true;
+    bool showCircles_ = true, selectable_ = true;
 };
 
 // The program-wide lists.

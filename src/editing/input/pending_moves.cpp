@@ -12,14 +12,11 @@
 #include "editing/input/view_selection.h"
 #include "graphics/line.h"
 #include "graphics/prompts.h"
-#include "model/program_state.h"
 
 #include <cmath>
 #include <limits>
 
 namespace {
-
-void ResetPendingMove() { PendingMove() = s_PendingMove(); }
 
 void PromptWithTip(int id) {
     ShowPromptResource(id);
@@ -28,18 +25,10 @@ void PromptWithTip(int id) {
 
 }  // namespace
 
-s_PendingMove& PendingMove() {
-    static s_PendingMove* move = [] {
-        AddProgramStateReset(&ResetPendingMove);
-        return new s_PendingMove;
-    }();
-    return *move;
-}
-
 bool AskMoveDistance(int mode, double& distance) { return RunMoveDistanceDialog(mode, distance); }
 
-bool StartPendingMove(const ToolContext& context, int mode) {
-    s_PendingMove& m = PendingMove();
+bool PendingMoves::StartPendingMove(const ToolContext& context, int mode) {
+    s_PendingMove& m = move_;
     m.mode = mode;
     m.referenceLine = nullptr;
     m.referencePoint = nullptr;
@@ -68,23 +57,23 @@ bool StartPendingMove(const ToolContext& context, int mode) {
     return true;
 }
 
-bool SetPendingMoveReferenceLine(const Cpp_Line* line, const Cpp_PointXY* point) {
-    s_PendingMove& m = PendingMove();
+bool PendingMoves::SetPendingMoveReferenceLine(const Cpp_Line* line, const Cpp_PointXY* point) {
+    s_PendingMove& m = move_;
     m.referenceLine = line;
     m.referencePoint = point;
     return m.mode >= 7 && m.mode <= 9;
 }
 
-bool SetPendingMoveTarget(long first, long second) {
-    s_PendingMove& m = PendingMove();
+bool PendingMoves::SetPendingMoveTarget(long first, long second) {
+    s_PendingMove& m = move_;
     if (m.mode != 9) return false;
     m.target1 = first;
     m.target2 = second;
     return true;
 }
 
-bool PerformPendingMove() {
-    s_PendingMove& m = PendingMove();
+bool PendingMoves::PerformPendingMove() {
+    s_PendingMove& m = move_;
     if (!AskMoveDistance(m.mode, m.distance)) return false;
     if (m.mode == 9 && m.referencePoint && m.referencePoint->Next()) {
         const s_tagTypePointXY a = m.referencePoint->XY(), b = m.referencePoint->Next()->XY();
@@ -94,8 +83,7 @@ bool PerformPendingMove() {
     return true;
 }
 
-bool ApplyPendingMoveToPoint(s_tagTypePointXY& point) {
-    const s_PendingMove& m = PendingMove();
+bool ApplyPendingMoveToPoint(const s_PendingMove& m, s_tagTypePointXY& point) {
     const double d = m.distance;
     switch (m.mode) {
     case 1: point.x += d; return true;
@@ -151,9 +139,10 @@ void EndPendingStep(const ToolContext& context) {
         SetToolPrompt(true, view->EditMode(), {});
 }
 
-bool StartPendingMoveToLine(const ToolContext& context, bool parallel, bool reinforcement) {
+bool PendingMoves::StartPendingMoveToLine(const ToolContext& context, bool parallel,
+                                          bool reinforcement) {
     (void)reinforcement;
-    s_PendingMove& m = PendingMove();
+    s_PendingMove& m = move_;
     m.parallel = parallel;
     m.referenceLine = nullptr;
     PromptWithTip(1333);
@@ -161,17 +150,17 @@ bool StartPendingMoveToLine(const ToolContext& context, bool parallel, bool rein
     return true;
 }
 
-bool StartPickReferenceLine(const ToolContext& context, const Cpp_Line* target) {
-    s_PendingMove& m = PendingMove();
+bool PendingMoves::StartPickReferenceLine(const ToolContext& context, const Cpp_Line* target) {
+    s_PendingMove& m = move_;
     m.referenceLine = target;
     context.SetCursorMode(CursorModeMoveToLineReference);
     PromptWithTip(m.parallel ? 1334 : 1335);
     return true;
 }
 
-bool MovePointToTargetLine(const ToolContext& context, s_tagTypePointXY& point,
-                           const Cpp_PointXY* referenceFirst) {
-    const s_PendingMove& m = PendingMove();
+bool PendingMoves::MovePointToTargetLine(const ToolContext& context, s_tagTypePointXY& point,
+                                         const Cpp_PointXY* referenceFirst) const {
+    const s_PendingMove& m = move_;
     if (!m.referenceLine || !referenceFirst || !referenceFirst->Next()) return false;
     const double a = referenceFirst->X() - referenceFirst->Next()->X();
     const double b = referenceFirst->Y() - referenceFirst->Next()->Y();

@@ -44,6 +44,12 @@ s_PixelPoint ToolMapping::ToDevice(const s_tagTypePointXY& world) const {
     return {XToPixel(world.x), YToPixel(world.y)};
 }
 
+ToolMapping ToolMapping::Of(const ViewInputHost* view) {
+    return ToolMapping(view ? view->Mapping() : Cpp_Graphics::ViewMappingInUse());
+}
+
+double ToolMapping::PickTolerance() const { return PickToleranceInWorld(Conversions()); }
+
 int ToolDataSets::Stage() const { return Cpp_Kliven4DataSet::CurrentStage(); }
 
 namespace {
@@ -68,7 +74,7 @@ ToolContext::ToolContext(ViewInputHost* view)
 ToolContext::ToolContext(ViewInputHost* view, ToolDialogBars& bars, Cpp_SelectionList& selection,
                          const ToolDataSets& dataSets, std::span<::Tool* const> tools)
     : view_(view), bars_(bars), selection_(selection), dataSets_(dataSets), tools_(tools),
-      mapping_(view ? view->Mapping() : Cpp_Graphics::ViewMappingInUse()), snapper_(mapping_),
+      mapping_(ToolMapping::Of(view)), snapper_(mapping_),
       cursor_(view ? &view->CursorModes() : &ProgramCursorModes()),
       services_(&platform::Services()),
       input_(view ? &view->InputState() : &ProgramViewInputState()) {}

@@ -47,6 +47,8 @@ class ServiceRegistry;
 class ToolMapping {
 public:
     explicit ToolMapping(const Cpp_Graphics::ViewMapping& mapping) : mapping_(&mapping) {}
+    // The mapping of a view, as its context has it: the graphics' screen mapping without one.
+    static ToolMapping Of(const ViewInputHost* view);
 
     s_tagTypePointXY ToWorld(s_PixelPoint device) const;
     s_PixelPoint ToDevice(const s_tagTypePointXY& world) const;
@@ -59,6 +61,8 @@ public:
     double PixelsToWorldLengthY(double n) const { return Conversions().PixelsToWorldLengthY(n); }
     int WorldLengthToPixelsX(double d) const { return Conversions().WorldLengthToPixelsX(d); }
     int WorldLengthToPixelsY(double d) const { return Conversions().WorldLengthToPixelsY(d); }
+    // The pick tolerance of the view (5 pixels) as a world length.
+    double PickTolerance() const;
     const Cpp_Graphics::ViewMapping& View() const { return *mapping_; }
     RenderContext Conversions() const { return RenderContext::Conversions(*mapping_); }
 
@@ -109,12 +113,10 @@ std::span<Tool* const> AllTools();
 //     ToolContext context(&host, bars, selection, sets, tools);
 //     CursorModeState modes;                                // and a cursor mode of its own
 //     context.UseCursor(modes);
-//     ViewInputState input;                                 // and the view input's state
-//     context.UseInputState(input);
 //     context.Tool<LineLoadTool>().EditToolOptions();
 //
-// The mapping is the view's (ViewInputHost::Mapping), the graphics' screen mapping without a
-// view.
+// The mapping and the view input's state are the view's (ViewInputHost::Mapping, InputState),
+// the graphics' screen mapping and the program's state without a view.
 class ToolContext {
 public:
     explicit ToolContext(ViewInputHost* view);
@@ -150,17 +152,9 @@ public:
     T& Tool() const;
     std::span<::Tool* const> Tools() const { return tools_; }
 
-    // Services of the caller's own in place of the program's.
+    // A cursor mode of the caller's own in place of the view's.
     ToolContext& UseCursor(CursorModeState& cursor) {
         cursor_ = &cursor;
-        return *this;
-    }
-    ToolContext& UseServices(platform::ServiceRegistry& services) {
-        services_ = &services;
-        return *this;
-    }
-    ToolContext& UseInputState(ViewInputState& input) {
-        input_ = &input;
         return *this;
     }
 

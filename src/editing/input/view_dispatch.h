@@ -90,6 +90,9 @@ void EndBand(s_InputCall& call);
 // The tools of the view whose steps are built: rescaling from two picked points (cursor modes
 // 10 and 11), renumbering lines by clicking (160).
 void RescalePointClick(s_InputCall& call);
+// Escape in either rescaling step: nothing rescaled, the prompt bar and tool tip cleared and
+// the prompt of the view back.
+void RescaleEscape(s_InputCall& call);
 void RenumberClick(s_InputCall& call);
 void RenumberEscape(s_InputCall& call);
 void MaterialToolClick(s_InputCall& call);

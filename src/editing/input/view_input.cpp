@@ -9,7 +9,9 @@
 #include "editing/base/cursor_modes.h"
 #include "editing/base/edit_modes.h"
 #include "editing/base/renumber_lines.h"
+#include "editing/base/rescale_coordinates.h"
 #include "editing/input/line_entry_tool.h"
+#include "editing/input/pending_moves.h"
 #include "editing/input/selection_edit_commands.h"
 #include "editing/input/selection_refresh.h"
 #include "editing/input/tool_table.h"
@@ -249,12 +251,18 @@ void RescalePointClick(s_InputCall& call) {
     Cpp_SelectionList& picks = GetPickList();
     picks.Clear();
     picks.SetAddMode(false);
-    picks.SelectItemAtPoint(call.context.DataSet(), call.raw.x, call.raw.y, false, true, false);
+    picks.SelectItemAtPoint(call.context.Mapping().Conversions(), call.context.DataSet(),
+                            call.raw.x, call.raw.y, false, true, false);
     if (picks.Count() >= 2) {
         ShowSelectionMenu(call.context, call.pickDevice);
     } else if (const Cpp_Selection* picked = picks.GetNth(1)) {
         if (PickedRescalePoint(call.context, *picked)) call.redraw = true;
     }
+}
+
+void RescaleEscape(s_InputCall& call) {
+    call.context.Tool<CoordinateRescaling>().ResetRescaling();
+    EndPendingStep(call.context);
 }
 
 void RenumberClick(s_InputCall& call) {
@@ -263,7 +271,7 @@ void RenumberClick(s_InputCall& call) {
     RenumberLines& renumber = call.context.Tool<RenumberLines>();
     const int before = renumber.ClickedCount();
     if (renumber.OnClick(call.context.Cursor(), call.context.Mapping().Conversions(), call.raw,
-                         PickToleranceInWorld(), nullptr)) {
+                         call.context.Mapping().PickTolerance(), nullptr)) {
         call.view.InvalidateView();
         return;
     }
@@ -288,7 +296,8 @@ void MaterialToolClick(s_InputCall& call) {
     Press(call.context).armed = false;
     Cpp_Kliven4DataSet* dataSet = call.context.DataSet();
     if (!dataSet) return;
-    call.modified = EditMaterialAtPoint(*dataSet, call.raw.x, call.raw.y, PixelsToWorldLength(1));
+    call.modified = EditMaterialAtPoint(*dataSet, call.raw.x, call.raw.y,
+                                        call.context.Mapping().PixelsToWorldLength(1));
 }
 
 void CoordinateToolTip(s_InputCall& call) {

@@ -8,8 +8,8 @@
 //     s_PressRecord& press = context.InputState().Part<s_PressRecord>();
 //     context.InputState().Reset<s_PressRecord>();         // the part as new, in place
 //
-// The view's input keeps one state (ProgramViewInputState); a test may give its context a state
-// of its own (ToolContext::UseInputState) and drive the input without touching the program's.
+// The view's input keeps one state (ProgramViewInputState); a test's view may hand out a state
+// of its own (ViewInputHost::InputState) and drive the input without touching the program's.
 
 #include <memory>
 #include <typeindex>

@@ -190,7 +190,8 @@ int SelectAtClick(const ToolContext& context, s_PixelPoint click, double x, doub
     if (!shift) EraseSelection(current, true);
     picks.Clear();
     picks.SetAddMode(true);
-    picks.SelectItemAtPoint(&context.DataSetMade(), x, y, false, false, false);
+    picks.SelectItemAtPoint(context.Mapping().Conversions(), &context.DataSetMade(), x, y, false,
+                            false, false);
     if (picks.IsEmpty()) {
         view.HideCurrentToolBar();
         ShowSelectionPrompt(current);
@@ -272,7 +273,8 @@ std::string HoverToolTip(const ToolContext& context, double x, double y,
     SetPickKindFilter(picks, view.PickKindIndex(), context.Stage());
     picks.Clear();
     picks.SetAddMode(true);
-    picks.SelectItemAtPoint(context.DataSet(), x, y, false, false, false);
+    picks.SelectItemAtPoint(context.Mapping().Conversions(), context.DataSet(), x, y, false, false,
+                            false);
     if (picks.IsEmpty()) return coordinates;
     std::string tip;
     if (const Cpp_Selection* moveable = FindMoveableSelection(picks)) {

@@ -107,9 +107,9 @@ bool OwnPointMoveToXY(const Cpp_Selection& item, double x, double y) {
     return MoveLinePoint(item, x, y);
 }
 
-bool OwnPointMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
+bool OwnPointMoveByDistance(Cpp_Selection& item, const s_PendingMove& move, bool& /*repaint*/) {
     s_tagTypePointXY p = item.GetItemPosition();
-    if (!ApplyPendingMoveToPoint(p)) return false;
+    if (!ApplyPendingMoveToPoint(move, p)) return false;
     return MoveLinePoint(item, p.x, p.y);
 }
 

@@ -13,6 +13,7 @@ class Cpp_PointXY;
 class Cpp_Selection;
 class ToolContext;
 struct s_DrawAttributesType;
+struct s_PendingMove;
 struct ToolDialogBars;
 class ViewInputHost;
 
@@ -39,7 +40,7 @@ bool TangentLineWorkingLine(const Cpp_Selection& item, const ToolContext& contex
 // The point of a line that keeps its points in a list of its own (a tangent line's, the slip
 // surface's), moved to (x, y), by the pending distance, onto a picked item, onto a line.
 bool OwnPointMoveToXY(const Cpp_Selection& item, double x, double y);
-bool OwnPointMoveByDistance(Cpp_Selection& item, bool& repaint);
+bool OwnPointMoveByDistance(Cpp_Selection& item, const s_PendingMove& move, bool& repaint);
 bool OwnPointSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 std::optional<bool> OwnPointMoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 

@@ -371,11 +371,11 @@ std::optional<bool> SearchGridNudge(Cpp_Selection& item, ToolDialogBars& /*bars*
 }
 
 // The two-step edits: a move by a distance, a snap to a picked item, "Move to Line".
-bool CircleDefinitionMoveByDistance(Cpp_Selection& item, bool& repaint) {
+bool CircleDefinitionMoveByDistance(Cpp_Selection& item, const s_PendingMove& move, bool& repaint) {
     const int mode = item.GetDataSet() ? item.GetDataSet()->AnalysisMode() : 0;
     if (mode == 1 || mode == 3) {
         s_tagTypePointXY p{item.GetItemReferences().x, item.GetItemReferences().y};
-        if (ApplyPendingMoveToPoint(p)) {
+        if (ApplyPendingMoveToPoint(move, p)) {
             SetCentre(*item.GetDataSet(), p.x, p.y);
             item.EditItemReferences().x = p.x;
             item.EditItemReferences().y = p.y;

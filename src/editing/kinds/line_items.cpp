@@ -75,9 +75,9 @@ void SetPointXY(const Cpp_Selection& item, double x, double y) {
     if (Cpp_PointXY* point = PointOf(item)) point->Set(x, y);
 }
 
-bool MoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
+bool MoveByDistance(Cpp_Selection& item, const s_PendingMove& move, bool& /*repaint*/) {
     s_tagTypePointXY p = item.GetItemPosition();
-    if (!ApplyPendingMoveToPoint(p)) return false;
+    if (!ApplyPendingMoveToPoint(move, p)) return false;
     return selection_edit::MoveLinePoint(item, p.x, p.y);
 }
 

@@ -12,6 +12,7 @@
 
 class Cpp_Selection;
 class ToolContext;
+struct s_PendingMove;
 namespace platform {
 class DeviceContext;
 }
@@ -38,7 +39,7 @@ bool DeleteEntireLine(const Cpp_Selection& item, bool& repaint);
 // on a picked line, to a picked item.
 bool MoveToXY(const Cpp_Selection& item, double x, double y);
 void SetPointXY(const Cpp_Selection& item, double x, double y);
-bool MoveByDistance(Cpp_Selection& item, bool& repaint);
+bool MoveByDistance(Cpp_Selection& item, const s_PendingMove& move, bool& repaint);
 std::optional<bool> MoveToLine(Cpp_Selection& item, const s_tagTypePointXY& p);
 bool SnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point);
 

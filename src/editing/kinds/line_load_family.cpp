@@ -157,7 +157,10 @@ bool LineLoadDrawnChangeValue(const Cpp_Selection& item, const ToolContext& cont
     return true;
 }
 
-bool LineLoadMoveByDistance(Cpp_Selection& /*item*/, bool& /*repaint*/) { return true; }
+bool LineLoadMoveByDistance(Cpp_Selection& /*item*/, const s_PendingMove& /*move*/,
+                            bool& /*repaint*/) {
+    return true;
+}
 
 bool LineLoadSnapToPickedItem(Cpp_Selection& item, const s_tagTypePointXY& point) {
     return MoveLineLoad(item, point.x, point.y);

@@ -319,11 +319,12 @@ std::optional<bool> DefinitionHorizontalTangentNudge(Cpp_Selection& item, ToolDi
 
 // The two-step edits of the fixed point: a move by a distance, a snap to a picked item, "Move
 // to Line".
-bool DefinitionFixedPointMoveByDistance(Cpp_Selection& item, bool& repaint) {
+bool DefinitionFixedPointMoveByDistance(Cpp_Selection& item, const s_PendingMove& move,
+                                        bool& repaint) {
     Cpp_RadiusDefinition* definition = RadiusDefinitionOf(item);
     if (!definition) return false;
     s_tagTypePointXY p = definition->GetFixedPoint();
-    if (!ApplyPendingMoveToPoint(p)) return false;
+    if (!ApplyPendingMoveToPoint(move, p)) return false;
     definition->SetFixedPoint(p.x, p.y);
     repaint = true;
     return true;

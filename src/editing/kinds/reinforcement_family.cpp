@@ -339,9 +339,10 @@ bool ReinforcementStartLineDrag(const Cpp_Selection& item, const ToolContext& co
     return true;
 }
 
-bool ReinforcementMoveByDistance(Cpp_Selection& item, bool& /*repaint*/) {
+bool ReinforcementMoveByDistance(Cpp_Selection& item, const s_PendingMove& move,
+                                 bool& /*repaint*/) {
     s_tagTypePointXY p = item.GetItemPosition();
-    if (!ApplyPendingMoveToPoint(p)) return false;
+    if (!ApplyPendingMoveToPoint(move, p)) return false;
     return MoveLinePoint(item, p.x, p.y);
 }
 

@@ -160,14 +160,14 @@ constexpr int kAnyKind = -1;
 // accepted.
 class HitRun {
 public:
-    HitRun(Cpp_SelectionList& list, Cpp_Kliven4DataSet* ds, double x, double y, bool pointsOnly,
-           bool segmentsOnly, bool pointOriented = false)
+    HitRun(Cpp_SelectionList& list, Cpp_Kliven4DataSet* ds, double x, double y, double tolerance,
+           bool pointsOnly, bool segmentsOnly, bool pointOriented = false)
         : list_(list), ds_(ds), pointsOnly_(pointsOnly), segmentsOnly_(segmentsOnly),
           pointOriented_(pointOriented), empty_(list.IsEmpty()),
           restrictTo_(empty_ ? 0 : list.GetNth(1)->GetType()) {
         pick_.x = x;
         pick_.y = y;
-        pick_.tolerance = PickToleranceInWorld();
+        pick_.tolerance = tolerance;
     }
 
     // The class and pick flag allow the kind; in the point-oriented test the pick flag and
@@ -1035,9 +1035,10 @@ private:
 
 }  // namespace
 
-bool Cpp_SelectionList::SelectItemAtPoint(Cpp_Kliven4DataSet* ds, double x, double y,
-                                          bool ignoreFilter, bool pointsOnly, bool segmentsOnly) {
-    HitRun run(*this, ds, x, y, pointsOnly, segmentsOnly);
+bool Cpp_SelectionList::SelectItemAtPoint(const RenderContext& conversions, Cpp_Kliven4DataSet* ds,
+                                          double x, double y, bool ignoreFilter, bool pointsOnly,
+                                          bool segmentsOnly) {
+    HitRun run(*this, ds, x, y, PickToleranceInWorld(conversions), pointsOnly, segmentsOnly);
     const FilterSuspension suspension(*this, ignoreFilter);
     if (!ds) {
         for (const s_PickRow& row : kPicks)
@@ -1049,14 +1050,14 @@ bool Cpp_SelectionList::SelectItemAtPoint(Cpp_Kliven4DataSet* ds, double x, doub
     return !IsEmpty();
 }
 
-bool Cpp_SelectionList::SelectPointAtPoint(Cpp_Kliven4DataSet* ds, double x, double y,
-                                           bool ignoreFilter, bool pointsOnly, bool segmentsOnly,
-                                           bool skip) {
+bool Cpp_SelectionList::SelectPointAtPoint(const RenderContext& conversions, Cpp_Kliven4DataSet* ds,
+                                           double x, double y, bool ignoreFilter, bool pointsOnly,
+                                           bool segmentsOnly, bool skip) {
     if (skip) return false;
     if (!addMode_) ClearAndErase();
     if (!ds) return false;
     const FilterSuspension suspension(*this, ignoreFilter);
-    HitRun run(*this, ds, x, y, pointsOnly, segmentsOnly, true);
+    HitRun run(*this, ds, x, y, PickToleranceInWorld(conversions), pointsOnly, segmentsOnly, true);
     HitPicker picker(run, ds, x, y);
     // The segments and the others are tried when no point was found (decided once).
     bool laterPhases = false;

@@ -24,6 +24,7 @@ class RenderContext;
 class ToolContext;
 class ViewInputHost;
 struct ToolDialogBars;
+struct s_PendingMove;
 namespace platform {
 class DeviceContext;
 }
@@ -227,8 +228,9 @@ public:
     // (selected_item, editing/tools/selected_item_edits.h).
 
     // The moves of the two-step commands (two_step_edits.cpp). By the pending move of "Move
-    // Point a Distance"; repaint where the change reaches beyond the item.
-    bool MoveByDistance(bool& repaint);
+    // Point a Distance" (editing/input/pending_moves.h, of the tool that runs the step); repaint
+    // where the change reaches beyond the item.
+    bool MoveByDistance(const s_PendingMove& move, bool& repaint);
     // Horizontally (pending mode 5) or vertically (6) the distance from a reference point.
     bool MoveFromReferencePoint(const s_tagTypePointXY& reference, double distance, int mode);
     // Onto the point.

@@ -163,9 +163,9 @@ bool Cpp_Selection::RetriangulateDataSet() const {
     return true;
 }
 
-bool Cpp_Selection::MoveByDistance(bool& repaint) {
+bool Cpp_Selection::MoveByDistance(const s_PendingMove& move, bool& repaint) {
     if (!TargetExists()) return false;
-    if (const auto op = SelectionKindOps(type_).moveByDistance) return op(*this, repaint);
+    if (const auto op = SelectionKindOps(type_).moveByDistance) return op(*this, move, repaint);
     return false;
 }
 

@@ -28,6 +28,7 @@ class Cpp_NameValueList;
 class Cpp_PointXY;
 struct s_AnalysisHit;
 struct s_DrawAttributesType;
+struct s_PendingMove;
 struct s_SelectionReferences;
 class Cpp_Selection;
 class RenderContext;
@@ -280,7 +281,9 @@ using SelectionLineLookOp = bool (*)(const Cpp_Selection& item, int& kind,
 using SelectionWorkingLineOp = bool (*)(const Cpp_Selection& item, const ToolContext& context,
                                         Cpp_Line*& line, Cpp_PointXY*& point,
                                         s_DrawAttributesType& attributes);
-using SelectionMoveByDistanceOp = bool (*)(Cpp_Selection& item, bool& repaint);
+// "Move Point a Distance" by the move under way (of the tool that runs the step).
+using SelectionMoveByDistanceOp = bool (*)(Cpp_Selection& item, const s_PendingMove& move,
+                                           bool& repaint);
 using SelectionSnapToPickedItemOp = bool (*)(Cpp_Selection& item, const s_tagTypePointXY& point);
 // "Move to Line" of the item's point to p: an answer, or none when the moved item is refreshed.
 using SelectionMoveToLineOp = std::optional<bool> (*)(Cpp_Selection& item,

@@ -199,5 +199,6 @@ void RegisterSelectionDrawing() {
     RegisterAfterDataDrawing(e_AfterDataStep::SelectionMarks, &DrawCurrentSelection);
 }
 
-double PickToleranceInWorld() { return PixelsToWorldLength(5); }
-double PixelsToWorldLength(double pixels) { return Cpp_Graphics::PixelsToWorldLength(pixels); }
+double PickToleranceInWorld(const RenderContext& conversions) {
+    return conversions.PixelsToWorldLength(5);
+}

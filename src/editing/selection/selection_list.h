@@ -8,7 +8,7 @@
 //
 //     Cpp_SelectionList& picks = GetPickList();
 //     picks.Clear();
-//     picks.SelectItemAtPoint(dataSet, x, y, false, false, false);
+//     picks.SelectItemAtPoint(context.Mapping().Conversions(), dataSet, x, y, false, false, false);
 //     for (int n = 1; const Cpp_Selection* s = picks.GetNth(n); ++n) { s->GetName(text); ... }
 //
 // A record points into the model. Every node carries the model generation it was taken in;
@@ -75,17 +75,18 @@ public:
     static void NoteModelChange() { ++generation_; }
     static unsigned long ModelGeneration() { return generation_; }
 
-    // The full hit test: appends every candidate within the pick tolerance of (x, y), kind by
-    // kind in the fixed order. The list is not emptied first. Without a data set only
-    // construction points and segments are tested and the answer is false; else true when the
-    // list is not empty afterwards.
-    bool SelectItemAtPoint(Cpp_Kliven4DataSet* dataSet, double x, double y, bool ignoreFilter,
-                           bool pointsOnly, bool segmentsOnly);
+    // The full hit test: appends every candidate within the pick tolerance (of the conversions'
+    // mapping, the view's) of (x, y), kind by kind in the fixed order. The list is not emptied
+    // first. Without a data set only construction points and segments are tested and the answer
+    // is false; else true when the list is not empty afterwards.
+    bool SelectItemAtPoint(const RenderContext& conversions, Cpp_Kliven4DataSet* dataSet, double x,
+                           double y, bool ignoreFilter, bool pointsOnly, bool segmentsOnly);
     // The point-oriented hit test: the single best candidate, points before segments, inserted
     // at the head. Without add mode the list is erased and emptied first. True when a candidate
     // was added.
-    bool SelectPointAtPoint(Cpp_Kliven4DataSet* dataSet, double x, double y, bool ignoreFilter,
-                            bool pointsOnly, bool segmentsOnly, bool skip);
+    bool SelectPointAtPoint(const RenderContext& conversions, Cpp_Kliven4DataSet* dataSet, double x,
+                            double y, bool ignoreFilter, bool pointsOnly, bool segmentsOnly,
+                            bool skip);
     // Profile points (84), then reinforcement points (98), inside the band's quadrilateral
     // (four pixel corners) or the box between two pixel corners (either order), each
     // highlighted as it is added, the pixels those of the conversions given. False without a
@@ -166,6 +167,5 @@ void ClearSelectionLists();
 // whole-view drawing, in the selection-marks step. The program calls it once at start.
 void RegisterSelectionDrawing();
 
-// The pick tolerance: 5 pixels as a world length along x; any pixel count likewise.
-double PickToleranceInWorld();
-double PixelsToWorldLength(double pixels);
+// The pick tolerance: 5 pixels of the conversions' mapping as a world length.
+double PickToleranceInWorld(const RenderContext& conversions);

@@ -314,7 +314,7 @@ const s_CursorModeRow kConstructionToolSteps[] = {
     {17,
      17,
      "Construction line entry",
-     {R(LineEntryClick), R(LineEntryMove), R(LineEntryEnter), R(LineEntryEscape), N,
+     {R(LineEntryClick), R(LineEntryMove), R(LineEntryEnter), R(LineEntryEscape), R(LineEntryUndo),
       R(LineEntryFinish)}},
 };
 

@@ -335,6 +335,24 @@ void CrackTool::CancelEntry(const ToolContext& context) {
     if (ViewInputHost* view = context.View()) view->InvalidateView();
 }
 
+void CrackTool::UndoLastEnteredPoint(const ToolContext& context) {
+    if (!entry.active) return;
+    CrackBand(*this);  // erased
+    if (entry.points.size() < 2) {
+        EndEntry(*this, context);
+        entry.points.clear();
+        return;
+    }
+    entry.points.pop_back();
+    const Cpp_CrackPoint& last = entry.points.back();
+    entry.anchor = context.Mapping().ToDevice({last.X(), last.Value()});
+    CrackBand(*this);
+    ShowEntryPrompt(*this);
+    // The segment to the point taken back goes with the next paint.
+    if (entry.kind == 4)
+        if (ViewInputHost* view = context.View()) view->InvalidateView();
+}
+
 void CrackTool::DrawToolPoints(const RenderContext& rc, CursorModeState& modes) {
     platform::DeviceContext& dc = rc.Dc();
     if (!entry.active) return;
@@ -555,8 +573,8 @@ const s_CursorModeRow kCrackToolSteps[] = {
     {42,
      43,
      "Crack entry",
-     {R(CrackEntryClick), R(CrackEntryMove), R(CrackEntryEnter), R(CrackEntryEscape), N,
-      R(CrackEntryFinish)}},
+     {R(CrackEntryClick), R(CrackEntryMove), R(CrackEntryEnter), R(CrackEntryEscape),
+      R(CrackEntryUndo), R(CrackEntryFinish)}},
     {98,
      98,
      "Move (\"Drag\") Item",

@@ -84,6 +84,9 @@ public:
     // change nothing.
     bool FinishEntry(const ToolContext& context, Cpp_Crack& crack, bool crackMode);
     void CancelEntry(const ToolContext& context);
+    // Backspace or Shift+Escape: the last point taken back (its segment goes with the next
+    // paint of the context's view); with one point left the entry ends.
+    void UndoLastEnteredPoint(const ToolContext& context);
     // After a full paint of the view: the entry at the current scale (a step paused for a zoom
     // taken back in the view's cursor mode).
     void DrawToolPoints(const RenderContext& rc, CursorModeState& modes);

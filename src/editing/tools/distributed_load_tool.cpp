@@ -278,7 +278,8 @@ bool DistributedLoadTool::EditToolOptions() {
 }
 
 bool DistributedLoadTool::SnapEnteredPoint(ToolDialogBars& bars, Cpp_Kliven4DataSet& dataSet,
-                                           double& x, double& y, bool typed) {
+                                           const ToolMapping& mapping, double& x, double& y,
+                                           bool typed) {
     s_State& st = *state_;
     CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar(bars);
     if (!bar) return false;
@@ -289,7 +290,7 @@ bool DistributedLoadTool::SnapEnteredPoint(ToolDialogBars& bars, Cpp_Kliven4Data
     if (st.options.snap == 0) return true;
     bool warned = false, snapped = false;
     return dataSet.SlopeGeometry().SnapToSlope(nullptr, st.options.snap, x, y, warned, 0.0, snapped,
-                                               PickToleranceInWorld());
+                                               mapping.PickTolerance());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -306,7 +307,8 @@ bool DistributedLoadTool::EnterPointsTool(const ToolContext& context,
         if (!bar->GetPiezometricLineNumber(number)) return false;
         return loads.SetPiezometricLine(number);
     }
-    if (!SnapEnteredPoint(context.Bars(), context.DataSetMade(), x, y, typed)) return false;
+    if (!SnapEnteredPoint(context.Bars(), context.DataSetMade(), context.Mapping(), x, y, typed))
+        return false;
     double normal = 0.0, shear = 0.0;
     if (!BarStresses(context.Bars(), normal, shear)) return false;
     if (typed)
@@ -343,7 +345,8 @@ bool DistributedLoadTool::EntryToolClick(const ToolContext& context, Cpp_Distrib
                                          double x, double y, bool typed) {
     s_State& st = *state_;
     if (!st.tool.entering || st.tool.data != &loads) return false;
-    if (!SnapEnteredPoint(context.Bars(), context.DataSetMade(), x, y, typed)) return false;
+    if (!SnapEnteredPoint(context.Bars(), context.DataSetMade(), context.Mapping(), x, y, typed))
+        return false;
     double normal = 0.0, shear = 0.0;
     if (!BarStresses(context.Bars(), normal, shear)) return false;
     Erase(st, st.tool.band1);
@@ -391,6 +394,31 @@ void DistributedLoadTool::EndEntryTool(const ToolContext& context) {
     EndStep(st, context);
     ShowToolPromptAgain(context);
     InvalidateViewWindow();
+}
+
+void DistributedLoadTool::UndoLastEnteredPoint(const ToolContext& context) {
+    s_State& st = *state_;
+    if (!st.tool.entering || !st.tool.data) return;
+    const Cpp_DistributedLoadData& loads = *st.tool.data;
+    Erase(st, st.tool.band1);
+    const s_DistributedLoadPoint last = st.tool.entered.back();
+    if (st.tool.entered.size() < 2) {
+        Symbol(st.tool.canvas, loads, last.x, last.y, true);
+        EndEntryTool(context);
+        return;
+    }
+    st.tool.entered.pop_back();
+    const s_DistributedLoadPoint& before = st.tool.entered.back();
+    Segment(st.tool.canvas, loads, before, last, false);
+    Symbol(st.tool.canvas, loads, last.x, last.y, true);
+    Symbol(st.tool.canvas, loads, before.x, before.y, false);
+    Show(st, st.tool.band1, before, st.tool.cursor);
+    // What the erased diagram covered comes back with the next paint.
+    if (st.tool.canvas.view) st.tool.canvas.view->InvalidateView();
+}
+
+const std::vector<s_DistributedLoadPoint>& DistributedLoadTool::EnteredPoints() const {
+    return state_->tool.entered;
 }
 
 void DistributedLoadTool::EraseEntryBandForZoom() {
@@ -579,7 +607,8 @@ bool DistributedLoadTool::InsertToolClick(const ToolContext& context,
                                           bool typed) {
     s_State& st = *state_;
     if (st.tool.data != &loads || !st.tool.previous) return false;
-    const bool snapped = SnapEnteredPoint(context.Bars(), context.DataSetMade(), x, y, typed);
+    const bool snapped =
+        SnapEnteredPoint(context.Bars(), context.DataSetMade(), context.Mapping(), x, y, typed);
     double normal = 0.0, shear = 0.0;
     const bool read = snapped && BarStresses(context.Bars(), normal, shear);
     EraseBands(st);
@@ -672,8 +701,9 @@ bool DistributedLoadTool::DragEnd(const ToolContext& context, Cpp_DistributedLoa
     EraseBands(st);
     double x = st.tool.cursor.x, y = st.tool.cursor.y;
     Cpp_DistributedLoadPoint* node = st.tool.moving;
-    const bool moved = SnapEnteredPoint(context.Bars(), context.DataSetMade(), x, y, false) &&
-                       MovePoint(loads, node, x, y, st.tool.canvas.view);
+    const bool moved =
+        SnapEnteredPoint(context.Bars(), context.DataSetMade(), context.Mapping(), x, y, false) &&
+        MovePoint(loads, node, x, y, st.tool.canvas.view);
     EndStep(st, context);
     ClearPromptBar();
     return moved;
@@ -800,7 +830,7 @@ bool DistributedLoadTool::ApplyBarToSelectedPoint(ToolDialogBars& bars, Cpp_Kliv
     double x = 0.0, y = 0.0, normal = 0.0, shear = 0.0;
     if (!selected || !bar->GetLoadData(x, y, normal, shear)) return false;
     if (x != selected->X() || y != selected->Y()) {
-        if (!SnapEnteredPoint(bars, dataSet, x, y, false)) return false;
+        if (!SnapEnteredPoint(bars, dataSet, ToolMapping::Of(view), x, y, false)) return false;
     }
     if (x == selected->X() && y == selected->Y() && normal == selected->normalStress &&
         shear == selected->shearStress)
@@ -885,7 +915,7 @@ const s_CursorModeRow kDistributedLoadToolSteps[] = {
      14,
      "Distributed-load point entry",
      {R(DistributedLoadClick), R(DistributedLoadMove), R(DistributedLoadEnter),
-      R(DistributedLoadEscape), X, R(DistributedLoadFinish)}},
+      R(DistributedLoadEscape), R(DistributedLoadUndo), R(DistributedLoadFinish)}},
     {86,
      86,
      "Add Point at End",

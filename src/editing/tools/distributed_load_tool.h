@@ -14,12 +14,14 @@
 #include "editing/input/tool.h"
 
 #include <memory>
+#include <vector>
 
 class CmDialogBarDistributedLoad;
 class Cpp_DistributedLoadData;
 class Cpp_DistributedLoadPoint;
 class Cpp_Kliven4DataSet;
 class RenderContext;
+struct s_DistributedLoadPoint;
 namespace platform {
 class DeviceContext;
 }
@@ -51,6 +53,10 @@ public:
                         double y, bool typed);
     bool FinishPointEntry(const ToolContext& context, Cpp_DistributedLoadData& loads);
     void EndEntryTool(const ToolContext& context);
+    // Backspace or Shift+Escape: the last point taken back; with one point left the entry ends.
+    void UndoLastEnteredPoint(const ToolContext& context);
+    // The points of the entry under way.
+    const std::vector<s_DistributedLoadPoint>& EnteredPoints() const;
     void RepaintEnteredPoints(const ToolContext& context, const RenderContext& rc);
     void EraseEntryBandForZoom();
     bool IsEnteringPoints() const;
@@ -120,10 +126,10 @@ public:
                                           Cpp_DistributedLoadData& loads);
     // "Distributed Load Data Entry Options"; true after OK.
     bool EditToolOptions();
-    // The point snapped to the slope of the data set with the tool's snap option (typed: the
-    // bar's x and y).
-    bool SnapEnteredPoint(ToolDialogBars& bars, Cpp_Kliven4DataSet& dataSet, double& x, double& y,
-                          bool typed);
+    // The point snapped to the slope of the data set with the tool's snap option, within the pick
+    // tolerance of the view's mapping (typed: the bar's x and y).
+    bool SnapEnteredPoint(ToolDialogBars& bars, Cpp_Kliven4DataSet& dataSet,
+                          const ToolMapping& mapping, double& x, double& y, bool typed);
 
     void Reset(ToolContext& context) override;
     s_ToolInputs Inputs(int editMode) const override;

@@ -192,12 +192,14 @@ s_LoadValues ValuesOf(const Cpp_LineLoad& load) {
     return v;
 }
 
-// The point snapped to the data set's slope with the tool's snap option.
-bool SnapToSlope(const s_Options& options, Cpp_Kliven4DataSet& dataSet, double& x, double& y) {
+// The point snapped to the data set's slope with the tool's snap option, within the pick
+// tolerance of the view's mapping.
+bool SnapToSlope(const s_Options& options, Cpp_Kliven4DataSet& dataSet, const ToolMapping& mapping,
+                 double& x, double& y) {
     if (options.snap == 0) return true;
     bool warned = false, snapped = false;
     return dataSet.SlopeGeometry().SnapToSlope(nullptr, options.snap, x, y, warned, 0.0, snapped,
-                                               PickToleranceInWorld());
+                                               mapping.PickTolerance());
 }
 
 // One wheel click on an option's two values.
@@ -329,7 +331,7 @@ bool LineLoadTool::EnterLoad(const ToolContext& context, Cpp_LineLoadList& loads
         return false;
     }
     if (typed) x = v.x, y = v.y;
-    if (!SnapToSlope(options, context.DataSetMade(), x, y)) return false;
+    if (!SnapToSlope(options, context.DataSetMade(), context.Mapping(), x, y)) return false;
     const int number = FirstUnusedNumber(loads);
     Cpp_LineLoad* load = v.option == Cpp_LineLoad::ByResultant
                              ? loads.AddByMagnitude(number, x, y, v.first, v.second)
@@ -401,7 +403,7 @@ bool LineLoadTool::DragEnd(const ToolContext& context, const Cpp_LineLoadList& l
     s_LoadValues v = DraggedValues(t);
     bool changed = false;
     if (t.moving) {
-        if (SnapToSlope(options, context.DataSetMade(), v.x, v.y)) {
+        if (SnapToSlope(options, context.DataSetMade(), context.Mapping(), v.x, v.y)) {
             Redraw(t.canvas, loads, load, v);
             changed = true;
         } else {
@@ -457,7 +459,8 @@ bool LineLoadTool::AssignFromBar(ToolDialogBars& bars, Cpp_Kliven4DataSet& dataS
     const s_Options& options = state_->options;
     s_LoadValues v;
     if (!load || !ReadBar(bars, v)) return false;
-    if ((v.x != load->X() || v.y != load->Y()) && !SnapToSlope(options, dataSet, v.x, v.y))
+    if ((v.x != load->X() || v.y != load->Y()) &&
+        !SnapToSlope(options, dataSet, ToolMapping::Of(view), v.x, v.y))
         return false;
     const s_LoadValues old = ValuesOf(*load);
     if (v.x == old.x && v.y == old.y && v.option == old.option && v.first == old.first &&

@@ -46,12 +46,14 @@ const bool g_nailGeogridToolsResetAdded = (AddProgramStateReset(&ResetNailGeogri
 double AngleInDegrees(double radians) { return radians * 180.0 / std::numbers::pi; }
 double AngleInRadians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
-// The point snapped to the slope with the option; false when the snap fails.
-bool Snap(const Cpp_SlopeGeometry& slope, int option, s_tagTypePointXY& point) {
+// The point snapped to the slope with the option, within the pick tolerance of the view's mapping;
+// false when the snap fails.
+bool Snap(const Cpp_SlopeGeometry& slope, int option, double pickTolerance,
+          s_tagTypePointXY& point) {
     if (option == 0) return true;
     bool warned = false, snapped = false;
     double x = point.x, y = point.y;
-    if (!slope.SnapToSlope(nullptr, option, x, y, warned, 0.0, snapped, PickToleranceInWorld()))
+    if (!slope.SnapToSlope(nullptr, option, x, y, warned, 0.0, snapped, pickTolerance))
         return false;
     point = {x, y};
     return true;
@@ -218,7 +220,7 @@ void PlaceGeogridFromBar(const s_tagTypePointXY& face, const s_GeogridBarValues&
 }
 
 bool DropNail(Cpp_IndividualNail& nail, int mode, const s_tagTypePointXY& click,
-              const Cpp_SlopeGeometry& slope, int snap) {
+              const Cpp_SlopeGeometry& slope, int snap, double pickTolerance) {
     const double ox = nail.endX - nail.headX, oy = nail.endY - nail.headY;
     if (mode == 1) {
         nail.endX = click.x;
@@ -227,7 +229,7 @@ bool DropNail(Cpp_IndividualNail& nail, int mode, const s_tagTypePointXY& click,
     }
     s_tagTypePointXY head =
         mode == 2 ? s_tagTypePointXY{click.x - ox / 2, click.y - oy / 2} : click;
-    if (!Snap(slope, snap, head)) return false;
+    if (!Snap(slope, snap, pickTolerance, head)) return false;
     nail.headX = head.x;
     nail.headY = head.y;
     if (mode == 2) {
@@ -238,14 +240,14 @@ bool DropNail(Cpp_IndividualNail& nail, int mode, const s_tagTypePointXY& click,
 }
 
 bool DropGeogrid(Cpp_Geogrid& grid, int mode, const s_tagTypePointXY& click,
-                 const Cpp_SlopeGeometry& slope, int snap) {
+                 const Cpp_SlopeGeometry& slope, int snap, double pickTolerance) {
     double hx = grid.headX, hy = grid.headY, ex = grid.endX;
     if (mode == 1) {
         ex = click.x;
     } else {
         const double ox = grid.endX - grid.headX;
         s_tagTypePointXY head = mode == 2 ? s_tagTypePointXY{click.x - ox / 2, click.y} : click;
-        if (!Snap(slope, snap, head)) return false;
+        if (!Snap(slope, snap, pickTolerance, head)) return false;
         hx = head.x;
         hy = head.y;
         if (mode == 2) ex = hx + ox;
@@ -298,7 +300,7 @@ bool StartPlacement(const ToolContext& context, const s_tagTypePointXY& click, b
     if (!dataSet) return false;
     s_tagTypePointXY head = click;
     if (!Snap(dataSet->SlopeGeometry(), nails ? Of(context, true).snap : Of(context, false).snap,
-              head))
+              context.Mapping().PickTolerance(), head))
         return false;
     if (nails && context.Bars().IsVisible(BarNails)) context.Bars().nails.SetY(head.y);
     Of(context, nails).place = {true, nails, head, head};
@@ -474,10 +476,10 @@ bool DropDrag(const ToolContext& context, const s_tagTypePointXY& click) {
     if (!dataSet) return false;
     if (drag.nail)
         return DropNail(*drag.nail, drag.mode, click, dataSet->SlopeGeometry(),
-                        Of(context, true).snap);
+                        Of(context, true).snap, context.Mapping().PickTolerance());
     if (drag.grid)
         return DropGeogrid(*drag.grid, drag.mode, click, dataSet->SlopeGeometry(),
-                           Of(context, false).snap);
+                           Of(context, false).snap, context.Mapping().PickTolerance());
     return false;
 }
 

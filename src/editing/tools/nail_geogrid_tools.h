@@ -91,12 +91,13 @@ void PlaceGeogridFromBar(const s_tagTypePointXY& face, const s_GeogridBarValues&
 
 // The drop of a drag at the click: mode 0 the head to the click snapped to the slope, 1 the
 // end to the click (a geogrid keeps its level), 2 the whole item with its midpoint at the click
-// and its head snapped. A nail keeps its length, inclination and facing; a geogrid's length
-// becomes the distance from head to end. False (nothing moved) when the snap fails.
+// and its head snapped (within the pick tolerance, a world length). A nail keeps its length,
+// inclination and facing; a geogrid's length becomes the distance from head to end. False
+// (nothing moved) when the snap fails.
 bool DropNail(Cpp_IndividualNail& nail, int mode, const s_tagTypePointXY& click,
-              const Cpp_SlopeGeometry& slope, int snap);
+              const Cpp_SlopeGeometry& slope, int snap, double pickTolerance);
 bool DropGeogrid(Cpp_Geogrid& grid, int mode, const s_tagTypePointXY& click,
-                 const Cpp_SlopeGeometry& slope, int snap);
+                 const Cpp_SlopeGeometry& slope, int snap, double pickTolerance);
 
 // Re-entry from the bar: a changed Y puts the head where that level meets the slope
 // (horizontally), a changed length (or inclination) keeps the head; the facing follows the bar

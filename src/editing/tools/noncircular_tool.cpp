@@ -97,12 +97,14 @@ void MarkerOn(const RenderContext& rc, const std::vector<Cpp_NoncircularShearSur
                     analysis_look::SearchPointColour(), !erase);
 }
 
-// Snaps a point to the slope line with the tool's snap option and tolerance.
-bool SnapPoint(const Cpp_SlopeGeometry& slope, double& x, double& y, bool& snapped) {
+// Snaps a point to the slope line with the tool's snap option and tolerance, and the pick
+// tolerance of the context's view.
+bool SnapPoint(const ToolContext& context, const Cpp_SlopeGeometry& slope, double& x, double& y,
+               bool& snapped) {
     bool warned = false;
     return slope.SnapToSlope(nullptr, Cpp_AnalysisComputationData::NoncircularToolSnapOption(), x,
                              y, warned, Cpp_AnalysisComputationData::NoncircularToolSnapTolerance(),
-                             snapped, PickToleranceInWorld());
+                             snapped, context.Mapping().PickTolerance());
 }
 
 bool Repeats(double last, double value) {
@@ -171,7 +173,7 @@ bool NoncircularTool::StartNoncircularEntry(const ToolContext& context, int px, 
         y = by;
     }
     bool snapped = false;
-    if (!SnapPoint(slope, x, y, snapped)) return false;
+    if (!SnapPoint(context, slope, x, y, snapped)) return false;
     if (fromBar || snapped) {
         px = context.Mapping().XToPixel(x);
         py = context.Mapping().YToPixel(y);
@@ -263,7 +265,7 @@ bool NoncircularTool::FinishNoncircularEntry(const ToolContext& context,
     }
     double x = points.back().X(), y = points.back().Y();
     bool snapped = false;
-    if (SnapPoint(slope, x, y, snapped) && snapped) points.back().SetXY(x, y);
+    if (SnapPoint(context, slope, x, y, snapped) && snapped) points.back().SetXY(x, y);
     if (!LeftToRight(points)) {
         if (!AskYesNoOnMainWindow("Notice",
                                   "Points on noncircular slip surface are not ordered in "
@@ -331,6 +333,8 @@ void NoncircularTool::UndoLastEnteredPoint(const ToolContext& context) {
     });
     entry.last = from;
     SurfaceBand(*this);
+    // What the erased segment covered (regions, lines) comes back with the next paint.
+    if (entry.view) entry.view->InvalidateView();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -594,7 +598,7 @@ const s_CursorModeRow kNoncircularToolSteps[] = {
      40,
      "Noncircular surface entry",
      {R(NoncircularPointClick), R(NoncircularPointMove), R(NoncircularPointEnter),
-      R(NoncircularCancel), R(NoncircularCancel), R(NoncircularFinish)}},
+      R(NoncircularEscape), R(NoncircularUndo), R(NoncircularFinish)}},
     {87,
      87,
      "Add Point at End",

@@ -105,8 +105,8 @@ public:
                                 const Cpp_SlopeGeometry& slope);
     void CancelNoncircularEntry(const ToolContext& context);
 
-    // Removes the last entered point and its segment (the Delete key); with one point left
-    // the entry ends.
+    // Removes the last entered point and its segment (Backspace, Shift+Escape or the Delete
+    // key); with one point left the entry ends.
     void UndoLastEnteredPoint(const ToolContext& context);
 
     // Point editing of a stored surface, started from the context; index is the point's (the

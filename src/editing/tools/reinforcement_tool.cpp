@@ -200,7 +200,7 @@ bool Snap(ReinforcementTool::s_State& st, const ToolContext& context, double& x,
     bool warned = false, snapped = false;
     return context.DataSetMade().SlopeGeometry().SnapToSlope(nullptr, st.options.snap, x, y, warned,
                                                              st.options.tolerance, snapped,
-                                                             PickToleranceInWorld());
+                                                             context.Mapping().PickTolerance());
 }
 
 bool Repeats(double last, double value) {

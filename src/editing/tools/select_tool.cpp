@@ -97,6 +97,7 @@ const s_CursorModeRow kSelectToolSteps[] = {
 // The program's own tool starts each test and each new program state afresh.
 void ResetProgramSelectTool() {
     SelectTool& tool = FindTool<SelectTool>(AllTools());
+    tool.ResetPendingMove();
     tool.ResetRescaling();
     tool.ResetRenumbering();
 }

@@ -103,9 +103,11 @@ void SlopePointFromBar(s_InputCall& c) {
 void SlopeFinish(s_InputCall& c) {
     if (c.context.Tool<SlopeTool>().FinishEntry(c.context)) LineKindAdded(c, 2);
 }
+// Backspace, as Shift+Escape, takes the last point back (the Delete key does nothing here).
+void SlopeUndo(s_InputCall& c) { c.context.Tool<SlopeTool>().UndoLastEnteredPoint(); }
 void SlopeEscape(s_InputCall& c) {
     if (c.in.shift) {
-        c.context.Tool<SlopeTool>().UndoLastEnteredPoint();
+        SlopeUndo(c);
     } else {
         c.context.Tool<SlopeTool>().CancelEntryTool();
     }
@@ -116,7 +118,8 @@ const s_CursorModeRow kSlopeToolSteps[] = {
     {23,
      23,
      "Slope line entry",
-     {R(SlopePoint), R(SlopeEntryMove), R(SlopePointFromBar), R(SlopeEscape), X, R(SlopeFinish)}},
+     {R(SlopePoint), R(SlopeEntryMove), R(SlopePointFromBar), R(SlopeEscape), R(SlopeUndo),
+      R(SlopeFinish)}},
 };
 
 }  // namespace

@@ -69,7 +69,8 @@ const Cpp_Selection* PickAt(const ToolContext& context, double x, double y, bool
     Cpp_SelectionList& picks = GetPickList();
     picks.Clear();
     picks.SetAddMode(false);
-    picks.SelectPointAtPoint(context.DataSet(), x, y, true, pointsOnly, segmentsOnly, false);
+    picks.SelectPointAtPoint(context.Mapping().Conversions(), context.DataSet(), x, y, true,
+                             pointsOnly, segmentsOnly, false);
     return picks.GetNth(1);
 }
 
@@ -111,7 +112,7 @@ bool MoveToLine(Cpp_Selection& item, const ToolContext& context,
     if (Cpp_Selection::IsSegmentKind(item.GetType())) return false;
     if (!item.TargetExists()) return false;
     s_tagTypePointXY p = item.GetItemPosition();
-    MovePointToTargetLine(context, p, referenceFirst);
+    context.Tool<PendingMoves>().MovePointToTargetLine(context, p, referenceFirst);
     if (const auto op = SelectionKindOps(item.GetType()).moveToLine)
         if (const std::optional<bool> done = op(item, p)) return *done;
     RefreshSelectedItem(item, context.Bars());
@@ -152,16 +153,17 @@ bool Snap(Cpp_Selection& item, ToolDialogBars& bars, int direction, const s_tagT
 // Move Point a Distance
 
 bool StartMovePointDistance(const ToolContext& context, int mode) {
-    StartPendingMove(context, mode);
+    context.Tool<PendingMoves>().StartPendingMove(context, mode);
     if (mode == 1 || mode == 2) return MoveSelectedPointsByDistance(context);
     return true;
 }
 
 bool MoveSelectedPointsByDistance(const ToolContext& context) {
-    if (!PerformPendingMove()) return false;
-    ForEachSelected(context, [](Cpp_Selection& s) {
+    PendingMoves& moves = context.Tool<PendingMoves>();
+    if (!moves.PerformPendingMove()) return false;
+    ForEachSelected(context, [&](Cpp_Selection& s) {
         bool repaint = false;
-        return s.MoveByDistance(repaint);
+        return s.MoveByDistance(moves.PendingMove(), repaint);
     });
     EndPendingStep(context);
     return true;
@@ -177,10 +179,11 @@ bool MoveDistanceFromPointClick(const ToolContext& context, double x, double y) 
         return false;
     }
     if (Has(picked->GetType(), selection_flags::kDistanceReference)) {
-        const int mode = PendingMove().mode;
+        s_PendingMove& move = context.Tool<PendingMoves>().PendingMove();
+        const int mode = move.mode;
         double distance = 1.0;
         if (AskMoveDistance(mode, distance)) {
-            PendingMove().distance = distance;
+            move.distance = distance;
             ForEachSelected(context, [&](Cpp_Selection& s) {
                 return s.MoveFromReferencePoint(reference, distance, mode);
             });
@@ -201,7 +204,8 @@ bool MoveDistanceFromLineClick(const ToolContext& context, double x, double y) {
                    "distance of.");
         return false;
     }
-    if (Cpp_Selection::IsSegmentKind(picked->GetType()) && SetPendingMoveReferenceLine(line, point))
+    if (Cpp_Selection::IsSegmentKind(picked->GetType()) &&
+        context.Tool<PendingMoves>().SetPendingMoveReferenceLine(line, point))
         MoveSelectedPointsByDistance(context);
     return true;
 }
@@ -212,7 +216,8 @@ bool MoveDistanceModeThreeFourClick(const ToolContext& context, double x, double
     Cpp_Line* line = nullptr;
     Cpp_PointXY* point = nullptr;
     if (!TargetLineOf(*picked, line, point)) return false;
-    if (SetPendingMoveTarget(picked->GetType(), 0)) MoveSelectedPointsByDistance(context);
+    if (context.Tool<PendingMoves>().SetPendingMoveTarget(picked->GetType(), 0))
+        MoveSelectedPointsByDistance(context);
     return false;
 }
 
@@ -224,7 +229,7 @@ bool StartMoveToLine(const ToolContext& context, bool parallel) {
     if (!first) return false;
     const int kind = first->GetType();
     if (!Has(kind, selection_flags::kMovesToLine)) return false;
-    return StartPendingMoveToLine(
+    return context.Tool<PendingMoves>().StartPendingMoveToLine(
         context, parallel, FindSelectionKind(kind)->family == e_SelectionFamily::Reinforcement);
 }
 
@@ -236,7 +241,7 @@ bool MoveToLineFirstClick(const ToolContext& context, double x, double y) {
     if (!picked || !first || !TargetLineOf(*picked, line, point) ||
         !Has(first->GetType(), selection_flags::kMovable))
         return false;
-    return StartPickReferenceLine(context, line);
+    return context.Tool<PendingMoves>().StartPickReferenceLine(context, line);
 }
 
 bool MoveToLineSecondClick(const ToolContext& context, double x, double y) {

@@ -74,6 +74,10 @@ void LineEntryMove(s_InputCall& c) {
     view_input_ops::CoordinateToolTip(c);
 }
 
+void LineEntryUndo(s_InputCall& c) {
+    if (LineEntry* entry = RunningLineEntry(c.context)) entry->UndoLastEnteredPoint();
+}
+
 void LineEntryEscape(s_InputCall& c) {
     LineEntry* entry = RunningLineEntry(c.context);
     if (!entry) return;

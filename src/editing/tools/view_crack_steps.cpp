@@ -113,7 +113,14 @@ void CrackEntryMove(s_InputCall& c) {
     view_input_ops::CoordinateToolTip(c);
 }
 
-void CrackEntryEscape(s_InputCall& c) { c.context.Tool<CrackTool>().CancelEntry(c.context); }
+void CrackEntryUndo(s_InputCall& c) { c.context.Tool<CrackTool>().UndoLastEnteredPoint(c.context); }
+
+void CrackEntryEscape(s_InputCall& c) {
+    if (c.in.shift)
+        CrackEntryUndo(c);
+    else
+        c.context.Tool<CrackTool>().CancelEntry(c.context);
+}
 
 void CrackEntryFinish(s_InputCall& c) {
     const bool crackMode = CrackModeOfCursorMode(c);

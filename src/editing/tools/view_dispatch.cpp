@@ -107,7 +107,8 @@ void ClickSelectionClick(s_InputCall& c) {
     Cpp_SelectionList& picks = GetPickList();
     picks.Clear();
     picks.SetAddMode(false);
-    picks.SelectItemAtPoint(c.context.DataSet(), c.raw.x, c.raw.y, false, false, false);
+    picks.SelectItemAtPoint(c.context.Mapping().Conversions(), c.context.DataSet(), c.raw.x,
+                            c.raw.y, false, false, false);
     Cpp_SelectionList& current = c.context.Selection();
     if (picks.IsEmpty()) {
         current.ClearAndErase();
@@ -146,7 +147,7 @@ const s_CursorModeRow kCursorModes[] = {
      7,
      "Zoom out",
      {R(ZoomOutClick), D, R(ToModeZero), R(ToModeZero), R(ToModeZero), R(ToModeZero)}},
-    {10, 11, "Rescale coordinates", {R(RescalePointClick), N, D, H, H, H}},
+    {10, 11, "Rescale coordinates", {R(RescalePointClick), N, D, R(RescaleEscape), H, H}},
     {13,
      13,
      "Line point entry",

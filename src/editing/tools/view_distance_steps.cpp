@@ -13,7 +13,8 @@ void DistancePick(s_InputCall& call) {
     Cpp_SelectionList& picks = GetPickList();
     picks.Clear();
     picks.SetAddMode(false);
-    picks.SelectItemAtPoint(call.context.DataSet(), call.raw.x, call.raw.y, false, false, false);
+    picks.SelectItemAtPoint(call.context.Mapping().Conversions(), call.context.DataSet(),
+                            call.raw.x, call.raw.y, false, false, false);
     if (picks.IsEmpty()) {
         EraseSelection(call.context.Selection(), true);
         ShowSelectionPrompt(call.context.Selection());

@@ -105,8 +105,14 @@ void DistributedLoadMove(s_InputCall& c) {
             c.context.Bars(), *loads, c.in.device.x, c.in.device.y, c.rounded.x, c.rounded.y);
     MoveToolTip(c);
 }
+void DistributedLoadUndo(s_InputCall& c) {
+    c.context.Tool<DistributedLoadTool>().UndoLastEnteredPoint(c.context);
+}
 void DistributedLoadEscape(s_InputCall& c) {
-    c.context.Tool<DistributedLoadTool>().EndEntryTool(c.context);
+    if (c.in.shift)
+        DistributedLoadUndo(c);
+    else
+        c.context.Tool<DistributedLoadTool>().EndEntryTool(c.context);
 }
 void DistributedLoadFinish(s_InputCall& c) {
     if (Cpp_DistributedLoadData* loads = StageLoads(c))

@@ -14,6 +14,8 @@ void DistributedLoadToolMove(s_InputCall& call);
 void DistributedLoadClick(s_InputCall& call);
 void DistributedLoadEnter(s_InputCall& call);
 void DistributedLoadMove(s_InputCall& call);
+// Backspace (and Shift+Escape) takes the last point back; Escape drops the entry.
+void DistributedLoadUndo(s_InputCall& call);
 void DistributedLoadEscape(s_InputCall& call);
 void DistributedLoadFinish(s_InputCall& call);
 void DistributedLoadAddEndClick(s_InputCall& call);

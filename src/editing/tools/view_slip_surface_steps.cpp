@@ -250,14 +250,17 @@ void TangentPointMove(s_InputCall& c) {
     view_input_ops::CoordinateToolTip(c);
 }
 
+void TangentUndo(s_InputCall& c) {
+    RadiusTool& tool = c.context.Tool<RadiusTool>();
+    tool.UndoLastEnteredPoint();
+    if (!tool.IsActive()) c.context.SetCursorMode(CursorModeNone);
+}
+
 void TangentEscape(s_InputCall& c) {
-    if (c.in.shift) {
-        RadiusTool& tool = c.context.Tool<RadiusTool>();
-        tool.UndoLastEnteredPoint();
-        if (!tool.IsActive()) c.context.SetCursorMode(CursorModeNone);
-    } else {
+    if (c.in.shift)
+        TangentUndo(c);
+    else
         c.context.Tool<RadiusTool>().CancelTangentLine(c.context);
-    }
 }
 
 void TangentFinish(s_InputCall& c) {
@@ -325,8 +328,15 @@ void NoncircularPointMove(s_InputCall& c) {
     view_input_ops::CoordinateToolTip(c);
 }
 
-void NoncircularCancel(s_InputCall& c) {
-    c.context.Tool<NoncircularTool>().CancelNoncircularEntry(c.context);
+void NoncircularUndo(s_InputCall& c) {
+    c.context.Tool<NoncircularTool>().UndoLastEnteredPoint(c.context);
+}
+
+void NoncircularEscape(s_InputCall& c) {
+    if (c.in.shift)
+        NoncircularUndo(c);
+    else
+        c.context.Tool<NoncircularTool>().CancelNoncircularEntry(c.context);
 }
 
 void NoncircularFinish(s_InputCall& c) {
@@ -352,7 +362,8 @@ void ShiftParallelPick(s_InputCall& c) {
     Cpp_SelectionList& picks = GetPickList();
     picks.Clear();
     picks.SetAddMode(false);
-    picks.SelectItemAtPoint(c.context.DataSet(), c.raw.x, c.raw.y, true, false, true);
+    picks.SelectItemAtPoint(c.context.Mapping().Conversions(), c.context.DataSet(), c.raw.x,
+                            c.raw.y, true, false, true);
     if (picks.Count() >= 2) {
         ShowSelectionMenu(c.context, c.pickDevice);
     } else if (const Cpp_Selection* picked = picks.GetNth(1)) {

@@ -45,6 +45,8 @@ void RadiusMove(s_InputCall& call);
 void TangentPointClick(s_InputCall& call);
 void TangentPointEnter(s_InputCall& call);
 void TangentPointMove(s_InputCall& call);
+// Backspace (and Shift+Escape) takes the last point back; Escape drops the line.
+void TangentUndo(s_InputCall& call);
 void TangentEscape(s_InputCall& call);
 void TangentFinish(s_InputCall& call);
 void RubberBandClick(s_InputCall& call);
@@ -58,7 +60,9 @@ void NoncircularMove(s_InputCall& call);
 void NoncircularPointClick(s_InputCall& call);
 void NoncircularPointEnter(s_InputCall& call);
 void NoncircularPointMove(s_InputCall& call);
-void NoncircularCancel(s_InputCall& call);
+// Backspace (and Shift+Escape) takes the last point back; Escape drops the surface.
+void NoncircularUndo(s_InputCall& call);
+void NoncircularEscape(s_InputCall& call);
 void NoncircularFinish(s_InputCall& call);
 // The shift direction of a noncircular point by a vector (130) or parallel to a line (131).
 void ShiftDirectionClick(s_InputCall& call);

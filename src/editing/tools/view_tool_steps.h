@@ -17,6 +17,8 @@ void CircleEntryEscape(s_InputCall& call);
 void LineEntryClick(s_InputCall& call);
 void LineEntryEnter(s_InputCall& call);
 void LineEntryMove(s_InputCall& call);
+// Backspace (and Shift+Escape) takes the last point back; Escape drops the line.
+void LineEntryUndo(s_InputCall& call);
 void LineEntryEscape(s_InputCall& call);
 void LineEntryFinish(s_InputCall& call);
 
@@ -27,6 +29,8 @@ void CrackToolMove(s_InputCall& call);
 void CrackEntryClick(s_InputCall& call);
 void CrackEntryEnter(s_InputCall& call);
 void CrackEntryMove(s_InputCall& call);
+// Backspace (and Shift+Escape) takes the last point back; Escape drops the entry.
+void CrackEntryUndo(s_InputCall& call);
 void CrackEntryEscape(s_InputCall& call);
 void CrackEntryFinish(s_InputCall& call);
 // Dragging a crack point (98) and inserting one (120, 121).
