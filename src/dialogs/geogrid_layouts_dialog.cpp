@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,11 +17,20 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace dialogs {
 
 namespace {
+
+// The column types of the list: name, elevation, its unit, the two lengths, their unit, the
+// spacing, its unit and the number of layers.
+constexpr int kTypes[9] = {5, 2, 5, 2, 2, 5, 2, 5, 1};
+// A unit's column: "Centimeters" and a blank.
+constexpr int kUnitChars = 12;
 
 CmLengthUnitsList* Units(const char* name) {
     auto* list = new CmLengthUnitsList;
@@ -53,25 +63,43 @@ GeogridLayoutsDialog::GeogridLayoutsDialog(const s_GeogridLayoutsDialogData& dat
     setWindowTitle("Geo-Grid Layout");
     auto* layout = new QVBoxLayout(this);
 
-    static const char* const headingTexts[9] = {"Grid Description",
-                                                "Elevation of Lowest Layer",
-                                                "",
-                                                "Length (lowest)",
-                                                "Length (highest)",
-                                                "",
-                                                "Vertical Spacing",
-                                                "",
-                                                "Number of Layers"};
-    auto* headings = new QHBoxLayout;
-    QLabel* headingLabels[9] = {};
-    for (int i = 0; i < 9; ++i) {
-        headingLabels[i] = new QLabel(headingTexts[i]);
-        headingLabels[i]->setMinimumWidth(40);
-        headings->addWidget(headingLabels[i]);
-    }
-    layout->addLayout(headings);
+    // The headings stand over their columns, each as wide as its column in characters of the
+    // list's font, so that every cell of a row (the unit after each value) is in view; a long
+    // heading wraps.
+    struct Heading {
+        const char* text;
+        int chars;
+    };
+    static const Heading headingTexts[9] = {
+        {"Grid Description", 16}, {"Elevation of Lowest Layer", 10},
+        {"", kUnitChars},         {"Length (lowest)", 9},
+        {"Length (highest)", 9},  {"", kUnitChars},
+        {"Vertical Spacing", 9},  {"", kUnitChars},
+        {"Number of Layers", 8}};
     list_ = new CmListBox;
     list_->setObjectName("layouts");
+    list_->SetFontByName("Courier");
+    const int charWidth = std::max(1, QFontMetrics(list_->font()).averageCharWidth());
+    auto* headings = new QHBoxLayout;
+    headings->setSpacing(0);
+    QLabel* headingLabels[9] = {};
+    int headingsWidth = 0;
+    for (int i = 0; i < 9; ++i) {
+        headingLabels[i] = new QLabel(headingTexts[i].text);
+        headingLabels[i]->setWordWrap(true);
+        headingLabels[i]->setFixedWidth(headingTexts[i].chars * charWidth);
+        // Numbers are printed to the right of their cells, texts to the left.
+        headingLabels[i]->setAlignment(Qt::AlignBottom |
+                                       (kTypes[i] == 5 ? Qt::AlignLeft : Qt::AlignRight));
+        headingsWidth += headingLabels[i]->width();
+        headings->addWidget(headingLabels[i]);
+    }
+    headings->addStretch();
+    layout->addLayout(headings);
+    // The list's frame and scroll bar beside the columns.
+    list_->setMinimumWidth(headingsWidth + 2 * list_->frameWidth() +
+                           list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_) +
+                           4);
     layout->addWidget(list_, 1);
     auto* add = ListButton("Add Layout", "addLayout");
     auto* change = ListButton("Change Layout", "changeLayout");
@@ -137,12 +165,10 @@ GeogridLayoutsDialog::GeogridLayoutsDialog(const s_GeogridLayoutsDialogData& dat
     dx_.Choice(lengthUnit, fields_.lengthUnit);
     dx_.Radio({left, right}, data_.direction);
 
-    list_->SetFontByName("Courier");
     list_->SetColumnCount(9);
-    const int types[9] = {5, 2, 5, 2, 2, 5, 2, 5, 1};
     for (int i = 0; i < 9; ++i) {
         list_->SetColumnHeading(i, headingLabels[i]);
-        list_->SetColumnType(i, types[i]);
+        list_->SetColumnType(i, kTypes[i]);
     }
     for (int i : {1, 3, 4}) list_->SetColumnDecimals(i, 2);
     list_->SetColumnDecimals(6, 3);
@@ -166,7 +192,8 @@ GeogridLayoutsDialog::GeogridLayoutsDialog(const s_GeogridLayoutsDialogData& dat
     connect(change, &QPushButton::clicked, this, &GeogridLayoutsDialog::Change);
     connect(remove, &QPushButton::clicked, this, &GeogridLayoutsDialog::Delete);
     connect(removeAll, &QPushButton::clicked, this, &GeogridLayoutsDialog::DeleteAll);
-    connect(list_, &QListWidget::currentRowChanged, this, &GeogridLayoutsDialog::Chosen);
+    // The selection, not the current row: a click moves the current row before it selects.
+    connect(list_, &QListWidget::itemSelectionChanged, this, &GeogridLayoutsDialog::Chosen);
 }
 
 void GeogridLayoutsDialog::Load(int n) {

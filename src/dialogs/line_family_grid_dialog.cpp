@@ -187,6 +187,10 @@ void CmLineFamilyGridInput::BuildFields(QWidget* parent, QFormLayout* form) {
 
 void CmLineFamilyGridInput::ShowState() {
     lineFields_.ToWidgets();
+    ShowList();
+}
+
+void CmLineFamilyGridInput::ShowList() {
     const QSignalBlocker block(list_);
     updatingList_ = true;
     list_->clear();
@@ -213,6 +217,7 @@ void CmLineFamilyGridInput::OnDeleteLine() {
 }
 
 void CmLineFamilyGridInput::OnDeleteAllLines() {
+    if (state_->LineCount() == 0) return;
     state_->DeleteAllLines();
     ShowState();
 }
@@ -221,8 +226,13 @@ void CmLineFamilyGridInput::OnCurrentItemChanged(QTreeWidgetItem* item) {
     if (updatingList_ || !item) return;
     const int index = list_->indexOfTopLevelItem(item);
     // Every change of the highlighted item, by mouse or keys, switches the current line; a line
-    // that cannot be stored stays current and highlighted.
-    if (index != state_->CurrentIndex() && state_->CurrentIndex() >= 0) {
+    // that cannot be stored stays current and highlighted. With no line ("<None>") the fields
+    // keep what is typed for the next new line.
+    if (state_->CurrentIndex() < 0) {
+        ShowList();
+        return;
+    }
+    if (index != state_->CurrentIndex()) {
         if (lineFields_.FromWidgets()) state_->SwitchTo(index);
     }
     ShowState();

@@ -45,6 +45,8 @@ private:
     void BuildFields(QWidget* parent, QFormLayout* form);
     // The fields, the number of lines and the list from the state; the current line highlighted.
     void ShowState();
+    // The list alone: the fields keep what is typed in them.
+    void ShowList();
     void OnNewLine();
     void OnDeleteLine();
     void OnDeleteAllLines();

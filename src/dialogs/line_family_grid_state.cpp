@@ -92,7 +92,11 @@ std::vector<std::string> CmLineFamilyGridState::ListTexts() const {
 void CmLineFamilyGridState::SelectLine(int index) {
     grid_.ClearCellTexts();
     current_ = index < 0 || index >= LineCount() ? -1 : index;
-    if (current_ < 0) return;
+    if (current_ < 0) {
+        // The fields keep what they show.
+        shown_ = fields;
+        return;
+    }
     const s_LineFamilyLine& line = table_.lines[current_];
     fields.number = line.number;
     fields.description = line.description;
@@ -104,6 +108,7 @@ void CmLineFamilyGridState::SelectLine(int index) {
         fields.forceOption = line.forceOption;
         break;
     }
+    shown_ = fields;
     // Every point becomes a row, however long the line.
     gridctrl::TableValues rows(line.points.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -182,10 +187,19 @@ bool CmLineFamilyGridState::NewLine() {
     // The current line is stored whatever its number says, so its edits are never dropped; a
     // number that cannot be stored is reported and no line is made.
     if (current_ >= 0 && !SaveGridToLine(current_, fields.number)) return false;
+    // With no line current the fields were typed for this line: what was typed stays.
+    const bool typedFor = current_ < 0;
+    const bool profile = table_.kind == s_LineFamilyTable::Profile;
     s_LineFamilyLine line;
     line.number = NextFreeLineNumber();
-    line.materialNumber = table_.kind == s_LineFamilyTable::Profile ? NextFreeMaterialNumber() : 0;
-    line.description = DefaultDescription(line.number);
+    line.materialNumber = profile ? NextFreeMaterialNumber() : 0;
+    if (profile && typedFor && fields.materialNumber > 0 &&
+        fields.materialNumber != shown_.materialNumber)
+        line.materialNumber = fields.materialNumber;
+    line.description =
+        typedFor && !fields.description.empty() && fields.description != shown_.description
+            ? fields.description
+            : DefaultDescription(line.number);
     // The unit weight, rotation and force option fields keep their values for the new line.
     line.unitWeight = fields.unitWeight;
     line.maximumRotation = fields.maximumRotation;
@@ -195,6 +209,7 @@ bool CmLineFamilyGridState::NewLine() {
     fields.description = line.description;
     table_.lines.push_back(std::move(line));
     current_ = LineCount() - 1;
+    shown_ = fields;
     // Without clearing, the previous line's points stay in the grid for the new line.
     if (table_.clearCoordinatesWhenNew) grid_.ClearCellTexts();
     return true;

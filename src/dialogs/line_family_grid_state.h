@@ -55,8 +55,10 @@ public:
     std::vector<std::string> ListTexts() const;
 
     // Stores the current line (whatever its number), then makes a line with the smallest free
-    // number current (and for profile lines the smallest free material number). False when the
-    // current line could not be stored.
+    // number current (and for profile lines the smallest free material number), described by the
+    // kind's default description. With no line current the new line takes instead what was typed
+    // into the fields for it: a description, and for profile lines a material number above 0.
+    // False when the current line could not be stored.
     bool NewLine();
     // Discards the current line; the next one (or the new last one) becomes current.
     void DeleteLine();
@@ -87,6 +89,9 @@ private:
     std::string DefaultDescription(int number) const;
 
     s_LineFamilyTable table_;
+    // The fields as the table last filled them in: with no line current, a field that differs
+    // was typed for the next new line.
+    s_LineFamilyLine shown_;
     gridctrl::CGridCtrlKDX& grid_;
     void* window_;
     int current_ = -1;

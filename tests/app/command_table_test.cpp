@@ -10,7 +10,9 @@
 #include "editing/base/edit_modes.h"
 #include "editing/input/tool_table.h"
 #include "graphics/graphic_grid.h"
+#include "loads/geogrid_data.h"
 #include "model/data_set.h"
+#include "model/data_sets.h"
 #include "resources/string_table_resource.h"
 #include "support/fake_services.h"
 
@@ -131,6 +133,8 @@ TEST(CommandTable, ChosenToolsShowTheirPrompts) {
     std::string error;
     ASSERT_TRUE(resources::LoadStringTable(error)) << error;
     app::MainFrame frame;
+    // A geogrid type to place (without one the geogrid tool asks for it first).
+    Cpp_Kliven4Data::CurrentDataSet()->Geogrids()->Properties().emplace_back();
     const struct {
         int id;
         const char* status;

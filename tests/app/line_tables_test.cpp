@@ -450,6 +450,69 @@ TEST_F(LineTables, ReinforcementTableCarriesTheForcesAndMakesTheLargestForceTheS
     EXPECT_TRUE(frame.Doc().IsModified());
 }
 
+// ---- Every family
+
+// With no line, what is typed into the fields is for the new line: New Line keeps a typed
+// description, unit weight, material number or rotation, also after the "<None>" item is
+// clicked; an untouched field left from a deleted line gives way to the new line's own values.
+TEST_F(LineTables, NewLineKeepsWhatWasTypedWhileNoLineExisted) {
+    const struct {
+        int command;
+        const char* field;  // the kind's attribute field typed, nullptr for none
+        const char* value;
+        const char* description;  // typed, nullptr for none
+        const char* kept;         // the new line's description
+        const char* shown;        // the attribute field after New Line
+    } cases[] = {
+        {ID_PIEZOMETRIC_LINES_STAGE2, "unitWeight", "62.5", "Perched water", "Perched water",
+         "62.5"},
+        {ID_PIEZOMETRIC_LINES_STAGE1, "unitWeight", "63", "Upper water table", "Upper water table",
+         "63"},
+        // The unit weight of the line deleted stays, the description does not.
+        {ID_PIEZOMETRIC_LINES_STAGE1, nullptr, nullptr, nullptr, "Piezometric line 1", "63"},
+        {ID_PROFILE_LINES, "materialNumber", "7", "Soft clay", "Soft clay", "7"},
+        {ID_PROFILE_LINES, nullptr, nullptr, nullptr, "Profile line 1", "1"},
+        {ID_REINFORCEMENT, "maximumRotation", "5", "Geotextile", "Geotextile", "5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.command << " " << (c.description ? c.description : ""));
+        RunCommand(c.command, [&](QDialog* d) {
+            Click(d, "deleteAllLines");
+            ASSERT_EQ(ListTexts(d), std::vector<std::string>{"<None>"});
+            if (c.field) SetField(d, c.field, c.value);
+            if (c.description) SetField(d, "description", c.description);
+            ClickItem(d, 0);
+            Click(d, "newLine");
+            EXPECT_EQ(ListTexts(d), std::vector<std::string>{"1"});
+            EXPECT_EQ(Field(d, "description").toStdString(), c.kept);
+            const char* attribute = c.field                         ? c.field
+                                    : c.command == ID_PROFILE_LINES ? "materialNumber"
+                                                                    : "unitWeight";
+            EXPECT_EQ(Field(d, attribute).toStdString(), c.shown);
+            Type(d, 1, 1, "0");
+            Type(d, 1, 2, "20");
+            Type(d, 2, 1, "160");
+            Type(d, 2, 2, "25");
+            if (c.command == ID_REINFORCEMENT)
+                for (int row = 1; row <= 2; ++row)
+                    for (int col = 3; col <= 4; ++col) Type(d, row, col, "0");
+            Ok(d);
+        });
+        const Cpp_Line* line = nullptr;
+        if (c.command == ID_PROFILE_LINES)
+            line = Profile().FindProfileLine(1);
+        else if (c.command == ID_REINFORCEMENT)
+            line = DataSet().ReinforcementLines()->FindReinforcementLine(1);
+        else
+            line = DataSet()
+                       .PiezometricLines(c.command == ID_PIEZOMETRIC_LINES_STAGE2 ? 2 : 1)
+                       ->FindLine(1);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->Description(), c.kept);
+    }
+}
+
 // ---- Tool buttons
 
 TEST_F(LineTables, ShiftAndCtrlOnTheLineToolsOpenTheirTablesOnTheirStages) {

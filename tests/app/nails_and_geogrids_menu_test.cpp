@@ -4,6 +4,7 @@
 #include "app/main_frame.h"
 #include "app/tool_bars.h"
 #include "core/command_ids.h"
+#include "dialogs/list_box.h"
 #include "editing/base/edit_modes.h"
 #include "frame_on_example.h"
 #include "loads/loads_data.h"
@@ -12,8 +13,11 @@
 #include "model/writer.h"
 
 #include <QDockWidget>
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <QToolBar>
 
@@ -189,6 +193,75 @@ TEST_F(NailsAndGeogridsMenu, ThePlacingToolsComeFromTheMenuAndTheButtons) {
     EXPECT_FALSE(frame.DialogBar(app::BarNails)->isVisible());
     EXPECT_TRUE(frame.Action(ID_ENTER_GEOGRID_DATA)->isChecked());
     EXPECT_FALSE(frame.Action(ID_ENTER_NAIL_DATA)->isChecked());
+}
+
+// The cells of a row of a list, blanks trimmed; and whether each cell, drawn from its tab stop,
+// ends before the next column's (the last before the list's edge).
+std::vector<std::string> Cells(const dialogs::CmListBox* list, int row) {
+    std::vector<std::string> cells;
+    for (const QString& cell : QString::fromStdString(list->RowText(row)).split('\t'))
+        cells.push_back(cell.trimmed().toStdString());
+    return cells;
+}
+bool CellsInView(const dialogs::CmListBox* list, int row) {
+    const QStringList cells = QString::fromStdString(list->RowText(row)).split('\t');
+    std::vector<int> starts = list->TabStops();
+    if (starts.size() + 1 != static_cast<std::size_t>(cells.size())) return false;
+    starts.insert(starts.begin(), 2);
+    const QFontMetrics metrics(list->font());
+    for (int i = 0; i < cells.size(); ++i) {
+        const int end = i + 1 < cells.size() ? starts[i + 1] : list->viewport()->width();
+        if (starts[i] + metrics.horizontalAdvance(cells[i]) > end) return false;
+    }
+    return true;
+}
+
+// "Geo-Grid Layout" on the sample: every column of a row in view under its heading, the unit
+// after each value; a row added and then clicked is the chosen layout, with Change Layout and
+// Delete Layout enabled, also after Delete All.
+TEST_F(NailsAndGeogridsMenu, GeogridLayoutRowsShowEveryColumnAndAClickedRowIsChosen) {
+    OpenExample("reinforced_embankment.preinput-kliven");
+    for (const bool deleteAllFirst : {false, true}) {
+        SCOPED_TRACE(deleteAllFirst ? "after Delete All" : "after the sample's layout");
+        bool opened = false;
+        testsupport::WhenModal([&](QWidget* d) {
+            opened = true;
+            auto* list = d->findChild<dialogs::CmListBox*>("layouts");
+            const auto press = [d](const char* name) {
+                QTest::mouseClick(d->findChild<QPushButton*>(name), Qt::LeftButton);
+            };
+            const auto click = [list](int row) {
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                  list->visualItemRect(list->item(row)).center());
+            };
+            const auto enabled = [d](const char* name) {
+                return d->findChild<QPushButton*>(name)->isEnabled();
+            };
+            auto* low = d->findChild<QLineEdit*>("lowLength");
+            EXPECT_EQ(Cells(list, 0),
+                      (std::vector<std::string>{"Uniaxial grid", "32.00", "Feet", "40.00", "40.00",
+                                                "Feet", "4.000", "Feet", "4"}));
+            EXPECT_TRUE(CellsInView(list, 0));
+            if (deleteAllFirst) press("deleteAll");
+            const int added = list->DataRowCount();
+            testsupport::Retype(low, "30");
+            press("addLayout");
+            ASSERT_EQ(list->DataRowCount(), added + 1);
+            EXPECT_EQ(Cells(list, added)[3], "30.00");
+            EXPECT_TRUE(CellsInView(list, added));
+            click(added);
+            EXPECT_TRUE(enabled("changeLayout"));
+            EXPECT_TRUE(enabled("deleteLayout"));
+            EXPECT_EQ(low->text(), "30");
+            if (!deleteAllFirst) {
+                click(0);
+                EXPECT_EQ(low->text(), "40");
+            }
+            static_cast<QDialog*>(d)->reject();
+        });
+        Item("Geogrid Layouts")->trigger();
+        EXPECT_TRUE(opened);
+    }
 }
 
 }  // namespace

@@ -4,15 +4,22 @@
 #include "app/data_change.h"
 #include "app/main_frame.h"
 #include "app/tool_bars.h"
+#include "core/command_ids.h"
 #include "dialogs/dialog_bar_widget.h"
 #include "loads/geogrid_data.h"
 #include "loads/nail_geogrid_dialogs.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
+#include "platform/qt/modal_driver.h"
+#include "profile/slope_geometry.h"
 #include "support/fake_services.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +129,77 @@ TEST(ReinforcementCommands, TheNailModeShowsItsBar) {
     ASSERT_NE(types, nullptr);
     EXPECT_EQ(types->count(), 1);
     EXPECT_EQ(types->itemText(0), "Bar 25");
+    frame.Doc().SetModifiedFlag(false);
+}
+
+}  // namespace
+
+namespace {
+
+// Adds the named geogrid types on OK.
+class TypeAddingWindows final : public Cpp_NailGeogridDialogs {
+public:
+    TypeAddingWindows() { NailGeogridDialogsSlot().Set(this); }
+    ~TypeAddingWindows() override { NailGeogridDialogsSlot().Reset(); }
+    bool EditNailProperties(std::vector<Cpp_NailProperties>&) override { return false; }
+    bool EditNailLayouts(std::array<s_NailLayoutPage, 8>&,
+                         const std::vector<std::string>&) override {
+        return false;
+    }
+    bool EditGeogridProperties(s_GeogridPropertiesDialogData& data) override {
+        for (const char* name : {"Grid A", "Grid B"}) {
+            data.types.emplace_back();
+            data.types.back().name = name;
+        }
+        return true;
+    }
+    bool EditGeogridLayouts(s_GeogridLayoutsDialogData&) override { return false; }
+    bool EditIndividualGeogrids(s_IndividualGeogridsDialogData&) override { return false; }
+};
+
+// The geogrid tool's bar lists the data set's geogrid types, also those defined while it is
+// shown, with the first chosen; the type chosen there is the placed geogrid's. Without a type
+// the status line says to define one.
+TEST(ReinforcementCommands, TheGeogridBarListsTheTypesAndTheToolPlacesTheChosenOne) {
+    testsupport::FakeServices fakes;
+    app::MainFrame frame;
+    frame.show();
+    TypeAddingWindows windows;
+    Cpp_Kliven4DataSet& ds = *Cpp_Kliven4Data::CurrentDataSet();
+    for (const s_tagTypePointXY& p : std::vector<s_tagTypePointXY>{{0, 0}, {100, 100}, {300, 100}})
+        ds.SlopeGeometry().GetSlopeLine().AddPoint(p.x, p.y);
+
+    frame.OnCommand(ID_ENTER_GEOGRID_DATA);
+    QWidget* bar = frame.DialogBarWindow(app::BarGeogrids);
+    ASSERT_NE(bar, nullptr);
+    auto* types = bar->findChild<QComboBox*>("c1969");
+    ASSERT_NE(types, nullptr);
+    EXPECT_EQ(types->count(), 0);
+    EXPECT_EQ(fakes.statusLine.Text(),
+              "Define a geogrid type first: Data > Nails and Geogrids > Define Geogrid Properties");
+
+    frame.OnCommand(ID_DEFINE_GEOGRID_PROPERTIES);
+    ASSERT_EQ(types->count(), 2);
+    EXPECT_EQ(types->itemText(0), "Grid A");
+    EXPECT_EQ(types->itemText(1), "Grid B");
+    EXPECT_EQ(types->currentText(), "Grid A");
+    EXPECT_EQ(fakes.statusLine.Text(), "Enter geogrid data");
+
+    types->setCurrentIndex(1);
+    auto* y = bar->findChild<QLineEdit*>("c1966");
+    testsupport::Retype(y, "40");
+    testsupport::Retype(bar->findChild<QLineEdit*>("c1968"), "25");
+    bar->findChild<QRadioButton*>("c1975")->click();
+    QTest::keyClick(y, Qt::Key_Return);
+    QApplication::processEvents();
+    const auto& grids = ds.Geogrids()->GetIndividualGeogridList().Geogrids();
+    ASSERT_EQ(grids.size(), 1u);
+    EXPECT_EQ(grids[0]->geogridType, 1);
+    // The choice stays when the tool is chosen again.
+    frame.OnCommand(ID_SELECT_ITEMS);
+    frame.OnCommand(ID_ENTER_GEOGRID_DATA);
+    EXPECT_EQ(types->count(), 2);
+    EXPECT_EQ(types->currentText(), "Grid B");
     frame.Doc().SetModifiedFlag(false);
 }
 

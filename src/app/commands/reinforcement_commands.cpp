@@ -2,10 +2,14 @@
 // geogrids: the items of Data > "Nails and Geogrids" (app/main_menu.cpp).
 
 #include "app/commands/command_table.h"
+#include "app/commands/tool_commands.h"
 #include "app/data_change.h"
 #include "app/draw_view.h"
 #include "app/main_frame.h"
 #include "core/dialog_slot.h"
+#include "editing/bars/nail_geogrid_bars.h"
+#include "editing/bars/tool_dialog_bars.h"
+#include "editing/base/edit_modes.h"
 #include "graphics/graphics.h"
 #include "loads/geogrid_data.h"
 #include "loads/nail_data.h"
@@ -32,6 +36,17 @@ CommandTable::Handler Edit(const std::function<bool()>& open) {
     };
 }
 
+// New geogrid types: a geogrid bar on show lists them, and the geogrid tool's prompt follows.
+CommandTable::Handler EditGeogridTypes() {
+    const CommandTable::Handler edit = Edit([] { return DataSet().Geogrids()->EditProperties(); });
+    return [edit](MainFrame& frame) {
+        edit(frame);
+        ToolDialogBars& bars = TheToolBars();
+        if (bars.IsVisible(BarGeogrids)) FillGeogridTypes(bars.geogrids, &DataSet());
+        if (frame.GetEditMode() == EditModeGeogrids) ShowActiveToolStatus(frame);
+    };
+}
+
 // A generation: the arrow scales follow the new forces.
 CommandTable::Handler Generate(bool (*generate)(Cpp_Kliven4DataSet&, WindowHandle)) {
     return [generate](MainFrame& frame) {
@@ -49,8 +64,7 @@ void AddReinforcementCommands(CommandTable& table) {
     table.Add(ID_DEFINE_NAIL_PROPERTIES,
               Edit([] { return DataSet().SoilNails()->EditProperties(); }));
     table.Add(ID_NAIL_LAYOUTS, Edit([] { return DataSet().SoilNails()->ShowLayoutInformation(); }));
-    table.Add(ID_DEFINE_GEOGRID_PROPERTIES,
-              Edit([] { return DataSet().Geogrids()->EditProperties(); }));
+    table.Add(ID_DEFINE_GEOGRID_PROPERTIES, EditGeogridTypes());
     table.Add(ID_GEOGRID_LAYOUTS, Edit([] { return DataSet().Geogrids()->EditLayouts(); }));
     table.Add(ID_INDIVIDUAL_GEOGRIDS, Edit([] {
                   Cpp_Kliven4DataSet& ds = DataSet();

@@ -36,7 +36,7 @@ struct s_ToolSteps {
     // A step before the switch (also when the tool is active already; false stops).
     bool (*prepare)(MainFrame&) = nullptr;
     // The placing tools: the button's status text ("Enter geogrid data") is the status once
-    // chosen, in place of the tool's prompt.
+    // chosen, in place of the tool's prompt unless that asks for something first.
     bool namedInStatus = false;
 };
 
@@ -63,22 +63,26 @@ std::string ButtonStatusText(const s_ToolButton& button) {
     return tip.substr(0, tip.find('\n'));
 }
 
-// What the status line says once a tool is active: its prompt, or a placing tool's status text.
+// What the status line says once a tool is active: its prompt, or a placing tool's status text
+// when its prompt asks for nothing first.
 void ShowToolStatus(int editMode, ToolContext& context) {
+    ShowToolPrompt(context, editMode);
+    if (!platform::Services().StatusLine().Text().empty()) return;
     for (const s_ToolButton* button : AllToolButtons())
         if (button->editMode == editMode && StepsOf(button->command).namedInStatus) {
             platform::Services().StatusLine().SetText(ButtonStatusText(*button));
             return;
         }
-    ShowToolPrompt(context, editMode);
 }
 
-// A button whose tool was not switched to (refused, or a question declined): the tool that stays
-// says again what it is doing, in place of what the button said.
-void ShowStayingToolStatus(MainFrame& frame) {
+}  // namespace
+
+void ShowActiveToolStatus(MainFrame& frame) {
     ToolContext context = frame.Tools();
     ShowToolStatus(frame.GetEditMode(), context);
 }
+
+namespace {
 
 bool HasPrimaryAnalysisData() {
     return Cpp_Kliven4Data::CurrentDataSet()->AnalysisComputationData()->HasData();
@@ -96,7 +100,7 @@ void ChooseTool(MainFrame& frame, const s_ToolButton& button) {
         ShowQuestionMessage(&frame, "Halt - Not Ready for This Input",
                             "There are no primary Analysis/Computation data - Enter primary data "
                             "first.");
-        ShowStayingToolStatus(frame);
+        ShowActiveToolStatus(frame);
         return;
     }
     const Qt::KeyboardModifiers keys = QGuiApplication::keyboardModifiers();
@@ -109,7 +113,7 @@ void ChooseTool(MainFrame& frame, const s_ToolButton& button) {
     if ((steps.slipSurfaceShape >= 0 &&
          !Cpp_Kliven4Data::ChangeSlipSurfaceShape(&frame, steps.slipSurfaceShape == 1)) ||
         (steps.prepare && !steps.prepare(frame))) {
-        ShowStayingToolStatus(frame);
+        ShowActiveToolStatus(frame);
         return;
     }
     if (!frame.SetEditMode(button.command)) return;

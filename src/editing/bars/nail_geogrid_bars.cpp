@@ -180,6 +180,14 @@ void CmDialogBarGeogridsTool::AddGridTypeString(const std::string& name) {
     Controls().SetIndex(IdType, index);
 }
 
+void CmDialogBarGeogridsTool::SetGridTypes(const std::vector<std::string>& names) {
+    ReadQuietly();
+    Controls().SetItems(IdType, names);
+    const int count = static_cast<int>(names.size());
+    if (type_ < 0 || type_ >= count) type_ = count > 0 ? 0 : -1;
+    Write();
+}
+
 void FillNailTypes(CmDialogBarNailsTool& bar, Cpp_Kliven4DataSet* dataSet) {
     bar.ResetNailTypeCombo();
     if (!dataSet) return;
@@ -188,8 +196,9 @@ void FillNailTypes(CmDialogBarNailsTool& bar, Cpp_Kliven4DataSet* dataSet) {
 }
 
 void FillGeogridTypes(CmDialogBarGeogridsTool& bar, Cpp_Kliven4DataSet* dataSet) {
-    bar.ResetGridTypeCombo();
-    if (!dataSet) return;
-    for (const Cpp_GeogridProperties& set : dataSet->Geogrids()->Properties())
-        bar.AddGridTypeString(set.GetName());
+    std::vector<std::string> names;
+    if (dataSet)
+        for (const Cpp_GeogridProperties& set : dataSet->Geogrids()->Properties())
+            names.push_back(set.GetName());
+    bar.SetGridTypes(names);
 }

@@ -79,6 +79,9 @@ public:
     bool SetLength(double length);
     void ResetGridTypeCombo();
     void AddGridTypeString(const std::string& name);
+    // The type list holds the names; the chosen type stays while it names one, else the first
+    // is chosen (none without names). What is typed in the other fields stays.
+    void SetGridTypes(const std::vector<std::string>& names);
     const Cpp_Geogrid* LastGeogrid() const { return lastGrid_; }
 
     double length_ = 0.0;
@@ -94,6 +97,6 @@ private:
 };
 
 // Fills the bar's type list with the names of the property sets of the data set (none without
-// a data set).
+// a data set); the geogrid bar then shows a type chosen whenever there is one.
 void FillNailTypes(CmDialogBarNailsTool& bar, Cpp_Kliven4DataSet* dataSet);
 void FillGeogridTypes(CmDialogBarGeogridsTool& bar, Cpp_Kliven4DataSet* dataSet);

@@ -580,3 +580,14 @@ s_ToolInputs GeogridTool::Inputs(int) const {
 std::span<const s_CursorModeRow> GeogridTool::Steps() const { return kGeogridSteps; }
 
 int GeogridTool::Bar(int) const { return BarGeogrids; }
+
+s_ToolPromptContext GeogridTool::PromptContext(ToolContext& context) const {
+    s_ToolPromptContext prompt;
+    Cpp_Kliven4DataSet* dataSet = context.DataSet();
+    prompt.alternative = !dataSet || dataSet->Geogrids()->Properties().empty();
+    return prompt;
+}
+
+void GeogridTool::Prompt(const s_ToolPrompt& prompt) const {
+    SetStatusText(prompt.view, prompt.context.alternative ? kNoGeogridTypePrompt : "");
+}

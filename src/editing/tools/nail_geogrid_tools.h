@@ -176,10 +176,17 @@ public:
 };
 
 // The tool of edit mode 20: geogrids placed from the slope (cursor mode 47) and dragged (108).
+// While the data set has no geogrid type its prompt says to define one (kNoGeogridTypePrompt).
 class GeogridTool final : public PlacingTool {
 public:
+    static constexpr const char* kNoGeogridTypePrompt =
+        "Define a geogrid type first: Data > Nails and Geogrids > Define Geogrid Properties";
+
     GeogridTool();
     s_ToolInputs Inputs(int editMode) const override;
     std::span<const s_CursorModeRow> Steps() const override;
     int Bar(int editMode) const override;
+    // alternative: the context's data set has no geogrid type.
+    s_ToolPromptContext PromptContext(ToolContext& context) const override;
+    void Prompt(const s_ToolPrompt& prompt) const override;
 };
