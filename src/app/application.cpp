@@ -76,11 +76,12 @@ QIcon ProgramIcon() {
 
 namespace {
 
-// Says on stderr that the settings could not be written, and where: to their file, or, without
-// one, to none of the folders that could have held it.
-void ReportUnwrittenSettings(const std::filesystem::path& file) {
+// Says on stderr that the settings could not be written, and where: to their file (and why), or,
+// without one, to none of the folders that could have held it.
+void ReportUnwrittenSettings(const std::filesystem::path& file, const std::string& why) {
     if (!file.empty()) {
-        std::fprintf(stderr, "dravonet: cannot write the settings to %s\n", file.c_str());
+        std::fprintf(stderr, "dravonet: cannot write the settings to %s (%s)\n", file.c_str(),
+                     why.c_str());
         return;
     }
     std::string tried;
@@ -155,7 +156,8 @@ Application::Application(const std::vector<std::string>& arguments) {
 Application::~Application() {
     SetMainWindowExists(false);
     dialogs::UnregisterDialogWindows();
-    if (!parts_->profile.Flush()) ReportUnwrittenSettings(parts_->profile.File());
+    if (!parts_->profile.Flush())
+        ReportUnwrittenSettings(parts_->profile.File(), parts_->profile.FlushFailure());
     platform::Services().Reset();
 }
 
@@ -170,6 +172,8 @@ int RunApplication(int argc, char* argv[]) {
     // A write past the file-size limit (ulimit -f) fails with "File too large", which every
     // write reports, instead of ending the program with the user's changes.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Likewise a write into a closed pipe (the output sent to `head`) fails with "Broken pipe".
+    std::signal(SIGPIPE, SIG_IGN);
     // --help, --version and an unknown option are answered before a display is needed.
     if (const std::optional<int> answered =
             AnswerStartOptions(std::vector<std::string>(argv, argv + argc), stdout, stderr))

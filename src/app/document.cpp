@@ -77,6 +77,39 @@ std::vector<Cpp_InterpolationData*> InterpolationDataOf(Cpp_Kliven4DataSet& data
     return {dataSet.InterpolationData(1), dataSet.InterpolationData(2)};
 }
 
+// The names of the point files of both stages as they were before a save moved them.
+class PointFileNames {
+public:
+    void Keep(Cpp_InterpolationData& data) {
+        for (int r = 0; r < Cpp_InterpolationData::kRecords; ++r)
+            kept_.push_back({&data.Source(r), data.Source(r).fileName});
+    }
+    void PutBack() const {
+        for (const auto& [record, name] : kept_) record->fileName = name;
+    }
+
+private:
+    std::vector<std::pair<Cpp_InterpolationData::s_SourceRecord*, std::string>> kept_;
+};
+
+// The document is saved as path: when that is another folder than the one the point files are
+// named from, their names are taken from the new folder (the old names kept to be put back).
+PointFileNames MovePointFileNames(const fs::path& path) {
+    PointFileNames names;
+    Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSetOrNull();
+    if (path.empty() || dataSet == nullptr) return names;
+    std::error_code ec;
+    const fs::path from = Cpp_InterpolationData::PointFileFolder();
+    const fs::path to =
+        fs::absolute(DocumentFileNameFor(path, kDocumentExtension), ec).parent_path();
+    if (ec || fs::weakly_canonical(from, ec) == fs::weakly_canonical(to, ec)) return names;
+    for (Cpp_InterpolationData* data : InterpolationDataOf(*dataSet)) {
+        names.Keep(*data);
+        data->KeepPointFilesFrom(from, to);
+    }
+    return names;
+}
+
 }  // namespace
 
 bool SetUpNewData(Cpp_Kliven4DataSet& dataSet, WindowHandle window, bool showLog) {
@@ -141,6 +174,8 @@ bool ReadProblemFile(WindowHandle window, const fs::path& path, bool quiet, int*
         cancelled = true;
         ok = false;
     } catch (...) {
+        // The setting up stopped with its error log open (the memory ran out in an import).
+        Cpp_DataErrorOutput::CloseErrorLog();
         outOfMemory = HandlingOutOfMemory();
         if (!outOfMemory) ReportEntryPointException("ReadInputDataFile");
         ok = false;
@@ -366,6 +401,7 @@ bool CDravonetDoc::OnOpenDocument(const fs::path& path) {
     int dataSets = 1;
     bool ok = false;
     bool outOfMemory = false;
+    Cpp_InterpolationData::TakeFileOutOfMemory();
     try {
         ok = ReadProblemFile(window, full, false, &dataSets);
     } catch (const std::bad_alloc&) {
@@ -384,7 +420,12 @@ bool CDravonetDoc::OnOpenDocument(const fs::path& path) {
         RestoreProblem(*kept);
     }
     Changed();
-    if (outOfMemory) ShowErrorMessage("Error", "Not enough memory to read " + full.string());
+    // The memory ran out in the document, or in a point file its opening imported.
+    if (outOfMemory) {
+        const fs::path pointFile = Cpp_InterpolationData::TakeFileOutOfMemory();
+        ShowErrorMessage("Error", "Not enough memory to read " +
+                                      (pointFile.empty() ? full : pointFile).string());
+    }
     if (ok && dataSets > 1)
         ShowMessageByKind("dravonet4",
                           "The file " + full.string() + " holds " + std::to_string(dataSets) +
@@ -444,9 +485,14 @@ bool CDravonetDoc::OnSaveDocument(const fs::path& path) {
     }
     fs::path written;
     bool saved = false;
+    // Saved into another folder: the point files named relative to the document's folder are
+    // named so that the document still reaches them from there; a save that fails keeps the
+    // names as they were.
+    const PointFileNames names = MovePointFileNames(path);
     try {
         saved = SavePreprocessorDataFile(path, kDocumentExtension, written);
     } catch (...) {
+        names.PutBack();
         if (!HandlingOutOfMemory()) throw;
         // The text made so far and the temporary file are gone; the file and the problem stay.
         std::error_code ec;
@@ -456,12 +502,13 @@ bool CDravonetDoc::OnSaveDocument(const fs::path& path) {
         return false;
     }
     if (!saved) {
+        names.PutBack();
         ShowErrorMessage("File I/O Error",
-                         "Unable to save the document as " +
-                             DocumentFileNameFor(path, kDocumentExtension).string() + " (" +
-                             (LastWriteFailureReason().empty() ? std::string("no file name")
-                                                               : LastWriteFailureReason()) +
-                             ").  The previous file, if any, was kept.");
+                         FileNotWrittenText("Unable to save the document as",
+                                            DocumentFileNameFor(path, kDocumentExtension),
+                                            LastWriteFailureReason().empty()
+                                                ? std::string("no file name")
+                                                : LastWriteFailureReason()));
         return false;
     }
     Cpp_FileIO::SetInputFileName(written);

@@ -16,8 +16,10 @@
 #include "graphics/level_of_detail.h"
 #include "graphics/views.h"
 #include "model/data_sets.h"
+#include "model/exception_report.h"
 #include "model/view_layers.h"
 
+#include <QBackingStore>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QKeyEvent>
@@ -70,6 +72,10 @@ DrawingView::DrawingView(QWidget* parent)
     exactAfterScroll_->setSingleShot(true);
     exactAfterScroll_->setInterval(kExactAfterScrollMs);
     connect(exactAfterScroll_, &QTimer::timeout, this, [this] { DrawExactAgain(); });
+    paintAgain_ = new QTimer(this);
+    paintAgain_->setSingleShot(true);
+    paintAgain_->setInterval(kPaintAgainMs);
+    connect(paintAgain_, &QTimer::timeout, this, [this] { PaintAgain(); });
 }
 
 DrawingView::~DrawingView() { Cpp_Graphics::ReleaseMapping(&mapping_); }
@@ -264,9 +270,16 @@ void DrawingView::RenderPicture(const QRegion& area) {
         platform::qt::ImageDeviceContext dc(part, logicalDpiX(), logicalDpiY());
         Cpp_PixelDetail detail;
         const std::uint64_t passes = label_areas::DrawnPasses();
-        if (paintHandler_) {
-            GuardedCall("DrawingView::paintEvent", [&] { paintHandler_(dc); });
-        }
+        if (paintHandler_)
+            GuardedCall("DrawingView::paintEvent", [&] {
+                try {
+                    paintHandler_(dc);
+                } catch (...) {
+                    // Said on the status line while the view cannot be drawn.
+                    if (!HandlingOutOfMemory()) throw;
+                    dataNotDrawn_ = true;
+                }
+            });
         NoteLabelsDrawn(passes, strip ? r.topLeft() : QPoint(0, 0));
     }
     paintRect_ = window_.ClientRect();
@@ -644,20 +657,82 @@ void DrawingView::paintEvent(QPaintEvent* event) {
     struct ClearVectorState {
         ~ClearVectorState() { ClearUpperVectorState(); }
     } clearAfterPaint;
+    bool outOfMemory = false;
     GuardedCall("DrawingView::paintEvent", [&] {
-        // While a long task runs (a file being read) the data are half made: the picture shown
-        // last stays until the task ends.
-        // Before any picture, the page is blank meanwhile.
-        const bool taskRunning = platform::Services().Progress().IsActive();
-        QPainter painter(this);
-        if (taskRunning && Image().isNull()) {
-            painter.fillRect(event->rect(), Qt::white);
-            return;
+        try {
+            // While a long task runs (a file being read) the data are half made: the picture shown
+            // last stays until the task ends.
+            // Before any picture, the page is blank meanwhile.
+            const bool taskRunning = platform::Services().Progress().IsActive();
+            QPainter painter(this);
+            // The window's own image could not be had.
+            if (!painter.isActive()) return NotDrawn(true);
+            if (taskRunning && Image().isNull()) {
+                painter.fillRect(event->rect(), Qt::white);
+                return;
+            }
+            dataNotDrawn_ = false;
+            if (!taskRunning && (stale_ || Image().size() != size())) RenderImage();
+            if (!taskRunning) ShowPendingArea();
+            // The pictures could not be had, or the data not drawn on them: nothing of them is
+            // kept, and a later paint makes them again.
+            if (Image().size() != size() || dataNotDrawn_) {
+                painter.fillRect(event->rect(), Qt::white);
+                return NotDrawn(false);
+            }
+            painter.drawImage(event->rect(), Image(), event->rect());
+            if (cannotDraw_ && !taskRunning) DrawnAgain();
+        } catch (...) {
+            if (!HandlingOutOfMemory()) throw;
+            outOfMemory = true;
         }
-        if (!taskRunning && (stale_ || Image().size() != size())) RenderImage();
-        if (!taskRunning) ShowPendingArea();
-        painter.drawImage(event->rect(), Image(), event->rect());
     });
+    // The memory ran out in the middle of the drawing: what it drew is not kept either.
+    if (outOfMemory) NotDrawn(false);
+}
+
+void DrawingView::NotDrawn(bool windowStore) {
+    // What the view keeps goes, to leave the memory to the next try.
+    picture_ = QImage();
+    image_ = QImage();
+    otherImage_ = QImage();
+    stripPart_ = QImage();
+    regionPage_ = QImage();
+    otherRegionPage_ = QImage();
+    other_.reset();
+    imageIsPicture_ = false;
+    pictureStale_ = true;
+    stale_ = true;
+    remakeWindowStore_ = remakeWindowStore_ || windowStore;
+    platform::StatusLineService& status = platform::Services().StatusLine();
+    if (!cannotDraw_) {
+        statusBefore_ = status.Text();
+        status.SetText(kCannotDraw);
+    }
+    cannotDraw_ = true;
+    paintAgain_->start();
+}
+
+void DrawingView::PaintAgain() {
+    if (remakeWindowStore_) {
+        remakeWindowStore_ = false;
+        // The window keeps its image until its size changes: another size first makes it again,
+        // and the whole window is drawn on it.
+        if (QBackingStore* store = window()->backingStore()) {
+            const QSize size = store->size();
+            store->resize(QSize(1, 1));
+            store->resize(size);
+        }
+        window()->update();
+    }
+    update();
+}
+
+void DrawingView::DrawnAgain() {
+    cannotDraw_ = false;
+    paintAgain_->stop();
+    platform::StatusLineService& status = platform::Services().StatusLine();
+    if (status.Text() == kCannotDraw) status.SetText(statusBefore_);
 }
 
 // Both keep the scale. A bar that appears or goes (the frame keeps its size) keeps the drawing

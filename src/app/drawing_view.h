@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace app {
@@ -86,6 +87,14 @@ public:
 
     // The image last shown.
     const QImage& Image() const { return imageIsPicture_ ? picture_ : image_; }
+
+    // What the status line says while the view cannot be drawn (the memory for its pictures, or
+    // for the window's own, ran out); the view tries again every kPaintAgainMs until a paint
+    // draws, and then puts back what the status line said before.
+    static constexpr const char* kCannotDraw =
+        "Not enough memory to draw the view: it is drawn again as soon as there is.";
+    static constexpr int kPaintAgainMs = 500;
+    bool CannotDraw() const { return cannotDraw_; }
 
     // The view's own mapping between world and pixels, which its paints draw with and its input
     // converts with.
@@ -194,6 +203,19 @@ private:
     // drawn over them again.
     void ShowPendingArea();
     void LeftButtonDown(QMouseEvent* event);
+    // The paint drew nothing: the images it needed could not be had (windowStore: the window's
+    // own, which is made again before the next try). Frees the view's pictures, says so and tries
+    // again later.
+    void NotDrawn(bool windowStore);
+    // The next try: the window's image made again when it was missing, then a paint.
+    void PaintAgain();
+    // A paint drew after paints that could not.
+    void DrawnAgain();
+    bool cannotDraw_ = false;
+    bool remakeWindowStore_ = false;
+    bool dataNotDrawn_ = false;  // the drawing of the data on the picture failed (its memory)
+    std::string statusBefore_;   // what the status line said before it said kCannotDraw
+    QTimer* paintAgain_;
     ViewInputHost* input_ = nullptr;
     // The view's own mapping between world and pixels: drawing and input use it while the view
     // lives (a printed page and a clipboard picture draw on copies of their own).

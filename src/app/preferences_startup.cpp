@@ -7,6 +7,7 @@
 #include "loads/line_load.h"
 #include "loads/reinforcement_line.h"
 #include "model/data_sets.h"
+#include "model/writer.h"
 #include "platform/services.h"
 
 namespace app {
@@ -40,6 +41,15 @@ bool SavePreferences() {
     Cpp_KlivenSettings::ReadWritePreferences(false);
     ReadWriteUnitSystem(false);
     return platform::Services().Profile().Flush();
+}
+
+std::string PreferencesWriteFailure() {
+    const platform::ProfileService& profile = platform::Services().Profile();
+    const std::string why = profile.FlushFailure().empty()
+                                ? std::string("they could not be written")
+                                : profile.FlushFailure();
+    if (profile.File().empty()) return "Unable to write the preferences (" + why + ").";
+    return FileNotWrittenText("Unable to write the preferences to", profile.File(), why);
 }
 
 }  // namespace app

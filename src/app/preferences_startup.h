@@ -5,6 +5,8 @@
 // ("DISTRIBUTED LOAD", "LINE LOAD", "REINFORCEMENT"); what "Save Preferences" writes of them is
 // read back at the next start.
 
+#include <string>
+
 namespace app {
 
 // Start-up: the general preferences, the snap-grid defaults, the unit system, then the display
@@ -15,5 +17,7 @@ bool LoadPreferences();
 // the unit system, then the profile is written to disk. False when it could not
 // be written.
 bool SavePreferences();
+// The box text of a "Save Preferences" that failed: the settings file and the system's reason.
+std::string PreferencesWriteFailure();
 
 }  // namespace app

@@ -13,6 +13,7 @@
 #include "core/message_boxes.h"
 #include "core/safe_output_file.h"
 #include "core/text_exception.h"
+#include "platform/regular_file.h"
 #include "platform/services.h"
 #include "platform/state_reset.h"
 #include "platform/user_folders.h"
@@ -79,14 +80,6 @@ fs::path DataFolderNameFor(const fs::path& listing) {
     std::snprintf(hash, sizeof hash, "%08zx",
                   std::hash<std::string>{}(listing.string()) & 0xFFFFFFFFu);
     return name.substr(0, keep) + "~" + hash + extension;
-}
-
-const char* KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "It is a folder, not a regular file.";
-    if (S_ISFIFO(mode)) return "It is a named pipe (FIFO), not a regular file.";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "It is a device, not a regular file.";
-    if (S_ISSOCK(mode)) return "It is a socket, not a regular file.";
-    return "It is not a regular file.";
 }
 
 }  // namespace
@@ -190,23 +183,8 @@ std::FILE* Cpp_FileIO::OpenInInputDirectory(const std::string& name) {
 }
 
 std::FILE* Cpp_FileIO::OpenRegularFile(const fs::path& path, std::string* why) {
-    if (why) why->clear();
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) return nullptr;
-    if (!S_ISREG(status.st_mode)) {
-        if (why) *why = KindOf(status.st_mode);
-        return nullptr;
-    }
-    // Not blocking, in case the name was replaced by a pipe since: the kind is checked again on
-    // what was opened.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = platform::OpenRegularFileDescriptor(path, why);
     if (fd < 0) return nullptr;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        if (why) *why = KindOf(status.st_mode);
-        ::close(fd);
-        return nullptr;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     static constexpr unsigned char kByteOrderMark[] = {0xEF, 0xBB, 0xBF};
     unsigned char start[sizeof kByteOrderMark];
     if (::pread(fd, start, sizeof start, 0) == static_cast<ssize_t>(sizeof start) &&

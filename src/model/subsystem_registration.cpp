@@ -148,6 +148,9 @@ bool CheckInterpolationData(s_DataCheckContext& c) {
     bool ok = c.dataSet.InterpolationData(1)->Check(1, c.listing);
     if (c.multiStage && !c.dataSet.InterpolationData(2)->Check(2, c.listing)) ok = false;
     if (!CheckInterpolationDataForMaterials(c.dataSet, c.listing)) ok = false;
+    // The point files the computation input will name must be there to be read.
+    if (!c.dataSet.InterpolationData(1)->CheckNamedPointFiles()) ok = false;
+    if (c.multiStage && !c.dataSet.InterpolationData(2)->CheckNamedPointFiles()) ok = false;
     return ok;
 }
 

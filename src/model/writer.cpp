@@ -206,6 +206,12 @@ std::string g_writeFailure;
 
 const std::string& LastWriteFailureReason() { return g_writeFailure; }
 
+std::string FileNotWrittenText(const std::string& unableTo, const std::filesystem::path& file,
+                               const std::string& reason) {
+    return unableTo + " " + file.string() + " (" + reason +
+           ").  The previous file, if any, was kept.";
+}
+
 bool WriteInputFileTo(Cpp_Kliven4DataSet& dataSet, bool document,
                       const std::filesystem::path& target,
                       const std::function<bool(std::FILE*)>& prefix,
@@ -251,9 +257,8 @@ bool CheckAndWriteComputationInput(WindowHandle parent, std::filesystem::path& p
     }
     // Made from the document: no more readable than it.
     if (!WriteInputFileTo(dataSet, false, path, {}, Cpp_FileIO::GetInputFileName())) {
-        const std::string text = "Unable to write the KLIVEN data file " + path.string() + " (" +
-                                 LastWriteFailureReason() +
-                                 ").  The previous file, if any, was kept.";
+        const std::string text = FileNotWrittenText("Unable to write the KLIVEN data file", path,
+                                                    LastWriteFailureReason());
         if (parent != nullptr)
             ShowErrorOnWindow(parent, "File I/O Error", text);
         else

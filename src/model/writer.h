@@ -64,6 +64,11 @@ bool WriteInputFileTo(Cpp_Kliven4DataSet& dataSet, bool document,
                       const std::filesystem::path& modeOf = {});
 // Why the last WriteInputFileTo failed ("Permission denied"), for the message that reports it.
 const std::string& LastWriteFailureReason();
+// The text of the box that reports a file not written, whose previous version stays: what was
+// being done and the file, then the system's reason ("Unable to save the document as FILE (File
+// too large).  The previous file, if any, was kept.").
+std::string FileNotWrittenText(const std::string& unableTo, const std::filesystem::path& file,
+                               const std::string& reason);
 // "Create KLIVEN Data File": the data check with its error log, then the computation input.
 // With ask, the name comes from the save dialog (starting from path); otherwise path is used.
 // False after errors in the data, a cancelled dialog or a failed write.

@@ -1,12 +1,16 @@
 #include "platform/ini_profile.h"
 
+#include "platform/regular_file.h"
 #include "platform/safe_output_file.h"
 #include "platform/user_folders.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <system_error>
+
+#include <unistd.h>
 
 namespace platform {
 
@@ -46,14 +50,29 @@ std::filesystem::path IniProfile::DefaultFile() {
 void IniProfile::Reload() {
     changes_.clear();
     listAdditions_.clear();
-    ReadFile();
+    if (!ReadFile())
+        std::fprintf(stderr,
+                     "dravonet: the settings file %s is not read: %s  The defaults are used.\n",
+                     file_.c_str(), refused_.c_str());
 }
 
-void IniProfile::ReadFile() {
+bool IniProfile::ReadFile() {
     preamble_.clear();
     sections_.clear();
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) return;
+    refused_.clear();
+    if (file_.empty()) return true;
+    // A pipe would wait for a writer, a device such as /dev/zero never end.
+    const int fd = OpenRegularFileDescriptor(file_, &refused_);
+    if (fd < 0) return refused_.empty();
+    std::string text;
+    char chunk[1 << 14];
+    for (ssize_t n = 0; (n = ::read(fd, chunk, sizeof chunk)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        text.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -72,6 +91,7 @@ void IniProfile::ReadFile() {
         }
         (sections_.empty() ? preamble_ : sections_.back().entries).push_back(std::move(entry));
     }
+    return true;
 }
 
 const IniProfile::Section* IniProfile::FindSection(const std::string& name) const {
@@ -149,10 +169,17 @@ void IniProfile::PutFirst(const ListAddition& addition) {
 }
 
 bool IniProfile::Flush() {
+    flushFailure_.clear();
     if (changes_.empty() && listAdditions_.empty()) return true;
-    if (file_.empty()) return false;  // no place of the user's own to keep it
+    if (file_.empty()) {
+        flushFailure_ = "there is no folder of the user's own to keep it in";
+        return false;
+    }
     // What the file holds now, another instance's keys included, with this one's changes.
-    ReadFile();
+    if (!ReadFile()) {
+        flushFailure_ = refused_;
+        return false;
+    }
     for (const Change& c : changes_) Put(c.section, c.key, c.value);
     for (const ListAddition& addition : listAdditions_) PutFirst(addition);
     std::ostringstream text;
@@ -170,11 +197,20 @@ bool IniProfile::Flush() {
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
     Cpp_SafeOutputFile out;
-    if (!out.Open(file_)) return false;
-    const std::string written = text.str();
-    if (std::fwrite(written.data(), 1, written.size(), out.File()) != written.size() ||
-        !out.Commit())
+    if (!out.Open(file_)) {
+        flushFailure_ = out.FailureReason();
         return false;
+    }
+    const std::string written = text.str();
+    if (std::fwrite(written.data(), 1, written.size(), out.File()) != written.size()) {
+        flushFailure_ = out.WriteFailureReason();
+        if (flushFailure_.empty()) flushFailure_ = "the text could not be written";
+        return false;
+    }
+    if (!out.Commit()) {
+        flushFailure_ = out.FailureReason();
+        return false;
+    }
     changes_.clear();
     listAdditions_.clear();
     return true;

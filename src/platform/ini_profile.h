@@ -3,7 +3,9 @@
 // Sections and keys are kept exactly as written (keys may hold blanks: "Default Directory") and
 // are looked up without regard to case; values are trimmed of surrounding blanks. Lines that
 // are neither (comments, blank lines) are kept as they are when the file is written back.
-// A missing or empty key answers nothing, so the caller keeps its default.
+// A missing or empty key answers nothing, so the caller keeps its default. A name that is not a
+// regular file (a named pipe, a link to a device, a folder) is neither read nor written: the
+// profile starts empty (the program's defaults), and stderr says so.
 
 #include "platform/profile.h"
 
@@ -15,7 +17,8 @@ namespace platform {
 
 class IniProfile final : public ProfileService {
 public:
-    // Reads the file if it exists (a missing file is an empty profile).
+    // Reads the file if it exists (a missing file is an empty profile, and so is one that is not
+    // a regular file, refused without waiting on it).
     explicit IniProfile(std::filesystem::path file);
 
     std::optional<std::string> GetString(const std::string& section,
@@ -28,13 +31,17 @@ public:
     // failed write leaves the old file whole (and the changes pending), a link stays a link and
     // the file keeps its mode. The values added to a list (AddToList) go in front of the list
     // the file holds now, in the order they were added.
-    // Creates the folder if needed.
+    // Creates the folder if needed. A name that is not a regular file is not written over.
     bool Flush() override;
+    std::string FlushFailure() const override { return flushFailure_; }
     // The list's values added here go, at each Flush, in front of the list the file then holds.
     void AddToList(const std::string& section, const std::string& prefix, int length,
                    const std::string& value) override;
 
-    const std::filesystem::path& File() const { return file_; }
+    std::filesystem::path File() const override { return file_; }
+    // Why the file was not read: what it is when it is not a regular file ("It is a named pipe
+    // (FIFO), not a regular file."); empty when it was read or is missing.
+    const std::string& Refused() const { return refused_; }
     // Reads the file again, dropping unsaved changes.
     void Reload();
 
@@ -66,7 +73,8 @@ private:
     };
     Section* FindSection(const std::string& name);
     const Section* FindSection(const std::string& name) const;
-    void ReadFile();
+    // False when the file is there but not a regular file (refused_ says what it is).
+    bool ReadFile();
     void Put(const std::string& section, const std::string& key, const std::string& value);
     void PutFirst(const ListAddition& addition);
 
@@ -75,6 +83,8 @@ private:
     std::vector<Section> sections_;
     std::vector<Change> changes_;              // in the order made, one per key
     std::vector<ListAddition> listAdditions_;  // in the order made
+    std::string refused_;
+    std::string flushFailure_;
 };
 
 }  // namespace platform

@@ -41,8 +41,8 @@ int PosixProcesses::Start(const std::filesystem::path& program,
     std::vector<char*> argv;
     for (auto& a : argStrings) argv.push_back(a.data());
     argv.push_back(nullptr);
-    // The program started gets the usual action of the file-size signal, which this one
-    // ignores (an ignored signal stays ignored across exec).
+    // The program started gets the usual action of the file-size and broken-pipe signals, which
+    // this one ignores (an ignored signal stays ignored across exec).
     posix_spawnattr_t attributes;
     if (posix_spawnattr_init(&attributes) != 0) {
         posix_spawn_file_actions_destroy(&actions);
@@ -51,6 +51,7 @@ int PosixProcesses::Start(const std::filesystem::path& program,
     sigset_t usual;
     sigemptyset(&usual);
     sigaddset(&usual, SIGXFSZ);
+    sigaddset(&usual, SIGPIPE);
     posix_spawnattr_setsigdefault(&attributes, &usual);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t pid = 0;

@@ -2,6 +2,7 @@
 // The application profile: sections and keys of text values (an INI file on disk).
 // A missing or empty key answers nothing, so the caller keeps its built-in default.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,6 +19,10 @@ public:
                            const std::string& value) = 0;
     // Writes pending changes to disk; false when the file could not be written.
     virtual bool Flush() = 0;
+    // The file the profile is kept in (empty: none), and why the last Flush failed, in the
+    // system's words ("File too large"; empty after a success).
+    virtual std::filesystem::path File() const { return {}; }
+    virtual std::string FlushFailure() const { return {}; }
     // Puts value first in the list kept as the keys prefix1 to prefixN of the section (N the
     // length; "File1" .. "File6"), taking it out further down and dropping what falls past the
     // end. A profile on disk puts the values added so in front of the list as the file holds it

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,10 +32,17 @@
 #include "core/output_table.h"
 #include "core/text_exception.h"
 #include "core/text_formats.h"
+#include "platform/state_reset.h"
 #include "porepressure/interpolation_data.h"
 #include "porepressure/porepressure_messages.h"
 
 namespace {
+
+// The point file whose import ran out of memory, until the report takes it.
+std::filesystem::path g_fileOutOfMemory;
+void ForgetFileOutOfMemory() { g_fileOutOfMemory.clear(); }
+const platform::StateReset g_fileOutOfMemoryReset(platform::ResetPhase::PorePressure,
+                                                  &ForgetFileOutOfMemory);
 
 // The text after the first word of a line and its blanks, without line end or trailing blanks.
 std::string RestAfterFirstWord(const std::string& line) {
@@ -391,55 +399,68 @@ bool Cpp_InterpolationData::WriteKLIVEN4InputDataFile(std::FILE* file) {
     return !header || Put(file, "\n");
 }
 
-bool Cpp_InterpolationData::WriteKLIVEN4InputDataFileWithFileNames(std::FILE* file) const {
-    const int decimals = CurrentOutputSettings().coordinateDecimals;
-    std::vector<std::string> names;
+Cpp_InterpolationData::s_ComputationInputPlan Cpp_InterpolationData::PlanComputationInput() const {
+    s_ComputationInputPlan plan;
     for (int record = 0; record < kRecords; ++record) {
         const s_SourceRecord& r = sources_[record];
         if (r.source == 1 && !r.fileName.empty() &&
-            std::find(names.begin(), names.end(), r.fileName) == names.end())
-            names.push_back(r.fileName);
+            std::find(plan.genericFiles.begin(), plan.genericFiles.end(), r.fileName) ==
+                plan.genericFiles.end())
+            plan.genericFiles.push_back(r.fileName);
     }
     const s_SourceRecord& pressure = sources_[kPressure];
     const bool seepage =
         (pressure.source == 2 || pressure.source == 3) && !pressure.fileName.empty();
+    if (seepage)
+        plan.seepageLine = (pressure.source == 2 ? "SEEP2D " : "SEEPW ") + pressure.fileName;
     // A generic file brings every kind it holds: a kind it brings that came from a file (by the
     // block, or read in after opening) is not written again as points.
     std::vector<int> fromNamedFiles;
-    for (const std::string& name : names)
+    for (const std::string& name : plan.genericFiles)
         for (int kind : KindsInGenericFile(name)) fromNamedFiles.push_back(kind);
     auto fromNamedFile = [&](int kind) {
         return std::find(fromNamedFiles.begin(), fromNamedFiles.end(), kind) !=
                fromNamedFiles.end();
     };
-    std::vector<int> kinds;
     for (int kind = 1; kind <= 6; ++kind)
         if (KindWrittenAsPoints(kind) &&
             !((KindFromFile(kind) || KindImported(kind)) && fromNamedFile(kind)))
-            kinds.push_back(kind);
+            plan.pointKinds.push_back(kind);
     // The reader takes each kind from one source only: when the files named would give a kind
     // twice, or with the points written, the stage is written as the points it holds, in one
     // block, which reads back as they are.
     bool conflict = seepage && fromNamedFile(1);
-    for (int kind : kinds) conflict = conflict || fromNamedFile(kind) || (kind == 1 && seepage);
+    for (int kind : plan.pointKinds)
+        conflict = conflict || fromNamedFile(kind) || (kind == 1 && seepage);
     for (std::size_t i = 0; i < fromNamedFiles.size() && !conflict; ++i)
         conflict = std::count(fromNamedFiles.begin(), fromNamedFiles.end(), fromNamedFiles[i]) > 1;
-    bool header = false;
     if (conflict) {
-        kinds.clear();
+        plan.genericFiles.clear();
+        plan.seepageLine.clear();
+        plan.pointKinds.clear();
         for (int kind = 1; kind <= 6; ++kind)
-            if (HasDataOfKind(kind)) kinds.push_back(kind);
-        if (!WritePointsOfKinds(file, kinds, decimals, false, header)) return false;
-        return !header || Put(file, "\n");
+            if (HasDataOfKind(kind)) plan.pointKinds.push_back(kind);
     }
-    for (const std::string& name : names)
+    return plan;
+}
+
+std::vector<std::string> Cpp_InterpolationData::NamedPointFiles() const {
+    const s_ComputationInputPlan plan = PlanComputationInput();
+    std::vector<std::string> names = plan.genericFiles;
+    if (!plan.seepageLine.empty()) names.push_back(sources_[kPressure].fileName);
+    return names;
+}
+
+bool Cpp_InterpolationData::WriteKLIVEN4InputDataFileWithFileNames(std::FILE* file) const {
+    const int decimals = CurrentOutputSettings().coordinateDecimals;
+    const s_ComputationInputPlan plan = PlanComputationInput();
+    for (const std::string& name : plan.genericFiles)
         if (!Put(file, "INTerpolation data follow -\nFILE " + name + "\n")) return false;
-    if (seepage)
-        if (!Put(file, std::string("INTerpolation data follow -\n") +
-                           (pressure.source == 2 ? "SEEP2D " : "SEEPW ") + pressure.fileName +
-                           "\n"))
-            return false;
-    if (!WritePointsOfKinds(file, kinds, decimals, false, header)) return false;
+    if (!plan.seepageLine.empty() &&
+        !Put(file, "INTerpolation data follow -\n" + plan.seepageLine + "\n"))
+        return false;
+    bool header = false;
+    if (!WritePointsOfKinds(file, plan.pointKinds, decimals, false, header)) return false;
     return !header || Put(file, "\n");
 }
 
@@ -560,12 +581,18 @@ bool Cpp_InterpolationData::ReadSourceFile(int record, std::FILE* echo, WindowHa
     MarkAllPointsOld();
     const bool echoFlag = echo != nullptr;
     bool ok = false;
-    if (r.source == 2)
-        ok = ReadSeep2dFile(r.fileName, echo, echoFlag, parent);
-    else if (r.source == 3)
-        ok = ReadSeepwFile(r.fileName, echo, echoFlag, parent);
-    else
-        ok = ReadGenericFile(r.fileName, echo, echoFlag, parent, onlyKind);
+    try {
+        if (r.source == 2)
+            ok = ReadSeep2dFile(r.fileName, echo, echoFlag, parent);
+        else if (r.source == 3)
+            ok = ReadSeepwFile(r.fileName, echo, echoFlag, parent);
+        else
+            ok = ReadGenericFile(r.fileName, echo, echoFlag, parent, onlyKind);
+    } catch (...) {
+        // Whoever reports it names the file that was being read.
+        if (HandlingPointsOutOfMemory()) g_fileOutOfMemory = PointFilePath(r.fileName);
+        throw;
+    }
     MarkNewPointsImported();
     return ok;
 }
@@ -605,12 +632,18 @@ bool Cpp_InterpolationData::ReadKindFromChosenFile(int kind, const s_SourceRecor
         DeleteDataSetsOfKind(kind);
         for (auto& [place, set] : kept)
             sets_.insert(sets_.begin() + static_cast<std::ptrdiff_t>(place), std::move(set));
+        const std::filesystem::path file = TakeFileOutOfMemory();
         const std::string name = r.fileName;
         sources_[record] = before;
         if (!outOfMemory) throw;
-        ShowErrorMessage("Error", "Not enough memory to read " + PointFilePath(name).string());
+        ShowErrorMessage("Error", "Not enough memory to read " +
+                                      (file.empty() ? PointFilePath(name) : file).string());
     }
     return true;
+}
+
+std::filesystem::path Cpp_InterpolationData::TakeFileOutOfMemory() {
+    return std::exchange(g_fileOutOfMemory, {});
 }
 
 bool Cpp_InterpolationData::ImportExternalFiles(std::FILE* echo, WindowHandle parent) {

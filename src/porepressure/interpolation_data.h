@@ -366,6 +366,16 @@ public:
     // The computation-input form: "FILE", "SEEP2D" and "SEEPW" lines for the kinds read from
     // files, the points of the others.
     bool WriteKLIVEN4InputDataFileWithFileNames(std::FILE* file) const;
+    // The point files the computation-input form names ("FILE" lines, then the "SEEP2D" or
+    // "SEEPW" file), as they are named.
+    std::vector<std::string> NamedPointFiles() const;
+    // The data check of those files: each that is not a regular file to be read (not found, a
+    // folder, ...) is message 4770 with its whole path. False when one is.
+    bool CheckNamedPointFiles() const;
+    // The document is to lie in another folder: every point file named relative to the folder
+    // `from` is named so that it is still the same file from the folder `to`, relative to it (or
+    // by its whole path where no relative name reaches it). Names with their whole path stay.
+    void KeepPointFilesFrom(const std::filesystem::path& from, const std::filesystem::path& to);
     // One stage's three external-file records (pressure, r-sub-u, strength).
     bool WriteExternalFileParameters(std::FILE* file) const;
     bool CheckExternalFileSources(std::FILE* input);
@@ -380,6 +390,10 @@ public:
     // kind's data sets and its record as before (the record the window changed), says "Not
     // enough memory to read FILE" and is true; any other exception leaves them so too.
     bool ReadKindFromChosenFile(int kind, const s_SourceRecord& before);
+    // The whole path of the point file whose import ran out of memory (the memory ran out while
+    // its points were read, and the exception went on to the caller), taken once: empty when no
+    // import ran out of memory since it was last taken. The open that it failed names it.
+    static std::filesystem::path TakeFileOutOfMemory();
 
     // What the readings of point files came to since the last BeginPointFileReports (each is
     // also put on the status line as it ends): "Stage 1: 20 interpolation points read from
@@ -398,6 +412,9 @@ public:
     static bool OpenExternalFile(const std::string& name, std::string& nameUsed, std::FILE*& file);
     // The whole path of the point file named so (a relative name in the folder of the input file).
     static std::filesystem::path PointFilePath(const std::string& name);
+    // The folder in which relative names of point files are taken: the input file's (the current
+    // folder while there is none).
+    static std::filesystem::path PointFileFolder();
     static int CountDecimals(const std::string& line);
 
     // Display flags: the points, value labels, contours and triangles of a kind, and whether all
@@ -441,6 +458,14 @@ private:
     bool WritePointsOfKinds(std::FILE* file, const std::vector<int>& kinds, int coordinateDecimals,
                             bool skipImported, bool& headerWritten) const;
     bool KindWrittenAsPoints(int kind) const;
+    // What the computation-input form writes: the generic files named (each once), the
+    // "SEEP2D"/"SEEPW" line (empty: none) and the kinds written as points.
+    struct s_ComputationInputPlan {
+        std::vector<std::string> genericFiles;
+        std::string seepageLine;
+        std::vector<int> pointKinds;
+    };
+    s_ComputationInputPlan PlanComputationInput() const;
     // Every point of the kind was read by the import after opening.
     bool KindImported(int kind) const;
     // The kinds whose sections a generic point file holds, as the computation program reads it

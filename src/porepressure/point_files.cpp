@@ -223,6 +223,50 @@ std::filesystem::path Cpp_InterpolationData::PointFilePath(const std::string& na
     return ec ? path : full;
 }
 
+std::filesystem::path Cpp_InterpolationData::PointFileFolder() {
+    const std::filesystem::path input = Cpp_FileIO::GetInputFileName();
+    if (!input.empty()) return input.parent_path();
+    std::error_code ec;
+    return std::filesystem::current_path(ec);
+}
+
+bool Cpp_InterpolationData::CheckNamedPointFiles() const {
+    bool ok = true;
+    for (const std::string& name : NamedPointFiles()) {
+        const std::filesystem::path path = PointFilePath(name);
+        if (std::FILE* file = Cpp_FileIO::OpenRegularFile(path)) {
+            std::fclose(file);
+            continue;
+        }
+        // The path the system looked for, links and ".." followed.
+        std::error_code ec;
+        const std::filesystem::path looked = std::filesystem::weakly_canonical(path, ec);
+        Cpp_PorePressureMessages::Message4770Check(stage_, (ec ? path : looked).string());
+        ok = false;
+    }
+    return ok;
+}
+
+void Cpp_InterpolationData::KeepPointFilesFrom(const std::filesystem::path& from,
+                                               const std::filesystem::path& to) {
+    namespace fs = std::filesystem;
+    for (s_SourceRecord& r : sources_) {
+        std::string name = r.fileName;
+        while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
+        if (name.empty() || fs::path(name).is_absolute()) continue;
+        // The file's folder as the system finds it (a link or ".." followed), the file itself
+        // left as named (a link stays the link).
+        const fs::path named = from / name;
+        std::error_code ec;
+        const fs::path folder = fs::weakly_canonical(named.parent_path(), ec);
+        if (ec) continue;
+        const fs::path file = folder / named.filename();
+        const fs::path target = fs::weakly_canonical(to, ec);
+        const fs::path relative = ec ? fs::path() : file.lexically_relative(target);
+        r.fileName = relative.empty() ? file.string() : relative.string();
+    }
+}
+
 int Cpp_InterpolationData::CountDecimals(const std::string& line) {
     int best = 0;
     int numbers = 0;

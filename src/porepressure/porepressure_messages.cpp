@@ -313,6 +313,14 @@ bool Cpp_PorePressureMessages::Message4770(int stage, const std::string& fileNam
         .PrintWithLine(line);
 }
 
+bool Cpp_PorePressureMessages::Message4770Check(int stage, const std::string& fileName) {
+    Out::BeginCheck(4770, errorKind);
+    Out::AddString(
+        FormatText("Unable to open external file to read interpolation data for stage %d.", stage));
+    Out::AddString("File name:" + fileName);
+    return Done();
+}
+
 bool Cpp_PorePressureMessages::Message4780(int stage, char leading, const std::string& line) {
     return (InterpolationMessage(4780, errorKind, true)
             << FormatText("Unrecognized character to designate type of interpolation data for "

@@ -54,6 +54,8 @@ public:
     static bool Message4750File(int stage, const std::string& line);
     static bool Message4750Seep2d(int stage, const std::string& line);
     static bool Message4770(int stage, const std::string& fileName, const std::string& line);
+    // The same number in the data check: a point file the computation input names cannot be read.
+    static bool Message4770Check(int stage, const std::string& fileName);
     static bool Message4780(int stage, char leading, const std::string& line);
     static bool Message4790(int stage, long count, int perPoint, const std::string& line);
     static bool Message4800(int stage, long count, const std::string& line);

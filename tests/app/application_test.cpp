@@ -456,6 +456,29 @@ TEST(Program, AWritePastTheFileSizeLimitDoesNotEndTheProgram) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
+// Regression: started with its output sent into a pipe that was closed since (`dravonet FILE
+// 2>&1 | head -1`), the program died of SIGPIPE at its next line there. The write fails as on a
+// full disk, and the program goes on: here to its answer to an unknown option.
+TEST(Program, AWriteIntoAClosedPipeDoesNotEndTheProgram) {
+    const std::filesystem::path program = ProgramFile();
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    close(ends[0]);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        signal(SIGPIPE, SIG_DFL);  // as from a shell, whatever the test program does
+        dup2(ends[1], 1);
+        dup2(ends[1], 2);
+        execl(program.c_str(), program.c_str(), "--no-such-option", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(ends[1]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+}
+
 TEST(Program, StartsOffscreenAndEndsCleanlyWhenAskedTo) {
     const auto program = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() /
                          "src" / "dravonet";

@@ -452,3 +452,94 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+#include "model/data_check.h"
+#include "porepressure/interpolation_data.h"
+
+namespace {
+
+// The name line of the pressure record of stage 1 in a document's external-file block.
+std::string PressureFileNamed(const std::string& document) {
+    const std::string record = "1 = import pressures from generic file\n";
+    const std::size_t at = document.find(record);
+    if (at == std::string::npos) return "(no pressure file)";
+    const std::size_t from = at + record.size();
+    return document.substr(from, document.find('\n', from) - from);
+}
+
+// Regression: after a Save As into another folder, a point file named beside the document (a
+// bare name) was still named so: Check Data said "No data errors", and the computation input
+// named a file that was not in that folder. A name relative to the document's folder is taken
+// from the new folder (a name with the whole path stays), so that it names the same file; and
+// Check Data and Create KLIVEN Data File report a named point file that cannot be found with
+// message 4770 and its whole path.
+TEST(SaveAs, KeepsThePointFilesTheDocumentNamesAndTheCheckFindsAMissingOne) {
+    testsupport::FakeServices fakes;
+    testsupport::TempDir dir;
+    InitializeBlockReaders();
+    const fs::path a = dir.Path() / "a";
+    fs::create_directories(a / "sub");
+    fs::create_directories(a / "data");
+    fs::create_directory_symlink(a / "sub", dir.Path() / "link");
+    const std::string whole = (a / "pts.dat").string();
+    const struct {
+        std::string named;      // as the document in folder a names the file
+        const char* file;       // where it is, from a
+        const char* savedInto;  // the folder of the Save As, from the temporary folder
+        std::string expected;   // the name saved
+    } cases[] = {
+        {"pts.dat", "pts.dat", "a/sub", "../pts.dat"},
+        {"data/pts.dat", "data/pts.dat", ".", "a/data/pts.dat"},
+        {"../pts.dat", "../pts.dat", "a/sub", "../../pts.dat"},
+        {"./pts.dat", "pts.dat", "a", "./pts.dat"},  // the same folder: as it was
+        {whole, "pts.dat", "a/sub", whole},
+        {"pts.dat", "pts.dat", "link", "../pts.dat"},  // a/sub reached through a link
+    };
+    const std::string example =
+        testsupport::ReadFile(testsupport::ExamplesDir() / "embankment.preinput-kliven");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named + " saved into " + c.savedInto);
+        const fs::path pointFile = a / c.file;
+        testsupport::WriteFile(pointFile, "Pressure values\n  50 40 100\n  60 40 200\n  55 45 150\n"
+                                          "\n\n");
+        const fs::path opened = a / "problem.preinput-kliven";
+        testsupport::WriteFile(opened, "EXTernal file data follow -\n"
+                                       "1 = import pressures from generic file\n" +
+                                           c.named +
+                                           "\n0 = do NOT import pressures to preprocessor\n"
+                                           "0\n0\n0\n0\n0\n" +
+                                           example);
+        app::CDravonetDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(opened))
+            << testing::PrintToString(fakes.messageBoxes.Texts());
+        const fs::path saved = dir.Path() / c.savedInto / "moved.preinput-kliven";
+        ASSERT_TRUE(doc.OnSaveDocument(saved));
+        EXPECT_EQ(PressureFileNamed(testsupport::ReadFile(saved)), c.expected);
+        fs::path input = saved.parent_path() / "moved.input-kliven";
+        ASSERT_TRUE(WriteComputationInputFile(nullptr, input, false))
+            << testing::PrintToString(fakes.messageBoxes.Texts());
+        EXPECT_NE(testsupport::ReadFile(input).find("INTerpolation data follow -\nFILE " +
+                                                    c.expected + "\n"),
+                  std::string::npos);
+        EXPECT_TRUE(fs::equivalent(Cpp_InterpolationData::PointFilePath(c.expected), pointFile));
+        fs::remove(pointFile);
+    }
+
+    // The file gone: the check finds it missing, and the computation input is not written.
+    Cpp_Kliven4DataSet& dataSet = *Cpp_Kliven4Data::CurrentDataSet();
+    const std::string missing = "KLIVEN ERROR NUMBER 4770\nUnable to open external file to read "
+                                "interpolation data for stage 1.\nFile name:" +
+                                fs::weakly_canonical(a / "pts.dat").string();
+    fakes.messageBoxes.requests.clear();
+    EXPECT_FALSE(CheckDataCommand(dataSet, nullptr));
+    EXPECT_EQ(fakes.dataErrors.messages, std::vector<std::string>{missing});
+    fs::path input = dir.Path() / "link" / "moved.input-kliven";
+    fakes.dataErrors.messages.clear();
+    EXPECT_FALSE(WriteComputationInputFile(nullptr, input, false));
+    EXPECT_EQ(fakes.dataErrors.messages, std::vector<std::string>{missing});
+    EXPECT_EQ(fakes.messageBoxes.Texts(),
+              std::vector<std::string>{"Errors in data - cannot write KLIVEN4 input data file."});
+    Cpp_FileIO::ResetForTests();
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 
 #include "app/commands/run_commands.h"
 #include "app/document.h"
+#include "app/drawing_view.h"
 #include "app/frame_on_example.h"
 #include "app/main_frame.h"
 #include "core/file_io.h"
@@ -15,6 +16,7 @@
 #include "platform/services.h"
 
 #include <QProgressBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -488,9 +490,10 @@ std::vector<std::string> TemporariesIn(const fs::path& folder) {
 
 // Regression: a save, a computation input or the import of a point file that ran out of memory
 // ended the program on an uncaught std::bad_alloc (or reported "Out of memory." as an internal
-// error), and a save could leave its temporary file behind. Run in a process of its own, on a
-// problem of many points: each frees what it made, says so with the file's whole path, and
-// leaves the files on disk and the problem as they were.
+// error), and a save could leave its temporary file behind; the import an opening asks for named
+// the document it opened, not the point file. Run in a process of its own, on a problem of many
+// points: each frees what it made, says so with the file's whole path, and leaves the files on
+// disk and the problem as they were.
 TEST_F(FailedOpen, RunningOutOfMemoryInASaveOrAnImportKeepsTheFilesAndTheProblem) {
     if (kAddressSanitizer) GTEST_SKIP() << "out of memory under AddressSanitizer";
     const char* const kChild = "DRAVONET_TEST_OUT_OF_MEMORY";
@@ -527,16 +530,31 @@ TEST_F(FailedOpen, RunningOutOfMemoryInASaveOrAnImportKeepsTheFilesAndTheProblem
     const std::string before = Written();
     const std::string document = testsupport::ReadFile(big);
 
+    // A small document whose opening asks to import the export.
+    const fs::path importing = dir.Path() / "importing.preinput-kliven";
+    testsupport::WriteFile(importing, "EXTernal file data follow -\n"
+                                      "2 = import pressures from SEEP2D file\nseep.upp\n"
+                                      "1 = import pressures to preprocessor\n"
+                                      "0\n0\n0\n0\n0\nENGlish units\nNO compute\n");
+    const std::string importQuestion =
+        "Pressure values for pore water pressure interpolation are to be read from a file created "
+        "by GMS/SEEP2D.  The file to be read is named seep.upp.  Do you want to attempt to read "
+        "the data into the preprocessor now?";
+
     Cpp_InterpolationData& data = *DataSet().InterpolationData(1);
     struct Case {
         const char* what;
         std::function<void()> run;
-        std::string box;
+        std::vector<std::string> boxes;
+        std::size_t memory = std::size_t{512} << 10;  // left to the step
+        std::vector<platform::BoxResult> answers = {};
     } cases[] = {
-        {"Save", [&] { EXPECT_FALSE(frame.FileSave()); },
-         "Not enough memory to save " + big.string()},
-        {"Create KLIVEN Data File", [&] { EXPECT_FALSE(app::WriteKlivenDataFile(frame, false)); },
-         "Not enough memory to write " + input.string()},
+        {"Save",
+         [&] { EXPECT_FALSE(frame.FileSave()); },
+         {"Not enough memory to save " + big.string()}},
+        {"Create KLIVEN Data File",
+         [&] { EXPECT_FALSE(app::WriteKlivenDataFile(frame, false)); },
+         {"Not enough memory to write " + input.string()}},
         {"import",
          [&] {
              auto& source = data.Source(Cpp_InterpolationData::kPressure);
@@ -547,19 +565,93 @@ TEST_F(FailedOpen, RunningOutOfMemoryInASaveOrAnImportKeepsTheFilesAndTheProblem
                        .readAtOpen = false};
              EXPECT_TRUE(data.ReadKindFromChosenFile(1, was));
          },
-         "Not enough memory to read " + seep.string()},
+         {"Not enough memory to read " + seep.string()}},
+        // Enough for the document's opening, not for the export's points.
+        {"the opening's import",
+         [&] { EXPECT_FALSE(frame.FileOpen(importing)); },
+         {"Save changes to big.preinput-kliven?", importQuestion,
+          "Not enough memory to read " + seep.string()},
+         std::size_t{6} << 20,
+         {platform::BoxResult::No, platform::BoxResult::Yes}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fakes.messageBoxes.requests.clear();
-        WithMemoryLeft(std::size_t{512} << 10, c.run);
-        EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{c.box});
+        fakes.messageBoxes.answers.assign(c.answers.begin(), c.answers.end());
+        WithMemoryLeft(c.memory, c.run);
+        EXPECT_EQ(fakes.messageBoxes.Texts(), c.boxes);
         EXPECT_EQ(TemporariesIn(dir.Path()), std::vector<std::string>{});
         EXPECT_EQ(testsupport::ReadFile(big), document);
         EXPECT_EQ(testsupport::ReadFile(input), "The computation input made before\n");
         EXPECT_EQ(frame.Doc().PathName(), big);
         EXPECT_TRUE(frame.Doc().IsModified());
         EXPECT_EQ(Written(), before);
+    }
+}
+
+// The pixels of the image that are not white.
+int DrawnPixels(const QImage& image) {
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu) ++drawn;
+    return drawn;
+}
+
+// Regression: after an open that ran out of memory, the drawing view stayed white for the rest
+// of the session, also after opening a small file: a paint whose images could not be had was
+// never tried again. While the memory for its pictures (or for the window's own image) is
+// missing, the view says so on the status line and keeps nothing of them; once the memory is
+// back it draws again by itself, and the status line says what it said before. Run in a process
+// of its own.
+TEST_F(FailedOpen, AViewWithoutTheMemoryForItsPicturesDrawsAgainOnceThereIs) {
+    if (kAddressSanitizer) GTEST_SKIP() << "out of memory under AddressSanitizer";
+    const char* const kChild = "DRAVONET_TEST_OUT_OF_MEMORY";
+    if (!std::getenv(kChild)) {
+        const std::string output =
+            RunAlone("FailedOpen.AViewWithoutTheMemoryForItsPicturesDrawsAgainOnceThereIs", kChild);
+        EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+        EXPECT_EQ(output.find("abnormally"), std::string::npos) << output;
+        return;
+    }
+    frame.resize(900, 700);
+    frame.show();
+    frame.InitialUpdate();
+    OpenExample("embankment.preinput-kliven");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    app::DrawingView& view = *frame.View();
+    view.repaint();
+    ASSERT_GT(DrawnPixels(view.Image()), 0);
+    const struct {
+        const char* what;
+        std::function<void()> run;
+    } cases[] = {
+        // The view grows within the window (a bar went): its pictures, of its new size, are more
+        // than the memory freed by those of its old size.
+        {"the view's pictures",
+         [&] {
+             view.resize(view.size() + QSize(120, 90));
+             view.repaint();
+         }},
+        {"the window's image",
+         [&] {
+             frame.resize(frame.size() + QSize(40, 30));
+             view.repaint();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fakes.statusLine.SetText("Stage 1 input");
+        WithMemoryLeft(std::size_t{256} << 10, c.run);
+        EXPECT_TRUE(view.CannotDraw());
+        EXPECT_EQ(fakes.statusLine.Text(), app::DrawingView::kCannotDraw);
+        // The memory is back: the next try draws.
+        for (int i = 0; i < 100 && view.CannotDraw(); ++i) QTest::qWait(20);
+        EXPECT_FALSE(view.CannotDraw());
+        EXPECT_EQ(view.Image().size(), view.size());
+        EXPECT_GT(DrawnPixels(view.Image()), 0);
+        EXPECT_GT(DrawnPixels(view.grab().toImage()), 0);
+        EXPECT_EQ(fakes.statusLine.Text(), "Stage 1 input");
     }
 }
 

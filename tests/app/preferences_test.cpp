@@ -5,15 +5,20 @@
 #include "core/preference_ranges.h"
 #include "core/preferences.h"
 #include "core/units.h"
+#include "frame_on_example.h"
 #include "graphics/graphic_grid.h"
 #include "loads/load_drawing_support.h"
 #include "loads/reinforcement_line.h"
 #include "model/data_sets.h"
+#include "platform/ini_profile.h"
+#include "platform/services.h"
 #include "support/fake_services.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -76,6 +81,35 @@ TEST(Preferences, EveryNumberSavedReadsBackExactly) {
         EXPECT_EQ(Cpp_KlivenSettings::Values().unitWeightOfWater.si, preference);
         EXPECT_EQ(Cpp_KlivenSettings::Values().forceImbalance.other, preference);
     }
+}
+
+using SavePreferencesCommand = testsupport::FrameOnExample;
+
+// Regression: File > Save Preferences under a file-size limit (or on a full disk) said only
+// "Unable to write the preferences.". The box names the settings file and the system's reason,
+// as Save does, and the file keeps what it held.
+TEST_F(SavePreferencesCommand, AFailedWriteNamesTheFileAndTheSystemsReason) {
+    const auto file = dir.Path() / "dravonet.ini";
+    const std::string before = "[Settings]\nUnits Type=1\n";
+    testsupport::WriteFile(file, before);
+    platform::IniProfile profile(file);
+    platform::Services().SetProfile(&profile);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit previous = limit;
+    const sighandler_t signal = ::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = 16;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    frame.OnCommand(ID_SAVE_PREFERENCES);
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    ::signal(SIGXFSZ, signal);
+    platform::Services().SetProfile(&fakes.profile);
+    ASSERT_EQ(fakes.messageBoxes.requests.size(), 1u);
+    EXPECT_EQ(fakes.messageBoxes.requests[0].caption, "File I/O Error");
+    EXPECT_EQ(fakes.messageBoxes.requests[0].text,
+              "Unable to write the preferences to " + file.string() +
+                  " (File too large).  The previous file, if any, was kept.");
+    EXPECT_EQ(testsupport::ReadFile(file), before);
 }
 
 }  // namespace

@@ -3,6 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 using testsupport::ReadFile;
@@ -133,7 +141,59 @@ TEST(IniProfile, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
     platform::IniProfile blocked(dir.Path() / "blocker" / "dravonet.ini");
     blocked.SetString("Settings", "Units Type", "1");
     EXPECT_FALSE(blocked.Flush());
+    EXPECT_EQ(blocked.FlushFailure(), "Not a directory");
     EXPECT_EQ(ReadFile(dir.Path() / "blocker"), "x");
+}
+
+// Regression: a settings file that was a named pipe held the start for good (its opening waited
+// for a writer, and the program never got to its window), and one linked to /dev/zero was read
+// without end. A name that is not a regular file is neither read nor written over: the profile
+// starts empty (the defaults), stderr says why, and a write says why it is refused. Each case
+// runs in a child process that an alarm ends after a few seconds, so that a fault fails the test
+// rather than holding it.
+TEST(IniProfile, ANameThatIsNotARegularFileIsRefusedAtOnce) {
+    testsupport::TempDir dir;
+    const auto pipe = dir.Path() / "pipe.ini";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto zero = dir.Path() / "zero.ini";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    const auto folder = dir.Path() / "folder.ini";
+    std::filesystem::create_directory(folder);
+    const struct {
+        std::filesystem::path file;
+        std::string what;
+        std::filesystem::file_type type;  // the name's own kind, kept
+    } cases[] = {
+        {pipe, "It is a named pipe (FIFO), not a regular file.", std::filesystem::file_type::fifo},
+        {zero, "It is a device, not a regular file.", std::filesystem::file_type::symlink},
+        {folder, "It is a folder, not a regular file.", std::filesystem::file_type::directory},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto log = dir.Path() / "stderr";
+        const auto outcome = dir.Path() / "outcome";
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::alarm(5);
+            const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(fd, 2);
+            platform::IniProfile profile(c.file);
+            const bool empty = !profile.GetString("Settings", "Units Type");
+            profile.SetString("Settings", "Units Type", "2");
+            const bool written = profile.Flush();
+            WriteFile(outcome, (empty ? "empty|" : "read|") + profile.Refused() +
+                                   (written ? "|written|" : "|refused|") + profile.FlushFailure());
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_EQ(ReadFile(outcome), "empty|" + c.what + "|refused|" + c.what);
+        EXPECT_EQ(ReadFile(log), "dravonet: the settings file " + c.file.string() +
+                                     " is not read: " + c.what + "  The defaults are used.\n");
+        EXPECT_EQ(std::filesystem::symlink_status(c.file).type(), c.type);
+    }
 }
 
 // A settings file kept elsewhere and linked into the configuration folder stays linked, and a

@@ -70,7 +70,7 @@ void PrintView(MainFrame& frame, bool preview) {
 
 void SavePreferencesCommand(MainFrame&) {
     if (!SavePreferences())
-        ShowErrorMessage("File I/O Error", "Unable to write the preferences.");
+        ShowErrorMessage("File I/O Error", PreferencesWriteFailure());
     else
         platform::Services().StatusLine().SetText("Preferences saved.");
 }

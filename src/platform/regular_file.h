@@ -1,0 +1,56 @@
+#pragma once
+// Opening a file for reading only when it is a regular file. A folder, a device, a named pipe or a
+// socket is refused without waiting on it (a pipe would wait for a writer, a device such as
+// /dev/zero may never end).
+//
+//     std::string why;
+//     const int fd = platform::OpenRegularFileDescriptor(path, &why);
+//     if (fd < 0) { /* why: "It is a named pipe (FIFO), not a regular file.", or empty */ }
+
+#include <filesystem>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace regular_file_detail {
+
+inline const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "It is a folder, not a regular file.";
+    if (S_ISFIFO(mode)) return "It is a named pipe (FIFO), not a regular file.";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "It is a device, not a regular file.";
+    if (S_ISSOCK(mode)) return "It is a socket, not a regular file.";
+    return "It is not a regular file.";
+}
+
+}  // namespace regular_file_detail
+
+// A descriptor open for reading (blocking, closed on exec), or -1. When the name is not a regular
+// file, why (when given) says what it is; a file that is missing or cannot be opened leaves why
+// empty. The caller closes the descriptor.
+inline int OpenRegularFileDescriptor(const std::filesystem::path& path,
+                                     std::string* why = nullptr) {
+    if (why) why->clear();
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return -1;
+    if (!S_ISREG(status.st_mode)) {
+        if (why) *why = regular_file_detail::KindOf(status.st_mode);
+        return -1;
+    }
+    // Not blocking, in case the name was replaced by a pipe since: the kind is checked again on
+    // what was opened.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        if (why) *why = regular_file_detail::KindOf(status.st_mode);
+        ::close(fd);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+}  // namespace platform
