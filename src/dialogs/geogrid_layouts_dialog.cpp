@@ -8,7 +8,6 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -26,9 +24,6 @@ namespace dialogs {
 
 namespace {
 
-// The column types of the list: name, elevation, its unit, the two lengths, their unit, the
-// spacing, its unit and the number of layers.
-constexpr int kTypes[9] = {5, 2, 5, 2, 2, 5, 2, 5, 1};
 // A unit's column: "Centimeters" and a blank.
 constexpr int kUnitChars = 12;
 
@@ -63,43 +58,19 @@ GeogridLayoutsDialog::GeogridLayoutsDialog(const s_GeogridLayoutsDialogData& dat
     setWindowTitle("Geo-Grid Layout");
     auto* layout = new QVBoxLayout(this);
 
-    // The headings stand over their columns, each as wide as its column in characters of the
-    // list's font, so that every cell of a row (the unit after each value) is in view; a long
-    // heading wraps.
-    struct Heading {
-        const char* text;
-        int chars;
-    };
-    static const Heading headingTexts[9] = {
-        {"Grid Description", 16}, {"Elevation of Lowest Layer", 10},
-        {"", kUnitChars},         {"Length (lowest)", 9},
-        {"Length (highest)", 9},  {"", kUnitChars},
-        {"Vertical Spacing", 9},  {"", kUnitChars},
-        {"Number of Layers", 8}};
+    // Every cell of a row (the unit after each value) in view under its heading.
+    using T = CmListBoxColumns;
     list_ = new CmListBox;
     list_->setObjectName("layouts");
-    list_->SetFontByName("Courier");
-    const int charWidth = std::max(1, QFontMetrics(list_->font()).averageCharWidth());
-    auto* headings = new QHBoxLayout;
-    headings->setSpacing(0);
-    QLabel* headingLabels[9] = {};
-    int headingsWidth = 0;
-    for (int i = 0; i < 9; ++i) {
-        headingLabels[i] = new QLabel(headingTexts[i].text);
-        headingLabels[i]->setWordWrap(true);
-        headingLabels[i]->setFixedWidth(headingTexts[i].chars * charWidth);
-        // Numbers are printed to the right of their cells, texts to the left.
-        headingLabels[i]->setAlignment(Qt::AlignBottom |
-                                       (kTypes[i] == 5 ? Qt::AlignLeft : Qt::AlignRight));
-        headingsWidth += headingLabels[i]->width();
-        headings->addWidget(headingLabels[i]);
-    }
-    headings->addStretch();
-    layout->addLayout(headings);
-    // The list's frame and scroll bar beside the columns.
-    list_->setMinimumWidth(headingsWidth + 2 * list_->frameWidth() +
-                           list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_) +
-                           4);
+    layout->addLayout(ColumnHeadings(list_, {{"Grid Description", 16, T::kLeftText},
+                                             {"Elevation of Lowest Layer", 10, T::kFixed},
+                                             {"", kUnitChars, T::kLeftText},
+                                             {"Length (lowest)", 9, T::kFixed},
+                                             {"Length (highest)", 9, T::kFixed},
+                                             {"", kUnitChars, T::kLeftText},
+                                             {"Vertical Spacing", 9, T::kFixed},
+                                             {"", kUnitChars, T::kLeftText},
+                                             {"Number of Layers", 8, T::kInteger}}));
     layout->addWidget(list_, 1);
     auto* add = ListButton("Add Layout", "addLayout");
     auto* change = ListButton("Change Layout", "changeLayout");
@@ -165,11 +136,6 @@ GeogridLayoutsDialog::GeogridLayoutsDialog(const s_GeogridLayoutsDialogData& dat
     dx_.Choice(lengthUnit, fields_.lengthUnit);
     dx_.Radio({left, right}, data_.direction);
 
-    list_->SetColumnCount(9);
-    for (int i = 0; i < 9; ++i) {
-        list_->SetColumnHeading(i, headingLabels[i]);
-        list_->SetColumnType(i, kTypes[i]);
-    }
     for (int i : {1, 3, 4}) list_->SetColumnDecimals(i, 2);
     list_->SetColumnDecimals(6, 3);
     list_->SetButtons(add, change, remove, removeAll);

@@ -268,7 +268,8 @@ void GeogridPropertiesDialog::ConnectSignals(const Fields& fields, QPushButton* 
                                              QPushButton* change) {
     connect(add, &QPushButton::clicked, this, &GeogridPropertiesDialog::AddGrid);
     connect(change, &QPushButton::clicked, this, &GeogridPropertiesDialog::ChangeGrid);
-    connect(types_, &QListWidget::currentRowChanged, this, &GeogridPropertiesDialog::TypeChosen);
+    // The selection, not the current row: a click moves the current row before it selects.
+    connect(types_, &QListWidget::itemSelectionChanged, this, &GeogridPropertiesDialog::TypeChosen);
     connect(strengthOption_, &QComboBox::currentIndexChanged, this,
             &GeogridPropertiesDialog::StrengthOptionChosen);
     connect(pulloutOption_, &QComboBox::currentIndexChanged, this,

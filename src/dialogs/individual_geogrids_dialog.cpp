@@ -5,6 +5,7 @@
 
 #include "core/format_text.h"
 #include "core/message_boxes.h"
+#include "core/unit_words.h"
 #include "graphics/line.h"
 #include "loads/geogrid_data.h"
 
@@ -31,27 +32,27 @@ IndividualGeogridsDialog::IndividualGeogridsDialog(const s_IndividualGeogridsDia
       dx_(this) {
     setWindowTitle("Individual Geogrids");
     auto* layout = new QVBoxLayout(this);
-    static const char* const headingTexts[5] = {"Elevation (Y)", "X at Face", "Length", "Type",
-                                                "Face"};
-    auto* headings = new QHBoxLayout;
-    QLabel* headingLabels[5] = {};
-    for (int i = 0; i < 5; ++i) {
-        headingLabels[i] = new QLabel(headingTexts[i]);
-        headingLabels[i]->setMinimumWidth(70);
-        headings->addWidget(headingLabels[i]);
-    }
-    layout->addLayout(headings);
+    // Every cell of a row in view under its heading, the numbers' headings with their unit.
+    using T = CmListBoxColumns;
     CmListBox* list = PointList();
     list->setObjectName("geogrids");
+    const auto length = [](const char* text) {
+        return QString::fromStdString(WithUnit(text, Quantity::Length));
+    };
+    layout->addLayout(ColumnHeadings(list, {{length("Elevation (Y)"), 11, T::kFixed},
+                                            {length("X at Face"), 11, T::kFixed},
+                                            {length("Length"), 11, T::kFixed},
+                                            {"Type", 18, T::kLeftText},
+                                            {"Face", 8, T::kLeftText}}));
     layout->addWidget(list, 1);
 
     auto* fields = new QGridLayout;
     yEdit_ = NamedEdit("y");
     fields->addWidget(new QLabel("Elevation (Y)"), 0, 0);
     fields->addLayout(FieldWithUnit(yEdit_, Quantity::Length), 0, 1);
-    auto* length = lengthEdit_ = NamedEdit("length");
+    lengthEdit_ = NamedEdit("length");
     fields->addWidget(new QLabel("Length of Grid"), 1, 0);
-    fields->addLayout(FieldWithUnit(length, Quantity::Length), 1, 1);
+    fields->addLayout(FieldWithUnit(lengthEdit_, Quantity::Length), 1, 1);
     auto* type = new QComboBox;
     type->setObjectName("type");
     for (const std::string& name : typeNames_) type->addItem(QString::fromStdString(name));
@@ -84,19 +85,12 @@ IndividualGeogridsDialog::IndividualGeogridsDialog(const s_IndividualGeogridsDia
     layout->addWidget(buttons);
 
     dx_.Number(yEdit_, y_);
-    dx_.Number(length, length_);
+    dx_.Number(lengthEdit_, length_);
     dx_.Choice(type, type_);
     dx_.Radio({left, right}, face_);
     dx_.Number(xFace, xFace_);
 
-    list->SetFontByName("Courier");
-    list->SetColumnCount(5);
-    const int types[5] = {2, 2, 2, 5, 5};
-    for (int i = 0; i < 5; ++i) {
-        list->SetColumnHeading(i, headingLabels[i]);
-        list->SetColumnType(i, types[i]);
-        if (i < 3) list->SetColumnDecimals(i, 2);
-    }
+    for (int i = 0; i < 3; ++i) list->SetColumnDecimals(i, 2);
     list->SetButtons(add, nullptr, remove, removeAll);
     list->SetEntryEdit(yEdit_);
     list->LayoutColumns();
@@ -112,13 +106,14 @@ IndividualGeogridsDialog::IndividualGeogridsDialog(const s_IndividualGeogridsDia
     list->UpdateButtons();
     // Enter in the fields adds the grid.
     WatchEntryEdit(yEdit_, add);
-    WatchEntryEdit(length, add);
+    WatchEntryEdit(lengthEdit_, add);
     SaveDefaultButton();
 
     connect(add, &QPushButton::clicked, this, &IndividualGeogridsDialog::Add);
     connect(remove, &QPushButton::clicked, this, &IndividualGeogridsDialog::Delete);
     connect(removeAll, &QPushButton::clicked, this, &IndividualGeogridsDialog::DeleteAll);
-    connect(list, &QListWidget::currentRowChanged, this, &IndividualGeogridsDialog::Chosen);
+    // The selection, not the current row: a click moves the current row before it selects.
+    connect(list, &QListWidget::itemSelectionChanged, this, &IndividualGeogridsDialog::Chosen);
 }
 
 void IndividualGeogridsDialog::FocusOnShow() {

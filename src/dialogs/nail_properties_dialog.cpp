@@ -331,7 +331,8 @@ void NailPropertiesDialog::ConnectSignals(const Fields& fields, QPushButton* add
     connect(change, &QPushButton::clicked, this, [this] {
         if (Read() && form_.DiffersFromSelected() && InRange()) StoreSelected();
     });
-    connect(types_, &QListWidget::currentRowChanged, this, &NailPropertiesDialog::TypeChosen);
+    // The selection, not the current row: a click moves the current row before it selects.
+    connect(types_, &QListWidget::itemSelectionChanged, this, &NailPropertiesDialog::TypeChosen);
     connect(fields.barOption, &QComboBox::currentIndexChanged, this,
             [this] { Then(&NailPropertiesForm::ApplyBarOption); });
     connect(fields.pulloutOption, &QComboBox::currentIndexChanged, this,

@@ -356,6 +356,22 @@ namespace {
 // stays above it and takes clicks; it stands beside it, clear of the envelope table; its axes
 // name their unit; and it is shown whenever "Display graph(s)" is ticked, also when the
 // material is shown again and when the window is opened again.
+// A material row clicked with the mouse is the material shown.
+TEST_F(MaterialDialogTest, AClickedMaterialRowIsTheMaterialShown) {
+    Materials().Create(2)->Stage(1).SetUnitWeight(110.0);
+    CtrlM([](Dialog* d) {
+        auto* list = Find<QListWidget>(d, "materialList");
+        for (const int row : {1, 0, 1}) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(row)).center());
+            EXPECT_EQ(Find<QLineEdit>(d, "materialNumber")->text().toStdString(),
+                      row == 0 ? "1" : "2");
+            EXPECT_EQ(Find<QLineEdit>(d, "unitWeight")->text().toStdString(),
+                      row == 0 ? "120" : "110");
+        }
+    });
+}
+
 TEST_F(MaterialDialogTest, TheStrengthGraphStandsBesideTheWindowAboveItWithUnitsOnItsAxes) {
     platform::qt::QtGraphWindow graphs(&frame);
     platform::Services().SetGraphWindow(&graphs);

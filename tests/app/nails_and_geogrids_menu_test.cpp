@@ -14,6 +14,7 @@
 
 #include <QDockWidget>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,6 +24,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -262,6 +264,44 @@ TEST_F(NailsAndGeogridsMenu, GeogridLayoutRowsShowEveryColumnAndAClickedRowIsCho
         Item("Geogrid Layouts")->trigger();
         EXPECT_TRUE(opened);
     }
+}
+
+// "Individual Geogrids" on the sample: the numbers' headings carry the length unit, every column
+// of a row is in view under its heading, and a row clicked with the mouse is the chosen grid,
+// its values in the fields and Delete enabled.
+TEST_F(NailsAndGeogridsMenu, IndividualGeogridRowsShowEveryColumnAndAClickedRowIsChosen) {
+    OpenExample("reinforced_embankment.preinput-kliven");
+    bool opened = false;
+    testsupport::WhenModal([&](QWidget* d) {
+        opened = true;
+        auto* list = d->findChild<dialogs::CmListBox*>("geogrids");
+        auto* y = d->findChild<QLineEdit*>("y");
+        QStringList headings;
+        for (const QLabel* label : d->findChildren<QLabel*>()) headings << label->text();
+        for (const char* heading : {"Elevation (Y) (ft.)", "X at Face (ft.)", "Length (ft.)"})
+            EXPECT_TRUE(headings.contains(heading)) << heading;
+        // The face rises from (40, 30) to (80, 50).
+        for (const auto& [level, length] : {std::pair{"40", "20"}, {"34", "25"}}) {
+            testsupport::Retype(y, level);
+            testsupport::Retype(d->findChild<QLineEdit*>("length"), length);
+            QTest::mouseClick(d->findChild<QPushButton*>("add"), Qt::LeftButton);
+        }
+        ASSERT_EQ(list->DataRowCount(), 2);
+        EXPECT_EQ(Cells(list, 0),
+                  (std::vector<std::string>{"34.00", "48.00", "25.00", "Uniaxial grid", "Left"}));
+        EXPECT_EQ(Cells(list, 1),
+                  (std::vector<std::string>{"40.00", "60.00", "20.00", "Uniaxial grid", "Left"}));
+        for (const int row : {0, 1}) EXPECT_TRUE(CellsInView(list, row)) << row;
+        for (const int row : {1, 0}) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(row)).center());
+            EXPECT_EQ(y->text().toStdString(), row == 0 ? "34" : "40");
+            EXPECT_TRUE(d->findChild<QPushButton*>("delete")->isEnabled());
+        }
+        static_cast<QDialog*>(d)->reject();
+    });
+    Item("Individual Geogrids")->trigger();
+    EXPECT_TRUE(opened);
 }
 
 }  // namespace

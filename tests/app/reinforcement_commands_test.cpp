@@ -25,13 +25,15 @@
 
 namespace {
 
-// Answers every window with `ok`, adding one type to the properties windows.
+// Answers every window with `ok`, adding one type to the properties windows ("New type" to the
+// nails').
 class AnsweringWindows : public Cpp_NailGeogridDialogs {
 public:
     AnsweringWindows() { NailGeogridDialogsSlot().Set(this); }
     ~AnsweringWindows() override { NailGeogridDialogsSlot().Reset(); }
     bool EditNailProperties(std::vector<Cpp_NailProperties>& types) override {
         types.emplace_back();
+        types.back().name = "New type";
         return ok;
     }
     bool EditNailLayouts(std::array<s_NailLayoutPage, 8>&,
@@ -112,7 +114,8 @@ TEST(ReinforcementCommands, AGenerationWithoutDataChangesNothing) {
 
 namespace {
 
-// The nail mode shows "Nail Layout Entry" with the data set's types.
+// The nail mode shows "Nail Layout Entry" with the data set's types, also those defined while it
+// is shown, the chosen type staying.
 TEST(ReinforcementCommands, TheNailModeShowsItsBar) {
     testsupport::FakeServices fakes;
     app::MainFrame frame;
@@ -129,6 +132,11 @@ TEST(ReinforcementCommands, TheNailModeShowsItsBar) {
     ASSERT_NE(types, nullptr);
     EXPECT_EQ(types->count(), 1);
     EXPECT_EQ(types->itemText(0), "Bar 25");
+    AnsweringWindows windows;
+    frame.OnCommand(ID_DEFINE_NAIL_PROPERTIES);
+    ASSERT_EQ(types->count(), 2);
+    EXPECT_EQ(types->itemText(1), "New type");
+    EXPECT_EQ(types->currentText(), "Bar 25");
     frame.Doc().SetModifiedFlag(false);
 }
 

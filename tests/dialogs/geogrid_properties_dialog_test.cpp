@@ -133,6 +133,25 @@ TEST_F(GeogridPropertiesDialogTest, OptionsAndTypesFollowTheChoices) {
     EXPECT_EQ(grids.Properties()[2].name, "Grid C");
 }
 
+// A type row clicked with the mouse is the chosen type: its fields show, Change Grid enabled.
+TEST_F(GeogridPropertiesDialogTest, AClickedTypeRowIsTheChosenType) {
+    Cpp_GeogridProperties a;
+    a.name = "Grid A";
+    Cpp_GeogridProperties b = a;
+    b.name = "Grid B";
+    grids.Properties() = {a, b};
+    EXPECT_FALSE(Run([](GeogridPropertiesDialog* d) {
+        dialogs::CmListBox* list = d->TypeList();
+        for (const int row : {1, 0, 1}) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(row)).center());
+            EXPECT_EQ(Edit(d, "description")->text().toStdString(), row == 0 ? "Grid A" : "Grid B");
+            EXPECT_TRUE(d->findChild<QPushButton*>("changeGrid")->isEnabled());
+        }
+        d->reject();
+    }));
+}
+
 // A soil-reinforcement friction angle rho outside [0, 90) is refused naming the field while the
 // equation uses it; the window stays open and the type keeps its angle.
 TEST_F(GeogridPropertiesDialogTest, AFrictionAngleRhoOutsideZeroToNinetyIsRefused) {

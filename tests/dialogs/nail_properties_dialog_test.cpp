@@ -323,6 +323,30 @@ TEST_F(NailPropertiesDialogTest, TypesAreListedByTheirDescription) {
     EXPECT_EQ(nails.Properties()[0].name, "Bar 25, long");
 }
 
+// A type row clicked with the mouse is the chosen type: its fields show, Change Nail enabled.
+TEST_F(NailPropertiesDialogTest, AClickedTypeRowIsTheChosenType) {
+    Cpp_NailProperties type;
+    type.barDiameter = {1.0, LengthInches};
+    type.barYieldStress = {60.0, 3};
+    type.name = "Bar 25";
+    nails.Properties().push_back(type);
+    type.barDiameter = {1.25, LengthInches};
+    type.name = "Bar 32";
+    nails.Properties().push_back(type);
+    EXPECT_FALSE(Run([](NailPropertiesDialog* d) {
+        dialogs::CmListBox* list = d->TypeList();
+        for (const int row : {1, 0, 1}) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(row)).center());
+            EXPECT_EQ(Edit(d, "description")->text().toStdString(), row == 0 ? "Bar 25" : "Bar 32");
+            EXPECT_EQ(Edit(d, "diameter")->text().toStdString(), row == 0 ? "1" : "1.25");
+            EXPECT_TRUE(d->findChild<QPushButton*>("changeNail")->isEnabled());
+        }
+        d->reject();
+    }));
+    EXPECT_TRUE(fakes.messageBoxes.requests.empty());
+}
+
 // Each number field is wide enough for its text and shows it from its first digit; the type list
 // widens for a row of some thirty characters and elides a longer one at its end, and each row
 // has its whole text as its tool tip.

@@ -183,6 +183,25 @@ TEST_F(DistributedLoadToolTest, ClicksAndARightClickReplaceTheStagesPointsAndThe
     EXPECT_EQ(back.GetPoints()[2].x, 220.0);
 }
 
+// The view's overlay draws in XOR: a segment entered shows at once, its diagram and points drawn
+// over it in their own colours, not inverted.
+TEST_F(DistributedLoadToolTest, AnEnteredSegmentShowsAtOnceInItsColours) {
+    host.overlay.SetRop2(platform::RasterOp::XorPen);
+    SetStresses(50, 10);
+    Click(100, 200);
+    Move(150, 200);
+    const std::size_t before = host.overlay.Records().size();
+    Click(150, 200);
+    int drawn = 0;
+    for (std::size_t i = before; i < host.overlay.Records().size(); ++i) {
+        const platform::DcRecord& r = host.overlay.Records()[i];
+        if (r.attributes.pen.color == kGrey) continue;  // the band taken away
+        ++drawn;
+        EXPECT_EQ(r.attributes.rop, platform::RasterOp::CopyPen) << platform::KindName(r.kind);
+    }
+    EXPECT_GT(drawn, 0);
+}
+
 TEST_F(DistributedLoadToolTest, OnePointFinishedIsRefusedAndTheStageKeepsItsPoints) {
     Loads().AddPoint(5, 5, 1, 1);
     Loads().AddPoint(6, 5, 1, 1);

@@ -36,14 +36,17 @@ CommandTable::Handler Edit(const std::function<bool()>& open) {
     };
 }
 
-// New geogrid types: a geogrid bar on show lists them, and the geogrid tool's prompt follows.
-CommandTable::Handler EditGeogridTypes() {
-    const CommandTable::Handler edit = Edit([] { return DataSet().Geogrids()->EditProperties(); });
-    return [edit](MainFrame& frame) {
+// New nail or geogrid types: their bar on show lists them, and their tool's prompt follows.
+CommandTable::Handler EditTypes(const std::function<bool()>& open, int bar, int editMode) {
+    const CommandTable::Handler edit = Edit(open);
+    return [edit, bar, editMode](MainFrame& frame) {
         edit(frame);
         ToolDialogBars& bars = TheToolBars();
-        if (bars.IsVisible(BarGeogrids)) FillGeogridTypes(bars.geogrids, &DataSet());
-        if (frame.GetEditMode() == EditModeGeogrids) ShowActiveToolStatus(frame);
+        if (bars.IsVisible(bar)) {
+            if (bar == BarNails) FillNailTypes(bars.nails, &DataSet());
+            if (bar == BarGeogrids) FillGeogridTypes(bars.geogrids, &DataSet());
+        }
+        if (frame.GetEditMode() == editMode) ShowActiveToolStatus(frame);
     };
 }
 
@@ -61,10 +64,13 @@ CommandTable::Handler Generate(bool (*generate)(Cpp_Kliven4DataSet&, WindowHandl
 }  // namespace
 
 void AddReinforcementCommands(CommandTable& table) {
-    table.Add(ID_DEFINE_NAIL_PROPERTIES,
-              Edit([] { return DataSet().SoilNails()->EditProperties(); }));
+    table.Add(
+        ID_DEFINE_NAIL_PROPERTIES,
+        EditTypes([] { return DataSet().SoilNails()->EditProperties(); }, BarNails, EditModeNails));
     table.Add(ID_NAIL_LAYOUTS, Edit([] { return DataSet().SoilNails()->ShowLayoutInformation(); }));
-    table.Add(ID_DEFINE_GEOGRID_PROPERTIES, EditGeogridTypes());
+    table.Add(ID_DEFINE_GEOGRID_PROPERTIES,
+              EditTypes([] { return DataSet().Geogrids()->EditProperties(); }, BarGeogrids,
+                        EditModeGeogrids));
     table.Add(ID_GEOGRID_LAYOUTS, Edit([] { return DataSet().Geogrids()->EditLayouts(); }));
     table.Add(ID_INDIVIDUAL_GEOGRIDS, Edit([] {
                   Cpp_Kliven4DataSet& ds = DataSet();

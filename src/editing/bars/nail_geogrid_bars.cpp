@@ -7,6 +7,18 @@
 #include "model/data_set.h"
 #include "model/data_sets.h"
 
+namespace {
+
+// The type chosen in a list of these names: the one chosen while it names one, else the first
+// (none without names).
+int ChosenType(int type, const std::vector<std::string>& names) {
+    const int count = static_cast<int>(names.size());
+    if (type >= 0 && type < count) return type;
+    return count > 0 ? 0 : -1;
+}
+
+}  // namespace
+
 std::vector<s_BarControl> CmDialogBarNailsTool::Layout() const {
     // Room for an elevation of hundreds with its six decimals; the facing, the spacing and
     // "Options" in a second row, so that the bar fits a screen 1024 pixels wide.
@@ -116,6 +128,13 @@ void CmDialogBarNailsTool::AddNailTypeString(const std::string& name) {
     Controls().SetIndex(IdType, index);
 }
 
+void CmDialogBarNailsTool::SetNailTypes(const std::vector<std::string>& names) {
+    ReadQuietly();
+    type_ = ChosenType(type_, names);
+    Controls().SetItems(IdType, names);
+    Write();
+}
+
 std::vector<s_BarControl> CmDialogBarGeogridsTool::Layout() const {
     return {BarLabel("Y:"),
             BarEdit(IdY),
@@ -182,17 +201,17 @@ void CmDialogBarGeogridsTool::AddGridTypeString(const std::string& name) {
 
 void CmDialogBarGeogridsTool::SetGridTypes(const std::vector<std::string>& names) {
     ReadQuietly();
+    type_ = ChosenType(type_, names);
     Controls().SetItems(IdType, names);
-    const int count = static_cast<int>(names.size());
-    if (type_ < 0 || type_ >= count) type_ = count > 0 ? 0 : -1;
     Write();
 }
 
 void FillNailTypes(CmDialogBarNailsTool& bar, Cpp_Kliven4DataSet* dataSet) {
-    bar.ResetNailTypeCombo();
-    if (!dataSet) return;
-    for (const Cpp_NailProperties& set : dataSet->SoilNails()->Properties())
-        bar.AddNailTypeString(set.name);
+    std::vector<std::string> names;
+    if (dataSet)
+        for (const Cpp_NailProperties& set : dataSet->SoilNails()->Properties())
+            names.push_back(set.name);
+    bar.SetNailTypes(names);
 }
 
 void FillGeogridTypes(CmDialogBarGeogridsTool& bar, Cpp_Kliven4DataSet* dataSet) {

@@ -41,6 +41,9 @@ public:
     bool SetLengthAndInclination(double length, double inclination);
     void ResetNailTypeCombo();
     void AddNailTypeString(const std::string& name);
+    // The type list holds the names; the chosen type stays while it names one, else the first
+    // is chosen (none without names). What is typed in the other fields stays.
+    void SetNailTypes(const std::vector<std::string>& names);
     void FocusYEdit() { FocusControl(IdY); }
     const Cpp_IndividualNail* LastNail() const { return lastNail_; }
 
@@ -97,6 +100,6 @@ private:
 };
 
 // Fills the bar's type list with the names of the property sets of the data set (none without
-// a data set); the geogrid bar then shows a type chosen whenever there is one.
+// a data set); the bar then shows a type chosen whenever there is one.
 void FillNailTypes(CmDialogBarNailsTool& bar, Cpp_Kliven4DataSet* dataSet);
 void FillGeogridTypes(CmDialogBarGeogridsTool& bar, Cpp_Kliven4DataSet* dataSet);

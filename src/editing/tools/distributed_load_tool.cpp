@@ -133,17 +133,26 @@ void EraseBands(DistributedLoadTool::s_State& st) {
 
 int Stage(const Cpp_DistributedLoadData& data) { return data.Stage(); }
 
+// Draws a finished figure on the view in its own colours: the view's overlay draws in XOR.
+template <typename Draw>
+void InColours(const Canvas& canvas, const platform::DeviceRect& touched, Draw&& draw) {
+    canvas.On(touched, [&](const RenderContext& rc) {
+        const platform::RasterOp old = rc.Dc().SetRop2(platform::RasterOp::CopyPen);
+        draw(rc);
+        rc.Dc().SetRop2(old);
+    });
+}
 // A finished segment's normal (resultant) diagram in the load colour, or erased.
 void Segment(const Canvas& canvas, const Cpp_DistributedLoadData& data,
              const s_DistributedLoadPoint& a, const s_DistributedLoadPoint& b, bool colour) {
     Corners c = RubberBand(canvas, a, b);
-    canvas.On(Around(c), [&](const RenderContext& rc) {
+    InColours(canvas, Around(c), [&](const RenderContext& rc) {
         Cpp_DistributedLoadData::DrawSegmentDiagram(rc, a, b, Stage(data), true, true, colour);
     });
 }
 void Symbol(const Canvas& canvas, const Cpp_DistributedLoadData& data, double x, double y,
             bool erase) {
-    canvas.On(AroundPoint(canvas, x, y), [&](const RenderContext& rc) {
+    InColours(canvas, AroundPoint(canvas, x, y), [&](const RenderContext& rc) {
         Cpp_DistributedLoadData::DrawPointSymbol(rc, x, y, Stage(data), erase);
     });
 }
