@@ -1,6 +1,7 @@
 #include "model/porepressure_blocks.h"
 
 #include "model/data_set.h"
+#include "model/writer.h"
 #include "registry/block_writers.h"
 #include "registry/point_stress_queries.h"
 
@@ -27,9 +28,9 @@ void RegisterPorePressureBlockWriters() {
     RegisterDefaultBlockWriter(e_WriterBlock::InterpolationData,
                                [](Cpp_Kliven4DataSet& d, std::FILE* f, int stage, bool document) {
                                    Cpp_InterpolationData* data = d.InterpolationData(stage);
-                                   return document
-                                              ? data->WriteKLIVEN4InputDataFile(f)
-                                              : data->WriteKLIVEN4InputDataFileWithFileNames(f);
+                                   return document ? data->WriteKLIVEN4InputDataFile(f)
+                                                   : data->WriteKLIVEN4InputDataFileWithFileNames(
+                                                         f, FolderWrittenInto());
                                });
     RegisterDefaultBlockWriter(
         e_WriterBlock::ExternalFiles, [](Cpp_Kliven4DataSet& d, std::FILE* f, int stage, bool) {

@@ -64,6 +64,9 @@ bool WriteInputFileTo(Cpp_Kliven4DataSet& dataSet, bool document,
                       const std::filesystem::path& modeOf = {});
 // Why the last WriteInputFileTo failed ("Permission denied"), for the message that reports it.
 const std::string& LastWriteFailureReason();
+// While WriteInputFileTo writes, the whole path of the folder of its file (empty otherwise): the
+// blocks that name other files name them from there.
+const std::filesystem::path& FolderWrittenInto();
 // The text of the box that reports a file not written, whose previous version stays: what was
 // being done and the file, then the system's reason ("Unable to save the document as FILE (File
 // too large).  The previous file, if any, was kept.").

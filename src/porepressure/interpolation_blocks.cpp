@@ -411,8 +411,7 @@ Cpp_InterpolationData::s_ComputationInputPlan Cpp_InterpolationData::PlanComputa
     const s_SourceRecord& pressure = sources_[kPressure];
     const bool seepage =
         (pressure.source == 2 || pressure.source == 3) && !pressure.fileName.empty();
-    if (seepage)
-        plan.seepageLine = (pressure.source == 2 ? "SEEP2D " : "SEEPW ") + pressure.fileName;
+    if (seepage) plan.seepageKind = pressure.source == 2 ? "SEEP2D" : "SEEPW";
     // A generic file brings every kind it holds: a kind it brings that came from a file (by the
     // block, or read in after opening) is not written again as points.
     std::vector<int> fromNamedFiles;
@@ -436,7 +435,7 @@ Cpp_InterpolationData::s_ComputationInputPlan Cpp_InterpolationData::PlanComputa
         conflict = std::count(fromNamedFiles.begin(), fromNamedFiles.end(), fromNamedFiles[i]) > 1;
     if (conflict) {
         plan.genericFiles.clear();
-        plan.seepageLine.clear();
+        plan.seepageKind.clear();
         plan.pointKinds.clear();
         for (int kind = 1; kind <= 6; ++kind)
             if (HasDataOfKind(kind)) plan.pointKinds.push_back(kind);
@@ -447,17 +446,24 @@ Cpp_InterpolationData::s_ComputationInputPlan Cpp_InterpolationData::PlanComputa
 std::vector<std::string> Cpp_InterpolationData::NamedPointFiles() const {
     const s_ComputationInputPlan plan = PlanComputationInput();
     std::vector<std::string> names = plan.genericFiles;
-    if (!plan.seepageLine.empty()) names.push_back(sources_[kPressure].fileName);
+    if (!plan.seepageKind.empty()) names.push_back(sources_[kPressure].fileName);
     return names;
 }
 
-bool Cpp_InterpolationData::WriteKLIVEN4InputDataFileWithFileNames(std::FILE* file) const {
+bool Cpp_InterpolationData::WriteKLIVEN4InputDataFileWithFileNames(
+    std::FILE* file, const std::filesystem::path& folder) const {
     const int decimals = CurrentOutputSettings().coordinateDecimals;
+    // Planned with the names as the document gives them, which the files are read by.
     const s_ComputationInputPlan plan = PlanComputationInput();
+    const std::filesystem::path from = PointFileFolder();
+    auto named = [&](const std::string& name) {
+        return folder.empty() ? name : PointFileNameFrom(name, from, folder);
+    };
     for (const std::string& name : plan.genericFiles)
-        if (!Put(file, "INTerpolation data follow -\nFILE " + name + "\n")) return false;
-    if (!plan.seepageLine.empty() &&
-        !Put(file, "INTerpolation data follow -\n" + plan.seepageLine + "\n"))
+        if (!Put(file, "INTerpolation data follow -\nFILE " + named(name) + "\n")) return false;
+    if (!plan.seepageKind.empty() &&
+        !Put(file, "INTerpolation data follow -\n" + plan.seepageKind + " " +
+                       named(sources_[kPressure].fileName) + "\n"))
         return false;
     bool header = false;
     if (!WritePointsOfKinds(file, plan.pointKinds, decimals, false, header)) return false;

@@ -364,8 +364,10 @@ public:
     // come back through the external-file records).
     bool WriteKLIVEN4InputDataFile(std::FILE* file);
     // The computation-input form: "FILE", "SEEP2D" and "SEEPW" lines for the kinds read from
-    // files, the points of the others.
-    bool WriteKLIVEN4InputDataFileWithFileNames(std::FILE* file) const;
+    // files, the points of the others. The files are named so that the computation program finds
+    // them from `folder`, the folder of the file written (empty: as they are named).
+    bool WriteKLIVEN4InputDataFileWithFileNames(std::FILE* file,
+                                                const std::filesystem::path& folder = {}) const;
     // The point files the computation-input form names ("FILE" lines, then the "SEEP2D" or
     // "SEEPW" file), as they are named.
     std::vector<std::string> NamedPointFiles() const;
@@ -376,6 +378,11 @@ public:
     // `from` is named so that it is still the same file from the folder `to`, relative to it (or
     // by its whole path where no relative name reaches it). Names with their whole path stay.
     void KeepPointFilesFrom(const std::filesystem::path& from, const std::filesystem::path& to);
+    // The name of a point file named `name` from the folder `from`, as it names the same file
+    // from the folder `to`: relative to `to` where one reaches it, its whole path otherwise. A
+    // name with its whole path, and any name when both folders are one, stays as it is.
+    static std::string PointFileNameFrom(const std::string& name, const std::filesystem::path& from,
+                                         const std::filesystem::path& to);
     // One stage's three external-file records (pressure, r-sub-u, strength).
     bool WriteExternalFileParameters(std::FILE* file) const;
     bool CheckExternalFileSources(std::FILE* input);
@@ -459,10 +466,11 @@ private:
                             bool skipImported, bool& headerWritten) const;
     bool KindWrittenAsPoints(int kind) const;
     // What the computation-input form writes: the generic files named (each once), the
-    // "SEEP2D"/"SEEPW" line (empty: none) and the kinds written as points.
+    // word of the "SEEP2D"/"SEEPW" line of the pressure file (empty: none) and the kinds written
+    // as points.
     struct s_ComputationInputPlan {
         std::vector<std::string> genericFiles;
-        std::string seepageLine;
+        std::string seepageKind;
         std::vector<int> pointKinds;
     };
     s_ComputationInputPlan PlanComputationInput() const;

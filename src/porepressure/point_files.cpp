@@ -247,24 +247,31 @@ bool Cpp_InterpolationData::CheckNamedPointFiles() const {
     return ok;
 }
 
+std::string Cpp_InterpolationData::PointFileNameFrom(const std::string& name,
+                                                     const std::filesystem::path& from,
+                                                     const std::filesystem::path& to) {
+    namespace fs = std::filesystem;
+    std::string n = name;
+    while (!n.empty() && (n.back() == '\n' || n.back() == '\r')) n.pop_back();
+    if (n.empty() || fs::path(n).is_absolute()) return name;
+    std::error_code ec;
+    const fs::path target = fs::weakly_canonical(to, ec);
+    if (ec) return name;
+    // The same folder: the name stays as it was written.
+    if (fs::weakly_canonical(from, ec) == target && !ec) return name;
+    // The file's folder as the system finds it (a link or ".." followed), the file itself
+    // left as named (a link stays the link).
+    const fs::path named = from / n;
+    const fs::path folder = fs::weakly_canonical(named.parent_path(), ec);
+    if (ec) return name;
+    const fs::path file = folder / named.filename();
+    const fs::path relative = file.lexically_relative(target);
+    return relative.empty() ? file.string() : relative.string();
+}
+
 void Cpp_InterpolationData::KeepPointFilesFrom(const std::filesystem::path& from,
                                                const std::filesystem::path& to) {
-    namespace fs = std::filesystem;
-    for (s_SourceRecord& r : sources_) {
-        std::string name = r.fileName;
-        while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
-        if (name.empty() || fs::path(name).is_absolute()) continue;
-        // The file's folder as the system finds it (a link or ".." followed), the file itself
-        // left as named (a link stays the link).
-        const fs::path named = from / name;
-        std::error_code ec;
-        const fs::path folder = fs::weakly_canonical(named.parent_path(), ec);
-        if (ec) continue;
-        const fs::path file = folder / named.filename();
-        const fs::path target = fs::weakly_canonical(to, ec);
-        const fs::path relative = ec ? fs::path() : file.lexically_relative(target);
-        r.fileName = relative.empty() ? file.string() : relative.string();
-    }
+    for (s_SourceRecord& r : sources_) r.fileName = PointFileNameFrom(r.fileName, from, to);
 }
 
 int Cpp_InterpolationData::CountDecimals(const std::string& line) {

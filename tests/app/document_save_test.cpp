@@ -472,7 +472,8 @@ std::string PressureFileNamed(const std::string& document) {
 // named a file that was not in that folder. A name relative to the document's folder is taken
 // from the new folder (a name with the whole path stays), so that it names the same file; and
 // Check Data and Create KLIVEN Data File report a named point file that cannot be found with
-// message 4770 and its whole path.
+// message 4770 and its whole path. Likewise the computation input written into another folder
+// than the document's names the files from its own folder (it named them from the document's).
 TEST(SaveAs, KeepsThePointFilesTheDocumentNamesAndTheCheckFindsAMissingOne) {
     testsupport::FakeServices fakes;
     testsupport::TempDir dir;
@@ -487,14 +488,16 @@ TEST(SaveAs, KeepsThePointFilesTheDocumentNamesAndTheCheckFindsAMissingOne) {
         const char* file;       // where it is, from a
         const char* savedInto;  // the folder of the Save As, from the temporary folder
         std::string expected;   // the name saved
+        std::string inB;        // the name in a computation input written into folder b
     } cases[] = {
-        {"pts.dat", "pts.dat", "a/sub", "../pts.dat"},
-        {"data/pts.dat", "data/pts.dat", ".", "a/data/pts.dat"},
-        {"../pts.dat", "../pts.dat", "a/sub", "../../pts.dat"},
-        {"./pts.dat", "pts.dat", "a", "./pts.dat"},  // the same folder: as it was
-        {whole, "pts.dat", "a/sub", whole},
-        {"pts.dat", "pts.dat", "link", "../pts.dat"},  // a/sub reached through a link
+        {"pts.dat", "pts.dat", "a/sub", "../pts.dat", "../a/pts.dat"},
+        {"data/pts.dat", "data/pts.dat", ".", "a/data/pts.dat", "../a/data/pts.dat"},
+        {"../pts.dat", "../pts.dat", "a/sub", "../../pts.dat", "../pts.dat"},
+        {"./pts.dat", "pts.dat", "a", "./pts.dat", "../a/pts.dat"},  // the same folder: as it was
+        {whole, "pts.dat", "a/sub", whole, whole},
+        {"pts.dat", "pts.dat", "link", "../pts.dat", "../a/pts.dat"},  // a/sub through a link
     };
+    fs::create_directory(dir.Path() / "b");
     const std::string example =
         testsupport::ReadFile(testsupport::ExamplesDir() / "embankment.preinput-kliven");
     for (const auto& c : cases) {
@@ -522,6 +525,13 @@ TEST(SaveAs, KeepsThePointFilesTheDocumentNamesAndTheCheckFindsAMissingOne) {
                                                     c.expected + "\n"),
                   std::string::npos);
         EXPECT_TRUE(fs::equivalent(Cpp_InterpolationData::PointFilePath(c.expected), pointFile));
+        // Create KLIVEN Data File into another folder names the file from there.
+        input = dir.Path() / "b" / "other.input-kliven";
+        ASSERT_TRUE(WriteComputationInputFile(nullptr, input, false));
+        EXPECT_NE(
+            testsupport::ReadFile(input).find("INTerpolation data follow -\nFILE " + c.inB + "\n"),
+            std::string::npos);
+        EXPECT_EQ(PressureFileNamed(testsupport::ReadFile(saved)), c.expected);
         fs::remove(pointFile);
     }
 
