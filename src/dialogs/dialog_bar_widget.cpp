@@ -11,9 +11,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStylePainter>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -69,6 +71,73 @@ private:
 
 }  // namespace
 
+BarLineEdit::BarLineEdit(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, [this] { FollowShownText(); });
+}
+
+QRect BarLineEdit::TextRect() const {
+    // Where the field itself puts its text: inside its frame and margins, 2 pixels in from
+    // either side.
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect contents = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                               .marginsRemoved(textMargins());
+    return contents.adjusted(2, 0, -2, 0);
+}
+
+QString BarLineEdit::ShownText() const {
+    if (hasFocus() || echoMode() != QLineEdit::Normal) return text();
+    // The field keeps a pixel for its caret: a text that needs it too is cut.
+    QString whole = text();
+    const int room = TextRect().width() - 1;
+    if (fontMetrics().horizontalAdvance(whole) <= room) return whole;
+    return fontMetrics().elidedText(whole, Qt::ElideRight, room);
+}
+
+void BarLineEdit::paintEvent(QPaintEvent* event) {
+    const QString shown = ShownText();
+    if (shown == text()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    const QRect room = TextRect();
+    painter.setClipRect(room);
+    style()->drawItemText(&painter, room, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),
+                          shown, QPalette::Text);
+}
+
+void BarLineEdit::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    FollowShownText();
+}
+
+void BarLineEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    FollowShownText();
+}
+
+void BarLineEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    FollowShownText();
+}
+
+void BarLineEdit::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        FollowShownText();
+}
+
+void BarLineEdit::FollowShownText() {
+    const QString tip = ShownText() == text() ? QString() : text();
+    if (toolTip() != tip) setToolTip(tip);
+    update();
+}
+
 DialogBarWidget::DialogBarWidget(CmDialogBar& bar, QWidget* parent) : QWidget(parent), bar_(bar) {
     // The controls in rows, left to right; a row that ends before the bar's does by its stretch.
     // The rows stand together in the middle of a bar taller than they are.
@@ -92,7 +161,7 @@ DialogBarWidget::DialogBarWidget(CmDialogBar& bar, QWidget* parent) : QWidget(pa
         switch (c.kind) {
         case e_BarControlKind::Label: w = new QLabel(text, this); break;
         case e_BarControlKind::Edit: {
-            auto* edit = new QLineEdit(this);
+            auto* edit = new BarLineEdit(this);
             const int chars = c.chars > 0 ? c.chars : 8;
             edit->setFixedWidth(edit->fontMetrics().averageCharWidth() * (chars + 2) + 8);
             if (c.longest > 0) edit->setMaxLength(c.longest);
@@ -137,6 +206,8 @@ DialogBarWidget::DialogBarWidget(CmDialogBar& bar, QWidget* parent) : QWidget(pa
         if (c.kind == e_BarControlKind::Edit && c.id != 0 && BarUnitWord(bar_, c.id)) {
             auto* unit = new QLabel(this);
             unit->setObjectName(QString("c%1Unit").arg(c.id));
+            // The unit word stands apart from the caption after it.
+            unit->setContentsMargins(0, 0, 2 * unit->fontMetrics().averageCharWidth(), 0);
             units_[c.id] = unit;
             layout->addWidget(unit);
         }

@@ -7,6 +7,7 @@
 
 #include "editing/bars/dialog_bar.h"
 
+#include <QLineEdit>
 #include <QWidget>
 
 #include <map>
@@ -17,6 +18,30 @@ class QShowEvent;
 class QWheelEvent;
 
 namespace dialogs {
+
+// A field of a bar. While it is not being edited, a value too long for it shows its beginning
+// and an ellipsis, with the whole value as its tool tip; being edited, it shows the whole text
+// as any field does.
+class BarLineEdit final : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit BarLineEdit(QWidget* parent);
+    // The text as the field shows it now: whole, or cut at its end with an ellipsis.
+    QString ShownText() const;
+    // The room the field draws its text in.
+    QRect TextRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The tool tip holds the whole value while the field shows less of it.
+    void FollowShownText();
+};
 
 class DialogBarWidget final : public QWidget, public BarControls {
     Q_OBJECT

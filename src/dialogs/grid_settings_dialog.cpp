@@ -61,21 +61,17 @@ GridSettingsDialog::GridSettingsDialog(const s_GridSettingsType& settings,
     grid->addWidget(pointsIncrement_, row, 1);
     grid->addWidget(new QLabel("increment(s)", this), row++, 2);
     grid->addWidget(snap_, row++, 0, 1, 4);
-    auto addValue = [&](const char* label, QLineEdit* edit, const char* unitName, bool visible) {
-        auto* caption = new QLabel(label, this);
+    // The spacing and the x and y through which the grid passes, each with its unit.
+    auto addValue = [&](const char* label, QLineEdit* edit, const char* unitName) {
         auto* unitText = new QLabel(unit, this);
         unitText->setObjectName(unitName);
-        grid->addWidget(caption, row, 0);
+        grid->addWidget(new QLabel(label, this), row, 0);
         grid->addWidget(edit, row, 1);
         grid->addWidget(unitText, row++, 2);
-        // The grid zeros are kept and handed back but not offered on the form.
-        caption->setVisible(visible);
-        edit->setVisible(visible);
-        unitText->setVisible(visible);
     };
-    addValue("Grid spacing increment:", spacing_, "spacingUnit", true);
-    addValue("Horizontal (x) grid zero:", horizontalZero_, "horizontalZeroUnit", false);
-    addValue("Vertical (y) grid zero:", verticalZero_, "verticalZeroUnit", false);
+    addValue("Grid spacing increment:", spacing_, "spacingUnit");
+    addValue("Horizontal (x) grid zero:", horizontalZero_, "horizontalZeroUnit");
+    addValue("Vertical (y) grid zero:", verticalZero_, "verticalZeroUnit");
     layout->addLayout(grid);
     layout->addWidget(apply_);
 

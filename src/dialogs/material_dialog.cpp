@@ -6,11 +6,14 @@
 #include "dialogs/dialog_title.h"
 #include "gridctrl/grid_ctrl_kdx.h"
 #include "gridctrl/grid_ctrl_widget.h"
+#include "platform/qt/screen_placement.h"
 
 #include <QAbstractItemDelegate>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,6 +22,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -35,6 +40,53 @@ constexpr std::array<Id, 3> kTables = {MaterialDialogState::UnitWeightTable,
                                        MaterialDialogState::SecondStrengthTable};
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+constexpr const char* kFieldsScrollName = "materialFields";
+// More than the layouts nested in the window, the fields' groups in their scroll area included.
+constexpr int kLayoutDepth = 8;
+
+// The window's fields in a scroll area that asks for their whole size: the window opens and
+// grows to show them all where the screen has room for them, and they scroll where it has not.
+class MaterialFieldsScroll final : public QScrollArea {
+public:
+    explicit MaterialFieldsScroll(QWidget* parent) : QScrollArea(parent) {
+        setObjectName(kFieldsScrollName);
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setFocusPolicy(Qt::NoFocus);
+    }
+    QSize sizeHint() const override {
+        const QWidget* content = widget();
+        if (!content) return QScrollArea::sizeHint();
+        return content->sizeHint().expandedTo(content->minimumSizeHint());
+    }
+
+protected:
+    // The fields' layout changed: the window's layout asks again.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+};
+
+// The size in which the dialog shows its fields, within the room given: their whole height, the
+// width given (at opening, 0: as a window opens, its whole width up to two thirds of the room),
+// but at least the width in which they need no scrolling across, and room for a scroll bar
+// where the room is too small for them.
+QSize SizeForFields(const QDialog& dialog, int width, const QSize& room) {
+    const auto* scroll =
+        dialog.findChild<const QScrollArea*>(kFieldsScrollName, Qt::FindDirectChildrenOnly);
+    // Around the fields: the margins, the buttons under them and the list beside them.
+    const QSize whole = dialog.sizeHint();
+    const QSize around = whole - scroll->sizeHint();
+    const QSize least = scroll->widget()->minimumSizeHint() + around;
+    if (width <= 0) width = std::min(whole.width(), room.width() * 2 / 3);
+    QSize wanted(std::max(width, least.width()), whole.height());
+    const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+    if (room.height() < least.height()) wanted.rwidth() += bar;
+    if (room.width() < least.width()) wanted.rheight() += bar;
+    return wanted.boundedTo(room).expandedTo(dialog.minimumSizeHint());
+}
 
 // The unit word after a field.
 QLabel* UnitLabel(QWidget* parent, const QString& name) {
@@ -82,6 +134,17 @@ MaterialPropertiesDialog::~MaterialPropertiesDialog() {
 }
 
 void MaterialPropertiesDialog::showEvent(QShowEvent* event) {
+    if (!testAttribute(Qt::WA_Resized)) {
+        // Sized by nobody yet: it opens as large as its fields need, once they are laid out, as
+        // far as the screen has room (not at the share of the screen a window takes by default).
+        // The layouts take in what changed in the fields before the window was shown: a
+        // nested layout passes it on to the one around it a round later.
+        for (int round = 0; round < kLayoutDepth; ++round)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QRect area = platform::qt::AvailableArea(*this);
+        const QMargins frame = platform::qt::FrameMargins(*this);
+        resize(SizeForFields(*this, 0, area.size().shrunkBy(frame)));
+    }
     QDialog::showEvent(event);
     // Once the dialog is up, a graph made while it was set up comes above it.
     QTimer::singleShot(0, this, [this] { state_.DialogShown(); });
@@ -96,10 +159,17 @@ void MaterialPropertiesDialog::Build() {
     auto* top = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     top->addLayout(left, 1);
-    left->addLayout(HeadFields());
-    left->addWidget(UnitWeightGroup());
-    left->addWidget(StrengthGroup(), 1);
-    left->addWidget(PorePressureGroup());
+    // The fields stand in a scroll area, OK and Cancel under it in view.
+    auto* scroll = new MaterialFieldsScroll(this);
+    auto* fields = new QWidget(scroll);
+    auto* column = new QVBoxLayout(fields);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(HeadFields());
+    column->addWidget(UnitWeightGroup());
+    column->addWidget(StrengthGroup(), 1);
+    column->addWidget(PorePressureGroup());
+    scroll->setWidget(fields);
+    left->addWidget(scroll, 1);
     left->addWidget(ButtonRow());
     // The list part, left out with one material.
     if (!state_.SingleMaterial()) top->addWidget(MaterialsGroup());
@@ -226,6 +296,8 @@ QWidget* MaterialPropertiesDialog::MaterialsGroup() {
     list_ = new QListWidget(materialsGroup_);
     list_->setObjectName("materialList");
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // As wide as the buttons under it: the room across is the fields'.
+    list_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     list_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::SelectedClicked);
     listLayout->addWidget(list_, 1);
@@ -380,11 +452,17 @@ void MaterialPropertiesDialog::FitHeightToShownFields() {
     shownFields_ = std::move(shown);
     if (!isVisible()) return;
     // Once the layouts have taken the change in: the window takes its content's height at its
-    // width, so a simpler option leaves no empty room where a table stood.
+    // width, so a simpler option leaves no empty room where a table stood. It keeps its place,
+    // so that the row or option just clicked stays under the pointer: it grows right and down
+    // only as far as the screen goes, and its fields scroll where that is too little.
     QTimer::singleShot(0, this, [this] {
         layout()->activate();
-        resize(std::max(width(), minimumSizeHint().width()),
-               std::max(sizeHint().height(), minimumSizeHint().height()));
+        const QRect area = platform::qt::AvailableArea(*this);
+        const QMargins frame = platform::qt::FrameMargins(*this);
+        const QPoint at = frameGeometry().topLeft();
+        const QSize room(area.left() + area.width() - at.x() - frame.left() - frame.right(),
+                         area.top() + area.height() - at.y() - frame.top() - frame.bottom());
+        resize(SizeForFields(*this, width(), room));
     });
 }
 

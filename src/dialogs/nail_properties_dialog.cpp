@@ -153,7 +153,9 @@ QWidget* NailPropertiesDialog::BarGroup(Fields& fields) {
     auto* headings = new QHBoxLayout;
     for (int i = 0; i < 9; ++i) {
         fields.standardHeadings[i] = new QLabel(headingTexts[i]);
-        fields.standardHeadings[i]->setMinimumWidth(24);
+        // A heading is as wide as its caption at the least; a unit's column, without one, has
+        // room for a short unit.
+        if (!*headingTexts[i]) fields.standardHeadings[i]->setMinimumWidth(24);
         headings->addWidget(fields.standardHeadings[i]);
     }
     b->addLayout(headings, 6, 0, 1, 3);

@@ -261,10 +261,16 @@ void GridCtrlWidget::paintEvent(QPaintEvent* e) {
 
 void GridCtrlWidget::resizeEvent(QResizeEvent* e) {
     QAbstractScrollArea::resizeEvent(e);
+    // A scroll bar that the spreading shows or hides resizes the viewport from within: that
+    // size is the spreading's own, and spreading again for it could show and hide the bar
+    // without end, at a height where one row more or less needs it.
+    if (resizing_) return;
+    resizing_ = true;
     Guarded([&] {
         SpreadColumns();
         grid_->OnSize();
     });
+    resizing_ = false;
 }
 
 void GridCtrlWidget::keyPressEvent(QKeyEvent* e) {

@@ -103,6 +103,7 @@ private:
     QTimer timer_;
     DevicePoint pointer_;
     bool syncing_ = false;
+    bool resizing_ = false;  // in resizeEvent: a resize from within is the table's own
     bool sizingVertical_ = true;
     int sizingLine_ = -1;
 };

@@ -14,6 +14,7 @@
 #include "model/data_sets.h"
 #include "platform/qt/modal_driver.h"
 #include "platform/qt/qt_graph_window.h"
+#include "platform/qt/screen_placement.h"
 #include "platform/services.h"
 #include "profile/material_properties.h"
 #include "profile/profile_line.h"
@@ -25,6 +26,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -35,6 +37,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -468,34 +471,92 @@ TEST_F(MaterialDialogTest, TheWindowFollowsItsStrengthOptionWithItsGraphBesideIt
     platform::Services().SetGraphWindow(&fakes.graphWindow);
 }
 
-// On a screen too narrow for the graph beside its owner at full width, the owner moves to the
-// screen's left edge and the graph takes the room right of it, narrower: it covers nothing of
-// the owner.
+// A material clicked in the list, or an option chosen, that shows the strength table and its
+// graph leaves the window where it stands, so that the row or list just clicked stays under the
+// pointer: the window grows only as far as the screen goes below it, its fields scroll, and OK
+// and Cancel stay in view.
+TEST_F(MaterialDialogTest, TheWindowKeepsItsPlaceWhenAChoiceShowsTables) {
+    platform::qt::WindowsOnScreen onScreen;
+    platform::qt::QtGraphWindow graphs(&frame);
+    platform::Services().SetGraphWindow(&graphs);
+    auto* anisotropic = Materials().Create(2);
+    anisotropic->Stage(1).SetUnitWeight(110.0);
+    anisotropic->GetShearStrengthRecord(1).SetStrengthOption(5);
+    for (const bool inTheList : {true, false}) {
+        SCOPED_TRACE(inTheList ? "the anisotropic material clicked" : "anisotropic chosen");
+        CtrlM([&](Dialog* d) {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+            const QRect area = d->screen()->availableGeometry();
+            const QSize frame = d->frameGeometry().size();
+            d->move(area.left() + std::max(0, (area.width() - frame.width()) / 2),
+                    area.top() +
+                        std::max(0, std::min(area.height() / 3, area.height() - frame.height())));
+            QApplication::processEvents();
+            const QRect before = d->frameGeometry();
+            ASSERT_TRUE(area.contains(before));
+            auto* list = Find<QListWidget>(d, "materialList");
+            auto* strength = Find<QComboBox>(d, "strengthOption");
+            QPoint pointer;
+            if (inTheList) {
+                const QPoint row = list->visualItemRect(list->item(1)).center();
+                pointer = list->viewport()->mapToGlobal(row);
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+            } else {
+                pointer = strength->mapToGlobal(strength->rect().center());
+                Choose(strength, 4);  // "Anisotropic shear strength"
+            }
+            QTest::qWait(50);
+            ASSERT_TRUE(Find<QWidget>(d, "firstStrengthTable")->isVisible());
+            EXPECT_EQ(d->frameGeometry().topLeft(), before.topLeft());
+            if (before.bottom() < area.bottom()) {
+                EXPECT_GT(d->frameGeometry().height(), before.height());
+            }
+            EXPECT_TRUE(area.contains(d->frameGeometry()));
+            if (inTheList)
+                EXPECT_EQ(list->itemAt(list->viewport()->mapFromGlobal(pointer)), list->item(1));
+            else
+                EXPECT_EQ(d->childAt(d->mapFromGlobal(pointer)), strength);
+            for (QAbstractButton* button : d->findChild<QDialogButtonBox*>()->buttons())
+                EXPECT_EQ(button->visibleRegion().boundingRect(), button->rect());
+        });
+    }
+    platform::Services().SetGraphWindow(&fakes.graphWindow);
+}
+
+// On a screen too narrow for the graph beside its owner at full width, the owner stays where it
+// is (what was just clicked in it stays under the pointer) and the graph takes the wider room
+// beside it, narrower: it covers nothing of the owner.
 TEST(StrengthGraphWindow, ANarrowScreenNarrowsTheGraphBesideItsOwner) {
     testsupport::FakeServices fakes;
     platform::qt::QtGraphWindow graphs;
-    QDialog owner;
-    bool reached = false;
-    testsupport::WhenModal([&](QWidget* modal) {
-        reached = modal == &owner;
-        owner.setGeometry(250, 100, 500, 300);
-        const QRect screen = owner.screen()->availableGeometry();
-        ASSERT_LT(screen.width(), 500 + 4 + 560);  // no room for the graph at its full width
-        auto window = graphs.Create();
-        window->Initialize(1, 0, "Graph", std::nullopt);
-        QApplication::processEvents();
-        QWidget* graph = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == "graphWindow" && w->isVisible()) graph = w;
-        ASSERT_NE(graph, nullptr);
-        EXPECT_EQ(owner.frameGeometry().left(), screen.left());
-        EXPECT_FALSE(graph->frameGeometry().intersects(owner.frameGeometry()));
-        EXPECT_TRUE(screen.contains(graph->frameGeometry()));
-        window.reset();
-        owner.reject();
-    });
-    owner.exec();
-    EXPECT_TRUE(reached);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_LT(screen.width(), 500 + 4 + 560);  // no room for the graph at its full width
+    // The owner at the screen's left, and at its right.
+    for (const int x : {screen.left() + 40, screen.left() + screen.width() - 540}) {
+        SCOPED_TRACE(x);
+        QDialog owner;
+        bool reached = false;
+        testsupport::WhenModal([&](QWidget* modal) {
+            reached = modal == &owner;
+            owner.setGeometry(x, 100, 500, 300);
+            const QPoint at = owner.frameGeometry().topLeft();
+            auto window = graphs.Create();
+            window->Initialize(1, 0, "Graph", std::nullopt);
+            QApplication::processEvents();
+            QWidget* graph = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "graphWindow" && w->isVisible()) graph = w;
+            ASSERT_NE(graph, nullptr);
+            EXPECT_EQ(owner.frameGeometry().topLeft(), at);
+            EXPECT_FALSE(graph->frameGeometry().intersects(owner.frameGeometry()));
+            EXPECT_TRUE(screen.contains(graph->frameGeometry()));
+            EXPECT_LT(graph->frameGeometry().width(), 560);
+            window.reset();
+            owner.reject();
+        });
+        owner.exec();
+        EXPECT_TRUE(reached);
+    }
 }
 
 // Beside each dimensioned field stands the unit of the current unit system: in SI a unit

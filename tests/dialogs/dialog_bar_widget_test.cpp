@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -392,6 +393,87 @@ TEST(DialogBarWidget, EveryDimensionedFieldOfEveryBarShowsItsUnitInBothUnitSyste
     }
     EXPECT_EQ(fields, 2 * static_cast<int>(expected.size())) << "a field of the table is gone";
     ResetUnits();
+}
+
+// The visible control right of the widget in its row: the one that starts nearest after it.
+QWidget* NextInRow(QWidget& window, const QWidget* widget) {
+    QWidget* next = nullptr;
+    const QRect at = widget->geometry();
+    for (QWidget* w : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect r = w->geometry();
+        if (w == widget || !w->isVisible() || r.left() <= at.left() || r.bottom() < at.top() ||
+            r.top() > at.bottom())
+            continue;
+        if (!next || r.left() < next->x()) next = w;
+    }
+    return next;
+}
+
+// Every bar as wide as a screen of 1024 x 768 has room for: its captions, check boxes, radios and
+// buttons show their whole texts, a unit word stands two characters clear of the caption after
+// it, and a field shows its whole value or, while not being edited, its beginning with an
+// ellipsis and the whole value as its tool tip; being edited, it shows the whole text.
+TEST(DialogBarWidget, EveryBarShowsItsCaptionsWholeAndItsValuesWholeOrElided) {
+    testsupport::FakeServices fakes;
+    ToolDialogBars bars;
+    const QString values[] = {"1.5", "10.20102458253", "-12345678.123456789012"};
+    int elided = 0;
+    for (int b = 0; b < BarCount; ++b) {
+        SCOPED_TRACE(ToolBarCaption(b));
+        CmDialogBar& bar = *bars.Bar(b);
+        dialogs::DialogBarWidget window(bar, nullptr);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_LE(window.minimumSizeHint().width(), 1000);
+        window.resize(1000, window.sizeHint().height());
+        QApplication::processEvents();
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (!label->isVisible()) continue;
+            EXPECT_GE(label->contentsRect().width(),
+                      label->fontMetrics().horizontalAdvance(label->text()))
+                << label->text().toStdString();
+        }
+        for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+            if (!button->isVisible()) continue;
+            EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+        }
+        for (QLabel* unit : window.findChildren<QLabel*>(QRegularExpression("^c\\d+Unit$"))) {
+            const QWidget* next = NextInRow(window, unit);
+            if (!unit->isVisible() || unit->text().isEmpty() || !next) continue;
+            const QFontMetrics metrics = unit->fontMetrics();
+            const int textEnd =
+                unit->x() + unit->contentsRect().left() + metrics.horizontalAdvance(unit->text());
+            EXPECT_GE(next->x() - textEnd, 2 * metrics.averageCharWidth())
+                << unit->text().toStdString() << " before " << next->objectName().toStdString();
+        }
+        for (const s_BarControl& c : bar.Layout()) {
+            auto* edit = Child<dialogs::BarLineEdit>(window, c.id);
+            if (c.kind != e_BarControlKind::Edit || !edit || !edit->isVisible()) continue;
+            edit->clearFocus();  // the bar may have given it the focus
+            for (const QString& value : values) {
+                window.SetText(c.id, value.toStdString());
+                const QString whole = edit->text();  // a text field may take fewer characters
+                const QString shown = edit->ShownText();
+                const int room = edit->TextRect().width();
+                SCOPED_TRACE("field " + std::to_string(c.id) + " " + whole.toStdString());
+                if (edit->fontMetrics().horizontalAdvance(whole) < room) {
+                    EXPECT_EQ(shown, whole);
+                    EXPECT_EQ(edit->toolTip(), "");
+                    continue;
+                }
+                ++elided;
+                ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+                EXPECT_TRUE(whole.startsWith(shown.chopped(1)));
+                EXPECT_LE(edit->fontMetrics().horizontalAdvance(shown), room);
+                EXPECT_EQ(edit->toolTip(), whole);
+                if (!edit->isEnabled()) continue;
+                edit->setFocus();
+                EXPECT_EQ(edit->ShownText(), whole);
+                edit->clearFocus();
+            }
+        }
+    }
+    EXPECT_GT(elided, 10);
 }
 
 // A field hidden by its bar hides its unit word too: the crack bar shows the water's unit

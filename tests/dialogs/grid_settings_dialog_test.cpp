@@ -67,22 +67,43 @@ protected:
     dialogs::QtGridSettings window_;
 };
 
-// The fields open on the current settings; typed values and ticks come back on OK, after a bad
-// number was refused and mended in the same window.
+// The fields open on the current settings, the spacing and both grid zeros shown with the length
+// unit after them; typed values and ticks come back on OK, after a bad number was refused and
+// mended in the same window.
 TEST_F(GridSettingsDialogTest, TypedValuesComeBackOnOk) {
+    s_GridSettingsType start = Cpp_GraphicGrid::CurrentSettings();
+    start.horizontalZero = 0.5;
+    start.verticalZero = -1.25;
+    ASSERT_TRUE(Cpp_GraphicGrid::ApplySettings(start));
     const s_GridSettingsType before = Cpp_GraphicGrid::CurrentSettings();
     ASSERT_TRUE(Edit([&](dialogs::GridSettingsDialog* d) {
         EXPECT_EQ(d->windowTitle(), "Display Grid Information");
-        EXPECT_EQ(Edit(d, "spacing")->text(), QString::number(before.spacing));
+        const struct {
+            const char *caption, *field, *unit;
+            QString shown;
+        } values[] = {
+            {"Grid spacing increment:", "spacing", "spacingUnit", QString::number(before.spacing)},
+            {"Horizontal (x) grid zero:", "horizontalZero", "horizontalZeroUnit", "0.5"},
+            {"Vertical (y) grid zero:", "verticalZero", "verticalZeroUnit", "-1.25"},
+        };
+        for (const auto& v : values) {
+            SCOPED_TRACE(v.field);
+            EXPECT_TRUE(Edit(d, v.field)->isVisible());
+            EXPECT_EQ(Edit(d, v.field)->text(), v.shown);
+            auto* unit = d->findChild<QLabel*>(v.unit);
+            EXPECT_TRUE(unit->isVisible());
+            EXPECT_EQ(unit->text().toStdString(), CurrentLengthUnitWord());
+            bool captioned = false;
+            for (const QLabel* label : d->findChildren<QLabel*>())
+                captioned = captioned || (label->text() == v.caption && label->isVisible());
+            EXPECT_TRUE(captioned);
+        }
         EXPECT_EQ(Edit(d, "linesIncrement")->text(), QString::number(before.linesIncrement));
         EXPECT_EQ(Edit(d, "pointsIncrement")->text(), QString::number(before.pointsIncrement));
         EXPECT_EQ(Check(d, "displayPoints")->isChecked(), before.displayPoints);
         EXPECT_EQ(Check(d, "displayLines")->isChecked(), before.displayLines);
         EXPECT_EQ(Check(d, "snap")->isChecked(), before.snap);
         EXPECT_FALSE(Check(d, "applyToApplication")->isChecked());
-        EXPECT_EQ(d->findChild<QLabel*>("spacingUnit")->text().toStdString(),
-                  CurrentLengthUnitWord());
-        EXPECT_TRUE(Edit(d, "horizontalZero")->isHidden());
 
         Type(d, "spacing", "2,5");
         Press(d, QDialogButtonBox::Ok);
@@ -92,8 +113,8 @@ TEST_F(GridSettingsDialogTest, TypedValuesComeBackOnOk) {
         Type(d, "spacing", "2.5");
         Type(d, "linesIncrement", "4");
         Type(d, "pointsIncrement", "2");
-        Edit(d, "horizontalZero")->setText("-7.25");
-        Edit(d, "verticalZero")->setText("1e3");
+        Type(d, "horizontalZero", "-7.25");
+        Type(d, "verticalZero", "1e3");
         QTest::keyClick(Check(d, "snap"), Qt::Key_Space);
         QTest::keyClick(Check(d, "displayPoints"), Qt::Key_Space);
         Press(d, QDialogButtonBox::Ok);

@@ -12,6 +12,7 @@
 #include "support/fake_services.h"
 #include "support/test_support.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -382,6 +383,29 @@ TEST_F(NailPropertiesDialogTest, FieldsAndTypeRowsShowTheirWholeTexts) {
         }
         EXPECT_GE(list->viewport()->width(), metrics.horizontalAdvance(rows[0]) + 4);
         EXPECT_LT(list->viewport()->width(), metrics.horizontalAdvance(rows[1]));
+        d->reject();
+    });
+}
+
+// The column captions of the standard bars stand whole over the list, also with the window at
+// its least width, which a screen of 1024 x 768 has room for.
+TEST_F(NailPropertiesDialogTest, TheStandardBarsColumnCaptionsAreWhole) {
+    Run([&](NailPropertiesDialog* d) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+        EXPECT_LE(d->minimumSizeHint().width(), 1000);
+        d->resize(d->minimumSizeHint());
+        QApplication::processEvents();
+        int captions = 0;
+        for (const char* caption :
+             {"Description", "Bar Diameter", "Bar Area", "Yield Stress", "Yield Force"})
+            for (const QLabel* label : d->findChildren<QLabel*>())
+                if (label->text() == caption) {
+                    ++captions;
+                    EXPECT_GE(label->contentsRect().width(),
+                              label->fontMetrics().horizontalAdvance(caption))
+                        << caption;
+                }
+        EXPECT_EQ(captions, 5);
         d->reject();
     });
 }

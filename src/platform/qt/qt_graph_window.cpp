@@ -93,33 +93,38 @@ public:
         PlaceBeside(*owner);
         moving_ = false;
     }
-    // Right of the owner, else left of it, else with the owner moved to the screen's left edge;
-    // on a screen too narrow for both, the graph is made narrower to fit the room right of the
-    // owner, so that it covers none of the owner's fields, lists and buttons. Only a screen with
-    // no room for the narrowest graph puts it at the screen's right edge, over the owner.
+    // Right of the owner, else left of it; where neither side has room for it, the graph is
+    // made narrower to fit the wider of the two, so that it covers none of the owner's fields,
+    // lists and buttons. The owner stays where it is: what was just clicked in it stays under
+    // the pointer. Only where neither side has room for the narrowest graph does it cover a
+    // part of the owner, at its narrowest.
     void PlaceBeside(QWidget& owner) {
-        QRect o = owner.frameGeometry();
+        const QRect o = owner.frameGeometry();
         // A graph not yet shown has no frame: it will have one like its owner's.
         const QSize ownerFrame = o.size() - owner.size();
         QSize size = dialog_->frameGeometry().size().expandedTo(dialog_->size() + ownerFrame);
         const QRect screen = owner.screen() ? owner.screen()->availableGeometry() : QRect();
         int x = o.right() + 4;
         if (screen.isValid() && x + size.width() > screen.right() + 1) {
-            if (o.left() - 4 - size.width() >= screen.left()) {
+            const int right = screen.right() + 1 - x;
+            const int left = o.left() - 4 - screen.left();
+            const int frame = size.width() - dialog_->width();
+            const int narrowest = dialog_->minimumSizeHint().width() + frame;
+            if (left >= size.width()) {
                 x = o.left() - 4 - size.width();
             } else {
-                owner.move(screen.left(), owner.y());
-                o = owner.frameGeometry();
-                x = o.right() + 4;
-                const int room = screen.right() + 1 - x;
-                const int frame = size.width() - dialog_->width();
-                const int narrowest = dialog_->minimumSizeHint().width() + frame;
-                if (room < size.width() && room >= narrowest) {
-                    dialog_->resize(room - frame, dialog_->height());
-                    size.setWidth(room);
-                } else if (room < size.width()) {
-                    x = std::max(screen.left(), screen.right() + 1 - size.width());
-                }
+                // As wide as the wider side has room for, but no narrower than it can be; the
+                // narrowest graph, where neither side has room for it, at the screen's left
+                // edge: over the captions at the owner's left rather than the lists and
+                // buttons at its right.
+                const int room = std::max(left, right);
+                const int width = std::max(room, narrowest);
+                dialog_->resize(width - frame, dialog_->height());
+                size.setWidth(width);
+                if (room < narrowest)
+                    x = screen.left();
+                else if (left > right)
+                    x = o.left() - 4 - room;
             }
         }
         int y = o.top() + (o.height() - size.height()) / 2;

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class QKeyEvent;
 class QTextBrowser;
 
 namespace platform::qt {
@@ -18,6 +19,10 @@ public:
     // Shows the page (at the topic when given) and brings the window to the front.
     void Show(const QUrl& page);
     QTextBrowser* Browser() const { return browser_; }
+
+protected:
+    // Escape closes the window, whichever of its parts has the focus.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QTextBrowser* browser_;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -61,6 +62,19 @@ TEST(QtHelpPages, TheContentsOpenInTheHelpWindowAndAMissingPageIsRefused) {
     EXPECT_EQ(QtHelp::Window(), window);
     EXPECT_EQ(browser->source(), QUrl("qrc:/help/check.html"));
     window->close();
+}
+
+// Escape closes the help window, the focus in its pages or on a button; the help opens it again.
+TEST(QtHelpPages, EscapeClosesTheHelpWindow) {
+    QtHelp help;
+    for (const char* part : {"helpBrowser", "helpContents"}) {
+        SCOPED_TRACE(part);
+        ASSERT_TRUE(help.ShowHelp(":/help/index.html", ""));
+        platform::qt::HelpWindow* window = QtHelp::Window();
+        ASSERT_TRUE(window->isVisible());
+        QTest::keyClick(window->findChild<QWidget*>(part), Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible());
+    }
 }
 
 // Every page is reached from the contents, every link leads to a page that is there, and every
