@@ -4,6 +4,7 @@
 
 #include "app/document.h"
 #include "app/draw_view.h"
+#include "app/drawing_view.h"
 #include "app/main_frame.h"
 #include "app/palette_bar.h"
 #include "core/message_boxes.h"
