@@ -387,6 +387,19 @@ int Cpp_Graphics::PixelsPerInch(const platform::DeviceContext* dc, bool horizont
     return static_cast<int>(ppi * screenMagnification_);
 }
 
+int Cpp_Graphics::ScreenPixelsPerInch() {
+    const int ppi = window_ ? window_->PixelsPerInchX() : 0;
+    return ppi > 0 ? std::max(1, static_cast<int>(ppi * screenMagnification_)) : 96;
+}
+
+int Cpp_Graphics::ScreenPixelsOnDevice(const platform::DeviceContext& dc, double pixels) {
+    if (!dc.IsPrinting()) return static_cast<int>(pixels);
+    const double onPage =
+        std::round(pixels * PixelsPerInch(&dc, true) / static_cast<double>(ScreenPixelsPerInch()));
+    if (!(pixels >= 1.0)) return static_cast<int>(std::max(0.0, onPage));
+    return static_cast<int>(std::clamp(onPage, 1.0, 100000.0));
+}
+
 int Cpp_Graphics::DisplayPixelsToDisplayInches(bool horizontal) {
     if (!window_)
         throw Cpp_TextException(

@@ -208,6 +208,14 @@ public:
     static int PixelsPerInch(const platform::DeviceContext* dc, bool horizontal);
     static int DisplayPixelsToDisplayInches(bool horizontal);
     static double ScreenMagnification() { return screenMagnification_; }
+    // A printed page is drawn in proportion to the screen: what the view draws a number of its
+    // pixels wide, long or large takes as much of the paper as of the screen. The screen's
+    // pixels per inch are the view's (96 without one); ScreenPixelsOnDevice gives the pixels of
+    // a device context that show so many of the screen's: the same on the screen and on a
+    // picture of it, the pixels per inch of the page over the screen's as many on a page, and at
+    // least one for one or more.
+    static int ScreenPixelsPerInch();
+    static int ScreenPixelsOnDevice(const platform::DeviceContext& dc, double pixels);
 
     // Clipping in world coordinates (RenderContext::ClipBox: a picture's page padded by
     // kClipPadPixels, as a world box).
