@@ -22,9 +22,8 @@ public:
 
 Cpp_Graphics::WorldRect PrintedWindow() {
     const Cpp_Graphics::ViewMapping& view = Cpp_Graphics::ViewMappingInUse();
-    const bool shown = !view.stale && view.visible.xmin < view.visible.xmax &&
-                       view.visible.ymin < view.visible.ymax;
-    return shown ? view.visible : view.world;
+    const bool asked = view.asked.xmin < view.asked.xmax || view.asked.ymin < view.asked.ymax;
+    return asked ? view.asked : view.world;
 }
 
 platform::PageOrientation SuitedOrientation(const Cpp_Graphics::WorldRect& window) {
@@ -64,8 +63,8 @@ platform::DeviceRect PageAreaOfDrawing(const platform::DeviceRect& area,
 
 void DrawPrintedPage(platform::DeviceContext& page, const std::string& heading,
                      const std::string& fileName, const PictureDrawFunction& draw) {
-    // The page's own mapping: what the view shows, fitted to the page when it is drawn, with
-    // the load and force diagrams as large beside the drawing as on the screen.
+    // The page's own mapping: the world window asked for, fitted to the page when it is drawn,
+    // with the load and force diagrams as large beside the drawing as on the screen.
     const Cpp_Graphics::ViewMapping& view = Cpp_Graphics::ViewMappingInUse();
     Cpp_Graphics::ViewMapping mapping = view;
     mapping.world = PrintedWindow();

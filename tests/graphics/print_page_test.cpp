@@ -530,6 +530,11 @@ TEST_F(PrintPageTest, APageShowsEveryLabelAndMarkTheViewDrawsAsLarge) {
         double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
         ASSERT_TRUE(Cpp_Kliven4Data::ExtentsOfAllDataSets(xmin, xmax, ymin, ymax));
         ZoomToExtents(xmin, xmax, ymin, ymax);
+        PaintProblemView(dc, {0, 0, 1000, 600}, ds, Cpp_Graphics::kOutputScreen, 1);
+        // The window asked for is what the view shows, so that the page shows it too.
+        const Cpp_Graphics::WorldRect shown = Cpp_Graphics::GetVisibleWindow();
+        Cpp_Graphics::SetWindow(shown.xmin, shown.xmax, shown.ymin, shown.ymax);
+        Cpp_Graphics::InvalidateScale();
         platform::RecordingDeviceContext view(1000, 600);
         PaintProblemView(view, {0, 0, 1000, 600}, ds, Cpp_Graphics::kOutputScreen, 1);
         const s_DrawnData screen = DrawnData(view, Cpp_Graphics::WorldToPixel(0, 0));
@@ -568,6 +573,66 @@ TEST_F(PrintPageTest, APageShowsEveryLabelAndMarkTheViewDrawsAsLarge) {
         }
         Cpp_Kliven4Data::DeleteAllDataSets();
         Cpp_FileIO::ResetForTests();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Regression: a page showed what the view showed, so the screen's shape widened it: a section
+// 220 wide printed over -160..390 from one window and -140..360 from another, using 40% of the
+// paper. Whatever the view's shape, and after a resize kept the scale or a wheel zoom went in
+// and out again, the page fits the window asked for to its drawing area.
+TEST_F(PrintPageTest, APageFitsTheWindowAskedForWhateverTheViewsShape) {
+    const Cpp_Graphics::WorldRect asked{0, 220, 0, 60};
+    const struct {
+        const char* name;
+        platform::DeviceRect client;
+        platform::DeviceRect resized;  // then kept at its scale (empty: not resized)
+        bool wheel;                    // a wheel zoom in and out again
+    } views[] = {
+        {"1024 x 768", {0, 0, 1024, 600}, {}, false},
+        {"1400 x 900", {0, 0, 1400, 730}, {}, false},
+        {"tall", {0, 0, 500, 900}, {}, false},
+        {"resized", {0, 0, 800, 500}, {0, 0, 1400, 900}, false},
+        {"wheel", {0, 0, 1400, 730}, {}, true},
+    };
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.name);
+        Cpp_Graphics::Reset();
+        fakes.printing.pages.clear();
+        fakes.printing.requests.clear();
+        Cpp_Graphics::SetWindow(asked.xmin, asked.xmax, asked.ymin, asked.ymax);
+        Cpp_Graphics::InvalidateScale();
+        platform::RecordingDeviceContext view(v.client.Width(), v.client.Height());
+        PaintProblemView(view, v.client, nullptr, Cpp_Graphics::kOutputScreen, 2);
+        if (v.resized.Width() > 0) {
+            // The view keeps its scale and centre: its next fit takes the window of its size.
+            const double s = Cpp_Graphics::XScale();
+            const double cx = (asked.xmin + asked.xmax) / 2, cy = (asked.ymin + asked.ymax) / 2;
+            const double w = v.resized.Width() / s / 2, h = v.resized.Height() / s / 2;
+            Cpp_Graphics::SetFittedWindow(cx - w, cx + w, cy - h, cy + h);
+            Cpp_Graphics::InvalidateScale();
+            PaintProblemView(view, v.resized, nullptr, Cpp_Graphics::kOutputScreen, 2);
+        }
+        if (v.wheel) {
+            Cpp_Graphics::ZoomAtPixel(true, 300, 200);
+            Cpp_Graphics::ZoomAtPixel(false, 300, 200);
+        }
+        Cpp_Graphics::WorldRect shown;
+        ASSERT_TRUE(PrintDrawing(
+            DocRequest(), "Heading", "a.preinput-kliven",
+            [&shown](platform::DeviceContext& page, Cpp_Graphics::ViewMapping& mapping,
+                     const platform::DeviceRect& rect) {
+                PaintProblemView(page, mapping, rect, nullptr, Cpp_Graphics::kOutputPrinter, 2);
+                shown = mapping.visible;
+            }));
+        EXPECT_EQ(fakes.printing.requests.at(0).orientation, platform::PageOrientation::Landscape);
+        EXPECT_NEAR(shown.xmin, asked.xmin, 1.0);
+        EXPECT_NEAR(shown.xmax, asked.xmax, 1.0);
+        EXPECT_NEAR(shown.ymin, asked.ymin, 1.0);
+        EXPECT_NEAR(shown.ymax, asked.ymax, 1.0);
     }
 }
 
