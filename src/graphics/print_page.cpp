@@ -1,5 +1,6 @@
 #include "graphics/print_page.h"
 
+#include "core/message_boxes.h"
 #include "graphics/axes.h"
 #include "graphics/print_header_footer.h"
 #include "graphics/render_context.h"
@@ -96,7 +97,19 @@ bool PrintDrawing(const platform::PrintRequest& request, const std::string& head
     } catch (...) {
         ok = false;
     }
-    if (!job->End()) ok = false;
+    if (!job->End()) {
+        ok = false;
+        // A file that could not be written whole is named with the system's reason, as a save
+        // names its file; the file stays as it was.
+        if (!job->File().empty()) {
+            const std::string reason = job->FailureReason();
+            ShowErrorMessage(
+                "File I/O Error",
+                "Unable to print to the file " + job->File().string() + " (" +
+                    (reason.empty() ? std::string("the file could not be written") : reason) +
+                    ").  The previous file, if any, was kept.");
+        }
+    }
     return ok;
 }
 
