@@ -72,6 +72,9 @@ void DrawPrintedPage(platform::DeviceContext& page, const std::string& heading,
     mapping.arrowXScale = !view.stale && view.xScale > 0 ? view.xScale : 0.0;
     mapping.stale = true;
     KeptArrowScales kept;
+    // The fill patterns' cells as large on paper as on the screen.
+    page.SetPatternScale(Cpp_Graphics::PixelsPerInch(&page, true) /
+                         static_cast<double>(Cpp_Graphics::ScreenPixelsPerInch()));
     Cpp_PrintHeaderFooter::ComputePrintMargins(page);
     Cpp_PrintHeaderFooter::DefaultText(RenderContext(page, mapping, Cpp_Graphics::kOutputPrinter),
                                        heading, fileName);
