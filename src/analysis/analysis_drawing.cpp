@@ -84,8 +84,6 @@ bool EndPointsOnCircle(const Cpp_Circle& c, const s_tagTypePointXY& first,
 
 bool DrawSlipSurfacePoints(const RenderContext& rc, const A& a, bool normal) {
     if (!a.HasData() || a.IsCircular() || !Drawable(rc)) return false;
-    const int m = rc.OutputMode();
-    if (m == Cpp_Graphics::kOutputPrinter) return false;
     s_SymbolAttributesType s = analysis_look::SlipSurfacePointSymbol();
     if (!normal) s.colour = Background(rc);
     DrawSymbolsAt(rc, s, SurfacePoints(a.GetNoncircularPointList()));
@@ -116,7 +114,6 @@ bool DrawSlipSurface(const RenderContext& rc, const A& a, bool normal) {
         Cpp_Circle::DeleteArcPen();
         return true;
     }
-    if (rc.OutputMode() == Cpp_Graphics::kOutputPrinter) return false;
     const auto points = SurfacePoints(a.GetNoncircularPointList());
     if (points.size() < 2) return false;
     if (!CreateLinePen(rc, pen)) return false;
@@ -364,10 +361,12 @@ bool DrawShiftMarker(const RenderContext& rc, const Cpp_NoncircularShearSurface&
     const s_ColorType ink = normal ? colour : Background(rc);
     const int w = width.DeviceWidth(rc.Dc());
     const auto& p = points[static_cast<std::size_t>(i)];
+    // The markers' sizes are the screen's pixels, in proportion on a printed page.
+    const auto px = [dc](int pixels) { return Cpp_Graphics::ScreenPixelsOnDevice(*dc, pixels); };
     if (p.IsMoveable()) {
         const double a = p.IsShiftDirectionComputed() ? SurfaceNormalDirection(surface, i)
                                                       : p.GetShiftAngleRadians();
-        const double L = rc.PixelsToWorldLengthX(40) / 2.0;
+        const double L = rc.PixelsToWorldLengthX(px(40)) / 2.0;
         Cpp_Vector::SetDrawingAttributes(rc, 0.1, 0, true, true, w, w, 0, ink, "");
         const double dx = L * std::cos(a), dy = L * std::sin(a);
         Cpp_Vector(p.X() + dx, p.Y() + dy, p.X(), p.Y()).Draw(rc);
@@ -380,7 +379,7 @@ bool DrawShiftMarker(const RenderContext& rc, const Cpp_NoncircularShearSurface&
         pen.width = w;
         pen.color = ink.RGBColor();
         dc->SetPen(pen);
-        dc->Polyline({q, {q.x + 5, q.y + 10}, {q.x - 5, q.y + 10}, q});
+        dc->Polyline({q, {q.x + px(5), q.y + px(10)}, {q.x - px(5), q.y + px(10)}, q});
     }
     return true;
 }

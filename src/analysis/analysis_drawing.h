@@ -25,7 +25,7 @@ bool DrawSlipSurfacePoints(const RenderContext& rc, const Cpp_AnalysisComputatio
                            bool normal = true);
 // The arc runs between the stored end points of the trial circle only while both lie on the
 // current circle; otherwise (not found yet, or left from an earlier circle) the whole circle is
-// drawn. The noncircular polyline is not printed.
+// drawn.
 bool DrawSlipSurface(const RenderContext& rc, const Cpp_AnalysisComputationData& a,
                      bool normal = true);
 bool DrawNoncircularSearchPoints(const RenderContext& rc, const Cpp_AnalysisComputationData& a,

@@ -240,6 +240,13 @@ bool ShowChangedData() {
     // The same window is fitted again, so the arrow scales follow the new largest values.
     KeepShownWindow();
     Cpp_Graphics::InvalidateScale();
+    // A printed page shows the window asked for: it takes in the data that the view shows.
+    Cpp_Graphics::WorldRect asked = Cpp_Graphics::GetAskedWindow();
+    if (asked.xmin < asked.xmax && asked.ymin < asked.ymax) {
+        asked = {std::min(asked.xmin, extents.xmin), std::max(asked.xmax, extents.xmax),
+                 std::min(asked.ymin, extents.ymin), std::max(asked.ymax, extents.ymax)};
+        Cpp_Graphics::SetAskedWindow(asked);
+    }
     return false;
 }
 
@@ -269,7 +276,7 @@ void KeepScaleAndCentre(const Cpp_Graphics::ViewWindow& window) {
     const double cy = (shown.ymin + shown.ymax) / 2;
     const double halfW = area->Width() / s / 2;
     const double halfH = area->Height() / s / 2;
-    Cpp_Graphics::SetWindow(cx - halfW, cx + halfW, cy - halfH, cy + halfH);
+    Cpp_Graphics::SetFittedWindow(cx - halfW, cx + halfW, cy - halfH, cy + halfH);
     Cpp_Graphics::InvalidateScale();
 }
 
@@ -281,7 +288,7 @@ void KeepScaleAndCorner(const Cpp_Graphics::ViewWindow& window, int dx, int dy) 
     // pixel (dx, dy) away from it showed.
     const double left = Cpp_Graphics::PixelToX(area->left + dx);
     const double top = Cpp_Graphics::PixelToY(area->top + dy);
-    Cpp_Graphics::SetWindow(left, left + area->Width() / s, top - area->Height() / s, top);
+    Cpp_Graphics::SetFittedWindow(left, left + area->Width() / s, top - area->Height() / s, top);
     Cpp_Graphics::InvalidateScale();
 }
 
@@ -297,7 +304,7 @@ void KeepShownWindow() {
     const Cpp_Graphics::WorldRect shown = area.Width() > 0 && area.Height() > 0
                                               ? WorldShownIn(area)
                                               : Cpp_Graphics::GetVisibleWindow();
-    Cpp_Graphics::SetWindow(shown.xmin, shown.xmax, shown.ymin, shown.ymax);
+    Cpp_Graphics::SetFittedWindow(shown.xmin, shown.xmax, shown.ymin, shown.ymax);
 }
 
 bool GetScrollLimits(double& xLow, double& xHigh, double& yLow, double& yHigh) {

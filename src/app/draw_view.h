@@ -29,16 +29,18 @@ void ZoomToExtents();
 bool ShowChangedData();
 
 // The window was resized: the scale stays and the world point at the centre of the view stays
-// there. The next drawing fits a world window
-// of the new size about that point. Before the first fit the whole window is fitted instead.
+// there. The next drawing fits a world window of the new size about that point; the window
+// asked for, which a printed page shows, stays. Before the first fit the whole window is fitted
+// instead.
 void KeepScaleAndCentre(const Cpp_Graphics::ViewWindow& window);
 // The view changed size inside a frame that kept its own (a bar appeared or went) and its
 // top-left corner moved by (dx, dy) pixels on the screen: the scale stays and the drawing stays
-// where it is on the screen; the side that moved covers or uncovers part of it. Before the first
-// fit the whole window is fitted instead.
+// where it is on the screen; the side that moved covers or uncovers part of it; the window
+// asked for stays. Before the first fit the whole window is fitted instead.
 void KeepScaleAndCorner(const Cpp_Graphics::ViewWindow& window, int dx, int dy);
 // The world window becomes what the view shows now (after the wheel zoomed or scrolled), so a
-// later refit of the same view (arrow scales, a repaint after a dialog) keeps it.
+// later refit of the same view (arrow scales, a repaint after a dialog) keeps it. The window
+// asked for is not changed here (the wheel and the scroll move it themselves).
 void KeepShownWindow();
 
 // The scroll range: the union of the data extents and what is shown. False without a data set.

@@ -125,7 +125,8 @@ void Cpp_Axes::DrawAxes(const RenderContext& rc, int left, int top, int right, i
     dc.SetBkColor(background);
 
     platform::ScopedDcState state(dc);
-    dc.SetPen({platform::PenStyle::Solid, 1, ink});
+    // One pixel of the screen wide, in proportion on a printed page.
+    dc.SetPen({platform::PenStyle::Solid, Cpp_Graphics::ScreenPixelsOnDevice(dc, 1), ink});
     const int longTick = static_cast<int>(rc.InchesToPixels(0.0833));
     const int shortTick = static_cast<int>(rc.InchesToPixels(0.0417));
 
@@ -188,14 +189,16 @@ void Cpp_Axes::DrawAxes(const RenderContext& rc, int left, int top, int right, i
     char text[64];
     Cpp_GraphicString::SetDrawingAttributes(rc, font, 5, 0, 2, 0, false, colour, "XY Axes");
     Cpp_GraphicString block;
+    // The numbers keep two of the screen's pixels from the ticks.
+    const int gap = Cpp_Graphics::ScreenPixelsOnDevice(dc, 2);
     for (const Major& m : xMajors) {
         FormatAxisNumber(m.value, xTicks_.step, text, sizeof text);
         block.Clear();
         block.AddString(text);
         Cpp_GraphicString::SetPosition(8);
-        block.Draw(rc, m.pixel, f.bottom + longTick + 2);
+        block.Draw(rc, m.pixel, f.bottom + longTick + gap);
         Cpp_GraphicString::SetPosition(2);
-        block.Draw(rc, m.pixel, f.top - longTick - 2);
+        block.Draw(rc, m.pixel, f.top - longTick - gap);
     }
     font.font.escapement = 900;
     Cpp_GraphicString::SetDrawingAttributes(rc, font, 5, 0, 2, 0, false, colour, "XY Axes");
@@ -205,10 +208,10 @@ void Cpp_Axes::DrawAxes(const RenderContext& rc, int left, int top, int right, i
         block.AddString(text);
         s_TextFrameType frame;
         Cpp_GraphicString::SetPosition(4);
-        block.DrawFramed(rc, f.left - longTick - 2, m.pixel, frame);
+        block.DrawFramed(rc, f.left - longTick - gap, m.pixel, frame);
         frame = {};
         Cpp_GraphicString::SetPosition(6);
-        block.DrawFramed(rc, f.right + longTick + 2, m.pixel, frame);
+        block.DrawFramed(rc, f.right + longTick + gap, m.pixel, frame);
     }
     Cpp_GraphicString::ReleaseDrawingAttributes();
 }

@@ -20,7 +20,13 @@ int AtLeastOne(double pixels) {
 }  // namespace
 
 int s_LineWidthType::DeviceWidth(const platform::DeviceContext& dc) const {
-    const double ppi = Cpp_Graphics::PixelsPerInch(&dc, true);
+    // A page takes the screen's pixels in proportion, whole ones as the screen draws them.
+    if (dc.IsPrinting())
+        return Cpp_Graphics::ScreenPixelsOnDevice(dc, WidthAt(Cpp_Graphics::ScreenPixelsPerInch()));
+    return WidthAt(Cpp_Graphics::PixelsPerInch(&dc, true));
+}
+
+int s_LineWidthType::WidthAt(double ppi) const {
     switch (kind) {
     case 2:
     case 5: return AtLeastOne(std::trunc(value) / 72.0 * ppi);
@@ -33,7 +39,12 @@ int s_LineWidthType::DeviceWidth(const platform::DeviceContext& dc) const {
 }
 
 int s_MarkerSizeType::DeviceSize(const platform::DeviceContext& dc) const {
-    const double ppi = Cpp_Graphics::PixelsPerInch(&dc, true);
+    if (dc.IsPrinting())
+        return Cpp_Graphics::ScreenPixelsOnDevice(dc, SizeAt(Cpp_Graphics::ScreenPixelsPerInch()));
+    return SizeAt(Cpp_Graphics::PixelsPerInch(&dc, true));
+}
+
+int s_MarkerSizeType::SizeAt(double ppi) const {
     switch (kind) {
     case 1: return AtLeastOne(static_cast<int>(size) / 72.0 * ppi);
     case 2: return AtLeastOne(size * ppi);

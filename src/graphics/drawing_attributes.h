@@ -20,8 +20,10 @@ struct s_LineWidthType {
     s_LineWidthType(short points) : kind(points == 0 ? 1 : 2), value(points == 0 ? 1 : points) {}
     s_LineWidthType(int k, double v) : kind(k), value(v) {}
 
-    // Pixels on the device, at least 1.
+    // Pixels on the device, at least 1; on a printed page the screen's in proportion.
     int DeviceWidth(const platform::DeviceContext& dc) const;
+    // Pixels at so many pixels per inch, at least 1.
+    int WidthAt(double ppi) const;
 };
 
 // A marker size: kind 1 points, 2 inches, 3 millimetres; any other kind draws one pixel.
@@ -33,7 +35,10 @@ struct s_MarkerSizeType {
     s_MarkerSizeType(short points) : kind(1), size(points) {}
     s_MarkerSizeType(int k, double s) : kind(k), size(s) {}
 
+    // Pixels on the device, at least 1; on a printed page the screen's in proportion.
     int DeviceSize(const platform::DeviceContext& dc) const;
+    // Pixels at so many pixels per inch, at least 1.
+    int SizeAt(double ppi) const;
 };
 
 // A colour: a palette index (0 to 40), or -1 for the explicit RGB value; and the DXF colour.

@@ -58,6 +58,8 @@ bool Cpp_GraphicString::SetDrawingAttributes(const RenderContext& rc, const s_Fo
     backgroundFill_ = backgroundFill;
     layerName_ = rc.OutputMode() == Cpp_Graphics::kOutputDxf ? layerName : "";
     platform::DeviceContext& dc = rc.Dc();
+    // The gap is in the screen's pixels: a printed page keeps it in proportion.
+    gap_ = Cpp_Graphics::ScreenPixelsOnDevice(dc, gap);
     backgroundColour_ = dc.GetBkColor();
     previousFont_ = dc.SetFont(font.ForDevice(dc));
     fontDc_ = &dc;
@@ -148,7 +150,10 @@ bool Cpp_GraphicString::DrawAt(const RenderContext& rc, int x, int y,
     }
 
     platform::ScopedDcState state(dc);
-    const platform::Pen framePen{platform::PenStyle::Solid, 1, textColour_};
+    // The frame's line and its gaps around the text are the screen's pixels, in proportion on
+    // a printed page.
+    const int px = Cpp_Graphics::ScreenPixelsOnDevice(dc, 1);
+    const platform::Pen framePen{platform::PenStyle::Solid, px, textColour_};
     platform::Brush bkBrush;
     bkBrush.kind = platform::BrushKind::Solid;
     bkBrush.color = backgroundColour_;
@@ -163,13 +168,14 @@ bool Cpp_GraphicString::DrawAt(const RenderContext& rc, int x, int y,
         break;
     case 3:
         if (frame.IsZero()) {
-            const double s = (m.HB + 2) / 1.732050808;
-            tri[0] = {static_cast<int>(L - 1 - s), B + 2};
-            tri[1] = {static_cast<int>(L + m.W + 1 + s), B + 2};
+            const double s = (m.HB + 2 * px) / 1.732050808;
+            tri[0] = {static_cast<int>(L - px - s), B + 2 * px};
+            tri[1] = {static_cast<int>(L + m.W + px + s), B + 2 * px};
             tri[2] = {L + m.W / 2,
-                      static_cast<int>((B + 2) -
-                                       ((m.HB + 2) * 2 / 1.732050808 + (m.W + 2)) / 1.732050808)};
-            frame = {S(tri[2].y), S(tri[0].x), S(B + 2), S(tri[1].x)};
+                      static_cast<int>((B + 2 * px) -
+                                       ((m.HB + 2 * px) * 2 / 1.732050808 + (m.W + 2 * px)) /
+                                           1.732050808)};
+            frame = {S(tri[2].y), S(tri[0].x), S(B + 2 * px), S(tri[1].x)};
         } else {
             tri[0] = {frame.left, frame.bottom};
             tri[1] = {frame.right, frame.bottom};
@@ -260,7 +266,8 @@ bool Cpp_GraphicString::DrawFramed(const RenderContext& rc, int x, int y,
         dc.TextOut(tx, Y, lines_[i]);
     }
     if (frameKind_ == 1) {
-        dc.SetPen({platform::PenStyle::Solid, 1, textColour_});
+        dc.SetPen(
+            {platform::PenStyle::Solid, Cpp_Graphics::ScreenPixelsOnDevice(dc, 1), textColour_});
         dc.Polyline({{frame.left, frame.bottom},
                      {frame.right, frame.bottom},
                      {frame.right, frame.top},

@@ -223,6 +223,7 @@ bool Cpp_Graphics::SetWindowCoordinates(ViewWindow* window, double xmin, double 
     } else {
         return false;
     }
+    mapping_->asked = mapping_->world;
     mapping_->xScale = s;
     mapping_->yScale = -s;
     mapping_->visible = mapping_->world;
@@ -283,15 +284,20 @@ bool Cpp_Graphics::EditScaling(e_LoadScaling diagrams) {
 }
 
 void Cpp_Graphics::SetWindow(double xmin, double xmax, double ymin, double ymax) {
+    mapping_->world = mapping_->asked = {xmin, xmax, ymin, ymax};
+}
+
+void Cpp_Graphics::SetFittedWindow(double xmin, double xmax, double ymin, double ymax) {
     mapping_->world = {xmin, xmax, ymin, ymax};
 }
 
 void Cpp_Graphics::SetWindowFromPixels(int px1, int py1, int px2, int py2) {
-    mapping_->world = {PixelToX(px1), PixelToX(px2), PixelToY(py1), PixelToY(py2)};
+    mapping_->world =
+        mapping_->asked = {PixelToX(px1), PixelToX(px2), PixelToY(py1), PixelToY(py2)};
 }
 
 void Cpp_Graphics::WindowToDataExtents() {
-    mapping_->world = data_;
+    mapping_->world = mapping_->asked = data_;
     mapping_->stale = true;
 }
 
@@ -387,6 +393,19 @@ int Cpp_Graphics::PixelsPerInch(const platform::DeviceContext* dc, bool horizont
     return static_cast<int>(ppi * screenMagnification_);
 }
 
+int Cpp_Graphics::ScreenPixelsPerInch() {
+    const int ppi = window_ ? window_->PixelsPerInchX() : 0;
+    return ppi > 0 ? std::max(1, static_cast<int>(ppi * screenMagnification_)) : 96;
+}
+
+int Cpp_Graphics::ScreenPixelsOnDevice(const platform::DeviceContext& dc, double pixels) {
+    if (!dc.IsPrinting()) return static_cast<int>(pixels);
+    const double onPage =
+        std::round(pixels * PixelsPerInch(&dc, true) / static_cast<double>(ScreenPixelsPerInch()));
+    if (!(pixels >= 1.0)) return static_cast<int>(std::max(0.0, onPage));
+    return static_cast<int>(std::clamp(onPage, 1.0, 100000.0));
+}
+
 int Cpp_Graphics::DisplayPixelsToDisplayInches(bool horizontal) {
     if (!window_)
         throw Cpp_TextException(
@@ -439,17 +458,30 @@ bool Cpp_Graphics::ClipSegment(const WorldRect& box, double& x1, double& y1, dou
 // ---------------------------------------------------------------------------------------------
 // Navigation
 
+namespace {
+
+// The window of the same shape, f times as wide and high, centred on (x, y).
+s_WorldRect ScaledAbout(const s_WorldRect& r, double f, double x, double y) {
+    const double w = (r.xmax - r.xmin) * f / 2, h = (r.ymax - r.ymin) * f / 2;
+    return {x - w, x + w, y - h, y + h};
+}
+
+// The window f times as wide and high, the point (x, y) where it was within it.
+s_WorldRect ScaledAround(const s_WorldRect& r, double f, double x, double y) {
+    return {x - (x - r.xmin) * f, x + (r.xmax - x) * f, y - (y - r.ymin) * f, y + (r.ymax - y) * f};
+}
+
+}  // namespace
+
 void Cpp_Graphics::ZoomInAt(double x, double y) {
-    const double w = (mapping_->world.xmax - mapping_->world.xmin) / zoomFactor_ / 2;
-    const double h = (mapping_->world.ymax - mapping_->world.ymin) / zoomFactor_ / 2;
-    mapping_->world = {x - w, x + w, y - h, y + h};
+    mapping_->world = ScaledAbout(mapping_->world, 1 / zoomFactor_, x, y);
+    mapping_->asked = ScaledAbout(mapping_->asked, 1 / zoomFactor_, x, y);
     mapping_->stale = true;
 }
 
 void Cpp_Graphics::ZoomOutAt(double x, double y) {
-    const double w = (mapping_->world.xmax - mapping_->world.xmin) * zoomFactor_ / 2;
-    const double h = (mapping_->world.ymax - mapping_->world.ymin) * zoomFactor_ / 2;
-    mapping_->world = {x - w, x + w, y - h, y + h};
+    mapping_->world = ScaledAbout(mapping_->world, zoomFactor_, x, y);
+    mapping_->asked = ScaledAbout(mapping_->asked, zoomFactor_, x, y);
     mapping_->stale = true;
 }
 
@@ -465,14 +497,17 @@ void Cpp_Graphics::ZoomAtPixel(bool zoomIn, double px, double py) {
     mapping_->visible.xmax = x0 + (mapping_->visible.xmax - x0) / f;
     mapping_->visible.ymin = y0 - (y0 - mapping_->visible.ymin) / f;
     mapping_->visible.ymax = y0 + (mapping_->visible.ymax - y0) / f;
+    mapping_->asked = ScaledAround(mapping_->asked, 1 / f, x0, y0);
 }
 
 void Cpp_Graphics::PanWindow(double x1, double y1, double x2, double y2) {
     const double dx = x1 - x2, dy = y1 - y2;
-    mapping_->world.xmin += dx;
-    mapping_->world.xmax += dx;
-    mapping_->world.ymin += dy;
-    mapping_->world.ymax += dy;
+    for (WorldRect* r : {&mapping_->world, &mapping_->asked}) {
+        r->xmin += dx;
+        r->xmax += dx;
+        r->ymin += dy;
+        r->ymax += dy;
+    }
     mapping_->stale = true;
 }
 
@@ -484,12 +519,16 @@ void Cpp_Graphics::ScrollPixels(int dx, int dy) {
         const double w = mapping_->visible.xmax - mapping_->visible.xmin;
         mapping_->visible.xmin -= dx / mapping_->xScale;
         mapping_->visible.xmax = mapping_->visible.xmin + w;
+        mapping_->asked.xmin -= dx / mapping_->xScale;
+        mapping_->asked.xmax -= dx / mapping_->xScale;
     }
     if (dy != 0) {
         mapping_->yOffset += dy;
         const double h = mapping_->visible.ymax - mapping_->visible.ymin;
         mapping_->visible.ymin -= dy / mapping_->yScale;
         mapping_->visible.ymax = mapping_->visible.ymin + h;
+        mapping_->asked.ymin -= dy / mapping_->yScale;
+        mapping_->asked.ymax -= dy / mapping_->yScale;
     }
 }
 

@@ -39,6 +39,10 @@ public:
     struct ViewMapping {
         WorldRect world;    // the world window fitted into the drawing area
         WorldRect visible;  // the part of the world the picture shows
+        // The world window asked for (the open, Zoom All, a zoom, Set Display Bounds, a saved
+        // view): a resize of the view keeps it, a scroll or a wheel zoom moves it with the view.
+        // A printed page fits it to the paper, not what the screen's shape adds around it.
+        WorldRect asked;
         double xScale = 1.0, yScale = 1.0, xOffset = 0.0, yOffset = 0.0;
         bool stale = false;  // refitted at the next drawing
         // The pixels per world unit that the arrow and force scales are computed for: 0, this
@@ -152,9 +156,15 @@ public:
     static bool SetDisplayBounds(ViewWindow* window, int unitSystem);
     static void SetExplicitWindowMode(int mode) { explicitMode_ = mode; }
     static int ExplicitWindowMode() { return explicitMode_; }
+    // The world window asked for: the view's next fit takes it, and a printed page.
     static void SetWindow(double xmin, double xmax, double ymin, double ymax);
+    // The world window of the view's next fit alone (the view keeps its scale through a resize
+    // or a scroll); the window asked for stays.
+    static void SetFittedWindow(double xmin, double xmax, double ymin, double ymax);
+    static void SetAskedWindow(const WorldRect& window) { mapping_->asked = window; }
     static void SetWindowFromPixels(int px1, int py1, int px2, int py2);
     static WorldRect GetWindow() { return mapping_->world; }
+    static WorldRect GetAskedWindow() { return mapping_->asked; }
     static void WindowToDataExtents();
     static void SetDataRangeX(double min, double max);
     static void SetDataRangeY(double min, double max);
@@ -208,6 +218,14 @@ public:
     static int PixelsPerInch(const platform::DeviceContext* dc, bool horizontal);
     static int DisplayPixelsToDisplayInches(bool horizontal);
     static double ScreenMagnification() { return screenMagnification_; }
+    // A printed page is drawn in proportion to the screen: what the view draws a number of its
+    // pixels wide, long or large takes as much of the paper as of the screen. The screen's
+    // pixels per inch are the view's (96 without one); ScreenPixelsOnDevice gives the pixels of
+    // a device context that show so many of the screen's: the same on the screen and on a
+    // picture of it, the pixels per inch of the page over the screen's as many on a page, and at
+    // least one for one or more.
+    static int ScreenPixelsPerInch();
+    static int ScreenPixelsOnDevice(const platform::DeviceContext& dc, double pixels);
 
     // Clipping in world coordinates (RenderContext::ClipBox: a picture's page padded by
     // kClipPadPixels, as a world box).

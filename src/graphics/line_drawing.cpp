@@ -351,10 +351,12 @@ s_LabelOffsetsType ComputeLabelOffsets(const RenderContext& rc, const Cpp_LineLi
     }
     if (W == 0) W = A;
     const int e = static_cast<int>(rc.InchesToPixels(1.0 / 36.0));
+    // The frame's gap of two of the screen's pixels beside the text.
+    const int gap = Cpp_Graphics::ScreenPixelsOnDevice(*dc, 2);
     switch (frameKind) {
     case 1:
-        o.left = -(W / 2 + 2 + e);
-        o.right = W / 2 + 2 + e;
+        o.left = -(W / 2 + gap + e);
+        o.right = W / 2 + gap + e;
         o.top = -(A + 2 * e) / 2;
         o.bottom = (A + 2 * e) / 2;
         break;
@@ -392,8 +394,8 @@ bool DrawLineNumberLabel(const RenderContext& rc, Cpp_Line& line, int placement,
         s_TextFrameType frame{ClampedShort(p.y + offsets.top), ClampedShort(p.x + offsets.left),
                               ClampedShort(p.y + offsets.bottom),
                               ClampedShort(p.x + offsets.right)};
-        s_LabelFrameType stored{frame.top, frame.left, frame.bottom, frame.right};
-        line.SetLabelFrame(stored);
+        // The screen's frame is the one that picking and the selection's mark use.
+        if (rc.OnScreen()) line.SetLabelFrame({frame.top, frame.left, frame.bottom, frame.right});
         block.DrawAt(rc, p.x, p.y, frame);
     };
     if (placement == 1) {
@@ -422,7 +424,7 @@ bool DrawLineNumberLabel(const RenderContext& rc, Cpp_Line& line, int placement,
 }
 
 bool ComputeLabelFrames(const RenderContext& rc, Cpp_LineList& list, int placement, int frameKind) {
-    if (!rc.OnScreen()) return true;
+    if (!Drawable(rc)) return true;
     const s_LabelOffsetsType offsets = ComputeLabelOffsets(rc, list, frameKind);
     for (const auto& line : list.Lines()) DrawLineNumberLabel(rc, *line, placement, offsets);
     return true;

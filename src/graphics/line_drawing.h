@@ -83,15 +83,15 @@ struct s_LabelOffsetsType {
     int left = 0, right = 0, top = 0, bottom = 0;
 };
 // Sizes one label frame for all lines of the list (frame kind 1 rectangle, 2 circle, 3
-// triangle) with the current font; screen only.
+// triangle) with the current font.
 s_LabelOffsetsType ComputeLabelOffsets(const RenderContext& rc, const Cpp_LineList& list,
                                        int frameKind);
 // The number label of a line: placement 1 at the midpoint of every segment, 2 once at the
 // midpoint of the longest segment (the label anchor is set there). Drawn with the text
-// attributes already set; the frame is stored in the line.
+// attributes already set; the screen's frame is stored in the line.
 bool DrawLineNumberLabel(const RenderContext& rc, Cpp_Line& line, int placement,
                          const s_LabelOffsetsType& offsets);
-// Every line's label with one frame size; the printer draws none.
+// Every line's label with one frame size, on the screen and on a printed page.
 bool ComputeLabelFrames(const RenderContext& rc, Cpp_LineList& list, int placement, int frameKind);
 
 // Check marks: the mark pen (marker size and width), then every mark of the list.

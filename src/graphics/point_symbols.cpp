@@ -341,7 +341,7 @@ bool DrawNumberLabel(const RenderContext& rc, double x, double y, int number, bo
     Cpp_GraphicString block;
     block.AddString(a);
     const platform::DevicePoint p = rc.WorldToPixel(x, y);
-    const int c = (g_state.markerSize + 1) / 2 + 2;
+    const int c = (g_state.markerSize + 1) / 2 + Cpp_Graphics::ScreenPixelsOnDevice(rc.Dc(), 2);
     return block.Draw(rc, p.x + c, p.y - c);
 }
 

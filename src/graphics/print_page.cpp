@@ -1,5 +1,6 @@
 #include "graphics/print_page.h"
 
+#include "core/message_boxes.h"
 #include "graphics/axes.h"
 #include "graphics/print_header_footer.h"
 #include "graphics/render_context.h"
@@ -22,9 +23,8 @@ public:
 
 Cpp_Graphics::WorldRect PrintedWindow() {
     const Cpp_Graphics::ViewMapping& view = Cpp_Graphics::ViewMappingInUse();
-    const bool shown = !view.stale && view.visible.xmin < view.visible.xmax &&
-                       view.visible.ymin < view.visible.ymax;
-    return shown ? view.visible : view.world;
+    const bool asked = view.asked.xmin < view.asked.xmax || view.asked.ymin < view.asked.ymax;
+    return asked ? view.asked : view.world;
 }
 
 platform::PageOrientation SuitedOrientation(const Cpp_Graphics::WorldRect& window) {
@@ -64,14 +64,17 @@ platform::DeviceRect PageAreaOfDrawing(const platform::DeviceRect& area,
 
 void DrawPrintedPage(platform::DeviceContext& page, const std::string& heading,
                      const std::string& fileName, const PictureDrawFunction& draw) {
-    // The page's own mapping: what the view shows, fitted to the page when it is drawn, with
-    // the load and force diagrams as large beside the drawing as on the screen.
+    // The page's own mapping: the world window asked for, fitted to the page when it is drawn,
+    // with the load and force diagrams as large beside the drawing as on the screen.
     const Cpp_Graphics::ViewMapping& view = Cpp_Graphics::ViewMappingInUse();
     Cpp_Graphics::ViewMapping mapping = view;
     mapping.world = PrintedWindow();
     mapping.arrowXScale = !view.stale && view.xScale > 0 ? view.xScale : 0.0;
     mapping.stale = true;
     KeptArrowScales kept;
+    // The fill patterns' cells as large on paper as on the screen.
+    page.SetPatternScale(Cpp_Graphics::PixelsPerInch(&page, true) /
+                         static_cast<double>(Cpp_Graphics::ScreenPixelsPerInch()));
     Cpp_PrintHeaderFooter::ComputePrintMargins(page);
     Cpp_PrintHeaderFooter::DefaultText(RenderContext(page, mapping, Cpp_Graphics::kOutputPrinter),
                                        heading, fileName);
@@ -97,7 +100,19 @@ bool PrintDrawing(const platform::PrintRequest& request, const std::string& head
     } catch (...) {
         ok = false;
     }
-    if (!job->End()) ok = false;
+    if (!job->End()) {
+        ok = false;
+        // A file that could not be written whole is named with the system's reason, as a save
+        // names its file; the file stays as it was.
+        if (!job->File().empty()) {
+            const std::string reason = job->FailureReason();
+            ShowErrorMessage(
+                "File I/O Error",
+                "Unable to print to the file " + job->File().string() + " (" +
+                    (reason.empty() ? std::string("the file could not be written") : reason) +
+                    ").  The previous file, if any, was kept.");
+        }
+    }
     return ok;
 }
 

@@ -18,8 +18,8 @@ using PictureDrawFunction =
     std::function<void(platform::DeviceContext& dc, Cpp_Graphics::ViewMapping& mapping,
                        const platform::DeviceRect& rect)>;
 
-// The world window a printed page shows: what the view shows once it was drawn, else the world
-// window asked for.
+// The world window a printed page shows: the one asked for (the open, Zoom All, a zoom, Set
+// Display Bounds), not what the shape of the view's window adds around it.
 Cpp_Graphics::WorldRect PrintedWindow();
 // The orientation of the paper that a world window suits: landscape when it is wider than tall,
 // portrait otherwise; Any for an empty window.
@@ -32,10 +32,10 @@ platform::DeviceRect PageAreaOfDrawing(const platform::DeviceRect& area,
 
 // Prints one page through the print service (the print dialog, or a PDF file when the request
 // names one): margins, header with the heading, footer with date, file name and time, frame;
-// the drawing is fitted between header and footer, on the page's own mapping (the view's world
-// window, fitted again): the view's mapping and arrow scales stay as they were. A request that
+// the drawing is fitted between header and footer, on the page's own mapping (the world window
+// asked for, fitted again): the view's mapping and arrow scales stay as they were. A request that
 // asks no orientation asks the one the printed window suits. False when the job could not
-// be started or finished.
+// be started or finished; a file that could not be written is named in a box with the reason.
 bool PrintDrawing(const platform::PrintRequest& request, const std::string& heading,
                   const std::string& fileName, const PictureDrawFunction& draw);
 // One printed page on its device context: margins, header, footer and the drawing, on the page's

@@ -116,7 +116,8 @@ void Cpp_Vector::DrawBetween(platform::DeviceContext& dc, double tipX, double ti
     const double ppi = Cpp_Graphics::PixelsPerInch(&dc, true);
     int h = RoundHalfUp(std::min(headLength_ * ppi + shaftPenWidth_ - 1, 100000.0) - 0.5);
     if (limitHead_) h = std::min(h, RoundHalfUp(0.5 * L - 0.5));
-    const int u = std::min(RoundHalfUp(h * 7.0 / 24.0), 10);
+    // The head's half width is at most ten of the screen's pixels (in proportion on a page).
+    const int u = std::min(RoundHalfUp(h * 7.0 / 24.0), Cpp_Graphics::ScreenPixelsOnDevice(dc, 10));
     const int E = h + shaftPenWidth_ - 1;
     const int w = static_cast<int>((shaftPenWidth_ - 1) * 0.5 + u + (headPenWidth_ - 1));
     if (p1x == p2x && p1y == p2y) return;

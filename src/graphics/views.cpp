@@ -73,6 +73,7 @@ bool GoToView(int n) {
         Cpp_Graphics::SetScaleState(v.world[0], v.world[1], v.world[2], v.world[3], v.mapping[0],
                                     v.mapping[1], v.mapping[2], v.mapping[3], v.visible[0],
                                     v.visible[1], v.visible[2], v.visible[3]);
+        Cpp_Graphics::SetAskedWindow({v.world[0], v.world[1], v.world[2], v.world[3]});
         return true;
     }
     char text[200];

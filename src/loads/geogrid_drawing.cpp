@@ -34,7 +34,9 @@ void Cpp_GeogridData::DrawGeogrid(const RenderContext& rc, const Cpp_Geogrid& gr
         (Cpp_Graphics::PixelsPerInch(&dc, true) + Cpp_Graphics::PixelsPerInch(&dc, false)) / 2;
     const double pieces[2] = {std::max(1.0, std::floor(kThickInches * inch)),
                               std::max(1.0, std::floor(kThinInches * inch))};
-    const int pens[2] = {kThickPen, kThinPen};
+    // The pens are the screen's pixels, in proportion on a printed page.
+    const int pens[2] = {Cpp_Graphics::ScreenPixelsOnDevice(dc, kThickPen),
+                         Cpp_Graphics::ScreenPixelsOnDevice(dc, kThinPen)};
     // Along the grid in world units, so the pieces keep their place when the view is clipped.
     const double perPixel = rc.PixelsToWorldLength(1.0);
     const double total = std::fabs(grid.endX - grid.headX);

@@ -37,8 +37,10 @@ void Cpp_NailData::DrawNail(const RenderContext& rc, const Cpp_IndividualNail& n
     if (!(length > 0)) return;
     if (!rc.IsVisible(nail.headX, nail.headY)) return;
     const platform::DevicePoint head = rc.WorldToPixel(nail.headX, nail.headY);
-    const int bx = static_cast<int>(kHeadBarPixels * dy / length);
-    const int by = static_cast<int>(kHeadBarPixels * dx / length);
+    // The bar's pixels are the screen's, in proportion on a printed page.
+    const int bar = Cpp_Graphics::ScreenPixelsOnDevice(dc, kHeadBarPixels);
+    const int bx = static_cast<int>(bar * dy / length);
+    const int by = static_cast<int>(bar * dx / length);
     dc.Polyline({{head.x + bx, head.y + by}, {head.x - bx, head.y - by}});
 }
 

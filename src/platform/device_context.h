@@ -198,6 +198,10 @@ public:
     // The pixel the cells of fill patterns and hatches are laid from (the page's corner unless
     // set). It stays through Save and Restore.
     virtual void SetBrushOrigin(DevicePoint origin) { (void)origin; }
+    // The pixels of the device that one cell of a fill pattern's 8 x 8 takes (1 unless set): a
+    // printed page lays the cells as large as the screen does, so that a pattern scaled with
+    // the page (the print preview, the paper) keeps its look. It stays through Save and Restore.
+    virtual void SetPatternScale(double pixelsPerCell) { (void)pixelsPerCell; }
 
     // Device.
     virtual int PixelsPerInchX() const = 0;

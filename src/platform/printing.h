@@ -17,8 +17,14 @@ public:
     // Ends the page and starts the next; false when the printer failed.
     virtual bool NewPage() = 0;
     // Ends the job and sends it; false when it could not be finished. A job destroyed without
-    // End is ended all the same.
+    // End is ended all the same. A job that prints into a file writes it beside the file and
+    // puts it in the file's place whole, or leaves the file as it was.
     virtual bool End() = 0;
+    // The file the job prints into; empty for a printer.
+    virtual std::filesystem::path File() const { return {}; }
+    // Why End could not write the file, in the system's words ("No space left on device");
+    // empty when it could or when the system gave no reason.
+    virtual std::string FailureReason() const { return {}; }
 };
 
 // The orientation of the paper a job asks for: Any leaves the printer's as it is.

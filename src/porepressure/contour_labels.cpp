@@ -59,8 +59,10 @@ void Cpp_ContourLabel::SetLabelRectangle(const RenderContext& rc) {
 }
 
 void Cpp_ContourLabel::SetLabelRectangle(const RenderContext& rc, int textWidth, int textHeight) {
-    const double w = rc.PixelsToWorldLength(textWidth + 4);
-    const double h = rc.PixelsToWorldLength(textHeight + 4);
+    // Two of the screen's pixels around the text (in proportion on a printed page).
+    const int pad = Cpp_Graphics::ScreenPixelsOnDevice(rc.Dc(), 4);
+    const double w = rc.PixelsToWorldLength(textWidth + pad);
+    const double h = rc.PixelsToWorldLength(textHeight + pad);
     const double a = angle_ * contour_drawing::kPi / 180.0, c = std::cos(a), s = std::sin(a);
     corners_[0] = {x_ + c * w / 2 - s * h / 2, y_ + s * w / 2 + c * h / 2};
     corners_[1] = {x_ - c * w / 2 - s * h / 2, y_ - s * w / 2 + c * h / 2};
@@ -244,7 +246,8 @@ void Cpp_Contours::DrawLabelledLine(const RenderContext& rc,
     const Cpp_ContourControlPointList::LabelPlacement& placement = line.Placement();
     const s_LabelText& text = LabelText(*dc, line.Value());
     s_KeptLine& kept = Kept(line);
-    const double width = rc.PixelsToWorldLength(text.width + 4);
+    const double width =
+        rc.PixelsToWorldLength(text.width + Cpp_Graphics::ScreenPixelsOnDevice(*dc, 4));
     if (!(width < 0.75 * placement.length && width < 0.75 * placement.extent))
         return;  // too short for its label
 

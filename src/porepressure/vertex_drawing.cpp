@@ -64,7 +64,8 @@ bool SetupVertexLabelText(const RenderContext& rc, const TriangulationDrawOption
     if (!dc) return false;
     g_vertices.font = options.labelFont.ForDevice(*dc);
     g_vertices.colour = options.labelColour.RGBColor();
-    g_vertices.gap = static_cast<int>(markerSizePixels * 0.5 + 2);
+    g_vertices.gap =
+        static_cast<int>(markerSizePixels * 0.5 + Cpp_Graphics::ScreenPixelsOnDevice(*dc, 2));
     g_vertices.labels = true;
     return true;
 }

@@ -193,7 +193,9 @@ void DrawMaterialTables(const RenderContext& rc, Cpp_MaterialPropertyData& data,
     // Only the screen's drawing places the tables for picking and dragging; a printed page or
     // a picture on the clipboard leaves them where the view shows them.
     const bool screen = rc.OutputMode() == Cpp_Graphics::kOutputScreen;
-    int below = area.top + kMargin;
+    // The screen's pixels, in proportion on a printed page.
+    const int margin = Cpp_Graphics::ScreenPixelsOnDevice(*dc, kMargin);
+    int below = area.top + margin;
     for (int stage = 1; stage <= (multiStage ? 2 : 1); ++stage) {
         if (!data.GetShowTable(stage)) continue;
         Cpp_MaterialTableLayout& layout = data.TableLayout(stage);
@@ -212,8 +214,8 @@ void DrawMaterialTables(const RenderContext& rc, Cpp_MaterialPropertyData& data,
         if (layout.IsAnchored()) {
             corner = PlacedCorner(rc, layout, g.width, g.height);
         } else {
-            corner = {area.right - kMargin - g.width, below};
-            below += g.height + kMargin;
+            corner = {area.right - margin - g.width, below};
+            below += g.height + margin;
         }
         std::vector<int> columnLines, rowLines;
         DrawTable(*dc, title, rows, g, corner.x, corner.y, columnLines, rowLines);

@@ -680,7 +680,8 @@ bool DrawMaterialNumbers(const RenderContext& rc, Cpp_ProfileLineList& list) {
     // Half the box in whole pixels.
     // NOLINTNEXTLINE(bugprone-integer-division)
     const double hw = (w + 1) / 2, hh = (h + 1) / 2;
-    const int r = static_cast<int>(std::sqrt(hw * hw + hh * hh)) + 2;
+    const int r =
+        static_cast<int>(std::sqrt(hw * hw + hh * hh)) + Cpp_Graphics::ScreenPixelsOnDevice(*dc, 2);
     const int reach = h + 2;
     const Cpp_Graphics::WorldRect box = rc.ClipBox();
     Cpp_GraphicString block;
@@ -692,7 +693,9 @@ bool DrawMaterialNumbers(const RenderContext& rc, Cpp_ProfileLineList& list) {
         const platform::DevicePoint p = rc.WorldToPixel(x, y);
         s_TextFrameType frame{static_cast<short>(p.y - r), static_cast<short>(p.x - r),
                               static_cast<short>(p.y + r), static_cast<short>(p.x + r)};
-        line->SetMaterialLabelFrame({frame.top, frame.left, frame.bottom, frame.right});
+        // The screen's frame is the one that picking and the selection's mark use.
+        if (rc.OnScreen())
+            line->SetMaterialLabelFrame({frame.top, frame.left, frame.bottom, frame.right});
         label_areas::Add({p.x - r, p.y - r, p.x + r, p.y + r}, line);
         if (!FrameNearStrips(frame, reach)) continue;
         std::snprintf(text, sizeof text, "%1d", line->GetMaterialNumber());

@@ -7,12 +7,15 @@
 #include "core/file_io.h"
 #include "core/message_boxes.h"
 #include "editing/base/construction_items.h"
+#include "graphics/print_page.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
 #include "model/heading.h"
 #include "model/subsystem_registration.h"
 #include "model/writer.h"
+#include "platform/qt/qt_printing.h"
 #include "platform/safe_output_file.h"
+#include "platform/services.h"
 #include "support/fake_services.h"
 #include "support/run_as_user.h"
 #include "support/test_support.h"
@@ -235,15 +238,15 @@ TEST(ComputationInput, AReadOnlyFileIsRefusedAndKept) {
     Cpp_FileIO::ResetForTests();
 }
 
-// While it lives, no file of the process grows past 256 kB: writes beyond fail as on a
-// full disk, in the system's words "File too large".
+// While it lives, no file of the process grows past the limit (256 kB unless given): writes
+// beyond fail as on a full disk, in the system's words "File too large".
 class FileSizeLimit {
 public:
-    FileSizeLimit() {
+    explicit FileSizeLimit(rlim_t bytes = rlim_t{1} << 18) {
         ::getrlimit(RLIMIT_FSIZE, &limit_);
         signal_ = ::signal(SIGXFSZ, SIG_IGN);
         rlimit small = limit_;
-        small.rlim_cur = rlim_t{1} << 18;
+        small.rlim_cur = bytes;
         ::setrlimit(RLIMIT_FSIZE, &small);
     }
     ~FileSizeLimit() {
@@ -260,9 +263,12 @@ private:
 
 // Regression: a disk that filled while the text of a save went out (a problem bigger than the
 // stream's buffer) was "the data could not be written". Save and Create KLIVEN Data File name
-// the system's reason, as every other failure does, and keep the previous file.
+// the system's reason, as every other failure does, and keep the previous file. So does a print
+// to a PDF file, which left a file cut short and said nothing.
 TEST(FullDisk, ASaveNamesTheSystemsReasonAndKeepsThePreviousFile) {
     testsupport::FakeServices fakes;
+    platform::qt::QtPrinting printing;
+    platform::Services().SetPrinting(&printing);
     testsupport::TempDir dir;
     InitializeBlockReaders();
     const fs::path example = dir.Path() / "embankment.preinput-kliven";
@@ -273,6 +279,8 @@ TEST(FullDisk, ASaveNamesTheSystemsReasonAndKeepsThePreviousFile) {
     for (int i = 0; i < 40000; ++i) heading.AddLine("A long note on the embankment's history");
     const fs::path input = dir.Path() / "embankment.input-kliven";
     testsupport::WriteFile(input, "kept\n");
+    const fs::path pdf = dir.Path() / "embankment.pdf";
+    testsupport::WriteFile(pdf, "kept\n");
     const std::string document = testsupport::ReadFile(example);
     const std::string kept = " (File too large).  The previous file, if any, was kept.";
     const struct {
@@ -281,23 +289,35 @@ TEST(FullDisk, ASaveNamesTheSystemsReasonAndKeepsThePreviousFile) {
         fs::path file;
         std::string text;
         std::string box;
+        rlim_t limit;
     } cases[] = {
         {"Save", [&] { return doc.OnSaveDocument(example); }, example, document,
-         "[File I/O Error] Unable to save the document as " + example.string() + kept},
+         "[File I/O Error] Unable to save the document as " + example.string() + kept,
+         rlim_t{1} << 18},
         {"Create KLIVEN Data File",
          [&] {
              fs::path path = input;
              return WriteComputationInputFile(nullptr, path, false);
          },
          input, "kept\n",
-         "[File I/O Error] Unable to write the KLIVEN data file " + input.string() + kept},
+         "[File I/O Error] Unable to write the KLIVEN data file " + input.string() + kept,
+         rlim_t{1} << 18},
+        {"Print to a PDF file",
+         [&] {
+             platform::PrintRequest request;
+             request.documentName = "embankment";
+             request.pdfFile = pdf;
+             return PrintDrawing(request, "Embankment", example.string(), nullptr);
+         },
+         pdf, "kept\n", "[File I/O Error] Unable to print to the file " + pdf.string() + kept,
+         1500},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fakes.messageBoxes.requests.clear();
         bool saved = true;
         {
-            FileSizeLimit limit;
+            FileSizeLimit limit(c.limit);
             saved = c.save();
         }
         EXPECT_FALSE(saved);
@@ -306,6 +326,9 @@ TEST(FullDisk, ASaveNamesTheSystemsReasonAndKeepsThePreviousFile) {
             boxes.push_back("[" + box.caption + "] " + box.text);
         EXPECT_EQ(boxes, std::vector<std::string>{c.box});
         EXPECT_TRUE(testsupport::ReadFile(c.file) == c.text);
+        for (const auto& entry : fs::directory_iterator(dir.Path()))
+            EXPECT_EQ(entry.path().string().find("dravonet-save"), std::string::npos)
+                << entry.path();
     }
     Cpp_FileIO::ResetForTests();
 }

@@ -204,11 +204,16 @@ TEST_F(LineDrawingTest, NumberLabelsAtTheLongestSegment) {
     EXPECT_LT(f.left, p.x);
     EXPECT_GT(f.right, p.x);
     EXPECT_EQ(f.right - p.x, p.x - f.left);
-    // The printer draws no number labels.
+    // A printed page has the same labels; the frame kept for picking stays the screen's.
     dc.Clear();
+    dc.SetPrinting(true);
+    dc.SetPixelsPerInch(600, 600);
     outputMode = Cpp_Graphics::kOutputPrinter;
     ComputeLabelFrames(Rc(), list, 2, 1);
-    EXPECT_TRUE(dc.Records().empty());
+    EXPECT_EQ(dc.Texts(), (std::vector<std::string>{"7"}));
+    const s_LabelFrameType kept = a->LabelFrame();
+    EXPECT_EQ((std::vector<int>{kept.top, kept.left, kept.bottom, kept.right}),
+              (std::vector<int>{f.top, f.left, f.bottom, f.right}));
 }
 
 TEST_F(LineDrawingTest, CheckMarksOfSegmentsAreTwoParallelLines) {

@@ -17,14 +17,19 @@
 #include "model/view_painting.h"
 #include "platform/services.h"
 #include "registry/block_readers.h"
+#include "registry/display_selections.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <map>
+#include <set>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -426,6 +431,209 @@ TEST_F(PrintPageTest, AnExamplePrintsWhatTheScreenShowsAndFillsThePage) {
     EXPECT_NEAR(printed.widthPerLength / screen.widthPerLength, 1.0, 0.05);
     Cpp_Kliven4Data::DeleteAllDataSets();
     Cpp_FileIO::ResetForTests();
+}
+
+}  // namespace
+
+namespace {
+
+// What the drawing of the data put on a picture (what is clipped to the frame: not the axes,
+// the header or the footer): each kind of figure by its colours with its widest pen and its
+// largest mark, and each label by its text and colour, counted.
+struct s_DrawnData {
+    struct Figure {
+        int pen = 0;
+        int size = 0;
+    };
+    std::map<std::string, Figure> figures;
+    std::map<std::string, int> labels;
+};
+
+std::string ColourText(platform::ColorRef colour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%06x", colour & 0xFFFFFFu);
+    return text;
+}
+
+// Leaves out the marks of the world's origin, which only the screen's grid draws.
+s_DrawnData DrawnData(const platform::RecordingDeviceContext& dc, platform::DevicePoint origin) {
+    s_DrawnData drawn;
+    // A label drawn again in its place (the screen draws the material tables over its grid
+    // once more) is one label.
+    std::set<std::tuple<std::string, int, int>> placed;
+    for (const auto& r : dc.Records()) {
+        if (r.attributes.clip.kind == platform::ClipKind::None) continue;
+        const platform::DcAttributes& a = r.attributes;
+        if (r.kind == DcRecordKind::Text) {
+            const std::string label = "'" + r.text + "' in " + ColourText(a.textColor);
+            if (placed.emplace(label, r.points[0].x, r.points[0].y).second) ++drawn.labels[label];
+            continue;
+        }
+        const platform::DeviceRect box = r.rect.Normalized();
+        if (r.kind == DcRecordKind::Ellipse &&
+            origin == platform::DevicePoint{(box.left + box.right) / 2, (box.top + box.bottom) / 2})
+            continue;
+        int size = 0;
+        if (r.kind == DcRecordKind::Ellipse || r.kind == DcRecordKind::Rectangle ||
+            r.kind == DcRecordKind::FillRect)
+            size = std::max(box.Width(), box.Height());
+        if (r.kind == DcRecordKind::Polygon && r.points.size() <= 4) {
+            const auto [x0, x1] = std::minmax_element(r.points.begin(), r.points.end(),
+                                                      [](auto p, auto q) { return p.x < q.x; });
+            const auto [y0, y1] = std::minmax_element(r.points.begin(), r.points.end(),
+                                                      [](auto p, auto q) { return p.y < q.y; });
+            size = std::max(x1->x - x0->x, y1->y - y0->y);
+        }
+        const bool filled = r.kind == DcRecordKind::Polygon ||
+                            r.kind == DcRecordKind::FillPolygon ||
+                            r.kind == DcRecordKind::Ellipse || r.kind == DcRecordKind::Rectangle;
+        const bool stroked = r.kind != DcRecordKind::FillRect &&
+                             r.kind != DcRecordKind::FillPolygon &&
+                             a.pen.style != platform::PenStyle::Null;
+        std::string key = platform::KindName(r.kind);
+        if (r.kind == DcRecordKind::FillRect) key += " " + ColourText(r.color);
+        if (stroked) key += " pen " + ColourText(a.pen.color);
+        if (filled && a.brush.kind != platform::BrushKind::Hollow)
+            key += " brush " + ColourText(a.brush.kind == platform::BrushKind::Solid ? a.brush.color
+                                                                                     : a.textColor);
+        s_DrawnData::Figure& f = drawn.figures[key];
+        f.pen = std::max(f.pen, stroked ? a.pen.width : 0);
+        f.size = std::max(f.size, size);
+    }
+    return drawn;
+}
+
+// Regression: the page lacked the profile lines' and piezometric lines' numbers with their
+// frames, the noncircular slip surface and its points; the geogrids' pens, the nail's head bar,
+// the thinnest lines and the frames of labels kept their screen pixels, hairlines on paper.
+// Each example with everything shown prints every label and every kind of figure the view
+// draws, each pen and mark as large on paper as on the screen.
+TEST_F(PrintPageTest, APageShowsEveryLabelAndMarkTheViewDrawsAsLarge) {
+    constexpr int kScreenPpi = 96, kPagePpi = 600;
+    constexpr double kRatio = double(kPagePpi) / kScreenPpi;
+    for (const char* name : {"loaded_embankment", "reinforced_embankment",
+                             "embankment_noncircular_search", "interpolated_pressures"}) {
+        SCOPED_TRACE(name);
+        testsupport::TempDir dir;
+        const auto file = dir.Path() / (std::string(name) + ".preinput-kliven");
+        std::filesystem::copy_file(
+            testsupport::ExamplesDir() / (std::string(name) + ".preinput-kliven"), file);
+        const auto previous = std::filesystem::current_path();
+        InitializeBlockReaders();
+        ASSERT_TRUE(ReadInputDataFile(nullptr, file));
+        std::filesystem::current_path(previous);
+        Cpp_Kliven4DataSet* ds = Cpp_Kliven4Data::CurrentDataSet();
+        for (int option = 0; option < kNumberOfDisplayOptions; ++option)
+            ds->SetDisplayOption(option, true);
+        ds->DisplayFlags().materialTable[0] = ds->DisplayFlags().materialTable[1] = true;
+        InitializeViewDrawing();
+        double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+        ASSERT_TRUE(Cpp_Kliven4Data::ExtentsOfAllDataSets(xmin, xmax, ymin, ymax));
+        ZoomToExtents(xmin, xmax, ymin, ymax);
+        PaintProblemView(dc, {0, 0, 1000, 600}, ds, Cpp_Graphics::kOutputScreen, 1);
+        // The window asked for is what the view shows, so that the page shows it too.
+        const Cpp_Graphics::WorldRect shown = Cpp_Graphics::GetVisibleWindow();
+        Cpp_Graphics::SetWindow(shown.xmin, shown.xmax, shown.ymin, shown.ymax);
+        Cpp_Graphics::InvalidateScale();
+        platform::RecordingDeviceContext view(1000, 600);
+        PaintProblemView(view, {0, 0, 1000, 600}, ds, Cpp_Graphics::kOutputScreen, 1);
+        const s_DrawnData screen = DrawnData(view, Cpp_Graphics::WorldToPixel(0, 0));
+
+        fakes.printing.pages.clear();
+        fakes.printing.pixelsPerInch = kPagePpi;
+        fakes.printing.pageRect = {0, 0, 6600 - 300, 5100 - 300};
+        fakes.printing.sheetRect = {-150, -150, 6600 - 150, 5100 - 150};
+        ASSERT_TRUE(PrintDrawing(
+            DocRequest(), "Heading", file.string(),
+            [ds](platform::DeviceContext& page, Cpp_Graphics::ViewMapping& mapping,
+                 const platform::DeviceRect& rect) {
+                PaintProblemView(page, mapping, rect, ds, Cpp_Graphics::kOutputPrinter, 1);
+            }));
+        const s_DrawnData page = DrawnData(*fakes.printing.pages.at(0), {-1, -1});
+
+        EXPECT_EQ(page.labels, screen.labels);
+        for (const auto& [figure, drawn] : screen.figures) {
+            const auto printed = page.figures.find(figure);
+            if (printed == page.figures.end()) {
+                ADD_FAILURE() << figure << " is not on the page";
+                continue;
+            }
+            // A pen or a mark of a whole number of screen pixels is as wide on paper, give
+            // or take what the screen's pixels lose.
+            const auto asLarge = [&](int onScreen, int onPage) {
+                const double r = onPage / (onScreen * kRatio);
+                return onScreen == 0 ? onPage == 0 : r >= 0.75 && r <= 1.45;
+            };
+            EXPECT_TRUE(asLarge(drawn.pen, printed->second.pen))
+                << figure << ": a pen of " << drawn.pen << " pixels on the screen, "
+                << printed->second.pen << " on the page";
+            EXPECT_TRUE(asLarge(drawn.size, printed->second.size))
+                << figure << ": " << drawn.size << " pixels on the screen, " << printed->second.size
+                << " on the page";
+        }
+        Cpp_Kliven4Data::DeleteAllDataSets();
+        Cpp_FileIO::ResetForTests();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Regression: a page showed what the view showed, so the screen's shape widened it: a section
+// 220 wide printed over -160..390 from one window and -140..360 from another, using 40% of the
+// paper. Whatever the view's shape, and after a resize kept the scale or a wheel zoom went in
+// and out again, the page fits the window asked for to its drawing area.
+TEST_F(PrintPageTest, APageFitsTheWindowAskedForWhateverTheViewsShape) {
+    const Cpp_Graphics::WorldRect asked{0, 220, 0, 60};
+    const struct {
+        const char* name;
+        platform::DeviceRect client;
+        platform::DeviceRect resized;  // then kept at its scale (empty: not resized)
+        bool wheel;                    // a wheel zoom in and out again
+    } views[] = {
+        {"1024 x 768", {0, 0, 1024, 600}, {}, false},
+        {"1400 x 900", {0, 0, 1400, 730}, {}, false},
+        {"tall", {0, 0, 500, 900}, {}, false},
+        {"resized", {0, 0, 800, 500}, {0, 0, 1400, 900}, false},
+        {"wheel", {0, 0, 1400, 730}, {}, true},
+    };
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.name);
+        Cpp_Graphics::Reset();
+        fakes.printing.pages.clear();
+        fakes.printing.requests.clear();
+        Cpp_Graphics::SetWindow(asked.xmin, asked.xmax, asked.ymin, asked.ymax);
+        Cpp_Graphics::InvalidateScale();
+        platform::RecordingDeviceContext view(v.client.Width(), v.client.Height());
+        PaintProblemView(view, v.client, nullptr, Cpp_Graphics::kOutputScreen, 2);
+        if (v.resized.Width() > 0) {
+            // The view keeps its scale and centre: its next fit takes the window of its size.
+            const double s = Cpp_Graphics::XScale();
+            const double cx = (asked.xmin + asked.xmax) / 2, cy = (asked.ymin + asked.ymax) / 2;
+            const double w = v.resized.Width() / s / 2, h = v.resized.Height() / s / 2;
+            Cpp_Graphics::SetFittedWindow(cx - w, cx + w, cy - h, cy + h);
+            Cpp_Graphics::InvalidateScale();
+            PaintProblemView(view, v.resized, nullptr, Cpp_Graphics::kOutputScreen, 2);
+        }
+        if (v.wheel) {
+            Cpp_Graphics::ZoomAtPixel(true, 300, 200);
+            Cpp_Graphics::ZoomAtPixel(false, 300, 200);
+        }
+        Cpp_Graphics::WorldRect shown;
+        ASSERT_TRUE(PrintDrawing(
+            DocRequest(), "Heading", "a.preinput-kliven",
+            [&shown](platform::DeviceContext& page, Cpp_Graphics::ViewMapping& mapping,
+                     const platform::DeviceRect& rect) {
+                PaintProblemView(page, mapping, rect, nullptr, Cpp_Graphics::kOutputPrinter, 2);
+                shown = mapping.visible;
+            }));
+        EXPECT_EQ(fakes.printing.requests.at(0).orientation, platform::PageOrientation::Landscape);
+        EXPECT_NEAR(shown.xmin, asked.xmin, 1.0);
+        EXPECT_NEAR(shown.xmax, asked.xmax, 1.0);
+        EXPECT_NEAR(shown.ymin, asked.ymin, 1.0);
+        EXPECT_NEAR(shown.ymax, asked.ymax, 1.0);
+    }
 }
 
 }  // namespace

@@ -101,10 +101,12 @@ TEST_F(PiezometricDrawingTest, DisplayFlagsReachTheListsAndHideTheirItems) {
         texts.end());
 }
 
-TEST_F(PiezometricDrawingTest, PrinterDrawsNoNumberLabels) {
+// Regression: a printed page lacked the numbers and their triangles.
+TEST_F(PiezometricDrawingTest, APrintedPageHasTheNumberLabelsInTheirTriangles) {
     outputMode = Cpp_Graphics::kOutputPrinter;
     DrawPiezometricNumbersAndCoordinates(Rc(), data);
-    EXPECT_TRUE(dc.Texts().empty());
+    EXPECT_EQ(dc.Texts(), (std::vector<std::string>{"1", "4"}));
+    EXPECT_EQ(dc.OfKind(DcRecordKind::Polygon).size(), 2u);
 }
 
 TEST_F(PiezometricDrawingTest, HitTestsRankPointsOverSegmentsAndFollowTheFlags) {

@@ -9,6 +9,7 @@
 #include <QPaintDevice>
 #include <QPainterPath>
 #include <QPolygon>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -100,6 +101,16 @@ bool PainterDeviceContext::Begin(QPaintDevice* device, const DeviceRect& page, i
     return true;
 }
 
+void PainterDeviceContext::SetPatternScale(double pixelsPerCell) {
+    patternScale_ = pixelsPerCell > 0 ? pixelsPerCell : 1.0;
+    brushStale_ = true;
+    // A page shown smaller than its pixels (the print preview replays it at its zoom) samples
+    // the scaled cells smoothly: sampled pixel by pixel, a pattern finer than the preview's
+    // pixels shows as large squares of a beat. A printer or a PDF draws the cells as they are.
+    if (painter_.isActive())
+        painter_.setRenderHint(QPainter::SmoothPixmapTransform, patternScale_ != 1.0);
+}
+
 void PainterDeviceContext::End() {
     image_ = nullptr;
     if (painter_.isActive()) painter_.end();
@@ -179,7 +190,11 @@ QBrush PainterDeviceContext::MakeBrush() const {
             for (int col = 0; col < 8; ++col)
                 line[col] = (b.rows[row] & (0x80 >> col)) ? background : ink;
         }
-        return QBrush(tile);
+        QBrush brush(tile);
+        // The cells scale with the painter's transform (a print preview's zoom) from this size.
+        if (patternScale_ != 1.0)
+            brush.setTransform(QTransform::fromScale(patternScale_, patternScale_));
+        return brush;
     }
     case BrushKind::Hollow: return QBrush(Qt::NoBrush);
     }

@@ -53,6 +53,7 @@ public:
     void SetBrushOrigin(DevicePoint origin) override {
         painter_.setBrushOrigin(origin.x, origin.y);
     }
+    void SetPatternScale(double pixelsPerCell) override;
     bool IsPrinting() const override { return false; }
 
     // The painter, for a caller that must draw what the interface does not offer.
@@ -137,6 +138,7 @@ private:
     unsigned dirty_ = ChangeAll;
     bool brushStale_ = true;
     bool brushOn_ = false;
+    double patternScale_ = 1.0;
     bool textPen_ = false;      // the painter's pen is the text colour (not the pen)
     std::vector<QLine> lines_;  // reused for every run of segments
     QPolygon polygon_;  // reused for every polygon and polyline  // the painter holds the brush

@@ -2,21 +2,26 @@
 
 #include "platform/qt/printer_dc.h"
 #include "platform/qt/qt_text.h"
+#include "platform/safe_output_file.h"
 
+#include <QBuffer>
 #include <QLineEdit>
 #include <QPageSetupDialog>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+
+#include <cstdio>
+#include <optional>
 
 namespace platform::qt {
 
 namespace {
 
+// A job on a printer.
 class QtPrintJob final : public PrintJob {
 public:
-    // The job owns the printer when it prints to a file of its own.
-    QtPrintJob(QPrinter& printer, std::unique_ptr<QPrinter> owned)
-        : owned_(std::move(owned)), dc_(printer) {}
+    explicit QtPrintJob(QPrinter& printer) : dc_(printer) {}
     ~QtPrintJob() override { End(); }
     bool Ok() const { return dc_.Ok(); }
     DeviceContext& Page() override { return dc_; }
@@ -24,8 +29,63 @@ public:
     bool End() override { return dc_.Finish(); }
 
 private:
-    std::unique_ptr<QPrinter> owned_;
     PrinterDeviceContext dc_;
+};
+
+// A job that prints into a PDF file: the document is made in memory on the printer's paper,
+// resolution and margins, then written beside the file and put in its place whole, as the
+// saves are; a file that cannot be written whole stays as it was, and the reason is kept.
+class QtPdfFileJob final : public PrintJob {
+public:
+    QtPdfFileJob(const QPrinter& settings, const std::filesystem::path& file,
+                 const std::string& title)
+        : file_(file) {
+        buffer_.open(QIODevice::WriteOnly);
+        writer_.emplace(&buffer_);
+        writer_->setResolution(settings.resolution());
+        writer_->setPageLayout(settings.pageLayout());
+        writer_->setTitle(ToQString(title));
+        dc_.emplace(*writer_);
+    }
+    ~QtPdfFileJob() override { End(); }
+    bool Ok() const { return dc_->Ok(); }
+    DeviceContext& Page() override { return *dc_; }
+    bool NewPage() override { return dc_->NewPage(); }
+    bool End() override {
+        if (ended_) return written_;
+        ended_ = true;
+        if (!dc_->Finish()) {
+            reason_ = "the document could not be made";
+            return false;
+        }
+        written_ = Write();
+        return written_;
+    }
+    std::filesystem::path File() const override { return file_; }
+    std::string FailureReason() const override { return reason_; }
+
+private:
+    bool Write() {
+        Cpp_SafeOutputFile out;
+        if (!out.Open(file_)) return (reason_ = out.FailureReason(), false);
+        const QByteArray& bytes = buffer_.data();
+        if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), out.File()) !=
+            static_cast<std::size_t>(bytes.size())) {
+            // The system's reason where it refused the bytes (a full disk, a size limit).
+            reason_ = out.WriteFailureReason();
+            return false;
+        }
+        if (!out.Commit()) return (reason_ = out.FailureReason(), false);
+        return true;
+    }
+
+    std::filesystem::path file_;
+    QBuffer buffer_;
+    std::optional<QPdfWriter> writer_;
+    std::optional<PrinterDeviceContext> dc_;
+    std::string reason_;
+    bool ended_ = false;
+    bool written_ = false;
 };
 
 void ApplyOrientation(QPrinter& printer, PageOrientation orientation) {
@@ -48,24 +108,28 @@ QtPrinting::QtPrinting(QWidget* owner) : owner_(owner) {}
 QtPrinting::~QtPrinting() = default;
 
 std::unique_ptr<PrintJob> QtPrinting::BeginPrint(const PrintRequest& request) {
-    std::unique_ptr<QtPrintJob> job;
     if (!request.pdfFile.empty()) {
-        auto pdf = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        pdf->setOutputFormat(QPrinter::PdfFormat);
-        pdf->setOutputFileName(ToQString(request.pdfFile.string()));
-        pdf->setDocName(ToQString(request.documentName));
-        ApplyOrientation(*pdf, request.orientation);
-        QPrinter& printer = *pdf;
-        job = std::make_unique<QtPrintJob>(printer, std::move(pdf));
-    } else {
-        if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer_->setDocName(ToQString(request.documentName));
-        if (!orientationChosen_) ApplyOrientation(*printer_, request.orientation);
-        QPrintDialog dialog(printer_.get(), owner_);
-        OfferFile(dialog, request.suggestedFile);
-        if (dialog.exec() != QDialog::Accepted) return nullptr;
-        job = std::make_unique<QtPrintJob>(*printer_, nullptr);
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        ApplyOrientation(pdf, request.orientation);
+        auto job = std::make_unique<QtPdfFileJob>(pdf, request.pdfFile, request.documentName);
+        if (!job->Ok()) return nullptr;
+        return job;
     }
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setDocName(ToQString(request.documentName));
+    if (!orientationChosen_) ApplyOrientation(*printer_, request.orientation);
+    QPrintDialog dialog(printer_.get(), owner_);
+    OfferFile(dialog, request.suggestedFile);
+    if (dialog.exec() != QDialog::Accepted) return nullptr;
+    // Printing to a file: the file is written as the saves write theirs.
+    if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty()) {
+        auto job = std::make_unique<QtPdfFileJob>(
+            *printer_, ToStdString(printer_->outputFileName()), request.documentName);
+        if (!job->Ok()) return nullptr;
+        return job;
+    }
+    auto job = std::make_unique<QtPrintJob>(*printer_);
     if (!job->Ok()) return nullptr;
     return job;
 }

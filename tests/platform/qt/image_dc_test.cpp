@@ -1,13 +1,18 @@
+#include "graphics/fill_patterns.h"
 #include "graphics/graphics.h"
 #include "graphics/point_symbols.h"
+#include "graphics/print_page.h"
 #include "graphics/render_context.h"
 #include "platform/qt/image_dc.h"
 #include "platform/qt/picture_dc.h"
 #include "platform/qt/printer_dc.h"
 #include "support/test_support.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <utility>
@@ -632,6 +637,64 @@ TEST(PrinterDeviceContext, PrintsToAPdfWithThePrinterResolution) {
     const std::string pdf = testsupport::ReadFile(file);
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
     EXPECT_NE(pdf.find("/Count 2"), std::string::npos);
+}
+
+// Regression: the print preview showed a hatch as large squares of its colour and white at its
+// opening zoom (about 52%) and at 83%: the page's 8 x 8 cells were single printer pixels, and
+// the preview sampled them pixel by pixel. A printed page lays the cells as large as the screen
+// does and the preview shows them at its zoom: no part of a hatched area is a square of one
+// colour.
+TEST(PrinterDeviceContext, ThePrintPreviewShowsAHatchAtItsZoom) {
+    for (const double zoom : {0.519, 0.83, 1.35}) {
+        SCOPED_TRACE(zoom);
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintPreviewWidget preview(&printer);
+        preview.resize(700, 900);
+        QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, [](QPrinter* p) {
+            platform::qt::PrinterDeviceContext page(*p);
+            DrawPrintedPage(page, "", "",
+                            [](DeviceContext& dc, Cpp_Graphics::ViewMapping&, const DeviceRect& r) {
+                                dc.SetBrush(Cpp_FillPatterns::CreatePatternBrush(26));
+                                dc.SetTextColor(MakeRgb(255, 0, 255));
+                                dc.SetBkColor(MakeRgb(255, 255, 255));
+                                dc.SetPen({PenStyle::Null, 1, 0});
+                                dc.FillPolygon({{r.left, r.top},
+                                                {r.right, r.top},
+                                                {r.right, r.bottom},
+                                                {r.left, r.bottom}});
+                            });
+        });
+        preview.setZoomMode(QPrintPreviewWidget::CustomZoom);
+        preview.setZoomFactor(zoom);
+        preview.show();
+        preview.updatePreview();
+        QApplication::processEvents();
+        const QImage shown = preview.grab().toImage();
+        // The hatched area: where the pixels are reddish and bluish alike, less a margin.
+        QRect hatched;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                if (c.red() > 200 && c.blue() > 200 && c.green() < 150)
+                    hatched |= QRect(x, y, 1, 1);
+            }
+        ASSERT_GT(hatched.width(), 60);
+        ASSERT_GT(hatched.height(), 60);
+        hatched.adjust(10, 10, -10, -10);
+        int blocks = 0, plain = 0;
+        for (int y = hatched.top(); y + 6 <= hatched.bottom(); y += 6)
+            for (int x = hatched.left(); x + 6 <= hatched.right(); x += 6) {
+                int low = 255, high = 0;
+                for (int v = y; v < y + 6; ++v)
+                    for (int u = x; u < x + 6; ++u) {
+                        low = std::min(low, shown.pixelColor(u, v).green());
+                        high = std::max(high, shown.pixelColor(u, v).green());
+                    }
+                ++blocks;
+                plain += high - low < 40;
+            }
+        EXPECT_LT(plain, blocks / 20) << plain << " of " << blocks << " blocks of one colour";
+    }
 }
 
 TEST(PictureDeviceContext, RendersTheSameDrawingAsSvgAndPng) {
