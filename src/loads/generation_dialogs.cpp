@@ -1,5 +1,7 @@
 #include "loads/generation_dialogs.h"
 
+#include "core/units.h"
+
 namespace {
 
 class CancellingDialogs final : public Cpp_ReinforcementGenerationDialogs {
@@ -19,4 +21,21 @@ DialogSlot<Cpp_ReinforcementGenerationDialogs>& ReinforcementGenerationDialogsSl
 
 Cpp_ReinforcementGenerationDialogs& ReinforcementGenerationDialogs() {
     return ReinforcementGenerationDialogsSlot().Get();
+}
+
+void UnitSystemGenerationUnits(int& lengthUnit, int& forceUnit) {
+    switch (GetUnitSystem()) {
+    case UnitSystemEnglish:
+        lengthUnit = LengthFeet;
+        forceUnit = ForcePounds;
+        return;
+    case UnitSystemSI:
+        lengthUnit = LengthMeters;
+        forceUnit = ForceNewtons;
+        return;
+    default: GetOtherUnits(lengthUnit, forceUnit); break;
+    }
+    if (ForcePerLengthUnitIndex(lengthUnit, forceUnit) < 0)
+        forceUnit =
+            lengthUnit == LengthFeet || lengthUnit == LengthInches ? ForcePounds : ForceNewtons;
 }

@@ -30,5 +30,10 @@ public:
 };
 
 DialogSlot<Cpp_ReinforcementGenerationDialogs>& ReinforcementGenerationDialogsSlot();
+// The units both generation windows open with: those of the unit system (feet and pounds, meters
+// and newtons, or the other units chosen). Other units whose force has no force per length with
+// their length keep the length and take the force of its own system (pounds with feet or inches,
+// newtons with a metric length), so that OK on the window as it opens generates.
+void UnitSystemGenerationUnits(int& lengthUnit, int& forceUnit);
 // The registered dialogs, else the stand-in.
 Cpp_ReinforcementGenerationDialogs& ReinforcementGenerationDialogs();

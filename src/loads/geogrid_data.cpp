@@ -374,17 +374,7 @@ bool Cpp_GeogridData::WriteKLIVEN4InputDataFile(std::FILE* file) const {
 
 bool Cpp_GeogridData::EditGenerationOptions() {
     s_GeogridGenerationOptions edited = options;
-    switch (GetUnitSystem()) {
-    case UnitSystemEnglish:
-        edited.lengthUnit = LengthFeet;
-        edited.forceUnit = ForcePounds;
-        break;
-    case UnitSystemSI:
-        edited.lengthUnit = LengthMeters;
-        edited.forceUnit = ForceNewtons;
-        break;
-    default: GetOtherUnits(edited.lengthUnit, edited.forceUnit); break;
-    }
+    UnitSystemGenerationUnits(edited.lengthUnit, edited.forceUnit);
     if (!ReinforcementGenerationDialogs().EditGeogridGenerationOptions(edited)) return false;
     options = edited;
     return true;

@@ -356,7 +356,9 @@ bool Cpp_NailData::WriteKLIVEN4InputDataFile(std::FILE* file) const {
 }
 
 bool Cpp_NailData::EditGenerationUnits() {
-    int length = generationLengthUnit, force = generationForceUnit;
+    // The window opens with the units of the unit system, as the geogrids' does.
+    int length = 0, force = 0;
+    UnitSystemGenerationUnits(length, force);
     if (!ReinforcementGenerationDialogs().EditNailGenerationUnits(length, force)) return false;
     generationLengthUnit = length;
     generationForceUnit = force;

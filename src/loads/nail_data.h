@@ -101,6 +101,8 @@ public:
     // the list. True when a generator ran to its end.
     bool GenerateReinforcementLines(Cpp_ReinforcementLineList& list, const Cpp_Line& slope,
                                     WindowHandle parent);
+    // The units window opened with the units of the unit system; OK stores its two choices,
+    // Cancel leaves the stored units as they were.
     bool EditGenerationUnits();
 
     // "Definition of Nail Properties" over copies of the sets; OK stores them all.

@@ -15,8 +15,9 @@ bool g_gridBlockRead = false;
 const platform::StateReset g_unitDefaultsReset(platform::ResetPhase::Core,
                                                [] { g_gridBlockRead = false; });
 
-// The analysis defaults that keep their own is-default flags, and the units the generation
-// windows start from (feet, or metres in SI; pounds whatever the system).
+// The analysis defaults that keep their own is-default flags, and the length unit stored for the
+// generations (feet, or metres in SI) until a generation window's OK stores the one chosen; the
+// windows themselves open with the unit system's units (UnitSystemGenerationUnits).
 void ApplyFlaggedDefaults(Cpp_Kliven4DataSet& dataSet) {
     dataSet.AnalysisComputationData()->RefreshDefaultImbalances();
     const int length = GetUnitSystem() == UnitSystemSI ? LengthMeters : LengthFeet;

@@ -12,6 +12,7 @@
 #include "model/data_set.h"
 #include "model/writer.h"
 
+#include <QComboBox>
 #include <QDockWidget>
 #include <QFontMetrics>
 #include <QLabel>
@@ -112,6 +113,31 @@ TEST_F(NailsAndGeogridsMenu, TheGenerationsMakeTheReinforcementLines) {
     ASSERT_EQ(lines.Count(), 4);
     EXPECT_EQ(lines.FindLine(1)->Description(), "Goegrid number 1");
     EXPECT_TRUE(frame.Doc().IsModified());
+}
+
+// Regression: in an SI document the nails' units window opened with Meters and Pounds, a pair
+// that never generates, so OK ended in "... are not compatible." It opens with Meters and
+// Newtons, and OK as it opens generates the lines.
+TEST_F(NailsAndGeogridsMenu, NailGenerationInAnSIDocumentGeneratesOnOk) {
+    std::string text =
+        testsupport::ReadFile(testsupport::ExamplesDir() / "reinforced_embankment.preinput-kliven");
+    text.replace(text.find("ENGlish units"), 13, "SI units");
+    example = dir.Path() / "si.preinput-kliven";
+    testsupport::WriteFile(example, text);
+    ASSERT_TRUE(frame.FileOpen(example));
+    dialogs::RegisterDialogWindows(&frame);
+    QStringList units;
+    testsupport::WhenModal([&](QWidget* d) {
+        for (const char* name : {"lengthUnit", "forceUnit"})
+            units << d->findChild<QComboBox*>(name)->currentText();
+        testsupport::PressButton(d, QDialogButtonBox::Ok);
+    });
+    fakes.messageBoxes.answers.push_back(platform::BoxResult::No);  // keep the file's line
+    Item("Generate Reinforcement for Nails")->trigger();
+    EXPECT_EQ(units, (QStringList{"Meters", "Newtons"}));
+    EXPECT_EQ(DataSet().Loads().reinforcement.Count(), 5);
+    EXPECT_EQ(fakes.messageBoxes.requests.size(), 1u)
+        << testing::PrintToString(fakes.messageBoxes.Texts());
 }
 
 // The REI block of a file's text, from its command line to the blank line that ends it.

@@ -26,6 +26,8 @@ private:
 
 #include "loads/generation_dialogs.h"
 
+#include <utility>
+
 // The generation dialogs answered by the test: each answers OK with the values set here unless
 // its flag says cancel. Registered for the lifetime of the object.
 class ScriptedGenerationDialogs : public Cpp_ReinforcementGenerationDialogs {
@@ -34,6 +36,7 @@ public:
     ~ScriptedGenerationDialogs() override { ReinforcementGenerationDialogsSlot().Reset(); }
     bool EditNailGenerationUnits(int& lengthUnit, int& forceUnit) override {
         ++nailUnitRuns;
+        seenNailUnits = {lengthUnit, forceUnit};
         if (cancel) return false;
         lengthUnit = nailLengthUnit;
         forceUnit = nailForceUnit;
@@ -58,6 +61,8 @@ public:
     int nailLengthUnit = 0;
     int nailForceUnit = 0;
     int nailUnitRuns = 0;
+    // The length and force unit the nails' window was opened with.
+    std::pair<int, int> seenNailUnits{-1, -1};
     // The increments and the stop flag answered (the units stay as offered).
     s_GeogridGenerationOptions geogridOptions;
     s_GeogridGenerationOptions seenGeogridOptions;

@@ -263,6 +263,43 @@ TEST(NailGeogridOpeners, GeogridGenerationUnitsReachTheDataOnlyOnOk) {
     SetUnitSystem(UnitSystemEnglish);
 }
 
+// Both generation windows open with the units of the unit system, whatever the nails stored
+// (an SI document stores meters with pounds, a pair without a force per length); other units
+// without one keep their length with the force of its own system.
+TEST(NailGeogridOpeners, GenerationWindowsOpenWithUnitsThatGenerate) {
+    struct Case {
+        int system, otherLength, otherForce, length, force;
+    };
+    const Case cases[] = {
+        {UnitSystemEnglish, LengthMeters, ForceKilonewtons, LengthFeet, ForcePounds},
+        {UnitSystemSI, LengthFeet, ForcePounds, LengthMeters, ForceNewtons},
+        {UnitSystemOther, LengthCentimeters, ForceKilonewtons, LengthCentimeters, ForceKilonewtons},
+        {UnitSystemOther, LengthInches, ForceNewtons, LengthInches, ForcePounds},
+        {UnitSystemOther, LengthMillimeters, ForceKips, LengthMillimeters, ForceNewtons},
+    };
+    ScriptedGenerationDialogs dialogs;
+    dialogs.cancel = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.system << " " << c.otherLength << " " << c.otherForce);
+        SetUnitSystem(c.system);
+        ASSERT_TRUE(SetOtherUnits(c.otherLength, c.otherForce));
+        Cpp_NailData nails;
+        nails.generationLengthUnit = LengthMeters;
+        nails.generationForceUnit = ForcePounds;
+        EXPECT_FALSE(nails.EditGenerationUnits());
+        EXPECT_EQ(dialogs.seenNailUnits, std::pair(c.length, c.force));
+        EXPECT_EQ(nails.generationForceUnit, ForcePounds);  // Cancel keeps the stored units
+        Cpp_GeogridData grids;
+        EXPECT_FALSE(grids.EditGenerationOptions());
+        EXPECT_EQ(
+            std::pair(dialogs.seenGeogridOptions.lengthUnit, dialogs.seenGeogridOptions.forceUnit),
+            std::pair(c.length, c.force));
+        EXPECT_GE(ForcePerLengthUnitIndex(c.length, c.force), 0);
+    }
+    SetUnitSystem(UnitSystemEnglish);
+    SetOtherUnits(LengthFeet, ForcePounds);
+}
+
 TEST(NailGeogridOpeners, AFaceIntersectionIsChosenFromTheOfferedValues) {
     ScriptedGenerationDialogs dialogs;
     const std::vector<double> xs{3.5, 12.25};
