@@ -24,9 +24,6 @@ namespace dialogs {
 
 namespace {
 
-// A unit's column: "Centimeters" and a blank.
-constexpr int kUnitChars = 12;
-
 CmLengthUnitsList* Units(const char* name) {
     auto* list = new CmLengthUnitsList;
     list->setObjectName(name);
@@ -62,15 +59,15 @@ GeogridLayoutsDialog::GeogridLayoutsDialog(const s_GeogridLayoutsDialogData& dat
     using T = CmListBoxColumns;
     list_ = new CmListBox;
     list_->setObjectName("layouts");
-    layout->addLayout(ColumnHeadings(list_, {{"Grid Description", 16, T::kLeftText},
-                                             {"Elevation of Lowest Layer", 10, T::kFixed},
-                                             {"", kUnitChars, T::kLeftText},
-                                             {"Length (lowest)", 9, T::kFixed},
-                                             {"Length (highest)", 9, T::kFixed},
-                                             {"", kUnitChars, T::kLeftText},
-                                             {"Vertical Spacing", 9, T::kFixed},
-                                             {"", kUnitChars, T::kLeftText},
-                                             {"Number of Layers", 8, T::kInteger}}));
+    layout->addLayout(ColumnHeadings(list_, {{"Grid Description", T::kLeftText},
+                                             {"Elevation of Lowest Layer", T::kFixed},
+                                             {"", T::kLeftText},
+                                             {"Length (lowest)", T::kFixed},
+                                             {"Length (highest)", T::kFixed},
+                                             {"", T::kLeftText},
+                                             {"Vertical Spacing", T::kFixed},
+                                             {"", T::kLeftText},
+                                             {"Number of Layers", T::kInteger}}));
     layout->addWidget(list_, 1);
     auto* add = ListButton("Add Layout", "addLayout");
     auto* change = ListButton("Change Layout", "changeLayout");

@@ -39,11 +39,11 @@ IndividualGeogridsDialog::IndividualGeogridsDialog(const s_IndividualGeogridsDia
     const auto length = [](const char* text) {
         return QString::fromStdString(WithUnit(text, Quantity::Length));
     };
-    layout->addLayout(ColumnHeadings(list, {{length("Elevation (Y)"), 11, T::kFixed},
-                                            {length("X at Face"), 11, T::kFixed},
-                                            {length("Length"), 11, T::kFixed},
-                                            {"Type", 18, T::kLeftText},
-                                            {"Face", 8, T::kLeftText}}));
+    layout->addLayout(ColumnHeadings(list, {{length("Elevation (Y)"), T::kFixed},
+                                            {length("X at Face"), T::kFixed},
+                                            {length("Length"), T::kFixed},
+                                            {"Type", T::kLeftText},
+                                            {"Face", T::kLeftText}}));
     layout->addWidget(list, 1);
 
     auto* fields = new QGridLayout;
@@ -58,8 +58,10 @@ IndividualGeogridsDialog::IndividualGeogridsDialog(const s_IndividualGeogridsDia
     for (const std::string& name : typeNames_) type->addItem(QString::fromStdString(name));
     fields->addWidget(new QLabel("Type of Grid"), 2, 0);
     fields->addWidget(type, 2, 1);
+    // Worked out from the slope face, never typed: shown as a display only.
     auto* xFace = NamedEdit("xFace");
     xFace->setReadOnly(true);
+    xFace->setEnabled(false);
     fields->addWidget(new QLabel("X-Grid at Slope Face"), 3, 0);
     fields->addLayout(FieldWithUnit(xFace, Quantity::Length), 3, 1);
     auto* faces = new QGroupBox("Slope Face");

@@ -3,11 +3,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -15,7 +20,9 @@ namespace dialogs {
 
 namespace {
 
-// Draws a row's tab-separated cells, each from its tab stop.
+// Draws a row's tab-separated cells: a row of one cell per column each cell in its span, at its
+// left or right as its column is aligned; any other row each cell from its tab stop. A cell cut
+// short has its whole text as its tool tip.
 class TabStopDelegate final : public QStyledItemDelegate {
 public:
     explicit TabStopDelegate(CmListBox* list) : QStyledItemDelegate(list), list_(list) {}
@@ -37,7 +44,18 @@ public:
         painter->setFont(opt.font);
         painter->setPen(opt.palette.color(
             opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-        int x = opt.rect.left() + 2;
+        if (list_->HasSpans(static_cast<int>(cells.size()))) {
+            for (int i = 0; i < cells.size(); ++i) {
+                const auto [left, width] = list_->CellSpan(i);
+                const QRect cell(opt.rect.left() + left, opt.rect.top(), width, opt.rect.height());
+                const Qt::Alignment side =
+                    list_->Columns().LeftAligned(i) ? Qt::AlignLeft : Qt::AlignRight;
+                painter->drawText(cell, side | Qt::AlignVCenter, list_->ShownCell(index.row(), i));
+            }
+            painter->restore();
+            return;
+        }
+        int x = opt.rect.left() + CmListBox::kCellMargin;
         for (int i = 0; i < cells.size(); ++i) {
             if (i > 0) {
                 const int next = i - 1 < static_cast<int>(stops.size())
@@ -56,9 +74,34 @@ public:
         painter->restore();
     }
 
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        if (event && event->type() == QEvent::ToolTip && index.isValid()) {
+            const QString tip = list_->CutCellTip(index.row(), event->pos().x());
+            if (!tip.isEmpty()) {
+                QToolTip::showText(event->globalPos(), tip, view);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
+
 private:
     CmListBox* list_;
 };
+
+// The narrowest width in which the heading's text stands on at most two lines, broken
+// between words.
+int TwoLineWidth(const QLabel* heading) {
+    const QStringList words =
+        heading->text().split(QRegularExpression(R"(\s+)"), Qt::SkipEmptyParts);
+    const QFontMetrics metrics = heading->fontMetrics();
+    int width = metrics.horizontalAdvance(words.join(' '));
+    for (qsizetype k = 1; k < words.size(); ++k)
+        width = std::min(width, std::max(metrics.horizontalAdvance(words.mid(0, k).join(' ')),
+                                         metrics.horizontalAdvance(words.mid(k).join(' '))));
+    return width;
+}
 
 }  // namespace
 
@@ -132,6 +175,10 @@ int CmListBox::CharactersIn(int pixels) const {
 
 bool CmListBox::LayoutColumns() {
     clear();
+    if (fitted_ && columns_.Count() > 1) {
+        Refit();
+        return true;
+    }
     if (columns_.Count() == 1) {
         // The scroll bar's width comes from the style, whatever the list shows.
         const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
@@ -143,6 +190,83 @@ bool CmListBox::LayoutColumns() {
         widths.push_back(heading ? CharactersIn(heading->width()) : 0);
     columns_.Layout(widths);
     return true;
+}
+
+void CmListBox::FitColumnsToContent() {
+    fitted_ = true;
+    Refit();
+}
+
+void CmListBox::Refit() {
+    const int n = columns_.Count();
+    if (!fitted_ || n < 2) return;
+    const QFontMetrics metrics(font());
+    const int w = std::max(1, metrics.averageCharWidth());
+    const auto chars = [w](int pixels) { return (pixels + w - 1) / w; };
+    std::vector<int> widths(static_cast<std::size_t>(n), 1);
+    for (int c = 0; c < n; ++c)
+        if (const auto* label = qobject_cast<const QLabel*>(headings_[static_cast<std::size_t>(c)]))
+            widths[static_cast<std::size_t>(c)] = chars(TwoLineWidth(label));
+    for (int r = 0; !empty_ && r < count(); ++r) {
+        const QStringList cells = item(r)->text().split('\t');
+        if (cells.size() != n) continue;
+        for (int c = 0; c < n; ++c) {
+            int cell = chars(metrics.horizontalAdvance(cells[c].trimmed()));
+            if (columns_.LeftAligned(c)) cell = std::min(cell, kWidestTextRowChars);
+            widths[static_cast<std::size_t>(c)] =
+                std::max(widths[static_cast<std::size_t>(c)], cell);
+        }
+    }
+    columns_.Layout(widths);
+    int total = kCellMargin;
+    for (int c = 0; c < n; ++c) {
+        const int width = (widths[static_cast<std::size_t>(c)] + 1) * w;
+        if (QWidget* heading = headings_[static_cast<std::size_t>(c)])
+            heading->setFixedWidth(width);
+        total += width;
+    }
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    setMinimumWidth(total + 2 * frameWidth() + bar);
+    // The headings move at once (the window widening when it must), so that the tab stops
+    // follow the new widths before anything else is drawn or asked.
+    if (isVisible())
+        if (QLayout* layout = window()->layout()) layout->activate();
+}
+
+bool CmListBox::HasSpans(int cells) const {
+    const int n = columns_.Count();
+    return n > 1 && cells == n && static_cast<int>(TabStops().size()) == n - 1;
+}
+
+std::pair<int, int> CmListBox::CellSpan(int column) const {
+    const int n = columns_.Count();
+    const std::vector<int> stops = TabStops();
+    if (column < 0 || column >= n || static_cast<int>(stops.size()) != n - 1) return {0, 0};
+    const int w = std::max(1, QFontMetrics(font()).averageCharWidth());
+    const auto at = [&stops](int c) { return stops[static_cast<std::size_t>(c)]; };
+    const int left = column == 0 ? kCellMargin : at(column - 1);
+    // As wide as the column's cells, one character before the next column, inside the list.
+    const int limit = column + 1 < n ? at(column) - w : viewport()->width() - kCellMargin;
+    const int right = std::min(left + columns_.Width(column) * w, limit);
+    return {left, std::max(0, right - left)};
+}
+
+QString CmListBox::ShownCell(int row, int column) const {
+    const QListWidgetItem* it = item(row);
+    if (!it) return {};
+    const QStringList cells = it->text().split('\t');
+    if (cells.size() != columns_.Count() || column < 0 || column >= cells.size()) return {};
+    return QFontMetrics(font()).elidedText(cells[column].trimmed(), Qt::ElideRight,
+                                           CellSpan(column).second);
+}
+
+QString CmListBox::CutCellTip(int row, int x) const {
+    const QListWidgetItem* it = item(row);
+    if (!it || !HasSpans(static_cast<int>(it->text().split('\t').size()))) return {};
+    int column = 0;
+    while (column + 1 < columns_.Count() && CellSpan(column + 1).first <= x) ++column;
+    const QString whole = it->text().split('\t')[column].trimmed();
+    return ShownCell(row, column) == whole ? QString() : whole;
 }
 
 std::vector<int> CmListBox::TabStops() const {
@@ -168,6 +292,7 @@ void CmListBox::Place(int index, const std::string& text, bool insert, bool clea
     else
         addItem(line);
     if (select) SetCurSel(insert ? index : count() - 1);
+    Refit();
 }
 
 bool CmListBox::AddRow(int value) {
@@ -262,6 +387,7 @@ int CmListBox::DeleteSelectedRow() {
     delete takeItem(row);
     clearSelection();
     if (count() == 0) ShowEmptyText(true);
+    Refit();
     return row;
 }
 
@@ -270,12 +396,14 @@ void CmListBox::ShowEmptyText(bool show) {
     if (!show) return;
     clear();
     addItem(QString::fromStdString(emptyText_));
+    Refit();
 }
 
 bool CmListBox::FillFromPoints(const std::vector<s_tagTypePointXY>& points, int count) {
     if (this->count() > 0) clear();
     for (int i = 0; i < count && i < static_cast<int>(points.size()); ++i)
         AddRow(std::vector<double>{points[i].x, points[i].y});
+    Refit();
     return count > 0;
 }
 

@@ -22,6 +22,7 @@
 #include <QListWidget>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class QAbstractButton;
@@ -39,6 +40,7 @@ public:
     bool SetColumnCount(int n);
     int ColumnCount() const { return columns_.Count(); }
     bool SetColumnHeading(int column, QWidget* heading);
+    QWidget* ColumnHeading(int column) const { return headings_.at(column); }
     bool SetColumnEdit(int column, QLineEdit* edit);
     bool SetColumnType(int column, int type);
     bool SetColumnDecimals(int column, int decimals);
@@ -52,6 +54,11 @@ public:
     // The column formats from the widths of the headings (one column: from the list's width
     // less its scroll bar); the list is emptied, its empty mark kept.
     bool LayoutColumns();
+    // From now on every column is as wide as its heading set on at most two lines or its widest
+    // cell, whichever is wider (a text no wider than kWidestTextRowChars characters; a longer one
+    // is elided), and one character apart from the next: the list sets its headings' widths and its
+    // own minimum width whenever its rows change, so that all of them are in view.
+    void FitColumnsToContent();
     void SetEmptyText(const std::string& text) { emptyText_ = text; }
     const CmListBoxColumns& Columns() const { return columns_; }
     // A heading's width in characters of the list's font.
@@ -100,11 +107,28 @@ public:
     // The x position in the list's viewport where each cell after the first starts (one stop per
     // heading after the first; empty for a one-column list).
     std::vector<int> TabStops() const;
+    // The part of the viewport a cell of the column is drawn in (left edge, width): from its tab
+    // stop, as wide as the column's cells, never into the character before the next column nor
+    // beyond the list. Width 0 when the column has no heading to stand under.
+    std::pair<int, int> CellSpan(int column) const;
+    // The cell of the row as the list draws it: trimmed, and elided at the end when wider than
+    // its span. Empty for a row that does not hold a cell per column.
+    QString ShownCell(int row, int column) const;
+    // The whole text of the row's cell under the viewport's x when it is shown elided, else
+    // empty: the tool tip the list gives there.
+    QString CutCellTip(int row, int x) const;
+
+    // Whether a row of that many cells is drawn cell by cell in the spans of its columns.
+    bool HasSpans(int cells) const;
 
     static constexpr int kWidestTextRowChars = 36;
+    // The blank pixels before the first cell of a row.
+    static constexpr int kCellMargin = 2;
 
 private:
     void FitTextRow(QListWidgetItem* row);
+    // FitColumnsToContent's widths, headings and rows, after every change of the rows.
+    void Refit();
     void Place(int index, const std::string& text, bool insert, bool clearEmpty, bool select);
 
     CmListBoxColumns columns_;
@@ -116,6 +140,7 @@ private:
     QAbstractButton* delete_ = nullptr;
     QAbstractButton* deleteAll_ = nullptr;
     bool empty_ = true;
+    bool fitted_ = false;
     std::string emptyText_;
 };
 

@@ -65,6 +65,7 @@ void CmListBoxColumns::SetCount(int n) { columns_.assign(n > 0 ? n : 0, Column{}
 void CmListBoxColumns::Layout(const std::vector<int>& widths) {
     for (std::size_t i = 0; i < columns_.size() && i < widths.size(); ++i) {
         Column& column = columns_[i];
+        column.width = widths[i];
         std::string format;
         if (column.type >= kInteger && column.type <= kLeftText) {
             MakeColumnFormat(column.type, widths[i], column.decimals, format);
@@ -79,6 +80,7 @@ void CmListBoxColumns::Layout(const std::vector<int>& widths) {
 
 void CmListBoxColumns::LayoutSingle(int width) {
     if (columns_.empty()) return;
+    columns_[0].width = width;
     MakeColumnFormat(kInteger, width, 0, columns_[0].format);
     columns_[0].alternate = columns_[0].format;
 }

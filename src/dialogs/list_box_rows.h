@@ -58,6 +58,10 @@ public:
     // One column: an integer format of the width, whatever the column's type.
     void LayoutSingle(int width);
     const std::string& Format(int column) const { return columns_.at(column).format; }
+    // The width in characters of the column's cells, as last laid out.
+    int Width(int column) const { return columns_.at(column).width; }
+    // Texts (kLeftText) stand at the left of their cells, everything else at the right.
+    bool LeftAligned(int column) const { return columns_.at(column).type == kLeftText; }
 
     // A row of numbers, one per column from the first: integer columns print the value truncated
     // toward zero, real columns the value.
@@ -73,6 +77,7 @@ private:
         int type = 0;
         int blankMode = 0;
         int decimals = 0;
+        int width = 0;
         std::string format;
         std::string alternate;  // the format of "  All" under blank mode 4
     };

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -72,32 +71,28 @@ s_TypeListColumn TypeListColumn(const char* heading, const char* what,
 
 QHBoxLayout* ColumnHeadings(CmListBox* list, const std::vector<s_ColumnHeading>& columns) {
     list->SetFontByName("Courier");
-    // The widths are set here: the list lays its columns out from its headings' widths before
-    // the window is shown.
     const int charWidth = std::max(1, QFontMetrics(list->font()).averageCharWidth());
     auto* headings = new QHBoxLayout;
     headings->setSpacing(0);
+    // The first heading over the first cell: past the list's frame and the cells' margin.
+    headings->setContentsMargins(list->frameWidth() + CmListBox::kCellMargin, 0, 0, 0);
     const int count = static_cast<int>(columns.size());
     list->SetColumnCount(count);
-    int headingsWidth = 0;
     for (int i = 0; i < count; ++i) {
         const s_ColumnHeading& column = columns[static_cast<std::size_t>(i)];
         auto* label = new QLabel(column.text);
         label->setWordWrap(true);
-        label->setFixedWidth(column.chars * charWidth);
+        // The character between two columns stays blank under a heading too.
+        label->setContentsMargins(0, 0, charWidth, 0);
         label->setAlignment(
             Qt::AlignBottom |
             (column.type == CmListBoxColumns::kLeftText ? Qt::AlignLeft : Qt::AlignRight));
-        headingsWidth += label->width();
         headings->addWidget(label);
         list->SetColumnHeading(i, label);
         list->SetColumnType(i, column.type);
     }
     headings->addStretch();
-    // The list's frame and scroll bar beside the columns.
-    list->setMinimumWidth(headingsWidth + 2 * list->frameWidth() +
-                          list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) +
-                          4);
+    list->FitColumnsToContent();
     return headings;
 }
 

@@ -37,17 +37,17 @@ s_TypeListColumn TypeListColumn(const char* heading, const char* what,
 // The row of type number n (from 1): "n - description".
 std::string TypeRowText(int n, const std::string& description);
 
-// A column of a list under its heading: the heading's text, the column's width in characters of
-// the list's font and its type (CmListBoxColumns::Type).
+// A column of a list under its heading: the heading's text and the column's type
+// (CmListBoxColumns::Type).
 struct s_ColumnHeading {
     QString text;
-    int chars = 0;
     int type = 0;
 };
 // Gives the list the "Courier" font and the columns with their headings and types, and returns
-// the row of headings to stand above it. Each heading is as wide as its column (a long one
-// wraps; numbers' headings stand to the right, texts' to the left) and the list as wide as all
-// of them, so that every cell of a row is in view under its heading.
+// the row of headings to stand above it. The columns fit their content
+// (CmListBox::FitColumnsToContent): each heading is as wide as its column (a long one wraps
+// onto a second line; numbers' headings stand to the right, over the numbers, texts' to the left)
+// and the list as wide as all of them, so that every cell of a row is in view under its heading.
 QHBoxLayout* ColumnHeadings(CmListBox* list, const std::vector<s_ColumnHeading>& columns);
 
 }  // namespace dialogs

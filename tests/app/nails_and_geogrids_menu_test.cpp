@@ -4,17 +4,21 @@
 #include "app/main_frame.h"
 #include "app/tool_bars.h"
 #include "core/command_ids.h"
+#include "core/units.h"
 #include "dialogs/list_box.h"
 #include "editing/base/edit_modes.h"
 #include "frame_on_example.h"
+#include "loads/geogrid_data.h"
 #include "loads/loads_data.h"
 #include "loads/loads_test_support.h"
 #include "model/data_set.h"
 #include "model/writer.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,6 +26,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
+#include <QToolTip>
 
 #include <sstream>
 #include <string>
@@ -242,6 +247,112 @@ bool CellsInView(const dialogs::CmListBox* list, int row) {
         if (starts[i] + metrics.horizontalAdvance(cells[i]) > end) return false;
     }
     return true;
+}
+
+// Every column of the row laid out whole: each cell drawn in a span that lies within its
+// heading's rectangle (in the viewport), a blank character before the next heading, all inside
+// the list, and showing its whole text; but for the column `elided`, whose cell ends in "..."
+// and has its whole text as tool tip.
+void ExpectColumnsWhole(const dialogs::CmListBox* list, int row, int elided = -1) {
+    const QFontMetrics metrics(list->font());
+    const std::vector<std::string> cells = Cells(list, row);
+    ASSERT_EQ(static_cast<int>(cells.size()), list->ColumnCount());
+    int previousRight = 0;
+    for (int c = 0; c < list->ColumnCount(); ++c) {
+        SCOPED_TRACE(c);
+        const QWidget* heading = list->ColumnHeading(c);
+        const QRect rect(list->viewport()->mapFromGlobal(heading->mapToGlobal(QPoint(0, 0))),
+                         heading->size());
+        const auto [left, width] = list->CellSpan(c);
+        const std::string& whole = cells[static_cast<std::size_t>(c)];
+        EXPECT_GE(rect.left(), previousRight);
+        EXPECT_GE(left, rect.left());
+        EXPECT_LE(left + width + metrics.averageCharWidth(), rect.left() + rect.width());
+        EXPECT_LE(rect.left() + rect.width(), list->viewport()->width());
+        if (c == elided) {
+            EXPECT_TRUE(list->ShownCell(row, c).endsWith(QChar(0x2026)));
+            EXPECT_EQ(list->CutCellTip(row, left).toStdString(), whole);
+            const QPoint at(left + width / 2, list->visualItemRect(list->item(row)).center().y());
+            QHelpEvent tip(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(list->viewport(), &tip);
+            EXPECT_EQ(QToolTip::text().toStdString(), whole);
+            QToolTip::hideText();
+        } else {
+            EXPECT_EQ(list->ShownCell(row, c).toStdString(), whole);
+            EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(whole)), width);
+            EXPECT_EQ(list->CutCellTip(row, left).toStdString(), "");
+        }
+        previousRight = rect.left() + rect.width();
+    }
+}
+
+// Regression: with a long grid-type name and meters the layout list showed its last column as
+// "...", values under the wrong headings and run into their units ("10.50Meters"), and the
+// individual list ran two headings together ("Length (ft.)Type"). Now, for a long name in each
+// length unit (the layout's own; the unit system's for the individual grids), every column of a
+// row is whole under its heading at the windows' opening size; a name longer than a text column
+// elides with its whole text as tool tip. X-Grid at Slope Face shows the x worked out from the
+// face and takes neither the focus nor typing.
+TEST_F(NailsAndGeogridsMenu, GeogridListsFitALongNameInEveryLengthUnit) {
+    OpenExample("reinforced_embankment.preinput-kliven");
+    const std::string name = "PET geogrid Tult 80 kN/m";
+    const std::string longer =
+        "Polyester geogrid, ultimate strength 80 kN/m, PVC coated, roll 5.2 m";
+    struct Case {
+        int unit;
+        const std::string& name;
+        const char* word;
+        const char* heading;
+    };
+    const Case cases[] = {
+        {LengthFeet, name, "Feet", "Elevation (Y) (ft.)"},
+        {LengthInches, name, "Inches", "Elevation (Y) (in.)"},
+        {LengthMillimeters, name, "Millimeters", "Elevation (Y) (mm.)"},
+        {LengthCentimeters, name, "Centimeters", "Elevation (Y) (cm.)"},
+        {LengthMeters, name, "Meters", "Elevation (Y) (m.)"},
+        {LengthMeters, longer, "Meters", "Elevation (Y) (m.)"},
+    };
+    Cpp_GeogridData& grids = *DataSet().Geogrids();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word + (" " + c.name));
+        const bool elides = c.name == longer;
+        grids.Properties()[0].name = c.name;
+        const int u = c.unit;
+        grids.Layouts()[0] = {0, {10.5, u}, {12, u}, {12, u}, {1.2, u}, 5};
+        SetUnitSystem(UnitSystemOther);
+        SetOtherUnits(u, u <= LengthInches ? ForcePounds : ForceNewtons);
+        int opened = 0;
+        testsupport::WhenModal([&](QWidget* d) {
+            ++opened;
+            const auto* list = d->findChild<dialogs::CmListBox*>("layouts");
+            EXPECT_EQ(Cells(list, 0),
+                      (std::vector<std::string>{c.name, "10.50", c.word, "12.00", "12.00", c.word,
+                                                "1.200", c.word, "5"}));
+            ExpectColumnsWhole(list, 0, elides ? 0 : -1);
+            static_cast<QDialog*>(d)->reject();
+        });
+        Item("Geogrid Layouts")->trigger();
+        testsupport::WhenModal([&](QWidget* d) {
+            ++opened;
+            const auto* list = d->findChild<dialogs::CmListBox*>("geogrids");
+            EXPECT_EQ(list->ColumnHeading(0)->property("text").toString().toStdString(), c.heading);
+            // The face rises from (40, 30) to (80, 50).
+            testsupport::Retype(d->findChild<QLineEdit*>("y"), "40");
+            testsupport::Retype(d->findChild<QLineEdit*>("length"), "20");
+            QTest::mouseClick(d->findChild<QPushButton*>("add"), Qt::LeftButton);
+            EXPECT_EQ(Cells(list, 0),
+                      (std::vector<std::string>{"40.00", "60.00", "20.00", c.name, "Left"}));
+            ExpectColumnsWhole(list, 0, elides ? 3 : -1);
+            auto* xFace = d->findChild<QLineEdit*>("xFace");
+            xFace->setFocus();
+            QTest::keyClicks(xFace, "7");
+            EXPECT_NE(d->focusWidget(), xFace);
+            EXPECT_EQ(xFace->text(), "60");
+            static_cast<QDialog*>(d)->reject();
+        });
+        Item("Individual Geogrids")->trigger();
+        EXPECT_EQ(opened, 2);
+    }
 }
 
 // "Geo-Grid Layout" on the sample: every column of a row in view under its heading, the unit
