@@ -143,11 +143,14 @@ bool DrawnBeside(const Cpp_Graphics::ViewWindow& view, Cpp_Kliven4DataSet& dataS
     if (!Cpp_Graphics::SetScaleToFit(mapping, GetUnitSystem(), client.left, client.right,
                                      client.bottom, client.top, ppiX, ppiY))
         return false;
-    // What lies beyond the view is measured too: the drawing clips to a visible window as
-    // wide again on every side.
-    Cpp_Graphics::WorldRect& v = mapping.visible;
-    const double w = v.xmax - v.xmin, h = v.ymax - v.ymin;
-    v = {v.xmin - w, v.xmax + w, v.ymin - h, v.ymax + h};
+    // The visible window is the window measured, not what the view's shape adds around it: a
+    // line without ends (a horizontal tangent line) is drawn across the visible window, so it
+    // spans the window and adds only the coordinate it fixes, whatever the view's shape and
+    // however often Zoom All is pressed. What the drawing puts around the data is drawn where
+    // the data put it, inside the window or beyond (the device context measures off its page
+    // too), and the items drawn only while they are visible (a nail by its head) lie in the
+    // window, which holds their points.
+    mapping.visible = window;
     platform::qt::BoundsDeviceContext dc(client, ppiX, ppiY);
     {
         const RenderContext rc(dc, mapping, Cpp_Graphics::kOutputScreen);
