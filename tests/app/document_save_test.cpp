@@ -352,6 +352,8 @@ struct PrintPath {
     bool preview;  // from Print Preview's button, else File > Print
 };
 
+void PrintTo(const PrintPath& p, std::ostream* out) { *out << p.name; }
+
 class PrintIntoAFile : public testsupport::FrameOn<::testing::TestWithParam<PrintPath>> {
 protected:
     // Prints to "Print to File (PDF)" into the file, under a file size limit when one is given;

@@ -411,10 +411,13 @@ struct EdgeLineCase {
 
 const EdgeLineCase kEdgeLines[] = {
     {"individual_circle", "Circle\n110 160\nTangent\n92\n"},
-    {"circle_search", "Circle Search 1\n110 160 1.0 0.0\nTangent\n92\n"},
+    // Its grid, 30 times its accuracy about the centre, lies within the data.
+    {"circle_search", "Circle Search 1\n110 160 0.2 0.0\nTangent\n92\n"},
     {"fixed_grid", "Circle Search 2\n5 4\n100 150\n120 150\n120 170\n100 170\n10 1.0\n"
                    "Tangent\n92\n\n"},
 };
+
+void PrintTo(const EdgeLineCase& c, std::ostream* out) { *out << c.name; }
 
 class EdgeLineZoomAll : public testsupport::FrameOn<::testing::TestWithParam<EdgeLineCase>> {};
 
