@@ -23,6 +23,7 @@
 #include "registry/view_preparations.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -177,19 +178,30 @@ Cpp_Graphics::WorldRect WithWhatIsDrawnAround(Cpp_Graphics::WorldRect window) {
         Cpp_Graphics::ViewMapping mapping;
         platform::DeviceRect drawn;
         if (!DrawnBeside(*view, *dataSet, window, mapping, drawn)) break;
-        // Whole while it keeps off the lines of the axes' frame, which the data are clipped to
-        // (laid out for this fit): the symbols of the outermost points lie in the fit's margin
-        // and ask for nothing. What reaches further is brought within the fitted area, as the
-        // data are.
+        // Whole while it keeps within the window's own pixels and the fit's margin around them
+        // (the symbols of the outermost points lie in that margin and ask for nothing), short
+        // of the lines of the axes' frame that the margin ends at. The room the view's shape
+        // adds beside the window does not count: the page printed shows the window alone, and
+        // the window is the same from a view of any shape. A side that reaches further is
+        // widened to what is drawn there; the others stay.
         const platform::DeviceRect frame =
             Cpp_Axes::AxesShown() ? Cpp_Axes::Frame().Normalized() : view->ClientRect();
-        if (drawn.left >= frame.left + 2 && drawn.right <= frame.right - 2 &&
-            drawn.top >= frame.top + 2 && drawn.bottom <= frame.bottom - 2)
-            break;
-        window.xmin = std::min(window.xmin, MappedX(mapping, drawn.left));
-        window.xmax = std::max(window.xmax, MappedX(mapping, drawn.right));
-        window.ymin = std::min(window.ymin, MappedY(mapping, drawn.bottom));
-        window.ymax = std::max(window.ymax, MappedY(mapping, drawn.top));
+        const platform::DeviceRect& fitted = mapping.drawingArea;
+        const auto px = [&](double x) {
+            return static_cast<int>(std::lround(mapping.xOffset + x * mapping.xScale));
+        };
+        const auto py = [&](double y) {
+            return static_cast<int>(std::lround(mapping.yOffset + y * mapping.yScale));
+        };
+        const bool outLeft = drawn.left < px(window.xmin) - (fitted.left - frame.left) + 2;
+        const bool outRight = drawn.right > px(window.xmax) + (frame.right - fitted.right) - 2;
+        const bool outTop = drawn.top < py(window.ymax) - (fitted.top - frame.top) + 2;
+        const bool outBottom = drawn.bottom > py(window.ymin) + (frame.bottom - fitted.bottom) - 2;
+        if (!outLeft && !outRight && !outTop && !outBottom) break;
+        if (outLeft) window.xmin = std::min(window.xmin, MappedX(mapping, drawn.left));
+        if (outRight) window.xmax = std::max(window.xmax, MappedX(mapping, drawn.right));
+        if (outBottom) window.ymin = std::min(window.ymin, MappedY(mapping, drawn.bottom));
+        if (outTop) window.ymax = std::max(window.ymax, MappedY(mapping, drawn.top));
     }
     // The scales of the arrows follow the fit of the next drawing.
     Cpp_Graphics::InvalidateScale();

@@ -403,16 +403,21 @@ namespace {
 // -160..390, then -185..395) and the window fitted at an open followed the window's size. Zoom
 // All takes the data's extent, a line without ends counting only the elevation it fixes: after
 // the open, the first Zoom All and the second, from a small window and from a large one, the page
-// prints the data's extent. One case for each place such a line is drawn.
+// prints the data's extent, and an item drawn at its size in the world beyond the data (a
+// search's grid) whole. One case for each place such a line is drawn.
 struct EdgeLineCase {
     const char* name;
     const char* analysis;  // the analysis block's lines after its heading
+    double top = 0;        // the top of an item drawn above the data, 0 when none is
 };
 
 const EdgeLineCase kEdgeLines[] = {
     {"individual_circle", "Circle\n110 160\nTangent\n92\n"},
     // Its grid, 30 times its accuracy about the centre, lies within the data.
     {"circle_search", "Circle Search 1\n110 160 0.2 0.0\nTangent\n92\n"},
+    // Its grid reaches 30 above the centre, above the data: the window takes it in, though the
+    // view has room for it above the data, for the page shows the window alone.
+    {"circle_search_grid_above", "Circle Search 1\n110 160 1.0 0.0\nTangent\n92\n", 190},
     {"fixed_grid", "Circle Search 2\n5 4\n100 150\n120 150\n120 170\n100 170\n10 1.0\n"
                    "Tangent\n92\n\n"},
 };
@@ -452,7 +457,12 @@ TEST_P(EdgeLineZoomAll, ShowsTheDataWhateverTheWindowAndHowOftenPressed) {
             EXPECT_NEAR(printed.xmin, data.xmin, 1e-6);
             EXPECT_NEAR(printed.xmax, data.xmax, 1e-6);
             EXPECT_NEAR(printed.ymin, data.ymin, 1e-6);
-            EXPECT_NEAR(printed.ymax, data.ymax, 1e-6);
+            if (GetParam().top == 0) {
+                EXPECT_NEAR(printed.ymax, data.ymax, 1e-6);
+            } else {  // to the pixel its line is drawn on
+                EXPECT_GE(printed.ymax, GetParam().top);
+                EXPECT_LT(printed.ymax, GetParam().top + 0.5);
+            }
         }
     }
 }
