@@ -23,6 +23,7 @@
 #include "registry/view_preparations.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -143,11 +144,14 @@ bool DrawnBeside(const Cpp_Graphics::ViewWindow& view, Cpp_Kliven4DataSet& dataS
     if (!Cpp_Graphics::SetScaleToFit(mapping, GetUnitSystem(), client.left, client.right,
                                      client.bottom, client.top, ppiX, ppiY))
         return false;
-    // What lies beyond the view is measured too: the drawing clips to a visible window as
-    // wide again on every side.
-    Cpp_Graphics::WorldRect& v = mapping.visible;
-    const double w = v.xmax - v.xmin, h = v.ymax - v.ymin;
-    v = {v.xmin - w, v.xmax + w, v.ymin - h, v.ymax + h};
+    // The visible window is the window measured, not what the view's shape adds around it: a
+    // line without ends (a horizontal tangent line) is drawn across the visible window, so it
+    // spans the window and adds only the coordinate it fixes, whatever the view's shape and
+    // however often Zoom All is pressed. What the drawing puts around the data is drawn where
+    // the data put it, inside the window or beyond (the device context measures off its page
+    // too), and the items drawn only while they are visible (a nail by its head) lie in the
+    // window, which holds their points.
+    mapping.visible = window;
     platform::qt::BoundsDeviceContext dc(client, ppiX, ppiY);
     {
         const RenderContext rc(dc, mapping, Cpp_Graphics::kOutputScreen);
@@ -174,19 +178,30 @@ Cpp_Graphics::WorldRect WithWhatIsDrawnAround(Cpp_Graphics::WorldRect window) {
         Cpp_Graphics::ViewMapping mapping;
         platform::DeviceRect drawn;
         if (!DrawnBeside(*view, *dataSet, window, mapping, drawn)) break;
-        // Whole while it keeps off the lines of the axes' frame, which the data are clipped to
-        // (laid out for this fit): the symbols of the outermost points lie in the fit's margin
-        // and ask for nothing. What reaches further is brought within the fitted area, as the
-        // data are.
+        // Whole while it keeps within the window's own pixels and the fit's margin around them
+        // (the symbols of the outermost points lie in that margin and ask for nothing), short
+        // of the lines of the axes' frame that the margin ends at. The room the view's shape
+        // adds beside the window does not count: the page printed shows the window alone, and
+        // the window is the same from a view of any shape. A side that reaches further is
+        // widened to what is drawn there; the others stay.
         const platform::DeviceRect frame =
             Cpp_Axes::AxesShown() ? Cpp_Axes::Frame().Normalized() : view->ClientRect();
-        if (drawn.left >= frame.left + 2 && drawn.right <= frame.right - 2 &&
-            drawn.top >= frame.top + 2 && drawn.bottom <= frame.bottom - 2)
-            break;
-        window.xmin = std::min(window.xmin, MappedX(mapping, drawn.left));
-        window.xmax = std::max(window.xmax, MappedX(mapping, drawn.right));
-        window.ymin = std::min(window.ymin, MappedY(mapping, drawn.bottom));
-        window.ymax = std::max(window.ymax, MappedY(mapping, drawn.top));
+        const platform::DeviceRect& fitted = mapping.drawingArea;
+        const auto px = [&](double x) {
+            return static_cast<int>(std::lround(mapping.xOffset + x * mapping.xScale));
+        };
+        const auto py = [&](double y) {
+            return static_cast<int>(std::lround(mapping.yOffset + y * mapping.yScale));
+        };
+        const bool outLeft = drawn.left < px(window.xmin) - (fitted.left - frame.left) + 2;
+        const bool outRight = drawn.right > px(window.xmax) + (frame.right - fitted.right) - 2;
+        const bool outTop = drawn.top < py(window.ymax) - (fitted.top - frame.top) + 2;
+        const bool outBottom = drawn.bottom > py(window.ymin) + (frame.bottom - fitted.bottom) - 2;
+        if (!outLeft && !outRight && !outTop && !outBottom) break;
+        if (outLeft) window.xmin = std::min(window.xmin, MappedX(mapping, drawn.left));
+        if (outRight) window.xmax = std::max(window.xmax, MappedX(mapping, drawn.right));
+        if (outBottom) window.ymin = std::min(window.ymin, MappedY(mapping, drawn.bottom));
+        if (outTop) window.ymax = std::max(window.ymax, MappedY(mapping, drawn.top));
     }
     // The scales of the arrows follow the fit of the next drawing.
     Cpp_Graphics::InvalidateScale();

@@ -92,7 +92,12 @@ bool PrintDrawing(const platform::PrintRequest& request, const std::string& head
     platform::PrintRequest asked = request;
     if (asked.orientation == platform::PageOrientation::Any)
         asked.orientation = SuitedOrientation(PrintedWindow());
-    std::unique_ptr<platform::PrintJob> job = platform::Services().Printing().BeginPrint(asked);
+    return PrintDrawingOn(platform::Services().Printing().BeginPrint(asked), heading, fileName,
+                          draw);
+}
+
+bool PrintDrawingOn(std::unique_ptr<platform::PrintJob> job, const std::string& heading,
+                    const std::string& fileName, const PictureDrawFunction& draw) {
     if (!job) return false;
     bool ok = true;
     try {

@@ -8,6 +8,7 @@
 #include "platform/picture_copy.h"
 #include "platform/printing.h"
 
+#include <memory>
 #include <string>
 
 using DrawViewFunction = platform::DrawViewFunction;
@@ -38,6 +39,10 @@ platform::DeviceRect PageAreaOfDrawing(const platform::DeviceRect& area,
 // be started or finished; a file that could not be written is named in a box with the reason.
 bool PrintDrawing(const platform::PrintRequest& request, const std::string& heading,
                   const std::string& fileName, const PictureDrawFunction& draw);
+// The same on a job already started (the print preview's own print button): the page drawn,
+// the job ended, a file that could not be written named in a box; false for no job.
+bool PrintDrawingOn(std::unique_ptr<platform::PrintJob> job, const std::string& heading,
+                    const std::string& fileName, const PictureDrawFunction& draw);
 // One printed page on its device context: margins, header, footer and the drawing, on the page's
 // own mapping (PrintDrawing, the print preview).
 void DrawPrintedPage(platform::DeviceContext& page, const std::string& heading,

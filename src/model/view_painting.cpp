@@ -85,8 +85,14 @@ void PaintProblemViewLayers(platform::DeviceContext& dc, Cpp_Graphics::ViewMappi
             // The data are drawn within the frame: a page that misses it (a strip of the axes
             // drawn alone) gets no data.
             const bool dataOnPage = frame.Meets(dc.PageRect());
+            // The lowest y shown is that of the frame's bottom, below the fitted area by its
+            // margin: the lowest material's fill reaches the frame wherever the window's bottom
+            // lies, so a picture moved up by a scroll has no unfilled band above the strip
+            // drawn below it.
+            const double lowestShown =
+                std::min(rc.VisibleYMin(), rc.PixelToY(frame.Normalized().bottom));
             if (dataSet && dataOnPage)
-                dataSet->Draw(rc, rc.VisibleYMin(), true, frame.left, frame.top, frame.right,
+                dataSet->Draw(rc, lowestShown, true, frame.left, frame.top, frame.right,
                               frame.bottom);
             {
                 platform::ScopedDcState state(dc);

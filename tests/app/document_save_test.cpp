@@ -7,6 +7,7 @@
 #include "core/file_io.h"
 #include "core/message_boxes.h"
 #include "editing/base/construction_items.h"
+#include "frame_on_example.h"
 #include "graphics/print_page.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
@@ -20,6 +21,11 @@
 #include "support/run_as_user.h"
 #include "support/test_support.h"
 
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -32,6 +38,9 @@
 #include <cerrno>
 #include <deque>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 using platform::BoxResult;
@@ -332,6 +341,94 @@ TEST(FullDisk, ASaveNamesTheSystemsReasonAndKeepsThePreviousFile) {
     }
     Cpp_FileIO::ResetForTests();
 }
+
+// Regression: Print Preview's own print button printed on the printer the preview holds,
+// straight into the file: a print cut short by a full disk replaced a good PDF and said nothing,
+// and its print dialog offered HOME/print.pdf. Every path that prints into a file (File > Print,
+// which the tool bar's button runs too, and the preview's button) offers the PDF beside the
+// document, and writes it whole or keeps the previous file and names it with the system's reason.
+struct PrintPath {
+    const char* name;
+    bool preview;  // from Print Preview's button, else File > Print
+};
+
+void PrintTo(const PrintPath& p, std::ostream* out) { *out << p.name; }
+
+class PrintIntoAFile : public testsupport::FrameOn<::testing::TestWithParam<PrintPath>> {
+protected:
+    // Prints to "Print to File (PDF)" into the file, under a file size limit when one is given;
+    // the print dialog's offer is kept in `offered`.
+    void Print(const fs::path& file, std::optional<rlim_t> limit) {
+        std::optional<FileSizeLimit> limited;
+        const auto printDialog = [&](QWidget* modal) {
+            auto* dialog = qobject_cast<QPrintDialog*>(modal);
+            if (!dialog) {
+                ADD_FAILURE() << "no print dialog";
+                modal->close();
+                return;
+            }
+            auto* field = dialog->findChild<QLineEdit*>("filename");
+            offered = field->text().toStdString();
+            field->setText(QString::fromStdString(file.string()));
+            auto* printers = dialog->findChild<QComboBox*>("printers");
+            printers->setCurrentIndex(printers->findText("Print to File (PDF)"));
+            if (limit) limited.emplace(*limit);
+            dialog->accept();
+        };
+        if (!GetParam().preview) {
+            testsupport::WhenModal(printDialog);
+            frame.OnCommand(ID_FILE_PRINT);
+        } else {
+            RunCommand(ID_FILE_PRINT_PREVIEW, [&](QDialog* preview) {
+                QToolButton* button = nullptr;
+                for (QToolButton* b : preview->findChildren<QToolButton*>())
+                    if (b->defaultAction() && b->defaultAction()->text() == "Print") button = b;
+                if (button) {
+                    testsupport::WhenModal(printDialog);
+                    QTest::mouseClick(button, Qt::LeftButton);
+                }
+                EXPECT_FALSE(preview->isVisible());  // it closes once printed
+                preview->close();
+            });
+        }
+        limited.reset();
+    }
+    std::vector<std::string> Boxes() const {
+        std::vector<std::string> boxes;
+        for (const auto& box : fakes.messageBoxes.requests)
+            boxes.push_back("[" + box.caption + "] " + box.text);
+        return boxes;
+    }
+    std::string offered;
+};
+
+TEST_P(PrintIntoAFile, OffersThePdfBesideTheDocumentAndWritesItWholeOrKeepsIt) {
+    platform::qt::QtPrinting printing(&frame);
+    platform::Services().SetPrinting(&printing);
+    OpenExample("embankment.preinput-kliven");
+    const fs::path pdf = dir.Path() / "embankment.pdf";
+    testsupport::WriteFile(pdf, "kept\n");
+    Print(pdf, 1500);
+    EXPECT_EQ(offered, pdf.string());
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"[File I/O Error] Unable to print to the file " +
+                                                pdf.string() +
+                                                " (File too large).  The previous file, if "
+                                                "any, was kept."});
+    EXPECT_TRUE(testsupport::ReadFile(pdf) == "kept\n");  // not a PDF cut short
+    fakes.messageBoxes.requests.clear();
+    Print(pdf, std::nullopt);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{});
+    const std::string written = testsupport::ReadFile(pdf);
+    EXPECT_EQ(written.substr(0, 5), "%PDF-");
+    EXPECT_NE(written.find("%%EOF", written.size() - 8), std::string::npos);
+    for (const auto& entry : fs::directory_iterator(dir.Path()))
+        EXPECT_EQ(entry.path().string().find("dravonet-save"), std::string::npos) << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, PrintIntoAFile,
+                         ::testing::Values(PrintPath{"file_print", false},
+                                           PrintPath{"print_preview", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The files made from a document's contents (its listing and error log at the open, the
 // computation input and a recovery file) are no more readable than the document: a private

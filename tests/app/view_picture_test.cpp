@@ -14,6 +14,7 @@
 #include "frame_on_example.h"
 #include "graphics/axes.h"
 #include "graphics/graphics.h"
+#include "graphics/print_page.h"
 #include "model/data_set.h"
 #include "porepressure/interpolation_data.h"
 #include "porepressure/triangulation_drawing.h"
@@ -392,5 +393,81 @@ TEST_F(OpenOverAnother, ThePicturesAfterTheOpenSendTheTrianglesWalkedForTheFirst
     EXPECT_EQ(TriangleMeshWalks() - before, 1u);
     EXPECT_EQ(frame.View()->Image(), first);
 }
+
+}  // namespace
+
+namespace {
+
+// Regression: a horizontal tangent line of the radius is drawn across the whole view, and Zoom
+// All counted the width it was drawn at: each press widened the view (a section 220 wide went
+// -160..390, then -185..395) and the window fitted at an open followed the window's size. Zoom
+// All takes the data's extent, a line without ends counting only the elevation it fixes: after
+// the open, the first Zoom All and the second, from a small window and from a large one, the page
+// prints the data's extent, and an item drawn at its size in the world beyond the data (a
+// search's grid) whole. One case for each place such a line is drawn.
+struct EdgeLineCase {
+    const char* name;
+    const char* analysis;  // the analysis block's lines after its heading
+    double top = 0;        // the top of an item drawn above the data, 0 when none is
+};
+
+const EdgeLineCase kEdgeLines[] = {
+    {"individual_circle", "Circle\n110 160\nTangent\n92\n"},
+    // Its grid, 30 times its accuracy about the centre, lies within the data.
+    {"circle_search", "Circle Search 1\n110 160 0.2 0.0\nTangent\n92\n"},
+    // Its grid reaches 30 above the centre, above the data: the window takes it in, though the
+    // view has room for it above the data, for the page shows the window alone.
+    {"circle_search_grid_above", "Circle Search 1\n110 160 1.0 0.0\nTangent\n92\n", 190},
+    {"fixed_grid", "Circle Search 2\n5 4\n100 150\n120 150\n120 170\n100 170\n10 1.0\n"
+                   "Tangent\n92\n\n"},
+};
+
+void PrintTo(const EdgeLineCase& c, std::ostream* out) { *out << c.name; }
+
+class EdgeLineZoomAll : public testsupport::FrameOn<::testing::TestWithParam<EdgeLineCase>> {};
+
+TEST_P(EdgeLineZoomAll, ShowsTheDataWhateverTheWindowAndHowOftenPressed) {
+    const std::filesystem::path file = dir.Path() / "tangent.preinput-kliven";
+    testsupport::WriteFile(file, std::string("ENGlish units\n"
+                                             "PROfile line data follow -\n"
+                                             "1 1 Fill\n0 170\n80 170\n140 100\n220 100\n\n"
+                                             "2 2 Foundation\n0 95\n220 95\n\n\n"
+                                             "MATerial property data follow -\n"
+                                             "1 Fill\n125 = unit weight\nVery Strong\n"
+                                             "2 Foundation\n120 = unit weight\nVery Strong\n\n"
+                                             "ANAlysis/computation data follow\n") +
+                                     GetParam().analysis + "\nNO compute\n");
+    app::InitializeView(frame.View()->ViewWindow());
+    for (const QSize size : {QSize(1024, 768), QSize(1400, 900)}) {
+        SCOPED_TRACE(size.width());
+        frame.resize(size);
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        QApplication::processEvents();
+        ASSERT_TRUE(frame.FileOpen(file));
+        Cpp_Graphics::WorldRect data;
+        ASSERT_TRUE(
+            Cpp_Kliven4Data::ExtentsOfAllDataSets(data.xmin, data.xmax, data.ymin, data.ymax));
+        ASSERT_EQ(data.xmax - data.xmin, 220.0);
+        for (const char* after : {"open", "Zoom All", "Zoom All again"}) {
+            SCOPED_TRACE(after);
+            if (std::string(after) != "open") frame.OnCommand(ID_ZOOM_ALL);
+            frame.View()->repaint();
+            const Cpp_Graphics::WorldRect printed = PrintedWindow();
+            EXPECT_NEAR(printed.xmin, data.xmin, 1e-6);
+            EXPECT_NEAR(printed.xmax, data.xmax, 1e-6);
+            EXPECT_NEAR(printed.ymin, data.ymin, 1e-6);
+            if (GetParam().top == 0) {
+                EXPECT_NEAR(printed.ymax, data.ymax, 1e-6);
+            } else {  // to the pixel its line is drawn on
+                EXPECT_GE(printed.ymax, GetParam().top);
+                EXPECT_LT(printed.ymax, GetParam().top + 0.5);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, EdgeLineZoomAll, ::testing::ValuesIn(kEdgeLines),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

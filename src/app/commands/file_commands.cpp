@@ -14,12 +14,15 @@
 #include "graphics/print_page.h"
 #include "model/data_sets.h"
 #include "platform/qt/printer_dc.h"
+#include "platform/qt/qt_printing.h"
 #include "platform/services.h"
 
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
 #include <filesystem>
+#include <memory>
+#include <utility>
 
 namespace app {
 
@@ -46,10 +49,12 @@ void PrintView(MainFrame& frame, bool preview) {
                                               const platform::DeviceRect& rect) {
         DrawView(dc, mapping, rect, frame.View()->ViewWindow(), true);
     };
+    // Both print the same way: the print dialog offers the file beside the document, and a
+    // print into a file writes it beside and puts it in its place whole.
+    platform::PrintRequest request;
+    request.documentName = frame.Doc().Title();
+    request.suggestedFile = PdfBesideTheDocument(frame.Doc().PathName());
     if (!preview) {
-        platform::PrintRequest request;
-        request.documentName = frame.Doc().Title();
-        request.suggestedFile = PdfBesideTheDocument(frame.Doc().PathName());
         PrintDrawing(request, heading, fileName, draw);
         frame.Redraw();
         return;
@@ -63,6 +68,11 @@ void PrintView(MainFrame& frame, bool preview) {
         platform::qt::PrinterDeviceContext page(*p);
         DrawPrintedPage(page, heading, fileName, draw);
     });
+    // The preview's own print button prints through a job too, not on the printer it holds.
+    platform::qt::PrintFromPreview(dialog, printer, request,
+                                   [&](std::unique_ptr<platform::PrintJob> job) {
+                                       PrintDrawingOn(std::move(job), heading, fileName, draw);
+                                   });
     dialog.exec();
     frame.HideInactiveToolBars();
     frame.Redraw();

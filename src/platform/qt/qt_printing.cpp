@@ -4,11 +4,14 @@
 #include "platform/qt/qt_text.h"
 #include "platform/safe_output_file.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QBuffer>
 #include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPdfWriter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 #include <cstdio>
@@ -117,21 +120,46 @@ std::unique_ptr<PrintJob> QtPrinting::BeginPrint(const PrintRequest& request) {
         return job;
     }
     if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer_->setDocName(ToQString(request.documentName));
     if (!orientationChosen_) ApplyOrientation(*printer_, request.orientation);
-    QPrintDialog dialog(printer_.get(), owner_);
+    return BeginPrintOn(*printer_, owner_, request);
+}
+
+std::unique_ptr<PrintJob> BeginPrintOn(QPrinter& printer, QWidget* owner,
+                                       const PrintRequest& request) {
+    printer.setDocName(ToQString(request.documentName));
+    QPrintDialog dialog(&printer, owner);
     OfferFile(dialog, request.suggestedFile);
     if (dialog.exec() != QDialog::Accepted) return nullptr;
     // Printing to a file: the file is written as the saves write theirs.
-    if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty()) {
-        auto job = std::make_unique<QtPdfFileJob>(
-            *printer_, ToStdString(printer_->outputFileName()), request.documentName);
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        auto job = std::make_unique<QtPdfFileJob>(printer, ToStdString(printer.outputFileName()),
+                                                  request.documentName);
         if (!job->Ok()) return nullptr;
         return job;
     }
-    auto job = std::make_unique<QtPrintJob>(*printer_);
+    auto job = std::make_unique<QtPrintJob>(printer);
     if (!job->Ok()) return nullptr;
     return job;
+}
+
+bool PrintFromPreview(QPrintPreviewDialog& preview, QPrinter& printer, const PrintRequest& request,
+                      const std::function<void(std::unique_ptr<PrintJob>)>& print) {
+    // The preview's own button (its print action, in a group of the preview's actions): it
+    // would print on the printer it holds, straight into the file.
+    QAction* button = nullptr;
+    for (QActionGroup* group : preview.findChildren<QActionGroup*>())
+        for (QAction* action : group->actions())
+            if (action->text() == QStringLiteral("Print")) button = action;
+    if (!button) return false;
+    QObject::disconnect(button, &QAction::triggered, &preview, nullptr);
+    QObject::connect(button, &QAction::triggered, &preview, [&preview, &printer, request, print] {
+        std::unique_ptr<PrintJob> job = BeginPrintOn(printer, &preview, request);
+        // A print dialog cancelled leaves the preview open; once printed, it closes.
+        if (!job) return;
+        print(std::move(job));
+        preview.accept();
+    });
+    return true;
 }
 
 bool QtPrinting::PrintSetup() {

@@ -5,9 +5,11 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QPrinter;
+class QPrintPreviewDialog;
 
 namespace platform::qt {
 
@@ -23,5 +25,18 @@ private:
     std::unique_ptr<QPrinter> printer_;  // keeps the user's choices between jobs
     bool orientationChosen_ = false;     // the printer set-up was accepted
 };
+
+// Starts a job on the printer after the print dialog, which offers the request's file to print
+// into (beside the document): a job that prints into a PDF file makes the document in memory and
+// writes it beside the file, then puts it in the file's place whole, as the saves write theirs;
+// any other prints on the printer. Null when the dialog was cancelled or no job could start.
+std::unique_ptr<PrintJob> BeginPrintOn(QPrinter& printer, QWidget* owner,
+                                       const PrintRequest& request);
+
+// Makes the print preview's own print button print as File > Print does: the job BeginPrintOn
+// starts on the preview's printer goes to `print`, and the preview closes once it printed (a
+// print dialog cancelled leaves it open). False when the preview has no such button.
+bool PrintFromPreview(QPrintPreviewDialog& preview, QPrinter& printer, const PrintRequest& request,
+                      const std::function<void(std::unique_ptr<PrintJob>)>& print);
 
 }  // namespace platform::qt
