@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/document.h"
 #include "app/drawing_view.h"
+#include "app/fatal_ending.h"
 #include "app/guarded_call.h"
 #include "app/main_frame.h"
 #include "app/numeric_locale.h"
@@ -190,6 +191,8 @@ int RunApplication(int argc, char* argv[]) {
     // A logout, `kill` or a closed terminal ends the program without a question; unsaved changes
     // go to a recovery file first.
     SignalEnding ending(&application);
+    // So do an exception that nothing catches, in any thread, abort() and a bad memory access.
+    FatalEnding fatal(&application);
     int result = 1;
     GuardedCall("start-up", [&] {
         Application program(arguments);

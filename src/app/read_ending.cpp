@@ -11,9 +11,12 @@ namespace app {
 
 int OpenUnderWay::depth_ = 0;
 
+bool ReadUnderWay() {
+    return OpenUnderWay::Active() || Cpp_ReadProgress::Reading() || Cpp_SetUpProgress::Active();
+}
+
 bool StopReadForEnding() {
-    if (!OpenUnderWay::Active() && !Cpp_ReadProgress::Reading() && !Cpp_SetUpProgress::Active())
-        return false;
+    if (!ReadUnderWay()) return false;
     Cpp_ReadProgress::Stop();
     Cpp_SetUpProgress::Stop();
     // Every box or dialog up now waits inside the open, whether the read, the setting up or

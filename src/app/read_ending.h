@@ -27,4 +27,7 @@ private:
 // way have been asked to stop and every box up is closed.
 bool StopReadForEnding();
 
+// True while a file is being opened: its read, the setting up of its data or a box it shows.
+bool ReadUnderWay();
+
 }  // namespace app

@@ -25,6 +25,7 @@
 #include <map>
 #include <optional>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -55,7 +56,11 @@ constexpr std::size_t kLongestNameBeside = 255 - 64;
 constexpr std::size_t kShortenedStem = 100;
 constexpr std::array<int, 3> kSignals = {SIGTERM, SIGHUP, SIGINT};
 
+// Enough for the writing of the recovery file of a problem of 1e5 points (half of it is).
+constexpr std::size_t kReserveBytes = std::size_t{2} << 20;
+
 int signalPipe[2] = {-1, -1};
+void* reserve = MAP_FAILED;
 std::array<struct sigaction, kSignals.size()> previousActions{};
 // Set when a signal ends the program: an answer given meanwhile is not acted on.
 bool endingBySignal = false;
@@ -124,8 +129,16 @@ void EndOnSignal(int signal) {
         QTimer::singleShot(50, [signal] { EndOnSignal(signal); });
         return;
     }
-    if (MainFrame* frame = TheMainFrame())
-        WriteRecoveryFile(frame->Doc(), std::string("Ended by ") + SignalName(signal));
+    if (MainFrame* frame = TheMainFrame()) {
+        try {
+            WriteRecoveryFile(frame->Doc(), std::string("Ended by ") + SignalName(signal));
+        } catch (...) {
+            std::fprintf(stderr,
+                         "dravonet: Ended by %s; the unsaved changes could not be kept: "
+                         "writing the recovery file failed.\n",
+                         SignalName(signal));
+        }
+    }
     // Every event loop ends, a dialog's included, and no new one starts.
     QCoreApplication::exit(0);
 }
@@ -392,6 +405,7 @@ fs::path RecoveryFileFor(const fs::path& document) {
 }
 
 fs::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason) {
+    ReleaseRecoveryReserve();
     if (!doc.IsModified()) {
         Debug(reason + " without unsaved changes.");
         return {};
@@ -514,7 +528,16 @@ bool OfferRecoveryFile(MainFrame& frame) {
     return false;
 }
 
+void ReleaseRecoveryReserve() {
+    if (reserve == MAP_FAILED) return;
+    ::munmap(reserve, kReserveBytes);
+    reserve = MAP_FAILED;
+}
+
 SignalEnding::SignalEnding(QObject* parent) {
+    // Address space only: nothing is touched.
+    reserve = ::mmap(nullptr, kReserveBytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
+                     -1, 0);
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) return;
     notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, parent);
     const int readEnd = signalPipe[0];
@@ -535,6 +558,7 @@ bool EndingBySignal() { return endingBySignal; }
 
 SignalEnding::~SignalEnding() {
     endingBySignal = false;
+    ReleaseRecoveryReserve();
     if (signalPipe[0] < 0) return;
     for (std::size_t i = 0; i < kSignals.size(); ++i)
         sigaction(kSignals[i], &previousActions[i], nullptr);

@@ -34,7 +34,8 @@ std::filesystem::path RecoveryFileFor(const std::filesystem::path& document);
 // escaped. The file written, or empty when nothing needed writing or no place took it (said on
 // stderr and in the debug file, with the places tried); a file written that no place would
 // list, so that the next start cannot offer it, is said there too. Safe to call from the ending
-// on a signal, whatever the program was doing.
+// on a signal, whatever the program was doing; the memory SignalEnding set aside is given back
+// first.
 std::filesystem::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason);
 
 // At start-up: asks about each listed recovery file that is still there and that no other
@@ -50,9 +51,15 @@ bool OfferRecoveryFile(MainFrame& frame);
 // stops without acting on answers, and nothing new starts.
 bool EndingBySignal();
 
+// Gives back the memory SignalEnding set aside (nothing when there is none). Only a system call:
+// usable in a signal handler.
+void ReleaseRecoveryReserve();
+
 // Catches SIGTERM, SIGHUP and SIGINT for its lifetime. The handler only writes the signal's
 // number to a pipe; the event loop then writes the recovery file of the main frame's document
-// and ends the program without asking. The previous handlers come back when it is destroyed.
+// and ends the program without asking, whether the writing succeeded or not. The previous
+// handlers come back when it is destroyed. It sets some address space aside, given back when a
+// recovery file is written, so that the writing finds memory when the program ran out of it.
 class SignalEnding {
 public:
     explicit SignalEnding(QObject* parent);

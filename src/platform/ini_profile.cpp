@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <system_error>
 
@@ -50,28 +51,53 @@ std::filesystem::path IniProfile::DefaultFile() {
 void IniProfile::Reload() {
     changes_.clear();
     listAdditions_.clear();
-    if (!ReadFile())
+    if (!ReadFile()) {
+        preamble_.clear();
+        sections_.clear();
         std::fprintf(stderr,
                      "dravonet: the settings file %s is not read: %s  The defaults are used.\n",
                      file_.c_str(), refused_.c_str());
+    }
 }
 
 bool IniProfile::ReadFile() {
-    preamble_.clear();
-    sections_.clear();
     refused_.clear();
-    if (file_.empty()) return true;
+    unreadable_.clear();
+    if (file_.empty()) {
+        preamble_.clear();
+        sections_.clear();
+        return true;
+    }
     // A pipe would wait for a writer, a device such as /dev/zero never end.
     const int fd = OpenRegularFileDescriptor(file_, &refused_);
-    if (fd < 0) return refused_.empty();
+    if (fd < 0) {
+        if (!refused_.empty()) return false;
+        if (errno != ENOENT && errno != ENOTDIR) {
+            unreadable_ = std::strerror(errno);
+            refused_ = unreadable_ + ".";
+            return false;
+        }
+        // Missing: an empty profile.
+        preamble_.clear();
+        sections_.clear();
+        return true;
+    }
+    // A file that cannot be read whole holds settings of the user's own that a write would lose.
     std::string text;
     char chunk[1 << 14];
     for (ssize_t n = 0; (n = ::read(fd, chunk, sizeof chunk)) != 0;) {
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) break;
+        if (n < 0) {
+            unreadable_ = std::strerror(errno);
+            refused_ = unreadable_ + ".";
+            ::close(fd);
+            return false;
+        }
         text.append(chunk, static_cast<std::size_t>(n));
     }
     ::close(fd);
+    preamble_.clear();
+    sections_.clear();
     std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
@@ -177,7 +203,7 @@ bool IniProfile::Flush() {
     }
     // What the file holds now, another instance's keys included, with this one's changes.
     if (!ReadFile()) {
-        flushFailure_ = refused_;
+        flushFailure_ = unreadable_.empty() ? refused_ : "it could not be read: " + unreadable_;
         return false;
     }
     for (const Change& c : changes_) Put(c.section, c.key, c.value);

@@ -4,8 +4,9 @@
 // are looked up without regard to case; values are trimmed of surrounding blanks. Lines that
 // are neither (comments, blank lines) are kept as they are when the file is written back.
 // A missing or empty key answers nothing, so the caller keeps its default. A name that is not a
-// regular file (a named pipe, a link to a device, a folder) is neither read nor written: the
-// profile starts empty (the program's defaults), and stderr says so.
+// regular file (a named pipe, a link to a device, a folder), and a file that is there but cannot
+// be read (no read permission, an input/output error), is neither read nor written over: the
+// profile starts empty (the program's defaults), stderr says so, and each write says why not.
 
 #include "platform/profile.h"
 
@@ -18,7 +19,7 @@ namespace platform {
 class IniProfile final : public ProfileService {
 public:
     // Reads the file if it exists (a missing file is an empty profile, and so is one that is not
-    // a regular file, refused without waiting on it).
+    // a regular file, refused without waiting on it, or one that cannot be read).
     explicit IniProfile(std::filesystem::path file);
 
     std::optional<std::string> GetString(const std::string& section,
@@ -31,7 +32,9 @@ public:
     // failed write leaves the old file whole (and the changes pending), a link stays a link and
     // the file keeps its mode. The values added to a list (AddToList) go in front of the list
     // the file holds now, in the order they were added.
-    // Creates the folder if needed. A name that is not a regular file is not written over.
+    // Creates the folder if needed. A name that is not a regular file, or a file that cannot be
+    // read now, is not written over (the failure says so: "it could not be read: Permission
+    // denied"), and the profile keeps what it holds.
     bool Flush() override;
     std::string FlushFailure() const override { return flushFailure_; }
     // The list's values added here go, at each Flush, in front of the list the file then holds.
@@ -40,7 +43,8 @@ public:
 
     std::filesystem::path File() const override { return file_; }
     // Why the file was not read: what it is when it is not a regular file ("It is a named pipe
-    // (FIFO), not a regular file."); empty when it was read or is missing.
+    // (FIFO), not a regular file."), or the system's reason as a sentence ("Permission denied.");
+    // empty when it was read or is missing.
     const std::string& Refused() const { return refused_; }
     // Reads the file again, dropping unsaved changes.
     void Reload();
@@ -73,7 +77,8 @@ private:
     };
     Section* FindSection(const std::string& name);
     const Section* FindSection(const std::string& name) const;
-    // False when the file is there but not a regular file (refused_ says what it is).
+    // False when the file is there but not a regular file or cannot be read (refused_ says why,
+    // unreadable_ holds the system's reason for the latter); what was held is kept then.
     bool ReadFile();
     void Put(const std::string& section, const std::string& key, const std::string& value);
     void PutFirst(const ListAddition& addition);
@@ -84,6 +89,7 @@ private:
     std::vector<Change> changes_;              // in the order made, one per key
     std::vector<ListAddition> listAdditions_;  // in the order made
     std::string refused_;
+    std::string unreadable_;
     std::string flushFailure_;
 };
 

@@ -13,11 +13,13 @@
 #include "platform/ini_profile.h"
 #include "platform/services.h"
 #include "support/fake_services.h"
+#include "support/run_as_user.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <csignal>
+#include <cstdio>
 #include <sys/resource.h>
 
 namespace {
@@ -86,30 +88,47 @@ TEST(Preferences, EveryNumberSavedReadsBackExactly) {
 using SavePreferencesCommand = testsupport::FrameOnExample;
 
 // Regression: File > Save Preferences under a file-size limit (or on a full disk) said only
-// "Unable to write the preferences.". The box names the settings file and the system's reason,
-// as Save does, and the file keeps what it held.
+// "Unable to write the preferences.", and a settings file of the user's own that could not be
+// read (mode 0200) was replaced by the session's keys alone. The box names the settings file and
+// the reason, as Save does, and the file keeps what it held. Run as an ordinary user: root may
+// read any file.
 TEST_F(SavePreferencesCommand, AFailedWriteNamesTheFileAndTheSystemsReason) {
     const auto file = dir.Path() / "dravonet.ini";
-    const std::string before = "[Settings]\nUnits Type=1\n";
-    testsupport::WriteFile(file, before);
-    platform::IniProfile profile(file);
-    platform::Services().SetProfile(&profile);
-    rlimit limit{};
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit previous = limit;
-    const sighandler_t signal = ::signal(SIGXFSZ, SIG_IGN);
-    limit.rlim_cur = 16;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    frame.OnCommand(ID_SAVE_PREFERENCES);
-    ::setrlimit(RLIMIT_FSIZE, &previous);
-    ::signal(SIGXFSZ, signal);
-    platform::Services().SetProfile(&fakes.profile);
-    ASSERT_EQ(fakes.messageBoxes.requests.size(), 1u);
-    EXPECT_EQ(fakes.messageBoxes.requests[0].caption, "File I/O Error");
-    EXPECT_EQ(fakes.messageBoxes.requests[0].text,
-              "Unable to write the preferences to " + file.string() +
-                  " (File too large).  The previous file, if any, was kept.");
-    EXPECT_EQ(testsupport::ReadFile(file), before);
+    const std::string before = "[Settings]\nUnits Type=1\n[Recent File List]\nFile1=/a\n";
+    const struct {
+        mode_t mode;
+        rlim_t sizeLimit;
+        std::string why;
+    } cases[] = {
+        {0600, 16, "File too large"},
+        {0200, RLIM_INFINITY, "it could not be read: Permission denied"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        testsupport::WriteFile(file, before);
+        testsupport::GiveToUser(dir.Path());
+        ::chmod(file.c_str(), c.mode);
+        const auto result = testsupport::RunAsUser([&] {
+            ::freopen("/dev/null", "w", stderr);
+            platform::IniProfile profile(file);
+            platform::Services().SetProfile(&profile);
+            ::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = c.sizeLimit;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            frame.OnCommand(ID_SAVE_PREFERENCES);
+            std::string text;
+            for (const auto& box : fakes.messageBoxes.requests)
+                text += box.caption + "|" + box.text + "\n";
+            return text;
+        });
+        if (!result) GTEST_SKIP() << "the rights of an ordinary user could not be taken";
+        EXPECT_EQ(*result, "File I/O Error|Unable to write the preferences to " + file.string() +
+                               " (" + c.why + ").  The previous file, if any, was kept.\n");
+        ::chmod(file.c_str(), 0600);
+        EXPECT_EQ(testsupport::ReadFile(file), before);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // offered at the next start, and when they are removed.
 
 #include "app/application.h"
+#include "app/fatal_ending.h"
 #include "app/main_frame.h"
 #include "app/recovery_file.h"
 #include "core/file_io.h"
@@ -22,11 +23,15 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
 #include <string>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -332,6 +337,110 @@ TEST_F(RecoveryTest, ASigtermWhileTheQuestionIsOpenKeepsTheOffer) {
     ASSERT_TRUE(app::OfferRecoveryFile(frame));
     EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{Question(slope, file)});
     frame.Doc().SetModifiedFlag(false);
+}
+
+// Leaves the process no memory: its address space ends where it is, and what it freed is taken.
+// Not under AddressSanitizer, whose allocator ends the process when it runs out of memory rather
+// than throwing, and whose shadow memory leaves no address-space limit to set.
+void UseUpTheMemory() {
+#if defined(__SANITIZE_ADDRESS__)
+    return;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return;
+#endif
+#endif
+    std::ifstream status("/proc/self/status");
+    long kilobytes = 0;
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmSize:", 0) == 0) kilobytes = std::stol(line.substr(7));
+    rlimit limit{};
+    ::getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(kilobytes) * 1024;
+    ::setrlimit(RLIMIT_AS, &limit);
+    for (int i = 0; i < (1 << 22) && std::malloc(4096) != nullptr; ++i) {}
+}
+
+// Regression: running out of memory in one of Qt's own threads (typing a path into File > Open
+// under an address-space limit) ended the program with "terminate called after throwing an
+// instance of 'std::bad_alloc'", and the unsaved changes were lost. An end that no handler of
+// the program catches, in a thread of its own or in the main thread, writes the recovery file as
+// SIGTERM does, says on stderr what ended the program and where the changes went, and ends the
+// program as it would have ended; the next start offers the recovery. Each end runs in a child
+// process of the started program.
+TEST_F(RecoveryTest, AnEndThatNoHandlerCatchesWritesTheRecoveryForTheNextStart) {
+    StartedProgram started;
+    testsupport::FakeServices& fakes = started.fakes;
+    app::MainFrame& frame = started.frame;
+    const struct {
+        const char* name;
+        void (*end)();
+        int signal;        // that ends the child; 0: it exits
+        const char* said;  // on stderr; none for SIGTERM's end, which is expected
+    } cases[] = {
+        {"no-memory",
+         [] { std::thread([] { UseUpTheMemory(), throw std::bad_alloc(); }).detach(); }, SIGABRT,
+         "Ended by an exception that nothing caught (std::bad_alloc: std::bad_alloc)"},
+        {"thread-abort", [] { std::thread([] { std::abort(); }).detach(); }, SIGABRT,
+         "Ended by SIGABRT (abort)"},
+        {"main-abort", [] { std::abort(); }, SIGABRT, "Ended by SIGABRT (abort)"},
+        {"thread-fault", [] { std::thread([] { ::raise(SIGSEGV); }).detach(); }, SIGSEGV,
+         "Ended by SIGSEGV (a bad memory access)"},
+        {"no-memory-sigterm", [] { UseUpTheMemory(), ::raise(SIGTERM); }, 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path document = work.Path() / (std::string(c.name) + ".preinput-kliven");
+        const fs::path file = work.Path() / (std::string(c.name) + ".recovery.preinput-kliven");
+        const fs::path log = work.Path() / (std::string(c.name) + ".stderr");
+        MakeChangedProblem(frame, document);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            const rlimit noCore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            ::dup2(::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+            // Nothing is painted: the threads that paint stayed with the parent.
+            frame.hide();
+            // A bad memory access ends the program itself, not a sanitizer's report.
+            std::signal(SIGSEGV, SIG_DFL);
+            app::SignalEnding ending(&frame);
+            app::FatalEnding fatal(&frame);
+            QTimer::singleShot(0, c.end);
+            QApplication::exec();
+            ::_exit(0);
+        }
+        int status = 0;
+        for (int waited = 0; ::waitpid(pid, &status, WNOHANG) == 0 && waited < 600; ++waited)
+            ::usleep(100000);
+        if (::kill(pid, 0) == 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            ADD_FAILURE() << "the child did not end";
+        }
+        if (c.signal != 0)
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << status;
+        else
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_EQ(testsupport::ReadFile(log),
+                  c.said == nullptr
+                      ? std::string()
+                      : "dravonet: " + std::string(c.said) +
+                            ".\ndravonet: the unsaved changes were written to the recovery file " +
+                            file.string() + "; the next start offers them.\n");
+        EXPECT_NE(testsupport::ReadFile(file).find("CONstruction"), std::string::npos);
+
+        // The next start.
+        frame.Doc().SetModifiedFlag(false);
+        fakes.messageBoxes.requests.clear();
+        fakes.messageBoxes.answers = {platform::BoxResult::No, platform::BoxResult::Ok};
+        EXPECT_FALSE(app::OfferRecoveryFile(frame));
+        EXPECT_EQ(
+            fakes.messageBoxes.Texts(),
+            (std::vector<std::string>{Question(document, file),
+                                      "The unsaved changes to " + document.string() + " stay in " +
+                                          file.string() + ".  They will not be offered again."}));
+    }
 }
 
 // The listing of a recovery is on the disk before it is in place, as the recovery file is:

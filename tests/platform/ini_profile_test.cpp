@@ -1,4 +1,5 @@
 #include "platform/ini_profile.h"
+#include "support/run_as_user.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -194,6 +196,59 @@ TEST(IniProfile, ANameThatIsNotARegularFileIsRefusedAtOnce) {
                                      " is not read: " + c.what + "  The defaults are used.\n");
         EXPECT_EQ(std::filesystem::symlink_status(c.file).type(), c.type);
     }
+}
+
+// Regression: a settings file of the user's own with mode 0200 was read as empty without a word,
+// and the next write replaced it with the session's keys alone (the recent files and every other
+// key gone). A file that is there but cannot be read, for want of permission or by an error of
+// the disk, is neither read nor written over: the profile starts empty, stderr says why, and a
+// write says why it is refused. Run as an ordinary user: root may read any file.
+TEST(IniProfile, AFileThatCannotBeReadIsNeitherReadNorWrittenOver) {
+    testsupport::TempDir dir;
+    const std::string kept = "[Settings]\nUnits Type=1\n[Recent File List]\nFile1=/a\n";
+    const auto unreadable = dir.Path() / "mode-0200.ini";
+    WriteFile(unreadable, kept);
+    const auto shut = dir.Path() / "shut" / "dravonet.ini";  // its folder cannot be searched
+    std::filesystem::create_directory(shut.parent_path());
+    WriteFile(shut, kept);
+    const auto failing = dir.Path() / "failing.ini";  // a read at its start fails with EIO
+    std::filesystem::create_symlink("/proc/self/mem", failing);
+    testsupport::GiveToUser(dir.Path());
+    ::chmod(unreadable.c_str(), 0200);
+    ::chmod(shut.parent_path().c_str(), 0600);
+    const struct {
+        std::filesystem::path file;
+        std::string why;
+    } cases[] = {
+        {unreadable, "Permission denied"},
+        {shut, "Permission denied"},
+        {failing, "Input/output error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto result = testsupport::RunAsUser([&] {
+            ::prctl(PR_SET_DUMPABLE, 1);  // its own /proc/self/mem stays its own
+            const auto log = dir.Path() / "stderr";
+            const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(fd, 2);
+            platform::IniProfile profile(c.file);
+            const bool empty = !profile.GetString("Settings", "Units Type");
+            profile.SetString("Settings", "Units Type", "2");
+            const bool written = profile.Flush();
+            return (empty ? "empty|" : "read|") + profile.Refused() +
+                   (written ? "|written|" : "|refused|") + profile.FlushFailure() + "|" +
+                   ReadFile(log);
+        });
+        if (!result) GTEST_SKIP() << "the rights of an ordinary user could not be taken";
+        EXPECT_EQ(*result, "empty|" + c.why + ".|refused|it could not be read: " + c.why +
+                               "|dravonet: the settings file " + c.file.string() +
+                               " is not read: " + c.why + ".  The defaults are used.\n");
+    }
+    ::chmod(unreadable.c_str(), 0600);
+    ::chmod(shut.parent_path().c_str(), 0700);
+    EXPECT_EQ(ReadFile(unreadable), kept);
+    EXPECT_EQ(ReadFile(shut), kept);
+    EXPECT_TRUE(std::filesystem::is_symlink(failing));
 }
 
 // A settings file kept elsewhere and linked into the configuration folder stays linked, and a

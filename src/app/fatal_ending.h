@@ -1,0 +1,34 @@
+#pragma once
+// Ending the program where no handler of its own runs: an exception that nothing catches, in
+// any thread (one of Qt's own included: std::terminate), abort() (SIGABRT) and a bad memory
+// access (SIGSEGV, SIGBUS). Unsaved changes are written to a recovery file first, as on SIGTERM
+// (app/recovery_file.h), so that the next start offers them; stderr says what ended the
+// program and where the changes went; the program then ends as it would have (an exception
+// with SIGABRT).
+//
+//     FatalEnding fatal(&application);   // for the life of the event loop
+//
+// A thread other than the main one hands the writing to the main thread's event loop, which
+// owns the problem, and waits for it; when the main thread does not answer within a few
+// seconds (it waits for that thread, say) the thread writes it itself. An end in the main
+// thread writes it at once. A second end during the writing ends the program without more, and
+// so does a writing that hangs, after half a minute. The memory SignalEnding set aside is given
+// back first, since running out of memory is a common cause of these ends.
+
+class QObject;
+class QSocketNotifier;
+
+namespace app {
+
+class FatalEnding {
+public:
+    explicit FatalEnding(QObject* parent);
+    ~FatalEnding();
+    FatalEnding(const FatalEnding&) = delete;
+    FatalEnding& operator=(const FatalEnding&) = delete;
+
+private:
+    QSocketNotifier* notifier_ = nullptr;
+};
+
+}  // namespace app
