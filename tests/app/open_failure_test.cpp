@@ -653,6 +653,31 @@ TEST_F(FailedOpen, AViewWithoutTheMemoryForItsPicturesDrawsAgainOnceThereIs) {
         EXPECT_GT(DrawnPixels(view.grab().toImage()), 0);
         EXPECT_EQ(fakes.statusLine.Text(), "Stage 1 input");
     }
+
+    // Regression: a document opened from File > Recent Files while the view could not draw
+    // took the reason off the status line, and a read under way when a try came ended the tries:
+    // the view stayed white. The view tries again whatever it shows, the status line says why
+    // until the view draws, and then says what the open said meanwhile.
+    fakes.statusLine.SetText("Stage 2 input");
+    platform::qt::QtProgress& progress = frame.Progress();
+    platform::Services().SetProgress(&progress);
+    WithMemoryLeft(std::size_t{1} << 20, [&] {
+        view.resize(view.size() + QSize(120, 90));
+        view.repaint();
+        EXPECT_TRUE(frame.OpenRecentFile(0));
+    });
+    EXPECT_EQ(frame.Doc().PathName(), example);
+    EXPECT_TRUE(view.CannotDraw());
+    EXPECT_EQ(fakes.statusLine.Text(), app::DrawingView::kCannotDraw);
+    progress.Begin("Reading", 100);
+    QTest::qWait(app::DrawingView::kPaintAgainMs * 3 / 2);
+    progress.End();
+    platform::Services().SetProgress(nullptr);
+    EXPECT_EQ(fakes.statusLine.Text(), app::DrawingView::kCannotDraw);
+    for (int i = 0; i < 100 && view.CannotDraw(); ++i) QTest::qWait(20);
+    EXPECT_FALSE(view.CannotDraw());
+    EXPECT_GT(DrawnPixels(view.grab().toImage()), 0);
+    EXPECT_EQ(fakes.statusLine.Text(), "Stage 1 input");
 }
 
 }  // namespace
