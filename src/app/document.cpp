@@ -29,6 +29,7 @@
 #include "platform/safe_output_file.h"
 #include "platform/services.h"
 #include "porepressure/interpolation_drawing.h"
+#include "porepressure/point_file_memory.h"
 #include "porepressure/vertex.h"
 #include "profile/material_properties.h"
 #include "profile/profile_line.h"
@@ -141,6 +142,7 @@ bool ReadProblemFile(WindowHandle window, const fs::path& path, bool quiet, int*
     bool ok = false;
     bool cancelled = false;
     bool outOfMemory = false;
+    std::shared_ptr<const fs::path> pointFile;  // the memory ran out for a point file
     try {
         ResetTriangulationGlobals();
         ok = ReadInputDataFile(window, path, false, dataSetsInFile);
@@ -177,13 +179,14 @@ bool ReadProblemFile(WindowHandle window, const fs::path& path, bool quiet, int*
         // The setting up stopped with its error log open (the memory ran out in an import).
         Cpp_DataErrorOutput::CloseErrorLog();
         outOfMemory = HandlingOutOfMemory();
+        pointFile = PointFileOutOfMemory();
         if (!outOfMemory) ReportEntryPointException("ReadInputDataFile");
         ok = false;
     }
     CloseReadListing();
     if (cancelled) platform::Services().StatusLine().SetText("Opening cancelled.");
     Cpp_Graphics::SetStartupFlag(true);
-    if (outOfMemory) throw std::bad_alloc();
+    if (outOfMemory) ThrowOutOfMemory(std::move(pointFile));
     return ok;
 }
 
@@ -401,11 +404,12 @@ bool CDravonetDoc::OnOpenDocument(const fs::path& path) {
     int dataSets = 1;
     bool ok = false;
     bool outOfMemory = false;
-    Cpp_InterpolationData::TakeFileOutOfMemory();
+    std::shared_ptr<const fs::path> pointFile;
     try {
         ok = ReadProblemFile(window, full, false, &dataSets);
     } catch (const std::bad_alloc&) {
         outOfMemory = true;
+        pointFile = PointFileOutOfMemory();
     }
     if (ok) {
         DropProblem(std::move(kept));
@@ -420,12 +424,10 @@ bool CDravonetDoc::OnOpenDocument(const fs::path& path) {
         RestoreProblem(*kept);
     }
     Changed();
-    // The memory ran out in the document, or in a point file its opening imported.
-    if (outOfMemory) {
-        const fs::path pointFile = Cpp_InterpolationData::TakeFileOutOfMemory();
-        ShowErrorMessage("Error", "Not enough memory to read " +
-                                      (pointFile.empty() ? full : pointFile).string());
-    }
+    // The memory ran out in the document, or in a phase of the import of a point file.
+    if (outOfMemory)
+        ShowErrorMessage("Error",
+                         "Not enough memory to read " + (pointFile ? *pointFile : full).string());
     if (ok && dataSets > 1)
         ShowMessageByKind("dravonet4",
                           "The file " + full.string() + " holds " + std::to_string(dataSets) +

@@ -72,13 +72,47 @@ DrawingView::DrawingView(QWidget* parent)
     exactAfterScroll_->setSingleShot(true);
     exactAfterScroll_->setInterval(kExactAfterScrollMs);
     connect(exactAfterScroll_, &QTimer::timeout, this, [this] { DrawExactAgain(); });
+    // Runs from the first paint that cannot draw to the first that draws.
     paintAgain_ = new QTimer(this);
-    paintAgain_->setSingleShot(true);
     paintAgain_->setInterval(kPaintAgainMs);
     connect(paintAgain_, &QTimer::timeout, this, [this] { PaintAgain(); });
 }
 
-DrawingView::~DrawingView() { Cpp_Graphics::ReleaseMapping(&mapping_); }
+// The status line as the program sees it while the view cannot draw: the line itself keeps
+// saying why, and the text the program gives it meanwhile is kept for when the view draws.
+class DrawingView::StatusHold final : public platform::StatusLineService {
+public:
+    StatusHold() : line_(platform::Services().StatusLine()), kept_(line_.Text()) {
+        line_.SetText(kCannotDraw);
+        platform::Services().SetStatusLine(this);
+    }
+    // The line says the text kept, when it is still the program's status line.
+    ~StatusHold() override {
+        if (&platform::Services().StatusLine() != this) return;
+        platform::Services().SetStatusLine(&line_);
+        line_.SetText(kept_);
+    }
+    StatusHold(const StatusHold&) = delete;
+    StatusHold& operator=(const StatusHold&) = delete;
+
+    void SetText(const std::string& text) override { kept_ = text; }
+    void SetPaneText(int pane, const std::string& text) override {
+        if (pane == 0)
+            SetText(text);
+        else
+            line_.SetPaneText(pane, text);
+    }
+    std::string Text() const override { return kept_; }
+
+private:
+    platform::StatusLineService& line_;
+    std::string kept_;
+};
+
+DrawingView::~DrawingView() {
+    statusHold_.reset();
+    Cpp_Graphics::ReleaseMapping(&mapping_);
+}
 
 platform::DeviceRect DrawingView::Window::ClientRect() const {
     return {0, 0, view_.width(), view_.height()};
@@ -704,13 +738,9 @@ void DrawingView::NotDrawn(bool windowStore) {
     pictureStale_ = true;
     stale_ = true;
     remakeWindowStore_ = remakeWindowStore_ || windowStore;
-    platform::StatusLineService& status = platform::Services().StatusLine();
-    if (!cannotDraw_) {
-        statusBefore_ = status.Text();
-        status.SetText(kCannotDraw);
-    }
+    if (!cannotDraw_) statusHold_ = std::make_unique<StatusHold>();
     cannotDraw_ = true;
-    paintAgain_->start();
+    if (!paintAgain_->isActive()) paintAgain_->start();
 }
 
 void DrawingView::PaintAgain() {
@@ -731,8 +761,7 @@ void DrawingView::PaintAgain() {
 void DrawingView::DrawnAgain() {
     cannotDraw_ = false;
     paintAgain_->stop();
-    platform::StatusLineService& status = platform::Services().StatusLine();
-    if (status.Text() == kCannotDraw) status.SetText(statusBefore_);
+    statusHold_.reset();
 }
 
 // Both keep the scale. A bar that appears or goes (the frame keeps its size) keeps the drawing

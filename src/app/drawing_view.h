@@ -21,6 +21,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -90,7 +91,9 @@ public:
 
     // What the status line says while the view cannot be drawn (the memory for its pictures, or
     // for the window's own, ran out); the view tries again every kPaintAgainMs until a paint
-    // draws, and then puts back what the status line said before.
+    // draws, whatever it shows meanwhile (another document opened, a read under way). Until then
+    // the status line keeps saying so: what the program says there meanwhile is kept, and said
+    // once the view draws (what it said before, when nothing was said).
     static constexpr const char* kCannotDraw =
         "Not enough memory to draw the view: it is drawn again as soon as there is.";
     static constexpr int kPaintAgainMs = 500;
@@ -211,10 +214,12 @@ private:
     void PaintAgain();
     // A paint drew after paints that could not.
     void DrawnAgain();
+    // Stands in for the status line while the view cannot draw.
+    class StatusHold;
     bool cannotDraw_ = false;
     bool remakeWindowStore_ = false;
     bool dataNotDrawn_ = false;  // the drawing of the data on the picture failed (its memory)
-    std::string statusBefore_;   // what the status line said before it said kCannotDraw
+    std::unique_ptr<StatusHold> statusHold_;
     QTimer* paintAgain_;
     ViewInputHost* input_ = nullptr;
     // The view's own mapping between world and pixels: drawing and input use it while the view

@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "core/cursor_mode.h"
@@ -24,6 +25,7 @@
 #include "model/unit_defaults.h"
 #include "platform/services.h"
 #include "porepressure/interpolation_data.h"
+#include "porepressure/point_file_memory.h"
 #include "registry/block_readers.h"
 
 namespace fs = std::filesystem;
@@ -142,6 +144,7 @@ bool ReadInputDataFile(WindowHandle parent, const fs::path& file, bool closeList
     bool ok = false;
     bool thrown = false;
     bool outOfMemory = false;
+    std::shared_ptr<const fs::path> pointFile;  // the memory ran out in a point file's reading
     Cpp_DataErrorOutput::ClearFirstMessage();
     // The status line reports the point files of this reading only.
     Cpp_InterpolationData::BeginPointFileReports();
@@ -177,6 +180,7 @@ bool ReadInputDataFile(WindowHandle parent, const fs::path& file, bool closeList
         // Reported in the listing by the entry points' table; no failure box follows. Memory
         // that ran out is the caller's to report, once what the read made is freed.
         outOfMemory = HandlingOutOfMemory();
+        pointFile = PointFileOutOfMemory();
         if (!outOfMemory) ReportEntryPointException("ReadInputDataFile");
         thrown = true;
     }
@@ -212,6 +216,6 @@ bool ReadInputDataFile(WindowHandle parent, const fs::path& file, bool closeList
                                   : "Unable to read input data.  " + ListingNotWritten()) +
                              (reason.empty() ? std::string() : "\n" + reason));
     }
-    if (outOfMemory) throw std::bad_alloc();
+    if (outOfMemory) ThrowOutOfMemory(std::move(pointFile));
     return ok;
 }

@@ -24,8 +24,9 @@
 // Only the first data set of a file is read. After a good read, dataSetsInFile (when given)
 // receives the number of data sets the file holds (model/reader.h, CountDataSets, for those
 // after the first); when more than one, the listing says that only the first was read. A read
-// that runs out of memory shows nothing and throws std::bad_alloc once the listing is closed: the
-// caller frees what was read and says so.
+// that runs out of memory shows nothing and throws std::bad_alloc once the listing is closed (an
+// Exc_PointFileOutOfMemory when it ran out reading a point file the file names): the caller frees
+// what was read and says so.
 
 #include <filesystem>
 

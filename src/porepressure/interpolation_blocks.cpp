@@ -32,17 +32,11 @@
 #include "core/output_table.h"
 #include "core/text_exception.h"
 #include "core/text_formats.h"
-#include "platform/state_reset.h"
 #include "porepressure/interpolation_data.h"
+#include "porepressure/point_file_memory.h"
 #include "porepressure/porepressure_messages.h"
 
 namespace {
-
-// The point file whose import ran out of memory, until the report takes it.
-std::filesystem::path g_fileOutOfMemory;
-void ForgetFileOutOfMemory() { g_fileOutOfMemory.clear(); }
-const platform::StateReset g_fileOutOfMemoryReset(platform::ResetPhase::PorePressure,
-                                                  &ForgetFileOutOfMemory);
 
 // The text after the first word of a line and its blanks, without line end or trailing blanks.
 std::string RestAfterFirstWord(const std::string& line) {
@@ -587,18 +581,12 @@ bool Cpp_InterpolationData::ReadSourceFile(int record, std::FILE* echo, WindowHa
     MarkAllPointsOld();
     const bool echoFlag = echo != nullptr;
     bool ok = false;
-    try {
-        if (r.source == 2)
-            ok = ReadSeep2dFile(r.fileName, echo, echoFlag, parent);
-        else if (r.source == 3)
-            ok = ReadSeepwFile(r.fileName, echo, echoFlag, parent);
-        else
-            ok = ReadGenericFile(r.fileName, echo, echoFlag, parent, onlyKind);
-    } catch (...) {
-        // Whoever reports it names the file that was being read.
-        if (HandlingPointsOutOfMemory()) g_fileOutOfMemory = PointFilePath(r.fileName);
-        throw;
-    }
+    if (r.source == 2)
+        ok = ReadSeep2dFile(r.fileName, echo, echoFlag, parent);
+    else if (r.source == 3)
+        ok = ReadSeepwFile(r.fileName, echo, echoFlag, parent);
+    else
+        ok = ReadGenericFile(r.fileName, echo, echoFlag, parent, onlyKind);
     MarkNewPointsImported();
     return ok;
 }
@@ -626,30 +614,29 @@ bool Cpp_InterpolationData::ReadKindFromChosenFile(int kind, const s_SourceRecor
         bool triangulated = true;
         for (const auto& set : sets_) {
             if (set->Kind() != kind) continue;
-            set->RebuildVertices(0);
-            triangulated = triangulated && set->Triangulate(stage_, nullptr);
+            NamingPointFile(set->PointFile(), [&] {
+                set->RebuildVertices(0);
+                triangulated = triangulated && set->Triangulate(stage_, nullptr);
+            });
         }
         for (const auto& set : sets_)
-            if (set->Kind() == kind) set->ComputeBoundary();
+            if (set->Kind() == kind)
+                NamingPointFile(set->PointFile(), [&] { set->ComputeBoundary(); });
     } catch (...) {
         const bool outOfMemory = HandlingPointsOutOfMemory();
+        const auto file = PointFileOutOfMemory();
         Cpp_DataErrorOutput::CloseErrorLog();
         // What the file brought is freed first; the kind's data sets and its record come back.
         DeleteDataSetsOfKind(kind);
         for (auto& [place, set] : kept)
             sets_.insert(sets_.begin() + static_cast<std::ptrdiff_t>(place), std::move(set));
-        const std::filesystem::path file = TakeFileOutOfMemory();
         const std::string name = r.fileName;
         sources_[record] = before;
         if (!outOfMemory) throw;
         ShowErrorMessage("Error", "Not enough memory to read " +
-                                      (file.empty() ? PointFilePath(name) : file).string());
+                                      (file ? *file : PointFilePath(name)).string());
     }
     return true;
-}
-
-std::filesystem::path Cpp_InterpolationData::TakeFileOutOfMemory() {
-    return std::exchange(g_fileOutOfMemory, {});
 }
 
 bool Cpp_InterpolationData::ImportExternalFiles(std::FILE* echo, WindowHandle parent) {

@@ -20,6 +20,7 @@
 #include "core/world_rect.h"
 #include "platform/state_reset.h"
 #include "porepressure/delaunay.h"
+#include "porepressure/point_file_memory.h"
 #include "porepressure/porepressure_messages.h"
 #include "porepressure/triangulation_repair.h"
 
@@ -653,10 +654,14 @@ bool Cpp_InterpolationData::ReportDuplicatePoints(std::FILE* echo) {
     bool deleted = false;
     Cpp_SetUpProgress::Phase("Checking points", CountAllPoints());
     std::int64_t done = 0;
+    // Each data set's phases of an import name the point file its points came from.
     for (const auto& s : sets_) {
-        Cpp_SetUpProgress::Step(done);
-        done += static_cast<std::int64_t>(s->Points().size());
-        if (!s->DeleteDuplicatePoints(stage_, echo, true)) {
+        const bool setConsistent = NamingPointFile(s->PointFile(), [&] {
+            Cpp_SetUpProgress::Step(done);
+            done += static_cast<std::int64_t>(s->Points().size());
+            return s->DeleteDuplicatePoints(stage_, echo, true);
+        });
+        if (!setConsistent) {
             consistent = false;
             if (Cpp_KLIVEN4Messages::GetStatus() == 0) break;
         }
@@ -708,28 +713,31 @@ bool Cpp_InterpolationData::Check(int stage, std::FILE* echo) {
 bool Cpp_InterpolationData::RebuildAllBackLinks() {
     Cpp_SetUpProgress::Phase("Building points", CountAllPoints());
     std::int64_t done = 0;
-    for (const auto& s : sets_) {
-        Cpp_SetUpProgress::Step(done);
-        s->RebuildVertices(done);
-        done += static_cast<std::int64_t>(s->Points().size());
-    }
+    for (const auto& s : sets_)
+        NamingPointFile(s->PointFile(), [&] {
+            Cpp_SetUpProgress::Step(done);
+            s->RebuildVertices(done);
+            done += static_cast<std::int64_t>(s->Points().size());
+        });
     return true;
 }
 
 bool Cpp_InterpolationData::TriangulateAll(std::FILE* echo) {
     for (const auto& s : sets_)
-        if (!s->Triangulate(stage_, echo)) return false;
+        if (!NamingPointFile(s->PointFile(), [&] { return s->Triangulate(stage_, echo); }))
+            return false;
     return true;
 }
 
 bool Cpp_InterpolationData::ComputeAllBoundaries() {
     Cpp_SetUpProgress::Phase("Boundaries", CountAllPoints());
     std::int64_t done = 0;
-    for (const auto& s : sets_) {
-        Cpp_SetUpProgress::Step(done);
-        s->ComputeBoundary();
-        done += static_cast<std::int64_t>(s->Points().size());
-    }
+    for (const auto& s : sets_)
+        NamingPointFile(s->PointFile(), [&] {
+            Cpp_SetUpProgress::Step(done);
+            s->ComputeBoundary();
+            done += static_cast<std::int64_t>(s->Points().size());
+        });
     return true;
 }
 

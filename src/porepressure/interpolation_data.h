@@ -170,6 +170,10 @@ public:
     void ToggleOptionFlag() { SetOptionFlag(!headMode_); }
     bool IsDisplayed() const { return displayed_; }
     void SetDisplayed(bool on) { displayed_ = on; }
+    // The whole path of the point file whose points came to the set (empty: none did); what the
+    // set's phases of the import run out of memory for names it (point_file_memory.h).
+    const std::filesystem::path& PointFile() const { return pointFile_; }
+    void SetPointFile(const std::filesystem::path& file) { pointFile_ = file; }
 
     // The vertex list from the points (numbers 1, 2, ...), registered for the tolerance.
     // progressDone: the points of the open's phase before this set's (core/setup_progress.h).
@@ -209,6 +213,7 @@ private:
     bool pointsDeleted_ = false;
     bool headMode_ = false;
     bool displayed_ = true;
+    std::filesystem::path pointFile_;
     // The point list made again from the vertices now, when an edit left that for later.
     void SettlePoints() const;
     // The number of vertices, walked.
@@ -397,10 +402,6 @@ public:
     // kind's data sets and its record as before (the record the window changed), says "Not
     // enough memory to read FILE" and is true; any other exception leaves them so too.
     bool ReadKindFromChosenFile(int kind, const s_SourceRecord& before);
-    // The whole path of the point file whose import ran out of memory (the memory ran out while
-    // its points were read, and the exception went on to the caller), taken once: empty when no
-    // import ran out of memory since it was last taken. The open that it failed names it.
-    static std::filesystem::path TakeFileOutOfMemory();
 
     // What the readings of point files came to since the last BeginPointFileReports (each is
     // also put on the status line as it ends): "Stage 1: 20 interpolation points read from

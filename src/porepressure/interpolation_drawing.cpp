@@ -9,6 +9,7 @@
 #include "graphics/render_context.h"
 #include "porepressure/contours.h"
 #include "porepressure/interpolation_data.h"
+#include "porepressure/point_file_memory.h"
 #include "registry/display_selections.h"
 
 #include <cmath>
@@ -149,8 +150,11 @@ void PrepareInterpolationContours(Cpp_InterpolationData& data, const s_DisplayFl
     for (int kind = 1; kind <= 6; ++kind) {
         if (!InterpolationKindShown(flags, kind, stage)) continue;
         ForEachShownSet(data, kind, flags, [](Cpp_InterpolationDataSet& set) {
-            Cpp_VertexList& vertices = set.GetVertexList();
-            set.GetContours().Prepare(vertices, set.GetTriangleList(), vertices.UsesSecondValue());
+            NamingPointFile(set.PointFile(), [&] {
+                Cpp_VertexList& vertices = set.GetVertexList();
+                set.GetContours().Prepare(vertices, set.GetTriangleList(),
+                                          vertices.UsesSecondValue());
+            });
         });
     }
 }
@@ -171,7 +175,10 @@ void PrepareInterpolationGrids(const std::vector<Cpp_InterpolationData*>& data,
             });
         }
     }
-    if (most) MakeDrawingGrids(most->GetTriangleList(), most->GetVertexList(), triangles);
+    if (most)
+        NamingPointFile(most->PointFile(), [&] {
+            MakeDrawingGrids(most->GetTriangleList(), most->GetVertexList(), triangles);
+        });
 }
 
 Cpp_ShownSetTablesKeeper::Cpp_ShownSetTablesKeeper(

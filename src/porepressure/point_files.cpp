@@ -27,6 +27,7 @@
 #include "platform/services.h"
 #include "platform/state_reset.h"
 #include "porepressure/interpolation_data.h"
+#include "porepressure/point_file_memory.h"
 #include "porepressure/porepressure_messages.h"
 
 namespace {
@@ -380,66 +381,74 @@ bool Cpp_InterpolationData::ReadSeepageFile(bool seepw, const std::string& name,
         return false;
     // Closed on every way out, a failure to allocate a point's too.
     const std::unique_ptr<std::FILE, PointFileCloser> closing(file);
-    if (echoFlag) {
-        PrintText(seepw ? "The following data were read from a file created by SEEP/W"
-                        : "The following data were read from a file created by GMS/SEEP2D",
-                  true);
-        PrintText("File name: " + used, true);
-        PrintNewLine();
-        PrintText(kInputAssigned, true);
-        PrintText(kPointPointMaterial, true);
-        PrintText(KindColumnHeader(1), true);
-        PrintNewLine();
-    }
-    if (!SkipLines(file, 2)) return false;
-    long running = 0;
-    long lineLeft = 0;
-    Cpp_InterpolationDataSet* receiving = nullptr;
-    for (;;) {
-        s_InputLineType record;
-        record.maxValues = 0;
-        if (!ReadNumberLine(file, record)) break;
-        // A blank line ends the points; a line of text is no point and no end.
-        if (record.numValues == 0 && record.blankLine) {
-            lineLeft = FirstLineLeft(file);
-            break;
+    const std::filesystem::path pointFile = PointFilePath(used);
+    return NamingPointFile(pointFile, [&] {
+        if (echoFlag) {
+            PrintText(seepw ? "The following data were read from a file created by SEEP/W"
+                            : "The following data were read from a file created by GMS/SEEP2D",
+                      true);
+            PrintText("File name: " + used, true);
+            PrintNewLine();
+            PrintText(kInputAssigned, true);
+            PrintText(kPointPointMaterial, true);
+            PrintText(KindColumnHeader(1), true);
+            PrintNewLine();
         }
-        if (record.numValues != 4) {
-            if (seepw)
-                Cpp_PorePressureMessages::Message4810(stage_, record.numValues, record.text + "\n");
-            else
-                Cpp_PorePressureMessages::Message4800(stage_, record.numValues, record.text + "\n");
-            ReportPointFile(used, running, file, std::ftell(file), 0);
-            return false;
+        if (!SkipLines(file, 2)) return false;
+        long running = 0;
+        long lineLeft = 0;
+        Cpp_InterpolationDataSet* receiving = nullptr;
+        for (;;) {
+            s_InputLineType record;
+            record.maxValues = 0;
+            if (!ReadNumberLine(file, record)) break;
+            // A blank line ends the points; a line of text is no point and no end.
+            if (record.numValues == 0 && record.blankLine) {
+                lineLeft = FirstLineLeft(file);
+                break;
+            }
+            if (record.numValues != 4) {
+                if (seepw)
+                    Cpp_PorePressureMessages::Message4810(stage_, record.numValues,
+                                                          record.text + "\n");
+                else
+                    Cpp_PorePressureMessages::Message4800(stage_, record.numValues,
+                                                          record.text + "\n");
+                ReportPointFile(used, running, file, std::ftell(file), 0);
+                return false;
+            }
+            const auto& v = record.values;
+            const double x = seepw ? v[1] : v[0];
+            const double y = seepw ? v[2] : v[1];
+            const double u = seepw ? v[3] : v[2];
+            if (!IsUsableCoordinate(x) || !IsUsableCoordinate(y)) {
+                Cpp_PorePressureMessages::Message4700(stage_);
+                ReportPointFile(used, running, file, std::ftell(file), 0);
+                return false;
+            }
+            const int material = seepw ? 0 : TruncateToInt(v[3]);
+            Cpp_InterpolationDataSet* before = receiving;
+            Cpp_InterpolationPoint* p =
+                AddPointToDataSet(1, material, x, y, u, 0.0, 0.0, receiving);
+            p->SetNew(true);
+            if (receiving != before) receiving->SetPointFile(pointFile);
+            ++running;
+            if (echoFlag)
+                EchoRow(seepw ? static_cast<long>(TruncateToInt(v[0])) : running, p->Number(), x, y,
+                        u, 1, material);
+            std::string coordinates = record.text;
+            if (seepw) {
+                // The decimals of the coordinates, after the node number.
+                std::size_t i = coordinates.find_first_not_of(" \t,");
+                i = coordinates.find_first_of(" \t,", i == std::string::npos ? 0 : i);
+                coordinates = i == std::string::npos ? std::string() : coordinates.substr(i);
+            }
+            NoteDecimalsSeen(CountDecimals(coordinates));
         }
-        const auto& v = record.values;
-        const double x = seepw ? v[1] : v[0];
-        const double y = seepw ? v[2] : v[1];
-        const double u = seepw ? v[3] : v[2];
-        if (!IsUsableCoordinate(x) || !IsUsableCoordinate(y)) {
-            Cpp_PorePressureMessages::Message4700(stage_);
-            ReportPointFile(used, running, file, std::ftell(file), 0);
-            return false;
-        }
-        const int material = seepw ? 0 : TruncateToInt(v[3]);
-        Cpp_InterpolationPoint* p = AddPointToDataSet(1, material, x, y, u, 0.0, 0.0, receiving);
-        p->SetNew(true);
-        ++running;
-        if (echoFlag)
-            EchoRow(seepw ? static_cast<long>(TruncateToInt(v[0])) : running, p->Number(), x, y, u,
-                    1, material);
-        std::string coordinates = record.text;
-        if (seepw) {
-            // The decimals of the coordinates, after the node number.
-            std::size_t i = coordinates.find_first_not_of(" \t,");
-            i = coordinates.find_first_of(" \t,", i == std::string::npos ? 0 : i);
-            coordinates = i == std::string::npos ? std::string() : coordinates.substr(i);
-        }
-        NoteDecimalsSeen(CountDecimals(coordinates));
-    }
-    ReportPointFile(used, running, file, -1, lineLeft);
-    PrintSummary();
-    return true;
+        ReportPointFile(used, running, file, -1, lineLeft);
+        PrintSummary();
+        return true;
+    });
 }
 
 bool Cpp_InterpolationData::ReadExternalFile(const std::string& name, std::FILE* echo,
@@ -471,12 +480,15 @@ bool Cpp_InterpolationData::ReadGenericFile(const std::string& name, std::FILE* 
 
 bool Cpp_InterpolationData::ReadNamedFile(std::FILE* file, bool echoFlag, SectionMode mode,
                                           const std::string& fileName, int onlyKind) {
-    const long before = CountAllPoints();
-    long lineEnd = -1;
-    const bool ok = ReadKindSections(file, echoFlag, mode, fileName, nullptr, onlyKind, &lineEnd);
-    ReportPointFile(fileName, CountAllPoints() - before, file, ok ? -1 : lineEnd,
-                    ok ? FirstLineLeft(file) : 0);
-    return ok;
+    return NamingPointFile(PointFilePath(fileName), [&] {
+        const long before = CountAllPoints();
+        long lineEnd = -1;
+        const bool ok =
+            ReadKindSections(file, echoFlag, mode, fileName, nullptr, onlyKind, &lineEnd);
+        ReportPointFile(fileName, CountAllPoints() - before, file, ok ? -1 : lineEnd,
+                        ok ? FirstLineLeft(file) : 0);
+        return ok;
+    });
 }
 
 bool Cpp_InterpolationData::ReadKindSections(std::FILE* file, bool echoFlag, SectionMode mode,
@@ -485,6 +497,9 @@ bool Cpp_InterpolationData::ReadKindSections(std::FILE* file, bool echoFlag, Sec
                                              long* lineEnd) {
     // A named file ends cleanly at its end; the block in the input file needs its blank lines.
     const bool named = mode != SectionMode::Block;
+    // The data sets its points come to remember it.
+    const std::filesystem::path pointFile =
+        named ? PointFilePath(fileName) : std::filesystem::path();
     auto noteLine = [file, lineEnd] {
         if (lineEnd) *lineEnd = std::ftell(file);
     };
@@ -583,6 +598,7 @@ bool Cpp_InterpolationData::ReadKindSections(std::FILE* file, bool echoFlag, Sec
                 Cpp_InterpolationPoint* p =
                     AddPointToDataSet(kind, material, v[0], v[1], v[2], 0.0, 0.0, receiving);
                 p->SetNew(true);
+                if (named && receiving != before) receiving->SetPointFile(pointFile);
                 const int number = p->Number();
                 // The first set of the section is sized for all of its lines at once (which
                 // moves its points: p is not used from here on).

@@ -7,6 +7,7 @@
 #include "app/frame_on_example.h"
 #include "app/main_frame.h"
 #include "core/file_io.h"
+#include "core/format_text.h"
 #include "core/units.h"
 #include "model/data_sets.h"
 #include "porepressure/interpolation_data.h"
@@ -257,6 +258,90 @@ TEST_F(FailedOpen, AStoppedReadKeepsTheProblem) {
     EXPECT_EQ(frame.windowTitle(), title);
     EXPECT_EQ(Written(), before);
     EXPECT_EQ(fs::current_path(), example.parent_path());
+}
+
+// The frame's progress control as a stand-in whose first step of the phase named runs out of
+// memory, as an allocation of the phase would.
+class PhaseOutOfMemory final : public platform::ProgressService {
+public:
+    explicit PhaseOutOfMemory(std::string phase) : phase_(std::move(phase)) {}
+    void Begin(const std::string& text, std::int64_t) override {
+        active = true;
+        failing_ = !failed && text == phase_;
+    }
+    void Step(std::int64_t) override {
+        if (!failing_) return;
+        failing_ = false;
+        failed = true;
+        throw std::bad_alloc();
+    }
+    void End() override { active = false; }
+    bool CancelRequested() const override { return false; }
+    bool IsActive() const override { return active; }
+    bool active = false;
+    bool failed = false;
+
+private:
+    std::string phase_;
+    bool failing_ = false;
+};
+
+// Regression: an open whose import read every point of a point file but ran out of memory in
+// the duplicate check (or in a phase after it) named the document, not the point file. Each
+// phase of the open's setting up runs out of memory in turn, for the points of an export the
+// opening imports, of a point file the document's own block names, and of the document itself:
+// the box names the file the points came from, and the problem open before stays.
+TEST_F(FailedOpen, MemoryRunningOutInAPhaseOfAnImportNamesThePointFile) {
+    OpenExample("layered_embankment.preinput-kliven");
+    std::string grid = "x y p m\n--\n", generic = "Pressure values\n";
+    for (int i = 0; i < 20; ++i) {
+        const std::string point =
+            FormatText("%d %d %.1f", (i % 5) * 40, (i / 5) * 6 + 10, 62.4 * (28 - (i / 5) * 6));
+        grid += point + " 0\n";
+        generic += point + "\n";
+    }
+    testsupport::WriteFile(dir.Path() / "seep.upp", grid);
+    testsupport::WriteFile(dir.Path() / "points.dat", generic);
+    const std::string ending = "0\n0\n0\n0\n0\nENGlish units\nNO compute\n";
+    testsupport::WriteFile(dir.Path() / "importing.preinput-kliven",
+                           "EXTernal file data follow -\n2 = import pressures from SEEP2D file\n"
+                           "seep.upp\n1 = import pressures to preprocessor\n" +
+                               ending);
+    testsupport::WriteFile(dir.Path() / "naming.preinput-kliven",
+                           "INTerpolation data follow -\nFILE points.dat\nNO compute\n");
+    testsupport::WriteFile(dir.Path() / "own.preinput-kliven",
+                           "INTerpolation data follow -\n" + generic + "\n\nNO compute\n");
+    const std::string question =
+        "Pressure values for pore water pressure interpolation are to be read from a file created "
+        "by GMS/SEEP2D.  The file to be read is named seep.upp.  Do you want to attempt to read "
+        "the data into the preprocessor now?";
+    const struct {
+        const char* document;
+        std::vector<std::string> questions;
+        fs::path named;
+    } sources[] = {
+        {"importing.preinput-kliven", {question}, dir.Path() / "seep.upp"},
+        {"naming.preinput-kliven", {}, dir.Path() / "points.dat"},
+        {"own.preinput-kliven", {}, dir.Path() / "own.preinput-kliven"},
+    };
+    for (const char* phase :
+         {"Checking points", "Building points", "Triangulating", "Boundaries", "Contours"}) {
+        for (const auto& source : sources) {
+            SCOPED_TRACE(std::string(phase) + ", " + source.document);
+            PhaseOutOfMemory progress(phase);
+            platform::Services().SetProgress(&progress);
+            fakes.messageBoxes.requests.clear();
+            fakes.messageBoxes.answers = {platform::BoxResult::Yes};
+            const bool opened = frame.FileOpen(dir.Path() / source.document);
+            platform::Services().SetProgress(nullptr);
+            EXPECT_FALSE(opened);
+            EXPECT_TRUE(progress.failed);
+            std::vector<std::string> boxes = source.questions;
+            boxes.push_back("Not enough memory to read " + source.named.string());
+            EXPECT_EQ(fakes.messageBoxes.Texts(), boxes);
+            EXPECT_EQ(frame.Doc().PathName(), example);
+        }
+    }
 }
 
 // A progress control that looks into the temporary folder at each step of the read.
@@ -536,6 +621,8 @@ TEST_F(FailedOpen, RunningOutOfMemoryInASaveOrAnImportKeepsTheFilesAndTheProblem
                                       "2 = import pressures from SEEP2D file\nseep.upp\n"
                                       "1 = import pressures to preprocessor\n"
                                       "0\n0\n0\n0\n0\nENGlish units\nNO compute\n");
+    const fs::path naming = dir.Path() / "naming.preinput-kliven";
+    testsupport::WriteFile(naming, "INTerpolation data follow -\nSEEP2D seep.upp\nNO compute\n");
     const std::string importQuestion =
         "Pressure values for pore water pressure interpolation are to be read from a file created "
         "by GMS/SEEP2D.  The file to be read is named seep.upp.  Do you want to attempt to read "
@@ -573,6 +660,12 @@ TEST_F(FailedOpen, RunningOutOfMemoryInASaveOrAnImportKeepsTheFilesAndTheProblem
           "Not enough memory to read " + seep.string()},
          std::size_t{6} << 20,
          {platform::BoxResult::No, platform::BoxResult::Yes}},
+        // The document's own block names the export.
+        {"the point file of the document's block",
+         [&] { EXPECT_FALSE(frame.FileOpen(naming)); },
+         {"Save changes to big.preinput-kliven?", "Not enough memory to read " + seep.string()},
+         std::size_t{6} << 20,
+         {platform::BoxResult::No}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -653,6 +746,31 @@ TEST_F(FailedOpen, AViewWithoutTheMemoryForItsPicturesDrawsAgainOnceThereIs) {
         EXPECT_GT(DrawnPixels(view.grab().toImage()), 0);
         EXPECT_EQ(fakes.statusLine.Text(), "Stage 1 input");
     }
+
+    // Regression: a document opened from File > Recent Files while the view could not draw
+    // took the reason off the status line, and a read under way when a try came ended the tries:
+    // the view stayed white. The view tries again whatever it shows, the status line says why
+    // until the view draws, and then says what the open said meanwhile.
+    fakes.statusLine.SetText("Stage 2 input");
+    platform::qt::QtProgress& progress = frame.Progress();
+    platform::Services().SetProgress(&progress);
+    WithMemoryLeft(std::size_t{1} << 20, [&] {
+        view.resize(view.size() + QSize(120, 90));
+        view.repaint();
+        EXPECT_TRUE(frame.OpenRecentFile(0));
+    });
+    EXPECT_EQ(frame.Doc().PathName(), example);
+    EXPECT_TRUE(view.CannotDraw());
+    EXPECT_EQ(fakes.statusLine.Text(), app::DrawingView::kCannotDraw);
+    progress.Begin("Reading", 100);
+    QTest::qWait(app::DrawingView::kPaintAgainMs * 3 / 2);
+    progress.End();
+    platform::Services().SetProgress(nullptr);
+    EXPECT_EQ(fakes.statusLine.Text(), app::DrawingView::kCannotDraw);
+    for (int i = 0; i < 100 && view.CannotDraw(); ++i) QTest::qWait(20);
+    EXPECT_FALSE(view.CannotDraw());
+    EXPECT_GT(DrawnPixels(view.grab().toImage()), 0);
+    EXPECT_EQ(fakes.statusLine.Text(), "Stage 1 input");
 }
 
 }  // namespace
