@@ -33,6 +33,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -607,6 +609,69 @@ TEST_F(MaterialDialogTest, TheAnisotropicGraphKeepsEveryTextWholeOnSmallScreens)
     }
     ResetUnits();
     platform::Services().SetGraphWindow(&fakes.graphWindow);
+}
+
+// Every strength option of both stages, and every pore pressure option, shows its fields,
+// captions and units in the width the window opens with, on a screen of 1024 x 768 and a larger
+// one: nothing behind a sideways scroll bar, the window as wide as it opened.
+TEST_F(MaterialDialogTest, EveryOptionShowsItsFieldsWholeAtTheOpeningWidth) {
+    platform::qt::WindowsOnScreen onScreen;
+    SetUnitSystem(UnitSystemSI);
+    const struct {
+        QRect area;
+        int command;
+        bool porePressures;
+    } cases[] = {{{0, 0, 1024, 768}, ID_MATERIALS_STAGE1, true},
+                 {{0, 0, 1024, 768}, ID_MATERIALS_STAGE2, false},
+                 {{0, 0, 1400, 900}, ID_MATERIALS_STAGE2, false}};
+    for (const auto& c : cases) {
+        const platform::qt::AvailableAreaOverride screen(c.area);
+        Open([&] { frame.Action(c.command)->trigger(); },
+             [&](Dialog* d) {
+                 ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+                 CentreOn(d, c.area);
+                 const int opened = d->width();
+                 auto* scroll = d->findChild<QScrollArea*>("materialFields");
+                 ASSERT_NE(scroll, nullptr);
+                 // What is not whole: a sideways scroll bar, a field out of the fields' view
+                 // across, a caption narrower than its text, the window wider than it opened.
+                 const auto cut = [&] {
+                     QStringList cut;
+                     if (scroll->horizontalScrollBar()->isVisible()) cut << "scroll bar";
+                     if (d->width() != opened) cut << QString("width %1").arg(d->width());
+                     for (QWidget* w : scroll->widget()->findChildren<QWidget*>()) {
+                         auto* label = qobject_cast<QLabel*>(w);
+                         if (!w->isVisible() ||
+                             !(label || qobject_cast<QLineEdit*>(w) ||
+                               qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w)))
+                             continue;
+                         const QRect r(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size());
+                         if (r.left() < 0 || r.right() >= scroll->viewport()->width() ||
+                             (label && label->width() < label->minimumSizeHint().width()))
+                             cut << (label ? label->text() : w->objectName());
+                     }
+                     return cut;
+                 };
+                 // Each option in turn, chosen with the keyboard from the first on.
+                 const auto walk = [&](QComboBox* combo) {
+                     combo->setFocus();
+                     QTest::keyClick(combo, Qt::Key_Home);
+                     for (int i = 0; i < combo->count(); ++i) {
+                         if (i > 0) QTest::keyClick(combo, Qt::Key_Down);
+                         ASSERT_EQ(combo->currentIndex(), i);
+                         Settle();
+                         EXPECT_EQ(cut().join(", ").toStdString(), "")
+                             << c.area.width() << " " << combo->itemText(i).toStdString();
+                     }
+                 };
+                 auto* strength = Find<QComboBox>(d, "strengthOption");
+                 walk(strength);
+                 if (!c.porePressures) return;
+                 Choose(strength, 0);
+                 walk(Find<QComboBox>(d, "porePressureOption"));
+             });
+    }
+    ResetUnits();
 }
 
 // On a screen too narrow for the graph beside its owner at full width, the owner stays where it
