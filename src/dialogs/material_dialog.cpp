@@ -69,6 +69,13 @@ protected:
     }
 };
 
+// The layouts take in what changed in the fields: a nested layout passes it on to the one
+// around it a round later.
+void SettleLayouts() {
+    for (int round = 0; round < kLayoutDepth; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
 // The size in which the dialog shows its fields, within the room given: their whole height, the
 // width given (at opening, 0: as a window opens, its whole width up to two thirds of the room),
 // but at least the width in which they need no scrolling across, and room for a scroll bar
@@ -136,11 +143,9 @@ MaterialPropertiesDialog::~MaterialPropertiesDialog() {
 void MaterialPropertiesDialog::showEvent(QShowEvent* event) {
     if (!testAttribute(Qt::WA_Resized)) {
         // Sized by nobody yet: it opens as large as its fields need, once they are laid out, as
-        // far as the screen has room (not at the share of the screen a window takes by default).
-        // The layouts take in what changed in the fields before the window was shown: a
-        // nested layout passes it on to the one around it a round later.
-        for (int round = 0; round < kLayoutDepth; ++round)
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        // far as the screen has room (not at the share of the screen a window takes by default),
+        // once the layouts have taken in what changed in the fields before it was shown.
+        SettleLayouts();
         const QRect area = platform::qt::AvailableArea(*this);
         const QMargins frame = platform::qt::FrameMargins(*this);
         resize(SizeForFields(*this, 0, area.size().shrunkBy(frame)));
@@ -225,7 +230,19 @@ QWidget* MaterialPropertiesDialog::StrengthGroup() {
     strength_ = new QComboBox(strengthGroup);
     strength_->setObjectName("strengthOption");
     for (const auto& text : state_.StrengthOptionTexts()) strength_->addItem(Q(text));
-    optionRow->addRow("Strength option:", strength_);
+    // The captions' column as wide as the widest caption of any option: the window opens as
+    // wide as the fields, captions and units of every option need, so that none of them is
+    // ever behind a sideways scroll bar where the screen has room for them.
+    auto* optionLabel = new QLabel(strengthGroup);
+    int widest = 0;
+    for (const int code : state_.OptionCodes())
+        for (const auto& caption : MaterialDialogState::StrengthFieldLabels(code)) {
+            optionLabel->setText(Q(caption));
+            widest = std::max(widest, optionLabel->sizeHint().width());
+        }
+    optionLabel->setText("Strength option:");
+    optionLabel->setMinimumWidth(widest);
+    optionRow->addRow(optionLabel, strength_);
     static const char* const defaultLabels[] = {
         "Strength 1:", "Strength 2:", "Rate of strength increase with depth below datum:",
         "Strength 4:"};
@@ -455,7 +472,10 @@ void MaterialPropertiesDialog::FitHeightToShownFields() {
     // width, so a simpler option leaves no empty room where a table stood. It keeps its place,
     // so that the row or option just clicked stays under the pointer: it grows right and down
     // only as far as the screen goes, and its fields scroll where that is too little.
+    // Every layout takes the change in first: the size asked for around the fields is then that
+    // of the fields shown now, not of those shown before.
     QTimer::singleShot(0, this, [this] {
+        SettleLayouts();
         layout()->activate();
         const QRect area = platform::qt::AvailableArea(*this);
         const QMargins frame = platform::qt::FrameMargins(*this);

@@ -33,6 +33,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -521,6 +523,155 @@ TEST_F(MaterialDialogTest, TheWindowKeepsItsPlaceWhenAChoiceShowsTables) {
         });
     }
     platform::Services().SetGraphWindow(&fakes.graphWindow);
+}
+
+// Until the windows and their layouts have followed a change: nothing posted is left to do, in
+// as many rounds as there are steps that each post the next (nested layouts, the window's new
+// size, the graph's new place).
+void Settle() {
+    for (int round = 0; round < 4; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+}
+
+// Where the window system puts the material window: centred on the screen (as over the main
+// window that fills it).
+void CentreOn(QWidget* window, const QRect& area) {
+    const QSize frame = window->frameGeometry().size();
+    window->move(area.left() + std::max(0, (area.width() - frame.width()) / 2),
+                 area.top() + std::max(0, (area.height() - frame.height()) / 2));
+    QApplication::processEvents();
+}
+
+// The anisotropic graph keeps every text whole on a screen of 1024 x 768 and one of 1400 x 900,
+// where there is no room for it beside the window: its tick values apart, its axis captions
+// and its title whole, on the screen, over a part of the window that leaves the list just
+// clicked and OK and Cancel in view.
+TEST_F(MaterialDialogTest, TheAnisotropicGraphKeepsEveryTextWholeOnSmallScreens) {
+    platform::qt::WindowsOnScreen onScreen;
+    platform::qt::QtGraphWindow graphs(&frame);
+    platform::Services().SetGraphWindow(&graphs);
+    SetUnitSystem(UnitSystemSI);
+    auto* anisotropic = Materials().Create(2);
+    anisotropic->Stage(1).SetUnitWeight(17000.0);
+    auto& strength = anisotropic->GetShearStrengthRecord(1);
+    strength.SetStrengthOption(5);
+    strength.SetAnisotropicParameters(
+        {{-90, 20000, 0}, {-45, 25000, 0}, {0, 30000, 0}, {45, 25000, 0}, {90, 20000, 0}});
+    for (const QRect area : {QRect(0, 0, 1024, 768), QRect(0, 0, 1400, 900)}) {
+        SCOPED_TRACE(area.width());
+        const platform::qt::AvailableAreaOverride screen(area);
+        CtrlM([&](Dialog* d) {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+            CentreOn(d, area);
+            auto* list = Find<QListWidget>(d, "materialList");
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(1)).center());
+            Settle();
+            QWidget* graph = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "graphWindow" && w->isVisible()) graph = w;
+            ASSERT_NE(graph, nullptr);
+            EXPECT_TRUE(area.contains(graph->frameGeometry()));
+            // Over the window, it leaves the list just clicked and OK and Cancel in view.
+            QList<QWidget*> kept = {list};
+            for (QAbstractButton* button : d->findChild<QDialogButtonBox*>()->buttons())
+                kept << button;
+            for (QWidget* w : kept)
+                EXPECT_FALSE(graph->frameGeometry().intersects(
+                    QRect(w->mapToGlobal(QPoint(0, 0)), w->size())))
+                    << w->objectName().toStdString();
+            auto* widget = graph->findChild<platform::qt::GraphWidget*>("graphWidget");
+            ASSERT_NE(widget, nullptr);
+            const std::vector<platform::qt::GraphText> texts = widget->Texts();
+            QStringList words;
+            for (size_t i = 0; i < texts.size(); ++i) {
+                const auto& text = texts[i];
+                words << text.text;
+                EXPECT_TRUE(text.graph.contains(text.box)) << text.text.toStdString();
+                EXPECT_TRUE(widget->rect().contains(text.box)) << text.text.toStdString();
+                for (size_t j = i + 1; j < texts.size(); ++j)
+                    EXPECT_FALSE(text.box.adjusted(-1, -1, 1, 1).intersects(texts[j].box))
+                        << text.text.toStdString() << " touches " << texts[j].text.toStdString();
+            }
+            EXPECT_EQ(words.count("Failure Plane Angle (degrees)"), 2);
+            EXPECT_TRUE(words.contains("Cohesion (Pa)"));
+            EXPECT_TRUE(words.contains("-90"));
+            // The title whole beside the title bar's icon and three buttons, a line wide each at
+            // the least.
+            QFont bold = graph->font();
+            bold.setBold(true);
+            const QFontMetrics title(bold);
+            EXPECT_GE(graph->width(),
+                      title.horizontalAdvance("Anisotropic Shear Strengths") + 4 * title.height());
+        });
+    }
+    ResetUnits();
+    platform::Services().SetGraphWindow(&fakes.graphWindow);
+}
+
+// Every strength option of both stages, and every pore pressure option, shows its fields,
+// captions and units in the width the window opens with, on a screen of 1024 x 768 and a larger
+// one: nothing behind a sideways scroll bar, the window as wide as it opened.
+TEST_F(MaterialDialogTest, EveryOptionShowsItsFieldsWholeAtTheOpeningWidth) {
+    platform::qt::WindowsOnScreen onScreen;
+    SetUnitSystem(UnitSystemSI);
+    const struct {
+        QRect area;
+        int command;
+        bool porePressures;
+    } cases[] = {{{0, 0, 1024, 768}, ID_MATERIALS_STAGE1, true},
+                 {{0, 0, 1024, 768}, ID_MATERIALS_STAGE2, false},
+                 {{0, 0, 1400, 900}, ID_MATERIALS_STAGE2, false}};
+    for (const auto& c : cases) {
+        const platform::qt::AvailableAreaOverride screen(c.area);
+        Open([&] { frame.Action(c.command)->trigger(); },
+             [&](Dialog* d) {
+                 ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+                 CentreOn(d, c.area);
+                 const int opened = d->width();
+                 auto* scroll = d->findChild<QScrollArea*>("materialFields");
+                 ASSERT_NE(scroll, nullptr);
+                 // What is not whole: a sideways scroll bar, a field out of the fields' view
+                 // across, a caption narrower than its text, the window wider than it opened.
+                 const auto cut = [&] {
+                     QStringList cut;
+                     if (scroll->horizontalScrollBar()->isVisible()) cut << "scroll bar";
+                     if (d->width() != opened) cut << QString("width %1").arg(d->width());
+                     for (QWidget* w : scroll->widget()->findChildren<QWidget*>()) {
+                         auto* label = qobject_cast<QLabel*>(w);
+                         if (!w->isVisible() ||
+                             !(label || qobject_cast<QLineEdit*>(w) ||
+                               qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w)))
+                             continue;
+                         const QRect r(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size());
+                         if (r.left() < 0 || r.right() >= scroll->viewport()->width() ||
+                             (label && label->width() < label->minimumSizeHint().width()))
+                             cut << (label ? label->text() : w->objectName());
+                     }
+                     return cut;
+                 };
+                 // Each option in turn, chosen with the keyboard from the first on.
+                 const auto walk = [&](QComboBox* combo) {
+                     combo->setFocus();
+                     QTest::keyClick(combo, Qt::Key_Home);
+                     for (int i = 0; i < combo->count(); ++i) {
+                         if (i > 0) QTest::keyClick(combo, Qt::Key_Down);
+                         ASSERT_EQ(combo->currentIndex(), i);
+                         Settle();
+                         EXPECT_EQ(cut().join(", ").toStdString(), "")
+                             << c.area.width() << " " << combo->itemText(i).toStdString();
+                     }
+                 };
+                 auto* strength = Find<QComboBox>(d, "strengthOption");
+                 walk(strength);
+                 if (!c.porePressures) return;
+                 Choose(strength, 0);
+                 walk(Find<QComboBox>(d, "porePressureOption"));
+             });
+    }
+    ResetUnits();
 }
 
 // On a screen too narrow for the graph beside its owner at full width, the owner stays where it

@@ -1,12 +1,12 @@
 #include "platform/qt/qt_graph_window.h"
 
 #include "platform/qt/qt_text.h"
+#include "platform/qt/screen_placement.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -54,6 +54,66 @@ private:
     std::function<void()> changed_;
 };
 
+// The owner's fields as they show on the screen: what takes input (fields, choices, boxes,
+// buttons, lists and tables), each once, not the parts inside it.
+std::vector<QRect> FieldsOnScreen(const QWidget& owner) {
+    std::vector<const QWidget*> fields;
+    for (const QWidget* w : owner.findChildren<QWidget*>()) {
+        if (w->window() != &owner || !w->isVisible() || w->focusPolicy() == Qt::NoFocus ||
+            w->inherits("QScrollBar"))
+            continue;
+        fields.push_back(w);
+    }
+    std::vector<QRect> shown;
+    for (const QWidget* w : fields) {
+        bool inside = false;
+        for (const QWidget* p = w->parentWidget(); p && p != &owner; p = p->parentWidget())
+            inside = inside || std::find(fields.begin(), fields.end(), p) != fields.end();
+        const QRect visible = w->visibleRegion().boundingRect();
+        if (!inside && !visible.isEmpty())
+            shown.emplace_back(w->mapToGlobal(visible.topLeft()), visible.size());
+    }
+    return shown;
+}
+
+// Where on the screen a window of the size hides the fewest of the fields, and the least of
+// them: beside the owner as far as the screen goes, at the screen's edges, or at the owner's,
+// the places nearer the owner's sides first.
+QPoint LeastHidingPlace(const QRect& owner, const QSize& size, const QRect& screen,
+                        const std::vector<QRect>& fields) {
+    const auto across = [&](int x) {
+        return std::clamp(x, screen.left(),
+                          std::max(screen.left(), screen.right() + 1 - size.width()));
+    };
+    const auto down = [&](int y) {
+        return std::clamp(y, screen.top(),
+                          std::max(screen.top(), screen.bottom() + 1 - size.height()));
+    };
+    const int xs[] = {across(owner.right() + 4), across(owner.left() - 4 - size.width()),
+                      across(owner.left()), across(owner.right() + 1 - size.width())};
+    const int ys[] = {down(owner.top() + (owner.height() - size.height()) / 2), down(screen.top()),
+                      down(screen.bottom() + 1 - size.height()), down(owner.top()),
+                      down(owner.bottom() + 1 - size.height())};
+    QPoint best(xs[0], ys[0]);
+    std::pair<int, qint64> fewest(std::numeric_limits<int>::max(), 0);
+    for (const int y : ys)
+        for (const int x : xs) {
+            const QRect place(QPoint(x, y), size);
+            std::pair<int, qint64> hidden(0, 0);
+            for (const QRect& field : fields) {
+                const QRect covered = place.intersected(field);
+                if (covered.isEmpty()) continue;
+                ++hidden.first;
+                hidden.second += static_cast<qint64>(covered.width()) * covered.height();
+            }
+            if (hidden < fewest) {
+                fewest = hidden;
+                best = QPoint(x, y);
+            }
+        }
+    return best;
+}
+
 // One graph window: a tool window holding the drawing.
 class GraphWindowObject final : public GraphWindow {
 public:
@@ -96,38 +156,38 @@ public:
     // Right of the owner, else left of it; where neither side has room for it, the graph is
     // made narrower to fit the wider of the two, so that it covers none of the owner's fields,
     // lists and buttons. The owner stays where it is: what was just clicked in it stays under
-    // the pointer. Only where neither side has room for the narrowest graph does it cover a
-    // part of the owner, at its narrowest.
+    // the pointer. The graph is never narrower than its texts need: where neither side has
+    // room for that, it stands on the screen where it hides the fewest of the owner's fields.
     void PlaceBeside(QWidget& owner) {
         const QRect o = owner.frameGeometry();
         // A graph not yet shown has no frame: it will have one like its owner's.
         const QSize ownerFrame = o.size() - owner.size();
         QSize size = dialog_->frameGeometry().size().expandedTo(dialog_->size() + ownerFrame);
-        const QRect screen = owner.screen() ? owner.screen()->availableGeometry() : QRect();
+        const int frame = size.width() - dialog_->width();
+        const int narrowest = dialog_->minimumSizeHint().width() + frame;
+        size.setWidth(std::max(size.width(), narrowest));
+        const QRect screen = AvailableArea(owner);
         int x = o.right() + 4;
+        int y = o.top() + (o.height() - size.height()) / 2;
         if (screen.isValid() && x + size.width() > screen.right() + 1) {
             const int right = screen.right() + 1 - x;
             const int left = o.left() - 4 - screen.left();
-            const int frame = size.width() - dialog_->width();
-            const int narrowest = dialog_->minimumSizeHint().width() + frame;
+            const int room = std::max(left, right);
             if (left >= size.width()) {
                 x = o.left() - 4 - size.width();
+            } else if (room >= narrowest) {
+                // As wide as the wider side has room for.
+                size.setWidth(room);
+                if (left > right) x = o.left() - 4 - room;
             } else {
-                // As wide as the wider side has room for, but no narrower than it can be; the
-                // narrowest graph, where neither side has room for it, at the screen's left
-                // edge: over the captions at the owner's left rather than the lists and
-                // buttons at its right.
-                const int room = std::max(left, right);
-                const int width = std::max(room, narrowest);
-                dialog_->resize(width - frame, dialog_->height());
-                size.setWidth(width);
-                if (room < narrowest)
-                    x = screen.left();
-                else if (left > right)
-                    x = o.left() - 4 - room;
+                size.setWidth(narrowest);
+                const QPoint at = LeastHidingPlace(o, size, screen, FieldsOnScreen(owner));
+                x = at.x();
+                y = at.y();
             }
         }
-        int y = o.top() + (o.height() - size.height()) / 2;
+        if (size.width() - frame != dialog_->width())
+            dialog_->resize(size.width() - frame, dialog_->height());
         if (screen.isValid())
             y = std::clamp(y, screen.top(),
                            std::max(screen.top(), screen.bottom() - size.height()));
@@ -145,6 +205,7 @@ public:
         if (!dialog_) return;
         dialog_->setWindowTitle(ToQString(title));
         widget_->Graphs().assign(std::max(graphs, 0), GraphContent{});
+        widget_->updateGeometry();
         if (rectangle) {
             dialog_->move(rectangle->left, rectangle->top);
             dialog_->resize(std::max(rectangle->Width(), 100), std::max(rectangle->Height(), 80));
@@ -173,7 +234,20 @@ public:
         if (auto* g = Graph(graph)) g->sets[set].parameters = p;
     }
     void InvalidateGraphs() override {
-        if (widget_) widget_->update();
+        if (!widget_) return;
+        widget_->update();
+        // Texts that need more room than the window gives them: it widens to their width, and
+        // stands again where it hides the least of its owner.
+        widget_->updateGeometry();
+        const int least = dialog_->minimumSizeHint().width();
+        if (dialog_->width() >= least) return;
+        dialog_->resize(least, dialog_->height());
+        QWidget* owner = dialog_->parentWidget();
+        if (owner && owner == QApplication::activeModalWidget() && dialog_->isVisible()) {
+            moving_ = true;
+            PlaceBeside(*owner);
+            moving_ = false;
+        }
     }
     void ShowGraphWindow(bool show) override {
         if (dialog_) dialog_->setVisible(show);
@@ -199,21 +273,10 @@ private:
 }  // namespace
 
 GraphWidget::GraphWidget(QWidget* parent) : QWidget(parent) {
-    setMinimumSize(240, 180);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
-}
-
-void GraphWidget::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const int n = static_cast<int>(graphs_.size());
-    if (n == 0) return;
-    const int width = this->width() / n;
-    for (int i = 0; i < n; ++i)
-        DrawGraph(painter, QRect(i * width, 0, width, height()), graphs_[i]);
 }
 
 QStringList GraphWidget::TickTexts(double minimum, double maximum) {
@@ -223,8 +286,27 @@ QStringList GraphWidget::TickTexts(double minimum, double maximum) {
     return texts;
 }
 
-void GraphWidget::DrawGraph(QPainter& painter, const QRect& frame,
-                            const GraphContent& graph) const {
+namespace {
+
+// The least room between two tick values side by side, and between two rows of text.
+constexpr int kTickGap = 4;
+constexpr int kRowGap = 2;
+
+// A graph laid out in its frame: the plotting area, the ranges of its axes and its texts.
+struct GraphLayout {
+    QRect area;
+    double xmin = 0, xmax = 1, ymin = 0, ymax = 1;
+    bool any = false;
+    QStringList xTicks, yTicks;
+    std::vector<GraphText> texts;
+    double ToX(double x) const { return area.left() + (x - xmin) / (xmax - xmin) * area.width(); }
+    double ToY(double y) const {
+        return area.bottom() - (y - ymin) / (ymax - ymin) * area.height();
+    }
+};
+
+// The ranges of a graph's axes: its points' extent, or the ranges given.
+void SetRanges(GraphLayout& layout, const GraphContent& graph) {
     double xmin = std::numeric_limits<double>::max(), xmax = -xmin;
     double ymin = xmin, ymax = -xmin;
     bool any = false;
@@ -235,53 +317,168 @@ void GraphWidget::DrawGraph(QPainter& painter, const QRect& frame,
             xmin = std::min(xmin, p.x), xmax = std::max(xmax, p.x);
             ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
         }
-    const GraphAxisInfo& vertical = graph.axes[1];
     if (!any) xmin = 0, xmax = 1, ymin = 0, ymax = 1;
+    const GraphAxisInfo& horizontal = graph.axes[0];
+    const GraphAxisInfo& vertical = graph.axes[1];
     if (vertical.rangeGiven) ymin = vertical.minimum, ymax = vertical.maximum;
-    if (graph.axes[0].rangeGiven) xmin = graph.axes[0].minimum, xmax = graph.axes[0].maximum;
+    if (horizontal.rangeGiven) xmin = horizontal.minimum, xmax = horizontal.maximum;
     if (xmax - xmin <= 0) xmin -= 0.5, xmax += 0.5;
     if (ymax - ymin <= 0) ymin -= 0.5, ymax += 0.5;
-    // The tick labels decide the margins: the widest vertical label on the left, half the last
-    // horizontal label on the right, so no label is cut.
-    const QFontMetrics fm(font());
-    const QStringList xTexts = TickTexts(xmin, xmax);
-    const QStringList yTexts = TickTexts(ymin, ymax);
+    layout.xmin = xmin, layout.xmax = xmax, layout.ymin = ymin, layout.ymax = ymax;
+    layout.any = any;
+    layout.xTicks = GraphWidget::TickTexts(xmin, xmax);
+    layout.yTicks = GraphWidget::TickTexts(ymin, ymax);
+}
+
+// Around the plotting area: on the left the vertical axis title and the widest vertical tick
+// value; on the right half the last horizontal tick value; at the top half a tick value; at the
+// bottom, under the lowest vertical tick value, the row of horizontal tick values and the
+// horizontal axis title.
+QMargins AreaMargins(const GraphLayout& layout, const QFontMetrics& fm) {
     int widestY = 0;
-    for (const QString& text : yTexts) widestY = std::max(widestY, fm.horizontalAdvance(text));
-    const int lastX = fm.horizontalAdvance(xTexts.back());
-    const QRect area = frame.adjusted(widestY + fm.height() + 10, fm.height(),
-                                      -std::max(12, lastX / 2 + 6), -fm.height() * 3);
+    for (const QString& text : layout.yTicks)
+        widestY = std::max(widestY, fm.horizontalAdvance(text));
+    const int lastX = fm.horizontalAdvance(layout.xTicks.back());
+    const int h = fm.height();
+    return {widestY + h + 10, h, std::max(12, lastX / 2 + 6),
+            (h + 1) / 2 + kRowGap + h + kRowGap + h + 2};
+}
+
+GraphLayout LayOut(const QRect& frame, const GraphContent& graph, const QFontMetrics& fm) {
+    GraphLayout layout;
+    SetRanges(layout, graph);
+    layout.area = frame.marginsRemoved(AreaMargins(layout, fm));
+    const QRect& area = layout.area;
+    const int h = fm.height();
+    const auto add = [&](const std::string& words, int left, int top, bool upright = false) {
+        const QString text = ToQString(words);
+        const int length = fm.horizontalAdvance(text);
+        if (length <= 0) return;
+        layout.texts.push_back({text,
+                                upright ? QRect(left, top - length / 2, h, length)
+                                        : QRect(left - length / 2, top, length, h),
+                                frame, upright});
+    };
+    // The tick values: the vertical ones centred on their ticks left of the area, the
+    // horizontal ones under the lowest of them.
+    const int tickRow = area.bottom() + (h + 1) / 2 + kRowGap;
+    for (int i = 0; i <= 4; ++i) {
+        const double x = layout.xmin + (layout.xmax - layout.xmin) * i / 4;
+        const double y = layout.ymin + (layout.ymax - layout.ymin) * i / 4;
+        const QString& xText = layout.xTicks[i];
+        const QString& yText = layout.yTicks[i];
+        const int xWidth = fm.horizontalAdvance(xText);
+        const int yWidth = fm.horizontalAdvance(yText);
+        layout.texts.push_back(
+            {xText, QRect(qRound(layout.ToX(x) - xWidth / 2.0), tickRow, xWidth, h), frame});
+        layout.texts.push_back(
+            {yText, QRect(area.left() - 4 - yWidth, qRound(layout.ToY(y) - h / 2.0), yWidth, h),
+             frame});
+    }
+    const int centreX = area.left() + area.width() / 2;
+    const int centreY = area.top() + area.height() / 2;
+    add(graph.axes[0].title, centreX, tickRow + h + kRowGap);
+    add(graph.axes[1].title, frame.left() + 2, centreY, true);
+    if (!layout.any) add(graph.setup.noDataText, centreX, centreY - h / 2);
+    return layout;
+}
+
+// The least frame of a graph: its texts whole, no two tick values closer than the gap.
+QSize LeastGraphSize(const GraphContent& graph, const QFontMetrics& fm) {
+    GraphLayout layout;
+    SetRanges(layout, graph);
+    const QMargins margins = AreaMargins(layout, fm);
+    const int h = fm.height();
+    int width = 10;
+    // Tick values at a quarter of the area apart: each two neighbours with the gap between
+    // them, a pixel more for the rounding of their places.
+    for (int i = 0; i < 4; ++i) {
+        const int pair =
+            fm.horizontalAdvance(layout.xTicks[i]) + fm.horizontalAdvance(layout.xTicks[i + 1]);
+        width = std::max(width, 4 * ((pair + 1) / 2 + kTickGap + 1));
+    }
+    int height = 4 * (h + kRowGap + 1);
+    width = std::max(width, fm.horizontalAdvance(ToQString(graph.axes[0].title)));
+    height = std::max(height, fm.horizontalAdvance(ToQString(graph.axes[1].title)));
+    if (!layout.any)
+        width = std::max(width, fm.horizontalAdvance(ToQString(graph.setup.noDataText)));
+    return {margins.left() + width + margins.right(), margins.top() + height + margins.bottom()};
+}
+
+}  // namespace
+
+std::vector<QRect> GraphWidget::Frames() const {
+    std::vector<QRect> frames;
+    const int n = static_cast<int>(graphs_.size());
+    if (n == 0) return frames;
+    const int width = this->width() / n;
+    for (int i = 0; i < n; ++i) frames.emplace_back(i * width, 0, width, height());
+    return frames;
+}
+
+std::vector<GraphText> GraphWidget::Texts() const {
+    const QFontMetrics fm(font());
+    const std::vector<QRect> frames = Frames();
+    std::vector<GraphText> texts;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const GraphLayout layout = LayOut(frames[i], graphs_[i], fm);
+        texts.insert(texts.end(), layout.texts.begin(), layout.texts.end());
+    }
+    return texts;
+}
+
+QSize GraphWidget::minimumSizeHint() const {
+    const QFontMetrics fm(font());
+    QSize least(240, 180);
+    QSize graph;
+    for (const GraphContent& content : graphs_)
+        graph = graph.expandedTo(LeastGraphSize(content, fm));
+    const int n = static_cast<int>(graphs_.size());
+    least = least.expandedTo(QSize(graph.width() * n, graph.height()));
+    // The window's title, in the bold face of a title bar, beside its icon, its three buttons
+    // and the room around them (a window manager's, some two lines wide each).
+    if (const QWidget* w = window(); w != this && !w->windowTitle().isEmpty()) {
+        QFont bold = font();
+        bold.setBold(true);
+        least.rwidth() =
+            std::max(least.width(),
+                     QFontMetrics(bold).horizontalAdvance(w->windowTitle()) + 10 * fm.height());
+    }
+    return least;
+}
+
+void GraphWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const std::vector<QRect> frames = Frames();
+    for (size_t i = 0; i < frames.size(); ++i) DrawGraph(painter, frames[i], graphs_[i]);
+}
+
+void GraphWidget::DrawGraph(QPainter& painter, const QRect& frame,
+                            const GraphContent& graph) const {
+    const QFontMetrics fm(font());
+    const GraphLayout layout = LayOut(frame, graph, fm);
+    const QRect& area = layout.area;
     if (area.width() < 10 || area.height() < 10) return;
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(area);
-    if (!any) painter.drawText(area, Qt::AlignCenter, ToQString(graph.setup.noDataText));
-    auto toX = [&](double x) { return area.left() + (x - xmin) / (xmax - xmin) * area.width(); };
-    auto toY = [&](double y) { return area.bottom() - (y - ymin) / (ymax - ymin) * area.height(); };
-
-    // Axis titles and tick values.
-    painter.drawText(QRect(area.left(), area.bottom() + fm.height() + 4, area.width(), fm.height()),
-                     Qt::AlignCenter, ToQString(graph.axes[0].title));
-    painter.save();
-    const int titleX = frame.left() + fm.height() / 2 + 2;  // whole pixels
-    painter.translate(titleX, area.center().y());
-    painter.rotate(-90);
-    painter.drawText(QRect(-area.height() / 2, -fm.height() / 2, area.height(), fm.height()),
-                     Qt::AlignCenter, ToQString(vertical.title));
-    painter.restore();
-    for (int i = 0; i <= 4; ++i) {
-        const double x = xmin + (xmax - xmin) * i / 4;
-        const double y = ymin + (ymax - ymin) * i / 4;
-        const QString& xText = xTexts[i];
-        const QString& yText = yTexts[i];
-        painter.drawText(
-            QPointF(toX(x) - fm.horizontalAdvance(xText) / 2.0, area.bottom() + fm.height()),
-            xText);
-        painter.drawText(
-            QPointF(area.left() - fm.horizontalAdvance(yText) - 4, toY(y) + fm.ascent() / 2.0),
-            yText);
+    for (const GraphText& text : layout.texts) {
+        if (!text.upright) {
+            painter.drawText(text.box, Qt::AlignCenter | Qt::TextDontClip, text.text);
+            continue;
+        }
+        // Reading upwards, about the box's centre in whole pixels.
+        painter.save();
+        painter.translate(
+            QPoint(text.box.left() + text.box.width() / 2, text.box.top() + text.box.height() / 2));
+        painter.rotate(-90);
+        painter.drawText(QRect(-text.box.height() / 2, -text.box.width() / 2, text.box.height(),
+                               text.box.width()),
+                         Qt::AlignCenter | Qt::TextDontClip, text.text);
+        painter.restore();
     }
-    if (!any) return;
+    if (!layout.any) return;
 
     painter.save();
     painter.setClipRect(area.adjusted(-6, -6, 6, 6));
@@ -290,7 +487,7 @@ void GraphWidget::DrawGraph(QPainter& painter, const QRect& frame,
         QPolygonF line;
         for (const auto& point : set.points)
             if (std::isfinite(point.x) && std::isfinite(point.y))
-                line << QPointF(toX(point.x), toY(point.y));
+                line << QPointF(layout.ToX(point.x), layout.ToY(point.y));
         if (p.showLine) {
             painter.setPen(QPen(Colour(p.lineColour), std::max(p.lineWidth, 1)));
             painter.setBrush(Qt::NoBrush);

@@ -31,6 +31,15 @@ struct GraphContent {
     std::map<int, DataSet> sets;
 };
 
+// A text of a graph as it is laid out: its words, the box it fills in the graph widget (upright
+// for a text that reads upwards) and the frame of its graph, which holds it whole.
+struct GraphText {
+    QString text;
+    QRect box;
+    QRect graph;
+    bool upright = false;
+};
+
 class GraphWidget final : public QWidget {
 public:
     explicit GraphWidget(QWidget* parent = nullptr);
@@ -39,11 +48,18 @@ public:
     // scientific notation), with the decimals the step between them needs.
     static QStringList TickTexts(double minimum, double maximum);
     const std::vector<GraphContent>& Graphs() const { return graphs_; }
+    // Every text of the graphs as they are drawn at the widget's size.
+    std::vector<GraphText> Texts() const;
+    // The least size at which every text of the graphs is whole, no two of them touch and the
+    // window's title is whole in its title bar.
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The frame of each graph at the widget's size.
+    std::vector<QRect> Frames() const;
     void DrawGraph(QPainter& painter, const QRect& frame, const GraphContent& graph) const;
     std::vector<GraphContent> graphs_;
 };

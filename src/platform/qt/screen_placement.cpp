@@ -122,7 +122,18 @@ QSize ClientRoom(const QWidget& window) {
 
 }  // namespace
 
+namespace {
+QRect givenArea;  // empty: the screens' own
+}  // namespace
+
+AvailableAreaOverride::AvailableAreaOverride(const QRect& area) : previous_(givenArea) {
+    givenArea = area;
+}
+
+AvailableAreaOverride::~AvailableAreaOverride() { givenArea = previous_; }
+
 QRect AvailableArea(const QWidget& window) {
+    if (!givenArea.isEmpty()) return givenArea;
     QScreen* screen = QGuiApplication::screenAt(window.frameGeometry().center());
     if (!screen) screen = window.screen();
     if (!screen) screen = QGuiApplication::primaryScreen();

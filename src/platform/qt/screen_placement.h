@@ -20,6 +20,19 @@ namespace platform::qt {
 // primary one, when the centre is on none); empty without a screen.
 QRect AvailableArea(const QWidget& window);
 
+// While it lives, AvailableArea gives the area given for every window: the windows are placed
+// as on a screen of that size (a test's screen of another size than the one it runs on).
+class AvailableAreaOverride final {
+public:
+    explicit AvailableAreaOverride(const QRect& area);
+    ~AvailableAreaOverride();
+    AvailableAreaOverride(const AvailableAreaOverride&) = delete;
+    AvailableAreaOverride& operator=(const AvailableAreaOverride&) = delete;
+
+private:
+    QRect previous_;
+};
+
 // The room a window's frame takes around its client area: its own once it is shown on a window
 // system that frames it, before that its parent window's.
 QMargins FrameMargins(const QWidget& window);
