@@ -611,6 +611,93 @@ TEST_F(MaterialDialogTest, TheAnisotropicGraphKeepsEveryTextWholeOnSmallScreens)
     platform::Services().SetGraphWindow(&fakes.graphWindow);
 }
 
+// The shown strength graph window, the material window's own.
+QWidget* ShownGraph() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "graphWindow" && w->isVisible()) return w;
+    return nullptr;
+}
+
+// A nonlinear graph made again where it stood keeps its place and size, however often: when
+// "Display graph(s)" is ticked again, and when another material is shown and then this one.
+TEST_F(MaterialDialogTest, ANonlinearGraphMadeAgainKeepsItsPlaceAndSize) {
+    platform::qt::QtGraphWindow graphs(&frame);
+    platform::Services().SetGraphWindow(&graphs);
+    auto& s = Materials().FindMaterial(1)->GetShearStrengthRecord(1);
+    s.SetStrengthOption(7);
+    s.SetNonlinearEnvelope({{0, 100}, {500, 400}});
+    Materials().Create(2)->Stage(1).SetUnitWeight(110.0);
+    CtrlM([&](Dialog* d) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+        Settle();
+        ASSERT_NE(ShownGraph(), nullptr);
+        const QRect first = ShownGraph()->frameGeometry();
+        auto* list = Find<QListWidget>(d, "materialList");
+        for (int again = 0; again < 3; ++again) {
+            if (again % 2 == 0) {
+                Click(d, "displayGraphs");
+                Click(d, "displayGraphs");
+            } else {
+                list->setCurrentRow(1);
+                list->setCurrentRow(0);
+            }
+            Settle();
+            ASSERT_NE(ShownGraph(), nullptr) << again;
+            EXPECT_EQ(ShownGraph()->frameGeometry(), first) << again;
+        }
+    });
+    platform::Services().SetGraphWindow(&fakes.graphWindow);
+}
+
+// A strength graph appears without taking the keys from the material window: after an option
+// chosen with the arrow keys (in either stage), a material clicked in the list or "Display
+// graph(s)" ticked again, what had the keys keeps them, and the arrow keys go on choosing.
+TEST_F(MaterialDialogTest, AGraphAppearsWithoutTakingTheKeys) {
+    platform::qt::QtGraphWindow graphs(&frame);
+    platform::Services().SetGraphWindow(&graphs);
+    Materials().Create(2)->GetShearStrengthRecord(1).SetStrengthOption(5);
+    enum class Step { Option, Material, DisplayGraphs };
+    // Each case: the stage's command, what the user does, and the option whose graph shows.
+    const struct {
+        int command;
+        Step step;
+        int option;
+    } cases[] = {{ID_MATERIALS_STAGE1, Step::Option, 5},  // nonlinear envelope
+                 {ID_MATERIALS_STAGE2, Step::Option, 8},  // two-stage envelopes
+                 {ID_MATERIALS_STAGE1, Step::Material, 4},
+                 {ID_MATERIALS_STAGE1, Step::DisplayGraphs, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.step) * 10 + c.option);
+        Open([&] { frame.Action(c.command)->trigger(); },
+             [&](Dialog* d) {
+                 ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+                 auto* strength = Find<QComboBox>(d, "strengthOption");
+                 QWidget* keys = strength;
+                 if (c.step == Step::Option) {
+                     Choose(strength, c.option);
+                 } else {
+                     auto* list = Find<QListWidget>(d, "materialList");
+                     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                       list->visualItemRect(list->item(1)).center());
+                     keys = list;
+                     if (c.step == Step::DisplayGraphs) {
+                         Click(d, "displayGraphs");
+                         Click(d, "displayGraphs");
+                         keys = Find<QWidget>(d, "displayGraphs");
+                     }
+                 }
+                 Settle();
+                 ASSERT_NE(ShownGraph(), nullptr);
+                 EXPECT_EQ(QApplication::activeWindow(), d);
+                 ASSERT_EQ(QApplication::focusWidget(), keys);
+                 if (keys != strength) return;
+                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+                 EXPECT_EQ(strength->currentIndex(), c.option - 1);
+             });
+    }
+    platform::Services().SetGraphWindow(&fakes.graphWindow);
+}
+
 // Every strength option of both stages, and every pore pressure option, shows its fields,
 // captions and units in the width the window opens with, on a screen of 1024 x 768 and a larger
 // one: nothing behind a sideways scroll bar, the window as wide as it opened.

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTimer>
@@ -52,6 +53,41 @@ protected:
 
 private:
     std::function<void()> changed_;
+};
+
+// A window that shows what another's fields hold leaves the keys with that one: shown, it hands
+// an activation it is given at once (by a window system that activates every window it shows)
+// back to the window that was active, which gets its focus field again. An activation later on
+// (the user clicked it) it keeps.
+class KeysStayWhereTheyAre final : public QObject {
+public:
+    explicit KeysStayWhereTheyAre(QWidget& window) : QObject(&window), window_(window) {
+        window.setAttribute(Qt::WA_ShowWithoutActivating);
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            QWidget* active = QApplication::activeWindow();
+            back_ = active == &window_ ? nullptr : active;
+            shown_.start();
+        } else if (event->type() == QEvent::WindowActivate && back_ && shown_.isValid() &&
+                   shown_.elapsed() < kAtOnceMs) {
+            QPointer<QWidget> back = back_;
+            back_ = nullptr;
+            QTimer::singleShot(0, &window_, [back] {
+                if (back && back->isVisible()) back->activateWindow();
+            });
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kAtOnceMs = 500;
+    QWidget& window_;
+    QPointer<QWidget> back_;
+    QElapsedTimer shown_;
 };
 
 // The owner's fields as they show on the screen: what takes input (fields, choices, boxes,
@@ -121,6 +157,7 @@ public:
         dialog_ = new QDialog(owner, Qt::Tool);
         dialog_->setObjectName("graphWindow");
         dialog_->setAttribute(Qt::WA_DeleteOnClose, false);
+        new KeysStayWhereTheyAre(*dialog_);
         widget_ = new GraphWidget(dialog_);
         widget_->setObjectName("graphWidget");
         auto* layout = new QVBoxLayout(dialog_);
@@ -206,12 +243,16 @@ public:
         dialog_->setWindowTitle(ToQString(title));
         widget_->Graphs().assign(std::max(graphs, 0), GraphContent{});
         widget_->updateGeometry();
-        if (rectangle) {
-            dialog_->move(rectangle->left, rectangle->top);
-            dialog_->resize(std::max(rectangle->Width(), 100), std::max(rectangle->Height(), 80));
-            placed_ = true;
-        }
+        if (rectangle) placed_ = true;
         FollowModalDialog();
+        if (rectangle) {
+            // The rectangle is the window's with its frame, as GetDialogWindowRectangle gives
+            // it: the graph takes the same place and size however often it is made again.
+            const QMargins frame = FrameMargins(*dialog_);
+            dialog_->resize(std::max(rectangle->Width() - frame.left() - frame.right(), 100),
+                            std::max(rectangle->Height() - frame.top() - frame.bottom(), 80));
+            dialog_->move(rectangle->left, rectangle->top);
+        }
         dialog_->show();
     }
     void InitializeGraph(int graph, const GraphSetup& setup) override {
