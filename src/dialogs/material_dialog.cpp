@@ -6,6 +6,7 @@
 #include "dialogs/dialog_title.h"
 #include "gridctrl/grid_ctrl_kdx.h"
 #include "gridctrl/grid_ctrl_widget.h"
+#include "platform/qt/qt_graph_window.h"
 #include "platform/qt/screen_placement.h"
 
 #include <QAbstractItemDelegate>
@@ -229,6 +230,7 @@ QWidget* MaterialPropertiesDialog::StrengthGroup() {
     auto* optionRow = new QFormLayout;
     strength_ = new QComboBox(strengthGroup);
     strength_->setObjectName("strengthOption");
+    platform::qt::KeepInViewOfGraphs(*strength_);
     for (const auto& text : state_.StrengthOptionTexts()) strength_->addItem(Q(text));
     // The captions' column as wide as the widest caption of any option: the window opens as
     // wide as the fields, captions and units of every option need, so that none of them is
@@ -266,6 +268,7 @@ QWidget* MaterialPropertiesDialog::StrengthGroup() {
     strengthLayout->addLayout(tableRow, 1);
     displayGraphs_ = new QCheckBox("Display graph(s) of data", strengthGroup);
     displayGraphs_->setObjectName("displayGraphs");
+    platform::qt::KeepInViewOfGraphs(*displayGraphs_);
     strengthLayout->addWidget(displayGraphs_);
     return strengthGroup;
 }
@@ -300,6 +303,7 @@ QWidget* MaterialPropertiesDialog::ButtonRow() {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    platform::qt::KeepInViewOfGraphs(*buttons);
     return buttons;
 }
 
@@ -312,6 +316,7 @@ QWidget* MaterialPropertiesDialog::MaterialsGroup() {
     listLayout->addWidget(heading);
     list_ = new QListWidget(materialsGroup_);
     list_->setObjectName("materialList");
+    platform::qt::KeepInViewOfGraphs(*list_);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     // As wide as the buttons under it: the room across is the fields'.
     list_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);

@@ -574,14 +574,20 @@ TEST_F(MaterialDialogTest, TheAnisotropicGraphKeepsEveryTextWholeOnSmallScreens)
                 if (w->objectName() == "graphWindow" && w->isVisible()) graph = w;
             ASSERT_NE(graph, nullptr);
             EXPECT_TRUE(area.contains(graph->frameGeometry()));
-            // Over the window, it leaves the list just clicked and OK and Cancel in view.
+            // Over the window, it leaves the list just clicked and OK and Cancel in view, and of
+            // the strength option and "Display graph(s)" both where the screen is tall enough
+            // for the graph between them, else one.
             QList<QWidget*> kept = {list};
             for (QAbstractButton* button : d->findChild<QDialogButtonBox*>()->buttons())
                 kept << button;
-            for (QWidget* w : kept)
-                EXPECT_FALSE(graph->frameGeometry().intersects(
-                    QRect(w->mapToGlobal(QPoint(0, 0)), w->size())))
-                    << w->objectName().toStdString();
+            const auto covers = [&](const QWidget* w) {
+                return graph->frameGeometry().intersects(
+                    QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+            };
+            for (QWidget* w : kept) EXPECT_FALSE(covers(w)) << w->objectName().toStdString();
+            const int optionsCovered = int(covers(Find<QWidget>(d, "strengthOption"))) +
+                                       int(covers(Find<QWidget>(d, "displayGraphs")));
+            EXPECT_EQ(optionsCovered, area.height() < 900 ? 1 : 0);
             auto* widget = graph->findChild<platform::qt::GraphWidget*>("graphWidget");
             ASSERT_NE(widget, nullptr);
             const std::vector<platform::qt::GraphText> texts = widget->Texts();

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <tuple>
 #include <utility>
 
 namespace platform::qt {
@@ -90,9 +92,17 @@ private:
     QElapsedTimer shown_;
 };
 
+constexpr const char* kNeededProperty = "neededBesideGraphs";
+
+// A field of the owner as it shows on the screen, and whether it is needed while graphs show.
+struct FieldOnScreen {
+    QRect place;
+    bool needed = false;
+};
+
 // The owner's fields as they show on the screen: what takes input (fields, choices, boxes,
 // buttons, lists and tables), each once, not the parts inside it.
-std::vector<QRect> FieldsOnScreen(const QWidget& owner) {
+std::vector<FieldOnScreen> FieldsOnScreen(const QWidget& owner) {
     std::vector<const QWidget*> fields;
     for (const QWidget* w : owner.findChildren<QWidget*>()) {
         if (w->window() != &owner || !w->isVisible() || w->focusPolicy() == Qt::NoFocus ||
@@ -100,23 +110,26 @@ std::vector<QRect> FieldsOnScreen(const QWidget& owner) {
             continue;
         fields.push_back(w);
     }
-    std::vector<QRect> shown;
+    std::vector<FieldOnScreen> shown;
     for (const QWidget* w : fields) {
         bool inside = false;
-        for (const QWidget* p = w->parentWidget(); p && p != &owner; p = p->parentWidget())
+        bool needed = w->property(kNeededProperty).toBool();
+        for (const QWidget* p = w->parentWidget(); p && p != &owner; p = p->parentWidget()) {
             inside = inside || std::find(fields.begin(), fields.end(), p) != fields.end();
+            needed = needed || p->property(kNeededProperty).toBool();
+        }
         const QRect visible = w->visibleRegion().boundingRect();
         if (!inside && !visible.isEmpty())
-            shown.emplace_back(w->mapToGlobal(visible.topLeft()), visible.size());
+            shown.push_back({QRect(w->mapToGlobal(visible.topLeft()), visible.size()), needed});
     }
     return shown;
 }
 
-// Where on the screen a window of the size hides the fewest of the fields, and the least of
-// them: beside the owner as far as the screen goes, at the screen's edges, or at the owner's,
-// the places nearer the owner's sides first.
+// Where on the screen a window of the size hides the fewest of the fields needed beside it, then
+// the fewest of the others, and the least of them: beside the owner as far as the screen goes,
+// at the screen's edges, or at the owner's, the places nearer the owner's sides first.
 QPoint LeastHidingPlace(const QRect& owner, const QSize& size, const QRect& screen,
-                        const std::vector<QRect>& fields) {
+                        const std::vector<FieldOnScreen>& fields) {
     const auto across = [&](int x) {
         return std::clamp(x, screen.left(),
                           std::max(screen.left(), screen.right() + 1 - size.width()));
@@ -131,16 +144,18 @@ QPoint LeastHidingPlace(const QRect& owner, const QSize& size, const QRect& scre
                       down(screen.bottom() + 1 - size.height()), down(owner.top()),
                       down(owner.bottom() + 1 - size.height())};
     QPoint best(xs[0], ys[0]);
-    std::pair<int, qint64> fewest(std::numeric_limits<int>::max(), 0);
+    // Needed fields hidden, other fields hidden, the area hidden.
+    using Hidden = std::tuple<int, int, qint64>;
+    Hidden fewest(std::numeric_limits<int>::max(), 0, 0);
     for (const int y : ys)
         for (const int x : xs) {
             const QRect place(QPoint(x, y), size);
-            std::pair<int, qint64> hidden(0, 0);
-            for (const QRect& field : fields) {
-                const QRect covered = place.intersected(field);
+            Hidden hidden(0, 0, 0);
+            for (const FieldOnScreen& field : fields) {
+                const QRect covered = place.intersected(field.place);
                 if (covered.isEmpty()) continue;
-                ++hidden.first;
-                hidden.second += static_cast<qint64>(covered.width()) * covered.height();
+                ++(field.needed ? std::get<0>(hidden) : std::get<1>(hidden));
+                std::get<2>(hidden) += static_cast<qint64>(covered.width()) * covered.height();
             }
             if (hidden < fewest) {
                 fewest = hidden;
@@ -164,6 +179,10 @@ public:
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(widget_);
         dialog_->resize(kWidth, kHeight);
+        // Framed by the window system once shown: placed again with its own frame.
+        new GeometryWatch(*dialog_, dialog_, [this] {
+            if (unframedAt_) QTimer::singleShot(0, dialog_, [this] { Framed(); });
+        });
     }
     ~GraphWindowObject() override { delete dialog_.data(); }
 
@@ -228,8 +247,42 @@ public:
         if (screen.isValid())
             y = std::clamp(y, screen.top(),
                            std::max(screen.top(), screen.bottom() - size.height()));
-        dialog_->move(x, y);
+        MoveFrameTo(QPoint(x, y));
         placed_ = true;
+    }
+
+    // Puts the graph's frame, title bar included, at the point. A window system frames a shown
+    // window a moment after it is shown: until then the graph has no frame of its own, and is
+    // placed with its owner's frame margins; once it is framed it is placed again with its own,
+    // kept on the screen.
+    void MoveFrameTo(const QPoint& at) {
+        if (dialog_->frameGeometry() != dialog_->geometry()) {
+            unframedAt_.reset();
+            dialog_->move(at);
+            return;
+        }
+        const QMargins m = FrameMargins(*dialog_);
+        unframedAt_ = at;
+        dialog_->setGeometry(QRect(at + QPoint(m.left(), m.top()), dialog_->size()));
+    }
+    // The graph placed before it was framed is framed now: its frame goes where it was meant to.
+    void Framed() {
+        if (!dialog_ || !unframedAt_ || dialog_->frameGeometry() == dialog_->geometry()) return;
+        QRect frame = dialog_->frameGeometry();
+        frame.moveTopLeft(*unframedAt_);
+        unframedAt_.reset();
+        if (QWidget* owner = dialog_->parentWidget(); owner) {
+            const QRect screen = AvailableArea(*owner);
+            if (screen.isValid()) {
+                frame.moveLeft(
+                    std::clamp(frame.left(), screen.left(),
+                               std::max(screen.left(), screen.right() - frame.width() + 1)));
+                frame.moveTop(
+                    std::clamp(frame.top(), screen.top(),
+                               std::max(screen.top(), screen.bottom() - frame.height() + 1)));
+            }
+        }
+        if (frame.topLeft() != dialog_->frameGeometry().topLeft()) dialog_->move(frame.topLeft());
     }
 
     GraphRect GetDialogWindowRectangle() const override {
@@ -251,7 +304,7 @@ public:
             const QMargins frame = FrameMargins(*dialog_);
             dialog_->resize(std::max(rectangle->Width() - frame.left() - frame.right(), 100),
                             std::max(rectangle->Height() - frame.top() - frame.bottom(), 80));
-            dialog_->move(rectangle->left, rectangle->top);
+            MoveFrameTo(QPoint(rectangle->left, rectangle->top));
         }
         dialog_->show();
     }
@@ -309,9 +362,13 @@ private:
     QPointer<GraphWidget> widget_;
     bool placed_ = false;
     bool moving_ = false;
+    // Where the graph's frame goes, while it is not yet framed.
+    std::optional<QPoint> unframedAt_;
 };
 
 }  // namespace
+
+void KeepInViewOfGraphs(QWidget& control) { control.setProperty(kNeededProperty, true); }
 
 GraphWidget::GraphWidget(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);

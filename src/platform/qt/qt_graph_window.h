@@ -65,6 +65,11 @@ private:
 };
 
 // The service: each Create makes one window object (its window is owned by the object).
+// Marks a control of a window that a user needs while its graphs are shown (the choice the graph
+// shows, the list that picks what it shows, OK and Cancel): a graph that cannot stand beside the
+// window hides any other of its fields before it hides one of these.
+void KeepInViewOfGraphs(QWidget& control);
+
 class QtGraphWindow final : public GraphWindowService {
 public:
     explicit QtGraphWindow(QWidget* owner = nullptr) : owner_(owner) {}
