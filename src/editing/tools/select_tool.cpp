@@ -100,6 +100,7 @@ void ResetProgramSelectTool() {
     tool.ResetPendingMove();
     tool.ResetRescaling();
     tool.ResetRenumbering();
+    tool.NudgeOptions() = {};
 }
 const bool g_selectToolResetAdded = (AddProgramStateReset(&ResetProgramSelectTool), true);
 
