@@ -254,6 +254,16 @@ struct CDravonetDoc::KeptProblem {
 
 namespace {
 
+// The point file whose import by the problem being read ran out of memory (empty: none did).
+fs::path PointFileOutOfMemory() {
+    Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSetOrNull();
+    if (!dataSet) return {};
+    for (const int stage : {1, 2})
+        if (fs::path file = dataSet->InterpolationData(stage)->TakeFileOutOfMemory(); !file.empty())
+            return file;
+    return {};
+}
+
 // Frees the problem a good open put aside once the events before it are handled: the repaint
 // of the problem read (a low-priority event) comes first.
 class DroppedProblemFreeing final : public QObject {
@@ -401,11 +411,12 @@ bool CDravonetDoc::OnOpenDocument(const fs::path& path) {
     int dataSets = 1;
     bool ok = false;
     bool outOfMemory = false;
-    Cpp_InterpolationData::TakeFileOutOfMemory();
+    fs::path pointFile;
     try {
         ok = ReadProblemFile(window, full, false, &dataSets);
     } catch (const std::bad_alloc&) {
         outOfMemory = true;
+        pointFile = PointFileOutOfMemory();  // before the data that read it go
     }
     if (ok) {
         DropProblem(std::move(kept));
@@ -422,7 +433,6 @@ bool CDravonetDoc::OnOpenDocument(const fs::path& path) {
     Changed();
     // The memory ran out in the document, or in a point file its opening imported.
     if (outOfMemory) {
-        const fs::path pointFile = Cpp_InterpolationData::TakeFileOutOfMemory();
         ShowErrorMessage("Error", "Not enough memory to read " +
                                       (pointFile.empty() ? full : pointFile).string());
     }

@@ -32,17 +32,10 @@
 #include "core/output_table.h"
 #include "core/text_exception.h"
 #include "core/text_formats.h"
-#include "platform/state_reset.h"
 #include "porepressure/interpolation_data.h"
 #include "porepressure/porepressure_messages.h"
 
 namespace {
-
-// The point file whose import ran out of memory, until the report takes it.
-std::filesystem::path g_fileOutOfMemory;
-void ForgetFileOutOfMemory() { g_fileOutOfMemory.clear(); }
-const platform::StateReset g_fileOutOfMemoryReset(platform::ResetPhase::PorePressure,
-                                                  &ForgetFileOutOfMemory);
 
 // The text after the first word of a line and its blanks, without line end or trailing blanks.
 std::string RestAfterFirstWord(const std::string& line) {
@@ -596,7 +589,7 @@ bool Cpp_InterpolationData::ReadSourceFile(int record, std::FILE* echo, WindowHa
             ok = ReadGenericFile(r.fileName, echo, echoFlag, parent, onlyKind);
     } catch (...) {
         // Whoever reports it names the file that was being read.
-        if (HandlingPointsOutOfMemory()) g_fileOutOfMemory = PointFilePath(r.fileName);
+        if (HandlingPointsOutOfMemory()) fileOutOfMemory_ = PointFilePath(r.fileName);
         throw;
     }
     MarkNewPointsImported();
@@ -649,7 +642,7 @@ bool Cpp_InterpolationData::ReadKindFromChosenFile(int kind, const s_SourceRecor
 }
 
 std::filesystem::path Cpp_InterpolationData::TakeFileOutOfMemory() {
-    return std::exchange(g_fileOutOfMemory, {});
+    return std::exchange(fileOutOfMemory_, {});
 }
 
 bool Cpp_InterpolationData::ImportExternalFiles(std::FILE* echo, WindowHandle parent) {

@@ -397,10 +397,11 @@ public:
     // kind's data sets and its record as before (the record the window changed), says "Not
     // enough memory to read FILE" and is true; any other exception leaves them so too.
     bool ReadKindFromChosenFile(int kind, const s_SourceRecord& before);
-    // The whole path of the point file whose import ran out of memory (the memory ran out while
-    // its points were read, and the exception went on to the caller), taken once: empty when no
-    // import ran out of memory since it was last taken. The open that it failed names it.
-    static std::filesystem::path TakeFileOutOfMemory();
+    // The whole path of the point file whose import into these data ran out of memory (the
+    // memory ran out while its points were read, and the exception went on to the caller), taken
+    // once: empty when no import ran out of memory since it was last taken. The open that it
+    // failed names it.
+    std::filesystem::path TakeFileOutOfMemory();
 
     // What the readings of point files came to since the last BeginPointFileReports (each is
     // also put on the status line as it ends): "Stage 1: 20 interpolation points read from
@@ -485,4 +486,5 @@ private:
     s_SourceRecord sources_[kRecords];
     int maxDecimals_ = 0;
     bool displayFlags_[5] = {true, true, true, true, true};
+    std::filesystem::path fileOutOfMemory_;  // until TakeFileOutOfMemory takes it
 };
