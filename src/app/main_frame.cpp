@@ -17,6 +17,7 @@
 #include "dialogs/dialog_bar_widget.h"
 #include "dialogs/status_text.h"
 #include "editing/bars/tool_dialog_bars.h"
+#include "editing/base/cursor_modes.h"
 #include "editing/input/tool_table.h"
 #include "editing/input/view_navigation.h"
 #include "editing/input/view_selection.h"
@@ -32,6 +33,7 @@
 #include "platform/services.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QGuiApplication>
@@ -429,7 +431,16 @@ void MainFrame::closeEvent(QCloseEvent* event) {
 
 void MainFrame::OnCommand(int id) {
     GuardedCall("command", [&] {
+        const int stepBefore = Tools().CursorMode();
+        const QWidget* focusBefore = QApplication::focusWidget();
         commands_.Run(*this, id);
+        // A step the command started on the drawing takes the keys, so that Escape ends it
+        // whatever had them before (a menu or a tool bar button takes none); a command that gave
+        // them to a field of a bar keeps that.
+        const int step = Tools().CursorMode();
+        if (step != CursorModeNone && step != stepBefore &&
+            QApplication::focusWidget() == focusBefore)
+            view_->setFocus(Qt::OtherFocusReason);
         UpdateCommandStates();
     });
 }

@@ -16,6 +16,7 @@
 //     int stage = Cpp_Kliven4DataSet::CurrentStage();
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "analysis/analysis_computation_data.h"
@@ -146,6 +147,11 @@ public:
     // lists, the triangulations and the boundaries (stopping at the first failure).
     bool PrepareInterpolationData(std::FILE* listing);
 
+    // While WriteInputFileTo writes the data set, the whole path of the folder of its file (empty
+    // otherwise): the blocks that name other files name them from there (model/writer.h).
+    const std::filesystem::path& FolderWrittenInto() const { return folderWrittenInto_; }
+    void SetFolderWrittenInto(const std::filesystem::path& folder) { folderWrittenInto_ = folder; }
+
     // Reads one data set from the input file, dispatching each block to its reader
     // (registry/block_readers.h); messages and echo tables go to the listing. False when the read
     // failed; endFlag is set when the file held no further command line at all.
@@ -166,4 +172,5 @@ private:
     Cpp_InterpolationData interpolationData_[2];
     Cpp_Slices slices_[2];
     Cpp_ResultsDisplay results_[2];
+    std::filesystem::path folderWrittenInto_;
 };

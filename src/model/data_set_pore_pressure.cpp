@@ -1,5 +1,4 @@
-// The pore-pressure members of the problem data set, and what the pore-pressure code asks of it
-// (declared in porepressure/pore_pressure.h, answered here above it).
+// The pore-pressure members of the problem data set.
 
 #include "model/data_set.h"
 #include "porepressure/pore_pressure.h"
@@ -16,10 +15,6 @@ const Cpp_PiezometricLineList* Cpp_Kliven4DataSet::PiezometricLines(int stage) c
 
 bool Cpp_Kliven4DataSet::PiezometricLineExists(int stage, int number) const {
     return PiezometricLines(stage)->FindLine(number) != nullptr;
-}
-
-bool PiezometricLineExists(const Cpp_Kliven4DataSet& dataSet, int stage, int number) {
-    return dataSet.PiezometricLineExists(stage, number);
 }
 
 Cpp_InterpolationData* Cpp_Kliven4DataSet::InterpolationData(int stage) {

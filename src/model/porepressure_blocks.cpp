@@ -1,7 +1,6 @@
 #include "model/porepressure_blocks.h"
 
 #include "model/data_set.h"
-#include "model/writer.h"
 #include "registry/block_writers.h"
 #include "registry/point_stress_queries.h"
 
@@ -30,7 +29,7 @@ void RegisterPorePressureBlockWriters() {
                                    Cpp_InterpolationData* data = d.InterpolationData(stage);
                                    return document ? data->WriteKLIVEN4InputDataFile(f)
                                                    : data->WriteKLIVEN4InputDataFileWithFileNames(
-                                                         f, FolderWrittenInto());
+                                                         f, d.FolderWrittenInto());
                                });
     RegisterDefaultBlockWriter(
         e_WriterBlock::ExternalFiles, [](Cpp_Kliven4DataSet& d, std::FILE* f, int stage, bool) {

@@ -131,7 +131,8 @@ bool CheckSlopePresent(s_DataCheckContext& c) {
 }
 
 bool CheckMaterials(s_DataCheckContext& c) {
-    return c.dataSet.MaterialData().GetMaterialList().Check(c.multiStage, &c.dataSet);
+    return c.dataSet.MaterialData().GetMaterialList().Check(
+        c.multiStage, c.dataSet.PiezometricLines(1), c.dataSet.PiezometricLines(2));
 }
 
 bool CheckSlopeGeometry(s_DataCheckContext& c) {

@@ -202,12 +202,9 @@ bool WriteInputFile(Cpp_Kliven4DataSet& dataSet, bool document, bool withoutAnal
 
 namespace {
 std::string g_writeFailure;
-std::filesystem::path g_folderWrittenInto;
 }  // namespace
 
 const std::string& LastWriteFailureReason() { return g_writeFailure; }
-
-const std::filesystem::path& FolderWrittenInto() { return g_folderWrittenInto; }
 
 std::string FileNotWrittenText(const std::string& unableTo, const std::filesystem::path& file,
                                const std::string& reason) {
@@ -226,13 +223,15 @@ bool WriteInputFileTo(Cpp_Kliven4DataSet& dataSet, bool document,
     std::error_code ec;
     const std::filesystem::path full = std::filesystem::absolute(target, ec);
     struct s_WrittenInto {
-        explicit s_WrittenInto(std::filesystem::path folder) {
-            g_folderWrittenInto = std::move(folder);
+        s_WrittenInto(Cpp_Kliven4DataSet& written, const std::filesystem::path& folder)
+            : dataSet(written) {
+            dataSet.SetFolderWrittenInto(folder);
         }
-        ~s_WrittenInto() { g_folderWrittenInto.clear(); }
+        ~s_WrittenInto() { dataSet.SetFolderWrittenInto({}); }
         s_WrittenInto(const s_WrittenInto&) = delete;
         s_WrittenInto& operator=(const s_WrittenInto&) = delete;
-    } writtenInto(ec ? std::filesystem::path() : full.parent_path());
+        Cpp_Kliven4DataSet& dataSet;
+    } writtenInto(dataSet, ec ? std::filesystem::path() : full.parent_path());
     Cpp_SafeOutputFile out;
     if (!out.Open(target, modeOf)) return (g_writeFailure = out.FailureReason(), false);
     if ((prefix && !prefix(out.File())) || !WriteInputFile(dataSet, document, false, out.File())) {

@@ -57,16 +57,14 @@ bool WriteInputFile(Cpp_Kliven4DataSet& dataSet, bool document, bool withoutAnal
 // Writes the data set into target through a temporary file in the same folder that is renamed
 // over it; a failure is reported by false and leaves the previous file as it was. prefix, when
 // given, writes what precedes the writer's blocks (the document's views and snap grid). A new
-// file is no more open than the file modeOf (the document it is made from), when given.
+// file is no more open than the file modeOf (the document it is made from), when given. While
+// it writes, the data set's FolderWrittenInto() is the folder of target.
 bool WriteInputFileTo(Cpp_Kliven4DataSet& dataSet, bool document,
                       const std::filesystem::path& target,
                       const std::function<bool(std::FILE*)>& prefix = {},
                       const std::filesystem::path& modeOf = {});
 // Why the last WriteInputFileTo failed ("Permission denied"), for the message that reports it.
 const std::string& LastWriteFailureReason();
-// While WriteInputFileTo writes, the whole path of the folder of its file (empty otherwise): the
-// blocks that name other files name them from there.
-const std::filesystem::path& FolderWrittenInto();
 // The text of the box that reports a file not written, whose previous version stays: what was
 // being done and the file, then the system's reason ("Unable to save the document as FILE (File
 // too large).  The previous file, if any, was kept.").

@@ -11,6 +11,7 @@
 #include "core/output_settings.h"
 #include "core/text_formats.h"
 #include "graphics/drawing_attributes.h"
+#include "porepressure/piezometric_line.h"
 #include "porepressure/porepressure_messages.h"
 
 namespace {
@@ -292,7 +293,7 @@ bool Cpp_PorePressure::WriteKLIVEN4InputDataFile(std::FILE* file) const {
     return std::fputs(out.c_str(), file) >= 0;
 }
 
-bool Cpp_PorePressure::Check(const Cpp_Kliven4DataSet* dataSet, int stage, int material,
+bool Cpp_PorePressure::Check(const Cpp_PiezometricLineList* lines, int stage, int material,
                              std::FILE* echo) const {
     if (echo) Cpp_DataErrorOutput::SetErrorFile(echo);
     switch (option_) {
@@ -308,7 +309,7 @@ bool Cpp_PorePressure::Check(const Cpp_Kliven4DataSet* dataSet, int stage, int m
             Cpp_PorePressureMessages::Message4250(lineNumber_, material, stage);
             return false;
         }
-        if (dataSet && !PiezometricLineExists(*dataSet, stage, lineNumber_)) {
+        if (lines && !lines->FindLine(lineNumber_)) {
             Cpp_PorePressureMessages::Message4200(lineNumber_, material, stage);
             return false;
         }

@@ -18,8 +18,8 @@
 
 #include "platform/info_window.h"
 
-class Cpp_Kliven4DataSet;
 class Cpp_NameValueList;
+class Cpp_PiezometricLineList;
 
 class Cpp_PorePressure {
 public:
@@ -44,8 +44,9 @@ public:
     bool ReadInput(int material, int strengthOption, std::FILE* input, std::FILE* echo,
                    bool echoFlag);
     bool WriteKLIVEN4InputDataFile(std::FILE* file) const;
-    // Data check of one material and stage; false on an error (4200, 4230, 4250).
-    bool Check(const Cpp_Kliven4DataSet* dataSet, int stage, int material,
+    // Data check of one material and stage; false on an error (4200, 4230, 4250). The line of
+    // option 5 must be one of the stage's piezometric lines, when they are given.
+    bool Check(const Cpp_PiezometricLineList* lines, int stage, int material,
                std::FILE* echo = nullptr) const;
     // Option from the first two initials of the option words (upper case); false, with option
     // 1, for an unknown pair.
@@ -79,6 +80,3 @@ private:
     double value_ = 0.0;
     int lineNumber_ = 0;
 };
-
-// Whether the stage of the data set has a piezometric line with this number.
-bool PiezometricLineExists(const Cpp_Kliven4DataSet& dataSet, int stage, int number);

@@ -390,7 +390,8 @@ bool Cpp_MaterialPropertiesList::CopyFirstStageToSecondStage() {
     return true;
 }
 
-bool Cpp_MaterialPropertiesList::Check(bool multiStage, const Cpp_Kliven4DataSet* dataSet) {
+bool Cpp_MaterialPropertiesList::Check(bool multiStage, const Cpp_PiezometricLineList* stage1Lines,
+                                       const Cpp_PiezometricLineList* stage2Lines) {
     std::FILE* messageFile = Cpp_DataErrorOutput::GetErrorFile();
     if (materials_.empty()) {
         Msg::Message2820();
@@ -410,7 +411,8 @@ bool Cpp_MaterialPropertiesList::Check(bool multiStage, const Cpp_Kliven4DataSet
                 Msg::Message2810(number);
             if (!record.GetShearStrengthRecord().Check(stage, number)) errors = true;
             if (option != 13 &&
-                !record.GetPorePressureRecord().Check(dataSet, stage, number, messageFile))
+                !record.GetPorePressureRecord().Check(stage == 1 ? stage1Lines : stage2Lines, stage,
+                                                      number, messageFile))
                 errors = true;
         }
     }

@@ -17,8 +17,6 @@
 #include "profile/material_table_layout.h"
 #include "profile/shear_strength.h"
 
-class Cpp_Kliven4DataSet;
-
 // One point of a laterally varying unit weight.
 struct s_LateralUnitWeight {
     double x = 0.0;
@@ -203,8 +201,10 @@ public:
     bool HasSecondStageData() const;
     bool CopyFirstStageToSecondStage();
     // The data check of the materials, for stage 1 and, when multi-stage, stage 2. The pore
-    // pressure of a material is checked against dataSet. Messages go to the message file.
-    bool Check(bool multiStage, const Cpp_Kliven4DataSet* dataSet);
+    // pressure of a material is checked against the piezometric lines of its stage, when they
+    // are given. Messages go to the message file.
+    bool Check(bool multiStage, const Cpp_PiezometricLineList* stage1Lines,
+               const Cpp_PiezometricLineList* stage2Lines);
     // The block of the stage; nothing, and true, when no material has data for it.
     bool WriteInputDataFile(std::FILE* file, int stage) const;
     // The material table of a stage (the command passes the current stage), sorted by number.

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "graphics/graphics.h"
+#include "graphics/render_context.h"
 
 namespace {
 
@@ -44,8 +44,9 @@ bool Cpp_MaterialTableLayout::HitTestBox(s_PickType& pick) const {
     return true;
 }
 
-bool Cpp_MaterialTableLayout::HitTestGridLines(s_PickType& pick, s_GridLineHit& hit) const {
-    const platform::DevicePoint p = Cpp_Graphics::WorldToPixel(pick.x, pick.y);
+bool Cpp_MaterialTableLayout::HitTestGridLines(const RenderContext& conversions, s_PickType& pick,
+                                               s_GridLineHit& hit) const {
+    const platform::DevicePoint p = conversions.WorldToPixel(pick.x, pick.y);
     ClearExtra(pick);
     const int columns = static_cast<int>(columnLines_.size());
     const int rows = static_cast<int>(rowLines_.size());

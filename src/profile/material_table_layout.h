@@ -13,6 +13,8 @@
 #include "graphics/pick.h"
 #include "platform/device_context.h"
 
+class RenderContext;
+
 class Cpp_MaterialTableLayout {
 public:
     struct s_Point {
@@ -40,8 +42,10 @@ public:
     bool GetAnchorPoint(double x, double y, s_Point& point) const;
     // Strictly inside the table's rectangle: the pick is marked hit.
     bool HitTestBox(s_PickType& pick) const;
-    // Within 5 pixels of a grid line and along it (5 pixels beyond its ends).
-    bool HitTestGridLines(s_PickType& pick, s_GridLineHit& hit) const;
+    // Within 5 pixels of a grid line and along it (5 pixels beyond its ends), the pick's pixel
+    // by the conversions of the view that was clicked.
+    bool HitTestGridLines(const RenderContext& conversions, s_PickType& pick,
+                          s_GridLineHit& hit) const;
     // Anchors the table whose lower-left corner is (x, y) there (the anchor code's point of it).
     void AnchorAt(double x, double y);
     // Picking by kind may choose the table (always).

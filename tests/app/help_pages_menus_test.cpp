@@ -256,6 +256,24 @@ TEST_F(HelpPagesAndMenus, TheMaterialToolsClickIsOnAProfileLineAsItsPromptSays) 
             << c.page << ": " << PageText(ReadPage(c.page)).toStdString();
 }
 
+// Both pages that tell how to take a point back name both keys that do it, Backspace as well
+// as Shift+Escape, as every point entry takes either.
+TEST_F(HelpPagesAndMenus, ThePagesOfPointEntryNameBackspaceAndShiftEscape) {
+    const struct {
+        const char* page;
+        const char* says;
+    } cases[] = {
+        // The key's cell, then its effect's (the page's words run the cells together).
+        {"keys.html", "Backspace, Shift+EscapeTakes the last point entered back (of a line, and "
+                      "of crack, crack-water and distributed-load points)."},
+        {"tools.html", "Backspace or Shift+Escape takes the last point back; Escape drops the "
+                       "line being entered."},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(PageText(ReadPage(c.page)).contains(c.says))
+            << c.page << ": " << PageText(ReadPage(c.page)).toStdString();
+}
+
 }  // namespace
 
 namespace {

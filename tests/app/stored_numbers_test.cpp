@@ -76,7 +76,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
         frame.EnterSelectMode();
         GetCurrentSelection().AddCopy(item);
-        NudgeOptions() = {2, 0.125};
+        frame.Tools().Tool<SelectionNudge>().NudgeOptions() = {2, 0.125};
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
         QApplication::sendEvent(frame.View(), &press);
     }

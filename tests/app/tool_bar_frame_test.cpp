@@ -8,10 +8,16 @@
 #include "app/side_windows.h"
 #include "core/command_ids.h"
 #include "core/cursor_mode.h"
+#include "core/selection_kind_ids.h"
 #include "dialogs/dialog_bar_widget.h"
 #include "dialogs/status_text.h"
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/base/cursor_modes.h"
+#include "editing/base/line_editing_dialogs.h"
+#include "editing/input/tool.h"
+#include "editing/input/view_selection.h"
+#include "editing/selection/selection.h"
+#include "editing/selection/selection_list.h"
 #include "graphics/data_entry_options.h"
 #include "graphics/prompts.h"
 #include "platform/qt/modal_driver.h"
@@ -25,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QStyleHints>
 #include <QTest>
@@ -33,9 +40,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -454,6 +464,141 @@ TEST_F(BarKeysOnFrame, TheWheelEditsOnlyWithWheelEditingTicked) {
     wheel(frame.View());
     ASSERT_TRUE(ActiveDistributedLoadBar(TheToolBars())->GetStress(normal, true));
     EXPECT_EQ(normal, 50.0);
+}
+
+}  // namespace
+
+namespace {
+
+// "Enter length of line" answered with the length as it stands; every other window cancelled.
+class LengthAsItStands final : public LineEditingDialogs {
+public:
+    bool EnterLength(double&) override { return true; }
+    bool EnterSlope(int&, double&, int&) override { return false; }
+    bool EnterMoveDistance(const std::string&, const std::string&, double&) override {
+        return false;
+    }
+    bool EditValue(const std::string&, const s_EditValuePlacement&, double&) override {
+        return false;
+    }
+    bool ProfileSplit(s_ProfileSplitInformation&) override { return false; }
+    bool PiezometricSplit(s_PiezometricSplitInformation&) override { return false; }
+};
+
+// Regression: in a freshly opened window the keys stayed where the window had put them (the
+// palette's side window) when Edit > Rescale coordinates or Edit > Renumber started its step on
+// the drawing, so Escape never reached the step and its red prompt stayed until a click in the
+// drawing; and the Escape of other steps started from a menu left their prompt, or the text of
+// another tool, or did not end the step at all. Escape ends each step, with the keys wherever
+// they were before, and the status line says what it says at rest: the select tool's prompt,
+// for the selected item when there is one.
+TEST_F(ToolBarFrame, EscapeEndsAStepStartedFromAMenuAndTakesItsPromptAway) {
+    const std::string profilePoint = "Selected Point 2 on Profile Line 1 - X: 80.00, Y: 50.00 - "
+                                     "Right-click for edit options; Press enter key to change "
+                                     "point values.";
+    const std::string profileSegment =
+        "Profile Line 1, Segment no. 1: Slope (dy/dx): 0.500, Ratio (dx/dy): 2.000, Slope "
+        "(degrees): 26.57 - Right-click for edit options.";
+    const std::string nothing = "Select item to modify, etc.";
+    const std::string unnamed = "Unrecognized selection - Right-click for edit options";
+    const std::string loadInterval = "Distributed Load Interval - 1st Pt. X: 100.00, Y: 50.00;  "
+                                     "2nd Pt. X: 140.00, Y: 50.00 - Right-click for edit options";
+    const std::string tangentPoint = "Radius definition 2 - Irreg. tangent pt., X: 0.00, Y: 12.00 "
+                                     "- Right-click for edit options";
+    const std::string gridCorner = "Fixed grid corner - Right-click for edit options";
+    const std::string slipPoint = "Initial Trial Noncircular Shear Surface Point 1 - X: 12.00, Y: "
+                                  "40.00 - Right-click for edit options";
+    const char* const fixedGrid = "embankment_fixed_grid";
+    const char* const slipSurface = "embankment_noncircular_search";
+    const struct {
+        const char* example;
+        int kind;  // the item selected at (x, y) first; 0 none
+        double x, y;
+        int command;
+        std::optional<s_tagTypePointXY> click;  // a click of the step before Escape
+        std::string status;
+    } cases[] = {
+        {"embankment", 0, 0, 0, ID_RESCALE_COORDINATES, {}, nothing},
+        {"embankment", 0, 0, 0, ID_RENUMBER_PROFILE_LINES, {}, nothing},
+        {"embankment", 0, 0, 0, ID_ZOOM_WINDOW, {}, nothing},
+        {"embankment", SEL_PROFILE_POINT, 80, 50, ID_COMPUTE_DISTANCE, {}, profilePoint},
+        {"embankment", SEL_PROFILE_POINT, 80, 50, ID_MOVE_HORIZONTALLY_FROM_LINE, {}, profilePoint},
+        {"embankment", SEL_PROFILE_POINT, 80, 50, ID_MOVE_TO_LINE_PARALLEL, {}, profilePoint},
+        {"embankment", SEL_PROFILE_POINT, 80, 50, ID_MOVE_ITEM, {}, profilePoint},
+        {"embankment", SEL_PROFILE_SEGMENT, 60, 40, ID_CHANGE_SEGMENT_LENGTH, {}, profileSegment},
+        // Make Parallel to Line, the line chosen: the end to adjust.
+        {"embankment", SEL_PROFILE_SEGMENT, 60, 40, ID_MAKE_PARALLEL, s_tagTypePointXY{120, 10},
+         profileSegment},
+        {"embankment", SEL_LOAD_SEGMENT, 120, 50, ID_INSERT_POINT, {}, loadInterval},
+        {"loaded_embankment", SEL_NAIL_HEAD, 40, 28, ID_MOVE_ITEM, {}, unnamed},
+        {"loaded_embankment", SEL_GEOGRID_HEAD, 38, 29.2, ID_MOVE_ITEM, {}, unnamed},
+        {fixedGrid, SEL_DEFINITION_TANGENT_POINT, 0, 12, ID_ADD_POINT_AT_END, {}, tangentPoint},
+        {fixedGrid, SEL_GRID_CORNER, 55, 70, ID_MOVE_ITEM, {}, gridCorner},
+        {slipSurface, SEL_NONCIRCULAR_POINT, 12, 40, ID_CONSTRAINT_SET_DIRECTION, {}, slipPoint},
+    };
+    app::MainFrame& frame = program.Frame();
+    frame.resize(1000, 700);
+    frame.show();
+    frame.InitialUpdate();
+    app::ArrangeSideWindows(frame);
+    testsupport::FakeServices fakes;  // a missed pick would say so in a box
+    LengthAsItStands lengths;
+    LineEditingDialogsSlot().Set(&lengths);
+    QApplication::setActiveWindow(&frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    // Where a freshly opened window keeps the keys.
+    QWidget* keys = frame.findChild<QDockWidget*>("paletteDock")->findChild<QScrollArea*>();
+    ASSERT_NE(keys, nullptr);
+    const auto statusLine = [&] {
+        const dialogs::CmStatusText* prompt = frame.PromptWindow();
+        return prompt->isVisible() ? prompt->Text().toStdString()
+                                   : platform::Services().StatusLine().Text();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.example) + " " + std::to_string(c.command));
+        const std::filesystem::path file = config.Path() / "problem.preinput-kliven";
+        std::filesystem::copy_file(testsupport::ExamplesDir() /
+                                       (std::string(c.example) + ".preinput-kliven"),
+                                   file, std::filesystem::copy_options::overwrite_existing);
+        ASSERT_TRUE(frame.FileOpen(file));
+        frame.OnCommand(ID_SELECT_ITEMS);
+        frame.View()->Redraw();
+        frame.View()->repaint();
+        ToolContext tools = frame.Tools();
+        if (c.kind != 0) {
+            Cpp_SelectionList& picks = GetPickList();
+            picks.SelectItemAtPoint(tools.Mapping().Conversions(), tools.DataSet(), c.x, c.y, false,
+                                    false, false);
+            for (int n = 1; const Cpp_Selection* s = picks.GetNth(n); ++n)
+                if (s->GetType() == c.kind) {
+                    tools.Selection().AddCopy(*s);
+                    break;
+                }
+            picks.Clear();
+            ASSERT_EQ(tools.Selection().Count(), 1);
+        }
+        ShowSelectionPrompt(tools.Selection());  // as after the click that selected
+        if (QAction* entry = frame.Action(c.command)) {
+            keys->setFocus();
+            entry->trigger();  // an entry of the menu bar
+        } else {
+            frame.View()->setFocus(Qt::MouseFocusReason);  // the right click on the drawing
+            frame.OnCommand(c.command);  // the edit menu's entry, as the view runs it
+        }
+        if (c.click) {
+            const s_PixelPoint at = tools.Mapping().ToDevice(*c.click);
+            QTest::mouseClick(frame.View(), Qt::LeftButton, {}, QPoint(at.x, at.y));
+        }
+        ASSERT_NE(tools.CursorMode(), CursorModeNone);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_EQ(tools.CursorMode(), CursorModeNone);
+        EXPECT_EQ(statusLine(), c.status);
+        EXPECT_EQ(fakes.messageBoxes.Texts(), std::vector<std::string>{});
+        frame.Doc().SetModifiedFlag(false);
+    }
+    LineEditingDialogsSlot().Reset();
+    frame.close();
 }
 
 }  // namespace

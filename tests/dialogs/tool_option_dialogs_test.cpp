@@ -305,7 +305,9 @@ TEST_F(ToolOptionWindows, AToeSteepnessOutsideZeroToNinetyIsRefused) {
 
 // World distance stores the units setting 2 and reopens on the second radio button.
 TEST_F(ToolOptionWindows, SelectionOptionsKeepTheUnitsOneBased) {
-    ASSERT_TRUE(Open(&EditSelectedItemOptions, [&](QDialog* d) {
+    s_NudgeOptions options;
+    const auto edit = [&] { return EditSelectedItemOptions(options); };
+    ASSERT_TRUE(Open(edit, [&](QDialog* d) {
         EXPECT_EQ(d->windowTitle(), "Selection Options");
         EXPECT_TRUE(C<QRadioButton>(d, 2240)->isChecked());
         EXPECT_EQ(C<QRadioButton>(d, 2241)->text(), "Nudge distnace in \"world\" distance");
@@ -313,9 +315,9 @@ TEST_F(ToolOptionWindows, SelectionOptionsKeepTheUnitsOneBased) {
         testsupport::Retype(C<QLineEdit>(d, 2243), "0.5");
         Ok(d);
     }));
-    EXPECT_EQ(NudgeOptions().mode, 2);
-    EXPECT_EQ(NudgeOptions().distance, 0.5);
-    EXPECT_FALSE(Open(&EditSelectedItemOptions, [&](QDialog* d) {
+    EXPECT_EQ(options.mode, 2);
+    EXPECT_EQ(options.distance, 0.5);
+    EXPECT_FALSE(Open(edit, [&](QDialog* d) {
         EXPECT_TRUE(C<QRadioButton>(d, 2241)->isChecked());
         EXPECT_FALSE(C<QRadioButton>(d, 2240)->isChecked());
         Cancel(d);

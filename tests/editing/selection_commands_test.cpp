@@ -244,14 +244,15 @@ public:
 TEST(SelectedItemOptions, OnlyOkStoresTheNudgeSettings) {
     ScriptedOptions dialog;
     SelectionOptionsDialogSlot().Set(&dialog);
-    EXPECT_FALSE(EditSelectedItemOptions());
+    s_NudgeOptions options;
+    EXPECT_FALSE(EditSelectedItemOptions(options));
     EXPECT_EQ(dialog.seen.mode, 1);
     EXPECT_EQ(dialog.seen.distance, 1.0);
-    EXPECT_EQ(NudgeOptions().mode, 1);
+    EXPECT_EQ(options.mode, 1);
     dialog.ok = true;
-    EXPECT_TRUE(EditSelectedItemOptions());
-    EXPECT_EQ(NudgeOptions().mode, 2);
-    EXPECT_EQ(NudgeOptions().distance, 0.25);
+    EXPECT_TRUE(EditSelectedItemOptions(options));
+    EXPECT_EQ(options.mode, 2);
+    EXPECT_EQ(options.distance, 0.25);
 }
 
 }  // namespace

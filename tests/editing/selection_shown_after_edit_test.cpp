@@ -183,10 +183,10 @@ TEST_F(SelectionShownAfterEditTest, TheStatusLineDescribesAnEditedLoadPointWithI
     EXPECT_NE(normal, 40.0);
     EXPECT_EQ(Status(), described(210, 120, normal, 5));
 
-    NudgeOptions() = {2, 1.0};
+    FindTool<SelectionNudge>(AllTools()).NudgeOptions() = {2, 1.0};
     Key(ViewKeyArrowRight);
     EXPECT_EQ(Status(), described(211, 120, normal, 5));
-    NudgeOptions() = {1, 1.0};
+    FindTool<SelectionNudge>(AllTools()).NudgeOptions() = {1, 1.0};
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "editing/selection/selection_commands.h"
 #include "editing/selection/selection_list.h"
 #include "editing/tools/nail_geogrid_tools.h"
+#include "editing/tools/select_tool.h"
 #include "editing/tools/selected_item_edits.h"
 #include "editing/tools/two_step_edits.h"
 #include "editing/view_input_fixture.h"
@@ -75,6 +76,8 @@ protected:
     void TearDown() override { LineEditingDialogsSlot().Reset(); }
     // The move under way of the program's tools, which the view's steps run.
     static PendingMoves& Moves() { return FindTool<PendingMoves>(AllTools()); }
+    // The nudge options of the program's select tool, which the view's arrow keys use.
+    static s_NudgeOptions& Nudge() { return FindTool<SelectionNudge>(AllTools()).NudgeOptions(); }
     Cpp_ProfileLine* Profile(int number, const std::vector<s_tagTypePointXY>& points) {
         Cpp_ProfileLine* line = ds->ProfileLines().CreateLine(number, 1, "");
         for (const auto& p : points) line->AddPoint(p.x, p.y);
@@ -344,7 +347,7 @@ TEST_F(SelectionStepTest, NudgingACircleCentreTwiceMovesItTwoSteps) {
     r.x = 10;
     r.y = 20;
     SelectValues(SEL_CIRCLE_CENTRE, r);
-    NudgeOptions() = {2, 0.5};
+    Nudge() = {2, 0.5};
     Key(ViewKeyArrowRight);
     Key(ViewKeyArrowRight);
     ExpectAt(a.GetCircleCenter(), 11, 20);
@@ -357,7 +360,7 @@ TEST_F(SelectionStepTest, NudgingASlopePointMarksTheSlopeEntered) {
     slope.AddPoint(10, 10);
     ASSERT_FALSE(ds->SlopeGeometry().IsEntered());
     SelectPoint(&slope, slope.FirstPoint(), SEL_SLOPE_POINT);
-    NudgeOptions() = {2, 1};
+    Nudge() = {2, 1};
     Key(ViewKeyArrowUp);
     ExpectAt(slope.FirstPoint()->XY(), 0, 1);
     EXPECT_TRUE(ds->SlopeGeometry().IsEntered());
@@ -375,9 +378,25 @@ TEST_F(SelectionStepTest, NudgingAGivenRadiusUpMakesItSmaller) {
     r.ref2 = definition;
     r.number1 = 1;
     SelectValues(SEL_DEFINITION_RADIUS, r);
-    NudgeOptions() = {2, 2};
+    Nudge() = {2, 2};
     Key(ViewKeyArrowUp);
     EXPECT_DOUBLE_EQ(definition->GetGivenRadius(), 28);
+}
+
+// The nudge options are the select tool's own: a context with a select tool of its own nudges by
+// that tool's distance, and the program's tool keeps its options.
+TEST_F(SelectionStepTest, TheArrowKeysNudgeByTheOptionsOfTheContextsSelectTool) {
+    Cpp_ProfileLine* line = Profile(1, {{0, 0}, {5, 0}});
+    SelectPoint(line, line->LastPoint());
+    SelectTool own;
+    own.NudgeOptions() = {2, 3};
+    Tool* tools[] = {&own};
+    const ToolContext context(&host, TheToolBars(), GetCurrentSelection(), ProgramDataSets(),
+                              tools);
+    ASSERT_TRUE(NudgeKey(context, ViewKeyArrowRight));
+    ExpectAt(line->LastPoint()->XY(), 8, 0);
+    EXPECT_EQ(Nudge().mode, 1);
+    EXPECT_EQ(Nudge().distance, 1.0);
 }
 
 // Pixel mode moves one pixel a press whatever the distance; world mode the nudge distance.
@@ -385,11 +404,11 @@ TEST_F(SelectionStepTest, NudgeModesPixelAndWorld) {
     Cpp_Graphics::SetScaleState(0, 800, 0, 600, 0, 0.5, 300, -0.5, 0, 400, 0, 300);
     Cpp_ProfileLine* line = Profile(1, {{0, 0}, {5, 0}});
     SelectPoint(line, line->LastPoint());
-    NudgeOptions() = {1, 7};
+    Nudge() = {1, 7};
     Key(ViewKeyArrowRight);
     ExpectAt(line->LastPoint()->XY(), 5 + Cpp_Graphics::PixelsToWorldLengthX(1), 0);
     const double afterPixel = line->LastPoint()->X();
-    NudgeOptions() = {2, 7};
+    Nudge() = {2, 7};
     Key(ViewKeyArrowLeft);
     ExpectAt(line->LastPoint()->XY(), afterPixel - 7, 0);
 }
@@ -400,7 +419,7 @@ TEST_F(SelectionStepTest, PixelNudgesFollowTheArrowsOnTheScreen) {
     Cpp_Graphics::SetScaleState(0, 800, 0, 600, 0, 0.5, 300, -0.5, 0, 400, 0, 300);
     Cpp_ProfileLine* line = Profile(1, {{0, 0}, {5, 5}});
     SelectPoint(line, line->LastPoint());
-    NudgeOptions() = {1, 7};
+    Nudge() = {1, 7};
     struct Case {
         int key;
         double dx, dy;  // in pixels on the screen, y down
@@ -418,7 +437,7 @@ TEST_F(SelectionStepTest, PixelNudgesFollowTheArrowsOnTheScreen) {
         EXPECT_NEAR(Cpp_Graphics::XToPixel(after.x) - px, c.dx, 1e-9);
         EXPECT_NEAR(Cpp_Graphics::YToPixel(after.y) - py, c.dy, 1e-9);
     }
-    NudgeOptions() = {1, 1};
+    Nudge() = {1, 1};
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,7 +1,7 @@
-// Calls inside editing follow the includes: a function declared in a room is defined in that
-// room or below it, never only in a higher room (a lower room calling it would call up the
-// order, around the includes). Where a lower room must reach code of a higher one, it holds a
-// pointer or an interface of its own that the higher room fills.
+// Calls follow the includes: a function declared in a layer of src/ (inside editing, a room) is
+// defined in that layer or below it, never only in a higher one (a lower layer calling it would
+// call up the order, around the includes). Where a lower layer must reach code of a higher one,
+// it holds a pointer or an interface of its own that the higher layer fills.
 //
 // The sources are read as text: comments, strings and preprocessor lines dropped, braces
 // followed to know the namespace and class of each statement. A declaration is a statement
@@ -16,17 +16,19 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "editing_rooms.h"
+#include "source_layers.h"
 #include "support/test_support.h"
 
 namespace {
 
+using layers::e_Layer;
 using layers::EditingRoomOf;
 using layers::kEditingRooms;
 
@@ -274,20 +276,47 @@ std::vector<s_FunctionUse> FunctionUses(const s_SourceFile& file) {
     return out;
 }
 
-// Every function declared in a room of editing and defined only in higher rooms, one line each:
-// "tools <- input: Name (declared editing/input/x.h:12, defined editing/tools/y.cpp:40)".
+// Where a folder stands in the order: its rank (a higher rank may call a lower one) and the name
+// the findings give it: the room inside editing, else the folder ("porepressure", "platform/qt";
+// the subsystems share a rank). Nothing for a folder the order does not place.
+struct s_Rank {
+    int rank = 0;
+    std::string name;
+};
+
+std::optional<s_Rank> RankOf(const std::string& folder) {
+    const std::optional<e_Layer> layer = layers::LayerOf(folder);
+    if (!layer) return std::nullopt;
+    const int base = static_cast<int>(*layer) * 8;  // room for the rooms of editing
+    if (*layer == e_Layer::Editing) {
+        const std::optional<int> room = EditingRoomOf(folder);
+        if (!room) return std::nullopt;
+        return s_Rank{base + *room, kEditingRooms[*room]};
+    }
+    if (folder.empty()) return s_Rank{base, "main"};
+    return s_Rank{base, *layer == e_Layer::Gui ? folder : folder.substr(0, folder.find('/'))};
+}
+
+// Every function declared in a layer (a room of editing) and defined only in higher ones, one
+// line each: "tools <- kinds: Name (declared editing/tools/x.h:12, defined
+// editing/kinds/y.cpp:40)", "porepressure <- model: Name (...)".
 std::vector<std::string> UpwardDefinitions(const std::vector<s_SourceFile>& files) {
+    struct s_At {
+        std::string name;  // of the folder's place
+        s_Place place;
+    };
     struct Uses {
-        std::map<int, s_Place> declared, defined;  // by room, the first place
+        std::map<int, s_At> declared, defined;  // by rank, the first place
     };
     std::map<std::string, Uses> names;
     for (const s_SourceFile& file : files) {
-        const std::string folder = file.path.substr(0, file.path.rfind('/'));
-        const auto room = EditingRoomOf(folder);
-        if (!room) continue;
+        const auto slash = file.path.rfind('/');
+        const std::optional<s_Rank> rank =
+            RankOf(slash == std::string::npos ? std::string() : file.path.substr(0, slash));
+        if (!rank) continue;
         for (const s_FunctionUse& use : FunctionUses(file)) {
-            auto& rooms = use.definition ? names[use.name].defined : names[use.name].declared;
-            rooms.emplace(*room, use.place);
+            auto& ranks = use.definition ? names[use.name].defined : names[use.name].declared;
+            ranks.emplace(rank->rank, s_At{rank->name, use.place});
         }
     }
     std::vector<std::string> out;
@@ -296,24 +325,29 @@ std::vector<std::string> UpwardDefinitions(const std::vector<s_SourceFile>& file
         const auto& [low, declared] = *uses.declared.begin();
         const auto& [high, defined] = *uses.defined.begin();
         if (high <= low) continue;
-        out.push_back(std::string(kEditingRooms[low]) + " <- " + kEditingRooms[high] + ": " + name +
-                      " (declared " + declared.file + ":" + std::to_string(declared.line) +
-                      ", defined " + defined.file + ":" + std::to_string(defined.line) + ")");
+        out.push_back(declared.name + " <- " + defined.name + ": " + name + " (declared " +
+                      declared.place.file + ":" + std::to_string(declared.place.line) +
+                      ", defined " + defined.place.file + ":" + std::to_string(defined.place.line) +
+                      ")");
     }
     return out;
 }
 
 // Every use of a static conversion of Cpp_Graphics (which reads the registered view's mapping)
-// above the base room, one line each: "editing/selection/x.cpp:12: Cpp_Graphics::PixelToX".
-// Input and selection code converts through the mapping of the context or view at hand.
+// in the model library outside editing/base (and the conversions' own definitions), one line
+// each: "editing/selection/x.cpp:12: Cpp_Graphics::PixelToX". Input, picking and selection code
+// converts through the mapping of the context or view at hand.
 std::vector<std::string> StaticConversions(const std::vector<s_SourceFile>& files) {
     static const std::regex conversion(
         R"(Cpp_Graphics\s*::\s*(XToPixel|YToPixel|WorldToPixel\w*|PixelToX|PixelToY|)"
         R"(PixelToWorldPoint|PixelsToWorldLength\w*|WorldLengthToPixels\w*)\b)");
     std::vector<std::string> out;
     for (const s_SourceFile& file : files) {
-        const auto room = EditingRoomOf(file.path.substr(0, file.path.rfind('/')));
-        if (!room || *room == 0) continue;
+        const std::string folder = file.path.substr(0, file.path.rfind('/'));
+        const std::optional<e_Layer> layer = layers::LayerOf(folder);
+        if (!layer || *layer > e_Layer::Editing || EditingRoomOf(folder) == 0 ||
+            file.path.starts_with("graphics/graphics."))
+            continue;
         std::istringstream lines(Stripped(file.text));
         std::string line;
         for (int number = 1; std::getline(lines, line); ++number) {
@@ -326,10 +360,11 @@ std::vector<std::string> StaticConversions(const std::vector<s_SourceFile>& file
     return out;
 }
 
-std::vector<s_SourceFile> EditingSources() {
+// The sources below src/, or below one folder of it.
+std::vector<s_SourceFile> Sources(const std::string& folder = "") {
     const auto src = (testsupport::ExamplesDir() / ".." / "src").lexically_normal();
     std::vector<s_SourceFile> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(src / "editing")) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(src / folder)) {
         const auto ext = entry.path().extension();
         if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
         std::ifstream in(entry.path());
@@ -340,11 +375,12 @@ std::vector<s_SourceFile> EditingSources() {
     return files;
 }
 
-// Every function of editing is defined in the room that declares it or below: calls follow the
-// includes, and no lower room reaches code above it but through what it owns (a hook, a table).
+// Every function of src/ is defined in the layer (the room of editing) that declares it or below:
+// calls follow the includes, and no lower layer reaches code above it but through what it owns
+// (a hook, a table).
 TEST(DefinitionRooms, NoFunctionIsDefinedOnlyAboveItsDeclaration) {
-    const std::vector<s_SourceFile> files = EditingSources();
-    ASSERT_GT(files.size(), 100u) << "no sources found below src/editing";
+    const std::vector<s_SourceFile> files = Sources();
+    ASSERT_GT(files.size(), 500u) << "no sources found below src";
     std::map<std::string, int> perPair;
     std::string listed;
     for (const std::string& finding : UpwardDefinitions(files)) {
@@ -353,20 +389,23 @@ TEST(DefinitionRooms, NoFunctionIsDefinedOnlyAboveItsDeclaration) {
     }
     std::string counts;
     for (const auto& [pair, count] : perPair) counts += pair + ": " + std::to_string(count) + "\n";
-    EXPECT_TRUE(listed.empty()) << "Functions defined only in a room above their declaration:\n"
+    EXPECT_TRUE(listed.empty()) << "Functions defined only in a layer above their declaration:\n"
                                 << counts << listed;
 }
 
-// A pick tolerance or a pixel length above the base room comes from the context's mapping (or
-// the view's), never from the registered view's through the static conversions.
-TEST(DefinitionRooms, NoRoomAboveBaseConvertsThroughTheRegisteredView) {
-    const std::vector<s_SourceFile> files = EditingSources();
-    ASSERT_GT(files.size(), 100u) << "no sources found below src/editing";
+// A pick tolerance, a picked pixel or a pixel length in the model library (outside editing/base)
+// comes from the context's mapping (or the view's), never from the registered view's through the
+// static conversions.
+TEST(DefinitionRooms, NoModelCodeButBaseConvertsThroughTheRegisteredView) {
+    const std::vector<s_SourceFile> files = Sources();
+    ASSERT_GT(files.size(), 500u) << "no sources found below src";
     std::string listed;
     for (const std::string& finding : StaticConversions(files)) listed += finding + "\n";
-    EXPECT_TRUE(listed.empty()) << "Static conversions of Cpp_Graphics above editing/base:\n"
-                                << listed;
-    // The checker: a call found where it stands, none in base, a comment or a string.
+    EXPECT_TRUE(listed.empty())
+        << "Static conversions of Cpp_Graphics in the model library outside editing/base:\n"
+        << listed;
+    // The checker: a call found where it stands in the model library, none in base, in the
+    // conversions' own file, in the user interface, a comment or a string.
     const std::vector<s_SourceFile> cases = {
         {"editing/selection/a.cpp",
          "double Tolerance() {\n    return Cpp_Graphics::PixelsToWorldLength(5);\n}\n"},
@@ -374,10 +413,16 @@ TEST(DefinitionRooms, NoRoomAboveBaseConvertsThroughTheRegisteredView) {
         {"editing/tools/c.cpp",
          "// Cpp_Graphics::XToPixel(x)\nconst char* t = \"Cpp_Graphics::PixelToY\";\n"
          "int Px(const RenderContext& rc) { return rc.XToPixel(1.0); }\n"},
+        {"profile/d.cpp",
+         "bool Hit(double x, double y) {\n    return Cpp_Graphics::WorldToPixel(x, "
+         "y).x > 0;\n}\n"},
+        {"graphics/graphics.cpp", "int Cpp_Graphics::XToPixel(double x) { return int(x); }\n"},
+        {"app/e.cpp", "int Px(double x) { return Cpp_Graphics::XToPixel(x); }\n"},
     };
     EXPECT_EQ(
         StaticConversions(cases),
-        (std::vector<std::string>{"editing/selection/a.cpp:2: Cpp_Graphics::PixelsToWorldLength"}));
+        (std::vector<std::string>{"editing/selection/a.cpp:2: Cpp_Graphics::PixelsToWorldLength",
+                                  "profile/d.cpp:2: Cpp_Graphics::WorldToPixel"}));
 }
 
 // The reader itself: what it takes for a declaration or a definition, and what it leaves out.
@@ -405,7 +450,8 @@ TEST(DefinitionRooms, CheckerFindsEachUpwardDefinition) {
           {"editing/kinds/b.cpp", "namespace {\n}\nint Bar(int mode) { return mode; }\n"}},
          {"bars <- kinds: Bar (declared editing/bars/a.cpp:1, defined editing/kinds/b.cpp:3)"}},
         // Allowed: defined in its own room or below, defined nowhere (pure virtual, a pointer),
-        // file-local names, a variable that looks like a call, names outside editing.
+        // file-local names, a variable that looks like a call, a layer's function defined in a
+        // lower layer, one subsystem's defined in another (the include test holds them one way).
         {{{"editing/tools/a.h",
            "struct Tool {\n    virtual int Inputs() const = 0;\n    Tool() = default;\n};\n"
            "int Low();\nusing Op = void (*)(int);\n"},
@@ -416,8 +462,21 @@ TEST(DefinitionRooms, CheckerFindsEachUpwardDefinition) {
            "namespace { int Local() { return 2; } }\nstatic int Made() { return 3; }\n"
            "int Tool::Inputs() const { return 0; }\n"},
           {"model/f.h", "int Model();\n"},
-          {"editing/tools/g.cpp", "int Model() { return 5; }\n"}},
+          {"profile/g.cpp", "int Model() { return 5; }\n"},
+          {"loads/h.h", "int Peer();\n"},
+          {"profile/i.cpp", "int Peer() { return 6; }\n"}},
          {}},
+        // Between the layers of src/: a subsystem's function defined in the model, one of the
+        // model library defined in the user interface, one of graphics in its ui folder.
+        {{{"porepressure/a.h", "class Cpp_DataSet;\nbool Exists(const Cpp_DataSet& d, int n);\n"},
+          {"model/b.cpp", "bool Exists(const Cpp_DataSet& d, int n) { return n > 0; }\n"},
+          {"editing/input/c.h", "void Show();\n"},
+          {"dialogs/d.cpp", "void Show() {}\n"},
+          {"graphics/e.h", "void Copy();\n"},
+          {"graphics/ui/f.cpp", "void Copy() {}\n"}},
+         {"graphics <- graphics/ui: Copy (declared graphics/e.h:1, defined graphics/ui/f.cpp:1)",
+          "porepressure <- model: Exists (declared porepressure/a.h:2, defined model/b.cpp:1)",
+          "input <- dialogs: Show (declared editing/input/c.h:1, defined dialogs/d.cpp:1)"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(UpwardDefinitions(c.files), c.expected) << c.files[0].path;

@@ -25,56 +25,16 @@
 #include <string>
 #include <vector>
 
-#include "editing_rooms.h"
+#include "source_layers.h"
 #include "support/test_support.h"
 
 namespace {
 
-enum class e_Layer {
-    Platform,
-    Core,
-    Graphics,
-    Registry,
-    Subsystem,
-    Model,
-    Editing,
-    Gui,
-    GridCtrl,
-    Dialogs,
-    App,
-    Program
-};
-
-const char* LayerName(e_Layer layer) {
-    static const char* const names[] = {"platform",  "core",    "graphics", "registry",
-                                        "subsystem", "model",   "editing",  "gui",
-                                        "gridctrl",  "dialogs", "app",      "program"};
-    return names[static_cast<int>(layer)];
-}
-
-// The layer of a folder below src/ ("" for src/ itself); nothing for a folder not in the order.
-std::optional<e_Layer> LayerOf(const std::string& folder) {
-    if (folder.empty()) return e_Layer::Program;
-    if (folder == "ui" || folder.ends_with("/ui") || folder.find("/ui/") != std::string::npos)
-        return e_Layer::Gui;
-    const std::string top = folder.substr(0, folder.find('/'));
-    if (folder == "platform/qt" || folder.starts_with("platform/qt/")) return e_Layer::Gui;
-    static const std::map<std::string, e_Layer> tops = {
-        {"platform", e_Layer::Platform}, {"core", e_Layer::Core},
-        {"graphics", e_Layer::Graphics}, {"registry", e_Layer::Registry},
-        {"profile", e_Layer::Subsystem}, {"porepressure", e_Layer::Subsystem},
-        {"loads", e_Layer::Subsystem},   {"analysis", e_Layer::Subsystem},
-        {"model", e_Layer::Model},       {"editing", e_Layer::Editing},
-        {"gridctrl", e_Layer::GridCtrl}, {"dialogs", e_Layer::Dialogs},
-        {"resources", e_Layer::Gui},     {"app", e_Layer::App},
-    };
-    auto it = tops.find(top);
-    if (it == tops.end()) return std::nullopt;
-    return it->second;
-}
-
+using layers::e_Layer;
 using layers::EditingRoomOf;
 using layers::kEditingRooms;
+using layers::LayerName;
+using layers::LayerOf;
 
 struct Include {
     std::string file;  // the including file, relative to src/

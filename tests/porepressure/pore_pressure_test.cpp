@@ -9,6 +9,7 @@
 #include "core/data_error_output.h"
 #include "core/kliven4_messages.h"
 #include "graphics/drawing_attributes.h"
+#include "porepressure/piezometric_line.h"
 #include "porepressure/pore_pressure.h"
 #include "support/test_support.h"
 
@@ -130,6 +131,17 @@ TEST_F(PorePressureTest, CheckAndNegativeRule) {
     EXPECT_NE(Contents(listing).find(
                   "Piezometric line number (= 0) for material 7 (Stage 2) is zero or negative."),
               std::string::npos);
+    // The line must be one of the stage's piezometric lines.
+    Cpp_PorePressure line;
+    ASSERT_TRUE(Read("Piezometric Line\n2\n", line));
+    Cpp_PiezometricLineList lines;
+    lines.CreateLine(1, 62.4, "");
+    EXPECT_FALSE(line.Check(&lines, 2, 7, listing));
+    EXPECT_NE(Contents(listing).find("No data for piezometric line number 2 to be used for "
+                                     "material 7 (Stage 2)."),
+              std::string::npos);
+    lines.CreateLine(2, 62.4, "");
+    EXPECT_TRUE(line.Check(&lines, 2, 7, listing));
 
     Cpp_PorePressure ru;
     ASSERT_TRUE(Read("Constant RSubU\n-0.1\n", ru));

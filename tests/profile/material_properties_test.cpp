@@ -159,7 +159,7 @@ TEST_F(Materials, LateralUnitWeightsInterpolateAndAreChecked) {
 TEST_F(Materials, TheCheckKeepsWarningsFromFailingIt) {
     Cpp_DataErrorOutput::SetErrorFile(listing.get());
     auto& list = data.GetMaterialList();
-    EXPECT_FALSE(list.Check(false, nullptr));
+    EXPECT_FALSE(list.Check(false, nullptr, nullptr));
     EXPECT_TRUE(Listed("KLIVEN ERROR NUMBER 2820"));
 
     auto* m = list.Create(5);
@@ -169,13 +169,13 @@ TEST_F(Materials, TheCheckKeepsWarningsFromFailingIt) {
     m->GetPorePressureRecord(1).SetOption(2);
     m->Stage(2).SetUnitWeight(120.0);
     m->GetShearStrengthRecord(2).SetStrengthOption(13);
-    EXPECT_TRUE(list.Check(true, nullptr));
+    EXPECT_TRUE(list.Check(true, nullptr, nullptr));
     EXPECT_TRUE(Listed("KLIVEN NOTICE NUMBER 2800"));
     // 2810 is a warning, and the check passes.
     EXPECT_TRUE(Listed("KLIVEN WARNING NUMBER 2810"));
 
     m->Stage(2).SetUnitWeightOption(0);
-    EXPECT_FALSE(list.Check(true, nullptr));
+    EXPECT_FALSE(list.Check(true, nullptr, nullptr));
     EXPECT_TRUE(Listed("KLIVEN ERROR NUMBER 3545\nERROR IN MATERIAL PROPERTY INPUT DATA\n"
                        "No unit weight option for material 5 - stage 2\n"));
 }

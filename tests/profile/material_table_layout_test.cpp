@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/graphics.h"
+#include "graphics/render_context.h"
 #include "platform/recording_dc.h"
 #include "profile/material_properties.h"
 
@@ -36,7 +37,8 @@ TEST(MaterialTableLayout, OnlyTheInsideOfTheTableAndItsGridLinesAreHit) {
     s_PickType pick{0, 0, 1};
     Layout::s_GridLineHit hit;
     EXPECT_FALSE(data.TableLayout(1).HitTestBox(pick));
-    EXPECT_FALSE(data.TableLayout(2).HitTestGridLines(pick, hit));
+    EXPECT_FALSE(data.TableLayout(2).HitTestGridLines(
+        RenderContext::Conversions(Cpp_Graphics::ViewMappingInUse()), pick, hit));
     EXPECT_EQ(pick.found, 0);
 
     Layout layout;
@@ -53,23 +55,30 @@ TEST(MaterialTableLayout, OnlyTheInsideOfTheTableAndItsGridLinesAreHit) {
         EXPECT_EQ(p.segmentNumber, inside ? 0 : 3);
     }
 
-    // Grid lines around the pick's pixel: columns at px - 20, px + 2, px + 20; rows at py - 10,
-    // py + 30.
+    // Grid lines around the pick's pixel on the view that was clicked, whose mapping is not the
+    // registered view's: columns at px - 20, px + 2, px + 20; rows at py - 10, py + 30.
+    Cpp_Graphics::ViewMapping clicked = Cpp_Graphics::ViewMappingInUse();
+    clicked.xScale = 3.0;
+    clicked.yScale = -3.0;
+    clicked.xOffset = 200.0;
+    clicked.yOffset = 400.0;
+    const RenderContext conversions = RenderContext::Conversions(clicked);
     s_PickType at{3, 4, 1};
-    const auto px = Cpp_Graphics::WorldToPixel(at.x, at.y);
+    const auto px = conversions.WorldToPixel(at.x, at.y);
+    ASSERT_NE(px, Cpp_Graphics::WorldToPixel(at.x, at.y));
     layout.SetGridLines({px.x - 20, px.x + 2, px.x + 20}, {px.y - 10, px.y + 30});
-    ASSERT_TRUE(layout.HitTestGridLines(at, hit));
+    ASSERT_TRUE(layout.HitTestGridLines(conversions, at, hit));
     EXPECT_EQ(hit.column, 1);
     EXPECT_EQ(hit.row, -1);
     EXPECT_FALSE(hit.border);
     layout.SetGridLines({px.x - 20, px.x + 20}, {px.y - 10, px.y + 4});
-    ASSERT_TRUE(layout.HitTestGridLines(at, hit));
+    ASSERT_TRUE(layout.HitTestGridLines(conversions, at, hit));
     EXPECT_EQ(hit.row, 1);
     EXPECT_EQ(hit.column, -1);
     EXPECT_TRUE(hit.border);
     layout.SetGridLines({px.x - 20, px.x + 20}, {px.y + 6, px.y + 30});  // 6 pixels away
     s_PickType miss{3, 4, 1};
-    EXPECT_FALSE(layout.HitTestGridLines(miss, hit));
+    EXPECT_FALSE(layout.HitTestGridLines(conversions, miss, hit));
 }
 
 }  // namespace

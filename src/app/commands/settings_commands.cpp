@@ -26,8 +26,10 @@ void AddSettingsCommands(CommandTable& table) {
         RunDialogCommand(Cpp_KlivenSettings::SettingsSheetSlot(),
                          &Cpp_KlivenSettings::EditSettings);
     });
-    table.Add(ID_SELECTED_ITEM_OPTIONS, [](MainFrame&) {
-        RunDialogCommand(SelectionOptionsDialogSlot(), &EditSelectedItemOptions);
+    table.Add(ID_SELECTED_ITEM_OPTIONS, [](MainFrame& f) {
+        s_NudgeOptions& options = f.Tools().Tool<SelectionNudge>().NudgeOptions();
+        RunDialogCommand(SelectionOptionsDialogSlot(),
+                         [&options] { return EditSelectedItemOptions(options); });
     });
     // The unit system is written into the document: a change of it is a change of the
     // document, and the values that follow the units take those of the new system.

@@ -130,13 +130,7 @@ bool ApplyPendingMoveToPoint(const s_PendingMove& m, s_tagTypePointXY& point) {
 
 void EndPendingStep(const ToolContext& context) {
     context.SetCursorMode(CursorModeNone);
-    ClearPromptBar();
-    ClearToolTip();
-    const ViewInputHost* view = context.View();
-    if (view && view->EditMode() == EditModeSelect)
-        ShowSelectModePromptAfterStep(view, context.Selection());  // the moved item as it now is
-    else if (view)
-        SetToolPrompt(true, view->EditMode(), {});
+    ShowPromptAtRest(context);  // in select mode the moved item as it now is
 }
 
 bool PendingMoves::StartPendingMoveToLine(const ToolContext& context, bool parallel,

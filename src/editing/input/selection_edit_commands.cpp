@@ -218,7 +218,8 @@ bool NudgeKey(const ToolContext& context, int key) {
     bool repaint = false;
     BeginEdits(context);
     const bool moved =
-        list.NudgeSelection(context.Bars(), context.Mapping().Conversions(), dx, dy, repaint);
+        list.NudgeSelection(context.Bars(), context.Mapping().Conversions(),
+                            context.Tool<SelectionNudge>().NudgeOptions(), dx, dy, repaint);
     Report(view, kind, moved, true, OneEditDrawn(context));
     if (moved) ShowEditedSelectionPrompt(view, list);
     return true;

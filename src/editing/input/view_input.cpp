@@ -528,8 +528,13 @@ bool EscapeKey(ViewInputHost& view, bool shift, bool& redraw) {
     // The tool tip of the step does not outlive it.
     if (mode != CursorModeNone) view.SetToolTip("");
     EndSelectionDrag(context, mode, false, view.EditMode() == EditModeSelect);
-    // A step of an item ended: the bar of the last selected item, or none.
+    // A step that Escape ended leaves the view at rest whatever the step showed: its prompt goes
+    // and the status line says the tool's own. The navigation steps show none and leave the
+    // prompt of a step they interrupted.
     const bool navigation = mode >= CursorModeZoomWindow && mode <= CursorModeZoomOut;
+    if (mode != CursorModeNone && !navigation && context.CursorMode() == CursorModeNone)
+        ShowPromptAtRest(context);
+    // A step of an item ended: the bar of the last selected item, or none.
     if (mode != CursorModeNone && !navigation && view.EditMode() == EditModeSelect &&
         context.Selection().IsEmpty())
         view.HideCurrentToolBar();

@@ -181,6 +181,19 @@ void ShowSelectModePromptAfterStep(const ViewInputHost* view, Cpp_SelectionList&
     ShowSelectionPrompt(list);
 }
 
+void ShowPromptAtRest(const ToolContext& context) {
+    ClearPromptBar();
+    ClearToolTip();
+    ViewInputHost* view = context.View();
+    if (!view) return;
+    if (view->EditMode() == EditModeSelect) {
+        ShowSelectModePromptAfterStep(view, context.Selection());
+        return;
+    }
+    ToolContext atRest = context;
+    ShowToolPrompt(atRest, view->EditMode());
+}
+
 int SelectAtClick(const ToolContext& context, s_PixelPoint click, double x, double y, bool shift) {
     ViewInputHost& view = *context.View();
     Cpp_SelectionList& current = context.Selection();

@@ -34,6 +34,10 @@ void ShowSelectionPrompt(Cpp_SelectionList& list);
 // item of the list when it still exists, else the prompt of an empty selection. Other modes (or
 // no view): nothing.
 void ShowSelectModePromptAfterStep(const ViewInputHost* view, Cpp_SelectionList& list);
+// The view at rest after a step of any mode ended: the step's prompt and tool tip gone, and the
+// status line the prompt of the tool of the view's edit mode as the tool stands now (in select
+// mode as ShowSelectModePromptAfterStep says; empty without a tool).
+void ShowPromptAtRest(const ToolContext& context);
 
 // The click of select mode at the world point (x, y); Shift adds to the selection. The number
 // of candidates the click found: 0, 1 (selected, also when one moveable point stood among

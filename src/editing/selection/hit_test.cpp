@@ -160,15 +160,18 @@ constexpr int kAnyKind = -1;
 // accepted.
 class HitRun {
 public:
-    HitRun(Cpp_SelectionList& list, Cpp_Kliven4DataSet* ds, double x, double y, double tolerance,
-           bool pointsOnly, bool segmentsOnly, bool pointOriented = false)
-        : list_(list), ds_(ds), pointsOnly_(pointsOnly), segmentsOnly_(segmentsOnly),
-          pointOriented_(pointOriented), empty_(list.IsEmpty()),
+    HitRun(Cpp_SelectionList& list, Cpp_Kliven4DataSet* ds, double x, double y,
+           const RenderContext& conversions, bool pointsOnly, bool segmentsOnly,
+           bool pointOriented = false)
+        : list_(list), ds_(ds), conversions_(conversions), pointsOnly_(pointsOnly),
+          segmentsOnly_(segmentsOnly), pointOriented_(pointOriented), empty_(list.IsEmpty()),
           restrictTo_(empty_ ? 0 : list.GetNth(1)->GetType()) {
         pick_.x = x;
         pick_.y = y;
-        pick_.tolerance = tolerance;
+        pick_.tolerance = PickToleranceInWorld(conversions);
     }
+    // The view's conversions the pick was given.
+    const RenderContext& Conversions() const { return conversions_; }
 
     // The class and pick flag allow the kind; in the point-oriented test the pick flag and
     // the kind of the first listed item (the phases of the test take the classes), so that
@@ -224,6 +227,7 @@ public:
     s_PickType pick_;
     Cpp_SelectionList& list_;
     Cpp_Kliven4DataSet* ds_;
+    const RenderContext& conversions_;
     const bool pointsOnly_, segmentsOnly_, pointOriented_;
     // The point-oriented test: the list's state before it, and what it found.
     const bool empty_;
@@ -252,13 +256,14 @@ void PickConstructionSegments(HitRun& run) {
 
 // The material property table of a stage where it is shown: a grid line (kind 70, with its
 // column or row and whether it is a border) or else the inside of the table (kind 71).
-bool PickMaterialTable(Cpp_Kliven4DataSet* ds, int stage, s_PickType& pick, Cpp_Selection& s) {
+bool PickMaterialTable(const RenderContext& conversions, Cpp_Kliven4DataSet* ds, int stage,
+                       s_PickType& pick, Cpp_Selection& s) {
     Cpp_MaterialPropertyData& materials = ds->MaterialData();
     if (!materials.GetShowTable(stage)) return false;
     const Cpp_MaterialTableLayout& table = materials.TableLayout(stage);
     Cpp_MaterialTableLayout::s_GridLineHit line;
     s_SelectionReferences r;
-    if (table.HitTestGridLines(pick, line)) {
+    if (table.HitTestGridLines(conversions, pick, line)) {
         r.number1 = line.row;
         r.number2 = line.column;
         r.number3 = line.border ? 1 : 0;
@@ -836,7 +841,8 @@ public:
                          kAnyKind))
             return;
         for (int stage : active)
-            if (Cpp_Selection s; run.Vacant() && PickMaterialTable(ds, stage, run.Fresh(), s))
+            if (Cpp_Selection s;
+                run.Vacant() && PickMaterialTable(run.Conversions(), ds, stage, run.Fresh(), s))
                 run.Take(s);
     }
 
@@ -1038,7 +1044,7 @@ private:
 bool Cpp_SelectionList::SelectItemAtPoint(const RenderContext& conversions, Cpp_Kliven4DataSet* ds,
                                           double x, double y, bool ignoreFilter, bool pointsOnly,
                                           bool segmentsOnly) {
-    HitRun run(*this, ds, x, y, PickToleranceInWorld(conversions), pointsOnly, segmentsOnly);
+    HitRun run(*this, ds, x, y, conversions, pointsOnly, segmentsOnly);
     const FilterSuspension suspension(*this, ignoreFilter);
     if (!ds) {
         for (const s_PickRow& row : kPicks)
@@ -1057,7 +1063,7 @@ bool Cpp_SelectionList::SelectPointAtPoint(const RenderContext& conversions, Cpp
     if (!addMode_) ClearAndErase();
     if (!ds) return false;
     const FilterSuspension suspension(*this, ignoreFilter);
-    HitRun run(*this, ds, x, y, PickToleranceInWorld(conversions), pointsOnly, segmentsOnly, true);
+    HitRun run(*this, ds, x, y, conversions, pointsOnly, segmentsOnly, true);
     HitPicker picker(run, ds, x, y);
     // The segments and the others are tried when no point was found (decided once).
     bool laterPhases = false;

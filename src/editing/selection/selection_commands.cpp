@@ -4,7 +4,6 @@
 #include "editing/selection/selection_kinds.h"
 #include "editing/selection/selection_list.h"
 #include "model/data_set.h"
-#include "model/program_state.h"
 #include "platform/services.h"
 #include "registry/display_selections.h"
 
@@ -146,23 +145,9 @@ bool DeleteTrianglesOutsideMaterial(Cpp_SelectionList& list) {
     return FirstItemOperation(list, &Cpp_Selection::DeleteTrianglesOutsideMaterial, false);
 }
 
-namespace {
-
-void ResetNudgeOptions() { NudgeOptions() = s_NudgeOptions(); }
-
-}  // namespace
-
-s_NudgeOptions& NudgeOptions() {
-    static s_NudgeOptions* options = [] {
-        AddProgramStateReset(&ResetNudgeOptions);
-        return new s_NudgeOptions;
-    }();
-    return *options;
-}
-
-bool EditSelectedItemOptions() {
-    s_NudgeOptions copy = NudgeOptions();
+bool EditSelectedItemOptions(s_NudgeOptions& options) {
+    s_NudgeOptions copy = options;
     if (!SelectionOptionsDialogSlot().Get().Run(copy)) return false;
-    NudgeOptions() = copy;
+    options = copy;
     return true;
 }

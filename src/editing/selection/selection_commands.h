@@ -29,7 +29,16 @@ struct s_NudgeOptions {
     int mode = 1;
     double distance = 1.0;
 };
-s_NudgeOptions& NudgeOptions();
+// The nudge options of the select tool, which inherits them, so that the view's arrow keys find
+// them through the context (context.Tool<SelectionNudge>()) without including the tools.
+class SelectionNudge {
+public:
+    s_NudgeOptions& NudgeOptions() { return nudge_; }
+    const s_NudgeOptions& NudgeOptions() const { return nudge_; }
+
+private:
+    s_NudgeOptions nudge_;
+};
 // The "Selection Options" dialog: answers false on Cancel.
 class SelectionOptionsDialog {
 public:
@@ -38,4 +47,4 @@ public:
 };
 DialogSlot<SelectionOptionsDialog>& SelectionOptionsDialogSlot();
 // "Selected Item Options": the dialog on a copy of the options; OK stores them (true).
-bool EditSelectedItemOptions();
+bool EditSelectedItemOptions(s_NudgeOptions& options);

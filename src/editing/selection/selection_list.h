@@ -26,6 +26,7 @@ struct DevicePoint;
 }  // namespace platform
 class ToolContext;
 class RenderContext;
+struct s_NudgeOptions;
 struct ToolDialogBars;
 class ViewInputHost;
 
@@ -109,11 +110,12 @@ public:
     bool DeleteRadiusDefinitions();
     bool DeleteConstructionCircles();
     // The arrow-key nudge of every item by the key step (dx, dy each -1, 0 or 1), in pixels or
-    // the nudge distance (selection_commands.h), pixels those of the conversions given (the
-    // view's mapping), the first item's bar among bars following it. repaint as for
+    // the nudge distance as the options say (the select tool's, selection_commands.h), pixels
+    // those of the conversions given (the view's mapping), the first item's bar among bars
+    // following it. repaint as for
     // Cpp_Selection::Nudge; true when any item moved.
-    bool NudgeSelection(ToolDialogBars& bars, const RenderContext& conversions, int dx, int dy,
-                        bool& repaint);
+    bool NudgeSelection(ToolDialogBars& bars, const RenderContext& conversions,
+                        const s_NudgeOptions& options, int dx, int dy, bool& repaint);
     // The scale dialog of the first item's kind (distributed loads, line loads,
     // reinforcement); false when empty.
     bool HandleScaleHotKey() const;

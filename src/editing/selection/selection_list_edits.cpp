@@ -125,9 +125,9 @@ bool Cpp_SelectionList::DeleteConstructionCircles() {
 }
 
 bool Cpp_SelectionList::NudgeSelection(ToolDialogBars& bars, const RenderContext& conversions,
-                                       int dx, int dy, bool& repaint) {
+                                       const s_NudgeOptions& options, int dx, int dy,
+                                       bool& repaint) {
     repaint = false;
-    const s_NudgeOptions& options = NudgeOptions();
     const auto sign = [](int v) { return v < 0 ? -1.0 : v > 0 ? 1.0 : 0.0; };
     double stepX = 0, stepY = 0;
     if (options.mode == 1) {

@@ -226,7 +226,7 @@ void ChangeLengthClick(s_InputCall& c) {
 void ChangeSlopeClick(s_InputCall& c) {
     EditClick(c, [&](LineTool& tool) { return tool.ChangeSlopeClick(c.raw.x, c.raw.y); });
 }
-void ChangeSlopeEscape(s_InputCall& c) {
+void EditStepEscape(s_InputCall& c) {
     if (LineTool* tool = RunningLineTool(c.context)) tool->CancelEditTool();
 }
 void ExtendDirectionClick(s_InputCall& c) {

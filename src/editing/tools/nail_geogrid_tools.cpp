@@ -467,6 +467,11 @@ bool DragBand(const ToolContext& context, s_tagTypePointXY& head, s_tagTypePoint
     return true;
 }
 
+void CancelDrag(const ToolContext& context) {
+    Stepping(context).drag = {};
+    EndStep(context);
+}
+
 bool DropDrag(const ToolContext& context, const s_tagTypePointXY& click) {
     Cpp_Kliven4DataSet* dataSet = context.DataSet();
     PlacingTool& tool = Stepping(context);
@@ -510,7 +515,7 @@ const s_CursorModeRow kNailGeogridToolsSteps[] = {
      48,
      "Reinforcement placement",
      {R(PlacementClick), R(PlacementBandMove), R(PlacementEnter), R(PlacementEscape), H, H}},
-    {109, 109, "Move (\"Drag\") Item", {R(DragDrop), R(DragBandMove), D, H, H, H}},
+    {109, 109, "Move (\"Drag\") Item", {R(DragDrop), R(DragBandMove), D, R(DragEscape), H, H}},
 };
 
 }  // namespace
@@ -559,7 +564,7 @@ const s_CursorModeRow kGeogridSteps[] = {
      47,
      "Reinforcement placement",
      {R(PlacementClick), R(PlacementBandMove), R(PlacementEnter), R(PlacementEscape), H, H}},
-    {108, 108, "Move (\"Drag\") Item", {R(DragDrop), R(DragBandMove), D, H, H, H}},
+    {108, 108, "Move (\"Drag\") Item", {R(DragDrop), R(DragBandMove), D, R(DragEscape), H, H}},
 };
 
 }  // namespace

@@ -132,6 +132,8 @@ bool DragBand(const ToolContext& context, s_tagTypePointXY& head, s_tagTypePoint
 // The drop on the context's data set; true when the item moved. Cursor mode 0 whatever the
 // outcome.
 bool DropDrag(const ToolContext& context, const s_tagTypePointXY& click);
+// Escape: the drag ends and the item stays where it was; cursor mode 0.
+void CancelDrag(const ToolContext& context);
 
 void ResetNailGeogridTools();
 

@@ -406,7 +406,7 @@ const s_CursorModeRow kRadiusToolSteps[] = {
      "Tangent line entry",
      {R(TangentPointClick), R(TangentPointMove), R(TangentPointEnter), R(TangentEscape),
       R(TangentUndo), R(TangentFinish)}},
-    {88, 88, "Add Point at End", {N, D, R(TangentAddAtEndEnter), H, H, H}},
+    {88, 88, "Add Point at End", {N, D, R(TangentAddAtEndEnter), R(AddAtEndCancel), H, H}},
     {97,
      97,
      "Move (\"Drag\") Item",

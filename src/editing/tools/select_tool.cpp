@@ -81,17 +81,17 @@ const s_CursorModeRow kSelectToolSteps[] = {
      "Insert Point",
      {R(InsertClick), R(InsertMove), R(InsertEnter), R(InsertCancel), R(InsertCancel), H}},
     {122, 122, "Move to Line Parallel", {R(ParallelReferenceClick), D, D, R(ParallelEscape), H, H}},
-    {123, 123, "Adjust end of segment", {R(AdjustEndClick), D, D, H, H, H}},
+    {123, 123, "Adjust end of segment", {R(AdjustEndClick), D, D, R(EditStepEscape), H, H}},
     {125, 125, "Move Point a Distance", {R(MoveFromPointClick), D, D, R(EndStep), H, H}},
     {126, 126, "Move Point a Distance", {R(MoveFromLineClick), D, D, R(EndStep), H, H}},
-    {127, 127, "Move Point a Distance", {R(MoveModeThreeFourClick), D, D, H, H, H}},
+    {127, 127, "Move Point a Distance", {R(MoveModeThreeFourClick), D, D, R(EndStep), H, H}},
     {128, 128, "Move to Line", {R(MoveToLineTargetClick), D, D, R(EndStep), H, H}},
     {129, 129, "Move to Line", {R(MoveToLineReferenceClick), D, D, R(EndStep), H, H}},
     {132, 134, "Split Line", {R(SplitClick), R(SplitMove), R(SplitEnter), R(SplitEscape), H, H}},
     {136, 136, "Snap Horizontally", {R(SnapLineClick), D, D, R(EndStep), H, H}},
     {137, 137, "Snap to Point", {R(SnapPointClick), D, D, R(EndStep), H, H}},
-    {139, 139, "Change segment length", {R(ChangeLengthClick), D, D, H, H, H}},
-    {140, 140, "Change segment slope", {R(ChangeSlopeClick), D, D, R(ChangeSlopeEscape), H, H}},
+    {139, 139, "Change segment length", {R(ChangeLengthClick), D, D, R(EditStepEscape), H, H}},
+    {140, 140, "Change segment slope", {R(ChangeSlopeClick), D, D, R(EditStepEscape), H, H}},
 };
 
 // The program's own tool starts each test and each new program state afresh.
@@ -100,6 +100,7 @@ void ResetProgramSelectTool() {
     tool.ResetPendingMove();
     tool.ResetRescaling();
     tool.ResetRenumbering();
+    tool.NudgeOptions() = {};
 }
 const bool g_selectToolResetAdded = (AddProgramStateReset(&ResetProgramSelectTool), true);
 

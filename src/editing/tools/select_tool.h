@@ -6,18 +6,20 @@
 #include "editing/base/rescale_coordinates.h"
 #include "editing/input/pending_moves.h"
 #include "editing/input/tool.h"
+#include "editing/selection/selection_commands.h"
 #include "editing/tools/results_text_tool.h"
 
 // The tool of edit mode 1 and the steps of the edit commands on selected items, with the move
 // under way of "Move Point a Distance" and "Move to Line" (its PendingMoves); the
 // factor-of-safety text, a selected item, is placed with its ResultsTextTool. It also holds the
 // view's own steps on picked points and lines of any mode: "Rescale coordinates" and the
-// renumbering of lines by clicks.
+// renumbering of lines by clicks. It keeps the arrow keys' nudge options (its SelectionNudge).
 class SelectTool final : public Tool,
                          public ResultsTextTool,
                          public PendingMoves,
                          public CoordinateRescaling,
-                         public RenumberLines {
+                         public RenumberLines,
+                         public SelectionNudge {
 public:
     SelectTool();
     s_ToolInputs Inputs(int editMode) const override;

@@ -101,6 +101,13 @@ void DragBandMove(s_InputCall& call) {
     if (DragBand(call.context, head, end)) ShowBand(call, head, end);
 }
 
+// The item stays where it was; the view drawn again shows it highlighted as before the drag.
+void DragEscape(s_InputCall& call) {
+    EraseBand(call);
+    CancelDrag(call.context);
+    call.redraw = true;
+}
+
 void DragDrop(s_InputCall& call) {
     EraseBand(call);
     const bool moved = DropDrag(call.context, call.snapped);

@@ -57,7 +57,7 @@ namespace view_input_ops {
 void DistancePick(s_InputCall& call);
 void DistanceEscape(s_InputCall& call);
 // The nail and geogrid tools: the first click and Enter of edit modes 19 and 20, the placing
-// steps (cursor modes 47, 48) and the drop of a drag (108, 109).
+// steps (cursor modes 47, 48) and the drop and Escape of a drag (108, 109).
 void NailToolClick(s_InputCall& call);
 void GeogridToolClick(s_InputCall& call);
 void NailToolEnter(s_InputCall& call);
@@ -69,6 +69,7 @@ void PlacementEnter(s_InputCall& call);
 void PlacementEscape(s_InputCall& call);
 void DragBandMove(s_InputCall& call);
 void DragDrop(s_InputCall& call);
+void DragEscape(s_InputCall& call);
 // The point tools of a polyline (line_tool_rows.cpp): adding a point at an end (cursor modes
 // 81 to 84), dragging a point (89, 92 to 94), dragging a segment (102), inserting a point on a
 // segment (112, 114, 115, 117). A completion marks the document modified.
@@ -89,10 +90,11 @@ void DragSegmentMove(s_InputCall& call);
 void DragSegmentCancel(s_InputCall& call);
 // The editing tools' clicks and Escapes: change length (139) and slope (140), the direction of
 // an extension (111; Escape also in 110), the end to adjust (123; Escape while choosing the
-// line, 122).
+// line, 122). EditStepEscape ends the step of a change of length or slope or of the end to
+// adjust.
 void ChangeLengthClick(s_InputCall& call);
 void ChangeSlopeClick(s_InputCall& call);
-void ChangeSlopeEscape(s_InputCall& call);
+void EditStepEscape(s_InputCall& call);
 void ExtendDirectionClick(s_InputCall& call);
 void ExtendEscape(s_InputCall& call);
 void AdjustEndClick(s_InputCall& call);
