@@ -67,6 +67,13 @@ void Unblock(int signal) {
     pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
 }
 
+void SetDefaultAction(int signal) {
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    sigaction(signal, &byDefault, nullptr);
+}
+
 // Ends the program by the signal as it would have ended without this ending: the signal's
 // earlier action comes back and the signal is raised again.
 void EndAs(int signal) {
@@ -76,12 +83,7 @@ void EndAs(int signal) {
             sigaction(signal, &previousActions[i], nullptr);
             restored = true;
         }
-    if (!restored) {
-        struct sigaction byDefault {};
-        byDefault.sa_handler = SIG_DFL;
-        sigemptyset(&byDefault.sa_mask);
-        sigaction(signal, &byDefault, nullptr);
-    }
+    if (!restored) SetDefaultAction(signal);
     Unblock(signal);
     ::raise(signal);
 }
@@ -95,10 +97,7 @@ void EndAs(int signal) {
 // the program all the same.
 void OnWatchdog(int) {
     Say("dravonet: the recovery file took too long to write; the program ends without it.\n");
-    struct sigaction byDefault {};
-    byDefault.sa_handler = SIG_DFL;
-    sigemptyset(&byDefault.sa_mask);
-    sigaction(SIGABRT, &byDefault, nullptr);
+    SetDefaultAction(SIGABRT);
     Unblock(SIGABRT);
     ::raise(SIGABRT);
     ::_exit(134);

@@ -147,6 +147,17 @@ TEST(IniProfile, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
     EXPECT_EQ(ReadFile(dir.Path() / "blocker"), "x");
 }
 
+// What a profile on FILE makes of it: whether a key was read, why the file was refused, then
+// whether a key set after it was written, and why not: "empty|REFUSED|refused|FAILURE".
+std::string ReadSetAndFlush(const std::filesystem::path& file) {
+    platform::IniProfile profile(file);
+    const bool empty = !profile.GetString("Settings", "Units Type");
+    profile.SetString("Settings", "Units Type", "2");
+    const bool written = profile.Flush();
+    return (empty ? "empty|" : "read|") + profile.Refused() +
+           (written ? "|written|" : "|refused|") + profile.FlushFailure();
+}
+
 // Regression: a settings file that was a named pipe held the start for good (its opening waited
 // for a writer, and the program never got to its window), and one linked to /dev/zero was read
 // without end. A name that is not a regular file is neither read nor written over: the profile
@@ -180,12 +191,7 @@ TEST(IniProfile, ANameThatIsNotARegularFileIsRefusedAtOnce) {
             ::alarm(5);
             const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             ::dup2(fd, 2);
-            platform::IniProfile profile(c.file);
-            const bool empty = !profile.GetString("Settings", "Units Type");
-            profile.SetString("Settings", "Units Type", "2");
-            const bool written = profile.Flush();
-            WriteFile(outcome, (empty ? "empty|" : "read|") + profile.Refused() +
-                                   (written ? "|written|" : "|refused|") + profile.FlushFailure());
+            WriteFile(outcome, ReadSetAndFlush(c.file));
             ::_exit(0);
         }
         int status = 0;
@@ -231,13 +237,8 @@ TEST(IniProfile, AFileThatCannotBeReadIsNeitherReadNorWrittenOver) {
             const auto log = dir.Path() / "stderr";
             const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             ::dup2(fd, 2);
-            platform::IniProfile profile(c.file);
-            const bool empty = !profile.GetString("Settings", "Units Type");
-            profile.SetString("Settings", "Units Type", "2");
-            const bool written = profile.Flush();
-            return (empty ? "empty|" : "read|") + profile.Refused() +
-                   (written ? "|written|" : "|refused|") + profile.FlushFailure() + "|" +
-                   ReadFile(log);
+            const std::string outcome = ReadSetAndFlush(c.file);  // before its stderr is read
+            return outcome + "|" + ReadFile(log);
         });
         if (!result) GTEST_SKIP() << "the rights of an ordinary user could not be taken";
         EXPECT_EQ(*result, "empty|" + c.why + ".|refused|it could not be read: " + c.why +
