@@ -9,12 +9,14 @@
 #include "core/command_ids.h"
 #include "core/cursor_mode.h"
 #include "core/selection_kind_ids.h"
+#include "core/tool_option_dialogs.h"
 #include "dialogs/dialog_bar_widget.h"
 #include "dialogs/status_text.h"
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/base/cursor_modes.h"
 #include "editing/base/line_editing_dialogs.h"
 #include "editing/input/tool.h"
+#include "editing/input/tool_table.h"
 #include "editing/input/view_selection.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_list.h"
@@ -24,7 +26,9 @@
 #include "support/fake_services.h"
 #include "support/test_support.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
@@ -35,6 +39,7 @@
 #include <QStatusBar>
 #include <QStyleHints>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -43,6 +48,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -598,6 +604,183 @@ TEST_F(ToolBarFrame, EscapeEndsAStepStartedFromAMenuAndTakesItsPromptAway) {
         frame.Doc().SetModifiedFlag(false);
     }
     LineEditingDialogsSlot().Reset();
+    frame.close();
+}
+
+}  // namespace
+
+namespace {
+
+// The search-grid options windows answered with OK as they stand.
+class SearchOptionsAsTheyStand final : public ToolOptionDialogs {
+public:
+    bool CircleSearch1(s_CircleSearch1ToolOptions&) override { return true; }
+    bool CircleSearch2(s_CircleSearch2ToolOptions&) override { return true; }
+};
+
+// A choice of a tool's bar: a list or a group of radio buttons, set as the user sets it.
+struct BarChoice {
+    QComboBox* list = nullptr;
+    QList<QAbstractButton*> radios;
+    int Count() const { return list ? list->count() : static_cast<int>(radios.size()); }
+    int Current() const {
+        if (list) return list->currentIndex();
+        for (int i = 0; i < radios.size(); ++i)
+            if (radios[i]->isChecked()) return i;
+        return 0;
+    }
+    void Set(int i) const {
+        if (list) {
+            list->setCurrentIndex(i);
+            emit list->activated(i);
+        } else {
+            radios[i]->click();
+        }
+    }
+};
+
+std::vector<BarChoice> ChoicesOf(QWidget* bar) {
+    std::vector<BarChoice> choices;
+    if (!bar) return choices;
+    for (QComboBox* list : bar->findChildren<QComboBox*>())
+        if (list->isEnabled() && list->isVisible() && list->count() > 1)
+            choices.push_back({list, {}});
+    for (QButtonGroup* group : bar->findChildren<QButtonGroup*>()) {
+        BarChoice choice;
+        for (QAbstractButton* radio : group->buttons())
+            if (radio->isEnabled() && radio->isVisible()) choice.radios.push_back(radio);
+        if (choice.radios.size() > 1) choices.push_back(choice);
+    }
+    return choices;
+}
+
+// Regression: Escape in the first step of the circle tool (a fixed grid's first corner, a
+// floating grid's radius after its centre) left "Unknown mode of computations" on the status
+// line, and in the tension-crack tool with "Variable" an empty one, because those tools gave
+// their prompt no context once a step had ended. Every tool of the tool table, in each edit
+// mode its buttons set and each setting of its bar's choices that changes its prompt, is walked
+// through the steps that clicks on the drawing and Enter start from rest; Escape in each step
+// leaves the status line with the prompt the tool showed when chosen, never empty.
+TEST_F(ToolBarFrame, EscapeInEveryStepOfEveryToolLeavesItsOwnPromptAtRest) {
+    app::MainFrame& frame = program.Frame();
+    frame.resize(1000, 700);
+    frame.show();
+    frame.InitialUpdate();
+    app::ArrangeSideWindows(frame);
+    testsupport::FakeServices fakes;
+    SearchOptionsAsTheyStand options;
+    ToolOptionDialogsSlot().Set(&options);
+    QApplication::setActiveWindow(&frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    // A window a click opens (a material's, a candidate list) is closed as the user would.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        else if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    closer.start(20);
+    const auto statusLine = [&] {
+        const dialogs::CmStatusText* prompt = frame.PromptWindow();
+        return prompt->isVisible() ? prompt->Text().toStdString()
+                                   : platform::Services().StatusLine().Text();
+    };
+    const auto keys = [&] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus : frame.View();
+    };
+    // Clicked in turn: the slope's face, the air over its crest, the air beyond.
+    const s_tagTypePointXY points[] = {{60, 40}, {100, 65}, {130, 72}};
+    const std::filesystem::path file = config.Path() / "problem.preinput-kliven";
+    for (Tool* tool : AllTools()) {
+        std::filesystem::copy_file(testsupport::ExamplesDir() /
+                                       "reinforced_embankment.preinput-kliven",
+                                   file, std::filesystem::copy_options::overwrite_existing);
+        ASSERT_TRUE(frame.FileOpen(file));
+        for (const s_ToolButton& button : tool->Buttons()) {
+            SCOPED_TRACE(button.name);
+            const s_ToolButton* other = nullptr;
+            for (const s_ToolButton* b : AllToolButtons())
+                if (!other && b->editMode != button.editMode) other = b;
+            // The tool chosen afresh with its bar's choices set; what the status line says then.
+            std::vector<BarChoice> choices;
+            const auto choose = [&](const std::vector<std::pair<int, int>>& setting) {
+                if (frame.Tools().CursorMode() != CursorModeNone)
+                    QTest::keyClick(keys(), Qt::Key_Escape);
+                frame.Action(other->command)->trigger();
+                frame.Action(button.command)->trigger();
+                QApplication::processEvents();
+                for (const auto& [choice, index] : setting) choices[choice].Set(index);
+                return statusLine();
+            };
+            const std::string first = choose({});
+            ASSERT_EQ(frame.GetEditMode(), button.editMode);
+            // Every combination of the settings of the choices that change the prompt; each
+            // setting of another choice (which may change the steps) on its own.
+            choices = ChoicesOf(frame.DialogBarWindow(tool->Bar(button.editMode)));
+            std::vector<std::vector<std::pair<int, int>>> settings{{}}, others;
+            for (int c = 0; c < static_cast<int>(choices.size()); ++c) {
+                const int was = choices[c].Current();
+                bool prompts = false;
+                for (int i = 0; i < choices[c].Count(); ++i) {
+                    choices[c].Set(i);
+                    prompts = prompts || statusLine() != first;
+                }
+                choices[c].Set(was);
+                std::vector<std::vector<std::pair<int, int>>> more;
+                for (int i = 0; i < choices[c].Count(); ++i)
+                    if (!prompts && i != was)
+                        others.push_back({{c, i}});
+                    else if (prompts)
+                        for (const auto& setting : settings) {
+                            more.push_back(setting);
+                            more.back().emplace_back(c, i);
+                        }
+                if (prompts) settings = std::move(more);
+            }
+            settings.insert(settings.end(), others.begin(), others.end());
+            for (const auto& setting : settings) {
+                const std::string fresh = choose(setting);
+                SCOPED_TRACE(fresh);
+                EXPECT_NE(fresh, "");
+                EXPECT_NE(fresh, "Unknown mode of computations");
+                // Each walk of clicks ('c') and Enter ('e') that ends in a step not seen yet,
+                // ended by Escape, and walked further.
+                std::set<int> steps;
+                std::vector<std::string> walks{"c", "e"};
+                while (!walks.empty()) {
+                    const std::string walk = walks.back();
+                    walks.pop_back();
+                    choose(setting);
+                    std::size_t clicks = 0;
+                    for (const char input : walk) {
+                        if (input == 'e') {
+                            QTest::keyClick(keys(), Qt::Key_Return);
+                            continue;
+                        }
+                        const s_PixelPoint at =
+                            frame.Tools().Mapping().ToDevice(points[clicks++ % std::size(points)]);
+                        QTest::mouseClick(frame.View(), Qt::LeftButton, {}, QPoint(at.x, at.y));
+                    }
+                    const int step = frame.Tools().CursorMode();
+                    if (step == CursorModeNone || !steps.insert(step).second) continue;
+                    SCOPED_TRACE("step " + std::to_string(step) + " after " + walk);
+                    QTest::keyClick(keys(), Qt::Key_Escape);
+                    QApplication::processEvents();
+                    EXPECT_EQ(frame.Tools().CursorMode(), CursorModeNone);
+                    EXPECT_EQ(statusLine(), fresh);
+                    if (walk.size() < 3) {
+                        walks.push_back(walk + "c");
+                        walks.push_back(walk + "e");
+                    }
+                }
+            }
+        }
+        frame.Doc().SetModifiedFlag(false);
+    }
+    closer.stop();
+    ToolOptionDialogsSlot().Reset();
     frame.close();
 }
 

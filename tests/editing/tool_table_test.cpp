@@ -167,8 +167,8 @@ TEST_F(ToolPromptTest, EachToolShowsItsOwnPrompt) {
         {EditModeSlopeLine, "Left-click to enter first point on slope"},
         {EditModeReinforcement, "Left-click to enter a reinforcement line"},
         {EditModeNoncircular, "Left-click to enter a noncircular surface"},
-        {EditModeNails, ""},
-        {EditModeGeogrids, ""},
+        {EditModeNails, "Enter nail data"},
+        {EditModeGeogrids, "Enter geogrid data"},
         {EditModeNone, ""},
         {EditModeCount, ""},
     };
@@ -287,9 +287,10 @@ TEST_F(ViewInputTest, AToolWorksOnTheBarsSelectionAndDataSetOfItsContext) {
     EXPECT_TRUE(GetCurrentSelection().IsEmpty());
     EXPECT_EQ(Cpp_Kliven4Data::CurrentDataSetOrNull(), nullptr);
     // The select tool's prompt names the context's last selected item.
-    EXPECT_TRUE(ToolForEditMode(EditModeSelect)->PromptContext(context).itemPicked);
+    EXPECT_TRUE(ToolForEditMode(EditModeSelect)->PromptContext(context, EditModeSelect).itemPicked);
     ToolContext program(&host);
-    EXPECT_FALSE(ToolForEditMode(EditModeSelect)->PromptContext(program).itemPicked);
+    EXPECT_FALSE(
+        ToolForEditMode(EditModeSelect)->PromptContext(program, EditModeSelect).itemPicked);
 
     // A point typed with Shift goes to the context's bar.
     for (CmDialogBarProfileTool* bar : {&bars.profile, &TheToolBars().profile}) {

@@ -35,9 +35,6 @@ struct s_ToolSteps {
     int slipSurfaceShape = -1;
     // A step before the switch (also when the tool is active already; false stops).
     bool (*prepare)(MainFrame&) = nullptr;
-    // The placing tools: the button's status text ("Enter geogrid data") is the status once
-    // chosen, in place of the tool's prompt unless that asks for something first.
-    bool namedInStatus = false;
 };
 
 const s_ToolSteps kToolSteps[] = {
@@ -46,8 +43,6 @@ const s_ToolSteps kToolSteps[] = {
     {ID_ENTER_RADIUS_INFORMATION, false, -1, PrepareRadiusTool},
     {ID_ENTER_TENSION_CRACK, true},
     {ID_ENTER_WATER_IN_CRACK, true},
-    {ID_ENTER_NAIL_DATA, false, -1, nullptr, true},
-    {ID_ENTER_GEOGRID_DATA, false, -1, nullptr, true},
 };
 
 const s_ToolSteps& StepsOf(int id) {
@@ -57,29 +52,11 @@ const s_ToolSteps& StepsOf(int id) {
     return none;
 }
 
-// The status-line text of a button: its tip up to the line end.
-std::string ButtonStatusText(const s_ToolButton& button) {
-    const std::string tip = button.tip;
-    return tip.substr(0, tip.find('\n'));
-}
-
-// What the status line says once a tool is active: its prompt, or a placing tool's status text
-// when its prompt asks for nothing first.
-void ShowToolStatus(int editMode, ToolContext& context) {
-    ShowToolPrompt(context, editMode);
-    if (!platform::Services().StatusLine().Text().empty()) return;
-    for (const s_ToolButton* button : AllToolButtons())
-        if (button->editMode == editMode && StepsOf(button->command).namedInStatus) {
-            platform::Services().StatusLine().SetText(ButtonStatusText(*button));
-            return;
-        }
-}
-
 }  // namespace
 
 void ShowActiveToolStatus(MainFrame& frame) {
     ToolContext context = frame.Tools();
-    ShowToolStatus(frame.GetEditMode(), context);
+    ShowToolPrompt(context, frame.GetEditMode());
 }
 
 namespace {
@@ -118,10 +95,7 @@ void ChooseTool(MainFrame& frame, const s_ToolButton& button) {
     }
     if (!frame.SetEditMode(button.command)) return;
     ToolContext context = frame.Tools();
-    if (steps.namedInStatus)
-        ShowToolStatus(button.editMode, context);
-    else if (Tool* chosen = ToolForEditMode(button.editMode))
-        chosen->Chosen(context, button.editMode);
+    if (Tool* chosen = ToolForEditMode(button.editMode)) chosen->Chosen(context, button.editMode);
 }
 
 }  // namespace

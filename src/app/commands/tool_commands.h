@@ -18,8 +18,7 @@ int EditModeForCommand(int command);
 // The tool commands, one per tool button, in the order their buttons are pressed and released.
 std::span<const int> ToolCommandIds();
 
-// The status line says again what the frame's active tool does: its prompt, or for a placing
-// tool whose prompt asks for nothing first its button's status text ("Enter geogrid data").
+// The status line says again what the frame's active tool does: its prompt.
 void ShowActiveToolStatus(MainFrame& frame);
 
 }  // namespace app

@@ -4,6 +4,8 @@
 
 #include "editing/bars/dialog_bar.h"
 
+#include <functional>
+
 // Mode index 0 "Individual", 1 "Search"; fixity index 0 "Fixed", 1 "Moveable - Angle Spec'd",
 // 2 "Moveable - Angle Comp'd". The angle can be typed only for fixity 1; the fixity and angle
 // are shown only for a search.
@@ -82,6 +84,8 @@ public:
                       double unitWeight);
     void SetCrackOrWaterMode(bool crackMode);
     void FocusXEdit() { FocusControl(IdX); }
+    // The user changed the kind (Constant or Variable, depth or elevation).
+    std::function<void()> onKindChanged;
 
     int variable_ = 0;
     int depthOrElevation_ = 0;

@@ -321,9 +321,12 @@ public:
     // Adds what the tool draws over the data while it runs to the painting of the view (a
     // second call adds nothing).
     virtual void RegisterDrawing() const {}
-    // What its standard prompt depends on now (the last selected item, the circle bar's mode).
-    virtual s_ToolPromptContext PromptContext(ToolContext& context) const {
+    // What its standard prompt in `editMode` depends on now (the last selected item, the mode of
+    // the computations, the crack bar's kind): the prompt it shows when chosen is the prompt it
+    // shows at rest after any step.
+    virtual s_ToolPromptContext PromptContext(ToolContext& context, int editMode) const {
         (void)context;
+        (void)editMode;
         return {};
     }
     // Its standard prompt on the status line.

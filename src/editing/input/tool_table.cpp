@@ -152,7 +152,8 @@ void SetToolPrompt(bool view, int editMode, const s_ToolPromptContext& context) 
 
 void ShowToolPrompt(ToolContext& context, int editMode) {
     const Tool* tool = ToolForEditMode(context.Tools(), editMode);
-    SetToolPrompt(true, editMode, tool ? tool->PromptContext(context) : s_ToolPromptContext{});
+    SetToolPrompt(true, editMode,
+                  tool ? tool->PromptContext(context, editMode) : s_ToolPromptContext{});
 }
 
 int ToolBarForMode(int mode) {

@@ -475,11 +475,7 @@ void EndDrag(CircleTool& tool, const ToolContext& context) {
     const ViewInputHost* view = context.View();
     Cpp_Kliven4DataSet* set = context.DataSet();
     if (!view || !set) return;
-    const Cpp_AnalysisComputationData& analysis = *set->AnalysisComputationData();
-    s_ToolPromptContext prompt;
-    prompt.mode = analysis.GetMode();
-    prompt.alternative = analysis.GetFixedSearchGrid().IsLine();
-    SetToolPrompt(true, view->EditMode(), prompt);
+    SetToolPrompt(true, view->EditMode(), CirclePromptContext(*set->AnalysisComputationData()));
 }
 }  // namespace
 
@@ -587,11 +583,15 @@ void CircleTool::CancelRadiusRuleDrag(const ToolContext& context) {
     EndDrag(*this, context);
 }
 
-void ShowCircleToolPrompt(const Cpp_AnalysisComputationData& analysis) {
+s_ToolPromptContext CirclePromptContext(const Cpp_AnalysisComputationData& analysis) {
     s_ToolPromptContext context;
     context.mode = analysis.GetMode();
     context.alternative = analysis.GetFixedSearchGrid().IsLine();
-    SetToolPrompt(true, EditModeCircle, context);
+    return context;
+}
+
+void ShowCircleToolPrompt(const Cpp_AnalysisComputationData& analysis) {
+    SetToolPrompt(true, EditModeCircle, CirclePromptContext(analysis));
 }
 
 bool CircleTool::IsActive() const { return radiusStep.active; }
@@ -686,6 +686,13 @@ bool CircleTool::Exit(ToolContext& context, int) {
     return true;
 }
 
+s_ToolPromptContext CircleTool::PromptContext(ToolContext& context, int) const {
+    Cpp_Kliven4DataSet* dataSet = context.DataSet();
+    const Cpp_AnalysisComputationData* analysis =
+        dataSet ? dataSet->AnalysisComputationData() : nullptr;
+    return analysis ? CirclePromptContext(*analysis) : s_ToolPromptContext{};
+}
+
 void CircleTool::Prompt(const s_ToolPrompt& prompt) const {
     const s_ToolPromptContext& c = prompt.context;
     const bool view = prompt.view;
@@ -708,11 +715,11 @@ void CircleTool::ButtonUp(ToolContext& context, int cursorMode, const s_ViewInpu
         CircleButtonUp(*context.View(), context, in);
 }
 
-void CircleTool::Chosen(ToolContext& context, int) {
+void CircleTool::Chosen(ToolContext& context, int editMode) {
     // The circle bar filled from the data, the prompt of its mode.
     Cpp_Kliven4DataSet* dataSet = context.DataSet();
     Cpp_AnalysisComputationData* analysis = dataSet ? dataSet->AnalysisComputationData() : nullptr;
     if (!analysis) return;
     FillCircleToolBar(context.Bars().circle, *analysis);
-    ShowCircleToolPrompt(*analysis);
+    ShowToolPrompt(context, editMode);
 }

@@ -70,6 +70,9 @@ bool CircleToolBarData(CmDialogBarCircleTool& bar, Cpp_AnalysisComputationData& 
 bool SetGridCornerFromBar(CmDialogBarCircleTool& bar, Cpp_AnalysisComputationData& analysis,
                           bool centre, int cornerIndex);
 
+// What the tool's prompt depends on: the circle mode (mode) and, in the fixed-grid mode, whether
+// the grid is a search line (alternative).
+s_ToolPromptContext CirclePromptContext(const Cpp_AnalysisComputationData& analysis);
 // The tool's prompt on the status line, by the circle mode.
 void ShowCircleToolPrompt(const Cpp_AnalysisComputationData& analysis);
 
@@ -142,6 +145,7 @@ public:
     std::span<const s_CursorModeRow> Steps() const override;
     bool Exit(ToolContext& context, int editMode) override;
     void RegisterDrawing() const override;
+    s_ToolPromptContext PromptContext(ToolContext& context, int editMode) const override;
     void Prompt(const s_ToolPrompt& prompt) const override;
     int Bar(int editMode) const override;
     void ButtonUp(ToolContext& context, int cursorMode, const s_ViewInput& in) override;

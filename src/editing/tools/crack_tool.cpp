@@ -179,9 +179,13 @@ void CrackTool::UpdateToolBarValues(CmDialogBarCrackTool& bar, const Cpp_Crack& 
 void CrackTool::StartTool(CmDialogBarCrackTool& bar, Cpp_Crack& crack, bool crackMode) {
     bar.SetEntryOption(1);
     UpdateToolBarValues(bar, crack, crackMode);
+    // The prompt follows the kind the user chooses in the bar while no step is under way.
+    bar.onKindChanged = [this, &bar, crackMode] {
+        if (!entry.active && !edit.active) ShowToolPrompt(bar, crackMode);
+    };
 }
 
-std::string CrackTool::GetToolPrompt(CmDialogBarCrackTool& bar, bool crackMode) {
+std::string CrackTool::GetToolPrompt(CmDialogBarCrackTool& bar, bool crackMode) const {
     switch (BarKind(bar)) {
     case 1:
         return crackMode ? "Type crack depth and press Enter key to enter depth."
@@ -620,6 +624,12 @@ std::optional<bool> CrackTool::Wheel(ToolContext& context, int cursorMode, int d
         return std::nullopt;
     WheelEditToolValue(context.Bars().crack, delta);
     return true;
+}
+
+s_ToolPromptContext CrackTool::PromptContext(ToolContext& context, int editMode) const {
+    s_ToolPromptContext prompt;
+    prompt.text = GetToolPrompt(context.Bars().crack, editMode == EditModeCrack);
+    return prompt;
 }
 
 void CrackTool::Prompt(const s_ToolPrompt& prompt) const {

@@ -61,12 +61,13 @@ public:
     s_PointEdit edit;
     double wheelStep = 1.0;  // of the wheel and of "Crack Tool Options"
 
-    // The bar's entry option 1, then its values from the crack.
+    // The bar's entry option 1, then its values from the crack; the tool's prompt follows the
+    // bar's kind as the user changes it.
     void StartTool(CmDialogBarCrackTool& bar, Cpp_Crack& crack, bool crackMode);
     // The bar shows the crack's (or the water's) current setting.
     void UpdateToolBarValues(CmDialogBarCrackTool& bar, const Cpp_Crack& crack, bool crackMode);
     // The tool's prompt by the bar's kind.
-    std::string GetToolPrompt(CmDialogBarCrackTool& bar, bool crackMode);
+    std::string GetToolPrompt(CmDialogBarCrackTool& bar, bool crackMode) const;
     // The tool's prompt on the status line.
     void ShowToolPrompt(CmDialogBarCrackTool& bar, bool crackMode);
 
@@ -139,6 +140,8 @@ public:
     std::optional<bool> Wheel(ToolContext& context, int cursorMode, int delta, bool shift,
                               bool control) override;
     void RegisterDrawing() const override;
+    // text: the prompt of the kind the context's crack bar shows (GetToolPrompt).
+    s_ToolPromptContext PromptContext(ToolContext& context, int editMode) const override;
     void Prompt(const s_ToolPrompt& prompt) const override;
     int Bar(int editMode) const override;
     void Chosen(ToolContext& context, int editMode) override;

@@ -24,6 +24,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace {
@@ -531,6 +532,13 @@ void PlacingTool::Reset(ToolContext& context) {
     if (context.View()) context.View()->InvalidateView();
 }
 
+void PlacingTool::Prompt(const s_ToolPrompt& prompt) const {
+    std::string text;
+    for (const s_ToolButton& button : Buttons())
+        if (button.editMode == prompt.editMode) text = button.tip;
+    SetStatusText(prompt.view, text.substr(0, text.find('\n')));
+}
+
 // The button on the main tool bar: command, mode, place, image, name, tip, Shift, Ctrl.
 const s_ToolButton kNailToolButton[] = {
     {ID_ENTER_NAIL_DATA, EditModeNails, 200, "Nl", "Nail data", "Enter nail data\nNail data"},
@@ -586,7 +594,7 @@ std::span<const s_CursorModeRow> GeogridTool::Steps() const { return kGeogridSte
 
 int GeogridTool::Bar(int) const { return BarGeogrids; }
 
-s_ToolPromptContext GeogridTool::PromptContext(ToolContext& context) const {
+s_ToolPromptContext GeogridTool::PromptContext(ToolContext& context, int) const {
     s_ToolPromptContext prompt;
     Cpp_Kliven4DataSet* dataSet = context.DataSet();
     prompt.alternative = !dataSet || dataSet->Geogrids()->Properties().empty();
@@ -594,5 +602,8 @@ s_ToolPromptContext GeogridTool::PromptContext(ToolContext& context) const {
 }
 
 void GeogridTool::Prompt(const s_ToolPrompt& prompt) const {
-    SetStatusText(prompt.view, prompt.context.alternative ? kNoGeogridTypePrompt : "");
+    if (prompt.context.alternative)
+        SetStatusText(prompt.view, kNoGeogridTypePrompt);
+    else
+        PlacingTool::Prompt(prompt);
 }

@@ -163,6 +163,9 @@ public:
     s_Drag drag;
 
     void Reset(ToolContext& context) override;
+    // A placing tool asks for nothing first: its prompt is its button's status text ("Enter
+    // nail data"), when chosen and after each step.
+    void Prompt(const s_ToolPrompt& prompt) const override;
 
 protected:
     using Tool::Tool;
@@ -178,7 +181,8 @@ public:
 };
 
 // The tool of edit mode 20: geogrids placed from the slope (cursor mode 47) and dragged (108).
-// While the data set has no geogrid type its prompt says to define one (kNoGeogridTypePrompt).
+// While the data set has no geogrid type its prompt says to define one (kNoGeogridTypePrompt),
+// otherwise it is its button's status text.
 class GeogridTool final : public PlacingTool {
 public:
     static constexpr const char* kNoGeogridTypePrompt =
@@ -189,6 +193,6 @@ public:
     std::span<const s_CursorModeRow> Steps() const override;
     int Bar(int editMode) const override;
     // alternative: the context's data set has no geogrid type.
-    s_ToolPromptContext PromptContext(ToolContext& context) const override;
+    s_ToolPromptContext PromptContext(ToolContext& context, int editMode) const override;
     void Prompt(const s_ToolPrompt& prompt) const override;
 };

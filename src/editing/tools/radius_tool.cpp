@@ -474,7 +474,7 @@ void RadiusTool::Chosen(ToolContext& context, int editMode) {
     ShowToolPrompt(context, editMode);
 }
 
-s_ToolPromptContext RadiusTool::PromptContext(ToolContext& context) const {
+s_ToolPromptContext RadiusTool::PromptContext(ToolContext& context, int) const {
     s_ToolPromptContext prompt;
     if (Cpp_Kliven4DataSet* dataSet = context.DataSet())
         if (const Cpp_AnalysisComputationData* analysis = dataSet->AnalysisComputationData())

@@ -127,5 +127,5 @@ public:
     void Prompt(const s_ToolPrompt& prompt) const override;
     int Bar(int editMode) const override;
     void Chosen(ToolContext& context, int editMode) override;
-    s_ToolPromptContext PromptContext(ToolContext& context) const override;
+    s_ToolPromptContext PromptContext(ToolContext& context, int editMode) const override;
 };

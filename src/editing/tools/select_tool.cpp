@@ -156,7 +156,7 @@ void SelectTool::EscapeAtRest(ToolContext& context) {
     if (context.View()) context.View()->HideCurrentToolBar();
 }
 
-s_ToolPromptContext SelectTool::PromptContext(ToolContext& context) const {
+s_ToolPromptContext SelectTool::PromptContext(ToolContext& context, int) const {
     return SelectionPromptContext(context.Selection());
 }
 
