@@ -111,6 +111,15 @@ PointFileNames MovePointFileNames(const fs::path& path) {
     return names;
 }
 
+// The Data Errors window lists the messages of the problem on screen: a problem that goes takes
+// them away. True when the window was showing them.
+bool CloseDataErrors() {
+    platform::DataErrorService& errors = platform::Services().DataErrors();
+    const bool shown = errors.IsShown();
+    errors.Close();
+    return shown;
+}
+
 }  // namespace
 
 bool SetUpNewData(Cpp_Kliven4DataSet& dataSet, WindowHandle window, bool showLog) {
@@ -309,6 +318,7 @@ bool CDravonetDoc::OnNewDocument() {
     FreeDroppedProblem();
     ClearModel();
     ClearViews();
+    CloseDataErrors();
     if (onReset) onReset();
     Cpp_FileIO::SetInputFileName({});
     Cpp_FileIO::SetComputationInputFileName({});
@@ -401,6 +411,9 @@ bool CDravonetDoc::OnOpenDocument(const fs::path& path) {
     KeepProblem(*kept);
     ClearModel();
     ClearViews();
+    // The window lists what the read finds, if anything, and no longer the messages of the
+    // problem put aside.
+    const bool errorsShown = CloseDataErrors();
     int dataSets = 1;
     bool ok = false;
     bool outOfMemory = false;
@@ -422,6 +435,10 @@ bool CDravonetDoc::OnOpenDocument(const fs::path& path) {
     } else {
         // What the read made is freed before the problem comes back, and before the box.
         RestoreProblem(*kept);
+        // The messages the read showed go with it; those of the problem back on screen come
+        // back where they were shown.
+        CloseDataErrors();
+        if (errorsShown) Cpp_DataErrorOutput::DisplayErrorLog(window, false);
     }
     Changed();
     // The memory ran out in the document, or in a phase of the import of a point file.

@@ -83,13 +83,15 @@ public:
     CDravonetDoc(const CDravonetDoc&) = delete;
     CDravonetDoc& operator=(const CDravonetDoc&) = delete;
 
-    // Empties the model for a new problem; the path is forgotten and the flag cleared.
+    // Empties the model for a new problem; the path is forgotten and the flag cleared. The Data
+    // Errors window closes with the messages of the problem that went.
     bool OnNewDocument();
     // Back to stage 1 and select mode, then clears the model and reads the file. After a good
     // read the path becomes the file's and the flag is cleared. A file that cannot be read as a
-    // problem leaves the problem open before as it was (data, views, path and flag); the read's
-    // box has said why. A file of several data sets opens with the first, and a box says so.
-    // True when read.
+    // problem leaves the problem open before as it was (data, views, path and flag, and the Data
+    // Errors window as it showed that problem's messages); the read's box has said why. A good
+    // read closes the window unless the read itself has messages, which it lists. A file of
+    // several data sets opens with the first, and a box says so. True when read.
     bool OnOpenDocument(const std::filesystem::path& path);
     // Writes the document. On success the path becomes the name written and the flag is
     // cleared; on failure the user is told, the flag stays set and the previous file is kept.

@@ -421,6 +421,8 @@ void MainFrame::closeEvent(QCloseEvent* event) {
     GuardedCall("closing the window", [&] { close = SaveModified(); });
     if (close) {
         SaveSideWindowPlacement(*this);
+        // The problem goes with the window, and the messages of its check with it.
+        platform::Services().DataErrors().Close();
         event->accept();
     } else
         event->ignore();

@@ -21,6 +21,9 @@ public:
     virtual ~DataErrorService() = default;
     // Reads the log and shows its messages (the window comes up, or is refilled when shown).
     virtual void DisplayDataErrors(const std::filesystem::path& logFile) = 0;
+    // The problem whose messages the window lists is no longer on screen (another one opened,
+    // a new one made): the window closes and lets its messages go, until the next display.
+    virtual void Close() = 0;
     // True while the window exists and is visible.
     virtual bool IsShown() const = 0;
     // A key pressed in the main frame while the window is shown (a PageKey): true when the

@@ -102,6 +102,7 @@ public:
 class NoDataErrors final : public DataErrorService {
 public:
     void DisplayDataErrors(const std::filesystem::path&) override {}
+    void Close() override {}
     bool IsShown() const override { return false; }
     bool HandlePageKey(int) override { return false; }
 };

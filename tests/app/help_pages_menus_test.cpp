@@ -1,6 +1,7 @@
 // The built-in help pages read against the menu bar the program builds: every menu path they
-// name ("Data > Check Data") exists, and the table of menus lists each command under the menu
-// that holds it. A menu entry moved or renamed fails here until the help follows it.
+// name ("Data > Check Data") exists, every window they name by its path holds the tabs and fields
+// they name in it, and the table of menus lists each command under the menu that holds it. A
+// menu entry, a tab or a field moved or renamed fails here until the help follows it.
 
 #include "app/application.h"
 #include "app/main_frame.h"
@@ -8,18 +9,28 @@
 #include "porepressure/interpolation_data.h"
 #include "support/test_support.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,6 +76,58 @@ bool Holds(QMenu* menu, const QString& item) {
     return false;
 }
 
+// What a window shows of itself: its caption, the words of its fields (labels, buttons, boxes),
+// and the names of its tabs with the words of the fields on each.
+struct WindowWords {
+    QString title;
+    QStringList words;
+    std::map<QString, QStringList> tabs;
+};
+
+QStringList FieldWords(const QWidget* root) {
+    QStringList words;
+    for (const QLabel* label : root->findChildren<QLabel*>()) words << Plain(label->text());
+    for (const QAbstractButton* button : root->findChildren<QAbstractButton*>())
+        words << Plain(button->text());
+    for (const QGroupBox* box : root->findChildren<QGroupBox*>()) words << Plain(box->title());
+    return words;
+}
+
+WindowWords ReadWindow(const QWidget* window) {
+    WindowWords read{window->windowTitle(), FieldWords(window), {}};
+    for (const QTabWidget* tabs : window->findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i)
+            read.tabs[Plain(tabs->tabText(i))] = FieldWords(tabs->widget(i));
+    return read;
+}
+
+// The window a menu entry opens (the first, when its command opens more than one), read and
+// closed as Cancel would; none when it opens no window.
+std::optional<WindowWords> WindowOf(QAction* entry) {
+    std::set<const QWidget*> shownBefore;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) shownBefore.insert(w);
+    std::optional<WindowWords> read;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&read] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        if (!read) read = ReadWindow(modal);
+        modal->close();
+    });
+    poll.start(0);
+    entry->trigger();
+    poll.stop();
+    if (read) return read;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !shownBefore.count(w)) {
+            read = ReadWindow(w);
+            w->close();
+            break;
+        }
+    return read;
+}
+
 class HelpPagesAndMenus : public ::testing::Test {
 protected:
     HelpPagesAndMenus() { setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1); }
@@ -85,44 +148,64 @@ protected:
         return QDir(":/help").entryList({"*.html"}, QDir::Files, QDir::Name);
     }
 
-    // The menu paths of a text ("Menu > Entry", "Menu > Submenu > Entry") that do not lead to
-    // an entry of the menu bar: an entry matches when the text goes on with its words.
-    std::vector<std::string> BrokenPaths(const QString& text) {
-        std::vector<std::string> broken;
+    // A menu path of a text ("Menu > Entry", "Menu > Submenu > Entry"): where it starts and
+    // ends, and the entry it leads to; an entry matches when the text goes on with its words.
+    // A path that leads to no entry of the menu bar says why.
+    struct MenuPath {
+        qsizetype start = 0;
+        qsizetype end = 0;
+        QAction* entry = nullptr;
+        std::string broken;
+    };
+    std::vector<MenuPath> MenuPaths(const QString& text) {
+        std::vector<MenuPath> paths;
         static const QRegularExpression step("(\\w+) > ");
         qsizetype consumed = 0;
         for (auto it = step.globalMatch(text); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             if (m.capturedStart() < consumed) continue;  // a later step of a path already read
+            MenuPath path;
+            path.start = m.capturedStart();
+            path.end = m.capturedEnd();
             QMenu* menu = TopMenu(m.captured(1));
-            qsizetype at = m.capturedEnd();
             const auto shown = [&] { return text.mid(m.capturedStart(), 60).toStdString(); };
             if (!menu) {
-                broken.push_back("no menu: " + shown());
+                path.broken = "no menu: " + shown();
+                paths.push_back(path);
                 continue;
             }
             for (;;) {
                 QAction* found = nullptr;
                 for (QAction* a : Entries(menu)) {
                     const QString words = Plain(a->text());
-                    if (text.mid(at).startsWith(words) &&
+                    if (text.mid(path.end).startsWith(words) &&
                         (!found || words.size() > Plain(found->text()).size()))
                         found = a;
                 }
                 if (!found) {
-                    broken.push_back("no entry: " + shown());
+                    path.broken = "no entry: " + shown();
+                    path.entry = nullptr;
                     break;
                 }
-                at += Plain(found->text()).size();
-                if (found->menu() && text.mid(at).startsWith(" > ")) {
+                path.end += Plain(found->text()).size();
+                path.entry = found;
+                if (found->menu() && text.mid(path.end).startsWith(" > ")) {
                     menu = found->menu();
-                    at += 3;
+                    path.end += 3;
                     continue;
                 }
                 break;
             }
-            consumed = at;
+            consumed = path.end;
+            paths.push_back(path);
         }
+        return paths;
+    }
+    // The menu paths of a text that do not lead to an entry of the menu bar.
+    std::vector<std::string> BrokenPaths(const QString& text) {
+        std::vector<std::string> broken;
+        for (const MenuPath& path : MenuPaths(text))
+            if (!path.broken.empty()) broken.push_back(path.broken);
         return broken;
     }
 
@@ -156,6 +239,83 @@ TEST_F(HelpPagesAndMenus, EveryMenuPathOfTheHelpExists) {
             ADD_FAILURE() << page.toStdString() << ": " << broken;
     }
     EXPECT_GE(paths, 10);  // the pages do name menu paths
+}
+
+// A window is named in the help by the menu path that opens it; in the same sentence after the
+// path come what it shows: a tab ("tab "Solution""), the fields quoted ("Procedure of
+// Analysis:", on the tab named before them, if any), the names of its tabs, or its caption ("the
+// Data Errors window"). Each is read from the window the path's command opens, on a problem
+// with analysis data. A sentence that says what the window of a path sets or holds names those
+// fields so (it said once that Data > Analysis/Computation sets the procedure of analysis, which
+// the optional data's tab "Solution" holds).
+TEST_F(HelpPagesAndMenus, EveryTabFieldAndCaptionTheHelpNamesIsInTheWindowItsPathOpens) {
+    const std::filesystem::path folder = std::filesystem::current_path();
+    const std::filesystem::path example =
+        config.Path() / "embankment_circle_search.preinput-kliven";
+    std::filesystem::copy_file(testsupport::ExamplesDir() / example.filename(), example);
+    app::MainFrame& frame = program.Frame();
+    frame.show();
+    ASSERT_TRUE(frame.FileOpen(example));
+    static const QRegularExpression sentenceEnd("(?<=[.!?])\\s+(?=[A-Z])");
+    static const QRegularExpression named(
+        "tab \"([^\"]+)\"|\"([^\"]+)\"|\\bthe ((?:[A-Z][\\w/-]* )+)window\\b");
+    static const QRegularExpression setsOrHolds("\\b(sets|holds)\\b");
+    int names = 0;
+    for (const QString& page : Pages())
+        for (const QString& sentence : PageText(ReadPage(page)).split(sentenceEnd)) {
+            const std::vector<MenuPath> paths = MenuPaths(sentence);
+            for (std::size_t i = 0; i < paths.size(); ++i) {
+                const MenuPath& path = paths[i];
+                const qsizetype until = i + 1 < paths.size() ? paths[i + 1].start : sentence.size();
+                const QString after = sentence.mid(path.end, until - path.end);
+                std::vector<QRegularExpressionMatch> told;
+                for (auto it = named.globalMatch(after); it.hasNext();) told.push_back(it.next());
+                if (!path.broken.empty()) continue;
+                const std::string where =
+                    page.toStdString() + ": " +
+                    sentence.mid(path.start, path.end - path.start).toStdString();
+                if (told.empty()) {
+                    // What a window sets or holds is told by the words of its fields.
+                    EXPECT_FALSE(after.contains(setsOrHolds))
+                        << where << after.toStdString() << ": which fields?";
+                    continue;
+                }
+                if (!path.entry || path.entry->menu()) {
+                    ADD_FAILURE() << where << " names a menu, not a window";
+                    continue;
+                }
+                const std::optional<WindowWords> window = WindowOf(path.entry);
+                if (!window) {
+                    ADD_FAILURE() << where << " opens no window";
+                    continue;
+                }
+                QString tab;
+                for (const QRegularExpressionMatch& m : told) {
+                    ++names;
+                    if (m.hasCaptured(1)) {
+                        tab = m.captured(1);
+                        EXPECT_TRUE(window->tabs.count(tab))
+                            << where << ": no tab \"" << tab.toStdString() << "\"";
+                    } else if (m.hasCaptured(2)) {
+                        const QString field = m.captured(2);
+                        const auto onTab = window->tabs.find(tab);
+                        const QStringList& words =
+                            onTab != window->tabs.end() ? onTab->second : window->words;
+                        EXPECT_TRUE(words.contains(field) || window->tabs.count(field))
+                            << where << ": no \"" << field.toStdString() << "\""
+                            << (tab.isEmpty() ? "" : " on the tab \"" + tab.toStdString() + "\"")
+                            << " in \"" << window->title.toStdString() << "\"";
+                    } else {
+                        EXPECT_EQ(window->title.toStdString(),
+                                  m.captured(3).trimmed().toStdString())
+                            << where;
+                    }
+                }
+            }
+        }
+    EXPECT_GE(names, 15);  // the pages do name windows' tabs and fields
+    frame.Doc().SetModifiedFlag(false);
+    std::filesystem::current_path(folder);
 }
 
 // The table of menus: a quoted entry that the menu bar holds is listed under its own menu, and

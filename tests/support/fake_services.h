@@ -185,6 +185,11 @@ private:
 class FakeDataErrors final : public platform::DataErrorService {
 public:
     void DisplayDataErrors(const std::filesystem::path& logFile) override;
+    void Close() override {
+        shown = false;
+        messages.clear();
+        ++closes;
+    }
     bool IsShown() const override { return shown; }
     bool HandlePageKey(int key) override {
         keys.push_back(key);
@@ -194,6 +199,7 @@ public:
     std::vector<std::string> messages;  // of the last log shown
     std::vector<int> keys;
     bool shown = false;
+    int closes = 0;
 };
 
 // Answers its queue in turn; with the queue empty the dialog is cancelled. FakeServices registers

@@ -36,6 +36,12 @@ void QtDataErrors::DisplayDataErrors(const std::filesystem::path& logFile) {
     dialog_->raise();
 }
 
+void QtDataErrors::Close() {
+    if (!dialog_) return;
+    dialog_->hide();
+    text_->clear();
+}
+
 bool QtDataErrors::IsShown() const { return dialog_ && dialog_->isVisible(); }
 
 bool QtDataErrors::HandlePageKey(int key) {

@@ -16,6 +16,7 @@ public:
     explicit QtDataErrors(QWidget* owner = nullptr) : owner_(owner) {}
     ~QtDataErrors() override;
     void DisplayDataErrors(const std::filesystem::path& logFile) override;
+    void Close() override;
     bool IsShown() const override;
     bool HandlePageKey(int key) override;
 
