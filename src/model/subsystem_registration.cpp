@@ -52,11 +52,16 @@ bool ReadLabelBlock(s_BlockReadContext& c) {
     return c.dataSet.HeadingAddress()->ReadLabel(c.input);
 }
 
+// The data set was made in the units before: what the file will not give follows its own units
+// from here on, in the echo of the blocks after this one too.
 bool ReadUnitsBlock(s_BlockReadContext& c) {
     const bool olderFormat = c.olderFormat;
-    return ReadUnitsCommand(
-        c.input, c.listing, c.unitSystem,
-        [olderFormat](const std::string& line) { return IsReaderCommandLine(line, olderFormat); });
+    if (!ReadUnitsCommand(c.input, c.listing, c.unitSystem, [olderFormat](const std::string& line) {
+            return IsReaderCommandLine(line, olderFormat);
+        }))
+        return false;
+    ApplyUnitSystemDefaultsOfFile(c.dataSet);
+    return true;
 }
 
 bool ReadMaterialsBlock(s_BlockReadContext& c) {

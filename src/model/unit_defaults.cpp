@@ -27,11 +27,15 @@ void ApplyFlaggedDefaults(Cpp_Kliven4DataSet& dataSet) {
 
 }  // namespace
 
-void ApplyUnitSystemDefaultsAfterRead(Cpp_Kliven4DataSet& dataSet) {
+void ApplyUnitSystemDefaultsOfFile(Cpp_Kliven4DataSet& dataSet) {
     ApplyFlaggedDefaults(dataSet);
     Cpp_AnalysisComputationData& analysis = *dataSet.AnalysisComputationData();
     if (!analysis.IsGiven(e_AnalysisGroup::UnitWeight))
         analysis.GetCrack().SetUnitWeightOfWater(Cpp_KlivenSettings::UnitWeightOfWater());
+}
+
+void ApplyUnitSystemDefaultsAfterRead(Cpp_Kliven4DataSet& dataSet) {
+    ApplyUnitSystemDefaultsOfFile(dataSet);
     if (!g_gridBlockRead) Cpp_GraphicGrid::InitializeGridSettings();
 }
 

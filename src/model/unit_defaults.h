@@ -7,11 +7,17 @@
 // none is left from the units before.
 //
 //     ForgetGridBlockRead();
-//     dataSet.ReadInputData(...);                 // an SI file
+//     dataSet.ReadInputData(...);                 // an SI file: its units line applies
+//                                                 // ApplyUnitSystemDefaultsOfFile, so the
+//                                                 // listing echoes 9800 for the crack's water
 //     ApplyUnitSystemDefaultsAfterRead(dataSet);  // a crack without a unit weight has 9800
 
 class Cpp_Kliven4DataSet;
 
+// As soon as the file being read named its units, before anything of it is echoed: what the
+// file has not given takes the defaults of its unit system (the units block's reader calls it),
+// so the listing gives the values the problem holds once read.
+void ApplyUnitSystemDefaultsOfFile(Cpp_Kliven4DataSet& dataSet);
 // After a file was read into the data set: what the file did not give takes the defaults of
 // the unit system it named; without a grid block the snap grid takes them too.
 void ApplyUnitSystemDefaultsAfterRead(Cpp_Kliven4DataSet& dataSet);

@@ -12,8 +12,14 @@
 #include <QComboBox>
 #include <QDialog>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <regex>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -127,5 +133,101 @@ TEST_P(UnitDefaultsOnOpen, ComeFromTheDocumentOpened) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnitDefaultsOnOpen, ::testing::ValuesIn(kUnitCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every example, its units line made each unit system's: opened in a program running in other
+// units, or after a file in other units was opened, its listing and the document saved from it
+// are, line by line, those of a program that ran in the file's units all along.
+struct s_FileUnits {
+    int system;
+    const char* line;
+};
+
+const s_FileUnits kFileUnits[] = {
+    {UnitSystemEnglish, "ENGlish units\n"},
+    {UnitSystemSI, "SI  units\n"},
+    {UnitSystemOther, "OTHer units\n         4        4\n"},
+};
+
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+class OpenedInAnyUnits : public testsupport::FrameOn<::testing::TestWithParam<std::string>> {
+protected:
+    struct s_Read {
+        std::vector<std::string> listing;
+        std::vector<std::string> saved;
+    };
+    // A new problem in the units given (the other units in metres and newtons, not the file's).
+    void RunIn(int system) {
+        SetUnitSystem(system);
+        SetOtherUnits(LengthMeters, ForceNewtons);
+        ASSERT_TRUE(frame.FileNew());
+    }
+    // File > Open of the text, always as the same file; its listing, then File > Save As.
+    s_Read Open(const std::string& text) {
+        const fs::path file = dir.Path() / "problem.preinput-kliven";
+        testsupport::WriteFile(file, text);
+        s_Read read;
+        EXPECT_TRUE(frame.FileOpen(file));
+        read.listing = LinesOf(testsupport::ReadFile(dir.Path() / "problem.preoutput-kliven"));
+        // The clock of the read is no value of the problem.
+        for (std::string& line : read.listing)
+            if (line.starts_with("Time and date of run: ")) line = "Time and date of run: -";
+        const fs::path saved = dir.Path() / "saved.preinput-kliven";
+        EXPECT_TRUE(frame.FileSaveAs(saved));
+        read.saved = LinesOf(testsupport::ReadFile(saved));
+        frame.Doc().SetModifiedFlag(false);
+        return read;
+    }
+    static std::string InUnits(const std::string& example, const s_FileUnits& units) {
+        return std::regex_replace(example, std::regex("ENGlish units\n"), units.line);
+    }
+};
+
+TEST_P(OpenedInAnyUnits, IsListedAndSavedAsInAProgramInTheFilesUnits) {
+    const std::string example = testsupport::ReadFile(testsupport::ExamplesDir() / GetParam());
+    ASSERT_NE(example.find("ENGlish units\n"), std::string::npos);
+    for (const s_FileUnits& file : kFileUnits) {
+        const std::string text = InUnits(example, file);
+        RunIn(file.system);
+        if (file.system == UnitSystemOther) SetOtherUnits(4, 4);
+        const s_Read expected = Open(text);
+        ASSERT_FALSE(expected.listing.empty());
+        for (const s_FileUnits& before : kFileUnits) {
+            if (before.system == file.system) continue;
+            SCOPED_TRACE(std::string(file.line) + "opened in a program running in " + before.line);
+            RunIn(before.system);
+            const s_Read read = Open(text);
+            EXPECT_EQ(read.listing, expected.listing);
+            EXPECT_EQ(read.saved, expected.saved);
+            // And after a file in those units was opened.
+            Open(InUnits(example, before));
+            const s_Read again = Open(text);
+            EXPECT_EQ(again.listing, expected.listing);
+            EXPECT_EQ(again.saved, expected.saved);
+        }
+    }
+}
+
+std::vector<std::string> ExampleNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(testsupport::ExamplesDir()))
+        if (entry.path().extension() == ".preinput-kliven")
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, OpenedInAnyUnits, ::testing::ValuesIn(ExampleNames()),
+                         [](const auto& info) {
+                             std::string name = info.param.substr(0, info.param.find('.'));
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 
 }  // namespace
