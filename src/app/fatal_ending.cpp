@@ -1,5 +1,7 @@
 #include "app/fatal_ending.h"
 
+#include "app/document.h"
+#include "app/ending_memory.h"
 #include "app/main_frame.h"
 #include "app/read_ending.h"
 #include "app/recovery_file.h"
@@ -10,14 +12,17 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <cxxabi.h>
 #include <exception>
 #include <filesystem>
+#include <malloc.h>
 #include <poll.h>
 #include <pthread.h>
 #include <string>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <typeinfo>
 #include <unistd.h>
@@ -27,10 +32,12 @@ namespace app {
 namespace {
 
 constexpr std::array<int, 3> kFatalSignals = {SIGABRT, SIGSEGV, SIGBUS};
-// How long a thread that ends waits for the main thread to write the recovery file before it
-// writes it itself, and how long the whole ending may take.
-constexpr int kHandOverMilliseconds = 10000;
-constexpr unsigned kWatchdogSeconds = 30;
+// How long a thread that ends waits for the main thread to take the writing of the recovery
+// file before it writes it itself, how long the writing may go without progress, and how long it
+// may take in all.
+constexpr int kHandOverMilliseconds = 2000;
+constexpr int kStallSeconds = 4;
+constexpr int kWatchdogSeconds = 30;
 
 std::array<struct sigaction, kFatalSignals.size()> previousActions{};
 std::terminate_handler previousTerminate = nullptr;
@@ -48,6 +55,12 @@ std::atomic<pthread_t> endingThread{};
 std::atomic<bool> writingClaimed{false};
 // What ended the program, for the main thread to write the recovery file with.
 char handedReason[512];
+// The signal the program ends by: the fatal signal, or SIGABRT for an exception.
+std::atomic<int> endingSignal{SIGABRT};
+// The watchdog's count of the writing's seconds, and of those without progress.
+int watchedSeconds = 0;
+int stalledSeconds = 0;
+unsigned long servedAtLastLook = 0;
 
 // Only write(2): usable in a signal handler and without memory.
 void Say(const char* text) {
@@ -93,20 +106,59 @@ void EndAs(int signal) {
     std::abort();
 }
 
+[[noreturn]] void EndBySignalNow() {
+    const int signal = endingSignal.load();
+    EndAs(signal);
+    ::_exit(128 + signal);
+}
+
 // A writing that hangs (a lock held by the code that failed, a disk that does not answer) ends
-// the program all the same.
+// the program all the same, by the signal that ended it: at once when it makes no progress (the
+// ending's memory serves nothing) for a few seconds, else after half a minute.
 void OnWatchdog(int) {
-    Say("dravonet: the recovery file took too long to write; the program ends without it.\n");
-    SetDefaultAction(SIGABRT);
-    Unblock(SIGABRT);
-    ::raise(SIGABRT);
-    ::_exit(134);
+    const int saved = errno;
+    const unsigned long served = EndingMemoryServed();
+    stalledSeconds = served == servedAtLastLook ? stalledSeconds + 1 : 0;
+    servedAtLastLook = served;
+    if (++watchedSeconds >= kWatchdogSeconds) {
+        Say("dravonet: the recovery file took too long to write; the program ends without it.\n");
+        EndBySignalNow();
+    }
+    if (stalledSeconds >= kStallSeconds && EndingMemoryReplacesTheAllocator()) {
+        Say("dravonet: the writing of the recovery file made no progress for 4 seconds; the "
+            "program ends without it.\n");
+        EndBySignalNow();
+    }
+    ::alarm(1);
+    errno = saved;
+}
+
+// Watches the writing from now on.
+void StartWatchdog() {
+    watchedSeconds = 0;
+    stalledSeconds = 0;
+    servedAtLastLook = EndingMemoryServed();
+    struct sigaction watchdog {};
+    watchdog.sa_handler = OnWatchdog;
+    sigemptyset(&watchdog.sa_mask);
+    sigaction(SIGALRM, &watchdog, nullptr);
+    ::alarm(1);
+}
+
+// The calling thread allocates from the ending's memory from now on, the memory set aside at
+// the start its first room: the interrupted code may hold the allocator's lock, and the program
+// may have run out of memory.
+void UseEndingMemory() {
+    std::size_t bytes = 0;
+    void* reserve = TakeRecoveryReserve(bytes);
+    UseEndingMemoryInThisThread(reserve, bytes);
 }
 
 enum class e_Claim { First, Again, Other };
 
-e_Claim Claim() {
+e_Claim Claim(int signal) {
     if (!ending.exchange(true)) {
+        endingSignal.store(signal);
         endingThread.store(pthread_self());
         return e_Claim::First;
     }
@@ -123,6 +175,8 @@ void WriteRecovery(const char* reason) {
     }
     MainFrame* frame = TheMainFrame();
     if (frame == nullptr) return;
+    UseEndingMemory();
+    StartWatchdog();
     try {
         const std::filesystem::path written = WriteRecoveryFile(frame->Doc(), reason);
         if (written.empty()) return;
@@ -135,10 +189,18 @@ void WriteRecovery(const char* reason) {
     }
 }
 
+// Whether there is something to write: a problem with unsaved changes, no open under way.
+// Read from any thread: the main thread may be held.
+bool NothingToWrite() {
+    if (ReadUnderWay()) return true;
+    MainFrame* frame = TheMainFrame();
+    return frame == nullptr || !frame->Doc().IsModified();
+}
+
 // The main thread owns the problem: an end in another thread has it written there (in the
-// event loop, a dialog's included), unless it does not answer.
+// event loop, a dialog's included), unless it does not answer. Nothing to write ends at once.
 void WriteRecoveryFromAnyThread(const char* reason) {
-    if (pthread_equal(pthread_self(), mainThread) != 0 || handOver[1] < 0) {
+    if (pthread_equal(pthread_self(), mainThread) != 0 || handOver[1] < 0 || NothingToWrite()) {
         writingClaimed = true;
         WriteRecovery(reason);
         return;
@@ -149,7 +211,9 @@ void WriteRecoveryFromAnyThread(const char* reason) {
     if (::write(handOver[1], &byte, 1) == 1 && ::poll(&answer, 1, kHandOverMilliseconds) > 0)
         return;
     // The main thread is held (by this thread, say) or gone: this one writes it.
-    if (!ReadUnderWay() && !writingClaimed.exchange(true)) {
+    if (!writingClaimed.exchange(true)) {
+        Say("dravonet: the main thread did not take the writing of the recovery file within 2 "
+            "seconds; the thread that ended writes it.\n");
         WriteRecovery(reason);
         return;
     }
@@ -159,11 +223,6 @@ void WriteRecoveryFromAnyThread(const char* reason) {
 }
 
 void WriteRecoveryAndSay(const char* reason) {
-    struct sigaction watchdog {};
-    watchdog.sa_handler = OnWatchdog;
-    sigemptyset(&watchdog.sa_mask);
-    sigaction(SIGALRM, &watchdog, nullptr);
-    ::alarm(kWatchdogSeconds);
     Say("dravonet: ");
     Say(reason);
     Say(".\n");
@@ -204,13 +263,13 @@ std::string UncaughtExceptionReason() {
 }
 
 [[noreturn]] void OnTerminate() {
-    switch (Claim()) {
+    switch (Claim(SIGABRT)) {
     case e_Claim::Other:
         for (;;) ::pause();
     case e_Claim::Again: AbortAfterAll();
     case e_Claim::First: break;
     }
-    ReleaseRecoveryReserve();
+    UseEndingMemory();
     std::string reason;
     try {
         reason = UncaughtExceptionReason();
@@ -232,13 +291,13 @@ const char* SignalReason(int signal) {
 }
 
 void OnFatalSignal(int signal) {
-    switch (Claim()) {
+    switch (Claim(signal)) {
     case e_Claim::Other:
         for (;;) ::pause();
     case e_Claim::Again: EndAs(signal); return;
     case e_Claim::First: break;
     }
-    ReleaseRecoveryReserve();
+    UseEndingMemory();
     WriteRecoveryAndSay(SignalReason(signal));
     EndAs(signal);
 }
@@ -249,6 +308,7 @@ FatalEnding::FatalEnding(QObject* parent) {
     mainThread = pthread_self();
     ending = false;
     writingClaimed = false;
+    endingSignal = SIGABRT;
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, handOver) == 0) {
         notifier_ = new QSocketNotifier(handOver[0], QSocketNotifier::Read, parent);
         QObject::connect(notifier_, &QSocketNotifier::activated, [] {
@@ -280,3 +340,297 @@ FatalEnding::~FatalEnding() {
 }
 
 }  // namespace app
+
+// The ending's memory (app/ending_memory.h).
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define DRAVONET_SANITIZED_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) ||                         \
+    __has_feature(memory_sanitizer)
+#define DRAVONET_SANITIZED_ALLOCATOR 1
+#endif
+#endif
+
+namespace app {
+
+#if defined(DRAVONET_SANITIZED_ALLOCATOR)
+
+void UseEndingMemoryInThisThread(void* reserve, std::size_t bytes) {
+    if (reserve != nullptr) ::munmap(reserve, bytes);
+}
+
+unsigned long EndingMemoryServed() { return 0; }
+
+bool EndingMemoryReplacesTheAllocator() { return false; }
+
+}  // namespace app
+
+#else
+
+// A namespace of its own: the unity build joins this file with others.
+namespace ending_memory {
+namespace {
+
+// Every block starts 16 bytes before the address handed out, with a mark and what the block
+// is: a room of its class, or a mapping of its own (its length).
+struct s_Head {
+    std::uint64_t mark;
+    std::uint64_t what;
+};
+static_assert(sizeof(s_Head) == 16);
+constexpr std::uint64_t kMark = 0x6472617665e0e7d1ULL;
+constexpr std::uint64_t kWhatKey = 0x5bd1e9955bd1e995ULL;
+constexpr std::uint64_t kOwnMapping = std::uint64_t{1} << 62;
+constexpr std::size_t kPage = 4096;
+// Class k holds blocks of 32 << k bytes, head included: up to 64 MB.
+constexpr int kClasses = 22;
+// A new room is at least this big.
+constexpr std::size_t kRoomBytes = std::size_t{8} << 20;
+
+// Set once a thread is given the ending's memory; the threads that use it.
+std::atomic<bool> inUse{false};
+std::atomic<pthread_t> users[2] = {};
+std::atomic<unsigned long> served{0};
+// The rooms and lists are one thread's at a time.
+std::atomic_flag busy = ATOMIC_FLAG_INIT;
+char* room = nullptr;
+char* roomEnd = nullptr;
+void* freeBlocks[kClasses] = {};
+
+bool ThisThreadUsesIt() {
+    if (!inUse.load(std::memory_order_acquire)) return false;
+    const pthread_t self = pthread_self();
+    for (const auto& user : users)
+        if (pthread_equal(user.load(std::memory_order_relaxed), self) != 0) return true;
+    return false;
+}
+
+s_Head* HeadOf(void* p) { return static_cast<s_Head*>(p) - 1; }
+
+// The mapping of a block of its own: it starts on the page of the block's head.
+std::uintptr_t MappingOf(void* p) {
+    return reinterpret_cast<std::uintptr_t>(HeadOf(p)) & ~(std::uintptr_t{kPage} - 1);
+}
+
+bool IsEndingBlock(void* p) {
+    const s_Head* head = HeadOf(p);
+    if (head->mark != kMark) return false;
+    const std::uint64_t what = head->what ^ kWhatKey;
+    return what < kClasses || ((what & kOwnMapping) != 0 && (what & (kPage - 1)) == 0);
+}
+
+class s_Busy {
+public:
+    s_Busy() {
+        while (busy.test_and_set(std::memory_order_acquire)) {}
+    }
+    ~s_Busy() { busy.clear(std::memory_order_release); }
+    s_Busy(const s_Busy&) = delete;
+    s_Busy& operator=(const s_Busy&) = delete;
+};
+
+void* Map(std::size_t bytes) {
+    void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return p == MAP_FAILED ? nullptr : p;
+}
+
+std::size_t RoundUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
+
+// A block of its own mapping, the address handed out aligned to align (at most a page).
+void* OwnMapping(std::size_t n, std::size_t align) {
+    const std::size_t offset = align <= sizeof(s_Head) ? sizeof(s_Head) : kPage;
+    if (n > (std::size_t{1} << 46)) return nullptr;
+    const std::size_t length = RoundUp(n + offset, kPage);
+    char* base = static_cast<char*>(Map(length));
+    if (base == nullptr) return nullptr;
+    void* p = base + offset;
+    *HeadOf(p) = {kMark, (length | kOwnMapping) ^ kWhatKey};
+    return p;
+}
+
+void* Allocate(std::size_t n, std::size_t align = sizeof(s_Head)) {
+    served.fetch_add(1, std::memory_order_relaxed);
+    if (align > kPage) return nullptr;
+    if (align > sizeof(s_Head)) return OwnMapping(n, align);
+    int k = 0;
+    while (k < kClasses && (std::size_t{32} << k) - sizeof(s_Head) < n) ++k;
+    if (k == kClasses) return OwnMapping(n, align);
+    const s_Busy lock;
+    if (void* p = freeBlocks[k]) {
+        freeBlocks[k] = *static_cast<void**>(p);
+        return p;
+    }
+    const std::size_t size = std::size_t{32} << k;
+    if (room == nullptr || static_cast<std::size_t>(roomEnd - room) < size) {
+        std::size_t length = size > kRoomBytes ? size : kRoomBytes;
+        char* fresh = static_cast<char*>(Map(length));
+        if (fresh == nullptr) fresh = static_cast<char*>(Map(length = size));
+        if (fresh == nullptr) return nullptr;
+        room = fresh;
+        roomEnd = fresh + length;
+    }
+    void* p = room + sizeof(s_Head);
+    room += size;
+    *HeadOf(p) = {kMark, static_cast<std::uint64_t>(k) ^ kWhatKey};
+    return p;
+}
+
+void Free(void* p) {
+    served.fetch_add(1, std::memory_order_relaxed);
+    const std::uint64_t what = HeadOf(p)->what ^ kWhatKey;
+    if ((what & kOwnMapping) != 0) {
+        ::munmap(reinterpret_cast<void*>(MappingOf(p)), what & ~kOwnMapping);
+        return;
+    }
+    const s_Busy lock;
+    *static_cast<void**>(p) = freeBlocks[what];
+    freeBlocks[what] = p;
+}
+
+std::size_t SizeOf(void* p) {
+    const std::uint64_t what = HeadOf(p)->what ^ kWhatKey;
+    if ((what & kOwnMapping) != 0)
+        return (what & ~kOwnMapping) - (reinterpret_cast<std::uintptr_t>(p) - MappingOf(p));
+    return (std::size_t{32} << what) - sizeof(s_Head);
+}
+
+}  // namespace
+}  // namespace ending_memory
+
+void UseEndingMemoryInThisThread(void* reserve, std::size_t bytes) {
+    using namespace ending_memory;
+    {
+        const s_Busy lock;
+        if (reserve != nullptr && room == nullptr &&
+            ::mprotect(reserve, bytes, PROT_READ | PROT_WRITE) == 0) {
+            room = static_cast<char*>(reserve);
+            roomEnd = room + bytes;
+        } else if (reserve != nullptr) {
+            ::munmap(reserve, bytes);
+        }
+    }
+    const pthread_t self = pthread_self();
+    for (auto& user : users) {
+        if (pthread_equal(user.load(), self) != 0) break;
+        pthread_t none{};
+        if (user.compare_exchange_strong(none, self)) break;
+    }
+    inUse.store(true, std::memory_order_release);
+}
+
+unsigned long EndingMemoryServed() { return ending_memory::served.load(std::memory_order_relaxed); }
+
+bool EndingMemoryReplacesTheAllocator() { return true; }
+
+}  // namespace app
+
+// The C library's own allocator, under the names it keeps for a replacement to call.
+extern "C" {
+void* __libc_malloc(std::size_t size);                       // NOLINT(bugprone-reserved-identifier)
+void __libc_free(void* p);                                   // NOLINT(bugprone-reserved-identifier)
+void* __libc_calloc(std::size_t count, std::size_t size);    // NOLINT(bugprone-reserved-identifier)
+void* __libc_realloc(void* p, std::size_t size);             // NOLINT(bugprone-reserved-identifier)
+void* __libc_memalign(std::size_t align, std::size_t size);  // NOLINT(bugprone-reserved-identifier)
+}
+
+namespace app::ending_memory {
+namespace {
+// A block of the C library's allocator freed by a thread of the ending stays as it is: its
+// arena's lock may be held.
+void FreeAny(void* p) {
+    if (IsEndingBlock(p)) {
+        // One freed by another thread stays: the lists are the ending thread's.
+        if (ThisThreadUsesIt()) Free(p);
+        return;
+    }
+    if (!ThisThreadUsesIt()) __libc_free(p);
+}
+}  // namespace
+}  // namespace app::ending_memory
+
+extern "C" {
+
+namespace em = app::ending_memory;
+
+void* malloc(std::size_t size) noexcept {
+    if (em::ThisThreadUsesIt()) {
+        void* p = em::Allocate(size);
+        if (p == nullptr) errno = ENOMEM;
+        return p;
+    }
+    return __libc_malloc(size);
+}
+
+void free(void* p) noexcept {
+    if (p == nullptr) return;
+    if (!em::inUse.load(std::memory_order_acquire)) {
+        __libc_free(p);
+        return;
+    }
+    em::FreeAny(p);
+}
+
+void* calloc(std::size_t count, std::size_t size) noexcept {
+    if (!em::ThisThreadUsesIt()) return __libc_calloc(count, size);
+    if (size != 0 && count > static_cast<std::size_t>(-1) / size) {
+        errno = ENOMEM;
+        return nullptr;
+    }
+    void* p = em::Allocate(count * size);
+    if (p == nullptr)
+        errno = ENOMEM;
+    else
+        std::memset(p, 0, count * size);
+    return p;
+}
+
+void* realloc(void* p, std::size_t size) noexcept {
+    if (!em::ThisThreadUsesIt()) {
+        if (p != nullptr && em::inUse.load(std::memory_order_acquire) && em::IsEndingBlock(p)) {
+            // A block of the ending's grown by another thread: a copy of the allocator's.
+            void* grown = __libc_malloc(size);
+            if (grown != nullptr) {
+                const std::size_t old = em::SizeOf(p);
+                std::memcpy(grown, p, old < size ? old : size);
+            }
+            return grown;
+        }
+        return __libc_realloc(p, size);
+    }
+    if (p == nullptr) return malloc(size);
+    const bool ours = em::IsEndingBlock(p);
+    const std::size_t old = ours ? em::SizeOf(p) : ::malloc_usable_size(p);
+    if (ours && old >= size && size != 0) return p;
+    void* grown = em::Allocate(size);
+    if (grown == nullptr) {
+        errno = ENOMEM;
+        return nullptr;
+    }
+    std::memcpy(grown, p, old < size ? old : size);
+    em::FreeAny(p);
+    return grown;
+}
+
+void* memalign(std::size_t align, std::size_t size) noexcept {
+    if (!em::ThisThreadUsesIt()) return __libc_memalign(align, size);
+    void* p = em::Allocate(size, align);
+    if (p == nullptr) errno = ENOMEM;
+    return p;
+}
+
+void* aligned_alloc(std::size_t align, std::size_t size) noexcept { return memalign(align, size); }
+
+int posix_memalign(void** out, std::size_t align, std::size_t size) noexcept {
+    if (align < sizeof(void*) || (align & (align - 1)) != 0) return EINVAL;
+    const int saved = errno;
+    void* p = memalign(align, size);
+    errno = saved;
+    if (p == nullptr) return ENOMEM;
+    *out = p;
+    return 0;
+}
+
+}  // extern "C"
+
+#endif

@@ -9,11 +9,15 @@
 //     FatalEnding fatal(&application);   // for the life of the event loop
 //
 // A thread other than the main one hands the writing to the main thread's event loop, which
-// owns the problem, and waits for it; when the main thread does not answer within a few
-// seconds (it waits for that thread, say) the thread writes it itself. An end in the main
-// thread writes it at once. A second end during the writing ends the program without more, and
-// so does a writing that hangs, after half a minute. The memory SignalEnding set aside is given
-// back first, since running out of memory is a common cause of these ends.
+// owns the problem, and waits for it; when the main thread does not take it within two seconds
+// (it waits for that thread, say) the thread writes it itself. An end in the main thread writes
+// it at once, and so does an end with nothing to write (no unsaved changes, or a file being
+// opened, whose half-read problem is none to keep). The thread that writes allocates from
+// memory of the ending's own (app/ending_memory.h), the memory SignalEnding set aside its first
+// room, never from the allocator's arenas, whose lock the code that failed may hold. A second
+// end during the writing ends the program without more, and so does a writing that makes no
+// progress for a few seconds, or that takes half a minute; every end is by the signal that
+// ended the program, and stderr says why.
 
 class QObject;
 class QSocketNotifier;

@@ -56,8 +56,9 @@ constexpr std::size_t kLongestNameBeside = 255 - 64;
 constexpr std::size_t kShortenedStem = 100;
 constexpr std::array<int, 3> kSignals = {SIGTERM, SIGHUP, SIGINT};
 
-// Enough for the writing of the recovery file of a problem of 1e5 points (half of it is).
-constexpr std::size_t kReserveBytes = std::size_t{2} << 20;
+// Enough for the writing of the recovery file of a problem of 1e5 points (a quarter of it is),
+// also by the fatal ending's memory, whose blocks are rounded up to powers of two.
+constexpr std::size_t kReserveBytes = std::size_t{4} << 20;
 
 int signalPipe[2] = {-1, -1};
 void* reserve = MAP_FAILED;
@@ -532,6 +533,13 @@ void ReleaseRecoveryReserve() {
     if (reserve == MAP_FAILED) return;
     ::munmap(reserve, kReserveBytes);
     reserve = MAP_FAILED;
+}
+
+void* TakeRecoveryReserve(std::size_t& bytes) {
+    bytes = kReserveBytes;
+    void* taken = reserve == MAP_FAILED ? nullptr : reserve;
+    reserve = MAP_FAILED;
+    return taken;
 }
 
 SignalEnding::SignalEnding(QObject* parent) {

@@ -7,6 +7,7 @@
 //     ...
 //     OfferRecoveryFile(frame);            // at the next start, once the frame is up
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -54,6 +55,11 @@ bool EndingBySignal();
 // Gives back the memory SignalEnding set aside (nothing when there is none). Only a system call:
 // usable in a signal handler.
 void ReleaseRecoveryReserve();
+
+// Hands the memory SignalEnding set aside (address space, mapped inaccessible) to the caller,
+// which unmaps it: its address and length, or null when there is none. Usable in a signal
+// handler.
+void* TakeRecoveryReserve(std::size_t& bytes);
 
 // Catches SIGTERM, SIGHUP and SIGINT for its lifetime. The handler only writes the signal's
 // number to a pipe; the event loop then writes the recovery file of the main frame's document

@@ -2,8 +2,10 @@
 // offered at the next start, and when they are removed.
 
 #include "app/application.h"
+#include "app/document.h"
 #include "app/fatal_ending.h"
 #include "app/main_frame.h"
+#include "app/read_ending.h"
 #include "app/recovery_file.h"
 #include "core/file_io.h"
 #include "core/safe_output_file.h"
@@ -17,19 +19,26 @@
 #include "support/test_support.h"
 
 #include <QApplication>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <pthread.h>
 #include <regex>
 #include <string>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -680,6 +689,316 @@ TEST_F(RecoveryTest, ARecoveryThatCannotBeListedIsSaidSo) {
                            "home folder, and no folder of the user's own would take them (tried " +
                            taken.string() + ")\n");
     frame.Doc().SetModifiedFlag(false);
+}
+
+// One end of the started program in a child process: what the child does before its event loop
+// (its threads, say) and what ends it, then its status, what it said on stderr and how long it
+// took from the start of its event loop.
+struct s_ChildEnd {
+    pid_t pid = -1;
+    fs::path log;
+    std::chrono::steady_clock::time_point started;
+    int status = 0;
+    double seconds = 0;
+    std::string said;
+};
+
+s_ChildEnd StartChildEnd(app::MainFrame& frame, const fs::path& log,
+                         const std::function<void()>& before, const std::function<void()>& end) {
+    s_ChildEnd child;
+    child.log = log;
+    child.started = std::chrono::steady_clock::now();
+    child.pid = ::fork();
+    if (child.pid == 0) {
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::dup2(::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+        frame.hide();
+        std::signal(SIGSEGV, SIG_DFL);
+        std::signal(SIGBUS, SIG_DFL);
+        app::SignalEnding ending(&frame);
+        app::FatalEnding fatal(&frame);
+        if (before) before();
+        QTimer::singleShot(0, end);
+        QApplication::exec();
+        ::_exit(0);
+    }
+    return child;
+}
+
+// Waits for the child, at most limit seconds (then it is killed, and the test fails).
+void WaitForChildEnd(s_ChildEnd& child, double limit) {
+    const auto deadline = child.started + std::chrono::duration<double>(limit);
+    while (::waitpid(child.pid, &child.status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(child.pid, SIGKILL);
+            ::waitpid(child.pid, &child.status, 0);
+            ADD_FAILURE() << "the child did not end within " << limit << " s";
+            break;
+        }
+        ::usleep(5000);
+    }
+    child.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - child.started).count();
+    child.said = testsupport::ReadFile(child.log);
+}
+
+// Whether the thread tid of this process waits in the system call number.
+bool WaitsInSystemCall(pid_t tid, long number) {
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/self/task/%d/syscall", static_cast<int>(tid));
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char text[32] = {};
+    const ssize_t n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    return n > 0 && std::strtol(text, nullptr, 10) == number;
+}
+
+// The thread that holds the allocator's lock, once it does.
+std::atomic<pid_t> lockHolder{0};
+
+// Makes the calling thread hold the C library allocator's main lock for ever: malloc_stats()
+// takes each arena's lock in turn and, holding it, writes to stderr, here a pipe that is full.
+// Only what the allocator needs is made before; nothing allocates after.
+void HoldTheAllocatorsLock() {
+    int full[2];
+    if (::pipe(full) != 0) return;
+    ::fcntl(full[1], F_SETFL, O_NONBLOCK);
+    const char block[4096] = {};
+    while (::write(full[1], block, sizeof block) > 0) {}
+    ::fcntl(full[1], F_SETFL, 0);
+    std::FILE* blocked = ::fdopen(full[1], "w");
+    std::setvbuf(blocked, nullptr, _IONBF, 0);
+    stderr = blocked;  // the program's own words go to file 2 all the same
+    lockHolder = static_cast<pid_t>(::gettid());
+    ::malloc_stats();
+}
+
+// Ends the main thread by the signal while it holds the allocator's lock, from inside malloc.
+void EndHoldingTheAllocatorsLock(int signal) {
+    const pthread_t main = pthread_self();
+    std::thread([main, signal] {
+        while (lockHolder == 0 || !WaitsInSystemCall(lockHolder, SYS_write)) ::usleep(1000);
+        pthread_kill(main, signal);
+    }).detach();
+    HoldTheAllocatorsLock();
+}
+
+// Ends the main thread by the signal while another thread holds the allocator's lock.
+void EndWhileAnotherThreadHoldsTheAllocatorsLock(int signal) {
+    std::thread(HoldTheAllocatorsLock).detach();
+    while (lockHolder == 0 || !WaitsInSystemCall(lockHolder, SYS_write)) ::usleep(1000);
+    ::raise(signal);
+}
+
+// Ends the main thread by the signal with a disk that never finishes a flush.
+void EndWhileTheDiskHangs(int signal) {
+    Cpp_SafeOutputFile::SetSyncFunction([](int) {
+        for (;;) ::pause();
+        return 0;
+    });
+    ::raise(signal);
+}
+
+// What stderr says first of an end by the signal.
+std::string EndedText(int signal) {
+    switch (signal) {
+    case SIGABRT: return "dravonet: Ended by SIGABRT (abort).\n";
+    case SIGSEGV: return "dravonet: Ended by SIGSEGV (a bad memory access).\n";
+    case SIGBUS: return "dravonet: Ended by SIGBUS (a bad memory access).\n";
+    default: return "";
+    }
+}
+
+std::string WrittenText(const fs::path& file) {
+    return "dravonet: the unsaved changes were written to the recovery file " + file.string() +
+           "; the next start offers them.\n";
+}
+
+// Regression: a fatal signal while the allocator's lock was held (glibc aborts from inside
+// malloc when it finds the heap damaged) froze the program for 30 s: the ending allocated while
+// it wrote the recovery file and waited for the lock its own thread held; then "the recovery
+// file took too long to write", status 134 even for SIGSEGV, the changes lost. The writing
+// allocates from memory of the ending's own: it ends at once, by its own signal, with the
+// recovery file the same as a save of the problem, offered at the next start. The lock is held
+// by the thread the signal ends (inside malloc_stats, as gdb's "signal" in _int_malloc would) or
+// by another one while the main thread ends.
+TEST_F(RecoveryTest, AFatalEndWhileTheAllocatorsLockIsHeldWritesTheRecoveryAtOnce) {
+    StartedProgram started;
+    testsupport::FakeServices& fakes = started.fakes;
+    app::MainFrame& frame = started.frame;
+    const struct {
+        const char* name;
+        int signal;
+        void (*end)(int signal);
+        bool hangs;
+    } cases[] = {
+        {"main-holds-abort", SIGABRT, EndHoldingTheAllocatorsLock, false},
+        {"main-holds-fault", SIGSEGV, EndHoldingTheAllocatorsLock, false},
+        {"main-holds-bus", SIGBUS, EndHoldingTheAllocatorsLock, false},
+        {"other-holds-fault", SIGSEGV, EndWhileAnotherThreadHoldsTheAllocatorsLock, false},
+        {"write-hangs", SIGBUS, EndWhileTheDiskHangs, true},
+    };
+    struct s_Run {
+        s_ChildEnd child;
+        fs::path document, file, saved;
+    };
+    std::vector<s_Run> runs;
+    for (const auto& c : cases) {
+        s_Run run;
+        run.document = work.Path() / (std::string(c.name) + ".preinput-kliven");
+        run.file = work.Path() / (std::string(c.name) + ".recovery.preinput-kliven");
+        MakeChangedProblem(frame, run.document);
+        run.saved = work.Path() / (std::string(c.name) + "-saved.preinput-kliven");
+        fs::path written;
+        ASSERT_TRUE(app::SavePreprocessorDataFile(run.saved, app::kDocumentExtension, written));
+        frame.Doc().SetModifiedFlag(true);
+        const auto end = [end = c.end, signal = c.signal] { end(signal); };
+        run.child = StartChildEnd(frame, work.Path() / (std::string(c.name) + ".stderr"), {}, end);
+        ASSERT_GT(run.child.pid, 0);
+        runs.push_back(run);
+    }
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        s_Run& run = runs[i];
+        WaitForChildEnd(run.child, 10);
+        EXPECT_TRUE(WIFSIGNALED(run.child.status) && WTERMSIG(run.child.status) == cases[i].signal)
+            << run.child.status;
+        if (cases[i].hangs) {
+            // Ends within a few seconds all the same, by its own signal.
+            EXPECT_GT(run.child.seconds, 3.9);
+            EXPECT_LT(run.child.seconds, 6.5);
+            EXPECT_EQ(run.child.said, EndedText(cases[i].signal) +
+                                          "dravonet: the writing of the recovery file made no "
+                                          "progress for 4 seconds; the program ends without it.\n");
+            EXPECT_FALSE(fs::exists(run.file));
+            continue;
+        }
+        EXPECT_LT(run.child.seconds, 3.0);
+        EXPECT_EQ(run.child.said, EndedText(cases[i].signal) + WrittenText(run.file));
+        EXPECT_TRUE(testsupport::ReadFile(run.file) == testsupport::ReadFile(run.saved))
+            << run.file;
+    }
+    std::erase_if(runs, [](const s_Run& run) { return !fs::exists(run.file); });
+    // The next start offers each.
+    frame.Doc().SetModifiedFlag(false);
+    std::vector<std::string> expected;
+    std::sort(runs.begin(), runs.end(),
+              [](const s_Run& a, const s_Run& b) { return a.file < b.file; });
+    for (const s_Run& run : runs) {
+        fakes.messageBoxes.answers.push_back(platform::BoxResult::No);
+        fakes.messageBoxes.answers.push_back(platform::BoxResult::Ok);
+        expected.push_back(Question(run.document, run.file));
+        expected.push_back("The unsaved changes to " + run.document.string() + " stay in " +
+                           run.file.string() + ".  They will not be offered again.");
+    }
+    EXPECT_FALSE(app::OfferRecoveryFile(frame));
+    EXPECT_EQ(fakes.messageBoxes.Texts(), expected);
+}
+
+// Regression: an end in one of Qt's threads during an open handed the writing to the main
+// thread, which waited for that very thread; since nothing is written during an open, the
+// thread then waited for the 30 s watchdog, which said that "the recovery file took too long to
+// write", and the program ended by SIGABRT. Outside an open the unanswered hand-over cost 10 s.
+// In each thread (the main one, one of Qt's pooled threads, one of the program's own): during
+// an open, and with nothing to write, the program ends at once; a hand-over that the main thread
+// does not take (it waits for the thread that ended) is given up after 2 s, and the thread
+// writes the recovery file itself. Each ends by its own signal and says what happened.
+TEST_F(RecoveryTest, AnEndInAnyThreadEndsAtOnceWithNothingToWriteAndWithoutAWaitForEver) {
+    StartedProgram started;
+    testsupport::FakeServices& fakes = started.fakes;
+    app::MainFrame& frame = started.frame;
+    enum class e_Thread { Main, Pooled, Own };
+    enum class e_Phase { Open, Unchanged, Unanswered };
+    const struct {
+        const char* name;
+        e_Thread thread;
+        e_Phase phase;
+        int signal;
+    } cases[] = {
+        {"main-open", e_Thread::Main, e_Phase::Open, SIGSEGV},
+        {"pooled-open", e_Thread::Pooled, e_Phase::Open, SIGSEGV},
+        {"own-open", e_Thread::Own, e_Phase::Open, SIGBUS},
+        {"pooled-unchanged", e_Thread::Pooled, e_Phase::Unchanged, SIGBUS},
+        {"own-unchanged", e_Thread::Own, e_Phase::Unchanged, SIGABRT},
+        {"pooled-unanswered", e_Thread::Pooled, e_Phase::Unanswered, SIGBUS},
+        {"own-unanswered", e_Thread::Own, e_Phase::Unanswered, SIGSEGV},
+    };
+    struct s_Run {
+        s_ChildEnd child;
+        fs::path document, file;
+    };
+    std::vector<s_Run> runs;
+    for (const auto& c : cases) {
+        s_Run run;
+        run.document = work.Path() / (std::string(c.name) + ".preinput-kliven");
+        run.file = work.Path() / (std::string(c.name) + ".recovery.preinput-kliven");
+        MakeChangedProblem(frame, run.document);
+        frame.Doc().SetModifiedFlag(c.phase != e_Phase::Unchanged);
+        const int signal = c.signal;
+        const e_Thread thread = c.thread;
+        const auto before = [phase = c.phase] {
+            // Left open: the end comes during it.
+            if (phase == e_Phase::Open) new app::OpenUnderWay;  // NOLINT
+        };
+        const auto end = [signal, thread] {
+            const auto fail = [signal] { ::raise(signal); };
+            // The main thread waits for the thread that ends, as a paint waits for Qt's thread
+            // of the window system's events.
+            if (thread == e_Thread::Main) {
+                fail();
+            } else if (thread == e_Thread::Pooled) {
+                auto* pool = new QThreadPool;  // the parent's pooled threads stayed with it
+                pool->start(fail);
+                pool->waitForDone();
+            } else {
+                std::thread(fail).join();
+            }
+        };
+        run.child =
+            StartChildEnd(frame, work.Path() / (std::string(c.name) + ".stderr"), before, end);
+        ASSERT_GT(run.child.pid, 0);
+        runs.push_back(run);
+    }
+    std::vector<s_Run> written;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.name);
+        s_Run& run = runs[i];
+        WaitForChildEnd(run.child, 10);
+        EXPECT_TRUE(WIFSIGNALED(run.child.status) && WTERMSIG(run.child.status) == c.signal)
+            << run.child.status;
+        std::string said = EndedText(c.signal);
+        if (c.phase == e_Phase::Open)
+            said += "dravonet: a file was being opened; no recovery file is written.\n";
+        if (c.phase == e_Phase::Unanswered) {
+            said += "dravonet: the main thread did not take the writing of the recovery file "
+                    "within 2 seconds; the thread that ended writes it.\n" +
+                    WrittenText(run.file);
+            EXPECT_GT(run.child.seconds, 1.9);
+            EXPECT_LT(run.child.seconds, 4.0);
+            EXPECT_NE(testsupport::ReadFile(run.file).find("CONstruction"), std::string::npos);
+            written.push_back(run);
+        } else {
+            EXPECT_LT(run.child.seconds, 1.5);
+            EXPECT_FALSE(fs::exists(run.file));
+        }
+        EXPECT_EQ(run.child.said, said);
+    }
+    frame.Doc().SetModifiedFlag(false);
+    std::sort(written.begin(), written.end(),
+              [](const s_Run& a, const s_Run& b) { return a.file < b.file; });
+    std::vector<std::string> expected;
+    for (const s_Run& run : written) {
+        fakes.messageBoxes.answers.push_back(platform::BoxResult::No);
+        fakes.messageBoxes.answers.push_back(platform::BoxResult::Ok);
+        expected.push_back(Question(run.document, run.file));
+        expected.push_back("The unsaved changes to " + run.document.string() + " stay in " +
+                           run.file.string() + ".  They will not be offered again.");
+    }
+    EXPECT_FALSE(app::OfferRecoveryFile(frame));
+    EXPECT_EQ(fakes.messageBoxes.Texts(), expected);
 }
 
 }  // namespace
