@@ -43,11 +43,17 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QSemaphore>
 #include <QStatusBar>
+#include <QThreadPool>
 #include <QTimer>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <optional>
+#include <pthread.h>
+#include <vector>
 
 // The resources of the gui library hold the icon (outside any namespace: the macro declares the
 // resource's function).
@@ -164,6 +170,50 @@ Application::~Application() {
 
 MainFrame& Application::Frame() { return *parts_->frame; }
 
+namespace {
+
+// How many threads of the painting threads' stack the system starts now, at most `wanted`: a
+// pool thread that cannot start loses its work, and the pool would wait for it for ever.
+int StartableThreads(int wanted) {
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0) return 0;
+    pthread_attr_setstacksize(&attributes, kPaintingThreadStack);
+    std::vector<pthread_t> started;
+    for (int i = 0; i < wanted; ++i) {
+        pthread_t thread{};
+        if (pthread_create(
+                &thread, &attributes, [](void*) -> void* { return nullptr; }, nullptr) != 0)
+            break;
+        started.push_back(thread);
+    }
+    pthread_attr_destroy(&attributes);
+    for (pthread_t thread : started) pthread_join(thread, nullptr);
+    return static_cast<int>(started.size());
+}
+
+constexpr int kStartingMs = 5000;
+
+}  // namespace
+
+void StartPaintingThreads() {
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    pool.setStackSize(static_cast<uint>(kPaintingThreadStack));
+    pool.setExpiryTimeout(-1);
+    const int count = std::max(1, StartableThreads(pool.maxThreadCount()));
+    pool.setMaxThreadCount(count);
+    // Each waits until all have started, so that each runs on a thread of its own. (A thread the
+    // system refused after all is not waited for.)
+    const auto started = std::make_shared<QSemaphore>();
+    const auto release = std::make_shared<QSemaphore>();
+    for (int i = 0; i < count; ++i)
+        pool.start([started, release] {
+            started->release();
+            release->acquire();
+        });
+    started->tryAcquire(count, kStartingMs);
+    release->release(count);
+}
+
 bool OpenCommandLineFile(MainFrame& frame) {
     if (CommandLineFile().empty()) return false;
     return frame.FileOpen(CommandLineFile());
@@ -180,6 +230,7 @@ int RunApplication(int argc, char* argv[]) {
             AnswerStartOptions(std::vector<std::string>(argv, argv + argc), stdout, stderr))
         return *answered;
     GuardedApplication application(argc, argv);
+    StartPaintingThreads();
     QApplication::setApplicationName("dravonet");
     QApplication::setOrganizationName("dravonet");
     QApplication::setApplicationVersion(QString::fromStdString(GetProgramVersionText()));

@@ -4,6 +4,7 @@
 
 #include <QIcon>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,24 @@ bool OpenCommandLineFile(MainFrame& frame);
 
 // The program's icon (the one installed in the icon theme), on every window.
 QIcon ProgramIcon();
+
+// The threads Qt's raster painting hands its work to. A big fill, a scaled image or a conversion
+// is cut into rows for the threads of the global thread pool, and the painter waits for them.
+// By default the pool starts a thread when its work comes, with a stack of the system's size,
+// and ends it after 30 s without work: under an address-space limit (ulimit -v) a paint that
+// needs a thread the system cannot give waits for ever, and the stacks of the threads that did
+// start hold the memory the view's pictures need until they end, 30 s after the last paint.
+// Started once here, while the memory is there, the threads are kept for the program's life
+// with small stacks: a paint never waits for a thread to start, and what they hold never
+// changes.
+//
+// The stack of a painting thread: the work of a row needs a few kilobytes.
+inline constexpr std::size_t kPaintingThreadStack = std::size_t{512} << 10;
+
+// Starts the painting threads, as many as the pool may run and the system gives (at least
+// one), and keeps them. Called once, after the application object is made and before the
+// first paint.
+void StartPaintingThreads();
 
 // Creates the application object, starts up, shows the main frame and runs the event loop.
 int RunApplication(int argc, char* argv[]);

@@ -1,6 +1,7 @@
 // Opening a file that is not a problem: the problem open before stays as it was, and the box
 // says why the file could not be read.
 
+#include "app/application.h"
 #include "app/commands/run_commands.h"
 #include "app/document.h"
 #include "app/drawing_view.h"
@@ -771,6 +772,66 @@ TEST_F(FailedOpen, AViewWithoutTheMemoryForItsPicturesDrawsAgainOnceThereIs) {
     EXPECT_FALSE(view.CannotDraw());
     EXPECT_GT(DrawnPixels(view.grab().toImage()), 0);
     EXPECT_EQ(fakes.statusLine.Text(), "Stage 1 input");
+}
+
+}  // namespace
+
+namespace {
+
+// Regression: under an address-space limit, the threads Qt's raster painting hands its rows to
+// were started when a paint needed them, with stacks of the system's size, and ended 30 s after
+// the last paint: a paint that needed a thread the limit left no room for waited for ever (the
+// window stayed black), and the stacks of those that started held the memory the view's
+// pictures needed until they ended (the view stayed white for 30 s after a big document gave
+// way to a small one). Started with the program, the threads are kept and never started again.
+// Run in a process of its own whose address space, from the start, ends not far above what it
+// uses: a big document opens and is drawn, and the small one then opened from File > Recent
+// Files is drawn at once.
+TEST_F(FailedOpen, UnderAMemoryLimitFromTheStartTheViewDrawsAtOnce) {
+    if (kAddressSanitizer) GTEST_SKIP() << "out of memory under AddressSanitizer";
+    const char* const kChild = "DRAVONET_TEST_OUT_OF_MEMORY";
+    if (!std::getenv(kChild)) {
+        const std::string output =
+            RunAlone("FailedOpen.UnderAMemoryLimitFromTheStartTheViewDrawsAtOnce", kChild);
+        EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+        EXPECT_EQ(output.find("abnormally"), std::string::npos) << output;
+        return;
+    }
+    // A paint waiting for ever ends the process.
+    ::alarm(15);
+    app::StartPaintingThreads();
+    const fs::path big = dir.Path() / "big.preinput-kliven";
+    {
+        std::ofstream out(big);
+        out << "HEAding follows -\nMany points\n\nINTerpolation data follow -\nPressure values\n";
+        char line[80];
+        for (int i = 0; i < 20000; ++i) {
+            std::snprintf(line, sizeof line, "  %12.4f%12.4f%10.1f   0\n", (i % 200) * 5.0 + 0.5,
+                          (i / 200) * 2.0 + 0.25 * (i % 3), 62.4 * (i % 50));
+            out << line;
+        }
+        out << "\n\nNO compute\n";
+    }
+    rlimit limit{};
+    ::getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(VirtualKilobytes() + (48 << 10)) * 1024;
+    ::setrlimit(RLIMIT_AS, &limit);
+    frame.resize(900, 700);
+    frame.show();
+    frame.InitialUpdate();
+    OpenExample("embankment.preinput-kliven");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    app::DrawingView& view = *frame.View();
+    ASSERT_TRUE(frame.FileOpen(big)) << ::testing::PrintToString(fakes.messageBoxes.Texts());
+    ASSERT_FALSE(view.CannotDraw());
+    ASSERT_GT(DrawnPixels(view.grab().toImage()), 0);
+    const auto opened = std::chrono::steady_clock::now();
+    ASSERT_TRUE(frame.OpenRecentFile(1));
+    EXPECT_EQ(frame.Doc().PathName(), example);
+    for (int i = 0; i < 100 && view.CannotDraw(); ++i) QTest::qWait(20);
+    EXPECT_FALSE(view.CannotDraw());
+    EXPECT_LT(std::chrono::steady_clock::now() - opened, std::chrono::seconds(2));
+    EXPECT_GT(DrawnPixels(view.grab().toImage()), 0);
 }
 
 }  // namespace
