@@ -37,6 +37,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -702,6 +703,156 @@ TEST_F(MaterialDialogTest, AGraphAppearsWithoutTakingTheKeys) {
              });
     }
     platform::Services().SetGraphWindow(&fakes.graphWindow);
+}
+
+// A click as a window system gives it: the window clicked gets the keys where it takes them (a
+// window that takes no focus leaves them where they were), and the widget clicked the click.
+void ClickAsTheWindowSystemDoes(QWidget* widget, const QPoint& at) {
+    QWindow* window = widget->window()->windowHandle();
+    if (window && !window->flags().testFlag(Qt::WindowDoesNotAcceptFocus)) {
+        widget->window()->activateWindow();
+        Settle();
+    }
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    Settle();
+}
+
+// The strength graph is a tool window of the material window, for every option that draws one
+// in either stage: it belongs to the material window and stays above it while that has the
+// keys, also after a click in it, and takes no keys: a value typed after a click into a field
+// and after a click into the graph goes into the field, and the arrow keys go on choosing
+// strength options.
+TEST_F(MaterialDialogTest, TheGraphIsAToolWindowOfTheMaterialWindowAndLeavesItTheKeys) {
+    platform::qt::QtGraphWindow graphs(&frame);
+    platform::Services().SetGraphWindow(&graphs);
+    QWidget* const keys = nullptr;  // where the keyboard's keys go
+    int drawn = 0;
+    for (const int command : {ID_MATERIALS_STAGE1, ID_MATERIALS_STAGE2}) {
+        SCOPED_TRACE(command);
+        Open([&] { frame.Action(command)->trigger(); },
+             [&](Dialog* d) {
+                 ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+                 auto* strength = Find<QComboBox>(d, "strengthOption");
+                 auto* weight = Find<QLineEdit>(d, "unitWeight");
+                 Choose(strength, 0);
+                 for (int option = 1; option < strength->count(); ++option) {
+                     SCOPED_TRACE(strength->itemText(option).toStdString());
+                     QTest::keyClick(strength, Qt::Key_Down);
+                     ASSERT_EQ(strength->currentIndex(), option);
+                     Settle();
+                     if (!Find<QCheckBox>(d, "displayGraphs")->isEnabled()) continue;
+                     ++drawn;
+                     QWidget* graph = ShownGraph();
+                     ASSERT_NE(graph, nullptr);
+                     ASSERT_NE(graph->windowHandle(), nullptr);
+                     EXPECT_EQ(graph->parentWidget(), d);
+                     EXPECT_EQ(graph->windowType(), Qt::Tool);
+                     EXPECT_EQ(graph->windowHandle()->transientParent(), d->windowHandle());
+                     EXPECT_TRUE(
+                         graph->windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+                     auto* drawing = graph->findChild<QWidget*>("graphWidget");
+                     ASSERT_NE(drawing, nullptr);
+                     const QString typed = weight->text();
+                     ClickAsTheWindowSystemDoes(weight,
+                                                QPoint(weight->width() - 3, weight->height() / 2));
+                     QTest::keyClicks(keys, "5");
+                     ClickAsTheWindowSystemDoes(drawing, drawing->rect().center());
+                     QTest::keyClicks(keys, "0");
+                     EXPECT_EQ(weight->text(), typed + "50");
+                     EXPECT_EQ(QApplication::activeWindow(), d);
+                     EXPECT_TRUE(graph->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+                     testsupport::Retype(weight, typed);
+                     strength->setFocus();
+                     ClickAsTheWindowSystemDoes(drawing, QPoint(5, 5));
+                     QTest::keyClick(keys, Qt::Key_Up);
+                     EXPECT_EQ(strength->currentIndex(), option - 1);
+                     QTest::keyClick(strength, Qt::Key_Down);
+                 }
+             });
+    }
+    EXPECT_GT(drawn, 0);
+    platform::Services().SetGraphWindow(&fakes.graphWindow);
+}
+
+// A strength graph the user moved, over the material window's fields, is made again where the
+// user left it, and the window's own moves leave it there: with new data for which it grows,
+// for another option and back, with "Display graph(s)" ticked again, after another material,
+// after its close button and the tick again, and in the material window opened again.
+TEST_F(MaterialDialogTest, AGraphTheUserMovedIsMadeAgainWhereTheUserLeftIt) {
+    auto& strength = Materials().FindMaterial(1)->GetShearStrengthRecord(1);
+    strength.SetStrengthOption(5);
+    strength.SetAnisotropicParameters({{-45, 200, 20}, {0, 300, 25}, {45, 250, 30}});
+    Materials().Create(2)->Stage(1).SetUnitWeight(110.0);
+    const QRect area(0, 0, 1024, 768);
+    const platform::qt::AvailableAreaOverride screen(area);
+    enum class Again { NewData, Option, DisplayGraphs, Material, Closed, WindowOpenedAgain };
+    for (const Again again : {Again::NewData, Again::Option, Again::DisplayGraphs, Again::Material,
+                              Again::Closed, Again::WindowOpenedAgain}) {
+        SCOPED_TRACE(static_cast<int>(again));
+        platform::qt::QtGraphWindow graphs(&frame);
+        platform::Services().SetGraphWindow(&graphs);
+        QPoint moved;
+        const auto standsWhereMoved = [&](Dialog* d) {
+            Settle();
+            ASSERT_NE(ShownGraph(), nullptr);
+            EXPECT_EQ(ShownGraph()->frameGeometry().topLeft(), moved);
+            EXPECT_EQ(ShownGraph()->parentWidget(), d);
+        };
+        CtrlM([&](Dialog* d) {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+            CentreOn(d, area);
+            Settle();
+            ASSERT_NE(ShownGraph(), nullptr);
+            // Dragged by its title bar over the fields.
+            moved = d->frameGeometry().topLeft() + QPoint(30, 50);
+            ShownGraph()->move(moved);
+            Settle();
+            auto* list = Find<QListWidget>(d, "materialList");
+            auto* option = Find<QComboBox>(d, "strengthOption");
+            const int anisotropic = option->currentIndex();
+            switch (again) {
+            case Again::NewData: {
+                const int least = ShownGraph()->minimumSizeHint().width();
+                d->TableGrid(MaterialDialogState::FirstStrengthTable)
+                    .SetCellTextAndNotify(2, 2, "1000000000000000");
+                Settle();
+                ASSERT_GT(ShownGraph()->minimumSizeHint().width(), least);
+                break;
+            }
+            case Again::Option:
+                Choose(option, option->findText("General nonlinear Mohr failure envelope"));
+                standsWhereMoved(d);
+                Choose(option, anisotropic);
+                break;
+            case Again::DisplayGraphs:
+                Click(d, "displayGraphs");
+                Click(d, "displayGraphs");
+                break;
+            case Again::Material:
+                list->setCurrentRow(1);
+                list->setCurrentRow(0);
+                break;
+            case Again::Closed:
+                ShownGraph()->close();
+                Settle();
+                ASSERT_EQ(ShownGraph(), nullptr);
+                Click(d, "displayGraphs");
+                Click(d, "displayGraphs");
+                break;
+            case Again::WindowOpenedAgain: return;
+            }
+            // The window moves, as the window system opens it again: the graph stays.
+            CentreOn(d, area.adjusted(0, 0, -20, -20));
+            standsWhereMoved(d);
+        });
+        if (again == Again::WindowOpenedAgain)
+            CtrlM([&](Dialog* d) {
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+                CentreOn(d, area);
+                standsWhereMoved(d);
+            });
+        platform::Services().SetGraphWindow(&fakes.graphWindow);
+    }
 }
 
 // Every strength option of both stages, and every pore pressure option, shows its fields,

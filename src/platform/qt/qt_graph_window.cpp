@@ -5,11 +5,11 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -39,57 +39,81 @@ QColor Colour(std::uint32_t rgb) {
     return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
 
-// Calls back when the watched window changes its size or place.
-class GeometryWatch final : public QObject {
+// Calls back when the watched widget gets one of the events (it only looks).
+class EventWatch final : public QObject {
 public:
-    GeometryWatch(QWidget& watched, QObject* parent, std::function<void()> changed)
-        : QObject(parent), changed_(std::move(changed)) {
+    EventWatch(QWidget& watched, QObject* parent, std::vector<QEvent::Type> types,
+               std::function<void(QEvent::Type)> seen)
+        : QObject(parent), types_(std::move(types)), seen_(std::move(seen)) {
         watched.installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Move) changed_();
+        if (std::find(types_.begin(), types_.end(), event->type()) != types_.end())
+            seen_(event->type());
         return false;
     }
 
 private:
-    std::function<void()> changed_;
+    std::vector<QEvent::Type> types_;
+    std::function<void(QEvent::Type)> seen_;
 };
 
-// A window that shows what another's fields hold leaves the keys with that one: shown, it hands
-// an activation it is given at once (by a window system that activates every window it shows)
-// back to the window that was active, which gets its focus field again. An activation later on
-// (the user clicked it) it keeps.
-class KeysStayWhereTheyAre final : public QObject {
+// A graph is a tool window of the window whose fields it shows, its owner (its parent widget):
+// it takes no focus, so a click in it, on its title bar or its drawing, leaves the keys with the
+// owner.
+constexpr Qt::WindowFlags kToolWindow = Qt::Tool | Qt::WindowDoesNotAcceptFocus;
+
+// A tool window never keeps the keys and stays above its owner:
+// - An activation it is given all the same (by a window system that activates every window it
+//   shows, or every window clicked) it hands back to the window that had the keys, which gets
+//   its focus field again.
+// - A window manager may raise a modal owner above every window of its own owner's, its tool
+//   windows too (openbox does, at a click in the owner): while the owner, or the tool window,
+//   has the keys, the tool window stays on top. It gives that up while another window has them
+//   (a message box of the owner's, another program's window), so it never covers those.
+class ToolWindowOfOwner final : public QObject {
 public:
-    explicit KeysStayWhereTheyAre(QWidget& window) : QObject(&window), window_(window) {
+    explicit ToolWindowOfOwner(QWidget& window)
+        : QObject(&window), window_(window), keys_(QApplication::activeWindow()) {
         window.setAttribute(Qt::WA_ShowWithoutActivating);
         window.installEventFilter(this);
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { KeysMoved(); });
+        KeysMoved();
+    }
+    // The keys went to another window, or the tool window has another owner.
+    void KeysMoved() {
+        QWidget* active = QApplication::activeWindow();
+        if (active && active != &window_) keys_ = active;
+        const QWidget* owner = window_.parentWidget() ? window_.parentWidget()->window() : nullptr;
+        StayOnTop(owner && (active == owner || active == &window_));
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            QWidget* active = QApplication::activeWindow();
-            back_ = active == &window_ ? nullptr : active;
-            shown_.start();
-        } else if (event->type() == QEvent::WindowActivate && back_ && shown_.isValid() &&
-                   shown_.elapsed() < kAtOnceMs) {
-            QPointer<QWidget> back = back_;
-            back_ = nullptr;
+        if (event->type() != QEvent::WindowActivate) return false;
+        QPointer<QWidget> back = keys_;
+        if (!back || back == &window_) back = window_.parentWidget();
+        if (back)
             QTimer::singleShot(0, &window_, [back] {
-                if (back && back->isVisible()) back->activateWindow();
+                if (back && back->isVisible()) back->window()->activateWindow();
             });
-        }
         return false;
     }
 
 private:
-    static constexpr int kAtOnceMs = 500;
+    // Sets or clears the hint on the shown window as it is (a change of flags through the
+    // widget would hide it and show it again).
+    void StayOnTop(bool top) {
+        Qt::WindowFlags flags = window_.windowFlags();
+        if (flags.testFlag(Qt::WindowStaysOnTopHint) == top) return;
+        flags.setFlag(Qt::WindowStaysOnTopHint, top);
+        window_.overrideWindowFlags(flags);
+        if (QWindow* handle = window_.windowHandle()) handle->setFlags(flags);
+    }
     QWidget& window_;
-    QPointer<QWidget> back_;
-    QElapsedTimer shown_;
+    QPointer<QWidget> keys_;
 };
 
 constexpr const char* kNeededProperty = "neededBesideGraphs";
@@ -165,49 +189,95 @@ QPoint LeastHidingPlace(const QRect& owner, const QSize& size, const QRect& scre
     return best;
 }
 
-// One graph window: a tool window holding the drawing.
+// One graph window: a tool window holding the drawing. Once the user has moved a graph, every
+// graph made after it (with new data, for another option, shown again after it was closed, in
+// the material window opened again) stands where the user left it, at the size it had there,
+// and nothing of the program moves it; it stays on the screen.
 class GraphWindowObject final : public GraphWindow {
 public:
-    explicit GraphWindowObject(QWidget* owner) {
-        dialog_ = new QDialog(owner, Qt::Tool);
+    GraphWindowObject(QWidget* owner, std::shared_ptr<std::optional<QRect>> usersPlace)
+        : usersPlace_(std::move(usersPlace)) {
+        dialog_ = new QDialog(owner, kToolWindow);
         dialog_->setObjectName("graphWindow");
         dialog_->setAttribute(Qt::WA_DeleteOnClose, false);
-        new KeysStayWhereTheyAre(*dialog_);
+        KeepsItselfOnScreen(*dialog_);
+        tool_ = new ToolWindowOfOwner(*dialog_);
         widget_ = new GraphWidget(dialog_);
         widget_->setObjectName("graphWidget");
         auto* layout = new QVBoxLayout(dialog_);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(widget_);
         dialog_->resize(kWidth, kHeight);
-        // Framed by the window system once shown: placed again with its own frame.
-        new GeometryWatch(*dialog_, dialog_, [this] {
+        // Framed by the window system once shown (by the time it is drawn at the latest):
+        // placed again with its own frame.
+        const auto framed = [this] {
             if (unframedAt_) QTimer::singleShot(0, dialog_, [this] { Framed(); });
-        });
+        };
+        new EventWatch(*dialog_, dialog_, {QEvent::Move, QEvent::Resize},
+                       [this, framed](QEvent::Type change) {
+                           framed();
+                           Changed(change);
+                       });
+        new EventWatch(*widget_, dialog_, {QEvent::Paint}, [framed](QEvent::Type) { framed(); });
     }
     ~GraphWindowObject() override { delete dialog_.data(); }
+
+    // Whatever the program does to the graph's place and size, while it lives.
+    class Placing {
+    public:
+        explicit Placing(GraphWindowObject& graph) : graph_(graph) { ++graph_.placing_; }
+        ~Placing() { --graph_.placing_; }
+        Placing(const Placing&) = delete;
+        Placing& operator=(const Placing&) = delete;
+
+    private:
+        GraphWindowObject& graph_;
+    };
+    // The graph moved or changed its size: by the program (also by the window system's echo of
+    // a place the program gave, which may come after a later one), or by the user, who dragged
+    // its title bar. What counts is the frame of the shown graph once the window system has made
+    // it (one hidden has none: the window system takes it away).
+    void Changed(QEvent::Type change) {
+        if (!dialog_) return;
+        const QRect frame = dialog_->frameGeometry();
+        if (placing_ > 0 && change == QEvent::Move) Placed(frame.topLeft());
+        if (!dialog_->isVisible() || unframedAt_ || frame == dialog_->geometry() ||
+            !frame.contains(dialog_->geometry()))
+            return;
+        shownFrame_ = frame;
+        if (placing_ == 0 && change == QEvent::Move &&
+            std::find(placedAt_.begin(), placedAt_.end(), frame.topLeft()) == placedAt_.end())
+            movedByUser_ = true;
+        if (movedByUser_) *usersPlace_ = frame;
+    }
+    void Placed(const QPoint& at) {
+        placedAt_.push_back(at);
+        if (placedAt_.size() > 16) placedAt_.erase(placedAt_.begin());
+    }
 
     // A window opened while a modal dialog runs belongs to that dialog: it stays above it, takes
     // clicks, and stands beside it (not over its tables) unless it was given a place.
     void FollowModalDialog() {
         QWidget* modal = QApplication::activeModalWidget();
         if (!dialog_ || !modal || modal == dialog_ || dialog_->parentWidget() == modal) return;
+        const Placing placing(*this);
         const bool shown = dialog_->isVisible();
-        dialog_->setParent(modal, Qt::Tool);
+        dialog_->setParent(modal, dialog_->windowFlags());
+        tool_->KeysMoved();
         if (!placed_) PlaceBeside(*modal);
         if (shown) dialog_->show();
         // The owner grows or moves as its content changes: the graph moves out of its way.
-        new GeometryWatch(*modal, dialog_, [this] {
+        new EventWatch(*modal, dialog_, {QEvent::Move, QEvent::Resize}, [this](QEvent::Type) {
             QTimer::singleShot(0, dialog_, [this] { KeepClearOfOwner(); });
         });
     }
     void KeepClearOfOwner() {
         QWidget* owner = dialog_ ? dialog_->parentWidget() : nullptr;
-        if (!owner || !dialog_->isVisible() || moving_ ||
+        if (!owner || !dialog_->isVisible() || placing_ > 0 || movedByUser_ ||
             !dialog_->frameGeometry().intersects(owner->frameGeometry()))
             return;
-        moving_ = true;
+        const Placing placing(*this);
         PlaceBeside(*owner);
-        moving_ = false;
     }
     // Right of the owner, else left of it; where neither side has room for it, the graph is
     // made narrower to fit the wider of the two, so that it covers none of the owner's fields,
@@ -254,10 +324,12 @@ public:
     // Puts the graph's frame, title bar included, at the point. A window system frames a shown
     // window a moment after it is shown: until then the graph has no frame of its own, and is
     // placed with its owner's frame margins; once it is framed it is placed again with its own,
-    // kept on the screen.
+    // kept on the screen. (The graph keeps itself on the screen: a watcher of shown windows would
+    // take the place of the unframed window for the place of its frame.)
     void MoveFrameTo(const QPoint& at) {
         if (dialog_->frameGeometry() != dialog_->geometry()) {
             unframedAt_.reset();
+            Placed(at);
             dialog_->move(at);
             return;
         }
@@ -267,8 +339,12 @@ public:
     }
     // The graph placed before it was framed is framed now: its frame goes where it was meant to.
     void Framed() {
-        if (!dialog_ || !unframedAt_ || dialog_->frameGeometry() == dialog_->geometry()) return;
+        if (!dialog_ || !unframedAt_) return;
         QRect frame = dialog_->frameGeometry();
+        // A frame that does not hold the window yet is one the window system is still making
+        // (its margins would be wrong): the graph is placed once it is made.
+        if (frame == dialog_->geometry() || !frame.contains(dialog_->geometry())) return;
+        const Placing placing(*this);
         frame.moveTopLeft(*unframedAt_);
         unframedAt_.reset();
         if (QWidget* owner = dialog_->parentWidget(); owner) {
@@ -282,29 +358,50 @@ public:
                                std::max(screen.top(), screen.bottom() - frame.height() + 1)));
             }
         }
+        Placed(frame.topLeft());
         if (frame.topLeft() != dialog_->frameGeometry().topLeft()) dialog_->move(frame.topLeft());
     }
 
     GraphRect GetDialogWindowRectangle() const override {
         if (!dialog_) return {};
-        const QRect r = dialog_->frameGeometry();
+        // Hidden, or while the window system makes its frame, where it was last shown.
+        QRect r = dialog_->frameGeometry();
+        if (shownFrame_.isValid() && (!dialog_->isVisible() || unframedAt_ ||
+                                      r == dialog_->geometry() || !r.contains(dialog_->geometry())))
+            r = shownFrame_;
         return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
     }
     void Initialize(int graphs, int, const std::string& title,
                     std::optional<GraphRect> rectangle) override {
         if (!dialog_) return;
+        const Placing placing(*this);
         dialog_->setWindowTitle(ToQString(title));
         widget_->Graphs().assign(std::max(graphs, 0), GraphContent{});
         widget_->updateGeometry();
-        if (rectangle) placed_ = true;
+        // Where the user moved a graph before, unless the caller gives the place.
+        movedByUser_ = usersPlace_->has_value();
+        const std::optional<QRect> frame =
+            rectangle ? QRect(QPoint(rectangle->left, rectangle->top),
+                              QSize(rectangle->Width(), rectangle->Height()))
+                      : *usersPlace_;
+        if (frame) placed_ = true;
         FollowModalDialog();
-        if (rectangle) {
+        if (frame) {
             // The rectangle is the window's with its frame, as GetDialogWindowRectangle gives
             // it: the graph takes the same place and size however often it is made again.
-            const QMargins frame = FrameMargins(*dialog_);
-            dialog_->resize(std::max(rectangle->Width() - frame.left() - frame.right(), 100),
-                            std::max(rectangle->Height() - frame.top() - frame.bottom(), 80));
-            MoveFrameTo(QPoint(rectangle->left, rectangle->top));
+            const QMargins m = FrameMargins(*dialog_);
+            dialog_->resize(std::max(frame->width() - m.left() - m.right(),
+                                     rectangle ? 100 : dialog_->minimumSizeHint().width()),
+                            std::max(frame->height() - m.top() - m.bottom(), 80));
+            QPoint at = frame->topLeft();
+            if (const QRect screen = AvailableArea(*dialog_); screen.isValid()) {
+                const QSize size = dialog_->size().grownBy(m);
+                at.setX(std::clamp(at.x(), screen.left(),
+                                   std::max(screen.left(), screen.right() + 1 - size.width())));
+                at.setY(std::clamp(at.y(), screen.top(),
+                                   std::max(screen.top(), screen.bottom() + 1 - size.height())));
+            }
+            MoveFrameTo(at);
         }
         dialog_->show();
     }
@@ -335,19 +432,23 @@ public:
         widget_->updateGeometry();
         const int least = dialog_->minimumSizeHint().width();
         if (dialog_->width() >= least) return;
+        const Placing placing(*this);
         dialog_->resize(least, dialog_->height());
         QWidget* owner = dialog_->parentWidget();
-        if (owner && owner == QApplication::activeModalWidget() && dialog_->isVisible()) {
-            moving_ = true;
+        if (!dialog_->isVisible()) return;
+        if (movedByUser_)
+            KeepOnScreen(*dialog_);  // where the user put it, as far as the screen goes
+        else if (owner && owner == QApplication::activeModalWidget())
             PlaceBeside(*owner);
-            moving_ = false;
-        }
     }
     void ShowGraphWindow(bool show) override {
-        if (dialog_) dialog_->setVisible(show);
+        if (!dialog_) return;
+        const Placing placing(*this);
+        dialog_->setVisible(show);
     }
     void BringWindowToTop() override {
         if (!dialog_) return;
+        const Placing placing(*this);
         FollowModalDialog();
         dialog_->raise();
     }
@@ -360,8 +461,15 @@ private:
     }
     QPointer<QDialog> dialog_;
     QPointer<GraphWidget> widget_;
+    ToolWindowOfOwner* tool_ = nullptr;  // the dialog's
+    // The frame the user last moved a graph to, shared by the graphs of one service.
+    std::shared_ptr<std::optional<QRect>> usersPlace_;
     bool placed_ = false;
-    bool moving_ = false;
+    bool movedByUser_ = false;
+    QRect shownFrame_;  // the frame it had when last shown
+    // Inside the program's own placing; the places it gave the graph (the latest last).
+    int placing_ = 0;
+    std::vector<QPoint> placedAt_;
     // Where the graph's frame goes, while it is not yet framed.
     std::optional<QPoint> unframedAt_;
 };
@@ -607,7 +715,7 @@ void GraphWidget::DrawGraph(QPainter& painter, const QRect& frame,
 }
 
 std::unique_ptr<GraphWindow> QtGraphWindow::Create() {
-    return std::make_unique<GraphWindowObject>(owner_);
+    return std::make_unique<GraphWindowObject>(owner_, usersPlace_);
 }
 
 }  // namespace platform::qt

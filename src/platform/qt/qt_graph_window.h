@@ -6,11 +6,14 @@
 #include "platform/graph_window.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 
 #include <array>
 #include <map>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -64,12 +67,14 @@ private:
     std::vector<GraphContent> graphs_;
 };
 
-// The service: each Create makes one window object (its window is owned by the object).
 // Marks a control of a window that a user needs while its graphs are shown (the choice the graph
 // shows, the list that picks what it shows, OK and Cancel): a graph that cannot stand beside the
 // window hides any other of its fields before it hides one of these.
 void KeepInViewOfGraphs(QWidget& control);
 
+// The service: each Create makes one window object (its window is owned by the object), a tool
+// window of the owner, or of the modal dialog that runs when it is made. Where the user moved
+// one of its graphs, the next ones stand, for as long as the service lives.
 class QtGraphWindow final : public GraphWindowService {
 public:
     explicit QtGraphWindow(QWidget* owner = nullptr) : owner_(owner) {}
@@ -77,6 +82,7 @@ public:
 
 private:
     QPointer<QWidget> owner_;
+    std::shared_ptr<std::optional<QRect>> usersPlace_ = std::make_shared<std::optional<QRect>>();
 };
 
 }  // namespace platform::qt

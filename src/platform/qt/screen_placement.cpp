@@ -225,6 +225,12 @@ void ShowWindowOrDock(QWidget& window, bool show) {
     window.setVisible(show);
 }
 
+namespace {
+constexpr const char* kKeepsItselfOnScreen = "keepsItselfOnScreen";
+}  // namespace
+
+void KeepsItselfOnScreen(QWidget& window) { window.setProperty(kKeepsItselfOnScreen, true); }
+
 WindowsOnScreen::WindowsOnScreen() {
     if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
 }
@@ -238,7 +244,7 @@ bool WindowsOnScreen::eventFilter(QObject* watched, QEvent* event) {
     if ((type == QEvent::Show || type == QEvent::Resize) && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         const Qt::WindowType kind = widget->windowType();
-        if (widget->isWindow() &&
+        if (widget->isWindow() && !widget->property(kKeepsItselfOnScreen).toBool() &&
             (kind == Qt::Window || kind == Qt::Dialog || kind == Qt::Tool || kind == Qt::Sheet)) {
             if (type == QEvent::Show) {
                 KeepOnScreen(*widget);

@@ -49,8 +49,13 @@ bool ScrollWhenTooLarge(QWidget& dialog);
 // Shows or hides a window, or the dock widget that holds it (the dock then shows it too).
 void ShowWindowOrDock(QWidget& window, bool show);
 
+// Marks a window that keeps itself on the screen, also while the window system has not yet
+// framed it: the watcher below leaves it alone.
+void KeepsItselfOnScreen(QWidget& window);
+
 // An application-wide watcher of shown windows: each normal window, dialog or tool window that
-// is shown, or that grows while shown, is kept on the screen. It only looks; no event is taken.
+// is shown, or that grows while shown, is kept on the screen (but for one that keeps itself on
+// it). It only looks; no event is taken.
 class WindowsOnScreen final : public QObject {
 public:
     WindowsOnScreen();
