@@ -111,12 +111,14 @@ TEST_F(PrintSetupPaper, IsThePaperOfThePreviewAndOfEveryPrint) {
     frame.show();
     RunCommand(ID_FILE_PRINT_SETUP, [](QDialog* setup) {
         QComboBox* sizes = setup->findChild<QComboBox*>("pageSizeCombo");
-        ASSERT_NE(sizes, nullptr);
-        const int a5 = sizes->findText("A5", Qt::MatchStartsWith);
-        ASSERT_GE(a5, 0);
-        sizes->setCurrentIndex(a5);
         QRadioButton* upright = setup->findChild<QRadioButton*>("portrait");
-        ASSERT_NE(upright, nullptr);
+        const int a5 = sizes ? sizes->findText("A5", Qt::MatchStartsWith) : -1;
+        if (a5 < 0 || !upright) {
+            ADD_FAILURE() << "no A5 paper or no portrait orientation in the page set-up";
+            setup->reject();
+            return;
+        }
+        sizes->setCurrentIndex(a5);
         QTest::mouseClick(upright, Qt::LeftButton);
         setup->accept();
     });
@@ -156,9 +158,12 @@ TEST_F(PrintSetupPaper, IsThePaperOfThePreviewAndOfEveryPrint) {
     int pages = 0;
     RunCommand(ID_FILE_PRINT_PREVIEW, [&](QDialog* dialog) {
         auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog);
-        ASSERT_NE(preview, nullptr);
-        auto* widget = preview->findChild<QPrintPreviewWidget*>();
-        ASSERT_NE(widget, nullptr);
+        auto* widget = preview ? preview->findChild<QPrintPreviewWidget*>() : nullptr;
+        if (!widget) {
+            ADD_FAILURE() << "no print preview";
+            dialog->close();
+            return;
+        }
         pages = widget->pageCount();
         QPrinter* printer = preview->printer();
         shown = printer->pageLayout();
