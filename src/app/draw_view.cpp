@@ -130,19 +130,33 @@ constexpr e_DrawLayer kLayersReachingOut[] = {
 double MappedX(const Cpp_Graphics::ViewMapping& m, int px) { return (px - m.xOffset) / m.xScale; }
 double MappedY(const Cpp_Graphics::ViewMapping& m, int py) { return (py - m.yOffset) / m.yScale; }
 
-// The pixels that those layers cover on the view fitted to the window, nothing cut off, and the
-// mapping of that fit; false when nothing is drawn or the view has no room.
-bool DrawnBeside(const Cpp_Graphics::ViewWindow& view, Cpp_Kliven4DataSet& dataSet,
+// Where the drawing around the data is measured: the view's client area at its resolution, or a
+// printed page's area at the page's, on a mapping of the picture's own (its arrow scales).
+struct s_MeasuredPicture {
+    platform::DeviceRect client;
+    int ppiX = 0, ppiY = 0;
+    bool printing = false;
+    Cpp_Graphics::ViewMapping mapping;
+};
+
+s_MeasuredPicture OnTheView(const Cpp_Graphics::ViewWindow& view) {
+    return {view.ClientRect(),
+            static_cast<int>(view.PixelsPerInchX() * Cpp_Graphics::ScreenMagnification()),
+            static_cast<int>(view.PixelsPerInchY() * Cpp_Graphics::ScreenMagnification()), false,
+            Cpp_Graphics::ViewMappingInUse()};
+}
+
+// The pixels that those layers cover on the picture fitted to the window, nothing cut off, and
+// the mapping of that fit; false when nothing is drawn or the picture has no room.
+bool DrawnBeside(const s_MeasuredPicture& picture, Cpp_Kliven4DataSet& dataSet,
                  const Cpp_Graphics::WorldRect& window, Cpp_Graphics::ViewMapping& mapping,
                  platform::DeviceRect& drawn) {
-    const platform::DeviceRect client = view.ClientRect();
-    const int ppiX = static_cast<int>(view.PixelsPerInchX() * Cpp_Graphics::ScreenMagnification());
-    const int ppiY = static_cast<int>(view.PixelsPerInchY() * Cpp_Graphics::ScreenMagnification());
-    mapping = Cpp_Graphics::ViewMappingInUse();
+    const platform::DeviceRect& client = picture.client;
+    mapping = picture.mapping;
     mapping.world = window;
     mapping.stale = true;
     if (!Cpp_Graphics::SetScaleToFit(mapping, GetUnitSystem(), client.left, client.right,
-                                     client.bottom, client.top, ppiX, ppiY))
+                                     client.bottom, client.top, picture.ppiX, picture.ppiY))
         return false;
     // The visible window is the window measured, not what the view's shape adds around it: a
     // line without ends (a horizontal tangent line) is drawn across the visible window, so it
@@ -152,9 +166,11 @@ bool DrawnBeside(const Cpp_Graphics::ViewWindow& view, Cpp_Kliven4DataSet& dataS
     // too), and the items drawn only while they are visible (a nail by its head) lie in the
     // window, which holds their points.
     mapping.visible = window;
-    platform::qt::BoundsDeviceContext dc(client, ppiX, ppiY);
+    platform::qt::BoundsDeviceContext dc(client, picture.ppiX, picture.ppiY, picture.printing);
     {
-        const RenderContext rc(dc, mapping, Cpp_Graphics::kOutputScreen);
+        const RenderContext rc(dc, mapping,
+                               picture.printing ? Cpp_Graphics::kOutputPrinter
+                                                : Cpp_Graphics::kOutputScreen);
         const label_areas::OneDrawing labels;
         try {
             RunViewPreparations(rc, dataSet);
@@ -167,25 +183,26 @@ bool DrawnBeside(const Cpp_Graphics::ViewWindow& view, Cpp_Kliven4DataSet& dataS
     return true;
 }
 
-// Zoom All's window widened until what the drawing puts around the data (arrows, diagrams,
-// labels) lies in the area the fit fills. Items drawn at a length in pixels grow in the world
-// as the scale falls, so the window is measured again after each widening, a few times.
-Cpp_Graphics::WorldRect WithWhatIsDrawnAround(Cpp_Graphics::WorldRect window) {
-    const Cpp_Graphics::ViewWindow* view = Cpp_Graphics::WindowPointer();
+// The window widened until what the drawing puts around the data (arrows, diagrams, labels)
+// lies in the area the fit fills, on the picture measured. Items drawn at a length in pixels
+// grow in the world as the scale falls, so the window is measured again after each widening, a
+// few times.
+Cpp_Graphics::WorldRect WithWhatIsDrawnAround(Cpp_Graphics::WorldRect window,
+                                              const s_MeasuredPicture& picture) {
     Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSetOrNull();
-    if (!view || !dataSet) return window;
+    if (!dataSet) return window;
     for (int pass = 0; pass < 4; ++pass) {
         Cpp_Graphics::ViewMapping mapping;
         platform::DeviceRect drawn;
-        if (!DrawnBeside(*view, *dataSet, window, mapping, drawn)) break;
+        if (!DrawnBeside(picture, *dataSet, window, mapping, drawn)) break;
         // Whole while it keeps within the window's own pixels and the fit's margin around them
         // (the symbols of the outermost points lie in that margin and ask for nothing), short
-        // of the lines of the axes' frame that the margin ends at. The room the view's shape
+        // of the lines of the axes' frame that the margin ends at. The room the picture's shape
         // adds beside the window does not count: the page printed shows the window alone, and
         // the window is the same from a view of any shape. A side that reaches further is
         // widened to what is drawn there; the others stay.
         const platform::DeviceRect frame =
-            Cpp_Axes::AxesShown() ? Cpp_Axes::Frame().Normalized() : view->ClientRect();
+            Cpp_Axes::AxesShown() ? Cpp_Axes::Frame().Normalized() : picture.client;
         const platform::DeviceRect& fitted = mapping.drawingArea;
         const auto px = [&](double x) {
             return static_cast<int>(std::lround(mapping.xOffset + x * mapping.xScale));
@@ -193,18 +210,22 @@ Cpp_Graphics::WorldRect WithWhatIsDrawnAround(Cpp_Graphics::WorldRect window) {
         const auto py = [&](double y) {
             return static_cast<int>(std::lround(mapping.yOffset + y * mapping.yScale));
         };
-        const bool outLeft = drawn.left < px(window.xmin) - (fitted.left - frame.left) + 2;
-        const bool outRight = drawn.right > px(window.xmax) + (frame.right - fitted.right) - 2;
-        const bool outTop = drawn.top < py(window.ymax) - (fitted.top - frame.top) + 2;
-        const bool outBottom = drawn.bottom > py(window.ymin) + (frame.bottom - fitted.bottom) - 2;
+        // Two of the screen's pixels short of the frame's lines.
+        const int off = picture.printing
+                            ? static_cast<int>(std::lround(2.0 * picture.ppiX /
+                                                           Cpp_Graphics::ScreenPixelsPerInch()))
+                            : 2;
+        const bool outLeft = drawn.left < px(window.xmin) - (fitted.left - frame.left) + off;
+        const bool outRight = drawn.right > px(window.xmax) + (frame.right - fitted.right) - off;
+        const bool outTop = drawn.top < py(window.ymax) - (fitted.top - frame.top) + off;
+        const bool outBottom =
+            drawn.bottom > py(window.ymin) + (frame.bottom - fitted.bottom) - off;
         if (!outLeft && !outRight && !outTop && !outBottom) break;
         if (outLeft) window.xmin = std::min(window.xmin, MappedX(mapping, drawn.left));
         if (outRight) window.xmax = std::max(window.xmax, MappedX(mapping, drawn.right));
         if (outBottom) window.ymin = std::min(window.ymin, MappedY(mapping, drawn.bottom));
         if (outTop) window.ymax = std::max(window.ymax, MappedY(mapping, drawn.top));
     }
-    // The scales of the arrows follow the fit of the next drawing.
-    Cpp_Graphics::InvalidateScale();
     return window;
 }
 
@@ -215,8 +236,12 @@ void ZoomToExtents() {
     Cpp_Graphics::WorldRect extents;
     if (ExtentsToShow(extents)) {
         ::ZoomToExtents(extents.xmin, extents.xmax, extents.ymin, extents.ymax);
-        const Cpp_Graphics::WorldRect shown = WithWhatIsDrawnAround(extents);
+        const Cpp_Graphics::ViewWindow* view = Cpp_Graphics::WindowPointer();
+        const Cpp_Graphics::WorldRect shown =
+            view ? WithWhatIsDrawnAround(extents, OnTheView(*view)) : extents;
         Cpp_Graphics::SetWindow(shown.xmin, shown.xmax, shown.ymin, shown.ymax);
+        // A printed page measures what is drawn around the data at its own scale.
+        Cpp_Graphics::SetAskedFromExtents(extents);
         Cpp_Graphics::InvalidateScale();
         return;
     }
@@ -255,12 +280,17 @@ bool ShowChangedData() {
     // The same window is fitted again, so the arrow scales follow the new largest values.
     KeepShownWindow();
     Cpp_Graphics::InvalidateScale();
-    // A printed page shows the window asked for: it takes in the data that the view shows.
+    // A printed page shows the window asked for: it takes in the data that the view shows (a
+    // window of Zoom All's stays one, of the data's extents as they are now).
     Cpp_Graphics::WorldRect asked = Cpp_Graphics::GetAskedWindow();
     if (asked.xmin < asked.xmax && asked.ymin < asked.ymax) {
+        Cpp_Graphics::WorldRect data;
+        const bool ofExtents =
+            Cpp_Graphics::AskedFromExtents(Cpp_Graphics::ViewMappingInUse(), data);
         asked = {std::min(asked.xmin, extents.xmin), std::max(asked.xmax, extents.xmax),
                  std::min(asked.ymin, extents.ymin), std::max(asked.ymax, extents.ymax)};
         Cpp_Graphics::SetAskedWindow(asked);
+        if (ofExtents) Cpp_Graphics::SetAskedFromExtents(extents);
     }
     return false;
 }
@@ -371,6 +401,23 @@ bool ScrollView(const Cpp_Graphics::ViewWindow& window, int position, int horizo
     Cpp_Graphics::ScrollPixels(dx, dy);
     KeepShownWindow();
     return true;
+}
+
+Cpp_Graphics::WorldRect PageWindow(platform::DeviceContext& page,
+                                   const Cpp_Graphics::ViewMapping& mapping,
+                                   const platform::DeviceRect& area,
+                                   Cpp_Graphics::ViewWindow* window) {
+    Cpp_Graphics::WorldRect data;
+    if (!initialized || !Cpp_Graphics::AskedFromExtents(mapping, data)) return mapping.world;
+    try {
+        Cpp_Graphics::SetWindowPointer(window);
+        s_MeasuredPicture picture{area, Cpp_Graphics::PixelsPerInch(&page, true),
+                                  Cpp_Graphics::PixelsPerInch(&page, false), true, mapping};
+        return WithWhatIsDrawnAround(data, picture);
+    } catch (...) {
+        ReportEntryPointException("PageWindow");
+        return mapping.world;
+    }
 }
 
 bool DrawView(platform::DeviceContext& dc, const platform::DeviceRect& rect,

@@ -23,6 +23,14 @@ void RefreshLargestValues();
 // nails and geogrids (the previous extents stay when there are none), refreshes the largest
 // values of the arrow scales and marks the scale stale; the caller redraws.
 void ZoomToExtents();
+// The world window a printed page shows (the page's device context, its mapping not fitted yet,
+// the area between header and footer): where the window asked for is Zoom All's, the data's
+// extents with what is drawn around them (arrows, diagrams, labels) measured at the page's own
+// scale, which no window's shape changes; otherwise the window asked for.
+Cpp_Graphics::WorldRect PageWindow(platform::DeviceContext& page,
+                                   const Cpp_Graphics::ViewMapping& mapping,
+                                   const platform::DeviceRect& area,
+                                   Cpp_Graphics::ViewWindow* window);
 // After a data window's OK: the view the user chose stays while every item lies inside what it
 // shows (the data extents and the arrow scales' largest values still follow the data); when
 // some item lies outside, ZoomToExtents. True when the view was fitted again.

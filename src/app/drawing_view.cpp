@@ -559,8 +559,14 @@ bool DrawingView::DrawOnPicture(const Cpp_Graphics::PictureDrawing& draw) {
     {
         platform::qt::ImageDeviceContext dc(picture_, logicalDpiX(), logicalDpiY());
         dc.SetBrushOrigin(Cpp_Graphics::PatternOrigin());
-        // The data are drawn within the axes' frame when the axes are shown.
-        dc.SetClipRect(Cpp_Axes::AxesShown() ? Cpp_Axes::Frame() : window_.ClientRect());
+        // The data are drawn within the axes' frame when the axes are shown, its lines left as
+        // they are (a whole drawing draws them over the data).
+        if (Cpp_Axes::AxesShown()) {
+            const platform::DeviceRect f = Cpp_Axes::Frame().Normalized();
+            dc.SetClipRect({f.left + 1, f.top + 1, f.right, f.bottom});
+        } else {
+            dc.SetClipRect(window_.ClientRect());
+        }
         Cpp_PixelDetail detail;
         touched = draw(dc).Normalized();
     }

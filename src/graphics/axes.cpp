@@ -108,13 +108,39 @@ void FormatAxisNumber(double v, double step, char* buffer, size_t size) {
 
 }  // namespace
 
+namespace {
+
+// One pixel of the screen wide, in proportion on a printed page.
+platform::Pen FramePen(const platform::DeviceContext& dc) {
+    return {platform::PenStyle::Solid, Cpp_Graphics::ScreenPixelsOnDevice(dc, 1), 0x000000};
+}
+
+std::vector<std::vector<platform::DevicePoint>> FrameLines(const platform::DeviceRect& f) {
+    return {{{f.left, f.bottom}, {f.right, f.bottom}},
+            {{f.left, f.top}, {f.right, f.top}},
+            {{f.left, f.bottom}, {f.left, f.top}},
+            {{f.right, f.bottom}, {f.right, f.top}}};
+}
+
+}  // namespace
+
+void Cpp_Axes::DrawFrame(const RenderContext& rc) {
+    if (wxmax_ == wxmin_ || wymax_ == wymin_) return;
+    if (!(xTicks_.step > 0) || !(yTicks_.step > 0)) return;
+    platform::DeviceContext& dc = rc.Dc();
+    platform::ScopedDcState state(dc);
+    dc.ClearClip();
+    dc.SetRop2(platform::RasterOp::CopyPen);
+    dc.SetPen(FramePen(dc));
+    dc.PolyPolyline(FrameLines(frame_));
+}
+
 void Cpp_Axes::DrawAxes(const RenderContext& rc, int left, int top, int right, int bottom) {
     if (wxmax_ == wxmin_ || wymax_ == wymin_) return;
     if (!(xTicks_.step > 0) || !(yTicks_.step > 0)) return;
     platform::DeviceContext& dc = rc.Dc();
 
     const platform::ColorRef band = 0xC8C8C8;
-    const platform::ColorRef ink = 0x000000;
     // The bands' colour is theirs alone: the data drawn after the axes keep the background
     // colour they had.
     const platform::ColorRef background = dc.SetBkColor(band);
@@ -125,20 +151,15 @@ void Cpp_Axes::DrawAxes(const RenderContext& rc, int left, int top, int right, i
     dc.SetBkColor(background);
 
     platform::ScopedDcState state(dc);
-    // One pixel of the screen wide, in proportion on a printed page.
-    dc.SetPen({platform::PenStyle::Solid, Cpp_Graphics::ScreenPixelsOnDevice(dc, 1), ink});
+    dc.SetPen(FramePen(dc));
     const int longTick = static_cast<int>(rc.InchesToPixels(0.0833));
     const int shortTick = static_cast<int>(rc.InchesToPixels(0.0417));
 
     auto px = [](double x) { return static_cast<int>(std::lround(xScale_ * x + xOffset_)); };
     auto py = [](double y) { return static_cast<int>(std::lround(yScale_ * y + yOffset_)); };
 
-    std::vector<std::vector<platform::DevicePoint>> lines;
     const platform::DeviceRect f = frame_;
-    lines.push_back({{f.left, f.bottom}, {f.right, f.bottom}});
-    lines.push_back({{f.left, f.top}, {f.right, f.top}});
-    lines.push_back({{f.left, f.bottom}, {f.left, f.top}});
-    lines.push_back({{f.right, f.bottom}, {f.right, f.top}});
+    std::vector<std::vector<platform::DevicePoint>> lines = FrameLines(f);
 
     struct Major {
         double value;

@@ -21,6 +21,9 @@ public:
                                   double xOffset, double xScale, double yOffset, double yScale);
     // Draws the band, the axes, their ticks and numbers; the rectangle is the one fitted.
     static void DrawAxes(const RenderContext& rc, int left, int top, int right, int bottom);
+    // Draws the frame's four lines again, as DrawAxes draws them: over the data, whose fills
+    // reach the frame, so that it stays whole.
+    static void DrawFrame(const RenderContext& rc);
 
     // The tick rule: a "nice" major step giving at most maxIntervals intervals over the range.
     static bool ComputeTickSpacing(double min, double max, int maxIntervals, double& start,

@@ -176,9 +176,9 @@ bool Cpp_Graphics::SetScaleToFit(ViewMapping& m, int unitSystem, double left, do
     }
     // The participants compute their scales for the mapping fitted (at the scale it names).
     ViewMapping forArrows = *mapping;
-    if (mapping->arrowXScale > 0) {
-        forArrows.xScale = mapping->arrowXScale;
-        forArrows.yScale = -mapping->arrowXScale;
+    if (mapping->arrowPixelRatio > 0) {
+        forArrows.xScale = mapping->xScale * mapping->arrowPixelRatio;
+        forArrows.yScale = -forArrows.xScale;
     }
     if (RecomputeArrowScales(forArrows, unitSystem)) {
         mapping->stale = false;
@@ -285,6 +285,13 @@ bool Cpp_Graphics::EditScaling(e_LoadScaling diagrams) {
 
 void Cpp_Graphics::SetWindow(double xmin, double xmax, double ymin, double ymax) {
     mapping_->world = mapping_->asked = {xmin, xmax, ymin, ymax};
+}
+
+bool Cpp_Graphics::AskedFromExtents(const ViewMapping& mapping, WorldRect& data) {
+    const WorldRect& d = mapping.allData;
+    if (!(d.xmin < d.xmax || d.ymin < d.ymax) || !(mapping.asked == mapping.allAsked)) return false;
+    data = d;
+    return true;
 }
 
 void Cpp_Graphics::SetFittedWindow(double xmin, double xmax, double ymin, double ymax) {

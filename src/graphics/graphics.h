@@ -45,10 +45,15 @@ public:
         WorldRect asked;
         double xScale = 1.0, yScale = 1.0, xOffset = 0.0, yOffset = 0.0;
         bool stale = false;  // refitted at the next drawing
-        // The pixels per world unit that the arrow and force scales are computed for: 0, this
-        // mapping's own; a printed page gives the view's, so that its diagrams have the size
-        // they have beside the drawing on the screen.
-        double arrowXScale = 0.0;
+        // The screen's pixels in one pixel of the picture, which the arrow and force scales are
+        // computed in: 0, the picture's own pixels; a printed page gives the screen's pixels per
+        // inch over its own, so that its diagrams take as much of the paper as of the screen,
+        // whatever the shape of the view's window.
+        double arrowPixelRatio = 0.0;
+        // The data's extents that Zoom All (and the open) made the window asked for of, with
+        // that window: while the window asked for is still that one, a printed page takes in
+        // what the drawing puts around the data at its own scale, not at the view's.
+        WorldRect allData, allAsked;
         double originX = 0.0, originY = 0.0;
         platform::DeviceRect drawingArea, pageRect, clipRect;
         friend bool operator==(const ViewMapping&, const ViewMapping&) = default;
@@ -165,6 +170,13 @@ public:
     static void SetWindowFromPixels(int px1, int py1, int px2, int py2);
     static WorldRect GetWindow() { return mapping_->world; }
     static WorldRect GetAskedWindow() { return mapping_->asked; }
+    // Notes that the window asked for is Zoom All's, made of the data's extents.
+    static void SetAskedFromExtents(const WorldRect& data) {
+        mapping_->allData = data;
+        mapping_->allAsked = mapping_->asked;
+    }
+    // The data's extents when the mapping's window asked for is still Zoom All's.
+    static bool AskedFromExtents(const ViewMapping& mapping, WorldRect& data);
     static void WindowToDataExtents();
     static void SetDataRangeX(double min, double max);
     static void SetDataRangeY(double min, double max);

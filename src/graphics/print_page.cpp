@@ -27,6 +27,13 @@ Cpp_Graphics::WorldRect PrintedWindow() {
     return asked ? view.asked : view.world;
 }
 
+platform::PageOrientation PrintedOrientation() {
+    Cpp_Graphics::WorldRect data;
+    if (Cpp_Graphics::AskedFromExtents(Cpp_Graphics::ViewMappingInUse(), data))
+        return SuitedOrientation(data);
+    return SuitedOrientation(PrintedWindow());
+}
+
 platform::PageOrientation SuitedOrientation(const Cpp_Graphics::WorldRect& window) {
     const double width = window.xmax - window.xmin, height = window.ymax - window.ymin;
     if (!(width > 0) && !(height > 0)) return platform::PageOrientation::Any;
@@ -63,13 +70,14 @@ platform::DeviceRect PageAreaOfDrawing(const platform::DeviceRect& area,
 }
 
 void DrawPrintedPage(platform::DeviceContext& page, const std::string& heading,
-                     const std::string& fileName, const PictureDrawFunction& draw) {
+                     const std::string& fileName, const PictureDrawFunction& draw,
+                     const PageWindowFunction& window) {
     // The page's own mapping: the world window asked for, fitted to the page when it is drawn,
-    // with the load and force diagrams as large beside the drawing as on the screen.
-    const Cpp_Graphics::ViewMapping& view = Cpp_Graphics::ViewMappingInUse();
-    Cpp_Graphics::ViewMapping mapping = view;
+    // with the load and force diagrams taking as much of the paper as of the screen.
+    Cpp_Graphics::ViewMapping mapping = Cpp_Graphics::ViewMappingInUse();
     mapping.world = PrintedWindow();
-    mapping.arrowXScale = !view.stale && view.xScale > 0 ? view.xScale : 0.0;
+    mapping.arrowPixelRatio = Cpp_Graphics::ScreenPixelsPerInch() /
+                              static_cast<double>(Cpp_Graphics::PixelsPerInch(&page, true));
     mapping.stale = true;
     KeptArrowScales kept;
     // The fill patterns' cells as large on paper as on the screen.
@@ -78,30 +86,37 @@ void DrawPrintedPage(platform::DeviceContext& page, const std::string& heading,
     Cpp_PrintHeaderFooter::ComputePrintMargins(page);
     Cpp_PrintHeaderFooter::DefaultText(RenderContext(page, mapping, Cpp_Graphics::kOutputPrinter),
                                        heading, fileName);
+    const platform::DeviceRect between = Cpp_PrintHeaderFooter::CopyPrintMargins();
+    if (window) {
+        mapping.world = window(page, mapping, between);
+        mapping.stale = true;
+    }
     // The drawing takes the part of the area between header and footer that the window fills
     // at the page's scale: the axes and the fills end where the view's picture ends, not at
     // the edge of the paper.
-    const platform::DeviceRect area = PageAreaOfDrawing(
-        Cpp_PrintHeaderFooter::CopyPrintMargins(), mapping.world,
-        Cpp_Graphics::PixelsPerInch(&page, true), Cpp_Graphics::PixelsPerInch(&page, false));
+    const platform::DeviceRect area =
+        PageAreaOfDrawing(between, mapping.world, Cpp_Graphics::PixelsPerInch(&page, true),
+                          Cpp_Graphics::PixelsPerInch(&page, false));
     if (draw) draw(page, mapping, area);
 }
 
 bool PrintDrawing(const platform::PrintRequest& request, const std::string& heading,
-                  const std::string& fileName, const PictureDrawFunction& draw) {
+                  const std::string& fileName, const PictureDrawFunction& draw,
+                  const PageWindowFunction& window) {
     platform::PrintRequest asked = request;
     if (asked.orientation == platform::PageOrientation::Any)
-        asked.orientation = SuitedOrientation(PrintedWindow());
+        asked.orientation = PrintedOrientation();
     return PrintDrawingOn(platform::Services().Printing().BeginPrint(asked), heading, fileName,
-                          draw);
+                          draw, window);
 }
 
 bool PrintDrawingOn(std::unique_ptr<platform::PrintJob> job, const std::string& heading,
-                    const std::string& fileName, const PictureDrawFunction& draw) {
+                    const std::string& fileName, const PictureDrawFunction& draw,
+                    const PageWindowFunction& window) {
     if (!job) return false;
     bool ok = true;
     try {
-        DrawPrintedPage(job->Page(), heading, fileName, draw);
+        DrawPrintedPage(job->Page(), heading, fileName, draw, window);
     } catch (...) {
         ok = false;
     }

@@ -8,6 +8,7 @@
 #include "platform/picture_copy.h"
 #include "platform/printing.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,9 +20,20 @@ using PictureDrawFunction =
     std::function<void(platform::DeviceContext& dc, Cpp_Graphics::ViewMapping& mapping,
                        const platform::DeviceRect& rect)>;
 
+// The world window a page shows, given the page's device context, the page's mapping (its
+// world window the one asked for, not fitted yet) and the area between header and footer that
+// the drawing takes: where the window asked for is Zoom All's, the data's extents with what the
+// drawing puts around them at the page's own scale (the view's shell measures them).
+using PageWindowFunction = std::function<Cpp_Graphics::WorldRect(
+    platform::DeviceContext& page, const Cpp_Graphics::ViewMapping& mapping,
+    const platform::DeviceRect& area)>;
+
 // The world window a printed page shows: the one asked for (the open, Zoom All, a zoom, Set
 // Display Bounds), not what the shape of the view's window adds around it.
 Cpp_Graphics::WorldRect PrintedWindow();
+// The orientation of the paper that the printed window suits: for Zoom All's window that of the
+// data's extents, which no window's shape changes.
+platform::PageOrientation PrintedOrientation();
 // The orientation of the paper that a world window suits: landscape when it is wider than tall,
 // portrait otherwise; Any for an empty window.
 platform::PageOrientation SuitedOrientation(const Cpp_Graphics::WorldRect& window);
@@ -38,15 +50,19 @@ platform::DeviceRect PageAreaOfDrawing(const platform::DeviceRect& area,
 // asks no orientation asks the one the printed window suits. False when the job could not
 // be started or finished; a file that could not be written is named in a box with the reason.
 bool PrintDrawing(const platform::PrintRequest& request, const std::string& heading,
-                  const std::string& fileName, const PictureDrawFunction& draw);
+                  const std::string& fileName, const PictureDrawFunction& draw,
+                  const PageWindowFunction& window = {});
 // The same on a job already started (the print preview's own print button): the page drawn,
 // the job ended, a file that could not be written named in a box; false for no job.
 bool PrintDrawingOn(std::unique_ptr<platform::PrintJob> job, const std::string& heading,
-                    const std::string& fileName, const PictureDrawFunction& draw);
+                    const std::string& fileName, const PictureDrawFunction& draw,
+                    const PageWindowFunction& window = {});
 // One printed page on its device context: margins, header, footer and the drawing, on the page's
-// own mapping (PrintDrawing, the print preview).
+// own mapping (PrintDrawing, the print preview), which shows the window `window` gives (none:
+// the window asked for).
 void DrawPrintedPage(platform::DeviceContext& page, const std::string& heading,
-                     const std::string& fileName, const PictureDrawFunction& draw);
+                     const std::string& fileName, const PictureDrawFunction& draw,
+                     const PageWindowFunction& window = {});
 
 // Copies the drawing of the view's client area (width x height pixels at ppi) to the clipboard
 // as a vector picture with a bitmap, built in memory; no file is written: the picture copy

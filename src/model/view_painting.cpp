@@ -80,8 +80,8 @@ void PaintProblemViewLayers(platform::DeviceContext& dc, Cpp_Graphics::ViewMappi
             const platform::DeviceRect frame = Cpp_Axes::AxesShown() ? Cpp_Axes::Frame() : rect;
             // The axes lie on and outside the frame: a page confined within it (the rectangles
             // of a change of the data) meets none of them.
-            if (Cpp_Axes::AxesShown() && !StripsInsideFrame(frame))
-                Cpp_Axes::DrawAxes(rc, rect.left, rect.top, rect.right, rect.bottom);
+            const bool axesDrawn = Cpp_Axes::AxesShown() && !StripsInsideFrame(frame);
+            if (axesDrawn) Cpp_Axes::DrawAxes(rc, rect.left, rect.top, rect.right, rect.bottom);
             // The data are drawn within the frame: a page that misses it (a strip of the axes
             // drawn alone) gets no data.
             const bool dataOnPage = frame.Meets(dc.PageRect());
@@ -107,6 +107,9 @@ void PaintProblemViewLayers(platform::DeviceContext& dc, Cpp_Graphics::ViewMappi
                 if (dataSet)
                     DrawMaterialTables(rc, dataSet->MaterialData(), dataSet->IsMultiStage(), frame);
             }
+            // The fills reach the frame (the lowest material's to its bottom) and the clip to
+            // it holds its lines' inner half: the frame is drawn whole over them.
+            if (axesDrawn && dataOnPage) Cpp_Axes::DrawFrame(rc);
         }
         if (screen && layers != e_ViewLayers::Data) {
             for (e_AfterDataStep step :

@@ -2,6 +2,7 @@
 // Printing: a job hands out a device context per page; the printer or a PDF file receives it.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,9 +48,21 @@ public:
     virtual ~PrintService() = default;
     // Starts a job; null when the user cancelled or no printer could be opened.
     virtual std::unique_ptr<PrintJob> BeginPrint(const PrintRequest& request) = 0;
-    // The printer set-up dialog ("Print Setup"); false when cancelled. Its orientation, once
-    // accepted, holds over what later jobs ask for.
+    // The printer set-up dialog ("Print Setup"); false when cancelled. Its paper and
+    // orientation, once accepted, hold over what later jobs and previews ask for.
     virtual bool PrintSetup() = 0;
+    // The print preview ("Print Preview"): the page `draw` draws on a device context of the
+    // paper a job started now would print on (the printer set-up's size and orientation, else
+    // the request's orientation). Its print button starts a job as BeginPrint does and hands it
+    // to `print`; the preview closes once that printed. False when no preview was shown.
+    virtual bool Preview(const PrintRequest& request,
+                         const std::function<void(DeviceContext& page)>& draw,
+                         const std::function<void(std::unique_ptr<PrintJob> job)>& print) {
+        (void)request;
+        (void)draw;
+        (void)print;
+        return false;
+    }
 };
 
 }  // namespace platform

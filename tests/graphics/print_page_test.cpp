@@ -341,15 +341,15 @@ platform::DeviceRect BoxOf(const std::vector<platform::DcRecord>& records) {
     return box;
 }
 
-// The nails' longitudinal force diagrams: their count, and how wide each is beside the length
-// of its segment (summed), which a picture keeps whatever its scale.
+// The nails' longitudinal force diagrams: their count, and how wide they are in the picture's
+// pixels (summed).
 struct s_ForceBands {
     int count = 0;
-    double widthPerLength = 0;
+    double width = 0;
 };
 s_ForceBands ForceBands(const platform::RecordingDeviceContext& dc) {
     const platform::Brush hatch = Cpp_FillPatterns::CreatePatternBrush(26);
-    double width = 0, length = 0;
+    double width = 0;
     s_ForceBands bands;
     for (const auto& r : dc.OfKind(DcRecordKind::FillPolygon)) {
         if (!(r.attributes.brush == hatch) || r.points.size() != 4) continue;
@@ -357,10 +357,9 @@ s_ForceBands ForceBands(const platform::RecordingDeviceContext& dc) {
         const auto distance = [](platform::DevicePoint a, platform::DevicePoint b) {
             return std::hypot(double(b.x - a.x), double(b.y - a.y));
         };
-        length += distance(r.points[0], r.points[1]);
         width += distance(r.points[0], r.points[3]);
     }
-    if (length > 0) bands.widthPerLength = width / length;
+    bands.width = width;
     return bands;
 }
 
@@ -368,7 +367,8 @@ s_ForceBands ForceBands(const platform::RecordingDeviceContext& dc) {
 // wider than tall, turns the paper to landscape; the drawing fills the area between header and
 // footer across and stays centred inside it up and down, its axes and fills ending with the
 // view's picture rather than at the paper's edge; the nails' force diagrams are all there, as
-// wide beside their nails as on the screen.
+// wide on paper as on the screen (a pixel of the screen's 96 to the inch is 6.25 of the page's
+// 600), whatever the screen's scale, so that no window's shape changes the page.
 TEST_F(PrintPageTest, AnExamplePrintsWhatTheScreenShowsAndFillsThePage) {
     testsupport::TempDir dir;
     const auto file = dir.Path() / "reinforced_embankment.preinput-kliven";
@@ -428,7 +428,7 @@ TEST_F(PrintPageTest, AnExamplePrintsWhatTheScreenShowsAndFillsThePage) {
 
     const s_ForceBands printed = ForceBands(page);
     EXPECT_EQ(printed.count, screen.count);
-    EXPECT_NEAR(printed.widthPerLength / screen.widthPerLength, 1.0, 0.05);
+    EXPECT_NEAR(printed.width / (screen.width * 600 / 96.0), 1.0, 0.05);
     Cpp_Kliven4Data::DeleteAllDataSets();
     Cpp_FileIO::ResetForTests();
 }

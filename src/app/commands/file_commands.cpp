@@ -13,12 +13,7 @@
 #include "graphics/print_header_footer.h"
 #include "graphics/print_page.h"
 #include "model/data_sets.h"
-#include "platform/qt/printer_dc.h"
-#include "platform/qt/qt_printing.h"
 #include "platform/services.h"
-
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 
 #include <filesystem>
 #include <memory>
@@ -49,31 +44,32 @@ void PrintView(MainFrame& frame, bool preview) {
                                               const platform::DeviceRect& rect) {
         DrawView(dc, mapping, rect, frame.View()->ViewWindow(), true);
     };
-    // Both print the same way: the print dialog offers the file beside the document, and a
-    // print into a file writes it beside and puts it in its place whole.
+    const PageWindowFunction window = [&frame](platform::DeviceContext& page,
+                                               const Cpp_Graphics::ViewMapping& mapping,
+                                               const platform::DeviceRect& area) {
+        return PageWindow(page, mapping, area, frame.View()->ViewWindow());
+    };
+    // Both print the same way, on the one printer with its set-up: the print dialog offers the
+    // file beside the document, and a print into a file writes it beside and puts it in its
+    // place whole.
     platform::PrintRequest request;
     request.documentName = frame.Doc().Title();
     request.suggestedFile = PdfBesideTheDocument(frame.Doc().PathName());
     if (!preview) {
-        PrintDrawing(request, heading, fileName, draw);
+        PrintDrawing(request, heading, fileName, draw, window);
         frame.Redraw();
         return;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    if (SuitedOrientation(PrintedWindow()) == platform::PageOrientation::Landscape)
-        printer.setPageOrientation(QPageLayout::Landscape);
-    QPrintPreviewDialog dialog(&printer, &frame);
-    dialog.setWindowTitle("Print Preview");
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &frame, [&](QPrinter* p) {
-        platform::qt::PrinterDeviceContext page(*p);
-        DrawPrintedPage(page, heading, fileName, draw);
-    });
-    // The preview's own print button prints through a job too, not on the printer it holds.
-    platform::qt::PrintFromPreview(dialog, printer, request,
-                                   [&](std::unique_ptr<platform::PrintJob> job) {
-                                       PrintDrawingOn(std::move(job), heading, fileName, draw);
-                                   });
-    dialog.exec();
+    request.orientation = PrintedOrientation();
+    // The preview's own print button prints through a job too, as File > Print does.
+    platform::Services().Printing().Preview(
+        request,
+        [&](platform::DeviceContext& page) {
+            DrawPrintedPage(page, heading, fileName, draw, window);
+        },
+        [&](std::unique_ptr<platform::PrintJob> job) {
+            PrintDrawingOn(std::move(job), heading, fileName, draw, window);
+        });
     frame.HideInactiveToolBars();
     frame.Redraw();
 }

@@ -52,7 +52,8 @@ std::string PictureDeviceContext::Png() {
     return buffer.data().toStdString();
 }
 
-BoundsDeviceContext::BoundsDeviceContext(const DeviceRect& page, int ppiX, int ppiY) {
+BoundsDeviceContext::BoundsDeviceContext(const DeviceRect& page, int ppiX, int ppiY, bool printing)
+    : printing_(printing) {
     Begin(&picture_, page, ppiX, ppiY);
 }
 

@@ -32,14 +32,17 @@ private:
 // wherever that lies, on the page or off it.
 class BoundsDeviceContext final : public PainterDeviceContext {
 public:
-    BoundsDeviceContext(const DeviceRect& page, int ppiX, int ppiY);
+    // A printing one measures what a printed page of that resolution draws.
+    BoundsDeviceContext(const DeviceRect& page, int ppiX, int ppiY, bool printing = false);
     ~BoundsDeviceContext() override;
+    bool IsPrinting() const override { return printing_; }
 
     // Ends the drawing (further drawing is ignored); nothing when nothing was drawn.
     std::optional<DeviceRect> Bounds();
 
 private:
     QPicture picture_;
+    bool printing_;
 };
 
 }  // namespace platform::qt

@@ -110,18 +110,37 @@ QtPrinting::QtPrinting(QWidget* owner) : owner_(owner) {}
 
 QtPrinting::~QtPrinting() = default;
 
+QPrinter& QtPrinting::Printer(const PrintRequest& request) {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!orientationChosen_) ApplyOrientation(*printer_, request.orientation);
+    return *printer_;
+}
+
 std::unique_ptr<PrintJob> QtPrinting::BeginPrint(const PrintRequest& request) {
+    QPrinter& printer = Printer(request);
     if (!request.pdfFile.empty()) {
-        QPrinter pdf(QPrinter::HighResolution);
-        pdf.setOutputFormat(QPrinter::PdfFormat);
-        ApplyOrientation(pdf, request.orientation);
-        auto job = std::make_unique<QtPdfFileJob>(pdf, request.pdfFile, request.documentName);
+        // On the printer's paper, as the print dialog's PDF file would be.
+        auto job = std::make_unique<QtPdfFileJob>(printer, request.pdfFile, request.documentName);
         if (!job->Ok()) return nullptr;
         return job;
     }
-    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!orientationChosen_) ApplyOrientation(*printer_, request.orientation);
-    return BeginPrintOn(*printer_, owner_, request);
+    return BeginPrintOn(printer, owner_, request);
+}
+
+bool QtPrinting::Preview(const PrintRequest& request,
+                         const std::function<void(DeviceContext&)>& draw,
+                         const std::function<void(std::unique_ptr<PrintJob>)>& print) {
+    QPrinter& printer = Printer(request);
+    QPrintPreviewDialog dialog(&printer, owner_);
+    dialog.setWindowTitle("Print Preview");
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* p) {
+        PrinterDeviceContext page(*p);
+        if (draw) draw(page);
+    });
+    // The preview's own print button prints through a job too, not on the printer it holds.
+    PrintFromPreview(dialog, printer, request, print);
+    dialog.exec();
+    return true;
 }
 
 std::unique_ptr<PrintJob> BeginPrintOn(QPrinter& printer, QWidget* owner,

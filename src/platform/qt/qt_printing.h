@@ -19,8 +19,14 @@ public:
     ~QtPrinting() override;
     std::unique_ptr<PrintJob> BeginPrint(const PrintRequest& request) override;
     bool PrintSetup() override;
+    bool Preview(const PrintRequest& request, const std::function<void(DeviceContext&)>& draw,
+                 const std::function<void(std::unique_ptr<PrintJob>)>& print) override;
 
 private:
+    // The one printer of every job and preview, with the request's orientation where the user
+    // chose none in the printer set-up.
+    QPrinter& Printer(const PrintRequest& request);
+
     QPointer<QWidget> owner_;
     std::unique_ptr<QPrinter> printer_;  // keeps the user's choices between jobs
     bool orientationChosen_ = false;     // the printer set-up was accepted
