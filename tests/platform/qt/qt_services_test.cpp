@@ -322,6 +322,14 @@ TEST(QtDataErrors, ShowsTheMessagesOfTheLogAndPagesThem) {
     EXPECT_TRUE(errors.Text()->toPlainText().startsWith("*** ERROR 1\n\n*** ERROR 2"));
     EXPECT_TRUE(errors.HandlePageKey(PageKeyEnd));
     EXPECT_FALSE(errors.HandlePageKey('A'));
+    // Closed with the problem they belong to, the messages go; the next display brings them.
+    errors.Close();
+    EXPECT_FALSE(errors.IsShown());
+    EXPECT_EQ(errors.Text()->toPlainText(), "");
+    EXPECT_FALSE(errors.HandlePageKey(PageKeyEnd));
+    errors.DisplayDataErrors(dir.Path() / "Error.log");
+    EXPECT_TRUE(errors.IsShown());
+    EXPECT_TRUE(errors.Text()->toPlainText().startsWith("*** ERROR 1\n\n*** ERROR 2"));
 }
 
 TEST(QtPrinting, PrintsIntoANamedPdfFile) {
