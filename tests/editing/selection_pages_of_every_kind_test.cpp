@@ -650,7 +650,7 @@ struct s_ShownNumber {
     bool measure = false;
 };
 
-std::vector<s_ShownNumber> NumbersOf(const std::string& text) {
+std::vector<s_ShownNumber> ShownNumbersOf(const std::string& text) {
     std::vector<s_ShownNumber> numbers;
     for (std::size_t i = 0; i < text.size();) {
         const bool startsNumber =
@@ -693,7 +693,7 @@ std::vector<s_ShownNumber> NumbersOf(const std::string& text) {
 // Every line of the information window that tells of the item, labels and texts, its lines made
 // on demand too; the analysis data that every analysis item's window adds after them (its
 // search, depths, spacings) are not the item's.
-std::string WindowText(const testsupport::FakeInfoWindow& info) {
+std::string InformationWindowText(const testsupport::FakeInfoWindow& info) {
     const std::string text = info.Dump();
     return text.substr(0, text.find("Additional analysis/computation data"));
 }
@@ -703,9 +703,9 @@ std::string WindowText(const testsupport::FakeInfoWindow& info) {
 // gives only a measure that equals it.
 std::vector<std::string> StatusNumbersNotInWindow(const std::string& status,
                                                   const std::string& window) {
-    const std::vector<s_ShownNumber> given = NumbersOf(window);
+    const std::vector<s_ShownNumber> given = ShownNumbersOf(window);
     std::vector<std::string> missing;
-    for (const s_ShownNumber& s : NumbersOf(status)) {
+    for (const s_ShownNumber& s : ShownNumbersOf(status)) {
         if (!s.measure) continue;
         bool found = false;
         for (const s_ShownNumber& w : given)
@@ -721,16 +721,16 @@ std::vector<std::string> StatusNumbersNotInWindow(const std::string& status,
 
 // The status text and the information window of a selected item; "" when the window shows
 // nothing for the kind (no writer), so nothing can be compared.
-struct s_Shown {
+struct s_StatusAndWindow {
     std::string status;
     std::string window;
 };
 
-s_Shown ShownFor(const Cpp_Selection& item, testsupport::FakeInfoWindow& info) {
-    s_Shown shown;
+s_StatusAndWindow StatusAndWindowOf(const Cpp_Selection& item, testsupport::FakeInfoWindow& info) {
+    s_StatusAndWindow shown;
     item.GetPromptText(shown.status);
     ShowSelectionInformation(item);
-    shown.window = WindowText(info);
+    shown.window = InformationWindowText(info);
     return shown;
 }
 
@@ -783,7 +783,8 @@ std::vector<std::unique_ptr<Cpp_Selection>> ItemsOnTheDrawing(Cpp_Kliven4DataSet
 
 // Reads an example as File > Open sets it up: the slope, the crack, the circle's end points and
 // the interpolation data.
-Cpp_Kliven4DataSet* OpenExample(const testsupport::TempDir& dir, const std::string& name) {
+Cpp_Kliven4DataSet* OpenExampleForPicking(const testsupport::TempDir& dir,
+                                          const std::string& name) {
     const std::filesystem::path file = dir.Path() / name;
     std::filesystem::copy_file(testsupport::ExamplesDir() / name, file);
     if (!ReadInputDataFile(nullptr, file)) return nullptr;
@@ -804,7 +805,7 @@ TEST(SelectionPagesOfEveryKind, TheStatusTextOfEachKindNamesTheValuesOfItsInform
     fakes.infoWindow.Show(true);
     std::set<int> compared;
     const auto compare = [&](const Cpp_Selection& item, const std::string& where) {
-        const s_Shown shown = ShownFor(item, fakes.infoWindow);
+        const s_StatusAndWindow shown = StatusAndWindowOf(item, fakes.infoWindow);
         if (shown.window.empty()) return;
         compared.insert(item.GetType());
         EXPECT_EQ(StatusNumbersNotInWindow(shown.status, shown.window), std::vector<std::string>{})
@@ -817,7 +818,7 @@ TEST(SelectionPagesOfEveryKind, TheStatusTextOfEachKindNamesTheValuesOfItsInform
         if (entry.path().extension() != ".preinput-kliven") continue;
         const std::string name = entry.path().filename().string();
         testsupport::TempDir dir;
-        Cpp_Kliven4DataSet* ds = OpenExample(dir, name);
+        Cpp_Kliven4DataSet* ds = OpenExampleForPicking(dir, name);
         ASSERT_NE(ds, nullptr) << name;
         for (const auto& item : ItemsOnTheDrawing(*ds)) {
             onExamples.insert(item->GetType());
