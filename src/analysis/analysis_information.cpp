@@ -299,9 +299,14 @@ bool DescribeSelectedAnalysisItem(InfoWindowService& info, const A& a, const s_A
     const int kind = hit.kind;
     const int mode = a.GetMode();
     switch (kind) {
-    case PICK_PRESCRIBED_RADIUS:
+    case PICK_PRESCRIBED_RADIUS: {
         info.AddReal(kInfoRoot, "Constant radius selected: ", a.GetRadius(), f.length);
+        // The radius line hangs from the circle's centre; its tip is where the status line says.
+        const Cpp_Circle c = a.InitialCircle();
+        info.AddText(kInfoRoot, XY("Tip of radius - X: %s, Y: %s", f, c.CenterX(),
+                                   c.CenterY() - a.GetRadius()));
         break;
+    }
     case PICK_FIXED_POINT:
         info.AddText(kInfoRoot, "Fixed point for defining radii selected: ");
         info.AddText(kInfoRoot, XY("Coordinates - X: %s, Y: %s", f, a.GetThroughPointX(),
@@ -315,6 +320,15 @@ bool DescribeSelectedAnalysisItem(InfoWindowService& info, const A& a, const s_A
                                         : "Search grid area selected");
             const Cpp_Circle c = a.InitialCircle();
             info.AddText(kInfoRoot, XY("Center point - X: %s, Y: %s", f, c.CenterX(), c.CenterY()));
+            // The centre of the circle is given with its radius, as the status line gives it.
+            double x = 0, y = 0, radius = 0;
+            if (kind == PICK_CIRCLE_CENTRE && a.GetInitialCircleValue(x, y, radius))
+                info.AddReal(kInfoRoot, "Radius: ", radius, f.length);
+            // And the floating grid with its spacing.
+            if (kind == PICK_SEARCH_GRID)
+                info.AddReal(kInfoRoot,
+                             "Minimum spacing between grid points: ", a.GetMinimumGridSpacing(),
+                             f.length);
             break;
         }
         [[fallthrough]];

@@ -132,7 +132,8 @@ bool HitTestRadiusLine(const A& a, s_PickType& pick, s_AnalysisHit& hit) {
     if (!(c.Radius() > 0.0)) return false;  // no trial circle yet
     if (std::fabs(pick.x - cx) > pick.tolerance || pick.y < cy - r || pick.y > cy) return false;
     if (!AcceptNearerCandidate(pick, (pick.x - cx) * (pick.x - cx))) return false;
-    hit = {PICK_PRESCRIBED_RADIUS, {cx, pick.y}, 0, -1};
+    // Picked anywhere on the line, the item is the radius: its point is the tip.
+    hit = {PICK_PRESCRIBED_RADIUS, {cx, cy - r}, 0, -1};
     return true;
 }
 

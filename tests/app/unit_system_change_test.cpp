@@ -148,7 +148,7 @@ const s_FileUnits kFileUnits[] = {
     {UnitSystemOther, "OTHer units\n         4        4\n"},
 };
 
-std::vector<std::string> LinesOf(const std::string& text) {
+std::vector<std::string> TextLinesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -173,13 +173,13 @@ protected:
         testsupport::WriteFile(file, text);
         s_Read read;
         EXPECT_TRUE(frame.FileOpen(file));
-        read.listing = LinesOf(testsupport::ReadFile(dir.Path() / "problem.preoutput-kliven"));
+        read.listing = TextLinesOf(testsupport::ReadFile(dir.Path() / "problem.preoutput-kliven"));
         // The clock of the read is no value of the problem.
         for (std::string& line : read.listing)
             if (line.starts_with("Time and date of run: ")) line = "Time and date of run: -";
         const fs::path saved = dir.Path() / "saved.preinput-kliven";
         EXPECT_TRUE(frame.FileSaveAs(saved));
-        read.saved = LinesOf(testsupport::ReadFile(saved));
+        read.saved = TextLinesOf(testsupport::ReadFile(saved));
         frame.Doc().SetModifiedFlag(false);
         return read;
     }
@@ -213,7 +213,7 @@ TEST_P(OpenedInAnyUnits, IsListedAndSavedAsInAProgramInTheFilesUnits) {
     }
 }
 
-std::vector<std::string> ExampleNames() {
+std::vector<std::string> ExampleFileNames() {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(testsupport::ExamplesDir()))
         if (entry.path().extension() == ".preinput-kliven")
@@ -222,7 +222,7 @@ std::vector<std::string> ExampleNames() {
     return names;
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, OpenedInAnyUnits, ::testing::ValuesIn(ExampleNames()),
+INSTANTIATE_TEST_SUITE_P(Examples, OpenedInAnyUnits, ::testing::ValuesIn(ExampleFileNames()),
                          [](const auto& info) {
                              std::string name = info.param.substr(0, info.param.find('.'));
                              for (char& c : name)

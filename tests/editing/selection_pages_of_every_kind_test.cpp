@@ -1,7 +1,9 @@
 // Every kind of the kinds table has its information page: a document holding one item of each
 // kind, one record per kind made the way the hit tests make it, and the page's title row (or the
 // single "Unknown item" row of the kinds without a page, or no row at all for the kinds whose
-// page is empty).
+// page is empty). And the status text of every kind, picked on the bundled examples (or in that
+// document where no example has one), names the item's own values: those its information window
+// gives.
 
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_kinds.h"
@@ -12,24 +14,43 @@
 #include "analysis/radius_definition.h"
 #include "analysis/tangent_line.h"
 #include "editing/base/construction_items.h"
+#include "editing/selection/selection_information.h"
+#include "editing/selection/selection_list.h"
 #include "graphics/drawing_attributes.h"
+#include "graphics/graphics.h"
 #include "graphics/line.h"
+#include "graphics/render_context.h"
 #include "loads/distributed_load_data.h"
 #include "loads/line_load.h"
 #include "loads/reinforcement_line.h"
+#include "model/circle_end_points.h"
+#include "model/data_check.h"
 #include "model/data_set.h"
+#include "model/data_sets.h"
+#include "model/derived_data.h"
+#include "model/read_input_file.h"
+#include "model/view_painting.h"
+#include "platform/recording_dc.h"
 #include "porepressure/interpolation_data.h"
 #include "porepressure/piezometric_line.h"
 #include "porepressure/vertex.h"
 #include "profile/crack.h"
 #include "profile/material_properties.h"
 #include "profile/profile_line.h"
+#include "profile/slope_geometry.h"
+#include "support/fake_services.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -306,7 +327,10 @@ std::map<int, s_Case> Cases() {
           }}},
         {SEL_FIXED_POINT,
          {"Fixed Point for Circles",
-          [point](D& d) { return d.Values(SEL_FIXED_POINT, point(1, 2)); }}},
+          [point](D& d) {
+              d.Analysis().SetThroughPoint(1, 2);
+              return d.Values(SEL_FIXED_POINT, point(1, 2));
+          }}},
         {SEL_GEOGRID_HEAD, {kUnknown, none(SEL_GEOGRID_HEAD)}},
         {SEL_GEOGRID_END, {kUnknown, none(SEL_GEOGRID_END)}},
         {SEL_GEOGRID_LAYER, {kUnknown, none(SEL_GEOGRID_LAYER)}},
@@ -611,6 +635,209 @@ TEST(SelectionPagesOfEveryKind, MaterialRegionShowsTheMaterialOfItsLine) {
     EXPECT_EQ(rows[3],
               (Row{"*** Material Properties ***", "***************************************"}));
     EXPECT_EQ(rows[4], (Row{"Stage:", "1"}));
+}
+
+// ---- The status text names the values of the information window
+
+// A number as a text shows it: its magnitude (a sign is the text's wording: a slope's inclination
+// is shown without one), half a unit of its last digit, and whether it is a measure (written
+// with decimals or an exponent) rather than a whole number, which numbers an item or its points
+// ("Point 3 on Piezometric Line 1", "2nd Pt.").
+struct s_ShownNumber {
+    double value = 0;
+    double halfUnit = 0;
+    std::string text;
+    bool measure = false;
+};
+
+std::vector<s_ShownNumber> ShownNumbersOf(const std::string& text) {
+    std::vector<s_ShownNumber> numbers;
+    for (std::size_t i = 0; i < text.size();) {
+        const bool startsNumber =
+            std::isdigit(static_cast<unsigned char>(text[i])) &&
+            (i == 0 || !std::isalpha(static_cast<unsigned char>(text[i - 1])));
+        if (!startsNumber) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+        int decimals = 0;
+        if (end + 1 < text.size() && text[end] == '.' &&
+            std::isdigit(static_cast<unsigned char>(text[end + 1]))) {
+            const std::size_t point = end++;
+            while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+            decimals = static_cast<int>(end - point - 1);
+        }
+        int exponent = 0;
+        if (end + 1 < text.size() && (text[end] == 'e' || text[end] == 'E') &&
+            (text[end + 1] == '+' || text[end + 1] == '-' ||
+             std::isdigit(static_cast<unsigned char>(text[end + 1])))) {
+            std::size_t e = end + 1;
+            if (text[e] == '+' || text[e] == '-') ++e;
+            if (e < text.size() && std::isdigit(static_cast<unsigned char>(text[e]))) {
+                while (e < text.size() && std::isdigit(static_cast<unsigned char>(text[e]))) ++e;
+                exponent = std::atoi(text.substr(end + 1, e - end - 1).c_str());
+                end = e;
+            }
+        }
+        const std::string shown = text.substr(i, end - i);
+        const bool measure = shown.find_first_of(".eE") != std::string::npos;
+        numbers.push_back({std::strtod(shown.c_str(), nullptr),
+                           0.5 * std::pow(10.0, exponent - decimals), shown, measure});
+        i = end;
+    }
+    return numbers;
+}
+
+// Every line of the information window that tells of the item, labels and texts, its lines made
+// on demand too; the analysis data that every analysis item's window adds after them (its
+// search, depths, spacings) are not the item's.
+std::string InformationWindowText(const testsupport::FakeInfoWindow& info) {
+    const std::string text = info.Dump();
+    return text.substr(0, text.find("Additional analysis/computation data"));
+}
+
+// The measures of the status text that the information window does not give for the item, to
+// the decimals of either text; a whole number of the window (a force shown without decimals)
+// gives only a measure that equals it.
+std::vector<std::string> StatusNumbersNotInWindow(const std::string& status,
+                                                  const std::string& window) {
+    const std::vector<s_ShownNumber> given = ShownNumbersOf(window);
+    std::vector<std::string> missing;
+    for (const s_ShownNumber& s : ShownNumbersOf(status)) {
+        if (!s.measure) continue;
+        bool found = false;
+        for (const s_ShownNumber& w : given)
+            if (std::fabs(s.value - w.value) <=
+                s.halfUnit + (w.measure ? w.halfUnit : 0.0) + 1e-9 * std::fabs(s.value)) {
+                found = true;
+                break;
+            }
+        if (!found) missing.push_back(s.text);
+    }
+    return missing;
+}
+
+// The status text and the information window of a selected item; "" when the window shows
+// nothing for the kind (no writer), so nothing can be compared.
+struct s_StatusAndWindow {
+    std::string status;
+    std::string window;
+};
+
+s_StatusAndWindow StatusAndWindowOf(const Cpp_Selection& item, testsupport::FakeInfoWindow& info) {
+    s_StatusAndWindow shown;
+    item.GetPromptText(shown.status);
+    ShowSelectionInformation(item);
+    shown.window = InformationWindowText(info);
+    return shown;
+}
+
+// Every item the full hit test finds on the drawing of the current data set: tested at every
+// point the drawing passes through and at the middle of every stroke.
+std::vector<std::unique_ptr<Cpp_Selection>> ItemsOnTheDrawing(Cpp_Kliven4DataSet& ds) {
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    EXPECT_TRUE(DataSetExtents(ds, xmin, xmax, ymin, ymax));
+    const double dx = (xmax - xmin) * 0.2, dy = (ymax - ymin) * 0.2;
+    InitializeViewDrawing();
+    ZoomToExtents(xmin - dx, xmax + dx, ymin - dy, ymax + dy);
+    const platform::DeviceRect rect{0, 0, 1000, 700};
+    platform::RecordingDeviceContext dc(1000, 700);
+    PaintProblemView(dc, rect, &ds, Cpp_Graphics::kOutputScreen, 1);
+    std::set<std::pair<int, int>> pixels;
+    const auto stroke = [&pixels](const std::vector<platform::DevicePoint>& points) {
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            pixels.insert({points[i].x, points[i].y});
+            if (i + 1 < points.size())
+                pixels.insert(
+                    {(points[i].x + points[i + 1].x) / 2, (points[i].y + points[i + 1].y) / 2});
+        }
+    };
+    for (const platform::DcRecord& r : dc.Records()) {
+        if (r.kind == platform::DcRecordKind::FillPolygon ||
+            r.kind == platform::DcRecordKind::FillRect)
+            continue;
+        stroke(r.points);
+        for (const auto& line : r.lines) stroke(line);
+        if (r.kind == platform::DcRecordKind::Ellipse ||
+            r.kind == platform::DcRecordKind::Rectangle)
+            stroke({{r.rect.left, r.rect.top},
+                    {r.rect.right, r.rect.bottom},
+                    {r.rect.left, r.rect.bottom},
+                    {r.rect.right, r.rect.top}});
+    }
+    const RenderContext conversions = RenderContext::Conversions(Cpp_Graphics::ViewMappingInUse());
+    std::vector<std::unique_ptr<Cpp_Selection>> items;
+    std::map<int, int> ofKind;
+    for (const auto& [px, py] : pixels) {
+        double x = 0, y = 0;
+        conversions.PixelToWorldPoint(px, py, x, y);
+        Cpp_SelectionList list;
+        list.SelectItemAtPoint(conversions, &ds, x, y, true, false, false);
+        for (int n = 1; const Cpp_Selection* s = list.GetNth(n); ++n)
+            if (ofKind[s->GetType()]++ < 3) items.push_back(std::make_unique<Cpp_Selection>(*s));
+    }
+    return items;
+}
+
+// Reads an example as File > Open sets it up: the slope, the crack, the circle's end points and
+// the interpolation data.
+Cpp_Kliven4DataSet* OpenExampleForPicking(const testsupport::TempDir& dir,
+                                          const std::string& name) {
+    const std::filesystem::path file = dir.Path() / name;
+    std::filesystem::copy_file(testsupport::ExamplesDir() / name, file);
+    if (!ReadInputDataFile(nullptr, file)) return nullptr;
+    Cpp_Kliven4DataSet* ds = Cpp_Kliven4Data::CurrentDataSet();
+    RenumberAllLinePoints(*ds);
+    Cpp_SlopeGeometry& slope = ds->SlopeGeometry();
+    if (!slope.HasSlopeData()) slope.Generate(ds->ProfileLines(), true, nullptr);
+    slope.ComputeCrackBottom(ds->Analysis().GetCrack(), nullptr);
+    slope.ComputeCrackWaterLevels(ds->Analysis().GetCrack());
+    UpdateCircleEndPoints(*ds);
+    ds->PrepareInterpolationData(nullptr);
+    return ds;
+}
+
+TEST(SelectionPagesOfEveryKind, TheStatusTextOfEachKindNamesTheValuesOfItsInformationWindow) {
+    testsupport::FakeServices fakes;
+    fakes.infoWindow.Initialize("KLIVEN Preprocessor", std::nullopt);
+    fakes.infoWindow.Show(true);
+    std::set<int> compared;
+    const auto compare = [&](const Cpp_Selection& item, const std::string& where) {
+        const s_StatusAndWindow shown = StatusAndWindowOf(item, fakes.infoWindow);
+        if (shown.window.empty()) return;
+        compared.insert(item.GetType());
+        EXPECT_EQ(StatusNumbersNotInWindow(shown.status, shown.window), std::vector<std::string>{})
+            << "kind " << item.GetType() << " on " << where << "\nstatus: " << shown.status
+            << "\nwindow:\n"
+            << shown.window;
+    };
+    std::set<int> onExamples;
+    for (const auto& entry : std::filesystem::directory_iterator(testsupport::ExamplesDir())) {
+        if (entry.path().extension() != ".preinput-kliven") continue;
+        const std::string name = entry.path().filename().string();
+        testsupport::TempDir dir;
+        Cpp_Kliven4DataSet* ds = OpenExampleForPicking(dir, name);
+        ASSERT_NE(ds, nullptr) << name;
+        for (const auto& item : ItemsOnTheDrawing(*ds)) {
+            onExamples.insert(item->GetType());
+            compare(*item, name);
+        }
+    }
+    // The kinds no example has, in the document holding one of each.
+    const std::map<int, s_Case> cases = Cases();
+    for (const s_SelectionKindRow& row : SelectionKindRows()) {
+        if (onExamples.count(row.kind)) continue;
+        const auto it = cases.find(row.kind);
+        ASSERT_NE(it, cases.end()) << "kind " << row.kind;
+        Document d;
+        compare(it->second.make(d), "the document of every kind");
+    }
+    // The sweep of the drawings finds the items of the examples, the fixed grid among them.
+    EXPECT_EQ(onExamples.count(SEL_SEARCH_GRID), 1u);
+    EXPECT_EQ(onExamples.count(SEL_PRESCRIBED_RADIUS), 1u);
+    EXPECT_EQ(compared.count(SEL_SEARCH_GRID), 1u);
 }
 
 }  // namespace

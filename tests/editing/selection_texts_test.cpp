@@ -1,6 +1,9 @@
 // The status-line prompt and the tool tip of a selected item, by kind; the prompt as select mode
 // shows it, and the tool tip of the item under the cursor while nothing is selected.
 
+#include "analysis/analysis_computation_data.h"
+#include "analysis/fixed_search_grid.h"
+#include "core/selection_kind_ids.h"
 #include "core/string_table.h"
 #include "editing/input/view_selection.h"
 #include "editing/selection/selection.h"
@@ -147,6 +150,31 @@ TEST_F(SelectionTextsTest, KindsWithoutAPromptKeepTheTextOrSayUnrecognized) {
     EXPECT_EQ(Prompt(Item(16, nullptr)), "unchanged");
     EXPECT_EQ(Prompt(Item(146, nullptr)), "Unrecognized selection");
     EXPECT_EQ(Prompt(Item(41, nullptr)), "Unrecognized selection");
+}
+
+// The fixed grid of the fixed-grid search names its own points and corners (or, as a line, its
+// points along it and its ends), the floating grid of the other searches its centre and spacing.
+TEST_F(SelectionTextsTest, TheSearchGridNamesTheValuesOfItsOwnSearch) {
+    Cpp_AnalysisComputationData& a = *ds->AnalysisComputationData();
+    a.SetStartCenter(5, 15);
+    a.SetRadius(10);
+    a.SetMinimumGridSpacing(0.5);
+    Cpp_FixedSearchGrid& grid = a.GetFixedSearchGrid();
+    grid.SetCorner(1, 55, 55);
+    grid.SetCorner(2, 75.25, 55);
+    grid.SetCorner(3, 75.25, 70);
+    grid.SetCorner(4, 55, 70.5);
+    grid.SetCounts(16, 12);
+    const Cpp_Selection item = Item(SEL_SEARCH_GRID, nullptr);
+    a.SetMode(Cpp_AnalysisComputationData::kSearchType2);
+    EXPECT_EQ(Prompt(item), "Selected Search Grid - Points: 16 x 12, Corners: (55.00, 55.00), "
+                            "(75.25, 55.00), (75.25, 70.00), (55.00, 70.50)");
+    grid.SetLine(true);
+    EXPECT_EQ(Prompt(item),
+              "Selected Search Grid - Points along line: 16, Ends: (55.00, 55.00), (75.25, 55.00)");
+    a.SetMode(Cpp_AnalysisComputationData::kSearchType1);
+    EXPECT_EQ(Prompt(item),
+              "Selected Search Grid - Xc: 5.000000, Yc: 15.000000, Min. spacing: 0.500");
 }
 
 TEST_F(SelectionTextsTest, SelectModeShowsThePromptOfTheLastSelectedItem) {

@@ -79,8 +79,26 @@ void GridCornerPrompt(const Cpp_Selection& item, std::string& text) {
     if (analysis && analysis->GetMode() == 4) text = "Fixed grid corner";
 }
 
+// The fixed grid of the fixed-grid search (mode 4) is given by its corners and its numbers of
+// points; the floating grid of the other searches by its centre and its minimum spacing.
+// Its numbers of points come first (across by up), then the corners in their order; a grid
+// that is a line gives its number of points along it and its two ends (corners 1 and 2).
+void FixedSearchGridPrompt(const Cpp_FixedSearchGrid& grid, std::string& text) {
+    const int corners = grid.IsLine() ? 2 : 4;
+    text = grid.IsLine() ? FormatText("Selected Search Grid - Points along line: %1d, Ends:",
+                                      grid.PointsAcross())
+                         : FormatText("Selected Search Grid - Points: %1d x %1d, Corners:",
+                                      grid.PointsAcross(), grid.PointsUp());
+    for (int i = 1; i <= corners; ++i) {
+        const s_tagTypePointXY c = grid.Corner(i);
+        text += FormatText(i == 1 ? " (%1.2f, %1.2f)" : ", (%1.2f, %1.2f)", c.x, c.y);
+    }
+}
+
 void SearchGridPrompt(const Cpp_Selection& item, std::string& text) {
     const Cpp_AnalysisComputationData* analysis = AnalysisOf(item);
+    if (analysis && analysis->GetMode() == Cpp_AnalysisComputationData::kSearchType2)
+        return FixedSearchGridPrompt(analysis->GetFixedSearchGrid(), text);
     double cx = 0, cy = 0, radius = 0;
     if (analysis) analysis->GetInitialCircleValue(cx, cy, radius);
     text = FormatText("Selected Search Grid - Xc: %s, Yc: %s, Min. spacing: %s",

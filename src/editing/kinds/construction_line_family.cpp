@@ -180,6 +180,13 @@ void ConstructionSegmentInformation(const Cpp_Selection& item, InfoWindowService
     info.AddText(kInfoRoot, "Construction line segment selected");
     info.AddItem(kInfoRoot, "Construction line number: ", FormatText("%1d", number));
     selection_info::AddSegment(info, point);
+    // The slope as the status line gives it, beside its angle.
+    const Cpp_PointXY* next = point ? point->Next() : nullptr;
+    if (next && next->X() != point->X() && next->Y() != point->Y()) {
+        const double dx = next->X() - point->X(), dy = next->Y() - point->Y();
+        info.AddItem(kInfoRoot, "Slope (dy/dx): ", FormatText("%1.3f", dy / dx));
+        info.AddItem(kInfoRoot, "Ratio (dx/dy): ", FormatText("%1.3f", dx / dy));
+    }
     ListLinePoints(info, line, point, true);
 }
 
