@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "app/document.h"
+#include "app/ending_memory.h"
 #include "app/fatal_ending.h"
 #include "app/main_frame.h"
 #include "app/read_ending.h"
@@ -825,6 +826,8 @@ std::string WrittenText(const fs::path& file) {
 // by the thread the signal ends (inside malloc_stats, as gdb's "signal" in _int_malloc would) or
 // by another one while the main thread ends.
 TEST_F(RecoveryTest, AFatalEndWhileTheAllocatorsLockIsHeldWritesTheRecoveryAtOnce) {
+    if (!app::EndingMemoryReplacesTheAllocator())
+        GTEST_SKIP() << "a sanitizer's allocator stands in for the C library's";
     StartedProgram started;
     testsupport::FakeServices& fakes = started.fakes;
     app::MainFrame& frame = started.frame;
@@ -999,6 +1002,74 @@ TEST_F(RecoveryTest, AnEndInAnyThreadEndsAtOnceWithNothingToWriteAndWithoutAWait
     }
     EXPECT_FALSE(app::OfferRecoveryFile(frame));
     EXPECT_EQ(fakes.messageBoxes.Texts(), expected);
+}
+
+// Regression: a recovery write cut short (a second signal during it) left its temporary file,
+// tens of megabytes, beside the document, and nothing removed it. The next start removes what a
+// write of a process that has ended left, and so does the next recovery write in that folder;
+// what a write still under way in another process has written stays.
+TEST_F(RecoveryTest, WhatACutRecoveryWriteLeftIsRemovedAtTheNextStartAndTheNextWriteThere) {
+    StartedProgram started;
+    testsupport::FakeServices& fakes = started.fakes;
+    app::MainFrame& frame = started.frame;
+    // The recovery write of the document in a child, held as its file goes to the disk: the
+    // child ends there, or waits until it is killed.
+    const auto cutWrite = [&](const std::string& name, bool ends) {
+        MakeChangedProblem(frame, work.Path() / (name + ".preinput-kliven"));
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            Cpp_SafeOutputFile::SetSyncFunction([ends](int) {
+                if (ends) ::raise(SIGKILL);
+                ::pause();
+                return 0;
+            });
+            app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+            ::_exit(0);
+        }
+        return pid;
+    };
+    const auto left = [&](const fs::path& folder, const std::string& ending) {
+        std::vector<std::string> names;
+        std::error_code ec;
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+            if (it->path().filename().string().ends_with(ending))
+                names.push_back(it->path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const auto leftBy = [](const std::string& name, pid_t pid) {
+        return "." + name + ".recovery.preinput-kliven." + std::to_string(pid) + ".dravonet-save";
+    };
+    const pid_t live = cutWrite("bank", false);
+    ASSERT_GT(live, 0);
+    for (int i = 0; i < 500 && left(work.Path(), ".dravonet-save").empty(); ++i) ::usleep(10000);
+    const pid_t ended = cutWrite("slope", true);
+    ASSERT_GT(ended, 0);
+    ::waitpid(ended, nullptr, 0);
+    EXPECT_EQ(left(work.Path(), ".dravonet-save"),
+              (std::vector<std::string>{leftBy("bank", live), leftBy("slope", ended)}));
+    EXPECT_EQ(left(Data() / "recovery", ".recovery-writing").size(), 2u);
+
+    // The next start.
+    frame.Doc().SetModifiedFlag(false);
+    EXPECT_FALSE(app::OfferRecoveryFile(frame));
+    EXPECT_TRUE(fakes.messageBoxes.requests.empty());
+    EXPECT_EQ(left(work.Path(), ".dravonet-save"), std::vector<std::string>{leftBy("bank", live)});
+    EXPECT_EQ(left(Data() / "recovery", ".recovery-writing"),
+              std::vector<std::string>{std::to_string(live) + ".recovery-writing"});
+
+    // The next write there.
+    const pid_t again = cutWrite("slope", true);
+    ASSERT_GT(again, 0);
+    ::waitpid(again, nullptr, 0);
+    ASSERT_EQ(left(work.Path(), ".dravonet-save").size(), 2u);
+    MakeChangedProblem(frame, work.Path() / "berm.preinput-kliven");
+    EXPECT_EQ(app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM"),
+              work.Path() / "berm.recovery.preinput-kliven");
+    EXPECT_EQ(left(work.Path(), ".dravonet-save"), std::vector<std::string>{leftBy("bank", live)});
+    ::kill(live, SIGKILL);
+    ::waitpid(live, nullptr, 0);
+    frame.Doc().SetModifiedFlag(false);
 }
 
 }  // namespace
