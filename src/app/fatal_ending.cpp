@@ -163,8 +163,9 @@ void OnWatchdog(int) {
     bool waitsForTheDisk = false;
     unsigned long ticks = 0;
     const bool looked = LookAtWriter(waitsForTheDisk, ticks);
+    // A tick in a second may come from the watchdog's own look in that thread: two are work.
     const bool progress = served != servedAtLastLook ||
-                          (looked && (waitsForTheDisk || ticks != writerTicksAtLastLook));
+                          (looked && (waitsForTheDisk || ticks >= writerTicksAtLastLook + 2));
     stalledSeconds = progress ? 0 : stalledSeconds + 1;
     servedAtLastLook = served;
     writerTicksAtLastLook = ticks;

@@ -311,7 +311,7 @@ fs::path MarkWriting(const std::vector<fs::path>& places) {
 }
 
 // At the start: the leftovers of the recovery writes of processes that have ended, in the
-// folders their marks name and in the program's own folders.
+// folders their marks name, in the program's own folders and among the listings.
 void RemoveLeftoversOfCutWrites() {
     std::vector<fs::path> folders;
     const auto add = [&folders](const fs::path& folder) {
@@ -320,6 +320,9 @@ void RemoveLeftoversOfCutWrites() {
     };
     for (const fs::path& entries : EntryFolders()) {
         add(entries.parent_path());
+        // The listings' own, left by a write cut short as it listed its file.
+        Cpp_SafeOutputFile::RemoveStaleTemporaryFilesIn(
+            entries, [](const std::string& name) { return name.ends_with(kEntryExtension); });
         std::error_code ec;
         for (fs::directory_iterator it(entries, ec), end; !ec && it != end; it.increment(ec)) {
             const fs::path& mark = it->path();

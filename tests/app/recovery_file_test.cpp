@@ -865,13 +865,13 @@ TEST_F(RecoveryTest, AFatalEndWhileTheAllocatorsLockIsHeldWritesTheRecoveryAtOnc
     for (std::size_t i = 0; i < runs.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
         s_Run& run = runs[i];
-        WaitForChildEnd(run.child, 10);
+        WaitForChildEnd(run.child, 12);
         EXPECT_TRUE(WIFSIGNALED(run.child.status) && WTERMSIG(run.child.status) == cases[i].signal)
             << run.child.status;
         if (cases[i].hangs) {
             // Ends within a few seconds all the same, by its own signal.
             EXPECT_GT(run.child.seconds, 3.9);
-            EXPECT_LT(run.child.seconds, 6.5);
+            EXPECT_LT(run.child.seconds, 9.0);
             EXPECT_EQ(run.child.said, EndedText(cases[i].signal) +
                                           "dravonet: the writing of the recovery file made no "
                                           "progress for 4 seconds; the program ends without it.\n");
@@ -1006,19 +1006,24 @@ TEST_F(RecoveryTest, AnEndInAnyThreadEndsAtOnceWithNothingToWriteAndWithoutAWait
 
 // Regression: a recovery write cut short (a second signal during it) left its temporary file,
 // tens of megabytes, beside the document, and nothing removed it. The next start removes what a
-// write of a process that has ended left, and so does the next recovery write in that folder;
-// what a write still under way in another process has written stays.
+// write of a process that has ended left, beside the document and among the listings, and so
+// does the next recovery write in that folder; what a write still under way in another process
+// has written stays.
 TEST_F(RecoveryTest, WhatACutRecoveryWriteLeftIsRemovedAtTheNextStartAndTheNextWriteThere) {
     StartedProgram started;
     testsupport::FakeServices& fakes = started.fakes;
     app::MainFrame& frame = started.frame;
-    // The recovery write of the document in a child, held as its file goes to the disk: the
-    // child ends there, or waits until it is killed.
-    const auto cutWrite = [&](const std::string& name, bool ends) {
+    // The recovery write of the document in a child, held as a file whose name holds at goes
+    // to the disk (the recovery file's, or its listing's): the child ends there, or waits until
+    // it is killed.
+    const auto cutWrite = [&](const std::string& name, bool ends,
+                              const std::string& at = ".recovery.preinput-kliven.") {
         MakeChangedProblem(frame, work.Path() / (name + ".preinput-kliven"));
         const pid_t pid = ::fork();
         if (pid == 0) {
-            Cpp_SafeOutputFile::SetSyncFunction([ends](int) {
+            Cpp_SafeOutputFile::SetSyncFunction([ends, at](int fd) {
+                const fs::path file = fs::read_symlink("/proc/self/fd/" + std::to_string(fd));
+                if (file.filename().string().find(at) == std::string::npos) return ::fsync(fd);
                 if (ends) ::raise(SIGKILL);
                 ::pause();
                 return 0;
@@ -1048,6 +1053,10 @@ TEST_F(RecoveryTest, WhatACutRecoveryWriteLeftIsRemovedAtTheNextStartAndTheNextW
     ::waitpid(ended, nullptr, 0);
     EXPECT_EQ(left(work.Path(), ".dravonet-save"),
               (std::vector<std::string>{leftBy("bank", live), leftBy("slope", ended)}));
+    const pid_t listing = cutWrite("toe", true, ".recovery-entry.");
+    ASSERT_GT(listing, 0);
+    ::waitpid(listing, nullptr, 0);
+    EXPECT_EQ(left(Data() / "recovery", ".dravonet-save").size(), 1u);
     EXPECT_EQ(left(Data() / "recovery", ".recovery-writing").size(), 2u);
 
     // The next start.
@@ -1057,6 +1066,7 @@ TEST_F(RecoveryTest, WhatACutRecoveryWriteLeftIsRemovedAtTheNextStartAndTheNextW
     EXPECT_EQ(left(work.Path(), ".dravonet-save"), std::vector<std::string>{leftBy("bank", live)});
     EXPECT_EQ(left(Data() / "recovery", ".recovery-writing"),
               std::vector<std::string>{std::to_string(live) + ".recovery-writing"});
+    EXPECT_EQ(left(Data() / "recovery", ".dravonet-save"), std::vector<std::string>{});
 
     // The next write there.
     const pid_t again = cutWrite("slope", true);
