@@ -461,8 +461,9 @@ bool ThisThreadUsesIt() {
 s_Head* HeadOf(void* p) { return static_cast<s_Head*>(p) - 1; }
 
 // The mapping of a block of its own: it starts on the page of the block's head.
-std::uintptr_t MappingOf(void* p) {
-    return reinterpret_cast<std::uintptr_t>(HeadOf(p)) & ~(std::uintptr_t{kPage} - 1);
+char* MappingOf(void* p) {
+    char* head = reinterpret_cast<char*>(HeadOf(p));
+    return head - (reinterpret_cast<std::uintptr_t>(head) & (kPage - 1));
 }
 
 bool IsEndingBlock(void* p) {
@@ -532,7 +533,7 @@ void Free(void* p) {
     served.fetch_add(1, std::memory_order_relaxed);
     const std::uint64_t what = HeadOf(p)->what ^ kWhatKey;
     if ((what & kOwnMapping) != 0) {
-        ::munmap(reinterpret_cast<void*>(MappingOf(p)), what & ~kOwnMapping);
+        ::munmap(MappingOf(p), what & ~kOwnMapping);
         return;
     }
     const s_Busy lock;
@@ -543,7 +544,8 @@ void Free(void* p) {
 std::size_t SizeOf(void* p) {
     const std::uint64_t what = HeadOf(p)->what ^ kWhatKey;
     if ((what & kOwnMapping) != 0)
-        return (what & ~kOwnMapping) - (reinterpret_cast<std::uintptr_t>(p) - MappingOf(p));
+        return (what & ~kOwnMapping) -
+               static_cast<std::size_t>(static_cast<char*>(p) - MappingOf(p));
     return (std::size_t{32} << what) - sizeof(s_Head);
 }
 

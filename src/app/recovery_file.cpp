@@ -296,7 +296,7 @@ void RemoveLeftoversIn(const fs::path& folder) {
 fs::path MarkWriting(const std::vector<fs::path>& places) {
     const fs::path data = Cpp_FileIO::ProgramDataFolder();
     if (data.empty()) return {};
-    const fs::path mark = data / kEntryFolder / (std::to_string(::getpid()) + kWritingExtension);
+    fs::path mark = data / kEntryFolder / (std::to_string(::getpid()) + kWritingExtension);
     std::error_code ec;
     fs::create_directories(mark.parent_path(), ec);
     std::string text;
