@@ -17,6 +17,7 @@
 #include <cstring>
 #include <cxxabi.h>
 #include <exception>
+#include <fcntl.h>
 #include <filesystem>
 #include <malloc.h>
 #include <poll.h>
@@ -57,10 +58,13 @@ std::atomic<bool> writingClaimed{false};
 char handedReason[512];
 // The signal the program ends by: the fatal signal, or SIGABRT for an exception.
 std::atomic<int> endingSignal{SIGABRT};
-// The watchdog's count of the writing's seconds, and of those without progress.
+// The watchdog's count of the writing's seconds, and of those without progress; the thread that
+// writes.
 int watchedSeconds = 0;
 int stalledSeconds = 0;
 unsigned long servedAtLastLook = 0;
+unsigned long writerTicksAtLastLook = 0;
+std::atomic<pid_t> writerThread{0};
 
 // Only write(2): usable in a signal handler and without memory.
 void Say(const char* text) {
@@ -112,19 +116,64 @@ void EndAs(int signal) {
     ::_exit(128 + signal);
 }
 
+// What the system tells of the thread that writes: whether it waits for the disk, and the
+// processor time it has used (in clock ticks). False when it cannot tell. Only system calls.
+bool LookAtWriter(bool& waitsForTheDisk, unsigned long& ticks) {
+    char path[48] = "/proc/self/task/";
+    char digits[12];
+    int n = 0;
+    for (pid_t tid = writerThread.load(); tid > 0 && n < 11; tid /= 10)
+        digits[n++] = static_cast<char>('0' + tid % 10);
+    if (n == 0) return false;
+    std::size_t at = std::strlen(path);
+    while (n > 0) path[at++] = digits[--n];
+    std::memcpy(path + at, "/stat", 6);
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char text[512];
+    const ssize_t got = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (got <= 0) return false;
+    text[got] = '\0';
+    // "TID (NAME) STATE PPID ... UTIME STIME ...": the name may hold anything, the last ')' ends
+    // it; the times are the 12th and 13th fields after it.
+    const char* field = std::strrchr(text, ')');
+    if (field == nullptr || field[1] != ' ') return false;
+    field += 2;
+    waitsForTheDisk = *field == 'D';
+    ticks = 0;
+    for (int i = 0; i < 13 && *field != '\0'; ++i) {
+        unsigned long value = 0;
+        for (; *field >= '0' && *field <= '9'; ++field)
+            value = value * 10 + static_cast<unsigned long>(*field - '0');
+        if (i >= 11) ticks += value;
+        while (*field != '\0' && *field != ' ') ++field;
+        if (*field == ' ') ++field;
+    }
+    return true;
+}
+
 // A writing that hangs (a lock held by the code that failed, a disk that does not answer) ends
-// the program all the same, by the signal that ended it: at once when it makes no progress (the
-// ending's memory serves nothing) for a few seconds, else after half a minute.
+// the program all the same, by the signal that ended it: when it has made no progress for a few
+// seconds (the ending's memory served nothing, the thread that writes used no processor time and
+// did not wait for the disk), else after half a minute.
 void OnWatchdog(int) {
     const int saved = errno;
     const unsigned long served = EndingMemoryServed();
-    stalledSeconds = served == servedAtLastLook ? stalledSeconds + 1 : 0;
+    bool waitsForTheDisk = false;
+    unsigned long ticks = 0;
+    const bool looked = LookAtWriter(waitsForTheDisk, ticks);
+    // A tick in a second may come from the watchdog's own look in that thread: two are work.
+    const bool progress = served != servedAtLastLook ||
+                          (looked && (waitsForTheDisk || ticks >= writerTicksAtLastLook + 2));
+    stalledSeconds = progress ? 0 : stalledSeconds + 1;
     servedAtLastLook = served;
+    writerTicksAtLastLook = ticks;
     if (++watchedSeconds >= kWatchdogSeconds) {
         Say("dravonet: the recovery file took too long to write; the program ends without it.\n");
         EndBySignalNow();
     }
-    if (stalledSeconds >= kStallSeconds && EndingMemoryReplacesTheAllocator()) {
+    if (stalledSeconds >= kStallSeconds) {
         Say("dravonet: the writing of the recovery file made no progress for 4 seconds; the "
             "program ends without it.\n");
         EndBySignalNow();
@@ -133,11 +182,14 @@ void OnWatchdog(int) {
     errno = saved;
 }
 
-// Watches the writing from now on.
+// Watches the writing, in the calling thread, from now on.
 void StartWatchdog() {
+    writerThread = static_cast<pid_t>(::gettid());
     watchedSeconds = 0;
     stalledSeconds = 0;
     servedAtLastLook = EndingMemoryServed();
+    bool waitsForTheDisk = false;
+    LookAtWriter(waitsForTheDisk, writerTicksAtLastLook);
     struct sigaction watchdog {};
     watchdog.sa_handler = OnWatchdog;
     sigemptyset(&watchdog.sa_mask);
@@ -409,8 +461,9 @@ bool ThisThreadUsesIt() {
 s_Head* HeadOf(void* p) { return static_cast<s_Head*>(p) - 1; }
 
 // The mapping of a block of its own: it starts on the page of the block's head.
-std::uintptr_t MappingOf(void* p) {
-    return reinterpret_cast<std::uintptr_t>(HeadOf(p)) & ~(std::uintptr_t{kPage} - 1);
+char* MappingOf(void* p) {
+    char* head = reinterpret_cast<char*>(HeadOf(p));
+    return head - (reinterpret_cast<std::uintptr_t>(head) & (kPage - 1));
 }
 
 bool IsEndingBlock(void* p) {
@@ -480,7 +533,7 @@ void Free(void* p) {
     served.fetch_add(1, std::memory_order_relaxed);
     const std::uint64_t what = HeadOf(p)->what ^ kWhatKey;
     if ((what & kOwnMapping) != 0) {
-        ::munmap(reinterpret_cast<void*>(MappingOf(p)), what & ~kOwnMapping);
+        ::munmap(MappingOf(p), what & ~kOwnMapping);
         return;
     }
     const s_Busy lock;
@@ -491,7 +544,8 @@ void Free(void* p) {
 std::size_t SizeOf(void* p) {
     const std::uint64_t what = HeadOf(p)->what ^ kWhatKey;
     if ((what & kOwnMapping) != 0)
-        return (what & ~kOwnMapping) - (reinterpret_cast<std::uintptr_t>(p) - MappingOf(p));
+        return (what & ~kOwnMapping) -
+               static_cast<std::size_t>(static_cast<char*>(p) - MappingOf(p));
     return (std::size_t{32} << what) - sizeof(s_Head);
 }
 

@@ -20,6 +20,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <map>
@@ -264,6 +265,87 @@ bool WriteEntry(const s_Recovery& recovery) {
     return std::fwrite(text.data(), 1, text.size(), out.File()) == text.size() && out.Commit();
 }
 
+// While a process writes a recovery file, "PID.recovery-writing" in the data folder's listing
+// folder names the folders it writes into ("Folder=PATH" lines, escaped as a listing's), so that
+// the next start finds and removes the temporary file a write cut short left there.
+constexpr const char* kWritingExtension = ".recovery-writing";
+constexpr const char* kFolderKey = "Folder";
+
+// Whether a file named name is a recovery file: NAME.recovery.preinput-kliven or
+// NAME.recovery-N.preinput-kliven.
+bool IsRecoveryName(const std::string& name) {
+    const std::string extension = kDocumentExtension;
+    if (!name.ends_with(extension)) return false;
+    std::string stem = name.substr(0, name.size() - extension.size());
+    if (const std::size_t dash = stem.rfind('-');
+        dash != std::string::npos && dash + 1 < stem.size() &&
+        stem.find_first_not_of("0123456789", dash + 1) == std::string::npos)
+        stem.resize(dash);
+    return stem.ends_with(kRecoveryPart) && stem.size() > std::strlen(kRecoveryPart);
+}
+
+// Removes the temporary files of recovery files in folder that writes cut short left (those of
+// a process that has ended).
+void RemoveLeftoversIn(const fs::path& folder) {
+    if (!folder.empty()) Cpp_SafeOutputFile::RemoveStaleTemporaryFilesIn(folder, IsRecoveryName);
+}
+
+// Names the folders of places for the next start while this process writes into them; the
+// file's path, or empty when the listing folder cannot take it. Written without a temporary
+// file of its own: a line cut short names no folder.
+fs::path MarkWriting(const std::vector<fs::path>& places) {
+    const fs::path data = Cpp_FileIO::ProgramDataFolder();
+    if (data.empty()) return {};
+    fs::path mark = data / kEntryFolder / (std::to_string(::getpid()) + kWritingExtension);
+    std::error_code ec;
+    fs::create_directories(mark.parent_path(), ec);
+    std::string text;
+    for (const fs::path& place : places) text += EntryLine(kFolderKey, place.parent_path());
+    const int fd = ::open(mark.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return {};
+    const bool whole = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ::close(fd);
+    if (whole) return mark;
+    ::unlink(mark.c_str());
+    return {};
+}
+
+// At the start: the leftovers of the recovery writes of processes that have ended, in the
+// folders their marks name, in the program's own folders and among the listings.
+void RemoveLeftoversOfCutWrites() {
+    std::vector<fs::path> folders;
+    const auto add = [&folders](const fs::path& folder) {
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.push_back(folder);
+    };
+    for (const fs::path& entries : EntryFolders()) {
+        add(entries.parent_path());
+        // The listings' own, left by a write cut short as it listed its file.
+        Cpp_SafeOutputFile::RemoveStaleTemporaryFilesIn(
+            entries, [](const std::string& name) { return name.ends_with(kEntryExtension); });
+        std::error_code ec;
+        for (fs::directory_iterator it(entries, ec), end; !ec && it != end; it.increment(ec)) {
+            const fs::path& mark = it->path();
+            const std::string pid = mark.stem().string();
+            if (mark.extension() != kWritingExtension || pid.empty() || pid.size() > 10 ||
+                pid.find_first_not_of("0123456789") != std::string::npos ||
+                !Cpp_SafeOutputFile::ProcessHasEnded(std::stol(pid)))
+                continue;
+            std::ifstream in(mark, std::ios::binary);
+            const std::string plain = std::string(kFolderKey) + "=";
+            const std::string escaped = kEscaped + plain;
+            for (std::string line; std::getline(in, line);) {
+                if (line.starts_with(plain)) add(line.substr(plain.size()));
+                if (line.starts_with(escaped)) add(Unescape(line.substr(escaped.size())));
+            }
+            in.close();
+            std::error_code removeError;
+            fs::remove(mark, removeError);
+        }
+    }
+    for (const fs::path& folder : folders) RemoveLeftoversIn(folder);
+}
+
 // A path the settings keep under key (or its escaped form).
 std::optional<fs::path> SettingsPath(const platform::ProfileService& profile, const char* key) {
     if (auto escaped = profile.GetString(kSection, std::string(kEscaped) + " " + key))
@@ -430,9 +512,11 @@ fs::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason) {
     for (const fs::path& folder : privateFolders) add(ShortenedRecoveryFileFor(document, folder));
     fs::path written;
     std::string tried;
+    const fs::path mark = MarkWriting(places);
     for (const fs::path& place : places) {
         if (!written.empty()) break;
         const fs::path folder = place.parent_path();
+        RemoveLeftoversIn(folder);
         std::error_code ec;
         if (std::find(privateFolders.begin(), privateFolders.end(), folder) !=
             privateFolders.end()) {
@@ -448,6 +532,7 @@ fs::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason) {
                                       document))
             tried += (tried.empty() ? "" : ", ") + place.string();
     }
+    if (!mark.empty()) ::unlink(mark.c_str());
     if (written.empty()) {
         const std::string text =
             reason + " with unsaved changes to " +
@@ -474,6 +559,7 @@ fs::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason) {
 }
 
 bool OfferRecoveryFile(MainFrame& frame) {
+    RemoveLeftoversOfCutWrites();
     for (s_Recovery recovery : ListedRecoveries()) {
         if (recovery.file == accepted.file) continue;  // opened in this run already
         std::error_code ec;

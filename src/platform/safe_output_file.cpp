@@ -152,6 +152,35 @@ int Cpp_SafeOutputFile::RemoveStaleTemporaryFiles(const fs::path& file) {
     return removed;
 }
 
+int Cpp_SafeOutputFile::RemoveStaleTemporaryFilesIn(
+    const fs::path& folder, const std::function<bool(const std::string&)>& of) {
+    const std::string suffix = kTemporarySuffix;
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= 1 + suffix.size() || name[0] != '.' || !name.ends_with(suffix)) continue;
+        // ".NAME.PID.dravonet-save" or ".NAME.PID-N.dravonet-save".
+        const std::string inner = name.substr(1, name.size() - 1 - suffix.size());
+        const std::size_t dot = inner.rfind('.');
+        if (dot == std::string::npos || dot == 0) continue;
+        const std::string number = inner.substr(dot + 1);
+        const std::size_t dash = number.find('-');
+        const std::string pid = number.substr(0, dash);
+        if (!AllDigits(pid) || (dash != std::string::npos && !AllDigits(number.substr(dash + 1))))
+            continue;
+        if (pid.size() > 10 || !of(inner.substr(0, dot)) || !IsStale(std::stol(pid), it->path()))
+            continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) ++removed;
+    }
+    return removed;
+}
+
+bool Cpp_SafeOutputFile::ProcessHasEnded(long pid) {
+    return pid != static_cast<long>(::getpid()) && IsStale(pid, {});
+}
+
 void Cpp_SafeOutputFile::SetSyncFunction(std::function<int(int)> sync) {
     if (sync)
         SyncFunction() = std::move(sync);

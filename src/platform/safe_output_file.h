@@ -70,6 +70,13 @@ public:
     // were killed: those of a process that has ended or runs another program. Those of a save in
     // progress stay. Returns how many were removed.
     static int RemoveStaleTemporaryFiles(const std::filesystem::path& file);
+    // The same in folder for every file whose name (as TemporaryFileName was given it) of
+    // accepts. Returns how many were removed.
+    static int RemoveStaleTemporaryFilesIn(const std::filesystem::path& folder,
+                                           const std::function<bool(const std::string&)>& of);
+    // Whether the process pid has ended or its number now runs another program; a process this
+    // one may not look into, and this process, have not.
+    static bool ProcessHasEnded(long pid);
     // The flush to disk of a file or folder descriptor (fsync by default); tests put a failing
     // one in its place. The program-wide reset puts fsync back.
     static void SetSyncFunction(std::function<int(int)> sync);

@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "app/document.h"
+#include "app/ending_memory.h"
 #include "app/fatal_ending.h"
 #include "app/main_frame.h"
 #include "app/read_ending.h"
@@ -825,6 +826,8 @@ std::string WrittenText(const fs::path& file) {
 // by the thread the signal ends (inside malloc_stats, as gdb's "signal" in _int_malloc would) or
 // by another one while the main thread ends.
 TEST_F(RecoveryTest, AFatalEndWhileTheAllocatorsLockIsHeldWritesTheRecoveryAtOnce) {
+    if (!app::EndingMemoryReplacesTheAllocator())
+        GTEST_SKIP() << "a sanitizer's allocator stands in for the C library's";
     StartedProgram started;
     testsupport::FakeServices& fakes = started.fakes;
     app::MainFrame& frame = started.frame;
@@ -862,13 +865,13 @@ TEST_F(RecoveryTest, AFatalEndWhileTheAllocatorsLockIsHeldWritesTheRecoveryAtOnc
     for (std::size_t i = 0; i < runs.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
         s_Run& run = runs[i];
-        WaitForChildEnd(run.child, 10);
+        WaitForChildEnd(run.child, 12);
         EXPECT_TRUE(WIFSIGNALED(run.child.status) && WTERMSIG(run.child.status) == cases[i].signal)
             << run.child.status;
         if (cases[i].hangs) {
             // Ends within a few seconds all the same, by its own signal.
             EXPECT_GT(run.child.seconds, 3.9);
-            EXPECT_LT(run.child.seconds, 6.5);
+            EXPECT_LT(run.child.seconds, 9.0);
             EXPECT_EQ(run.child.said, EndedText(cases[i].signal) +
                                           "dravonet: the writing of the recovery file made no "
                                           "progress for 4 seconds; the program ends without it.\n");
@@ -999,6 +1002,84 @@ TEST_F(RecoveryTest, AnEndInAnyThreadEndsAtOnceWithNothingToWriteAndWithoutAWait
     }
     EXPECT_FALSE(app::OfferRecoveryFile(frame));
     EXPECT_EQ(fakes.messageBoxes.Texts(), expected);
+}
+
+// Regression: a recovery write cut short (a second signal during it) left its temporary file,
+// tens of megabytes, beside the document, and nothing removed it. The next start removes what a
+// write of a process that has ended left, beside the document and among the listings, and so
+// does the next recovery write in that folder; what a write still under way in another process
+// has written stays.
+TEST_F(RecoveryTest, WhatACutRecoveryWriteLeftIsRemovedAtTheNextStartAndTheNextWriteThere) {
+    StartedProgram started;
+    testsupport::FakeServices& fakes = started.fakes;
+    app::MainFrame& frame = started.frame;
+    // The recovery write of the document in a child, held as a file whose name holds at goes
+    // to the disk (the recovery file's, or its listing's): the child ends there, or waits until
+    // it is killed.
+    const auto cutWrite = [&](const std::string& name, bool ends,
+                              const std::string& at = ".recovery.preinput-kliven.") {
+        MakeChangedProblem(frame, work.Path() / (name + ".preinput-kliven"));
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            Cpp_SafeOutputFile::SetSyncFunction([ends, at](int fd) {
+                const fs::path file = fs::read_symlink("/proc/self/fd/" + std::to_string(fd));
+                if (file.filename().string().find(at) == std::string::npos) return ::fsync(fd);
+                if (ends) ::raise(SIGKILL);
+                ::pause();
+                return 0;
+            });
+            app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM");
+            ::_exit(0);
+        }
+        return pid;
+    };
+    const auto left = [&](const fs::path& folder, const std::string& ending) {
+        std::vector<std::string> names;
+        std::error_code ec;
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+            if (it->path().filename().string().ends_with(ending))
+                names.push_back(it->path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const auto leftBy = [](const std::string& name, pid_t pid) {
+        return "." + name + ".recovery.preinput-kliven." + std::to_string(pid) + ".dravonet-save";
+    };
+    const pid_t live = cutWrite("bank", false);
+    ASSERT_GT(live, 0);
+    for (int i = 0; i < 500 && left(work.Path(), ".dravonet-save").empty(); ++i) ::usleep(10000);
+    const pid_t ended = cutWrite("slope", true);
+    ASSERT_GT(ended, 0);
+    ::waitpid(ended, nullptr, 0);
+    EXPECT_EQ(left(work.Path(), ".dravonet-save"),
+              (std::vector<std::string>{leftBy("bank", live), leftBy("slope", ended)}));
+    const pid_t listing = cutWrite("toe", true, ".recovery-entry.");
+    ASSERT_GT(listing, 0);
+    ::waitpid(listing, nullptr, 0);
+    EXPECT_EQ(left(Data() / "recovery", ".dravonet-save").size(), 1u);
+    EXPECT_EQ(left(Data() / "recovery", ".recovery-writing").size(), 2u);
+
+    // The next start.
+    frame.Doc().SetModifiedFlag(false);
+    EXPECT_FALSE(app::OfferRecoveryFile(frame));
+    EXPECT_TRUE(fakes.messageBoxes.requests.empty());
+    EXPECT_EQ(left(work.Path(), ".dravonet-save"), std::vector<std::string>{leftBy("bank", live)});
+    EXPECT_EQ(left(Data() / "recovery", ".recovery-writing"),
+              std::vector<std::string>{std::to_string(live) + ".recovery-writing"});
+    EXPECT_EQ(left(Data() / "recovery", ".dravonet-save"), std::vector<std::string>{});
+
+    // The next write there.
+    const pid_t again = cutWrite("slope", true);
+    ASSERT_GT(again, 0);
+    ::waitpid(again, nullptr, 0);
+    ASSERT_EQ(left(work.Path(), ".dravonet-save").size(), 2u);
+    MakeChangedProblem(frame, work.Path() / "berm.preinput-kliven");
+    EXPECT_EQ(app::WriteRecoveryFile(frame.Doc(), "Ended by SIGTERM"),
+              work.Path() / "berm.recovery.preinput-kliven");
+    EXPECT_EQ(left(work.Path(), ".dravonet-save"), std::vector<std::string>{leftBy("bank", live)});
+    ::kill(live, SIGKILL);
+    ::waitpid(live, nullptr, 0);
+    frame.Doc().SetModifiedFlag(false);
 }
 
 }  // namespace
