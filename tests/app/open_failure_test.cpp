@@ -782,11 +782,11 @@ namespace {
 // were started when a paint needed them, with stacks of the system's size, and ended 30 s after
 // the last paint: a paint that needed a thread the limit left no room for waited for ever (the
 // window stayed black), and the stacks of those that started held the memory the view's
-// pictures needed until they ended (the view stayed white for 30 s after a big document gave
-// way to a small one). Started with the program, the threads are kept and never started again.
-// Run in a process of its own whose address space, from the start, ends not far above what it
-// uses: a big document opens and is drawn, and the small one then opened from File > Recent
-// Files is drawn at once.
+// pictures and documents needed until they ended (the view stayed white for 30 s after a big
+// document gave way to a small one). Started with the program, the threads are kept and never
+// started again. Run in a process of its own whose address space, from the start, ends not far
+// above what it uses (less than the stacks of two threads of the system's size): a big document
+// opens and is drawn, and the small one then opened from File > Recent Files is drawn at once.
 TEST_F(FailedOpen, UnderAMemoryLimitFromTheStartTheViewDrawsAtOnce) {
     if (kAddressSanitizer) GTEST_SKIP() << "out of memory under AddressSanitizer";
     const char* const kChild = "DRAVONET_TEST_OUT_OF_MEMORY";
@@ -814,7 +814,7 @@ TEST_F(FailedOpen, UnderAMemoryLimitFromTheStartTheViewDrawsAtOnce) {
     }
     rlimit limit{};
     ::getrlimit(RLIMIT_AS, &limit);
-    limit.rlim_cur = static_cast<rlim_t>(VirtualKilobytes() + (48 << 10)) * 1024;
+    limit.rlim_cur = static_cast<rlim_t>(VirtualKilobytes() + (24 << 10)) * 1024;
     ::setrlimit(RLIMIT_AS, &limit);
     frame.resize(900, 700);
     frame.show();
