@@ -921,6 +921,42 @@ TEST_F(MaterialDialogTest, EveryOptionShowsItsFieldsWholeAtTheOpeningWidth) {
 // On a screen too narrow for the graph beside its owner at full width, the owner stays where it
 // is (what was just clicked in it stays under the pointer) and the graph takes the wider room
 // beside it, narrower: it covers nothing of the owner.
+// A graph stays on top of the window it belongs to only while that window has the keys: a
+// message of that window's, or another program's window, which has them, it never covers.
+TEST(StrengthGraphWindow, AGraphStaysOnTopOnlyWhileItsOwnerHasTheKeys) {
+    testsupport::FakeServices fakes;
+    platform::qt::QtGraphWindow graphs;
+    QDialog owner;
+    bool reached = false;
+    testsupport::WhenModal([&](QWidget* modal) {
+        reached = modal == &owner;
+        auto window = graphs.Create();
+        window->Initialize(1, 0, "Graph", std::nullopt);
+        Settle();
+        QWidget* graph = ShownGraph();
+        ASSERT_NE(graph, nullptr);
+        const auto onTop = [graph] {
+            return graph->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+        };
+        EXPECT_EQ(QApplication::activeWindow(), &owner);
+        EXPECT_TRUE(onTop());
+        QDialog message(&owner);
+        message.show();
+        message.activateWindow();
+        Settle();
+        ASSERT_EQ(QApplication::activeWindow(), &message);
+        EXPECT_FALSE(onTop());
+        message.close();
+        owner.activateWindow();
+        Settle();
+        EXPECT_TRUE(onTop());
+        window.reset();
+        owner.reject();
+    });
+    owner.exec();
+    EXPECT_TRUE(reached);
+}
+
 TEST(StrengthGraphWindow, ANarrowScreenNarrowsTheGraphBesideItsOwner) {
     testsupport::FakeServices fakes;
     platform::qt::QtGraphWindow graphs;
