@@ -8,6 +8,7 @@
 #include "frame_on_example.h"
 #include "graphics/axes.h"
 #include "graphics/print_header_footer.h"
+#include "graphics/render_context.h"
 #include "platform/qt/painter_dc.h"
 #include "platform/qt/qt_printing.h"
 #include "platform/recording_dc.h"
@@ -394,7 +395,8 @@ std::vector<std::string> FrameGaps(const QImage& image, const platform::DeviceRe
 // Regression: the lowest material's fill reaches the frame's bottom, and the data's clip to the
 // frame holds its lines' inner half, so the fill covered the bottom line of a printed page (6%
 // of it drawn on a problem whose lowest profile line is the section's bottom), and the view's
-// left line after a zoom in. On the page and on the view, every line of the frame is whole.
+// left line after a zoom in. On the page and on the view, after a whole drawing and after a
+// change drawn on the view's kept picture, every line of the frame is whole.
 using PrintedFrame = PrintedOn<::testing::Test>;
 
 TEST_F(PrintedFrame, IsDrawnWholeOverTheFills) {
@@ -417,6 +419,15 @@ TEST_F(PrintedFrame, IsDrawnWholeOverTheFills) {
                       Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(view, &wheel);
     view->Redraw();
+    view->repaint();
+    EXPECT_EQ(FrameGaps(view->Image(), Cpp_Axes::Frame().Normalized(), 1),
+              std::vector<std::string>{});
+    // A change drawn on the kept picture (a fill over the whole view) leaves the frame whole too.
+    const platform::DeviceRect all{0, 0, view->width(), view->height()};
+    EXPECT_TRUE(Cpp_Graphics::DrawOnPicture([&](const RenderContext& rc) {
+        rc.Dc().FillRect(all, 0x2050A0);
+        return all;
+    }));
     view->repaint();
     EXPECT_EQ(FrameGaps(view->Image(), Cpp_Axes::Frame().Normalized(), 1),
               std::vector<std::string>{});
