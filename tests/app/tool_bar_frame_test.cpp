@@ -745,10 +745,11 @@ TEST_F(ToolBarFrame, EscapeInEveryStepOfEveryToolLeavesItsOwnPromptAtRest) {
                 SCOPED_TRACE(fresh);
                 EXPECT_NE(fresh, "");
                 EXPECT_NE(fresh, "Unknown mode of computations");
-                // Each walk of clicks ('c') and Enter ('e') that ends in a step not seen yet,
+                // Each walk of clicks ('c'), Enter ('e') and, from rest, a step of the view a
+                // menu starts ('m', Edit > Rescale coordinates) that ends in a step not seen yet,
                 // ended by Escape, and walked further.
                 std::set<int> steps;
-                std::vector<std::string> walks{"c", "e"};
+                std::vector<std::string> walks{"c", "e", "m"};
                 while (!walks.empty()) {
                     const std::string walk = walks.back();
                     walks.pop_back();
@@ -757,6 +758,10 @@ TEST_F(ToolBarFrame, EscapeInEveryStepOfEveryToolLeavesItsOwnPromptAtRest) {
                     for (const char input : walk) {
                         if (input == 'e') {
                             QTest::keyClick(keys(), Qt::Key_Return);
+                            continue;
+                        }
+                        if (input == 'm') {
+                            frame.Action(ID_RESCALE_COORDINATES)->trigger();
                             continue;
                         }
                         const s_PixelPoint at =

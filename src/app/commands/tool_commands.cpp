@@ -15,7 +15,6 @@
 #include "editing/input/tool_table.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
-#include "platform/services.h"
 
 #include <QGuiApplication>
 #include <vector>
