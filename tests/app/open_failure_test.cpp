@@ -490,6 +490,19 @@ long VirtualKilobytes() {
     return 0;
 }
 
+// A document of COUNT interpolation points, 200 to a row.
+void WriteManyPoints(const fs::path& file, int count) {
+    std::ofstream out(file);
+    out << "HEAding follows -\nMany points\n\nINTerpolation data follow -\nPressure values\n";
+    char line[80];
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(line, sizeof line, "  %12.4f%12.4f%10.1f   0\n", (i % 200) * 5.0 + 0.5,
+                      (i / 200) * 2.0 + 0.25 * (i % 3), 62.4 * (i % 50));
+        out << line;
+    }
+    out << "\n\nNO compute\n";
+}
+
 // Regression: an open that ran out of memory ended the program on an uncaught std::bad_alloc, or
 // went on with a half-made problem and said only "Out of memory." on the status line. Run again
 // in a process of its own (where the memory earlier tests freed does not count) whose address
@@ -509,17 +522,7 @@ TEST_F(FailedOpen, RunningOutOfMemoryKeepsTheProblemAndSaysSo) {
     frame.Doc().SetModifiedFlag(true);
     const std::string before = Written();
     const fs::path big = dir.Path() / "big.preinput-kliven";
-    {
-        std::ofstream out(big);
-        out << "HEAding follows -\nMany points\n\nINTerpolation data follow -\nPressure values\n";
-        char line[80];
-        for (int i = 0; i < 40000; ++i) {
-            std::snprintf(line, sizeof line, "  %12.4f%12.4f%10.1f   0\n", (i % 200) * 5.0 + 0.5,
-                          (i / 200) * 2.0 + 0.25 * (i % 3), 62.4 * (i % 50));
-            out << line;
-        }
-        out << "\n\nNO compute\n";
-    }
+    WriteManyPoints(big, 40000);
     rlimit limit{};
     ::getrlimit(RLIMIT_AS, &limit);
     const rlimit previous = limit;
@@ -801,17 +804,7 @@ TEST_F(FailedOpen, UnderAMemoryLimitFromTheStartTheViewDrawsAtOnce) {
     ::alarm(15);
     app::StartPaintingThreads();
     const fs::path big = dir.Path() / "big.preinput-kliven";
-    {
-        std::ofstream out(big);
-        out << "HEAding follows -\nMany points\n\nINTerpolation data follow -\nPressure values\n";
-        char line[80];
-        for (int i = 0; i < 20000; ++i) {
-            std::snprintf(line, sizeof line, "  %12.4f%12.4f%10.1f   0\n", (i % 200) * 5.0 + 0.5,
-                          (i / 200) * 2.0 + 0.25 * (i % 3), 62.4 * (i % 50));
-            out << line;
-        }
-        out << "\n\nNO compute\n";
-    }
+    WriteManyPoints(big, 20000);
     rlimit limit{};
     ::getrlimit(RLIMIT_AS, &limit);
     limit.rlim_cur = static_cast<rlim_t>(VirtualKilobytes() + (24 << 10)) * 1024;

@@ -108,6 +108,24 @@ protected:
                (document.empty() ? std::string("Dravon") : document.string()) +
                ".  They were written to " + file.string() + ".  Open them now?";
     }
+    // The next start offers each recovery file written, in the order of their names, and each
+    // is declined.
+    void ExpectTheNextStartOffers(app::MainFrame& frame, testsupport::FakeServices& fakes,
+                                  std::vector<std::pair<fs::path, fs::path>> written) const {
+        frame.Doc().SetModifiedFlag(false);
+        std::sort(written.begin(), written.end(),
+                  [](const auto& a, const auto& b) { return a.second < b.second; });
+        std::vector<std::string> expected;
+        for (const auto& [document, file] : written) {
+            fakes.messageBoxes.answers.push_back(platform::BoxResult::No);
+            fakes.messageBoxes.answers.push_back(platform::BoxResult::Ok);
+            expected.push_back(Question(document, file));
+            expected.push_back("The unsaved changes to " + document.string() + " stay in " +
+                               file.string() + ".  They will not be offered again.");
+        }
+        EXPECT_FALSE(app::OfferRecoveryFile(frame));
+        EXPECT_EQ(fakes.messageBoxes.Texts(), expected);
+    }
 
     ScopedFolderVariable config{"XDG_CONFIG_HOME"};
     ScopedFolderVariable data{"XDG_DATA_HOME"};
@@ -883,21 +901,10 @@ TEST_F(RecoveryTest, AFatalEndWhileTheAllocatorsLockIsHeldWritesTheRecoveryAtOnc
         EXPECT_TRUE(testsupport::ReadFile(run.file) == testsupport::ReadFile(run.saved))
             << run.file;
     }
-    std::erase_if(runs, [](const s_Run& run) { return !fs::exists(run.file); });
-    // The next start offers each.
-    frame.Doc().SetModifiedFlag(false);
-    std::vector<std::string> expected;
-    std::sort(runs.begin(), runs.end(),
-              [](const s_Run& a, const s_Run& b) { return a.file < b.file; });
-    for (const s_Run& run : runs) {
-        fakes.messageBoxes.answers.push_back(platform::BoxResult::No);
-        fakes.messageBoxes.answers.push_back(platform::BoxResult::Ok);
-        expected.push_back(Question(run.document, run.file));
-        expected.push_back("The unsaved changes to " + run.document.string() + " stay in " +
-                           run.file.string() + ".  They will not be offered again.");
-    }
-    EXPECT_FALSE(app::OfferRecoveryFile(frame));
-    EXPECT_EQ(fakes.messageBoxes.Texts(), expected);
+    std::vector<std::pair<fs::path, fs::path>> written;
+    for (const s_Run& run : runs)
+        if (fs::exists(run.file)) written.emplace_back(run.document, run.file);
+    ExpectTheNextStartOffers(frame, fakes, written);
 }
 
 // Regression: an end in one of Qt's threads during an open handed the writing to the main
@@ -989,19 +996,9 @@ TEST_F(RecoveryTest, AnEndInAnyThreadEndsAtOnceWithNothingToWriteAndWithoutAWait
         }
         EXPECT_EQ(run.child.said, said);
     }
-    frame.Doc().SetModifiedFlag(false);
-    std::sort(written.begin(), written.end(),
-              [](const s_Run& a, const s_Run& b) { return a.file < b.file; });
-    std::vector<std::string> expected;
-    for (const s_Run& run : written) {
-        fakes.messageBoxes.answers.push_back(platform::BoxResult::No);
-        fakes.messageBoxes.answers.push_back(platform::BoxResult::Ok);
-        expected.push_back(Question(run.document, run.file));
-        expected.push_back("The unsaved changes to " + run.document.string() + " stay in " +
-                           run.file.string() + ".  They will not be offered again.");
-    }
-    EXPECT_FALSE(app::OfferRecoveryFile(frame));
-    EXPECT_EQ(fakes.messageBoxes.Texts(), expected);
+    std::vector<std::pair<fs::path, fs::path>> offered;
+    for (const s_Run& run : written) offered.emplace_back(run.document, run.file);
+    ExpectTheNextStartOffers(frame, fakes, offered);
 }
 
 // Regression: a recovery write cut short (a second signal during it) left its temporary file,
