@@ -28,7 +28,7 @@ QGroupBox* UnitsGroup(DataExchange& dx, int& lengthUnit, int& forceUnit) {
     return units;
 }
 
-QDialogButtonBox* OkCancel(QDialog* dialog) {
+QDialogButtonBox* GenerationOkCancel(QDialog* dialog) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
@@ -74,7 +74,7 @@ GeogridGenerationDialog::GeogridGenerationDialog(const s_GeogridGenerationOption
     dx_.Number(distance, distance_);
     dx_.Check(stop, stop_);
     layout->addWidget(UnitsGroup(dx_, lengthUnit_, forceUnit_));
-    layout->addWidget(OkCancel(this));
+    layout->addWidget(GenerationOkCancel(this));
     dx_.ToWidgets();
 }
 
@@ -101,7 +101,7 @@ NailGenerationDialog::NailGenerationDialog(int lengthUnit, int forceUnit, QWidge
     setWindowTitle("Reinforcement Generation for Soil Nails");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(UnitsGroup(dx_, lengthUnit_, forceUnit_));
-    layout->addWidget(OkCancel(this));
+    layout->addWidget(GenerationOkCancel(this));
     dx_.ToWidgets();
 }
 
