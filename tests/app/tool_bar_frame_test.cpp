@@ -44,6 +44,7 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -618,13 +619,16 @@ public:
     bool CircleSearch2(s_CircleSearch2ToolOptions&) override { return true; }
 };
 
-// A choice of a tool's bar: a list or a group of radio buttons, set as the user sets it.
+// A choice of a tool's bar: a list, a group of radio buttons or a check box (off, on), set as
+// the user sets it.
 struct BarChoice {
     QComboBox* list = nullptr;
-    QList<QAbstractButton*> radios;
-    int Count() const { return list ? list->count() : static_cast<int>(radios.size()); }
+    QList<QAbstractButton*> radios;  // or the one check box
+    bool check = false;
+    int Count() const { return list ? list->count() : check ? 2 : static_cast<int>(radios.size()); }
     int Current() const {
         if (list) return list->currentIndex();
+        if (check) return radios[0]->isChecked() ? 1 : 0;
         for (int i = 0; i < radios.size(); ++i)
             if (radios[i]->isChecked()) return i;
         return 0;
@@ -633,10 +637,13 @@ struct BarChoice {
         if (list) {
             list->setCurrentIndex(i);
             emit list->activated(i);
-        } else {
+        } else if (!check) {
             radios[i]->click();
+        } else if (radios[0]->isChecked() != (i != 0)) {
+            radios[0]->click();
         }
     }
+    bool operator==(const BarChoice& o) const { return list == o.list && radios == o.radios; }
 };
 
 std::vector<BarChoice> ChoicesOf(QWidget* bar) {
@@ -651,6 +658,9 @@ std::vector<BarChoice> ChoicesOf(QWidget* bar) {
             if (radio->isEnabled() && radio->isVisible()) choice.radios.push_back(radio);
         if (choice.radios.size() > 1) choices.push_back(choice);
     }
+    for (QCheckBox* box : bar->findChildren<QCheckBox*>())
+        if (box->isEnabled() && box->isVisible() && !box->group())
+            choices.push_back({nullptr, {box}, true});
     return choices;
 }
 
@@ -660,7 +670,11 @@ std::vector<BarChoice> ChoicesOf(QWidget* bar) {
 // their prompt no context once a step had ended. Every tool of the tool table, in each edit
 // mode its buttons set and each setting of its bar's choices that changes its prompt, is walked
 // through the steps that clicks on the drawing and Enter start from rest; Escape in each step
-// leaves the status line with the prompt the tool showed when chosen, never empty.
+// leaves the status line with the prompt the tool showed when chosen, never empty. A check box
+// is a choice too, and a choice another's setting shows (the construction tool's circle type
+// once "Circle" is ticked) is set after it, so the construction circle's entry is walked; no
+// step of a tool's table is left unwalked but those of a selected item in select mode and one
+// Escape does not end.
 TEST_F(ToolBarFrame, EscapeInEveryStepOfEveryToolLeavesItsOwnPromptAtRest) {
     app::MainFrame& frame = program.Frame();
     frame.resize(1000, 700);
@@ -693,6 +707,7 @@ TEST_F(ToolBarFrame, EscapeInEveryStepOfEveryToolLeavesItsOwnPromptAtRest) {
     // Clicked in turn: the slope's face, the air over its crest, the air beyond.
     const s_tagTypePointXY points[] = {{60, 40}, {100, 65}, {130, 72}};
     const std::filesystem::path file = config.Path() / "problem.preinput-kliven";
+    std::set<int> reached;  // the steps of every walk
     for (Tool* tool : AllTools()) {
         std::filesystem::copy_file(testsupport::ExamplesDir() /
                                        "reinforced_embankment.preinput-kliven",
@@ -718,25 +733,56 @@ TEST_F(ToolBarFrame, EscapeInEveryStepOfEveryToolLeavesItsOwnPromptAtRest) {
             ASSERT_EQ(frame.GetEditMode(), button.editMode);
             // Every combination of the settings of the choices that change the prompt; each
             // setting of another choice (which may change the steps) on its own.
-            choices = ChoicesOf(frame.DialogBarWindow(tool->Bar(button.editMode)));
+            // A choice a setting of another shows (the circle's type once "Circle" is ticked) is
+            // walked with that setting before it.
+            QWidget* bar = frame.DialogBarWindow(tool->Bar(button.editMode));
+            choices = ChoicesOf(bar);
+            std::vector<std::pair<int, int>> shownBy(choices.size(), {-1, 0});
             std::vector<std::vector<std::pair<int, int>>> settings{{}}, others;
             for (int c = 0; c < static_cast<int>(choices.size()); ++c) {
+                const auto [parent, parentSetting] = shownBy[c];
+                const int parentWas = parent < 0 ? 0 : choices[parent].Current();
+                if (parent >= 0) choices[parent].Set(parentSetting);
                 const int was = choices[c].Current();
                 bool prompts = false;
                 for (int i = 0; i < choices[c].Count(); ++i) {
                     choices[c].Set(i);
                     prompts = prompts || statusLine() != first;
+                    for (const BarChoice& shown : ChoicesOf(bar))
+                        if (std::find(choices.begin(), choices.end(), shown) == choices.end()) {
+                            choices.push_back(shown);
+                            shownBy.emplace_back(c, i);
+                        }
                 }
                 choices[c].Set(was);
+                if (parent >= 0) choices[parent].Set(parentWas);
+                const auto withParent = [&](std::vector<std::pair<int, int>> setting) {
+                    if (parent >= 0 &&
+                        std::find(setting.begin(), setting.end(), shownBy[c]) == setting.end())
+                        setting.push_back(shownBy[c]);
+                    return setting;
+                };
                 std::vector<std::vector<std::pair<int, int>>> more;
-                for (int i = 0; i < choices[c].Count(); ++i)
-                    if (!prompts && i != was)
-                        others.push_back({{c, i}});
-                    else if (prompts)
-                        for (const auto& setting : settings) {
+                if (prompts)
+                    for (const auto& setting : settings) {
+                        const bool apart =
+                            parent >= 0 &&
+                            std::any_of(setting.begin(), setting.end(), [&](const auto& s) {
+                                return s.first == parent && s.second != parentSetting;
+                            });
+                        if (apart || (parent >= 0 && withParent(setting) != setting))
                             more.push_back(setting);
+                        if (apart) continue;
+                        for (int i = 0; i < choices[c].Count(); ++i) {
+                            more.push_back(withParent(setting));
                             more.back().emplace_back(c, i);
                         }
+                    }
+                for (int i = 0; !prompts && i < choices[c].Count(); ++i)
+                    if (i != was) {
+                        others.push_back(withParent({}));
+                        others.back().emplace_back(c, i);
+                    }
                 if (prompts) settings = std::move(more);
             }
             settings.insert(settings.end(), others.begin(), others.end());
@@ -769,6 +815,7 @@ TEST_F(ToolBarFrame, EscapeInEveryStepOfEveryToolLeavesItsOwnPromptAtRest) {
                         QTest::mouseClick(frame.View(), Qt::LeftButton, {}, QPoint(at.x, at.y));
                     }
                     const int step = frame.Tools().CursorMode();
+                    reached.insert(step);
                     if (step == CursorModeNone || !steps.insert(step).second) continue;
                     SCOPED_TRACE("step " + std::to_string(step) + " after " + walk);
                     QTest::keyClick(keys(), Qt::Key_Escape);
@@ -787,6 +834,25 @@ TEST_F(ToolBarFrame, EscapeInEveryStepOfEveryToolLeavesItsOwnPromptAtRest) {
     closer.stop();
     ToolOptionDialogsSlot().Reset();
     frame.close();
+    // Every step of a tool is reached, or is one the view enters only in select mode from a
+    // selected item: a step of the select tool, a step of another tool named as one of them
+    // (the item's "Add Point at End", "Insert Point", ...), the change of a radius and the
+    // shift direction of a noncircular point (entries of the item's edit menu); or one Escape
+    // does not end (the fixed grid's rectangle, dragged with the button held).
+    const Tool* select = ToolForEditMode(EditModeSelect);
+    ASSERT_NE(select, nullptr);
+    std::set<std::string> selectSteps;
+    for (const s_CursorModeRow& row : select->Steps()) selectSteps.insert(row.step);
+    const std::set<int> itemMenuSteps{CursorModeChangeGivenRadius, CursorModeShiftDirection,
+                                      CursorModeShiftParallelToLine};
+    std::vector<int> missed;
+    for (Tool* tool : AllTools())
+        for (const s_CursorModeRow& row : tool->Steps())
+            for (int m = row.firstMode; m <= row.lastMode; ++m)
+                if (!reached.count(m) && tool != select && !selectSteps.count(row.step) &&
+                    !itemMenuSteps.count(m) && row.cells[InputEscape].kind != e_InputCell::Nothing)
+                    missed.push_back(m);
+    EXPECT_EQ(missed, std::vector<int>{});
 }
 
 }  // namespace
