@@ -438,6 +438,14 @@ TEST_F(FailedOpen, AReadMovesTheFramesProgressControl) {
 
 namespace {
 
+// A test run alone under a memory limit starts as the program does, with Qt's painting threads
+// started before the limit: a paint would otherwise wait for ever for a thread that the limit
+// keeps from starting. An alarm ends a run that hangs all the same.
+void StartAsTheProgramDoes() {
+    ::alarm(60);
+    app::StartPaintingThreads();
+}
+
 // Runs the test named again in a new process of this program with the variable set; its output,
 // and a line saying so when it did not end with status 0.
 std::string RunAlone(const char* test, const char* variable) {
@@ -518,6 +526,7 @@ TEST_F(FailedOpen, RunningOutOfMemoryKeepsTheProblemAndSaysSo) {
         EXPECT_EQ(output.find("abnormally"), std::string::npos) << output;
         return;
     }
+    StartAsTheProgramDoes();
     OpenExample("layered_embankment.preinput-kliven");
     frame.Doc().SetModifiedFlag(true);
     const std::string before = Written();
@@ -593,6 +602,7 @@ TEST_F(FailedOpen, RunningOutOfMemoryInASaveOrAnImportKeepsTheFilesAndTheProblem
         EXPECT_EQ(output.find("abnormally"), std::string::npos) << output;
         return;
     }
+    StartAsTheProgramDoes();
     // The example with 100000 measured pressures, and a SEEP/2D export of as many.
     const std::string text = testsupport::ReadFile(testsupport::ExamplesDir() /
                                                    "interpolated_pressures.preinput-kliven");
@@ -711,6 +721,7 @@ TEST_F(FailedOpen, AViewWithoutTheMemoryForItsPicturesDrawsAgainOnceThereIs) {
         EXPECT_EQ(output.find("abnormally"), std::string::npos) << output;
         return;
     }
+    StartAsTheProgramDoes();
     frame.resize(900, 700);
     frame.show();
     frame.InitialUpdate();
