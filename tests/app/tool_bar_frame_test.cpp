@@ -740,7 +740,9 @@ TEST_F(ToolBarFrame, EscapeInEveryStepOfEveryToolLeavesItsOwnPromptAtRest) {
             std::vector<std::pair<int, int>> shownBy(choices.size(), {-1, 0});
             std::vector<std::vector<std::pair<int, int>>> settings{{}}, others;
             for (int c = 0; c < static_cast<int>(choices.size()); ++c) {
-                const auto [parent, parentSetting] = shownBy[c];
+                // Copies: the lambda below takes them, and shownBy grows meanwhile.
+                const int parent = shownBy[c].first;
+                const int parentSetting = shownBy[c].second;
                 const int parentWas = parent < 0 ? 0 : choices[parent].Current();
                 if (parent >= 0) choices[parent].Set(parentSetting);
                 const int was = choices[c].Current();
