@@ -319,8 +319,8 @@ TEST_F(PointFileEdits, EveryChangeOfPointsAFileHoldsIsSavedOrRefusedWithWords) {
                     if (!path.run(*this, kind)) break;
                     if (yes) walked.push_back(FormatText("%d %s ", kind, source.word) + path.name);
                     const Image shown = Points(kind);
-                    if (held) {
-                        ASSERT_FALSE(fakes.messageBoxes.requests.empty());
+                    EXPECT_EQ(fakes.messageBoxes.requests.empty(), !held);
+                    if (held && !fakes.messageBoxes.requests.empty()) {
                         EXPECT_EQ(fakes.messageBoxes.requests[0].caption,
                                   "Keep interpolation points?");
                         EXPECT_EQ(fakes.messageBoxes.requests[0].text,
