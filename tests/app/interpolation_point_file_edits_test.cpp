@@ -20,6 +20,7 @@
 #include "porepressure/interpolation_data.h"
 #include "porepressure/vertex.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -367,6 +368,38 @@ TEST_F(PointFileEdits, EveryChangeOfPointsAFileHoldsIsSavedOrRefusedWithWords) {
                                                   {"3 FILE", 13},
                                                   {"5 FILE", 10},
                                                   {"6 FILE", 1}}));
+}
+
+// Regression: "Import from designated file" unchecked in the point tool's Options left the points
+// read from the file marked as the file's, so the save wrote none of them and the reopened
+// problem had no points of the kind. They are the problem's own from then on.
+TEST_F(PointFileEdits, UncheckingTheImportInTheToolOptionsKeepsThePointsShown) {
+    int cases = 0;
+    for (const s_ToolButton& button : FindTool<InterpolationTool>(AllTools()).Buttons())
+        for (const s_Source& source : kSources) {
+            frame.OnCommand(button.command);
+            const int kind = frame.Tools().Tool<InterpolationTool>().Kind();
+            SCOPED_TRACE(FormatText("kind %d, %s", kind, source.word));
+            if (!OpenProblem(source, kind)) continue;
+            ++cases;
+            frame.OnCommand(button.command);
+            const Image shown = Points(kind);
+            testsupport::WhenModal([](QWidget* modal) {
+                auto* import = modal->findChild<QCheckBox*>("c2018");
+                ASSERT_NE(import, nullptr);
+                ASSERT_TRUE(import->isChecked());
+                import->click();
+                testsupport::PressButton(modal, QDialogButtonBox::Ok);
+            });
+            ASSERT_TRUE(frame.Tools().Tool<InterpolationTool>().ShowToolOptionsDialog(DataSet()));
+            EXPECT_TRUE(Data().FilesHoldingPoints(kind).empty());
+            EXPECT_EQ(Points(kind), shown);
+            const auto [reopened, computed] = SavedAndReopened(kind);
+            EXPECT_EQ(reopened, shown);
+            EXPECT_EQ(computed, shown);
+        }
+    // Pressures from the three files, r-sub-u values and strengths from a generic file.
+    EXPECT_EQ(cases, 5);
 }
 
 }  // namespace
