@@ -136,19 +136,25 @@ InterpolationTableDialog::InterpolationTableDialog(const s_InterpolationTable& t
 }
 
 void InterpolationTableDialog::accept() {
-    // Everything but the points, which come from the table.
+    // Everything but the points, which come from the table. With a file to import from, a table
+    // left as it was is not read (its points are those shown); a table typed into is, so that
+    // what was typed reaches the points' owner, which decides whether the file keeps them.
     s_InterpolationTable read = table_;
     read.points.clear();
     importBox_->Store(read);
     const bool importing =
         std::any_of(read.import.begin(), read.import.end(), [](bool b) { return b; });
-    if (!importing) {
+    if (importing && !grid_->GetModified()) {
+        read.points = points_;
+    } else {
+        // Three points at least make a triangle; the file brings the points it has.
+        const int least = importing ? -1 : 3;
         int last = 0;
         if (!grid_->ValidateTable(&last)) return;
         if (last > 0) {
-            if (!grid_->ValidateTableData(&last, 3, -1)) return;
+            if (!grid_->ValidateTableData(&last, least, -1)) return;
             const bool ok =
-                grid_->ReadTableValues(3, -1, [&](int lastData, const gridctrl::TableRow* r) {
+                grid_->ReadTableValues(least, -1, [&](int lastData, const gridctrl::TableRow* r) {
                     if (!r)
                         read.points.reserve(static_cast<std::size_t>(lastData));
                     else

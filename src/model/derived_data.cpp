@@ -283,6 +283,13 @@ void RescaleReinforcementItems(Cpp_Kliven4DataSet& dataSet, double a, double b, 
 bool RescaleCoordinates(Cpp_Kliven4DataSet& dataSet, double a, double b, double c, double d) {
     for (double v : {a, b, c, d})
         if (!std::isfinite(v)) return false;
+    // Interpolation points a file holds move only as the problem's own (a saved problem would
+    // read them from the file where they were): asked first, and No rescales nothing.
+    for (int stage : {1, 2})
+        for (int kind = 1; kind <= 6; ++kind)
+            if (dataSet.InterpolationData(stage)->HasDataOfKind(kind) &&
+                !dataSet.InterpolationData(stage)->MayEditPoints(kind))
+                return false;
     dataSet.ProfileLines().TransformCoordinates(a, b, c, d);
     dataSet.SlopeGeometry().Transform(a, b, c, d);
     for (const auto& line : dataSet.ReinforcementLines()->Lines()) {

@@ -40,7 +40,8 @@ bool RenumberAllLinePoints(Cpp_Kliven4DataSet& dataSet);
 // both stages, the slope with its crack lines, the reinforcement lines and the analysis data.
 // With a = c the lengths of the analysis data scale too; with a != c the user is told that
 // circles cannot stay circles. A scale of 0 sets every x (or y) to one value. True when the
-// data set was transformed (false when a value is not finite, nothing changed).
+// data set was transformed (false when a value is not finite, or the user kept interpolation
+// points with the point file that holds them: nothing changed).
 bool RescaleCoordinates(Cpp_Kliven4DataSet& dataSet, double a, double b, double c, double d);
 
 // The slope line generated from the profile lines (echoed when a listing is given); the crack

@@ -349,6 +349,25 @@ public:
     bool RSubUIsByMaterial() const { return RSubUFromFile(); }
     bool StrengthIsByMaterial() const { return StrengthFromFile(); }
     bool COverPIsByMaterial() const { return COverPFromFile(); }
+    // The point files that hold a kind's points in place of the problem, as the records name
+    // them: the file the kind's record names (a saved problem keeps the name, not the points,
+    // and so does the computation input) and each file the import after opening read points of
+    // the kind from (those points are left to their file; its whole path where no record names
+    // it). Empty: the problem keeps the kind's points itself.
+    std::vector<std::string> FilesHoldingPoints(int kind) const;
+    // The one gate of every change to a kind's points (a point added, moved, deleted or given a
+    // value, all deleted, a table OKed, the coordinates rescaled): true at once when the problem
+    // keeps them. Points a file holds would be lost at Save, so the user is asked whether the
+    // problem is to keep them as its own from now on (KeepPointsQuestion): Yes makes them so
+    // (KeepPointsAsOwn) and is true, after which no edit asks again; No changes nothing, says so
+    // on the status line and is false.
+    bool MayEditPoints(int kind);
+    // Every point that came from the files holding the kind's points becomes the problem's own,
+    // whatever its kind, and every record that names one of them names no file (the document
+    // then writes those points, and so does the computation input).
+    void KeepPointsAsOwn(int kind);
+    static const char* KeepPointsCaption() { return "Keep interpolation points?"; }
+    std::string KeepPointsQuestion(int kind) const;
     int LargestDecimalsSeen() const { return maxDecimals_; }
     void NoteDecimalsSeen(int decimals) {
         if (decimals > maxDecimals_) maxDecimals_ = decimals;

@@ -57,8 +57,15 @@ bool Cpp_InterpolationData::EditPoints(int kind, bool list) {
     }
     // The list shows the pressures loaded from the data with no known source.
     if (list && pressures) table.source = -1;
+    // What the table showed, to tell points typed from an OK on the points as they were.
+    const std::vector<InterpolationPtType> shown = table.points;
     if (!(list ? InterpolationListDialogSlot() : InterpolationGridDialogSlot()).Get().Run(table))
         return false;
+    const bool typed = !std::equal(
+        shown.begin(), shown.end(), table.points.begin(), table.points.end(),
+        [](const InterpolationPtType& a, const InterpolationPtType& b) {
+            return a.x == b.x && a.y == b.y && a.value == b.value && a.material == b.material;
+        });
 
     // The data sets shown as heads are shown as heads again, the heads taken from the pressures
     // of the table (unchanged pressures give the heads they had).
@@ -81,12 +88,21 @@ bool Cpp_InterpolationData::EditPoints(int kind, bool list) {
         break;
     }
     const s_SourceRecord before = source;
+    const bool sameSource = before.source == chosen.source && before.fileName == chosen.fileName &&
+                            before.importToPreprocessor == chosen.importToPreprocessor;
     source = chosen;
+    // Points typed where a file holds the kind's points (the file chosen, or the one the import
+    // read them from) are kept only as the problem's own: the user is asked first, and No keeps
+    // the points as they were.
+    const bool taken = typed && MayEditPoints(kind);
+    if (typed && !taken && sameSource) return true;
     // A file to be read into the program is read now, as the next opening would read it.
     if (ReadKindFromChosenFile(kind, before)) {
         headsAgain();
         return true;
     }
+    // The points as they were stay as they are, the file they came from with them.
+    if (!taken && (typed || sameSource)) return true;
     DeleteDataSetsOfKind(kind);
     for (const InterpolationPtType& p : table.points) {
         Cpp_InterpolationDataSet* receiving = nullptr;

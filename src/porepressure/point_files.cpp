@@ -22,6 +22,7 @@
 #include "core/file_io.h"
 #include "core/format_text.h"
 #include "core/input_lines.h"
+#include "core/message_boxes.h"
 #include "core/number_text.h"
 #include "core/output_settings.h"
 #include "platform/services.h"
@@ -273,6 +274,116 @@ std::string Cpp_InterpolationData::PointFileNameFrom(const std::string& name,
 void Cpp_InterpolationData::KeepPointFilesFrom(const std::filesystem::path& from,
                                                const std::filesystem::path& to) {
     for (s_SourceRecord& r : sources_) r.fileName = PointFileNameFrom(r.fileName, from, to);
+}
+
+namespace {
+
+const char* KindWords(int kind) {
+    switch (kind) {
+    case 1: return "pressure";
+    case 2: return "r-sub-u";
+    case 3: return "strength";
+    case 4: return "anisotropic strength";
+    case 5: return "c/p";
+    default: return "unit weight";
+    }
+}
+
+bool SamePointFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    return a.lexically_normal() == b.lexically_normal();
+}
+
+// "a", "a and b", "a, b and c" (or with "or").
+std::string Listed(const std::vector<std::string>& items, const char* last) {
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == items.size() ? last : ", ") + items[i];
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> Cpp_InterpolationData::FilesHoldingPoints(int kind) const {
+    std::vector<std::string> files;
+    const s_SourceRecord& record = sources_[RecordOfKind(kind)];
+    if (KindFromFile(kind) && !record.fileName.empty()) files.push_back(record.fileName);
+    for (const auto& set : sets_) {
+        if (set->Kind() != kind || set->PointFile().empty()) continue;
+        const auto& points = set->Points();
+        if (std::none_of(points.begin(), points.end(),
+                         [](const Cpp_InterpolationPoint& p) { return p.IsImported(); }))
+            continue;
+        std::string name = set->PointFile().string();
+        for (const s_SourceRecord& r : sources_)
+            if (r.source >= 1 && !r.fileName.empty() &&
+                SamePointFile(PointFilePath(r.fileName), set->PointFile())) {
+                name = r.fileName;
+                break;
+            }
+        if (std::find(files.begin(), files.end(), name) == files.end()) files.push_back(name);
+    }
+    return files;
+}
+
+std::string Cpp_InterpolationData::KeepPointsQuestion(int kind) const {
+    const std::vector<std::string> files = FilesHoldingPoints(kind);
+    std::vector<std::string> described;
+    for (const std::string& name : files) {
+        // The record that names the file says what made it; a file read for another kind's
+        // record brings every kind it holds, as a generic point file does.
+        int source = 1;
+        for (const s_SourceRecord& r : sources_)
+            if (r.fileName == name && r.source >= 1) {
+                source = r.source;
+                break;
+            }
+        static const char* const made[] = {"", "the generic point file ", "the GMS/SEEP2D file ",
+                                           "the SEEP/W file "};
+        described.push_back(made[source >= 1 && source <= 3 ? source : 1] + name);
+    }
+    return FormatText("The %s interpolation points of stage %d are taken from ", KindWords(kind),
+                      stage_) +
+           Listed(described, " and ") +
+           (files.size() == 1 ? ": the problem saves the file's name, not the points"
+                              : ": the problem saves the files' names, not the points") +
+           ", so a change to them would be lost.  Do you want the problem to keep the points it "
+           "holds as its own from now on, and no longer take any from " +
+           Listed(files, " or ") + "?  No leaves the points as they are.";
+}
+
+bool Cpp_InterpolationData::MayEditPoints(int kind) {
+    const std::vector<std::string> files = FilesHoldingPoints(kind);
+    if (files.empty()) return true;
+    if (AskYesNoOnMainWindowEx(KeepPointsCaption(), KeepPointsQuestion(kind), true)) {
+        KeepPointsAsOwn(kind);
+        return true;
+    }
+    platform::Services().StatusLine().SetText(
+        FormatText("The %s interpolation points of stage %d were not changed: they stay with ",
+                   KindWords(kind), stage_) +
+        Listed(files, " and ") + ".");
+    return false;
+}
+
+void Cpp_InterpolationData::KeepPointsAsOwn(int kind) {
+    std::vector<std::filesystem::path> paths;
+    for (const std::string& name : FilesHoldingPoints(kind)) paths.push_back(PointFilePath(name));
+    auto held = [&paths](const std::filesystem::path& file) {
+        return !file.empty() && std::any_of(paths.begin(), paths.end(),
+                                            [&](const auto& p) { return SamePointFile(p, file); });
+    };
+    const int own = RecordOfKind(kind);
+    for (int record = 0; record < kRecords; ++record) {
+        s_SourceRecord& r = sources_[record];
+        const bool named = r.source >= 1 && !r.fileName.empty() && held(PointFilePath(r.fileName));
+        if (named || (record == own && KindFromFile(kind))) {
+            r = s_SourceRecord();
+            r.source = 0;
+        }
+    }
+    for (const auto& set : sets_)
+        if (set->Kind() == kind || held(set->PointFile()))
+            for (Cpp_InterpolationPoint& p : set->Points()) p.SetImported(false);
 }
 
 int Cpp_InterpolationData::CountDecimals(const std::string& line) {

@@ -555,7 +555,7 @@ TEST_F(DataTables, AChosenImportFileIsRecordedAndOkClosesWhateverTheTableHolds) 
     fakes.fileDialogs.openAnswers = {std::filesystem::path("/data/site/SITE.UPP")};
     // The file chosen to be read is not there: its reading asks for another, and No gives up.
     fakes.messageBoxes.answers = {platform::BoxResult::No, platform::BoxResult::Ok,
-                                  platform::BoxResult::No};
+                                  platform::BoxResult::Ok, platform::BoxResult::No};
     QString name;
     bool genericEnabled = true;
     RunCommand(32781, [&](QDialog* d) {
@@ -566,7 +566,12 @@ TEST_F(DataTables, AChosenImportFileIsRecordedAndOkClosesWhateverTheTableHolds) 
         QTest::mouseClick(d->findChild<QPushButton*>("browseSeep2d"), Qt::LeftButton);
         name = d->findChild<QLineEdit*>("nameSeep2d")->text();
         ClickBox(d->findChild<QCheckBox*>("readSeep2d"));
-        Type(d, 1, 1, "x1");  // refused by the cell, but OK does not read the table
+        // Refused by the cell; a table typed into is read on OK, with the file chosen too, so
+        // OK names the cell and the table stays open until it reads.
+        Type(d, 1, 1, "x1");
+        testsupport::PressButton(d, QDialogButtonBox::Ok);
+        EXPECT_TRUE(d->isVisible());
+        Type(d, 1, 1, "1");
         Ok(d);
     });
     EXPECT_FALSE(genericEnabled);
@@ -575,14 +580,15 @@ TEST_F(DataTables, AChosenImportFileIsRecordedAndOkClosesWhateverTheTableHolds) 
     EXPECT_EQ(fakes.fileDialogs.openRequests[0].initialFile, "import.dat");
     EXPECT_EQ(fakes.fileDialogs.openRequests[0].filter,
               "GMS/SEEP2D Export Files(*.UPP)|*.upp|Text Files(*.TXT)|*.txt|All Files(*.*)|*.*");
-    ASSERT_EQ(fakes.messageBoxes.requests.size(), 3u);
-    EXPECT_EQ(fakes.messageBoxes.requests[1].text,
-              "Illegal floating point value in field (row 1, col 1). The decimal separator is a "
-              "point (1.5, not 1,5).");
+    ASSERT_EQ(fakes.messageBoxes.requests.size(), 4u);
+    for (int i : {1, 2})
+        EXPECT_EQ(fakes.messageBoxes.requests[i].text,
+                  "Illegal floating point value in field (row 1, col 1). The decimal separator is "
+                  "a point (1.5, not 1,5).");
     EXPECT_EQ(fakes.messageBoxes.requests[0].caption, "Choose File Name Format");
     EXPECT_EQ(fakes.messageBoxes.requests[0].text, "Include full path as part of file name?");
     EXPECT_EQ(fakes.messageBoxes.requests[0].defaultButton, platform::BoxResult::No);
-    EXPECT_EQ(fakes.messageBoxes.requests[2].caption, "Interpolation Point Input Error");
+    EXPECT_EQ(fakes.messageBoxes.requests[3].caption, "Interpolation Point Input Error");
     EXPECT_EQ(name, "SITE.UPP");
     const Cpp_InterpolationData& data = *DataSet().InterpolationData(2);
     EXPECT_EQ(data.CountPoints(1), 0);

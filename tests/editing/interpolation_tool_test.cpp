@@ -161,12 +161,14 @@ TEST_F(InterpolationToolTest, AWheelClickStepsAPressureByTenAndAHeadByOne) {
     Click(100, 200);
     Cpp_InterpolationDataSet& set = *Set(0);
     Cpp_VERTEX* v = set.GetVertexList().First();
-    ASSERT_TRUE(TheTool().WheelChangeValue(TheToolBars(), set, v, 120));
+    ASSERT_TRUE(
+        TheTool().WheelChangeValue(*Cpp_Kliven4Data::CurrentDataSet(), TheToolBars(), set, v, 120));
     EXPECT_EQ(v->FirstValue(), 40);
     EXPECT_EQ(set.Points()[0].Value(), 40);
     set.SetOptionFlag(true);
     const double head = v->SecondValue();
-    ASSERT_TRUE(TheTool().WheelChangeValue(TheToolBars(), set, v, -120));
+    ASSERT_TRUE(TheTool().WheelChangeValue(*Cpp_Kliven4Data::CurrentDataSet(), TheToolBars(), set,
+                                           v, -120));
     EXPECT_DOUBLE_EQ(v->SecondValue(), head - 1.0);
     // The running tool: the bar's value by the step, with wheel editing on.
     host.wheelEditing = true;

@@ -209,7 +209,7 @@ bool SetTargetExists(const Cpp_Selection& item) {
 template <const s_SetTexts& kTexts>
 bool DeleteAll(const Cpp_Selection& item) {
     Cpp_InterpolationData* data = selection_edit::InterpolationOf(item);
-    if (!data) return false;
+    if (!data || !data->MayEditPoints(kTexts.setKind)) return false;
     data->DeleteDataSetsOfKind(kTexts.setKind);
     return true;
 }
@@ -232,7 +232,8 @@ bool WheelEdit(const Cpp_Selection& item, const ToolContext& context, int delta,
     Cpp_InterpolationDataSet* set = selection_edit::InterpolationSetOf(item);
     if (!set || !selection_edit::InterpolationVertexHeld(item)) return false;
     auto* vertex = item.Ref2<Cpp_VERTEX>();
-    if (!context.Tool<InterpolationTool>().WheelChangeValue(context.Bars(), *set, vertex, delta))
+    if (!context.Tool<InterpolationTool>().WheelChangeValue(*item.GetDataSet(), context.Bars(),
+                                                            *set, vertex, delta))
         return false;
     repaint = true;
     return true;
@@ -259,6 +260,8 @@ std::optional<bool> Nudge(Cpp_Selection& item, ToolDialogBars& /*bars*/, double 
         SetStatusText(true, kNudgeOntoAnotherPoint);
         return false;
     }
+    // Points that stay with their point file: the status line says so already.
+    if (!InterpolationTool::MayChangePoints(*item.GetDataSet(), *set)) return false;
     // What counts is where the point is after: the answer is false as well when the set had
     // to be triangulated again and could not be (the point stands at its new place all the same).
     selection_edit::MoveInterpolationPoint(item, to.x, to.y);
@@ -285,7 +288,14 @@ bool ApplyToolBarValues(Cpp_Selection& item, const ToolContext& context, bool& /
     int number = 0, material = 0;
     double x = 0, y = 0, value = 0;
     if (!context.Bars().interpolation.GetPointData(number, x, y, material, value)) return true;
-    if (!BarShowsValue(x, vertex->X()) || !BarShowsValue(y, vertex->Y())) {
+    const bool moved = !BarShowsValue(x, vertex->X()) || !BarShowsValue(y, vertex->Y());
+    // Points that stay with their point file keep what they were, and the bar shows it again.
+    if ((moved || !BarShowsValue(value, InterpolationTool::ShownValue(*set, *vertex))) &&
+        !InterpolationTool::MayChangePoints(*item.GetDataSet(), *set)) {
+        PointBar(item, context.Bars());
+        return true;
+    }
+    if (moved) {
         // Not onto another point; No to the question about turned triangles keeps it.
         if (!selection_edit::MoveInterpolationPoint(item, x, y) || vertex->X() != x ||
             vertex->Y() != y)
@@ -293,7 +303,8 @@ bool ApplyToolBarValues(Cpp_Selection& item, const ToolContext& context, bool& /
         modified = true;
     }
     if (!BarShowsValue(value, InterpolationTool::ShownValue(*set, *vertex))) {
-        InterpolationTool::StoreShownValue(*set, *vertex, value);
+        if (!InterpolationTool::StoreShownValue(*item.GetDataSet(), *set, *vertex, value))
+            return true;
         modified = true;
     }
     repaint = modified;

@@ -370,15 +370,18 @@ bool InterpolationTool::AddPointFromTool(const ToolContext& context, double x, d
     Cpp_Kliven4DataSet& dataSet = context.DataSetMade();
     const s_DisplayFlagsType& flags = dataSet.DisplayFlags();
     Cpp_InterpolationData& data = *Data(dataSet, state);
-    Cpp_InterpolationData::s_SourceRecord& source =
-        data.Source(Cpp_InterpolationData::RecordOfKind(state.kind));
-    if (source.source == -1) source.source = 0;
     state.material = material;
-    Cpp_InterpolationDataSet* set = DataSetOf(data, state.kind, material);
-    if (!set->HasNoPointAt(x, y)) {
+    if (const Cpp_InterpolationDataSet* held = FindDataSet(data, state.kind, material);
+        held && !held->HasNoPointAt(x, y)) {
         ShowQuestionMessage(nullptr, "Notice", "This point has already been entered");
         return false;
     }
+    // A point added to points a file holds would be lost at Save.
+    if (!data.MayEditPoints(state.kind)) return false;
+    Cpp_InterpolationData::s_SourceRecord& source =
+        data.Source(Cpp_InterpolationData::RecordOfKind(state.kind));
+    if (source.source == -1) source.source = 0;
+    Cpp_InterpolationDataSet* set = DataSetOf(data, state.kind, material);
     std::vector<double> come;  // filled by the edit
     const auto edit = [&](TriangulationObserver* observer) {
         FollowedByThePointGrid(set->GetVertexList(), nullptr, [&]() -> const Cpp_VERTEX* {
@@ -447,6 +450,8 @@ bool InterpolationTool::ShowToolOptionsDialog(Cpp_Kliven4DataSet& dataSet) {
         source.fileName.clear();
     }
     source.importToPreprocessor = o.viewOnly;
+    // No file any more: the points shown are the problem's own, kept by the next Save.
+    if (!o.importFromFile && before.source >= 1) data.KeepPointsAsOwn(kind);
     // A file newly chosen to be read into the program is read now, as the next opening would.
     // Its new data sets take the head display chosen.
     const bool read = o.importFromFile && o.viewOnly &&
@@ -478,13 +483,14 @@ bool InterpolationTool::WheelChangeToolValue(const ToolContext& context, int del
     return true;
 }
 
-bool InterpolationTool::WheelChangeValue(ToolDialogBars& bars, Cpp_InterpolationDataSet& set,
-                                         Cpp_VERTEX* vertex, int delta) const {
+bool InterpolationTool::WheelChangeValue(Cpp_Kliven4DataSet& dataSet, ToolDialogBars& bars,
+                                         Cpp_InterpolationDataSet& set, Cpp_VERTEX* vertex,
+                                         int delta) const {
     const bool head = set.Kind() == 1 && set.GetOptionFlag();
     const double step = StepValue(steps, set.Kind(), head);
     if (!vertex || step == 0.0) return false;
     const double value = ShownValue(set, *vertex) + (delta < 1 ? -step : step);
-    StoreShownValue(set, *vertex, value);
+    if (!StoreShownValue(dataSet, set, *vertex, value)) return false;
     bars.interpolation.SetValue(value);
     return true;
 }
@@ -495,8 +501,14 @@ double InterpolationTool::ShownValue(const Cpp_InterpolationDataSet& set,
     return head ? vertex.SecondValue() : vertex.FirstValue();
 }
 
-void InterpolationTool::StoreShownValue(Cpp_InterpolationDataSet& set, Cpp_VERTEX& vertex,
-                                        double value) {
+bool InterpolationTool::MayChangePoints(Cpp_Kliven4DataSet& dataSet,
+                                        const Cpp_InterpolationDataSet& set) {
+    return dataSet.InterpolationData(StageOfSet(dataSet, set))->MayEditPoints(set.Kind());
+}
+
+bool InterpolationTool::StoreShownValue(Cpp_Kliven4DataSet& dataSet, Cpp_InterpolationDataSet& set,
+                                        Cpp_VERTEX& vertex, double value) {
+    if (!MayChangePoints(dataSet, set)) return false;
     if (set.Kind() == 1 && set.GetOptionFlag()) {
         vertex.SetSecondValue(value);
         vertex.SetFirstValue(Cpp_InterpolationData::PressureFromHead(value, vertex.Y()));
@@ -507,11 +519,12 @@ void InterpolationTool::StoreShownValue(Cpp_InterpolationDataSet& set, Cpp_VERTE
     }
     set.PointsFollowVertices();
     set.GetContours().DeleteAll();
+    return true;
 }
 
 bool InterpolationTool::DeletePoint(Cpp_Kliven4DataSet& dataSet, Cpp_InterpolationDataSet& set,
                                     Cpp_VERTEX* vertex, bool* drawnInPlace) {
-    if (!vertex) return false;
+    if (!vertex || !MayChangePoints(dataSet, set)) return false;
     bool drawn = false;
     const s_DisplayFlagsType& flags = dataSet.DisplayFlags();
     const int stage = StageOfSet(dataSet, set);
@@ -538,6 +551,11 @@ bool InterpolationTool::MovePoint(Cpp_Kliven4DataSet& dataSet, Cpp_Interpolation
                                   Cpp_VERTEX* vertex, double x, double y, bool* drawnInPlace) {
     if (drawnInPlace) *drawnInPlace = false;
     if (!vertex) return false;
+    if (!MayChangePoints(dataSet, set)) {
+        if (drawnInPlace) *drawnInPlace = true;
+        NoteEditDrawnInPlace(true);
+        return true;
+    }
     // A move that would turn a triangle over is asked about first, never while the view's
     // picture is being drawn on; on No nothing moves, and the picture stands as it is. On Yes
     // the triangulation is repaired (or made anew, when the picture is drawn again whole).

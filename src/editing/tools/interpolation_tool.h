@@ -75,20 +75,26 @@ public:
     bool WheelChangeToolValue(const ToolContext& context, int delta) const;
     // A point's value (its head in head mode) by its kind's step, down for a delta below 1; the
     // interpolation bar of the bars shows it.
-    bool WheelChangeValue(ToolDialogBars& bars, Cpp_InterpolationDataSet& set, Cpp_VERTEX* vertex,
-                          int delta) const;
+    bool WheelChangeValue(Cpp_Kliven4DataSet& dataSet, ToolDialogBars& bars,
+                          Cpp_InterpolationDataSet& set, Cpp_VERTEX* vertex, int delta) const;
     // The value of a point as it is shown and typed: its total head when its pressure data set
     // is in head mode, else its value.
     static double ShownValue(const Cpp_InterpolationDataSet& set, const Cpp_VERTEX& vertex);
     // Stores a value typed or stepped for a point: a total head in head mode (the pressure then
     // the unit weight of water times the head less the point's elevation), else the value (a
-    // pressure's head following). The points follow the vertex; the contours go.
-    static void StoreShownValue(Cpp_InterpolationDataSet& set, Cpp_VERTEX& vertex, double value);
+    // pressure's head following). The points follow the vertex; the contours go. False (nothing
+    // stored) when the set's points stay with their point file (MayChangePoints).
+    static bool StoreShownValue(Cpp_Kliven4DataSet& dataSet, Cpp_InterpolationDataSet& set,
+                                Cpp_VERTEX& vertex, double value);
+    // The gate every change to the points of a set of the data set passes first: the set's
+    // stage's Cpp_InterpolationData::MayEditPoints for its kind (which may ask the user).
+    static bool MayChangePoints(Cpp_Kliven4DataSet& dataSet, const Cpp_InterpolationDataSet& set);
     // Deleting and moving a point of a set of the data set, the triangulation repaired around
     // it; the points follow the vertices. A move that would turn a triangle over asks first (No:
     // the point stays, and nothing is drawn). What is drawn in place follows the data set's
     // display flags; `drawnInPlace` (when given) and the selection's edit note say whether it
-    // was.
+    // was. Neither changes a set whose points stay with their point file (MayChangePoints): a
+    // delete is then false, a move true with the point where it was.
     static bool DeletePoint(Cpp_Kliven4DataSet& dataSet, Cpp_InterpolationDataSet& set,
                             Cpp_VERTEX* vertex, bool* drawnInPlace = nullptr);
     static bool MovePoint(Cpp_Kliven4DataSet& dataSet, Cpp_InterpolationDataSet& set,

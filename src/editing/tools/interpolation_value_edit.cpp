@@ -42,7 +42,8 @@ bool EditSelectedValues(Cpp_SelectionList& list, ToolDialogBars& bars,
     if (!LineEditingDialogsSlot().Get().EditValue(label, placement, value)) return false;
     // OK on the value as it was shown is no edit: a head is not turned into a pressure again.
     if (value == shown) return false;
-    InterpolationTool::StoreShownValue(*set, *vertex, value);
+    if (!InterpolationTool::StoreShownValue(*first->GetDataSet(), *set, *vertex, value))
+        return false;
     // The bar, the summary and the information window show the new value: Enter in the bar
     // afterwards must not put the old one back.
     RefreshSelectedItem(*first, bars);
