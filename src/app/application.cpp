@@ -48,11 +48,13 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <pthread.h>
+#include <unistd.h>
 #include <vector>
 
 // The resources of the gui library hold the icon (outside any namespace: the macro declares the
@@ -193,7 +195,37 @@ int StartableThreads(int wanted) {
 
 constexpr int kStartingMs = 5000;
 
+// What Qt says when the system refuses it a thread: its own X and D-Bus threads, a painting
+// thread.
+constexpr char kThreadRefused[] = "QThread::start: Thread creation error";
+QtMessageHandler previousMessageHandler = nullptr;
+
+void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.startsWith(QLatin1String(kThreadRefused))) {
+        // "(Resource temporarily unavailable)", copied without memory of its own.
+        char why[160] = {};
+        std::size_t n = 0;
+        for (qsizetype i = sizeof kThreadRefused; i < text.size() && n + 1 < sizeof why; ++i) {
+            const char16_t c = text.at(i).unicode();
+            why[n++] = c >= 0x20 && c < 0x7f ? static_cast<char>(c) : '?';
+        }
+        std::fprintf(stderr,
+                     "dravonet: start-up: Out of memory: the system refused the program a thread "
+                     "%s.\n",
+                     why);
+        std::fflush(stderr);
+        ::_exit(1);
+    }
+    if (previousMessageHandler != nullptr) previousMessageHandler(type, context, text);
+}
+
 }  // namespace
+
+StartUpThreadWatch::StartUpThreadWatch() {
+    previousMessageHandler = qInstallMessageHandler(OnQtMessage);
+}
+
+StartUpThreadWatch::~StartUpThreadWatch() { qInstallMessageHandler(previousMessageHandler); }
 
 void StartPaintingThreads() {
     QThreadPool& pool = *QThreadPool::globalInstance();
@@ -229,6 +261,8 @@ int RunApplication(int argc, char* argv[]) {
     if (const std::optional<int> answered =
             AnswerStartOptions(std::vector<std::string>(argv, argv + argc), stdout, stderr))
         return *answered;
+    // Until the event loop runs, a thread the system refuses ends the start with words.
+    std::optional<StartUpThreadWatch> threadWatch(std::in_place);
     GuardedApplication application(argc, argv);
     StartPaintingThreads();
     QApplication::setApplicationName("dravonet");
@@ -258,6 +292,7 @@ int RunApplication(int argc, char* argv[]) {
                     OpenCommandLineFile(program.Frame());
             });
         });
+        threadWatch.reset();
         result = QApplication::exec();
     });
     return result;

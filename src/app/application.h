@@ -55,6 +55,21 @@ inline constexpr std::size_t kPaintingThreadStack = std::size_t{512} << 10;
 // first paint.
 void StartPaintingThreads();
 
+// For its lifetime (the start: the application object, the painting threads, the main window),
+// a thread that the system refuses Qt ends the program at once with words on stderr ("dravonet:
+// start-up: Out of memory: the system refused the program a thread (Resource temporarily
+// unavailable).") and status 1. The start cannot go on without it: whoever asked for the thread
+// waits for it for ever (the D-Bus thread that the first text of a label reaches through the
+// accessibility bridge, a painting thread a paint hands its rows to, the X thread that reads the
+// window system's events).
+class StartUpThreadWatch {
+public:
+    StartUpThreadWatch();
+    ~StartUpThreadWatch();
+    StartUpThreadWatch(const StartUpThreadWatch&) = delete;
+    StartUpThreadWatch& operator=(const StartUpThreadWatch&) = delete;
+};
+
 // Creates the application object, starts up, shows the main frame and runs the event loop.
 int RunApplication(int argc, char* argv[]);
 

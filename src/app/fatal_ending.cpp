@@ -33,10 +33,8 @@ namespace app {
 namespace {
 
 constexpr std::array<int, 3> kFatalSignals = {SIGABRT, SIGSEGV, SIGBUS};
-// How long a thread that ends waits for the main thread to take the writing of the recovery
-// file before it writes it itself, how long the writing may go without progress, and how long it
-// may take in all.
-constexpr int kHandOverMilliseconds = 2000;
+// How long the writing of the recovery file may go without progress, and how long it may take
+// in all.
 constexpr int kStallSeconds = 4;
 constexpr int kWatchdogSeconds = 30;
 
@@ -355,6 +353,22 @@ void OnFatalSignal(int signal) {
 }
 
 }  // namespace
+
+void EndBySignalInThisThread(int signal, const char* reason) {
+    // A fatal end under way in another thread ends the program.
+    if (Claim(signal) != e_Claim::First)
+        for (;;) ::pause();
+    UseEndingMemory();
+    Say("dravonet: ");
+    Say(reason);
+    Say(".\n");
+    if (!writingClaimed.exchange(true)) {
+        Say("dravonet: the main thread did not take the writing of the recovery file within 2 "
+            "seconds; the thread that handles the signals writes it.\n");
+        WriteRecovery(reason);
+    }
+    EndBySignalNow();
+}
 
 FatalEnding::FatalEnding(QObject* parent) {
     mainThread = pthread_self();

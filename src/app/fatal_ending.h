@@ -24,6 +24,16 @@ class QSocketNotifier;
 
 namespace app {
 
+// How long a thread that ends the program waits for the main thread to take the writing of the
+// recovery file before it writes it itself.
+inline constexpr int kHandOverMilliseconds = 2000;
+
+// An end by signal (app/recovery_file.h) that the main thread did not take within
+// kHandOverMilliseconds (it is held): the calling thread writes the recovery file as a fatal
+// end in another thread does, from the ending's memory and watched, says so, and ends the
+// program by the signal. Reason is "Ended by SIGTERM", say.
+[[noreturn]] void EndBySignalInThisThread(int signal, const char* reason);
+
 class FatalEnding {
 public:
     explicit FatalEnding(QObject* parent);

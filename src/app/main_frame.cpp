@@ -37,15 +37,18 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWheelEvent>
 
 #include <array>
+#include <utility>
 
 namespace app {
 
@@ -414,6 +417,26 @@ void MainFrame::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+void MainFrame::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    // Minimised: the window system takes the frame's windows along.
+    if (event->spontaneous()) return;
+    // Qt leaves a window of the frame's own on the screen when the frame is hidden, where it
+    // goes on painting; a modal one stays, as hiding it would end it.
+    for (QWidget* window : findChildren<QWidget*>())
+        if (window->isWindow() && window->isVisible() && !window->isModal()) {
+            window->hide();
+            hiddenWithFrame_.emplace_back(window);
+        }
+}
+
+void MainFrame::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (event->spontaneous()) return;
+    for (const QPointer<QWidget>& window : std::exchange(hiddenWithFrame_, {}))
+        if (window) window->show();
 }
 
 void MainFrame::closeEvent(QCloseEvent* event) {

@@ -13,6 +13,7 @@
 #include "core/summary_window.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QRect>
 #include <array>
 #include <filesystem>
@@ -144,6 +145,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The frame's own windows (the palette, a floating bar, the side windows) go with it when it
+    // is hidden, and come back with it.
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // Page keys go to the data-error window while it is shown.
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -189,6 +194,7 @@ private:
     double cursorX_ = 0, cursorY_ = 0;
     bool longForce_ = false;
     std::string longForceText_;
+    std::vector<QPointer<QWidget>> hiddenWithFrame_;
     // Last, so the summary window goes first when the frame is destroyed.
     CSummaryWindowHolder summaryWindow_;
 };

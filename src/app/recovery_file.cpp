@@ -1,6 +1,7 @@
 #include "app/recovery_file.h"
 
 #include "app/document.h"
+#include "app/fatal_ending.h"
 #include "app/main_frame.h"
 #include "app/palette_bar.h"
 #include "app/read_ending.h"
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -25,6 +27,8 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <poll.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
@@ -55,15 +59,26 @@ constexpr const char* kRecoveryPart = ".recovery";
 constexpr std::size_t kLongestNameBeside = 255 - 64;
 // The part of a document's name kept in a shortened recovery name, in bytes.
 constexpr std::size_t kShortenedStem = 100;
-constexpr std::array<int, 3> kSignals = {SIGTERM, SIGHUP, SIGINT};
 
 // Enough for the writing of the recovery file of a problem of 1e5 points (a quarter of it is),
 // also by the fatal ending's memory, whose blocks are rounded up to powers of two.
 constexpr std::size_t kReserveBytes = std::size_t{4} << 20;
 
+// The handler writes the signal's number into signalPipe[1]; the thread that handles the signals
+// reads it at signalPipe[0] and hands it to the main thread's event loop at handOver[1], where
+// the main thread reads it at handOver[0] and answers that it took the ending. Without that
+// thread the handler writes into handOver[1] itself.
 int signalPipe[2] = {-1, -1};
+int handOver[2] = {-1, -1};
+std::atomic<int> handlerTarget{-1};
+pthread_t handlingThread{};
+bool handlingThreadRuns = false;
+// Set by whichever of the main thread and the handling thread ends the program on a signal.
+std::atomic<bool> endingTaken{false};
+// The stack of the handling thread, which may write the recovery file.
+constexpr std::size_t kHandlingThreadStack = std::size_t{1} << 20;
 void* reserve = MAP_FAILED;
-std::array<struct sigaction, kSignals.size()> previousActions{};
+std::array<struct sigaction, kEndingSignals.size()> previousActions{};
 // Set when a signal ends the program: an answer given meanwhile is not acted on.
 bool endingBySignal = false;
 
@@ -103,7 +118,7 @@ const platform::StateReset g_recoveryFileReset(platform::ResetPhase::Editing, &R
 void OnEndingSignal(int signal) {
     const int saved = errno;
     const char byte = static_cast<char>(signal);
-    [[maybe_unused]] auto n = ::write(signalPipe[1], &byte, 1);
+    [[maybe_unused]] auto n = ::write(handlerTarget.load(), &byte, 1);
     errno = saved;
 }
 
@@ -143,6 +158,36 @@ void EndOnSignal(int signal) {
     }
     // Every event loop ends, a dialog's included, and no new one starts.
     QCoreApplication::exit(0);
+}
+
+// The thread that handles the signals: each one goes to the main thread, which owns the problem
+// and ends the program from its event loop (a dialog's included). When the main thread does not
+// take it within the hand-over time (it is held: in a wait, say), this thread writes the
+// recovery file itself and ends the program. A zero byte stops the thread.
+void* HandleEndingSignals(void*) {
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (const int signal : kEndingSignals) sigaddset(&ending, signal);
+    pthread_sigmask(SIG_BLOCK, &ending, nullptr);
+    for (;;) {
+        char byte = 0;
+        const ssize_t n = ::read(signalPipe[0], &byte, 1);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0 || byte == 0) return nullptr;
+        // A second signal while the first one's ending waits for an open adds nothing.
+        if (endingTaken.load()) continue;
+        pollfd answer{handOver[1], POLLIN, 0};
+        if (::write(handOver[1], &byte, 1) == 1 && ::poll(&answer, 1, kHandOverMilliseconds) > 0) {
+            char taken = 0;
+            [[maybe_unused]] const ssize_t r = ::read(handOver[1], &taken, 1);
+            continue;
+        }
+        if (!endingTaken.exchange(true)) {
+            char reason[32] = "Ended by ";
+            std::strncat(reason, SignalName(byte), sizeof reason - std::strlen(reason) - 1);
+            EndBySignalInThisThread(byte, reason);
+        }
+    }
 }
 
 // A 64-bit FNV-1a code of the text, as 16 hexadecimal digits: the same text always gives the
@@ -632,20 +677,42 @@ SignalEnding::SignalEnding(QObject* parent) {
     // Address space only: nothing is touched.
     reserve = ::mmap(nullptr, kReserveBytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
                      -1, 0);
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) return;
-    notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, parent);
-    const int readEnd = signalPipe[0];
+    endingTaken = false;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, handOver) != 0) {
+        handOver[0] = handOver[1] = -1;
+        return;
+    }
+    handlerTarget = handOver[1];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) == 0) {
+        pthread_attr_t attributes;
+        pthread_attr_init(&attributes);
+        pthread_attr_setstacksize(&attributes, kHandlingThreadStack);
+        handlingThreadRuns =
+            pthread_create(&handlingThread, &attributes, HandleEndingSignals, nullptr) == 0;
+        pthread_attr_destroy(&attributes);
+        if (handlingThreadRuns) {
+            handlerTarget = signalPipe[1];
+        } else {
+            ::close(signalPipe[0]);
+            ::close(signalPipe[1]);
+            signalPipe[0] = signalPipe[1] = -1;
+        }
+    }
+    notifier_ = new QSocketNotifier(handOver[0], QSocketNotifier::Read, parent);
+    const int readEnd = handOver[0];
     QObject::connect(notifier_, &QSocketNotifier::activated, [readEnd] {
         char byte = 0;
-        // A second signal while the first one's ending waits for an open adds nothing.
-        if (::read(readEnd, &byte, 1) == 1 && !endingBySignal) EndOnSignal(byte);
+        if (::read(readEnd, &byte, 1) != 1 || endingTaken.exchange(true)) return;
+        const char taken = 1;
+        [[maybe_unused]] const ssize_t n = ::write(readEnd, &taken, 1);
+        EndOnSignal(byte);
     });
     struct sigaction action {};
     action.sa_handler = OnEndingSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < kSignals.size(); ++i)
-        sigaction(kSignals[i], &action, &previousActions[i]);
+    for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
+        sigaction(kEndingSignals[i], &action, &previousActions[i]);
 }
 
 bool EndingBySignal() { return endingBySignal; }
@@ -653,13 +720,25 @@ bool EndingBySignal() { return endingBySignal; }
 SignalEnding::~SignalEnding() {
     endingBySignal = false;
     ReleaseRecoveryReserve();
-    if (signalPipe[0] < 0) return;
-    for (std::size_t i = 0; i < kSignals.size(); ++i)
-        sigaction(kSignals[i], &previousActions[i], nullptr);
+    if (handOver[0] < 0) return;
+    for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
+        sigaction(kEndingSignals[i], &previousActions[i], nullptr);
     delete notifier_;
-    ::close(signalPipe[0]);
-    ::close(signalPipe[1]);
-    signalPipe[0] = signalPipe[1] = -1;
+    if (handlingThreadRuns) {
+        const char stop = 0;
+        [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &stop, 1);
+        pthread_join(handlingThread, nullptr);
+        handlingThreadRuns = false;
+        for (int& end : signalPipe) {
+            ::close(end);
+            end = -1;
+        }
+    }
+    handlerTarget = -1;
+    for (int& end : handOver) {
+        ::close(end);
+        end = -1;
+    }
 }
 
 }  // namespace app

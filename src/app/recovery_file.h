@@ -7,6 +7,8 @@
 //     ...
 //     OfferRecoveryFile(frame);            // at the next start, once the frame is up
 
+#include <array>
+#include <csignal>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -61,11 +63,18 @@ void ReleaseRecoveryReserve();
 // handler.
 void* TakeRecoveryReserve(std::size_t& bytes);
 
-// Catches SIGTERM, SIGHUP and SIGINT for its lifetime. The handler only writes the signal's
-// number to a pipe; the event loop then writes the recovery file of the main frame's document
-// and ends the program without asking, whether the writing succeeded or not. The previous
-// handlers come back when it is destroyed. It sets some address space aside, given back when a
-// recovery file is written, so that the writing finds memory when the program ran out of it.
+// The signals that end the program this way.
+inline constexpr std::array<int, 3> kEndingSignals = {SIGTERM, SIGHUP, SIGINT};
+
+// Catches the ending signals for its lifetime. The handler only writes the signal's number to a
+// pipe, which a thread of its own reads and hands to the main thread; the event loop then writes
+// the recovery file of the main frame's document and ends the program without asking, whether
+// the writing succeeded or not. When the main thread does not take it within two seconds (it is
+// held), that thread writes the recovery file itself and ends the program by the signal
+// (app/fatal_ending.h), so that a signal ends the program within seconds whatever the main
+// thread waits for. The previous handlers come back when it is destroyed. It sets some address
+// space aside, given back when a recovery file is written, so that the writing finds memory when
+// the program ran out of it.
 class SignalEnding {
 public:
     explicit SignalEnding(QObject* parent);

@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/drawing_view.h"
+#include "app/ending_memory.h"
 #include "app/guarded_call.h"
 #include "app/main_frame.h"
 #include "app/recovery_file.h"
@@ -11,6 +12,7 @@
 #include "platform/qt/image_dc.h"
 #include "platform/qt/modal_driver.h"
 #include "support/fake_services.h"
+#include "support/run_as_user.h"
 #include "support/test_support.h"
 
 #include <QApplication>
@@ -23,8 +25,11 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <stdexcept>
 #include <string>
 #include <sys/resource.h>
@@ -477,6 +482,96 @@ TEST(Program, AWriteIntoAClosedPipeDoesNotEndTheProgram) {
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+}
+
+// Regression: started under a tight address-space limit (ulimit -v), the program waited for ever
+// for a thread that the system refused it (the D-Bus thread the first text of the status panes
+// reaches, a painting thread a paint hands its rows to), with no window and deaf to SIGTERM; the
+// C library's arena of 64 MB for each thread that allocates had used up the limit. Started on
+// one core as an ordinary user under each limit, with every thread refused, and under address-
+// space limits from ample to too small for a start, it shows its window (the file named on the
+// command line is opened) and ends on SIGTERM, or it ends by itself with words on stderr and a
+// status that says it failed, within a bound far above a start's second.
+TEST(Program, UnderATightLimitItStartsOrEndsWithWordsAndNeverWaitsForEver) {
+    ConfigHome home;
+    ConfigHome data("XDG_DATA_HOME");
+    const std::filesystem::path file = home.Path() / "embankment.preinput-kliven";
+    std::filesystem::copy_file(testsupport::ExamplesDir() / "embankment.preinput-kliven", file);
+    const std::filesystem::path log =
+        home.Path().parent_path() / (home.Path().filename().string() + ".stderr");
+    testsupport::GiveToUser(home.Path());
+    testsupport::GiveToUser(data.Path());
+    struct s_Limit {
+        const char* name;
+        int resource;
+        rlim_t value;
+        const char* words;  // the whole line said when the start ends, when it must end
+    };
+    std::vector<s_Limit> limits = {
+        {"every thread refused", RLIMIT_NPROC, 0,
+         "dravonet: start-up: Out of memory: the system refused the program a thread (Resource "
+         "temporarily unavailable).\n"}};
+    // A sanitizer's allocator leaves no address-space limit to set.
+    if (app::EndingMemoryReplacesTheAllocator())
+        for (rlim_t megabytes = 200; megabytes >= 80; megabytes -= megabytes > 100 ? 10 : 2)
+            limits.push_back({"address space", RLIMIT_AS, megabytes * 1000 * 1000, nullptr});
+    const std::filesystem::path program = ProgramFile();
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    for (const s_Limit& limit : limits) {
+        SCOPED_TRACE(std::string(limit.name) + " " + std::to_string(limit.value));
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            cpu_set_t cores;
+            CPU_ZERO(&cores);
+            if (sched_getaffinity(0, sizeof cores, &cores) == 0)
+                for (int core = 0; core < CPU_SETSIZE; ++core)
+                    if (CPU_ISSET(core, &cores)) {
+                        CPU_ZERO(&cores);
+                        CPU_SET(core, &cores);
+                        sched_setaffinity(0, sizeof cores, &cores);
+                        break;
+                    }
+            // Root is refused no thread.
+            if (geteuid() == 0 &&
+                (setgroups(0, nullptr) != 0 || setgid(testsupport::kUnprivilegedId) != 0 ||
+                 setuid(testsupport::kUnprivilegedId) != 0))
+                _exit(126);
+            const rlimit value{limit.value, limit.value};
+            if (setrlimit(limit.resource, &value) != 0) _exit(126);
+            dup2(open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600), 2);
+            execl(program.c_str(), program.c_str(), file.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        // Up: it catches SIGTERM and has waited for a third of a second in a row, in its event
+        // loop (a box included) or held.
+        const auto started = std::chrono::steady_clock::now();
+        int status = 0;
+        bool ended = false;
+        for (int waiting = 0;
+             waiting < 30 && !ended &&
+             std::chrono::steady_clock::now() - started < std::chrono::seconds(20);) {
+            usleep(10000);
+            ended = waitpid(pid, &status, WNOHANG) == pid;
+            waiting = !ended && CatchesTerminate(pid) && ProcessState(pid) == 'S' ? waiting + 1 : 0;
+        }
+        if (!ended) {
+            // Its event loop ends it, as it would any run: the main thread was not held.
+            const auto [endStatus, milliseconds] = EndProgram(pid, SIGTERM);
+            EXPECT_TRUE(WIFEXITED(endStatus) && WEXITSTATUS(endStatus) == 0)
+                << endStatus << "\n"
+                << testsupport::ReadFile(log);
+            EXPECT_EQ(limit.words, nullptr);
+            continue;
+        }
+        EXPECT_FALSE(WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 126))
+            << status;
+        const std::string said = testsupport::ReadFile(log);
+        if (limit.words != nullptr)
+            EXPECT_NE(said.find(limit.words), std::string::npos) << said;
+        else
+            EXPECT_NE(said.find("dravonet: "), std::string::npos) << said;
+    }
 }
 
 TEST(Program, StartsOffscreenAndEndsCleanlyWhenAskedTo) {

@@ -28,11 +28,13 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <poll.h>
 #include <pthread.h>
 #include <regex>
 #include <string>
@@ -1077,6 +1079,57 @@ TEST_F(RecoveryTest, WhatACutRecoveryWriteLeftIsRemovedAtTheNextStartAndTheNextW
     ::kill(live, SIGKILL);
     ::waitpid(live, nullptr, 0);
     frame.Doc().SetModifiedFlag(false);
+}
+
+// Regression: SIGTERM, SIGHUP or SIGINT while the main thread was held (at the start, waiting for
+// a thread that the system had refused) did nothing: the signal only reached the event loop,
+// which never ran again. The thread that handles the signals hands each to the main thread, and
+// when it is not taken within 2 s writes the recovery file itself, says so and ends the program
+// by the signal, within seconds. Each ending signal in a child whose main thread waits for ever.
+TEST_F(RecoveryTest, AnEndingSignalWhileTheMainThreadIsHeldWritesTheRecoveryAndEnds) {
+    StartedProgram started;
+    testsupport::FakeServices& fakes = started.fakes;
+    app::MainFrame& frame = started.frame;
+    for (const int signal : app::kEndingSignals) {
+        const std::string name = std::string("SIG") + ::sigabbrev_np(signal);
+        SCOPED_TRACE(name);
+        const fs::path document = work.Path() / (name + ".preinput-kliven");
+        const fs::path file = work.Path() / (name + ".recovery.preinput-kliven");
+        MakeChangedProblem(frame, document);
+        // The child says on held that its main thread is held; it then reads from never, which
+        // nothing is ever written into.
+        int held[2];
+        int never[2];
+        ASSERT_EQ(::pipe(held), 0);
+        ASSERT_EQ(::pipe(never), 0);
+        s_ChildEnd child =
+            StartChildEnd(frame, work.Path() / (name + ".stderr"), {}, [held, never] {
+                const char byte = 1;
+                [[maybe_unused]] ssize_t n = ::write(held[1], &byte, 1);
+                char nothing = 0;
+                for (;;) n = ::read(never[0], &nothing, 1);
+            });
+        ASSERT_GT(child.pid, 0);
+        ::close(held[1]);
+        ::close(never[0]);
+        ::close(never[1]);
+        pollfd isHeld{held[0], POLLIN, 0};
+        char byte = 0;
+        const bool heldThere = ::poll(&isHeld, 1, 20000) > 0 && ::read(held[0], &byte, 1) == 1;
+        ::close(held[0]);
+        EXPECT_TRUE(heldThere);
+        ::kill(child.pid, signal);
+        WaitForChildEnd(child, 20);
+        EXPECT_TRUE(WIFSIGNALED(child.status) && WTERMSIG(child.status) == signal) << child.status;
+        EXPECT_EQ(child.said, "dravonet: Ended by " + name +
+                                  ".\ndravonet: the main thread did not take the writing of the "
+                                  "recovery file within 2 seconds; the thread that handles the "
+                                  "signals writes it.\n" +
+                                  WrittenText(file));
+        EXPECT_NE(testsupport::ReadFile(file).find("CONstruction"), std::string::npos);
+        fakes.messageBoxes.requests.clear();
+        ExpectTheNextStartOffers(frame, fakes, {{document, file}});
+    }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -211,6 +212,49 @@ TEST(SideWindows, TitleBarOnTheScreenOnceTheFrameMarginsAreKnown) {
             }
         }
     });
+}
+
+// Regression: hiding the main window left its own windows (the palette, the information window
+// where it floats) on the screen, where they went on painting: a forked copy of the program that
+// hid its main window painted them while another thread used up the memory. They are hidden with
+// the main window and come back with it; before the side windows are arranged (the palette a
+// tool window of its own) and after.
+TEST(SideWindows, TheMainWindowsOwnWindowsAreHiddenWithItAndComeBackWithIt) {
+    const auto shownWindows = [](const app::MainFrame& frame) {
+        std::vector<QWidget*> shown;
+        for (QWidget* widget : frame.findChildren<QWidget*>())
+            if (widget->isWindow() && widget->isVisible()) shown.push_back(widget);
+        return shown;
+    };
+    const auto hideAndShow = [&](app::MainFrame& frame) {
+        const std::vector<QWidget*> shown = shownWindows(frame);
+        frame.hide();
+        QApplication::processEvents();
+        EXPECT_EQ(shownWindows(frame), std::vector<QWidget*>{});
+        frame.show();
+        QApplication::processEvents();
+        EXPECT_EQ(shownWindows(frame), shown);
+    };
+    testsupport::TempDir config;
+    {
+        SCOPED_TRACE("before the side windows are arranged");
+        setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
+        {
+            app::Application program({"dravonet"});
+            app::MainFrame& frame = program.Frame();
+            frame.show();
+            frame.InitialUpdate();
+            QApplication::processEvents();
+            EXPECT_TRUE(frame.PaletteBar()->isWindow());
+            EXPECT_TRUE(frame.PaletteBar()->isVisible());
+            hideAndShow(frame);
+            frame.Doc().SetModifiedFlag(false);
+        }
+        Cpp_FileIO::ResetForTests();
+        unsetenv("XDG_CONFIG_HOME");
+    }
+    SCOPED_TRACE("arranged");
+    Started(config, hideAndShow);
 }
 
 }  // namespace
