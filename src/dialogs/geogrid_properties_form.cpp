@@ -46,6 +46,7 @@ GeogridPropertiesForm::GeogridPropertiesForm(const s_GeogridPropertiesDialogData
     if (primed.fsBiological > 0.0) savedBiological_ = primed.fsBiological;
     if (!types_.empty()) {
         selected_ = 0;
+        showsSelected_ = true;
         fields = types_[0];
     } else {
         fields = primed;
@@ -80,6 +81,7 @@ GeogridPropertiesForm::GeogridPropertiesForm(const s_GeogridPropertiesDialogData
 void GeogridPropertiesForm::Select(int index) {
     if (index < 0 || index >= static_cast<int>(types_.size())) return;
     selected_ = index;
+    showsSelected_ = true;
     fields = types_[static_cast<size_t>(index)];
     ApplyPulloutOption();
 }
@@ -211,6 +213,7 @@ void GeogridPropertiesForm::RecomputeAllowable() {
 }
 
 void GeogridPropertiesForm::AddType() {
+    showsSelected_ = false;
     types_.push_back(fields);
     fields.name = FormatText("Grid Type %1d", static_cast<int>(types_.size()) + 1);
 }

@@ -58,6 +58,9 @@ public:
 
     // Whether the fields differ from the selected type (the standard index is not compared).
     bool DiffersFromSelected() const;
+    // The fields were loaded from the selected type and changed since (not a new type's
+    // proposal after Add).
+    bool SelectedTypeEdited() const { return showsSelected_ && DiffersFromSelected(); }
 
 private:
     void SaveFactors();
@@ -65,6 +68,7 @@ private:
 
     std::vector<Cpp_GeogridProperties> types_;
     int selected_ = -1;
+    bool showsSelected_ = false;
     s_GeogridStrengthStates strength_;
     // The reduction factors a switch back to computed strengths restores.
     double savedInstallation_ = 0.0;

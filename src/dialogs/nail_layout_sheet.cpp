@@ -188,6 +188,7 @@ void NailLayoutPage::ApplyRules() {
     verticalSpacing_->setEnabled(s.verticalSpacing);
     length_->setEnabled(s.length);
     inclination_->setEnabled(s.inclination);
+    unit_->setEnabled(s.length);
 }
 
 void NailLayoutPage::Show() {
