@@ -76,6 +76,7 @@ GeogridPropertiesForm::GeogridPropertiesForm(const s_GeogridPropertiesDialogData
     }
     ApplyStrengthOption();
     ApplyPulloutOption();
+    loaded_ = fields;
 }
 
 void GeogridPropertiesForm::Select(int index) {
@@ -84,6 +85,7 @@ void GeogridPropertiesForm::Select(int index) {
     showsSelected_ = true;
     fields = types_[static_cast<size_t>(index)];
     ApplyPulloutOption();
+    loaded_ = fields;
 }
 
 void GeogridPropertiesForm::SaveFactors() {
@@ -220,8 +222,14 @@ void GeogridPropertiesForm::AddType() {
 
 bool GeogridPropertiesForm::DiffersFromSelected() const {
     if (selected_ < 0 || selected_ >= static_cast<int>(types_.size())) return false;
-    const Cpp_GeogridProperties& a = fields;
-    const Cpp_GeogridProperties& b = types_[static_cast<size_t>(selected_)];
+    return Differ(fields, types_[static_cast<size_t>(selected_)]);
+}
+
+bool GeogridPropertiesForm::SelectedTypeEdited() const {
+    return showsSelected_ && selected_ >= 0 && Differ(fields, loaded_);
+}
+
+bool GeogridPropertiesForm::Differ(const Cpp_GeogridProperties& a, const Cpp_GeogridProperties& b) {
     if (a.name != b.name || a.strengthOption != b.strengthOption) return true;
     if (!SameValue(a.allowableStrength, b.allowableStrength) ||
         !SameValue(a.ultimateStrength, b.ultimateStrength) ||
@@ -246,6 +254,7 @@ bool GeogridPropertiesForm::DiffersFromSelected() const {
 bool GeogridPropertiesForm::ChangeType() {
     if (!DiffersFromSelected()) return false;
     types_[static_cast<size_t>(selected_)] = fields;
+    loaded_ = fields;
     return true;
 }
 
