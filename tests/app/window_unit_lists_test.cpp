@@ -1,7 +1,8 @@
 // Every unit list of the windows of Data > "Nails and Geogrids", walked through the real widgets:
 // a unit chosen and OK is a change of the document; the document saved and opened again shows
 // the same unit and numbers, and the reinforcement generated from it is what was generated
-// before it was saved.
+// before it was saved; numbers relabelled by the unit generate other lines. A list the window
+// greys (an unused nail layout's, the generation windows' fixed units) is passed over.
 
 #include "app/main_frame.h"
 #include "dialogs/unit_lists.h"
