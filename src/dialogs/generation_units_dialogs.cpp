@@ -25,6 +25,15 @@ QGroupBox* UnitsGroup(DataExchange& dx, int& lengthUnit, int& forceUnit) {
     form->addRow("Forces:", force);
     dx.Choice(length, lengthUnit);
     dx.Choice(force, forceUnit);
+    // The lines go into the problem, whose numbers are all in its one unit system: they are made
+    // in the units the window opens with, those of the problem, and another unit chosen here
+    // would put numbers of that unit where the problem's belong.
+    const QString why = "The reinforcement lines are made in the units of the problem (Settings "
+                        "> Units).";
+    for (QComboBox* list : {static_cast<QComboBox*>(length), static_cast<QComboBox*>(force)}) {
+        list->setEnabled(false);
+        list->setToolTip(why);
+    }
     return units;
 }
 

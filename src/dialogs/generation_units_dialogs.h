@@ -1,7 +1,8 @@
 #pragma once
 // The two windows shown just before reinforcement lines are generated: the units of the lines
 // ("Reinforcement Generation for Soil Nails") and, for geogrids, also how finely the grids are
-// divided for the end effects ("Reinforcement Generation for Geogrids").
+// divided for the end effects ("Reinforcement Generation for Geogrids"). The units are shown as
+// the window opens with them, the problem's, and cannot be chosen.
 
 #include "dialogs/data_exchange.h"
 #include "loads/generation_dialogs.h"

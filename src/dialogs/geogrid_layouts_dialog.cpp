@@ -1,5 +1,6 @@
 #include "dialogs/geogrid_layouts_dialog.h"
 
+#include "core/message_boxes.h"
 #include "core/units.h"
 #include "dialogs/field_text.h"
 #include "dialogs/list_box.h"
@@ -161,6 +162,7 @@ GeogridLayoutsDialog::GeogridLayoutsDialog(const s_GeogridLayoutsDialogData& dat
 
 void GeogridLayoutsDialog::Load(int n) {
     selected_ = n;
+    showsSelected_ = true;
     const Cpp_GeogridLayout& l = data_.layouts[static_cast<size_t>(n)];
     fields_.type = l.geogridType;
     fields_.elevation = l.lowestElevation.value;
@@ -214,6 +216,7 @@ bool GeogridLayoutsDialog::LengthsInRange() const {
 void GeogridLayoutsDialog::Add() {
     if (!dx_.FromWidgets() || !LengthsInRange()) return;
     data_.layouts.push_back(Stored());
+    showsSelected_ = false;  // the fields now show the layout added
     const int selected = list_->CurSel();
     list_->AddRowValues(Row(data_.layouts.back()));
     list_->SetCurSel(selected);
@@ -224,18 +227,23 @@ void GeogridLayoutsDialog::Add() {
 void GeogridLayoutsDialog::Change() {
     if (!dx_.FromWidgets() || !LengthsInRange()) return;
     const int n = list_->CurSel();
-    if (n < 0 || n >= static_cast<int>(data_.layouts.size())) return;
+    if (n < 0 || n >= static_cast<int>(data_.layouts.size()) || !Differs(n)) return;
+    const Cpp_GeogridLayout now = Stored();
+    data_.layouts[static_cast<size_t>(n)] = now;
+    list_->ReplaceRowValues(n, Row(now));
+}
+
+bool GeogridLayoutsDialog::Differs(int n) const {
     const Cpp_GeogridLayout now = Stored();
     const Cpp_GeogridLayout& was = data_.layouts[static_cast<size_t>(n)];
     const auto same = [](const s_UnitValueType& a, const s_UnitValueType& b) {
         return a.value == b.value && a.unitIndex == b.unitIndex;
     };
-    if (now.geogridType == was.geogridType && same(now.lowestElevation, was.lowestElevation) &&
-        same(now.lowestLength, was.lowestLength) && same(now.highestLength, was.highestLength) &&
-        same(now.verticalSpacing, was.verticalSpacing) && now.numberOfLayers == was.numberOfLayers)
-        return;
-    data_.layouts[static_cast<size_t>(n)] = now;
-    list_->ReplaceRowValues(n, Row(now));
+    return now.geogridType != was.geogridType || !same(now.lowestElevation, was.lowestElevation) ||
+           !same(now.lowestLength, was.lowestLength) ||
+           !same(now.highestLength, was.highestLength) ||
+           !same(now.verticalSpacing, was.verticalSpacing) ||
+           now.numberOfLayers != was.numberOfLayers;
 }
 
 void GeogridLayoutsDialog::Delete() {
@@ -269,7 +277,17 @@ void GeogridLayoutsDialog::Chosen() {
 }
 
 void GeogridLayoutsDialog::accept() {
-    if (dx_.FromWidgets()) QDialog::accept();
+    if (!dx_.FromWidgets()) return;
+    // Fields of the chosen layout changed and not yet stored (a unit chosen, a value typed) are
+    // kept when the user says so, as in the nails' window.
+    const int n = list_->CurSel();
+    if (n >= 0 && n == selected_ && showsSelected_ && Differs(n) &&
+        AskYesNo(this, "Notice",
+                 "Data for current layout have changed.  Do you want to accept the changes?")) {
+        if (!LengthsInRange()) return;
+        Change();
+    }
+    QDialog::accept();
 }
 
 }  // namespace dialogs

@@ -2,7 +2,8 @@
 // "Geo-Grid Layout": stacks of equally spaced geogrid layers, each of one grid type, given by
 // the elevation of the lowest layer, the number of layers, the vertical spacing and the lengths
 // of the lowest and highest grid, with one direction the slope faces for all of them. Layouts
-// are added, changed and deleted one at a time in the list; OK keeps the list and the direction.
+// are added, changed and deleted one at a time in the list; OK keeps the list and the direction,
+// and asks whether to keep fields changed but not stored into the chosen layout.
 
 #include "dialogs/data_exchange.h"
 #include "dialogs/list_box_rows.h"
@@ -43,6 +44,8 @@ private:
     bool LengthsInRange() const;
     void Add();
     void Change();
+    // The fields differ from layout n of the list.
+    bool Differs(int n) const;
     void Delete();
     void DeleteAll();
     void Chosen();
@@ -50,6 +53,8 @@ private:
     s_GeogridLayoutsDialogData data_;
     Fields fields_;
     int selected_ = -1;
+    // The fields were loaded from the selected layout (not left by Add).
+    bool showsSelected_ = false;
     DataExchange dx_;
     CmListBox* list_ = nullptr;
 };

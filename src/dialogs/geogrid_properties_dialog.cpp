@@ -1,5 +1,7 @@
 #include "dialogs/geogrid_properties_dialog.h"
 
+#include "core/message_boxes.h"
+
 #include "dialogs/list_box.h"
 #include "dialogs/nail_geogrid_widgets.h"
 #include "dialogs/unit_lists.h"
@@ -372,7 +374,14 @@ void GeogridPropertiesDialog::TypeChosen() {
 }
 
 void GeogridPropertiesDialog::accept() {
-    if (Read()) QDialog::accept();
+    if (!Read()) return;
+    // Fields changed and not yet stored (a unit chosen, a value typed) are kept when the user
+    // says so, as in the nails' window.
+    if (form_.SelectedTypeEdited() &&
+        AskYesNo(this, "Notice",
+                 "Data for current geogrid have changed.  Do you want to accept the changes?"))
+        ChangeGrid();
+    QDialog::accept();
 }
 
 }  // namespace dialogs

@@ -46,6 +46,7 @@ GeogridPropertiesForm::GeogridPropertiesForm(const s_GeogridPropertiesDialogData
     if (primed.fsBiological > 0.0) savedBiological_ = primed.fsBiological;
     if (!types_.empty()) {
         selected_ = 0;
+        showsSelected_ = true;
         fields = types_[0];
     } else {
         fields = primed;
@@ -75,13 +76,16 @@ GeogridPropertiesForm::GeogridPropertiesForm(const s_GeogridPropertiesDialogData
     }
     ApplyStrengthOption();
     ApplyPulloutOption();
+    loaded_ = fields;
 }
 
 void GeogridPropertiesForm::Select(int index) {
     if (index < 0 || index >= static_cast<int>(types_.size())) return;
     selected_ = index;
+    showsSelected_ = true;
     fields = types_[static_cast<size_t>(index)];
     ApplyPulloutOption();
+    loaded_ = fields;
 }
 
 void GeogridPropertiesForm::SaveFactors() {
@@ -211,14 +215,21 @@ void GeogridPropertiesForm::RecomputeAllowable() {
 }
 
 void GeogridPropertiesForm::AddType() {
+    showsSelected_ = false;
     types_.push_back(fields);
     fields.name = FormatText("Grid Type %1d", static_cast<int>(types_.size()) + 1);
 }
 
 bool GeogridPropertiesForm::DiffersFromSelected() const {
     if (selected_ < 0 || selected_ >= static_cast<int>(types_.size())) return false;
-    const Cpp_GeogridProperties& a = fields;
-    const Cpp_GeogridProperties& b = types_[static_cast<size_t>(selected_)];
+    return Differ(fields, types_[static_cast<size_t>(selected_)]);
+}
+
+bool GeogridPropertiesForm::SelectedTypeEdited() const {
+    return showsSelected_ && selected_ >= 0 && Differ(fields, loaded_);
+}
+
+bool GeogridPropertiesForm::Differ(const Cpp_GeogridProperties& a, const Cpp_GeogridProperties& b) {
     if (a.name != b.name || a.strengthOption != b.strengthOption) return true;
     if (!SameValue(a.allowableStrength, b.allowableStrength) ||
         !SameValue(a.ultimateStrength, b.ultimateStrength) ||
@@ -243,6 +254,7 @@ bool GeogridPropertiesForm::DiffersFromSelected() const {
 bool GeogridPropertiesForm::ChangeType() {
     if (!DiffersFromSelected()) return false;
     types_[static_cast<size_t>(selected_)] = fields;
+    loaded_ = fields;
     return true;
 }
 

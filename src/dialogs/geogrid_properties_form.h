@@ -58,13 +58,20 @@ public:
 
     // Whether the fields differ from the selected type (the standard index is not compared).
     bool DiffersFromSelected() const;
+    // The fields were loaded from the selected type and changed since, as the window first
+    // showed them (not a new type's proposal after Add).
+    bool SelectedTypeEdited() const;
 
 private:
+    static bool Differ(const Cpp_GeogridProperties& a, const Cpp_GeogridProperties& b);
     void SaveFactors();
     void RestoreFactors();
 
     std::vector<Cpp_GeogridProperties> types_;
     int selected_ = -1;
+    bool showsSelected_ = false;
+    // The fields as the selected type was loaded into them.
+    Cpp_GeogridProperties loaded_;
     s_GeogridStrengthStates strength_;
     // The reduction factors a switch back to computed strengths restores.
     double savedInstallation_ = 0.0;

@@ -126,10 +126,12 @@ NailLayoutPage::NailLayoutPage(s_NailLayoutPage& page, const std::vector<std::st
     dx_.Number(length_, page_.length);
     dx_.Number(inclination_, page_.inclination);
     dx_.Radio({left_, right_}, page_.face);
-    // A page with no unit of its own shows the problem's: its values are in that unit.
+    // A page with no unit of its own shows the problem's: its values are in that unit, and it
+    // keeps none while that unit stays chosen.
     if (page_.unit < 0 || page_.unit >= unit_->count()) {
         int force = 0;
         UnitIndicesOf(GetUnitSystem(), page_.unit, force);
+        problemUnit_ = page_.unit;
     }
     dx_.Choice(unit_, page_.unit);
     Show();
@@ -186,10 +188,17 @@ void NailLayoutPage::ApplyRules() {
     verticalSpacing_->setEnabled(s.verticalSpacing);
     length_->setEnabled(s.length);
     inclination_->setEnabled(s.inclination);
+    unit_->setEnabled(s.length);
+}
+
+void NailLayoutPage::Show() {
+    if (page_.unit < 0) page_.unit = problemUnit_;
+    dx_.ToWidgets();
 }
 
 bool NailLayoutPage::Read() {
     if (!dx_.FromWidgets()) return false;
+    if (page_.unit == problemUnit_) page_.unit = -1;
     const std::optional<s_NailLayoutRefusal> refused = NailLayoutRangeError(page_);
     if (!refused) return true;
     RefuseField(findChild<QLineEdit*>(refused->field), refused->message.c_str());

@@ -4,7 +4,8 @@
 // spacing, the nail length and inclination, the direction the slope faces and the unit of its
 // lengths. A page laid out by both elevations and a spacing cannot be left while the spacing is
 // not above 0, and offers the two nearest whole numbers of nails when the spacing fits none.
-// Every length is followed by the word of the unit chosen on the page.
+// Every length is followed by the word of the unit chosen on the page, the unit the layout keeps
+// and its nails are generated from.
 
 #include "dialogs/data_exchange.h"
 #include "loads/nail_layout.h"
@@ -45,7 +46,7 @@ private:
     // The edit with the word of the page's length unit after it.
     QLayout* WithUnitWord(QLineEdit* edit);
     void ShowUnitWords();
-    void Show() { dx_.ToWidgets(); }
+    void Show();
 
     s_NailLayoutPage& page_;
     DataExchange dx_;
@@ -64,6 +65,8 @@ private:
     QRadioButton* left_ = nullptr;
     QRadioButton* right_ = nullptr;
     CmLengthUnitsList* unit_ = nullptr;
+    // The problem's unit shown for a page without a unit of its own (-1 for a page with one).
+    int problemUnit_ = -1;
     std::vector<QLabel*> unitWords_;
 };
 

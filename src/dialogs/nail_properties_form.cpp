@@ -185,6 +185,14 @@ bool NailPropertiesForm::DiffersFromSelected() const {
     } else if (!Same(a.resistancePerLength, b.resistancePerLength)) {
         return true;
     }
+    // A unit chosen for a value the window works out (the area, the yield force, the
+    // resistance) shows that value in it and is kept with it.
+    for (const auto member :
+         {&Cpp_NailProperties::barArea, &Cpp_NailProperties::barDiameter,
+          &Cpp_NailProperties::barYieldStress, &Cpp_NailProperties::barYieldForce,
+          &Cpp_NailProperties::holeDiameter, &Cpp_NailProperties::bondStress,
+          &Cpp_NailProperties::resistancePerLength})
+        if ((a.*member).unitIndex != (b.*member).unitIndex) return true;
     return a.alphaF != b.alphaF || a.alphaN != b.alphaN || a.alphaQ != b.alphaQ ||
            a.supplementalFactorOfSafety != b.supplementalFactorOfSafety;
 }

@@ -277,6 +277,13 @@ bool Cpp_NailData::ReadLayout(std::FILE* input, Cpp_NailLayout& layout) {
     if (!ReadValues(input, line, 2)) return false;
     layout.inclination = line.values[0];
     layout.nailLength = line.values[1];
+    // The unit of the layout's lengths follows the nail length; a layout without one is in the
+    // problem's unit.
+    layout.lengthUnit = -1;
+    if (line.Count() >= 3) {
+        if (!loads::IsUnitOf(loads::QuantityLength, line.Int(2))) return false;
+        layout.lengthUnit = line.Int(2);
+    }
     return true;
 }
 
@@ -437,7 +444,9 @@ std::vector<s_GeneratedReinforcementLine> Cpp_NailData::GenerateForLayouts(const
     std::vector<s_GeneratedReinforcementLine> lines;
     const double delta = std::pow(10.0, -Cpp_KlivenSettings::CoordinateDecimals());
     for (int slot = 1; slot <= MaximumLayouts; ++slot) {
-        const Cpp_NailLayout& layout = layouts_[static_cast<size_t>(slot - 1)];
+        // The layout's lengths in the units the lines are generated in.
+        const Cpp_NailLayout layout =
+            layouts_[static_cast<size_t>(slot - 1)].InLengthUnit(generationLengthUnit);
         if (!layout.IsActive()) continue;
         const int set = layout.propertySet - 1;
         if (set >= NumberOfPropertySets()) {

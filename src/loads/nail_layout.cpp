@@ -4,6 +4,9 @@
 #include <string>
 
 #include "core/exact_numbers.h"
+#include "core/format_text.h"
+#include "core/unit_words.h"
+#include "core/units.h"
 
 namespace {
 // Integer part plus 1 when the fraction is at least 0.5; negative values truncate toward zero.
@@ -68,11 +71,26 @@ void Cpp_NailLayout::WriteKLIVEN4InputDataFile(std::FILE* file) const {
         std::fprintf(file, "          0 %s\n", e(horizontalSpacing).c_str());
     std::fprintf(file, "          %1d\n", verticalOption);
     std::fprintf(file, "          %1d\n", numberOfNails);
+    // A layout without a unit of its own writes none: it stays in the problem's unit.
+    const std::string unit = lengthUnit >= 0 ? FormatText("  %5d", lengthUnit) : std::string();
     const std::string out = "  " + e(verticalSpacing) + "  " + e(topOfSlope) + "  " +
                             e(distanceFromTop) + "  " + e(bottomOfSlope) + "  " +
                             e(distanceFromBottom) + "\n  " + e(inclination) + "  " + e(nailLength) +
-                            "\n";
+                            unit + "\n";
     std::fputs(out.c_str(), file);
+}
+
+Cpp_NailLayout Cpp_NailLayout::InLengthUnit(int target) const {
+    int from = lengthUnit, force = 0;
+    if (from < 0 || from >= LengthUnitCount) UnitIndicesOf(GetUnitSystem(), from, force);
+    Cpp_NailLayout converted = *this;
+    converted.lengthUnit = target;
+    for (double* value :
+         {&converted.horizontalSpacing, &converted.verticalSpacing, &converted.topOfSlope,
+          &converted.distanceFromTop, &converted.bottomOfSlope, &converted.distanceFromBottom,
+          &converted.nailLength})
+        *value = s_UnitValueType(*value, from).LengthIn(target);
+    return converted;
 }
 
 s_NailLayoutPage Cpp_NailLayout::ToDialogData() const {
@@ -80,7 +98,7 @@ s_NailLayoutPage Cpp_NailLayout::ToDialogData() const {
     page.nailType = propertySet;
     if (propertySet < 1) return page;
     page.face = facing;
-    page.unit = dialogLengthUnit;
+    page.unit = lengthUnit;
     page.sameAsVertical = sameAsVertical;
     page.horizontalSpacing = horizontalSpacing;
     page.option = verticalOption;
@@ -99,7 +117,7 @@ void Cpp_NailLayout::FromDialogData(const s_NailLayoutPage& page) {
     propertySet = page.nailType;
     if (page.nailType <= 0) return;
     facing = page.face;
-    dialogLengthUnit = page.unit;
+    lengthUnit = page.unit;
     sameAsVertical = page.sameAsVertical;
     horizontalSpacing = page.sameAsVertical ? 0.0 : page.horizontalSpacing;
     verticalOption = page.option;

@@ -7,7 +7,7 @@
 struct s_NailLayoutPage {
     int nailType = 0;  // 0 "No bar type - Layout not used.", k the k-th nail type
     int face = 0;      // 0 left, 1 right
-    int unit = -1;     // length unit index, -1 none
+    int unit = -1;     // length unit index, -1 none (the problem's)
     bool sameAsVertical = false;
     double horizontalSpacing = 0.0;
     int option = 0;
@@ -35,8 +35,9 @@ public:
     int propertySet = 0;
     // 0: the slope faces left (nails run toward +x); 1: faces right (toward -x).
     int facing = 0;
-    // Unit shown by the layout dialog only; -1 none chosen (the dialog shows the problem's).
-    int dialogLengthUnit = -1;
+    // The unit of every length, elevation and spacing of the layout; -1 none chosen: they are
+    // in the problem's length unit (whatever it is when they are used).
+    int lengthUnit = -1;
     double horizontalSpacing = 0.0;
     bool sameAsVertical = false;
     int verticalOption = ByTopCountSpacing;
@@ -69,6 +70,10 @@ public:
     // The slot from its page: a page without a nail type (0 or less) sets only the type.
     void FromDialogData(const s_NailLayoutPage& page);
 
-    // The seven lines of the layout in the document.
+    // The layout with its lengths, elevations and spacings converted to the length unit
+    // given, from its own unit or, with none chosen, the problem's.
+    Cpp_NailLayout InLengthUnit(int target) const;
+
+    // The seven lines of the layout in the document; a chosen unit follows the nail length.
     void WriteKLIVEN4InputDataFile(std::FILE* file) const;
 };

@@ -60,4 +60,26 @@ TEST(GenerationUnitsDialogs, NailUnitsAreChosenFromTheLists) {
     EXPECT_EQ(force, ForceKips);
 }
 
+// Both windows show the units they open with, the problem's, in which the lines are made; they
+// cannot be chosen there.
+TEST(GenerationUnitsDialogs, TheUnitsShownCannotBeChosen) {
+    testsupport::FakeServices fakes;
+    s_GeogridGenerationOptions options;
+    int length = LengthMeters, force = ForceNewtons;
+    for (int window : {0, 1}) {
+        SCOPED_TRACE(window);
+        testsupport::WhenModal([](QWidget* d) {
+            for (const char* name : {"lengthUnit", "forceUnit"}) {
+                const auto* list = d->findChild<QComboBox*>(name);
+                EXPECT_FALSE(list->isEnabled()) << name;
+                EXPECT_EQ(list->toolTip(), "The reinforcement lines are made in the units of the "
+                                           "problem (Settings > Units).");
+            }
+            testsupport::PressButton(d, QDialogButtonBox::Ok);
+        });
+        EXPECT_TRUE(window == 0 ? dialogs::RunGeogridGenerationDialog(nullptr, options)
+                                : dialogs::RunNailGenerationDialog(nullptr, length, force));
+    }
+}
+
 }  // namespace

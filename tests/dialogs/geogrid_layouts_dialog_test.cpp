@@ -76,6 +76,45 @@ protected:
     Cpp_GeogridData grids;
 };
 
+// OK with the chosen layout's fields changed but not stored (here its length unit) asks whether to
+// keep them; Yes keeps them, No leaves the layout as it was. The fields of a layout just added
+// are no change of the chosen one: OK asks nothing.
+TEST_F(GeogridLayoutsDialogTest, OkAsksToKeepTheChosenLayoutsChangedFields) {
+    const Cpp_GeogridLayout feet{
+        0, {32, LengthFeet}, {40, LengthFeet}, {40, LengthFeet}, {4, LengthFeet}, 4};
+    const struct {
+        bool add;
+        platform::BoxResult answer;
+        int unit;
+        std::vector<std::string> asked;
+    } cases[] = {
+        {false,
+         platform::BoxResult::Yes,
+         LengthInches,
+         {"Data for current layout have changed.  Do you want to accept the changes?"}},
+        {false,
+         platform::BoxResult::No,
+         LengthFeet,
+         {"Data for current layout have changed.  Do you want to accept the changes?"}},
+        {true, platform::BoxResult::Yes, LengthFeet, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.asked) + (c.add ? " after Add" : ""));
+        grids.Layouts() = {feet};
+        fakes.messageBoxes.requests.clear();
+        fakes.messageBoxes.answers = {c.answer};
+        EXPECT_TRUE(Run([&](GeogridLayoutsDialog* d) {
+            Combo(d, "lengthUnit")->setCurrentIndex(LengthInches);
+            if (c.add) Click(d, "addLayout");
+            d->accept();
+        }));
+        EXPECT_EQ(fakes.messageBoxes.Texts(), c.asked);
+        EXPECT_EQ(grids.Layouts()[0].lowestLength.unitIndex, c.unit);
+        EXPECT_EQ(grids.Layouts()[0].highestLength.unitIndex, c.unit);
+        EXPECT_EQ(grids.Layouts().size(), c.add ? 2u : 1u);
+    }
+}
+
 TEST_F(GeogridLayoutsDialogTest, ANewSIProblemOpensInMetersAndLayoutsAreAdded) {
     SetUnitSystem(UnitSystemSI);
     EXPECT_TRUE(Run([](GeogridLayoutsDialog* d) {

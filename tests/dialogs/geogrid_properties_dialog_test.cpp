@@ -95,6 +95,46 @@ TEST_F(GeogridPropertiesDialogTest, ANewTypeIsComputedFromTheUltimateStrength) {
     EXPECT_EQ(added.allowableStrength.value, 25.0);
 }
 
+// OK with the chosen type's fields changed but not stored (here the unit of its allowable
+// strength) asks whether to keep them; Yes keeps them, No leaves the type as it was. The proposal
+// for the next type after Add is no change of the chosen one: OK asks nothing.
+TEST_F(GeogridPropertiesDialogTest, OkAsksToKeepTheChosenTypesChangedFields) {
+    Cpp_GeogridProperties a;
+    a.name = "Grid A";
+    a.strengthOption = Cpp_GeogridProperties::SpecifiedDirectly;
+    a.allowableStrength = {2000, 0};
+    const struct {
+        bool add;
+        platform::BoxResult answer;
+        int unit;
+        std::vector<std::string> asked;
+    } cases[] = {
+        {false,
+         platform::BoxResult::Yes,
+         1,
+         {"Data for current geogrid have changed.  Do you want to accept the changes?"}},
+        {false,
+         platform::BoxResult::No,
+         0,
+         {"Data for current geogrid have changed.  Do you want to accept the changes?"}},
+        {true, platform::BoxResult::Yes, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.asked) + (c.add ? " after Add" : ""));
+        grids.Properties() = {a};
+        fakes.messageBoxes.requests.clear();
+        fakes.messageBoxes.answers = {c.answer};
+        EXPECT_TRUE(Run([&](GeogridPropertiesDialog* d) {
+            d->findChild<QComboBox*>("allowableUnit")->setCurrentIndex(1);
+            if (c.add) Click(d, "addGrid");
+            d->accept();
+        }));
+        EXPECT_EQ(fakes.messageBoxes.Texts(), c.asked);
+        EXPECT_EQ(grids.Properties()[0].allowableStrength.unitIndex, c.unit);
+        EXPECT_EQ(grids.Properties()[0].allowableStrength.value, 2000.0);
+    }
+}
+
 TEST_F(GeogridPropertiesDialogTest, OptionsAndTypesFollowTheChoices) {
     Cpp_GeogridProperties a;
     a.name = "Grid A";

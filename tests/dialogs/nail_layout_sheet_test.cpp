@@ -219,7 +219,7 @@ TEST_F(NailLayoutSheetTest, RefusedValuesKeepThePageOpen) {
 // its change; with none chosen, the coordinates' unit.
 TEST_F(NailLayoutSheetTest, LengthsShowTheirUnitWord) {
     nails.Layouts()[0].propertySet = 1;
-    nails.Layouts()[0].dialogLengthUnit = 4;  // meters
+    nails.Layouts()[0].lengthUnit = 4;  // meters
     EXPECT_FALSE(Run([](NailLayoutSheet* sheet) {
         const char* const lengths[] = {
             "horizontalSpacing", "verticalSpacing", "topY",  "topDistance",
@@ -250,7 +250,7 @@ TEST_F(NailLayoutSheetTest, EveryPageOpensShowingTheUnitItsValuesAreIn) {
     SetOtherUnits(LengthCentimeters, ForceNewtons);
     nails.Layouts()[0].propertySet = 1;
     nails.Layouts()[1].propertySet = 2;
-    nails.Layouts()[1].dialogLengthUnit = LengthInches;  // chosen before
+    nails.Layouts()[1].lengthUnit = LengthInches;  // chosen before
     for (const auto& c : cases) {
         SetUnitSystem(c.system);
         std::vector<QString> shown, words;
@@ -262,6 +262,34 @@ TEST_F(NailLayoutSheetTest, EveryPageOpensShowingTheUnitItsValuesAreIn) {
         }));
         EXPECT_EQ(shown, (std::vector<QString>{c.unit, "Inches", c.unit})) << c.system;
         EXPECT_EQ(words, (std::vector<QString>{c.word, "in.", c.word})) << c.system;
+    }
+}
+
+// A layout without a unit of its own, shown in the problem's, keeps none while that unit stays
+// chosen (OK on it changes nothing, and it follows the problem's unit); one chosen is kept, also
+// after a page whose count was adjusted shows it again.
+TEST_F(NailLayoutSheetTest, ALayoutKeepsTheUnitChosenAndNoneWhileTheProblemsStaysChosen) {
+    const struct {
+        int choice;  // -1: the list as it opens
+        int kept;
+    } cases[] = {{-1, -1}, {LengthInches, LengthInches}, {LengthFeet, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.choice);
+        nails.Layouts()[0] = Cpp_NailLayout{};
+        EXPECT_TRUE(Run([&](NailLayoutSheet* sheet) {
+            QWidget* page = sheet->Page(0);
+            ByElevationsAndSpacing(page, "4");
+            if (c.choice >= 0) Combo(page, "unit")->setCurrentIndex(c.choice);
+            testsupport::WhenModal([](QWidget* ask) {
+                qobject_cast<QDialog*>(ask)->done(1);  // 5 nails
+            });
+            sheet->accept();
+            EXPECT_TRUE(sheet->isVisible());
+            EXPECT_EQ(Combo(page, "unit")->currentIndex(), c.choice >= 0 ? c.choice : 0);
+            sheet->accept();
+        }));
+        EXPECT_EQ(nails.Layouts()[0].lengthUnit, c.kept);
+        EXPECT_EQ(nails.Layouts()[0].numberOfNails, 5);
     }
 }
 
@@ -290,7 +318,7 @@ TEST_F(NailLayoutSheetTest, OkStoresEveryPage) {
     EXPECT_TRUE(first.sameAsVertical);
     EXPECT_EQ(first.horizontalSpacing, 0.0);
     EXPECT_EQ(first.facing, 1);
-    EXPECT_EQ(first.dialogLengthUnit, 4);
+    EXPECT_EQ(first.lengthUnit, 4);
     EXPECT_EQ(second.propertySet, 0);
     EXPECT_EQ(second.nailLength, 7.0);
 }

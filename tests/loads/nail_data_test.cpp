@@ -281,6 +281,84 @@ TEST_F(NailData, BlockWritesAndReadsBack) {
     EXPECT_EQ(back.GetIndividualNailList().Nails()[0]->facing, 1);
 }
 
+// The points of every line of the list: x, y and force.
+std::vector<std::vector<double>> LinePoints(const Cpp_ReinforcementLineList& list) {
+    std::vector<std::vector<double>> points;
+    for (int i = 0; i < list.Count(); ++i) {
+        std::vector<s_ReinforcementLinePtType> pts;
+        list.ReinforcementLineAt(i)->CopyPointsToArray(pts);
+        for (const s_ReinforcementLinePtType& p : pts)
+            points.push_back({p.x, p.y, p.longitudinalForce});
+    }
+    return points;
+}
+
+void ExpectSameLines(const std::vector<std::vector<double>>& a,
+                     const std::vector<std::vector<double>>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i)
+        for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(a[i][k], b[i][k], 1e-6) << i << " " << k;
+}
+
+// A layout's lengths, elevations and spacings are in the unit kept with it, whatever the unit of
+// the problem and of the generation: the wall's three nails (top 10 ft, 2 ft down, 3 ft apart,
+// 30 ft long, 1 ft along the face) come out the same from a layout in feet, inches or metres, or
+// without a unit of its own in a problem in feet.
+TEST_F(NailData, ALayoutIsGeneratedFromTheUnitItKeeps) {
+    const Cpp_NailLayout feet = data.Layouts()[0];
+    ASSERT_TRUE(data.GenerateReinforcementLines(list, NailWall(), nullptr));
+    const auto expected = LinePoints(list);
+    ASSERT_EQ(expected.size(), 12u);
+    const struct {
+        int unit;
+        double factor;
+    } units[] = {{-1, 1.0}, {LengthFeet, 1.0}, {LengthInches, 12.0}, {LengthMeters, 0.3048}};
+    for (const auto& u : units) {
+        SCOPED_TRACE(u.unit);
+        Cpp_NailLayout& l = data.Layouts()[0];
+        l = feet;
+        l.lengthUnit = u.unit;
+        for (double* v :
+             {&l.horizontalSpacing, &l.verticalSpacing, &l.topOfSlope, &l.distanceFromTop,
+              &l.bottomOfSlope, &l.distanceFromBottom, &l.nailLength})
+            *v *= u.factor;
+        fakes.messageBoxes.answers.push_back(platform::BoxResult::Yes);
+        ASSERT_TRUE(data.GenerateReinforcementLines(list, NailWall(), nullptr));
+        ExpectSameLines(LinePoints(list), expected);
+    }
+}
+
+// The unit chosen for a layout follows its nail length in the document and reads back; a layout
+// without one writes none (the documents before units were kept read as before), and an index
+// that names no length unit is the layout's error.
+TEST_F(NailData, TheLayoutsUnitIsKeptInTheDocument) {
+    const struct {
+        int unit;
+        const char* lengthLine;
+    } cases[] = {{-1, "   0.00000000e+00   3.00000000e+01\n"},
+                 {LengthInches, "   0.00000000e+00   3.00000000e+01      1\n"},
+                 {LengthMeters, "   0.00000000e+00   3.00000000e+01      4\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit);
+        data.Layouts()[0].lengthUnit = c.unit;
+        const std::string text =
+            WrittenText([&](std::FILE* f) { data.WriteKLIVEN4InputDataFile(f); });
+        EXPECT_NE(text.find(c.lengthLine), std::string::npos) << text;
+        Cpp_NailData back;
+        back.Layouts()[0].lengthUnit = LengthCentimeters;  // from an earlier document
+        TextInput in(text.substr(text.find('\n') + 1));
+        ASSERT_TRUE(back.ReadInput(in.File(), nullptr));
+        EXPECT_EQ(back.Layouts()[0].lengthUnit, c.unit);
+    }
+    std::string text = WrittenText([&](std::FILE* f) { data.WriteKLIVEN4InputDataFile(f); });
+    text.replace(text.find("01      4\n"), 10, "01      7\n");
+    Cpp_NailData back;
+    TextInput in(text.substr(text.find('\n') + 1));
+    EXPECT_FALSE(back.ReadInput(in.File(), nullptr));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"Error in reading data for nail layout",
+                                                 "Error in reading data for nails"}));
+}
+
 TEST_F(NailData, BadCountsAndTypesAreTheBlocksErrorAndDropTheItem) {
     data.GetIndividualNailList().AddNail(5, 12, 15, 1.5, 0, 0);
     const std::string text = WrittenText([&](std::FILE* f) { data.WriteKLIVEN4InputDataFile(f); });
