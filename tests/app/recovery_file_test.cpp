@@ -25,6 +25,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -712,13 +713,12 @@ TEST_F(RecoveryTest, ARecoveryThatCannotBeListedIsSaidSo) {
 
 // One end of the started program in a child process: what the child does before its event loop
 // (its threads, say) and what ends it, then its status, what it said on stderr and how long its
-// end took, from the call that ends it until the child was gone. The child's start is left out:
-// on busy cores and under the sanitizers it alone may take seconds.
+// end took, from the moment it was let go until the child was gone.
 struct s_ChildEnd {
     pid_t pid = -1;
     fs::path log;
     int status = 0;
-    double seconds = -1;
+    double seconds = 0;
     std::string said;
 };
 
@@ -727,10 +727,37 @@ struct s_ChildEnd {
 // than this.
 constexpr double kEndsAtOnce = 8.0;
 
-// The file in which the child notes when its end begins, in the steady clock's ticks.
-fs::path EndBeganFile(const s_ChildEnd& child) { return child.log.string() + ".began"; }
+// Holds the children's ends until the parent waits for them all: the parent's work until then
+// (starting the other children, seconds on busy cores under the sanitizers) and each child's own
+// start must not count in the time of an end. Opened, or gone, it lets them go.
+class EndGate {
+public:
+    EndGate() {
+        if (::pipe(ends_) != 0) ends_[0] = ends_[1] = -1;
+    }
+    ~EndGate() {
+        Open();
+        if (ends_[0] >= 0) ::close(ends_[0]);
+    }
+    EndGate(const EndGate&) = delete;
+    EndGate& operator=(const EndGate&) = delete;
 
-s_ChildEnd StartChildEnd(app::MainFrame& frame, const fs::path& log,
+    // In a child: until the parent opens the gate.
+    void WaitInChild() const {
+        ::close(ends_[1]);
+        char byte = 0;
+        while (::read(ends_[0], &byte, 1) < 0 && errno == EINTR) {}
+    }
+    void Open() {
+        if (ends_[1] >= 0) ::close(ends_[1]);
+        ends_[1] = -1;
+    }
+
+private:
+    int ends_[2] = {-1, -1};
+};
+
+s_ChildEnd StartChildEnd(app::MainFrame& frame, const EndGate& gate, const fs::path& log,
                          const std::function<void()>& before, const std::function<void()>& end) {
     s_ChildEnd child;
     child.log = log;
@@ -745,10 +772,8 @@ s_ChildEnd StartChildEnd(app::MainFrame& frame, const fs::path& log,
         app::SignalEnding ending(&frame);
         app::FatalEnding fatal(&frame);
         if (before) before();
-        const fs::path began = EndBeganFile(child);
-        QTimer::singleShot(0, [began, end] {
-            testsupport::WriteFile(
-                began, std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+        QTimer::singleShot(0, [&gate, end] {
+            gate.WaitInChild();
             end();
         });
         QApplication::exec();
@@ -757,14 +782,15 @@ s_ChildEnd StartChildEnd(app::MainFrame& frame, const fs::path& log,
     return child;
 }
 
-// Waits for the children together, each one's end taken as it comes; one still there after a
-// minute (a hang: no end is held that long) is killed, and the test fails.
-void WaitForChildEnds(const std::vector<s_ChildEnd*>& children) {
+// Lets the children go and waits for them together, each one's end taken as it comes; one still
+// there after a minute (a hang: no end is held that long) is killed, and the test fails.
+void WaitForChildEnds(EndGate& gate, const std::vector<s_ChildEnd*>& children) {
     using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::seconds(60);
+    gate.Open();
+    const auto released = Clock::now();
     std::vector<s_ChildEnd*> left = children;
     while (!left.empty()) {
-        const bool late = Clock::now() > deadline;
+        const bool late = Clock::now() - released > std::chrono::seconds(60);
         for (auto it = left.begin(); it != left.end();) {
             s_ChildEnd& child = **it;
             pid_t ended = ::waitpid(child.pid, &child.status, WNOHANG);
@@ -777,14 +803,7 @@ void WaitForChildEnds(const std::vector<s_ChildEnd*>& children) {
                 ++it;
                 continue;
             }
-            const auto gone = Clock::now();
-            const std::string began = testsupport::ReadFile(EndBeganFile(child));
-            if (began.empty())
-                ADD_FAILURE() << child.log << ": the child did not come to its end";
-            else
-                child.seconds = std::chrono::duration<double>(
-                                    gone - Clock::time_point(Clock::duration(std::stoll(began))))
-                                    .count();
+            child.seconds = std::chrono::duration<double>(Clock::now() - released).count();
             child.said = testsupport::ReadFile(child.log);
             it = left.erase(it);
         }
@@ -895,6 +914,7 @@ TEST_F(RecoveryTest, AFatalEndWhileTheAllocatorsLockIsHeldWritesTheRecoveryAtOnc
         s_ChildEnd child;
         fs::path document, file, saved;
     };
+    EndGate gate;
     std::vector<s_Run> runs;
     for (const auto& c : cases) {
         s_Run run;
@@ -906,13 +926,14 @@ TEST_F(RecoveryTest, AFatalEndWhileTheAllocatorsLockIsHeldWritesTheRecoveryAtOnc
         ASSERT_TRUE(app::SavePreprocessorDataFile(run.saved, app::kDocumentExtension, written));
         frame.Doc().SetModifiedFlag(true);
         const auto end = [end = c.end, signal = c.signal] { end(signal); };
-        run.child = StartChildEnd(frame, work.Path() / (std::string(c.name) + ".stderr"), {}, end);
+        run.child =
+            StartChildEnd(frame, gate, work.Path() / (std::string(c.name) + ".stderr"), {}, end);
         ASSERT_GT(run.child.pid, 0);
         runs.push_back(run);
     }
     std::vector<s_ChildEnd*> children;
     for (s_Run& run : runs) children.push_back(&run.child);
-    WaitForChildEnds(children);
+    WaitForChildEnds(gate, children);
     for (std::size_t i = 0; i < runs.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
         s_Run& run = runs[i];
@@ -972,6 +993,7 @@ TEST_F(RecoveryTest, AnEndInAnyThreadEndsAtOnceWithNothingToWriteAndWithoutAWait
         s_ChildEnd child;
         fs::path document, file;
     };
+    EndGate gate;
     std::vector<s_Run> runs;
     for (const auto& c : cases) {
         s_Run run;
@@ -999,14 +1021,14 @@ TEST_F(RecoveryTest, AnEndInAnyThreadEndsAtOnceWithNothingToWriteAndWithoutAWait
                 std::thread(fail).join();
             }
         };
-        run.child =
-            StartChildEnd(frame, work.Path() / (std::string(c.name) + ".stderr"), before, end);
+        run.child = StartChildEnd(frame, gate, work.Path() / (std::string(c.name) + ".stderr"),
+                                  before, end);
         ASSERT_GT(run.child.pid, 0);
         runs.push_back(run);
     }
     std::vector<s_ChildEnd*> children;
     for (s_Run& run : runs) children.push_back(&run.child);
-    WaitForChildEnds(children);
+    WaitForChildEnds(gate, children);
     std::vector<s_Run> written;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const auto& c = cases[i];
