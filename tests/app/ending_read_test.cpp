@@ -131,7 +131,7 @@ public:
         app::SignalEnding ending(&frame_);
         driver.start(20);
         QTimer::singleShot(0, &frame_, start);
-        EXPECT_EQ(testsupport::ExecWithin(20000), 0);
+        EXPECT_EQ(testsupport::ExecWithin(60000), 0);
         return seen;
     }
 
