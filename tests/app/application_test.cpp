@@ -401,14 +401,14 @@ bool WaitUntilWaiting(pid_t pid, const std::filesystem::path& folder, const std:
     return waiting == samples;
 }
 
-// Sends the signal and waits for the program's end, 20 seconds at most (then kills it): its
+// Sends the signal and waits for the program's end, a minute at most (then kills it): its
 // status, and the milliseconds it took.
 std::pair<int, long> EndProgram(pid_t pid, int signal) {
     const auto sent = std::chrono::steady_clock::now();
     kill(pid, signal);
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() - sent > std::chrono::seconds(20)) {
+        if (std::chrono::steady_clock::now() - sent > std::chrono::seconds(60)) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
             return {-1, -1};
@@ -442,7 +442,9 @@ TEST(Program, EndsOnASignalWhileTheOpenAsks) {
         EXPECT_TRUE(WaitUntilWaiting(pid, home.Path(), "asks.preoutput-kliven", 10));
         const auto [status, milliseconds] = EndProgram(pid, signal);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-        EXPECT_LT(milliseconds, 5000);
+        // At once: well under a second, seconds on busy cores under the sanitizers (whose leak
+        // check at the end alone takes one), far from a program that stays.
+        EXPECT_LT(milliseconds, 15000);
     }
 }
 

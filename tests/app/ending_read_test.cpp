@@ -106,8 +106,9 @@ public:
     testsupport::FakeServices& Fakes() { return fakes_; }
 
     // Runs the loop with the program's ending on signals: start brings a box up, and the signal
-    // is raised once it is up. The title of the box; forced when a box was still up two seconds
-    // after the signal and had to be hidden from outside.
+    // is raised once it is up. The title of the box; forced when a box was still up ten seconds
+    // after the signal (it closes at once, but busy cores and the sanitizers may hold it for
+    // seconds) and had to be hidden from outside.
     std::vector<std::string> EndWhileABoxIsUp(int signal, const std::function<void()>& start,
                                               bool& forced) {
         std::vector<std::string> seen;
@@ -118,7 +119,7 @@ public:
             QWidget* modal = QApplication::activeModalWidget();
             if (modal == nullptr) return;
             if (!seen.empty()) {  // the signal did not close it: hide it from outside
-                if (sinceSignal.elapsed() < 2000) return;
+                if (sinceSignal.elapsed() < 10000) return;
                 forced = true;
                 modal->hide();
                 return;
@@ -130,7 +131,7 @@ public:
         app::SignalEnding ending(&frame_);
         driver.start(20);
         QTimer::singleShot(0, &frame_, start);
-        EXPECT_EQ(testsupport::ExecWithin(20000), 0);
+        EXPECT_EQ(testsupport::ExecWithin(60000), 0);
         return seen;
     }
 

@@ -69,11 +69,13 @@ TEST(Launcher, TheStandInReceivesItsArgument) {
     const fs::path input = dir.Path() / "a b.input-kliven";
     testsupport::WriteFile(input, "NO compute\n");
     EXPECT_TRUE(app::LaunchComputationProgram(nullptr, input));
+    // The stand-in runs on its own: until it has written its arguments, however busy the
+    // cores, a minute at most.
     const fs::path args = dir.Path() / "args.txt";
-    for (int i = 0; i < 200 && !fs::exists(args); ++i)
+    const std::string expected = input.string() + "|";
+    for (int i = 0; i < 6000 && testsupport::ReadFile(args) != expected; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_EQ(testsupport::ReadFile(args), input.string() + "|");
+    EXPECT_EQ(testsupport::ReadFile(args), expected);
     app::ResetLaunchState();
     platform::Services().SetProcesses(&fakes.processes);
     Cpp_KlivenSettings::Reset();

@@ -30,8 +30,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // Answers the modal widgets as they come, one step each, through the user's input. A widget
-// the input does not reach stays up: after 20 s it is hidden from outside and the driver says
-// it timed out, so that the test fails instead of hanging.
+// the input does not reach stays up: after a minute (the answers take a second or two, busy cores
+// and the sanitizers several) it is hidden from outside and the driver says it timed out, so
+// that the test fails instead of hanging.
 class ModalAnswers {
 public:
     using Step = std::function<void(QWidget*)>;
@@ -48,7 +49,7 @@ private:
     void Poll() {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal) return;
-        if (deadline_.elapsed() > 20000) {
+        if (deadline_.elapsed() > 60000) {
             timedOut = true;
             modal->hide();  // not through a close event, which the fault eats too
             return;

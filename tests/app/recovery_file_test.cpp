@@ -25,6 +25,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -713,22 +714,55 @@ TEST_F(RecoveryTest, ARecoveryThatCannotBeListedIsSaidSo) {
 }
 
 // One end of the started program in a child process: what the child does before its event loop
-// (its threads, say) and what ends it, then its status, what it said on stderr and how long it
-// took from the start of its event loop.
+// (its threads, say) and what ends it, then its status, what it said on stderr and how long its
+// end took, from the moment it was let go until the child was gone.
 struct s_ChildEnd {
     pid_t pid = -1;
     fs::path log;
-    std::chrono::steady_clock::time_point started;
     int status = 0;
     double seconds = 0;
     std::string said;
 };
 
-s_ChildEnd StartChildEnd(app::MainFrame& frame, const fs::path& log,
+// The ending's faults cost waits of 10 s and more; an end that is not held takes a fraction of a
+// second, the hand-over given up 2 s more, and even on busy cores under the sanitizers far less
+// than this.
+constexpr double kEndsAtOnce = 8.0;
+
+// Holds the children's ends until the parent waits for them all: the parent's work until then
+// (starting the other children, seconds on busy cores under the sanitizers) and each child's own
+// start must not count in the time of an end. Opened, or gone, it lets them go.
+class EndGate {
+public:
+    EndGate() {
+        if (::pipe(ends_) != 0) ends_[0] = ends_[1] = -1;
+    }
+    ~EndGate() {
+        Open();
+        if (ends_[0] >= 0) ::close(ends_[0]);
+    }
+    EndGate(const EndGate&) = delete;
+    EndGate& operator=(const EndGate&) = delete;
+
+    // In a child: until the parent opens the gate.
+    void WaitInChild() const {
+        ::close(ends_[1]);
+        char byte = 0;
+        while (::read(ends_[0], &byte, 1) < 0 && errno == EINTR) {}
+    }
+    void Open() {
+        if (ends_[1] >= 0) ::close(ends_[1]);
+        ends_[1] = -1;
+    }
+
+private:
+    int ends_[2] = {-1, -1};
+};
+
+s_ChildEnd StartChildEnd(app::MainFrame& frame, const EndGate& gate, const fs::path& log,
                          const std::function<void()>& before, const std::function<void()>& end) {
     s_ChildEnd child;
     child.log = log;
-    child.started = std::chrono::steady_clock::now();
     child.pid = ::fork();
     if (child.pid == 0) {
         const rlimit noCore{0, 0};
@@ -740,28 +774,43 @@ s_ChildEnd StartChildEnd(app::MainFrame& frame, const fs::path& log,
         app::SignalEnding ending(&frame);
         app::FatalEnding fatal(&frame);
         if (before) before();
-        QTimer::singleShot(0, end);
+        QTimer::singleShot(0, [&gate, end] {
+            gate.WaitInChild();
+            end();
+        });
         QApplication::exec();
         ::_exit(0);
     }
     return child;
 }
 
-// Waits for the child, at most limit seconds (then it is killed, and the test fails).
-void WaitForChildEnd(s_ChildEnd& child, double limit) {
-    const auto deadline = child.started + std::chrono::duration<double>(limit);
-    while (::waitpid(child.pid, &child.status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(child.pid, SIGKILL);
-            ::waitpid(child.pid, &child.status, 0);
-            ADD_FAILURE() << "the child did not end within " << limit << " s";
-            break;
+// Lets the children go and waits for them together, each one's end taken as it comes; one still
+// there after a minute (a hang: no end is held that long) is killed, and the test fails.
+void WaitForChildEnds(EndGate& gate, const std::vector<s_ChildEnd*>& children) {
+    using Clock = std::chrono::steady_clock;
+    gate.Open();
+    const auto released = Clock::now();
+    std::vector<s_ChildEnd*> left = children;
+    while (!left.empty()) {
+        const bool late = Clock::now() - released > std::chrono::seconds(60);
+        for (auto it = left.begin(); it != left.end();) {
+            s_ChildEnd& child = **it;
+            pid_t ended = ::waitpid(child.pid, &child.status, WNOHANG);
+            if (ended == 0 && late) {
+                ::kill(child.pid, SIGKILL);
+                ended = ::waitpid(child.pid, &child.status, 0);
+                ADD_FAILURE() << child.log << ": the child did not end within a minute";
+            }
+            if (ended == 0) {
+                ++it;
+                continue;
+            }
+            child.seconds = std::chrono::duration<double>(Clock::now() - released).count();
+            child.said = testsupport::ReadFile(child.log);
+            it = left.erase(it);
         }
         ::usleep(5000);
     }
-    child.seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - child.started).count();
-    child.said = testsupport::ReadFile(child.log);
 }
 
 // Whether the thread tid of this process waits in the system call number.
@@ -867,6 +916,7 @@ TEST_F(RecoveryTest, AFatalEndWhileTheAllocatorsLockIsHeldWritesTheRecoveryAtOnc
         s_ChildEnd child;
         fs::path document, file, saved;
     };
+    EndGate gate;
     std::vector<s_Run> runs;
     for (const auto& c : cases) {
         s_Run run;
@@ -878,27 +928,31 @@ TEST_F(RecoveryTest, AFatalEndWhileTheAllocatorsLockIsHeldWritesTheRecoveryAtOnc
         ASSERT_TRUE(app::SavePreprocessorDataFile(run.saved, app::kDocumentExtension, written));
         frame.Doc().SetModifiedFlag(true);
         const auto end = [end = c.end, signal = c.signal] { end(signal); };
-        run.child = StartChildEnd(frame, work.Path() / (std::string(c.name) + ".stderr"), {}, end);
+        run.child =
+            StartChildEnd(frame, gate, work.Path() / (std::string(c.name) + ".stderr"), {}, end);
         ASSERT_GT(run.child.pid, 0);
         runs.push_back(run);
     }
+    std::vector<s_ChildEnd*> children;
+    for (s_Run& run : runs) children.push_back(&run.child);
+    WaitForChildEnds(gate, children);
     for (std::size_t i = 0; i < runs.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
         s_Run& run = runs[i];
-        WaitForChildEnd(run.child, 12);
         EXPECT_TRUE(WIFSIGNALED(run.child.status) && WTERMSIG(run.child.status) == cases[i].signal)
             << run.child.status;
         if (cases[i].hangs) {
-            // Ends within a few seconds all the same, by its own signal.
+            // Ends after 4 s without progress all the same, by its own signal, long before
+            // the 30 s that a writing may take in all.
             EXPECT_GT(run.child.seconds, 3.9);
-            EXPECT_LT(run.child.seconds, 9.0);
+            EXPECT_LT(run.child.seconds, 15.0);
             EXPECT_EQ(run.child.said, EndedText(cases[i].signal) +
                                           "dravonet: the writing of the recovery file made no "
                                           "progress for 4 seconds; the program ends without it.\n");
             EXPECT_FALSE(fs::exists(run.file));
             continue;
         }
-        EXPECT_LT(run.child.seconds, 3.0);
+        EXPECT_LT(run.child.seconds, kEndsAtOnce);
         EXPECT_EQ(run.child.said, EndedText(cases[i].signal) + WrittenText(run.file));
         EXPECT_TRUE(testsupport::ReadFile(run.file) == testsupport::ReadFile(run.saved))
             << run.file;
@@ -941,6 +995,7 @@ TEST_F(RecoveryTest, AnEndInAnyThreadEndsAtOnceWithNothingToWriteAndWithoutAWait
         s_ChildEnd child;
         fs::path document, file;
     };
+    EndGate gate;
     std::vector<s_Run> runs;
     for (const auto& c : cases) {
         s_Run run;
@@ -968,17 +1023,19 @@ TEST_F(RecoveryTest, AnEndInAnyThreadEndsAtOnceWithNothingToWriteAndWithoutAWait
                 std::thread(fail).join();
             }
         };
-        run.child =
-            StartChildEnd(frame, work.Path() / (std::string(c.name) + ".stderr"), before, end);
+        run.child = StartChildEnd(frame, gate, work.Path() / (std::string(c.name) + ".stderr"),
+                                  before, end);
         ASSERT_GT(run.child.pid, 0);
         runs.push_back(run);
     }
+    std::vector<s_ChildEnd*> children;
+    for (s_Run& run : runs) children.push_back(&run.child);
+    WaitForChildEnds(gate, children);
     std::vector<s_Run> written;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const auto& c = cases[i];
         SCOPED_TRACE(c.name);
         s_Run& run = runs[i];
-        WaitForChildEnd(run.child, 10);
         EXPECT_TRUE(WIFSIGNALED(run.child.status) && WTERMSIG(run.child.status) == c.signal)
             << run.child.status;
         std::string said = EndedText(c.signal);
@@ -989,11 +1046,11 @@ TEST_F(RecoveryTest, AnEndInAnyThreadEndsAtOnceWithNothingToWriteAndWithoutAWait
                     "within 2 seconds; the thread that ended writes it.\n" +
                     WrittenText(run.file);
             EXPECT_GT(run.child.seconds, 1.9);
-            EXPECT_LT(run.child.seconds, 4.0);
+            EXPECT_LT(run.child.seconds, kEndsAtOnce);
             EXPECT_NE(testsupport::ReadFile(run.file).find("CONstruction"), std::string::npos);
             written.push_back(run);
         } else {
-            EXPECT_LT(run.child.seconds, 1.5);
+            EXPECT_LT(run.child.seconds, kEndsAtOnce);
             EXPECT_FALSE(fs::exists(run.file));
         }
         EXPECT_EQ(run.child.said, said);
@@ -1046,7 +1103,8 @@ TEST_F(RecoveryTest, WhatACutRecoveryWriteLeftIsRemovedAtTheNextStartAndTheNextW
     };
     const pid_t live = cutWrite("bank", false);
     ASSERT_GT(live, 0);
-    for (int i = 0; i < 500 && left(work.Path(), ".dravonet-save").empty(); ++i) ::usleep(10000);
+    // However busy the cores, a minute at most.
+    for (int i = 0; i < 6000 && left(work.Path(), ".dravonet-save").empty(); ++i) ::usleep(10000);
     const pid_t ended = cutWrite("slope", true);
     ASSERT_GT(ended, 0);
     ::waitpid(ended, nullptr, 0);

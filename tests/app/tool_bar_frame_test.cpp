@@ -180,9 +180,10 @@ TEST_F(ToolBarFrame, ACaretBlinkRepaintsTheFieldAlone) {
     QApplication::processEvents();
     frame.repaint();
     {
+        // Ten blinks, 200 ms on an idle machine; counted, not timed, so that busy cores do not
+        // leave too few (the caret rests only 5 s after the focus came).
         PaintCounter counter;
-        QTest::qWait(200);
-        EXPECT_GE(counter.painted[field], 3);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return counter.painted[field] >= 10; }, 4000));
         EXPECT_EQ(counter.Behind(*field), (std::map<std::string, int>{}));
     }
     hints.setCursorFlashTime(flashTime);

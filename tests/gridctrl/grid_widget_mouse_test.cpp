@@ -92,8 +92,10 @@ TEST_F(Mouse, HoldingTheButtonBelowTheWindowScrollsAndExtendsTheSelection) {
     QTest::mousePress(Viewport(), Qt::LeftButton, {}, Center(3, 2));
     EXPECT_TRUE(widget->AutoScrolling());
     QTest::mouseMove(Viewport(), QPoint(Center(3, 2).x(), Viewport()->height() + 15));
-    for (int i = 0; i < 100 && grid->GetScrollPosition(ScrollBar::Vertical) < 60; ++i)
-        QTest::qWait(25);
+    // The timer scrolls a row a tick: until it has scrolled 60, however busy the cores, a minute
+    // at most.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return grid->GetScrollPosition(ScrollBar::Vertical) >= 60; }, 60000));
     QTest::mouseRelease(Viewport(), Qt::LeftButton, {},
                         QPoint(Center(3, 2).x(), Viewport()->height() + 15));
     EXPECT_FALSE(widget->AutoScrolling());

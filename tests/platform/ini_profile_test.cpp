@@ -162,7 +162,8 @@ std::string ReadSetAndFlush(const std::filesystem::path& file) {
 // for a writer, and the program never got to its window), and one linked to /dev/zero was read
 // without end. A name that is not a regular file is neither read nor written over: the profile
 // starts empty (the defaults), stderr says why, and a write says why it is refused. Each case
-// runs in a child process that an alarm ends after a few seconds, so that a fault fails the test
+// runs in a child process that an alarm ends after half a minute (the case takes milliseconds,
+// busy cores and the sanitizers no more than a second or two), so that a fault fails the test
 // rather than holding it.
 TEST(IniProfile, ANameThatIsNotARegularFileIsRefusedAtOnce) {
     testsupport::TempDir dir;
@@ -188,7 +189,7 @@ TEST(IniProfile, ANameThatIsNotARegularFileIsRefusedAtOnce) {
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
-            ::alarm(5);
+            ::alarm(30);
             const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             ::dup2(fd, 2);
             WriteFile(outcome, ReadSetAndFlush(c.file));

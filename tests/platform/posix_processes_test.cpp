@@ -11,8 +11,9 @@
 
 namespace {
 
+// However busy the cores, a minute at most.
 bool WaitUntilEnded(platform::PosixProcesses& processes, int handle) {
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < 6000; ++i) {
         if (!processes.IsRunning(handle)) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

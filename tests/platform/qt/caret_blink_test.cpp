@@ -21,6 +21,12 @@ public:
         QTest::qWait(ms);
         return count_;
     }
+    // Those until the caret rests, a minute at most.
+    int UntilResting(const platform::qt::CaretBlinkTimeout& caret) {
+        count_ = 0;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return caret.Resting(); }, 60000));
+        return count_;
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -42,11 +48,12 @@ TEST(CaretBlinkTimeout, TheCaretRestsWithoutInputAndBlinksAgainOnAKey) {
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        platform::qt::CaretBlinkTimeout caret(150);
+        // Rests after a second without input: the blinks before it are counted, not timed, and
+        // a second is far more than busy cores ever hold the test program back.
+        platform::qt::CaretBlinkTimeout caret(1000);
         field->setFocus();
         FieldPaints paints(*field);
-        EXPECT_GE(paints.Over(100), 2);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return caret.Resting(); }, 2000));
+        EXPECT_GE(paints.UntilResting(caret), 5);
         EXPECT_EQ(hints.cursorFlashTime(), 0);
         QTest::qWait(30);
         EXPECT_EQ(paints.Over(150), 0);
@@ -54,8 +61,7 @@ TEST(CaretBlinkTimeout, TheCaretRestsWithoutInputAndBlinksAgainOnAKey) {
         QTest::keyClick(field, Qt::Key_End);
         EXPECT_FALSE(caret.Resting());
         EXPECT_EQ(hints.cursorFlashTime(), 40);
-        EXPECT_GE(paints.Over(100), 2);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return caret.Resting(); }, 2000));
+        EXPECT_GE(paints.UntilResting(caret), 5);
     }
     EXPECT_EQ(hints.cursorFlashTime(), 40);
     hints.setCursorFlashTime(flashTime);
