@@ -1160,8 +1160,9 @@ TEST_F(RecoveryTest, AnEndingSignalWhileTheMainThreadIsHeldWritesTheRecoveryAndE
         int never[2];
         ASSERT_EQ(::pipe(held), 0);
         ASSERT_EQ(::pipe(never), 0);
+        EndGate gate;
         s_ChildEnd child =
-            StartChildEnd(frame, work.Path() / (name + ".stderr"), {}, [held, never] {
+            StartChildEnd(frame, gate, work.Path() / (name + ".stderr"), {}, [held, never] {
                 const char byte = 1;
                 [[maybe_unused]] ssize_t n = ::write(held[1], &byte, 1);
                 char nothing = 0;
@@ -1171,13 +1172,15 @@ TEST_F(RecoveryTest, AnEndingSignalWhileTheMainThreadIsHeldWritesTheRecoveryAndE
         ::close(held[1]);
         ::close(never[0]);
         ::close(never[1]);
+        gate.Open();
         pollfd isHeld{held[0], POLLIN, 0};
         char byte = 0;
         const bool heldThere = ::poll(&isHeld, 1, 20000) > 0 && ::read(held[0], &byte, 1) == 1;
         ::close(held[0]);
         EXPECT_TRUE(heldThere);
         ::kill(child.pid, signal);
-        WaitForChildEnd(child, 20);
+        WaitForChildEnds(gate, {&child});
+        EXPECT_LT(child.seconds, kEndsAtOnce);
         EXPECT_TRUE(WIFSIGNALED(child.status) && WTERMSIG(child.status) == signal) << child.status;
         EXPECT_EQ(child.said, "dravonet: Ended by " + name +
                                   ".\ndravonet: the main thread did not take the writing of the "
