@@ -24,6 +24,9 @@ void ResetAnalysisDisplayDefaults() {
     DefaultDisplayFlags().fill(true);
     SelectionFilters().fill(true);
     Cpp_AnalysisComputationData::ToolFlags().fill(false);
+    // The noncircular tool's snapping, as its options window last left it.
+    Cpp_AnalysisComputationData::NoncircularToolSnapOption() = 0;
+    Cpp_AnalysisComputationData::NoncircularToolSnapTolerance() = 1.0;
 }
 const platform::StateReset g_analysisComputationDataReset(platform::ResetPhase::Analysis,
                                                           &ResetAnalysisDisplayDefaults);

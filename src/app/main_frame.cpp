@@ -278,6 +278,8 @@ void MainFrame::CreateDialogBars() {
             connect(window, &dialogs::DialogBarWidget::wheelEdit, this,
                     &MainFrame::OnToolBarMouseWheel, Qt::QueuedConnection);
             connect(window, &dialogs::DialogBarWidget::wheelToView, this, &MainFrame::WheelToView);
+            connect(window, &dialogs::DialogBarWidget::controlUsed, this,
+                    &MainFrame::OnToolBarControl);
             dock->setWidget(window);
             barWindows_[static_cast<std::size_t>(bar)] = window;
         } else {
@@ -513,6 +515,10 @@ void MainFrame::OnToolBarMouseWheel(int delta) {
                        QGuiApplication::keyboardModifiers() & Qt::ShiftModifier,
                        QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
     });
+}
+
+void MainFrame::OnToolBarControl() {
+    GuardedCall("MainFrame::OnToolBarControl", [&] { FollowToolChoices(Tools()); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -141,6 +141,9 @@ public:
     void OnToolBarEscapeKey(bool shift);
     void OnToolBarArrowKey(int key);
     void OnToolBarMouseWheel(int delta);
+    // A choice of a tool dialog bar made or its button pressed (an options window among them):
+    // the prompt at rest follows what the tool now does.
+    void OnToolBarControl();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

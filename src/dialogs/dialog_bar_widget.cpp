@@ -177,7 +177,7 @@ DialogBarWidget::DialogBarWidget(CmDialogBar& bar, QWidget* parent) : QWidget(pa
             auto* combo = new BarComboBox(this);
             for (const std::string& item : c.items) combo->addItem(QString::fromStdString(item));
             combo->setCurrentIndex(-1);
-            connect(combo, &QComboBox::activated, this, [this, id = c.id] { bar_.OnControl(id); });
+            connect(combo, &QComboBox::activated, this, [this, id = c.id] { Use(id); });
             w = combo;
             break;
         }
@@ -194,8 +194,7 @@ DialogBarWidget::DialogBarWidget(CmDialogBar& bar, QWidget* parent) : QWidget(pa
         case e_BarControlKind::Break: continue;
         }
         if (auto* button = qobject_cast<QAbstractButton*>(w))
-            connect(button, &QAbstractButton::clicked, this,
-                    [this, id = c.id] { bar_.OnControl(id); });
+            connect(button, &QAbstractButton::clicked, this, [this, id = c.id] { Use(id); });
         if (c.id != 0) {
             w->setObjectName(QString("c%1").arg(c.id));
             w->setProperty(kIdProperty, c.id);
@@ -232,6 +231,11 @@ void DialogBarWidget::showEvent(QShowEvent* event) {
 }
 
 DialogBarWidget::~DialogBarWidget() { bar_.Attach(nullptr); }
+
+void DialogBarWidget::Use(int id) {
+    bar_.OnControl(id);
+    emit controlUsed(id);
+}
 
 QWidget* DialogBarWidget::Control(int id) const {
     auto it = controls_.find(id);

@@ -1,9 +1,10 @@
 #pragma once
 // The window of a tool dialog bar: its controls laid out from left to right as the bar lists
 // them, each named "c<number>". It is the bar's BarControls while it lives, hands clicks and
-// list choices to the bar, and turns the keys of the bar's listed fields into signals: Enter,
-// Escape (with Shift) and the arrow keys; the wheel either edits the running tool's value
-// (the distributed-load bar) or goes on to the drawing view.
+// list choices to the bar (and says so once the bar has taken them), and turns the keys of the
+// bar's listed fields into signals: Enter, Escape (with Shift) and the arrow keys; the wheel
+// either edits the running tool's value (the distributed-load bar) or goes on to the drawing
+// view.
 
 #include "editing/bars/dialog_bar.h"
 
@@ -66,6 +67,9 @@ public:
     void Focus(int id) override;
 
 signals:
+    // A list choice made, a check box or radio button clicked, a button pressed (after the bar
+    // has taken it, and any window a button opens has closed).
+    void controlUsed(int id);
     void enterKey();
     void escapeKey(bool shift);
     void arrowKey(int key);
@@ -79,6 +83,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The bar takes a click or a list choice of one of its controls.
+    void Use(int id);
     // The unit words after the edits of dimensioned values, as the bar gives them now.
     void ShowUnitWords();
 

@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QStyleHints>
@@ -47,6 +48,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -405,15 +407,16 @@ public:
     int runs = 0;
 };
 
-// The bars' push buttons: one whose window is not registered does nothing; "Radius Def's" edits
-// the radius definitions of the fixed-grid search (OK without a change leaves the document
-// unmodified).
+// The bars' push buttons: one whose window is not registered does nothing (the status line
+// says what it says at rest); "Radius Def's" edits the radius definitions of the fixed-grid
+// search (OK without a change leaves the document unmodified).
 TEST_F(BarKeysOnFrame, BarButtonsRunTheirOpenersOrDoNothingWithoutAWindow) {
+    const std::string atRest = "Select item to modify, etc.";
     frame.ShowToolBar(app::BarLineLoad, true, 1);
     frame.Doc().SetModifiedFlag(false);
     fakes.statusLine.SetText("");
     QTest::mouseClick(Control<QPushButton>(app::BarLineLoad, 1948), Qt::LeftButton);
-    EXPECT_EQ(Status(), "");
+    EXPECT_EQ(Status(), atRest);
     EXPECT_FALSE(frame.Doc().IsModified());
 
     frame.ShowToolBar(app::BarCircle, true, 1);
@@ -427,7 +430,7 @@ TEST_F(BarKeysOnFrame, BarButtonsRunTheirOpenersOrDoNothingWithoutAWindow) {
     fakes.statusLine.SetText("");
     frame.Doc().SetModifiedFlag(false);
     QTest::mouseClick(definitions, Qt::LeftButton);  // no window yet
-    EXPECT_EQ(Status(), "");
+    EXPECT_EQ(Status(), atRest);
     EXPECT_FALSE(frame.Doc().IsModified());
     RecordingRadiusDefinitions window;
     RadiusDefinitionsDialogSlot().Set(&window);
@@ -464,6 +467,7 @@ TEST_F(BarKeysOnFrame, TheWheelEditsOnlyWithWheelEditingTicked) {
     auto* switchBox = Control<QCheckBox>(app::BarEditingMain, 1986);
     QTest::mouseClick(switchBox, Qt::LeftButton);
     ASSERT_TRUE(switchBox->isChecked());
+    fakes.statusLine.SetText("");
     wheel(stress);
     EXPECT_EQ(Status(), "");
     double normal = 0;
@@ -659,6 +663,13 @@ std::vector<BarChoice> ChoicesOf(QWidget* bar) {
             if (radio->isEnabled() && radio->isVisible()) choice.radios.push_back(radio);
         if (choice.radios.size() > 1) choices.push_back(choice);
     }
+    // Radio buttons without a group object: those of one parent are one choice.
+    std::map<QWidget*, BarChoice> byParent;
+    for (QRadioButton* radio : bar->findChildren<QRadioButton*>())
+        if (radio->isEnabled() && radio->isVisible() && !radio->group())
+            byParent[radio->parentWidget()].radios.push_back(radio);
+    for (const auto& [parent, choice] : byParent)
+        if (choice.radios.size() > 1) choices.push_back(choice);
     for (QCheckBox* box : bar->findChildren<QCheckBox*>())
         if (box->isEnabled() && box->isVisible() && !box->group())
             choices.push_back({nullptr, {box}, true});
@@ -856,6 +867,189 @@ TEST_F(ToolBarFrame, EscapeInEveryStepOfEveryToolLeavesItsOwnPromptAtRest) {
                     !itemMenuSteps.count(m) && row.cells[InputEscape].kind != e_InputCell::Nothing)
                     missed.push_back(m);
     EXPECT_EQ(missed, std::vector<int>{});
+}
+
+}  // namespace
+
+namespace {
+
+// A choice of a window by its first control's name (the window is made anew each time it opens)
+// and one of its settings.
+struct WindowSetting {
+    QString choice;
+    int index = 0;
+};
+
+QString NameOf(const BarChoice& choice) {
+    return choice.list ? choice.list->objectName() : choice.radios[0]->objectName();
+}
+
+// Regression: with "Search along a straight line" ticked in the options of the circle tool's
+// fixed grid, the status line still said "Left-click to enter first corner point of grid" while
+// a click started a line ("Enter opposite end point of line"), and the other way round once it
+// was cleared; with "Circle" ticked the construction tool said it entered a construction line
+// while a click started a circle. Every tool of the tool table, in each edit mode its buttons
+// set, is given each setting of each choice of its bar (a choice another's setting shows after
+// that setting) and each setting of each choice of the options window its bar's "Options" opens
+// in those settings, through their widgets and OK. After each, the status line says what the
+// tool says at rest as it now stands, a click that starts a step leaves with Escape the same
+// text, and one text of a tool never stands for two steps that a click starts.
+TEST_F(ToolBarFrame, ThePromptAtRestFollowsEveryChoiceOfTheBarsAndNamesTheStepAClickStarts) {
+    app::MainFrame& frame = program.Frame();
+    frame.resize(1000, 700);
+    frame.show();
+    frame.InitialUpdate();
+    app::ArrangeSideWindows(frame);
+    testsupport::FakeServices fakes;
+    QApplication::setActiveWindow(&frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    // What the next window to open is given; any other window a click or a choice opens (a
+    // material's, a tool's options on its first use, a message) is closed as the user would.
+    std::function<void(QWidget*)> next;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+        } else if (QWidget* modal = QApplication::activeModalWidget()) {
+            if (!next) {
+                modal->close();
+                return;
+            }
+            auto action = std::move(next);
+            next = nullptr;
+            action(modal);
+        }
+    });
+    closer.start(20);
+    const auto statusLine = [&] {
+        const dialogs::CmStatusText* prompt = frame.PromptWindow();
+        return prompt->isVisible() ? prompt->Text().toStdString()
+                                   : platform::Services().StatusLine().Text();
+    };
+    const auto keys = [&] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus : frame.View();
+    };
+    const std::filesystem::path file = config.Path() / "problem.preinput-kliven";
+    for (Tool* tool : AllTools()) {
+        std::filesystem::copy_file(testsupport::ExamplesDir() /
+                                       "reinforced_embankment.preinput-kliven",
+                                   file, std::filesystem::copy_options::overwrite_existing);
+        ASSERT_TRUE(frame.FileOpen(file));
+        for (const s_ToolButton& button : tool->Buttons()) {
+            SCOPED_TRACE(button.name);
+            QWidget* bar = frame.DialogBarWindow(tool->Bar(button.editMode));
+            if (!bar) continue;
+            const s_ToolButton* other = nullptr;
+            for (const s_ToolButton* b : AllToolButtons())
+                if (!other && b->editMode != button.editMode) other = b;
+            const auto choose = [&] {
+                if (frame.Tools().CursorMode() != CursorModeNone)
+                    QTest::keyClick(keys(), Qt::Key_Escape);
+                frame.Action(other->command)->trigger();
+                frame.Action(button.command)->trigger();
+                QApplication::processEvents();
+            };
+            choose();
+            ASSERT_EQ(frame.GetEditMode(), button.editMode);
+            // The bar's settings: none, then each setting of each choice, after the setting that
+            // shows it.
+            std::vector<BarChoice> choices = ChoicesOf(bar);
+            std::vector<std::vector<std::pair<int, int>>> settings{{}};
+            std::vector<std::pair<int, int>> shownBy(choices.size(), {-1, 0});
+            for (int c = 0; c < static_cast<int>(choices.size()); ++c) {
+                const std::pair<int, int> parent = shownBy[static_cast<std::size_t>(c)];
+                for (int i = 0; i < choices[static_cast<std::size_t>(c)].Count(); ++i) {
+                    choose();
+                    std::vector<std::pair<int, int>> setting;
+                    if (parent.first >= 0) setting.push_back(parent);
+                    setting.emplace_back(c, i);
+                    for (const auto& [choice, index] : setting)
+                        choices[static_cast<std::size_t>(choice)].Set(index);
+                    settings.push_back(setting);
+                    for (const BarChoice& shown : ChoicesOf(bar))
+                        if (std::find(choices.begin(), choices.end(), shown) == choices.end()) {
+                            choices.push_back(shown);
+                            shownBy.emplace_back(c, i);
+                        }
+                }
+            }
+            QPushButton* options = nullptr;
+            for (QPushButton* b : bar->findChildren<QPushButton*>())
+                if (b->text() == "Options") options = b;
+            // A change: a setting of the bar, then the options window with one of its choices set
+            // (an empty name: as it stands), closed with OK.
+            struct Change {
+                std::vector<std::pair<int, int>> bar;
+                std::optional<WindowSetting> window;
+            };
+            const auto apply = [&](const Change& change) {
+                choose();
+                for (const auto& [choice, index] : change.bar)
+                    choices[static_cast<std::size_t>(choice)].Set(index);
+                if (!change.window || !options->isVisible() || !options->isEnabled()) return;
+                next = [&, setting = *change.window](QWidget* window) {
+                    for (const BarChoice& choice : ChoicesOf(window))
+                        if (NameOf(choice) == setting.choice) choice.Set(setting.index);
+                    testsupport::PressButton(window, QDialogButtonBox::Ok);
+                };
+                QTest::mouseClick(options, Qt::LeftButton);
+                next = nullptr;
+            };
+            std::vector<Change> changes;
+            std::set<std::pair<QString, std::vector<QString>>> windowsSeen;
+            for (const auto& setting : settings) {
+                changes.push_back({setting, {}});
+                if (!options) continue;
+                apply({setting, {}});
+                if (!options->isVisible() || !options->isEnabled()) continue;
+                // The window the button opens in this setting, its choices; each window once.
+                QString title;
+                std::vector<QString> names;
+                std::vector<int> counts;
+                next = [&](QWidget* window) {
+                    title = window->windowTitle();
+                    for (const BarChoice& choice : ChoicesOf(window)) {
+                        names.push_back(NameOf(choice));
+                        counts.push_back(choice.Count());
+                    }
+                    testsupport::PressButton(window, QDialogButtonBox::Cancel);
+                };
+                QTest::mouseClick(options, Qt::LeftButton);
+                next = nullptr;
+                if (title.isEmpty() || !windowsSeen.insert({title, names}).second) continue;
+                changes.push_back({setting, WindowSetting{}});
+                for (std::size_t n = 0; n < names.size(); ++n)
+                    for (int i = 0; i < counts[n]; ++i)
+                        changes.push_back({setting, WindowSetting{names[n], i}});
+            }
+            // The steps a click at rest starts, by what the status line said before it.
+            std::map<std::string, std::set<int>> stepsByPrompt;
+            for (const Change& change : changes) {
+                apply(change);
+                const std::string atRest = statusLine();
+                SCOPED_TRACE(atRest);
+                const ToolContext tools = frame.Tools();
+                ToolContext asItStands = tools;
+                tool->Prompt(
+                    {false, button.editMode, tool->PromptContext(asItStands, button.editMode)});
+                EXPECT_EQ(atRest, GetStatusText());
+                const s_PixelPoint at = tools.Mapping().ToDevice({60, 40});
+                QTest::mouseClick(frame.View(), Qt::LeftButton, {}, QPoint(at.x, at.y));
+                const int step = frame.Tools().CursorMode();
+                if (step == CursorModeNone) continue;
+                stepsByPrompt[atRest].insert(step);
+                QTest::keyClick(keys(), Qt::Key_Escape);
+                QApplication::processEvents();
+                EXPECT_EQ(frame.Tools().CursorMode(), CursorModeNone);
+                EXPECT_EQ(statusLine(), atRest);
+            }
+            for (const auto& [prompt, steps] : stepsByPrompt) EXPECT_EQ(steps.size(), 1u) << prompt;
+        }
+        frame.Doc().SetModifiedFlag(false);
+    }
+    closer.stop();
+    frame.close();
 }
 
 }  // namespace

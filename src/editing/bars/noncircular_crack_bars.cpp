@@ -188,12 +188,10 @@ void CmDialogBarCrackTool::OnControl(int id) {
     if (id == IdConstant || id == IdVariable) {
         ReadQuietly();
         Enable({IdXLabel, IdX}, variable_ == 1);
-        if (onKindChanged) onKindChanged();
     } else if (id == IdDepthOrElevation) {
         ReadQuietly();
         SetValueLabel();
         Write();
-        if (onKindChanged) onKindChanged();
     } else {
         CmDialogBar::OnControl(id);
     }

@@ -4,8 +4,6 @@
 
 #include "editing/bars/dialog_bar.h"
 
-#include <functional>
-
 // Mode index 0 "Individual", 1 "Search"; fixity index 0 "Fixed", 1 "Moveable - Angle Spec'd",
 // 2 "Moveable - Angle Comp'd". The angle can be typed only for fixity 1; the fixity and angle
 // are shown only for a search.
@@ -84,9 +82,6 @@ public:
                       double unitWeight);
     void SetCrackOrWaterMode(bool crackMode);
     void FocusXEdit() { FocusControl(IdX); }
-    // The user changed the kind (Constant or Variable, depth or elevation).
-    std::function<void()> onKindChanged;
-
     int variable_ = 0;
     int depthOrElevation_ = 0;
     double value_ = 0, x_ = 0, unitWeight_ = 0;

@@ -181,9 +181,9 @@ void ShowSelectModePromptAfterStep(const ViewInputHost* view, Cpp_SelectionList&
     ShowSelectionPrompt(list);
 }
 
-void ShowPromptAtRest(const ToolContext& context) {
-    ClearPromptBar();
-    ClearToolTip();
+namespace {
+// The status line's prompt of the view's edit mode at rest.
+void ShowStatusAtRest(const ToolContext& context) {
     ViewInputHost* view = context.View();
     if (!view) return;
     if (view->EditMode() == EditModeSelect) {
@@ -192,6 +192,17 @@ void ShowPromptAtRest(const ToolContext& context) {
     }
     ToolContext atRest = context;
     ShowToolPrompt(atRest, view->EditMode());
+}
+}  // namespace
+
+void ShowPromptAtRest(const ToolContext& context) {
+    ClearPromptBar();
+    ClearToolTip();
+    ShowStatusAtRest(context);
+}
+
+void FollowToolChoices(const ToolContext& context) {
+    if (context.CursorMode() == CursorModeNone) ShowStatusAtRest(context);
 }
 
 int SelectAtClick(const ToolContext& context, s_PixelPoint click, double x, double y, bool shift) {

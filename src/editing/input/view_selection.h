@@ -38,6 +38,10 @@ void ShowSelectModePromptAfterStep(const ViewInputHost* view, Cpp_SelectionList&
 // status line the prompt of the tool of the view's edit mode as the tool stands now (in select
 // mode as ShowSelectModePromptAfterStep says; empty without a tool).
 void ShowPromptAtRest(const ToolContext& context);
+// A choice of a tool's bar or of its options window changed: while no step is under way, the
+// status line says again what the tool says at rest as it stands now, so that it names what
+// the next click does (ShowPromptAtRest without taking a step's prompt or tool tip away).
+void FollowToolChoices(const ToolContext& context);
 
 // The click of select mode at the world point (x, y); Shift adds to the selection. The number
 // of candidates the click found: 0, 1 (selected, also when one moveable point stood among

@@ -233,7 +233,6 @@ void CircleToolModeChanged(Cpp_AnalysisComputationData& analysis, int mode) {
     analysis.SetDataDefined(true);
     if (mode == Cpp_AnalysisComputationData::kSearchType2)
         analysis.GetFixedSearchGrid().SetDefaultCounts();
-    ShowCircleToolPrompt(analysis);
 }
 
 void CircleToolRadiusOptionChanged(CmDialogBarCircleTool& bar,

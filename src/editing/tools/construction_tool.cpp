@@ -362,8 +362,17 @@ void ConstructionTool::EntryFinish(s_InputCall& call) {
     call.redraw = true;
 }
 
+s_ToolPromptContext ConstructionTool::PromptContext(ToolContext& context, int) const {
+    s_ToolPromptContext prompt;
+    prompt.alternative = context.Bars().construction.IsCircleChecked();
+    return prompt;
+}
+
 void ConstructionTool::Prompt(const s_ToolPrompt& prompt) const {
-    SetStatusTextFromId(prompt.view, 1310);
+    if (prompt.context.alternative)
+        SetStatusText(prompt.view, "Left-click to enter center point of new construction circle");
+    else
+        SetStatusTextFromId(prompt.view, 1310);
 }
 
 int ConstructionTool::Bar(int) const { return BarConstruction; }

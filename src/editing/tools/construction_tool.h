@@ -40,6 +40,8 @@ public:
     void EntryPointToBar(ToolContext& context, const s_tagTypePointXY& point) override;
     void EntryEnter(s_InputCall& call) override;
     void EntryFinish(s_InputCall& call) override;
+    // A click starts a circle with the bar's "Circle" ticked (alternative), else a line.
+    s_ToolPromptContext PromptContext(ToolContext& context, int editMode) const override;
     void Prompt(const s_ToolPrompt& prompt) const override;
     int Bar(int editMode) const override;
 };

@@ -179,10 +179,6 @@ void CrackTool::UpdateToolBarValues(CmDialogBarCrackTool& bar, const Cpp_Crack& 
 void CrackTool::StartTool(CmDialogBarCrackTool& bar, Cpp_Crack& crack, bool crackMode) {
     bar.SetEntryOption(1);
     UpdateToolBarValues(bar, crack, crackMode);
-    // The prompt follows the kind the user chooses in the bar while no step is under way.
-    bar.onKindChanged = [this, &bar, crackMode] {
-        if (!entry.active && !edit.active) ShowToolPrompt(bar, crackMode);
-    };
 }
 
 std::string CrackTool::GetToolPrompt(CmDialogBarCrackTool& bar, bool crackMode) const {

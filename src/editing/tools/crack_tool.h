@@ -61,8 +61,7 @@ public:
     s_PointEdit edit;
     double wheelStep = 1.0;  // of the wheel and of "Crack Tool Options"
 
-    // The bar's entry option 1, then its values from the crack; the tool's prompt follows the
-    // bar's kind as the user changes it.
+    // The bar's entry option 1, then its values from the crack.
     void StartTool(CmDialogBarCrackTool& bar, Cpp_Crack& crack, bool crackMode);
     // The bar shows the crack's (or the water's) current setting.
     void UpdateToolBarValues(CmDialogBarCrackTool& bar, const Cpp_Crack& crack, bool crackMode);

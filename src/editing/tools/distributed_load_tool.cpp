@@ -1003,8 +1003,20 @@ bool DistributedLoadTool::PauseForZoom(ToolContext&, int cursorMode) {
     return true;
 }
 
+s_ToolPromptContext DistributedLoadTool::PromptContext(ToolContext& context, int) const {
+    s_ToolPromptContext prompt;
+    CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar(context.Bars());
+    prompt.alternative = bar && bar->IsUsingPiezometricLine();
+    return prompt;
+}
+
 void DistributedLoadTool::Prompt(const s_ToolPrompt& prompt) const {
-    SetStatusTextFromId(prompt.view, 1317);
+    if (prompt.context.alternative)
+        SetStatusText(prompt.view,
+                      "Left-click to take the distributed loads from the piezometric line given "
+                      "in the bar.");
+    else
+        SetStatusTextFromId(prompt.view, 1317);
 }
 
 int DistributedLoadTool::Bar(int) const { return BarDistributedLoad; }

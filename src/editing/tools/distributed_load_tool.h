@@ -140,6 +140,9 @@ public:
                               bool control) override;
     bool PauseForZoom(ToolContext& context, int cursorMode) override;
     void RegisterDrawing() const override;
+    // With the bar's "Use piez. line:" ticked (alternative) a click takes the loads from the
+    // line rather than starting an entry.
+    s_ToolPromptContext PromptContext(ToolContext& context, int editMode) const override;
     void Prompt(const s_ToolPrompt& prompt) const override;
     int Bar(int editMode) const override;
     bool Action(ToolContext& context) override;
