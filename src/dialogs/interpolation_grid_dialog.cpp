@@ -136,33 +136,29 @@ InterpolationTableDialog::InterpolationTableDialog(const s_InterpolationTable& t
 }
 
 void InterpolationTableDialog::accept() {
-    // Everything but the points, which come from the table. With a file to import from, a table
-    // left as it was is not read (its points are those shown); a table typed into is, so that
-    // what was typed reaches the points' owner, which decides whether the file keeps them.
+    // Everything but the points, which come from the table: read also with a file to import
+    // from, so that what was typed there reaches the points' owner, which tells it from the
+    // points shown and decides whether the file keeps them.
     s_InterpolationTable read = table_;
     read.points.clear();
     importBox_->Store(read);
     const bool importing =
         std::any_of(read.import.begin(), read.import.end(), [](bool b) { return b; });
-    if (importing && !grid_->GetModified()) {
-        read.points = points_;
-    } else {
-        // Three points at least make a triangle; the file brings the points it has.
-        const int least = importing ? -1 : 3;
-        int last = 0;
-        if (!grid_->ValidateTable(&last)) return;
-        if (last > 0) {
-            if (!grid_->ValidateTableData(&last, least, -1)) return;
-            const bool ok =
-                grid_->ReadTableValues(least, -1, [&](int lastData, const gridctrl::TableRow* r) {
-                    if (!r)
-                        read.points.reserve(static_cast<std::size_t>(lastData));
-                    else
-                        read.points.push_back(
-                            {(*r)[0].number, (*r)[1].number, (*r)[2].number, (*r)[3].integer});
-                });
-            if (!ok) return;
-        }
+    // Three points at least make a triangle; the file brings the points it has.
+    const int least = importing ? -1 : 3;
+    int last = 0;
+    if (!grid_->ValidateTable(&last)) return;
+    if (last > 0) {
+        if (!grid_->ValidateTableData(&last, least, -1)) return;
+        const bool ok =
+            grid_->ReadTableValues(least, -1, [&](int lastData, const gridctrl::TableRow* r) {
+                if (!r)
+                    read.points.reserve(static_cast<std::size_t>(lastData));
+                else
+                    read.points.push_back(
+                        {(*r)[0].number, (*r)[1].number, (*r)[2].number, (*r)[3].integer});
+            });
+        if (!ok) return;
     }
     table_ = std::move(read);
     QDialog::accept();

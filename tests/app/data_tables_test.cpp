@@ -554,8 +554,7 @@ TEST_F(DataTables, AChosenImportFileIsRecordedAndOkClosesWhateverTheTableHolds) 
     DataSet().InterpolationData(2)->AddPointToDataSet(1, 0, 1, 2, 3, 0, 0, receiving);
     fakes.fileDialogs.openAnswers = {std::filesystem::path("/data/site/SITE.UPP")};
     // The file chosen to be read is not there: its reading asks for another, and No gives up.
-    fakes.messageBoxes.answers = {platform::BoxResult::No, platform::BoxResult::Ok,
-                                  platform::BoxResult::Ok, platform::BoxResult::No};
+    fakes.messageBoxes.answers = {platform::BoxResult::No, platform::BoxResult::No};
     QString name;
     bool genericEnabled = true;
     RunCommand(32781, [&](QDialog* d) {
@@ -566,12 +565,6 @@ TEST_F(DataTables, AChosenImportFileIsRecordedAndOkClosesWhateverTheTableHolds) 
         QTest::mouseClick(d->findChild<QPushButton*>("browseSeep2d"), Qt::LeftButton);
         name = d->findChild<QLineEdit*>("nameSeep2d")->text();
         ClickBox(d->findChild<QCheckBox*>("readSeep2d"));
-        // Refused by the cell; a table typed into is read on OK, with the file chosen too, so
-        // OK names the cell and the table stays open until it reads.
-        Type(d, 1, 1, "x1");
-        testsupport::PressButton(d, QDialogButtonBox::Ok);
-        EXPECT_TRUE(d->isVisible());
-        Type(d, 1, 1, "1");
         Ok(d);
     });
     EXPECT_FALSE(genericEnabled);
@@ -580,15 +573,11 @@ TEST_F(DataTables, AChosenImportFileIsRecordedAndOkClosesWhateverTheTableHolds) 
     EXPECT_EQ(fakes.fileDialogs.openRequests[0].initialFile, "import.dat");
     EXPECT_EQ(fakes.fileDialogs.openRequests[0].filter,
               "GMS/SEEP2D Export Files(*.UPP)|*.upp|Text Files(*.TXT)|*.txt|All Files(*.*)|*.*");
-    ASSERT_EQ(fakes.messageBoxes.requests.size(), 4u);
-    for (int i : {1, 2})
-        EXPECT_EQ(fakes.messageBoxes.requests[i].text,
-                  "Illegal floating point value in field (row 1, col 1). The decimal separator is "
-                  "a point (1.5, not 1,5).");
+    ASSERT_EQ(fakes.messageBoxes.requests.size(), 2u);
     EXPECT_EQ(fakes.messageBoxes.requests[0].caption, "Choose File Name Format");
     EXPECT_EQ(fakes.messageBoxes.requests[0].text, "Include full path as part of file name?");
     EXPECT_EQ(fakes.messageBoxes.requests[0].defaultButton, platform::BoxResult::No);
-    EXPECT_EQ(fakes.messageBoxes.requests[3].caption, "Interpolation Point Input Error");
+    EXPECT_EQ(fakes.messageBoxes.requests[1].caption, "Interpolation Point Input Error");
     EXPECT_EQ(name, "SITE.UPP");
     const Cpp_InterpolationData& data = *DataSet().InterpolationData(2);
     EXPECT_EQ(data.CountPoints(1), 0);

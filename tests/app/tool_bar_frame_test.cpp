@@ -23,6 +23,7 @@
 #include "graphics/data_entry_options.h"
 #include "graphics/prompts.h"
 #include "platform/qt/modal_driver.h"
+#include "resources/string_table_resource.h"
 #include "support/fake_services.h"
 #include "support/test_support.h"
 
@@ -303,6 +304,9 @@ namespace {
 class BarKeysOnFrame : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The prompts at rest come from the string table, as in the program.
+        std::string error;
+        ASSERT_TRUE(resources::LoadStringTable(error)) << error;
         frame.EnterSelectMode();
         app::InitializeView(frame.View()->ViewWindow());
         frame.resize(800, 600);
