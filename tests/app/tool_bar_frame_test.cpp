@@ -59,6 +59,19 @@
 
 namespace {
 
+// What the status line shows: the prompt window while it is up, else the status text.
+std::string ShownPrompt(app::MainFrame& frame) {
+    const dialogs::CmStatusText* prompt = frame.PromptWindow();
+    return prompt->isVisible() ? prompt->Text().toStdString()
+                               : platform::Services().StatusLine().Text();
+}
+
+// Where the keys go: the widget with the focus, else the view.
+QWidget* KeysOf(app::MainFrame& frame) {
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus : frame.View();
+}
+
 class ToolBarFrame : public ::testing::Test {
 protected:
     ToolBarFrame() { setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1); }
@@ -565,11 +578,7 @@ TEST_F(ToolBarFrame, EscapeEndsAStepStartedFromAMenuAndTakesItsPromptAway) {
     // Where a freshly opened window keeps the keys.
     QWidget* keys = frame.findChild<QDockWidget*>("paletteDock")->findChild<QScrollArea*>();
     ASSERT_NE(keys, nullptr);
-    const auto statusLine = [&] {
-        const dialogs::CmStatusText* prompt = frame.PromptWindow();
-        return prompt->isVisible() ? prompt->Text().toStdString()
-                                   : platform::Services().StatusLine().Text();
-    };
+    const auto statusLine = [&] { return ShownPrompt(frame); };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.example) + " " + std::to_string(c.command));
         const std::filesystem::path file = config.Path() / "problem.preinput-kliven";
@@ -711,15 +720,8 @@ TEST_F(ToolBarFrame, EscapeInEveryStepOfEveryToolLeavesItsOwnPromptAtRest) {
             modal->close();
     });
     closer.start(20);
-    const auto statusLine = [&] {
-        const dialogs::CmStatusText* prompt = frame.PromptWindow();
-        return prompt->isVisible() ? prompt->Text().toStdString()
-                                   : platform::Services().StatusLine().Text();
-    };
-    const auto keys = [&] {
-        QWidget* focus = QApplication::focusWidget();
-        return focus ? focus : frame.View();
-    };
+    const auto statusLine = [&] { return ShownPrompt(frame); };
+    const auto keys = [&] { return KeysOf(frame); };
     // Clicked in turn: the slope's face, the air over its crest, the air beyond.
     const s_tagTypePointXY points[] = {{60, 40}, {100, 65}, {130, 72}};
     const std::filesystem::path file = config.Path() / "problem.preinput-kliven";
@@ -925,15 +927,8 @@ TEST_F(ToolBarFrame, ThePromptAtRestFollowsEveryChoiceOfTheBarsAndNamesTheStepAC
         }
     });
     closer.start(20);
-    const auto statusLine = [&] {
-        const dialogs::CmStatusText* prompt = frame.PromptWindow();
-        return prompt->isVisible() ? prompt->Text().toStdString()
-                                   : platform::Services().StatusLine().Text();
-    };
-    const auto keys = [&] {
-        QWidget* focus = QApplication::focusWidget();
-        return focus ? focus : frame.View();
-    };
+    const auto statusLine = [&] { return ShownPrompt(frame); };
+    const auto keys = [&] { return KeysOf(frame); };
     const std::filesystem::path file = config.Path() / "problem.preinput-kliven";
     for (Tool* tool : AllTools()) {
         std::filesystem::copy_file(testsupport::ExamplesDir() /
