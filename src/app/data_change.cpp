@@ -1,5 +1,6 @@
 #include "app/data_change.h"
 
+#include "app/document.h"
 #include "app/draw_view.h"
 #include "core/data_error_output.h"
 #include "core/dialog_slot.h"
@@ -7,10 +8,6 @@
 #include "model/circle_end_points.h"
 #include "model/data_sets.h"
 #include "model/derived_data.h"
-#include "model/writer.h"
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace app {
 
@@ -23,29 +20,14 @@ void RegenerateWaterLoads(Cpp_Kliven4DataSet& dataSet) {
             GenerateWaterLoads(dataSet, stage, nullptr);
 }
 
-// The document's text of the current data set; empty without one, or when it cannot be written.
-std::string DocumentText() {
-    Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSetOrNull();
-    if (!dataSet) return {};
-    char* buffer = nullptr;
-    std::size_t size = 0;
-    std::FILE* file = open_memstream(&buffer, &size);
-    if (!file) return {};
-    const bool written = WriteInputFile(*dataSet, true, false, file);
-    std::fclose(file);
-    std::string text = written && buffer ? std::string(buffer, size) : std::string();
-    std::free(buffer);
-    return text;
-}
-
 }  // namespace
 
-DataBeforeWindow::DataBeforeWindow() : text_(DocumentText()) {}
+DataBeforeWindow::DataBeforeWindow() : text_(SavedDocumentText()) {}
 
 bool DataBeforeWindow::Changed() const {
     // Data that could not be written are taken as changed: the modified mark errs on the safe
     // side.
-    const std::string now = DocumentText();
+    const std::string now = SavedDocumentText();
     return now.empty() || now != text_;
 }
 

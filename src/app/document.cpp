@@ -240,6 +240,28 @@ bool SavePreprocessorDataFile(const fs::path& path, const std::string& documentE
     return ok;
 }
 
+std::string SavedDocumentText() {
+    // As a save does: a problem without a data set yet is saved with an empty one.
+    Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSet();
+    if (!dataSet) return {};
+    std::ostringstream out;
+    WriteViews(out);
+    Cpp_GraphicGrid::WriteKLIVEN4InputDataFile(out);
+    std::string text = out.str();
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    std::FILE* file = open_memstream(&buffer, &size);
+    if (!file) return {};
+    const bool written = WriteInputFile(*dataSet, true, false, file);
+    std::fclose(file);
+    if (written && buffer)
+        text.append(buffer, size);
+    else
+        text.clear();
+    std::free(buffer);
+    return text;
+}
+
 FileIdentity IdentityOf(const fs::path& file) {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0) return {};
@@ -325,6 +347,7 @@ bool CDravonetDoc::OnNewDocument() {
     path_.clear();
     onDisk_ = {};
     modified_ = false;
+    TakeCleanText();
     Changed();
     return true;
 }
@@ -432,6 +455,7 @@ bool CDravonetDoc::OnOpenDocument(const fs::path& path) {
         dataSetsOnDisk_ = dataSets;
         path_ = full;
         modified_ = false;
+        TakeCleanText();
     } else {
         // What the read made is freed before the problem comes back, and before the box.
         RestoreProblem(*kept);
@@ -536,6 +560,7 @@ bool CDravonetDoc::OnSaveDocument(const fs::path& path) {
     onDisk_ = IdentityOf(written);
     dataSetsOnDisk_ = 1;
     modified_ = false;
+    TakeCleanText();
     Changed();
     if (onSaved) onSaved();
     return true;
@@ -552,6 +577,30 @@ void CDravonetDoc::SetModifiedFlag(bool modified) {
     if (modified_ == modified) return;
     modified_ = modified;
     Changed();
+}
+
+void CDravonetDoc::TakeCleanText() {
+    cleanText_ = SavedDocumentText();
+    changeKnown_ = false;
+}
+
+void CDravonetDoc::SettleModifiedMark() {
+    if (changeKnown_) return;
+    // Text that cannot be made is taken as changed: the mark errs on the safe side.
+    const std::string now = SavedDocumentText();
+    if (now.empty() || now != cleanText_) {
+        changeKnown_ = true;
+        cleanText_.clear();
+        SetModifiedFlag(true);
+    } else {
+        SetModifiedFlag(false);
+    }
+}
+
+void CDravonetDoc::MarkUnsaved() {
+    changeKnown_ = true;
+    cleanText_.clear();
+    SetModifiedFlag(true);
 }
 
 std::string CDravonetDoc::Title() const {

@@ -63,6 +63,10 @@ bool SavePreprocessorDataFile(const std::filesystem::path& path,
                               const std::string& documentExtension, std::filesystem::path& written,
                               const std::filesystem::path& modeOf = {});
 
+// The text a save of the problem open now would write: the views, the snap grid and the current
+// data set in the document form. Empty when it cannot be written.
+std::string SavedDocumentText();
+
 // What a file on disk is: another program (or instance) that writes it changes at least one of
 // these. Unknown when the file cannot be looked at.
 struct FileIdentity {
@@ -107,6 +111,17 @@ public:
     void SetPathName(const std::filesystem::path& path);
     bool IsModified() const { return modified_; }
     void SetModifiedFlag(bool modified = true);
+    // Makes the modified mark tell the truth after a step of the user: set when what a save
+    // would write differs from what it wrote when the problem was made new, opened or saved,
+    // and taken back when a step set it with nothing changed. Once the problem is known to be
+    // changed it costs nothing until the next save.
+    void SettleModifiedMark();
+    // Marks the problem changed for a reason that what a save writes does not show: a recovered
+    // problem that is not yet its document's file. The mark stays until a save.
+    void MarkUnsaved();
+    // What a save would write now is the problem as it was made new, opened or saved (the
+    // preferences read at the start give a new problem its snap grid).
+    void TakeCleanText();
     // The file name of the path, or "Dravon" without one.
     std::string Title() const;
 
@@ -143,6 +158,10 @@ private:
     int DataSetsIn(const std::filesystem::path& file) const;
     std::filesystem::path path_;
     bool modified_ = false;
+    std::string cleanText_;
+    // The problem differs from cleanText_ (or was marked unsaved): nothing to measure until the
+    // next save. Also while nothing was measured yet.
+    bool changeKnown_ = true;
     // The document's file as it was when it was opened or last saved here, and its data sets.
     FileIdentity onDisk_;
     int dataSetsOnDisk_ = 0;

@@ -1,4 +1,5 @@
 #include "app/main_frame.h"
+#include "app/modified_mark_follower.h"
 #include "app/tool_bar_buttons.h"
 
 #include "app/commands/slip_surface_tools.h"
@@ -88,6 +89,7 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent), commands_(BuildComm
     setObjectName("mainFrame");
     doc_.window = this;
     doc_.onChanged = [this] { UpdateTitle(); };
+    markFollower_ = std::make_unique<ModifiedMarkFollower>(doc_);
     // File New makes stage 1 current through the frame: the model's stage, the stage buttons
     // and the status text agree, and a tool other than select returns to select mode.
     doc_.onReset = [this] {
@@ -460,7 +462,12 @@ void MainFrame::OnCommand(int id) {
     GuardedCall("command", [&] {
         const int stepBefore = Tools().CursorMode();
         const QWidget* focusBefore = QApplication::focusWidget();
-        commands_.Run(*this, id);
+        {
+            const CommandUnderWay command;
+            commands_.Run(*this, id);
+        }
+        // Whatever the command changed shows in the title.
+        markFollower_->SettleWhenIdle();
         // A step the command started on the drawing takes the keys, so that Escape ends it
         // whatever had them before (a menu or a tool bar button takes none); a command that gave
         // them to a field of a bar keeps that.
@@ -495,6 +502,7 @@ void MainFrame::OnToolBarEnterKey() {
         EnterKey(*viewInput_, redraw);
         if (redraw) Redraw();
     });
+    markFollower_->SettleWhenIdle();
 }
 
 void MainFrame::OnToolBarEscapeKey(bool shift) {
@@ -503,10 +511,12 @@ void MainFrame::OnToolBarEscapeKey(bool shift) {
         EscapeKey(*viewInput_, shift, redraw);
         if (redraw) Redraw();
     });
+    markFollower_->SettleWhenIdle();
 }
 
 void MainFrame::OnToolBarArrowKey(int key) {
     GuardedCall("MainFrame::OnToolBarArrowKey", [&] { ArrowKey(*viewInput_, key); });
+    markFollower_->SettleWhenIdle();
 }
 
 void MainFrame::OnToolBarMouseWheel(int delta) {
@@ -515,10 +525,12 @@ void MainFrame::OnToolBarMouseWheel(int delta) {
                        QGuiApplication::keyboardModifiers() & Qt::ShiftModifier,
                        QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
     });
+    markFollower_->SettleWhenIdle();
 }
 
 void MainFrame::OnToolBarControl() {
     GuardedCall("MainFrame::OnToolBarControl", [&] { FollowToolChoices(Tools()); });
+    markFollower_->SettleWhenIdle();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -548,6 +560,8 @@ void MainFrame::InitialUpdate() {
     Cpp_Graphics::InvalidateScale();
     Redraw();
     Cpp_KlivenSettings::ChangeToDefaultDirectory();
+    // The new problem as the preferences made it is the one a Close need not ask about.
+    if (!doc_.IsModified()) doc_.TakeCleanText();
 }
 
 }  // namespace app

@@ -47,6 +47,7 @@ class CPreprocessorPaletteBarDisplay;
 class FramePromptBar;
 class FrameToolBarWindows;
 class FrameViewInput;
+class ModifiedMarkFollower;
 
 // The length of the recent-file list (commands ID_FILE_MRU_FILE1 and the five after it).
 inline constexpr int kRecentFileCount = 6;
@@ -182,6 +183,7 @@ private:
     std::unique_ptr<platform::qt::QtProgress> progress_;
     std::unique_ptr<FramePromptBar> promptBar_;
     std::unique_ptr<FrameToolBarWindows> toolBarWindows_;
+    std::unique_ptr<ModifiedMarkFollower> markFollower_;
     QLabel* paneX_ = nullptr;
     QLabel* paneY_ = nullptr;
     QLabel* paneForce_ = nullptr;

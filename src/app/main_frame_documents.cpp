@@ -73,6 +73,8 @@ bool MainFrame::OpenRecentFile(int index) {
 // New, Open, Save
 
 bool MainFrame::SaveModified() {
+    // The question follows what a save would write now.
+    doc_.SettleModifiedMark();
     if (!doc_.IsModified()) return true;
     const platform::BoxResult answer =
         AskYesNoCancel(this, "dravonet4", "Save changes to " + doc_.Title() + "?");

@@ -643,7 +643,7 @@ bool OfferRecoveryFile(MainFrame& frame) {
             SetInputFileNames(recovery.document, kDocumentExtension);
         else
             Cpp_FileIO::SetComputationInputFileName({});
-        doc.SetModifiedFlag(true);
+        doc.MarkUnsaved();
         accepted = recovery;
         doc.onSaved = ForgetAcceptedAfterSave;
         // Another problem in its place: the recovery file stays listed for the next start, and

@@ -256,7 +256,8 @@ void RescalePointClick(s_InputCall& call) {
     if (picks.Count() >= 2) {
         ShowSelectionMenu(call.context, call.pickDevice);
     } else if (const Cpp_Selection* picked = picks.GetNth(1)) {
-        if (PickedRescalePoint(call.context, *picked)) call.redraw = true;
+        // The rescaled problem is a change of the data, marked and drawn as every other.
+        if (PickedRescalePoint(call.context, *picked)) call.context.View()->DataChanged(0);
     }
 }
 

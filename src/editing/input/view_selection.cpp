@@ -352,7 +352,7 @@ bool ViewCommandOnSelection(int n, const ToolContext& context) {
     if (mode == CursorModeRescaleFirstPoint || mode == CursorModeRescaleSecondPoint) {
         const Cpp_Selection picked = *chosen;
         picks.Clear();
-        if (PickedRescalePoint(context, picked)) view.InvalidateView();
+        if (PickedRescalePoint(context, picked)) view.DataChanged(0);
         return true;
     }
     if (mode == CursorModeShiftParallelToLine) {

@@ -1,0 +1,457 @@
+// The title's "*" tells the truth: a step of the user changes what Save writes exactly when it
+// marks the problem changed, a No, a Cancel or a refused window changes no byte, and a choice set
+// and set back writes what was written before. Walked over the program's own tables: every
+// command of the command table, its windows answered with OK and its questions with Yes, then
+// with Cancel and No; every choice of every tool's bar and of the window its "Options" opens; on
+// every example and on a problem whose pressures come from a point file.
+
+#include "app/application.h"
+#include "app/commands/command_table.h"
+#include "app/document.h"
+#include "app/main_frame.h"
+#include "bar_choices.h"
+#include "core/command_ids.h"
+#include "core/cursor_mode.h"
+#include "dialogs/rescale_dialog.h"
+#include "editing/input/tool.h"
+#include "editing/input/tool_table.h"
+#include "platform/message_box.h"
+#include "platform/qt/modal_driver.h"
+#include "platform/services.h"
+#include "porepressure/interpolation_data.h"
+#include "support/fake_services.h"
+#include "support/test_support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using testsupport::BarChoice;
+using testsupport::ChoicesOf;
+using testsupport::NameOf;
+
+// Every question answered as the walk says: Yes (or OK), or No (or Cancel where there is one
+// besides Yes and No); each refusal counted.
+class AnsweringBoxes final : public platform::MessageBoxService {
+public:
+    platform::BoxResult Show(const platform::MessageBoxRequest& request) override {
+        using platform::BoxButtons;
+        using platform::BoxResult;
+        texts.push_back(request.text);
+        if (request.buttons == BoxButtons::Ok) return BoxResult::Ok;
+        if (yes) return request.buttons == BoxButtons::OkCancel ? BoxResult::Ok : BoxResult::Yes;
+        ++refused;
+        return request.buttons == BoxButtons::YesNo ? BoxResult::No : BoxResult::Cancel;
+    }
+    bool yes = true;
+    int refused = 0;
+    std::vector<std::string> texts;
+};
+
+// The OK of a window: its button box's, else a push button that reads "OK".
+QAbstractButton* OkButton(QWidget* window) {
+    if (auto* box = window->findChild<QDialogButtonBox*>())
+        if (QAbstractButton* ok = box->button(QDialogButtonBox::Ok)) return ok;
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        if (button->text().remove('&') == "OK") return button;
+    return nullptr;
+}
+
+// Every window that comes up is answered as the walk says: OK (a window that keeps refusing its
+// OK is cancelled) or Cancel; a menu that opens is closed. Each refusal counted. The next window
+// to come up may be given an action of its own instead.
+class WindowAnswers {
+public:
+    WindowAnswers() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
+        timer_.start(5);
+    }
+    bool ok = true;
+    int refused = 0;
+    std::function<void(QWidget*)> next;
+
+private:
+    void Answer() {
+        QWidget* popup = QApplication::activePopupWidget();
+        QWidget* modal = QApplication::activeModalWidget();
+        if (next && (popup || modal)) {
+            const auto action = std::move(next);
+            next = nullptr;
+            action(popup ? popup : modal);
+            return;
+        }
+        if (popup) {
+            popup->close();
+            return;
+        }
+        if (!modal) return;
+        if (next) {
+            const auto action = std::move(next);
+            next = nullptr;
+            action(modal);
+            return;
+        }
+        if (modal != last_) {
+            last_ = modal;
+            tries_ = 0;
+        }
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        QAbstractButton* okButton = dialog ? OkButton(dialog) : nullptr;
+        if (ok && okButton && okButton->isEnabled() && tries_++ < 3) {
+            okButton->click();
+            return;
+        }
+        ++refused;
+        if (dialog)
+            dialog->reject();
+        else
+            modal->close();
+    }
+    QTimer timer_;
+    QPointer<QWidget> last_;
+    int tries_ = 0;
+};
+
+// A problem of the walk: a copy of an example, or one whose pressures come from a point file.
+struct s_Problem {
+    std::string name;
+    std::string text;
+    std::string pointFile;  // the pressures' file, when the problem names one
+};
+
+// Where two texts of the problem part: "" when they are the same, else the first line that
+// differs in each.
+std::string FirstDifference(const std::string& was, const std::string& now) {
+    if (was == now) return {};
+    std::istringstream a(was), b(now);
+    std::string lineA, lineB;
+    for (int n = 1;; ++n) {
+        const bool moreA = static_cast<bool>(std::getline(a, lineA));
+        const bool moreB = static_cast<bool>(std::getline(b, lineB));
+        if (!moreA && !moreB) return "the same lines, other ends";
+        if (!moreA || !moreB || lineA != lineB)
+            return "line " + std::to_string(n) + ": \"" + (moreA ? lineA : "(end)") +
+                   "\" became \"" + (moreB ? lineB : "(end)") + "\"";
+    }
+}
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<s_Problem> Problems() {
+    std::vector<s_Problem> problems;
+    std::set<fs::path> examples;
+    for (const auto& entry : fs::directory_iterator(testsupport::ExamplesDir()))
+        if (entry.path().extension() == ".preinput-kliven") examples.insert(entry.path());
+    for (const fs::path& example : examples)
+        problems.push_back({example.filename().string(), ReadAll(example), {}});
+    // The example of measured pressures with its points in a generic point file that the
+    // problem names.
+    const std::string measured =
+        ReadAll(testsupport::ExamplesDir() / "interpolated_pressures.preinput-kliven");
+    const std::string block = "INTerpolation data follow -\n";
+    const std::size_t start = measured.find(block);
+    const std::size_t points = measured.find('\n', start + block.size()) + 1;
+    const std::size_t end = measured.find("\n\n", points);
+    if (start == std::string::npos || end == std::string::npos) return problems;
+    problems.push_back({"pressures from points.dat",
+                        measured.substr(0, start + block.size()) + "FILE points.dat\n" +
+                            measured.substr(measured.find_first_not_of('\n', end)),
+                        std::string(InterpolationKindText(1).header) + "\n" +
+                            measured.substr(points, end + 1 - points) + "\n"});
+    return problems;
+}
+
+// Commands that make another problem the document or store it: the mark follows the file they
+// read or write, not a change of the problem.
+bool ReplacesOrStoresTheDocument(int id) {
+    return id == ID_FILE_NEW || id == ID_FILE_OPEN || id == ID_FILE_CLOSE || id == ID_FILE_SAVE ||
+           id == ID_FILE_SAVE_AS || id == ID_APP_EXIT ||
+           (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + app::kRecentFileCount);
+}
+
+class ModifiedMark : public ::testing::Test {
+protected:
+    ModifiedMark() { setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1); }
+    ~ModifiedMark() override { unsetenv("XDG_CONFIG_HOME"); }
+    void SetUp() override {
+        platform::Services().SetMessageBoxes(&boxes);
+        app::MainFrame& frame = program.Frame();
+        frame.resize(1000, 700);
+        frame.show();
+        frame.InitialUpdate();
+        QApplication::setActiveWindow(&frame);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    }
+    void TearDown() override {
+        program.Frame().Doc().OnNewDocument();
+        program.Frame().close();
+    }
+
+    // The problem opened afresh, as saved: its questions answered Yes.
+    void Open(const s_Problem& problem) {
+        app::MainFrame& frame = program.Frame();
+        EndStep();
+        frame.Doc().OnNewDocument();
+        const fs::path file = dir.Path() / "problem.preinput-kliven";
+        testsupport::WriteFile(file, problem.text);
+        if (!problem.pointFile.empty())
+            testsupport::WriteFile(dir.Path() / "points.dat", problem.pointFile);
+        boxes.yes = true;
+        answers.ok = true;
+        boxes.texts.clear();
+        ASSERT_TRUE(frame.FileOpen(file)) << testing::PrintToString(boxes.texts);
+        QApplication::processEvents();
+        ASSERT_FALSE(frame.Doc().IsModified());
+    }
+    // A step the last input left under way is ended with Escape; the events it left are handled.
+    void EndStep() {
+        app::MainFrame& frame = program.Frame();
+        for (int i = 0; i < 3 && frame.Tools().CursorMode() != CursorModeNone; ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : frame.View(), Qt::Key_Escape);
+        }
+        QApplication::processEvents();
+    }
+    std::string Saved() const { return app::SavedDocumentText(); }
+
+    testsupport::TempDir config;
+    testsupport::TempDir dir;
+    app::Application program{{"dravonet"}};
+    testsupport::FakeServices fakes;
+    AnsweringBoxes boxes;
+    WindowAnswers answers;
+};
+
+// Clicks the drawing at the point of the world.
+void ClickAt(app::MainFrame& frame, double x, double y) {
+    const s_PixelPoint at = frame.Tools().Mapping().ToDevice({x, y});
+    QTest::mouseClick(frame.View(), Qt::LeftButton, {}, QPoint(at.x, at.y));
+}
+
+// Regression: Edit > Rescale coordinates rescaled the drawing and left the title without "*",
+// and File > Close closed without asking: the rescale was lost.
+TEST_F(ModifiedMark, ARescaleIsMarkedAndCloseAsksToSaveIt) {
+    app::MainFrame& frame = program.Frame();
+    std::vector<s_Problem> problems = Problems();
+    const auto embankment = std::find_if(problems.begin(), problems.end(), [](const auto& p) {
+        return p.name == "embankment.preinput-kliven";
+    });
+    ASSERT_NE(embankment, problems.end());
+    Open(*embankment);
+    frame.Action(ID_RESCALE_COORDINATES)->trigger();
+    ClickAt(frame, 0, 10);
+    // The top right corner: three items there, the profile line's point chosen from the list.
+    QString chosen;
+    answers.next = [&](QWidget* list) {
+        auto* menu = qobject_cast<QMenu*>(list);
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions())
+            if (action->text() == "Profile pt. 3 (line 1)") menu->setActiveAction(action);
+        ASSERT_NE(menu->activeAction(), nullptr);
+        chosen = menu->activeAction()->text();
+        // The rescale's window comes next: the second point goes to X 280.
+        answers.next = [](QWidget* window) {
+            auto* rescale = qobject_cast<dialogs::RescaleCoordinatesDialog*>(window);
+            ASSERT_NE(rescale, nullptr);
+            rescale->Edit("newX2")->setText("280");
+            testsupport::PressButton(rescale, QDialogButtonBox::Ok);
+        };
+        QTest::keyClick(menu, Qt::Key_Return);
+    };
+    ClickAt(frame, 160, 50);
+    QTRY_COMPARE(frame.Tools().CursorMode(), CursorModeNone);
+    QApplication::processEvents();
+    EXPECT_EQ(chosen, "Profile pt. 3 (line 1)");
+    ASSERT_NE(Saved().find("280"), std::string::npos) << "rescaled";
+    EXPECT_TRUE(frame.isWindowModified());
+    EXPECT_TRUE(frame.Doc().IsModified());
+    boxes.texts.clear();
+    boxes.yes = false;  // Cancel: the problem stays open
+    frame.Action(ID_FILE_CLOSE)->trigger();
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{"Save changes to problem.preinput-kliven?"});
+    EXPECT_NE(Saved().find("280"), std::string::npos);
+}
+
+std::string CommandName(app::MainFrame& frame, int id) {
+    const QAction* action = frame.Action(id);
+    return std::to_string(id) + " " + (action ? action->text().remove('&').toStdString() : "");
+}
+
+// Regression: Edit > Rescale coordinates, Window > Set View, Reset All Views and other commands
+// changed what Save writes and left the title without "*", so Close forgot the change; a No to
+// "Keep interpolation points?" after the interpolation table emptied the points anyway.
+TEST_F(ModifiedMark, EveryCommandMarksWhatItChangesAndARefusalChangesNothing) {
+    app::MainFrame& frame = program.Frame();
+    const std::vector<int> ids = app::BuildCommandTable().Ids();
+    for (const s_Problem& problem : Problems()) {
+        SCOPED_TRACE(problem.name);
+        for (const bool yes : {true, false}) {
+            SCOPED_TRACE(yes ? "OK and Yes" : "Cancel and No");
+            bool fresh = false;
+            for (const int id : ids) {
+                if (ReplacesOrStoresTheDocument(id)) continue;
+                SCOPED_TRACE(CommandName(frame, id));
+                if (!fresh) Open(problem);
+                fresh = true;
+                const std::string before = Saved();
+                const int editMode = frame.GetEditMode();
+                boxes.yes = yes;
+                boxes.refused = 0;
+                answers.ok = yes;
+                answers.refused = 0;
+                frame.OnCommand(id);
+                EndStep();
+                const bool changed = Saved() != before;
+                EXPECT_EQ(frame.Doc().IsModified(), changed);
+                if (!yes && boxes.refused + answers.refused > 0 && changed) {
+                    // Refused, and changed all the same: only as far as the data check that
+                    // comes before the question orders the data.
+                    const std::string refused = Saved();
+                    Open(problem);
+                    frame.OnCommand(ID_CHECK_DATA);
+                    EXPECT_EQ(FirstDifference(Saved(), refused), "") << "refused";
+                    fresh = false;
+                }
+                // A check item set and set back writes what it wrote before.
+                const app::s_Command* command = app::BuildCommandTable().Find(id);
+                if (command && command->checked && !frame.Doc().IsModified()) {
+                    frame.OnCommand(id);
+                    EndStep();
+                    EXPECT_EQ(FirstDifference(before, Saved()), "") << "set and set back";
+                }
+                if (frame.Doc().IsModified() || Saved() != before ||
+                    frame.GetEditMode() != editMode)
+                    fresh = false;
+            }
+        }
+    }
+}
+
+// Regression: "Search along a straight line" ticked and unticked in the circle tool's options
+// lost the fixed grid's corners, and unticking "Import from designated file" in the point tool's
+// options changed what Save writes without "*". Every tool of the tool table, in each edit mode
+// its buttons set: each setting of each choice of its bar, and of each choice of the window its
+// "Options" opens, is set (the window closed with OK, then once with Cancel) and set back; each
+// step is marked exactly when it changed what Save writes, the Cancel changes nothing, and set
+// back the problem writes what it wrote before.
+TEST_F(ModifiedMark, EveryChoiceOfEveryToolSetAndSetBackWritesWhatItWrote) {
+    app::MainFrame& frame = program.Frame();
+    for (const s_Problem& problem : Problems()) {
+        SCOPED_TRACE(problem.name);
+        Open(problem);
+        for (Tool* tool : AllTools()) {
+            for (const s_ToolButton& button : tool->Buttons()) {
+                SCOPED_TRACE(button.name);
+                QWidget* bar = frame.DialogBarWindow(tool->Bar(button.editMode));
+                if (!bar) continue;
+                const s_ToolButton* other = nullptr;
+                for (const s_ToolButton* b : AllToolButtons())
+                    if (!other && b->editMode != button.editMode) other = b;
+                const auto choose = [&] {
+                    EndStep();
+                    if (frame.Doc().IsModified()) Open(problem);
+                    frame.Action(other->command)->trigger();
+                    frame.Action(button.command)->trigger();
+                    QApplication::processEvents();
+                };
+                // One step: what it changed is marked; back at the start afterwards.
+                const auto step = [&](const std::function<void()>& run) {
+                    const std::string before = Saved();
+                    const bool modified = frame.Doc().IsModified();
+                    run();
+                    QApplication::processEvents();
+                    const bool changed = Saved() != before;
+                    if (!modified) {
+                        EXPECT_EQ(frame.Doc().IsModified(), changed);
+                    }
+                    return changed;
+                };
+                choose();
+                if (frame.GetEditMode() != button.editMode) continue;  // not offered here
+                const std::string start = Saved();
+                const std::vector<BarChoice> choices = ChoicesOf(bar);
+                for (std::size_t c = 0; c < choices.size(); ++c) {
+                    const int was = choices[c].Current();
+                    for (int i = 0; i < choices[c].Count(); ++i) {
+                        if (i == was) continue;
+                        SCOPED_TRACE("bar choice " + NameOf(choices[c]).toStdString() + " " +
+                                     std::to_string(i));
+                        step([&] { choices[c].Set(i); });
+                        step([&] { choices[c].Set(was); });
+                        EXPECT_EQ(FirstDifference(start, Saved()), "") << "set and set back";
+                        choose();
+                    }
+                }
+                QPushButton* options = nullptr;
+                for (QPushButton* b : bar->findChildren<QPushButton*>())
+                    if (b->text() == "Options" && b->isVisible() && b->isEnabled()) options = b;
+                if (!options) continue;
+                // The window's choices, each set with OK then set back with OK, and set with
+                // Cancel.
+                const auto inWindow = [&](const std::function<void(QWidget*)>& act) {
+                    answers.next = act;
+                    QTest::mouseClick(options, Qt::LeftButton);
+                    answers.next = nullptr;
+                };
+                std::vector<std::pair<QString, std::pair<int, int>>> windowChoices;
+                inWindow([&](QWidget* window) {
+                    for (const BarChoice& choice : ChoicesOf(window))
+                        windowChoices.push_back(
+                            {NameOf(choice), {choice.Current(), choice.Count()}});
+                    window->close();
+                });
+                const auto setInWindow = [&](const QString& name, int index, bool ok) {
+                    inWindow([&](QWidget* window) {
+                        for (const BarChoice& choice : ChoicesOf(window))
+                            if (NameOf(choice) == name) choice.Set(index);
+                        if (QAbstractButton* okButton = OkButton(window); ok && okButton)
+                            okButton->click();
+                        else
+                            window->close();
+                    });
+                };
+                for (const auto& [name, setting] : windowChoices) {
+                    const auto [was, count] = setting;
+                    for (int i = 0; i < count; ++i) {
+                        if (i == was) continue;
+                        SCOPED_TRACE("options " + name.toStdString() + " " + std::to_string(i));
+                        choose();
+                        const std::string before = Saved();
+                        EXPECT_FALSE(step([&] { setInWindow(name, i, false); })) << "Cancel";
+                        step([&] { setInWindow(name, i, true); });
+                        step([&] { setInWindow(name, was, true); });
+                        EXPECT_EQ(FirstDifference(before, Saved()), "") << "set and set back";
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
