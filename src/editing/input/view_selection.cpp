@@ -201,6 +201,12 @@ void ShowPromptAtRest(const ToolContext& context) {
     ShowStatusAtRest(context);
 }
 
+void ShowPromptAtRestIfStepEnded(const ToolContext& context, int before) {
+    const bool navigation = before >= CursorModeZoomWindow && before <= CursorModeZoomOut;
+    if (before != CursorModeNone && !navigation && context.CursorMode() == CursorModeNone)
+        ShowPromptAtRest(context);
+}
+
 void FollowToolChoices(const ToolContext& context) {
     if (context.CursorMode() == CursorModeNone) ShowStatusAtRest(context);
 }
