@@ -449,7 +449,7 @@ bool FinishPickBand(const ToolContext& context, bool toCurrentSelection) {
             UpdateSummaryWindow(*last);
         }
     context.SetCursorMode(CursorModeNone);
-    ShowSelectionPrompt(context.Selection());
+    ShowPromptAtRest(context);
     return result;
 }
 
@@ -457,7 +457,7 @@ void EndPickBand(const ToolContext& context) {
     const s_PickBand& band = Band(context);
     OutlineOnView(context, band.cursor.x, band.cursor.y);
     context.SetCursorMode(CursorModeNone);
-    ShowSelectionPrompt(context.Selection());
+    ShowPromptAtRest(context);
 }
 
 int PickBandHalfWidth(const ToolContext& context) { return Band(context).halfWidth; }
