@@ -9,6 +9,7 @@
 #include "core/dialog_slot.h"
 #include "core/tool_option_dialogs.h"
 #include "core/units.h"
+#include "editing/input/view_selection.h"
 #include "editing/tools/crack_tool.h"
 #include "editing/tools/distributed_load_tool.h"
 #include "editing/tools/interpolation_tool.h"
@@ -114,8 +115,14 @@ void InstallToolBarButtons(MainFrame& frame) {
     for (const s_BarButtonOpener& entry : kOpeners) {
         CmDialogBar* bar = TheToolBars().Bar(entry.bar);
         if (!bar) continue;
+        // A button that ends the step under way ("Finish Line") leaves the view at rest as
+        // every other end of a step does.
         if (entry.open)
-            bar->SetButtonHandler(entry.id, [&frame, open = entry.open] { open(frame); });
+            bar->SetButtonHandler(entry.id, [&frame, open = entry.open] {
+                const int before = frame.Tools().CursorMode();
+                open(frame);
+                ShowPromptAtRestIfStepEnded(frame.Tools(), before);
+            });
         else
             bar->SetButtonHandler(entry.id, nullptr);
     }

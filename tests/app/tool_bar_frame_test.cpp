@@ -890,6 +890,45 @@ QString NameOf(const BarChoice& choice) {
     return choice.list ? choice.list->objectName() : choice.radios[0]->objectName();
 }
 
+// A setting of a bar: its choices (by their place in the bar's list of choices) and the index
+// each is set to, in that order.
+using BarSetting = std::vector<std::pair<int, int>>;
+
+// The settings of a bar: none, then each setting of each of its choices, a choice another's
+// setting shows after that setting. `choices` gets the bar's choices, those shown by a setting
+// of another after it; `fresh` puts the tool back at rest before each setting is tried. The bar
+// is left as it stood.
+std::vector<BarSetting> SettingsOf(QWidget* bar, std::vector<BarChoice>& choices,
+                                   const std::function<void()>& fresh) {
+    choices = ChoicesOf(bar);
+    std::vector<BarSetting> settings{{}};
+    std::vector<std::pair<int, int>> shownBy(choices.size(), {-1, 0});
+    std::vector<int> first;
+    for (const BarChoice& choice : choices) first.push_back(choice.Current());
+    for (int c = 0; c < static_cast<int>(choices.size()); ++c) {
+        const std::pair<int, int> parent = shownBy[static_cast<std::size_t>(c)];
+        for (int i = 0; i < choices[static_cast<std::size_t>(c)].Count(); ++i) {
+            fresh();
+            BarSetting setting;
+            if (parent.first >= 0) setting.push_back(parent);
+            setting.emplace_back(c, i);
+            for (const auto& [choice, index] : setting)
+                choices[static_cast<std::size_t>(choice)].Set(index);
+            settings.push_back(setting);
+            for (const BarChoice& shown : ChoicesOf(bar))
+                if (std::find(choices.begin(), choices.end(), shown) == choices.end()) {
+                    choices.push_back(shown);
+                    shownBy.emplace_back(c, i);
+                    first.push_back(shown.Current());
+                }
+        }
+    }
+    fresh();
+    for (std::size_t c = choices.size(); c-- > 0;)
+        if (choices[c].Current() != first[c]) choices[c].Set(first[c]);
+    return settings;
+}
+
 // Regression: with "Search along a straight line" ticked in the options of the circle tool's
 // fixed grid, the status line still said "Left-click to enter first corner point of grid" while
 // a click started a line ("Enter opposite end point of line"), and the other way round once it
@@ -951,28 +990,8 @@ TEST_F(ToolBarFrame, ThePromptAtRestFollowsEveryChoiceOfTheBarsAndNamesTheStepAC
             };
             choose();
             ASSERT_EQ(frame.GetEditMode(), button.editMode);
-            // The bar's settings: none, then each setting of each choice, after the setting that
-            // shows it.
-            std::vector<BarChoice> choices = ChoicesOf(bar);
-            std::vector<std::vector<std::pair<int, int>>> settings{{}};
-            std::vector<std::pair<int, int>> shownBy(choices.size(), {-1, 0});
-            for (int c = 0; c < static_cast<int>(choices.size()); ++c) {
-                const std::pair<int, int> parent = shownBy[static_cast<std::size_t>(c)];
-                for (int i = 0; i < choices[static_cast<std::size_t>(c)].Count(); ++i) {
-                    choose();
-                    std::vector<std::pair<int, int>> setting;
-                    if (parent.first >= 0) setting.push_back(parent);
-                    setting.emplace_back(c, i);
-                    for (const auto& [choice, index] : setting)
-                        choices[static_cast<std::size_t>(choice)].Set(index);
-                    settings.push_back(setting);
-                    for (const BarChoice& shown : ChoicesOf(bar))
-                        if (std::find(choices.begin(), choices.end(), shown) == choices.end()) {
-                            choices.push_back(shown);
-                            shownBy.emplace_back(c, i);
-                        }
-                }
-            }
+            std::vector<BarChoice> choices;
+            const std::vector<BarSetting> settings = SettingsOf(bar, choices, choose);
             QPushButton* options = nullptr;
             for (QPushButton* b : bar->findChildren<QPushButton*>())
                 if (b->text() == "Options") options = b;
@@ -1043,6 +1062,145 @@ TEST_F(ToolBarFrame, ThePromptAtRestFollowsEveryChoiceOfTheBarsAndNamesTheStepAC
                 EXPECT_EQ(frame.Tools().CursorMode(), CursorModeNone);
                 EXPECT_EQ(statusLine(), atRest);
             }
+            for (const auto& [prompt, steps] : stepsByPrompt) EXPECT_EQ(steps.size(), 1u) << prompt;
+        }
+        frame.Doc().SetModifiedFlag(false);
+    }
+    closer.stop();
+    frame.close();
+}
+
+// Regression: with "Circle" ticked while a construction line was entered, the right click that
+// ended the line left "Left-click to enter first point on new construction line" on the status
+// line while the next click started a circle: a step ended by a right click, a click, Enter or a
+// bar's "Finish Line" showed the tool's prompt for no choices at all. Every tool of the tool
+// table, in each edit mode its buttons set, starts a step with a click and has each setting of
+// its bar's choices made during it, or starts it in that setting and has the setting undone
+// during it; the step is then ended each way that ends it: Escape, a right click, the bar's
+// finish button, Enter, a second click. The status line then says what the tool says at rest as
+// it now stands, and one text of a tool never stands for two steps that the next click starts.
+TEST_F(ToolBarFrame, EveryWayAStepEndsShowsThePromptAtRestOfTheToolAsItNowStands) {
+    app::MainFrame& frame = program.Frame();
+    frame.resize(1000, 700);
+    frame.show();
+    frame.InitialUpdate();
+    app::ArrangeSideWindows(frame);
+    testsupport::FakeServices fakes;
+    QApplication::setActiveWindow(&frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    // A window a step opens (a material's, a candidate list, a message) is closed as the user
+    // would.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        else if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    closer.start(20);
+    const auto statusLine = [&] { return ShownPrompt(frame); };
+    const auto keys = [&] { return KeysOf(frame); };
+    const auto clickAt = [&](s_tagTypePointXY point, Qt::MouseButton button) {
+        const s_PixelPoint at = frame.Tools().Mapping().ToDevice(point);
+        QTest::mouseClick(frame.View(), button, {}, QPoint(at.x, at.y));
+    };
+    // The click that starts a step (on the slope's face) and the one that may end it (in the
+    // air over the crest).
+    const s_tagTypePointXY start{60, 40}, second{100, 65};
+    const std::filesystem::path file = config.Path() / "problem.preinput-kliven";
+    for (Tool* tool : AllTools()) {
+        std::filesystem::copy_file(testsupport::ExamplesDir() /
+                                       "reinforced_embankment.preinput-kliven",
+                                   file, std::filesystem::copy_options::overwrite_existing);
+        ASSERT_TRUE(frame.FileOpen(file));
+        for (const s_ToolButton& button : tool->Buttons()) {
+            SCOPED_TRACE(button.name);
+            QWidget* bar = frame.DialogBarWindow(tool->Bar(button.editMode));
+            const s_ToolButton* other = nullptr;
+            for (const s_ToolButton* b : AllToolButtons())
+                if (!other && b->editMode != button.editMode) other = b;
+            const auto choose = [&] {
+                if (frame.Tools().CursorMode() != CursorModeNone)
+                    QTest::keyClick(keys(), Qt::Key_Escape);
+                frame.Action(other->command)->trigger();
+                frame.Action(button.command)->trigger();
+                QApplication::processEvents();
+            };
+            choose();
+            ASSERT_EQ(frame.GetEditMode(), button.editMode);
+            std::vector<BarChoice> choices;
+            const std::vector<BarSetting> settings = SettingsOf(bar, choices, choose);
+            // The tool chosen afresh with its bar as it first stood (shown choices undone first).
+            std::vector<int> first;
+            for (const BarChoice& choice : choices) first.push_back(choice.Current());
+            const auto fresh = [&] {
+                choose();
+                for (std::size_t c = choices.size(); c-- > 0;)
+                    if (choices[c].Current() != first[c]) choices[c].Set(first[c]);
+            };
+            QPushButton* finish = nullptr;
+            if (bar)
+                for (QPushButton* b : bar->findChildren<QPushButton*>())
+                    if (b->text().startsWith("Finish")) finish = b;
+            // The ways to end a step but Escape, each also after a second click (a line of two
+            // points).
+            const std::vector<std::function<void()>> ways{
+                [&] { clickAt(second, Qt::RightButton); },
+                [&] {
+                    if (finish && finish->isVisible() && finish->isEnabled())
+                        QTest::mouseClick(finish, Qt::LeftButton);
+                },
+                [&] { QTest::keyClick(keys(), Qt::Key_Return); },
+            };
+            std::vector<std::function<void()>> ends{
+                [&] { QTest::keyClick(keys(), Qt::Key_Escape); },
+                [&] { clickAt(second, Qt::LeftButton); }};
+            for (const auto& way : ways) {
+                ends.push_back(way);
+                ends.push_back([&, way] {
+                    clickAt(second, Qt::LeftButton);
+                    if (frame.Tools().CursorMode() != CursorModeNone) way();
+                });
+            }
+            // The steps a click at rest starts, by what the status line said before it.
+            std::map<std::string, std::set<int>> stepsByPrompt;
+            for (const BarSetting& setting : settings)
+                for (const bool made : {true, false}) {
+                    if (!made && setting.empty()) continue;
+                    for (const auto& end : ends) {
+                        fresh();
+                        if (!made)
+                            for (const auto& [choice, index] : setting)
+                                choices[static_cast<std::size_t>(choice)].Set(index);
+                        clickAt(start, Qt::LeftButton);
+                        if (frame.Tools().CursorMode() == CursorModeNone) continue;
+                        // The setting made or undone during the step, with the controls the step
+                        // leaves usable.
+                        const auto change = [&](int choice, int index) {
+                            const BarChoice& c = choices[static_cast<std::size_t>(choice)];
+                            if (c.list ? c.list->isEnabled()
+                                       : c.radios[c.check ? 0 : index]->isEnabled())
+                                c.Set(index);
+                        };
+                        if (made)
+                            for (const auto& [choice, index] : setting) change(choice, index);
+                        else
+                            for (auto s = setting.rbegin(); s != setting.rend(); ++s)
+                                change(s->first, first[static_cast<std::size_t>(s->first)]);
+                        if (frame.Tools().CursorMode() != CursorModeNone) end();
+                        QApplication::processEvents();
+                        if (frame.Tools().CursorMode() != CursorModeNone) continue;
+                        const std::string atRest = statusLine();
+                        SCOPED_TRACE(atRest);
+                        ToolContext asItStands = frame.Tools();
+                        tool->Prompt({false, button.editMode,
+                                      tool->PromptContext(asItStands, button.editMode)});
+                        EXPECT_EQ(atRest, GetStatusText());
+                        clickAt(start, Qt::LeftButton);
+                        if (frame.Tools().CursorMode() != CursorModeNone)
+                            stepsByPrompt[atRest].insert(frame.Tools().CursorMode());
+                    }
+                }
             for (const auto& [prompt, steps] : stepsByPrompt) EXPECT_EQ(steps.size(), 1u) << prompt;
         }
         frame.Doc().SetModifiedFlag(false);

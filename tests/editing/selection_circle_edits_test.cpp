@@ -32,6 +32,7 @@ protected:
     void SetUp() override {
         ViewInputTest::SetUp();
         FillStringTable({{1308, "Select item to modify, etc."},
+                         {1309, "Right-click for edit options"},
                          {1364, "\"Drag\" tip of radius to new radius & left-click"},
                          {1365, "\"Drag\" fixed point to new location & left-click"},
                          {1366, "\"Drag\" horizontal tangent line to new location & left-click"}});
@@ -378,7 +379,9 @@ TEST_F(SelectionCircleEditTest, ARadiusDefinitionDroppedWithEnterTakesTheRadiusB
     TypeRadiusBar("42.5");
     Key(ViewKeyEnter);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
-    EXPECT_EQ(Status(), "Select item to modify, etc.");  // the select mode's prompt again
+    // The select mode's prompt again, of the definition as it now stands.
+    EXPECT_EQ(Status(),
+              "Radius definition 1 - Constant radius: 42.50 - Right-click for edit options");
     EXPECT_DOUBLE_EQ(d->GetGivenRadius(), 42.5);
     EXPECT_EQ(RadiusBarFirst(), "42.5");
     EXPECT_EQ(host.dataChanges.size(), 1u);
@@ -477,7 +480,10 @@ TEST_F(SelectionCircleEditTest, TheCirclesRadiusRuleDragsByItsOption) {
         Move(130, 160);  // world (130, 140): 50 from the centre
         Click(130, 160);
         EXPECT_EQ(GetCursorMode(), CursorModeNone);
-        EXPECT_EQ(Status(), "Select item to modify, etc.");
+        // The select mode's prompt again, of the item still selected.
+        std::string item;
+        GetCurrentSelection().GetLast()->GetPromptText(item);
+        EXPECT_EQ(Status(), item + " - Right-click for edit options");
         const double radius[] = {50, 50, 0};
         EXPECT_DOUBLE_EQ(A().GetRadius(), radius[c.option]);
         if (c.option == 1) {

@@ -456,6 +456,7 @@ TEST_F(ViewInputTest, TheStepsAndPromptsUseTheSelectionBarsAndViewOfTheirContext
     EXPECT_EQ(crack.GetCrackConstant(), 3.0);
 
     // A noncircular surface typed into the context's bar, drawn on the context's view.
+    other.editMode = EditModeNoncircular;
     snap = 0;  // no snap to the slope
     for (CmDialogBarNoncircularTool* bar : {&bars.noncircular, &TheToolBars().noncircular})
         bar->SetEntryOption(1);

@@ -193,13 +193,10 @@ bool SlopePosition(int format, int rule, double value, const Cpp_PointXY& fixed,
 }  // namespace
 
 void LineTool::EndEditTool() {
-    ViewInputHost* view = state_.view;
-    Cpp_SelectionList* selection = state_.selection;
     EndLineTool();
     edit_.target = nullptr;
     edit_.targetSegment = nullptr;
-    // The prompt of the view and selection of the context that started the tool.
-    if (selection) ShowSelectModePromptAfterStep(view, *selection);
+    RestoreLineToolPrompts();
 }
 
 // The splitter line across the drawing area at the split position, in XOR.
@@ -596,7 +593,6 @@ bool LineTool::CompleteSplit(s_tagTypePointXY& position, bool useGiven) {
         DrawEditSymbol(rc, position.x, position.y);
     });
     EndEditTool();
-    RestoreLineToolPrompts();
     return true;
 }
 
@@ -605,7 +601,6 @@ void LineTool::CancelSplit() {
     if (s.tool != e_Tool::Split) return;
     if (!s.bandNotDrawn) SplitFigure();  // removed
     EndEditTool();
-    RestoreLineToolPrompts();
 }
 
 bool LineTool::RedrawSplitRubberBand(platform::DeviceContext& dc) const {
@@ -646,7 +641,6 @@ bool LineTool::SnapPointHorizontalOrVertical(const ToolContext& context, int dir
     if (!FindNeighboursOfPoint(*line, point, before, after)) return false;
     RedrawAfterEdit(line, before, point, after, {at.X(), at.Y()});
     EndEditTool();
-    RestoreLineToolPrompts();
     return true;
 }
 

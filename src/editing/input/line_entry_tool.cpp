@@ -1,12 +1,12 @@
 #include "editing/input/line_entry_tool.h"
 
-#include "analysis/analysis_computation_data.h"
 #include "core/cursor_mode.h"
 #include "editing/bars/tool_dialog_bars.h"
 #include "editing/base/cursor_modes.h"
 #include "editing/input/tool_table.h"
 #include "editing/input/view_navigation.h"
 #include "editing/input/view_overlay.h"
+#include "editing/input/view_selection.h"
 #include "graphics/data_entry_options.h"
 #include "graphics/graphic_grid.h"
 #include "graphics/graphics.h"
@@ -14,7 +14,6 @@
 #include "graphics/point_symbols.h"
 #include "graphics/prompts.h"
 #include "graphics/render_context.h"
-#include "model/data_set.h"
 #include "model/data_sets.h"
 #include "model/program_state.h"
 #include "registry/view_preparations.h"
@@ -97,17 +96,15 @@ void LineEntry::DrawEntrySymbol(double x, double y, bool erase) const {
 
 void LineEntry::ShowEntryPrompt() const { ShowPrompt(EntryPrompt(EnteredCount())); }
 
-// The tool's standard prompt back on the status line, the prompt bar and tool tip cleared.
+// The view of the context that started the entry at rest: the prompt bar and tool tip cleared,
+// the tool's prompt at rest back on the status line.
 void LineEntry::RestoreEntryPrompts() const {
-    ClearPromptBar();
-    ClearToolTip();
-    // The radius tool enters irregular tangent lines: its prompt depends on the mode of the
-    // computations.
-    s_ToolPromptContext context;
-    if (entry_.dataSets)
-        if (Cpp_Kliven4DataSet* set = entry_.dataSets->Current())
-            context.mode = set->AnalysisComputationData()->GetMode();
-    if (ViewInputHost* view = entry_.view) SetToolPrompt(true, view->EditMode(), context);
+    if (entry_.context) {
+        ShowPromptAtRest(*entry_.context);
+    } else {
+        ClearPromptBar();
+        ClearToolTip();
+    }
 }
 
 void LineEntry::EndEntry() {
@@ -194,6 +191,7 @@ bool LineEntry::StartEnterPoints(const ToolContext& context, int px, int py, dou
     entry_.dataSets = &context.DataSets();
     entry_.mapping = &context.Mapping().View();
     entry_.cursor = &context.Cursor();
+    entry_.context = std::make_shared<const ToolContext>(context);
     entry_.stepMode = stepMode;
     entry_.attributes = attributes;
     entry_.points.push_back({px, py, x, y});

@@ -26,6 +26,7 @@
 #include "graphics/render_context.h"
 #include "platform/device_context.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -137,12 +138,14 @@ private:
         s_tagTypePointXY bandWorld;
         s_PixelPoint mouse;
         int stepMode = CursorModeLineEntry;  // the cursor mode of the entry's step
-        // What the step that started the entry was given: its view (the figures are drawn on it,
-        // its prompt comes back at the end), data sets, mapping and cursor mode.
+        // What the step that started the entry was given: its view (the figures are drawn on it),
+        // data sets, mapping and cursor mode, and the context itself, whose prompt at rest comes
+        // back at the end.
         ViewInputHost* view = nullptr;
         const ToolDataSets* dataSets = nullptr;
         const Cpp_Graphics::ViewMapping* mapping = nullptr;
         CursorModeState* cursor = nullptr;
+        std::shared_ptr<const ToolContext> context;
     };
 
     s_PixelPoint EntryPixel(double x, double y) const;

@@ -8,6 +8,7 @@
 #include "editing/input/line_tool_state.h"
 #include "editing/input/tool_table.h"
 #include "editing/input/view_navigation.h"
+#include "editing/input/view_selection.h"
 #include "graphics/graphic_grid.h"
 #include "graphics/graphics.h"
 #include "graphics/line.h"
@@ -133,6 +134,7 @@ void LineTool::BeginStep(const ToolContext& context) {
     state_.mapping = &context.Mapping().View();
     state_.cursor = &context.Cursor();
     state_.selection = &context.Selection();
+    state_.context = std::make_shared<const ToolContext>(context);
 }
 
 void LineTool::SetStepMode(int mode) const {
@@ -232,9 +234,12 @@ void LineTool::DrawEditSymbol(const RenderContext& rc, double x, double y, bool 
 }
 
 void LineTool::RestoreLineToolPrompts() const {
-    ClearPromptBar();
-    ClearToolTip();
-    if (ViewInputHost* view = state_.view) SetToolPrompt(true, view->EditMode(), {});
+    if (state_.context) {
+        ShowPromptAtRest(*state_.context);
+    } else {
+        ClearPromptBar();
+        ClearToolTip();
+    }
 }
 
 void LineTool::EndLineTool() {

@@ -237,8 +237,9 @@ private:
                           std::initializer_list<const Cpp_PointXY*> points,
                           bool erase = false) const;
     void DrawEditSymbol(const RenderContext& rc, double x, double y, bool erase = false) const;
-    // Cursor mode 0, the prompt bar and tool tip cleared, the tool's standard prompt back.
+    // Cursor mode 0, the step's line and points dropped, the end hook run.
     void EndLineTool();
+    // The view of the context that started the step at rest (ShowPromptAtRest).
     void RestoreLineToolPrompts() const;
 
     void PointToolBandOn(platform::DeviceContext& dc) const;
@@ -250,6 +251,7 @@ private:
     s_SegmentEnd ChooseEnd(double x, double y);
     bool TakeSegment(const ToolContext& context, Cpp_Line* line, Cpp_PointXY* segmentStart,
                      const s_DrawAttributesType& attributes, e_Tool tool);
+    // An editing tool's end: EndLineTool, its target dropped, RestoreLineToolPrompts.
     void EndEditTool();
     void SplitterOn(platform::DeviceContext& dc) const;
     void SplitFigureOn(platform::DeviceContext& dc) const;

@@ -10,9 +10,11 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 class Cpp_Line;
 class Cpp_SelectionList;
+class ToolContext;
 class ViewInputHost;
 
 namespace line_tool {
@@ -50,12 +52,14 @@ struct s_State {
     s_PixelPoint mouse;
     // Segment drag: offsets from the grab pixel to both ends, and the ends now.
     s_PixelPoint offset1, offset2, end1, end2;
-    // What the step was given by its context: the view it draws on and whose prompt comes back,
-    // the view's mapping, the cursor mode and the selection whose prompt ends an editing tool.
+    // What the step was given by its context: the view it draws on, the view's mapping, the
+    // cursor mode, the selection, and the context itself, whose prompt at rest comes back at the
+    // end of the step.
     ViewInputHost* view = nullptr;
     const Cpp_Graphics::ViewMapping* mapping = nullptr;
     CursorModeState* cursor = nullptr;
     Cpp_SelectionList* selection = nullptr;
+    std::shared_ptr<const ToolContext> context;
 };
 
 // What the editing tools keep besides the shared state; format and rule last from one use to

@@ -9,6 +9,7 @@
 #include "editing/input/view_input.h"
 #include "editing/input/view_navigation.h"
 #include "editing/input/view_overlay.h"
+#include "editing/input/view_selection.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_edit_support.h"
 #include "editing/selection/selection_kinds.h"
@@ -65,18 +66,27 @@ void ShiftDirectionTool::Arrow() const {
 
 void ShiftDirectionTool::BeginStep(const ToolContext& context, Cpp_NoncircularShearSurface* surface,
                                    int index, s_PixelPoint cursor) {
-    shift = s_ShiftState{surface,          index,          false,
-                         cursor,           context.View(), &context.Mapping().View(),
-                         &context.Cursor()};
+    shift = s_ShiftState{surface,
+                         index,
+                         false,
+                         cursor,
+                         context.View(),
+                         &context.Mapping().View(),
+                         &context.Cursor(),
+                         std::make_shared<const ToolContext>(context)};
 }
 
 void ShiftDirectionTool::End() {
     CursorModeState* const modes = shift.modes;
+    const std::shared_ptr<const ToolContext> context = std::move(shift.context);
     shift = s_ShiftState{};
     if (modes) modes->Set(CursorModeNone);
-    ClearPromptBar();
-    ClearToolTip();
-    SetToolPrompt(true, EditModeSelect, {});
+    if (context) {
+        ShowPromptAtRest(*context);
+    } else {
+        ClearPromptBar();
+        ClearToolTip();
+    }
 }
 
 bool ShiftDirectionTool::StartDirectionTool(const ToolContext& context,

@@ -11,6 +11,8 @@
 #include "editing/input/tool.h"
 #include "platform/device_context.h"
 
+#include <memory>
+
 class Cpp_NoncircularShearSurface;
 class Cpp_NoncircularShearSurfacePoint;
 class Cpp_Selection;
@@ -21,7 +23,8 @@ class ViewInputHost;
 class ShiftDirectionTool {
 public:
     // The point whose direction is set and, for the direction tool, the arrow's end; the view,
-    // mapping and cursor mode of the context that started the step, which its end returns to 0.
+    // mapping and cursor mode of the context that started the step, which its end returns to 0,
+    // and the context itself, whose prompt at rest comes back then.
     struct s_ShiftState {
         Cpp_NoncircularShearSurface* surface = nullptr;
         int index = -1;
@@ -30,6 +33,7 @@ public:
         ViewInputHost* view = nullptr;
         const Cpp_Graphics::ViewMapping* mapping = nullptr;
         CursorModeState* modes = nullptr;
+        std::shared_ptr<const ToolContext> context;
     };
     s_ShiftState shift;
 

@@ -150,6 +150,7 @@ bool DropHeldDrag(ToolContext& context, const s_ViewInput& in, int mode) {
         RunCell(call, row->cells[InputMove]);
     RunCell(call, row->cells[InputLeft]);
     EndSelectionDrag(context, mode, true, view.EditMode() == EditModeSelect);
+    ShowPromptAtRestIfStepEnded(context, mode);
     if (redraw) view.InvalidateView();
     return call.modified;
 }
@@ -367,6 +368,7 @@ bool ViewLButtonDown(ViewInputHost& view, const s_ViewInput& in, bool& redraw) {
     if (MessageBoxesShown() != boxes) press.armed = false;
     press.zoomCorner = mode == CursorModeZoomWindow && context.CursorMode() == CursorModeZoomBox;
     EndSelectionDrag(context, mode, true, view.EditMode() == EditModeSelect);
+    ShowPromptAtRestIfStepEnded(context, mode);
     return call.modified;
 }
 
@@ -395,6 +397,7 @@ bool ViewLButtonUp(ViewInputHost& view, const s_ViewInput& in) {
                                         : ToolForCursorMode(context.Tools(), mode);
     if (tool) tool->ButtonUp(context, mode, in);
     EndSelectionDrag(context, mode, true, view.EditMode() == EditModeSelect);
+    ShowPromptAtRestIfStepEnded(context, mode);
     return false;
 }
 
@@ -474,14 +477,17 @@ bool ViewRButtonDown(ViewInputHost& view, const s_ViewInput& in, bool& redraw) {
     ToolContext context(&view);
     s_InputCall call{view, context, in, in.device, {}, {}, {}, "", redraw};
     call.raw = call.snapped = call.rounded = context.Mapping().ToWorld(in.device);
-    const s_CursorModeRow* row = FindCursorModeRow(context.CursorMode());
+    const int mode = context.CursorMode();
+    const s_CursorModeRow* row = FindCursorModeRow(mode);
     if (!row) return false;
     if (row->cells[InputRight].kind == e_InputCell::Default) {
         RunEditModeCell(call, &s_EditModeRow::right);
-        return true;
+        call.handled = true;
+    } else {
+        call.what = row->step;
+        RunCell(call, row->cells[InputRight]);
     }
-    call.what = row->step;
-    RunCell(call, row->cells[InputRight]);
+    ShowPromptAtRestIfStepEnded(context, mode);
     return call.handled;
 }
 
@@ -513,6 +519,7 @@ bool EnterKey(ViewInputHost& view, bool& redraw) {
         RunCell(call, row->cells[InputEnter]);
     }
     EndSelectionDrag(context, mode, true, view.EditMode() == EditModeSelect);
+    ShowPromptAtRestIfStepEnded(context, mode);
     return call.handled;
 }
 
@@ -530,11 +537,9 @@ bool EscapeKey(ViewInputHost& view, bool shift, bool& redraw) {
     if (mode != CursorModeNone) view.SetToolTip("");
     EndSelectionDrag(context, mode, false, view.EditMode() == EditModeSelect);
     // A step that Escape ended leaves the view at rest whatever the step showed: its prompt goes
-    // and the status line says the tool's own. The navigation steps show none and leave the
-    // prompt of a step they interrupted.
+    // and the status line says the tool's own.
+    ShowPromptAtRestIfStepEnded(context, mode);
     const bool navigation = mode >= CursorModeZoomWindow && mode <= CursorModeZoomOut;
-    if (mode != CursorModeNone && !navigation && context.CursorMode() == CursorModeNone)
-        ShowPromptAtRest(context);
     // A step of an item ended: the bar of the last selected item, or none.
     if (mode != CursorModeNone && !navigation && view.EditMode() == EditModeSelect &&
         context.Selection().IsEmpty())
@@ -546,10 +551,12 @@ bool BackspaceKey(ViewInputHost& view) {
     bool redraw = false;
     ToolContext context(&view);
     s_InputCall call{view, context, {}, {}, {}, {}, {}, "", redraw};
-    const s_CursorModeRow* row = FindCursorModeRow(context.CursorMode());
+    const int mode = context.CursorMode();
+    const s_CursorModeRow* row = FindCursorModeRow(mode);
     if (!row) return false;
     call.what = row->step;
     RunCell(call, row->cells[InputBackspace]);
+    ShowPromptAtRestIfStepEnded(context, mode);
     return call.handled;
 }
 

@@ -201,6 +201,12 @@ void ShowPromptAtRest(const ToolContext& context) {
     ShowStatusAtRest(context);
 }
 
+void ShowPromptAtRestIfStepEnded(const ToolContext& context, int before) {
+    const bool navigation = before >= CursorModeZoomWindow && before <= CursorModeZoomOut;
+    if (before != CursorModeNone && !navigation && context.CursorMode() == CursorModeNone)
+        ShowPromptAtRest(context);
+}
+
 void FollowToolChoices(const ToolContext& context) {
     if (context.CursorMode() == CursorModeNone) ShowStatusAtRest(context);
 }
@@ -443,7 +449,7 @@ bool FinishPickBand(const ToolContext& context, bool toCurrentSelection) {
             UpdateSummaryWindow(*last);
         }
     context.SetCursorMode(CursorModeNone);
-    ShowSelectionPrompt(context.Selection());
+    ShowPromptAtRest(context);
     return result;
 }
 
@@ -451,7 +457,7 @@ void EndPickBand(const ToolContext& context) {
     const s_PickBand& band = Band(context);
     OutlineOnView(context, band.cursor.x, band.cursor.y);
     context.SetCursorMode(CursorModeNone);
-    ShowSelectionPrompt(context.Selection());
+    ShowPromptAtRest(context);
 }
 
 int PickBandHalfWidth(const ToolContext& context) { return Band(context).halfWidth; }

@@ -38,6 +38,10 @@ void ShowSelectModePromptAfterStep(const ViewInputHost* view, Cpp_SelectionList&
 // status line the prompt of the tool of the view's edit mode as the tool stands now (in select
 // mode as ShowSelectModePromptAfterStep says; empty without a tool).
 void ShowPromptAtRest(const ToolContext& context);
+// After an input of the view or a button of a bar: when it ended the step of cursor mode
+// `before`, ShowPromptAtRest. A step of the view's navigation (Zoom Window to Zoom Out) shows no
+// prompt of its own and leaves the prompt of a step it interrupted: its end shows nothing.
+void ShowPromptAtRestIfStepEnded(const ToolContext& context, int before);
 // A choice of a tool's bar or of its options window changed: while no step is under way, the
 // status line says again what the tool says at rest as it stands now, so that it names what
 // the next click does (ShowPromptAtRest without taking a step's prompt or tool tip away).

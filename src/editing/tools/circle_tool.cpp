@@ -16,6 +16,7 @@
 #include "editing/input/tool_table.h"
 #include "editing/input/view_navigation.h"
 #include "editing/input/view_overlay.h"
+#include "editing/input/view_selection.h"
 #include "editing/tools/noncircular_tool.h"
 #include "editing/tools/radius_tool.h"
 #include "editing/tools/search_grid_tool.h"
@@ -61,12 +62,10 @@ void CircleBand(CircleTool& tool, ViewInputHost* view) {
         view_overlay::OnWholeView(view, [&](const RenderContext& rc) { CircleBandOn(tool, rc); });
 }
 
-void EndRadiusStep(CircleTool& tool, const ToolContext& context,
-                   const Cpp_AnalysisComputationData& analysis) {
+void EndRadiusStep(CircleTool& tool, const ToolContext& context) {
     tool.radiusStep.active = false;
     context.SetCursorMode(CursorModeNone);
-    ShowCircleToolPrompt(analysis);
-    ClearPromptBar();
+    ShowPromptAtRest(context);
 }
 
 // "%1.<d>f" of the decimals, "%1.2f" when it cannot be built.
@@ -375,7 +374,7 @@ bool CircleTool::FinishCircleTool(const ToolContext& context, Cpp_AnalysisComput
         break;
     }
     analysis.SetDataDefined(true);
-    EndRadiusStep(*this, context, analysis);
+    EndRadiusStep(*this, context);
     return true;
 }
 
@@ -383,9 +382,7 @@ void CircleTool::CancelCircleToolRadius(const ToolContext& context) {
     CircleBand(*this, context.View());
     radiusStep.active = false;
     context.SetCursorMode(CursorModeNone);
-    if (Cpp_Kliven4DataSet* set = context.DataSet())
-        ShowCircleToolPrompt(*set->AnalysisComputationData());
-    ClearPromptBar();
+    ShowPromptAtRest(context);
 }
 
 bool CircleTool::CircleToolEnter(const ToolContext& context,
@@ -470,11 +467,7 @@ int PixelRadiusAt(const ToolMapping& mapping, const Cpp_AnalysisComputationData&
 void EndDrag(CircleTool& tool, const ToolContext& context) {
     tool.radiusStep = CircleTool::s_RadiusStep{};
     context.SetCursorMode(CursorModeNone);
-    ClearPromptBar();
-    const ViewInputHost* view = context.View();
-    Cpp_Kliven4DataSet* set = context.DataSet();
-    if (!view || !set) return;
-    SetToolPrompt(true, view->EditMode(), CirclePromptContext(*set->AnalysisComputationData()));
+    ShowPromptAtRest(context);
 }
 }  // namespace
 
@@ -587,10 +580,6 @@ s_ToolPromptContext CirclePromptContext(const Cpp_AnalysisComputationData& analy
     context.mode = analysis.GetMode();
     context.alternative = analysis.GetFixedSearchGrid().IsLine();
     return context;
-}
-
-void ShowCircleToolPrompt(const Cpp_AnalysisComputationData& analysis) {
-    SetToolPrompt(true, EditModeCircle, CirclePromptContext(analysis));
 }
 
 bool CircleTool::IsActive() const { return radiusStep.active; }

@@ -73,8 +73,6 @@ bool SetGridCornerFromBar(CmDialogBarCircleTool& bar, Cpp_AnalysisComputationDat
 // What the tool's prompt depends on: the circle mode (mode) and, in the fixed-grid mode, whether
 // the grid is a search line (alternative).
 s_ToolPromptContext CirclePromptContext(const Cpp_AnalysisComputationData& analysis);
-// The tool's prompt on the status line, by the circle mode.
-void ShowCircleToolPrompt(const Cpp_AnalysisComputationData& analysis);
 
 // The tool of edit mode 14: a circle, the trial circle of a floating grid or a fixed grid
 // entered with the mouse or the bar (its search-grid steps are those of FixedSearchGridTool), and

@@ -17,6 +17,7 @@
 #include "editing/input/tool_table.h"
 #include "editing/input/view_navigation.h"
 #include "editing/input/view_overlay.h"
+#include "editing/input/view_selection.h"
 #include "graphics/graphic_grid.h"
 #include "graphics/graphics.h"
 #include "graphics/point_symbols.h"
@@ -79,8 +80,7 @@ void EndEntry(CrackTool& tool, const ToolContext& context) {
     tool.entry.active = false;
     context.Cursor().SetSaved(0);
     context.SetCursorMode(CursorModeNone);
-    if (tool.entry.bar) tool.ShowToolPrompt(*tool.entry.bar, tool.entry.crackMode);
-    ClearPromptBar();
+    ShowPromptAtRest(context);
 }
 
 // The bar's kind: 1 constant depth, 2 constant elevation, 3 depths, 4 elevations.
@@ -198,12 +198,6 @@ std::string CrackTool::GetToolPrompt(CmDialogBarCrackTool& bar, bool crackMode) 
     }
 }
 
-void CrackTool::ShowToolPrompt(CmDialogBarCrackTool& bar, bool crackMode) {
-    s_ToolPromptContext context;
-    context.text = GetToolPrompt(bar, crackMode);
-    SetToolPrompt(true, crackMode ? EditModeCrack : EditModeCrackWater, context);
-}
-
 std::string CrackTool::EntryPrompt(bool crackMode, int kind, int count) const {
     const char* what = crackMode ? (kind == 4 ? "crack bottom" : "crack depth")
                                  : (kind == 4 ? "water surface" : "water depth");
@@ -250,7 +244,6 @@ bool CrackTool::OnToolInput(const ToolContext& context, Cpp_Crack&, int px, int 
     entry.active = true;
     entry.crackMode = crackMode;
     entry.kind = kind;
-    entry.bar = &bar;
     entry.view = context.View();
     Cpp_CrackPoint first =
         typed ? Cpp_CrackPoint(barX, barValue) : Cpp_CrackPoint(x, kind == 4 ? y : barValue);
@@ -524,18 +517,16 @@ bool CrackTool::InsertPointAtCursor(const ToolContext& context, double x, double
     inserted->SetNext(edit.point->Next());
     edit.point->SetNext(inserted);
     ListOf(*edit.crack, edit.crackMode).Renumber();
-    const bool crackMode = edit.crackMode;
     EndPointEdit(*this, context);
-    ShowToolPrompt(context.Bars().crack, crackMode);
+    ShowPromptAtRest(context);
     return true;
 }
 
 void CrackTool::CancelInsert(const ToolContext& context) {
     if (!edit.active) return;
     EditBand(*this, context.View());
-    const bool crackMode = edit.crackMode;
     EndPointEdit(*this, context);
-    ShowToolPrompt(context.Bars().crack, crackMode);
+    ShowPromptAtRest(context);
 }
 
 bool CrackTool::WheelMovePoint(const ToolContext& context, Cpp_Crack& crack, Cpp_CrackPoint* point,
@@ -640,5 +631,5 @@ void CrackTool::Chosen(ToolContext& context, int editMode) {
     if (Cpp_Kliven4DataSet* dataSet = context.DataSet())
         if (Cpp_AnalysisComputationData* analysis = dataSet->AnalysisComputationData())
             StartTool(context.Bars().crack, analysis->GetCrack(), crackMode);
-    ShowToolPrompt(context.Bars().crack, crackMode);
+    ::ShowToolPrompt(context, editMode);
 }

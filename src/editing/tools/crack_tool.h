@@ -40,9 +40,7 @@ public:
         std::vector<Cpp_CrackPoint> points;
         s_PixelPoint anchor, bandEnd, mouse;
         s_tagTypePointXY world;
-        // The bar and view the entry started from: its prompt comes back at the end, its band
-        // is drawn on that view.
-        CmDialogBarCrackTool* bar = nullptr;
+        // The view the entry started from: its band is drawn on it.
         ViewInputHost* view = nullptr;
     };
     // A drag or an insertion: the list, the points around the band and the band's middle.
@@ -67,8 +65,6 @@ public:
     void UpdateToolBarValues(CmDialogBarCrackTool& bar, const Cpp_Crack& crack, bool crackMode);
     // The tool's prompt by the bar's kind.
     std::string GetToolPrompt(CmDialogBarCrackTool& bar, bool crackMode) const;
-    // The tool's prompt on the status line.
-    void ShowToolPrompt(CmDialogBarCrackTool& bar, bool crackMode);
 
     // Enter with the tool idle: a constant kind stores the bar's value (true); a point kind
     // starts an entry at the typed point (false).

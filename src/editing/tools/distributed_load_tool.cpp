@@ -24,6 +24,7 @@
 #include "editing/input/view_input.h"
 #include "editing/input/view_navigation.h"
 #include "editing/input/view_overlay.h"
+#include "editing/input/view_selection.h"
 #include "editing/selection/selection_list.h"
 #include "editing/tools/distributed_load_tool.h"
 #include "graphics/graphic_grid.h"
@@ -171,11 +172,6 @@ s_DistributedLoadPoint Record(const Cpp_DistributedLoadPoint* node) {
 bool BarStresses(ToolDialogBars& bars, double& normal, double& shear) {
     CmDialogBarDistributedLoad* bar = ActiveDistributedLoadBar(bars);
     return bar && bar->GetStress(normal, true) && bar->GetStress(shear, false);
-}
-
-void ShowToolPromptAgain(const ToolContext& context) {
-    ClearPromptBar();
-    if (ViewInputHost* view = context.View()) SetToolPrompt(true, view->EditMode(), {});
 }
 
 void EndStep(DistributedLoadTool::s_State& st, const ToolContext& context) {
@@ -389,7 +385,7 @@ bool DistributedLoadTool::FinishPointEntry(const ToolContext& context,
     st.tool.entering = false;
     context.Cursor().SetSaved(0);
     EndStep(st, context);
-    ShowToolPromptAgain(context);
+    ShowPromptAtRest(context);
     InvalidateViewWindow();
     return true;
 }
@@ -401,7 +397,7 @@ void DistributedLoadTool::EndEntryTool(const ToolContext& context) {
     st.tool.entering = false;
     context.Cursor().SetSaved(0);
     EndStep(st, context);
-    ShowToolPromptAgain(context);
+    ShowPromptAtRest(context);
     InvalidateViewWindow();
 }
 
@@ -546,7 +542,7 @@ bool DistributedLoadTool::AddPointAtEnd(const ToolContext& context, Cpp_Distribu
     Symbol(st.tool.canvas, loads, p.x, p.y, false);
     Marker(st.tool.canvas, end);
     EndStep(st, context);
-    ShowToolPromptAgain(context);
+    ShowPromptAtRest(context);
     return true;
 }
 
@@ -558,7 +554,7 @@ void DistributedLoadTool::CancelEntryTool(const ToolContext& context,
     if (context.CursorMode() == CursorModeAddPointDistributedLoad)
         Marker(st.tool.canvas, st.tool.moving);
     EndStep(st, context);
-    ShowToolPromptAgain(context);
+    ShowPromptAtRest(context);
 }
 
 void DistributedLoadTool::DrawToolFeedbackA(const ToolContext& context,

@@ -18,6 +18,7 @@
 #include "editing/input/tool_table.h"
 #include "editing/input/view_navigation.h"
 #include "editing/input/view_overlay.h"
+#include "editing/input/view_selection.h"
 #include "editing/selection/selection_list.h"
 #include "editing/tools/working_line.h"
 #include "graphics/graphics.h"
@@ -256,7 +257,7 @@ bool NoncircularTool::FinishNoncircularEntry(const ToolContext& context,
     EndEntry(*this, context);
     // The entry's own prompt went to the status line too: the tool's prompt replaces it, stored
     // or not, as after Escape.
-    SetToolPrompt(true, EditModeNoncircular, {});
+    ShowPromptAtRest(context);
     std::vector<Cpp_NoncircularShearSurfacePoint> points = std::move(entry.points);
     entry.points.clear();
     if (points.size() < 2) {
@@ -293,7 +294,7 @@ void NoncircularTool::CancelNoncircularEntry(const ToolContext& context) {
     if (!entry.active) return;
     EndEntry(*this, context);
     entry.points.clear();
-    SetToolPrompt(true, EditModeNoncircular, {});
+    ShowPromptAtRest(context);
     if (ViewInputHost* view = context.View()) view->InvalidateView();
 }
 
@@ -309,7 +310,7 @@ void NoncircularTool::UndoLastEnteredPoint(const ToolContext& context) {
         });
         EndEntry(*this, context);
         points.clear();
-        SetToolPrompt(true, EditModeNoncircular, {});
+        ShowPromptAtRest(context);
         return;
     }
     const std::size_t last = points.size() - 1;
@@ -527,7 +528,7 @@ void InsertInput(s_InputCall& c, bool typed) {
     c.context.Selection().Clear();
     if (typed) {
         c.view.HideCurrentToolBar();
-        SetToolPrompt(true, c.view.EditMode(), {});
+        ShowPromptAtRest(c.context);
     }
     SurfaceChanged(c, true);
 }

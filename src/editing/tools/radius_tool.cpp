@@ -19,6 +19,7 @@
 #include "editing/input/tool_table.h"
 #include "editing/input/view_navigation.h"
 #include "editing/input/view_overlay.h"
+#include "editing/input/view_selection.h"
 #include "editing/tools/circle_tool.h"
 #include "graphics/graphic_grid.h"
 #include "graphics/graphics.h"
@@ -84,13 +85,8 @@ void RubberBand(const RadiusTool::s_RubberBand& band, ViewInputHost* view) {
 void EndRubberBand(RadiusTool::s_RubberBand& band, const ToolContext& context) {
     band.definition = nullptr;
     context.SetCursorMode(CursorModeNone);
-    ClearPromptBar();
-    ClearToolTip();
     // The prompt of the mode the change was started in (the select mode).
-    s_ToolPromptContext prompt;
-    if (Cpp_Kliven4DataSet* set = context.DataSet())
-        prompt.mode = set->AnalysisComputationData()->GetMode();
-    if (const ViewInputHost* view = context.View()) SetToolPrompt(true, view->EditMode(), prompt);
+    ShowPromptAtRest(context);
 }
 
 // The painting of the program's view.

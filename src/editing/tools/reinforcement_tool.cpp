@@ -27,6 +27,7 @@
 #include "editing/input/view_input.h"
 #include "editing/input/view_navigation.h"
 #include "editing/input/view_overlay.h"
+#include "editing/input/view_selection.h"
 #include "editing/selection/selection_list.h"
 #include "editing/tools/reinforcement_tool.h"
 #include "graphics/graphic_grid.h"
@@ -190,8 +191,7 @@ void EndEntry(ReinforcementTool::s_State& st, const ToolContext& context) {
         bar->EnableFinishButton(false);
     context.Cursor().SetSaved(0);
     context.SetCursorMode(CursorModeNone);
-    ClearPromptBar();
-    if (ViewInputHost* view = context.View()) SetToolPrompt(true, view->EditMode(), {});
+    ShowPromptAtRest(context);
 }
 
 // The context's data set is made only when snapping needs its slope.
@@ -542,9 +542,7 @@ void EndStep(ReinforcementTool::s_State& st, const ToolContext& context) {
     Erase(view, st.step.band2);
     st.step = s_PointStep{};
     context.SetCursorMode(CursorModeNone);
-    ClearPromptBar();
-    ClearToolTip();
-    if (view) SetToolPrompt(true, view->EditMode(), {});
+    ShowPromptAtRest(context);
 }
 
 bool Running(ReinforcementTool::s_State& st, const ToolContext& context, int mode) {

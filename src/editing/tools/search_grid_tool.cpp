@@ -9,6 +9,7 @@
 #include "editing/input/tool_table.h"
 #include "editing/input/view_navigation.h"
 #include "editing/input/view_overlay.h"
+#include "editing/input/view_selection.h"
 #include "editing/tools/circle_tool.h"
 #include "graphics/drawing_attributes.h"
 #include "graphics/graphic_grid.h"
@@ -99,11 +100,6 @@ void EndTool(FixedSearchGridTool& tool, CursorModeState& modes) {
     tool.searchGrid.tool = e_GridTool::None;
     modes.Set(CursorModeNone);
     ClearPromptBar();
-}
-
-void RestoreToolPrompt(const ToolContext& context) {
-    if (Cpp_Kliven4DataSet* set = context.DataSet())
-        ShowCircleToolPrompt(*set->AnalysisComputationData());
 }
 
 // The painting of the program's view.
@@ -222,7 +218,7 @@ bool FixedSearchGridTool::FinishRectangleEntry(const ToolContext& context,
 void FixedSearchGridTool::EscapeEntry(const ToolContext& context) {
     GridBand(*this, context.View());
     EndTool(*this, context.Cursor());
-    RestoreToolPrompt(context);
+    ShowPromptAtRest(context);
 }
 
 bool FixedSearchGridTool::MovePointTool(const ToolContext& context, const Cpp_FixedSearchGrid& grid,
@@ -266,7 +262,7 @@ bool FixedSearchGridTool::DragEnd(const ToolContext& context, Cpp_FixedSearchGri
 void FixedSearchGridTool::CancelTool(const ToolContext& context) {
     GridBand(*this, context.View());
     EndTool(*this, context.Cursor());
-    RestoreToolPrompt(context);
+    ShowPromptAtRest(context);
 }
 
 bool FixedSearchGridTool::IsEntering() const {

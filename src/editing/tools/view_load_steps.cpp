@@ -6,6 +6,7 @@
 #include "editing/base/cursor_modes.h"
 #include "editing/base/display_bounds.h"
 #include "editing/input/tool_table.h"
+#include "editing/input/view_selection.h"
 #include "editing/selection/selection_list.h"
 #include "editing/tools/distributed_load_tool.h"
 #include "editing/tools/line_load_tool.h"
@@ -232,7 +233,7 @@ void LineLoadDragMove(s_InputCall& c) {
 }
 void LineLoadDragEscape(s_InputCall& c) {
     c.context.Tool<LineLoadTool>().CancelDrag(c.context);
-    if (ViewInputHost* view = &c.view) SetToolPrompt(true, view->EditMode(), {});
+    ShowPromptAtRest(c.context);
 }
 
 namespace {
