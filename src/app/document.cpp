@@ -241,9 +241,18 @@ bool SavePreprocessorDataFile(const fs::path& path, const std::string& documentE
 }
 
 std::string SavedDocumentText() {
-    // As a save does: a problem without a data set yet is saved with an empty one.
+    // A problem without a data set yet is saved with an empty one, as a save makes it; the one
+    // made here goes again, so that the problem still has none.
+    const bool made = Cpp_Kliven4Data::CurrentDataSetOrNull() == nullptr &&
+                      Cpp_Kliven4Data::NumberOfDataSets() == 0;
     Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSet();
     if (!dataSet) return {};
+    struct s_MadeHere {
+        bool made;
+        ~s_MadeHere() {
+            if (made) Cpp_Kliven4Data::DeleteAllDataSets();
+        }
+    } const madeHere{made};
     std::ostringstream out;
     WriteViews(out);
     Cpp_GraphicGrid::WriteKLIVEN4InputDataFile(out);
