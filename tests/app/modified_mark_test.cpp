@@ -6,10 +6,10 @@
 // every example and on a problem whose pressures come from a point file.
 
 #include "app/application.h"
+#include "app/bar_choices.h"
 #include "app/commands/command_table.h"
 #include "app/document.h"
 #include "app/main_frame.h"
-#include "bar_choices.h"
 #include "core/command_ids.h"
 #include "core/cursor_mode.h"
 #include "dialogs/rescale_dialog.h"

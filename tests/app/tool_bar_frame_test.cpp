@@ -2,6 +2,7 @@
 
 #include "analysis/analysis_dialogs.h"
 #include "app/application.h"
+#include "app/bar_choices.h"
 #include "app/draw_view.h"
 #include "app/drawing_view.h"
 #include "app/main_frame.h"
@@ -637,57 +638,8 @@ public:
     bool CircleSearch2(s_CircleSearch2ToolOptions&) override { return true; }
 };
 
-// A choice of a tool's bar: a list, a group of radio buttons or a check box (off, on), set as
-// the user sets it.
-struct BarChoice {
-    QComboBox* list = nullptr;
-    QList<QAbstractButton*> radios;  // or the one check box
-    bool check = false;
-    int Count() const { return list ? list->count() : check ? 2 : static_cast<int>(radios.size()); }
-    int Current() const {
-        if (list) return list->currentIndex();
-        if (check) return radios[0]->isChecked() ? 1 : 0;
-        for (int i = 0; i < radios.size(); ++i)
-            if (radios[i]->isChecked()) return i;
-        return 0;
-    }
-    void Set(int i) const {
-        if (list) {
-            list->setCurrentIndex(i);
-            emit list->activated(i);
-        } else if (!check) {
-            radios[i]->click();
-        } else if (radios[0]->isChecked() != (i != 0)) {
-            radios[0]->click();
-        }
-    }
-    bool operator==(const BarChoice& o) const { return list == o.list && radios == o.radios; }
-};
-
-std::vector<BarChoice> ChoicesOf(QWidget* bar) {
-    std::vector<BarChoice> choices;
-    if (!bar) return choices;
-    for (QComboBox* list : bar->findChildren<QComboBox*>())
-        if (list->isEnabled() && list->isVisible() && list->count() > 1)
-            choices.push_back({list, {}});
-    for (QButtonGroup* group : bar->findChildren<QButtonGroup*>()) {
-        BarChoice choice;
-        for (QAbstractButton* radio : group->buttons())
-            if (radio->isEnabled() && radio->isVisible()) choice.radios.push_back(radio);
-        if (choice.radios.size() > 1) choices.push_back(choice);
-    }
-    // Radio buttons without a group object: those of one parent are one choice.
-    std::map<QWidget*, BarChoice> byParent;
-    for (QRadioButton* radio : bar->findChildren<QRadioButton*>())
-        if (radio->isEnabled() && radio->isVisible() && !radio->group())
-            byParent[radio->parentWidget()].radios.push_back(radio);
-    for (const auto& [parent, choice] : byParent)
-        if (choice.radios.size() > 1) choices.push_back(choice);
-    for (QCheckBox* box : bar->findChildren<QCheckBox*>())
-        if (box->isEnabled() && box->isVisible() && !box->group())
-            choices.push_back({nullptr, {box}, true});
-    return choices;
-}
+using testsupport::BarChoice;
+using testsupport::ChoicesOf;
 
 // Regression: Escape in the first step of the circle tool (a fixed grid's first corner, a
 // floating grid's radius after its centre) left "Unknown mode of computations" on the status
@@ -879,16 +831,8 @@ TEST_F(ToolBarFrame, EscapeInEveryStepOfEveryToolLeavesItsOwnPromptAtRest) {
 
 namespace {
 
-// A choice of a window by its first control's name (the window is made anew each time it opens)
-// and one of its settings.
-struct WindowSetting {
-    QString choice;
-    int index = 0;
-};
-
-QString NameOf(const BarChoice& choice) {
-    return choice.list ? choice.list->objectName() : choice.radios[0]->objectName();
-}
+using testsupport::NameOf;
+using testsupport::WindowSetting;
 
 // A setting of a bar: its choices (by their place in the bar's list of choices) and the index
 // each is set to, in that order.
