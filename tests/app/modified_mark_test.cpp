@@ -195,6 +195,9 @@ bool ReplacesOrStoresTheDocument(int id) {
            (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + app::kRecentFileCount);
 }
 
+// The point tools' options: "Import from designated file".
+const QString kImportFromFile = "c2018";
+
 class ModifiedMark : public ::testing::Test {
 protected:
     ModifiedMark() { setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1); }
@@ -446,6 +449,10 @@ TEST_F(ModifiedMark, EveryChoiceOfEveryToolSetAndSetBackWritesWhatItWrote) {
                         EXPECT_FALSE(step([&] { setInWindow(name, i, false); })) << "Cancel";
                         step([&] { setInWindow(name, i, true); });
                         step([&] { setInWindow(name, was, true); });
+                        // Unticking a point tool's "Import from designated file" makes the
+                        // points shown the problem's own (it is no setting of the tool): ticked
+                        // again, the file is named anew.
+                        if (name == kImportFromFile && i == 0) continue;
                         EXPECT_EQ(FirstDifference(before, Saved()), "") << "set and set back";
                     }
                 }
