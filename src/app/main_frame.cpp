@@ -3,6 +3,7 @@
 
 #include "app/commands/slip_surface_tools.h"
 #include "app/commands/tool_commands.h"
+#include "app/data_change.h"
 #include "app/draw_view.h"
 #include "app/drawing_view.h"
 #include "app/guarded_call.h"
@@ -278,6 +279,8 @@ void MainFrame::CreateDialogBars() {
             connect(window, &dialogs::DialogBarWidget::wheelEdit, this,
                     &MainFrame::OnToolBarMouseWheel, Qt::QueuedConnection);
             connect(window, &dialogs::DialogBarWidget::wheelToView, this, &MainFrame::WheelToView);
+            connect(window, &dialogs::DialogBarWidget::controlToBeUsed, this,
+                    &MainFrame::OnToolBarControlToBeUsed);
             connect(window, &dialogs::DialogBarWidget::controlUsed, this,
                     &MainFrame::OnToolBarControl);
             dock->setWidget(window);
@@ -517,8 +520,18 @@ void MainFrame::OnToolBarMouseWheel(int delta) {
     });
 }
 
+void MainFrame::OnToolBarControlToBeUsed() {
+    GuardedCall("MainFrame::OnToolBarControlToBeUsed",
+                [&] { beforeBarControl_ = std::make_unique<DataBeforeWindow>(); });
+}
+
 void MainFrame::OnToolBarControl() {
-    GuardedCall("MainFrame::OnToolBarControl", [&] { FollowToolChoices(Tools()); });
+    GuardedCall("MainFrame::OnToolBarControl", [&] {
+        if (const std::unique_ptr<DataBeforeWindow> before = std::move(beforeBarControl_);
+            before && before->Changed())
+            doc_.SetModifiedFlag(true);
+        FollowToolChoices(Tools());
+    });
 }
 
 // ---------------------------------------------------------------------------------------------

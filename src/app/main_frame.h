@@ -42,6 +42,7 @@ class QToolBar;
 
 namespace app {
 
+class DataBeforeWindow;
 class DrawingView;
 class CPreprocessorPaletteBarDisplay;
 class FramePromptBar;
@@ -142,7 +143,9 @@ public:
     void OnToolBarArrowKey(int key);
     void OnToolBarMouseWheel(int delta);
     // A choice of a tool dialog bar made or its button pressed (an options window among them):
-    // the prompt at rest follows what the tool now does.
+    // the prompt at rest follows what the tool now does, and the problem is marked changed when
+    // the choice changed what Save writes (a slip surface's mode or radius kind in its bar).
+    void OnToolBarControlToBeUsed();
     void OnToolBarControl();
 
 protected:
@@ -182,6 +185,8 @@ private:
     std::unique_ptr<platform::qt::QtProgress> progress_;
     std::unique_ptr<FramePromptBar> promptBar_;
     std::unique_ptr<FrameToolBarWindows> toolBarWindows_;
+    // The problem's text before a bar's control was used, while it is used.
+    std::unique_ptr<DataBeforeWindow> beforeBarControl_;
     QLabel* paneX_ = nullptr;
     QLabel* paneY_ = nullptr;
     QLabel* paneForce_ = nullptr;

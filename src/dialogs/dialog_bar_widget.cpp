@@ -233,6 +233,7 @@ void DialogBarWidget::showEvent(QShowEvent* event) {
 DialogBarWidget::~DialogBarWidget() { bar_.Attach(nullptr); }
 
 void DialogBarWidget::Use(int id) {
+    emit controlToBeUsed(id);
     bar_.OnControl(id);
     emit controlUsed(id);
 }

@@ -67,8 +67,9 @@ public:
     void Focus(int id) override;
 
 signals:
-    // A list choice made, a check box or radio button clicked, a button pressed (after the bar
-    // has taken it, and any window a button opens has closed).
+    // A list choice made, a check box or radio button clicked, a button pressed: before the bar
+    // takes it, and after (once any window a button opens has closed).
+    void controlToBeUsed(int id);
     void controlUsed(int id);
     void enterKey();
     void escapeKey(bool shift);

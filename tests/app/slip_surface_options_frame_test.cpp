@@ -232,6 +232,44 @@ TEST_P(SlipSurfaceOptionsOnExamples, AnOptionSetAndSetBackLeavesTheProblemAsItWa
     EXPECT_GT(walked, 0);
 }
 
+// The lists of the tool's bar (its mode, the circle's radius kind), each entry chosen and the one
+// shown chosen again: each choice marks the problem changed exactly when it changed what Save As
+// writes, and the problem comes back as it was.
+TEST_P(SlipSurfaceOptionsOnExamples, ABarsListChoiceMarksTheChangeItMadeAndChosenBackLosesNothing) {
+    Open(GetParam().c_str());
+    if (!GridAnalysis().HasData()) return;
+    Cpp_AnalysisComputationData::ToolFlags().fill(true);  // no window of a first use
+    Click(GridAnalysis().IsCircular() ? ID_ENTER_CIRCULAR_SLIP_SURFACE
+                                      : ID_ENTER_NONCIRCULAR_SLIP_SURFACE);
+    ASSERT_NE(Bar(), nullptr);
+    const std::string first = SavedAs();
+    int walked = 0;
+    QWidget* bar = Bar();
+    for (QComboBox* list : bar->findChildren<QComboBox*>()) {
+        if (!list->isVisible() || !list->isEnabled()) continue;
+        const int shown = list->currentIndex();
+        const auto choose = [list](int index) {
+            list->setCurrentIndex(index);
+            emit list->activated(index);
+        };
+        for (int i = 0; i < list->count(); ++i) {
+            if (i == shown) continue;
+            SCOPED_TRACE(list->objectName().toStdString() + " " + std::to_string(i));
+            std::string text = SavedAs();
+            for (const int index : {i, shown}) {
+                choose(index);
+                const bool marked = frame.Doc().IsModified();
+                const std::string now = SavedAs();
+                EXPECT_EQ(marked, now != text) << "the modified mark after choosing " << index;
+                text = now;
+            }
+            EXPECT_EQ(text, first);
+            ++walked;
+        }
+    }
+    EXPECT_GT(walked, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Examples, SlipSurfaceOptionsOnExamples,
                          ::testing::ValuesIn(ExampleNames()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
