@@ -11,7 +11,9 @@ void Cpp_FixedSearchGrid::Clear() {
     line_ = 0;
     across_ = 0;
     up_ = 0;
-    for (auto& c : corners_) c = {};
+    corners_ = {};
+    other_ = {};
+    hasOther_ = false;
 }
 
 void Cpp_FixedSearchGrid::SetDefaultCounts() {
@@ -65,10 +67,11 @@ bool Cpp_FixedSearchGrid::GetBounds(double& xMin, double& xMax, double& yMin, do
 }
 
 void Cpp_FixedSearchGrid::Transform(double a, double b, double c, double d) {
-    for (auto& p : corners_) {
-        p.x = a * p.x + b;
-        p.y = c * p.y + d;
-    }
+    for (Corners* points : {&corners_, &other_})
+        for (auto& p : *points) {
+            p.x = a * p.x + b;
+            p.y = c * p.y + d;
+        }
 }
 
 bool Cpp_FixedSearchGrid::WriteKLIVEN4InputDataFile(std::ostream& out) const {
@@ -100,19 +103,25 @@ bool Cpp_FixedSearchGrid::operator==(const Cpp_FixedSearchGrid& other) const {
 
 bool Cpp_FixedSearchGrid::ExchangeWithDialog(s_FixedGridPageType& page, bool toDialog) {
     if (toDialog) {
+        const Corners& grid = line_ && hasOther_ ? other_ : corners_;
+        const Corners& line = !line_ && hasOther_ ? other_ : corners_;
         page.line = line_ != 0;
         page.pointsAcross = across_;
         page.pointsUp = up_;
         page.pointsAlongLine = across_;
         for (int i = 0; i < 4; ++i) {
-            page.corner[i][0] = corners_[i].x;
-            page.corner[i][1] = corners_[i].y;
+            page.corner[i][0] = grid[i].x;
+            page.corner[i][1] = grid[i].y;
         }
-        page.firstEnd[0] = corners_[0].x;
-        page.firstEnd[1] = corners_[0].y;
-        page.secondEnd[0] = corners_[1].x;
-        page.secondEnd[1] = corners_[1].y;
+        page.firstEnd[0] = line[0].x;
+        page.firstEnd[1] = line[0].y;
+        page.secondEnd[0] = line[1].x;
+        page.secondEnd[1] = line[1].y;
         return true;
+    }
+    if (page.line != (line_ != 0)) {
+        other_ = corners_;
+        hasOther_ = true;
     }
     line_ = page.line ? 1 : 0;
     if (page.line) {
@@ -127,16 +136,24 @@ bool Cpp_FixedSearchGrid::ExchangeWithDialog(s_FixedGridPageType& page, bool toD
     return true;
 }
 
+void Cpp_FixedSearchGrid::SwitchShape() {
+    const Corners left = corners_;
+    if (hasOther_) {
+        corners_ = other_;
+    } else if (line_) {
+        corners_ = {};
+    } else {
+        corners_[1] = corners_[2];
+    }
+    other_ = left;
+    hasOther_ = true;
+    line_ = line_ ? 0 : 1;
+}
+
 bool Cpp_FixedSearchGrid::EditToolOptions() {
     s_CircleSearch2ToolOptions options{across_, up_, line_ != 0};
     if (!ToolOptionDialogsSlot().Get().CircleSearch2(options)) return false;
-    const bool wasLine = line_ != 0;
-    if (options.alongLine && !wasLine) {
-        corners_[1] = corners_[2];
-    } else if (!options.alongLine && wasLine) {
-        for (auto& corner : corners_) corner = {0.0, 0.0};
-    }
-    line_ = options.alongLine ? 1 : 0;
+    if (options.alongLine != (line_ != 0)) SwitchShape();
     across_ = options.pointsAcross;
     up_ = options.pointsUp;
     return true;

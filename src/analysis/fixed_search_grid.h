@@ -3,6 +3,7 @@
 // corners with centre positions across and up, or a straight line between two end points with
 // centre positions along it.
 
+#include <array>
 #include <cstdio>
 #include <iosfwd>
 
@@ -52,12 +53,16 @@ public:
     void Transform(double a, double b, double c, double d);
 
     // toDialog: the grid into the page record (the line's end points are corners 1 and 2, its
-    // count the count across). Back: the line flag; a line sets both counts to the count along
-    // it and corners 1 and 2 to its end points (3 and 4 stay), a grid its counts and corners.
+    // count the count across); the fields of the shape not in use show the points kept for it
+    // (see EditToolOptions), or else the grid's own. Back: the line flag; a line sets both counts
+    // to the count along it and corners 1 and 2 to its end points (3 and 4 stay), a grid its
+    // counts and corners. A change of shape keeps the points of the shape left.
     bool ExchangeWithDialog(s_FixedGridPageType& page, bool toDialog);
-    // "Options for "Fixed Grid" Search with Circles": the line flag and the counts. A grid
-    // becoming a line runs from corner 1 to corner 3; a line becoming a grid has all four
-    // corners at (0, 0). True after OK.
+    // "Options for "Fixed Grid" Search with Circles": the line flag and the counts. Switching the
+    // shape keeps the points of the shape left and brings back those kept for the other one, so
+    // that switching back and forth loses nothing the user entered. A shape never entered starts
+    // as before: a grid becoming a line runs from corner 1 to corner 3, a line becoming a grid has
+    // all four corners at (0, 0). True after OK.
     bool EditToolOptions();
 
     // True when the grid is valid: at least 2 points across and up (7120), and for a
@@ -73,8 +78,18 @@ public:
     bool operator==(const Cpp_FixedSearchGrid& other) const;
 
 private:
+    using Corners = std::array<s_tagTypePointXY, 4>;
+    // The line flag switched, with the points of the shape left kept and those kept for the
+    // other shape brought back (see EditToolOptions).
+    void SwitchShape();
+
     unsigned char line_ = 0;
     int across_ = 0;
     int up_ = 0;
-    s_tagTypePointXY corners_[4];
+    Corners corners_{};
+    // The points of the shape not in use, as it was left (the four corners of a quadrilateral
+    // while the grid is a line, the end points of a line as corners 1 and 2 while it is a
+    // quadrilateral); only while hasOther_. They are never written: the file holds one shape.
+    Corners other_{};
+    bool hasOther_ = false;
 };

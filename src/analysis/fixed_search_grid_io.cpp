@@ -49,6 +49,7 @@ bool Cpp_FixedSearchGrid::ReadInput(std::FILE* file, std::FILE* echoFile, bool e
         if (!ToInt(rec.values[4], across))
             return Cpp_AnalysisDataErrors::Error6630(rec.numValues, rec.text), false;
         line_ = 1;
+        hasOther_ = false;
         across_ = up_ = across;
         corners_[0] = {rec.values[0], rec.values[1]};
         corners_[1] = {rec.values[2], rec.values[3]};
@@ -69,6 +70,7 @@ bool Cpp_FixedSearchGrid::ReadInput(std::FILE* file, std::FILE* echoFile, bool e
     if (!ToInt(rec.values[0], across) || !ToInt(rec.values[1], up))
         return Cpp_AnalysisDataErrors::Error6630(rec.numValues, rec.text), false;
     line_ = 0;
+    hasOther_ = false;
     across_ = across;
     up_ = up;
     PrintIndent();

@@ -28,6 +28,15 @@ void Cpp_TangentLine::ChangeOption(int option) {
     if (option == kHorizontal) elevation_ = 0.0;
 }
 
+void Cpp_TangentLine::SwitchOption(int option) {
+    if (option == option_) return;
+    if (option_ == kHorizontal) keptElevation_ = elevation_;
+    if (option_ == kIrregular) keptPoints_ = points_;
+    ChangeOption(option);
+    if (option == kHorizontal) elevation_ = keptElevation_;
+    if (option == kIrregular) points_ = keptPoints_;
+}
+
 bool Cpp_TangentLine::SetElevation(double y) {
     if (option_ != kHorizontal) return false;
     elevation_ = y;
@@ -76,10 +85,12 @@ double Cpp_TangentLine::GetRadius(double x, double y) const {
 
 void Cpp_TangentLine::Transform(double a, double b, double c, double d) {
     if (option_ == kHorizontal) elevation_ = c * elevation_ + d;
-    for (auto& p : points_) {
-        p.x = a * p.x + b;
-        p.y = c * p.y + d;
-    }
+    keptElevation_ = c * keptElevation_ + d;
+    for (auto* points : {&points_, &keptPoints_})
+        for (auto& p : *points) {
+            p.x = a * p.x + b;
+            p.y = c * p.y + d;
+        }
 }
 
 bool Cpp_TangentLine::WriteKLIVEN4InputDataFile(std::ostream& out) const {

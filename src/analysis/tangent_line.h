@@ -18,6 +18,10 @@ public:
     // 0: elevation 0; 1: points emptied (also when it was already 1); leaving 1 frees the
     // points. Other values are stored as they are.
     void ChangeOption(int option);
+    // The user's switch between a horizontal and an irregular line: what the line left had
+    // (its elevation, its points) is kept aside and comes back when the line is switched back;
+    // a kind never entered starts as ChangeOption starts it. The same option changes nothing.
+    void SwitchOption(int option);
     double GetElevation() const { return option_ == kHorizontal ? elevation_ : 0.0; }
     // Only a horizontal line takes an elevation.
     bool SetElevation(double y);
@@ -50,4 +54,7 @@ private:
     int option_ = kUndefined;
     double elevation_ = 0.0;
     std::vector<s_tagTypePointXY> points_;
+    // What SwitchOption keeps of the kind not in use; never written.
+    double keptElevation_ = 0.0;
+    std::vector<s_tagTypePointXY> keptPoints_;
 };

@@ -143,7 +143,8 @@ public:
     void OnToolBarArrowKey(int key);
     void OnToolBarMouseWheel(int delta);
     // A choice of a tool dialog bar made or its button pressed (an options window among them):
-    // the prompt at rest follows what the tool now does.
+    // the prompt at rest follows what the tool now does, and the problem is marked changed when
+    // the choice changed what Save writes (a slip surface's mode or radius kind in its bar).
     void OnToolBarControl();
 
 protected:

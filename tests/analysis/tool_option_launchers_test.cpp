@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "analysis/analysis_computation_data.h"
 #include "core/tool_option_dialogs.h"
@@ -74,12 +76,19 @@ TEST_F(ToolOptionLaunchers, FloatingGridOptionsKeepTheElevationOfALimitSwitchedO
     EXPECT_EQ(data.GetMinimumGridSpacing(), 0.5);
 }
 
-// A grid becoming a line runs from corner 1 to corner 3; a line becoming a grid starts with
-// every corner at the origin; the counts come from the window.
+// A grid becoming a line runs from corner 1 to corner 3, and becoming a grid again it is the grid
+// it was (which the grid page shows meanwhile); a line that never was a grid becomes one with every
+// corner at the origin, and a line again the line it was. The counts come from the window.
 TEST_F(ToolOptionLaunchers, FixedGridOptionsTurnTheGridIntoALineAndBack) {
     Cpp_FixedSearchGrid& grid = data.GetFixedSearchGrid();
     grid.SetCounts(5, 6);
     for (int i = 1; i <= 4; ++i) grid.SetCorner(i, 10.0 * i, 20.0 * i);
+    const auto corners = [&grid] {
+        std::vector<std::pair<double, double>> all;
+        for (int i = 1; i <= 4; ++i) all.emplace_back(grid.Corner(i).x, grid.Corner(i).y);
+        return all;
+    };
+    const auto entered = corners();
     Edit<s_CircleSearch2ToolOptions>([](auto& o) {
         o.alongLine = true;
         o.pointsAcross = 9;
@@ -94,6 +103,11 @@ TEST_F(ToolOptionLaunchers, FixedGridOptionsTurnTheGridIntoALineAndBack) {
     EXPECT_EQ(grid.Corner(1).x, 10);
     EXPECT_EQ(grid.Corner(2).x, 30);
     EXPECT_EQ(grid.Corner(2).y, 60);
+    // The analysis data's grid page shows the grid kept for its corners.
+    s_FixedGridPageType page;
+    ASSERT_TRUE(grid.ExchangeWithDialog(page, true));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(std::pair(page.corner[i][0], page.corner[i][1]), entered[i]) << i;
 
     Edit<s_CircleSearch2ToolOptions>([](auto& o) {
         o.alongLine = false;
@@ -103,10 +117,23 @@ TEST_F(ToolOptionLaunchers, FixedGridOptionsTurnTheGridIntoALineAndBack) {
     ASSERT_TRUE(data.EditFixedGridToolOptions());
     EXPECT_FALSE(grid.IsLine());
     EXPECT_EQ(grid.PointsUp(), 3);
-    for (int i = 1; i <= 4; ++i) {
-        EXPECT_EQ(grid.Corner(i).x, 0) << i;
-        EXPECT_EQ(grid.Corner(i).y, 0) << i;
-    }
+    EXPECT_EQ(corners(), entered);
+
+    Cpp_FixedSearchGrid line;
+    line.SetLine(true);
+    line.SetCorner(1, 1, 2);
+    line.SetCorner(2, 3, 4);
+    grid = line;
+    ASSERT_TRUE(data.EditFixedGridToolOptions());
+    EXPECT_FALSE(grid.IsLine());
+    EXPECT_EQ(corners(), (std::vector<std::pair<double, double>>(4, {0.0, 0.0})));
+    Edit<s_CircleSearch2ToolOptions>([](auto& o) { o.alongLine = true; });
+    ASSERT_TRUE(data.EditFixedGridToolOptions());
+    EXPECT_TRUE(grid.IsLine());
+    EXPECT_EQ(grid.Corner(1).x, 1);
+    EXPECT_EQ(grid.Corner(1).y, 2);
+    EXPECT_EQ(grid.Corner(2).x, 3);
+    EXPECT_EQ(grid.Corner(2).y, 4);
 }
 
 // The shifts and the steepness belong to the data; the snap option and tolerance to the tool,

@@ -398,6 +398,42 @@ TEST_F(CircleToolTest, LeavingTheToolKeepsTheBarsModeAndRadiusKindWithTheData) {
     EXPECT_TRUE(Analysis().HasData());
 }
 
+// The bar's "Radius Def" list switched to each other kind and back: the tangent line the user
+// entered comes back as it was, a horizontal one at its elevation, an irregular one with its
+// points (switching away used to put the elevation at 0 and drop the points).
+TEST_F(CircleToolTest, TheRadiusKindSwitchedAwayAndBackKeepsTheTangentLine) {
+    Cpp_TangentLine horizontal;
+    horizontal.ChangeOption(Cpp_TangentLine::kHorizontal);
+    horizontal.SetElevation(12.5);
+    Cpp_TangentLine irregular;
+    const s_tagTypePointXY points[] = {{0, 12}, {50, 10}, {100, 8}};
+    irregular.SetIrregularPoints(points, 3);
+    const struct {
+        const Cpp_TangentLine& line;
+        int index;  // of the list
+    } starts[] = {{horizontal, 2}, {irregular, 3}};
+    const int kinds =
+        static_cast<int>(Bar().Controls().Items(CmDialogBarCircleTool::IdRadius).size());
+    ASSERT_EQ(kinds, 4);
+    const auto choose = [this](int index) {
+        Bar().Controls().SetIndex(CmDialogBarCircleTool::IdRadius, index);
+        Bar().OnControl(CmDialogBarCircleTool::IdRadius);
+    };
+    for (const auto& start : starts) {
+        for (int other = 0; other < kinds; ++other) {
+            if (other == start.index) continue;
+            SCOPED_TRACE(std::to_string(start.index) + " to " + std::to_string(other));
+            SetBar(1, start.index);
+            Analysis().SetRadiusOption(2);
+            *Analysis().GetTangentLine() = start.line;
+            choose(other);
+            choose(start.index);
+            EXPECT_EQ(Analysis().GetRadiusOption(), 2);
+            EXPECT_TRUE(*Analysis().GetTangentLine() == start.line);
+        }
+    }
+}
+
 // The tool's start: the fixed grid's empty counts become 7, no radius rule becomes a given
 // radius, an undefined tangent horizontal at 0, and the fixed-grid options window the first time.
 TEST_F(CircleToolTest, StartingTheToolCompletesTheDataAndOffersTheOptionsOnce) {

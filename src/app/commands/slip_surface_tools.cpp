@@ -1,6 +1,7 @@
 #include "app/commands/slip_surface_tools.h"
 
 #include "analysis/analysis_computation_data.h"
+#include "app/data_change.h"
 #include "app/main_frame.h"
 #include "core/dialog_slot.h"
 #include "core/tool_option_dialogs.h"
@@ -36,8 +37,10 @@ bool PrepareRadiusTool(MainFrame& frame) {
 void CircleToolOptions(MainFrame& frame) {
     Cpp_AnalysisComputationData* analysis = Analysis();
     if (!analysis) return;
+    const DataBeforeWindow before;
     bool done = false;
-    switch (TheToolBars().circle.GetMode()) {
+    CmDialogBarCircleTool& bar = frame.Tools().Bars().circle;
+    switch (bar.GetMode()) {
     case Cpp_AnalysisComputationData::kSearchType1:
         done = RunDialogCommand(ToolOptionDialogsSlot(),
                                 [analysis] { return analysis->EditCircleSearch1ToolOptions(); });
@@ -48,16 +51,25 @@ void CircleToolOptions(MainFrame& frame) {
         break;
     default: break;
     }
-    if (done) {
-        frame.Doc().SetModifiedFlag(true);
-        frame.Redraw();
-    }
+    if (!done) return;
+    // A line made a grid again may start its corners afresh: the bar follows corner 1.
+    int mode = 0, kind = 0;
+    bool irregular = false;
+    double x = 0, y = 0, first = 0, second = 0;
+    if (GetCircleToolData(*analysis, 0, mode, x, y, kind, irregular, first, second))
+        bar.SetCenter(x, y);
+    if (before.Changed()) frame.Doc().SetModifiedFlag(true);
+    frame.Redraw();
 }
 
 void NoncircularToolOptions(MainFrame& frame) {
     Cpp_AnalysisComputationData* analysis = Analysis();
-    if (analysis && RunDialogCommand(ToolOptionDialogsSlot(),
-                                     [analysis] { return analysis->EditNoncircularToolOptions(); }))
+    if (!analysis) return;
+    // The snap and its tolerance are the tool's, not the problem's.
+    const DataBeforeWindow before;
+    if (RunDialogCommand(ToolOptionDialogsSlot(),
+                         [analysis] { return analysis->EditNoncircularToolOptions(); }) &&
+        before.Changed())
         frame.Doc().SetModifiedFlag(true);
 }
 

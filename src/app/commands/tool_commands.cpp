@@ -8,6 +8,7 @@
 #include "analysis/analysis_computation_data.h"
 #include "app/commands/command_table.h"
 #include "app/commands/slip_surface_tools.h"
+#include "app/data_change.h"
 #include "app/drawing_view.h"
 #include "app/main_frame.h"
 #include "app/view_input_host.h"
@@ -67,11 +68,7 @@ bool HasPrimaryAnalysisData() {
 // The button's command: Shift (tested first) or Ctrl carries out the command the tool gives for
 // it, the Data-menu command of the kind's table; otherwise the tool is switched, and once the
 // switch is made the tool itself starts and shows its prompt (Tool::Chosen).
-void ChooseTool(MainFrame& frame, const s_ToolButton& button) {
-    // Keys typed next go to the drawing (a tool button takes no focus, so a field of a bar,
-    // the "Select:" list among them, would keep it); a tool may give it to a field of its bar.
-    frame.View()->setFocus(Qt::OtherFocusReason);
-    const s_ToolSteps& steps = StepsOf(button.command);
+void SwitchTool(MainFrame& frame, const s_ToolButton& button, const s_ToolSteps& steps) {
     if (steps.needsAnalysisData && !HasPrimaryAnalysisData()) {
         ShowQuestionMessage(&frame, "Halt - Not Ready for This Input",
                             "There are no primary Analysis/Computation data - Enter primary data "
@@ -95,6 +92,23 @@ void ChooseTool(MainFrame& frame, const s_ToolButton& button) {
     if (!frame.SetEditMode(button.command)) return;
     ToolContext context = frame.Tools();
     if (Tool* chosen = ToolForEditMode(button.editMode)) chosen->Chosen(context, button.editMode);
+}
+
+void ChooseTool(MainFrame& frame, const s_ToolButton& button) {
+    // Keys typed next go to the drawing (a tool button takes no focus, so a field of a bar,
+    // the "Select:" list among them, would keep it); a tool may give it to a field of its bar.
+    frame.View()->setFocus(Qt::OtherFocusReason);
+    const s_ToolSteps& steps = StepsOf(button.command);
+    if (steps.slipSurfaceShape < 0 && !steps.prepare) {
+        SwitchTool(frame, button, steps);
+        return;
+    }
+    // The slip-surface buttons may change the analysis data on the way (the shape asked for,
+    // the tool's defaults, the options window of its first use): the problem is marked changed
+    // exactly when what Save writes changed.
+    const DataBeforeWindow before;
+    SwitchTool(frame, button, steps);
+    if (before.Changed()) frame.Doc().SetModifiedFlag(true);
 }
 
 }  // namespace

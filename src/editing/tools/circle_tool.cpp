@@ -197,11 +197,9 @@ bool GetCircleToolData(const Cpp_AnalysisComputationData& analysis, int cornerIn
 }
 
 namespace {
-// The tangent line's option, keeping the points of a line that is irregular already.
-void SetTangentOption(Cpp_TangentLine& tangent, int option) {
-    if (option == Cpp_TangentLine::kIrregular && tangent.GetOption() == option) return;
-    tangent.ChangeOption(option);
-}
+// The tangent line's option, keeping what the line had: switched back and forth it loses
+// neither its elevation nor its points.
+void SetTangentOption(Cpp_TangentLine& tangent, int option) { tangent.SwitchOption(option); }
 }  // namespace
 
 bool SetRadiusRule(Cpp_AnalysisComputationData& analysis, int kind, double first, double second,
