@@ -52,6 +52,7 @@ Cpp_AnalysisComputationData::Cpp_AnalysisComputationData() {
 
 void Cpp_AnalysisComputationData::Reset() {
     hasData_ = false;
+    textBeforeBarChoice_.clear();
     mode_ = kNone;
     typeOfProblem_ = 0;
     face_ = 0;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 #include <iosfwd>
+#include <string>
 #include <vector>
 
 #include "analysis/circle.h"
@@ -183,6 +184,10 @@ public:
     // --- accessors
     bool HasData() const { return hasData_; }
     void SetDataDefined(bool flag) { hasData_ = flag; }
+    // The text the data would be written with, as they stood when a choice of a tool's bar
+    // defined data never entered; empty when they were not defined so. A choice set back to it
+    // leaves them undefined again.
+    std::string& TextBeforeBarChoice() { return textBeforeBarChoice_; }
     bool IsCircular() const { return circular_; }
     int GetMode() const { return mode_; }
     void SetMode(int mode) { mode_ = mode; }
@@ -449,6 +454,7 @@ private:
 
     std::array<bool, 6> display_{};
     bool hasData_ = false;
+    std::string textBeforeBarChoice_;
     bool circular_ = true;
     int mode_ = kNone;
     int typeOfProblem_ = 0;

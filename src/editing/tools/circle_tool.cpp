@@ -30,6 +30,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -225,7 +227,40 @@ bool SetRadiusRule(Cpp_AnalysisComputationData& analysis, int kind, double first
     }
 }
 
+namespace {
+// The data as they would be written were they defined.
+std::string TextAsDefined(Cpp_AnalysisComputationData& analysis) {
+    const bool defined = analysis.HasData();
+    analysis.SetDataDefined(true);
+    std::ostringstream out;
+    analysis.WriteKLIVEN4InputDataFile(out, true);
+    analysis.SetDataDefined(defined);
+    return out.str();
+}
+
+// A choice of the circle bar on data never entered: they are remembered as they stand, so that
+// the choice set back leaves them as they were, undefined, and the problem writes what it wrote.
+class s_BarChoiceOnAnalysis {
+public:
+    explicit s_BarChoiceOnAnalysis(Cpp_AnalysisComputationData& analysis) : analysis_(analysis) {
+        if (!analysis.HasData() && analysis.TextBeforeBarChoice().empty())
+            analysis.TextBeforeBarChoice() = TextAsDefined(analysis);
+    }
+    ~s_BarChoiceOnAnalysis() {
+        std::string& before = analysis_.TextBeforeBarChoice();
+        if (before.empty() || !analysis_.HasData()) return;
+        if (TextAsDefined(analysis_) == before) analysis_.SetDataDefined(false);
+    }
+    s_BarChoiceOnAnalysis(const s_BarChoiceOnAnalysis&) = delete;
+    s_BarChoiceOnAnalysis& operator=(const s_BarChoiceOnAnalysis&) = delete;
+
+private:
+    Cpp_AnalysisComputationData& analysis_;
+};
+}  // namespace
+
 void CircleToolModeChanged(Cpp_AnalysisComputationData& analysis, int mode) {
+    const s_BarChoiceOnAnalysis choice(analysis);
     analysis.SetMode(mode);
     analysis.SetDataDefined(true);
     if (mode == Cpp_AnalysisComputationData::kSearchType2)
@@ -235,6 +270,7 @@ void CircleToolModeChanged(Cpp_AnalysisComputationData& analysis, int mode) {
 void CircleToolRadiusOptionChanged(CmDialogBarCircleTool& bar,
                                    Cpp_AnalysisComputationData& analysis, int kind,
                                    bool irregular) {
+    const s_BarChoiceOnAnalysis choice(analysis);
     analysis.SetRadiusOption(kind);
     if (kind == 2)
         SetTangentOption(*analysis.GetTangentLine(),
