@@ -16,13 +16,8 @@ namespace {
 
 using A = Cpp_AnalysisComputationData;
 
-bool ScreenOrPrinter(const RenderContext& rc) {
-    const int m = rc.OutputMode();
-    return m == Cpp_Graphics::kOutputScreen || m == Cpp_Graphics::kOutputPrinter;
-}
-
 bool Drawable(const RenderContext& rc) {
-    return ScreenOrPrinter(rc) || rc.OutputMode() == Cpp_Graphics::kOutputDxf;
+    return rc.ScreenOrPrinter() || rc.OutputMode() == Cpp_Graphics::kOutputDxf;
 }
 
 s_ColorType Background(const RenderContext& rc) {
@@ -222,7 +217,7 @@ bool DrawFixedSearchGrid(const RenderContext& rc, const Cpp_FixedSearchGrid& gri
     if (grid.IsLine()) {
         const s_tagTypePointXY c1 = grid.Corner(1), c2 = grid.Corner(2);
         if (!DrawSegments(rc, pen, {{c1, c2}})) return false;
-        if (across < 2 || !ScreenOrPrinter(rc)) return true;
+        if (across < 2 || !rc.ScreenOrPrinter()) return true;
         const double a = std::atan2(-(c2.x - c1.x), c2.y - c1.y);
         const int tx = static_cast<int>(4.0 * std::cos(a));
         const int ty = static_cast<int>(4.0 * std::sin(a));
@@ -357,7 +352,7 @@ bool DrawShiftMarker(const RenderContext& rc, const Cpp_NoncircularShearSurface&
                      const s_LineWidthType& width, const s_ColorType& colour, bool normal) {
     platform::DeviceContext* dc = &rc.Dc();
     const auto& points = surface.Points();
-    if (!dc || !ScreenOrPrinter(rc) || i < 0 || i >= static_cast<int>(points.size())) return false;
+    if (!dc || !rc.ScreenOrPrinter() || i < 0 || i >= static_cast<int>(points.size())) return false;
     const s_ColorType ink = normal ? colour : Background(rc);
     const int w = width.DeviceWidth(rc.Dc());
     const auto& p = points[static_cast<std::size_t>(i)];
@@ -386,7 +381,7 @@ bool DrawShiftMarker(const RenderContext& rc, const Cpp_NoncircularShearSurface&
 
 bool DrawShiftMarkers(const RenderContext& rc, const Cpp_NoncircularShearSurface& surface,
                       const s_LineWidthType& width, const s_ColorType& colour, bool normal) {
-    if (!ScreenOrPrinter(rc)) return false;
+    if (!rc.ScreenOrPrinter()) return false;
     const auto& points = surface.Points();
     const int n = static_cast<int>(points.size());
     for (int i = 0; i < n; ++i) {

@@ -837,68 +837,74 @@ bool E::Error7480(bool absolute) {
 
 // --- circle and slope intersections
 
-using M = Cpp_KLIVEN4Messages;
+namespace {
+using K4Messages = Cpp_KLIVEN4Messages;
+}  // namespace
 
 bool E::Notice8010(long intersections, long segments) {
-    M::StartMessage(8010, 2);
-    M::AddNoticeLine(Text("Circle intersects the slope %1ld times and there are %1ld segments.",
-                          intersections, segments));
-    M::AddNoticeLine("All were rejected because they were outside the restrictions.");
+    K4Messages::StartMessage(8010, 2);
+    K4Messages::AddNoticeLine(
+        Text("Circle intersects the slope %1ld times and there are %1ld segments.", intersections,
+             segments));
+    K4Messages::AddNoticeLine("All were rejected because they were outside the restrictions.");
     return true;
 }
 bool E::Notice8070() {
-    M::StartMessage(8070, 2);
-    M::AddNoticeLine("Circle does not intersect the slope.");
+    K4Messages::StartMessage(8070, 2);
+    K4Messages::AddNoticeLine("Circle does not intersect the slope.");
     return true;
 }
 bool E::Error8100() {
-    M::StartMessage(8100, 0);
-    M::AddErrorLine("Depth of crack is greater than depth of circle.");
+    K4Messages::StartMessage(8100, 0);
+    K4Messages::AddErrorLine("Depth of crack is greater than depth of circle.");
     return true;
 }
 bool E::Notice8140(long intersections) {
-    M::StartMessage(8140, 2);
-    M::AddNoticeLine(
+    K4Messages::StartMessage(8140, 2);
+    K4Messages::AddNoticeLine(
         Text("Circle intersects slope %1ld times, but there is no segment", intersections));
-    M::AddNoticeLine("entirely within the slope");
+    K4Messages::AddNoticeLine("entirely within the slope");
     return true;
 }
 bool E::Warning8220(long intersections, long segments, long valid) {
-    M::StartMessage(8220, 1);
-    M::AddWarningLine(
+    K4Messages::StartMessage(8220, 1);
+    K4Messages::AddWarningLine(
         Text("Circle intersects the slope %1ld times and there are %1ld segments that intersect",
              intersections, segments));
-    M::AddWarningLine(Text(
+    K4Messages::AddWarningLine(Text(
         "the slope.  There are %1ld valid segments and only the uppermost one is used.", valid));
     return true;
 }
 bool E::Notice8230(long intersections, long segments) {
-    M::StartMessage(8230, 2);
-    M::AddNoticeLine(Text("Circle intersects the slope %1ld times and there are %1ld segments",
-                          intersections, segments));
-    M::AddNoticeLine("that intersect the slope.  Only one segment was valid and was used.");
+    K4Messages::StartMessage(8230, 2);
+    K4Messages::AddNoticeLine(
+        Text("Circle intersects the slope %1ld times and there are %1ld segments", intersections,
+             segments));
+    K4Messages::AddNoticeLine(
+        "that intersect the slope.  Only one segment was valid and was used.");
     return true;
 }
 bool E::Notice8240(long intersections) {
-    M::StartMessage(8240, 2);
-    M::AddNoticeLine(
+    K4Messages::StartMessage(8240, 2);
+    K4Messages::AddNoticeLine(
         Text("Circle intersects the slope %1ld times and there is more than one", intersections));
-    M::AddNoticeLine("valid segment.  Only the uppermost valid segment was analyzed.");
+    K4Messages::AddNoticeLine("valid segment.  Only the uppermost valid segment was analyzed.");
     return true;
 }
 bool E::Warning8260(const std::vector<s_tagTypePointXY>& points, long total) {
     const long shown = std::min<long>(15, static_cast<long>(points.size()));
-    M::StartMessage(8260, 1);
-    M::AddWarningLine(
+    K4Messages::StartMessage(8260, 1);
+    K4Messages::AddWarningLine(
         Text("Circle intersects slope an odd number of times (%1ld intersections)", total));
     if (shown == total)
-        M::AddWarningLine("The following intersections of the circle with the slope were found:");
+        K4Messages::AddWarningLine(
+            "The following intersections of the circle with the slope were found:");
     else
-        M::AddWarningLine(Text(
+        K4Messages::AddWarningLine(Text(
             "Following are the first %1ld intersections of the circle with the slope:", shown));
     for (long i = 0; i < shown; ++i)
-        M::AddWarningLine(Text("X: %1.2f, Y: %1.2f", points[i].x, points[i].y));
-    M::AddWarningLine("There should be an even number of intersections.");
-    M::AddWarningLine("There may not be sufficient slope data.");
+        K4Messages::AddWarningLine(Text("X: %1.2f, Y: %1.2f", points[i].x, points[i].y));
+    K4Messages::AddWarningLine("There should be an even number of intersections.");
+    K4Messages::AddWarningLine("There may not be sufficient slope data.");
     return true;
 }

@@ -18,7 +18,7 @@ using Line = std::vector<s_tagTypePointXY>;
 
 namespace {
 
-Cpp_PointXY P(const s_tagTypePointXY& p) { return Cpp_PointXY(p); }
+Cpp_PointXY AsPoint(const s_tagTypePointXY& p) { return Cpp_PointXY(p); }
 
 // y of the line at x, the lowest y at a vertical segment; false outside the line.
 bool YAt(const Line& line, double x, double& y) {
@@ -50,7 +50,7 @@ std::optional<s_tagTypePointXY> MoveEnd(const s_tagTypePointXY& e, const s_tagTy
     std::optional<s_tagTypePointXY> best;
     for (size_t i = 0; i + 1 < t.size(); ++i) {
         Cpp_PointXY x;
-        if (SegmentsIntersect(P(e), P(n), P(t[i]), P(t[i + 1]), 0.0, x)) {
+        if (SegmentsIntersect(AsPoint(e), AsPoint(n), AsPoint(t[i]), AsPoint(t[i + 1]), 0.0, x)) {
             const s_tagTypePointXY c = x.XY();
             if (!twoPoint) return c;
             if (!best || Dist(c, e) < Dist(*best, e)) best = c;
@@ -60,7 +60,9 @@ std::optional<s_tagTypePointXY> MoveEnd(const s_tagTypePointXY& e, const s_tagTy
         for (size_t i = 0; i + 1 < t.size(); ++i) {
             Cpp_PointXY x;
             double tt = 0, u = 0;
-            if (!LineIntersection(P(e), P(n), P(t[i]), P(t[i + 1]), 0.0, x, tt, u)) continue;
+            if (!LineIntersection(AsPoint(e), AsPoint(n), AsPoint(t[i]), AsPoint(t[i + 1]), 0.0, x,
+                                  tt, u))
+                continue;
             if (u < 0.0 || u > 1.0) continue;
             const s_tagTypePointXY c = x.XY();
             if (!best || Dist(c, e) < Dist(*best, e)) best = c;
@@ -327,8 +329,8 @@ bool Cpp_NoncircularShearSurface::Check(const s_SlopeLinesType& lines, bool sear
             for (size_t k = 0; k + 1 < lines.slope.size(); ++k) {
                 Cpp_PointXY x;
                 if (SegmentsIntersect(Cpp_PointXY(points_[i].XY()),
-                                      Cpp_PointXY(points_[i + 1].XY()), P(lines.slope[k]),
-                                      P(lines.slope[k + 1]), std::max(tol, 1e-9), x))
+                                      Cpp_PointXY(points_[i + 1].XY()), AsPoint(lines.slope[k]),
+                                      AsPoint(lines.slope[k + 1]), std::max(tol, 1e-9), x))
                     crossings.push_back(x.XY());
             }
         }

@@ -14,7 +14,7 @@ namespace {
 constexpr double kDegrees = 57.29577951308232;
 
 // Defaults of switches 0 to 7.
-unsigned char g_defaults[Cpp_ResultsDisplay::kSwitches] = {1, 1, 1, 1, 1, 1, 0, 0};
+unsigned char g_resultsDisplayDefaults[Cpp_ResultsDisplay::kSwitches] = {1, 1, 1, 1, 1, 1, 0, 0};
 
 // The "F_Triangulation" look: yellow (palette 6), 1 pt.
 TriangulationDrawOptions TriangulationLook() {
@@ -44,11 +44,11 @@ void Cpp_ResultsDisplay::Clear() {
 
 void Cpp_ResultsDisplay::SetDefaultDisplayFlags(const unsigned char (&values)[6]) {
     const int switches[6] = {0, 1, 2, 4, 6, 7};
-    for (int i = 0; i < 6; ++i) g_defaults[switches[i]] = values[i];
+    for (int i = 0; i < 6; ++i) g_resultsDisplayDefaults[switches[i]] = values[i];
 }
 
 void Cpp_ResultsDisplay::ResetFromDefaults() {
-    std::copy(g_defaults, g_defaults + kSwitches, switches_);
+    std::copy(g_resultsDisplayDefaults, g_resultsDisplayDefaults + kSwitches, switches_);
 }
 
 void Cpp_ResultsDisplay::SetEarthPressure(int k, const s_EarthPressure& entry) {
@@ -144,7 +144,7 @@ void Cpp_ResultsDisplay::PlaceText(double x, double y) {
 
 void Cpp_ResultsDisplay::ResetProgramWide() {
     const unsigned char start[kSwitches] = {1, 1, 1, 1, 1, 1, 0, 0};
-    std::copy(start, start + kSwitches, g_defaults);
+    std::copy(start, start + kSwitches, g_resultsDisplayDefaults);
 }
 const platform::StateReset g_resultsDisplayReset(platform::ResetPhase::Analysis,
                                                  &Cpp_ResultsDisplay::ResetProgramWide);

@@ -155,7 +155,7 @@ void SolutionRows(const Cpp_Slice& s, const Cpp_MaterialProperties* material, in
 
 // Program-wide switches and scales.
 unsigned char g_sliceDefaults[Cpp_Slices::kSwitches] = {1, 0, 1, 0, 0, 0, 1, 1, 1, 1};
-Cpp_Slices::s_Scale g_scales[6];
+Cpp_Slices::s_Scale g_sliceQuantityScales[6];
 
 // Option records per unit system: the cohesion, stress, crack-force and friction scales.
 const s_KindValueType kCohesionOptions[3] = {{1, 125.0}, {1, 20000.0}, {1, 125.0}};
@@ -167,14 +167,14 @@ int OptionIndex(int unitSystem) { return unitSystem == 2 ? 1 : unitSystem == 3 ?
 
 void ComputeScale(const Cpp_Graphics::ViewMapping& mapping, int quantity,
                   const s_KindValueType& option) {
-    Cpp_Slices::s_Scale& s = g_scales[quantity];
+    Cpp_Slices::s_Scale& s = g_sliceQuantityScales[quantity];
     s.scale = option.Factor(mapping.xScale, 72, s.largest);
     s.computed = true;
 }
 
 void SetLargest(int quantity, double value) {
-    g_scales[quantity].largest = value;
-    g_scales[quantity].largestSet = true;
+    g_sliceQuantityScales[quantity].largest = value;
+    g_sliceQuantityScales[quantity].largestSet = true;
 }
 
 }  // namespace
@@ -409,7 +409,7 @@ double Cpp_Slices::GetLowestBottomY() const {
 bool Cpp_Slices::HitTestCrackWaterForce(s_PickType& pick) const {
     pick.found = 0;
     if (crackSide_ == 0 || crackWaterForce_ == 0.0 || count_ == 0) return false;
-    const double scale = g_scales[0].scale;
+    const double scale = g_sliceQuantityScales[0].scale;
     double x0, x1;
     if (crackSide_ == 1) {
         x0 = records_[0].bottomLeftX;
@@ -595,13 +595,13 @@ bool Cpp_Slices::ComputeScaleD(const Cpp_Graphics::ViewMapping& mapping, int uni
 }
 
 const Cpp_Slices::s_Scale& Cpp_Slices::Scale(int quantity) {
-    return g_scales[std::clamp(quantity, 0, 5)];
+    return g_sliceQuantityScales[std::clamp(quantity, 0, 5)];
 }
 
 void Cpp_Slices::ResetProgramWide() {
     const unsigned char start[kSwitches] = {1, 0, 1, 0, 0, 0, 1, 1, 1, 1};
     std::copy(start, start + kSwitches, g_sliceDefaults);
-    for (s_Scale& s : g_scales) s = s_Scale();
+    for (s_Scale& s : g_sliceQuantityScales) s = s_Scale();
 }
 const platform::StateReset g_slicesReset(platform::ResetPhase::Analysis,
                                          &Cpp_Slices::ResetProgramWide);

@@ -3,10 +3,10 @@
 #include "app/document.h"
 #include "app/ending_memory.h"
 #include "app/main_frame.h"
+#include "app/main_thread_hand_over.h"
 #include "app/read_ending.h"
 #include "app/recovery_file.h"
 
-#include <QSocketNotifier>
 #include <QTimer>
 #include <array>
 #include <atomic>
@@ -20,11 +20,9 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <malloc.h>
-#include <poll.h>
 #include <pthread.h>
 #include <string>
 #include <sys/mman.h>
-#include <sys/socket.h>
 #include <typeinfo>
 #include <unistd.h>
 
@@ -38,13 +36,13 @@ constexpr std::array<int, 3> kFatalSignals = {SIGABRT, SIGSEGV, SIGBUS};
 constexpr int kStallSeconds = 4;
 constexpr int kWatchdogSeconds = 30;
 
-std::array<struct sigaction, kFatalSignals.size()> previousActions{};
+std::array<struct sigaction, kFatalSignals.size()> previousFatalActions{};
 std::terminate_handler previousTerminate = nullptr;
 bool installed = false;
 pthread_t mainThread{};
-// The ending thread writes a byte to end 1 and waits there; the main thread reads it on end 0,
-// writes the recovery file and answers on end 0.
-int handOver[2] = {-1, -1};
+// The ending thread hands the writing over to the main thread, which answers once it wrote the
+// recovery file.
+MainThreadHandOver fatalHandOver;
 
 // Set by the first end; a second end in the same thread (in the writing) ends the program at
 // once, one in another thread waits for the first to end it.
@@ -95,7 +93,7 @@ void EndAs(int signal) {
     bool restored = false;
     for (std::size_t i = 0; i < kFatalSignals.size(); ++i)
         if (kFatalSignals[i] == signal && installed) {
-            sigaction(signal, &previousActions[i], nullptr);
+            sigaction(signal, &previousFatalActions[i], nullptr);
             restored = true;
         }
     if (!restored) SetDefaultAction(signal);
@@ -250,16 +248,14 @@ bool NothingToWrite() {
 // The main thread owns the problem: an end in another thread has it written there (in the
 // event loop, a dialog's included), unless it does not answer. Nothing to write ends at once.
 void WriteRecoveryFromAnyThread(const char* reason) {
-    if (pthread_equal(pthread_self(), mainThread) != 0 || handOver[1] < 0 || NothingToWrite()) {
+    if (pthread_equal(pthread_self(), mainThread) != 0 || !fatalHandOver.IsOpen() ||
+        NothingToWrite()) {
         writingClaimed = true;
         WriteRecovery(reason);
         return;
     }
     std::strncpy(handedReason, reason, sizeof handedReason - 1);
-    const char byte = 1;
-    pollfd answer{handOver[1], POLLIN, 0};
-    if (::write(handOver[1], &byte, 1) == 1 && ::poll(&answer, 1, kHandOverMilliseconds) > 0)
-        return;
+    if (fatalHandOver.Hand(1, kHandOverMilliseconds)) return;
     // The main thread is held (by this thread, say) or gone: this one writes it.
     if (!writingClaimed.exchange(true)) {
         Say("dravonet: the main thread did not take the writing of the recovery file within 2 "
@@ -269,7 +265,7 @@ void WriteRecoveryFromAnyThread(const char* reason) {
     }
     // The main thread writes it now, or waits for an open to stop; the watchdog ends a writing
     // that hangs.
-    ::poll(&answer, 1, -1);
+    fatalHandOver.WaitForAnswer();
 }
 
 void WriteRecoveryAndSay(const char* reason) {
@@ -287,8 +283,7 @@ void OnHandOver() {
         return;
     }
     if (!writingClaimed.exchange(true)) WriteRecovery(handedReason);
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t n = ::write(handOver[0], &byte, 1);
+    fatalHandOver.Answer();
 }
 
 // "Ended by an exception that nothing caught (std::bad_alloc: std::bad_alloc)": its type, and
@@ -375,34 +370,22 @@ FatalEnding::FatalEnding(QObject* parent) {
     ending = false;
     writingClaimed = false;
     endingSignal = SIGABRT;
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, handOver) == 0) {
-        notifier_ = new QSocketNotifier(handOver[0], QSocketNotifier::Read, parent);
-        QObject::connect(notifier_, &QSocketNotifier::activated, [] {
-            char byte = 0;
-            if (::read(handOver[0], &byte, 1) == 1) OnHandOver();
-        });
-    } else {
-        handOver[0] = handOver[1] = -1;
-    }
+    fatalHandOver.Open(parent, [](char) { OnHandOver(); });
     previousTerminate = std::set_terminate(OnTerminate);
     struct sigaction action {};
     action.sa_handler = OnFatalSignal;
     sigemptyset(&action.sa_mask);
     for (std::size_t i = 0; i < kFatalSignals.size(); ++i)
-        sigaction(kFatalSignals[i], &action, &previousActions[i]);
+        sigaction(kFatalSignals[i], &action, &previousFatalActions[i]);
     installed = true;
 }
 
 FatalEnding::~FatalEnding() {
     for (std::size_t i = 0; i < kFatalSignals.size(); ++i)
-        sigaction(kFatalSignals[i], &previousActions[i], nullptr);
+        sigaction(kFatalSignals[i], &previousFatalActions[i], nullptr);
     installed = false;
     std::set_terminate(previousTerminate);
-    delete notifier_;
-    for (int& end : handOver) {
-        if (end >= 0) ::close(end);
-        end = -1;
-    }
+    fatalHandOver.Close();
 }
 
 }  // namespace app
@@ -702,3 +685,5 @@ int posix_memalign(void** out, std::size_t align, std::size_t size) noexcept {
 }  // extern "C"
 
 #endif
+
+#undef DRAVONET_SANITIZED_ALLOCATOR

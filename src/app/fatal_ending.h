@@ -20,7 +20,6 @@
 // ended the program, and stderr says why.
 
 class QObject;
-class QSocketNotifier;
 
 namespace app {
 
@@ -40,9 +39,6 @@ public:
     ~FatalEnding();
     FatalEnding(const FatalEnding&) = delete;
     FatalEnding& operator=(const FatalEnding&) = delete;
-
-private:
-    QSocketNotifier* notifier_ = nullptr;
 };
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include "app/document.h"
 #include "app/fatal_ending.h"
 #include "app/main_frame.h"
+#include "app/main_thread_hand_over.h"
 #include "app/palette_bar.h"
 #include "app/read_ending.h"
 #include "core/file_io.h"
@@ -13,7 +14,6 @@
 #include "platform/user_folders.h"
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
 #include <array>
@@ -27,7 +27,6 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <poll.h>
 #include <pthread.h>
 #include <sys/file.h>
 #include <sys/mman.h>
@@ -65,11 +64,10 @@ constexpr std::size_t kShortenedStem = 100;
 constexpr std::size_t kReserveBytes = std::size_t{4} << 20;
 
 // The handler writes the signal's number into signalPipe[1]; the thread that handles the signals
-// reads it at signalPipe[0] and hands it to the main thread's event loop at handOver[1], where
-// the main thread reads it at handOver[0] and answers that it took the ending. Without that
-// thread the handler writes into handOver[1] itself.
+// reads it at signalPipe[0] and hands it over to the main thread, which answers that it took the
+// ending. Without that thread the handler hands it over itself, without waiting.
 int signalPipe[2] = {-1, -1};
-int handOver[2] = {-1, -1};
+MainThreadHandOver signalHandOver;
 std::atomic<int> handlerTarget{-1};
 pthread_t handlingThread{};
 bool handlingThreadRuns = false;
@@ -78,7 +76,7 @@ std::atomic<bool> endingTaken{false};
 // The stack of the handling thread, which may write the recovery file.
 constexpr std::size_t kHandlingThreadStack = std::size_t{1} << 20;
 void* reserve = MAP_FAILED;
-std::array<struct sigaction, kEndingSignals.size()> previousActions{};
+std::array<struct sigaction, kEndingSignals.size()> previousEndingActions{};
 // Set when a signal ends the program: an answer given meanwhile is not acted on.
 bool endingBySignal = false;
 
@@ -160,6 +158,14 @@ void EndOnSignal(int signal) {
     QCoreApplication::exit(0);
 }
 
+// In the main thread, from its event loop: a signal handed over, taken unless the handling
+// thread took it.
+void TakeEndingSignal(char signal) {
+    if (endingTaken.exchange(true)) return;
+    signalHandOver.Answer();
+    EndOnSignal(signal);
+}
+
 // The thread that handles the signals: each one goes to the main thread, which owns the problem
 // and ends the program from its event loop (a dialog's included). When the main thread does not
 // take it within the hand-over time (it is held: in a wait, say), this thread writes the
@@ -176,12 +182,7 @@ void* HandleEndingSignals(void*) {
         if (n <= 0 || byte == 0) return nullptr;
         // A second signal while the first one's ending waits for an open adds nothing.
         if (endingTaken.load()) continue;
-        pollfd answer{handOver[1], POLLIN, 0};
-        if (::write(handOver[1], &byte, 1) == 1 && ::poll(&answer, 1, kHandOverMilliseconds) > 0) {
-            char taken = 0;
-            [[maybe_unused]] const ssize_t r = ::read(handOver[1], &taken, 1);
-            continue;
-        }
+        if (signalHandOver.Hand(byte, kHandOverMilliseconds)) continue;
         if (!endingTaken.exchange(true)) {
             char reason[32] = "Ended by ";
             std::strncat(reason, SignalName(byte), sizeof reason - std::strlen(reason) - 1);
@@ -678,11 +679,8 @@ SignalEnding::SignalEnding(QObject* parent) {
     reserve = ::mmap(nullptr, kReserveBytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
                      -1, 0);
     endingTaken = false;
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, handOver) != 0) {
-        handOver[0] = handOver[1] = -1;
-        return;
-    }
-    handlerTarget = handOver[1];
+    if (!signalHandOver.Open(parent, TakeEndingSignal)) return;
+    handlerTarget = signalHandOver.HandingEnd();
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) == 0) {
         pthread_attr_t attributes;
         pthread_attr_init(&attributes);
@@ -698,21 +696,12 @@ SignalEnding::SignalEnding(QObject* parent) {
             signalPipe[0] = signalPipe[1] = -1;
         }
     }
-    notifier_ = new QSocketNotifier(handOver[0], QSocketNotifier::Read, parent);
-    const int readEnd = handOver[0];
-    QObject::connect(notifier_, &QSocketNotifier::activated, [readEnd] {
-        char byte = 0;
-        if (::read(readEnd, &byte, 1) != 1 || endingTaken.exchange(true)) return;
-        const char taken = 1;
-        [[maybe_unused]] const ssize_t n = ::write(readEnd, &taken, 1);
-        EndOnSignal(byte);
-    });
     struct sigaction action {};
     action.sa_handler = OnEndingSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
-        sigaction(kEndingSignals[i], &action, &previousActions[i]);
+        sigaction(kEndingSignals[i], &action, &previousEndingActions[i]);
 }
 
 bool EndingBySignal() { return endingBySignal; }
@@ -720,10 +709,9 @@ bool EndingBySignal() { return endingBySignal; }
 SignalEnding::~SignalEnding() {
     endingBySignal = false;
     ReleaseRecoveryReserve();
-    if (handOver[0] < 0) return;
+    if (!signalHandOver.IsOpen()) return;
     for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
-        sigaction(kEndingSignals[i], &previousActions[i], nullptr);
-    delete notifier_;
+        sigaction(kEndingSignals[i], &previousEndingActions[i], nullptr);
     if (handlingThreadRuns) {
         const char stop = 0;
         [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &stop, 1);
@@ -735,10 +723,7 @@ SignalEnding::~SignalEnding() {
         }
     }
     handlerTarget = -1;
-    for (int& end : handOver) {
-        ::close(end);
-        end = -1;
-    }
+    signalHandOver.Close();
 }
 
 }  // namespace app

@@ -14,7 +14,6 @@
 #include <string>
 
 class QObject;
-class QSocketNotifier;
 
 namespace app {
 
@@ -81,9 +80,6 @@ public:
     ~SignalEnding();
     SignalEnding(const SignalEnding&) = delete;
     SignalEnding& operator=(const SignalEnding&) = delete;
-
-private:
-    QSocketNotifier* notifier_ = nullptr;
 };
 
 }  // namespace app

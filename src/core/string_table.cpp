@@ -5,7 +5,7 @@
 
 namespace {
 
-StringTableEntries& Table() {
+StringTableEntries& StringTable() {
     static StringTableEntries table;
     return table;
 }
@@ -13,15 +13,15 @@ StringTableEntries& Table() {
 }  // namespace
 
 std::optional<std::string> LoadStringText(int id) {
-    const auto& table = Table();
+    const auto& table = StringTable();
     auto it = table.find(id);
     if (it == table.end()) return std::nullopt;
     return it->second;
 }
 
-void FillStringTable(StringTableEntries entries) { Table() = std::move(entries); }
+void FillStringTable(StringTableEntries entries) { StringTable() = std::move(entries); }
 
-void ResetStringTable() { Table().clear(); }
+void ResetStringTable() { StringTable().clear(); }
 
 bool ParseStringTable(std::string_view text, StringTableEntries& entries, std::string& error) {
     entries.clear();

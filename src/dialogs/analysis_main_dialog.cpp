@@ -11,7 +11,7 @@ namespace dialogs {
 
 namespace {
 
-QDialogButtonBox* OkCancel(QDialog* dialog) {
+QDialogButtonBox* AnalysisOkCancel(QDialog* dialog) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
@@ -44,7 +44,7 @@ CmAnalCompMainInput::CmAnalCompMainInput(QWidget* parent) : QDialog(parent), dx_
     form->addRow("Shape of slip surface:", shape_);
     form->addRow("Type of computations:", type_);
     layout->addLayout(form);
-    layout->addWidget(OkCancel(this));
+    layout->addWidget(AnalysisOkCancel(this));
     dx_.Choice(type_, TypeIndex);
     dx_.Choice(shape_, ShapeIndex);
     connect(shape_, qOverload<int>(&QComboBox::activated), this,
@@ -96,7 +96,7 @@ CmAnalCompModeOfComputations::CmAnalCompModeOfComputations(QWidget* parent)
     type_->setMinimumContentsLength(32);
     form->addRow("Type of computations:", type_);
     layout->addLayout(form);
-    layout->addWidget(OkCancel(this));
+    layout->addWidget(AnalysisOkCancel(this));
     dx_.Choice(type_, TypeIndex);
 }
 

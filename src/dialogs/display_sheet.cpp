@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kStrengthKind = 3;
 
-QDialogButtonBox* OkCancel(QDialog* dialog) {
+QDialogButtonBox* SheetOkCancel(QDialog* dialog) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
@@ -64,7 +64,7 @@ InterpolationDisplayDialog::InterpolationDisplayDialog(std::vector<int> material
     row->addWidget(setAll_);
     row->addWidget(clearAll_);
     layout->addLayout(row);
-    layout->addWidget(OkCancel(this));
+    layout->addWidget(SheetOkCancel(this));
 
     connect(list_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         const int r = item ? list_->indexOfTopLevelItem(item) : -1;
@@ -105,7 +105,7 @@ DisplaySheetDialog::DisplaySheetDialog(const s_DisplaySheetData& data, QWidget* 
     pages_->addTab(MakeInterpolationPage(), "Interpolation Data");
     pages_->addTab(MakeAnalysisPage(), "Analysis/Computation Data");
     layout->addWidget(pages_);
-    layout->addWidget(OkCancel(this));
+    layout->addWidget(SheetOkCancel(this));
 
     // Boxes that stand for one flag (the contours and the triangles of a stage, shown in each
     // interpolation group) move together.

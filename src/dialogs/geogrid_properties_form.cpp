@@ -5,12 +5,11 @@
 #include "core/units.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace dialogs {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Half away from zero, to 2 decimals.
 double Round2(double x) { return std::round(x * 100.0) / 100.0; }
@@ -164,7 +163,8 @@ void GeogridPropertiesForm::ApplyPulloutOption() {
     if (fields.interactionOption == Cpp_GeogridProperties::InteractionSpecified) {
         fields.fq = fields.alphaBeta = fields.rho = 0.0;
     } else {
-        fields.fStar = std::tan(fields.rho * kPi / 180.0) + fields.fq * fields.alphaBeta;
+        fields.fStar =
+            std::tan(fields.rho * std::numbers::pi / 180.0) + fields.fq * fields.alphaBeta;
     }
 }
 

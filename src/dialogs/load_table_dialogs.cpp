@@ -19,7 +19,7 @@ namespace dialogs {
 
 namespace {
 
-QDialogButtonBox* OkCancel(QDialog* dialog) {
+QDialogButtonBox* LoadTableOkCancel(QDialog* dialog) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
@@ -49,7 +49,7 @@ DistributedLoadGridDialog::DistributedLoadGridDialog(const s_DistributedLoadTabl
     row->addStretch();
     layout->addLayout(row);
     layout->addWidget(MakeTableWidget(this, grid_), 1);
-    layout->addWidget(OkCancel(this));
+    layout->addWidget(LoadTableOkCancel(this));
     resize(520, 480);
 
     const std::string coordinate = CoordinateFormat();
@@ -148,7 +148,7 @@ LineLoadGridDialog::LineLoadGridDialog(const s_LineLoadTable& table, QWidget* pa
     AppendStageToTitle(this, table_.stage);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MakeTableWidget(this, grid_), 1);
-    layout->addWidget(OkCancel(this));
+    layout->addWidget(LoadTableOkCancel(this));
     resize(720, 420);
 
     const std::string coordinate = CoordinateFormat();

@@ -4,12 +4,11 @@
 #include "core/units.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace dialogs {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 bool Same(const s_UnitValueType& a, const s_UnitValueType& b) {
     return a.value == b.value && a.unitIndex == b.unitIndex;
@@ -108,11 +107,11 @@ void NailPropertiesForm::RecomputeBar() {
         double areaSqFt = 0.0;
         if (f.capacityOption == Cpp_NailProperties::ByDiameterAndYieldStress) {
             const double d = f.barDiameter.LengthIn(LengthFeet);
-            areaSqFt = kPi / 4.0 * d * d;
+            areaSqFt = std::numbers::pi / 4.0 * d * d;
             f.barArea.value = s_UnitValueType(areaSqFt, 0).AreaIn(f.barArea.unitIndex);
         } else {
             areaSqFt = f.barArea.AreaIn(0);
-            const double d = std::sqrt(4.0 * areaSqFt / kPi);
+            const double d = std::sqrt(4.0 * areaSqFt / std::numbers::pi);
             f.barDiameter.value = s_UnitValueType(d, LengthFeet).LengthIn(f.barDiameter.unitIndex);
         }
         const double pounds = f.barYieldStress.StressIn(0) * areaSqFt;
@@ -142,7 +141,8 @@ void NailPropertiesForm::RecomputePullout() {
     if (f.pulloutOption == Cpp_NailProperties::ByBondStressAndHoleDiameter) {
         if (!HasUnit(f.holeDiameter) || !HasUnit(f.bondStress) || !HasUnit(f.resistancePerLength))
             return;
-        const double perFoot = kPi * f.holeDiameter.LengthIn(LengthFeet) * f.bondStress.StressIn(0);
+        const double perFoot =
+            std::numbers::pi * f.holeDiameter.LengthIn(LengthFeet) * f.bondStress.StressIn(0);
         f.resistancePerLength.value =
             s_UnitValueType(perFoot, 0).ForcePerLengthIn(f.resistancePerLength.unitIndex);
     } else {

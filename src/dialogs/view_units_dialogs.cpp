@@ -15,7 +15,7 @@ namespace dialogs {
 
 namespace {
 
-QDialogButtonBox* OkCancel(QDialog* dialog) {
+QDialogButtonBox* UnitsOkCancel(QDialog* dialog) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
@@ -40,7 +40,7 @@ CmSetViews::CmSetViews(const s_SetViewsChoice& choice, QWidget* parent)
     for (int n = 1; n <= 6; ++n) views->addItem(QString::number(n));
     form->addRow("Assign current view number:", views);
     layout->addLayout(form);
-    layout->addWidget(OkCancel(this));
+    layout->addWidget(UnitsOkCancel(this));
     dx_.Check(clear, clearAll_);
     dx_.Choice(views, viewIndex_);
     dx_.ToWidgets();
@@ -75,7 +75,7 @@ CmLargestValueForScaling::CmLargestValueForScaling(const std::string& label, dou
     text->setObjectName("label");
     form->addRow(text, edit_);
     layout->addLayout(form);
-    layout->addWidget(OkCancel(this));
+    layout->addWidget(UnitsOkCancel(this));
     dx_.Number(edit_, field_);
     dx_.ToWidgets();
 }
@@ -120,7 +120,7 @@ CmUnitsSelection::CmUnitsSelection(const s_UnitsSelection& selection, QWidget* p
     lengthLabel_ = new QLabel("Length units:", this);
     form->addRow(lengthLabel_, length_);
     layout->addLayout(form);
-    layout->addWidget(OkCancel(this));
+    layout->addWidget(UnitsOkCancel(this));
     dx_.Choice(system_, systemIndex_);
     dx_.Choice(force_, forceIndex_);
     dx_.Choice(length_, lengthIndex_);

@@ -11,8 +11,8 @@ namespace dialogs {
 
 namespace {
 
-constexpr int kInitialRows = 21;  // the heading and 20 data rows
-constexpr int kAutomaticRows = 10;
+constexpr int kXyLineInitialRows = 21;  // the heading and 20 data rows
+constexpr int kXyLineAutomaticRows = 10;
 constexpr const char* kTooManyPoints = "Number of points exceeds what software allows";
 
 }  // namespace
@@ -36,8 +36,9 @@ XYLineGridDialog::XYLineGridDialog(const s_XYLineTable& table, QWidget* parent)
         return;
     }
     const std::string format = CoordinateFormat();
-    grid_->SetupTable(3, kInitialRows, false, {"Point", "X", "Y"}, "Point", {},
-                      {{}, DoubleColumn(format), DoubleColumn(format)}, 0, 100, -1, kAutomaticRows);
+    grid_->SetupTable(3, kXyLineInitialRows, false, {"Point", "X", "Y"}, "Point", {},
+                      {{}, DoubleColumn(format), DoubleColumn(format)}, 0, 100, -1,
+                      kXyLineAutomaticRows);
     gridctrl::TableValues rows(table_.points.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         rows[i][0].number = table_.points[i].x;

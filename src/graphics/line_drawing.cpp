@@ -34,8 +34,6 @@ struct MarkPenState {
 };
 MarkPenState g_markPen;
 
-bool Drawable(const RenderContext& rc) { return rc.OnScreen() || rc.Printing(); }
-
 void Collect(const Cpp_Line& line, std::vector<double>& xs, std::vector<double>& ys) {
     xs.clear();
     ys.clear();
@@ -288,7 +286,7 @@ void DrawPolyline(const RenderContext& rc, const std::vector<double>& xs,
         DrawLineDxf(xs, ys);
         return;
     }
-    if (!Drawable(rc)) return;
+    if (!rc.ScreenOrPrinter()) return;
     platform::DeviceContext& dc = rc.Dc();
     if (!g_pen.exists) throw Cpp_TextException("EXCEPTION: Cpp_Line::DrawLine");
     if (xs.size() == ys.size() && LineMissesEveryStrip(rc, xs, ys, g_pen.widthPixels + 2)) return;
@@ -424,7 +422,7 @@ bool DrawLineNumberLabel(const RenderContext& rc, Cpp_Line& line, int placement,
 }
 
 bool ComputeLabelFrames(const RenderContext& rc, Cpp_LineList& list, int placement, int frameKind) {
-    if (!Drawable(rc)) return true;
+    if (!rc.ScreenOrPrinter()) return true;
     const s_LabelOffsetsType offsets = ComputeLabelOffsets(rc, list, frameKind);
     for (const auto& line : list.Lines()) DrawLineNumberLabel(rc, *line, placement, offsets);
     return true;
@@ -435,7 +433,7 @@ bool CreateMarkPen(const RenderContext& rc, const s_MarkerSizeType& markerSize,
     const platform::DeviceContext& dc = rc.Dc();
     g_markPen.markerSize = markerSize.DeviceSize(dc);
     g_markPen.exists = false;
-    if (!Drawable(rc)) return true;
+    if (!rc.ScreenOrPrinter()) return true;
     g_markPen.pen = {platform::PenStyle::Solid, width.DeviceWidth(dc), colour.RGBColor()};
     g_markPen.exists = true;
     return true;

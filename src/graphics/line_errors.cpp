@@ -6,9 +6,9 @@
 #include "core/format_text.h"
 #include "core/text_exception.h"
 
-using M = Cpp_DataErrorOutput;
-
 namespace {
+
+using Out = Cpp_DataErrorOutput;
 
 struct FirstLine {
     long number = 0;
@@ -57,23 +57,23 @@ bool OutOfOrder(int lineKind, long lineNumber, long point, double x1, double y1,
                 double y2, int variant) {
     FirstLine first = OutOfOrderLine(lineKind, lineNumber, variant);
     if (!first.known) return true;
-    M::BeginCheck(first.number, first.kind);
-    M::AddString(first.text);
-    M::AddLine("Point: %1ld, X: %1.2f, Y: %1.2f", point, x1, y1);
-    M::AddLine("Point: %1ld, X: %1.2f, Y: %1.2f", point + 1, x2, y2);
-    if (variant == 1) M::AddString("Points could not be reversed to achieve proper order.");
-    if (variant == 2) M::AddString("Points were successfully reversed.");
-    return M::Finish();
+    Out::BeginCheck(first.number, first.kind);
+    Out::AddString(first.text);
+    Out::AddLine("Point: %1ld, X: %1.2f, Y: %1.2f", point, x1, y1);
+    Out::AddLine("Point: %1ld, X: %1.2f, Y: %1.2f", point + 1, x2, y2);
+    if (variant == 1) Out::AddString("Points could not be reversed to achieve proper order.");
+    if (variant == 2) Out::AddString("Points were successfully reversed.");
+    return Out::Finish();
 }
 
 void SegmentLines(long line1, long segment1, double x1, double y1, double x2, double y2, long line2,
                   long segment2, double x3, double y3, double x4, double y4) {
-    M::AddLine("Line number %1ld, segment %1ld, with the following end point coordinates:", line1,
-               segment1);
-    M::AddLine("X1: %1.2f, Y1: %1.2f; X2: %1.2f, Y2: %1.2f", x1, y1, x2, y2);
-    M::AddLine("Line number %1ld, segment %1ld, with the following end point coordinates:", line2,
-               segment2);
-    M::AddLine("X1: %1.2f, Y1: %1.2f; X2: %1.2f, Y2: %1.2f", x3, y3, x4, y4);
+    Out::AddLine("Line number %1ld, segment %1ld, with the following end point coordinates:", line1,
+                 segment1);
+    Out::AddLine("X1: %1.2f, Y1: %1.2f; X2: %1.2f, Y2: %1.2f", x1, y1, x2, y2);
+    Out::AddLine("Line number %1ld, segment %1ld, with the following end point coordinates:", line2,
+                 segment2);
+    Out::AddLine("X1: %1.2f, Y1: %1.2f; X2: %1.2f, Y2: %1.2f", x3, y3, x4, y4);
 }
 
 }  // namespace
@@ -81,102 +81,102 @@ void SegmentLines(long line1, long segment1, double x1, double y1, double x2, do
 bool Cpp_LineErrors::DuplicatePoints(int lineKind, long lineNumber) {
     switch (lineKind) {
     case 2:
-        M::BeginCheck(2210, 0);
-        M::AddLine("Duplicate points for profile line number: %1ld", lineNumber);
+        Out::BeginCheck(2210, 0);
+        Out::AddLine("Duplicate points for profile line number: %1ld", lineNumber);
         break;
     case 3:
-        M::BeginCheck(4560, 0);
-        M::AddLine("Duplicate points for piezometric line number: %1ld", lineNumber);
+        Out::BeginCheck(4560, 0);
+        Out::AddLine("Duplicate points for piezometric line number: %1ld", lineNumber);
         break;
     case 4:
-        M::BeginCheck(5110, 0);
-        M::AddString("Duplicate points for slope line.");
+        Out::BeginCheck(5110, 0);
+        Out::AddString("Duplicate points for slope line.");
         break;
     case 6: throw Cpp_TextException("EXCEPTION: Cpp_LineErrors::DuplicatePoints");
     default: return true;
     }
-    return M::Finish();
+    return Out::Finish();
 }
 
 bool Cpp_LineErrors::DuplicatePointDeleted(int lineKind, long lineNumber, long first, double x1,
                                            double y1, long second, double x2, double y2) {
     switch (lineKind) {
     case 2:
-        M::BeginCheck(2200, 1);
-        M::AddLine("Duplicate points for profile line number: %1ld", lineNumber);
+        Out::BeginCheck(2200, 1);
+        Out::AddLine("Duplicate points for profile line number: %1ld", lineNumber);
         break;
     case 3:
-        M::BeginCheck(4570, 1);
-        M::AddLine("Duplicate points for piezometric line number: %1ld", lineNumber);
+        Out::BeginCheck(4570, 1);
+        Out::AddLine("Duplicate points for piezometric line number: %1ld", lineNumber);
         break;
     case 4:
-        M::BeginCheck(5120, 1);
-        M::AddString("Duplicate points for slope line.");
+        Out::BeginCheck(5120, 1);
+        Out::AddString("Duplicate points for slope line.");
         break;
     case 6:
-        M::BeginCheck(7320, 1);
-        M::AddString("Duplicate points for noncircular shear surface.");
+        Out::BeginCheck(7320, 1);
+        Out::AddString("Duplicate points for noncircular shear surface.");
         break;
     default: return true;
     }
-    M::AddLine("First point number : %1ld; X: %1.2f, Y: %1.2f", first, x1, y1);
-    M::AddLine("Second point number: %1ld; X: %1.2f, Y: %1.2f", second, x2, y2);
-    M::AddString("Second point was deleted.");
-    return M::Finish();
+    Out::AddLine("First point number : %1ld; X: %1.2f, Y: %1.2f", first, x1, y1);
+    Out::AddLine("Second point number: %1ld; X: %1.2f, Y: %1.2f", second, x2, y2);
+    Out::AddString("Second point was deleted.");
+    return Out::Finish();
 }
 
 bool Cpp_LineErrors::NoPoints(int lineKind, long lineNumber) {
     switch (lineKind) {
     case 2:
-        M::BeginCheck(2230, 0);
-        M::AddLine("No points for profile line number: %1ld", lineNumber);
+        Out::BeginCheck(2230, 0);
+        Out::AddLine("No points for profile line number: %1ld", lineNumber);
         break;
     case 3:
-        M::BeginCheck(4510, 0);
-        M::AddLine("No points for piezometric line number: %1ld", lineNumber);
+        Out::BeginCheck(4510, 0);
+        Out::AddLine("No points for piezometric line number: %1ld", lineNumber);
         break;
     case 4:
-        M::BeginCheck(5140, 0);
-        M::AddString("No points for slope line.");
+        Out::BeginCheck(5140, 0);
+        Out::AddString("No points for slope line.");
         break;
     case 5:
-        M::BeginCheck(5860, 0);
-        M::AddLine("No points for reinforcement line number: %1ld", lineNumber);
+        Out::BeginCheck(5860, 0);
+        Out::AddLine("No points for reinforcement line number: %1ld", lineNumber);
         break;
     case 6:
-        M::BeginCheck(7380, 0);
-        M::AddString("No points for noncircular shear surface.");
+        Out::BeginCheck(7380, 0);
+        Out::AddString("No points for noncircular shear surface.");
         break;
     default: return true;
     }
-    return M::Finish();
+    return Out::Finish();
 }
 
 bool Cpp_LineErrors::OnlyOnePoint(int lineKind, long lineNumber) {
     switch (lineKind) {
     case 2:
-        M::BeginCheck(2250, 0);
-        M::AddLine("Only one point for profile line number: %1ld", lineNumber);
+        Out::BeginCheck(2250, 0);
+        Out::AddLine("Only one point for profile line number: %1ld", lineNumber);
         break;
     case 3:
-        M::BeginCheck(4520, 0);
-        M::AddLine("Only one point for piezometric line number: %1ld", lineNumber);
+        Out::BeginCheck(4520, 0);
+        Out::AddLine("Only one point for piezometric line number: %1ld", lineNumber);
         break;
     case 4:
-        M::BeginCheck(5170, 0);
-        M::AddString("Only one point for slope line");
+        Out::BeginCheck(5170, 0);
+        Out::AddString("Only one point for slope line");
         break;
     case 5:
-        M::BeginCheck(5870, 0);
-        M::AddLine("Only one point for reinforcement line number: %1ld", lineNumber);
+        Out::BeginCheck(5870, 0);
+        Out::AddLine("Only one point for reinforcement line number: %1ld", lineNumber);
         break;
     case 6:
-        M::BeginCheck(7390, 0);
-        M::AddString("Only one point for noncircular shear surface");
+        Out::BeginCheck(7390, 0);
+        Out::AddString("Only one point for noncircular shear surface");
         break;
     default: return true;
     }
-    return M::Finish();
+    return Out::Finish();
 }
 
 bool Cpp_LineErrors::PointsOutOfOrder(int lineKind, long lineNumber, long point, double x1,
@@ -198,17 +198,17 @@ bool Cpp_LineErrors::SegmentsCoincide(int lineKind, long line1, long segment1, d
                                       double x2, double y2, long line2, long segment2, double x3,
                                       double y3, double x4, double y4, bool notice) {
     if (lineKind == 2) {
-        M::BeginCheck(2300, 0);
-        M::AddString("The following two profile line segments coincide:");
+        Out::BeginCheck(2300, 0);
+        Out::AddString("The following two profile line segments coincide:");
     } else if (lineKind == 5) {
-        M::BeginCheck(5920, 2);
-        M::AddString("The following two reinforcement line segments coincide:");
+        Out::BeginCheck(5920, 2);
+        Out::AddString("The following two reinforcement line segments coincide:");
     } else {
-        M::BeginCheck(1580, 0);
+        Out::BeginCheck(1580, 0);
     }
     SegmentLines(line1, segment1, x1, y1, x2, y2, line2, segment2, x3, y3, x4, y4);
-    if (notice) M::AddString("Notice Only - not fatal");
-    return M::Finish();
+    if (notice) Out::AddString("Notice Only - not fatal");
+    return Out::Finish();
 }
 
 bool Cpp_LineErrors::SegmentsIntersect(int lineKind, long line1, long segment1, double x1,
@@ -216,16 +216,16 @@ bool Cpp_LineErrors::SegmentsIntersect(int lineKind, long line1, long segment1, 
                                        double x3, double y3, double x4, double y4, double xi,
                                        double yi, bool notice) {
     if (lineKind == 2) {
-        M::BeginCheck(2310, 0);
-        M::AddString("The following two profile line segments intersect:");
+        Out::BeginCheck(2310, 0);
+        Out::AddString("The following two profile line segments intersect:");
     } else if (lineKind == 5) {
-        M::BeginCheck(5930, 2);
-        M::AddString("The following two reinforcement line segments intersect:");
+        Out::BeginCheck(5930, 2);
+        Out::AddString("The following two reinforcement line segments intersect:");
     } else {
-        M::BeginCheck(1570, 0);
+        Out::BeginCheck(1570, 0);
     }
     SegmentLines(line1, segment1, x1, y1, x2, y2, line2, segment2, x3, y3, x4, y4);
-    M::AddLine("Intersection point - X: %1.2f, Y: %1.2f", xi, yi);
-    if (notice) M::AddString("Notice Only - not fatal");
-    return M::Finish();
+    Out::AddLine("Intersection point - X: %1.2f, Y: %1.2f", xi, yi);
+    if (notice) Out::AddString("Notice Only - not fatal");
+    return Out::Finish();
 }

@@ -18,8 +18,6 @@ namespace {
 
 s_PointDrawingState g_state;
 
-bool Drawable(const RenderContext& rc) { return rc.OnScreen() || rc.Printing(); }
-
 platform::Brush SolidBrush(platform::ColorRef c) {
     platform::Brush b;
     b.kind = platform::BrushKind::Solid;
@@ -175,7 +173,7 @@ bool SetupPointPens(const RenderContext& rc, const s_SymbolAttributesType& attri
     }
     g_state.penWidth = attributes.penWidth.DeviceWidth(dc);
     g_state.markerSize = attributes.markerSize.DeviceSize(dc);
-    if (Drawable(rc)) {
+    if (rc.ScreenOrPrinter()) {
         g_state.pen = {platform::PenStyle::Solid, g_state.penWidth, g_state.colour};
         if (attributes.style == 1)
             g_state.brush = HollowBrush();
@@ -287,7 +285,7 @@ void DrawEverySymbol(const RenderContext& rc, const double* xs, const double* ys
 void DrawWithAttributes(const RenderContext& rc, double x, double y,
                         const s_LineWidthType& penWidth, const s_ColorType& colour,
                         const s_MarkerSizeType& markerSize, int style) {
-    if (!Drawable(rc) || style < 1 || style > 21) return;
+    if (!rc.ScreenOrPrinter() || style < 1 || style > 21) return;
     platform::DeviceContext& dc = rc.Dc();
     const int width = penWidth.DeviceWidth(dc);
     const int size = markerSize.DeviceSize(dc);
@@ -307,7 +305,7 @@ void DrawWithAttributes(const RenderContext& rc, double x, double y,
 
 void EraseSymbol(const RenderContext& rc, double x, double y, const s_LineWidthType& penWidth,
                  const s_MarkerSizeType& markerSize, int style) {
-    if (!Drawable(rc) || style < 1 || style > 21) return;
+    if (!rc.ScreenOrPrinter() || style < 1 || style > 21) return;
     platform::DeviceContext& dc = rc.Dc();
     const platform::ColorRef bk = dc.GetBkColor();
     platform::ScopedDcState state(dc);

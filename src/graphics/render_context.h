@@ -28,6 +28,7 @@ public:
     int OutputMode() const { return outputMode_; }
     bool Printing() const { return outputMode_ == Cpp_Graphics::kOutputPrinter; }
     bool OnScreen() const { return outputMode_ == Cpp_Graphics::kOutputScreen; }
+    bool ScreenOrPrinter() const { return OnScreen() || Printing(); }
 
     // The conversions of a mapping without a device context (the view's input, which draws
     // nothing with it: Dc() must not be called on it).

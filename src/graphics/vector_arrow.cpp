@@ -33,7 +33,7 @@ namespace {
 
 // Pixel positions are held to the range of the mapping's clamp before they become ints, so a
 // head length or an offset too large for an int never wraps (NaN gives 0).
-int RoundHalfUp(double v) {
+int RoundToPixel(double v) {
     const double r = std::floor(v + 0.5);
     if (!(r == r)) return 0;
     return static_cast<int>(std::clamp(r, -1.0e9, 1.0e9));
@@ -110,28 +110,29 @@ void Cpp_Vector::DrawBetween(platform::DeviceContext& dc, double tipX, double ti
                              const platform::Pen& headPen, const platform::Brush* brush,
                              bool outlineAlso) {
     if (!(headLength_ > 0)) return;
-    const double p1x = RoundHalfUp(tipX), p1y = RoundHalfUp(tipY);
-    const double p2x = RoundHalfUp(tailX), p2y = RoundHalfUp(tailY);
+    const double p1x = RoundToPixel(tipX), p1y = RoundToPixel(tipY);
+    const double p2x = RoundToPixel(tailX), p2y = RoundToPixel(tailY);
     const float L = static_cast<float>(std::hypot(p1x - p2x, p1y - p2y));
     const double ppi = Cpp_Graphics::PixelsPerInch(&dc, true);
-    int h = RoundHalfUp(std::min(headLength_ * ppi + shaftPenWidth_ - 1, 100000.0) - 0.5);
-    if (limitHead_) h = std::min(h, RoundHalfUp(0.5 * L - 0.5));
+    int h = RoundToPixel(std::min(headLength_ * ppi + shaftPenWidth_ - 1, 100000.0) - 0.5);
+    if (limitHead_) h = std::min(h, RoundToPixel(0.5 * L - 0.5));
     // The head's half width is at most ten of the screen's pixels (in proportion on a page).
-    const int u = std::min(RoundHalfUp(h * 7.0 / 24.0), Cpp_Graphics::ScreenPixelsOnDevice(dc, 10));
+    const int u =
+        std::min(RoundToPixel(h * 7.0 / 24.0), Cpp_Graphics::ScreenPixelsOnDevice(dc, 10));
     const int E = h + shaftPenWidth_ - 1;
     const int w = static_cast<int>((shaftPenWidth_ - 1) * 0.5 + u + (headPenWidth_ - 1));
     if (p1x == p2x && p1y == p2y) return;
     double tx = p1x, ty = p1y;
     if (tipGap_ > 0 && tipGap_ < 1) {
-        tx = RoundHalfUp(p1x - tipGap_ * (p1x - p2x));
-        ty = RoundHalfUp(p1y - tipGap_ * (p1y - p2y));
+        tx = RoundToPixel(p1x - tipGap_ * (p1x - p2x));
+        ty = RoundToPixel(p1y - tipGap_ * (p1y - p2y));
     }
     const double ux = (p1x - p2x) / L, uy = (p1y - p2y) / L;
     const double bx = tx - E * ux, by = ty - E * uy;
     const platform::DevicePoint tip{static_cast<int>(tx), static_cast<int>(ty)};
-    const platform::DevicePoint base{RoundHalfUp(bx), RoundHalfUp(by)};
-    const platform::DevicePoint c1{RoundHalfUp(bx + w * -uy), RoundHalfUp(by + w * ux)};
-    const platform::DevicePoint c2{RoundHalfUp(bx - w * -uy), RoundHalfUp(by - w * ux)};
+    const platform::DevicePoint base{RoundToPixel(bx), RoundToPixel(by)};
+    const platform::DevicePoint c1{RoundToPixel(bx + w * -uy), RoundToPixel(by + w * ux)};
+    const platform::DevicePoint c2{RoundToPixel(bx - w * -uy), RoundToPixel(by - w * ux)};
     const platform::DevicePoint tail{static_cast<int>(p2x), static_cast<int>(p2y)};
     platform::ScopedDcState state(dc);
     if (!(base == tail)) {

@@ -22,10 +22,6 @@ std::size_t SkipBlanks(const std::string& text) {
     return p;
 }
 
-std::string RowHeader(const std::string& label, int row) {
-    return label.empty() ? std::to_string(row) : label + ": " + std::to_string(row);
-}
-
 }  // namespace
 
 CGridComboColumn::CGridComboColumn(int col, const std::vector<std::string>& texts) : column(col) {
@@ -58,6 +54,10 @@ bool ScanCellInteger(const std::string& text, int& value) {
 }
 
 bool ScanCellDouble(const std::string& text, double& value) { return ParseDecimal(text, value); }
+
+std::string DataRowHeader(const std::string& label, int row) {
+    return label.empty() ? std::to_string(row) : label + ": " + std::to_string(row);
+}
 
 std::string NotAnIntegerMessage(int row, int col) {
     return FormatText("Illegal integer value in field (row %1d, col %1d)", row, col);
@@ -120,7 +120,7 @@ void CGridCtrlKDX::RenumberRows() {
     for (int r = GetFixedRowCount(); r < GetRowCount(); ++r) {
         if (IsRowPending(r)) continue;  // numbered where it is made
         item.row = r;
-        item.text = RowHeader(rowLabel_, r);
+        item.text = DataRowHeader(rowLabel_, r);
         SetCellAttributes(&item);
     }
     Refresh();

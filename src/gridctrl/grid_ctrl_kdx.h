@@ -94,6 +94,9 @@ bool ScanCellDouble(const std::string& text, double& value);
 // cell's is NotANumberInCellMessage).
 std::string NotAnIntegerMessage(int row, int col);
 
+// The heading of a data row: "LABEL: N", or N alone without a label.
+std::string DataRowHeader(const std::string& label, int row);
+
 class CGridCtrlKDX : public CGridCtrl {
 public:
     static constexpr int kMaxColumns = kSlotsPerRow;

@@ -15,10 +15,6 @@ namespace {
 
 constexpr std::size_t kLongestFormat = 22;
 
-std::string RowHeader(const std::string& label, int row) {
-    return label.empty() ? std::to_string(row) : label + ": " + std::to_string(row);
-}
-
 }  // namespace
 
 void CGridCtrlKDX::SetupTable(int columns, int rows, bool fixedSize,
@@ -87,7 +83,7 @@ void CGridCtrlKDX::SetupTable(int columns, int rows, bool fixedSize,
                                 : std::string();
                 item.format = kHeadingCellFormat;
             } else if (c == 0) {
-                item.text = RowHeader(rowLabel, r);
+                item.text = DataRowHeader(rowLabel, r);
                 item.format = kNumberCellFormat;
             } else {
                 item.text.clear();
@@ -120,7 +116,7 @@ void CGridCtrlKDX::PrepareSetupRow(int r) {
             continue;
         }
         if (c == 0) {
-            item.text = RowHeader(rowLabel_, r);
+            item.text = DataRowHeader(rowLabel_, r);
         } else {
             item.text.clear();
         }

@@ -35,7 +35,7 @@ const s_StageLook kLook[2] = {
     {1, s_ColorType(10, 7), s_ColorType(4, 7)},
 };
 const s_LineWidthType kLineWidth(static_cast<short>(1));
-const s_MarkerSizeType kMarkerSize(static_cast<short>(5));
+const s_MarkerSizeType kDistributedLoadMarkerSize(static_cast<short>(5));
 constexpr double kHatchSpacingInches = 0.25;
 constexpr double kArrowheadInches = 0.15;
 
@@ -52,7 +52,7 @@ struct s_RunState {
     platform::Pen pen;
     double spacingInches = kHatchSpacingInches;
 };
-s_RunState g_run;
+s_RunState g_distributedLoadRun;
 
 struct s_Outer {
     double x1, y1, x2, y2;
@@ -111,7 +111,7 @@ void DrawHatchAndOutline(const RenderContext& rc, const s_DistributedLoadPoint& 
         // reach the view are drawn: those whose point on the surface lies within the longest
         // arrow of the clip box. A segment inside the view draws k = 0..n as before.
         constexpr double kMostArrows = 100000.0;
-        const double spacing = rc.InchesToPixels(g_run.spacingInches);
+        const double spacing = rc.InchesToPixels(g_distributedLoadRun.spacingInches);
         const double pixels = spacing >= 1.0 ? std::floor(std::min(spacing, kMostArrows)) : 1.0;
         const double h = rc.PixelsToWorldLength(pixels);
         const double steps = std::hypot(b.x - a.x, b.y - a.y) / h;
@@ -141,7 +141,7 @@ void DrawHatchAndOutline(const RenderContext& rc, const s_DistributedLoadPoint& 
     }
     if (outline) {
         platform::ScopedDcState state(rc.Dc());
-        rc.Dc().SetPen(g_run.pen);
+        rc.Dc().SetPen(g_distributedLoadRun.pen);
         loads::DrawWorldPolyline(rc, {a.x, b.x, o.x2, o.x1, a.x}, {a.y, b.y, o.y2, o.y1, a.y});
     }
 }
@@ -164,17 +164,17 @@ bool Cpp_DistributedLoadPoint::SetDrawingAttributes(const RenderContext& rc,
                                                     double arrowheadInches, double spacingInches,
                                                     bool /*normal*/, bool /*resultant*/) {
     const int w = std::max(1, width.DeviceWidth(rc.Dc()));
-    g_run.pen = {platform::PenStyle::Solid, w, colour.RGBColor()};
-    g_run.spacingInches = spacingInches;
+    g_distributedLoadRun.pen = {platform::PenStyle::Solid, w, colour.RGBColor()};
+    g_distributedLoadRun.spacingInches = spacingInches;
     Cpp_Vector::SetDrawingAttributes(rc, arrowheadInches, 0, true, true, w, w, 0, colour,
                                      "Distributed_Loads");
-    g_run.set = true;
+    g_distributedLoadRun.set = true;
     return true;
 }
 
 void Cpp_DistributedLoadPoint::ReleaseDrawingAttributes() {
     Cpp_Vector::DeleteDrawingObjects();
-    g_run.set = false;
+    g_distributedLoadRun.set = false;
 }
 
 bool Cpp_DistributedLoadData::PrepareDiagramAttributes(const RenderContext& rc, bool background,
@@ -197,7 +197,7 @@ bool DrawDistributedLoadSegment(const RenderContext& rc, double x1, double y1, d
     s_Outer o{};
     if (!OuterLine(a, b, normal, resultant, false, o)) {
         platform::ScopedDcState state(rc.Dc());
-        rc.Dc().SetPen(g_run.pen);
+        rc.Dc().SetPen(g_distributedLoadRun.pen);
         loads::DrawWorldPolyline(rc, {x1, x2}, {y1, y2});
         return true;
     }
@@ -273,7 +273,7 @@ bool Cpp_DistributedLoadData::DrawPointSymbols(const RenderContext& rc) const {
     if (!loads::DrawsOn(rc) || !first_) return true;
     const s_StageLook& look = Look(stage_);
     s_SymbolAttributesType a;
-    a.markerSize = kMarkerSize;
+    a.markerSize = kDistributedLoadMarkerSize;
     a.penWidth = kLineWidth;
     a.style = look.symbolStyle;
     a.colour = look.pointColour;
@@ -462,9 +462,10 @@ void Cpp_DistributedLoadData::DrawPointSymbol(const RenderContext& rc, double x,
                                               int stage, bool erase) {
     const s_StageLook& look = Look(stage);
     if (erase)
-        EraseSymbol(rc, x, y, kLineWidth, kMarkerSize, look.symbolStyle);
+        EraseSymbol(rc, x, y, kLineWidth, kDistributedLoadMarkerSize, look.symbolStyle);
     else
-        DrawWithAttributes(rc, x, y, kLineWidth, look.pointColour, kMarkerSize, look.symbolStyle);
+        DrawWithAttributes(rc, x, y, kLineWidth, look.pointColour, kDistributedLoadMarkerSize,
+                           look.symbolStyle);
 }
 
 bool Cpp_DistributedLoadData::AddInformation(platform::InfoWindowService& info, int kind,

@@ -4,7 +4,7 @@
 
 namespace {
 
-class CancellingDialogs final : public Cpp_ReinforcementGenerationDialogs {
+class CancellingGenerationDialogs final : public Cpp_ReinforcementGenerationDialogs {
 public:
     bool EditNailGenerationUnits(int&, int&) override { return false; }
     bool EditGeogridGenerationOptions(s_GeogridGenerationOptions&) override { return false; }
@@ -15,7 +15,7 @@ public:
 
 DialogSlot<Cpp_ReinforcementGenerationDialogs>& ReinforcementGenerationDialogsSlot() {
     static DialogSlot<Cpp_ReinforcementGenerationDialogs> slot(
-        "reinforcement generation dialogs", std::make_unique<CancellingDialogs>());
+        "reinforcement generation dialogs", std::make_unique<CancellingGenerationDialogs>());
     return slot;
 }
 

@@ -30,8 +30,6 @@ std::vector<s_GeogridType>& StandardTypes() {
     return table;
 }
 
-int CoordinateWriteDecimals() { return std::max(9, Cpp_KlivenSettings::CoordinateDecimals()); }
-
 void Error(const std::string& text) { ShowErrorMessage("ERROR", text); }
 
 }  // namespace
@@ -226,7 +224,7 @@ bool Cpp_Geogrid::ReadInput(std::FILE* input, std::FILE* echoFile, int position)
 }
 
 void Cpp_Geogrid::WriteKLIVEN4InputDataFile(std::FILE* file) const {
-    const int n = CoordinateWriteDecimals();
+    const int n = ReinforcementCoordinateDecimals();
     std::fputs(("          " + SeparatedField(FormatText("%10d", geogridType)) +
                 SeparatedField(FormatText("%10d", facing)) +
                 SeparatedField(ExactNumberText(

@@ -17,7 +17,7 @@
 
 namespace {
 
-const s_ColorType kColour(27, 7);
+const s_ColorType kLineLoadColour(27, 7);
 const s_LineWidthType kLineLoadWidth(static_cast<short>(1));
 constexpr double kHeadInches = 0.25;
 
@@ -34,7 +34,7 @@ bool Cpp_LineLoadList::Draw(const RenderContext& rc) {
     if (loads_.empty() || !g_lineLoadScale.scaleSet) return true;
     if (!loads::DrawsOn(rc)) return true;
     const int w = kLineLoadWidth.DeviceWidth(rc.Dc());
-    Cpp_Vector::SetDrawingAttributes(rc, kHeadInches, 0, true, true, w, w, 0, kColour,
+    Cpp_Vector::SetDrawingAttributes(rc, kHeadInches, 0, true, true, w, w, 0, kLineLoadColour,
                                      stage_ == 2 ? "Line_Loads_2" : "Line_Loads_1");
     const double s = g_lineLoadScale.scale;
     for (const auto& load : loads_) {

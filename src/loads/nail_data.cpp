@@ -26,7 +26,6 @@ namespace {
 const char* const kNailReadError = "Error in reading data for nails";
 
 int LengthDecimals() { return Cpp_KlivenSettings::LengthDecimals(); }
-int CoordinateWriteDecimals() { return std::max(9, Cpp_KlivenSettings::CoordinateDecimals()); }
 
 // The way the slope faces where it crosses a level, from the crossing segment's angle: +1 right
 // (open ground on the +x side: the line falls from left to right), -1 left, 0 for a level
@@ -139,7 +138,7 @@ bool Cpp_IndividualNail::ReadInput(std::FILE* input, std::FILE* echoFile, int po
 void Cpp_IndividualNail::WriteKLIVEN4InputDataFile(std::FILE* file) const {
     const int ld = LengthDecimals();
     const int ad = Cpp_KlivenSettings::AngleDecimals();
-    const int n = CoordinateWriteDecimals();
+    const int n = ReinforcementCoordinateDecimals();
     std::fputs(
         ("          " + SeparatedField(FormatText("%10d", nailType)) +
          SeparatedField(FormatText("%10d", facing)) +

@@ -2,7 +2,7 @@
 
 namespace {
 
-class CancellingDialogs final : public Cpp_NailGeogridDialogs {
+class CancellingNailGeogridDialogs final : public Cpp_NailGeogridDialogs {
 public:
     bool EditNailProperties(std::vector<Cpp_NailProperties>&) override { return false; }
     bool EditNailLayouts(std::array<s_NailLayoutPage, 8>&,
@@ -17,8 +17,8 @@ public:
 }  // namespace
 
 DialogSlot<Cpp_NailGeogridDialogs>& NailGeogridDialogsSlot() {
-    static DialogSlot<Cpp_NailGeogridDialogs> slot("nail and geogrid dialogs",
-                                                   std::make_unique<CancellingDialogs>());
+    static DialogSlot<Cpp_NailGeogridDialogs> slot(
+        "nail and geogrid dialogs", std::make_unique<CancellingNailGeogridDialogs>());
     return slot;
 }
 

@@ -29,9 +29,11 @@ double TransverseOf(const Cpp_PointXY* p) {
     return r ? r->transverseForce : 0.0;
 }
 
-int CoordinateWriteDecimals() { return std::max(9, Cpp_KlivenSettings::CoordinateDecimals()); }
-
 }  // namespace
+
+int ReinforcementCoordinateDecimals() {
+    return std::max(9, Cpp_KlivenSettings::CoordinateDecimals());
+}
 
 Cpp_ReinforcementPoint::Cpp_ReinforcementPoint(double x, double y, double longitudinal,
                                                double transverse)
@@ -182,7 +184,7 @@ int Cpp_ReinforcementLine::CopyPointsToArray(std::vector<s_ReinforcementLinePtTy
 
 bool Cpp_ReinforcementLine::WriteInputData(std::FILE* file) const {
     const int angleDecimals = Cpp_KlivenSettings::AngleDecimals();
-    const int coordinateDecimals = CoordinateWriteDecimals();
+    const int coordinateDecimals = ReinforcementCoordinateDecimals();
     const int forceDecimals = Cpp_KlivenSettings::ForceDecimals();
     std::fprintf(file, "     %1d ", GetNumber());
     std::fputs(SeparatedField(ExactNumberText(FormatText("%10.*f", angleDecimals, angleDegrees_),
@@ -211,7 +213,7 @@ s_ReinforcementLinePtType Cpp_ReinforcementLine::AsWritten(const s_Reinforcement
         const double r = RoundThroughText(value, decimals);
         return r == 0.0 ? 0.0 : r;  // no minus zero
     };
-    const int coordinateDecimals = CoordinateWriteDecimals();
+    const int coordinateDecimals = ReinforcementCoordinateDecimals();
     const int forceDecimals = Cpp_KlivenSettings::ForceDecimals();
     return {rounded(point.x, coordinateDecimals), rounded(point.y, coordinateDecimals),
             rounded(point.longitudinalForce, forceDecimals),

@@ -245,3 +245,7 @@ protected:
 private:
     bool CheckSegmentsOfDifferentLines(double tolerance);
 };
+
+// The decimals of the coordinates that the reinforcement blocks write (lines, nails, geogrids):
+// the program's coordinate decimals, at least 9.
+int ReinforcementCoordinateDecimals();

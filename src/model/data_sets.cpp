@@ -19,7 +19,7 @@ struct DataSetList {
     Cpp_Kliven4DataSet* current = nullptr;
 };
 
-DataSetList& List() {
+DataSetList& TheDataSetList() {
     static DataSetList list;
     return list;
 }
@@ -46,36 +46,36 @@ Cpp_Kliven4DataSet* Cpp_Kliven4Data::NewDataSet(int number, bool keep) {
         throw Exc_CannotAllocateMemory();
     }
     if (!keep) DeleteAllDataSets();
-    auto& list = List();
+    auto& list = TheDataSetList();
     list.sets.push_back(std::move(set));
     list.current = list.sets.back().get();
     return list.current;
 }
 
 Cpp_Kliven4DataSet* Cpp_Kliven4Data::CurrentDataSet() {
-    if (List().current == nullptr) NewDataSet(NumberOfDataSets() + 1, true);
-    return List().current;
+    if (TheDataSetList().current == nullptr) NewDataSet(NumberOfDataSets() + 1, true);
+    return TheDataSetList().current;
 }
 
-Cpp_Kliven4DataSet* Cpp_Kliven4Data::CurrentDataSetOrNull() { return List().current; }
+Cpp_Kliven4DataSet* Cpp_Kliven4Data::CurrentDataSetOrNull() { return TheDataSetList().current; }
 
 bool Cpp_Kliven4Data::SetCurrentDataSet(Cpp_Kliven4DataSet* dataSet) {
-    auto& sets = List().sets;
+    auto& sets = TheDataSetList().sets;
     auto it =
         std::find_if(sets.begin(), sets.end(), [&](const auto& p) { return p.get() == dataSet; });
     if (dataSet == nullptr || it == sets.end()) throw Exc_IllegalDataSetToSetCurrent();
-    List().current = dataSet;
+    TheDataSetList().current = dataSet;
     return true;
 }
 
 Cpp_Kliven4DataSet* Cpp_Kliven4Data::FirstDataSet() {
-    return List().sets.empty() ? nullptr : List().sets.front().get();
+    return TheDataSetList().sets.empty() ? nullptr : TheDataSetList().sets.front().get();
 }
 
-int Cpp_Kliven4Data::NumberOfDataSets() { return static_cast<int>(List().sets.size()); }
+int Cpp_Kliven4Data::NumberOfDataSets() { return static_cast<int>(TheDataSetList().sets.size()); }
 
 void Cpp_Kliven4Data::DeleteDataSetChain(Cpp_Kliven4DataSet* dataSet) {
-    auto& list = List();
+    auto& list = TheDataSetList();
     auto it = std::find_if(list.sets.begin(), list.sets.end(),
                            [&](const auto& p) { return p.get() == dataSet; });
     if (it == list.sets.end()) return;
@@ -89,7 +89,7 @@ void Cpp_Kliven4Data::DeleteDataSetChain(Cpp_Kliven4DataSet* dataSet) {
 }
 
 void Cpp_Kliven4Data::DeleteAllDataSets() {
-    auto& list = List();
+    auto& list = TheDataSetList();
     while (!list.sets.empty()) {
         list.sets.back()->Clear();
         list.sets.pop_back();
@@ -116,7 +116,7 @@ Cpp_Kliven4Data::Kept::~Kept() {
 }
 
 Cpp_Kliven4Data::Kept Cpp_Kliven4Data::TakeAllDataSets() {
-    auto& list = List();
+    auto& list = TheDataSetList();
     Kept kept;
     kept.sets_ = std::move(list.sets);
     kept.current_ = std::exchange(list.current, nullptr);
@@ -126,7 +126,7 @@ Cpp_Kliven4Data::Kept Cpp_Kliven4Data::TakeAllDataSets() {
 
 void Cpp_Kliven4Data::PutBackDataSets(Kept&& kept) {
     DeleteAllDataSets();
-    auto& list = List();
+    auto& list = TheDataSetList();
     list.sets = std::move(kept.sets_);
     list.current = std::exchange(kept.current_, nullptr);
     kept.sets_.clear();
@@ -157,7 +157,7 @@ bool Cpp_Kliven4Data::CheckCircleDataForRadius(WindowHandle parent) {
 
 bool Cpp_Kliven4Data::ExtentsOfAllDataSets(double& xmin, double& xmax, double& ymin, double& ymax) {
     Cpp_Extents extents;
-    for (auto& set : List().sets) {
+    for (auto& set : TheDataSetList().sets) {
         double a = 0, b = 0, c = 0, d = 0;
         if (DataSetExtents(*set, a, b, c, d)) extents.Add(a, b, c, d);
     }
@@ -166,7 +166,7 @@ bool Cpp_Kliven4Data::ExtentsOfAllDataSets(double& xmin, double& xmax, double& y
 
 double Cpp_Kliven4Data::MaximumDistributedLoad() {
     double largest = 0.0;
-    for (auto& set : List().sets) {
+    for (auto& set : TheDataSetList().sets) {
         largest = std::max(largest, set->DistributedLoads(1)->GetMaxValue());
         if (set->IsMultiStage())
             largest = std::max(largest, set->DistributedLoads(2)->GetMaxValue());
@@ -176,7 +176,7 @@ double Cpp_Kliven4Data::MaximumDistributedLoad() {
 
 double Cpp_Kliven4Data::MaximumSliceValue() {
     double largest = 0.0;
-    for (auto& set : List().sets) {
+    for (auto& set : TheDataSetList().sets) {
         int side = 0;
         double depth = 0, force = 0, x = 0, y = 0;
         set->Slices().GetCrackWaterForce(side, depth, force, x, y);
@@ -187,7 +187,7 @@ double Cpp_Kliven4Data::MaximumSliceValue() {
 
 double Cpp_Kliven4Data::MaximumSliceQuantity(int entity) {
     double largest = 0.0;
-    for (auto& set : List().sets)
+    for (auto& set : TheDataSetList().sets)
         if (set->ResultsDisplay().HasResults())
             largest = std::max(largest,
                                set->Slices().MaxAbsValue(entity, set->Analysis().NumberOfStages()));
@@ -196,7 +196,7 @@ double Cpp_Kliven4Data::MaximumSliceQuantity(int entity) {
 
 double Cpp_Kliven4Data::MaximumLineLoad() {
     double largest = 0.0;
-    for (auto& set : List().sets) {
+    for (auto& set : TheDataSetList().sets) {
         largest = std::max(largest, set->LineLoads(1)->GetMaxForce());
         if (set->IsMultiStage()) largest = std::max(largest, set->LineLoads(2)->GetMaxForce());
     }
@@ -205,7 +205,7 @@ double Cpp_Kliven4Data::MaximumLineLoad() {
 
 double Cpp_Kliven4Data::MaximumReinforcementForce() {
     double largest = 0.0;
-    for (auto& set : List().sets)
+    for (auto& set : TheDataSetList().sets)
         largest = std::max(largest, set->ReinforcementLines()->GetMaxForce());
     return largest;
 }

@@ -29,7 +29,7 @@ public:
         Cpp_ReinforcementLineList::RestoreForceScale();
     }
 };
-LoadScales g_scales;
+LoadScales g_loadScales;
 bool g_maximaSet = false;
 
 void DistributedLoads(Cpp_Kliven4DataSet& ds, const s_DrawContextType& context) {
@@ -138,7 +138,7 @@ void RegisterLoadDrawingLayers() {
                                  &GeogridsAndNails);
     Cpp_DataSetDrawing::Register(e_DrawLayer::LoadCoordinates, "load coordinates",
                                  &LoadCoordinates);
-    Cpp_Graphics::AddScaleParticipant(&g_scales);
+    Cpp_Graphics::AddScaleParticipant(&g_loadScales);
     Cpp_Graphics::ScalingEditorSlot().Set(&g_scalingEditor);
     if (!g_maximaSet) UpdateLoadScaleMaxima();
 }

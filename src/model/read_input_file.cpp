@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct FileCloser {
+struct InputFileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
@@ -108,7 +108,8 @@ bool CloseReadListing(bool sayFailure) {
 
 bool CheckInputDataFile(const fs::path& file) {
     std::string notRegular;
-    std::unique_ptr<std::FILE, FileCloser> input(Cpp_FileIO::OpenRegularFile(file, &notRegular));
+    std::unique_ptr<std::FILE, InputFileCloser> input(
+        Cpp_FileIO::OpenRegularFile(file, &notRegular));
     if (!input) ReportCannotOpenInput(file, notRegular);
     return input != nullptr;
 }
@@ -123,7 +124,8 @@ bool ReadInputDataFile(WindowHandle parent, const fs::path& file, bool closeList
     // own few, so that a big file takes few reads of the system (declared first: it outlives
     // the stream).
     std::vector<char> buffer(std::size_t{1} << 18);
-    std::unique_ptr<std::FILE, FileCloser> input(Cpp_FileIO::OpenRegularFile(path, &notRegular));
+    std::unique_ptr<std::FILE, InputFileCloser> input(
+        Cpp_FileIO::OpenRegularFile(path, &notRegular));
     if (!input) {
         ReportCannotOpenInput(path, notRegular);
         return false;

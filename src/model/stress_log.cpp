@@ -10,11 +10,11 @@ namespace {
 const char kExtension[] = "stresses-kliven";
 const char kMissing[] = "        ???????";
 
-std::string Fixed(double value, int width, int decimals) {
+std::string LogFixed(double value, int width, int decimals) {
     return FormatText("%*.*f", width, ClampDecimals(decimals), value);
 }
 
-std::string Integer(long value, int width) { return FormatText("%*ld", width, value); }
+std::string LogInteger(long value, int width) { return FormatText("%*ld", width, value); }
 
 }  // namespace
 
@@ -36,28 +36,29 @@ std::string EffectiveStressLogHeader(bool tabDelimited) {
 
 std::string EffectiveStressLogRow(const s_PointStressResult& r, bool tabDelimited,
                                   int coordinateDecimals, int decimals) {
-    std::string row = Fixed(r.x, 15, coordinateDecimals);
+    std::string row = LogFixed(r.x, 15, coordinateDecimals);
     if (tabDelimited) {
         const std::string missing = "\t???????";
         auto field = [](const std::string& text) { return "\t" + text; };
-        row += field(Fixed(r.y, 15, coordinateDecimals));
-        row += r.overburdenOk
-                   ? field(Fixed(r.depth, 15, decimals)) + field(Fixed(r.overburden, 15, decimals))
-                   : missing + missing;
-        row += r.poreOk ? field(Fixed(r.pore, 15, decimals)) + field(Integer(r.lineNumber, 10)) +
-                              field(Integer(r.materialNumber, 10))
-                        : missing + missing + missing;
-        row += r.EffectiveOk() ? field(Fixed(r.Effective(), 15, decimals)) : missing;
+        row += field(LogFixed(r.y, 15, coordinateDecimals));
+        row += r.overburdenOk ? field(LogFixed(r.depth, 15, decimals)) +
+                                    field(LogFixed(r.overburden, 15, decimals))
+                              : missing + missing;
+        row += r.poreOk
+                   ? field(LogFixed(r.pore, 15, decimals)) + field(LogInteger(r.lineNumber, 10)) +
+                         field(LogInteger(r.materialNumber, 10))
+                   : missing + missing + missing;
+        row += r.EffectiveOk() ? field(LogFixed(r.Effective(), 15, decimals)) : missing;
         return row + "\n";
     }
-    row += Fixed(r.y, 15, coordinateDecimals);
-    row += r.overburdenOk ? Fixed(r.depth, 15, decimals) + Fixed(r.overburden, 15, decimals)
+    row += LogFixed(r.y, 15, coordinateDecimals);
+    row += r.overburdenOk ? LogFixed(r.depth, 15, decimals) + LogFixed(r.overburden, 15, decimals)
                           : std::string(kMissing) + kMissing;
     row += "    |";
-    row += r.poreOk ? Fixed(r.pore, 12, decimals) + Integer(r.lineNumber, 10) +
-                          Integer(r.materialNumber, 13) + "       |"
+    row += r.poreOk ? LogFixed(r.pore, 12, decimals) + LogInteger(r.lineNumber, 10) +
+                          LogInteger(r.materialNumber, 13) + "       |"
                     : std::string("     ???????       ?????       ?????      |");
-    row += r.EffectiveOk() ? Fixed(r.Effective(), 15, decimals) : std::string(kMissing);
+    row += r.EffectiveOk() ? LogFixed(r.Effective(), 15, decimals) : std::string(kMissing);
     return row + "\n";
 }
 
@@ -67,8 +68,8 @@ std::string OverburdenLogHeader() {
 
 std::string OverburdenLogRow(const s_PointStressResult& r, int coordinateDecimals,
                              int stressDecimals) {
-    return Fixed(r.x, 15, coordinateDecimals) + Fixed(r.y, 15, coordinateDecimals) +
-           (r.overburdenOk ? Fixed(r.overburden, 15, stressDecimals)
+    return LogFixed(r.x, 15, coordinateDecimals) + LogFixed(r.y, 15, coordinateDecimals) +
+           (r.overburdenOk ? LogFixed(r.overburden, 15, stressDecimals)
                            : std::string("  Could not compute")) +
            "\n";
 }

@@ -14,7 +14,7 @@ namespace {
 inline int Next(int i) { return i % 3 + 1; }
 inline int Previous(int i) { return (i + 1) % 3 + 1; }
 
-inline double Distance(const Cpp_VERTEX* a, const Cpp_VERTEX* b) {
+inline double VertexDistance(const Cpp_VERTEX* a, const Cpp_VERTEX* b) {
     return a->DistanceTo(b->X(), b->Y());
 }
 
@@ -169,7 +169,7 @@ bool IsCounterClockwise(const Cpp_VERTEX* a, const Cpp_VERTEX* b, const Cpp_VERT
         if (cross * cross > lmax2 * band * band) return cross > 0.0;
     }
     if (AreCollinear(a, b, c))
-        return Distance(a, c) - Distance(a, b) >= -GetTriangulationTolerance();
+        return VertexDistance(a, c) - VertexDistance(a, b) >= -GetTriangulationTolerance();
     return Turn(a, b, c) > 0;
 }
 

@@ -25,7 +25,7 @@ const int kSymbols[2] = {6, 4};
 s_PiezometricPickFlags g_pick[2];
 
 // A fixed-point format with the decimals ("%1.2f" for a count out of range).
-std::string FixedFormat(int decimals) {
+std::string PiezometricInfoFormat(int decimals) {
     if (decimals < 0 || decimals > 18) return "%1.2f";
     return "%1." + std::to_string(decimals) + "f";
 }
@@ -165,10 +165,10 @@ bool AddPiezometricInformation(platform::InfoWindowService& info, const Cpp_Piez
         return false;
     if (!info.Exists()) return true;
     info.Clear();
-    const std::string angle = FixedFormat(Cpp_KlivenSettings::AngleDecimals());
-    const std::string coordinate = FixedFormat(Cpp_KlivenSettings::CoordinateDecimals());
-    const std::string unitWeight = FixedFormat(Cpp_KlivenSettings::UnitWeightDecimals());
-    const std::string length = FixedFormat(Cpp_KlivenSettings::LengthDecimals());
+    const std::string angle = PiezometricInfoFormat(Cpp_KlivenSettings::AngleDecimals());
+    const std::string coordinate = PiezometricInfoFormat(Cpp_KlivenSettings::CoordinateDecimals());
+    const std::string unitWeight = PiezometricInfoFormat(Cpp_KlivenSettings::UnitWeightDecimals());
+    const std::string length = PiezometricInfoFormat(Cpp_KlivenSettings::LengthDecimals());
     const int number = line.GetNumber();
     const Cpp_PointXY* second =
         (kind == PICK_PIEZOMETRIC_SEGMENT && point) ? point->Next() : nullptr;

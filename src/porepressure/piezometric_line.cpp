@@ -23,7 +23,7 @@ struct DisplayDefaults {
     bool points = true;
     bool numbers = true;
 };
-DisplayDefaults g_defaults[2];
+DisplayDefaults g_piezometricLineDefaults[2];
 
 void IndentedText(const std::string& text) {
     PrintIndent();
@@ -39,7 +39,7 @@ void PrintPointRow(long counter, double x, double y) {
 }
 
 void ResetPiezometricDisplayDefaults() {
-    for (auto& defaults : g_defaults) defaults = DisplayDefaults{};
+    for (auto& defaults : g_piezometricLineDefaults) defaults = DisplayDefaults{};
 }
 const platform::StateReset g_piezometricLineReset(platform::ResetPhase::PorePressure,
                                                   &ResetPiezometricDisplayDefaults);
@@ -180,7 +180,7 @@ void Cpp_PiezometricLineList::SetStage(int stage) {
 
 void Cpp_PiezometricLineList::ApplyDefaultDisplayFlags() {
     if (stage_ != 1 && stage_ != 2) return;
-    const DisplayDefaults& d = g_defaults[stage_ - 1];
+    const DisplayDefaults& d = g_piezometricLineDefaults[stage_ - 1];
     showLines_ = d.lines;
     showPoints_ = d.points;
     showLineNumbers_ = d.numbers;
@@ -188,7 +188,7 @@ void Cpp_PiezometricLineList::ApplyDefaultDisplayFlags() {
 
 void Cpp_PiezometricLineList::SetDefaultDisplayFlags(int stage, bool lines, bool points,
                                                      bool numbers) {
-    g_defaults[stage == 2 ? 1 : 0] = {lines, points, numbers};
+    g_piezometricLineDefaults[stage == 2 ? 1 : 0] = {lines, points, numbers};
 }
 
 Cpp_PiezometricLine* Cpp_PiezometricLineList::CreateLine(int number, double unitWeight,

@@ -46,7 +46,7 @@ const char* NegativeText(bool allowed) {
                    : "Negative pore water pressures are NOT allowed - set to zero.";
 }
 
-std::string Fixed(double value, int width, int decimals) {
+std::string PorePressureField(double value, int width, int decimals) {
     return Cpp_Strings::FormatNumber(value, width, decimals);
 }
 
@@ -326,10 +326,11 @@ bool Cpp_PorePressure::GetGridRows(Cpp_NameValueList& rows) const {
     case 2: return rows.AddText(label, "No pore pressure");
     case 3:
         return rows.AddText(label, "Constant") &&
-               rows.AddText("Pore pressure:", Fixed(value_, 1, stressDecimals).c_str());
+               rows.AddText("Pore pressure:", PorePressureField(value_, 1, stressDecimals).c_str());
     case 4:
         return rows.AddText(label, "Constant pore pressure coefficient (r-sub-u).") &&
-               rows.AddText("Pore pressure coefficient:", Fixed(value_, 1, stressDecimals).c_str());
+               rows.AddText("Pore pressure coefficient:",
+                            PorePressureField(value_, 1, stressDecimals).c_str());
     case 5:
         return rows.AddText(label, "Piezometric line") &&
                rows.AddText("Piezometric line number:", FormatText("%1d", lineNumber_).c_str());
@@ -349,12 +350,12 @@ void Cpp_PorePressure::Describe(platform::InfoWindowService& info,
     switch (option_) {
     case 2: info.AddText(parent, "No (zero) pore water pressures"); break;
     case 3:
-        info.AddItem(parent,
-                     "Constant pore water pressures = ", Fixed(value_, 1, decimals.stressDecimals));
+        info.AddItem(parent, "Constant pore water pressures = ",
+                     PorePressureField(value_, 1, decimals.stressDecimals));
         break;
     case 4:
         info.AddItem(parent, "Constant pore water pressure coefficient (Ru):",
-                     Fixed(value_, 1, decimals.rSubUDecimals));
+                     PorePressureField(value_, 1, decimals.rSubUDecimals));
         break;
     case 5:
         info.AddInteger(

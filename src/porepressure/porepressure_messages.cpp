@@ -7,20 +7,11 @@
 namespace {
 
 using Out = Cpp_DataErrorOutput;
-constexpr int errorKind = 0;
-constexpr int warningKind = 1;
+constexpr int kPorePressureErrorKind = 0;
+constexpr int kPorePressureWarningKind = 1;
 const char* const porePressureFrame = "ERROR IN MATERIAL (PORE PRESSURE) INPUT DATA";
 const char* const piezometricFrame = "ERROR IN PIEZOMETRIC LINE INPUT DATA";
 const char* const interpolationFrame = "ERROR IN INTERPOLATION POINT INPUT DATA";
-
-bool Done() {
-    Out::Finish();
-    return true;
-}
-bool WithLine(const std::string& line) {
-    Out::FinishWithInputLine(line);
-    return true;
-}
 
 // An interpolation message. The reading messages (framed) go where every reading message goes:
 // the listing, "Error.log" and the reason of a failed read; the others (the duplicate points) to
@@ -73,152 +64,152 @@ private:
 
 bool Cpp_PorePressureMessages::Message4000(long material, char first, char second,
                                            const std::string& line) {
-    Out::BeginReading(4000, errorKind, porePressureFrame);
+    Out::BeginReading(4000, kPorePressureErrorKind, porePressureFrame);
     Out::AddLine("Pore pressure option for material number %ld could not be ", material);
     Out::AddLine("determined from the following pair of characters: %c %c", first, second);
-    return WithLine(line);
+    return Out::FinishWithInputLine(line);
 }
 
 bool Cpp_PorePressureMessages::Message4010(long material) {
-    Out::BeginReading(4010, errorKind, porePressureFrame);
+    Out::BeginReading(4010, kPorePressureErrorKind, porePressureFrame);
     Out::AddLine("Bad line of data for constant value of pore pressure for material number: %ld",
                  material);
-    return Done();
+    return Out::Finish();
 }
 
 bool Cpp_PorePressureMessages::Message4020(long material) {
-    Out::BeginReading(4020, errorKind, porePressureFrame);
+    Out::BeginReading(4020, kPorePressureErrorKind, porePressureFrame);
     Out::AddString("Bad line of data for constant value of pore pressure");
     Out::AddLine("coefficient (r-sub-u) for material number: %ld", material);
-    return Done();
+    return Out::Finish();
 }
 
 bool Cpp_PorePressureMessages::Message4030(long material) {
-    Out::BeginReading(4030, errorKind, porePressureFrame);
+    Out::BeginReading(4030, kPorePressureErrorKind, porePressureFrame);
     Out::AddLine("Bad line of data for piezometric line number for material number: %ld", material);
-    return Done();
+    return Out::Finish();
 }
 
 bool Cpp_PorePressureMessages::Message4060(long material, const std::string& line) {
-    Out::BeginReading(4060, errorKind, porePressureFrame);
+    Out::BeginReading(4060, kPorePressureErrorKind, porePressureFrame);
     Out::AddString("No numerical value was input to define the constant pore water");
     Out::AddLine("pressures for material number %ld", material);
-    return WithLine(line);
+    return Out::FinishWithInputLine(line);
 }
 
 bool Cpp_PorePressureMessages::Message4070(long material, const std::string& line) {
-    Out::BeginReading(4070, errorKind, porePressureFrame);
+    Out::BeginReading(4070, kPorePressureErrorKind, porePressureFrame);
     Out::AddString("No numerical value was input to define the constant value of the");
     Out::AddLine("pore pressure coefficient (r-sub-u) for material number %ld", material);
-    return WithLine(line);
+    return Out::FinishWithInputLine(line);
 }
 
 bool Cpp_PorePressureMessages::Message4080(long material, const std::string& line) {
-    Out::BeginReading(4080, errorKind, porePressureFrame);
+    Out::BeginReading(4080, kPorePressureErrorKind, porePressureFrame);
     Out::AddString("No numerical value was input to define the piezometric");
     Out::AddLine("line number for material number %ld", material);
-    return WithLine(line);
+    return Out::FinishWithInputLine(line);
 }
 
 bool Cpp_PorePressureMessages::Message4085(long material, const std::string& line) {
-    Out::BeginReading(4085, errorKind, porePressureFrame);
+    Out::BeginReading(4085, kPorePressureErrorKind, porePressureFrame);
     Out::AddString("No numerical value was input to define the limiting value of");
     Out::AddLine("negative pore water pressure for material number %ld", material);
-    return WithLine(line);
+    return Out::FinishWithInputLine(line);
 }
 
 bool Cpp_PorePressureMessages::Message4200(long lineNumber, long material, int stage) {
-    Out::BeginCheck(4200, errorKind);
+    Out::BeginCheck(4200, kPorePressureErrorKind);
     Out::AddLine(
         "No data for piezometric line number %1ld to be used for material %ld (Stage %1d).",
         lineNumber, material, stage);
-    return Done();
+    return Out::Finish();
 }
 
 bool Cpp_PorePressureMessages::Message4210(long material, int stage) {
-    Out::BeginCheck(4210, warningKind);
+    Out::BeginCheck(4210, kPorePressureWarningKind);
     Out::AddLine("Negative constant value of pore water pressure for material %ld (Stage %1d).",
                  material, stage);
     Out::AddString("Warning only - not fatal");
-    return Done();
+    return Out::Finish();
 }
 
 bool Cpp_PorePressureMessages::Message4220(long material, int stage) {
-    Out::BeginCheck(4220, warningKind);
+    Out::BeginCheck(4220, kPorePressureWarningKind);
     Out::AddString("Negative constant value of the pore water pressure");
     Out::AddLine("coefficient (r-sub-u) for material %ld (Stage %1d).", material, stage);
     Out::AddString("Warning only - not fatal");
-    return Done();
+    return Out::Finish();
 }
 
 bool Cpp_PorePressureMessages::Message4230(long material, int stage) {
-    Out::BeginCheck(4230, errorKind);
+    Out::BeginCheck(4230, kPorePressureErrorKind);
     Out::AddLine("No pore pressure option for material number %ld (Stage %1d).", material, stage);
     Out::AddString("Material property data may be missing for this stage");
-    return Done();
+    return Out::Finish();
 }
 
 bool Cpp_PorePressureMessages::Message4250(long lineNumber, long material, int stage) {
-    Out::BeginCheck(4250, errorKind);
+    Out::BeginCheck(4250, kPorePressureErrorKind);
     Out::AddLine(
         "Piezometric line number (= %1ld) for material %ld (Stage %1d) is zero or negative.",
         lineNumber, material, stage);
-    return Done();
+    return Out::Finish();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Piezometric lines
 
 bool Cpp_PorePressureMessages::Message4400(long lineNumber, int stage) {
-    Out::BeginReading(4400, errorKind, piezometricFrame);
+    Out::BeginReading(4400, kPorePressureErrorKind, piezometricFrame);
     Out::AddLine("You have entered data for another piezometric line number %1ld (stage %1d).",
                  lineNumber, stage);
     Out::AddString("You already entered data for a piezometric line with this number.");
-    return Done();
+    return Out::Finish();
 }
 
 bool Cpp_PorePressureMessages::Message4410() {
-    Out::Begin(4410, errorKind);
+    Out::Begin(4410, kPorePressureErrorKind);
     Out::AddString("Bad first line of data for a piezometric line.");
-    return Done();
+    return Out::Finish();
 }
 
 bool Cpp_PorePressureMessages::Message4420(long lineNumber) {
-    Out::BeginReading(4420, errorKind, piezometricFrame);
+    Out::BeginReading(4420, kPorePressureErrorKind, piezometricFrame);
     Out::AddLine("Bad line of data for points on piezometric line number %1ld", lineNumber);
-    return Done();
+    return Out::Finish();
 }
 
 bool Cpp_PorePressureMessages::Message4430(long lineNumber, const std::string& line) {
-    Out::BeginReading(4430, errorKind, piezometricFrame);
+    Out::BeginReading(4430, kPorePressureErrorKind, piezometricFrame);
     Out::AddLine("Bad data for coordinates for piezometric line number %1ld", lineNumber);
     Out::AddString("Must either enter multiples of 2 values or a blank line.");
-    return WithLine(line);
+    return Out::FinishWithInputLine(line);
 }
 
 bool Cpp_PorePressureMessages::Message4460(const std::string& line) {
-    Out::BeginReading(4460, errorKind, piezometricFrame);
+    Out::BeginReading(4460, kPorePressureErrorKind, piezometricFrame);
     Out::AddString(
         "Bad line of data to terminate all piezometric line data - blank line required.");
-    return WithLine(line);
+    return Out::FinishWithInputLine(line);
 }
 
 bool Cpp_PorePressureMessages::Message4470(long lineNumber, const std::string& line) {
-    Out::BeginReading(4470, errorKind, piezometricFrame);
+    Out::BeginReading(4470, kPorePressureErrorKind, piezometricFrame);
     Out::AddLine("Bad data terminator for points for piezometric line number %1ld", lineNumber);
-    return WithLine(line);
+    return Out::FinishWithInputLine(line);
 }
 
 bool Cpp_PorePressureMessages::Message4500(long lineNumber, int stage) {
-    Out::BeginCheck(4500, warningKind);
+    Out::BeginCheck(4500, kPorePressureWarningKind);
     Out::AddLine("Zero or negative unit weight for piezometric line number %ld (Stage %1d).",
                  lineNumber, stage);
     Out::AddString("Warning only - not fatal");
-    return Done();
+    return Out::Finish();
 }
 
 bool Cpp_PorePressureMessages::Message4600(double x, long lineNumber, double xmin, double xmax) {
-    Cpp_KLIVEN4Messages::StartMessage(4600, errorKind);
+    Cpp_KLIVEN4Messages::StartMessage(4600, kPorePressureErrorKind);
     Cpp_KLIVEN4Messages::AddErrorLine(
         FormatText("X = %1.2f is out of range of piezometric line coordinates for", x));
     Cpp_KLIVEN4Messages::AddErrorLine(
@@ -229,7 +220,7 @@ bool Cpp_PorePressureMessages::Message4600(double x, long lineNumber, double xmi
 }
 
 bool Cpp_PorePressureMessages::Message4610(long lineNumber, int stage) {
-    Cpp_KLIVEN4Messages::StartMessage(4610, errorKind);
+    Cpp_KLIVEN4Messages::StartMessage(4610, kPorePressureErrorKind);
     Cpp_KLIVEN4Messages::AddErrorLine(FormatText(
         "Cannot compute pore water pressure from piezometric linenumber %1ld", lineNumber));
     Cpp_KLIVEN4Messages::AddErrorLine(
@@ -241,13 +232,13 @@ bool Cpp_PorePressureMessages::Message4610(long lineNumber, int stage) {
 // Interpolation data
 
 bool Cpp_PorePressureMessages::Message4700(int stage) {
-    return (InterpolationMessage(4700, errorKind, true)
+    return (InterpolationMessage(4700, kPorePressureErrorKind, true)
             << FormatText("Bad line of data for interpolation points for Stage %1d", stage))
         .Print();
 }
 
 bool Cpp_PorePressureMessages::Message4705(int kind, int stage, const std::string& line) {
-    InterpolationMessage m(4705, errorKind, true);
+    InterpolationMessage m(4705, kPorePressureErrorKind, true);
     m << "Cannot enter pore water pressure interpolation data from multiple sources.";
     if (kind >= 1 && kind <= 6) m << FormatText("Error detected for stage %1d input data.", stage);
     m << "that data were to be read from an external file created by GMS/SEEP2D - If data are "
@@ -258,14 +249,14 @@ bool Cpp_PorePressureMessages::Message4705(int kind, int stage, const std::strin
 }
 
 bool Cpp_PorePressureMessages::Message4710(int stage) {
-    return (InterpolationMessage(4710, errorKind, true)
+    return (InterpolationMessage(4710, kPorePressureErrorKind, true)
             << "End-of-file read while attempting to read characters"
             << FormatText("designating type of interpolation data for stage %d.", stage))
         .Print();
 }
 
 bool Cpp_PorePressureMessages::Message4720(int stage, const std::string& line) {
-    return (InterpolationMessage(4720, errorKind, true)
+    return (InterpolationMessage(4720, kPorePressureErrorKind, true)
             << "Based on the following line of data in the input file attempted to"
             << FormatText("read the interpolation point data for stage %1d from an external file:",
                           stage)
@@ -275,7 +266,7 @@ bool Cpp_PorePressureMessages::Message4720(int stage, const std::string& line) {
 }
 
 bool Cpp_PorePressureMessages::Message4740(int stage, const std::string& line) {
-    return (InterpolationMessage(4740, errorKind, true)
+    return (InterpolationMessage(4740, kPorePressureErrorKind, true)
             << FormatText("Non-blank termination of current type of interpolation data for "
                           "stage %1d.",
                           stage)
@@ -284,7 +275,7 @@ bool Cpp_PorePressureMessages::Message4740(int stage, const std::string& line) {
 }
 
 bool Cpp_PorePressureMessages::Message4750File(int stage, const std::string& line) {
-    return (InterpolationMessage(4750, errorKind, true)
+    return (InterpolationMessage(4750, kPorePressureErrorKind, true)
             << FormatText("Other than the first line of interpolation input data for stage %d",
                           stage)
             << "indicated the name of an external file to be read - If an external"
@@ -293,7 +284,7 @@ bool Cpp_PorePressureMessages::Message4750File(int stage, const std::string& lin
 }
 
 bool Cpp_PorePressureMessages::Message4750Seep2d(int stage, const std::string& line) {
-    return (InterpolationMessage(4750, errorKind, true)
+    return (InterpolationMessage(4750, kPorePressureErrorKind, true)
             << FormatText("A line of input other than the first line of interpolation input "
                           "data for stage %d indicated",
                           stage)
@@ -306,7 +297,7 @@ bool Cpp_PorePressureMessages::Message4750Seep2d(int stage, const std::string& l
 
 bool Cpp_PorePressureMessages::Message4770(int stage, const std::string& fileName,
                                            const std::string& line) {
-    return (InterpolationMessage(4770, errorKind, true)
+    return (InterpolationMessage(4770, kPorePressureErrorKind, true)
             << FormatText("Unable to open external file to read interpolation data for stage %d.",
                           stage)
             << "File name:" + fileName)
@@ -314,15 +305,15 @@ bool Cpp_PorePressureMessages::Message4770(int stage, const std::string& fileNam
 }
 
 bool Cpp_PorePressureMessages::Message4770Check(int stage, const std::string& fileName) {
-    Out::BeginCheck(4770, errorKind);
+    Out::BeginCheck(4770, kPorePressureErrorKind);
     Out::AddString(
         FormatText("Unable to open external file to read interpolation data for stage %d.", stage));
     Out::AddString("File name:" + fileName);
-    return Done();
+    return Out::Finish();
 }
 
 bool Cpp_PorePressureMessages::Message4780(int stage, char leading, const std::string& line) {
-    return (InterpolationMessage(4780, errorKind, true)
+    return (InterpolationMessage(4780, kPorePressureErrorKind, true)
             << FormatText("Unrecognized character to designate type of interpolation data for "
                           "stage %d.",
                           stage)
@@ -332,7 +323,7 @@ bool Cpp_PorePressureMessages::Message4780(int stage, char leading, const std::s
 
 bool Cpp_PorePressureMessages::Message4790(int stage, long count, int perPoint,
                                            const std::string& line) {
-    return (InterpolationMessage(4790, errorKind, true)
+    return (InterpolationMessage(4790, kPorePressureErrorKind, true)
             << FormatText("Wrong number of values on line of data for interpolation points for "
                           "stage%1d",
                           stage)
@@ -342,7 +333,7 @@ bool Cpp_PorePressureMessages::Message4790(int stage, long count, int perPoint,
 }
 
 bool Cpp_PorePressureMessages::Message4800(int stage, long count, const std::string& line) {
-    return (InterpolationMessage(4800, errorKind, true)
+    return (InterpolationMessage(4800, kPorePressureErrorKind, true)
             << FormatText("Wrong number of values on line of GMS/SEEP2D pore pressure data for "
                           "stage%1d",
                           stage)
@@ -352,7 +343,7 @@ bool Cpp_PorePressureMessages::Message4800(int stage, long count, const std::str
 }
 
 bool Cpp_PorePressureMessages::Message4810(int stage, long count, const std::string& line) {
-    return (InterpolationMessage(4810, errorKind, true)
+    return (InterpolationMessage(4810, kPorePressureErrorKind, true)
             << FormatText("Wrong number of values on line of SEEP/W pore pressure data for "
                           "stage%1d",
                           stage)
@@ -364,7 +355,8 @@ bool Cpp_PorePressureMessages::Message4810(int stage, long count, const std::str
 bool Cpp_PorePressureMessages::Message4860(int kind, bool deleted, int stage, long material,
                                            long firstNumber, double x1, double y1, double value1,
                                            long secondNumber, double x2, double y2, double value2) {
-    InterpolationMessage m(deleted ? 4850 : 4860, deleted ? warningKind : errorKind, false);
+    InterpolationMessage m(deleted ? 4850 : 4860,
+                           deleted ? kPorePressureWarningKind : kPorePressureErrorKind, false);
     const char* first = nullptr;
     const char* second = nullptr;
     const char* name = nullptr;
@@ -403,18 +395,18 @@ bool Cpp_PorePressureMessages::Message4860(int kind, bool deleted, int stage, lo
 }
 
 bool Cpp_PorePressureMessages::Message4870(long material, int stage) {
-    Out::BeginCheck(4870, errorKind);
+    Out::BeginCheck(4870, kPorePressureErrorKind);
     Out::AddLine("Missing data for interpolation of pore water pressures for material %1ld - "
                  "stage %1d",
                  material, stage);
-    return Done();
+    return Out::Finish();
 }
 
 bool Cpp_PorePressureMessages::Message4880(long material, int stage) {
-    Out::BeginCheck(4880, errorKind);
+    Out::BeginCheck(4880, kPorePressureErrorKind);
     Out::AddLine("Missing data for interpolation of shear strengths for material %1ld - stage %1d",
                  material, stage);
-    return Done();
+    return Out::Finish();
 }
 
 bool Cpp_PorePressureMessages::MessageDataNotUsed(int kind, int material, int stage) {
@@ -422,7 +414,7 @@ bool Cpp_PorePressureMessages::MessageDataNotUsed(int kind, int material, int st
         Out::Reset(Out::GetErrorFile());
         Out::OutputPendingTitle();
         Out::AddLine("This occurred in the data for stage %d.", stage);
-        return Done();
+        return Out::Finish();
     }
     const bool any = material < 1;
     long number = 4900;
@@ -454,7 +446,7 @@ bool Cpp_PorePressureMessages::MessageDataNotUsed(int kind, int material, int st
         undesignated = "Unit weight interpolation data for undesignated";
         break;
     }
-    Out::BeginCheck(number, warningKind);
+    Out::BeginCheck(number, kPorePressureWarningKind);
     if (any) {
         Out::AddString(undesignated);
         Out::AddString("(unrestricted) material numbers is not used.");
@@ -466,11 +458,11 @@ bool Cpp_PorePressureMessages::MessageDataNotUsed(int kind, int material, int st
         Out::AddLine("material number %d is not used.", material);
     }
     Out::AddLine("This occurred in the data for stage %d.", stage);
-    return Done();
+    return Out::Finish();
 }
 
 bool Cpp_PorePressureMessages::Message4980(int kind, int material) {
-    Cpp_KLIVEN4Messages::StartMessage(4980, errorKind);
+    Cpp_KLIVEN4Messages::StartMessage(4980, kPorePressureErrorKind);
     Cpp_KLIVEN4Messages::AddErrorLine("Unable to Triangulate");
     switch (kind) {
     case 1:

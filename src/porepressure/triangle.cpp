@@ -159,8 +159,6 @@ void Cpp_Triangle::PlaneCoefficients(double& a, double& b, double& c, double& d,
 
 namespace {
 
-using P = CirclePoint;
-
 // The order that settles exact ties of the circle test: by x + y, then y, then x. Giving the
 // first point of four co-circular ones the diagonal through it is the same as lowering every
 // point by an infinitesimal amount that shrinks along this order, so every tie of every
@@ -168,18 +166,18 @@ using P = CirclePoint;
 // comes back to a triangulation it has left, and the result does not depend on the order of
 // insertion. For a rectangle with sides parallel to the axes the first point is the lower left
 // corner, so the diagonal from lower left to upper right is kept.
-inline bool TieOrderBefore(const P& a, const P& b) {
+inline bool TieOrderBefore(const CirclePoint& a, const CirclePoint& b) {
     const double sa = a.x + a.y, sb = b.x + b.y;
     if (sa != sb) return sa < sb;
     if (a.y != b.y) return a.y < b.y;
     return a.x < b.x;
 }
 
-inline double Cross(const P& a, const P& b, const P& c) {
+inline double Cross(const CirclePoint& a, const CirclePoint& b, const CirclePoint& c) {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
-inline double Length(const P& a, const P& b) {
+inline double Length(const CirclePoint& a, const CirclePoint& b) {
     return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
 }
 
@@ -188,7 +186,7 @@ inline double Length(const P& a, const P& b) {
 // (|det| is twice the triangle's area times r^2 - d^2, with the largest distance of the four in
 // place of r + d), and a rectangle within ten tolerances (equal diagonals with one midpoint).
 // Computed in tie order, so that both diagonals of one quadrilateral see the same numbers.
-bool IsCoCircularRectangle(const P q[4], int d1, int d2, double det, double tol) {
+bool IsCoCircularRectangle(const CirclePoint q[4], int d1, int d2, double det, double tol) {
     const double area =
         std::min({std::fabs(Cross(q[0], q[1], q[2])), std::fabs(Cross(q[0], q[1], q[3])),
                   std::fabs(Cross(q[0], q[2], q[3])), std::fabs(Cross(q[1], q[2], q[3]))});
@@ -234,7 +232,7 @@ bool PointInCircleNearTie(const CirclePoint& t1, const CirclePoint& t2, const Ci
                           const CirclePoint& p, int r, double tol, int orientation) {
     if (orientation == 0) return true;
     // The four points in tie order (index 3 is p), with the parity of the permutation.
-    P q[4] = {t1, t2, t3, p};
+    CirclePoint q[4] = {t1, t2, t3, p};
     int index[4] = {0, 1, 2, 3};
     int parity = 1;
     for (int i = 1; i < 4; ++i)

@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "core/exact_numbers.h"
+#include "core/format_text.h"
 #include "core/input_lines.h"
 #include "core/preferences.h"
 #include "core/string_table.h"
@@ -44,12 +45,6 @@ BoxResult ShowBox(void* window, const std::string& caption, const std::string& t
 
 std::string StringText(int id) { return LoadStringText(id).value_or(""); }
 
-std::string Printf(const char* format, auto... values) {
-    char buffer[256];
-    std::snprintf(buffer, sizeof buffer, format, values...);
-    return buffer;
-}
-
 // The table messages: caption "ERROR", OK only, no icon.
 void TableError(void* window, const std::string& text) {
     ShowBox(window, "ERROR", text, BoxButtons::Ok, BoxIcon::None);
@@ -69,7 +64,7 @@ std::optional<double> ScanNumber(const std::string& text) {
 // shortest exact text, so that a table left as it is gives back the values it was given.
 std::string Format(const std::string& format, double value) { return ShownNumber(format, value); }
 
-std::string FixedFormat(int decimals) {
+std::string MaterialCellFormat(int decimals) {
     std::string format;
     Cpp_Strings::MakeNumberFormat(1, 1, decimals, format);
     return format;
@@ -96,8 +91,9 @@ bool FindLastMaterialTableRow(void* window, const s_MaterialTableText& table, bo
             }
         } else if (nonBlank) {
             if (showMessage)
-                TableError(window,
-                           Printf("Non-blank cells in row %1d of data follow blank line", r + 1));
+                TableError(
+                    window,
+                    FormatText("Non-blank cells in row %1d of data follow blank line", r + 1));
             return false;
         }
     }
@@ -122,13 +118,13 @@ bool ValidateMaterialTable(void* window, const s_MaterialTableText& table, int m
                 emptySeen = true;
                 lastDataRow = r;
             } else if (blankCell) {
-                TableError(window, Printf("Blank cells in row %1d of data", r + 1));
+                TableError(window, FormatText("Blank cells in row %1d of data", r + 1));
                 return done(false);
             }
         } else if (nonBlank) {
-            TableError(window, Printf("Non-blank cells in row %1d of data follow one or more "
-                                      "blank lines of data",
-                                      r + 1));
+            TableError(window, FormatText("Non-blank cells in row %1d of data follow one or more "
+                                          "blank lines of data",
+                                          r + 1));
             return done(false);
         }
     }
@@ -146,15 +142,16 @@ bool ValidateMaterialTable(void* window, const s_MaterialTableText& table, int m
             }
         }
     if (minimumRows >= 0 && lastDataRow < minimumRows) {
-        TableError(window, Printf("Not enough values (rows of data): %1d values entered, minimum "
-                                  "number required = %1d",
-                                  lastDataRow, minimumRows));
+        TableError(window,
+                   FormatText("Not enough values (rows of data): %1d values entered, minimum "
+                              "number required = %1d",
+                              lastDataRow, minimumRows));
         return done(false);
     }
     if (maximumRows >= 0 && lastDataRow > maximumRows) {
-        TableError(window, Printf("Too many values (rows of data): %1d values entered, maximum "
-                                  "number allowed = %1d",
-                                  lastDataRow, maximumRows));
+        TableError(window, FormatText("Too many values (rows of data): %1d values entered, maximum "
+                                      "number allowed = %1d",
+                                      lastDataRow, maximumRows));
         return done(false);
     }
     return done(true);
@@ -273,13 +270,13 @@ int MaterialDialogState::SelectedStrengthOption() const {
 std::string MaterialDialogState::KeptStrengthText() const {
     if (!keptStrength_) return "";
     const std::string name = StrengthOptionName(keptStrength_->Option());
-    return (name.empty() ? Printf("Strength option %d", keptStrength_->Option()) : name) +
+    return (name.empty() ? FormatText("Strength option %d", keptStrength_->Option()) : name) +
            " (kept)";
 }
 
 std::string MaterialDialogState::KeptPorePressureText() const {
     if (!keptPorePressure_) return "";
-    return Printf("Pore pressure option %d (kept)", keptPorePressure_->GetOption());
+    return FormatText("Pore pressure option %d (kept)", keptPorePressure_->GetOption());
 }
 
 std::array<std::string, 4> MaterialDialogState::StrengthFieldLabels(int code) {
@@ -471,16 +468,16 @@ void MaterialDialogState::SetUpTable(TableId id, int index) {
     ++t.setUps;
     t.rowLabel = "Point";
     t.rows.clear();
-    const std::string stress = FixedFormat(Cpp_KlivenSettings::StressDecimals());
-    const std::string angle = FixedFormat(Cpp_KlivenSettings::AngleDecimals());
+    const std::string stress = MaterialCellFormat(Cpp_KlivenSettings::StressDecimals());
+    const std::string angle = MaterialCellFormat(Cpp_KlivenSettings::AngleDecimals());
     auto emptyRows = [&](int count) {
         t.rows.assign(count, std::vector<std::string>(t.formats.size()));
     };
     if (id == UnitWeightTable) {
         t.titles = {"Item", Titled("X", Quantity::Length),
                     Titled("Unit Weight", Quantity::UnitWeight)};
-        t.formats = {FixedFormat(Cpp_KlivenSettings::CoordinateDecimals()),
-                     FixedFormat(Cpp_KlivenSettings::UnitWeightDecimals())};
+        t.formats = {MaterialCellFormat(Cpp_KlivenSettings::CoordinateDecimals()),
+                     MaterialCellFormat(Cpp_KlivenSettings::UnitWeightDecimals())};
         t.columnWidth = 100;
         const auto points =
             entry ? entry->record.GetLateralUnitWeights() : std::vector<s_LateralUnitWeight>{};
@@ -614,7 +611,7 @@ void MaterialDialogState::ShowMaterial(int index) {
     fields_.strengthIndex = FindComboIndexOfOption(s.Option());
     if (fields_.strengthIndex < 0) keptStrength_ = s;
     fields_.description = entry.description.empty()
-                              ? Printf("Material number %1ld", static_cast<long>(entry.number))
+                              ? FormatText("Material number %1ld", static_cast<long>(entry.number))
                               : entry.description;
     auto& v = fields_.strength;
     v = {};
@@ -690,11 +687,12 @@ bool MaterialDialogState::ValidateFields() {
         // A failure plane is inclined between -90 and 90 degrees.
         for (size_t i = 0; i < rows.size(); ++i) {
             const int point = static_cast<int>(i) + 1;
-            if (const auto refusal = ValueRangeRefusal(Printf("Angle of point %d", point),
+            if (const auto refusal = ValueRangeRefusal(FormatText("Angle of point %d", point),
                                                        rows[i][0], e_ValueRange::PlaneAngle))
                 return refuse(*refusal);
-            if (const auto refusal = ValueRangeRefusal(Printf("Friction angle of point %d", point),
-                                                       rows[i][2], e_ValueRange::AngleBelow90))
+            if (const auto refusal =
+                    ValueRangeRefusal(FormatText("Friction angle of point %d", point), rows[i][2],
+                                      e_ValueRange::AngleBelow90))
                 return refuse(*refusal);
         }
     }
@@ -709,7 +707,7 @@ bool MaterialDialogState::StoreMaterial(int index, int number) {
     record.ResetStrengthAndPorePressure();
     entry.number = number;
     entry.description = fields_.description.empty()
-                            ? Printf("Material number %ld", static_cast<long>(number))
+                            ? FormatText("Material number %ld", static_cast<long>(number))
                             : fields_.description;
     if (fields_.variableUnitWeight) {
         record.SetUnitWeightOption(Cpp_MaterialStageData::UnitWeightLateral);
@@ -789,7 +787,7 @@ bool MaterialDialogState::Ok() {
 std::vector<std::string> MaterialDialogState::ListItems() const {
     if (entries_.empty()) return {"<None>"};
     std::vector<std::string> items;
-    for (const auto& e : entries_) items.push_back(Printf("%d", e.number));
+    for (const auto& e : entries_) items.push_back(FormatText("%d", e.number));
     return items;
 }
 
@@ -819,14 +817,15 @@ bool MaterialDialogState::RenameMaterial(int index, const std::optional<std::str
     if (!text || text->empty()) return ShowNotice("Material number cannot be blank");
     for (char c : *text)
         if (c < '0' || c > '9')
-            return ShowNotice(Printf("\"%1c\" is an invalid character for the material number", c));
+            return ShowNotice(
+                FormatText("\"%1c\" is an invalid character for the material number", c));
     int number = 0;
     const auto result = std::from_chars(text->data(), text->data() + text->size(), number);
     if (result.ec != std::errc())
-        return ShowNotice(Printf("Material number %s is too large", text->c_str()));
+        return ShowNotice(FormatText("Material number %s is too large", text->c_str()));
     for (int i = 0; i < static_cast<int>(entries_.size()); ++i)
         if (i != index && entries_[i].number == number)
-            return ShowNotice(Printf("Material number %1d already exists", number));
+            return ShowNotice(FormatText("Material number %1d already exists", number));
     entries_[index].number = number;
     if (index == current_) {
         fields_.materialNumber = number;
@@ -863,7 +862,7 @@ bool MaterialDialogState::AddMissing() {
             continue;
         DialogMaterialData entry;
         entry.number = number;
-        entry.description = Printf("Material number %1d", number);
+        entry.description = FormatText("Material number %1d", number);
         entry.record.SetUnitWeight(0.0);
         entry.record.GetShearStrengthRecord().SetStrengthOption(1);
         entry.record.GetShearStrengthRecord().SetParameters({});

@@ -17,7 +17,7 @@
 
 namespace {
 
-using Msg = Cpp_MaterialMessages;
+using MaterialMsg = Cpp_MaterialMessages;
 
 bool defaultShowTable[2] = {false, false};
 
@@ -55,11 +55,6 @@ bool IsUntouchedDefault(const Cpp_MaterialStageData& record) {
            record.GetConstantUnitWeight() == 0.0 && strength.Option() == 1 &&
            strength.GetCohesion() == 0.0 && strength.GetFrictionAngle() == 0.0 &&
            pressure.GetOption() == 2 && !pressure.GetNegativeAllowed();
-}
-
-std::string Print(const std::string& format, double value) {
-    // The whole text, however wide the number; exact in the document.
-    return ExactNumber(format, value);
 }
 
 }  // namespace
@@ -132,20 +127,20 @@ bool Cpp_MaterialStageData::UnitWeightAt(double x, double& unitWeight) const {
 
 bool Cpp_MaterialStageData::Check(int stage, int number) const {
     switch (unitWeightOption_) {
-    case UnitWeightNone: Msg::Message3545(number, stage); return false;
+    case UnitWeightNone: MaterialMsg::Message3545(number, stage); return false;
     case UnitWeightConstant:
-        if (unitWeight_ <= 0.0) Msg::Message2800(number, stage);
+        if (unitWeight_ <= 0.0) MaterialMsg::Message2800(number, stage);
         return true;
     case UnitWeightLateral:
         if (points_.empty()) {
-            Msg::Message2830(number, stage);
+            MaterialMsg::Message2830(number, stage);
             return false;
         }
         for (const auto& p : points_)
-            if (p.unitWeight <= 0.0) Msg::Message2800(number, stage);
+            if (p.unitWeight <= 0.0) MaterialMsg::Message2800(number, stage);
         for (size_t i = 0; i + 1 < points_.size(); ++i)
             if (points_[i].x > points_[i + 1].x) {
-                Msg::Message2840(number, stage, static_cast<int>(i) + 1);
+                MaterialMsg::Message2840(number, stage, static_cast<int>(i) + 1);
                 return false;
             }
         return true;
@@ -162,7 +157,7 @@ bool Cpp_MaterialStageData::ReadUnitWeight(int stage, int number, std::FILE* inp
     s_InputLineType record;
     record.maxValues = 0;
     if (!ReadNumberLine(input, record)) {
-        Msg::Message2620(number);
+        MaterialMsg::Message2620(number);
         return false;
     }
     if (record.numValues > 0) {
@@ -189,12 +184,12 @@ bool Cpp_MaterialStageData::ReadUnitWeight(int stage, int number, std::FILE* inp
             s_InputLineType line;
             line.maxValues = 0;
             if (!ReadNumberLine(input, line)) {
-                Msg::Message2625(number, stage);
+                MaterialMsg::Message2625(number, stage);
                 return false;
             }
             if (line.numValues == 0) {
                 if (line.blankLine) return true;
-                Msg::Message2635(number, stage, line.text);
+                MaterialMsg::Message2635(number, stage, line.text);
                 return false;
             }
             for (int i = 0; i + 1 < line.numValues; i += 2) {
@@ -205,13 +200,13 @@ bool Cpp_MaterialStageData::ReadUnitWeight(int stage, int number, std::FILE* inp
                 PrintDouble(x, 12, coordinateDecimals);
                 PrintDouble(w, 12, unitWeightDecimals, true);
                 if (static_cast<int>(points_.size()) >= MaximumLateralUnitWeights) {
-                    Msg::Message2680(number, stage, MaximumLateralUnitWeights, line.text);
+                    MaterialMsg::Message2680(number, stage, MaximumLateralUnitWeights, line.text);
                     return false;
                 }
                 points_.push_back({x, w});
             }
             if (line.numValues % 2 != 0) {
-                Msg::Message2690Count(number, stage, line.text);
+                MaterialMsg::Message2690Count(number, stage, line.text);
                 return false;
             }
         }
@@ -221,7 +216,7 @@ bool Cpp_MaterialStageData::ReadUnitWeight(int stage, int number, std::FILE* inp
         PrintText("Unit weight is interpolated", true);
         return true;
     }
-    Msg::Message2690Option(number, stage, record.text);
+    MaterialMsg::Message2690Option(number, stage, record.text);
     return false;
 }
 
@@ -237,12 +232,12 @@ bool Cpp_MaterialStageData::WriteInputData(std::FILE* file) {
     case UnitWeightLateral:
         out += "Vary laterally (unit weights)\n";
         for (const auto& p : points_)
-            out += std::string(10, ' ') + SeparatedField(Print(xFormat, p.x)) +
-                   SeparatedField(Print(weightFormat, p.unitWeight)) + "\n";
+            out += std::string(10, ' ') + SeparatedField(ExactNumber(xFormat, p.x)) +
+                   SeparatedField(ExactNumber(weightFormat, p.unitWeight)) + "\n";
         out += "\n";
         break;
     case UnitWeightInterpolated: out += "Interpolate unit weights\n"; break;
-    default: out += Print(weightFormat, unitWeight_) + " = unit weight\n"; break;
+    default: out += ExactNumber(weightFormat, unitWeight_) + " = unit weight\n"; break;
     }
     std::fputs(out.c_str(), file);
     if (!strength_.WriteStrengthProperties(file)) return false;
@@ -394,7 +389,7 @@ bool Cpp_MaterialPropertiesList::Check(bool multiStage, const Cpp_PiezometricLin
                                        const Cpp_PiezometricLineList* stage2Lines) {
     std::FILE* messageFile = Cpp_DataErrorOutput::GetErrorFile();
     if (materials_.empty()) {
-        Msg::Message2820();
+        MaterialMsg::Message2820();
         return false;
     }
     bool errors = false;
@@ -408,7 +403,7 @@ bool Cpp_MaterialPropertiesList::Check(bool multiStage, const Cpp_PiezometricLin
             if (multiStage && stage == 1 &&
                 (option == 2 || option == 3 || option == 4 || option == 9 || option == 11 ||
                  option == 12 || option == 15))
-                Msg::Message2810(number);
+                MaterialMsg::Message2810(number);
             if (!record.GetShearStrengthRecord().Check(stage, number)) errors = true;
             if (option != 13 &&
                 !record.GetPorePressureRecord().Check(stage == 1 ? stage1Lines : stage2Lines, stage,
@@ -455,19 +450,19 @@ bool Cpp_MaterialPropertyData::ReadInput(std::FILE* input, std::FILE* echoFile, 
         s_InputLineType record;
         record.maxValues = 1;
         if (!ReadNumberLine(input, record)) {
-            Msg::Message2610();
+            MaterialMsg::Message2610();
             return false;
         }
         if (record.numValues == 1) {
             const double value = record.values[0];
             if (!(std::fabs(value) < 2147483647.0)) {
-                Msg::Message2630(record.text);
+                MaterialMsg::Message2630(record.text);
                 return false;
             }
             const int number = static_cast<int>(value);
             auto* material = materials_.FindOrCreate(number);
             if (material->IsEnteredInBlock(stage)) {
-                Msg::Message2600(number);
+                MaterialMsg::Message2600(number);
                 return false;
             }
             material->ResetStage(stage);
@@ -489,7 +484,7 @@ bool Cpp_MaterialPropertyData::ReadInput(std::FILE* input, std::FILE* echoFile, 
             }
             return true;
         }
-        Msg::Message2630(record.text);
+        MaterialMsg::Message2630(record.text);
         return false;
     }
 }

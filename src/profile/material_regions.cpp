@@ -38,7 +38,7 @@ struct Pt {
     double x, y;
 };
 
-std::vector<Pt> PointsOf(const Cpp_Line& line) {
+std::vector<Pt> RegionPointsOf(const Cpp_Line& line) {
     std::vector<Pt> points;
     for (const Cpp_PointXY* p = line.FirstPoint(); p; p = p->Next())
         points.push_back({p->X(), p->Y()});
@@ -107,7 +107,7 @@ const Cpp_ProfileLineList::Sweep& Cpp_ProfileLineList::GetSweep() const {
     s.lines.assign(count, {});
     for (int li = 0; li < count; ++li) {
         Sweep::LineCover& cover = s.lines[li];
-        const std::vector<Pt> pts = PointsOf(*LineAt(li));
+        const std::vector<Pt> pts = RegionPointsOf(*LineAt(li));
         const int n = static_cast<int>(pts.size());
         if (n < 2 || s.Intervals() == 0) continue;
         double xmin = pts[0].x, xmax = pts[0].x;

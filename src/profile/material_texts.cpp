@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "core/format_text.h"
 #include "core/preferences.h"
 #include "core/text_formats.h"
 #include "core/unit_words.h"
@@ -20,19 +21,6 @@ std::string Format(int decimals) {
     return format;
 }
 
-std::string Text(const std::string& format, double value) {
-    char buffer[128];
-    std::snprintf(buffer, sizeof buffer, format.c_str(), value);
-    return buffer;
-}
-
-template <typename... Args>
-std::string Printf(const char* format, Args... args) {
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, format, args...);
-    return buffer;
-}
-
 std::string StressFormat() { return Format(Cpp_KlivenSettings::StressDecimals()); }
 std::string AngleFormat() { return Format(Cpp_KlivenSettings::AngleDecimals()); }
 std::string CoordinateFormat() { return Format(Cpp_KlivenSettings::CoordinateDecimals()); }
@@ -41,8 +29,8 @@ void AddEnvelopeItems(platform::InfoWindowService& info, platform::InfoItem pare
                       const std::vector<s_NonlinearPtType>& points) {
     const std::string c = CoordinateFormat();
     for (const auto& p : points)
-        info.AddText(parent, "Normal stress: " + Text(c, p.normalStress) +
-                                 " , Shear stress: " + Text(c, p.shearStress));
+        info.AddText(parent, "Normal stress: " + FormatDynamic(c, p.normalStress) +
+                                 " , Shear stress: " + FormatDynamic(c, p.shearStress));
 }
 
 }  // namespace
@@ -78,9 +66,9 @@ bool Cpp_ShearStrength::GetPropertyGridText(Cpp_NameValueList& rows) const {
     case 5:
         rows.AddText(option, "Strength is anisotropic");
         rows.AddText("Number of points defining anisotropic cohesion:",
-                     Printf("%1d", CohesionPointCount()).c_str());
+                     FormatText("%1d", CohesionPointCount()).c_str());
         rows.AddText("Number of points defining anisotropic friction angle:",
-                     Printf("%1d", FrictionPointCount()).c_str());
+                     FormatText("%1d", FrictionPointCount()).c_str());
         break;
     case 6:
         rows.AddText(option, "Nonlinear envelope - defined by phi-zero & delta-phi");
@@ -94,13 +82,13 @@ bool Cpp_ShearStrength::GetPropertyGridText(Cpp_NameValueList& rows) const {
     case 7:
         rows.AddText(option, "Strength is defined by general nonlinear envelope");
         rows.AddText("Number of points defining nonlinear envelope:",
-                     Printf("%1d", static_cast<int>(normals_.size())).c_str());
+                     FormatText("%1d", static_cast<int>(normals_.size())).c_str());
         break;
     case 8:
         rows.AddText(option, "Undrained strength varies laterally");
         for (size_t i = 0; i < lateral_.size(); ++i) {
-            rows.AddText(Printf("Lateral strength line: %d", static_cast<int>(i) + 1),
-                         Printf("X = %1.2f", lateral_[i].x).c_str());
+            rows.AddText(FormatText("Lateral strength line: %d", static_cast<int>(i) + 1),
+                         FormatText("X = %1.2f", lateral_[i].x).c_str());
             rows.AddFormatted("    Y-Top of stratum:", "%1.6f", lateral_[i].strengthTop);
             rows.AddFormatted("    Y-Bottom of stratum:", "%1.6f", lateral_[i].strengthBottom);
         }
@@ -128,49 +116,51 @@ bool Cpp_ShearStrength::GetToolTipText(std::string& text) const {
     double a, b, c, d;
     switch (option_) {
     case 1:
-        text = Printf("Cohesion: %1.2f\nFriction angle: %1.2f", GetCohesion(), GetFrictionAngle());
+        text =
+            FormatText("Cohesion: %1.2f\nFriction angle: %1.2f", GetCohesion(), GetFrictionAngle());
         break;
     case 2:
-        text =
-            Printf("Strength @ profile line: %1.2f\nIncrease with depth %1.2f", strength_, rate_);
+        text = FormatText("Strength @ profile line: %1.2f\nIncrease with depth %1.2f", strength_,
+                          rate_);
         break;
     case 3:
-        text =
-            Printf("Strength @ reference elevation: %1.2f\nIncrease with depth: %1.2f\nReference "
-                   "elevation: %1.2f",
-                   strength_, rate_, referenceElevation_);
+        text = FormatText(
+            "Strength @ reference elevation: %1.2f\nIncrease with depth: %1.2f\nReference "
+            "elevation: %1.2f",
+            strength_, rate_, referenceElevation_);
         break;
     case 4:
-        text = Printf("Constant c/p: %1.2f\nC-zero: %1.2f\nMinimum C: %1.2f\nMaximum C: %1.2f",
-                      cOverP_, cZero_, minimum_, maximum_);
+        text = FormatText("Constant c/p: %1.2f\nC-zero: %1.2f\nMinimum C: %1.2f\nMaximum C: %1.2f",
+                          cOverP_, cZero_, minimum_, maximum_);
         break;
     case 5: text = "Strength Option: Anisotropic"; break;
     case 7: text = "Strength Option: General nonlinear"; break;
     case 8:
-        text = Printf("Strength option: Laterally varying strength\nNumber of strength lines: %1d",
-                      static_cast<int>(lateral_.size()));
+        text =
+            FormatText("Strength option: Laterally varying strength\nNumber of strength lines: %1d",
+                       static_cast<int>(lateral_.size()));
         break;
     case 9:
-        text = Printf("Strength option: Interpolate Su\nMinimum s: %1.2f\nMaximum s: %1.2f",
-                      minimum_, maximum_);
+        text = FormatText("Strength option: Interpolate Su\nMinimum s: %1.2f\nMaximum s: %1.2f",
+                          minimum_, maximum_);
         break;
     case 10: text = "SHANSEP Strength:"; break;
     case 11:
         GetTwoStageLinearParameters(a, b, c, d);
-        text = Printf(
+        text = FormatText(
             "Strength option: 2-Stage, Linear\nd (Kc = 1): %1.2f\npsi (Kc = 1): %1.2f\nd (Kc = "
             "Kf): %1.2f\npsi (Kc = Kf): %1.2f",
             a, b, c, d);
         break;
     case 12:
-        text = Printf(
+        text = FormatText(
             "Strength option: 2-Stage, Nonlinear\n%1d points on Kc = 1 envelope\n%1d points on Kc "
             "= Kf envelope",
             static_cast<int>(normals_.size()), static_cast<int>(normals2_.size()));
         break;
     case 13: text = "Strength option: Very strong"; break;
     case 16:
-        text = Printf(
+        text = FormatText(
             "Strength option: Interpolate c/p\nMinimum c/p: %1.2f\nMaximum c/p: %1.2f\nMinimum s: "
             "%1.2f\nMaximum s: %1.2f",
             cOverP_, cZero_, minimum_, maximum_);
@@ -187,38 +177,38 @@ bool Cpp_ShearStrength::GetTextWithUnits(std::string& text) const {
     double a, b, c, d;
     switch (option_) {
     case 1:
-        text = Printf("Cohesion: %1.2f", GetCohesion()) + s +
-               Printf("\nFriction angle: %1.2f degrees", GetFrictionAngle());
+        text = FormatText("Cohesion: %1.2f", GetCohesion()) + s +
+               FormatText("\nFriction angle: %1.2f degrees", GetFrictionAngle());
         break;
     case 2:
-        text = Printf("Strength @ profile line: %1.2f", strength_) + s +
-               Printf("\nIncrease with depth %1.2f", rate_) + rate;
+        text = FormatText("Strength @ profile line: %1.2f", strength_) + s +
+               FormatText("\nIncrease with depth %1.2f", rate_) + rate;
         break;
     case 3:
-        text = Printf("Strength @ reference elevation: %1.2f", strength_) + s +
-               Printf("\nIncrease with depth: %1.2f", rate_) + rate +
-               Printf("\nReference elevation: %1.2f", referenceElevation_) + length;
+        text = FormatText("Strength @ reference elevation: %1.2f", strength_) + s +
+               FormatText("\nIncrease with depth: %1.2f", rate_) + rate +
+               FormatText("\nReference elevation: %1.2f", referenceElevation_) + length;
         break;
     case 4:
-        text = Printf("Constant c/p: %1.2f\nC-zero: %1.2f", cOverP_, cZero_) + s +
-               Printf("\nMinimum C: %1.2f", minimum_) + s + Printf("\nMaximum C: %1.2f", maximum_) +
-               s;
+        text = FormatText("Constant c/p: %1.2f\nC-zero: %1.2f", cOverP_, cZero_) + s +
+               FormatText("\nMinimum C: %1.2f", minimum_) + s +
+               FormatText("\nMaximum C: %1.2f", maximum_) + s;
         break;
     case 9:
-        text = Printf("Strength option: Interpolate Su\nMinimum s: %1.2f", minimum_) + s +
-               Printf("\nMaximum s: %1.2f", maximum_) + s;
+        text = FormatText("Strength option: Interpolate Su\nMinimum s: %1.2f", minimum_) + s +
+               FormatText("\nMaximum s: %1.2f", maximum_) + s;
         break;
     case 11:
         GetTwoStageLinearParameters(a, b, c, d);
-        text = Printf("Strength option: 2-Stage, Linear\nd (Kc = 1): %1.2f", a) + s +
-               Printf("\npsi (Kc = 1): %1.2f degrees\nd (Kc = Kf): %1.2f", b, c) + s +
-               Printf("\npsi (Kc = Kf): %1.2f degrees", d);
+        text = FormatText("Strength option: 2-Stage, Linear\nd (Kc = 1): %1.2f", a) + s +
+               FormatText("\npsi (Kc = 1): %1.2f degrees\nd (Kc = Kf): %1.2f", b, c) + s +
+               FormatText("\npsi (Kc = Kf): %1.2f degrees", d);
         break;
     case 16:
-        text = Printf("Strength option: Interpolate c/p\nMinimum c/p: %1.2f\nMaximum c/p: "
-                      "%1.2f\nMinimum s: %1.2f",
-                      cOverP_, cZero_, minimum_) +
-               s + Printf("\nMaximum s: %1.2f", maximum_) + s;
+        text = FormatText("Strength option: Interpolate c/p\nMinimum c/p: %1.2f\nMaximum c/p: "
+                          "%1.2f\nMinimum s: %1.2f",
+                          cOverP_, cZero_, minimum_) +
+               s + FormatText("\nMaximum s: %1.2f", maximum_) + s;
         break;
     default: return GetToolTipText(text);
     }
@@ -253,9 +243,10 @@ bool Cpp_ShearStrength::AddInformation(platform::InfoWindowService& info,
     case 5: {
         platform::InfoItem item = info.AddText(parent, "Anisotropic strengths");
         for (const auto& p : GetAnisotropicParameters())
-            info.AddText(item, "Angle: " + Text(angle, p.angle) +
-                                   " , Cohesion: " + Text(s, p.cohesion) +
-                                   ", Friction angle (degs): " + Text(angle, p.frictionAngle));
+            info.AddText(item,
+                         "Angle: " + FormatDynamic(angle, p.angle) +
+                             " , Cohesion: " + FormatDynamic(s, p.cohesion) +
+                             ", Friction angle (degs): " + FormatDynamic(angle, p.frictionAngle));
         break;
     }
     case 7:
@@ -301,7 +292,7 @@ bool Cpp_MaterialStageData::AddRows(Cpp_NameValueList& rows) const {
 std::string Cpp_MaterialStageData::UnitWeightToolTip() const {
     std::string text;
     switch (unitWeightOption_) {
-    case UnitWeightConstant: text = Printf("Unit Wt.: %1.2f", unitWeight_); break;
+    case UnitWeightConstant: text = FormatText("Unit Wt.: %1.2f", unitWeight_); break;
     case UnitWeightLateral: text = "Unit Wt.: Varies laterally"; break;
     case UnitWeightInterpolated: text = "Unit Wt.: Interpolated"; break;
     default: text = "Unit Wt.: ?????"; break;
@@ -334,7 +325,7 @@ bool Cpp_MaterialProperties::PrintHeading(int stage, Cpp_NameValueList& rows) co
     } else {
         const char* dashes = "- - - - - - - - - - - - - - - - - - - -";
         rows.AddText(dashes, dashes);
-        rows.AddText("Stage:", Printf("%1d", stage).c_str());
+        rows.AddText("Stage:", FormatText("%1d", stage).c_str());
     }
     Stage(stage).AddRows(rows);
     return true;
@@ -351,7 +342,8 @@ bool Cpp_MaterialProperties::AddInformation(platform::InfoWindowService& info, i
         platform::InfoItem item = info.AddText(parent, "Unit weights vary laterally:");
         const std::string c = CoordinateFormat();
         for (const auto& p : record.GetLateralUnitWeights())
-            info.AddText(item, "X: " + Text(c, p.x) + " , Unit weight: " + Text(w, p.unitWeight));
+            info.AddText(item, "X: " + FormatDynamic(c, p.x) +
+                                   " , Unit weight: " + FormatDynamic(w, p.unitWeight));
     }
     record.GetShearStrengthRecord().AddInformation(info, parent);
     record.GetPorePressureRecord().Describe(info, parent);

@@ -24,7 +24,7 @@
 
 namespace {
 
-struct FileCloser {
+struct ProfileFileCloser {
     void operator()(std::FILE* f) const {
         if (f) std::fclose(f);
     }
@@ -135,7 +135,7 @@ bool Cpp_ProfileLineList::ReadInput(void* window, std::FILE* in, std::FILE* echo
         Cpp_OutputTable::StartTable(3, 0, '*', true);
     }
     DeleteAllLines();
-    std::unique_ptr<std::FILE, FileCloser> separate;
+    std::unique_ptr<std::FILE, ProfileFileCloser> separate;
     std::set<int> numbers;
     bool first = true;
     for (;;) {

@@ -28,11 +28,6 @@ const s_ColorType kProfileColour(9, 7);
 
 s_FontType LabelFont() { return s_FontType("Arial", 8); }
 
-bool Drawable(const RenderContext& rc) {
-    const int mode = rc.OutputMode();
-    return mode == Cpp_Graphics::kOutputScreen || mode == Cpp_Graphics::kOutputPrinter;
-}
-
 // The region polygons in world coordinates, kept while the profile and the floor stay; a pan or
 // zoom that keeps the floor reuses them. Each keeps its extent, and its pixels for the mapping
 // and clip box they were made for.
@@ -491,7 +486,7 @@ s_SymbolAttributesType ProfilePointAttributes() {
 bool DrawMaterialRegions(const RenderContext& rc, const Cpp_ProfileLineList& list, int patternScale,
                          double floor) {
     (void)patternScale;  // the device scales the 8 x 8 cells
-    if (!Drawable(rc)) return false;
+    if (!rc.ScreenOrPrinter()) return false;
     platform::DeviceContext* dcp = &rc.Dc();
     if (!dcp) return false;
     platform::DeviceContext& dc = *dcp;
@@ -657,7 +652,7 @@ bool DrawProfileLineNumbers(const RenderContext& rc, Cpp_ProfileLineList& list) 
 
 bool DrawMaterialNumbers(const RenderContext& rc, Cpp_ProfileLineList& list) {
     platform::DeviceContext* dc = &rc.Dc();
-    if (!dc || !Drawable(rc)) return true;
+    if (!dc || !rc.ScreenOrPrinter()) return true;
     Cpp_GraphicString::SetCentredAttributes(rc, LabelFont(), 1, true, kProfileColour,
                                             "Material_Numbers");
     LabelSizes& sizes = LabelSizesOf(rc, list);

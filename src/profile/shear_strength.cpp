@@ -14,12 +14,6 @@
 
 namespace {
 
-// Prints one value with a printf format built for it.
-std::string Print(const std::string& format, double value) {
-    // The whole text, however wide the number; exact in the document.
-    return ExactNumber(format, value);
-}
-
 // An angle held in radians, written in degrees.
 std::string PrintDegrees(const std::string& format, double radians) {
     return ExactDegreesText(FormatDynamic(format, RadiansToDegrees(radians)), radians);
@@ -381,26 +375,27 @@ bool Cpp_ShearStrength::WriteStrengthProperties(std::FILE* file) {
     switch (option_) {
     case 1:
         out += "Conventional\n";
-        out += values({Print(S, cohesion_), PrintDegrees(A, frictionAngle_)});
+        out += values({ExactNumber(S, cohesion_), PrintDegrees(A, frictionAngle_)});
         break;
     case 2:
         out += "Linear increase below profile line\n";
-        out += values({Print(S, strength_), Print(R, rate_)});
+        out += values({ExactNumber(S, strength_), ExactNumber(R, rate_)});
         break;
     case 3:
         out += "Reference elevation w/ increase below\n";
-        out += values({Print(E, referenceElevation_), Print(S, strength_), Print(R, rate_)});
+        out += values({ExactNumber(E, referenceElevation_), ExactNumber(S, strength_),
+                       ExactNumber(R, rate_)});
         break;
     case 4:
         out += "C/ P ratio\n";
-        out +=
-            values({Print(P, cOverP_), Print(S, cZero_), Print(S, minimum_), Print(S, maximum_)});
+        out += values({ExactNumber(P, cOverP_), ExactNumber(S, cZero_), ExactNumber(S, minimum_),
+                       ExactNumber(S, maximum_)});
         break;
     case 5:
         out += "Anisotropic strengths\n";
         for (size_t i = 0; i < cohesionValues_.size(); ++i) {
             const double friction = i < frictionValues_.size() ? frictionValues_[i] : 0.0;
-            out += values({PrintDegrees(A, cohesionAngles_[i]), Print(S, cohesionValues_[i]),
+            out += values({PrintDegrees(A, cohesionAngles_[i]), ExactNumber(S, cohesionValues_[i]),
                            PrintDegrees(A, friction)});
         }
         out += "\n";
@@ -408,40 +403,40 @@ bool Cpp_ShearStrength::WriteStrengthProperties(std::FILE* file) {
     case 6:
         out += "Phi-zero_Delta-phi_nonlinear_envelope\n";
         out += values({PrintInt("%1d", pressureOption_), PrintDegrees(A, phiZero_),
-                       PrintDegrees(A, deltaPhi_), Print(S, referencePressure_)});
+                       PrintDegrees(A, deltaPhi_), ExactNumber(S, referencePressure_)});
         break;
     case 7:
         out += "Nonlinear envelope\n";
         for (size_t i = 0; i < normals_.size(); ++i)
-            out += values({Print(S, normals_[i]), Print(S, shears_[i])});
+            out += values({ExactNumber(S, normals_[i]), ExactNumber(S, shears_[i])});
         out += "\n";
         break;
     case 8:
         out += "Varies Laterally\n";
         for (const auto& row : lateral_)
-            out +=
-                values({Print(E, row.x), Print(S, row.strengthTop), Print(S, row.strengthBottom)});
+            out += values({ExactNumber(E, row.x), ExactNumber(S, row.strengthTop),
+                           ExactNumber(S, row.strengthBottom)});
         out += "\n";
         break;
     case 9:
         out += "Interpolate Strengths\n";
-        out += values({Print(S, minimum_), Print(S, maximum_)});
+        out += values({ExactNumber(S, minimum_), ExactNumber(S, maximum_)});
         break;
     case 10:
         out += "SHANSEP\n";
-        out += values({Print(P, cOverP_), Print(P, cZero_), PrintInt("%2d", pressureOption_),
-                       Print(S, referencePressure_)});
+        out += values({ExactNumber(P, cOverP_), ExactNumber(P, cZero_),
+                       PrintInt("%2d", pressureOption_), ExactNumber(S, referencePressure_)});
         if (pressureOption_ >= 3 && pressureOption_ <= 6) {
             for (const auto& p : profile_)
-                out += std::string(25, ' ') + Print(E, p.position) + five +
-                       Print("%10.4f", p.value) + "\n";
+                out += std::string(25, ' ') + ExactNumber(E, p.position) + five +
+                       ExactNumber("%10.4f", p.value) + "\n";
             out += "\n";
         }
         break;
     case 11:
         out += "2-Stage Linear envelope\n";
-        out +=
-            values({Print(S, d1_), PrintDegrees(A, psi1_), Print(S, d2_), PrintDegrees(A, psi2_)});
+        out += values({ExactNumber(S, d1_), PrintDegrees(A, psi1_), ExactNumber(S, d2_),
+                       PrintDegrees(A, psi2_)});
         break;
     case 12: {
         if (!MergeTwoStageEnvelopes()) {
@@ -451,22 +446,23 @@ bool Cpp_ShearStrength::WriteStrengthProperties(std::FILE* file) {
         }
         out += "2-Stage Nonlinear envelope\n";
         for (size_t i = 0; i < normals_.size(); ++i)
-            out += values({Print(S, normals_[i]), Print(S, shears_[i]), Print(S, shears2_[i])});
+            out += values({ExactNumber(S, normals_[i]), ExactNumber(S, shears_[i]),
+                           ExactNumber(S, shears2_[i])});
         out += "\n";
         break;
     }
     case 13: out += "Very Strong\n"; break;
     case 14:
         out += "Trilinear Envelope\n";
-        out += fifteen + Print(P, ratio1_) + five + Print(P, ratio2_) + five +
-               Print(S, triStress_) + SeparatedField(PrintDegrees(A, triAngle_)) + "\n";
+        out += fifteen + ExactNumber(P, ratio1_) + five + ExactNumber(P, ratio2_) + five +
+               ExactNumber(S, triStress_) + SeparatedField(PrintDegrees(A, triAngle_)) + "\n";
         break;
     case 15:
         out += "Interpolate Anisotropic Strengths\n";
-        for (double angle : interpolationAngles_) out += Print(A, angle) + five;
+        for (double angle : interpolationAngles_) out += ExactNumber(A, angle) + five;
         out += PrintInt("%5d", pressureOption_) + "\n";
         for (size_t i = 0; i < factors_.size(); ++i)
-            out += values({Print(A, factorAngles_[i]), Print("%10.5f", factors_[i])});
+            out += values({ExactNumber(A, factorAngles_[i]), ExactNumber("%10.5f", factors_[i])});
         out += "\n";
         break;
     case 16: break;

@@ -45,12 +45,12 @@ void InsertInside(Cpp_Line& line, double x, double y, double e) {
     }
 }
 
-struct Vertex {
+struct SlopeVertex {
     double x, y;
 };
 
-std::vector<Vertex> VerticesOf(const Cpp_Line& line, bool& monotone) {
-    std::vector<Vertex> v;
+std::vector<SlopeVertex> SlopeVerticesOf(const Cpp_Line& line, bool& monotone) {
+    std::vector<SlopeVertex> v;
     monotone = true;
     for (const Cpp_PointXY* p = line.FirstPoint(); p; p = p->Next()) {
         if (!v.empty() && p->X() < v.back().x) monotone = false;
@@ -63,20 +63,20 @@ std::vector<Vertex> VerticesOf(const Cpp_Line& line, bool& monotone) {
 // takes the reference's elevation at its x (on the first such segment).
 void TakeElevationsInside(Cpp_Line& line, const Cpp_Line& reference, double e) {
     bool monotone = true;
-    const std::vector<Vertex> r = VerticesOf(reference, monotone);
+    const std::vector<SlopeVertex> r = SlopeVerticesOf(reference, monotone);
     if (r.size() < 2) return;
     for (Cpp_PointXY* p = line.FirstPoint(); p; p = p->Next()) {
         const double x = p->X();
         size_t from = 0, to = r.size() - 1;
         if (monotone) {
             // Only the segments whose x range holds x can qualify.
-            const auto it = std::upper_bound(r.begin(), r.end(), x - e,
-                                             [](double v, const Vertex& w) { return v < w.x; });
+            const auto it = std::upper_bound(
+                r.begin(), r.end(), x - e, [](double v, const SlopeVertex& w) { return v < w.x; });
             from = it == r.begin() ? 0 : static_cast<size_t>(it - r.begin()) - 1;
         }
         for (size_t k = from; k < to; ++k) {
-            const Vertex& a = r[k];
-            const Vertex& b = r[k + 1];
+            const SlopeVertex& a = r[k];
+            const SlopeVertex& b = r[k + 1];
             if (monotone && a.x > x) break;
             if (a.x + e < x && x < b.x - e) {
                 p->SetY(ElevationOnSegment(a.x, a.y, b.x, b.y, x));
@@ -276,7 +276,7 @@ bool Cpp_SlopeGeometry::ComputeCrackBottom(const Cpp_Crack& crack, std::FILE* fi
     }
     bottom.NumberPoints();
     bool monotone = true;
-    const std::vector<Vertex> sv = VerticesOf(slopeLine_, monotone);
+    const std::vector<SlopeVertex> sv = SlopeVerticesOf(slopeLine_, monotone);
     std::vector<const Cpp_PointXY*> nodes;
     for (const Cpp_PointXY* s = slopeLine_.FirstPoint(); s; s = s->Next()) nodes.push_back(s);
     for (const Cpp_PointXY* b = bottom.FirstPoint(); b && b->Next(); b = b->Next()) {
@@ -284,8 +284,8 @@ bool Cpp_SlopeGeometry::ComputeCrackBottom(const Cpp_Crack& crack, std::FILE* fi
         const double hi = std::max(b->X(), b->Next()->X());
         size_t first = 0;
         if (monotone) {
-            const auto it = std::lower_bound(sv.begin(), sv.end(), lo,
-                                             [](const Vertex& w, double v) { return w.x < v; });
+            const auto it = std::lower_bound(
+                sv.begin(), sv.end(), lo, [](const SlopeVertex& w, double v) { return w.x < v; });
             first = it == sv.begin() ? 0 : static_cast<size_t>(it - sv.begin()) - 1;
         }
         for (size_t l = first; l + 1 < nodes.size(); ++l) {

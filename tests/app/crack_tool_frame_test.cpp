@@ -27,7 +27,7 @@
 
 namespace {
 
-Cpp_AnalysisComputationData& Analysis() {
+Cpp_AnalysisComputationData& CrackAnalysis() {
     return *Cpp_Kliven4Data::CurrentDataSet()->AnalysisComputationData();
 }
 
@@ -39,7 +39,7 @@ protected:
 
 TEST_F(CrackButtons, RefuseWithoutPrimaryAnalysisDataAndStartTheToolWithThem) {
     frame.EnterSelectMode();
-    Analysis().SetDataDefined(false);
+    CrackAnalysis().SetDataDefined(false);
     for (int id : {ID_ENTER_TENSION_CRACK, ID_ENTER_WATER_IN_CRACK}) {
         fakes.messageBoxes.requests.clear();
         frame.OnCommand(id);
@@ -50,9 +50,9 @@ TEST_F(CrackButtons, RefuseWithoutPrimaryAnalysisDataAndStartTheToolWithThem) {
         EXPECT_EQ(frame.GetEditMode(), EditModeSelect);
     }
 
-    Analysis().SetDataDefined(true);
-    Analysis().GetCrack().SetCrackOption(1);
-    Analysis().GetCrack().SetCrackConstant(3.5);
+    CrackAnalysis().SetDataDefined(true);
+    CrackAnalysis().GetCrack().SetCrackOption(1);
+    CrackAnalysis().GetCrack().SetCrackConstant(3.5);
     fakes.messageBoxes.requests.clear();
     frame.OnCommand(ID_ENTER_TENSION_CRACK);
     EXPECT_TRUE(fakes.messageBoxes.requests.empty());
@@ -81,7 +81,7 @@ TEST_F(CrackButtons, ARefusedButtonIsNotLeftPressed) {
         return qobject_cast<QToolButton*>(frame.MainToolBar()->widgetForAction(frame.Action(id)));
     };
     ASSERT_NE(button(ID_ENTER_TENSION_CRACK), nullptr);
-    Analysis().SetDataDefined(false);
+    CrackAnalysis().SetDataDefined(false);
     for (int id : {ID_ENTER_TENSION_CRACK, ID_ENTER_WATER_IN_CRACK}) {
         fakes.messageBoxes.requests.clear();
         QTest::mouseClick(button(id), Qt::LeftButton);
@@ -95,7 +95,7 @@ TEST_F(CrackButtons, ARefusedButtonIsNotLeftPressed) {
         EXPECT_TRUE(button(ID_SELECT_ITEMS)->isChecked()) << id;
     }
 
-    Analysis().SetDataDefined(true);
+    CrackAnalysis().SetDataDefined(true);
     QTest::mouseClick(button(ID_ENTER_TENSION_CRACK), Qt::LeftButton);
     EXPECT_EQ(frame.GetEditMode(), EditModeCrack);
     EXPECT_TRUE(button(ID_ENTER_TENSION_CRACK)->isChecked());
@@ -120,7 +120,7 @@ TEST_F(CrackOptions, TheOptionsButtonEditsTheWheelStep) {
     app::MainFrame& frame = program.Frame();
     frame.show();
     frame.InitialUpdate();
-    Analysis().SetDataDefined(true);
+    CrackAnalysis().SetDataDefined(true);
     frame.OnCommand(ID_ENTER_TENSION_CRACK);
     auto* options = frame.DialogBarWindow(app::BarCrack)->findChild<QPushButton*>("c2236");
     ASSERT_NE(options, nullptr);

@@ -27,9 +27,9 @@
 
 namespace {
 
-using CheckDataCommand = testsupport::FrameOnExample;
+using DataCheckCommand = testsupport::FrameOnExample;
 
-TEST_F(CheckDataCommand, CrossingProfileLinesAreMarkedDrawnAndClearedByTheNextCheck) {
+TEST_F(DataCheckCommand, CrossingProfileLinesAreMarkedDrawnAndClearedByTheNextCheck) {
     example = dir.Path() / "crossing.preinput-kliven";
     testsupport::WriteFile(example, "PROfile line data follow -\n"
                                     "     1     1 Upper\n"
@@ -66,7 +66,7 @@ TEST_F(CheckDataCommand, CrossingProfileLinesAreMarkedDrawnAndClearedByTheNextCh
 
 // The status line counts the messages of the Data Errors window by kind: a warning is no error
 // (a toe steepness of 40 degrees, "Warning only - not fatal error.", passes the check).
-TEST_F(CheckDataCommand, TheStatusLineCountsTheListedMessagesByKind) {
+TEST_F(DataCheckCommand, TheStatusLineCountsTheListedMessagesByKind) {
     const struct {
         const char* example;
         double steepness;  // 0: as the example has it

@@ -44,7 +44,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using gridctrl::GridCtrlWidget;
-using Points = std::vector<std::pair<double, double>>;
+using LinePoints = std::vector<std::pair<double, double>>;
 using testsupport::PointsOf;
 
 std::vector<int> NumbersOf(const Cpp_LineList& list) {
@@ -133,11 +133,11 @@ TEST_F(LineTables, ProfileTableShowsTheFirstLineAndAnEditedPointSurvivesSaveAndR
     EXPECT_EQ(titles, (std::vector<std::string>{"Item", "X", "Y"}));
     EXPECT_EQ(texts, (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_TRUE(frame.Doc().IsModified());
-    const Points expected{{40, 30}, {80, 55}, {160, 50}};
+    const LinePoints expected{{40, 30}, {80, 55}, {160, 50}};
     EXPECT_EQ(PointsOf(*Profile().FindProfileLine(1)), expected);
     // The generated slope follows the new profile.
     EXPECT_FALSE(DataSet().SlopeGeometry().IsEntered());
-    const Points slope = PointsOf(DataSet().SlopeGeometry().GetSlopeLine());
+    const LinePoints slope = PointsOf(DataSet().SlopeGeometry().GetSlopeLine());
     EXPECT_NE(std::find(slope.begin(), slope.end(), std::pair<double, double>{80, 55}),
               slope.end());
 
@@ -147,7 +147,7 @@ TEST_F(LineTables, ProfileTableShowsTheFirstLineAndAnEditedPointSurvivesSaveAndR
 }
 
 TEST_F(LineTables, CancelChangesNoLineAndLeavesTheDocumentUnmodified) {
-    const Points before = PointsOf(*Profile().FindProfileLine(2));
+    const LinePoints before = PointsOf(*Profile().FindProfileLine(2));
     RunCommand(ID_PROFILE_LINES, [&](QDialog* d) {
         Type(d, 1, 1, "7");
         ClickItem(d, 1);
@@ -189,7 +189,7 @@ TEST_F(LineTables, NewLineTakesTheSmallestFreeNumberAndMaterialAndClearsTheGridW
     EXPECT_EQ(NumbersOf(Profile()), (std::vector<int>{1, 2, 4, 3, 5}));
     EXPECT_EQ(Profile().FindProfileLine(3)->GetMaterialNumber(), 4);
     EXPECT_EQ(Profile().FindProfileLine(3)->Description(), "Profile line 3");
-    EXPECT_EQ(PointsOf(*Profile().FindProfileLine(5)), (Points{{0, 5}, {160, 5}}));
+    EXPECT_EQ(PointsOf(*Profile().FindProfileLine(5)), (LinePoints{{0, 5}, {160, 5}}));
     EXPECT_EQ(Profile().FindProfileLine(4)->GetMaterialNumber(), 3);
 }
 
@@ -225,7 +225,7 @@ TEST_F(LineTables, AnEmptyFamilyShowsNoneRefusesCellEditsOncePerActionAndNewLine
     });
     EXPECT_EQ(NumbersOf(Profile()), std::vector<int>{1});
     EXPECT_EQ(Profile().FindProfileLine(1)->GetMaterialNumber(), 1);
-    EXPECT_EQ(PointsOf(*Profile().FindProfileLine(1)), (Points{{0, 1}, {9, 1}}));
+    EXPECT_EQ(PointsOf(*Profile().FindProfileLine(1)), (LinePoints{{0, 1}, {9, 1}}));
 }
 
 TEST_F(LineTables, ATypedLineNumberIsCheckedAndOnlyTheEditedItemIsRenumbered) {
@@ -325,7 +325,7 @@ TEST_F(LineTables, EveryChangeOfTheHighlightedItemSwitchesLinesUnlessTheLineCann
     });
     EXPECT_EQ(Profile().FindProfileLine(1)->GetMaterialNumber(), 6);
     EXPECT_EQ(PointsOf(*Profile().FindProfileLine(1)).front(), (std::pair<double, double>{40, 31}));
-    EXPECT_EQ(PointsOf(*Profile().FindProfileLine(2)), (Points{{0, 30}, {160, 29}}));
+    EXPECT_EQ(PointsOf(*Profile().FindProfileLine(2)), (LinePoints{{0, 30}, {160, 29}}));
 }
 
 TEST_F(LineTables, DeletingTheCurrentLineShowsTheNextOrTheNewLastAndTheLastLeavesNone) {
@@ -391,7 +391,7 @@ TEST_F(LineTables, AnEmptyStageTwoStartsWithLineOneAndTheUnitWeightOfWaterWhichM
     const Cpp_PiezometricLine* line = DataSet().PiezometricLines(2)->FindLine(1);
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->UnitWeight(), 62.5);
-    EXPECT_EQ(PointsOf(*line), (Points{{0, 20}, {160, 25}}));
+    EXPECT_EQ(PointsOf(*line), (LinePoints{{0, 20}, {160, 25}}));
     EXPECT_EQ(NumbersOf(*DataSet().PiezometricLines(1)), std::vector<int>{1});
 }
 

@@ -48,14 +48,14 @@ std::string WrittenData() {
     return text;
 }
 
-struct Case {
+struct ListDialogCase {
     const char* example;
     int command;
     const char* window;   // object name of the list dialog
     const char* caption;  // its caption
 };
 
-class ListDialogCommands : public testsupport::FrameOn<::testing::TestWithParam<Case>> {
+class ListDialogCommands : public testsupport::FrameOn<::testing::TestWithParam<ListDialogCase>> {
 protected:
     // Runs the command, pressing OK in every modal window on the way (the main analysis dialog
     // before the noncircular windows); the objects names and captions of the windows.
@@ -82,7 +82,7 @@ protected:
 };
 
 TEST_P(ListDialogCommands, OpensTheListDialogAndOkKeepsTheData) {
-    const Case c = GetParam();
+    const ListDialogCase c = GetParam();
     OpenExample(c.example);
     const std::string before = WrittenData();
     ListStyle style;
@@ -96,20 +96,21 @@ TEST_P(ListDialogCommands, OpensTheListDialogAndOkKeepsTheData) {
 
 INSTANTIATE_TEST_SUITE_P(
     Style1, ListDialogCommands,
-    ::testing::Values(Case{"layered_embankment.preinput-kliven", 32773, "profileLineList",
-                           "Profile Line Data"},
-                      Case{"layered_embankment.preinput-kliven", 32778, "piezometricLineList",
-                           "Piezometric Line Data - Stage 1"},
-                      Case{"loaded_embankment.preinput-kliven", 32786, "distributedLoadList",
-                           "Distributed Load Input Data - Stage 1"},
-                      Case{"loaded_embankment.preinput-kliven", 32788, "lineLoadList",
-                           "Line Load Data - Stage 1"},
-                      Case{"reinforced_embankment.preinput-kliven", 32772, "reinforcementLineList",
-                           "Reinforcement Line Data"},
-                      Case{"interpolated_pressures.preinput-kliven", 32780, "interpolationList",
-                           "Interpolation Data - Pressure Values - Stage 1"},
-                      Case{"embankment_noncircular_search.preinput-kliven", 32771,
-                           "noncircularSearchList", "Search with Noncircular Slip Surface"}));
+    ::testing::Values(
+        ListDialogCase{"layered_embankment.preinput-kliven", 32773, "profileLineList",
+                       "Profile Line Data"},
+        ListDialogCase{"layered_embankment.preinput-kliven", 32778, "piezometricLineList",
+                       "Piezometric Line Data - Stage 1"},
+        ListDialogCase{"loaded_embankment.preinput-kliven", 32786, "distributedLoadList",
+                       "Distributed Load Input Data - Stage 1"},
+        ListDialogCase{"loaded_embankment.preinput-kliven", 32788, "lineLoadList",
+                       "Line Load Data - Stage 1"},
+        ListDialogCase{"reinforced_embankment.preinput-kliven", 32772, "reinforcementLineList",
+                       "Reinforcement Line Data"},
+        ListDialogCase{"interpolated_pressures.preinput-kliven", 32780, "interpolationList",
+                       "Interpolation Data - Pressure Values - Stage 1"},
+        ListDialogCase{"embankment_noncircular_search.preinput-kliven", 32771,
+                       "noncircularSearchList", "Search with Noncircular Slip Surface"}));
 
 // Back at style 2 the same commands open the tables.
 TEST(ListDialogStyle2, CommandsOpenTheTables) {

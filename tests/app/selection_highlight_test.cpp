@@ -93,7 +93,7 @@ struct HeldPressCase {
 void PrintTo(const HeldPressCase& c, std::ostream* os) { *os << c.name; }
 
 // The pixels that differ between two pictures of one size.
-int Differing(const QImage& a, const QImage& b) {
+int DifferingPixels(const QImage& a, const QImage& b) {
     if (a.size() != b.size()) return a.width() * a.height();
     int n = 0;
     for (int y = 0; y < a.height(); ++y)
@@ -147,7 +147,7 @@ TEST_P(HeldPressOnSelection, LeavesTheHighlightInStepWithTheSelection) {
     ASSERT_TRUE(GetCurrentSelection().HasOneItem());
     ASSERT_EQ(GetCurrentSelection().GetNth(1)->GetType(), c.kind);
     const QImage selected = frame.View()->Image().copy();
-    ASSERT_GT(Differing(selected, nothingSelected), 0);
+    ASSERT_GT(DifferingPixels(selected, nothingSelected), 0);
 
     // Held past the drag delay, moved and released: still selected, still highlighted.
     Mouse(QEvent::MouseButtonPress, at);
@@ -157,13 +157,13 @@ TEST_P(HeldPressOnSelection, LeavesTheHighlightInStepWithTheSelection) {
     Mouse(QEvent::MouseButtonRelease, at + QPoint(40, 30));
     EXPECT_TRUE(GetCurrentSelection().HasOneItem());
     EXPECT_FALSE(frame.Doc().IsModified());
-    EXPECT_EQ(Differing(frame.View()->Image(), selected), 0);
+    EXPECT_EQ(DifferingPixels(frame.View()->Image(), selected), 0);
 
     // A click on empty space: nothing selected, nothing highlighted.
     const platform::DeviceRect axes = Cpp_Axes::Frame();
     EXPECT_TRUE(Click(QPoint(axes.left + 12, axes.top + 12)));
     EXPECT_TRUE(GetCurrentSelection().IsEmpty());
-    EXPECT_EQ(Differing(frame.View()->Image(), nothingSelected), 0);
+    EXPECT_EQ(DifferingPixels(frame.View()->Image(), nothingSelected), 0);
 }
 
 const HeldPressCase kHeldPressCases[] = {

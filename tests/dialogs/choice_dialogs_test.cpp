@@ -3,6 +3,7 @@
 
 #include "core/preferences.h"
 #include "dialogs/choice_dialogs.h"
+#include "dialogs/list_dialog_driver.h"
 #include "model/writer.h"
 #include "platform/qt/modal_driver.h"
 #include "support/fake_services.h"
@@ -35,7 +36,7 @@ struct Driver {
     bool reached = false;
 };
 
-void Press(QWidget* d, const char* name) { QTest::mouseClick(Button(d, name), Qt::LeftButton); }
+using testsupport::Press;
 void Escape(QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); }
 
 // Each way out of the insert question: "Before" and "After" insert, Escape inserts after,

@@ -19,7 +19,7 @@
 
 namespace {
 
-struct Record {
+struct ExchangeRecord {
     double height = 12.5;
     int count = 7;
     std::string name = "Clay";
@@ -33,7 +33,7 @@ struct Record {
 // A dialog with one control of each kind; the integer field sits on a second tab page.
 class ExchangeDialog : public QDialog {
 public:
-    explicit ExchangeDialog(Record& r) : dx(this) {
+    explicit ExchangeDialog(ExchangeRecord& r) : dx(this) {
         auto* layout = new QVBoxLayout(this);
         auto* tabs = new QTabWidget;
         auto* first = new QWidget;
@@ -78,7 +78,7 @@ public:
 
 TEST(DataExchange, ShowsTheMembersAndReadsThemBack) {
     testsupport::FakeServices fakes;
-    Record r;
+    ExchangeRecord r;
     r.height = 1.0 / 3.0;
     ExchangeDialog d(r);
     d.dx.ToWidgets();
@@ -113,7 +113,7 @@ TEST(DataExchange, ShowsTheMembersAndReadsThemBack) {
 
 TEST(DataExchange, NothingChosenReadsMinusOne) {
     testsupport::FakeServices fakes;
-    Record r;
+    ExchangeRecord r;
     r.option = -1;
     r.range = -1;
     ExchangeDialog d(r);
@@ -152,7 +152,7 @@ TEST(DataExchange, TheFirstRefusedFieldStopsTheTransfer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.height) + " / " + c.count);
         testsupport::FakeServices fakes;
-        Record r;
+        ExchangeRecord r;
         ExchangeDialog d(r);
         d.dx.ToWidgets();
         d.height->setText(c.height);

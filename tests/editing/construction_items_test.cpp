@@ -19,9 +19,11 @@
 #include "registry/block_writers.h"
 #include "support/test_support.h"
 
-using namespace testsupport;
-
 namespace {
+
+using testsupport::Contents;
+using testsupport::FileWith;
+using testsupport::Has;
 
 // The example: line 1 through (0, 0) and (10, 5), one interactive circle at (5, 5)
 // with the given radius 2, default decimals.

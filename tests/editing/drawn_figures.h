@@ -69,4 +69,11 @@ inline std::vector<int> LinePointNumbers(const Cpp_Line& line) {
     return numbers;
 }
 
+// The line's point number n, counted from 1; null past its last point.
+inline Cpp_PointXY* NthPoint(const Cpp_Line& line, int n) {
+    Cpp_PointXY* p = line.FirstPoint();
+    while (p && --n > 0) p = p->Next();
+    return p;
+}
+
 }  // namespace testsupport

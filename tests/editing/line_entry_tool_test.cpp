@@ -42,7 +42,7 @@ using Segment = testsupport::DrawnSegment;
 using testsupport::LastSegmentColours;
 
 // The green band segments left on the view.
-std::map<Segment, int> BandShown(const platform::RecordingDeviceContext& dc) {
+std::map<Segment, int> SegmentBandShown(const platform::RecordingDeviceContext& dc) {
     return testsupport::XorSegmentsShown(dc, kEntryBandColor);
 }
 
@@ -102,7 +102,7 @@ TEST_F(ProfileToolTest, ClicksAndARightClickMakeALineThatIsWrittenAndReadBack) {
     EXPECT_EQ(GetCursorMode(), CursorModeProfileLineEntry);
     EXPECT_TRUE(Bar().IsFinishButtonEnabled());
     Move(150, 150);
-    EXPECT_EQ(BandShown(host.overlay), (std::map<Segment, int>{{{100, 200, 150, 150}, 1}}));
+    EXPECT_EQ(SegmentBandShown(host.overlay), (std::map<Segment, int>{{{100, 200, 150, 150}, 1}}));
     EXPECT_EQ(host.toolTip.rfind("X: 150.0", 0), 0u) << host.toolTip;
     Click(150, 150);
     Move(220, 180);
@@ -111,14 +111,14 @@ TEST_F(ProfileToolTest, ClicksAndARightClickMakeALineThatIsWrittenAndReadBack) {
     EXPECT_EQ(EnteredCount(), 3);
     // The band runs from the last point only; the entered segments are drawn in the profile
     // colour.
-    EXPECT_EQ(BandShown(host.overlay), (std::map<Segment, int>{{{220, 180, 260, 100}, 1}}));
+    EXPECT_EQ(SegmentBandShown(host.overlay), (std::map<Segment, int>{{{220, 180, 260, 100}, 1}}));
     const platform::ColorRef profile = ProfileLinePen().colour.RGBColor();
     EXPECT_EQ(LastSegmentColours(host.overlay),
               (std::map<Segment, platform::ColorRef>{{{100, 200, 150, 150}, profile},
                                                      {{150, 150, 220, 180}, profile}}));
     Right(260, 100);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
-    EXPECT_TRUE(BandShown(host.overlay).empty());
+    EXPECT_TRUE(SegmentBandShown(host.overlay).empty());
     EXPECT_FALSE(Bar().IsFinishButtonEnabled());
     EXPECT_EQ(host.dataChanges, std::vector<int>{2});
 
@@ -174,14 +174,14 @@ TEST_F(ProfileToolTest, ShiftEscapeTakesPointsBackAndAfterTheFirstEndsTheEntry) 
     EXPECT_EQ(GetCursorMode(), CursorModeProfileLineEntry);
     EXPECT_EQ(EnteredCount(), 2);
     // The band starts again at the second point, towards the cursor.
-    EXPECT_EQ(BandShown(host.overlay), (std::map<Segment, int>{{{150, 150, 260, 100}, 1}}));
+    EXPECT_EQ(SegmentBandShown(host.overlay), (std::map<Segment, int>{{{150, 150, 260, 100}, 1}}));
     const platform::ColorRef background = host.overlay.GetBkColor();
     EXPECT_EQ(LastSegmentColours(host.overlay)[(Segment{150, 150, 220, 180})], background);
     Escape(true);
     Escape(true);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
     EXPECT_FALSE(EntryActive());
-    EXPECT_TRUE(BandShown(host.overlay).empty());
+    EXPECT_TRUE(SegmentBandShown(host.overlay).empty());
     EXPECT_EQ(Lines().Count(), 0);
 }
 
@@ -230,7 +230,7 @@ TEST_F(ProfileToolTest, EscapeErasesEverythingEnteredAndAddsNothing) {
     Move(260, 100);
     Escape();
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
-    EXPECT_TRUE(BandShown(host.overlay).empty());
+    EXPECT_TRUE(SegmentBandShown(host.overlay).empty());
     for (const auto& [segment, colour] : LastSegmentColours(host.overlay))
         EXPECT_EQ(colour, host.overlay.GetBkColor());
     EXPECT_EQ(Lines().Count(), 0);
@@ -435,7 +435,7 @@ TEST_F(LineEntryTest, ARepaintAfterAZoomDrawsTheEntryAtTheNewScaleAndTheBandFrom
     Move(250, 150);
     // Zoom Window from the entry: the band goes, the mode comes back with the repaint.
     StartZoomWindow(250, 150);
-    EXPECT_TRUE(BandShown(host.overlay).empty());
+    EXPECT_TRUE(SegmentBandShown(host.overlay).empty());
     EXPECT_EQ(GetCursorMode(), CursorModeZoomWindow);
     // Twice the scale, the same lower left corner; the zoom is over.
     Cpp_Graphics::SetScaleState(0, 200, 0, 150, 0, 2, 300, -2, 0, 200, 0, 150);
@@ -450,7 +450,7 @@ TEST_F(LineEntryTest, ARepaintAfterAZoomDrawsTheEntryAtTheNewScaleAndTheBandFrom
     EXPECT_EQ(segments.begin()->first, (Segment{200, 100, 400, 100}));
     // The cursor pixel stayed; its world point changed, so the band goes to it from the last
     // point.
-    EXPECT_EQ(BandShown(paint), (std::map<Segment, int>{{{250, 150, 400, 100}, 1}}));
+    EXPECT_EQ(SegmentBandShown(paint), (std::map<Segment, int>{{{250, 150, 400, 100}, 1}}));
 }
 
 class PiezometricToolTest : public ProfileToolTest {

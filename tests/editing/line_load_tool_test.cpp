@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr platform::ColorRef kGreen = platform::MakeRgb(0, 255, 0);
+constexpr platform::ColorRef kLoadBandGreen = platform::MakeRgb(0, 255, 0);
 
 // XOR records drawn with a pen colour, each counted once per drawing.
 int XorDrawings(const platform::RecordingDeviceContext& dc, platform::ColorRef pen) {
@@ -125,7 +125,7 @@ TEST_F(LineLoadToolTest, ALoadTakesTheFirstFreeNumberAndTheBarsForceAndIsWritten
     Loads().AddByComponents(4, 9, 0, 10, 0);
     SetBarForce(2, 500, 30);
     Move(100, 200);
-    const int preview = XorDrawings(host.overlay, kGreen);  // the preview arrow
+    const int preview = XorDrawings(host.overlay, kLoadBandGreen);  // the preview arrow
     EXPECT_GT(preview, 0);
     EXPECT_EQ(host.toolTip.rfind("X: 100", 0), 0u) << host.toolTip;
     Click(100, 200);  // world (100, 100)
@@ -135,7 +135,7 @@ TEST_F(LineLoadToolTest, ALoadTakesTheFirstFreeNumberAndTheBarsForceAndIsWritten
     EXPECT_EQ(std::pair(load.resultant, load.inclination), std::pair(500.0, 30.0));
     EXPECT_NEAR(load.horizontal, 500 * std::cos(std::acos(-1.0) / 6), 1e-9);
     // The preview was erased before the load was placed.
-    EXPECT_EQ(XorDrawings(host.overlay, kGreen), 2 * preview);
+    EXPECT_EQ(XorDrawings(host.overlay, kLoadBandGreen), 2 * preview);
     EXPECT_TRUE(host.dataChanges.size() == 1);
 
     std::FILE* file = std::tmpfile();

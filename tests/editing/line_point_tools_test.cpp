@@ -40,7 +40,7 @@ using testsupport::LastSegmentColours;
 using testsupport::XorSegmentsShown;
 
 constexpr platform::ColorRef kGreenPen = platform::MakeRgb(0, 255, 0);
-constexpr platform::ColorRef kGrey = platform::MakeRgb(160, 160, 160);
+constexpr platform::ColorRef kPointBandGrey = platform::MakeRgb(160, 160, 160);
 
 Segment S(int ax, int ay, int bx, int by) { return testsupport::SegmentKey(ax, ay, bx, by); }
 std::map<Segment, int> XorShown(const platform::RecordingDeviceContext& dc,
@@ -49,11 +49,7 @@ std::map<Segment, int> XorShown(const platform::RecordingDeviceContext& dc,
 }
 Points PointsOfLine(const Cpp_Line& line) { return testsupport::LinePoints(line); }
 std::vector<int> NumbersOfLine(const Cpp_Line& line) { return testsupport::LinePointNumbers(line); }
-Cpp_PointXY* NthPoint(const Cpp_Line& line, int n) {
-    Cpp_PointXY* p = line.FirstPoint();
-    while (p && n-- > 1) p = p->Next();
-    return p;
-}
+using testsupport::NthPoint;
 
 class LinePointToolTest : public ViewInputTest {
 protected:
@@ -283,17 +279,17 @@ TEST_F(LinePointToolTest, ADraggedPointDropsWhereTheBandIsAndEscapeKeepsIt) {
                                                  attributes));
     EXPECT_EQ(GetCursorMode(), CursorModeDragProfilePoint);
     Move(220, 150);
-    EXPECT_EQ(XorShown(host.overlay, kGrey),
+    EXPECT_EQ(XorShown(host.overlay, kPointBandGrey),
               (std::map<Segment, int>{{S(100, 200, 220, 150), 1}, {S(220, 150, 300, 100), 1}}));
     Escape();
     EXPECT_EQ(PointsOfLine(*line), (Points{{100, 100}, {200, 100}, {300, 200}}));
-    EXPECT_TRUE(XorShown(host.overlay, kGrey).empty());
+    EXPECT_TRUE(XorShown(host.overlay, kPointBandGrey).empty());
 
     ProfileLineTool().StartDragPoint(Tools(), line, LINEKIND_PROFILE, 200, 200, middle, attributes);
     Move(220, 150);
     EXPECT_TRUE(Click(220, 150));
     EXPECT_EQ(PointsOfLine(*line), (Points{{100, 100}, {220, 150}, {300, 200}}));
-    EXPECT_TRUE(XorShown(host.overlay, kGrey).empty());
+    EXPECT_TRUE(XorShown(host.overlay, kPointBandGrey).empty());
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
 }
 
@@ -409,7 +405,7 @@ TEST_F(LinePointToolTest, APiezometricPointDroppedWithEnterTakesTheBarsPoint) {
     Enter();
     EXPECT_EQ(PointsOfLine(*line), (Points{{0, 150}, {90, 170}}));
     EXPECT_EQ(host.dataChanges, std::vector<int>{4});
-    EXPECT_TRUE(XorShown(host.overlay, kGrey).empty());
+    EXPECT_TRUE(XorShown(host.overlay, kPointBandGrey).empty());
 }
 
 TEST_F(LinePointToolTest, ADraggedSegmentPassesThroughTheGrabPointAndMovesWithTheCursor) {
@@ -420,17 +416,17 @@ TEST_F(LinePointToolTest, ADraggedSegmentPassesThroughTheGrabPointAndMovesWithTh
                                                    attributes));
     EXPECT_EQ(GetCursorMode(), CursorModeDragSegment);
     Move(170, 170);
-    EXPECT_EQ(XorShown(host.overlay, kGrey),
+    EXPECT_EQ(XorShown(host.overlay, kPointBandGrey),
               (std::map<Segment, int>{{S(120, 170, 220, 170), 1}, {S(220, 170, 300, 100), 1}}));
     Escape();
     EXPECT_EQ(PointsOfLine(*line), (Points{{100, 100}, {200, 100}, {300, 200}}));
-    EXPECT_TRUE(XorShown(host.overlay, kGrey).empty());
+    EXPECT_TRUE(XorShown(host.overlay, kPointBandGrey).empty());
 
     ProfileLineTool().StartDragSegment(Tools(), line, 150, 190, line->FirstPoint(), attributes);
     Move(170, 170);
     EXPECT_TRUE(Click(170, 170));
     EXPECT_EQ(PointsOfLine(*line), (Points{{120, 130}, {220, 130}, {300, 200}}));
-    EXPECT_TRUE(XorShown(host.overlay, kGrey).empty());
+    EXPECT_TRUE(XorShown(host.overlay, kPointBandGrey).empty());
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
 }
 

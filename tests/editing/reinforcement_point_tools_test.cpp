@@ -33,8 +33,8 @@ namespace {
 
 using Values = std::tuple<double, double, double, double>;
 
-constexpr platform::ColorRef kGreen = platform::MakeRgb(0, 255, 0);
-constexpr platform::ColorRef kGrey = platform::MakeRgb(160, 160, 160);
+constexpr platform::ColorRef kReinforcementBandGreen = platform::MakeRgb(0, 255, 0);
+constexpr platform::ColorRef kReinforcementBandGrey = platform::MakeRgb(160, 160, 160);
 
 class LengthOnly final : public LineEditingDialogs {
 public:
@@ -164,7 +164,7 @@ TEST_F(ReinforcementPointToolsTest, APointIsAddedAfterTheLastOrBeforeTheFirstWit
                   "press enter key; Escape to cancel");
         Bar().SetPointData(50, 60, 40, 8);
         Move(350, 120);
-        EXPECT_TRUE(Bands(kGreen));
+        EXPECT_TRUE(Bands(kReinforcementBandGreen));
         if (c.typed) {
             bool redraw = false;
             EnterKey(host, redraw);
@@ -175,7 +175,7 @@ TEST_F(ReinforcementPointToolsTest, APointIsAddedAfterTheLastOrBeforeTheFirstWit
         ExpectBackLinks();
         EXPECT_EQ(testsupport::LinePointNumbers(*line), (std::vector<int>{1, 2, 3, 4}));
         EXPECT_EQ(GetCursorMode(), CursorModeNone);
-        EXPECT_FALSE(Bands(kGreen));
+        EXPECT_FALSE(Bands(kReinforcementBandGreen));
         EXPECT_EQ(host.dataChanges, std::vector<int>{0});  // the document is modified
         TearDown();
         host.dataChanges.clear();
@@ -193,7 +193,7 @@ TEST_F(ReinforcementPointToolsTest, AddingAtAMiddlePointStartsNothingAndEscapeAd
     Move(350, 120);
     Key(ViewKeyEscape);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
-    EXPECT_FALSE(Bands(kGreen));
+    EXPECT_FALSE(Bands(kReinforcementBandGreen));
     EXPECT_EQ(Points().size(), 3u);
     EXPECT_TRUE(host.dataChanges.empty());
 }
@@ -208,7 +208,7 @@ TEST_F(ReinforcementPointToolsTest, InsertingOffersTheMeanForcesAndLinksThePoint
     EXPECT_EQ(promptBar.text, "Place cursor at point being inserted and left-click.");
     EXPECT_EQ(BarForces(), std::pair(25.0, 5.0));
     Move(250, 150);
-    EXPECT_TRUE(Bands(kGreen));
+    EXPECT_TRUE(Bands(kReinforcementBandGreen));
     host.wheelEditing = true;
     Wheel(1);         // the bar's longitudinal force
     Wheel(-1, true);  // Shift: the transverse force
@@ -219,7 +219,7 @@ TEST_F(ReinforcementPointToolsTest, InsertingOffersTheMeanForcesAndLinksThePoint
                   {100, 100, 10, 2}, {200, 100, 30, 6}, {250, 150, 26, 4}, {300, 150, 20, 4}}));
     ExpectBackLinks();
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
-    EXPECT_FALSE(Bands(kGreen));
+    EXPECT_FALSE(Bands(kReinforcementBandGreen));
     EXPECT_TRUE(GetCurrentSelection().IsEmpty());
     EXPECT_EQ(host.dataChanges, std::vector<int>{0});
 }
@@ -231,7 +231,7 @@ TEST_F(ReinforcementPointToolsTest, EscapeOrBackspaceEndsTheInsertWithoutAPoint)
         Move(150, 150);
         Key(key);
         EXPECT_EQ(GetCursorMode(), CursorModeNone);
-        EXPECT_FALSE(Bands(kGreen));
+        EXPECT_FALSE(Bands(kReinforcementBandGreen));
         EXPECT_EQ(Points().size(), 3u);
         GetCurrentSelection().Clear();
     }
@@ -253,7 +253,7 @@ TEST_F(ReinforcementPointToolsTest, ABarFieldWithoutANumberChangesNothing) {
     EXPECT_EQ(fakes.messageBoxes.requests[0].text,
               "Enter a number. The decimal separator is a point (1.5, not 1,5).");
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
-    EXPECT_FALSE(Bands(kGreen));
+    EXPECT_FALSE(Bands(kReinforcementBandGreen));
     GetCurrentSelection().Clear();
 
     Select(SEL_REINFORCEMENT_POINT, 2);
@@ -279,18 +279,18 @@ TEST_F(ReinforcementPointToolsTest, ADraggedPointKeepsItsForcesAndEscapeLeavesIt
     EXPECT_EQ(promptBar.text, "\"Drag\" point to new location and left-click.");
     Move(220, 180);
     Key(ViewKeyEscape);
-    EXPECT_FALSE(Bands(kGrey));
+    EXPECT_FALSE(Bands(kReinforcementBandGrey));
     EXPECT_EQ(std::get<0>(Points()[1]), 200);
     EXPECT_TRUE(host.dataChanges.empty());
 
     ChangeValueOfSelection(Tools(), 200, 200);
     Move(210, 190);
     Move(220, 180);
-    EXPECT_TRUE(Bands(kGrey));
+    EXPECT_TRUE(Bands(kReinforcementBandGrey));
     Click(220, 180);
     EXPECT_EQ(Points()[1], Values(220, 120, 30, 6));
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
-    EXPECT_FALSE(Bands(kGrey));
+    EXPECT_FALSE(Bands(kReinforcementBandGrey));
     EXPECT_EQ(host.dataChanges, std::vector<int>{0});
     // Enter drops at the bar's point.
     ChangeValueOfSelection(Tools(), 220, 180);
@@ -307,10 +307,10 @@ TEST_F(ReinforcementPointToolsTest, ARepaintDuringAStepDrawsItsBandsAgain) {
     platform::RecordingDeviceContext dc;
     FindTool<ReinforcementTool>(AllTools()).DrawToolFeedbackC(Tools(), dc);
     // Two bands, through the cursor point (150, 150).
-    EXPECT_EQ(testsupport::XorSegmentsShown(dc, kGreen)
+    EXPECT_EQ(testsupport::XorSegmentsShown(dc, kReinforcementBandGreen)
                   .count(testsupport::SegmentKey(100, 200, 150, 150)),
               1u);
-    EXPECT_EQ(testsupport::XorSegmentsShown(dc, kGreen)
+    EXPECT_EQ(testsupport::XorSegmentsShown(dc, kReinforcementBandGreen)
                   .count(testsupport::SegmentKey(150, 150, 200, 200)),
               1u);
     EXPECT_EQ(GetCursorMode(), CursorModeInsertReinforcementPoint);
@@ -334,12 +334,12 @@ TEST_F(ReinforcementPointToolsTest, AltHeldDuringARepaintSnapsTheDragAndInsertBa
          [](const ToolContext& context, platform::DeviceContext& dc) {
              FindTool<ReinforcementTool>(AllTools()).DrawToolFeedbackC(context, dc);
          },
-         kGreen},
+         kReinforcementBandGreen},
         {SEL_REINFORCEMENT_POINT, 2,
          [](const ToolContext& context, platform::DeviceContext& dc) {
              FindTool<ReinforcementTool>(AllTools()).DrawToolFeedbackB(context, dc);
          },
-         kGrey}};
+         kReinforcementBandGrey}};
     for (const Step& step : steps) {
         for (const bool alt : {false, true}) {
             SCOPED_TRACE(testing::Message() << "kind " << step.kind << ", Alt " << alt);

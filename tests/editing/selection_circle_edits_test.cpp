@@ -84,7 +84,7 @@ protected:
     Cpp_Kliven4DataSet* ds = nullptr;
 };
 
-void ExpectAt(const s_tagTypePointXY& p, double x, double y) {
+void ExpectExactlyAt(const s_tagTypePointXY& p, double x, double y) {
     EXPECT_DOUBLE_EQ(p.x, x);
     EXPECT_DOUBLE_EQ(p.y, y);
 }
@@ -113,13 +113,13 @@ TEST_F(SelectionCircleEditTest, EnterGivesASelectedCentreOrGridCornerTheCircleBa
         TypeCircleBar("12.5", "34");
         Key(ViewKeyEnter);
         EXPECT_EQ(A().GetMode(), c.mode);
-        ExpectAt(A().GetCircleCenter(), c.mode == 1 ? 12.5 : 50, c.mode == 1 ? 34 : 60);
-        ExpectAt(A().GetStartCenter(), c.mode == 3 ? 12.5 : 50, c.mode == 3 ? 34 : 60);
+        ExpectExactlyAt(A().GetCircleCenter(), c.mode == 1 ? 12.5 : 50, c.mode == 1 ? 34 : 60);
+        ExpectExactlyAt(A().GetStartCenter(), c.mode == 3 ? 12.5 : 50, c.mode == 3 ? 34 : 60);
         const Cpp_FixedSearchGrid& grid = A().GetFixedSearchGrid();
-        ExpectAt(grid.Corner(3), c.mode == 4 ? 12.5 : 120, c.mode == 4 ? 34 : 120);
-        ExpectAt(grid.Corner(2), 120, 80);
+        ExpectExactlyAt(grid.Corner(3), c.mode == 4 ? 12.5 : 120, c.mode == 4 ? 34 : 120);
+        ExpectExactlyAt(grid.Corner(2), 120, 80);
         // The record follows its item, so the next nudge starts from the new place.
-        ExpectAt(GetCurrentSelection().GetNth(1)->GetItemPosition(), 12.5, 34);
+        ExpectExactlyAt(GetCurrentSelection().GetNth(1)->GetItemPosition(), 12.5, 34);
         EXPECT_EQ(host.dataChanges, std::vector<int>{9});
     }
 }
@@ -132,7 +132,7 @@ TEST_F(SelectionCircleEditTest, EnterWithAnUnreadableCircleBarChangesNothing) {
     Select(SEL_CIRCLE_CENTRE, {});
     TypeCircleBar("12,x", "34");
     Key(ViewKeyEnter);
-    ExpectAt(A().GetCircleCenter(), 50, 60);
+    ExpectExactlyAt(A().GetCircleCenter(), 50, 60);
     EXPECT_TRUE(host.dataChanges.empty());
     ASSERT_EQ(fakes.messageBoxes.requests.size(), 1u);
     EXPECT_EQ(fakes.messageBoxes.requests[0].caption, "ERROR");
@@ -183,8 +183,8 @@ TEST_F(SelectionCircleEditTest, EnterGivesTheCirclesRadiusRuleTheRadiusBarsValue
             EXPECT_DOUBLE_EQ(tangent.GetElevation(), 42.5);
         }
         if (c.kind == SEL_TANGENT_POINT) {
-            ExpectAt(tangent.Points()[1], 42.5, 7);
-            ExpectAt(tangent.Points()[0], 0, 10);
+            ExpectExactlyAt(tangent.Points()[1], 42.5, 7);
+            ExpectExactlyAt(tangent.Points()[0], 0, 10);
         }
         EXPECT_EQ(host.dataChanges, taken ? std::vector<int>{9} : std::vector<int>{});
     }
@@ -214,7 +214,7 @@ TEST_F(SelectionCircleEditTest, EnterGivesASelectedRadiusDefinitionTheRadiusBars
     Select(SEL_DEFINITION_FIXED_POINT, Definition(point, 2));
     TypeRadiusBar("3", "4");
     Key(ViewKeyEnter);
-    ExpectAt(point->GetFixedPoint(), 3, 4);
+    ExpectExactlyAt(point->GetFixedPoint(), 3, 4);
 
     Select(SEL_DEFINITION_HORIZONTAL_TANGENT, Definition(horizontal, 3));
     TypeRadiusBar("-8");
@@ -224,8 +224,8 @@ TEST_F(SelectionCircleEditTest, EnterGivesASelectedRadiusDefinitionTheRadiusBars
     Select(SEL_DEFINITION_TANGENT_POINT, Definition(irregular, 4, 2));
     TypeRadiusBar("11", "13");
     Key(ViewKeyEnter);
-    ExpectAt(irregular->GetTangentLine()->Points()[1], 11, 13);
-    ExpectAt(irregular->GetTangentLine()->Points()[0], 0, 10);
+    ExpectExactlyAt(irregular->GetTangentLine()->Points()[1], 11, 13);
+    ExpectExactlyAt(irregular->GetTangentLine()->Points()[0], 0, 10);
     EXPECT_EQ(host.dataChanges, (std::vector<int>{9, 9, 9, 9}));
 
     // Outside the select and radius modes the bar hands out nothing.
@@ -255,8 +255,8 @@ TEST_F(SelectionCircleEditTest, DeletingATangentPointNeverLeavesADefinitionWithO
     EXPECT_TRUE(GetCurrentSelection().DeletePoints());
     ASSERT_EQ(list.GetCount(), 3);
     ASSERT_EQ(three->GetTangentLine()->Points().size(), 2u);
-    ExpectAt(three->GetTangentLine()->Points()[0], 0, 12);
-    ExpectAt(three->GetTangentLine()->Points()[1], 20, 14);
+    ExpectExactlyAt(three->GetTangentLine()->Points()[0], 0, 12);
+    ExpectExactlyAt(three->GetTangentLine()->Points()[1], 20, 14);
 
     for (auto [d, number] : {std::pair(two, 3), std::pair(three, 2)}) {
         Select(SEL_DEFINITION_TANGENT_POINT, Definition(d, number, 1));
@@ -352,8 +352,8 @@ TEST_F(SelectionCircleEditTest, DeletingATangentSegmentOfADefinitionKeepsItOnlyW
         if (count == 4) {
             ASSERT_EQ(list.GetCount(), 2);
             ASSERT_EQ(d->GetTangentLine()->NumberOfPoints(), 2);
-            ExpectAt(d->GetTangentLine()->Points()[0], 0, 0);
-            ExpectAt(d->GetTangentLine()->Points()[1], 30, 1);
+            ExpectExactlyAt(d->GetTangentLine()->Points()[0], 0, 0);
+            ExpectExactlyAt(d->GetTangentLine()->Points()[1], 30, 1);
             list.RemoveNth(2);
         } else {
             EXPECT_EQ(list.GetCount(), 1);
@@ -415,7 +415,7 @@ TEST_F(SelectionCircleEditTest, FixedPointAndTangentDefinitionsDragToTheirNewPla
     EXPECT_EQ(Status(), "\"Drag\" fixed point to new location & left-click");
     Move(40, 250);
     Click(40, 250);
-    ExpectAt(point->GetFixedPoint(), 40, 50);
+    ExpectExactlyAt(point->GetFixedPoint(), 40, 50);
 
     Select(SEL_DEFINITION_HORIZONTAL_TANGENT, Definition(tangent, 2));
     ChangeValueOfSelection(Tools(), 50, 295);
@@ -439,7 +439,7 @@ TEST_F(SelectionCircleEditTest, AGridCornerDroppedWithAClickShowsItsNewPlaceInTh
     Move(130, 160);
     Click(130, 160);
     EXPECT_EQ(GetCursorMode(), CursorModeNone);
-    ExpectAt(A().GetFixedSearchGrid().Corner(3), 130, 140);
+    ExpectExactlyAt(A().GetFixedSearchGrid().Corner(3), 130, 140);
     EXPECT_EQ(TheToolBars().circle.Controls().Text(CmDialogBarCircleTool::IdX), "130");
     EXPECT_EQ(TheToolBars().circle.Controls().Text(CmDialogBarCircleTool::IdY), "140");
     EXPECT_EQ(host.dataChanges.size(), 1u);
@@ -472,7 +472,7 @@ TEST_F(SelectionCircleEditTest, TheCirclesRadiusRuleDragsByItsOption) {
         Key(ViewKeyEscape);
         EXPECT_EQ(GetCursorMode(), CursorModeNone);
         EXPECT_DOUBLE_EQ(A().GetRadius(), 20);
-        ExpectAt({A().GetThroughPointX(), A().GetThroughPointY()}, 1, 2);
+        ExpectExactlyAt({A().GetThroughPointX(), A().GetThroughPointY()}, 1, 2);
         EXPECT_DOUBLE_EQ(A().GetTangentLine()->GetElevation(), 5);
         EXPECT_TRUE(host.dataChanges.empty());
 
@@ -487,7 +487,7 @@ TEST_F(SelectionCircleEditTest, TheCirclesRadiusRuleDragsByItsOption) {
         const double radius[] = {50, 50, 0};
         EXPECT_DOUBLE_EQ(A().GetRadius(), radius[c.option]);
         if (c.option == 1) {
-            ExpectAt({A().GetThroughPointX(), A().GetThroughPointY()}, 130, 140);
+            ExpectExactlyAt({A().GetThroughPointX(), A().GetThroughPointY()}, 130, 140);
         }
         if (c.option == 2) {
             EXPECT_DOUBLE_EQ(A().GetTangentLine()->GetElevation(), 140);

@@ -7,6 +7,7 @@
 #include "analysis/radius_definition.h"
 #include "core/string_table.h"
 #include "editing/bars/tool_dialog_bars.h"
+#include "editing/drawn_figures.h"
 #include "editing/input/selection_edit_commands.h"
 #include "editing/selection/selection_list.h"
 #include "editing/view_input_fixture.h"
@@ -24,14 +25,14 @@
 
 namespace {
 
-std::vector<s_tagTypePointXY> PointsOf(const Cpp_Line& line) {
+std::vector<s_tagTypePointXY> EditedPointsOf(const Cpp_Line& line) {
     std::vector<s_tagTypePointXY> points;
     for (const Cpp_PointXY* p = line.FirstPoint(); p; p = p->Next()) points.push_back(p->XY());
     return points;
 }
 
 void ExpectPoints(const Cpp_Line& line, const std::vector<s_tagTypePointXY>& expected) {
-    const auto points = PointsOf(line);
+    const auto points = EditedPointsOf(line);
     ASSERT_EQ(points.size(), expected.size());
     for (size_t i = 0; i < points.size(); ++i) {
         EXPECT_DOUBLE_EQ(points[i].x, expected[i].x) << "point " << i;
@@ -39,11 +40,7 @@ void ExpectPoints(const Cpp_Line& line, const std::vector<s_tagTypePointXY>& exp
     }
 }
 
-Cpp_PointXY* NthPoint(const Cpp_Line& line, int n) {
-    Cpp_PointXY* p = line.FirstPoint();
-    while (p && --n > 0) p = p->Next();
-    return p;
-}
+using testsupport::NthPoint;
 
 template <class Line>
 Line* Fill(Line* line, const std::vector<s_tagTypePointXY>& points) {

@@ -135,7 +135,7 @@ void ExpectTheRule(const std::vector<std::vector<s_tagTypePointXY>>& lines,
         }
 }
 
-std::vector<s_tagTypePointXY> Points(std::initializer_list<s_tagTypePointXY> points) {
+std::vector<s_tagTypePointXY> SpacedPoints(std::initializer_list<s_tagTypePointXY> points) {
     return points;
 }
 
@@ -157,22 +157,22 @@ TEST(SpacingTest, TiesFollowTheRuleOnShapesWithManyEqualDistances) {
         std::vector<s_tagTypePointXY> points;
     };
     const s_Case cases[] = {
-        {"circle", Points({{3, 4},
-                           {5, 0},
-                           {-4, 3},
-                           {0, 5},
-                           {-3, -4},
-                           {4, -3},
-                           {-5, 0},
-                           {0, -5},
-                           {4, 3},
-                           {-3, 4},
-                           {-4, -3},
-                           {3, -4}})},
-        {"collinear", Points({{2, 2}, {0, 0}, {4, 4}, {1, 1}, {4, 4}, {3, 3}})},
-        {"one place", Points({{1, 2}, {1, 2}, {1, 2}, {1, 2}})},
-        {"square", Points({{0, 0}, {2, 2}, {1, 1}, {0, 2}, {2, 0}})},
-        {"equal keys", Points({{1, 5}, {1, 3}, {0, 3}, {2, 5}, {1, 4}, {0, 5}})},
+        {"circle", SpacedPoints({{3, 4},
+                                 {5, 0},
+                                 {-4, 3},
+                                 {0, 5},
+                                 {-3, -4},
+                                 {4, -3},
+                                 {-5, 0},
+                                 {0, -5},
+                                 {4, 3},
+                                 {-3, 4},
+                                 {-4, -3},
+                                 {3, -4}})},
+        {"collinear", SpacedPoints({{2, 2}, {0, 0}, {4, 4}, {1, 1}, {4, 4}, {3, 3}})},
+        {"one place", SpacedPoints({{1, 2}, {1, 2}, {1, 2}, {1, 2}})},
+        {"square", SpacedPoints({{0, 0}, {2, 2}, {1, 1}, {0, 2}, {2, 0}})},
+        {"equal keys", SpacedPoints({{1, 5}, {1, 3}, {0, 3}, {2, 5}, {1, 4}, {0, 5}})},
     };
     for (const s_Case& c : cases)
         for (int mode : {1, 2, 3}) ExpectTheRule({c.points}, AllInOrder({c.points}), mode, c.name);

@@ -40,13 +40,13 @@ std::unique_ptr<Cpp_InterpolationDataSet> TriangulatedSet(int n, unsigned seed, 
     return set;
 }
 
-using Corners = std::array<std::pair<double, double>, 3>;
+using CornerCoordinates = std::array<std::pair<double, double>, 3>;
 
 // The triangles by their corners (in each triangle's own order from its lowest corner).
-std::set<Corners> CornersOf(const Cpp_TriangleList& triangles) {
-    std::set<Corners> out;
+std::set<CornerCoordinates> CornerCoordinatesOf(const Cpp_TriangleList& triangles) {
+    std::set<CornerCoordinates> out;
     for (const Cpp_Triangle* t = triangles.First(); t; t = t->Next()) {
-        Corners c;
+        CornerCoordinates c;
         int low = 0;
         for (int k = 0; k < 3; ++k) {
             const Cpp_VERTEX* v = t->Vertex(static_cast<short>(k + 1));
@@ -94,7 +94,7 @@ TEST(TriangulationStore, FreeingOneSetsMeshAtOnceLeavesTheOtherWholeAndEditable)
     linked->SetTriangleLink(link);
     gone->GetVertexList().Last()->SetTriangleLink(gone->GetTriangleList().First());
     ASSERT_EQ(Cpp_VERTEX::CountTriangleLinks(), 2u);
-    const std::set<Corners> before = CornersOf(kept->GetTriangleList());
+    const std::set<CornerCoordinates> before = CornerCoordinatesOf(kept->GetTriangleList());
 
     gone.reset();
     EXPECT_EQ(LiveTriangles(), trianglesWithKept);
@@ -102,7 +102,7 @@ TEST(TriangulationStore, FreeingOneSetsMeshAtOnceLeavesTheOtherWholeAndEditable)
     EXPECT_EQ(Cpp_VERTEX::CountTriangleLinks(), 1u);
     EXPECT_EQ(linked->TriangleLink(), link);
     linked->SetTriangleLink(nullptr);
-    EXPECT_EQ(CornersOf(kept->GetTriangleList()), before);
+    EXPECT_EQ(CornerCoordinatesOf(kept->GetTriangleList()), before);
     ExpectMeshOfItsVertices(*kept);
 
     // Edits of single points on the set left, then new slots of the same sizes for others:
@@ -119,7 +119,8 @@ TEST(TriangulationStore, FreeingOneSetsMeshAtOnceLeavesTheOtherWholeAndEditable)
         fresh->AppendPoint(0, v->X(), v->Y(), v->FirstValue());
     fresh->RebuildVertices();
     ASSERT_TRUE(fresh->Triangulate());
-    EXPECT_EQ(CornersOf(kept->GetTriangleList()), CornersOf(fresh->GetTriangleList()));
+    EXPECT_EQ(CornerCoordinatesOf(kept->GetTriangleList()),
+              CornerCoordinatesOf(fresh->GetTriangleList()));
     // The edits made their triangles in the set's store: it still goes at once.
     EXPECT_TRUE(kept->GetTriangleList().HoldsItsWholeStore());
     EXPECT_TRUE(kept->GetVertexList().HoldsItsWholeStore());

@@ -24,7 +24,7 @@ namespace app {
 
 namespace {
 
-Cpp_Kliven4DataSet& DataSet() { return *Cpp_Kliven4Data::CurrentDataSet(); }
+Cpp_Kliven4DataSet& ReinforcementDataSet() { return *Cpp_Kliven4Data::CurrentDataSet(); }
 
 // A window over the current data set's nails or geogrids: after an OK that changed them the
 // view redraws and the document is modified.
@@ -43,8 +43,8 @@ CommandTable::Handler EditTypes(const std::function<bool()>& open, int bar, int 
         edit(frame);
         ToolDialogBars& bars = TheToolBars();
         if (bars.IsVisible(bar)) {
-            if (bar == BarNails) FillNailTypes(bars.nails, &DataSet());
-            if (bar == BarGeogrids) FillGeogridTypes(bars.geogrids, &DataSet());
+            if (bar == BarNails) FillNailTypes(bars.nails, &ReinforcementDataSet());
+            if (bar == BarGeogrids) FillGeogridTypes(bars.geogrids, &ReinforcementDataSet());
         }
         if (frame.GetEditMode() == editMode) ShowActiveToolStatus(frame);
     };
@@ -53,7 +53,7 @@ CommandTable::Handler EditTypes(const std::function<bool()>& open, int bar, int 
 // A generation: the arrow scales follow the new forces.
 CommandTable::Handler Generate(bool (*generate)(Cpp_Kliven4DataSet&, WindowHandle)) {
     return [generate](MainFrame& frame) {
-        if (!generate(DataSet(), &frame)) return;
+        if (!generate(ReinforcementDataSet(), &frame)) return;
         RefreshLargestValues();
         Cpp_Graphics::InvalidateScale();
         frame.Redraw();
@@ -64,16 +64,18 @@ CommandTable::Handler Generate(bool (*generate)(Cpp_Kliven4DataSet&, WindowHandl
 }  // namespace
 
 void AddReinforcementCommands(CommandTable& table) {
-    table.Add(
-        ID_DEFINE_NAIL_PROPERTIES,
-        EditTypes([] { return DataSet().SoilNails()->EditProperties(); }, BarNails, EditModeNails));
-    table.Add(ID_NAIL_LAYOUTS, Edit([] { return DataSet().SoilNails()->ShowLayoutInformation(); }));
+    table.Add(ID_DEFINE_NAIL_PROPERTIES,
+              EditTypes([] { return ReinforcementDataSet().SoilNails()->EditProperties(); },
+                        BarNails, EditModeNails));
+    table.Add(ID_NAIL_LAYOUTS,
+              Edit([] { return ReinforcementDataSet().SoilNails()->ShowLayoutInformation(); }));
     table.Add(ID_DEFINE_GEOGRID_PROPERTIES,
-              EditTypes([] { return DataSet().Geogrids()->EditProperties(); }, BarGeogrids,
-                        EditModeGeogrids));
-    table.Add(ID_GEOGRID_LAYOUTS, Edit([] { return DataSet().Geogrids()->EditLayouts(); }));
+              EditTypes([] { return ReinforcementDataSet().Geogrids()->EditProperties(); },
+                        BarGeogrids, EditModeGeogrids));
+    table.Add(ID_GEOGRID_LAYOUTS,
+              Edit([] { return ReinforcementDataSet().Geogrids()->EditLayouts(); }));
     table.Add(ID_INDIVIDUAL_GEOGRIDS, Edit([] {
-                  Cpp_Kliven4DataSet& ds = DataSet();
+                  Cpp_Kliven4DataSet& ds = ReinforcementDataSet();
                   return ds.Geogrids()->EditIndividualGeogrids(ds.SlopeGeometry().GetSlopeLine());
               }));
     table.Add(ID_GENERATE_NAIL_REINFORCEMENT, Generate(GenerateNailReinforcement));

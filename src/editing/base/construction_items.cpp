@@ -264,7 +264,7 @@ bool ReadConstructionCircles(std::FILE* input, std::FILE* listing, bool echo) {
 
 // A number in its field of 20 with the decimals, exact in the document. Each number keeps a blank
 // before it, so wide ones never run together.
-std::string Field(double value, int decimals) {
+std::string ConstructionField(double value, int decimals) {
     return SeparatedField(ExactNumberText(Cpp_Strings::FormatNumber(value, 20, decimals), value));
 }
 
@@ -283,8 +283,8 @@ bool Cpp_ConstructionLineList::WriteInput(std::FILE* file) const {
         if (!Cpp_Strings::MakeNumberFormat(1, 20, decimals, format)) return false;
         std::fprintf(file, "     %1d\n", line->GetNumber());
         for (const Cpp_PointXY* p = line->FirstPoint(); p; p = p->Next())
-            std::fprintf(file, "          %s%s\n", Field(p->X(), decimals).c_str(),
-                         Field(p->Y(), decimals).c_str());
+            std::fprintf(file, "          %s%s\n", ConstructionField(p->X(), decimals).c_str(),
+                         ConstructionField(p->Y(), decimals).c_str());
         std::fputs("\n", file);
     }
     std::fputs("\n", file);
@@ -323,7 +323,7 @@ bool Cpp_ConstructionCircle::WriteInput(std::FILE* file) const {
     if (!Cpp_Strings::MakeNumberFormat(1, 20, coordinate, a) ||
         !Cpp_Strings::MakeNumberFormat(1, 20, radius, b))
         return false;
-    const auto field = Field;
+    const auto field = ConstructionField;
     std::string text = "          " + field(x_, coordinate) + field(y_, coordinate);
     char typeText[32];
     std::snprintf(typeText, sizeof typeText, "%5d     ", type_);

@@ -4,7 +4,7 @@
 
 namespace {
 
-class CancellingDialogs final : public LineEditingDialogs {
+class CancellingLineEditingDialogs final : public LineEditingDialogs {
 public:
     bool EnterLength(double&) override { return false; }
     bool EnterSlope(int&, double&, int&) override { return false; }
@@ -57,7 +57,7 @@ const s_MoveTexts* FindMoveTexts(int kind) {
 
 DialogSlot<LineEditingDialogs>& LineEditingDialogsSlot() {
     static DialogSlot<LineEditingDialogs> slot("line editing dialogs",
-                                               std::make_unique<CancellingDialogs>());
+                                               std::make_unique<CancellingLineEditingDialogs>());
     return slot;
 }
 

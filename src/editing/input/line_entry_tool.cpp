@@ -24,8 +24,6 @@
 
 namespace {
 
-using namespace view_overlay;
-
 // A committed segment with the editing pen, or in the background colour to erase it.
 void SegmentOn(platform::DeviceContext& dc, const s_DrawAttributesType& attributes, s_PixelPoint a,
                s_PixelPoint b, bool erase) {
@@ -78,20 +76,23 @@ s_PixelPoint LineEntry::EntryPixel(double x, double y) const {
 // no length is not drawn.
 void LineEntry::DrawEntryBand() const {
     if (!entry_.active || !RubberBandLinesOption()) return;
-    OnView(entry_.view, Around(entry_.lastPixel, entry_.bandEnd), [&](platform::DeviceContext& dc) {
-        DrawXorBand(dc, {entry_.lastPixel, entry_.bandEnd});
-    });
+    view_overlay::OnView(entry_.view, view_overlay::Around(entry_.lastPixel, entry_.bandEnd),
+                         [&](platform::DeviceContext& dc) {
+                             DrawXorBand(dc, {entry_.lastPixel, entry_.bandEnd});
+                         });
 }
 
 void LineEntry::DrawEntrySegment(s_PixelPoint a, s_PixelPoint b, bool erase) const {
-    OnView(entry_.view, Around(a, b),
-           [&](const RenderContext& rc) { SegmentOn(rc.Dc(), entry_.attributes, a, b, erase); });
+    view_overlay::OnView(entry_.view, view_overlay::Around(a, b), [&](const RenderContext& rc) {
+        SegmentOn(rc.Dc(), entry_.attributes, a, b, erase);
+    });
 }
 
 void LineEntry::DrawEntrySymbol(double x, double y, bool erase) const {
     const s_PixelPoint p = EntryPixel(x, y);
-    OnView(entry_.view, Around(p, p),
-           [&](const RenderContext& rc) { SymbolOn(rc, entry_.attributes, x, y, erase); });
+    view_overlay::OnView(entry_.view, view_overlay::Around(p, p), [&](const RenderContext& rc) {
+        SymbolOn(rc, entry_.attributes, x, y, erase);
+    });
 }
 
 void LineEntry::ShowEntryPrompt() const { ShowPrompt(EntryPrompt(EnteredCount())); }

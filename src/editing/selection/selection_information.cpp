@@ -70,8 +70,6 @@ void AddSegment(InfoWindowService& info, const Cpp_PointXY* a) {
 
 }  // namespace selection_info
 
-using namespace selection_info;
-
 namespace {
 
 // The analysis candidate a record stands for.
@@ -91,7 +89,7 @@ s_AnalysisHit AnalysisHitOf(const Cpp_Selection& item) {
 }  // namespace
 
 bool ShowSelectionInformation(const Cpp_Selection& item) {
-    InfoWindowService& info = platform::Services().InfoWindow();
+    platform::InfoWindowService& info = platform::Services().InfoWindow();
     if (!info.Exists() || !info.IsVisible()) return false;
     info.Clear();
     if (const SelectionInfoOp fill = SelectionKindOps(item.GetType()).information) fill(item, info);
@@ -101,7 +99,7 @@ bool ShowSelectionInformation(const Cpp_Selection& item) {
 }
 
 void ShowCurrentSelectionInformation(Cpp_SelectionList& list) {
-    InfoWindowService& info = platform::Services().InfoWindow();
+    platform::InfoWindowService& info = platform::Services().InfoWindow();
     if (!info.Exists() || !info.IsVisible()) return;
     const Cpp_Selection* last = list.GetLast();
     if (last && list.IsLive(last) && last->TargetExists())
@@ -116,7 +114,7 @@ namespace selection_family {
 
 // The circle and search definitions, the slip surface, the variable crack, the radius
 // definitions and the irregular tangent line.
-void AnalysisInformation(const Cpp_Selection& item, InfoWindowService& info) {
+void AnalysisInformation(const Cpp_Selection& item, platform::InfoWindowService& info) {
     if (Cpp_Kliven4DataSet* ds = item.GetDataSet())
         DescribeAnalysisSelection(info, ds->Analysis(), AnalysisHitOf(item));
 }
@@ -124,7 +122,7 @@ void AnalysisInformation(const Cpp_Selection& item, InfoWindowService& info) {
 }  // namespace selection_family
 
 void ToggleInformationWindowForSelection(Cpp_SelectionList& list) {
-    InfoWindowService& info = platform::Services().InfoWindow();
+    platform::InfoWindowService& info = platform::Services().InfoWindow();
     info.Show(!info.IsVisible());
     if (!info.IsVisible()) return;
     const Cpp_Selection* last = list.GetLast();

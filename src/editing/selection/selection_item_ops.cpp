@@ -19,16 +19,14 @@
 #include "porepressure/interpolation_data.h"
 #include "profile/slope_geometry.h"
 
-using namespace selection_edit;
-
 bool Cpp_Selection::TargetExists() const {
     const s_SelectionReferences& r = refs_;
     Cpp_Kliven4DataSet* ds = dataSet_;
-    if (Cpp_Line* line = LineOf(*this)) {
+    if (Cpp_Line* line = selection_edit::LineOf(*this)) {
         if (FindSelectionKind(type_)->family == e_SelectionFamily::SlopeLine) {
             if (!ds || line != &ds->SlopeGeometry().GetSlopeLine()) return false;
         } else {
-            Cpp_LineList* list = LineListOf(*this);
+            Cpp_LineList* list = selection_edit::LineListOf(*this);
             if (!list || list->IndexOf(line) < 0) return false;
         }
         return !r.ref2 || line->ContainsPoint(r.ref2.Get<const Cpp_PointXY>());
@@ -38,7 +36,7 @@ bool Cpp_Selection::TargetExists() const {
 }
 
 SelectionRef Cpp_Selection::TargetLine() const {
-    if (Cpp_Line* line = LineOf(*this)) return line;
+    if (Cpp_Line* line = selection_edit::LineOf(*this)) return line;
     if (const auto op = SelectionKindOps(type_).targetLine) return op(*this);
     return nullptr;
 }
@@ -68,12 +66,12 @@ bool Cpp_Selection::DeletePoint() const {
 }
 
 bool Cpp_Selection::DeleteLineLoad() const {
-    Cpp_LineLoad* load = LineLoadOf(*this);
-    return load && LineLoadsOf(*this)->DeleteLoad(load);
+    Cpp_LineLoad* load = selection_edit::LineLoadOf(*this);
+    return load && selection_edit::LineLoadsOf(*this)->DeleteLoad(load);
 }
 
 bool Cpp_Selection::DeleteRadiusDefinition() const {
-    const int n = RadiusDefinitionNumber(*this);
+    const int n = selection_edit::RadiusDefinitionNumber(*this);
     if (n == 0) return false;
     return dataSet_->AnalysisComputationData()->GetRadiusDefinitionList().RemoveNth(n);
 }
@@ -84,7 +82,7 @@ bool Cpp_Selection::DeleteConstructionCircle() const {
 }
 
 bool Cpp_Selection::DeleteTrianglesOutsideMaterial() const {
-    Cpp_InterpolationDataSet* set = InterpolationSetOf(*this);
+    Cpp_InterpolationDataSet* set = selection_edit::InterpolationSetOf(*this);
     if (!set || !dataSet_) return false;
     return ::DeleteTrianglesOutsideMaterial(*dataSet_, *set, stage_ == 2 ? 2 : 1);
 }
@@ -156,7 +154,7 @@ bool Cpp_Selection::UpdateToolBars(ToolDialogBars& bars) const {
 }
 
 bool Cpp_Selection::RetriangulateDataSet() const {
-    Cpp_InterpolationDataSet* set = InterpolationSetOf(*this);
+    Cpp_InterpolationDataSet* set = selection_edit::InterpolationSetOf(*this);
     if (!set) return false;
     set->GetContours().DeleteAll();
     set->Triangulate(static_cast<short>(stage_ == 2 ? 2 : 1));

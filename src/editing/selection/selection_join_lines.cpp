@@ -36,7 +36,7 @@ struct s_JoinPoint {
 };
 using Chain = std::vector<s_JoinPoint>;
 
-Chain PointsOf(const Cpp_Line& line) {
+Chain JoinPointsOf(const Cpp_Line& line) {
     Chain points;
     for (const Cpp_PointXY* p = line.FirstPoint(); p; p = p->Next()) {
         s_JoinPoint j{p->X(), p->Y()};
@@ -157,7 +157,7 @@ bool Cpp_SelectionList::JoinLines() {
 
     const bool aStart = item1->GetItemReferences().ref2 == a->FirstPoint();
     const bool bStart = item2->GetItemReferences().ref2 == b->FirstPoint();
-    const Chain pa = PointsOf(*a), pb = PointsOf(*b);
+    const Chain pa = JoinPointsOf(*a), pb = JoinPointsOf(*b);
     Chain chain;
     if (aStart && bStart) {
         chain = Reversed(pb);
@@ -196,7 +196,7 @@ bool Cpp_SelectionList::JoinLinesByPoints() {
             lines.push_back(line);
     }
     std::vector<Chain> points;
-    for (const Cpp_Line* line : lines) points.push_back(PointsOf(*line));
+    for (const Cpp_Line* line : lines) points.push_back(JoinPointsOf(*line));
     const auto touch = [](const Chain& p, const Chain& q) {
         if (p.empty() || q.empty()) return false;
         return p.front().SamePlace(q.front()) || p.front().SamePlace(q.back()) ||

@@ -66,9 +66,8 @@ double Degrees(double dx, double dy) { return std::atan(dy / dx) * kRadiansToDeg
 
 }  // namespace selection_page
 
-using namespace selection_page;
-
 bool Cpp_Selection::GetInformation(Cpp_NameValueList& list) const {
+    using namespace selection_page;
     s_Formats f;
     if (!MakeFormats(f)) return false;
     list.Clear();

@@ -66,13 +66,8 @@ int AnalysisMode(const Cpp_Selection& item) {
 
 }  // namespace selection_texts
 
-namespace {
-
-using namespace selection_texts;
-
-}  // namespace
-
 bool Cpp_Selection::GetPromptText(std::string& text) const {
+    using selection_texts::SecondStageShown;
     const s_SelectionKindRow* row = FindSelectionKind(type_);
     const SelectionTextOp prompt = SelectionKindOps(type_).prompt;
     if (row && row->prompt)

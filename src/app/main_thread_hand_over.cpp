@@ -1,0 +1,51 @@
+#include "app/main_thread_hand_over.h"
+
+#include <QSocketNotifier>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace app {
+
+bool MainThreadHandOver::Open(QObject* parent, Taker take) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends_) != 0) {
+        ends_[0] = ends_[1] = -1;
+        return false;
+    }
+    const int mainEnd = ends_[0];
+    notifier_ = new QSocketNotifier(mainEnd, QSocketNotifier::Read, parent);
+    QObject::connect(notifier_, &QSocketNotifier::activated, [mainEnd, take] {
+        char byte = 0;
+        if (::read(mainEnd, &byte, 1) == 1) take(byte);
+    });
+    return true;
+}
+
+void MainThreadHandOver::Close() {
+    delete notifier_;
+    notifier_ = nullptr;
+    for (int& end : ends_) {
+        if (end >= 0) ::close(end);
+        end = -1;
+    }
+}
+
+bool MainThreadHandOver::Hand(char byte, int milliseconds) const {
+    pollfd answer{ends_[1], POLLIN, 0};
+    if (::write(ends_[1], &byte, 1) != 1 || ::poll(&answer, 1, milliseconds) <= 0) return false;
+    char taken = 0;
+    [[maybe_unused]] const ssize_t n = ::read(ends_[1], &taken, 1);
+    return true;
+}
+
+void MainThreadHandOver::WaitForAnswer() const {
+    pollfd answer{ends_[1], POLLIN, 0};
+    ::poll(&answer, 1, -1);
+}
+
+void MainThreadHandOver::Answer() const {
+    const char taken = 1;
+    [[maybe_unused]] const ssize_t n = ::write(ends_[0], &taken, 1);
+}
+
+}  // namespace app
