@@ -70,7 +70,7 @@ public:
 };
 
 // The OK of a window: its button box's, else a push button that reads "OK".
-QAbstractButton* OkButton(QWidget* window) {
+QAbstractButton* WindowOkButton(QWidget* window) {
     if (auto* box = window->findChild<QDialogButtonBox*>())
         if (QAbstractButton* ok = box->button(QDialogButtonBox::Ok)) return ok;
     for (QPushButton* button : window->findChildren<QPushButton*>())
@@ -117,7 +117,7 @@ private:
             tries_ = 0;
         }
         auto* dialog = qobject_cast<QDialog*>(modal);
-        QAbstractButton* okButton = dialog ? OkButton(dialog) : nullptr;
+        QAbstractButton* okButton = dialog ? WindowOkButton(dialog) : nullptr;
         if (ok && okButton && okButton->isEnabled() && tries_++ < 3) {
             okButton->click();
             return;
@@ -134,7 +134,7 @@ private:
 };
 
 // A problem of the walk: a copy of an example, or one whose pressures come from a point file.
-struct s_Problem {
+struct s_WalkedProblem {
     std::string name;
     std::string text;
     std::string pointFile;  // the pressures' file, when the problem names one
@@ -142,7 +142,7 @@ struct s_Problem {
 
 // Where two texts of the problem part: "" when they are the same, else the first line that
 // differs in each.
-std::string FirstDifference(const std::string& was, const std::string& now) {
+std::string FirstLineThatDiffers(const std::string& was, const std::string& now) {
     if (was == now) return {};
     std::istringstream a(was), b(now);
     std::string lineA, lineB;
@@ -156,24 +156,24 @@ std::string FirstDifference(const std::string& was, const std::string& now) {
     }
 }
 
-std::string ReadAll(const fs::path& file) {
+std::string ReadWholeFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-std::vector<s_Problem> Problems() {
-    std::vector<s_Problem> problems;
+std::vector<s_WalkedProblem> WalkedProblems() {
+    std::vector<s_WalkedProblem> problems;
     std::set<fs::path> examples;
     for (const auto& entry : fs::directory_iterator(testsupport::ExamplesDir()))
         if (entry.path().extension() == ".preinput-kliven") examples.insert(entry.path());
     for (const fs::path& example : examples)
-        problems.push_back({example.filename().string(), ReadAll(example), {}});
+        problems.push_back({example.filename().string(), ReadWholeFile(example), {}});
     // The example of measured pressures with its points in a generic point file that the
     // problem names.
     const std::string measured =
-        ReadAll(testsupport::ExamplesDir() / "interpolated_pressures.preinput-kliven");
+        ReadWholeFile(testsupport::ExamplesDir() / "interpolated_pressures.preinput-kliven");
     const std::string block = "INTerpolation data follow -\n";
     const std::size_t start = measured.find(block);
     const std::size_t points = measured.find('\n', start + block.size()) + 1;
@@ -217,7 +217,7 @@ protected:
     }
 
     // The problem opened afresh, as saved: its questions answered Yes.
-    void Open(const s_Problem& problem) {
+    void Open(const s_WalkedProblem& problem) {
         app::MainFrame& frame = program.Frame();
         EndStep();
         frame.Doc().OnNewDocument();
@@ -252,7 +252,7 @@ protected:
 };
 
 // Clicks the drawing at the point of the world.
-void ClickAt(app::MainFrame& frame, double x, double y) {
+void ClickDrawingAt(app::MainFrame& frame, double x, double y) {
     const s_PixelPoint at = frame.Tools().Mapping().ToDevice({x, y});
     QTest::mouseClick(frame.View(), Qt::LeftButton, {}, QPoint(at.x, at.y));
 }
@@ -261,14 +261,14 @@ void ClickAt(app::MainFrame& frame, double x, double y) {
 // and File > Close closed without asking: the rescale was lost.
 TEST_F(ModifiedMark, ARescaleIsMarkedAndCloseAsksToSaveIt) {
     app::MainFrame& frame = program.Frame();
-    std::vector<s_Problem> problems = Problems();
+    std::vector<s_WalkedProblem> problems = WalkedProblems();
     const auto embankment = std::find_if(problems.begin(), problems.end(), [](const auto& p) {
         return p.name == "embankment.preinput-kliven";
     });
     ASSERT_NE(embankment, problems.end());
     Open(*embankment);
     frame.Action(ID_RESCALE_COORDINATES)->trigger();
-    ClickAt(frame, 0, 10);
+    ClickDrawingAt(frame, 0, 10);
     // The top right corner: three items there, the profile line's point chosen from the list.
     QString chosen;
     answers.next = [&](QWidget* list) {
@@ -287,7 +287,7 @@ TEST_F(ModifiedMark, ARescaleIsMarkedAndCloseAsksToSaveIt) {
         };
         QTest::keyClick(menu, Qt::Key_Return);
     };
-    ClickAt(frame, 160, 50);
+    ClickDrawingAt(frame, 160, 50);
     QTRY_COMPARE(frame.Tools().CursorMode(), CursorModeNone);
     QApplication::processEvents();
     EXPECT_EQ(chosen, "Profile pt. 3 (line 1)");
@@ -301,7 +301,7 @@ TEST_F(ModifiedMark, ARescaleIsMarkedAndCloseAsksToSaveIt) {
     EXPECT_NE(Saved().find("280"), std::string::npos);
 }
 
-std::string CommandName(app::MainFrame& frame, int id) {
+std::string CommandNameOf(app::MainFrame& frame, int id) {
     const QAction* action = frame.Action(id);
     return std::to_string(id) + " " + (action ? action->text().remove('&').toStdString() : "");
 }
@@ -312,14 +312,14 @@ std::string CommandName(app::MainFrame& frame, int id) {
 TEST_F(ModifiedMark, EveryCommandMarksWhatItChangesAndARefusalChangesNothing) {
     app::MainFrame& frame = program.Frame();
     const std::vector<int> ids = app::BuildCommandTable().Ids();
-    for (const s_Problem& problem : Problems()) {
+    for (const s_WalkedProblem& problem : WalkedProblems()) {
         SCOPED_TRACE(problem.name);
         for (const bool yes : {true, false}) {
             SCOPED_TRACE(yes ? "OK and Yes" : "Cancel and No");
             bool fresh = false;
             for (const int id : ids) {
                 if (ReplacesOrStoresTheDocument(id)) continue;
-                SCOPED_TRACE(CommandName(frame, id));
+                SCOPED_TRACE(CommandNameOf(frame, id));
                 if (!fresh) Open(problem);
                 fresh = true;
                 const std::string before = Saved();
@@ -338,7 +338,7 @@ TEST_F(ModifiedMark, EveryCommandMarksWhatItChangesAndARefusalChangesNothing) {
                     const std::string refused = Saved();
                     Open(problem);
                     frame.OnCommand(ID_CHECK_DATA);
-                    EXPECT_EQ(FirstDifference(Saved(), refused), "") << "refused";
+                    EXPECT_EQ(FirstLineThatDiffers(Saved(), refused), "") << "refused";
                     fresh = false;
                 }
                 // A check item set and set back writes what it wrote before.
@@ -346,7 +346,7 @@ TEST_F(ModifiedMark, EveryCommandMarksWhatItChangesAndARefusalChangesNothing) {
                 if (command && command->checked && !frame.Doc().IsModified()) {
                     frame.OnCommand(id);
                     EndStep();
-                    EXPECT_EQ(FirstDifference(before, Saved()), "") << "set and set back";
+                    EXPECT_EQ(FirstLineThatDiffers(before, Saved()), "") << "set and set back";
                 }
                 if (frame.Doc().IsModified() || Saved() != before ||
                     frame.GetEditMode() != editMode)
@@ -365,7 +365,7 @@ TEST_F(ModifiedMark, EveryCommandMarksWhatItChangesAndARefusalChangesNothing) {
 // back the problem writes what it wrote before.
 TEST_F(ModifiedMark, EveryChoiceOfEveryToolSetAndSetBackWritesWhatItWrote) {
     app::MainFrame& frame = program.Frame();
-    for (const s_Problem& problem : Problems()) {
+    for (const s_WalkedProblem& problem : WalkedProblems()) {
         SCOPED_TRACE(problem.name);
         Open(problem);
         for (Tool* tool : AllTools()) {
@@ -407,7 +407,7 @@ TEST_F(ModifiedMark, EveryChoiceOfEveryToolSetAndSetBackWritesWhatItWrote) {
                                      std::to_string(i));
                         step([&] { choices[c].Set(i); });
                         step([&] { choices[c].Set(was); });
-                        EXPECT_EQ(FirstDifference(start, Saved()), "") << "set and set back";
+                        EXPECT_EQ(FirstLineThatDiffers(start, Saved()), "") << "set and set back";
                         choose();
                     }
                 }
@@ -433,7 +433,7 @@ TEST_F(ModifiedMark, EveryChoiceOfEveryToolSetAndSetBackWritesWhatItWrote) {
                     inWindow([&](QWidget* window) {
                         for (const BarChoice& choice : ChoicesOf(window))
                             if (NameOf(choice) == name) choice.Set(index);
-                        if (QAbstractButton* okButton = OkButton(window); ok && okButton)
+                        if (QAbstractButton* okButton = WindowOkButton(window); ok && okButton)
                             okButton->click();
                         else
                             window->close();
@@ -453,7 +453,7 @@ TEST_F(ModifiedMark, EveryChoiceOfEveryToolSetAndSetBackWritesWhatItWrote) {
                         // points shown the problem's own (it is no setting of the tool): ticked
                         // again, the file is named anew.
                         if (name == kImportFromFile && i == 0) continue;
-                        EXPECT_EQ(FirstDifference(before, Saved()), "") << "set and set back";
+                        EXPECT_EQ(FirstLineThatDiffers(before, Saved()), "") << "set and set back";
                     }
                 }
             }
