@@ -583,6 +583,8 @@ void CDravonetDoc::SetPathName(const fs::path& path) {
 }
 
 void CDravonetDoc::SetModifiedFlag(bool modified) {
+    // The mark taken away: the problem as it is now is the one stored.
+    if (!modified) TakeCleanText();
     if (modified_ == modified) return;
     modified_ = modified;
     Changed();
@@ -594,16 +596,13 @@ void CDravonetDoc::TakeCleanText() {
 }
 
 void CDravonetDoc::SettleModifiedMark() {
-    if (changeKnown_) return;
-    // Text that cannot be made is taken as changed: the mark errs on the safe side.
+    if (changeKnown_ || modified_) return;
+    // Data that cannot be written now (a save would say why) are left to the marks of the steps.
     const std::string now = SavedDocumentText();
-    if (now.empty() || now != cleanText_) {
-        changeKnown_ = true;
-        cleanText_.clear();
-        SetModifiedFlag(true);
-    } else {
-        SetModifiedFlag(false);
-    }
+    if (now.empty() || now == cleanText_) return;
+    changeKnown_ = true;
+    cleanText_.clear();
+    SetModifiedFlag(true);
 }
 
 void CDravonetDoc::MarkUnsaved() {

@@ -110,11 +110,11 @@ public:
     const std::filesystem::path& PathName() const { return path_; }
     void SetPathName(const std::filesystem::path& path);
     bool IsModified() const { return modified_; }
+    // Taking the mark away makes the problem as it is now the one a Close need not ask about.
     void SetModifiedFlag(bool modified = true);
     // Makes the modified mark tell the truth after a step of the user: set when what a save
-    // would write differs from what it wrote when the problem was made new, opened or saved,
-    // and taken back when a step set it with nothing changed. Once the problem is known to be
-    // changed it costs nothing until the next save.
+    // would write differs from what it wrote when the problem was made new, opened or saved.
+    // Once the problem is marked it costs nothing until the next save.
     void SettleModifiedMark();
     // Marks the problem changed for a reason that what a save writes does not show: a recovered
     // problem that is not yet its document's file. The mark stays until a save.

@@ -397,6 +397,7 @@ TEST_F(DataTables, LineLoadRowsFollowTheLoadCountAndAnEmptyTableDeletesEveryLoad
         std::vector<s_LineLoadType> records(count);
         for (int i = 0; i < count; ++i) records[i].x = i;
         DataSet().LineLoads(2)->SetFromTableRecords(records);
+        frame.Doc().SetModifiedFlag(false);  // the loads as set up are the ones stored
         int shown = 0;
         const QString caption = RunCommand(32789, [&](QDialog* d) {
             shown = Grid(d).GetRowCount();

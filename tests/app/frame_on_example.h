@@ -44,6 +44,8 @@ protected:
     void OpenExample(const char* name) {
         example = dir.Path() / name;
         std::filesystem::copy_file(ExamplesDir() / name, example);
+        // What the test changed before goes unasked.
+        frame.Doc().SetModifiedFlag(false);
         ASSERT_TRUE(frame.FileOpen(example));
         frame.Doc().SetModifiedFlag(false);
         dialogs::RegisterDialogWindows(&frame);

@@ -1095,6 +1095,7 @@ TEST_F(MaterialDialogTest, AClickOfTheMaterialToolInTheViewOpensTheLineAndOnlyOk
     Cpp_ProfileLine* sand = data->ProfileLines().FindProfileLine(6);
     sand->AddPoint(x - 1000, y - 500);
     sand->AddPoint(x + 1000, y - 500);
+    frame.Doc().SetModifiedFlag(false);  // the lines as set up are the ones stored
     const auto click = [&] {
         QMouseEvent press(QEvent::MouseButtonPress, at, frame.View()->mapToGlobal(at),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);

@@ -118,6 +118,7 @@ protected:
 // stores nothing and leaves the document as it was.
 TEST_F(OptionalDataSheetTest, CtrlOnTheSlipSurfaceButtonsOpensThePagesAndCancelKeepsTheData) {
     Data().SetSeismic(0.1, 0);
+    frame.Doc().SetModifiedFlag(false);  // the problem as set up is the one stored
     frame.show();
     for (int id : {ID_ENTER_CIRCULAR_SLIP_SURFACE, ID_ENTER_NONCIRCULAR_SLIP_SURFACE}) {
         Open(
@@ -396,6 +397,7 @@ TEST_F(OptionalDataSheetTest, AVariableCrackNeedsTwoPointsAndTheCrackBottomFollo
     Cpp_Crack& crack = Data().GetCrack();
     crack.SetCrackOption(1);
     crack.SetCrackConstant(2.0);
+    frame.Doc().SetModifiedFlag(false);  // the problem as set up is the one stored
     Open([&](Sheet* s) {
         QWidget* page = Page(s, "Crack");
         Tick(Check(page, "variable"));

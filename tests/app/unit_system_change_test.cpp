@@ -104,6 +104,7 @@ TEST_P(UnitDefaultsOnOpen, ComeFromTheDocumentOpened) {
     if (c.unitsBefore == UnitSystemOther) SetOtherUnits(LengthMeters, ForceKilonewtons);
     ASSERT_TRUE(frame.FileNew());
     Cpp_GraphicGrid::InitializeGridSettings();
+    frame.Doc().SetModifiedFlag(false);  // the new problem as the program starts it
 
     ASSERT_TRUE(frame.FileOpen(example));
     Cpp_AnalysisComputationData& analysis = *DataSet().AnalysisComputationData();
@@ -172,6 +173,7 @@ protected:
         const fs::path file = dir.Path() / "problem.preinput-kliven";
         testsupport::WriteFile(file, text);
         s_Read read;
+        frame.Doc().SetModifiedFlag(false);  // the units set for the run are no change
         EXPECT_TRUE(frame.FileOpen(file));
         read.listing = TextLinesOf(testsupport::ReadFile(dir.Path() / "problem.preoutput-kliven"));
         // The clock of the read is no value of the problem.

@@ -49,6 +49,7 @@ protected:
         second->Stage(1).SetUnitWeight(100.0);
         second->GetPorePressureRecord(1).SetOption(3);
         second->GetPorePressureRecord(1).SetValue(62.4);
+        Frame().Doc().SetModifiedFlag(false);  // the problem as set up is the one stored
     }
 
     template <class W>

@@ -101,6 +101,7 @@ TEST_F(TextDialogsTest, TooLongHeadingLineIsRefusedAndNothingIsLost) {
 // given, however many.
 TEST_F(TextDialogsTest, SummaryAndInformationListTheirLines) {
     Heading().SetFromEditedText("One\r\nTwo", "");
+    Frame().Doc().SetModifiedFlag(false);  // the problem as set up is the one stored
     const std::vector<std::string> expected = SummaryLines(*Cpp_Kliven4Data::CurrentDataSet());
     ASSERT_EQ(expected.at(0), "Number of lines in problem heading: 2");
     ASSERT_TRUE(CommandOpens<TextLinesDialog>(ID_SUMMARY, [&](auto* d) {

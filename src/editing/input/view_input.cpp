@@ -258,7 +258,10 @@ void RescalePointClick(s_InputCall& call) {
         ShowSelectionMenu(call.context, call.pickDevice);
     } else if (const Cpp_Selection* picked = picks.GetNth(1)) {
         // The rescaled problem is a change of the data, marked and drawn as every other.
-        if (PickedRescalePoint(call.context, *picked)) call.context.View()->DataChanged(0);
+        if (PickedRescalePoint(call.context, *picked)) {
+            call.redraw = true;
+            if (ViewInputHost* view = call.context.View()) view->DataChanged(0);
+        }
     }
 }
 
