@@ -358,11 +358,16 @@ bool Cpp_InterpolationData::MayEditPoints(int kind) {
         KeepPointsAsOwn(kind);
         return true;
     }
-    platform::Services().StatusLine().SetText(
-        FormatText("The %s interpolation points of stage %d were not changed: they stay with ",
-                   KindWords(kind), stage_) +
-        Listed(files, " and ") + ".");
+    SayPointsNotChanged(kind);
     return false;
+}
+
+void Cpp_InterpolationData::SayPointsNotChanged(int kind) const {
+    const std::vector<std::string> files = FilesHoldingPoints(kind);
+    const std::string text = FormatText("The %s interpolation points of stage %d were not changed",
+                                        KindWords(kind), stage_);
+    platform::Services().StatusLine().SetText(
+        files.empty() ? text + "." : text + ": they stay with " + Listed(files, " and ") + ".");
 }
 
 void Cpp_InterpolationData::KeepPointsAsOwn(int kind) {
