@@ -459,6 +459,10 @@ private:
     // After a No to the question of MayEditPoints, on the status line: the kind's points were
     // not changed, and the files that hold them as they are now (none: the problem's own).
     void SayPointsNotChanged(int kind) const;
+    // The points the import read from a file that no record names any more (a generic file
+    // brings every kind it holds, so another kind's record may have named it) are the
+    // problem's own: nothing else would keep them.
+    void KeepPointsOfFilesNoLongerNamed();
     void MarkAllPointsOld();
     void MarkNewPointsImported();
     void PrintSummary() const;

@@ -102,6 +102,9 @@ bool Cpp_InterpolationData::EditPoints(int kind, bool list) {
             return true;
         }
     } else {
+        // The file the record named may have brought points of other kinds too: once no
+        // record names it, they are the problem's own.
+        if (!sameSource) KeepPointsOfFilesNoLongerNamed();
         // A file to be read into the program is read now, as the next opening would read it.
         if (ReadKindFromChosenFile(kind, before)) {
             headsAgain();

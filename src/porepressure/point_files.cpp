@@ -391,6 +391,18 @@ void Cpp_InterpolationData::KeepPointsAsOwn(int kind) {
             for (Cpp_InterpolationPoint& p : set->Points()) p.SetImported(false);
 }
 
+void Cpp_InterpolationData::KeepPointsOfFilesNoLongerNamed() {
+    for (const auto& set : sets_) {
+        if (set->PointFile().empty()) continue;
+        const bool named = std::any_of(sources_, sources_ + kRecords, [&](const s_SourceRecord& r) {
+            return r.source >= 1 && !r.fileName.empty() &&
+                   SamePointFile(PointFilePath(r.fileName), set->PointFile());
+        });
+        if (!named)
+            for (Cpp_InterpolationPoint& p : set->Points()) p.SetImported(false);
+    }
+}
+
 int Cpp_InterpolationData::CountDecimals(const std::string& line) {
     int best = 0;
     int numbers = 0;

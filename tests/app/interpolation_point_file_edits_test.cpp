@@ -659,4 +659,49 @@ TEST_F(PointFileEdits, TheTablesImportChoicesAreSavedAsShownAtOkOrLeftAsTheyWere
     EXPECT_EQ(walked, 3 * (2 * 9 + 2 * 5 + 5 + 3));
 }
 
+// Regression: a generic point file that the pressures' record alone names brings the r-sub-u
+// values it holds too. Unticking the file in the pressure table, or naming another one there,
+// left those points marked as the file's with no record naming it: the save wrote none of them
+// and the reopened problem had no r-sub-u values. They are the problem's own from then on.
+TEST_F(PointFileEdits, OtherKindsAFileBroughtStayOnceThePressureTableNamesItNoMore) {
+    std::string both = std::string(InterpolationKindText(1).header) + "\n";
+    for (const s_FilePoint& p : FilePoints(1)) both += FormatText("%g %g %g\n", p.x, p.y, p.value);
+    both += std::string("\n") + InterpolationKindText(2).header + "\n";
+    for (const s_FilePoint& p : FilePoints(2)) both += FormatText("%g %g %g\n", p.x, p.y, p.value);
+    testsupport::WriteFile(dir.Path() / "both.dat", both + "\n");
+    testsupport::WriteFile(dir.Path() / "other.dat", "Pressure values\n0 0 5\n10 0 6\n0 10 7\n\n");
+    const fs::path problem = dir.Path() / "both.preinput-kliven";
+    testsupport::WriteFile(problem, "EXTernal file data follow -\n"
+                                    "1 = import pressures from generic file\nboth.dat\n"
+                                    "1 = import pressures to preprocessor\n"
+                                    "0 = do NOT import r-sub-u values from file\n"
+                                    "0 = do NOT import strength values from file\n"
+                                    "0 = do NOT import pressures from file\n"
+                                    "0 = do NOT import r-sub-u values from file\n"
+                                    "0 = do NOT import strength values from file\n"
+                                    "ENGlish units\nNO compute\n");
+    const struct {
+        const char* name;
+        std::function<void(QDialog*)> choose;
+    } cases[] = {
+        {"unticked", [](QDialog* d) { d->findChild<QCheckBox*>("importGeneric")->click(); }},
+        {"another file",
+         [](QDialog* d) {
+             testsupport::Retype(d->findChild<QLineEdit*>("nameGeneric"), "other.dat");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frame.Doc().SetModifiedFlag(false);
+        ASSERT_TRUE(frame.FileOpen(problem));
+        const Image rSubU = Points(2);
+        ASSERT_EQ(rSubU.size(), 9u);
+        RunCommand(ID_PRESSURE_VALUES_STAGE1, [&](QDialog* d) {
+            c.choose(d);
+            Ok(d);
+        });
+        EXPECT_EQ(SavedAndReopened(2).first, rSubU);
+    }
+}
+
 }  // namespace
