@@ -6,6 +6,7 @@
 #include "core/command_ids.h"
 #include "core/data_entry_style.h"
 #include "core/dialog_slot.h"
+#include "editing/input/tool.h"
 #include "graphics/graphics.h"
 #include "graphics/line_table_dialogs.h"
 #include "loads/load_list_dialogs.h"
@@ -31,7 +32,8 @@ bool ListStyle() { return DataEntryStyle() == 1; }
 
 bool RunDataTable(MainFrame& frame, const DialogSlotBase& slot, const std::function<bool()>& open,
                   const std::function<void()>& after) {
-    if (!RunDataWindow(slot, open)) return false;
+    const ToolContext context = frame.Tools();
+    if (!RunDataWindow(slot, open, &context)) return false;
     if (after) after();
     frame.Redraw();
     frame.Doc().SetModifiedFlag();
