@@ -9,6 +9,7 @@
 #include "app/main_frame.h"
 #include "core/command_ids.h"
 #include "editing/bars/tool_dialog_bars.h"
+#include "editing/input/view_selection.h"
 #include "editing/selection/selection.h"
 #include "editing/selection/selection_information.h"
 #include "editing/selection/selection_list.h"
@@ -77,6 +78,7 @@ TEST_F(SelectionAfterDataWindow, AnItemStillThereStaysSelectedAndEditableAnItemG
         const char* name;
         const char* example;
         double x, y;  // the item clicked
+        int kind;     // 0: the item the click selects; else the candidate of the kind there
         int command;
         int row, col;  // the cell typed into
         const char* typed;
@@ -84,29 +86,42 @@ TEST_F(SelectionAfterDataWindow, AnItemStillThereStaysSelectedAndEditableAnItemG
     };
     const Case cases[] = {
         {"pressure point, another point's pressure", "interpolated_pressures.preinput-kliven", 0,
-         16, ID_PRESSURE_VALUES_STAGE1, 1, 3, "999.5", true},
-        {"pressure point, its pressure", "interpolated_pressures.preinput-kliven", 0, 16,
+         16, 0, ID_PRESSURE_VALUES_STAGE1, 1, 3, "999.5", true},
+        {"pressure point, its pressure", "interpolated_pressures.preinput-kliven", 0, 16, 0,
          ID_PRESSURE_VALUES_STAGE1, 2, 3, "999.5", true},
-        {"pressure point, its X", "interpolated_pressures.preinput-kliven", 0, 16,
+        {"pressure point, its X", "interpolated_pressures.preinput-kliven", 0, 16, 0,
          ID_PRESSURE_VALUES_STAGE1, 2, 1, "5", false},
-        {"piezometric point, another point", "interpolated_pressures.preinput-kliven", 160, 34,
+        {"piezometric point, another point", "interpolated_pressures.preinput-kliven", 160, 34, 0,
          ID_PIEZOMETRIC_LINES_STAGE1, 1, 2, "27.5", true},
-        {"profile point, another line's point", "loaded_embankment.preinput-kliven", 100, 15,
+        {"profile point, another line's point", "loaded_embankment.preinput-kliven", 100, 15, 0,
          ID_PROFILE_LINES, 2, 2, "41", true},
-        {"distributed load point, another point", "loaded_embankment.preinput-kliven", 50, 25,
+        {"generated slope point, another profile point", "loaded_embankment.preinput-kliven", 100,
+         25, SEL_SLOPE_POINT, ID_PROFILE_LINES, 2, 2, "41", true},
+        {"distributed load point, another point", "loaded_embankment.preinput-kliven", 50, 25, 0,
          ID_DISTRIBUTED_LOADS_STAGE1, 1, 3, "650", true},
-        {"distributed load point, its X", "loaded_embankment.preinput-kliven", 50, 25,
+        {"distributed load point, its X", "loaded_embankment.preinput-kliven", 50, 25, 0,
          ID_DISTRIBUTED_LOADS_STAGE1, 4, 1, "52", false},
-        {"line load, its force", "loaded_embankment.preinput-kliven", 10, 40, ID_LINE_LOADS_STAGE1,
-         1, 4, "-2500", true},
-        {"reinforcement point, another point", "loaded_embankment.preinput-kliven", 8, 26,
+        {"line load, its force", "loaded_embankment.preinput-kliven", 10, 40, 0,
+         ID_LINE_LOADS_STAGE1, 1, 4, "-2500", true},
+        {"reinforcement point, another point", "loaded_embankment.preinput-kliven", 8, 26, 0,
          ID_REINFORCEMENT, 1, 2, "33", true},
     };
     for (const Case& c : cases)
         [&] {
             SCOPED_TRACE(c.name);
             Open(c.example);
-            ClickAt(c.x, c.y);
+            if (c.kind == 0) {
+                ClickAt(c.x, c.y);
+            } else {
+                // Chosen in the candidate menu of a click there.
+                Cpp_SelectionList& picks = GetPickList();
+                picks.Clear();
+                picks.SelectItemAtPoint(frame.Tools().Mapping().Conversions(), &DataSet(), c.x, c.y,
+                                        false, false, false);
+                int n = 1;
+                while (picks.GetNth(n) && picks.GetNth(n)->GetType() != c.kind) ++n;
+                ASSERT_TRUE(ViewCommandOnSelection(n, frame.Tools()));
+            }
             const Cpp_Selection* clicked = Selected();
             ASSERT_NE(clicked, nullptr);
             const int kind = clicked->GetType();
