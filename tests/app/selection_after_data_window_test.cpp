@@ -192,4 +192,22 @@ TEST_F(SelectionAfterDataWindow, TheOtherStagesTableDeselectsWithTheBarAndTheInf
     EXPECT_EQ(fakes.infoWindow.Dump(), "");
 }
 
+// "Recompute Slope and Crack" makes the slope line again: its point selected stays selected.
+TEST_F(SelectionAfterDataWindow, ASlopePointStaysSelectedWhenTheSlopeIsMadeAgain) {
+    Open("loaded_embankment.preinput-kliven");
+    Cpp_SelectionList& picks = GetPickList();
+    picks.SelectItemAtPoint(frame.Tools().Mapping().Conversions(), &DataSet(), 100, 25, false,
+                            false, false);
+    int n = 1;
+    while (picks.GetNth(n) && picks.GetNth(n)->GetType() != SEL_SLOPE_POINT) ++n;
+    ASSERT_TRUE(ViewCommandOnSelection(n, frame.Tools()));
+    frame.OnCommand(ID_RECOMPUTE_SLOPE_AND_CRACK);
+    const Cpp_Selection* item = Selected();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetType(), SEL_SLOPE_POINT);
+    EXPECT_EQ(At(*item).x, 100.0);
+    EXPECT_EQ(At(*item).y, 25.0);
+    EXPECT_EQ(fakes.infoWindow.Dump(), InformationOf(*item));
+}
+
 }  // namespace
