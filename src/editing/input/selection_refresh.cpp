@@ -97,6 +97,16 @@ void SelectionAcrossWindow::FindAgain(const ToolContext& context) const {
     Cpp_SelectionList::NoteModelChange();
     GetPickList().Clear();
     list_.Clear();
+    // The candidate stands where the item stood: on its point, between its segment's ends, at
+    // its place.
+    const auto standsThere = [](const Cpp_Selection& c, const s_Taken& t) {
+        s_tagTypePointXY first, second;
+        if (t.point) return c.GetPointXY(first) && SamePoint(first, t.first);
+        if (t.segment)
+            return c.GetSegmentPoints(first, second) && SamePoint(first, t.first) &&
+                   SamePoint(second, t.second);
+        return SamePoint(c.GetItemPosition(), t.at);
+    };
     for (const s_Taken& t : taken_) {
         if (!t.dataSet) continue;
         Cpp_SelectionList found;
@@ -104,13 +114,8 @@ void SelectionAcrossWindow::FindAgain(const ToolContext& context) const {
                                 t.point, t.segment);
         const Cpp_Selection* same = nullptr;
         for (int n = 1; const Cpp_Selection* c = found.GetNth(n); ++n) {
-            if (c->GetType() != t.kind || c->GetStage() != t.stage || c->GetDataSet() != t.dataSet)
-                continue;
-            s_tagTypePointXY first, second;
-            if (t.point     ? !c->GetPointXY(first) || !SamePoint(first, t.first)
-                : t.segment ? !c->GetSegmentPoints(first, second) || !SamePoint(first, t.first) ||
-                                  !SamePoint(second, t.second)
-                            : !SamePoint(c->GetItemPosition(), t.at))
+            if (c->GetType() != t.kind || c->GetStage() != t.stage ||
+                c->GetDataSet() != t.dataSet || !standsThere(*c, t))
                 continue;
             // Of two items of one kind in one place, the one of the same name (its line's).
             std::string name;
