@@ -4,6 +4,8 @@
 #include "app/draw_view.h"
 #include "core/data_error_output.h"
 #include "core/dialog_slot.h"
+#include "editing/input/selection_refresh.h"
+#include "editing/input/tool.h"
 #include "loads/distributed_load_data.h"
 #include "model/circle_end_points.h"
 #include "model/data_sets.h"
@@ -31,9 +33,14 @@ bool DataBeforeWindow::Changed() const {
     return now.empty() || now != text_;
 }
 
-bool RunDataWindow(const DialogSlotBase& slot, const std::function<bool()>& run) {
+bool RunDataWindow(const DialogSlotBase& slot, const std::function<bool()>& run,
+                   const ToolContext* selection) {
     const DataBeforeWindow before;
-    return RunDialogCommand(slot, run) && before.Changed();
+    if (!selection) return RunDialogCommand(slot, run) && before.Changed();
+    const SelectionAcrossWindow selected(selection->Selection());
+    if (!RunDialogCommand(slot, run)) return false;
+    selected.FindAgain(*selection);
+    return before.Changed();
 }
 
 void RefreshAfterDataChange(int kind) {

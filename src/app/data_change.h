@@ -16,6 +16,7 @@
 #include <string>
 
 class DialogSlotBase;
+class ToolContext;
 
 namespace app {
 
@@ -33,7 +34,11 @@ private:
 };
 
 // Runs the window of the slot over the current data set (RunDialogCommand); true when it was
-// closed with OK and changed the data.
-bool RunDataWindow(const DialogSlotBase& slot, const std::function<bool()>& run);
+// closed with OK and changed the data. A window whose OK may make again the data that selected
+// items point into (a table, the nails, the radius definitions) is given the context whose
+// selection follows it (SelectionAcrossWindow): an item still there stays selected, one gone
+// is deselected.
+bool RunDataWindow(const DialogSlotBase& slot, const std::function<bool()>& run,
+                   const ToolContext* selection = nullptr);
 
 }  // namespace app

@@ -6,6 +6,8 @@
 #include "core/command_ids.h"
 #include "core/data_entry_style.h"
 #include "core/dialog_slot.h"
+#include "editing/input/selection_refresh.h"
+#include "editing/input/tool.h"
 #include "graphics/graphics.h"
 #include "graphics/line_table_dialogs.h"
 #include "loads/load_list_dialogs.h"
@@ -31,8 +33,15 @@ bool ListStyle() { return DataEntryStyle() == 1; }
 
 bool RunDataTable(MainFrame& frame, const DialogSlotBase& slot, const std::function<bool()>& open,
                   const std::function<void()>& after) {
-    if (!RunDataWindow(slot, open)) return false;
-    if (after) after();
+    // What was selected follows the table once what hangs on its data (a generated slope, the
+    // water loads) is made again too.
+    const ToolContext context = frame.Tools();
+    const SelectionAcrossWindow selected(context.Selection());
+    bool ok = false;
+    const bool changed = RunDataWindow(slot, [&] { return ok = open(); });
+    if (changed && after) after();
+    if (ok) selected.FindAgain(context);
+    if (!changed) return false;
     frame.Redraw();
     frame.Doc().SetModifiedFlag();
     return true;

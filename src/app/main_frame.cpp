@@ -15,6 +15,7 @@
 #include "core/cursor_mode.h"
 #include "core/dialog_slot.h"
 #include "core/preferences.h"
+#include "core/summary_window.h"
 #include "dialogs/dialog_bar_widget.h"
 #include "dialogs/status_text.h"
 #include "editing/bars/tool_dialog_bars.h"
@@ -346,16 +347,26 @@ void MainFrame::ResetToStageOne() {
 }
 
 bool MainFrame::SetStage(int stage) {
+    const bool left = stage != Cpp_Kliven4DataSet::CurrentStage();
     PressToolBarButton(ID_STAGE1, stage == 1);
     PressToolBarButton(ID_STAGE2, stage == 2);
     Cpp_Kliven4DataSet::SetCurrentStage(stage);
     ToolContext context = Tools();
     ResetTools(context);
-    // What was selected belongs to the stage left: the selection empties, and a tool other
-    // than select gives way to select mode.
+    // What was selected belongs to the stage left: the selection empties, and with it its
+    // information, its summary and (in select mode) its bar, so that nothing offers to edit it;
+    // a tool other than select gives way to select mode. On the stage it is on (a table of that
+    // stage opened from the menu) what is selected stays.
     if (editMode_ != EditModeNone) {
-        GetCurrentSelection().Clear();
-        if (editMode_ != EditModeSelect) EnterSelectMode();
+        if (left) {
+            GetCurrentSelection().Clear();
+            ShowCurrentSelectionInformation(GetCurrentSelection());
+            ClearSummaryWindow();
+        }
+        if (editMode_ != EditModeSelect)
+            EnterSelectMode();
+        else if (left)
+            HideCurrentToolBar();
         Redraw();
     }
     platform::Services().StatusLine().SetText(stage == 1 ? "Stage 1 input" : "Stage 2 input");

@@ -30,9 +30,10 @@ namespace {
 // "Radius Def's" of the circle bar in the fixed-grid mode (the bar checks the mode).
 void EditRadiusDefinitionsFromBar(MainFrame& frame) {
     Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSet();
-    const bool ok = RunDataWindow(RadiusDefinitionsDialogSlot(), [&] {
-        return dataSet->AnalysisComputationData()->EditRadiusDefinitions();
-    });
+    const ToolContext context = frame.Tools();
+    const bool ok = RunDataWindow(
+        RadiusDefinitionsDialogSlot(),
+        [&] { return dataSet->AnalysisComputationData()->EditRadiusDefinitions(); }, &context);
     if (!ok) return;
     frame.Redraw();
     frame.Doc().SetModifiedFlag(true);

@@ -376,7 +376,9 @@ public:
     // The table of one kind's points of this stage (interpolation_table_dialog.h): on OK the
     // kind's data sets are replaced by the table's points, grouped by material, the chosen
     // point file is recorded for the next reading, and the stage is triangulated again; true.
-    // Cancel changes nothing.
+    // Points typed where a file holds the kind's points are first put to MayEditPoints: Yes
+    // keeps the table's points as the problem's own, No leaves the kind as it was before the
+    // table opened (its record, its file and its points). Cancel changes nothing.
     bool EditWithGridDialog(int kind);
     // The same through the list-style window of data-entry style 1 ("Interpolation Data",
     // interpolation_table_dialog.h); the points of pressures are listed with an unknown source.
@@ -454,6 +456,13 @@ public:
 private:
     // The table (list false) or the list window of one kind's points, with one result.
     bool EditPoints(int kind, bool list);
+    // After a No to the question of MayEditPoints, on the status line: the kind's points were
+    // not changed, and the files that hold them as they are now (none: the problem's own).
+    void SayPointsNotChanged(int kind) const;
+    // The points the import read from a file that no record names any more (a generic file
+    // brings every kind it holds, so another kind's record may have named it) are the
+    // problem's own: nothing else would keep them.
+    void KeepPointsOfFilesNoLongerNamed();
     void MarkAllPointsOld();
     void MarkNewPointsImported();
     void PrintSummary() const;

@@ -91,18 +91,28 @@ bool Cpp_InterpolationData::EditPoints(int kind, bool list) {
     const bool sameSource = before.source == chosen.source && before.fileName == chosen.fileName &&
                             before.importToPreprocessor == chosen.importToPreprocessor;
     source = chosen;
-    // Points typed where a file holds the kind's points (the file chosen, or the one the import
-    // read them from) are kept only as the problem's own: the user is asked first, and No keeps
-    // the points as they were.
-    const bool taken = typed && MayEditPoints(kind);
-    if (typed && !taken && sameSource) return true;
-    // A file to be read into the program is read now, as the next opening would read it.
-    if (ReadKindFromChosenFile(kind, before)) {
-        headsAgain();
-        return true;
+    if (typed) {
+        // Points typed where a file holds the kind's points (the file chosen, or one the points
+        // came from) are kept only as the problem's own: the user is asked first. Yes makes
+        // them so (no record names the file any more); No leaves the kind as it was before the
+        // window opened: its record, its file and its points.
+        if (!MayEditPoints(kind)) {
+            source = before;
+            SayPointsNotChanged(kind);
+            return true;
+        }
+    } else {
+        // The file the record named may have brought points of other kinds too: once no
+        // record names it, they are the problem's own.
+        if (!sameSource) KeepPointsOfFilesNoLongerNamed();
+        // A file to be read into the program is read now, as the next opening would read it.
+        if (ReadKindFromChosenFile(kind, before)) {
+            headsAgain();
+            return true;
+        }
+        // The points as they were stay as they are, the file they came from with them.
+        if (sameSource) return true;
     }
-    // The points as they were stay as they are, the file they came from with them.
-    if (!taken && (typed || sameSource)) return true;
     DeleteDataSetsOfKind(kind);
     for (const InterpolationPtType& p : table.points) {
         Cpp_InterpolationDataSet* receiving = nullptr;

@@ -358,11 +358,16 @@ bool Cpp_InterpolationData::MayEditPoints(int kind) {
         KeepPointsAsOwn(kind);
         return true;
     }
-    platform::Services().StatusLine().SetText(
-        FormatText("The %s interpolation points of stage %d were not changed: they stay with ",
-                   KindWords(kind), stage_) +
-        Listed(files, " and ") + ".");
+    SayPointsNotChanged(kind);
     return false;
+}
+
+void Cpp_InterpolationData::SayPointsNotChanged(int kind) const {
+    const std::vector<std::string> files = FilesHoldingPoints(kind);
+    const std::string text = FormatText("The %s interpolation points of stage %d were not changed",
+                                        KindWords(kind), stage_);
+    platform::Services().StatusLine().SetText(
+        files.empty() ? text + "." : text + ": they stay with " + Listed(files, " and ") + ".");
 }
 
 void Cpp_InterpolationData::KeepPointsAsOwn(int kind) {
@@ -384,6 +389,18 @@ void Cpp_InterpolationData::KeepPointsAsOwn(int kind) {
     for (const auto& set : sets_)
         if (set->Kind() == kind || held(set->PointFile()))
             for (Cpp_InterpolationPoint& p : set->Points()) p.SetImported(false);
+}
+
+void Cpp_InterpolationData::KeepPointsOfFilesNoLongerNamed() {
+    for (const auto& set : sets_) {
+        if (set->PointFile().empty()) continue;
+        const bool named = std::any_of(sources_, sources_ + kRecords, [&](const s_SourceRecord& r) {
+            return r.source >= 1 && !r.fileName.empty() &&
+                   SamePointFile(PointFilePath(r.fileName), set->PointFile());
+        });
+        if (!named)
+            for (Cpp_InterpolationPoint& p : set->Points()) p.SetImported(false);
+    }
 }
 
 int Cpp_InterpolationData::CountDecimals(const std::string& line) {

@@ -22,6 +22,8 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>
@@ -157,6 +159,19 @@ public:
         return {reopened, computed};
     }
 };
+
+// What the interpolation table shows: the ticked import group (by the widgets' names), its file
+// and its read switch, and the points.
+struct s_TableView {
+    std::string group, name;
+    bool read = false;
+    Image points;
+    bool operator==(const s_TableView&) const = default;
+};
+void PrintTo(const s_TableView& v, std::ostream* os) {
+    *os << "{" << v.group << " " << v.name << (v.read ? " read" : "") << ", "
+        << testing::PrintToString(v.points) << "}";
+}
 
 // One way of changing the middle point (or all points) of a kind: false when the kind has none.
 struct s_EditPath {
@@ -400,6 +415,293 @@ TEST_F(PointFileEdits, UncheckingTheImportInTheToolOptionsKeepsThePointsShown) {
         }
     // Pressures from the three files, r-sub-u values and strengths from a generic file.
     EXPECT_EQ(cases, 5);
+}
+
+// The table's import choices with and without a typed value. The problem takes every kind of
+// both stages from a point file read into the program, but for the strengths of stage 2, which
+// are its own; in the table of each kind (the point
+// tools' tables, on stage 1 and 2) every import control the window shows is walked: the ticked
+// file unticked, its "Read" switch turned, its name typed or browsed to another file, another
+// group ticked with a file (read or not). A typed value asks whether to keep the points: Yes
+// keeps the table's points as the problem's own, No leaves the kind as it was before the table
+// opened. Saved and opened again, the table shows what it showed at OK (a file read in gives
+// its own points, one not read none) or what it showed before; the title's mark is set exactly
+// when what Save writes changed, and the other kinds stay as they were.
+TEST_F(PointFileEdits, TheTablesImportChoicesAreSavedAsShownAtOkOrLeftAsTheyWere) {
+    // A file of one kind: five points told apart from the other files' by their values.
+    enum Format { kGeneric, kSeep2d, kSeepW };
+    struct s_WalkFile {
+        Format format;
+        int kind;
+        int n;
+    };
+    const auto pointsOf = [](const s_WalkFile& f) {
+        const double unit = f.kind == 2 ? 0.25 : 10.0;
+        const double xy[5][2] = {{0, 0}, {20, 0}, {0, 20}, {20, 20}, {10, 5}};
+        Image image;
+        for (int i = 0; i < 5; ++i)
+            image.emplace_back(0, xy[i][0], xy[i][1], unit * (i + 3 + 10 * f.n));
+        std::sort(image.begin(), image.end());
+        return image;
+    };
+    const auto textOf = [&pointsOf](const s_WalkFile& f) {
+        std::string text = f.format == kGeneric  ? std::string(InterpolationKindText(f.kind).header)
+                           : f.format == kSeep2d ? "Exported pressures\n x y p m"
+                                                 : "Exported pressures\nNode,X,Y,P";
+        text += "\n";
+        int node = 0;
+        for (const auto& [m, x, y, v] : pointsOf(f))
+            text += f.format == kSeepW
+                        ? FormatText("%d,%g,%g,%g\n", ++node, x, y, v)
+                        : FormatText("%g %g %g%s\n", x, y, v, f.format == kSeep2d ? " 0" : "");
+        return text + "\n";
+    };
+    std::map<std::string, s_WalkFile> files;
+    // The files the problem names, by stage and kind.
+    const std::map<std::pair<int, int>, std::string> named = {
+        {{1, 1}, "sand_u.txt"}, {{1, 2}, "ru1.dat"}, {{1, 3}, "su1.dat"},
+        {{2, 1}, "mesh2.upp"},  {{2, 2}, "ru2.dat"}, {{2, 3}, "su2.dat"}};
+    int n = 0;
+    for (const auto& [at, name] : named)
+        files[name] = {name.ends_with(".upp") ? kSeep2d : kGeneric, at.second, ++n};
+    // The file the walk names in a group of the window (by the widgets' names), for a kind and
+    // stage.
+    const auto otherFile = [&](const std::string& group, int kind, int stage) {
+        const Format format = group == "Seep2d" ? kSeep2d : group == "SeepW" ? kSeepW : kGeneric;
+        const char* const ends[] = {".dat", ".upp", ".txt"};
+        const std::string name = FormatText("other%d%d", kind, stage) + ends[format];
+        if (!files.contains(name))
+            files[name] = {format, kind, 20 + 10 * format + 2 * kind + stage};
+        return name;
+    };
+    for (const auto& [group, format] :
+         {std::pair{"Generic", kGeneric}, {"Seep2d", kSeep2d}, {"SeepW", kSeepW}})
+        for (int kind = 1; kind <= 3; ++kind)
+            for (int stage = 1; stage <= 2; ++stage)
+                if (format == kGeneric || kind == 1) otherFile(group, kind, stage);
+    for (const auto& [name, f] : files) testsupport::WriteFile(dir.Path() / name, textOf(f));
+    std::string records = "EXTernal file data follow -\n";
+    for (int stage = 1; stage <= 2; ++stage) {
+        const std::string& p = named.at({stage, 1});
+        records += FormatText("%d = import pressures from %s file\n", p.ends_with(".upp") ? 2 : 1,
+                              p.ends_with(".upp") ? "SEEP2D" : "generic") +
+                   p + "\n1 = import pressures to preprocessor\n";
+        for (const auto& [kind, what] :
+             {std::pair{2, "r-sub-u values"}, std::pair{3, "strength values"}})
+            records += std::string("1 = import ") + what + " from file\n" +
+                       named.at({stage, kind}) + "\n1 = import " + what + " to preprocessor\n";
+    }
+    const fs::path problem = dir.Path() / "walk.preinput-kliven";
+    testsupport::WriteFile(problem, records + "ENGlish units\nNO compute\n");
+    // The strengths of stage 2 are the problem's own.
+    ASSERT_TRUE(frame.FileOpen(problem));
+    DataSet().InterpolationData(2)->KeepPointsAsOwn(3);
+    ASSERT_TRUE(frame.FileSaveAs(problem));
+
+    const auto viewOf = [](QDialog* d) {
+        s_TableView view;
+        for (QCheckBox* box : d->findChildren<QCheckBox*>()) {
+            const QString id = box->objectName();
+            if (!id.startsWith("import") || box->isHidden() || !box->isChecked()) continue;
+            view.group = id.mid(6).toStdString();
+            view.name = d->findChild<QLineEdit*>("name" + id.mid(6))->text().toStdString();
+            view.read = d->findChild<QCheckBox*>("read" + id.mid(6))->isChecked();
+        }
+        const gridctrl::CGridCtrlKDX& grid = Grid(d);
+        for (int row = 1; row < grid.GetRowCount(); ++row) {
+            if (grid.GetCellText(row, 1).empty()) continue;
+            const auto number = [&](int col) { return std::stod(grid.GetCellText(row, col)); };
+            view.points.emplace_back(static_cast<int>(number(4)), number(1), number(2), number(3));
+        }
+        std::sort(view.points.begin(), view.points.end());
+        return view;
+    };
+    const auto open = [&](const fs::path& path) {
+        frame.Doc().SetModifiedFlag(false);
+        fakes.messageBoxes.answers.clear();  // Yes to reading the files in
+        EXPECT_TRUE(frame.FileOpen(path));
+    };
+    const auto bytes = [&](const char* name) {
+        EXPECT_TRUE(frame.FileSaveAs(dir.Path() / name));
+        return testsupport::ReadFile(dir.Path() / name);
+    };
+    const auto otherKinds = [&](int stage, int kind) {
+        std::map<std::pair<int, int>, Image> images;
+        for (const auto& [at, name] : named)
+            if (at != std::pair{stage, kind})
+                for (const auto& set : DataSet().InterpolationData(at.first)->DataSets())
+                    if (set->Kind() == at.second)
+                        for (const Cpp_InterpolationPoint& p : set->Points())
+                            images[at].emplace_back(set->Material(), p.X(), p.Y(), p.Value());
+        return images;
+    };
+    const auto click = [](QCheckBox* box) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    };
+
+    // One way through the import box: its name, and what it does to the window.
+    struct s_Choice {
+        std::string name;
+        std::function<void(QDialog*)> apply;
+    };
+    int walked = 0;
+    for (const s_ToolButton& button : FindTool<InterpolationTool>(AllTools()).Buttons()) {
+        frame.OnCommand(button.command);
+        const int kind = frame.Tools().Tool<InterpolationTool>().Kind();
+        for (const auto& [stage, command] : {std::pair{1, button.shift}, {2, button.control}}) {
+            // The choices, from the widgets of the window as it opens on the problem.
+            open(problem);
+            std::vector<s_Choice> choices = {{"as it is", [](QDialog*) {}}};
+            RunCommand(command, [&](QDialog* d) {
+                for (QCheckBox* box : d->findChildren<QCheckBox*>()) {
+                    const QString id = box->objectName();
+                    if (!id.startsWith("import") || box->isHidden()) continue;
+                    const QString group = id.mid(6);
+                    const std::string other = otherFile(group.toStdString(), kind, stage);
+                    const auto retype = [group, other](QDialog* w) {
+                        testsupport::Retype(w->findChild<QLineEdit*>("name" + group),
+                                            QString::fromStdString(other));
+                    };
+                    if (box->isChecked()) {
+                        choices.push_back({"untick " + id.toStdString(), [click, id](QDialog* w) {
+                                               click(w->findChild<QCheckBox*>(id));
+                                           }});
+                        choices.push_back(
+                            {"turn read" + group.toStdString(), [click, group](QDialog* w) {
+                                 click(w->findChild<QCheckBox*>("read" + group));
+                             }});
+                        choices.push_back({"type " + other, retype});
+                        choices.push_back(
+                            {"browse to " + other, [this, group, other](QDialog* w) {
+                                 fakes.fileDialogs.openAnswers = {dir.Path() / other};
+                                 fakes.messageBoxes.answers = {platform::BoxResult::No};
+                                 QTest::mouseClick(w->findChild<QPushButton*>("browse" + group),
+                                                   Qt::LeftButton);
+                             }});
+                        continue;
+                    }
+                    for (const bool read : {false, true})
+                        choices.push_back(
+                            {"tick " + id.toStdString() + " with " + other + (read ? ", read" : ""),
+                             [click, id, group, retype, read](QDialog* w) {
+                                 click(w->findChild<QCheckBox*>(id));
+                                 retype(w);
+                                 if (read) click(w->findChild<QCheckBox*>("read" + group));
+                             }});
+                }
+                Cancel(d);
+            });
+            for (const s_Choice& choice : choices)
+                for (const bool typed : {false, true})
+                    for (const bool yes : {true, false}) {
+                        if (!typed && !yes) continue;  // no question to answer
+                        SCOPED_TRACE(FormatText("kind %d, stage %d, %s, ", kind, stage,
+                                                choice.name.c_str()) +
+                                     (!typed ? "nothing typed"
+                                      : yes  ? "a value typed, Yes"
+                                             : "a value typed, No"));
+                        open(problem);
+                        const auto others = otherKinds(stage, kind);
+                        const std::string before = bytes("before.preinput-kliven");
+                        s_TableView shown, atOk;
+                        fakes.messageBoxes.requests.clear();
+                        fakes.statusLine.text.clear();
+                        RunCommand(command, [&](QDialog* d) {
+                            shown = viewOf(d);
+                            choice.apply(d);
+                            if (typed) Type(d, 1, 3, "0.75");
+                            atOk = viewOf(d);
+                            fakes.messageBoxes.answers = {yes ? platform::BoxResult::Yes
+                                                              : platform::BoxResult::No};
+                            Ok(d);
+                        });
+                        ++walked;
+                        const bool asked =
+                            std::any_of(fakes.messageBoxes.requests.begin(),
+                                        fakes.messageBoxes.requests.end(), [](const auto& r) {
+                                            return r.caption == "Keep interpolation points?";
+                                        });
+                        // Asked where a file holds the points, before the table or at its OK.
+                        EXPECT_EQ(asked, typed && !(shown.name.empty() && atOk.name.empty()));
+                        const bool marked = frame.isWindowModified();
+                        const std::string after = bytes("after.preinput-kliven");
+                        EXPECT_EQ(marked, after != before);
+                        s_TableView expected = atOk;
+                        if (asked && !yes) {
+                            expected = shown;
+                            EXPECT_EQ(after, before);
+                            EXPECT_EQ(fakes.statusLine.text,
+                                      FormatText("The %s interpolation points of stage %d were not "
+                                                 "changed",
+                                                 kKindWords[kind], stage) +
+                                          (shown.name.empty()
+                                               ? "."
+                                               : ": they stay with " + shown.name + "."));
+                        } else if (typed) {
+                            expected = {"", "", false, atOk.points};
+                        } else if (!atOk.name.empty()) {
+                            expected.points = atOk.read ? pointsOf(files.at(atOk.name)) : Image();
+                        }
+                        open(dir.Path() / "after.preinput-kliven");
+                        s_TableView reopened;
+                        RunCommand(command, [&](QDialog* d) {
+                            reopened = viewOf(d);
+                            Cancel(d);
+                        });
+                        EXPECT_EQ(reopened, expected);
+                        EXPECT_EQ(otherKinds(stage, kind), others);
+                    }
+        }
+    }
+    // On both stages: pressures 9 choices (the table as it is, 4 of the ticked group, 2 of each
+    // other group), r-sub-u values 5, strengths 5 on stage 1 and 3 on stage 2 (where no group is
+    // ticked); each with nothing typed, and with a value typed answered Yes and No.
+    EXPECT_EQ(walked, 3 * (2 * 9 + 2 * 5 + 5 + 3));
+}
+
+// Regression: a generic point file that the pressures' record alone names brings the r-sub-u
+// values it holds too. Unticking the file in the pressure table, or naming another one there,
+// left those points marked as the file's with no record naming it: the save wrote none of them
+// and the reopened problem had no r-sub-u values. They are the problem's own from then on.
+TEST_F(PointFileEdits, OtherKindsAFileBroughtStayOnceThePressureTableNamesItNoMore) {
+    std::string both = std::string(InterpolationKindText(1).header) + "\n";
+    for (const s_FilePoint& p : FilePoints(1)) both += FormatText("%g %g %g\n", p.x, p.y, p.value);
+    both += std::string("\n") + InterpolationKindText(2).header + "\n";
+    for (const s_FilePoint& p : FilePoints(2)) both += FormatText("%g %g %g\n", p.x, p.y, p.value);
+    testsupport::WriteFile(dir.Path() / "both.dat", both + "\n");
+    testsupport::WriteFile(dir.Path() / "other.dat", "Pressure values\n0 0 5\n10 0 6\n0 10 7\n\n");
+    const fs::path problem = dir.Path() / "both.preinput-kliven";
+    testsupport::WriteFile(problem, "EXTernal file data follow -\n"
+                                    "1 = import pressures from generic file\nboth.dat\n"
+                                    "1 = import pressures to preprocessor\n"
+                                    "0 = do NOT import r-sub-u values from file\n"
+                                    "0 = do NOT import strength values from file\n"
+                                    "0 = do NOT import pressures from file\n"
+                                    "0 = do NOT import r-sub-u values from file\n"
+                                    "0 = do NOT import strength values from file\n"
+                                    "ENGlish units\nNO compute\n");
+    const struct {
+        const char* name;
+        std::function<void(QDialog*)> choose;
+    } cases[] = {
+        {"unticked", [](QDialog* d) { d->findChild<QCheckBox*>("importGeneric")->click(); }},
+        {"another file",
+         [](QDialog* d) {
+             testsupport::Retype(d->findChild<QLineEdit*>("nameGeneric"), "other.dat");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frame.Doc().SetModifiedFlag(false);
+        ASSERT_TRUE(frame.FileOpen(problem));
+        const Image rSubU = Points(2);
+        ASSERT_EQ(rSubU.size(), 9u);
+        RunCommand(ID_PRESSURE_VALUES_STAGE1, [&](QDialog* d) {
+            c.choose(d);
+            Ok(d);
+        });
+        EXPECT_EQ(SavedAndReopened(2).first, rSubU);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/data_error_output.h"
 #include "core/dialog_slot.h"
 #include "core/text_line_dialogs.h"
+#include "editing/input/selection_refresh.h"
 #include "model/data_check.h"
 #include "model/data_sets.h"
 #include "model/derived_data.h"
@@ -93,7 +94,11 @@ void AddDataCommands(CommandTable& table) {
     table.Add(ID_STRENGTH_VALUES_STAGE1, onStage(1, EditStrengthInterpolationData));
     table.Add(ID_STRENGTH_VALUES_STAGE2, onStage(2, EditStrengthInterpolationData));
     table.Add(ID_RECOMPUTE_SLOPE_AND_CRACK, [](MainFrame& f) {
+        // The slope and crack lines are made again: what was selected of them follows.
+        const ToolContext context = f.Tools();
+        const SelectionAcrossWindow selected(context.Selection());
         RecomputeSlopeAndCrackGeometry(*Cpp_Kliven4Data::CurrentDataSet());
+        selected.FindAgain(context);
         f.Redraw();
     });
     table.Add(ID_CHECK_DATA, CheckData);

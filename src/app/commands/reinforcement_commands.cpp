@@ -30,7 +30,8 @@ Cpp_Kliven4DataSet& ReinforcementDataSet() { return *Cpp_Kliven4Data::CurrentDat
 // view redraws and the document is modified.
 CommandTable::Handler Edit(const std::function<bool()>& open) {
     return [open](MainFrame& frame) {
-        if (!RunDataWindow(NailGeogridDialogsSlot(), open)) return;
+        const ToolContext context = frame.Tools();
+        if (!RunDataWindow(NailGeogridDialogsSlot(), open, &context)) return;
         frame.Redraw();
         frame.Doc().SetModifiedFlag();
     };
