@@ -6,6 +6,7 @@
 
 #include "analysis/analysis_computation_data.h"
 #include "analysis/fixed_search_grid.h"
+#include "app/draw_view.h"
 #include "app/drawing_view.h"
 #include "app/tool_bar_buttons.h"
 #include "dialogs/dialog_bar_widget.h"
