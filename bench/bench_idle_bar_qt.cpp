@@ -11,7 +11,7 @@
 // A blink repaints the field alone, and the caret rests (shown, not blinking) after 5 seconds
 // without input. Goal: the focused bar well under 0.5 ms a second. A minute each:
 //     build/bench/bench_idle_bar_qt
-// a quick run of 5 seconds each:
+// a quick run of 5 seconds each (1 second with DRAVONET_BENCH_ONCE, run_once.h):
 //     build/bench/bench_idle_bar_qt --idle-seconds=5
 // The platform is the environment's QT_QPA_PLATFORM (offscreen when unset); under a display,
 // QT_QPA_PLATFORM=xcb measures the window system's part too.
@@ -22,6 +22,7 @@
 #include "core/command_ids.h"
 #include "dialogs/dialog_bar_widget.h"
 #include "editing/bars/tool_dialog_bars.h"
+#include "run_once.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -47,7 +48,7 @@ namespace {
 
 constexpr const char* kChildFlag = "--idle-child=";
 constexpr const char* kSecondsFlag = "--idle-seconds=";
-int idleSeconds = 60;
+int idleSeconds = benchonce::Once() ? 1 : 60;
 
 double ProcessCpuSeconds() {
     timespec t{};

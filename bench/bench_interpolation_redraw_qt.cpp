@@ -33,6 +33,7 @@
 #include "porepressure/triangulation_drawing.h"
 #include "porepressure/triangulation_repair.h"
 #include "registry/display_selections.h"
+#include "run_once.h"
 
 #include <QAction>
 #include <QApplication>
@@ -656,99 +657,105 @@ BENCHMARK(BM_AddPointWithoutDrawing)
 BENCHMARK(BM_ToolAddPoint)
     ->Arg(100000)
     ->Arg(1000000)
-    ->Repetitions(5)
+    ->Repetitions(benchonce::Times(5))
     ->ReportAggregatesOnly()
-    ->Iterations(20)
+    ->Iterations(benchonce::Times(20))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ToolMovePoint)
     ->Arg(100000)
     ->Arg(1000000)
-    ->Repetitions(5)
+    ->Repetitions(benchonce::Times(5))
     ->ReportAggregatesOnly()
-    ->Iterations(20)
+    ->Iterations(benchonce::Times(20))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ToolDeletePoint)
     ->Arg(100000)
     ->Arg(1000000)
-    ->Repetitions(5)
+    ->Repetitions(benchonce::Times(5))
     ->ReportAggregatesOnly()
-    ->Iterations(20)
+    ->Iterations(benchonce::Times(20))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ToolDeleteMiddlePoint)
     ->Arg(100000)
     ->Arg(1000000)
-    ->Repetitions(5)
+    ->Repetitions(benchonce::Times(5))
     ->ReportAggregatesOnly()
-    ->Iterations(20)
+    ->Iterations(benchonce::Times(20))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SelectionClickPoint)
     ->Arg(100000)
     ->Arg(1000000)
-    ->Repetitions(5)
+    ->Repetitions(benchonce::Times(5))
     ->ReportAggregatesOnly()
-    ->Iterations(5)
+    ->Iterations(benchonce::Times(5))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SelectionChooseSelectAndClick)
     ->Arg(100000)
     ->Arg(1000000)
-    ->Repetitions(5)
+    ->Repetitions(benchonce::Times(5))
     ->ReportAggregatesOnly()
-    ->Iterations(5)
+    ->Iterations(benchonce::Times(5))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SelectionDeleteKey)
     ->Arg(100000)
     ->Arg(1000000)
-    ->Repetitions(5)
+    ->Repetitions(benchonce::Times(5))
     ->ReportAggregatesOnly()
-    ->Iterations(5)
+    ->Iterations(benchonce::Times(5))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SelectionArrowKey)
     ->Arg(100000)
     ->Arg(1000000)
-    ->Repetitions(5)
+    ->Repetitions(benchonce::Times(5))
     ->ReportAggregatesOnly()
-    ->Iterations(5)
+    ->Iterations(benchonce::Times(5))
     ->Unit(benchmark::kMicrosecond);
 // The same steps many times over at 1e6, for a profile of the steady state (the open of the
 // document done before the first of them): run alone, e.g. with
 // --benchmark_filter=Steady under perf record.
 void BM_SteadyDeleteKey(benchmark::State& state) { BM_SelectionDeleteKey(state); }
 void BM_SteadyArrowKey(benchmark::State& state) { BM_SelectionArrowKey(state); }
-BENCHMARK(BM_SteadyDeleteKey)->Arg(1000000)->Iterations(100)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SteadyArrowKey)->Arg(1000000)->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SteadyDeleteKey)
+    ->Arg(1000000)
+    ->Iterations(benchonce::Times(100))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SteadyArrowKey)
+    ->Arg(1000000)
+    ->Iterations(benchonce::Times(300))
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SelectionDrag)
     ->Arg(100000)
     ->Arg(1000000)
-    ->Repetitions(5)
+    ->Repetitions(benchonce::Times(5))
     ->ReportAggregatesOnly()
-    ->Iterations(5)
+    ->Iterations(benchonce::Times(5))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RepaintSmallRectangle)
     ->Arg(100000)
     ->Arg(1000000)
-    ->Repetitions(5)
+    ->Repetitions(benchonce::Times(5))
     ->ReportAggregatesOnly()
-    ->Iterations(20)
+    ->Iterations(benchonce::Times(20))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RepaintWholePicture)
     ->Arg(100000)
     ->Arg(1000000)
-    ->Repetitions(5)
+    ->Repetitions(benchonce::Times(5))
     ->ReportAggregatesOnly()
-    ->Iterations(3)
+    ->Iterations(benchonce::Times(3))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FirstStepsAfterOpen)
     ->Arg(100000)
     ->Arg(1000000)
     ->Iterations(1)
-    ->Repetitions(5)
+    ->Repetitions(benchonce::Times(5))
     ->ReportAggregatesOnly()
     ->Unit(benchmark::kMillisecond);
 // The small rectangle's repaint many times over at 1e6, for a profile (as the steady steps above).
 void BM_SteadyRepaintSmallRectangle(benchmark::State& state) { BM_RepaintSmallRectangle(state); }
 BENCHMARK(BM_SteadyRepaintSmallRectangle)
     ->Arg(1000000)
-    ->Iterations(2000)
+    ->Iterations(benchonce::Times(2000))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRepaint)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 

@@ -14,6 +14,8 @@
 #include "app/draw_view.h"
 #include "big_model_document.h"
 #include "core/file_io.h"
+#include "editing/kinds/families.h"
+#include "editing/tools/tool_registration.h"
 #include "model/subsystem_registration.h"
 #include "platform/qt/image_dc.h"
 
@@ -153,6 +155,9 @@ int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication application(argc, argv);
     RegisterSubsystems();
+    // The document's New and Open reset the tools and the selection: their tables first.
+    RegisterTools();
+    RegisterSelectionKinds();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

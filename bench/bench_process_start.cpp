@@ -16,6 +16,7 @@
 //         --benchmark_report_aggregates_only=true
 
 #include "big_model_document.h"
+#include "run_once.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -123,7 +124,8 @@ s_Run RunToIdle(const fs::path& file) {
         _exit(127);
     }
     using namespace std::chrono;
-    const auto quiet = milliseconds(2000);
+    // Cut short where the run only shows that the case runs (run_once.h).
+    const auto quiet = milliseconds(benchonce::Once() ? 300 : 2000);
     s_Run run;
     double last = 0;
     auto lastGrowth = steady_clock::now();
@@ -151,9 +153,10 @@ s_Run RunToIdle(const fs::path& file) {
 long BasePeakKilobytes() {
     static const long base = [] {
         std::vector<long> peaks;
-        for (int i = 0; i < 5; ++i) peaks.push_back(RunToIdle(Document(0, false)).peakKilobytes);
+        for (int i = 0; i < benchonce::Times(5); ++i)
+            peaks.push_back(RunToIdle(Document(0, false)).peakKilobytes);
         std::sort(peaks.begin(), peaks.end());
-        return peaks[2];
+        return peaks[peaks.size() / 2];
     }();
     return base;
 }

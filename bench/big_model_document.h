@@ -2,7 +2,7 @@
 // The big documents of the benchmarks: 40 profile lines of 500 points over 40 materials, and n
 // pore-pressure interpolation points on a jittered grid over the profile (no two meet), as the
 // seepage exports engineers bring them. Written once per size into a folder under the temporary
-// folder and kept there for the next run.
+// folder and kept there for the next run (and for the other programs that use them).
 
 #include <algorithm>
 #include <charconv>
@@ -12,6 +12,8 @@
 #include <fstream>
 #include <random>
 #include <string>
+
+#include <unistd.h>
 
 namespace bigmodel {
 
@@ -49,7 +51,10 @@ inline void WritePoints(std::FILE* f, long n) {
 inline std::filesystem::path Document(long n) {
     const std::filesystem::path file = Folder() / ("big_" + std::to_string(n) + ".preinput-kliven");
     if (std::filesystem::exists(file)) return file;
-    std::FILE* f = std::fopen(file.c_str(), "w");
+    // Written aside and renamed into place whole: a benchmark program running beside this one
+    // never opens a document half written.
+    const std::filesystem::path part = file.string() + "." + std::to_string(::getpid()) + ".part";
+    std::FILE* f = std::fopen(part.c_str(), "w");
     std::fprintf(f,
                  "ENGlish units\nHEAding follows -\n%d profile lines, %ld interpolation points\n"
                  " \nPROfile line data follow -\n",
@@ -74,6 +79,7 @@ inline std::filesystem::path Document(long n) {
     WritePoints(f, n);
     std::fputs("\n\nNO compute\n", f);
     std::fclose(f);
+    std::filesystem::rename(part, file);
     return file;
 }
 

@@ -128,6 +128,8 @@ bool SetUpNewData(Cpp_Kliven4DataSet& dataSet, WindowHandle window, bool showLog
     // refused it refuses the error log too, and its messages stay in memory for the Data Errors
     // window, so no box repeats it.
     Cpp_DataErrorOutput::OpenErrorLog(!Cpp_FileIO::OutputFileMoved());
+    // The warnings of the read that the Data Errors window lists come first.
+    Cpp_DataErrorOutput::LogKeptReadMessages();
     bool ok = true;
     // A slope line that came with the file counts as entered; otherwise it is generated.
     Cpp_SlopeGeometry& slope = dataSet.SlopeGeometry();

@@ -31,6 +31,9 @@ struct MessageState {
     std::string logFailure;
     std::vector<std::string> firstMessage;
     std::vector<std::string> readNotices;
+    // The message being built is to be kept for the Data Errors window, and the messages kept.
+    bool keepForDataErrors = false;
+    std::vector<std::vector<std::string>> keptReadMessages;
 };
 
 MessageState& Messages() {
@@ -52,6 +55,7 @@ void Cpp_DataErrorOutput::Reset(std::FILE* file) {
     s.listingFile = file;
     s.lines.clear();
     s.headerFlag = false;
+    s.keepForDataErrors = false;
 }
 
 void Cpp_DataErrorOutput::SetPendingTitle(const std::string& title) {
@@ -130,6 +134,8 @@ bool Cpp_DataErrorOutput::Output(int blankLinesBefore, int blankLinesAfter) {
         std::string message;
         for (const auto& line : s.lines) message += (message.empty() ? "" : "\n") + line;
         s.logMessages.push_back(message);
+    } else if (s.keepForDataErrors) {
+        s.keptReadMessages.push_back(s.lines);
     }
     bool toLog = false;
     if (s.log.IsOpen()) {
@@ -254,6 +260,29 @@ bool Cpp_DataErrorOutput::DisplayErrorLog(WindowHandle, bool) {
     return true;
 }
 
+void Cpp_DataErrorOutput::KeepForDataErrors() { Messages().keepForDataErrors = true; }
+
+void Cpp_DataErrorOutput::LogKeptReadMessages() {
+    auto& s = Messages();
+    std::vector<std::vector<std::string>> kept = std::move(s.keptReadMessages);
+    s.keptReadMessages.clear();
+    if (!s.logging) return;
+    // Each as Output gives it to the log, the message under way left as it is.
+    std::vector<std::string> building = std::move(s.lines);
+    std::FILE* previous = GetOutputFile();
+    for (std::vector<std::string>& lines : kept) {
+        std::string message;
+        for (const auto& line : lines) message += (message.empty() ? "" : "\n") + line;
+        s.logMessages.push_back(message);
+        s.lines = std::move(lines);
+        if (s.log.IsOpen()) WriteToFile(s.log.File(), 1, 0, true);
+    }
+    s.lines = std::move(building);
+    SetOutputFile(previous);
+}
+
+void Cpp_DataErrorOutput::ClearKeptReadMessages() { Messages().keptReadMessages.clear(); }
+
 void Cpp_DataErrorOutput::ClearFirstMessage() { Messages().firstMessage.clear(); }
 
 const std::vector<std::string>& Cpp_DataErrorOutput::FirstMessage() {
@@ -274,6 +303,8 @@ void Cpp_DataErrorOutput::ResetForTests() {
     auto& s = Messages();
     s.firstMessage.clear();
     s.readNotices.clear();
+    s.keepForDataErrors = false;
+    s.keptReadMessages.clear();
     s.log.Discard();
     s.logging = false;
     s.logMessages.clear();

@@ -70,6 +70,15 @@ public:
     static const std::vector<std::string>& ReadNotices();
     static void ClearReadNotices();
 
+    // A message of a read that the Data Errors window is to list after the open, though no
+    // error log is open while a file is read: KeepForDataErrors, called while the message is
+    // built, keeps it when it is output with no log open, and LogKeptReadMessages, called once
+    // the log of the open is open, writes the kept messages into it. A read clears them as it
+    // starts (ClearKeptReadMessages).
+    static void KeepForDataErrors();
+    static void LogKeptReadMessages();
+    static void ClearKeptReadMessages();
+
     // "Error.log" in the current folder. The messages are kept in memory (ErrorLogMessages) even
     // when the file cannot be made; the "File I/O Error" box that says so is left out when
     // sayFailure is false, for a caller that has already told the user about the folder.

@@ -6,6 +6,7 @@
 
 #include <stdio.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdint>
@@ -356,6 +357,31 @@ void SkipLeadingWords(std::string& text, int n) {
         }
     }
     text.erase(0, last);
+}
+
+long LineNumberEndingAt(std::FILE* file, long end) {
+    if (file == nullptr || end <= 0) return 0;
+    const long keep = std::ftell(file);
+    std::rewind(file);
+    long lines = 0;
+    bool lastEnded = false;
+    char buffer[1 << 16];
+    for (long left = end; left > 0;) {
+        const std::size_t n = std::fread(
+            buffer, 1, static_cast<std::size_t>(std::min<long>(left, sizeof buffer)), file);
+        if (n == 0) break;
+        lines += std::count(buffer, buffer + n, '\n');
+        lastEnded = buffer[n - 1] == '\n';
+        left -= static_cast<long>(n);
+    }
+    std::clearerr(file);
+    if (keep >= 0) std::fseek(file, keep, SEEK_SET);
+    return lastEnded ? lines : lines + 1;
+}
+
+long LineNumberOfLineRead(std::FILE* file) {
+    const long at = file != nullptr ? std::ftell(file) : -1;
+    return at > 0 ? LineNumberEndingAt(file, at) : 0;
 }
 
 bool SkipLines(std::FILE* file, int n) {

@@ -102,6 +102,14 @@ void KeywordInitialsAndFirstWord(std::string_view text, std::string& initials,
 // the text after the n-th word's ending blank remains. The last character is never examined.
 void SkipLeadingWords(std::string& text, int n);
 
+// The number of the line of the file (from 1) that ends at the file position `end` (the
+// position just after it); one more for a last line without its line end. 0 for a position of 0
+// or less. The file is left where it was.
+long LineNumberEndingAt(std::FILE* file, long end);
+// The number of the line the file's last read ended (as LineNumberEndingAt at the file's
+// position); 0 on a stream that cannot tell its position.
+long LineNumberOfLineRead(std::FILE* file);
+
 // Reads and drops n physical lines; false at end of file or when file is null.
 bool SkipLines(std::FILE* file, int n);
 

@@ -7,6 +7,7 @@
 #include "core/exact_numbers.h"
 #include "core/format_text.h"
 #include "core/geometry.h"
+#include "core/input_lines.h"
 #include "core/preferences.h"
 #include "core/world_rect.h"
 #include "graphics/line.h"
@@ -138,21 +139,41 @@ void Cpp_GeogridLayout::WriteKLIVEN4InputDataFile(std::FILE* file) const {
     std::fprintf(file, "  %1d\n", numberOfLayers);
 }
 
-bool Cpp_GeogridLayout::ReadInput(std::FILE* input) {
+namespace {
+
+// Value i of a layout's line and its length unit, index i + 1. An index that names no length
+// unit is left out with a warning (the line of the input file, the number, what it follows):
+// the value takes the problem's length unit once the file is read (UseProblemLengthUnit).
+void ReadLayoutLength(std::FILE* input, const loads::s_DataLine& line, int i, const char* what,
+                      int layout, s_UnitValueType& value) {
+    if (ReadUnitValue(line, i, loads::QuantityLength, value)) return;
+    const std::string named = FormatText("%s of geogrid layout %d", what, layout);
+    Cpp_LoadErrors::Warning5990(LineNumberOfLineRead(input),
+                                line.values[static_cast<size_t>(i) + 1], named, what, line.text);
+    value.SetValueUnit(line.values[static_cast<size_t>(i)], -1);
+}
+
+}  // namespace
+
+bool Cpp_GeogridLayout::ReadInput(std::FILE* input, int number) {
     loads::s_DataLine line;
     if (!ReadValues(input, line, 1)) return false;
     geogridType = line.Int(0);
-    if (!ReadValues(input, line, 4, true) ||
-        !ReadUnitValue(line, 0, loads::QuantityLength, lowestElevation) ||
-        !ReadUnitValue(line, 2, loads::QuantityLength, verticalSpacing))
-        return false;
-    if (!ReadValues(input, line, 4, true) ||
-        !ReadUnitValue(line, 0, loads::QuantityLength, lowestLength) ||
-        !ReadUnitValue(line, 2, loads::QuantityLength, highestLength))
-        return false;
+    if (!ReadValues(input, line, 4, true)) return false;
+    ReadLayoutLength(input, line, 0, "the elevation of the lowest layer", number, lowestElevation);
+    ReadLayoutLength(input, line, 2, "the vertical spacing", number, verticalSpacing);
+    if (!ReadValues(input, line, 4, true)) return false;
+    ReadLayoutLength(input, line, 0, "the length of the lowest grid", number, lowestLength);
+    ReadLayoutLength(input, line, 2, "the length of the highest grid", number, highestLength);
     if (!ReadValues(input, line, 1)) return false;
     numberOfLayers = line.Int(0);
     return true;
+}
+
+void Cpp_GeogridLayout::UseProblemLengthUnit(int lengthUnit) {
+    for (s_UnitValueType* value :
+         {&lowestElevation, &verticalSpacing, &lowestLength, &highestLength})
+        if (value->unitIndex < 0) value->unitIndex = lengthUnit;
 }
 
 // ---------------------------------------------------------------- individual geogrids
@@ -347,7 +368,7 @@ bool Cpp_GeogridData::ReadInput(std::FILE* input, std::FILE* echoFile) {
     }
     for (int i = 0; i < layouts; ++i) {
         Cpp_GeogridLayout layout;
-        if (!layout.ReadInput(input) || layout.geogridType < 0 ||
+        if (!layout.ReadInput(input, i + 1) || layout.geogridType < 0 ||
             layout.geogridType >= NumberOfPropertySets()) {
             Error("Error in reading data for geogrid layout");
             Error(kGeogridReadError);
@@ -493,6 +514,10 @@ bool Cpp_GeogridData::GenerateReinforcementLines(Cpp_ReinforcementLineList& list
     if (!ok) return false;
     TransferGeneratedLines(list, lines, parent);
     return true;
+}
+
+void Cpp_GeogridData::UseProblemLengthUnit(int lengthUnit) {
+    for (Cpp_GeogridLayout& layout : layouts_) layout.UseProblemLengthUnit(lengthUnit);
 }
 
 bool Cpp_GeogridData::CheckLengths() const {

@@ -80,7 +80,11 @@ public:
     int numberOfLayers = 0;
 
     void WriteKLIVEN4InputDataFile(std::FILE* file) const;
-    bool ReadInput(std::FILE* input);
+    // Layout number `number` (from 1) of the block. A unit index that names no length unit is
+    // warning 5990 and leaves its value without a unit (-1) until UseProblemLengthUnit.
+    bool ReadInput(std::FILE* input, int number);
+    // The values left without a unit by the read take the length unit given (the problem's).
+    void UseProblemLengthUnit(int lengthUnit);
 };
 
 class Cpp_Geogrid : public Cpp_ListItem {
@@ -164,6 +168,9 @@ public:
 
     bool ReadInput(std::FILE* input, std::FILE* echoFile);
     bool WriteKLIVEN4InputDataFile(std::FILE* file) const;
+    // Once the file is read: the layouts' values whose unit index named no length unit take the
+    // problem's length unit (the units command follows the block in a document).
+    void UseProblemLengthUnit(int lengthUnit);
     // The data check: every length a generation takes (an individual geogrid's, a layout's
     // lowest and, with more than one layer, highest) above 0, else message 5980; true when all
     // are.

@@ -15,6 +15,7 @@ void OutputLoadMessage(const s_LoadMessage& m) {
         Cpp_DataErrorOutput::BeginCheck(m.number, m.kind);
     else
         Cpp_DataErrorOutput::Begin(m.number, m.kind);
+    if (m.keptForDataErrors) Cpp_DataErrorOutput::KeepForDataErrors();
     for (const std::string& line : m.lines) Cpp_DataErrorOutput::AddString(line);
     if (m.hasInputLine)
         Cpp_DataErrorOutput::FinishWithInputLine(m.inputLine);

@@ -1,5 +1,6 @@
 #include "loads/load_messages.h"
 
+#include "core/exact_numbers.h"
 #include "core/format_text.h"
 #include "loads/load_message_output.h"
 #include "platform/state_reset.h"
@@ -379,6 +380,22 @@ bool Cpp_LoadErrors::Error5980(long layout, bool highest, double length) {
                              "number %1ld.",
                              length, highest ? "highest" : "lowest", layout),
                   "The length must be greater than zero."});
+}
+
+bool Cpp_LoadErrors::Warning5990(long fileLine, double number, const std::string& after,
+                                 const std::string& what, const std::string& input) {
+    s_LoadMessage m;
+    m.number = 5990;
+    m.kind = s_LoadMessage::Warning;
+    m.keptForDataErrors = true;
+    const std::string where = fileLine > 0 ? FormatText("Line %1ld of the input file", fileLine)
+                                           : "A line of the input file";
+    m.lines = {where + ": the number " + ShortestNumber(number) + " after " + after,
+               "names no length unit (0 feet, 1 inches, 2 millimeters, 3 centimeters, 4 meters).",
+               "The number is left out: " + what + " is read in the problem's length unit."};
+    m.hasInputLine = true;
+    m.inputLine = input;
+    return Emit(std::move(m));
 }
 
 bool Cpp_LoadErrors::Error5950(bool above, long line, long segment, long material) {

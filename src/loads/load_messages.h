@@ -1,7 +1,7 @@
 #pragma once
 // The numbered data messages of distributed loads (5300-5480), line loads (5500-5620) and
-// reinforcement lines with the geogrids that make them (5700-5980): one function per message, each
-// returning true.
+// reinforcement lines with the nails and geogrids that make them (5700-5990): one function per
+// message, each returning true.
 //
 // A message is built as a s_LoadMessage (number, kind, form and its lines) and handed to the
 // data-error output: forms R (the block's frame line first), L (the input line last), T (the
@@ -20,6 +20,7 @@ struct s_LoadMessage {
     std::vector<std::string> lines;  // the frame line (form R) included
     bool hasInputLine = false;       // form L
     std::string inputLine;
+    bool keptForDataErrors = false;  // a read's warning that the Data Errors window lists
 };
 
 // Every message emitted since the last reset, in order (kept for the information of callers
@@ -88,6 +89,13 @@ public:
     // its elevation), or of the lowest or highest grid of a layout (layout from 1).
     static bool Error5980(long grid, double y, double length);
     static bool Error5980(long layout, bool highest, double length);
+    // A unit index of a nail or geogrid layout that names no length unit (a number that is
+    // not a whole one names none): on the line numbered fileLine of the input file (0: not
+    // known), the number after `after` ("the nail length of nail layout 1"); the number is left
+    // out and `what` ("the layout") is read in the problem's length unit. A warning, kept for
+    // the Data Errors window of the open.
+    static bool Warning5990(long fileLine, double number, const std::string& after,
+                            const std::string& what, const std::string& input);
     // Interface checks (listing only): above true for the interface above the line.
     static bool Error5950(bool above, long line, long segment, long material);
     static bool Error5950Reading(long line, long count, long required, const std::string& input);

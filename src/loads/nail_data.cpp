@@ -7,11 +7,13 @@
 #include "core/exact_numbers.h"
 #include "core/format_text.h"
 #include "core/geometry.h"
+#include "core/input_lines.h"
 #include "core/preferences.h"
 #include "core/units.h"
 #include "graphics/line.h"
 #include "loads/data_lines.h"
 #include "loads/generation_dialogs.h"
+#include "loads/load_messages.h"
 #include "loads/nail_force_distribution.h"
 #include "loads/nail_geogrid_dialogs.h"
 #include "loads/reinforcement_line.h"
@@ -252,7 +254,7 @@ bool Cpp_NailData::ReadPropertySet(std::FILE* input, Cpp_NailProperties& set) {
     return true;
 }
 
-bool Cpp_NailData::ReadLayout(std::FILE* input, Cpp_NailLayout& layout) {
+bool Cpp_NailData::ReadLayout(std::FILE* input, Cpp_NailLayout& layout, int number) {
     loads::s_DataLine line;
     if (!ReadValues(input, line, 1)) return false;
     layout.propertySet = line.Int(0);
@@ -277,11 +279,17 @@ bool Cpp_NailData::ReadLayout(std::FILE* input, Cpp_NailLayout& layout) {
     layout.inclination = line.values[0];
     layout.nailLength = line.values[1];
     // The unit of the layout's lengths follows the nail length; a layout without one is in the
-    // problem's unit.
+    // problem's unit. A number there that names no length unit (another program's, or one
+    // typed in) is left out with a warning, and the layout stays in the problem's unit.
     layout.lengthUnit = -1;
     if (line.Count() >= 3) {
-        if (!loads::IsUnitOf(loads::QuantityLength, line.Int(2))) return false;
-        layout.lengthUnit = line.Int(2);
+        const double unit = line.values[2];
+        if (loads::IsUnitIndexOf(loads::QuantityLength, unit))
+            layout.lengthUnit = static_cast<int>(unit);
+        else
+            Cpp_LoadErrors::Warning5990(LineNumberOfLineRead(input), unit,
+                                        FormatText("the nail length of nail layout %d", number),
+                                        "the layout", line.text);
     }
     return true;
 }
@@ -337,7 +345,7 @@ bool Cpp_NailData::ReadInput(std::FILE* input, std::FILE* echoFile) {
         const int m = line.Int(0);
         for (int i = 0; i < m; ++i) {
             Cpp_NailLayout layout;
-            if (!ReadLayout(input, layout)) {
+            if (!ReadLayout(input, layout, i + 1)) {
                 ShowErrorMessage("ERROR", "Error in reading data for nail layout");
                 ShowErrorMessage("ERROR", kNailReadError);
                 return false;

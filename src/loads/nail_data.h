@@ -116,7 +116,8 @@ public:
 
 private:
     bool ReadPropertySet(std::FILE* input, Cpp_NailProperties& set);
-    bool ReadLayout(std::FILE* input, Cpp_NailLayout& layout);
+    // Layout number `number` (from 1) of the block.
+    bool ReadLayout(std::FILE* input, Cpp_NailLayout& layout, int number);
     bool ReadIndividualNails(std::FILE* input, std::FILE* echoFile);
     // Appends the nail's line; false with a message when the nail cannot carry one.
     bool AddNailLine(std::vector<s_GeneratedReinforcementLine>& lines, int propertySet, double sh,

@@ -1,5 +1,7 @@
 #include "loads/unit_values.h"
 
+#include <cmath>
+
 #include "core/text_exception.h"
 
 namespace loads {
@@ -18,6 +20,12 @@ bool IsUnitOf(e_Quantity quantity, int index) {
     } catch (const Cpp_TextException&) {
         return false;
     }
+}
+
+bool IsUnitIndexOf(e_Quantity quantity, double number) {
+    // Unit indices are small: a number outside the int range names none either.
+    return number == std::trunc(number) && number >= 0.0 && number < 1000.0 &&
+           IsUnitOf(quantity, static_cast<int>(number));
 }
 
 bool ReadUnitValue(const s_DataLine& line, int i, e_Quantity quantity, s_UnitValueType& value) {

@@ -17,6 +17,8 @@ enum e_Quantity {
 
 // Whether the unit index names a unit of the quantity.
 bool IsUnitOf(e_Quantity quantity, int index);
+// Whether the number read is a whole number that names a unit of the quantity.
+bool IsUnitIndexOf(e_Quantity quantity, double number);
 // Value i and the unit index i + 1 of the line; false (value unchanged) when the index names no
 // unit of the quantity.
 bool ReadUnitValue(const s_DataLine& line, int i, e_Quantity quantity, s_UnitValueType& value);

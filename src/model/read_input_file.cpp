@@ -151,6 +151,7 @@ bool ReadInputDataFile(WindowHandle parent, const fs::path& file, bool closeList
     // The status line reports the point files of this reading only.
     Cpp_InterpolationData::BeginPointFileReports();
     Cpp_DataErrorOutput::ClearReadNotices();
+    Cpp_DataErrorOutput::ClearKeptReadMessages();
     ForgetGridBlockRead();
     bool cancelled = false;
     bool endFlag = false;

@@ -2,6 +2,7 @@
 
 #include "analysis/analysis_computation_data.h"
 #include "core/preferences.h"
+#include "core/unit_words.h"
 #include "core/units.h"
 #include "graphics/graphic_grid.h"
 #include "loads/geogrid_data.h"
@@ -36,6 +37,10 @@ void ApplyUnitSystemDefaultsOfFile(Cpp_Kliven4DataSet& dataSet) {
 
 void ApplyUnitSystemDefaultsAfterRead(Cpp_Kliven4DataSet& dataSet) {
     ApplyUnitSystemDefaultsOfFile(dataSet);
+    // A geogrid layout's value whose unit index named no length unit is in the problem's unit.
+    int length = 0, force = 0;
+    UnitIndicesOf(GetUnitSystem(), length, force);
+    dataSet.Geogrids()->UseProblemLengthUnit(length);
     if (!g_gridBlockRead) Cpp_GraphicGrid::InitializeGridSettings();
 }
 

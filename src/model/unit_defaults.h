@@ -19,7 +19,8 @@ class Cpp_Kliven4DataSet;
 // so the listing gives the values the problem holds once read.
 void ApplyUnitSystemDefaultsOfFile(Cpp_Kliven4DataSet& dataSet);
 // After a file was read into the data set: what the file did not give takes the defaults of
-// the unit system it named; without a grid block the snap grid takes them too.
+// the unit system it named (a geogrid layout's value whose unit index named no length unit its
+// length unit); without a grid block the snap grid takes them too.
 void ApplyUnitSystemDefaultsAfterRead(Cpp_Kliven4DataSet& dataSet);
 // After the units changed from previousUnitSystem: the values still at that system's defaults
 // take the current system's (what the document would write as default is kept as default).

@@ -124,29 +124,6 @@ long PointLinesAhead(std::FILE* file) {
     return lines;
 }
 
-// The number of the line that ends at the file position `end` (the position just after it):
-// the line ends before it, and one more for a last line without its end. The file is left
-// where it was.
-long LineEndingAt(std::FILE* file, long end) {
-    if (end <= 0) return 0;
-    const long keep = std::ftell(file);
-    std::rewind(file);
-    long lines = 0;
-    bool lastEnded = false;
-    char buffer[1 << 16];
-    for (long left = end; left > 0;) {
-        const std::size_t n = std::fread(
-            buffer, 1, static_cast<std::size_t>(std::min<long>(left, sizeof buffer)), file);
-        if (n == 0) break;
-        lines += std::count(buffer, buffer + n, '\n');
-        lastEnded = buffer[n - 1] == '\n';
-        left -= static_cast<long>(n);
-    }
-    std::clearerr(file);
-    if (keep >= 0) std::fseek(file, keep, SEEK_SET);
-    return lastEnded ? lines : lines + 1;
-}
-
 // After the blank line that ends a file's points: the number of the first line after it that
 // holds more than blanks or a comment (points that were not read), or 0 when none does.
 long FirstLineLeft(std::FILE* file) {
@@ -154,7 +131,7 @@ long FirstLineLeft(std::FILE* file) {
     std::string line;
     for (long after = 1; ReadPhysicalLine(file, line); ++after)
         if (!IsBlankLine(line) && !IsCommentLine(line))
-            return start < 0 ? 0 : LineEndingAt(file, start) + after;
+            return start < 0 ? 0 : LineNumberEndingAt(file, start) + after;
     return 0;
 }
 
@@ -475,7 +452,7 @@ void Cpp_InterpolationData::ReportPointFile(const std::string& fileName, long po
                                   points == 1 ? "" : "s") +
                        fileName;
     if (badLineEnd >= 0)
-        text += FormatText("; line %ld could not be read ", LineEndingAt(file, badLineEnd)) +
+        text += FormatText("; line %ld could not be read ", LineNumberEndingAt(file, badLineEnd)) +
                 LastMessageReason();
     else if (lineLeft > 0)
         text += FormatText("; line %ld and those after it were not read: they follow the blank "

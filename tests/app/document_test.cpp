@@ -9,6 +9,7 @@
 #include "core/file_io.h"
 #include "core/text_exception.h"
 #include "editing/base/construction_items.h"
+#include "loads/nail_data.h"
 #include "model/data_set.h"
 #include "model/data_sets.h"
 #include "model/subsystem_registration.h"
@@ -287,6 +288,61 @@ TEST(Document, AProfileLineWithoutMaterialPropertiesIsReportedInTheListing) {
                 << listing;
         }
     }
+    fs::current_path(old);
+    Cpp_FileIO::ResetForTests();
+}
+
+// A nail layout whose last line gives a number after the nail length that names no length unit
+// opens without a box: the layout is read in the problem's unit, and the Data Errors window of
+// the open lists warning 5990 with the line of the file and the number (the error log is opened
+// only after the read).
+TEST(Document, ANailLayoutWithAnUnknownUnitOpensAndTheDataErrorsWindowSaysWhy) {
+    testsupport::FakeServices fakes;
+    testsupport::TempDir dir;
+    const fs::path old = fs::current_path();
+    const fs::path file = dir.Path() / "nails.preinput-kliven";
+    testsupport::WriteFile(file, "NAIl data follow -\n"
+                                 "     1 = Number of sets of nail properties.\n"
+                                 "Bar 25\n"
+                                 "     2 1 0\n"
+                                 "  0 0 0 0\n"
+                                 "  0 0 30000 0\n"
+                                 "  10000 0\n"
+                                 "  0 0 0 0 2000 0\n"
+                                 "  1 1 1 1\n"
+                                 "     1 = Number of nail layouts.\n"
+                                 "          1\n"
+                                 "          0\n"
+                                 "          0 1.5\n"
+                                 "          0\n"
+                                 "          4\n"
+                                 "  1.5 20 1 0 0\n"
+                                 "  15 30 9\n"
+                                 "     0 = Number of individual nails.\n"
+                                 "PROfile line data follow -\n"
+                                 "     1     1 Fill\n"
+                                 "          0.0  10.0\n          50.0  10.0\n\n\n"
+                                 "MATerial property data follow -\n"
+                                 "     1 Fill\n          120\n          Conventional\n"
+                                 "          0 30\n          No pore pressure\n\n"
+                                 "NO compute\n");
+    app::CDravonetDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(file));
+    EXPECT_TRUE(fakes.messageBoxes.requests.empty());
+    const Cpp_NailLayout& layout = Cpp_Kliven4Data::CurrentDataSet()->SoilNails()->Layouts()[0];
+    EXPECT_EQ(layout.nailLength, 30.0);
+    EXPECT_EQ(layout.lengthUnit, -1);
+    EXPECT_TRUE(fakes.dataErrors.shown);
+    EXPECT_EQ(fakes.dataErrors.messages,
+              std::vector<std::string>{
+                  "KLIVEN WARNING NUMBER 5990\n"
+                  "Line 17 of the input file: the number 9 after the nail length of nail layout "
+                  "1\n"
+                  "names no length unit (0 feet, 1 inches, 2 millimeters, 3 centimeters, 4 "
+                  "meters).\n"
+                  "The number is left out: the layout is read in the problem's length unit.\n"
+                  "The following line of input data was entered:\n"
+                  "  15 30 9"});
     fs::current_path(old);
     Cpp_FileIO::ResetForTests();
 }

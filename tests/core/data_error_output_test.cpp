@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/echo_writer.h"
+#include "core/error_log.h"
 #include "core/kliven4_messages.h"
 #include "core/text_files.h"
 #include "support/test_support.h"
@@ -78,6 +79,41 @@ TEST_F(MessagesTest, WithoutAListingMessagesReachOnlyTheLog) {
     EXPECT_TRUE(Cpp_DataErrorOutput::Output(1, 0));
     Cpp_DataErrorOutput::CloseErrorLog();
     EXPECT_EQ(testsupport::ReadFile("Error.log"), "KLIVEN NOTICE NUMBER 5000\n///ENDLOG\n");
+}
+
+// A read's message kept for the Data Errors window goes to the listing as it is output and into
+// the log opened after the read, file and memory, before the log's own messages; one not kept,
+// or kept by a read that was cleared since, does not; the message under way stays as it was.
+TEST_F(MessagesTest, AReadsMessageKeptForTheDataErrorsGoesIntoTheLogOpenedAfterIt) {
+    Cpp_Errors errors(listing.get());
+    const auto message = [](long number, bool kept) {
+        Cpp_DataErrorOutput::Begin(number, 1);
+        if (kept) Cpp_DataErrorOutput::KeepForDataErrors();
+        Cpp_DataErrorOutput::AddString("Line 17");
+        Cpp_DataErrorOutput::Finish();
+    };
+    message(5990, true);
+    message(2095, false);
+    message(5995, true);
+    Cpp_DataErrorOutput::ClearKeptReadMessages();  // a read that starts
+    message(5990, true);
+    message(2095, false);
+    EXPECT_EQ(listing.Text(), "\nKLIVEN WARNING NUMBER 5990\nLine 17\n"
+                              "\nKLIVEN WARNING NUMBER 2095\nLine 17\n"
+                              "\nKLIVEN WARNING NUMBER 5995\nLine 17\n"
+                              "\nKLIVEN WARNING NUMBER 5990\nLine 17\n"
+                              "\nKLIVEN WARNING NUMBER 2095\nLine 17\n");
+    ASSERT_TRUE(Cpp_DataErrorOutput::OpenErrorLog());
+    Cpp_DataErrorOutput::Begin(5150, 0);  // under way while the kept ones are logged
+    Cpp_DataErrorOutput::LogKeptReadMessages();
+    Cpp_DataErrorOutput::Finish();
+    Cpp_DataErrorOutput::LogKeptReadMessages();  // each once
+    Cpp_DataErrorOutput::CloseErrorLog();
+    EXPECT_EQ(ErrorLogMessages(), (std::vector<std::string>{"KLIVEN WARNING NUMBER 5990\nLine 17",
+                                                            "KLIVEN ERROR NUMBER 5150"}));
+    EXPECT_EQ(
+        testsupport::ReadFile("Error.log"),
+        "KLIVEN WARNING NUMBER 5990\nLine 17\n///ENDLOG\nKLIVEN ERROR NUMBER 5150\n///ENDLOG\n");
 }
 
 TEST_F(MessagesTest, AMessageDoesNotMoveTheEchoWriterToTheLog) {

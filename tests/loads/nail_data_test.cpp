@@ -330,7 +330,8 @@ TEST_F(NailData, ALayoutIsGeneratedFromTheUnitItKeeps) {
 
 // The unit chosen for a layout follows its nail length in the document and reads back; a layout
 // without one writes none (the documents before units were kept read as before), and an index
-// that names no length unit is the layout's error.
+// that names no length unit is left out (warning 5990, layout_units_read_test.cpp): the layout
+// reads in the problem's unit, without a box.
 TEST_F(NailData, TheLayoutsUnitIsKeptInTheDocument) {
     const struct {
         int unit;
@@ -354,9 +355,11 @@ TEST_F(NailData, TheLayoutsUnitIsKeptInTheDocument) {
     text.replace(text.find("01      4\n"), 10, "01      7\n");
     Cpp_NailData back;
     TextInput in(text.substr(text.find('\n') + 1));
-    EXPECT_FALSE(back.ReadInput(in.File(), nullptr));
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{"Error in reading data for nail layout",
-                                                 "Error in reading data for nails"}));
+    back.Layouts()[0].lengthUnit = LengthCentimeters;
+    EXPECT_TRUE(back.ReadInput(in.File(), nullptr));
+    EXPECT_EQ(back.Layouts()[0].lengthUnit, -1);
+    EXPECT_EQ(back.Layouts()[0].nailLength, 30.0);
+    EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(NailData, BadCountsAndTypesAreTheBlocksErrorAndDropTheItem) {
