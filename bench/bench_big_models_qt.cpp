@@ -452,6 +452,21 @@ void BM_CheckData(benchmark::State& state) {
     Ratio(state, measured, reference);
 }
 
+// The settling of the title's mark after a step of the user while the problem is unmarked: one
+// write of the whole problem into memory.
+void BM_SettleModifiedMark(benchmark::State& state) {
+    const long n = state.range(0);
+    if (Opened(n) == nullptr) {
+        state.SkipWithError("the document was not read");
+        return;
+    }
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(app::SavedDocumentText().size());
+        state.SetIterationTime(Seconds(start));
+    }
+}
+
 long StatusKilobytes(const char* key) {
     std::ifstream in("/proc/self/status");
     std::string line;
@@ -485,6 +500,7 @@ void BM_PeakMemory(benchmark::State& state) {
 
 #define SIZES Arg(10000)->Arg(100000)->Arg(1000000)
 BENCHMARK(BM_Open)->SIZES->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SettleModifiedMark)->SIZES->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenPhases)->SIZES->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveAs)->SIZES->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveAsAfterRepaint)->SIZES->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -548,7 +548,10 @@ TEST_F(PointFileEdits, TheTablesImportChoicesAreSavedAsShownAtOkOrLeftAsTheyWere
     for (const s_ToolButton& button : FindTool<InterpolationTool>(AllTools()).Buttons()) {
         frame.OnCommand(button.command);
         const int kind = frame.Tools().Tool<InterpolationTool>().Kind();
-        for (const auto& [stage, command] : {std::pair{1, button.shift}, {2, button.control}}) {
+        for (const auto& stageAndCommand : {std::pair{1, button.shift}, {2, button.control}}) {
+            // Named apart: a lambda takes no structured binding.
+            const int stage = stageAndCommand.first;
+            const int command = stageAndCommand.second;
             // The choices, from the widgets of the window as it opens on the problem.
             open(problem);
             std::vector<s_Choice> choices = {{"as it is", [](QDialog*) {}}};

@@ -165,10 +165,7 @@ std::string ReadWholeFile(const fs::path& file) {
 
 std::vector<s_WalkedProblem> WalkedProblems() {
     std::vector<s_WalkedProblem> problems;
-    std::set<fs::path> examples;
-    for (const auto& entry : fs::directory_iterator(testsupport::ExamplesDir()))
-        if (entry.path().extension() == ".preinput-kliven") examples.insert(entry.path());
-    for (const fs::path& example : examples)
+    for (const fs::path& example : testsupport::ExampleFiles())
         problems.push_back({example.filename().string(), ReadWholeFile(example), {}});
     // The example of measured pressures with its points in a generic point file that the
     // problem names.
@@ -439,8 +436,11 @@ TEST_F(ModifiedMark, EveryChoiceOfEveryToolSetAndSetBackWritesWhatItWrote) {
                             window->close();
                     });
                 };
-                for (const auto& [name, setting] : windowChoices) {
-                    const auto [was, count] = setting;
+                for (const auto& windowChoice : windowChoices) {
+                    // Named apart: a lambda takes no structured binding.
+                    const QString name = windowChoice.first;
+                    const int was = windowChoice.second.first;
+                    const int count = windowChoice.second.second;
                     for (int i = 0; i < count; ++i) {
                         if (i == was) continue;
                         SCOPED_TRACE("options " + name.toStdString() + " " + std::to_string(i));

@@ -239,10 +239,7 @@ NO compute
 // The problems: every example, and the crest load.
 std::vector<std::string> Problems() {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(testsupport::ExamplesDir()))
-        if (entry.path().extension() == ".preinput-kliven")
-            names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
+    for (const fs::path& file : testsupport::ExampleFiles()) names.push_back(file.stem().string());
     names.push_back("crest_load");
     return names;
 }

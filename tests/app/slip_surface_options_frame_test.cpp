@@ -42,10 +42,8 @@ Cpp_AnalysisComputationData& GridAnalysis() {
 // The examples of the program's folder, by file name.
 std::vector<std::string> ExampleNames() {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(testsupport::ExamplesDir()))
-        if (entry.path().extension() == ".preinput-kliven")
-            names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
+    for (const fs::path& file : testsupport::ExampleFiles())
+        names.push_back(file.filename().string());
     return names;
 }
 

@@ -83,8 +83,36 @@ protected:
             ->findChild<QLineEdit*>(QString("c%1").arg(id))
             ->text();
     }
+    // The program's frame shown at a size of its own, set up as at the start, and active.
+    app::MainFrame& ShownFrame() {
+        app::MainFrame& frame = program.Frame();
+        frame.resize(1000, 700);
+        frame.show();
+        frame.InitialUpdate();
+        app::ArrangeSideWindows(frame);
+        QApplication::setActiveWindow(&frame);
+        return frame;
+    }
     testsupport::TempDir config;
     app::Application program{{"dravonet"}};
+};
+
+// Every menu and window that comes up is closed as the user would close it, while it lives.
+class ClosingEveryWindow {
+public:
+    ClosingEveryWindow() {
+        QObject::connect(&timer_, &QTimer::timeout, [] {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            else if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        timer_.start(20);
+    }
+    void Stop() { timer_.stop(); }
+
+private:
+    QTimer timer_;
 };
 
 TEST_F(ToolBarFrame, BarsStartWithTheirValuesAndShowUnderTheToolBar) {
@@ -653,25 +681,13 @@ using testsupport::ChoicesOf;
 // step of a tool's table is left unwalked but those of a selected item in select mode and one
 // Escape does not end.
 TEST_F(ToolBarFrame, EscapeInEveryStepOfEveryToolLeavesItsOwnPromptAtRest) {
-    app::MainFrame& frame = program.Frame();
-    frame.resize(1000, 700);
-    frame.show();
-    frame.InitialUpdate();
-    app::ArrangeSideWindows(frame);
+    app::MainFrame& frame = ShownFrame();
     testsupport::FakeServices fakes;
     SearchOptionsAsTheyStand options;
     ToolOptionDialogsSlot().Set(&options);
-    QApplication::setActiveWindow(&frame);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
     // A window a click opens (a material's, a candidate list) is closed as the user would.
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
-        else if (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
-    });
-    closer.start(20);
+    ClosingEveryWindow closer;
     const auto statusLine = [&] { return ShownPrompt(frame); };
     const auto keys = [&] { return KeysOf(frame); };
     // Clicked in turn: the slope's face, the air over its crest, the air beyond.
@@ -803,7 +819,7 @@ TEST_F(ToolBarFrame, EscapeInEveryStepOfEveryToolLeavesItsOwnPromptAtRest) {
         }
         frame.Doc().SetModifiedFlag(false);
     }
-    closer.stop();
+    closer.Stop();
     ToolOptionDialogsSlot().Reset();
     frame.close();
     // Every step of a tool is reached, or is one the view enters only in select mode from a
@@ -1024,24 +1040,12 @@ TEST_F(ToolBarFrame, ThePromptAtRestFollowsEveryChoiceOfTheBarsAndNamesTheStepAC
 // finish button, Enter, a second click. The status line then says what the tool says at rest as
 // it now stands, and one text of a tool never stands for two steps that the next click starts.
 TEST_F(ToolBarFrame, EveryWayAStepEndsShowsThePromptAtRestOfTheToolAsItNowStands) {
-    app::MainFrame& frame = program.Frame();
-    frame.resize(1000, 700);
-    frame.show();
-    frame.InitialUpdate();
-    app::ArrangeSideWindows(frame);
+    app::MainFrame& frame = ShownFrame();
     testsupport::FakeServices fakes;
-    QApplication::setActiveWindow(&frame);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
     // A window a step opens (a material's, a candidate list, a message) is closed as the user
     // would.
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
-        else if (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
-    });
-    closer.start(20);
+    ClosingEveryWindow closer;
     const auto statusLine = [&] { return ShownPrompt(frame); };
     const auto keys = [&] { return KeysOf(frame); };
     const auto clickAt = [&](s_tagTypePointXY point, Qt::MouseButton button) {
@@ -1149,7 +1153,7 @@ TEST_F(ToolBarFrame, EveryWayAStepEndsShowsThePromptAtRestOfTheToolAsItNowStands
         }
         frame.Doc().SetModifiedFlag(false);
     }
-    closer.stop();
+    closer.Stop();
     frame.close();
 }
 

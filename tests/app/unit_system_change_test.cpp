@@ -217,10 +217,8 @@ TEST_P(OpenedInAnyUnits, IsListedAndSavedAsInAProgramInTheFilesUnits) {
 
 std::vector<std::string> ExampleFileNames() {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(testsupport::ExamplesDir()))
-        if (entry.path().extension() == ".preinput-kliven")
-            names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
+    for (const fs::path& file : testsupport::ExampleFiles())
+        names.push_back(file.filename().string());
     return names;
 }
 

@@ -5,6 +5,7 @@
 #include "core/output_table.h"
 #include "model/program_state.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -16,6 +17,14 @@ namespace testsupport {
 
 std::filesystem::path FixturesDir() { return DRAVONET_FIXTURES_DIR; }
 std::filesystem::path ExamplesDir() { return DRAVONET_EXAMPLES_DIR; }
+
+std::vector<std::filesystem::path> ExampleFiles() {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(ExamplesDir()))
+        if (entry.path().extension() == ".preinput-kliven") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
 
 TempDir::TempDir() {
     std::error_code ec;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -12,6 +13,8 @@ namespace testsupport {
 std::filesystem::path FixturesDir();
 // The bundled examples a new user opens.
 std::filesystem::path ExamplesDir();
+// Every problem of that folder (".preinput-kliven"), sorted.
+std::vector<std::filesystem::path> ExampleFiles();
 // A fresh empty folder below the system's temporary folder, removed when the object goes. The
 // working folder of that moment comes back too (opening a file moves it into the file's folder).
 class TempDir {
