@@ -308,7 +308,8 @@ std::string CommandNameOf(app::MainFrame& frame, int id) {
 // "Keep interpolation points?" after the interpolation table emptied the points anyway.
 TEST_F(ModifiedMark, EveryCommandMarksWhatItChangesAndARefusalChangesNothing) {
     app::MainFrame& frame = program.Frame();
-    const std::vector<int> ids = app::BuildCommandTable().Ids();
+    const app::CommandTable table = app::BuildCommandTable();
+    const std::vector<int> ids = table.Ids();
     for (const s_WalkedProblem& problem : WalkedProblems()) {
         SCOPED_TRACE(problem.name);
         for (const bool yes : {true, false}) {
@@ -339,7 +340,7 @@ TEST_F(ModifiedMark, EveryCommandMarksWhatItChangesAndARefusalChangesNothing) {
                     fresh = false;
                 }
                 // A check item set and set back writes what it wrote before.
-                const app::s_Command* command = app::BuildCommandTable().Find(id);
+                const app::s_Command* command = table.Find(id);
                 if (command && command->checked && !frame.Doc().IsModified()) {
                     frame.OnCommand(id);
                     EndStep();
