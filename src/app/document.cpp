@@ -223,6 +223,18 @@ fs::path DocumentFileNameFor(const fs::path& path, const std::string& documentEx
     return fs::path(path.string() + documentExtension);
 }
 
+namespace {
+
+// What a document holds before the data set: the views block and the snap-grid block.
+std::string ViewsAndGridText() {
+    std::ostringstream out;
+    WriteViews(out);
+    Cpp_GraphicGrid::WriteKLIVEN4InputDataFile(out);
+    return out.str();
+}
+
+}  // namespace
+
 bool SavePreprocessorDataFile(const fs::path& path, const std::string& documentExtension,
                               fs::path& written, const fs::path& modeOf) {
     if (path.empty()) return false;
@@ -231,10 +243,7 @@ bool SavePreprocessorDataFile(const fs::path& path, const std::string& documentE
     const bool ok = WriteInputFileTo(
         *dataSet, true, target,
         [](std::FILE* file) {
-            std::ostringstream out;
-            WriteViews(out);
-            Cpp_GraphicGrid::WriteKLIVEN4InputDataFile(out);
-            const std::string text = out.str();
+            const std::string text = ViewsAndGridText();
             return std::fwrite(text.data(), 1, text.size(), file) == text.size();
         },
         modeOf);
@@ -255,10 +264,7 @@ std::string SavedDocumentText() {
             if (made) Cpp_Kliven4Data::DeleteAllDataSets();
         }
     } const madeHere{made};
-    std::ostringstream out;
-    WriteViews(out);
-    Cpp_GraphicGrid::WriteKLIVEN4InputDataFile(out);
-    std::string text = out.str();
+    std::string text = ViewsAndGridText();
     char* buffer = nullptr;
     std::size_t size = 0;
     std::FILE* file = open_memstream(&buffer, &size);

@@ -1,7 +1,6 @@
 #include "app/commands/slip_surface_tools.h"
 
 #include "analysis/analysis_computation_data.h"
-#include "app/data_change.h"
 #include "app/main_frame.h"
 #include "core/dialog_slot.h"
 #include "core/tool_option_dialogs.h"
@@ -37,7 +36,6 @@ bool PrepareRadiusTool(MainFrame& frame) {
 void CircleToolOptions(MainFrame& frame) {
     Cpp_AnalysisComputationData* analysis = Analysis();
     if (!analysis) return;
-    const DataBeforeWindow before;
     bool done = false;
     CmDialogBarCircleTool& bar = frame.Tools().Bars().circle;
     switch (bar.GetMode()) {
@@ -58,19 +56,17 @@ void CircleToolOptions(MainFrame& frame) {
     double x = 0, y = 0, first = 0, second = 0;
     if (GetCircleToolData(*analysis, 0, mode, x, y, kind, irregular, first, second))
         bar.SetCenter(x, y);
-    if (before.Changed()) frame.Doc().SetModifiedFlag(true);
+    // What the window changed is marked as every choice of a bar is, once the choice is over.
     frame.Redraw();
 }
 
-void NoncircularToolOptions(MainFrame& frame) {
+void NoncircularToolOptions(MainFrame&) {
     Cpp_AnalysisComputationData* analysis = Analysis();
     if (!analysis) return;
-    // The snap and its tolerance are the tool's, not the problem's.
-    const DataBeforeWindow before;
-    if (RunDialogCommand(ToolOptionDialogsSlot(),
-                         [analysis] { return analysis->EditNoncircularToolOptions(); }) &&
-        before.Changed())
-        frame.Doc().SetModifiedFlag(true);
+    // The snap and its tolerance are the tool's, not the problem's: what the window changed of
+    // the problem is marked as every choice of a bar is, once the choice is over.
+    RunDialogCommand(ToolOptionDialogsSlot(),
+                     [analysis] { return analysis->EditNoncircularToolOptions(); });
 }
 
 }  // namespace app

@@ -12,8 +12,8 @@ bool PrepareCircleTool(MainFrame& frame);
 // bar arranged for the circle mode.
 bool PrepareRadiusTool(MainFrame& frame);
 // "Options" of the circle bar: the floating-grid (mode 3) or fixed-grid (mode 4) search options;
-// after OK the bar shows the centre of its mode again (corner 1 of the fixed grid). Both mark
-// the problem changed exactly when their OK changed what Save writes.
+// after OK the bar shows the centre of its mode again (corner 1 of the fixed grid). What their OK
+// changed of the problem is marked once the bar's choice is over.
 void CircleToolOptions(MainFrame& frame);
 // "Options" of the noncircular bar: the snap and shifts of the noncircular tool.
 void NoncircularToolOptions(MainFrame& frame);

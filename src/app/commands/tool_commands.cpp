@@ -8,7 +8,6 @@
 #include "analysis/analysis_computation_data.h"
 #include "app/commands/command_table.h"
 #include "app/commands/slip_surface_tools.h"
-#include "app/data_change.h"
 #include "app/drawing_view.h"
 #include "app/main_frame.h"
 #include "app/view_input_host.h"
@@ -68,7 +67,14 @@ bool HasPrimaryAnalysisData() {
 // The button's command: Shift (tested first) or Ctrl carries out the command the tool gives for
 // it, the Data-menu command of the kind's table; otherwise the tool is switched, and once the
 // switch is made the tool itself starts and shows its prompt (Tool::Chosen).
-void SwitchTool(MainFrame& frame, const s_ToolButton& button, const s_ToolSteps& steps) {
+void ChooseTool(MainFrame& frame, const s_ToolButton& button) {
+    // Keys typed next go to the drawing (a tool button takes no focus, so a field of a bar,
+    // the "Select:" list among them, would keep it); a tool may give it to a field of its bar.
+    // What the slip-surface buttons change on the way (the shape asked for, the tool's
+    // defaults, the options window of its first use) is marked as every command's is, once the
+    // command is over.
+    frame.View()->setFocus(Qt::OtherFocusReason);
+    const s_ToolSteps& steps = StepsOf(button.command);
     if (steps.needsAnalysisData && !HasPrimaryAnalysisData()) {
         ShowQuestionMessage(&frame, "Halt - Not Ready for This Input",
                             "There are no primary Analysis/Computation data - Enter primary data "
@@ -92,23 +98,6 @@ void SwitchTool(MainFrame& frame, const s_ToolButton& button, const s_ToolSteps&
     if (!frame.SetEditMode(button.command)) return;
     ToolContext context = frame.Tools();
     if (Tool* chosen = ToolForEditMode(button.editMode)) chosen->Chosen(context, button.editMode);
-}
-
-void ChooseTool(MainFrame& frame, const s_ToolButton& button) {
-    // Keys typed next go to the drawing (a tool button takes no focus, so a field of a bar,
-    // the "Select:" list among them, would keep it); a tool may give it to a field of its bar.
-    frame.View()->setFocus(Qt::OtherFocusReason);
-    const s_ToolSteps& steps = StepsOf(button.command);
-    if (steps.slipSurfaceShape < 0 && !steps.prepare) {
-        SwitchTool(frame, button, steps);
-        return;
-    }
-    // The slip-surface buttons may change the analysis data on the way (the shape asked for,
-    // the tool's defaults, the options window of its first use): the problem is marked changed
-    // exactly when what Save writes changed.
-    const DataBeforeWindow before;
-    SwitchTool(frame, button, steps);
-    if (before.Changed()) frame.Doc().SetModifiedFlag(true);
 }
 
 }  // namespace
