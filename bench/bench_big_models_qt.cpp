@@ -452,19 +452,29 @@ void BM_CheckData(benchmark::State& state) {
     Ratio(state, measured, reference);
 }
 
-// The settling of the title's mark after a step of the user while the problem is unmarked: one
-// write of the whole problem into memory.
+// The settling of the title's mark after a step of the user while the problem is unmarked: the
+// digest of what a save writes, the interpolation points' kept while none changed (ratio: to one
+// write of the whole problem into memory, as the mark was once settled).
 void BM_SettleModifiedMark(benchmark::State& state) {
     const long n = state.range(0);
     if (Opened(n) == nullptr) {
         state.SkipWithError("the document was not read");
         return;
     }
+    double measured = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        benchmark::DoNotOptimize(app::SavedDocumentText().size());
-        state.SetIterationTime(Seconds(start));
+        benchmark::DoNotOptimize(app::DocumentDigest());
+        const double took = Seconds(start);
+        measured += took;
+        state.SetIterationTime(took);
     }
+    const auto start = Clock::now();
+    benchmark::DoNotOptimize(app::SavedDocumentText().size());
+    const double text = Seconds(start);
+    const double digest = measured / static_cast<double>(state.iterations());
+    state.counters["text_ms"] = text * 1e3;
+    state.counters["ratio"] = text > 0 ? digest / text : 0.0;
 }
 
 long StatusKilobytes(const char* key) {

@@ -24,13 +24,13 @@ void RegenerateWaterLoads(Cpp_Kliven4DataSet& dataSet) {
 
 }  // namespace
 
-DataBeforeWindow::DataBeforeWindow() : text_(SavedDocumentText()) {}
+DataBeforeWindow::DataBeforeWindow() : digest_(DocumentDigest()) {}
 
 bool DataBeforeWindow::Changed() const {
     // Data that could not be written are taken as changed: the modified mark errs on the safe
     // side.
-    const std::string now = SavedDocumentText();
-    return now.empty() || now != text_;
+    const std::optional<std::uint64_t> now = DocumentDigest();
+    return !now || !digest_ || *now != *digest_;
 }
 
 bool RunDataWindow(const DialogSlotBase& slot, const std::function<bool()>& run,

@@ -12,7 +12,9 @@
 //     if (!RunDataWindow(HeadingDialogSlot(), edit)) return;   // Cancel, or OK with no change
 //     frame.Doc().SetModifiedFlag(true);
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 class DialogSlotBase;
@@ -22,15 +24,15 @@ namespace app {
 
 void RefreshAfterDataChange(int kind);
 
-// The current data set as the document would save it, taken when made.
+// The problem as the document would save it (its digest), taken when made.
 class DataBeforeWindow {
 public:
     DataBeforeWindow();
-    // The data set now differs from what was taken.
+    // What a save would write now differs from what was taken.
     bool Changed() const;
 
 private:
-    std::string text_;
+    std::optional<std::uint64_t> digest_;
 };
 
 // Runs the window of the slot over the current data set (RunDialogCommand); true when it was

@@ -5,6 +5,7 @@
 #include "app/exception_report.h"
 #include "app/read_ending.h"
 #include "core/data_error_output.h"
+#include "core/digest.h"
 #include "core/error_log.h"
 #include "core/file_io.h"
 #include "core/message_boxes.h"
@@ -34,6 +35,7 @@
 #include "profile/material_properties.h"
 #include "profile/profile_line.h"
 #include "profile/slope_geometry.h"
+#include "registry/block_writers.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -279,6 +281,32 @@ std::string SavedDocumentText() {
     return text;
 }
 
+std::optional<std::uint64_t> DocumentDigest() {
+    Cpp_Digest digest;
+    std::FILE* file = OpenDigestFile(digest);
+    if (!file) return std::nullopt;
+    const std::string views = ViewsAndGridText();
+    std::fwrite(views.data(), 1, views.size(), file);
+    bool written = false;
+    {
+        const Cpp_DocumentDigestWriting digesting;
+        if (Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSetOrNull()) {
+            written = WriteInputFile(*dataSet, true, false, file);
+        } else {
+            // A save makes an empty data set (which asks for the graphics output file) and
+            // writes it: measured on one made apart, the problem keeps none.
+            const bool graphicsOutput = Cpp_Kliven4DataSet::GraphicsOutputFlag();
+            {
+                Cpp_Kliven4DataSet standIn(Cpp_Kliven4Data::NumberOfDataSets() + 1);
+                written = WriteInputFile(standIn, true, false, file);
+            }
+            Cpp_Kliven4DataSet::SetGraphicsOutputFlag(graphicsOutput);
+        }
+    }
+    if (std::fclose(file) != 0 || !written) return std::nullopt;
+    return digest.Value();
+}
+
 FileIdentity IdentityOf(const fs::path& file) {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0) return {};
@@ -364,7 +392,7 @@ bool CDravonetDoc::OnNewDocument() {
     path_.clear();
     onDisk_ = {};
     modified_ = false;
-    TakeCleanText();
+    TakeCleanDigest();
     Changed();
     return true;
 }
@@ -472,7 +500,7 @@ bool CDravonetDoc::OnOpenDocument(const fs::path& path) {
         dataSetsOnDisk_ = dataSets;
         path_ = full;
         modified_ = false;
-        TakeCleanText();
+        TakeCleanDigest();
     } else {
         // What the read made is freed before the problem comes back, and before the box.
         RestoreProblem(*kept);
@@ -577,7 +605,7 @@ bool CDravonetDoc::OnSaveDocument(const fs::path& path) {
     onDisk_ = IdentityOf(written);
     dataSetsOnDisk_ = 1;
     modified_ = false;
-    TakeCleanText();
+    TakeCleanDigest();
     Changed();
     if (onSaved) onSaved();
     return true;
@@ -592,30 +620,30 @@ void CDravonetDoc::SetPathName(const fs::path& path) {
 
 void CDravonetDoc::SetModifiedFlag(bool modified) {
     // The mark taken away: the problem as it is now is the one stored.
-    if (!modified) TakeCleanText();
+    if (!modified) TakeCleanDigest();
     if (modified_ == modified) return;
     modified_ = modified;
     Changed();
 }
 
-void CDravonetDoc::TakeCleanText() {
-    cleanText_ = SavedDocumentText();
+void CDravonetDoc::TakeCleanDigest() {
+    cleanDigest_ = DocumentDigest();
     changeKnown_ = false;
 }
 
 void CDravonetDoc::SettleModifiedMark() {
     if (changeKnown_ || modified_) return;
     // Data that cannot be written now (a save would say why) are left to the marks of the steps.
-    const std::string now = SavedDocumentText();
-    if (now.empty() || now == cleanText_) return;
+    const std::optional<std::uint64_t> now = DocumentDigest();
+    if (!now || now == cleanDigest_) return;
     changeKnown_ = true;
-    cleanText_.clear();
+    cleanDigest_.reset();
     SetModifiedFlag(true);
 }
 
 void CDravonetDoc::MarkUnsaved() {
     changeKnown_ = true;
-    cleanText_.clear();
+    cleanDigest_.reset();
     SetModifiedFlag(true);
 }
 

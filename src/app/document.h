@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class Cpp_Kliven4DataSet;
@@ -67,6 +68,14 @@ bool SavePreprocessorDataFile(const std::filesystem::path& path,
 // data set in the document form. Empty when it cannot be written.
 std::string SavedDocumentText();
 
+// A digest of what a save of the problem open now would write: equal digests, equal files (but
+// for a chance of one in 2^64). It only looks: nothing is asked, written to a file or changed,
+// not even a data set made where there is none (it is measured as a save would make it). The
+// interpolation points, which can number millions, are measured only when something changed
+// them since they were last measured, so a digest costs the size of the rest of the problem and
+// of what changed. Empty when the problem cannot be written (a save would say why).
+std::optional<std::uint64_t> DocumentDigest();
+
 // What a file on disk is: another program (or instance) that writes it changes at least one of
 // these. Unknown when the file cannot be looked at.
 struct FileIdentity {
@@ -113,15 +122,15 @@ public:
     // Taking the mark away makes the problem as it is now the one a Close need not ask about.
     void SetModifiedFlag(bool modified = true);
     // Makes the modified mark tell the truth after a step of the user: set when what a save
-    // would write differs from what it wrote when the problem was made new, opened or saved.
-    // Once the problem is marked it costs nothing until the next save.
+    // would write differs from what it wrote when the problem was made new, opened or saved
+    // (their digests differ). Once the problem is marked it costs nothing until the next save.
     void SettleModifiedMark();
     // Marks the problem changed for a reason that what a save writes does not show: a recovered
     // problem that is not yet its document's file. The mark stays until a save.
     void MarkUnsaved();
     // What a save would write now is the problem as it was made new, opened or saved (the
-    // preferences read at the start give a new problem its snap grid).
-    void TakeCleanText();
+    // preferences read at the start give a new problem its snap grid): its digest is kept.
+    void TakeCleanDigest();
     // The file name of the path, or "Dravon" without one.
     std::string Title() const;
 
@@ -158,9 +167,11 @@ private:
     int DataSetsIn(const std::filesystem::path& file) const;
     std::filesystem::path path_;
     bool modified_ = false;
-    std::string cleanText_;
-    // The problem differs from cleanText_ (or was marked unsaved): nothing to measure until the
-    // next save. Also while nothing was measured yet.
+    // The digest of what a save wrote (or would have written) when the problem was made new,
+    // opened or saved; empty when it could not be measured.
+    std::optional<std::uint64_t> cleanDigest_;
+    // The problem differs from cleanDigest_ (or was marked unsaved): nothing to measure until
+    // the next save. Also while nothing was measured yet.
     bool changeKnown_ = true;
     // The document's file as it was when it was opened or last saved here, and its data sets.
     FileIdentity onDisk_;

@@ -572,7 +572,7 @@ void MainFrame::InitialUpdate() {
     Redraw();
     Cpp_KlivenSettings::ChangeToDefaultDirectory();
     // The new problem as the preferences made it is the one a Close need not ask about.
-    if (!doc_.IsModified()) doc_.TakeCleanText();
+    if (!doc_.IsModified()) doc_.TakeCleanDigest();
 }
 
 }  // namespace app

@@ -33,12 +33,35 @@ bool TypingIntoField(const QKeyEvent& key) {
            qobject_cast<QPlainTextEdit*>(focus) || qobject_cast<QTextEdit*>(focus);
 }
 
+// A modifier key alone (Ctrl, Shift, Alt, ...) changes no data: it only changes what the next
+// key, click or wheel turn does, and that step is followed.
+bool ModifierKey(const QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_Control:
+    case Qt::Key_Shift:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock: return true;
+    default: return false;
+    }
+}
+
 bool EndsAStep(const QEvent& event) {
     switch (event.type()) {
     case QEvent::MouseButtonRelease:
     case QEvent::Wheel:
     case QEvent::Drop: return true;
-    case QEvent::KeyRelease: return !TypingIntoField(static_cast<const QKeyEvent&>(event));
+    case QEvent::KeyRelease: {
+        const auto& key = static_cast<const QKeyEvent&>(event);
+        return !ModifierKey(key) && !TypingIntoField(key);
+    }
     default: return false;
     }
 }

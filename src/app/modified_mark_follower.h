@@ -2,7 +2,8 @@
 // The modified mark follows the user's steps: once a step is over (a key or a mouse button let
 // go, the wheel turned, something dropped, a command carried out), the document's mark is
 // settled against what a save would write, so that a step that changed the problem shows the
-// "*" in the title and Close asks, whichever path made the change.
+// "*" in the title and Close asks, whichever path made the change. A modifier key let go alone
+// ends no step, and a character typed into a field neither: they change no data.
 //
 //     ModifiedMarkFollower follower(doc);     // watches the application's input
 //     { const CommandUnderWay command; ... }   // no settling in the middle of a command

@@ -300,7 +300,7 @@ bool RescaleCoordinates(Cpp_Kliven4DataSet& dataSet, double a, double b, double 
         dataSet.PiezometricLines(stage)->TransformCoordinates(a, b, c, d);
         Cpp_InterpolationData& interpolation = *dataSet.InterpolationData(stage);
         for (const auto& set : interpolation.DataSets())
-            for (Cpp_InterpolationPoint& point : set->Points()) point.Transform(a, b, c, d);
+            for (Cpp_InterpolationPoint& point : set->EditablePoints()) point.Transform(a, b, c, d);
         if (interpolation.CountAllPoints() > 0)
             interpolation.RebuildAllBackLinks() && interpolation.TriangulateAll(nullptr) &&
                 interpolation.ComputeAllBoundaries();

@@ -27,6 +27,8 @@ void RegisterPorePressureBlockWriters() {
     RegisterDefaultBlockWriter(e_WriterBlock::InterpolationData,
                                [](Cpp_Kliven4DataSet& d, std::FILE* f, int stage, bool document) {
                                    Cpp_InterpolationData* data = d.InterpolationData(stage);
+                                   if (document && Cpp_DocumentDigestWriting::Active())
+                                       return data->WriteDocumentDigest(f);
                                    return document ? data->WriteKLIVEN4InputDataFile(f)
                                                    : data->WriteKLIVEN4InputDataFileWithFileNames(
                                                          f, d.FolderWrittenInto());

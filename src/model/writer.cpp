@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "core/data_error_output.h"
+#include "core/digest.h"
 #include "core/exact_numbers.h"
 #include "core/file_io.h"
 #include "core/preferences.h"
@@ -176,6 +177,26 @@ bool WriteInputFile(Cpp_Kliven4DataSet& dataSet, bool document, bool withoutAnal
         }
         if (!write) continue;
         // A kind held only as a record that writes nothing adds no second stage of its own.
+        if (Cpp_DocumentDigestWriting::Active()) {
+            // Measured, not held: the kind's text in a digest and its length.
+            Cpp_Digest digest;
+            std::FILE* to = OpenDigestFile(digest);
+            bool measured = to != nullptr;
+            if (measured) {
+                measured = isMaterials ? dataSet.MaterialData().WriteInputDataFile(to, 2)
+                                       : WriteBlock(kind.block, dataSet, to, 2, document);
+                if (std::fclose(to) != 0) measured = false;
+            }
+            if (!measured) ok = false;
+            if (digest.Bytes() == 0 && !multiStage) continue;
+            if (!headerWritten) std::fputs("SECond stage input data\n", file);
+            headerWritten = true;
+            std::fprintf(file, "%s digest %016llx %llu\n",
+                         isMaterials ? "MAT" : WriterBlockWord(kind.block),
+                         static_cast<unsigned long long>(digest.Value()),
+                         static_cast<unsigned long long>(digest.Bytes()));
+            continue;
+        }
         long size = 0;
         const Cpp_HeldText text = WrittenText(
             [&](std::FILE* to) {

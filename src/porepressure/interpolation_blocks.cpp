@@ -362,13 +362,67 @@ bool Cpp_InterpolationData::WritePointsOfKinds(std::FILE* file, const std::vecto
     return true;
 }
 
-bool Cpp_InterpolationData::WriteKLIVEN4InputDataFile(std::FILE* file) {
+std::vector<int> Cpp_InterpolationData::DocumentKinds() const {
     // The document names a point file only through the external-file records, which know the
     // pressure, r-sub-u and strength files; the other kinds read from a file keep their points.
     std::vector<int> kinds;
     for (int kind = 1; kind <= 6; ++kind)
         if (KindWrittenAsPoints(kind) || (HasDataOfKind(kind) && RecordOfKind(kind) > kStrength))
             kinds.push_back(kind);
+    return kinds;
+}
+
+namespace {
+std::uint64_t g_documentDigestsMade = 0;
+}  // namespace
+
+std::uint64_t Cpp_InterpolationData::DocumentDigestsMade() { return g_documentDigestsMade; }
+
+bool Cpp_InterpolationData::WriteDocumentDigest(std::FILE* file) const {
+    const int decimals = CurrentOutputSettings().coordinateDecimals;
+    // What the block is made of besides the points, measured at every call (a few numbers a
+    // set): the sets and their places, the source records, the decimals.
+    Cpp_Digest shape;
+    shape.AddWord(static_cast<std::uint64_t>(decimals));
+    for (int kind = 1; kind <= 6; ++kind)
+        shape.AddWord(static_cast<std::uint64_t>(InterpolationKindDecimals(kind)));
+    for (const s_SourceRecord& r : sources_) {
+        shape.AddWord(static_cast<std::uint64_t>(r.source));
+        shape.Add(r.fileName);
+        shape.AddWord(r.importToPreprocessor ? 1 : 0);
+    }
+    for (const auto& set : sets_) {
+        shape.AddWord(reinterpret_cast<std::uintptr_t>(set.get()));
+        set->AddShapeTo(shape);
+    }
+    s_DocumentDigest& kept = documentDigest_;
+    const std::uint64_t pointEdits = interpolation_edits::Count();
+    const std::uint64_t vertexEdits = triangulation_edits::DataCount();
+    if (!kept.made || kept.pointEdits != pointEdits || kept.vertexEdits != vertexEdits ||
+        kept.shape != shape.Value()) {
+        // The points of the kinds written, set by set, as WritePointsOfKinds takes them.
+        ++g_documentDigestsMade;
+        Cpp_Digest digest;
+        bool writes = false;
+        for (int kind : DocumentKinds()) {
+            digest.AddWord(static_cast<std::uint64_t>(kind));
+            for (const auto& set : sets_) {
+                if (set->Kind() != kind) continue;
+                digest.AddWord(static_cast<std::uint64_t>(set->Material()));
+                if (set->AddWrittenPointsTo(digest, true)) writes = true;
+            }
+        }
+        kept = {true, pointEdits, vertexEdits, shape.Value(), writes, digest.Value()};
+    }
+    if (!kept.writes) return true;
+    char line[64];
+    std::snprintf(line, sizeof line, "INTerpolation data digest %016llx\n",
+                  static_cast<unsigned long long>(kept.value));
+    return Put(file, line);
+}
+
+bool Cpp_InterpolationData::WriteKLIVEN4InputDataFile(std::FILE* file) {
+    const std::vector<int> kinds = DocumentKinds();
     if (kinds.empty()) return true;
     int decimals = CurrentOutputSettings().coordinateDecimals;
     static const char* const dataFiles[] = {

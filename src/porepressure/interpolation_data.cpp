@@ -125,6 +125,7 @@ Cpp_InterpolationPoint& Cpp_InterpolationDataSet::AppendPoint(int number, double
     SettlePoints();
     if (number == 0) number = CountPoints() + 1;
     points_.emplace_back(number, x, y, value, value2, value3);
+    interpolation_edits::Note();
     return points_.back();
 }
 
@@ -133,6 +134,7 @@ bool Cpp_InterpolationDataSet::AddPoint(double x, double y, double value,
     const bool placed = PlacesCurrent();
     const std::uint64_t removals = vertices_.RemovalCount();
     const int number = CountPoints() + 1;
+    interpolation_edits::Note();
     if (pointsFollow_)
         ++followCount_;
     else
@@ -311,6 +313,7 @@ bool Cpp_InterpolationDataSet::DeleteDuplicatePoints(short stage, std::FILE* ech
         for (std::size_t i = 0; i < n; ++i)
             if (!gone[i]) kept.push_back(points_[i]);
         points_.swap(kept);
+        interpolation_edits::Note();
     }
     return consistent_;
 }
@@ -435,6 +438,37 @@ void Cpp_InterpolationDataSet::SettlePoints() const {
 void Cpp_InterpolationDataSet::PointsFollowVertices() {
     if (!pointsFollow_) followCount_ = static_cast<int>(points_.size());
     pointsFollow_ = true;
+    interpolation_edits::Note();
+}
+
+bool Cpp_InterpolationDataSet::AddWrittenPointsTo(Cpp_Digest& digest, bool skipImported) const {
+    std::uint64_t count = 0;
+    if (pointsFollow_) {
+        // As SettlePoints makes them: every point of a vertex, none imported.
+        for (const Cpp_VERTEX* v = vertices_.First(); v; v = v->Next(), ++count) {
+            digest.AddDouble(v->X());
+            digest.AddDouble(v->Y());
+            digest.AddDouble(v->FirstValue());
+        }
+    } else {
+        for (const Cpp_InterpolationPoint& p : points_) {
+            if (skipImported && p.IsImported()) continue;
+            digest.AddDouble(p.X());
+            digest.AddDouble(p.Y());
+            digest.AddDouble(p.Value());
+            ++count;
+        }
+    }
+    digest.AddWord(count);
+    return count > 0;
+}
+
+void Cpp_InterpolationDataSet::AddShapeTo(Cpp_Digest& digest) const {
+    digest.AddWord(static_cast<std::uint64_t>(kind_));
+    digest.AddWord(static_cast<std::uint64_t>(material_));
+    digest.AddWord(static_cast<std::uint64_t>(CountPoints()));
+    digest.AddWord(pointsFollow_ ? 1 : 0);
+    digest.AddWord(reinterpret_cast<std::uintptr_t>(points_.data()));
 }
 
 int Cpp_InterpolationDataSet::NumberOf(const Cpp_VERTEX& v) const {
@@ -527,6 +561,7 @@ void Cpp_InterpolationDataSet::DeleteVertex(Cpp_VERTEX*& v, TriangulationObserve
 }
 
 void Cpp_InterpolationDataSet::Clear() {
+    interpolation_edits::Note();
     places_ = {};
     pointsFollow_ = false;
     deletedNumbers_.clear();
@@ -775,12 +810,12 @@ bool Cpp_InterpolationData::KindFromFile(int kind) const {
 
 void Cpp_InterpolationData::MarkAllPointsOld() {
     for (const auto& s : sets_)
-        for (auto& p : s->Points()) p.SetNew(false);
+        for (auto& p : s->EditablePoints()) p.SetNew(false);
 }
 
 void Cpp_InterpolationData::MarkNewPointsImported() {
     for (const auto& s : sets_)
-        for (auto& p : s->Points())
+        for (auto& p : s->EditablePoints())
             if (p.IsNew()) p.SetImported(true);
 }
 

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "core/digest.h"
 #include "core/message_boxes.h"
 #include "core/point_xy.h"
 #include "porepressure/contours.h"
@@ -30,6 +31,16 @@
 #include "porepressure/vertex.h"
 
 #include <functional>
+
+// A count of the edits of the points of interpolation data, in the program: a point changed,
+// appended or removed, or a point list handed out to be changed. Together with the
+// triangulations' count of vertices moved, linked or given values (DataCount) it tells whether
+// the points a document writes may have changed since they were last measured.
+namespace interpolation_edits {
+inline std::uint64_t g_count = 0;
+inline void Note() { ++g_count; }
+inline std::uint64_t Count() { return g_count; }
+}  // namespace interpolation_edits
 
 // One point of a data set: x, y, its number, the values and the "new" mark of the latest read.
 // A plain record (no list link, no slope cache): a big data set holds millions of them.
@@ -44,23 +55,34 @@ public:
     void Set(double x, double y) {
         x_ = x;
         y_ = y;
+        interpolation_edits::Note();
     }
     // x := a x + b, y := c y + d.
     void Transform(double a, double b, double c, double d) {
         x_ = a * x_ + b;
         y_ = c * y_ + d;
+        interpolation_edits::Note();
     }
     int Number() const { return number_; }
-    void SetNumber(int number) { number_ = number; }
+    void SetNumber(int number) {
+        number_ = number;
+        interpolation_edits::Note();
+    }
     double Value() const { return value_; }
     double Value2() const { return value2_; }
     double Value3() const { return value3_; }
-    void SetValue(double v) { value_ = v; }
+    void SetValue(double v) {
+        value_ = v;
+        interpolation_edits::Note();
+    }
     bool IsNew() const { return (flags_ & 1u) != 0; }
     void SetNew(bool on) { flags_ = on ? (flags_ | 1u) : (flags_ & ~1u); }
     // Read by the import after opening: the document leaves it to the file it came from.
     bool IsImported() const { return (flags_ & 2u) != 0; }
-    void SetImported(bool on) { flags_ = on ? (flags_ | 2u) : (flags_ & ~2u); }
+    void SetImported(bool on) {
+        flags_ = on ? (flags_ | 2u) : (flags_ & ~2u);
+        interpolation_edits::Note();
+    }
 
 private:
     double x_;
@@ -94,6 +116,7 @@ class Cpp_InterpolationDataSet {
 public:
     Cpp_InterpolationDataSet(int kind, int material) : kind_(kind), material_(material) {
         removalsKnown_ = vertices_.RemovalCount();
+        interpolation_edits::Note();
     }
     ~Cpp_InterpolationDataSet();
     Cpp_InterpolationDataSet(const Cpp_InterpolationDataSet&) = delete;
@@ -114,8 +137,10 @@ public:
         SettlePoints();
         return points_;
     }
-    std::vector<Cpp_InterpolationPoint>& Points() {
+    // The same, to be changed (counted as an edit).
+    std::vector<Cpp_InterpolationPoint>& EditablePoints() {
         SettlePoints();
+        interpolation_edits::Note();
         return points_;
     }
     int CountPoints() const {
@@ -123,8 +148,17 @@ public:
     }
     Cpp_InterpolationPoint* GetLastPoint() {
         SettlePoints();
+        interpolation_edits::Note();
         return points_.empty() ? nullptr : &points_.back();
     }
+    // Adds to digest the points the document writes of this set (those not left to the file
+    // they were imported from when skipImported) as the writer takes them (x, y and the value),
+    // with their count; nothing of the set is changed (the point list is not brought up to date
+    // with the vertices: they are measured where they are). True when any point was added.
+    bool AddWrittenPointsTo(Cpp_Digest& digest, bool skipImported) const;
+    // What the document's digest of the interpolation data takes of the set's state apart from
+    // its points: its kind, material, point count and where its points are held now.
+    void AddShapeTo(Cpp_Digest& digest) const;
 
     // Number 0 gives the point count + 1.
     Cpp_InterpolationPoint& AppendPoint(int number, double x, double y, double value,
@@ -389,6 +423,15 @@ public:
     // The document form: the points of the kinds whose data are entered (kinds read from files
     // come back through the external-file records).
     bool WriteKLIVEN4InputDataFile(std::FILE* file);
+    // The same block measured for the document's digest: one line "INTerpolation data digest
+    // HEX" in place of the points (nothing where the block writes nothing), HEX a digest of
+    // what the block writes in the preferences' decimals. It asks nothing and changes nothing.
+    // The digest is kept while no interpolation point, vertex, data set or source record of the
+    // program changed and the decimals are the same, so that a stage unchanged since it was
+    // last measured costs nothing however many points it holds.
+    bool WriteDocumentDigest(std::FILE* file) const;
+    // How many times a stage's points were measured for that digest, in the program.
+    static std::uint64_t DocumentDigestsMade();
     // The computation-input form: "FILE", "SEEP2D" and "SEEPW" lines for the kinds read from
     // files, the points of the others. The files are named so that the computation program finds
     // them from `folder`, the folder of the file written (empty: as they are named).
@@ -494,6 +537,19 @@ private:
     bool WritePointsOfKinds(std::FILE* file, const std::vector<int>& kinds, int coordinateDecimals,
                             bool skipImported, bool& headerWritten) const;
     bool KindWrittenAsPoints(int kind) const;
+    // The kinds the document's block writes as points.
+    std::vector<int> DocumentKinds() const;
+    // The digest of the document's block, kept against the counts of edits and the shape of
+    // the stage (its sets and records) it was made at.
+    struct s_DocumentDigest {
+        bool made = false;
+        std::uint64_t pointEdits = 0;
+        std::uint64_t vertexEdits = 0;
+        std::uint64_t shape = 0;
+        bool writes = false;
+        std::uint64_t value = 0;
+    };
+    mutable s_DocumentDigest documentDigest_;
     // What the computation-input form writes: the generic files named (each once), the
     // word of the "SEEP2D"/"SEEPW" line of the pressure file (empty: none) and the kinds written
     // as points.

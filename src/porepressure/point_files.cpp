@@ -365,7 +365,7 @@ void Cpp_InterpolationData::KeepPointsAsOwn(int kind) {
     }
     for (const auto& set : sets_)
         if (set->Kind() == kind || held(set->PointFile()))
-            for (Cpp_InterpolationPoint& p : set->Points()) p.SetImported(false);
+            for (Cpp_InterpolationPoint& p : set->EditablePoints()) p.SetImported(false);
 }
 
 void Cpp_InterpolationData::KeepPointsOfFilesNoLongerNamed() {
@@ -376,7 +376,7 @@ void Cpp_InterpolationData::KeepPointsOfFilesNoLongerNamed() {
                    SamePointFile(PointFilePath(r.fileName), set->PointFile());
         });
         if (!named)
-            for (Cpp_InterpolationPoint& p : set->Points()) p.SetImported(false);
+            for (Cpp_InterpolationPoint& p : set->EditablePoints()) p.SetImported(false);
     }
 }
 
@@ -708,7 +708,7 @@ bool Cpp_InterpolationData::ReadKindSections(std::FILE* file, bool echoFlag, Sec
                 // The first set of the section is sized for all of its lines at once (which
                 // moves its points: p is not used from here on).
                 if (!sized && receiving->CountPoints() == 1)
-                    receiving->Points().reserve(static_cast<std::size_t>(expected));
+                    receiving->EditablePoints().reserve(static_cast<std::size_t>(expected));
                 sized = true;
                 if (!echoFlag) continue;
                 if (receiving != before) {

@@ -17,17 +17,26 @@
 // triangulation is up to date while the count is the one it was made at.
 // Of those, the edits that move a vertex or link one into or out of a list are counted apart
 // too: a table of where the vertices are is up to date while that count is the one it was made
-// at, whatever values, flags or triangles were set since.
+// at, whatever values, flags or triangles were set since. The values set are counted apart as
+// well.
 namespace triangulation_edits {
 inline std::uint64_t g_count = 0;
 inline std::uint64_t g_placeCount = 0;
+inline std::uint64_t g_valueCount = 0;
 inline void Note() { ++g_count; }
 inline void NotePlace() {
     ++g_count;
     ++g_placeCount;
 }
+inline void NoteValue() {
+    ++g_count;
+    ++g_valueCount;
+}
 inline std::uint64_t Count() { return g_count; }
 inline std::uint64_t PlaceCount() { return g_placeCount; }
+// The edits that move, link or unlink a vertex or set one of its values: what the points
+// written of a triangulated set are made from is unchanged while this count is.
+inline std::uint64_t DataCount() { return g_placeCount + g_valueCount; }
 }  // namespace triangulation_edits
 
 class Cpp_Triangle;
@@ -73,11 +82,11 @@ public:
     double SecondValue() const { return value2_; }
     void SetFirstValue(double v) {
         value_ = v;
-        triangulation_edits::Note();
+        triangulation_edits::NoteValue();
     }
     void SetSecondValue(double v) {
         value2_ = v;
-        triangulation_edits::Note();
+        triangulation_edits::NoteValue();
     }
     int Number() const { return number_; }
     void SetNumber(int n) { number_ = n; }

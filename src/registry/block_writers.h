@@ -63,6 +63,22 @@ void RegisterDefaultDataCheck(std::function<bool(Cpp_Kliven4DataSet& dataSet)> c
 // Forgets every registered writer, query and check (tests).
 void ClearBlockWriters();
 
+// While one lives, the document is written for its digest, not for a file: a block that can hold
+// millions of numbers (the interpolation points) writes a line of their digest in place of them,
+// and the writers ask nothing. What is written then is a text of its own that differs exactly
+// where the document would (see DocumentDigest in app/document.h). They nest.
+class Cpp_DocumentDigestWriting {
+public:
+    Cpp_DocumentDigestWriting() { ++depth_; }
+    ~Cpp_DocumentDigestWriting() { --depth_; }
+    Cpp_DocumentDigestWriting(const Cpp_DocumentDigestWriting&) = delete;
+    Cpp_DocumentDigestWriting& operator=(const Cpp_DocumentDigestWriting&) = delete;
+    static bool Active() { return depth_ > 0; }
+
+private:
+    static inline int depth_ = 0;
+};
+
 // What is registered, as the writer reads it.
 struct s_BlockWriterTable {
     std::array<Cpp_BlockWriter, static_cast<size_t>(e_WriterBlock::Count)> writers;
