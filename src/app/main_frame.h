@@ -111,7 +111,8 @@ public:
 
     // Documents.
     bool FileNew();
-    // Asks for the file when none is given.
+    // Asks once about unsaved changes (SaveModified), then for the file when none is given. The
+    // recent-file entries and the command line open through it and ask nothing of their own.
     bool FileOpen(const std::optional<std::filesystem::path>& path = std::nullopt);
     // Save over a file that holds more data sets than the one kept asks first; No keeps the
     // file and offers Save As. Save As asks the same of the file chosen; No offers the dialog
@@ -121,6 +122,7 @@ public:
     bool FileClose();
     // "Save changes to ...?" when modified; false when the user cancelled (or saving failed).
     bool SaveModified();
+    // Entry index (from 0) of File > Recent Files, opened by FileOpen.
     bool OpenRecentFile(int index);
     std::vector<std::filesystem::path> RecentFiles() const;
     void AddToRecentFiles(const std::filesystem::path& path);

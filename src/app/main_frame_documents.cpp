@@ -63,9 +63,10 @@ void MainFrame::RefreshRecentMenu() {
 }
 
 bool MainFrame::OpenRecentFile(int index) {
+    // The entry is taken before the open asks about unsaved changes: saving them puts the
+    // problem's own file first in the list.
     const std::vector<fs::path> files = RecentFiles();
     if (index < 0 || index >= static_cast<int>(files.size())) return false;
-    if (!SaveModified()) return false;
     return FileOpen(files[static_cast<std::size_t>(index)]);
 }
 

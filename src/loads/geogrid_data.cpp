@@ -7,7 +7,6 @@
 #include "core/exact_numbers.h"
 #include "core/format_text.h"
 #include "core/geometry.h"
-#include "core/input_lines.h"
 #include "core/preferences.h"
 #include "core/world_rect.h"
 #include "graphics/line.h"
@@ -141,16 +140,15 @@ void Cpp_GeogridLayout::WriteKLIVEN4InputDataFile(std::FILE* file) const {
 
 namespace {
 
-// Value i of a layout's line and its length unit, index i + 1. An index that names no length
-// unit is left out with a warning (the line of the input file, the number, what it follows):
-// the value takes the problem's length unit once the file is read (UseProblemLengthUnit).
+// Value i of a layout's line and its length unit, number i + 1, read by the layouts' one rule: a
+// number that names no length unit is left out with a warning, and the value takes the problem's
+// length unit once the file is read (UseProblemLengthUnit).
 void ReadLayoutLength(std::FILE* input, const loads::s_DataLine& line, int i, const char* what,
                       int layout, s_UnitValueType& value) {
-    if (ReadUnitValue(line, i, loads::QuantityLength, value)) return;
-    const std::string named = FormatText("%s of geogrid layout %d", what, layout);
-    Cpp_LoadErrors::Warning5990(LineNumberOfLineRead(input),
-                                line.values[static_cast<size_t>(i) + 1], named, what, line.text);
-    value.SetValueUnit(line.values[static_cast<size_t>(i)], -1);
+    value.SetValueUnit(
+        line.values[static_cast<size_t>(i)],
+        loads::ReadLayoutLengthUnit(input, line, i + 1,
+                                    FormatText("%s of geogrid layout %d", what, layout), what));
 }
 
 }  // namespace

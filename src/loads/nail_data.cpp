@@ -7,13 +7,11 @@
 #include "core/exact_numbers.h"
 #include "core/format_text.h"
 #include "core/geometry.h"
-#include "core/input_lines.h"
 #include "core/preferences.h"
 #include "core/units.h"
 #include "graphics/line.h"
 #include "loads/data_lines.h"
 #include "loads/generation_dialogs.h"
-#include "loads/load_messages.h"
 #include "loads/nail_force_distribution.h"
 #include "loads/nail_geogrid_dialogs.h"
 #include "loads/reinforcement_line.h"
@@ -281,16 +279,12 @@ bool Cpp_NailData::ReadLayout(std::FILE* input, Cpp_NailLayout& layout, int numb
     // The unit of the layout's lengths follows the nail length; a layout without one is in the
     // problem's unit. A number there that names no length unit (another program's, or one
     // typed in) is left out with a warning, and the layout stays in the problem's unit.
-    layout.lengthUnit = -1;
-    if (line.Count() >= 3) {
-        const double unit = line.values[2];
-        if (loads::IsUnitIndexOf(loads::QuantityLength, unit))
-            layout.lengthUnit = static_cast<int>(unit);
-        else
-            Cpp_LoadErrors::Warning5990(LineNumberOfLineRead(input), unit,
-                                        FormatText("the nail length of nail layout %d", number),
-                                        "the layout", line.text);
-    }
+    layout.lengthUnit =
+        line.Count() >= 3
+            ? loads::ReadLayoutLengthUnit(input, line, 2,
+                                          FormatText("the nail length of nail layout %d", number),
+                                          "the layout")
+            : -1;
     return true;
 }
 

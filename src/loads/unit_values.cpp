@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "core/input_lines.h"
 #include "core/text_exception.h"
+#include "loads/load_messages.h"
 
 namespace loads {
 
@@ -26,6 +28,14 @@ bool IsUnitIndexOf(e_Quantity quantity, double number) {
     // Unit indices are small: a number outside the int range names none either.
     return number == std::trunc(number) && number >= 0.0 && number < 1000.0 &&
            IsUnitOf(quantity, static_cast<int>(number));
+}
+
+int ReadLayoutLengthUnit(std::FILE* input, const s_DataLine& line, int i, const std::string& after,
+                         const std::string& what) {
+    const double number = line.values[static_cast<size_t>(i)];
+    if (IsUnitIndexOf(QuantityLength, number)) return static_cast<int>(number);
+    Cpp_LoadErrors::Warning5990(LineNumberOfLineRead(input), number, after, what, line.text);
+    return -1;
 }
 
 bool ReadUnitValue(const s_DataLine& line, int i, e_Quantity quantity, s_UnitValueType& value) {
