@@ -117,11 +117,15 @@ public:
     // ":N"; empty when the server did not start.
     const std::string& Name() const { return name_; }
 
-    // Ends the server at once, as a crash of the display's server does.
+    // Ends the server: its clients' connections break as in a crash of the server, and it takes
+    // its socket and lock file with it (one that does not end within the deadline is killed).
     void Kill() {
         if (pid_ <= 0) return;
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
+        ::kill(pid_, SIGTERM);
+        if (!WaitFor([this] { return ::waitpid(pid_, nullptr, WNOHANG) == pid_; })) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
         pid_ = -1;
     }
 
@@ -132,17 +136,18 @@ private:
 
 // The test's own connection to the display: the top-level windows by title, and the keyboard
 // of the server (XTEST), which types as a person at the keyboard does.
-class Display {
+class ScreenConnection {
 public:
-    explicit Display(const std::string& name) : connection_(xcb_connect(name.c_str(), nullptr)) {
+    explicit ScreenConnection(const std::string& name)
+        : connection_(xcb_connect(name.c_str(), nullptr)) {
         if (xcb_connection_has_error(connection_) != 0) return;
         root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
         const xcb_query_extension_reply_t* xtest = xcb_get_extension_data(connection_, &xtest_);
         usable_ = xtest != nullptr && xtest->present != 0;
     }
-    ~Display() { xcb_disconnect(connection_); }
-    Display(const Display&) = delete;
-    Display& operator=(const Display&) = delete;
+    ~ScreenConnection() { xcb_disconnect(connection_); }
+    ScreenConnection(const ScreenConnection&) = delete;
+    ScreenConnection& operator=(const ScreenConnection&) = delete;
 
     bool Usable() const { return usable_; }
 
@@ -331,7 +336,7 @@ TEST(DisplayLoss, TheUnsavedProblemGoesToTheRecoveryFileWholeAndTheNextStartOffe
     fs::copy_file(testsupport::ExamplesDir() / "embankment.preinput-kliven", document);
     VirtualDisplay display(server);
     ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
-    Display screen(display.Name());
+    ScreenConnection screen(display.Name());
     ASSERT_TRUE(screen.Usable()) << "no connection to " << display.Name() << " with XTEST";
 
     // Closed as usual.
