@@ -281,10 +281,15 @@ pid_t StartProgram(const std::string& display, const fs::path& folder, const fs:
                    const fs::path& file = {}) {
     const fs::path program =
         fs::canonical("/proc/self/exe").parent_path().parent_path() / "src" / "dravonet";
+    // Under the leak checker of a sanitizer's build: the block the system's D-Bus library (which
+    // the xcb platform loads) keeps past the end is not the program's.
+    const fs::path suppressions = folder / "leak-suppressions";
+    testsupport::WriteFile(suppressions, "leak:libdbus-1.so\n");
     const pid_t pid = ::fork();
     if (pid == 0) {
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         setenv("DISPLAY", display.c_str(), 1);
+        setenv("LSAN_OPTIONS", ("suppressions=" + suppressions.string()).c_str(), 1);
         if (::chdir(folder.c_str()) != 0) ::_exit(126);
         ::dup2(::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600), 2);
         if (file.empty())
@@ -349,7 +354,8 @@ TEST(DisplayLoss, TheUnsavedProblemGoesToTheRecoveryFileWholeAndTheNextStartOffe
         }));
         if (frame) screen.Close(*frame);
         const int status = StatusAtItsEnd(pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << "\n"
+                                                                   << testsupport::ReadFile(log);
         EXPECT_EQ(ProgramLines(testsupport::ReadFile(log)), std::vector<std::string>{});
         EXPECT_FALSE(fs::exists(recovery));
     }
@@ -381,8 +387,8 @@ TEST(DisplayLoss, TheUnsavedProblemGoesToTheRecoveryFileWholeAndTheNextStartOffe
         [&] { return screen.Window("embankment.preinput-kliven* - dravonet4").has_value(); }));
     display.Kill();
     const int status = StatusAtItsEnd(pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
     const std::string said = testsupport::ReadFile(log);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status << "\n" << said;
     EXPECT_EQ(ProgramLines(said),
               std::vector<std::string>{
                   "dravonet: The connection to the display was lost; the unsaved changes were "
