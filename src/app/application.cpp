@@ -199,9 +199,10 @@ constexpr int kStartingMs = 5000;
 // thread.
 constexpr char kThreadRefused[] = "QThread::start: Thread creation error";
 QtMessageHandler previousMessageHandler = nullptr;
+std::atomic<bool> watchingThreads{false};
 
 void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (text.startsWith(QLatin1String(kThreadRefused))) {
+    if (watchingThreads.load() && text.startsWith(QLatin1String(kThreadRefused))) {
         // "(Resource temporarily unavailable)", copied without memory of its own.
         char why[160] = {};
         std::size_t n = 0;
@@ -222,10 +223,18 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 }  // namespace
 
 StartUpThreadWatch::StartUpThreadWatch() {
+    watchingThreads = true;
     previousMessageHandler = qInstallMessageHandler(OnQtMessage);
 }
 
-StartUpThreadWatch::~StartUpThreadWatch() { qInstallMessageHandler(previousMessageHandler); }
+StartUpThreadWatch::~StartUpThreadWatch() {
+    // A handler installed since (the fatal ending's) stays, and keeps calling this one's, which
+    // then only passes the messages on.
+    watchingThreads = false;
+    if (const QtMessageHandler current = qInstallMessageHandler(previousMessageHandler);
+        current != OnQtMessage)
+        qInstallMessageHandler(current);
+}
 
 void StartPaintingThreads() {
     QThreadPool& pool = *QThreadPool::globalInstance();

@@ -42,6 +42,7 @@
 #include <QObject>
 
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -237,9 +238,21 @@ std::string ViewsAndGridText() {
 
 }  // namespace
 
+namespace {
+std::atomic<int> problemFileWrites{0};
+}  // namespace
+
+bool ProblemFileBeingWritten() { return problemFileWrites.load() > 0; }
+
 bool SavePreprocessorDataFile(const fs::path& path, const std::string& documentExtension,
                               fs::path& written, const fs::path& modeOf) {
     if (path.empty()) return false;
+    struct s_Writing {
+        s_Writing() { ++problemFileWrites; }
+        ~s_Writing() { --problemFileWrites; }
+        s_Writing(const s_Writing&) = delete;
+        s_Writing& operator=(const s_Writing&) = delete;
+    } const writing;
     const fs::path target = DocumentFileNameFor(path, documentExtension);
     Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSet();
     const bool ok = WriteInputFileTo(

@@ -7,7 +7,9 @@
 #include "app/read_ending.h"
 #include "app/recovery_file.h"
 
+#include <QGuiApplication>
 #include <QTimer>
+#include <QtGlobal>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -16,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cxxabi.h>
+#include <dlfcn.h>
 #include <exception>
 #include <fcntl.h>
 #include <filesystem>
@@ -38,7 +41,9 @@ constexpr int kWatchdogSeconds = 30;
 
 std::array<struct sigaction, kFatalSignals.size()> previousFatalActions{};
 std::terminate_handler previousTerminate = nullptr;
-bool installed = false;
+QtMessageHandler messageHandlerBeforeEnding = nullptr;
+// Read by whichever thread calls exit().
+std::atomic<bool> installed{false};
 pthread_t mainThread{};
 // The ending thread hands the writing over to the main thread, which answers once it wrote the
 // recovery file.
@@ -54,6 +59,11 @@ std::atomic<bool> writingClaimed{false};
 char handedReason[512];
 // The signal the program ends by: the fatal signal, or SIGABRT for an exception.
 std::atomic<int> endingSignal{SIGABRT};
+// The status the program ends with when exit() or quick_exit() ended it; -1 when a signal did.
+std::atomic<int> endingStatus{-1};
+// Set when Qt said that the connection to the display broke: the exit() that follows is
+// the display's loss.
+std::atomic<bool> displayLost{false};
 // The watchdog's count of the writing's seconds, and of those without progress; the thread that
 // writes.
 int watchedSeconds = 0;
@@ -106,7 +116,9 @@ void EndAs(int signal) {
     std::abort();
 }
 
-[[noreturn]] void EndBySignalNow() {
+// Ends the program as the first end decided: with the status of its exit(), else by its signal.
+[[noreturn]] void EndNow() {
+    if (const int status = endingStatus.load(); status >= 0) ::_exit(status);
     const int signal = endingSignal.load();
     EndAs(signal);
     ::_exit(128 + signal);
@@ -167,12 +179,12 @@ void OnWatchdog(int) {
     writerTicksAtLastLook = ticks;
     if (++watchedSeconds >= kWatchdogSeconds) {
         Say("dravonet: the recovery file took too long to write; the program ends without it.\n");
-        EndBySignalNow();
+        EndNow();
     }
     if (stalledSeconds >= kStallSeconds) {
         Say("dravonet: the writing of the recovery file made no progress for 4 seconds; the "
             "program ends without it.\n");
-        EndBySignalNow();
+        EndNow();
     }
     ::alarm(1);
     errno = saved;
@@ -204,9 +216,11 @@ void UseEndingMemory() {
 
 enum class e_Claim { First, Again, Other };
 
-e_Claim Claim(int signal) {
+// The first end claims the ending, with the signal or the exit status (not -1) it ends by.
+e_Claim Claim(int signal, int status = -1) {
     if (!ending.exchange(true)) {
         endingSignal.store(signal);
+        endingStatus.store(status);
         endingThread.store(pthread_self());
         return e_Claim::First;
     }
@@ -214,26 +228,44 @@ e_Claim Claim(int signal) {
                                                                    : e_Claim::Other;
 }
 
+// Starts the line that says what became of the unsaved changes: after "dravonet: " when the
+// reason had a line of its own (a fatal end), after the reason when an exit() ended the program,
+// whose one line says both.
+void SayLead(const char* reason) {
+    Say("dravonet: ");
+    if (endingStatus.load() < 0) return;
+    Say(reason);
+    Say("; ");
+}
+
 // The problem is written unless a file is being opened: its half-read problem is none to keep,
 // and the one open before was saved or given up when the open began.
 void WriteRecovery(const char* reason) {
     if (ReadUnderWay()) {
-        Say("dravonet: a file was being opened; no recovery file is written.\n");
+        SayLead(reason);
+        Say("a file was being opened; no recovery file is written.\n");
         return;
     }
     MainFrame* frame = TheMainFrame();
+    const bool modified = frame != nullptr && frame->Doc().IsModified();
+    if (!modified && endingStatus.load() >= 0) {
+        SayLead(reason);
+        Say("there were no unsaved changes.\n");
+    }
     if (frame == nullptr) return;
     UseEndingMemory();
     StartWatchdog();
     try {
         const std::filesystem::path written = WriteRecoveryFile(frame->Doc(), reason);
+        // Nothing to keep, or no place took it (WriteRecoveryFile said so).
         if (written.empty()) return;
-        const std::string text =
-            "dravonet: the unsaved changes were written to the recovery file " + written.string() +
-            "; the next start offers them.\n";
+        SayLead(reason);
+        const std::string text = "the unsaved changes were written to the recovery file " +
+                                 written.string() + "; the next start offers them.\n";
         Say(text.c_str());
     } catch (...) {
-        Say("dravonet: the unsaved changes could not be kept: writing the recovery file failed.\n");
+        SayLead(reason);
+        Say("the unsaved changes could not be kept: writing the recovery file failed.\n");
     }
 }
 
@@ -247,15 +279,24 @@ bool NothingToWrite() {
 
 // The main thread owns the problem: an end in another thread has it written there (in the
 // event loop, a dialog's included), unless it does not answer. Nothing to write ends at once.
+// Written once: the signal ending may have written it before.
 void WriteRecoveryFromAnyThread(const char* reason) {
     if (pthread_equal(pthread_self(), mainThread) != 0 || !fatalHandOver.IsOpen() ||
         NothingToWrite()) {
-        writingClaimed = true;
-        WriteRecovery(reason);
+        if (!writingClaimed.exchange(true)) WriteRecovery(reason);
         return;
     }
     std::strncpy(handedReason, reason, sizeof handedReason - 1);
     if (fatalHandOver.Hand(1, kHandOverMilliseconds)) return;
+    // A save under way in the main thread is left to end (no recovery file is written beside
+    // it), half a minute at most; the main thread then has the hand-over's time again to take
+    // the writing.
+    bool saving = false;
+    for (int waited = 0; ProblemFileBeingWritten() && waited < kWatchdogSeconds * 10; ++waited) {
+        saving = true;
+        if (fatalHandOver.WaitForAnswer(100)) return;
+    }
+    if (saving && fatalHandOver.WaitForAnswer(kHandOverMilliseconds)) return;
     // The main thread is held (by this thread, say) or gone: this one writes it.
     if (!writingClaimed.exchange(true)) {
         Say("dravonet: the main thread did not take the writing of the recovery file within 2 "
@@ -269,9 +310,11 @@ void WriteRecoveryFromAnyThread(const char* reason) {
 }
 
 void WriteRecoveryAndSay(const char* reason) {
-    Say("dravonet: ");
-    Say(reason);
-    Say(".\n");
+    if (endingStatus.load() < 0) {
+        Say("dravonet: ");
+        Say(reason);
+        Say(".\n");
+    }
     WriteRecoveryFromAnyThread(reason);
 }
 
@@ -347,7 +390,81 @@ void OnFatalSignal(int signal) {
     EndAs(signal);
 }
 
+// Set when the signal ending took the writing of the recovery file.
+std::atomic<bool> writtenOnSignal{false};
+
+// Whether the connection to the X server is broken (the platform is xcb, whose library is
+// loaded then): Xlib's handler of the lost connection calls exit() without a word through Qt.
+bool XConnectionBroken() {
+#if QT_CONFIG(xcb)
+    if (qGuiApp == nullptr) return false;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr) return false;
+    void* library = ::dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (library == nullptr) return false;
+    using HasError = int (*)(xcb_connection_t*);
+    const auto hasError = reinterpret_cast<HasError>(::dlsym(library, "xcb_connection_has_error"));
+    const bool broken = hasError != nullptr && hasError(connection) != 0;
+    ::dlclose(library);
+    return broken;
+#else
+    return false;
+#endif
+}
+
+// Qt says that the connection to the display broke just before it calls exit(): "The X11
+// connection broke (error 1). Did the X11 server die?", "The Wayland connection broke. ...".
+void NoteDisplayLoss(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.startsWith(QLatin1String("The X11 connection broke")) ||
+        text.startsWith(QLatin1String("The Wayland connection broke")))
+        displayLost = true;
+    if (messageHandlerBeforeEnding != nullptr) messageHandlerBeforeEnding(type, context, text);
+}
+
+// exit() or quick_exit() while the program's windows live: called by a library (the program's
+// own code never calls them; a quit returns from the event loop), Qt's when the connection to the
+// display broke, say. exit() would run the handlers registered with atexit() and the destructors
+// of the static objects, Qt's and the libraries' among them, under windows that are still there,
+// and crash on the way out with the unsaved changes: they go to the recovery file instead, one
+// line on stderr says why the program ends and where they went, and the program ends at once
+// with the status asked for (1 for 0: it did not end as the user asked). call is "exit(1)".
+void EndOnExit(const char* call, int status) {
+    if (!installed.load()) return;
+    const int endStatus = status != 0 ? status : 1;
+    switch (Claim(SIGABRT, endStatus)) {
+    case e_Claim::Other:
+        for (;;) ::pause();
+    case e_Claim::Again: EndNow();
+    case e_Claim::First: break;
+    }
+    char reason[128];
+    if (displayLost.load() || XConnectionBroken())
+        std::snprintf(reason, sizeof reason, "The connection to the display was lost");
+    else
+        std::snprintf(reason, sizeof reason, "Ended by %s in a library", call);
+    if (writtenOnSignal.load()) {
+        SayLead(reason);
+        Say("the program was ending on a signal, which wrote the recovery file.\n");
+    } else {
+        WriteRecoveryAndSay(reason);
+    }
+    EndNow();
+}
+
+// exit() from within the C library (error(), err()), which does not call it through its name:
+// run among the exit handlers, after those registered later (the static objects of a library
+// loaded since, say), but before Qt's and the program's own.
+void OnExitHandlers() { EndOnExit("exit()", 1); }
+
 }  // namespace
+
+bool TakeRecoveryWritingOnSignal() {
+    if (!installed.load()) return true;
+    if (writingClaimed.exchange(true)) return false;
+    writtenOnSignal = true;
+    return true;
+}
 
 void EndBySignalInThisThread(int signal, const char* reason) {
     // A fatal end under way in another thread ends the program.
@@ -362,14 +479,20 @@ void EndBySignalInThisThread(int signal, const char* reason) {
             "seconds; the thread that handles the signals writes it.\n");
         WriteRecovery(reason);
     }
-    EndBySignalNow();
+    EndNow();
 }
 
 FatalEnding::FatalEnding(QObject* parent) {
     mainThread = pthread_self();
     ending = false;
     writingClaimed = false;
+    writtenOnSignal = false;
+    displayLost = false;
     endingSignal = SIGABRT;
+    endingStatus = -1;
+    // Among the last handlers registered: run before the most of them.
+    std::atexit(OnExitHandlers);
+    messageHandlerBeforeEnding = qInstallMessageHandler(NoteDisplayLoss);
     fatalHandOver.Open(parent, [](char) { OnHandOver(); });
     previousTerminate = std::set_terminate(OnTerminate);
     struct sigaction action {};
@@ -385,6 +508,10 @@ FatalEnding::~FatalEnding() {
         sigaction(kFatalSignals[i], &previousFatalActions[i], nullptr);
     installed = false;
     std::set_terminate(previousTerminate);
+    // Put back unless another handler came since (which then keeps calling this one's, harmless).
+    if (const QtMessageHandler current = qInstallMessageHandler(messageHandlerBeforeEnding);
+        current != NoteDisplayLoss)
+        qInstallMessageHandler(current);
     fatalHandOver.Close();
 }
 
@@ -687,3 +814,34 @@ int posix_memalign(void** out, std::size_t align, std::size_t size) noexcept {
 #endif
 
 #undef DRAVONET_SANITIZED_ALLOCATOR
+
+// exit() and quick_exit() of every library, in any thread: the program's own come first, and
+// end the program as EndOnExit says while a FatalEnding is there; else the C library's run.
+namespace {
+
+using ExitFunction = void (*)(int);
+
+[[noreturn]] void CallNext(const char* name, int status) {
+    if (auto next = reinterpret_cast<ExitFunction>(::dlsym(RTLD_NEXT, name))) next(status);
+    ::_exit(status);
+}
+
+}  // namespace
+
+extern "C" {
+
+void exit(int status) noexcept {
+    char call[32];
+    std::snprintf(call, sizeof call, "exit(%d)", status);
+    app::EndOnExit(call, status);
+    CallNext("exit", status);
+}
+
+void quick_exit(int status) noexcept {
+    char call[32];
+    std::snprintf(call, sizeof call, "quick_exit(%d)", status);
+    app::EndOnExit(call, status);
+    CallNext("quick_exit", status);
+}
+
+}  // extern "C"

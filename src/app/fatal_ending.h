@@ -18,6 +18,17 @@
 // end during the writing ends the program without more, and so does a writing that makes no
 // progress for a few seconds, or that takes half a minute; every end is by the signal that
 // ended the program, and stderr says why.
+//
+// So does exit() or quick_exit() called while it is there, in any thread: by a library, by Qt
+// when the connection to the display broke (the X server ended, a remote session dropped, a
+// logout that takes the display first). exit() would run the static objects' destructors under
+// windows that are still there and crash on the way out: the unsaved changes are written to the
+// recovery file instead, one line on stderr says why the program ends and where they went
+// ("dravonet: The connection to the display was lost; the unsaved changes were written to the
+// recovery file ...; the next start offers them."), and the program ends at once with the status
+// asked for (1 for 0), running no exit handler and no destructor. An exit() from within the C
+// library (error(), which does not call it by its name) is caught among the exit handlers.
+// qFatal() ends by abort(): SIGABRT, above. A quit (the event loop returns) is no end of these.
 
 class QObject;
 
@@ -32,6 +43,11 @@ inline constexpr int kHandOverMilliseconds = 2000;
 // end in another thread does, from the ending's memory and watched, says so, and ends the
 // program by the signal. Reason is "Ended by SIGTERM", say.
 [[noreturn]] void EndBySignalInThisThread(int signal, const char* reason);
+
+// The signal ending in the main thread, before it writes the recovery file: true when it is
+// the first to write it (always without a FatalEnding); an exit() that comes after then writes
+// none.
+bool TakeRecoveryWritingOnSignal();
 
 class FatalEnding {
 public:

@@ -43,6 +43,14 @@ void MainThreadHandOver::WaitForAnswer() const {
     ::poll(&answer, 1, -1);
 }
 
+bool MainThreadHandOver::WaitForAnswer(int milliseconds) const {
+    pollfd answer{ends_[1], POLLIN, 0};
+    if (::poll(&answer, 1, milliseconds) <= 0) return false;
+    char taken = 0;
+    [[maybe_unused]] const ssize_t n = ::read(ends_[1], &taken, 1);
+    return true;
+}
+
 void MainThreadHandOver::Answer() const {
     const char taken = 1;
     [[maybe_unused]] const ssize_t n = ::write(ends_[0], &taken, 1);

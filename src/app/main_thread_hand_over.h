@@ -36,6 +36,8 @@ public:
     bool Hand(char byte, int milliseconds) const;
     // After a Hand that was not answered in time: waits for the answer for as long as it takes.
     void WaitForAnswer() const;
+    // The same for up to milliseconds: true when the answer came, which it takes.
+    bool WaitForAnswer(int milliseconds) const;
     // In the main thread, from take: tells the thread that handed over that the work is taken.
     void Answer() const;
 

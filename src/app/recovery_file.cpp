@@ -144,7 +144,7 @@ void EndOnSignal(int signal) {
         QTimer::singleShot(50, [signal] { EndOnSignal(signal); });
         return;
     }
-    if (MainFrame* frame = TheMainFrame()) {
+    if (MainFrame* frame = TheMainFrame(); frame != nullptr && TakeRecoveryWritingOnSignal()) {
         try {
             WriteRecoveryFile(frame->Doc(), std::string("Ended by ") + SignalName(signal));
         } catch (...) {

@@ -30,6 +30,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <error.h>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
@@ -472,6 +473,150 @@ TEST_F(RecoveryTest, AnEndThatNoHandlerCatchesWritesTheRecoveryForTheNextStart) 
                                       "The unsaved changes to " + document.string() + " stay in " +
                                           file.string() + ".  They will not be offered again."}));
     }
+}
+
+// Where the save of the exit-during-a-save case goes (set before the child starts).
+fs::path g_savedDuringTheEnd;
+
+// Regression: when the X server ended, Qt ended the program with exit(1), which ran the static
+// objects' destructors under the windows still there: "pure virtual method called", a crash,
+// and the unsaved changes lost. An exit() or quick_exit() of a library (Qt's on a lost
+// display), in the main thread or another, and one from within the C library (error(), caught
+// among the exit handlers) write the problem to the recovery file as a save writes it, once,
+// after a save under way, say so in one line and end the program at once with the status asked
+// for (1 for 0), never by a signal; the next start offers the recovery. With nothing unsaved the
+// line says so; after the signal ending wrote the recovery file, none is written again. qFatal()
+// ends by abort(), as the fatal ending does. Each end runs in a child process of the started
+// program.
+TEST_F(RecoveryTest, AnExitWhileTheWindowsLiveWritesTheRecoveryAndEndsWithItsStatus) {
+    StartedProgram started;
+    testsupport::FakeServices& fakes = started.fakes;
+    app::MainFrame& frame = started.frame;
+    g_savedDuringTheEnd = work.Path() / "saved-during-the-end.preinput-kliven";
+    const struct {
+        const char* name;
+        void (*end)();
+        int status;          // the child's exit status; 0: it ends by SIGABRT
+        const char* before;  // on stderr before the program's words (Qt's, the library's)
+        const char* said;    // the program's words before what became of the changes
+        bool unsaved;
+        const char* kept = nullptr;  // what became of them; null: written by this end
+    } cases[] = {
+        {"main-exit", [] { std::exit(3); }, 3, "", "dravonet: Ended by exit(3) in a library; ",
+         true},
+        {"thread-exit", [] { std::thread([] { std::exit(1); }).detach(); }, 1, "",
+         "dravonet: Ended by exit(1) in a library; ", true},
+        {"exit-zero", [] { std::exit(0); }, 1, "", "dravonet: Ended by exit(0) in a library; ",
+         true},
+        {"quick-exit", [] { std::quick_exit(2); }, 2, "",
+         "dravonet: Ended by quick_exit(2) in a library; ", true},
+        {"display",
+         [] {
+             qWarning("The X11 connection broke (error 1). Did the X11 server die?");
+             std::exit(1);
+         },
+         1, "The X11 connection broke (error 1). Did the X11 server die?\n",
+         "dravonet: The connection to the display was lost; ", true},
+        {"c-library",
+         [] {
+             error_print_progname = [] {};
+             error(4, 0, "a library gave up");
+         },
+         1, "a library gave up\n", "dravonet: Ended by exit() in a library; ", true},
+        {"qfatal", [] { qFatal("a library gave up"); }, 0, "a library gave up\n",
+         "dravonet: Ended by SIGABRT (abort).\ndravonet: ", true},
+        // The thread's end waits for the save of the main thread, held longer than the main
+        // thread's 2 s to take the writing, which it then takes.
+        {"exit-during-a-save",
+         [] {
+             Cpp_SafeOutputFile::SetSyncFunction([](int fd) {
+                 if (fs::read_symlink("/proc/self/fd/" + std::to_string(fd))
+                         .filename()
+                         .string()
+                         .find(g_savedDuringTheEnd.filename().string()) != std::string::npos) {
+                     std::thread([] { std::exit(1); }).detach();
+                     ::sleep(4);
+                     const char text[] = "the save ended\n";
+                     [[maybe_unused]] const ssize_t n = ::write(2, text, sizeof text - 1);
+                 }
+                 return ::fsync(fd);
+             });
+             fs::path written;
+             app::SavePreprocessorDataFile(g_savedDuringTheEnd, app::kDocumentExtension, written);
+         },
+         1, "the save ended\n", "dravonet: Ended by exit(1) in a library; ", true},
+        {"saved", [] { std::exit(1); }, 1, "", "dravonet: Ended by exit(1) in a library; ", false},
+        // The signal ending wrote the recovery file; an exit() as the event loop ends writes none.
+        {"exit-after-sigterm",
+         [] {
+             QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { std::exit(1); });
+             ::raise(SIGTERM);
+         },
+         1, "", "dravonet: Ended by exit(1) in a library; ", true,
+         "the program was ending on a signal, which wrote the recovery file.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path document = work.Path() / (std::string(c.name) + ".preinput-kliven");
+        const fs::path file = work.Path() / (std::string(c.name) + ".recovery.preinput-kliven");
+        const fs::path log = work.Path() / (std::string(c.name) + ".stderr");
+        MakeChangedProblem(frame, document);
+        fs::path asSaved;
+        ASSERT_TRUE(app::SavePreprocessorDataFile(work.Path() / (std::string(c.name) + "-saved"),
+                                                  app::kDocumentExtension, asSaved));
+        frame.Doc().SetModifiedFlag(c.unsaved);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            const rlimit noCore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            ::dup2(::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+            frame.hide();
+            app::SignalEnding ending(&frame);
+            app::FatalEnding fatal(&frame);
+            QTimer::singleShot(0, c.end);
+            QApplication::exec();
+            ::_exit(0);
+        }
+        int status = 0;
+        for (int waited = 0; ::waitpid(pid, &status, WNOHANG) == 0 && waited < 600; ++waited)
+            ::usleep(100000);
+        if (::kill(pid, 0) == 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            ADD_FAILURE() << "the child did not end";
+        }
+        if (c.status == 0)
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT) << status;
+        else
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.status) << status;
+        std::string kept = "the unsaved changes were written to the recovery file " +
+                           file.string() + "; the next start offers them.\n";
+        if (!c.unsaved) kept = "there were no unsaved changes.\n";
+        if (c.kept != nullptr) kept = c.kept;
+        EXPECT_EQ(testsupport::ReadFile(log), std::string(c.before) + c.said + kept);
+        // Written once: no second recovery file beside the first.
+        EXPECT_FALSE(
+            fs::exists(work.Path() / (std::string(c.name) + ".recovery-2.preinput-kliven")));
+        if (!c.unsaved) {
+            EXPECT_FALSE(fs::exists(file));
+            frame.Doc().SetModifiedFlag(false);
+            continue;
+        }
+        EXPECT_EQ(testsupport::ReadFile(file), testsupport::ReadFile(asSaved));
+
+        // The next start, once only.
+        frame.Doc().SetModifiedFlag(false);
+        fakes.messageBoxes.requests.clear();
+        fakes.messageBoxes.answers = {platform::BoxResult::No, platform::BoxResult::Ok};
+        EXPECT_FALSE(app::OfferRecoveryFile(frame));
+        EXPECT_EQ(
+            fakes.messageBoxes.Texts(),
+            (std::vector<std::string>{Question(document, file),
+                                      "The unsaved changes to " + document.string() + " stay in " +
+                                          file.string() + ".  They will not be offered again."}));
+    }
+    Cpp_SafeOutputFile::SetSyncFunction(nullptr);
 }
 
 // The listing of a recovery is on the disk before it is in place, as the recovery file is:
