@@ -2,11 +2,11 @@
 # scripts/check-bench over a build folder of stand-in benchmark programs (each answers the
 # options check-bench gives it): one that runs all its cases passes; one that aborts at its
 # second case, one that ends a case in an error, and one that leaves a listed case unrun each fail
-# the run and are named with why, and the run fails. The runaways are ended, their children too,
-# and named with why: one that spins with no output (and ignores SIGTERM), one that spins while it
-# writes, and one that waits for ever; one that takes longer on the clock than any limit, as on a
-# busy machine, with a line after each of its cases and more processor time in all than a case
-# may use, passes. The limits are seconds here.
+# the run and are named with why, and the run fails. The runaways are ended and named with why:
+# one that spins with no output (and ignores SIGTERM), one that spins while it writes, and one
+# that waits for ever, its child too. One that takes longer on the clock than any limit, as on a
+# busy machine, with a line after each of its cases and more processor time in all than it may
+# use with no new output, passes. The limits are seconds here.
 #   check_bench_fails_broken_programs.sh SOURCE_DIR
 set -euo pipefail
 ROOT="$1"
@@ -55,7 +55,7 @@ stand_in bench_spins "$A, $B" 'echo "BM_A done"; trap "" TERM; while :; do :; do
 stand_in bench_chatters "$A, $B" 'while :; do burn 10; echo "QPainter::begin: not active"; done'
 stand_in bench_hangs "$A, $B" "sleep 100000 & echo \$! >'$work/hangs.pid'; wait"
 # shellcheck disable=SC2016  # the stand-in expands it
-stand_in bench_slow "$A, $B" 'for i in 1 2 3 4; do burn 30; echo "BM_$i done"; sleep 0.3; done'
+stand_in bench_slow "$A, $B" 'for i in 1 2 3 4 5 6; do burn 20; echo "BM_$i done"; sleep 0.5; done'
 status=0
 output="$(CHECK_BENCH_QUIET_CPU=1 CHECK_BENCH_MOST_CPU=2 CHECK_BENCH_IDLE=3 CHECK_BENCH_POLL=1 \
   CHECK_BENCH_GRACE=1 "$ROOT/scripts/check-bench" "$work" 2>&1)" || status=$?
