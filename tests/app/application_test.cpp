@@ -22,6 +22,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -36,6 +37,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -493,16 +495,21 @@ TEST(Program, AWriteIntoAClosedPipeDoesNotEndTheProgram) {
 // one core as an ordinary user under each limit, with every thread refused, and under address-
 // space limits from ample to too small for a start, it shows its window (the file named on the
 // command line is opened) and ends on SIGTERM, or it ends by itself with words on stderr and a
-// status that says it failed, within a bound far above a start's second.
+// status that says it failed, within a bound far above a start's second. The program, the file,
+// the settings and data folders and the log lie in a folder that user may enter, wherever the
+// build lies; it runs there.
 TEST(Program, UnderATightLimitItStartsOrEndsWithWordsAndNeverWaitsForEver) {
-    ConfigHome home;
-    ConfigHome data("XDG_DATA_HOME");
-    const std::filesystem::path file = home.Path() / "embankment.preinput-kliven";
-    std::filesystem::copy_file(testsupport::ExamplesDir() / "embankment.preinput-kliven", file);
-    const std::filesystem::path log =
-        home.Path().parent_path() / (home.Path().filename().string() + ".stderr");
-    testsupport::GiveToUser(home.Path());
-    testsupport::GiveToUser(data.Path());
+    const testsupport::UserFolder place;
+    const std::filesystem::path program = place.CopyIn(ProgramFile());
+    const std::filesystem::path file =
+        place.CopyIn(testsupport::ExamplesDir() / "embankment.preinput-kliven");
+    const std::filesystem::path home = place.Path() / "config";
+    const std::filesystem::path data = place.Path() / "data";
+    const std::filesystem::path temporary = place.Path() / "tmp";
+    for (const std::filesystem::path& folder : {home, data, temporary})
+        std::filesystem::create_directory(folder);
+    const std::filesystem::path log = place.Path() / "stderr";
+    testsupport::GiveToUser(place.Path());
     struct s_Limit {
         const char* name;
         int resource;
@@ -517,8 +524,20 @@ TEST(Program, UnderATightLimitItStartsOrEndsWithWordsAndNeverWaitsForEver) {
     if (app::EndingMemoryReplacesTheAllocator())
         for (rlim_t megabytes = 200; megabytes >= 80; megabytes -= megabytes > 100 ? 10 : 2)
             limits.push_back({"address space", RLIMIT_AS, megabytes * 1000 * 1000, nullptr});
-    const std::filesystem::path program = ProgramFile();
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Its environment, made before the fork: this one's, offscreen, with the place's folders.
+    std::vector<std::string> environment = {
+        "QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + home.string(),
+        "XDG_DATA_HOME=" + data.string(), "TMPDIR=" + temporary.string()};
+    const auto name = [](const std::string& text) { return text.substr(0, text.find('=')); };
+    for (char** variable = environ; *variable != nullptr; ++variable)
+        if (std::none_of(environment.begin(), environment.end(),
+                         [&](const std::string& set) { return name(set) == name(*variable); }))
+            environment.emplace_back(*variable);
+    std::vector<char*> variables;
+    for (std::string& text : environment) variables.push_back(text.data());
+    variables.push_back(nullptr);
+    char* const arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>(file.c_str()),
+                               nullptr};
     for (const s_Limit& limit : limits) {
         SCOPED_TRACE(std::string(limit.name) + " " + std::to_string(limit.value));
         const pid_t pid = fork();
@@ -540,9 +559,10 @@ TEST(Program, UnderATightLimitItStartsOrEndsWithWordsAndNeverWaitsForEver) {
                  setuid(testsupport::kUnprivilegedId) != 0))
                 _exit(126);
             const rlimit value{limit.value, limit.value};
-            if (setrlimit(limit.resource, &value) != 0) _exit(126);
+            if (setrlimit(limit.resource, &value) != 0 || chdir(place.Path().c_str()) != 0)
+                _exit(126);
             dup2(open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600), 2);
-            execl(program.c_str(), program.c_str(), file.c_str(), static_cast<char*>(nullptr));
+            execve(program.c_str(), arguments, variables.data());
             _exit(127);
         }
         // Up: it catches SIGTERM and has waited for a third of a second in a row, in its event

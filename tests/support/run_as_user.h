@@ -13,9 +13,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace testsupport {
@@ -33,6 +35,38 @@ inline void GiveToUser(const std::filesystem::path& folder) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
         give(entry.path());
 }
+
+// A fresh folder that the unprivileged user may enter, whatever folder the build lies in (a clone
+// in root's home or in `mktemp -d` lies under a folder of mode 0700, which only its owner may
+// enter): made in /tmp, not in TMPDIR, which may be a private folder of this user, with mode
+// 0755, and removed with all it holds when the object goes. What a program started as that user
+// must run or read is copied in, the program itself too.
+class UserFolder {
+public:
+    UserFolder() {
+        std::string name = "/tmp/dravonet-user-XXXXXX";
+        if (::mkdtemp(name.data()) == nullptr || ::chmod(name.c_str(), 0755) != 0)
+            throw std::runtime_error("cannot make a folder in /tmp for the unprivileged user");
+        path_ = name;
+    }
+    ~UserFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    UserFolder(const UserFolder&) = delete;
+    UserFolder& operator=(const UserFolder&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+    // Copies the file in under its own name, its mode kept (a program stays executable); the
+    // copy.
+    std::filesystem::path CopyIn(const std::filesystem::path& file) const {
+        const std::filesystem::path copy = path_ / file.filename();
+        std::filesystem::copy_file(file, copy);
+        return copy;
+    }
+
+private:
+    std::filesystem::path path_;
+};
 
 // Runs body in a forked child: as uid and gid 65534 (or the id given: one without an entry in
 // the password database, say) when this process is root, else as this user. Returns what body
