@@ -9,10 +9,15 @@
 #include "porepressure/interpolation_data.h"
 #include "porepressure/vertex.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -209,6 +214,44 @@ TEST_F(DocumentDigest, AStepThatChangesNoPointMeasuresNoPoint) {
         EXPECT_EQ(Cpp_InterpolationData::DocumentDigestsMade(), measured);
         EXPECT_FALSE(frame.Doc().IsModified());
     }
+    // Every button of the tool bar that keeps the problem as it is (the tools, the data windows
+    // cancelled, the stage switch and the zooms), each followed by Escape and the selection
+    // tool: none measures a point. The buttons that open, store or print a problem are left out.
+    const std::vector<QAction*> storing = {
+        frame.Action(ID_FILE_NEW),   frame.Action(ID_FILE_OPEN),    frame.Action(ID_FILE_SAVE),
+        frame.Action(ID_FILE_PRINT), frame.Action(ID_CONTEXT_HELP), frame.Action(ID_HELP),
+        frame.Action(ID_APP_ABOUT)};
+    // Every window a button opens is cancelled, and a menu closed.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    });
+    closer.start(10);
+    int walked = 0;
+    for (QAction* action : frame.MainToolBar()->actions()) {
+        QWidget* button = frame.MainToolBar()->widgetForAction(action);
+        if (!button || !action->isEnabled() || action->isSeparator() ||
+            std::find(storing.begin(), storing.end(), action) != storing.end())
+            continue;
+        SCOPED_TRACE(action->text().toStdString());
+        const std::uint64_t measured = Cpp_InterpolationData::DocumentDigestsMade();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::keyClick(view, Qt::Key_Escape);
+        QTest::mouseClick(frame.MainToolBar()->widgetForAction(frame.Action(ID_SELECT_ITEMS)),
+                          Qt::LeftButton);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(Cpp_InterpolationData::DocumentDigestsMade(), measured);
+        // A slip-surface tool's first use gives the problem its defaults, which Save writes:
+        // taken as stored, so that the next step starts from a clean title again.
+        frame.Doc().SetModifiedFlag(false);
+        ++walked;
+    }
+    closer.stop();
+    EXPECT_GT(walked, 20);
+
     // A step that changes a point is measured, and marked.
     const std::uint64_t measured = Cpp_InterpolationData::DocumentDigestsMade();
     Pressures(DataSet()).AddPoint(5.0, 5.0, 99.5);
