@@ -393,6 +393,40 @@ void UseUpTheMemory() {
     for (int i = 0; i < (1 << 22) && std::malloc(4096) != nullptr; ++i) {}
 }
 
+// Ends a child process of the started program by `end`, run once its event loop runs, with the
+// program's ending handlers in place and its stderr in log; the child's status (a child that
+// does not end within a minute is killed and fails the test).
+int EndInAChild(app::MainFrame& frame, const fs::path& log, void (*end)()) {
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        ADD_FAILURE() << "no child process";
+        return -1;
+    }
+    if (pid == 0) {
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::dup2(::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+        // Nothing is painted: the threads that paint stayed with the parent.
+        frame.hide();
+        // A bad memory access ends the program itself, not a sanitizer's report.
+        std::signal(SIGSEGV, SIG_DFL);
+        app::SignalEnding ending(&frame);
+        app::FatalEnding fatal(&frame);
+        QTimer::singleShot(0, end);
+        QApplication::exec();
+        ::_exit(0);
+    }
+    int status = 0;
+    for (int waited = 0; ::waitpid(pid, &status, WNOHANG) == 0 && waited < 600; ++waited)
+        ::usleep(100000);
+    if (::kill(pid, 0) == 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        ADD_FAILURE() << "the child did not end";
+    }
+    return status;
+}
+
 // Regression: running out of memory in one of Qt's own threads (typing a path into File > Open
 // under an address-space limit) ended the program with "terminate called after throwing an
 // instance of 'std::bad_alloc'", and the unsaved changes were lost. An end that no handler of
@@ -426,30 +460,7 @@ TEST_F(RecoveryTest, AnEndThatNoHandlerCatchesWritesTheRecoveryForTheNextStart) 
         const fs::path file = work.Path() / (std::string(c.name) + ".recovery.preinput-kliven");
         const fs::path log = work.Path() / (std::string(c.name) + ".stderr");
         MakeChangedProblem(frame, document);
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            const rlimit noCore{0, 0};
-            ::setrlimit(RLIMIT_CORE, &noCore);
-            ::dup2(::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
-            // Nothing is painted: the threads that paint stayed with the parent.
-            frame.hide();
-            // A bad memory access ends the program itself, not a sanitizer's report.
-            std::signal(SIGSEGV, SIG_DFL);
-            app::SignalEnding ending(&frame);
-            app::FatalEnding fatal(&frame);
-            QTimer::singleShot(0, c.end);
-            QApplication::exec();
-            ::_exit(0);
-        }
-        int status = 0;
-        for (int waited = 0; ::waitpid(pid, &status, WNOHANG) == 0 && waited < 600; ++waited)
-            ::usleep(100000);
-        if (::kill(pid, 0) == 0) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            ADD_FAILURE() << "the child did not end";
-        }
+        const int status = EndInAChild(frame, log, c.end);
         if (c.signal != 0)
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << status;
         else
@@ -565,27 +576,7 @@ TEST_F(RecoveryTest, AnExitWhileTheWindowsLiveWritesTheRecoveryAndEndsWithItsSta
         ASSERT_TRUE(app::SavePreprocessorDataFile(work.Path() / (std::string(c.name) + "-saved"),
                                                   app::kDocumentExtension, asSaved));
         frame.Doc().SetModifiedFlag(c.unsaved);
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            const rlimit noCore{0, 0};
-            ::setrlimit(RLIMIT_CORE, &noCore);
-            ::dup2(::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
-            frame.hide();
-            app::SignalEnding ending(&frame);
-            app::FatalEnding fatal(&frame);
-            QTimer::singleShot(0, c.end);
-            QApplication::exec();
-            ::_exit(0);
-        }
-        int status = 0;
-        for (int waited = 0; ::waitpid(pid, &status, WNOHANG) == 0 && waited < 600; ++waited)
-            ::usleep(100000);
-        if (::kill(pid, 0) == 0) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            ADD_FAILURE() << "the child did not end";
-        }
+        const int status = EndInAChild(frame, log, c.end);
         if (c.status == 0)
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT) << status;
         else
