@@ -40,6 +40,7 @@
 #include "model/writer.h"
 #include "porepressure/interpolation_data.h"
 #include "porepressure/vertex.h"
+#include "process_measures.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -477,14 +478,7 @@ void BM_SettleModifiedMark(benchmark::State& state) {
     state.counters["ratio"] = text > 0 ? digest / text : 0.0;
 }
 
-long StatusKilobytes(const char* key) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(key, 0) == 0)
-            return std::strtol(line.c_str() + std::strlen(key), nullptr, 10);
-    return 0;
-}
+using benchmeasure::StatusKilobytes;
 
 void BM_PeakMemory(benchmark::State& state) {
     const long n = state.range(0);

@@ -22,6 +22,7 @@
 #include "core/command_ids.h"
 #include "dialogs/dialog_bar_widget.h"
 #include "editing/bars/tool_dialog_bars.h"
+#include "process_measures.h"
 #include "run_once.h"
 
 #include <QApplication>
@@ -50,17 +51,8 @@ constexpr const char* kChildFlag = "--idle-child=";
 constexpr const char* kSecondsFlag = "--idle-seconds=";
 int idleSeconds = benchonce::Once() ? 1 : 60;
 
-double ProcessCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
-
-void Wait(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+using benchmeasure::ProcessCpuSeconds;
+using benchmeasure::Wait;
 
 // The child: the frame in the case's state, idle; prints the processor time of the period.
 int IdleChild(int argc, char** argv, const std::string& mode, int seconds) {

@@ -64,6 +64,7 @@
 #include "platform/message_box.h"
 #include "platform/services.h"
 #include "porepressure/interpolation_data.h"
+#include "process_measures.h"
 #include "run_once.h"
 
 #include <QAction>
@@ -102,17 +103,9 @@ namespace {
 
 constexpr long kSizes[] = {100000, 1000000};
 
-double CpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
-
-void Wait(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+using benchmeasure::StatusKilobytes;
+using benchmeasure::Wait;
+constexpr auto CpuSeconds = benchmeasure::ProcessCpuSeconds;
 
 // Until the program is idle: the posted events handled, then waits of kQuietMs (longer than any
 // timer a step starts: the exact picture after a scroll or zoom, the settling of the title's
@@ -130,15 +123,6 @@ void Settle() {
         Wait(kQuietMs);
         if (CpuSeconds() - start < kIdleSeconds) return;
     }
-}
-
-long StatusKilobytes(const char* key) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(key, 0) == 0)
-            return std::strtol(line.c_str() + std::strlen(key), nullptr, 10);
-    return 0;
 }
 
 // The peak resident size (VmHWM) starts again from what is resident now.
