@@ -393,6 +393,21 @@ void UseUpTheMemory() {
     for (int i = 0; i < (1 << 22) && std::malloc(4096) != nullptr; ++i) {}
 }
 
+// The next start asks the question that offers the recovery file of the document; declined, it
+// is said to stay.
+void ExpectOfferedAndDeclined(app::MainFrame& frame, testsupport::FakeServices& fakes,
+                              const std::string& question, const fs::path& document,
+                              const fs::path& file) {
+    frame.Doc().SetModifiedFlag(false);
+    fakes.messageBoxes.requests.clear();
+    fakes.messageBoxes.answers = {platform::BoxResult::No, platform::BoxResult::Ok};
+    EXPECT_FALSE(app::OfferRecoveryFile(frame));
+    EXPECT_EQ(fakes.messageBoxes.Texts(),
+              (std::vector<std::string>{question, "The unsaved changes to " + document.string() +
+                                                      " stay in " + file.string() +
+                                                      ".  They will not be offered again."}));
+}
+
 // Ends a child process of the started program by `end`, run once its event loop runs, with the
 // program's ending handlers in place and its stderr in log; the child's status (a child that
 // does not end within a minute is killed and fails the test).
@@ -474,15 +489,7 @@ TEST_F(RecoveryTest, AnEndThatNoHandlerCatchesWritesTheRecoveryForTheNextStart) 
         EXPECT_NE(testsupport::ReadFile(file).find("CONstruction"), std::string::npos);
 
         // The next start.
-        frame.Doc().SetModifiedFlag(false);
-        fakes.messageBoxes.requests.clear();
-        fakes.messageBoxes.answers = {platform::BoxResult::No, platform::BoxResult::Ok};
-        EXPECT_FALSE(app::OfferRecoveryFile(frame));
-        EXPECT_EQ(
-            fakes.messageBoxes.Texts(),
-            (std::vector<std::string>{Question(document, file),
-                                      "The unsaved changes to " + document.string() + " stay in " +
-                                          file.string() + ".  They will not be offered again."}));
+        ExpectOfferedAndDeclined(frame, fakes, Question(document, file), document, file);
     }
 }
 
@@ -597,15 +604,7 @@ TEST_F(RecoveryTest, AnExitWhileTheWindowsLiveWritesTheRecoveryAndEndsWithItsSta
         EXPECT_EQ(testsupport::ReadFile(file), testsupport::ReadFile(asSaved));
 
         // The next start, once only.
-        frame.Doc().SetModifiedFlag(false);
-        fakes.messageBoxes.requests.clear();
-        fakes.messageBoxes.answers = {platform::BoxResult::No, platform::BoxResult::Ok};
-        EXPECT_FALSE(app::OfferRecoveryFile(frame));
-        EXPECT_EQ(
-            fakes.messageBoxes.Texts(),
-            (std::vector<std::string>{Question(document, file),
-                                      "The unsaved changes to " + document.string() + " stay in " +
-                                          file.string() + ".  They will not be offered again."}));
+        ExpectOfferedAndDeclined(frame, fakes, Question(document, file), document, file);
     }
     Cpp_SafeOutputFile::SetSyncFunction(nullptr);
 }
