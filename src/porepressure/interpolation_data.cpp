@@ -469,6 +469,12 @@ void Cpp_InterpolationDataSet::AddShapeTo(Cpp_Digest& digest) const {
     digest.AddWord(static_cast<std::uint64_t>(CountPoints()));
     digest.AddWord(pointsFollow_ ? 1 : 0);
     digest.AddWord(reinterpret_cast<std::uintptr_t>(points_.data()));
+    // The vertex list's make-up: a vertex added or taken out in any way changes its size or its
+    // removal count (its moves and values are counted by the triangulations).
+    digest.AddWord(vertices_.Size());
+    digest.AddWord(vertices_.RemovalCount());
+    digest.AddWord(reinterpret_cast<std::uintptr_t>(vertices_.First()));
+    digest.AddWord(reinterpret_cast<std::uintptr_t>(vertices_.Last()));
 }
 
 int Cpp_InterpolationDataSet::NumberOf(const Cpp_VERTEX& v) const {

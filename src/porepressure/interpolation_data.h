@@ -157,7 +157,8 @@ public:
     // with the vertices: they are measured where they are). True when any point was added.
     bool AddWrittenPointsTo(Cpp_Digest& digest, bool skipImported) const;
     // What the document's digest of the interpolation data takes of the set's state apart from
-    // its points: its kind, material, point count and where its points are held now.
+    // its points: its kind, material, point count, where its points are held now, and the
+    // make-up of its vertex list.
     void AddShapeTo(Cpp_Digest& digest) const;
 
     // Number 0 gives the point count + 1.

@@ -17,26 +17,24 @@
 // triangulation is up to date while the count is the one it was made at.
 // Of those, the edits that move a vertex or link one into or out of a list are counted apart
 // too: a table of where the vertices are is up to date while that count is the one it was made
-// at, whatever values, flags or triangles were set since. The values set are counted apart as
-// well.
+// at, whatever values, flags or triangles were set since. The moves and the first values set are
+// counted apart as well.
 namespace triangulation_edits {
 inline std::uint64_t g_count = 0;
 inline std::uint64_t g_placeCount = 0;
-inline std::uint64_t g_valueCount = 0;
+inline std::uint64_t g_dataCount = 0;
 inline void Note() { ++g_count; }
 inline void NotePlace() {
     ++g_count;
     ++g_placeCount;
 }
-inline void NoteValue() {
-    ++g_count;
-    ++g_valueCount;
-}
+// A vertex moved or given its first value: an edit of the data it stands for.
+inline void NoteData() { ++g_dataCount; }
 inline std::uint64_t Count() { return g_count; }
 inline std::uint64_t PlaceCount() { return g_placeCount; }
-// The edits that move, link or unlink a vertex or set one of its values: what the points
-// written of a triangulated set are made from is unchanged while this count is.
-inline std::uint64_t DataCount() { return g_placeCount + g_valueCount; }
+// The vertices moved or given a first value (the value stored): with a list's size and removal
+// count, what the points of a triangulated set are made from is unchanged while it is.
+inline std::uint64_t DataCount() { return g_dataCount; }
 }  // namespace triangulation_edits
 
 class Cpp_Triangle;
@@ -77,16 +75,20 @@ public:
         x_ = x;
         y_ = y;
         triangulation_edits::NotePlace();
+        triangulation_edits::NoteData();
     }
     double FirstValue() const { return value_; }
     double SecondValue() const { return value2_; }
     void SetFirstValue(double v) {
         value_ = v;
-        triangulation_edits::NoteValue();
+        triangulation_edits::Note();
+        triangulation_edits::NoteData();
     }
+    // The second value (a pressure's total head) is shown and interpolated, never stored: it
+    // counts as an edit of the triangulation, not of the data.
     void SetSecondValue(double v) {
         value2_ = v;
-        triangulation_edits::NoteValue();
+        triangulation_edits::Note();
     }
     int Number() const { return number_; }
     void SetNumber(int n) { number_ = n; }
@@ -144,6 +146,8 @@ public:
     Cpp_VertexList& operator=(const Cpp_VertexList&) = delete;
 
     Cpp_VERTEX* First() const { return first_; }
+    // The number of vertices, kept (a list closed into a ring: CountRing).
+    std::size_t Size() const { return count_; }
     Cpp_VERTEX* Last() const { return last_; }
     bool IsEmpty() const { return first_ == nullptr; }
 
