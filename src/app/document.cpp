@@ -244,25 +244,59 @@ std::atomic<int> problemFileWrites{0};
 
 bool ProblemFileBeingWritten() { return problemFileWrites.load() > 0; }
 
+namespace {
+
+struct s_ProblemFileWriting {
+    s_ProblemFileWriting() { ++problemFileWrites; }
+    ~s_ProblemFileWriting() { --problemFileWrites; }
+    s_ProblemFileWriting(const s_ProblemFileWriting&) = delete;
+    s_ProblemFileWriting& operator=(const s_ProblemFileWriting&) = delete;
+};
+
+bool WriteViewsAndGrid(std::FILE* file) {
+    const std::string text = ViewsAndGridText();
+    return std::fwrite(text.data(), 1, text.size(), file) == text.size();
+}
+
+// Writes the problem open now as writtenFor says into write, or, with toText, into an open
+// file. A problem without a data set yet is written as a save would make it: a new, empty data
+// set, here made apart so that nothing of the program changes (the problem keeps none, and the
+// flags kept for all data sets stay as they are).
+bool WriteProblemApart(e_WrittenFor writtenFor, s_FileWrite* write, std::FILE* toText) {
+    const auto writeSet = [&](Cpp_Kliven4DataSet& dataSet, std::optional<bool> graphicsOutput) {
+        if (write != nullptr) return WriteInputFileTo(dataSet, writtenFor, *write, graphicsOutput);
+        return WriteInputFile(dataSet, s_BlockWrite{writtenFor, {}, graphicsOutput}, false, toText);
+    };
+    if (Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSetOrNull())
+        return writeSet(*dataSet, std::nullopt);
+    Cpp_Kliven4DataSet standIn(Cpp_Kliven4Data::NumberOfDataSets() + 1,
+                               Cpp_Kliven4DataSet::s_StandIn{});
+    // A data set made new asks for the graphics output file.
+    return writeSet(standIn, true);
+}
+
+}  // namespace
+
 bool SavePreprocessorDataFile(const fs::path& path, const std::string& documentExtension,
                               fs::path& written, const fs::path& modeOf) {
     if (path.empty()) return false;
-    struct s_Writing {
-        s_Writing() { ++problemFileWrites; }
-        ~s_Writing() { --problemFileWrites; }
-        s_Writing(const s_Writing&) = delete;
-        s_Writing& operator=(const s_Writing&) = delete;
-    } const writing;
-    const fs::path target = DocumentFileNameFor(path, documentExtension);
-    Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSet();
-    const bool ok = WriteInputFileTo(
-        *dataSet, true, target,
-        [](std::FILE* file) {
-            const std::string text = ViewsAndGridText();
-            return std::fwrite(text.data(), 1, text.size(), file) == text.size();
-        },
-        modeOf);
-    if (ok) written = target;
+    const s_ProblemFileWriting writing;
+    s_FileWrite write{
+        DocumentFileNameFor(path, documentExtension), WriteViewsAndGrid, modeOf, {}, {}};
+    // The problem saved has a data set from now on, an empty one when it had none.
+    const bool ok =
+        WriteInputFileTo(*Cpp_Kliven4Data::CurrentDataSet(), e_WrittenFor::Document, write);
+    if (ok) written = write.written;
+    return ok;
+}
+
+bool WriteRecoveryProblemFile(const fs::path& path, const std::function<fs::path(int)>& newName,
+                              fs::path& written, const fs::path& modeOf) {
+    if (path.empty()) return false;
+    const s_ProblemFileWriting writing;
+    s_FileWrite write{path, WriteViewsAndGrid, modeOf, newName, {}};
+    const bool ok = WriteProblemApart(e_WrittenFor::Recovery, &write, nullptr);
+    if (ok) written = write.written;
     return ok;
 }
 
@@ -298,24 +332,8 @@ std::optional<std::uint64_t> DocumentDigest() {
     Cpp_Digest digest;
     std::FILE* file = OpenDigestFile(digest);
     if (!file) return std::nullopt;
-    const std::string views = ViewsAndGridText();
-    std::fwrite(views.data(), 1, views.size(), file);
-    bool written = false;
-    {
-        const Cpp_DocumentDigestWriting digesting;
-        if (Cpp_Kliven4DataSet* dataSet = Cpp_Kliven4Data::CurrentDataSetOrNull()) {
-            written = WriteInputFile(*dataSet, true, false, file);
-        } else {
-            // A save makes an empty data set (which asks for the graphics output file) and
-            // writes it: measured on one made apart, the problem keeps none.
-            const bool graphicsOutput = Cpp_Kliven4DataSet::GraphicsOutputFlag();
-            {
-                Cpp_Kliven4DataSet standIn(Cpp_Kliven4Data::NumberOfDataSets() + 1);
-                written = WriteInputFile(standIn, true, false, file);
-            }
-            Cpp_Kliven4DataSet::SetGraphicsOutputFlag(graphicsOutput);
-        }
-    }
+    const bool written =
+        WriteViewsAndGrid(file) && WriteProblemApart(e_WrittenFor::DocumentDigest, nullptr, file);
     if (std::fclose(file) != 0 || !written) return std::nullopt;
     return digest.Value();
 }

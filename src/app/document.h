@@ -64,7 +64,19 @@ bool SavePreprocessorDataFile(const std::filesystem::path& path,
                               const std::string& documentExtension, std::filesystem::path& written,
                               const std::filesystem::path& modeOf = {});
 
-// Whether a SavePreprocessorDataFile is under way (a save, in the main thread): the ending of
+// The same for a recovery, written at an ending from any thread: the text a save would write,
+// into path, from the problem as it is (nothing is asked: where a save asks, the recommended
+// answer is taken; a problem without a data set is measured on one made apart, as a digest is,
+// so that nothing of the program changes). With newName, the file is a new one that replaces
+// none: the first of path, newName(2), newName(3), ... that is free, taken atomically, so that
+// instances ending at the same moment each keep their own; written receives the name taken.
+bool WriteRecoveryProblemFile(const std::filesystem::path& path,
+                              const std::function<std::filesystem::path(int)>& newName,
+                              std::filesystem::path& written,
+                              const std::filesystem::path& modeOf = {});
+
+// Whether a SavePreprocessorDataFile or WriteRecoveryProblemFile is under way (a save, in the
+// main thread): the ending of
 // another thread waits for it rather than write a recovery file beside it. Read from any thread.
 bool ProblemFileBeingWritten();
 

@@ -25,6 +25,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <pthread.h>
@@ -228,22 +229,20 @@ fs::path ShortenedRecoveryFileFor(const fs::path& document, const fs::path& fold
                      kDocumentExtension);
 }
 
-// The name itself, or the first numbered one that holds nothing, when it holds a recovery
-// that this run did not open: one not offered yet, or one the user was told stays.
-fs::path FreeRecoveryName(const fs::path& wanted) {
-    std::error_code ec;
-    if (!fs::exists(wanted, ec) || wanted == accepted.file) return wanted;
+// The name a recovery takes, numbered n (2, 3, ...), when the name it wants holds another one
+// (a recovery not offered yet, one the user was told stays, another instance's written at the
+// same moment): NAME.recovery-N.preinput-kliven. Empty for a name of another form, and past
+// the last number tried.
+fs::path NumberedRecoveryName(const fs::path& wanted, int n) {
+    constexpr int kLastNumber = 100000;
     std::string stem = wanted.filename().string();
     const std::string ending = std::string(kRecoveryPart) + kDocumentExtension;
-    if (stem.size() < ending.size() ||
+    if (n > kLastNumber || stem.size() < ending.size() ||
         stem.compare(stem.size() - ending.size(), ending.size(), ending) != 0)
-        return wanted;
+        return {};
     stem.resize(stem.size() - ending.size());
-    for (int n = 2;; ++n) {
-        fs::path candidate = wanted.parent_path() /
-                             (stem + kRecoveryPart + "-" + std::to_string(n) + kDocumentExtension);
-        if (!fs::exists(candidate, ec)) return candidate;
-    }
+    return wanted.parent_path() /
+           (stem + kRecoveryPart + "-" + std::to_string(n) + kDocumentExtension);
 }
 
 constexpr const char* kEntryFolder = "recovery";
@@ -573,9 +572,14 @@ fs::path WriteRecoveryFile(const CDravonetDoc& doc, const std::string& reason) {
         } else if (folder == data) {
             fs::create_directories(folder, ec);
         }
-        // A copy of the document: no more readable than it.
-        if (!SavePreprocessorDataFile(FreeRecoveryName(place), kDocumentExtension, written,
-                                      document))
+        // The problem opened from a recovery file goes back over it (this run holds it); any
+        // other name is taken only where it is free, so that nothing another instance wrote,
+        // at the same moment or before, is written over. A copy of the document: no more
+        // readable than it.
+        std::function<fs::path(int)> newName;
+        if (place != accepted.file)
+            newName = [&place](int n) { return NumberedRecoveryName(place, n); };
+        if (!WriteRecoveryProblemFile(place, newName, written, document))
             tried += (tried.empty() ? "" : ", ") + place.string();
     }
     if (!mark.empty()) ::unlink(mark.c_str());

@@ -36,7 +36,31 @@ void Cpp_Digest::Absorb() {
     words_ += 4;
 }
 
+void Cpp_Digest::EndRun() {
+    if (run_ == e_Run::None) return;
+    // The kind of the run in the lowest bit, its length above it.
+    runs_ = Round(runs_ ^ kPrime4, (runLength_ << 1) | (run_ == e_Run::Bytes ? 1 : 0));
+    runLength_ = 0;
+}
+
+void Cpp_Digest::StartWords() {
+    EndRun();
+    // The bytes of the run ended that do not fill a word close it.
+    if (partialBytes_ > 0) {
+        Put(partial_);
+        partial_ = 0;
+        partialBytes_ = 0;
+    }
+    run_ = e_Run::Words;
+}
+
 void Cpp_Digest::Add(const void* data, std::size_t size) {
+    if (size == 0) return;
+    if (run_ != e_Run::Bytes) {
+        EndRun();
+        run_ = e_Run::Bytes;
+    }
+    runLength_ += size;
     const auto* bytes = static_cast<const unsigned char*>(data);
     bytes_ += size;
     // Bytes gather into words, whatever pieces they come in: the digest of a text does not
@@ -45,7 +69,7 @@ void Cpp_Digest::Add(const void* data, std::size_t size) {
         partial_ |= static_cast<std::uint64_t>(*bytes++) << (8 * partialBytes_);
         --size;
         if (++partialBytes_ == 8) {
-            AddWord(partial_);
+            Put(partial_);
             partial_ = 0;
             partialBytes_ = 0;
         }
@@ -53,7 +77,7 @@ void Cpp_Digest::Add(const void* data, std::size_t size) {
     for (; size >= 8; size -= 8, bytes += 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, bytes, 8);
-        AddWord(word);
+        Put(word);
     }
     for (; size > 0; --size)
         partial_ |= static_cast<std::uint64_t>(*bytes++) << (8 * partialBytes_++);
@@ -67,6 +91,11 @@ std::uint64_t Cpp_Digest::Value() const {
     h ^= Round(0, partial_) + static_cast<std::uint64_t>(partialBytes_);
     h += (words_ + static_cast<std::uint64_t>(filled_)) * 8 +
          static_cast<std::uint64_t>(partialBytes_);
+    // The runs: those ended, and the one under way.
+    std::uint64_t runs = runs_;
+    if (run_ != e_Run::None)
+        runs = Round(runs ^ kPrime4, (runLength_ << 1) | (run_ == e_Run::Bytes ? 1 : 0));
+    h ^= Mix(runs + kPrime3);
     return Mix(h);
 }
 

@@ -21,14 +21,17 @@
 class Cpp_Digest {
 public:
     Cpp_Digest();
+    // Bytes: those given in several calls in a row are one run, the same however they are cut.
     void Add(const void* data, std::size_t size);
+    // A text: its length, then its bytes.
     void Add(std::string_view text) {
         AddWord(text.size());
         Add(text.data(), text.size());
     }
     void AddWord(std::uint64_t word) {
-        stripe_[filled_++] = word;
-        if (filled_ == 4) Absorb();
+        if (run_ != e_Run::Words) StartWords();
+        ++runLength_;
+        Put(word);
     }
     // The bits of the number: +0 and -0, and every NaN apart, are told apart.
     void AddDouble(double value) { AddWord(std::bit_cast<std::uint64_t>(value)); }
@@ -38,7 +41,17 @@ public:
     std::uint64_t Bytes() const { return bytes_; }
 
 private:
+    // What was added last: a run of words or one of bytes. The lengths of the runs, in turn,
+    // go into a digest of their own, so that where a run of bytes ends is part of the stream
+    // ("abc", 5, "defgh" is not 5, "abcdefgh").
+    enum class e_Run : unsigned char { None, Words, Bytes };
+    void Put(std::uint64_t word) {
+        stripe_[filled_++] = word;
+        if (filled_ == 4) Absorb();
+    }
     void Absorb();
+    void StartWords();
+    void EndRun();
     std::uint64_t lanes_[4];
     std::uint64_t stripe_[4] = {};
     int filled_ = 0;
@@ -47,6 +60,10 @@ private:
     std::uint64_t partial_ = 0;
     int partialBytes_ = 0;
     std::uint64_t bytes_ = 0;
+    e_Run run_ = e_Run::None;
+    // The words or bytes of the run under way, and the digest of the runs ended.
+    std::uint64_t runLength_ = 0;
+    std::uint64_t runs_ = 0;
 };
 
 // A file opened for writing whose bytes go into digest as they are written (through a buffer:

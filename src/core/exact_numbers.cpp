@@ -12,7 +12,9 @@
 #include "core/input_lines.h"
 
 namespace {
-int g_documentDepth = 0;
+// The thread's own: a recovery written by another thread at an ending never changes how the
+// computation input being written here writes its numbers.
+thread_local int g_documentDepth = 0;
 }  // namespace
 
 Cpp_DocumentNumbers::Cpp_DocumentNumbers() { ++g_documentDepth; }

@@ -12,7 +12,8 @@
 #include <cstdint>
 #include <string>
 
-// While one lives, ExactNumber and ExactNumberText write the document's exact form; they nest.
+// While one lives, ExactNumber and ExactNumberText write the document's exact form in the
+// thread that made it; they nest.
 class Cpp_DocumentNumbers {
 public:
     Cpp_DocumentNumbers();

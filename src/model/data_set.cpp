@@ -23,13 +23,16 @@ const platform::StateReset g_dataSetReset(platform::ResetPhase::DataSetGlobals,
                                           &ResetStageAndFlags);
 }  // namespace
 
-Cpp_Kliven4DataSet::Cpp_Kliven4DataSet(int number)
+Cpp_Kliven4DataSet::Cpp_Kliven4DataSet(int number) : Cpp_Kliven4DataSet(number, s_StandIn{}) {
+    g_graphicsOutput = true;
+}
+
+Cpp_Kliven4DataSet::Cpp_Kliven4DataSet(int number, s_StandIn)
     : materials_(std::make_unique<Cpp_MaterialPropertyData>()) {
     SetNumber(number);
     for (int stage : {1, 2}) piezometricLines_[stage - 1].SetStage(stage);
     for (short stage : {1, 2}) interpolationData_[stage - 1].SetStage(stage);
     slopeGeometry_.SetCrackSource([this] { return DataSetCrack(*this); });
-    g_graphicsOutput = true;
     Reset();
 }
 

@@ -52,6 +52,10 @@ public:
     class Exc_IllegalStage {};
 
     explicit Cpp_Kliven4DataSet(int number);
+    // A data set made only to be measured as a new one would be written (a problem that has
+    // none yet): the flags kept for all data sets (the graphics output file) stay as they are.
+    struct s_StandIn {};
+    Cpp_Kliven4DataSet(int number, s_StandIn);
     ~Cpp_Kliven4DataSet() override;
     Cpp_Kliven4DataSet(const Cpp_Kliven4DataSet&) = delete;
     Cpp_Kliven4DataSet& operator=(const Cpp_Kliven4DataSet&) = delete;
@@ -147,11 +151,6 @@ public:
     // lists, the triangulations and the boundaries (stopping at the first failure).
     bool PrepareInterpolationData(std::FILE* listing);
 
-    // While WriteInputFileTo writes the data set, the whole path of the folder of its file (empty
-    // otherwise): the blocks that name other files name them from there (model/writer.h).
-    const std::filesystem::path& FolderWrittenInto() const { return folderWrittenInto_; }
-    void SetFolderWrittenInto(const std::filesystem::path& folder) { folderWrittenInto_ = folder; }
-
     // Reads one data set from the input file, dispatching each block to its reader
     // (registry/block_readers.h); messages and echo tables go to the listing. False when the read
     // failed; endFlag is set when the file held no further command line at all.
@@ -172,5 +171,4 @@ private:
     Cpp_InterpolationData interpolationData_[2];
     Cpp_Slices slices_[2];
     Cpp_ResultsDisplay results_[2];
-    std::filesystem::path folderWrittenInto_;
 };

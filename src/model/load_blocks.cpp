@@ -41,23 +41,24 @@ bool WriteNailAndGeogridBlocks(const Cpp_LoadsData& loads, std::FILE* file) {
 
 void RegisterLoadBlockWriters() {
     RegisterDefaultBlockWriter(e_WriterBlock::Nails,
-                               [](Cpp_Kliven4DataSet& ds, std::FILE* f, int, bool) {
+                               [](Cpp_Kliven4DataSet& ds, std::FILE* f, int, const s_BlockWrite&) {
                                    return ds.Loads().nails.WriteKLIVEN4InputDataFile(f);
                                });
     RegisterDefaultBlockWriter(e_WriterBlock::Geogrids,
-                               [](Cpp_Kliven4DataSet& ds, std::FILE* f, int, bool) {
+                               [](Cpp_Kliven4DataSet& ds, std::FILE* f, int, const s_BlockWrite&) {
                                    return ds.Loads().geogrids.WriteKLIVEN4InputDataFile(f);
                                });
     RegisterDefaultBlockWriter(
-        e_WriterBlock::DistributedLoads, [](Cpp_Kliven4DataSet& ds, std::FILE* f, int stage, bool) {
+        e_WriterBlock::DistributedLoads,
+        [](Cpp_Kliven4DataSet& ds, std::FILE* f, int stage, const s_BlockWrite&) {
             return ds.Loads().DistributedLoads(stage).WriteKLIVEN4InputDataFile(f);
         });
-    RegisterDefaultBlockWriter(e_WriterBlock::LineLoads,
-                               [](Cpp_Kliven4DataSet& ds, std::FILE* f, int stage, bool) {
-                                   return ds.Loads().LineLoads(stage).WriteKLIVEN4InputDataFile(f);
-                               });
+    RegisterDefaultBlockWriter(e_WriterBlock::LineLoads, [](Cpp_Kliven4DataSet& ds, std::FILE* f,
+                                                            int stage, const s_BlockWrite&) {
+        return ds.Loads().LineLoads(stage).WriteKLIVEN4InputDataFile(f);
+    });
     RegisterDefaultBlockWriter(e_WriterBlock::Reinforcement,
-                               [](Cpp_Kliven4DataSet& ds, std::FILE* f, int, bool) {
+                               [](Cpp_Kliven4DataSet& ds, std::FILE* f, int, const s_BlockWrite&) {
                                    return ds.Loads().reinforcement.WriteKLIVEN4InputDataFile(f);
                                });
     RegisterDefaultSecondStageQuery(

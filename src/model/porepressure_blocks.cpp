@@ -20,23 +20,23 @@ bool ReadExternalFileBlock(s_BlockReadContext& context) {
 
 void RegisterPorePressureBlockWriters() {
     RegisterPorePressureQueries();
-    RegisterDefaultBlockWriter(e_WriterBlock::PiezometricLines,
-                               [](Cpp_Kliven4DataSet& d, std::FILE* f, int stage, bool) {
-                                   return d.PiezometricLines(stage)->WriteInputDataFile(f);
-                               });
-    RegisterDefaultBlockWriter(e_WriterBlock::InterpolationData,
-                               [](Cpp_Kliven4DataSet& d, std::FILE* f, int stage, bool document) {
-                                   Cpp_InterpolationData* data = d.InterpolationData(stage);
-                                   if (document && Cpp_DocumentDigestWriting::Active())
-                                       return data->WriteDocumentDigest(f);
-                                   return document ? data->WriteKLIVEN4InputDataFile(f)
-                                                   : data->WriteKLIVEN4InputDataFileWithFileNames(
-                                                         f, d.FolderWrittenInto());
-                               });
     RegisterDefaultBlockWriter(
-        e_WriterBlock::ExternalFiles, [](Cpp_Kliven4DataSet& d, std::FILE* f, int stage, bool) {
-            return d.InterpolationData(stage)->WriteExternalFileParameters(f);
+        e_WriterBlock::PiezometricLines,
+        [](Cpp_Kliven4DataSet& d, std::FILE* f, int stage, const s_BlockWrite&) {
+            return d.PiezometricLines(stage)->WriteInputDataFile(f);
         });
+    RegisterDefaultBlockWriter(
+        e_WriterBlock::InterpolationData,
+        [](Cpp_Kliven4DataSet& d, std::FILE* f, int stage, const s_BlockWrite& write) {
+            Cpp_InterpolationData* data = d.InterpolationData(stage);
+            if (write.Digest()) return data->WriteDocumentDigest(f);
+            return write.Document() ? data->WriteKLIVEN4InputDataFile(f, write.MayAsk())
+                                    : data->WriteKLIVEN4InputDataFileWithFileNames(f, write.folder);
+        });
+    RegisterDefaultBlockWriter(e_WriterBlock::ExternalFiles, [](Cpp_Kliven4DataSet& d, std::FILE* f,
+                                                                int stage, const s_BlockWrite&) {
+        return d.InterpolationData(stage)->WriteExternalFileParameters(f);
+    });
     RegisterDefaultSecondStageQuery(
         e_WriterBlock::PiezometricLines,
         [](const Cpp_Kliven4DataSet& d) { return d.PiezometricLines(2)->HasLines(); });

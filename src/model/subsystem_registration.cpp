@@ -203,19 +203,19 @@ void InitializeBlockReaders() {
 void InitializeBlockWriters() {
     RegisterPorePressureBlockWriters();
     RegisterLoadBlockWriters();
-    RegisterDefaultBlockWriter(
-        e_WriterBlock::Analysis, [](Cpp_Kliven4DataSet& d, std::FILE* f, int, bool document) {
-            return d.AnalysisComputationData()->WriteKLIVEN4InputDataFile(f, document);
-        });
+    RegisterDefaultBlockWriter(e_WriterBlock::Analysis, [](Cpp_Kliven4DataSet& d, std::FILE* f, int,
+                                                           const s_BlockWrite& write) {
+        return d.AnalysisComputationData()->WriteKLIVEN4InputDataFile(f, write.Document());
+    });
     RegisterDefaultAnalysisQueries(
         [](const Cpp_Kliven4DataSet& d) { return d.Analysis().IsMultiStage(); },
         [](const Cpp_Kliven4DataSet& d) { return d.Analysis().HasData(); });
     RegisterDefaultBlockWriter(e_WriterBlock::ProfileLines,
-                               [](Cpp_Kliven4DataSet& d, std::FILE* f, int, bool) {
+                               [](Cpp_Kliven4DataSet& d, std::FILE* f, int, const s_BlockWrite&) {
                                    return d.ProfileLines().WriteInputDataFile(f);
                                });
     RegisterDefaultBlockWriter(e_WriterBlock::SlopeGeometry,
-                               [](Cpp_Kliven4DataSet& d, std::FILE* f, int, bool) {
+                               [](Cpp_Kliven4DataSet& d, std::FILE* f, int, const s_BlockWrite&) {
                                    return d.SlopeGeometry().WriteInputDataFile(f);
                                });
     RegisterDefaultDataCheck([](Cpp_Kliven4DataSet& d) { return d.CheckData(0, nullptr); });

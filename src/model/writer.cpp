@@ -32,9 +32,9 @@ public:
 };
 
 bool WriteBlock(e_WriterBlock block, Cpp_Kliven4DataSet& dataSet, std::FILE* file, int stage,
-                bool document) {
+                const s_BlockWrite& write) {
     const auto& writer = BlockWriterTable().writers[static_cast<size_t>(block)];
-    return writer ? writer(dataSet, file, stage, document) : true;
+    return writer ? writer(dataSet, file, stage, write) : true;
 }
 
 bool HasSecondStage(e_WriterBlock block, const Cpp_Kliven4DataSet& dataSet) {
@@ -106,13 +106,14 @@ DialogSlot<SaveMultistageWarning>& SaveMultistageWarningSlot() {
     return slot;
 }
 
-bool WriteExternalFileNames(Cpp_Kliven4DataSet& dataSet, std::FILE* file) {
+bool WriteExternalFileNames(Cpp_Kliven4DataSet& dataSet, std::FILE* file,
+                            const s_BlockWrite& write) {
     // Without the interpolation data's writer there is nothing to say, and a bare command line
     // would make the document unreadable.
     if (!BlockWriterTable().writers[static_cast<size_t>(e_WriterBlock::ExternalFiles)]) return true;
     std::fputs("EXTernal file data follow -\n", file);
-    bool ok = WriteBlock(e_WriterBlock::ExternalFiles, dataSet, file, 1, true);
-    if (!WriteBlock(e_WriterBlock::ExternalFiles, dataSet, file, 2, true)) ok = false;
+    bool ok = WriteBlock(e_WriterBlock::ExternalFiles, dataSet, file, 1, write);
+    if (!WriteBlock(e_WriterBlock::ExternalFiles, dataSet, file, 2, write)) ok = false;
     return ok;
 }
 
@@ -132,7 +133,15 @@ bool AskSaveMultistageData(const std::string& text, const std::string& question)
 
 bool WriteInputFile(Cpp_Kliven4DataSet& dataSet, bool document, bool withoutAnalysis,
                     std::FILE* file) {
+    s_BlockWrite write;
+    write.writtenFor = document ? e_WrittenFor::Document : e_WrittenFor::ComputationInput;
+    return WriteInputFile(dataSet, write, withoutAnalysis, file);
+}
+
+bool WriteInputFile(Cpp_Kliven4DataSet& dataSet, const s_BlockWrite& write, bool withoutAnalysis,
+                    std::FILE* file) {
     if (file == nullptr) return false;
+    const bool document = write.Document();
     InitializeBlockWriters();
     std::string format;
     if (!Cpp_Strings::MakeNumberFormat(1, 20, Cpp_KlivenSettings::CoordinateDecimals(), format) ||
@@ -145,12 +154,12 @@ bool WriteInputFile(Cpp_Kliven4DataSet& dataSet, bool document, bool withoutAnal
     if (document) exactNumbers.emplace();
     bool ok = true;
     auto block = [&](e_WriterBlock b, int stage) {
-        if (!WriteBlock(b, dataSet, file, stage, document)) ok = false;
+        if (!WriteBlock(b, dataSet, file, stage, write)) ok = false;
     };
     if (document) {
         block(e_WriterBlock::Nails, 1);
         block(e_WriterBlock::Geogrids, 1);
-        if (!WriteExternalFileNames(dataSet, file)) ok = false;
+        if (!WriteExternalFileNames(dataSet, file, write)) ok = false;
     }
     WriteUnitsCommand(document, file);
     if (!dataSet.Heading().WriteKLIVEN4InputDataFile(file)) ok = false;
@@ -168,23 +177,23 @@ bool WriteInputFile(Cpp_Kliven4DataSet& dataSet, bool document, bool withoutAnal
     bool headerWritten = false;
     for (const auto& kind : secondStageKinds) {
         const bool isMaterials = kind.block == e_WriterBlock::Count;
-        bool write = multiStage;
-        if (!write) {
+        bool writeKind = multiStage;
+        if (!writeKind) {
             const bool hasData = isMaterials
                                      ? dataSet.MaterialData().GetMaterialList().HasSecondStageData()
                                      : HasSecondStage(kind.block, dataSet);
-            write = hasData && (document || AskSaveMultistageData(kind.text, kind.question));
+            writeKind = hasData && (document || AskSaveMultistageData(kind.text, kind.question));
         }
-        if (!write) continue;
+        if (!writeKind) continue;
         // A kind held only as a record that writes nothing adds no second stage of its own.
-        if (Cpp_DocumentDigestWriting::Active()) {
+        if (write.Digest()) {
             // Measured, not held: the kind's text in a digest and its length.
             Cpp_Digest digest;
             std::FILE* to = OpenDigestFile(digest);
             bool measured = to != nullptr;
             if (measured) {
                 measured = isMaterials ? dataSet.MaterialData().WriteInputDataFile(to, 2)
-                                       : WriteBlock(kind.block, dataSet, to, 2, document);
+                                       : WriteBlock(kind.block, dataSet, to, 2, write);
                 if (std::fclose(to) != 0) measured = false;
             }
             if (!measured) ok = false;
@@ -201,7 +210,7 @@ bool WriteInputFile(Cpp_Kliven4DataSet& dataSet, bool document, bool withoutAnal
         const Cpp_HeldText text = WrittenText(
             [&](std::FILE* to) {
                 return isMaterials ? dataSet.MaterialData().WriteInputDataFile(to, 2)
-                                   : WriteBlock(kind.block, dataSet, to, 2, document);
+                                   : WriteBlock(kind.block, dataSet, to, 2, write);
             },
             size);
         if (!text) ok = false;
@@ -212,7 +221,8 @@ bool WriteInputFile(Cpp_Kliven4DataSet& dataSet, bool document, bool withoutAnal
     }
 
     if (!withoutAnalysis) block(e_WriterBlock::Analysis, 1);
-    if (Cpp_Kliven4DataSet::GraphicsOutputFlag()) std::fputs("GRAphics output file\n", file);
+    if (write.graphicsOutput.value_or(Cpp_Kliven4DataSet::GraphicsOutputFlag()))
+        std::fputs("GRAphics output file\n", file);
     if (document) block(e_WriterBlock::ConstructionLines, 1);
     if (!withoutAnalysis) {
         const auto& defined = BlockWriterTable().isDefined;
@@ -233,36 +243,39 @@ std::string FileNotWrittenText(const std::string& unableTo, const std::filesyste
            ").  The previous file, if any, was kept.";
 }
 
-bool WriteInputFileTo(Cpp_Kliven4DataSet& dataSet, bool document,
-                      const std::filesystem::path& target,
-                      const std::function<bool(std::FILE*)>& prefix,
-                      const std::filesystem::path& modeOf) {
+bool WriteInputFileTo(Cpp_Kliven4DataSet& dataSet, e_WrittenFor writtenFor, s_FileWrite& write,
+                      std::optional<bool> graphicsOutput) {
     // A repaint just before (a scroll, a zoom, an edit) may have left the vector registers in
     // the state that slows every number the write formats.
     ClearUpperVectorState();
     g_writeFailure.clear();
+    write.written.clear();
     std::error_code ec;
-    const std::filesystem::path full = std::filesystem::absolute(target, ec);
-    struct s_WrittenInto {
-        s_WrittenInto(Cpp_Kliven4DataSet& written, const std::filesystem::path& folder)
-            : dataSet(written) {
-            dataSet.SetFolderWrittenInto(folder);
-        }
-        ~s_WrittenInto() { dataSet.SetFolderWrittenInto({}); }
-        s_WrittenInto(const s_WrittenInto&) = delete;
-        s_WrittenInto& operator=(const s_WrittenInto&) = delete;
-        Cpp_Kliven4DataSet& dataSet;
-    } writtenInto(dataSet, ec ? std::filesystem::path() : full.parent_path());
+    const std::filesystem::path full = std::filesystem::absolute(write.target, ec);
+    const s_BlockWrite blockWrite{writtenFor, ec ? std::filesystem::path() : full.parent_path(),
+                                  graphicsOutput};
     Cpp_SafeOutputFile out;
-    if (!out.Open(target, modeOf)) return (g_writeFailure = out.FailureReason(), false);
-    if ((prefix && !prefix(out.File())) || !WriteInputFile(dataSet, document, false, out.File())) {
+    if (!out.Open(write.target, write.modeOf)) return (g_writeFailure = out.FailureReason(), false);
+    if ((write.prefix && !write.prefix(out.File())) ||
+        !WriteInputFile(dataSet, blockWrite, false, out.File())) {
         // The system's reason where it refused the text (a full disk).
         g_writeFailure = out.WriteFailureReason();
         if (g_writeFailure.empty()) g_writeFailure = "the data could not be written";
         return false;
     }
-    if (!out.Commit()) return (g_writeFailure = out.FailureReason(), false);
+    const bool committed = write.newName ? out.CommitAsNew(write.newName) : out.Commit();
+    if (!committed) return (g_writeFailure = out.FailureReason(), false);
+    write.written = out.Committed();
     return true;
+}
+
+bool WriteInputFileTo(Cpp_Kliven4DataSet& dataSet, bool document,
+                      const std::filesystem::path& target,
+                      const std::function<bool(std::FILE*)>& prefix,
+                      const std::filesystem::path& modeOf) {
+    s_FileWrite write{target, prefix, modeOf, {}, {}};
+    return WriteInputFileTo(
+        dataSet, document ? e_WrittenFor::Document : e_WrittenFor::ComputationInput, write);
 }
 
 namespace {

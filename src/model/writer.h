@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/dialog_slot.h"
@@ -41,7 +42,8 @@ DialogSlot<SaveMultistageWarning>& SaveMultistageWarningSlot();
 
 // "EXTernal file data follow -" and the external-file settings of stage 1's and of stage 2's
 // interpolation data (nothing while the interpolation data have no writer registered).
-bool WriteExternalFileNames(Cpp_Kliven4DataSet& dataSet, std::FILE* file);
+bool WriteExternalFileNames(Cpp_Kliven4DataSet& dataSet, std::FILE* file,
+                            const s_BlockWrite& write);
 
 // The analysis data specify two-stage or three-stage computations.
 bool IsMultiStage(const Cpp_Kliven4DataSet& dataSet);
@@ -49,16 +51,36 @@ bool IsMultiStage(const Cpp_Kliven4DataSet& dataSet);
 // box ticked switches the prompt off.
 bool AskSaveMultistageData(const std::string& text, const std::string& question);
 
-// Writes the blocks of the data set into an open file. False when a number format cannot be
-// built or a block writer failed; the caller then keeps the previous file (see
-// WriteInputFileTo).
+// Writes the blocks of the data set into an open file, as write says (what the write is for,
+// the folder of the computation input). False when a number format cannot be built or a block
+// writer failed; the caller then keeps the previous file (see WriteInputFileTo).
+bool WriteInputFile(Cpp_Kliven4DataSet& dataSet, const s_BlockWrite& write, bool withoutAnalysis,
+                    std::FILE* file);
+// The same for the document (document true) or the computation input, with no folder.
 bool WriteInputFile(Cpp_Kliven4DataSet& dataSet, bool document, bool withoutAnalysis,
                     std::FILE* file);
-// Writes the data set into target through a temporary file in the same folder that is renamed
-// over it; a failure is reported by false and leaves the previous file as it was. prefix, when
-// given, writes what precedes the writer's blocks (the document's views and snap grid). A new
-// file is no more open than the file modeOf (the document it is made from), when given. While
-// it writes, the data set's FolderWrittenInto() is the folder of target.
+
+// A file that WriteInputFileTo writes: the target (its folder is that of the computation input,
+// which the point files are named from); prefix, when given, writes what precedes the writer's
+// blocks (the document's views and snap grid). A new file is no more open than the file modeOf
+// (the document it is made from), when given.
+struct s_FileWrite {
+    std::filesystem::path target;
+    std::function<bool(std::FILE*)> prefix;
+    std::filesystem::path modeOf;
+    // When given, the file is a new one and replaces none: it takes the first of target,
+    // newName(2), newName(3), ... that is free (atomically: two writers at the same moment never
+    // take the same name), up to the first empty name; `written` then says which it took.
+    std::function<std::filesystem::path(int)> newName;
+    std::filesystem::path written;
+};
+// Writes the data set into write.target through a temporary file in the same folder that is
+// renamed over it (or to a free name); a failure is reported by false and leaves the previous
+// file as it was. graphicsOutput, when given, is written in place of the program's flag (see
+// s_BlockWrite).
+bool WriteInputFileTo(Cpp_Kliven4DataSet& dataSet, e_WrittenFor writtenFor, s_FileWrite& write,
+                      std::optional<bool> graphicsOutput = std::nullopt);
+// The same for the document (document true) or the computation input, replacing target.
 bool WriteInputFileTo(Cpp_Kliven4DataSet& dataSet, bool document,
                       const std::filesystem::path& target,
                       const std::function<bool(std::FILE*)>& prefix = {},

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <string>
@@ -268,6 +269,7 @@ bool Cpp_SafeOutputFile::OpenFile(const fs::path& requested, bool durable, const
     tempId_ = IdOf(made);
     durable_ = durable;
     FilesInProgress().insert(tempId_);
+    requested_ = requested;
     target_ = target;
     final_ = real;
     return true;
@@ -282,7 +284,28 @@ std::string Cpp_SafeOutputFile::WriteFailureReason() {
     return errno ? SystemWords(errno) : std::string();
 }
 
-bool Cpp_SafeOutputFile::Commit() {
+namespace {
+
+// Renames from to `to` unless a name is there: 0, or the system's error (EEXIST when one is).
+int RenameWithoutReplacing(const char* from, const char* to) {
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // A file system that cannot: a hard link is made only where no name is.
+    if (::link(from, to) != 0) return errno;
+    ::unlink(from);
+    return 0;
+}
+
+}  // namespace
+
+bool Cpp_SafeOutputFile::Commit() { return Finish(nullptr); }
+
+bool Cpp_SafeOutputFile::CommitAsNew(const std::function<fs::path(int)>& newName) {
+    return Finish(&newName);
+}
+
+bool Cpp_SafeOutputFile::Finish(const std::function<fs::path(int)>* newName) {
+    committed_.clear();
     if (file_ == nullptr) {
         if (reason_.empty()) reason_ = "the file is not open";
         return false;
@@ -301,14 +324,36 @@ bool Cpp_SafeOutputFile::Commit() {
         ok = false;
     }
     file_ = nullptr;
-    if (ok && ::rename(temp_.c_str(), final_.c_str()) != 0) {
-        reason_ = SystemWords(errno);
-        ok = false;
+    fs::path taken = requested_;
+    if (ok && newName == nullptr) {
+        if (::rename(temp_.c_str(), final_.c_str()) != 0) {
+            reason_ = SystemWords(errno);
+            ok = false;
+        }
+    } else if (ok) {
+        fs::path name = target_;
+        for (int number = 2; ok; ++number) {
+            const int error = RenameWithoutReplacing(temp_.c_str(), name.c_str());
+            if (error == 0) {
+                final_ = name;
+                break;
+            }
+            taken = *newName ? (*newName)(number) : fs::path();
+            if (error != EEXIST || taken.empty()) {
+                reason_ = SystemWords(error);
+                ok = false;
+                break;
+            }
+            std::error_code ec;
+            name = fs::absolute(taken, ec);
+            if (ec) name = taken;
+        }
     }
     if (!ok) ::unlink(temp_.c_str());
     FilesInProgress().erase(tempId_);
     temp_.clear();
     if (!ok) return false;
+    committed_ = taken;
     if (!durable_) return true;
     // The rename itself is on the disk once the folder is. A folder the user may not read
     // cannot be asked to flush, and a file system that cannot flush a folder says EINVAL: there

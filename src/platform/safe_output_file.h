@@ -52,6 +52,14 @@ public:
     // Flushes, checks, syncs, closes and renames over the target, then syncs the folder; true
     // when the target now holds the text on the disk. Nothing to commit (not open) is false.
     bool Commit();
+    // The same for a file that replaces none: the text takes the first of the target and
+    // newName(2), newName(3), ... (up to the first empty name) that no file holds (a link
+    // included), by a rename that never replaces, so that of several writers at the same moment
+    // each takes a name of its own. Where none is free, the reason is "File exists".
+    bool CommitAsNew(const std::function<std::filesystem::path(int)>& newName);
+    // The name the text took at the last Commit or CommitAsNew that succeeded: the target as
+    // asked for, or the new name taken.
+    const std::filesystem::path& Committed() const { return committed_; }
     // Closes and removes the temporary file; the target is untouched.
     void Discard();
     // Why the last Open or Commit failed, in the system's words ("Permission denied"); empty
@@ -84,11 +92,14 @@ public:
 private:
     bool OpenFile(const std::filesystem::path& target, bool durable,
                   const std::filesystem::path& modeOf);
+    bool Finish(const std::function<std::filesystem::path(int)>* newName);
 
     std::string reason_;
     std::FILE* file_ = nullptr;
+    std::filesystem::path requested_;
     std::filesystem::path target_;
     std::filesystem::path final_;
+    std::filesystem::path committed_;
     std::filesystem::path temp_;
     std::pair<std::uint64_t, std::uint64_t> tempId_{};
     bool durable_ = true;

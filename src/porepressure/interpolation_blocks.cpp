@@ -421,7 +421,7 @@ bool Cpp_InterpolationData::WriteDocumentDigest(std::FILE* file) const {
     return Put(file, line);
 }
 
-bool Cpp_InterpolationData::WriteKLIVEN4InputDataFile(std::FILE* file) {
+bool Cpp_InterpolationData::WriteKLIVEN4InputDataFile(std::FILE* file, bool mayAsk) {
     const std::vector<int> kinds = DocumentKinds();
     if (kinds.empty()) return true;
     int decimals = CurrentOutputSettings().coordinateDecimals;
@@ -431,6 +431,10 @@ bool Cpp_InterpolationData::WriteKLIVEN4InputDataFile(std::FILE* file) {
     for (int kind = 1; kind <= 4; ++kind) {
         if (decimals >= maxDecimals_) break;
         if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) continue;
+        if (!mayAsk) {
+            decimals = maxDecimals_;
+            break;
+        }
         const std::string text =
             FormatText(
                 "Number of decimals set for coordinates in Preprocessor (= %d) is less that the number "

@@ -422,8 +422,10 @@ public:
     // The INT block of this stage (the command line already read); false after a message.
     bool ReadInput(std::FILE* input, std::FILE* echo, bool echoFlag, WindowHandle parent = nullptr);
     // The document form: the points of the kinds whose data are entered (kinds read from files
-    // come back through the external-file records).
-    bool WriteKLIVEN4InputDataFile(std::FILE* file);
+    // come back through the external-file records). Points imported with more decimals than
+    // the preferences' ask "Use more decimals?"; without mayAsk (a recovery written at an ending)
+    // the recommended answer, Yes, is taken.
+    bool WriteKLIVEN4InputDataFile(std::FILE* file, bool mayAsk = true);
     // The same block measured for the document's digest: one line "INTerpolation data digest
     // HEX" in place of the points (nothing where the block writes nothing), HEX a digest of
     // what the block writes in the preferences' decimals. It asks nothing and changes nothing.

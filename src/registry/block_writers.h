@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <optional>
 
 class Cpp_Kliven4DataSet;
 
@@ -32,10 +34,40 @@ enum class e_WriterBlock {
 // the two stages of ExternalFiles).
 const char* WriterBlockWord(e_WriterBlock block);
 
+// What a write of the data set is for, given to the writer and each block writer with the write
+// (never a state of the process: a recovery written while a digest is under way, in any thread,
+// is written whole):
+// - ComputationInput: the computation program's input (point files named, decimals as set);
+// - Document: this program's own document, a file the user keeps (File > Save);
+// - Recovery: the document's text, written at an ending: the same text as Document, but nothing
+//   is asked (where a save asks, the recommended answer is taken);
+// - DocumentDigest: a text of its own that differs exactly where the document would (see
+//   DocumentDigest in app/document.h): a block that can hold millions of numbers (the
+//   interpolation points) writes a line of their digest in place of them, and nothing is asked.
+enum class e_WrittenFor { ComputationInput, Document, Recovery, DocumentDigest };
+
+// What a block writer is told of the write: what it is for and, for the computation input
+// written into a file, the folder of that file (empty when the text goes elsewhere), which the
+// names of the point files it names are made relative to.
+struct s_BlockWrite {
+    e_WrittenFor writtenFor = e_WrittenFor::Document;
+    std::filesystem::path folder;
+    // Whether "GRAphics output file" is written; unset: as the program's flag says (a stand-in
+    // for a data set not made yet says what a new one would).
+    std::optional<bool> graphicsOutput;
+    // The document's text (or its digest): every stage's data, the document's own blocks.
+    bool Document() const { return writtenFor != e_WrittenFor::ComputationInput; }
+    bool Digest() const { return writtenFor == e_WrittenFor::DocumentDigest; }
+    // Whether a question may be asked.
+    bool MayAsk() const {
+        return writtenFor == e_WrittenFor::ComputationInput || writtenFor == e_WrittenFor::Document;
+    }
+};
+
 // A block writer: writes its block of the data set for the stage (1 or 2; 1 for blocks without
-// stages) into the file; document tells which file is written. False when it could not write.
-using Cpp_BlockWriter =
-    std::function<bool(Cpp_Kliven4DataSet& dataSet, std::FILE* file, int stage, bool document)>;
+// stages) into the file, as write says. False when it could not write.
+using Cpp_BlockWriter = std::function<bool(Cpp_Kliven4DataSet& dataSet, std::FILE* file, int stage,
+                                           const s_BlockWrite& write)>;
 // Whether a kind holds second-stage data.
 using Cpp_SecondStageQuery = std::function<bool(const Cpp_Kliven4DataSet& dataSet)>;
 
@@ -62,22 +94,6 @@ void RegisterDefaultAnalysisQueries(Cpp_SecondStageQuery isMultiStage,
 void RegisterDefaultDataCheck(std::function<bool(Cpp_Kliven4DataSet& dataSet)> check);
 // Forgets every registered writer, query and check (tests).
 void ClearBlockWriters();
-
-// While one lives, the document is written for its digest, not for a file: a block that can hold
-// millions of numbers (the interpolation points) writes a line of their digest in place of them,
-// and the writers ask nothing. What is written then is a text of its own that differs exactly
-// where the document would (see DocumentDigest in app/document.h). They nest.
-class Cpp_DocumentDigestWriting {
-public:
-    Cpp_DocumentDigestWriting() { ++depth_; }
-    ~Cpp_DocumentDigestWriting() { --depth_; }
-    Cpp_DocumentDigestWriting(const Cpp_DocumentDigestWriting&) = delete;
-    Cpp_DocumentDigestWriting& operator=(const Cpp_DocumentDigestWriting&) = delete;
-    static bool Active() { return depth_ > 0; }
-
-private:
-    static inline int depth_ = 0;
-};
 
 // What is registered, as the writer reads it.
 struct s_BlockWriterTable {

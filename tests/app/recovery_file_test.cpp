@@ -11,10 +11,15 @@
 #include "core/file_io.h"
 #include "core/safe_output_file.h"
 #include "editing/base/construction_items.h"
+#include "model/data_sets.h"
+#include "model/subsystem_registration.h"
+#include "model/writer.h"
 #include "platform/qt/modal_driver.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/services.h"
 #include "platform/state_reset.h"
+#include "porepressure/interpolation_data.h"
+#include "registry/block_writers.h"
 #include "support/fake_services.h"
 #include "support/run_as_user.h"
 #include "support/test_support.h"
@@ -36,6 +41,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <map>
 #include <poll.h>
 #include <pthread.h>
 #include <regex>
@@ -124,8 +130,9 @@ protected:
             fakes.messageBoxes.answers.push_back(platform::BoxResult::No);
             fakes.messageBoxes.answers.push_back(platform::BoxResult::Ok);
             expected.push_back(Question(document, file));
-            expected.push_back("The unsaved changes to " + document.string() + " stay in " +
-                               file.string() + ".  They will not be offered again.");
+            expected.push_back("The unsaved changes to " +
+                               (document.empty() ? std::string("Dravon") : document.string()) +
+                               " stay in " + file.string() + ".  They will not be offered again.");
         }
         EXPECT_FALSE(app::OfferRecoveryFile(frame));
         EXPECT_EQ(fakes.messageBoxes.Texts(), expected);
@@ -408,10 +415,9 @@ void ExpectOfferedAndDeclined(app::MainFrame& frame, testsupport::FakeServices& 
                                                       ".  They will not be offered again."}));
 }
 
-// Ends a child process of the started program by `end`, run once its event loop runs, with the
-// program's ending handlers in place and its stderr in log; the child's status (a child that
-// does not end within a minute is killed and fails the test).
-int EndInAChild(app::MainFrame& frame, const fs::path& log, void (*end)()) {
+// Starts a child process of the started program that ends by `end`, run once its event loop
+// runs, with the program's ending handlers in place and its stderr in log; its process id.
+pid_t StartEndInAChild(app::MainFrame& frame, const fs::path& log, void (*end)()) {
     const pid_t pid = ::fork();
     if (pid < 0) {
         ADD_FAILURE() << "no child process";
@@ -431,6 +437,13 @@ int EndInAChild(app::MainFrame& frame, const fs::path& log, void (*end)()) {
         QApplication::exec();
         ::_exit(0);
     }
+    return pid;
+}
+
+// The status of a child started so (a child that does not end within a minute is killed and
+// fails the test).
+int ChildStatus(pid_t pid) {
+    if (pid < 0) return -1;
     int status = 0;
     for (int waited = 0; ::waitpid(pid, &status, WNOHANG) == 0 && waited < 600; ++waited)
         ::usleep(100000);
@@ -440,6 +453,11 @@ int EndInAChild(app::MainFrame& frame, const fs::path& log, void (*end)()) {
         ADD_FAILURE() << "the child did not end";
     }
     return status;
+}
+
+// Ends a child process of the started program by `end` (StartEndInAChild); the child's status.
+int EndInAChild(app::MainFrame& frame, const fs::path& log, void (*end)()) {
+    return ChildStatus(StartEndInAChild(frame, log, end));
 }
 
 // Regression: running out of memory in one of Qt's own threads (typing a path into File > Open
@@ -607,6 +625,247 @@ TEST_F(RecoveryTest, AnExitWhileTheWindowsLiveWritesTheRecoveryAndEndsWithItsSta
         ExpectOfferedAndDeclined(frame, fakes, Question(document, file), document, file);
     }
     Cpp_SafeOutputFile::SetSyncFunction(nullptr);
+}
+
+// What a write under way is for, and where an end comes in it: the block writer (stage) whose
+// call for that write ends the program there, by SIGSEGV in the main thread or by an exit() of
+// another thread while the main thread is held in the write.
+struct s_EndInAWrite {
+    e_WrittenFor writtenFor = e_WrittenFor::DocumentDigest;
+    e_WriterBlock block = e_WriterBlock::Count;
+    int stage = 1;
+    bool fromAnotherThread = false;
+};
+s_EndInAWrite g_endInAWrite;
+// Where the save or the computation input under way goes.
+fs::path g_writtenDuringTheEnd;
+testsupport::FakeServices* g_fakesOfTheChild = nullptr;
+// The status of a child whose write never called the block writer of its case.
+constexpr int kWriterNotCalled = 77;
+
+// In the child: every registered block writer is wrapped, and the one of the case ends the
+// program when it is called for the write of the case; then that write is made. A question
+// asked meanwhile is answered No (a save of this problem, answered Yes, is what is expected).
+void EndInsideTheWrite() {
+    g_fakesOfTheChild->messageBoxes.answers.assign(8, platform::BoxResult::No);
+    // The computation input keeps the second stage's data.
+    struct s_KeepSecondStage final : SaveMultistageWarning {
+        bool Ask(const std::string&, const std::string&, bool&) override { return true; }
+    };
+    static s_KeepSecondStage keepSecondStage;
+    SaveMultistageWarningSlot().Set(&keepSecondStage);
+    InitializeBlockWriters();
+    for (int b = 0; b < static_cast<int>(e_WriterBlock::Count); ++b) {
+        const auto block = static_cast<e_WriterBlock>(b);
+        Cpp_BlockWriter original = BlockWriterTable().writers[static_cast<std::size_t>(b)];
+        if (!original) continue;
+        RegisterBlockWriter(block, [block, original](Cpp_Kliven4DataSet& dataSet, std::FILE* file,
+                                                     int stage, const s_BlockWrite& write) {
+            if (block == g_endInAWrite.block && stage == g_endInAWrite.stage &&
+                write.writtenFor == g_endInAWrite.writtenFor) {
+                if (g_endInAWrite.fromAnotherThread) {
+                    std::thread([] { std::exit(1); }).detach();
+                    for (;;) ::pause();
+                }
+                ::raise(SIGSEGV);
+            }
+            return original(dataSet, file, stage, write);
+        });
+    }
+    switch (g_endInAWrite.writtenFor) {
+    case e_WrittenFor::DocumentDigest: app::DocumentDigest(); break;
+    case e_WrittenFor::Document: {
+        fs::path written;
+        app::SavePreprocessorDataFile(g_writtenDuringTheEnd, app::kDocumentExtension, written);
+        break;
+    }
+    default:
+        WriteInputFileTo(*Cpp_Kliven4Data::CurrentDataSet(), false, g_writtenDuringTheEnd);
+        break;
+    }
+    ::_exit(kWriterNotCalled);
+}
+
+// Regression: the document's digest was written under a state of the whole process, so a
+// fatal end inside a digest (after every step on a clean title, before and after every data
+// window) wrote a recovery file that held a line of the interpolation points' digest in place
+// of the points: unreadable (error 4780), the changes lost, and stderr said they were kept.
+// What a write is for is now the writer's argument: an end inside any write of the problem (a
+// digest, of a problem without a data set too, a save with its second stage held apart, the
+// computation input), at the call of any block writer of the program's table for any stage,
+// writes a recovery file the same as a save of the problem, asking nothing (the points read
+// with more decimals take the recommended answer, as the save answered Yes). So does an exit()
+// of another thread, whose writing falls to that thread while the main thread is held inside
+// the digest. Each end runs in a child process of the started program.
+TEST_F(RecoveryTest, AnEndInsideAnyWriteOfTheProblemWritesTheRecoveryAsASave) {
+    StartedProgram started;
+    app::MainFrame& frame = started.frame;
+    g_fakesOfTheChild = &started.fakes;
+    g_writtenDuringTheEnd = work.Path() / "written-during-the-end.preinput-kliven";
+    // The example with interpolated pressures, its piezometric line, points and loads given for
+    // a second stage as well.
+    std::string text = testsupport::ReadFile(testsupport::ExamplesDir() /
+                                             "interpolated_pressures.preinput-kliven");
+    const std::size_t from = text.find("PIEzometric line data follow -");
+    const std::size_t to = text.find("REInforcement line data follow -");
+    const std::size_t analysis = text.find("ANAlysis/computation data follow");
+    ASSERT_TRUE(from != std::string::npos && to != std::string::npos &&
+                analysis != std::string::npos);
+    text.insert(analysis, "SECond stage input data\n" + text.substr(from, to - from));
+    const fs::path source = work.Path() / "two-stages.preinput-kliven";
+    { std::ofstream(source) << text; }
+    const struct {
+        const char* name;
+        bool withDataSet;
+        std::vector<e_WrittenFor> writes;
+    } problems[] = {
+        {"two-stages",
+         true,
+         {e_WrittenFor::DocumentDigest, e_WrittenFor::Document, e_WrittenFor::ComputationInput}},
+        // Measured on a data set made apart, as a save would make one.
+        {"no-data-set", false, {e_WrittenFor::DocumentDigest}},
+    };
+    std::map<std::string, int> ended;
+    for (const auto& problem : problems) {
+        if (problem.withDataSet) {
+            ASSERT_TRUE(frame.FileOpen(source));
+            Cpp_Kliven4Data::CurrentDataSet()->InterpolationData(1)->NoteDecimalsSeen(12);
+        } else {
+            frame.Doc().SetModifiedFlag(false);
+            ASSERT_TRUE(frame.Doc().OnNewDocument());
+            ASSERT_EQ(Cpp_Kliven4Data::CurrentDataSetOrNull(), nullptr);
+        }
+        GetConstructionLineList().NewLine()->AddPoint(1.0, 2.0);
+        frame.Doc().SetModifiedFlag(true);
+        // What a save writes, the "Use more decimals?" question answered Yes.
+        const std::string saved = app::SavedDocumentText();
+        ASSERT_FALSE(saved.empty());
+        ASSERT_EQ(saved.find("digest"), std::string::npos);
+        std::vector<s_EndInAWrite> cases;
+        for (const e_WrittenFor writtenFor : problem.writes)
+            for (int b = 0; b < static_cast<int>(e_WriterBlock::Count); ++b) {
+                const auto block = static_cast<e_WriterBlock>(b);
+                if (!BlockWriterTable().writers[static_cast<std::size_t>(b)]) continue;
+                cases.push_back({writtenFor, block, 1, false});
+                if (problem.withDataSet &&
+                    BlockWriterTable().secondStage[static_cast<std::size_t>(b)])
+                    cases.push_back({writtenFor, block, 2, false});
+            }
+        cases.push_back(
+            {e_WrittenFor::DocumentDigest,
+             problem.withDataSet ? e_WriterBlock::InterpolationData : e_WriterBlock::ProfileLines,
+             1, true});
+        for (const s_EndInAWrite& c : cases) {
+            const std::string name = std::string(problem.name) + "-" +
+                                     std::to_string(static_cast<int>(c.writtenFor)) + "-" +
+                                     WriterBlockWord(c.block) + std::to_string(c.stage) +
+                                     (c.fromAnotherThread ? "-thread" : "");
+            SCOPED_TRACE(name);
+            const fs::path document = work.Path() / (name + ".preinput-kliven");
+            const fs::path file = work.Path() / (name + ".recovery.preinput-kliven");
+            const fs::path log = work.Path() / (name + ".stderr");
+            frame.Doc().SetPathName(document);
+            g_endInAWrite = c;
+            const int status = EndInAChild(frame, log, EndInsideTheWrite);
+            if (WIFEXITED(status) && WEXITSTATUS(status) == kWriterNotCalled) {
+                EXPECT_FALSE(fs::exists(file));
+                continue;
+            }
+            ++ended[std::string(problem.name) + "-" +
+                    std::to_string(static_cast<int>(c.writtenFor))];
+            const std::string kept = "the unsaved changes were written to the recovery file " +
+                                     file.string() + "; the next start offers them.\n";
+            if (c.fromAnotherThread) {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+                EXPECT_EQ(testsupport::ReadFile(log),
+                          "dravonet: the main thread did not take the writing of the recovery "
+                          "file within 2 seconds; the thread that ended writes it.\n"
+                          "dravonet: Ended by exit(1) in a library; " +
+                              kept);
+            } else {
+                EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV) << status;
+                EXPECT_EQ(testsupport::ReadFile(log),
+                          "dravonet: Ended by SIGSEGV (a bad memory access).\ndravonet: " + kept);
+            }
+            EXPECT_EQ(testsupport::ReadFile(file), saved);
+        }
+        // The problem is unchanged: still without a data set, where it had none.
+        EXPECT_EQ(Cpp_Kliven4Data::CurrentDataSetOrNull() != nullptr, problem.withDataSet);
+        frame.Doc().SetModifiedFlag(false);
+    }
+    // Every kind of write met its ends: the digest at its points' line of either stage among
+    // them.
+    EXPECT_GE(ended["two-stages-3"], 12);
+    EXPECT_GE(ended["two-stages-1"], 12);
+    EXPECT_GE(ended["two-stages-0"], 8);
+    EXPECT_GE(ended["no-data-set-3"], 6);
+}
+
+// The pipe whose end tells the instances that end together to go on.
+int g_startTogether[2] = {-1, -1};
+
+// In the child: waits for the others, then is ended as a logout ends it.
+void EndTogetherBySigterm() {
+    ::close(g_startTogether[1]);
+    char byte = 0;
+    while (::read(g_startTogether[0], &byte, 1) < 0 && errno == EINTR) {}
+    ::raise(SIGTERM);
+}
+
+// Regression: two instances ended at the same moment (the display lost, a logout's SIGTERM to
+// both) each looked for a free recovery name first and then renamed their file to it, so both
+// took the same one: one change was lost while both said they had kept it. A recovery name is
+// taken atomically: however many instances end together, of a document or untitled, each change
+// is kept under its own name, listed, and offered at the next start.
+TEST_F(RecoveryTest, InstancesEndingTogetherEachKeepTheirOwnRecovery) {
+    StartedProgram started;
+    app::MainFrame& frame = started.frame;
+    constexpr int kInstances = 4;
+    for (const bool untitled : {false, true}) {
+        SCOPED_TRACE(untitled ? "untitled" : "titled");
+        const fs::path document = untitled ? fs::path() : work.Path() / "shared.preinput-kliven";
+        ASSERT_EQ(::pipe2(g_startTogether, O_CLOEXEC), 0);
+        std::vector<std::string> texts;
+        std::vector<pid_t> children;
+        for (int i = 0; i < kInstances; ++i) {
+            MakeChangedProblem(frame, document);
+            GetConstructionLineList().NewLine()->AddPoint(10.0 + i, 20.0);
+            texts.push_back(app::SavedDocumentText());
+            children.push_back(
+                StartEndInAChild(frame, work.Path() / ("instance-" + std::to_string(i) + ".stderr"),
+                                 EndTogetherBySigterm));
+        }
+        ::close(g_startTogether[1]);
+        for (const pid_t child : children) {
+            const int status = ChildStatus(child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        }
+        ::close(g_startTogether[0]);
+        const fs::path folder = untitled ? Data() : work.Path();
+        const std::string stem = untitled ? "untitled" : "shared";
+        std::vector<std::pair<fs::path, fs::path>> written;
+        std::vector<std::string> kept;
+        for (int n = 1; n <= kInstances; ++n) {
+            const fs::path file =
+                folder /
+                (stem + (n == 1 ? std::string(".recovery") : ".recovery-" + std::to_string(n)) +
+                 ".preinput-kliven");
+            EXPECT_TRUE(fs::exists(file)) << file;
+            kept.push_back(testsupport::ReadFile(file));
+            written.emplace_back(document, file);
+        }
+        std::sort(texts.begin(), texts.end());
+        std::sort(kept.begin(), kept.end());
+        EXPECT_EQ(kept, texts);
+        for (int i = 0; i < kInstances; ++i)
+            EXPECT_EQ(
+                testsupport::ReadFile(work.Path() / ("instance-" + std::to_string(i) + ".stderr")),
+                "");
+
+        // The next start offers each.
+        ExpectTheNextStartOffers(frame, started.fakes, written);
+        started.fakes.messageBoxes.requests.clear();
+    }
 }
 
 // The listing of a recovery is on the disk before it is in place, as the recovery file is:

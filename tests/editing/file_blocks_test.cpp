@@ -104,10 +104,14 @@ TEST_F(FileBlocks, EveryWrittenBlockBeginsWithAWordTheReaderReads) {
             // The writer itself writes the command line before the two stages of these.
             if (block == e_WriterBlock::ExternalFiles) continue;
             ASSERT_TRUE(table.writers[static_cast<size_t>(b)]) << "block " << b << " has no writer";
-            for (const bool document : {true, false})
+            for (const e_WrittenFor writtenFor :
+                 {e_WrittenFor::ComputationInput, e_WrittenFor::Document, e_WrittenFor::Recovery,
+                  e_WrittenFor::DocumentDigest})
                 for (int stage = 1; stage <= 2; ++stage) {
                     std::FILE* file = testsupport::FileWith("");
-                    table.writers[static_cast<size_t>(b)](dataSet, file, stage, document);
+                    s_BlockWrite write;
+                    write.writtenFor = writtenFor;
+                    table.writers[static_cast<size_t>(b)](dataSet, file, stage, write);
                     const std::string text = testsupport::Contents(file);
                     std::fclose(file);
                     if (text.empty()) continue;

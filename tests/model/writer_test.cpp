@@ -51,10 +51,11 @@ protected:
         // Every block writes a marker line with its stage.
         for (int i = 0; i < static_cast<int>(e_WriterBlock::Count); ++i) {
             auto block = static_cast<e_WriterBlock>(i);
-            RegisterBlockWriter(block, [block](Cpp_Kliven4DataSet&, std::FILE* f, int stage, bool) {
-                std::fprintf(f, "%s %d\n", WriterBlockWord(block), stage);
-                return true;
-            });
+            RegisterBlockWriter(
+                block, [block](Cpp_Kliven4DataSet&, std::FILE* f, int stage, const s_BlockWrite&) {
+                    std::fprintf(f, "%s %d\n", WriterBlockWord(block), stage);
+                    return true;
+                });
         }
         RegisterAnalysisQueries([this](const Cpp_Kliven4DataSet&) { return multiStage; },
                                 [this](const Cpp_Kliven4DataSet&) { return defined; });
@@ -166,7 +167,7 @@ TEST_F(Writer, TheDocumentKeepsSecondStageDataWithoutAsking) {
 // next save dropped. Without multi-stage analyses such a kind adds no second stage.
 TEST_F(Writer, ASecondStageKindThatWritesNothingAddsNoSecondStageLine) {
     RegisterBlockWriter(e_WriterBlock::InterpolationData,
-                        [](Cpp_Kliven4DataSet&, std::FILE* f, int stage, bool) {
+                        [](Cpp_Kliven4DataSet&, std::FILE* f, int stage, const s_BlockWrite&) {
                             if (stage == 1) std::fputs("INT 1\n", f);
                             return true;
                         });
@@ -202,8 +203,8 @@ TEST_F(Writer, AFailedWriteLeavesThePreviousFile) {
     const auto target = dir.Path() / "slope.preinput-kliven";
     testsupport::WriteFile(target, "previous\n");
     auto& dataSet = *Cpp_Kliven4Data::CurrentDataSet();
-    RegisterBlockWriter(e_WriterBlock::Reinforcement,
-                        [](Cpp_Kliven4DataSet&, std::FILE*, int, bool) { return false; });
+    RegisterBlockWriter(e_WriterBlock::Reinforcement, [](Cpp_Kliven4DataSet&, std::FILE*, int,
+                                                         const s_BlockWrite&) { return false; });
     EXPECT_FALSE(WriteInputFileTo(dataSet, true, target));
     EXPECT_EQ(testsupport::ReadFile(target), "previous\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
@@ -212,8 +213,8 @@ TEST_F(Writer, AFailedWriteLeavesThePreviousFile) {
     EXPECT_FALSE(WriteInputFileTo(dataSet, true, dir.Path() / "missing" / "x.preinput-kliven"));
 
     ClearBlockWriters();
-    RegisterBlockWriter(e_WriterBlock::Analysis,
-                        [](Cpp_Kliven4DataSet&, std::FILE*, int, bool) { return true; });
+    RegisterBlockWriter(e_WriterBlock::Analysis, [](Cpp_Kliven4DataSet&, std::FILE*, int,
+                                                    const s_BlockWrite&) { return true; });
     EXPECT_TRUE(WriteInputFileTo(dataSet, true, target, [](std::FILE* f) {
         std::fputs("VIEw data follow -\n", f);
         return true;

@@ -256,3 +256,59 @@ TEST(SafeOutputFile, AFileOfAnotherUserKeepsItsOwnerWhenTheProcessMayGiveIt) {
 }
 
 }  // namespace
+
+// A file that replaces none takes the first name that is free when it is put in place, not when
+// it was opened: a file (or a link) that came there meanwhile, another writer's say, is left as
+// it is and the text takes the next name; where no name is free the write fails with the
+// system's words and leaves nothing behind.
+TEST(SafeOutputFile, AFileThatReplacesNoneTakesTheFirstNameFreeWhenItIsPutInPlace) {
+    testsupport::TempDir dir;
+    const fs::path wanted = dir.Path() / "a.txt";
+    const auto numbered = [&](int n) {
+        return n <= 3 ? dir.Path() / ("a-" + std::to_string(n) + ".txt") : fs::path();
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> takenMeanwhile;  // by a file, or "link:" a link
+        const char* expected;                     // the name taken; null: none
+    } cases[] = {
+        {"free", {}, "a.txt"},
+        {"taken meanwhile", {"a.txt"}, "a-2.txt"},
+        {"a link there", {"link:a.txt", "a-2.txt"}, "a-3.txt"},
+        {"none free", {"a.txt", "a-2.txt", "a-3.txt"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(dir.Path())) fs::remove(entry.path());
+        Cpp_SafeOutputFile out;
+        ASSERT_TRUE(out.Open(wanted));
+        std::fputs("the text\n", out.File());
+        std::vector<std::string> before;
+        for (const std::string& name : c.takenMeanwhile) {
+            if (name.starts_with("link:")) {
+                fs::create_symlink(dir.Path() / "elsewhere.txt", dir.Path() / name.substr(5));
+                before.push_back(name.substr(5));
+                continue;
+            }
+            WriteFile(dir.Path() / name, "another's\n");
+            before.push_back(name);
+        }
+        const bool committed = out.CommitAsNew(numbered);
+        if (c.expected == nullptr) {
+            EXPECT_FALSE(committed);
+            EXPECT_EQ(out.FailureReason(), "File exists");
+            std::sort(before.begin(), before.end());
+            EXPECT_EQ(Names(dir.Path()), before);
+        } else {
+            ASSERT_TRUE(committed);
+            EXPECT_EQ(out.Committed(), dir.Path() / c.expected);
+            EXPECT_EQ(ReadFile(dir.Path() / c.expected), "the text\n");
+        }
+        for (const std::string& name : before) {
+            if (!fs::is_symlink(dir.Path() / name)) {
+                EXPECT_EQ(ReadFile(dir.Path() / name), "another's\n");
+            }
+        }
+        EXPECT_FALSE(fs::exists(dir.Path() / "elsewhere.txt"));
+    }
+}

@@ -471,10 +471,11 @@ void RegisterConstructionBlocks() {
     RegisterBlockReader("CON", [](s_BlockReadContext& c) {
         return ReadConstructionData(c.input, c.listing, c.echo);
     });
-    RegisterDefaultBlockWriter(e_WriterBlock::ConstructionLines,
-                               [](Cpp_Kliven4DataSet&, std::FILE* f, int, bool document) {
-                                   return document ? WriteConstructionData(f) : true;
-                               });
+    RegisterDefaultBlockWriter(
+        e_WriterBlock::ConstructionLines,
+        [](Cpp_Kliven4DataSet&, std::FILE* f, int, const s_BlockWrite& write) {
+            return write.Document() ? WriteConstructionData(f) : true;
+        });
 }
 
 bool Cpp_ConstructionCircle::HitTest(s_PickType& pick, bool& onCircumference) const {
