@@ -200,9 +200,12 @@ constexpr int kStartingMs = 5000;
 constexpr char kThreadRefused[] = "QThread::start: Thread creation error";
 QtMessageHandler previousMessageHandler = nullptr;
 std::atomic<bool> watchingThreads{false};
+// The process that watches: a child that a library forks meanwhile only passes the messages on.
+std::atomic<pid_t> watchingProcess{0};
 
 void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (watchingThreads.load() && text.startsWith(QLatin1String(kThreadRefused))) {
+    if (watchingThreads.load() && ::getpid() == watchingProcess.load() &&
+        text.startsWith(QLatin1String(kThreadRefused))) {
         // "(Resource temporarily unavailable)", copied without memory of its own.
         char why[160] = {};
         std::size_t n = 0;
@@ -223,6 +226,7 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 }  // namespace
 
 StartUpThreadWatch::StartUpThreadWatch() {
+    watchingProcess = ::getpid();
     watchingThreads = true;
     previousMessageHandler = qInstallMessageHandler(OnQtMessage);
 }

@@ -61,7 +61,8 @@ void StartPaintingThreads();
 // unavailable).") and status 1. The start cannot go on without it: whoever asked for the thread
 // waits for it for ever (the D-Bus thread that the first text of a label reaches through the
 // accessibility bridge, a painting thread a paint hands its rows to, the X thread that reads the
-// window system's events).
+// window system's events). A child that a library forks meanwhile is not watched: the messages
+// of its copy of Qt only pass on.
 class StartUpThreadWatch {
 public:
     StartUpThreadWatch();

@@ -44,6 +44,12 @@ std::terminate_handler previousTerminate = nullptr;
 QtMessageHandler messageHandlerBeforeEnding = nullptr;
 // Read by whichever thread calls exit().
 std::atomic<bool> installed{false};
+// The process that set the handlers up. A child that a library forks inherits them (and the
+// hand-over's socket, and this state): there each does what it would have done without them, and
+// the running program never hears of the child's end. getpid() is asked each time (the C library
+// keeps no copy), so a child made by clone() or vfork(), which runs no fork handlers, is told
+// apart too.
+std::atomic<pid_t> ownProcess{0};
 pthread_t mainThread{};
 // The ending thread hands the writing over to the main thread, which answers once it wrote the
 // recovery file.
@@ -71,6 +77,11 @@ int stalledSeconds = 0;
 unsigned long servedAtLastLook = 0;
 unsigned long writerTicksAtLastLook = 0;
 std::atomic<pid_t> writerThread{0};
+// The process whose writing the watchdog watches.
+std::atomic<pid_t> watchedProcess{0};
+
+// Whether the calling process is the one that set the handlers up. Only a system call.
+bool InOwnProcess() { return ::getpid() == ownProcess.load(); }
 
 // Only write(2): usable in a signal handler and without memory.
 void Say(const char* text) {
@@ -167,6 +178,14 @@ bool LookAtWriter(bool& waitsForTheDisk, unsigned long& ticks) {
 // did not wait for the disk), else after half a minute.
 void OnWatchdog(int) {
     const int saved = errno;
+    // A child forked during the writing: SIGALRM does there what it would have done.
+    if (::getpid() != watchedProcess.load()) {
+        SetDefaultAction(SIGALRM);
+        Unblock(SIGALRM);
+        ::raise(SIGALRM);
+        errno = saved;
+        return;
+    }
     const unsigned long served = EndingMemoryServed();
     bool waitsForTheDisk = false;
     unsigned long ticks = 0;
@@ -193,6 +212,7 @@ void OnWatchdog(int) {
 // Watches the writing, in the calling thread, from now on.
 void StartWatchdog() {
     writerThread = static_cast<pid_t>(::gettid());
+    watchedProcess = ::getpid();
     watchedSeconds = 0;
     stalledSeconds = 0;
     servedAtLastLook = EndingMemoryServed();
@@ -351,6 +371,11 @@ std::string UncaughtExceptionReason() {
 }
 
 [[noreturn]] void OnTerminate() {
+    // In a forked child: what the terminate handler before would have done.
+    if (!InOwnProcess()) {
+        if (previousTerminate != nullptr && previousTerminate != OnTerminate) previousTerminate();
+        std::abort();
+    }
     switch (Claim(SIGABRT)) {
     case e_Claim::Other:
         for (;;) ::pause();
@@ -379,6 +404,11 @@ const char* SignalReason(int signal) {
 }
 
 void OnFatalSignal(int signal) {
+    // In a forked child: the signal's action before, raised again.
+    if (!InOwnProcess()) {
+        EndAs(signal);
+        return;
+    }
     switch (Claim(signal)) {
     case e_Claim::Other:
         for (;;) ::pause();
@@ -416,8 +446,8 @@ bool XConnectionBroken() {
 // Qt says that the connection to the display broke just before it calls exit(): "The X11
 // connection broke (error 1). Did the X11 server die?", "The Wayland connection broke. ...".
 void NoteDisplayLoss(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (text.startsWith(QLatin1String("The X11 connection broke")) ||
-        text.startsWith(QLatin1String("The Wayland connection broke")))
+    if (InOwnProcess() && (text.startsWith(QLatin1String("The X11 connection broke")) ||
+                           text.startsWith(QLatin1String("The Wayland connection broke"))))
         displayLost = true;
     if (messageHandlerBeforeEnding != nullptr) messageHandlerBeforeEnding(type, context, text);
 }
@@ -429,8 +459,10 @@ void NoteDisplayLoss(QtMsgType type, const QMessageLogContext& context, const QS
 // and crash on the way out with the unsaved changes: they go to the recovery file instead, one
 // line on stderr says why the program ends and where they went, and the program ends at once
 // with the status asked for (1 for 0: it did not end as the user asked). call is "exit(1)".
+// Nothing in a child forked by a library (a helper that failed to start): its exit() is the C
+// library's, and the running program's changes are not its to write.
 void EndOnExit(const char* call, int status) {
-    if (!installed.load()) return;
+    if (!installed.load() || !InOwnProcess()) return;
     const int endStatus = status != 0 ? status : 1;
     switch (Claim(SIGABRT, endStatus)) {
     case e_Claim::Other:
@@ -483,6 +515,7 @@ void EndBySignalInThisThread(int signal, const char* reason) {
 }
 
 FatalEnding::FatalEnding(QObject* parent) {
+    ownProcess = ::getpid();
     mainThread = pthread_self();
     ending = false;
     writingClaimed = false;

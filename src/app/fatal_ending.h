@@ -29,6 +29,14 @@
 // asked for (1 for 0), running no exit handler and no destructor. An exit() from within the C
 // library (error(), which does not call it by its name) is caught among the exit handlers.
 // qFatal() ends by abort(): SIGABRT, above. A quit (the event loop returns) is no end of these.
+//
+// The handlers act in the process that set them up only. A child that a library forks (a helper
+// that fails to start between fork() and exec(), from any thread, or by clone() or vfork())
+// inherits them, and there each does what it would have done without them: exit() and
+// quick_exit() are the C library's, the exit handler does nothing, a fatal signal takes its
+// action from before and is raised again, std::terminate calls the handler from before (else
+// abort()), and the hand-over to the main thread (app/main_thread_hand_over.h) refuses. The
+// child writes no recovery file and says nothing; the running program never hears of its end.
 
 class QObject;
 

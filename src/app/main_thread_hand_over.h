@@ -6,11 +6,18 @@
 // signal handler may hand over. The signal ending (app/recovery_file.h) and the fatal ending
 // (app/fatal_ending.h) each keep one.
 //
+// It serves the process that opened it only: a child forked by a library inherits the pair, but
+// there Hand and WaitForAnswer refuse (false, without a byte written or read), Answer writes
+// nothing and the event loop takes nothing, so that the running program never hears of the
+// child's end.
+//
 //     MainThreadHandOver handOver;       // program-wide, where the handler reaches it
 //     handOver.Open(parent, Take);       // in the main thread; Take(byte) runs in its event loop
 //     ...                                // Take answers: handOver.Answer()
 //     if (!handOver.Hand(byte, kHandOverMilliseconds)) ...   // another thread: not taken in time
 //     handOver.Close();
+
+#include <sys/types.h>
 
 class QObject;
 class QSocketNotifier;
@@ -32,9 +39,11 @@ public:
     int HandingEnd() const { return ends_[1]; }
 
     // In a thread other than the main one: hands the byte over and waits up to milliseconds for
-    // the answer, which it takes. False when the main thread did not answer in that time.
+    // the answer, which it takes. False when the main thread did not answer in that time, and at
+    // once in another process than the one that opened it (a forked child).
     bool Hand(char byte, int milliseconds) const;
-    // After a Hand that was not answered in time: waits for the answer for as long as it takes.
+    // After a Hand that was not answered in time: waits for the answer for as long as it takes
+    // (in another process, not at all).
     void WaitForAnswer() const;
     // The same for up to milliseconds: true when the answer came, which it takes.
     bool WaitForAnswer(int milliseconds) const;
@@ -42,6 +51,11 @@ public:
     void Answer() const;
 
 private:
+    // Whether the calling process is the one that opened the pair. Only a system call.
+    bool InItsProcess() const;
+
+    // The process that opened the pair.
+    pid_t process_ = -1;
     // 0: the main thread's end; 1: the handing end.
     int ends_[2] = {-1, -1};
     QSocketNotifier* notifier_ = nullptr;

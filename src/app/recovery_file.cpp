@@ -113,9 +113,24 @@ void ResetRecoveryState() {
 }
 const platform::StateReset g_recoveryFileReset(platform::ResetPhase::Editing, &ResetRecoveryState);
 
-// Only async-signal-safe work here: the number goes down the pipe.
+// The process that set the handler up: a child that a library forks inherits the handler and
+// the pipe, but its signal is its own.
+std::atomic<pid_t> handlerProcess{0};
+
+// Only async-signal-safe work here: the number goes down the pipe. In a forked child the signal
+// takes its default action (it ends the child) once the handler returns, and the running program
+// never hears of it.
 void OnEndingSignal(int signal) {
     const int saved = errno;
+    if (::getpid() != handlerProcess.load()) {
+        struct sigaction byDefault {};
+        byDefault.sa_handler = SIG_DFL;
+        sigemptyset(&byDefault.sa_mask);
+        sigaction(signal, &byDefault, nullptr);
+        ::raise(signal);
+        errno = saved;
+        return;
+    }
     const char byte = static_cast<char>(signal);
     [[maybe_unused]] auto n = ::write(handlerTarget.load(), &byte, 1);
     errno = saved;
@@ -683,6 +698,7 @@ SignalEnding::SignalEnding(QObject* parent) {
     reserve = ::mmap(nullptr, kReserveBytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
                      -1, 0);
     endingTaken = false;
+    handlerProcess = ::getpid();
     if (!signalHandOver.Open(parent, TakeEndingSignal)) return;
     handlerTarget = signalHandOver.HandingEnd();
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) == 0) {

@@ -74,6 +74,9 @@ inline constexpr std::array<int, 3> kEndingSignals = {SIGTERM, SIGHUP, SIGINT};
 // thread waits for. The previous handlers come back when it is destroyed. It sets some address
 // space aside, given back when a recovery file is written, so that the writing finds memory when
 // the program ran out of it.
+// The handler acts only in the process that made the SignalEnding: in a child that a library
+// forks, an ending signal takes its default action and ends the child, and the running program
+// never hears of it.
 class SignalEnding {
 public:
     explicit SignalEnding(QObject* parent);

@@ -25,6 +25,7 @@
 #include "support/test_support.h"
 
 #include <QApplication>
+#include <QSocketNotifier>
 #include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
@@ -45,6 +46,7 @@
 #include <poll.h>
 #include <pthread.h>
 #include <regex>
+#include <stdexcept>
 #include <string>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -1584,6 +1586,142 @@ TEST_F(RecoveryTest, AnEndingSignalWhileTheMainThreadIsHeldWritesTheRecoveryAndE
         EXPECT_NE(testsupport::ReadFile(file).find("CONstruction"), std::string::npos);
         fakes.messageBoxes.requests.clear();
         ExpectTheNextStartOffers(frame, fakes, {{document, file}});
+    }
+}
+
+// What a child that a library forks in the running program does, from which thread, and where
+// its stderr and its status go (set before the running program's child starts).
+struct s_LibraryChild {
+    void (*end)() = nullptr;
+    bool fromAnotherThread = false;
+    fs::path log;
+    fs::path status;
+};
+s_LibraryChild g_libraryChild;
+// Set in the library's child before its end.
+bool g_inTheLibrarysChild = false;
+
+// Registered before the running program's handlers, so run after them by the C library's exit()
+// in the library's child: ends that child at once with the status exit() was given. The static
+// objects' destructors that come next belong to a copy of a program whose threads stayed with
+// it (the painting threads' pool would wait for them for ever).
+void EndTheLibrarysChildsExit(int status, void*) {
+    if (g_inTheLibrarysChild) ::_exit(status);
+}
+
+// In the running program (a child of the test's, with unsaved changes): a library forks a child
+// from the main thread or another and the child ends as g_libraryChild says; the event loop runs
+// on until it has ended (the pipe that only it holds closes), its status is written, and the
+// program ends by exit(1).
+void EndAfterALibrarysChild() {
+    int gone[2];
+    if (::pipe2(gone, O_CLOEXEC) != 0) ::_exit(90);
+    pid_t pid = -1;
+    const auto start = [&pid, gone] {
+        pid = ::fork();
+        if (pid != 0) return;
+        ::close(gone[0]);
+        ::dup2(::open(g_libraryChild.log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+        g_inTheLibrarysChild = true;
+        g_libraryChild.end();
+        ::_exit(99);  // the end did not end it
+    };
+    if (g_libraryChild.fromAnotherThread)
+        std::thread(start).join();
+    else
+        start();
+    ::close(gone[1]);
+    auto* ended = new QSocketNotifier(gone[0], QSocketNotifier::Read, qApp);
+    QObject::connect(ended, &QSocketNotifier::activated, [ended, pid] {
+        ended->setEnabled(false);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        std::ofstream(g_libraryChild.status) << status;
+        std::exit(1);
+    });
+}
+
+// Regression: the program's ending handlers acted in a child that a library forked (a helper
+// that failed to start). Its exit(3) from one of the library's threads handed the writing of the
+// recovery file to the running program through the inherited socket, which wrote it and then
+// ended by SIGABRT; from the main thread the child wrote a recovery file of the program that went
+// on, said so, and the next start offered it. In a child forked from either thread, exit(),
+// quick_exit(), the C library's exit (error()), a fatal signal, abort(), an ending signal and
+// std::terminate end the child as without the program's handlers, and it writes no recovery file
+// and says nothing; the running program goes on, and its own end writes the one recovery file, as
+// a save writes the problem, and says so. Each runs in a child process of the started program.
+TEST_F(RecoveryTest, AChildThatALibraryForksEndsAsWithoutTheHandlersAndTheProgramGoesOn) {
+    StartedProgram started;
+    testsupport::FakeServices& fakes = started.fakes;
+    app::MainFrame& frame = started.frame;
+    const struct {
+        const char* name;
+        void (*end)();
+        int status;        // the library's child's exit status; 0: a signal ends it
+        int signal;        // that ends it
+        const char* said;  // on its stderr
+    } ends[] = {
+        {"exit", [] { std::exit(3); }, 3, 0, ""},
+        {"quick-exit", [] { std::quick_exit(3); }, 3, 0, ""},
+        {"c-library",
+         [] {
+             error_print_progname = [] {};
+             error(3, 0, "a helper did not start");
+         },
+         3, 0, "a helper did not start\n"},
+        {"fault", [] { ::raise(SIGSEGV); }, 0, SIGSEGV, ""},
+        {"abort", [] { std::abort(); }, 0, SIGABRT, ""},
+        {"sigterm", [] { ::raise(SIGTERM); }, 0, SIGTERM, ""},
+        {"terminate",
+         [] {
+             try {
+                 throw std::runtime_error("a helper did not start");
+             } catch (...) {
+                 std::terminate();
+             }
+         },
+         0, SIGABRT,
+         "terminate called after throwing an instance of 'std::runtime_error'\n"
+         "  what():  a helper did not start\n"},
+    };
+    for (const bool fromAnotherThread : {false, true}) {
+        for (const auto& e : ends) {
+            const std::string name = std::string(fromAnotherThread ? "thread-" : "main-") + e.name;
+            SCOPED_TRACE(name);
+            const fs::path document = work.Path() / (name + ".preinput-kliven");
+            const fs::path file = work.Path() / (name + ".recovery.preinput-kliven");
+            const fs::path log = work.Path() / (name + ".stderr");
+            MakeChangedProblem(frame, document);
+            fs::path asSaved;
+            ASSERT_TRUE(app::SavePreprocessorDataFile(work.Path() / (name + "-saved"),
+                                                      app::kDocumentExtension, asSaved));
+            frame.Doc().SetModifiedFlag(true);
+            g_libraryChild = {e.end, fromAnotherThread, work.Path() / (name + ".child.stderr"),
+                              work.Path() / (name + ".child.status")};
+            ::on_exit(EndTheLibrarysChildsExit, nullptr);
+            const int status = EndInAChild(frame, log, EndAfterALibrarysChild);
+
+            int childStatus = -1;
+            std::ifstream(g_libraryChild.status) >> childStatus;
+            if (e.signal != 0)
+                EXPECT_TRUE(WIFSIGNALED(childStatus) && WTERMSIG(childStatus) == e.signal)
+                    << childStatus;
+            else
+                EXPECT_TRUE(WIFEXITED(childStatus) && WEXITSTATUS(childStatus) == e.status)
+                    << childStatus;
+            EXPECT_EQ(testsupport::ReadFile(g_libraryChild.log), e.said);
+            // The program went on, and its own end wrote the one recovery file.
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+            EXPECT_EQ(testsupport::ReadFile(log),
+                      "dravonet: Ended by exit(1) in a library; the unsaved changes were written "
+                      "to the recovery file " +
+                          file.string() + "; the next start offers them.\n");
+            EXPECT_EQ(testsupport::ReadFile(file), testsupport::ReadFile(asSaved));
+            EXPECT_FALSE(fs::exists(work.Path() / (name + ".recovery-2.preinput-kliven")));
+
+            // The next start, once only.
+            ExpectOfferedAndDeclined(frame, fakes, Question(document, file), document, file);
+        }
     }
 }
 
