@@ -374,18 +374,38 @@ std::vector<int> Cpp_InterpolationData::DocumentKinds() const {
 
 namespace {
 std::uint64_t g_documentDigestsMade = 0;
+bool g_keptDigestCheck = false;
+std::uint64_t g_keptDigestMismatches = 0;
 }  // namespace
 
 std::uint64_t Cpp_InterpolationData::DocumentDigestsMade() { return g_documentDigestsMade; }
 
+void Cpp_InterpolationData::SetKeptDigestCheck(bool on) { g_keptDigestCheck = on; }
+
+std::uint64_t Cpp_InterpolationData::KeptDigestMismatches() { return g_keptDigestMismatches; }
+
+Cpp_InterpolationData::s_DocumentDigest Cpp_InterpolationData::MeasureDocumentPoints() const {
+    // The points of the kinds written, set by set, as WritePointsOfKinds takes them.
+    s_DocumentDigest measured;
+    Cpp_Digest digest;
+    for (int kind : DocumentKinds()) {
+        digest.AddWord(static_cast<std::uint64_t>(kind));
+        for (const auto& set : sets_) {
+            if (set->Kind() != kind) continue;
+            digest.AddWord(static_cast<std::uint64_t>(set->Material()));
+            if (set->AddWrittenPointsTo(digest, true)) measured.writtenKinds |= 1U << kind;
+        }
+    }
+    measured.made = true;
+    measured.points = digest.Value();
+    return measured;
+}
+
 bool Cpp_InterpolationData::WriteDocumentDigest(std::FILE* file) const {
-    const int decimals = CurrentOutputSettings().coordinateDecimals;
-    // What the block is made of besides the points, measured at every call (a few numbers a
-    // set): the sets and their places, the source records, the decimals.
+    // What the points' measure depends on besides the points, measured at every call (a few
+    // numbers a set): the sets and their places, the source records. The addresses tell the
+    // cache that a set was made again; they are no part of the value.
     Cpp_Digest shape;
-    shape.AddWord(static_cast<std::uint64_t>(decimals));
-    for (int kind = 1; kind <= 6; ++kind)
-        shape.AddWord(static_cast<std::uint64_t>(InterpolationKindDecimals(kind)));
     for (const s_SourceRecord& r : sources_) {
         shape.AddWord(static_cast<std::uint64_t>(r.source));
         shape.Add(r.fileName);
@@ -400,24 +420,42 @@ bool Cpp_InterpolationData::WriteDocumentDigest(std::FILE* file) const {
     const std::uint64_t vertexEdits = triangulation_edits::DataCount();
     if (!kept.made || kept.pointEdits != pointEdits || kept.vertexEdits != vertexEdits ||
         kept.shape != shape.Value()) {
-        // The points of the kinds written, set by set, as WritePointsOfKinds takes them.
         ++g_documentDigestsMade;
-        Cpp_Digest digest;
-        bool writes = false;
-        for (int kind : DocumentKinds()) {
-            digest.AddWord(static_cast<std::uint64_t>(kind));
-            for (const auto& set : sets_) {
-                if (set->Kind() != kind) continue;
-                digest.AddWord(static_cast<std::uint64_t>(set->Material()));
-                if (set->AddWrittenPointsTo(digest, true)) writes = true;
-            }
+        kept = MeasureDocumentPoints();
+    } else if (g_keptDigestCheck) {
+        // The kept measure reused: checked against a fresh one, which is used where they differ.
+        const s_DocumentDigest fresh = MeasureDocumentPoints();
+        if (fresh.points != kept.points || fresh.writtenKinds != kept.writtenKinds) {
+            ++g_keptDigestMismatches;
+            kept = fresh;
         }
-        kept = {true, pointEdits, vertexEdits, shape.Value(), writes, digest.Value()};
     }
-    if (!kept.writes) return true;
+    kept.pointEdits = pointEdits;
+    kept.vertexEdits = vertexEdits;
+    kept.shape = shape.Value();
+    if (kept.writtenKinds == 0) return true;
+    // The value: the points and everything else that changes their text, as
+    // WriteKLIVEN4InputDataFile writes it: the coordinates' decimals (and the larger decimals
+    // of the points read, which a save offers to use for the kinds that have them), and each
+    // written kind's decimals of the values. A few words, whatever the points.
+    const int decimals = CurrentOutputSettings().coordinateDecimals;
+    bool offered = false;
+    if (decimals < maxDecimals_) {
+        const std::vector<int> kinds = DocumentKinds();
+        offered = std::any_of(kinds.begin(), kinds.end(), [](int kind) { return kind <= 4; });
+    }
+    Cpp_Digest value;
+    value.AddWord(kept.points);
+    value.AddWord(static_cast<std::uint64_t>(decimals));
+    value.AddWord(offered ? static_cast<std::uint64_t>(maxDecimals_) : ~std::uint64_t{0});
+    for (int kind = 1; kind <= 6; ++kind)
+        if ((kept.writtenKinds & (1U << kind)) != 0) {
+            value.AddWord(static_cast<std::uint64_t>(kind));
+            value.AddWord(static_cast<std::uint64_t>(InterpolationKindDecimals(kind)));
+        }
     char line[64];
     std::snprintf(line, sizeof line, "INTerpolation data digest %016llx\n",
-                  static_cast<unsigned long long>(kept.value));
+                  static_cast<unsigned long long>(value.Value()));
     return Put(file, line);
 }
 

@@ -428,13 +428,18 @@ public:
     bool WriteKLIVEN4InputDataFile(std::FILE* file, bool mayAsk = true);
     // The same block measured for the document's digest: one line "INTerpolation data digest
     // HEX" in place of the points (nothing where the block writes nothing), HEX a digest of
-    // what the block writes in the preferences' decimals. It asks nothing and changes nothing.
-    // The digest is kept while no interpolation point, vertex, data set or source record of the
-    // program changed and the decimals are the same, so that a stage unchanged since it was
-    // last measured costs nothing however many points it holds.
+    // what the block writes: the points and the decimals they are written with. It asks
+    // nothing and changes nothing. The measure of the points is kept while no interpolation
+    // point, vertex, data set or source record of the program changed, so that a stage
+    // unchanged since it was last measured costs nothing however many points it holds; the
+    // decimals are taken at every call.
     bool WriteDocumentDigest(std::FILE* file) const;
     // How many times a stage's points were measured for that digest, in the program.
     static std::uint64_t DocumentDigestsMade();
+    // Tests: while on, every reuse of a kept measure of the points is checked against a fresh
+    // one; a measure that differs is counted (and the fresh one used). Off at start.
+    static void SetKeptDigestCheck(bool on);
+    static std::uint64_t KeptDigestMismatches();
     // The computation-input form: "FILE", "SEEP2D" and "SEEPW" lines for the kinds read from
     // files, the points of the others. The files are named so that the computation program finds
     // them from `folder`, the folder of the file written (empty: as they are named).
@@ -542,16 +547,18 @@ private:
     bool KindWrittenAsPoints(int kind) const;
     // The kinds the document's block writes as points.
     std::vector<int> DocumentKinds() const;
-    // The digest of the document's block, kept against the counts of edits and the shape of
-    // the stage (its sets and records) it was made at.
+    // The measure of the points the document's block writes, kept against the counts of edits
+    // and the shape of the stage (its sets and records) it was made at: their digest and the
+    // kinds that write points (bit `kind`).
     struct s_DocumentDigest {
         bool made = false;
         std::uint64_t pointEdits = 0;
         std::uint64_t vertexEdits = 0;
         std::uint64_t shape = 0;
-        bool writes = false;
-        std::uint64_t value = 0;
+        unsigned writtenKinds = 0;
+        std::uint64_t points = 0;
     };
+    s_DocumentDigest MeasureDocumentPoints() const;
     mutable s_DocumentDigest documentDigest_;
     // What the computation-input form writes: the generic files named (each once), the
     // word of the "SEEP2D"/"SEEPW" line of the pressure file (empty: none) and the kinds written

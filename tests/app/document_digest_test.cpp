@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -117,7 +118,20 @@ std::vector<s_PointEdit> PointEdits() {
 
 class DocumentDigest : public FrameOnExample {
 protected:
-    void SetUp() override { OpenExample("interpolated_pressures.preinput-kliven"); }
+    // Every reuse of the digest kept of the points is checked against a fresh one: none may
+    // differ.
+    void SetUp() override {
+        Cpp_InterpolationData::SetKeptDigestCheck(true);
+        mismatches_ = Cpp_InterpolationData::KeptDigestMismatches();
+        OpenExample("interpolated_pressures.preinput-kliven");
+    }
+    void TearDown() override {
+        EXPECT_EQ(Cpp_InterpolationData::KeptDigestMismatches(), mismatches_)
+            << "a kept digest of the points differed from a fresh one";
+        Cpp_InterpolationData::SetKeptDigestCheck(false);
+        FrameOnExample::TearDown();
+    }
+    std::uint64_t mismatches_ = 0;
 };
 
 TEST_F(DocumentDigest, ChangesExactlyWhenTheSavedTextChangesWhicheverWayThePointsWereEdited) {

@@ -12,7 +12,9 @@
 #include "app/main_frame.h"
 #include "core/command_ids.h"
 #include "core/cursor_mode.h"
+#include "core/preferences.h"
 #include "dialogs/rescale_dialog.h"
+#include "dialogs/settings_sheet.h"
 #include "editing/input/tool.h"
 #include "editing/input/tool_table.h"
 #include "platform/message_box.h"
@@ -24,8 +26,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -34,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -200,6 +207,10 @@ protected:
     ModifiedMark() { setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1); }
     ~ModifiedMark() override { unsetenv("XDG_CONFIG_HOME"); }
     void SetUp() override {
+        // Every reuse of the digest kept of the interpolation points is checked against a fresh
+        // one: none may differ.
+        Cpp_InterpolationData::SetKeptDigestCheck(true);
+        mismatches_ = Cpp_InterpolationData::KeptDigestMismatches();
         platform::Services().SetMessageBoxes(&boxes);
         app::MainFrame& frame = program.Frame();
         frame.resize(1000, 700);
@@ -211,6 +222,9 @@ protected:
     void TearDown() override {
         program.Frame().Doc().OnNewDocument();
         program.Frame().close();
+        EXPECT_EQ(Cpp_InterpolationData::KeptDigestMismatches(), mismatches_)
+            << "a kept digest of the interpolation points differed from a fresh one";
+        Cpp_InterpolationData::SetKeptDigestCheck(false);
     }
 
     // The problem opened afresh, as saved: its questions answered Yes.
@@ -246,6 +260,7 @@ protected:
     testsupport::FakeServices fakes;
     AnsweringBoxes boxes;
     WindowAnswers answers;
+    std::uint64_t mismatches_ = 0;
 };
 
 // Clicks the drawing at the point of the world.
@@ -458,6 +473,154 @@ TEST_F(ModifiedMark, EveryChoiceOfEveryToolSetAndSetBackWritesWhatItWrote) {
                     }
                 }
             }
+        }
+    }
+}
+
+// Documents whose interpolation points alone print some quantity: with its decimals changed,
+// only the points' text changes. Each kind's points alone, two kinds of the first stage with a
+// third in the second, and the example of measured pressures.
+std::vector<s_WalkedProblem> PointProblems() {
+    const auto only = [](const char* name, const std::string& sections) {
+        return s_WalkedProblem{
+            name, "ENGlish units\nINTerpolation data follow -\n" + sections + "\nNO compute\n", {}};
+    };
+    return {
+        only("r-sub-u points", "R\n0 0 0.125\n100 0 0.25\n50 80 0.375\n\n"),
+        only("c/p points", "C\n0 0 0.25\n10 0 0.3\n0 10 0.35\n\n"),
+        only("unit-weight points", "U\n0 0 120\n10 0 125.5\n0 10 130\n\n"),
+        only("pressure points", "P\n0 0 1000\n100 0 1200.5\n0 50 400\n\n"),
+        only("strength points", "S\n0 0 500\n100 0 600.5\n0 90 700\n\n"),
+        {"r-sub-u and pressure points, c/p points in the second stage",
+         "ENGlish units\nINTerpolation data follow -\nR\n0 0 0.1\n100 0 0.2\n50 80 0.3\n\n"
+         "P\n0 0 1000\n100 0 1200\n0 50 400\n\n\nSECond stage input data\n"
+         "INTerpolation data follow -\nC\n0 0 0.25\n10 0 0.3\n0 10 0.35\n\n\nNO compute\n",
+         {}},
+        {"interpolated_pressures.preinput-kliven",
+         ReadWholeFile(testsupport::ExamplesDir() / "interpolated_pressures.preinput-kliven"),
+         {}},
+    };
+}
+
+// A field of the settings sheet, as the sheet shows it: a text field (the decimals, the unit
+// weights of fluid), a check box, or a folder set through its "Set..." button; named by its
+// labels.
+struct s_SheetField {
+    QString name;
+    QWidget* widget;
+};
+
+// The label of a field: the text of the label that is its buddy, after its group's title.
+QString SheetFieldName(QWidget* sheet, QWidget* field) {
+    QString name;
+    if (auto* group = qobject_cast<QGroupBox*>(field->parentWidget())) name = group->title() + " ";
+    if (auto* check = qobject_cast<QCheckBox*>(field)) return name + check->text();
+    if (qobject_cast<QPushButton*>(field)) return name + "Set...";
+    for (QLabel* label : sheet->findChildren<QLabel*>())
+        if (label->buddy() == field) return name + label->text();
+    return name + field->objectName();
+}
+
+// Every field of the sheet a user changes: its text fields, its check boxes and its folders'
+// "Set..." buttons, in the order the sheet made them.
+std::vector<s_SheetField> SheetFields(QWidget* sheet) {
+    std::vector<s_SheetField> fields;
+    for (QLineEdit* edit : sheet->findChildren<QLineEdit*>())
+        fields.push_back({SheetFieldName(sheet, edit), edit});
+    for (QCheckBox* check : sheet->findChildren<QCheckBox*>())
+        fields.push_back({SheetFieldName(sheet, check), check});
+    for (QPushButton* button : sheet->findChildren<QPushButton*>())
+        if (button->text() == "Set...") fields.push_back({SheetFieldName(sheet, button), button});
+    return fields;
+}
+
+// Regression: "Default number of decimal places for r-sub-u" changed in the settings sheet
+// changed every r-sub-u point Save writes and left the title without "*" (so with the c/p,
+// unit-weight, stress and coordinate decimals where only the interpolation points print them).
+// Every field of the settings sheet, changed with OK and then put back with OK, on documents
+// whose points alone print a quantity: each step marks the problem exactly when it changed what
+// Save writes since the last save, and the field put back writes what was written before.
+TEST_F(ModifiedMark, EveryPreferenceOfTheSettingsSheetSetAndSetBackMarksWhatItChanges) {
+    app::MainFrame& frame = program.Frame();
+    // The preferences as they were, whatever the walk leaves.
+    struct s_KeptPreferences {
+        s_KlivenSettingsValues values = Cpp_KlivenSettings::Values();
+        bool warnings = Cpp_KlivenSettings::ShowWarnings();
+        ~s_KeptPreferences() {
+            Cpp_KlivenSettings::SetValues(values);
+            Cpp_KlivenSettings::SetShowWarnings(warnings);
+        }
+    } const kept;
+    // The sheet's fields, as it shows them.
+    std::vector<QString> names;
+    answers.next = [&](QWidget* window) {
+        ASSERT_NE(qobject_cast<dialogs::SettingsSheetDialog*>(window), nullptr);
+        for (const s_SheetField& field : SheetFields(window)) names.push_back(field.name);
+        window->close();
+    };
+    frame.OnCommand(ID_SETTINGS_GENERAL);
+    ASSERT_GE(names.size(), 19U + 3U + 4U + 2U);
+    ASSERT_EQ(std::set<QString>(names.begin(), names.end()).size(), names.size());
+    // The field of the sheet up now changed (an edit's number and a folder to another one, a
+    // box clicked), or put back to the text it had; OK.
+    QString was;
+    const auto onSheet = [&](const QString& name, bool back) {
+        answers.next = [&, name, back](QWidget* window) {
+            QWidget* widget = nullptr;
+            for (const s_SheetField& field : SheetFields(window))
+                if (field.name == name) widget = field.widget;
+            ASSERT_NE(widget, nullptr) << name.toStdString();
+            if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+                if (!back) {
+                    was = edit->text();
+                    const double number = was.toDouble();
+                    // The decimals one more (one less at the most the sheet takes).
+                    const bool decimals = !edit->objectName().isEmpty();
+                    testsupport::Retype(
+                        edit, decimals ? QString::number(number < 20 ? number + 1 : number - 1)
+                                       : QString::number(number * 2));
+                } else {
+                    testsupport::Retype(edit, was);
+                }
+            } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+                check->click();
+            } else {
+                const auto* folder = widget->parentWidget()->findChild<QLabel*>();
+                ASSERT_NE(folder, nullptr);
+                if (!back) was = folder->text();
+                fakes.fileDialogs.folderAnswers.emplace_back(
+                    back ? was.toStdString() : (dir.Path() / "elsewhere").string());
+                QTest::mouseClick(qobject_cast<QPushButton*>(widget), Qt::LeftButton);
+            }
+            testsupport::PressButton(window, QDialogButtonBox::Ok);
+        };
+        frame.OnCommand(ID_SETTINGS_GENERAL);
+        QApplication::processEvents();
+        EXPECT_FALSE(answers.next) << "the sheet came up";
+    };
+    for (const s_WalkedProblem& problem : PointProblems()) {
+        SCOPED_TRACE(problem.name);
+        Open(problem);
+        const std::string start = Saved();
+        for (const QString& name : names) {
+            SCOPED_TRACE(name.toStdString());
+            std::string clean = Saved();
+            for (const bool back : {false, true}) {
+                SCOPED_TRACE(back ? "put back" : "changed");
+                onSheet(name, back);
+                const std::string now = Saved();
+                EXPECT_EQ(frame.Doc().IsModified(), now != clean)
+                    << FirstLineThatDiffers(clean, now);
+                // The digest kept of the points measured against a fresh one (see the fixture).
+                ASSERT_TRUE(app::DocumentDigest().has_value());
+                // Saved, the next step starts from a clean title again.
+                if (frame.Doc().IsModified()) {
+                    ASSERT_TRUE(frame.FileSave());
+                    ASSERT_FALSE(frame.Doc().IsModified());
+                }
+                clean = now;
+            }
+            EXPECT_EQ(FirstLineThatDiffers(start, Saved()), "") << "set and set back";
         }
     }
 }

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <random>
 #include <set>
@@ -1004,6 +1006,104 @@ TEST_F(InterpolationTest, PointAlreadyEnteredIsFoundAsAScanOfThePointsFindsIt) {
     for (const auto& p : set->Points()) ASSERT_FALSE(set->HasNoPointAt(p.X(), p.Y()));
     EXPECT_EQ(Cpp_InterpolationDataSet::PlacesMadeCount(), made) << "made again over all points";
     EXPECT_TRUE(set->HasNoPointAt(deletedAt.x, deletedAt.y) == scanned(deletedAt.x, deletedAt.y));
+}
+
+// The line that stands for the stage's points in the document's digest.
+std::string DocumentDigestLine(const Cpp_InterpolationData& data) {
+    std::FILE* out = std::tmpfile();
+    EXPECT_TRUE(data.WriteDocumentDigest(out));
+    std::string line = Contents(out);
+    std::fclose(out);
+    return line;
+}
+
+// Regression: the digest that stands for the points in the document's digest was made of their
+// numbers alone, so that a change of the decimals they are written with (a preference) left it
+// as it was while Save wrote every point anew: the title stayed without "*". It changes exactly
+// when the text changes (the decimals of the coordinates and of each kind written, the larger
+// decimals of a point file that a save offers), and comes back with the decimals.
+TEST_F(InterpolationTest, TheDocumentDigestOfThePointsChangesExactlyWithTheirText) {
+    s_OutputSettings settings;
+    SetOutputSettingsSource([&settings] { return settings; });
+    struct s_Case {
+        const char* name;
+        const char* block;
+        std::function<void(s_OutputSettings&, Cpp_InterpolationData&)> change;
+        bool changesTheText;
+    };
+    const char* const rSubU = "R\n0 0 0.125\n100 0 0.25\n50 80 0.375\n\n\n";
+    const char* const pressures = "P\n0 0 1000\n100 0 1200\n0 50 400\n\n\n";
+    const std::vector<s_Case> cases = {
+        {"coordinate decimals, r-sub-u points", rSubU,
+         [](s_OutputSettings& s, Cpp_InterpolationData&) { ++s.coordinateDecimals; }, true},
+        {"r-sub-u decimals, r-sub-u points", rSubU,
+         [](s_OutputSettings& s, Cpp_InterpolationData&) { ++s.rSubUDecimals; }, true},
+        {"c/p decimals, c/p points", "C\n0 0 0.25\n10 0 0.3\n0 10 0.35\n\n\n",
+         [](s_OutputSettings& s, Cpp_InterpolationData&) { ++s.cpRatioDecimals; }, true},
+        {"unit-weight decimals, unit-weight points", "U\n0 0 120\n10 0 125\n0 10 130\n\n\n",
+         [](s_OutputSettings& s, Cpp_InterpolationData&) { ++s.unitWeightDecimals; }, true},
+        {"stress decimals, pressure points", pressures,
+         [](s_OutputSettings& s, Cpp_InterpolationData&) { ++s.stressDecimals; }, true},
+        {"stress decimals, strength points", "S\n0 0 500\n100 0 600\n0 90 700\n\n\n",
+         [](s_OutputSettings& s, Cpp_InterpolationData&) { ++s.stressDecimals; }, true},
+        {"r-sub-u decimals, pressure points", pressures,
+         [](s_OutputSettings& s, Cpp_InterpolationData&) { ++s.rSubUDecimals; }, false},
+        {"unit-weight and c/p decimals, r-sub-u points", rSubU,
+         [](s_OutputSettings& s, Cpp_InterpolationData&) {
+             ++s.unitWeightDecimals;
+             ++s.cpRatioDecimals;
+         },
+         false},
+        // Save offers the larger decimals (answered Yes, its default).
+        {"a point file's larger decimals, pressure points", pressures,
+         [](s_OutputSettings&, Cpp_InterpolationData& d) { d.NoteDecimalsSeen(9); }, true},
+    };
+    for (const s_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings = s_OutputSettings();
+        Cpp_InterpolationData stage;
+        stage.SetStage(1);
+        ASSERT_TRUE(Read(c.block, stage));
+        const std::string digest = DocumentDigestLine(stage);
+        const std::string text = Write(true, stage);
+        ASSERT_TRUE(Has(digest, "INTerpolation data digest ")) << digest;
+        c.change(settings, stage);
+        const std::string changedDigest = DocumentDigestLine(stage);
+        const std::string changedText = Write(true, stage);
+        EXPECT_EQ(changedText != text, c.changesTheText) << changedText;
+        EXPECT_EQ(changedDigest != digest, changedText != text);
+        // The decimals put back: the digest as it was.
+        settings = s_OutputSettings();
+        if (stage.LargestDecimalsSeen() == 0) {
+            EXPECT_EQ(DocumentDigestLine(stage), digest);
+        }
+    }
+    SetOutputSettingsSource({});
+}
+
+// The kept measure of the points is reused while no count of edits and no shape of the stage
+// changed. Under the check the tests turn on, each reuse is measured afresh: a change that the
+// counts missed is counted as a mismatch, and the fresh measure is used.
+TEST_F(InterpolationTest, AKeptDigestOfThePointsIsCheckedAgainstAFreshOneUnderTheCheck) {
+    ASSERT_TRUE(Read("P\n0 0 1000\n100 0 1200\n0 50 400\n\n\n"));
+    const std::string kept = DocumentDigestLine(data);
+    // A value changed behind the counts' back.
+    const std::uint64_t edits = interpolation_edits::Count();
+    data.FindDataSet(1, 0)->EditablePoints()[1].SetValue(1250.0);
+    interpolation_edits::g_count = edits;
+    const std::uint64_t mismatches = Cpp_InterpolationData::KeptDigestMismatches();
+    EXPECT_EQ(DocumentDigestLine(data), kept) << "reused unchecked";
+    Cpp_InterpolationData::SetKeptDigestCheck(true);
+    const std::string checked = DocumentDigestLine(data);
+    Cpp_InterpolationData::SetKeptDigestCheck(false);
+    EXPECT_NE(checked, kept);
+    EXPECT_EQ(Cpp_InterpolationData::KeptDigestMismatches(), mismatches + 1);
+    // The fresh measure is kept from then on: that of the same points read anew.
+    EXPECT_EQ(DocumentDigestLine(data), checked);
+    Cpp_InterpolationData same;
+    same.SetStage(1);
+    ASSERT_TRUE(Read("P\n0 0 1000\n100 0 1250\n0 50 400\n\n\n", same));
+    EXPECT_EQ(DocumentDigestLine(same), checked);
 }
 
 }  // namespace
