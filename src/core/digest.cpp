@@ -36,31 +36,33 @@ void Cpp_Digest::Absorb() {
     words_ += 4;
 }
 
-void Cpp_Digest::EndRun() {
-    if (run_ == e_Run::None) return;
-    // The kind of the run in the lowest bit, its length above it.
-    runs_ = Round(runs_ ^ kPrime4, (runLength_ << 1) | (run_ == e_Run::Bytes ? 1 : 0));
-    runLength_ = 0;
+namespace {
+
+// The runs' digest with one more run of bytes: where it started among the words, and its length.
+std::uint64_t WithRun(std::uint64_t runs, std::uint64_t startWord, std::uint64_t bytes) {
+    return Round(Round(runs ^ kPrime4, startWord), bytes);
 }
 
-void Cpp_Digest::StartWords() {
-    EndRun();
-    // The bytes of the run ended that do not fill a word close it.
+}  // namespace
+
+void Cpp_Digest::EndBytes() {
+    runs_ = WithRun(runs_, runStartWord_, bytes_ - runStartBytes_);
+    bytesOpen_ = false;
+    // The bytes that do not fill a word close the run.
     if (partialBytes_ > 0) {
         Put(partial_);
         partial_ = 0;
         partialBytes_ = 0;
     }
-    run_ = e_Run::Words;
 }
 
 void Cpp_Digest::Add(const void* data, std::size_t size) {
     if (size == 0) return;
-    if (run_ != e_Run::Bytes) {
-        EndRun();
-        run_ = e_Run::Bytes;
+    if (!bytesOpen_) {
+        bytesOpen_ = true;
+        runStartWord_ = words_ + static_cast<std::uint64_t>(filled_);
+        runStartBytes_ = bytes_;
     }
-    runLength_ += size;
     const auto* bytes = static_cast<const unsigned char*>(data);
     bytes_ += size;
     // Bytes gather into words, whatever pieces they come in: the digest of a text does not
@@ -91,10 +93,9 @@ std::uint64_t Cpp_Digest::Value() const {
     h ^= Round(0, partial_) + static_cast<std::uint64_t>(partialBytes_);
     h += (words_ + static_cast<std::uint64_t>(filled_)) * 8 +
          static_cast<std::uint64_t>(partialBytes_);
-    // The runs: those ended, and the one under way.
-    std::uint64_t runs = runs_;
-    if (run_ != e_Run::None)
-        runs = Round(runs ^ kPrime4, (runLength_ << 1) | (run_ == e_Run::Bytes ? 1 : 0));
+    // The runs of bytes: those ended, and the one under way.
+    const std::uint64_t runs =
+        bytesOpen_ ? WithRun(runs_, runStartWord_, bytes_ - runStartBytes_) : runs_;
     h ^= Mix(runs + kPrime3);
     return Mix(h);
 }

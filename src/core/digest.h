@@ -29,8 +29,8 @@ public:
         Add(text.data(), text.size());
     }
     void AddWord(std::uint64_t word) {
-        if (run_ != e_Run::Words) StartWords();
-        ++runLength_;
+        if (bytesOpen_) [[unlikely]]
+            EndBytes();
         Put(word);
     }
     // The bits of the number: +0 and -0, and every NaN apart, are told apart.
@@ -41,17 +41,15 @@ public:
     std::uint64_t Bytes() const { return bytes_; }
 
 private:
-    // What was added last: a run of words or one of bytes. The lengths of the runs, in turn,
-    // go into a digest of their own, so that where a run of bytes ends is part of the stream
-    // ("abc", 5, "defgh" is not 5, "abcdefgh").
-    enum class e_Run : unsigned char { None, Words, Bytes };
+    // Where each run of bytes starts among the words and how long it is go into a digest of
+    // their own, so that where a run ends is part of the stream ("abc", 5, "defgh" is not 5,
+    // "abcdefgh"): the words between runs are those added as words.
     void Put(std::uint64_t word) {
         stripe_[filled_++] = word;
         if (filled_ == 4) Absorb();
     }
     void Absorb();
-    void StartWords();
-    void EndRun();
+    void EndBytes();
     std::uint64_t lanes_[4];
     std::uint64_t stripe_[4] = {};
     int filled_ = 0;
@@ -60,9 +58,11 @@ private:
     std::uint64_t partial_ = 0;
     int partialBytes_ = 0;
     std::uint64_t bytes_ = 0;
-    e_Run run_ = e_Run::None;
-    // The words or bytes of the run under way, and the digest of the runs ended.
-    std::uint64_t runLength_ = 0;
+    // The run of bytes under way: where it started (words put before it, bytes added before it).
+    bool bytesOpen_ = false;
+    std::uint64_t runStartWord_ = 0;
+    std::uint64_t runStartBytes_ = 0;
+    // The digest of the runs ended.
     std::uint64_t runs_ = 0;
 };
 
