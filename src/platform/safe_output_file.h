@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -35,16 +36,24 @@ public:
     Cpp_SafeOutputFile(const Cpp_SafeOutputFile&) = delete;
     Cpp_SafeOutputFile& operator=(const Cpp_SafeOutputFile&) = delete;
 
+    // Who a file is written for: the user's work, whose files are no longer put in place once
+    // an ending writes its recovery file (platform/ending_state.h: a save interrupted by the
+    // ending never goes on to write what the user did not ask for), or the ending itself (the
+    // recovery file, its listing, the settings that may list it).
+    enum class e_Writer { Work, Ending };
+
     // Opens a temporary file next to the target (the final target of a link); false when the
     // target may not be written or the temporary file cannot be created. A file written from a
     // document's contents names the document as modeOf: it is no more open than the document
     // (a new file gets the document's read and write bits less the umask, a file replaced loses
     // the bits the document lacks).
-    bool Open(const std::filesystem::path& target, const std::filesystem::path& modeOf = {});
+    bool Open(const std::filesystem::path& target, const std::filesystem::path& modeOf = {},
+              e_Writer writer = e_Writer::Work);
     // The same for a file the program makes again at will (a listing, an error log): not
     // durable, Commit leaves the flush to the system, so a power cut may lose it but never
     // leaves it half written in place.
-    bool OpenScratch(const std::filesystem::path& target, const std::filesystem::path& modeOf = {});
+    bool OpenScratch(const std::filesystem::path& target, const std::filesystem::path& modeOf = {},
+                     e_Writer writer = e_Writer::Work);
     std::FILE* File() const { return file_; }
     bool IsOpen() const { return file_ != nullptr; }
     // The path asked for, made absolute.
@@ -57,8 +66,28 @@ public:
     // included), by a rename that never replaces, so that of several writers at the same moment
     // each takes a name of its own. Where none is free, the reason is "File exists".
     bool CommitAsNew(const std::function<std::filesystem::path(int)>& newName);
-    // The name the text took at the last Commit or CommitAsNew that succeeded: the target as
-    // asked for, or the new name taken.
+    // What a file on disk is, as far as another writer changes it: a file put in its place has
+    // another device or inode, one written in place another size, modification or change time.
+    struct s_FileState {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        std::uint64_t size = 0;
+        std::int64_t modified = 0;  // nanoseconds
+        std::int64_t changed = 0;   // nanoseconds
+        bool operator==(const s_FileState&) const = default;
+    };
+    // The state of an open file, and of the file a path names (not following a last link);
+    // nothing when it cannot be looked at.
+    static std::optional<s_FileState> StateOf(int fd);
+    static std::optional<s_FileState> StateOf(const std::filesystem::path& file);
+    // The same as CommitAsNew, but where the target still is the file held (the very file, in the
+    // state it had when it was taken: one this run holds open), the text takes its place
+    // atomically instead; should another writer put a file there meanwhile, that file stays
+    // and the text takes a new name. Committed() says which name the text took.
+    bool CommitOver(const s_FileState& held,
+                    const std::function<std::filesystem::path(int)>& newName);
+    // The name the text took at the last Commit, CommitAsNew or CommitOver that succeeded: the
+    // target as asked for, or the new name taken.
     const std::filesystem::path& Committed() const { return committed_; }
     // Closes and removes the temporary file; the target is untouched.
     void Discard();
